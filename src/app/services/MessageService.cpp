@@ -1,0 +1,130 @@
+#include "MessageService.h"
+
+#include <QAbstractButton>
+#include <QFileDialog>
+
+namespace {
+MessageService *&current()
+{
+    static MessageService *service = nullptr;
+    return service;
+}
+} // namespace
+
+MessageService &MessageService::instance()
+{
+    static QtMessageService real;
+    return current() ? *current() : real;
+}
+
+void MessageService::setInstance(MessageService *service)
+{
+    current() = service;
+}
+
+QString MessageService::kindTitle(Kind kind)
+{
+    switch (kind) {
+    case Kind::Information: return tr("Information");
+    case Kind::Warning: return tr("Warning");
+    case Kind::Error: return tr("Error");
+    case Kind::Question: return tr("Question");
+    }
+    return QString();
+}
+
+QString MessageService::buttonText(QMessageBox::StandardButton button)
+{
+    switch (button) {
+    case QMessageBox::Ok: return tr("Ok");
+    case QMessageBox::Yes: return tr("Yes");
+    case QMessageBox::No: return tr("No");
+    case QMessageBox::Cancel: return tr("Cancel");
+    default: return QString();
+    }
+}
+
+void MessageService::information(QWidget *parent, const QString &text)
+{
+    Message m;
+    m.kind = Kind::Information;
+    m.text = text;
+    show(parent, m);
+}
+
+void MessageService::warning(QWidget *parent, const QString &text)
+{
+    Message m;
+    m.kind = Kind::Warning;
+    m.text = text;
+    show(parent, m);
+}
+
+void MessageService::error(QWidget *parent, const QString &text)
+{
+    Message m;
+    m.kind = Kind::Error;
+    m.text = text;
+    show(parent, m);
+}
+
+QMessageBox::StandardButton MessageService::question(QWidget *parent, const QString &text,
+                                                     QMessageBox::StandardButtons buttons,
+                                                     QMessageBox::StandardButton defaultButton)
+{
+    Message m;
+    m.kind = Kind::Question;
+    m.text = text;
+    m.buttons = buttons;
+    m.defaultButton = defaultButton;
+    return show(parent, m);
+}
+
+QString MessageService::openFileName(QWidget *parent, const QString &caption, const QString &dir, const QString &filter)
+{
+    return choosePath(parent, {FileDialog::OpenFile, caption, dir, filter});
+}
+
+QString MessageService::saveFileName(QWidget *parent, const QString &caption, const QString &dir, const QString &filter)
+{
+    return choosePath(parent, {FileDialog::SaveFile, caption, dir, filter});
+}
+
+QString MessageService::existingDirectory(QWidget *parent, const QString &caption, const QString &dir)
+{
+    return choosePath(parent, {FileDialog::Directory, caption, dir, QString()});
+}
+
+QMessageBox::StandardButton QtMessageService::show(QWidget *parent, const Message &message)
+{
+    static const QMap<Kind, QMessageBox::Icon> icons = {
+        {Kind::Information, QMessageBox::Information},
+        {Kind::Warning, QMessageBox::Warning},
+        {Kind::Error, QMessageBox::Critical},
+        {Kind::Question, QMessageBox::Question},
+    };
+    QMessageBox box(icons.value(message.kind), message.title.isEmpty() ? kindTitle(message.kind) : message.title,
+                    message.text, message.buttons, parent);
+    if (message.defaultButton != QMessageBox::NoButton)
+        box.setDefaultButton(message.defaultButton);
+    for (QAbstractButton *b : box.buttons()) {
+        auto which = box.standardButton(b);
+        QString text = message.buttonTexts.value(which, buttonText(which));
+        if (!text.isEmpty())
+            b->setText(text);
+    }
+    return static_cast<QMessageBox::StandardButton>(box.exec());
+}
+
+QString QtMessageService::choosePath(QWidget *parent, const FileDialog &dialog)
+{
+    switch (dialog.mode) {
+    case FileDialog::OpenFile:
+        return QFileDialog::getOpenFileName(parent, dialog.caption, dialog.directory, dialog.filter);
+    case FileDialog::SaveFile:
+        return QFileDialog::getSaveFileName(parent, dialog.caption, dialog.directory, dialog.filter);
+    case FileDialog::Directory:
+        return QFileDialog::getExistingDirectory(parent, dialog.caption, dialog.directory);
+    }
+    return QString();
+}

@@ -1,0 +1,66 @@
+#pragma once
+
+#include <QCoreApplication>
+#include <QMap>
+#include <QMessageBox>
+#include <QString>
+
+class QWidget;
+
+// Every message box, question and file or folder dialog of the program goes through here,
+// so that tests can read what the user would have seen and answer from a script.
+class MessageService
+{
+    Q_DECLARE_TR_FUNCTIONS(MessageService)
+public:
+    enum class Kind { Information, Warning, Error, Question };
+
+    struct Message {
+        Kind kind = Kind::Information;
+        QString title;   // empty: the kind's own title ("Error", "Warning", ...)
+        QString text;
+        QMessageBox::StandardButtons buttons = QMessageBox::Ok;
+        QMessageBox::StandardButton defaultButton = QMessageBox::NoButton;
+        // Texts that replace a button's standard translated text (for example "Yes1").
+        QMap<QMessageBox::StandardButton, QString> buttonTexts;
+    };
+
+    struct FileDialog {
+        enum Mode { OpenFile, SaveFile, Directory } mode = OpenFile;
+        QString caption;
+        QString directory;
+        QString filter;
+    };
+
+    virtual ~MessageService() = default;
+
+    virtual QMessageBox::StandardButton show(QWidget *parent, const Message &message) = 0;
+    // Returns the chosen path, empty when the user cancelled.
+    virtual QString choosePath(QWidget *parent, const FileDialog &dialog) = 0;
+
+    // Shortcuts for the common boxes.
+    void information(QWidget *parent, const QString &text);
+    void warning(QWidget *parent, const QString &text);
+    void error(QWidget *parent, const QString &text);
+    QMessageBox::StandardButton question(QWidget *parent, const QString &text,
+                                         QMessageBox::StandardButtons buttons = QMessageBox::Yes | QMessageBox::No,
+                                         QMessageBox::StandardButton defaultButton = QMessageBox::NoButton);
+    QString openFileName(QWidget *parent, const QString &caption, const QString &dir, const QString &filter);
+    QString saveFileName(QWidget *parent, const QString &caption, const QString &dir, const QString &filter);
+    QString existingDirectory(QWidget *parent, const QString &caption, const QString &dir);
+
+    static QString kindTitle(Kind kind);
+    static QString buttonText(QMessageBox::StandardButton button);
+
+    static MessageService &instance();
+    // Installs a replacement (tests); nullptr restores the Qt dialogs. Ownership stays with the caller.
+    static void setInstance(MessageService *service);
+};
+
+// The real dialogs.
+class QtMessageService : public MessageService
+{
+public:
+    QMessageBox::StandardButton show(QWidget *parent, const Message &message) override;
+    QString choosePath(QWidget *parent, const FileDialog &dialog) override;
+};

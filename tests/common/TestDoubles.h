@@ -1,0 +1,88 @@
+#pragma once
+// Stand-ins for the platform seams: they record what the program asked for and answer
+// from a script. Each installs itself on construction and restores the real one after.
+
+#include "app/services/AppPaths.h"
+#include "app/services/DesktopServices.h"
+#include "app/services/MessageService.h"
+
+#include <QList>
+#include <QQueue>
+#include <QTemporaryDir>
+#include <QUrl>
+
+class RecordingMessageService : public MessageService
+{
+public:
+    RecordingMessageService() { MessageService::setInstance(this); }
+    ~RecordingMessageService() override { MessageService::setInstance(nullptr); }
+
+    QMessageBox::StandardButton show(QWidget *, const Message &message) override
+    {
+        messages.append(message);
+        if (!answers.isEmpty())
+            return answers.dequeue();
+        // Without a scripted answer: the default button, else the first offered one.
+        if (message.defaultButton != QMessageBox::NoButton)
+            return message.defaultButton;
+        for (int bit = QMessageBox::FirstButton; bit <= QMessageBox::LastButton; bit <<= 1)
+            if (message.buttons & bit)
+                return static_cast<QMessageBox::StandardButton>(bit);
+        return QMessageBox::NoButton;
+    }
+    QString choosePath(QWidget *, const FileDialog &dialog) override
+    {
+        dialogs.append(dialog);
+        return paths.isEmpty() ? QString() : paths.dequeue();
+    }
+
+    QStringList texts() const
+    {
+        QStringList out;
+        for (const auto &m : messages)
+            out << m.text;
+        return out;
+    }
+
+    QList<Message> messages;
+    QList<FileDialog> dialogs;
+    QQueue<QMessageBox::StandardButton> answers;
+    QQueue<QString> paths;
+};
+
+class RecordingDesktopServices : public DesktopServices
+{
+public:
+    RecordingDesktopServices() { DesktopServices::setInstance(this); }
+    ~RecordingDesktopServices() override { DesktopServices::setInstance(nullptr); }
+
+    bool openUrl(const QUrl &url) override
+    {
+        opened.append(url);
+        return result;
+    }
+
+    QList<QUrl> opened;
+    bool result = true;
+};
+
+// A temporary program folder for the duration of a test; optionally holding a copy of the
+// shipped chip database.
+class TempProgramDir
+{
+public:
+    enum Contents { Empty, WithShippedDatabase };
+    explicit TempProgramDir(Contents contents = Empty);
+    ~TempProgramDir();
+
+    QString path() const { return m_dir.path(); }
+    QString file(const QString &name) const { return m_dir.filePath(name); }
+    // Copies a fixture from tests/data to the given place below the folder.
+    bool addFixture(const QString &fixture, const QString &relativeTarget);
+
+private:
+    QTemporaryDir m_dir;
+};
+
+// Copies a folder tree; used by the fixtures.
+bool copyTree(const QString &from, const QString &to);
