@@ -720,7 +720,9 @@ QList<ModeSignal> ChipDatabaseReader::ParseRefSignals(QString instanceName,
     QList<ModeSignal> result;
     for (const XmlElementNode &e : ChildrenTagged(tree, QStringLiteral("RefSignal"))) {
         ModeSignal s;
-        s.Name = SignalName(instanceName, e.attribute(QStringLiteral("Name")));
+        // A reference signal without a name stays nameless rather than becoming "TMR3_".
+        if (e.hasAttribute(QStringLiteral("Name")))
+            s.Name = SignalName(instanceName, e.attribute(QStringLiteral("Name")));
         s.IOMode = e.attribute(QStringLiteral("IOMode"));
         s.Virtual = e.attribute(QStringLiteral("Virtual")) == QLatin1String("true");
         result.append(s);
