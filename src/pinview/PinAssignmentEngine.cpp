@@ -5,24 +5,16 @@
 
 namespace {
 
-// The state a function gets when a mode places its signal: the user's choice stays visible.
+// A mode placing its signal adds its claim (0 -> 2, 1 -> 3); giving it up removes only that
+// claim (2 -> 0, 3 -> 1), so the user's own choice on the pin stays.
 int PlacedState(int state)
 {
-    if (state == 0)
-        return 2;
-    if (state == 1)
-        return 3;
-    return state;
+    return (state == 0 || state == 1) ? state + 2 : state;
 }
 
-// The state after a mode gives its signal up: only the user's own choice remains.
 int WithdrawnState(int state)
 {
-    if (state == 3)
-        return 1;
-    if (state == 2)
-        return 0;
-    return state;
+    return (state == 2 || state == 3) ? state - 2 : state;
 }
 
 int FirstFunction(const MCUPinsBaseInfo &pin, const QString &func)
@@ -195,8 +187,7 @@ void PinAssignmentEngine::AllocateIPSignalsToPins(const QList<ModeSignal> &valid
                 continue;
             for (PinFunctionInfo &function : pin.FunctionList) {
                 if (function.Func == entry.Name && function.State > 0) {
-                    if (function.State == 1)
-                        function.State = 3;
+                    function.State = PlacedState(function.State);
                     entry.Placed = true;
                     break;
                 }
@@ -467,61 +458,53 @@ bool PinAssignmentEngine::CanGroupTakeSignals(const QList<ModeSignal> &signalLis
     return true;
 }
 
+PinFunctionInfo *PinAssignmentEngine::FunctionOnGroupPin(const QString &pinName, const QString &signal)
+{
+    const int index = GroupPinIndex(pinName);
+    const int f = index < 0 ? -1 : FirstFunction(m_model->pinsList.at(index), signal);
+    return f < 0 ? nullptr : &m_model->pinsList[index].FunctionList[f];
+}
+
+PinFunctionInfo *PinAssignmentEngine::GroupSignalFunction(const PinSignalGroup &group, const QString &signal)
+{
+    const GroupSignal *groupSignal = FirstGroupSignal(group, signal);
+    if (!groupSignal || groupSignal->PinName.isEmpty())
+        return nullptr;
+    return FunctionOnGroupPin(groupSignal->PinName, signal);
+}
+
 void PinAssignmentEngine::PlaceSignalGroup(const QList<ModeSignal> &signalList, const QList<GroupSignalUse> &uses,
                                            const PinSignalGroup &group)
 {
-    QList<MCUPinsBaseInfo> &pins = m_model->pinsList;
     for (const GroupSignalUse &use : uses) {
-        const int index = GroupPinIndex(use.PinName);
-        const int f = index < 0 ? -1 : FirstFunction(pins.at(index), use.SignalName);
-        if (f >= 0)
-            FreeFunction(pins[index].FunctionList[f]);
+        if (PinFunctionInfo *function = FunctionOnGroupPin(use.PinName, use.SignalName))
+            FreeFunction(*function);
     }
     for (const GroupSignalUse &use : uses) {
-        const GroupSignal *groupSignal = FirstGroupSignal(group, use.SignalName);
-        if (!groupSignal || groupSignal->PinName.isEmpty())
-            continue;
-        const int index = GroupPinIndex(groupSignal->PinName);
-        const int f = index < 0 ? -1 : FirstFunction(pins.at(index), use.SignalName);
-        if (f < 0)
-            continue;
-        PinFunctionInfo &function = pins[index].FunctionList[f];
-        function.State = use.State;
-        function.IOMode = use.IOMode;
+        if (PinFunctionInfo *function = GroupSignalFunction(group, use.SignalName)) {
+            function->State = use.State;
+            function->IOMode = use.IOMode;
+        }
     }
     for (const ModeSignal &signal : signalList) {
-        const GroupSignal *groupSignal = FirstGroupSignal(group, signal.Name);
-        if (!groupSignal || groupSignal->PinName.isEmpty())
-            continue;
-        const int index = GroupPinIndex(groupSignal->PinName);
-        const int f = index < 0 ? -1 : FirstFunction(pins.at(index), signal.Name);
-        if (f < 0)
-            continue;
-        PinFunctionInfo &function = pins[index].FunctionList[f];
-        function.State = PlacedState(function.State);
-        function.IOMode = signal.IOMode;
+        if (PinFunctionInfo *function = GroupSignalFunction(group, signal.Name)) {
+            function->State = PlacedState(function->State);
+            function->IOMode = signal.IOMode;
+        }
     }
 }
 
 void PinAssignmentEngine::SetGroupTMRHold(const PinSignalGroup &group)
 {
-    for (const GroupSignal &groupSignal : group.SignalList) {
-        if (groupSignal.TMRIPCanUse)
-            continue;
-        const int index = GroupPinIndex(groupSignal.PinName);
-        if (index < 0)
-            continue;
-        for (PinFunctionInfo &function : m_model->pinsList[index].FunctionList) {
-            if (!IsTimerFunction(function))
-                continue;
-            if (!function.TMRHolders.contains(groupSignal.SignalName))
-                function.TMRHolders.append(groupSignal.SignalName);
-            function.TMRHeld = !function.TMRHolders.isEmpty();
-        }
-    }
+    UpdateGroupTMRHold(group, true);
 }
 
 void PinAssignmentEngine::ReleaseGroupTMRHold(const PinSignalGroup &group)
+{
+    UpdateGroupTMRHold(group, false);
+}
+
+void PinAssignmentEngine::UpdateGroupTMRHold(const PinSignalGroup &group, bool hold)
 {
     for (const GroupSignal &groupSignal : group.SignalList) {
         if (groupSignal.TMRIPCanUse)
@@ -532,7 +515,11 @@ void PinAssignmentEngine::ReleaseGroupTMRHold(const PinSignalGroup &group)
         for (PinFunctionInfo &function : m_model->pinsList[index].FunctionList) {
             if (!IsTimerFunction(function))
                 continue;
-            function.TMRHolders.removeOne(groupSignal.SignalName);
+            // A name holds a function at most once, so one release undoes any number of holds.
+            if (!hold)
+                function.TMRHolders.removeOne(groupSignal.SignalName);
+            else if (!function.TMRHolders.contains(groupSignal.SignalName))
+                function.TMRHolders.append(groupSignal.SignalName);
             function.TMRHeld = !function.TMRHolders.isEmpty();
         }
     }
@@ -700,39 +687,37 @@ bool PinAssignmentEngine::IsGroupCompatible(const QString &signal, const PinSign
     return true;
 }
 
+QList<PinSignalGroup> PinAssignmentEngine::GroupsWithSignalOnPin(const QString &signal, const QString &pinName) const
+{
+    QList<PinSignalGroup> result;
+    for (const PinSignalGroup &group : qAsConst(m_model->signalGroups)) {
+        for (const GroupSignal &groupSignal : group.SignalList) {
+            if (groupSignal.SignalName == signal && IsSameSignal(groupSignal.PinName, pinName)) {
+                result.append(group);
+                break;
+            }
+        }
+    }
+    return result;
+}
+
 PinSignalGroup PinAssignmentEngine::ChooseSignalGroup(const QString &signal, const QString &pinName) const
 {
-    auto matches = [&](const GroupSignal &groupSignal) {
-        return groupSignal.SignalName == signal && IsSameSignal(groupSignal.PinName, pinName);
-    };
-    const QList<PinSignalGroup> &groups = m_model->signalGroups;
-    // A compatible group already in use comes first.
-    for (const PinSignalGroup &group : groups) {
-        for (const GroupSignal &groupSignal : group.SignalList) {
-            if (!matches(groupSignal))
-                continue;
-            if (!IsGroupCompatible(signal, group))
-                break;
-            if (IsGroupInUse(group))
-                return group;
-        }
+    QList<PinSignalGroup> compatible;
+    for (const PinSignalGroup &group : GroupsWithSignalOnPin(signal, pinName)) {
+        if (IsGroupCompatible(signal, group))
+            compatible.append(group);
     }
-    // Then the first compatible one with free pins, else the first compatible one.
-    const PinSignalGroup *candidate = nullptr;
-    for (const PinSignalGroup &group : groups) {
-        for (const GroupSignal &groupSignal : group.SignalList) {
-            if (!matches(groupSignal))
-                continue;
-            if (!IsGroupCompatible(signal, group))
-                break;
-            if (!IsGroupBlocked(group))
-                return group;
-            if (!candidate)
-                candidate = &group;
-            break;
-        }
+    // A group already in use first, then one whose pins are free, then the first.
+    for (const PinSignalGroup &group : qAsConst(compatible)) {
+        if (IsGroupInUse(group))
+            return group;
     }
-    return candidate ? *candidate : PinSignalGroup();
+    for (const PinSignalGroup &group : qAsConst(compatible)) {
+        if (!IsGroupBlocked(group))
+            return group;
+    }
+    return compatible.isEmpty() ? PinSignalGroup() : compatible.first();
 }
 
 QList<GroupSignal> PinAssignmentEngine::ChooseSignalGroupSignals(const QString &signal, const QString &pinName) const
@@ -742,15 +727,7 @@ QList<GroupSignal> PinAssignmentEngine::ChooseSignalGroupSignals(const QString &
 
 PinSignalGroup PinAssignmentEngine::GetHoldingSignalGroup(const QString &signal, const QString &pinName) const
 {
-    QList<PinSignalGroup> onPin;
-    for (const PinSignalGroup &group : qAsConst(m_model->signalGroups)) {
-        for (const GroupSignal &groupSignal : group.SignalList) {
-            if (groupSignal.SignalName == signal && IsSameSignal(groupSignal.PinName, pinName)) {
-                onPin.append(group);
-                break;
-            }
-        }
-    }
+    const QList<PinSignalGroup> onPin = GroupsWithSignalOnPin(signal, pinName);
     const int busiest = BusiestGroupIndex(onPin);
     return busiest < 0 ? PinSignalGroup() : onPin.at(busiest);
 }

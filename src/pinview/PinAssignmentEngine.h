@@ -94,9 +94,17 @@ public:
 private:
     // Index in pinsList of the first active record whose name matches, or -1.
     int GroupPinIndex(const QString &pinName) const;
+    // The groups, in device order, that place the signal on a pin of that name.
+    QList<PinSignalGroup> GroupsWithSignalOnPin(const QString &signal, const QString &pinName) const;
     // Index of the group with the strictly largest non-zero use count, or -1.
     int BusiestGroupIndex(const QList<PinSignalGroup> &groups) const;
     QList<int> ApplyRemapSetting(bool remap, const QString &onVariant, const QString &offVariant);
+    // The first function named signal on the group pin of pinName, or null.
+    PinFunctionInfo *FunctionOnGroupPin(const QString &pinName, const QString &signal);
+    // The same on the pin of the group's first signal of that name; null when the group lacks
+    // the signal or names no pin for it.
+    PinFunctionInfo *GroupSignalFunction(const PinSignalGroup &group, const QString &signal);
+    void UpdateGroupTMRHold(const PinSignalGroup &group, bool hold);
     void WithdrawSignals(const QList<ModeSignal> &signalList);
     void FreeFunction(PinFunctionInfo &function) const;
 

@@ -112,6 +112,22 @@ int StateOf(DevicePinInfo &model, const QString &pinName, const QString &func, c
     return Fn(model, pinName, func, variant).State;
 }
 
+void Use(DevicePinInfo &model, const QString &pinName, const QString &func, int state, const QString &ioMode)
+{
+    PinFunctionInfo &function = Fn(model, pinName, func);
+    function.State = state;
+    function.IOMode = ioMode;
+}
+
+void SetStates(DevicePinInfo &model, const QStringList &entries)
+{
+    for (const QString &entry : entries) {
+        const QString pinName = entry.section(':', 0, 0);
+        const QString func = entry.section(':', 1).section('=', 0, 0);
+        Fn(model, pinName, func).State = entry.section('=', 1).toInt();
+    }
+}
+
 QStringList InUse(const DevicePinInfo &model)
 {
     QStringList list;

@@ -33,6 +33,11 @@ MCUPinsBaseInfo &Rec(DevicePinInfo &model, const QString &pinName, const QString
 PinFunctionInfo &Fn(DevicePinInfo &model, const QString &pinName, const QString &func,
                     const QString &variant = QString());
 int StateOf(DevicePinInfo &model, const QString &pinName, const QString &func, const QString &variant = QString());
+// Puts a function in use (or frees it with state 0) with the given I/O mode.
+void Use(DevicePinInfo &model, const QString &pinName, const QString &func, int state,
+         const QString &ioMode = QString());
+// Entries "PIN:FUNC=STATE".
+void SetStates(DevicePinInfo &model, const QStringList &entries);
 // "PIN:FUNC=STATE" for every function in use, in model order: a compact picture of the pin-out.
 QStringList InUse(const DevicePinInfo &model);
 

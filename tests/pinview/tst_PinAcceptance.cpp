@@ -93,8 +93,7 @@ private slots:
         DevicePinInfo model = Custom({Pin(1, "PC0", {"UART4_TX*", "TMR5_CH1*"}), Pin(2, "PC1", {"UART4_RX"})},
                                      {Group("UART4", 1, {tmrCanUse ? "UART4_TX@PC0" : "UART4_TX@PC0!",
                                                          "UART4_RX@PC1"})});
-        Fn(model, "PC0", "TMR5_CH1").State = 2;
-        Fn(model, "PC0", "TMR5_CH1").IOMode = timerMode;
+        Use(model, "PC0", "TMR5_CH1", 2, timerMode);
         PinAssignmentEngine engine(&model);
         QCOMPARE(engine.CanGroupTakeSignals(Signals({"UART4_TX"}), model.signalGroups.first()), accepted);
         // A request that leaves the TX line out is not concerned by the timer.
@@ -138,8 +137,7 @@ private slots:
     void groupSignalUses()
     {
         DevicePinInfo model = Tssop();
-        Fn(model, "PA6", "SPI1_SCK").State = 3;
-        Fn(model, "PA6", "SPI1_SCK").IOMode = "MuxOutputPushPull";
+        Use(model, "PA6", "SPI1_SCK", 3, "MuxOutputPushPull");
         Fn(model, "PA3", "SPI1_MOSI").State = 2;
         PinAssignmentEngine engine(&model);
         const QList<GroupSignalUse> uses = engine.GetGroupSignalUses(model.signalGroups.at(2));

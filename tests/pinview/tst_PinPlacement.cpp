@@ -72,8 +72,7 @@ private slots:
         QFETCH(int, after);
         QFETCH(QString, ioModeAfter);
         DevicePinInfo model = Lqfp();
-        Fn(model, pin, func).State = before;
-        Fn(model, pin, func).IOMode = "MuxOutputPushPull";
+        Use(model, pin, func, before, "MuxOutputPushPull");
         PinAssignmentEngine engine(&model);
         if (clearPath)
             engine.ReciveClearIPPinSignals(Signals({func}));
@@ -164,11 +163,7 @@ private slots:
         QFETCH(QStringList, request);
         QFETCH(QStringList, expected);
         DevicePinInfo model = Lqfp();
-        for (const QString &entry : setup) {
-            const QString pin = entry.section(':', 0, 0);
-            const QString func = entry.section(':', 1).section('=', 0, 0);
-            Fn(model, pin, func).State = entry.section('=', 1).toInt();
-        }
+        SetStates(model, setup);
         PinAssignmentEngine engine(&model);
         engine.ReciveIPPinSignals(Signals(request), Signals(request), "USART1");
         QCOMPARE(InUse(model), expected);

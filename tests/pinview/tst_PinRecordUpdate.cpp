@@ -31,8 +31,7 @@ private slots:
     void signalInUseElsewhereMovesWithItsClaim()
     {
         DevicePinInfo model = Lqfp();
-        Fn(model, "PA3", "USART2_CK").State = 2;
-        Fn(model, "PA3", "USART2_CK").IOMode = "MuxOutputPushPull";
+        Use(model, "PA3", "USART2_CK", 2, "MuxOutputPushPull");
         PinAssignmentEngine engine(&model);
         engine.UpdatePinConfigInfoSlot({Picked(model, "PA1", "USART2_CK")});
         QCOMPARE(InUse(model), QStringList({"PA1:USART2_CK=2"}));
@@ -107,8 +106,7 @@ private slots:
     {
         QFETCH(QString, recordName);
         DevicePinInfo model = Lqfp();
-        Fn(model, "PA11", "SPI2_SCK").State = 2;
-        Fn(model, "PA11", "SPI2_SCK").IOMode = "MuxOutputPushPull";
+        Use(model, "PA11", "SPI2_SCK", 2, "MuxOutputPushPull");
         MCUPinsBaseInfo record = Pin(11, recordName, {"SPI2_SCK"});
         record.FunctionList.first().State = 1;
         PinAssignmentEngine engine(&model);

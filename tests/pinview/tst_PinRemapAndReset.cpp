@@ -14,8 +14,7 @@ private slots:
     void remapSwitchesRecordsAndDropsTheirSignals()
     {
         DevicePinInfo model = Lqfp();
-        Fn(model, "PA11", "USB_DM").State = 2;
-        Fn(model, "PA11", "USB_DM").IOMode = "MuxOutputPushPull";
+        Use(model, "PA11", "USB_DM", 2, "MuxOutputPushPull");
         Fn(model, "PA11", "USB_DM").UserLabel = "DM";
         Fn(model, "PB11", "SPI2_SCK").State = 1; // states of a record out of use stay as they are
         PinAssignmentEngine engine(&model);

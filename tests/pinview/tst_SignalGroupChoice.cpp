@@ -38,11 +38,7 @@ private slots:
         QFETCH(QString, pin);
         QFETCH(int, chosen);
         DevicePinInfo model = Tssop();
-        for (const QString &entry : setup) {
-            const QString pinName = entry.section(':', 0, 0);
-            const QString func = entry.section(':', 1).section('=', 0, 0);
-            Fn(model, pinName, func).State = entry.section('=', 1).toInt();
-        }
+        SetStates(model, setup);
         PinAssignmentEngine engine(&model);
         const PinSignalGroup group = engine.ChooseSignalGroup(signal, pin);
         QCOMPARE(group.SignalList.isEmpty() ? 0 : group.GroupNum, chosen);
@@ -94,8 +90,7 @@ private slots:
     {
         DevicePinInfo model = Lqfp();
         const int pa0 = 1;
-        Fn(model, "PA0", "TMR2_CH1").State = 2;
-        Fn(model, "PA0", "TMR2_CH1").IOMode = "MuxOutputPushPull";
+        Use(model, "PA0", "TMR2_CH1", 2, "MuxOutputPushPull");
         PinAssignmentEngine engine(&model);
         // State 0 sets that one function only.
         engine.ApplySignalToPin(pa0, "ADC1_IN0", 0, "Analog");
@@ -115,8 +110,7 @@ private slots:
     void moveCarriesStateAndMode()
     {
         DevicePinInfo model = Tssop();
-        Fn(model, "PA6", "SPI1_SCK").State = 1;
-        Fn(model, "PA6", "SPI1_SCK").IOMode = "MuxOutputPushPull";
+        Use(model, "PA6", "SPI1_SCK", 1, "MuxOutputPushPull");
         Fn(model, "PA7", "SPI1_NSS").State = 2;
         PinAssignmentEngine engine(&model);
         engine.MoveGroupSignals(model.signalGroups.at(1).SignalList, model.signalGroups.at(2).SignalList);
@@ -146,8 +140,7 @@ private slots:
         QFETCH(bool, emptySource);
         QFETCH(int, after);
         DevicePinInfo model = Tssop();
-        Fn(model, pin, timer).State = 2;
-        Fn(model, pin, timer).IOMode = timerMode;
+        Use(model, pin, timer, 2, timerMode);
         Fn(model, "PA6", "SPI1_SCK").State = 2;
         PinAssignmentEngine engine(&model);
         const QList<GroupSignal> source = emptySource ? QList<GroupSignal>() : model.signalGroups.at(2).SignalList;
