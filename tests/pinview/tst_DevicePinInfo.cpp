@@ -1,0 +1,75 @@
+#include "PinFixtures.h"
+#include "TestRegistry.h"
+#include "pinview/DevicePinInfo.h"
+
+#include <QTest>
+
+using namespace pinfixture;
+
+class TestDevicePinInfo : public QObject
+{
+    Q_OBJECT
+private slots:
+    void readsBaseDataPinsAndGroups()
+    {
+        DevicePinInfo model = Lqfp();
+        QCOMPARE(model.MCUName, QStringLiteral("VN48C570CBT7"));
+        QCOMPARE(model.Package, QStringLiteral("LQFP"));
+        QCOMPARE(model.PinNums, 12);
+        QCOMPARE(model.xPinNum, 3);
+        QCOMPARE(model.yPinNum, 3);
+        QCOMPARE(model.pinItemParam, 0);
+        QCOMPARE(model.pinsList.size(), 14);
+        QVERIFY(model.deviceFilePath.endsWith(QLatin1String("lqfp12.xml")));
+        QVERIFY(!Rec(model, "PB11").NotRemapped);
+        QVERIFY(Rec(model, "PA11").NotRemapped);
+        QCOMPARE(model.signalGroups.size(), 3);
+        for (const MCUPinsBaseInfo &pin : qAsConst(model.pinsList)) {
+            for (const PinFunctionInfo &function : pin.FunctionList) {
+                QCOMPARE(function.State, 0);
+                QCOMPARE(function.Multi, function.MultiDefault);
+            }
+        }
+        // Pin names with alternatives resolve by any one of them; functions must match whole.
+        DevicePinInfo tssop = Tssop();
+        const GroupSignal sck = tssop.signalGroups.at(1).SignalList.at(2);
+        QCOMPARE(sck.SignalName, QStringLiteral("SPI1_SCK"));
+        QCOMPARE(sck.ResolvedPinNum, 9);
+    }
+
+    void unreadableFileGivesAnEmptyModel()
+    {
+        DevicePinInfo model(QStringLiteral(FORGE_TEST_DATA_DIR "/pinview/no-such-device.xml"));
+        QVERIFY(model.MCUName.isEmpty());
+        QCOMPARE(model.PinNums, 0);
+        QVERIFY(model.pinsList.isEmpty());
+        QVERIFY(model.signalGroups.isEmpty());
+    }
+
+    void resolvesAgainstTheFirstRecordOfAName()
+    {
+        // Two records named PC0 (remap variants): only the first in file order counts, even
+        // when it lacks the function and the second offers it.
+        DevicePinInfo model = Custom(
+            {Pin(1, "PC0", {"GPIO_Output"}, "NOPINREMAP"), Pin(2, "PC0", {"SPI3_SCK"}, "PINREMAP"),
+             Pin(3, "PC1", {"SPI3_MOSI"}), Pin(4, "PC2/PD2", {"SPI3_MISO"})},
+            {Group("SPI3", 1, {"SPI3_SCK@PC0", "SPI3_MOSI@PC1", "SPI3_MISO@PD2", "SPI3_NSS@PC9"}),
+             Group("SPI3", 2, {"SPI3_SCK@PC0", "SPI3_NSS@PC1"})});
+        QCOMPARE(model.signalGroups.size(), 1);
+        const QList<GroupSignal> kept = model.signalGroups.first().SignalList;
+        QCOMPARE(kept.size(), 2);
+        QCOMPARE(kept.at(0).SignalName, QStringLiteral("SPI3_MOSI"));
+        QCOMPARE(kept.at(0).ResolvedPinNum, 3);
+        QCOMPARE(kept.at(1).SignalName, QStringLiteral("SPI3_MISO"));
+        QCOMPARE(kept.at(1).ResolvedPinNum, 4);
+    }
+
+    void deviceWithoutGroups()
+    {
+        DevicePinInfo model = Custom({Pin(1, "PA0", {"GPIO_Output"})});
+        QVERIFY(model.signalGroups.isEmpty());
+    }
+};
+
+FORGE_TEST_CLASS(TestDevicePinInfo)
+#include "tst_DevicePinInfo.moc"
