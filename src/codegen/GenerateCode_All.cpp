@@ -187,25 +187,14 @@ bool GenerateCode_All::FillNvicConfigBody(QString &body) const
 
 // ---- user labels -----------------------------------------------------------------------------------
 
-const GpioPinDescription *GenerateCode_All::FindPinTableEntry(const QString &pinName) const
-{
-    for (const GpioPinDescription *entry : m_pinTable) {
-        if (entry && IsSameSignal(entry->Name, pinName))
-            return entry;
-    }
-    return nullptr;
-}
-
 QString GenerateCode_All::GetPinDefine(QString pinName) const
 {
-    const GpioPinDescription *e = FindPinTableEntry(pinName);
-    return e ? e->GPIO_Pin : QString();
+    return PinTableFieldIn(m_pinTable, pinName, &GpioPinDescription::GPIO_Pin);
 }
 
 QString GenerateCode_All::GetPinPort(QString pinName) const
 {
-    const GpioPinDescription *e = FindPinTableEntry(pinName);
-    return e ? e->GPIO_x : QString();
+    return PinTableFieldIn(m_pinTable, pinName, &GpioPinDescription::GPIO_x);
 }
 
 void GenerateCode_All::MakePinLabelsUnique()
@@ -319,28 +308,21 @@ bool GenerateCode_All::IsPeripheralUsed(QString ipName) const
     return IsIpEnabled(ipName);
 }
 
-bool GenerateCode_All::IsTimeBaseSource(QString source) const
+bool GenerateCode_All::SystemParamEquals(const QString &name, const QString &value) const
 {
     const IpPageRecord *page = FindPage(QStringLiteral("SYSTEM"));
-    if (!page)
-        return false;
-    for (const RefParameter &p : page->Parameters) {
-        if (p.Name == QLatin1String("Time_Base"))
-            return p.CurrentValue == source;
-    }
-    return false;
+    const RefParameter *param = page ? FindParamIn(page->Parameters, name) : nullptr;
+    return param && param->CurrentValue == value;
+}
+
+bool GenerateCode_All::IsTimeBaseSource(QString source) const
+{
+    return SystemParamEquals(QStringLiteral("Time_Base"), source);
 }
 
 bool GenerateCode_All::IsUartPrintfPort(QString instanceName) const
 {
-    const IpPageRecord *page = FindPage(QStringLiteral("SYSTEM"));
-    if (!page)
-        return false;
-    for (const RefParameter &p : page->Parameters) {
-        if (p.Name == QLatin1String("UART_Printf"))
-            return p.CurrentValue == instanceName;
-    }
-    return false;
+    return SystemParamEquals(QStringLiteral("UART_Printf"), instanceName);
 }
 
 bool GenerateCode_All::IsDmaControllerUsed(QString controller) const

@@ -70,7 +70,8 @@ public:
 
 protected:
     const IpPageRecord *FindPage(const QString &instanceName) const;
-    const GpioPinDescription *FindPinTableEntry(const QString &pinName) const;
+    // The named parameter of the SYSTEM page equals value; false without page or parameter.
+    bool SystemParamEquals(const QString &name, const QString &value) const;
     QStringList IpKindsSkipping(const QStringList &skipped) const;
     bool WriteFromTemplate(const QString &dir, const QString &suffix,
                            const std::function<bool(QString &)> &edit);

@@ -1,5 +1,6 @@
 #include "codegen/GenerateCode_DMA.h"
 
+#include "codegen/GenerateCode_IP.h"
 #include "codegen/TemplateText.h"
 
 GenerateCode_DMA::GenerateCode_DMA(int chipKind)
@@ -24,13 +25,7 @@ bool GenerateCode_DMA::IsDmaChannelUsed(int controller, int channel) const
 
 QString GenerateCode_DMA::GetDmaRequestParam(QString name, const DMARequest *request)
 {
-    if (!request)
-        return QString();
-    for (const RefParameter &p : request->Parameters) {
-        if (p.Name == name)
-            return p.CurrentValue;
-    }
-    return QString();
+    return request ? ParamValueIn(request->Parameters, name) : QString();
 }
 
 bool GenerateCode_DMA::IsChannelInterruptEnabled(QString channelName) const

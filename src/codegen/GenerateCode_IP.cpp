@@ -40,9 +40,9 @@ GenerateCode_IP::GenerateCode_IP(int chipKind, QString instanceName)
 {
 }
 
-const RefParameter *GenerateCode_IP::FindParam(const QString &name) const
+const RefParameter *FindParamIn(const QList<RefParameter> &params, const QString &name)
 {
-    for (const RefParameter &p : m_paramList) {
+    for (const RefParameter &p : params) {
         if (p.Name == name)
             return &p;
     }
@@ -51,28 +51,41 @@ const RefParameter *GenerateCode_IP::FindParam(const QString &name) const
 
 QString ParamValueIn(const QList<RefParameter> &params, const QString &name)
 {
-    for (const RefParameter &p : params) {
-        if (p.Name == name)
-            return p.CurrentValue;
+    const RefParameter *p = FindParamIn(params, name);
+    return p ? p->CurrentValue : QString();
+}
+
+const GpioPinDescription *FindPinTableEntryIn(const QList<GpioPinDescription *> &table, const QString &pinName)
+{
+    for (const GpioPinDescription *entry : table) {
+        if (entry && IsSameSignal(entry->Name, pinName))
+            return entry;
     }
-    return QString();
+    return nullptr;
+}
+
+QString PinTableFieldIn(const QList<GpioPinDescription *> &table, const QString &pinName,
+                        QString GpioPinDescription::*field)
+{
+    const GpioPinDescription *e = FindPinTableEntryIn(table, pinName);
+    return e ? e->*field : QString();
 }
 
 QString GenerateCode_IP::GetParamValue(QString name) const
 {
-    const RefParameter *p = FindParam(name);
+    const RefParameter *p = FindParamIn(m_paramList, name);
     return p ? p->CurrentValue : QString();
 }
 
 QString GenerateCode_IP::GetParamDefaultValue(QString name) const
 {
-    const RefParameter *p = FindParam(name);
+    const RefParameter *p = FindParamIn(m_paramList, name);
     return p ? p->DefaultValue : QString();
 }
 
 int GenerateCode_IP::GetParamNumberFormat(QString name) const
 {
-    const RefParameter *p = FindParam(name);
+    const RefParameter *p = FindParamIn(m_paramList, name);
     return p ? p->CurrentValueType : 0;
 }
 
@@ -177,15 +190,6 @@ QString GenerateCode_IP::GetSignalGpioParamValue(QString pinName, QString signal
     return QString();
 }
 
-const GpioPinDescription *GenerateCode_IP::FindPinTableEntry(const QString &pinName) const
-{
-    for (const GpioPinDescription *entry : m_pinTable) {
-        if (entry && IsSameSignal(entry->Name, pinName))
-            return entry;
-    }
-    return nullptr;
-}
-
 const PinConfigRecord *GenerateCode_IP::FindDesignPin(const QString &pinName) const
 {
     for (const PinConfigRecord *pin : m_pinList) {
@@ -197,43 +201,37 @@ const PinConfigRecord *GenerateCode_IP::FindDesignPin(const QString &pinName) co
 
 QString GenerateCode_IP::GetPinPort(QString pinName) const
 {
-    const GpioPinDescription *e = FindPinTableEntry(pinName);
-    return e ? e->GPIO_x : QString();
+    return PinTableFieldIn(m_pinTable, pinName, &GpioPinDescription::GPIO_x);
 }
 
 QString GenerateCode_IP::GetPinDefine(QString pinName) const
 {
-    const GpioPinDescription *e = FindPinTableEntry(pinName);
-    return e ? e->GPIO_Pin : QString();
+    return PinTableFieldIn(m_pinTable, pinName, &GpioPinDescription::GPIO_Pin);
 }
 
 QString GenerateCode_IP::GetPinSource(QString pinName) const
 {
-    const GpioPinDescription *e = FindPinTableEntry(pinName);
-    return e ? e->GPIO_PinSource : QString();
+    return PinTableFieldIn(m_pinTable, pinName, &GpioPinDescription::GPIO_PinSource);
 }
 
 QString GenerateCode_IP::GetPinTableField(QString pinName) const
 {
-    const GpioPinDescription *e = FindPinTableEntry(pinName);
-    return e ? e->EXINT_LINE_x : QString();
+    return PinTableFieldIn(m_pinTable, pinName, &GpioPinDescription::EXINT_LINE_x);
 }
 
 QString GenerateCode_IP::GetPinPortSource(QString pinName) const
 {
-    const GpioPinDescription *e = FindPinTableEntry(pinName);
-    return e ? e->SCFG_GPIO_x : QString();
+    return PinTableFieldIn(m_pinTable, pinName, &GpioPinDescription::SCFG_GPIO_x);
 }
 
 QString GenerateCode_IP::GetPinExintSource(QString pinName) const
 {
-    const GpioPinDescription *e = FindPinTableEntry(pinName);
-    return e ? e->SCFG_PINS_SOURCE_x : QString();
+    return PinTableFieldIn(m_pinTable, pinName, &GpioPinDescription::SCFG_PINS_SOURCE_x);
 }
 
 QString GenerateCode_IP::GetPinMux(QString pinName, QString signal) const
 {
-    const GpioPinDescription *e = FindPinTableEntry(pinName);
+    const GpioPinDescription *e = FindPinTableEntryIn(m_pinTable, pinName);
     if (!e)
         return QString();
     for (const GpioPinSignal &s : e->signalList) {

@@ -78,9 +78,7 @@ public:
     QStringList GetInterruptHandlerNames(QString instanceName) const;
 
 protected:
-    const RefParameter *FindParam(const QString &name) const;
     const PinConfigRecord *FindIPPinBySignal(const QString &signal) const;
-    const GpioPinDescription *FindPinTableEntry(const QString &pinName) const;
     const PinConfigRecord *FindDesignPin(const QString &pinName) const;
     bool HasRequestNamed(const QString &name) const;
 
@@ -105,3 +103,10 @@ QList<PinConfigRecord *> GetPinsBySignal(QList<PinConfigRecord *> pins, QString 
 QList<PinConfigRecord *> FilterListContaining(QList<PinConfigRecord *> pins, QString text);
 // Current value of the first parameter of the list named name; empty when none.
 QString ParamValueIn(const QList<RefParameter> &params, const QString &name);
+// First parameter of the list named name, or null.
+const RefParameter *FindParamIn(const QList<RefParameter> &params, const QString &name);
+// First pin-table record whose name matches pinName (alternatives by "/"), or null.
+const GpioPinDescription *FindPinTableEntryIn(const QList<GpioPinDescription *> &table, const QString &pinName);
+// A field of that record; empty when no record matches.
+QString PinTableFieldIn(const QList<GpioPinDescription *> &table, const QString &pinName,
+                        QString GpioPinDescription::*field);
