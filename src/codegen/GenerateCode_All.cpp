@@ -1,0 +1,357 @@
+#include "codegen/GenerateCode_All.h"
+
+#include "chipdb/ValueHelpers.h"
+#include "codegen/GenerateCode_IP.h"
+#include "codegen/TemplateFiles.h"
+#include "codegen/TemplateText.h"
+
+#include <QDebug>
+#include <QRegExp>
+
+#include <cmath>
+
+namespace {
+
+const QStringList &systemExceptions()
+{
+    static const QStringList names = {
+        QStringLiteral("Reset_IRQn"),       QStringLiteral("NonMaskableInt_IRQn"), QStringLiteral("HardFault_IRQn"),
+        QStringLiteral("MemoryManagement_IRQn"), QStringLiteral("BusFault_IRQn"), QStringLiteral("UsageFault_IRQn"),
+        QStringLiteral("SVCall_IRQn"),      QStringLiteral("DebugMonitor_IRQn"),   QStringLiteral("SysTick_IRQn"),
+        QStringLiteral("PendSV_IRQn")};
+    return names;
+}
+
+// Peripheral handler sections; other handler-like sections (SVC, PendSV) belong to the middleware
+// passes that run after the interrupt writer.
+const QString kPeripheralHandlerSection = QStringLiteral("\\[#(\\w+_IRQHandler)\\] *\\n");
+
+} // namespace
+
+GenerateCode_All::GenerateCode_All(int chipKind)
+    : m_chipKind(chipKind)
+{
+}
+
+QString GenerateCode_All::FamilyName() const
+{
+    return GetFamilyName(m_chipKind);
+}
+
+void GenerateCode_All::SetDMARequestList(QList<DMARequest *> requests)
+{
+    m_dmaRequests.clear();
+    for (DMARequest *r : requests) {
+        if (r && r->State == 2)
+            m_dmaRequests << r;
+    }
+}
+
+// ---- interrupt files -------------------------------------------------------------------------------
+
+bool KeepOrRemoveHandlerSection(QString &text, QString handler, bool keep)
+{
+    ReplaceSection(text, handler, keep);
+    return true;
+}
+
+bool ReplaceSectionByTag(QString &text, QString tag, bool keep)
+{
+    return KeepOrRemoveHandlerSection(text, tag, keep);
+}
+
+bool ReplacePeriphClockSection(QString &text, QString ipName, bool used)
+{
+    return KeepOrRemoveHandlerSection(text, ipName + QStringLiteral(" periph clock"), used);
+}
+
+bool RemoveHandlerDeclaration(QString &text, QString handler, bool keep)
+{
+    const QString pattern = QStringLiteral(" *void ") + QRegExp::escape(handler)
+                            + QStringLiteral("\\(((\\s*\\w+))\\); *\\n");
+    if (!FirstMatch(text, pattern, nullptr))
+        return false;
+    if (!keep)
+        ReplaceAllMatches(text, pattern, QString());
+    return true;
+}
+
+bool GenerateCode_All::WriteFromTemplate(const QString &dir, const QString &suffix,
+                                         const std::function<bool(QString &)> &edit)
+{
+    const QString file = FamilyName().toLower() + suffix;
+    QString text;
+    if (!ReadTemplateText(m_templateRoot, m_chipKind, file, &text))
+        return false;
+    if (!edit(text))
+        return false;
+    return WriteGeneratedFile(dir + QLatin1Char('/') + file, text, m_keepUserCode, &m_droppedUserCode);
+}
+
+bool GenerateCode_All::WriteIntC(QString srcDir)
+{
+    return WriteFromTemplate(srcDir, QStringLiteral("_int.c"), [this](QString &text) {
+        QStringList fixed;
+        for (const NVICInterruptInfo *entry : m_nvicList) {
+            if (!entry)
+                continue;
+            if (entry->keepHandler)
+                fixed << entry->handlerName;
+            else
+                KeepOrRemoveHandlerSection(text, entry->handlerName, entry->enabled);
+        }
+        // A peripheral handler section that is still marked either belongs to a fixed entry (the
+        // handler stays) or to an interrupt this chip does not have (it goes). No tag lines remain.
+        QRegExp rx(kPeripheralHandlerSection);
+        QStringList left;
+        for (int pos = 0; (pos = rx.indexIn(text, pos)) >= 0; pos += rx.matchedLength())
+            left << rx.cap(1);
+        for (const QString &handler : left)
+            ReplaceSection(text, handler, fixed.contains(handler));
+        return true;
+    });
+}
+
+bool GenerateCode_All::WriteIntH(QString incDir)
+{
+    return WriteFromTemplate(incDir, QStringLiteral("_int.h"), [this](QString &text) {
+        for (const NVICInterruptInfo *entry : m_nvicList) {
+            if (!entry || entry->keepHandler)
+                continue;
+            if (!RemoveHandlerDeclaration(text, entry->handlerName, entry->enabled))
+                return false;
+        }
+        return true;
+    });
+}
+
+// ---- NVIC section ----------------------------------------------------------------------------------
+
+bool GenerateCode_All::KeepConfigNvicSection(QString &text)
+{
+    return ReplaceSection(text, QStringLiteral("config nvic"), true);
+}
+
+bool GenerateCode_All::ReplaceConfigNvicSection(QString &text) const
+{
+    return FillSection(text, QStringLiteral("config nvic"), [this](QString &body) {
+        if (!FillNvicConfigBody(body))
+            return false;
+        return RemoveBlankLinesBeforeBrace(body);
+    });
+}
+
+bool GenerateCode_All::FillNvicConfigBody(QString &body) const
+{
+    const QString groupPattern = QStringLiteral("nvic_priority_group_config\\(((\\s*\\w+))\\);");
+    if (ReplaceAllMatches(body, groupPattern,
+                          QStringLiteral("nvic_priority_group_config(") + m_priorityGroup.CurrentValue
+                              + QStringLiteral(");")) == 0)
+        return false;
+
+    for (const NVICInterruptInfo *entry : m_nvicList) {
+        if (!entry || !systemExceptions().contains(entry->irqName.trimmed()))
+            continue;
+        const QString irq = entry->irqName;
+        const QRegExp rx(QStringLiteral("( *)NVIC_SetPriority\\(") + QRegExp::escape(irq)
+                         + QStringLiteral(",\\s*NVIC_EncodePriority\\(NVIC_GetPriorityGrouping\\(\\),\\s*\\w+,\\s*\\w+\\)"
+                                          "\\); *\\n"));
+        ReplaceAllMatches(body, rx, [&](const QStringList &caps) {
+            if (!entry->enabled)
+                return QString();
+            return caps.value(1) + QStringLiteral("NVIC_SetPriority(") + irq
+                   + QStringLiteral(", NVIC_EncodePriority(NVIC_GetPriorityGrouping(), ")
+                   + QString::number(entry->preemptionPriority) + QStringLiteral(", ")
+                   + QString::number(entry->subPriority) + QStringLiteral("));\n");
+        });
+    }
+
+    for (const NVICInterruptInfo *entry : m_nvicList) {
+        if (!entry)
+            continue;
+        const QString irq = entry->irqName;
+        const QRegExp rx(QStringLiteral("( *)nvic_irq_enable\\((") + QRegExp::escape(irq)
+                         + QStringLiteral(",\\s*\\w+,\\s*\\w+)\\); *\\n"));
+        const bool unchangedFixed = entry->keepHandler && entry->preemptionPriority == entry->preemptionDefault
+                                    && entry->subPriority == entry->subDefault;
+        ReplaceAllMatches(body, rx, [&](const QStringList &caps) {
+            if (!entry->enabled || unchangedFixed)
+                return QString();
+            return caps.value(1) + QStringLiteral("nvic_irq_enable(") + irq + QStringLiteral(", ")
+                   + QString::number(entry->preemptionPriority) + QStringLiteral(", ")
+                   + QString::number(entry->subPriority) + QStringLiteral(");\n");
+        });
+    }
+    return true;
+}
+
+// ---- user labels -----------------------------------------------------------------------------------
+
+QString GenerateCode_All::GetPinDefine(QString pinName) const
+{
+    return PinTableFieldIn(m_pinTable, pinName, &GpioPinDescription::GPIO_Pin);
+}
+
+QString GenerateCode_All::GetPinPort(QString pinName) const
+{
+    return PinTableFieldIn(m_pinTable, pinName, &GpioPinDescription::GPIO_x);
+}
+
+void GenerateCode_All::MakePinLabelsUnique()
+{
+    QStringList taken;
+    for (PinConfigRecord *pin : m_pinList) {
+        if (!pin)
+            continue;
+        if (pin->signalName.isEmpty() || pin->userLabel.isEmpty()) {
+            pin->codeLabel.clear();
+            continue;
+        }
+        QString label = pin->userLabel;
+        if (taken.contains(label)) {
+            const QString port = GetPinPort(pin->pinName);
+            QRegExp number(QStringLiteral("(\\d+)$"));
+            const QString define = GetPinDefine(pin->pinName);
+            const QString pinNo = number.indexIn(define) >= 0 ? number.cap(1) : QString();
+            label += QLatin1Char('_') + port.right(1) + pinNo;
+        }
+        pin->codeLabel = label;
+        taken << label;
+    }
+}
+
+bool GenerateCode_All::HasUserLabels() const
+{
+    for (const PinConfigRecord *pin : m_pinList) {
+        if (pin && !pin->userLabel.isEmpty())
+            return true;
+    }
+    return false;
+}
+
+QString GenerateCode_All::BuildUserLabelDefines() const
+{
+    QString defines;
+    for (const PinConfigRecord *pin : m_pinList) {
+        if (!pin || pin->signalName.isEmpty() || pin->userLabel.isEmpty())
+            continue;
+        defines += QStringLiteral("#define ") + pin->codeLabel + QStringLiteral("_PIN    ")
+                   + GetPinDefine(pin->pinName) + QLatin1Char('\n');
+        defines += QStringLiteral("#define ") + pin->codeLabel + QStringLiteral("_GPIO_PORT    ")
+                   + GetPinPort(pin->pinName) + QLatin1Char('\n');
+    }
+    return defines + QLatin1Char('\n');
+}
+
+bool GenerateCode_All::ReplaceUserLabelSection(QString &text) const
+{
+    const QString tag = QStringLiteral("user_label");
+    QString body;
+    if (!SectionBody(text, tag, &body))
+        return false;
+    if (!HasUserLabels())
+        return ReplaceSection(text, tag, false);
+    return ReplaceSectionWith(text, tag, body + BuildUserLabelDefines());
+}
+
+// ---- HEXT value -----------------------------------------------------------------------------------
+
+bool ReplaceHextValueWith(QString &text, double mhz)
+{
+    const QString pattern = QStringLiteral("(#define\\s*HEXT_VALUE\\s*)(\\(\\(uint32_t\\)8000000\\))");
+    QStringList caps;
+    if (!FirstMatch(text, pattern, &caps))
+        return false;
+    qDebug().noquote() << "HEXT_VALUE define" << caps.value(0) << "prefix" << caps.value(1);
+    if (!std::isfinite(mhz))
+        mhz = 0.0;
+    // One hertz resolution, rounded: truncating 4.000004 MHz would give 4000003.
+    const double fixed = QString::number(mhz, 'f', 6).toDouble();
+    const qint64 hertz = qRound64(fixed * 1000.0 * 1000.0);
+    ReplaceAllMatches(text, QRegExp(pattern), [&](const QStringList &c) {
+        return c.value(1) + QStringLiteral("((uint32_t)") + QString::number(hertz) + QLatin1Char(')');
+    });
+    return true;
+}
+
+bool GenerateCode_All::ReplaceHextValue(QString &text) const
+{
+    return ReplaceHextValueWith(text, m_hextClockMHz);
+}
+
+// ---- queries ---------------------------------------------------------------------------------------
+
+const IpPageRecord *GenerateCode_All::FindPage(const QString &instanceName) const
+{
+    for (const IpPageRecord &page : m_ipPages) {
+        if (page.InstanceName == instanceName)
+            return &page;
+    }
+    return nullptr;
+}
+
+bool GenerateCode_All::IsIpEnabled(QString instanceName) const
+{
+    const IpPageRecord *page = FindPage(instanceName);
+    return page && page->Enabled;
+}
+
+bool GenerateCode_All::IsPeripheralUsed(QString ipName) const
+{
+    if (ipName == QLatin1String("IOMUX"))
+        return true;
+    if (ipName == QLatin1String("DEBUG")) {
+        const IpPageRecord *page = FindPage(ipName);
+        // Debug code is needed unless the full JTAG port is kept.
+        return page && ParamValueIn(page->Parameters, QStringLiteral("DEBUG")) != QLatin1String("JTAG_5PIN");
+    }
+    return IsIpEnabled(ipName);
+}
+
+bool GenerateCode_All::SystemParamEquals(const QString &name, const QString &value) const
+{
+    const IpPageRecord *page = FindPage(QStringLiteral("SYSTEM"));
+    const RefParameter *param = page ? FindParamIn(page->Parameters, name) : nullptr;
+    return param && param->CurrentValue == value;
+}
+
+bool GenerateCode_All::IsTimeBaseSource(QString source) const
+{
+    return SystemParamEquals(QStringLiteral("Time_Base"), source);
+}
+
+bool GenerateCode_All::IsUartPrintfPort(QString instanceName) const
+{
+    return SystemParamEquals(QStringLiteral("UART_Printf"), instanceName);
+}
+
+bool GenerateCode_All::IsDmaControllerUsed(QString controller) const
+{
+    for (const DMARequest *r : m_dmaRequests) {
+        if (r && r->Controller.toUpper() == controller.toUpper())
+            return true;
+    }
+    return false;
+}
+
+QStringList GenerateCode_All::IpKindsSkipping(const QStringList &skipped) const
+{
+    QStringList kinds;
+    for (const IpPageRecord &page : m_ipPages) {
+        if (skipped.contains(page.InstanceName) || kinds.contains(page.GroupName))
+            continue;
+        kinds << page.GroupName;
+    }
+    kinds << QStringLiteral("DMA") << QStringLiteral("GPIO");
+    return kinds;
+}
+
+QStringList GenerateCode_All::GetIpKinds() const
+{
+    return IpKindsSkipping({QStringLiteral("CRM"), QStringLiteral("DEBUG"), QStringLiteral("SYSTEM")});
+}
+
+QStringList GenerateCode_All::GetSplitIpNamesWithDebug() const
+{
+    return IpKindsSkipping({QStringLiteral("CRM"), QStringLiteral("SYSTEM")});
+}

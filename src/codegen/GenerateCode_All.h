@@ -1,0 +1,104 @@
+#pragma once
+
+// What every family generator shares: the design lists it is given and the generator-side passes
+// that do not differ between families (interrupt files, NVIC section, user labels, HEXT value and
+// the queries over the design). Family generators derive from it.
+
+#include "chipdb/DesignRecords.h"
+#include "chipdb/ParameterRecords.h"
+
+#include <QList>
+#include <QString>
+#include <QStringList>
+
+#include <functional>
+
+class GenerateCode_All
+{
+public:
+    explicit GenerateCode_All(int chipKind);
+    virtual ~GenerateCode_All() = default;
+
+    void SetIPList(QList<IpPageRecord> pages) { m_ipPages = pages; }
+    void SetPinList(QList<PinConfigRecord *> pins) { m_pinList = pins; }
+    void SetNVICList(QList<NVICInterruptInfo *> nvic) { m_nvicList = nvic; }
+    void SetPinInfoList(QList<GpioPinDescription *> table) { m_pinTable = table; }
+    // Keeps the requests in use (state 2).
+    void SetDMARequestList(QList<DMARequest *> requests);
+    void SetNVICPriorityGroup(RefParameter group) { m_priorityGroup = group; }
+    // HEXT frequency of the clock page in MHz; 0 without a clock page.
+    void SetHextClock(double mhz) { m_hextClockMHz = mhz; }
+    void SetKeepUserCode(bool keep) { m_keepUserCode = keep; }
+    void SetNotUsedPinAnalog(bool analog) { m_notUsedPinAnalog = analog; }
+    void SetCodeSplitIP(bool split) { m_codeSplitIP = split; }
+    // Folder holding one template folder per family; ":/srcode" in the program.
+    void SetTemplateRoot(QString root) { m_templateRoot = root; }
+
+    int ChipKindValue() const { return m_chipKind; }
+    QString FamilyName() const;
+    // "<file>: <region>" for each region of an old output file whose code had no place in the new
+    // file; collected over the run so the caller can tell the user.
+    QStringList DroppedUserCodeRegions() const { return m_droppedUserCode; }
+
+    // ---- interrupt files and NVIC section
+    bool WriteIntC(QString srcDir);
+    bool WriteIntH(QString incDir);
+    bool ReplaceConfigNvicSection(QString &text) const;
+    bool FillNvicConfigBody(QString &body) const;
+    static bool KeepConfigNvicSection(QString &text);
+
+    // ---- user labels of pins
+    void MakePinLabelsUnique();
+    bool HasUserLabels() const;
+    QString BuildUserLabelDefines() const;
+    bool ReplaceUserLabelSection(QString &text) const;
+    QString GetPinDefine(QString pinName) const;
+    QString GetPinPort(QString pinName) const;
+
+    // ---- module header
+    bool ReplaceHextValue(QString &text) const;
+
+    // ---- queries over the design
+    bool IsIpEnabled(QString instanceName) const;
+    bool IsPeripheralUsed(QString ipName) const;
+    bool IsTimeBaseSource(QString source) const;
+    bool IsUartPrintfPort(QString instanceName) const;
+    bool IsDmaControllerUsed(QString controller) const;
+    bool IsDMAUsed(QString controller) const { return IsDmaControllerUsed(controller); }
+    QStringList GetIpKinds() const;
+    QStringList GetSplitIpNamesWithDebug() const;
+
+protected:
+    const IpPageRecord *FindPage(const QString &instanceName) const;
+    // The named parameter of the SYSTEM page equals value; false without page or parameter.
+    bool SystemParamEquals(const QString &name, const QString &value) const;
+    QStringList IpKindsSkipping(const QStringList &skipped) const;
+    bool WriteFromTemplate(const QString &dir, const QString &suffix,
+                           const std::function<bool(QString &)> &edit);
+
+    int m_chipKind;
+    QList<IpPageRecord> m_ipPages;
+    QList<PinConfigRecord *> m_pinList;
+    QList<NVICInterruptInfo *> m_nvicList;
+    QList<GpioPinDescription *> m_pinTable;
+    QList<DMARequest *> m_dmaRequests;
+    RefParameter m_priorityGroup;
+    double m_hextClockMHz = 0.0;
+    bool m_keepUserCode = true;
+    bool m_notUsedPinAnalog = false;
+    bool m_codeSplitIP = false;
+    QString m_templateRoot = QStringLiteral(":/srcode");
+    QStringList m_droppedUserCode;
+};
+
+// Keeps (body + "\n") or removes the section of a handler; always true.
+bool KeepOrRemoveHandlerSection(QString &text, QString handler, bool keep);
+// Older name kept as an alias.
+bool ReplaceSectionByTag(QString &text, QString tag, bool keep);
+// Keeps or removes "[#<ip> periph clock]"; always true.
+bool ReplacePeriphClockSection(QString &text, QString ipName, bool used);
+// Finds the prototype line "void <handler>(void);" and removes it unless keep; false when absent.
+bool RemoveHandlerDeclaration(QString &text, QString handler, bool keep);
+// Writes the HEXT define of text with mhz rounded to the nearest hertz; false when the template's
+// "((uint32_t)8000000)" define is not there.
+bool ReplaceHextValueWith(QString &text, double mhz);

@@ -1,0 +1,86 @@
+#include "codegen/TemplateFiles.h"
+
+#include "chipdb/ChipKind.h"
+#include "codegen/UserCodeMerge.h"
+
+#include <QFile>
+#include <QFileInfo>
+#include <QSaveFile>
+
+QString GetFamilyName(int chipKind)
+{
+    switch (chipKind) {
+    case CHIP_C536: return QStringLiteral("VN48C536");
+    case CHIP_C570: return QStringLiteral("VN48C570");
+    case CHIP_C574: return QStringLiteral("VN48C574");
+    case CHIP_C536E:
+    case CHIP_C539: return QStringLiteral("VN48C536E_539");
+    case CHIP_C610: return QStringLiteral("VN48C610");
+    case CHIP_C650:
+    case CHIP_C652: return QStringLiteral("VN48C650_652");
+    case CHIP_C620: return QStringLiteral("VN48C620");
+    case CHIP_E033: return QStringLiteral("VN48E033");
+    case CHIP_RX574: return QStringLiteral("VN48RX574");
+    case CHIP_C618: return QStringLiteral("VN48C618");
+    case CHIP_C516:
+    case CHIP_C512: return QStringLiteral("VN48C512_516");
+    case CHIP_C680:
+    case CHIP_C681:
+    case CHIP_C683: return QStringLiteral("VN48C68x");
+    case CHIP_V536E: return QStringLiteral("VN48V536E");
+    case CHIP_D240:
+    case CHIP_D244: return QStringLiteral("VN48D240_244");
+    case CHIP_V618: return QStringLiteral("VN48V618");
+    case CHIP_C697: return QStringLiteral("VN48C697");
+    case CHIP_C611:
+    case CHIP_C615: return QStringLiteral("VN48C611_615");
+    default: return QString();
+    }
+}
+
+bool ReadLatin1File(const QString &path, QString *text)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly | QIODevice::Text))
+        return false;
+    *text = QString::fromLatin1(file.readAll());
+    return true;
+}
+
+bool WriteLatin1File(const QString &path, const QString &text)
+{
+    QSaveFile file(path);
+    if (!file.open(QIODevice::WriteOnly | QIODevice::Text))
+        return false;
+    const QByteArray bytes = text.toLatin1();
+    if (file.write(bytes) != bytes.size()) {
+        file.cancelWriting();
+        return false;
+    }
+    return file.commit();
+}
+
+bool ReadTemplateText(const QString &root, int chipKind, const QString &file, QString *text)
+{
+    const QString family = GetFamilyName(chipKind);
+    if (family.isEmpty())
+        return false;
+    return ReadLatin1File(root + QLatin1Char('/') + family + QLatin1Char('/') + file, text);
+}
+
+bool WriteGeneratedFile(const QString &path, QString text, bool keepUserCode, QStringList *droppedRegions)
+{
+    if (keepUserCode) {
+        QString old;
+        if (ReadLatin1File(path, &old)) {
+            QStringList dropped;
+            MergeUserCode(old, text, &dropped);
+            if (droppedRegions) {
+                const QString name = QFileInfo(path).fileName();
+                for (const QString &region : dropped)
+                    droppedRegions->append(name + QStringLiteral(": ") + region);
+            }
+        }
+    }
+    return WriteLatin1File(path, text);
+}

@@ -1,0 +1,106 @@
+#pragma once
+
+// Template mark-up and the text operations every emitter and file writer shares.
+//
+// A template holds sections "[#tag]\n...body...\n[/#tag]\n", sample driver calls and sample structure
+// assignments. These free functions keep, remove or fill sections, rewrite the samples with the design's
+// values and tidy blank lines. They work on QRegExp, whose defaults are the ones templates are written
+// for: "." also matches a newline, quantifiers are greedy, "{,1}" means at most once.
+//
+// Tags, names and values put into a pattern are escaped; values put into a replacement are literal.
+// Every match of a pattern is replaced by the text built from the first match.
+
+#include <QRegExp>
+#include <QString>
+#include <QStringList>
+
+#include <functional>
+
+// ---- patterns --------------------------------------------------------------------------------
+
+// "\[#T\] *\n(.+)\[/#T\] *\n+": from the first opening tag to the last closing tag and every newline
+// after it. Capture 1 is the body.
+QString SectionPattern(const QString &tag);
+// "\[#T\] *\n(.+)\[/#T\] *\n": only the newline ending the closing tag line belongs to the match.
+QString SingleNewlineSectionPattern(const QString &tag);
+
+// ---- generic replace ----------------------------------------------------------------------------
+
+// Replaces every non-overlapping match of rx in text by build(captures of the first match), taken
+// literally. Returns the number of matches (0 leaves text unchanged).
+int ReplaceAllMatches(QString &text, const QRegExp &rx, const std::function<QString(const QStringList &)> &build);
+int ReplaceAllMatches(QString &text, const QString &pattern, const QString &replacement);
+// Captures (0 = whole match) of the first match of pattern; false and an empty list when absent.
+bool FirstMatch(const QString &text, const QString &pattern, QStringList *captures);
+
+// ---- sections --------------------------------------------------------------------------------
+
+// KEEP (body + "\n", tag lines gone) or REMOVE (section and the newlines after it gone) by the standard
+// pattern. False and text unchanged when the section is absent.
+bool ReplaceSection(QString &text, const QString &tag, bool keep);
+// KEEP (body alone) or REMOVE by the single-newline pattern; blank lines after the section stay.
+// Always true.
+bool KeepOrRemoveSection(bool keep, const QString &tag, QString &text);
+// Body (capture 1) of the section by the standard pattern; false when absent.
+bool SectionBody(const QString &text, const QString &tag, QString *body);
+// Replaces the whole section match by replacement (literal); false and text unchanged when absent.
+bool ReplaceSectionWith(QString &text, const QString &tag, const QString &replacement);
+// KEEP as the bare body (no newline added) or REMOVE; used by remark-like sections. False when absent.
+bool KeepSectionBareBody(QString &text, const QString &tag, bool keep);
+// FILL: runs fill on body + "\n"; the result replaces the section only when fill returns true.
+// False and text unchanged when the section is absent or fill fails.
+bool FillSection(QString &text, const QString &tag, const std::function<bool(QString &)> &fill);
+// FILL when fill is wanted, REMOVE otherwise. False when absent or the fill fails.
+bool FillOrRemoveSection(QString &text, const QString &tag, bool wanted, const std::function<bool(QString &)> &fill);
+
+// ---- field rewrites ----------------------------------------------------------------------------
+
+enum FieldFormFlag {
+    FieldTight = 0x0,            // S.F\s*=\s*\w+;{,1}
+    FieldSpaced = 0x1,           // S.F\s *= \s*\w+;{,1}
+    FieldSemicolonRequired = 0x2,// ";" instead of ";{,1}"
+    FieldTakesLineEnd = 0x4,     // pattern ends "\s*\n", replacement ends "\n"
+    FieldLeadingBlank = 0x8,     // pattern and replacement start with one blank
+};
+
+QString FieldPattern(const QString &structName, const QString &field, int flags = FieldTight);
+// "S.F = value;" in place of every match. False when the assignment is absent.
+bool RewriteField(QString &text, const QString &structName, const QString &field, const QString &value,
+                  int flags = FieldTight);
+// Rewrites only when value is not empty; true when not wanted or the assignment was found.
+bool RewriteFieldIfSet(QString &text, const QString &structName, const QString &field, const QString &value,
+                       int flags = FieldTight);
+
+// ---- call rewrites -----------------------------------------------------------------------------
+
+// A call shape is written as in the notation of the templates: comma-separated arguments where
+// "<x>" keeps a word argument as written, "<&x>" keeps an address argument, "X" is replaced by the
+// next value and "&X" is an address argument replaced by the next value.
+// The first argument, when kept, keeps the blanks written before it; later kept ones are written
+// without them.
+enum CallFormFlag {
+    CallInline = 0x0,             // N\(args\);{,1}  -> N(args);
+    CallLine = 0x1,               // " *" before, "\n+" after -> "  N(args);\n"
+    CallSemicolonRequired = 0x2,  // ");" instead of ");{,1}"
+};
+
+QString CallPattern(const QString &name, const QString &shape, int flags = CallInline);
+// Rewrites every call of name matching shape with values. False when the call is absent or
+// values do not match the shape's "X" count.
+bool RewriteCall(QString &text, const QString &name, const QString &shape, const QStringList &values,
+                 int flags = CallInline);
+// Removes every call line " *N(...);{,1}\n+" of the shape. False when absent.
+bool RemoveCallLine(QString &text, const QString &name, const QString &shape);
+// The i-th kept argument (0-based among "<...>" of the shape) of the first call, trimmed; empty when absent.
+QString CallArgument(const QString &text, const QString &name, const QString &shape, int keptIndex = 0);
+
+// ---- clean-up passes and small helpers ---------------------------------------------------------
+
+bool RemoveBlankLinesBeforeBrace(QString &text);    // " *\n+\}"   -> "\n}"
+bool RemoveBlankLinesAfterOpenBrace(QString &text); // "\{ *\n+"   -> "{\n"
+bool RemoveExtraBlankLines(QString &text);          // "\n *\n *\n" -> "\n\n"
+// "#define NAME" becomes "/*#define NAME----...*/" padded with dashes to 48 characters; false when absent.
+bool CommentOutDefine(QString &text, const QString &name);
+// Older name kept as an alias; always true.
+bool CommentOutModuleDefine(QString &text, const QString &name);
+QString ToLowerName(const QString &name);

@@ -1,0 +1,97 @@
+#include "codegen/UserCodeMerge.h"
+
+#include <QRegExp>
+#include <QVector>
+
+namespace {
+
+struct Region {
+    int start = 0;
+    int length = 0;
+    int contentStart = 0;
+    int contentLength = 0;
+};
+
+// Every region of the name, each begin marker paired with the nearest end marker after it.
+QVector<Region> findRegions(const QString &text, const QString &name)
+{
+    const QString n = QRegExp::escape(name);
+    QRegExp begin(QStringLiteral("/\\* *add user code begin ") + n + QStringLiteral(" *\\*/"));
+    QRegExp end(QStringLiteral("/\\* *add user code end ") + n + QStringLiteral(" *\\*/"));
+    QVector<Region> regions;
+    int pos = 0;
+    while ((pos = begin.indexIn(text, pos)) >= 0) {
+        const int contentStart = pos + begin.matchedLength();
+        // At least one character of content, as a region always ends its begin line.
+        const int endPos = end.indexIn(text, contentStart + 1);
+        if (endPos < 0)
+            break;
+        Region r;
+        r.start = pos;
+        r.length = endPos + end.matchedLength() - pos;
+        r.contentStart = contentStart;
+        r.contentLength = endPos - contentStart;
+        regions.append(r);
+        pos = r.start + r.length;
+    }
+    return regions;
+}
+
+} // namespace
+
+QStringList UserCodeRegionNames(const QString &text)
+{
+    QRegExp rx(QStringLiteral("/\\* *add user code begin ((\\w+ *)+) *\\*/\\n+"));
+    QStringList names;
+    int pos = 0;
+    while ((pos = rx.indexIn(text, pos)) >= 0) {
+        names << rx.cap(1).trimmed();
+        pos += qMax(1, rx.matchedLength());
+    }
+    return names;
+}
+
+bool MergeUserCodeRegion(const QString &oldText, QString &newText, const QString &name)
+{
+    const QVector<Region> oldRegions = findRegions(oldText, name);
+    if (oldRegions.isEmpty())
+        return true;
+    const QVector<Region> newRegions = findRegions(newText, name);
+    // Back to front so earlier positions stay valid.
+    for (int i = qMin(oldRegions.size(), newRegions.size()) - 1; i >= 0; --i) {
+        const Region &o = oldRegions.at(i);
+        const Region &n = newRegions.at(i);
+        newText.replace(n.start, n.length, oldText.mid(o.start, o.length));
+    }
+    return true;
+}
+
+bool MergeUserCode(QString oldText, QString &newText, QStringList *droppedRegions)
+{
+    const QStringList newNames = UserCodeRegionNames(newText);
+    QStringList done;
+    for (const QString &name : newNames) {
+        if (done.contains(name))
+            continue;
+        done << name;
+        MergeUserCodeRegion(oldText, newText, name);
+    }
+    if (droppedRegions) {
+        QStringList seen;
+        for (const QString &name : UserCodeRegionNames(oldText)) {
+            if (seen.contains(name))
+                continue;
+            seen << name;
+            const QVector<Region> oldRegions = findRegions(oldText, name);
+            const int places = newNames.count(name);
+            for (int i = places; i < oldRegions.size(); ++i) {
+                const Region &r = oldRegions.at(i);
+                if (!oldText.mid(r.contentStart, r.contentLength).trimmed().isEmpty()) {
+                    droppedRegions->append(name);
+                    break;
+                }
+            }
+        }
+    }
+    return true;
+}

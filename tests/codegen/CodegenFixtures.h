@@ -1,0 +1,103 @@
+#pragma once
+
+// Small builders of design records for the code generation tests. Records live in std::deque so
+// the pointers handed to emitters stay valid while more are added.
+
+#include "chipdb/DesignRecords.h"
+
+#include <deque>
+
+namespace Fixtures {
+
+inline RefParameter Param(const QString &name, const QString &value, const QString &comment = QString())
+{
+    RefParameter p;
+    p.Name = name;
+    p.CurrentValue = value;
+    p.Comment = comment;
+    return p;
+}
+
+inline QList<RefParameter> GpioParams(const QString &mode, const QString &type = "GPIO_OUTPUT_PUSH_PULL",
+                                      const QString &pull = "GPIO_PULL_NONE",
+                                      const QString &drive = "GPIO_DRIVE_STRENGTH_STRONGER")
+{
+    return {Param("GPIO_Mode", mode, "GPIO mode"), Param("GPIO_OType", type, "GPIO type"),
+            Param("GPIO_Pull", pull, "Pull type"), Param("GPIO_Drive", drive, "Driver capability")};
+}
+
+struct Design {
+    std::deque<PinConfigRecord> pinStore;
+    std::deque<GpioPinDescription> tableStore;
+    std::deque<NVICInterruptInfo> nvicStore;
+    std::deque<DMARequest> dmaStore;
+    QList<PinConfigRecord *> pins;
+    QList<GpioPinDescription *> table;
+    QList<NVICInterruptInfo *> nvic;
+    QList<DMARequest *> dma;
+
+    PinConfigRecord *AddPin(const QString &name, const QString &signal, const QString &ioMode = "MuxOutputPushPull",
+                            const QList<RefParameter> &params = {}, const QString &label = QString())
+    {
+        PinConfigRecord r;
+        r.pinName = name;
+        r.signalName = signal;
+        r.gpioModeName = ioMode;
+        r.gpioParameters = params;
+        r.userLabel = label;
+        r.codeLabel = label;
+        r.listed = true;
+        pinStore.push_back(r);
+        pins << &pinStore.back();
+        return &pinStore.back();
+    }
+
+    GpioPinDescription *AddTablePin(const QString &name, const QString &port, int number,
+                                    const QList<GpioPinSignal> &muxes = {})
+    {
+        GpioPinDescription e;
+        e.Name = name;
+        e.GPIO_x = port;
+        e.GPIO_Pin = QString("GPIO_PINS_%1").arg(number);
+        e.GPIO_PinSource = QString("GPIO_PINS_SOURCE%1").arg(number);
+        e.EXINT_LINE_x = QString("EXINT_LINE_%1").arg(number);
+        e.SCFG_GPIO_x = "SCFG_PORT_SOURCE_" + port;
+        e.SCFG_PINS_SOURCE_x = QString("SCFG_PINS_SOURCE%1").arg(number);
+        e.signalList = muxes;
+        tableStore.push_back(e);
+        table << &tableStore.back();
+        return &tableStore.back();
+    }
+
+    NVICInterruptInfo *AddInterrupt(const QString &irq, const QString &handler, bool enabled,
+                                    const QStringList &owners = {}, int preempt = 0, int sub = 0)
+    {
+        NVICInterruptInfo n;
+        n.irqName = irq;
+        n.englishName = irq.left(irq.size() - 1);   // "WWDT_IRQn" -> "WWDT_IRQ"
+        n.handlerName = handler;
+        n.owners = owners;
+        n.enabled = enabled;
+        n.preemptionPriority = preempt;
+        n.subPriority = sub;
+        nvicStore.push_back(n);
+        nvic << &nvicStore.back();
+        return &nvicStore.back();
+    }
+
+    DMARequest *AddRequest(const QString &name, const QString &channelKey, const QString &controller = "DMA1",
+                           const QList<RefParameter> &params = {})
+    {
+        DMARequest r;
+        r.Name = name;
+        r.ChannelKey = channelKey;
+        r.Controller = controller;
+        r.State = 2;
+        r.Parameters = params;
+        dmaStore.push_back(r);
+        dma << &dmaStore.back();
+        return &dmaStore.back();
+    }
+};
+
+} // namespace Fixtures

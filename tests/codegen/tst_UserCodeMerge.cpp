@@ -1,0 +1,90 @@
+#include "TestRegistry.h"
+#include "codegen/UserCodeMerge.h"
+
+#include <QTest>
+
+namespace {
+QString region(const QString &name, const QString &content)
+{
+    return "/* add user code begin " + name + " */\n" + content + "/* add user code end " + name + " */\n";
+}
+} // namespace
+
+class TestUserCodeMerge : public QObject
+{
+    Q_OBJECT
+private slots:
+    void userCodeSurvivesByteForByte()
+    {
+        const QString user = "  /* mine */\n  x = \\1 + $2;\t// \\n stays\n\n";
+        const QString oldText = "old generated\n" + region("private includes", "#include \"mine.h\"\n") + "int a;\n"
+                                + region("usart1_init 0", user) + "tail\n";
+        QString newText = "new generated\n" + region("private includes", "\n") + "int b;\n"
+                          + region("usart1_init 0", "\n") + "new tail\n";
+        QStringList dropped;
+        QVERIFY(MergeUserCode(oldText, newText, &dropped));
+        QCOMPARE(newText, "new generated\n" + region("private includes", "#include \"mine.h\"\n") + "int b;\n"
+                              + region("usart1_init 0", user) + "new tail\n");
+        QVERIFY(dropped.isEmpty());
+    }
+
+    void recognition_data()
+    {
+        QTest::addColumn<QString>("oldText");
+        QTest::addColumn<QString>("newText");
+        QTest::addColumn<QString>("expected");
+        QTest::newRow("region only in the new text keeps the template")
+            << QString("x\n") << region("1", "\n") << region("1", "\n");
+        QTest::newRow("name with a dash is not a region")
+            << region("a-b", "mine\n") << region("a-b", "\n") << region("a-b", "\n");
+        QTest::newRow("text after the begin marker on its line")
+            << QString("/* add user code begin 1 */ x\nmine\n/* add user code end 1 */\n")
+            << QString("/* add user code begin 1 */ x\n\n/* add user code end 1 */\n")
+            << QString("/* add user code begin 1 */ x\n\n/* add user code end 1 */\n");
+        QTest::newRow("end marker without a blank before the comment end")
+            << QString("/* add user code begin delay_ms 1 */\nmine\n/* add user code end delay_ms 1*/\n")
+            << region("delay_ms 1", "\n")
+            << QString("/* add user code begin delay_ms 1 */\nmine\n/* add user code end delay_ms 1*/\n");
+        QTest::newRow("two blanks inside a name do not match one")
+            << region("my_task01  2", "mine\n") << region("my_task01 2", "\n") << region("my_task01 2", "\n");
+        QTest::newRow("name is a whole name, not a prefix")
+            << region("usart1_init 10", "mine\n") << region("usart1_init 1", "\n") << region("usart1_init 1", "\n");
+    }
+    void recognition()
+    {
+        QFETCH(QString, oldText);
+        QFETCH(QString, newText);
+        QFETCH(QString, expected);
+        MergeUserCode(oldText, newText);
+        QCOMPARE(newText, expected);
+    }
+
+    void duplicateNameDoesNotCopyGeneratedCode()
+    {
+        const QString oldText = region("0", "user A\n") + "old generated code\n" + region("0", "user B\n");
+        QString newText = region("0", "\n") + "new generated code\n" + region("0", "\n");
+        MergeUserCode(oldText, newText);
+        QCOMPARE(newText, region("0", "user A\n") + "new generated code\n" + region("0", "user B\n"));
+    }
+
+    void regionWithoutPlaceIsReported()
+    {
+        const QString oldText = region("WWDT_IRQ 0", "  counter++;\n") + region("PVM_IRQ 0", "\n")
+                                + region("0", "first\n") + region("0", "second\n");
+        QString newText = region("USART1_IRQ 0", "\n") + region("0", "\n");
+        QStringList dropped;
+        MergeUserCode(oldText, newText, &dropped);
+        // Empty regions are not worth a word; a second region of a name with one place is.
+        QCOMPARE(dropped, QStringList({"WWDT_IRQ 0", "0"}));
+        QCOMPARE(newText, region("USART1_IRQ 0", "\n") + region("0", "first\n"));
+    }
+
+    void regionNamesInOrder()
+    {
+        const QString text = region("Header", "\n") + region("usart1_init 0", "\n") + region("Header", "\n");
+        QCOMPARE(UserCodeRegionNames(text), QStringList({"Header", "usart1_init 0", "Header"}));
+    }
+};
+
+FORGE_TEST_CLASS(TestUserCodeMerge)
+#include "tst_UserCodeMerge.moc"
