@@ -68,6 +68,18 @@ bool applyRewrites(const QString &whole, QString &body, const QVector<Rewrite> &
     return true;
 }
 
+// A clock-output section: dropped without a pin, otherwise filled by the rewrites (each needing its sample
+// somewhere in the whole text). False when the section or a sample is missing.
+bool fillClkoutSection(QString &text, const QString &tag, int pin, const QVector<Rewrite> &rewrites)
+{
+    if (!SectionBody(text, tag, nullptr))
+        return false;
+    if (pin == 0)
+        return ReplaceSection(text, tag, false);
+    const QString whole = text;
+    return FillSection(text, tag, [&](QString &body) { return applyRewrites(whole, body, rewrites); });
+}
+
 const QString kFormulaPrefix = QStringLiteral("  *         system clock (sclk)   = ");
 const QString kSourcePrefix = QStringLiteral("  *         system clock source   = ");
 
@@ -424,13 +436,7 @@ bool ClockConfigWriter::WriteClockComment(QString &text) const
 
 bool ClockConfigWriter::FillClkoutFunction(QString &text) const
 {
-    const QString tag = QStringLiteral("clkout function");
     const ClockTreeModel &m = m_model;
-    if (!SectionBody(text, tag, nullptr))
-        return false;
-    if (m.clkoutPin == 0)
-        return ReplaceSection(text, tag, false);
-
     QVector<Rewrite> rewrites = {
         {kPeriphClockCall, call(QStringLiteral("crm_periph_clock_enable"), {m.GetClkoutPortClock(), QStringLiteral("TRUE")})},
         {kGpioPinsField, QStringLiteral("gpio_init_struct.gpio_pins = ") + m.GetClkoutPins() + QLatin1Char(';')},
@@ -445,20 +451,12 @@ bool ClockConfigWriter::FillClkoutFunction(QString &text) const
                                                   {m.GetClkoutDiv1(m.clkoutDiv1), m.GetClkoutDiv2(m.clkoutDiv2)})});
     else
         rewrites.append({kClkoutDivCall, call(QStringLiteral("crm_clkout_div_set"), {m.GetClkoutDiv(m.clkoutDiv)})});
-
-    const QString whole = text;
-    return FillSection(text, tag, [&](QString &body) { return applyRewrites(whole, body, rewrites); });
+    return fillClkoutSection(text, QStringLiteral("clkout function"), m.clkoutPin, rewrites);
 }
 
 bool ClockConfigWriter::FillClkout1Function(QString &text) const
 {
-    const QString tag = QStringLiteral("clkout1 function");
     const ClockTreeModel &m = m_model;
-    if (!SectionBody(text, tag, nullptr))
-        return false;
-    if (m.clkout1Pin == 0)
-        return ReplaceSection(text, tag, false);
-
     const QVector<Rewrite> rewrites = {
         {kPeriphClockCall, call(QStringLiteral("crm_periph_clock_enable"), {m.GetClkout1PortClock(), QStringLiteral("TRUE")})},
         {kGpioPinsField, QStringLiteral("gpio_init_struct.gpio_pins = ") + m.GetClkout1Pins() + QLatin1Char(';')},
@@ -469,27 +467,19 @@ bool ClockConfigWriter::FillClkout1Function(QString &text) const
         {kClkoutDiv3ArgCall, call(QStringLiteral("crm_clkout_div_set"),
                                   {m.GetClkoutIndex(1), m.GetClkoutDiv1(m.clkout1Div1), m.GetClkoutDiv2(m.clkout1Div2)})},
     };
-    const QString whole = text;
-    return FillSection(text, tag, [&](QString &body) { return applyRewrites(whole, body, rewrites); });
+    return fillClkoutSection(text, QStringLiteral("clkout1 function"), m.clkout1Pin, rewrites);
 }
 
 bool ClockConfigWriter::FillClkout2Function(QString &text) const
 {
-    const QString tag = QStringLiteral("clkout2 function");
     const ClockTreeModel &m = m_model;
-    if (!SectionBody(text, tag, nullptr))
-        return false;
-    if (m.clkout2Pin == 0)
-        return ReplaceSection(text, tag, false);
-
     // The pin set-up of output 2 is fixed in the template.
     const QVector<Rewrite> rewrites = {
         {kClockOut2Call, call(QStringLiteral("crm_clock_out2_set"), {m.GetClkout2Source()})},
         {kClkoutDiv3ArgCall, call(QStringLiteral("crm_clkout_div_set"),
                                   {m.GetClkoutIndex(2), m.GetClkoutDiv1(m.clkout2Div1), m.GetClkoutDiv2(m.clkout2Div2)})},
     };
-    const QString whole = text;
-    return FillSection(text, tag, [&](QString &body) { return applyRewrites(whole, body, rewrites); });
+    return fillClkoutSection(text, QStringLiteral("clkout2 function"), m.clkout2Pin, rewrites);
 }
 
 bool ClockConfigWriter::GenerateClkoutFunction(QString &text) const

@@ -173,13 +173,20 @@ ClockKindProfile d240Kind(ChipKind kind)
     return p;
 }
 
-ClockKindProfile c610Kind()
+// PLL-mode kinds without USB whose clock output 2 takes multiplexer 5.
+ClockKindProfile noUsbModeKind(ChipKind kind, int maxSclk)
 {
-    ClockKindProfile p = modeKind(CHIP_C610, 120);
+    ClockKindProfile p = modeKind(kind, maxSclk);
     p.hasUsb = false;
     p.pllConsumers = UsesClkoutPllDiv;
     p.usbDivNamed = false;
     p.clkoutMuxPin2 = 5;
+    return p;
+}
+
+ClockKindProfile c610Kind()
+{
+    ClockKindProfile p = noUsbModeKind(CHIP_C610, 120);
     setChain(p, kChainC610);
     return p;
 }
@@ -195,11 +202,7 @@ ClockKindProfile c620Kind()
 
 ClockKindProfile e033Kind()
 {
-    ClockKindProfile p = modeKind(CHIP_E033, 80);
-    p.hasUsb = false;
-    p.pllConsumers = UsesClkoutPllDiv;
-    p.usbDivNamed = false;
-    p.clkoutMuxPin2 = 5;
+    ClockKindProfile p = noUsbModeKind(CHIP_E033, 80);
     p.clkoutMuxPin3 = 3;
     p.ldo = {true, kNever, kNever, 32};
     setChain(p, kChainE033);
