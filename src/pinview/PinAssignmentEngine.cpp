@@ -1,0 +1,953 @@
+#include "pinview/PinAssignmentEngine.h"
+
+#include "chipdb/ValueHelpers.h"
+#include "pinview/DevicePinInfo.h"
+
+namespace {
+
+// The state a function gets when a mode places its signal: the user's choice stays visible.
+int PlacedState(int state)
+{
+    if (state == 0)
+        return 2;
+    if (state == 1)
+        return 3;
+    return state;
+}
+
+// The state after a mode gives its signal up: only the user's own choice remains.
+int WithdrawnState(int state)
+{
+    if (state == 3)
+        return 1;
+    if (state == 2)
+        return 0;
+    return state;
+}
+
+int FirstFunction(const MCUPinsBaseInfo &pin, const QString &func)
+{
+    for (int i = 0; i < pin.FunctionList.size(); ++i) {
+        if (pin.FunctionList.at(i).Func == func)
+            return i;
+    }
+    return -1;
+}
+
+const GroupSignal *FirstGroupSignal(const PinSignalGroup &group, const QString &signal)
+{
+    for (const GroupSignal &groupSignal : group.SignalList) {
+        if (groupSignal.SignalName == signal)
+            return &groupSignal;
+    }
+    return nullptr;
+}
+
+bool GroupHasSignal(const PinSignalGroup &group, const QString &signal)
+{
+    return FirstGroupSignal(group, signal) != nullptr;
+}
+
+bool ListHasSignal(const QList<ModeSignal> &signalList, const QString &name)
+{
+    for (const ModeSignal &signal : signalList) {
+        if (signal.Name == name)
+            return true;
+    }
+    return false;
+}
+
+QString NamePrefix(const QString &func)
+{
+    return func.section(QLatin1Char('_'), 0, 0);
+}
+
+bool IsTimerFunction(const PinFunctionInfo &function)
+{
+    return function.Func.startsWith(QLatin1String("TMR"));
+}
+
+// Device names of the series on which EVENTOUT stands on one pin at a time.
+const char *const kSingleEventOutSeries[] = {
+    "VN48C536E", "VN48C539", "VN48V536E", "VN48C570", "VN48C574", "VN48RX574",
+};
+
+} // namespace
+
+PinAssignmentEngine::PinAssignmentEngine(DevicePinInfo *model)
+    : m_model(model)
+{
+    Q_ASSERT(model);
+}
+
+// ---------------------------------------------------------------------------------------
+// Shared name rules
+
+bool PinAssignmentEngine::IsGPIOFunction(const QString &func)
+{
+    return func.contains(QLatin1String("GPIO_Input")) || func.contains(QLatin1String("GPIO_Output"))
+           || func.contains(QLatin1String("GPIO_Analog")) || func.contains(QLatin1String("EVENTOUT"));
+}
+
+QString PinAssignmentEngine::ReducedSignalName(const QString &name)
+{
+    const int first = name.indexOf(QLatin1Char('_'));
+    const int last = name.lastIndexOf(QLatin1Char('_'));
+    const QString head = first < 0 ? name : name.left(first);
+    const QString tail = last < 0 ? name : name.mid(last + 1);
+    return head + QLatin1Char('_') + tail;
+}
+
+bool PinAssignmentEngine::IsMuxOutputMode(const QString &ioMode)
+{
+    return ioMode.contains(QLatin1String("MuxOutputPushPull")) || ioMode.contains(QLatin1String("MuxOutputOpenDrain"));
+}
+
+int PinAssignmentEngine::GroupPinIndex(const QString &pinName) const
+{
+    const QList<MCUPinsBaseInfo> &pins = m_model->pinsList;
+    for (int i = 0; i < pins.size(); ++i) {
+        if (pins.at(i).NotRemapped && IsSameSignal(pins.at(i).PinName, pinName))
+            return i;
+    }
+    return -1;
+}
+
+int PinAssignmentEngine::BusiestGroupIndex(const QList<PinSignalGroup> &groups) const
+{
+    int best = 0;
+    int index = -1;
+    for (int i = 0; i < groups.size(); ++i) {
+        const int uses = GetGroupSignalUses(groups.at(i)).size();
+        if (uses > best) {
+            best = uses;
+            index = i;
+        }
+    }
+    return index;
+}
+
+void PinAssignmentEngine::FreeFunction(PinFunctionInfo &function) const
+{
+    function.State = 0;
+    function.IOMode.clear();
+}
+
+// ---------------------------------------------------------------------------------------
+// Placing a mode's signals
+
+void PinAssignmentEngine::ReciveIPPinSignals(const QList<ModeSignal> &allSignals,
+                                             const QList<ModeSignal> &validSignals, const QString &sendIPName)
+{
+    if (validSignals.isEmpty()) {
+        ReciveClearIPPinSignals(allSignals);
+        return;
+    }
+    QList<ModeSignal> withdrawn;
+    for (const ModeSignal &signal : allSignals) {
+        if (!ListHasSignal(validSignals, signal.Name))
+            withdrawn.append(signal);
+    }
+    WithdrawSignals(withdrawn);
+    AllocateIPSignalsToPins(validSignals, sendIPName);
+    RefreshPinModel();
+}
+
+void PinAssignmentEngine::WithdrawSignals(const QList<ModeSignal> &signalList)
+{
+    for (const ModeSignal &signal : signalList) {
+        for (MCUPinsBaseInfo &pin : m_model->pinsList) {
+            if (!pin.NotRemapped)
+                continue;
+            for (PinFunctionInfo &function : pin.FunctionList) {
+                if (function.Func != signal.Name)
+                    continue;
+                function.State = WithdrawnState(function.State);
+                if (!IsGPIOFunction(function.Func))
+                    function.IOMode.clear();
+            }
+        }
+    }
+}
+
+void PinAssignmentEngine::AllocateIPSignalsToPins(const QList<ModeSignal> &validSignals, const QString &ipName)
+{
+    QList<ModeSignal> groupSignals;
+    QList<PendingSignal> pending;
+    for (const ModeSignal &signal : validSignals) {
+        if (IsGroupSignal(signal.Name)) {
+            groupSignals.append(signal);
+        } else {
+            PendingSignal entry;
+            entry.Name = signal.Name;
+            pending.append(entry);
+        }
+    }
+
+    QList<MCUPinsBaseInfo> &pins = m_model->pinsList;
+
+    // A signal the user already chose keeps its pins; the mode joins the claim.
+    for (PendingSignal &entry : pending) {
+        if (entry.Placed)
+            continue;
+        for (MCUPinsBaseInfo &pin : pins) {
+            if (!pin.NotRemapped)
+                continue;
+            for (PinFunctionInfo &function : pin.FunctionList) {
+                if (function.Func == entry.Name && function.State > 0) {
+                    if (function.State == 1)
+                        function.State = 3;
+                    entry.Placed = true;
+                    break;
+                }
+            }
+        }
+    }
+
+    for (int i = 0; i < pending.size(); ++i) {
+        if (pending.at(i).Placed)
+            continue;
+        const QString name = pending.at(i).Name;
+        for (int k = 0; k < pins.size(); ++k) {
+            if (!pins.at(k).NotRemapped)
+                continue;
+            const int f = FirstFunction(pins.at(k), name);
+            if (f < 0 || !CanPinTakeSignal(name, pins.at(k)))
+                continue;
+            // Leave this pin to a later signal of the request when this one fits elsewhere.
+            if (PinOffersLaterSignal(pending.mid(i + 1), pins.at(k)) && HasOtherPinForSignal(k + 1, name))
+                continue;
+            PinFunctionInfo &function = pins[k].FunctionList[f];
+            function.State = PlacedState(function.State);
+            pending[i].Placed = true;
+            break;
+        }
+    }
+
+    if (groupSignals.isEmpty())
+        return;
+
+    const QList<PinSignalGroup> groups = GetIPSignalGroups(ipName, groupSignals);
+    for (const PinSignalGroup &group : groups)
+        ReleaseGroupTMRHold(group);
+
+    int best = 0;
+    int chosen = -1;
+    QList<GroupSignalUse> collected;
+    for (int g = 0; g < groups.size(); ++g) {
+        const QList<GroupSignalUse> uses = GetGroupSignalUses(groups.at(g));
+        if (uses.size() > best) {
+            best = uses.size();
+            chosen = g;
+        }
+        for (const GroupSignalUse &use : uses) {
+            bool known = false;
+            for (const GroupSignalUse &have : qAsConst(collected))
+                known = known || have.SignalName == use.SignalName;
+            if (!known)
+                collected.append(use);
+        }
+    }
+
+    QList<ModeSignal> extended = groupSignals;
+    for (const GroupSignalUse &use : qAsConst(collected)) {
+        ModeSignal signal;
+        signal.Name = use.SignalName;
+        signal.IOMode = use.IOMode;
+        signal.Virtual = false;
+        extended.append(signal);
+    }
+
+    int target = -1;
+    if (best > 0 && CanGroupTakeSignals(extended, groups.at(chosen)))
+        target = chosen;
+    for (int g = 0; target < 0 && g < groups.size(); ++g) {
+        if (CanPlaceSignalGroup(groups.at(g)) && CanGroupTakeSignals(groupSignals, groups.at(g)))
+            target = g;
+    }
+    for (int g = 0; target < 0 && g < groups.size(); ++g) {
+        if (CanGroupTakeSignals(extended, groups.at(g)))
+            target = g;
+    }
+    if (target < 0)
+        return;
+    PlaceSignalGroup(groupSignals, collected, groups.at(target));
+    SetGroupTMRHold(groups.at(target));
+}
+
+bool PinAssignmentEngine::IsGroupSignal(const QString &name) const
+{
+    for (const PinSignalGroup &group : qAsConst(m_model->signalGroups)) {
+        if (GroupHasSignal(group, name))
+            return true;
+    }
+    return false;
+}
+
+bool PinAssignmentEngine::PinOffersLaterSignal(const QList<PendingSignal> &later, const MCUPinsBaseInfo &pin) const
+{
+    for (const PinFunctionInfo &function : pin.FunctionList) {
+        for (const PendingSignal &entry : later) {
+            if (function.Func == entry.Name)
+                return true;
+        }
+    }
+    return false;
+}
+
+bool PinAssignmentEngine::HasOtherPinForSignal(int startIndex, const QString &signal) const
+{
+    const QList<MCUPinsBaseInfo> &pins = m_model->pinsList;
+    for (int k = qMax(0, startIndex); k < pins.size(); ++k) {
+        const MCUPinsBaseInfo &pin = pins.at(k);
+        if (!pin.NotRemapped)
+            continue;
+        for (const PinFunctionInfo &function : pin.FunctionList) {
+            if (function.Func == signal && CanPinTakeSignal(signal, pin))
+                return true;
+        }
+    }
+    return false;
+}
+
+// ---------------------------------------------------------------------------------------
+// Remapping
+
+QList<int> PinAssignmentEngine::ApplyPinRemap(bool remap)
+{
+    PinRemapFlag = remap;
+    return ApplyRemapSetting(remap, QStringLiteral("PINREMAP"), QStringLiteral("NOPINREMAP"));
+}
+
+QList<int> PinAssignmentEngine::ApplyPinRemap1(bool remap)
+{
+    PinRemapFlag1 = remap;
+    return ApplyRemapSetting(remap, QStringLiteral("PINREMAP1"), QStringLiteral("NOPINREMAP1"));
+}
+
+QList<int> PinAssignmentEngine::ApplyRemapSetting(bool remap, const QString &onVariant, const QString &offVariant)
+{
+    QList<int> remapPins;
+    for (MCUPinsBaseInfo &pin : m_model->pinsList) {
+        bool active;
+        if (pin.Variant == onVariant) {
+            active = remap;
+            remapPins.append(pin.PinNum);
+        } else if (pin.Variant == offVariant) {
+            active = !remap;
+        } else {
+            continue;
+        }
+        pin.NotRemapped = active;
+        // Signals of a record going out of use are dropped, not moved to its other variant.
+        if (!active) {
+            for (PinFunctionInfo &function : pin.FunctionList)
+                function.State = 0;
+        }
+    }
+    RefreshPinModel();
+    return remapPins;
+}
+
+// ---------------------------------------------------------------------------------------
+// Acceptance rules and signal groups
+
+bool PinAssignmentEngine::CanPinTakeSignal(const QString &signal, const MCUPinsBaseInfo &pin) const
+{
+    const int f = FirstFunction(pin, signal);
+    if (f < 0)
+        return false;
+    // The other remap variant of the same package pin, in use, blocks it even while inactive.
+    for (const MCUPinsBaseInfo &other : qAsConst(m_model->pinsList)) {
+        if (other.PinNum != pin.PinNum || IsSameSignal(other.PinName, pin.PinName))
+            continue;
+        for (const PinFunctionInfo &function : other.FunctionList) {
+            if (function.State > 0)
+                return false;
+        }
+    }
+    const PinFunctionInfo &wanted = pin.FunctionList.at(f);
+    for (const PinFunctionInfo &function : pin.FunctionList) {
+        if (function.State <= 0 || function.Func == signal)
+            continue;
+        if (signal.contains(QLatin1String("EMAC")) && ReducedSignalName(function.Func) == ReducedSignalName(signal))
+            continue;
+        if (function.Multi && wanted.Multi)
+            continue;
+        return false;
+    }
+    return true;
+}
+
+bool PinAssignmentEngine::CanPinTakeSignalMode(const QString &signal, const QString &ioMode,
+                                               const MCUPinsBaseInfo &pin) const
+{
+    if (!CanPinTakeSignal(signal, pin))
+        return false;
+    const PinFunctionInfo &function = pin.FunctionList.at(FirstFunction(pin, signal));
+    return !(function.TMRHeld && IsMuxOutputMode(ioMode));
+}
+
+QList<PinSignalGroup> PinAssignmentEngine::GetIPSignalGroups(QString ipName, const QList<ModeSignal> &signalList) const
+{
+    if (ipName.contains(QLatin1String("XMC")))
+        ipName = QStringLiteral("XMC");
+    QList<PinSignalGroup> result;
+    for (const PinSignalGroup &group : qAsConst(m_model->signalGroups)) {
+        if (group.IPName != ipName)
+            continue;
+        bool all = true;
+        for (const ModeSignal &signal : signalList)
+            all = all && GroupHasSignal(group, signal.Name);
+        if (all)
+            result.append(group);
+    }
+    return result;
+}
+
+QList<GroupSignalUse> PinAssignmentEngine::GetGroupSignalUses(const PinSignalGroup &group) const
+{
+    QList<GroupSignalUse> uses;
+    for (const GroupSignal &groupSignal : group.SignalList) {
+        const int index = GroupPinIndex(groupSignal.PinName);
+        if (index < 0)
+            continue;
+        for (const PinFunctionInfo &function : m_model->pinsList.at(index).FunctionList) {
+            if (function.Func == groupSignal.SignalName && function.State > 0) {
+                GroupSignalUse use;
+                use.SignalName = groupSignal.SignalName;
+                use.PinName = groupSignal.PinName;
+                use.IOMode = function.IOMode;
+                use.State = function.State;
+                uses.append(use);
+            }
+        }
+    }
+    return uses;
+}
+
+bool PinAssignmentEngine::CanPlaceSignalGroup(const PinSignalGroup &group) const
+{
+    for (const GroupSignal &groupSignal : group.SignalList) {
+        if (groupSignal.PinName.isEmpty())
+            return false;
+        const int index = GroupPinIndex(groupSignal.PinName);
+        if (index >= 0 && !CanPinTakeSignal(groupSignal.SignalName, m_model->pinsList.at(index)))
+            return false;
+    }
+    return true;
+}
+
+bool PinAssignmentEngine::CanGroupTakeSignals(const QList<ModeSignal> &signalList, const PinSignalGroup &group) const
+{
+    for (const ModeSignal &signal : signalList) {
+        const GroupSignal *groupSignal = FirstGroupSignal(group, signal.Name);
+        if (!groupSignal || groupSignal->PinName.isEmpty())
+            return false;
+        const int index = GroupPinIndex(groupSignal->PinName);
+        if (index >= 0 && !CanPinTakeSignalMode(signal.Name, signal.IOMode, m_model->pinsList.at(index)))
+            return false;
+    }
+    // A held signal would keep a timer on its pin out of the multiplexed output it runs in.
+    for (const GroupSignal &groupSignal : group.SignalList) {
+        if (!ListHasSignal(signalList, groupSignal.SignalName) || groupSignal.PinName.isEmpty()
+            || groupSignal.TMRIPCanUse)
+            continue;
+        const int index = GroupPinIndex(groupSignal.PinName);
+        if (index < 0)
+            continue;
+        for (const PinFunctionInfo &function : m_model->pinsList.at(index).FunctionList) {
+            if (IsTimerFunction(function) && function.State > 0) {
+                if (IsMuxOutputMode(function.IOMode))
+                    return false;
+                break;
+            }
+        }
+    }
+    return true;
+}
+
+void PinAssignmentEngine::PlaceSignalGroup(const QList<ModeSignal> &signalList, const QList<GroupSignalUse> &uses,
+                                           const PinSignalGroup &group)
+{
+    QList<MCUPinsBaseInfo> &pins = m_model->pinsList;
+    for (const GroupSignalUse &use : uses) {
+        const int index = GroupPinIndex(use.PinName);
+        const int f = index < 0 ? -1 : FirstFunction(pins.at(index), use.SignalName);
+        if (f >= 0)
+            FreeFunction(pins[index].FunctionList[f]);
+    }
+    for (const GroupSignalUse &use : uses) {
+        const GroupSignal *groupSignal = FirstGroupSignal(group, use.SignalName);
+        if (!groupSignal || groupSignal->PinName.isEmpty())
+            continue;
+        const int index = GroupPinIndex(groupSignal->PinName);
+        const int f = index < 0 ? -1 : FirstFunction(pins.at(index), use.SignalName);
+        if (f < 0)
+            continue;
+        PinFunctionInfo &function = pins[index].FunctionList[f];
+        function.State = use.State;
+        function.IOMode = use.IOMode;
+    }
+    for (const ModeSignal &signal : signalList) {
+        const GroupSignal *groupSignal = FirstGroupSignal(group, signal.Name);
+        if (!groupSignal || groupSignal->PinName.isEmpty())
+            continue;
+        const int index = GroupPinIndex(groupSignal->PinName);
+        const int f = index < 0 ? -1 : FirstFunction(pins.at(index), signal.Name);
+        if (f < 0)
+            continue;
+        PinFunctionInfo &function = pins[index].FunctionList[f];
+        function.State = PlacedState(function.State);
+        function.IOMode = signal.IOMode;
+    }
+}
+
+void PinAssignmentEngine::SetGroupTMRHold(const PinSignalGroup &group)
+{
+    for (const GroupSignal &groupSignal : group.SignalList) {
+        if (groupSignal.TMRIPCanUse)
+            continue;
+        const int index = GroupPinIndex(groupSignal.PinName);
+        if (index < 0)
+            continue;
+        for (PinFunctionInfo &function : m_model->pinsList[index].FunctionList) {
+            if (!IsTimerFunction(function))
+                continue;
+            if (!function.TMRHolders.contains(groupSignal.SignalName))
+                function.TMRHolders.append(groupSignal.SignalName);
+            function.TMRHeld = !function.TMRHolders.isEmpty();
+        }
+    }
+}
+
+void PinAssignmentEngine::ReleaseGroupTMRHold(const PinSignalGroup &group)
+{
+    for (const GroupSignal &groupSignal : group.SignalList) {
+        if (groupSignal.TMRIPCanUse)
+            continue;
+        const int index = GroupPinIndex(groupSignal.PinName);
+        if (index < 0)
+            continue;
+        for (PinFunctionInfo &function : m_model->pinsList[index].FunctionList) {
+            if (!IsTimerFunction(function))
+                continue;
+            function.TMRHolders.removeOne(groupSignal.SignalName);
+            function.TMRHeld = !function.TMRHolders.isEmpty();
+        }
+    }
+}
+
+// ---------------------------------------------------------------------------------------
+// Clearing and resetting
+
+PinSignalGroup PinAssignmentEngine::FindInUseSignalGroup(const QList<ModeSignal> &signalList) const
+{
+    for (const ModeSignal &signal : signalList) {
+        const QList<PinSignalGroup> groups = GetGroupsWithSignal(signal.Name);
+        if (groups.isEmpty())
+            continue;
+        // The first grouped signal of the list decides.
+        const int busiest = BusiestGroupIndex(groups);
+        return busiest < 0 ? PinSignalGroup() : groups.at(busiest);
+    }
+    return PinSignalGroup();
+}
+
+void PinAssignmentEngine::ReciveClearIPPinSignals(const QList<ModeSignal> &allSignals)
+{
+    const PinSignalGroup group = FindInUseSignalGroup(allSignals);
+    WithdrawSignals(allSignals);
+    if (!group.SignalList.isEmpty() && GetGroupSignalUses(group).isEmpty())
+        ReleaseGroupTMRHold(group);
+    RefreshPinModel();
+}
+
+QList<int> PinAssignmentEngine::AllConfigReset()
+{
+    QList<int> remapPins = ApplyPinRemap(false);
+    remapPins += ApplyPinRemap1(false);
+    for (MCUPinsBaseInfo &pin : m_model->pinsList) {
+        for (PinFunctionInfo &function : pin.FunctionList) {
+            function.State = 0;
+            function.TMRHeld = false;
+            function.TMRHolders.clear();
+            if (!IsGPIOFunction(function.Func))
+                function.IOMode.clear();
+        }
+    }
+    RefreshPinModel();
+    return remapPins;
+}
+
+// ---------------------------------------------------------------------------------------
+// Updating from pin records
+
+bool PinAssignmentEngine::HasSingleEventOutPin() const
+{
+    for (const char *series : kSingleEventOutSeries) {
+        if (m_model->MCUName.contains(QLatin1String(series)))
+            return true;
+    }
+    return false;
+}
+
+void PinAssignmentEngine::UpdatePinConfigInfoSlot(const QList<MCUPinsBaseInfo> &records)
+{
+    QList<MCUPinsBaseInfo> &pins = m_model->pinsList;
+    for (const MCUPinsBaseInfo &record : records) {
+        const QString name = record.PinName;
+        const int target = GroupPinIndex(name);
+        // A record for no active pin changes nothing: moving its signals off the other pins
+        // first would lose them, since the record itself never reaches the model.
+        if (target < 0)
+            continue;
+        MCUPinsBaseInfo working = record;
+        for (PinFunctionInfo &f : working.FunctionList) {
+            if (f.State <= 0)
+                continue;
+            if (IsGPIOFunction(f.Func)) {
+                if (!HasSingleEventOutPin() || !f.Func.contains(QLatin1String("EVENTOUT")))
+                    continue;
+                for (MCUPinsBaseInfo &other : pins) {
+                    if (!other.NotRemapped || IsSameSignal(other.PinName, name))
+                        continue;
+                    const int g = FirstFunction(other, QStringLiteral("EVENTOUT"));
+                    if (g >= 0)
+                        other.FunctionList[g].State = 0;
+                }
+                continue;
+            }
+            for (int j = 0; j < pins.size(); ++j) {
+                if (!pins.at(j).NotRemapped || IsSameSignal(pins.at(j).PinName, name))
+                    continue;
+                const int g = FirstFunction(pins.at(j), f.Func);
+                if (g < 0 || pins.at(j).FunctionList.at(g).State <= 0)
+                    continue;
+                // The signal moves here with its claim and its I/O mode.
+                const PinFunctionInfo &held = pins.at(j).FunctionList.at(g);
+                f.State = held.State;
+                f.IOMode = held.IOMode;
+                const QString otherName = pins.at(j).PinName;
+                const PinSignalGroup targetGroup = ChooseSignalGroup(f.Func, name);
+                const PinSignalGroup sourceGroup = GetHoldingSignalGroup(held.Func, otherName);
+                if (!targetGroup.SignalList.isEmpty() && !sourceGroup.SignalList.isEmpty()) {
+                    MoveGroupSignals(targetGroup.SignalList, sourceGroup.SignalList);
+                    ReleaseGroupTMRHold(sourceGroup);
+                    SetGroupTMRHold(targetGroup);
+                } else {
+                    FreeFunction(pins[j].FunctionList[g]);
+                }
+            }
+        }
+        pins[target] = working;
+    }
+    RefreshPinModel();
+}
+
+void PinAssignmentEngine::UpdatePinConfigInfoUserLabel(const MCUPinsBaseInfo &record)
+{
+    const int target = GroupPinIndex(record.PinName);
+    if (target >= 0)
+        m_model->pinsList[target] = record;
+    RefreshPinModel();
+}
+
+// ---------------------------------------------------------------------------------------
+// Group choice and group moves
+
+QList<PinSignalGroup> PinAssignmentEngine::GetGroupsWithSignal(const QString &signal) const
+{
+    QList<PinSignalGroup> result;
+    for (const PinSignalGroup &group : qAsConst(m_model->signalGroups)) {
+        if (GroupHasSignal(group, signal))
+            result.append(group);
+    }
+    return result;
+}
+
+bool PinAssignmentEngine::IsGroupInUse(const PinSignalGroup &group) const
+{
+    return !GetGroupSignalUses(group).isEmpty();
+}
+
+bool PinAssignmentEngine::IsGroupBlocked(const PinSignalGroup &group) const
+{
+    for (const GroupSignal &groupSignal : group.SignalList) {
+        const int index = GroupPinIndex(groupSignal.PinName);
+        if (index < 0)
+            continue;
+        for (const PinFunctionInfo &function : m_model->pinsList.at(index).FunctionList) {
+            if (function.Func != groupSignal.SignalName && function.State > 0)
+                return true;
+            if (function.Func == groupSignal.SignalName && function.TMRHeld)
+                return true;
+        }
+    }
+    return false;
+}
+
+bool PinAssignmentEngine::IsGroupCompatible(const QString &signal, const PinSignalGroup &group) const
+{
+    const QList<PinSignalGroup> holders = GetGroupsWithSignal(signal);
+    const int busiest = BusiestGroupIndex(holders);
+    if (busiest < 0)
+        return true;
+    for (const GroupSignalUse &use : GetGroupSignalUses(holders.at(busiest))) {
+        if (!GroupHasSignal(group, use.SignalName))
+            return false;
+    }
+    return true;
+}
+
+PinSignalGroup PinAssignmentEngine::ChooseSignalGroup(const QString &signal, const QString &pinName) const
+{
+    auto matches = [&](const GroupSignal &groupSignal) {
+        return groupSignal.SignalName == signal && IsSameSignal(groupSignal.PinName, pinName);
+    };
+    const QList<PinSignalGroup> &groups = m_model->signalGroups;
+    // A compatible group already in use comes first.
+    for (const PinSignalGroup &group : groups) {
+        for (const GroupSignal &groupSignal : group.SignalList) {
+            if (!matches(groupSignal))
+                continue;
+            if (!IsGroupCompatible(signal, group))
+                break;
+            if (IsGroupInUse(group))
+                return group;
+        }
+    }
+    // Then the first compatible one with free pins, else the first compatible one.
+    const PinSignalGroup *candidate = nullptr;
+    for (const PinSignalGroup &group : groups) {
+        for (const GroupSignal &groupSignal : group.SignalList) {
+            if (!matches(groupSignal))
+                continue;
+            if (!IsGroupCompatible(signal, group))
+                break;
+            if (!IsGroupBlocked(group))
+                return group;
+            if (!candidate)
+                candidate = &group;
+            break;
+        }
+    }
+    return candidate ? *candidate : PinSignalGroup();
+}
+
+QList<GroupSignal> PinAssignmentEngine::ChooseSignalGroupSignals(const QString &signal, const QString &pinName) const
+{
+    return ChooseSignalGroup(signal, pinName).SignalList;
+}
+
+PinSignalGroup PinAssignmentEngine::GetHoldingSignalGroup(const QString &signal, const QString &pinName) const
+{
+    QList<PinSignalGroup> onPin;
+    for (const PinSignalGroup &group : qAsConst(m_model->signalGroups)) {
+        for (const GroupSignal &groupSignal : group.SignalList) {
+            if (groupSignal.SignalName == signal && IsSameSignal(groupSignal.PinName, pinName)) {
+                onPin.append(group);
+                break;
+            }
+        }
+    }
+    const int busiest = BusiestGroupIndex(onPin);
+    return busiest < 0 ? PinSignalGroup() : onPin.at(busiest);
+}
+
+QList<GroupSignal> PinAssignmentEngine::GetHoldingGroupSignals(const QString &signal, const QString &pinName) const
+{
+    return GetHoldingSignalGroup(signal, pinName).SignalList;
+}
+
+void PinAssignmentEngine::ApplySignalToPin(int index, const QString &signal, int state, const QString &ioMode)
+{
+    if (index < 0 || index >= m_model->pinsList.size())
+        return;
+    MCUPinsBaseInfo &pin = m_model->pinsList[index];
+    const int f = FirstFunction(pin, signal);
+    bool multi = false;
+    if (f >= 0) {
+        pin.FunctionList[f].State = state;
+        pin.FunctionList[f].IOMode = ioMode;
+        multi = pin.FunctionList.at(f).Multi;
+    }
+    if (state == 0)
+        return;
+    for (PinFunctionInfo &function : pin.FunctionList) {
+        if (function.Func == signal || (multi && function.Multi))
+            continue;
+        FreeFunction(function);
+    }
+}
+
+void PinAssignmentEngine::MoveGroupSignals(const QList<GroupSignal> &targetSignals,
+                                           const QList<GroupSignal> &sourceSignals)
+{
+    if (targetSignals.isEmpty() || sourceSignals.isEmpty())
+        return;
+    QList<MCUPinsBaseInfo> &pins = m_model->pinsList;
+    for (const GroupSignal &source : sourceSignals) {
+        int state = 0;
+        QString ioMode;
+        const int from = GroupPinIndex(source.PinName);
+        if (from >= 0) {
+            for (PinFunctionInfo &function : pins[from].FunctionList) {
+                if (function.Func == source.SignalName && function.State > 0) {
+                    state = function.State;
+                    ioMode = function.IOMode;
+                    FreeFunction(function);
+                }
+            }
+        }
+        if (state <= 0)
+            continue;
+        for (const GroupSignal &target : targetSignals) {
+            if (target.SignalName != source.SignalName)
+                continue;
+            const int to = GroupPinIndex(target.PinName);
+            if (to >= 0 && FirstFunction(pins.at(to), source.SignalName) >= 0)
+                ApplySignalToPin(to, source.SignalName, state, ioMode);
+        }
+    }
+    // A timer left in multiplexed output under a signal that holds it gives way.
+    for (const GroupSignal &target : targetSignals) {
+        if (target.TMRIPCanUse)
+            continue;
+        const int index = GroupPinIndex(target.PinName);
+        if (index < 0)
+            continue;
+        for (PinFunctionInfo &function : pins[index].FunctionList) {
+            if (IsTimerFunction(function) && function.State > 0) {
+                if (IsMuxOutputMode(function.IOMode))
+                    FreeFunction(function);
+                break;
+            }
+        }
+    }
+}
+
+// ---------------------------------------------------------------------------------------
+// Model side of the pin display
+
+void PinAssignmentEngine::RefreshPinModel()
+{
+    for (MCUPinsBaseInfo &pin : m_model->pinsList) {
+        if (!pin.NotRemapped)
+            continue;
+        for (PinFunctionInfo &function : pin.FunctionList) {
+            if (function.State == 0)
+                function.UserLabel.clear();
+        }
+    }
+    UpdatePinFunctionMulti();
+}
+
+void PinAssignmentEngine::UpdatePinFunctionMulti()
+{
+    for (MCUPinsBaseInfo &pin : m_model->pinsList) {
+        if (!pin.NotRemapped)
+            continue;
+        for (PinFunctionInfo &function : pin.FunctionList)
+            function.Multi = function.MultiDefault;
+    }
+    // Of two shared functions of one peripheral kind, only the first in use keeps sharing.
+    for (MCUPinsBaseInfo &pin : m_model->pinsList) {
+        if (!pin.NotRemapped)
+            continue;
+        QList<PinFunctionInfo> &functions = pin.FunctionList;
+        for (int i = 0; i < functions.size(); ++i) {
+            if (functions.at(i).State <= 0 || !functions.at(i).Multi)
+                continue;
+            const QString func = functions.at(i).Func;
+            const QString prefix = NamePrefix(func);
+            for (int j = 0; j < functions.size(); ++j) {
+                PinFunctionInfo &other = functions[j];
+                if (j != i && other.Func != func && other.Multi && NamePrefix(other.Func) == prefix)
+                    other.Multi = false;
+            }
+        }
+    }
+}
+
+QList<MCUPinsBaseInfo> PinAssignmentEngine::GetPinRecordsByNum(int pinNum) const
+{
+    QList<MCUPinsBaseInfo> records;
+    for (const MCUPinsBaseInfo &pin : qAsConst(m_model->pinsList)) {
+        if (pin.NotRemapped && pin.PinNum == pinNum)
+            records.append(pin);
+    }
+    return records;
+}
+
+QStringList PinAssignmentEngine::BuildPinSearchList() const
+{
+    QStringList words;
+    auto add = [&words](const QString &word) {
+        if (!words.contains(word))
+            words.append(word);
+    };
+    for (const MCUPinsBaseInfo &pin : qAsConst(m_model->pinsList)) {
+        if (!pin.NotRemapped)
+            continue;
+        if (pin.PinFixed) {
+            add(pin.PinName);
+            continue;
+        }
+        for (const PinFunctionInfo &function : pin.FunctionList) {
+            add(function.Func);
+            if (function.State > 0 && !function.UserLabel.isEmpty())
+                add(function.UserLabel);
+        }
+    }
+    for (const MCUPinsBaseInfo &pin : qAsConst(m_model->pinsList))
+        add(pin.PinName);
+    return words;
+}
+
+QString PinAssignmentEngine::ComposePinConfigedInfo(const QList<MCUPinsBaseInfo> &records)
+{
+    QString text;
+    for (const MCUPinsBaseInfo &pin : records) {
+        for (const PinFunctionInfo &function : pin.FunctionList) {
+            if (function.State > 0 && !function.UserLabel.isEmpty()) {
+                text = function.UserLabel;
+                break;
+            }
+        }
+        if (!text.isEmpty())
+            return text;
+        QStringList inUse;
+        for (const PinFunctionInfo &function : pin.FunctionList) {
+            if (function.State > 0)
+                inUse.append(function.Func);
+        }
+        text = inUse.join(QStringLiteral("  "));
+        if (!text.isEmpty())
+            return text;
+    }
+    return text;
+}
+
+int PinAssignmentEngine::EffectivePinState(const QList<MCUPinsBaseInfo> &records)
+{
+    int state = 0;
+    for (const MCUPinsBaseInfo &pin : records) {
+        for (const PinFunctionInfo &function : pin.FunctionList) {
+            if (function.State > 0 && state != 1)
+                state = function.State;
+        }
+    }
+    return state;
+}
+
+QString PinAssignmentEngine::PinNameText(const QList<MCUPinsBaseInfo> &records)
+{
+    QStringList names;
+    for (const MCUPinsBaseInfo &pin : records)
+        names.append(pin.PinName);
+    QString text = names.join(QStringLiteral("__"));
+    if (text.size() > 5)
+        text = text.left(4) + QStringLiteral("..");
+    return text;
+}

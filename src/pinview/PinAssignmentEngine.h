@@ -1,0 +1,104 @@
+#pragma once
+
+#include "chipdb/DeviceRecords.h"
+#include "chipdb/ModeRecords.h"
+#include "pinview/GroupSignalUse.h"
+#include "pinview/PendingSignal.h"
+
+#include <QList>
+#include <QString>
+#include <QStringList>
+
+class DevicePinInfo;
+
+// The rules that decide which pin takes which signal, on a device pin model it does not own.
+// It touches no widget: the package view forwards its slots here, then redraws its items
+// from the model and announces the new pin-out. Every operation that changes pins ends with
+// RefreshPinModel, so a caller that only reads the model sees the same state as the drawing.
+class PinAssignmentEngine
+{
+public:
+    explicit PinAssignmentEngine(DevicePinInfo *model);
+
+    DevicePinInfo *Model() const { return m_model; }
+
+    // --- placing a mode's signals ---
+    // Withdraws the signals of allSignals that validSignals no longer lists, then places
+    // validSignals; an empty valid list clears allSignals instead.
+    void ReciveIPPinSignals(const QList<ModeSignal> &allSignals, const QList<ModeSignal> &validSignals,
+                            const QString &sendIPName);
+    void AllocateIPSignalsToPins(const QList<ModeSignal> &validSignals, const QString &ipName);
+    bool IsGroupSignal(const QString &name) const;
+    bool PinOffersLaterSignal(const QList<PendingSignal> &later, const MCUPinsBaseInfo &pin) const;
+    bool HasOtherPinForSignal(int startIndex, const QString &signal) const;
+
+    // --- remapping ---
+    // Both return the pin numbers of the remap records, whose items the view rebuilds.
+    QList<int> ApplyPinRemap(bool remap);
+    QList<int> ApplyPinRemap1(bool remap);
+    bool PinRemapFlag = false;
+    bool PinRemapFlag1 = false;
+
+    // --- acceptance rules and signal groups ---
+    bool CanPinTakeSignal(const QString &signal, const MCUPinsBaseInfo &pin) const;
+    bool CanPinTakeSignalMode(const QString &signal, const QString &ioMode, const MCUPinsBaseInfo &pin) const;
+    QList<PinSignalGroup> GetIPSignalGroups(QString ipName, const QList<ModeSignal> &signalList) const;
+    QList<GroupSignalUse> GetGroupSignalUses(const PinSignalGroup &group) const;
+    bool CanPlaceSignalGroup(const PinSignalGroup &group) const;
+    bool CanGroupTakeSignals(const QList<ModeSignal> &signalList, const PinSignalGroup &group) const;
+    void PlaceSignalGroup(const QList<ModeSignal> &signalList, const QList<GroupSignalUse> &uses,
+                          const PinSignalGroup &group);
+    void SetGroupTMRHold(const PinSignalGroup &group);
+    void ReleaseGroupTMRHold(const PinSignalGroup &group);
+
+    // --- clearing and resetting ---
+    PinSignalGroup FindInUseSignalGroup(const QList<ModeSignal> &signalList) const;
+    void ReciveClearIPPinSignals(const QList<ModeSignal> &allSignals);
+    // Both remap settings off, every function of every record free. Returns the remap pin
+    // numbers of both settings.
+    QList<int> AllConfigReset();
+
+    // --- updating from pin records ---
+    void UpdatePinConfigInfoSlot(const QList<MCUPinsBaseInfo> &records);
+    void UpdatePinConfigInfoUserLabel(const MCUPinsBaseInfo &record);
+    bool HasSingleEventOutPin() const;
+
+    // --- group choice and group moves ---
+    QList<PinSignalGroup> GetGroupsWithSignal(const QString &signal) const;
+    bool IsGroupInUse(const PinSignalGroup &group) const;
+    bool IsGroupBlocked(const PinSignalGroup &group) const;
+    bool IsGroupCompatible(const QString &signal, const PinSignalGroup &group) const;
+    PinSignalGroup ChooseSignalGroup(const QString &signal, const QString &pinName) const;
+    QList<GroupSignal> ChooseSignalGroupSignals(const QString &signal, const QString &pinName) const;
+    PinSignalGroup GetHoldingSignalGroup(const QString &signal, const QString &pinName) const;
+    QList<GroupSignal> GetHoldingGroupSignals(const QString &signal, const QString &pinName) const;
+    void ApplySignalToPin(int index, const QString &signal, int state, const QString &ioMode);
+    void MoveGroupSignals(const QList<GroupSignal> &targetSignals, const QList<GroupSignal> &sourceSignals);
+
+    // --- what the drawing shows (model side of the pin display refresh) ---
+    // Frees the labels of free functions and recomputes the shared-pin flags.
+    void RefreshPinModel();
+    void UpdatePinFunctionMulti();
+    QList<MCUPinsBaseInfo> GetPinRecordsByNum(int pinNum) const;
+    QStringList BuildPinSearchList() const;
+    // Safe with an empty record list (a pin number without active records).
+    static QString ComposePinConfigedInfo(const QList<MCUPinsBaseInfo> &records);
+    static int EffectivePinState(const QList<MCUPinsBaseInfo> &records);
+    static QString PinNameText(const QList<MCUPinsBaseInfo> &records);
+
+    // --- shared name rules ---
+    static bool IsGPIOFunction(const QString &func);
+    static QString ReducedSignalName(const QString &name);
+    static bool IsMuxOutputMode(const QString &ioMode);
+
+private:
+    // Index in pinsList of the first active record whose name matches, or -1.
+    int GroupPinIndex(const QString &pinName) const;
+    // Index of the group with the strictly largest non-zero use count, or -1.
+    int BusiestGroupIndex(const QList<PinSignalGroup> &groups) const;
+    QList<int> ApplyRemapSetting(bool remap, const QString &onVariant, const QString &offVariant);
+    void WithdrawSignals(const QList<ModeSignal> &signalList);
+    void FreeFunction(PinFunctionInfo &function) const;
+
+    DevicePinInfo *m_model;
+};
