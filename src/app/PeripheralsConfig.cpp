@@ -92,7 +92,7 @@ PeripheralsConfig::PeripheralsConfig(QList<IPListItem> peripherals, QList<IPList
             if (members.size() == 1) {
                 QTreeWidgetItem *leaf =
                     CreateLeaf(m_peripheralsRoot, "   " + members.first().InstanceName, members.first());
-                m_statusList.append({leaf, {}});
+                m_statusList.append(PeripheralGroupEntry{leaf, {}});
                 continue;
             }
             auto *node = m_peripheralsRoot ? new QTreeWidgetItem(m_peripheralsRoot) : new QTreeWidgetItem(m_tree);
@@ -112,7 +112,7 @@ PeripheralsConfig::PeripheralsConfig(QList<IPListItem> peripherals, QList<IPList
         m_middlewaresRoot = new QTreeWidgetItem(m_tree);
         m_middlewaresRoot->setFont(0, RootFont());
         for (const IPListItem &entry : qAsConst(m_middlewares))
-            m_statusList.append({CreateLeaf(m_middlewaresRoot, "    " + entry.InstanceName, entry), {}});
+            m_statusList.append(PeripheralGroupEntry{CreateLeaf(m_middlewaresRoot, "    " + entry.InstanceName, entry), {}});
         m_middlewaresRoot->setExpanded(true);
     }
 
@@ -135,14 +135,7 @@ PeripheralsConfig::PeripheralsConfig(QList<IPListItem> peripherals, QList<IPList
     connect(m_expandAction, &QAction::triggered, this, &PeripheralsConfig::ExpandAllTreeItem);
     connect(m_foldAction, &QAction::triggered, this, &PeripheralsConfig::FoldAllTreeItem);
 
-    // The display texts of the roots, the title and the menu come from the translation.
-    m_title->setText(tr("Module Categories"));
-    if (m_peripheralsRoot)
-        m_peripheralsRoot->setText(0, tr("Peripherals"));
-    if (m_middlewaresRoot)
-        m_middlewaresRoot->setText(0, tr("Middlewares"));
-    m_expandAction->setText(tr("Expand All"));
-    m_foldAction->setText(tr("Fold All"));
+    RetranslateUi();
 }
 
 QTreeWidgetItem *PeripheralsConfig::CreateLeaf(QTreeWidgetItem *parent, const QString &text,

@@ -1,9 +1,12 @@
 #include "ChipView.h"
 
+#include "PinAssignmentEngine.h"
+
 #include <QLabel>
 #include <QVBoxLayout>
 
-ChipView::ChipView(DevicePinInfo *model, QWidget *parent) : QWidget(parent), m_model(model)
+ChipView::ChipView(DevicePinInfo *model, QWidget *parent)
+    : QWidget(parent), m_model(model), m_engine(model ? new PinAssignmentEngine(model) : nullptr)
 {
     auto *layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
@@ -16,6 +19,8 @@ ChipView::ChipView(DevicePinInfo *model, QWidget *parent) : QWidget(parent), m_m
     layout->addStretch(1);
     RetranslateUi();
 }
+
+ChipView::~ChipView() = default;
 
 void ChipView::RetranslateUi()
 {
@@ -36,13 +41,17 @@ void ChipView::ReceiveQueryIPSignal(QString ipName)
     m_lastQueryIPName = ipName;
 }
 
-void ChipView::ReceivePinRemapFlag(bool)
+void ChipView::ReceivePinRemapFlag(bool flag)
 {
+    if (m_engine)
+        m_engine->ApplyPinRemap(flag);
     emit SendAllConfigedSignals(m_model, true, QString());
 }
 
-void ChipView::ReceivePinRemapFlag1(bool)
+void ChipView::ReceivePinRemapFlag1(bool flag)
 {
+    if (m_engine)
+        m_engine->ApplyPinRemap1(flag);
     emit SendAllConfigedSignals(m_model, true, QString());
 }
 
@@ -50,18 +59,25 @@ void ChipView::ReceiveGPIOQuerySignals(QString, QString) {}
 void ChipView::ReceiveGPIOSignalsUserLabelChange(QString, QString, QString) {}
 void ChipView::ReceiveSignalPinNameChange(QString, QString) {}
 
-void ChipView::ReciveIPPinSignals(QList<ModeSignal>, QList<ModeSignal>, bool updateControlFlag,
-                                  QString sendIPName)
+void ChipView::ReciveIPPinSignals(QList<ModeSignal> ipAllPinSignals, QList<ModeSignal> ipValidPinSignals,
+                                  bool updateControlFlag, QString sendIPName)
 {
+    if (m_engine)
+        m_engine->ReciveIPPinSignals(ipAllPinSignals, ipValidPinSignals, sendIPName);
     emit SendAllConfigedSignals(m_model, updateControlFlag, sendIPName);
 }
 
-void ChipView::ReciveClearIPPinSignals(QList<ModeSignal>, bool updateControlFlag, QString sendIPName)
+void ChipView::ReciveClearIPPinSignals(QList<ModeSignal> ipAllPinSignals, bool updateControlFlag,
+                                       QString sendIPName)
 {
+    if (m_engine)
+        m_engine->ReciveClearIPPinSignals(ipAllPinSignals);
     emit SendAllConfigedSignals(m_model, updateControlFlag, sendIPName);
 }
 
 void ChipView::AllConfigReset()
 {
+    if (m_engine)
+        m_engine->AllConfigReset();
     emit SendAllConfigedSignals(m_model, false, QString());
 }

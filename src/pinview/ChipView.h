@@ -7,7 +7,10 @@
 #include <QString>
 #include <QWidget>
 
+#include <memory>
+
 class DevicePinInfo;
+class PinAssignmentEngine;
 class QLabel;
 
 // The pin view of an open design: shows the package and changes the pin model. The window
@@ -17,6 +20,7 @@ class ChipView : public QWidget
     Q_OBJECT
 public:
     ChipView(DevicePinInfo *model, QWidget *parent = nullptr);
+    ~ChipView() override;
 
     QSize m_size;   // preferred size, set by the window
     QSize sizeHint() const override { return m_size; }
@@ -47,6 +51,7 @@ public slots:
 
 private:
     DevicePinInfo *m_model;
+    std::unique_ptr<PinAssignmentEngine> m_engine;
     QLabel *m_title;
     QString m_lastQueryIPName;
 };
