@@ -8,13 +8,7 @@
 #include <QStringList>
 
 // A request that a DMA channel can serve, as the description's mode tree lists it.
-struct DMAModeCondition {
-    QString name;
-    QString diagnostic;
-    QString text1;
-    QString text2;
-    QString expression;
-    bool flag = false;
+struct DMAModeCondition : DMAChannelEntry {
     QStringList semaphores;
 };
 

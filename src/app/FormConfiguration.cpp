@@ -112,14 +112,7 @@ FormConfiguration::FormConfiguration(QWidget *parent) : QWidget(parent)
 
 FormConfiguration::~FormConfiguration()
 {
-    if (m_projectSetting) {
-        disconnect(m_projectSetting, SIGNAL(SendGenerateSplitIPSiganl()), this, SLOT(ReceiveGenerateSplitIPSiganl()));
-        disconnect(m_projectSetting, SIGNAL(SendIDEorAC56ChangedSiganl()), this,
-                   SLOT(ReceiveIDEorAC56ChangedSiganll()));
-        delete m_projectSetting;
-        m_projectSetting = nullptr;
-    }
-    // The pages point at the pin model and the records; they go first.
+    // The pages and the project settings point at the pin model and the records; they go first.
     ClearDesign();
     delete m_generateCodeThread;
     delete m_clockConfig;

@@ -113,8 +113,7 @@ void FormConfiguration::MergeDMAChannelSlots(DMAControllerInfo *controller)
                 if (channel.name != option->value)
                     continue;
                 for (const DMAModeCondition &condition : channel.conditions)
-                    option->entries.append({condition.name, condition.diagnostic, condition.text1,
-                                            condition.text2, condition.expression, condition.flag});
+                    option->entries.append(condition);
             }
     for (const DMAModeInfo &unit : qAsConst(controller->modeTree)) {
         if (unit.name == "DMA1" || unit.name == "EDMA")
@@ -129,7 +128,9 @@ void FormConfiguration::AttachRequestChannels(DMARequest *request, const QList<D
     for (const DMAModeInfo &unit : modeTree)
         for (const DMASubModeInfo &channel : unit.subModes)
             for (const DMAModeCondition &condition : channel.conditions)
-                if (condition.name == request->Name)
-                    request->channels.append({channel.name, condition.diagnostic, condition.text1,
-                                              condition.text2, condition.expression, condition.flag});
+                if (condition.name == request->Name) {
+                    DMAChannelEntry entry = condition;
+                    entry.name = channel.name;
+                    request->channels.append(entry);
+                }
 }
