@@ -1,0 +1,55 @@
+#pragma once
+
+#include "DMARequest.h"
+#include "chipdb/XmlElementNode.h"
+
+#include <QList>
+#include <QString>
+#include <QStringList>
+
+// A request that a DMA channel can serve, as the description's mode tree lists it.
+struct DMAModeCondition : DMAChannelEntry {
+    QStringList semaphores;
+};
+
+// One channel of a DMA unit.
+struct DMASubModeInfo {
+    QString name;
+    QString operatorName;
+    QList<DMAModeCondition> conditions;
+};
+
+// One DMA unit ("DMA1", "DMA2", "EDMA").
+struct DMAModeInfo {
+    QString name;
+    QString operatorName;
+    QList<DMASubModeInfo> subModes;
+};
+
+// One possible value of the controller's "Instance" parameter.
+struct DMAChannelOption {
+    QString text;
+    QString value;
+    int state = 0;
+    QList<DMAChannelEntry> entries;
+};
+
+// One DMA controller description of the chip ("DMA" or "EDMA").
+struct DMAControllerInfo {
+    QString name;
+    XmlElementNode tree;
+    QList<DMARequest *> requests;           // owned
+    QList<DMAChannelOption *> channelOptions; // owned
+    QList<DMAModeInfo> modeTree;
+    int firstChannelCount = 0;
+    int secondChannelCount = 0;
+
+    DMAControllerInfo() = default;
+    DMAControllerInfo(const DMAControllerInfo &) = delete;
+    DMAControllerInfo &operator=(const DMAControllerInfo &) = delete;
+    ~DMAControllerInfo()
+    {
+        qDeleteAll(requests);
+        qDeleteAll(channelOptions);
+    }
+};

@@ -1,0 +1,426 @@
+#include "FormConfiguration.h"
+
+#include "GenerateCodeThread.h"
+#include "PeripheralsConfig.h"
+#include "QWidgetE.h"
+#include "VersionAbout.h"
+#include "app/services/AppPaths.h"
+#include "app/services/DesktopServices.h"
+#include "app/services/MessageService.h"
+#include "chipdb/UiLanguage.h"
+#include "clock/VN48PLLConfig.h"
+#include "output/FormCodeView.h"
+#include "output/PackageManager.h"
+#include "output/ProjectSetting.h"
+#include "pinview/DevicePinInfo.h"
+
+#include <QAction>
+#include <QCloseEvent>
+#include <QDir>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QKeySequence>
+#include <QLabel>
+#include <QLocale>
+#include <QMenu>
+#include <QMenuBar>
+#include <QPushButton>
+#include <QScrollArea>
+#include <QScrollBar>
+#include <QSplitter>
+#include <QToolBar>
+#include <QUrl>
+#include <QVBoxLayout>
+
+namespace {
+const char *const kMenuStyle = "QMenu::item{background-color: transparent; color: black; padding:8px 32px; "
+                               "margin:0px 8px;}QMenu::item:selected{background-color: rgb(150, 210, 225)}";
+const char *const kScrollBarStyle =
+    "QScrollBar{background:rgb(217, 233, 246); %1}QScrollBar::handle{background:rgb(139, 207, 215); "
+    "border:2px solid transparent; border-radius:5px;}QScrollBar::handle:hover{background:rgb(139, 207, 215);}"
+    "QScrollBar::sub-line{background:transparent;}QScrollBar::add-line{background:transparent;}";
+const char *const kHomePageChinese = "https://www.varnex.com.cn";
+const char *const kHomePageInternational = "https://www.varnex.com";
+
+QFont ArialFont(int points, int weight)
+{
+    QFont font("Arial", points);
+    font.setWeight(weight);
+    return font;
+}
+} // namespace
+
+FormConfiguration::FormConfiguration(QWidget *parent) : QWidget(parent)
+{
+    m_designFilePath = QString();
+    setWindowIcon(QIcon(":/image/VarnexIcon"));
+    setStyleSheet("background-color: rgb(255, 255, 255);");
+    setWindowTitle(QStringLiteral("VN48 Forge Board ") + QStringLiteral("V1.2.00"));
+
+    m_mainLayout = new QVBoxLayout;
+    CreateActions();
+    CreateMenuBar();
+    RebuildRecentMenu();
+    CreateHeader();
+    m_mainLayout->addLayout(m_headerLayout, 0);
+    CreateToolBar();
+    m_headerLayout->addLayout(m_toolBarLayout);
+    m_headerLayout->addWidget(m_deviceLabel);
+    m_headerLayout->addItem(new QSpacerItem(10, 10, QSizePolicy::Fixed, QSizePolicy::Expanding));
+
+    CreatePageButtons();
+    m_mainLayout->addLayout(m_pageButtonLayout, 1);
+
+    m_pageSplitter = new QSplitter;
+    m_pageSplitter->setStyleSheet("background-color: rgb(238, 245, 247);");
+    m_pageSplitter->setHandleWidth(7);
+    m_pageSplitter->setContentsMargins(0, 0, 0, 5);
+    m_mainLayout->addWidget(m_pageSplitter, 2);
+
+    m_clockConfig = new VN48PLLConfig;
+    m_mainLayout->addWidget(m_clockConfig, 3);
+    m_clockConfig->hide();
+    m_codeView = new FormCodeView(this);
+    m_mainLayout->addWidget(m_codeView, 4);
+    m_codeView->hide();
+    m_mainLayout->setContentsMargins(5, 0, 5, 5);
+
+    auto *content = new QWidgetE(this);
+    content->setContentsMargins(0, 0, 0, 0);
+    content->setLayout(m_mainLayout);
+    auto *scrollArea = new QScrollArea(this);
+    scrollArea->horizontalScrollBar()->setStyleSheet(QString(kScrollBarStyle).arg("height: 12px;"));
+    scrollArea->verticalScrollBar()->setStyleSheet(QString(kScrollBarStyle).arg("width: 12px;"));
+    scrollArea->setWidget(content);
+    scrollArea->setWidgetResizable(true);
+    scrollArea->setFrameShape(QFrame::NoFrame);
+    auto *outer = new QVBoxLayout(this);
+    outer->setContentsMargins(0, 0, 0, 0);
+    outer->addWidget(scrollArea);
+
+    setWindowState(Qt::WindowMaximized);
+    setContentsMargins(0, 0, 0, 0);
+
+    connect(m_pinConfigButton, SIGNAL(clicked()), this, SLOT(PINConfig_PushButton_Clicked()));
+    connect(m_clockConfigButton, SIGNAL(clicked()), this, SLOT(ClockConfig_PushButton_Clicked()));
+    connect(m_codeViewButton, SIGNAL(clicked()), this, SLOT(CodeView_PushButton_Clicked()));
+    connect(m_clockConfig, SIGNAL(SendClockHaveErrorSignal(bool)), this, SLOT(ReciveClockHaveErrorSignal(bool)));
+
+    m_generateCodeThread = new GenerateCodeThread;
+    connect(m_generateCodeThread, SIGNAL(GenerateCodeFinished(bool)), this, SLOT(CodeView_Generate_Finished(bool)));
+}
+
+FormConfiguration::~FormConfiguration()
+{
+    // The pages and the project settings point at the pin model and the records; they go first.
+    ClearDesign();
+    delete m_generateCodeThread;
+    delete m_clockConfig;
+    delete m_pageSplitter;
+    qDeleteAll(m_dmaControllers);
+    qDeleteAll(m_pinList);
+    qDeleteAll(m_nvicInterrupts);
+    qDeleteAll(m_gpioPinTable);
+    delete m_devicePinInfo;
+    delete m_toolBar;
+    delete m_menuBar;
+    qDeleteAll(m_recentActions);
+    const QList<QAction *> actions = {m_newAction, m_openAction, m_saveAction, m_saveAsAction,
+                                      m_packageManagerAction, m_reportAction, m_excelAction,
+                                      m_englishAction, m_chineseAction, m_generateAction,
+                                      m_generateToolAction, m_manualAction, m_versionAction,
+                                      m_downloadAction, m_homePageAction, m_homePageToolAction,
+                                      m_resetAction};
+    qDeleteAll(actions);
+}
+
+void FormConfiguration::StartNewDesign(QTranslator *translator, QString series, QString deviceName,
+                                       QString package)
+{
+    SetTranslator(translator);
+    if (m_peripheralsConfig || m_chipView || m_pageContainer)
+        ClearDesign();
+    InitDesign(series, deviceName, package, nullptr, 0);
+    m_designFilePath.clear();
+    PINConfig_PushButton_Clicked();
+    NewVersionOnlineCheck();
+    show();
+}
+
+void FormConfiguration::CreateActions()
+{
+    struct Spec {
+        QAction **action;
+        QKeySequence shortcut;
+        const char *icon;
+        const char *slot;
+    };
+    const Spec specs[] = {
+        {&m_newAction, QKeySequence::New, nullptr, SLOT(NewProject_Action_Triggered())},
+        {&m_openAction, QKeySequence::Open, nullptr, SLOT(OpenProject_Action_Triggered())},
+        {&m_saveAction, QKeySequence::Save, nullptr, SLOT(SaveProject_Action_Triggered())},
+        {&m_saveAsAction, QKeySequence("Ctrl+Alt+A"), nullptr, SLOT(SaveAsProject_Action_Triggered())},
+        {&m_packageManagerAction, QKeySequence("Ctrl+P"), nullptr, SLOT(PackageManager_Action_Triggered())},
+        {&m_reportAction, QKeySequence("Ctrl+R"), nullptr, SLOT(GenerateReport_Action_Triggered())},
+        {&m_excelAction, QKeySequence("Ctrl+E"), nullptr, SLOT(ExportExcel_Action_Triggered())},
+        {&m_englishAction, QKeySequence(), ":/image/icon_EN01.png", SLOT(English_Action_Triggered())},
+        {&m_chineseAction, QKeySequence(), ":/image/icon_ZH01.png", SLOT(Chinese_Action_Triggered())},
+        {&m_generateAction, QKeySequence("Ctrl+G"), nullptr, SLOT(GeneralCode_Action_Triggered())},
+        {&m_generateToolAction, QKeySequence(), ":/image/generate_code.png", SLOT(GeneralCode_Action_Triggered())},
+        {&m_manualAction, QKeySequence("F1"), nullptr, SLOT(OpenManual_Action_Triggered())},
+        {&m_versionAction, QKeySequence("Alt+V"), nullptr, SLOT(Version_Action_Triggered())},
+        {&m_downloadAction, QKeySequence("Alt+D"), nullptr, SLOT(NewVersionDownload_Triggered())},
+        {&m_homePageAction, QKeySequence("Alt+H"), nullptr, SLOT(GoToHomePage_Triggered())},
+        {&m_homePageToolAction, QKeySequence(), ":/image/icon_home.png", SLOT(GoToHomePage_Triggered())},
+        // Connected while a design is open (CreateAllPages).
+        {&m_resetAction, QKeySequence(), ":/image/icon_return.png", nullptr},
+    };
+    const QFont font = ArialFont(11, 0);
+    for (const Spec &spec : specs) {
+        auto *action = new QAction(nullptr);
+        action->setFont(font);
+        if (!spec.shortcut.isEmpty())
+            action->setShortcut(spec.shortcut);
+        if (spec.icon)
+            action->setIcon(QIcon(spec.icon));
+        if (spec.slot)
+            connect(action, SIGNAL(triggered()), this, spec.slot);
+        *spec.action = action;
+    }
+    m_englishAction->setCheckable(true);
+    m_chineseAction->setCheckable(true);
+    SetLanguageMarks(UiLanguageFlag == 0);
+}
+
+void FormConfiguration::SetLanguageMarks(bool english)
+{
+    m_englishAction->setChecked(english);
+    m_chineseAction->setChecked(!english);
+    m_englishAction->setIcon(QIcon(english ? ":/image/icon_EN02.png" : ":/image/icon_EN01.png"));
+    m_chineseAction->setIcon(QIcon(english ? ":/image/icon_ZH01.png" : ":/image/icon_ZH02.png"));
+}
+
+void FormConfiguration::CreateMenuBar()
+{
+    m_menuBar = new QMenuBar(nullptr);
+    m_menuBar->setFont(ArialFont(13, 75));
+    m_menuBar->setStyleSheet("background-color: rgb(255, 255, 255);");
+    m_menuBar->setStyleSheet("QMenuBar{background-color: rgb(255, 255, 255); spacing: 40px;}"
+                             "QMenuBar::item{background-color: rgb(255, 255, 255); color: black;}");
+    const QFont menuFont = ArialFont(11, 0);
+    auto makeMenu = [&](QMenu *&menu) {
+        menu = new QMenu(m_menuBar);
+        menu->setFont(menuFont);
+        menu->setStyleSheet(kMenuStyle);
+        m_menuBar->addMenu(menu);
+    };
+    makeMenu(m_fileMenu);
+    makeMenu(m_packageMenu);
+    makeMenu(m_generateMenu);
+    makeMenu(m_helpMenu);   // titled by RetranslateUi
+
+    m_fileMenu->addAction(m_newAction);
+    m_fileMenu->addAction(m_openAction);
+    m_fileMenu->addAction(m_saveAction);
+    m_fileMenu->addAction(m_saveAsAction);
+    m_fileMenu->addSeparator();
+    m_fileMenu->addAction(m_reportAction);
+    m_fileMenu->addAction(m_excelAction);
+    m_fileMenu->addSeparator();
+    m_recentMenu = new QMenu(m_fileMenu);
+    m_recentMenu->setFont(menuFont);
+    m_recentMenu->setStyleSheet(kMenuStyle);
+    m_fileMenu->addMenu(m_recentMenu);
+
+    m_packageMenu->addAction(m_packageManagerAction);
+    m_generateMenu->addAction(m_generateAction);
+    m_helpMenu->addAction(m_manualAction);
+    m_helpMenu->addAction(m_downloadAction);
+    m_helpMenu->addAction(m_homePageAction);
+    m_helpMenu->addAction(m_versionAction);
+
+    // Titles other than Help are set here; Help waits for RetranslateUi.
+    m_fileMenu->setTitle(tr("File"));
+    m_packageMenu->setTitle(tr("Package Manager"));
+    m_generateMenu->setTitle(tr("Generate code"));
+    m_recentMenu->setTitle(tr("Resent Design"));
+}
+
+void FormConfiguration::RebuildRecentMenu()
+{
+    // The recent designs list fills this submenu; until then it stays empty.
+    qDeleteAll(m_recentActions);
+    m_recentActions.clear();
+}
+
+void FormConfiguration::CreateToolBar()
+{
+    m_toolBar = new QToolBar(nullptr);
+    m_toolBar->setStyleSheet("QToolBar {background-color: transparent;color: white; spacing: 10;} "
+                             "QToolTip{background-color: rgb(153, 217, 234); color:rgb(60, 60, 60); "
+                             "font-size:14px; border: none;}");
+    m_toolBar->addAction(m_englishAction);
+    m_toolBar->addAction(m_chineseAction);
+    m_toolBar->addSeparator();
+    m_toolBar->addAction(m_resetAction);
+    m_toolBar->addSeparator();
+    m_toolBar->addAction(m_generateToolAction);
+    m_toolBar->addSeparator();
+    m_toolBar->addAction(m_homePageToolAction);
+    m_toolBarLayout = new QHBoxLayout;
+    m_toolBarLayout->addItem(new QSpacerItem(30, 10, QSizePolicy::Expanding, QSizePolicy::Fixed));
+    m_toolBarLayout->addWidget(m_toolBar);
+    m_toolBarLayout->addItem(new QSpacerItem(100, 10, QSizePolicy::Expanding, QSizePolicy::Fixed));
+}
+
+void FormConfiguration::CreateHeader()
+{
+    m_headerLayout = new QHBoxLayout;
+    m_headerLayout->setSpacing(0);
+    m_logoLabel = new QLabel(this);
+    m_logoLabel->setPixmap(QPixmap(":/image/Logo_1.png"));
+    m_logoLabel->setFixedHeight(60);
+    m_headerLayout->addWidget(m_logoLabel);
+    m_headerLayout->addItem(new QSpacerItem(10, 10, QSizePolicy::Fixed, QSizePolicy::Expanding));
+
+    m_menuBox = new QGroupBox(this);
+    m_menuBox->setStyleSheet("background-color: transparent; color: white; border:none");
+    m_menuBox->setFixedHeight(60);
+    m_menuBox->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+    auto *menuLayout = new QVBoxLayout(m_menuBox);
+    menuLayout->addItem(new QSpacerItem(5, 5, QSizePolicy::Fixed, QSizePolicy::Fixed));
+    menuLayout->addWidget(m_menuBar);
+    m_headerLayout->addWidget(m_menuBox);
+    m_headerLayout->addItem(new QSpacerItem(10, 10, QSizePolicy::Expanding, QSizePolicy::Expanding));
+
+    m_deviceLabel = new QLabel(this);
+    m_deviceLabel->setFont(ArialFont(13, 75));
+    m_deviceLabel->setFrameShape(QFrame::Box);
+    m_deviceLabel->setStyleSheet("background-color: transparent; color: rgb(73, 172, 226); "
+                                 "border: 2px solid rgb(73, 172, 226); border-radius:7px;");
+    m_deviceLabel->setMaximumHeight(40);
+}
+
+void FormConfiguration::CreatePageButtons()
+{
+    m_pageButtonLayout = new QHBoxLayout;
+    m_pageButtonLayout->setSpacing(5);
+    const QFont font = ArialFont(13, 60);
+    auto makeButton = [&](QPushButton *&button) {
+        button = new QPushButton(this);
+        button->setFont(font);
+        button->setFixedHeight(28);
+        m_pageButtonLayout->addWidget(button);
+    };
+    makeButton(m_pinConfigButton);
+    makeButton(m_clockConfigButton);
+    makeButton(m_codeViewButton);
+    m_pinConfigButton->setText(tr("Pin out & Configuration"));
+    m_clockConfigButton->setText(tr("Clock Configuration"));
+    m_codeViewButton->setText(tr("Code View"));
+    SwitchView(View::PinOut);
+}
+
+void FormConfiguration::CodeView_Generate_Finished(bool flag)
+{
+    m_generateFinished = true;
+    m_generateResult = flag;
+}
+
+void FormConfiguration::OpenManual_Action_Triggered()
+{
+    const QString manual = UiLanguageFlag == 1 ? "../Documents/UM_VN48_Forge_Board.pdf"
+                                               : "../Documents/UM_VN48_Forge_Board_EN.pdf";
+    const QString path = AppPaths::programDir() + "/" + manual;
+    if (DesktopServices::instance().openFile(path))
+        return;
+    MessageService::Message message;
+    message.kind = MessageService::Kind::Error;
+    message.title = tr("Error");
+    message.text = tr("Can't open manual!");
+    message.buttons = QMessageBox::Ok;
+    message.buttonTexts[QMessageBox::Ok] = tr("Ok");
+    MessageService::instance().show(nullptr, message);
+}
+
+void FormConfiguration::GoToHomePage_Triggered()
+{
+    const bool chinese = QLocale().language() == QLocale::Chinese;
+    DesktopServices::instance().openUrl(QUrl(chinese ? kHomePageChinese : kHomePageInternational));
+}
+
+void FormConfiguration::PackageManager_Action_Triggered()
+{
+    PackageManager manager;
+    if (m_projectSetting)
+        connect(&manager, SIGNAL(emitRepoPathChanged(QString)), m_projectSetting, SLOT(updateRepoPath(QString)));
+    manager.exec();
+}
+
+void FormConfiguration::Version_Action_Triggered()
+{
+    VersionAbout about;
+    about.exec();
+}
+
+void FormConfiguration::closeEvent(QCloseEvent *event)
+{
+    MessageService::Message message;
+    message.kind = MessageService::Kind::Question;
+    message.title = tr("Question");
+    message.text = tr("The current design will be closed. Would you like to save the design?");
+    message.buttons = QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel;
+    message.buttonTexts[QMessageBox::Yes] = tr("Yes1");
+    message.buttonTexts[QMessageBox::No] = tr("No");
+    message.buttonTexts[QMessageBox::Cancel] = tr("Cancel");
+    const QMessageBox::StandardButton answer = MessageService::instance().show(nullptr, message);
+    if (answer == QMessageBox::Cancel || answer == QMessageBox::NoButton) {
+        event->ignore();
+        return;
+    }
+    if (answer == QMessageBox::Yes) {
+        // Saving belongs to the design file writer; until it exists the window stays open
+        // rather than closing as if the design had been saved.
+        event->ignore();
+        return;
+    }
+    QDir codeView(AppPaths::codeViewDir());
+    if (codeView.exists())
+        codeView.removeRecursively();
+    event->accept();
+}
+
+// Commands and routing slots whose behaviour belongs to the design file, generation, report
+// and cross-page rule work; they are connected already so the message map is complete.
+void FormConfiguration::NewProject_Action_Triggered() {}
+void FormConfiguration::OpenProject_Action_Triggered() {}
+void FormConfiguration::SaveProject_Action_Triggered() {}
+void FormConfiguration::SaveAsProject_Action_Triggered() {}
+void FormConfiguration::OpenDesign_List_Clicked() {}
+void FormConfiguration::AllConfigReset() {}
+void FormConfiguration::GeneralCode_Action_Triggered() {}
+void FormConfiguration::GenerateReport_Action_Triggered() {}
+void FormConfiguration::ExportExcel_Action_Triggered() {}
+void FormConfiguration::ReceiveGenerateSplitIPSiganl() {}
+void FormConfiguration::ReceiveIDEorAC56ChangedSiganll() {}
+void FormConfiguration::NewVersionOnlineCheck() {}
+void FormConfiguration::NewVersionDownload_Triggered() {}
+void FormConfiguration::ReceiveSemaphore_From_OtherIP(QString, QStringList, bool) {}
+void FormConfiguration::ReciveAllConfigedSignals(DevicePinInfo *, bool, QString) {}
+void FormConfiguration::ReciveIPPinSignals_FormIP(QList<ModeSignal>, QList<ModeSignal>, bool, QString) {}
+void FormConfiguration::ReciveClearIPPinSignals_FormIP(QList<ModeSignal>, bool, QString) {}
+void FormConfiguration::ReceiveIPStatusFlag(QString, IPSTATUS, bool) {}
+void FormConfiguration::ReciveClockHaveErrorSignal(bool) {}
+void FormConfiguration::ReceiveParamList_From_OtherIP(QList<RefParameter>, QString) {}
+void FormConfiguration::ReceiveParamList_From_OtherMid(QList<RefParameter>, QString) {}
+void FormConfiguration::ReceivePerpheralsGPIOSettingChangeSignals(QString, QString) {}
+void FormConfiguration::ReceiveSingleGPIOSettingChangeSignals(QString) {}
+void FormConfiguration::ReceiveSingleDMARequestInfoChangeSignals() {}
+void FormConfiguration::ReceivePerpheralsDMARequestChangeSignals() {}
+void FormConfiguration::Receive_FREERTOS_INTERRUPT_PRIORITY(QString) {}
+void FormConfiguration::ReceiveRefreshNVIC(QString) {}
+void FormConfiguration::ReceiveLextFlag(bool, bool) {}
+void FormConfiguration::ReceiveHextFlag(bool, bool) {}
+void FormConfiguration::ReceiveClockOutPin(int) {}
+void FormConfiguration::ReceiveClockOut1Pin(int) {}
+void FormConfiguration::ReceiveClockOut2Pin(int) {}

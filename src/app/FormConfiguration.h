@@ -1,0 +1,255 @@
+#pragma once
+
+#include "DMAControllerInfo.h"
+#include "DesignRecords.h"
+#include "chipdb/ChipDbTypes.h"
+#include "chipdb/ChipKind.h"
+#include "chipdb/DeviceRecords.h"
+#include "chipdb/ModeRecords.h"
+#include "chipdb/ParameterRecords.h"
+#include "chipdb/XmlElementNode.h"
+
+#include <QByteArray>
+#include <QList>
+#include <QPointer>
+#include <QString>
+#include <QWidget>
+
+class ChipView;
+class DMA_Configuration;
+class DevicePinInfo;
+class FormCodeView;
+class GenerateCodeThread;
+class GenerateCode_All;
+class GPIO_Configuration;
+class GPIOSettingWidget;
+class IP_ModeAndConfiguration;
+class Mid_ModeAndConfiguration;
+class NVIC_Configuration;
+class PeripheralsConfig;
+class ProjectSetting;
+class QAction;
+class QGroupBox;
+class QHBoxLayout;
+class QLabel;
+class QMenu;
+class QMenuBar;
+class QProgressDialog;
+class QPushButton;
+class QSplitter;
+class QToolBar;
+class QTranslator;
+class QVBoxLayout;
+class QWidgetE;
+class VN48PLLConfig;
+
+// The configuration window of an open design: pin view, peripheral tree and every page of the
+// design, the clock page and the code view, with the menus and tool bar around them. One
+// instance lives for the whole run; it holds one design at a time.
+class FormConfiguration : public QWidget
+{
+    Q_OBJECT
+public:
+    explicit FormConfiguration(QWidget *parent = nullptr);
+    ~FormConfiguration() override;
+
+    // Entry of the start page's "New": opens a new design for the chosen device in this window
+    // and shows it. Tears down a design that is open.
+    void StartNewDesign(QTranslator *translator, QString series, QString deviceName, QString package);
+
+    void SetTranslator(QTranslator *translator) { m_translator = translator; }
+    void InitDesign(QString series, QString deviceName, QString package, QProgressDialog *loading,
+                    int progressBase);
+    void ClearDesign();
+    void RetranslateUi();
+    void ShowGeneratedCodeView();
+    static ChipKind ChipKindFromSeries(QString series) { return ::ChipKindFromSeries(series); }
+
+    // --- DMA request list ---
+    void BuildAllDMARequests();
+    static QList<DMARequest *> BuildDMARequests(DMAControllerInfo *controller);
+    static void FillDMARequestParameters(DMARequest *request, const XmlElementNode &tree);
+    static QString GetDMAValueDisplayText(const XmlElementNode &tree, QString instance, QString name,
+                                          QString value);
+    static void MergeDMAChannelSlots(DMAControllerInfo *controller);
+    static void AttachRequestChannels(DMARequest *request, const QList<DMAModeInfo> &modeTree);
+    static QList<DMAChannelOption *> ReadDMAChannelOptions(DMAControllerInfo *controller);
+    static int ReadDMAModeTree(DMAControllerInfo *controller);
+
+    // --- design records ---
+    // One interrupt record from an "IRQn" value; false when the value does not match.
+    static bool ParseInterruptValue(const PossibleValue &value, NvicInterruptInfo *record);
+
+    // One connection of the message map, as CreateAllPages made it.
+    struct PageConnection {
+        QPointer<QObject> sender;
+        QByteArray signal;
+        QPointer<QObject> receiver;
+        QByteArray slot;
+    };
+    QList<PageConnection> Connections() const { return m_connections; }
+
+    // Runs a generator on the generation thread and waits for it, keeping paint and timer events
+    // flowing but no user input. Deletes the generator. The result of Generate.
+    bool RunGenerator(int chipKind, QString outputPath, GenerateCode_All *generator);
+
+    // --- members (used directly by the window's operations) ---
+    GenerateCodeThread *m_generateCodeThread = nullptr;
+    bool m_generateFinished = false;
+    bool m_generateResult = false;
+    QTranslator *m_translator = nullptr;
+    QString m_series;
+    QString m_mcuName;
+    QString m_mcuPackage;
+    unsigned int m_mcuPid = 0;
+    QString m_deviceFilePath;
+    ProjectSetting *m_projectSetting = nullptr;
+    QVBoxLayout *m_mainLayout = nullptr;
+    QSplitter *m_pageSplitter = nullptr;
+    QHBoxLayout *m_headerLayout = nullptr;
+    QLabel *m_logoLabel = nullptr;
+    QLabel *m_deviceLabel = nullptr;
+    QGroupBox *m_menuBox = nullptr;
+    QHBoxLayout *m_pageButtonLayout = nullptr;
+    QPushButton *m_pinConfigButton = nullptr;
+    QPushButton *m_clockConfigButton = nullptr;
+    QPushButton *m_codeViewButton = nullptr;
+    VN48PLLConfig *m_clockConfig = nullptr;
+    FormCodeView *m_codeView = nullptr;
+    QMenu *m_fileMenu = nullptr;
+    QMenu *m_packageMenu = nullptr;
+    QMenu *m_generateMenu = nullptr;
+    QMenu *m_helpMenu = nullptr;
+    QMenu *m_recentMenu = nullptr;
+    QAction *m_newAction = nullptr;
+    QAction *m_openAction = nullptr;
+    QAction *m_saveAction = nullptr;
+    QAction *m_saveAsAction = nullptr;
+    QAction *m_packageManagerAction = nullptr;
+    QAction *m_reportAction = nullptr;
+    QAction *m_excelAction = nullptr;
+    QAction *m_englishAction = nullptr;
+    QAction *m_chineseAction = nullptr;
+    QAction *m_generateAction = nullptr;
+    QAction *m_generateToolAction = nullptr;
+    QAction *m_manualAction = nullptr;
+    QAction *m_versionAction = nullptr;
+    QAction *m_downloadAction = nullptr;
+    QAction *m_homePageAction = nullptr;
+    QAction *m_homePageToolAction = nullptr;
+    QAction *m_resetAction = nullptr;
+    QList<QAction *> m_recentActions;
+    QMenuBar *m_menuBar = nullptr;
+    QHBoxLayout *m_toolBarLayout = nullptr;
+    QToolBar *m_toolBar = nullptr;
+    XmlElementNode m_gpioDescription;
+    XmlElementNode m_nvicDescription;
+    QList<DMAControllerInfo *> m_dmaControllers;
+    PeripheralsConfig *m_peripheralsConfig = nullptr;
+    ChipView *m_chipView = nullptr;
+    QWidgetE *m_pageContainer = nullptr;
+    DevicePinInfo *m_devicePinInfo = nullptr;
+    QList<IPListItem> m_peripheralList;
+    QList<IPListItem> m_middlewareList;
+    QList<IP_ModeAndConfiguration *> m_ipPages;
+    GPIO_Configuration *m_gpioPage = nullptr;
+    NVIC_Configuration *m_nvicPage = nullptr;
+    QList<DMA_Configuration *> m_dmaPages;
+    QList<PinConfigRecord *> m_pinList;
+    QList<NvicInterruptInfo *> m_nvicInterrupts;
+    QList<GpioPinDescription *> m_gpioPinTable;
+    QList<GPIOSettingWidget *> m_ipGpioSettings;
+    QList<Mid_ModeAndConfiguration *> m_midPages;
+    int m_progressValue = 0;
+    QString m_designFilePath;
+    bool m_newDesign = true;
+
+signals:
+    void QueryIPSignal_ToChipView(QString sendIPName);
+
+public slots:
+    void PINConfig_PushButton_Clicked();
+    void ClockConfig_PushButton_Clicked();
+    void CodeView_PushButton_Clicked();
+    void GetSelectIPName(QString ipName);
+    void CodeView_Generate_Finished(bool flag);
+    void NewProject_Action_Triggered();
+    void OpenProject_Action_Triggered();
+    void SaveProject_Action_Triggered();
+    void SaveAsProject_Action_Triggered();
+    void OpenDesign_List_Clicked();
+    void AllConfigReset();
+    void GeneralCode_Action_Triggered();
+    void GenerateReport_Action_Triggered();
+    void ExportExcel_Action_Triggered();
+    void ReceiveGenerateSplitIPSiganl();
+    void ReceiveIDEorAC56ChangedSiganll();
+    void NewVersionOnlineCheck();
+    void English_Action_Triggered();
+    void Chinese_Action_Triggered();
+    void OpenManual_Action_Triggered();
+    void NewVersionDownload_Triggered();
+    void GoToHomePage_Triggered();
+    void PackageManager_Action_Triggered();
+    void Version_Action_Triggered();
+    void ReceiveSemaphore_From_OtherIP(QString ipInstanceName, QStringList SemaphoreName, bool validFlag);
+    void ReciveAllConfigedSignals(DevicePinInfo *m_devicePinInfo, bool updateControlFlagM, QString sendIPName);
+    void ReciveIPPinSignals_FormIP(QList<ModeSignal> ipAllPinSignals, QList<ModeSignal> ipValidPinSignals,
+                                   bool updateControlFlag, QString sendIPName);
+    void ReciveClearIPPinSignals_FormIP(QList<ModeSignal> ipAllPinSignals, bool updateControlFlag,
+                                        QString sendIPName);
+    void ReceiveIPStatusFlag(QString ipName, IPSTATUS statusFlag, bool UpdateClockConfigFlag);
+    void ReciveClockHaveErrorSignal(bool flag);
+    void ReceiveParamList_From_OtherIP(QList<RefParameter> RefParameterList, QString IPName);
+    void ReceiveParamList_From_OtherMid(QList<RefParameter> RefParameterList, QString MidName);
+    void ReceivePerpheralsGPIOSettingChangeSignals(QString instanceName, QString signalName);
+    void ReceiveSingleGPIOSettingChangeSignals(QString pinSignal);
+    void ReceiveSingleDMARequestInfoChangeSignals();
+    void ReceivePerpheralsDMARequestChangeSignals();
+    void Receive_FREERTOS_INTERRUPT_PRIORITY(QString priorityNum);
+    void ReceiveRefreshNVIC(QString sendIpInstanceName);
+    void ReceiveLextFlag(bool EnableFlag, bool bypassFlag);
+    void ReceiveHextFlag(bool EnableFlag, bool bypassFlag);
+    void ReceiveClockOutPin(int pinNum);
+    void ReceiveClockOut1Pin(int pinNum);
+    void ReceiveClockOut2Pin(int pinNum);
+
+protected:
+    void closeEvent(QCloseEvent *event) override;
+
+private:
+    enum class View { PinOut, Clock, Code };
+
+    void CreateActions();
+    void CreateMenuBar();
+    void CreateToolBar();
+    void CreateHeader();
+    void CreatePageButtons();
+    void RebuildRecentMenu();
+    void SetLanguageMarks(bool english);
+    void SwitchView(View view);
+
+    void CreateAllPages(QProgressDialog *loading, int progressBase);
+    void ProgressStep(QProgressDialog *dialog);
+    void Wire(QObject *sender, const char *signal, QObject *receiver, const char *slot);
+    void Unwire(QObject *object);
+
+    void LoadIPLists();
+    XmlElementNode LoadSystemIPDescription(QString instanceName);
+    void BuildGpioPinTable(XmlElementNode tree);
+    void BuildPinList();
+    void BuildInterruptList();
+    void SelectClockPage(QString series);
+    void InitDMAControllers();
+
+    int GenerateCodeView(QString &outputPath);
+
+    bool ApplyUiLanguage(int language);
+    void RetranslateDMARequests();
+    void RetranslateDMAChannels();
+    void RetranslatePinParameters();
+    void RetranslateInterrupts();
+    bool ConfirmLanguageSwitch();
+
+    QList<PageConnection> m_connections;
+};

@@ -1,0 +1,188 @@
+// Switching the interface language while a design is open.
+#include "FormConfiguration.h"
+
+#include "PeripheralsConfig.h"
+#include "app/services/AppPaths.h"
+#include "app/services/MessageService.h"
+#include "chipdb/ChipDatabaseReader.h"
+#include "chipdb/UiLanguage.h"
+#include "clock/VN48PLLConfig.h"
+#include "output/FormCodeView.h"
+#include "output/ProjectSetting.h"
+#include "pages/middleware/Mid_ModeAndConfiguration.h"
+#include "pages/peripheral/IP_ModeAndConfiguration.h"
+#include "pages/system/DMA_Configuration.h"
+#include "pages/system/GPIO_Configuration.h"
+#include "pages/system/NVIC_Configuration.h"
+#include "pinview/ChipView.h"
+
+#include <QAction>
+#include <QCoreApplication>
+#include <QFile>
+#include <QMenu>
+#include <QPushButton>
+#include <QTranslator>
+
+namespace {
+// Re-chooses the display texts of a parameter; any flag but 0 and 1 leaves them.
+void SwitchParameterTexts(RefParameter &parameter, const std::function<void(PossibleValue &)> &onValue = {})
+{
+    if (UiLanguageFlag != 0 && UiLanguageFlag != 1)
+        return;
+    const bool english = UiLanguageFlag == 0;
+    parameter.DisplayComment = english ? parameter.Comment : parameter.CommentCH;
+    parameter.DisplayGroup = english ? parameter.Group : parameter.GroupCH;
+    for (PossibleValue &value : parameter.PossibleValues) {
+        value.DisplayComment = english ? value.Comment : value.CommentCH;
+        if (onValue)
+            onValue(value);
+    }
+}
+} // namespace
+
+bool FormConfiguration::ConfirmLanguageSwitch()
+{
+    MessageService::Message message;
+    message.kind = MessageService::Kind::Question;
+    message.title = tr("Question");
+    message.text = tr("Are you sure to switch language?");
+    message.buttons = QMessageBox::Yes | QMessageBox::Cancel;
+    message.buttonTexts[QMessageBox::Yes] = tr("Yes");
+    message.buttonTexts[QMessageBox::Cancel] = tr("Cancel");
+    return MessageService::instance().show(nullptr, message) == QMessageBox::Yes;
+}
+
+void FormConfiguration::English_Action_Triggered()
+{
+    if (UiLanguageFlag != 0 && ConfirmLanguageSwitch())
+        ApplyUiLanguage(0);
+    SetLanguageMarks(UiLanguageFlag == 0);
+}
+
+void FormConfiguration::Chinese_Action_Triggered()
+{
+    if (UiLanguageFlag != 1 && ConfirmLanguageSwitch())
+        ApplyUiLanguage(1);
+    SetLanguageMarks(UiLanguageFlag == 0);
+}
+
+bool FormConfiguration::ApplyUiLanguage(int language)
+{
+    // Without an installed translator nothing is switched, the flag included, so that the
+    // flag, the texts and the stored setting keep agreeing.
+    if (!m_translator || !QCoreApplication::removeTranslator(m_translator))
+        return false;
+    SetUiLanguageFlag(language);
+    m_translator->load(language == 1 ? ":/image/tr_zh.qm" : ":/image/tr_en.qm");
+    QCoreApplication::installTranslator(m_translator);
+
+    RetranslateUi();
+    if (m_projectSetting)
+        m_projectSetting->RetranslateUi();
+    if (m_peripheralsConfig)
+        m_peripheralsConfig->RetranslateUi();
+    if (m_chipView)
+        m_chipView->RetranslateUi();
+    RetranslateDMARequests();
+    RetranslateDMAChannels();
+    RetranslatePinParameters();
+    RetranslateInterrupts();
+    for (IP_ModeAndConfiguration *page : qAsConst(m_ipPages))
+        page->RetranslateUi();
+    for (Mid_ModeAndConfiguration *page : qAsConst(m_midPages))
+        page->RetranslateUi();
+    if (m_gpioPage)
+        m_gpioPage->RetranslateUi();
+    if (m_nvicPage)
+        m_nvicPage->RetranslateUi();
+    for (DMA_Configuration *page : qAsConst(m_dmaPages))
+        page->RetranslateUi();
+    if (m_chipView)
+        m_chipView->ReceiveGPIOQuerySignals(QString(), QString());
+
+    const QString config = AppPaths::configFile();
+    if (!QFile::exists(config))
+        ChipDatabaseReader::CreateConfigFile(config);
+    ChipDatabaseReader::WriteConfigValue(config, "Language", language == 1 ? "UI_CH" : "UI_EN");
+    return true;
+}
+
+void FormConfiguration::RetranslateUi()
+{
+    m_newAction->setText(tr("New Design"));
+    m_openAction->setText(tr("Open Design"));
+    m_saveAction->setText(tr("Save Design"));
+    m_saveAsAction->setText(tr("Design Save As"));
+    m_packageManagerAction->setText(tr("Package Manager"));
+    m_reportAction->setText(tr("Generate Report"));
+    m_excelAction->setText(tr("Generate Pin Configuration Excel"));
+    m_englishAction->setText(tr("English"));
+    m_chineseAction->setText(tr("Chinese"));
+    m_generateAction->setText(tr("Generate code"));
+    m_generateToolAction->setText(tr("Generate code"));
+    m_manualAction->setText(tr("Open Manual"));
+    m_versionAction->setText(tr("Version"));
+    m_downloadAction->setText(tr("New version download"));
+    m_homePageAction->setText(tr("Go to Varnex home page"));
+    m_homePageToolAction->setText(tr("Go to Varnex home page"));
+    m_resetAction->setText(tr("Reset All Configurations"));
+    m_fileMenu->setTitle(tr("File"));
+    m_packageMenu->setTitle(tr("Package Manager"));
+    m_generateMenu->setTitle(tr("Generate code"));
+    m_helpMenu->setTitle(tr("Help"));
+    m_recentMenu->setTitle(tr("Resent Design"));
+    m_pinConfigButton->setText(tr("Pin out & Configuration"));
+    m_clockConfigButton->setText(tr("Clock Configuration"));
+    m_codeViewButton->setText(tr("Code View"));
+    SetLanguageMarks(UiLanguageFlag == 0);
+    if (m_clockConfig)
+        m_clockConfig->RetranslateUi();
+    if (m_codeView)
+        m_codeView->RetranslateUi();
+}
+
+void FormConfiguration::RetranslateDMARequests()
+{
+    for (DMAControllerInfo *controller : qAsConst(m_dmaControllers))
+        for (DMARequest *request : qAsConst(controller->requests))
+            for (RefParameter &parameter : request->parameters) {
+                if (parameter.Name != "Instance") {
+                    SwitchParameterTexts(parameter);
+                    continue;
+                }
+                SwitchParameterTexts(parameter, [request](PossibleValue &value) {
+                    if (value.Value == request->channelKey)
+                        request->channel = value.DisplayComment;
+                });
+            }
+}
+
+void FormConfiguration::RetranslateDMAChannels()
+{
+    for (DMAControllerInfo *controller : qAsConst(m_dmaControllers)) {
+        const QList<DMAChannelOption *> fresh = ReadDMAChannelOptions(controller);
+        for (int i = 0; i < fresh.size() && i < controller->channelOptions.size(); ++i)
+            controller->channelOptions[i]->text = fresh.at(i)->text;
+        qDeleteAll(fresh);
+    }
+}
+
+void FormConfiguration::RetranslatePinParameters()
+{
+    for (PinConfigRecord *pin : qAsConst(m_pinList))
+        for (RefParameter &parameter : pin->gpioParameters)
+            SwitchParameterTexts(parameter);
+}
+
+void FormConfiguration::RetranslateInterrupts()
+{
+    for (NvicInterruptInfo *info : qAsConst(m_nvicInterrupts)) {
+        if (UiLanguageFlag == 0) {
+            info->displayName = info->name;
+            info->displayDescription = info->description;
+        } else if (UiLanguageFlag == 1) {
+            info->displayName = info->nameCH;
+            info->displayDescription = info->descriptionCH;
+        }
+    }
+}

@@ -1,0 +1,231 @@
+// The three views of the window and the choice of page inside the pin-out view.
+#include "FormConfiguration.h"
+
+#include "GenerateCodeThread.h"
+#include "QWidgetE.h"
+#include "app/services/AppPaths.h"
+#include "clock/VN48PLLConfig.h"
+#include "codegen/families/GenerateCode_All.h"
+#include "output/FormCodeView.h"
+#include "pages/middleware/Mid_ModeAndConfiguration.h"
+#include "pages/peripheral/IP_ModeAndConfiguration.h"
+#include "pages/system/DMA_Configuration.h"
+#include "pages/system/GPIO_Configuration.h"
+#include "pages/system/NVIC_Configuration.h"
+#include "pages/system/NVIC_Settings.h"
+
+#include <QApplication>
+#include <QEventLoop>
+#include <QProgressDialog>
+#include <QPushButton>
+#include <QSplitter>
+#include <QThread>
+
+namespace {
+const char *const kCurrentButton = "background-color: rgb(35, 184, 198); color: white;  "
+                                   "border-top-left-radius:5px; border-top-right-radius:5px;";
+const char *const kOtherButton = "background-color: rgb(85, 126, 191); color: white;  "
+                                 "border-top-left-radius:5px; border-top-right-radius:5px;";
+} // namespace
+
+void FormConfiguration::SwitchView(View view)
+{
+    m_pinConfigButton->setStyleSheet(view == View::PinOut ? kCurrentButton : kOtherButton);
+    m_clockConfigButton->setStyleSheet(view == View::Clock ? kCurrentButton : kOtherButton);
+    m_codeViewButton->setStyleSheet(view == View::Code ? kCurrentButton : kOtherButton);
+    if (!m_pageSplitter || !m_clockConfig || !m_codeView)
+        return;
+    m_pageSplitter->setVisible(view == View::PinOut);
+    m_clockConfig->setVisible(view == View::Clock);
+    m_codeView->setVisible(view == View::Code);
+    m_codeView->SetFindDialogHidden(true);
+}
+
+void FormConfiguration::PINConfig_PushButton_Clicked()
+{
+    if (!m_pageSplitter || !m_clockConfig || !m_codeView)
+        return;
+    setCursor(Qt::WaitCursor);
+    static const QStringList adcCommonSeries = {"VN48C650", "VN48C652", "VN48D240", "VN48D244",
+                                                "VN48C680", "VN48C681", "VN48C683"};
+    if (adcCommonSeries.contains(m_series)) {
+        QList<RefParameter> common;
+        for (IP_ModeAndConfiguration *page : qAsConst(m_ipPages))
+            if (page->GetInstanceName() == "ADC-Common") {
+                common = page->GetParamList();
+                break;
+            }
+        if (!common.isEmpty())
+            for (IP_ModeAndConfiguration *page : qAsConst(m_ipPages)) {
+                const QString name = page->GetInstanceName();
+                if (name == "ADC1" || name == "ADC2" || name == "ADC3")
+                    page->ApplyADCCommonParams(common, "ADC-Common", false);
+            }
+    }
+    if (m_pageSplitter->isHidden())
+        SwitchView(View::PinOut);
+    setCursor(Qt::ArrowCursor);
+}
+
+void FormConfiguration::ClockConfig_PushButton_Clicked()
+{
+    if (!m_pageSplitter || !m_clockConfig || !m_codeView || !m_clockConfig->isHidden())
+        return;
+    SwitchView(View::Clock);
+}
+
+void FormConfiguration::CodeView_PushButton_Clicked()
+{
+    if (!m_pageSplitter || !m_clockConfig || !m_codeView)
+        return;
+    if (m_codeView->isHidden()) {
+        QProgressDialog busy;
+        busy.setMinimumSize(400, 80);
+        busy.setWindowModality(Qt::ApplicationModal);
+        busy.setWindowFlags(Qt::Dialog | Qt::FramelessWindowHint | Qt::WindowTitleHint);
+        busy.setLabelText(tr("Generate code, Please Waiting..."));
+        busy.setCancelButton(nullptr);
+        busy.setRange(0, 0);
+        QFont font("Arial", 13);
+        font.setWeight(60);
+        busy.setFont(font);
+        busy.setStyleSheet("QProgressBar{text-align:center;}");
+        busy.show();
+        QApplication::processEvents();
+        ShowGeneratedCodeView();
+        busy.close();
+    }
+    m_codeView->SetFindDialogHidden(true);
+}
+
+void FormConfiguration::ShowGeneratedCodeView()
+{
+    QString outputPath;
+    const int result = GenerateCodeView(outputPath);
+    if (result == 1) {
+        SwitchView(View::Clock);
+    } else if (result == 2 || result == 3) {
+        SwitchView(View::PinOut);
+    } else {
+        m_codeView->ShowProjectTree(outputPath);
+        m_codeView->ReloadOpenFiles();
+        SwitchView(View::Code);
+    }
+    m_generateFinished = true;
+}
+
+// Generation for the code preview: the clock check, then the family generator of the chip
+// kind into the preview folder. 0 generated, 1 clock rejected, 4 generation failed.
+int FormConfiguration::GenerateCodeView(QString &outputPath)
+{
+    if (!m_clockConfig->CheckClockConfig())
+        return 1;
+    outputPath = AppPaths::codeViewDir() + "/project";
+    const int kind = ChipKindFromSeries(m_series);
+    return RunGenerator(kind, outputPath, GenerateCode_All::CreateForKind(kind)) ? 0 : 4;
+}
+
+bool FormConfiguration::RunGenerator(int chipKind, QString outputPath, GenerateCode_All *generator)
+{
+    m_generateFinished = false;
+    m_generateResult = false;
+    m_generateCodeThread->StartGeneration(chipKind, outputPath, generator);
+    while (!m_generateFinished) {
+        QApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
+        QThread::msleep(10);
+    }
+    const bool result = m_generateResult;
+    // The worker is done with the generator once it has reported.
+    m_generateCodeThread->wait();
+    delete generator;
+    return result;
+}
+
+void FormConfiguration::GetSelectIPName(QString ipName)
+{
+    setCursor(Qt::WaitCursor);
+    if (m_pageContainer) {
+        m_pageContainer->show();
+        auto hidePeripheralAndMiddleware = [this]() {
+            for (IP_ModeAndConfiguration *page : qAsConst(m_ipPages))
+                page->hide();
+            for (Mid_ModeAndConfiguration *page : qAsConst(m_midPages))
+                page->hide();
+        };
+        if (ipName == "GPIO") {
+            if (m_gpioPage) {
+                m_gpioPage->show();
+                m_gpioPage->RefreshTabs();
+            }
+            if (m_nvicPage)
+                m_nvicPage->hide();
+            for (DMA_Configuration *page : qAsConst(m_dmaPages))
+                page->hide();
+            hidePeripheralAndMiddleware();
+        } else if (ipName == "NVIC") {
+            if (m_nvicPage) {
+                m_nvicPage->show();
+                QStringList channelKeys;
+                for (DMAControllerInfo *controller : qAsConst(m_dmaControllers))
+                    for (DMARequest *request : qAsConst(controller->requests))
+                        if (request->state == DMARequest::InUse)
+                            channelKeys.append(request->channelKey);
+                m_nvicPage->GetNVICSettings()->UpdateDMAInterrupts(channelKeys);
+                m_nvicPage->GetNVICSettings()->RefreshTable();
+            }
+            if (m_gpioPage)
+                m_gpioPage->hide();
+            for (DMA_Configuration *page : qAsConst(m_dmaPages))
+                page->hide();
+            hidePeripheralAndMiddleware();
+        } else if (ipName == "DMA" || ipName == "EDMA") {
+            for (DMA_Configuration *page : qAsConst(m_dmaPages)) {
+                if (page->GetName() == ipName) {
+                    page->show();
+                    page->RefreshRequestTables();
+                } else {
+                    page->hide();
+                }
+            }
+            if (m_gpioPage)
+                m_gpioPage->hide();
+            if (m_nvicPage)
+                m_nvicPage->hide();
+            hidePeripheralAndMiddleware();
+        } else {
+            if (m_gpioPage)
+                m_gpioPage->hide();
+            if (m_nvicPage)
+                m_nvicPage->hide();
+            for (DMA_Configuration *page : qAsConst(m_dmaPages))
+                page->hide();
+            for (IP_ModeAndConfiguration *page : qAsConst(m_ipPages)) {
+                if (page->GetInstanceName() == ipName) {
+                    page->show();
+                    page->ApplyPendingSignalRefresh();
+                    page->UpdateParamPanelVisibility();
+                    page->RebuildConfigTabs();
+                    page->RefreshNVICInterrupts();
+                    page->RefreshDMATables();
+                    page->SetPageShown(true);
+                } else {
+                    page->hide();
+                    page->SetPageShown(false);
+                }
+            }
+            for (Mid_ModeAndConfiguration *page : qAsConst(m_midPages)) {
+                if (page->GetName() == ipName) {
+                    page->show();
+                    page->UpdatePanelVisibility();
+                    page->RebuildParamTabs();
+                    page->UpdateTabVisibility();
+                    page->RefreshParamTabParams();
+                } else {
+                    page->hide();
+                }
+            }
+        }
+    }
+    setCursor(Qt::ArrowCursor);
+    emit QueryIPSignal_ToChipView(ipName);
+}

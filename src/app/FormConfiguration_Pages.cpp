@@ -1,0 +1,293 @@
+// Building the pages of a design and the message map between them.
+#include "FormConfiguration.h"
+
+#include "PeripheralsConfig.h"
+#include "QWidgetE.h"
+#include "clock/VN48PLLConfig.h"
+#include "output/ProjectSetting.h"
+#include "pages/middleware/Mid_ModeAndConfiguration.h"
+#include "pages/peripheral/IP_ModeAndConfiguration.h"
+#include "pages/system/DMA_Configuration.h"
+#include "pages/system/GPIO_Configuration.h"
+#include "pages/system/NVIC_Configuration.h"
+#include "pinview/ChipView.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QDesktopWidget>
+#include <QProgressDialog>
+#include <QScreen>
+#include <QSplitter>
+#include <QVBoxLayout>
+
+void FormConfiguration::Wire(QObject *sender, const char *signal, QObject *receiver, const char *slot)
+{
+    if (connect(sender, signal, receiver, slot))
+        m_connections.append({sender, QByteArray(signal), receiver, QByteArray(slot)});
+}
+
+// Removes every recorded connection in which the object takes part.
+void FormConfiguration::Unwire(QObject *object)
+{
+    for (int i = m_connections.size() - 1; i >= 0; --i) {
+        const PageConnection &c = m_connections.at(i);
+        if (c.sender != object && c.receiver != object && c.sender && c.receiver)
+            continue;
+        if (c.sender && c.receiver)
+            disconnect(c.sender, c.signal.constData(), c.receiver, c.slot.constData());
+        m_connections.removeAt(i);
+    }
+}
+
+void FormConfiguration::ProgressStep(QProgressDialog *dialog)
+{
+    ++m_progressValue;
+    // Reaching the maximum would reset and hide the dialog before the pages are all in place.
+    dialog->setValue(qBound(dialog->minimum(), m_progressValue, dialog->maximum()));
+    QApplication::processEvents();
+}
+
+void FormConfiguration::CreateAllPages(QProgressDialog *loading, int progressBase)
+{
+    const QScreen *screen = QGuiApplication::primaryScreen();
+    const int unit = (screen ? screen->availableGeometry().width() : 1920) / 30;
+    m_pageSplitter->setOrientation(Qt::Horizontal);
+
+    m_peripheralsConfig = new PeripheralsConfig(m_peripheralList, m_middlewareList);
+    m_peripheralsConfig->m_size = QSize(4 * unit, m_peripheralsConfig->height());
+    m_pageSplitter->addWidget(m_peripheralsConfig);
+    m_peripheralsConfig->hide();
+    Wire(m_peripheralsConfig, SIGNAL(SendIPName(QString)), this, SLOT(GetSelectIPName(QString)));
+
+    m_chipView = new ChipView(m_devicePinInfo);
+    m_chipView->m_size = QSize(13 * unit, m_chipView->height());
+    m_chipView->setContentsMargins(0, 0, 5, 0);
+    Wire(this, SIGNAL(QueryIPSignal_ToChipView(QString)), m_chipView, SLOT(ReceiveQueryIPSignal(QString)));
+
+    const int entries = m_peripheralList.size() + m_middlewareList.size();
+    QProgressDialog *dialog = loading;
+    if (dialog) {
+        dialog->setRange(0, progressBase + 2 * entries);
+    } else {
+        dialog = new QProgressDialog;
+        dialog->setRange(0, entries + 3);
+    }
+    // The caller of a passed-in dialog goes on counting; nothing here may reset it.
+    dialog->setAutoReset(false);
+    dialog->setAutoClose(false);
+    dialog->setWindowTitle("VN48 Forge Board");
+    dialog->setMinimumSize(400, 120);
+    dialog->setWindowModality(Qt::ApplicationModal);
+    dialog->setWindowIcon(QIcon(":/image/VarnexIcon"));
+    dialog->setWindowFlags(Qt::Dialog | Qt::WindowTitleHint);
+    dialog->setLabelText(tr("Loading......"));
+    dialog->setCancelButton(nullptr);
+    QFont font("Arial", 13);
+    font.setWeight(60);
+    dialog->setFont(font);
+    dialog->setStyleSheet("QProgressDialog{background-image: url(:/image/PPT cover.png);}"
+                          "QProgressBar{text-align:center;}"
+                          "QProgressBar::chunk{border: none; background: rgb(129, 192, 234)}");
+    dialog->show();
+    m_progressValue = 0;
+    dialog->setValue(0);
+    QApplication::processEvents();
+
+    m_pageContainer = new QWidgetE(this);
+    auto *layout = new QVBoxLayout;
+
+    for (const IPListItem &entry : qAsConst(m_peripheralList)) {
+        const QString name = entry.InstanceName;
+        if (name == "GPIO" || name == "NVIC" || name == "DMA" || name == "EDMA")
+            continue;
+        auto *page = new IP_ModeAndConfiguration(m_series, m_mcuName, entry, m_devicePinInfo, m_gpioDescription, this);
+        page->SetClockConfig(m_clockConfig);
+        page->SetPinList(m_pinList);
+        page->SetInterruptList(m_nvicInterrupts);
+        page->SetDMAControllerList(m_dmaControllers);
+        page->hide();
+        Wire(page, SIGNAL(SendIPPinSignals(QList<ModeSignal>, QList<ModeSignal>, bool, QString)), this,
+             SLOT(ReciveIPPinSignals_FormIP(QList<ModeSignal>, QList<ModeSignal>, bool, QString)));
+        Wire(page, SIGNAL(ClearIPPinSignals(QList<ModeSignal>, bool, QString)), this,
+             SLOT(ReciveClearIPPinSignals_FormIP(QList<ModeSignal>, bool, QString)));
+        Wire(page, SIGNAL(SendPinRemapFlag(bool)), m_chipView, SLOT(ReceivePinRemapFlag(bool)));
+        Wire(page, SIGNAL(SendPinRemapFlag1(bool)), m_chipView, SLOT(ReceivePinRemapFlag1(bool)));
+        Wire(page, SIGNAL(SendGPIOQuerySignals(QString, QString)), m_chipView,
+             SLOT(ReceiveGPIOQuerySignals(QString, QString)));
+        Wire(page, SIGNAL(SendGPIOSignalsUserLabelChange(QString, QString, QString)), m_chipView,
+             SLOT(ReceiveGPIOSignalsUserLabelChange(QString, QString, QString)));
+        Wire(page, SIGNAL(SendSignalPinNameChange(QString, QString)), m_chipView,
+             SLOT(ReceiveSignalPinNameChange(QString, QString)));
+        Wire(m_chipView, SIGNAL(SendPinCurrentSignal(QString, int)), page, SLOT(ReceivePinCurrentSignal(QString, int)));
+        Wire(page, SIGNAL(SendIPStatusFlag(QString, IPSTATUS, bool)), m_peripheralsConfig,
+             SLOT(ReceiveIPStatusFlag(QString, IPSTATUS, bool)));
+        Wire(page, SIGNAL(SendIPStatusFlag(QString, IPSTATUS, bool)), this,
+             SLOT(ReceiveIPStatusFlag(QString, IPSTATUS, bool)));
+        Wire(page, SIGNAL(SendGPIOSettingChangeSignals1(QString, QString)), this,
+             SLOT(ReceivePerpheralsGPIOSettingChangeSignals(QString, QString)));
+        Wire(page, SIGNAL(SendDMARequestChangeSignals()), this, SLOT(ReceivePerpheralsDMARequestChangeSignals()));
+        Wire(page, SIGNAL(EnableSemaphore_To_OtherIP(QString, QStringList, bool)), this,
+             SLOT(ReceiveSemaphore_From_OtherIP(QString, QStringList, bool)));
+        Wire(page, SIGNAL(SendParamList_To_OtherIP(QList<RefParameter>, QString)), this,
+             SLOT(ReceiveParamList_From_OtherIP(QList<RefParameter>, QString)));
+        Wire(page, SIGNAL(SendRefreshNVIC(QString)), this, SLOT(ReceiveRefreshNVIC(QString)));
+        if (name == "CRM") {
+            Wire(page, SIGNAL(SendLextFlag(bool, bool)), this, SLOT(ReceiveLextFlag(bool, bool)));
+            Wire(page, SIGNAL(SendHextFlag(bool, bool)), this, SLOT(ReceiveHextFlag(bool, bool)));
+            Wire(page, SIGNAL(SendClockOutPin(int)), this, SLOT(ReceiveClockOutPin(int)));
+            Wire(page, SIGNAL(SendClockOut1Pin(int)), this, SLOT(ReceiveClockOut1Pin(int)));
+            Wire(page, SIGNAL(SendClockOut2Pin(int)), this, SLOT(ReceiveClockOut2Pin(int)));
+        }
+        page->ReciveAllConfigedSignals(m_devicePinInfo, true, QString());
+        layout->addWidget(page);
+        m_ipPages.append(page);
+        m_ipGpioSettings.append(page->GetGPIOSettingWidget());
+        ProgressStep(dialog);
+    }
+
+    for (const IPListItem &entry : qAsConst(m_peripheralList)) {
+        if (entry.InstanceName != "GPIO")
+            continue;
+        m_gpioPage = new GPIO_Configuration(m_series, m_mcuName, entry, m_devicePinInfo, m_gpioDescription, this);
+        m_gpioPage->SetPinList(m_pinList);
+        m_gpioPage->hide();
+        Wire(m_gpioPage, SIGNAL(SendIPStatusFlag(QString, IPSTATUS, bool)), m_peripheralsConfig,
+             SLOT(ReceiveIPStatusFlag(QString, IPSTATUS, bool)));
+        Wire(m_gpioPage, SIGNAL(SendGPIOQuerySignals(QString, QString)), m_chipView,
+             SLOT(ReceiveGPIOQuerySignals(QString, QString)));
+        Wire(m_gpioPage, SIGNAL(SendGPIOSignalsUserLabelChange(QString, QString, QString)), m_chipView,
+             SLOT(ReceiveGPIOSignalsUserLabelChange(QString, QString, QString)));
+        Wire(m_gpioPage, SIGNAL(SendSignalPinNameChange(QString, QString)), m_chipView,
+             SLOT(ReceiveSignalPinNameChange(QString, QString)));
+        Wire(m_chipView, SIGNAL(SendPinCurrentSignal(QString, int)), m_gpioPage,
+             SLOT(ReceivePinCurrentSignal(QString, int)));
+        Wire(m_gpioPage, SIGNAL(SendGPIOSettingChangeSignals1(QString)), this,
+             SLOT(ReceiveSingleGPIOSettingChangeSignals(QString)));
+        m_gpioPage->SetPeripheralGpioSettings(m_ipGpioSettings);
+        layout->addWidget(m_gpioPage);
+        ProgressStep(dialog);
+        break;
+    }
+
+    for (const IPListItem &entry : qAsConst(m_peripheralList))
+        for (DMAControllerInfo *controller : qAsConst(m_dmaControllers)) {
+            if (entry.InstanceName != controller->name)
+                continue;
+            auto *page = new DMA_Configuration(m_series, m_mcuName, entry, controller->tree, controller->requests,
+                                               controller->channelOptions, controller->firstChannelCount,
+                                               controller->secondChannelCount, this);
+            page->hide();
+            Wire(page, SIGNAL(SendIPStatusFlag(QString, IPSTATUS, bool)), m_peripheralsConfig,
+                 SLOT(ReceiveIPStatusFlag(QString, IPSTATUS, bool)));
+            Wire(page, SIGNAL(SendDMARequestChangeSignals()), this, SLOT(ReceiveSingleDMARequestInfoChangeSignals()));
+            layout->addWidget(page);
+            m_dmaPages.append(page);
+            ProgressStep(dialog);
+        }
+
+    for (const IPListItem &entry : qAsConst(m_peripheralList)) {
+        if (entry.InstanceName != "NVIC")
+            continue;
+        m_nvicPage = new NVIC_Configuration(m_series, m_mcuName, entry, m_nvicDescription, this);
+        m_nvicPage->SetInterruptList(m_nvicInterrupts);
+        m_nvicPage->hide();
+        m_peripheralsConfig->ReceiveIPStatusFlag("NVIC", IP_CONFIGURED, true);
+        layout->addWidget(m_nvicPage);
+        ProgressStep(dialog);
+        break;
+    }
+
+    for (const IPListItem &entry : qAsConst(m_middlewareList)) {
+        auto *page = new Mid_ModeAndConfiguration(m_series, m_mcuName, entry, m_gpioDescription, this);
+        page->hide();
+        page->SetClockConfig(m_clockConfig);
+        Wire(page, SIGNAL(SendIPStatusFlag(QString, IPSTATUS, bool)), m_peripheralsConfig,
+             SLOT(ReceiveIPStatusFlag(QString, IPSTATUS, bool)));
+        Wire(page, SIGNAL(SendIPStatusFlag(QString, IPSTATUS, bool)), this,
+             SLOT(ReceiveIPStatusFlag(QString, IPSTATUS, bool)));
+        Wire(page, SIGNAL(EnableSemaphore_To_OtherIP(QString, QStringList, bool)), this,
+             SLOT(ReceiveSemaphore_From_OtherIP(QString, QStringList, bool)));
+        if (entry.InstanceName == "FREERTOS") {
+            Wire(page, SIGNAL(Send_FREERTOS_INTERRUPT_PRIORITY(QString)), this,
+                 SLOT(Receive_FREERTOS_INTERRUPT_PRIORITY(QString)));
+            Wire(page, SIGNAL(SendParamList_To_OtherMid(QList<RefParameter>, QString)), this,
+                 SLOT(ReceiveParamList_From_OtherMid(QList<RefParameter>, QString)));
+        }
+        layout->addWidget(page);
+        m_midPages.append(page);
+        ProgressStep(dialog);
+    }
+
+    Wire(m_chipView, SIGNAL(SendAllConfigedSignals(DevicePinInfo *, bool, QString)), this,
+         SLOT(ReciveAllConfigedSignals(DevicePinInfo *, bool, QString)));
+
+    layout->setContentsMargins(0, 0, 0, 0);
+    m_pageContainer->setLayout(layout);
+    m_pageContainer->setContentsMargins(0, 0, 0, 0);
+    m_pageContainer->m_size = QSize(13 * unit, m_pageContainer->height());
+    m_pageContainer->hide();
+    ProgressStep(dialog);
+    m_pageSplitter->addWidget(m_pageContainer);
+    ProgressStep(dialog);
+    m_pageSplitter->addWidget(m_chipView);
+    ProgressStep(dialog);
+    m_peripheralsConfig->show();
+
+    for (IP_ModeAndConfiguration *page : qAsConst(m_ipPages))
+        page->SetDefaultModes();
+
+    Wire(m_resetAction, SIGNAL(triggered()), this, SLOT(AllConfigReset()));
+
+    if (!loading) {
+        dialog->close();
+        delete dialog;
+    }
+}
+
+void FormConfiguration::ClearDesign()
+{
+    if (m_peripheralsConfig)
+        Unwire(m_peripheralsConfig);
+    Unwire(m_resetAction);
+    for (IP_ModeAndConfiguration *page : qAsConst(m_ipPages)) {
+        Unwire(page);
+        delete page;
+    }
+    for (Mid_ModeAndConfiguration *page : qAsConst(m_midPages)) {
+        Unwire(page);
+        delete page;
+    }
+    m_ipPages.clear();
+    m_midPages.clear();
+    m_ipGpioSettings.clear();
+    if (m_gpioPage) {
+        Unwire(m_gpioPage);
+        delete m_gpioPage;
+        m_gpioPage = nullptr;
+    }
+    for (DMA_Configuration *page : qAsConst(m_dmaPages)) {
+        Unwire(page);
+        delete page;
+    }
+    m_dmaPages.clear();
+    delete m_nvicPage;
+    m_nvicPage = nullptr;
+    delete m_pageContainer;
+    m_pageContainer = nullptr;
+    delete m_peripheralsConfig;
+    m_peripheralsConfig = nullptr;
+    if (m_chipView)
+        Unwire(m_chipView);
+    delete m_chipView;
+    m_chipView = nullptr;
+    m_connections.clear();
+    if (m_projectSetting) {
+        disconnect(m_projectSetting, SIGNAL(SendGenerateSplitIPSiganl()), this, SLOT(ReceiveGenerateSplitIPSiganl()));
+        disconnect(m_projectSetting, SIGNAL(SendIDEorAC56ChangedSiganl()), this,
+                   SLOT(ReceiveIDEorAC56ChangedSiganll()));
+        delete m_projectSetting;
+        m_projectSetting = nullptr;
+    }
+    if (m_clockConfig)
+        m_clockConfig->DeletePage();
+}

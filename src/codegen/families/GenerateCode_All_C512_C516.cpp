@@ -1,0 +1,3 @@
+#include "GenerateCode_All_C512_C516.h"
+
+GenerateCode_All_C512_C516::GenerateCode_All_C512_C516(int chipKind) : GenerateCode_All(chipKind) {}

@@ -1,0 +1,3 @@
+#include "GenerateCode_All_C536E_C539_V536E.h"
+
+GenerateCode_All_C536E_C539_V536E::GenerateCode_All_C536E_C539_V536E(int chipKind) : GenerateCode_All(chipKind) {}

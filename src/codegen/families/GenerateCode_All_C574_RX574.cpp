@@ -1,0 +1,3 @@
+#include "GenerateCode_All_C574_RX574.h"
+
+GenerateCode_All_C574_RX574::GenerateCode_All_C574_RX574(int chipKind) : GenerateCode_All(chipKind) {}

@@ -1,0 +1,9 @@
+#pragma once
+
+#include "GenerateCode_All.h"
+
+class GenerateCode_All_C610 : public GenerateCode_All
+{
+public:
+    explicit GenerateCode_All_C610(int chipKind);
+};

@@ -1,0 +1,3 @@
+#include "GenerateCode_All_C618_V618.h"
+
+GenerateCode_All_C618_V618::GenerateCode_All_C618_V618(int chipKind) : GenerateCode_All(chipKind) {}

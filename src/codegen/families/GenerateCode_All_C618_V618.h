@@ -1,0 +1,9 @@
+#pragma once
+
+#include "GenerateCode_All.h"
+
+class GenerateCode_All_C618_V618 : public GenerateCode_All
+{
+public:
+    explicit GenerateCode_All_C618_V618(int chipKind);
+};

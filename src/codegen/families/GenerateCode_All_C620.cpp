@@ -1,0 +1,3 @@
+#include "GenerateCode_All_C620.h"
+
+GenerateCode_All_C620::GenerateCode_All_C620(int chipKind) : GenerateCode_All(chipKind) {}

@@ -1,0 +1,3 @@
+#include "GenerateCode_All_E033.h"
+
+GenerateCode_All_E033::GenerateCode_All_E033(int chipKind) : GenerateCode_All(chipKind) {}

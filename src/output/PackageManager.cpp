@@ -1,0 +1,6 @@
+#include "PackageManager.h"
+
+PackageManager::PackageManager(QWidget *parent) : QDialog(parent)
+{
+    setWindowTitle(tr("Package Manager"));
+}

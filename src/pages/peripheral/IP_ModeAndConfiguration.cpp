@@ -1,0 +1,66 @@
+#include "IP_ModeAndConfiguration.h"
+
+#include <QLabel>
+#include <QVBoxLayout>
+
+IP_ModeAndConfiguration::IP_ModeAndConfiguration(QString series, QString deviceName, IPListItem item,
+                                                 DevicePinInfo *pinModel,
+                                                 XmlElementNode gpioDescription, QWidget *parent)
+    : QWidget(parent), m_series(series), m_deviceName(deviceName), m_item(item),
+      m_pinModel(pinModel), m_gpioDescription(gpioDescription)
+{
+    auto *layout = new QVBoxLayout(this);
+    m_title = new QLabel(this);
+    layout->addWidget(m_title);
+    layout->addStretch(1);
+    RetranslateUi();
+}
+
+void IP_ModeAndConfiguration::SetClockConfig(VN48PLLConfig *clockConfig) { m_clockConfig = clockConfig; }
+void IP_ModeAndConfiguration::SetPinList(QList<PinConfigRecord *> pins) { m_pins = pins; }
+void IP_ModeAndConfiguration::SetInterruptList(QList<NvicInterruptInfo *> interrupts) { m_interrupts = interrupts; }
+void IP_ModeAndConfiguration::SetDMAControllerList(QList<DMAControllerInfo *> controllers) { m_dmaControllers = controllers; }
+void IP_ModeAndConfiguration::SetDefaultModes() {}
+
+void IP_ModeAndConfiguration::RetranslateUi()
+{
+    m_title->setText(m_item.InstanceName + QStringLiteral(" ") + tr("Mode and Configuration"));
+}
+
+void IP_ModeAndConfiguration::ApplyADCCommonParams(QList<RefParameter> params, QString, bool)
+{
+    Q_UNUSED(params)
+}
+
+void IP_ModeAndConfiguration::RefreshNVICInterrupts() {}
+
+void IP_ModeAndConfiguration::ApplyPendingSignalRefresh()
+{
+    m_pendingRefresh = false;
+}
+
+void IP_ModeAndConfiguration::UpdateParamPanelVisibility() {}
+void IP_ModeAndConfiguration::RebuildConfigTabs() {}
+void IP_ModeAndConfiguration::RefreshDMATables() {}
+
+void IP_ModeAndConfiguration::SetPageShown(bool shown)
+{
+    m_pageShown = shown;
+}
+
+void IP_ModeAndConfiguration::ResetConfig() {}
+
+void IP_ModeAndConfiguration::ReceivePinCurrentSignal(QString, int) {}
+
+void IP_ModeAndConfiguration::ReciveAllConfigedSignals(DevicePinInfo *pinModel, bool, QString sendIPName)
+{
+    m_pinModel = pinModel;
+    const QString sender = sendIPName.trimmed();
+    m_pendingRefresh = !(sender.isEmpty() || sender == m_item.InstanceName || sender == "UserLabel");
+}
+
+void IP_ModeAndConfiguration::UpdateDMACondition(bool refreshNVIC)
+{
+    if (refreshNVIC)
+        emit SendRefreshNVIC(m_item.InstanceName);
+}

@@ -1,0 +1,93 @@
+#pragma once
+
+#include "app/DMAControllerInfo.h"
+#include "app/DesignRecords.h"
+#include "chipdb/ChipDbTypes.h"
+#include "chipdb/DeviceRecords.h"
+#include "chipdb/ModeRecords.h"
+#include "chipdb/XmlElementNode.h"
+
+#include <QList>
+#include <QWidget>
+
+class DevicePinInfo;
+class GPIOSettingWidget;
+class QLabel;
+class VN48PLLConfig;
+
+// One peripheral instance page. This is the window's view of the page: the members it
+// calls and the signals it routes; the modes and parameters live behind them.
+class IP_ModeAndConfiguration : public QWidget
+{
+    Q_OBJECT
+public:
+    IP_ModeAndConfiguration(QString series, QString deviceName, IPListItem item,
+                            DevicePinInfo *pinModel, XmlElementNode gpioDescription,
+                            QWidget *parent = nullptr);
+
+    QString GetInstanceName() const { return m_item.InstanceName; }
+    QString GetIPName() const { return m_item.Name; }
+    IPSTATUS GetIPStatus() const { return m_status; }
+    GPIOSettingWidget *GetGPIOSettingWidget() const { return m_gpioSettings; }
+    bool IsPageShown() const { return m_pageShown; }
+
+    void SetClockConfig(VN48PLLConfig *clockConfig);
+    void SetPinList(QList<PinConfigRecord *> pins);
+    void SetInterruptList(QList<NvicInterruptInfo *> interrupts);
+    void SetDMAControllerList(QList<DMAControllerInfo *> controllers);
+    void SetDefaultModes();
+    void RetranslateUi();
+
+    void ApplyADCCommonParams(QList<RefParameter> params, QString senderName, bool fromRouting);
+    QList<RefParameter> GetParamList() const { return m_params; }
+    void RefreshNVICInterrupts();
+    void ApplyPendingSignalRefresh();
+    void UpdateParamPanelVisibility();
+    void RebuildConfigTabs();
+    void RefreshDMATables();
+    void SetPageShown(bool shown);
+    void ResetConfig();
+
+signals:
+    void SendIPPinSignals(QList<ModeSignal> ipAllPinSignals, QList<ModeSignal> ipValidPinSignals,
+                          bool updateControlFlag, QString sendIPName);
+    void ClearIPPinSignals(QList<ModeSignal> ipAllPinSignals, bool updateControlFlag, QString sendIPName);
+    void SendPinRemapFlag(bool flag);
+    void SendPinRemapFlag1(bool flag);
+    void SendGPIOQuerySignals(QString pinName, QString signalName);
+    void SendGPIOSignalsUserLabelChange(QString signalName, QString pinName, QString userLabel);
+    void SendSignalPinNameChange(QString pinName, QString signalName);
+    void SendIPStatusFlag(QString ipName, IPSTATUS statusFlag, bool UpdateClockConfigFlag);
+    void SendGPIOSettingChangeSignals1(QString instanceName, QString signalName);
+    void SendDMARequestChangeSignals();
+    void EnableSemaphore_To_OtherIP(QString ipInstanceName, QStringList SemaphoreName, bool validFlag);
+    void SendParamList_To_OtherIP(QList<RefParameter> params, QString ipName);
+    void SendRefreshNVIC(QString instanceName);
+    void SendLextFlag(bool enableFlag, bool bypassFlag);
+    void SendHextFlag(bool enableFlag, bool bypassFlag);
+    void SendClockOutPin(int pinNum);
+    void SendClockOut1Pin(int pinNum);
+    void SendClockOut2Pin(int pinNum);
+
+public slots:
+    void ReceivePinCurrentSignal(QString signalInfo, int pinNum);
+    void ReciveAllConfigedSignals(DevicePinInfo *pinModel, bool updateControlFlag, QString sendIPName);
+    void UpdateDMACondition(bool refreshNVIC);
+
+private:
+    QString m_series;
+    QString m_deviceName;
+    IPListItem m_item;
+    DevicePinInfo *m_pinModel;
+    XmlElementNode m_gpioDescription;
+    VN48PLLConfig *m_clockConfig = nullptr;
+    QList<PinConfigRecord *> m_pins;
+    QList<NvicInterruptInfo *> m_interrupts;
+    QList<DMAControllerInfo *> m_dmaControllers;
+    QList<RefParameter> m_params;
+    GPIOSettingWidget *m_gpioSettings = nullptr;
+    IPSTATUS m_status = IP_NOT_CONFIGURED;
+    bool m_pendingRefresh = false;
+    bool m_pageShown = false;
+    QLabel *m_title;
+};

@@ -1,0 +1,47 @@
+#pragma once
+
+#include "app/DMAControllerInfo.h"
+#include "chipdb/ChipDbTypes.h"
+#include "chipdb/DeviceRecords.h"
+#include "chipdb/XmlElementNode.h"
+
+#include <QList>
+#include <QSize>
+#include <QWidget>
+
+class QLabel;
+
+// One DMA controller page ("DMA" or "EDMA").
+class DMA_Configuration : public QWidget
+{
+    Q_OBJECT
+public:
+    DMA_Configuration(QString series, QString deviceName, IPListItem item, XmlElementNode description,
+                      QList<DMARequest *> requests, QList<DMAChannelOption *> channelOptions,
+                      int firstChannelCount, int secondChannelCount, QWidget *parent = nullptr);
+
+    QSize m_size;   // preferred size, set by the owner
+    QSize sizeHint() const override { return m_size; }
+
+    QString GetName() const { return m_item.InstanceName; }
+    QList<DMARequest *> Requests() const { return m_requests; }
+    void RefreshRequestTables() { ++m_refreshCount; }
+    int RefreshCount() const { return m_refreshCount; }
+    void RefreshRequestParameters() {}
+    void RetranslateUi();
+    void ResetConfig() {}
+
+signals:
+    void SendIPStatusFlag(QString ipName, IPSTATUS statusFlag, bool UpdateClockConfigFlag);
+    void SendDMARequestChangeSignals();
+
+public slots:
+    void EnableSemaphore(QStringList SemaphoreName, bool validFlag);
+
+private:
+    IPListItem m_item;
+    QList<DMARequest *> m_requests;
+    QList<DMAChannelOption *> m_channelOptions;
+    int m_refreshCount = 0;
+    QLabel *m_title;
+};

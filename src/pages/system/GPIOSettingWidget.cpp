@@ -1,0 +1,5 @@
+#include "GPIOSettingWidget.h"
+
+GPIOSettingWidget::GPIOSettingWidget(QWidget *parent) : QWidget(parent) {}
+
+void GPIOSettingWidget::RefreshTable() {}

@@ -1,0 +1,3 @@
+#include "NVIC_Settings.h"
+
+NVIC_Settings::NVIC_Settings(QWidget *parent) : QWidget(parent) {}

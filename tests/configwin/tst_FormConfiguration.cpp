@@ -1,0 +1,438 @@
+#include "TestDoubles.h"
+#include "TestRegistry.h"
+#include "app/FormConfiguration.h"
+#include "app/PeripheralsConfig.h"
+#include "app/QWidgetE.h"
+#include "chipdb/UiLanguage.h"
+#include "clock/VN48PLLConfig.h"
+#include "output/FormCodeView.h"
+#include "pages/middleware/Mid_ModeAndConfiguration.h"
+#include "pages/peripheral/IP_ModeAndConfiguration.h"
+#include "pages/system/DMA_Configuration.h"
+#include "pages/system/NVIC_Configuration.h"
+#include "pages/system/NVIC_Settings.h"
+#include "pinview/ChipView.h"
+
+#include <QAction>
+#include <QLabel>
+#include <QMenu>
+#include <QPointer>
+#include <QProgressDialog>
+#include <QSignalSpy>
+#include "app/services/AppPaths.h"
+#include "chipdb/ChipDatabaseReader.h"
+#include "output/ProjectSetting.h"
+#include "pages/system/GPIO_Configuration.h"
+#include <QPushButton>
+#include <QSplitter>
+#include <QTest>
+#include <QTranslator>
+#include <QTreeWidget>
+
+// The window on a small chip database: one device with CRM, GPIO, NVIC, DMA, two USARTs, an
+// ADC and FreeRTOS, and a second device with a single timer.
+class TestFormConfiguration : public QObject
+{
+    Q_OBJECT
+
+    static bool HasConnection(const FormConfiguration &w, QObject *sender, const char *signal,
+                              QObject *receiver, const char *slot)
+    {
+        const QByteArray s = QMetaObject::normalizedSignature(signal + 1);
+        const QByteArray r = QMetaObject::normalizedSignature(slot + 1);
+        for (const auto &c : w.Connections())
+            if (c.sender == sender && c.receiver == receiver
+                && QMetaObject::normalizedSignature(c.signal.constData() + 1) == s
+                && QMetaObject::normalizedSignature(c.slot.constData() + 1) == r)
+                return true;
+        return false;
+    }
+
+    IP_ModeAndConfiguration *Page(FormConfiguration &w, const QString &name)
+    {
+        for (auto *page : w.m_ipPages)
+            if (page->GetInstanceName() == name)
+                return page;
+        return nullptr;
+    }
+
+private slots:
+    void init() { SetUiLanguageFlag(0); }
+
+    void constructionWithoutDesign()
+    {
+        FormConfiguration w;
+        QVERIFY(w.isHidden());
+        QCOMPARE(w.windowTitle(), QString("VN48 Forge Board V1.2.00"));
+        QVERIFY(w.windowState() & Qt::WindowMaximized);
+        QVERIFY(w.m_ipPages.isEmpty());
+        QVERIFY(!w.m_projectSetting);
+        QVERIFY(w.m_newDesign);
+        QVERIFY(w.m_englishAction->isChecked());
+        QVERIFY(!w.m_chineseAction->isChecked());
+        QVERIFY(w.m_helpMenu->title().isEmpty());
+        w.RetranslateUi();
+        QCOMPARE(w.m_helpMenu->title(), QString("Help"));
+    }
+
+    void newDesignBuildsTreePagesAndClock()
+    {
+        TempProgramDir dir;
+        QVERIFY(dir.addFixture("configwin/VN48DB", "VN48DB"));
+        FormConfiguration w;
+        QTranslator translator;
+        w.StartNewDesign(&translator, "VN48C536E", "DEV1", "LQFP");
+        QVERIFY(w.isVisible());
+        QCOMPARE(w.m_deviceLabel->text(), QString("  DEV1  "));
+        QCOMPARE(w.m_mcuPid, 0x1234u);
+        QVERIFY(w.m_clockConfig->HasPage());
+
+        // CRM, USART1, USART2 and ADC1 get peripheral pages; GPIO, NVIC and DMA their own.
+        QStringList names;
+        for (auto *page : w.m_ipPages)
+            names << page->GetInstanceName();
+        QCOMPARE(names, QStringList({"CRM", "USART1", "USART2", "ADC1"}));
+        QVERIFY(w.m_gpioPage);
+        QVERIFY(w.m_nvicPage);
+        QCOMPARE(w.m_dmaPages.size(), 1);
+        QCOMPARE(w.m_midPages.size(), 1);
+        QCOMPARE(w.m_ipGpioSettings.size(), w.m_ipPages.size());
+        QCOMPARE(w.m_pinList.size(), 2);    // the power pin has no functions
+
+        QTreeWidget *tree = w.m_peripheralsConfig->Tree();
+        QCOMPARE(w.m_peripheralsConfig->TitleLabel()->text(), QString("Module Categories"));
+        QCOMPARE(tree->topLevelItemCount(), 2);
+        QTreeWidgetItem *peripherals = w.m_peripheralsConfig->PeripheralsRoot();
+        QCOMPARE(peripherals->text(0), QString("Peripherals"));
+        QCOMPARE(peripherals->childCount(), 3);   // System Core, Connectivity, Analog
+        QCOMPARE(peripherals->child(2)->text(0), QString("   ADC1"));   // one member: a leaf
+        QCOMPARE(peripherals->child(1)->text(0), QString("   Connectivity"));
+        QCOMPARE(peripherals->child(1)->child(0)->text(0), QString("    USART1"));
+        // The NVIC shows as configured from the start.
+        QTreeWidgetItem *nvic = peripherals->child(0)->child(2);
+        QCOMPARE(nvic->text(0).trimmed(), QString("NVIC"));
+        QCOMPARE(PeripheralsConfig::ItemLamp(nvic), QString(":/image/greenStone.png"));
+        QCOMPARE(PeripheralsConfig::ItemLamp(peripherals->child(0)), QString(":/image/greenStone.png"));
+        QVERIFY(w.m_pageSplitter->isVisible());
+    }
+
+    void everyConnectionOfTheMessageMapExists()
+    {
+        TempProgramDir dir;
+        QVERIFY(dir.addFixture("configwin/VN48DB", "VN48DB"));
+        FormConfiguration w;
+        w.InitDesign("VN48C536E", "DEV1", "LQFP", nullptr, 0);
+        QObject *tree = w.m_peripheralsConfig;
+        QObject *pin = w.m_chipView;
+        QVERIFY(HasConnection(w, tree, SIGNAL(SendIPName(QString)), &w, SLOT(GetSelectIPName(QString))));
+        QVERIFY(HasConnection(w, &w, SIGNAL(QueryIPSignal_ToChipView(QString)), pin, SLOT(ReceiveQueryIPSignal(QString))));
+        for (auto *page : w.m_ipPages) {
+            QVERIFY(HasConnection(w, page, SIGNAL(SendIPPinSignals(QList<ModeSignal>, QList<ModeSignal>, bool, QString)),
+                                  &w, SLOT(ReciveIPPinSignals_FormIP(QList<ModeSignal>, QList<ModeSignal>, bool, QString))));
+            QVERIFY(HasConnection(w, page, SIGNAL(ClearIPPinSignals(QList<ModeSignal>, bool, QString)), &w,
+                                  SLOT(ReciveClearIPPinSignals_FormIP(QList<ModeSignal>, bool, QString))));
+            QVERIFY(HasConnection(w, page, SIGNAL(SendPinRemapFlag(bool)), pin, SLOT(ReceivePinRemapFlag(bool))));
+            QVERIFY(HasConnection(w, page, SIGNAL(SendPinRemapFlag1(bool)), pin, SLOT(ReceivePinRemapFlag1(bool))));
+            QVERIFY(HasConnection(w, page, SIGNAL(SendGPIOQuerySignals(QString, QString)), pin,
+                                  SLOT(ReceiveGPIOQuerySignals(QString, QString))));
+            QVERIFY(HasConnection(w, page, SIGNAL(SendGPIOSignalsUserLabelChange(QString, QString, QString)), pin,
+                                  SLOT(ReceiveGPIOSignalsUserLabelChange(QString, QString, QString))));
+            QVERIFY(HasConnection(w, page, SIGNAL(SendSignalPinNameChange(QString, QString)), pin,
+                                  SLOT(ReceiveSignalPinNameChange(QString, QString))));
+            QVERIFY(HasConnection(w, pin, SIGNAL(SendPinCurrentSignal(QString, int)), page,
+                                  SLOT(ReceivePinCurrentSignal(QString, int))));
+            QVERIFY(HasConnection(w, page, SIGNAL(SendIPStatusFlag(QString, IPSTATUS, bool)), tree,
+                                  SLOT(ReceiveIPStatusFlag(QString, IPSTATUS, bool))));
+            QVERIFY(HasConnection(w, page, SIGNAL(SendIPStatusFlag(QString, IPSTATUS, bool)), &w,
+                                  SLOT(ReceiveIPStatusFlag(QString, IPSTATUS, bool))));
+            QVERIFY(HasConnection(w, page, SIGNAL(SendGPIOSettingChangeSignals1(QString, QString)), &w,
+                                  SLOT(ReceivePerpheralsGPIOSettingChangeSignals(QString, QString))));
+            QVERIFY(HasConnection(w, page, SIGNAL(SendDMARequestChangeSignals()), &w,
+                                  SLOT(ReceivePerpheralsDMARequestChangeSignals())));
+            QVERIFY(HasConnection(w, page, SIGNAL(EnableSemaphore_To_OtherIP(QString, QStringList, bool)), &w,
+                                  SLOT(ReceiveSemaphore_From_OtherIP(QString, QStringList, bool))));
+            QVERIFY(HasConnection(w, page, SIGNAL(SendParamList_To_OtherIP(QList<RefParameter>, QString)), &w,
+                                  SLOT(ReceiveParamList_From_OtherIP(QList<RefParameter>, QString))));
+            QVERIFY(HasConnection(w, page, SIGNAL(SendRefreshNVIC(QString)), &w, SLOT(ReceiveRefreshNVIC(QString))));
+            const bool crm = page->GetInstanceName() == "CRM";
+            QCOMPARE(HasConnection(w, page, SIGNAL(SendLextFlag(bool, bool)), &w, SLOT(ReceiveLextFlag(bool, bool))), crm);
+            QCOMPARE(HasConnection(w, page, SIGNAL(SendHextFlag(bool, bool)), &w, SLOT(ReceiveHextFlag(bool, bool))), crm);
+            QCOMPARE(HasConnection(w, page, SIGNAL(SendClockOutPin(int)), &w, SLOT(ReceiveClockOutPin(int))), crm);
+            QCOMPARE(HasConnection(w, page, SIGNAL(SendClockOut1Pin(int)), &w, SLOT(ReceiveClockOut1Pin(int))), crm);
+            QCOMPARE(HasConnection(w, page, SIGNAL(SendClockOut2Pin(int)), &w, SLOT(ReceiveClockOut2Pin(int))), crm);
+        }
+        QObject *gpio = w.m_gpioPage;
+        QVERIFY(HasConnection(w, gpio, SIGNAL(SendIPStatusFlag(QString, IPSTATUS, bool)), tree,
+                              SLOT(ReceiveIPStatusFlag(QString, IPSTATUS, bool))));
+        QVERIFY(HasConnection(w, gpio, SIGNAL(SendGPIOQuerySignals(QString, QString)), pin,
+                              SLOT(ReceiveGPIOQuerySignals(QString, QString))));
+        QVERIFY(HasConnection(w, gpio, SIGNAL(SendGPIOSignalsUserLabelChange(QString, QString, QString)), pin,
+                              SLOT(ReceiveGPIOSignalsUserLabelChange(QString, QString, QString))));
+        QVERIFY(HasConnection(w, gpio, SIGNAL(SendSignalPinNameChange(QString, QString)), pin,
+                              SLOT(ReceiveSignalPinNameChange(QString, QString))));
+        QVERIFY(HasConnection(w, pin, SIGNAL(SendPinCurrentSignal(QString, int)), gpio,
+                              SLOT(ReceivePinCurrentSignal(QString, int))));
+        QVERIFY(HasConnection(w, gpio, SIGNAL(SendGPIOSettingChangeSignals1(QString)), &w,
+                              SLOT(ReceiveSingleGPIOSettingChangeSignals(QString))));
+        QObject *dma = w.m_dmaPages.first();
+        QVERIFY(HasConnection(w, dma, SIGNAL(SendIPStatusFlag(QString, IPSTATUS, bool)), tree,
+                              SLOT(ReceiveIPStatusFlag(QString, IPSTATUS, bool))));
+        QVERIFY(HasConnection(w, dma, SIGNAL(SendDMARequestChangeSignals()), &w,
+                              SLOT(ReceiveSingleDMARequestInfoChangeSignals())));
+        QObject *mid = w.m_midPages.first();
+        QVERIFY(HasConnection(w, mid, SIGNAL(SendIPStatusFlag(QString, IPSTATUS, bool)), tree,
+                              SLOT(ReceiveIPStatusFlag(QString, IPSTATUS, bool))));
+        QVERIFY(HasConnection(w, mid, SIGNAL(SendIPStatusFlag(QString, IPSTATUS, bool)), &w,
+                              SLOT(ReceiveIPStatusFlag(QString, IPSTATUS, bool))));
+        QVERIFY(HasConnection(w, mid, SIGNAL(EnableSemaphore_To_OtherIP(QString, QStringList, bool)), &w,
+                              SLOT(ReceiveSemaphore_From_OtherIP(QString, QStringList, bool))));
+        QVERIFY(HasConnection(w, mid, SIGNAL(Send_FREERTOS_INTERRUPT_PRIORITY(QString)), &w,
+                              SLOT(Receive_FREERTOS_INTERRUPT_PRIORITY(QString))));
+        QVERIFY(HasConnection(w, mid, SIGNAL(SendParamList_To_OtherMid(QList<RefParameter>, QString)), &w,
+                              SLOT(ReceiveParamList_From_OtherMid(QList<RefParameter>, QString))));
+        QVERIFY(HasConnection(w, pin, SIGNAL(SendAllConfigedSignals(DevicePinInfo *, bool, QString)), &w,
+                              SLOT(ReciveAllConfigedSignals(DevicePinInfo *, bool, QString))));
+        QVERIFY(HasConnection(w, w.m_resetAction, SIGNAL(triggered()), &w, SLOT(AllConfigReset())));
+        // 2 + 15 per page + 5 for CRM + 6 GPIO + 2 DMA + 5 FreeRTOS + 2
+        QCOMPARE(w.Connections().size(), 2 + 15 * 4 + 5 + 6 + 2 + 5 + 2);
+    }
+
+    void clearDesignThenAnotherDevice()
+    {
+        TempProgramDir dir;
+        QVERIFY(dir.addFixture("configwin/VN48DB", "VN48DB"));
+        FormConfiguration w;
+        w.InitDesign("VN48C536E", "DEV1", "LQFP", nullptr, 0);
+        QPointer<QObject> oldPage = w.m_ipPages.first();
+        QPointer<QObject> oldTree = w.m_peripheralsConfig;
+        QPointer<QObject> oldPin = w.m_chipView;
+        QPointer<QObject> oldSettings = w.m_projectSetting;
+        w.ClearDesign();
+        QVERIFY(!oldPage && !oldTree && !oldPin && !oldSettings);
+        QVERIFY(w.m_ipPages.isEmpty() && w.m_midPages.isEmpty() && w.m_dmaPages.isEmpty());
+        QVERIFY(!w.m_gpioPage && !w.m_nvicPage && !w.m_pageContainer);
+        QVERIFY(w.Connections().isEmpty());
+        QVERIFY(!w.m_clockConfig->HasPage());
+        QVERIFY(!QObject::disconnect(w.m_resetAction, SIGNAL(triggered()), &w, SLOT(AllConfigReset())));
+
+        w.InitDesign("VN48C536E", "DEV2", "LQFP", nullptr, 0);
+        QCOMPARE(w.m_ipPages.size(), 1);
+        QCOMPARE(w.m_ipPages.first()->GetInstanceName(), QString("TMR1"));
+        QVERIFY(!w.m_gpioPage && !w.m_nvicPage);
+        QVERIFY(w.m_dmaControllers.isEmpty());
+        QVERIFY(w.m_nvicInterrupts.isEmpty());
+        QCOMPARE(w.m_pinList.size(), 1);
+        // No middleware: the group is a top-level leaf without a "Peripherals" root.
+        QVERIFY(!w.m_peripheralsConfig->PeripheralsRoot());
+        QCOMPARE(w.m_peripheralsConfig->Tree()->topLevelItem(0)->text(0), QString("   TMR1"));
+        QVERIFY(QObject::disconnect(w.m_resetAction, SIGNAL(triggered()), &w, SLOT(AllConfigReset())));
+    }
+
+    void designTablesFromTheDescriptions()
+    {
+        TempProgramDir dir;
+        QVERIFY(dir.addFixture("configwin/VN48DB", "VN48DB"));
+        FormConfiguration w;
+        w.InitDesign("VN48C536E", "DEV1", "LQFP", nullptr, 0);
+
+        QCOMPARE(w.m_gpioPinTable.size(), 1);
+        const GpioPinDescription *pin = w.m_gpioPinTable.first();
+        QCOMPARE(pin->Name, QString("PA0"));
+        QCOMPARE(pin->PortName, QString("GPIOA"));
+        QCOMPARE(pin->GPIO_Pin, QString("GPIO_PINS_0"));
+        QVERIFY(pin->GPIO_x.isEmpty());
+        QCOMPARE(pin->signalList.size(), 2);
+        QCOMPARE(pin->signalList.at(0).name, QString("ADC1_IN0"));
+        QCOMPARE(pin->signalList.at(0).value, QString("GPIO_MUX_0"));
+        QVERIFY(pin->signalList.at(1).name.isEmpty());
+
+        QCOMPARE(w.m_nvicInterrupts.size(), 2);   // the value without commas adds none
+        const NvicInterruptInfo *tmr = w.m_nvicInterrupts.at(0);
+        QCOMPARE(tmr->irqName, QString("TMR1_OVF_IRQn"));
+        QCOMPARE(tmr->handlerName, QString("TMR1_OVF_IRQHandler"));
+        QVERIFY(tmr->available && tmr->enableEditable && !tmr->enabled && tmr->preemptionEditable && tmr->subEditable);
+        QVERIFY(!tmr->keepHandler);
+        QCOMPARE(tmr->preemptionDefault, 0);
+        QCOMPARE(tmr->owners, QStringList({"TMR1", "", "CRM"}));
+        QCOMPARE(tmr->displayName, QString("Timer 1 overflow"));
+        const NvicInterruptInfo *usart = w.m_nvicInterrupts.at(1);
+        QVERIFY(usart->available && !usart->enableEditable && usart->enabled && !usart->subEditable);
+        QVERIFY(usart->keepHandler);
+        QCOMPARE(usart->preemptionPriority, 5);
+        QCOMPARE(usart->subDefault, 3);
+    }
+
+    void dmaRequestList()
+    {
+        TempProgramDir dir;
+        QVERIFY(dir.addFixture("configwin/VN48DB", "VN48DB"));
+        FormConfiguration w;
+        w.InitDesign("VN48C536E", "DEV1", "LQFP", nullptr, 0);
+        QCOMPARE(w.m_dmaControllers.size(), 1);
+        const DMAControllerInfo *dma = w.m_dmaControllers.first();
+        QCOMPARE(dma->firstChannelCount, 7);
+        QCOMPARE(dma->secondChannelCount, 5);
+        QCOMPARE(dma->channelOptions.size(), 12);
+        QCOMPARE(dma->channelOptions.first()->text, QString("DMA1 Channel 1"));
+        QCOMPARE(dma->channelOptions.first()->entries.size(), 2);   // MEMTOMEM and USART1_TX
+
+        const QList<DMARequest *> &requests = dma->requests;
+        int memToMem = 0;
+        for (const DMARequest *r : requests)
+            memToMem += r->Name == "MEMTOMEM";
+        QCOMPARE(memToMem, 12);
+        QCOMPARE(requests.size(), 14);
+        for (int i = 0; i < 11; ++i) {
+            QCOMPARE(requests.at(i)->Name, QString("MEMTOMEM"));
+            QVERIFY(requests.at(i)->channels.isEmpty());
+        }
+        const DMARequest *usart = requests.at(11);
+        QCOMPARE(usart->Name, QString("USART1_TX"));
+        QCOMPARE(usart->kind, int(DMARequest::Peripheral));
+        QCOMPARE(usart->state, int(DMARequest::NotAvailable));
+        QCOMPARE(usart->ipInstance, QString("USART2"));
+        QCOMPARE(usart->channels.size(), 2);   // channel 1 of DMA1 and of DMA2
+        QCOMPARE(usart->channels.first().name, QString("DMA1_Channel1"));
+        QCOMPARE(usart->channels.first().expression, QString("USART1"));
+        QCOMPARE(usart->options.at(1).displayTexts, QStringList({"Peripheral to memory", ""}));
+        QCOMPARE(usart->options.at(1).DefaultValue, QString("P2M"));
+        QCOMPARE(usart->parameters.size(), 2);
+        QVERIFY(usart->parameters.at(1).CurrentValue.isEmpty());
+        QCOMPARE(usart->parameters.at(1).ModeTag, QString("DMA_Base"));
+        QCOMPARE(requests.at(12)->channels.size(), 12);   // the one read from the description
+        const DMARequest *generator = requests.at(13);
+        QCOMPARE(generator->kind, int(DMARequest::Generator));
+        QCOMPARE(generator->controller, QString("DMA2"));
+        QCOMPARE(generator->state, int(DMARequest::Available));
+    }
+
+    void navigationShowsOnePage()
+    {
+        TempProgramDir dir;
+        QVERIFY(dir.addFixture("configwin/VN48DB", "VN48DB"));
+        FormConfiguration w;
+        QTranslator translator;
+        w.StartNewDesign(&translator, "VN48C536E", "DEV1", "LQFP");
+        QSignalSpy query(&w, SIGNAL(QueryIPSignal_ToChipView(QString)));
+
+        emit w.m_peripheralsConfig->SendIPName("USART2");
+        QVERIFY(Page(w, "USART2")->isVisible());
+        QVERIFY(Page(w, "USART2")->IsPageShown());
+        QVERIFY(!Page(w, "USART1")->isVisible());
+        QVERIFY(!Page(w, "USART1")->IsPageShown());
+        QCOMPARE(query.takeFirst().at(0).toString(), QString("USART2"));
+
+        w.m_dmaControllers.first()->requests.at(11)->state = DMARequest::InUse;
+        w.m_dmaControllers.first()->requests.at(11)->channelKey = "DMA1_Channel1";
+        w.GetSelectIPName("NVIC");
+        QVERIFY(w.m_nvicPage->isVisible());
+        QVERIFY(!Page(w, "USART2")->isVisible());
+        QCOMPARE(w.m_nvicPage->GetNVICSettings()->DMAChannelKeys(), QStringList({"DMA1_Channel1"}));
+
+        w.GetSelectIPName("DMA");
+        QVERIFY(w.m_dmaPages.first()->isVisible());
+        QVERIFY(!w.m_nvicPage->isVisible());
+        w.GetSelectIPName("FREERTOS");
+        QVERIFY(w.m_midPages.first()->isVisible());
+        QVERIFY(!w.m_dmaPages.first()->isVisible());
+
+        w.m_clockConfigButton->click();
+        QVERIFY(w.m_clockConfig->isVisible());
+        QVERIFY(!w.m_pageSplitter->isVisible());
+        w.m_codeViewButton->click();
+        QVERIFY(w.m_codeView->isVisible());
+        QVERIFY(!w.m_clockConfig->isVisible());
+        QVERIFY(w.m_codeView->ProjectTreeRoot().endsWith("CodeView/project"));
+        w.m_pinConfigButton->click();
+        QVERIFY(w.m_pageSplitter->isVisible());
+        QVERIFY(w.m_midPages.first()->isVisible());   // the selection survives the view switch
+    }
+
+    void languageSwitch()
+    {
+        TempProgramDir dir;
+        QVERIFY(dir.addFixture("configwin/VN48DB", "VN48DB"));
+        RecordingMessageService messages;
+        FormConfiguration w;
+        QTranslator translator;
+        QVERIFY(translator.load(":/image/tr_en.qm"));
+        QCoreApplication::installTranslator(&translator);
+        w.StartNewDesign(&translator, "VN48C536E", "DEV1", "LQFP");
+
+        // Cancel changes nothing.
+        messages.answers.enqueue(QMessageBox::Cancel);
+        w.m_chineseAction->trigger();
+        QCOMPARE(UiLanguageFlag, 0);
+        QVERIFY(w.m_englishAction->isChecked());
+        QVERIFY(!w.m_chineseAction->isChecked());
+        QCOMPARE(messages.texts(), QStringList({"Are you sure to switch language?"}));
+
+        // The current language asks nothing.
+        w.m_englishAction->trigger();
+        QCOMPARE(messages.messages.size(), 1);
+        QVERIFY(w.m_englishAction->isChecked());
+
+        messages.answers.enqueue(QMessageBox::Yes);
+        w.m_dmaControllers.first()->requests.at(11)->channelKey = "DMA1_Channel2";
+        w.m_chineseAction->trigger();
+        QCOMPARE(UiLanguageFlag, 1);
+        QVERIFY(w.m_chineseAction->isChecked());
+        QCOMPARE(w.m_nvicInterrupts.first()->displayName, QString("TMR1-CH"));
+        QCOMPARE(w.m_dmaControllers.first()->channelOptions.first()->text, QString("DMA1-CH1"));
+        QCOMPARE(w.m_dmaControllers.first()->requests.at(11)->channel, QString("DMA1-CH2"));
+        QString stored;
+        QVERIFY(ChipDatabaseReader::ReadConfigValue(AppPaths::configFile(), "Language", stored));
+        QCOMPARE(stored, QString("UI_CH"));
+        const QTreeWidgetItem *adc = w.m_peripheralsConfig->PeripheralsRoot()->child(2);
+        QCOMPARE(adc->toolTip(0), QString("ADC1:\nADC1-CH\n"));
+        QCoreApplication::removeTranslator(&translator);
+        SetUiLanguageFlag(0);
+    }
+
+    void switchWithoutInstalledTranslatorKeepsTheFlag()
+    {
+        TempProgramDir dir;
+        QVERIFY(dir.addFixture("configwin/VN48DB", "VN48DB"));
+        RecordingMessageService messages;
+        FormConfiguration w;
+        QTranslator translator;   // never installed
+        w.StartNewDesign(&translator, "VN48C536E", "DEV1", "LQFP");
+        messages.answers.enqueue(QMessageBox::Yes);
+        w.m_chineseAction->trigger();
+        QCOMPARE(UiLanguageFlag, 0);
+        QVERIFY(w.m_englishAction->isChecked());
+        QVERIFY(!QFile::exists(AppPaths::configFile()));
+    }
+
+    void closingAsksAndRemovesThePreview()
+    {
+        TempProgramDir dir;
+        QVERIFY(dir.addFixture("configwin/VN48DB", "VN48DB"));
+        RecordingMessageService messages;
+        FormConfiguration w;
+        QTranslator translator;
+        w.StartNewDesign(&translator, "VN48C536E", "DEV1", "LQFP");
+        QDir().mkpath(AppPaths::codeViewDir() + "/project");
+        messages.answers.enqueue(QMessageBox::Cancel);
+        QVERIFY(!w.close());
+        QVERIFY(w.isVisible());
+        messages.answers.enqueue(QMessageBox::No);
+        QVERIFY(w.close());
+        QVERIFY(!QDir(AppPaths::codeViewDir()).exists());
+    }
+
+    void loadingDialogIsNotResetBeforeTheEnd()
+    {
+        TempProgramDir dir;
+        QVERIFY(dir.addFixture("configwin/VN48DB", "VN48DB"));
+        FormConfiguration w;
+        QProgressDialog dialog;
+        // A small base makes the page steps reach the maximum early.
+        w.InitDesign("VN48C536E", "DEV1", "LQFP", &dialog, -10);
+        QCOMPARE(dialog.value(), dialog.maximum());
+        QVERIFY(dialog.isVisible());
+    }
+};
+
+FORGE_TEST_CLASS(TestFormConfiguration)
+#include "tst_FormConfiguration.moc"
