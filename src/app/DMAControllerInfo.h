@@ -1,6 +1,6 @@
 #pragma once
 
-#include "DMARequest.h"
+#include "chipdb/DesignRecords.h"
 #include "chipdb/XmlElementNode.h"
 
 #include <QList>

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "DMAControllerInfo.h"
-#include "DesignRecords.h"
+#include "chipdb/DesignRecords.h"
 #include "chipdb/ChipDbTypes.h"
 #include "chipdb/ChipKind.h"
 #include "chipdb/DeviceRecords.h"

@@ -5,7 +5,7 @@
 #include "QWidgetE.h"
 #include "app/services/AppPaths.h"
 #include "clock/VN48PLLConfig.h"
-#include "codegen/families/GenerateCode_All.h"
+#include "codegen/families/FamilyGenerators.h"
 #include "output/FormCodeView.h"
 #include "pages/middleware/Mid_ModeAndConfiguration.h"
 #include "pages/peripheral/IP_ModeAndConfiguration.h"
@@ -122,7 +122,7 @@ int FormConfiguration::GenerateCodeView(QString &outputPath)
         return 1;
     outputPath = AppPaths::codeViewDir() + "/project";
     const int kind = ChipKindFromSeries(m_series);
-    return RunGenerator(kind, outputPath, GenerateCode_All::CreateForKind(kind)) ? 0 : 4;
+    return RunGenerator(kind, outputPath, CreateFamilyGenerator(kind)) ? 0 : 4;
 }
 
 bool FormConfiguration::RunGenerator(int chipKind, QString outputPath, GenerateCode_All *generator)

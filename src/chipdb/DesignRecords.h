@@ -1,60 +1,61 @@
 #pragma once
 
-// Records of an open design that the pages edit and the code generators read. The configuration
-// window owns them; generators and emitters hold pointers and never free them.
+// Records of an open design. The configuration window builds and owns them and shares them by
+// pointer with the pages; the code generators get the same records (or copies) before a run and
+// never free them. Plain data only.
 
 #include "ParameterRecords.h"
 
 #include <QList>
+#include <QMetaType>
 #include <QString>
 #include <QStringList>
 
-// The configuration of one package pin.
+// One package pin that has alternate functions; the GPIO tables fill it while the design is edited.
 struct PinConfigRecord {
     int pinNumber = 0;
-    QString pinName;            // shown name; may carry a bracketed note after a blank
-    QString packagePinName;     // package name(s), several joined by "/"
-    QString signalName;         // configured signals joined by ";"
-    QString gpioModeName;       // I/O mode of the first configured function ("MuxOutputPushPull")
+    QString pinName;            // shown pin name: InPin of the first configured function
+    QString packagePinName;
+    QString signalName;         // configured functions joined by ";"
+    QString gpioModeName;
     QString userLabel;
-    QString codeLabel;          // userLabel made unique by the generator
+    QString codeLabel;          // filled by the generators from the user label
     bool listed = false;
-    QList<RefParameter> gpioParameters;  // found by English Comment: "GPIO mode", "GPIO type", ...
-    bool groupMarker = false;
+    QList<RefParameter> gpioParameters;
+    bool copied = false;        // carried with the record, not read by the window
 };
 
-// One signal routed through a pin's multiplexer.
 struct GpioPinSignal {
     QString name;
-    QString value;              // "GPIO_MUX_2"
+    QString value;
 };
 
-// One pin of the device's GPIO pin table.
+// One GPIO_Pin element of the GPIO description.
 struct GpioPinDescription {
-    QString Name;               // "PA9", or "PA11/PA9"
+    QString Name;
     QString PortName;
-    QString GPIO_x;             // "GPIOA"
-    QString GPIO_Pin;           // "GPIO_PINS_9"
-    QString GPIO_PinSource;     // "GPIO_PINS_SOURCE9"
-    QString EXINT_LINE_x;       // "EXINT_LINE_9"
-    QString SCFG_GPIO_x;        // "SCFG_PORT_SOURCE_GPIOA"
-    QString SCFG_PINS_SOURCE_x; // "SCFG_PINS_SOURCE9"
+    QString GPIO_x;
+    QString GPIO_Pin;
+    QString GPIO_PinSource;
+    QString EXINT_LINE_x;
+    QString SCFG_GPIO_x;
+    QString SCFG_PINS_SOURCE_x;
     QList<GpioPinSignal> signalList;
 };
 
 // One interrupt or system exception of the chip.
-struct NVICInterruptInfo {
+struct NvicInterruptInfo {
     QString displayName;
-    QString englishName;
-    QString chineseName;
+    QString name;
+    QString nameCH;
+    QString displayDescription;
     QString description;
-    QString englishDescription;
-    QString chineseDescription;
-    QString irqName;            // "WWDT_IRQn"
-    QString handlerName;        // "WWDT_IRQHandler"
-    QStringList owners;         // instances, DMA channel keys, EXINT lines the interrupt serves
+    QString descriptionCH;
+    QString irqName;
+    QString handlerName;
+    QStringList owners;
     bool available = false;
-    bool keepHandler = false;   // fixed: generators leave its handler and prototype alone
+    bool keepHandler = false;
     bool enableEditable = false;
     bool enabled = false;
     bool preemptionEditable = false;
@@ -67,22 +68,47 @@ struct NVICInterruptInfo {
     int subMinimum = 0;
     int subDefault = 0;
     int subPriority = 0;
-    bool freeRtosEditable = false;
-    bool usesFreeRtos = false;
-    bool freeRtosSwitchedOff = false;
+    bool freeRTOSEditable = false;
+    bool usesFreeRTOS = false;
+    bool freeRTOSSwitchedOff = false;
 };
-using NvicInterruptInfo = NVICInterruptInfo;
+using NVICInterruptInfo = NvicInterruptInfo;
 
-// One DMA request of the design.
+// A channel that can serve a request (in a request's list), or a request that a channel can
+// serve (in a channel option's list).
+struct DMAChannelEntry {
+    QString name;
+    QString diagnostic;
+    QString text1;
+    QString text2;
+    QString expression;
+    bool flag = false;
+};
+
+// One Parameter child of a request's RefMode.
+struct DMARequestOption {
+    QString Name;
+    QString Comment;
+    QString DefaultValue;
+    QStringList displayTexts;
+    QStringList values;
+};
+
+// One request that a DMA channel can serve.
 struct DMARequest {
-    QString Name;               // "USART1_TX", "ADC1", "MEMTOMEM"
-    QString IPInstance;
-    int Kind = 1;               // 0 memory-to-memory, 1 peripheral request, 2 request generator
-    QString Controller;         // "DMA1", "DMA2", "EDMA"
-    QString Channel;
-    QString ChannelKey;         // "DMA1_Channel3"
-    int State = 0;              // 0 not available, 1 available, 2 in use
-    QList<RefParameter> Parameters;
+    enum Kind { MemToMem = 0, Peripheral = 1, Generator = 2 };
+    enum State { NotAvailable = 0, Available = 1, InUse = 2 };
+
+    QString Name;
+    QString ipInstance;
+    int kind = Peripheral;
+    QString controller;         // generators only: "EDMA", "DMA2" or "DMA1"
+    QString channel;            // shown channel, set when a page assigns one
+    QString channelKey;
+    int state = NotAvailable;
+    QList<DMAChannelEntry> channels;
+    QList<DMARequestOption> options;
+    QList<RefParameter> parameters;
 };
 
 // What the generators read of one peripheral page: a copy taken before generation.
@@ -93,3 +119,7 @@ struct IpPageRecord {
     bool Enabled = false;
     QList<RefParameter> Parameters;
 };
+
+Q_DECLARE_METATYPE(PinConfigRecord *)
+Q_DECLARE_METATYPE(NvicInterruptInfo *)
+Q_DECLARE_METATYPE(DMARequest *)

@@ -6,6 +6,7 @@
 #include "codegen/TemplateText.h"
 
 #include <QDebug>
+#include <QDir>
 #include <QRegExp>
 
 #include <cmath>
@@ -33,6 +34,14 @@ GenerateCode_All::GenerateCode_All(int chipKind)
 {
 }
 
+bool GenerateCode_All::Generate(QString outputPath)
+{
+    if (outputPath.isEmpty())
+        return false;
+    QDir dir(outputPath);
+    return dir.mkpath("inc") && dir.mkpath("src");
+}
+
 QString GenerateCode_All::FamilyName() const
 {
     return GetFamilyName(m_chipKind);
@@ -42,7 +51,7 @@ void GenerateCode_All::SetDMARequestList(QList<DMARequest *> requests)
 {
     m_dmaRequests.clear();
     for (DMARequest *r : requests) {
-        if (r && r->State == 2)
+        if (r && r->state == DMARequest::InUse)
             m_dmaRequests << r;
     }
 }
@@ -328,7 +337,7 @@ bool GenerateCode_All::IsUartPrintfPort(QString instanceName) const
 bool GenerateCode_All::IsDmaControllerUsed(QString controller) const
 {
     for (const DMARequest *r : m_dmaRequests) {
-        if (r && r->Controller.toUpper() == controller.toUpper())
+        if (r && r->controller.toUpper() == controller.toUpper())
             return true;
     }
     return false;

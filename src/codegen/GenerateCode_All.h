@@ -18,6 +18,12 @@ class GenerateCode_All
 public:
     explicit GenerateCode_All(int chipKind);
     virtual ~GenerateCode_All() = default;
+    GenerateCode_All(const GenerateCode_All &) = delete;
+    GenerateCode_All &operator=(const GenerateCode_All &) = delete;
+
+    // Writes the sources below outputPath ("inc" and "src"); false when a step fails. A generator is
+    // a plain object fed with copies of the design, so the worker thread may run it.
+    virtual bool Generate(QString outputPath);
 
     void SetIPList(QList<IpPageRecord> pages) { m_ipPages = pages; }
     void SetPinList(QList<PinConfigRecord *> pins) { m_pinList = pins; }
@@ -35,6 +41,7 @@ public:
     void SetTemplateRoot(QString root) { m_templateRoot = root; }
 
     int ChipKindValue() const { return m_chipKind; }
+    int ChipKind() const { return m_chipKind; }
     QString FamilyName() const;
     // "<file>: <region>" for each region of an old output file whose code had no place in the new
     // file; collected over the run so the caller can tell the user.

@@ -12,7 +12,7 @@ DMARequest *GenerateCode_DMA::FindDmaChannelRequest(int controller, int channel)
 {
     const QString key = QStringLiteral("DMA%1_Channel%2").arg(controller).arg(channel);
     for (DMARequest *r : m_requests) {
-        if (r && r->ChannelKey == key)
+        if (r && r->channelKey == key)
             return r;
     }
     return nullptr;
@@ -25,7 +25,7 @@ bool GenerateCode_DMA::IsDmaChannelUsed(int controller, int channel) const
 
 QString GenerateCode_DMA::GetDmaRequestParam(QString name, const DMARequest *request)
 {
-    return request ? ParamValueIn(request->Parameters, name) : QString();
+    return request ? ParamValueIn(request->parameters, name) : QString();
 }
 
 bool GenerateCode_DMA::IsChannelInterruptEnabled(QString channelName) const

@@ -130,7 +130,7 @@ QString GenerateCode_IP::FindIPSignal(QString text) const
 bool GenerateCode_IP::IsInterruptEnabled(QString name) const
 {
     for (const NVICInterruptInfo *entry : m_nvicList) {
-        if (entry && entry->englishName == name && entry->enabled)
+        if (entry && entry->name == name && entry->enabled)
             return true;
     }
     return false;

@@ -74,7 +74,7 @@ struct Design {
     {
         NVICInterruptInfo n;
         n.irqName = irq;
-        n.englishName = irq.left(irq.size() - 1);   // "WWDT_IRQn" -> "WWDT_IRQ"
+        n.name = irq.left(irq.size() - 1);   // "WWDT_IRQn" -> "WWDT_IRQ"
         n.handlerName = handler;
         n.owners = owners;
         n.enabled = enabled;
@@ -90,10 +90,10 @@ struct Design {
     {
         DMARequest r;
         r.Name = name;
-        r.ChannelKey = channelKey;
-        r.Controller = controller;
-        r.State = 2;
-        r.Parameters = params;
+        r.channelKey = channelKey;
+        r.controller = controller;
+        r.state = DMARequest::InUse;
+        r.parameters = params;
         dmaStore.push_back(r);
         dma << &dmaStore.back();
         return &dmaStore.back();

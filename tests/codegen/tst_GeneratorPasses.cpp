@@ -184,7 +184,7 @@ private slots:
     {
         Design d;
         d.AddRequest("ADC1", "DMA2_Channel1", "DMA2");
-        d.AddRequest("SPI1_TX", "DMA1_Channel2", "DMA1")->State = 1;   // available, not in use
+        d.AddRequest("SPI1_TX", "DMA1_Channel2", "DMA1")->state = DMARequest::Available;
         GenerateCode_All gen(CHIP_C512);
         QVERIFY(!gen.IsDmaControllerUsed("DMA2"));
         gen.SetDMARequestList(d.dma);

@@ -1,6 +1,7 @@
 #include "TestRegistry.h"
 #include "app/FormConfiguration.h"
 #include "app/GenerateCodeThread.h"
+#include "codegen/families/FamilyGenerators.h"
 #include "codegen/families/GenerateCode_All_C512_C516.h"
 #include "codegen/families/GenerateCode_All_C618_V618.h"
 #include "codegen/families/GenerateCode_All_C68x.h"
@@ -45,7 +46,7 @@ private slots:
     {
         QFETCH(int, kind);
         QFETCH(bool, hasGenerator);
-        GenerateCode_All *generator = GenerateCode_All::CreateForKind(kind);
+        GenerateCode_All *generator = CreateFamilyGenerator(kind);
         QCOMPARE(generator != nullptr, hasGenerator);
         delete generator;
     }

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "GenerateCode_All.h"
+#include "codegen/GenerateCode_All.h"
 
 class GenerateCode_All_C536E_C539_V536E : public GenerateCode_All
 {

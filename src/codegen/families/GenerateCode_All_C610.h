@@ -1,6 +1,6 @@
 #pragma once
 
-#include "GenerateCode_All.h"
+#include "codegen/GenerateCode_All.h"
 
 class GenerateCode_All_C610 : public GenerateCode_All
 {

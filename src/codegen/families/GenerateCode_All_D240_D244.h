@@ -1,6 +1,6 @@
 #pragma once
 
-#include "GenerateCode_All.h"
+#include "codegen/GenerateCode_All.h"
 
 class GenerateCode_All_D240_D244 : public GenerateCode_All
 {

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "app/DMAControllerInfo.h"
-#include "app/DesignRecords.h"
+#include "chipdb/DesignRecords.h"
 #include "chipdb/ChipDbTypes.h"
 #include "chipdb/DeviceRecords.h"
 #include "chipdb/ModeRecords.h"

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "app/DesignRecords.h"
+#include "chipdb/DesignRecords.h"
 #include "chipdb/ChipDbTypes.h"
 #include "chipdb/DeviceRecords.h"
 #include "chipdb/XmlElementNode.h"

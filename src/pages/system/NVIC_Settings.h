@@ -1,6 +1,6 @@
 #pragma once
 
-#include "app/DesignRecords.h"
+#include "chipdb/DesignRecords.h"
 
 #include <QList>
 #include <QStringList>
