@@ -1,0 +1,816 @@
+#include "ChipDatabaseReader.h"
+
+#include "UiLanguage.h"
+#include "XmlDocumentFile.h"
+#include "app/services/AppPaths.h"
+
+#include <QDomDocument>
+#include <QFile>
+#include <QMutex>
+#include <QMutexLocker>
+#include <QRegularExpression>
+#include <QSaveFile>
+#include <QTextStream>
+#include <QVector>
+
+#include <algorithm>
+
+namespace {
+
+// Held by ParseRefMode for its whole call, so concurrent calls run one after the other.
+QMutex refModeMutex;
+
+QString Pick(const QString &english, const QString &chinese)
+{
+    return UiIsChinese() ? chinese : english;
+}
+
+// "true" in any letter case.
+bool IsTrueAnyCase(const QString &value)
+{
+    return value.toLower() == QLatin1String("true");
+}
+
+// An absent AndFlag means "and"; a present one is true only for "true" in any letter case.
+bool ReadAndFlag(const XmlElementNode &element)
+{
+    return !element.hasAttribute(QStringLiteral("AndFlag"))
+           || IsTrueAnyCase(element.attribute(QStringLiteral("AndFlag")));
+}
+
+QList<QDomElement> ChildElements(const QDomElement &parent)
+{
+    QList<QDomElement> result;
+    for (QDomElement e = parent.firstChildElement(); !e.isNull(); e = e.nextSiblingElement())
+        result.append(e);
+    return result;
+}
+
+// Writes the document through a save file, so a failed write leaves the old file whole.
+bool SaveDocument(const QDomDocument &doc, const QString &path)
+{
+    QSaveFile file(path);
+    if (!file.open(QIODevice::WriteOnly))
+        return false;
+    QTextStream stream(&file);
+    // The codec follows the document's own declaration (UTF-8 when it has none).
+    doc.save(stream, 4, QDomNode::EncodingFromDocument);
+    stream.flush();
+    if (stream.status() != QTextStream::Ok) {
+        file.cancelWriting();
+        return false;
+    }
+    return file.commit();
+}
+
+// Makes `value` the whole text of a setting element; comments inside it stay.
+void SetElementText(QDomElement element, const QString &value)
+{
+    QDomNode first = element.firstChild();
+    if (first.isText() && !first.isCDATASection()) {
+        first.setNodeValue(value);
+        first = first.nextSibling();
+    } else {
+        element.insertBefore(element.ownerDocument().createTextNode(value), first);
+    }
+    // Anything else that carries text would be read back together with the value.
+    while (!first.isNull()) {
+        QDomNode next = first.nextSibling();
+        if (!first.isComment() && !first.isProcessingInstruction())
+            element.removeChild(first);
+        first = next;
+    }
+}
+
+// ----- element tree helpers -----
+
+QList<XmlElementNode> ChildrenTagged(const XmlElementNode &node, const QString &tag)
+{
+    QList<XmlElementNode> result;
+    for (const XmlElementNode &child : node.children) {
+        if (child.tagName == tag)
+            result.append(child);
+    }
+    return result;
+}
+
+QString ReplaceInstance(QString text, const QString &instanceName)
+{
+    return text.replace(QLatin1String("$IpInstance"), instanceName);
+}
+
+// "$IpInstance" first, then "$Index" by the trailing digits of the instance name, if it has any.
+QString ReplaceInstanceAndIndex(const QString &text, const QString &instanceName)
+{
+    QString result = ReplaceInstance(text, instanceName);
+    if (result.contains(QLatin1String("$Index"))) {
+        static const QRegularExpression trailingDigits(QStringLiteral("[0-9]+$"));
+        const QRegularExpressionMatch m = trailingDigits.match(instanceName);
+        if (m.hasMatch())
+            result.replace(QLatin1String("$Index"), m.captured(0));
+    }
+    return result;
+}
+
+QString SignalName(const QString &instanceName, const QString &raw)
+{
+    if (raw.contains(QLatin1String("EXINT")) || raw.contains(QLatin1String("WKUP"))
+        || raw.contains(QLatin1String("IR_OUT")) || instanceName == QLatin1String("SYSTEM"))
+        return raw;
+    if (instanceName.contains(QLatin1String("XMC")))
+        return QLatin1String("XMC_") + raw;
+    return instanceName + QLatin1Char('_') + raw;
+}
+
+// "IN2--IN5" stands for IN2, IN3, IN4, IN5; any other value is one name.
+QStringList ExpandSignalRange(const QString &value)
+{
+    if (!value.contains(QLatin1String("--")))
+        return {value};
+    const QStringList parts = value.split(QLatin1String("--"));
+    static const QRegularExpression lettersAndNumber(QStringLiteral("([A-Z]+)([0-9]+)"));
+    if (parts.size() == 2) {
+        const QRegularExpressionMatch from = lettersAndNumber.match(parts.at(0));
+        const QRegularExpressionMatch to = lettersAndNumber.match(parts.at(1));
+        if (from.hasMatch() && to.hasMatch()) {
+            QStringList names;
+            const qint64 last = to.captured(2).toLongLong();
+            for (qint64 n = from.captured(2).toLongLong(); n <= last; ++n)
+                names.append(from.captured(1) + QString::number(n));
+            return names;
+        }
+    }
+    return {value};
+}
+
+struct ConditionFields {
+    QString Diagnostic;
+    QString DiagnosticCH;
+    QString Expression;
+    bool AndFlag = true;
+};
+
+ConditionFields ReadModeCondition(const XmlElementNode &condition, const QString &instanceName)
+{
+    ConditionFields c;
+    c.Diagnostic = condition.attribute(QStringLiteral("Diagnostic"));
+    c.DiagnosticCH = condition.attribute(QStringLiteral("DiagnosticCH"));
+    c.AndFlag = ReadAndFlag(condition);
+    c.Expression = ReplaceInstanceAndIndex(condition.attribute(QStringLiteral("Expression")),
+                                           instanceName);
+    return c;
+}
+
+// Name, user names and remove condition, read alike for a mode and a sub-mode.
+template <typename Record>
+void ReadModeHead(Record &record, const XmlElementNode &element, const QString &instanceName)
+{
+    record.Name = element.attribute(QStringLiteral("Name"));
+    record.UserName = element.attribute(QStringLiteral("UserName"));
+    record.UserNameCH = element.attribute(QStringLiteral("UserNameCH"));
+    record.RemoveCondition =
+        ReplaceInstance(element.attribute(QStringLiteral("RemoveCondition")), instanceName);
+}
+
+template <typename Record>
+void ApplyModeCondition(Record &record, const XmlElementNode &condition,
+                        const QString &instanceName)
+{
+    const ConditionFields c = ReadModeCondition(condition, instanceName);
+    record.Diagnostic = c.Diagnostic;
+    record.DiagnosticCH = c.DiagnosticCH;
+    record.Expression = c.Expression;
+    record.AndFlag = c.AndFlag;
+}
+
+QList<ModeSignal> ReadSubModeSignals(const XmlElementNode &element, const QString &instanceName)
+{
+    QList<ModeSignal> result;
+    if (element.tagName.isEmpty())
+        return result;
+    const QString ioMode = element.attribute(QStringLiteral("IOMode"));
+    for (const QString &raw : ExpandSignalRange(element.attribute(QStringLiteral("Name")))) {
+        ModeSignal s;
+        s.Name = SignalName(instanceName, raw);
+        s.IOMode = ioMode;
+        result.append(s);
+    }
+    return result;
+}
+
+SubModeInfo ReadSubMode(const XmlElementNode &element, const QString &instanceName)
+{
+    SubModeInfo sub;
+    ReadModeHead(sub, element, instanceName);
+    for (const XmlElementNode &child : element.children) {
+        if (child.tagName == QLatin1String("Condition")) {
+            ApplyModeCondition(sub, child, instanceName);
+        } else if (child.tagName == QLatin1String("Semaphore")) {
+            sub.Semaphores.append(ReplaceInstance(child.text, instanceName));
+        } else if (child.tagName == QLatin1String("SignalLogicalOp")) {
+            sub.SignalOperator = child.attribute(QStringLiteral("Name"));
+            for (const XmlElementNode &signal : child.children)
+                sub.SignalList += ReadSubModeSignals(signal, instanceName);
+        }
+    }
+    sub.DisplayUserName = Pick(sub.UserName, sub.UserNameCH);
+    sub.DisplayDiagnostic = Pick(sub.Diagnostic, sub.DiagnosticCH);
+    return sub;
+}
+
+ModeInfo ReadMode(const XmlElementNode &element, const QString &instanceName)
+{
+    ModeInfo mode;
+    ReadModeHead(mode, element, instanceName);
+    for (const XmlElementNode &child : element.children) {
+        if (child.tagName == QLatin1String("Condition")) {
+            ApplyModeCondition(mode, child, instanceName);
+        } else if (child.tagName == QLatin1String("Annotation")) {
+            mode.Note = child.attribute(QStringLiteral("Note"));
+            mode.NoteCH = child.attribute(QStringLiteral("NoteCH"));
+        } else if (child.tagName == QLatin1String("Semaphore")) {
+            mode.Semaphores.append(ReplaceInstance(child.text, instanceName));
+        } else if (child.tagName == QLatin1String("ModeLogicOperator")) {
+            mode.LogicOperator = child.attribute(QStringLiteral("Name"));
+            for (const XmlElementNode &subElement : child.children) {
+                if (!subElement.tagName.isEmpty())
+                    mode.SubModes.append(ReadSubMode(subElement, instanceName));
+            }
+        }
+    }
+    mode.DisplayUserName = Pick(mode.UserName, mode.UserNameCH);
+    mode.DisplayDiagnostic = Pick(mode.Diagnostic, mode.DiagnosticCH);
+    mode.DisplayNote = Pick(mode.Note, mode.NoteCH);
+    return mode;
+}
+
+template <typename Select>
+RefModeInfo ReadFirstRefMode(const XmlElementNode &tree, Select select)
+{
+    RefModeInfo info;
+    for (const XmlElementNode &element : ChildrenTagged(tree, QStringLiteral("RefMode"))) {
+        if (!select(element))
+            continue;
+        info.Name = element.attribute(QStringLiteral("Name"));
+        info.Comment = element.attribute(QStringLiteral("Comment"));
+        info.Group = element.attribute(QStringLiteral("Group"));
+        info.GroupCH = element.attribute(QStringLiteral("GroupCH"));
+        info.BaseMode = element.attribute(QStringLiteral("BaseMode"));
+        info.HalMode = element.attribute(QStringLiteral("HalMode"));
+        info.Abstract = IsTrueAnyCase(element.attribute(QStringLiteral("Abstract")));
+        for (const XmlElementNode &child : element.children) {
+            if (child.tagName == QLatin1String("ConfigForMode")) {
+                info.Configs.append(child.text);
+            } else if (child.tagName == QLatin1String("Parameter")) {
+                RefModeParameter p;
+                p.Name = child.attribute(QStringLiteral("Name"));
+                for (const XmlElementNode &value :
+                     ChildrenTagged(child, QStringLiteral("PossibleValue")))
+                    p.PossibleValues.append(value.text);
+                info.Parameters.append(p);
+            }
+        }
+        break;
+    }
+    info.DisplayGroup = Pick(info.Group, info.GroupCH);
+    return info;
+}
+
+// With the Chinese interface an empty Chinese text takes the English one first.
+QString PickWithFallback(const QString &english, QString &chinese)
+{
+    if (!UiIsChinese())
+        return english;
+    if (chinese.isEmpty())
+        chinese = english;
+    return chinese;
+}
+
+PossibleValue ReadPossibleValue(const XmlElementNode &element, const QString &instanceName)
+{
+    PossibleValue v;
+    v.Comment = element.attribute(QStringLiteral("Comment"));
+    v.CommentCH = element.attribute(QStringLiteral("CommentCH"));
+    v.Value = element.attribute(QStringLiteral("Value"));
+    v.Action = element.attribute(QStringLiteral("Action"));
+    v.Diagnostic = element.attribute(QStringLiteral("Diagnostic"));
+    v.DiagnosticCH = element.attribute(QStringLiteral("DiagnosticCH"));
+    v.Semaphore = ReplaceInstance(element.attribute(QStringLiteral("Semaphore")), instanceName);
+    v.Condition = ReplaceInstance(element.attribute(QStringLiteral("Condition")), instanceName);
+    v.AndFlag = ReadAndFlag(element);
+    v.DisplayComment = PickWithFallback(v.Comment, v.CommentCH);
+    v.DisplayDiagnostic = PickWithFallback(v.Diagnostic, v.DiagnosticCH);
+    return v;
+}
+
+void SetParameterDisplayFields(RefParameter &p)
+{
+    p.DisplayComment = PickWithFallback(p.Comment, p.CommentCH);
+    p.DisplayGroup = PickWithFallback(p.Group, p.GroupCH);
+    p.DisplayDiagnostic = PickWithFallback(p.Diagnostic, p.DiagnosticCH);
+    p.DisplayNote = PickWithFallback(p.Note, p.NoteCH);
+    p.DisplayTabName = PickWithFallback(p.TabName, p.TabNameCH);
+}
+
+void PrefixHex(QString &value)
+{
+    const QString trimmed = value.trimmed();
+    if (!trimmed.isEmpty())
+        value = QLatin1String("0x") + trimmed;
+}
+
+RefParameter ReadParameter(const XmlElementNode &element, const QString &instanceName,
+                           bool readMode)
+{
+    RefParameter p;
+    p.Name = element.attribute(QStringLiteral("Name"));
+    p.Comment = element.attribute(QStringLiteral("Comment"));
+    p.CommentCH = element.attribute(QStringLiteral("CommentCH"));
+    p.Group = element.attribute(QStringLiteral("Group"));
+    p.GroupCH = element.attribute(QStringLiteral("GroupCH"));
+    p.Type = element.attribute(QStringLiteral("Type"));
+    p.Unit = element.attribute(QStringLiteral("Unit"));
+    p.Max = element.attribute(QStringLiteral("Max"));
+    p.Min = element.attribute(QStringLiteral("Min"));
+    p.TabName = element.attribute(QStringLiteral("TabName"));
+    p.TabNameCH = element.attribute(QStringLiteral("TabNameCH"));
+    p.DefaultValue = element.attribute(QStringLiteral("DefaultValue"));
+    p.SecondDefaultValue = p.DefaultValue;
+    p.CurrentValue = p.DefaultValue;
+    // A flag that is present but not "true" is false; an absent one keeps its default.
+    const auto readFlag = [&element](const QString &name, bool &flag) {
+        if (element.hasAttribute(name))
+            flag = IsTrueAnyCase(element.attribute(name));
+    };
+    readFlag(QStringLiteral("Visible"), p.Visible);
+    readFlag(QStringLiteral("Enable"), p.Enable);
+    readFlag(QStringLiteral("Reload"), p.Reload);
+    readFlag(QStringLiteral("Relevant"), p.Relevant);
+    if (readMode)
+        p.Mode = element.attribute(QStringLiteral("Mode"));
+
+    const QString type = p.Type.toLower();
+    if (type == QLatin1String("hexadecimal")) {
+        for (QString *value : {&p.Min, &p.Max, &p.DefaultValue, &p.SecondDefaultValue,
+                               &p.CurrentValue})
+            PrefixHex(*value);
+        p.CurrentValueType = VALUE_HEXADECIMAL;
+    } else if (type == QLatin1String("integer") || type == QLatin1String("signedinteger")) {
+        p.CurrentValueType = VALUE_DECIMAL;
+    } else {
+        p.CurrentValueType = VALUE_NOT_INTEGER;
+    }
+
+    for (const XmlElementNode &child : element.children) {
+        if (child.tagName == QLatin1String("Description")) {
+            p.Description = child.text;
+        } else if (child.tagName == QLatin1String("Condition")) {
+            p.Diagnostic = child.attribute(QStringLiteral("Diagnostic"));
+            p.DiagnosticCH = child.attribute(QStringLiteral("DiagnosticCH"));
+            p.Expression =
+                ReplaceInstance(child.attribute(QStringLiteral("Expression")), instanceName);
+            p.AndFlag = ReadAndFlag(child);
+        } else if (child.tagName == QLatin1String("Annotation")) {
+            p.Note = child.attribute(QStringLiteral("Note"));
+            p.NoteCH = child.attribute(QStringLiteral("NoteCH"));
+        } else if (child.tagName == QLatin1String("PossibleValue")) {
+            p.PossibleValues.append(ReadPossibleValue(child, instanceName));
+        }
+    }
+    SetParameterDisplayFields(p);
+    return p;
+}
+
+// The list readers give a parameter named "Instance" the instance name as its value.
+void ApplyInstanceRule(RefParameter &p, const QString &instanceName)
+{
+    if (p.Name == QLatin1String("Instance")) {
+        p.DefaultValue = instanceName;
+        p.SecondDefaultValue = instanceName;
+        p.CurrentValue = instanceName;
+    }
+}
+
+// ----- catalogue and device records -----
+
+McuInfo ReadMcuInfo(const QDomElement &e)
+{
+    McuInfo m;
+    m.Name = e.attribute(QStringLiteral("Name"));
+    m.Package = e.attribute(QStringLiteral("Package"));
+    m.Flash = e.attribute(QStringLiteral("Flash"));
+    m.SRAM = e.attribute(QStringLiteral("SRAM"));
+    m.MaxSRAM = e.attribute(QStringLiteral("MaxSRAM"));
+    m.Core = e.attribute(QStringLiteral("Core"));
+    m.Frequency = e.attribute(QStringLiteral("Frequency"));
+    return m;
+}
+
+template <typename Record>
+void ReadInfoTexts(Record &record, const QDomElement &e)
+{
+    record.InfoEN = e.attribute(QStringLiteral("InfoEN"));
+    record.InfoCH = e.attribute(QStringLiteral("InfoCH"));
+    record.Info = Pick(record.InfoEN, record.InfoCH);
+}
+
+int ReadDecimal(const QString &text)
+{
+    return text.toInt(); // 0 when it is not a number
+}
+
+} // namespace
+
+// ===== settings file =====
+
+bool ChipDatabaseReader::ReadConfigValue(QString path, QString key, QString &value)
+{
+    QDomDocument doc;
+    if (!LoadXmlDocument(path, &doc))
+        return false;
+    const QDomElement setting = FirstChildElementNamed(doc.documentElement(), key);
+    if (setting.isNull())
+        return false;
+    value = setting.text();
+    return true;
+}
+
+bool ChipDatabaseReader::WriteConfigValue(QString path, QString key, QString value)
+{
+    QDomDocument doc;
+    if (!LoadXmlDocument(path, &doc))
+        return false;
+    QDomElement root = doc.documentElement();
+    bool found = false;
+    for (QDomNode n = root.firstChild(); !n.isNull(); n = n.nextSibling()) {
+        if (n.isElement() && n.toElement().tagName() == key) {
+            SetElementText(n.toElement(), value);
+            found = true;
+        }
+    }
+    if (!found) {
+        QDomElement setting = doc.createElement(key);
+        setting.appendChild(doc.createTextNode(value));
+        root.appendChild(setting);
+    }
+    return SaveDocument(doc, path);
+}
+
+bool ChipDatabaseReader::CreateConfigFile(QString path)
+{
+    QDomDocument doc;
+    doc.appendChild(doc.createProcessingInstruction(
+        QStringLiteral("xml"), QStringLiteral("version=\"1.0\" encoding=\"UTF-8\"")));
+    doc.appendChild(doc.createElement(QStringLiteral("Configuration")));
+    return SaveDocument(doc, path);
+}
+
+// ===== chip catalogue =====
+
+QList<ProductLineInfo> ChipDatabaseReader::ReadProductLines()
+{
+    QList<ProductLineInfo> result;
+    const QDomElement group =
+        FindTermGroup(AppPaths::catalogueFile(), QStringLiteral("ProductLinesList"));
+    for (const QDomElement &e : ChildElements(group)) {
+        ProductLineInfo line;
+        line.Line = e.attribute(QStringLiteral("Line"));
+        ReadInfoTexts(line, e);
+        line.SerialList = ReadSerialList(line.Line);
+        result.append(line);
+    }
+    return result;
+}
+
+QList<SerialInfo> ChipDatabaseReader::ReadSerialList(QString line)
+{
+    QList<SerialInfo> result;
+    for (const QDomElement &e : ChildElements(FindTermGroup(AppPaths::catalogueFile(), line))) {
+        SerialInfo serial;
+        serial.Serial = e.attribute(QStringLiteral("Serial"));
+        ReadInfoTexts(serial, e);
+        serial.McuList = ReadMcuList(serial.Serial);
+        result.append(serial);
+    }
+    return result;
+}
+
+QList<McuInfo> ChipDatabaseReader::ReadMcuList(QString serial)
+{
+    QList<McuInfo> result;
+    for (const QDomElement &e : ChildElements(FindTermGroup(AppPaths::catalogueFile(), serial)))
+        result.append(ReadMcuInfo(e));
+    return result;
+}
+
+QStringList ChipDatabaseReader::ReadPackageList()
+{
+    QStringList result;
+    const QDomElement group =
+        FindTermGroup(AppPaths::catalogueFile(), QStringLiteral("MCUPackageList"));
+    for (const QDomElement &e : ChildElements(group))
+        result.append(e.text());
+    return result;
+}
+
+QList<SerialInfo> ChipDatabaseReader::ReadAllMcuNames()
+{
+    QList<SerialInfo> collected;
+    QStringList names;
+    for (const ProductLineInfo &line : ReadProductLines()) {
+        for (const SerialInfo &serial : line.SerialList) {
+            collected.append(serial);
+            names.append(serial.Serial);
+        }
+    }
+    std::sort(names.begin(), names.end());
+
+    static const char *const prefixes[] = {"VN48C", "VN48V", "VN48D", "VN48E", "VN48RX"};
+    QStringList ordered;
+    for (const char *prefix : prefixes) {
+        for (const QString &name : qAsConst(names)) {
+            if (name.startsWith(QLatin1String(prefix)))
+                ordered.append(name);
+        }
+    }
+
+    QList<SerialInfo> result;
+    QVector<bool> taken(collected.size(), false);
+    for (const QString &name : qAsConst(ordered)) {
+        for (int i = 0; i < collected.size(); ++i) {
+            if (!taken[i] && collected.at(i).Serial == name) {
+                taken[i] = true;
+                result.append(collected.at(i));
+            }
+        }
+    }
+    return result;
+}
+
+// ===== device description =====
+
+QString ChipDatabaseReader::ReadBaseInfoValue(QString devicePath, QString group,
+                                              QString attribute)
+{
+    for (const QDomElement &e : ChildElements(FindTermGroup(devicePath, group))) {
+        if (e.hasAttribute(attribute))
+            return e.attribute(attribute);
+    }
+    return QString();
+}
+
+QString ChipDatabaseReader::ReadMcuName(QString devicePath)
+{
+    return ReadBaseInfoValue(devicePath, QStringLiteral("MCUBaseInfo"), QStringLiteral("MCUName"));
+}
+
+QString ChipDatabaseReader::ReadPackage(QString devicePath)
+{
+    return ReadBaseInfoValue(devicePath, QStringLiteral("MCUBaseInfo"), QStringLiteral("Package"));
+}
+
+quint32 ChipDatabaseReader::ReadPid(QString devicePath)
+{
+    // Base 16 accepts the text with or without its "0x".
+    return ReadBaseInfoValue(devicePath, QStringLiteral("MCUBaseInfo"), QStringLiteral("PID"))
+        .toUInt(nullptr, 16);
+}
+
+int ChipDatabaseReader::ReadPinNums(QString devicePath)
+{
+    return ReadDecimal(
+        ReadBaseInfoValue(devicePath, QStringLiteral("MCUBaseInfo"), QStringLiteral("PinNums")));
+}
+
+int ChipDatabaseReader::ReadXPinNum(QString devicePath)
+{
+    return ReadDecimal(
+        ReadBaseInfoValue(devicePath, QStringLiteral("MCUBaseInfo"), QStringLiteral("xPinNum")));
+}
+
+int ChipDatabaseReader::ReadYPinNum(QString devicePath)
+{
+    return ReadDecimal(
+        ReadBaseInfoValue(devicePath, QStringLiteral("MCUBaseInfo"), QStringLiteral("yPinNum")));
+}
+
+QList<MCUPinsBaseInfo> ChipDatabaseReader::ReadPinsList(QString devicePath)
+{
+    QList<MCUPinsBaseInfo> result;
+    for (const QDomElement &e : ChildElements(FindTermGroup(devicePath, QStringLiteral("PinsList")))) {
+        MCUPinsBaseInfo pin;
+        pin.PinNum = ReadDecimal(e.attribute(QStringLiteral("PinNum")));
+        pin.PinName = e.attribute(QStringLiteral("PinName"));
+        pin.PinFixed = e.attribute(QStringLiteral("PinFixed")) == QLatin1String("true");
+        pin.Remarks_EN = e.attribute(QStringLiteral("Remarks_EN"));
+        pin.Remarks_CH = e.attribute(QStringLiteral("Remarks_CH"));
+        pin.Variant = e.attribute(QStringLiteral("Variant"));
+        pin.NotRemapped = pin.Variant != QLatin1String("PINREMAP")
+                          && pin.Variant != QLatin1String("PINREMAP1");
+        pin.PinType = e.attribute(QStringLiteral("PinType"));
+        pin.GPIOStructure = e.attribute(QStringLiteral("GPIOStructure"));
+        for (const QDomElement &f : ChildElements(e)) {
+            PinFunctionInfo func;
+            func.Func = f.attribute(QStringLiteral("Func"));
+            func.IOMode = f.attribute(QStringLiteral("IOMode"));
+            func.InPin = f.attribute(QStringLiteral("InPin"), pin.PinName);
+            func.Multi = f.attribute(QStringLiteral("Multi")) == QLatin1String("true");
+            func.MultiDefault = func.Multi;
+            for (const QDomElement &p : ChildElements(f)) {
+                PinFuncPair pair;
+                pair.PinNum = ReadDecimal(p.attribute(QStringLiteral("PinNum")));
+                pair.Func = p.attribute(QStringLiteral("Func"));
+                func.PairList.append(pair);
+            }
+            pin.FunctionList.append(func);
+        }
+        pin.Remarks = Pick(pin.Remarks_EN, pin.Remarks_CH);
+        result.append(pin);
+    }
+    return result;
+}
+
+QList<PinSignalGroup> ChipDatabaseReader::ReadPinsSignalsGroup(QString devicePath)
+{
+    QList<PinSignalGroup> result;
+    const QDomElement groups = FindTermGroup(devicePath, QStringLiteral("PinsSignalsGroup"));
+    for (const QDomElement &e : ChildElements(groups)) {
+        PinSignalGroup group;
+        for (const QDomElement &s : ChildElements(e)) {
+            GroupSignal signal;
+            signal.SignalName = s.attribute(QStringLiteral("SignalName"));
+            signal.PinName = s.attribute(QStringLiteral("PinName"));
+            signal.TMRIPCanUse = s.attribute(QStringLiteral("TMRIPCanUse")) != QLatin1String("NO");
+            group.SignalList.append(signal);
+        }
+        group.IPName = e.attribute(QStringLiteral("IPName"));
+        group.GroupNum = ReadDecimal(e.attribute(QStringLiteral("GroupNum")));
+        group.GMUX = e.attribute(QStringLiteral("GMUX"));
+        result.append(group);
+    }
+    return result;
+}
+
+QList<IPListItem> ChipDatabaseReader::ReadIPList(QString devicePath, QString listName)
+{
+    QList<IPListItem> result;
+    for (const QDomElement &e : ChildElements(FindTermGroup(devicePath, listName))) {
+        IPListItem item;
+        item.InstanceName = e.attribute(QStringLiteral("InstanceName"));
+        item.Name = e.attribute(QStringLiteral("Name"));
+        item.GroupName = e.attribute(QStringLiteral("GroupName"));
+        item.Version = e.attribute(QStringLiteral("Version"));
+        item.Config = e.attribute(QStringLiteral("Config"));
+        item.About = e.attribute(QStringLiteral("About"));
+        item.AboutCH = e.attribute(QStringLiteral("AboutCH"));
+        item.AboutText = Pick(item.About, item.AboutCH);
+        result.append(item);
+    }
+    return result;
+}
+
+// ===== peripheral and middleware descriptions =====
+
+XmlElementNode ChipDatabaseReader::LoadIPFile(QString path)
+{
+    QDomDocument doc;
+    if (!LoadXmlDocument(path, &doc))
+        return XmlElementNode();
+    const QDomElement root = doc.documentElement();
+    if (root.tagName() != QLatin1String("IP"))
+        return XmlElementNode();
+    return BuildElementTree(root);
+}
+
+XmlElementNode ChipDatabaseReader::BuildElementTree(const QDomNode &node)
+{
+    XmlElementNode result;
+    if (!node.isElement())
+        return result;
+    const QDomElement element = node.toElement();
+    result.tagName = element.tagName();
+    const QDomNamedNodeMap attributes = element.attributes();
+    const QDomNodeList children = element.childNodes();
+    if (children.size() == 1 && !children.at(0).isElement() && attributes.isEmpty()) {
+        result.text = element.text();
+        return result;
+    }
+    for (int i = 0; i < attributes.size(); ++i) {
+        const QDomAttr a = attributes.item(i).toAttr();
+        result.attributes.append(XmlAttribute{a.name(), a.value()});
+    }
+    for (int i = 0; i < children.size(); ++i)
+        result.children.append(BuildElementTree(children.at(i)));
+    return result;
+}
+
+QList<ModeInfo> ChipDatabaseReader::ParseModes(QString instanceName, const XmlElementNode &tree)
+{
+    QList<ModeInfo> result;
+    for (const XmlElementNode &op : ChildrenTagged(tree, QStringLiteral("ModeLogicOperator"))) {
+        for (const XmlElementNode &mode : ChildrenTagged(op, QStringLiteral("Mode")))
+            result.append(ReadMode(mode, instanceName));
+    }
+    return result;
+}
+
+QList<ModeSignal> ChipDatabaseReader::ParseRefSignals(QString instanceName,
+                                                      const XmlElementNode &tree)
+{
+    QList<ModeSignal> result;
+    for (const XmlElementNode &e : ChildrenTagged(tree, QStringLiteral("RefSignal"))) {
+        ModeSignal s;
+        s.Name = SignalName(instanceName, e.attribute(QStringLiteral("Name")));
+        s.IOMode = e.attribute(QStringLiteral("IOMode"));
+        s.Virtual = e.attribute(QStringLiteral("Virtual")) == QLatin1String("true");
+        result.append(s);
+    }
+    return result;
+}
+
+RefModeInfo ChipDatabaseReader::ParseRefMode(const XmlElementNode &tree, QString modeName)
+{
+    QMutexLocker lock(&refModeMutex);
+    return ReadFirstRefMode(tree, [&modeName](const XmlElementNode &e) {
+        return e.attribute(QStringLiteral("Name")) == modeName;
+    });
+}
+
+RefModeInfo ChipDatabaseReader::ParseRefModeByBase(QString baseMode, QString modeName,
+                                                   const XmlElementNode &tree)
+{
+    return ReadFirstRefMode(tree, [&](const XmlElementNode &e) {
+        return e.attribute(QStringLiteral("Name")) == modeName
+               && e.attribute(QStringLiteral("BaseMode")) == baseMode;
+    });
+}
+
+RefModeInfo ChipDatabaseReader::ParseAbstractRefModes(const XmlElementNode &tree)
+{
+    return ReadFirstRefMode(tree, [](const XmlElementNode &e) {
+        return IsTrueAnyCase(e.attribute(QStringLiteral("Abstract")));
+    });
+}
+
+RefParameter ChipDatabaseReader::ParseRefParameters(QString instanceName, QString parameterName,
+                                                    const XmlElementNode &tree)
+{
+    for (const XmlElementNode &e : ChildrenTagged(tree, QStringLiteral("RefParameter"))) {
+        if (e.attribute(QStringLiteral("Name")) == parameterName)
+            return ReadParameter(e, instanceName, false);
+    }
+    RefParameter defaults;
+    SetParameterDisplayFields(defaults);
+    return defaults;
+}
+
+QList<RefParameter> ChipDatabaseReader::ParseInstanceRefParameters(QString instanceName,
+                                                                   QString parameterName,
+                                                                   const XmlElementNode &tree)
+{
+    QList<RefParameter> result;
+    for (const XmlElementNode &e : ChildrenTagged(tree, QStringLiteral("RefParameter"))) {
+        if (e.attribute(QStringLiteral("Name")) != parameterName)
+            continue;
+        RefParameter p = ReadParameter(e, instanceName, false);
+        ApplyInstanceRule(p, instanceName);
+        result.append(p);
+    }
+    return result;
+}
+
+QList<RefParameter> ChipDatabaseReader::ParseModeRefParameters(QString instanceName,
+                                                               const XmlElementNode &tree)
+{
+    QList<RefParameter> result;
+    for (const XmlElementNode &e : ChildrenTagged(tree, QStringLiteral("RefParameter"))) {
+        RefParameter p = ReadParameter(e, instanceName, true);
+        ApplyInstanceRule(p, instanceName);
+        result.append(p);
+    }
+    return result;
+}
+
+QList<ParameterTabName> ChipDatabaseReader::ParseParameterTabNames(const XmlElementNode &tree)
+{
+    QList<ParameterTabName> result;
+    for (const XmlElementNode &e : ChildrenTagged(tree, QStringLiteral("RefParameter"))) {
+        if (e.attribute(QStringLiteral("Visible")) == QLatin1String("false"))
+            continue;
+        ParameterTabName tab;
+        tab.TabName = e.attribute(QStringLiteral("TabName"));
+        tab.TabNameCH = e.attribute(QStringLiteral("TabNameCH"));
+        if (tab.TabNameCH.trimmed().isEmpty())
+            tab.TabNameCH = tab.TabName;
+        tab.DisplayName = Pick(tab.TabName, tab.TabNameCH);
+        if (tab.DisplayName.trimmed().isEmpty())
+            continue;
+        const bool known = std::any_of(result.cbegin(), result.cend(),
+                                       [&tab](const ParameterTabName &t) {
+                                           return t.DisplayName == tab.DisplayName;
+                                       });
+        if (!known)
+            result.append(tab);
+    }
+    return result;
+}

@@ -1,0 +1,73 @@
+#pragma once
+
+#include "CatalogueRecords.h"
+#include "ChipDbTypes.h"
+#include "DeviceRecords.h"
+#include "ModeRecords.h"
+#include "ParameterRecords.h"
+#include "XmlElementNode.h"
+
+#include <QList>
+#include <QString>
+#include <QStringList>
+
+class QDomNode;
+
+// Reader of the chip database and of config.xml. It keeps nothing: every call opens, parses
+// and closes its file (or walks the tree it is given), and a missing file, malformed XML or a
+// missing group gives an empty result without any message. All operations are static, so
+// callers may use them through an instance or through the class.
+class ChipDatabaseReader
+{
+public:
+    // --- settings file (config.xml) ---
+    // True when the key was found; `value` is left untouched otherwise.
+    static bool ReadConfigValue(QString path, QString key, QString &value);
+    // Sets every element of the key (appends one when there is none). A file that cannot be
+    // read or parsed is left exactly as it is and false is returned.
+    static bool WriteConfigValue(QString path, QString key, QString value);
+    // Writes a fresh file holding only the declaration and an empty Configuration element.
+    static bool CreateConfigFile(QString path);
+
+    // --- chip catalogue (MCUList.xml) ---
+    static QList<ProductLineInfo> ReadProductLines();
+    static QList<SerialInfo> ReadSerialList(QString line);
+    static QList<McuInfo> ReadMcuList(QString serial);
+    static QStringList ReadPackageList();
+    // Every series of every line: VN48C, then VN48V, VN48D, VN48E, VN48RX, by name within each.
+    static QList<SerialInfo> ReadAllMcuNames();
+
+    // --- device description (device/<series>/<device>.xml) ---
+    static QString ReadBaseInfoValue(QString devicePath, QString group, QString attribute);
+    static QString ReadMcuName(QString devicePath);
+    static QString ReadPackage(QString devicePath);
+    static quint32 ReadPid(QString devicePath);
+    static int ReadPinNums(QString devicePath);
+    static int ReadXPinNum(QString devicePath);
+    static int ReadYPinNum(QString devicePath);
+    static QList<MCUPinsBaseInfo> ReadPinsList(QString devicePath);
+    static QList<PinSignalGroup> ReadPinsSignalsGroup(QString devicePath);
+    // listName is "PeripheralsList" or "MiddlewaresList".
+    static QList<IPListItem> ReadIPList(QString devicePath, QString listName);
+
+    // --- peripheral and middleware descriptions ---
+    static XmlElementNode LoadIPFile(QString path);
+    static XmlElementNode BuildElementTree(const QDomNode &node);
+
+    static QList<ModeInfo> ParseModes(QString instanceName, const XmlElementNode &tree);
+    static QList<ModeSignal> ParseRefSignals(QString instanceName, const XmlElementNode &tree);
+    // Serialised by a process-wide mutex.
+    static RefModeInfo ParseRefMode(const XmlElementNode &tree, QString modeName);
+    static RefModeInfo ParseRefModeByBase(QString baseMode, QString modeName,
+                                          const XmlElementNode &tree);
+    static RefModeInfo ParseAbstractRefModes(const XmlElementNode &tree);
+
+    static RefParameter ParseRefParameters(QString instanceName, QString parameterName,
+                                           const XmlElementNode &tree);
+    static QList<RefParameter> ParseInstanceRefParameters(QString instanceName,
+                                                          QString parameterName,
+                                                          const XmlElementNode &tree);
+    static QList<RefParameter> ParseModeRefParameters(QString instanceName,
+                                                      const XmlElementNode &tree);
+    static QList<ParameterTabName> ParseParameterTabNames(const XmlElementNode &tree);
+};

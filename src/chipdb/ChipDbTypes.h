@@ -1,0 +1,27 @@
+#pragma once
+
+#include <QMetaType>
+
+// Status bits of a peripheral or middleware page, shown as icons in the peripheral tree.
+enum IPSTATUS : int {
+    IP_NOT_CONFIGURED = 1,
+    IP_CONFIGURED = 2,
+    IP_ERROR = 4,
+};
+
+// Whether every parameter of a page (or of one parameter tab) holds a valid value.
+enum IPPARAMSTATUS : int {
+    PARAM_VALID = 1,
+    PARAM_INVALID = 2,
+};
+
+// How a parameter's value text is to be read and written.
+enum CURRENTVALUETYPE : int {
+    VALUE_NOT_INTEGER = 0,
+    VALUE_DECIMAL = 1,
+    VALUE_HEXADECIMAL = 2,
+};
+
+Q_DECLARE_METATYPE(IPSTATUS)
+Q_DECLARE_METATYPE(IPPARAMSTATUS)
+Q_DECLARE_METATYPE(CURRENTVALUETYPE)

@@ -1,0 +1,76 @@
+#include "ValueHelpers.h"
+
+#include "XmlDocumentFile.h"
+
+#include <QStringList>
+
+namespace {
+
+bool HasHexPrefix(const QString &text)
+{
+    // Only a lower-case "0x" at the very start; nothing is trimmed first.
+    return text.startsWith(QLatin1String("0x"));
+}
+
+bool AnyPartEqual(const QStringList &first, const QStringList &second)
+{
+    for (const QString &a : first) {
+        if (second.contains(a))
+            return true;
+    }
+    return false;
+}
+
+} // namespace
+
+quint32 TextToUInt(bool *ok, QString text)
+{
+    return text.toUInt(ok, HasHexPrefix(text) ? 16 : 10);
+}
+
+qint32 TextToInt(bool *ok, QString text)
+{
+    if (HasHexPrefix(text))
+        return qint32(text.toUInt(ok, 16));
+    return text.toInt(ok, 10);
+}
+
+QString FormatValueByType(quint32 value, int valueType)
+{
+    if (valueType == 2)
+        return QLatin1String("0x") + QString::number(value, 16).toUpper();
+    return QString::number(value);
+}
+
+bool MatchNameList(QString first, QString second)
+{
+    if (first.trimmed() == second.trimmed())
+        return true;
+    QStringList a = first.split(QLatin1Char(';'));
+    QStringList b = second.split(QLatin1Char(';'));
+    for (QString &part : a)
+        part = part.trimmed();
+    for (QString &part : b)
+        part = part.trimmed();
+    return AnyPartEqual(a, b);
+}
+
+bool IsSameSignal(QString first, QString second)
+{
+    if (first.trimmed() == second.trimmed())
+        return true;
+    const QString firstWord = first.split(QLatin1Char(' ')).first().trimmed();
+    const QString secondWord = second.split(QLatin1Char(' ')).first().trimmed();
+    return AnyPartEqual(firstWord.split(QLatin1Char('/')), secondWord.split(QLatin1Char('/')));
+}
+
+QString ReadDesignFileValue(QString path, QString section, QString key)
+{
+    QDomDocument doc;
+    if (!LoadXmlDocument(path, &doc))
+        return QString();
+    const QDomElement sectionElement = FirstChildElementNamed(doc.documentElement(), section);
+    if (sectionElement.isNull())
+        return QString();
+    return FirstChildElementNamed(sectionElement, key).text();
+}

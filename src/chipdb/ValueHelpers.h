@@ -1,0 +1,19 @@
+#pragma once
+
+#include <QString>
+
+// Parameter texts: a lower-case "0x" at the very start means base 16, anything else base 10.
+// On failure the result is 0 and *ok (when given) false.
+quint32 TextToUInt(bool *ok, QString text);
+qint32 TextToInt(bool *ok, QString text);
+// Value kind 2 (hexadecimal) gives "0x" and upper-case digits; any other kind unsigned decimal.
+QString FormatValueByType(quint32 value, int valueType);
+
+// Names that may be ";"-separated lists of alternatives: true when some trimmed part agrees.
+bool MatchNameList(QString first, QString second);
+// Signal names: only the first word counts, and "/" separates alternatives within it.
+bool IsSameSignal(QString first, QString second);
+
+// Text of the first `key` element in the first top-level `section` element of a design file;
+// empty when the file, the section or the key is missing.
+QString ReadDesignFileValue(QString path, QString section, QString key);

@@ -1,0 +1,122 @@
+#include "TestDoubles.h"
+#include "TestRegistry.h"
+#include "chipdb/ChipDatabaseReader.h"
+#include "chipdb/UiLanguage.h"
+
+#include <QFile>
+#include <QTest>
+
+namespace {
+QStringList SerialNames(const QList<SerialInfo> &list)
+{
+    QStringList names;
+    for (const SerialInfo &s : list)
+        names << s.Serial;
+    return names;
+}
+} // namespace
+
+class TestCatalogueReader : public QObject
+{
+    Q_OBJECT
+    int m_savedLanguage = 1;
+
+private slots:
+    void init() { m_savedLanguage = UiLanguageFlag; }
+    void cleanup() { SetUiLanguageFlag(m_savedLanguage); }
+
+    void productLinesNestSeriesAndDevices()
+    {
+        TempProgramDir dir;
+        QVERIFY(dir.addFixture("chipdb/MCUList.xml", "VN48DB/MCUList.xml"));
+        SetUiLanguageFlag(0);
+        ChipDatabaseReader reader;
+        const QList<ProductLineInfo> lines = reader.ReadProductLines();
+        QCOMPARE(lines.size(), 3);
+        QCOMPARE(lines.at(0).Line, QString("Mainstream"));
+        QCOMPARE(lines.at(0).Info, QString("Mainstream line"));
+        // The series group of "Value" has another tag name; found by its term all the same.
+        QCOMPARE(SerialNames(lines.at(1).SerialList),
+                 QStringList({"VN48V536E", "VN48C512", "vn48c570"}));
+        // English interface: Info is InfoEN even when empty and InfoCH is not.
+        QCOMPARE(lines.at(1).Info, QString());
+        QCOMPARE(lines.at(1).InfoCH, QString("超值系列"));
+        QVERIFY(lines.at(2).SerialList.isEmpty());
+
+        const SerialInfo c536e = lines.at(0).SerialList.at(1);
+        QCOMPARE(c536e.Serial, QString("VN48C536E"));
+        QCOMPARE(c536e.McuList.size(), 3);
+        // term comparison is case-sensitive: vn48c570 does not find the VN48C570 group.
+        QVERIFY(lines.at(1).SerialList.at(2).McuList.isEmpty());
+    }
+
+    void chineseInterfaceShowsChineseInfoWithoutFallback()
+    {
+        TempProgramDir dir;
+        QVERIFY(dir.addFixture("chipdb/MCUList.xml", "VN48DB/MCUList.xml"));
+        SetUiLanguageFlag(1);
+        const QList<SerialInfo> series = ChipDatabaseReader().ReadSerialList("Mainstream");
+        QCOMPARE(series.at(0).Info, QString("E033系列"));
+        QCOMPARE(series.at(2).Info, QString()); // RX574 has only an English text
+        QCOMPARE(series.at(2).InfoEN, QString("RX574 series"));
+    }
+
+    void deviceEntriesAndFirstGroupOnly()
+    {
+        TempProgramDir dir;
+        QVERIFY(dir.addFixture("chipdb/MCUList.xml", "VN48DB/MCUList.xml"));
+        const QList<McuInfo> devices = ChipDatabaseReader().ReadMcuList("VN48C536E");
+        QCOMPARE(devices.size(), 3);
+        const McuInfo &d = devices.at(0);
+        QCOMPARE(d.Name, QString("VN48C536ECGT7"));
+        QCOMPARE(d.Package, QString("LQFP48"));
+        QCOMPARE(d.Flash, QString("256 KB"));
+        QCOMPARE(d.SRAM, QString("96 KB"));
+        QCOMPARE(d.MaxSRAM, QString("224 KB"));
+        QCOMPARE(d.Core, QString("M4"));
+        QCOMPARE(d.Frequency, QString("240 MHz"));
+        QCOMPARE(devices.at(1).Flash, QString());
+        QCOMPARE(devices.at(2).Name, QString()); // an element without attributes still counts
+    }
+
+    void packageListKeepsEmptyNames()
+    {
+        TempProgramDir dir;
+        QVERIFY(dir.addFixture("chipdb/MCUList.xml", "VN48DB/MCUList.xml"));
+        QCOMPARE(ChipDatabaseReader().ReadPackageList(), QStringList({"LQFP48", "QFN32", ""}));
+    }
+
+    void allMcuNamesOrderedByFamilyPrefix()
+    {
+        TempProgramDir dir;
+        QVERIFY(dir.addFixture("chipdb/MCUList.xml", "VN48DB/MCUList.xml"));
+        const QList<SerialInfo> all = ChipDatabaseReader().ReadAllMcuNames();
+        QCOMPARE(SerialNames(all), QStringList({"VN48C512", "VN48C536E", "VN48V536E", "VN48D240",
+                                                "VN48E033", "VN48RX574"}));
+        QCOMPARE(all.at(1).McuList.size(), 3); // records keep their devices
+    }
+
+    void unreadableCatalogueGivesEmptyResults_data()
+    {
+        QTest::addColumn<QString>("fixture");
+        QTest::newRow("missing file") << QString();
+        QTest::newRow("malformed") << "chipdb/malformed.xml";
+        QTest::newRow("empty file") << "chipdb/empty.xml";
+    }
+    void unreadableCatalogueGivesEmptyResults()
+    {
+        QFETCH(QString, fixture);
+        TempProgramDir dir;
+        if (!fixture.isEmpty())
+            QVERIFY(dir.addFixture(fixture, "VN48DB/MCUList.xml"));
+        ChipDatabaseReader reader;
+        QVERIFY(reader.ReadProductLines().isEmpty());
+        QVERIFY(reader.ReadSerialList("Mainstream").isEmpty());
+        QVERIFY(reader.ReadMcuList("VN48C536E").isEmpty());
+        QVERIFY(reader.ReadPackageList().isEmpty());
+        QVERIFY(reader.ReadAllMcuNames().isEmpty());
+    }
+};
+
+FORGE_TEST_CLASS(TestCatalogueReader)
+#include "tst_CatalogueReader.moc"

@@ -1,0 +1,137 @@
+#include "TestRegistry.h"
+#include "chipdb/ValueHelpers.h"
+
+#include <QTest>
+
+class TestValueHelpers : public QObject
+{
+    Q_OBJECT
+private slots:
+    void textToUInt_data()
+    {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<uint>("value");
+        QTest::addColumn<bool>("ok");
+        QTest::newRow("hex") << "0x1A" << 26u << true;
+        QTest::newRow("decimal") << "26" << 26u << true;
+        QTest::newRow("upper-case X is not hex") << "0X1A" << 0u << false;
+        QTest::newRow("leading blank before hex") << " 0x1A" << 0u << false;
+        QTest::newRow("hex digits without prefix") << "1A" << 0u << false;
+        QTest::newRow("largest") << "0xFFFFFFFF" << 4294967295u << true;
+        QTest::newRow("too large") << "4294967296" << 0u << false;
+        QTest::newRow("negative") << "-7" << 0u << false;
+        QTest::newRow("empty") << "" << 0u << false;
+    }
+    void textToUInt()
+    {
+        QFETCH(QString, text);
+        QFETCH(uint, value);
+        QFETCH(bool, ok);
+        bool converted = !ok;
+        QCOMPARE(TextToUInt(&converted, text), quint32(value));
+        QCOMPARE(converted, ok);
+        QCOMPARE(TextToUInt(nullptr, text), quint32(value));
+    }
+
+    void textToInt_data()
+    {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<int>("value");
+        QTest::addColumn<bool>("ok");
+        QTest::newRow("hex sign bit") << "0x80000000" << int(-2147483647 - 1) << true;
+        QTest::newRow("all bits") << "0xFFFFFFFF" << -1 << true;
+        QTest::newRow("negative decimal") << "-7" << -7 << true;
+        QTest::newRow("upper-case X") << "0X10" << 0 << false;
+        QTest::newRow("too large decimal") << "2147483648" << 0 << false;
+    }
+    void textToInt()
+    {
+        QFETCH(QString, text);
+        QFETCH(int, value);
+        QFETCH(bool, ok);
+        bool converted = !ok;
+        QCOMPARE(TextToInt(&converted, text), qint32(value));
+        QCOMPARE(converted, ok);
+    }
+
+    void formatValueByType_data()
+    {
+        QTest::addColumn<uint>("value");
+        QTest::addColumn<int>("kind");
+        QTest::addColumn<QString>("text");
+        QTest::newRow("hex") << 255u << 2 << "0xFF";
+        QTest::newRow("hex zero") << 0u << 2 << "0x0";
+        QTest::newRow("decimal") << 255u << 1 << "255";
+        QTest::newRow("not an integer") << 255u << 0 << "255";
+        QTest::newRow("largest is never negative") << 4294967295u << 1 << "4294967295";
+    }
+    void formatValueByType()
+    {
+        QFETCH(uint, value);
+        QFETCH(int, kind);
+        QFETCH(QString, text);
+        QCOMPARE(FormatValueByType(value, kind), text);
+    }
+
+    void matchNameList_data()
+    {
+        QTest::addColumn<QString>("first");
+        QTest::addColumn<QString>("second");
+        QTest::addColumn<bool>("same");
+        QTest::newRow("one of a list") << "PA9;PB6" << "PB6" << true;
+        QTest::newRow("blanks around") << "  PA9 " << "PA9" << true;
+        QTest::newRow("blanks inside a list") << "PA9 ; PB6" << "PC1;PB6" << true;
+        QTest::newRow("letter case") << "pa9" << "PA9" << false;
+        QTest::newRow("empty parts agree") << "A;" << "B;" << true;
+        QTest::newRow("no common part") << "PA9;PB6" << "PB7;PA10" << false;
+    }
+    void matchNameList()
+    {
+        QFETCH(QString, first);
+        QFETCH(QString, second);
+        QFETCH(bool, same);
+        QCOMPARE(MatchNameList(first, second), same);
+        QCOMPARE(MatchNameList(second, first), same);
+    }
+
+    void isSameSignal_data()
+    {
+        QTest::addColumn<QString>("first");
+        QTest::addColumn<QString>("second");
+        QTest::addColumn<bool>("same");
+        QTest::newRow("different") << "I2C1_SCL" << "I2C1_SDA" << false;
+        QTest::newRow("alternative") << "SPI1_NSS/I2S1_WS" << "I2S1_WS" << true;
+        QTest::newRow("later words ignored") << "PA9 (boot)" << "PA9 remark" << true;
+        QTest::newRow("alternative only in later word") << "PA9 PB6" << "PB6" << false;
+        QTest::newRow("equal after trimming") << " PA9 PB6 " << "PA9 PB6" << true;
+        QTest::newRow("leading blank gives empty first word") << " PA9" << "PA9 x" << false;
+        QTest::newRow("letter case") << "pa9" << "PA9" << false;
+    }
+    void isSameSignal()
+    {
+        QFETCH(QString, first);
+        QFETCH(QString, second);
+        QFETCH(bool, same);
+        QCOMPARE(IsSameSignal(first, second), same);
+        QCOMPARE(IsSameSignal(second, first), same);
+    }
+
+    void readDesignFileValue()
+    {
+        const QString path = QStringLiteral(FORGE_TEST_DATA_DIR "/chipdb/design.VFBP");
+        QCOMPARE(ReadDesignFileValue(path, "MCUInfo", "Serial"), QString("VN48C536E"));
+        QCOMPARE(ReadDesignFileValue(path, "MCUInfo", "Package"), QString("LQFP48"));
+        // Only the first section of a name is looked at.
+        QCOMPARE(ReadDesignFileValue(path, "MCUInfo", "Device"), QString());
+        QCOMPARE(ReadDesignFileValue(path, "MCUInfo", "Empty"), QString());
+        QCOMPARE(ReadDesignFileValue(path, "mcuinfo", "Serial"), QString());
+        QCOMPARE(ReadDesignFileValue(path, "NoSection", "Serial"), QString());
+        QCOMPARE(ReadDesignFileValue(QStringLiteral(FORGE_TEST_DATA_DIR "/chipdb/malformed.xml"),
+                                     "Device", "Group"),
+                 QString());
+        QCOMPARE(ReadDesignFileValue(path + ".missing", "MCUInfo", "Serial"), QString());
+    }
+};
+
+FORGE_TEST_CLASS(TestValueHelpers)
+#include "tst_ValueHelpers.moc"
