@@ -3,7 +3,9 @@
 #include <QAction>
 #include <QContextMenuEvent>
 #include <QCoreApplication>
+#include <QGuiApplication>
 #include <QMenu>
+#include <QScreen>
 #include <QMouseEvent>
 #include <QScrollArea>
 #include <QScrollBar>
@@ -122,6 +124,14 @@ QScrollArea *FillWithScrollArea(QWidget *owner, QWidget *content)
     outer->setContentsMargins(0, 0, 0, 0);
     outer->addWidget(area);
     return area;
+}
+
+QSize StartSize(int maxWidth, int maxHeight, int contentHeight)
+{
+    const QRect available = QGuiApplication::primaryScreen()->availableGeometry();
+    const int w = qMin(maxWidth, available.width());
+    const int h = qMin(maxHeight, available.height());
+    return QSize(w - 20, contentHeight < available.height() - 20 ? contentHeight + 20 : h - 20);
 }
 
 void RunContextMenu(QMenu *menu, QContextMenuEvent *event, const QList<MenuEntry> &entries)

@@ -50,6 +50,11 @@ QString VerticalScrollBar();
 // through a margin-free box layout; its scroll bars get the program's slim look.
 QScrollArea *FillWithScrollArea(QWidget *owner, QWidget *content);
 
+// Size of a window whose scrolled content is contentHeight high: the given width, or the
+// screen's available width when smaller, less 20; the content's height + 20 while that fits
+// the screen, else the given height (or the available one) less 20.
+QSize StartSize(int maxWidth, int maxHeight, int contentHeight);
+
 // One entry of an edit context menu: a translated text and what it runs; an empty text is
 // a separator.
 struct MenuEntry {
