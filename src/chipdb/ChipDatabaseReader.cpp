@@ -143,24 +143,6 @@ QStringList ExpandSignalRange(const QString &value)
     return {value};
 }
 
-struct ConditionFields {
-    QString Diagnostic;
-    QString DiagnosticCH;
-    QString Expression;
-    bool AndFlag = true;
-};
-
-ConditionFields ReadModeCondition(const XmlElementNode &condition, const QString &instanceName)
-{
-    ConditionFields c;
-    c.Diagnostic = condition.attribute(QStringLiteral("Diagnostic"));
-    c.DiagnosticCH = condition.attribute(QStringLiteral("DiagnosticCH"));
-    c.AndFlag = ReadAndFlag(condition);
-    c.Expression = ReplaceInstanceAndIndex(condition.attribute(QStringLiteral("Expression")),
-                                           instanceName);
-    return c;
-}
-
 // Name, user names and remove condition, read alike for a mode and a sub-mode.
 template <typename Record>
 void ReadModeHead(Record &record, const XmlElementNode &element, const QString &instanceName)
@@ -172,15 +154,30 @@ void ReadModeHead(Record &record, const XmlElementNode &element, const QString &
         ReplaceInstance(element.attribute(QStringLiteral("RemoveCondition")), instanceName);
 }
 
+// Condition and Semaphore children, read alike for a mode and a sub-mode. False for any other child.
 template <typename Record>
-void ApplyModeCondition(Record &record, const XmlElementNode &condition,
-                        const QString &instanceName)
+bool ReadCommonModeChild(Record &record, const XmlElementNode &child, const QString &instanceName)
 {
-    const ConditionFields c = ReadModeCondition(condition, instanceName);
-    record.Diagnostic = c.Diagnostic;
-    record.DiagnosticCH = c.DiagnosticCH;
-    record.Expression = c.Expression;
-    record.AndFlag = c.AndFlag;
+    if (child.tagName == QLatin1String("Condition")) {
+        record.Diagnostic = child.attribute(QStringLiteral("Diagnostic"));
+        record.DiagnosticCH = child.attribute(QStringLiteral("DiagnosticCH"));
+        record.AndFlag = ReadAndFlag(child);
+        record.Expression = ReplaceInstanceAndIndex(child.attribute(QStringLiteral("Expression")),
+                                                    instanceName);
+        return true;
+    }
+    if (child.tagName == QLatin1String("Semaphore")) {
+        record.Semaphores.append(ReplaceInstance(child.text, instanceName));
+        return true;
+    }
+    return false;
+}
+
+template <typename Record>
+void SetCommonModeDisplay(Record &record)
+{
+    record.DisplayUserName = Pick(record.UserName, record.UserNameCH);
+    record.DisplayDiagnostic = Pick(record.Diagnostic, record.DiagnosticCH);
 }
 
 QList<ModeSignal> ReadSubModeSignals(const XmlElementNode &element, const QString &instanceName)
@@ -203,18 +200,15 @@ SubModeInfo ReadSubMode(const XmlElementNode &element, const QString &instanceNa
     SubModeInfo sub;
     ReadModeHead(sub, element, instanceName);
     for (const XmlElementNode &child : element.children) {
-        if (child.tagName == QLatin1String("Condition")) {
-            ApplyModeCondition(sub, child, instanceName);
-        } else if (child.tagName == QLatin1String("Semaphore")) {
-            sub.Semaphores.append(ReplaceInstance(child.text, instanceName));
-        } else if (child.tagName == QLatin1String("SignalLogicalOp")) {
+        if (ReadCommonModeChild(sub, child, instanceName))
+            continue;
+        if (child.tagName == QLatin1String("SignalLogicalOp")) {
             sub.SignalOperator = child.attribute(QStringLiteral("Name"));
             for (const XmlElementNode &signal : child.children)
                 sub.SignalList += ReadSubModeSignals(signal, instanceName);
         }
     }
-    sub.DisplayUserName = Pick(sub.UserName, sub.UserNameCH);
-    sub.DisplayDiagnostic = Pick(sub.Diagnostic, sub.DiagnosticCH);
+    SetCommonModeDisplay(sub);
     return sub;
 }
 
@@ -223,13 +217,11 @@ ModeInfo ReadMode(const XmlElementNode &element, const QString &instanceName)
     ModeInfo mode;
     ReadModeHead(mode, element, instanceName);
     for (const XmlElementNode &child : element.children) {
-        if (child.tagName == QLatin1String("Condition")) {
-            ApplyModeCondition(mode, child, instanceName);
-        } else if (child.tagName == QLatin1String("Annotation")) {
+        if (ReadCommonModeChild(mode, child, instanceName))
+            continue;
+        if (child.tagName == QLatin1String("Annotation")) {
             mode.Note = child.attribute(QStringLiteral("Note"));
             mode.NoteCH = child.attribute(QStringLiteral("NoteCH"));
-        } else if (child.tagName == QLatin1String("Semaphore")) {
-            mode.Semaphores.append(ReplaceInstance(child.text, instanceName));
         } else if (child.tagName == QLatin1String("ModeLogicOperator")) {
             mode.LogicOperator = child.attribute(QStringLiteral("Name"));
             for (const XmlElementNode &subElement : child.children) {
@@ -238,8 +230,7 @@ ModeInfo ReadMode(const XmlElementNode &element, const QString &instanceName)
             }
         }
     }
-    mode.DisplayUserName = Pick(mode.UserName, mode.UserNameCH);
-    mode.DisplayDiagnostic = Pick(mode.Diagnostic, mode.DiagnosticCH);
+    SetCommonModeDisplay(mode);
     mode.DisplayNote = Pick(mode.Note, mode.NoteCH);
     return mode;
 }
@@ -414,6 +405,21 @@ void ReadInfoTexts(Record &record, const QDomElement &e)
     record.Info = Pick(record.InfoEN, record.InfoCH);
 }
 
+// Product lines and series: each entry has its name, two info texts and a nested list that
+// the filler reads from the group its name points to.
+template <typename Record, typename Fill>
+QList<Record> ReadInfoGroup(const QString &term, Fill fill)
+{
+    QList<Record> result;
+    for (const QDomElement &e : ChildElements(FindTermGroup(AppPaths::catalogueFile(), term))) {
+        Record record;
+        ReadInfoTexts(record, e);
+        fill(record, e);
+        result.append(record);
+    }
+    return result;
+}
+
 int ReadDecimal(const QString &text)
 {
     return text.toInt(); // 0 when it is not a number
@@ -469,30 +475,20 @@ bool ChipDatabaseReader::CreateConfigFile(QString path)
 
 QList<ProductLineInfo> ChipDatabaseReader::ReadProductLines()
 {
-    QList<ProductLineInfo> result;
-    const QDomElement group =
-        FindTermGroup(AppPaths::catalogueFile(), QStringLiteral("ProductLinesList"));
-    for (const QDomElement &e : ChildElements(group)) {
-        ProductLineInfo line;
-        line.Line = e.attribute(QStringLiteral("Line"));
-        ReadInfoTexts(line, e);
-        line.SerialList = ReadSerialList(line.Line);
-        result.append(line);
-    }
-    return result;
+    return ReadInfoGroup<ProductLineInfo>(QStringLiteral("ProductLinesList"),
+                                          [](ProductLineInfo &line, const QDomElement &e) {
+                                              line.Line = e.attribute(QStringLiteral("Line"));
+                                              line.SerialList = ReadSerialList(line.Line);
+                                          });
 }
 
 QList<SerialInfo> ChipDatabaseReader::ReadSerialList(QString line)
 {
-    QList<SerialInfo> result;
-    for (const QDomElement &e : ChildElements(FindTermGroup(AppPaths::catalogueFile(), line))) {
-        SerialInfo serial;
-        serial.Serial = e.attribute(QStringLiteral("Serial"));
-        ReadInfoTexts(serial, e);
-        serial.McuList = ReadMcuList(serial.Serial);
-        result.append(serial);
-    }
-    return result;
+    return ReadInfoGroup<SerialInfo>(line,
+                                     [](SerialInfo &serial, const QDomElement &e) {
+                                         serial.Serial = e.attribute(QStringLiteral("Serial"));
+                                         serial.McuList = ReadMcuList(serial.Serial);
+                                     });
 }
 
 QList<McuInfo> ChipDatabaseReader::ReadMcuList(QString serial)
@@ -720,7 +716,9 @@ QList<ModeSignal> ChipDatabaseReader::ParseRefSignals(QString instanceName,
     QList<ModeSignal> result;
     for (const XmlElementNode &e : ChildrenTagged(tree, QStringLiteral("RefSignal"))) {
         ModeSignal s;
-        s.Name = SignalName(instanceName, e.attribute(QStringLiteral("Name")));
+        // A reference signal without a name stays nameless rather than becoming "TMR3_".
+        if (e.hasAttribute(QStringLiteral("Name")))
+            s.Name = SignalName(instanceName, e.attribute(QStringLiteral("Name")));
         s.IOMode = e.attribute(QStringLiteral("IOMode"));
         s.Virtual = e.attribute(QStringLiteral("Virtual")) == QLatin1String("true");
         result.append(s);
