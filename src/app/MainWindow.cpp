@@ -142,6 +142,8 @@ QLayout *MainWindow::CreateContentColumn()
     m_welcomeLabel = new QLabel(this);
     m_welcomeLabel->setFont(Arial(12, 0));
     m_welcomeLabel->setAlignment(Qt::AlignLeft);
+    // A narrow screen wraps the greeting instead of pushing the language choice out of sight.
+    m_welcomeLabel->setWordWrap(true);
     column->addWidget(m_welcomeLabel);
     column->addItem(new QSpacerItem(20, 10, QSizePolicy::Expanding, QSizePolicy::Fixed));
 
