@@ -196,26 +196,30 @@ bool ImportFile(const QString &txtPath, const QString &xmlPath)
     return out.commit();
 }
 
-void ExportFolder(const QString &folder)
+namespace {
+// Every file of the folder (no subfolders) matching the filter, in name order, with its
+// partner of the same base name and the other extension.
+template <typename Handle>
+void forEachFile(const QString &folder, const QString &extension, const QString &partnerExtension, Handle handle)
 {
     const QDir dir(folder);
-    for (const QString &name : dir.entryList({"*.xml"}, QDir::Files, QDir::Name)) {
-        const QString xml = dir.filePath(name);
-        const QString txt = dir.filePath(QFileInfo(name).completeBaseName() + ".txt");
-        qDebug() << xml << txt;
-        ExportFile(xml, txt);
+    for (const QString &name : dir.entryList({"*." + extension}, QDir::Files, QDir::Name)) {
+        const QString file = dir.filePath(name);
+        const QString partner = dir.filePath(QFileInfo(name).completeBaseName() + "." + partnerExtension);
+        qDebug() << file << partner;
+        handle(file, partner);
     }
+}
+} // namespace
+
+void ExportFolder(const QString &folder)
+{
+    forEachFile(folder, "xml", "txt", ExportFile);
 }
 
 void ImportFolder(const QString &folder)
 {
-    const QDir dir(folder);
-    for (const QString &name : dir.entryList({"*.txt"}, QDir::Files, QDir::Name)) {
-        const QString txt = dir.filePath(name);
-        const QString xml = dir.filePath(QFileInfo(name).completeBaseName() + ".xml");
-        qDebug() << txt << xml;
-        ImportFile(txt, xml);
-    }
+    forEachFile(folder, "txt", "xml", ImportFile);
 }
 
 } // namespace DatabaseTextTool

@@ -167,11 +167,17 @@ QLayout *MainWindow::CreateContentColumn()
     return column;
 }
 
-QGroupBox *MainWindow::CreateNewDesignGroup()
+QGroupBox *MainWindow::CreateGroupBox(const char *name)
 {
     auto *group = new QGroupBox(this);
-    group->setObjectName("NewDesign_GroupBox");
+    group->setObjectName(name);
     group->setStyleSheet(GroupStyle);
+    return group;
+}
+
+QGroupBox *MainWindow::CreateNewDesignGroup()
+{
+    QGroupBox *group = CreateGroupBox("NewDesign_GroupBox");
     auto *grid = new QGridLayout(group);
     grid->setContentsMargins(20, 20, 20, 20);
     grid->setVerticalSpacing(8);
@@ -222,9 +228,7 @@ QGroupBox *MainWindow::CreateNewDesignGroup()
 
 QGroupBox *MainWindow::CreateOpenGroup()
 {
-    auto *group = new QGroupBox(this);
-    group->setObjectName("OpenDesign_GroupBox");
-    group->setStyleSheet(GroupStyle);
+    QGroupBox *group = CreateGroupBox("OpenDesign_GroupBox");
     group->setMaximumHeight(100);
     auto *row = new QHBoxLayout(group);
     row->setContentsMargins(20, 20, 20, 20);
@@ -244,9 +248,7 @@ QGroupBox *MainWindow::CreateOpenGroup()
 
 QGroupBox *MainWindow::CreateRecentDesignsGroup()
 {
-    auto *group = new QGroupBox(this);
-    group->setObjectName("RecentDesigns_GroupBox");
-    group->setStyleSheet(GroupStyle);
+    QGroupBox *group = CreateGroupBox("RecentDesigns_GroupBox");
     auto *list = new QVBoxLayout(group);
     list->setContentsMargins(20, 20, 20, 20);
     list->setSpacing(0);

@@ -52,6 +52,7 @@ private:
     QLayout *CreateHeader();
     QLayout *CreateLanguageRow();
     QLayout *CreateContentColumn();
+    QGroupBox *CreateGroupBox(const char *name);
     QGroupBox *CreateNewDesignGroup();
     QGroupBox *CreateOpenGroup();
     QGroupBox *CreateRecentDesignsGroup();

@@ -3,56 +3,26 @@
 #include "WidgetStyles.h"
 
 #include <QListView>
-#include <QMouseEvent>
-#include <QWheelEvent>
 
 using namespace WidgetStyles;
 
 CustomComboBox2::CustomComboBox2(QWidget *parent)
-    : QComboBox(parent)
+    : KitComboBox(parent, false)
 {
-    setContentsMargins(0, 0, 0, 0);
-    setFont(KitFont());
     setView(new QListView(this));
-    applyLook(Blue, "black", false);
+    applyLook(Look::Normal);
 }
 
-void CustomComboBox2::applyLook(const char *border, const char *text, bool openWhite)
+void CustomComboBox2::applyLook(Look look)
 {
-    ComboLook look{"0px", border, text, "6px", ItemView::None, Arrow::Hidden, false,
-                   openWhite ? Tail::OpenWhite : Tail::Transparent};
-    setStyleSheet(Combo(look));
-}
-
-void CustomComboBox2::setEnabled(bool enabled)
-{
-    QWidget::setEnabled(enabled);
-    if (enabled)
-        applyLook(Blue, FocusText, false);
-    else
-        applyLook(Gray, Gray, false);
-}
-
-void CustomComboBox2::mousePressEvent(QMouseEvent *event)
-{
-    if (event->button() == Qt::LeftButton)
-        emit clicked();
-    QComboBox::mousePressEvent(event);
-}
-
-void CustomComboBox2::wheelEvent(QWheelEvent *event)
-{
-    event->ignore();
-}
-
-void CustomComboBox2::focusInEvent(QFocusEvent *event)
-{
-    applyLook(Blue, FocusText, true);
-    QComboBox::focusInEvent(event);
-}
-
-void CustomComboBox2::focusOutEvent(QFocusEvent *event)
-{
-    applyLook(Blue, "black", false);
-    QComboBox::focusOutEvent(event);
+    ComboLook sheet{"0px", Blue, "black", "6px", ItemView::None, Arrow::Hidden, false, Tail::Transparent};
+    if (look == Look::Focused) {
+        sheet.text = FocusText;
+        sheet.tail = Tail::OpenWhite;
+    } else if (look == Look::Enabled) {
+        sheet.text = FocusText;
+    } else if (look == Look::Disabled) {
+        sheet.border = sheet.text = Gray;
+    }
+    setStyleSheet(Combo(sheet));
 }
