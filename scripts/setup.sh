@@ -10,7 +10,7 @@ PACKAGES=(
   cmake ninja-build g++ gcc ccache pkg-config
   qtbase5-dev qttools5-dev qttools5-dev-tools
   libqscintilla2-qt5-dev libquazip1-qt5-dev libxlsxwriter-dev
-  fonts-dejavu-core
+  fonts-dejavu-core fonts-wqy-microhei
 )
 PACKAGES+=("${EXTRA_PACKAGES[@]:-}")
 

@@ -2,7 +2,7 @@
 
 #include "GenerateCodeThread.h"
 #include "PeripheralsConfig.h"
-#include "QWidgetE.h"
+#include "app/widgets/QWidgetE.h"
 #include "VersionAbout.h"
 #include "app/services/AppPaths.h"
 #include "app/services/DesktopServices.h"

@@ -1,7 +1,7 @@
 // Design initialisation: the device's tables and the description trees of its system peripherals.
 #include "FormConfiguration.h"
 
-#include "QWidgetE.h"
+#include "app/widgets/QWidgetE.h"
 #include "app/services/AppPaths.h"
 #include "chipdb/ChipDatabaseReader.h"
 #include "clock/VN48PLLConfig.h"

@@ -2,7 +2,7 @@
 #include "FormConfiguration.h"
 
 #include "GenerateCodeThread.h"
-#include "QWidgetE.h"
+#include "app/widgets/QWidgetE.h"
 #include "app/services/AppPaths.h"
 #include "clock/VN48PLLConfig.h"
 #include "codegen/families/FamilyGenerators.h"

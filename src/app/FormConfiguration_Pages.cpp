@@ -2,7 +2,7 @@
 #include "FormConfiguration.h"
 
 #include "PeripheralsConfig.h"
-#include "QWidgetE.h"
+#include "app/widgets/QWidgetE.h"
 #include "clock/VN48PLLConfig.h"
 #include "output/ProjectSetting.h"
 #include "pages/middleware/Mid_ModeAndConfiguration.h"
@@ -224,7 +224,7 @@ void FormConfiguration::CreateAllPages(QProgressDialog *loading, int progressBas
     layout->setContentsMargins(0, 0, 0, 0);
     m_pageContainer->setLayout(layout);
     m_pageContainer->setContentsMargins(0, 0, 0, 0);
-    m_pageContainer->m_size = QSize(13 * unit, m_pageContainer->height());
+    m_pageContainer->setSizeHint(QSize(13 * unit, m_pageContainer->height()));
     m_pageContainer->hide();
     ProgressStep(dialog);
     m_pageSplitter->addWidget(m_pageContainer);

@@ -1,32 +1,42 @@
 #include "VersionAbout.h"
 
+#include "AppVersion.h"
+#include "widgets/WidgetStyles.h"
+
 #include <QGridLayout>
 #include <QIcon>
 #include <QLabel>
 #include <QPixmap>
-#include <QSpacerItem>
 
-VersionAbout::VersionAbout() : QDialog(nullptr)
+VersionAbout::VersionAbout()
+    : QDialog(nullptr)
 {
     setWindowTitle(tr("About"));
     setWindowIcon(QIcon(":/image/VarnexIcon.ico"));
-    setWindowFlags(Qt::CustomizeWindowHint | Qt::WindowCloseButtonHint);
+    setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowCloseButtonHint);
     resize(220, 160);
-    auto *layout = new QGridLayout(this);
-    layout->setContentsMargins(20, 20, 20, 20);
-    QFont font("Arial", 10);
-    font.setWeight(0);
+
+    auto *grid = new QGridLayout(this);
+    grid->setContentsMargins(20, 20, 20, 20);
+    const QFont font = WidgetStyles::Arial(10, 0);
 
     auto *logo = new QLabel(this);
+    logo->setObjectName("Logo");
     logo->setFont(font);
     logo->setPixmap(QPixmap(":/image/Varnex_log.png").scaled(150, 150, Qt::KeepAspectRatio, Qt::FastTransformation));
-    layout->addWidget(logo, 0, 0, 4, 1);
+    grid->addWidget(logo, 0, 0, 4, 1);
     for (int row = 0; row < 4; ++row)
-        layout->addItem(new QSpacerItem(30, 20, QSizePolicy::Fixed, QSizePolicy::Expanding), row, 1);
-    auto *name = new QLabel(QStringLiteral("VN48 Forge Board ") + QStringLiteral("V1.2.00"), this);
-    name->setFont(font);
-    auto *version = new QLabel(QStringLiteral("V1.2.00"), this);
-    version->setFont(font);
-    layout->addWidget(name, 0, 2);
-    layout->addWidget(version, 1, 2);
+        grid->addItem(new QSpacerItem(30, 20, QSizePolicy::Fixed, QSizePolicy::Expanding), row, 1);
+
+    auto *title = new QLabel(AppVersion::Title(), this);
+    title->setObjectName("ProgramTitle");
+    auto *version = new QLabel(AppVersion::Version, this);
+    version->setObjectName("ProgramVersion");
+    auto *copyright = new QLabel(tr("Configuration and code generation for VN48 microcontrollers"), this);
+    copyright->setObjectName("ProgramPurpose");
+    for (QLabel *label : {title, version, copyright})
+        label->setFont(font);
+    grid->addWidget(title, 0, 2);
+    grid->addWidget(version, 1, 2);
+    grid->addWidget(copyright, 2, 2);
 }

@@ -2,7 +2,7 @@
 
 #include <QDialog>
 
-// The About box of the Help menu: logo, program name and version.
+// The About box: logo, program name and version.
 class VersionAbout : public QDialog
 {
     Q_OBJECT

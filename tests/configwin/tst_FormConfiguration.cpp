@@ -2,7 +2,7 @@
 #include "TestRegistry.h"
 #include "app/FormConfiguration.h"
 #include "app/PeripheralsConfig.h"
-#include "app/QWidgetE.h"
+#include "app/widgets/QWidgetE.h"
 #include "chipdb/UiLanguage.h"
 #include "clock/VN48PLLConfig.h"
 #include "output/FormCodeView.h"

@@ -1,0 +1,62 @@
+#include "InterfaceLanguage.h"
+
+#include "app/services/AppPaths.h"
+#include "chipdb/ChipDatabaseReader.h"
+#include "chipdb/UiLanguage.h"
+
+#include <QCoreApplication>
+#include <QFileInfo>
+#include <QTranslator>
+
+namespace InterfaceLanguage {
+
+int FromSetting(const QString &setting, const QLocale &locale)
+{
+    if (setting == QLatin1String("UI_CH"))
+        return 1;
+    if (setting == QLatin1String("UI_EN"))
+        return 0;
+    return locale.language() == QLocale::Chinese ? 1 : 0;
+}
+
+int AtStartup(const QLocale &locale)
+{
+    QString setting;
+    const QString path = AppPaths::configFile();
+    if (QFileInfo::exists(path) && !ChipDatabaseReader::ReadConfigValue(path, QStringLiteral("Language"), setting))
+        setting.clear();
+    return FromSetting(setting, locale);
+}
+
+QString TranslationFile(int language)
+{
+    return language == 0 ? QStringLiteral(":/image/tr_en.qm") : QStringLiteral(":/image/tr_zh.qm");
+}
+
+QString SettingText(int language)
+{
+    return language == 0 ? QStringLiteral("UI_EN") : QStringLiteral("UI_CH");
+}
+
+bool Switch(QTranslator *translator, int language)
+{
+    if (!translator || (language != 0 && language != 1))
+        return false;
+    if (!QCoreApplication::removeTranslator(translator))
+        return false;
+    // A file that fails to load leaves the source texts, which are English.
+    translator->load(TranslationFile(language));
+    QCoreApplication::installTranslator(translator);
+    SetUiLanguageFlag(language);
+    return true;
+}
+
+void Store()
+{
+    const QString path = AppPaths::configFile();
+    if (!QFileInfo::exists(path))
+        ChipDatabaseReader::CreateConfigFile(path);
+    ChipDatabaseReader::WriteConfigValue(path, QStringLiteral("Language"), SettingText(UiLanguageFlag));
+}
+
+} // namespace InterfaceLanguage

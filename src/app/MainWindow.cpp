@@ -1,0 +1,389 @@
+#include "MainWindow.h"
+
+#include "AppVersion.h"
+#include "DatabaseTextTool.h"
+#include "DeviceChooser.h"
+#include "InterfaceLanguage.h"
+#include "NewDesignPlaceholder.h"
+#include "app/services/AppPaths.h"
+#include "app/services/MessageService.h"
+#include "app/widgets/CustomComboBox1.h"
+#include "app/widgets/CustomQTextBrowser.h"
+#include "app/widgets/QWidgetE.h"
+#include "app/widgets/WidgetStyles.h"
+#include "chipdb/ChipDatabaseReader.h"
+#include "chipdb/UiLanguage.h"
+
+#include <QDebug>
+#include <QFileInfo>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QIcon>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QScrollArea>
+#include <QSignalBlocker>
+#include <QTimer>
+
+using WidgetStyles::Arial;
+
+namespace {
+const char *const BlueButtonStyle =
+    "QPushButton {background-color: rgb(73, 172, 226); color: white; border-radius:5px;}"
+    "QPushButton::pressed {background-color: rgb(73, 160, 200); color: white; border-radius:5px;padding-left:2px;"
+    "padding-top:2px;}";
+const char *const GroupStyle = "QGroupBox {background-color: rgb(255, 255, 255);border-right:4px solid rgb(220, 235, "
+                               "237); border-bottom:4px solid rgb(220, 240, 240); border-radius:5px;} ";
+
+QSpacerItem *fixedSpacer(int w = 40, int h = 20)
+{
+    return new QSpacerItem(w, h, QSizePolicy::Fixed, QSizePolicy::Fixed);
+}
+} // namespace
+
+MainWindow::MainWindow(QWidget *parent)
+    : QWidget(parent)
+    , m_designWindow(std::make_unique<NewDesignPlaceholder>())
+{
+    setWindowIcon(QIcon(":/image/VarnexIcon"));
+    setStyleSheet("QWidget::Widget {background-color: rgb(238, 245, 247);}");
+
+    auto *content = new QWidgetE(this);
+    content->setContentsMargins(0, 0, 0, 0);
+    auto *grid = new QGridLayout(content);
+    grid->setContentsMargins(0, 0, 0, 0);
+    grid->addLayout(CreateHeader(), 0, 0, 1, 3);
+    grid->addLayout(CreateLanguageRow(), 1, 0);
+    grid->addLayout(CreateContentColumn(), 2, 0, 1, 3);
+
+    WidgetStyles::FillWithScrollArea(this, content);
+
+    resize(WidgetStyles::StartSize(1350, 600, content->height()));
+
+    connect(m_newDisplayButton, &QPushButton::clicked, this, &MainWindow::NewDisplay_PushButton_Clicked);
+    connect(m_openDisplayButton, &QPushButton::clicked, this, &MainWindow::OpenDisplay_PushButton_Clicked);
+    connect(m_listDisplayButton, &QPushButton::clicked, this, &MainWindow::ListDisplay_PushButton_Clicked);
+    connect(m_newDesignButton, &QPushButton::clicked, this, &MainWindow::NewDesign_PushButton_Clicked);
+    connect(m_languageCombo, QOverload<int>::of(&QComboBox::currentIndexChanged), this,
+            &MainWindow::Language_ComboBox_IndexChanged);
+    connect(m_toTxtButton.get(), &QPushButton::clicked, this, &MainWindow::Get_ENCH_ToTXT_PushButton_Clicked);
+    connect(m_fromTxtButton.get(), &QPushButton::clicked, this, &MainWindow::Set_ENCH_FromTXT_PushButton_Clicked);
+
+    // The start-up version check runs unless the user turned it off.
+    QString showNewVersion;
+    const QString config = AppPaths::configFile();
+    if (QFileInfo::exists(config) &&
+        !ChipDatabaseReader::ReadConfigValue(config, QStringLiteral("ShowNewVersion"), showNewVersion))
+        showNewVersion.clear();
+    if (showNewVersion != QLatin1String("FALSE")) {
+        m_versionCheckTimer = new QTimer(this);
+        m_versionCheckTimer->setObjectName("VersionCheckTimer");
+        connect(m_versionCheckTimer, &QTimer::timeout, this, &MainWindow::HandleTimeout);
+        m_versionCheckTimer->start(100);
+    }
+    m_busy = false;
+}
+
+MainWindow::~MainWindow() = default;
+
+QLayout *MainWindow::CreateHeader()
+{
+    auto *row = new QHBoxLayout;
+    row->setSpacing(0);
+    auto *logo = new QLabel(this);
+    logo->setPixmap(QPixmap(":/image/Logo_1.png"));
+    m_titleLabel = new QLabel(tr("        VN48 Forge Board"), this);
+    m_titleLabel->setObjectName("Title_Label");
+    m_titleLabel->setFont(Arial(16, 75));
+    m_titleLabel->setStyleSheet("background:rgb(255, 255, 255); color: rgb(76, 171, 225);  font:bold;");
+    m_titleLabel->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+    row->addWidget(logo);
+    row->addWidget(m_titleLabel, 1);
+    return row;
+}
+
+QLayout *MainWindow::CreateLanguageRow()
+{
+    auto *row = new QHBoxLayout;
+    row->setContentsMargins(0, 0, 0, 0);
+    row->setSpacing(20);
+    row->addItem(new QSpacerItem(20, 20, QSizePolicy::Expanding, QSizePolicy::Minimum));
+    m_languageLabel = new QLabel(this);
+    m_languageLabel->setFont(Arial(11));
+    m_languageLabel->setFixedHeight(30);
+    m_languageLabel->setAlignment(Qt::AlignRight | Qt::AlignHCenter | Qt::AlignVCenter);
+    m_languageCombo = new CustomComboBox1(this);
+    m_languageCombo->setObjectName("Language_ComboBox");
+    m_languageCombo->addItem(tr("English"));
+    m_languageCombo->addItem(tr("Chinese"));
+    m_languageCombo->setFont(Arial(11));
+    m_languageCombo->setFixedHeight(30);
+    row->addWidget(m_languageLabel);
+    row->addWidget(m_languageCombo);
+    return row;
+}
+
+QPushButton *MainWindow::CreateGroupButton(const char *name)
+{
+    auto *button = new QPushButton(this);
+    button->setObjectName(name);
+    button->setFont(Arial(13, 60));
+    button->setFixedHeight(25);
+    button->setIcon(QIcon(":/image/icon_down_white.png"));
+    button->setStyleSheet("text-align: left; background-color: rgb(35, 184, 198); color: white; border-radius:5px;");
+    return button;
+}
+
+QLayout *MainWindow::CreateContentColumn()
+{
+    auto *column = new QVBoxLayout;
+    column->setContentsMargins(20, 20, 20, 20);
+    m_welcomeLabel = new QLabel(this);
+    m_welcomeLabel->setFont(Arial(12, 0));
+    m_welcomeLabel->setAlignment(Qt::AlignLeft);
+    // A narrow screen wraps the greeting instead of pushing the language choice out of sight.
+    m_welcomeLabel->setWordWrap(true);
+    column->addWidget(m_welcomeLabel);
+    column->addItem(new QSpacerItem(20, 10, QSizePolicy::Expanding, QSizePolicy::Fixed));
+
+    m_newDisplayButton = CreateGroupButton("NewDisplay_PushButton");
+    m_newGroup = CreateNewDesignGroup();
+    column->addWidget(m_newDisplayButton);
+    column->addWidget(m_newGroup);
+    column->addItem(new QSpacerItem(20, 10, QSizePolicy::Expanding, QSizePolicy::Fixed));
+
+    m_openDisplayButton = CreateGroupButton("OpenDisplay_PushButton");
+    m_openGroup = CreateOpenGroup();
+    column->addWidget(m_openDisplayButton);
+    column->addWidget(m_openGroup);
+    column->addItem(new QSpacerItem(20, 10, QSizePolicy::Expanding, QSizePolicy::Fixed));
+
+    m_listDisplayButton = CreateGroupButton("ListDisplay_PushButton");
+    m_recentGroup = CreateRecentDesignsGroup();
+    column->addWidget(m_listDisplayButton);
+    column->addWidget(m_recentGroup);
+    column->addItem(new QSpacerItem(20, 20, QSizePolicy::Expanding, QSizePolicy::Expanding));
+    return column;
+}
+
+QGroupBox *MainWindow::CreateGroupBox(const char *name)
+{
+    auto *group = new QGroupBox(this);
+    group->setObjectName(name);
+    group->setStyleSheet(GroupStyle);
+    return group;
+}
+
+QGroupBox *MainWindow::CreateNewDesignGroup()
+{
+    QGroupBox *group = CreateGroupBox("NewDesign_GroupBox");
+    auto *grid = new QGridLayout(group);
+    grid->setContentsMargins(20, 20, 20, 20);
+    grid->setVerticalSpacing(8);
+    const int stretch[] = {1, 2, 1, 5, 1};
+    for (int c = 0; c < 5; ++c)
+        grid->setColumnStretch(c, stretch[c]);
+
+    m_chooser = new DeviceChooser(group);
+    const QList<QLabel *> &labels = m_chooser->Labels;
+    grid->addWidget(labels.at(0), 0, 0);
+    grid->addWidget(m_chooser->Query_ComboBox, 0, 1);
+    grid->addItem(fixedSpacer(), 0, 2);
+    grid->addWidget(m_chooser->SerialInfo_TextBrowser, 0, 3, 11, 1);
+    grid->addItem(fixedSpacer(), 0, 4);
+    grid->addItem(fixedSpacer(5, 5), 1, 0);
+    grid->addWidget(labels.at(1), 2, 0);
+    grid->addWidget(m_chooser->ProductLine_ComboBox, 2, 1);
+    grid->addItem(fixedSpacer(), 2, 2);
+    grid->addWidget(labels.at(2), 3, 0);
+    grid->addWidget(m_chooser->MCUSerial_ComboBox, 3, 1);
+    grid->addItem(fixedSpacer(), 3, 2);
+    QWidget *const fields[] = {m_chooser->Device_ComboBox, m_chooser->Core_LineEdit, m_chooser->Frequency_LineEdit,
+                               m_chooser->Package_LineEdit, m_chooser->Flash_LineEdit, m_chooser->SRAM_LineEdit};
+    for (int i = 0; i < 6; ++i) {
+        grid->addWidget(labels.at(3 + i), 4 + i, 0);
+        grid->addWidget(fields[i], 4 + i, 1);
+        grid->addItem(new QSpacerItem(40, 20, QSizePolicy::Fixed, QSizePolicy::Expanding), 4 + i, 2);
+    }
+
+    m_newDesignButton = new QPushButton(group);
+    m_newDesignButton->setObjectName("NewDesign_PushButton");
+    m_newDesignButton->setFont(Arial(11));
+    m_newDesignButton->setFixedSize(100, 35);
+    m_newDesignButton->setStyleSheet(BlueButtonStyle);
+    grid->addWidget(m_newDesignButton, 10, 1);
+
+    for (auto *button : {&m_toTxtButton, &m_fromTxtButton}) {
+        button->reset(new QPushButton);
+        (*button)->setFont(Arial(11));
+        (*button)->setFixedSize(100, 35);
+        (*button)->setStyleSheet("background-color: rgb(73, 172, 226); color: white");
+        (*button)->hide();
+    }
+    m_toTxtButton->setText(tr("To TXT"));
+    m_fromTxtButton->setText(tr("From TXT"));
+    return group;
+}
+
+QGroupBox *MainWindow::CreateOpenGroup()
+{
+    QGroupBox *group = CreateGroupBox("OpenDesign_GroupBox");
+    group->setMaximumHeight(100);
+    auto *row = new QHBoxLayout(group);
+    row->setContentsMargins(20, 20, 20, 20);
+    m_openDesignButton = new QPushButton(group);
+    m_openDesignButton->setObjectName("OpenDesign_PushButton");
+    m_openDesignButton->setFont(Arial(13, 60));
+    m_openDesignButton->setFixedSize(100, 35);
+    m_openDesignButton->setStyleSheet(BlueButtonStyle);
+    m_openLabel = new QLabel(group);
+    m_openLabel->setFont(Arial(12, 0));
+    row->addWidget(m_openDesignButton, 2);
+    row->addWidget(m_openLabel, 3);
+    row->addItem(new QSpacerItem(20, 20, QSizePolicy::Expanding, QSizePolicy::Expanding));
+    row->setStretch(2, 6);
+    return group;
+}
+
+QGroupBox *MainWindow::CreateRecentDesignsGroup()
+{
+    QGroupBox *group = CreateGroupBox("RecentDesigns_GroupBox");
+    auto *list = new QVBoxLayout(group);
+    list->setContentsMargins(20, 20, 20, 20);
+    list->setSpacing(0);
+    return group;
+}
+
+QWidget *MainWindow::DesignWindow() const
+{
+    return m_designWindow.get();
+}
+
+QString MainWindow::DesignPathFromArguments(const QStringList &arguments)
+{
+    if (arguments.size() < 2)
+        return QString();
+    QString path = arguments.at(1);
+    path.replace('\\', '/');
+    return path;
+}
+
+void MainWindow::SetLanguage(int language)
+{
+    {
+        // Start-up only shows the language; it never counts as the user's choice.
+        const QSignalBlocker block(m_languageCombo);
+        m_languageCombo->setCurrentIndex(language);
+    }
+    SetUiLanguageFlag(language);
+    RetranslateUi();
+    m_designWindow->RetranslateUi();
+}
+
+void MainWindow::SetTranslator(QTranslator *translator)
+{
+    m_translator = translator;
+}
+
+void MainWindow::OpenDesignFromCommandLine(const QString &path)
+{
+    // Opening design files comes with the design file support.
+    qWarning() << "Design files cannot be opened yet:" << path;
+}
+
+void MainWindow::Language_ComboBox_IndexChanged(int index)
+{
+    if (UiLanguageFlag == index)
+        return;
+    if (!InterfaceLanguage::Switch(m_translator, index)) {
+        // Without an installed translator nothing changes; the choice shows the language in effect.
+        const QSignalBlocker block(m_languageCombo);
+        m_languageCombo->setCurrentIndex(UiLanguageFlag);
+        return;
+    }
+    RetranslateUi();
+    m_designWindow->RetranslateUi();
+    InterfaceLanguage::Store();
+}
+
+void MainWindow::RetranslateUi()
+{
+    m_languageLabel->setText(tr("Language:"));
+    m_welcomeLabel->setText(tr("Welcome! To get started with VN48 Forge Board, please use one of the below options "
+                               "to start or continue your design."));
+    m_languageCombo->setItemText(0, tr("English"));
+    m_languageCombo->setItemText(1, tr("Chinese"));
+    m_newDisplayButton->setText(tr("Start a new Design"));
+    m_newDesignButton->setText(tr("New"));
+    m_openDisplayButton->setText(tr("Open an Existing Design"));
+    m_openDesignButton->setText(tr("Open"));
+    m_openLabel->setText(tr("a saved .VFBP file to continue your design."));
+    m_listDisplayButton->setText(tr("Recent Designs"));
+    m_toTxtButton->setText(tr("To TXT"));
+    m_fromTxtButton->setText(tr("From TXT"));
+    m_chooser->RetranslateUi();
+}
+
+void MainWindow::ToggleGroup(QPushButton *button, QWidget *group)
+{
+    if (group->isVisibleTo(this)) {
+        group->hide();
+        button->setIcon(QIcon(":/image/icon_right_white.png"));
+    } else {
+        group->show();
+        button->setIcon(QIcon(":/image/icon_down_white.png"));
+    }
+}
+
+void MainWindow::NewDisplay_PushButton_Clicked()
+{
+    ToggleGroup(m_newDisplayButton, m_newGroup);
+}
+
+void MainWindow::OpenDisplay_PushButton_Clicked()
+{
+    ToggleGroup(m_openDisplayButton, m_openGroup);
+}
+
+void MainWindow::ListDisplay_PushButton_Clicked()
+{
+    ToggleGroup(m_listDisplayButton, m_recentGroup);
+}
+
+void MainWindow::NewDesign_PushButton_Clicked()
+{
+    if (m_busy)
+        return;
+    m_busy = true;
+    m_designWindow->ShowDesign(m_chooser->SerialName(), m_chooser->DeviceName(), m_chooser->PackageName());
+    m_designWindow->show();
+    hide();
+    m_busy = false;
+}
+
+void MainWindow::Get_ENCH_ToTXT_PushButton_Clicked()
+{
+    const QString dir = MessageService::instance().existingDirectory(this, tr("Select directory"), QString());
+    if (!dir.isEmpty())
+        DatabaseTextTool::ExportFolder(dir);
+}
+
+void MainWindow::Set_ENCH_FromTXT_PushButton_Clicked()
+{
+    const QString dir = MessageService::instance().existingDirectory(this, tr("Select directory"), QString());
+    if (!dir.isEmpty())
+        DatabaseTextTool::ImportFolder(dir);
+}
+
+void MainWindow::HandleTimeout()
+{
+    if (m_versionCheckTimer)
+        m_versionCheckTimer->stop();
+    NewVersionStartCheck();
+}
+
+void MainWindow::NewVersionStartCheck()
+{
+    // The online check arrives with the download dialog.
+}

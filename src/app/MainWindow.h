@@ -1,0 +1,85 @@
+#pragma once
+
+#include <QUrl>
+#include <QWidget>
+
+#include <memory>
+
+class CustomComboBox1;
+class DeviceChooser;
+class NewDesignPlaceholder;
+class QGroupBox;
+class QLabel;
+class QPushButton;
+class QTimer;
+class QTranslator;
+
+// The start page: program header, interface language, and the groups "Start a new Design"
+// (device chooser), "Open an Existing Design" and "Recent Designs".
+class MainWindow : public QWidget
+{
+    Q_OBJECT
+public:
+    explicit MainWindow(QWidget *parent = nullptr);
+    ~MainWindow() override;
+
+    // Start-up only: selects the language entry, sets UiLanguageFlag and retranslates.
+    void SetLanguage(int language);
+    // The program's translator; not owned.
+    void SetTranslator(QTranslator *translator);
+    void OpenDesignFromCommandLine(const QString &path);
+    void RetranslateUi();
+
+    // The design path a command line names: its first argument after the program, with
+    // backslashes turned into slashes; empty when there is none.
+    static QString DesignPathFromArguments(const QStringList &arguments);
+
+    DeviceChooser *Chooser() const { return m_chooser; }
+    // The window that "New" showed (until the configuration window exists).
+    QWidget *DesignWindow() const;
+
+public slots:
+    void Language_ComboBox_IndexChanged(int index);
+    void NewDisplay_PushButton_Clicked();
+    void OpenDisplay_PushButton_Clicked();
+    void ListDisplay_PushButton_Clicked();
+    void NewDesign_PushButton_Clicked();
+    void Get_ENCH_ToTXT_PushButton_Clicked();
+    void Set_ENCH_FromTXT_PushButton_Clicked();
+    void HandleTimeout();
+
+private:
+    QLayout *CreateHeader();
+    QLayout *CreateLanguageRow();
+    QLayout *CreateContentColumn();
+    QGroupBox *CreateGroupBox(const char *name);
+    QGroupBox *CreateNewDesignGroup();
+    QGroupBox *CreateOpenGroup();
+    QGroupBox *CreateRecentDesignsGroup();
+    QPushButton *CreateGroupButton(const char *name);
+    void ToggleGroup(QPushButton *button, QWidget *group);
+    void NewVersionStartCheck();
+
+    QTranslator *m_translator = nullptr;
+    std::unique_ptr<NewDesignPlaceholder> m_designWindow;
+    DeviceChooser *m_chooser = nullptr;
+    QTimer *m_versionCheckTimer = nullptr;
+    bool m_busy = false;
+
+    QLabel *m_titleLabel = nullptr;
+    QLabel *m_languageLabel = nullptr;
+    QLabel *m_welcomeLabel = nullptr;
+    QLabel *m_openLabel = nullptr;
+    CustomComboBox1 *m_languageCombo = nullptr;
+    QPushButton *m_newDisplayButton = nullptr;
+    QPushButton *m_openDisplayButton = nullptr;
+    QPushButton *m_listDisplayButton = nullptr;
+    QPushButton *m_newDesignButton = nullptr;
+    QPushButton *m_openDesignButton = nullptr;
+    QGroupBox *m_newGroup = nullptr;
+    QGroupBox *m_openGroup = nullptr;
+    QGroupBox *m_recentGroup = nullptr;
+    // The database text tool's buttons: created hidden, outside every layout.
+    std::unique_ptr<QPushButton> m_toTxtButton;
+    std::unique_ptr<QPushButton> m_fromTxtButton;
+};

@@ -1,0 +1,25 @@
+#pragma once
+
+#include "PinNameChoice.h"
+
+#include <QComboBox>
+
+// Pin-name editor of the GPIO table: lists every pin and marks the ones already used.
+class ComboBoxForGPIOPinName : public QComboBox
+{
+    Q_OBJECT
+public:
+    explicit ComboBoxForGPIOPinName(QWidget *parent = nullptr);
+
+    void SetPinList(const QList<PinNameChoice> &pins);
+    QList<PinNameChoice> PinList() const { return m_pins; }
+
+signals:
+    void clicked();
+
+protected:
+    void wheelEvent(QWheelEvent *event) override;
+
+private:
+    QList<PinNameChoice> m_pins;
+};

@@ -1,0 +1,20 @@
+#pragma once
+
+#include "KitComboBox.h"
+
+class CustomListView;
+
+// The bordered combo box of the clock pages, system pages, project settings and the device
+// chooser.
+class CustomComboBox1 : public KitComboBox
+{
+    Q_OBJECT
+public:
+    explicit CustomComboBox1(QWidget *parent = nullptr);
+
+protected:
+    void applyLook(Look look) override;
+
+private:
+    CustomListView *m_listView;
+};

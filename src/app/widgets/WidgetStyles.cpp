@@ -1,0 +1,164 @@
+#include "WidgetStyles.h"
+
+#include <QAction>
+#include <QContextMenuEvent>
+#include <QCoreApplication>
+#include <QGuiApplication>
+#include <QMenu>
+#include <QScreen>
+#include <QMouseEvent>
+#include <QScrollArea>
+#include <QScrollBar>
+#include <QVBoxLayout>
+
+namespace WidgetStyles {
+
+const char *const Blue = "rgb(0, 176, 240)";
+const char *const Gray = "gray";
+const char *const FocusText = "rgb(51,51,51)";
+
+QFont Arial(int points, int weight)
+{
+    return QFont(QStringLiteral("Arial"), points, weight, false);
+}
+
+QFont KitFont()
+{
+    return Arial(10, 0);
+}
+
+QString Combo(const ComboLook &look)
+{
+    QString sheet = QStringLiteral("QComboBox{border-style: outset; border-width: %1; border-color: %2;color:%3;"
+                                   "border-radius:%4;padding:1px 2px;}")
+                        .arg(look.width, look.border, look.text, look.radius);
+    switch (look.view) {
+    case ItemView::Gray:
+        sheet += "QAbstractItemView{border: 1px solid gray; selection-background-color: gray; padding-top: 4px;"
+                 "padding-bottom:4px;}";
+        break;
+    case ItemView::Black:
+        sheet += "QAbstractItemView{border: 1px solid black; selection-background-color: lightgray; "
+                 "padding-top: 4px;padding-bottom:4px;}";
+        break;
+    case ItemView::None:
+        break;
+    }
+    sheet += "QComboBox::drop-down{border-left-width: 1px;border-left-color: blue;border-left-style: none; "
+             "border-top-right-radius: 3px;border-bottom-right-radius: 3px;subcontrol-origin: padding;"
+             "subcontrol-position: top right; width:20px;}";
+    switch (look.arrow) {
+    case Arrow::Blue:
+        sheet += "QComboBox::down-arrow{image:url(:/image/downArrow4.png); height:12px; width:16px;}";
+        break;
+    case Arrow::BlueGrayed:
+        sheet += "QComboBox::down-arrow{image:url(:/image/downArrow4.png); height:12px; width:16px;color:gray;}";
+        break;
+    case Arrow::Hidden:
+        sheet += "QComboBox::down-arrow{image:url(:/image/downArrow2.png); height:0px; width:0px}";
+        break;
+    case Arrow::Gray:
+        sheet += "QComboBox::down-arrow{image:url(:/image/icon_down_gray.png); height:24px; width:12px}";
+        break;
+    }
+    if (look.toolTip)
+        sheet += "QToolTip{background-color: rgba(153, 217, 234, 255); color:rgb(60, 60, 60); font-size:12px; "
+                 "border: none; border-radius:10px; }";
+    sheet += "QComboBox QAbstractScrollArea QScrollBar::vertical{background-color:rgb(217, 233, 246); width: 12px;}"
+             "QComboBox QAbstractScrollArea QScrollBar::handle{background:rgb(139, 207, 215); border:2px solid "
+             "transparent; border-radius:5px;}"
+             "QComboBox QAbstractScrollArea QScrollBar::handle:hover{background:rgb(139, 207, 215);}"
+             "QComboBox QAbstractScrollArea QScrollBar::sub-line{background:transparent;}"
+             "QComboBox QAbstractScrollArea QScrollBar::add-line{background:transparent;}";
+    switch (look.tail) {
+    case Tail::Transparent:
+        sheet += "QComboBox{background:transparent;}";
+        break;
+    case Tail::OpenWhite:
+        sheet += "QComboBox::drop-down:open{background-color:white;}";
+        break;
+    case Tail::None:
+        break;
+    }
+    return sheet;
+}
+
+QString LineEdit(const QString &width, const QString &border, const QString &text)
+{
+    return QStringLiteral("QLineEdit{border-style: outset; border-width: %1; border-color: %2;color:%3;"
+                          "border-radius:6px;padding:1px 2px;}")
+        .arg(width, border, text);
+}
+
+QString Menu()
+{
+    return QStringLiteral("QMenu{background-color: rgb(238, 245, 247); color: black}"
+                          "QMenu::item{background-color: rgb(238, 245, 247); color: black}"
+                          "QMenu::item:selected{background-color: rgb(150, 210, 225); color: black}"
+                          "QMenu::item:disabled{background-color: rgb(238, 245, 247); color: gray}");
+}
+
+static QString scrollBar(const char *extent)
+{
+    return QStringLiteral("QScrollBar{background:rgb(217, 233, 246); %1}"
+                          "QScrollBar::handle{background:rgb(139, 207, 215); border:2px solid transparent; "
+                          "border-radius:5px;}"
+                          "QScrollBar::handle:hover{background:rgb(139, 207, 215);}"
+                          "QScrollBar::sub-line{background:transparent;}"
+                          "QScrollBar::add-line{background:transparent;}")
+        .arg(QLatin1String(extent));
+}
+
+QString HorizontalScrollBar() { return scrollBar("height:12px;"); }
+QString VerticalScrollBar() { return scrollBar("width: 12px;"); }
+
+QScrollArea *FillWithScrollArea(QWidget *owner, QWidget *content)
+{
+    auto *area = new QScrollArea(owner);
+    area->horizontalScrollBar()->setStyleSheet(HorizontalScrollBar());
+    area->verticalScrollBar()->setStyleSheet(VerticalScrollBar());
+    area->setWidget(content);
+    area->setWidgetResizable(true);
+    area->setFrameShape(QFrame::NoFrame);
+    auto *outer = new QVBoxLayout(owner);
+    outer->setContentsMargins(0, 0, 0, 0);
+    outer->addWidget(area);
+    return area;
+}
+
+QSize StartSize(int maxWidth, int maxHeight, int contentHeight)
+{
+    const QRect available = QGuiApplication::primaryScreen()->availableGeometry();
+    const int w = qMin(maxWidth, available.width());
+    const int h = qMin(maxHeight, available.height());
+    return QSize(w - 20, contentHeight < available.height() - 20 ? contentHeight + 20 : h - 20);
+}
+
+void RunContextMenu(QMenu *menu, QContextMenuEvent *event, const QList<MenuEntry> &entries)
+{
+    menu->clear();
+    menu->setStyleSheet(Menu());
+    for (const MenuEntry &entry : entries) {
+        if (entry.text.isEmpty()) {
+            menu->addSeparator();
+            continue;
+        }
+        auto *action = new QAction(entry.text, menu);
+        QObject::connect(action, &QAction::triggered, menu, entry.run);
+        menu->addAction(action);
+    }
+    menu->exec(event->globalPos());
+    delete menu;
+}
+
+void ForwardLeftPressToParent(QWidget *widget, QMouseEvent *event)
+{
+    QWidget *parent = widget->parentWidget();
+    if (!parent || event->button() != Qt::LeftButton)
+        return;
+    QMouseEvent copy(event->type(), event->localPos() + QPointF(widget->pos()), event->button(), event->buttons(),
+                     event->modifiers());
+    QCoreApplication::sendEvent(parent, &copy);
+}
+
+} // namespace WidgetStyles

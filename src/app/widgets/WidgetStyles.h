@@ -1,0 +1,73 @@
+#pragma once
+
+#include <QFont>
+#include <QList>
+#include <QString>
+
+#include <functional>
+
+class QAbstractScrollArea;
+class QContextMenuEvent;
+class QMenu;
+class QMouseEvent;
+class QScrollArea;
+class QWidget;
+
+// The program's look: the style sheets that the widget kit and the windows share.
+namespace WidgetStyles {
+
+extern const char *const Blue;      // accent colour of input borders
+extern const char *const Gray;
+extern const char *const FocusText; // dark gray text of a focused input
+
+enum class ItemView { None, Gray, Black };          // pop-up list frame
+enum class Arrow { Blue, BlueGrayed, Hidden, Gray }; // drop-down arrow image
+enum class Tail { None, Transparent, OpenWhite };    // last rule of the sheet
+
+struct ComboLook {
+    QString width;   // border width, "0px" / "1px" / "2px"
+    QString border;  // border colour
+    QString text;    // text colour
+    QString radius;  // "2px" / "6px"
+    ItemView view = ItemView::None;
+    Arrow arrow = Arrow::Blue;
+    bool toolTip = false;
+    Tail tail = Tail::None;
+};
+
+// Arial at the given size; weight -1 keeps the default weight.
+QFont Arial(int points, int weight = -1);
+// The font every widget of the kit starts with: Arial 10, weight 0.
+QFont KitFont();
+
+QString Combo(const ComboLook &look);
+QString LineEdit(const QString &width, const QString &border, const QString &text);
+QString Menu();
+QString HorizontalScrollBar();
+QString VerticalScrollBar();
+
+// A frameless, resizable scroll area holding the content widget and filling the owner
+// through a margin-free box layout; its scroll bars get the program's slim look.
+QScrollArea *FillWithScrollArea(QWidget *owner, QWidget *content);
+
+// Size of a window whose scrolled content is contentHeight high: the given width, or the
+// screen's available width when smaller, less 20; the content's height + 20 while that fits
+// the screen, else the given height (or the available one) less 20.
+QSize StartSize(int maxWidth, int maxHeight, int contentHeight);
+
+// One entry of an edit context menu: a translated text and what it runs; an empty text is
+// a separator.
+struct MenuEntry {
+    QString text;
+    std::function<void()> run;
+};
+// Replaces the entries of the widget's standard menu with the given ones, shows it at the
+// event's position and deletes it afterwards.
+void RunContextMenu(QMenu *standardMenu, QContextMenuEvent *event,
+                    const QList<MenuEntry> &entries);
+
+// A left press on an editor inside a cell is handed to the parent as well, so that the
+// table under it selects the row.
+void ForwardLeftPressToParent(QWidget *widget, QMouseEvent *event);
+
+} // namespace WidgetStyles

@@ -1,0 +1,75 @@
+#include "StartPageFixture.h"
+#include "TestRegistry.h"
+
+#include "app/DeviceChooser.h"
+#include "app/New_Design_Select.h"
+#include "app/widgets/CustomComboBox1.h"
+#include "app/widgets/CustomQTextBrowser.h"
+
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTest>
+
+class TestNewDesignSelect : public QObject
+{
+    Q_OBJECT
+private slots:
+    void typedNameOfAnotherLineMovesTheWholeChoice()
+    {
+        StartPageFixture fx;
+        SetUiLanguageFlag(0);
+        New_Design_Select dialog;
+        dialog.show();
+        DeviceChooser *c = dialog.Chooser();
+        QCOMPARE(dialog.windowTitle(), QString("New Design"));
+        QCOMPARE(c->Labels.at(0)->text(), QString("Device Search:"));
+        QCOMPARE(c->ProductLine_ComboBox->currentText(), QString("High performance"));
+
+        QLineEdit *edit = c->Query_ComboBox->lineEdit();
+        edit->setText("VN48E033K8T7");
+        emit edit->editingFinished();
+        QCOMPARE(c->ProductLine_ComboBox->currentIndex(), 1);
+        QCOMPARE(c->MCUSerial_ComboBox->currentText(), QString("VN48E033"));
+        QCOMPARE(c->Package_LineEdit->text(), QString("LQFP32"));
+        QVERIFY(c->CurrentHelpPage().endsWith("VN48E033_Info_EN.htm"));
+
+        dialog.findChild<QPushButton *>("NewDesign_PushButton")->click();
+        QCOMPARE(dialog.result(), int(QDialog::Accepted));
+        QCOMPARE(dialog.GetSerialName(), QString("VN48E033"));
+        QCOMPARE(dialog.GetDeviceName(), QString("VN48E033K8T7"));
+        QCOMPARE(dialog.GetPackageName(), QString("LQFP32"));
+    }
+
+    void helpPageFollowsTheLanguageFlag()
+    {
+        StartPageFixture fx;
+        New_Design_Select dialog;
+        QVERIFY(dialog.Chooser()->CurrentHelpPage().endsWith("VN48C536E/VN48C536E_Info_CH.htm"));
+        QCOMPARE(dialog.Chooser()->SerialInfo_TextBrowser->width(), 500);
+    }
+
+    void newOnAnEmptyChoiceReturnsEmptyTexts()
+    {
+        StartPageFixture fx;
+        New_Design_Select dialog;
+        dialog.Chooser()->ProductLine_ComboBox->setCurrentIndex(2);
+        dialog.findChild<QPushButton *>("NewDesign_PushButton")->click();
+        QCOMPARE(dialog.result(), int(QDialog::Accepted));
+        QVERIFY(dialog.GetSerialName().isEmpty());
+        QVERIFY(dialog.GetDeviceName().isEmpty());
+        QVERIFY(dialog.GetPackageName().isEmpty());
+    }
+
+    void cancelRejectsAndKeepsNoResult()
+    {
+        StartPageFixture fx;
+        New_Design_Select dialog;
+        dialog.findChild<QPushButton *>("Cancel_PushButton")->click();
+        QCOMPARE(dialog.result(), int(QDialog::Rejected));
+        QVERIFY(dialog.GetDeviceName().isEmpty());
+    }
+};
+
+FORGE_TEST_CLASS(TestNewDesignSelect)
+#include "tst_NewDesignSelect.moc"

@@ -1,0 +1,374 @@
+#include "StartPageFixture.h"
+#include "TestRegistry.h"
+
+#include "app/AppVersion.h"
+#include "app/DeviceChooser.h"
+#include "app/InterfaceLanguage.h"
+#include "app/MainWindow.h"
+#include "app/NewDesignPlaceholder.h"
+#include "app/widgets/CustomComboBox1.h"
+#include "app/widgets/CustomQTextBrowser.h"
+#include "chipdb/ChipDatabaseReader.h"
+
+#include <QAbstractItemView>
+#include <QCompleter>
+#include <QFile>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTest>
+#include <QTimer>
+
+namespace {
+QStringList items(QComboBox *combo)
+{
+    QStringList out;
+    for (int i = 0; i < combo->count(); ++i)
+        out << combo->itemText(i);
+    return out;
+}
+
+QString readConfig(const QString &key)
+{
+    QString value;
+    ChipDatabaseReader::ReadConfigValue(AppPaths::configFile(), key, value);
+    return value;
+}
+
+void writeConfig(const QString &key, const QString &value)
+{
+    ChipDatabaseReader::CreateConfigFile(AppPaths::configFile());
+    ChipDatabaseReader::WriteConfigValue(AppPaths::configFile(), key, value);
+}
+
+// Start-up as main does it, in English.
+std::unique_ptr<MainWindow> startEnglish(StartPageFixture &fx)
+{
+    auto window = std::make_unique<MainWindow>();
+    window->SetLanguage(0);
+    window->SetTranslator(&fx.translator);
+    return window;
+}
+} // namespace
+
+class TestStartPage : public QObject
+{
+    Q_OBJECT
+private slots:
+    void startupLanguage_data()
+    {
+        QTest::addColumn<QString>("setting");
+        QTest::addColumn<QString>("locale");
+        QTest::addColumn<int>("language");
+        QTest::newRow("UI_EN on a Chinese system") << "UI_EN" << "zh_CN" << 0;
+        QTest::newRow("UI_CH on an English system") << "UI_CH" << "en_US" << 1;
+        QTest::newRow("no key, simplified Chinese") << "" << "zh_CN" << 1;
+        QTest::newRow("no key, traditional Chinese") << "" << "zh_TW" << 1;
+        QTest::newRow("no key, English") << "" << "en_GB" << 0;
+        QTest::newRow("no key, German") << "" << "de_DE" << 0;
+        QTest::newRow("other letter case follows the locale") << "ui_en" << "zh_HK" << 1;
+        QTest::newRow("trailing blank follows the locale") << "UI_CH " << "en_US" << 0;
+    }
+    void startupLanguage()
+    {
+        QFETCH(QString, setting);
+        QFETCH(QString, locale);
+        QFETCH(int, language);
+        QCOMPARE(InterfaceLanguage::FromSetting(setting, QLocale(locale)), language);
+
+        TempProgramDir dir;
+        if (!setting.isEmpty())
+            writeConfig("Language", setting);
+        QCOMPARE(InterfaceLanguage::AtStartup(QLocale(locale)), language);
+    }
+
+    void startingNeverWritesTheSettingsFile()
+    {
+        StartPageFixture fx;
+        QCOMPARE(InterfaceLanguage::AtStartup(QLocale("en_US")), 0);
+        for (int language : {1, 0}) {
+            MainWindow window;
+            window.setWindowTitle(AppVersion::Title());
+            window.SetLanguage(language);
+            window.SetTranslator(&fx.translator);
+            window.show();
+            QCOMPARE(window.findChild<QComboBox *>("Language_ComboBox")->currentIndex(), language);
+            QCOMPARE(UiLanguageFlag, language);
+        }
+        QVERIFY(!QFile::exists(fx.dir.file("config.xml")));
+        QCOMPARE(AppVersion::Title(), QString("VN48 Forge Board V1.2.00"));
+    }
+
+    void opensOnTheFirstDeviceOfTheCatalogue()
+    {
+        StartPageFixture fx;
+        auto window = startEnglish(fx);
+        DeviceChooser *c = window->Chooser();
+        QCOMPARE(items(c->ProductLine_ComboBox), QStringList({"High performance", "Value line", "Nothing yet"}));
+        QCOMPARE(items(c->MCUSerial_ComboBox), QStringList({"VN48C536E", "VN48C570"}));
+        QCOMPARE(items(c->Device_ComboBox), QStringList({"VN48C536ECGT7", "VN48C536ERCT7"}));
+        QCOMPARE(c->Package_LineEdit->text(), QString("LQFP48"));
+        QCOMPARE(c->Flash_LineEdit->text(), QString("256 KB"));
+        QCOMPARE(c->SRAM_LineEdit->text(), QString("Default: 96 KB    Max: 224 KB"));
+        QCOMPARE(c->Core_LineEdit->text(), QString("ARM Cortex-M4"));
+        QCOMPARE(c->Frequency_LineEdit->text(), QString("240 MHz"));
+        QVERIFY(!c->Package_LineEdit->isEnabled());
+        // The search starts empty and lists every device name in character order.
+        QCOMPARE(c->Query_ComboBox->currentText(), QString());
+        QCOMPARE(items(c->Query_ComboBox), QStringList({"VN48C536ECGT7", "VN48C536ERCT7", "VN48C570VGT7",
+                                                        "VN48C570VGT7", "VN48E033K8T7"}));
+        QCOMPARE(c->CurrentHelpPage(), fx.dir.path() + "/VN48DB/device/VN48C536E/VN48C536E_Info_EN.htm");
+        QVERIFY(c->SerialInfo_TextBrowser->toPlainText().contains("VN48C536E series"));
+    }
+
+    void productLineChangeSelectsItsFirstSeriesAndDevice()
+    {
+        StartPageFixture fx;
+        auto window = startEnglish(fx);
+        DeviceChooser *c = window->Chooser();
+        c->MCUSerial_ComboBox->setCurrentIndex(1);
+        c->ProductLine_ComboBox->setCurrentIndex(1);
+        QCOMPARE(items(c->MCUSerial_ComboBox), QStringList({"VN48E033"}));
+        QCOMPARE(c->MCUSerial_ComboBox->currentIndex(), 0);
+        QCOMPARE(c->Device_ComboBox->currentText(), QString("VN48E033K8T7"));
+        QCOMPARE(c->Package_LineEdit->text(), QString("LQFP32"));
+        QCOMPARE(c->SRAM_LineEdit->text(), QString("8 KB"));
+        QCOMPARE(c->Query_ComboBox->currentText(), QString("VN48E033K8T7"));
+        // This series ships no help page: the pane is empty, not the previous series' page.
+        QVERIFY(c->CurrentHelpPage().endsWith("VN48E033/VN48E033_Info_EN.htm"));
+        QVERIFY(c->SerialInfo_TextBrowser->toPlainText().isEmpty());
+
+        // A product line without series empties everything below it.
+        c->ProductLine_ComboBox->setCurrentIndex(2);
+        QCOMPARE(c->MCUSerial_ComboBox->count(), 0);
+        QCOMPARE(c->MCUSerial_ComboBox->currentIndex(), -1);
+        QCOMPARE(c->Device_ComboBox->count(), 0);
+        for (QLineEdit *line : {c->Package_LineEdit, c->Flash_LineEdit, c->SRAM_LineEdit, c->Core_LineEdit,
+                                c->Frequency_LineEdit})
+            QVERIFY(line->text().isEmpty());
+    }
+
+    void seriesChangeKeepsTheProductLine()
+    {
+        StartPageFixture fx;
+        auto window = startEnglish(fx);
+        DeviceChooser *c = window->Chooser();
+        c->MCUSerial_ComboBox->setCurrentIndex(1);
+        QCOMPARE(c->ProductLine_ComboBox->currentIndex(), 0);
+        QCOMPARE(items(c->Device_ComboBox), QStringList({"VN48C570VGT7"}));
+        QCOMPARE(c->Package_LineEdit->text(), QString("LQFP100"));
+        QVERIFY(c->SerialInfo_TextBrowser->toPlainText().contains("VN48C570 series"));
+        // A device without MaxSRAM shows its SRAM alone.
+        c->MCUSerial_ComboBox->setCurrentIndex(0);
+        c->Device_ComboBox->setCurrentIndex(1);
+        QCOMPARE(c->SRAM_LineEdit->text(), QString("96 KB"));
+        QCOMPARE(c->Query_ComboBox->currentText(), QString("VN48C536ERCT7"));
+    }
+
+    void searchSelectsOnlyAnExactName_data()
+    {
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<int>("line");
+        QTest::addColumn<int>("serial");
+        QTest::addColumn<int>("device");
+        QTest::newRow("exact name") << "VN48C536ERCT7" << 0 << 0 << 1;
+        QTest::newRow("a name listed twice: the last one") << "VN48C570VGT7" << 1 << 0 << 1;
+        QTest::newRow("other letter case") << "vn48c536erct7" << -1 << -1 << -1;
+        QTest::newRow("leading blank") << " VN48C536ERCT7" << -1 << -1 << -1;
+        QTest::newRow("part of a name") << "C536" << -1 << -1 << -1;
+    }
+    void searchSelectsOnlyAnExactName()
+    {
+        QFETCH(QString, typed);
+        QFETCH(int, line);
+        QFETCH(int, serial);
+        QFETCH(int, device);
+        StartPageFixture fx;
+        auto window = startEnglish(fx);
+        window->show();
+        DeviceChooser *c = window->Chooser();
+        QLineEdit *edit = c->Query_ComboBox->lineEdit();
+        edit->setFocus();
+        QTest::keyClicks(edit, typed);
+        c->Query_ComboBox->completer()->popup()->hide();
+        QTest::keyClick(edit, Qt::Key_Return);
+
+        QCOMPARE(c->Query_ComboBox->count(), 5); // a typed text is never added
+        if (line < 0) {
+            QCOMPARE(c->ProductLine_ComboBox->currentIndex(), 0);
+            QCOMPARE(c->Device_ComboBox->currentText(), QString("VN48C536ECGT7"));
+            QCOMPARE(c->Query_ComboBox->currentText(), typed);
+            return;
+        }
+        QCOMPARE(c->ProductLine_ComboBox->currentIndex(), line);
+        QCOMPARE(c->MCUSerial_ComboBox->currentIndex(), serial);
+        QCOMPARE(c->Device_ComboBox->currentIndex(), device);
+        QCOMPARE(c->Query_ComboBox->currentText(), typed);
+        QCOMPARE(c->CurrentProductLine(), line);
+        QCOMPARE(c->CurrentSerial(), serial);
+    }
+
+    void completerOffersEveryNameContainingTheText()
+    {
+        StartPageFixture fx;
+        auto window = startEnglish(fx);
+        QCompleter *completer = window->Chooser()->Query_ComboBox->completer();
+        completer->setCompletionPrefix("c536e");
+        QCOMPARE(completer->completionCount(), 2);
+        completer->setCompletionPrefix("gt7");
+        QCOMPARE(completer->completionCount(), 3);
+    }
+
+    void languageChangeRetranslatesAndIsStored()
+    {
+        StartPageFixture fx;
+        auto window = startEnglish(fx);
+        DeviceChooser *c = window->Chooser();
+        c->MCUSerial_ComboBox->setCurrentIndex(0);
+        c->Device_ComboBox->setCurrentIndex(0);
+        auto *language = window->findChild<QComboBox *>("Language_ComboBox");
+        QVERIFY(!QFile::exists(fx.dir.file("config.xml")));
+
+        language->setCurrentIndex(1);
+        QCOMPARE(UiLanguageFlag, 1);
+        QCOMPARE(readConfig("Language"), QString("UI_CH"));
+        QVERIFY(c->CurrentHelpPage().endsWith("VN48C536E/VN48C536E_Info_CH.htm"));
+        QVERIFY(c->SerialInfo_TextBrowser->toPlainText().contains(QString::fromUtf8("系列")));
+        QCOMPARE(c->ProductLine_ComboBox->itemText(0), QString::fromUtf8("高性能系列"));
+        QCOMPARE(window->findChild<QPushButton *>("NewDesign_PushButton")->text(), QString::fromUtf8("新建"));
+        QVERIFY(c->SRAM_LineEdit->text().startsWith(QString::fromUtf8("默认")));
+        // The choice stays where it was.
+        QCOMPARE(c->ProductLine_ComboBox->currentIndex(), 0);
+        QCOMPARE(c->Device_ComboBox->currentText(), QString("VN48C536ECGT7"));
+
+        language->setCurrentIndex(0);
+        QCOMPARE(UiLanguageFlag, 0);
+        QCOMPARE(readConfig("Language"), QString("UI_EN"));
+        QCOMPARE(window->findChild<QPushButton *>("NewDesign_PushButton")->text(), QString("New"));
+        QCOMPARE(c->ProductLine_ComboBox->itemText(0), QString("High performance"));
+    }
+
+    void languageChoiceWithoutInstalledTranslatorChangesNothing()
+    {
+        StartPageFixture fx;
+        QCoreApplication::removeTranslator(&fx.translator);
+        auto window = startEnglish(fx);
+        auto *language = window->findChild<QComboBox *>("Language_ComboBox");
+        language->setCurrentIndex(1);
+        QCOMPARE(UiLanguageFlag, 0);
+        QCOMPARE(language->currentIndex(), 0);
+        QVERIFY(!QFile::exists(fx.dir.file("config.xml")));
+    }
+
+    void versionCheckTimerFollowsTheSetting_data()
+    {
+        QTest::addColumn<QString>("value");
+        QTest::addColumn<bool>("timer");
+        QTest::newRow("no settings file") << QString() << true;
+        QTest::newRow("FALSE") << "FALSE" << false;
+        QTest::newRow("other letter case") << "false" << true;
+        QTest::newRow("TRUE") << "TRUE" << true;
+    }
+    void versionCheckTimerFollowsTheSetting()
+    {
+        QFETCH(QString, value);
+        QFETCH(bool, timer);
+        StartPageFixture fx;
+        if (!value.isNull())
+            writeConfig("ShowNewVersion", value);
+        MainWindow window;
+        auto *check = window.findChild<QTimer *>("VersionCheckTimer");
+        QCOMPARE(check != nullptr, timer);
+        if (check) {
+            QCOMPARE(check->interval(), 100);
+            QVERIFY(check->isActive());
+            // The start-up check runs once.
+            window.HandleTimeout();
+            QVERIFY(!check->isActive());
+        }
+    }
+
+    void groupHeadersCollapseAndExpand()
+    {
+        StartPageFixture fx;
+        auto window = startEnglish(fx);
+        window->show();
+        const QImage right = QIcon(":/image/icon_right_white.png").pixmap(16).toImage();
+        const QImage down = QIcon(":/image/icon_down_white.png").pixmap(16).toImage();
+        const QList<QPair<const char *, const char *>> groups = {
+            {"NewDisplay_PushButton", "NewDesign_GroupBox"},
+            {"OpenDisplay_PushButton", "OpenDesign_GroupBox"},
+            {"ListDisplay_PushButton", "RecentDesigns_GroupBox"}};
+        for (const auto &g : groups) {
+            auto *button = window->findChild<QPushButton *>(g.first);
+            auto *group = window->findChild<QGroupBox *>(g.second);
+            QVERIFY(group->isVisible());
+            button->click();
+            QVERIFY(!group->isVisible());
+            QCOMPARE(button->icon().pixmap(16).toImage(), right);
+            button->click();
+            QVERIFY(group->isVisible());
+            QCOMPARE(button->icon().pixmap(16).toImage(), down);
+        }
+    }
+
+    void newShowsTheChosenDevice()
+    {
+        StartPageFixture fx;
+        auto window = startEnglish(fx);
+        window->show();
+        window->Chooser()->MCUSerial_ComboBox->setCurrentIndex(1);
+        window->findChild<QPushButton *>("NewDesign_PushButton")->click();
+        auto *design = static_cast<NewDesignPlaceholder *>(window->DesignWindow());
+        QVERIFY(design->isVisible());
+        QVERIFY(!window->isVisible());
+        QCOMPARE(design->Series(), QString("VN48C570"));
+        QCOMPARE(design->Device(), QString("VN48C570VGT7"));
+        QCOMPARE(design->Package(), QString("LQFP100"));
+        QVERIFY(design->findChild<QLabel *>("Details_Label")->text().contains("VN48C570VGT7"));
+    }
+
+    void helpPageLinksOpenOnTheDesktop()
+    {
+        StartPageFixture fx;
+        RecordingDesktopServices desktop;
+        auto window = startEnglish(fx);
+        const QUrl link("https://example.org/vn48c536e");
+        emit window->Chooser()->SerialInfo_TextBrowser->anchorClicked(link);
+        QCOMPARE(desktop.opened, QList<QUrl>({link}));
+        // The pane itself stays on the help page.
+        QVERIFY(window->Chooser()->SerialInfo_TextBrowser->toPlainText().contains("VN48C536E series"));
+    }
+
+    void emptyCatalogueShowsEmptyChoices()
+    {
+        StartPageFixture fx(false);
+        auto window = startEnglish(fx);
+        DeviceChooser *c = window->Chooser();
+        QCOMPARE(c->ProductLine_ComboBox->count(), 0);
+        QCOMPARE(c->Device_ComboBox->count(), 0);
+        QVERIFY(c->CurrentHelpPage().isEmpty());
+        window->findChild<QPushButton *>("NewDesign_PushButton")->click();
+        QVERIFY(static_cast<NewDesignPlaceholder *>(window->DesignWindow())->Device().isEmpty());
+    }
+
+    void commandLineDesignPath_data()
+    {
+        QTest::addColumn<QStringList>("arguments");
+        QTest::addColumn<QString>("path");
+        QTest::newRow("none") << QStringList({"VN48ForgeBoard"}) << QString();
+        QTest::newRow("empty first argument") << QStringList({"VN48ForgeBoard", ""}) << QString();
+        QTest::newRow("backslashes") << QStringList({"VN48ForgeBoard", "C:\\work\\board\\a.VFBP", "extra"})
+                                     << "C:/work/board/a.VFBP";
+    }
+    void commandLineDesignPath()
+    {
+        QFETCH(QStringList, arguments);
+        QFETCH(QString, path);
+        QCOMPARE(MainWindow::DesignPathFromArguments(arguments), path);
+    }
+};
+
+FORGE_TEST_CLASS(TestStartPage)
+#include "tst_StartPage.moc"

@@ -1,0 +1,134 @@
+#include "TestRegistry.h"
+
+#include <QDirIterator>
+#include <QDomDocument>
+#include <QFile>
+#include <QFileInfo>
+#include <QRegularExpression>
+#include <QTest>
+#include <QTranslator>
+
+namespace {
+using Catalogue = QMap<QString, QMap<QString, QString>>; // context -> source -> translation
+
+Catalogue readTs(const QString &name, QStringList *problems)
+{
+    Catalogue out;
+    QFile file(QStringLiteral(FORGE_SOURCE_DIR) + "/resources/translations/" + name);
+    QDomDocument doc;
+    if (!file.open(QIODevice::ReadOnly) || !doc.setContent(&file)) {
+        *problems << name + ": unreadable";
+        return out;
+    }
+    const QDomNodeList contexts = doc.elementsByTagName("context");
+    for (int i = 0; i < contexts.size(); ++i) {
+        const QDomElement context = contexts.at(i).toElement();
+        const QString contextName = context.firstChildElement("name").text();
+        for (QDomElement m = context.firstChildElement("message"); !m.isNull(); m = m.nextSiblingElement("message")) {
+            const QDomElement translation = m.firstChildElement("translation");
+            if (translation.text().isEmpty() || translation.hasAttribute("type"))
+                *problems << name + ": " + contextName + " \"" + m.firstChildElement("source").text() + "\" unfinished";
+            out[contextName][m.firstChildElement("source").text()] = translation.text();
+        }
+    }
+    return out;
+}
+
+QString unescape(const QString &literal)
+{
+    QString out;
+    for (int i = 0; i < literal.size(); ++i) {
+        QChar c = literal.at(i);
+        if (c == '\\' && i + 1 < literal.size()) {
+            const QChar n = literal.at(++i);
+            out += n == 't' ? QChar('\t') : n == 'n' ? QChar('\n') : n;
+        } else {
+            out += c;
+        }
+    }
+    return out;
+}
+
+// Every tr("...") and QT_TR_NOOP("...") below src/app, in the context of the class its file
+// is named after.
+QList<QPair<QString, QString>> sourceTexts()
+{
+    QList<QPair<QString, QString>> out;
+    const QRegularExpression call(R"re(\b(?:tr|QT_TR_NOOP)\(\s*((?:"(?:[^"\\]|\\.)*"\s*)+)\))re");
+    const QRegularExpression piece(R"re("((?:[^"\\]|\\.)*)")re");
+    QDirIterator it(QStringLiteral(FORGE_SOURCE_DIR) + "/src/app", {"*.cpp"}, QDir::Files,
+                    QDirIterator::Subdirectories);
+    while (it.hasNext()) {
+        QFile file(it.next());
+        if (!file.open(QIODevice::ReadOnly))
+            continue;
+        const QString code = QString::fromUtf8(file.readAll());
+        const QString context = QFileInfo(file.fileName()).completeBaseName();
+        auto calls = call.globalMatch(code);
+        while (calls.hasNext()) {
+            QString text;
+            auto pieces = piece.globalMatch(calls.next().captured(1));
+            while (pieces.hasNext())
+                text += unescape(pieces.next().captured(1));
+            out.append({context, text});
+        }
+    }
+    return out;
+}
+} // namespace
+
+class TestTranslations : public QObject
+{
+    Q_OBJECT
+private slots:
+    void bothLanguagesHoldTheSameFinishedTexts()
+    {
+        QStringList problems;
+        const Catalogue en = readTs("tr_en.ts", &problems);
+        const Catalogue zh = readTs("tr_zh.ts", &problems);
+        for (auto it = en.cbegin(); it != en.cend(); ++it)
+            for (const QString &source : it.value().keys())
+                if (!zh.value(it.key()).contains(source))
+                    problems << "tr_zh.ts lacks " + it.key() + " \"" + source + "\"";
+        for (auto it = zh.cbegin(); it != zh.cend(); ++it)
+            for (const QString &source : it.value().keys())
+                if (!en.value(it.key()).contains(source))
+                    problems << "tr_en.ts lacks " + it.key() + " \"" + source + "\"";
+        QVERIFY2(problems.isEmpty(), qPrintable(problems.join('\n')));
+        QCOMPARE(en.value("MessageService").value("Yes1"), QString("Yes"));
+    }
+
+    void everyTranslatableTextOfTheWindowsIsTranslated()
+    {
+        QStringList problems;
+        const Catalogue zh = readTs("tr_zh.ts", &problems);
+        const auto texts = sourceTexts();
+        QVERIFY(texts.size() > 40);
+        for (const auto &t : texts)
+            if (!zh.value(t.first).contains(t.second))
+                problems << t.first + " \"" + t.second + "\"";
+        QVERIFY2(problems.isEmpty(), qPrintable("Missing translations:\n" + problems.join('\n')));
+    }
+
+    void compiledFilesTranslate()
+    {
+        QStringList problems;
+        const Catalogue zh = readTs("tr_zh.ts", &problems);
+        QTranslator chinese;
+        QVERIFY(chinese.load(":/image/tr_zh.qm"));
+        QTranslator english;
+        QVERIFY(english.load(":/image/tr_en.qm"));
+        for (auto it = zh.cbegin(); it != zh.cend(); ++it) {
+            for (auto m = it.value().cbegin(); m != it.value().cend(); ++m) {
+                const QByteArray context = it.key().toUtf8();
+                const QByteArray source = m.key().toUtf8();
+                QCOMPARE(chinese.translate(context, source), m.value());
+                QVERIFY(!english.translate(context, source).isEmpty());
+            }
+        }
+        QCOMPARE(english.translate("MessageService", "Yes1"), QString("Yes"));
+    }
+};
+
+FORGE_TEST_CLASS(TestTranslations)
+#include "tst_Translations.moc"

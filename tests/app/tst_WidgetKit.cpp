@@ -1,0 +1,308 @@
+#include "TestRegistry.h"
+
+#include "app/widgets/ComboBoxForGPIOPinName.h"
+#include "app/widgets/CustomComboBox.h"
+#include "app/widgets/CustomComboBox1.h"
+#include "app/widgets/CustomComboBox2.h"
+#include "app/widgets/CustomLineEdit.h"
+#include "app/widgets/CustomLineEdit1.h"
+#include "app/widgets/CustomListView.h"
+#include "app/widgets/CustomQTextBrowser.h"
+
+#include <QAbstractScrollArea>
+#include <QApplication>
+#include <QMenu>
+#include <QSignalSpy>
+#include <QStandardItemModel>
+#include <QTest>
+#include <QTimer>
+#include <functional>
+#include <memory>
+
+namespace {
+
+// Records the presses that reach it.
+class PressRecorder : public QWidget
+{
+public:
+    QList<QPoint> presses;
+
+protected:
+    void mousePressEvent(QMouseEvent *event) override { presses << event->pos(); }
+};
+
+QWidget *makeWidget(const QString &kind, QWidget *parent)
+{
+    if (kind == "CustomComboBox1")
+        return new CustomComboBox1(parent);
+    if (kind == "CustomComboBox2")
+        return new CustomComboBox2(parent);
+    if (kind == "CustomComboBox")
+        return new CustomComboBox(parent);
+    if (kind == "ComboBoxForGPIOPinName")
+        return new ComboBoxForGPIOPinName(parent);
+    if (kind == "CustomLineEdit")
+        return new CustomLineEdit(parent);
+    return nullptr;
+}
+
+void sendFocus(QWidget *w, QEvent::Type type)
+{
+    QFocusEvent event(type, Qt::OtherFocusReason);
+    QApplication::sendEvent(w, &event);
+}
+
+// Opens the widget's context menu and returns the entries it showed ("-" for a separator)
+// together with the enabled state of each.
+QStringList contextMenuEntries(QWidget *widget, QList<bool> *enabled = nullptr)
+{
+    QStringList entries;
+    QTimer::singleShot(0, [&] {
+        auto *menu = qobject_cast<QMenu *>(QApplication::activePopupWidget());
+        if (!menu)
+            return;
+        for (QAction *a : menu->actions()) {
+            entries << (a->isSeparator() ? QString("-") : a->text());
+            if (enabled && !a->isSeparator())
+                enabled->append(a->isEnabled());
+        }
+        menu->close();
+    });
+    // A scroll area takes mouse menus through its viewport.
+    if (auto *area = qobject_cast<QAbstractScrollArea *>(widget))
+        widget = area->viewport();
+    QContextMenuEvent event(QContextMenuEvent::Mouse, QPoint(2, 2), widget->mapToGlobal(QPoint(2, 2)));
+    QApplication::sendEvent(widget, &event);
+    return entries;
+}
+
+} // namespace
+
+class TestWidgetKit : public QObject
+{
+    Q_OBJECT
+private slots:
+    void init() { QLocale::setDefault(QLocale::c()); }
+
+    void wheelNeverChangesTheChoice_data()
+    {
+        QTest::addColumn<QString>("kind");
+        QTest::addColumn<bool>("focused");
+        for (const char *kind : {"CustomComboBox1", "CustomComboBox2", "CustomComboBox", "ComboBoxForGPIOPinName"}) {
+            QTest::addRow("%s unfocused", kind) << kind << false;
+            QTest::addRow("%s focused", kind) << kind << true;
+        }
+    }
+    void wheelNeverChangesTheChoice()
+    {
+        QFETCH(QString, kind);
+        QFETCH(bool, focused);
+        PressRecorder page;
+        auto *combo = static_cast<QComboBox *>(makeWidget(kind, &page));
+        combo->addItems({"A", "B", "C"});
+        combo->setCurrentIndex(1);
+        page.show();
+        if (focused)
+            sendFocus(combo, QEvent::FocusIn);
+        for (int delta : {120, -120}) {
+            QWheelEvent wheel(QPointF(5, 5), combo->mapToGlobal(QPoint(5, 5)), QPoint(), QPoint(0, delta), Qt::NoButton,
+                              Qt::NoModifier, Qt::NoScrollPhase, false);
+            wheel.accept();
+            QApplication::sendEvent(combo, &wheel);
+            QCOMPARE(combo->currentIndex(), 1);
+        }
+    }
+
+    void leftPressAnnouncesClicked_data()
+    {
+        QTest::addColumn<QString>("kind");
+        QTest::addColumn<int>("button");
+        QTest::addColumn<int>("clicks");
+        for (const char *kind : {"CustomComboBox1", "CustomComboBox2", "CustomComboBox", "CustomLineEdit"}) {
+            QTest::addRow("%s left", kind) << kind << int(Qt::LeftButton) << 1;
+            QTest::addRow("%s right", kind) << kind << int(Qt::RightButton) << 0;
+            QTest::addRow("%s middle", kind) << kind << int(Qt::MiddleButton) << 0;
+        }
+    }
+    void leftPressAnnouncesClicked()
+    {
+        QFETCH(QString, kind);
+        QFETCH(int, button);
+        QFETCH(int, clicks);
+        PressRecorder page;
+        page.resize(300, 100);
+        QWidget *w = makeWidget(kind, &page);
+        if (auto *combo = qobject_cast<QComboBox *>(w))
+            combo->addItems({"A", "B"});
+        page.show();
+        QSignalSpy spy(w, SIGNAL(clicked()));
+        QTest::mousePress(w, Qt::MouseButton(button), Qt::NoModifier, QPoint(4, 4));
+        if (auto *combo = qobject_cast<QComboBox *>(w))
+            combo->hidePopup();
+        QCOMPARE(spy.count(), clicks);
+    }
+
+    // The editors of table cells hand a left press on to the cell's view at the same place.
+    void leftPressIsHandedToTheParent_data()
+    {
+        QTest::addColumn<QString>("kind");
+        QTest::addColumn<bool>("forwards");
+        QTest::newRow("CustomComboBox") << "CustomComboBox" << true;
+        QTest::newRow("CustomLineEdit") << "CustomLineEdit" << true;
+        QTest::newRow("CustomComboBox1") << "CustomComboBox1" << false;
+    }
+    void leftPressIsHandedToTheParent()
+    {
+        QFETCH(QString, kind);
+        QFETCH(bool, forwards);
+        PressRecorder page;
+        page.resize(300, 100);
+        QWidget *w = makeWidget(kind, &page);
+        w->move(30, 40);
+        if (auto *combo = qobject_cast<QComboBox *>(w))
+            combo->addItems({"A", "B"});
+        page.show();
+        QTest::mousePress(w, Qt::LeftButton, Qt::NoModifier, QPoint(5, 6));
+        if (auto *combo = qobject_cast<QComboBox *>(w))
+            combo->hidePopup();
+        if (forwards)
+            QCOMPARE(page.presses, QList<QPoint>({QPoint(35, 46)}));
+        else
+            QVERIFY(page.presses.isEmpty());
+    }
+
+    void parentlessComboStillAnnouncesClicked()
+    {
+        CustomComboBox combo;
+        combo.addItem("A");
+        combo.show();
+        QSignalSpy spy(&combo, &CustomComboBox::clicked);
+        QTest::mousePress(&combo, Qt::LeftButton, Qt::NoModifier, QPoint(3, 3));
+        combo.hidePopup();
+        QCOMPARE(spy.count(), 1);
+    }
+
+    void comboInErrorStaysRedThroughFocusChanges()
+    {
+        CustomComboBox combo;
+        QVERIFY(combo.styleSheet().startsWith("QComboBox{border-style: outset; border-width: 1px; border-color: "
+                                              "rgb(0, 176, 240);color:black;border-radius:6px;padding:1px 2px;}"
+                                              "QAbstractItemView{border: 1px solid gray;"));
+        combo.SetErrorState(true);
+        QVERIFY(combo.styleSheet().contains("border-width: 1px; border-color: rgb(0, 176, 240);color:red;"));
+        sendFocus(&combo, QEvent::FocusIn);
+        QVERIFY(combo.styleSheet().contains("border-width: 2px; border-color: rgb(0, 176, 240);color:red;"));
+        sendFocus(&combo, QEvent::FocusOut);
+        QVERIFY(combo.styleSheet().contains("border-width: 1px; border-color: rgb(0, 176, 240);color:red;"));
+        // Enabling restyles without looking at the error flag; the flag itself stays.
+        combo.setEnabled(true);
+        QVERIFY(combo.styleSheet().contains("color:rgb(51,51,51);"));
+        QVERIFY(combo.ErrorState());
+        combo.setEnabled(false);
+        QVERIFY(combo.styleSheet().contains("border-color: gray;color:gray;"));
+        QVERIFY(combo.styleSheet().contains("image:url(:/image/icon_down_gray.png)"));
+        combo.SetErrorState(false);
+        QVERIFY(combo.styleSheet().contains("border-color: gray;color:black;"));
+    }
+
+    void lineEditValidityLooks()
+    {
+        CustomLineEdit edit;
+        const QString valid = "QLineEdit{border-style: outset; border-width: 1px; border-color: rgb(0, 176, 240);"
+                              "color:black;border-radius:6px;padding:1px 2px;}";
+        const QString invalid = "QLineEdit{border-style: outset; border-width: 1px; border-color: rgb(0, 176, 240);"
+                                "color:red;border-radius:6px;padding:1px 2px;}";
+        QCOMPARE(edit.styleSheet(), valid);
+        edit.SetValidState(false);
+        QCOMPARE(edit.styleSheet(), invalid);
+        sendFocus(&edit, QEvent::FocusIn);
+        QVERIFY(edit.styleSheet().contains("border-width: 2px; border-color: rgb(0, 176, 240);color:rgb(51,51,51);"));
+        sendFocus(&edit, QEvent::FocusOut);
+        QCOMPARE(edit.styleSheet(), invalid);
+        edit.setEnabled(false);
+        QVERIFY(edit.styleSheet().contains("border-color: gray;color:red;"));
+        edit.SetValidState(true);
+        edit.setEnabled(false);
+        QVERIFY(edit.styleSheet().contains("border-color: gray;color:gray;"));
+        edit.setEnabled(true);
+        QCOMPARE(edit.styleSheet(), valid);
+    }
+
+    void comboBox1AndComboBox2Looks()
+    {
+        CustomComboBox1 one;
+        QVERIFY(one.styleSheet().contains("color:black;border-radius:2px;"));
+        QVERIFY(one.styleSheet().contains("selection-background-color: lightgray"));
+        QVERIFY(qobject_cast<CustomListView *>(one.view()));
+        one.setEnabled(false);
+        QVERIFY(one.styleSheet().contains("border-color: gray;color:gray;"));
+        QVERIFY(one.styleSheet().contains("width:16px;color:gray;}"));
+        sendFocus(&one, QEvent::FocusOut);
+        QVERIFY(one.styleSheet().contains("color:black;"));
+
+        CustomComboBox2 two;
+        QVERIFY(two.styleSheet().contains("border-width: 0px;"));
+        QVERIFY(two.styleSheet().endsWith("QComboBox{background:transparent;}"));
+        sendFocus(&two, QEvent::FocusIn);
+        QVERIFY(two.styleSheet().endsWith("QComboBox::drop-down:open{background-color:white;}"));
+    }
+
+    void pinListMarksUsedPins()
+    {
+        ComboBoxForGPIOPinName combo;
+        QVERIFY(combo.styleSheet().contains("QToolTip{"));
+        combo.SetPinList({{"PA0", true}, {"PA1", false}, {"PB3", true}});
+        QCOMPARE(combo.count(), 3);
+        auto *items = qobject_cast<QStandardItemModel *>(combo.model());
+        QStandardItem *used = items->item(1);
+        QCOMPARE(used->text(), QString("PA1"));
+        QCOMPARE(used->background().color(), QColor(255, 0, 127));
+        QCOMPARE(used->foreground().color(), QColor(70, 70, 70));
+        QCOMPARE(used->toolTip(), QString("This pin has already been used.\n"));
+        QVERIFY(!(used->flags() & Qt::ItemIsSelectable));
+        QStandardItem *free = items->item(2);
+        QCOMPARE(free->background().color(), QColor(Qt::white));
+        QVERIFY(free->toolTip().isEmpty());
+        QVERIFY(free->flags() & Qt::ItemIsSelectable);
+
+        // A new list replaces the old one.
+        combo.SetPinList({{"PC1", false}});
+        QCOMPARE(combo.count(), 1);
+        QCOMPARE(combo.PinList().size(), 1);
+        QVERIFY(!(items->item(0)->flags() & Qt::ItemIsSelectable));
+    }
+
+    void editMenusOfferTheProgramsEntries()
+    {
+        QList<bool> enabled;
+        CustomLineEdit edit;
+        edit.show();
+        const QStringList lineEntries = {"Undo\tCtrl+Z", "Redo\tCtrl+Y", "-", "Cut\tCtrl+X", "Copy\tCtrl+C",
+                                         "Paste\tCtrl+V", "Delete\tDel", "-", "Select All\tCtrl+A"};
+        QCOMPARE(contextMenuEntries(&edit, &enabled), lineEntries);
+        // Undo is offered even with nothing to undo.
+        QVERIFY(!enabled.contains(false));
+
+        CustomLineEdit1 search;
+        search.show();
+        QCOMPARE(contextMenuEntries(&search), lineEntries);
+
+        CustomQTextBrowser browser;
+        browser.show();
+        QCOMPARE(contextMenuEntries(&browser), QStringList({"Copy\tCtrl+C", "-", "Select All\tCtrl+A"}));
+    }
+
+    void listViewTellsItsFocus()
+    {
+        CustomListView view;
+        QSignalSpy spy(&view, &CustomListView::focusInThis);
+        sendFocus(&view, QEvent::FocusIn);
+        sendFocus(&view, QEvent::FocusOut);
+        QCOMPARE(spy.count(), 2);
+        QCOMPARE(spy.at(0).at(0).toBool(), true);
+        QCOMPARE(spy.at(1).at(0).toBool(), false);
+    }
+};
+
+FORGE_TEST_CLASS(TestWidgetKit)
+#include "tst_WidgetKit.moc"
