@@ -1,86 +1,467 @@
 <?xml version="1.0" encoding="utf-8"?>
 <!DOCTYPE TS>
 <TS version="2.1" language="en_US">
-<context>
-    <name>MessageService</name>
-    <message><source>Information</source><translation>Information</translation></message>
-    <message><source>Warning</source><translation>Warning</translation></message>
-    <message><source>Error</source><translation>Error</translation></message>
-    <message><source>Question</source><translation>Question</translation></message>
-    <message><source>Ok</source><translation>Ok</translation></message>
-    <message><source>Yes</source><translation>Yes</translation></message>
-    <message><source>No</source><translation>No</translation></message>
-    <message><source>Cancel</source><translation>Cancel</translation></message>
-    <message><source>Yes1</source><translation>Yes</translation></message>
-</context>
-<context>
-    <name>MainWindow</name>
-    <message><source>        VN48 Forge Board</source><translation>        VN48 Forge Board</translation></message>
-    <message><source>Language:</source><translation>Language:</translation></message>
-    <message><source>English</source><translation>English</translation></message>
-    <message><source>Chinese</source><translation>Chinese</translation></message>
-    <message><source>Welcome! To get started with VN48 Forge Board, please use one of the below options to start or continue your design.</source><translation>Welcome! To get started with VN48 Forge Board, please use one of the below options to start or continue your design.</translation></message>
-    <message><source>Start a new Design</source><translation>Start a new Design</translation></message>
-    <message><source>New</source><translation>New</translation></message>
-    <message><source>Open an Existing Design</source><translation>Open an Existing Design</translation></message>
-    <message><source>Open</source><translation>Open</translation></message>
-    <message><source>a saved .VFBP file to continue your design.</source><translation>a saved .VFBP file to continue your design.</translation></message>
-    <message><source>Recent Designs</source><translation>Recent Designs</translation></message>
-    <message><source>To TXT</source><translation>To TXT</translation></message>
-    <message><source>From TXT</source><translation>From TXT</translation></message>
-    <message><source>Select directory</source><translation>Select directory</translation></message>
-</context>
-<context>
-    <name>DeviceChooser</name>
-    <message><source>Device Search:</source><translation>Device Search:</translation></message>
-    <message><source>Product Line:</source><translation>Product Line:</translation></message>
-    <message><source>Device Serials:</source><translation>Device Serials:</translation></message>
-    <message><source>Device:</source><translation>Device:</translation></message>
-    <message><source>Core:</source><translation>Core:</translation></message>
-    <message><source>Frequency:</source><translation>Frequency:</translation></message>
-    <message><source>Package:</source><translation>Package:</translation></message>
-    <message><source>Flash:</source><translation>Flash:</translation></message>
-    <message><source>SRAM:</source><translation>SRAM:</translation></message>
-    <message><source>Default: </source><translation>Default: </translation></message>
-    <message><source>Max: </source><translation>Max: </translation></message>
-</context>
-<context>
-    <name>New_Design_Select</name>
-    <message><source>New Design</source><translation>New Design</translation></message>
-    <message><source>New</source><translation>New</translation></message>
-    <message><source>Cancel</source><translation>Cancel</translation></message>
-</context>
-<context>
-    <name>NewDesignPlaceholder</name>
-    <message><source>New design</source><translation>New design</translation></message>
-    <message><source>Series: %1
+    <context>
+        <name>MessageService</name>
+        <message>
+            <source>Information</source>
+            <translation>Information</translation>
+        </message>
+        <message>
+            <source>Warning</source>
+            <translation>Warning</translation>
+        </message>
+        <message>
+            <source>Error</source>
+            <translation>Error</translation>
+        </message>
+        <message>
+            <source>Question</source>
+            <translation>Question</translation>
+        </message>
+        <message>
+            <source>Ok</source>
+            <translation>Ok</translation>
+        </message>
+        <message>
+            <source>Yes</source>
+            <translation>Yes</translation>
+        </message>
+        <message>
+            <source>No</source>
+            <translation>No</translation>
+        </message>
+        <message>
+            <source>Cancel</source>
+            <translation>Cancel</translation>
+        </message>
+        <message>
+            <source>Yes1</source>
+            <translation>Yes</translation>
+        </message>
+    </context>
+    <context>
+        <name>MainWindow</name>
+        <message>
+            <source>        VN48 Forge Board</source>
+            <translation>        VN48 Forge Board</translation>
+        </message>
+        <message>
+            <source>Language:</source>
+            <translation>Language:</translation>
+        </message>
+        <message>
+            <source>English</source>
+            <translation>English</translation>
+        </message>
+        <message>
+            <source>Chinese</source>
+            <translation>Chinese</translation>
+        </message>
+        <message>
+            <source>Welcome! To get started with VN48 Forge Board, please use one of the below options to start or continue your design.</source>
+            <translation>Welcome! To get started with VN48 Forge Board, please use one of the below options to start or continue your design.</translation>
+        </message>
+        <message>
+            <source>Start a new Design</source>
+            <translation>Start a new Design</translation>
+        </message>
+        <message>
+            <source>New</source>
+            <translation>New</translation>
+        </message>
+        <message>
+            <source>Open an Existing Design</source>
+            <translation>Open an Existing Design</translation>
+        </message>
+        <message>
+            <source>Open</source>
+            <translation>Open</translation>
+        </message>
+        <message>
+            <source>a saved .VFBP file to continue your design.</source>
+            <translation>a saved .VFBP file to continue your design.</translation>
+        </message>
+        <message>
+            <source>Recent Designs</source>
+            <translation>Recent Designs</translation>
+        </message>
+        <message>
+            <source>To TXT</source>
+            <translation>To TXT</translation>
+        </message>
+        <message>
+            <source>From TXT</source>
+            <translation>From TXT</translation>
+        </message>
+        <message>
+            <source>Select directory</source>
+            <translation>Select directory</translation>
+        </message>
+    </context>
+    <context>
+        <name>DeviceChooser</name>
+        <message>
+            <source>Device Search:</source>
+            <translation>Device Search:</translation>
+        </message>
+        <message>
+            <source>Product Line:</source>
+            <translation>Product Line:</translation>
+        </message>
+        <message>
+            <source>Device Serials:</source>
+            <translation>Device Serials:</translation>
+        </message>
+        <message>
+            <source>Device:</source>
+            <translation>Device:</translation>
+        </message>
+        <message>
+            <source>Core:</source>
+            <translation>Core:</translation>
+        </message>
+        <message>
+            <source>Frequency:</source>
+            <translation>Frequency:</translation>
+        </message>
+        <message>
+            <source>Package:</source>
+            <translation>Package:</translation>
+        </message>
+        <message>
+            <source>Flash:</source>
+            <translation>Flash:</translation>
+        </message>
+        <message>
+            <source>SRAM:</source>
+            <translation>SRAM:</translation>
+        </message>
+        <message>
+            <source>Default: </source>
+            <translation>Default: </translation>
+        </message>
+        <message>
+            <source>Max: </source>
+            <translation>Max: </translation>
+        </message>
+    </context>
+    <context>
+        <name>New_Design_Select</name>
+        <message>
+            <source>New Design</source>
+            <translation>New Design</translation>
+        </message>
+        <message>
+            <source>New</source>
+            <translation>New</translation>
+        </message>
+        <message>
+            <source>Cancel</source>
+            <translation>Cancel</translation>
+        </message>
+    </context>
+    <context>
+        <name>NewDesignPlaceholder</name>
+        <message>
+            <source>New design</source>
+            <translation>New design</translation>
+        </message>
+        <message>
+            <source>Series: %1
 Device: %2
-Package: %3</source><translation>Series: %1
+Package: %3</source>
+            <translation>Series: %1
 Device: %2
-Package: %3</translation></message>
-</context>
-<context>
-    <name>VersionAbout</name>
-    <message><source>About</source><translation>About</translation></message>
-    <message><source>Configuration and code generation for VN48 microcontrollers</source><translation>Configuration and code generation for VN48 microcontrollers</translation></message>
-</context>
-<context>
-    <name>CustomLineEdit</name>
-    <message><source>Undo	Ctrl+Z</source><translation>Undo	Ctrl+Z</translation></message>
-    <message><source>Redo	Ctrl+Y</source><translation>Redo	Ctrl+Y</translation></message>
-    <message><source>Cut	Ctrl+X</source><translation>Cut	Ctrl+X</translation></message>
-    <message><source>Copy	Ctrl+C</source><translation>Copy	Ctrl+C</translation></message>
-    <message><source>Paste	Ctrl+V</source><translation>Paste	Ctrl+V</translation></message>
-    <message><source>Delete	Del</source><translation>Delete	Del</translation></message>
-    <message><source>Select All	Ctrl+A</source><translation>Select All	Ctrl+A</translation></message>
-</context>
-<context>
-    <name>CustomQTextBrowser</name>
-    <message><source>Copy	Ctrl+C</source><translation>Copy	Ctrl+C</translation></message>
-    <message><source>Select All	Ctrl+A</source><translation>Select All	Ctrl+A</translation></message>
-</context>
-<context>
-    <name>ComboBoxForGPIOPinName</name>
-    <message><source>This pin has already been used.</source><translation>This pin has already been used.</translation></message>
-</context>
+Package: %3</translation>
+        </message>
+    </context>
+    <context>
+        <name>VersionAbout</name>
+        <message>
+            <source>About</source>
+            <translation>About</translation>
+        </message>
+        <message>
+            <source>Configuration and code generation for VN48 microcontrollers</source>
+            <translation>Configuration and code generation for VN48 microcontrollers</translation>
+        </message>
+    </context>
+    <context>
+        <name>CustomLineEdit</name>
+        <message>
+            <source>Undo	Ctrl+Z</source>
+            <translation>Undo	Ctrl+Z</translation>
+        </message>
+        <message>
+            <source>Redo	Ctrl+Y</source>
+            <translation>Redo	Ctrl+Y</translation>
+        </message>
+        <message>
+            <source>Cut	Ctrl+X</source>
+            <translation>Cut	Ctrl+X</translation>
+        </message>
+        <message>
+            <source>Copy	Ctrl+C</source>
+            <translation>Copy	Ctrl+C</translation>
+        </message>
+        <message>
+            <source>Paste	Ctrl+V</source>
+            <translation>Paste	Ctrl+V</translation>
+        </message>
+        <message>
+            <source>Delete	Del</source>
+            <translation>Delete	Del</translation>
+        </message>
+        <message>
+            <source>Select All	Ctrl+A</source>
+            <translation>Select All	Ctrl+A</translation>
+        </message>
+    </context>
+    <context>
+        <name>CustomQTextBrowser</name>
+        <message>
+            <source>Copy	Ctrl+C</source>
+            <translation>Copy	Ctrl+C</translation>
+        </message>
+        <message>
+            <source>Select All	Ctrl+A</source>
+            <translation>Select All	Ctrl+A</translation>
+        </message>
+    </context>
+    <context>
+        <name>ComboBoxForGPIOPinName</name>
+        <message>
+            <source>This pin has already been used.</source>
+            <translation>This pin has already been used.</translation>
+        </message>
+    </context>
+    <context>
+        <name>FormConfiguration</name>
+        <message>
+            <source>New Design</source>
+            <translation>New Design</translation>
+        </message>
+        <message>
+            <source>Open Design</source>
+            <translation>Open Design</translation>
+        </message>
+        <message>
+            <source>Save Design</source>
+            <translation>Save Design</translation>
+        </message>
+        <message>
+            <source>Design Save As</source>
+            <translation>Design Save As</translation>
+        </message>
+        <message>
+            <source>Package Manager</source>
+            <translation>Package Manager</translation>
+        </message>
+        <message>
+            <source>Generate Report</source>
+            <translation>Generate Report</translation>
+        </message>
+        <message>
+            <source>Generate Pin Configuration Excel</source>
+            <translation>Generate Pin Configuration Excel</translation>
+        </message>
+        <message>
+            <source>English</source>
+            <translation>English</translation>
+        </message>
+        <message>
+            <source>Chinese</source>
+            <translation>Chinese</translation>
+        </message>
+        <message>
+            <source>Generate code</source>
+            <translation>Generate code</translation>
+        </message>
+        <message>
+            <source>Open Manual</source>
+            <translation>Open Manual</translation>
+        </message>
+        <message>
+            <source>Version</source>
+            <translation>Version</translation>
+        </message>
+        <message>
+            <source>New version download</source>
+            <translation>New version download</translation>
+        </message>
+        <message>
+            <source>Go to Varnex home page</source>
+            <translation>Go to Varnex home page</translation>
+        </message>
+        <message>
+            <source>Reset All Configurations</source>
+            <translation>Reset All Configurations</translation>
+        </message>
+        <message>
+            <source>File</source>
+            <translation>File</translation>
+        </message>
+        <message>
+            <source>Help</source>
+            <translation>Help</translation>
+        </message>
+        <message>
+            <source>Resent Design</source>
+            <translation>Resent Design</translation>
+        </message>
+        <message>
+            <source>Pin out &amp; Configuration</source>
+            <translation>Pin out &amp; Configuration</translation>
+        </message>
+        <message>
+            <source>Clock Configuration</source>
+            <translation>Clock Configuration</translation>
+        </message>
+        <message>
+            <source>Code View</source>
+            <translation>Code View</translation>
+        </message>
+        <message>
+            <source>Loading......</source>
+            <translation>Loading......</translation>
+        </message>
+        <message>
+            <source>Generate code, Please Waiting...</source>
+            <translation>Generate code, Please Waiting...</translation>
+        </message>
+        <message>
+            <source>Error</source>
+            <translation>Error</translation>
+        </message>
+        <message>
+            <source>Can't open manual!</source>
+            <translation>Can't open manual!</translation>
+        </message>
+        <message>
+            <source>Ok</source>
+            <translation>Ok</translation>
+        </message>
+        <message>
+            <source>Question</source>
+            <translation>Question</translation>
+        </message>
+        <message>
+            <source>Are you sure to switch language?</source>
+            <translation>Are you sure to switch language?</translation>
+        </message>
+        <message>
+            <source>Yes</source>
+            <translation>Yes</translation>
+        </message>
+        <message>
+            <source>Yes1</source>
+            <translation>Yes1</translation>
+        </message>
+        <message>
+            <source>No</source>
+            <translation>No</translation>
+        </message>
+        <message>
+            <source>Cancel</source>
+            <translation>Cancel</translation>
+        </message>
+        <message>
+            <source>The current design will be closed. Would you like to save the design?</source>
+            <translation>The current design will be closed. Would you like to save the design?</translation>
+        </message>
+    </context>
+    <context>
+        <name>PeripheralsConfig</name>
+        <message>
+            <source>Module Categories</source>
+            <translation>Module Categories</translation>
+        </message>
+        <message>
+            <source>Peripherals</source>
+            <translation>Peripherals</translation>
+        </message>
+        <message>
+            <source>Middlewares</source>
+            <translation>Middlewares</translation>
+        </message>
+        <message>
+            <source>Expand All</source>
+            <translation>Expand All</translation>
+        </message>
+        <message>
+            <source>Fold All</source>
+            <translation>Fold All</translation>
+        </message>
+    </context>
+    <context>
+        <name>ChipView</name>
+        <message>
+            <source>Pin layout</source>
+            <translation>Pin layout</translation>
+        </message>
+    </context>
+    <context>
+        <name>IP_ModeAndConfiguration</name>
+        <message>
+            <source>Mode and Configuration</source>
+            <translation>Mode and Configuration</translation>
+        </message>
+    </context>
+    <context>
+        <name>Mid_ModeAndConfiguration</name>
+        <message>
+            <source>Mode and Configuration</source>
+            <translation>Mode and Configuration</translation>
+        </message>
+    </context>
+    <context>
+        <name>GPIO_Configuration</name>
+        <message>
+            <source>GPIO Configuration</source>
+            <translation>GPIO Configuration</translation>
+        </message>
+    </context>
+    <context>
+        <name>NVIC_Configuration</name>
+        <message>
+            <source>NVIC Configuration</source>
+            <translation>NVIC Configuration</translation>
+        </message>
+    </context>
+    <context>
+        <name>DMA_Configuration</name>
+        <message>
+            <source>Configuration</source>
+            <translation>Configuration</translation>
+        </message>
+    </context>
+    <context>
+        <name>VN48PLLConfig</name>
+        <message>
+            <source>Clock Configuration</source>
+            <translation>Clock Configuration</translation>
+        </message>
+    </context>
+    <context>
+        <name>FormCodeView</name>
+        <message>
+            <source>Code View</source>
+            <translation>Code View</translation>
+        </message>
+    </context>
+    <context>
+        <name>ProjectSetting</name>
+        <message>
+            <source>Project Settings</source>
+            <translation>Project Settings</translation>
+        </message>
+    </context>
+    <context>
+        <name>PackageManager</name>
+        <message>
+            <source>Package Manager</source>
+            <translation>Package Manager</translation>
+        </message>
+    </context>
 </TS>

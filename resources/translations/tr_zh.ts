@@ -1,86 +1,467 @@
 <?xml version="1.0" encoding="utf-8"?>
 <!DOCTYPE TS>
 <TS version="2.1" language="zh_CN">
-<context>
-    <name>MessageService</name>
-    <message><source>Information</source><translation>提示</translation></message>
-    <message><source>Warning</source><translation>警告</translation></message>
-    <message><source>Error</source><translation>错误</translation></message>
-    <message><source>Question</source><translation>询问</translation></message>
-    <message><source>Ok</source><translation>确定</translation></message>
-    <message><source>Yes</source><translation>是</translation></message>
-    <message><source>No</source><translation>否</translation></message>
-    <message><source>Cancel</source><translation>取消</translation></message>
-    <message><source>Yes1</source><translation>是</translation></message>
-</context>
-<context>
-    <name>MainWindow</name>
-    <message><source>        VN48 Forge Board</source><translation>        VN48 Forge Board</translation></message>
-    <message><source>Language:</source><translation>语言：</translation></message>
-    <message><source>English</source><translation>英文</translation></message>
-    <message><source>Chinese</source><translation>中文</translation></message>
-    <message><source>Welcome! To get started with VN48 Forge Board, please use one of the below options to start or continue your design.</source><translation>欢迎使用 VN48 Forge Board！请选择以下任一方式开始新设计或继续已有设计。</translation></message>
-    <message><source>Start a new Design</source><translation>新建设计</translation></message>
-    <message><source>New</source><translation>新建</translation></message>
-    <message><source>Open an Existing Design</source><translation>打开已有设计</translation></message>
-    <message><source>Open</source><translation>打开</translation></message>
-    <message><source>a saved .VFBP file to continue your design.</source><translation>已保存的 .VFBP 文件，继续您的设计。</translation></message>
-    <message><source>Recent Designs</source><translation>最近的设计</translation></message>
-    <message><source>To TXT</source><translation>导出 TXT</translation></message>
-    <message><source>From TXT</source><translation>导入 TXT</translation></message>
-    <message><source>Select directory</source><translation>选择文件夹</translation></message>
-</context>
-<context>
-    <name>DeviceChooser</name>
-    <message><source>Device Search:</source><translation>器件搜索：</translation></message>
-    <message><source>Product Line:</source><translation>产品线：</translation></message>
-    <message><source>Device Serials:</source><translation>器件系列：</translation></message>
-    <message><source>Device:</source><translation>器件：</translation></message>
-    <message><source>Core:</source><translation>内核：</translation></message>
-    <message><source>Frequency:</source><translation>主频：</translation></message>
-    <message><source>Package:</source><translation>封装：</translation></message>
-    <message><source>Flash:</source><translation>闪存：</translation></message>
-    <message><source>SRAM:</source><translation>SRAM：</translation></message>
-    <message><source>Default: </source><translation>默认：</translation></message>
-    <message><source>Max: </source><translation>最大：</translation></message>
-</context>
-<context>
-    <name>New_Design_Select</name>
-    <message><source>New Design</source><translation>新建设计</translation></message>
-    <message><source>New</source><translation>新建</translation></message>
-    <message><source>Cancel</source><translation>取消</translation></message>
-</context>
-<context>
-    <name>NewDesignPlaceholder</name>
-    <message><source>New design</source><translation>新设计</translation></message>
-    <message><source>Series: %1
+    <context>
+        <name>MessageService</name>
+        <message>
+            <source>Information</source>
+            <translation>提示</translation>
+        </message>
+        <message>
+            <source>Warning</source>
+            <translation>警告</translation>
+        </message>
+        <message>
+            <source>Error</source>
+            <translation>错误</translation>
+        </message>
+        <message>
+            <source>Question</source>
+            <translation>询问</translation>
+        </message>
+        <message>
+            <source>Ok</source>
+            <translation>确定</translation>
+        </message>
+        <message>
+            <source>Yes</source>
+            <translation>是</translation>
+        </message>
+        <message>
+            <source>No</source>
+            <translation>否</translation>
+        </message>
+        <message>
+            <source>Cancel</source>
+            <translation>取消</translation>
+        </message>
+        <message>
+            <source>Yes1</source>
+            <translation>是</translation>
+        </message>
+    </context>
+    <context>
+        <name>MainWindow</name>
+        <message>
+            <source>        VN48 Forge Board</source>
+            <translation>        VN48 Forge Board</translation>
+        </message>
+        <message>
+            <source>Language:</source>
+            <translation>语言：</translation>
+        </message>
+        <message>
+            <source>English</source>
+            <translation>英文</translation>
+        </message>
+        <message>
+            <source>Chinese</source>
+            <translation>中文</translation>
+        </message>
+        <message>
+            <source>Welcome! To get started with VN48 Forge Board, please use one of the below options to start or continue your design.</source>
+            <translation>欢迎使用 VN48 Forge Board！请选择以下任一方式开始新设计或继续已有设计。</translation>
+        </message>
+        <message>
+            <source>Start a new Design</source>
+            <translation>新建设计</translation>
+        </message>
+        <message>
+            <source>New</source>
+            <translation>新建</translation>
+        </message>
+        <message>
+            <source>Open an Existing Design</source>
+            <translation>打开已有设计</translation>
+        </message>
+        <message>
+            <source>Open</source>
+            <translation>打开</translation>
+        </message>
+        <message>
+            <source>a saved .VFBP file to continue your design.</source>
+            <translation>已保存的 .VFBP 文件，继续您的设计。</translation>
+        </message>
+        <message>
+            <source>Recent Designs</source>
+            <translation>最近的设计</translation>
+        </message>
+        <message>
+            <source>To TXT</source>
+            <translation>导出 TXT</translation>
+        </message>
+        <message>
+            <source>From TXT</source>
+            <translation>导入 TXT</translation>
+        </message>
+        <message>
+            <source>Select directory</source>
+            <translation>选择文件夹</translation>
+        </message>
+    </context>
+    <context>
+        <name>DeviceChooser</name>
+        <message>
+            <source>Device Search:</source>
+            <translation>器件搜索：</translation>
+        </message>
+        <message>
+            <source>Product Line:</source>
+            <translation>产品线：</translation>
+        </message>
+        <message>
+            <source>Device Serials:</source>
+            <translation>器件系列：</translation>
+        </message>
+        <message>
+            <source>Device:</source>
+            <translation>器件：</translation>
+        </message>
+        <message>
+            <source>Core:</source>
+            <translation>内核：</translation>
+        </message>
+        <message>
+            <source>Frequency:</source>
+            <translation>主频：</translation>
+        </message>
+        <message>
+            <source>Package:</source>
+            <translation>封装：</translation>
+        </message>
+        <message>
+            <source>Flash:</source>
+            <translation>闪存：</translation>
+        </message>
+        <message>
+            <source>SRAM:</source>
+            <translation>SRAM：</translation>
+        </message>
+        <message>
+            <source>Default: </source>
+            <translation>默认：</translation>
+        </message>
+        <message>
+            <source>Max: </source>
+            <translation>最大：</translation>
+        </message>
+    </context>
+    <context>
+        <name>New_Design_Select</name>
+        <message>
+            <source>New Design</source>
+            <translation>新建设计</translation>
+        </message>
+        <message>
+            <source>New</source>
+            <translation>新建</translation>
+        </message>
+        <message>
+            <source>Cancel</source>
+            <translation>取消</translation>
+        </message>
+    </context>
+    <context>
+        <name>NewDesignPlaceholder</name>
+        <message>
+            <source>New design</source>
+            <translation>新设计</translation>
+        </message>
+        <message>
+            <source>Series: %1
 Device: %2
-Package: %3</source><translation>系列：%1
+Package: %3</source>
+            <translation>系列：%1
 器件：%2
-封装：%3</translation></message>
-</context>
-<context>
-    <name>VersionAbout</name>
-    <message><source>About</source><translation>关于</translation></message>
-    <message><source>Configuration and code generation for VN48 microcontrollers</source><translation>VN48 微控制器配置与代码生成工具</translation></message>
-</context>
-<context>
-    <name>CustomLineEdit</name>
-    <message><source>Undo	Ctrl+Z</source><translation>撤销	Ctrl+Z</translation></message>
-    <message><source>Redo	Ctrl+Y</source><translation>重做	Ctrl+Y</translation></message>
-    <message><source>Cut	Ctrl+X</source><translation>剪切	Ctrl+X</translation></message>
-    <message><source>Copy	Ctrl+C</source><translation>复制	Ctrl+C</translation></message>
-    <message><source>Paste	Ctrl+V</source><translation>粘贴	Ctrl+V</translation></message>
-    <message><source>Delete	Del</source><translation>删除	Del</translation></message>
-    <message><source>Select All	Ctrl+A</source><translation>全选	Ctrl+A</translation></message>
-</context>
-<context>
-    <name>CustomQTextBrowser</name>
-    <message><source>Copy	Ctrl+C</source><translation>复制	Ctrl+C</translation></message>
-    <message><source>Select All	Ctrl+A</source><translation>全选	Ctrl+A</translation></message>
-</context>
-<context>
-    <name>ComboBoxForGPIOPinName</name>
-    <message><source>This pin has already been used.</source><translation>该引脚已被使用。</translation></message>
-</context>
+封装：%3</translation>
+        </message>
+    </context>
+    <context>
+        <name>VersionAbout</name>
+        <message>
+            <source>About</source>
+            <translation>关于</translation>
+        </message>
+        <message>
+            <source>Configuration and code generation for VN48 microcontrollers</source>
+            <translation>VN48 微控制器配置与代码生成工具</translation>
+        </message>
+    </context>
+    <context>
+        <name>CustomLineEdit</name>
+        <message>
+            <source>Undo	Ctrl+Z</source>
+            <translation>撤销	Ctrl+Z</translation>
+        </message>
+        <message>
+            <source>Redo	Ctrl+Y</source>
+            <translation>重做	Ctrl+Y</translation>
+        </message>
+        <message>
+            <source>Cut	Ctrl+X</source>
+            <translation>剪切	Ctrl+X</translation>
+        </message>
+        <message>
+            <source>Copy	Ctrl+C</source>
+            <translation>复制	Ctrl+C</translation>
+        </message>
+        <message>
+            <source>Paste	Ctrl+V</source>
+            <translation>粘贴	Ctrl+V</translation>
+        </message>
+        <message>
+            <source>Delete	Del</source>
+            <translation>删除	Del</translation>
+        </message>
+        <message>
+            <source>Select All	Ctrl+A</source>
+            <translation>全选	Ctrl+A</translation>
+        </message>
+    </context>
+    <context>
+        <name>CustomQTextBrowser</name>
+        <message>
+            <source>Copy	Ctrl+C</source>
+            <translation>复制	Ctrl+C</translation>
+        </message>
+        <message>
+            <source>Select All	Ctrl+A</source>
+            <translation>全选	Ctrl+A</translation>
+        </message>
+    </context>
+    <context>
+        <name>ComboBoxForGPIOPinName</name>
+        <message>
+            <source>This pin has already been used.</source>
+            <translation>该引脚已被使用。</translation>
+        </message>
+    </context>
+    <context>
+        <name>FormConfiguration</name>
+        <message>
+            <source>New Design</source>
+            <translation>新建设计</translation>
+        </message>
+        <message>
+            <source>Open Design</source>
+            <translation>打开设计</translation>
+        </message>
+        <message>
+            <source>Save Design</source>
+            <translation>保存设计</translation>
+        </message>
+        <message>
+            <source>Design Save As</source>
+            <translation>设计另存为</translation>
+        </message>
+        <message>
+            <source>Package Manager</source>
+            <translation>固件包管理</translation>
+        </message>
+        <message>
+            <source>Generate Report</source>
+            <translation>生成报告</translation>
+        </message>
+        <message>
+            <source>Generate Pin Configuration Excel</source>
+            <translation>生成引脚配置表格</translation>
+        </message>
+        <message>
+            <source>English</source>
+            <translation>英文</translation>
+        </message>
+        <message>
+            <source>Chinese</source>
+            <translation>中文</translation>
+        </message>
+        <message>
+            <source>Generate code</source>
+            <translation>生成代码</translation>
+        </message>
+        <message>
+            <source>Open Manual</source>
+            <translation>打开手册</translation>
+        </message>
+        <message>
+            <source>Version</source>
+            <translation>版本</translation>
+        </message>
+        <message>
+            <source>New version download</source>
+            <translation>新版本下载</translation>
+        </message>
+        <message>
+            <source>Go to Varnex home page</source>
+            <translation>访问Varnex主页</translation>
+        </message>
+        <message>
+            <source>Reset All Configurations</source>
+            <translation>重置所有配置</translation>
+        </message>
+        <message>
+            <source>File</source>
+            <translation>文件</translation>
+        </message>
+        <message>
+            <source>Help</source>
+            <translation>帮助</translation>
+        </message>
+        <message>
+            <source>Resent Design</source>
+            <translation>最近的设计</translation>
+        </message>
+        <message>
+            <source>Pin out &amp; Configuration</source>
+            <translation>引脚与配置</translation>
+        </message>
+        <message>
+            <source>Clock Configuration</source>
+            <translation>时钟配置</translation>
+        </message>
+        <message>
+            <source>Code View</source>
+            <translation>代码预览</translation>
+        </message>
+        <message>
+            <source>Loading......</source>
+            <translation>加载中......</translation>
+        </message>
+        <message>
+            <source>Generate code, Please Waiting...</source>
+            <translation>正在生成代码，请稍候...</translation>
+        </message>
+        <message>
+            <source>Error</source>
+            <translation>错误</translation>
+        </message>
+        <message>
+            <source>Can't open manual!</source>
+            <translation>无法打开手册！</translation>
+        </message>
+        <message>
+            <source>Ok</source>
+            <translation>确定</translation>
+        </message>
+        <message>
+            <source>Question</source>
+            <translation>询问</translation>
+        </message>
+        <message>
+            <source>Are you sure to switch language?</source>
+            <translation>确定要切换语言吗？</translation>
+        </message>
+        <message>
+            <source>Yes</source>
+            <translation>确定</translation>
+        </message>
+        <message>
+            <source>Yes1</source>
+            <translation>是</translation>
+        </message>
+        <message>
+            <source>No</source>
+            <translation>否</translation>
+        </message>
+        <message>
+            <source>Cancel</source>
+            <translation>取消</translation>
+        </message>
+        <message>
+            <source>The current design will be closed. Would you like to save the design?</source>
+            <translation>当前设计将被关闭，是否保存设计？</translation>
+        </message>
+    </context>
+    <context>
+        <name>PeripheralsConfig</name>
+        <message>
+            <source>Module Categories</source>
+            <translation>模块分类</translation>
+        </message>
+        <message>
+            <source>Peripherals</source>
+            <translation>外设</translation>
+        </message>
+        <message>
+            <source>Middlewares</source>
+            <translation>中间件</translation>
+        </message>
+        <message>
+            <source>Expand All</source>
+            <translation>全部展开</translation>
+        </message>
+        <message>
+            <source>Fold All</source>
+            <translation>全部折叠</translation>
+        </message>
+    </context>
+    <context>
+        <name>ChipView</name>
+        <message>
+            <source>Pin layout</source>
+            <translation>引脚布局</translation>
+        </message>
+    </context>
+    <context>
+        <name>IP_ModeAndConfiguration</name>
+        <message>
+            <source>Mode and Configuration</source>
+            <translation>模式与配置</translation>
+        </message>
+    </context>
+    <context>
+        <name>Mid_ModeAndConfiguration</name>
+        <message>
+            <source>Mode and Configuration</source>
+            <translation>模式与配置</translation>
+        </message>
+    </context>
+    <context>
+        <name>GPIO_Configuration</name>
+        <message>
+            <source>GPIO Configuration</source>
+            <translation>GPIO配置</translation>
+        </message>
+    </context>
+    <context>
+        <name>NVIC_Configuration</name>
+        <message>
+            <source>NVIC Configuration</source>
+            <translation>NVIC配置</translation>
+        </message>
+    </context>
+    <context>
+        <name>DMA_Configuration</name>
+        <message>
+            <source>Configuration</source>
+            <translation>配置</translation>
+        </message>
+    </context>
+    <context>
+        <name>VN48PLLConfig</name>
+        <message>
+            <source>Clock Configuration</source>
+            <translation>时钟配置</translation>
+        </message>
+    </context>
+    <context>
+        <name>FormCodeView</name>
+        <message>
+            <source>Code View</source>
+            <translation>代码预览</translation>
+        </message>
+    </context>
+    <context>
+        <name>ProjectSetting</name>
+        <message>
+            <source>Project Settings</source>
+            <translation>工程设置</translation>
+        </message>
+    </context>
+    <context>
+        <name>PackageManager</name>
+        <message>
+            <source>Package Manager</source>
+            <translation>固件包管理</translation>
+        </message>
+    </context>
 </TS>

@@ -49,8 +49,28 @@ QString unescape(const QString &literal)
     return out;
 }
 
+// The class whose members a source file defines (a class may spread over several files such as
+// "FormConfiguration_Language.cpp"); the file's name when it defines none.
+QString translationContext(const QString &code, const QString &fileName)
+{
+    const QRegularExpression definition(R"re(^[\w:<>*& ]*?\b(\w+)::~?\w+\s*\()re",
+                                        QRegularExpression::MultilineOption);
+    QMap<QString, int> counts;
+    auto it = definition.globalMatch(code);
+    while (it.hasNext())
+        ++counts[it.next().captured(1)];
+    QString best = fileName;
+    int bestCount = 0;
+    for (auto c = counts.cbegin(); c != counts.cend(); ++c)
+        if (c.value() > bestCount || (c.value() == bestCount && c.key() == fileName)) {
+            best = c.key();
+            bestCount = c.value();
+        }
+    return best;
+}
+
 // Every tr("...") and QT_TR_NOOP("...") below src/app, in the context of the class its file
-// is named after.
+// defines.
 QList<QPair<QString, QString>> sourceTexts()
 {
     QList<QPair<QString, QString>> out;
@@ -63,7 +83,7 @@ QList<QPair<QString, QString>> sourceTexts()
         if (!file.open(QIODevice::ReadOnly))
             continue;
         const QString code = QString::fromUtf8(file.readAll());
-        const QString context = QFileInfo(file.fileName()).completeBaseName();
+        const QString context = translationContext(code, QFileInfo(file.fileName()).completeBaseName());
         auto calls = call.globalMatch(code);
         while (calls.hasNext()) {
             QString text;
