@@ -162,21 +162,6 @@
         </message>
     </context>
     <context>
-        <name>NewDesignPlaceholder</name>
-        <message>
-            <source>New design</source>
-            <translation>New design</translation>
-        </message>
-        <message>
-            <source>Series: %1
-Device: %2
-Package: %3</source>
-            <translation>Series: %1
-Device: %2
-Package: %3</translation>
-        </message>
-    </context>
-    <context>
         <name>VersionAbout</name>
         <message>
             <source>About</source>

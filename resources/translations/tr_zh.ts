@@ -162,21 +162,6 @@
         </message>
     </context>
     <context>
-        <name>NewDesignPlaceholder</name>
-        <message>
-            <source>New design</source>
-            <translation>新设计</translation>
-        </message>
-        <message>
-            <source>Series: %1
-Device: %2
-Package: %3</source>
-            <translation>系列：%1
-器件：%2
-封装：%3</translation>
-        </message>
-    </context>
-    <context>
         <name>VersionAbout</name>
         <message>
             <source>About</source>

@@ -4,7 +4,7 @@
 #include "DatabaseTextTool.h"
 #include "DeviceChooser.h"
 #include "InterfaceLanguage.h"
-#include "NewDesignPlaceholder.h"
+#include "FormConfiguration.h"
 #include "app/services/AppPaths.h"
 #include "app/services/MessageService.h"
 #include "app/widgets/CustomComboBox1.h"
@@ -44,7 +44,7 @@ QSpacerItem *fixedSpacer(int w = 40, int h = 20)
 
 MainWindow::MainWindow(QWidget *parent)
     : QWidget(parent)
-    , m_designWindow(std::make_unique<NewDesignPlaceholder>())
+    , m_designWindow(std::make_unique<FormConfiguration>())
 {
     setWindowIcon(QIcon(":/image/VarnexIcon"));
     setStyleSheet("QWidget::Widget {background-color: rgb(238, 245, 247);}");
@@ -255,7 +255,7 @@ QGroupBox *MainWindow::CreateRecentDesignsGroup()
     return group;
 }
 
-QWidget *MainWindow::DesignWindow() const
+FormConfiguration *MainWindow::DesignWindow() const
 {
     return m_designWindow.get();
 }
@@ -356,8 +356,8 @@ void MainWindow::NewDesign_PushButton_Clicked()
     if (m_busy)
         return;
     m_busy = true;
-    m_designWindow->ShowDesign(m_chooser->SerialName(), m_chooser->DeviceName(), m_chooser->PackageName());
-    m_designWindow->show();
+    m_designWindow->StartNewDesign(m_translator, m_chooser->SerialName(), m_chooser->DeviceName(),
+                                   m_chooser->PackageName());
     hide();
     m_busy = false;
 }

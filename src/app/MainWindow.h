@@ -7,7 +7,7 @@
 
 class CustomComboBox1;
 class DeviceChooser;
-class NewDesignPlaceholder;
+class FormConfiguration;
 class QGroupBox;
 class QLabel;
 class QPushButton;
@@ -36,7 +36,7 @@ public:
 
     DeviceChooser *Chooser() const { return m_chooser; }
     // The window that "New" showed (until the configuration window exists).
-    QWidget *DesignWindow() const;
+    FormConfiguration *DesignWindow() const;
 
 public slots:
     void Language_ComboBox_IndexChanged(int index);
@@ -61,7 +61,7 @@ private:
     void NewVersionStartCheck();
 
     QTranslator *m_translator = nullptr;
-    std::unique_ptr<NewDesignPlaceholder> m_designWindow;
+    std::unique_ptr<FormConfiguration> m_designWindow;
     DeviceChooser *m_chooser = nullptr;
     QTimer *m_versionCheckTimer = nullptr;
     bool m_busy = false;

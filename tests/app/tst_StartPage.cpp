@@ -5,7 +5,7 @@
 #include "app/DeviceChooser.h"
 #include "app/InterfaceLanguage.h"
 #include "app/MainWindow.h"
-#include "app/NewDesignPlaceholder.h"
+#include "app/FormConfiguration.h"
 #include "app/widgets/CustomComboBox1.h"
 #include "app/widgets/CustomQTextBrowser.h"
 #include "chipdb/ChipDatabaseReader.h"
@@ -320,13 +320,13 @@ private slots:
         window->show();
         window->Chooser()->MCUSerial_ComboBox->setCurrentIndex(1);
         window->findChild<QPushButton *>("NewDesign_PushButton")->click();
-        auto *design = static_cast<NewDesignPlaceholder *>(window->DesignWindow());
+        // The catalogue fixture has no device file: the window still opens, with an empty design.
+        FormConfiguration *design = window->DesignWindow();
         QVERIFY(design->isVisible());
         QVERIFY(!window->isVisible());
-        QCOMPARE(design->Series(), QString("VN48C570"));
-        QCOMPARE(design->Device(), QString("VN48C570VGT7"));
-        QCOMPARE(design->Package(), QString("LQFP100"));
-        QVERIFY(design->findChild<QLabel *>("Details_Label")->text().contains("VN48C570VGT7"));
+        QCOMPARE(design->m_series, QString("VN48C570"));
+        QCOMPARE(design->m_mcuName, QString("VN48C570VGT7"));
+        QCOMPARE(design->m_mcuPackage, QString("LQFP100"));
     }
 
     void helpPageLinksOpenOnTheDesktop()
@@ -350,7 +350,7 @@ private slots:
         QCOMPARE(c->Device_ComboBox->count(), 0);
         QVERIFY(c->CurrentHelpPage().isEmpty());
         window->findChild<QPushButton *>("NewDesign_PushButton")->click();
-        QVERIFY(static_cast<NewDesignPlaceholder *>(window->DesignWindow())->Device().isEmpty());
+        QVERIFY(window->DesignWindow()->m_mcuName.isEmpty());
     }
 
     void commandLineDesignPath_data()

@@ -1,0 +1,87 @@
+#!/usr/bin/env python3
+"""Draws the program's simple artwork (status lamps, tool icons, the loading background) as PNG
+files under resources/image. Our own drawings: plain shapes, no fonts, no outside files.
+
+Usage: tools/gen_images.py  (writes only the files that are missing)
+"""
+import math
+import struct
+import zlib
+from pathlib import Path
+
+OUT = Path(__file__).resolve().parent.parent / "resources/image"
+
+
+def png(path, w, h, pixel):
+    raw = b"".join(b"\x00" + b"".join(bytes(pixel(x, y)) for x in range(w)) for y in range(h))
+
+    def chunk(tag, data):
+        return struct.pack(">I", len(data)) + tag + data + struct.pack(">I", zlib.crc32(tag + data) & 0xFFFFFFFF)
+
+    data = (b"\x89PNG\r\n\x1a\n" + chunk(b"IHDR", struct.pack(">IIBBBBB", w, h, 8, 6, 0, 0, 0))
+            + chunk(b"IDAT", zlib.compress(raw, 9)) + chunk(b"IEND", b""))
+    path.write_bytes(data)
+
+
+def lamp(rgb):
+    def pixel(x, y):
+        d = math.hypot(x - 15.5, y - 15.5)
+        if d > 14:
+            return (0, 0, 0, 0)
+        shade = 1.0 - 0.35 * (d / 14)
+        hi = max(0.0, 1.0 - math.hypot(x - 11, y - 10) / 6) * 0.5
+        return tuple(min(255, int(c * shade + 255 * hi)) for c in rgb) + (255,)
+    return pixel
+
+
+def badge(rgb, mark):
+    """A rounded square with a white mark drawn by a predicate."""
+    def pixel(x, y):
+        inside = 2 <= x < 30 and 2 <= y < 30
+        corner = min(x - 2, 29 - x) < 4 and min(y - 2, 29 - y) < 4
+        if corner:
+            cx = 6 if x < 16 else 25
+            cy = 6 if y < 16 else 25
+            inside = math.hypot(x - cx, y - cy) <= 4
+        if not inside:
+            return (0, 0, 0, 0)
+        return (255, 255, 255, 255) if mark(x, y) else rgb + (255,)
+    return pixel
+
+
+def bar_h(x, y, y0, x0=8, x1=24):
+    return x0 <= x < x1 and y0 <= y < y0 + 3
+
+
+IMAGES = {
+    "greenStone.png": (32, 32, lamp((40, 180, 70))),
+    "danger32.png": (32, 32, lamp((220, 40, 40))),
+    "background-light.png": (32, 32, lamp((170, 170, 170))),
+    # Language marks: two bars (EN) or a cross (ZH); 01 is the idle look, 02 the chosen one.
+    "icon_EN01.png": (32, 32, badge((85, 126, 191), lambda x, y: bar_h(x, y, 11) or bar_h(x, y, 18))),
+    "icon_EN02.png": (32, 32, badge((35, 184, 198), lambda x, y: bar_h(x, y, 11) or bar_h(x, y, 18))),
+    "icon_ZH01.png": (32, 32, badge((85, 126, 191), lambda x, y: bar_h(x, y, 14) or (14 <= x < 17 and 8 <= y < 24))),
+    "icon_ZH02.png": (32, 32, badge((35, 184, 198), lambda x, y: bar_h(x, y, 14) or (14 <= x < 17 and 8 <= y < 24))),
+    "icon_home.png": (32, 32, badge((85, 126, 191),
+                                    lambda x, y: (y >= 15 and 10 <= x < 22 and y < 24) or (8 <= y < 15 and abs(x - 15.5) <= (y - 7)))),
+    "icon_return.png": (32, 32, badge((85, 126, 191),
+                                      lambda x, y: bar_h(x, y, 15, 10, 24) or (abs(y - 16) <= (x - 7) and 7 <= x < 13))),
+    # "< >" of code.
+    "generate_code.png": (32, 32, badge((35, 184, 198),
+                                        lambda x, y: (abs(x - 11) + abs(y - 16) in (5, 6) and x <= 11)
+                                        or (abs(x - 21) + abs(y - 16) in (5, 6) and x >= 21))),
+    "PPT cover.png": (480, 160, lambda x, y: (int(35 + 50 * x / 480), int(184 - 58 * x / 480), int(198 - 7 * x / 480), 255)),
+}
+
+
+def main():
+    OUT.mkdir(parents=True, exist_ok=True)
+    for name, (w, h, pixel) in IMAGES.items():
+        path = OUT / name
+        if not path.exists():
+            png(path, w, h, pixel)
+            print("wrote", path.name)
+
+
+if __name__ == "__main__":
+    main()
