@@ -20,7 +20,9 @@
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QKeySequence>
+#include <QGuiApplication>
 #include <QLabel>
+#include <QScreen>
 #include <QLocale>
 #include <QMenu>
 #include <QMenuBar>
@@ -98,6 +100,9 @@ FormConfiguration::FormConfiguration(QWidget *parent) : QWidget(parent)
     outer->setContentsMargins(0, 0, 0, 0);
     outer->addWidget(scrollArea);
 
+    // Desktops without a window manager ignore the maximised state; the screen's size then stands in.
+    if (QScreen *screen = QGuiApplication::primaryScreen())
+        resize(screen->availableGeometry().size());
     setWindowState(Qt::WindowMaximized);
     setContentsMargins(0, 0, 0, 0);
 
@@ -315,7 +320,8 @@ void FormConfiguration::CreatePageButtons()
     makeButton(m_pinConfigButton);
     makeButton(m_clockConfigButton);
     makeButton(m_codeViewButton);
-    m_pinConfigButton->setText(tr("Pin out & Configuration"));
+    // A lone "&" would become a mnemonic underline on a button.
+    m_pinConfigButton->setText(tr("Pin out & Configuration").replace("&", "&&"));
     m_clockConfigButton->setText(tr("Clock Configuration"));
     m_codeViewButton->setText(tr("Code View"));
     SwitchView(View::PinOut);

@@ -131,7 +131,8 @@ void FormConfiguration::RetranslateUi()
     m_generateMenu->setTitle(tr("Generate code"));
     m_helpMenu->setTitle(tr("Help"));
     m_recentMenu->setTitle(tr("Resent Design"));
-    m_pinConfigButton->setText(tr("Pin out & Configuration"));
+    // A lone "&" would become a mnemonic underline on a button.
+    m_pinConfigButton->setText(tr("Pin out & Configuration").replace("&", "&&"));
     m_clockConfigButton->setText(tr("Clock Configuration"));
     m_codeViewButton->setText(tr("Code View"));
     SetLanguageMarks(UiLanguageFlag == 0);
