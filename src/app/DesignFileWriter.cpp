@@ -1,11 +1,13 @@
 #include "DesignFileWriter.h"
 
+#include "SaveFileWhole.h"
 #include "app/services/MessageService.h"
+
+#include <QBuffer>
 
 #include <QFileInfo>
 #include <QMutex>
 #include <QMutexLocker>
-#include <QSaveFile>
 #include <QXmlStreamWriter>
 
 const char *const DesignFileWriter::FileVersion = "V1.2.00";
@@ -74,22 +76,17 @@ bool DesignFileWriter::WriteDesignFile(const QString &path, const DesignChipIden
     bool written = false;
     {
         QMutexLocker lock(&designFileMutex);
-        // A save file: the old design stays whole unless the new one is complete.
-        QSaveFile file(path);
-        // A save file would replace a write-protected design; refuse as opening it would.
-        const QFileInfo existing(path);
-        const bool protectedFile = existing.exists() && !existing.isWritable();
-        if (!protectedFile && file.open(QIODevice::WriteOnly | QIODevice::Text)) {
-            QXmlStreamWriter xml(&file);
-            xml.setAutoFormatting(true);
-            xml.setAutoFormattingIndent(4);
-            xml.writeStartDocument();
-            WriteBody(&xml, chip, pins, savers);
-            xml.writeEndDocument();
-            if (xml.hasError())
-                file.cancelWriting();
-            written = file.commit();
-        }
+        QByteArray bytes;
+        QBuffer buffer(&bytes);
+        buffer.open(QIODevice::WriteOnly);
+        QXmlStreamWriter xml(&buffer);
+        xml.setAutoFormatting(true);
+        xml.setAutoFormattingIndent(4);
+        xml.writeStartDocument();
+        WriteBody(&xml, chip, pins, savers);
+        xml.writeEndDocument();
+        // The old design stays whole unless the new one is complete.
+        written = !xml.hasError() && SaveFileWhole(path, bytes);
     }
     if (!written)
         MessageService::instance().error(parent, tr("Save file error!"));

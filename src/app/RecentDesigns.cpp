@@ -1,11 +1,12 @@
 #include "RecentDesigns.h"
 
+#include "SaveFileWhole.h"
 #include "app/services/AppPaths.h"
 #include "chipdb/XmlDocumentFile.h"
 
+#include <QBuffer>
 #include <QDateTime>
 #include <QDomDocument>
-#include <QSaveFile>
 #include <QXmlStreamWriter>
 
 namespace {
@@ -24,10 +25,10 @@ int IndexOfPath(const QList<RecentDesign> &list, const QString &path)
 
 bool WriteList(const QList<RecentDesign> &list)
 {
-    QSaveFile file(RecentDesigns::ListFile());
-    if (!file.open(QIODevice::WriteOnly | QIODevice::Text))
-        return false;
-    QXmlStreamWriter xml(&file);
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::WriteOnly);
+    QXmlStreamWriter xml(&buffer);
     xml.setAutoFormatting(true);
     xml.setAutoFormattingIndent(4);
     xml.writeStartDocument();
@@ -38,9 +39,7 @@ bool WriteList(const QList<RecentDesign> &list)
     xml.writeEndElement();
     xml.writeEndElement();
     xml.writeEndDocument();
-    if (xml.hasError())
-        file.cancelWriting();
-    return file.commit();
+    return !xml.hasError() && SaveFileWhole(RecentDesigns::ListFile(), bytes);
 }
 
 } // namespace

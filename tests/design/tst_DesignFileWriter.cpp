@@ -185,12 +185,13 @@ private slots:
 
         QStringList log;
         StandInPage big("ADC1", &log);
-        for (int i = 0; i < 200; ++i)
+        for (int i = 0; i < 20; ++i)
             big.settings.insert(QString("Setting%1").arg(i), QString(40, QChar('x')));
         DesignSavers savers;
         savers.peripherals = {big.saver()};
 
-        // Writes beyond 1 KiB fail (EFBIG) instead of raising a signal.
+        // Writes beyond 1 KiB fail (EFBIG) instead of raising a signal; the design is a little
+        // larger, so only its last bytes are refused.
         rlimit saved{};
         getrlimit(RLIMIT_FSIZE, &saved);
         const auto oldHandler = std::signal(SIGXFSZ, SIG_IGN);

@@ -1,0 +1,22 @@
+#include "SaveFileWhole.h"
+
+#include <QFileInfo>
+#include <QSaveFile>
+
+bool SaveFileWhole(const QString &path, const QByteArray &bytes)
+{
+    // A save file would replace a write-protected file; refuse as opening it would.
+    const QFileInfo existing(path);
+    if (existing.exists() && !existing.isWritable())
+        return false;
+    QSaveFile file(path);
+    // Unbuffered: a short write (disk full, size limit) shows in the count. A buffered one is
+    // flushed by commit, which does not notice that only part of it reached the disk.
+    if (!file.open(QIODevice::WriteOnly | QIODevice::Text | QIODevice::Unbuffered))
+        return false;
+    if (file.write(bytes) != bytes.size()) {
+        file.cancelWriting();
+        return false;
+    }
+    return file.commit();
+}
