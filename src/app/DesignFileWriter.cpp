@@ -3,7 +3,6 @@
 #include "SaveFileWhole.h"
 #include "app/services/MessageService.h"
 
-#include <QBuffer>
 
 #include <QFileInfo>
 #include <QMutex>
@@ -76,17 +75,7 @@ bool DesignFileWriter::WriteDesignFile(const QString &path, const DesignChipIden
     bool written = false;
     {
         QMutexLocker lock(&designFileMutex);
-        QByteArray bytes;
-        QBuffer buffer(&bytes);
-        buffer.open(QIODevice::WriteOnly);
-        QXmlStreamWriter xml(&buffer);
-        xml.setAutoFormatting(true);
-        xml.setAutoFormattingIndent(4);
-        xml.writeStartDocument();
-        WriteBody(&xml, chip, pins, savers);
-        xml.writeEndDocument();
-        // The old design stays whole unless the new one is complete.
-        written = !xml.hasError() && SaveFileWhole(path, bytes);
+        written = SaveXmlFileWhole(path, [&](QXmlStreamWriter *xml) { WriteBody(xml, chip, pins, savers); });
     }
     if (!written)
         MessageService::instance().error(parent, tr("Save file error!"));

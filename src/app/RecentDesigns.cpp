@@ -4,7 +4,6 @@
 #include "app/services/AppPaths.h"
 #include "chipdb/XmlDocumentFile.h"
 
-#include <QBuffer>
 #include <QDateTime>
 #include <QDomDocument>
 #include <QXmlStreamWriter>
@@ -25,21 +24,14 @@ int IndexOfPath(const QList<RecentDesign> &list, const QString &path)
 
 bool WriteList(const QList<RecentDesign> &list)
 {
-    QByteArray bytes;
-    QBuffer buffer(&bytes);
-    buffer.open(QIODevice::WriteOnly);
-    QXmlStreamWriter xml(&buffer);
-    xml.setAutoFormatting(true);
-    xml.setAutoFormattingIndent(4);
-    xml.writeStartDocument();
-    xml.writeStartElement(QStringLiteral("Root"));
-    xml.writeStartElement(QStringLiteral("ResentlyProject"));
-    for (const RecentDesign &entry : list)
-        xml.writeTextElement(QStringLiteral("FilePath"), entry.path + QLatin1Char(';') + entry.time);
-    xml.writeEndElement();
-    xml.writeEndElement();
-    xml.writeEndDocument();
-    return !xml.hasError() && SaveFileWhole(RecentDesigns::ListFile(), bytes);
+    return SaveXmlFileWhole(RecentDesigns::ListFile(), [&list](QXmlStreamWriter *xml) {
+        xml->writeStartElement(QStringLiteral("Root"));
+        xml->writeStartElement(QStringLiteral("ResentlyProject"));
+        for (const RecentDesign &entry : list)
+            xml->writeTextElement(QStringLiteral("FilePath"), entry.path + QLatin1Char(';') + entry.time);
+        xml->writeEndElement();
+        xml->writeEndElement();
+    });
 }
 
 } // namespace

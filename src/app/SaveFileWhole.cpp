@@ -1,7 +1,9 @@
 #include "SaveFileWhole.h"
 
+#include <QBuffer>
 #include <QFileInfo>
 #include <QSaveFile>
+#include <QXmlStreamWriter>
 
 bool SaveFileWhole(const QString &path, const QByteArray &bytes)
 {
@@ -19,4 +21,19 @@ bool SaveFileWhole(const QString &path, const QByteArray &bytes)
         return false;
     }
     return file.commit();
+}
+
+bool SaveXmlFileWhole(const QString &path, const std::function<void(QXmlStreamWriter *)> &body)
+{
+    // Written in memory first, so the file is replaced only by a complete document.
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::WriteOnly);
+    QXmlStreamWriter xml(&buffer);
+    xml.setAutoFormatting(true);
+    xml.setAutoFormattingIndent(4);
+    xml.writeStartDocument();
+    body(&xml);
+    xml.writeEndDocument();
+    return !xml.hasError() && SaveFileWhole(path, bytes);
 }

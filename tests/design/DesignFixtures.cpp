@@ -6,6 +6,11 @@
 #include <QFile>
 #include <QXmlStreamWriter>
 
+#ifdef Q_OS_UNIX
+#include <csignal>
+#include <sys/resource.h>
+#endif
+
 MCUPinsBaseInfo MakePin(const QString &name, const QStringList &functions, const QList<int> &states,
                         bool fixed, bool notRemapped)
 {
@@ -72,3 +77,18 @@ void StandInPage::Load(const QString &path)
     for (QDomElement e = mode.firstChildElement("ModeSub"); !e.isNull(); e = e.nextSiblingElement("ModeSub"))
         settings.insert(e.attribute("name"), e.attribute("value"));
 }
+
+#ifdef Q_OS_UNIX
+void WithFileSizeLimit(long bytes, const std::function<void()> &action)
+{
+    rlimit saved{};
+    getrlimit(RLIMIT_FSIZE, &saved);
+    const auto oldHandler = std::signal(SIGXFSZ, SIG_IGN);
+    rlimit small = saved;
+    small.rlim_cur = rlim_t(bytes);
+    setrlimit(RLIMIT_FSIZE, &small);
+    action();
+    setrlimit(RLIMIT_FSIZE, &saved);
+    std::signal(SIGXFSZ, oldHandler);
+}
+#endif

@@ -13,9 +13,17 @@
 MCUPinsBaseInfo MakePin(const QString &name, const QStringList &functions,
                         const QList<int> &states = {}, bool fixed = false, bool notRemapped = true);
 
+#include <functional>
+
 QString DesignFixture(const QString &name);   // path below tests/data/design
 QString ReadText(const QString &path);
 bool WriteText(const QString &path, const QByteArray &text);
+
+#ifdef Q_OS_UNIX
+// Runs `action` while this process may write no file beyond `bytes` (a full disk, in effect):
+// writes past the limit fail instead of raising a signal.
+void WithFileSizeLimit(long bytes, const std::function<void()> &action);
+#endif
 
 // Stands in for a page of the configuration window: its element holds one ModeSub per setting,
 // and it writes nothing while it has none (as a page without a configuration).

@@ -10,10 +10,6 @@
 #include <QTest>
 #include <QXmlStreamWriter>
 
-#ifdef Q_OS_UNIX
-#include <csignal>
-#include <sys/resource.h>
-#endif
 
 namespace {
 
@@ -190,20 +186,10 @@ private slots:
         DesignSavers savers;
         savers.peripherals = {big.saver()};
 
-        // Writes beyond 1 KiB fail (EFBIG) instead of raising a signal; the design is a little
-        // larger, so only its last bytes are refused.
-        rlimit saved{};
-        getrlimit(RLIMIT_FSIZE, &saved);
-        const auto oldHandler = std::signal(SIGXFSZ, SIG_IGN);
-        rlimit small = saved;
-        small.rlim_cur = 1024;
-        QCOMPARE(setrlimit(RLIMIT_FSIZE, &small), 0);
-
+        // The design is a little larger than 1 KiB, so only its last bytes are refused.
         RecordingMessageService messages;
-        const bool written = DesignFileWriter::WriteDesignFile(path, Chip, {}, savers);
-
-        setrlimit(RLIMIT_FSIZE, &saved);
-        std::signal(SIGXFSZ, oldHandler);
+        bool written = true;
+        WithFileSizeLimit(1024, [&] { written = DesignFileWriter::WriteDesignFile(path, Chip, {}, savers); });
 
         QVERIFY(!written);
         QCOMPARE(messages.texts(), QStringList{"Save file error!"});

@@ -7,10 +7,6 @@
 #include <QRegularExpression>
 #include <QTest>
 
-#ifdef Q_OS_UNIX
-#include <csignal>
-#include <sys/resource.h>
-#endif
 
 namespace {
 
@@ -156,15 +152,8 @@ private slots:
         QVERIFY(RecentDesigns::UpdateRecentDesigns("/d/a"));
         const QString old = ReadText(RecentDesigns::ListFile());
 
-        rlimit saved{};
-        getrlimit(RLIMIT_FSIZE, &saved);
-        const auto oldHandler = std::signal(SIGXFSZ, SIG_IGN);
-        rlimit small = saved;
-        small.rlim_cur = 64;
-        QCOMPARE(setrlimit(RLIMIT_FSIZE, &small), 0);
-        const bool updated = RecentDesigns::UpdateRecentDesigns("/d/" + QString(200, QChar('b')));
-        setrlimit(RLIMIT_FSIZE, &saved);
-        std::signal(SIGXFSZ, oldHandler);
+        bool updated = true;
+        WithFileSizeLimit(64, [&] { updated = RecentDesigns::UpdateRecentDesigns("/d/" + QString(200, QChar('b'))); });
 
         QVERIFY(!updated);
         QCOMPARE(ReadText(RecentDesigns::ListFile()), old);
