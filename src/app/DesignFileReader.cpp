@@ -49,6 +49,8 @@ RestoreLists ListsForSeries(const QString &series)
     return {};
 }
 
+const int MaxPinState = 3;
+
 void ShowOpenError(QWidget *parent, const QString &text)
 {
     MessageService::instance().error(parent, text);
@@ -164,7 +166,11 @@ bool DesignFileReader::RestorePinsFromDesign(const QString &path, QList<MCUPinsB
         if (pin == pins->end())
             continue;
         const QStringList names = record.signalname.split(QLatin1Char(' '));
-        const int state = record.signaltype.toInt(nullptr, 10);
+        // The pin view knows the states 0 to 3; anything else from a file counts as unassigned.
+        bool number = false;
+        int state = record.signaltype.toInt(&number, 10);
+        if (!number || state < 0 || state > MaxPinState)
+            state = 0;
         for (PinFunctionInfo &function : pin->FunctionList) {
             function.State = 0;
             bool keep = false;

@@ -98,7 +98,7 @@ private slots:
         for (const PinInfoRecord &r : records)
             lines << r.pinname + "|" + r.signalname + "|" + r.signaltype;
         QCOMPARE(lines, QStringList({"PA9|USART1_TX  TMR1_CH2|3", "PA10||2", "PZ99|USART1_RX|1",
-                                     "PA11|SPI1_MISO|two"}));
+                                     "PA11|SPI1_MISO|two", "PB3|SPI1_SCK|9", "PB4|SPI1_NSS|-1"}));
     }
 
     void pinInfoOfUnreadableFiles()
@@ -124,6 +124,8 @@ private slots:
             MakePin("PA11", {"SPI1_MISO"}, {0}),
             MakePin("PA11", {"SPI1_MISO"}, {6}, false, false),
             MakePin("PA12", {"SPI1_MOSI"}, {7}),
+            MakePin("PB3", {"SPI1_SCK"}, {1}),
+            MakePin("PB4", {"SPI1_NSS"}, {1}),
         };
         QVERIFY(DesignFileReader::RestorePinsFromDesign(DesignFixture("pin_records.VFBP"), &pins));
         // Two blanks between the names still assign both; unlisted functions are cleared.
@@ -134,6 +136,9 @@ private slots:
         QCOMPARE(StateText(pins[3]), QString("SPI1_MISO=6/"));
         // Pins of a second PINInfo element stay as they were.
         QCOMPARE(StateText(pins[4]), QString("SPI1_MOSI=7/"));
+        // States the pin view does not know count as unassigned.
+        QCOMPARE(StateText(pins[5]), QString("SPI1_SCK=0/"));
+        QCOMPARE(StateText(pins[6]), QString("SPI1_NSS=0/"));
     }
 
     void peripheralRestoreOrder_data()

@@ -111,7 +111,7 @@ private slots:
         saved.pins[1].FunctionList[1].State = 2;   // PA9 USART1_TX
         saved.pins[1].FunctionList[2].State = 2;   // PA9 TMR1_CH2, both on one pin
         saved.pins[2].FunctionList[0].State = 1;   // PA10 USART1_RX
-        saved.pins[3].FunctionList[1].State = 4;   // PA0 ADC2_IN0
+        saved.pins[3].FunctionList[1].State = 3;   // PA0 ADC2_IN0, placed over a hand choice
         saved.pins[0].FunctionList[0].State = 1;   // fixed pin: never written
         saved.pins[4].FunctionList[0].State = 1;   // remap variant: never written
 
