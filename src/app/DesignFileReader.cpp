@@ -1,0 +1,257 @@
+#include "DesignFileReader.h"
+
+#include "SafeFileName.h"
+#include "app/services/MessageService.h"
+#include "chipdb/ChipDatabaseReader.h"
+#include "chipdb/ValueHelpers.h"
+#include "chipdb/XmlDocumentFile.h"
+
+#include <QDomDocument>
+#include <QDomNamedNodeMap>
+
+#include <algorithm>
+
+namespace {
+
+// Peripherals that must be restored before or after all others, by series.
+struct RestoreLists {
+    QStringList series;
+    QStringList first;
+    QStringList after;
+    QStringList last;
+};
+
+const QList<RestoreLists> &RestoreListTable()
+{
+    static const QList<RestoreLists> table = {
+        {{"VN48C610", "VN48C611", "VN48C615"}, {"SCFG", "EXINT"}, {"IRTMR", "SYSTEM"}, {}},
+        {{"VN48C512", "VN48C516", "VN48C697", "VN48C618", "VN48V618", "VN48C620"},
+         {"SCFG", "EXINT"}, {"IRTMR", "I2S1", "I2S2", "I2S3", "SYSTEM"}, {}},
+        {{"VN48E033"}, {"SCFG", "EXINT"}, {"IRTMR", "I2S1", "I2S2", "SYSTEM"}, {}},
+        {{"VN48C536E", "VN48C539", "VN48V536E", "VN48C570", "VN48C574", "VN48RX574"},
+         {"DEBUG", "EXINT", "ADC2"}, {"SYSTEM", "ADC2"}, {}},
+        {{"VN48C650", "VN48C652", "VN48C680", "VN48C681", "VN48C683"},
+         {"EXINT"}, {"IRTMR", "I2S1", "I2S2", "I2S3", "I2S4", "SYSTEM"}, {}},
+        {{"VN48D240", "VN48D244"},
+         {"SCFG", "EXINT", "CMP1", "CMP2", "USART1", "USART2"},
+         {"SYSTEM", "IRTMR", "I2S1", "I2S2", "OP1", "OP2", "OP3", "OP4"},
+         {"ADC1", "ADC2"}},
+    };
+    return table;
+}
+
+RestoreLists ListsForSeries(const QString &series)
+{
+    for (const RestoreLists &lists : RestoreListTable()) {
+        if (lists.series.contains(series))
+            return lists;
+    }
+    return {};
+}
+
+const int MaxPinState = 3;
+
+void ShowOpenError(QWidget *parent, const QString &text)
+{
+    MessageService::instance().error(parent, text);
+}
+
+bool SeriesKnown(const QString &series)
+{
+    for (const SerialInfo &serial : ChipDatabaseReader::ReadAllMcuNames()) {
+        if (serial.Serial == series)
+            return true;
+    }
+    return false;
+}
+
+bool DeviceKnown(const QString &series, const QString &device)
+{
+    for (const McuInfo &mcu : ChipDatabaseReader::ReadMcuList(series)) {
+        if (mcu.Name == device)
+            return true;
+    }
+    return false;
+}
+
+void Call(const PageLoader &load, const QString &path)
+{
+    if (load)
+        load(path);
+}
+
+void Call(const std::function<void()> &f)
+{
+    if (f)
+        f();
+}
+
+} // namespace
+
+DesignChipIdentity DesignFileReader::ReadChipIdentity(const QString &path)
+{
+    DesignChipIdentity chip;
+    chip.series = ReadDesignFileValue(path, QStringLiteral("MCUInfo"), QStringLiteral("MCUSerials"));
+    chip.device = ReadDesignFileValue(path, QStringLiteral("MCUInfo"), QStringLiteral("MCUName"));
+    chip.package = ReadDesignFileValue(path, QStringLiteral("MCUInfo"), QStringLiteral("MCUPackage"));
+    return chip;
+}
+
+bool DesignFileReader::CheckDesignFile(const DesignChipIdentity &chip, QWidget *parent)
+{
+    if (chip.series.isEmpty() || chip.device.isEmpty() || chip.package.isEmpty()) {
+        ShowOpenError(parent, tr("Open file error, can not get MCU information!"));
+        return false;
+    }
+    // The series and device name the device description's folder and file.
+    if (!IsSafeFileName(chip.series) || !IsSafeFileName(chip.device) || !SeriesKnown(chip.series)
+        || !DeviceKnown(chip.series, chip.device)) {
+        ShowOpenError(parent, tr("Open file error, MCU in file not supported."));
+        return false;
+    }
+    if (!ChipDatabaseReader::ReadPackageList().contains(chip.package)) {
+        ShowOpenError(parent, tr("Open file error, MCU package in file not supported."));
+        return false;
+    }
+    return true;
+}
+
+bool DesignFileReader::ReadCheckedChipIdentity(const QString &path, DesignChipIdentity *chip,
+                                               QWidget *parent)
+{
+    const DesignChipIdentity read = ReadChipIdentity(path);
+    if (!CheckDesignFile(read, parent))
+        return false;
+    if (chip)
+        *chip = read;
+    return true;
+}
+
+bool DesignFileReader::ReadPinInfo(const QString &path, QList<PinInfoRecord> *records)
+{
+    QDomDocument doc;
+    if (!LoadXmlDocument(path, &doc))
+        return false;
+    const QDomElement pinInfo = FirstChildElementNamed(doc.documentElement(), QStringLiteral("PINInfo"));
+    for (QDomElement sub = pinInfo.firstChildElement(); !sub.isNull(); sub = sub.nextSiblingElement()) {
+        PinInfoRecord record;
+        const QDomNamedNodeMap attributes = sub.attributes();
+        for (int i = 0; i < attributes.count(); ++i) {
+            const QDomAttr attribute = attributes.item(i).toAttr();
+            if (attribute.name() == QLatin1String("pinname"))
+                record.pinname = attribute.value();
+            else if (attribute.name() == QLatin1String("signalname"))
+                record.signalname = attribute.value();
+            else if (attribute.name() == QLatin1String("signaltype"))
+                record.signaltype = attribute.value();
+        }
+        if (records)
+            records->append(record);
+    }
+    return true;
+}
+
+bool DesignFileReader::RestorePinsFromDesign(const QString &path, QList<MCUPinsBaseInfo> *pins)
+{
+    QList<PinInfoRecord> records;
+    ReadPinInfo(path, &records);
+    if (!pins)
+        return true;
+
+    static const char *const keepIoMode[] = {"GPIO_Input", "GPIO_Output", "GPIO_Analog", "EVENTOUT"};
+    for (const PinInfoRecord &record : qAsConst(records)) {
+        auto pin = std::find_if(pins->begin(), pins->end(), [&record](const MCUPinsBaseInfo &p) {
+            return p.PinName == record.pinname;
+        });
+        if (pin == pins->end())
+            continue;
+        const QStringList names = record.signalname.split(QLatin1Char(' '));
+        // The pin view knows the states 0 to 3; anything else from a file counts as unassigned.
+        bool number = false;
+        int state = record.signaltype.toInt(&number, 10);
+        if (!number || state < 0 || state > MaxPinState)
+            state = 0;
+        for (PinFunctionInfo &function : pin->FunctionList) {
+            function.State = 0;
+            bool keep = false;
+            for (const char *word : keepIoMode)
+                keep = keep || function.Func.contains(QLatin1String(word));
+            if (!keep)
+                function.IOMode.clear();
+            if (names.contains(function.Func))
+                function.State = state;
+        }
+    }
+    return true;
+}
+
+QList<int> DesignFileReader::PeripheralRestoreOrder(const QString &series,
+                                                    const QStringList &instanceNames)
+{
+    const RestoreLists lists = ListsForSeries(series);
+    QList<int> order;
+    auto byList = [&](const QStringList &names) {
+        for (const QString &name : names) {
+            const int index = instanceNames.indexOf(name);
+            if (index >= 0)
+                order.append(index);
+        }
+    };
+    byList(lists.first);
+    for (int i = 0; i < instanceNames.size(); ++i) {
+        const QString &name = instanceNames.at(i);
+        if (!lists.first.contains(name) && !lists.after.contains(name) && !lists.last.contains(name))
+            order.append(i);
+    }
+    byList(lists.after);
+    byList(lists.last);
+    return order;
+}
+
+void DesignFileReader::RestorePages(const QString &path, const QString &series,
+                                    const DesignLoaders &loaders)
+{
+    auto restoreDma = [&]() {
+        for (const PageLoader &load : loaders.dma)
+            Call(load, path);
+        Call(loaders.dmaConditions);
+    };
+
+    if (loaders.pins)
+        loaders.pins(path);
+    Call(loaders.step);
+
+    Call(loaders.clock, path);
+    Call(loaders.step);
+
+    restoreDma();
+    Call(loaders.step);
+
+    QStringList names;
+    for (const NamedPageLoader &page : loaders.peripherals)
+        names.append(page.instanceName);
+    for (int index : PeripheralRestoreOrder(series, names)) {
+        Call(loaders.peripherals.at(index).load, path);
+        Call(loaders.step);
+    }
+
+    for (const PageLoader &load : loaders.middleware) {
+        Call(load, path);
+        Call(loaders.step);
+    }
+
+    restoreDma();
+    Call(loaders.step);
+
+    Call(loaders.nvic, path);
+    Call(loaders.step);
+
+    Call(loaders.gpio, path);
+    Call(loaders.gpioTables);
+    Call(loaders.step);
+
+    Call(loaders.clock, path);
+    Call(loaders.step);
+
+    Call(loaders.project, path);
+}

@@ -1,0 +1,44 @@
+#pragma once
+
+#include "DesignFileRecords.h"
+#include "chipdb/DeviceRecords.h"
+
+#include <QCoreApplication>
+#include <QList>
+#include <QString>
+#include <QStringList>
+
+class QWidget;
+
+// Reads a design file (*.VFBP) back: the chip it names, checked against the catalogue before
+// anything is built from it, the pin assignments, and the order in which the pages of the
+// rebuilt design restore their own elements.
+class DesignFileReader
+{
+    Q_DECLARE_TR_FUNCTIONS(DesignFileReader)
+public:
+    // Restore steps after the pages' own: pins, clock, DMA, DMA again, NVIC, GPIO, clock again.
+    static const int FurtherRestoreSteps = 7;
+
+    // MCUInfo as it stands in the file; empty texts for what is missing.
+    static DesignChipIdentity ReadChipIdentity(const QString &path);
+    // True when the catalogue knows the series, the device within it and the package, and the
+    // series and device names are fit to become file names. Otherwise the reason is shown.
+    static bool CheckDesignFile(const DesignChipIdentity &chip, QWidget *parent = nullptr);
+    // Both of the above: the first thing an open does, before any design is touched.
+    static bool ReadCheckedChipIdentity(const QString &path, DesignChipIdentity *chip,
+                                        QWidget *parent = nullptr);
+
+    // The PinSub records of the first PINInfo element. False when the file cannot be read or
+    // parsed; true with an empty list when it holds no PINInfo.
+    static bool ReadPinInfo(const QString &path, QList<PinInfoRecord> *records);
+    // Sets the function states of the pins that the file names. Always true.
+    static bool RestorePinsFromDesign(const QString &path, QList<MCUPinsBaseInfo> *pins);
+
+    // Indexes into `instanceNames` (the peripheral pages in window order) in restore order:
+    // the series' "first" names, every unlisted page, the "after" names, the "last" names.
+    static QList<int> PeripheralRestoreOrder(const QString &series, const QStringList &instanceNames);
+
+    // Runs every restore step of an opened design in order, `loaders.step` after each.
+    static void RestorePages(const QString &path, const QString &series, const DesignLoaders &loaders);
+};

@@ -1,0 +1,16 @@
+#pragma once
+
+#include <QByteArray>
+#include <QString>
+
+// Replaces a user's file with `bytes` (text mode) through a save file. False, with the old file
+// whole, when the file is write-protected, cannot be created, or not every byte was written.
+bool SaveFileWhole(const QString &path, const QByteArray &bytes);
+
+#include <functional>
+
+class QXmlStreamWriter;
+
+// An XML file written by a stream writer (declaration, 4-space indentation) and saved whole:
+// `body` writes the document element. False, with the old file whole, on any failure.
+bool SaveXmlFileWhole(const QString &path, const std::function<void(QXmlStreamWriter *)> &body);
