@@ -449,4 +449,26 @@
             <translation>Package Manager</translation>
         </message>
     </context>
+    <context>
+        <name>DesignFileWriter</name>
+        <message>
+            <source>Save file error!</source>
+            <translation>Save file error!</translation>
+        </message>
+    </context>
+    <context>
+        <name>DesignFileReader</name>
+        <message>
+            <source>Open file error, can not get MCU information!</source>
+            <translation>Open file error, can not get MCU information!</translation>
+        </message>
+        <message>
+            <source>Open file error, MCU in file not supported.</source>
+            <translation>Open file error, MCU in file not supported.</translation>
+        </message>
+        <message>
+            <source>Open file error, MCU package in file not supported.</source>
+            <translation>Open file error, MCU package in file not supported.</translation>
+        </message>
+    </context>
 </TS>

@@ -449,4 +449,26 @@
             <translation>固件包管理</translation>
         </message>
     </context>
+    <context>
+        <name>DesignFileWriter</name>
+        <message>
+            <source>Save file error!</source>
+            <translation>保存文件错误！</translation>
+        </message>
+    </context>
+    <context>
+        <name>DesignFileReader</name>
+        <message>
+            <source>Open file error, can not get MCU information!</source>
+            <translation>打开文件错误，无法获取MCU信息！</translation>
+        </message>
+        <message>
+            <source>Open file error, MCU in file not supported.</source>
+            <translation>打开文件错误，不支持文件中的MCU。</translation>
+        </message>
+        <message>
+            <source>Open file error, MCU package in file not supported.</source>
+            <translation>打开文件错误，不支持文件中的MCU封装。</translation>
+        </message>
+    </context>
 </TS>
