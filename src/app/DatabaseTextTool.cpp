@@ -1,11 +1,12 @@
 #include "DatabaseTextTool.h"
 
+#include "services/SaveFileWhole.h"
+
 #include <QDebug>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QRegularExpression>
-#include <QSaveFile>
 #include <QTextStream>
 
 namespace DatabaseTextTool {
@@ -109,17 +110,12 @@ void ExportFile(const QString &xmlPath, const QString &txtPath)
     const QStringList lines = readLines(xmlPath, &ok);
     if (!ok)
         return;
-    QSaveFile out(txtPath);
-    if (!out.open(QIODevice::WriteOnly | QIODevice::Text))
-        return;
-    QTextStream text(&out);
-    text.setCodec("UTF-8");
-
+    QString text;
     QStringList written;
     for (int k = 0; k < kinds().size(); ++k) {
         const PairKind &kind = kinds().at(k);
         if (k > 0)
-            text << "\n";
+            text += "\n";
         const QRegularExpression pair = pairPattern(kind);
         const QRegularExpression english = englishPattern(kind);
         for (const QString &line : lines) {
@@ -138,11 +134,10 @@ void ExportFile(const QString &xmlPath, const QString &txtPath)
             if (written.contains(entry))
                 continue;
             written << entry;
-            text << entry << "\n";
+            text += entry + "\n";
         }
     }
-    text.flush();
-    out.commit();
+    SaveFileWhole(txtPath, text.toUtf8());
 }
 
 bool ImportFile(const QString &txtPath, const QString &xmlPath)
@@ -186,14 +181,7 @@ bool ImportFile(const QString &txtPath, const QString &xmlPath)
         content += line + "\n";
     }
     // Written whole or not at all: a failed write keeps the old file.
-    QSaveFile out(xmlPath);
-    if (!out.open(QIODevice::WriteOnly | QIODevice::Text))
-        return false;
-    QTextStream text(&out);
-    text.setCodec("UTF-8");
-    text << content;
-    text.flush();
-    return out.commit();
+    return SaveFileWhole(xmlPath, content.toUtf8());
 }
 
 namespace {

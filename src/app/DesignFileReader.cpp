@@ -1,6 +1,6 @@
 #include "DesignFileReader.h"
 
-#include "SafeFileName.h"
+#include "services/SafeFileName.h"
 #include "app/services/MessageService.h"
 #include "chipdb/ChipDatabaseReader.h"
 #include "chipdb/ValueHelpers.h"

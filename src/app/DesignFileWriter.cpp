@@ -1,6 +1,6 @@
 #include "DesignFileWriter.h"
 
-#include "SaveFileWhole.h"
+#include "services/SaveFileWhole.h"
 #include "app/services/MessageService.h"
 
 

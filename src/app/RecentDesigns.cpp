@@ -1,6 +1,6 @@
 #include "RecentDesigns.h"
 
-#include "SaveFileWhole.h"
+#include "services/SaveFileWhole.h"
 #include "app/services/AppPaths.h"
 #include "chipdb/XmlDocumentFile.h"
 

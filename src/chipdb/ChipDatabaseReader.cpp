@@ -3,13 +3,14 @@
 #include "UiLanguage.h"
 #include "XmlDocumentFile.h"
 #include "app/services/AppPaths.h"
+#include "app/services/SaveFileWhole.h"
 
+#include <QBuffer>
 #include <QDomDocument>
 #include <QFile>
 #include <QMutex>
 #include <QMutexLocker>
 #include <QRegularExpression>
-#include <QSaveFile>
 #include <QTextStream>
 #include <QVector>
 
@@ -49,18 +50,17 @@ QList<QDomElement> ChildElements(const QDomElement &parent)
 // Writes the document through a save file, so a failed write leaves the old file whole.
 bool SaveDocument(const QDomDocument &doc, const QString &path)
 {
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly))
-        return false;
-    QTextStream stream(&file);
+    // Serialised in memory first, so the file is only replaced by a complete document.
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::WriteOnly);
+    QTextStream stream(&buffer);
     // The codec follows the document's own declaration (UTF-8 when it has none).
     doc.save(stream, 4, QDomNode::EncodingFromDocument);
     stream.flush();
-    if (stream.status() != QTextStream::Ok) {
-        file.cancelWriting();
+    if (stream.status() != QTextStream::Ok)
         return false;
-    }
-    return file.commit();
+    return SaveFileWhole(path, bytes);
 }
 
 // Makes `value` the whole text of a setting element; comments inside it stay.

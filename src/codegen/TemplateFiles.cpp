@@ -3,9 +3,10 @@
 #include "chipdb/ChipKind.h"
 #include "codegen/UserCodeMerge.h"
 
+#include "app/services/SaveFileWhole.h"
+
 #include <QFile>
 #include <QFileInfo>
-#include <QSaveFile>
 
 QString GetFamilyName(int chipKind)
 {
@@ -49,15 +50,7 @@ bool ReadLatin1File(const QString &path, QString *text)
 
 bool WriteLatin1File(const QString &path, const QString &text)
 {
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly | QIODevice::Text))
-        return false;
-    const QByteArray bytes = text.toLatin1();
-    if (file.write(bytes) != bytes.size()) {
-        file.cancelWriting();
-        return false;
-    }
-    return file.commit();
+    return SaveFileWhole(path, text.toLatin1());
 }
 
 bool ReadTemplateText(const QString &root, int chipKind, const QString &file, QString *text)
