@@ -1,0 +1,359 @@
+#include "TestDoubles.h"
+#include "TestRegistry.h"
+#include "chipdb/ChipDatabaseReader.h"
+#include "chipdb/ChipKind.h"
+#include "chipdb/UiLanguage.h"
+
+#include <QDir>
+#include <QFileInfo>
+#include <QHash>
+#include <QRegExp>
+#include <QSet>
+#include <QTest>
+
+// Loads every device and every description of the shipped chip database through the readers
+// and checks that each is complete and that no element or attribute is one the readers skip.
+namespace {
+
+struct Device {
+    QString series;
+    McuInfo mcu;
+    QString path;
+};
+
+QList<Device> AllDevices()
+{
+    QList<Device> out;
+    for (const SerialInfo &series : ChipDatabaseReader::ReadAllMcuNames())
+        for (const McuInfo &mcu : series.McuList)
+            out.append({series.Serial, mcu, AppPaths::seriesDir(series.Serial) + "/" + mcu.Name + ".xml"});
+    return out;
+}
+
+QString DescriptionPath(const QString &series, const IPListItem &ip)
+{
+    return AppPaths::peripheralsDir(series) + "/" + ip.Name + "-" + ip.Version + ".xml";
+}
+
+bool IsSystemInstance(const QString &instance)
+{
+    return instance == "GPIO" || instance == "NVIC" || instance == "DMA";
+}
+
+// Every element the readers (and the design initialisation) consume, with the attributes they read.
+const QHash<QString, QSet<QString>> &Vocabulary()
+{
+    static const QHash<QString, QSet<QString>> v = {
+        {"ModeLogicOperator", {"Name"}},
+        {"Mode", {"Name", "UserName", "UserNameCH", "RemoveCondition"}},
+        {"SubMode", {"Name", "UserName", "UserNameCH", "RemoveCondition"}},
+        {"SignalLogicalOp", {"Name"}},
+        {"Signal", {"Name", "IOMode"}},
+        {"Condition", {"Expression", "Diagnostic", "DiagnosticCH", "AndFlag"}},
+        {"Annotation", {"Note", "NoteCH"}},
+        {"Semaphore", {}},
+        {"RefSignal", {"Name", "IOMode", "Virtual"}},
+        {"RefMode", {"Name", "Comment", "Group", "GroupCH", "BaseMode", "HalMode", "Abstract"}},
+        {"ConfigForMode", {}},
+        {"Parameter", {"Name", "Comment", "DefaultValue"}},
+        {"RefParameter", {"Name", "Comment", "CommentCH", "Group", "GroupCH", "Type", "DefaultValue", "Unit",
+                          "Max", "Min", "Mode", "Visible", "Enable", "Reload", "Relevant", "TabName",
+                          "TabNameCH"}},
+        {"Description", {}},
+        {"PossibleValue", {"Comment", "CommentCH", "Value", "Action", "Semaphore", "Condition", "AndFlag",
+                           "Diagnostic", "DiagnosticCH"}},
+        {"GPIO_Pin", {"Name", "PortName"}},
+        {"SpecificParameter", {"Name"}},
+        {"PinSignal", {"Name"}},
+        {"Channel", {"Name"}},
+        {"Request", {"Name"}},
+    };
+    return v;
+}
+
+void CollectUnknown(const XmlElementNode &node, const QString &where, QStringList &problems)
+{
+    for (const XmlElementNode &child : node.children) {
+        if (child.isEmpty())
+            continue; // comments
+        auto it = Vocabulary().find(child.tagName);
+        if (it == Vocabulary().end()) {
+            problems << where + ": element " + child.tagName + " in " + node.tagName;
+            continue;
+        }
+        for (const XmlAttribute &a : child.attributes)
+            if (!it->contains(a.name))
+                problems << where + ": attribute " + a.name + " of " + child.tagName;
+        CollectUnknown(child, where, problems);
+    }
+}
+
+QSet<QString> Names(const QList<ModeSignal> &signalList)
+{
+    QSet<QString> out;
+    for (const ModeSignal &s : signalList)
+        out.insert(s.Name);
+    return out;
+}
+
+} // namespace
+
+class TestShippedDatabase : public QObject
+{
+    Q_OBJECT
+    TempProgramDir *m_dir = nullptr;
+    int m_savedLanguage = 1;
+
+private slots:
+    void initTestCase()
+    {
+        m_savedLanguage = UiLanguageFlag;
+        SetUiLanguageFlag(0);
+        m_dir = new TempProgramDir(TempProgramDir::WithShippedDatabase);
+        QVERIFY(QFileInfo::exists(AppPaths::catalogueFile()));
+    }
+    void cleanupTestCase()
+    {
+        delete m_dir;
+        SetUiLanguageFlag(m_savedLanguage);
+    }
+
+    void catalogueListsDevicesThatHaveFilesAndHelpPages()
+    {
+        const QList<ProductLineInfo> lines = ChipDatabaseReader::ReadProductLines();
+        QVERIFY(!lines.isEmpty());
+        QVERIFY(!lines.first().SerialList.isEmpty());
+        QVERIFY(!lines.first().SerialList.first().McuList.isEmpty()); // the start page shows it first
+        const QStringList packages = ChipDatabaseReader::ReadPackageList();
+        int seriesCount = 0;
+        for (const ProductLineInfo &line : lines) {
+            QVERIFY(!line.InfoEN.isEmpty() && !line.InfoCH.isEmpty());
+            for (const SerialInfo &series : line.SerialList) {
+                ++seriesCount;
+                QVERIFY2(ChipKindFromSeries(series.Serial) != CHIP_UNKNOWN, qPrintable(series.Serial));
+                QVERIFY(!series.McuList.isEmpty());
+                for (const char *suffix : {"_Info_EN.htm", "_Info_CH.htm"})
+                    QVERIFY(QFileInfo::exists(AppPaths::seriesDir(series.Serial) + "/" + series.Serial + suffix));
+                for (const McuInfo &mcu : series.McuList) {
+                    QVERIFY2(packages.contains(mcu.Package), qPrintable(mcu.Name));
+                    QVERIFY(!mcu.Flash.isEmpty() && !mcu.SRAM.isEmpty() && !mcu.Core.isEmpty());
+                    QVERIFY2(QFileInfo::exists(AppPaths::seriesDir(series.Serial) + "/" + mcu.Name + ".xml"),
+                             qPrintable(mcu.Name));
+                }
+            }
+        }
+        // Every series is also reachable by the name list the design check uses.
+        QCOMPARE(ChipDatabaseReader::ReadAllMcuNames().size(), seriesCount);
+        QVERIFY(AllDevices().size() >= 2);
+    }
+
+    void devices_data()
+    {
+        QTest::addColumn<QString>("series");
+        QTest::addColumn<QString>("name");
+        for (const Device &d : AllDevices())
+            QTest::newRow(qPrintable(d.mcu.Name)) << d.series << d.mcu.Name;
+    }
+    void devices()
+    {
+        QFETCH(QString, series);
+        QFETCH(QString, name);
+        const QString path = AppPaths::seriesDir(series) + "/" + name + ".xml";
+        McuInfo mcu;
+        for (const McuInfo &m : ChipDatabaseReader::ReadMcuList(series))
+            if (m.Name == name)
+                mcu = m;
+
+        QCOMPARE(ChipDatabaseReader::ReadMcuName(path), name);
+        const int pins = ChipDatabaseReader::ReadPinNums(path);
+        QCOMPARE(ChipDatabaseReader::ReadPackage(path) + QString::number(pins), mcu.Package);
+        QCOMPARE(2 * (ChipDatabaseReader::ReadXPinNum(path) + ChipDatabaseReader::ReadYPinNum(path)), pins);
+
+        // PID: 0x70, chip kind, log2(flash / 16 KB), SRAM / 16 KB, pin count.
+        const quint32 pid = ChipDatabaseReader::ReadPid(path);
+        QCOMPARE(int(pid >> 24), 0x70);
+        QCOMPARE(int((pid >> 16) & 0xFF), int(ChipKindFromSeries(series)));
+        QCOMPARE(QString("%1 KB").arg(16 << ((pid >> 12) & 0xF)), mcu.Flash);
+        QCOMPARE(QString("%1 KB").arg(16 * ((pid >> 8) & 0xF)), mcu.SRAM);
+        QCOMPARE(int(pid & 0xFF), pins);
+
+        const QList<MCUPinsBaseInfo> pinList = ChipDatabaseReader::ReadPinsList(path);
+        QCOMPARE(pinList.size(), pins);
+        QHash<QString, QStringList> offered;
+        int withSignals = 0;
+        for (int i = 0; i < pinList.size(); ++i) {
+            const MCUPinsBaseInfo &pin = pinList.at(i);
+            QCOMPARE(pin.PinNum, i + 1);
+            QVERIFY(pin.NotRemapped);
+            QVERIFY(!pin.PinType.isEmpty() && !pin.GPIOStructure.isEmpty());
+            QCOMPARE(pin.FunctionList.isEmpty(), pin.PinFixed);
+            for (const PinFunctionInfo &f : pin.FunctionList) {
+                QVERIFY(!f.Func.isEmpty());
+                QCOMPARE(f.InPin, pin.PinName);
+                offered[pin.PinName] << f.Func;
+            }
+            if (pin.FunctionList.size() > 3) // beyond the three GPIO functions
+                ++withSignals;
+        }
+        QVERIFY(withSignals > pins / 3);
+
+        const QList<IPListItem> ips = ChipDatabaseReader::ReadIPList(path, "PeripheralsList");
+        QSet<QString> instances;
+        for (const IPListItem &ip : ips) {
+            instances.insert(ip.InstanceName);
+            QVERIFY2(!ip.Name.isEmpty() && !ip.GroupName.isEmpty() && !ip.Version.isEmpty()
+                         && !ip.About.isEmpty() && !ip.AboutCH.isEmpty(),
+                     qPrintable(ip.InstanceName));
+            QVERIFY2(QRegExp("[A-Za-z0-9_.-]+").exactMatch(ip.Name + ip.Version), qPrintable(ip.InstanceName));
+            QVERIFY2(!ChipDatabaseReader::LoadIPFile(DescriptionPath(series, ip)).isEmpty(),
+                     qPrintable(DescriptionPath(series, ip)));
+            if (IsSystemInstance(ip.InstanceName))
+                QCOMPARE(ip.Name, ip.InstanceName); // the design initialisation loads them by instance
+        }
+        for (const char *system : {"GPIO", "NVIC", "DMA", "CRM", "SYSTEM", "DEBUG"})
+            QVERIFY2(instances.contains(system), system);
+        QVERIFY(ChipDatabaseReader::ReadIPList(path, "MiddlewaresList").isEmpty());
+
+        // Every group signal lands on a pin that offers it, and every group belongs to an instance.
+        const QList<PinSignalGroup> groups = ChipDatabaseReader::ReadPinsSignalsGroup(path);
+        QVERIFY(!groups.isEmpty());
+        for (const PinSignalGroup &g : groups) {
+            QVERIFY2(instances.contains(g.IPName), qPrintable(g.IPName));
+            QVERIFY(!g.SignalList.isEmpty());
+            QCOMPARE(g.GMUX.isEmpty(), g.GroupNum == 0);
+            for (const GroupSignal &s : g.SignalList)
+                QVERIFY2(offered.value(s.PinName).contains(s.SignalName),
+                         qPrintable(g.IPName + " " + s.SignalName + " on " + s.PinName));
+        }
+        // Every peripheral signal a pin offers belongs to an instance of the device.
+        for (auto it = offered.cbegin(); it != offered.cend(); ++it)
+            for (const QString &f : it.value())
+                QVERIFY2(f.startsWith("GPIO_") || instances.contains(f.section('_', 0, 0)),
+                         qPrintable(it.key() + " " + f));
+    }
+
+    void descriptions_data()
+    {
+        QTest::addColumn<QString>("path");
+        QTest::addColumn<QString>("instance");
+        QSet<QString> seen;
+        for (const Device &d : AllDevices())
+            for (const IPListItem &ip : ChipDatabaseReader::ReadIPList(d.path, "PeripheralsList")) {
+                const QString path = DescriptionPath(d.series, ip);
+                if (seen.contains(path + ip.InstanceName))
+                    continue;
+                seen.insert(path + ip.InstanceName);
+                QTest::newRow(qPrintable(d.series + " " + ip.InstanceName)) << path << ip.InstanceName;
+            }
+    }
+    void descriptions()
+    {
+        QFETCH(QString, path);
+        QFETCH(QString, instance);
+        const XmlElementNode tree = ChipDatabaseReader::LoadIPFile(path);
+        QCOMPARE(tree.tagName, QString("IP"));
+        QStringList unknown;
+        CollectUnknown(tree, QFileInfo(path).fileName(), unknown);
+        QVERIFY2(unknown.isEmpty(), qPrintable(unknown.join("\n")));
+        if (IsSystemInstance(instance))
+            return; // systemDescriptions
+
+        const QList<ModeInfo> modes = ChipDatabaseReader::ParseModes(instance, tree);
+        QVERIFY(!modes.isEmpty());
+        const QSet<QString> refSignals = Names(ChipDatabaseReader::ParseRefSignals(instance, tree));
+        bool anyParameter = false;
+        for (const ModeInfo &m : modes) {
+            QVERIFY2(!m.SubModes.isEmpty(), qPrintable(m.Name));
+            QVERIFY(!m.UserName.isEmpty() && !m.UserNameCH.isEmpty());
+            for (const SubModeInfo &s : m.SubModes) {
+                for (const ModeSignal &sig : s.SignalList)
+                    QVERIFY2(refSignals.contains(sig.Name), qPrintable(m.Name + "/" + s.Name + " " + sig.Name));
+                for (const QString &sem : s.Semaphores)
+                    QVERIFY2(!sem.contains("$IpInstance"), qPrintable(sem));
+                // The parameters a chosen mode brings are all defined.
+                const RefModeInfo ref = ChipDatabaseReader::ParseRefModeByBase(m.Name, s.Name, tree);
+                for (const RefModeParameter &p : ref.Parameters) {
+                    const QList<RefParameter> defs = ChipDatabaseReader::ParseInstanceRefParameters(instance, p.Name, tree);
+                    QVERIFY2(!defs.isEmpty(), qPrintable(s.Name + " " + p.Name));
+                    anyParameter = true;
+                }
+            }
+        }
+        const RefModeInfo common = ChipDatabaseReader::ParseAbstractRefModes(tree);
+        for (const RefModeParameter &p : common.Parameters) {
+            const RefParameter def = ChipDatabaseReader::ParseRefParameters(instance, p.Name, tree);
+            QVERIFY2(def.Name == p.Name, qPrintable(p.Name));
+            QVERIFY2(!def.Comment.isEmpty() && !def.CommentCH.isEmpty() && !def.Group.isEmpty(), qPrintable(p.Name));
+            bool listed = def.PossibleValues.isEmpty();
+            for (const PossibleValue &v : def.PossibleValues)
+                listed = listed || v.Value == def.DefaultValue;
+            QVERIFY2(listed, qPrintable(p.Name + " default " + def.DefaultValue));
+            anyParameter = true;
+        }
+        if (instance != "CRM") // the clock manager page has no parameters
+            QVERIFY(anyParameter);
+    }
+
+    void systemDescriptions()
+    {
+        QSet<QString> series;
+        for (const Device &d : AllDevices())
+            series.insert(d.series);
+        for (const QString &s : series) {
+            const QString dir = AppPaths::peripheralsDir(s);
+            // NVIC: every interrupt record parses; the priority group chooses the ranges.
+            const XmlElementNode nvic = ChipDatabaseReader::LoadIPFile(dir + "/NVIC-V1.xml");
+            const QList<RefParameter> irqn = ChipDatabaseReader::ParseInstanceRefParameters("NVIC", "IRQn", nvic);
+            QCOMPARE(irqn.size(), 1);
+            QRegExp record("(\\w+),(.+),(.+):(.+),(.+):(.+),(.+):([0-9]+),(\\w+)(,(\\w+))*");
+            QVERIFY(irqn.first().PossibleValues.size() > 20);
+            for (const PossibleValue &v : irqn.first().PossibleValues)
+                QVERIFY2(record.indexIn(v.Value) >= 0, qPrintable(v.Value));
+            const RefParameter group = ChipDatabaseReader::ParseRefParameters("NVIC", "PriorityGroup", nvic);
+            QCOMPARE(group.PossibleValues.size(), 5);
+            for (const PossibleValue &v : group.PossibleValues) {
+                int preemption = 0, sub = 0;
+                for (const RefParameter &p : ChipDatabaseReader::ParseInstanceRefParameters("NVIC", "PreemptionPriority", nvic))
+                    preemption += p.Expression.contains(v.Semaphore);
+                for (const RefParameter &p : ChipDatabaseReader::ParseInstanceRefParameters("NVIC", "SubPriority", nvic))
+                    sub += p.Expression.contains(v.Semaphore);
+                QVERIFY2(preemption == 1 && sub == 1, qPrintable(v.Value));
+            }
+
+            // DMA: 7 + 5 channels, each an "Instance" choice; every request a channel serves is described.
+            const XmlElementNode dma = ChipDatabaseReader::LoadIPFile(dir + "/DMA-V1.xml");
+            const RefParameter channels = ChipDatabaseReader::ParseRefParameters("DMA", "Instance", dma);
+            QCOMPARE(channels.PossibleValues.size(), 12);
+            QVERIFY(!ChipDatabaseReader::ParseRefMode(dma, "DMA_Request").Parameters.isEmpty());
+            for (const RefModeParameter &p : ChipDatabaseReader::ParseRefMode(dma, "DMA_Request").Parameters)
+                QVERIFY2(!ChipDatabaseReader::ParseRefParameters("DMA", p.Name, dma).Name.isEmpty(), qPrintable(p.Name));
+            QVERIFY(!ChipDatabaseReader::ParseRefModeByBase("DMA_Request", "MEMTOMEM", dma).Name.isEmpty());
+            QVERIFY(!ChipDatabaseReader::ParseRefModeByBase("DMA_Request", "USART1_TX", dma).Name.isEmpty());
+
+            // GPIO: every I/O mode that a reference signal or a GPIO function names has its settings.
+            const XmlElementNode gpio = ChipDatabaseReader::LoadIPFile(dir + "/GPIO-V1.xml");
+            QSet<QString> ioModes = {"GPIO_Input", "GPIO_Output", "GPIO_Analog"};
+            for (const QString &file : QDir(dir).entryList({"*.xml"}))
+                for (const ModeSignal &sig : ChipDatabaseReader::ParseRefSignals("X", ChipDatabaseReader::LoadIPFile(dir + "/" + file)))
+                    if (sig.IOMode != "Oscillator") // crystal pins have no GPIO settings
+                        ioModes.insert(sig.IOMode);
+            for (const QString &io : ioModes) {
+                const RefModeInfo m = ChipDatabaseReader::ParseRefMode(gpio, io);
+                QVERIFY2(!m.Parameters.isEmpty(), qPrintable(io));
+                for (const RefModeParameter &p : m.Parameters)
+                    QVERIFY2(!ChipDatabaseReader::ParseRefParameters("GPIO", p.Name, gpio).Name.isEmpty(), qPrintable(p.Name));
+            }
+            QStringList comments;
+            for (const char *name : {"GPIO_Outputlevel", "GPIO_Type", "GPIO_PullType_Set", "GPIO_Mode", "GPIO_DriverCapability"})
+                comments << ChipDatabaseReader::ParseRefParameters("GPIO", name, gpio).Comment;
+            QCOMPARE(comments, QStringList({"Output level", "GPIO type", "Pull type", "GPIO mode", "Driver capability"}));
+            int gpioPins = 0;
+            for (const XmlElementNode &n : gpio.children)
+                gpioPins += n.tagName == "GPIO_Pin";
+            QCOMPARE(gpioPins, 80);
+        }
+    }
+};
+
+FORGE_TEST_CLASS(TestShippedDatabase)
+#include "tst_ShippedDatabase.moc"

@@ -1,0 +1,306 @@
+#!/usr/bin/env python3
+"""Checks the shipped chip database for well-formedness and consistency.
+
+Reports every misspelt or unknown element and attribute, catalogue entries without files,
+PIDs that disagree with the catalogue sizes, remap groups that no pin can carry, mode signals
+without a reference signal, reference-mode parameters without a definition, and the like.
+Exit code 0 when everything holds.   python3 tools/check_vn48db.py [VN48DB folder]
+"""
+
+import os
+import re
+import sys
+import xml.etree.ElementTree as ET
+
+ROOT = sys.argv[1] if len(sys.argv) > 1 else os.path.join(
+    os.path.dirname(os.path.abspath(__file__)), "..", "resources", "VN48DB")
+errors = []
+
+
+def fail(where, text):
+    errors.append("%s: %s" % (where, text))
+
+
+def load(path):
+    try:
+        return ET.parse(path).getroot()
+    except (OSError, ET.ParseError) as e:
+        fail(path, "cannot be read: %s" % e)
+        return None
+
+
+def groups(root):
+    out = {}
+    for child in root:
+        term = child.get("term")
+        if term is None:
+            fail(root.tag, "element <%s> without term" % child.tag)
+        elif term in out:
+            fail(root.tag, "second group %s" % term)
+        else:
+            out[term] = child
+    return out
+
+
+def check_attrs(where, node, allowed, required=()):
+    for name in node.attrib:
+        if name not in allowed:
+            fail(where, "<%s> has unknown attribute %s" % (node.tag, name))
+    for name in required:
+        if name not in node.attrib:
+            fail(where, "<%s> lacks %s" % (node.tag, name))
+
+
+# ---- catalogue ------------------------------------------------------------------------
+
+def check_catalogue():
+    path = os.path.join(ROOT, "MCUList.xml")
+    root = load(path)
+    if root is None:
+        return []
+    g = groups(root)
+    devices = []
+    packages = [p.text or "" for p in g.get("MCUPackageList", [])]
+    for line in g.get("ProductLinesList", []):
+        check_attrs(path, line, {"Line", "InfoEN", "InfoCH"}, ("Line", "InfoEN", "InfoCH"))
+        for serial in g.get(line.get("Line"), []):
+            check_attrs(path, serial, {"Serial", "InfoEN", "InfoCH"}, ("Serial", "InfoEN", "InfoCH"))
+            series = serial.get("Serial")
+            if not series.startswith(("VN48C", "VN48V", "VN48D", "VN48E", "VN48RX")):
+                fail(path, "series %s has no family prefix the catalogue lists" % series)
+            for mcu in g.get(series, []):
+                check_attrs(path, mcu, {"Name", "Package", "Flash", "SRAM", "MaxSRAM", "Core", "Frequency"},
+                            ("Name", "Package", "Flash", "SRAM", "Core", "Frequency"))
+                if mcu.get("Package") not in packages:
+                    fail(path, "%s: package %s not in MCUPackageList" % (mcu.get("Name"), mcu.get("Package")))
+                devices.append((series, mcu))
+            for suffix in ("EN", "CH"):
+                page = os.path.join(ROOT, "device", series, "%s_Info_%s.htm" % (series, suffix))
+                if not os.path.isfile(page):
+                    fail(path, "series %s has no help page %s" % (series, page))
+    if not devices:
+        fail(path, "no device in the catalogue")
+    return devices
+
+
+# ---- device descriptions -------------------------------------------------------------
+
+def kb(text):
+    m = re.fullmatch(r"(\d+) KB", text or "")
+    return int(m.group(1)) if m else None
+
+
+def check_device(series, mcu):
+    name = mcu.get("Name")
+    path = os.path.join(ROOT, "device", series, name + ".xml")
+    root = load(path)
+    if root is None:
+        return
+    g = groups(root)
+    for term in g:
+        if term not in ("MCUBaseInfo", "PinsList", "PinsSignalsGroup", "PeripheralsList", "MiddlewaresList"):
+            fail(path, "unknown group %s" % term)
+    base = g["MCUBaseInfo"][0]
+    check_attrs(path, base, {"MCUName", "PID", "Package", "PinNums", "xPinNum", "yPinNum"},
+                {"MCUName", "PID", "Package", "PinNums", "xPinNum", "yPinNum"})
+    if base.get("MCUName") != name:
+        fail(path, "MCUName %s differs from the file name" % base.get("MCUName"))
+    pins = int(base.get("PinNums"))
+    if mcu.get("Package") != base.get("Package") + base.get("PinNums"):
+        fail(path, "package %s%s differs from the catalogue's %s" % (base.get("Package"), pins, mcu.get("Package")))
+    if 2 * (int(base.get("xPinNum")) + int(base.get("yPinNum"))) != pins:
+        fail(path, "xPinNum and yPinNum do not add up to PinNums")
+    pid = int(base.get("PID"), 16)
+    flash, sram = kb(mcu.get("Flash")), kb(mcu.get("SRAM"))
+    if (pid >> 24) != 0x70 or ((pid >> 16) & 0xFF) != 7 or (pid & 0xFF) != pins \
+            or (16 << ((pid >> 12) & 0xF)) != flash or 16 * ((pid >> 8) & 0xF) != sram:
+        fail(path, "PID %s does not match %s KB flash, %s KB SRAM, %d pins" % (base.get("PID"), flash, sram, pins))
+    numbers, offered = [], {}
+    for pin in g["PinsList"]:
+        check_attrs(path, pin, {"PinNum", "PinName", "PinFixed", "Remarks_EN", "Remarks_CH", "Variant", "PinType",
+                                "GPIOStructure"}, ("PinNum", "PinName", "PinFixed", "PinType", "GPIOStructure"))
+        numbers.append(int(pin.get("PinNum")))
+        if pin.get("PinFixed") == "true" and len(pin):
+            fail(path, "fixed pin %s has functions" % pin.get("PinName"))
+        funcs = []
+        for f in pin:
+            check_attrs(path, f, {"Func", "IOMode", "Multi", "InPin"}, ("Func",))
+            funcs.append(f.get("Func"))
+        if len(set(funcs)) != len(funcs):
+            fail(path, "pin %s lists a function twice" % pin.get("PinName"))
+        offered[pin.get("PinName")] = funcs
+    if sorted(numbers) != list(range(1, pins + 1)):
+        fail(path, "pin numbers are not 1..%d once each" % pins)
+    instances = {}
+    for ip in g["PeripheralsList"]:
+        check_attrs(path, ip, {"InstanceName", "Name", "GroupName", "Version", "Config", "About", "AboutCH"},
+                    ("InstanceName", "Name", "GroupName", "Version", "About", "AboutCH"))
+        instances[ip.get("InstanceName")] = ip
+        desc = os.path.join(ROOT, "device", series, "Peripherals", "%s-%s.xml" % (ip.get("Name"), ip.get("Version")))
+        if not os.path.isfile(desc):
+            fail(path, "%s has no description %s" % (ip.get("InstanceName"), desc))
+        if not re.fullmatch(r"[A-Za-z0-9_.-]+", ip.get("Name") + ip.get("Version")):
+            fail(path, "%s: name or version unfit for a file name" % ip.get("InstanceName"))
+    for system in ("GPIO", "NVIC", "DMA"):
+        if system not in instances or instances[system].get("Name") != system:
+            fail(path, "no %s entry named after its instance" % system)
+    for grp in g["PinsSignalsGroup"]:
+        check_attrs(path, grp, {"IPName", "GroupNum", "GMUX"}, ("IPName", "GroupNum", "GMUX"))
+        if grp.get("IPName") not in instances:
+            fail(path, "signal group of %s, which the device lacks" % grp.get("IPName"))
+        for s in grp:
+            check_attrs(path, s, {"SignalName", "PinName", "TMRIPCanUse"}, ("SignalName", "PinName"))
+            if s.get("SignalName") not in offered.get(s.get("PinName"), []):
+                fail(path, "group %s %s: pin %s does not offer %s" % (grp.get("IPName"), grp.get("GroupNum"),
+                                                                    s.get("PinName"), s.get("SignalName")))
+    for funcs in offered.values():
+        for f in funcs:
+            owner = f.split("_")[0]
+            if not f.startswith("GPIO_") and owner not in instances:
+                fail(path, "function %s of a peripheral the device lacks" % f)
+    return instances, offered
+
+
+# ---- peripheral descriptions ---------------------------------------------------------
+
+VOCABULARY = {
+    "ModeLogicOperator": {"Name"}, "Mode": {"Name", "UserName", "UserNameCH", "RemoveCondition"},
+    "SubMode": {"Name", "UserName", "UserNameCH", "RemoveCondition"}, "SignalLogicalOp": {"Name"},
+    "Signal": {"Name", "IOMode"}, "Condition": {"Expression", "Diagnostic", "DiagnosticCH", "AndFlag"},
+    "Annotation": {"Note", "NoteCH"}, "Semaphore": set(), "RefSignal": {"Name", "IOMode", "Virtual"},
+    "RefMode": {"Name", "Comment", "Group", "GroupCH", "BaseMode", "HalMode", "Abstract"},
+    "ConfigForMode": set(), "Parameter": {"Name", "Comment", "DefaultValue"},
+    "RefParameter": {"Name", "Comment", "CommentCH", "Group", "GroupCH", "Type", "DefaultValue", "Unit", "Max",
+                     "Min", "Mode", "Visible", "Enable", "Reload", "Relevant", "TabName", "TabNameCH"},
+    "Description": set(),
+    "PossibleValue": {"Comment", "CommentCH", "Value", "Action", "Semaphore", "Condition", "AndFlag",
+                      "Diagnostic", "DiagnosticCH"},
+    # GPIO pin table and DMA channel tree of the system descriptions
+    "GPIO_Pin": {"Name", "PortName"}, "SpecificParameter": {"Name"}, "PinSignal": {"Name"},
+    "Channel": {"Name"}, "Request": {"Name"},
+}
+IRQ = re.compile(r"(\w+),(.+),(.+):(.+),(.+):(.+),(.+):([0-9]+),(\w+)(,(\w+))*")
+GPIO_MODE_NAMES = {"GPIO_Input", "GPIO_Output", "GPIO_Analog", "MuxOutputPushPull", "MuxOutputOpenDrain",
+                   "MuxInput", "MuxAnalog"}
+
+
+def walk(path, node):
+    for child in node:
+        if child.tag not in VOCABULARY:
+            fail(path, "unknown element <%s> in <%s>" % (child.tag, node.tag))
+            continue
+        check_attrs(path, child, VOCABULARY[child.tag])
+        walk(path, child)
+
+
+def check_description(path):
+    root = load(path)
+    if root is None:
+        return
+    if root.tag != "IP":
+        fail(path, "root element is <%s>, not <IP>" % root.tag)
+        return
+    walk(path, root)
+    params = {}
+    for p in root.findall("RefParameter"):
+        params.setdefault(p.get("Name"), []).append(p)
+        values = [v.get("Value") for v in p.findall("PossibleValue")]
+        if p.get("Type") == "list" and values and p.get("DefaultValue") is not None \
+                and p.get("DefaultValue") not in values:
+            fail(path, "%s: default %s is not a possible value" % (p.get("Name"), p.get("DefaultValue")))
+        if p.get("Type") in ("integer", "hexadecimal") and p.get("Min") and p.get("Max"):
+            base = 16 if p.get("Type") == "hexadecimal" else 10
+            lo, hi, v = (int(p.get(k), base) for k in ("Min", "Max", "DefaultValue"))
+            if not lo <= v <= hi:
+                fail(path, "%s: default outside %s..%s" % (p.get("Name"), p.get("Min"), p.get("Max")))
+    ref_signals = {s.get("Name"): s.get("IOMode") for s in root.findall("RefSignal")}
+    name = os.path.basename(path).split("-")[0]
+    modes = root.findall("ModeLogicOperator/Mode")
+    base_modes = {}
+    for m in modes if name != "DMA" else []:
+        subs = m.findall("ModeLogicOperator/*")
+        if not subs:
+            fail(path, "mode %s has no sub-mode" % m.get("Name"))
+        base_modes[m.get("Name")] = {s.get("Name") for s in subs}
+        for s in subs:
+            for sig in s.findall("SignalLogicalOp/*"):
+                if sig.get("Name") not in ref_signals:
+                    fail(path, "mode %s/%s: signal %s has no RefSignal" % (m.get("Name"), s.get("Name"), sig.get("Name")))
+    for io in ref_signals.values():
+        if io not in GPIO_MODE_NAMES and io != "Oscillator":
+            fail(path, "reference signal I/O mode %s is no GPIO mode" % io)
+    abstract = 0
+    for rm in root.findall("RefMode"):
+        if rm.get("Abstract") == "true":
+            abstract += 1
+        elif name not in ("DMA", "GPIO") and rm.get("Name") not in base_modes.get(rm.get("BaseMode"), ()):
+            fail(path, "RefMode %s/%s matches no mode of the page" % (rm.get("BaseMode"), rm.get("Name")))
+        for p in rm.findall("Parameter"):
+            pname = p.get("Name")
+            if name == "DMA" and pname == "IpInstance":
+                continue
+            if pname not in params:
+                fail(path, "RefMode %s lists undefined parameter %s" % (rm.get("Name"), pname))
+                continue
+            for v in p.findall("PossibleValue"):
+                allowed = {pv.get("Value") for d in params[pname] for pv in d.findall("PossibleValue")}
+                if allowed and v.text not in allowed:
+                    fail(path, "RefMode %s forces %s=%s, not a possible value" % (rm.get("Name"), pname, v.text))
+    if abstract > 1:
+        fail(path, "more than one abstract RefMode")
+    if name == "NVIC":
+        for v in params["IRQn"][0].findall("PossibleValue"):
+            if not IRQ.search(v.get("Value")):
+                fail(path, "IRQn value %s does not parse" % v.get("Value"))
+        for key in ("PriorityGroup", "PreemptionPriority", "SubPriority"):
+            if key not in params:
+                fail(path, "no %s" % key)
+    if name == "DMA":
+        channels = {v.get("Value") for v in params["Instance"][0].findall("PossibleValue")}
+        requests = {rm.get("Name") for rm in root.findall("RefMode") if rm.get("BaseMode") == "DMA_Request"}
+        units = {m.get("Name"): m.findall("ModeLogicOperator/*") for m in modes}
+        if [len(units.get("DMA1", [])), len(units.get("DMA2", []))] != [7, 5]:
+            fail(path, "DMA1 and DMA2 should have 7 and 5 channels")
+        for unit in units.values():
+            for ch in unit:
+                if ch.get("Name") not in channels:
+                    fail(path, "channel %s is no Instance value" % ch.get("Name"))
+                for req in ch.findall("ModeLogicOperator/*"):
+                    if req.get("Name") not in requests:
+                        fail(path, "channel %s serves unknown request %s" % (ch.get("Name"), req.get("Name")))
+    if name == "GPIO":
+        defined = {rm.get("Name") for rm in root.findall("RefMode")}
+        for missing in GPIO_MODE_NAMES - defined:
+            fail(path, "no GPIO mode %s" % missing)
+        comments = {p[0].get("Comment") for p in params.values()}
+        for caption in ("Output level", "GPIO type", "Pull type", "GPIO mode", "Driver capability"):
+            if caption not in comments:
+                fail(path, "no GPIO parameter with the comment %s" % caption)
+
+
+def main():
+    devices = check_catalogue()
+    described = {}
+    for series, mcu in devices:
+        result = check_device(series, mcu)
+        if not result:
+            continue
+        instances, _ = result
+        for inst, ip in instances.items():
+            key = os.path.join(ROOT, "device", series, "Peripherals", "%s-%s.xml" % (ip.get("Name"), ip.get("Version")))
+            described.setdefault(key, set()).add(inst)
+    for path in sorted(described):
+        check_description(path)
+    for series in {s for s, _ in devices}:
+        folder = os.path.join(ROOT, "device", series, "Peripherals")
+        for f in sorted(os.listdir(folder)):
+            if os.path.join(folder, f) not in described:
+                fail(folder, "%s is listed by no device" % f)
+    for e in errors:
+        print(e)
+    print("%d files checked, %d problems" % (len(described) + len(devices) + 1, len(errors)))
+    return 1 if errors else 0
+
+
+if __name__ == "__main__":
+    sys.exit(main())
