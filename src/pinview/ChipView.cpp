@@ -616,8 +616,6 @@ void ChipView::ReciveClearIPPinSignals(QList<ModeSignal> ipAllPinSignals, bool u
 void ChipView::AllConfigReset()
 {
     RefreshRemappedPins(m_engine.AllConfigReset());
-    RebuildSearchList();
-    RefreshPinDisplay();
     emit SendAllConfigedSignals(m_model, false, QString());
 }
 
@@ -636,17 +634,15 @@ void ChipView::ReceivePinRemapFlag1(bool remap)
 void ChipView::ApplyPinRemap(bool remap)
 {
     RefreshRemappedPins(m_engine.ApplyPinRemap(remap));
-    RebuildSearchList();
-    RefreshPinDisplay();
 }
 
 void ChipView::ApplyPinRemap1(bool remap)
 {
     RefreshRemappedPins(m_engine.ApplyPinRemap1(remap));
-    RebuildSearchList();
-    RefreshPinDisplay();
 }
 
+// The items of the exchanged pins take their new records; then the search words and the
+// display follow.
 void ChipView::RefreshRemappedPins(const QList<int> &pinNums)
 {
     for (int pinNum : pinNums) {
@@ -654,6 +650,8 @@ void ChipView::RefreshRemappedPins(const QList<int> &pinNums)
         RefreshRemappedPinItems(records);
         RefreshRemappedPinMarks(records);
     }
+    RebuildSearchList();
+    RefreshPinDisplay();
 }
 
 void ChipView::RefreshRemappedPinItems(const QList<MCUPinsBaseInfo> &records)
@@ -786,18 +784,22 @@ void ChipView::QueryActived(int)
     QueryPins(m_searchBox->currentText());
 }
 
-void ChipView::SetImmediatelyQueryInfo(QString queryInfo, int pinNum)
+void ChipView::ShowQueryText(const QString &queryInfo)
 {
     if (m_searchBox->lineEdit()->text() != queryInfo)
         m_searchBox->lineEdit()->setText(queryInfo);
+}
+
+void ChipView::SetImmediatelyQueryInfo(QString queryInfo, int pinNum)
+{
+    ShowQueryText(queryInfo);
     QueryEditingFinished();
     emit SendPinCurrentSignal(queryInfo, pinNum);
 }
 
 void ChipView::SetQueryInfo(QString queryInfo, int pinNum)
 {
-    if (m_searchBox->lineEdit()->text() != queryInfo)
-        m_searchBox->lineEdit()->setText(queryInfo);
+    ShowQueryText(queryInfo);
     emit SendPinCurrentSignal(queryInfo, pinNum);
 }
 

@@ -135,6 +135,7 @@ private:
     void CloseLabelDialogs();
     // Query every pin exactly, and by substring when nothing matched exactly.
     void QueryPins(const QString &text);
+    void ShowQueryText(const QString &queryInfo);
     void RefreshRemappedPins(const QList<int> &pinNums);
     void RefreshRemappedPinItems(const QList<MCUPinsBaseInfo> &records);
     void RefreshRemappedPinMarks(const QList<MCUPinsBaseInfo> &records);

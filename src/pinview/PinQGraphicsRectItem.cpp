@@ -267,37 +267,27 @@ void PinQGraphicsRectItem::CloseLabelDialog()
 
 bool PinQGraphicsRectItem::QueryExact(const QString &text)
 {
-    StopBlink();
-    CloseLabelDialog();
-    if (text.size() < 2)
-        return false;
-    for (const MCUPinsBaseInfo &record : qAsConst(m_pinInfoList)) {
-        bool hit = record.PinName.toUpper() == text;
-        for (const PinFunctionInfo &function : record.FunctionList)
-            hit = hit || function.Func.toUpper() == text;
-        for (const PinFunctionInfo &function : record.FunctionList)
-            hit = hit || (function.State > 0 && !function.UserLabel.isEmpty() && function.UserLabel.toUpper() == text);
-        if (hit) {
-            StartBlink();
-            return true;
-        }
-    }
-    return false;
+    return Query(text, [&text](const QString &word) { return word.toUpper() == text; });
 }
 
 bool PinQGraphicsRectItem::QueryContains(const QString &text)
+{
+    return Query(text, [&text](const QString &word) { return word.toUpper().contains(text); });
+}
+
+bool PinQGraphicsRectItem::Query(const QString &text, const std::function<bool(const QString &)> &hits)
 {
     StopBlink();
     CloseLabelDialog();
     if (text.size() < 2)
         return false;
     for (const MCUPinsBaseInfo &record : qAsConst(m_pinInfoList)) {
-        bool hit = record.PinName.toUpper().contains(text);
+        bool hit = hits(record.PinName);
         for (const PinFunctionInfo &function : record.FunctionList)
-            hit = hit || function.Func.toUpper().contains(text);
+            hit = hit || hits(function.Func);
+        // A label counts only while its function is in use.
         for (const PinFunctionInfo &function : record.FunctionList)
-            hit = hit || (function.State > 0 && !function.UserLabel.isEmpty() &&
-                          function.UserLabel.toUpper().contains(text));
+            hit = hit || (function.State > 0 && !function.UserLabel.isEmpty() && hits(function.UserLabel));
         if (hit) {
             StartBlink();
             return true;
@@ -383,7 +373,7 @@ void PinQGraphicsRectItem::FreeFunction(PinFunctionInfo &function)
 void PinQGraphicsRectItem::checkedLibAction(QAction *tmp1Action)
 {
     auto *chosen = qobject_cast<CustomPinAction *>(tmp1Action);
-    if (!chosen)
+    if (!chosen || !m_chipView)
         return;
     int recordIndex = -1;
     for (int r = 0; r < m_pinInfoList.size() && recordIndex < 0; ++r) {
@@ -494,7 +484,7 @@ void PinQGraphicsRectItem::EnterLabelAction(QAction *)
 
 void PinQGraphicsRectItem::UserLabelEditFinished_Slot(QString userLabel)
 {
-    if (m_pinInfoList.isEmpty())
+    if (m_pinInfoList.isEmpty() || !m_chipView)
         return;
     for (const MCUPinsBaseInfo &record : qAsConst(m_pinInfoList)) {
         MCUPinsBaseInfo copy = record;
@@ -517,7 +507,8 @@ void PinQGraphicsRectItem::mousePressEvent(QGraphicsSceneMouseEvent *event)
 {
     StopBlink();
     CloseLabelDialog();
-    m_chipView->ClearPinHighlights();
+    if (m_chipView)
+        m_chipView->ClearPinHighlights();
     const bool inside = rect().contains(event->pos());
     if (event->button() == Qt::LeftButton) {
         event->accept();

@@ -6,6 +6,8 @@
 #include <QList>
 #include <QObject>
 
+#include <functional>
+
 class ChipView;
 class CustomPinAction;
 class Enter_UserLabel_Dialog;
@@ -70,6 +72,8 @@ private:
     void BuildMenus();
     void ClearMenus();
     void StartBlink();
+    // Blinks when the pin name, a function or a label in use is a hit (texts under 2 never are).
+    bool Query(const QString &text, const std::function<bool(const QString &)> &hits);
     // The submenu of a record; records without functions have none (-1).
     int MenuIndexOfRecord(int recordIndex) const;
     static int MatchingFunction(const MCUPinsBaseInfo &record, const CustomPinAction *action);

@@ -19,6 +19,14 @@ class TestPinUserLabel : public QObject
 
     static const QString LabelError;
 
+    // USART2_TX chosen on PA2 (pin 4) and the label box of the pin opened.
+    static Enter_UserLabel_Dialog *OpenBoxOnPa2(ChipViewHarness &h)
+    {
+        h.Choose(4, "PA2", "USART2_TX");
+        h.Item(4)->EnterLabelAction(nullptr);
+        return h.Item(4)->LabelDialog();
+    }
+
 private slots:
     void labelRule_data()
     {
@@ -42,9 +50,7 @@ private slots:
     {
         RecordingMessageService messages;
         ChipViewHarness h(Lqfp());
-        h.Choose(4, "PA2", "USART2_TX");
-        h.Item(4)->EnterLabelAction(nullptr);
-        Enter_UserLabel_Dialog *box = h.Item(4)->LabelDialog();
+        Enter_UserLabel_Dialog *box = OpenBoxOnPa2(h);
         QCOMPARE(box->Caption(), QStringLiteral("USART2_TX  (PA2)"));
         QApplication::clipboard()->setText("ab-cd");
         box->LabelEdit()->paste();
@@ -61,9 +67,7 @@ private slots:
     {
         RecordingMessageService messages;
         ChipViewHarness h(Lqfp());
-        h.Choose(4, "PA2", "USART2_TX");
-        h.Item(4)->EnterLabelAction(nullptr);
-        Enter_UserLabel_Dialog *box = h.Item(4)->LabelDialog();
+        Enter_UserLabel_Dialog *box = OpenBoxOnPa2(h);
         QTest::keyClicks(box->LabelEdit(), "1");
         QCOMPARE(box->LabelEdit()->text(), QString());
         QCOMPARE(messages.messages.size(), 1);
@@ -75,9 +79,7 @@ private slots:
     {
         RecordingMessageService messages;
         ChipViewHarness h(Lqfp());
-        h.Choose(4, "PA2", "USART2_TX");
-        h.Item(4)->EnterLabelAction(nullptr);
-        QLineEdit *edit = h.Item(4)->LabelDialog()->LabelEdit();
+        QLineEdit *edit = OpenBoxOnPa2(h)->LabelEdit();
         QTest::keyClicks(edit, "abcdefghijklmnopq");
         QCOMPARE(edit->text(), QStringLiteral("abcdefghijklmnop"));
         QCOMPARE(Fn(h.model, "PA2", "USART2_TX").UserLabel, QStringLiteral("abcdefghijklmnop"));
@@ -111,9 +113,7 @@ private slots:
     void theBoxClosesOnlyWithAValidText()
     {
         ChipViewHarness h(Lqfp());
-        h.Choose(4, "PA2", "USART2_TX");
-        h.Item(4)->EnterLabelAction(nullptr);
-        Enter_UserLabel_Dialog *box = h.Item(4)->LabelDialog();
+        Enter_UserLabel_Dialog *box = OpenBoxOnPa2(h);
         QVERIFY(box->IsShown());
         box->LabelEdit()->setText("9x");
         h.view->ClearPinHighlights();
