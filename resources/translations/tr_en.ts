@@ -385,6 +385,30 @@
             <source>Pin layout</source>
             <translation>Pin layout</translation>
         </message>
+        <message>
+            <source>Zoom in</source>
+            <translation>Zoom in</translation>
+        </message>
+        <message>
+            <source>Zoom out</source>
+            <translation>Zoom out</translation>
+        </message>
+        <message>
+            <source>Zoom Reset</source>
+            <translation>Zoom Reset</translation>
+        </message>
+        <message>
+            <source>Search</source>
+            <translation>Search</translation>
+        </message>
+        <message>
+            <source>Clockwise rotate</source>
+            <translation>Clockwise rotate</translation>
+        </message>
+        <message>
+            <source>Anti-clockwise rotate</source>
+            <translation>Anti-clockwise rotate</translation>
+        </message>
     </context>
     <context>
         <name>IP_ModeAndConfiguration</name>
@@ -469,6 +493,28 @@
         <message>
             <source>Open file error, MCU package in file not supported.</source>
             <translation>Open file error, MCU package in file not supported.</translation>
+        </message>
+    </context>
+    <context>
+        <name>PinQGraphicsRectItem</name>
+        <message>
+            <source>Enter Label</source>
+            <translation>Enter Label</translation>
+        </message>
+        <message>
+            <source>Unable to find signal group, switching failed!</source>
+            <translation>Unable to find signal group, switching failed!</translation>
+        </message>
+    </context>
+    <context>
+        <name>Enter_UserLabel_Dialog</name>
+        <message>
+            <source>Enter Label</source>
+            <translation>Enter Label</translation>
+        </message>
+        <message>
+            <source>Label must be letters/numbers/underscores, and start with a letter or an underscore.</source>
+            <translation>Label must be letters/numbers/underscores, and start with a letter or an underscore.</translation>
         </message>
     </context>
 </TS>

@@ -385,6 +385,30 @@
             <source>Pin layout</source>
             <translation>引脚布局</translation>
         </message>
+        <message>
+            <source>Zoom in</source>
+            <translation>放大</translation>
+        </message>
+        <message>
+            <source>Zoom out</source>
+            <translation>缩小</translation>
+        </message>
+        <message>
+            <source>Zoom Reset</source>
+            <translation>重置缩放</translation>
+        </message>
+        <message>
+            <source>Search</source>
+            <translation>搜索</translation>
+        </message>
+        <message>
+            <source>Clockwise rotate</source>
+            <translation>顺时针旋转</translation>
+        </message>
+        <message>
+            <source>Anti-clockwise rotate</source>
+            <translation>逆时针旋转</translation>
+        </message>
     </context>
     <context>
         <name>IP_ModeAndConfiguration</name>
@@ -469,6 +493,28 @@
         <message>
             <source>Open file error, MCU package in file not supported.</source>
             <translation>打开文件错误，不支持文件中的MCU封装。</translation>
+        </message>
+    </context>
+    <context>
+        <name>PinQGraphicsRectItem</name>
+        <message>
+            <source>Enter Label</source>
+            <translation>输入标签</translation>
+        </message>
+        <message>
+            <source>Unable to find signal group, switching failed!</source>
+            <translation>找不到信号组，切换失败！</translation>
+        </message>
+    </context>
+    <context>
+        <name>Enter_UserLabel_Dialog</name>
+        <message>
+            <source>Enter Label</source>
+            <translation>输入标签</translation>
+        </message>
+        <message>
+            <source>Label must be letters/numbers/underscores, and start with a letter or an underscore.</source>
+            <translation>标签只能由字母、数字和下划线组成，并以字母或下划线开头。</translation>
         </message>
     </context>
 </TS>

@@ -1,83 +1,861 @@
 #include "ChipView.h"
 
-#include "PinAssignmentEngine.h"
+#include "chipdb/ValueHelpers.h"
+#include "pinview/PinGraphicsView.h"
+#include "pinview/PinQGraphicsRectItem.h"
+#include "pinview/PinQGraphicsTextItem.h"
+#include "pinview/PinQGraphicsTextItemConfigedInfo.h"
+#include "pinview/QGraphicsRectItemEXT.h"
 
+#include <QAction>
+#include <QComboBox>
+#include <QCompleter>
+#include <QFontDatabase>
+#include <QFontMetrics>
+#include <QGraphicsEllipseItem>
+#include <QGraphicsScene>
+#include <QGroupBox>
+#include <QHBoxLayout>
 #include <QLabel>
+#include <QLineEdit>
+#include <QLinearGradient>
+#include <QMouseEvent>
+#include <QScrollBar>
+#include <QSpacerItem>
+#include <QToolBar>
 #include <QVBoxLayout>
 
-ChipView::ChipView(DevicePinInfo *model, QWidget *parent)
-    : QWidget(parent), m_model(model), m_engine(model ? new PinAssignmentEngine(model) : nullptr)
+#include <algorithm>
+
+namespace {
+
+const char *const WidgetStyle =
+    "QToolTip{background-color: rgb(153, 217, 234); color:rgb(60, 60, 60); font-size:12px; border: none;}";
+const char *const ViewStyle =
+    "QGraphicsView{background-color: rgb(255, 255, 255); border: none;}QToolTip{background-color: rgb(153, 217, "
+    "234); color:rgb(60, 60, 60); font-size:12px; border: none;}";
+const char *const ScrollBarStyle =
+    "QScrollBar{background:rgb(217, 233, 246); %1}QScrollBar::handle{background:rgb(139, 207, 215); border:2px "
+    "solid transparent; border-radius:5px;}QScrollBar::handle:hover{background:rgb(139, 207, "
+    "215);}QScrollBar::sub-line{background:transparent;}QScrollBar::add-line{background:transparent;}";
+const char *const TitleStyle = "background-color: rgb(35, 184, 198); color: white; border-top-left-radius:5px; "
+                               "border-top-right-radius:5px;";
+const char *const BottomBarStyle = "background-color: rgb(255, 255, 255); border: none;border-bottom-left-radius:7px; "
+                                   "border-bottom-right-radius:7px;";
+const char *const ToolBarStyle =
+    "QToolBar {background-color: rgb(255, 255, 255);color: white; spacing: 30;} QToolTip{background-color: rgb(153, "
+    "217, 234); color:rgb(60, 60, 60); font-size:14px; border: none;}QToolButton{width:50px; height:50px; "
+    "border-radius:5px;}QToolButton:hover{border: 1px solid rgb(0, 176, 240);}";
+const char *const SearchBoxStyle =
+    "QComboBox{border-style: outset; border-width: 1px; border-color: rgb(0, 176, "
+    "240);color:black;border-radius:2px;padding:1px 2px;}QAbstractItemView{border: 1px solid black;  "
+    "padding-top: 4px;padding-bottom:4px;}QComboBox::drop-down{border-left-width: 1px;border-left-color: "
+    "blue;border-left-style: none; border-top-right-radius: 3px;border-bottom-right-radius: "
+    "3px;subcontrol-origin: padding;subcontrol-position: top right; "
+    "width:20px;}QComboBox::down-arrow{image:url(:/image/DownArrow.svg); height:12px; width:16px;}QComboBox "
+    "QAbstractScrollArea QScrollBar::vertical{background-color:rgb(217, 233, 246); width: 12px;}QComboBox "
+    "QAbstractScrollArea QScrollBar::handle{background:rgb(139, 207, 215); border:2px solid transparent; "
+    "border-radius:5px;}QComboBox QAbstractScrollArea QScrollBar::handle:hover{background:rgb(139, 207, "
+    "215);}QComboBox QAbstractScrollArea QScrollBar::sub-line{background:transparent;}QComboBox "
+    "QAbstractScrollArea QScrollBar::add-line{background:transparent;}";
+
+const QColor QueryMarkColour(35, 184, 198);
+
+// The first family of a font from the resources, registered once; empty when it is missing.
+QString ResourceFontFamily(const QString &path)
 {
-    auto *layout = new QVBoxLayout(this);
-    layout->setContentsMargins(0, 0, 0, 0);
-    m_title = new QLabel(this);
-    m_title->setFixedHeight(25);
-    m_title->setAlignment(Qt::AlignCenter);
-    m_title->setStyleSheet("background-color: rgb(35, 184, 198); color: white; "
-                           "border-top-left-radius:5px; border-top-right-radius:5px;");
-    layout->addWidget(m_title);
-    layout->addStretch(1);
-    RetranslateUi();
+    static QMap<QString, QString> families;
+    auto found = families.constFind(path);
+    if (found != families.constEnd())
+        return found.value();
+    QString family;
+    const int id = QFontDatabase::addApplicationFont(path);
+    if (id >= 0) {
+        const QStringList list = QFontDatabase::applicationFontFamilies(id);
+        if (!list.isEmpty())
+            family = list.first();
+    }
+    families.insert(path, family);
+    return family;
 }
 
-ChipView::~ChipView() = default;
+QFont ArialPixels(int pixelSize)
+{
+    QFont font(QStringLiteral("Arial"));
+    font.setPixelSize(qMax(1, pixelSize));
+    return font;
+}
 
-void ChipView::RetranslateUi()
+template <typename Item>
+Item *FindByPinNum(const QList<Item *> &items, int pinNum)
+{
+    for (Item *item : items) {
+        if (item->m_pinNum == pinNum)
+            return item;
+    }
+    return nullptr;
+}
+
+} // namespace
+
+ChipView::ChipView(DevicePinInfo *model, QWidget *parent)
+    : QWidget(parent), m_model(model ? model : &m_emptyModel), m_engine(m_model)
+{
+    setContentsMargins(2, 0, 0, 0);
+    setMouseTracking(true);
+    setStyleSheet(QLatin1String(WidgetStyle));
+
+    xPinNum = m_model->xPinNum;
+    yPinNum = m_model->yPinNum;
+    PinNums = m_model->PinNums;
+    MCUName = m_model->MCUName;
+    Package = m_model->Package;
+
+    NewScene();
+    DrawPackage();
+    ShowPinNumbers();
+
+    m_view = new PinGraphicsView(this);
+    m_view->setRenderHint(QPainter::Antialiasing);
+    m_view->setScene(m_scene);
+    m_view->setTranslateEnabled(true);
+    m_view->setViewportUpdateMode(QGraphicsView::FullViewportUpdate);
+    m_view->setStyleSheet(QLatin1String(ViewStyle));
+    m_view->verticalScrollBar()->setStyleSheet(QString::fromLatin1(ScrollBarStyle).arg(QStringLiteral("width: 12px;")));
+    m_view->horizontalScrollBar()->setStyleSheet(
+        QString::fromLatin1(ScrollBarStyle).arg(QStringLiteral("height: 12px;")));
+
+    m_title = new QLabel(this);
+    m_title->setFont(QFont(QStringLiteral("Arial"), 11, 60));
+    m_title->setStyleSheet(QLatin1String(TitleStyle));
+    m_title->setAlignment(Qt::AlignCenter);
+    m_title->setFixedHeight(25);
+
+    BuildPackageToolBars();
+    BuildSearchBox();
+
+    auto *bottomLayout = new QHBoxLayout;
+    bottomLayout->addItem(new QSpacerItem(50, 50, QSizePolicy::Expanding, QSizePolicy::Fixed));
+    bottomLayout->addWidget(m_zoomToolBar);
+    bottomLayout->addItem(new QSpacerItem(40, 20, QSizePolicy::Fixed, QSizePolicy::Fixed));
+    bottomLayout->addWidget(m_searchBox);
+    bottomLayout->addWidget(m_searchToolBar);
+    bottomLayout->addItem(new QSpacerItem(50, 50, QSizePolicy::Expanding, QSizePolicy::Fixed));
+    auto *bottomBar = new QGroupBox(this);
+    bottomBar->setStyleSheet(QLatin1String(BottomBarStyle));
+    bottomBar->setLayout(bottomLayout);
+
+    auto *mainLayout = new QVBoxLayout(this);
+    mainLayout->setSpacing(0);
+    mainLayout->setContentsMargins(0, 0, 0, 0);
+    mainLayout->addWidget(m_title);
+    mainLayout->addWidget(m_view);
+    mainLayout->addWidget(bottomBar);
+
+    RetranslatePackageView();
+}
+
+ChipView::~ChipView()
+{
+    // The pin items delete their label boxes, which are children of this widget: let them go
+    // while this widget is still whole.
+    delete m_scene;
+}
+
+void ChipView::NewScene()
+{
+    m_scene = new QGraphicsScene(this);
+    m_scene->setBackgroundBrush(QBrush(Qt::white, Qt::SolidPattern));
+}
+
+void ChipView::BuildPackageToolBars()
+{
+    const QFont actionFont(QStringLiteral("Arial"), 11, 0);
+    auto makeAction = [&](const char *icon, void (ChipView::*slot)()) {
+        auto *action = new QAction(QIcon(QLatin1String(icon)), QString(), this);
+        action->setFont(actionFont);
+        connect(action, &QAction::triggered, this, slot);
+        return action;
+    };
+    m_zoomInAction = makeAction(":/image/icon_zoomin.png", &ChipView::ZoomIn);
+    m_zoomResetAction = makeAction(":/image/icon_zoomreset.png", &ChipView::ZoomReset);
+    m_zoomOutAction = makeAction(":/image/icon_zoomout.png", &ChipView::ZoomOut);
+    m_searchAction = makeAction(":/image/icon-search.png", &ChipView::QueryEditingFinished);
+    // Created and connected, but on no tool bar: the package view offers no rotation itself.
+    m_rotateClockwiseAction = makeAction(":/image/rotate1.png", &ChipView::Rotated_Clockwise);
+    m_rotateAntiClockwiseAction = makeAction(":/image/rotate2.png", &ChipView::Rotated_AnitClockwise);
+
+    m_zoomToolBar = new QToolBar(this);
+    m_zoomToolBar->setStyleSheet(QLatin1String(ToolBarStyle));
+    m_zoomToolBar->addAction(m_zoomInAction);
+    m_zoomToolBar->addAction(m_zoomResetAction);
+    m_zoomToolBar->addAction(m_zoomOutAction);
+    m_searchToolBar = new QToolBar(this);
+    m_searchToolBar->setStyleSheet(QLatin1String(ToolBarStyle));
+    m_searchToolBar->addAction(m_searchAction);
+}
+
+QList<QAction *> ChipView::ToolActions() const
+{
+    return {m_zoomInAction,  m_zoomOutAction,          m_zoomResetAction,
+            m_searchAction, m_rotateClockwiseAction, m_rotateAntiClockwiseAction};
+}
+
+void ChipView::BuildSearchBox()
+{
+    m_searchBox = new QComboBox(this);
+    m_searchBox->setFont(QFont(QStringLiteral("Arial"), 10, 60));
+    m_searchBox->setEditable(true);
+    m_searchBox->setStyleSheet(QLatin1String(SearchBoxStyle));
+    QStringList words = BuildPinSearchList();
+    std::sort(words.begin(), words.end());
+    m_searchBox->addItems(words);
+    // As many items as words: the box then never adds a typed search text to its list.
+    m_searchBox->setMaxCount(words.size());
+    auto *lineEdit = new QLineEdit;
+    lineEdit->setFont(m_searchBox->font());
+    m_searchBox->setLineEdit(lineEdit);
+    auto *completer = new QCompleter(m_searchBox->model(), this);
+    completer->setCaseSensitivity(Qt::CaseInsensitive);
+    completer->setFilterMode(Qt::MatchContains);
+    completer->setCompletionMode(QCompleter::PopupCompletion);
+    m_searchBox->setCompleter(completer);
+    m_searchBox->setCurrentIndex(-1);
+    connect(m_searchBox, QOverload<int>::of(&QComboBox::activated), this, &ChipView::QueryActived);
+    connect(lineEdit, &QLineEdit::editingFinished, this, &ChipView::QueryEditingFinished);
+}
+
+void ChipView::RebuildSearchList()
+{
+    QStringList words = BuildPinSearchList();
+    std::sort(words.begin(), words.end());
+    // Refilling the list must not replace what the user typed with its first word.
+    const QString typed = m_searchBox->currentText();
+    m_searchBox->clear();
+    m_searchBox->insertItems(0, words);
+    m_searchBox->setMaxCount(words.size());
+    m_searchBox->setCurrentIndex(-1);
+    m_searchBox->setEditText(typed);
+}
+
+QSize ChipView::GetTextSize(const QString &text, const QFont &font)
+{
+    return QFontMetrics(font).boundingRect(text).size();
+}
+
+// ---------------------------------------------------------------- drawing
+
+void ChipView::DrawPackage()
+{
+    m_outline = PackageOutline::ForPackage(Package, PinNums);
+    if (!m_outline.IsDrawable())
+        return;
+    const QSize body = m_outline.BodySize(xPinNum, yPinNum);
+    m_bodyWidth = body.width();
+    m_bodyHeight = body.height();
+
+    m_body = DrawPackageBody(m_outline.family != PackageOutline::Qfn);
+    DrawPinOneMark();
+    DrawChipNameTexts();
+    DrawLogo();
+    for (const PinPlacement &place : m_outline.PinPlacements(xPinNum, yPinNum))
+        AddPinItems(place);
+    m_body->SetPinItems(m_pinRects);
+    RefreshPinDisplay();
+}
+
+QGraphicsRectItemEXT *ChipView::DrawPackageBody(bool innerFrame)
+{
+    QLinearGradient gradient(0, 0, m_bodyWidth, m_bodyHeight);
+    gradient.setColorAt(0, QColor(130, 130, 130));
+    gradient.setColorAt(1, QColor(30, 30, 30));
+
+    auto *body = new QGraphicsRectItemEXT;
+    body->setRect(0, 0, m_bodyWidth, m_bodyHeight);
+    body->setPen(QPen(Qt::black, 1, Qt::SolidLine));
+    body->setBrush(gradient);
+    body->setFlag(QGraphicsItem::ItemIsMovable);
+    m_scene->addItem(body);
+    if (innerFrame) {
+        auto *frame = new QGraphicsRectItem(5, 5, m_bodyWidth - 10, m_bodyHeight - 10, body);
+        frame->setPen(QPen(Qt::white, 1));
+        frame->setBrush(gradient);
+    }
+    connect(body, &QGraphicsRectItemEXT::ClickFinished, this, &ChipView::SwitchPinNumDisplay);
+    return body;
+}
+
+void ChipView::DrawPinOneMark()
+{
+    auto *mark = new QGraphicsEllipseItem(m_outline.PinOneMarkRect(), m_body);
+    mark->setPen(QPen(Qt::black, 1));
+    mark->setBrush(QColor(220, 230, 241));
+}
+
+void ChipView::DrawChipNameTexts()
+{
+    const QFont nameFont = ArialPixels(m_outline.nameSizeBase - 2);
+    const QSize nameSize = GetTextSize(MCUName, nameFont);
+    auto *name = new QGraphicsTextItem(MCUName, m_body);
+    name->setFont(nameFont);
+    name->setDefaultTextColor(Qt::white);
+    name->setPos(m_bodyWidth / 2 - nameSize.width() / 2, m_bodyHeight / 2 + nameSize.height());
+
+    const QString packageText = Package + QString::number(PinNums);
+    QFont italic = nameFont;
+    italic.setItalic(true);
+    const int packageWidth = GetTextSize(packageText, nameFont).width();
+    auto *package = new QGraphicsTextItem(packageText, m_body);
+    package->setFont(italic);
+    package->setDefaultTextColor(Qt::white);
+    package->setPos(m_bodyWidth / 2 - packageWidth / 2, m_bodyHeight / 2 + 2 * nameSize.height());
+}
+
+void ChipView::DrawLogo()
+{
+    const QString family = ResourceFontFamily(QStringLiteral(":/image/VN48 Logo.ttf"));
+    if (family.isEmpty())
+        return;
+    QFont font(family);
+    font.setPixelSize(m_outline.LogoPixelSize());
+    auto *logo = new QGraphicsTextItem(QStringLiteral("V"), m_body);
+    logo->setFont(font);
+    logo->setDefaultTextColor(Qt::white);
+    logo->setPos(m_outline.LogoPos(QSize(m_bodyWidth, m_bodyHeight)));
+}
+
+void ChipView::AddPinItems(const PinPlacement &place)
+{
+    const QList<MCUPinsBaseInfo> records = GetPinRecordsByNum(place.pinNum);
+    const int textPx = m_outline.pinTextPx;
+
+    auto *rect = new PinQGraphicsRectItem(m_model->pinItemParam, records, this);
+    rect->setRect(place.pinRect);
+    rect->setParentItem(m_body);
+    m_pinRects.append(rect);
+
+    PinQGraphicsTextItem *name = CreatePinNameText(records, textPx, place.side);
+    name->setPos(place.namePos);
+    name->setRotation(place.rotation);
+    name->setParentItem(m_body);
+    m_pinNameTexts.append(name);
+
+    PinQGraphicsTextItem *number = CreatePinNumberText(records, textPx + 1, place.side);
+    if (records.isEmpty()) {
+        number->setPlainText(QString::number(place.pinNum));
+        number->m_pinNum = place.pinNum;
+    }
+    number->setDefaultTextColor(Qt::white);
+    number->setPos(place.numberPos);
+    number->setRotation(place.rotation);
+    number->setParentItem(m_body);
+    m_pinNumberTexts.append(number);
+
+    PinQGraphicsTextItem *mark = CreatePinQueryMark(records, place.side);
+    mark->setPos(place.markPos);
+    mark->setParentItem(m_body);
+    m_queryMarks.append(mark);
+
+    PinQGraphicsTextItemConfigedInfo *configed = CreatePinConfigedInfoText(records, textPx, place.side);
+    configed->setPos(place.configedPos);
+    configed->setRotation(place.rotation);
+    configed->setParentItem(m_body);
+    m_configedTexts.append(configed);
+}
+
+PinQGraphicsTextItem *ChipView::CreatePinNameText(const QList<MCUPinsBaseInfo> &records, int pixelSize, int side)
+{
+    auto *item = new PinQGraphicsTextItem(records, side);
+    item->setPlainText(PinAssignmentEngine::PinNameText(records));
+    item->setFont(ArialPixels(pixelSize));
+    return item;
+}
+
+PinQGraphicsTextItem *ChipView::CreatePinNumberText(const QList<MCUPinsBaseInfo> &records, int pixelSize, int side)
+{
+    auto *item = new PinQGraphicsTextItem(records, side);
+    if (!records.isEmpty())
+        item->setPlainText(QString::number(records.first().PinNum));
+    item->setFont(ArialPixels(pixelSize));
+    return item;
+}
+
+PinQGraphicsTextItem *ChipView::CreatePinQueryMark(const QList<MCUPinsBaseInfo> &records, int side)
+{
+    return new PinQGraphicsTextItem(records, side);
+}
+
+PinQGraphicsTextItemConfigedInfo *ChipView::CreatePinConfigedInfoText(const QList<MCUPinsBaseInfo> &records,
+                                                                      int pixelSize, int side)
+{
+    auto *item = new PinQGraphicsTextItemConfigedInfo(records, side);
+    item->setFont(ArialPixels(pixelSize));
+    connect(item, &PinQGraphicsTextItemConfigedInfo::sendConfigedSignalInfo, this, &ChipView::SetQueryInfo);
+    connect(item, &PinQGraphicsTextItemConfigedInfo::sendConfigedSignalInfoQueryImmediately, this,
+            &ChipView::SetImmediatelyQueryInfo);
+    return item;
+}
+
+void ChipView::ShowPinNumbers()
+{
+    for (PinQGraphicsTextItem *number : qAsConst(m_pinNumberTexts))
+        number->setVisible(pinNumberDisplay);
+}
+
+PinQGraphicsRectItem *ChipView::FindPinRectItem(int pinNum) const
+{
+    for (PinQGraphicsRectItem *item : m_pinRects) {
+        if (item->PinNum() == pinNum)
+            return item;
+    }
+    return nullptr;
+}
+
+PinQGraphicsTextItem *ChipView::FindPinNameTextItem(int pinNum) const
+{
+    return FindByPinNum(m_pinNameTexts, pinNum);
+}
+
+PinQGraphicsTextItemConfigedInfo *ChipView::FindPinConfigedInfoItem(int pinNum) const
+{
+    return FindByPinNum(m_configedTexts, pinNum);
+}
+
+PinQGraphicsTextItem *ChipView::FindPinNumberTextItem(int pinNum) const
+{
+    return FindByPinNum(m_pinNumberTexts, pinNum);
+}
+
+PinQGraphicsTextItem *ChipView::FindPinQueryMarkItem(int pinNum) const
+{
+    return FindByPinNum(m_queryMarks, pinNum);
+}
+
+// ---------------------------------------------------------------- display refresh
+
+void ChipView::RefreshPinDisplay()
+{
+    m_engine.RefreshPinModel();
+    for (PinQGraphicsRectItem *item : qAsConst(m_pinRects))
+        item->UpdatePinItem(GetPinRecordsByNum(item->PinNum()));
+    for (int i = 0; i < m_configedTexts.size() && i < m_pinRects.size(); ++i)
+        PlacePinConfigedInfo(GetPinRecordsByNum(m_pinRects.at(i)->PinNum()));
+    for (PinQGraphicsTextItem *name : qAsConst(m_pinNameTexts))
+        UpdatePinNameColor(GetPinRecordsByNum(name->m_pinNum));
+}
+
+void ChipView::RefreshPinItems()
+{
+    // GPIO functions keep their I/O mode when free, as on every other path that frees them.
+    for (MCUPinsBaseInfo &pin : m_model->pinsList) {
+        if (!pin.NotRemapped)
+            continue;
+        for (PinFunctionInfo &function : pin.FunctionList) {
+            if (function.State == 0 && !PinAssignmentEngine::IsGPIOFunction(function.Func))
+                function.IOMode.clear();
+        }
+    }
+    RefreshPinDisplay();
+}
+
+void ChipView::PlacePinConfigedInfo(const QList<MCUPinsBaseInfo> &records)
+{
+    if (records.isEmpty())
+        return;
+    const int pinNum = records.first().PinNum;
+    PinQGraphicsRectItem *rect = FindPinRectItem(pinNum);
+    PinQGraphicsTextItem *name = FindPinNameTextItem(pinNum);
+    PinQGraphicsTextItemConfigedInfo *configed = FindPinConfigedInfoItem(pinNum);
+    if (!rect || !name || !configed)
+        return;
+    configed->setPlainText(PinAssignmentEngine::ComposePinConfigedInfo(records));
+    const int nx = static_cast<int>(name->pos().x());
+    const int ny = static_cast<int>(name->pos().y());
+    const int rectWidth = static_cast<int>(rect->boundingRect().width());
+    const int rectHeight = static_cast<int>(rect->boundingRect().height());
+    const int textWidth = static_cast<int>(configed->boundingRect().width());
+    switch (configed->m_side) {
+    case PinSideLeft:
+        configed->setPos(nx - textWidth - 10, ny);
+        break;
+    case PinSideBottom:
+        configed->setPos(nx, ny + rectHeight + 10);
+        break;
+    case PinSideRight:
+        configed->setPos(nx + rectWidth + 10, ny);
+        break;
+    default:
+        configed->setPos(nx, ny - rectHeight - 12);
+        break;
+    }
+}
+
+void ChipView::UpdatePinNameColor(const QList<MCUPinsBaseInfo> &records)
+{
+    if (records.isEmpty())
+        return;
+    PinQGraphicsTextItem *name = FindPinNameTextItem(records.first().PinNum);
+    if (!name)
+        return;
+    const int state = PinAssignmentEngine::EffectivePinState(records);
+    name->setDefaultTextColor(state >= 2 ? Qt::white : Qt::black);
+}
+
+void ChipView::RefreshAllConfigedSignals()
+{
+    emit SendAllConfigedSignals(m_model, true, QString());
+}
+
+void ChipView::RetranslatePackageView()
 {
     m_title->setText(tr("Pin layout"));
+    m_zoomInAction->setText(tr("Zoom in"));
+    m_zoomOutAction->setText(tr("Zoom out"));
+    m_zoomResetAction->setText(tr("Zoom Reset"));
+    m_searchAction->setText(tr("Search"));
+    m_rotateClockwiseAction->setText(tr("Clockwise rotate"));
+    m_rotateAntiClockwiseAction->setText(tr("Anti-clockwise rotate"));
+    for (PinQGraphicsRectItem *item : qAsConst(m_pinRects))
+        item->RetranslatePinItem();
 }
 
-void ChipView::RefreshPinItems() {}
+// ---------------------------------------------------------------- own slots
 
-void ChipView::ResendAllConfigedSignals()
+void ChipView::CloseLabelDialogs()
 {
-    emit SendAllConfigedSignals(m_model, true, QString());
+    for (PinQGraphicsRectItem *item : qAsConst(m_pinRects))
+        item->CloseLabelDialog();
 }
 
-void ChipView::ZoomReset() {}
-
-void ChipView::ReceiveQueryIPSignal(QString ipName)
+void ChipView::ZoomIn()
 {
-    m_lastQueryIPName = ipName;
+    m_view->zoomIn();
+    CloseLabelDialogs();
 }
 
-void ChipView::ReceivePinRemapFlag(bool flag)
+void ChipView::ZoomOut()
 {
-    if (m_engine)
-        m_engine->ApplyPinRemap(flag);
-    emit SendAllConfigedSignals(m_model, true, QString());
+    m_view->zoomOut();
+    CloseLabelDialogs();
 }
 
-void ChipView::ReceivePinRemapFlag1(bool flag)
+void ChipView::ZoomReset()
 {
-    if (m_engine)
-        m_engine->ApplyPinRemap1(flag);
-    emit SendAllConfigedSignals(m_model, true, QString());
+    m_view->zoomReset();
+    CloseLabelDialogs();
+    RedrawScene();
+    ReceiveQueryIPSignal(lastQueryIPName);
 }
 
-void ChipView::ReceiveGPIOQuerySignals(QString, QString) {}
-void ChipView::ReceiveGPIOSignalsUserLabelChange(QString, QString, QString) {}
-void ChipView::ReceiveSignalPinNameChange(QString, QString) {}
+void ChipView::Rotated_Clockwise()
+{
+    m_view->rotate(90);
+}
+
+void ChipView::Rotated_AnitClockwise()
+{
+    m_view->rotate(-90);
+}
+
+void ChipView::RedrawScene()
+{
+    m_scene->clear();
+    m_pinRects.clear();
+    m_pinNameTexts.clear();
+    m_pinNumberTexts.clear();
+    m_configedTexts.clear();
+    m_queryMarks.clear();
+    m_body = nullptr;
+    delete m_scene;
+    NewScene();
+    DrawPackage();
+    ShowPinNumbers();
+    m_view->setScene(m_scene);
+}
+
+void ChipView::SwitchPinNumDisplay()
+{
+    pinNumberDisplay = !pinNumberDisplay;
+    ShowPinNumbers();
+}
+
+void ChipView::mousePressEvent(QMouseEvent *event)
+{
+    ClearPinHighlights();
+    QWidget::mousePressEvent(event);
+}
+
+void ChipView::mouseMoveEvent(QMouseEvent *event)
+{
+    event->ignore();
+}
+
+// ---------------------------------------------------------------- pin changes
 
 void ChipView::ReciveIPPinSignals(QList<ModeSignal> ipAllPinSignals, QList<ModeSignal> ipValidPinSignals,
                                   bool updateControlFlag, QString sendIPName)
 {
-    if (m_engine)
-        m_engine->ReciveIPPinSignals(ipAllPinSignals, ipValidPinSignals, sendIPName);
+    ClearPinHighlights();
+    if (ipValidPinSignals.isEmpty()) {
+        ReciveClearIPPinSignals(ipAllPinSignals, updateControlFlag, sendIPName);
+        return;
+    }
+    m_engine.ReciveIPPinSignals(ipAllPinSignals, ipValidPinSignals, sendIPName);
+    RefreshPinDisplay();
     emit SendAllConfigedSignals(m_model, updateControlFlag, sendIPName);
 }
 
-void ChipView::ReciveClearIPPinSignals(QList<ModeSignal> ipAllPinSignals, bool updateControlFlag,
-                                       QString sendIPName)
+void ChipView::ReciveClearIPPinSignals(QList<ModeSignal> ipAllPinSignals, bool updateControlFlag, QString sendIPName)
 {
-    if (m_engine)
-        m_engine->ReciveClearIPPinSignals(ipAllPinSignals);
+    ClearPinHighlights();
+    m_engine.ReciveClearIPPinSignals(ipAllPinSignals);
+    RefreshPinDisplay();
     emit SendAllConfigedSignals(m_model, updateControlFlag, sendIPName);
 }
 
 void ChipView::AllConfigReset()
 {
-    if (m_engine)
-        m_engine->AllConfigReset();
+    RefreshRemappedPins(m_engine.AllConfigReset());
     emit SendAllConfigedSignals(m_model, false, QString());
+}
+
+void ChipView::ReceivePinRemapFlag(bool remap)
+{
+    ApplyPinRemap(remap);
+    emit SendAllConfigedSignals(m_model, true, QString());
+}
+
+void ChipView::ReceivePinRemapFlag1(bool remap)
+{
+    ApplyPinRemap1(remap);
+    emit SendAllConfigedSignals(m_model, true, QString());
+}
+
+void ChipView::ApplyPinRemap(bool remap)
+{
+    RefreshRemappedPins(m_engine.ApplyPinRemap(remap));
+}
+
+void ChipView::ApplyPinRemap1(bool remap)
+{
+    RefreshRemappedPins(m_engine.ApplyPinRemap1(remap));
+}
+
+// The items of the exchanged pins take their new records; then the search words and the
+// display follow.
+void ChipView::RefreshRemappedPins(const QList<int> &pinNums)
+{
+    for (int pinNum : pinNums) {
+        const QList<MCUPinsBaseInfo> records = GetPinRecordsByNum(pinNum);
+        RefreshRemappedPinItems(records);
+        RefreshRemappedPinMarks(records);
+    }
+    RebuildSearchList();
+    RefreshPinDisplay();
+}
+
+void ChipView::RefreshRemappedPinItems(const QList<MCUPinsBaseInfo> &records)
+{
+    if (records.isEmpty())
+        return;
+    if (PinQGraphicsRectItem *item = FindPinRectItem(records.first().PinNum))
+        item->RebuildMenus(records);
+    SetPinNameText(records);
+    SetConfiguredTextPins(records);
+}
+
+void ChipView::RefreshRemappedPinMarks(const QList<MCUPinsBaseInfo> &records)
+{
+    if (records.isEmpty())
+        return;
+    if (PinQGraphicsTextItem *mark = FindPinQueryMarkItem(records.first().PinNum))
+        mark->SetPins(records);
+    ReceiveQueryIPSignal(lastQueryIPName);
+}
+
+void ChipView::SetPinNameText(const QList<MCUPinsBaseInfo> &records)
+{
+    if (records.isEmpty())
+        return;
+    if (PinQGraphicsTextItem *name = FindPinNameTextItem(records.first().PinNum)) {
+        name->SetPins(records);
+        name->setPlainText(PinAssignmentEngine::PinNameText(records));
+    }
+}
+
+void ChipView::SetConfiguredTextPins(const QList<MCUPinsBaseInfo> &records)
+{
+    if (records.isEmpty())
+        return;
+    if (PinQGraphicsTextItemConfigedInfo *configed = FindPinConfigedInfoItem(records.first().PinNum))
+        configed->SetPins(records);
+}
+
+void ChipView::UpdatePinConfigInfoSlot(QList<MCUPinsBaseInfo> pinBaseInfoList)
+{
+    m_engine.UpdatePinConfigInfoSlot(pinBaseInfoList);
+    RefreshPinDisplay();
+    RebuildSearchList();
+    emit SendAllConfigedSignals(m_model, true, QString());
+    for (PinQGraphicsRectItem *item : qAsConst(m_pinRects))
+        item->StopBlink();
+}
+
+void ChipView::UpdatePinConfigInfoUserLabel(MCUPinsBaseInfo pinBaseInfo)
+{
+    m_engine.UpdatePinConfigInfoUserLabel(pinBaseInfo);
+    RefreshPinDisplay();
+    RebuildSearchList();
+    emit SendAllConfigedSignals(m_model, true, QStringLiteral("UserLabel"));
+}
+
+bool ChipView::CheckSignalGroupSwitch(const QString &signal, const QString &pinName) const
+{
+    if (!m_engine.IsGroupSignal(signal))
+        return true;
+    for (const MCUPinsBaseInfo &pin : m_model->pinsList) {
+        if (!pin.NotRemapped || IsSameSignal(pin.PinName, pinName))
+            continue;
+        for (const PinFunctionInfo &function : pin.FunctionList) {
+            if (function.Func != signal)
+                continue;
+            if (function.State > 0 && m_engine.ChooseSignalGroup(signal, pinName).SignalList.isEmpty())
+                return false;
+            break;
+        }
+    }
+    return true;
+}
+
+void ChipView::ReceiveSignalPinNameChange(QString pinName, QString signalName)
+{
+    for (PinQGraphicsRectItem *item : qAsConst(m_pinRects)) {
+        if (item->SelectSignalOnPin(pinName, signalName))
+            break;
+    }
+    for (PinQGraphicsRectItem *item : qAsConst(m_pinRects))
+        item->StopBlink();
+}
+
+void ChipView::ReceiveGPIOSignalsUserLabelChange(QString pinName, QString pinSignal, QString userLabel)
+{
+    Q_UNUSED(pinSignal) // the label belongs to the pin, whatever signal the table row shows
+    ClearPinHighlights();
+    for (MCUPinsBaseInfo &pin : m_model->pinsList) {
+        if (!pin.NotRemapped || !IsSameSignal(pin.PinName, pinName))
+            continue;
+        for (PinFunctionInfo &function : pin.FunctionList) {
+            if (function.State > 0)
+                function.UserLabel = userLabel;
+        }
+    }
+    RefreshPinDisplay();
+    RebuildSearchList();
+}
+
+// ---------------------------------------------------------------- search and queries
+
+void ChipView::ClearPinHighlights()
+{
+    for (PinQGraphicsRectItem *item : qAsConst(m_pinRects)) {
+        item->StopBlink();
+        item->CloseLabelDialog();
+    }
+}
+
+void ChipView::QueryPins(const QString &text)
+{
+    bool found = false;
+    for (PinQGraphicsRectItem *item : qAsConst(m_pinRects))
+        found = item->QueryExact(text) || found;
+    if (found)
+        return;
+    for (PinQGraphicsRectItem *item : qAsConst(m_pinRects))
+        item->QueryContains(text);
+}
+
+void ChipView::QueryEditingFinished()
+{
+    QueryPins(m_searchBox->currentText().toUpper());
+}
+
+void ChipView::QueryActived(int)
+{
+    QueryPins(m_searchBox->currentText());
+}
+
+void ChipView::ShowQueryText(const QString &queryInfo)
+{
+    if (m_searchBox->lineEdit()->text() != queryInfo)
+        m_searchBox->lineEdit()->setText(queryInfo);
+}
+
+void ChipView::SetImmediatelyQueryInfo(QString queryInfo, int pinNum)
+{
+    ShowQueryText(queryInfo);
+    QueryEditingFinished();
+    emit SendPinCurrentSignal(queryInfo, pinNum);
+}
+
+void ChipView::SetQueryInfo(QString queryInfo, int pinNum)
+{
+    ShowQueryText(queryInfo);
+    emit SendPinCurrentSignal(queryInfo, pinNum);
+}
+
+void ChipView::ReceiveGPIOQuerySignals(QString pinName, QString pinSignal)
+{
+    if (pinName.isEmpty() && pinSignal.isEmpty()) {
+        ClearPinHighlights();
+        return;
+    }
+    if (pinName.isEmpty()) {
+        QueryPins(pinSignal);
+        return;
+    }
+    for (PinQGraphicsRectItem *item : qAsConst(m_pinRects))
+        item->HighlightPinSignal(pinName, pinSignal);
+}
+
+void ChipView::ReceiveQueryIPSignal(QString IPName)
+{
+    lastQueryIPName = IPName;
+    auto clearMarks = [this]() {
+        for (PinQGraphicsTextItem *mark : qAsConst(m_queryMarks))
+            mark->setPlainText(QString());
+    };
+    if (IPName.trimmed().isEmpty()) {
+        clearMarks();
+        return;
+    }
+    const QString family = ResourceFontFamily(QStringLiteral(":/image/vn4_point Regular.ttf"));
+    QString prefix = IPName;
+    if (prefix.contains(QLatin1String("XMC")))
+        prefix = QStringLiteral("XMC");
+    else if (prefix.contains(QLatin1String("IRTMR")))
+        prefix = QStringLiteral("IR");
+    if (prefix.contains(QLatin1String("GPIO"))) {
+        clearMarks();
+        return;
+    }
+    if (prefix != QLatin1String("EXINT"))
+        prefix += QLatin1Char('_');
+
+    for (PinQGraphicsTextItem *mark : qAsConst(m_queryMarks)) {
+        bool offers = false;
+        for (const MCUPinsBaseInfo &record : qAsConst(mark->m_pinInfoList)) {
+            for (const PinFunctionInfo &function : record.FunctionList)
+                offers = offers || function.Func.startsWith(prefix);
+        }
+        if (!offers) {
+            mark->setPlainText(QString());
+            continue;
+        }
+        mark->setPlainText(QStringLiteral("0"));
+        mark->setDefaultTextColor(QueryMarkColour);
+        mark->setTextWidth(mark->boundingRect().width());
+        QFont font(family);
+        font.setPixelSize(15);
+        mark->setFont(font);
+    }
 }

@@ -1,20 +1,32 @@
 #pragma once
 
+#include "chipdb/DeviceRecords.h"
 #include "chipdb/ModeRecords.h"
+#include "pinview/DevicePinInfo.h"
+#include "pinview/PackageOutline.h"
+#include "pinview/PinAssignmentEngine.h"
 
 #include <QList>
 #include <QSize>
 #include <QString>
+#include <QStringList>
 #include <QWidget>
 
-#include <memory>
-
-class DevicePinInfo;
-class PinAssignmentEngine;
+class PinGraphicsView;
+class PinQGraphicsRectItem;
+class PinQGraphicsTextItem;
+class PinQGraphicsTextItemConfigedInfo;
+class QGraphicsRectItemEXT;
+class QAction;
+class QComboBox;
+class QGraphicsScene;
 class QLabel;
+class QToolBar;
 
-// The pin view of an open design: shows the package and changes the pin model. The window
-// builds one per design and routes its signals (see FormConfiguration::CreateAllPages).
+// The pin view of an open design: draws the package with its pins in a zoomable view, and is
+// the one object through which the system changes pins. Each pin-changing slot ends the pin
+// highlights, runs the engine operation, redraws the pins from the model and announces the
+// new pin-out once with SendAllConfigedSignals.
 class ChipView : public QWidget
 {
     Q_OBJECT
@@ -22,36 +34,145 @@ public:
     ChipView(DevicePinInfo *model, QWidget *parent = nullptr);
     ~ChipView() override;
 
-    QSize m_size;   // preferred size, set by the window
+    QSize m_size; // preferred size, set by the window
     QSize sizeHint() const override { return m_size; }
 
     DevicePinInfo *PinModel() const { return m_model; }
+    PinAssignmentEngine &Engine() { return m_engine; }
 
-    void RetranslateUi();
+    // The window's names for the retranslation and the re-announcement.
+    void RetranslateUi() { RetranslatePackageView(); }
+    void ResendAllConfigedSignals() { RefreshAllConfigedSignals(); }
+    void RetranslatePackageView();
+    void RefreshAllConfigedSignals();
+    // After the window wrote states and I/O modes straight into the model (a design opened):
+    // free peripheral functions lose their I/O mode, then every pin item is redrawn.
     void RefreshPinItems();
-    void ResendAllConfigedSignals();
-    void ZoomReset();
+    // The drawing follows the model: labels of free functions go, shared-pin flags, items.
+    void RefreshPinDisplay();
+
+    QList<MCUPinsBaseInfo> GetPinRecordsByNum(int pinNum) const { return m_engine.GetPinRecordsByNum(pinNum); }
+    QStringList BuildPinSearchList() const { return m_engine.BuildPinSearchList(); }
+    PinQGraphicsRectItem *FindPinRectItem(int pinNum) const;
+    PinQGraphicsTextItem *FindPinNameTextItem(int pinNum) const;
+    PinQGraphicsTextItemConfigedInfo *FindPinConfigedInfoItem(int pinNum) const;
+    PinQGraphicsTextItem *FindPinNumberTextItem(int pinNum) const;
+    PinQGraphicsTextItem *FindPinQueryMarkItem(int pinNum) const;
+
+    // Every pin item ends its search highlight and closes an open label box.
+    void ClearPinHighlights();
+    // Whether a grouped signal may be chosen on the pin from its menu.
+    bool CheckSignalGroupSwitch(const QString &signal, const QString &pinName) const;
+    // Switch a remap setting and rebuild the items of the pins it exchanges; emits nothing.
+    void ApplyPinRemap(bool remap);
+    void ApplyPinRemap1(bool remap);
+
+    static QSize GetTextSize(const QString &text, const QFont &font);
+
+    // Read by tests and the window.
+    PinGraphicsView *GraphicsView() const { return m_view; }
+    QGraphicsScene *Scene() const { return m_scene; }
+    QGraphicsRectItemEXT *PackageBody() const { return m_body; }
+    QComboBox *SearchBox() const { return m_searchBox; }
+    const QList<PinQGraphicsRectItem *> &PinRectItems() const { return m_pinRects; }
+    const QList<PinQGraphicsTextItemConfigedInfo *> &ConfigedInfoItems() const { return m_configedTexts; }
+    const PackageOutline &Outline() const { return m_outline; }
+    QSize BodySize() const { return QSize(m_bodyWidth, m_bodyHeight); }
+    bool PinNumbersShown() const { return pinNumberDisplay; }
+    QString LastQueryIPName() const { return lastQueryIPName; }
+    QList<QAction *> ToolActions() const;
 
 signals:
     void SendPinCurrentSignal(QString signalInfo, int pinNum);
     void SendAllConfigedSignals(DevicePinInfo *model, bool updateControlFlag, QString sendIPName);
 
 public slots:
-    void ReceiveQueryIPSignal(QString ipName);
-    void ReceivePinRemapFlag(bool flag);
-    void ReceivePinRemapFlag1(bool flag);
-    void ReceiveGPIOQuerySignals(QString pinName, QString signalName);
-    void ReceiveGPIOSignalsUserLabelChange(QString signalName, QString pinName, QString userLabel);
-    void ReceiveSignalPinNameChange(QString pinName, QString signalName);
+    void ZoomIn();
+    void ZoomOut();
+    void ZoomReset();
+    void Rotated_Clockwise();
+    void Rotated_AnitClockwise();
+    void RedrawScene();
+    void UpdatePinConfigInfoSlot(QList<MCUPinsBaseInfo> pinBaseInfoList);
+    void UpdatePinConfigInfoUserLabel(MCUPinsBaseInfo pinBaseInfo);
+    void AllConfigReset();
     void ReciveIPPinSignals(QList<ModeSignal> ipAllPinSignals, QList<ModeSignal> ipValidPinSignals,
                             bool updateControlFlag, QString sendIPName);
-    void ReciveClearIPPinSignals(QList<ModeSignal> ipAllPinSignals, bool updateControlFlag,
-                                 QString sendIPName);
-    void AllConfigReset();
+    void ReciveClearIPPinSignals(QList<ModeSignal> ipAllPinSignals, bool updateControlFlag, QString sendIPName);
+    void ReceiveGPIOQuerySignals(QString pinName, QString pinSignal);
+    void QueryActived(int n);
+    void QueryEditingFinished();
+    void ReceivePinRemapFlag(bool remap);
+    void ReceivePinRemapFlag1(bool remap);
+    void ReceiveGPIOSignalsUserLabelChange(QString pinName, QString pinSignal, QString userLabel);
+    void SetQueryInfo(QString queryInfo, int pinNum);
+    void SetImmediatelyQueryInfo(QString queryInfo, int pinNum);
+    void SwitchPinNumDisplay();
+    void ReceiveSignalPinNameChange(QString pinName, QString signalName);
+    void ReceiveQueryIPSignal(QString IPName);
+
+protected:
+    void mousePressEvent(QMouseEvent *event) override;
+    void mouseMoveEvent(QMouseEvent *event) override;
 
 private:
+    void NewScene();
+    void DrawPackage();
+    QGraphicsRectItemEXT *DrawPackageBody(bool innerFrame);
+    void DrawPinOneMark();
+    void DrawChipNameTexts();
+    void DrawLogo();
+    void AddPinItems(const PinPlacement &place);
+    PinQGraphicsTextItem *CreatePinNameText(const QList<MCUPinsBaseInfo> &records, int pixelSize, int side);
+    PinQGraphicsTextItem *CreatePinNumberText(const QList<MCUPinsBaseInfo> &records, int pixelSize, int side);
+    PinQGraphicsTextItem *CreatePinQueryMark(const QList<MCUPinsBaseInfo> &records, int side);
+    PinQGraphicsTextItemConfigedInfo *CreatePinConfigedInfoText(const QList<MCUPinsBaseInfo> &records,
+                                                                int pixelSize, int side);
+    void BuildPackageToolBars();
+    void BuildSearchBox();
+    void RebuildSearchList();
+    void ShowPinNumbers();
+    void CloseLabelDialogs();
+    // Query every pin exactly, and by substring when nothing matched exactly.
+    void QueryPins(const QString &text);
+    void ShowQueryText(const QString &queryInfo);
+    void RefreshRemappedPins(const QList<int> &pinNums);
+    void RefreshRemappedPinItems(const QList<MCUPinsBaseInfo> &records);
+    void RefreshRemappedPinMarks(const QList<MCUPinsBaseInfo> &records);
+    void SetPinNameText(const QList<MCUPinsBaseInfo> &records);
+    void SetConfiguredTextPins(const QList<MCUPinsBaseInfo> &records);
+    void PlacePinConfigedInfo(const QList<MCUPinsBaseInfo> &records);
+    void UpdatePinNameColor(const QList<MCUPinsBaseInfo> &records);
+
+    PackageOutline m_outline;
+    int xPinNum = 0;
+    int yPinNum = 0;
+    int PinNums = 0;
+    QString Package;
+    QString MCUName;
+    DevicePinInfo m_emptyModel; // stands in when no model is given, so nothing dereferences null
     DevicePinInfo *m_model;
-    std::unique_ptr<PinAssignmentEngine> m_engine;
-    QLabel *m_title;
-    QString m_lastQueryIPName;
+    PinAssignmentEngine m_engine;
+    int m_bodyHeight = 0;
+    int m_bodyWidth = 0;
+    PinGraphicsView *m_view = nullptr;
+    QGraphicsScene *m_scene = nullptr;
+    QGraphicsRectItemEXT *m_body = nullptr;
+    QList<PinQGraphicsRectItem *> m_pinRects;
+    QList<PinQGraphicsTextItem *> m_pinNameTexts;
+    QList<PinQGraphicsTextItem *> m_pinNumberTexts;
+    QList<PinQGraphicsTextItemConfigedInfo *> m_configedTexts;
+    QList<PinQGraphicsTextItem *> m_queryMarks;
+    bool pinNumberDisplay = false;
+    QLabel *m_title = nullptr;
+    QToolBar *m_zoomToolBar = nullptr;
+    QAction *m_zoomInAction = nullptr;
+    QAction *m_zoomOutAction = nullptr;
+    QAction *m_zoomResetAction = nullptr;
+    QAction *m_rotateClockwiseAction = nullptr;
+    QAction *m_rotateAntiClockwiseAction = nullptr;
+    QToolBar *m_searchToolBar = nullptr;
+    QAction *m_searchAction = nullptr;
+    QComboBox *m_searchBox = nullptr;
+    QString lastQueryIPName;
 };

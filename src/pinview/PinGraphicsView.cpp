@@ -1,0 +1,123 @@
+#include "PinGraphicsView.h"
+
+#include <QKeyEvent>
+#include <QMouseEvent>
+#include <QWheelEvent>
+
+namespace {
+const double MinimumScale = 0.2;
+const double MaximumScale = 5.0;
+}
+
+PinGraphicsView::PinGraphicsView(QWidget *parent) : QGraphicsView(parent)
+{
+    setRenderHint(QPainter::Antialiasing);
+    centerOn(0, 0);
+}
+
+void PinGraphicsView::zoomIn()
+{
+    zoom(static_cast<float>(1 + zoomDelta));
+}
+
+void PinGraphicsView::zoomOut()
+{
+    zoom(static_cast<float>(1 - zoomDelta));
+}
+
+void PinGraphicsView::zoomReset()
+{
+    setTransformationAnchor(QGraphicsView::AnchorViewCenter);
+    const QTransform t = transform();
+    // Only the scale goes back; a rotation's off-diagonal entries and the translation stay.
+    setTransform(QTransform(1, t.m12(), t.m13(), t.m21(), 1, t.m23(), t.m31(), t.m32(), t.m33()));
+    currentScale = 1.0;
+}
+
+void PinGraphicsView::zoom(float scaleFactor)
+{
+    const qreal width =
+        transform().scale(scaleFactor, scaleFactor).mapRect(QRectF(0, 0, 1, 1)).width();
+    if (width < MinimumScale || width > MaximumScale)
+        return;
+    scale(scaleFactor, scaleFactor);
+    currentScale *= scaleFactor;
+}
+
+void PinGraphicsView::translate(QPointF delta)
+{
+    delta *= currentScale;
+    delta *= translateSpeed;
+    setTransformationAnchor(QGraphicsView::AnchorUnderMouse);
+    const QPoint newCenter(static_cast<int>(viewport()->width() / 2 - delta.x()),
+                           static_cast<int>(viewport()->height() / 2 - delta.y()));
+    centerOn(mapToScene(newCenter));
+    setTransformationAnchor(QGraphicsView::AnchorViewCenter);
+}
+
+void PinGraphicsView::keyPressEvent(QKeyEvent *event)
+{
+    switch (event->key()) {
+    case Qt::Key_Left:
+        translate(QPointF(-2, 0));
+        break;
+    case Qt::Key_Right:
+        translate(QPointF(2, 0));
+        break;
+    case Qt::Key_Up:
+        translate(QPointF(0, -2));
+        break;
+    case Qt::Key_Down:
+        translate(QPointF(0, 2));
+        break;
+    case Qt::Key_Plus:
+        zoomIn();
+        break;
+    case Qt::Key_Minus:
+        zoomOut();
+        break;
+    default:
+        QGraphicsView::keyPressEvent(event);
+    }
+}
+
+void PinGraphicsView::wheelEvent(QWheelEvent *event)
+{
+    if (event->modifiers() == Qt::ControlModifier) {
+        if (event->angleDelta().y() > 0)
+            zoomIn();
+        else
+            zoomOut();
+        event->accept();
+        return;
+    }
+    QGraphicsView::wheelEvent(event);
+}
+
+void PinGraphicsView::mousePressEvent(QMouseEvent *event)
+{
+    const bool onItem = scene() && scene()->itemAt(mapToScene(event->pos()), transform());
+    if (translateEnabled && event->button() == panButton && !onItem) {
+        panning = true;
+        viewport()->setCursor(Qt::ClosedHandCursor);
+        lastMousePos = event->pos();
+    }
+    QGraphicsView::mousePressEvent(event);
+}
+
+void PinGraphicsView::mouseMoveEvent(QMouseEvent *event)
+{
+    if (translateEnabled && panning)
+        translate(mapToScene(event->pos()) - mapToScene(lastMousePos));
+    lastMousePos = event->pos();
+    QGraphicsView::mouseMoveEvent(event);
+}
+
+void PinGraphicsView::mouseReleaseEvent(QMouseEvent *event)
+{
+    if (event->button() == panButton) {
+        panning = false;
+        viewport()->setCursor(Qt::ArrowCursor);
+    }
+    QGraphicsView::mouseReleaseEvent(event);
+}

@@ -1,0 +1,45 @@
+#pragma once
+
+#include <QGraphicsView>
+#include <QPoint>
+#include <QPointF>
+
+// The zoomable, pannable graphics view shared by the package view, the clock trees and the
+// peripheral diagrams: zoom in fixed steps between two limits, pan by dragging empty space
+// or with the arrow keys.
+class PinGraphicsView : public QGraphicsView
+{
+    Q_OBJECT
+public:
+    explicit PinGraphicsView(QWidget *parent = nullptr);
+
+    void setTranslateEnabled(bool enabled) { translateEnabled = enabled; }
+    bool isTranslateEnabled() const { return translateEnabled; }
+    double scaleFactor() const { return currentScale; }
+    bool isPanning() const { return panning; }
+
+public slots:
+    void zoomIn();
+    void zoomOut();
+    void zoomReset();
+    // Refused when the resulting scale would leave [0.2, 5.0].
+    void zoom(float scaleFactor);
+    // Moves the content by delta (scaled by the current zoom).
+    void translate(QPointF delta);
+
+protected:
+    void mousePressEvent(QMouseEvent *event) override;
+    void mouseReleaseEvent(QMouseEvent *event) override;
+    void mouseMoveEvent(QMouseEvent *event) override;
+    void wheelEvent(QWheelEvent *event) override;
+    void keyPressEvent(QKeyEvent *event) override;
+
+private:
+    Qt::MouseButton panButton = Qt::LeftButton;
+    double translateSpeed = 1.0;
+    double zoomDelta = 0.2;
+    bool panning = false;
+    QPoint lastMousePos;
+    double currentScale = 1.0;
+    bool translateEnabled = true;
+};

@@ -1,0 +1,24 @@
+#include "PinQGraphicsTextItemConfigedInfo.h"
+
+#include <QGraphicsSceneMouseEvent>
+
+PinQGraphicsTextItemConfigedInfo::PinQGraphicsTextItemConfigedInfo(const QList<MCUPinsBaseInfo> &records, int side)
+    : PinQGraphicsTextItem(records, side)
+{
+}
+
+PinQGraphicsTextItemConfigedInfo::~PinQGraphicsTextItemConfigedInfo() = default;
+
+void PinQGraphicsTextItemConfigedInfo::mousePressEvent(QGraphicsSceneMouseEvent *event)
+{
+    // Not handed to the base class: a click must not start editing or selecting the text.
+    if (event->button() != Qt::LeftButton)
+        return;
+    const QString text = toPlainText().trimmed();
+    if (text.isEmpty())
+        return;
+    if (event->modifiers() == Qt::ControlModifier)
+        emit sendConfigedSignalInfoQueryImmediately(text, m_pinNum);
+    else
+        emit sendConfigedSignalInfo(text, m_pinNum);
+}

@@ -1,0 +1,20 @@
+#pragma once
+
+#include "pinview/PinQGraphicsTextItem.h"
+
+// The text that shows the signal or label configured on a pin. A click hands the text to the
+// package view's search; it is never edited or selected.
+class PinQGraphicsTextItemConfigedInfo : public PinQGraphicsTextItem
+{
+    Q_OBJECT
+public:
+    PinQGraphicsTextItemConfigedInfo(const QList<MCUPinsBaseInfo> &records, int side);
+    ~PinQGraphicsTextItemConfigedInfo() override;
+
+signals:
+    void sendConfigedSignalInfo(QString info, int pinNum);
+    void sendConfigedSignalInfoQueryImmediately(QString info, int pinNum);
+
+protected:
+    void mousePressEvent(QGraphicsSceneMouseEvent *event) override;
+};

@@ -1,0 +1,69 @@
+#include "ChipViewHarness.h"
+#include "TestDoubles.h"
+#include "TestRegistry.h"
+#include "pinview/Enter_UserLabel_Dialog.h"
+#include "pinview/PinGraphicsView.h"
+#include "pinview/PinQGraphicsTextItem.h"
+
+#include <QComboBox>
+#include <QLineEdit>
+#include <QTest>
+
+// A new user's first steps on the shipped 48-pin device: zoom, find a pin, give it a signal
+// from its menu, label it.
+class TestChipViewShippedDevice : public QObject
+{
+    Q_OBJECT
+private slots:
+    void firstStepsOnTheShippedDevice()
+    {
+        TempProgramDir program(TempProgramDir::WithShippedDatabase);
+        RecordingMessageService messages;
+        const QString device = AppPaths::seriesDir("VN48C536E") + "/VN48C536ECBT7.xml";
+        ChipViewHarness h{DevicePinInfo(device)};
+        QCOMPARE(h.model.Package, QStringLiteral("LQFP"));
+        QCOMPARE(h.view->PinRectItems().size(), 48);
+        QCOMPARE(h.view->BodySize(), QSize(12 * 25 + 44, 12 * 25 + 44));
+        h.view->resize(900, 900);
+        h.view->show();
+
+        h.view->ZoomIn();
+        h.view->ZoomIn();
+        QVERIFY(h.view->GraphicsView()->scaleFactor() > 1.4);
+
+        h.view->SearchBox()->lineEdit()->setText("pa9");
+        h.view->QueryEditingFinished();
+        QCOMPARE(h.Blinking(), QList<int>{30});
+
+        h.Choose(30, "PA9", "USART1_TX");
+        QCOMPARE(h.sent.size(), 1);
+        QVERIFY(h.Blinking().isEmpty());
+        QCOMPARE(h.Fill(30), QColor(243, 233, 110)); // chosen by hand, no mode uses it yet
+        QCOMPARE(h.ConfigedText(30), QStringLiteral("USART1_TX"));
+        QCOMPARE(h.Item(30)->toolTip(), QStringLiteral("Pin 30-----PA9\n\n+ USART1_TX\n"));
+
+        h.Item(30)->EnterLabelAction(nullptr);
+        QTest::keyClicks(h.Item(30)->LabelDialog()->LabelEdit(), "DBG_TX");
+        QTest::keyClick(h.Item(30)->LabelDialog()->LabelEdit(), Qt::Key_Return);
+        QVERIFY(!h.Item(30)->LabelDialog()->IsShown());
+        QCOMPARE(h.ConfigedText(30), QStringLiteral("DBG_TX"));
+        QCOMPARE(h.sent.last().sendIPName, QStringLiteral("UserLabel"));
+
+        // The USART page then takes the signal for its mode: the pin turns green, the label stays.
+        ModeSignal tx;
+        tx.Name = "USART1_TX";
+        tx.IOMode = "MuxOutputPushPull";
+        h.view->ReciveIPPinSignals({tx}, {tx}, true, "USART1");
+        QCOMPARE(h.Fill(30), QColor(0, 200, 0));
+        QCOMPARE(h.view->FindPinNameTextItem(30)->defaultTextColor(), QColor(Qt::white));
+        QCOMPARE(h.ConfigedText(30), QStringLiteral("DBG_TX"));
+
+        h.view->SearchBox()->lineEdit()->setText("dbg_tx");
+        h.view->QueryEditingFinished();
+        QCOMPARE(h.Blinking(), QList<int>{30});
+        QVERIFY(messages.messages.isEmpty());
+    }
+};
+
+FORGE_TEST_CLASS(TestChipViewShippedDevice)
+#include "tst_ChipViewShippedDevice.moc"

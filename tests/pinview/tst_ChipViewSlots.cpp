@@ -1,0 +1,131 @@
+#include "ChipViewHarness.h"
+#include "PinFixtures.h"
+#include "TestRegistry.h"
+#include "pinview/PinQGraphicsTextItemConfigedInfo.h"
+
+#include <QMenu>
+#include <QTest>
+
+using namespace pinfixture;
+
+// The slots through which the window changes pins: each redraws and announces once.
+class TestChipViewSlots : public QObject
+{
+    Q_OBJECT
+private slots:
+    void placingAndClearingAnnounceOnceWithTheSender()
+    {
+        ChipViewHarness h(Lqfp());
+        h.view->ReceiveGPIOQuerySignals(QString(), "PA9");
+        h.view->ReciveIPPinSignals({}, Signals({"USART2_TX", "USART2_RX"}), false, "USART2");
+        QVERIFY(h.Blinking().isEmpty());
+        QCOMPARE(h.sent.size(), 1);
+        QCOMPARE(h.sent.last().updateControlFlag, false);
+        QCOMPARE(h.sent.last().sendIPName, QStringLiteral("USART2"));
+        QCOMPARE(h.Fill(4), QColor(0, 200, 0));
+        QVERIFY(h.Action(4, "PA2", "USART2_TX")->isChecked());
+
+        // An empty valid list takes the clearing path: still one message.
+        h.view->ReciveIPPinSignals(Signals({"USART2_TX", "USART2_RX"}), {}, true, "USART2");
+        QCOMPARE(h.sent.size(), 2);
+        QCOMPARE(InUse(h.model), QStringList());
+        QCOMPARE(h.Fill(4), QColor(190, 190, 190));
+        QCOMPARE(h.ConfigedText(4), QString());
+
+        h.view->ReciveClearIPPinSignals({}, true, "I2C1");
+        QCOMPARE(h.sent.size(), 3);
+        QCOMPARE(h.sent.last().sendIPName, QStringLiteral("I2C1"));
+    }
+
+    void aPeripheralWithdrawingKeepsTheUsersChoice()
+    {
+        ChipViewHarness h(Lqfp());
+        h.Choose(4, "PA2", "USART2_TX");
+        h.view->ReciveIPPinSignals({}, Signals({"USART2_TX"}), true, "USART2");
+        QCOMPARE(StateOf(h.model, "PA2", "USART2_TX"), 3);
+        QCOMPARE(h.Fill(4), QColor(0, 200, 0));
+        h.view->ReciveClearIPPinSignals(Signals({"USART2_TX"}), true, "USART2");
+        QCOMPARE(StateOf(h.model, "PA2", "USART2_TX"), 1);
+        QCOMPARE(h.Fill(4), QColor(243, 233, 110));
+    }
+
+    void remapExchangesThePinItems()
+    {
+        ChipViewHarness h(Lqfp());
+        h.view->ReceiveQueryIPSignal("I2C2");
+        QCOMPARE(h.Mark(11), QString());
+        h.view->ReciveIPPinSignals({}, Signals({"USB_DM", "USB_DP"}), true, "USB");
+        QCOMPARE(StateOf(h.model, "PA11", "USB_DM"), 2);
+        h.sent.clear();
+
+        h.view->ReceivePinRemapFlag(true);
+        QCOMPARE(h.sent.size(), 1);
+        QVERIFY(h.sent.first().updateControlFlag);
+        QCOMPARE(h.sent.first().sendIPName, QString());
+        QCOMPARE(StateOf(h.model, "PA11", "USB_DM"), 0);
+        QCOMPARE(h.Item(11)->PinMenus().first()->title(), QStringLiteral("PB11"));
+        QVERIFY(h.Item(11)->FindAction("PB11", "I2C2_SCL"));
+        QCOMPARE(h.view->FindPinNameTextItem(11)->toPlainText(), QStringLiteral("PB11"));
+        QCOMPARE(h.view->FindPinConfigedInfoItem(12)->m_pinInfoList.first().PinName, QStringLiteral("PB12"));
+        QCOMPARE(h.Mark(11), QStringLiteral("0")); // the marks follow the new records
+        QCOMPARE(h.ConfigedText(11), QString());
+        QCOMPARE(h.Item(11)->toolTip(), QStringLiteral("Pin 11-----PB11\n\n"));
+
+        h.Choose(11, "PB11", "I2C2_SCL");
+        QCOMPARE(InUse(h.model), QStringList({"PB11:I2C2_SCL=1"}));
+        h.view->ReceivePinRemapFlag(false);
+        QCOMPARE(h.view->FindPinNameTextItem(11)->toPlainText(), QStringLiteral("PA11"));
+        QCOMPARE(InUse(h.model), QStringList());
+    }
+
+    void aDeviceWithoutRemapStillAnnounces()
+    {
+        ChipViewHarness h(Tssop());
+        h.view->ReceivePinRemapFlag(true);
+        h.view->ReceivePinRemapFlag1(true);
+        QCOMPARE(h.sent.size(), 2);
+        QCOMPARE(h.view->FindPinNameTextItem(3)->toPlainText(), QStringLiteral("PF2"));
+    }
+
+    void resetFreesEverythingAndAnnouncesFalse()
+    {
+        ChipViewHarness h(Lqfp());
+        h.view->ReceivePinRemapFlag(true);
+        h.Choose(11, "PB11", "I2C2_SCL");
+        h.view->ReciveIPPinSignals({}, Signals({"USART1_TX", "USART1_RX"}), true, "USART1");
+        h.sent.clear();
+        h.view->AllConfigReset();
+        QCOMPARE(InUse(h.model), QStringList());
+        QVERIFY(!h.view->Engine().PinRemapFlag);
+        QCOMPARE(h.view->FindPinNameTextItem(11)->toPlainText(), QStringLiteral("PA11"));
+        QCOMPARE(h.sent.size(), 1);
+        QCOMPARE(h.sent.first().updateControlFlag, false);
+        QCOMPARE(h.sent.first().sendIPName, QString());
+        QCOMPARE(h.Fill(7), QColor(190, 190, 190));
+    }
+
+    void refreshPinItemsAfterAnOpenedDesign()
+    {
+        ChipViewHarness h(Lqfp());
+        // The window writes states and I/O modes straight into the model.
+        Fn(h.model, "PA9", "USART1_TX").State = 2;
+        Fn(h.model, "PA9", "USART1_TX").IOMode = "MuxOutputPushPull";
+        Fn(h.model, "PA10", "USART1_RX").IOMode = "MuxInput"; // free, left over
+        Fn(h.model, "PA10", "USART1_RX").UserLabel = "Stale";
+        h.view->RefreshPinItems();
+        QCOMPARE(Fn(h.model, "PA9", "USART1_TX").IOMode, QStringLiteral("MuxOutputPushPull"));
+        QCOMPARE(Fn(h.model, "PA10", "USART1_RX").IOMode, QString());
+        QCOMPARE(Fn(h.model, "PA10", "USART1_RX").UserLabel, QString());
+        QCOMPARE(Fn(h.model, "PA10", "GPIO_Output").IOMode, QStringLiteral("Output")); // GPIO keeps it
+        QCOMPARE(h.Fill(7), QColor(0, 200, 0));
+        QCOMPARE(h.ConfigedText(7), QStringLiteral("USART1_TX"));
+        QVERIFY(h.sent.isEmpty());
+        h.view->ResendAllConfigedSignals();
+        QCOMPARE(h.sent.size(), 1);
+        QVERIFY(h.sent.first().updateControlFlag);
+        QCOMPARE(h.sent.first().sendIPName, QString());
+    }
+};
+
+FORGE_TEST_CLASS(TestChipViewSlots)
+#include "tst_ChipViewSlots.moc"

@@ -1,0 +1,120 @@
+#include "TestRegistry.h"
+#include "pinview/PackageOutline.h"
+
+#include <QTest>
+
+// Outline variants, body sizes, pin numbering and placement.
+class TestPackageOutline : public QObject
+{
+    Q_OBJECT
+private slots:
+    void variantAndBody_data()
+    {
+        QTest::addColumn<QString>("package");
+        QTest::addColumn<int>("pinNums");
+        QTest::addColumn<int>("x");
+        QTest::addColumn<int>("y");
+        QTest::addColumn<int>("margin");
+        QTest::addColumn<int>("pitch");
+        QTest::addColumn<int>("pinLength");
+        QTest::addColumn<QSize>("body");
+        QTest::addColumn<int>("logoPx");
+
+        QTest::newRow("QFN 48 uses the other row, margin grows") << "QFN" << 48 << 12 << 12 << 62 << 25 << 45
+                                                                 << QSize(424, 424) << 180;
+        QTest::newRow("QFN 20") << "QFN" << 20 << 5 << 5 << 56 + 20 + 5 << 40 << 56 << QSize(362, 362) << 180;
+        QTest::newRow("TSSOP 20") << "TSSOP" << 20 << 0 << 10 << 10 << 40 << 56 << QSize(284, 420) << 180;
+        QTest::newRow("LQFP 48") << "LQFP" << 48 << 12 << 12 << 22 << 25 << 45 << QSize(344, 344) << 180;
+        QTest::newRow("LQFP 64 other row") << "LQFP" << 64 << 16 << 16 << 22 << 22 << 42 << QSize(396, 396) << 240;
+        QTest::newRow("LQFP 80 other row") << "LQFP" << 80 << 20 << 20 << 22 << 22 << 42 << QSize(484, 484) << 180;
+        QTest::newRow("LQFP 100") << "LQFP" << 100 << 25 << 25 << 25 << 18 << 36 << QSize(500, 500) << 330;
+    }
+
+    void variantAndBody()
+    {
+        QFETCH(QString, package);
+        QFETCH(int, pinNums);
+        QFETCH(int, x);
+        QFETCH(int, y);
+        const PackageOutline outline = PackageOutline::ForPackage(package, pinNums);
+        QVERIFY(outline.IsDrawable());
+        QTEST(outline.DrawMargin(), "margin");
+        QTEST(outline.pitch, "pitch");
+        QTEST(outline.pinLength, "pinLength");
+        QTEST(outline.BodySize(x, y), "body");
+        QTEST(outline.LogoPixelSize(), "logoPx");
+    }
+
+    void unknownPackageDrawsNothing()
+    {
+        const PackageOutline outline = PackageOutline::ForPackage(QStringLiteral("BGA"), 64);
+        QVERIFY(!outline.IsDrawable());
+        QVERIFY(outline.PinPlacements(16, 16).isEmpty());
+        QVERIFY(!PackageOutline::ForPackage(QStringLiteral("lqfp"), 64).IsDrawable());
+    }
+
+    void pinsAreNumberedAroundThePackage()
+    {
+        const QList<PinPlacement> pins = PackageOutline::ForPackage(QStringLiteral("LQFP"), 64).PinPlacements(16, 16);
+        QCOMPARE(pins.size(), 64);
+        for (int i = 0; i < pins.size(); ++i)
+            QCOMPARE(pins.at(i).pinNum, i + 1);
+        auto lowest = [&](int side, bool byY, bool largest) {
+            const PinPlacement *best = nullptr;
+            for (const PinPlacement &p : pins) {
+                if (p.side != side)
+                    continue;
+                const int v = byY ? p.pinRect.y() : p.pinRect.x();
+                const int b = best ? (byY ? best->pinRect.y() : best->pinRect.x()) : 0;
+                if (!best || (largest ? v > b : v < b))
+                    best = &p;
+            }
+            return best->pinNum;
+        };
+        QCOMPARE(lowest(PinSideLeft, true, true), 16);   // lowest pin of the left side
+        QCOMPARE(lowest(PinSideBottom, false, false), 17); // left-most bottom pin
+        QCOMPARE(lowest(PinSideRight, true, true), 33);  // bottom-most right pin
+        QCOMPARE(lowest(PinSideTop, false, true), 49);   // right-most top pin
+    }
+
+    void tssopHasTwoSides()
+    {
+        const PackageOutline outline = PackageOutline::ForPackage(QStringLiteral("TSSOP"), 12);
+        const QList<PinPlacement> pins = outline.PinPlacements(0, 6);
+        QCOMPARE(pins.size(), 12);
+        QCOMPARE(pins.at(0).side, int(PinSideLeft));
+        QCOMPARE(pins.at(6).side, int(PinSideRight));
+        QCOMPARE(pins.at(6).pinRect.y(), outline.BodySize(0, 6).height() - 10 - 40); // pin 7 at the bottom right
+        for (const PinPlacement &p : pins)
+            QCOMPARE(p.rotation, 0);
+    }
+
+    void placementFollowsTheTable()
+    {
+        // LQFP 48: M 22, P 25, L 45, body 344.
+        const QList<PinPlacement> lqfp = PackageOutline::ForPackage(QStringLiteral("LQFP"), 48).PinPlacements(12, 12);
+        const PinPlacement &left2 = lqfp.at(1);
+        QCOMPARE(left2.pinRect, QRect(-45, 47, 45, 25));
+        QCOMPARE(left2.namePos, QPoint(-47, 48));
+        QCOMPARE(left2.numberPos, QPoint(5, 46));
+        QCOMPARE(left2.markPos, QPoint(-61, 47));
+        const PinPlacement &bottom1 = lqfp.at(12);
+        QCOMPARE(bottom1.pinRect, QRect(22, 344, 25, 45));
+        QCOMPARE(bottom1.namePos, QPoint(22 + 25 - 2, 342));
+        QCOMPARE(bottom1.rotation, 90);
+        const PinPlacement &top1 = lqfp.at(36);
+        QCOMPARE(top1.pinRect, QRect(344 - 22 - 25, -45, 25, 45));
+        QCOMPARE(top1.markPos, QPoint(297 + 3, -66));
+        QCOMPARE(top1.rotation, -90);
+
+        // QFN 48: M 62 after the increase, pads inside the body.
+        const QList<PinPlacement> qfn = PackageOutline::ForPackage(QStringLiteral("QFN"), 48).PinPlacements(12, 12);
+        QCOMPARE(qfn.at(0).pinRect, QRect(0, 62, 45, 25));
+        QCOMPARE(qfn.at(24).pinRect, QRect(424 - 45, 424 - 62 - 25, 45, 25));
+        QCOMPARE(qfn.at(24).configedPos, QPoint(421, 424 - 62 - 25 + 1));
+        QCOMPARE(PackageOutline::ForPackage(QStringLiteral("QFN"), 48).PinOneMarkRect(), QRect(72, 72, 15, 15));
+    }
+};
+
+FORGE_TEST_CLASS(TestPackageOutline)
+#include "tst_PackageOutline.moc"
