@@ -102,6 +102,34 @@ PinConfigRecord gpioRow()
 
 const QList<PinNameChoice> PinChoices = {{"PA9", true}, {"PB6", true}, {"PC4", false}, {"PC14/OSC32_IN", true}};
 
+void removeParameter(QList<RefParameter> &parameters, const QString &name)
+{
+    for (int i = parameters.size() - 1; i >= 0; --i) {
+        if (parameters.at(i).Name == name)
+            parameters.removeAt(i);
+    }
+}
+
+// Opens the editor of the column in a wide row and checks that it lists the items (no
+// editor at all when none are expected); returns the combo editor, or null.
+QComboBox *openEditor(QAbstractItemDelegate &delegate, QWidget *parent, int column, const QStringList &items)
+{
+    QStandardItemModel model(1, 9);
+    QWidget *editor = delegate.createEditor(parent, {}, model.index(0, column));
+    auto *combo = qobject_cast<QComboBox *>(editor);
+    if (items.isEmpty()) {
+        if (editor)
+            QTest::qFail("an editor opened", __FILE__, __LINE__);
+        return nullptr;
+    }
+    if (!combo || combo->parentWidget() != parent || texts(combo) != items) {
+        QTest::qFail(qPrintable("editor lists " + (combo ? texts(combo).join('|') : QString("nothing"))), __FILE__,
+                     __LINE__);
+        return nullptr;
+    }
+    return combo;
+}
+
 } // namespace
 
 class TestTableDelegates : public QObject
@@ -142,23 +170,13 @@ private slots:
         QFETCH(int, column);
         QFETCH(QStringList, items);
         DMARequest current = request("USART1_TX", DMARequest::Peripheral);
-        for (int i = current.parameters.size() - 1; i >= 0; --i) {
-            if (current.parameters.at(i).Name == missing)
-                current.parameters.removeAt(i);
-        }
+        removeParameter(current.parameters, missing);
         ComboBoxDelegate delegate;
         delegate.SetCurrentRequest(&current, {&current});
-        auto model = rowModel({"", "", "", "", ""});
         QWidget parent;
-        QWidget *editor = delegate.createEditor(&parent, {}, model->index(0, column));
-        if (items.isEmpty()) {
-            QVERIFY(!editor);
-            return;
-        }
-        auto *combo = qobject_cast<CustomComboBox *>(editor);
-        QVERIFY(combo);
-        QCOMPARE(combo->parentWidget(), &parent);
-        QCOMPARE(texts(combo), items);
+        QComboBox *editor = openEditor(delegate, &parent, column, items);
+        if (!QTest::currentTestFailed())
+            QVERIFY(items.isEmpty() || qobject_cast<CustomComboBox *>(editor));
     }
 
     void dmaChannelChoices_data()
@@ -313,26 +331,16 @@ private slots:
         QFETCH(QString, missing);
         QFETCH(QStringList, items);
         PinConfigRecord row = gpioRow();
-        for (int i = row.gpioParameters.size() - 1; i >= 0; --i) {
-            if (row.gpioParameters.at(i).Name == missing)
-                row.gpioParameters.removeAt(i);
-        }
+        removeParameter(row.gpioParameters, missing);
         GPIOControlDelegate delegate;
         delegate.SetCurrentRow(&row, PinChoices, pinEditable);
-        auto model = rowModel(emptyCells(9));
         QWidget parent;
-        QWidget *editor = delegate.createEditor(&parent, {}, model->index(0, column));
-        if (items.isEmpty()) {
-            QVERIFY(!editor);
+        QComboBox *editor = openEditor(delegate, &parent, column, items);
+        if (!editor)
             return;
-        }
-        auto *combo = qobject_cast<QComboBox *>(editor);
-        QVERIFY(combo);
-        QCOMPARE(combo->parentWidget(), &parent);
-        QCOMPARE(texts(combo), items);
         if (column == 0) {
             QVERIFY(qobject_cast<ComboBoxForGPIOPinName *>(editor));
-            QCOMPARE(choosable(combo), QString("1101"));
+            QCOMPARE(choosable(editor), QString("1101"));
         } else {
             QVERIFY(qobject_cast<CustomComboBox *>(editor));
         }
