@@ -53,6 +53,21 @@ def bar_h(x, y, y0, x0=8, x1=24):
     return x0 <= x < x1 and y0 <= y < y0 + 3
 
 
+def lens(x, y):
+    ring = 5.0 <= math.hypot(x - 13.5, y - 13.5) <= 7.0
+    handle = 19 <= x <= 25 and 19 <= y <= 25 and abs(x - y) <= 1
+    return ring or handle
+
+
+def arc(x, y, clockwise):
+    d = math.hypot(x - 16, y - 16)
+    angle = math.degrees(math.atan2(y - 16, x - 16)) % 360
+    ring = 7 <= d <= 9 and not (250 <= angle <= 300)
+    tip_x = 22 if clockwise else 10
+    head = abs(x - tip_x) + abs(y - 9) <= 3 and y <= 10
+    return ring or head
+
+
 IMAGES = {
     "greenStone.png": (32, 32, lamp((40, 180, 70))),
     "danger32.png": (32, 32, lamp((220, 40, 40))),
@@ -70,6 +85,14 @@ IMAGES = {
     "generate_code.png": (32, 32, badge((35, 184, 198),
                                         lambda x, y: (abs(x - 11) + abs(y - 16) in (5, 6) and x <= 11)
                                         or (abs(x - 21) + abs(y - 16) in (5, 6) and x >= 21))),
+    # Pin view tools: a lens with +, - or a dot; a lens alone for search; two rotation arrows.
+    "icon_zoomin.png": (32, 32, badge((85, 126, 191), lambda x, y: lens(x, y) or bar_h(x, y, 12, 9, 18) or (12 <= x < 15 and 9 <= y < 18))),
+    "icon_zoomout.png": (32, 32, badge((85, 126, 191), lambda x, y: lens(x, y) or bar_h(x, y, 12, 9, 18))),
+    "icon_zoomreset.png": (32, 32, badge((85, 126, 191), lambda x, y: lens(x, y) or math.hypot(x - 13.5, y - 13.5) < 2.5)),
+    "icon-search.png": (32, 32, badge((85, 126, 191), lens)),
+    "rotate1.png": (32, 32, badge((85, 126, 191), lambda x, y: arc(x, y, False))),
+    "rotate2.png": (32, 32, badge((85, 126, 191), lambda x, y: arc(x, y, True))),
+    "add_P.png": (16, 16, lambda x, y: (40, 180, 70, 255) if (6 <= x < 10 and 2 <= y < 14) or (2 <= x < 14 and 6 <= y < 10) else (0, 0, 0, 0)),
     "PPT cover.png": (480, 160, lambda x, y: (int(35 + 50 * x / 480), int(184 - 58 * x / 480), int(198 - 7 * x / 480), 255)),
 }
 

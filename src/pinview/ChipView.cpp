@@ -1,4 +1,5 @@
 #include "ChipView.h"
+#include "app/widgets/CustomLineEdit1.h"
 
 #include "chipdb/ValueHelpers.h"
 #include "pinview/PinGraphicsView.h"
@@ -17,6 +18,8 @@
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QLabel>
+#include "app/widgets/CustomLineEdit1.h"
+
 #include <QLineEdit>
 #include <QLinearGradient>
 #include <QMouseEvent>
@@ -212,7 +215,7 @@ void ChipView::BuildSearchBox()
     m_searchBox->addItems(words);
     // As many items as words: the box then never adds a typed search text to its list.
     m_searchBox->setMaxCount(words.size());
-    auto *lineEdit = new QLineEdit;
+    auto *lineEdit = new CustomLineEdit1;
     lineEdit->setFont(m_searchBox->font());
     m_searchBox->setLineEdit(lineEdit);
     auto *completer = new QCompleter(m_searchBox->model(), this);
@@ -851,7 +854,8 @@ void ChipView::ReceiveQueryIPSignal(QString IPName)
             mark->setPlainText(QString());
             continue;
         }
-        mark->setPlainText(QStringLiteral("0"));
+        // A round point; the shipped point font draws it as a dot.
+        mark->setPlainText(QString(QChar(0x25CF)));
         mark->setDefaultTextColor(QueryMarkColour);
         mark->setTextWidth(mark->boundingRect().width());
         QFont font(family);

@@ -134,7 +134,7 @@ private slots:
         h.view->ZoomReset();
         QVERIFY(h.view->PackageBody() != before);
         QCOMPARE(h.view->GraphicsView()->scaleFactor(), 1.0);
-        QCOMPARE(h.Mark(7), QStringLiteral("0"));
+        QCOMPARE(h.Mark(7), QString(QChar(0x25CF)));
         QCOMPARE(h.Mark(2), QString());
     }
 

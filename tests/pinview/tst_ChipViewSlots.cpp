@@ -67,7 +67,7 @@ private slots:
         QVERIFY(h.Item(11)->FindAction("PB11", "I2C2_SCL"));
         QCOMPARE(h.view->FindPinNameTextItem(11)->toPlainText(), QStringLiteral("PB11"));
         QCOMPARE(h.view->FindPinConfigedInfoItem(12)->m_pinInfoList.first().PinName, QStringLiteral("PB12"));
-        QCOMPARE(h.Mark(11), QStringLiteral("0")); // the marks follow the new records
+        QCOMPARE(h.Mark(11), QString(QChar(0x25CF))); // the marks follow the new records
         QCOMPARE(h.ConfigedText(11), QString());
         QCOMPARE(h.Item(11)->toolTip(), QStringLiteral("Pin 11-----PB11\n\n"));
 

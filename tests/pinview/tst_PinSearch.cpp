@@ -140,7 +140,7 @@ private slots:
         h.view->ReceiveQueryIPSignal(ip);
         QList<int> got;
         for (int n = 1; n <= 12; ++n) {
-            if (h.Mark(n) == QLatin1String("0"))
+            if (h.Mark(n) == QString(QChar(0x25CF)))
                 got << n;
             else
                 QCOMPARE(h.Mark(n), QString());
@@ -160,11 +160,11 @@ private slots:
         model.yPinNum = 2;
         ChipViewHarness h(model);
         h.view->ReceiveQueryIPSignal("EXINT");
-        QCOMPARE(QStringList({h.Mark(1), h.Mark(2), h.Mark(3), h.Mark(4)}), QStringList({"0", "0", "", ""}));
+        QCOMPARE(QStringList({h.Mark(1), h.Mark(2), h.Mark(3), h.Mark(4)}), QStringList({"●", "●", "", ""}));
         h.view->ReceiveQueryIPSignal("XMC");
-        QCOMPARE(QStringList({h.Mark(1), h.Mark(2), h.Mark(3), h.Mark(4)}), QStringList({"0", "", "", "0"}));
+        QCOMPARE(QStringList({h.Mark(1), h.Mark(2), h.Mark(3), h.Mark(4)}), QStringList({"●", "", "", "●"}));
         h.view->ReceiveQueryIPSignal("IRTMR");
-        QCOMPARE(QStringList({h.Mark(1), h.Mark(2), h.Mark(3), h.Mark(4)}), QStringList({"", "0", "", ""}));
+        QCOMPARE(QStringList({h.Mark(1), h.Mark(2), h.Mark(3), h.Mark(4)}), QStringList({"", "●", "", ""}));
     }
 };
 
