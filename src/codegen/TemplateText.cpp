@@ -159,6 +159,80 @@ bool FillOrRemoveSection(QString &text, const QString &tag, bool wanted, const s
     return FillSection(text, tag, fill);
 }
 
+namespace {
+
+struct TagLine {
+    int pos = -1;
+    int length = 0;
+    bool closing = false;
+    QString tag;
+};
+
+// The next "[#tag]" or "[/#tag]" from position from that stands alone on its line (blanks around it
+// allowed).
+TagLine nextTagLine(const QString &text, int from)
+{
+    QRegExp rx(QStringLiteral("\\[(/?)#([A-Za-z0-9 _/\\-]+)\\] *\\n?"));
+    for (int pos = rx.indexIn(text, from); pos >= 0; pos = rx.indexIn(text, pos + 1)) {
+        bool lineStart = true;
+        for (int i = pos - 1; i >= 0 && text.at(i) != QLatin1Char('\n'); --i) {
+            if (text.at(i) != QLatin1Char(' ')) {
+                lineStart = false;
+                break;
+            }
+        }
+        const int end = pos + rx.matchedLength();
+        const bool lineEnd = end == text.size() || text.at(end - 1) == QLatin1Char('\n');
+        if (lineStart && lineEnd) {
+            TagLine t;
+            t.pos = pos;
+            t.length = rx.matchedLength();
+            t.closing = !rx.cap(1).isEmpty();
+            t.tag = rx.cap(2);
+            return t;
+        }
+    }
+    return TagLine();
+}
+
+} // namespace
+
+int SettleLeftoverSections(QString &text, const std::function<LeftoverChoice(const QString &)> &rule,
+                           QStringList *removedBodies)
+{
+    int settled = 0;
+    int from = 0;
+    // A closing tag on the last line needs its newline to be found.
+    const bool addedNewline = !text.endsWith(QLatin1Char('\n'));
+    if (addedNewline)
+        text += QLatin1Char('\n');
+    // Every round makes the text shorter, so the walk ends.
+    for (TagLine t = nextTagLine(text, from); t.pos >= 0; t = nextTagLine(text, from)) {
+        ++settled;
+        from = t.pos;
+        if (t.closing) {
+            text.remove(t.pos, t.length);
+            continue;
+        }
+        const LeftoverChoice choice = rule(t.tag);
+        QRegExp rx(choice.takeBlankLines ? SectionPattern(t.tag) : SingleNewlineSectionPattern(t.tag));
+        if (rx.indexIn(text, t.pos) != t.pos) {
+            text.remove(t.pos, t.length);
+            continue;
+        }
+        const QString body = rx.cap(1);
+        QString replacement;
+        if (choice.keep)
+            replacement = choice.takeBlankLines ? body + QLatin1Char('\n') : body;
+        else if (removedBodies)
+            removedBodies->append(body);
+        text.replace(t.pos, rx.matchedLength(), replacement);
+    }
+    if (addedNewline && text.endsWith(QLatin1Char('\n')))
+        text.chop(1);
+    return settled;
+}
+
 QString FieldPattern(const QString &structName, const QString &field, int flags)
 {
     // The "." between structure and field stays a wildcard, as the templates were written against it.
