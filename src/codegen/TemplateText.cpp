@@ -162,6 +162,7 @@ bool FillOrRemoveSection(QString &text, const QString &tag, bool wanted, const s
 namespace {
 
 struct TagLine {
+    int lineStart = -1;
     int pos = -1;
     int length = 0;
     bool closing = false;
@@ -174,17 +175,15 @@ TagLine nextTagLine(const QString &text, int from)
 {
     QRegExp rx(QStringLiteral("\\[(/?)#([A-Za-z0-9 _/\\-]+)\\] *\\n?"));
     for (int pos = rx.indexIn(text, from); pos >= 0; pos = rx.indexIn(text, pos + 1)) {
-        bool lineStart = true;
-        for (int i = pos - 1; i >= 0 && text.at(i) != QLatin1Char('\n'); --i) {
-            if (text.at(i) != QLatin1Char(' ')) {
-                lineStart = false;
-                break;
-            }
-        }
+        int lineStart = pos;
+        while (lineStart > 0 && text.at(lineStart - 1) == QLatin1Char(' '))
+            --lineStart;
         const int end = pos + rx.matchedLength();
-        const bool lineEnd = end == text.size() || text.at(end - 1) == QLatin1Char('\n');
-        if (lineStart && lineEnd) {
+        const bool aloneOnLine = (lineStart == 0 || text.at(lineStart - 1) == QLatin1Char('\n'))
+                                 && (end == text.size() || text.at(end - 1) == QLatin1Char('\n'));
+        if (aloneOnLine) {
             TagLine t;
+            t.lineStart = lineStart;
             t.pos = pos;
             t.length = rx.matchedLength();
             t.closing = !rx.cap(1).isEmpty();
@@ -200,24 +199,22 @@ TagLine nextTagLine(const QString &text, int from)
 int SettleLeftoverSections(QString &text, const std::function<LeftoverChoice(const QString &)> &rule,
                            QStringList *removedBodies)
 {
-    int settled = 0;
-    int from = 0;
-    // A closing tag on the last line needs its newline to be found.
+    // A closing tag on the last line needs a newline to be found; the text ends as it did.
     const bool addedNewline = !text.endsWith(QLatin1Char('\n'));
     if (addedNewline)
         text += QLatin1Char('\n');
+
+    int settled = 0;
+    int from = 0;
     // Every round makes the text shorter, so the walk ends.
     for (TagLine t = nextTagLine(text, from); t.pos >= 0; t = nextTagLine(text, from)) {
         ++settled;
-        from = t.pos;
-        if (t.closing) {
-            text.remove(t.pos, t.length);
-            continue;
-        }
-        const LeftoverChoice choice = rule(t.tag);
+        from = t.lineStart;
+        const LeftoverChoice choice = t.closing ? LeftoverChoice() : rule(t.tag);
         QRegExp rx(choice.takeBlankLines ? SectionPattern(t.tag) : SingleNewlineSectionPattern(t.tag));
-        if (rx.indexIn(text, t.pos) != t.pos) {
-            text.remove(t.pos, t.length);
+        if (t.closing || rx.indexIn(text, t.pos) != t.pos) {
+            // A tag line without its partner goes alone, with the blanks before it.
+            text.remove(t.lineStart, t.pos + t.length - t.lineStart);
             continue;
         }
         const QString body = rx.cap(1);
@@ -228,6 +225,7 @@ int SettleLeftoverSections(QString &text, const std::function<LeftoverChoice(con
             removedBodies->append(body);
         text.replace(t.pos, rx.matchedLength(), replacement);
     }
+
     if (addedNewline && text.endsWith(QLatin1Char('\n')))
         text.chop(1);
     return settled;
