@@ -216,6 +216,14 @@ private slots:
         QCOMPARE(text, comment + "#define LED_PIN    GPIO_PINS_0\n#define LED_GPIO_PORT    GPIOA\n"
                                  "#define LED_A9_PIN    GPIO_PINS_9\n#define LED_A9_GPIO_PORT    GPIOA\n\nnext");
 
+        // Only a label without a signal: the section keeps its body and one empty line.
+        Design bare;
+        bare.AddPin("PB1", "", "Output", {}, "SPARE");
+        gen.SetPinList(bare.pins);
+        text = "[#user_label]\n" + comment + "[/#user_label]\n\nnext";
+        QVERIFY(gen.ReplaceUserLabelSection(text));
+        QCOMPARE(text, comment + "\nnext");
+
         Design none;
         none.AddPin("PB2", "GPIO_Input", "Input");
         gen.SetPinList(none.pins);
