@@ -12,17 +12,6 @@ using namespace Fixtures;
 
 namespace {
 
-IpPageRecord page(const QString &instance, const QString &group, bool enabled, const QList<RefParameter> &params = {})
-{
-    IpPageRecord p;
-    p.InstanceName = instance;
-    p.Name = group;
-    p.GroupName = group;
-    p.Enabled = enabled;
-    p.Parameters = params;
-    return p;
-}
-
 PinConfigRecord *addPad(Design &d, const QString &package, const QString &signal)
 {
     PinConfigRecord *p = d.AddPin(package.section('/', 0, 0).section('-', 0, 0), signal, signal.isEmpty() ? "" : "Output");
@@ -121,9 +110,9 @@ private slots:
 
     void usedKindsAndDriverModules()
     {
-        const QList<IpPageRecord> pages = {page("CRM", "CRM", true), page("DEBUG", "DEBUG", false, {Param("DEBUG", "SWD")}),
-                                           page("USART1", "USART", false), page("USART2", "USART", true),
-                                           page("SYSTEM", "SYSTEM", true), page("TMR3", "TMR", false)};
+        const QList<IpPageRecord> pages = {Page("CRM", "CRM", true), Page("DEBUG", "DEBUG", false, {Param("DEBUG", "SWD")}),
+                                           Page("USART1", "USART", false), Page("USART2", "USART", true),
+                                           Page("SYSTEM", "SYSTEM", true), Page("TMR3", "TMR", false)};
         GenerateCode_All gen(CHIP_C570);
         gen.SetIPList(pages);
         QCOMPARE(gen.GetUsedIpKinds(), QStringList({"USART"}));
@@ -169,7 +158,7 @@ private slots:
         QCOMPARE(debug.IsDebugUsed(), used);
         QCOMPARE(debug.IsDebugConfigNeeded(), used);
         GenerateCode_All gen(CHIP_C574);
-        gen.SetIPList({page("DEBUG", "DEBUG", false, {Param("DEBUG", port)})});
+        gen.SetIPList({Page("DEBUG", "DEBUG", false, {Param("DEBUG", port)})});
         QCOMPARE(gen.IsPeripheralUsed("DEBUG"), used);
     }
 
