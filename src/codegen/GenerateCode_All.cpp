@@ -1,12 +1,16 @@
 #include "codegen/GenerateCode_All.h"
 
 #include "chipdb/ValueHelpers.h"
+#include "codegen/GenerateCode_DEBUG.h"
+#include "codegen/GenerateCode_GPIO.h"
 #include "codegen/GenerateCode_IP.h"
 #include "codegen/TemplateFiles.h"
 #include "codegen/TemplateText.h"
+#include "codegen/UserCodeMerge.h"
 
 #include <QDebug>
 #include <QDir>
+#include <QFileInfo>
 #include <QRegExp>
 
 #include <cmath>
@@ -27,6 +31,23 @@ const QStringList &systemExceptions()
 // passes that run after the interrupt writer.
 const QString kPeripheralHandlerSection = QStringLiteral("\\[#(\\w+_IRQHandler)\\] *\\n");
 
+// What a section of the interrupt files becomes when no pass settled it: the outcome of a design
+// without the page that owns it. Without an RTOS the chip's own SVC and PendSV handlers stay and
+// SysTick calls no kernel tick; time-base, system include and middleware blocks go.
+LeftoverChoice interruptFileLeftover(const QString &tag)
+{
+    LeftoverChoice choice;
+    if (tag == QLatin1String("SVC_Handler")) {
+        choice.keep = true;
+    } else if (tag == QLatin1String("PendSV_Handler")) {
+        choice.keep = true;
+        choice.takeBlankLines = true;
+    } else if (tag.startsWith(QLatin1String("FreeRTOS_")) || tag.endsWith(QLatin1String("_IRQHandler"))) {
+        choice.takeBlankLines = true;
+    }
+    return choice;
+}
+
 } // namespace
 
 GenerateCode_All::GenerateCode_All(int chipKind)
@@ -39,7 +60,40 @@ bool GenerateCode_All::Generate(QString outputPath)
     if (outputPath.isEmpty())
         return false;
     QDir dir(outputPath);
-    return dir.mkpath("inc") && dir.mkpath("src");
+    if (!dir.mkpath(QStringLiteral("inc")) || !dir.mkpath(QStringLiteral("src")))
+        return false;
+    const bool written = WriteSourceFiles(dir.filePath(QStringLiteral("inc")), dir.filePath(QStringLiteral("src")));
+    // Also after a failed writer: the interrupt files already written must not keep tag lines.
+    const bool finished = FinishInterruptFiles();
+    return written && finished;
+}
+
+bool GenerateCode_All::WriteSourceFiles(QString, QString)
+{
+    return true;
+}
+
+bool GenerateCode_All::FinishInterruptFiles()
+{
+    bool ok = true;
+    for (const QString &path : m_interruptFiles) {
+        QString text;
+        if (!ReadLatin1File(path, &text)) {
+            ok = false;
+            continue;
+        }
+        QStringList removedBodies;
+        if (SettleLeftoverSections(text, interruptFileLeftover, &removedBodies) == 0)
+            continue;
+        const QString name = QFileInfo(path).fileName();
+        for (const QString &body : removedBodies) {
+            for (const QString &region : RegionsHoldingCode(body))
+                m_droppedUserCode << name + QStringLiteral(": ") + region;
+        }
+        ok = WriteLatin1File(path, text) && ok;
+    }
+    m_interruptFiles.clear();
+    return ok;
 }
 
 QString GenerateCode_All::FamilyName() const
@@ -86,7 +140,7 @@ bool RemoveHandlerDeclaration(QString &text, QString handler, bool keep)
 }
 
 bool GenerateCode_All::WriteFromTemplate(const QString &dir, const QString &suffix,
-                                         const std::function<bool(QString &)> &edit)
+                                         const std::function<bool(QString &)> &edit, QStringList *written)
 {
     const QString file = FamilyName().toLower() + suffix;
     QString text;
@@ -94,7 +148,12 @@ bool GenerateCode_All::WriteFromTemplate(const QString &dir, const QString &suff
         return false;
     if (!edit(text))
         return false;
-    return WriteGeneratedFile(dir + QLatin1Char('/') + file, text, m_keepUserCode, &m_droppedUserCode);
+    const QString path = dir + QLatin1Char('/') + file;
+    if (!WriteGeneratedFile(path, text, m_keepUserCode, &m_droppedUserCode))
+        return false;
+    if (written && !written->contains(path))
+        written->append(path);
+    return true;
 }
 
 bool GenerateCode_All::WriteIntC(QString srcDir)
@@ -118,7 +177,7 @@ bool GenerateCode_All::WriteIntC(QString srcDir)
         for (const QString &handler : left)
             ReplaceSection(text, handler, fixed.contains(handler));
         return true;
-    });
+    }, &m_interruptFiles);
 }
 
 bool GenerateCode_All::WriteIntH(QString incDir)
@@ -131,7 +190,7 @@ bool GenerateCode_All::WriteIntH(QString incDir)
                 return false;
         }
         return true;
-    });
+    }, &m_interruptFiles);
 }
 
 // ---- NVIC section ----------------------------------------------------------------------------------
@@ -310,11 +369,19 @@ bool GenerateCode_All::IsPeripheralUsed(QString ipName) const
     if (ipName == QLatin1String("IOMUX"))
         return true;
     if (ipName == QLatin1String("DEBUG")) {
+        // The page's enabled flag plays no part: its port choice decides.
         const IpPageRecord *page = FindPage(ipName);
-        // Debug code is needed unless the full JTAG port is kept.
-        return page && ParamValueIn(page->Parameters, QStringLiteral("DEBUG")) != QLatin1String("JTAG_5PIN");
+        return page && IsDebugPortUsed(*page);
     }
     return IsIpEnabled(ipName);
+}
+
+bool GenerateCode_All::IsDebugPortUsed(const IpPageRecord &page) const
+{
+    GenerateCode_DEBUG debug(m_chipKind, page.InstanceName);
+    debug.SetEnabled(page.Enabled);
+    debug.SetParamList(page.Parameters);
+    return debug.IsDebugUsed();
 }
 
 bool GenerateCode_All::SystemParamEquals(const QString &name, const QString &value) const
@@ -363,4 +430,41 @@ QStringList GenerateCode_All::GetIpKinds() const
 QStringList GenerateCode_All::GetSplitIpNamesWithDebug() const
 {
     return IpKindsSkipping({QStringLiteral("CRM"), QStringLiteral("SYSTEM")});
+}
+
+bool GenerateCode_All::IsGpioInitNeeded() const
+{
+    GenerateCode_GPIO gpio(m_chipKind, QStringLiteral("GPIO"));
+    gpio.SetPinList(m_pinList);
+    gpio.SetPinInfoList(m_pinTable);
+    gpio.SetNotUsedPinAnalog(m_notUsedPinAnalog);
+    return gpio.IsGpioInitNeeded();
+}
+
+QStringList GenerateCode_All::UsedKinds(bool countDebugPort) const
+{
+    QStringList kinds;
+    for (const IpPageRecord &page : m_ipPages) {
+        const QString &name = page.InstanceName;
+        if (name == QLatin1String("CRM") || name == QLatin1String("SYSTEM"))
+            continue;
+        const bool used = name == QLatin1String("DEBUG") ? countDebugPort && IsDebugPortUsed(page) : page.Enabled;
+        if (used && !kinds.contains(page.GroupName))
+            kinds << page.GroupName;
+    }
+    if (!m_dmaRequests.isEmpty())
+        kinds << QStringLiteral("DMA");
+    if (IsGpioInitNeeded())
+        kinds << QStringLiteral("GPIO");
+    return kinds;
+}
+
+QStringList GenerateCode_All::GetUsedIpKinds() const
+{
+    return UsedKinds(false);
+}
+
+QStringList GenerateCode_All::GetUsedDriverModuleList() const
+{
+    return UsedKinds(true);
 }

@@ -22,10 +22,19 @@ public:
     GenerateCode_All &operator=(const GenerateCode_All &) = delete;
 
     // Writes the sources below outputPath ("inc" and "src"); false when a step fails. A generator is
-    // a plain object fed with copies of the design, so the worker thread may run it.
+    // a plain object fed with copies of the design, so the worker thread may run it. Families put
+    // their writers into WriteSourceFiles; Generate then always ends with FinishInterruptFiles, so
+    // the interrupt files keep no tag line whatever passes the design's pages called for.
     virtual bool Generate(QString outputPath);
+    // Settles, in the interrupt files this generator wrote, every section that no later pass
+    // settled: the default SVC and PendSV handlers stay (no RTOS took them), everything else goes.
+    // Code in a user region of a removed section is reported as dropped. False when a file cannot be
+    // read or written.
+    bool FinishInterruptFiles();
 
     void SetIPList(QList<IpPageRecord> pages) { m_ipPages = pages; }
+    // Middleware pages (USB, FreeRTOS, lwIP) in the same record form.
+    void SetMidList(QList<IpPageRecord> pages) { m_midPages = pages; }
     void SetPinList(QList<PinConfigRecord *> pins) { m_pinList = pins; }
     void SetNVICList(QList<NVICInterruptInfo *> nvic) { m_nvicList = nvic; }
     void SetPinInfoList(QList<GpioPinDescription *> table) { m_pinTable = table; }
@@ -74,17 +83,30 @@ public:
     bool IsDMAUsed(QString controller) const { return IsDmaControllerUsed(controller); }
     QStringList GetIpKinds() const;
     QStringList GetSplitIpNamesWithDebug() const;
+    // Groups of the enabled pages, then "DMA" and "GPIO" when in use; DEBUG never counts.
+    QStringList GetUsedIpKinds() const;
+    // The same, except that the DEBUG page's group counts when its port needs configuration code.
+    QStringList GetUsedDriverModuleList() const;
+    // Some pin of the design needs GPIO initialisation code.
+    bool IsGpioInitNeeded() const;
 
 protected:
+    // The family's file writers, in their order; the first false ends the run.
+    virtual bool WriteSourceFiles(QString incDir, QString srcDir);
     const IpPageRecord *FindPage(const QString &instanceName) const;
     // The named parameter of the SYSTEM page equals value; false without page or parameter.
     bool SystemParamEquals(const QString &name, const QString &value) const;
     QStringList IpKindsSkipping(const QStringList &skipped) const;
+    QStringList UsedKinds(bool countDebugPort) const;
+    bool IsDebugPortUsed(const IpPageRecord &page) const;
+    // Reads the family template <prefix><suffix>, edits it and writes it to dir; the path written
+    // is added to written when given.
     bool WriteFromTemplate(const QString &dir, const QString &suffix,
-                           const std::function<bool(QString &)> &edit);
+                           const std::function<bool(QString &)> &edit, QStringList *written = nullptr);
 
     int m_chipKind;
     QList<IpPageRecord> m_ipPages;
+    QList<IpPageRecord> m_midPages;
     QList<PinConfigRecord *> m_pinList;
     QList<NVICInterruptInfo *> m_nvicList;
     QList<GpioPinDescription *> m_pinTable;
@@ -96,6 +118,7 @@ protected:
     bool m_codeSplitIP = false;
     QString m_templateRoot = QStringLiteral(":/srcode");
     QStringList m_droppedUserCode;
+    QStringList m_interruptFiles;   // written by WriteIntC / WriteIntH in this run
 };
 
 // Keeps (body + "\n") or removes the section of a handler; always true.

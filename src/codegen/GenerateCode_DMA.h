@@ -33,6 +33,7 @@ public:
     static QString GetDmaRequestParam(QString name, const DMARequest *request);
     // An enabled NVIC entry serves the channel ("DMA1_Channel1").
     bool IsChannelInterruptEnabled(QString channelName) const;
+    bool IsDmaChannelInterruptEnabled(QString channelName) const { return IsChannelInterruptEnabled(channelName); }
     // "[#interrupt remarks]" as its bare body when the channel interrupt is enabled, else removed.
     bool ReplaceInterruptRemarksSection(QString &text, QString channelName) const;
 

@@ -159,6 +159,78 @@ bool FillOrRemoveSection(QString &text, const QString &tag, bool wanted, const s
     return FillSection(text, tag, fill);
 }
 
+namespace {
+
+struct TagLine {
+    int lineStart = -1;
+    int pos = -1;
+    int length = 0;
+    bool closing = false;
+    QString tag;
+};
+
+// The next "[#tag]" or "[/#tag]" from position from that stands alone on its line (blanks around it
+// allowed).
+TagLine nextTagLine(const QString &text, int from)
+{
+    QRegExp rx(QStringLiteral("\\[(/?)#([A-Za-z0-9 _/\\-]+)\\] *\\n?"));
+    for (int pos = rx.indexIn(text, from); pos >= 0; pos = rx.indexIn(text, pos + 1)) {
+        int lineStart = pos;
+        while (lineStart > 0 && text.at(lineStart - 1) == QLatin1Char(' '))
+            --lineStart;
+        const int end = pos + rx.matchedLength();
+        const bool aloneOnLine = (lineStart == 0 || text.at(lineStart - 1) == QLatin1Char('\n'))
+                                 && (end == text.size() || text.at(end - 1) == QLatin1Char('\n'));
+        if (aloneOnLine) {
+            TagLine t;
+            t.lineStart = lineStart;
+            t.pos = pos;
+            t.length = rx.matchedLength();
+            t.closing = !rx.cap(1).isEmpty();
+            t.tag = rx.cap(2);
+            return t;
+        }
+    }
+    return TagLine();
+}
+
+} // namespace
+
+int SettleLeftoverSections(QString &text, const std::function<LeftoverChoice(const QString &)> &rule,
+                           QStringList *removedBodies)
+{
+    // A closing tag on the last line needs a newline to be found; the text ends as it did.
+    const bool addedNewline = !text.endsWith(QLatin1Char('\n'));
+    if (addedNewline)
+        text += QLatin1Char('\n');
+
+    int settled = 0;
+    int from = 0;
+    // Every round makes the text shorter, so the walk ends.
+    for (TagLine t = nextTagLine(text, from); t.pos >= 0; t = nextTagLine(text, from)) {
+        ++settled;
+        from = t.lineStart;
+        const LeftoverChoice choice = t.closing ? LeftoverChoice() : rule(t.tag);
+        QRegExp rx(choice.takeBlankLines ? SectionPattern(t.tag) : SingleNewlineSectionPattern(t.tag));
+        if (t.closing || rx.indexIn(text, t.pos) != t.pos) {
+            // A tag line without its partner goes alone, with the blanks before it.
+            text.remove(t.lineStart, t.pos + t.length - t.lineStart);
+            continue;
+        }
+        const QString body = rx.cap(1);
+        QString replacement;
+        if (choice.keep)
+            replacement = choice.takeBlankLines ? body + QLatin1Char('\n') : body;
+        else if (removedBodies)
+            removedBodies->append(body);
+        text.replace(t.pos, rx.matchedLength(), replacement);
+    }
+
+    if (addedNewline && text.endsWith(QLatin1Char('\n')))
+        text.chop(1);
+    return settled;
+}
+
 QString FieldPattern(const QString &structName, const QString &field, int flags)
 {
     // The "." between structure and field stays a wildcard, as the templates were written against it.

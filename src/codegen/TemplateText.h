@@ -53,6 +53,19 @@ bool FillSection(QString &text, const QString &tag, const std::function<bool(QSt
 // FILL when fill is wanted, REMOVE otherwise. False when absent or the fill fails.
 bool FillOrRemoveSection(QString &text, const QString &tag, bool wanted, const std::function<bool(QString &)> &fill);
 
+// How a section that no pass settled is settled at the end of a run.
+struct LeftoverChoice {
+    bool keep = false;            // the body stays, the tag lines go
+    bool takeBlankLines = false;  // standard pattern (blank lines after it go, a kept body gets one
+                                  // "\n"); otherwise the single-newline pattern
+};
+// Settles every section whose tag lines stand alone on their lines, outermost first, by rule(tag);
+// a kept body is searched again for inner sections. A tag line without its partner goes alone.
+// Bodies of removed sections are appended to removedBodies. Returns the number of tag lines or
+// sections settled; afterwards no tag line is left.
+int SettleLeftoverSections(QString &text, const std::function<LeftoverChoice(const QString &)> &rule,
+                           QStringList *removedBodies = nullptr);
+
 // ---- field rewrites ----------------------------------------------------------------------------
 
 enum FieldFormFlag {

@@ -6,13 +6,16 @@
 namespace {
 
 struct Region {
+    bool paired = false;    // an end marker of its own closes it
     int start = 0;
     int length = 0;
     int contentStart = 0;
     int contentLength = 0;
 };
 
-// Every region of the name, each begin marker paired with the nearest end marker after it.
+// Every begin marker of the name, in text order, each paired with the nearest end marker after it.
+// A begin marker whose nearest end marker lies beyond the next begin marker of the same name has
+// lost its end marker: it stays unpaired, so code between two regions is never taken for content.
 QVector<Region> findRegions(const QString &text, const QString &name)
 {
     const QString n = QRegExp::escape(name);
@@ -21,13 +24,20 @@ QVector<Region> findRegions(const QString &text, const QString &name)
     QVector<Region> regions;
     int pos = 0;
     while ((pos = begin.indexIn(text, pos)) >= 0) {
+        Region r;
+        r.start = pos;
         const int contentStart = pos + begin.matchedLength();
         // At least one character of content, as a region always ends its begin line.
         const int endPos = end.indexIn(text, contentStart + 1);
-        if (endPos < 0)
-            break;
-        Region r;
-        r.start = pos;
+        const int nextBegin = begin.indexIn(text, contentStart);
+        if (endPos < 0 || (nextBegin >= 0 && nextBegin < endPos)) {
+            regions.append(r);
+            if (nextBegin < 0)
+                break;
+            pos = nextBegin;
+            continue;
+        }
+        r.paired = true;
         r.length = endPos + end.matchedLength() - pos;
         r.contentStart = contentStart;
         r.contentLength = endPos - contentStart;
@@ -51,6 +61,33 @@ QStringList UserCodeRegionNames(const QString &text)
     return names;
 }
 
+namespace {
+
+bool holdsCode(const QString &text, const Region &r)
+{
+    return r.paired && !text.mid(r.contentStart, r.contentLength).trimmed().isEmpty();
+}
+
+} // namespace
+
+QStringList RegionsHoldingCode(const QString &text)
+{
+    QStringList names;
+    QStringList seen;
+    for (const QString &name : UserCodeRegionNames(text)) {
+        if (seen.contains(name))
+            continue;
+        seen << name;
+        for (const Region &r : findRegions(text, name)) {
+            if (holdsCode(text, r)) {
+                names << name;
+                break;
+            }
+        }
+    }
+    return names;
+}
+
 bool MergeUserCodeRegion(const QString &oldText, QString &newText, const QString &name)
 {
     const QVector<Region> oldRegions = findRegions(oldText, name);
@@ -61,6 +98,8 @@ bool MergeUserCodeRegion(const QString &oldText, QString &newText, const QString
     for (int i = qMin(oldRegions.size(), newRegions.size()) - 1; i >= 0; --i) {
         const Region &o = oldRegions.at(i);
         const Region &n = newRegions.at(i);
+        if (!o.paired || !n.paired)
+            continue;
         newText.replace(n.start, n.length, oldText.mid(o.start, o.length));
     }
     return true;
@@ -84,9 +123,10 @@ bool MergeUserCode(QString oldText, QString &newText, QStringList *droppedRegion
             seen << name;
             const QVector<Region> oldRegions = findRegions(oldText, name);
             const int places = newNames.count(name);
-            for (int i = places; i < oldRegions.size(); ++i) {
+            for (int i = 0; i < oldRegions.size(); ++i) {
                 const Region &r = oldRegions.at(i);
-                if (!oldText.mid(r.contentStart, r.contentLength).trimmed().isEmpty()) {
+                // A region without its end marker cannot be carried over, whatever it holds.
+                if (!r.paired || (i >= places && holdsCode(oldText, r))) {
                     droppedRegions->append(name);
                     break;
                 }

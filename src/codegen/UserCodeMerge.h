@@ -16,3 +16,5 @@ bool MergeUserCode(QString oldText, QString &newText, QStringList *droppedRegion
 bool MergeUserCodeRegion(const QString &oldText, QString &newText, const QString &name);
 // Names of the regions of a text whose begin marker ends its line, in text order (duplicates kept).
 QStringList UserCodeRegionNames(const QString &text);
+// Names of the regions of a text that hold more than blank lines, in text order.
+QStringList RegionsHoldingCode(const QString &text);

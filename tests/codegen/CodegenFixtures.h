@@ -26,6 +26,18 @@ inline QList<RefParameter> GpioParams(const QString &mode, const QString &type =
             Param("GPIO_Pull", pull, "Pull type"), Param("GPIO_Drive", drive, "Driver capability")};
 }
 
+inline IpPageRecord Page(const QString &instance, const QString &group, bool enabled,
+                         const QList<RefParameter> &params = {})
+{
+    IpPageRecord p;
+    p.InstanceName = instance;
+    p.Name = group;
+    p.GroupName = group;
+    p.Enabled = enabled;
+    p.Parameters = params;
+    return p;
+}
+
 struct Design {
     std::deque<PinConfigRecord> pinStore;
     std::deque<GpioPinDescription> tableStore;

@@ -281,6 +281,33 @@ private slots:
         QVERIFY(!e->ReplaceGpioGmuxSection({"I2C2_SDA"}, text));
     }
 
+    void gmuxWithoutUsedSignal_data()
+    {
+        QTest::addColumn<QString>("firstGmux");
+        QTest::addColumn<QString>("expected");
+        QTest::newRow("first group decides: filled") << "I2C2_GMUX_0001" << "  gpio_pin_remap_config(I2C2_GMUX_0001, TRUE);\n\nb";
+        QTest::newRow("first group decides: no remap value") << "" << "b";
+    }
+    void gmuxWithoutUsedSignal()
+    {
+        QFETCH(QString, firstGmux);
+        QFETCH(QString, expected);
+        Design d;
+        QScopedPointer<GenerateCode_IP> e(makeEmitter(d, CHIP_C570, "I2C2"));
+        e->SetRemapList({PinSignalGroup{"I2C2", 1, firstGmux, {{"I2C2_SDA", "PB11", -1, true}}},
+                         PinSignalGroup{"I2C2", 2, "I2C2_GMUX_0010", {{"I2C2_SDA", "PF0", -1, true}}}});
+        QString text = "[#gpio gmux]\n  gpio_pin_remap_config(PD01_GMUX, TRUE);\n[/#gpio gmux]\n\nb";
+        QVERIFY(e->ReplaceGpioGmuxSection({"I2C2_SCL", "I2C2_SDA"}, text));
+        QCOMPARE(text, expected);
+
+        // A chosen group whose section holds no remap call: false, text unchanged.
+        QString noCall = "[#gpio gmux]\n  /* none */\n[/#gpio gmux]\n";
+        const QString before = noCall;
+        QCOMPARE(e->ReplaceGpioGmuxSection({"I2C2_SDA"}, noCall), firstGmux.isEmpty());
+        if (!firstGmux.isEmpty())
+            QCOMPARE(noCall, before);
+    }
+
     void interruptRemarks_data()
     {
         QTest::addColumn<QString>("instance");

@@ -40,17 +40,6 @@ const QString kNvicTemplate =
     "  return 0;\n"
     "}\n";
 
-IpPageRecord page(const QString &instance, const QString &group, bool enabled, const QList<RefParameter> &params = {})
-{
-    IpPageRecord p;
-    p.InstanceName = instance;
-    p.Name = group;
-    p.GroupName = group;
-    p.Enabled = enabled;
-    p.Parameters = params;
-    return p;
-}
-
 } // namespace
 
 class TestGeneratorPasses : public QObject
@@ -153,8 +142,8 @@ private slots:
     void ipKinds()
     {
         GenerateCode_All gen(CHIP_C650);
-        gen.SetIPList({page("CRM", "CRM", true), page("DEBUG", "DEBUG", false), page("USART1", "USART", false),
-                       page("USART2", "USART", true), page("SYSTEM", "SYSTEM", true), page("TMR3", "TMR", false)});
+        gen.SetIPList({Page("CRM", "CRM", true), Page("DEBUG", "DEBUG", false), Page("USART1", "USART", false),
+                       Page("USART2", "USART", true), Page("SYSTEM", "SYSTEM", true), Page("TMR3", "TMR", false)});
         QCOMPARE(gen.GetIpKinds(), QStringList({"USART", "TMR", "DMA", "GPIO"}));
         QCOMPARE(gen.GetSplitIpNamesWithDebug(), QStringList({"DEBUG", "USART", "TMR", "DMA", "GPIO"}));
         QVERIFY(gen.IsIpEnabled("USART2"));
@@ -169,14 +158,14 @@ private slots:
         QVERIFY(!gen.IsPeripheralUsed("DEBUG"));
         QVERIFY(!gen.IsTimeBaseSource("TMR1"));
         QVERIFY(!gen.IsUartPrintfPort("USART1"));
-        gen.SetIPList({page("DEBUG", "DEBUG", false, {Param("DEBUG", "SWD")}),
-                       page("SYSTEM", "SYSTEM", true, {Param("Time_Base", "TMR1"), Param("UART_Printf", "USART1")})});
+        gen.SetIPList({Page("DEBUG", "DEBUG", false, {Param("DEBUG", "SWD")}),
+                       Page("SYSTEM", "SYSTEM", true, {Param("Time_Base", "TMR1"), Param("UART_Printf", "USART1")})});
         QVERIFY(gen.IsPeripheralUsed("DEBUG"));
         QVERIFY(gen.IsTimeBaseSource("TMR1"));
         QVERIFY(!gen.IsTimeBaseSource("tmr1"));
         QVERIFY(gen.IsUartPrintfPort("USART1"));
         QVERIFY(!gen.IsUartPrintfPort("usart1"));
-        gen.SetIPList({page("DEBUG", "DEBUG", true, {Param("DEBUG", "JTAG_5PIN")})});
+        gen.SetIPList({Page("DEBUG", "DEBUG", true, {Param("DEBUG", "JTAG_5PIN")})});
         QVERIFY(!gen.IsPeripheralUsed("DEBUG"));
     }
 
@@ -215,6 +204,14 @@ private slots:
         QVERIFY(gen.ReplaceUserLabelSection(text));
         QCOMPARE(text, comment + "#define LED_PIN    GPIO_PINS_0\n#define LED_GPIO_PORT    GPIOA\n"
                                  "#define LED_A9_PIN    GPIO_PINS_9\n#define LED_A9_GPIO_PORT    GPIOA\n\nnext");
+
+        // Only a label without a signal: the section keeps its body and one empty line.
+        Design bare;
+        bare.AddPin("PB1", "", "Output", {}, "SPARE");
+        gen.SetPinList(bare.pins);
+        text = "[#user_label]\n" + comment + "[/#user_label]\n\nnext";
+        QVERIFY(gen.ReplaceUserLabelSection(text));
+        QCOMPARE(text, comment + "\nnext");
 
         Design none;
         none.AddPin("PB2", "GPIO_Input", "Input");

@@ -6,7 +6,10 @@
 #include "codegen/TemplateFiles.h"
 #include "codegen/TemplateText.h"
 
+#include <QFile>
 #include <QTemporaryDir>
+
+#include <functional>
 #include <QTest>
 
 using namespace Fixtures;
@@ -23,10 +26,41 @@ QString read(const QString &path)
     return text;
 }
 
+bool hasTagLine(const QString &text)
+{
+    return text.contains("[#") || text.contains("[/#");
+}
+
+// The interrupt writers in the family order, then whatever passes a test wants to run.
+class IntGenerator : public GenerateCode_All
+{
+public:
+    using GenerateCode_All::GenerateCode_All;
+    std::function<bool(const QString &inc, const QString &src)> laterPasses;
+
+protected:
+    bool WriteSourceFiles(QString incDir, QString srcDir) override
+    {
+        if (!WriteIntH(incDir) || !WriteIntC(srcDir))
+            return false;
+        return laterPasses ? laterPasses(incDir, srcDir) : true;
+    }
+};
+
+// Rewrites a written file in place as a later pass would.
+bool editFile(const QString &path, const std::function<void(QString &)> &edit)
+{
+    QString text;
+    if (!ReadLatin1File(path, &text))
+        return false;
+    edit(text);
+    return WriteLatin1File(path, text);
+}
+
 struct IntFixture {
     Design d;
     QTemporaryDir dir;
-    GenerateCode_All gen{CHIP_C650};
+    IntGenerator gen{CHIP_C650};
 
     IntFixture()
     {
@@ -41,6 +75,8 @@ struct IntFixture {
     }
     QString src() const { return dir.filePath(kSrc); }
     QString inc() const { return dir.filePath(kInc); }
+    QString genSrc() const { return dir.filePath("src/" + kSrc); }
+    QString genInc() const { return dir.filePath("inc/" + kInc); }
 };
 
 } // namespace
@@ -59,12 +95,135 @@ private slots:
         QVERIFY(text.contains("void PVM_IRQHandler(void)"));
         QVERIFY(text.contains("void TMR1_OVF_TMR10_IRQHandler(void)"));
         // The disabled section takes its blank lines; a kept one is followed by exactly one.
-        QVERIFY(text.contains("  /* add user code end SysTick_IRQ 0 */\n}\n\n/**\n  * @brief  this function handles PVM"));
+        QVERIFY(text.contains("[/#FreeRTOS_SysTick_Handler]\n\n}\n\n/**\n  * @brief  this function handles PVM"));
         QVERIFY(text.contains("  /* add user code end USART1_IRQ 1 */\n}\n\n/**\n  * @brief  this function handles TMR1"));
-        // Only the sections of the later middleware passes keep their tags.
+        // Only the sections of the later system and middleware passes keep their tags.
+        QVERIFY(!text.contains("_IRQHandler]"));
         QString rest = text;
-        rest.remove("[#PendSV_Handler]").remove("[/#PendSV_Handler]");
-        QVERIFY2(!rest.contains("[#") && !rest.contains("[/#"), qPrintable(rest));
+        for (const QString &tag : {"fb_system_include", "SVC_Handler", "PendSV_Handler", "FreeRTOS_extern",
+                                   "FreeRTOS_SysTick_Handler", "TimeBase_SysTick_Handler",
+                                   "TimeBase_TMR1_TMR10_Handler"})
+            rest.remove("[#" + tag + "]").remove("[/#" + tag + "]");
+        QVERIFY2(!hasTagLine(rest), qPrintable(rest));
+    }
+
+    void sameHandlerTwiceFirstDecides()
+    {
+        IntFixture f;
+        Design d;
+        d.AddInterrupt("USART1_IRQn", "USART1_IRQHandler", false);
+        d.AddInterrupt("USART1_IRQn", "USART1_IRQHandler", true);
+        f.gen.SetNVICList(d.nvic);
+        QVERIFY(f.gen.WriteIntC(f.dir.path()));
+        QVERIFY(!read(f.src()).contains("USART1_IRQHandler"));
+    }
+
+    void generateLeavesNoTagLinesWithoutLaterPasses()
+    {
+        // A design without SYSTEM and FreeRTOS pages: no pass settles their sections.
+        IntFixture f;
+        QVERIFY(f.gen.Generate(f.dir.path()));
+        const QString source = read(f.genSrc());
+        const QString header = read(f.genInc());
+        QVERIFY2(!hasTagLine(source), qPrintable(source));
+        QVERIFY2(!hasTagLine(header), qPrintable(header));
+        // The chip's own SVC and PendSV handlers stay, as with the RTOS switched off.
+        QVERIFY(source.contains("}\n\nvoid SVC_Handler(void)\n{\n"));
+        QVERIFY(source.contains("  /* add user code end SVCall_IRQ 0 */\n}\n\nvoid PendSV_Handler(void)"));
+        QVERIFY(source.contains("  /* add user code end PendSV_IRQ 0 */\n}\n\nvoid SysTick_Handler(void)"));
+        QVERIFY(source.contains("  /* add user code end SysTick_IRQ 0 */\n}\n\n/**"));
+        QVERIFY(source.contains("#include \"vn48c650_652_int.h\"\n\n/* add user code begin private includes */"));
+        QVERIFY(!source.contains("xPortSysTickHandler") && !source.contains("fb_timebase_handler")
+                && !source.contains("fb_system.h"));
+        QVERIFY(header.contains("void HardFault_Handler(void);\nvoid SVC_Handler(void);\nvoid DebugMon_Handler(void);\n"
+                                "void PendSV_Handler(void);\n\nvoid SysTick_Handler(void);\n"));
+        QVERIFY(f.gen.DroppedUserCodeRegions().isEmpty());
+
+        const auto result = FirmwareCompile::CompileC(source, {{kInc, header}});
+        QVERIFY2(result.ok, qPrintable(result.output));
+    }
+
+    void generateAfterLaterPassesChangesNothingMore()
+    {
+        // An RTOS pass took the SVC and PendSV handlers and kept the kernel tick; a system pass kept
+        // the SysTick time base. What they settled stays as they left it.
+        IntFixture f;
+        QString settledSource;
+        f.gen.laterPasses = [&](const QString &inc, const QString &src) {
+            return editFile(inc + "/" + kInc, [](QString &t) {
+                       ReplaceSection(t, "SVC_Handler", false);
+                       ReplaceSection(t, "PendSV_Handler", false);
+                   })
+                   && editFile(src + "/" + kSrc, [&](QString &t) {
+                          ReplaceSection(t, "SVC_Handler", false);
+                          ReplaceSection(t, "PendSV_Handler", false);
+                          ReplaceSection(t, "FreeRTOS_extern", true);
+                          ReplaceSection(t, "FreeRTOS_SysTick_Handler", true);
+                          KeepOrRemoveSection(true, "fb_system_include", t);
+                          KeepOrRemoveSection(true, "TimeBase_SysTick_Handler", t);
+                          KeepOrRemoveSection(false, "TimeBase_TMR1_TMR10_Handler", t);
+                          settledSource = t;
+                      });
+        };
+        QVERIFY(f.gen.Generate(f.dir.path()));
+        const QString source = read(f.genSrc());
+        QCOMPARE(source, settledSource);
+        QVERIFY(!hasTagLine(source));
+        QVERIFY(!source.contains("void SVC_Handler(void)") && source.contains("xPortSysTickHandler();"));
+        QVERIFY(!hasTagLine(read(f.genInc())));
+        QVERIFY(!read(f.genInc()).contains("SVC_Handler"));
+    }
+
+    void generateSettlesFilesOfAFailedRun()
+    {
+        IntFixture f;
+        f.gen.laterPasses = [](const QString &, const QString &) { return false; };
+        QVERIFY(!f.gen.Generate(f.dir.path()));
+        QVERIFY(!hasTagLine(read(f.genSrc())));
+        QVERIFY(!hasTagLine(read(f.genInc())));
+    }
+
+    void codeInASettledSectionIsReported()
+    {
+        // A block that only a middleware pass would keep, holding code the user put in its region.
+        IntFixture f;
+        f.gen.laterPasses = [](const QString &, const QString &src) {
+            return editFile(src + "/" + kSrc, [](QString &t) {
+                t.replace("void HardFault_Handler(void)",
+                          "[#usb_otgfs1_handler]\nvoid OTGFS1_IRQHandler(void)\n{\n"
+                          "  /* add user code begin OTGFS1_IRQ 0 */\n  usb_seen = 1;\n"
+                          "  /* add user code end OTGFS1_IRQ 0 */\n}\n[/#usb_otgfs1_handler]\n\n"
+                          "void HardFault_Handler(void)");
+            });
+        };
+        QVERIFY(f.gen.Generate(f.dir.path()));
+        QVERIFY(!read(f.genSrc()).contains("OTGFS1"));
+        QCOMPARE(f.gen.DroppedUserCodeRegions(), QStringList({kSrc + ": OTGFS1_IRQ 0"}));
+    }
+
+    void userCodeSurvivesRegenerationByteForByte()
+    {
+        IntFixture f;
+        QVERIFY(f.gen.Generate(f.dir.path()));
+        const QString mine = QString::fromLatin1("  /* r\xe9glage \xb0C */\tcount++;   \n  x = \\1 + $0;\n\n");
+        QVERIFY(editFile(f.genSrc(), [&](QString &t) {
+            t.replace("/* add user code begin USART1_IRQ 1 */\n\n", "/* add user code begin USART1_IRQ 1 */\n" + mine);
+            // A region of a section that the final pass kept.
+            t.replace("/* add user code begin SVCall_IRQ 0 */\n\n", "/* add user code begin SVCall_IRQ 0 */\n" + mine);
+        }));
+        QFile before(f.genSrc());
+        QVERIFY(before.open(QIODevice::ReadOnly));
+        const QByteArray bytes = before.readAll();
+        before.close();
+
+        IntGenerator again(CHIP_C650);
+        again.SetTemplateRoot(QStringLiteral(FORGE_TEST_DATA_DIR) + "/codegen/srcode");
+        again.SetNVICList(f.d.nvic);
+        QVERIFY(again.Generate(f.dir.path()));
+        QFile after(f.genSrc());
+        QVERIFY(after.open(QIODevice::ReadOnly));
+        QCOMPARE(after.readAll(), bytes);
+        QVERIFY(bytes.contains(mine.toLatin1()));
     }
 
     void headerDropsDisabledPrototypes()
@@ -131,19 +290,6 @@ private slots:
         QVERIFY(!read(f.src()).contains("usart1_rx_count"));
     }
 
-    void generatedFilesCompile()
-    {
-        IntFixture f;
-        QVERIFY(f.gen.WriteIntH(f.dir.path()));
-        QVERIFY(f.gen.WriteIntC(f.dir.path()));
-        QString source = read(f.src());
-        QString header = read(f.inc());
-        // The middleware pass keeps the default PendSV handler when no RTOS is used.
-        QVERIFY(KeepOrRemoveSection(true, "PendSV_Handler", source));
-        QVERIFY(KeepOrRemoveSection(true, "PendSV_Handler", header));
-        const auto result = FirmwareCompile::CompileC(source, {{kInc, header}});
-        QVERIFY2(result.ok, qPrintable(result.output));
-    }
 };
 
 FORGE_TEST_CLASS(TestInterruptFiles)

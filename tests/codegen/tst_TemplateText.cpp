@@ -273,6 +273,43 @@ private slots:
         QCOMPARE(alias, expected);
     }
 
+    void settleLeftoverSections_data()
+    {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<QString>("expected");
+        QTest::addColumn<QStringList>("removed");
+        // Rule of the test: tags starting with "k" keep their body; "kb" and "rb" take the blank lines.
+        QTest::newRow("keep, single newline") << "a\n[#k]\nX\n[/#k]\n\nb\n" << "a\nX\n\nb\n" << QStringList();
+        QTest::newRow("keep, blank lines taken") << "a\n[#kb]\nX\n[/#kb]\n\n\nb\n" << "a\nX\n\nb\n"
+                                                 << QStringList();
+        QTest::newRow("remove, blank lines stay") << "a\n[#r]\nX\n[/#r]\n\nb\n" << "a\n\nb\n" << QStringList({"X\n"});
+        QTest::newRow("remove, blank lines taken") << "a\n[#rb]\nX\n[/#rb]\n\nb\n" << "a\nb\n"
+                                                   << QStringList({"X\n"});
+        QTest::newRow("inner sections of a kept body")
+            << "[#k]\n{\n[#r]\n  x();\n[/#r]\n[#k2]\n  y();\n[/#k2]\n}\n[/#k]\n" << "{\n  y();\n}\n"
+            << QStringList({"  x();\n"});
+        QTest::newRow("a removed section takes its inner ones")
+            << "[#r]\n[#k]\nX\n[/#k]\n[/#r]\nb\n" << "b\n" << QStringList({"[#k]\nX\n[/#k]\n"});
+        QTest::newRow("partner-less tag lines go alone") << "[#r]\na\n  [/#k]  \nb\n" << "a\nb\n" << QStringList();
+        QTest::newRow("closing tag on the last line") << "a\n[#r]\nX\n[/#r]" << "a" << QStringList({"X\n"});
+        QTest::newRow("tag inside a line is not a tag line") << "x = a[#k];\n" << "x = a[#k];\n" << QStringList();
+    }
+    void settleLeftoverSections()
+    {
+        QFETCH(QString, text);
+        QFETCH(QString, expected);
+        QFETCH(QStringList, removed);
+        QStringList bodies;
+        SettleLeftoverSections(text, [](const QString &tag) {
+            LeftoverChoice c;
+            c.keep = tag.startsWith('k');
+            c.takeBlankLines = tag.endsWith('b');
+            return c;
+        }, &bodies);
+        QCOMPARE(text, expected);
+        QCOMPARE(bodies, removed);
+    }
+
     void toLowerName()
     {
         QCOMPARE(ToLowerName("I2C2") + " function", QString("i2c2 function"));

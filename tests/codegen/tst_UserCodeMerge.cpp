@@ -79,6 +79,28 @@ private slots:
         QCOMPARE(newText, region("USART1_IRQ 0", "\n") + region("0", "first\n"));
     }
 
+    void lostEndMarkerNeverCarriesGeneratedCode()
+    {
+        // The user deleted the end marker of the first of two regions of one name.
+        const QString oldText = "/* add user code begin 0 */\nuser A\nold generated code\n" + region("0", "user B\n");
+        QString newText = region("0", "\n") + "new generated code\n" + region("0", "\n");
+        QStringList dropped;
+        MergeUserCode(oldText, newText, &dropped);
+        QCOMPARE(newText, region("0", "\n") + "new generated code\n" + region("0", "user B\n"));
+        QCOMPARE(dropped, QStringList({"0"}));
+
+        // The new text's own end marker missing: nothing changes.
+        QString broken = "/* add user code begin 1 */\n\n";
+        MergeUserCode(region("1", "mine\n"), broken);
+        QCOMPARE(broken, QString("/* add user code begin 1 */\n\n"));
+    }
+
+    void regionsHoldingCode()
+    {
+        const QString text = region("a", "\n  \n") + region("b", "x();\n") + region("c", "\n") + region("b", "\n");
+        QCOMPARE(RegionsHoldingCode(text), QStringList({"b"}));
+    }
+
     void regionNamesInOrder()
     {
         const QString text = region("Header", "\n") + region("usart1_init 0", "\n") + region("Header", "\n");

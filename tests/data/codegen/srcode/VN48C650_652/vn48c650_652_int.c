@@ -3,6 +3,9 @@
 /* add user code end Header */
 
 #include "vn48c650_652_int.h"
+[#fb_system_include]
+#include "fb_system.h"
+[/#fb_system_include]
 
 /* add user code begin private includes */
 
@@ -22,6 +25,15 @@ void HardFault_Handler(void)
   }
 }
 
+[#SVC_Handler]
+void SVC_Handler(void)
+{
+  /* add user code begin SVCall_IRQ 0 */
+
+  /* add user code end SVCall_IRQ 0 */
+}
+[/#SVC_Handler]
+
 [#PendSV_Handler]
 void PendSV_Handler(void)
 {
@@ -31,11 +43,29 @@ void PendSV_Handler(void)
 }
 [/#PendSV_Handler]
 
+[#FreeRTOS_extern]
+extern void xPortSysTickHandler(void);
+[/#FreeRTOS_extern]
+
 void SysTick_Handler(void)
 {
   /* add user code begin SysTick_IRQ 0 */
 
   /* add user code end SysTick_IRQ 0 */
+[#TimeBase_SysTick_Handler]
+  fb_timebase_handler();
+[/#TimeBase_SysTick_Handler]
+[#FreeRTOS_SysTick_Handler]
+#if (INCLUDE_xTaskGetSchedulerState == 1)
+  if(xTaskGetSchedulerState() != taskSCHEDULER_NOT_STARTED)
+  {
+#endif
+  xPortSysTickHandler();
+#if (INCLUDE_xTaskGetSchedulerState == 1)
+  }
+#endif
+[/#FreeRTOS_SysTick_Handler]
+
 }
 
 [#WWDT_IRQHandler]
@@ -87,6 +117,9 @@ void TMR1_OVF_TMR10_IRQHandler(void)
   /* add user code begin TMR1_OVF_TMR10_IRQ 0 */
 
   /* add user code end TMR1_OVF_TMR10_IRQ 0 */
+[#TimeBase_TMR1_TMR10_Handler]
+  fb_timebase_handler();
+[/#TimeBase_TMR1_TMR10_Handler]
 }
 [/#TMR1_OVF_TMR10_IRQHandler]
 

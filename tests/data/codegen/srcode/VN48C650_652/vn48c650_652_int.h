@@ -13,6 +13,10 @@
 
 void NMI_Handler(void);
 void HardFault_Handler(void);
+[#SVC_Handler]
+void SVC_Handler(void);
+[/#SVC_Handler]
+void DebugMon_Handler(void);
 [#PendSV_Handler]
 void PendSV_Handler(void);
 [/#PendSV_Handler]
