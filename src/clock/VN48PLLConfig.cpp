@@ -1,8 +1,9 @@
 #include "VN48PLLConfig.h"
 
+#include "ClockTreeModel.h"
 #include "chipdb/ChipKind.h"
+#include "pages/StandInPage.h"
 
-#include <QLabel>
 #include <QVBoxLayout>
 
 VN48PLLConfig::VN48PLLConfig(QWidget *parent) : QWidget(parent)
@@ -18,8 +19,7 @@ void VN48PLLConfig::SetMCU(int chipKind)
     // The C536 series has no clock page.
     if (chipKind == CHIP_UNKNOWN || chipKind == CHIP_C536)
         return;
-    m_page = new QLabel(this);
-    m_page->setAlignment(Qt::AlignCenter);
+    m_page = new StandInPage(this);
     layout()->addWidget(m_page);
     RetranslateUi();
 }
@@ -32,8 +32,13 @@ void VN48PLLConfig::DeletePage()
 
 void VN48PLLConfig::RetranslateUi()
 {
-    if (m_page)
-        m_page->setText(tr("Clock Configuration"));
+    if (!m_page)
+        return;
+    m_page->SetTitle(tr("Clock Configuration"));
+    const int maxSclk = ClockTreeModel(m_chipKind).GetMaxSclk();
+    m_page->SetDescription(maxSclk > 0 ? tr("The system clock of this series runs at up to %1 MHz.").arg(maxSclk)
+                                       : QString());
+    m_page->SetNote(tr("The clock tree keeps its default settings; it cannot be edited in this version."));
 }
 
 bool VN48PLLConfig::SaveClockConfig(QXmlStreamWriter *writer)
