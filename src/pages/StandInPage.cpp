@@ -25,11 +25,11 @@ StandInPage::StandInPage(QWidget *parent) : QWidget(parent)
     m_description = new QLabel(this);
     m_description->setFont(bodyFont);
     m_description->setWordWrap(true);
-    m_description->setStyleSheet("color: rgb(40, 40, 40);");
+    m_description->setStyleSheet("background-color: transparent; color: rgb(40, 40, 40);");
     m_note = new QLabel(this);
     m_note->setFont(bodyFont);
     m_note->setWordWrap(true);
-    m_note->setStyleSheet("color: rgb(110, 110, 110);");
+    m_note->setStyleSheet("background-color: transparent; color: rgb(110, 110, 110);");
 
     m_table = new QTableWidget(this);
     m_table->setFont(bodyFont);
@@ -38,7 +38,7 @@ StandInPage::StandInPage(QWidget *parent) : QWidget(parent)
     m_table->setAlternatingRowColors(true);
     m_table->verticalHeader()->hide();
     m_table->horizontalHeader()->setStretchLastSection(true);
-    m_table->setStyleSheet("QTableWidget{border: 1px solid rgb(217, 233, 246); gridline-color: rgb(217, 233, 246);"
+    m_table->setStyleSheet("QTableWidget{background-color: white; border: 1px solid rgb(217, 233, 246); gridline-color: rgb(217, 233, 246);"
                            "alternate-background-color: rgb(238, 245, 247);}"
                            "QHeaderView::section{background-color: rgb(85, 126, 191); color: white; border: none;"
                            "padding: 3px;}");
@@ -86,6 +86,9 @@ void StandInPage::SetTable(const QStringList &headers, const QList<QStringList> 
         for (int c = 0; c < rows.at(r).size() && c < headers.size(); ++c)
             m_table->setItem(r, c, new QTableWidgetItem(rows.at(r).at(c)));
     m_table->resizeColumnsToContents();
+    // Sizing to the contents undoes the stretch of the last column until it is asked again.
+    m_table->horizontalHeader()->setStretchLastSection(false);
+    m_table->horizontalHeader()->setStretchLastSection(true);
     m_table->setVisible(!headers.isEmpty());
 }
 

@@ -121,7 +121,9 @@ class TestShippedDesign : public QObject
             available += info->available;
         QCOMPARE(available, 10);
         QCOMPARE(w->m_nvicPage->Panel()->Table()->rowCount(), available);
-        QCOMPARE(w->m_dmaPages.first()->Panel()->Table()->rowCount(), w->m_dmaControllers.first()->requests.size());
+        // The description's reference mode "DMA_Request" reads as a request that no channel serves;
+        // the page leaves it out.
+        QCOMPARE(w->m_dmaPages.first()->Panel()->Table()->rowCount(), w->m_dmaControllers.first()->requests.size() - 1);
 
         // DMA: one controller description with 7 + 5 channels gives 12 memory-to-memory requests,
         // the 11 copies in front.

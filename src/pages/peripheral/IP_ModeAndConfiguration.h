@@ -27,6 +27,7 @@ public:
 
     QString GetInstanceName() const { return m_item.InstanceName; }
     QString GetIPName() const { return m_item.Name; }
+    QString GetGroupName() const { return m_item.GroupName; }
     IPSTATUS GetIPStatus() const { return m_status; }
     GPIOSettingWidget *GetGPIOSettingWidget() const { return m_gpioSettings; }
     bool IsPageShown() const { return m_pageShown; }

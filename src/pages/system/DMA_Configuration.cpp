@@ -22,6 +22,9 @@ void DMA_Configuration::RefreshRequestTables()
     ++m_refreshCount;
     QList<QStringList> rows;
     for (const DMARequest *request : qAsConst(m_requests)) {
+        // No channel serves it and no mode makes it available: nothing the user could assign.
+        if (request->state == DMARequest::NotAvailable && request->channels.isEmpty())
+            continue;
         const QString state = request->state == DMARequest::InUse       ? tr("In use")
                               : request->state == DMARequest::Available ? tr("Available")
                                                                         : tr("Not available");
