@@ -496,10 +496,6 @@
             <translation>Clock Configuration</translation>
         </message>
         <message>
-            <source>The system clock of this series runs at up to %1 MHz.</source>
-            <translation>The system clock of this series runs at up to %1 MHz.</translation>
-        </message>
-        <message>
             <source>The clock tree keeps its default settings; it cannot be edited in this version.</source>
             <translation>The clock tree keeps its default settings; it cannot be edited in this version.</translation>
         </message>

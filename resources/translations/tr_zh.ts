@@ -496,10 +496,6 @@
             <translation>时钟配置</translation>
         </message>
         <message>
-            <source>The system clock of this series runs at up to %1 MHz.</source>
-            <translation>该系列的系统时钟最高可达 %1 MHz。</translation>
-        </message>
-        <message>
             <source>The clock tree keeps its default settings; it cannot be edited in this version.</source>
             <translation>时钟树保持默认设置；此版本尚不能编辑。</translation>
         </message>

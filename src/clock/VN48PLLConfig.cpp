@@ -1,6 +1,5 @@
 #include "VN48PLLConfig.h"
 
-#include "ClockTreeModel.h"
 #include "chipdb/ChipKind.h"
 #include "pages/StandInPage.h"
 
@@ -35,9 +34,6 @@ void VN48PLLConfig::RetranslateUi()
     if (!m_page)
         return;
     m_page->SetTitle(tr("Clock Configuration"));
-    const int maxSclk = ClockTreeModel(m_chipKind).GetMaxSclk();
-    m_page->SetDescription(maxSclk > 0 ? tr("The system clock of this series runs at up to %1 MHz.").arg(maxSclk)
-                                       : QString());
     m_page->SetNote(tr("The clock tree keeps its default settings; it cannot be edited in this version."));
 }
 
