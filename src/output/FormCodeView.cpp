@@ -1,5 +1,7 @@
 #include "FormCodeView.h"
 
+#include "app/PanelTitleBar.h"
+
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -18,14 +20,7 @@ const int kPathRole = Qt::UserRole + 1;
 
 FormCodeView::FormCodeView(QWidget *parent) : QWidget(parent)
 {
-    m_title = new QLabel(this);
-    QFont titleFont("Arial", 11);
-    titleFont.setWeight(60);
-    m_title->setFont(titleFont);
-    m_title->setStyleSheet("background-color: rgb(35, 184, 198); color: white;border-top-left-radius:5px; "
-                           "border-top-right-radius:5px;");
-    m_title->setAlignment(Qt::AlignCenter);
-    m_title->setFixedHeight(25);
+    m_title = NewPanelTitleBar(this);
 
     m_tree = new QTreeWidget(this);
     m_tree->setHeaderHidden(true);

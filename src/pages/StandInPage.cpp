@@ -1,5 +1,6 @@
 #include "StandInPage.h"
 
+#include "app/PanelTitleBar.h"
 #include "chipdb/UiLanguage.h"
 
 #include <QHeaderView>
@@ -12,14 +13,7 @@ StandInPage::StandInPage(QWidget *parent) : QWidget(parent)
     setAttribute(Qt::WA_StyledBackground, true);
     setStyleSheet("StandInPage{background-color: rgb(255, 255, 255);}");
 
-    m_title = new QLabel(this);
-    QFont titleFont("Arial", 11);
-    titleFont.setWeight(60);
-    m_title->setFont(titleFont);
-    m_title->setStyleSheet("background-color: rgb(35, 184, 198); color: white;border-top-left-radius:5px; "
-                           "border-top-right-radius:5px;");
-    m_title->setAlignment(Qt::AlignCenter);
-    m_title->setFixedHeight(25);
+    m_title = NewPanelTitleBar(this);
 
     QFont bodyFont("Arial", 10);
     m_description = new QLabel(this);
