@@ -355,6 +355,14 @@
             <source>The current design will be closed. Would you like to save the design?</source>
             <translation>The current design will be closed. Would you like to save the design?</translation>
         </message>
+        <message>
+            <source>Warning</source>
+            <translation>Warning</translation>
+        </message>
+        <message>
+            <source>This version cannot save designs yet. The design was not saved and the window stays open; answer No to close it without saving.</source>
+            <translation>This version cannot save designs yet. The design was not saved and the window stays open; answer No to close it without saving.</translation>
+        </message>
     </context>
     <context>
         <name>PeripheralsConfig</name>
@@ -416,12 +424,20 @@
             <source>Mode and Configuration</source>
             <translation>Mode and Configuration</translation>
         </message>
+        <message>
+            <source>The modes and parameters of this peripheral cannot be set in this version.</source>
+            <translation>The modes and parameters of this peripheral cannot be set in this version.</translation>
+        </message>
     </context>
     <context>
         <name>Mid_ModeAndConfiguration</name>
         <message>
             <source>Mode and Configuration</source>
             <translation>Mode and Configuration</translation>
+        </message>
+        <message>
+            <source>The modes and parameters of this middleware cannot be set in this version.</source>
+            <translation>The modes and parameters of this middleware cannot be set in this version.</translation>
         </message>
     </context>
     <context>
@@ -430,12 +446,36 @@
             <source>GPIO Configuration</source>
             <translation>GPIO Configuration</translation>
         </message>
+        <message>
+            <source>Pin Number</source>
+            <translation>Pin Number</translation>
+        </message>
+        <message>
+            <source>Pin Name</source>
+            <translation>Pin Name</translation>
+        </message>
+        <message>
+            <source>Signal</source>
+            <translation>Signal</translation>
+        </message>
+        <message>
+            <source>User Label</source>
+            <translation>User Label</translation>
+        </message>
+        <message>
+            <source>The pins that can carry a signal; their GPIO settings cannot be changed in this version.</source>
+            <translation>The pins that can carry a signal; their GPIO settings cannot be changed in this version.</translation>
+        </message>
     </context>
     <context>
         <name>NVIC_Configuration</name>
         <message>
             <source>NVIC Configuration</source>
             <translation>NVIC Configuration</translation>
+        </message>
+        <message>
+            <source>The interrupts in use and their priorities; they cannot be changed in this version.</source>
+            <translation>The interrupts in use and their priorities; they cannot be changed in this version.</translation>
         </message>
     </context>
     <context>
@@ -444,6 +484,34 @@
             <source>Configuration</source>
             <translation>Configuration</translation>
         </message>
+        <message>
+            <source>DMA Request</source>
+            <translation>DMA Request</translation>
+        </message>
+        <message>
+            <source>Channel</source>
+            <translation>Channel</translation>
+        </message>
+        <message>
+            <source>State</source>
+            <translation>State</translation>
+        </message>
+        <message>
+            <source>In use</source>
+            <translation>In use</translation>
+        </message>
+        <message>
+            <source>Available</source>
+            <translation>Available</translation>
+        </message>
+        <message>
+            <source>Not available</source>
+            <translation>Not available</translation>
+        </message>
+        <message>
+            <source>The requests that the DMA channels can serve; they cannot be assigned in this version.</source>
+            <translation>The requests that the DMA channels can serve; they cannot be assigned in this version.</translation>
+        </message>
     </context>
     <context>
         <name>VN48PLLConfig</name>
@@ -451,12 +519,20 @@
             <source>Clock Configuration</source>
             <translation>Clock Configuration</translation>
         </message>
+        <message>
+            <source>The clock tree keeps its default settings; it cannot be edited in this version.</source>
+            <translation>The clock tree keeps its default settings; it cannot be edited in this version.</translation>
+        </message>
     </context>
     <context>
         <name>FormCodeView</name>
         <message>
             <source>Code View</source>
             <translation>Code View</translation>
+        </message>
+        <message>
+            <source>No generated file to show.</source>
+            <translation>No generated file to show.</translation>
         </message>
     </context>
     <context>
@@ -515,6 +591,37 @@
         <message>
             <source>Label must be letters/numbers/underscores, and start with a letter or an underscore.</source>
             <translation>Label must be letters/numbers/underscores, and start with a letter or an underscore.</translation>
+        </message>
+    </context>
+    <context>
+        <name>NVIC_Settings</name>
+        <message>
+            <source>Interrupt</source>
+            <translation>Interrupt</translation>
+        </message>
+        <message>
+            <source>IRQ</source>
+            <translation>IRQ</translation>
+        </message>
+        <message>
+            <source>Enabled</source>
+            <translation>Enabled</translation>
+        </message>
+        <message>
+            <source>Preemption Priority</source>
+            <translation>Preemption Priority</translation>
+        </message>
+        <message>
+            <source>Sub Priority</source>
+            <translation>Sub Priority</translation>
+        </message>
+        <message>
+            <source>Yes</source>
+            <translation>Yes</translation>
+        </message>
+        <message>
+            <source>No</source>
+            <translation>No</translation>
         </message>
     </context>
 </TS>

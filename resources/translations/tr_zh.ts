@@ -355,6 +355,14 @@
             <source>The current design will be closed. Would you like to save the design?</source>
             <translation>当前设计将被关闭，是否保存设计？</translation>
         </message>
+        <message>
+            <source>Warning</source>
+            <translation>警告</translation>
+        </message>
+        <message>
+            <source>This version cannot save designs yet. The design was not saved and the window stays open; answer No to close it without saving.</source>
+            <translation>此版本尚不能保存设计。设计未保存，窗口保持打开；选择“否”可不保存而关闭。</translation>
+        </message>
     </context>
     <context>
         <name>PeripheralsConfig</name>
@@ -416,12 +424,20 @@
             <source>Mode and Configuration</source>
             <translation>模式与配置</translation>
         </message>
+        <message>
+            <source>The modes and parameters of this peripheral cannot be set in this version.</source>
+            <translation>此版本尚不能设置该外设的模式和参数。</translation>
+        </message>
     </context>
     <context>
         <name>Mid_ModeAndConfiguration</name>
         <message>
             <source>Mode and Configuration</source>
             <translation>模式与配置</translation>
+        </message>
+        <message>
+            <source>The modes and parameters of this middleware cannot be set in this version.</source>
+            <translation>此版本尚不能设置该中间件的模式和参数。</translation>
         </message>
     </context>
     <context>
@@ -430,12 +446,36 @@
             <source>GPIO Configuration</source>
             <translation>GPIO配置</translation>
         </message>
+        <message>
+            <source>Pin Number</source>
+            <translation>引脚编号</translation>
+        </message>
+        <message>
+            <source>Pin Name</source>
+            <translation>引脚名称</translation>
+        </message>
+        <message>
+            <source>Signal</source>
+            <translation>信号</translation>
+        </message>
+        <message>
+            <source>User Label</source>
+            <translation>用户标签</translation>
+        </message>
+        <message>
+            <source>The pins that can carry a signal; their GPIO settings cannot be changed in this version.</source>
+            <translation>可承载信号的引脚；此版本尚不能修改其GPIO设置。</translation>
+        </message>
     </context>
     <context>
         <name>NVIC_Configuration</name>
         <message>
             <source>NVIC Configuration</source>
             <translation>NVIC配置</translation>
+        </message>
+        <message>
+            <source>The interrupts in use and their priorities; they cannot be changed in this version.</source>
+            <translation>正在使用的中断及其优先级；此版本尚不能修改。</translation>
         </message>
     </context>
     <context>
@@ -444,6 +484,34 @@
             <source>Configuration</source>
             <translation>配置</translation>
         </message>
+        <message>
+            <source>DMA Request</source>
+            <translation>DMA请求</translation>
+        </message>
+        <message>
+            <source>Channel</source>
+            <translation>通道</translation>
+        </message>
+        <message>
+            <source>State</source>
+            <translation>状态</translation>
+        </message>
+        <message>
+            <source>In use</source>
+            <translation>使用中</translation>
+        </message>
+        <message>
+            <source>Available</source>
+            <translation>可用</translation>
+        </message>
+        <message>
+            <source>Not available</source>
+            <translation>不可用</translation>
+        </message>
+        <message>
+            <source>The requests that the DMA channels can serve; they cannot be assigned in this version.</source>
+            <translation>DMA通道可服务的请求；此版本尚不能分配。</translation>
+        </message>
     </context>
     <context>
         <name>VN48PLLConfig</name>
@@ -451,12 +519,20 @@
             <source>Clock Configuration</source>
             <translation>时钟配置</translation>
         </message>
+        <message>
+            <source>The clock tree keeps its default settings; it cannot be edited in this version.</source>
+            <translation>时钟树保持默认设置；此版本尚不能编辑。</translation>
+        </message>
     </context>
     <context>
         <name>FormCodeView</name>
         <message>
             <source>Code View</source>
             <translation>代码预览</translation>
+        </message>
+        <message>
+            <source>No generated file to show.</source>
+            <translation>没有可显示的生成文件。</translation>
         </message>
     </context>
     <context>
@@ -515,6 +591,37 @@
         <message>
             <source>Label must be letters/numbers/underscores, and start with a letter or an underscore.</source>
             <translation>标签只能由字母、数字和下划线组成，并以字母或下划线开头。</translation>
+        </message>
+    </context>
+    <context>
+        <name>NVIC_Settings</name>
+        <message>
+            <source>Interrupt</source>
+            <translation>中断</translation>
+        </message>
+        <message>
+            <source>IRQ</source>
+            <translation>中断号</translation>
+        </message>
+        <message>
+            <source>Enabled</source>
+            <translation>使能</translation>
+        </message>
+        <message>
+            <source>Preemption Priority</source>
+            <translation>抢占优先级</translation>
+        </message>
+        <message>
+            <source>Sub Priority</source>
+            <translation>子优先级</translation>
+        </message>
+        <message>
+            <source>Yes</source>
+            <translation>是</translation>
+        </message>
+        <message>
+            <source>No</source>
+            <translation>否</translation>
         </message>
     </context>
 </TS>

@@ -272,6 +272,8 @@ void FormConfiguration::CreateToolBar()
     m_toolBar->addAction(m_generateToolAction);
     m_toolBar->addSeparator();
     m_toolBar->addAction(m_homePageToolAction);
+    // A squeezed tool bar folds its last actions behind an extension arrow; the header has room.
+    m_toolBar->setSizePolicy(QSizePolicy::Minimum, QSizePolicy::Preferred);
     m_toolBarLayout = new QHBoxLayout;
     m_toolBarLayout->addItem(new QSpacerItem(30, 10, QSizePolicy::Expanding, QSizePolicy::Fixed));
     m_toolBarLayout->addWidget(m_toolBar);
@@ -385,8 +387,16 @@ void FormConfiguration::closeEvent(QCloseEvent *event)
         return;
     }
     if (answer == QMessageBox::Yes) {
-        // Saving belongs to the design file writer; until it exists the window stays open
-        // rather than closing as if the design had been saved.
+        // No design file can be written yet: say so and keep the window open rather than close
+        // as if the design had been saved.
+        MessageService::Message notSaved;
+        notSaved.kind = MessageService::Kind::Warning;
+        notSaved.title = tr("Warning");
+        notSaved.text = tr("This version cannot save designs yet. The design was not saved and the window stays "
+                           "open; answer No to close it without saving.");
+        notSaved.buttons = QMessageBox::Ok;
+        notSaved.buttonTexts[QMessageBox::Ok] = tr("Ok");
+        MessageService::instance().show(nullptr, notSaved);
         event->ignore();
         return;
     }

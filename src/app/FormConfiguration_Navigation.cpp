@@ -1,6 +1,7 @@
 // The three views of the window and the choice of page inside the pin-out view.
 #include "FormConfiguration.h"
 
+#include "DesignSnapshot.h"
 #include "GenerateCodeThread.h"
 #include "app/widgets/QWidgetE.h"
 #include "app/services/AppPaths.h"
@@ -122,7 +123,11 @@ int FormConfiguration::GenerateCodeView(QString &outputPath)
         return 1;
     outputPath = AppPaths::codeViewDir() + "/project";
     const int kind = ChipKindFromSeries(m_series);
-    return RunGenerator(kind, outputPath, CreateFamilyGenerator(kind)) ? 0 : 4;
+    GenerateCode_All *generator = CreateFamilyGenerator(kind);
+    // Outlives the run: the generator reads these copies on the worker thread.
+    const DesignSnapshot snapshot(m_ipPages, m_pinList, m_nvicInterrupts, m_gpioPinTable, m_dmaControllers);
+    snapshot.FillGenerator(generator);
+    return RunGenerator(kind, outputPath, generator) ? 0 : 4;
 }
 
 bool FormConfiguration::RunGenerator(int chipKind, QString outputPath, GenerateCode_All *generator)

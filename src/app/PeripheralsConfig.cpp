@@ -1,5 +1,6 @@
 #include "PeripheralsConfig.h"
 
+#include "PanelTitleBar.h"
 #include "chipdb/UiLanguage.h"
 
 #include <QAction>
@@ -39,14 +40,7 @@ PeripheralsConfig::PeripheralsConfig(QList<IPListItem> peripherals, QList<IPList
 {
     setStyleSheet("background-color: rgb(255, 255, 255);");
 
-    m_title = new QLabel(this);
-    QFont titleFont("Arial", 11);
-    titleFont.setWeight(60);
-    m_title->setFont(titleFont);
-    m_title->setStyleSheet("background-color: rgb(35, 184, 198); color: white;border-top-left-radius:5px; "
-                           "border-top-right-radius:5px;");
-    m_title->setAlignment(Qt::AlignCenter);
-    m_title->setFixedHeight(25);
+    m_title = NewPanelTitleBar(this);
 
     auto *whiteStrip = new QLabel(this);
     whiteStrip->setStyleSheet("background-color: rgb(255, 255, 255); border: none;");

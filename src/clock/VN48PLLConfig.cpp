@@ -1,8 +1,8 @@
 #include "VN48PLLConfig.h"
 
 #include "chipdb/ChipKind.h"
+#include "pages/StandInPage.h"
 
-#include <QLabel>
 #include <QVBoxLayout>
 
 VN48PLLConfig::VN48PLLConfig(QWidget *parent) : QWidget(parent)
@@ -18,8 +18,7 @@ void VN48PLLConfig::SetMCU(int chipKind)
     // The C536 series has no clock page.
     if (chipKind == CHIP_UNKNOWN || chipKind == CHIP_C536)
         return;
-    m_page = new QLabel(this);
-    m_page->setAlignment(Qt::AlignCenter);
+    m_page = new StandInPage(this);
     layout()->addWidget(m_page);
     RetranslateUi();
 }
@@ -32,8 +31,10 @@ void VN48PLLConfig::DeletePage()
 
 void VN48PLLConfig::RetranslateUi()
 {
-    if (m_page)
-        m_page->setText(tr("Clock Configuration"));
+    if (!m_page)
+        return;
+    m_page->SetTitle(tr("Clock Configuration"));
+    m_page->SetNote(tr("The clock tree keeps its default settings; it cannot be edited in this version."));
 }
 
 bool VN48PLLConfig::SaveClockConfig(QXmlStreamWriter *writer)

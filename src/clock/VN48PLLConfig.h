@@ -3,7 +3,7 @@
 #include <QString>
 #include <QWidget>
 
-class QLabel;
+class StandInPage;
 class QXmlStreamWriter;
 
 // The clock facade: holds the clock page of the open design's series and answers the rest of
@@ -18,6 +18,7 @@ public:
     void SetMCU(int chipKind);
     void DeletePage();
     bool HasPage() const { return m_page != nullptr; }
+    StandInPage *Page() const { return m_page; }
     int ChipKind() const { return m_chipKind; }
 
     void RetranslateUi();
@@ -57,5 +58,5 @@ signals:
 
 private:
     int m_chipKind = 0;
-    QLabel *m_page = nullptr;
+    StandInPage *m_page = nullptr;
 };

@@ -416,6 +416,19 @@ private slots:
         messages.answers.enqueue(QMessageBox::Cancel);
         QVERIFY(!w.close());
         QVERIFY(w.isVisible());
+        // Closing the question box counts as Cancel.
+        messages.answers.enqueue(QMessageBox::NoButton);
+        QVERIFY(!w.close());
+        // Yes: no design file can be written yet, so the user is told and the window stays.
+        messages.messages.clear();
+        messages.answers.enqueue(QMessageBox::Yes);
+        QVERIFY(!w.close());
+        QVERIFY(w.isVisible());
+        QCOMPARE(messages.messages.size(), 2);
+        QCOMPARE(messages.messages.at(0).buttonTexts.value(QMessageBox::Yes), QString("Yes1"));
+        QCOMPARE(messages.messages.at(1).kind, MessageService::Kind::Warning);
+        QVERIFY(messages.messages.at(1).text.contains("not saved"));
+        QVERIFY(QDir(AppPaths::codeViewDir()).exists());
         messages.answers.enqueue(QMessageBox::No);
         QVERIFY(w.close());
         QVERIFY(!QDir(AppPaths::codeViewDir()).exists());

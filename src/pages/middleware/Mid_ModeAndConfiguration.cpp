@@ -1,6 +1,7 @@
 #include "Mid_ModeAndConfiguration.h"
 
-#include <QLabel>
+#include "pages/StandInPage.h"
+
 #include <QVBoxLayout>
 
 Mid_ModeAndConfiguration::Mid_ModeAndConfiguration(QString, QString, IPListItem item, XmlElementNode,
@@ -8,13 +9,15 @@ Mid_ModeAndConfiguration::Mid_ModeAndConfiguration(QString, QString, IPListItem 
     : QWidget(parent), m_item(item)
 {
     auto *layout = new QVBoxLayout(this);
-    m_title = new QLabel(this);
-    layout->addWidget(m_title);
-    layout->addStretch(1);
+    layout->setContentsMargins(0, 0, 0, 0);
+    m_panel = new StandInPage(this);
+    layout->addWidget(m_panel);
     RetranslateUi();
 }
 
 void Mid_ModeAndConfiguration::RetranslateUi()
 {
-    m_title->setText(m_item.InstanceName + QStringLiteral(" ") + tr("Mode and Configuration"));
+    m_panel->SetTitle(m_item.InstanceName + QStringLiteral(" ") + tr("Mode and Configuration"));
+    m_panel->SetDescription(StandInPage::AboutOf(m_item));
+    m_panel->SetNote(tr("The modes and parameters of this middleware cannot be set in this version."));
 }

@@ -9,7 +9,7 @@
 #include <QStringList>
 #include <QWidget>
 
-class QLabel;
+class StandInPage;
 class VN48PLLConfig;
 
 // One middleware page ("USB_DEVICE", "USB_HOST", "FREERTOS", "LWIP").
@@ -40,5 +40,5 @@ private:
     IPListItem m_item;
     VN48PLLConfig *m_clockConfig = nullptr;
     IPSTATUS m_status = IP_NOT_CONFIGURED;
-    QLabel *m_title;
+    StandInPage *m_panel;
 };

@@ -1,6 +1,7 @@
 #include "IP_ModeAndConfiguration.h"
 
-#include <QLabel>
+#include "pages/StandInPage.h"
+
 #include <QVBoxLayout>
 
 IP_ModeAndConfiguration::IP_ModeAndConfiguration(QString series, QString deviceName, IPListItem item,
@@ -10,9 +11,9 @@ IP_ModeAndConfiguration::IP_ModeAndConfiguration(QString series, QString deviceN
       m_pinModel(pinModel), m_gpioDescription(gpioDescription)
 {
     auto *layout = new QVBoxLayout(this);
-    m_title = new QLabel(this);
-    layout->addWidget(m_title);
-    layout->addStretch(1);
+    layout->setContentsMargins(0, 0, 0, 0);
+    m_panel = new StandInPage(this);
+    layout->addWidget(m_panel);
     RetranslateUi();
 }
 
@@ -24,7 +25,9 @@ void IP_ModeAndConfiguration::SetDefaultModes() {}
 
 void IP_ModeAndConfiguration::RetranslateUi()
 {
-    m_title->setText(m_item.InstanceName + QStringLiteral(" ") + tr("Mode and Configuration"));
+    m_panel->SetTitle(m_item.InstanceName + QStringLiteral(" ") + tr("Mode and Configuration"));
+    m_panel->SetDescription(StandInPage::AboutOf(m_item));
+    m_panel->SetNote(tr("The modes and parameters of this peripheral cannot be set in this version."));
 }
 
 void IP_ModeAndConfiguration::ApplyADCCommonParams(QList<RefParameter> params, QString, bool)

@@ -12,7 +12,7 @@
 
 class DevicePinInfo;
 class GPIOSettingWidget;
-class QLabel;
+class StandInPage;
 class VN48PLLConfig;
 
 // One peripheral instance page. This is the window's view of the page: the members it
@@ -27,9 +27,11 @@ public:
 
     QString GetInstanceName() const { return m_item.InstanceName; }
     QString GetIPName() const { return m_item.Name; }
+    QString GetGroupName() const { return m_item.GroupName; }
     IPSTATUS GetIPStatus() const { return m_status; }
     GPIOSettingWidget *GetGPIOSettingWidget() const { return m_gpioSettings; }
     bool IsPageShown() const { return m_pageShown; }
+    StandInPage *Panel() const { return m_panel; }
 
     void SetClockConfig(VN48PLLConfig *clockConfig);
     void SetPinList(QList<PinConfigRecord *> pins);
@@ -89,5 +91,5 @@ private:
     IPSTATUS m_status = IP_NOT_CONFIGURED;
     bool m_pendingRefresh = false;
     bool m_pageShown = false;
-    QLabel *m_title;
+    StandInPage *m_panel;
 };

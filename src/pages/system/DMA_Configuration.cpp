@@ -1,6 +1,7 @@
 #include "DMA_Configuration.h"
 
-#include <QLabel>
+#include "pages/StandInPage.h"
+
 #include <QVBoxLayout>
 
 DMA_Configuration::DMA_Configuration(QString, QString, IPListItem item, XmlElementNode,
@@ -10,15 +11,34 @@ DMA_Configuration::DMA_Configuration(QString, QString, IPListItem item, XmlEleme
     : QWidget(parent), m_item(item), m_requests(requests), m_channelOptions(channelOptions)
 {
     auto *layout = new QVBoxLayout(this);
-    m_title = new QLabel(this);
-    layout->addWidget(m_title);
-    layout->addStretch(1);
+    layout->setContentsMargins(0, 0, 0, 0);
+    m_panel = new StandInPage(this);
+    layout->addWidget(m_panel);
     RetranslateUi();
+}
+
+void DMA_Configuration::RefreshRequestTables()
+{
+    ++m_refreshCount;
+    QList<QStringList> rows;
+    for (const DMARequest *request : qAsConst(m_requests)) {
+        // No channel serves it and no mode makes it available: nothing the user could assign.
+        if (request->state == DMARequest::NotAvailable && request->channels.isEmpty())
+            continue;
+        const QString state = request->state == DMARequest::InUse       ? tr("In use")
+                              : request->state == DMARequest::Available ? tr("Available")
+                                                                        : tr("Not available");
+        rows.append({request->Name, request->channel, state});
+    }
+    m_panel->SetTable({tr("DMA Request"), tr("Channel"), tr("State")}, rows);
 }
 
 void DMA_Configuration::RetranslateUi()
 {
-    m_title->setText(m_item.InstanceName + QStringLiteral(" ") + tr("Configuration"));
+    m_panel->SetTitle(m_item.InstanceName + QStringLiteral(" ") + tr("Configuration"));
+    m_panel->SetDescription(StandInPage::AboutOf(m_item));
+    m_panel->SetNote(tr("The requests that the DMA channels can serve; they cannot be assigned in this version."));
+    RefreshRequestTables();
 }
 
 void DMA_Configuration::EnableSemaphore(QStringList, bool) {}

@@ -9,7 +9,7 @@
 #include <QSize>
 #include <QWidget>
 
-class QLabel;
+class StandInPage;
 
 // One DMA controller page ("DMA" or "EDMA").
 class DMA_Configuration : public QWidget
@@ -25,10 +25,11 @@ public:
 
     QString GetName() const { return m_item.InstanceName; }
     QList<DMARequest *> Requests() const { return m_requests; }
-    void RefreshRequestTables() { ++m_refreshCount; }
+    void RefreshRequestTables();
     int RefreshCount() const { return m_refreshCount; }
     void RefreshRequestParameters() {}
     void RetranslateUi();
+    StandInPage *Panel() const { return m_panel; }
     void ResetConfig() {}
 
 signals:
@@ -43,5 +44,5 @@ private:
     QList<DMARequest *> m_requests;
     QList<DMAChannelOption *> m_channelOptions;
     int m_refreshCount = 0;
-    QLabel *m_title;
+    StandInPage *m_panel;
 };

@@ -1,6 +1,7 @@
 #include "GPIO_Configuration.h"
 
-#include <QLabel>
+#include "pages/StandInPage.h"
+
 #include <QVBoxLayout>
 
 GPIO_Configuration::GPIO_Configuration(QString, QString, IPListItem item, DevicePinInfo *pinModel,
@@ -8,13 +9,17 @@ GPIO_Configuration::GPIO_Configuration(QString, QString, IPListItem item, Device
     : QWidget(parent), m_item(item), m_pinModel(pinModel)
 {
     auto *layout = new QVBoxLayout(this);
-    m_title = new QLabel(this);
-    layout->addWidget(m_title);
-    layout->addStretch(1);
+    layout->setContentsMargins(0, 0, 0, 0);
+    m_panel = new StandInPage(this);
+    layout->addWidget(m_panel);
     RetranslateUi();
 }
 
-void GPIO_Configuration::SetPinList(QList<PinConfigRecord *> pins) { m_pins = pins; }
+void GPIO_Configuration::SetPinList(QList<PinConfigRecord *> pins)
+{
+    m_pins = pins;
+    RefreshTable();
+}
 
 void GPIO_Configuration::SetPeripheralGpioSettings(QList<GPIOSettingWidget *> settings)
 {
@@ -22,12 +27,25 @@ void GPIO_Configuration::SetPeripheralGpioSettings(QList<GPIOSettingWidget *> se
         m_peripheralGpioSettings = settings;
 }
 
-void GPIO_Configuration::RefreshTabs() {}
-void GPIO_Configuration::RefreshTable() {}
+void GPIO_Configuration::RefreshTabs()
+{
+    RefreshTable();
+}
+
+void GPIO_Configuration::RefreshTable()
+{
+    QList<QStringList> rows;
+    for (const PinConfigRecord *pin : qAsConst(m_pins))
+        rows.append({QString::number(pin->pinNumber), pin->packagePinName, pin->signalName, pin->userLabel});
+    m_panel->SetTable({tr("Pin Number"), tr("Pin Name"), tr("Signal"), tr("User Label")}, rows);
+}
 
 void GPIO_Configuration::RetranslateUi()
 {
-    m_title->setText(tr("GPIO Configuration"));
+    m_panel->SetTitle(tr("GPIO Configuration"));
+    m_panel->SetDescription(StandInPage::AboutOf(m_item));
+    m_panel->SetNote(tr("The pins that can carry a signal; their GPIO settings cannot be changed in this version."));
+    RefreshTable();
 }
 
 void GPIO_Configuration::ReceivePinCurrentSignal(QString, int) {}
@@ -35,4 +53,5 @@ void GPIO_Configuration::ReceivePinCurrentSignal(QString, int) {}
 void GPIO_Configuration::ReciveAllConfigedSignals(DevicePinInfo *pinModel, bool, QString)
 {
     m_pinModel = pinModel;
+    RefreshTable();
 }

@@ -10,7 +10,7 @@
 
 class DevicePinInfo;
 class GPIOSettingWidget;
-class QLabel;
+class StandInPage;
 
 // The GPIO page: every configured pin with its GPIO settings.
 class GPIO_Configuration : public QWidget
@@ -26,6 +26,7 @@ public:
     void RefreshTabs();
     void RefreshTable();
     void RetranslateUi();
+    StandInPage *Panel() const { return m_panel; }
     void ResetConfig() {}
 
 signals:
@@ -44,5 +45,5 @@ private:
     DevicePinInfo *m_pinModel;
     QList<PinConfigRecord *> m_pins;
     QList<GPIOSettingWidget *> m_peripheralGpioSettings;
-    QLabel *m_title;
+    StandInPage *m_panel;
 };

@@ -1,18 +1,20 @@
 #include "NVIC_Configuration.h"
 
 #include "NVIC_Settings.h"
+#include "pages/StandInPage.h"
 
-#include <QLabel>
 #include <QVBoxLayout>
 
-NVIC_Configuration::NVIC_Configuration(QString, QString, IPListItem, XmlElementNode, QWidget *parent)
-    : QWidget(parent)
+NVIC_Configuration::NVIC_Configuration(QString, QString, IPListItem item, XmlElementNode, QWidget *parent)
+    : QWidget(parent), m_item(item)
 {
     auto *layout = new QVBoxLayout(this);
-    m_title = new QLabel(this);
+    layout->setContentsMargins(0, 0, 0, 0);
+    m_panel = new StandInPage(this);
     m_settings = new NVIC_Settings(this);
-    layout->addWidget(m_title);
-    layout->addWidget(m_settings, 1);
+    m_settings->hide();
+    m_settings->ShowOn(m_panel);
+    layout->addWidget(m_panel);
     RetranslateUi();
 }
 
@@ -24,5 +26,8 @@ void NVIC_Configuration::SetInterruptList(QList<NvicInterruptInfo *> interrupts)
 
 void NVIC_Configuration::RetranslateUi()
 {
-    m_title->setText(tr("NVIC Configuration"));
+    m_panel->SetTitle(tr("NVIC Configuration"));
+    m_panel->SetDescription(StandInPage::AboutOf(m_item));
+    m_panel->SetNote(tr("The interrupts in use and their priorities; they cannot be changed in this version."));
+    m_settings->RefreshTable();
 }

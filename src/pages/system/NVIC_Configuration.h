@@ -8,7 +8,7 @@
 #include <QWidget>
 
 class NVIC_Settings;
-class QLabel;
+class StandInPage;
 
 // The NVIC page: priority group and the interrupt table.
 class NVIC_Configuration : public QWidget
@@ -21,9 +21,11 @@ public:
     void SetInterruptList(QList<NvicInterruptInfo *> interrupts);
     NVIC_Settings *GetNVICSettings() const { return m_settings; }
     void RetranslateUi();
+    StandInPage *Panel() const { return m_panel; }
     void ResetConfig() {}
 
 private:
     NVIC_Settings *m_settings;
-    QLabel *m_title;
+    StandInPage *m_panel;
+    IPListItem m_item;
 };

@@ -1,0 +1,107 @@
+#include "StandInPage.h"
+
+#include "app/PanelTitleBar.h"
+#include "chipdb/UiLanguage.h"
+
+#include <QHeaderView>
+#include <QLabel>
+#include <QTableWidget>
+#include <QVBoxLayout>
+
+StandInPage::StandInPage(QWidget *parent) : QWidget(parent)
+{
+    setAttribute(Qt::WA_StyledBackground, true);
+    setStyleSheet("StandInPage{background-color: rgb(255, 255, 255);}");
+
+    m_title = NewPanelTitleBar(this);
+
+    QFont bodyFont("Arial", 10);
+    m_description = new QLabel(this);
+    m_description->setFont(bodyFont);
+    m_description->setWordWrap(true);
+    m_description->setStyleSheet("background-color: transparent; color: rgb(40, 40, 40);");
+    m_note = new QLabel(this);
+    m_note->setFont(bodyFont);
+    m_note->setWordWrap(true);
+    m_note->setStyleSheet("background-color: transparent; color: rgb(110, 110, 110);");
+
+    m_table = new QTableWidget(this);
+    m_table->setFont(bodyFont);
+    m_table->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    m_table->setSelectionBehavior(QAbstractItemView::SelectRows);
+    m_table->setAlternatingRowColors(true);
+    m_table->verticalHeader()->hide();
+    m_table->horizontalHeader()->setStretchLastSection(true);
+    m_table->setStyleSheet("QTableWidget{background-color: white; border: 1px solid rgb(217, 233, 246); gridline-color: rgb(217, 233, 246);"
+                           "alternate-background-color: rgb(238, 245, 247);}"
+                           "QHeaderView::section{background-color: rgb(85, 126, 191); color: white; border: none;"
+                           "padding: 3px;}");
+    m_table->hide();
+
+    auto *body = new QVBoxLayout;
+    body->setContentsMargins(10, 8, 10, 10);
+    body->setSpacing(8);
+    body->addWidget(m_description);
+    body->addWidget(m_note);
+    body->addWidget(m_table, 1);
+    body->addStretch(0);
+
+    auto *layout = new QVBoxLayout(this);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->setSpacing(0);
+    layout->addWidget(m_title);
+    layout->addLayout(body, 1);
+}
+
+void StandInPage::SetTitle(const QString &title)
+{
+    m_title->setText(title);
+}
+
+void StandInPage::SetDescription(const QString &description)
+{
+    m_description->setText(description);
+    m_description->setVisible(!description.isEmpty());
+}
+
+void StandInPage::SetNote(const QString &note)
+{
+    m_note->setText(note);
+    m_note->setVisible(!note.isEmpty());
+}
+
+void StandInPage::SetTable(const QStringList &headers, const QList<QStringList> &rows)
+{
+    m_table->clear();
+    m_table->setColumnCount(headers.size());
+    m_table->setHorizontalHeaderLabels(headers);
+    m_table->setRowCount(rows.size());
+    for (int r = 0; r < rows.size(); ++r)
+        for (int c = 0; c < rows.at(r).size() && c < headers.size(); ++c)
+            m_table->setItem(r, c, new QTableWidgetItem(rows.at(r).at(c)));
+    m_table->resizeColumnsToContents();
+    // Sizing to the contents undoes the stretch of the last column until it is asked again.
+    m_table->horizontalHeader()->setStretchLastSection(false);
+    m_table->horizontalHeader()->setStretchLastSection(true);
+    m_table->setVisible(!headers.isEmpty());
+}
+
+QString StandInPage::Title() const
+{
+    return m_title->text();
+}
+
+QString StandInPage::Description() const
+{
+    return m_description->text();
+}
+
+QString StandInPage::Note() const
+{
+    return m_note->text();
+}
+
+QString StandInPage::AboutOf(const IPListItem &item)
+{
+    return UiLanguageFlag == 0 ? item.About : item.AboutCH;
+}

@@ -1,0 +1,39 @@
+#pragma once
+
+#include "chipdb/DeviceRecords.h"
+
+#include <QList>
+#include <QStringList>
+#include <QWidget>
+
+class QLabel;
+class QTableWidget;
+
+// What a page shows while its full editor is not part of the program: a title bar, what the
+// module is, a short note and, where the page holds design data, that data as a read-only table.
+class StandInPage : public QWidget
+{
+    Q_OBJECT
+public:
+    explicit StandInPage(QWidget *parent = nullptr);
+
+    void SetTitle(const QString &title);
+    void SetDescription(const QString &description);
+    void SetNote(const QString &note);
+    // Replaces the table; no headers hides it.
+    void SetTable(const QStringList &headers, const QList<QStringList> &rows);
+
+    QString Title() const;
+    QString Description() const;
+    QString Note() const;
+    QTableWidget *Table() const { return m_table; }
+
+    // The About text of a module in the interface language.
+    static QString AboutOf(const IPListItem &item);
+
+private:
+    QLabel *m_title;
+    QLabel *m_description;
+    QLabel *m_note;
+    QTableWidget *m_table;
+};

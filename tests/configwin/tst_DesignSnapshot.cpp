@@ -1,0 +1,93 @@
+#include "TestDoubles.h"
+#include "TestRegistry.h"
+#include "app/DesignSnapshot.h"
+#include "app/FormConfiguration.h"
+#include "codegen/families/GenerateCode_All_C536E_C539_V536E.h"
+#include "pages/peripheral/IP_ModeAndConfiguration.h"
+
+#include <QTest>
+
+namespace {
+// Shows what a generator was handed.
+class ProbeGenerator : public GenerateCode_All_C536E_C539_V536E
+{
+public:
+    ProbeGenerator() : GenerateCode_All_C536E_C539_V536E(7) {}
+    QList<IpPageRecord> pages() const { return m_ipPages; }
+    QList<PinConfigRecord *> pins() const { return m_pinList; }
+    QList<NvicInterruptInfo *> interrupts() const { return m_nvicList; }
+    QList<GpioPinDescription *> pinTable() const { return m_pinTable; }
+    QList<DMARequest *> requests() const { return m_dmaRequests; }
+};
+
+template <class Record>
+bool SharesAPointer(const QList<Record *> &a, const QList<Record *> &b)
+{
+    for (Record *record : a)
+        if (b.contains(record))
+            return true;
+    return false;
+}
+} // namespace
+
+// The generator of a run reads copies of the design, not the window's records.
+class TestDesignSnapshot : public QObject
+{
+    Q_OBJECT
+private slots:
+    void generatorReadsCopiesOnly()
+    {
+        TempProgramDir dir;
+        QVERIFY(dir.addFixture("configwin/VN48DB", "VN48DB"));
+        FormConfiguration w;
+        w.InitDesign("VN48C536E", "DEV1", "LQFP", nullptr, 0);
+        DMARequest *memToMem = w.m_dmaControllers.first()->requests.first();
+        memToMem->state = DMARequest::InUse;
+        memToMem->channelKey = "DMA1_Channel1";
+
+        ProbeGenerator generator;
+        {
+            DesignSnapshot snapshot(w.m_ipPages, w.m_pinList, w.m_nvicInterrupts, w.m_gpioPinTable,
+                                    w.m_dmaControllers);
+            snapshot.FillGenerator(&generator);
+
+            QCOMPARE(generator.pages().size(), w.m_ipPages.size());
+            QCOMPARE(generator.pages().at(1).InstanceName, QString("USART1"));
+            QCOMPARE(generator.pages().at(1).GroupName, QString("Connectivity"));
+            QCOMPARE(generator.pins().size(), w.m_pinList.size());
+            QCOMPARE(generator.interrupts().size(), w.m_nvicInterrupts.size());
+            QCOMPARE(generator.pinTable().size(), w.m_gpioPinTable.size());
+            QVERIFY(!SharesAPointer(generator.pins(), w.m_pinList));
+            QVERIFY(!SharesAPointer(generator.interrupts(), w.m_nvicInterrupts));
+            QVERIFY(!SharesAPointer(generator.pinTable(), w.m_gpioPinTable));
+            // Only the request in use, as a copy.
+            QCOMPARE(generator.requests().size(), 1);
+            QVERIFY(generator.requests().first() != memToMem);
+            QCOMPARE(generator.requests().first()->channelKey, QString("DMA1_Channel1"));
+
+            // Edits the window makes during the run do not reach the generator.
+            w.m_nvicInterrupts.first()->preemptionPriority = 9;
+            w.m_pinList.first()->userLabel = "LED";
+            memToMem->channelKey = "DMA2_Channel5";
+            QCOMPARE(generator.interrupts().first()->preemptionPriority, 0);
+            QVERIFY(generator.pins().first()->userLabel.isEmpty());
+            QCOMPARE(generator.requests().first()->channelKey, QString("DMA1_Channel1"));
+        }
+    }
+
+    void noDmaControllerNamedDmaGivesNoRequests()
+    {
+        DMAControllerInfo edma;   // owns its requests
+        edma.name = "EDMA";
+        auto *request = new DMARequest;
+        request->state = DMARequest::InUse;
+        edma.requests = {request};
+        ProbeGenerator generator;
+        DesignSnapshot snapshot({}, {}, {}, {}, {&edma});
+        snapshot.FillGenerator(&generator);
+        QVERIFY(generator.requests().isEmpty());
+    }
+};
+
+FORGE_TEST_CLASS(TestDesignSnapshot)
+#include "tst_DesignSnapshot.moc"

@@ -1,0 +1,299 @@
+#include "TestDoubles.h"
+#include "TestRegistry.h"
+#include "app/FormConfiguration.h"
+#include "app/PeripheralsConfig.h"
+#include "app/services/AppPaths.h"
+#include "app/widgets/QWidgetE.h"
+#include "chipdb/ChipDatabaseReader.h"
+#include "chipdb/UiLanguage.h"
+#include "clock/VN48PLLConfig.h"
+#include "output/FormCodeView.h"
+#include "output/ProjectSetting.h"
+#include "pages/StandInPage.h"
+#include "pages/middleware/Mid_ModeAndConfiguration.h"
+#include "pages/peripheral/IP_ModeAndConfiguration.h"
+#include "pages/system/DMA_Configuration.h"
+#include "pages/system/GPIO_Configuration.h"
+#include "pages/system/NVIC_Configuration.h"
+#include "pinview/ChipView.h"
+#include "pinview/DevicePinInfo.h"
+
+#include <QAction>
+#include <QLabel>
+#include <QMenu>
+#include <QPointer>
+#include <QPushButton>
+#include <QScopeGuard>
+#include <QSplitter>
+#include <QTableWidget>
+#include <QTest>
+#include <QTranslator>
+#include <QTreeWidget>
+
+// New designs on the chip database that ships with the program, one device after the other in
+// the same window, as a user would make them.
+class TestShippedDesign : public QObject
+{
+    Q_OBJECT
+
+    // Names of the pages of the container that are visible.
+    static QStringList VisiblePages(const FormConfiguration &w)
+    {
+        QStringList names;
+        for (auto *page : w.m_ipPages)
+            if (page->isVisible())
+                names << page->GetInstanceName();
+        if (w.m_gpioPage && w.m_gpioPage->isVisible())
+            names << "GPIO";
+        if (w.m_nvicPage && w.m_nvicPage->isVisible())
+            names << "NVIC";
+        for (auto *page : w.m_dmaPages)
+            if (page->isVisible())
+                names << page->GetName();
+        for (auto *page : w.m_midPages)
+            if (page->isVisible())
+                names << page->GetName();
+        return names;
+    }
+
+    static QStringList Texts(const QTreeWidgetItem *parent)
+    {
+        QStringList texts;
+        for (int i = 0; i < parent->childCount(); ++i)
+            texts << parent->child(i)->text(0);
+        return texts;
+    }
+
+    // A new design for the device in the window, checked as a user would meet it.
+    static void CheckNewDesign(FormConfiguration *w, QTranslator *translator, const QString &device,
+                               const QStringList &timers, int usartCount, int pinCount)
+    {
+        w->StartNewDesign(translator, "VN48C536E", device, "LQFP");
+        QVERIFY(w->isVisible());
+        QCOMPARE(w->windowTitle(), QString("VN48 Forge Board V1.2.00"));
+        QCOMPARE(w->m_deviceLabel->text(), "  " + device + "  ");
+        QCOMPARE(w->m_devicePinInfo->pinsList.size(), pinCount);
+        QVERIFY(w->m_pageSplitter->isVisible());
+        QVERIFY(w->m_clockConfig->HasPage());
+
+        // The tree: no middleware, so the groups are top-level; one-member groups are leaves.
+        PeripheralsConfig *tree = w->m_peripheralsConfig;
+        QCOMPARE(tree->TitleLabel()->text(), QString("Module Categories"));
+        QVERIFY(!tree->PeripheralsRoot());
+        QVERIFY(!tree->MiddlewaresRoot());
+        QStringList top;
+        for (int i = 0; i < tree->Tree()->topLevelItemCount(); ++i)
+            top << tree->Tree()->topLevelItem(i)->text(0);
+        QCOMPARE(top, QStringList({"   CRM", "   SYSTEM", "   DEBUG", "   GPIO", "   NVIC", "   DMA", "   ADC1",
+                                   "   TMR", "   USART", "   SPI", "   I2C"}));
+        QStringList timerLeaves;
+        for (const QString &name : timers)
+            timerLeaves << "    " + name;
+        QCOMPARE(Texts(tree->Tree()->topLevelItem(7)), timerLeaves);
+        QCOMPARE(tree->Tree()->topLevelItem(8)->childCount(), usartCount);
+        QCOMPARE(PeripheralsConfig::ItemLamp(tree->Tree()->topLevelItem(4)), QString(":/image/greenStone.png"));
+        QCOMPARE(PeripheralsConfig::ItemLamp(tree->Tree()->topLevelItem(7)), QString(":/image/background-light.png"));
+
+        // One page per entry; every leaf shows its own page and no other.
+        QCOMPARE(w->m_ipPages.size() + 3, w->m_peripheralList.size());
+        QVERIFY(w->m_gpioPage && w->m_nvicPage);
+        QCOMPARE(w->m_dmaPages.size(), 1);
+        QVERIFY(w->m_midPages.isEmpty());
+        QCOMPARE(w->findChildren<IP_ModeAndConfiguration *>().size(), w->m_ipPages.size());
+        QCOMPARE(w->findChildren<PeripheralsConfig *>().size(), 1);
+        QCOMPARE(w->findChildren<ChipView *>().size(), 1);
+        QCOMPARE(w->m_pageSplitter->count(), 3);
+        QCOMPARE(w->m_clockConfig->findChildren<StandInPage *>().size(), 1);
+        const QList<QTreeWidgetItem *> leaves = tree->Leaves();
+        QCOMPARE(leaves.size(), w->m_peripheralList.size());
+        for (QTreeWidgetItem *leaf : leaves) {
+            const QString name = leaf->text(0).trimmed();
+            tree->ListItem_Clicked(leaf, 0);
+            QCOMPARE(VisiblePages(*w), QStringList({name}));
+            QVERIFY(w->m_pageContainer->isVisible());
+        }
+
+        // The system pages show the design's data.
+        QCOMPARE(w->m_gpioPage->Panel()->Table()->rowCount(), w->m_pinList.size());
+        QVERIFY(!w->m_pinList.isEmpty() && w->m_pinList.size() < pinCount);
+        int available = 0;
+        for (const NvicInterruptInfo *info : qAsConst(w->m_nvicInterrupts))
+            available += info->available;
+        QCOMPARE(available, 10);
+        QCOMPARE(w->m_nvicPage->Panel()->Table()->rowCount(), available);
+        // The description's reference mode "DMA_Request" reads as a request that no channel serves;
+        // the page leaves it out.
+        QCOMPARE(w->m_dmaPages.first()->Panel()->Table()->rowCount(), w->m_dmaControllers.first()->requests.size() - 1);
+
+        // DMA: one controller description with 7 + 5 channels gives 12 memory-to-memory requests,
+        // the 11 copies in front.
+        QCOMPARE(w->m_dmaControllers.size(), 1);
+        const DMAControllerInfo *dma = w->m_dmaControllers.first();
+        QCOMPARE(dma->name, QString("DMA"));
+        QCOMPARE(dma->firstChannelCount, 7);
+        QCOMPARE(dma->secondChannelCount, 5);
+        QCOMPARE(dma->channelOptions.size(), 12);
+        int memToMem = 0;
+        for (const DMARequest *request : dma->requests)
+            memToMem += request->Name == "MEMTOMEM";
+        QCOMPARE(memToMem, 12);
+        for (int i = 0; i < 11; ++i)
+            QVERIFY(dma->requests.at(i)->Name == "MEMTOMEM" && dma->requests.at(i)->channels.isEmpty());
+        const DMARequest *described = nullptr;   // the one read from the description comes last
+        for (const DMARequest *request : dma->requests)
+            if (request->Name == "MEMTOMEM")
+                described = request;
+        QCOMPARE(described->channels.size(), 12);   // every channel serves it
+
+        // Interrupts of the shipped NVIC description: every "IRQn" value parses.
+        QCOMPARE(w->m_nvicInterrupts.size(), 45);
+        const NvicInterruptInfo *first = w->m_nvicInterrupts.first();
+        QCOMPARE(first->irqName, QString("Reset_IRQn"));
+        QVERIFY(first->available && !first->enableEditable && first->enabled && !first->preemptionEditable);
+        const NvicInterruptInfo *pendSv = nullptr;
+        const NvicInterruptInfo *overflow = nullptr;
+        for (const NvicInterruptInfo *info : qAsConst(w->m_nvicInterrupts)) {
+            if (info->irqName == "PendSV_IRQn")
+                pendSv = info;
+            if (info->irqName == "TMR1_OVF_TMR10_IRQn")
+                overflow = info;
+        }
+        QVERIFY(pendSv && overflow);
+        QCOMPARE(pendSv->preemptionDefault, 15);
+        QCOMPARE(pendSv->preemptionPriority, 15);
+        QCOMPARE(overflow->handlerName, QString("TMR1_OVF_TMR10_IRQHandler"));
+        QVERIFY(!overflow->available && overflow->enableEditable && !overflow->enabled && !overflow->keepHandler);
+        QCOMPARE(overflow->owners, QStringList({"TMR1", "TimeBase_TMR1_SYSTEM_FORNVIC"}));
+        QCOMPARE(overflow->displayDescription, QString("TMR1 overflow interrupt"));
+
+        // Clock and code views, then back.
+        w->m_clockConfigButton->click();
+        QVERIFY(w->m_clockConfig->isVisible() && !w->m_pageSplitter->isVisible());
+        w->m_codeViewButton->click();
+        QVERIFY(w->m_codeView->isVisible() && !w->m_clockConfig->isVisible());
+        QCOMPARE(w->m_codeView->ProjectTreeRoot(), AppPaths::codeViewDir() + "/project");
+        w->m_pinConfigButton->click();
+        QVERIFY(w->m_pageSplitter->isVisible() && !w->m_codeView->isVisible());
+
+    }
+
+    // Collects the objects of the open design, to check that ClearDesign deletes them.
+    static QList<QPointer<QObject>> DesignObjects(const FormConfiguration &w)
+    {
+        const QList<QObject *> design = {w.m_peripheralsConfig, w.m_chipView, w.m_pageContainer, w.m_gpioPage,
+                                         w.m_nvicPage, w.m_projectSetting, w.m_clockConfig->Page()};
+        QList<QPointer<QObject>> objects;
+        for (QObject *object : design)
+            objects << object;
+        for (auto *page : w.m_ipPages)
+            objects << page;
+        for (auto *page : w.m_dmaPages)
+            objects << page;
+        return objects;
+    }
+
+private slots:
+    void init() { SetUiLanguageFlag(0); }
+    void cleanup() { SetUiLanguageFlag(0); }
+
+    // Two devices one after the other in one window: the second design replaces the first
+    // without leaving any of it behind.
+    void twoDevicesOneAfterTheOther()
+    {
+        TempProgramDir dir(TempProgramDir::WithShippedDatabase);
+        QTranslator translator;
+        QVERIFY(translator.load(":/image/tr_en.qm"));
+        QCoreApplication::installTranslator(&translator);
+        auto removeTranslator = qScopeGuard([&] { QCoreApplication::removeTranslator(&translator); });
+        FormConfiguration w;
+        w.RetranslateUi();
+
+        CheckNewDesign(&w, &translator, "VN48C536EVGT7", {"TMR1", "TMR2", "TMR3", "TMR4", "TMR8"}, 3, 100);
+        if (QTest::currentTestFailed())
+            return;
+        const QList<QPointer<QObject>> first = DesignObjects(w);
+        const int firstConnections = w.Connections().size();
+
+        w.ClearDesign();
+        for (const QPointer<QObject> &object : first)
+            QVERIFY2(!object, "an object of the previous design survived ClearDesign");
+        QVERIFY(w.m_ipPages.isEmpty() && !w.m_peripheralsConfig && !w.m_chipView && !w.m_pageContainer);
+        QCOMPARE(w.m_pageSplitter->count(), 0);
+        QVERIFY(w.Connections().isEmpty());
+
+        CheckNewDesign(&w, &translator, "VN48C536ECBT7", {"TMR1", "TMR2", "TMR3"}, 2, 48);
+        if (QTest::currentTestFailed())
+            return;
+        // Fewer peripherals, so fewer connections: none of the first design's are left.
+        QVERIFY(w.Connections().size() < firstConnections);
+        for (const auto &connection : w.Connections())
+            QVERIFY(connection.sender && connection.receiver);
+
+        // Without ClearDesign first, the start page's New still replaces the open design.
+        const QList<QPointer<QObject>> second = DesignObjects(w);
+        w.StartNewDesign(&translator, "VN48C536E", "VN48C536EVGT7", "LQFP100");
+        for (const QPointer<QObject> &object : second)
+            QVERIFY(!object);
+        QCOMPARE(w.m_pageSplitter->count(), 3);
+        QCOMPARE(w.Connections().size(), firstConnections);
+    }
+
+    // The switch with the real translation files: the window, the tree, the pages and the
+    // chip-database texts follow; Cancel leaves everything.
+    void languageSwitchWithTheShippedTranslations()
+    {
+        TempProgramDir dir(TempProgramDir::WithShippedDatabase);
+        RecordingMessageService messages;
+        QTranslator translator;
+        QVERIFY(translator.load(":/image/tr_en.qm"));
+        QCoreApplication::installTranslator(&translator);
+        FormConfiguration w;
+        w.RetranslateUi();
+        w.StartNewDesign(&translator, "VN48C536E", "VN48C536EVGT7", "LQFP100");
+        IP_ModeAndConfiguration *crm = w.m_ipPages.first();
+        QTreeWidgetItem *adc = w.m_peripheralsConfig->Tree()->topLevelItem(6);
+        const NvicInterruptInfo *reset = w.m_nvicInterrupts.first();
+        const QString englishTitle = crm->Panel()->Title();
+        QCOMPARE(englishTitle, QString("CRM Mode and Configuration"));
+
+        messages.answers.enqueue(QMessageBox::Cancel);
+        w.m_chineseAction->trigger();
+        QCOMPARE(UiLanguageFlag, 0);
+        QVERIFY(w.m_englishAction->isChecked() && !w.m_chineseAction->isChecked());
+        QCOMPARE(w.m_pinConfigButton->text(), QString("Pin out && Configuration"));
+        QCOMPARE(crm->Panel()->Title(), englishTitle);
+        QVERIFY(!QFile::exists(AppPaths::configFile()));
+
+        messages.answers.enqueue(QMessageBox::Yes);
+        w.m_chineseAction->trigger();
+        QCOMPARE(UiLanguageFlag, 1);
+        QVERIFY(w.m_chineseAction->isChecked() && !w.m_englishAction->isChecked());
+        QCOMPARE(w.m_pinConfigButton->text(), QString::fromUtf8("引脚与配置"));
+        QCOMPARE(w.m_clockConfigButton->text(), QString::fromUtf8("时钟配置"));
+        QCOMPARE(w.m_helpMenu->title(), QString::fromUtf8("帮助"));
+        QCOMPARE(w.m_peripheralsConfig->TitleLabel()->text(), QString::fromUtf8("模块分类"));
+        QCOMPARE(adc->toolTip(0), QString::fromUtf8("ADC1:\n12位模数转换器\n"));
+        QCOMPARE(crm->Panel()->Title(), QString::fromUtf8("CRM 模式与配置"));
+        QCOMPARE(crm->Panel()->Description(), QString::fromUtf8("时钟和复位管理"));
+        QCOMPARE(reset->displayDescription, QString::fromUtf8("复位"));
+        QCOMPARE(w.m_nvicPage->Panel()->Table()->item(0, 0)->text(), QString::fromUtf8("复位"));
+        QCOMPARE(w.m_nvicPage->Panel()->Table()->horizontalHeaderItem(0)->text(), QString::fromUtf8("中断"));
+        QString stored;
+        QVERIFY(ChipDatabaseReader::ReadConfigValue(AppPaths::configFile(), "Language", stored));
+        QCOMPARE(stored, QString("UI_CH"));
+
+        messages.answers.enqueue(QMessageBox::Yes);
+        w.m_englishAction->trigger();
+        QCOMPARE(UiLanguageFlag, 0);
+        QCOMPARE(w.m_pinConfigButton->text(), QString("Pin out && Configuration"));
+        QCOMPARE(crm->Panel()->Title(), englishTitle);
+        QCOMPARE(adc->toolTip(0), QString("ADC1:\n12-bit analog-to-digital converter\n"));
+        QCOMPARE(reset->displayDescription, QString("Reset"));
+        QVERIFY(ChipDatabaseReader::ReadConfigValue(AppPaths::configFile(), "Language", stored));
+        QCOMPARE(stored, QString("UI_EN"));
+        QCoreApplication::removeTranslator(&translator);
+    }
+};
+
+FORGE_TEST_CLASS(TestShippedDesign)
+#include "tst_ShippedDesign.moc"
