@@ -17,8 +17,8 @@ ROOT = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "resources
 VERSION = "V1"
 
 PRODUCT_LINE = ("Mainstream", "VN48 mainstream Cortex-M4 microcontrollers", "VN48 主流型 Cortex-M4 微控制器")
-SERIES_INFO = ("Cortex-M4 with FPU, up to 192 MHz, pin remapping by groups",
-               "带FPU的Cortex-M4，最高192 MHz，按组重映射引脚")
+SERIES_INFO = ("Cortex-M4 with FPU, up to 240 MHz, pin remapping by groups",
+               "带FPU的Cortex-M4，最高240 MHz，按组重映射引脚")
 
 
 def pid(device):
@@ -126,7 +126,7 @@ def mcu_list():
 
 HELP = {
     "EN": dict(lang="en", title="VN48C536E series", intro=(
-        "Arm Cortex-M4 microcontrollers with a floating-point unit, running at up to 192 MHz. "
+        "Arm Cortex-M4 microcontrollers with a floating-point unit, running at up to 240 MHz. "
         "Peripheral signals move to other pins as whole groups (pin remapping)."),
         features=["Up to 1024 KB flash and 224 KB SRAM", "Two DMA controllers with 7 and 5 channels",
                   "12-bit ADC with up to 16 external inputs", "Advanced timers TMR1 and TMR8, general timers TMR2 to TMR4",
@@ -134,7 +134,7 @@ HELP = {
         head=["Device", "Package", "Flash", "SRAM"], more="Datasheet and reference manual",
         link_text="Series documents"),
     "CH": dict(lang="zh", title="VN48C536E 系列", intro=(
-        "带浮点运算单元的 Arm Cortex-M4 微控制器，主频最高 192 MHz。外设信号按组整体重映射到其他引脚。"),
+        "带浮点运算单元的 Arm Cortex-M4 微控制器，主频最高 240 MHz。外设信号按组整体重映射到其他引脚。"),
         features=["最高 1024 KB 闪存和 224 KB SRAM", "两个 DMA 控制器，分别有 7 个和 5 个通道",
                   "12 位 ADC，最多 16 个外部输入", "高级定时器 TMR1、TMR8，通用定时器 TMR2 至 TMR4",
                   "最多三个 USART、三个 SPI 和两个 I2C 接口"],

@@ -7,9 +7,9 @@ SERIES_KIND = 7  # chip kind of the series; the PID carries it
 # (B 128 KB, G 1024 KB) + T (LQFP) + 7 (-40..105 C).
 DEVICES = [
     dict(name="VN48C536ECBT7", package="LQFP", pins=48, side=12, flash_kb=128, sram_kb=32,
-         max_sram_kb=None, freq="192 MHz"),
+         max_sram_kb=None, freq="240 MHz"),
     dict(name="VN48C536EVGT7", package="LQFP", pins=100, side=25, flash_kb=1024, sram_kb=96,
-         max_sram_kb=224, freq="192 MHz"),
+         max_sram_kb=224, freq="240 MHz"),
 ]
 
 # Peripheral instances: (instance, Name (file name), group, only on these pin counts or None)
