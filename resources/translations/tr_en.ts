@@ -363,6 +363,50 @@
             <source>This version cannot save designs yet. The design was not saved and the window stays open; answer No to close it without saving.</source>
             <translation>This version cannot save designs yet. The design was not saved and the window stays open; answer No to close it without saving.</translation>
         </message>
+        <message>
+            <source>Information</source>
+            <translation>Information</translation>
+        </message>
+        <message>
+            <source>Save</source>
+            <translation>Save</translation>
+        </message>
+        <message>
+            <source>VN48 Forge Board Design File (*.VFBP)</source>
+            <translation>VN48 Forge Board Design File (*.VFBP)</translation>
+        </message>
+        <message>
+            <source>Save file finished!</source>
+            <translation>Save file finished!</translation>
+        </message>
+        <message>
+            <source>The current design will be closed before creating a new design. Would you like to save the design?</source>
+            <translation>The current design will be closed before creating a new design. Would you like to save the design?</translation>
+        </message>
+        <message>
+            <source>Open</source>
+            <translation>Open</translation>
+        </message>
+        <message>
+            <source>Design file (*.VFBP)</source>
+            <translation>Design file (*.VFBP)</translation>
+        </message>
+        <message>
+            <source>File is not exists!</source>
+            <translation>File is not exists!</translation>
+        </message>
+        <message>
+            <source>Are you sure to open this design file?</source>
+            <translation>Are you sure to open this design file?</translation>
+        </message>
+        <message>
+            <source>The current all configurations will be reset. Please confirm whether to continue?</source>
+            <translation>The current all configurations will be reset. Please confirm whether to continue?</translation>
+        </message>
+        <message>
+            <source>Reset succeed!</source>
+            <translation>Reset succeed!</translation>
+        </message>
     </context>
     <context>
         <name>PeripheralsConfig</name>
@@ -622,6 +666,128 @@
         <message>
             <source>No</source>
             <translation>No</translation>
+        </message>
+    </context>
+    <context>
+        <name>StandInPage</name>
+        <message>
+            <source>Setting kept from the design file</source>
+            <translation>Setting kept from the design file</translation>
+        </message>
+        <message>
+            <source>Value</source>
+            <translation>Value</translation>
+        </message>
+    </context>
+    <context>
+        <name>GenerateReport</name>
+        <message>
+            <source>Error</source>
+            <translation>Error</translation>
+        </message>
+        <message>
+            <source>Failed to open the file. It may be in use or the path is wrong.</source>
+            <translation>Failed to open the file. It may be in use or the path is wrong.</translation>
+        </message>
+        <message>
+            <source>Ok</source>
+            <translation>Ok</translation>
+        </message>
+        <message>
+            <source>Information</source>
+            <translation>Information</translation>
+        </message>
+        <message>
+            <source> Open Folder  </source>
+            <translation> Open Folder  </translation>
+        </message>
+        <message>
+            <source>OK</source>
+            <translation>OK</translation>
+        </message>
+        <message>
+            <source>Save PDF file</source>
+            <translation>Save PDF file</translation>
+        </message>
+        <message>
+            <source>PDF file(*.pdf)</source>
+            <translation>PDF file(*.pdf)</translation>
+        </message>
+        <message>
+            <source>Generate report finished!</source>
+            <translation>Generate report finished!</translation>
+        </message>
+        <message>
+            <source> Preview Report  </source>
+            <translation> Preview Report  </translation>
+        </message>
+        <message>
+            <source>Varnex Technology</source>
+            <translation>Varnex Technology</translation>
+        </message>
+        <message>
+            <source>Configuration Report</source>
+            <translation>Configuration Report</translation>
+        </message>
+        <message>
+            <source>Series</source>
+            <translation>Series</translation>
+        </message>
+        <message>
+            <source>Device</source>
+            <translation>Device</translation>
+        </message>
+        <message>
+            <source>Package</source>
+            <translation>Package</translation>
+        </message>
+        <message>
+            <source>Design file</source>
+            <translation>Design file</translation>
+        </message>
+        <message>
+            <source>Pin Number</source>
+            <translation>Pin Number</translation>
+        </message>
+        <message>
+            <source>Pin Name</source>
+            <translation>Pin Name</translation>
+        </message>
+        <message>
+            <source>Pin Type</source>
+            <translation>Pin Type</translation>
+        </message>
+        <message>
+            <source>GPIO Structure</source>
+            <translation>GPIO Structure</translation>
+        </message>
+        <message>
+            <source>Signal Name</source>
+            <translation>Signal Name</translation>
+        </message>
+        <message>
+            <source>Label</source>
+            <translation>Label</translation>
+        </message>
+        <message>
+            <source>Save Pins Configuration Excel</source>
+            <translation>Save Pins Configuration Excel</translation>
+        </message>
+        <message>
+            <source>Excel(*.xlsx)</source>
+            <translation>Excel(*.xlsx)</translation>
+        </message>
+        <message>
+            <source>Generate the excel finished!</source>
+            <translation>Generate the excel finished!</translation>
+        </message>
+        <message>
+            <source> Preview File  </source>
+            <translation> Preview File  </translation>
+        </message>
+        <message>
+            <source>Pins Configuration</source>
+            <translation>Pins Configuration</translation>
         </message>
     </context>
 </TS>

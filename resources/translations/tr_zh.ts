@@ -363,6 +363,50 @@
             <source>This version cannot save designs yet. The design was not saved and the window stays open; answer No to close it without saving.</source>
             <translation>此版本尚不能保存设计。设计未保存，窗口保持打开；选择“否”可不保存而关闭。</translation>
         </message>
+        <message>
+            <source>Information</source>
+            <translation>提示</translation>
+        </message>
+        <message>
+            <source>Save</source>
+            <translation>保存</translation>
+        </message>
+        <message>
+            <source>VN48 Forge Board Design File (*.VFBP)</source>
+            <translation>VN48 Forge Board 设计文件 (*.VFBP)</translation>
+        </message>
+        <message>
+            <source>Save file finished!</source>
+            <translation>保存文件完成！</translation>
+        </message>
+        <message>
+            <source>The current design will be closed before creating a new design. Would you like to save the design?</source>
+            <translation>创建新设计前将关闭当前设计。是否保存当前设计？</translation>
+        </message>
+        <message>
+            <source>Open</source>
+            <translation>打开</translation>
+        </message>
+        <message>
+            <source>Design file (*.VFBP)</source>
+            <translation>设计文件 (*.VFBP)</translation>
+        </message>
+        <message>
+            <source>File is not exists!</source>
+            <translation>文件不存在！</translation>
+        </message>
+        <message>
+            <source>Are you sure to open this design file?</source>
+            <translation>确定要打开此设计文件吗？</translation>
+        </message>
+        <message>
+            <source>The current all configurations will be reset. Please confirm whether to continue?</source>
+            <translation>当前所有配置将被复位。请确认是否继续？</translation>
+        </message>
+        <message>
+            <source>Reset succeed!</source>
+            <translation>复位成功！</translation>
+        </message>
     </context>
     <context>
         <name>PeripheralsConfig</name>
@@ -622,6 +666,128 @@
         <message>
             <source>No</source>
             <translation>否</translation>
+        </message>
+    </context>
+    <context>
+        <name>StandInPage</name>
+        <message>
+            <source>Setting kept from the design file</source>
+            <translation>设计文件中保留的设置</translation>
+        </message>
+        <message>
+            <source>Value</source>
+            <translation>值</translation>
+        </message>
+    </context>
+    <context>
+        <name>GenerateReport</name>
+        <message>
+            <source>Error</source>
+            <translation>错误</translation>
+        </message>
+        <message>
+            <source>Failed to open the file. It may be in use or the path is wrong.</source>
+            <translation>无法打开文件，文件可能正在使用或路径错误。</translation>
+        </message>
+        <message>
+            <source>Ok</source>
+            <translation>确定</translation>
+        </message>
+        <message>
+            <source>Information</source>
+            <translation>提示</translation>
+        </message>
+        <message>
+            <source> Open Folder  </source>
+            <translation> 打开文件夹  </translation>
+        </message>
+        <message>
+            <source>OK</source>
+            <translation>确定</translation>
+        </message>
+        <message>
+            <source>Save PDF file</source>
+            <translation>保存PDF文件</translation>
+        </message>
+        <message>
+            <source>PDF file(*.pdf)</source>
+            <translation>PDF文件(*.pdf)</translation>
+        </message>
+        <message>
+            <source>Generate report finished!</source>
+            <translation>生成报告完成！</translation>
+        </message>
+        <message>
+            <source> Preview Report  </source>
+            <translation> 预览报告  </translation>
+        </message>
+        <message>
+            <source>Varnex Technology</source>
+            <translation>Varnex Technology</translation>
+        </message>
+        <message>
+            <source>Configuration Report</source>
+            <translation>配置报告</translation>
+        </message>
+        <message>
+            <source>Series</source>
+            <translation>系列</translation>
+        </message>
+        <message>
+            <source>Device</source>
+            <translation>器件</translation>
+        </message>
+        <message>
+            <source>Package</source>
+            <translation>封装</translation>
+        </message>
+        <message>
+            <source>Design file</source>
+            <translation>设计文件</translation>
+        </message>
+        <message>
+            <source>Pin Number</source>
+            <translation>引脚编号</translation>
+        </message>
+        <message>
+            <source>Pin Name</source>
+            <translation>引脚名称</translation>
+        </message>
+        <message>
+            <source>Pin Type</source>
+            <translation>引脚类型</translation>
+        </message>
+        <message>
+            <source>GPIO Structure</source>
+            <translation>GPIO结构</translation>
+        </message>
+        <message>
+            <source>Signal Name</source>
+            <translation>信号名称</translation>
+        </message>
+        <message>
+            <source>Label</source>
+            <translation>标签</translation>
+        </message>
+        <message>
+            <source>Save Pins Configuration Excel</source>
+            <translation>保存引脚配置Excel</translation>
+        </message>
+        <message>
+            <source>Excel(*.xlsx)</source>
+            <translation>Excel(*.xlsx)</translation>
+        </message>
+        <message>
+            <source>Generate the excel finished!</source>
+            <translation>生成Excel完成！</translation>
+        </message>
+        <message>
+            <source> Preview File  </source>
+            <translation> 预览文件  </translation>
+        </message>
+        <message>
+            <source>Pins Configuration</source>
+            <translation>引脚配置</translation>
         </message>
     </context>
 </TS>

@@ -10,12 +10,13 @@
 #include "chipdb/UiLanguage.h"
 #include "clock/VN48PLLConfig.h"
 #include "output/FormCodeView.h"
+#include "output/GenerateReport.h"
 #include "output/PackageManager.h"
 #include "output/ProjectSetting.h"
+#include "pinview/ChipView.h"
 #include "pinview/DevicePinInfo.h"
 
 #include <QAction>
-#include <QCloseEvent>
 #include <QDir>
 #include <QGroupBox>
 #include <QHBoxLayout>
@@ -251,13 +252,6 @@ void FormConfiguration::CreateMenuBar()
     m_recentMenu->setTitle(tr("Resent Design"));
 }
 
-void FormConfiguration::RebuildRecentMenu()
-{
-    // The recent designs list fills this submenu; until then it stays empty.
-    qDeleteAll(m_recentActions);
-    m_recentActions.clear();
-}
-
 void FormConfiguration::CreateToolBar()
 {
     m_toolBar = new QToolBar(nullptr);
@@ -371,72 +365,40 @@ void FormConfiguration::Version_Action_Triggered()
     about.exec();
 }
 
-void FormConfiguration::closeEvent(QCloseEvent *event)
+namespace {
+// The report generator of the open design, with the pin view back at its plain package first.
+template <class Run>
+void RunReport(FormConfiguration *w, Run run)
 {
-    MessageService::Message message;
-    message.kind = MessageService::Kind::Question;
-    message.title = tr("Question");
-    message.text = tr("The current design will be closed. Would you like to save the design?");
-    message.buttons = QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel;
-    message.buttonTexts[QMessageBox::Yes] = tr("Yes1");
-    message.buttonTexts[QMessageBox::No] = tr("No");
-    message.buttonTexts[QMessageBox::Cancel] = tr("Cancel");
-    const QMessageBox::StandardButton answer = MessageService::instance().show(nullptr, message);
-    if (answer == QMessageBox::Cancel || answer == QMessageBox::NoButton) {
-        event->ignore();
-        return;
+    if (w->m_chipView) {
+        w->m_chipView->ReceiveGPIOQuerySignals(QString(), QString());
+        w->m_chipView->ZoomReset();
     }
-    if (answer == QMessageBox::Yes) {
-        // No design file can be written yet: say so and keep the window open rather than close
-        // as if the design had been saved.
-        MessageService::Message notSaved;
-        notSaved.kind = MessageService::Kind::Warning;
-        notSaved.title = tr("Warning");
-        notSaved.text = tr("This version cannot save designs yet. The design was not saved and the window stays "
-                           "open; answer No to close it without saving.");
-        notSaved.buttons = QMessageBox::Ok;
-        notSaved.buttonTexts[QMessageBox::Ok] = tr("Ok");
-        MessageService::instance().show(nullptr, notSaved);
-        event->ignore();
-        return;
-    }
-    QDir codeView(AppPaths::codeViewDir());
-    if (codeView.exists())
-        codeView.removeRecursively();
-    event->accept();
+    GenerateReport report(w->m_series, w->m_mcuName);
+    ReportDesign design;
+    design.designFilePath = w->m_designFilePath;
+    design.package = w->m_mcuPackage;
+    if (w->m_devicePinInfo)
+        design.pins = w->m_devicePinInfo->pinsList;
+    report.SetDesign(design);
+    run(report);
+}
+} // namespace
+
+void FormConfiguration::GenerateReport_Action_Triggered()
+{
+    RunReport(this, [](GenerateReport &report) { report.GeneratePdfReport(); });
 }
 
-// Commands and routing slots whose behaviour belongs to the design file, generation, report
-// and cross-page rule work; they are connected already so the message map is complete.
-void FormConfiguration::NewProject_Action_Triggered() {}
-void FormConfiguration::OpenProject_Action_Triggered() {}
-void FormConfiguration::SaveProject_Action_Triggered() {}
-void FormConfiguration::SaveAsProject_Action_Triggered() {}
-void FormConfiguration::OpenDesign_List_Clicked() {}
-void FormConfiguration::AllConfigReset() {}
+void FormConfiguration::ExportExcel_Action_Triggered()
+{
+    RunReport(this, [](GenerateReport &report) { report.ExportPinExcel(); });
+}
+
+// Commands whose behaviour belongs to the code generation and version check work; they are
+// connected already so the message map is complete.
 void FormConfiguration::GeneralCode_Action_Triggered() {}
-void FormConfiguration::GenerateReport_Action_Triggered() {}
-void FormConfiguration::ExportExcel_Action_Triggered() {}
 void FormConfiguration::ReceiveGenerateSplitIPSiganl() {}
 void FormConfiguration::ReceiveIDEorAC56ChangedSiganll() {}
 void FormConfiguration::NewVersionOnlineCheck() {}
 void FormConfiguration::NewVersionDownload_Triggered() {}
-void FormConfiguration::ReceiveSemaphore_From_OtherIP(QString, QStringList, bool) {}
-void FormConfiguration::ReciveAllConfigedSignals(DevicePinInfo *, bool, QString) {}
-void FormConfiguration::ReciveIPPinSignals_FormIP(QList<ModeSignal>, QList<ModeSignal>, bool, QString) {}
-void FormConfiguration::ReciveClearIPPinSignals_FormIP(QList<ModeSignal>, bool, QString) {}
-void FormConfiguration::ReceiveIPStatusFlag(QString, IPSTATUS, bool) {}
-void FormConfiguration::ReciveClockHaveErrorSignal(bool) {}
-void FormConfiguration::ReceiveParamList_From_OtherIP(QList<RefParameter>, QString) {}
-void FormConfiguration::ReceiveParamList_From_OtherMid(QList<RefParameter>, QString) {}
-void FormConfiguration::ReceivePerpheralsGPIOSettingChangeSignals(QString, QString) {}
-void FormConfiguration::ReceiveSingleGPIOSettingChangeSignals(QString) {}
-void FormConfiguration::ReceiveSingleDMARequestInfoChangeSignals() {}
-void FormConfiguration::ReceivePerpheralsDMARequestChangeSignals() {}
-void FormConfiguration::Receive_FREERTOS_INTERRUPT_PRIORITY(QString) {}
-void FormConfiguration::ReceiveRefreshNVIC(QString) {}
-void FormConfiguration::ReceiveLextFlag(bool, bool) {}
-void FormConfiguration::ReceiveHextFlag(bool, bool) {}
-void FormConfiguration::ReceiveClockOutPin(int) {}
-void FormConfiguration::ReceiveClockOut1Pin(int) {}
-void FormConfiguration::ReceiveClockOut2Pin(int) {}

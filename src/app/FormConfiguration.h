@@ -1,6 +1,8 @@
 #pragma once
 
 #include "DMAControllerInfo.h"
+#include "DesignFileRecords.h"
+#include "RecentDesigns.h"
 #include "chipdb/DesignRecords.h"
 #include "chipdb/ChipDbTypes.h"
 #include "chipdb/ChipKind.h"
@@ -8,6 +10,7 @@
 #include "chipdb/ModeRecords.h"
 #include "chipdb/ParameterRecords.h"
 #include "chipdb/XmlElementNode.h"
+#include "app/services/MessageService.h"
 
 #include <QByteArray>
 #include <QList>
@@ -58,6 +61,28 @@ public:
     void StartNewDesign(QTranslator *translator, QString series, QString deviceName, QString package);
 
     void SetTranslator(QTranslator *translator) { m_translator = translator; }
+
+    // --- design file and lifecycle ---
+    // Saves the open design to the path; on success the path goes to the top of the recent
+    // designs and becomes the design's path. False, with "Save file error!" shown, otherwise.
+    bool WriteDesignFile(QString path);
+    // Checks the file's chip against the catalogue first; only then is the open design torn
+    // down and the file's design built and restored. False (design unchanged) when the check fails.
+    bool OpenDesign(QString path, bool clearFirst);
+    // Saves to the design's file, or asks for one; false when nothing was saved.
+    bool SaveCurrentDesign();
+    void ResetInterruptDefaults();
+    // Takes the path when the design has none or its file is gone.
+    void AdoptDesignPath(QString path);
+    static QList<RecentDesign> ReadRecentDesigns(QString listFile) { return RecentDesigns::ReadRecentDesigns(listFile); }
+    bool UpdateRecentDesigns(QString path);
+    bool RemoveRecentDesign(QString path);
+    // What every page writes, and the restore steps of every page, for the open design.
+    DesignSavers BuildDesignSavers();
+    DesignLoaders BuildDesignLoaders(QProgressDialog *loading);
+    QString GetDesignFilePath() const { return m_designFilePath; }
+    QString GetDeviceName() const { return m_mcuName; }
+    QString GetSeriesName() const { return m_series; }
     void InitDesign(QString series, QString deviceName, QString package, QProgressDialog *loading,
                     int progressBase);
     void ClearDesign();
@@ -226,11 +251,18 @@ private:
     void CreateHeader();
     void CreatePageButtons();
     void RebuildRecentMenu();
+    // The save question before New (newDesign) or before the design is closed; true to go on.
+    bool AskToSave(bool newDesign);
+    QString AskSavePath(QString startName);
+    void InformUser(MessageService::Kind kind, const QString &text);
     void SetLanguageMarks(bool english);
     void SwitchView(View view);
 
     void CreateAllPages(QProgressDialog *loading, int progressBase);
     void ProgressStep(QProgressDialog *dialog);
+    static void SetUpLoadingDialog(QProgressDialog *dialog, int maximum);
+    // The pin signals of an "XMC" sender lose those that the mode controls of an XMC page use.
+    QList<ModeSignal> WithoutXmcModeSignals(QList<ModeSignal> signalList, const QString &sendIPName) const;
     void Wire(QObject *sender, const char *signal, QObject *receiver, const char *slot);
     void Unwire(QObject *object);
 

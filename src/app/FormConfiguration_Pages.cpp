@@ -47,6 +47,30 @@ void FormConfiguration::ProgressStep(QProgressDialog *dialog)
     QApplication::processEvents();
 }
 
+void FormConfiguration::SetUpLoadingDialog(QProgressDialog *dialog, int maximum)
+{
+    dialog->setRange(0, maximum);
+    // The caller of a passed-in dialog goes on counting; nothing here may reset it.
+    dialog->setAutoReset(false);
+    dialog->setAutoClose(false);
+    dialog->setWindowTitle("VN48 Forge Board");
+    dialog->setMinimumSize(400, 120);
+    dialog->setWindowModality(Qt::ApplicationModal);
+    dialog->setWindowIcon(QIcon(":/image/VarnexIcon"));
+    dialog->setWindowFlags(Qt::Dialog | Qt::WindowTitleHint);
+    dialog->setLabelText(tr("Loading......"));
+    dialog->setCancelButton(nullptr);
+    QFont font("Arial", 13);
+    font.setWeight(60);
+    dialog->setFont(font);
+    dialog->setStyleSheet("QProgressDialog{background-image: url(:/image/PPT cover.png);}"
+                          "QProgressBar{text-align:center;}"
+                          "QProgressBar::chunk{border: none; background: rgb(129, 192, 234)}");
+    dialog->show();
+    dialog->setValue(0);
+    QApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
+}
+
 void FormConfiguration::CreateAllPages(QProgressDialog *loading, int progressBase)
 {
     const QScreen *screen = QGuiApplication::primaryScreen();
@@ -66,32 +90,10 @@ void FormConfiguration::CreateAllPages(QProgressDialog *loading, int progressBas
 
     const int entries = m_peripheralList.size() + m_middlewareList.size();
     QProgressDialog *dialog = loading;
-    if (dialog) {
-        dialog->setRange(0, progressBase + 2 * entries);
-    } else {
+    if (!dialog)
         dialog = new QProgressDialog;
-        dialog->setRange(0, entries + 3);
-    }
-    // The caller of a passed-in dialog goes on counting; nothing here may reset it.
-    dialog->setAutoReset(false);
-    dialog->setAutoClose(false);
-    dialog->setWindowTitle("VN48 Forge Board");
-    dialog->setMinimumSize(400, 120);
-    dialog->setWindowModality(Qt::ApplicationModal);
-    dialog->setWindowIcon(QIcon(":/image/VarnexIcon"));
-    dialog->setWindowFlags(Qt::Dialog | Qt::WindowTitleHint);
-    dialog->setLabelText(tr("Loading......"));
-    dialog->setCancelButton(nullptr);
-    QFont font("Arial", 13);
-    font.setWeight(60);
-    dialog->setFont(font);
-    dialog->setStyleSheet("QProgressDialog{background-image: url(:/image/PPT cover.png);}"
-                          "QProgressBar{text-align:center;}"
-                          "QProgressBar::chunk{border: none; background: rgb(129, 192, 234)}");
-    dialog->show();
+    SetUpLoadingDialog(dialog, loading ? progressBase + 2 * entries : entries + 3);
     m_progressValue = 0;
-    dialog->setValue(0);
-    QApplication::processEvents();
 
     m_pageContainer = new QWidgetE(this);
     auto *layout = new QVBoxLayout;

@@ -4,6 +4,7 @@
 #include "pages/StandInPage.h"
 
 #include <QVBoxLayout>
+#include <QXmlStreamWriter>
 
 VN48PLLConfig::VN48PLLConfig(QWidget *parent) : QWidget(parent)
 {
@@ -25,6 +26,7 @@ void VN48PLLConfig::SetMCU(int chipKind)
 
 void VN48PLLConfig::DeletePage()
 {
+    m_kept.Clear();
     delete m_page;
     m_page = nullptr;
 }
@@ -39,11 +41,29 @@ void VN48PLLConfig::RetranslateUi()
 
 bool VN48PLLConfig::SaveClockConfig(QXmlStreamWriter *writer)
 {
-    return writer && m_page;
+    if (!writer || !m_page)
+        return false;
+    if (m_kept.IsEmpty()) {
+        // The default settings: nothing of them differs from what a new design has.
+        writer->writeEmptyElement(QStringLiteral("ClockConfiguration"));
+        return true;
+    }
+    return m_kept.Save(writer);
 }
 
-void VN48PLLConfig::LoadClockConfig(QString, QString) {}
-void VN48PLLConfig::ResetConfig() {}
+void VN48PLLConfig::LoadClockConfig(QString designFilePath, QString)
+{
+    m_kept.Load(designFilePath, QStringLiteral("ClockConfiguration"));
+    if (m_page)
+        m_page->ShowKeptSettings(m_kept.Entries());
+}
+
+void VN48PLLConfig::ResetConfig()
+{
+    m_kept.Clear();
+    if (m_page)
+        m_page->ShowKeptSettings(m_kept.Entries());
+}
 
 bool VN48PLLConfig::CheckClockConfig()
 {

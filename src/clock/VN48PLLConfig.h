@@ -1,5 +1,7 @@
 #pragma once
 
+#include "pages/DesignElementKeeper.h"
+
 #include <QString>
 #include <QWidget>
 
@@ -59,4 +61,5 @@ signals:
 private:
     int m_chipKind = 0;
     StandInPage *m_page = nullptr;
+    DesignElementKeeper m_kept;   // ClockConfiguration of an opened design, written back as read
 };

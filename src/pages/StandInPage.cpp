@@ -86,6 +86,17 @@ void StandInPage::SetTable(const QStringList &headers, const QList<QStringList> 
     m_table->setVisible(!headers.isEmpty());
 }
 
+void StandInPage::ShowKeptSettings(const QList<QPair<QString, QString>> &settings)
+{
+    QList<QStringList> rows;
+    for (const auto &setting : settings)
+        rows.append({setting.first, setting.second});
+    if (rows.isEmpty())
+        SetTable({}, {});
+    else
+        SetTable({tr("Setting kept from the design file"), tr("Value")}, rows);
+}
+
 QString StandInPage::Title() const
 {
     return m_title->text();

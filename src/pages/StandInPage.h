@@ -22,6 +22,8 @@ public:
     void SetNote(const QString &note);
     // Replaces the table; no headers hides it.
     void SetTable(const QStringList &headers, const QList<QStringList> &rows);
+    // The settings a page keeps from an opened design file as a two-column table; none hides it.
+    void ShowKeptSettings(const QList<QPair<QString, QString>> &settings);
 
     QString Title() const;
     QString Description() const;

@@ -419,15 +419,16 @@ private slots:
         // Closing the question box counts as Cancel.
         messages.answers.enqueue(QMessageBox::NoButton);
         QVERIFY(!w.close());
-        // Yes: no design file can be written yet, so the user is told and the window stays.
+        // Yes on a design never saved asks for the file; cancelling that keeps the window open.
         messages.messages.clear();
         messages.answers.enqueue(QMessageBox::Yes);
         QVERIFY(!w.close());
         QVERIFY(w.isVisible());
-        QCOMPARE(messages.messages.size(), 2);
+        QCOMPARE(messages.messages.size(), 1);
         QCOMPARE(messages.messages.at(0).buttonTexts.value(QMessageBox::Yes), QString("Yes1"));
-        QCOMPARE(messages.messages.at(1).kind, MessageService::Kind::Warning);
-        QVERIFY(messages.messages.at(1).text.contains("not saved"));
+        QCOMPARE(messages.dialogs.size(), 1);
+        QCOMPARE(messages.dialogs.at(0).caption, QString("Save"));
+        QCOMPARE(messages.dialogs.at(0).directory, QString("DEV1_ForgeBoard.VFBP"));
         QVERIFY(QDir(AppPaths::codeViewDir()).exists());
         messages.answers.enqueue(QMessageBox::No);
         QVERIFY(w.close());

@@ -5,7 +5,9 @@
 #include <QSaveFile>
 #include <QXmlStreamWriter>
 
-bool SaveFileWhole(const QString &path, const QByteArray &bytes)
+namespace {
+
+bool SaveWhole(const QString &path, const QByteArray &bytes, QIODevice::OpenMode mode)
 {
     // A save file would replace a write-protected file; refuse as opening it would.
     const QFileInfo existing(path);
@@ -14,13 +16,25 @@ bool SaveFileWhole(const QString &path, const QByteArray &bytes)
     QSaveFile file(path);
     // Unbuffered: a short write (disk full, size limit) shows in the count. A buffered one is
     // flushed by commit, which does not notice that only part of it reached the disk.
-    if (!file.open(QIODevice::WriteOnly | QIODevice::Text | QIODevice::Unbuffered))
+    if (!file.open(QIODevice::WriteOnly | QIODevice::Unbuffered | mode))
         return false;
     if (file.write(bytes) != bytes.size()) {
         file.cancelWriting();
         return false;
     }
     return file.commit();
+}
+
+} // namespace
+
+bool SaveFileWhole(const QString &path, const QByteArray &bytes)
+{
+    return SaveWhole(path, bytes, QIODevice::Text);
+}
+
+bool SaveBinaryFileWhole(const QString &path, const QByteArray &bytes)
+{
+    return SaveWhole(path, bytes, QIODevice::NotOpen);
 }
 
 bool SaveXmlFileWhole(const QString &path, const std::function<void(QXmlStreamWriter *)> &body)

@@ -6,6 +6,8 @@
 // Replaces a user's file with `bytes` (text mode) through a save file. False, with the old file
 // whole, when the file is write-protected, cannot be created, or not every byte was written.
 bool SaveFileWhole(const QString &path, const QByteArray &bytes);
+// The same for a binary file (PDF, workbook): the bytes are written as they are.
+bool SaveBinaryFileWhole(const QString &path, const QByteArray &bytes);
 
 #include <functional>
 

@@ -4,6 +4,8 @@
 #include "chipdb/DeviceRecords.h"
 #include "chipdb/ParameterRecords.h"
 #include "chipdb/XmlElementNode.h"
+#include "pages/DesignElementKeeper.h"
+#include "pages/SemaphoreSet.h"
 
 #include <QList>
 #include <QStringList>
@@ -11,6 +13,7 @@
 
 class StandInPage;
 class VN48PLLConfig;
+class QXmlStreamWriter;
 
 // One middleware page ("USB_DEVICE", "USB_HOST", "FREERTOS", "LWIP").
 class Mid_ModeAndConfiguration : public QWidget
@@ -28,7 +31,21 @@ public:
     void RebuildParamTabs() {}
     void UpdateTabVisibility() {}
     void RefreshParamTabParams() {}
-    void ResetConfig() {}
+    void ResetConfig();
+
+    // The page's element of the design file; this version keeps what it read and writes it back.
+    bool SaveMidConfig(QXmlStreamWriter *writer);
+    bool LoadMidConfig(QString designFilePath);
+
+    void EnableSemaphores(QStringList semaphores) { m_semaphores.Grant(semaphores); }
+    void CancelSemaphores(QStringList semaphores) { m_semaphores.Withdraw(semaphores); }
+    QStringList GrantedSemaphores() const { return m_semaphores.Names(); }
+    void RefreshParameters() {}
+    // Only the "LWIP" page keeps these lists; the last one received replaces the one before.
+    void TakeIPParamList(QList<RefParameter> params, QString ipName);
+    void TakeMidParamList(QList<RefParameter> params, QString midName);
+    QList<RefParameter> IPParamList() const { return m_ipParams; }
+    QList<RefParameter> MidParamList() const { return m_midParams; }
 
 signals:
     void SendIPStatusFlag(QString ipName, IPSTATUS statusFlag, bool UpdateClockConfigFlag);
@@ -40,5 +57,9 @@ private:
     IPListItem m_item;
     VN48PLLConfig *m_clockConfig = nullptr;
     IPSTATUS m_status = IP_NOT_CONFIGURED;
+    SemaphoreSet m_semaphores;
+    DesignElementKeeper m_kept;
+    QList<RefParameter> m_ipParams;
+    QList<RefParameter> m_midParams;
     StandInPage *m_panel;
 };

@@ -51,7 +51,63 @@ void IP_ModeAndConfiguration::SetPageShown(bool shown)
     m_pageShown = shown;
 }
 
-void IP_ModeAndConfiguration::ResetConfig() {}
+void IP_ModeAndConfiguration::ResetConfig()
+{
+    m_kept.Clear();
+    m_semaphores.Clear();
+    m_dmaSemaphores.Clear();
+    m_panel->ShowKeptSettings(m_kept.Entries());
+}
+
+bool IP_ModeAndConfiguration::SaveIPConfig(QXmlStreamWriter *writer)
+{
+    return m_kept.Save(writer);
+}
+
+bool IP_ModeAndConfiguration::LoadIPConfig(QString designFilePath)
+{
+    m_kept.Load(designFilePath, m_item.InstanceName);
+    m_panel->ShowKeptSettings(m_kept.Entries());
+    return true;
+}
+
+void IP_ModeAndConfiguration::EnableSemaphores(QStringList semaphores)
+{
+    m_semaphores.Grant(semaphores);
+    m_dmaSemaphores.Grant(semaphores);
+}
+
+void IP_ModeAndConfiguration::CancelSemaphores(QStringList semaphores)
+{
+    m_semaphores.Withdraw(semaphores);
+    m_dmaSemaphores.Withdraw(semaphores);
+}
+
+void IP_ModeAndConfiguration::EnableDMASemaphores(QStringList semaphores)
+{
+    m_dmaSemaphores.Grant(semaphores);
+}
+
+void IP_ModeAndConfiguration::CancelDMASemaphores(QStringList semaphores)
+{
+    m_dmaSemaphores.Withdraw(semaphores);
+}
+
+// No parameter panel and no mode controls in this version: nothing to re-evaluate or list.
+void IP_ModeAndConfiguration::RefreshParameters(bool) {}
+
+QList<ModeSignal> IP_ModeAndConfiguration::GetOtherModeSignals(QString) const
+{
+    return {};
+}
+
+bool IP_ModeAndConfiguration::GPIOSettingContainsSignal(QString) const
+{
+    return false;
+}
+
+void IP_ModeAndConfiguration::RefreshGPIOSettings() {}
+void IP_ModeAndConfiguration::RefreshDMASettings() {}
 
 void IP_ModeAndConfiguration::ReceivePinCurrentSignal(QString, int) {}
 

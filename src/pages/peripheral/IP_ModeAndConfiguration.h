@@ -6,6 +6,8 @@
 #include "chipdb/DeviceRecords.h"
 #include "chipdb/ModeRecords.h"
 #include "chipdb/XmlElementNode.h"
+#include "pages/DesignElementKeeper.h"
+#include "pages/SemaphoreSet.h"
 
 #include <QList>
 #include <QWidget>
@@ -14,6 +16,7 @@ class DevicePinInfo;
 class GPIOSettingWidget;
 class StandInPage;
 class VN48PLLConfig;
+class QXmlStreamWriter;
 
 // One peripheral instance page. This is the window's view of the page: the members it
 // calls and the signals it routes; the modes and parameters live behind them.
@@ -49,6 +52,23 @@ public:
     void RefreshDMATables();
     void SetPageShown(bool shown);
     void ResetConfig();
+
+    // The page's element of the design file; this version keeps what it read and writes it back.
+    bool SaveIPConfig(QXmlStreamWriter *writer);
+    bool LoadIPConfig(QString designFilePath);
+
+    void EnableSemaphores(QStringList semaphores);
+    void CancelSemaphores(QStringList semaphores);
+    void EnableDMASemaphores(QStringList semaphores);
+    void CancelDMASemaphores(QStringList semaphores);
+    void RefreshParameters(bool sendParamList);
+    QStringList GrantedSemaphores() const { return m_semaphores.Names(); }
+    QStringList GrantedDMASemaphores() const { return m_dmaSemaphores.Names(); }
+    // The signals of the page's mode controls (all of them for an empty name).
+    QList<ModeSignal> GetOtherModeSignals(QString modeName) const;
+    bool GPIOSettingContainsSignal(QString signalName) const;
+    void RefreshGPIOSettings();
+    void RefreshDMASettings();
 
 signals:
     void SendIPPinSignals(QList<ModeSignal> ipAllPinSignals, QList<ModeSignal> ipValidPinSignals,
@@ -91,5 +111,9 @@ private:
     IPSTATUS m_status = IP_NOT_CONFIGURED;
     bool m_pendingRefresh = false;
     bool m_pageShown = false;
+    SemaphoreSet m_semaphores;
+    SemaphoreSet m_dmaSemaphores;
+    DesignElementKeeper m_kept;
     StandInPage *m_panel;
+
 };

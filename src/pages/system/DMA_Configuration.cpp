@@ -41,4 +41,17 @@ void DMA_Configuration::RetranslateUi()
     RefreshRequestTables();
 }
 
-void DMA_Configuration::EnableSemaphore(QStringList, bool) {}
+bool DMA_Configuration::LoadDMAConfig(QString designFilePath)
+{
+    m_kept.Load(designFilePath, m_item.InstanceName);
+    RefreshRequestTables();
+    return true;
+}
+
+void DMA_Configuration::EnableSemaphore(QStringList SemaphoreName, bool validFlag)
+{
+    if (validFlag)
+        m_semaphores.Grant(SemaphoreName);
+    else
+        m_semaphores.Withdraw(SemaphoreName);
+}

@@ -4,12 +4,15 @@
 #include "chipdb/ChipDbTypes.h"
 #include "chipdb/DeviceRecords.h"
 #include "chipdb/XmlElementNode.h"
+#include "pages/DesignElementKeeper.h"
+#include "pages/SemaphoreSet.h"
 
 #include <QList>
 #include <QSize>
 #include <QWidget>
 
 class StandInPage;
+class QXmlStreamWriter;
 
 // One DMA controller page ("DMA" or "EDMA").
 class DMA_Configuration : public QWidget
@@ -30,7 +33,11 @@ public:
     void RefreshRequestParameters() {}
     void RetranslateUi();
     StandInPage *Panel() const { return m_panel; }
-    void ResetConfig() {}
+    void ResetConfig() { m_kept.Clear(); }
+    // The page's element of the design file; this version keeps what it read and writes it back.
+    bool SaveDMAConfig(QXmlStreamWriter *writer) { return m_kept.Save(writer); }
+    bool LoadDMAConfig(QString designFilePath);
+    QStringList GrantedSemaphores() const { return m_semaphores.Names(); }
 
 signals:
     void SendIPStatusFlag(QString ipName, IPSTATUS statusFlag, bool UpdateClockConfigFlag);
@@ -44,5 +51,7 @@ private:
     QList<DMARequest *> m_requests;
     QList<DMAChannelOption *> m_channelOptions;
     int m_refreshCount = 0;
+    SemaphoreSet m_semaphores;
+    DesignElementKeeper m_kept;
     StandInPage *m_panel;
 };

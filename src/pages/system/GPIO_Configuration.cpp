@@ -2,7 +2,13 @@
 
 #include "pages/StandInPage.h"
 
+#include "chipdb/XmlDocumentFile.h"
+#include "pinview/DevicePinInfo.h"
+#include "pinview/Enter_UserLabel_Dialog.h"
+
+#include <QDomDocument>
 #include <QVBoxLayout>
+#include <QXmlStreamWriter>
 
 GPIO_Configuration::GPIO_Configuration(QString, QString, IPListItem item, DevicePinInfo *pinModel,
                                        XmlElementNode, QWidget *parent)
@@ -53,5 +59,110 @@ void GPIO_Configuration::ReceivePinCurrentSignal(QString, int) {}
 void GPIO_Configuration::ReciveAllConfigedSignals(DevicePinInfo *pinModel, bool, QString)
 {
     m_pinModel = pinModel;
+    RefreshTable();
+}
+
+namespace {
+const QLatin1String LabelParameter("Label");
+
+// The assigned signals of a pin joined by ";" and the label of the last one; empty signals
+// for a pin that carries none or is not a pin the user assigns.
+QPair<QString, QString> AssignedSignals(const MCUPinsBaseInfo &pin)
+{
+    if (pin.PinFixed || !pin.NotRemapped)
+        return {};
+    QStringList signalNames;
+    QString label;
+    for (const PinFunctionInfo &function : pin.FunctionList) {
+        if (function.State > 0) {
+            signalNames.append(function.Func);
+            label = function.UserLabel;
+        }
+    }
+    return {signalNames.join(QLatin1Char(';')), label};
+}
+} // namespace
+
+void GPIO_Configuration::ResetConfig()
+{
+    m_showType.clear();
+    m_keptParameters.clear();
+}
+
+bool GPIO_Configuration::SaveGPIOConfig(QXmlStreamWriter *writer)
+{
+    if (!writer)
+        return false;
+    struct Entry {
+        QString signalName, pinName, label;
+        QList<QPair<QString, QString>> parameters;
+    };
+    QList<Entry> entries;
+    if (m_pinModel) {
+        for (const MCUPinsBaseInfo &pin : qAsConst(m_pinModel->pinsList)) {
+            const QPair<QString, QString> assigned = AssignedSignals(pin);
+            if (assigned.first.isEmpty())
+                continue;
+            const QList<QPair<QString, QString>> parameters = m_keptParameters.value(pin.PinName);
+            if (parameters.isEmpty() && assigned.second.trimmed().isEmpty())
+                continue;
+            entries.append({assigned.first, pin.PinName, assigned.second, parameters});
+        }
+    }
+    if (m_showType.isEmpty() && entries.isEmpty())
+        return true;
+
+    writer->writeStartElement(QStringLiteral("GPIO"));
+    if (!m_showType.isEmpty())
+        writer->writeTextElement(QStringLiteral("ShowType"), m_showType);
+    for (const Entry &entry : qAsConst(entries)) {
+        writer->writeStartElement(QStringLiteral("Signal"));
+        writer->writeAttribute(QStringLiteral("SignalName"), entry.signalName);
+        writer->writeAttribute(QStringLiteral("PinName"), entry.pinName);
+        auto parameter = [writer](const QString &name, const QString &value) {
+            writer->writeStartElement(QStringLiteral("Parameters"));
+            writer->writeAttribute(QStringLiteral("name"), name);
+            writer->writeAttribute(QStringLiteral("value"), value);
+            writer->writeEndElement();
+        };
+        for (const auto &kept : entry.parameters)
+            parameter(kept.first, kept.second);
+        if (!entry.label.trimmed().isEmpty())
+            parameter(LabelParameter, entry.label);
+        writer->writeEndElement();
+    }
+    writer->writeEndElement();
+    return true;
+}
+
+void GPIO_Configuration::LoadGPIOConfig(QString designFilePath)
+{
+    ResetConfig();
+    QDomDocument doc;
+    if (!LoadXmlDocument(designFilePath, &doc))
+        return;
+    const QDomElement gpio = FirstChildElementNamed(doc.documentElement(), QStringLiteral("GPIO"));
+    if (gpio.isNull())
+        return;
+    const QString showType = gpio.firstChildElement(QStringLiteral("ShowType")).text().trimmed();
+    if (showType == QLatin1String("1"))
+        m_showType = showType;
+    for (QDomElement signal = gpio.firstChildElement(QStringLiteral("Signal")); !signal.isNull();
+         signal = signal.nextSiblingElement(QStringLiteral("Signal"))) {
+        const QString pinName = signal.attribute(QStringLiteral("PinName"));
+        const QString signalName = signal.attribute(QStringLiteral("SignalName"));
+        if (pinName.isEmpty())
+            continue;
+        for (QDomElement p = signal.firstChildElement(QStringLiteral("Parameters")); !p.isNull();
+             p = p.nextSiblingElement(QStringLiteral("Parameters"))) {
+            const QString name = p.attribute(QStringLiteral("name"));
+            const QString value = p.attribute(QStringLiteral("value"));
+            if (name == LabelParameter) {
+                if (Enter_UserLabel_Dialog::IsValidLabel(value))
+                    emit SendGPIOSignalsUserLabelChange(pinName, signalName, value);
+            } else if (!name.isEmpty())
+                m_keptParameters[pinName].append({name, value});
+        }
+    }
     RefreshTable();
 }

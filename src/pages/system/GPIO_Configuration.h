@@ -6,11 +6,14 @@
 #include "chipdb/XmlElementNode.h"
 
 #include <QList>
+#include <QMap>
+#include <QPair>
 #include <QWidget>
 
 class DevicePinInfo;
 class GPIOSettingWidget;
 class StandInPage;
+class QXmlStreamWriter;
 
 // The GPIO page: every configured pin with its GPIO settings.
 class GPIO_Configuration : public QWidget
@@ -27,12 +30,19 @@ public:
     void RefreshTable();
     void RetranslateUi();
     StandInPage *Panel() const { return m_panel; }
-    void ResetConfig() {}
+    void ResetConfig();
+
+    // The element "GPIO": the user labels of the assigned pins from the pin model, and the show
+    // type and pin parameters that an opened design file held, kept as they were.
+    bool SaveGPIOConfig(QXmlStreamWriter *writer);
+    // Restores the kept settings and sends the labels of the file to the pin view; a label that
+    // is no C identifier is dropped, as it would become one in the generated code.
+    void LoadGPIOConfig(QString designFilePath);
 
 signals:
     void SendIPStatusFlag(QString ipName, IPSTATUS statusFlag, bool UpdateClockConfigFlag);
     void SendGPIOQuerySignals(QString pinName, QString signalName);
-    void SendGPIOSignalsUserLabelChange(QString signalName, QString pinName, QString userLabel);
+    void SendGPIOSignalsUserLabelChange(QString pinName, QString pinSignal, QString userLabel);
     void SendSignalPinNameChange(QString pinName, QString signalName);
     void SendGPIOSettingChangeSignals1(QString pinSignal);
 
@@ -46,4 +56,7 @@ private:
     QList<PinConfigRecord *> m_pins;
     QList<GPIOSettingWidget *> m_peripheralGpioSettings;
     StandInPage *m_panel;
+    QString m_showType;   // as read; empty for "Show All"
+    // Changed parameters (name, value) of a pin, by pin name, as read.
+    QMap<QString, QList<QPair<QString, QString>>> m_keptParameters;
 };

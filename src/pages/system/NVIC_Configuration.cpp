@@ -31,3 +31,22 @@ void NVIC_Configuration::RetranslateUi()
     m_panel->SetNote(tr("The interrupts in use and their priorities; they cannot be changed in this version."));
     m_settings->RefreshTable();
 }
+
+void NVIC_Configuration::ResetConfig()
+{
+    m_kept.Clear();
+    m_lockedPriorityGroup = -1;
+}
+
+void NVIC_Configuration::LoadNVICConfig(QString designFilePath)
+{
+    m_kept.Load(designFilePath, QStringLiteral("NVIC"));
+    m_settings->RefreshTable();
+}
+
+void NVIC_Configuration::LockPriorityGroup(int index)
+{
+    // The five groups of the Cortex-M priority grouping.
+    if (index >= 0 && index < 5)
+        m_lockedPriorityGroup = index;
+}

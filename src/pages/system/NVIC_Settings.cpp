@@ -19,3 +19,46 @@ void NVIC_Settings::RefreshTable()
     m_panel->SetTable({tr("Interrupt"), tr("IRQ"), tr("Enabled"), tr("Preemption Priority"), tr("Sub Priority")},
                       rows);
 }
+
+void NVIC_Settings::ApplySemaphores(QStringList semaphores, bool valid)
+{
+    for (NvicInterruptInfo *row : qAsConst(m_interrupts)) {
+        bool named = false;
+        for (const QString &condition : qAsConst(row->owners))
+            named = named || semaphores.contains(condition);
+        if (!named)
+            continue;
+        bool configured = false;
+        for (const QString &condition : qAsConst(row->owners))
+            configured = configured || m_configuredIPs.contains(condition);
+        row->available = valid || configured;
+    }
+}
+
+void NVIC_Settings::SetFreeRTOSMode(bool on)
+{
+    m_freeRtos = on;
+    RefreshTable();
+}
+
+void NVIC_Settings::SetLwIPMode(bool on)
+{
+    m_lwIp = on;
+    RefreshTable();
+}
+
+void NVIC_Settings::SetIPStatus(QString ipName, IPSTATUS status)
+{
+    if (status == IP_CONFIGURED || status == IPSTATUS(6)) {
+        if (!m_configuredIPs.contains(ipName))
+            m_configuredIPs.append(ipName);
+    } else {
+        m_configuredIPs.removeAll(ipName);
+    }
+}
+
+void NVIC_Settings::SetFreeRTOSInterruptPriority(QString priority)
+{
+    m_freeRtosPriority = priority;
+    RefreshTable();
+}

@@ -1,0 +1,412 @@
+// The design lifecycle: save, open, new, the recent designs, reset and close.
+#include "FormConfiguration.h"
+
+#include "DesignFileReader.h"
+#include "DesignFileWriter.h"
+#include "New_Design_Select.h"
+#include "app/services/AppPaths.h"
+#include "app/widgets/QWidgetE.h"
+#include "chipdb/ChipDatabaseReader.h"
+#include "clock/VN48PLLConfig.h"
+#include "output/ProjectSetting.h"
+#include "pages/middleware/Mid_ModeAndConfiguration.h"
+#include "pages/peripheral/IP_ModeAndConfiguration.h"
+#include "pages/system/DMA_Configuration.h"
+#include "pages/system/GPIOSettingWidget.h"
+#include "pages/system/GPIO_Configuration.h"
+#include "pages/system/NVIC_Configuration.h"
+#include "pages/system/NVIC_Settings.h"
+#include "pinview/ChipView.h"
+#include "pinview/DevicePinInfo.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QCloseEvent>
+#include <QDir>
+#include <QFileInfo>
+#include <QMenu>
+#include <QProgressDialog>
+
+void FormConfiguration::InformUser(MessageService::Kind kind, const QString &text)
+{
+    MessageService::Message message;
+    message.kind = kind;
+    message.title = kind == MessageService::Kind::Error ? tr("Error") : tr("Information");
+    message.text = text;
+    message.buttons = QMessageBox::Ok;
+    message.buttonTexts[QMessageBox::Ok] = tr("Ok");
+    MessageService::instance().show(nullptr, message);
+}
+
+// ---------------------------------------------------------------- saving
+
+DesignSavers FormConfiguration::BuildDesignSavers()
+{
+    DesignSavers savers;
+    for (IP_ModeAndConfiguration *page : qAsConst(m_ipPages))
+        savers.peripherals.append([page](QXmlStreamWriter *w) { return page->SaveIPConfig(w); });
+    for (Mid_ModeAndConfiguration *page : qAsConst(m_midPages))
+        savers.middleware.append([page](QXmlStreamWriter *w) { return page->SaveMidConfig(w); });
+    for (DMA_Configuration *page : qAsConst(m_dmaPages)) {
+        if (page)
+            savers.dma.append([page](QXmlStreamWriter *w) { return page->SaveDMAConfig(w); });
+    }
+    if (NVIC_Configuration *page = m_nvicPage)
+        savers.nvic = [page](QXmlStreamWriter *w) { return page->SaveNVICConfig(w); };
+    if (GPIO_Configuration *page = m_gpioPage)
+        savers.gpio = [page](QXmlStreamWriter *w) { return page->SaveGPIOConfig(w); };
+    if (VN48PLLConfig *clock = m_clockConfig)
+        savers.clock = [clock](QXmlStreamWriter *w) { return clock->SaveClockConfig(w); };
+    if (ProjectSetting *project = m_projectSetting)
+        savers.project = [project](QXmlStreamWriter *w) { return project->SaveProjectConfig(w); };
+    return savers;
+}
+
+bool FormConfiguration::WriteDesignFile(QString path)
+{
+    const QList<MCUPinsBaseInfo> pins = m_devicePinInfo ? m_devicePinInfo->pinsList : QList<MCUPinsBaseInfo>();
+    if (!DesignFileWriter::WriteDesignFile(path, {m_series, m_mcuName, m_mcuPackage}, pins, BuildDesignSavers()))
+        return false;
+    UpdateRecentDesigns(path);
+    m_designFilePath = path;
+    if (m_projectSetting)
+        m_projectSetting->SetDesignFilePath(path);
+    return true;
+}
+
+QString FormConfiguration::AskSavePath(QString startName)
+{
+    MessageService::FileDialog dialog;
+    dialog.mode = MessageService::FileDialog::SaveFile;
+    dialog.caption = tr("Save");
+    dialog.directory = startName;
+    dialog.filter = tr("VN48 Forge Board Design File (*.VFBP)");
+    return MessageService::instance().choosePath(nullptr, dialog);
+}
+
+bool FormConfiguration::SaveCurrentDesign()
+{
+    // A file deleted since it was opened is not recreated behind the user's back.
+    if (!m_designFilePath.isEmpty() && QFileInfo::exists(m_designFilePath))
+        return WriteDesignFile(m_designFilePath);
+    if (m_mcuName.isEmpty())
+        return false;
+    const QString path = AskSavePath(DesignFileWriter::DefaultSaveName(QString(), m_mcuName));
+    if (path.isEmpty())
+        return false;
+    return WriteDesignFile(path);
+}
+
+void FormConfiguration::SaveProject_Action_Triggered()
+{
+    SaveCurrentDesign();
+}
+
+void FormConfiguration::SaveAsProject_Action_Triggered()
+{
+    if (m_mcuName.isEmpty())
+        return;
+    const QString path = AskSavePath(DesignFileWriter::DefaultSaveName(m_designFilePath, m_mcuName));
+    if (path.isEmpty())
+        return;
+    if (WriteDesignFile(path))
+        InformUser(MessageService::Kind::Information, tr("Save file finished!"));
+}
+
+bool FormConfiguration::AskToSave(bool newDesign)
+{
+    MessageService::Message message;
+    message.kind = MessageService::Kind::Question;
+    message.title = tr("Question");
+    message.text = newDesign ? tr("The current design will be closed before creating a new design. Would you like "
+                                  "to save the design?")
+                             : tr("The current design will be closed. Would you like to save the design?");
+    message.buttons = QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel;
+    message.buttonTexts[QMessageBox::Yes] = tr("Yes1");
+    message.buttonTexts[QMessageBox::No] = tr("No");
+    message.buttonTexts[QMessageBox::Cancel] = tr("Cancel");
+    switch (MessageService::instance().show(nullptr, message)) {
+    case QMessageBox::No:
+        return true;
+    case QMessageBox::Yes:
+        return SaveCurrentDesign();
+    default:   // Cancel, Esc or the box closed
+        return false;
+    }
+}
+
+// ---------------------------------------------------------------- opening
+
+DesignLoaders FormConfiguration::BuildDesignLoaders(QProgressDialog *loading)
+{
+    DesignLoaders loaders;
+    if (m_devicePinInfo && m_chipView) {
+        DevicePinInfo *pins = m_devicePinInfo;
+        ChipView *view = m_chipView;
+        loaders.pins = [pins, view](const QString &path) {
+            DesignFileReader::RestorePinsFromDesign(path, &pins->pinsList);
+            view->RefreshPinItems();
+            view->ResendAllConfigedSignals();
+        };
+    }
+    if (VN48PLLConfig *clock = m_clockConfig) {
+        const QString series = m_series;
+        loaders.clock = [clock, series](const QString &path) { clock->LoadClockConfig(path, series); };
+    }
+    for (DMA_Configuration *page : qAsConst(m_dmaPages)) {
+        if (page)
+            loaders.dma.append([page](const QString &path) { page->LoadDMAConfig(path); });
+    }
+    const QList<IP_ModeAndConfiguration *> ipPages = m_ipPages;
+    loaders.dmaConditions = [ipPages]() {
+        for (IP_ModeAndConfiguration *page : ipPages)
+            page->UpdateDMACondition(false);
+    };
+    for (IP_ModeAndConfiguration *page : qAsConst(m_ipPages))
+        loaders.peripherals.append({page->GetInstanceName(), [page](const QString &path) { page->LoadIPConfig(path); }});
+    for (Mid_ModeAndConfiguration *page : qAsConst(m_midPages))
+        loaders.middleware.append([page](const QString &path) { page->LoadMidConfig(path); });
+    if (NVIC_Configuration *page = m_nvicPage)
+        loaders.nvic = [page](const QString &path) { page->LoadNVICConfig(path); };
+    GPIO_Configuration *gpioPage = m_gpioPage;
+    if (gpioPage)
+        loaders.gpio = [gpioPage](const QString &path) { gpioPage->LoadGPIOConfig(path); };
+    const QList<GPIOSettingWidget *> gpioTables = m_ipGpioSettings;
+    loaders.gpioTables = [gpioPage, gpioTables]() {
+        if (gpioPage)
+            gpioPage->RefreshTable();
+        for (GPIOSettingWidget *table : gpioTables) {
+            if (table)
+                table->RefreshTable();
+        }
+    };
+    if (ProjectSetting *project = m_projectSetting)
+        loaders.project = [project](const QString &path) { project->LoadProjectConfig(path); };
+    if (loading)
+        loaders.step = [this, loading]() { ProgressStep(loading); };
+    return loaders;
+}
+
+bool FormConfiguration::OpenDesign(QString path, bool clearFirst)
+{
+    // Nothing is built from the file's names before the catalogue knows them.
+    DesignChipIdentity chip;
+    if (!DesignFileReader::ReadCheckedChipIdentity(path, &chip))
+        return false;
+    // Pages of a design still in place would be built a second time beside the new ones.
+    if (clearFirst || m_peripheralsConfig || m_chipView || m_pageContainer)
+        ClearDesign();
+
+    auto *loading = new QProgressDialog;
+    loading->hide();
+    InitDesign(chip.series, chip.device, chip.package, loading, DesignFileReader::FurtherRestoreSteps);
+    DesignFileReader::RestorePages(path, chip.series, BuildDesignLoaders(loading));
+    loading->close();
+    delete loading;
+
+    m_designFilePath = path;
+    if (m_projectSetting)
+        m_projectSetting->SetDesignFilePath(path);
+    m_newDesign = false;
+    NewVersionOnlineCheck();
+    return true;
+}
+
+void FormConfiguration::AdoptDesignPath(QString path)
+{
+    if (m_designFilePath.isEmpty() || !QFileInfo::exists(m_designFilePath))
+        m_designFilePath = path;
+}
+
+void FormConfiguration::OpenProject_Action_Triggered()
+{
+    if (!AskToSave(false))
+        return;
+    const QString path =
+        MessageService::instance().openFileName(nullptr, tr("Open"), QString(), tr("Design file (*.VFBP)"));
+    if (path.isEmpty())
+        return;
+    if (OpenDesign(path, true)) {
+        UpdateRecentDesigns(path);
+        PINConfig_PushButton_Clicked();
+    }
+}
+
+void FormConfiguration::OpenDesign_List_Clicked()
+{
+    auto *action = qobject_cast<QAction *>(sender());
+    if (!action)
+        return;
+    const QString path = RecentDesigns::PathFromEntryText(action->text());
+    if (path.isEmpty() || !QFileInfo::exists(path)) {
+        InformUser(MessageService::Kind::Error, tr("File is not exists!"));
+        return;
+    }
+    if (!AskToSave(false))
+        return;
+    MessageService::Message confirm;
+    confirm.kind = MessageService::Kind::Information;
+    confirm.title = tr("Information");
+    confirm.text = tr("Are you sure to open this design file?");
+    confirm.buttons = QMessageBox::Yes | QMessageBox::Cancel;
+    confirm.buttonTexts[QMessageBox::Yes] = tr("Yes");
+    confirm.buttonTexts[QMessageBox::Cancel] = tr("Cancel");
+    if (MessageService::instance().show(nullptr, confirm) != QMessageBox::Yes)
+        return;
+    if (OpenDesign(path, true)) {
+        UpdateRecentDesigns(path);
+        PINConfig_PushButton_Clicked();
+    }
+}
+
+// ---------------------------------------------------------------- new, close, reset
+
+void FormConfiguration::NewProject_Action_Triggered()
+{
+    if (!AskToSave(true))
+        return;
+    New_Design_Select chooser(this);
+    if (chooser.exec() != QDialog::Accepted)
+        return;
+    const QString series = chooser.GetSerialName();
+    const QString device = chooser.GetDeviceName();
+    const QString package = chooser.GetPackageName();
+    ClearDesign();
+    InitDesign(series, device, package, nullptr, 0);
+    PINConfig_PushButton_Clicked();
+    NewVersionOnlineCheck();
+    m_designFilePath.clear();
+}
+
+void FormConfiguration::closeEvent(QCloseEvent *event)
+{
+    if (!AskToSave(false)) {
+        event->ignore();
+        return;
+    }
+    QDir codeView(AppPaths::codeViewDir());
+    if (codeView.exists())
+        codeView.removeRecursively();
+    event->accept();
+}
+
+void FormConfiguration::AllConfigReset()
+{
+    MessageService::Message question;
+    question.kind = MessageService::Kind::Warning;
+    question.title = tr("Warning");
+    question.text = tr("The current all configurations will be reset. Please confirm whether to continue?");
+    question.buttons = QMessageBox::Yes | QMessageBox::Cancel;
+    question.buttonTexts[QMessageBox::Yes] = tr("Yes");
+    question.buttonTexts[QMessageBox::Cancel] = tr("Cancel");
+    if (MessageService::instance().show(nullptr, question) != QMessageBox::Yes)
+        return;
+
+    QProgressDialog progress;
+    SetUpLoadingDialog(&progress, m_ipPages.size() + m_midPages.size());
+    int value = 0;
+    auto step = [&progress, &value]() {
+        progress.setValue(qMin(++value, progress.maximum()));
+        QApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
+    };
+
+    if (m_chipView)
+        m_chipView->AllConfigReset();
+    for (DMA_Configuration *page : qAsConst(m_dmaPages))
+        page->ResetConfig();
+    for (Mid_ModeAndConfiguration *page : qAsConst(m_midPages)) {
+        page->ResetConfig();
+        step();
+    }
+    for (IP_ModeAndConfiguration *page : qAsConst(m_ipPages)) {
+        page->ResetConfig();
+        page->SetDefaultModes();
+        step();
+    }
+    ResetInterruptDefaults();
+    if (m_nvicPage) {
+        m_nvicPage->ResetConfig();
+        m_nvicPage->GetNVICSettings()->RefreshTable();
+    }
+    // The GPIO page keeps settings of an opened file that no longer belong to any pin.
+    if (m_gpioPage)
+        m_gpioPage->ResetConfig();
+    if (m_clockConfig)
+        m_clockConfig->ResetConfig();
+    if (m_chipView)
+        m_chipView->ResendAllConfigedSignals();
+    PINConfig_PushButton_Clicked();
+    progress.close();
+    InformUser(MessageService::Kind::Information, tr("Reset succeed!"));
+}
+
+void FormConfiguration::ResetInterruptDefaults()
+{
+    const QList<RefParameter> params = ChipDatabaseReader::ParseInstanceRefParameters("NVIC", "IRQn", m_nvicDescription);
+    if (params.isEmpty())
+        return;
+    QList<NvicInterruptInfo> defaults;
+    for (const PossibleValue &value : params.first().PossibleValues) {
+        NvicInterruptInfo record;
+        if (ParseInterruptValue(value, &record))
+            defaults.append(record);
+    }
+    for (NvicInterruptInfo *record : qAsConst(m_nvicInterrupts)) {
+        for (const NvicInterruptInfo &fallback : qAsConst(defaults)) {
+            if (fallback.name != record->name)
+                continue;
+            // Flags and numbers of the default; the texts and related names stay the record's.
+            NvicInterruptInfo reset = fallback;
+            reset.displayName = record->displayName;
+            reset.name = record->name;
+            reset.nameCH = record->nameCH;
+            reset.displayDescription = record->displayDescription;
+            reset.description = record->description;
+            reset.descriptionCH = record->descriptionCH;
+            reset.irqName = record->irqName;
+            reset.handlerName = record->handlerName;
+            reset.owners = record->owners;
+            *record = reset;
+            break;
+        }
+    }
+}
+
+// ---------------------------------------------------------------- recent designs
+
+bool FormConfiguration::UpdateRecentDesigns(QString path)
+{
+    if (!RecentDesigns::UpdateRecentDesigns(path))
+        return false;
+    RebuildRecentMenu();
+    return true;
+}
+
+bool FormConfiguration::RemoveRecentDesign(QString path)
+{
+    if (!RecentDesigns::RemoveRecentDesign(path))
+        return false;
+    RebuildRecentMenu();
+    return true;
+}
+
+void FormConfiguration::RebuildRecentMenu()
+{
+    for (QAction *action : qAsConst(m_recentActions))
+        disconnect(action, SIGNAL(triggered()), this, SLOT(OpenDesign_List_Clicked()));
+    m_recentMenu->clear();
+    // The entry that opened a design is still sending its triggered() when the list is rebuilt.
+    for (QAction *action : qAsConst(m_recentActions))
+        action->deleteLater();
+    m_recentActions.clear();
+    QFont font("Arial", 11);
+    font.setWeight(0);
+    for (const RecentDesign &entry : ReadRecentDesigns(RecentDesigns::ListFile())) {
+        auto *action = new QAction(this);
+        action->setFont(font);
+        action->setText(RecentDesigns::EntryText(entry));
+        m_recentActions.append(action);
+        m_recentMenu->addAction(action);
+        connect(action, SIGNAL(triggered()), this, SLOT(OpenDesign_List_Clicked()));
+    }
+}

@@ -1,0 +1,228 @@
+// Messages between the pages: semaphores, pin signals, statuses, parameter lists and the
+// GPIO, DMA and NVIC refreshes. The per-series tables are CrossPeripheralRules and SignalRouting.
+#include "FormConfiguration.h"
+
+#include "CrossPeripheralRules.h"
+#include "SignalRouting.h"
+#include "clock/VN48PLLConfig.h"
+#include "pages/middleware/Mid_ModeAndConfiguration.h"
+#include "pages/peripheral/IP_ModeAndConfiguration.h"
+#include "pages/system/DMA_Configuration.h"
+#include "pages/system/GPIO_Configuration.h"
+#include "pages/system/NVIC_Configuration.h"
+#include "pages/system/NVIC_Settings.h"
+#include "pinview/ChipView.h"
+
+#include <QPushButton>
+
+namespace {
+const char *const DangerIcon = ":/image/danger32.png";
+
+Mid_ModeAndConfiguration *FirstLwIPPage(const QList<Mid_ModeAndConfiguration *> &pages)
+{
+    for (Mid_ModeAndConfiguration *page : pages) {
+        if (page->GetName() == QLatin1String("LWIP"))
+            return page;
+    }
+    return nullptr;
+}
+} // namespace
+
+void FormConfiguration::ReceiveSemaphore_From_OtherIP(QString ipInstanceName, QStringList SemaphoreName,
+                                                      bool validFlag)
+{
+    NVIC_Settings *table = m_nvicPage ? m_nvicPage->GetNVICSettings() : nullptr;
+    CrossPeripheralRules::Deliver(m_series, ipInstanceName, SemaphoreName, validFlag, m_ipPages, m_midPages,
+                                  m_nvicPage, table, m_dmaPages);
+}
+
+QList<ModeSignal> FormConfiguration::WithoutXmcModeSignals(QList<ModeSignal> signalList,
+                                                          const QString &sendIPName) const
+{
+    if (!sendIPName.contains(QLatin1String("XMC")))
+        return signalList;
+    QStringList used;
+    for (IP_ModeAndConfiguration *page : m_ipPages) {
+        if (!page->GetIPName().contains(QLatin1String("XMC")))
+            continue;
+        for (const ModeSignal &signal : page->GetOtherModeSignals(QString()))
+            used.append(signal.Name);
+    }
+    for (int i = 0; i < signalList.size();) {
+        if (used.contains(signalList.at(i).Name))
+            signalList.removeAt(i);
+        else
+            ++i;
+    }
+    return signalList;
+}
+
+void FormConfiguration::ReciveIPPinSignals_FormIP(QList<ModeSignal> ipAllPinSignals,
+                                                  QList<ModeSignal> ipValidPinSignals, bool updateControlFlag,
+                                                  QString sendIPName)
+{
+    if (m_chipView)
+        m_chipView->ReciveIPPinSignals(WithoutXmcModeSignals(ipAllPinSignals, sendIPName), ipValidPinSignals,
+                                       updateControlFlag, sendIPName);
+}
+
+void FormConfiguration::ReciveClearIPPinSignals_FormIP(QList<ModeSignal> ipAllPinSignals, bool updateControlFlag,
+                                                       QString sendIPName)
+{
+    if (m_chipView)
+        m_chipView->ReciveClearIPPinSignals(WithoutXmcModeSignals(ipAllPinSignals, sendIPName), updateControlFlag,
+                                            sendIPName);
+}
+
+void FormConfiguration::ReciveAllConfigedSignals(DevicePinInfo *m_devicePinInfo, bool updateControlFlagM,
+                                                 QString sendIPName)
+{
+    // The sender's page learns the new pin state before the others.
+    for (IP_ModeAndConfiguration *page : qAsConst(m_ipPages)) {
+        if (page->GetInstanceName() == sendIPName) {
+            page->ReciveAllConfigedSignals(m_devicePinInfo, updateControlFlagM, sendIPName);
+            break;
+        }
+    }
+    for (IP_ModeAndConfiguration *page : qAsConst(m_ipPages)) {
+        if (page->GetInstanceName() != sendIPName)
+            page->ReciveAllConfigedSignals(m_devicePinInfo, updateControlFlagM, sendIPName);
+    }
+    if (m_gpioPage)
+        m_gpioPage->ReciveAllConfigedSignals(m_devicePinInfo, updateControlFlagM, sendIPName);
+}
+
+void FormConfiguration::ReceiveIPStatusFlag(QString ipName, IPSTATUS statusFlag, bool UpdateClockConfigFlag)
+{
+    if (SignalRouting::IsStatusIgnored(ipName))
+        return;
+    if (m_pinConfigButton) {
+        QList<IPSTATUS> statuses;
+        for (IP_ModeAndConfiguration *page : qAsConst(m_ipPages))
+            statuses.append(page->GetIPStatus());
+        for (Mid_ModeAndConfiguration *page : qAsConst(m_midPages))
+            statuses.append(page->GetIPStatus());
+        m_pinConfigButton->setIcon(SignalRouting::PinButtonInError(statusFlag, statuses) ? QIcon(DangerIcon)
+                                                                                          : QIcon());
+    }
+    if (UpdateClockConfigFlag) {
+        const bool configured = statusFlag & IP_CONFIGURED;
+        for (SignalRouting::ClockFeed feed : SignalRouting::ClockFeeds(m_series, ipName))
+            SignalRouting::CallClockFeed(m_clockConfig, feed, configured);
+    }
+    if (m_nvicPage)
+        m_nvicPage->GetNVICSettings()->SetIPStatus(ipName, statusFlag);
+}
+
+void FormConfiguration::ReciveClockHaveErrorSignal(bool flag)
+{
+    m_clockConfigButton->setIcon(flag ? QIcon(DangerIcon) : QIcon());
+}
+
+void FormConfiguration::ReceiveHextFlag(bool EnableFlag, bool bypassFlag)
+{
+    if (m_clockConfig)
+        m_clockConfig->SetHextState(EnableFlag, bypassFlag);
+}
+
+void FormConfiguration::ReceiveLextFlag(bool EnableFlag, bool bypassFlag)
+{
+    if (m_clockConfig)
+        m_clockConfig->SetLextState(EnableFlag, bypassFlag);
+}
+
+void FormConfiguration::ReceiveClockOutPin(int pinNum)
+{
+    if (m_clockConfig)
+        m_clockConfig->SetClockOutPin(pinNum);
+}
+
+void FormConfiguration::ReceiveClockOut1Pin(int pinNum)
+{
+    if (m_clockConfig)
+        m_clockConfig->SetClockOut1Pin(pinNum);
+}
+
+void FormConfiguration::ReceiveClockOut2Pin(int pinNum)
+{
+    if (m_clockConfig)
+        m_clockConfig->SetClockOut2Pin(pinNum);
+}
+
+void FormConfiguration::ReceiveParamList_From_OtherIP(QList<RefParameter> RefParameterList, QString IPName)
+{
+    QStringList names;
+    for (IP_ModeAndConfiguration *page : qAsConst(m_ipPages))
+        names.append(page->GetInstanceName());
+    for (int index : SignalRouting::AdcParamReceivers(m_series, IPName, names))
+        m_ipPages.at(index)->ApplyADCCommonParams(RefParameterList, IPName, true);
+    if (Mid_ModeAndConfiguration *lwip = FirstLwIPPage(m_midPages))
+        lwip->TakeIPParamList(RefParameterList, IPName);
+}
+
+void FormConfiguration::ReceiveParamList_From_OtherMid(QList<RefParameter> RefParameterList, QString MidName)
+{
+    if (Mid_ModeAndConfiguration *lwip = FirstLwIPPage(m_midPages))
+        lwip->TakeMidParamList(RefParameterList, MidName);
+}
+
+void FormConfiguration::ReceivePerpheralsGPIOSettingChangeSignals(QString instanceName, QString signalName)
+{
+    if (m_gpioPage)
+        m_gpioPage->RefreshTable();
+    for (IP_ModeAndConfiguration *page : qAsConst(m_ipPages)) {
+        if (page->GetInstanceName() != instanceName && page->GPIOSettingContainsSignal(signalName))
+            page->RefreshGPIOSettings();
+    }
+}
+
+void FormConfiguration::ReceiveSingleGPIOSettingChangeSignals(QString pinSignal)
+{
+    for (IP_ModeAndConfiguration *page : qAsConst(m_ipPages)) {
+        if (page->GPIOSettingContainsSignal(pinSignal))
+            page->RefreshGPIOSettings();
+    }
+}
+
+void FormConfiguration::ReceivePerpheralsDMARequestChangeSignals()
+{
+    for (DMA_Configuration *page : qAsConst(m_dmaPages))
+        page->RefreshRequestParameters();
+    for (IP_ModeAndConfiguration *page : qAsConst(m_ipPages))
+        page->RefreshDMASettings();
+}
+
+void FormConfiguration::ReceiveSingleDMARequestInfoChangeSignals()
+{
+    for (IP_ModeAndConfiguration *page : qAsConst(m_ipPages)) {
+        page->RefreshDMASettings();
+        // false: the NVIC table is brought up to date once, below, not by every page.
+        page->UpdateDMACondition(false);
+    }
+    if (!m_nvicPage)
+        return;
+    QStringList channelKeys;
+    for (const DMAControllerInfo *controller : qAsConst(m_dmaControllers)) {
+        for (const DMARequest *request : controller->requests) {
+            if (request->state == DMARequest::InUse)
+                channelKeys.append(request->channelKey);
+        }
+    }
+    NVIC_Settings *table = m_nvicPage->GetNVICSettings();
+    table->UpdateDMAInterrupts(channelKeys);
+    table->RefreshTable();
+}
+
+void FormConfiguration::ReceiveRefreshNVIC(QString)
+{
+    if (m_nvicPage)
+        m_nvicPage->GetNVICSettings()->RefreshTable();
+    for (IP_ModeAndConfiguration *page : qAsConst(m_ipPages))
+        page->RefreshNVICInterrupts();
+}
+
+void FormConfiguration::Receive_FREERTOS_INTERRUPT_PRIORITY(QString priorityNum)
+{
+    if (m_nvicPage)
+        m_nvicPage->GetNVICSettings()->SetFreeRTOSInterruptPriority(priorityNum);
+}
