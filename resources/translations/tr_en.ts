@@ -98,6 +98,42 @@
             <source>Select directory</source>
             <translation>Select directory</translation>
         </message>
+        <message>
+            <source>Design file (*.VFBP)</source>
+            <translation>Design file (*.VFBP)</translation>
+        </message>
+        <message>
+            <source>Error</source>
+            <translation>Error</translation>
+        </message>
+        <message>
+            <source>File is not exists!</source>
+            <translation>File is not exists!</translation>
+        </message>
+        <message>
+            <source>Ok</source>
+            <translation>Ok</translation>
+        </message>
+        <message>
+            <source>Information</source>
+            <translation>Information</translation>
+        </message>
+        <message>
+            <source>Are you sure to open this design file?</source>
+            <translation>Are you sure to open this design file?</translation>
+        </message>
+        <message>
+            <source>Yes</source>
+            <translation>Yes</translation>
+        </message>
+        <message>
+            <source>Cancel</source>
+            <translation>Cancel</translation>
+        </message>
+        <message>
+            <source>Delete</source>
+            <translation>Delete</translation>
+        </message>
     </context>
     <context>
         <name>DeviceChooser</name>

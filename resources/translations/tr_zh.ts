@@ -98,6 +98,42 @@
             <source>Select directory</source>
             <translation>选择文件夹</translation>
         </message>
+        <message>
+            <source>Design file (*.VFBP)</source>
+            <translation>设计文件 (*.VFBP)</translation>
+        </message>
+        <message>
+            <source>Error</source>
+            <translation>错误</translation>
+        </message>
+        <message>
+            <source>File is not exists!</source>
+            <translation>文件不存在！</translation>
+        </message>
+        <message>
+            <source>Ok</source>
+            <translation>确定</translation>
+        </message>
+        <message>
+            <source>Information</source>
+            <translation>提示</translation>
+        </message>
+        <message>
+            <source>Are you sure to open this design file?</source>
+            <translation>确定要打开此设计文件吗？</translation>
+        </message>
+        <message>
+            <source>Yes</source>
+            <translation>确定</translation>
+        </message>
+        <message>
+            <source>Cancel</source>
+            <translation>取消</translation>
+        </message>
+        <message>
+            <source>Delete</source>
+            <translation>删除</translation>
+        </message>
     </context>
     <context>
         <name>DeviceChooser</name>

@@ -7,20 +7,22 @@
 #include "FormConfiguration.h"
 #include "app/services/AppPaths.h"
 #include "app/services/MessageService.h"
+#include "RecentDesigns.h"
 #include "app/widgets/CustomComboBox1.h"
+#include "app/widgets/CustomCommandLinkButton.h"
 #include "app/widgets/CustomQTextBrowser.h"
 #include "app/widgets/QWidgetE.h"
 #include "app/widgets/WidgetStyles.h"
 #include "chipdb/ChipDatabaseReader.h"
 #include "chipdb/UiLanguage.h"
 
-#include <QDebug>
 #include <QFileInfo>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QIcon>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMenu>
 #include <QPushButton>
 #include <QScrollArea>
 #include <QSignalBlocker>
@@ -65,6 +67,7 @@ MainWindow::MainWindow(QWidget *parent)
     connect(m_openDisplayButton, &QPushButton::clicked, this, &MainWindow::OpenDisplay_PushButton_Clicked);
     connect(m_listDisplayButton, &QPushButton::clicked, this, &MainWindow::ListDisplay_PushButton_Clicked);
     connect(m_newDesignButton, &QPushButton::clicked, this, &MainWindow::NewDesign_PushButton_Clicked);
+    connect(m_openDesignButton, &QPushButton::clicked, this, &MainWindow::OpenDesign_PushButton_Clicked);
     connect(m_languageCombo, QOverload<int>::of(&QComboBox::currentIndexChanged), this,
             &MainWindow::Language_ComboBox_IndexChanged);
     connect(m_toTxtButton.get(), &QPushButton::clicked, this, &MainWindow::Get_ENCH_ToTXT_PushButton_Clicked);
@@ -252,6 +255,18 @@ QGroupBox *MainWindow::CreateRecentDesignsGroup()
     auto *list = new QVBoxLayout(group);
     list->setContentsMargins(20, 20, 20, 20);
     list->setSpacing(0);
+    // Read once: the buttons show the list as it was when the program started.
+    for (const RecentDesign &entry : FormConfiguration::ReadRecentDesigns(AppPaths::recentDesignsFile())) {
+        auto *button = new CustomCommandLinkButton(group);
+        const QString text = RecentDesigns::EntryText(entry);
+        button->setText(text);
+        button->setObjectName(text);
+        button->setFont(Arial(11, 0));
+        connect(button, &CustomCommandLinkButton::leftButtonClicked, this, &MainWindow::OpenDesign_List_Clicked);
+        connect(button, &CustomCommandLinkButton::rightButtonClicked, this,
+                &MainWindow::LinkRightButtonClicked_Slot);
+        list->addWidget(button);
+    }
     return group;
 }
 
@@ -288,8 +303,73 @@ void MainWindow::SetTranslator(QTranslator *translator)
 
 void MainWindow::OpenDesignFromCommandLine(const QString &path)
 {
-    // Opening design files comes with the design file support.
-    qWarning() << "Design files cannot be opened yet:" << path;
+    OpenDesignSequence(path);
+}
+
+void MainWindow::OpenDesignSequence(const QString &path)
+{
+    m_designWindow->SetTranslator(m_translator);
+    if (!m_designWindow->OpenDesign(path, false))
+        return;
+    m_designWindow->show();
+    hide();
+    m_designWindow->UpdateRecentDesigns(path);
+    m_designWindow->AdoptDesignPath(path);
+}
+
+void MainWindow::OpenDesign_PushButton_Clicked()
+{
+    const QString path =
+        MessageService::instance().openFileName(this, tr("Open"), QString(), tr("Design file (*.VFBP)"));
+    if (!path.isEmpty())
+        OpenDesignSequence(path);
+}
+
+void MainWindow::OpenDesign_List_Clicked()
+{
+    auto *button = qobject_cast<CustomCommandLinkButton *>(sender());
+    if (!button)
+        return;
+    const QString path = RecentDesigns::PathFromEntryText(button->text());
+    MessageService::Message message;
+    if (path.isEmpty() || !QFileInfo::exists(path)) {
+        message.kind = MessageService::Kind::Error;
+        message.title = tr("Error");
+        message.text = tr("File is not exists!");
+        message.buttons = QMessageBox::Ok;
+        message.buttonTexts[QMessageBox::Ok] = tr("Ok");
+        MessageService::instance().show(nullptr, message);
+        return;
+    }
+    message.kind = MessageService::Kind::Information;
+    message.title = tr("Information");
+    message.text = tr("Are you sure to open this design file?");
+    message.buttons = QMessageBox::Yes | QMessageBox::Cancel;
+    message.buttonTexts[QMessageBox::Yes] = tr("Yes");
+    message.buttonTexts[QMessageBox::Cancel] = tr("Cancel");
+    if (MessageService::instance().show(nullptr, message) == QMessageBox::Yes)
+        OpenDesignSequence(path);
+}
+
+void MainWindow::LinkRightButtonClicked_Slot()
+{
+    auto *button = qobject_cast<CustomCommandLinkButton *>(sender());
+    if (!button)
+        return;
+    m_selectedRecent = button;
+    QMenu menu(this);
+    menu.setObjectName("RecentDesignMenu");
+    QAction *remove = menu.addAction(tr("Delete"));
+    connect(remove, &QAction::triggered, this, &MainWindow::DeleteSelectedDesignItem);
+    menu.exec(QCursor::pos());
+}
+
+void MainWindow::DeleteSelectedDesignItem()
+{
+    if (!m_selectedRecent)
+        return;
+    m_selectedRecent->deleteLater();
+    m_designWindow->RemoveRecentDesign(RecentDesigns::PathFromEntryText(m_selectedRecent->text()));
 }
 
 void MainWindow::Language_ComboBox_IndexChanged(int index)

@@ -1,11 +1,13 @@
 #pragma once
 
+#include <QPointer>
 #include <QUrl>
 #include <QWidget>
 
 #include <memory>
 
 class CustomComboBox1;
+class CustomCommandLinkButton;
 class DeviceChooser;
 class FormConfiguration;
 class QGroupBox;
@@ -47,6 +49,10 @@ public slots:
     void Get_ENCH_ToTXT_PushButton_Clicked();
     void Set_ENCH_FromTXT_PushButton_Clicked();
     void HandleTimeout();
+    void OpenDesign_PushButton_Clicked();
+    void OpenDesign_List_Clicked();
+    void LinkRightButtonClicked_Slot();
+    void DeleteSelectedDesignItem();
 
 private:
     QLayout *CreateHeader();
@@ -59,6 +65,8 @@ private:
     QPushButton *CreateGroupButton(const char *name);
     void ToggleGroup(QPushButton *button, QWidget *group);
     void NewVersionStartCheck();
+    // Opens the design in the configuration window and shows it; the start page stays on failure.
+    void OpenDesignSequence(const QString &path);
 
     QTranslator *m_translator = nullptr;
     std::unique_ptr<FormConfiguration> m_designWindow;
@@ -79,6 +87,7 @@ private:
     QGroupBox *m_newGroup = nullptr;
     QGroupBox *m_openGroup = nullptr;
     QGroupBox *m_recentGroup = nullptr;
+    QPointer<CustomCommandLinkButton> m_selectedRecent;   // the last right-clicked recent design
     // The database text tool's buttons: created hidden, outside every layout.
     std::unique_ptr<QPushButton> m_toTxtButton;
     std::unique_ptr<QPushButton> m_fromTxtButton;
