@@ -46,7 +46,7 @@ bool WriteText(const QString &path, const QByteArray &text)
     return file.open(QIODevice::WriteOnly) && file.write(text) == text.size();
 }
 
-bool StandInPage::Save(QXmlStreamWriter *writer)
+bool RecordingPage::Save(QXmlStreamWriter *writer)
 {
     m_log->append("save:" + m_name);
     if (!writer)
@@ -66,7 +66,7 @@ bool StandInPage::Save(QXmlStreamWriter *writer)
     return true;
 }
 
-void StandInPage::Load(const QString &path)
+void RecordingPage::Load(const QString &path)
 {
     m_log->append("load:" + m_name);
     settings.clear();

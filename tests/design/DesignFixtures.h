@@ -27,10 +27,10 @@ void WithFileSizeLimit(long bytes, const std::function<void()> &action);
 
 // Stands in for a page of the configuration window: its element holds one ModeSub per setting,
 // and it writes nothing while it has none (as a page without a configuration).
-class StandInPage
+class RecordingPage
 {
 public:
-    StandInPage(const QString &name, QStringList *log) : m_name(name), m_log(log) {}
+    RecordingPage(const QString &name, QStringList *log) : m_name(name), m_log(log) {}
 
     QString name() const { return m_name; }
     QMap<QString, QString> settings;

@@ -177,9 +177,9 @@ private slots:
     void restoreStepsRunInOrder()
     {
         QStringList log;
-        StandInPage clock("Clock", &log), dma1("DMA1", &log), dma2("DMA2", &log), nvic("NVIC", &log);
-        StandInPage gpio("GPIO", &log), project("Project", &log), usb("USB_DEVICE", &log), rtos("FREERTOS", &log);
-        StandInPage adc1("ADC1", &log), adc2("ADC2", &log), system("SYSTEM", &log), exint("EXINT", &log);
+        RecordingPage clock("Clock", &log), dma1("DMA1", &log), dma2("DMA2", &log), nvic("NVIC", &log);
+        RecordingPage gpio("GPIO", &log), project("Project", &log), usb("USB_DEVICE", &log), rtos("FREERTOS", &log);
+        RecordingPage adc1("ADC1", &log), adc2("ADC2", &log), system("SYSTEM", &log), exint("EXINT", &log);
 
         DesignLoaders loaders;
         int steps = 0;

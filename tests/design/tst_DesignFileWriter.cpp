@@ -60,9 +60,9 @@ private slots:
     {
         QTemporaryDir dir;
         QStringList log;
-        StandInPage adc1("ADC1", &log), spi1("SPI1", &log), usart1("USART1", &log);
-        StandInPage freertos("FREERTOS", &log), dma1("DMA1", &log), nvic("NVIC", &log), gpio("GPIO", &log);
-        StandInPage clock("ClockConfiguration", &log), project("ProjectInfomation", &log);
+        RecordingPage adc1("ADC1", &log), spi1("SPI1", &log), usart1("USART1", &log);
+        RecordingPage freertos("FREERTOS", &log), dma1("DMA1", &log), nvic("NVIC", &log), gpio("GPIO", &log);
+        RecordingPage clock("ClockConfiguration", &log), project("ProjectInfomation", &log);
         adc1.settings = {{"IN0", "true"}};
         usart1.settings = {{"Mode", "Asynchronous & \"fast\""}};
         freertos.settings = {{"Interface", "CMSIS_V2"}};
@@ -103,7 +103,7 @@ private slots:
     {
         QTemporaryDir dir;
         QStringList log;
-        StandInPage clock("ClockConfiguration", &log), project("ProjectInfomation", &log);
+        RecordingPage clock("ClockConfiguration", &log), project("ProjectInfomation", &log);
         clock.settings = {{"HEXT", "8"}};
         project.settings = {{"ProjectName", "demo"}};
         DesignSavers savers;
@@ -161,7 +161,7 @@ private slots:
         QTemporaryDir dir;
         RecordingMessageService messages;
         QStringList log;
-        StandInPage project("ProjectInfomation", &log);
+        RecordingPage project("ProjectInfomation", &log);
         DesignSavers savers;
         savers.project = project.saver();
         const QString path = dir.filePath("missing/folder/design.VFBP");
@@ -180,7 +180,7 @@ private slots:
         QVERIFY(WriteText(path, old));
 
         QStringList log;
-        StandInPage big("ADC1", &log);
+        RecordingPage big("ADC1", &log);
         for (int i = 0; i < 20; ++i)
             big.settings.insert(QString("Setting%1").arg(i), QString(40, QChar('x')));
         DesignSavers savers;
@@ -202,7 +202,7 @@ private slots:
     {
         QTemporaryDir dir;
         QStringList log;
-        StandInPage adc1("ADC1", &log);
+        RecordingPage adc1("ADC1", &log);
         adc1.settings = {{"IN0", "true"}};
         DesignSavers savers;
         savers.peripherals = {adc1.saver()};

@@ -13,30 +13,30 @@ namespace {
 // The pages of one open design, as stand-ins, in the window's order.
 struct StandInDesign {
     QStringList log;
-    std::vector<std::unique_ptr<StandInPage>> peripherals, middleware, dma;
-    std::unique_ptr<StandInPage> nvic, gpio, clock, project;
+    std::vector<std::unique_ptr<RecordingPage>> peripherals, middleware, dma;
+    std::unique_ptr<RecordingPage> nvic, gpio, clock, project;
     QList<MCUPinsBaseInfo> pins;
 
     StandInDesign()
     {
         for (const char *name : {"ADC1", "ADC2", "SYSTEM", "USART1"})
-            peripherals.emplace_back(new StandInPage(name, &log));
+            peripherals.emplace_back(new RecordingPage(name, &log));
         for (const char *name : {"USB_DEVICE", "FREERTOS"})
-            middleware.emplace_back(new StandInPage(name, &log));
-        dma.emplace_back(new StandInPage("DMA1", &log));
-        nvic.reset(new StandInPage("NVIC", &log));
-        gpio.reset(new StandInPage("GPIO", &log));
-        clock.reset(new StandInPage("ClockConfiguration", &log));
-        project.reset(new StandInPage("ProjectInfomation", &log));
+            middleware.emplace_back(new RecordingPage(name, &log));
+        dma.emplace_back(new RecordingPage("DMA1", &log));
+        nvic.reset(new RecordingPage("NVIC", &log));
+        gpio.reset(new RecordingPage("GPIO", &log));
+        clock.reset(new RecordingPage("ClockConfiguration", &log));
+        project.reset(new RecordingPage("ProjectInfomation", &log));
         // The device's pins as design initialisation makes them: nothing assigned.
         pins = {MakePin("VDD", {"VDD"}, {}, true), MakePin("PA9", {"GPIO_Output", "USART1_TX", "TMR1_CH2"}),
                 MakePin("PA10", {"USART1_RX", "TMR1_CH3"}), MakePin("PA0", {"ADC1_IN0", "ADC2_IN0"}),
                 MakePin("PB6", {"I2C1_SCL"}, {}, false, false)};
     }
 
-    QList<StandInPage *> allPages() const
+    QList<RecordingPage *> allPages() const
     {
-        QList<StandInPage *> all;
+        QList<RecordingPage *> all;
         for (const auto &list : {&peripherals, &middleware, &dma})
             for (const auto &page : *list)
                 all << page.get();
@@ -128,7 +128,7 @@ private slots:
         DesignFileReader::RestorePages(path, read.series, reopened.loaders());
         QVERIFY(messages.messages.isEmpty());
 
-        const QList<StandInPage *> before = saved.allPages(), after = reopened.allPages();
+        const QList<RecordingPage *> before = saved.allPages(), after = reopened.allPages();
         for (int i = 0; i < before.size(); ++i)
             QCOMPARE(after[i]->settings, before[i]->settings);
 

@@ -1,0 +1,442 @@
+#include "DesignFixtures.h"
+#include "TestDoubles.h"
+#include "TestRegistry.h"
+#include "app/FormConfiguration.h"
+#include "app/RecentDesigns.h"
+#include "clock/VN48PLLConfig.h"
+#include "output/ProjectSetting.h"
+#include "pages/StandInPage.h"
+#include "pages/peripheral/IP_ModeAndConfiguration.h"
+#include "pages/system/DMA_Configuration.h"
+#include "pages/system/NVIC_Configuration.h"
+#include "pages/system/NVIC_Settings.h"
+#include "pinview/ChipView.h"
+#include "pinview/CustomPinAction.h"
+#include "pinview/DevicePinInfo.h"
+#include "pinview/PinQGraphicsRectItem.h"
+
+#include <QAction>
+#include <QDir>
+#include <QMenu>
+#include <QPointer>
+#include <QPushButton>
+#include <QTableWidget>
+#include <QTest>
+#include <QTranslator>
+
+// The design lifecycle through the configuration window, on the chip database that ships with
+// the program: save, open, the recent designs, reset, and the messages between the pages.
+class TestDesignLifecycle : public QObject
+{
+    Q_OBJECT
+
+    static const int Pa9 = 30;   // PA9 of the 48-pin package
+
+    static void NewDesign(FormConfiguration *w, QTranslator *translator)
+    {
+        w->StartNewDesign(translator, "VN48C536E", "VN48C536ECBT7", "LQFP48");
+    }
+
+    static void AssignUsart1TxByHand(FormConfiguration *w)
+    {
+        w->m_chipView->FindPinRectItem(Pa9)->FindAction("PA9", "USART1_TX")->trigger();
+    }
+
+    static const PinFunctionInfo *Function(const FormConfiguration &w, const QString &pin, const QString &func)
+    {
+        for (const MCUPinsBaseInfo &p : w.m_devicePinInfo->pinsList)
+            if (p.PinName == pin && p.NotRemapped)
+                for (const PinFunctionInfo &f : p.FunctionList)
+                    if (f.Func == func)
+                        return &f;
+        return nullptr;
+    }
+
+    static bool AnyPinAssigned(const FormConfiguration &w)
+    {
+        for (const MCUPinsBaseInfo &p : w.m_devicePinInfo->pinsList)
+            for (const PinFunctionInfo &f : p.FunctionList)
+                if (f.State > 0 && !p.PinFixed)
+                    return true;
+        return false;
+    }
+
+    static IP_ModeAndConfiguration *Page(const FormConfiguration &w, const QString &name)
+    {
+        for (IP_ModeAndConfiguration *page : w.m_ipPages)
+            if (page->GetInstanceName() == name)
+                return page;
+        return nullptr;
+    }
+
+    // A design file of the given chip (nothing else in it).
+    static QString ChipFile(const TempProgramDir &dir, const QString &name, const QString &mcuInfo)
+    {
+        const QString path = dir.file(name);
+        WriteText(path, "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<Root>\n    <MCUInfo>\n" + mcuInfo.toUtf8()
+                            + "    </MCUInfo>\n</Root>\n");
+        return path;
+    }
+
+    // The kept-elements fixture, its location made the temporary folder's.
+    static QString KeptElementsCopy(const TempProgramDir &dir)
+    {
+        const QString path = dir.file("kept_elements.VFBP");
+        WriteText(path, ReadText(DesignFixture("kept_elements.VFBP")).replace("@DIR@", dir.path()).toUtf8());
+        return path;
+    }
+
+private slots:
+    void newUserSavesAndReopensTheDesign()
+    {
+        TempProgramDir dir(TempProgramDir::WithShippedDatabase);
+        RecordingMessageService messages;
+        QTranslator translator;
+        FormConfiguration w;
+        NewDesign(&w, &translator);
+        AssignUsart1TxByHand(&w);
+        w.m_chipView->ReceiveGPIOSignalsUserLabelChange("PA9", "USART1_TX", "DBG_TX");
+        w.m_projectSetting->toolchainIndex = 7;
+        w.m_projectSetting->keepUserCode = false;
+
+        QVERIFY(QDir().mkpath(dir.file("work")));
+        const QString file = dir.file("work/blinky.VFBP");
+        messages.paths.enqueue(file);
+        w.SaveProject_Action_Triggered();
+        QCOMPARE(messages.dialogs.size(), 1);
+        QCOMPARE(messages.dialogs.at(0).mode, MessageService::FileDialog::SaveFile);
+        QCOMPARE(messages.dialogs.at(0).caption, QString("Save"));
+        QCOMPARE(messages.dialogs.at(0).directory, QString("VN48C536ECBT7_ForgeBoard.VFBP"));
+        QCOMPARE(messages.dialogs.at(0).filter, QString("VN48 Forge Board Design File (*.VFBP)"));
+        QCOMPARE(w.m_designFilePath, file);
+        QCOMPARE(w.m_projectSetting->GetProjectName(), QString("blinky"));
+        QCOMPARE(w.m_projectSetting->GetProjectLocation(), dir.file("work"));
+        QCOMPARE(RecentDesigns::ReadRecentDesigns(RecentDesigns::ListFile()).value(0).path, file);
+        QCOMPARE(w.m_recentActions.size(), 1);
+        QVERIFY(w.m_recentActions.at(0)->text().startsWith(file + "-----"));
+
+        const QString first = ReadText(file);
+        QVERIFY(first.startsWith("<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<Root>\n    <ForgeBoardVersion>\n"
+                                 "        <Version>V1.2.00</Version>\n    </ForgeBoardVersion>\n    <MCUInfo>\n"
+                                 "        <MCUSerials>VN48C536E</MCUSerials>\n"
+                                 "        <MCUName>VN48C536ECBT7</MCUName>\n"
+                                 "        <MCUPackage>LQFP48</MCUPackage>\n    </MCUInfo>\n"
+                                 "    <GPIO>\n        <Signal SignalName=\"USART1_TX\" PinName=\"PA9\">\n"
+                                 "            <Parameters name=\"Label\" value=\"DBG_TX\"/>\n"
+                                 "        </Signal>\n    </GPIO>\n    <ClockConfiguration/>\n    <PINInfo>\n"
+                                 "        <PinSub pinname=\"PA9\" signalname=\"USART1_TX\" signaltype=\""));
+        QVERIFY(first.contains("    </PINInfo>\n    <ProjectInfomation>\n"));
+        QVERIFY(first.contains("<ToolchainIDE>MDK_V5</ToolchainIDE>"));
+
+        // The second save goes to the file without asking; it now names the project after it.
+        w.SaveProject_Action_Triggered();
+        QCOMPARE(messages.dialogs.size(), 1);
+        const QString saved = ReadText(file);
+        QVERIFY(saved.contains("<ProjectName>blinky</ProjectName>"));
+
+        // Changes after the save are gone once the file is opened again.
+        w.m_chipView->ReceiveGPIOSignalsUserLabelChange("PA9", "USART1_TX", "CHANGED");
+        w.m_projectSetting->toolchainIndex = 0;
+        QPointer<ChipView> oldView = w.m_chipView;
+        messages.answers.enqueue(QMessageBox::No);   // the close question
+        messages.paths.enqueue(file);
+        w.OpenProject_Action_Triggered();
+        QVERIFY(!oldView);
+        QCOMPARE(messages.dialogs.last().caption, QString("Open"));
+        QCOMPARE(messages.dialogs.last().filter, QString("Design file (*.VFBP)"));
+        QVERIFY(Function(w, "PA9", "USART1_TX")->State > 0);
+        QCOMPARE(Function(w, "PA9", "USART1_TX")->UserLabel, QString("DBG_TX"));
+        QCOMPARE(w.m_projectSetting->toolchainIndex, 7);
+        QVERIFY(!w.m_projectSetting->keepUserCode);
+        QVERIFY(!w.m_newDesign);
+        QCOMPARE(w.m_designFilePath, file);
+        QCOMPARE(w.m_mcuPackage, QString("LQFP48"));
+
+        w.SaveProject_Action_Triggered();
+        QCOMPARE(ReadText(file), saved);
+        for (const auto &message : messages.messages)
+            QVERIFY2(message.kind == MessageService::Kind::Question, qPrintable(message.text));
+    }
+
+    void designWithoutPinsHasNoPinInfo()
+    {
+        TempProgramDir dir(TempProgramDir::WithShippedDatabase);
+        RecordingMessageService messages;
+        QTranslator translator;
+        FormConfiguration w;
+        NewDesign(&w, &translator);
+        QVERIFY(w.WriteDesignFile(dir.file("empty.VFBP")));
+        const QString text = ReadText(dir.file("empty.VFBP"));
+        QVERIFY(!text.contains("PINInfo"));
+        QVERIFY(!text.contains("<GPIO"));
+        QVERIFY(text.contains("    <ClockConfiguration/>\n    <ProjectInfomation>\n"));
+    }
+
+    // Settings of pages this version cannot edit pass through open and save unchanged.
+    void keptElementsSurviveOpenAndSave()
+    {
+        TempProgramDir dir(TempProgramDir::WithShippedDatabase);
+        RecordingMessageService messages;
+        FormConfiguration w;
+        const QString file = KeptElementsCopy(dir);
+        const QString original = ReadText(file);
+        QVERIFY(w.OpenDesign(file, false));
+        QCOMPARE(Page(w, "USART1")->Panel()->Table()->rowCount(), 2);
+        QCOMPARE(w.m_clockConfig->Page()->Table()->rowCount(), 2);
+        QCOMPARE(Function(w, "PA9", "USART1_TX")->UserLabel, QString("DBG_TX"));
+        QCOMPARE(w.m_projectSetting->toolchainIndex, 7);
+        QCOMPARE(w.m_projectSetting->packageVersion, QString("V2.0.1"));
+        w.SaveProject_Action_Triggered();
+        QCOMPARE(ReadText(file), original);
+        QVERIFY(messages.messages.isEmpty());
+    }
+
+    void openChecksTheChipBeforeTouchingTheDesign_data()
+    {
+        QTest::addColumn<QString>("mcuInfo");
+        QTest::addColumn<QString>("message");
+        const QString series = "        <MCUSerials>VN48C536E</MCUSerials>\n";
+        const QString device = "        <MCUName>VN48C536ECBT7</MCUName>\n";
+        const QString package = "        <MCUPackage>LQFP48</MCUPackage>\n";
+        QTest::newRow("no package") << series + device << "Open file error, can not get MCU information!";
+        QTest::newRow("unknown device") << series + "        <MCUName>VN48C536EXXX</MCUName>\n" + package
+                                        << "Open file error, MCU in file not supported.";
+        QTest::newRow("device as a path") << series + "        <MCUName>../VN48C536E/VN48C536ECBT7</MCUName>\n"
+                                                 + package
+                                          << "Open file error, MCU in file not supported.";
+        QTest::newRow("unknown package") << series + device + "        <MCUPackage>QFN32</MCUPackage>\n"
+                                         << "Open file error, MCU package in file not supported.";
+    }
+
+    void openChecksTheChipBeforeTouchingTheDesign()
+    {
+        QFETCH(QString, mcuInfo);
+        QFETCH(QString, message);
+        TempProgramDir dir(TempProgramDir::WithShippedDatabase);
+        RecordingMessageService messages;
+        QTranslator translator;
+        FormConfiguration w;
+        NewDesign(&w, &translator);
+        AssignUsart1TxByHand(&w);
+        QVERIFY(w.WriteDesignFile(dir.file("good.VFBP")));
+        QPointer<ChipView> view = w.m_chipView;
+
+        messages.answers.enqueue(QMessageBox::No);
+        messages.paths.enqueue(ChipFile(dir, "bad.VFBP", mcuInfo));
+        w.OpenProject_Action_Triggered();
+        QCOMPARE(messages.texts().last(), message);
+        QCOMPARE(messages.messages.last().kind, MessageService::Kind::Error);
+        QVERIFY(view);
+        QCOMPARE(w.m_chipView, view.data());
+        QCOMPARE(w.m_designFilePath, dir.file("good.VFBP"));
+        QVERIFY(Function(w, "PA9", "USART1_TX")->State > 0);
+        // The next save still names the chip of the open design.
+        w.SaveProject_Action_Triggered();
+        QVERIFY(ReadText(dir.file("good.VFBP")).contains("<MCUPackage>LQFP48</MCUPackage>"));
+        QCOMPARE(RecentDesigns::ReadRecentDesigns(RecentDesigns::ListFile()).size(), 1);
+    }
+
+#ifdef Q_OS_UNIX
+    void failedSaveLeavesTheOldFileWhole()
+    {
+        TempProgramDir dir(TempProgramDir::WithShippedDatabase);
+        RecordingMessageService messages;
+        QTranslator translator;
+        FormConfiguration w;
+        NewDesign(&w, &translator);
+        const QString file = dir.file("design.VFBP");
+        QVERIFY(w.WriteDesignFile(file));
+        const QString before = ReadText(file);
+        const QList<RecentDesign> recent = RecentDesigns::ReadRecentDesigns(RecentDesigns::ListFile());
+
+        AssignUsart1TxByHand(&w);
+        WithFileSizeLimit(before.size() / 2, [&w]() { w.SaveProject_Action_Triggered(); });
+        QCOMPARE(messages.texts(), QStringList{"Save file error!"});
+        QCOMPARE(ReadText(file), before);
+        QCOMPARE(RecentDesigns::ReadRecentDesigns(RecentDesigns::ListFile()).value(0).time, recent.value(0).time);
+
+        // Closing with Yes and a failed save keeps the window and the design.
+        w.show();
+        messages.answers.enqueue(QMessageBox::Yes);
+        WithFileSizeLimit(before.size() / 2, [&w]() { QVERIFY(!w.close()); });
+        QVERIFY(w.isVisible());
+        QCOMPARE(ReadText(file), before);
+
+        // Save As into a folder that does not exist: the design keeps its file.
+        messages.paths.enqueue(dir.file("missing/other.VFBP"));
+        w.SaveAsProject_Action_Triggered();
+        QCOMPARE(messages.texts().last(), QString("Save file error!"));
+        QCOMPARE(w.m_designFilePath, file);
+        messages.answers.enqueue(QMessageBox::No);
+        QVERIFY(w.close());
+    }
+#endif
+
+    void saveAsProposesTheDesignsName()
+    {
+        TempProgramDir dir(TempProgramDir::WithShippedDatabase);
+        RecordingMessageService messages;
+        QTranslator translator;
+        FormConfiguration w;
+        NewDesign(&w, &translator);
+        w.SaveAsProject_Action_Triggered();   // cancelled
+        QCOMPARE(messages.dialogs.last().directory, QString("VN48C536ECBT7_ForgeBoard.VFBP"));
+        QVERIFY(w.m_designFilePath.isEmpty());
+        QVERIFY(messages.messages.isEmpty());
+
+        messages.paths.enqueue(dir.file("a.VFBP"));
+        w.SaveAsProject_Action_Triggered();
+        QCOMPARE(messages.texts(), QStringList{"Save file finished!"});
+        w.SaveAsProject_Action_Triggered();
+        QCOMPARE(messages.dialogs.last().directory, dir.file("a.VFBP"));
+
+        // A design whose file was deleted asks for a new one instead of recreating it.
+        QFile::remove(dir.file("a.VFBP"));
+        w.SaveProject_Action_Triggered();
+        QCOMPARE(messages.dialogs.size(), 4);
+        QCOMPARE(messages.dialogs.last().directory, QString("VN48C536ECBT7_ForgeBoard.VFBP"));
+        QVERIFY(!QFile::exists(dir.file("a.VFBP")));
+    }
+
+    void recentMenuEntries()
+    {
+        TempProgramDir dir(TempProgramDir::WithShippedDatabase);
+        RecordingMessageService messages;
+        QTranslator translator;
+        FormConfiguration w;
+        NewDesign(&w, &translator);
+        const QString kept = KeptElementsCopy(dir);
+        QVERIFY(w.WriteDesignFile(dir.file("gone.VFBP")));
+        QVERIFY(w.WriteDesignFile(dir.file("new.VFBP")));
+        QVERIFY(w.UpdateRecentDesigns(kept));
+        QFile::remove(dir.file("gone.VFBP"));
+        QCOMPARE(w.m_recentMenu->actions().size(), 3);
+
+        // A missing file is reported before any question; the entry stays.
+        w.m_recentMenu->actions().at(2)->trigger();
+        QCOMPARE(messages.texts(), QStringList{"File is not exists!"});
+        QCOMPARE(w.m_recentMenu->actions().size(), 3);
+
+        // Cancel at the confirmation leaves the design open.
+        messages.messages.clear();
+        messages.answers << QMessageBox::No << QMessageBox::Cancel;
+        w.m_recentMenu->actions().at(0)->trigger();
+        QCOMPARE(messages.texts(), (QStringList{"The current design will be closed. Would you like to save the design?",
+                                                "Are you sure to open this design file?"}));
+        QCOMPARE(w.m_designFilePath, dir.file("new.VFBP"));
+
+        messages.answers << QMessageBox::No << QMessageBox::Yes;
+        w.m_recentMenu->actions().at(0)->trigger();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        QCOMPARE(w.m_designFilePath, kept);
+        QVERIFY(!w.m_newDesign);
+        QCOMPARE(w.m_recentMenu->actions().size(), 3);
+        QVERIFY(w.m_recentMenu->actions().at(0)->text().startsWith(kept + "-----"));
+    }
+
+    void resetPutsEveryPageBack()
+    {
+        TempProgramDir dir(TempProgramDir::WithShippedDatabase);
+        RecordingMessageService messages;
+        FormConfiguration w;
+        const QString file = KeptElementsCopy(dir);
+        QVERIFY(w.OpenDesign(file, false));
+        w.m_nvicInterrupts.first()->preemptionPriority = 9;
+
+        messages.answers.enqueue(QMessageBox::Cancel);
+        w.AllConfigReset();
+        QVERIFY(AnyPinAssigned(w));
+
+        w.AllConfigReset();
+        QCOMPARE(messages.texts().last(), QString("Reset succeed!"));
+        QVERIFY(!AnyPinAssigned(w));
+        QCOMPARE(w.m_nvicInterrupts.first()->preemptionPriority, w.m_nvicInterrupts.first()->preemptionDefault);
+        QCOMPARE(w.m_designFilePath, file);
+        QVERIFY(w.WriteDesignFile(dir.file("reset.VFBP")));
+        const QString text = ReadText(dir.file("reset.VFBP"));
+        for (const char *gone : {"<USART1>", "<DMA>", "<NVIC>", "<GPIO>", "<PINInfo>", "HEXT_Frequency"})
+            QVERIFY2(!text.contains(gone), gone);
+        QVERIFY(text.contains("<ToolchainIDE>MDK_V5</ToolchainIDE>"));   // project settings stay
+    }
+
+    void pagesTalkThroughTheWindow()
+    {
+        TempProgramDir dir(TempProgramDir::WithShippedDatabase);
+        RecordingMessageService messages;
+        QTranslator translator;
+        FormConfiguration w;
+        NewDesign(&w, &translator);
+        NVIC_Settings *nvic = w.m_nvicPage->GetNVICSettings();
+
+        // Semaphores of SYSTEM reach the timers, the NVIC table and the DMA page, nobody else.
+        emit Page(w, "SYSTEM")->EnableSemaphore_To_OtherIP("SYSTEM", {"SYS_TICK"}, true);
+        QCOMPARE(Page(w, "TMR1")->GrantedSemaphores(), QStringList{"SYS_TICK"});
+        QCOMPARE(Page(w, "TMR3")->GrantedSemaphores(), QStringList{"SYS_TICK"});
+        QVERIFY(Page(w, "USART1")->GrantedSemaphores().isEmpty());
+        QVERIFY(Page(w, "SYSTEM")->GrantedSemaphores().isEmpty());
+        QCOMPARE(w.m_dmaPages.first()->GrantedSemaphores(), QStringList{"SYS_TICK"});
+        emit Page(w, "SYSTEM")->EnableSemaphore_To_OtherIP("SYSTEM", {"SYS_TICK"}, false);
+        QVERIFY(Page(w, "TMR1")->GrantedSemaphores().isEmpty());
+        QVERIFY(w.m_dmaPages.first()->GrantedSemaphores().isEmpty());
+
+        // Status flags: the NVIC table's configured list and the error icon; DMA names are ignored.
+        emit Page(w, "USART1")->SendIPStatusFlag("USART1", IPSTATUS(IP_CONFIGURED | IP_ERROR), true);
+        QVERIFY(nvic->ConfiguredIPs().contains("USART1"));
+        QVERIFY(!w.m_pinConfigButton->icon().isNull());
+        emit Page(w, "USART1")->SendIPStatusFlag("USART1", IP_NOT_CONFIGURED, true);
+        QVERIFY(!nvic->ConfiguredIPs().contains("USART1"));
+        QVERIFY(w.m_pinConfigButton->icon().isNull());
+        emit Page(w, "USART1")->SendIPStatusFlag("DMA1_Channel1", IP_CONFIGURED, true);
+        QVERIFY(!nvic->ConfiguredIPs().contains("DMA1_Channel1"));
+
+        // A DMA request change hands the channels in use to the NVIC table.
+        DMARequest *request = w.m_dmaControllers.first()->requests.first();
+        request->state = DMARequest::InUse;
+        request->channelKey = "DMA1_Channel1";
+        emit w.m_dmaPages.first()->SendDMARequestChangeSignals();
+        QCOMPARE(nvic->DMAChannelKeys(), QStringList{"DMA1_Channel1"});
+
+        emit w.m_clockConfig->SendClockHaveErrorSignal(true);
+        QVERIFY(!w.m_clockConfigButton->icon().isNull());
+        emit w.m_clockConfig->SendClockHaveErrorSignal(false);
+        QVERIFY(w.m_clockConfigButton->icon().isNull());
+    }
+
+    void reportAndPinListAreWrittenWhole()
+    {
+        TempProgramDir dir(TempProgramDir::WithShippedDatabase);
+        RecordingMessageService messages;
+        RecordingDesktopServices desktop;
+        QTranslator translator;
+        FormConfiguration w;
+        NewDesign(&w, &translator);
+        AssignUsart1TxByHand(&w);
+        w.m_chipView->ZoomIn();
+
+        messages.paths.enqueue(dir.file("report.pdf"));
+        w.GenerateReport_Action_Triggered();
+        QCOMPARE(messages.dialogs.last().directory, QString("VN48C536ECBT7_ForgeBoard.pdf"));
+        QCOMPARE(messages.texts(), QStringList{"Generate report finished!"});
+        QFile pdf(dir.file("report.pdf"));
+        QVERIFY(pdf.open(QIODevice::ReadOnly));
+        QVERIFY(pdf.read(5) == "%PDF-");
+
+        messages.paths.enqueue(dir.file("pins.xlsx"));
+        w.ExportExcel_Action_Triggered();
+        QCOMPARE(messages.dialogs.last().directory, QString("VN48C536ECBT7_PinConfiguration.xlsx"));
+        QCOMPARE(messages.texts().last(), QString("Generate the excel finished!"));
+        QFile xlsx(dir.file("pins.xlsx"));
+        QVERIFY(xlsx.open(QIODevice::ReadOnly));
+        QVERIFY(xlsx.read(2) == "PK");
+
+        // A folder that cannot take the file: the error names it, nothing else is written.
+        messages.paths.enqueue(dir.file("missing/report.pdf"));
+        w.GenerateReport_Action_Triggered();
+        QCOMPARE(messages.texts().last(), "Failed to open the file. It may be in use or the path is wrong.("
+                                              + dir.file("missing/report.pdf") + ")");
+        QVERIFY(desktop.opened.isEmpty());
+    }
+};
+
+FORGE_TEST_CLASS(TestDesignLifecycle)
+#include "tst_DesignLifecycle.moc"
