@@ -1,0 +1,154 @@
+#include "TestDoubles.h"
+#include "TestRegistry.h"
+#include "app/FormConfiguration.h"
+#include "app/MainWindow.h"
+#include "app/RecentDesigns.h"
+#include "app/widgets/CustomCommandLinkButton.h"
+#include "chipdb/UiLanguage.h"
+
+#include <QApplication>
+#include <QFile>
+#include <QMenu>
+#include <QPushButton>
+#include <QTest>
+#include <QTimer>
+
+// Opening designs from the start page: the open group, the recent designs list and the
+// command line, on the shipped chip database.
+class TestStartPageOpen : public QObject
+{
+    Q_OBJECT
+
+    // A design file of the shipped 48-pin device with nothing configured.
+    static QString DesignFile(const TempProgramDir &dir, const QString &name)
+    {
+        const QString path = dir.file(name);
+        QFile file(path);
+        file.open(QIODevice::WriteOnly);
+        file.write("<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<Root>\n    <MCUInfo>\n"
+                   "        <MCUSerials>VN48C536E</MCUSerials>\n        <MCUName>VN48C536ECBT7</MCUName>\n"
+                   "        <MCUPackage>LQFP48</MCUPackage>\n    </MCUInfo>\n</Root>\n");
+        return path;
+    }
+
+    static QList<CustomCommandLinkButton *> RecentButtons(const MainWindow &w)
+    {
+        return w.findChild<QWidget *>("RecentDesigns_GroupBox")->findChildren<CustomCommandLinkButton *>();
+    }
+
+    static void WriteRecentList(const QStringList &entries)
+    {
+        QFile file(RecentDesigns::ListFile());
+        file.open(QIODevice::WriteOnly);
+        file.write("<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<Root>\n    <ResentlyProject>\n");
+        for (const QString &entry : entries)
+            file.write("        <FilePath>" + entry.toUtf8() + "</FilePath>\n");
+        file.write("    </ResentlyProject>\n</Root>\n");
+    }
+
+private slots:
+    void init() { SetUiLanguageFlag(0); }
+    void cleanup() { SetUiLanguageFlag(1); }
+
+    void openGroupOpensTheChosenFile()
+    {
+        TempProgramDir dir(TempProgramDir::WithShippedDatabase);
+        RecordingMessageService messages;
+        const QString file = DesignFile(dir, "chosen.VFBP");
+        MainWindow w;
+        w.show();
+        auto *open = w.findChild<QPushButton *>("OpenDesign_PushButton");
+
+        open->click();   // cancelled
+        QVERIFY(w.isVisible());
+        QCOMPARE(messages.dialogs.last().caption, QString("Open"));
+        QCOMPARE(messages.dialogs.last().filter, QString("Design file (*.VFBP)"));
+
+        messages.paths.enqueue(file);
+        open->click();
+        QVERIFY(messages.messages.isEmpty());   // no confirmation
+        QVERIFY(!w.isVisible());
+        QVERIFY(w.DesignWindow()->isVisible());
+        QCOMPARE(w.DesignWindow()->m_designFilePath, file);
+        QCOMPARE(w.DesignWindow()->m_mcuName, QString("VN48C536ECBT7"));
+        QVERIFY(!w.DesignWindow()->m_newDesign);
+        QCOMPARE(RecentDesigns::ReadRecentDesigns(RecentDesigns::ListFile()).value(0).path, file);
+        w.DesignWindow()->hide();
+    }
+
+    void recentDesignsList()
+    {
+        TempProgramDir dir(TempProgramDir::WithShippedDatabase);
+        RecordingMessageService messages;
+        const QString file = DesignFile(dir, "recent.VFBP");
+        const QString gone = dir.file("gone.VFBP");
+        WriteRecentList({gone, file + ";2024-05-06 14:05:00", dir.file("other.VFBP") + ";2024-05-01 09:00:00"});
+        MainWindow w;
+        w.show();
+        QList<CustomCommandLinkButton *> buttons = RecentButtons(w);
+        QCOMPARE(buttons.size(), 3);
+        QCOMPARE(buttons.at(0)->text(), gone);
+        QCOMPARE(buttons.at(1)->text(), file + "-----2024-05-06 14:05:00");
+        QCOMPARE(buttons.at(1)->objectName(), buttons.at(1)->text());
+
+        QTest::mousePress(buttons.at(0), Qt::LeftButton);
+        QCOMPARE(messages.texts(), QStringList{"File is not exists!"});
+        QCOMPARE(RecentButtons(w).size(), 3);
+
+        // A right press offers "Delete" and opens nothing.
+        QTimer::singleShot(0, [] {
+            auto *menu = qobject_cast<QMenu *>(QApplication::activePopupWidget());
+            QVERIFY(menu);
+            QCOMPARE(menu->actions().first()->text(), QString("Delete"));
+            menu->actions().first()->trigger();
+            menu->close();
+        });
+        QTest::mousePress(buttons.at(2), Qt::RightButton);
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        QCOMPARE(RecentButtons(w).size(), 2);
+        QCOMPARE(RecentDesigns::ReadRecentDesigns(RecentDesigns::ListFile()).size(), 2);
+        QCOMPARE(messages.messages.size(), 1);
+
+        messages.answers.enqueue(QMessageBox::Cancel);
+        QTest::mousePress(buttons.at(1), Qt::LeftButton);
+        QCOMPARE(messages.texts().last(), QString("Are you sure to open this design file?"));
+        QVERIFY(w.isVisible());
+
+        messages.answers.enqueue(QMessageBox::Yes);
+        QTest::mousePress(buttons.at(1), Qt::LeftButton);
+        QVERIFY(!w.isVisible());
+        QCOMPARE(w.DesignWindow()->m_designFilePath, file);
+        const QList<RecentDesign> recent = RecentDesigns::ReadRecentDesigns(RecentDesigns::ListFile());
+        QCOMPARE(recent.value(0).path, file);
+        QVERIFY(recent.value(0).time != "2024-05-06 14:05:00");
+        // The start page's buttons stay as they were read.
+        QCOMPARE(RecentButtons(w).size(), 2);
+        w.DesignWindow()->hide();
+    }
+
+    void commandLineOpen()
+    {
+        TempProgramDir dir(TempProgramDir::WithShippedDatabase);
+        RecordingMessageService messages;
+        const QString file = DesignFile(dir, "cli.VFBP");
+        MainWindow w;
+        w.show();
+
+        w.OpenDesignFromCommandLine(MainWindow::DesignPathFromArguments({"prog", dir.file("none.VFBP")}));
+        QCOMPARE(messages.texts(), QStringList{"Open file error, can not get MCU information!"});
+        QVERIFY(w.isVisible());
+        QVERIFY(!w.DesignWindow()->isVisible());
+
+        QString backslashed = file;
+        backslashed.replace('/', '\\');
+        w.OpenDesignFromCommandLine(MainWindow::DesignPathFromArguments({"prog", backslashed}));
+        QVERIFY(!w.isVisible());
+        QVERIFY(w.DesignWindow()->isVisible());
+        QCOMPARE(w.DesignWindow()->m_designFilePath, file);
+        QCOMPARE(RecentDesigns::ReadRecentDesigns(RecentDesigns::ListFile()).value(0).path, file);
+        w.DesignWindow()->hide();
+    }
+};
+
+FORGE_TEST_CLASS(TestStartPageOpen)
+#include "tst_StartPageOpen.moc"
