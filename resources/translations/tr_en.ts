@@ -377,7 +377,7 @@
         </message>
         <message>
             <source>Yes1</source>
-            <translation>Yes1</translation>
+            <translation>Yes</translation>
         </message>
         <message>
             <source>No</source>

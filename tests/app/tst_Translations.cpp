@@ -146,7 +146,9 @@ private slots:
                 QVERIFY(!english.translate(context, source).isEmpty());
             }
         }
-        QCOMPARE(english.translate("MessageService", "Yes1"), QString("Yes"));
+        // The Yes of the save-before-closing questions reads "Yes" wherever it is asked.
+        for (const char *context : {"MessageService", "FormConfiguration"})
+            QCOMPARE(english.translate(context, "Yes1"), QString("Yes"));
     }
 };
 
