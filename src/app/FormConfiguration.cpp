@@ -336,13 +336,7 @@ void FormConfiguration::OpenManual_Action_Triggered()
     const QString path = AppPaths::programDir() + "/" + manual;
     if (DesktopServices::instance().openFile(path))
         return;
-    MessageService::Message message;
-    message.kind = MessageService::Kind::Error;
-    message.title = tr("Error");
-    message.text = tr("Can't open manual!");
-    message.buttons = QMessageBox::Ok;
-    message.buttonTexts[QMessageBox::Ok] = tr("Ok");
-    MessageService::instance().show(nullptr, message);
+    InformUser(MessageService::Kind::Error, tr("Can't open manual!"));
 }
 
 void FormConfiguration::GoToHomePage_Triggered()

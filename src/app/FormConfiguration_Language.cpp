@@ -42,14 +42,10 @@ void SwitchParameterTexts(RefParameter &parameter, const std::function<void(Poss
 
 bool FormConfiguration::ConfirmLanguageSwitch()
 {
-    MessageService::Message message;
-    message.kind = MessageService::Kind::Question;
-    message.title = tr("Question");
-    message.text = tr("Are you sure to switch language?");
-    message.buttons = QMessageBox::Yes | QMessageBox::Cancel;
-    message.buttonTexts[QMessageBox::Yes] = tr("Yes");
-    message.buttonTexts[QMessageBox::Cancel] = tr("Cancel");
-    return MessageService::instance().show(nullptr, message) == QMessageBox::Yes;
+    return MessageService::instance().ask(nullptr, MessageService::Kind::Question, tr("Question"),
+                                          tr("Are you sure to switch language?"),
+                                          {{QMessageBox::Yes, tr("Yes")}, {QMessageBox::Cancel, tr("Cancel")}})
+           == QMessageBox::Yes;
 }
 
 void FormConfiguration::English_Action_Triggered()

@@ -29,13 +29,8 @@
 
 void FormConfiguration::InformUser(MessageService::Kind kind, const QString &text)
 {
-    MessageService::Message message;
-    message.kind = kind;
-    message.title = kind == MessageService::Kind::Error ? tr("Error") : tr("Information");
-    message.text = text;
-    message.buttons = QMessageBox::Ok;
-    message.buttonTexts[QMessageBox::Ok] = tr("Ok");
-    MessageService::instance().show(nullptr, message);
+    const QString title = kind == MessageService::Kind::Error ? tr("Error") : tr("Information");
+    MessageService::instance().ask(nullptr, kind, title, text, {{QMessageBox::Ok, tr("Ok")}});
 }
 
 // ---------------------------------------------------------------- saving
@@ -115,17 +110,12 @@ void FormConfiguration::SaveAsProject_Action_Triggered()
 
 bool FormConfiguration::AskToSave(bool newDesign)
 {
-    MessageService::Message message;
-    message.kind = MessageService::Kind::Question;
-    message.title = tr("Question");
-    message.text = newDesign ? tr("The current design will be closed before creating a new design. Would you like "
-                                  "to save the design?")
-                             : tr("The current design will be closed. Would you like to save the design?");
-    message.buttons = QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel;
-    message.buttonTexts[QMessageBox::Yes] = tr("Yes1");
-    message.buttonTexts[QMessageBox::No] = tr("No");
-    message.buttonTexts[QMessageBox::Cancel] = tr("Cancel");
-    switch (MessageService::instance().show(nullptr, message)) {
+    const QString text = newDesign ? tr("The current design will be closed before creating a new design. Would "
+                                        "you like to save the design?")
+                                   : tr("The current design will be closed. Would you like to save the design?");
+    const QMap<QMessageBox::StandardButton, QString> buttons = {
+        {QMessageBox::Yes, tr("Yes1")}, {QMessageBox::No, tr("No")}, {QMessageBox::Cancel, tr("Cancel")}};
+    switch (MessageService::instance().ask(nullptr, MessageService::Kind::Question, tr("Question"), text, buttons)) {
     case QMessageBox::No:
         return true;
     case QMessageBox::Yes:
@@ -244,14 +234,10 @@ void FormConfiguration::OpenDesign_List_Clicked()
     }
     if (!AskToSave(false))
         return;
-    MessageService::Message confirm;
-    confirm.kind = MessageService::Kind::Information;
-    confirm.title = tr("Information");
-    confirm.text = tr("Are you sure to open this design file?");
-    confirm.buttons = QMessageBox::Yes | QMessageBox::Cancel;
-    confirm.buttonTexts[QMessageBox::Yes] = tr("Yes");
-    confirm.buttonTexts[QMessageBox::Cancel] = tr("Cancel");
-    if (MessageService::instance().show(nullptr, confirm) != QMessageBox::Yes)
+    if (MessageService::instance().ask(nullptr, MessageService::Kind::Information, tr("Information"),
+                                       tr("Are you sure to open this design file?"),
+                                       {{QMessageBox::Yes, tr("Yes")}, {QMessageBox::Cancel, tr("Cancel")}})
+        != QMessageBox::Yes)
         return;
     if (OpenDesign(path, true)) {
         UpdateRecentDesigns(path);
@@ -292,14 +278,11 @@ void FormConfiguration::closeEvent(QCloseEvent *event)
 
 void FormConfiguration::AllConfigReset()
 {
-    MessageService::Message question;
-    question.kind = MessageService::Kind::Warning;
-    question.title = tr("Warning");
-    question.text = tr("The current all configurations will be reset. Please confirm whether to continue?");
-    question.buttons = QMessageBox::Yes | QMessageBox::Cancel;
-    question.buttonTexts[QMessageBox::Yes] = tr("Yes");
-    question.buttonTexts[QMessageBox::Cancel] = tr("Cancel");
-    if (MessageService::instance().show(nullptr, question) != QMessageBox::Yes)
+    if (MessageService::instance().ask(
+            nullptr, MessageService::Kind::Warning, tr("Warning"),
+            tr("The current all configurations will be reset. Please confirm whether to continue?"),
+            {{QMessageBox::Yes, tr("Yes")}, {QMessageBox::Cancel, tr("Cancel")}})
+        != QMessageBox::Yes)
         return;
 
     QProgressDialog progress;

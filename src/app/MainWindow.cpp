@@ -331,23 +331,16 @@ void MainWindow::OpenDesign_List_Clicked()
     if (!button)
         return;
     const QString path = RecentDesigns::PathFromEntryText(button->text());
-    MessageService::Message message;
+    MessageService &messages = MessageService::instance();
     if (path.isEmpty() || !QFileInfo::exists(path)) {
-        message.kind = MessageService::Kind::Error;
-        message.title = tr("Error");
-        message.text = tr("File is not exists!");
-        message.buttons = QMessageBox::Ok;
-        message.buttonTexts[QMessageBox::Ok] = tr("Ok");
-        MessageService::instance().show(nullptr, message);
+        messages.ask(nullptr, MessageService::Kind::Error, tr("Error"), tr("File is not exists!"),
+                     {{QMessageBox::Ok, tr("Ok")}});
         return;
     }
-    message.kind = MessageService::Kind::Information;
-    message.title = tr("Information");
-    message.text = tr("Are you sure to open this design file?");
-    message.buttons = QMessageBox::Yes | QMessageBox::Cancel;
-    message.buttonTexts[QMessageBox::Yes] = tr("Yes");
-    message.buttonTexts[QMessageBox::Cancel] = tr("Cancel");
-    if (MessageService::instance().show(nullptr, message) == QMessageBox::Yes)
+    if (messages.ask(nullptr, MessageService::Kind::Information, tr("Information"),
+                     tr("Are you sure to open this design file?"),
+                     {{QMessageBox::Yes, tr("Yes")}, {QMessageBox::Cancel, tr("Cancel")}})
+        == QMessageBox::Yes)
         OpenDesignSequence(path);
 }
 

@@ -54,13 +54,10 @@ bool GenerateReport::SaveOrReport(const QString &path, const QByteArray &bytes)
 {
     if (!bytes.isEmpty() && SaveBinaryFileWhole(path, bytes))
         return true;
-    MessageService::Message message;
-    message.kind = MessageService::Kind::Error;
-    message.title = tr("Error");
-    message.text = tr("Failed to open the file. It may be in use or the path is wrong.") + "(" + path + ")";
-    message.buttons = QMessageBox::Ok;
-    message.buttonTexts[QMessageBox::Ok] = tr("Ok");
-    MessageService::instance().show(nullptr, message);
+    MessageService::instance().ask(nullptr, MessageService::Kind::Error, tr("Error"),
+                                   tr("Failed to open the file. It may be in use or the path is wrong.") + "("
+                                       + path + ")",
+                                   {{QMessageBox::Ok, tr("Ok")}});
     return false;
 }
 
@@ -82,17 +79,22 @@ void GenerateReport::ShowFinished(const QString &text, const QString &previewTex
         DesktopServices::instance().openFile(path);
 }
 
-bool GenerateReport::GeneratePdfReport()
+bool GenerateReport::Export(const Output &output)
 {
-    const QString path = MessageService::instance().saveFileName(
-        this, tr("Save PDF file"), ProposedFile(QStringLiteral(".pdf"), QStringLiteral("_ForgeBoard.pdf")),
-        tr("PDF file(*.pdf)"));
+    const QString path = MessageService::instance().saveFileName(this, output.caption, output.proposed, output.filter);
     if (path.isEmpty())
         return false;
-    if (!SaveOrReport(path, PdfBytes()))
+    if (!SaveOrReport(path, output.bytes()))
         return false;
-    ShowFinished(tr("Generate report finished!"), tr(" Preview Report  "), path);
+    ShowFinished(output.finished, output.preview, path);
     return true;
+}
+
+bool GenerateReport::GeneratePdfReport()
+{
+    return Export({tr("Save PDF file"), ProposedFile(QStringLiteral(".pdf"), QStringLiteral("_ForgeBoard.pdf")),
+                   tr("PDF file(*.pdf)"), [this]() { return PdfBytes(); }, tr("Generate report finished!"),
+                   tr(" Preview Report  ")});
 }
 
 QByteArray GenerateReport::PdfBytes() const
@@ -166,15 +168,10 @@ QByteArray GenerateReport::PdfBytes() const
 
 bool GenerateReport::ExportPinExcel()
 {
-    const QString path = MessageService::instance().saveFileName(
-        this, tr("Save Pins Configuration Excel"),
-        ProposedFile(QStringLiteral(".xlsx"), QStringLiteral("_PinConfiguration.xlsx")), tr("Excel(*.xlsx)"));
-    if (path.isEmpty())
-        return false;
-    if (!SaveOrReport(path, WorkbookBytes()))
-        return false;
-    ShowFinished(tr("Generate the excel finished!"), tr(" Preview File  "), path);
-    return true;
+    return Export({tr("Save Pins Configuration Excel"),
+                   ProposedFile(QStringLiteral(".xlsx"), QStringLiteral("_PinConfiguration.xlsx")),
+                   tr("Excel(*.xlsx)"), [this]() { return WorkbookBytes(); }, tr("Generate the excel finished!"),
+                   tr(" Preview File  ")});
 }
 
 QByteArray GenerateReport::WorkbookBytes() const

@@ -7,6 +7,8 @@
 #include <QStringList>
 #include <QWidget>
 
+#include <functional>
+
 // What the report and the pin list are made from: a copy of the open design's data.
 struct ReportDesign {
     QString designFilePath;   // empty for a design never saved
@@ -35,6 +37,13 @@ public:
     QString ProposedFile(const QString &suffix, const QString &fallback) const;
 
 private:
+    // One export: the file dialog, the bytes written whole, the finish box.
+    struct Output {
+        QString caption, proposed, filter;
+        std::function<QByteArray()> bytes;
+        QString finished, preview;
+    };
+    bool Export(const Output &output);
     QByteArray PdfBytes() const;
     // Empty when the workbook could not be made.
     QByteArray WorkbookBytes() const;

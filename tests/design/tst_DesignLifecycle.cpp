@@ -24,6 +24,22 @@
 #include <QTest>
 #include <QTranslator>
 
+namespace {
+// A window on the shipped database, with the message seam recorded; optionally a new design of
+// the shipped 48-pin device open in it.
+struct Session {
+    explicit Session(bool newDesign = true)
+    {
+        if (newDesign)
+            w.StartNewDesign(&translator, "VN48C536E", "VN48C536ECBT7", "LQFP48");
+    }
+    TempProgramDir dir{TempProgramDir::WithShippedDatabase};
+    RecordingMessageService messages;
+    QTranslator translator;
+    FormConfiguration w;
+};
+} // namespace
+
 // The design lifecycle through the configuration window, on the chip database that ships with
 // the program: save, open, the recent designs, reset, and the messages between the pages.
 class TestDesignLifecycle : public QObject
@@ -31,11 +47,6 @@ class TestDesignLifecycle : public QObject
     Q_OBJECT
 
     static const int Pa9 = 30;   // PA9 of the 48-pin package
-
-    static void NewDesign(FormConfiguration *w, QTranslator *translator)
-    {
-        w->StartNewDesign(translator, "VN48C536E", "VN48C536ECBT7", "LQFP48");
-    }
 
     static void AssignUsart1TxByHand(FormConfiguration *w)
     {
@@ -89,11 +100,10 @@ class TestDesignLifecycle : public QObject
 private slots:
     void newUserSavesAndReopensTheDesign()
     {
-        TempProgramDir dir(TempProgramDir::WithShippedDatabase);
-        RecordingMessageService messages;
-        QTranslator translator;
-        FormConfiguration w;
-        NewDesign(&w, &translator);
+        Session s;
+        TempProgramDir &dir = s.dir;
+        RecordingMessageService &messages = s.messages;
+        FormConfiguration &w = s.w;
         AssignUsart1TxByHand(&w);
         w.m_chipView->ReceiveGPIOSignalsUserLabelChange("PA9", "USART1_TX", "DBG_TX");
         w.m_projectSetting->toolchainIndex = 7;
@@ -160,11 +170,10 @@ private slots:
 
     void designWithoutPinsHasNoPinInfo()
     {
-        TempProgramDir dir(TempProgramDir::WithShippedDatabase);
-        RecordingMessageService messages;
-        QTranslator translator;
-        FormConfiguration w;
-        NewDesign(&w, &translator);
+        Session s;
+        TempProgramDir &dir = s.dir;
+        RecordingMessageService &messages = s.messages;
+        FormConfiguration &w = s.w;
         QVERIFY(w.WriteDesignFile(dir.file("empty.VFBP")));
         const QString text = ReadText(dir.file("empty.VFBP"));
         QVERIFY(!text.contains("PINInfo"));
@@ -175,9 +184,10 @@ private slots:
     // Settings of pages this version cannot edit pass through open and save unchanged.
     void keptElementsSurviveOpenAndSave()
     {
-        TempProgramDir dir(TempProgramDir::WithShippedDatabase);
-        RecordingMessageService messages;
-        FormConfiguration w;
+        Session s(false);
+        TempProgramDir &dir = s.dir;
+        RecordingMessageService &messages = s.messages;
+        FormConfiguration &w = s.w;
         const QString file = KeptElementsCopy(dir);
         const QString original = ReadText(file);
         QVERIFY(w.OpenDesign(file, false));
@@ -212,11 +222,10 @@ private slots:
     {
         QFETCH(QString, mcuInfo);
         QFETCH(QString, message);
-        TempProgramDir dir(TempProgramDir::WithShippedDatabase);
-        RecordingMessageService messages;
-        QTranslator translator;
-        FormConfiguration w;
-        NewDesign(&w, &translator);
+        Session s;
+        TempProgramDir &dir = s.dir;
+        RecordingMessageService &messages = s.messages;
+        FormConfiguration &w = s.w;
         AssignUsart1TxByHand(&w);
         QVERIFY(w.WriteDesignFile(dir.file("good.VFBP")));
         QPointer<ChipView> view = w.m_chipView;
@@ -239,11 +248,10 @@ private slots:
 #ifdef Q_OS_UNIX
     void failedSaveLeavesTheOldFileWhole()
     {
-        TempProgramDir dir(TempProgramDir::WithShippedDatabase);
-        RecordingMessageService messages;
-        QTranslator translator;
-        FormConfiguration w;
-        NewDesign(&w, &translator);
+        Session s;
+        TempProgramDir &dir = s.dir;
+        RecordingMessageService &messages = s.messages;
+        FormConfiguration &w = s.w;
         const QString file = dir.file("design.VFBP");
         QVERIFY(w.WriteDesignFile(file));
         const QString before = ReadText(file);
@@ -274,11 +282,10 @@ private slots:
 
     void saveAsProposesTheDesignsName()
     {
-        TempProgramDir dir(TempProgramDir::WithShippedDatabase);
-        RecordingMessageService messages;
-        QTranslator translator;
-        FormConfiguration w;
-        NewDesign(&w, &translator);
+        Session s;
+        TempProgramDir &dir = s.dir;
+        RecordingMessageService &messages = s.messages;
+        FormConfiguration &w = s.w;
         w.SaveAsProject_Action_Triggered();   // cancelled
         QCOMPARE(messages.dialogs.last().directory, QString("VN48C536ECBT7_ForgeBoard.VFBP"));
         QVERIFY(w.m_designFilePath.isEmpty());
@@ -300,11 +307,10 @@ private slots:
 
     void recentMenuEntries()
     {
-        TempProgramDir dir(TempProgramDir::WithShippedDatabase);
-        RecordingMessageService messages;
-        QTranslator translator;
-        FormConfiguration w;
-        NewDesign(&w, &translator);
+        Session s;
+        TempProgramDir &dir = s.dir;
+        RecordingMessageService &messages = s.messages;
+        FormConfiguration &w = s.w;
         const QString kept = KeptElementsCopy(dir);
         QVERIFY(w.WriteDesignFile(dir.file("gone.VFBP")));
         QVERIFY(w.WriteDesignFile(dir.file("new.VFBP")));
@@ -336,9 +342,10 @@ private slots:
 
     void resetPutsEveryPageBack()
     {
-        TempProgramDir dir(TempProgramDir::WithShippedDatabase);
-        RecordingMessageService messages;
-        FormConfiguration w;
+        Session s(false);
+        TempProgramDir &dir = s.dir;
+        RecordingMessageService &messages = s.messages;
+        FormConfiguration &w = s.w;
         const QString file = KeptElementsCopy(dir);
         QVERIFY(w.OpenDesign(file, false));
         w.m_nvicInterrupts.first()->preemptionPriority = 9;
@@ -361,11 +368,10 @@ private slots:
 
     void pagesTalkThroughTheWindow()
     {
-        TempProgramDir dir(TempProgramDir::WithShippedDatabase);
-        RecordingMessageService messages;
-        QTranslator translator;
-        FormConfiguration w;
-        NewDesign(&w, &translator);
+        Session s;
+        TempProgramDir &dir = s.dir;
+        RecordingMessageService &messages = s.messages;
+        FormConfiguration &w = s.w;
         NVIC_Settings *nvic = w.m_nvicPage->GetNVICSettings();
 
         // Semaphores of SYSTEM reach the timers, the NVIC table and the DMA page, nobody else.
@@ -404,12 +410,11 @@ private slots:
 
     void reportAndPinListAreWrittenWhole()
     {
-        TempProgramDir dir(TempProgramDir::WithShippedDatabase);
-        RecordingMessageService messages;
         RecordingDesktopServices desktop;
-        QTranslator translator;
-        FormConfiguration w;
-        NewDesign(&w, &translator);
+        Session s;
+        TempProgramDir &dir = s.dir;
+        RecordingMessageService &messages = s.messages;
+        FormConfiguration &w = s.w;
         AssignUsart1TxByHand(&w);
         w.m_chipView->ZoomIn();
 

@@ -44,6 +44,21 @@ QString MessageService::buttonText(QMessageBox::StandardButton button)
     }
 }
 
+QMessageBox::StandardButton MessageService::ask(QWidget *parent, Kind kind, const QString &title,
+                                                const QString &text,
+                                                const QMap<QMessageBox::StandardButton, QString> &buttonTexts)
+{
+    Message m;
+    m.kind = kind;
+    m.title = title;
+    m.text = text;
+    m.buttons = QMessageBox::NoButton;
+    for (auto it = buttonTexts.cbegin(); it != buttonTexts.cend(); ++it)
+        m.buttons |= it.key();
+    m.buttonTexts = buttonTexts;
+    return show(parent, m);
+}
+
 void MessageService::information(QWidget *parent, const QString &text)
 {
     Message m;

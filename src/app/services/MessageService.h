@@ -38,6 +38,11 @@ public:
     // Returns the chosen path, empty when the user cancelled.
     virtual QString choosePath(QWidget *parent, const FileDialog &dialog) = 0;
 
+    // A box whose buttons are the keys of `buttonTexts`, each shown with its text; the title is
+    // the caller's translation. Returns the answer.
+    QMessageBox::StandardButton ask(QWidget *parent, Kind kind, const QString &title, const QString &text,
+                                    const QMap<QMessageBox::StandardButton, QString> &buttonTexts);
+
     // Shortcuts for the common boxes.
     void information(QWidget *parent, const QString &text);
     void warning(QWidget *parent, const QString &text);
