@@ -92,6 +92,10 @@ IMAGES = {
     "icon-search.png": (32, 32, badge((85, 126, 191), lens)),
     "rotate1.png": (32, 32, badge((85, 126, 191), lambda x, y: arc(x, y, False))),
     "rotate2.png": (32, 32, badge((85, 126, 191), lambda x, y: arc(x, y, True))),
+    # A new version to fetch: an arrow down onto a line.
+    "download.png": (32, 32, badge((35, 184, 198),
+                                   lambda x, y: (14 <= x < 18 and 7 <= y < 17) or (15 <= y < 22 and abs(x - 15.5) <= 21.5 - y)
+                                   or bar_h(x, y, 23, 8, 24))),
     "add_P.png": (16, 16, lambda x, y: (40, 180, 70, 255) if (6 <= x < 10 and 2 <= y < 14) or (2 <= x < 14 and 6 <= y < 10) else (0, 0, 0, 0)),
     "PPT cover.png": (480, 160, lambda x, y: (int(35 + 50 * x / 480), int(184 - 58 * x / 480), int(198 - 7 * x / 480), 255)),
 }

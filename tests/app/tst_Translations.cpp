@@ -69,14 +69,14 @@ QString translationContext(const QString &code, const QString &fileName)
     return best;
 }
 
-// Every tr("...") and QT_TR_NOOP("...") below src/app, in the context of the class its file
+// Every tr("...") and QT_TR_NOOP("...") below src/, in the context of the class its file
 // defines.
 QList<QPair<QString, QString>> sourceTexts()
 {
     QList<QPair<QString, QString>> out;
     const QRegularExpression call(R"re(\b(?:tr|QT_TR_NOOP)\(\s*((?:"(?:[^"\\]|\\.)*"\s*)+)\))re");
     const QRegularExpression piece(R"re("((?:[^"\\]|\\.)*)")re");
-    QDirIterator it(QStringLiteral(FORGE_SOURCE_DIR) + "/src/app", {"*.cpp"}, QDir::Files,
+    QDirIterator it(QStringLiteral(FORGE_SOURCE_DIR) + "/src", {"*.cpp"}, QDir::Files,
                     QDirIterator::Subdirectories);
     while (it.hasNext()) {
         QFile file(it.next());
