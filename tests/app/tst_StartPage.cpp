@@ -220,6 +220,26 @@ private slots:
         QCOMPARE(completer->completionCount(), 3);
     }
 
+    void pickingACompletionSelectsThatDevice()
+    {
+        StartPageFixture fx;
+        auto window = startEnglish(fx);
+        window->show();
+        DeviceChooser *c = window->Chooser();
+        QLineEdit *edit = c->Query_ComboBox->lineEdit();
+        edit->setFocus();
+        QTest::keyClicks(edit, "e033");
+        QAbstractItemView *popup = c->Query_ComboBox->completer()->popup();
+        QTRY_VERIFY(popup->isVisible());
+        QCOMPARE(popup->model()->rowCount(), 1);
+        popup->setCurrentIndex(popup->model()->index(0, 0));
+        QTest::keyClick(popup, Qt::Key_Return);
+        QCOMPARE(c->ProductLine_ComboBox->currentIndex(), 1);
+        QCOMPARE(c->Device_ComboBox->currentText(), QString("VN48E033K8T7"));
+        QCOMPARE(c->Package_LineEdit->text(), QString("LQFP32"));
+        QCOMPARE(c->Query_ComboBox->currentText(), QString("VN48E033K8T7"));
+    }
+
     void languageChangeRetranslatesAndIsStored()
     {
         StartPageFixture fx;
