@@ -1,8 +1,8 @@
+#include "SourceTree.h"
 #include "TestRegistry.h"
 
 #include "app/VersionAbout.h"
 
-#include <QDirIterator>
 #include <QFile>
 #include <QFontDatabase>
 #include <QImage>
@@ -18,19 +18,13 @@ QStringList imagesNamedInSources()
     QSet<QString> names;
     const QRegularExpression quoted("\":/image/([^\"]+)\"");
     const QRegularExpression url("url\\(:/image/([^)]+)\\)");
-    QDirIterator it(QStringLiteral(FORGE_SOURCE_DIR) + "/src", {"*.cpp", "*.h"}, QDir::Files,
-                    QDirIterator::Subdirectories);
-    while (it.hasNext()) {
-        QFile file(it.next());
-        if (!file.open(QIODevice::ReadOnly))
-            continue;
-        const QString code = QString::fromUtf8(file.readAll());
+    ForEachSourceFile({"*.cpp", "*.h"}, [&](const QString &, const QString &code) {
         for (const QRegularExpression &re : {quoted, url}) {
             auto m = re.globalMatch(code);
             while (m.hasNext())
                 names << m.next().captured(1);
         }
-    }
+    });
     QStringList out = names.values();
     out.sort();
     return out;

@@ -50,6 +50,15 @@ std::unique_ptr<MainWindow> startEnglish(StartPageFixture &fx)
     window->SetTranslator(&fx.translator);
     return window;
 }
+// Shows the page and types into the device search; returns the completer's pop-up.
+QAbstractItemView *typeIntoSearch(MainWindow &window, const QString &text)
+{
+    window.show();
+    QLineEdit *edit = window.Chooser()->Query_ComboBox->lineEdit();
+    edit->setFocus();
+    QTest::keyClicks(edit, text);
+    return window.Chooser()->Query_ComboBox->completer()->popup();
+}
 } // namespace
 
 class TestStartPage : public QObject
@@ -186,13 +195,9 @@ private slots:
         QFETCH(int, device);
         StartPageFixture fx;
         auto window = startEnglish(fx);
-        window->show();
         DeviceChooser *c = window->Chooser();
-        QLineEdit *edit = c->Query_ComboBox->lineEdit();
-        edit->setFocus();
-        QTest::keyClicks(edit, typed);
-        c->Query_ComboBox->completer()->popup()->hide();
-        QTest::keyClick(edit, Qt::Key_Return);
+        typeIntoSearch(*window, typed)->hide();
+        QTest::keyClick(c->Query_ComboBox->lineEdit(), Qt::Key_Return);
 
         QCOMPARE(c->Query_ComboBox->count(), 5); // a typed text is never added
         if (line < 0) {
@@ -224,12 +229,8 @@ private slots:
     {
         StartPageFixture fx;
         auto window = startEnglish(fx);
-        window->show();
         DeviceChooser *c = window->Chooser();
-        QLineEdit *edit = c->Query_ComboBox->lineEdit();
-        edit->setFocus();
-        QTest::keyClicks(edit, "e033");
-        QAbstractItemView *popup = c->Query_ComboBox->completer()->popup();
+        QAbstractItemView *popup = typeIntoSearch(*window, "e033");
         QTRY_VERIFY(popup->isVisible());
         QCOMPARE(popup->model()->rowCount(), 1);
         popup->setCurrentIndex(popup->model()->index(0, 0));

@@ -1,3 +1,4 @@
+#include "SourceTree.h"
 #include "TestRegistry.h"
 
 #include <QDirIterator>
@@ -82,14 +83,8 @@ QList<QPair<QString, QString>> sourceTexts()
     QList<QPair<QString, QString>> out;
     const QRegularExpression call(R"re(\b(?:tr|QT_TR_NOOP)\(\s*((?:"(?:[^"\\]|\\.)*"\s*)+)\))re");
     const QRegularExpression piece(R"re("((?:[^"\\]|\\.)*)")re");
-    QDirIterator it(QStringLiteral(FORGE_SOURCE_DIR) + "/src", {"*.cpp"}, QDir::Files,
-                    QDirIterator::Subdirectories);
-    while (it.hasNext()) {
-        QFile file(it.next());
-        if (!file.open(QIODevice::ReadOnly))
-            continue;
-        const QString code = QString::fromUtf8(file.readAll());
-        const QString mainContext = fileContext(code, QFileInfo(file.fileName()).completeBaseName());
+    ForEachSourceFile({"*.cpp"}, [&](const QString &path, const QString &code) {
+        const QString mainContext = fileContext(code, QFileInfo(path).completeBaseName());
         QList<QPair<int, QString>> definitions; // start offset, class
         auto defs = memberDefinition().globalMatch(code);
         while (defs.hasNext()) {
@@ -109,7 +104,7 @@ QList<QPair<QString, QString>> sourceTexts()
                 text += unescape(pieces.next().captured(1));
             out.append({context, text});
         }
-    }
+    });
     return out;
 }
 } // namespace
