@@ -63,7 +63,12 @@ private slots:
         QTest::addColumn<QString>("name");
         const QStringList named = {"VarnexIcon", "VarnexIcon.ico", "Varnex_log.png", "Logo_1.png",
                                    "icon_down_white.png", "icon_right_white.png", "downArrow4.png",
-                                   "downArrow2.png", "icon_down_gray.png", "download.png"};
+                                   "downArrow2.png", "icon_down_gray.png", "download.png",
+                                   // named by the pages and the report, drawn ahead of them
+                                   "check_un.png", "checked.png", "checkun_disable.png", "checked_disable.png",
+                                   "btn_down_slider_hover.png", "btn_right_slider_hover.png", "down-arrow.png",
+                                   "right-arrow.png", "icon_paramInfo_enable.png", "icon_paramInfo_disable.png",
+                                   "varnex.png", "pagefooter.png"};
         for (const QString &name : named)
             QTest::newRow(qPrintable("named " + name)) << name;
         for (const QString &name : imagesNamedInSources())
