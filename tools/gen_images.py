@@ -68,6 +68,53 @@ def arc(x, y, clockwise):
     return ring or head
 
 
+def checkbox(frame, fill, ticked):
+    """A 16 x 16 check box: a framed square, filled and ticked when checked."""
+    def pixel(x, y):
+        if not (1 <= x <= 14 and 1 <= y <= 14):
+            return (0, 0, 0, 0)
+        if x in (1, 14) or y in (1, 14):
+            return frame + (255,)
+        if ticked:
+            tick = (abs(y - (x + 5)) <= 1 and 3 <= x <= 6) or (abs(y - (16 - x)) <= 1 and 6 <= x <= 12)
+            return (255, 255, 255, 255) if tick else fill + (255,)
+        return fill + (255,)
+    return pixel
+
+
+def triangle(rgb, size, down):
+    """A filled triangle pointing down or right, centred in a size x size square."""
+    def pixel(x, y):
+        a, b = (x, y) if down else (y, x)
+        half = size / 2 - 0.5
+        inside = size * 0.3 <= b <= size * 0.7 and abs(a - half) <= (size * 0.7 - b) * 1.0
+        return rgb + (255,) if inside else (0, 0, 0, 0)
+    return pixel
+
+
+def info_mark(x, y):
+    return (14 <= x < 18 and 7 <= y < 10) or (14 <= x < 18 and 12 <= y < 25)
+
+
+def near_segment(x, y, ax, ay, bx, by, width):
+    dx, dy = bx - ax, by - ay
+    t = max(0.0, min(1.0, ((x - ax) * dx + (y - ay) * dy) / (dx * dx + dy * dy)))
+    return math.hypot(x - ax - t * dx, y - ay - t * dy) <= width
+
+
+def v_mark(x, y):
+    return near_segment(x, y, 9, 8, 16, 24, 2) or near_segment(x, y, 23, 8, 16, 24, 2)
+
+
+def logo_band(x, y):
+    """Report logo: the V badge and a band in the program's colours."""
+    if x < 45:
+        return badge((35, 184, 198), v_mark)(x * 32 // 45, y * 32 // 45)
+    if 55 <= x < 200 and 16 <= y < 29:
+        return (int(35 + 50 * (x - 55) / 145), int(184 - 58 * (x - 55) / 145), int(198 - 7 * (x - 55) / 145), 255)
+    return (0, 0, 0, 0)
+
+
 IMAGES = {
     "greenStone.png": (32, 32, lamp((40, 180, 70))),
     "danger32.png": (32, 32, lamp((220, 40, 40))),
@@ -92,6 +139,26 @@ IMAGES = {
     "icon-search.png": (32, 32, badge((85, 126, 191), lens)),
     "rotate1.png": (32, 32, badge((85, 126, 191), lambda x, y: arc(x, y, False))),
     "rotate2.png": (32, 32, badge((85, 126, 191), lambda x, y: arc(x, y, True))),
+    # A new version to fetch: an arrow down onto a line.
+    "download.png": (32, 32, badge((35, 184, 198),
+                                   lambda x, y: (14 <= x < 18 and 7 <= y < 17) or (15 <= y < 22 and abs(x - 15.5) <= 21.5 - y)
+                                   or bar_h(x, y, 23, 8, 24))),
+    # Check box indicators of the parameter and settings pages.
+    "check_un.png": (16, 16, checkbox((0, 176, 240), (255, 255, 255), False)),
+    "checked.png": (16, 16, checkbox((0, 176, 240), (0, 176, 240), True)),
+    "checkun_disable.png": (16, 16, checkbox((160, 160, 160), (235, 235, 235), False)),
+    "checked_disable.png": (16, 16, checkbox((160, 160, 160), (160, 160, 160), True)),
+    # Fold marks: of the pop-up groups, and of the tree and parameter groups.
+    "btn_down_slider_hover.png": (16, 16, triangle((35, 184, 198), 16, True)),
+    "btn_right_slider_hover.png": (16, 16, triangle((35, 184, 198), 16, False)),
+    "down-arrow.png": (12, 12, triangle((90, 90, 90), 12, True)),
+    "right-arrow.png": (12, 12, triangle((90, 90, 90), 12, False)),
+    # Parameter comments shown or hidden.
+    "icon_paramInfo_enable.png": (32, 32, badge((35, 184, 198), info_mark)),
+    "icon_paramInfo_disable.png": (32, 32, badge((160, 160, 160), info_mark)),
+    # Report header logo and footer band.
+    "varnex.png": (206, 45, logo_band),
+    "pagefooter.png": (1241, 20, lambda x, y: (int(35 + 50 * x / 1241), int(184 - 58 * x / 1241), int(198 - 7 * x / 1241), 255)),
     "add_P.png": (16, 16, lambda x, y: (40, 180, 70, 255) if (6 <= x < 10 and 2 <= y < 14) or (2 <= x < 14 and 6 <= y < 10) else (0, 0, 0, 0)),
     "PPT cover.png": (480, 160, lambda x, y: (int(35 + 50 * x / 480), int(184 - 58 * x / 480), int(198 - 7 * x / 480), 255)),
 }

@@ -826,4 +826,35 @@
             <translation>Pins Configuration</translation>
         </message>
     </context>
+    <context>
+        <name>CustomLineEdit1</name>
+        <message>
+            <source>Undo	Ctrl+Z</source>
+            <translation>Undo	Ctrl+Z</translation>
+        </message>
+        <message>
+            <source>Redo	Ctrl+Y</source>
+            <translation>Redo	Ctrl+Y</translation>
+        </message>
+        <message>
+            <source>Cut	Ctrl+X</source>
+            <translation>Cut	Ctrl+X</translation>
+        </message>
+        <message>
+            <source>Copy	Ctrl+C</source>
+            <translation>Copy	Ctrl+C</translation>
+        </message>
+        <message>
+            <source>Paste	Ctrl+V</source>
+            <translation>Paste	Ctrl+V</translation>
+        </message>
+        <message>
+            <source>Delete	Del</source>
+            <translation>Delete	Del</translation>
+        </message>
+        <message>
+            <source>Select All	Ctrl+A</source>
+            <translation>Select All	Ctrl+A</translation>
+        </message>
+    </context>
 </TS>

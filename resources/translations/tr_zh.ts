@@ -826,4 +826,35 @@
             <translation>引脚配置</translation>
         </message>
     </context>
+    <context>
+        <name>CustomLineEdit1</name>
+        <message>
+            <source>Undo	Ctrl+Z</source>
+            <translation>撤销	Ctrl+Z</translation>
+        </message>
+        <message>
+            <source>Redo	Ctrl+Y</source>
+            <translation>重做	Ctrl+Y</translation>
+        </message>
+        <message>
+            <source>Cut	Ctrl+X</source>
+            <translation>剪切	Ctrl+X</translation>
+        </message>
+        <message>
+            <source>Copy	Ctrl+C</source>
+            <translation>复制	Ctrl+C</translation>
+        </message>
+        <message>
+            <source>Paste	Ctrl+V</source>
+            <translation>粘贴	Ctrl+V</translation>
+        </message>
+        <message>
+            <source>Delete	Del</source>
+            <translation>删除	Del</translation>
+        </message>
+        <message>
+            <source>Select All	Ctrl+A</source>
+            <translation>全选	Ctrl+A</translation>
+        </message>
+    </context>
 </TS>

@@ -9,6 +9,8 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QScrollArea>
+#include <QScrollBar>
 #include <QTest>
 
 class TestNewDesignSelect : public QObject
@@ -59,6 +61,45 @@ private slots:
         QVERIFY(dialog.GetSerialName().isEmpty());
         QVERIFY(dialog.GetDeviceName().isEmpty());
         QVERIFY(dialog.GetPackageName().isEmpty());
+    }
+
+    void dialogLooks()
+    {
+        StartPageFixture fx;
+        SetUiLanguageFlag(0);
+        New_Design_Select dialog;
+        QVERIFY(dialog.windowFlags() & Qt::CustomizeWindowHint);
+        QVERIFY(dialog.windowFlags() & Qt::WindowCloseButtonHint);
+        QVERIFY(!(dialog.windowFlags() & Qt::WindowMaximizeButtonHint));
+        QVERIFY(!dialog.windowIcon().isNull());
+        for (const char *name : {"NewDesign_PushButton", "Cancel_PushButton"}) {
+            auto *button = dialog.findChild<QPushButton *>(name);
+            QCOMPARE(button->size(), QSize(100, 30));
+            QCOMPARE(button->font().pointSize(), 11);
+            QVERIFY(button->styleSheet().contains("background-color: rgb(73, 172, 226); color: white; "
+                                                  "border-radius:3px;"));
+            QVERIFY(button->styleSheet().contains("QPushButton::pressed {background-color: rgb(73, 160, 200);"));
+        }
+        QCOMPARE(dialog.findChild<QPushButton *>("Cancel_PushButton")->text(), QString("Cancel"));
+        QCOMPARE(dialog.findChild<QPushButton *>("NewDesign_PushButton")->text(), QString("New"));
+        DeviceChooser *c = dialog.Chooser();
+        for (QWidget *field : {static_cast<QWidget *>(c->ProductLine_ComboBox),
+                               static_cast<QWidget *>(c->SRAM_LineEdit)}) {
+            QCOMPARE(field->font().pointSize(), 10);
+            QCOMPARE(field->font().weight(), 55);
+        }
+        QCOMPARE(c->ProductLine_ComboBox->maxVisibleItems(), 50);
+        QCOMPARE(c->Labels.at(8)->text(), QString("SRAM:"));
+        QVERIFY(c->SerialInfo_TextBrowser->styleSheet().contains("border-width: 1px; border-color: gray;"));
+        auto *area = dialog.findChild<QScrollArea *>();
+        QVERIFY(area->widgetResizable());
+        QCOMPARE(area->horizontalScrollBar()->styleSheet(),
+                 QString("QScrollBar{background:rgb(217, 233, 246); height:12px;}QScrollBar::handle{background:"
+                         "rgb(139, 207, 215); border:2px solid transparent; border-radius:5px;}QScrollBar::handle:"
+                         "hover{background:rgb(139, 207, 215);}QScrollBar::sub-line{background:transparent;}"
+                         "QScrollBar::add-line{background:transparent;}"));
+        QVERIFY(area->verticalScrollBar()->styleSheet().startsWith(
+            "QScrollBar{background:rgb(217, 233, 246); width: 12px;}"));
     }
 
     void cancelRejectsAndKeepsNoResult()

@@ -50,6 +50,15 @@ std::unique_ptr<MainWindow> startEnglish(StartPageFixture &fx)
     window->SetTranslator(&fx.translator);
     return window;
 }
+// Shows the page and types into the device search; returns the completer's pop-up.
+QAbstractItemView *typeIntoSearch(MainWindow &window, const QString &text)
+{
+    window.show();
+    QLineEdit *edit = window.Chooser()->Query_ComboBox->lineEdit();
+    edit->setFocus();
+    QTest::keyClicks(edit, text);
+    return window.Chooser()->Query_ComboBox->completer()->popup();
+}
 } // namespace
 
 class TestStartPage : public QObject
@@ -186,13 +195,9 @@ private slots:
         QFETCH(int, device);
         StartPageFixture fx;
         auto window = startEnglish(fx);
-        window->show();
         DeviceChooser *c = window->Chooser();
-        QLineEdit *edit = c->Query_ComboBox->lineEdit();
-        edit->setFocus();
-        QTest::keyClicks(edit, typed);
-        c->Query_ComboBox->completer()->popup()->hide();
-        QTest::keyClick(edit, Qt::Key_Return);
+        typeIntoSearch(*window, typed)->hide();
+        QTest::keyClick(c->Query_ComboBox->lineEdit(), Qt::Key_Return);
 
         QCOMPARE(c->Query_ComboBox->count(), 5); // a typed text is never added
         if (line < 0) {
@@ -218,6 +223,22 @@ private slots:
         QCOMPARE(completer->completionCount(), 2);
         completer->setCompletionPrefix("gt7");
         QCOMPARE(completer->completionCount(), 3);
+    }
+
+    void pickingACompletionSelectsThatDevice()
+    {
+        StartPageFixture fx;
+        auto window = startEnglish(fx);
+        DeviceChooser *c = window->Chooser();
+        QAbstractItemView *popup = typeIntoSearch(*window, "e033");
+        QTRY_VERIFY(popup->isVisible());
+        QCOMPARE(popup->model()->rowCount(), 1);
+        popup->setCurrentIndex(popup->model()->index(0, 0));
+        QTest::keyClick(popup, Qt::Key_Return);
+        QCOMPARE(c->ProductLine_ComboBox->currentIndex(), 1);
+        QCOMPARE(c->Device_ComboBox->currentText(), QString("VN48E033K8T7"));
+        QCOMPARE(c->Package_LineEdit->text(), QString("LQFP32"));
+        QCOMPARE(c->Query_ComboBox->currentText(), QString("VN48E033K8T7"));
     }
 
     void languageChangeRetranslatesAndIsStored()
@@ -311,6 +332,44 @@ private slots:
             QVERIFY(group->isVisible());
             QCOMPARE(button->icon().pixmap(16).toImage(), down);
         }
+    }
+
+    void startPageLooks()
+    {
+        StartPageFixture fx;
+        auto window = startEnglish(fx);
+        QCOMPARE(window->styleSheet(), QString("QWidget::Widget {background-color: rgb(238, 245, 247);}"));
+        auto *title = window->findChild<QLabel *>("Title_Label");
+        QCOMPARE(title->text(), QString("        VN48 Forge Board"));
+        QCOMPARE(title->font().pointSize(), 16);
+        QCOMPARE(title->font().weight(), 75);
+        QCOMPARE(title->styleSheet(), QString("background:rgb(255, 255, 255); color: rgb(76, 171, 225);  font:bold;"));
+        for (const char *name : {"NewDisplay_PushButton", "OpenDisplay_PushButton", "ListDisplay_PushButton"}) {
+            auto *button = window->findChild<QPushButton *>(name);
+            QCOMPARE(button->styleSheet(),
+                     QString("text-align: left; background-color: rgb(35, 184, 198); color: white; border-radius:5px;"));
+            QCOMPARE(button->height(), 25);
+            QCOMPARE(button->font().pointSize(), 13);
+        }
+        for (const char *name : {"NewDesign_GroupBox", "OpenDesign_GroupBox", "RecentDesigns_GroupBox"})
+            QCOMPARE(window->findChild<QGroupBox *>(name)->styleSheet(),
+                     QString("QGroupBox {background-color: rgb(255, 255, 255);border-right:4px solid rgb(220, 235, "
+                             "237); border-bottom:4px solid rgb(220, 240, 240); border-radius:5px;} "));
+        auto *newButton = window->findChild<QPushButton *>("NewDesign_PushButton");
+        QCOMPARE(newButton->size(), QSize(100, 35));
+        QCOMPARE(newButton->styleSheet(),
+                 QString("QPushButton {background-color: rgb(73, 172, 226); color: white; border-radius:5px;}"
+                         "QPushButton::pressed {background-color: rgb(73, 160, 200); color: white; "
+                         "border-radius:5px;padding-left:2px;padding-top:2px;}"));
+        auto *language = window->findChild<QComboBox *>("Language_ComboBox");
+        QCOMPARE(items(language), QStringList({"English", "Chinese"}));
+        QCOMPARE(window->Chooser()->SerialInfo_TextBrowser->styleSheet(),
+                 QString("QTextBrowser{border-style: outset; border-width: 1px; border-color: gray;color:black;"
+                         "border-radius:2px;padding:1px 2px;}"));
+        QVERIFY(!window->Chooser()->SerialInfo_TextBrowser->openLinks());
+        // The database text tool's buttons are nowhere on the page.
+        for (QPushButton *button : window->findChildren<QPushButton *>())
+            QVERIFY(button->text() != "To TXT" && button->text() != "From TXT");
     }
 
     void newShowsTheChosenDevice()

@@ -8,7 +8,9 @@
 #include <QPushButton>
 #include <QSignalSpy>
 #include <QSpacerItem>
+#include <QStyle>
 #include <QTest>
+#include <QVBoxLayout>
 
 class TestTabWidget : public QObject
 {
@@ -65,6 +67,47 @@ private slots:
         QCOMPARE(layout->itemAt(2), nullptr);
         QCOMPARE(layout->takeAt(-1), nullptr);
         QCOMPARE(layout->count(), 2);
+    }
+
+    // A negative spacing comes from the surroundings: none without a parent, the parent
+    // layout's spacing, or the parent widget's style.
+    void flowSpacingFallsBackToTheSurroundings()
+    {
+        FlowLayout orphan(nullptr, 0, -1, -1);
+        QCOMPARE(orphan.horizontalSpacing(), -1);
+        QCOMPARE(orphan.verticalSpacing(), -1);
+
+        QWidget host;
+        auto *outer = new QVBoxLayout(&host);
+        outer->setSpacing(7);
+        auto *inner = new FlowLayout(nullptr, 0, -1, 2);
+        outer->addLayout(inner);
+        QCOMPARE(inner->horizontalSpacing(), 7);
+        QCOMPARE(inner->verticalSpacing(), 2);
+
+        QWidget owner;
+        auto *own = new FlowLayout(&owner, 0, -1, -1);
+        QCOMPARE(own->horizontalSpacing(),
+                 owner.style()->pixelMetric(QStyle::PM_LayoutHorizontalSpacing, nullptr, &owner));
+        QCOMPARE(own->verticalSpacing(),
+                 owner.style()->pixelMetric(QStyle::PM_LayoutVerticalSpacing, nullptr, &owner));
+    }
+
+    // The bar grows by one button row and 3 pixels for every wrap.
+    void tabBarHeightFollowsItsRows()
+    {
+        MulitiRowTabBar bar;
+        for (int i = 0; i < 4; ++i)
+            bar.insertTab(i, QString("Tab %1").arg(i));
+        const QSize button = bar.button(0)->sizeHint();
+        for (int i = 1; i < 4; ++i)
+            QCOMPARE(bar.button(i)->sizeHint().width(), button.width());
+        QVERIFY(bar.hasHeightForWidth());
+        QCOMPARE(bar.heightForWidth(4 * button.width() + 1), button.height());
+        QCOMPARE(bar.heightForWidth(4 * button.width()), 2 * button.height() + 3);
+        QCOMPARE(bar.heightForWidth(2 * button.width() + 1), 2 * button.height() + 3);
+        // Two buttons that end exactly on the last column do not share a row.
+        QCOMPARE(bar.heightForWidth(2 * button.width()), 4 * button.height() + 3 * 3);
     }
 
     void firstTabIsCheckedAndInsertingKeepsTheCurrentPage()

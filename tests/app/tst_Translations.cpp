@@ -1,3 +1,4 @@
+#include "SourceTree.h"
 #include "TestRegistry.h"
 
 #include <QDirIterator>
@@ -49,14 +50,20 @@ QString unescape(const QString &literal)
     return out;
 }
 
-// The class whose members a source file defines (a class may spread over several files such as
-// "FormConfiguration_Language.cpp"); the file's name when it defines none.
-QString translationContext(const QString &code, const QString &fileName)
+// Member definitions start at the first column: "Type Class::name(".
+const QRegularExpression &memberDefinition()
 {
-    const QRegularExpression definition(R"re(^[\w:<>*& ]*?\b(\w+)::~?\w+\s*\()re",
-                                        QRegularExpression::MultilineOption);
+    static const QRegularExpression re(R"re(^(?![\s/#])[\w:<>*&, ]*?\b(\w+)::~?\w+\s*\()re",
+                                       QRegularExpression::MultilineOption);
+    return re;
+}
+
+// The class whose members a source file mostly defines (a class may spread over several files
+// such as "FormConfiguration_Language.cpp"); the file's name when it defines none.
+QString fileContext(const QString &code, const QString &fileName)
+{
     QMap<QString, int> counts;
-    auto it = definition.globalMatch(code);
+    auto it = memberDefinition().globalMatch(code);
     while (it.hasNext())
         ++counts[it.next().captured(1)];
     QString best = fileName;
@@ -69,30 +76,35 @@ QString translationContext(const QString &code, const QString &fileName)
     return best;
 }
 
-// Every tr("...") and QT_TR_NOOP("...") below src/app, in the context of the class its file
-// defines.
+// Every tr("...") and QT_TR_NOOP("...") below src/, in the context of the class whose member
+// definition holds it (the file's main class for texts outside every member).
 QList<QPair<QString, QString>> sourceTexts()
 {
     QList<QPair<QString, QString>> out;
     const QRegularExpression call(R"re(\b(?:tr|QT_TR_NOOP)\(\s*((?:"(?:[^"\\]|\\.)*"\s*)+)\))re");
     const QRegularExpression piece(R"re("((?:[^"\\]|\\.)*)")re");
-    QDirIterator it(QStringLiteral(FORGE_SOURCE_DIR) + "/src/app", {"*.cpp"}, QDir::Files,
-                    QDirIterator::Subdirectories);
-    while (it.hasNext()) {
-        QFile file(it.next());
-        if (!file.open(QIODevice::ReadOnly))
-            continue;
-        const QString code = QString::fromUtf8(file.readAll());
-        const QString context = translationContext(code, QFileInfo(file.fileName()).completeBaseName());
+    ForEachSourceFile({"*.cpp"}, [&](const QString &path, const QString &code) {
+        const QString mainContext = fileContext(code, QFileInfo(path).completeBaseName());
+        QList<QPair<int, QString>> definitions; // start offset, class
+        auto defs = memberDefinition().globalMatch(code);
+        while (defs.hasNext()) {
+            const auto d = defs.next();
+            definitions.append({d.capturedStart(), d.captured(1)});
+        }
         auto calls = call.globalMatch(code);
         while (calls.hasNext()) {
+            const auto c = calls.next();
+            QString context = mainContext;
+            for (const auto &d : qAsConst(definitions))
+                if (d.first < c.capturedStart())
+                    context = d.second;
             QString text;
-            auto pieces = piece.globalMatch(calls.next().captured(1));
+            auto pieces = piece.globalMatch(c.captured(1));
             while (pieces.hasNext())
                 text += unescape(pieces.next().captured(1));
             out.append({context, text});
         }
-    }
+    });
     return out;
 }
 } // namespace
@@ -149,6 +161,10 @@ private slots:
         // The Yes of the save-before-closing questions reads "Yes" wherever it is asked.
         for (const char *context : {"MessageService", "FormConfiguration"})
             QCOMPARE(english.translate(context, "Yes1"), QString("Yes"));
+        // The search fields' edit menu is the line edit's menu in their own context.
+        for (const QString &source : zh.value("CustomLineEdit").keys())
+            QCOMPARE(chinese.translate("CustomLineEdit1", source.toUtf8()),
+                     chinese.translate("CustomLineEdit", source.toUtf8()));
     }
 };
 

@@ -16,6 +16,7 @@
 #include <QStandardItemModel>
 #include <QTest>
 #include <QTimer>
+#include <QTranslator>
 #include <functional>
 #include <memory>
 
@@ -75,6 +76,17 @@ QStringList contextMenuEntries(QWidget *widget, QList<bool> *enabled = nullptr)
     QApplication::sendEvent(widget, &event);
     return entries;
 }
+
+// Shows which translation context asked for a text.
+class ContextNamingTranslator : public QTranslator
+{
+public:
+    bool isEmpty() const override { return false; }
+    QString translate(const char *context, const char *source, const char *, int) const override
+    {
+        return QString("%1:%2").arg(context, source);
+    }
+};
 
 } // namespace
 
@@ -290,6 +302,26 @@ private slots:
         CustomQTextBrowser browser;
         browser.show();
         QCOMPARE(contextMenuEntries(&browser), QStringList({"Copy\tCtrl+C", "-", "Select All\tCtrl+A"}));
+    }
+
+    void editMenusTranslateInTheirOwnClass()
+    {
+        ContextNamingTranslator translator;
+        QCoreApplication::installTranslator(&translator);
+        CustomLineEdit edit;
+        CustomLineEdit1 search;
+        CustomQTextBrowser browser;
+        for (QWidget *w : {static_cast<QWidget *>(&edit), static_cast<QWidget *>(&search),
+                           static_cast<QWidget *>(&browser)})
+            w->show();
+        const QStringList lineEntries = contextMenuEntries(&edit);
+        const QStringList searchEntries = contextMenuEntries(&search);
+        const QStringList browserEntries = contextMenuEntries(&browser);
+        QCoreApplication::removeTranslator(&translator);
+        QCOMPARE(lineEntries.value(0), QString("CustomLineEdit:Undo\tCtrl+Z"));
+        QCOMPARE(searchEntries.value(0), QString("CustomLineEdit1:Undo\tCtrl+Z"));
+        QCOMPARE(searchEntries.value(8), QString("CustomLineEdit1:Select All\tCtrl+A"));
+        QCOMPARE(browserEntries.value(0), QString("CustomQTextBrowser:Copy\tCtrl+C"));
     }
 
     void listViewTellsItsFocus()

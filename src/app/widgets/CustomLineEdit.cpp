@@ -2,6 +2,7 @@
 
 #include "WidgetStyles.h"
 
+#include <QCoreApplication>
 #include <QMenu>
 #include <QMouseEvent>
 
@@ -57,19 +58,25 @@ void CustomLineEdit::focusOutEvent(QFocusEvent *event)
 
 void CustomLineEdit::contextMenuEvent(QContextMenuEvent *event)
 {
-    RunEditMenu(this, event);
+    RunEditMenu(this, event, staticMetaObject.className());
 }
 
-void CustomLineEdit::RunEditMenu(QLineEdit *edit, QContextMenuEvent *event)
+void CustomLineEdit::RunEditMenu(QLineEdit *edit, QContextMenuEvent *event, const char *context)
 {
+    static const char *const texts[] = {QT_TR_NOOP("Undo\tCtrl+Z"),  QT_TR_NOOP("Redo\tCtrl+Y"),
+                                        QT_TR_NOOP("Cut\tCtrl+X"),   QT_TR_NOOP("Copy\tCtrl+C"),
+                                        QT_TR_NOOP("Paste\tCtrl+V"), QT_TR_NOOP("Delete\tDel"),
+                                        QT_TR_NOOP("Select All\tCtrl+A")};
+    // Each line edit class translates its menu in its own context.
+    const auto text = [context](int i) { return QCoreApplication::translate(context, texts[i]); };
     RunContextMenu(edit->createStandardContextMenu(), event,
-                   {{tr("Undo\tCtrl+Z"), [edit] { edit->undo(); }},
-                    {tr("Redo\tCtrl+Y"), [edit] { edit->redo(); }},
+                   {{text(0), [edit] { edit->undo(); }},
+                    {text(1), [edit] { edit->redo(); }},
                     {QString(), nullptr},
-                    {tr("Cut\tCtrl+X"), [edit] { edit->cut(); }},
-                    {tr("Copy\tCtrl+C"), [edit] { edit->copy(); }},
-                    {tr("Paste\tCtrl+V"), [edit] { edit->paste(); }},
-                    {tr("Delete\tDel"), [edit] { edit->del(); }},
+                    {text(2), [edit] { edit->cut(); }},
+                    {text(3), [edit] { edit->copy(); }},
+                    {text(4), [edit] { edit->paste(); }},
+                    {text(5), [edit] { edit->del(); }},
                     {QString(), nullptr},
-                    {tr("Select All\tCtrl+A"), [edit] { edit->selectAll(); }}});
+                    {text(6), [edit] { edit->selectAll(); }}});
 }

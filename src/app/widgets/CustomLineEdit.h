@@ -13,8 +13,9 @@ public:
     void SetValidState(bool valid);
     bool ValidState() const { return m_valid; }
 
-    // The program's edit menu for any line edit, shown at the event's position.
-    static void RunEditMenu(QLineEdit *edit, QContextMenuEvent *event);
+    // The program's edit menu for any line edit, shown at the event's position, its texts
+    // translated in the given context (the class name of the line edit).
+    static void RunEditMenu(QLineEdit *edit, QContextMenuEvent *event, const char *context);
 
 signals:
     void clicked();

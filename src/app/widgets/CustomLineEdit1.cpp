@@ -13,5 +13,5 @@ CustomLineEdit1::CustomLineEdit1(QWidget *parent)
 
 void CustomLineEdit1::contextMenuEvent(QContextMenuEvent *event)
 {
-    CustomLineEdit::RunEditMenu(this, event);
+    CustomLineEdit::RunEditMenu(this, event, staticMetaObject.className());
 }
