@@ -262,9 +262,12 @@ QGroupBox *MainWindow::CreateRecentDesignsGroup()
         button->setText(text);
         button->setObjectName(text);
         button->setFont(Arial(11, 0));
-        connect(button, &CustomCommandLinkButton::leftButtonClicked, this, &MainWindow::OpenDesign_List_Clicked);
+        // The buttons announce the press itself; the question box and the menu open once the press
+        // has been handled, or an X11 desktop leaves them unpainted under the pointer grab.
+        connect(button, &CustomCommandLinkButton::leftButtonClicked, this, &MainWindow::OpenDesign_List_Clicked,
+                Qt::QueuedConnection);
         connect(button, &CustomCommandLinkButton::rightButtonClicked, this,
-                &MainWindow::LinkRightButtonClicked_Slot);
+                &MainWindow::LinkRightButtonClicked_Slot, Qt::QueuedConnection);
         list->addWidget(button);
     }
     return group;
