@@ -7,34 +7,38 @@ ROOT_DIR="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
 BUILD_DIR="${BUILD_DIR:-$ROOT_DIR/build}"
 
 PACKAGES=(
-  cmake ninja-build g++ gcc ccache pkg-config
+  cmake ninja-build g++ gcc pkg-config
   qtbase5-dev qttools5-dev qttools5-dev-tools
   libqscintilla2-qt5-dev libquazip1-qt5-dev libxlsxwriter-dev
   fonts-dejavu-core fonts-wqy-microhei
 )
 PACKAGES+=("${EXTRA_PACKAGES[@]:-}")
+# Only speeds up rebuilds: installed when we may, never a reason to stop.
+OPTIONAL_PACKAGES=(ccache)
 
-missing=()
-for p in "${PACKAGES[@]}"; do
-  [ -n "$p" ] || continue
-  if ! dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed"; then
-    missing+=("$p")
-  fi
-done
+not_installed() {
+  local p
+  for p in "$@"; do
+    [ -n "$p" ] || continue
+    dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || echo "$p"
+  done
+}
+mapfile -t missing < <(not_installed "${PACKAGES[@]}")
+mapfile -t missing_optional < <(not_installed "${OPTIONAL_PACKAGES[@]}")
 
+if [ "$(id -u)" = "0" ]; then
+  missing+=("${missing_optional[@]}")
+fi
 if [ ${#missing[@]} -gt 0 ]; then
   if [ "$(id -u)" = "0" ]; then
     echo "Installing: ${missing[*]}"
     export DEBIAN_FRONTEND=noninteractive
     apt-get update -q
     apt-get install -y -q --no-install-recommends "${missing[@]}"
-  elif command -v sudo >/dev/null 2>&1 && sudo -n true 2>/dev/null; then
-    echo "Installing: ${missing[*]}"
-    sudo DEBIAN_FRONTEND=noninteractive apt-get update -q
-    sudo DEBIAN_FRONTEND=noninteractive apt-get install -y -q --no-install-recommends "${missing[@]}"
   else
-    echo "Missing packages. Install them with:" >&2
-    echo "  sudo apt-get install -y ${missing[*]}" >&2
+    # Without root nothing is installed behind the user's back: say what to run, and stop.
+    echo "Missing Debian packages. Install them (as root, or through sudo) with:" >&2
+    echo "  sudo apt-get install -y --no-install-recommends ${missing[*]}" >&2
     exit 1
   fi
 fi
