@@ -140,9 +140,19 @@ void PinAssignmentEngine::ReciveIPPinSignals(const QList<ModeSignal> &allSignals
         if (!ListHasSignal(validSignals, signal.Name))
             withdrawn.append(signal);
     }
+    // Found before anything moves, as when a mode's signals are cleared.
+    const PinSignalGroup givenUp = FindInUseSignalGroup(withdrawn);
     WithdrawSignals(withdrawn);
     AllocateIPSignalsToPins(validSignals, sendIPName);
+    // Otherwise a group the new mode no longer uses would keep its timers held for good.
+    ReleaseTMRHoldIfUnused(givenUp);
     RefreshPinModel();
+}
+
+void PinAssignmentEngine::ReleaseTMRHoldIfUnused(const PinSignalGroup &group)
+{
+    if (!group.SignalList.isEmpty() && GetGroupSignalUses(group).isEmpty())
+        ReleaseGroupTMRHold(group);
 }
 
 void PinAssignmentEngine::WithdrawSignals(const QList<ModeSignal> &signalList)
@@ -545,8 +555,7 @@ void PinAssignmentEngine::ReciveClearIPPinSignals(const QList<ModeSignal> &allSi
 {
     const PinSignalGroup group = FindInUseSignalGroup(allSignals);
     WithdrawSignals(allSignals);
-    if (!group.SignalList.isEmpty() && GetGroupSignalUses(group).isEmpty())
-        ReleaseGroupTMRHold(group);
+    ReleaseTMRHoldIfUnused(group);
     RefreshPinModel();
 }
 

@@ -105,6 +105,8 @@ private:
     // the signal or names no pin for it.
     PinFunctionInfo *GroupSignalFunction(const PinSignalGroup &group, const QString &signal);
     void UpdateGroupTMRHold(const PinSignalGroup &group, bool hold);
+    // Releases the group's timer holds when none of its signals is in use any more.
+    void ReleaseTMRHoldIfUnused(const PinSignalGroup &group);
     void WithdrawSignals(const QList<ModeSignal> &signalList);
     void FreeFunction(PinFunctionInfo &function) const;
 

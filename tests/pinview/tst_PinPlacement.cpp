@@ -169,6 +169,32 @@ private slots:
         QCOMPARE(InUse(model), expected);
     }
 
+    void groupGivenUpByTheNewModeReleasesItsTimers_data()
+    {
+        QTest::addColumn<QStringList>("next");
+        QTest::addColumn<bool>("held");
+        QTest::newRow("new mode without the group") << QStringList({"UART4_CK"}) << false;
+        QTest::newRow("new mode keeps a signal of the group") << QStringList({"UART4_RX", "UART4_CK"}) << true;
+    }
+    void groupGivenUpByTheNewModeReleasesItsTimers()
+    {
+        QFETCH(QStringList, next);
+        QFETCH(bool, held);
+        DevicePinInfo model = Custom({Pin(1, "PC0", {"UART4_TX", "TMR5_CH1"}), Pin(2, "PC1", {"UART4_RX"}),
+                                      Pin(3, "PC2", {"UART4_CK", "TMR5_CH3"})},
+                                     {Group("UART4", 1, {"UART4_TX@PC0!", "UART4_RX@PC1"})});
+        PinAssignmentEngine engine(&model);
+        const QList<ModeSignal> all = Signals({"UART4_TX", "UART4_RX", "UART4_CK"});
+        engine.ReciveIPPinSignals(all, Signals({"UART4_TX", "UART4_RX"}), "UART4");
+        QVERIFY(Fn(model, "PC0", "TMR5_CH1").TMRHeld);
+        engine.ReciveIPPinSignals(all, Signals(next), "UART4");
+        QCOMPARE(StateOf(model, "PC2", "UART4_CK"), 2);
+        QCOMPARE(StateOf(model, "PC0", "UART4_TX"), 0);
+        // A timer is held only while a signal of the holding group is still in use.
+        QCOMPARE(Fn(model, "PC0", "TMR5_CH1").TMRHeld, held);
+        QVERIFY(engine.CanPinTakeSignalMode("TMR5_CH1", "MuxOutputPushPull", Rec(model, "PC0")) != held);
+    }
+
     void groupRequestOfAnotherIpFindsNoGroup()
     {
         DevicePinInfo model = Lqfp();
