@@ -123,19 +123,27 @@ private slots:
     void unreadableFileGivesEmptyResults_data()
     {
         QTest::addColumn<QString>("path");
-        QTest::newRow("missing") << Fixture("no-such-device.xml");
-        QTest::newRow("malformed") << Fixture("malformed.xml");
-        QTest::newRow("empty") << Fixture("empty.xml");
+        QTest::addColumn<uint>("pid");
+        QTest::newRow("missing") << Fixture("no-such-device.xml") << 0u;
+        QTest::newRow("malformed") << Fixture("malformed.xml") << 0u;
+        QTest::newRow("empty") << Fixture("empty.xml") << 0u;
+        // Only the base group holds its PID; every other group is missing.
+        QTest::newRow("groups missing") << Fixture("device_pid_plain.xml") << 0x7005A2u;
     }
     void unreadableFileGivesEmptyResults()
     {
         QFETCH(QString, path);
+        QFETCH(uint, pid);
         QCOMPARE(ChipDatabaseReader::ReadMcuName(path), QString());
-        QCOMPARE(ChipDatabaseReader::ReadPid(path), quint32(0));
+        QCOMPARE(ChipDatabaseReader::ReadPid(path), quint32(pid));
         QCOMPARE(ChipDatabaseReader::ReadPinNums(path), 0);
         QVERIFY(ChipDatabaseReader::ReadPinsList(path).isEmpty());
         QVERIFY(ChipDatabaseReader::ReadPinsSignalsGroup(path).isEmpty());
         QVERIFY(ChipDatabaseReader::ReadIPList(path, "PeripheralsList").isEmpty());
+        QVERIFY(ChipDatabaseReader::ReadIPList(path, "MiddlewaresList").isEmpty());
+        QCOMPARE(ChipDatabaseReader::ReadPackage(path), QString());
+        QCOMPARE(ChipDatabaseReader::ReadXPinNum(path), 0);
+        QCOMPARE(ChipDatabaseReader::ReadYPinNum(path), 0);
     }
 };
 

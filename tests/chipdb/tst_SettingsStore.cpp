@@ -141,6 +141,32 @@ private slots:
         QCOMPARE(value, folder);
     }
 
+    void valueTheDeclaredEncodingCannotHoldReadsBackWhole_data()
+    {
+        QTest::addColumn<QString>("value");
+        QTest::newRow("Chinese folder") << QString::fromUtf8("D:/工程");
+        QTest::newRow("character beyond 16 bits") << QString::fromUtf8("D:/proj\xF0\x9F\x98\x80");
+        QTest::newRow("markup characters") << QStringLiteral("D:/a&b<c>\"d\"");
+    }
+    void valueTheDeclaredEncodingCannotHoldReadsBackWhole()
+    {
+        QFETCH(QString, value);
+        QVERIFY(WriteBytes(m_path, "<?xml version=\"1.0\" encoding=\"ISO-8859-1\"?>\n"
+                                   "<Configuration><Language>UI_EN</Language></Configuration>\n"));
+        // Written or refused: the file never becomes one that can no longer be read.
+        const QByteArray before = ReadBytes(m_path);
+        const bool written = ChipDatabaseReader::WriteConfigValue(m_path, "ProjectLocation", value);
+        QString read;
+        if (written) {
+            QVERIFY(ChipDatabaseReader::ReadConfigValue(m_path, "ProjectLocation", read));
+            QCOMPARE(read, value);
+        } else {
+            QCOMPARE(ReadBytes(m_path), before);
+        }
+        QVERIFY(ChipDatabaseReader::ReadConfigValue(m_path, "Language", read));
+        QCOMPARE(read, QStringLiteral("UI_EN"));
+    }
+
     void failedWriteLeavesNoTrace()
     {
         // The settings path is a folder: nothing can be written, nothing is damaged.
