@@ -500,19 +500,21 @@ bool ClockTreeModel::SearchUsbPllFactors(double in)
 bool ClockTreeModel::SearchPllMultiplier(double in, bool usb)
 {
     const double target = usb ? usbDiv * 48 : sclk;
-    if (!positive(in) || !positive(target) || target > 1.0e6 || in > 1.0e6)
+    if (!positive(in) || !positive(target) || in > 1.0e6)
         return false;
-    // Whole kHz, as the firmware's own tables are written.
+    // Whole kHz, as the firmware's own tables are written. A target far above every kind's limit ends at
+    // the limit anyway; capping it keeps the arithmetic inside 64 bits.
     const qint64 inKhz = qint64(in * 1000);
-    const qint64 targetKhz = qint64(target * 1000);
+    const qint64 targetKhz = qint64(qMin(target, 1.0e6) * 1000);
     if (inKhz <= 0)
         return false;
     qint64 mult = (2 * targetKhz + inKhz) / (2 * inKhz); // nearest, halves away from zero
     if (mult < kMultMin)
         return false; // below what the smallest multiplier gives
+    // The largest multiplier within the kind's limit, found at once instead of counting down one by
+    // one, which took seconds for a kHz input.
     const qint64 limitKhz = qint64(GetMaxSclk()) * 1000;
-    while (mult > 0 && mult * inKhz > limitKhz)
-        --mult;
+    mult = qMin(mult, limitKhz / inKhz);
     pllMult = int(qBound<qint64>(kMultMin, mult, kMultMax));
     const double out = double(pllMult * inKhz) / 1000;
     pllClock = out;
