@@ -565,19 +565,41 @@ private slots:
         QVERIFY(qIsFinite(m.sclk));
     }
 
-    void usbSearchWithDeadInput()
+    void usbSearchNotFound_data()
     {
-        ClockTreeModel m(CHIP_C650);
+        QTest::addColumn<int>("kind");
+        QTest::addColumn<double>("hext");
+        QTest::addColumn<double>("usbDiv");
+        QTest::addColumn<int>("pllFu");
+        QTest::newRow("factors, input 0") << int(CHIP_C650) << 0.0 << 2.0 << 18;
+        QTest::newRow("factors, divider 0") << int(CHIP_C650) << 8.0 << 0.0 << 18;
+        QTest::newRow("factors, 4.8 MHz below reach") << int(CHIP_C650) << 8.0 << 0.1 << 18;
+        QTest::newRow("FU, input 0") << int(CHIP_C512) << 0.0 << 1.0 << 18;
+        QTest::newRow("FU 0") << int(CHIP_C512) << 8.0 << 1.0 << 0;
+        QTest::newRow("FU 1, VCO 48 MHz below reach") << int(CHIP_C512) << 8.0 << 1.0 << 1;
+        QTest::newRow("multiplier, input 0") << int(CHIP_C536E) << 0.0 << 2.0 << 18;
+        QTest::newRow("multiplier, divider 0") << int(CHIP_C536E) << 8.0 << 0.0 << 18;
+    }
+    void usbSearchNotFound()
+    {
+        QFETCH(int, kind);
+        QFETCH(double, hext);
+        QFETCH(double, usbDiv);
+        QFETCH(int, pllFu);
+        ClockTreeModel m(kind);
+        m.pllMode = ClockProfileOf(kind).group == PllGroup::Multiplier ? 0 : 1;
         m.usbEnabled = true;
-        m.hext = 0.0;
+        m.hext = hext;
+        m.usbDiv = usbDiv;
+        m.pllFu = pllFu;
         m.pllNs = 100;
+        m.pllMs = 3;
+        m.pllMult = 20;
         QVERIFY(!m.UpdateUSBClock());
         QCOMPARE(m.pllNs, 100);
-        ClockTreeModel mult(CHIP_C536E);
-        mult.pllMode = 0;
-        mult.usbEnabled = true;
-        mult.hext = 0.0;
-        QVERIFY(!mult.UpdateUSBClock());
+        QCOMPARE(m.pllMs, 3);
+        QCOMPARE(m.pllMult, 20);
+        QVERIFY(qIsFinite(m.usbClock));
     }
 
     void zeroDividersGiveZeroNotInfinity()
