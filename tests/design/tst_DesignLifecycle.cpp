@@ -16,6 +16,7 @@
 #include "pinview/ChipView.h"
 #include "pinview/CustomPinAction.h"
 #include "pinview/DevicePinInfo.h"
+#include "pinview/PinGraphicsView.h"
 #include "pinview/PinQGraphicsRectItem.h"
 
 #include <QAction>
@@ -540,6 +541,19 @@ private slots:
         QVERIFY(w.m_clockConfigButton->icon().isNull());
     }
 
+    // Before any design is built there is no pin view; both commands still ask for their file.
+    void reportCommandsWithoutAPinView()
+    {
+        Session s(false);
+        QVERIFY(!s.w.m_chipView);
+        s.w.GenerateReport_Action_Triggered();
+        s.w.ExportExcel_Action_Triggered();
+        QCOMPARE(s.messages.dialogs.size(), 2);
+        QCOMPARE(s.messages.dialogs.at(0).caption, QString("Save PDF file"));
+        QCOMPARE(s.messages.dialogs.at(1).caption, QString("Save Pins Configuration Excel"));
+        QVERIFY(s.messages.messages.isEmpty());
+    }
+
     void reportAndPinListAreWrittenWhole()
     {
         RecordingDesktopServices desktop;
@@ -548,18 +562,23 @@ private slots:
         RecordingMessageService &messages = s.messages;
         FormConfiguration &w = s.w;
         AssignUsart1TxByHand(&w);
+        const QTransform plain = w.m_chipView->GraphicsView()->transform();
         w.m_chipView->ZoomIn();
+        QVERIFY(w.m_chipView->GraphicsView()->transform() != plain);
 
         messages.paths.enqueue(dir.file("report.pdf"));
         w.GenerateReport_Action_Triggered();
+        QCOMPARE(w.m_chipView->GraphicsView()->transform(), plain);   // back at its default zoom
         QCOMPARE(messages.dialogs.last().directory, QString("VN48C536ECBT7_ForgeBoard.pdf"));
         QCOMPARE(messages.texts(), QStringList{"Generate report finished!"});
         QFile pdf(dir.file("report.pdf"));
         QVERIFY(pdf.open(QIODevice::ReadOnly));
         QVERIFY(pdf.read(5) == "%PDF-");
 
+        w.m_chipView->ZoomIn();
         messages.paths.enqueue(dir.file("pins.xlsx"));
         w.ExportExcel_Action_Triggered();
+        QCOMPARE(w.m_chipView->GraphicsView()->transform(), plain);
         QCOMPARE(messages.dialogs.last().directory, QString("VN48C536ECBT7_PinConfiguration.xlsx"));
         QCOMPARE(messages.texts().last(), QString("Generate the excel finished!"));
         QFile xlsx(dir.file("pins.xlsx"));
