@@ -70,14 +70,6 @@ class TestDesignLifecycle : public QObject
         return nullptr;
     }
 
-    static bool AnyPinAssigned(const FormConfiguration &w)
-    {
-        for (const MCUPinsBaseInfo &p : w.m_devicePinInfo->pinsList)
-            for (const PinFunctionInfo &f : p.FunctionList)
-                if (f.State > 0 && !p.PinFixed)
-                    return true;
-        return false;
-    }
 
     static IP_ModeAndConfiguration *Page(const FormConfiguration &w, const QString &name)
     {
@@ -244,7 +236,7 @@ private slots:
         QVERIFY(w.m_newDesign);
         QVERIFY(!w.m_pageSplitter->isHidden());
         QVERIFY(w.m_clockConfig->isHidden());
-        QVERIFY(!AnyPinAssigned(w));
+        QVERIFY(!AnyPinAssigned(w.m_devicePinInfo->pinsList));
         QCOMPARE(messages.messages.size(), 4);   // the four questions, nothing else
 
         // Its first save asks for a file named after the new device.
@@ -274,7 +266,7 @@ private slots:
         w.NewProject_Action_Triggered();
         QVERIFY(ReadText(file).contains("<PinSub pinname=\"PA9\" signalname=\"USART1_TX\""));
         QCOMPARE(RecentDesigns::ReadRecentDesigns(RecentDesigns::ListFile()).value(0).path, file);
-        QVERIFY(!AnyPinAssigned(w));
+        QVERIFY(!AnyPinAssigned(w.m_devicePinInfo->pinsList));
         QVERIFY(w.m_designFilePath.isEmpty());
     }
 
@@ -485,11 +477,11 @@ private slots:
 
         messages.answers.enqueue(QMessageBox::Cancel);
         w.AllConfigReset();
-        QVERIFY(AnyPinAssigned(w));
+        QVERIFY(AnyPinAssigned(w.m_devicePinInfo->pinsList));
 
         w.AllConfigReset();
         QCOMPARE(messages.texts().last(), QString("Reset succeed!"));
-        QVERIFY(!AnyPinAssigned(w));
+        QVERIFY(!AnyPinAssigned(w.m_devicePinInfo->pinsList));
         QCOMPARE(w.m_nvicInterrupts.first()->preemptionPriority, w.m_nvicInterrupts.first()->preemptionDefault);
         QCOMPARE(w.m_designFilePath, file);
         QVERIFY(w.WriteDesignFile(dir.file("reset.VFBP")));

@@ -22,16 +22,6 @@
 class TestFirstDesign : public QObject
 {
     Q_OBJECT
-
-    static bool AnyPinAssigned(const FormConfiguration &w)
-    {
-        for (const MCUPinsBaseInfo &p : w.m_devicePinInfo->pinsList)
-            for (const PinFunctionInfo &f : p.FunctionList)
-                if (f.State > 0 && !p.PinFixed)
-                    return true;
-        return false;
-    }
-
 private slots:
     void init() { SetUiLanguageFlag(0); }
     void cleanup() { SetUiLanguageFlag(1); }
@@ -54,7 +44,7 @@ private slots:
             start.findChild<QPushButton *>("NewDesign_PushButton")->click();
             FormConfiguration *design = start.DesignWindow();
             QVERIFY(design->isVisible());
-            QVERIFY(!AnyPinAssigned(*design));
+            QVERIFY(!AnyPinAssigned(design->m_devicePinInfo->pinsList));
 
             messages.paths.enqueue(file);
             design->m_saveAction->trigger();
@@ -104,7 +94,7 @@ private slots:
         QCOMPARE(design->m_mcuName, QString("VN48C536ECBT7"));
         QCOMPARE(design->m_mcuPackage, QString("LQFP48"));
         QVERIFY(!design->m_newDesign);
-        QVERIFY(!AnyPinAssigned(*design));
+        QVERIFY(!AnyPinAssigned(design->m_devicePinInfo->pinsList));
         QCOMPARE(design->m_recentActions.size(), 1);
 
         // The same design: saving it again writes the same file.
