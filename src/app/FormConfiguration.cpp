@@ -36,10 +36,7 @@
 #include <QVBoxLayout>
 
 namespace {
-// The menu itself gets an opaque background: without one, desktops that do not clear a new
-// pop-up window show it black.
-const char *const kMenuStyle = "QMenu{background-color: white;}"
-                               "QMenu::item{background-color: transparent; color: black; padding:8px 32px; "
+const char *const kMenuStyle = "QMenu::item{background-color: transparent; color: black; padding:8px 32px; "
                                "margin:0px 8px;}QMenu::item:selected{background-color: rgb(150, 210, 225)}";
 const char *const kScrollBarStyle =
     "QScrollBar{background:rgb(217, 233, 246); %1}QScrollBar::handle{background:rgb(139, 207, 215); "

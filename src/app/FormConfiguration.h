@@ -44,6 +44,7 @@ class QToolBar;
 class QTranslator;
 class QVBoxLayout;
 class QWidgetE;
+class QXmlStreamWriter;
 class VN48PLLConfig;
 
 // The configuration window of an open design: pin view, peripheral tree and every page of the
@@ -69,6 +70,16 @@ public:
     // Checks the file's chip against the catalogue first; only then is the open design torn
     // down and the file's design built and restored. False (design unchanged) when the check fails.
     bool OpenDesign(QString path, bool clearFirst);
+    // The chip of a design file against the catalogue; false, with the reason shown, when the
+    // catalogue does not know it.
+    bool CheckDesignFile(QString series, QString deviceName, QString package);
+    // The PinSub records of the file's PINInfo; false when the file cannot be read.
+    bool ReadPinInfo(QString path, QList<PinInfoRecord> &records);
+    // Sets the open design's pin functions from the file's PINInfo. Always true.
+    bool RestorePinsFromDesign(QString path);
+    // PINInfo of the open design's pins; nothing when no pin carries a signal.
+    bool WritePinInfo(QXmlStreamWriter *writer);
+    bool HasAssignedPins();
     // Saves to the design's file, or asks for one; false when nothing was saved.
     bool SaveCurrentDesign();
     void ResetInterruptDefaults();
@@ -245,6 +256,8 @@ protected:
 private:
     enum class View { PinOut, Clock, Code };
 
+    // The device pin model's pins of the open design; none before a design is built.
+    QList<MCUPinsBaseInfo> DesignPins() const;
     void CreateActions();
     void CreateMenuBar();
     void CreateToolBar();

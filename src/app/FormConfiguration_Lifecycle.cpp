@@ -57,10 +57,25 @@ DesignSavers FormConfiguration::BuildDesignSavers()
     return savers;
 }
 
+QList<MCUPinsBaseInfo> FormConfiguration::DesignPins() const
+{
+    return m_devicePinInfo ? m_devicePinInfo->pinsList : QList<MCUPinsBaseInfo>();
+}
+
+bool FormConfiguration::HasAssignedPins()
+{
+    return DesignFileWriter::HasAssignedPins(DesignPins());
+}
+
+bool FormConfiguration::WritePinInfo(QXmlStreamWriter *writer)
+{
+    return DesignFileWriter::WritePinInfo(writer, DesignPins());
+}
+
 bool FormConfiguration::WriteDesignFile(QString path)
 {
-    const QList<MCUPinsBaseInfo> pins = m_devicePinInfo ? m_devicePinInfo->pinsList : QList<MCUPinsBaseInfo>();
-    if (!DesignFileWriter::WriteDesignFile(path, {m_series, m_mcuName, m_mcuPackage}, pins, BuildDesignSavers()))
+    if (!DesignFileWriter::WriteDesignFile(path, {m_series, m_mcuName, m_mcuPackage}, DesignPins(),
+                                           BuildDesignSavers()))
         return false;
     UpdateRecentDesigns(path);
     m_designFilePath = path;
@@ -131,10 +146,9 @@ DesignLoaders FormConfiguration::BuildDesignLoaders(QProgressDialog *loading)
 {
     DesignLoaders loaders;
     if (m_devicePinInfo && m_chipView) {
-        DevicePinInfo *pins = m_devicePinInfo;
         ChipView *view = m_chipView;
-        loaders.pins = [pins, view](const QString &path) {
-            DesignFileReader::RestorePinsFromDesign(path, &pins->pinsList);
+        loaders.pins = [this, view](const QString &path) {
+            RestorePinsFromDesign(path);
             view->RefreshPinItems();
             view->ResendAllConfigedSignals();
         };
@@ -177,11 +191,26 @@ DesignLoaders FormConfiguration::BuildDesignLoaders(QProgressDialog *loading)
     return loaders;
 }
 
+bool FormConfiguration::CheckDesignFile(QString series, QString deviceName, QString package)
+{
+    return DesignFileReader::CheckDesignFile({series, deviceName, package});
+}
+
+bool FormConfiguration::ReadPinInfo(QString path, QList<PinInfoRecord> &records)
+{
+    return DesignFileReader::ReadPinInfo(path, &records);
+}
+
+bool FormConfiguration::RestorePinsFromDesign(QString path)
+{
+    return DesignFileReader::RestorePinsFromDesign(path, m_devicePinInfo ? &m_devicePinInfo->pinsList : nullptr);
+}
+
 bool FormConfiguration::OpenDesign(QString path, bool clearFirst)
 {
     // Nothing is built from the file's names before the catalogue knows them.
-    DesignChipIdentity chip;
-    if (!DesignFileReader::ReadCheckedChipIdentity(path, &chip))
+    const DesignChipIdentity chip = DesignFileReader::ReadChipIdentity(path);
+    if (!CheckDesignFile(chip.series, chip.device, chip.package))
         return false;
     // Pages of a design still in place would be built a second time beside the new ones.
     if (clearFirst || m_peripheralsConfig || m_chipView || m_pageContainer)
@@ -257,6 +286,10 @@ void FormConfiguration::NewProject_Action_Triggered()
     const QString series = chooser.GetSerialName();
     const QString device = chooser.GetDeviceName();
     const QString package = chooser.GetPackageName();
+    // The dialog accepts an empty choice; there is nothing to build from it, so the open
+    // design stays rather than being torn down for a device that does not exist.
+    if (series.isEmpty() || device.isEmpty())
+        return;
     ClearDesign();
     InitDesign(series, device, package, nullptr, 0);
     PINConfig_PushButton_Clicked();

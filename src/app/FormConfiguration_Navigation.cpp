@@ -6,6 +6,7 @@
 #include "app/widgets/QWidgetE.h"
 #include "app/services/AppPaths.h"
 #include "clock/VN48PLLConfig.h"
+#include "codegen/GenerateCode_All.h"
 #include "codegen/families/FamilyGenerators.h"
 #include "output/FormCodeView.h"
 #include "pages/middleware/Mid_ModeAndConfiguration.h"

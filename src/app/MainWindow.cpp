@@ -262,12 +262,9 @@ QGroupBox *MainWindow::CreateRecentDesignsGroup()
         button->setText(text);
         button->setObjectName(text);
         button->setFont(Arial(11, 0));
-        // The buttons announce the press itself; the question box and the menu open once the press
-        // has been handled, or an X11 desktop leaves them unpainted under the pointer grab.
-        connect(button, &CustomCommandLinkButton::leftButtonClicked, this, &MainWindow::OpenDesign_List_Clicked,
-                Qt::QueuedConnection);
+        connect(button, &CustomCommandLinkButton::leftButtonClicked, this, &MainWindow::OpenDesign_List_Clicked);
         connect(button, &CustomCommandLinkButton::rightButtonClicked, this,
-                &MainWindow::LinkRightButtonClicked_Slot, Qt::QueuedConnection);
+                &MainWindow::LinkRightButtonClicked_Slot);
         list->addWidget(button);
     }
     return group;

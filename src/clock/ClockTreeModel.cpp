@@ -369,6 +369,47 @@ void ClockTreeModel::GetPllNsRange(double in, int ms, int *minNs, int *maxNs) co
     *maxNs = lo < 0 ? kNsMax : hi;
 }
 
+// The divider, M and N whose output in x N / (divider x M) comes closest to target: dividers from the last
+// table entry down, M and N upward, a candidate winning only when strictly better. False when nothing
+// was found or the target lies below every candidate's output.
+bool ClockTreeModel::SearchDividerMsNs(double in, bool fpTable, double target, int *divider, int *ms, int *ns) const
+{
+    const DividerTable table = dividerTable(fpTable);
+    int msLo = 0;
+    int msHi = 0;
+    GetPllMsRange(in, &msLo, &msHi);
+
+    double bestError = kInitialBestError;
+    double lowest = -1;
+    int bestDiv = 0, bestMs = 0, bestNs = 0;
+    for (int d = table.count - 1; d >= 0; --d) {
+        const int div = table.values[d];
+        for (int m = msLo; m <= msHi; ++m) {
+            int nsLo = 0;
+            int nsHi = 0;
+            GetPllNsRange(in, m, &nsLo, &nsHi);
+            for (int n = nsLo; n <= nsHi; ++n) {
+                const double out = n * in / (div * m);
+                if (lowest < 0 || out < lowest)
+                    lowest = out;
+                const double error = std::fabs(out - target);
+                if (error < bestError) {
+                    bestError = error;
+                    bestDiv = div;
+                    bestMs = m;
+                    bestNs = n;
+                }
+            }
+        }
+    }
+    if (bestDiv == 0 || target < lowest)
+        return false;
+    *divider = bestDiv;
+    *ms = bestMs;
+    *ns = bestNs;
+    return true;
+}
+
 bool ClockTreeModel::SearchPllFactors(double in)
 {
     const ClockKindProfile &p = Profile();
@@ -378,35 +419,8 @@ bool ClockTreeModel::SearchPllFactors(double in)
     if (!positive(in) || !positive(target))
         return false;
 
-    const DividerTable table = dividerTable(p.isFpFu());
-    int msLo = 0;
-    int msHi = 0;
-    GetPllMsRange(in, &msLo, &msHi);
-
-    double bestError = kInitialBestError;
-    double lowest = -1;
     int bestDiv = 0, bestMs = 0, bestNs = 0;
-    for (int d = table.count - 1; d >= 0; --d) {
-        const int divider = table.values[d];
-        for (int m = msLo; m <= msHi; ++m) {
-            int nsLo = 0;
-            int nsHi = 0;
-            GetPllNsRange(in, m, &nsLo, &nsHi);
-            for (int n = nsLo; n <= nsHi; ++n) {
-                const double out = n * in / (divider * m);
-                if (lowest < 0 || out < lowest)
-                    lowest = out;
-                const double error = std::fabs(out - target);
-                if (error < bestError) {
-                    bestError = error;
-                    bestDiv = divider;
-                    bestMs = m;
-                    bestNs = n;
-                }
-            }
-        }
-    }
-    if (bestDiv == 0 || target < lowest)
+    if (!SearchDividerMsNs(in, p.isFpFu(), target, &bestDiv, &bestMs, &bestNs))
         return false;
 
     pllMs = bestMs;
@@ -430,20 +444,23 @@ bool ClockTreeModel::SearchUsbPllFactors(double in)
     if (!positive(in) || !positive(usbTarget))
         return false;
 
-    int msLo = 0;
-    int msHi = 0;
-    GetPllMsRange(in, &msLo, &msHi);
     int bestDiv = 0, bestMs = 0, bestNs = 0;
-
     if (p.isFpFu()) {
         // Stage one: the VCO aims at 48 MHz x FU; stage two: FP brings the main output to the system clock.
+        int msLo = 0;
+        int msHi = 0;
+        GetPllMsRange(in, &msLo, &msHi);
         double bestError = kInitialBestError;
+        double lowest = -1;
         for (int m = msLo; m <= msHi; ++m) {
             int nsLo = 0;
             int nsHi = 0;
             GetPllNsRange(in, m, &nsLo, &nsHi);
             for (int n = nsHi; n >= nsLo; --n) {
-                const double error = std::fabs(n * in / m - usbTarget);
+                const double vco = n * in / m;
+                if (lowest < 0 || vco < lowest)
+                    lowest = vco;
+                const double error = std::fabs(vco - usbTarget);
                 if (error < bestError) {
                     bestError = error;
                     bestMs = m;
@@ -451,7 +468,7 @@ bool ClockTreeModel::SearchUsbPllFactors(double in)
                 }
             }
         }
-        if (bestMs == 0)
+        if (bestMs == 0 || usbTarget < lowest)
             return false;
         bestError = kInitialBestError;
         const DividerTable table = dividerTable(true);
@@ -466,25 +483,8 @@ bool ClockTreeModel::SearchUsbPllFactors(double in)
             return false;
         pllFp = bestDiv;
     } else {
-        double bestError = kInitialBestError;
-        const DividerTable table = dividerTable(false);
-        for (int d = table.count - 1; d >= 0; --d) {
-            for (int m = msLo; m <= msHi; ++m) {
-                int nsLo = 0;
-                int nsHi = 0;
-                GetPllNsRange(in, m, &nsLo, &nsHi);
-                for (int n = nsLo; n <= nsHi; ++n) {
-                    const double error = std::fabs(n * in / (table.values[d] * m) - usbTarget);
-                    if (error < bestError) {
-                        bestError = error;
-                        bestDiv = table.values[d];
-                        bestMs = m;
-                        bestNs = n;
-                    }
-                }
-            }
-        }
-        if (bestDiv == 0)
+        // The PLL output itself aims at the USB clock times its divider.
+        if (!SearchDividerMsNs(in, false, usbTarget, &bestDiv, &bestMs, &bestNs))
             return false;
         pllFr = bestDiv;
     }
@@ -500,19 +500,21 @@ bool ClockTreeModel::SearchUsbPllFactors(double in)
 bool ClockTreeModel::SearchPllMultiplier(double in, bool usb)
 {
     const double target = usb ? usbDiv * 48 : sclk;
-    if (!positive(in) || !positive(target) || target > 1.0e6 || in > 1.0e6)
+    if (!positive(in) || !positive(target) || in > 1.0e6)
         return false;
-    // Whole kHz, as the firmware's own tables are written.
+    // Whole kHz, as the firmware's own tables are written. A target far above every kind's limit ends at
+    // the limit anyway; capping it keeps the arithmetic inside 64 bits.
     const qint64 inKhz = qint64(in * 1000);
-    const qint64 targetKhz = qint64(target * 1000);
+    const qint64 targetKhz = qint64(qMin(target, 1.0e6) * 1000);
     if (inKhz <= 0)
         return false;
     qint64 mult = (2 * targetKhz + inKhz) / (2 * inKhz); // nearest, halves away from zero
     if (mult < kMultMin)
         return false; // below what the smallest multiplier gives
+    // The largest multiplier within the kind's limit, found at once instead of counting down one by
+    // one, which took seconds for a kHz input.
     const qint64 limitKhz = qint64(GetMaxSclk()) * 1000;
-    while (mult > 0 && mult * inKhz > limitKhz)
-        --mult;
+    mult = qMin(mult, limitKhz / inKhz);
     pllMult = int(qBound<qint64>(kMultMin, mult, kMultMax));
     const double out = double(pllMult * inKhz) / 1000;
     pllClock = out;

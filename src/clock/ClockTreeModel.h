@@ -186,6 +186,7 @@ public:
 private:
     void LoadDefaults();
     void UpdateBusClocks();
+    bool SearchDividerMsNs(double in, bool fpTable, double target, int *divider, int *ms, int *ns) const;
     void UpdateUsbFromSclk();
     bool UsbFromPll() const;
 };

@@ -1,8 +1,10 @@
 #include "ProjectSetting.h"
 
-#include "chipdb/ValueHelpers.h"
 
 #include <QDir>
+#include <QDomDocument>
+#include <QFile>
+#include <QMap>
 #include <QFileInfo>
 #include <QXmlStreamWriter>
 
@@ -82,23 +84,38 @@ bool ProjectSetting::SaveProjectConfig(QXmlStreamWriter *writer)
 
 void ProjectSetting::LoadProjectConfig(QString designFilePath)
 {
-    auto value = [&designFilePath](const char *key) {
-        return ReadDesignFileValue(designFilePath, QLatin1String(Element), QLatin1String(key));
+    // Only the keys the file holds change a setting; an older file or one without the element
+    // keeps the defaults (an absent ARMCompiler must not turn into compiler 1, for example).
+    QMap<QString, QString> values;
+    QFile file(designFilePath);
+    QDomDocument doc;
+    if (file.open(QIODevice::ReadOnly) && doc.setContent(&file)) {
+        const QDomElement element = doc.documentElement().firstChildElement(QLatin1String(Element));
+        for (QDomElement e = element.firstChildElement(); !e.isNull(); e = e.nextSiblingElement())
+            if (!values.contains(e.tagName()))
+                values.insert(e.tagName(), e.text());
+    }
+    auto take = [&values](const char *key, auto apply) {
+        const auto it = values.constFind(QLatin1String(key));
+        if (it != values.constEnd())
+            apply(it.value());
     };
-    projectName = value("ProjectName");
-    projectLocation = value("ProjectLocation");
-    const QString toolchain = value("ToolchainIDE");
-    const int index = ToolchainIndexFromName(toolchain);
-    // A name the choice does not offer leaves the toolchain as it was.
-    if (index != ToolchainWithoutEntry && toolchain.toLower() == ToolchainName(index).toLower())
-        toolchainIndex = index;
-    armCompilerIndex = value("ARMCompiler").trimmed() == QLatin1String("0") ? 0 : 1;
-    keepUserCode = value("KeepUserCode").toLower() != QLatin1String("false");
-    notUsedPinAnalog = value("NotUsedPinAnalog").toLower() == QLatin1String("true");
-    codeSplitIP = value("CodeSplitIP").toLower() == QLatin1String("true");
-    addNecessaryFileFlag = value("AddNecessaryFileFlag").toLower() == QLatin1String("true");
-    minHeapSize = value("MinHeapSize");
-    minStackSize = value("MinStackSize");
-    useFirmware = value("UseFirmware").toLower() != QLatin1String("false");
-    packageVersion = value("PackageVersion");
+    take("ProjectName", [this](const QString &v) { projectName = v; });
+    take("ProjectLocation", [this](const QString &v) { projectLocation = v; });
+    take("ToolchainIDE", [this](const QString &toolchain) {
+        const int index = ToolchainIndexFromName(toolchain);
+        // A name the choice does not offer leaves the toolchain as it was.
+        if (index != ToolchainWithoutEntry && toolchain.toLower() == ToolchainName(index).toLower())
+            toolchainIndex = index;
+    });
+    take("ARMCompiler", [this](const QString &v) { armCompilerIndex = v.trimmed() == QLatin1String("0") ? 0 : 1; });
+    take("KeepUserCode", [this](const QString &v) { keepUserCode = v.toLower() != QLatin1String("false"); });
+    take("NotUsedPinAnalog", [this](const QString &v) { notUsedPinAnalog = v.toLower() == QLatin1String("true"); });
+    take("CodeSplitIP", [this](const QString &v) { codeSplitIP = v.toLower() == QLatin1String("true"); });
+    take("AddNecessaryFileFlag",
+         [this](const QString &v) { addNecessaryFileFlag = v.toLower() == QLatin1String("true"); });
+    take("MinHeapSize", [this](const QString &v) { minHeapSize = v; });
+    take("MinStackSize", [this](const QString &v) { minStackSize = v; });
+    take("UseFirmware", [this](const QString &v) { useFirmware = v.toLower() != QLatin1String("false"); });
+    take("PackageVersion", [this](const QString &v) { packageVersion = v; });
 }

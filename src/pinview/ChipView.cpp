@@ -332,22 +332,24 @@ void ChipView::AddPinItems(const PinPlacement &place)
     const QList<MCUPinsBaseInfo> records = GetPinRecordsByNum(place.pinNum);
     const int textPx = m_outline.pinTextPx;
 
+    // Every item takes the slot's number: a pin with no active record yet (one that only a
+    // remap setting brings in) can then still be found when the remap gives it records.
     auto *rect = new PinQGraphicsRectItem(m_model->pinItemParam, records, this);
+    rect->SetPinNum(place.pinNum);
     rect->setRect(place.pinRect);
     rect->setParentItem(m_body);
     m_pinRects.append(rect);
 
     PinQGraphicsTextItem *name = CreatePinNameText(records, textPx, place.side);
+    name->m_pinNum = place.pinNum;
     name->setPos(place.namePos);
     name->setRotation(place.rotation);
     name->setParentItem(m_body);
     m_pinNameTexts.append(name);
 
     PinQGraphicsTextItem *number = CreatePinNumberText(records, textPx + 1, place.side);
-    if (records.isEmpty()) {
-        number->setPlainText(QString::number(place.pinNum));
-        number->m_pinNum = place.pinNum;
-    }
+    number->setPlainText(QString::number(place.pinNum));
+    number->m_pinNum = place.pinNum;
     number->setDefaultTextColor(Qt::white);
     number->setPos(place.numberPos);
     number->setRotation(place.rotation);
@@ -355,11 +357,13 @@ void ChipView::AddPinItems(const PinPlacement &place)
     m_pinNumberTexts.append(number);
 
     PinQGraphicsTextItem *mark = CreatePinQueryMark(records, place.side);
+    mark->m_pinNum = place.pinNum;
     mark->setPos(place.markPos);
     mark->setParentItem(m_body);
     m_queryMarks.append(mark);
 
     PinQGraphicsTextItemConfigedInfo *configed = CreatePinConfigedInfoText(records, textPx, place.side);
+    configed->m_pinNum = place.pinNum;
     configed->setPos(place.configedPos);
     configed->setRotation(place.rotation);
     configed->setParentItem(m_body);
@@ -645,53 +649,61 @@ void ChipView::ApplyPinRemap1(bool remap)
 }
 
 // The items of the exchanged pins take their new records; then the search words and the
-// display follow.
+// display follow. Besides the pins of the remap records, any pin whose active records changed
+// is exchanged too: a pin listed only without remap has none left when the remap is on.
 void ChipView::RefreshRemappedPins(const QList<int> &pinNums)
 {
-    for (int pinNum : pinNums) {
+    auto names = [](const QList<MCUPinsBaseInfo> &records) {
+        QStringList list;
+        for (const MCUPinsBaseInfo &record : records)
+            list.append(record.PinName);
+        return list;
+    };
+    QList<int> exchanged = pinNums;
+    for (PinQGraphicsRectItem *item : qAsConst(m_pinRects)) {
+        if (!exchanged.contains(item->PinNum()) &&
+            names(item->Records()) != names(GetPinRecordsByNum(item->PinNum())))
+            exchanged.append(item->PinNum());
+    }
+    for (int pinNum : qAsConst(exchanged)) {
         const QList<MCUPinsBaseInfo> records = GetPinRecordsByNum(pinNum);
-        RefreshRemappedPinItems(records);
-        RefreshRemappedPinMarks(records);
+        RefreshRemappedPinItems(pinNum, records);
+        RefreshRemappedPinMarks(pinNum, records);
     }
     RebuildSearchList();
     RefreshPinDisplay();
 }
 
-void ChipView::RefreshRemappedPinItems(const QList<MCUPinsBaseInfo> &records)
+void ChipView::RefreshRemappedPinItems(int pinNum, const QList<MCUPinsBaseInfo> &records)
 {
-    if (records.isEmpty())
-        return;
-    if (PinQGraphicsRectItem *item = FindPinRectItem(records.first().PinNum))
+    if (PinQGraphicsRectItem *item = FindPinRectItem(pinNum))
         item->RebuildMenus(records);
-    SetPinNameText(records);
-    SetConfiguredTextPins(records);
+    SetPinNameText(pinNum, records);
+    SetConfiguredTextPins(pinNum, records);
 }
 
-void ChipView::RefreshRemappedPinMarks(const QList<MCUPinsBaseInfo> &records)
+void ChipView::RefreshRemappedPinMarks(int pinNum, const QList<MCUPinsBaseInfo> &records)
 {
-    if (records.isEmpty())
-        return;
-    if (PinQGraphicsTextItem *mark = FindPinQueryMarkItem(records.first().PinNum))
+    if (PinQGraphicsTextItem *mark = FindPinQueryMarkItem(pinNum))
         mark->SetPins(records);
     ReceiveQueryIPSignal(lastQueryIPName);
 }
 
-void ChipView::SetPinNameText(const QList<MCUPinsBaseInfo> &records)
+void ChipView::SetPinNameText(int pinNum, const QList<MCUPinsBaseInfo> &records)
 {
-    if (records.isEmpty())
-        return;
-    if (PinQGraphicsTextItem *name = FindPinNameTextItem(records.first().PinNum)) {
+    if (PinQGraphicsTextItem *name = FindPinNameTextItem(pinNum)) {
         name->SetPins(records);
         name->setPlainText(PinAssignmentEngine::PinNameText(records));
     }
 }
 
-void ChipView::SetConfiguredTextPins(const QList<MCUPinsBaseInfo> &records)
+void ChipView::SetConfiguredTextPins(int pinNum, const QList<MCUPinsBaseInfo> &records)
 {
-    if (records.isEmpty())
-        return;
-    if (PinQGraphicsTextItemConfigedInfo *configed = FindPinConfigedInfoItem(records.first().PinNum))
+    if (PinQGraphicsTextItemConfigedInfo *configed = FindPinConfigedInfoItem(pinNum)) {
         configed->SetPins(records);
+        if (records.isEmpty())
+            configed->setPlainText(QString()); // the display refresh passes over a pin without records
+    }
 }
 
 void ChipView::UpdatePinConfigInfoSlot(QList<MCUPinsBaseInfo> pinBaseInfoList)

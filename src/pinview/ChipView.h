@@ -137,10 +137,11 @@ private:
     void QueryPins(const QString &text);
     void ShowQueryText(const QString &queryInfo);
     void RefreshRemappedPins(const QList<int> &pinNums);
-    void RefreshRemappedPinItems(const QList<MCUPinsBaseInfo> &records);
-    void RefreshRemappedPinMarks(const QList<MCUPinsBaseInfo> &records);
-    void SetPinNameText(const QList<MCUPinsBaseInfo> &records);
-    void SetConfiguredTextPins(const QList<MCUPinsBaseInfo> &records);
+    // The items of one pin number take its active records (none: the pin shows nothing).
+    void RefreshRemappedPinItems(int pinNum, const QList<MCUPinsBaseInfo> &records);
+    void RefreshRemappedPinMarks(int pinNum, const QList<MCUPinsBaseInfo> &records);
+    void SetPinNameText(int pinNum, const QList<MCUPinsBaseInfo> &records);
+    void SetConfiguredTextPins(int pinNum, const QList<MCUPinsBaseInfo> &records);
     void PlacePinConfigedInfo(const QList<MCUPinsBaseInfo> &records);
     void UpdatePinNameColor(const QList<MCUPinsBaseInfo> &records);
 

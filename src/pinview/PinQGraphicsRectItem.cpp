@@ -73,7 +73,7 @@ PinQGraphicsRectItem::PinQGraphicsRectItem(int pinItemParam, const QList<MCUPins
 PinQGraphicsRectItem::~PinQGraphicsRectItem()
 {
     delete m_labelDialog;
-    ClearMenus();
+    ClearMenus(false);
     delete m_signalMenu;
     delete m_labelMenu;
 }
@@ -83,7 +83,9 @@ void PinQGraphicsRectItem::TakeRecords(const QList<MCUPinsBaseInfo> &records)
     m_pinInfoList = records;
     for (MCUPinsBaseInfo &record : m_pinInfoList)
         record.Remarks = DisplayRemark(record);
-    m_pinNum = records.isEmpty() ? -1 : records.first().PinNum;
+    // A pin number without active records keeps its number, so a remap can give it records.
+    if (!records.isEmpty())
+        m_pinNum = records.first().PinNum;
     m_funcLists.clear();
     for (const MCUPinsBaseInfo &record : records) {
         if (!record.FunctionList.isEmpty())
@@ -126,18 +128,27 @@ void PinQGraphicsRectItem::BuildMenus()
     }
 }
 
-void PinQGraphicsRectItem::ClearMenus()
+void PinQGraphicsRectItem::ClearMenus(bool deferDeletion)
 {
     if (m_signalMenu)
         m_signalMenu->clear();
-    qDeleteAll(m_pinMenus); // their actions are their children
+    for (QMenu *menu : qAsConst(m_pinMenus)) {
+        // A remap can arrive while one of these menus is still delivering the choice that
+        // caused it: such a menu must outlive its own signal. Its actions are its children.
+        if (deferDeletion) {
+            menu->disconnect(this);
+            menu->deleteLater();
+        } else {
+            delete menu;
+        }
+    }
     m_pinMenus.clear();
     m_actionLists.clear();
 }
 
 void PinQGraphicsRectItem::RebuildMenus(const QList<MCUPinsBaseInfo> &records)
 {
-    ClearMenus();
+    ClearMenus(true);
     TakeRecords(records);
     BuildMenus();
     UpdatePinItem(records);

@@ -45,6 +45,8 @@ public:
 
     // Read by the view and by tests.
     int PinNum() const { return m_pinNum; }
+    // The package slot's number, for a pin drawn while none of its records is active.
+    void SetPinNum(int pinNum) { m_pinNum = pinNum; }
     int PinState() const { return m_pinState; }
     bool IsBlinking() const { return m_blinking; }
     QList<MCUPinsBaseInfo> Records() const { return m_pinInfoList; }
@@ -70,7 +72,7 @@ protected:
 private:
     void TakeRecords(const QList<MCUPinsBaseInfo> &records);
     void BuildMenus();
-    void ClearMenus();
+    void ClearMenus(bool deferDeletion);
     void StartBlink();
     // Blinks when the pin name, a function or a label in use is a hit (texts under 2 never are).
     bool Query(const QString &text, const std::function<bool(const QString &)> &hits);

@@ -91,17 +91,11 @@ private slots:
         QCOMPARE(buttons.at(1)->text(), file + "-----2024-05-06 14:05:00");
         QCOMPARE(buttons.at(1)->objectName(), buttons.at(1)->text());
 
-        // The buttons' slots run once the press has been handled.
-        auto press = [](QWidget *button, Qt::MouseButton which) {
-            QTest::mousePress(button, which);
-            QCoreApplication::processEvents();
-        };
-        press(buttons.at(0), Qt::LeftButton);
+        QTest::mousePress(buttons.at(0), Qt::LeftButton);
         QCOMPARE(messages.texts(), QStringList{"File is not exists!"});
         QCOMPARE(RecentButtons(w).size(), 3);
 
         // A right press offers "Delete" and opens nothing.
-        QTest::mousePress(buttons.at(2), Qt::RightButton);
         QTimer::singleShot(0, [] {
             auto *menu = qobject_cast<QMenu *>(QApplication::activePopupWidget());
             QVERIFY(menu);
@@ -109,19 +103,19 @@ private slots:
             menu->actions().first()->trigger();
             menu->close();
         });
-        QCoreApplication::processEvents();
+        QTest::mousePress(buttons.at(2), Qt::RightButton);
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         QCOMPARE(RecentButtons(w).size(), 2);
         QCOMPARE(RecentDesigns::ReadRecentDesigns(RecentDesigns::ListFile()).size(), 2);
         QCOMPARE(messages.messages.size(), 1);
 
         messages.answers.enqueue(QMessageBox::Cancel);
-        press(buttons.at(1), Qt::LeftButton);
+        QTest::mousePress(buttons.at(1), Qt::LeftButton);
         QCOMPARE(messages.texts().last(), QString("Are you sure to open this design file?"));
         QVERIFY(w.isVisible());
 
         messages.answers.enqueue(QMessageBox::Yes);
-        press(buttons.at(1), Qt::LeftButton);
+        QTest::mousePress(buttons.at(1), Qt::LeftButton);
         QVERIFY(!w.isVisible());
         QCOMPARE(w.DesignWindow()->m_designFilePath, file);
         const QList<RecentDesign> recent = RecentDesigns::ReadRecentDesigns(RecentDesigns::ListFile());

@@ -92,6 +92,54 @@ private slots:
         QCOMPARE(NameAt(UsartClockSourceNames, -1), QString("CRM_USART_CLOCK_SOURCE_PCLK"));
     }
 
+    // Tables read by position: the order is what the clock model's selects mean.
+    void positionTables_data()
+    {
+        QTest::addColumn<QStringList>("table");
+        QTest::addColumn<QString>("entries");
+        const auto rows = [](const char *const *t, std::size_t n) {
+            QStringList out;
+            for (std::size_t i = 0; i < n; ++i)
+                out << QString(t[i]);
+            return out;
+        };
+#define ROW(T, E) QTest::newRow(#T) << rows(T, std::size(T)) << QString(E)
+        ROW(AdcClockSourceNames, "CRM_ADC_CLOCK_SOURCE_HCLK CRM_ADC_CLOCK_SOURCE_PLLCLK");
+        ROW(CanClockSourceNames,
+            "CRM_CAN_CLOCK_SOURCE_HEXT CRM_CAN_CLOCK_SOURCE_PLL CRM_CAN_CLOCK_SOURCE_PCLK CRM_CAN_CLOCK_SOURCE_PLLU");
+        ROW(Clkout1SourceNames, "CRM_CLKOUT1_HICK CRM_CLKOUT1_LEXT CRM_CLKOUT1_HEXT CRM_CLKOUT1_PLL");
+        ROW(Clkout2SourceNames, "CRM_CLKOUT2_SCLK CRM_CLKOUT2_HEXT CRM_CLKOUT2_PLL CRM_CLKOUT2_USB CRM_CLKOUT2_HICK "
+                                "CRM_CLKOUT2_ADC CRM_CLKOUT2_LICK CRM_CLKOUT2_LEXT");
+        ROW(ClkoutSourceNames, "CRM_CLKOUT_NOCLK CRM_CLKOUT_LICK CRM_CLKOUT_LEXT CRM_CLKOUT_HICK CRM_CLKOUT_HEXT "
+                               "CRM_CLKOUT_SCLK CRM_CLKOUT_USB CRM_CLKOUT_ADC CRM_CLKOUT_PLL_DIV_2 "
+                               "CRM_CLKOUT_PLL_DIV_4 CRM_CLKOUT_PLL CRM_CLKOUT_USBFS CRM_CLKOUT_HICK48");
+        ROW(ClkoutIndexNames, "CRM_CLKOUT_INDEX_1 CRM_CLKOUT_INDEX_2");
+        ROW(ErtcClockSourceNames, "CRM_ERTC_CLOCK_LICK CRM_ERTC_CLOCK_LEXT CRM_ERTC_CLOCK_HEXT_DIV");
+        ROW(FlashClockDivNames, "FLASH_CLOCK_DIV_2 FLASH_CLOCK_DIV_3");
+        ROW(I2cClockSourceNames, "CRM_I2C_CLOCK_SOURCE_PCLK CRM_I2C_CLOCK_SOURCE_SCLK CRM_I2C_CLOCK_SOURCE_HICK48 "
+                                 "CRM_I2C_CLOCK_SOURCE_HICK");
+        ROW(I2sf5ClockSourceNames, "CRM_I2SF5_CLOCK_SOURCE_PLLP CRM_I2SF5_CLOCK_SOURCE_SCLK "
+                                   "CRM_I2SF5_CLOCK_SOURCE_HICK CRM_I2SF5_CLOCK_SOURCE_EXTERNAL");
+        ROW(LdoOutputNames, "PWC_LDO_OUTPUT_1V3 PWC_LDO_OUTPUT_1V2 PWC_LDO_OUTPUT_1V1");
+        ROW(RtcClockSourceNames, "CRM_RTC_CLOCK_LEXT CRM_RTC_CLOCK_LICK CRM_RTC_CLOCK_HEXT_DIV");
+        ROW(UsartClockSourceNames, "CRM_USART_CLOCK_SOURCE_PCLK CRM_USART_CLOCK_SOURCE_SCLK "
+                                   "CRM_USART_CLOCK_SOURCE_HICK48 CRM_USART_CLOCK_SOURCE_LEXT "
+                                   "CRM_USART_CLOCK_SOURCE_HICK");
+        ROW(UsbClockSourceNames, "CRM_USB_CLOCK_SOURCE_PLL CRM_USB_CLOCK_SOURCE_HICK");
+        ROW(UsbClockSourcePlluNames, "CRM_USB_CLOCK_SOURCE_PLLU CRM_USB_CLOCK_SOURCE_HICK");
+        ROW(PllOutputRangeNames, "CRM_PLL_OUTPUT_RANGE_LE72MHZ CRM_PLL_OUTPUT_RANGE_GT72MHZ");
+        ROW(PllSourceNames, "CRM_PLL_SOURCE_HEXT CRM_PLL_SOURCE_HEXT_DIV CRM_PLL_SOURCE_HICK");
+        ROW(PllFuNames, "CRM_PLL_FU_11 CRM_PLL_FU_13 CRM_PLL_FU_12 CRM_PLL_FU_14 CRM_PLL_FU_16 CRM_PLL_FU_18 "
+                        "CRM_PLL_FU_20");
+#undef ROW
+    }
+    void positionTables()
+    {
+        QFETCH(QStringList, table);
+        QFETCH(QString, entries);
+        QCOMPARE(table.join(' '), entries);
+    }
+
     void trailingNumber()
     {
         QCOMPARE(TrailingNumberOfName("CRM_PLL_OUTPUT_RANGE_GT72MHZ"), -1);

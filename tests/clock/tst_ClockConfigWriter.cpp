@@ -456,6 +456,188 @@ private slots:
         QVERIFY(text.contains("[#enable lick]"));
     }
 
+    // The two system-clock lines of the comment, one row per layout.
+    void systemClockLines_data()
+    {
+        QTest::addColumn<int>("kind");
+        QTest::addColumn<int>("pllMode");
+        QTest::addColumn<int>("sclkSelect");
+        QTest::addColumn<int>("pllSource");
+        QTest::addColumn<int>("pllHextDiv");
+        QTest::addColumn<int>("hickToSclk");
+        QTest::addColumn<QString>("formula");
+        QTest::addColumn<QString>("source");
+        // hextDiv 3, sclkHextDiv 2 and sclkHickDiv 4 throughout.
+        QTest::newRow("factors, predivider") << int(CHIP_C574) << 1 << 1 << 0 << 1 << 0
+                                             << "(hext / 3 * pll_ns)/(pll_ms * pll_fr)" << "HEXT_VALUE";
+        QTest::newRow("factors, halved") << int(CHIP_C618) << 1 << 1 << 0 << 0 << 0
+                                         << "(hext * pll_ns)/(pll_ms * pll_fr) / 2" << "HEXT_VALUE";
+        QTest::newRow("factors, FP") << int(CHIP_C680) << 1 << 1 << 0 << 0 << 0
+                                     << "(hext * pll_ns)/(pll_ms * pll_fp)" << "HEXT_VALUE";
+        QTest::newRow("factors, FR") << int(CHIP_C650) << 1 << 1 << 0 << 0 << 0
+                                     << "(hext * pll_ns)/(pll_ms * pll_fr)" << "HEXT_VALUE";
+        QTest::newRow("factors, predivider ignored on M/N") << int(CHIP_C650) << 1 << 1 << 0 << 1 << 0
+                                                            << "(hext * pll_ns)/(pll_ms * pll_fr)" << "HEXT_VALUE";
+        QTest::newRow("factors, HICK on M/N FP") << int(CHIP_C512) << 1 << 1 << 1 << 0 << 0
+                                                 << "(hick / 6 * pll_ns)/(pll_ms * pll_fp)" << "HICK_VALUE";
+        QTest::newRow("factors, HICK on M/N FR") << int(CHIP_C650) << 1 << 1 << 1 << 0 << 0
+                                                 << "(hick / 6 * pll_ns)/(pll_ms * pll_fr)" << "HICK_VALUE";
+        QTest::newRow("factors, HICK on PLL-mode") << int(CHIP_C574) << 1 << 1 << 1 << 0 << 0
+                                                   << "(hick / 12 * pll_ns)/(pll_ms * pll_fr)" << "HICK_VALUE";
+        QTest::newRow("HICK 48 through divider") << int(CHIP_D240) << 1 << 2 << 0 << 0 << 1 << "(hick 48 / 4)" << "hick";
+        QTest::newRow("HICK 8 through divider") << int(CHIP_C512) << 1 << 2 << 0 << 0 << 0 << "(hick 8 / 4)" << "hick";
+        QTest::newRow("HICK 48, factor layout") << int(CHIP_C650) << 1 << 2 << 0 << 0 << 1 << "(hick 48)" << "hick";
+        QTest::newRow("HEXT through divider") << int(CHIP_C512) << 1 << 0 << 0 << 0 << 0 << "(hext / 2)" << "hext";
+        QTest::newRow("HEXT, factor layout") << int(CHIP_C574) << 1 << 0 << 0 << 0 << 0 << "(hext)" << "hext";
+        QTest::newRow("multiplier, predivider") << int(CHIP_C574) << 0 << 1 << 0 << 1 << 0 << "hext / 3 * pll_mult"
+                                                << "HEXT_VALUE";
+        QTest::newRow("multiplier, HEXT") << int(CHIP_C570) << 0 << 1 << 0 << 0 << 0 << "hext * pll_mult"
+                                          << "HEXT_VALUE";
+        QTest::newRow("multiplier, HICK") << int(CHIP_C536E) << 0 << 1 << 1 << 1 << 0 << "hick / 12 * pll_mult"
+                                          << "HICK_VALUE";
+        QTest::newRow("HICK 8, multiplier layout") << int(CHIP_C536E) << 0 << 2 << 0 << 0 << 0 << "(hick 8)" << "hick";
+        QTest::newRow("HEXT, multiplier layout") << int(CHIP_C536E) << 0 << 0 << 0 << 0 << 0 << "(hext)" << "hext";
+    }
+    void systemClockLines()
+    {
+        QFETCH(int, kind);
+        QFETCH(int, pllMode);
+        QFETCH(int, sclkSelect);
+        QFETCH(int, pllSource);
+        QFETCH(int, pllHextDiv);
+        QFETCH(int, hickToSclk);
+        QFETCH(QString, formula);
+        QFETCH(QString, source);
+        ClockTreeModel m(kind);
+        m.hextEnabled = true;
+        m.pllMode = pllMode;
+        m.sclkSelect = sclkSelect;
+        m.pllSource = pllSource;
+        m.pllHextDiv = pllHextDiv;
+        m.hickToSclk = hickToSclk;
+        m.hextDiv = 3;
+        m.sclkHextDiv = 2;
+        m.sclkHickDiv = 4;
+        m.UpdateClockTree();
+        const QString comment = ClockConfigWriter(m).ClockComment();
+        const QString lines = "  *         system clock (sclk)   = " + formula + "\n  *         system clock source   = "
+                              + source + "\n";
+        QVERIFY2(comment.contains(lines), qPrintable(comment));
+    }
+
+    // The factor layout names every oscillator; LEXT and HEXT follow their pins.
+    void oscillatorLines()
+    {
+        ClockTreeModel m(CHIP_C650);
+        m.hextEnabled = true;
+        m.lextEnabled = false;
+        m.sclkSelect = 0;
+        m.UpdateClockTree();
+        QVERIFY(ClockConfigWriter(m).ClockComment().contains("  *         - lick                = on\n"
+                                                             "  *         - lext                = off\n"
+                                                             "  *         - hick                = on\n"
+                                                             "  *         - hext                = on\n"
+                                                             "  *         - hext                = HEXT_VALUE\n"));
+        m.hextEnabled = false;
+        const QString comment = ClockConfigWriter(m).ClockComment();
+        QVERIFY(comment.contains("  *         - hext                = off\n"));
+        QVERIFY(!comment.contains("HEXT_VALUE"));
+        QVERIFY(!comment.contains("pll_ns")); // nothing needs the PLL
+    }
+
+    void pllRangeLineAt72()
+    {
+        ClockTreeModel m(CHIP_C570);
+        m.pllMode = 0;
+        m.sclkSelect = 1;
+        m.pllMult = 9;
+        m.UpdateClockTree();
+        QCOMPARE(m.pllClock, 72.0);
+        const QString comment = ClockConfigWriter(m).ClockComment();
+        QVERIFY(comment.contains("  *         - pll_mult            = 9\n"
+                                 "  *         - pll_range           = LE72MHZ (less than 72 mhz or equal to 72 mhz)\n"
+                                 "  * @param  none\n"
+                                 "  * @retval none"));
+        QVERIFY(comment.endsWith("  * @retval none"));
+    }
+
+    // Which optional steps each kind's chain runs: a chain fails without the section or call it needs and
+    // does not care about the others. The comment names the flash wait cycles and APB3 only where listed.
+    void chainOfEveryKind_data()
+    {
+        QTest::addColumn<int>("kind");
+        QTest::addColumn<QString>("needs");
+        QTest::addColumn<bool>("flashLine");
+        QTest::addColumn<bool>("apb3Lines");
+        const struct {
+            const char *name;
+            int kind;
+            const char *needs;
+            bool flash, apb3;
+        } rows[] = {
+            {"C570", 4, "auto", false, false},
+            {"C574", 5, "psr auto", true, false},
+            {"C536E", 7, "hextdiv auto", false, false},
+            {"C539", 8, "hextdiv auto", false, false},
+            {"C610", 9, "psr auto", true, false},
+            {"C650", 13, "ldo auto flashdiv", false, false},
+            {"C652", 14, "ldo auto flashdiv", false, false},
+            {"C620", 15, "psr auto", true, false},
+            {"E033", 16, "psr ldo", true, false},
+            {"RX574", 17, "psr auto", true, false},
+            {"C618", 18, "psr ldo auto", true, false},
+            {"C516", 19, "psr ldo auto", true, false},
+            {"C512", 20, "psr ldo auto", true, false},
+            {"C680", 21, "psr ldo auto apb3", true, true},
+            {"C681", 22, "psr ldo auto apb3", true, true},
+            {"C683", 23, "psr ldo auto apb3", true, true},
+            {"V536E", 24, "hextdiv auto", false, false},
+            {"D240", 25, "psr ldo auto apb3", true, true},
+            {"D244", 26, "psr ldo auto apb3", true, true},
+            {"V618", 29, "psr ldo auto", true, false},
+            {"C697", 30, "psr ldo auto", true, false},
+            {"C611", 33, "psr ldo auto apb3", true, true},
+            {"C615", 34, "psr ldo auto apb3", true, true},
+        };
+        for (const auto &r : rows)
+            QTest::newRow(r.name) << r.kind << QString(r.needs) << r.flash << r.apb3;
+    }
+    void chainOfEveryKind()
+    {
+        QFETCH(int, kind);
+        QFETCH(QString, needs);
+        QFETCH(bool, flashLine);
+        QFETCH(bool, apb3Lines);
+        const ClockTreeModel m(kind);
+        const bool dual = kind == CHIP_C650 || kind == CHIP_C652;
+        const struct {
+            const char *name;
+            QStringList lines;
+        } parts[] = {
+            {"psr", {"[#flash psr]\n", "[/#flash psr]\n", "  flash_psr_set(FLASH_WAIT_CYCLE_0);\n"}},
+            {"ldo", {"  pwc_ldo_output_voltage_set(PWC_LDO_OUTPUT_1V1);\n"}},
+            {"hextdiv", {"[#enable hextdiv]\n", "  crm_hext_clock_div_set(CRM_HEXT_DIV_4);\n", "[/#enable hextdiv]\n"}},
+            {"auto", {"[#enable auto step mode]\n", "[/#enable auto step mode]\n"}},
+            {"apb3", {"  crm_apb3_div_set(CRM_APB3_DIV_1);\n"}},
+            {"flashdiv", {"  flash_clock_divider_set(FLASH_CLOCK_DIV_2);\n"}},
+        };
+        for (const auto &part : parts) {
+            QString text = configSource(dual);
+            for (const QString &line : part.lines) {
+                QVERIFY(text.contains(line));
+                text.remove(line);
+            }
+            const bool needed = needs.split(' ').contains(part.name);
+            QVERIFY2(m.GenerateClockConfig(text) != needed, part.name);
+        }
+        QString text = configSource(dual);
+        QVERIFY(m.GenerateClockConfig(text));
+        QCOMPARE(text.contains("  *         - flash_wtcyc         = 0 cycle\n"), flashLine);
+        QCOMPARE(text.contains("  *         - apb3div             = 1\n"
+                               "  *         - apb3clk             = 0\n"),
+                 apb3Lines);
+    }
+
     // ---- clock outputs ----
 
     void clockOutputDroppedWithoutPin()

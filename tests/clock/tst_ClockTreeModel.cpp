@@ -3,6 +3,7 @@
 #include "clock/ClockKindProfile.h"
 #include "clock/ClockTreeModel.h"
 
+#include <QElapsedTimer>
 #include <QTest>
 
 namespace {
@@ -117,6 +118,64 @@ private slots:
         ClockProfiles(&profiles);
         QCOMPARE(profiles, withPage);
         QCOMPARE(withPage, 23);
+    }
+
+    // The kind groups of the clock rules, one row per kind with a clock page.
+    void kindGroupsOfEveryKind_data()
+    {
+        QTest::addColumn<int>("kind");
+        QTest::addColumn<int>("group");
+        QTest::addColumn<bool>("sclkDividers");
+        QTest::addColumn<bool>("halvedPll");
+        QTest::addColumn<bool>("hasUsb");
+        QTest::addColumn<bool>("hasApb3");
+        QTest::addColumn<double>("vcoLimit");
+        const int mult = int(PllGroup::Multiplier), mode = int(PllGroup::Mode), fr = int(PllGroup::MnFr),
+                  fpfu = int(PllGroup::MnFpFu);
+        const struct {
+            const char *name;
+            int kind, group;
+            bool dividers, halved, usb, apb3;
+            double vco;
+        } rows[] = {
+            {"C570", 4, mult, false, false, true, false, 1000},   {"C574", 5, mode, false, false, true, false, 1000},
+            {"C536E", 7, mult, false, false, true, false, 1000},  {"C539", 8, mult, false, false, true, false, 1000},
+            {"C610", 9, mode, false, false, false, false, 1000},  {"C650", 13, fr, false, false, true, false, 1200},
+            {"C652", 14, fr, false, false, true, false, 1200},    {"C620", 15, mode, false, false, true, false, 1000},
+            {"E033", 16, mode, false, false, false, false, 1000}, {"RX574", 17, mode, false, false, true, false, 1000},
+            {"C618", 18, fr, true, true, true, false, 1000},      {"C516", 19, fpfu, true, false, true, false, 1000},
+            {"C512", 20, fpfu, true, false, true, false, 1000},   {"C680", 21, fpfu, true, false, true, true, 1200},
+            {"C681", 22, fpfu, true, false, true, true, 1200},    {"C683", 23, fpfu, true, false, true, true, 1200},
+            {"V536E", 24, mult, false, false, true, false, 1000}, {"D240", 25, fr, true, false, true, true, 1000},
+            {"D244", 26, fr, true, false, true, true, 1000},      {"V618", 29, fr, true, true, true, false, 1000},
+            {"C697", 30, fpfu, true, false, true, false, 1000},   {"C611", 33, mode, false, false, false, true, 1000},
+            {"C615", 34, mode, false, false, false, true, 1000},
+        };
+        for (const auto &r : rows)
+            QTest::newRow(r.name) << r.kind << r.group << r.dividers << r.halved << r.usb << r.apb3 << r.vco;
+    }
+    void kindGroupsOfEveryKind()
+    {
+        QFETCH(int, kind);
+        QFETCH(int, group);
+        QFETCH(bool, sclkDividers);
+        QFETCH(bool, halvedPll);
+        QFETCH(bool, hasUsb);
+        QFETCH(bool, hasApb3);
+        QFETCH(double, vcoLimit);
+        const ClockKindProfile &p = ClockProfileOf(kind);
+        QCOMPARE(int(p.group), group);
+        QCOMPARE(p.sclkDividers, sclkDividers);
+        QCOMPARE(p.halvedPll, halvedPll);
+        QCOMPARE(p.hasUsb, hasUsb);
+        QCOMPARE(p.hasApb3, hasApb3);
+        QCOMPARE(ClockTreeModel(kind).VcoLimit(false), vcoLimit);
+
+        // HICK reaches the PLL divided by 6 on the M/N kinds and by 12 elsewhere.
+        ClockTreeModel m(kind);
+        m.pllSource = 1;
+        const bool mn = group == int(PllGroup::MnFr) || group == int(PllGroup::MnFpFu);
+        QCOMPARE(m.GetPllInputClock(), mn ? 8.0 : 4.0);
     }
 
     // ---- frequency computation ----
@@ -361,6 +420,20 @@ private slots:
         QCOMPARE(m.sclk, sclk);
     }
 
+    // C618 at 150 MHz: APB1 is halved above 120 MHz, APB2 keeps the full clock.
+    void c618BusesAt150()
+    {
+        ClockTreeModel m = pllFromHext(CHIP_C618);
+        m.sclk = 150.0;
+        QVERIFY(m.UpdateFromSclk());
+        QCOMPARE(m.ahbClock, 150.0);
+        QCOMPARE(m.apb1Div, 2);
+        QCOMPARE(m.apb1Clock, 75.0);
+        QCOMPARE(m.apb1TmrClock, 150.0);
+        QCOMPARE(m.apb2Div, 1);
+        QCOMPARE(m.apb2Clock, 150.0);
+    }
+
     void pllMsRange()
     {
         const ClockTreeModel m(CHIP_C650);
@@ -420,6 +493,34 @@ private slots:
         QCOMPARE(m.usbClock, 48.0);
     }
 
+    // A target far above the limit ends at the limit at once, even from a 1 kHz input.
+    void multiplierSearchFarAboveLimit_data()
+    {
+        QTest::addColumn<double>("hext");
+        QTest::addColumn<double>("wanted");
+        QTest::addColumn<int>("pllMult");
+        QTest::addColumn<double>("sclk");
+        QTest::newRow("8 MHz, 1e9 MHz wanted") << 8.0 << 1.0e9 << 30 << 240.0;
+        QTest::newRow("1 kHz, 1e6 MHz wanted") << 0.001 << 1.0e6 << 64 << 0.064;
+        QTest::newRow("1 kHz, 1e12 MHz wanted") << 0.001 << 1.0e12 << 64 << 0.064;
+    }
+    void multiplierSearchFarAboveLimit()
+    {
+        QFETCH(double, hext);
+        QFETCH(double, wanted);
+        QFETCH(int, pllMult);
+        QFETCH(double, sclk);
+        ClockTreeModel m = pllFromHext(CHIP_C536E);
+        m.hext = hext;
+        m.sclk = wanted;
+        QElapsedTimer timer;
+        timer.start();
+        QVERIFY(m.UpdateFromSclk());
+        QVERIFY(timer.elapsed() < 200);
+        QCOMPARE(m.pllMult, pllMult);
+        QCOMPARE(m.sclk, sclk);
+    }
+
     // A target of 0, a dead input or a target below every candidate is "not found": no division by zero,
     // no endless loop, and the factors stay as they were.
     void searchNotFound_data()
@@ -464,19 +565,41 @@ private slots:
         QVERIFY(qIsFinite(m.sclk));
     }
 
-    void usbSearchWithDeadInput()
+    void usbSearchNotFound_data()
     {
-        ClockTreeModel m(CHIP_C650);
+        QTest::addColumn<int>("kind");
+        QTest::addColumn<double>("hext");
+        QTest::addColumn<double>("usbDiv");
+        QTest::addColumn<int>("pllFu");
+        QTest::newRow("factors, input 0") << int(CHIP_C650) << 0.0 << 2.0 << 18;
+        QTest::newRow("factors, divider 0") << int(CHIP_C650) << 8.0 << 0.0 << 18;
+        QTest::newRow("factors, 4.8 MHz below reach") << int(CHIP_C650) << 8.0 << 0.1 << 18;
+        QTest::newRow("FU, input 0") << int(CHIP_C512) << 0.0 << 1.0 << 18;
+        QTest::newRow("FU 0") << int(CHIP_C512) << 8.0 << 1.0 << 0;
+        QTest::newRow("FU 1, VCO 48 MHz below reach") << int(CHIP_C512) << 8.0 << 1.0 << 1;
+        QTest::newRow("multiplier, input 0") << int(CHIP_C536E) << 0.0 << 2.0 << 18;
+        QTest::newRow("multiplier, divider 0") << int(CHIP_C536E) << 8.0 << 0.0 << 18;
+    }
+    void usbSearchNotFound()
+    {
+        QFETCH(int, kind);
+        QFETCH(double, hext);
+        QFETCH(double, usbDiv);
+        QFETCH(int, pllFu);
+        ClockTreeModel m(kind);
+        m.pllMode = ClockProfileOf(kind).group == PllGroup::Multiplier ? 0 : 1;
         m.usbEnabled = true;
-        m.hext = 0.0;
+        m.hext = hext;
+        m.usbDiv = usbDiv;
+        m.pllFu = pllFu;
         m.pllNs = 100;
+        m.pllMs = 3;
+        m.pllMult = 20;
         QVERIFY(!m.UpdateUSBClock());
         QCOMPARE(m.pllNs, 100);
-        ClockTreeModel mult(CHIP_C536E);
-        mult.pllMode = 0;
-        mult.usbEnabled = true;
-        mult.hext = 0.0;
-        QVERIFY(!mult.UpdateUSBClock());
+        QCOMPARE(m.pllMs, 3);
+        QCOMPARE(m.pllMult, 20);
+        QVERIFY(qIsFinite(m.usbClock));
     }
 
     void zeroDividersGiveZeroNotInfinity()

@@ -27,6 +27,15 @@ MCUPinsBaseInfo MakePin(const QString &name, const QStringList &functions, const
     return pin;
 }
 
+bool AnyPinAssigned(const QList<MCUPinsBaseInfo> &pins)
+{
+    for (const MCUPinsBaseInfo &pin : pins)
+        for (const PinFunctionInfo &function : pin.FunctionList)
+            if (function.State > 0 && !pin.PinFixed)
+                return true;
+    return false;
+}
+
 QString DesignFixture(const QString &name)
 {
     return QStringLiteral(FORGE_TEST_DATA_DIR) + "/design/" + name;

@@ -15,6 +15,9 @@ MCUPinsBaseInfo MakePin(const QString &name, const QStringList &functions,
 
 #include <functional>
 
+// True when a pin that is not fixed carries an assigned signal.
+bool AnyPinAssigned(const QList<MCUPinsBaseInfo> &pins);
+
 QString DesignFixture(const QString &name);   // path below tests/data/design
 QString ReadText(const QString &path);
 bool WriteText(const QString &path, const QByteArray &text);

@@ -130,6 +130,50 @@ const QStringList AllIpNames = {"SYSTEM", "EXINT", "SCFG", "ADC1", "ADC2", "ADC3
                                 "USB_OTGHS1", "EMAC", "CAN1", "CAN2"};
 const QStringList AllMidNames = {"USB_DEVICE", "USB_HOST", "FREERTOS", "LWIP"};
 
+
+// Every pairing and calibration delivery of a series, over all candidate pages: "A>B" for the
+// list and a refresh, "A>B quiet" for a refresh that keeps the parameter list back, "A>B bare"
+// for the list alone. DMA-only deliveries are left out.
+QStringList PairingsOf(const QString &series)
+{
+    QStringList pairs;
+    for (const QString &sender : AllIpNames) {
+        const SemaphoreRoute route = CrossPeripheralRules::Route(series, sender, AllIpNames, {});
+        for (int i = 0; i < route.ipActions.size(); ++i) {
+            const SemaphoreRoute::IpAction &a = route.ipActions.at(i);
+            if (a.op != SemaphoreRoute::IpAction::PassList)
+                continue;
+            QString pair = sender + ">" + AllIpNames.at(a.page);
+            const SemaphoreRoute::IpAction next = route.ipActions.value(i + 1);
+            if (i + 1 < route.ipActions.size() && next.page == a.page && next.op == SemaphoreRoute::IpAction::Refresh)
+                pair += next.sendParamList ? "" : " quiet";
+            else
+                pair += " bare";
+            pairs << pair;
+        }
+    }
+    pairs.sort();
+    return pairs;
+}
+
+// "I2S1>SPI1", "SPI1>I2S1", ... up to n.
+QStringList I2sSpi(int n)
+{
+    QStringList pairs;
+    for (int i = 1; i <= n; ++i)
+        pairs << QString("I2S%1>SPI%1").arg(i) << QString("SPI%1>I2S%1").arg(i);
+    return pairs;
+}
+
+QStringList Each(const QStringList &senders, const QStringList &receivers, const QString &mark = QString())
+{
+    QStringList pairs;
+    for (const QString &s : senders)
+        for (const QString &r : receivers)
+            pairs << s + ">" + r + mark;
+    return pairs;
+}
+
 } // namespace
 
 class TestCrossPeripheralRules : public QObject
@@ -252,6 +296,70 @@ private slots:
         QCOMPARE(int(route.nvic), nvic);
         QCOMPARE(IpLines(route, ipPages), ipLines);
         QCOMPARE(MidNames(route, midPages), midLines);
+    }
+
+    // The pairing and USB calibration tables, series by series, as the rule set lists them.
+    void everySeriesHasItsPairs_data()
+    {
+        QTest::addColumn<QString>("series");
+        QTest::addColumn<QStringList>("pairs");
+
+        const QStringList timers = {"TMR1", "TMR9", "TMR10", "TMR11", "TMR16", "TMR17"};
+        const QStringList common = Each({"SYSTEM"}, timers) + Each(timers, {"SYSTEM"})
+                                   + Each({"USART1", "USART2", "UART4"}, {"SYSTEM"});
+        const QStringList tmr1617 = Each({"TMR16", "TMR17"}, {"IRTMR"});
+        const QStringList tmr1011 = Each({"TMR10", "TMR11"}, {"IRTMR"});
+        const QStringList usartIr = Each({"USART1", "USART2"}, {"IRTMR"});
+        const QStringList scfg = Each({"SCFG"}, {"I2S2", "I2S3"});
+        const QString bare = " bare";
+        struct Group {
+            QStringList series;
+            QStringList pairs;
+        };
+        const QList<Group> groups = {
+            {{"VN48C610", "VN48E033"}, tmr1617 + I2sSpi(2) + QStringList{"EXINT>ADC1"}},
+            {{"VN48C611", "VN48C615"}, tmr1617 + usartIr + I2sSpi(2) + QStringList{"EXINT>ADC1"}},
+            {{"VN48C620"}, tmr1617 + I2sSpi(3) + scfg + QStringList{"EXINT>ADC1", "USB_OTGFS1>ACC" + bare}},
+            {{"VN48C618", "VN48V618"},
+             tmr1011 + I2sSpi(3) + scfg + Each({"EXINT"}, {"ADC1", "DAC"}) + QStringList{"USB_OTGFS1>ACC" + bare}},
+            {{"VN48C512", "VN48C516", "VN48C697"},
+             tmr1011 + I2sSpi(3) + scfg + QStringList{"EXINT>ADC1", "USB_OTGFS1>ACC" + bare}},
+            {{"VN48C536E", "VN48C539", "VN48V536E"},
+             I2sSpi(4) + Each({"EXINT"}, {"ADC1", "ADC2", "DAC"}) + QStringList{"ADC2>ADC1", "USBFS>ACC" + bare}},
+            {{"VN48C570"}, I2sSpi(2) + Each({"EXINT"}, {"ADC1", "ADC2"}) + QStringList{"ADC2>ADC1", "USBFS>ACC" + bare}},
+            {{"VN48C574", "VN48RX574"}, I2sSpi(2) + QStringList{"EXINT>ADC1", "CMP1>CMP2"}},
+            {{"VN48C650", "VN48C652"},
+             tmr1011 + I2sSpi(4) + scfg + QStringList{"ADC1>ADC-Common quiet"}
+                 + Each({"ADC-Common"}, {"ADC1", "ADC2", "ADC3"}) + Each({"EXINT"}, {"ADC1", "ADC2", "ADC3", "DAC"})
+                 + Each({"USB_OTGFS1", "USB_OTGFS2"}, {"ACC"})},
+            {{"VN48C680", "VN48C681", "VN48C683"},
+             tmr1011 + I2sSpi(4) + QStringList{"ADC1>ADC-Common quiet"} + Each({"ADC-Common"}, {"ADC1", "ADC2"})
+                 + Each({"EXINT"}, {"ADC1", "ADC2", "DAC"}) + QStringList{"USB_OTGFS1>ACC"}},
+            {{"VN48D240", "VN48D244"},
+             tmr1011 + usartIr + I2sSpi(2) + QStringList{"ADC1>ADC-Common quiet"}
+                 + Each({"ADC-Common"}, {"ADC1", "ADC2"}) + Each({"OP1", "OP2"}, {"ADC1", "ADC2"})
+                 + Each({"OP3", "OP4"}, {"ADC1"}) + Each({"EXINT"}, {"ADC1", "ADC2", "DAC"})
+                 + Each({"CMP1", "CMP2"}, {"TMR1", "TMR9", "TMR10", "TMR11"})
+                 + Each({"TMR1", "SYSTEM"}, {"OP1", "OP2", "OP3", "OP4"})},
+        };
+        int count = 0;
+        const SeriesKind *table = SeriesKindTable(&count);
+        QCOMPARE(count, 24);
+        for (int i = 0; i < count; ++i) {
+            const QString series = table[i].series;
+            QStringList pairs;   // a series no group names has no pairs at all
+            for (const Group &group : groups)
+                if (group.series.contains(series))
+                    pairs = common + group.pairs;
+            pairs.sort();
+            QTest::newRow(qPrintable(series)) << series << pairs;
+        }
+    }
+    void everySeriesHasItsPairs()
+    {
+        QFETCH(QString, series);
+        QFETCH(QStringList, pairs);
+        QCOMPARE(PairingsOf(series), pairs);
     }
 
     void freeRtosGrantAndWithdrawal()

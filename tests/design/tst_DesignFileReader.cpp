@@ -2,6 +2,7 @@
 #include "TestDoubles.h"
 #include "TestRegistry.h"
 #include "app/DesignFileReader.h"
+#include "chipdb/ChipKind.h"
 
 #include <QTest>
 
@@ -171,6 +172,60 @@ private slots:
         QFETCH(QString, series);
         QFETCH(QStringList, pages);
         QFETCH(QStringList, order);
+        QCOMPARE(Names(pages, DesignFileReader::PeripheralRestoreOrder(series, pages)), order);
+    }
+
+    // The restore lists series by series, on a device that has every listed peripheral: the
+    // "first" names, the unlisted pages in page order, the "after" names, the "last" names.
+    void everySeriesRestoresInItsOrder_data()
+    {
+        QTest::addColumn<QString>("series");
+        QTest::addColumn<QStringList>("order");
+
+        const QStringList pages = {"ADC1", "ADC2", "CMP1", "CMP2", "DEBUG", "EXINT", "I2S1", "I2S2", "I2S3",
+                                   "I2S4", "IRTMR", "OP1", "OP2", "OP3", "OP4", "SCFG", "SYSTEM", "USART1",
+                                   "USART2", "TMR1", "SPI1"};
+        struct Group {
+            QStringList series;
+            QStringList first, after, last;
+        };
+        const QList<Group> groups = {
+            {{"VN48C610", "VN48C611", "VN48C615"}, {"SCFG", "EXINT"}, {"IRTMR", "SYSTEM"}, {}},
+            {{"VN48C512", "VN48C516", "VN48C697", "VN48C618", "VN48V618", "VN48C620"},
+             {"SCFG", "EXINT"}, {"IRTMR", "I2S1", "I2S2", "I2S3", "SYSTEM"}, {}},
+            {{"VN48E033"}, {"SCFG", "EXINT"}, {"IRTMR", "I2S1", "I2S2", "SYSTEM"}, {}},
+            {{"VN48C536E", "VN48C539", "VN48V536E", "VN48C570", "VN48C574", "VN48RX574"},
+             {"DEBUG", "EXINT", "ADC2"}, {"SYSTEM", "ADC2"}, {}},
+            {{"VN48C650", "VN48C652", "VN48C680", "VN48C681", "VN48C683"},
+             {"EXINT"}, {"IRTMR", "I2S1", "I2S2", "I2S3", "I2S4", "SYSTEM"}, {}},
+            {{"VN48D240", "VN48D244"},
+             {"SCFG", "EXINT", "CMP1", "CMP2", "USART1", "USART2"},
+             {"SYSTEM", "IRTMR", "I2S1", "I2S2", "OP1", "OP2", "OP3", "OP4"}, {"ADC1", "ADC2"}},
+        };
+        int count = 0;
+        const SeriesKind *table = SeriesKindTable(&count);
+        QCOMPARE(count, 24);
+        for (int i = 0; i < count; ++i) {
+            const QString series = table[i].series;
+            Group lists;
+            for (const Group &group : groups)
+                if (group.series.contains(series))
+                    lists = group;
+            QStringList order = lists.first;
+            for (const QString &page : pages)
+                if (!lists.first.contains(page) && !lists.after.contains(page) && !lists.last.contains(page))
+                    order << page;
+            order << lists.after << lists.last;
+            QTest::newRow(qPrintable(series)) << series << order;
+        }
+    }
+    void everySeriesRestoresInItsOrder()
+    {
+        QFETCH(QString, series);
+        QFETCH(QStringList, order);
+        const QStringList pages = {"ADC1", "ADC2", "CMP1", "CMP2", "DEBUG", "EXINT", "I2S1", "I2S2", "I2S3",
+                                   "I2S4", "IRTMR", "OP1", "OP2", "OP3", "OP4", "SCFG", "SYSTEM", "USART1",
+                                   "USART2", "TMR1", "SPI1"};
         QCOMPARE(Names(pages, DesignFileReader::PeripheralRestoreOrder(series, pages)), order);
     }
 

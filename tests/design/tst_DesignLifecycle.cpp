@@ -1,8 +1,11 @@
 #include "DesignFixtures.h"
 #include "TestDoubles.h"
 #include "TestRegistry.h"
+#include "app/DeviceChooser.h"
 #include "app/FormConfiguration.h"
+#include "app/New_Design_Select.h"
 #include "app/RecentDesigns.h"
+#include "app/widgets/CustomComboBox1.h"
 #include "clock/VN48PLLConfig.h"
 #include "output/ProjectSetting.h"
 #include "pages/StandInPage.h"
@@ -13,15 +16,19 @@
 #include "pinview/ChipView.h"
 #include "pinview/CustomPinAction.h"
 #include "pinview/DevicePinInfo.h"
+#include "pinview/PinGraphicsView.h"
 #include "pinview/PinQGraphicsRectItem.h"
 
 #include <QAction>
+#include <QApplication>
 #include <QDir>
 #include <QMenu>
 #include <QPointer>
 #include <QPushButton>
+#include <QSplitter>
 #include <QTableWidget>
 #include <QTest>
+#include <QTimer>
 #include <QTranslator>
 
 namespace {
@@ -63,14 +70,6 @@ class TestDesignLifecycle : public QObject
         return nullptr;
     }
 
-    static bool AnyPinAssigned(const FormConfiguration &w)
-    {
-        for (const MCUPinsBaseInfo &p : w.m_devicePinInfo->pinsList)
-            for (const PinFunctionInfo &f : p.FunctionList)
-                if (f.State > 0 && !p.PinFixed)
-                    return true;
-        return false;
-    }
 
     static IP_ModeAndConfiguration *Page(const FormConfiguration &w, const QString &name)
     {
@@ -95,6 +94,26 @@ class TestDesignLifecycle : public QObject
         const QString path = dir.file("kept_elements.VFBP");
         WriteText(path, ReadText(DesignFixture("kept_elements.VFBP")).replace("@DIR@", dir.path()).toUtf8());
         return path;
+    }
+
+    // Answers the new design dialog once New runs it: chooses `device` ("" for no device) and
+    // presses New, or presses Cancel. `parent` receives the dialog's parent.
+    static void AnswerNewDesignDialog(const QString &device, bool accept, QWidget **parent)
+    {
+        QTimer::singleShot(0, [device, accept, parent] {
+            auto *dialog = qobject_cast<New_Design_Select *>(QApplication::activeModalWidget());
+            if (!dialog)
+                return;   // the guard below ends the dialog; the test then fails on its checks
+            *parent = dialog->parentWidget();
+            CustomComboBox1 *devices = dialog->Chooser()->Device_ComboBox;
+            devices->setCurrentIndex(device.isEmpty() ? -1 : devices->findText(device));
+            dialog->findChild<QPushButton *>(accept ? "NewDesign_PushButton" : "Cancel_PushButton")->click();
+        });
+        // Never leave a test waiting in a dialog that nobody answers.
+        QTimer::singleShot(5000, [] {
+            if (auto *dialog = qobject_cast<QDialog *>(QApplication::activeModalWidget()))
+                dialog->reject();
+        });
     }
 
 private slots:
@@ -166,6 +185,112 @@ private slots:
         QCOMPARE(ReadText(file), saved);
         for (const auto &message : messages.messages)
             QVERIFY2(message.kind == MessageService::Kind::Question, qPrintable(message.text));
+    }
+
+    void newDesignCommand()
+    {
+        Session s(false);
+        RecordingMessageService &messages = s.messages;
+        FormConfiguration &w = s.w;
+        const QString file = KeptElementsCopy(s.dir);
+        QVERIFY(w.OpenDesign(file, false));
+        w.ClockConfig_PushButton_Clicked();
+        QPointer<ChipView> openView = w.m_chipView;
+
+        // Cancel at the question: no dialog at all.
+        messages.answers.enqueue(QMessageBox::Cancel);
+        QWidget *parent = nullptr;
+        w.NewProject_Action_Triggered();
+        QCOMPARE(messages.texts(), QStringList{"The current design will be closed before creating a new design. "
+                                               "Would you like to save the design?"});
+        const MessageService::Message question = messages.messages.first();
+        QCOMPARE(question.kind, MessageService::Kind::Question);
+        QCOMPARE(question.title, QString("Question"));
+        QCOMPARE(question.buttonTexts.value(QMessageBox::Yes), QString("Yes1"));
+        QCOMPARE(question.buttonTexts.value(QMessageBox::No), QString("No"));
+        QCOMPARE(question.buttonTexts.value(QMessageBox::Cancel), QString("Cancel"));
+
+        // Cancel in the dialog, or New without a device, after the question was answered:
+        // the open design stays.
+        for (const QString &device : {QString("VN48C536EVGT7"), QString()}) {
+            messages.answers.enqueue(QMessageBox::No);
+            AnswerNewDesignDialog(device, device.isEmpty(), &parent);
+            w.NewProject_Action_Triggered();
+            QCOMPARE(parent, &w);
+            QVERIFY(openView);
+            QCOMPARE(w.m_chipView, openView.data());
+            QCOMPARE(w.m_mcuName, QString("VN48C536ECBT7"));
+            QCOMPARE(w.m_designFilePath, file);
+            QVERIFY(!w.m_newDesign);
+        }
+
+        // New with a device: the open design goes, the new one has no file and shows its pins.
+        messages.answers.enqueue(QMessageBox::No);
+        AnswerNewDesignDialog("VN48C536EVGT7", true, &parent);
+        w.NewProject_Action_Triggered();
+        QVERIFY(!openView);
+        QCOMPARE(w.m_series, QString("VN48C536E"));
+        QCOMPARE(w.m_mcuName, QString("VN48C536EVGT7"));
+        QCOMPARE(w.m_mcuPackage, QString("LQFP100"));
+        QVERIFY(w.m_designFilePath.isEmpty());
+        QVERIFY(w.m_newDesign);
+        QVERIFY(!w.m_pageSplitter->isHidden());
+        QVERIFY(w.m_clockConfig->isHidden());
+        QVERIFY(!AnyPinAssigned(w.m_devicePinInfo->pinsList));
+        QCOMPARE(messages.messages.size(), 4);   // the four questions, nothing else
+
+        // Its first save asks for a file named after the new device.
+        w.SaveProject_Action_Triggered();
+        QCOMPARE(messages.dialogs.last().directory, QString("VN48C536EVGT7_ForgeBoard.VFBP"));
+    }
+
+    // Yes at the question saves first; a new design never saved asks for its file.
+    void newDesignCommandSavesFirst()
+    {
+        Session s;
+        RecordingMessageService &messages = s.messages;
+        FormConfiguration &w = s.w;
+        AssignUsart1TxByHand(&w);
+        const QString file = s.dir.file("first.VFBP");
+        QWidget *parent = nullptr;
+
+        // The save dialog cancelled: the command stops before its dialog.
+        messages.answers.enqueue(QMessageBox::Yes);
+        w.NewProject_Action_Triggered();
+        QCOMPARE(messages.dialogs.size(), 1);
+        QVERIFY(Function(w, "PA9", "USART1_TX")->State > 0);
+
+        messages.answers.enqueue(QMessageBox::Yes);
+        messages.paths.enqueue(file);
+        AnswerNewDesignDialog("VN48C536ECBT7", true, &parent);
+        w.NewProject_Action_Triggered();
+        QVERIFY(ReadText(file).contains("<PinSub pinname=\"PA9\" signalname=\"USART1_TX\""));
+        QCOMPARE(RecentDesigns::ReadRecentDesigns(RecentDesigns::ListFile()).value(0).path, file);
+        QVERIFY(!AnyPinAssigned(w.m_devicePinInfo->pinsList));
+        QVERIFY(w.m_designFilePath.isEmpty());
+    }
+
+    // An entry whose file holds a chip the catalogue lacks asks both questions before the check
+    // reports it; the open design stays.
+    void recentEntryOfAnUnsupportedChip()
+    {
+        Session s;
+        RecordingMessageService &messages = s.messages;
+        FormConfiguration &w = s.w;
+        const QString bad = ChipFile(s.dir, "other.VFBP",
+                                     "        <MCUSerials>VN48C536E</MCUSerials>\n"
+                                     "        <MCUName>VN48C536EXXX</MCUName>\n"
+                                     "        <MCUPackage>LQFP48</MCUPackage>\n");
+        QVERIFY(w.UpdateRecentDesigns(bad));
+        QPointer<ChipView> view = w.m_chipView;
+        messages.answers << QMessageBox::No << QMessageBox::Yes;
+        w.m_recentMenu->actions().at(0)->trigger();
+        QCOMPARE(messages.texts(), (QStringList{"The current design will be closed. Would you like to save the design?",
+                                                "Are you sure to open this design file?",
+                                                "Open file error, MCU in file not supported."}));
+        QVERIFY(view);
+        QVERIFY(w.m_designFilePath.isEmpty());
+        QCOMPARE(w.m_mcuName, QString("VN48C536ECBT7"));
     }
 
     void designWithoutPinsHasNoPinInfo()
@@ -352,11 +477,11 @@ private slots:
 
         messages.answers.enqueue(QMessageBox::Cancel);
         w.AllConfigReset();
-        QVERIFY(AnyPinAssigned(w));
+        QVERIFY(AnyPinAssigned(w.m_devicePinInfo->pinsList));
 
         w.AllConfigReset();
         QCOMPARE(messages.texts().last(), QString("Reset succeed!"));
-        QVERIFY(!AnyPinAssigned(w));
+        QVERIFY(!AnyPinAssigned(w.m_devicePinInfo->pinsList));
         QCOMPARE(w.m_nvicInterrupts.first()->preemptionPriority, w.m_nvicInterrupts.first()->preemptionDefault);
         QCOMPARE(w.m_designFilePath, file);
         QVERIFY(w.WriteDesignFile(dir.file("reset.VFBP")));
@@ -408,6 +533,19 @@ private slots:
         QVERIFY(w.m_clockConfigButton->icon().isNull());
     }
 
+    // Before any design is built there is no pin view; both commands still ask for their file.
+    void reportCommandsWithoutAPinView()
+    {
+        Session s(false);
+        QVERIFY(!s.w.m_chipView);
+        s.w.GenerateReport_Action_Triggered();
+        s.w.ExportExcel_Action_Triggered();
+        QCOMPARE(s.messages.dialogs.size(), 2);
+        QCOMPARE(s.messages.dialogs.at(0).caption, QString("Save PDF file"));
+        QCOMPARE(s.messages.dialogs.at(1).caption, QString("Save Pins Configuration Excel"));
+        QVERIFY(s.messages.messages.isEmpty());
+    }
+
     void reportAndPinListAreWrittenWhole()
     {
         RecordingDesktopServices desktop;
@@ -416,18 +554,23 @@ private slots:
         RecordingMessageService &messages = s.messages;
         FormConfiguration &w = s.w;
         AssignUsart1TxByHand(&w);
+        const QTransform plain = w.m_chipView->GraphicsView()->transform();
         w.m_chipView->ZoomIn();
+        QVERIFY(w.m_chipView->GraphicsView()->transform() != plain);
 
         messages.paths.enqueue(dir.file("report.pdf"));
         w.GenerateReport_Action_Triggered();
+        QCOMPARE(w.m_chipView->GraphicsView()->transform(), plain);   // back at its default zoom
         QCOMPARE(messages.dialogs.last().directory, QString("VN48C536ECBT7_ForgeBoard.pdf"));
         QCOMPARE(messages.texts(), QStringList{"Generate report finished!"});
         QFile pdf(dir.file("report.pdf"));
         QVERIFY(pdf.open(QIODevice::ReadOnly));
         QVERIFY(pdf.read(5) == "%PDF-");
 
+        w.m_chipView->ZoomIn();
         messages.paths.enqueue(dir.file("pins.xlsx"));
         w.ExportExcel_Action_Triggered();
+        QCOMPARE(w.m_chipView->GraphicsView()->transform(), plain);
         QCOMPARE(messages.dialogs.last().directory, QString("VN48C536ECBT7_PinConfiguration.xlsx"));
         QCOMPARE(messages.texts().last(), QString("Generate the excel finished!"));
         QFile xlsx(dir.file("pins.xlsx"));

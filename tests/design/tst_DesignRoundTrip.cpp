@@ -3,6 +3,10 @@
 #include "TestRegistry.h"
 #include "app/DesignFileReader.h"
 #include "app/DesignFileWriter.h"
+#include "app/FormConfiguration.h"
+#include "output/ProjectSetting.h"
+#include "pages/middleware/Mid_ModeAndConfiguration.h"
+#include "pinview/DevicePinInfo.h"
 
 #include <QTest>
 
@@ -141,6 +145,38 @@ private slots:
         const QString again = dir.file("again.VFBP");
         QVERIFY(DesignFileWriter::WriteDesignFile(again, read, reopened.pins, reopened.savers()));
         QCOMPARE(ReadText(again), ReadText(path));
+    }
+
+    // Through the window: every element its pages write (a peripheral, a middleware, DMA, NVIC,
+    // GPIO, clock, pins and project) comes back from the file and is written back unchanged.
+    void windowWritesBackEveryElementItRead()
+    {
+        TempProgramDir dir;
+        QVERIFY(dir.addFixture("configwin/VN48DB", "VN48DB"));
+        QVERIFY(dir.addFixture("design/dev1/MCUList.xml", "VN48DB/MCUList.xml"));
+        RecordingMessageService messages;
+        const QString file = dir.file("every_element.VFBP");
+        const QString original =
+            ReadText(DesignFixture("dev1/every_element.VFBP")).replace("@DIR@", dir.path());
+        QVERIFY(WriteText(file, original.toUtf8()));
+
+        FormConfiguration w;
+        QVERIFY(w.OpenDesign(file, false));
+        QCOMPARE(w.m_midPages.size(), 1);
+        QCOMPARE(w.m_midPages.first()->GetName(), QString("FREERTOS"));
+        QCOMPARE(w.m_projectSetting->toolchainIndex, 4);
+        QVERIFY(AnyPinAssigned(w.m_devicePinInfo->pinsList));
+        w.SaveProject_Action_Triggered();
+        QVERIFY(messages.messages.isEmpty());
+        QVERIFY(messages.dialogs.isEmpty());
+        QCOMPARE(ReadText(file), original);
+
+        // Closed and opened again, in the same window, it is still the same design.
+        messages.answers.enqueue(QMessageBox::No);
+        messages.paths.enqueue(file);
+        w.OpenProject_Action_Triggered();
+        QVERIFY(w.WriteDesignFile(dir.file("again.VFBP")));
+        QCOMPARE(ReadText(dir.file("again.VFBP")), original);
     }
 };
 

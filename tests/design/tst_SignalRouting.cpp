@@ -1,5 +1,6 @@
 #include "TestRegistry.h"
 #include "app/SignalRouting.h"
+#include "chipdb/ChipKind.h"
 
 #include <QTest>
 
@@ -81,6 +82,95 @@ private slots:
         QFETCH(QString, ipName);
         QFETCH(QStringList, calls);
         QCOMPARE(FacadeCalls(series, ipName), calls);
+    }
+
+    // The relay table series by series: what a configured status of each candidate instance
+    // calls on the clock facade, and which ADC pages take whose parameter list.
+    void everySeriesRelaysAsListed_data()
+    {
+        QTest::addColumn<QString>("series");
+        QTest::addColumn<QStringList>("feeds");
+        QTest::addColumn<QStringList>("adcParams");
+
+        struct Group {
+            QStringList series;
+            QStringList feeds;
+            QStringList adcParams;
+        };
+        const QStringList c536eParams = {"ADC1>ADC2", "ADC2>ADC2", "ADC3>ADC2", "ADC-Common>ADC2", "USART1>ADC2"};
+        const QStringList commonParams = {"ADC1>ADC2", "ADC1>ADC3", "ADC-Common>ADC1", "ADC-Common>ADC2",
+                                          "ADC-Common>ADC3"};
+        const QList<Group> groups = {
+            {{"VN48C610"}, {"ADC1:SetADC1Enable(1)"}, {}},
+            {{"VN48C618", "VN48V618"},
+             {"USART1:SetUSART1Enable(1)", "USART2:SetUSART2Enable(1)", "USART3:SetUSART3Enable(1)",
+              "I2C1:SetI2C1Enable(1)", "ADC1:SetADC1Enable(1)", "USB_OTGFS1:SetUSBEnable(1)"},
+             {}},
+            {{"VN48E033"},
+             {"USART1:SetUSART1Enable(1)", "USART2:SetUSART2Enable(1)", "I2C1:SetI2C1Enable(1)",
+              "ADC1:SetADC1Enable(1)"},
+             {}},
+            {{"VN48C620"}, {"ADC1:SetADC1Enable(1)", "USB_OTGFS1:SetUSBEnable(1)"}, {}},
+            {{"VN48C536E", "VN48C539", "VN48V536E", "VN48C570"},
+             {"USBFS:SetUSBEnable(1)", "ADC1:SetADC1Enable(1)", "ADC2:SetADC2Enable(1)", "ADC3:SetADC3Enable(1)"},
+             c536eParams},
+            {{"VN48C574", "VN48RX574"}, {"USB_OTGFS1:SetUSBEnable(1)", "ADC1:SetADC1Enable(1)"}, {}},
+            {{"VN48C512", "VN48C516", "VN48C697"},
+             {"USB_OTGFS1:SetUSBOTGFS1EnableWithHS(1)", "USB_OTGHS1:SetUSBOTGHS1Enable(1)", "ADC1:SetADC1Enable(1)",
+              "I2SF5:SetI2SF5Enable(1)"},
+             {}},
+            {{"VN48C650", "VN48C652"},
+             {"USB_OTGFS1:SetUSBOTGFS1Enable(1)", "USB_OTGFS2:SetUSBOTGFS2Enable(1)", "ADC1:SetADC1Enable(1)",
+              "ADC2:SetADC2Enable(1)", "ADC3:SetADC3Enable(1)"},
+             commonParams},
+            {{"VN48D240", "VN48D244"},
+             {"CAN1:SetCAN1Enable(1)", "ADC1:SetADC1Enable(1)", "ADC2:SetADC2Enable(1)"},
+             commonParams},
+            {{"VN48C680", "VN48C681", "VN48C683"},
+             {"USB_OTGFS1:SetUSBEnable(1)", "ADC1:SetADC1Enable(1)", "ADC2:SetADC2Enable(1)", "CAN1:SetCAN1Enable(1)",
+              "CAN2:SetCAN2Enable(1)", "CAN3:SetCAN3Enable(1)", "I2SF5:SetI2SF5Enable(1)"},
+             commonParams},
+            {{"VN48C611", "VN48C615"}, {"CAN1:SetCAN1Enable(1)", "ADC1:SetADC1Enable(1)"}, {}},
+        };
+        int count = 0;
+        const SeriesKind *table = SeriesKindTable(&count);
+        QCOMPARE(count, 24);
+        for (int i = 0; i < count; ++i) {
+            const QString series = table[i].series;
+            QStringList feeds = {"FREERTOS:SetFreeRTOSEnable(1)"};   // on every series
+            QStringList adcParams;
+            for (const Group &group : groups)
+                if (group.series.contains(series)) {
+                    feeds += group.feeds;
+                    adcParams = group.adcParams;
+                }
+            feeds.sort();
+            adcParams.sort();
+            QTest::newRow(qPrintable(series)) << series << feeds << adcParams;
+        }
+    }
+    void everySeriesRelaysAsListed()
+    {
+        QFETCH(QString, series);
+        QFETCH(QStringList, feeds);
+        QFETCH(QStringList, adcParams);
+        const QStringList instances = {"FREERTOS", "USBFS", "USB_OTGFS1", "USB_OTGFS2", "USB_OTGHS1", "ADC1", "ADC2",
+                                       "ADC3", "CAN1", "CAN2", "CAN3", "I2C1", "I2SF5", "USART1", "USART2",
+                                       "USART3", "SPI1", "TMR1", "LWIP"};
+        QStringList calls;
+        for (const QString &instance : instances)
+            for (const QString &call : FacadeCalls(series, instance))
+                calls << instance + ":" + call;
+        calls.sort();
+        QCOMPARE(calls, feeds);
+
+        const QStringList pages = {"ADC1", "ADC2", "ADC3", "ADC-Common", "USART1"};
+        QStringList received;
+        for (const QString &sender : pages)
+            for (int index : SignalRouting::AdcParamReceivers(series, sender, pages))
+                received << sender + ">" + pages.at(index);
+        received.sort();
+        QCOMPARE(received, adcParams);
     }
 
     void everyFeedCallsItsOwnOperation()

@@ -4,5 +4,7 @@
 
 #include "vn48_core.h"
 #include "vn48_misc.h"
+#include "vn48_gpio.h"
+#include "vn48_crm.h"
 
 #endif

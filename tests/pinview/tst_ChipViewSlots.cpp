@@ -4,6 +4,7 @@
 #include "pinview/PinQGraphicsTextItemConfigedInfo.h"
 
 #include <QMenu>
+#include <QPointer>
 #include <QTest>
 
 using namespace pinfixture;
@@ -75,6 +76,68 @@ private slots:
         QCOMPARE(InUse(h.model), QStringList({"PB11:I2C2_SCL=1"}));
         h.view->ReceivePinRemapFlag(false);
         QCOMPARE(h.view->FindPinNameTextItem(11)->toPlainText(), QStringLiteral("PA11"));
+        QCOMPARE(InUse(h.model), QStringList());
+    }
+
+    void aRemapWhileTheMenuDeliversTheChoice()
+    {
+        // A page answering the announcement of a pin choice may switch the remap at once, which
+        // rebuilds the menus of that very pin while its menu is still delivering the choice.
+        ChipViewHarness h(Lqfp());
+        QPointer<QMenu> delivering = h.Item(11)->PinMenus().first();
+        bool remapped = false;
+        QObject::connect(h.view.get(), &ChipView::SendAllConfigedSignals, [&]() {
+            if (!remapped) {
+                remapped = true;
+                h.view->ReceivePinRemapFlag(false);
+            }
+        });
+        h.Choose(11, "PA11", "USB_DM");
+        QVERIFY(remapped);
+        QVERIFY(delivering); // still whole until control returns to the event loop
+        QVERIFY(!h.Item(11)->PinMenus().contains(delivering));
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        QVERIFY(!delivering);
+        QCOMPARE(InUse(h.model), QStringList({"PA11:USB_DM=1"}));
+        QVERIFY(h.Action(11, "PA11", "USB_DM")->isChecked());
+
+        // The same through the GPIO page's choice, which walks the actions it just triggered.
+        h.view->ReceiveSignalPinNameChange("PA12", "USB_DP");
+        QCOMPARE(InUse(h.model), QStringList({"PA11:USB_DM=1", "PA12:USB_DP=1"}));
+    }
+
+    void aPinOnlyOneRemapSettingHas()
+    {
+        // Pin 2 exists only with the remap on, pin 3 only with it off.
+        DevicePinInfo model = Custom({FixedPin(1, "VDD"), Pin(2, "PB5", {"GPIO_Output", "SPI1_MOSI"}, "PINREMAP"),
+                                      Pin(3, "PA6", {"GPIO_Output", "SPI1_MISO"}, "NOPINREMAP"),
+                                      Pin(4, "PA7", {"GPIO_Output"})});
+        model.Package = "TSSOP";
+        model.PinNums = 4;
+        model.yPinNum = 2;
+        ChipViewHarness h(model);
+        QVERIFY(h.Item(2)->PinMenus().isEmpty());
+        QCOMPARE(h.view->FindPinNameTextItem(2)->toPlainText(), QString());
+        QCOMPARE(h.Item(2)->toolTip(), QStringLiteral("Pin 2-----\n\n"));
+        h.Choose(3, "PA6", "SPI1_MISO");
+
+        h.view->ReceivePinRemapFlag(true);
+        QCOMPARE(h.Item(2)->PinMenus().size(), 1);
+        QCOMPARE(h.view->FindPinNameTextItem(2)->toPlainText(), QStringLiteral("PB5"));
+        h.Choose(2, "PB5", "SPI1_MOSI");
+        QCOMPARE(InUse(h.model), QStringList({"PB5:SPI1_MOSI=1"}));
+        QCOMPARE(h.ConfigedText(2), QStringLiteral("SPI1_MOSI"));
+        // Pin 3 has nothing left: no menu, no name, no signal text.
+        QVERIFY(h.Item(3)->PinMenus().isEmpty());
+        QCOMPARE(h.view->FindPinNameTextItem(3)->toPlainText(), QString());
+        QCOMPARE(h.ConfigedText(3), QString());
+        QCOMPARE(h.Fill(3), QColor(190, 190, 190));
+
+        h.view->ReceivePinRemapFlag(false);
+        QVERIFY(h.Item(2)->PinMenus().isEmpty());
+        QCOMPARE(h.ConfigedText(2), QString());
+        QCOMPARE(h.view->FindPinNameTextItem(3)->toPlainText(), QStringLiteral("PA6"));
+        QVERIFY(h.Item(3)->FindAction("PA6", "SPI1_MISO"));
         QCOMPARE(InUse(h.model), QStringList());
     }
 

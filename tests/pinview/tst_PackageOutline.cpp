@@ -45,6 +45,84 @@ private slots:
         QTEST(outline.LogoPixelSize(), "logoPx");
     }
 
+    // Every outline row with all its values: a digit wrong in one row shifts every text of
+    // that package.
+    void everyOutlineRow_data()
+    {
+        QTest::addColumn<QString>("package");
+        QTest::addColumn<int>("pinNums");
+        QTest::addColumn<QList<int>>("sizes"); // M, P, L, name size base, pin text px
+        QTest::addColumn<QList<int>>("name");
+        QTest::addColumn<QList<int>>("number");
+        QTest::addColumn<QList<int>>("mark");
+        using L = QList<int>;
+        QTest::newRow("LQFP 32") << "LQFP" << 32 << L{36, 36, 52, 23, 15} << L{5, 7, 5, 5} << L{7, 33, 33, 34}
+                                 << L{3, 10, 4, 9};
+        QTest::newRow("LQFP 48") << "LQFP" << 48 << L{22, 25, 45, 23, 12} << L{1, 2, 1, 0} << L{5, 28, 28, 28}
+                                 << L{0, 5, 0, 3};
+        QTest::newRow("LQFP 100") << "LQFP" << 100 << L{25, 18, 36, 40, 10} << L{0, 0, 0, 0} << L{7, 28, 28, 30}
+                                  << L{-3, 2, -3, 1};
+        QTest::newRow("LQFP 144") << "LQFP" << 144 << L{25, 15, 30, 28, 9} << L{-1, -1, -1, -1} << L{5, 26, 28, 30}
+                                  << L{-5, 0, -5, -1};
+        QTest::newRow("LQFP 64") << "LQFP" << 64 << L{22, 22, 42, 30, 12} << L{2, 2, 2, 2} << L{5, 28, 28, 28}
+                                 << L{-1, 5, 0, 3};
+        QTest::newRow("QFN 20") << "QFN" << 20 << L{56, 40, 56, 23, 15} << L{5, 7, 5, 7} << L{-2, 27, 27, 27}
+                                << L{6, 13, 7, 11};
+        QTest::newRow("QFN 28") << "QFN" << 28 << L{56, 40, 56, 23, 15} << L{5, 7, 5, 7} << L{-2, 27, 28, 29}
+                                << L{6, 13, 7, 11};
+        QTest::newRow("QFN 32") << "QFN" << 32 << L{52, 36, 52, 23, 15} << L{4, 6, 4, 5} << L{0, 27, 27, 27}
+                                << L{5, 11, 5, 9};
+        QTest::newRow("QFN 36") << "QFN" << 36 << L{52, 36, 52, 23, 15} << L{4, 6, 4, 5} << L{-3, 28, 29, 29}
+                                << L{5, 11, 5, 9};
+        QTest::newRow("QFN 60") << "QFN" << 60 << L{42, 28, 42, 23, 12} << L{4, 6, 2, 4} << L{0, 24, 24, 24}
+                                << L{0, 5, 0, 3};
+        QTest::newRow("QFN 48") << "QFN" << 48 << L{45, 25, 45, 23, 12} << L{1, 3, 1, 1} << L{0, 24, 24, 24}
+                                << L{-1, 5, 0, 3};
+        QTest::newRow("TSSOP 20") << "TSSOP" << 20 << L{10, 40, 56, 23, 16} << L{6, 7, 6, 7} << L{7, 0, 35, 0}
+                                  << L{6, 0, 7, 0};
+        QTest::newRow("TSSOP 28") << "TSSOP" << 28 << L{10, 40, 56, 23, 16} << L{6, 7, 6, 7} << L{7, 0, 35, 0}
+                                  << L{6, 0, 7, 0};
+    }
+
+    void everyOutlineRow()
+    {
+        QFETCH(QString, package);
+        QFETCH(int, pinNums);
+        const PackageOutline o = PackageOutline::ForPackage(package, pinNums);
+        auto sides = [](const PackageTextOffsets &offsets) {
+            return QList<int>{offsets.ForSide(PinSideLeft), offsets.ForSide(PinSideBottom),
+                              offsets.ForSide(PinSideRight), offsets.ForSide(PinSideTop)};
+        };
+        QTEST((QList<int>{o.margin, o.pitch, o.pinLength, o.nameSizeBase, o.pinTextPx}), "sizes");
+        QTEST(sides(o.nameOffsets), "name");
+        QTEST(sides(o.numberOffsets), "number");
+        QTEST(sides(o.markOffsets), "mark");
+    }
+
+    void logoPlace_data()
+    {
+        QTest::addColumn<QString>("package");
+        QTest::addColumn<int>("pinNums");
+        QTest::addColumn<QPoint>("shift"); // from the body centre
+        QTest::addColumn<int>("pixels");
+        QTest::newRow("LQFP 64") << "LQFP" << 64 << QPoint(-120, -240) << 240;
+        QTest::newRow("LQFP 100") << "LQFP" << 100 << QPoint(-165, -350) << 330;
+        QTest::newRow("TSSOP 28") << "TSSOP" << 28 << QPoint(-100, -190) << 180;
+        QTest::newRow("TSSOP 20") << "TSSOP" << 20 << QPoint(-90, -190) << 180;
+        QTest::newRow("LQFP 48") << "LQFP" << 48 << QPoint(-90, -190) << 180;
+        QTest::newRow("QFN 64") << "QFN" << 64 << QPoint(-90, -190) << 180;
+    }
+
+    void logoPlace()
+    {
+        QFETCH(QString, package);
+        QFETCH(int, pinNums);
+        QFETCH(QPoint, shift);
+        const PackageOutline outline = PackageOutline::ForPackage(package, pinNums);
+        QCOMPARE(outline.LogoPos(QSize(301, 421)), QPoint(150, 210) + shift);
+        QTEST(outline.LogoPixelSize(), "pixels");
+    }
+
     void unknownPackageDrawsNothing()
     {
         const PackageOutline outline = PackageOutline::ForPackage(QStringLiteral("BGA"), 64);
