@@ -1,8 +1,8 @@
 // Switching the interface language while a design is open.
 #include "FormConfiguration.h"
+#include "InterfaceLanguage.h"
 
 #include "PeripheralsConfig.h"
-#include "app/services/AppPaths.h"
 #include "app/services/MessageService.h"
 #include "chipdb/ChipDatabaseReader.h"
 #include "chipdb/UiLanguage.h"
@@ -66,11 +66,8 @@ bool FormConfiguration::ApplyUiLanguage(int language)
 {
     // Without an installed translator nothing is switched, the flag included, so that the
     // flag, the texts and the stored setting keep agreeing.
-    if (!m_translator || !QCoreApplication::removeTranslator(m_translator))
+    if (!InterfaceLanguage::Switch(m_translator, language))
         return false;
-    SetUiLanguageFlag(language);
-    m_translator->load(language == 1 ? ":/image/tr_zh.qm" : ":/image/tr_en.qm");
-    QCoreApplication::installTranslator(m_translator);
 
     RetranslateUi();
     if (m_projectSetting)
@@ -96,10 +93,7 @@ bool FormConfiguration::ApplyUiLanguage(int language)
     if (m_chipView)
         m_chipView->ReceiveGPIOQuerySignals(QString(), QString());
 
-    const QString config = AppPaths::configFile();
-    if (!QFile::exists(config))
-        ChipDatabaseReader::CreateConfigFile(config);
-    ChipDatabaseReader::WriteConfigValue(config, "Language", language == 1 ? "UI_CH" : "UI_EN");
+    InterfaceLanguage::Store();
     return true;
 }
 
