@@ -71,12 +71,14 @@ def device_file(device):
                                            "Remarks_EN": en, "Remarks_CH": ch, "PinType": kind,
                                            "GPIOStructure": kind}))
             continue
-        remark = pins.PIN_REMARKS.get(name, (None, None))
+        structure = "TC" if name in pins.THREE_VOLT_PINS else "FT"
+        # A pin without a note of its own names its I/O structure, which the pin's hover text shows.
+        remark = pins.PIN_REMARKS.get(name, (structure, structure))
         children = [el("Function", {"Func": f, "IOMode": f}) for f in ("GPIO_Input", "GPIO_Output", "GPIO_Analog")]
         children += [el("Function", {"Func": f}) for f in funcs[name]]
         pin_elements.append(el("Pin", {"PinNum": number, "PinName": name, "PinFixed": "false",
                                        "Remarks_EN": remark[0], "Remarks_CH": remark[1], "PinType": "I/O",
-                                       "GPIOStructure": "TC" if name in pins.THREE_VOLT_PINS else "FT"},
+                                       "GPIOStructure": structure},
                                children))
     timer_pins = {p for p, fs in funcs.items() for f in fs if f.startswith("TMR") and "_CH" in f}
     present = {p[0] for p in instances_of(device)}
