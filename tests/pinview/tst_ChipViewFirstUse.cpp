@@ -124,7 +124,7 @@ private slots:
         QCOMPARE(InUse(h.model), QStringList({"PA9:USART1_TX=1"}));
         QCOMPARE(h.Fill(70), QColor(243, 233, 110));
         QCOMPARE(h.ConfigedText(70), QStringLiteral("USART1_TX"));
-        QCOMPARE(h.Item(70)->toolTip(), QStringLiteral("Pin 70-----PA9\n\n+ USART1_TX\n"));
+        QCOMPARE(h.Item(70)->toolTip(), QStringLiteral("Pin 70-----PA9\nFT\n\n+ USART1_TX\n"));
 
         // A right click offers "Enter Label"; a pasted "ab-cd" keeps "ab" after one message.
         Click(h, 70, Qt::RightButton);

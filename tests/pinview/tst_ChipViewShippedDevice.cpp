@@ -40,7 +40,7 @@ private slots:
         QVERIFY(h.Blinking().isEmpty());
         QCOMPARE(h.Fill(30), QColor(243, 233, 110)); // chosen by hand, no mode uses it yet
         QCOMPARE(h.ConfigedText(30), QStringLiteral("USART1_TX"));
-        QCOMPARE(h.Item(30)->toolTip(), QStringLiteral("Pin 30-----PA9\n\n+ USART1_TX\n"));
+        QCOMPARE(h.Item(30)->toolTip(), QStringLiteral("Pin 30-----PA9\nFT\n\n+ USART1_TX\n"));
 
         h.Item(30)->EnterLabelAction(nullptr);
         QTest::keyClicks(h.Item(30)->LabelDialog()->LabelEdit(), "DBG_TX");
