@@ -36,7 +36,9 @@
 #include <QVBoxLayout>
 
 namespace {
-const char *const kMenuStyle = "QMenu::item{background-color: transparent; color: black; padding:8px 32px; "
+// The menus' own white: otherwise they take the transparent background of the menu frame and a
+// pop-up draws black where nothing composites it.
+const char *const kMenuStyle = "QMenu{background-color: rgb(255, 255, 255);}QMenu::item{background-color: transparent; color: black; padding:8px 32px; "
                                "margin:0px 8px;}QMenu::item:selected{background-color: rgb(150, 210, 225)}";
 const char *const kScrollBarStyle =
     "QScrollBar{background:rgb(217, 233, 246); %1}QScrollBar::handle{background:rgb(139, 207, 215); "

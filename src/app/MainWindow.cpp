@@ -61,7 +61,7 @@ MainWindow::MainWindow(QWidget *parent)
 
     WidgetStyles::FillWithScrollArea(this, content);
 
-    resize(WidgetStyles::StartSize(1350, 600, content->height()));
+    resize(WidgetStyles::StartSize(1350, 600, content->height(), content->minimumSizeHint().width()));
 
     connect(m_newDisplayButton, &QPushButton::clicked, this, &MainWindow::NewDisplay_PushButton_Clicked);
     connect(m_openDisplayButton, &QPushButton::clicked, this, &MainWindow::OpenDisplay_PushButton_Clicked);

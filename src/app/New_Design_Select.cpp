@@ -74,7 +74,7 @@ New_Design_Select::New_Design_Select(QWidget *parent)
     grid->addWidget(m_cancelButton, 11, 3);
 
     WidgetStyles::FillWithScrollArea(this, content);
-    resize(WidgetStyles::StartSize(1000, 400, content->height()));
+    resize(WidgetStyles::StartSize(1000, 400, content->height(), content->minimumSizeHint().width()));
 
     connect(m_newButton, &QPushButton::clicked, this, &New_Design_Select::NewDesign_PushButton_Clicked);
     connect(m_cancelButton, &QPushButton::clicked, this, &New_Design_Select::Cancel_PushButton_Clicked);

@@ -196,6 +196,9 @@ void ChipView::BuildPackageToolBars()
     m_searchToolBar = new QToolBar(this);
     m_searchToolBar->setStyleSheet(QLatin1String(ToolBarStyle));
     m_searchToolBar->addAction(m_searchAction);
+    // Never shrink a tool bar into its overflow menu; the search box gives way first.
+    for (QToolBar *bar : {m_zoomToolBar, m_searchToolBar})
+        bar->setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Preferred);
 }
 
 QList<QAction *> ChipView::ToolActions() const

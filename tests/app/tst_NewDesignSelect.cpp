@@ -5,6 +5,7 @@
 #include "app/New_Design_Select.h"
 #include "app/widgets/CustomComboBox1.h"
 #include "app/widgets/CustomQTextBrowser.h"
+#include "app/widgets/WidgetStyles.h"
 
 #include <QLabel>
 #include <QLineEdit>
@@ -100,6 +101,26 @@ private slots:
                          "QScrollBar::add-line{background:transparent;}"));
         QVERIFY(area->verticalScrollBar()->styleSheet().startsWith(
             "QScrollBar{background:rgb(217, 233, 246); width: 12px;}"));
+    }
+
+    // The dialog is drawn for 1000 pixels; with wider fonts its content needs more, and the
+    // window widens as far as the screen allows instead of hiding the help page.
+    void startSizeMakesRoomForWiderContent_data()
+    {
+        QTest::addColumn<QRect>("available");
+        QTest::addColumn<int>("contentWidth");
+        QTest::addColumn<QSize>("size");
+        QTest::newRow("content fits") << QRect(0, 0, 1400, 900) << 900 << QSize(980, 320);
+        QTest::newRow("wider content, room on screen") << QRect(0, 0, 1400, 900) << 1100 << QSize(1100, 320);
+        QTest::newRow("wider than the screen") << QRect(0, 0, 1024, 768) << 1100 << QSize(1004, 320);
+        QTest::newRow("small screen") << QRect(0, 0, 800, 600) << 0 << QSize(780, 320);
+    }
+    void startSizeMakesRoomForWiderContent()
+    {
+        QFETCH(QRect, available);
+        QFETCH(int, contentWidth);
+        QFETCH(QSize, size);
+        QCOMPARE(WidgetStyles::StartSize(available, 1000, 400, 300, contentWidth), size);
     }
 
     void cancelRejectsAndKeepsNoResult()

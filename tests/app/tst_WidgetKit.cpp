@@ -259,6 +259,17 @@ private slots:
         QVERIFY(two.styleSheet().endsWith("QComboBox::drop-down:open{background-color:white;}"));
     }
 
+    // The chosen entry of the pop-up list sits on light gray: its text must stay dark to be read.
+    void comboBox1ChosenEntryStaysReadable()
+    {
+        CustomComboBox1 one;
+        one.addItems({"English", "Chinese"});
+        one.view()->ensurePolished();
+        const QPalette palette = one.view()->palette();
+        QCOMPARE(palette.color(QPalette::Highlight), QColor("lightgray"));
+        QVERIFY(palette.color(QPalette::HighlightedText).lightness() < 100);
+    }
+
     void pinListMarksUsedPins()
     {
         ComboBoxForGPIOPinName combo;

@@ -75,6 +75,17 @@ private slots:
         QCOMPARE(w.m_helpMenu->title(), QString("Help"));
     }
 
+    // The menus sit below a frame whose sheet is transparent; a pop-up without a background of
+    // its own is drawn black on a desktop without compositing.
+    void menusHaveAnOpaqueBackground()
+    {
+        FormConfiguration w;
+        for (QMenu *menu : {w.m_fileMenu, w.m_packageMenu, w.m_generateMenu, w.m_helpMenu, w.m_recentMenu}) {
+            menu->ensurePolished();
+            QCOMPARE(menu->palette().color(menu->backgroundRole()).alpha(), 255);
+        }
+    }
+
     void newDesignBuildsTreePagesAndClock()
     {
         TempProgramDir dir;

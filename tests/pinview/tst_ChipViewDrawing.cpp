@@ -11,6 +11,7 @@
 #include <QGraphicsScene>
 #include <QGraphicsSceneMouseEvent>
 #include <QTest>
+#include <QToolButton>
 
 using namespace pinfixture;
 
@@ -171,6 +172,26 @@ private slots:
         QVERIFY(h.Item(4)->LabelDialog()->isVisible());
         h.view->ZoomIn();
         QVERIFY(!h.Item(4)->LabelDialog()->isVisible());
+    }
+
+    // The pin view beside a page is narrow on a common screen: the zoom and search buttons
+    // stay in reach and the search box gives way, instead of the zoom out button going into
+    // the tool bar's overflow menu.
+    void narrowViewKeepsEveryToolButton()
+    {
+        ChipViewHarness h(Lqfp());
+        h.view->resize(560, 700);
+        h.view->show();
+        QVERIFY(QTest::qWaitForWindowExposed(h.view.get()));
+        const QList<QAction *> actions = h.view->ToolActions().mid(0, 4);
+        for (QAction *action : actions) {
+            QToolButton *button = nullptr;
+            for (QWidget *w : action->associatedWidgets())
+                if (auto *b = qobject_cast<QToolButton *>(w))
+                    button = b;
+            QVERIFY(button);
+            QVERIFY2(button->isVisible(), qPrintable(action->text()));
+        }
     }
 
     void retranslationSetsTheTexts()

@@ -126,12 +126,18 @@ QScrollArea *FillWithScrollArea(QWidget *owner, QWidget *content)
     return area;
 }
 
-QSize StartSize(int maxWidth, int maxHeight, int contentHeight)
+QSize StartSize(int maxWidth, int maxHeight, int contentHeight, int contentWidth)
 {
-    const QRect available = QGuiApplication::primaryScreen()->availableGeometry();
+    return StartSize(QGuiApplication::primaryScreen()->availableGeometry(), maxWidth, maxHeight, contentHeight,
+                     contentWidth);
+}
+
+QSize StartSize(const QRect &available, int maxWidth, int maxHeight, int contentHeight, int contentWidth)
+{
     const int w = qMin(maxWidth, available.width());
     const int h = qMin(maxHeight, available.height());
-    return QSize(w - 20, contentHeight < available.height() - 20 ? contentHeight + 20 : h - 20);
+    const int width = qMax(w - 20, qMin(contentWidth, available.width() - 20));
+    return QSize(width, contentHeight < available.height() - 20 ? contentHeight + 20 : h - 20);
 }
 
 void RunContextMenu(QMenu *menu, QContextMenuEvent *event, const QList<MenuEntry> &entries)

@@ -10,6 +10,7 @@ class QAbstractScrollArea;
 class QContextMenuEvent;
 class QMenu;
 class QMouseEvent;
+class QRect;
 class QScrollArea;
 class QWidget;
 
@@ -52,8 +53,11 @@ QScrollArea *FillWithScrollArea(QWidget *owner, QWidget *content);
 
 // Size of a window whose scrolled content is contentHeight high: the given width, or the
 // screen's available width when smaller, less 20; the content's height + 20 while that fits
-// the screen, else the given height (or the available one) less 20.
-QSize StartSize(int maxWidth, int maxHeight, int contentHeight);
+// the screen, else the given height (or the available one) less 20. A content wider than that
+// width (contentWidth, its minimum) widens the window as far as the screen allows, so that
+// wider fonts than the layout was drawn for do not hide its right part behind a scroll bar.
+QSize StartSize(int maxWidth, int maxHeight, int contentHeight, int contentWidth = 0);
+QSize StartSize(const QRect &available, int maxWidth, int maxHeight, int contentHeight, int contentWidth);
 
 // One entry of an edit context menu: a translated text and what it runs; an empty text is
 // a separator.
