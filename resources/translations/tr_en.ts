@@ -443,6 +443,14 @@
             <source>Reset succeed!</source>
             <translation>Reset succeed!</translation>
         </message>
+        <message>
+            <source>Code generation is not available in this version.</source>
+            <translation>Code generation is not available in this version.</translation>
+        </message>
+        <message>
+            <source>This version cannot look for a newer version.</source>
+            <translation>This version cannot look for a newer version.</translation>
+        </message>
     </context>
     <context>
         <name>PeripheralsConfig</name>
@@ -627,6 +635,14 @@
         <message>
             <source>Package Manager</source>
             <translation>Package Manager</translation>
+        </message>
+        <message>
+            <source>Firmware packages cannot be installed or removed in this version.</source>
+            <translation>Firmware packages cannot be installed or removed in this version.</translation>
+        </message>
+        <message>
+            <source>Close</source>
+            <translation>Close</translation>
         </message>
     </context>
     <context>

@@ -443,6 +443,14 @@
             <source>Reset succeed!</source>
             <translation>复位成功！</translation>
         </message>
+        <message>
+            <source>Code generation is not available in this version.</source>
+            <translation>此版本尚不能生成代码。</translation>
+        </message>
+        <message>
+            <source>This version cannot look for a newer version.</source>
+            <translation>此版本尚不能检查新版本。</translation>
+        </message>
     </context>
     <context>
         <name>PeripheralsConfig</name>
@@ -627,6 +635,14 @@
         <message>
             <source>Package Manager</source>
             <translation>固件包管理</translation>
+        </message>
+        <message>
+            <source>Firmware packages cannot be installed or removed in this version.</source>
+            <translation>此版本尚不能安装或删除固件包。</translation>
+        </message>
+        <message>
+            <source>Close</source>
+            <translation>关闭</translation>
         </message>
     </context>
     <context>

@@ -392,9 +392,16 @@ void FormConfiguration::ExportExcel_Action_Triggered()
 }
 
 // Commands whose behaviour belongs to the code generation and version check work; they are
-// connected already so the message map is complete.
-void FormConfiguration::GeneralCode_Action_Triggered() {}
+// connected already so the message map is complete. The two that the user starts say that they
+// cannot run yet rather than doing nothing.
+void FormConfiguration::GeneralCode_Action_Triggered()
+{
+    InformUser(MessageService::Kind::Information, tr("Code generation is not available in this version."));
+}
 void FormConfiguration::ReceiveGenerateSplitIPSiganl() {}
 void FormConfiguration::ReceiveIDEorAC56ChangedSiganll() {}
 void FormConfiguration::NewVersionOnlineCheck() {}
-void FormConfiguration::NewVersionDownload_Triggered() {}
+void FormConfiguration::NewVersionDownload_Triggered()
+{
+    InformUser(MessageService::Kind::Information, tr("This version cannot look for a newer version."));
+}

@@ -86,6 +86,19 @@ private slots:
         }
     }
 
+    // Commands of later work say so instead of doing nothing.
+    void commandsOfLaterWorkSaySo()
+    {
+        RecordingMessageService messages;
+        FormConfiguration w;
+        w.m_generateAction->trigger();
+        w.m_generateToolAction->trigger();
+        w.m_downloadAction->trigger();
+        QCOMPARE(messages.texts(), QStringList({"Code generation is not available in this version.",
+                                                "Code generation is not available in this version.",
+                                                "This version cannot look for a newer version."}));
+    }
+
     void newDesignBuildsTreePagesAndClock()
     {
         TempProgramDir dir;
