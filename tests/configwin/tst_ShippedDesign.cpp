@@ -16,10 +16,14 @@
 #include "pages/system/GPIO_Configuration.h"
 #include "pages/system/NVIC_Configuration.h"
 #include "pinview/ChipView.h"
+#include "pinview/CustomPinAction.h"
 #include "pinview/DevicePinInfo.h"
+#include "pinview/Enter_UserLabel_Dialog.h"
+#include "pinview/PinQGraphicsRectItem.h"
 
 #include <QAction>
 #include <QLabel>
+#include <QLineEdit>
 #include <QMenu>
 #include <QPointer>
 #include <QPushButton>
@@ -236,6 +240,35 @@ private slots:
             QVERIFY(!object);
         QCOMPARE(w.m_pageSplitter->count(), 3);
         QCOMPARE(w.Connections().size(), firstConnections);
+    }
+
+    // A signal and a label given on the package appear in the GPIO page's row of that pin.
+    void gpioPageFollowsThePackageView()
+    {
+        TempProgramDir dir(TempProgramDir::WithShippedDatabase);
+        RecordingMessageService messages;
+        QTranslator translator;
+        FormConfiguration w;
+        w.StartNewDesign(&translator, "VN48C536E", "VN48C536EVGT7", "LQFP100");
+        PinQGraphicsRectItem *pb6 = w.m_chipView->FindPinRectItem(92);
+        QVERIFY(pb6);
+        CustomPinAction *tx = pb6->FindAction("PB6", "USART1_TX");
+        QVERIFY(tx);
+        tx->trigger();
+        pb6 = w.m_chipView->FindPinRectItem(92); // the scene is redrawn
+        pb6->EnterLabelAction(nullptr);
+        QTest::keyClicks(pb6->LabelDialog()->LabelEdit(), "TX_LINE");
+        QTest::keyClick(pb6->LabelDialog()->LabelEdit(), Qt::Key_Return);
+
+        const QTableWidget *table = w.m_gpioPage->Panel()->Table();
+        int row = -1;
+        for (int i = 0; i < table->rowCount(); ++i)
+            if (table->item(i, 1)->text() == "PB6")
+                row = i;
+        QVERIFY(row >= 0);
+        QCOMPARE(table->item(row, 0)->text(), QString("92"));
+        QCOMPARE(table->item(row, 2)->text(), QString("USART1_TX"));
+        QCOMPARE(table->item(row, 3)->text(), QString("TX_LINE"));
     }
 
     // The switch with the real translation files: the window, the tree, the pages and the

@@ -7,8 +7,30 @@
 #include "pinview/Enter_UserLabel_Dialog.h"
 
 #include <QDomDocument>
+#include <QHash>
 #include <QVBoxLayout>
 #include <QXmlStreamWriter>
+
+namespace {
+const QLatin1String LabelParameter("Label");
+
+// The assigned signals of a pin joined by ";" and the label of the last one; empty signals
+// for a pin that carries none or is not a pin the user assigns.
+QPair<QString, QString> AssignedSignals(const MCUPinsBaseInfo &pin)
+{
+    if (pin.PinFixed || !pin.NotRemapped)
+        return {};
+    QStringList signalNames;
+    QString label;
+    for (const PinFunctionInfo &function : pin.FunctionList) {
+        if (function.State > 0) {
+            signalNames.append(function.Func);
+            label = function.UserLabel;
+        }
+    }
+    return {signalNames.join(QLatin1Char(';')), label};
+}
+} // namespace
 
 GPIO_Configuration::GPIO_Configuration(QString, QString, IPListItem item, DevicePinInfo *pinModel,
                                        XmlElementNode, QWidget *parent)
@@ -40,9 +62,22 @@ void GPIO_Configuration::RefreshTabs()
 
 void GPIO_Configuration::RefreshTable()
 {
+    // The signals and labels as the pin view holds them now: the records keep what they were
+    // built with until a GPIO table of their own writes them.
+    QHash<int, QPair<QString, QString>> assigned;
+    if (m_pinModel) {
+        for (const MCUPinsBaseInfo &pin : qAsConst(m_pinModel->pinsList)) {
+            if (!pin.PinFixed && pin.NotRemapped) // remap variants share the pin's number
+                assigned.insert(pin.PinNum, AssignedSignals(pin));
+        }
+    }
     QList<QStringList> rows;
-    for (const PinConfigRecord *pin : qAsConst(m_pins))
-        rows.append({QString::number(pin->pinNumber), pin->packagePinName, pin->signalName, pin->userLabel});
+    for (const PinConfigRecord *pin : qAsConst(m_pins)) {
+        const auto found = assigned.constFind(pin->pinNumber);
+        const QString signalName = found != assigned.constEnd() ? found->first : pin->signalName;
+        const QString label = found != assigned.constEnd() ? found->second : pin->userLabel;
+        rows.append({QString::number(pin->pinNumber), pin->packagePinName, signalName, label});
+    }
     m_panel->SetTable({tr("Pin Number"), tr("Pin Name"), tr("Signal"), tr("User Label")}, rows);
 }
 
@@ -62,26 +97,6 @@ void GPIO_Configuration::ReciveAllConfigedSignals(DevicePinInfo *pinModel, bool,
     RefreshTable();
 }
 
-namespace {
-const QLatin1String LabelParameter("Label");
-
-// The assigned signals of a pin joined by ";" and the label of the last one; empty signals
-// for a pin that carries none or is not a pin the user assigns.
-QPair<QString, QString> AssignedSignals(const MCUPinsBaseInfo &pin)
-{
-    if (pin.PinFixed || !pin.NotRemapped)
-        return {};
-    QStringList signalNames;
-    QString label;
-    for (const PinFunctionInfo &function : pin.FunctionList) {
-        if (function.State > 0) {
-            signalNames.append(function.Func);
-            label = function.UserLabel;
-        }
-    }
-    return {signalNames.join(QLatin1Char(';')), label};
-}
-} // namespace
 
 void GPIO_Configuration::ResetConfig()
 {
