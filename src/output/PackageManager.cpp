@@ -1,7 +1,5 @@
 #include "PackageManager.h"
 
-#include "app/widgets/WidgetStyles.h"
-
 #include <QIcon>
 #include <QLabel>
 #include <QPushButton>
@@ -17,16 +15,13 @@ PackageManager::PackageManager(QWidget *parent) : QDialog(parent)
 
     auto *note = new QLabel(tr("Firmware packages cannot be installed or removed in this version."), this);
     note->setObjectName("PackageManagerNote");
-    note->setFont(WidgetStyles::Arial(10, 0));
+    note->setFont(QFont("Arial", 10, 0));
     note->setWordWrap(true);
 
     auto *close = new QPushButton(tr("Close"), this);
     close->setObjectName("PackageManagerClose");
-    close->setFont(WidgetStyles::Arial(11));
+    close->setFont(QFont("Arial", 11));
     close->setFixedSize(100, 30);
-    close->setStyleSheet("QPushButton {background-color: rgb(73, 172, 226); color: white; border-radius:3px;}"
-                         "QPushButton::pressed {background-color: rgb(73, 160, 200); color: white; "
-                         "border-radius:3px;padding-left:2px;padding-top:2px;}");
     connect(close, &QPushButton::clicked, this, &QDialog::reject);
 
     auto *layout = new QVBoxLayout(this);
