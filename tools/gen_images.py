@@ -53,6 +53,16 @@ def bar_h(x, y, y0, x0=8, x1=24):
     return x0 <= x < x1 and y0 <= y < y0 + 3
 
 
+def letter_e(x, y):
+    return (10 <= x < 13 and 8 <= y < 24) or bar_h(x, y, 8, 10, 22) or bar_h(x, y, 14, 10, 20) or bar_h(x, y, 21, 10, 22)
+
+
+def letter_zh(x, y):
+    box = (8 <= x < 24 and y in (11, 12, 19, 20)) or (x in (8, 9, 22, 23) and 11 <= y < 21)
+    stroke = 15 <= x < 17 and 5 <= y < 27
+    return box or stroke
+
+
 def lens(x, y):
     ring = 5.0 <= math.hypot(x - 13.5, y - 13.5) <= 7.0
     handle = 19 <= x <= 25 and 19 <= y <= 25 and abs(x - y) <= 1
@@ -119,11 +129,12 @@ IMAGES = {
     "greenStone.png": (32, 32, lamp((40, 180, 70))),
     "danger32.png": (32, 32, lamp((220, 40, 40))),
     "background-light.png": (32, 32, lamp((170, 170, 170))),
-    # Language marks: two bars (EN) or a cross (ZH); 01 is the idle look, 02 the chosen one.
-    "icon_EN01.png": (32, 32, badge((85, 126, 191), lambda x, y: bar_h(x, y, 11) or bar_h(x, y, 18))),
-    "icon_EN02.png": (32, 32, badge((35, 184, 198), lambda x, y: bar_h(x, y, 11) or bar_h(x, y, 18))),
-    "icon_ZH01.png": (32, 32, badge((85, 126, 191), lambda x, y: bar_h(x, y, 14) or (14 <= x < 17 and 8 <= y < 24))),
-    "icon_ZH02.png": (32, 32, badge((35, 184, 198), lambda x, y: bar_h(x, y, 14) or (14 <= x < 17 and 8 <= y < 24))),
+    # Language marks: an "E" for English, a boxed stroke like the character for "middle" for Chinese;
+    # 01 is the idle look, 02 the chosen one.
+    "icon_EN01.png": (32, 32, badge((85, 126, 191), letter_e)),
+    "icon_EN02.png": (32, 32, badge((35, 184, 198), letter_e)),
+    "icon_ZH01.png": (32, 32, badge((85, 126, 191), letter_zh)),
+    "icon_ZH02.png": (32, 32, badge((35, 184, 198), letter_zh)),
     "icon_home.png": (32, 32, badge((85, 126, 191),
                                     lambda x, y: (y >= 15 and 10 <= x < 22 and y < 24) or (8 <= y < 15 and abs(x - 15.5) <= (y - 7)))),
     "icon_return.png": (32, 32, badge((85, 126, 191),
