@@ -66,6 +66,9 @@ void SignalRouting::CallClockFeed(Clock *clock, ClockFeed feed, bool configured)
     };
     static_assert(sizeof(operations) / sizeof(operations[0]) == int(ClockFeed::USART3) + 1,
                   "one operation per clock feed");
+    // Taken out first: GCC 12's bounds sanitizer mangles the index of a call made straight
+    // through an array element of member function pointers.
+    void (Clock::*const operation)(bool) = operations[int(feed)];
     if (clock)
-        (clock->*operations[int(feed)])(configured);
+        (clock->*operation)(configured);
 }

@@ -205,7 +205,7 @@ private slots:
     {
         IntFixture f;
         QVERIFY(f.gen.Generate(f.dir.path()));
-        const QString mine = QString::fromLatin1("  /* r\xe9glage \xb0C */\tcount++;   \n  x = \\1 + $0;\n\n");
+        const QString mine = QString::fromLatin1("  /* r\xe9glage \xb0" "C */\tcount++;   \n  x = \\1 + $0;\n\n");
         QVERIFY(editFile(f.genSrc(), [&](QString &t) {
             t.replace("/* add user code begin USART1_IRQ 1 */\n\n", "/* add user code begin USART1_IRQ 1 */\n" + mine);
             // A region of a section that the final pass kept.
