@@ -50,7 +50,6 @@ public:
     void SetTemplateRoot(QString root) { m_templateRoot = root; }
 
     int ChipKindValue() const { return m_chipKind; }
-    int ChipKind() const { return m_chipKind; }
     QString FamilyName() const;
     // "<file>: <region>" for each region of an old output file whose code had no place in the new
     // file; collected over the run so the caller can tell the user.
