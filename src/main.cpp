@@ -1,7 +1,7 @@
 #include "app/AppVersion.h"
 #include "app/InterfaceLanguage.h"
 #include "app/MainWindow.h"
-#include "app/services/ForgeResources.h"
+#include "services/ForgeResources.h"
 
 #include <QApplication>
 #include <QFontDatabase>

@@ -1,11 +1,11 @@
 #include "DeviceChooser.h"
 
-#include "app/services/AppPaths.h"
-#include "app/services/DesktopServices.h"
-#include "app/widgets/CustomComboBox1.h"
-#include "app/widgets/CustomLineEdit1.h"
-#include "app/widgets/CustomQTextBrowser.h"
-#include "app/widgets/WidgetStyles.h"
+#include "services/AppPaths.h"
+#include "services/DesktopServices.h"
+#include "widgets/CustomComboBox1.h"
+#include "widgets/CustomLineEdit1.h"
+#include "widgets/CustomQTextBrowser.h"
+#include "widgets/WidgetStyles.h"
 #include "chipdb/ChipDatabaseReader.h"
 #include "chipdb/UiLanguage.h"
 

@@ -2,19 +2,19 @@
 
 #include "GenerateCodeThread.h"
 #include "PeripheralsConfig.h"
-#include "app/widgets/QWidgetE.h"
+#include "widgets/QWidgetE.h"
 #include "VersionAbout.h"
-#include "app/services/AppPaths.h"
-#include "app/services/DesktopServices.h"
-#include "app/services/MessageService.h"
+#include "services/AppPaths.h"
+#include "services/DesktopServices.h"
+#include "services/MessageService.h"
 #include "chipdb/UiLanguage.h"
-#include "clock/VN48PLLConfig.h"
+#include "clock/pages/VN48PLLConfig.h"
 #include "output/FormCodeView.h"
 #include "output/GenerateReport.h"
 #include "output/PackageManager.h"
 #include "output/ProjectSetting.h"
 #include "pinview/ChipView.h"
-#include "pinview/DevicePinInfo.h"
+#include "design/DevicePinInfo.h"
 
 #include <QAction>
 #include <QDir>

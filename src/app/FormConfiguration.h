@@ -1,8 +1,8 @@
 #pragma once
 
-#include "DMAControllerInfo.h"
-#include "DesignFileRecords.h"
-#include "RecentDesigns.h"
+#include "design/DMAControllerInfo.h"
+#include "design/DesignFileRecords.h"
+#include "design/RecentDesigns.h"
 #include "chipdb/DesignRecords.h"
 #include "chipdb/ChipDbTypes.h"
 #include "chipdb/ChipKind.h"
@@ -10,7 +10,7 @@
 #include "chipdb/ModeRecords.h"
 #include "chipdb/ParameterRecords.h"
 #include "chipdb/XmlElementNode.h"
-#include "app/services/MessageService.h"
+#include "services/MessageService.h"
 
 #include <QByteArray>
 #include <QList>

@@ -1,12 +1,12 @@
 // Design initialisation: the device's tables and the description trees of its system peripherals.
 #include "FormConfiguration.h"
 
-#include "app/widgets/QWidgetE.h"
-#include "app/services/AppPaths.h"
+#include "widgets/QWidgetE.h"
+#include "services/AppPaths.h"
 #include "chipdb/ChipDatabaseReader.h"
-#include "clock/VN48PLLConfig.h"
+#include "clock/pages/VN48PLLConfig.h"
 #include "output/ProjectSetting.h"
-#include "pinview/DevicePinInfo.h"
+#include "design/DevicePinInfo.h"
 
 #include <QLabel>
 #include <QPushButton>

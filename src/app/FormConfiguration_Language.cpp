@@ -3,10 +3,10 @@
 #include "InterfaceLanguage.h"
 
 #include "PeripheralsConfig.h"
-#include "app/services/MessageService.h"
+#include "services/MessageService.h"
 #include "chipdb/ChipDatabaseReader.h"
 #include "chipdb/UiLanguage.h"
-#include "clock/VN48PLLConfig.h"
+#include "clock/pages/VN48PLLConfig.h"
 #include "output/FormCodeView.h"
 #include "output/ProjectSetting.h"
 #include "pages/middleware/Mid_ModeAndConfiguration.h"

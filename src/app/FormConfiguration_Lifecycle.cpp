@@ -1,13 +1,13 @@
 // The design lifecycle: save, open, new, the recent designs, reset and close.
 #include "FormConfiguration.h"
 
-#include "DesignFileReader.h"
-#include "DesignFileWriter.h"
+#include "design/DesignFileReader.h"
+#include "design/DesignFileWriter.h"
 #include "New_Design_Select.h"
-#include "app/services/AppPaths.h"
-#include "app/widgets/QWidgetE.h"
+#include "services/AppPaths.h"
+#include "widgets/QWidgetE.h"
 #include "chipdb/ChipDatabaseReader.h"
-#include "clock/VN48PLLConfig.h"
+#include "clock/pages/VN48PLLConfig.h"
 #include "output/ProjectSetting.h"
 #include "pages/middleware/Mid_ModeAndConfiguration.h"
 #include "pages/peripheral/IP_ModeAndConfiguration.h"
@@ -17,7 +17,7 @@
 #include "pages/system/NVIC_Configuration.h"
 #include "pages/system/NVIC_Settings.h"
 #include "pinview/ChipView.h"
-#include "pinview/DevicePinInfo.h"
+#include "design/DevicePinInfo.h"
 
 #include <QAction>
 #include <QApplication>

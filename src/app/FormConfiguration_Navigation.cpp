@@ -1,11 +1,11 @@
 // The three views of the window and the choice of page inside the pin-out view.
 #include "FormConfiguration.h"
 
-#include "DesignSnapshot.h"
+#include "design/DesignSnapshot.h"
 #include "GenerateCodeThread.h"
-#include "app/widgets/QWidgetE.h"
-#include "app/services/AppPaths.h"
-#include "clock/VN48PLLConfig.h"
+#include "widgets/QWidgetE.h"
+#include "services/AppPaths.h"
+#include "clock/pages/VN48PLLConfig.h"
 #include "codegen/GenerateCode_All.h"
 #include "codegen/families/FamilyGenerators.h"
 #include "output/FormCodeView.h"

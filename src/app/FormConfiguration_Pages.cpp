@@ -2,8 +2,8 @@
 #include "FormConfiguration.h"
 
 #include "PeripheralsConfig.h"
-#include "app/widgets/QWidgetE.h"
-#include "clock/VN48PLLConfig.h"
+#include "widgets/QWidgetE.h"
+#include "clock/pages/VN48PLLConfig.h"
 #include "output/ProjectSetting.h"
 #include "pages/middleware/Mid_ModeAndConfiguration.h"
 #include "pages/peripheral/IP_ModeAndConfiguration.h"

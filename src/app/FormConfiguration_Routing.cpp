@@ -2,9 +2,9 @@
 // GPIO, DMA and NVIC refreshes. The per-series tables are CrossPeripheralRules and SignalRouting.
 #include "FormConfiguration.h"
 
-#include "CrossPeripheralRules.h"
-#include "SignalRouting.h"
-#include "clock/VN48PLLConfig.h"
+#include "design/CrossPeripheralRules.h"
+#include "design/SignalRouting.h"
+#include "clock/pages/VN48PLLConfig.h"
 #include "pages/middleware/Mid_ModeAndConfiguration.h"
 #include "pages/peripheral/IP_ModeAndConfiguration.h"
 #include "pages/system/DMA_Configuration.h"

@@ -1,6 +1,6 @@
 #include "InterfaceLanguage.h"
 
-#include "app/services/AppPaths.h"
+#include "services/AppPaths.h"
 #include "chipdb/ChipDatabaseReader.h"
 #include "chipdb/UiLanguage.h"
 

@@ -1,10 +1,10 @@
 #include "New_Design_Select.h"
 
 #include "DeviceChooser.h"
-#include "app/widgets/CustomComboBox1.h"
-#include "app/widgets/CustomQTextBrowser.h"
-#include "app/widgets/QWidgetE.h"
-#include "app/widgets/WidgetStyles.h"
+#include "widgets/CustomComboBox1.h"
+#include "widgets/CustomQTextBrowser.h"
+#include "widgets/QWidgetE.h"
+#include "widgets/WidgetStyles.h"
 
 #include <QGridLayout>
 #include <QGroupBox>

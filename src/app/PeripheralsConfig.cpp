@@ -1,6 +1,6 @@
 #include "PeripheralsConfig.h"
 
-#include "PanelTitleBar.h"
+#include "widgets/PanelTitleBar.h"
 #include "chipdb/UiLanguage.h"
 
 #include <QAction>

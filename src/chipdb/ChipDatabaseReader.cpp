@@ -2,8 +2,8 @@
 
 #include "UiLanguage.h"
 #include "XmlDocumentFile.h"
-#include "app/services/AppPaths.h"
-#include "app/services/SaveFileWhole.h"
+#include "services/AppPaths.h"
+#include "services/SaveFileWhole.h"
 
 #include <QBuffer>
 #include <QDomDocument>

@@ -1,7 +1,7 @@
 #include "ClockConfigWriter.h"
 
 #include "ClockTreeModel.h"
-#include "codegen/TemplateText.h"
+#include "text/TemplateText.h"
 
 #include <QRegExp>
 #include <QStringList>

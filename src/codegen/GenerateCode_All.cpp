@@ -5,8 +5,8 @@
 #include "codegen/GenerateCode_GPIO.h"
 #include "codegen/GenerateCode_IP.h"
 #include "codegen/TemplateFiles.h"
-#include "codegen/TemplateText.h"
-#include "codegen/UserCodeMerge.h"
+#include "text/TemplateText.h"
+#include "text/UserCodeMerge.h"
 
 #include <QDebug>
 #include <QDir>

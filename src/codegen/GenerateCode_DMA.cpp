@@ -1,7 +1,7 @@
 #include "codegen/GenerateCode_DMA.h"
 
 #include "codegen/GenerateCode_IP.h"
-#include "codegen/TemplateText.h"
+#include "text/TemplateText.h"
 
 GenerateCode_DMA::GenerateCode_DMA(int chipKind)
     : m_chipKind(chipKind)

@@ -2,7 +2,7 @@
 
 #include "chipdb/ChipKind.h"
 #include "chipdb/ValueHelpers.h"
-#include "codegen/TemplateText.h"
+#include "text/TemplateText.h"
 
 namespace {
 

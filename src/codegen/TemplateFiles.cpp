@@ -1,9 +1,9 @@
 #include "codegen/TemplateFiles.h"
 
 #include "chipdb/ChipKind.h"
-#include "codegen/UserCodeMerge.h"
+#include "text/UserCodeMerge.h"
 
-#include "app/services/SaveFileWhole.h"
+#include "services/SaveFileWhole.h"
 
 #include <QFile>
 #include <QFileInfo>

@@ -1,6 +1,6 @@
 #include "FormCodeView.h"
 
-#include "app/PanelTitleBar.h"
+#include "widgets/PanelTitleBar.h"
 
 #include <QDir>
 #include <QFile>

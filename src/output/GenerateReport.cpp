@@ -1,8 +1,8 @@
 #include "GenerateReport.h"
 
-#include "app/services/DesktopServices.h"
-#include "app/services/MessageService.h"
-#include "app/services/SaveFileWhole.h"
+#include "services/DesktopServices.h"
+#include "services/MessageService.h"
+#include "services/SaveFileWhole.h"
 
 #include <QBuffer>
 #include <QFile>

@@ -1,6 +1,6 @@
 #include "StandInPage.h"
 
-#include "app/PanelTitleBar.h"
+#include "widgets/PanelTitleBar.h"
 #include "chipdb/UiLanguage.h"
 
 #include <QHeaderView>

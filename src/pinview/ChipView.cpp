@@ -1,5 +1,5 @@
 #include "ChipView.h"
-#include "app/widgets/CustomLineEdit1.h"
+#include "widgets/CustomLineEdit1.h"
 
 #include "chipdb/ValueHelpers.h"
 #include "pinview/PinGraphicsView.h"
@@ -18,7 +18,7 @@
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QLabel>
-#include "app/widgets/CustomLineEdit1.h"
+#include "widgets/CustomLineEdit1.h"
 
 #include <QLineEdit>
 #include <QLinearGradient>

@@ -2,9 +2,9 @@
 
 #include "chipdb/DeviceRecords.h"
 #include "chipdb/ModeRecords.h"
-#include "pinview/DevicePinInfo.h"
+#include "design/DevicePinInfo.h"
 #include "pinview/PackageOutline.h"
-#include "pinview/PinAssignmentEngine.h"
+#include "design/PinAssignmentEngine.h"
 
 #include <QList>
 #include <QSize>

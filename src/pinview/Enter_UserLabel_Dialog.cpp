@@ -1,6 +1,6 @@
 #include "Enter_UserLabel_Dialog.h"
 
-#include "app/services/MessageService.h"
+#include "services/MessageService.h"
 
 #include <QHBoxLayout>
 #include <QIcon>

@@ -1,12 +1,12 @@
 #include "PinQGraphicsRectItem.h"
 
-#include "app/services/MessageService.h"
+#include "services/MessageService.h"
 #include "chipdb/UiLanguage.h"
 #include "chipdb/ValueHelpers.h"
 #include "pinview/ChipView.h"
 #include "pinview/CustomPinAction.h"
 #include "pinview/Enter_UserLabel_Dialog.h"
-#include "pinview/PinAssignmentEngine.h"
+#include "design/PinAssignmentEngine.h"
 
 #include <QBrush>
 #include <QGraphicsSceneMouseEvent>

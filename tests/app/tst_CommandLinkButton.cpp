@@ -1,6 +1,6 @@
 #include "TestRegistry.h"
 
-#include "app/widgets/CustomCommandLinkButton.h"
+#include "widgets/CustomCommandLinkButton.h"
 
 #include <QSignalSpy>
 #include <QTest>

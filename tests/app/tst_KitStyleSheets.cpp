@@ -1,13 +1,13 @@
 #include "TestRegistry.h"
 
-#include "app/widgets/ComboBoxForGPIOPinName.h"
-#include "app/widgets/CustomComboBox.h"
-#include "app/widgets/CustomComboBox1.h"
-#include "app/widgets/CustomComboBox2.h"
-#include "app/widgets/CustomLineEdit.h"
-#include "app/widgets/CustomLineEdit1.h"
-#include "app/widgets/CustomQTextBrowser.h"
-#include "app/widgets/MulitiRowTabBar.h"
+#include "widgets/ComboBoxForGPIOPinName.h"
+#include "widgets/CustomComboBox.h"
+#include "widgets/CustomComboBox1.h"
+#include "widgets/CustomComboBox2.h"
+#include "widgets/CustomLineEdit.h"
+#include "widgets/CustomLineEdit1.h"
+#include "widgets/CustomQTextBrowser.h"
+#include "widgets/MulitiRowTabBar.h"
 #include "pages/peripheral/ProComboBox.h"
 
 #include <QApplication>

@@ -4,7 +4,7 @@
 #include "app/FormConfiguration.h"
 #include "app/MainWindow.h"
 #include "app/PeripheralsConfig.h"
-#include "app/widgets/CustomComboBox1.h"
+#include "widgets/CustomComboBox1.h"
 #include "chipdb/ChipDatabaseReader.h"
 #include "chipdb/UiLanguage.h"
 

@@ -3,9 +3,9 @@
 
 #include "app/DeviceChooser.h"
 #include "app/New_Design_Select.h"
-#include "app/widgets/CustomComboBox1.h"
-#include "app/widgets/CustomQTextBrowser.h"
-#include "app/widgets/WidgetStyles.h"
+#include "widgets/CustomComboBox1.h"
+#include "widgets/CustomQTextBrowser.h"
+#include "widgets/WidgetStyles.h"
 
 #include <QLabel>
 #include <QLineEdit>

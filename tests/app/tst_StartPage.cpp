@@ -6,8 +6,8 @@
 #include "app/InterfaceLanguage.h"
 #include "app/MainWindow.h"
 #include "app/FormConfiguration.h"
-#include "app/widgets/CustomComboBox1.h"
-#include "app/widgets/CustomQTextBrowser.h"
+#include "widgets/CustomComboBox1.h"
+#include "widgets/CustomQTextBrowser.h"
 #include "chipdb/ChipDatabaseReader.h"
 
 #include <QAbstractItemView>

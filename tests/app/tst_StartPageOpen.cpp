@@ -2,8 +2,8 @@
 #include "TestRegistry.h"
 #include "app/FormConfiguration.h"
 #include "app/MainWindow.h"
-#include "app/RecentDesigns.h"
-#include "app/widgets/CustomCommandLinkButton.h"
+#include "design/RecentDesigns.h"
+#include "widgets/CustomCommandLinkButton.h"
 #include "chipdb/UiLanguage.h"
 
 #include <QApplication>

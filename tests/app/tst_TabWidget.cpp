@@ -1,8 +1,8 @@
 #include "TestRegistry.h"
 
-#include "app/widgets/CustomTabWidget.h"
-#include "app/widgets/FlowLayout.h"
-#include "app/widgets/MulitiRowTabBar.h"
+#include "widgets/CustomTabWidget.h"
+#include "widgets/FlowLayout.h"
+#include "widgets/MulitiRowTabBar.h"
 
 #include <QPointer>
 #include <QPushButton>

@@ -1,10 +1,10 @@
 #include "TestRegistry.h"
 
-#include "app/widgets/ComboBoxDelegate.h"
-#include "app/widgets/ComboBoxForGPIOPinName.h"
-#include "app/widgets/CustomComboBox.h"
-#include "app/widgets/CustomLineEdit.h"
-#include "app/widgets/GPIOControlDelegate.h"
+#include "widgets/ComboBoxDelegate.h"
+#include "widgets/ComboBoxForGPIOPinName.h"
+#include "widgets/CustomComboBox.h"
+#include "widgets/CustomLineEdit.h"
+#include "widgets/GPIOControlDelegate.h"
 
 #include <QSignalSpy>
 #include <QStandardItemModel>

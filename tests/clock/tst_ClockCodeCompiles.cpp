@@ -2,7 +2,7 @@
 #include "TestRegistry.h"
 #include "chipdb/ChipKind.h"
 #include "clock/ClockTreeModel.h"
-#include "codegen/TemplateText.h"
+#include "text/TemplateText.h"
 
 #include <QFile>
 #include <QTest>

@@ -4,7 +4,7 @@
 #include "chipdb/ChipKind.h"
 #include "codegen/GenerateCode_All.h"
 #include "codegen/TemplateFiles.h"
-#include "codegen/TemplateText.h"
+#include "text/TemplateText.h"
 
 #include <QFile>
 #include <QTemporaryDir>

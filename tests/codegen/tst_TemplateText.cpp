@@ -1,5 +1,5 @@
 #include "TestRegistry.h"
-#include "codegen/TemplateText.h"
+#include "text/TemplateText.h"
 
 #include <QTest>
 

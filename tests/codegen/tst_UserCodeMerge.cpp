@@ -1,5 +1,5 @@
 #include "TestRegistry.h"
-#include "codegen/UserCodeMerge.h"
+#include "text/UserCodeMerge.h"
 
 #include <QTest>
 

@@ -2,9 +2,9 @@
 // Stand-ins for the platform seams: they record what the program asked for and answer
 // from a script. Each installs itself on construction and restores the real one after.
 
-#include "app/services/AppPaths.h"
-#include "app/services/DesktopServices.h"
-#include "app/services/MessageService.h"
+#include "services/AppPaths.h"
+#include "services/DesktopServices.h"
+#include "services/MessageService.h"
 
 #include <QList>
 #include <QQueue>

@@ -1,6 +1,6 @@
 #include "TestRegistry.h"
 
-#include "app/services/ForgeResources.h"
+#include "services/ForgeResources.h"
 
 #include <QApplication>
 #include <QByteArray>

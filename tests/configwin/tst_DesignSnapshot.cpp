@@ -1,6 +1,6 @@
 #include "TestDoubles.h"
 #include "TestRegistry.h"
-#include "app/DesignSnapshot.h"
+#include "design/DesignSnapshot.h"
 #include "app/FormConfiguration.h"
 #include "codegen/families/GenerateCode_All_C536E_C539_V536E.h"
 #include "pages/peripheral/IP_ModeAndConfiguration.h"

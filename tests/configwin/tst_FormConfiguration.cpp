@@ -2,9 +2,9 @@
 #include "TestRegistry.h"
 #include "app/FormConfiguration.h"
 #include "app/PeripheralsConfig.h"
-#include "app/widgets/QWidgetE.h"
+#include "widgets/QWidgetE.h"
 #include "chipdb/UiLanguage.h"
-#include "clock/VN48PLLConfig.h"
+#include "clock/pages/VN48PLLConfig.h"
 #include "output/FormCodeView.h"
 #include "pages/middleware/Mid_ModeAndConfiguration.h"
 #include "pages/peripheral/IP_ModeAndConfiguration.h"
@@ -19,7 +19,7 @@
 #include <QPointer>
 #include <QProgressDialog>
 #include <QSignalSpy>
-#include "app/services/AppPaths.h"
+#include "services/AppPaths.h"
 #include "chipdb/ChipDatabaseReader.h"
 #include "output/ProjectSetting.h"
 #include "pages/system/GPIO_Configuration.h"

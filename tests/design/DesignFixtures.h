@@ -2,7 +2,7 @@
 // Helpers of the design file tests: pins built in code and a stand-in page that saves and
 // restores its own element and records what it was asked to do.
 
-#include "app/DesignFileRecords.h"
+#include "design/DesignFileRecords.h"
 #include "chipdb/DeviceRecords.h"
 
 #include <QMap>

@@ -1,5 +1,5 @@
 #include "TestRegistry.h"
-#include "app/CrossPeripheralRules.h"
+#include "design/CrossPeripheralRules.h"
 #include "chipdb/ChipKind.h"
 
 #include <QTest>

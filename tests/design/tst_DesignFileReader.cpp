@@ -1,7 +1,7 @@
 #include "DesignFixtures.h"
 #include "TestDoubles.h"
 #include "TestRegistry.h"
-#include "app/DesignFileReader.h"
+#include "design/DesignFileReader.h"
 #include "chipdb/ChipKind.h"
 
 #include <QTest>

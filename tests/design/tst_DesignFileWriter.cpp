@@ -1,7 +1,7 @@
 #include "DesignFixtures.h"
 #include "TestDoubles.h"
 #include "TestRegistry.h"
-#include "app/DesignFileWriter.h"
+#include "design/DesignFileWriter.h"
 
 #include <QBuffer>
 #include <QDir>

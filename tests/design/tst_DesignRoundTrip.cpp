@@ -1,12 +1,12 @@
 #include "DesignFixtures.h"
 #include "TestDoubles.h"
 #include "TestRegistry.h"
-#include "app/DesignFileReader.h"
-#include "app/DesignFileWriter.h"
+#include "design/DesignFileReader.h"
+#include "design/DesignFileWriter.h"
 #include "app/FormConfiguration.h"
 #include "output/ProjectSetting.h"
 #include "pages/middleware/Mid_ModeAndConfiguration.h"
-#include "pinview/DevicePinInfo.h"
+#include "design/DevicePinInfo.h"
 
 #include <QTest>
 

@@ -4,11 +4,11 @@
 #include "app/DeviceChooser.h"
 #include "app/FormConfiguration.h"
 #include "app/MainWindow.h"
-#include "app/RecentDesigns.h"
-#include "app/widgets/CustomComboBox1.h"
-#include "app/widgets/CustomCommandLinkButton.h"
+#include "design/RecentDesigns.h"
+#include "widgets/CustomComboBox1.h"
+#include "widgets/CustomCommandLinkButton.h"
 #include "chipdb/UiLanguage.h"
-#include "pinview/DevicePinInfo.h"
+#include "design/DevicePinInfo.h"
 
 #include <QAction>
 #include <QDir>

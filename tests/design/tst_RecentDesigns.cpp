@@ -1,7 +1,7 @@
 #include "DesignFixtures.h"
 #include "TestDoubles.h"
 #include "TestRegistry.h"
-#include "app/RecentDesigns.h"
+#include "design/RecentDesigns.h"
 
 #include <QDir>
 #include <QRegularExpression>

@@ -1,5 +1,5 @@
 #include "TestRegistry.h"
-#include "app/SignalRouting.h"
+#include "design/SignalRouting.h"
 #include "chipdb/ChipKind.h"
 
 #include <QTest>

@@ -2,7 +2,7 @@
 // Small fixture devices for the pin assignment rules, built as records.
 
 #include "chipdb/ModeRecords.h"
-#include "pinview/DevicePinInfo.h"
+#include "design/DevicePinInfo.h"
 
 #include <QStringList>
 

@@ -1,6 +1,6 @@
 #include "PinFixtures.h"
 #include "TestRegistry.h"
-#include "pinview/DevicePinInfo.h"
+#include "design/DevicePinInfo.h"
 
 #include <QTest>
 

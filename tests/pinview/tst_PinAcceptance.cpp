@@ -1,6 +1,6 @@
 #include "PinFixtures.h"
 #include "TestRegistry.h"
-#include "pinview/PinAssignmentEngine.h"
+#include "design/PinAssignmentEngine.h"
 
 #include <QTest>
 

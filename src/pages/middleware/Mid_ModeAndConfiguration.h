@@ -4,8 +4,8 @@
 #include "chipdb/DeviceRecords.h"
 #include "chipdb/ParameterRecords.h"
 #include "chipdb/XmlElementNode.h"
-#include "pages/DesignElementKeeper.h"
-#include "pages/SemaphoreSet.h"
+#include "design/DesignElementKeeper.h"
+#include "design/SemaphoreSet.h"
 
 #include <QList>
 #include <QStringList>

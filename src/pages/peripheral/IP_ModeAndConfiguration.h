@@ -1,13 +1,13 @@
 #pragma once
 
-#include "app/DMAControllerInfo.h"
+#include "design/DMAControllerInfo.h"
 #include "chipdb/DesignRecords.h"
 #include "chipdb/ChipDbTypes.h"
 #include "chipdb/DeviceRecords.h"
 #include "chipdb/ModeRecords.h"
 #include "chipdb/XmlElementNode.h"
-#include "pages/DesignElementKeeper.h"
-#include "pages/SemaphoreSet.h"
+#include "design/DesignElementKeeper.h"
+#include "design/SemaphoreSet.h"
 
 #include <QList>
 #include <QWidget>

@@ -1,6 +1,6 @@
 #include "ProComboBox.h"
 
-#include "app/widgets/WidgetStyles.h"
+#include "widgets/WidgetStyles.h"
 
 #include <QListView>
 #include <QWheelEvent>

@@ -1,11 +1,11 @@
 #pragma once
 
-#include "app/DMAControllerInfo.h"
+#include "design/DMAControllerInfo.h"
 #include "chipdb/ChipDbTypes.h"
 #include "chipdb/DeviceRecords.h"
 #include "chipdb/XmlElementNode.h"
-#include "pages/DesignElementKeeper.h"
-#include "pages/SemaphoreSet.h"
+#include "design/DesignElementKeeper.h"
+#include "design/SemaphoreSet.h"
 
 #include <QList>
 #include <QSize>

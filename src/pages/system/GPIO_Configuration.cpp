@@ -3,7 +3,7 @@
 #include "pages/StandInPage.h"
 
 #include "chipdb/XmlDocumentFile.h"
-#include "pinview/DevicePinInfo.h"
+#include "design/DevicePinInfo.h"
 #include "pinview/Enter_UserLabel_Dialog.h"
 
 #include <QDomDocument>

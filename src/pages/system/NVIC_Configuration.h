@@ -3,7 +3,7 @@
 #include "chipdb/DesignRecords.h"
 #include "chipdb/DeviceRecords.h"
 #include "chipdb/XmlElementNode.h"
-#include "pages/DesignElementKeeper.h"
+#include "design/DesignElementKeeper.h"
 
 #include <QList>
 #include <QWidget>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "pages/DesignElementKeeper.h"
+#include "design/DesignElementKeeper.h"
 
 #include <QString>
 #include <QWidget>

@@ -1,4 +1,4 @@
-#include "pinview/DevicePinInfo.h"
+#include "DevicePinInfo.h"
 
 #include "chipdb/ChipDatabaseReader.h"
 #include "chipdb/ValueHelpers.h"

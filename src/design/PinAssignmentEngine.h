@@ -2,8 +2,8 @@
 
 #include "chipdb/DeviceRecords.h"
 #include "chipdb/ModeRecords.h"
-#include "pinview/GroupSignalUse.h"
-#include "pinview/PendingSignal.h"
+#include "GroupSignalUse.h"
+#include "PendingSignal.h"
 
 #include <QList>
 #include <QString>

@@ -1,7 +1,7 @@
 #include "DesignFileReader.h"
 
 #include "services/SafeFileName.h"
-#include "app/services/MessageService.h"
+#include "services/MessageService.h"
 #include "chipdb/ChipDatabaseReader.h"
 #include "chipdb/ValueHelpers.h"
 #include "chipdb/XmlDocumentFile.h"

@@ -1,4 +1,4 @@
-#include "codegen/UserCodeMerge.h"
+#include "UserCodeMerge.h"
 
 #include <QRegExp>
 #include <QVector>

@@ -1,7 +1,7 @@
 #include "RecentDesigns.h"
 
 #include "services/SaveFileWhole.h"
-#include "app/services/AppPaths.h"
+#include "services/AppPaths.h"
 #include "chipdb/XmlDocumentFile.h"
 
 #include <QDateTime>

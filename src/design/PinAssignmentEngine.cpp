@@ -1,7 +1,7 @@
-#include "pinview/PinAssignmentEngine.h"
+#include "PinAssignmentEngine.h"
 
 #include "chipdb/ValueHelpers.h"
-#include "pinview/DevicePinInfo.h"
+#include "DevicePinInfo.h"
 
 namespace {
 

@@ -1,4 +1,4 @@
-#include "codegen/TemplateText.h"
+#include "TemplateText.h"
 
 namespace {
 

@@ -1,7 +1,7 @@
 #include "DesignFileWriter.h"
 
 #include "services/SaveFileWhole.h"
-#include "app/services/MessageService.h"
+#include "services/MessageService.h"
 
 
 #include <QFileInfo>
