@@ -101,11 +101,16 @@ QString PropertyRun::text(unsigned pools)
     return text(pools, 2, 40);
 }
 
-QString PropertyRun::withOne(const QString &text, unsigned pools)
+int PropertyRun::placeIn(const QString &text)
 {
-    // Never between the two halves of a surrogate pair.
     int at = below(text.size() + 1);
     if (at > 0 && at < text.size() && text.at(at).isLowSurrogate())
         --at;
+    return at;
+}
+
+QString PropertyRun::withOne(const QString &text, unsigned pools)
+{
+    const int at = placeIn(text);
     return text.left(at) + character(pools) + text.mid(at);
 }

@@ -39,6 +39,8 @@ public:
     // Length 0, 1, a few, or several thousand characters, by weight.
     QString text(unsigned pools);
     QString text(unsigned pools, int minLength, int maxLength);
+    // A random place in `text` that does not split a surrogate pair.
+    int placeIn(const QString &text);
     // `text` with one character of `pools` put at a random place.
     QString withOne(const QString &text, unsigned pools);
 
