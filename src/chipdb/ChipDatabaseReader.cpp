@@ -1,5 +1,6 @@
 #include "ChipDatabaseReader.h"
 
+#include "DescriptionFile.h"
 #include "UiLanguage.h"
 #include "XmlDocumentFile.h"
 #include "services/AppPaths.h"
@@ -671,6 +672,10 @@ QList<IPListItem> ChipDatabaseReader::ReadIPList(QString devicePath, QString lis
         item.About = e.attribute(QStringLiteral("About"));
         item.AboutCH = e.attribute(QStringLiteral("AboutCH"));
         item.AboutText = Pick(item.About, item.AboutCH);
+        // Checked here, once, so that no caller can build a path from such a value.
+        item.RefusedNames = DescriptionFile::RefusedNames(item.Name, item.Version);
+        if (!item.RefusedNames.isEmpty())
+            item.Version.clear();
         result.append(item);
     }
     return result;
