@@ -37,6 +37,8 @@ void DropIndentation(QDomNode node)
 
 bool LoadXmlDocument(const QString &path, QDomDocument *doc)
 {
+    if (path.isEmpty())   // no file, e.g. a description whose name was refused
+        return false;
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly))
         return false;
