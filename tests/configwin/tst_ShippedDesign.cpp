@@ -7,7 +7,7 @@
 #include "chipdb/ChipDatabaseReader.h"
 #include "chipdb/UiLanguage.h"
 #include "clock/pages/VN48PLLConfig.h"
-#include "output/FormCodeView.h"
+#include "output/codeview/FormCodeView.h"
 #include "output/ProjectSetting.h"
 #include "pages/StandInPage.h"
 #include "pages/middleware/Mid_ModeAndConfiguration.h"
@@ -175,7 +175,7 @@ class TestShippedDesign : public QObject
         QVERIFY(w->m_clockConfig->isVisible() && !w->m_pageSplitter->isVisible());
         w->m_codeViewButton->click();
         QVERIFY(w->m_codeView->isVisible() && !w->m_clockConfig->isVisible());
-        QCOMPARE(w->m_codeView->ProjectTreeRoot(), AppPaths::codeViewDir() + "/project");
+        QCOMPARE(w->m_codeView->RootPath(), AppPaths::codeViewDir() + "/project");
         w->m_pinConfigButton->click();
         QVERIFY(w->m_pageSplitter->isVisible() && !w->m_codeView->isVisible());
 
