@@ -139,6 +139,11 @@ void FindDialog::SetEditor(QsciScintilla *editor)
     m_newSearch = true;
 }
 
+QsciScintilla *FindDialog::Editor() const
+{
+    return m_editor;
+}
+
 void FindDialog::FocusFindText()
 {
     m_findText->setFocus();

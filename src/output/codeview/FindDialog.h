@@ -22,7 +22,7 @@ public:
 
     // The editor to search (none while no file is open); the next find starts a new search.
     void SetEditor(QsciScintilla *editor);
-    QsciScintilla *Editor() const { return m_editor; }
+    QsciScintilla *Editor() const;
     void FocusFindText();
     void RetranslateUi();
 
