@@ -66,6 +66,20 @@ private slots:
         QCOMPARE(EditorOf(view, "main.c")->text(), QString("int main(void) { return 0; }\n"));
     }
 
+    void treeFindsItsRootAgainAfterLosingIt()
+    {
+        TempProgramDir program;
+        CodeViewFolder folder;
+        QVERIFY(folder.write("src/main.c", "int main(void);\n"));
+        FormCodeView view;
+        view.ShowProject(folder.path());
+        QTRY_VERIFY(view.Tree()->isExpanded(view.Model()->index(folder.file("src"))));
+        // As when the model drops a folder above the project: the tree would show the file system.
+        view.Tree()->setRootIndex(QModelIndex());
+        QVERIFY(folder.write("src/gpio.c", "\n"));   // the next read puts it back
+        QTRY_COMPARE(view.Model()->filePath(view.Tree()->rootIndex()), folder.path() + "/project");
+    }
+
     void openingTwiceSwitchesToTheTab()
     {
         TempProgramDir program;

@@ -115,6 +115,13 @@ private slots:
         QCOMPARE(Checked(EditorOf(view, "main.c")), QString("ISO 8859-1"));
         QCOMPARE(view.Encoding(), QString("ISO 8859-1"));
 
+        // The other tab's menu marks what its text is read with, and takes UTF-8 back.
+        QCOMPARE(Checked(EditorOf(view, "main.h")), QString("ISO 8859-1"));
+        EncodingAction(EditorOf(view, "main.h"), "UTF-8")->trigger();
+        QCOMPARE(view.Encoding(), QString("UTF-8"));
+        QVERIFY(EditorOf(view, "main.h")->text() != QString::fromUtf8("/* µs */\n"));
+        EncodingAction(EditorOf(view, "main.h"), "ISO 8859-1")->trigger();
+
         QDomDocument config;
         QVERIFY(config.setContent(ReadAll(program.file("config.xml"))));
         QCOMPARE(config.documentElement().tagName(), QString("Configuration"));

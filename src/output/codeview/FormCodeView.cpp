@@ -131,7 +131,13 @@ CustomFileSystemModel *FormCodeView::NewModel()
     model->setFilter(QDir::Dirs | QDir::Files | QDir::NoDotAndDotDot);
     model->setNameFilters({"*.cpp", "*.h", "*.c", "inc", "src"});
     model->setNameFilterDisables(false);
-    connect(model, &QFileSystemModel::directoryLoaded, this, [this] { m_tree->expandAll(); });
+    connect(model, &QFileSystemModel::directoryLoaded, this, [this] {
+        // The folders above the project do not pass the name filters; should the model drop one
+        // of them on a later read, the tree would fall back to the whole file system.
+        if (!m_rootPath.isEmpty() && m_model->filePath(m_tree->rootIndex()) != m_rootPath)
+            m_tree->setRootIndex(m_model->index(m_rootPath));
+        m_tree->expandAll();
+    });
     return model;
 }
 
@@ -250,6 +256,10 @@ void FormCodeView::ReloadAllFiles()
 void FormCodeView::ChangeEncoding(const QString &encoding)
 {
     m_encoding = encoding;
+    // Every tab is read with it now, so every tab's menu marks it: a stale mark elsewhere would
+    // also swallow the choice of the encoding it shows.
+    for (const OpenFileList::Entry &entry : m_openFiles.entries())
+        entry.editor->SetEncoding(encoding);
     ReloadAllFiles();
     const QString config = AppPaths::configFile();
     if (!QFileInfo::exists(config))

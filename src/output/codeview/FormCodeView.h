@@ -39,7 +39,8 @@ public:
     void ReloadFile(MyQsciScintilla *editor, QString path);
     void ShowFindDialog();
     QString Encoding() const { return m_encoding; }
-    // Reads every open file again with the encoding and keeps it in config.xml.
+    // Reads every open file again with the encoding, marks it in every tab's menu and keeps it
+    // in config.xml.
     void ChangeEncoding(const QString &encoding);
 
     QSize sizeHint() const override;
