@@ -74,7 +74,7 @@ private slots:
         FormCodeView view;
         view.ShowProject(folder.path());
         QTRY_VERIFY(view.Tree()->isExpanded(view.Model()->index(folder.file("src"))));
-        // As when the model drops a folder above the project: the tree would show the file system.
+        // As after the folder vanished for a moment: the tree would show the file system.
         view.Tree()->setRootIndex(QModelIndex());
         QVERIFY(folder.write("src/gpio.c", "\n"));   // the next read puts it back
         QTRY_COMPARE(view.Model()->filePath(view.Tree()->rootIndex()), folder.path() + "/project");

@@ -132,8 +132,8 @@ CustomFileSystemModel *FormCodeView::NewModel()
     model->setNameFilters({"*.cpp", "*.h", "*.c", "inc", "src"});
     model->setNameFilterDisables(false);
     connect(model, &QFileSystemModel::directoryLoaded, this, [this] {
-        // The folders above the project do not pass the name filters; should the model drop one
-        // of them on a later read, the tree would fall back to the whole file system.
+        // The project folder can vanish while shown (a second window of the program removes it
+        // when it closes); the tree then falls back to the file system until it is rooted again.
         if (!m_rootPath.isEmpty() && m_model->filePath(m_tree->rootIndex()) != m_rootPath)
             m_tree->setRootIndex(m_model->index(m_rootPath));
         m_tree->expandAll();
