@@ -619,12 +619,24 @@
     <context>
         <name>FormCodeView</name>
         <message>
-            <source>Code View</source>
-            <translation>Code View</translation>
+            <source>Expand All</source>
+            <translation>Expand All</translation>
         </message>
         <message>
-            <source>No generated file to show.</source>
-            <translation>No generated file to show.</translation>
+            <source>Fold All</source>
+            <translation>Fold All</translation>
+        </message>
+        <message>
+            <source>Close</source>
+            <translation>Close</translation>
+        </message>
+        <message>
+            <source>Close All But This</source>
+            <translation>Close All But This</translation>
+        </message>
+        <message>
+            <source>Close All</source>
+            <translation>Close All</translation>
         </message>
     </context>
     <context>
@@ -891,6 +903,111 @@
         <message>
             <source>The interface language could not be saved in %1. It applies until the program closes; the next start may use another language.</source>
             <translation>The interface language could not be saved in %1. It applies until the program closes; the next start may use another language.</translation>
+        </message>
+    </context>
+    <context>
+        <name>CustomFileSystemModel</name>
+        <message>
+            <source>Project</source>
+            <translation>Project</translation>
+        </message>
+    </context>
+    <context>
+        <name>MyQsciScintilla</name>
+        <message>
+            <source>Copy</source>
+            <translation>Copy</translation>
+        </message>
+        <message>
+            <source>Select All</source>
+            <translation>Select All</translation>
+        </message>
+        <message>
+            <source>Fold All</source>
+            <translation>Fold All</translation>
+        </message>
+        <message>
+            <source>Expand All</source>
+            <translation>Expand All</translation>
+        </message>
+        <message>
+            <source>Find</source>
+            <translation>Find</translation>
+        </message>
+        <message>
+            <source>EnCoding</source>
+            <translation>EnCoding</translation>
+        </message>
+    </context>
+    <context>
+        <name>FindDialog</name>
+        <message>
+            <source>Find</source>
+            <translation>Find</translation>
+        </message>
+        <message>
+            <source>Find what</source>
+            <translation>Find what</translation>
+        </message>
+        <message>
+            <source>Backward direction</source>
+            <translation>Backward direction</translation>
+        </message>
+        <message>
+            <source>Match whole word only</source>
+            <translation>Match whole word only</translation>
+        </message>
+        <message>
+            <source>Match case</source>
+            <translation>Match case</translation>
+        </message>
+        <message>
+            <source>Wrap around</source>
+            <translation>Wrap around</translation>
+        </message>
+        <message>
+            <source>Find Next(F3)</source>
+            <translation>Find Next(F3)</translation>
+        </message>
+        <message>
+            <source>Find Prev(F4)</source>
+            <translation>Find Prev(F4)</translation>
+        </message>
+        <message>
+            <source>Counter(ALT+C)</source>
+            <translation>Counter(ALT+C)</translation>
+        </message>
+        <message>
+            <source>Close</source>
+            <translation>Close</translation>
+        </message>
+        <message>
+            <source>What find is null !</source>
+            <translation>What find is null !</translation>
+        </message>
+        <message>
+            <source>what find is null !</source>
+            <translation>what find is null !</translation>
+        </message>
+        <message>
+            <source>Document not open!</source>
+            <translation>Document not open!</translation>
+        </message>
+        <message>
+            <source>cant't find text '%1'</source>
+            <translation>cant't find text '%1'</translation>
+        </message>
+        <message>
+            <source>no more find text '%1'</source>
+            <translation>no more find text '%1'</translation>
+        </message>
+        <message>
+            <source>The mode of the current document does not allow this operation.</source>
+            <translation>The mode of the current document does not allow this operation.</translation>
+        </message>
+        <message>
+            <source>count %1 times with '%2'</source>
+            <translation>count %1 times with '%2'</translation>
         </message>
     </context>
 </TS>

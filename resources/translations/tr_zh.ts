@@ -619,12 +619,24 @@
     <context>
         <name>FormCodeView</name>
         <message>
-            <source>Code View</source>
-            <translation>代码预览</translation>
+            <source>Expand All</source>
+            <translation>全部展开</translation>
         </message>
         <message>
-            <source>No generated file to show.</source>
-            <translation>没有可显示的生成文件。</translation>
+            <source>Fold All</source>
+            <translation>全部折叠</translation>
+        </message>
+        <message>
+            <source>Close</source>
+            <translation>关闭</translation>
+        </message>
+        <message>
+            <source>Close All But This</source>
+            <translation>除此之外全部关闭</translation>
+        </message>
+        <message>
+            <source>Close All</source>
+            <translation>全部关闭</translation>
         </message>
     </context>
     <context>
@@ -891,6 +903,111 @@
         <message>
             <source>The interface language could not be saved in %1. It applies until the program closes; the next start may use another language.</source>
             <translation>界面语言无法保存到 %1。它在程序关闭前有效；下次启动时可能使用其他语言。</translation>
+        </message>
+    </context>
+    <context>
+        <name>CustomFileSystemModel</name>
+        <message>
+            <source>Project</source>
+            <translation>工程</translation>
+        </message>
+    </context>
+    <context>
+        <name>MyQsciScintilla</name>
+        <message>
+            <source>Copy</source>
+            <translation>复制</translation>
+        </message>
+        <message>
+            <source>Select All</source>
+            <translation>全选</translation>
+        </message>
+        <message>
+            <source>Fold All</source>
+            <translation>全部折叠</translation>
+        </message>
+        <message>
+            <source>Expand All</source>
+            <translation>全部展开</translation>
+        </message>
+        <message>
+            <source>Find</source>
+            <translation>查找</translation>
+        </message>
+        <message>
+            <source>EnCoding</source>
+            <translation>编码</translation>
+        </message>
+    </context>
+    <context>
+        <name>FindDialog</name>
+        <message>
+            <source>Find</source>
+            <translation>查找</translation>
+        </message>
+        <message>
+            <source>Find what</source>
+            <translation>查找内容</translation>
+        </message>
+        <message>
+            <source>Backward direction</source>
+            <translation>向上查找</translation>
+        </message>
+        <message>
+            <source>Match whole word only</source>
+            <translation>全字匹配</translation>
+        </message>
+        <message>
+            <source>Match case</source>
+            <translation>区分大小写</translation>
+        </message>
+        <message>
+            <source>Wrap around</source>
+            <translation>循环查找</translation>
+        </message>
+        <message>
+            <source>Find Next(F3)</source>
+            <translation>查找下一个(F3)</translation>
+        </message>
+        <message>
+            <source>Find Prev(F4)</source>
+            <translation>查找上一个(F4)</translation>
+        </message>
+        <message>
+            <source>Counter(ALT+C)</source>
+            <translation>计数(ALT+C)</translation>
+        </message>
+        <message>
+            <source>Close</source>
+            <translation>关闭</translation>
+        </message>
+        <message>
+            <source>What find is null !</source>
+            <translation>查找内容为空！</translation>
+        </message>
+        <message>
+            <source>what find is null !</source>
+            <translation>查找内容为空！</translation>
+        </message>
+        <message>
+            <source>Document not open!</source>
+            <translation>没有打开的文档！</translation>
+        </message>
+        <message>
+            <source>cant't find text '%1'</source>
+            <translation>找不到文本 '%1'</translation>
+        </message>
+        <message>
+            <source>no more find text '%1'</source>
+            <translation>没有更多的文本 '%1'</translation>
+        </message>
+        <message>
+            <source>The mode of the current document does not allow this operation.</source>
+            <translation>当前文档的模式不允许此操作。</translation>
+        </message>
+        <message>
+            <source>count %1 times with '%2'</source>
+            <translation>'%2' 共出现 %1 次</translation>
         </message>
     </context>
 </TS>

@@ -9,7 +9,7 @@
 #include "services/MessageService.h"
 #include "chipdb/UiLanguage.h"
 #include "clock/pages/VN48PLLConfig.h"
-#include "output/FormCodeView.h"
+#include "output/codeview/FormCodeView.h"
 #include "output/GenerateReport.h"
 #include "output/PackageManager.h"
 #include "output/ProjectSetting.h"

@@ -7,7 +7,7 @@
 #include "chipdb/ChipDatabaseReader.h"
 #include "chipdb/UiLanguage.h"
 #include "clock/pages/VN48PLLConfig.h"
-#include "output/FormCodeView.h"
+#include "output/codeview/FormCodeView.h"
 #include "output/ProjectSetting.h"
 #include "pages/middleware/Mid_ModeAndConfiguration.h"
 #include "pages/peripheral/IP_ModeAndConfiguration.h"

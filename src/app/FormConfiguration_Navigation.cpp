@@ -8,7 +8,7 @@
 #include "clock/pages/VN48PLLConfig.h"
 #include "codegen/GenerateCode_All.h"
 #include "codegen/families/FamilyGenerators.h"
-#include "output/FormCodeView.h"
+#include "output/codeview/FormCodeView.h"
 #include "pages/middleware/Mid_ModeAndConfiguration.h"
 #include "pages/peripheral/IP_ModeAndConfiguration.h"
 #include "pages/system/DMA_Configuration.h"
@@ -109,8 +109,8 @@ void FormConfiguration::ShowGeneratedCodeView()
     } else if (result == 2 || result == 3) {
         SwitchView(View::PinOut);
     } else {
-        m_codeView->ShowProjectTree(outputPath);
-        m_codeView->ReloadOpenFiles();
+        m_codeView->ShowProject(AppPaths::codeViewDir());
+        m_codeView->ReloadAllFiles();
         SwitchView(View::Code);
     }
     m_generateFinished = true;

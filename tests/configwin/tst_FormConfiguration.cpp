@@ -5,7 +5,7 @@
 #include "widgets/QWidgetE.h"
 #include "chipdb/UiLanguage.h"
 #include "clock/pages/VN48PLLConfig.h"
-#include "output/FormCodeView.h"
+#include "output/codeview/FormCodeView.h"
 #include "pages/middleware/Mid_ModeAndConfiguration.h"
 #include "pages/peripheral/IP_ModeAndConfiguration.h"
 #include "pages/system/DMA_Configuration.h"
@@ -366,7 +366,7 @@ private slots:
         w.m_codeViewButton->click();
         QVERIFY(w.m_codeView->isVisible());
         QVERIFY(!w.m_clockConfig->isVisible());
-        QVERIFY(w.m_codeView->ProjectTreeRoot().endsWith("CodeView/project"));
+        QVERIFY(w.m_codeView->RootPath().endsWith("CodeView/project"));
         w.m_pinConfigButton->click();
         QVERIFY(w.m_pageSplitter->isVisible());
         QVERIFY(w.m_midPages.first()->isVisible());   // the selection survives the view switch

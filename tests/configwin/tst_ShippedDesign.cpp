@@ -7,7 +7,8 @@
 #include "chipdb/ChipDatabaseReader.h"
 #include "chipdb/UiLanguage.h"
 #include "clock/pages/VN48PLLConfig.h"
-#include "output/FormCodeView.h"
+#include "output/codeview/FindDialog.h"
+#include "output/codeview/FormCodeView.h"
 #include "output/ProjectSetting.h"
 #include "pages/StandInPage.h"
 #include "pages/middleware/Mid_ModeAndConfiguration.h"
@@ -175,9 +176,23 @@ class TestShippedDesign : public QObject
         QVERIFY(w->m_clockConfig->isVisible() && !w->m_pageSplitter->isVisible());
         w->m_codeViewButton->click();
         QVERIFY(w->m_codeView->isVisible() && !w->m_clockConfig->isVisible());
-        QCOMPARE(w->m_codeView->ProjectTreeRoot(), AppPaths::codeViewDir() + "/project");
+        QCOMPARE(w->m_codeView->RootPath(), AppPaths::codeViewDir() + "/project");
+        // Today's run writes no sources yet: a file placed by hand stands in for them.
+        const QString mainFile = AppPaths::codeViewDir() + "/project/src/main.c";
+        QFile written(mainFile);
+        QVERIFY(written.open(QIODevice::WriteOnly) && written.write("int main(void);\n") > 0);
+        written.close();
+        w->m_codeView->OpenFile(mainFile);
+        w->m_codeView->ShowFindDialog();
+        QVERIFY(w->m_codeView->GetFindDialog()->isVisible());
         w->m_pinConfigButton->click();
         QVERIFY(w->m_pageSplitter->isVisible() && !w->m_codeView->isVisible());
+        QVERIFY(w->m_codeView->GetFindDialog()->isHidden());
+        // Back to the code: a new run, and the open tab stays.
+        w->m_codeViewButton->click();
+        QCOMPARE(w->m_codeView->OpenFiles().size(), 1);
+        QVERIFY(w->m_codeView->GetFindDialog()->isHidden());
+        w->m_pinConfigButton->click();
 
     }
 
