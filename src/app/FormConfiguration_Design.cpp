@@ -5,7 +5,7 @@
 #include "services/AppPaths.h"
 #include "chipdb/ChipDatabaseReader.h"
 #include "clock/pages/VN48PLLConfig.h"
-#include "output/ProjectSetting.h"
+#include "output/project/ProjectSetting.h"
 #include "design/DevicePinInfo.h"
 
 #include <QLabel>

@@ -21,7 +21,7 @@
 #include <QSignalSpy>
 #include "services/AppPaths.h"
 #include "chipdb/ChipDatabaseReader.h"
-#include "output/ProjectSetting.h"
+#include "output/project/ProjectSetting.h"
 #include "pages/system/GPIO_Configuration.h"
 #include <QPushButton>
 #include <QSplitter>
