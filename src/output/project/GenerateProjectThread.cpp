@@ -227,7 +227,7 @@ bool GenerateProjectThread::CopyFirmwarePack()
         return Fail(tr("Cannot create the project folder %1.").arg(ProjectFolder));
 
     CopyFolderOptions options = ProjectFileOps::PackCopyOptions(true);
-    options.stopRequested = [this]() { return isInterruptionRequested(); };
+    options.stopRequested = [this]() { return Stopped(); };
     auto copyTree = [&](const QString &from, const QString &to) {
         return ProjectFileOps::CopyFolder(from, to, options) || Fail(tr("Cannot copy %1 to %2.").arg(from, to));
     };
@@ -319,7 +319,7 @@ bool GenerateProjectThread::CopyListedFiles()
         return Fail(tr("Cannot create the project folder %1.").arg(ProjectFolder));
     const int before = m_diagnostics.size();
     if (ProjectFileOps::CopyListedFiles(FirmwarePath, ProjectFolder, CopyFileRecords, &m_diagnostics,
-                                        [this]() { return isInterruptionRequested(); }))
+                                        [this]() { return Stopped(); }))
         return true;
     return Fail(m_diagnostics.size() > before ? m_diagnostics.last() : tr("Cannot copy the middleware files."));
 }

@@ -9,12 +9,14 @@
 #include <QStringList>
 #include <QThread>
 
+#include <atomic>
+
 // The project writer: fills the project folder from the firmware pack and the toolchain
 // templates, removes stale generated files, copies the pack files the design lists, writes the
 // stack and heap sizes and hands the rest to the toolchain's writer. One object per run; all
 // inputs are set before start() and not touched while it runs. It reports one result:
 // 0 written, 1 pack copy failed, 2 stack and heap sizes not written, 3 toolchain project failed.
-// A requested interruption ends the run between steps and between files.
+// A stop request ends the run between steps and between files.
 class GenerateProjectThread : public QThread
 {
     Q_OBJECT
@@ -32,6 +34,10 @@ public:
     void SetProjectFileGroups(QList<ProjectFileGroup> groups) { ProjectFileGroups = groups; }
     void SetIncludePathsToAdd(QStringList paths) { IncludePathsToAdd = paths; }
     void SetIncludePathsToRemove(QStringList paths) { IncludePathsToRemove = paths; }
+
+    // Asks a run to end at its next step or file; unlike an interruption request it holds
+    // also when made before start().
+    void RequestStop() { m_stopRequested = true; }
 
     // Read after the run (the thread has finished): entries passed over, and what failed.
     QStringList Diagnostics() const { return m_diagnostics; }
@@ -100,7 +106,7 @@ protected:
 private:
     bool RunWriter(ToolchainWriterKind kind);
     bool Fail(const QString &what);
-    bool Stopped() const { return isInterruptionRequested(); }
+    bool Stopped() const { return m_stopRequested || isInterruptionRequested(); }
     // Keeps the plain names of a list; the others go to the diagnostics.
     QStringList PlainNames(const QStringList &names, const QString &listName);
 
@@ -110,4 +116,5 @@ private:
     QString m_step;
     int m_result = -1;
     bool m_stopped = false;
+    std::atomic<bool> m_stopRequested{false};
 };

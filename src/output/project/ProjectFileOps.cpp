@@ -64,6 +64,9 @@ bool ProjectFileOps::CopyFolder(const QString &source, const QString &target, co
                 return false;
             continue;
         }
+        // A pipe or a device would block the copy or fill the disk.
+        if (!entry.isFile())
+            continue;
         const bool skipped = options.skippedSuffixes.contains(entry.suffix());
         if (skipped && !options.removeTargetOfSkippedFile)
             continue;

@@ -32,8 +32,8 @@ public:
     // The exclusions of a firmware pack: documents, the DSP library and manuals never reach a project.
     static CopyFolderOptions PackCopyOptions(bool keepExisting);
 
-    // Copies the tree below source into target (created one level deep when missing); links are
-    // not followed. False when source is missing, a folder cannot be made or a copy fails.
+    // Copies the tree below source into target (created one level deep when missing); links,
+    // pipes and devices are passed over. False when source is missing, a folder cannot be made or a copy fails.
     static bool CopyFolder(const QString &source, const QString &target, const CopyFolderOptions &options);
     // One file: true at once for the same path or a kept existing target; false for a missing source.
     static bool CopyOneFile(const QString &source, const QString &target, bool keepExisting);

@@ -238,7 +238,7 @@ void ProjectSetting::RunProjectGeneration()
     }
     // The writer stops at its next step or file; nothing writes into the project afterwards.
     if (expired)
-        worker->requestInterruption();
+        worker->RequestStop();
     worker->wait();
     m_waitingForRun = false;
     disconnect(worker.get(), nullptr, this, nullptr);
