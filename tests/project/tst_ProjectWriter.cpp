@@ -8,6 +8,8 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+#include <sys/stat.h>
+
 using namespace ProjectFixtures;
 
 namespace {
@@ -364,6 +366,35 @@ private slots:
             QVERIFY(t.PatchStackHeapSize());
             QCOMPARE(ReadText(P(file)), after);
         }
+    }
+
+    // The code view's copy: a file it skips is removed from the target all the same. Pipes in a
+    // pack are passed over instead of blocking the copy.
+    void copyFolderOptions()
+    {
+        const QString from = m_dir->filePath("from"), to = m_dir->filePath("to");
+        QVERIFY(WriteText(from + "/main.c", "new\n"));
+        QVERIFY(WriteText(from + "/notes.txt", "new notes\n"));
+        QVERIFY(WriteText(from + "/doc/a.c", "doc\n"));
+        QCOMPARE(mkfifo(QFile::encodeName(from + "/pipe.c").constData(), 0600), 0);
+        QVERIFY(WriteText(to + "/main.c", "old\n"));
+        QVERIFY(WriteText(to + "/notes.txt", "old notes\n"));
+
+        CopyFolderOptions keep = ProjectFileOps::PackCopyOptions(true);
+        QVERIFY(ProjectFileOps::CopyFolder(from, to, keep));
+        QCOMPARE(ReadText(to + "/main.c"), QString("old\n"));
+        QCOMPARE(ReadText(to + "/notes.txt"), QString("old notes\n"));
+        QVERIFY(!QFileInfo::exists(to + "/doc") && !QFileInfo::exists(to + "/pipe.c"));
+
+        CopyFolderOptions codeView = ProjectFileOps::PackCopyOptions(false);
+        codeView.removeTargetOfSkippedFile = true;
+        QVERIFY(ProjectFileOps::CopyFolder(from, to, codeView));
+        QCOMPARE(ReadText(to + "/main.c"), QString("new\n"));
+        QVERIFY(!QFileInfo::exists(to + "/notes.txt"));
+
+        codeView.stopRequested = [] { return true; };
+        QVERIFY(!ProjectFileOps::CopyFolder(from, to, codeView));
+        QVERIFY(!ProjectFileOps::CopyFolder(from + "/none", to, keep));
     }
 
     void renameTemplateFileTakesTheProjectName()
