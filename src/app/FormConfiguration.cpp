@@ -12,7 +12,7 @@
 #include "output/codeview/FormCodeView.h"
 #include "output/GenerateReport.h"
 #include "output/PackageManager.h"
-#include "output/ProjectSetting.h"
+#include "output/project/ProjectSetting.h"
 #include "pinview/ChipView.h"
 #include "design/DevicePinInfo.h"
 
@@ -396,6 +396,15 @@ void FormConfiguration::ExportExcel_Action_Triggered()
 // cannot run yet rather than doing nothing.
 void FormConfiguration::GeneralCode_Action_Triggered()
 {
+    // The project settings are edited and the project written; the code is not generated yet,
+    // so the generator's lists stay empty.
+    if (ProjectSetting *project = m_projectSetting) {
+        project->NewDesign = m_newDesign;
+        const int accepted = project->exec();
+        project->close();
+        if (accepted != QDialog::Accepted)
+            return;
+    }
     InformUser(MessageService::Kind::Information, tr("Code generation is not available in this version."));
 }
 void FormConfiguration::ReceiveGenerateSplitIPSiganl() {}

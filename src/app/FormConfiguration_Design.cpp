@@ -6,7 +6,7 @@
 #include "chipdb/ChipDatabaseReader.h"
 #include "chipdb/DescriptionFile.h"
 #include "clock/pages/VN48PLLConfig.h"
-#include "output/ProjectSetting.h"
+#include "output/project/ProjectSetting.h"
 #include "design/DevicePinInfo.h"
 
 #include <QLabel>

@@ -8,7 +8,7 @@
 #include "chipdb/UiLanguage.h"
 #include "clock/pages/VN48PLLConfig.h"
 #include "output/codeview/FormCodeView.h"
-#include "output/ProjectSetting.h"
+#include "output/project/ProjectSetting.h"
 #include "pages/middleware/Mid_ModeAndConfiguration.h"
 #include "pages/peripheral/IP_ModeAndConfiguration.h"
 #include "pages/system/DMA_Configuration.h"

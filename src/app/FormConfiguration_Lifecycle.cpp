@@ -8,7 +8,7 @@
 #include "widgets/QWidgetE.h"
 #include "chipdb/ChipDatabaseReader.h"
 #include "clock/pages/VN48PLLConfig.h"
-#include "output/ProjectSetting.h"
+#include "output/project/ProjectSetting.h"
 #include "pages/middleware/Mid_ModeAndConfiguration.h"
 #include "pages/peripheral/IP_ModeAndConfiguration.h"
 #include "pages/system/DMA_Configuration.h"
@@ -53,7 +53,7 @@ DesignSavers FormConfiguration::BuildDesignSavers()
     if (VN48PLLConfig *clock = m_clockConfig)
         savers.clock = [clock](QXmlStreamWriter *w) { return clock->SaveClockConfig(w); };
     if (ProjectSetting *project = m_projectSetting)
-        savers.project = [project](QXmlStreamWriter *w) { return project->SaveProjectConfig(w); };
+        savers.project = [project](QXmlStreamWriter *w) { return w && project->WriteProjectInfo(*w); };
     return savers;
 }
 
@@ -185,7 +185,7 @@ DesignLoaders FormConfiguration::BuildDesignLoaders(QProgressDialog *loading)
         }
     };
     if (ProjectSetting *project = m_projectSetting)
-        loaders.project = [project](const QString &path) { project->LoadProjectConfig(path); };
+        loaders.project = [project](const QString &path) { project->ReadProjectInfo(path); };
     if (loading)
         loaders.step = [this, loading]() { ProgressStep(loading); };
     return loaders;

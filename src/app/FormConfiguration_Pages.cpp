@@ -4,7 +4,7 @@
 #include "PeripheralsConfig.h"
 #include "widgets/QWidgetE.h"
 #include "clock/pages/VN48PLLConfig.h"
-#include "output/ProjectSetting.h"
+#include "output/project/ProjectSetting.h"
 #include "pages/middleware/Mid_ModeAndConfiguration.h"
 #include "pages/peripheral/IP_ModeAndConfiguration.h"
 #include "pages/system/DMA_Configuration.h"

@@ -21,10 +21,14 @@
 #include <QSignalSpy>
 #include "services/AppPaths.h"
 #include "chipdb/ChipDatabaseReader.h"
-#include "output/ProjectSetting.h"
+#include "output/project/ProjectSetting.h"
+#include "widgets/CustomLineEdit.h"
 #include "pages/system/GPIO_Configuration.h"
 #include <QPushButton>
 #include <QSplitter>
+#include <QCheckBox>
+#include <QTimer>
+#include <QApplication>
 #include <QTest>
 #include <QTranslator>
 #include <QTreeWidget>
@@ -97,6 +101,45 @@ private slots:
         QCOMPARE(messages.texts(), QStringList({"Code generation is not available in this version.",
                                                 "Code generation is not available in this version.",
                                                 "This version cannot look for a newer version."}));
+    }
+
+    // Until code generation lands, "Generate code" edits the project settings (and writes the
+    // project); a confirmed dialog is followed by the note that no code is generated yet.
+    void generateCodeShowsTheProjectSettingsFirst()
+    {
+        TempProgramDir dir;
+        QVERIFY(dir.addFixture("configwin/VN48DB", "VN48DB"));
+        RecordingMessageService messages;
+        FormConfiguration w;
+        QTranslator translator;
+        w.StartNewDesign(&translator, "VN48C536E", "DEV1", "LQFP");
+        auto answer = [](bool confirm, const QString &location) {
+            QTimer::singleShot(0, [confirm, location] {
+                auto *dialog = qobject_cast<ProjectSetting *>(QApplication::activeModalWidget());
+                if (!dialog)
+                    return;
+                QVERIFY(dialog->NewDesign);
+                if (!confirm) {
+                    dialog->CancelButton->click();
+                    return;
+                }
+                dialog->CopyBox->setChecked(false);
+                dialog->LocationEdit->setText(location);
+                dialog->OkButton->click();
+            });
+            // Whatever happens above, the dialog does not stay open.
+            QTimer::singleShot(5000, [] {
+                if (auto *dialog = qobject_cast<QDialog *>(QApplication::activeModalWidget()))
+                    dialog->reject();
+            });
+        };
+        answer(false, QString());
+        w.m_generateAction->trigger();
+        QVERIFY(messages.messages.isEmpty());
+        answer(true, dir.file("work"));
+        w.m_generateAction->trigger();
+        QCOMPARE(messages.texts(), QStringList{"Code generation is not available in this version."});
+        QCOMPARE(w.m_projectSetting->GetProjectLocation(), dir.file("work/DEV1_ForgeBoard"));
     }
 
     void newDesignBuildsTreePagesAndClock()

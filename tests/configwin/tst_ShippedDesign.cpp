@@ -9,7 +9,7 @@
 #include "clock/pages/VN48PLLConfig.h"
 #include "output/codeview/FindDialog.h"
 #include "output/codeview/FormCodeView.h"
-#include "output/ProjectSetting.h"
+#include "output/project/ProjectSetting.h"
 #include "pages/StandInPage.h"
 #include "pages/middleware/Mid_ModeAndConfiguration.h"
 #include "pages/peripheral/IP_ModeAndConfiguration.h"
