@@ -12,6 +12,9 @@ import re
 import sys
 import xml.etree.ElementTree as ET
 
+sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
+from vn48db import pid as pid_codes  # noqa: E402
+
 ROOT = sys.argv[1] if len(sys.argv) > 1 else os.path.join(
     os.path.dirname(os.path.abspath(__file__)), "..", "resources", "VN48DB")
 errors = []
@@ -66,6 +69,9 @@ def check_catalogue():
         for serial in g.get(line.get("Line"), []):
             check_attrs(path, serial, {"Serial", "InfoEN", "InfoCH"}, ("Serial", "InfoEN", "InfoCH"))
             series = serial.get("Serial")
+            # A listed series without devices would let the start page build a design for no device.
+            if not len(g.get(series, [])):
+                fail(path, "series %s lists no device" % series)
             if not series.startswith(("VN48C", "VN48V", "VN48D", "VN48E", "VN48RX")):
                 fail(path, "series %s has no family prefix the catalogue lists" % series)
             for mcu in g.get(series, []):
@@ -84,6 +90,14 @@ def check_catalogue():
 
 
 # ---- device descriptions -------------------------------------------------------------
+
+# Chip kinds of the series names (the program's table).
+SERIES_KIND = {"VN48C536": 2, "VN48C570": 4, "VN48C574": 5, "VN48C536E": 7, "VN48C539": 8, "VN48C610": 9,
+               "VN48C650": 13, "VN48C652": 14, "VN48C620": 15, "VN48E033": 16, "VN48RX574": 17,
+               "VN48C618": 18, "VN48C516": 19, "VN48C512": 20, "VN48C680": 21, "VN48C681": 22,
+               "VN48C683": 23, "VN48V536E": 24, "VN48D240": 25, "VN48D244": 26, "VN48V618": 29,
+               "VN48C697": 30, "VN48C611": 33, "VN48C615": 34}
+
 
 def kb(text):
     m = re.fullmatch(r"(\d+) KB", text or "")
@@ -110,11 +124,27 @@ def check_device(series, mcu):
         fail(path, "package %s%s differs from the catalogue's %s" % (base.get("Package"), pins, mcu.get("Package")))
     if 2 * (int(base.get("xPinNum")) + int(base.get("yPinNum"))) != pins:
         fail(path, "xPinNum and yPinNum do not add up to PinNums")
-    pid = int(base.get("PID"), 16)
     flash, sram = kb(mcu.get("Flash")), kb(mcu.get("SRAM"))
-    if (pid >> 24) != 0x70 or ((pid >> 16) & 0xFF) != 7 or (pid & 0xFF) != pins \
-            or (16 << ((pid >> 12) & 0xF)) != flash or 16 * ((pid >> 8) & 0xF) != sram:
-        fail(path, "PID %s does not match %s KB flash, %s KB SRAM, %d pins" % (base.get("PID"), flash, sram, pins))
+    try:
+        pid = int(base.get("PID"), 16)
+    except (TypeError, ValueError):
+        fail(path, "PID %s is no hexadecimal number" % base.get("PID"))
+        pid = 0
+    # Both ways: the PID decodes to the catalogue's sizes, and the catalogue's sizes encode to the PID.
+    mark, kind, pid_flash, pid_sram, package = pid_codes.decode(pid)
+    if mark != pid_codes.FAMILY_MARK or kind != SERIES_KIND.get(series) \
+            or package != pid_codes.PACKAGE_CODE.get(pins):
+        fail(path, "PID %s does not carry the family mark, chip kind %s and package of %d pins"
+             % (base.get("PID"), SERIES_KIND.get(series), pins))
+    if pid_flash != flash or pid_sram != sram:
+        fail(path, "PID %s decodes to %s KB flash and %s KB SRAM, the catalogue says %s KB and %s KB"
+             % (base.get("PID"), pid_flash, pid_sram, flash, sram))
+    try:
+        expected = pid_codes.encode(SERIES_KIND.get(series, 0), flash, sram, pins)
+        if expected != pid:
+            fail(path, "PID %s, the catalogue sizes give %s" % (base.get("PID"), pid_codes.text(expected)))
+    except (ValueError, KeyError, TypeError):
+        fail(path, "no PID codes for %s KB flash, %s KB SRAM, %d pins" % (flash, sram, pins))
     numbers, offered = [], {}
     for pin in g["PinsList"]:
         check_attrs(path, pin, {"PinNum", "PinName", "PinFixed", "Remarks_EN", "Remarks_CH", "Variant", "PinType",

@@ -11,6 +11,7 @@ import sys
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 
 from vn48db.xmlout import el, group, write, write_text  # noqa: E402
+from vn48db import pid as pid_codes  # noqa: E402
 from vn48db import c536e_pins as pins, c536e_ips as ips, c536e_system as system  # noqa: E402
 
 ROOT = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "resources", "VN48DB")
@@ -22,10 +23,8 @@ SERIES_INFO = ("Cortex-M4 with FPU, up to 240 MHz, pin remapping by groups",
 
 
 def pid(device):
-    """0x70 | chip kind | log2(flash / 16 KB) | SRAM / 16 KB | pin count."""
-    flash_code = (device["flash_kb"] // 16).bit_length() - 1
-    sram_code = device["sram_kb"] // 16
-    return "0x%02X%02X%X%X%02X" % (0x70, pins.SERIES_KIND, flash_code, sram_code, device["pins"])
+    """Built from the catalogue sizes, so the size codes the project writers read back match them."""
+    return pid_codes.text(pid_codes.encode(pins.SERIES_KIND, device["flash_kb"], device["sram_kb"], device["pins"]))
 
 
 def package_name(device):
