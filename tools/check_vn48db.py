@@ -99,9 +99,91 @@ SERIES_KIND = {"VN48C536": 2, "VN48C570": 4, "VN48C574": 5, "VN48C536E": 7, "VN4
                "VN48C697": 30, "VN48C611": 33, "VN48C615": 34}
 
 
+def names(text, name=None):
+    return {i: name or i for i in text.split()}
+
+
+# What the family generators expect of a device: every instance their templates have a section
+# for, with the description name they dispatch on. A device may lack only the instances whose
+# sections the generator removes when no page of them exists; any other missing instance would
+# leave its template section in the generated code.
+_REMAP_BASE = {**names("CRM SYSTEM DEBUG GPIO NVIC DMA ADC1 ADC2 ADC3 DAC TMR1 TMR2 TMR3 TMR4 TMR5 TMR8 TMR9 TMR12 "
+                       "EMAC USBFS ACC SPIM CRC WDT WWDT RTC PWC EXINT"),
+               **names("TMR6 TMR7", "TMR6_7"), **names("TMR10 TMR11 TMR13 TMR14", "TMR10_11_13_14"),
+               **names("USART1 USART2 USART3 USART6", "USART"), **names("UART4 UART5 UART7 UART8", "UART"),
+               **names("SPI1 SPI2 SPI3 SPI4", "SPI"), **names("I2S1 I2S2 I2S3 I2S4", "I2S"),
+               **names("I2C1 I2C2 I2C3", "I2C"), **names("CAN1 CAN2", "CAN"), **names("SDIO1 SDIO2", "SDIO"),
+               "XMC_NORFlash-PSRAM-LCD_1": "XMC1", "XMC_NANDFlash": "XMC_NANDFlash", "XMC_NORFlash-PSRAM-LCD_4": "XMC4"}
+_C570 = {**names("CRM SYSTEM DEBUG GPIO NVIC DMA ADC1 ADC2 TMR1 TMR2 TMR3 TMR4 TMR5 TMR8 TMR9 USBFS ACC SPIM CRC "
+                 "WDT WWDT RTC PWC EXINT"),
+         **names("TMR10 TMR11", "TMR10_11"), **names("USART1 USART2 USART3", "USART"), **names("UART4 UART5", "UART"),
+         **names("SPI1 SPI2", "SPI"), **names("I2S1 I2S2", "I2S"), **names("I2C1 I2C2", "I2C"),
+         **names("CAN1 CAN2", "CAN"), **names("SDIO1", "SDIO")}
+_MUX = {**names("CRM SYSTEM DEBUG GPIO NVIC DMA TMR1 TMR2 TMR3 TMR4 TMR9 TMR14 IRTMR ACC CRC WDT WWDT ERTC PWC EXINT "
+                "SCFG"),
+        "ADC1": "ADC", "I2SF5": "I2SF", "QSPI1": "QSPI", "USB_OTGFS1": "USB_OTGFS", "USB_OTGHS1": "USB_OTGHS",
+        **names("TMR6 TMR7", "TMR6_7"), **names("TMR10 TMR11 TMR13", "TMR10_11_13"),
+        **names("USART1 USART2 USART3 USART4 USART5 USART6", "USART"), **names("UART7 UART8", "UART"),
+        **names("SPI1 SPI2 SPI3", "SPI"), **names("I2S1 I2S2 I2S3", "I2S"), **names("I2C1 I2C2 I2C3", "I2C"),
+        **names("CAN1", "CAN")}
+_REMAP_OPTIONAL = set("XMC_NORFlash-PSRAM-LCD_1 XMC_NANDFlash XMC_NORFlash-PSRAM-LCD_4 UART8 SDIO1 EMAC".split())
+FAMILIES = {
+    "VN48C536E": (_REMAP_BASE, _REMAP_OPTIONAL), "VN48C539": (_REMAP_BASE, _REMAP_OPTIONAL),
+    "VN48V536E": (_REMAP_BASE, _REMAP_OPTIONAL),
+    "VN48C570": (_C570, set("USART3 UART4 UART5 TMR8".split())),
+    "VN48C512": (_MUX, set("UART8 SPI2 I2S2 USB_OTGHS1".split())),
+    "VN48C516": (_MUX, set("UART8 SPI2 I2S2 USB_OTGHS1".split())),
+    "VN48C697": (_MUX, set("UART8 SPI2 I2S2 USB_OTGHS1".split())),
+}
+
+
+def check_family(path, series, instances):
+    if series not in FAMILIES:
+        return
+    expected, optional = FAMILIES[series]
+    for inst, ip in instances.items():
+        if inst not in expected:
+            fail(path, "%s is no instance of the %s generator family" % (inst, series))
+        elif ip.get("Name") != expected[inst]:
+            fail(path, "%s is described as %s, the generator dispatches on %s" % (inst, ip.get("Name"), expected[inst]))
+    for inst in sorted(set(expected) - set(instances) - optional):
+        fail(path, "%s is missing; its template section would stay in the generated code" % inst)
+
+
+def check_multiplexers(path, series, instances, offered, group_count):
+    """A series without signal groups places each signal on its own: every alternate function
+    of a port pin needs its multiplexer number in the GPIO description."""
+    if group_count or "GPIO" not in instances:
+        return
+    gpio = load(os.path.join(ROOT, "device", series, "Peripherals", "GPIO-%s.xml" % instances["GPIO"].get("Version")))
+    if gpio is None:
+        return
+    muxes = {(p.get("Name"), s.get("Name")) for p in gpio.findall("GPIO_Pin") for s in p.findall("PinSignal")}
+    for pin, funcs in offered.items():
+        for f in funcs:
+            # Analog inputs, oscillator pins, wake-up pins and interrupt lines need no multiplexer.
+            fixed = (f.startswith(("GPIO_", "EXINT", "CRM_HEXT", "CRM_LEXT")) or re.search(r"_IN\d+$", f)
+                     or "WKUP" in f)
+            if not fixed and (pin, f) not in muxes:
+                fail(path, "%s on %s has no multiplexer number" % (f, pin))
+
+
 def kb(text):
     m = re.fullmatch(r"(\d+) KB", text or "")
     return int(m.group(1)) if m else None
+
+
+def owned(signal, instances):
+    """Whether a pin function belongs to an instance of the device. External interrupt lines
+    (EXINT3), the infrared output (IR_OUT) and the external memory pins (XMC_D0, shared by the
+    banks) are not named after their instance."""
+    if re.fullmatch(r"EXINT\d+", signal):
+        return "EXINT" in instances
+    if signal == "IR_OUT":
+        return "IRTMR" in instances
+    if signal.startswith("XMC_"):
+        return any("XMC" in i for i in instances)
+    return signal.split("_")[0] in instances
 
 
 def check_device(series, mcu):
@@ -171,12 +253,14 @@ def check_device(series, mcu):
             fail(path, "%s has no description %s" % (ip.get("InstanceName"), desc))
         if not re.fullmatch(r"[A-Za-z0-9_.-]+", ip.get("Name") + ip.get("Version")):
             fail(path, "%s: name or version unfit for a file name" % ip.get("InstanceName"))
+    check_family(path, series, instances)
+    check_multiplexers(path, series, instances, offered, len(g["PinsSignalsGroup"]))
     for system in ("GPIO", "NVIC", "DMA"):
         if system not in instances or instances[system].get("Name") != system:
             fail(path, "no %s entry named after its instance" % system)
     for grp in g["PinsSignalsGroup"]:
         check_attrs(path, grp, {"IPName", "GroupNum", "GMUX"}, ("IPName", "GroupNum", "GMUX"))
-        if grp.get("IPName") not in instances:
+        if not owned(grp.get("IPName") + "_", instances):
             fail(path, "signal group of %s, which the device lacks" % grp.get("IPName"))
         for s in grp:
             check_attrs(path, s, {"SignalName", "PinName", "TMRIPCanUse"}, ("SignalName", "PinName"))
@@ -185,8 +269,7 @@ def check_device(series, mcu):
                                                                     s.get("PinName"), s.get("SignalName")))
     for funcs in offered.values():
         for f in funcs:
-            owner = f.split("_")[0]
-            if not f.startswith("GPIO_") and owner not in instances:
+            if not f.startswith("GPIO_") and not owned(f, instances):
                 fail(path, "function %s of a peripheral the device lacks" % f)
     return instances, offered
 
@@ -210,7 +293,7 @@ VOCABULARY = {
     "Channel": {"Name"}, "Request": {"Name"},
 }
 IRQ = re.compile(r"(\w+),(.+),(.+):(.+),(.+):(.+),(.+):([0-9]+),(\w+)(,(\w+))*")
-GPIO_MODE_NAMES = {"GPIO_Input", "GPIO_Output", "GPIO_Analog", "MuxOutputPushPull", "MuxOutputOpenDrain",
+GPIO_MODE_NAMES = {"GPIO_Input", "GPIO_Output", "GPIO_Analog", "GPIO_EXINT", "MuxOutputPushPull", "MuxOutputOpenDrain",
                    "MuxInput", "MuxAnalog"}
 
 

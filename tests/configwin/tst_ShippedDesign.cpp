@@ -69,9 +69,19 @@ class TestShippedDesign : public QObject
     }
 
     // A new design for the device in the window, checked as a user would meet it.
-    static void CheckNewDesign(FormConfiguration *w, QTranslator *translator, const QString &device,
-                               const QStringList &timers, int usartCount, int pinCount)
+    struct Expected {
+        QString device;
+        QStringList top;      // top-level rows of the tree
+        QStringList timers;   // the timer group's leaves
+        int usartCount;
+        int pinCount;
+        int interrupts;       // interrupt records of the NVIC description
+    };
+
+    static void CheckNewDesign(FormConfiguration *w, QTranslator *translator, const Expected &e)
     {
+        const QString &device = e.device;
+        const int pinCount = e.pinCount;
         w->StartNewDesign(translator, "VN48C536E", device, "LQFP");
         QVERIFY(w->isVisible());
         QCOMPARE(w->windowTitle(), QString("VN48 Forge Board V1.2.00"));
@@ -88,15 +98,18 @@ class TestShippedDesign : public QObject
         QStringList top;
         for (int i = 0; i < tree->Tree()->topLevelItemCount(); ++i)
             top << tree->Tree()->topLevelItem(i)->text(0);
-        QCOMPARE(top, QStringList({"   CRM", "   SYSTEM", "   DEBUG", "   GPIO", "   NVIC", "   DMA", "   ADC1",
-                                   "   TMR", "   USART", "   SPI", "   I2C"}));
+        QStringList expectedTop;
+        for (const QString &name : e.top)
+            expectedTop << "   " + name;
+        QCOMPARE(top, expectedTop);
         QStringList timerLeaves;
-        for (const QString &name : timers)
+        for (const QString &name : e.timers)
             timerLeaves << "    " + name;
-        QCOMPARE(Texts(tree->Tree()->topLevelItem(7)), timerLeaves);
-        QCOMPARE(tree->Tree()->topLevelItem(8)->childCount(), usartCount);
+        QTreeWidgetItem *timers = tree->Tree()->topLevelItem(top.indexOf("   TMR"));
+        QCOMPARE(Texts(timers), timerLeaves);
+        QCOMPARE(tree->Tree()->topLevelItem(top.indexOf("   USART"))->childCount(), e.usartCount);
         QCOMPARE(PeripheralsConfig::ItemLamp(tree->Tree()->topLevelItem(4)), QString(":/image/greenStone.png"));
-        QCOMPARE(PeripheralsConfig::ItemLamp(tree->Tree()->topLevelItem(7)), QString(":/image/background-light.png"));
+        QCOMPARE(PeripheralsConfig::ItemLamp(timers), QString(":/image/background-light.png"));
 
         // One page per entry; every leaf shows its own page and no other.
         QCOMPARE(w->m_ipPages.size() + 3, w->m_peripheralList.size());
@@ -150,7 +163,7 @@ class TestShippedDesign : public QObject
         QCOMPARE(described->channels.size(), 12);   // every channel serves it
 
         // Interrupts of the shipped NVIC description: every "IRQn" value parses.
-        QCOMPARE(w->m_nvicInterrupts.size(), 45);
+        QCOMPARE(w->m_nvicInterrupts.size(), e.interrupts);
         const NvicInterruptInfo *first = w->m_nvicInterrupts.first();
         QCOMPARE(first->irqName, QString("Reset_IRQn"));
         QVERIFY(first->available && !first->enableEditable && first->enabled && !first->preemptionEditable);
@@ -167,7 +180,9 @@ class TestShippedDesign : public QObject
         QCOMPARE(pendSv->preemptionPriority, 15);
         QCOMPARE(overflow->handlerName, QString("TMR1_OVF_TMR10_IRQHandler"));
         QVERIFY(!overflow->available && overflow->enableEditable && !overflow->enabled && !overflow->keepHandler);
-        QCOMPARE(overflow->owners, QStringList({"TMR1", "TimeBase_TMR1_SYSTEM_FORNVIC"}));
+        // The overflow interrupt is shared with TMR10, and serves the time base of either timer.
+        QCOMPARE(overflow->owners, QStringList({"TMR1", "TMR10", "TimeBase_TMR1_SYSTEM_FORNVIC",
+                                                "TimeBase_TMR10_SYSTEM_FORNVIC"}));
         QCOMPARE(overflow->displayDescription, QString("TMR1 overflow interrupt"));
 
         // Clock and code views, then back.
@@ -212,7 +227,12 @@ private slots:
         FormConfiguration w;
         w.RetranslateUi();
 
-        CheckNewDesign(&w, &translator, "VN48C536EVGT7", {"TMR1", "TMR2", "TMR3", "TMR4", "TMR8"}, 3, 100);
+        const QStringList timers = {"TMR1", "TMR2", "TMR3", "TMR4", "TMR5", "TMR6", "TMR7", "TMR8", "TMR9",
+                                    "TMR10", "TMR11", "TMR12", "TMR13", "TMR14"};
+        const QStringList head = {"CRM", "SYSTEM", "DEBUG", "GPIO", "NVIC", "DMA", "ADC", "DAC", "TMR", "USART",
+                                  "SPI", "I2S", "I2C", "CAN"};
+        const QStringList tail = {"USBFS", "ACC", "SPIM", "CRC", "WDT", "WWDT", "RTC", "PWC", "EXINT"};
+        CheckNewDesign(&w, &translator, {"VN48C536EVGT7", head + QStringList{"SDIO", "XMC"} + tail, timers, 8, 100, 83});
         if (QTest::currentTestFailed())
             return;
         const QList<QPointer<QObject>> first = DesignObjects(w);
@@ -225,7 +245,8 @@ private slots:
         QCOMPARE(w.m_pageSplitter->count(), 0);
         QVERIFY(w.Connections().isEmpty());
 
-        CheckNewDesign(&w, &translator, "VN48C536ECBT7", {"TMR1", "TMR2", "TMR3"}, 2, 48);
+        // The small package has no external memory bus, no UART8 and only the second SDIO.
+        CheckNewDesign(&w, &translator, {"VN48C536ECBT7", head + QStringList{"SDIO2"} + tail, timers, 7, 48, 83});
         if (QTest::currentTestFailed())
             return;
         // Fewer peripherals, so fewer connections: none of the first design's are left.
@@ -284,7 +305,7 @@ private slots:
         w.RetranslateUi();
         w.StartNewDesign(&translator, "VN48C536E", "VN48C536EVGT7", "LQFP100");
         IP_ModeAndConfiguration *crm = w.m_ipPages.first();
-        QTreeWidgetItem *adc = w.m_peripheralsConfig->Tree()->topLevelItem(6);
+        QTreeWidgetItem *adc = w.m_peripheralsConfig->Tree()->topLevelItem(6)->child(0);
         const NvicInterruptInfo *reset = w.m_nvicInterrupts.first();
         const QString englishTitle = crm->Panel()->Title();
         QCOMPARE(englishTitle, QString("CRM Mode and Configuration"));

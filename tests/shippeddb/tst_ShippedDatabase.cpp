@@ -51,6 +51,24 @@ int PidSramKb(quint32 pid)
     return code < sizeof(kb) / sizeof(kb[0]) ? kb[code] : 0;
 }
 
+// Whether a pin function (or a group's IP name followed by "_") belongs to an instance of the
+// device. External interrupt lines, the infrared output and the external memory pins shared by
+// the memory banks are not named after their instance.
+bool Owned(const QString &signal, const QSet<QString> &instances)
+{
+    if (QRegExp("EXINT\\d+").exactMatch(signal))
+        return instances.contains("EXINT");
+    if (signal == "IR_OUT")
+        return instances.contains("IRTMR");
+    if (signal.startsWith("XMC_")) {
+        for (const QString &instance : instances)
+            if (instance.contains("XMC"))
+                return true;
+        return false;
+    }
+    return instances.contains(signal.section('_', 0, 0));
+}
+
 bool IsSystemInstance(const QString &instance)
 {
     return instance == "GPIO" || instance == "NVIC" || instance == "DMA";
@@ -231,21 +249,37 @@ private slots:
         QVERIFY(ChipDatabaseReader::ReadIPList(path, "MiddlewaresList").isEmpty());
 
         // Every group signal lands on a pin that offers it, and every group belongs to an instance.
+        // A series without groups places each signal on its own, by the multiplexer number the GPIO
+        // description gives each function of a pin.
         const QList<PinSignalGroup> groups = ChipDatabaseReader::ReadPinsSignalsGroup(path);
-        QVERIFY(!groups.isEmpty());
         for (const PinSignalGroup &g : groups) {
-            QVERIFY2(instances.contains(g.IPName), qPrintable(g.IPName));
+            QVERIFY2(Owned(g.IPName + "_", instances), qPrintable(g.IPName));
             QVERIFY(!g.SignalList.isEmpty());
             QCOMPARE(g.GMUX.isEmpty(), g.GroupNum == 0);
             for (const GroupSignal &s : g.SignalList)
                 QVERIFY2(offered.value(s.PinName).contains(s.SignalName),
                          qPrintable(g.IPName + " " + s.SignalName + " on " + s.PinName));
         }
-        // Every peripheral signal a pin offers belongs to an instance of the device.
+        QSet<QString> multiplexed;
+        if (groups.isEmpty()) {
+            const XmlElementNode gpio = ChipDatabaseReader::LoadIPFile(AppPaths::peripheralsDir(series) + "/GPIO-V1.xml");
+            for (const XmlElementNode &pin : gpio.children)
+                for (const XmlElementNode &signal : pin.children)
+                    if (signal.tagName == "PinSignal")
+                        multiplexed.insert(pin.attribute("Name") + " " + signal.attribute("Name"));
+            QVERIFY(!multiplexed.isEmpty());
+        }
+        // Every peripheral signal a pin offers belongs to an instance of the device, and can be
+        // put on the pin: by its group, or by its multiplexer number.
+        int placeable = 0;
         for (auto it = offered.cbegin(); it != offered.cend(); ++it)
-            for (const QString &f : it.value())
-                QVERIFY2(f.startsWith("GPIO_") || instances.contains(f.section('_', 0, 0)),
-                         qPrintable(it.key() + " " + f));
+            for (const QString &f : it.value()) {
+                if (f.startsWith("GPIO_"))
+                    continue;
+                QVERIFY2(Owned(f, instances), qPrintable(it.key() + " " + f));
+                placeable += multiplexed.contains(it.key() + " " + f);
+            }
+        QVERIFY(groups.isEmpty() == (placeable > 0));
     }
 
     void descriptions_data()
