@@ -34,6 +34,14 @@
 #include <QTranslator>
 #include <QTreeWidget>
 
+namespace {
+QString ReadText(const QString &path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? QString::fromUtf8(file.readAll()) : QString();
+}
+} // namespace
+
 // New designs on the chip database that ships with the program, one device after the other in
 // the same window, as a user would make them.
 class TestShippedDesign : public QObject
@@ -261,6 +269,109 @@ private slots:
             QVERIFY(!object);
         QCOMPARE(w.m_pageSplitter->count(), 3);
         QCOMPARE(w.Connections().size(), firstConnections);
+    }
+
+    // Every shipped device, as a new user meets it: a new design opens the configuration window
+    // with the package drawn and every instance in the tree; a few signals given on the package
+    // survive saving and opening again, and the reopened design saves to the same file.
+    void everyShippedDeviceMakesADesign_data()
+    {
+        QTest::addColumn<QString>("series");
+        QTest::addColumn<QString>("device");
+        QTest::addColumn<QString>("package");
+        QTest::addColumn<int>("pins");
+        const struct {
+            const char *series, *device, *package;
+            int pins;
+        } rows[] = {
+            {"VN48C536E", "VN48C536ECBT7", "LQFP48", 48},   {"VN48C536E", "VN48C536EVGT7", "LQFP100", 100},
+            {"VN48C539", "VN48C539RCT7", "LQFP64", 64},     {"VN48C539", "VN48C539VGT7", "LQFP100", 100},
+            {"VN48V536E", "VN48V536ERCT7", "LQFP64", 64},   {"VN48V536E", "VN48V536EVET7", "LQFP100", 100},
+            {"VN48C570", "VN48C570RCT7", "LQFP64", 64},     {"VN48C570", "VN48C570VET7", "LQFP100", 100},
+            {"VN48C512", "VN48C512CCT7", "LQFP48", 48},     {"VN48C512", "VN48C512VET7", "LQFP100", 100},
+            {"VN48C516", "VN48C516RCT7", "LQFP64", 64},     {"VN48C516", "VN48C516VGT7", "LQFP100", 100},
+            {"VN48C697", "VN48C697RGT7", "LQFP64", 64},     {"VN48C697", "VN48C697VGT7", "LQFP100", 100},
+        };
+        for (const auto &r : rows)
+            QTest::newRow(r.device) << r.series << r.device << r.package << r.pins;
+    }
+    void everyShippedDeviceMakesADesign()
+    {
+        QFETCH(QString, series);
+        QFETCH(QString, device);
+        QFETCH(QString, package);
+        QFETCH(int, pins);
+        TempProgramDir dir(TempProgramDir::WithShippedDatabase);
+        RecordingMessageService messages;
+        QTranslator translator;
+        FormConfiguration w;
+        w.StartNewDesign(&translator, series, device, package);
+        QVERIFY(w.isVisible() && w.m_pageSplitter->isVisible());
+        QCOMPARE(w.m_deviceLabel->text(), "  " + device + "  ");
+        QVERIFY(w.m_clockConfig->HasPage());
+
+        // The package: every pin drawn on a body of its size.
+        QCOMPARE(w.m_devicePinInfo->pinsList.size(), pins);
+        QCOMPARE(w.m_chipView->PinRectItems().size(), pins);
+        QVERIFY(w.m_chipView->BodySize().width() > pins * 4);
+
+        // The tree: one leaf per instance of the device, each opening its own page.
+        QStringList listed, leaves;
+        for (const IPListItem &ip : ChipDatabaseReader::ReadIPList(w.m_deviceFilePath, "PeripheralsList"))
+            listed << ip.InstanceName;
+        for (QTreeWidgetItem *leaf : w.m_peripheralsConfig->Leaves())
+            leaves << leaf->text(0).trimmed();
+        listed.sort();
+        leaves.sort();
+        QCOMPARE(leaves, listed);
+        QVERIFY(listed.size() > 30);
+
+        // Three signals given by hand, on the first pins that offer a peripheral function.
+        QStringList assigned;
+        const QList<MCUPinsBaseInfo> pinList = w.m_devicePinInfo->pinsList; // the model changes on each choice
+        for (const MCUPinsBaseInfo &pin : pinList) {
+            if (assigned.size() == 3)
+                break;
+            for (const PinFunctionInfo &f : pin.FunctionList) {
+                if (f.Func.startsWith("GPIO_") || f.Func.startsWith("EXINT"))
+                    continue;
+                PinQGraphicsRectItem *item = w.m_chipView->FindPinRectItem(pin.PinNum);
+                QVERIFY(item);
+                CustomPinAction *action = item->FindAction(pin.PinName, f.Func);
+                QVERIFY2(action, qPrintable(pin.PinName + " " + f.Func));
+                action->trigger();
+                assigned << pin.PinName + ":" + f.Func;
+                break;
+            }
+        }
+        QCOMPARE(assigned.size(), 3);
+        auto inUse = [&w]() {
+            QStringList out;
+            for (const MCUPinsBaseInfo &pin : w.m_devicePinInfo->pinsList)
+                for (const PinFunctionInfo &f : pin.FunctionList)
+                    if (f.State > 0)
+                        out << pin.PinName + ":" + f.Func;
+            return out;
+        };
+        QCOMPARE(inUse(), assigned);
+
+        const QString file = dir.file(device + ".VFBP");
+        messages.paths.enqueue(file);
+        w.SaveProject_Action_Triggered();
+        QCOMPARE(w.m_designFilePath, file);
+        QVERIFY(messages.texts().isEmpty());
+        w.SaveProject_Action_Triggered(); // the project is named after the file from now on
+        QCOMPARE(messages.dialogs.size(), 1);
+        const QString saved = ReadText(file);
+        QVERIFY(saved.contains("<MCUName>" + device + "</MCUName>"));
+        QVERIFY(saved.contains("<MCUPackage>" + package + "</MCUPackage>"));
+
+        QVERIFY(w.OpenDesign(file, false));
+        QCOMPARE(w.m_mcuName, device);
+        QCOMPARE(w.m_chipView->PinRectItems().size(), pins);
+        QCOMPARE(inUse(), assigned);
+        w.SaveProject_Action_Triggered();
+        QCOMPARE(ReadText(file), saved);
     }
 
     // A signal and a label given on the package appear in the GPIO page's row of that pin.
