@@ -183,7 +183,7 @@ def owned(signal, instances):
         return "IRTMR" in instances
     if signal.startswith("XMC_"):
         return any("XMC" in i for i in instances)
-    return signal.split("_")[0] in instances
+    return any(signal.startswith(i + "_") for i in instances)
 
 
 def check_device(series, mcu):
@@ -394,16 +394,27 @@ def check_description(path):
 def main():
     devices = check_catalogue()
     described = {}
+    offered_in = {}
     for series, mcu in devices:
         result = check_device(series, mcu)
         if not result:
             continue
-        instances, _ = result
+        instances, offered = result
+        offered_in.setdefault(series, set()).update(f for funcs in offered.values() for f in funcs)
         for inst, ip in instances.items():
             key = os.path.join(ROOT, "device", series, "Peripherals", "%s-%s.xml" % (ip.get("Name"), ip.get("Version")))
             described.setdefault(key, set()).add(inst)
     for path in sorted(described):
         check_description(path)
+        # An instance whose modes need signals has them on some pin of some device of its series.
+        root = load(path)
+        if root is None or not root.findall("RefSignal"):
+            continue
+        series = path.split(os.sep + "device" + os.sep)[1].split(os.sep)[0]
+        for inst in described[path]:
+            signals = offered_in.get(series, set())
+            if not any(owned(f, {inst}) for f in signals):
+                fail(path, "no pin of the %s devices offers a signal of %s" % (series, inst))
     for series in {s for s, _ in devices}:
         folder = os.path.join(ROOT, "device", series, "Peripherals")
         for f in sorted(os.listdir(folder)):

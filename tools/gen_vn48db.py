@@ -2,8 +2,9 @@
 """Writes the shipped chip database resources/VN48DB from the tables in tools/vn48db.
 
 The generated files are committed; the build and the tests read them and never run this script.
-Run it again after changing a table:  python3 tools/gen_vn48db.py
-Files that no series produces any more are removed from resources/VN48DB.
+Run it again after changing a table:  python3 tools/gen_vn48db.py [output folder]
+Files that no series produces any more are removed from the output folder (by default
+resources/VN48DB); the tests write into a folder of their own and compare.
 """
 
 import os
@@ -16,7 +17,8 @@ from vn48db import pid as pid_codes, packages  # noqa: E402
 from vn48db import desc_peripherals as dp, desc_more as dm, desc_system as ds  # noqa: E402
 from vn48db.catalogue import LINES, SERIES, ABOUT  # noqa: E402
 
-ROOT = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "resources", "VN48DB")
+ROOT = sys.argv[1] if len(sys.argv) > 1 else os.path.join(
+    os.path.dirname(os.path.abspath(__file__)), "..", "resources", "VN48DB")
 
 # Peripheral descriptions by (name, version). A builder takes the series, for the few descriptions
 # whose content follows the series' own tables (ADC inputs, time bases, ports, interrupts, DMA).

@@ -60,13 +60,10 @@ bool Owned(const QString &signal, const QSet<QString> &instances)
         return instances.contains("EXINT");
     if (signal == "IR_OUT")
         return instances.contains("IRTMR");
-    if (signal.startsWith("XMC_")) {
-        for (const QString &instance : instances)
-            if (instance.contains("XMC"))
-                return true;
-        return false;
-    }
-    return instances.contains(signal.section('_', 0, 0));
+    for (const QString &instance : instances)
+        if (signal.startsWith(signal.startsWith("XMC_") && instance.contains("XMC") ? "XMC_" : instance + "_"))
+            return true;
+    return false;
 }
 
 bool IsSystemInstance(const QString &instance)

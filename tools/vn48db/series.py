@@ -8,14 +8,18 @@ from .desc_system import REMAP_FAMILY_IRQS, MUX_FAMILY_IRQS
 SIGNAL_OWNERS = {"IR_OUT": "IRTMR"}
 
 
-def signal_owner(signal):
-    """The instance a pin function belongs to ("EXINT3" and "PWC_WKUP1" included)."""
+def signal_owner(signal, instances=()):
+    """The instance a pin function belongs to ("EXINT3", "PWC_WKUP1" and "USB_OTGFS1_DM" included):
+    the longest instance name that, followed by "_", starts the signal."""
     if signal in SIGNAL_OWNERS:
         return SIGNAL_OWNERS[signal]
     if signal.startswith("EXINT"):
         return "EXINT"
     if signal.startswith("XMC_"):
         return "XMC"
+    for instance in sorted(instances, key=len, reverse=True):
+        if signal.startswith(instance + "_"):
+            return instance
     return signal.split("_")[0]
 
 
@@ -89,7 +93,8 @@ class Series:
         """signal -> pins, for the instances present (mux family only)."""
         if self.family != "mux":
             return {}
-        return {s: pins for s, pins in self.table.SIGNALS.items() if self.has(signal_owner(s), device)}
+        names = self.instance_names()
+        return {s: pins for s, pins in self.table.SIGNALS.items() if self.has(signal_owner(s, names), device)}
 
     def pin_functions(self, device):
         """Full signal names offered by each port pin of the device, in a stable order."""
@@ -112,7 +117,7 @@ class Series:
                     offer(pin, "%s_IN%d" % (adc, ch))
         for pin, extra in self.table.SINGLE_FUNCTIONS.items():
             for signal in extra:
-                if self.has(signal_owner(signal), device):
+                if self.has(signal_owner(signal, self.instance_names()), device):
                     offer(self.rename(pin), signal)
         if self.has("EXINT", device):
             for pin in funcs:
@@ -123,7 +128,7 @@ class Series:
         """pin -> [(signal, GPIO_MUX_n)] over every pin of the series (mux family only)."""
         out = {}
         for signal, pins in self.mux_signals().items():
-            value = "GPIO_MUX_%d" % family_mux.MUX_OF[signal_owner(signal)]
+            value = "GPIO_MUX_%d" % family_mux.MUX_OF[signal_owner(signal, self.instance_names())]
             for pin in pins:
                 out.setdefault(pin, []).append((signal, value))
         return out
