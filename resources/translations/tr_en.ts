@@ -134,6 +134,10 @@
             <source>Delete</source>
             <translation>Delete</translation>
         </message>
+        <message>
+            <source>The chip database has no description of the chosen device.</source>
+            <translation>The chip database has no description of the chosen device.</translation>
+        </message>
     </context>
     <context>
         <name>DeviceChooser</name>

@@ -134,6 +134,10 @@
             <source>Delete</source>
             <translation>删除</translation>
         </message>
+        <message>
+            <source>The chip database has no description of the chosen device.</source>
+            <translation>芯片数据库中没有所选器件的描述。</translation>
+        </message>
     </context>
     <context>
         <name>DeviceChooser</name>

@@ -1,7 +1,10 @@
-"""Series VN48C536E: peripheral descriptions (modes, reference modes, parameters)."""
+"""Peripheral descriptions shared by the series: serial interfaces, ADC and timers.
+
+Each builder writes one description; a series names the description and version it uses in its
+peripheral table, and the generator writes the file into every series folder that uses it.
+"""
 
 from .xmlout import param, mode, submode, refmode, ref_signal, description
-from . import c536e_pins as pins
 
 P = "Parameter Settings"
 P_CH = "参数设置"
@@ -22,9 +25,11 @@ def enable_param(name, en, ch, group_en, group_ch, default="DISABLE", **kw):
 
 # ---- USART --------------------------------------------------------------------------
 
-def usart():
-    sig = [ref_signal("TX", OUT_PP), ref_signal("RX", IN), ref_signal("CK", OUT_PP),
-           ref_signal("CTS", IN), ref_signal("RTS", OUT_PP)]
+def usart(series=None, uart=False):
+    """The USART page; a UART (uart=True) has no clock line, no flow control and no smart card."""
+    sig = [ref_signal("TX", OUT_PP), ref_signal("RX", IN)]
+    if not uart:
+        sig += [ref_signal("CK", OUT_PP), ref_signal("CTS", IN), ref_signal("RTS", OUT_PP)]
     kinds = [  # (mode name, EN, CH, signals, VirtualMode, extra parameters)
         ("Asynchronous", "Asynchronous", "异步模式", [("TX",), ("RX",)], "VM_ASYNC", []),
         ("Synchronous", "Synchronous", "同步模式", [("TX",), ("RX",), ("CK",)], "VM_SYNC",
@@ -40,20 +45,24 @@ def usart():
          [("Clockenable", ["TRUE"]), "CLKPolarity", "CLKPhase", "Lastbitclockpulse",
           "Smartcardguardtime", "SmartcardNACKenable", "Smartcarddivision"]),
     ]
+    if uart:
+        kinds = [k for k in kinds if k[0] not in ("Synchronous", "SmartCard")]
     modes = [mode("Mode", "Mode", "模式",
                   [submode(n, en, ch, [s if len(s) == 2 else (s[0], None) for s in signals],
-                           [DMA_TOKEN]) for n, en, ch, signals, _, _ in kinds]),
-             mode("Hardware Flow Control (RS232)", "Hardware Flow Control (RS232)",
-                  "硬件流控（RS232）",
-                  [submode("CTS Only", "CTS Only", "仅CTS", [("CTS", None)]),
-                   submode("RTS Only", "RTS Only", "仅RTS", [("RTS", None)]),
-                   submode("CTS/RTS", "CTS/RTS", "CTS/RTS", [("CTS", None), ("RTS", None)])])]
+                           [DMA_TOKEN]) for n, en, ch, signals, _, _ in kinds])]
+    if not uart:
+        modes.append(mode("Hardware Flow Control (RS232)", "Hardware Flow Control (RS232)",
+                          "硬件流控（RS232）",
+                          [submode("CTS Only", "CTS Only", "仅CTS", [("CTS", None)]),
+                           submode("RTS Only", "RTS Only", "仅RTS", [("RTS", None)]),
+                           submode("CTS/RTS", "CTS/RTS", "CTS/RTS", [("CTS", None), ("RTS", None)])]))
     rmodes = [refmode("Common", "Common", ["BaudRate", "Databitnum", "STOPbitnum",
                                             "Parityselection", "Mode"], P, P_CH, abstract=True)]
     for n, _, _, _, vm, extra in kinds:
         rmodes.append(refmode(n, "Mode", [("VirtualMode", [vm])] + extra, P, P_CH))
-    for n, value in (("CTS Only", "USART_HARDWARE_FLOW_CTS"), ("RTS Only", "USART_HARDWARE_FLOW_RTS"),
-                     ("CTS/RTS", "USART_HARDWARE_FLOW_RTS_CTS")):
+    for n, value in () if uart else (("CTS Only", "USART_HARDWARE_FLOW_CTS"),
+                                     ("RTS Only", "USART_HARDWARE_FLOW_RTS"),
+                                     ("CTS/RTS", "USART_HARDWARE_FLOW_RTS_CTS")):
         rmodes.append(refmode(n, "Hardware Flow Control (RS232)", [("HwFlowCtl232", [value])],
                               P, P_CH))
     B, BC = "Basic Parameters", "基本参数"
@@ -105,7 +114,7 @@ def usart():
 
 # ---- SPI ----------------------------------------------------------------------------
 
-def spi():
+def spi(series=None):
     sig = [ref_signal("SCK", OUT_PP), ref_signal("MISO", OUT_PP), ref_signal("MOSI", OUT_PP),
            ref_signal("CS", OUT_PP)]
     kinds = [  # name, EN, CH, signals, transmission mode, master/slave
@@ -172,7 +181,7 @@ def spi():
 
 # ---- I2C ----------------------------------------------------------------------------
 
-def i2c():
+def i2c(series=None):
     sig = [ref_signal("SCL", OUT_OD), ref_signal("SDA", OUT_OD), ref_signal("SMBA", OUT_OD)]
     modes = [mode("I2C", "I2C", "I2C",
                   [submode("I2C", "I2C", "I2C", [("SCL", None), ("SDA", None)], [DMA_TOKEN]),
@@ -216,20 +225,31 @@ def i2c():
 
 # ---- ADC ----------------------------------------------------------------------------
 
-def adc():
-    chans = sorted(pins.ADC1_INPUTS)
+def adc(series, name):
+    """An ADC page; the series lists its input channels. Only ADC1 measures the temperature
+    sensor and the internal reference."""
+    instance = "ADC1" if name == "ADC" else name
+    chans = sorted(series.adc_inputs[instance])
+    internal = instance == "ADC1"
     sig = [ref_signal("IN%d" % c, ANALOG) for c in chans]
     modes = [mode("IN%d" % c, "IN%d" % c, "IN%d" % c,
                   [submode("IN%d" % c, "IN%d" % c, "IN%d" % c, [("IN%d" % c, None)], [DMA_TOKEN])])
              for c in chans]
-    modes.append(mode("Temperature Sensor Channel", "Temperature Sensor Channel", "温度传感器通道",
-                      [submode("Temperature Sensor Channel", "Temperature Sensor Channel",
-                               "温度传感器通道", [], [DMA_TOKEN])]))
-    modes.append(mode("Vintrv Channel", "Vintrv Channel", "内部参考电压通道",
-                      [submode("Vintrv Channel", "Vintrv Channel", "内部参考电压通道", [], [DMA_TOKEN])]))
+    if internal:
+        modes.append(mode("Temperature Sensor Channel", "Temperature Sensor Channel", "温度传感器通道",
+                          [submode("Temperature Sensor Channel", "Temperature Sensor Channel",
+                                   "温度传感器通道", [], [DMA_TOKEN])]))
+        modes.append(mode("Vintrv Channel", "Vintrv Channel", "内部参考电压通道",
+                          [submode("Vintrv Channel", "Vintrv Channel", "内部参考电压通道", [], [DMA_TOKEN])]))
     channel_values = [("ADC_CHANNEL_%d" % c, "Channel %d" % c, "通道%d" % c) for c in range(16)]
-    channel_values += [("ADC_CHANNEL_16", "Temperature Sensor", "温度传感器"),
-                       ("ADC_CHANNEL_17", "Vintrv", "内部参考电压")]
+    if internal:
+        channel_values += [("ADC_CHANNEL_16", "Temperature Sensor", "温度传感器"),
+                           ("ADC_CHANNEL_17", "Vintrv", "内部参考电压")]
+    combine = [("ADC_INDEPENDENT_MODE", "Independent Mode", "独立模式")]
+    if instance == "ADC1" and "ADC2" in series.adc_inputs:
+        combine += [("ADC_ORDINARY_SMLT_ONLY_MODE", "Ordinary Simultaneous Mode", "普通同步模式"),
+                    ("ADC_PREEMPT_SMLT_ONLY_MODE", "Preempted Simultaneous Mode", "抢占同步模式"),
+                    ("ADC_ORDINARY_SHIFT_ONLY_MODE", "Ordinary Shift Mode", "普通移位模式")]
     sample_values = [("ADC_SAMPLETIME_%s" % t, t.replace("_", ".") + " Cycles", t.replace("_", ".") + "周期")
                      for t in ("1_5", "7_5", "13_5", "28_5", "41_5", "55_5", "71_5", "239_5")]
     O, OC = "Ordinary Conversion", "普通转换"
@@ -237,13 +257,13 @@ def adc():
     G, GC = "ADC Settings", "ADC设置"
     V, VC = "Voltage Monitoring", "电压监测"
     params = [
-        param("Mode", "Combine Mode", "组合模式", G, GC, "list", "ADC_INDEPENDENT_MODE",
-              [("ADC_INDEPENDENT_MODE", "Independent Mode", "独立模式")]),
+        param("Mode", "Combine Mode", "组合模式", G, GC, "list", "ADC_INDEPENDENT_MODE", combine),
         param("DataAlign", "Data Alignment", "数据对齐", G, GC, "list", "ADC_RIGHT_ALIGNMENT",
               [("ADC_RIGHT_ALIGNMENT", "Right Alignment", "右对齐"), ("ADC_LEFT_ALIGNMENT", "Left Alignment", "左对齐")]),
         bool_param("SequenceMode", "Sequence Mode", "序列模式", G, GC),
         bool_param("RepeatMode", "Repeat Mode", "重复模式", G, GC),
-        bool_param("TemperatureVINTRV", "Temperature Sensor and Vintrv", "温度传感器和内部参考电压", G, GC),
+        bool_param("TemperatureVINTRV", "Temperature Sensor and Vintrv", "温度传感器和内部参考电压", G, GC,
+                   visible=None if internal else "false"),
         enable_param("AD_Calibration", "Calibration", "校准", G, GC, default="ENABLE"),
         enable_param("EnableOrdinaryConversion", "Ordinary Conversion", "普通转换", O, OC, default="ENABLE"),
         param("NbrOfOrdinarySequence", "Number Of Conversions", "转换数量", O, OC, "integer", "1",
@@ -280,25 +300,45 @@ def adc():
 
 # ---- TMR ----------------------------------------------------------------------------
 
-def tmr(instance):
-    advanced = instance in ("TMR1", "TMR8")
-    sig = [ref_signal("CH%d" % n, OUT_PP) for n in range(1, 5)] + [ref_signal("EXT", IN)]
+SUB_INPUTS = {4: ("IS0", "IS1", "IS2", "IS3", "C1INC", "C1DF1", "C2DF2", "EXTIN"),
+              2: ("IS0", "IS1", "IS2", "IS3", "C1INC", "C1DF1", "C2DF2")}
+
+# Timer kinds by description name: channels, advanced (complementary outputs and break),
+# 32-bit counter, and whether the timer has the external clock and subordinate-mode inputs.
+TIMER_KINDS = {
+    "TMR1": (4, True, False, True), "TMR8": (4, True, False, True),
+    "TMR2": (4, False, True, True), "TMR5": (4, False, True, True),
+    "TMR3": (4, False, False, True), "TMR4": (4, False, False, True),
+    "TMR9": (2, False, False, True), "TMR12": (2, False, False, True),
+    "TMR10_11_13_14": (1, False, False, False), "TMR10_11_13": (1, False, False, False),
+    "TMR10_11": (1, False, False, False), "TMR14": (1, False, False, False),
+    "TMR6_7": (0, False, False, False),
+}
+
+
+def tmr(series, instance):
+    channels, advanced, wide, subordinate = TIMER_KINDS[instance]
+    sig = [ref_signal("CH%d" % n, OUT_PP) for n in range(1, channels + 1)]
+    if subordinate and channels == 4:
+        sig.append(ref_signal("EXT", IN))
     if advanced:
         sig += [ref_signal("CH%dC" % n, OUT_PP) for n in range(1, 4)] + [ref_signal("BRK", IN)]
     modes = [mode("Activated", "Activated", "使能",
-                  [submode("Activated", "Activated", "使能", [], [DMA_TOKEN])]),
-             mode("Clock Source", "Clock Source", "时钟源",
-                  [submode("Internal Clock", "Internal Clock", "内部时钟"),
-                   submode("External Clock Mode B", "External Clock Mode B", "外部时钟模式B",
-                           [("EXT", IN)])]),
-             mode("Subordinate mode", "Subordinate mode", "从模式",
-                  [submode(v, en, ch) for v, en, ch in (
-                      ("Reset Mode", "Reset Mode", "复位模式"), ("Suspend Mode", "Suspend Mode", "挂起模式"),
-                      ("Trigger Mode", "Trigger Mode", "触发模式"),
-                      ("External Clock Mode A", "External Clock Mode A", "外部时钟模式A"))]),
-             mode("Sub-mode input selection", "Sub-mode input selection", "从模式输入选择",
-                  [submode(v, v, v) for v in ("IS0", "IS1", "IS2", "IS3", "C1INC", "C1DF1", "C2DF2", "EXTIN")])]
-    for n in range(1, 5):
+                  [submode("Activated", "Activated", "使能", [], [DMA_TOKEN])])]
+    if subordinate:
+        sources = [submode("Internal Clock", "Internal Clock", "内部时钟")]
+        if channels == 4:
+            sources.append(submode("External Clock Mode B", "External Clock Mode B", "外部时钟模式B",
+                                   [("EXT", IN)]))
+        modes += [mode("Clock Source", "Clock Source", "时钟源", sources),
+                  mode("Subordinate mode", "Subordinate mode", "从模式",
+                       [submode(v, en, ch) for v, en, ch in (
+                           ("Reset Mode", "Reset Mode", "复位模式"), ("Suspend Mode", "Suspend Mode", "挂起模式"),
+                           ("Trigger Mode", "Trigger Mode", "触发模式"),
+                           ("External Clock Mode A", "External Clock Mode A", "外部时钟模式A"))]),
+                  mode("Sub-mode input selection", "Sub-mode input selection", "从模式输入选择",
+                       [submode(v, v, v) for v in SUB_INPUTS[channels]])]
+    for n in range(1, channels + 1):
         items = [submode("Input Capture direct mode", "Input Capture direct mode", "输入捕获直接模式",
                          [("CH%d" % n, IN)]),
                  submode("Output Compare CH%d" % n, "Output Compare CH%d" % n, "输出比较CH%d" % n,
@@ -313,27 +353,31 @@ def tmr(instance):
         modes.append(mode("Channel%d" % n, "Channel%d" % n, "通道%d" % n, items))
     if advanced:
         modes.append(mode("Break", "Break", "刹车", [submode("Break", "Break", "刹车", [("BRK", IN)])]))
-    modes.append(mode("One Pulse Mode", "One Pulse Mode", "单周期模式",
-                      [submode("One Pulse Mode", "One Pulse Mode", "单周期模式")]))
+    if channels:
+        modes.append(mode("One Pulse Mode", "One Pulse Mode", "单周期模式",
+                          [submode("One Pulse Mode", "One Pulse Mode", "单周期模式")]))
 
     B, BC = "Counter Settings", "计数器设置"
     base = ["DividerValue", "CounterDirection", "Period", "ClockDivision", "PeriodBufferEnable",
             "Overflow_Event", "ClockSource", "TMR_SubMode_Control", "SubModeInput_Selection", "Multi_Channels"]
-    if instance == "TMR2":
+    if wide:
         base.insert(5, "Plus_Mode")
     rmodes = [refmode("Common", "Common", base, P, P_CH, abstract=True),
-              refmode("Activated", "Activated", [], P, P_CH),
-              refmode("Internal Clock", "Clock Source", [("ClockSource", ["TMR_CLOCKSOURCE_INTERNAL"])], P, P_CH),
-              refmode("External Clock Mode B", "Clock Source", [("ClockSource", ["TMR_CLOCKSOURCE_EXTMODEB"])],
-                      P, P_CH)]
-    for name, value in (("Reset Mode", "TMR_SUB_RESET_MODE"), ("Suspend Mode", "TMR_SUB_HANG_MODE"),
-                        ("Trigger Mode", "TMR_SUB_TRIGGER_MODE"),
-                        ("External Clock Mode A", "TMR_SUB_EXTERNAL_CLOCK_MODE_A")):
-        rmodes.append(refmode(name, "Subordinate mode", [("TMR_SubMode_Control", [value])], P, P_CH))
-    for v in ("IS0", "IS1", "IS2", "IS3", "C1INC", "C1DF1", "C2DF2", "EXTIN"):
-        extra = ["SubModeInput_C2DF2_polarity", "SubModeInput_C2DF2_filter"] if v == "C2DF2" else []
-        rmodes.append(refmode(v, "Sub-mode input selection",
-                              [("SubModeInput_Selection", ["TMR_SUB_INPUT_SEL_" + v])] + extra, P, P_CH))
+              refmode("Activated", "Activated", [], P, P_CH)]
+    if subordinate:
+        rmodes.append(refmode("Internal Clock", "Clock Source", [("ClockSource", ["TMR_CLOCKSOURCE_INTERNAL"])],
+                              P, P_CH))
+        if channels == 4:
+            rmodes.append(refmode("External Clock Mode B", "Clock Source",
+                                  [("ClockSource", ["TMR_CLOCKSOURCE_EXTMODEB"])], P, P_CH))
+        for name, value in (("Reset Mode", "TMR_SUB_RESET_MODE"), ("Suspend Mode", "TMR_SUB_HANG_MODE"),
+                            ("Trigger Mode", "TMR_SUB_TRIGGER_MODE"),
+                            ("External Clock Mode A", "TMR_SUB_EXTERNAL_CLOCK_MODE_A")):
+            rmodes.append(refmode(name, "Subordinate mode", [("TMR_SubMode_Control", [value])], P, P_CH))
+        for v in SUB_INPUTS[channels]:
+            extra = ["SubModeInput_C2DF2_polarity", "SubModeInput_C2DF2_filter"] if v == "C2DF2" else []
+            rmodes.append(refmode(v, "Sub-mode input selection",
+                                  [("SubModeInput_Selection", ["TMR_SUB_INPUT_SEL_" + v])] + extra, P, P_CH))
     params = [
         param("DividerValue", "Prescaler", "预分频", B, BC, "integer", "0", vmin="0", vmax="65535"),
         param("CounterDirection", "Counter Mode", "计数模式", B, BC, "list", "TMR_COUNT_UP",
@@ -342,7 +386,7 @@ def tmr(instance):
                ("TMR_COUNT_TWO_WAY_2", "Center Aligned 2", "中央对齐2"),
                ("TMR_COUNT_TWO_WAY_3", "Center Aligned 3", "中央对齐3")]),
         param("Period", "Period", "周期", B, BC, "integer", "65535", vmin="0",
-              vmax="4294967295" if instance == "TMR2" else "65535"),
+              vmax="4294967295" if wide else "65535"),
         param("ClockDivision", "Clock Division", "时钟分频", B, BC, "list", "TMR_CLOCK_DIV1",
               [("TMR_CLOCK_DIV1", "No Division", "不分频"), ("TMR_CLOCK_DIV2", "Division by 2", "2分频"),
                ("TMR_CLOCK_DIV4", "Division by 4", "4分频")]),
@@ -359,10 +403,11 @@ def tmr(instance):
         param("Multi_Channels", "Multi Channels", "多通道模式", B, BC, "string", "FALSE", visible="false"),
         bool_param("One_Cycle_Mode", "One Pulse Mode", "单周期模式", B, BC, visible="false"),
     ]
-    if instance == "TMR2":
+    if wide:
         params.append(bool_param("Plus_Mode", "Plus Mode (32-bit)", "增强模式（32位）", B, BC))
-    rmodes.append(refmode("One Pulse Mode", "One Pulse Mode", [("One_Cycle_Mode", ["TRUE"])], P, P_CH))
-    for n in range(1, 5):
+    if channels:
+        rmodes.append(refmode("One Pulse Mode", "One Pulse Mode", [("One_Cycle_Mode", ["TRUE"])], P, P_CH))
+    for n in range(1, channels + 1):
         G, GC = "Channel%d" % n, "通道%d" % n
         out = ["OCMode_%d" % n, "ChannelData_%d" % n, "OCPolarity_%d" % n, "OC%dBuffer" % n,
                "OutputChannel%d" % n]
@@ -392,7 +437,7 @@ def tmr(instance):
                    ("TMR_OUTPUT_CONTROL_PWM_MODE_A", "PWM Mode A", "PWM模式A"),
                    ("TMR_OUTPUT_CONTROL_PWM_MODE_B", "PWM Mode B", "PWM模式B")]),
             param("ChannelData_%d" % n, "Pulse", "脉冲值", G, GC, "integer", "0", vmin="0",
-                  vmax="4294967295" if instance == "TMR2" else "65535"),
+                  vmax="4294967295" if wide else "65535"),
             param("OCPolarity_%d" % n, "Output Polarity", "输出极性", G, GC, "list", "TMR_OUTPUT_ACTIVE_HIGH",
                   [("TMR_OUTPUT_ACTIVE_HIGH", "High", "高"), ("TMR_OUTPUT_ACTIVE_LOW", "Low", "低")]),
             bool_param("OC%dBuffer" % n, "Output Buffer", "输出缓冲", G, GC),
@@ -428,7 +473,7 @@ def tmr(instance):
 
 # ---- CRM, SYSTEM, DEBUG ---------------------------------------------------------------
 
-def crm():
+def crm(series=None):
     sig = [ref_signal("HEXT_IN", "Oscillator"), ref_signal("HEXT_OUT", "Oscillator"),
            ref_signal("LEXT_IN", "Oscillator"), ref_signal("LEXT_OUT", "Oscillator"),
            ref_signal("CLKOUT", OUT_PP)]
@@ -445,34 +490,31 @@ def crm():
     return description(modes, sig, [], [])
 
 
-TIME_BASES = [("SysTick", None), ("TMR1", None), ("TMR2", None), ("TMR3", None),
-              ("TMR4", "VN48C536ECBT7"), ("TMR8", "VN48C536ECBT7")]
-
-
-def system():
-    items = [submode(src, src, src, [], ["SYSTEM_TIMEBASE_" + src], remove=remove)
-             for src, remove in TIME_BASES]
+def system(series):
+    """Time base and printf port: the timers and serial ports that every device of the series has."""
+    time_bases = ["SysTick"] + series.common_instances(lambda i: i.startswith("TMR"))
+    printf = series.common_instances(lambda i: i.startswith(("USART", "UART")))
+    items = [submode(src, src, src, [], ["SYSTEM_TIMEBASE_" + src]) for src in time_bases]
     modes = [mode("Time_Base", "Timebase Source", "时基源", items)]
     S, SC = "System", "系统"
-    values = [(src, src, src) for src, _ in TIME_BASES]
+    values = [(src, src, src) for src in time_bases]
     params = [param("Time_Base", "Timebase Source", "时基源", S, SC, "list", "SysTick", values,
                     visible="false")]
-    for src, _ in TIME_BASES[1:]:
+    for src in time_bases[1:]:
         params.append(param("Time_Base", "Timebase Source", "时基源", S, SC, "list", src, values,
                             visible="false", condition="SYSTEM_TIMEBASE_" + src))
     params += [
         param("Delay_Mode", "Delay Mode", "延时模式", S, SC, "list", "Polling",
               [("Polling", "Polling", "查询"), ("Interrupt", "Interrupt", "中断")]),
         param("UART_Printf", "Printf Port", "打印端口", S, SC, "list", "NONE",
-              [("NONE", "None", "无"), ("USART1", "USART1", "USART1"), ("USART2", "USART2", "USART2"),
-               ("USART3", "USART3", "USART3")]),
+              [("NONE", "None", "无")] + [(u, u, u) for u in printf]),
     ]
     rmodes = [refmode("Common", "Common", ["Delay_Mode", "UART_Printf"], S, SC, abstract=True)]
-    rmodes += [refmode(src, "Time_Base", ["Time_Base"], S, SC) for src, _ in TIME_BASES]
+    rmodes += [refmode(src, "Time_Base", ["Time_Base"], S, SC) for src in time_bases]
     return description(modes, [], rmodes, params)
 
 
-def debug():
+def debug(series=None):
     sig = [ref_signal("JTMS_SWDIO", OUT_PP), ref_signal("JTCK_SWCLK", IN), ref_signal("JTDI", IN),
            ref_signal("JTDO_SWO", OUT_PP), ref_signal("JNTRST", IN)]
     jtag4 = [("JTMS_SWDIO", None), ("JTCK_SWCLK", None), ("JTDI", None), ("JTDO_SWO", None)]

@@ -1,7 +1,6 @@
-"""Series VN48C536E: the GPIO, NVIC and DMA descriptions that a new design reads."""
+"""The GPIO, NVIC and DMA descriptions of a series, built from the series' own tables."""
 
 from .xmlout import el, param, refmode, description
-from . import c536e_pins as pins
 
 # ---- GPIO ---------------------------------------------------------------------------
 
@@ -36,6 +35,8 @@ GPIO_MODES = {
                            "GPIO_PullType_Set", "GPIO_DriverCapability"],
     "MuxInput": [("GPIO_Mode", ["GPIO_MODE_INPUT"]), "GPIO_PullType_Set"],
     "MuxAnalog": [("GPIO_Mode", ["GPIO_MODE_ANALOG"])],
+    # A pin that feeds an external interrupt line is an input.
+    "GPIO_EXINT": [("GPIO_Mode", ["GPIO_MODE_INPUT"]), "GPIO_PullType_Set"],
 }
 
 DEFAULTS = {"GPIO_Outputlevel": "GPIO_OUTPUTLEVEL_LOW", "GPIO_Type": "GPIO_OUTPUT_PUSH_PULL",
@@ -43,9 +44,11 @@ DEFAULTS = {"GPIO_Outputlevel": "GPIO_OUTPUTLEVEL_LOW", "GPIO_Type": "GPIO_OUTPU
             "GPIO_DriverCapability": "GPIO_DRIVE_STRENGTH_STRONGER"}
 
 
-def gpio_pin(port, n):
+def gpio_pin(port, n, muxes=()):
+    """muxes: (signal, multiplexer value) of a series whose pins choose their function by number."""
     def specific(field, value):
         return el("SpecificParameter", {"Name": field}, [el("PossibleValue", text=value)])
+    signals = [el("PinSignal", {"Name": signal}, [specific("GPIO_MUX", value)]) for signal, value in muxes]
     return el("GPIO_Pin", {"Name": "P%s%d" % (port, n), "PortName": "GPIO" + port}, [
         specific("GPIO_x", "GPIO" + port),
         specific("GPIO_Pin", "GPIO_PINS_%d" % n),
@@ -53,15 +56,17 @@ def gpio_pin(port, n):
         specific("EXINT_LINE_x", "EXINT_LINE_%d" % n),
         specific("SCFG_GPIO_x", "GPIO_PORT_SOURCE_GPIO" + port),
         specific("SCFG_PINS_SOURCE_x", "GPIO_PINS_SOURCE%d" % n),
-    ])
+    ] + signals)
 
 
-def gpio():
+def gpio(series):
     G, GC = "GPIO Settings", "GPIO设置"
     params = [param(name, en, ch, G, GC, "list", DEFAULTS[name], values)
               for name, (en, ch, values) in GPIO_PARAMS.items()]
     rmodes = [refmode(name, "GPIO", entries, G, GC) for name, entries in GPIO_MODES.items()]
-    pins_ = [gpio_pin(port, n) for port in pins.GPIO_PORTS for n in range(16)]
+    muxes = series.pin_muxes()
+    pins_ = [gpio_pin(port, n, muxes.get("P%s%d" % (port, n), ())) for port in series.gpio_ports
+             for n in range(16)]
     return description([], [], rmodes, params, pins_)
 
 
@@ -83,37 +88,141 @@ SYSTEM_EXCEPTIONS = [  # display name, IRQ name, handler, flags, description EN,
     ("SysTick_IRQ", "SysTick_IRQn", "SysTick_Handler", "Y,N:Y,Y:0,Y:0", "System tick timer", "系统滴答定时器"),
 ]
 
-# Peripheral interrupts: IRQ stem, owners (instances, DMA channel keys, semaphores), EN, CH
-PERIPHERAL_IRQS = [
-    ("CRM", ["CRM"], "Clock and reset manager interrupt", "时钟和复位管理中断"),
-    ("ADC1_2", ["ADC1"], "ADC1 global interrupt", "ADC1全局中断"),
-    ("TMR1_BRK_TMR9", ["TMR1"], "TMR1 break interrupt", "TMR1刹车中断"),
-    ("TMR1_OVF_TMR10", ["TMR1", "TimeBase_TMR1_SYSTEM_FORNVIC"], "TMR1 overflow interrupt", "TMR1溢出中断"),
-    ("TMR1_TRG_HALL_TMR11", ["TMR1"], "TMR1 trigger and hall interrupt", "TMR1触发和霍尔中断"),
-    ("TMR1_CH", ["TMR1"], "TMR1 channel interrupt", "TMR1通道中断"),
-    ("TMR2_GLOBAL", ["TMR2", "TimeBase_TMR2_SYSTEM_FORNVIC"], "TMR2 global interrupt", "TMR2全局中断"),
-    ("TMR3_GLOBAL", ["TMR3", "TimeBase_TMR3_SYSTEM_FORNVIC"], "TMR3 global interrupt", "TMR3全局中断"),
-    ("TMR4_GLOBAL", ["TMR4", "TimeBase_TMR4_SYSTEM_FORNVIC"], "TMR4 global interrupt", "TMR4全局中断"),
-    ("I2C1_EVT", ["I2C1"], "I2C1 event interrupt", "I2C1事件中断"),
-    ("I2C1_ERR", ["I2C1"], "I2C1 error interrupt", "I2C1错误中断"),
-    ("I2C2_EVT", ["I2C2"], "I2C2 event interrupt", "I2C2事件中断"),
-    ("I2C2_ERR", ["I2C2"], "I2C2 error interrupt", "I2C2错误中断"),
-    ("SPI1", ["SPI1"], "SPI1 global interrupt", "SPI1全局中断"),
-    ("SPI2", ["SPI2"], "SPI2 global interrupt", "SPI2全局中断"),
-    ("USART1", ["USART1"], "USART1 global interrupt", "USART1全局中断"),
-    ("USART2", ["USART2"], "USART2 global interrupt", "USART2全局中断"),
-    ("USART3", ["USART3"], "USART3 global interrupt", "USART3全局中断"),
-    ("TMR8_BRK_TMR12", ["TMR8"], "TMR8 break interrupt", "TMR8刹车中断"),
-    ("TMR8_OVF_TMR13", ["TMR8", "TimeBase_TMR8_SYSTEM_FORNVIC"], "TMR8 overflow interrupt", "TMR8溢出中断"),
-    ("TMR8_TRG_HALL_TMR14", ["TMR8"], "TMR8 trigger and hall interrupt", "TMR8触发和霍尔中断"),
-    ("TMR8_CH", ["TMR8"], "TMR8 channel interrupt", "TMR8通道中断"),
-    ("SPI3", ["SPI3"], "SPI3 global interrupt", "SPI3全局中断"),
-]
 
 
-def dma_irqs():
+def irq(stem, owners, en, ch):
+    return (stem, owners, en, ch)
+
+
+def exint_irqs():
+    """External interrupt lines 0 to 4 have their own interrupts; 5 to 9 and 10 to 15 share one."""
+    rows = [irq("EXINT%d" % n, ["EXINT%d" % n], "EXINT line %d interrupt" % n, "EXINT线%d中断" % n)
+            for n in range(5)]
+    rows.append(irq("EXINT9_5", ["EXINT%d" % n for n in range(5, 10)], "EXINT lines 5 to 9 interrupt",
+                    "EXINT线5至9中断"))
+    rows.append(irq("EXINT15_10", ["EXINT%d" % n for n in range(10, 16)], "EXINT lines 10 to 15 interrupt",
+                    "EXINT线10至15中断"))
+    return rows
+
+
+def timebase(timer):
+    return "TimeBase_%s_SYSTEM_FORNVIC" % timer
+
+
+def global_irq(instance, what="global", what_ch="全局"):
+    return irq(instance, [instance], "%s %s interrupt" % (instance, what), "%s%s中断" % (instance, what_ch))
+
+
+def timer_irqs(advanced, shared):
+    """Interrupts of an advanced timer, whose break, overflow and trigger lines it shares with the
+    one- and two-channel timers named in `shared` (break, overflow, trigger)."""
+    brk, ovf, trg = shared
+    rows = []
+    for part, timer, en, ch in (("BRK", brk, "break", "刹车"), ("OVF", ovf, "overflow", "溢出"),
+                                ("TRG_HALL", trg, "trigger and hall", "触发和霍尔")):
+        owners = [advanced] + ([timer] if timer else [])
+        if part == "OVF":
+            owners.append(timebase(advanced))
+        if timer:
+            owners.append(timebase(timer))
+        stem = "%s_%s" % (advanced, part) + ("_" + timer if timer else "")
+        rows.append(irq(stem, owners, "%s %s interrupt" % (advanced, en), "%s%s中断" % (advanced, ch)))
+    rows.append(irq(advanced + "_CH", [advanced], "%s channel interrupt" % advanced, "%s通道中断" % advanced))
+    return rows
+
+
+def general_timer_irq(timer):
+    return irq(timer + "_GLOBAL", [timer, timebase(timer)], "%s global interrupt" % timer,
+               "%s全局中断" % timer)
+
+
+def i2c_irqs(instance):
+    return [irq(instance + "_EVT", [instance], instance + " event interrupt", instance + "事件中断"),
+            irq(instance + "_ERR", [instance], instance + " error interrupt", instance + "错误中断")]
+
+
+# Peripheral interrupts of the series that remap by groups: IRQ stem, owners (instances, DMA
+# channel keys, semaphores, EXINT line signals), EN, CH. A series keeps the rows of which it has an
+# owner instance.
+REMAP_FAMILY_IRQS = (
+    [irq("WWDT", ["WWDT"], "Window watchdog interrupt", "窗口看门狗中断"),
+     irq("PVM", ["PWC"], "Power voltage monitor interrupt", "电压监测中断"),
+     irq("TAMPER", ["RTC"], "Tamper interrupt", "侵入检测中断"),
+     irq("RTC", ["RTC"], "RTC global interrupt", "RTC全局中断"),
+     irq("CRM", ["CRM"], "Clock and reset manager interrupt", "时钟和复位管理中断")]
+    + exint_irqs()[:5]
+    + [irq("ADC1_2", ["ADC1", "ADC2"], "ADC1 and ADC2 global interrupt", "ADC1和ADC2全局中断"),
+       irq("USBFS_H_CAN1_TX", ["USBFS", "CAN1"], "USBFS high priority or CAN1 transmit interrupt",
+           "USBFS高优先级或CAN1发送中断"),
+       irq("USBFS_L_CAN1_RX0", ["USBFS", "CAN1"], "USBFS low priority or CAN1 receive FIFO 0 interrupt",
+           "USBFS低优先级或CAN1接收FIFO0中断"),
+       irq("CAN1_RX1", ["CAN1"], "CAN1 receive FIFO 1 interrupt", "CAN1接收FIFO1中断"),
+       irq("CAN1_SE", ["CAN1"], "CAN1 status and error interrupt", "CAN1状态和错误中断"),
+       exint_irqs()[5]]
+    + timer_irqs("TMR1", ("TMR9", "TMR10", "TMR11"))
+    + [general_timer_irq(t) for t in ("TMR2", "TMR3", "TMR4")]
+    + i2c_irqs("I2C1") + i2c_irqs("I2C2")
+    + [global_irq(i) for i in ("SPI1", "SPI2", "USART1", "USART2", "USART3")]
+    + [exint_irqs()[6],
+       irq("RTCAlarm", ["RTC"], "RTC alarm interrupt through EXINT line 17", "RTC闹钟中断（EXINT线17）"),
+       irq("USBFSWakeUp", ["USBFS"], "USBFS wake-up interrupt through EXINT line 18", "USBFS唤醒中断（EXINT线18）")]
+    + timer_irqs("TMR8", ("TMR12", "TMR13", "TMR14"))
+    + [irq("ADC3", ["ADC3"], "ADC3 global interrupt", "ADC3全局中断"),
+       irq("XMC", ["XMC_NORFlash-PSRAM-LCD_1", "XMC_NANDFlash", "XMC_NORFlash-PSRAM-LCD_4"],
+           "XMC global interrupt", "XMC全局中断"),
+       global_irq("SDIO1"), general_timer_irq("TMR5"), global_irq("SPI3"), global_irq("UART4"),
+       global_irq("UART5"),
+       irq("TMR6_DAC", ["TMR6", timebase("TMR6"), "DAC"], "TMR6 global and DAC underrun interrupt",
+           "TMR6全局和DAC下溢中断"),
+       general_timer_irq("TMR7"),
+       global_irq("EMAC"),
+       irq("EMAC_WKUP", ["EMAC"], "EMAC wake-up interrupt through EXINT line 19", "EMAC唤醒中断（EXINT线19）"),
+       irq("CAN2_TX", ["CAN2"], "CAN2 transmit interrupt", "CAN2发送中断"),
+       irq("CAN2_RX0", ["CAN2"], "CAN2 receive FIFO 0 interrupt", "CAN2接收FIFO0中断"),
+       irq("CAN2_RX1", ["CAN2"], "CAN2 receive FIFO 1 interrupt", "CAN2接收FIFO1中断"),
+       irq("CAN2_SE", ["CAN2"], "CAN2 status and error interrupt", "CAN2状态和错误中断"),
+       global_irq("SPI4"), global_irq("USART6"), global_irq("UART7"), global_irq("UART8")]
+    + i2c_irqs("I2C3")
+    + [global_irq("SDIO2"), global_irq("ACC"), global_irq("SPIM")]
+)
+
+# Peripheral interrupts of the series that choose pin functions by number.
+MUX_FAMILY_IRQS = (
+    [irq("WWDT", ["WWDT"], "Window watchdog interrupt", "窗口看门狗中断"),
+     irq("PVM", ["PWC"], "Power voltage monitor interrupt", "电压监测中断"),
+     irq("ERTC_TAMP_STAMP", ["ERTC"], "ERTC tamper and time stamp interrupt", "ERTC侵入和时间戳中断"),
+     irq("ERTC_WKUP", ["ERTC"], "ERTC wake-up timer interrupt", "ERTC唤醒定时器中断"),
+     irq("CRM", ["CRM"], "Clock and reset manager interrupt", "时钟和复位管理中断")]
+    + exint_irqs()[:5]
+    + [global_irq("ADC1"),
+       irq("CAN1_TX", ["CAN1"], "CAN1 transmit interrupt", "CAN1发送中断"),
+       irq("CAN1_RX0", ["CAN1"], "CAN1 receive FIFO 0 interrupt", "CAN1接收FIFO0中断"),
+       irq("CAN1_RX1", ["CAN1"], "CAN1 receive FIFO 1 interrupt", "CAN1接收FIFO1中断"),
+       irq("CAN1_SE", ["CAN1"], "CAN1 status and error interrupt", "CAN1状态和错误中断"),
+       exint_irqs()[5]]
+    + timer_irqs("TMR1", ("TMR9", "TMR10", "TMR11"))
+    + [general_timer_irq(t) for t in ("TMR2", "TMR3", "TMR4")]
+    + i2c_irqs("I2C1") + i2c_irqs("I2C2")
+    + [global_irq(i) for i in ("SPI1", "SPI2", "USART1", "USART2", "USART3")]
+    + [exint_irqs()[6],
+       irq("ERTCAlarm", ["ERTC"], "ERTC alarm interrupt", "ERTC闹钟中断"),
+       irq("OTGFS1_WKUP", ["USB_OTGFS1"], "OTGFS1 wake-up interrupt", "OTGFS1唤醒中断"),
+       general_timer_irq("TMR13"), general_timer_irq("TMR14"),
+       global_irq("SPI3"), global_irq("USART4"), global_irq("USART5"),
+       general_timer_irq("TMR6"), general_timer_irq("TMR7"),
+       irq("OTGFS1", ["USB_OTGFS1"], "OTGFS1 global interrupt", "OTGFS1全局中断"),
+       global_irq("USART6")]
+    + i2c_irqs("I2C3")
+    + [irq("OTGHS_WKUP", ["USB_OTGHS1"], "OTGHS wake-up interrupt", "OTGHS唤醒中断"),
+       irq("OTGHS", ["USB_OTGHS1"], "OTGHS global interrupt", "OTGHS全局中断"),
+       global_irq("UART7"), global_irq("UART8"), global_irq("QSPI1"), global_irq("I2SF5"),
+       global_irq("ACC")]
+)
+
+
+def dma_irqs(series):
     out = []
-    for unit, channels in pins.DMA_CHANNELS.items():
+    for unit, channels in series.dma_channels.items():
         for n in range(1, len(channels) + 1):
             key = "%s_Channel%d" % (unit, n)
             out.append((key, [key], "%s channel %d global interrupt" % (unit, n),
@@ -121,7 +230,7 @@ def dma_irqs():
     return out
 
 
-def nvic():
+def nvic(series):
     N, NC = "NVIC", "NVIC"
     groups = [("NVIC_PRIORITY_GROUP_%d" % g, "%d bits for pre-emption priority %d bits for subpriority"
                % (g, 4 - g), "%d位抢占优先级 %d位子优先级" % (g, 4 - g), "NVIC_PRIORITY_GROUP_%d" % g)
@@ -140,7 +249,7 @@ def nvic():
     for name, irq, handler, flags, en, ch in SYSTEM_EXCEPTIONS:
         values.append(el("PossibleValue", {"Value": "%s,%s,%s" % (irq, flags, handler), "Comment": name,
                                            "CommentCH": name, "Diagnostic": en, "DiagnosticCH": ch}))
-    for stem, owners, en, ch in PERIPHERAL_IRQS + dma_irqs():
+    for stem, owners, en, ch in series.peripheral_irqs() + dma_irqs(series):
         values.append(el("PossibleValue", {
             "Value": "%s_IRQn,N,Y:N,Y:0,Y:0,%s_IRQHandler" % (stem, stem), "Comment": stem + "_IRQ",
             "CommentCH": stem + "_IRQ", "Diagnostic": en, "DiagnosticCH": ch, "Condition": ";".join(owners)}))
@@ -151,21 +260,25 @@ def nvic():
 
 # ---- DMA ----------------------------------------------------------------------------
 
+# Requests whose peripheral is not named by their first word.
+REQUEST_OWNERS = {"DAC1": "DAC", "DAC2": "DAC"}
+
+
 def request_instance(request):
-    return request.split("_")[0]
+    return REQUEST_OWNERS.get(request, request.split("_")[0])
 
 
 def request_direction(request):
-    if request.endswith("_RX") or request == "ADC1":
+    if request.endswith("_RX") or request.startswith(("ADC", "SDIO")) or request == "QSPI1":
         return "DMA_DIR_PERIPHERAL_TO_MEMORY"
     return "DMA_DIR_MEMORY_TO_PERIPHERAL"
 
 
-def dma():
+def dma(series):
     D, DC = "DMA Request Settings", "DMA请求设置"
     channel_values = []
     modes = []
-    for unit, channels in pins.DMA_CHANNELS.items():
+    for unit, channels in series.dma_channels.items():
         subs = []
         for n, requests in enumerate(channels, 1):
             key = "%s_Channel%d" % (unit, n)
@@ -179,7 +292,7 @@ def dma():
         modes.append(el("Mode", {"Name": unit, "UserName": unit, "UserNameCH": unit},
                         [el("ModeLogicOperator", {"Name": "OR"}, subs)]))
     requests = []
-    for channels in pins.DMA_CHANNELS.values():
+    for channels in series.dma_channels.values():
         for reqs in channels:
             for r in reqs:
                 if r not in requests:
