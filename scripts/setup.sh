@@ -12,7 +12,6 @@ PACKAGES=(
   libqscintilla2-qt5-dev libquazip1-qt5-dev libxlsxwriter-dev
   fonts-dejavu-core fonts-wqy-microhei
   make gcc-arm-none-eabi libnewlib-arm-none-eabi binutils-arm-none-eabi
-  python3
 )
 PACKAGES+=("${EXTRA_PACKAGES[@]:-}")
 # Only speeds up rebuilds: installed when we may, never a reason to stop.

@@ -32,8 +32,12 @@ class TestDatabaseTools : public QObject
     {
         QStringList files;
         QDirIterator it(root, QDir::Files, QDirIterator::Subdirectories);
-        while (it.hasNext())
-            files << QDir(root).relativeFilePath(it.next());
+        while (it.hasNext()) {
+            const QString file = QDir(root).relativeFilePath(it.next());
+            // The project templates come from their own generator, with a currency test of their own.
+            if (!file.startsWith(QLatin1String("projectTemplate/")))
+                files << file;
+        }
         files.sort();
         return files;
     }
