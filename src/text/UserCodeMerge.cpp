@@ -213,12 +213,8 @@ bool MergeUserCode(QString oldText, QString &newText, QStringList *droppedRegion
 {
     QList<DroppedUserCode> dropped;
     merge(oldText, newText, nullptr, droppedRegions ? &dropped : nullptr);
-    if (droppedRegions) {
-        for (const DroppedUserCode &d : dropped) {
-            if (!droppedRegions->contains(d.name))
-                droppedRegions->append(d.name);
-        }
-    }
+    if (droppedRegions)
+        droppedRegions->append(DroppedRegionNames(dropped));
     return true;
 }
 
@@ -254,6 +250,17 @@ QList<DroppedUserCode> UserCodeIn(const QString &text)
     QList<DroppedUserCode> found;
     collectDropped(text, pieces, QVector<bool>(pieces.size(), false), &found);
     return found;
+}
+
+QStringList DroppedRegionNames(const QList<DroppedUserCode> &dropped)
+{
+    QStringList names;
+    for (const DroppedUserCode &d : dropped) {
+        const QString name = d.file.isEmpty() ? d.name : d.file + QStringLiteral(": ") + d.name;
+        if (!names.contains(name))
+            names << name;
+    }
+    return names;
 }
 
 QString UserCodeSideFileText(const QList<DroppedUserCode> &dropped)

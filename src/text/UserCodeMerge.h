@@ -54,6 +54,9 @@ QStringList RegionsHoldingCode(const QString &text);
 // and the text of every broken marker, as MergeUserCode would report it with no place for any region.
 QList<DroppedUserCode> UserCodeIn(const QString &text);
 
+// "<file>: <name>" (or the name alone when no file is set) for each dropped piece, once each, in order.
+QStringList DroppedRegionNames(const QList<DroppedUserCode> &dropped);
+
 // The side file's text for dropped user code: each piece under a line naming its region and why it
 // was dropped, followed by a closing line, so the user can copy it back.
 QString UserCodeSideFileText(const QList<DroppedUserCode> &dropped);
