@@ -9,6 +9,13 @@
 #include <QRegExp>
 #include <QTest>
 
+// The message of a failed check is built only when it fails: the loops run thousands of times.
+#define CHECK(condition, message)                                                                   \
+    do {                                                                                            \
+        if (!(condition))                                                                           \
+            QFAIL(qPrintable(QString(message)));                                                    \
+    } while (false)
+
 namespace {
 
 struct RefTag {
@@ -21,7 +28,7 @@ struct RefTag {
 
 RefTag nextTag(const QString &text, int from)
 {
-    QRegExp rx(QStringLiteral("\\[(/?)#([A-Za-z0-9 _/\\-]+)\\] *\\n?"));
+    static QRegExp rx(QStringLiteral("\\[(/?)#([A-Za-z0-9 _/\\-]+)\\] *\\n?"));
     for (int pos = rx.indexIn(text, from); pos >= 0; pos = rx.indexIn(text, pos + 1)) {
         int lineStart = pos;
         while (lineStart > 0 && text.at(lineStart - 1) == QLatin1Char(' '))
@@ -136,10 +143,10 @@ private slots:
             QString text = original;
             QStringList removed;
             const int count = SettleLeftoverSections(text, testRule, &removed);
-            const QString where = QStringLiteral("seed %1, text %2:\n%3").arg(seed).arg(i).arg(original);
-            QVERIFY2(text == expected, qPrintable(where + "\n--- got\n" + text + "\n--- expected\n" + expected));
-            QVERIFY2(removed == expectedRemoved, qPrintable(where));
-            QVERIFY2(count == expectedCount, qPrintable(where));
+            const auto where = [&] { return QStringLiteral("seed %1, text %2:\n%3").arg(seed).arg(i).arg(original); };
+            CHECK(text == expected, where() + "\n--- got\n" + text + "\n--- expected\n" + expected);
+            CHECK(removed == expectedRemoved, where());
+            CHECK(count == expectedCount, where());
         }
     }
 };

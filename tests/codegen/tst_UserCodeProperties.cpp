@@ -10,6 +10,13 @@
 #include <QTest>
 #include <QVector>
 
+// The message of a failed check is built only when it fails: the loops run thousands of times.
+#define CHECK(condition, message)                                                                   \
+    do {                                                                                            \
+        if (!(condition))                                                                           \
+            QFAIL(qPrintable(QString(message)));                                                    \
+    } while (false)
+
 namespace {
 
 QString latin1(const char *s)
@@ -271,7 +278,7 @@ bool builtFromTemplate(const QString &merged, const QString &oldText, const Doc 
     const QString name = newDoc.regions.at(s.region).name;
     const QString begin = QStringLiteral("add user code begin ") + name;
     for (int e = merged.indexOf(QLatin1String("*/\n"), pos); e >= 0; e = merged.indexOf(QLatin1String("*/\n"), e + 1)) {
-        const QString cut = merged.mid(pos, e + 2 - pos);
+        const QStringRef cut = merged.midRef(pos, e + 2 - pos);
         if (!oldText.contains(cut))
             break;
         if (cut.startsWith(QLatin1String("/*")) && cut.contains(begin)
@@ -322,8 +329,8 @@ private slots:
             QString merged = newText;
             QList<DroppedUserCode> dropped;
             QVERIFY(MergeUserCode(oldText, merged, &dropped));
-            QVERIFY2(merged == expected, qPrintable(show(seed, pair, oldText, newText, merged)));
-            QVERIFY2(dropped == expectedDropped, qPrintable(show(seed, pair, oldText, newText, merged)));
+            CHECK(merged == expected, show(seed, pair, oldText, newText, merged));
+            CHECK(dropped == expectedDropped, show(seed, pair, oldText, newText, merged));
 
             // Region by region gives the same text.
             QString oneByOne = newText;
@@ -331,7 +338,7 @@ private slots:
             names.removeDuplicates();
             for (const QString &name : names)
                 MergeUserCodeRegion(oldText, oneByOne, name);
-            QVERIFY2(oneByOne == expected, qPrintable(show(seed, pair, oldText, newText, oneByOne)));
+            CHECK(oneByOne == expected, show(seed, pair, oldText, newText, oneByOne));
         }
     }
 
@@ -349,24 +356,23 @@ private slots:
             QString merged = newText;
             QList<DroppedUserCode> dropped;
             MergeUserCode(oldText, merged, &dropped);
-            const QString where = show(seed, pair, oldText, newText, merged);
-            QVERIFY2(builtFromTemplate(merged, oldText, newDoc), qPrintable(where));
+            const auto where = [&] { return show(seed, pair, oldText, newText, merged); };
+            CHECK(builtFromTemplate(merged, oldText, newDoc), where());
             QString droppedText;
             for (const DroppedUserCode &d : dropped) {
-                QVERIFY2(oldText.contains(d.text) && !d.text.trimmed().isEmpty(), qPrintable(where));
+                CHECK(oldText.contains(d.text) && !d.text.trimmed().isEmpty(), where());
                 droppedText += d.text;
             }
             for (const Region &r : oldDoc.regions) {
                 if (r.token.isEmpty())
                     continue;
-                QVERIFY2(merged.contains(r.token) || droppedText.contains(r.token),
-                         qPrintable(r.token + " lost, " + where));
+                CHECK(merged.contains(r.token) || droppedText.contains(r.token), r.token + " lost, " + where());
                 // Code after a begin marker whose end marker is gone is reported under its name.
                 if ((r.broken == NoEnd || r.broken == SplitEnd || r.broken == WrongEnd) && !merged.contains(r.token)) {
                     bool named = false;
                     for (const DroppedUserCode &d : dropped)
                         named = named || (d.name == r.name && d.text.contains(r.token));
-                    QVERIFY2(named, qPrintable(r.name + " not reported, " + where));
+                    CHECK(named, r.name + " not reported, " + where());
                 }
             }
         }
@@ -392,8 +398,8 @@ private slots:
             QString twice = newText;
             QList<DroppedUserCode> dropped;
             MergeUserCode(once, twice, &dropped);
-            QVERIFY2(twice == once, qPrintable(show(seed, pair, oldText, newText, twice)));
-            QVERIFY2(brokenTemplate || dropped.isEmpty(), qPrintable(show(seed, pair, oldText, newText, twice)));
+            CHECK(twice == once, show(seed, pair, oldText, newText, twice));
+            CHECK(brokenTemplate || dropped.isEmpty(), show(seed, pair, oldText, newText, twice));
         }
     }
 
