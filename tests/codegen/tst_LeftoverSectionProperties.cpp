@@ -2,19 +2,13 @@
 // whole text (search the next tag line, find its partner, replace), over seeded random texts of
 // tag lines, partner-less and crossed sections, recurring tags and blank lines. Set
 // FORGE_PROPERTY_SEED to replay another run.
+#include "PropertyCheck.h"
 #include "TestRegistry.h"
 #include "text/TemplateText.h"
 
 #include <QRandomGenerator>
 #include <QRegExp>
 #include <QTest>
-
-// The message of a failed check is built only when it fails: the loops run thousands of times.
-#define CHECK(condition, message)                                                                   \
-    do {                                                                                            \
-        if (!(condition))                                                                           \
-            QFAIL(qPrintable(QString(message)));                                                    \
-    } while (false)
 
 namespace {
 
@@ -130,10 +124,7 @@ class TestLeftoverSectionProperties : public QObject
 private slots:
     void sameAsTheStepByStepWalk()
     {
-        bool ok = false;
-        quint32 seed = qEnvironmentVariable("FORGE_PROPERTY_SEED").toUInt(&ok);
-        if (!ok)
-            seed = 20240611u;
+        const quint32 seed = PropertySeed(20240611u);
         QRandomGenerator rng(seed);
         for (int i = 0; i < 3000; ++i) {
             const QString original = randomText(rng);

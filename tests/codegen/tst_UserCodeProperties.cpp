@@ -2,6 +2,7 @@
 // generated lines and user-code regions (marker spacing variants, duplicate names, user text holding
 // "$0", "\1", "%1", "[#", "*/", tabs and Latin-1 letters) and breaks the old file's markers the ways
 // users do. Set FORGE_PROPERTY_SEED to replay another run; a failure prints the seed and the pair.
+#include "PropertyCheck.h"
 #include "TestRegistry.h"
 #include "text/UserCodeMerge.h"
 
@@ -9,13 +10,6 @@
 #include <QRandomGenerator>
 #include <QTest>
 #include <QVector>
-
-// The message of a failed check is built only when it fails: the loops run thousands of times.
-#define CHECK(condition, message)                                                                   \
-    do {                                                                                            \
-        if (!(condition))                                                                           \
-            QFAIL(qPrintable(QString(message)));                                                    \
-    } while (false)
 
 namespace {
 
@@ -294,13 +288,6 @@ QString show(quint32 seed, int pair, const QString &oldText, const QString &newT
         .arg(seed).arg(pair).arg(oldText, newText, merged);
 }
 
-quint32 propertySeed()
-{
-    bool ok = false;
-    const uint seed = qEnvironmentVariable("FORGE_PROPERTY_SEED").toUInt(&ok);
-    return ok ? seed : 20240611u;
-}
-
 QString region(const QString &name, const QString &content)
 {
     return "/* add user code begin " + name + " */\n" + content + "/* add user code end " + name + " */\n";
@@ -316,7 +303,7 @@ class TestUserCodeProperties : public QObject
 private slots:
     void wellFormedRegionsComeBackByteForByte()
     {
-        const quint32 seed = propertySeed();
+        const quint32 seed = PropertySeed(20240611u);
         Generator gen(seed);
         for (int pair = 0; pair < 1200; ++pair) {
             const Doc oldDoc = gen.makeOld();
@@ -344,7 +331,7 @@ private slots:
 
     void brokenMarkersLoseNoUserText()
     {
-        const quint32 seed = propertySeed() + 1;
+        const quint32 seed = PropertySeed(20240611u) + 1;
         Generator gen(seed);
         for (int pair = 0; pair < 1200; ++pair) {
             Doc oldDoc = gen.makeOld();
@@ -380,7 +367,7 @@ private slots:
 
     void secondMergeChangesNothing()
     {
-        const quint32 seed = propertySeed() + 2;
+        const quint32 seed = PropertySeed(20240611u) + 2;
         Generator gen(seed);
         for (int pair = 0; pair < 1200; ++pair) {
             Doc oldDoc = gen.makeOld();

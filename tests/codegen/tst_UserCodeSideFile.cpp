@@ -21,12 +21,6 @@ QString read(const QString &path)
     return text;
 }
 
-QByteArray bytes(const QString &path)
-{
-    QFile f(path);
-    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
-}
-
 } // namespace
 
 class TestUserCodeSideFile : public QObject
@@ -65,13 +59,14 @@ private slots:
         mine.replace(region("private includes", "\n"), region("private includes", "#include \"board.h\"\n"));
         mine.replace(region("0", "\n"), region("0", QString::fromLatin1("x = $1; /* \\1 */\t\xb0\n")));
         QVERIFY(WriteLatin1File(path, mine));
-        const QByteArray before = bytes(path);
+        // Latin-1 text is the file's bytes one for one.
+        const QString before = read(path);
 
         QStringList dropped;
         QVERIFY(WriteGeneratedFile(path, tmpl, true, &dropped));
-        QCOMPARE(bytes(path), before);
+        QCOMPARE(read(path), before);
         QVERIFY(WriteGeneratedFile(path, tmpl, true, &dropped));
-        QCOMPARE(bytes(path), before);
+        QCOMPARE(read(path), before);
         QVERIFY(dropped.isEmpty());
         QVERIFY(!QFile::exists(path + ".usercode"));
     }
@@ -116,11 +111,11 @@ private slots:
         QTemporaryDir dir;
         const QString path = dir.filePath("main.c");
         QVERIFY(WriteLatin1File(path, region("a", "  mine();\n")));
-        const QByteArray before = bytes(path);
+        const QString before = read(path);
         QVERIFY(QDir(dir.path()).mkdir("main.c.usercode"));
         QStringList dropped;
         QVERIFY(!WriteGeneratedFile(path, region("b", "\n"), true, &dropped));
-        QCOMPARE(bytes(path), before);
+        QCOMPARE(read(path), before);
         QVERIFY(dropped.isEmpty());
         // Nothing to put aside: the side file is not needed.
         QVERIFY(WriteGeneratedFile(path, region("a", "\n"), true));
