@@ -7,7 +7,7 @@ ROOT_DIR="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
 BUILD_DIR="${BUILD_DIR:-$ROOT_DIR/build}"
 
 PACKAGES=(
-  cmake ninja-build g++ gcc pkg-config
+  cmake ninja-build g++ gcc pkg-config python3
   qtbase5-dev qttools5-dev qttools5-dev-tools
   libqscintilla2-qt5-dev libquazip1-qt5-dev libxlsxwriter-dev
   fonts-dejavu-core fonts-wqy-microhei

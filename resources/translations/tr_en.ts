@@ -474,6 +474,10 @@
             <source>Fold All</source>
             <translation>Fold All</translation>
         </message>
+        <message>
+            <source>Unavailable: the device file names its description outside the chip database.</source>
+            <translation>Unavailable: the device file names its description outside the chip database.</translation>
+        </message>
     </context>
     <context>
         <name>ChipView</name>
@@ -871,6 +875,22 @@
         <message>
             <source>Select All	Ctrl+A</source>
             <translation>Select All	Ctrl+A</translation>
+        </message>
+    </context>
+    <context>
+        <name>DescriptionFile</name>
+        <message>
+            <source>The device file %1 names descriptions outside the chip database. These modules are unavailable:
+%2</source>
+            <translation>The device file %1 names descriptions outside the chip database. These modules are unavailable:
+%2</translation>
+        </message>
+    </context>
+    <context>
+        <name>InterfaceLanguage</name>
+        <message>
+            <source>The interface language could not be saved in %1. It applies until the program closes; the next start may use another language.</source>
+            <translation>The interface language could not be saved in %1. It applies until the program closes; the next start may use another language.</translation>
         </message>
     </context>
 </TS>

@@ -474,6 +474,10 @@
             <source>Fold All</source>
             <translation>全部折叠</translation>
         </message>
+        <message>
+            <source>Unavailable: the device file names its description outside the chip database.</source>
+            <translation>不可用：器件文件指定的描述文件位于芯片数据库之外。</translation>
+        </message>
     </context>
     <context>
         <name>ChipView</name>
@@ -871,6 +875,22 @@
         <message>
             <source>Select All	Ctrl+A</source>
             <translation>全选	Ctrl+A</translation>
+        </message>
+    </context>
+    <context>
+        <name>DescriptionFile</name>
+        <message>
+            <source>The device file %1 names descriptions outside the chip database. These modules are unavailable:
+%2</source>
+            <translation>器件文件 %1 指定的描述文件位于芯片数据库之外。以下模块不可用：
+%2</translation>
+        </message>
+    </context>
+    <context>
+        <name>InterfaceLanguage</name>
+        <message>
+            <source>The interface language could not be saved in %1. It applies until the program closes; the next start may use another language.</source>
+            <translation>界面语言无法保存到 %1。它在程序关闭前有效；下次启动时可能使用其他语言。</translation>
         </message>
     </context>
 </TS>

@@ -4,6 +4,7 @@
 #include "widgets/QWidgetE.h"
 #include "services/AppPaths.h"
 #include "chipdb/ChipDatabaseReader.h"
+#include "chipdb/DescriptionFile.h"
 #include "clock/pages/VN48PLLConfig.h"
 #include "output/ProjectSetting.h"
 #include "design/DevicePinInfo.h"
@@ -62,6 +63,7 @@ void FormConfiguration::LoadIPLists()
 {
     m_peripheralList = ChipDatabaseReader::ReadIPList(m_deviceFilePath, "PeripheralsList");
     m_middlewareList = ChipDatabaseReader::ReadIPList(m_deviceFilePath, "MiddlewaresList");
+    DescriptionFile::ReportRefused(m_deviceFilePath, m_peripheralList + m_middlewareList, this);
 }
 
 XmlElementNode FormConfiguration::LoadSystemIPDescription(QString instanceName)
@@ -72,9 +74,7 @@ XmlElementNode FormConfiguration::LoadSystemIPDescription(QString instanceName)
             version = entry.Version;
             break;
         }
-    const QString path = AppPaths::programDir() + "/VN48DB/device/" + m_series + "/Peripherals/" + instanceName
-                         + "-" + version + ".xml";
-    return ChipDatabaseReader::LoadIPFile(path);
+    return ChipDatabaseReader::LoadIPFile(DescriptionFile::Path(m_series, instanceName, version));
 }
 
 void FormConfiguration::BuildGpioPinTable(XmlElementNode tree)

@@ -256,7 +256,7 @@ void FormConfiguration::OpenDesign_List_Clicked()
     auto *action = qobject_cast<QAction *>(sender());
     if (!action)
         return;
-    const QString path = RecentDesigns::PathFromEntryText(action->text());
+    const QString path = RecentDesigns::PathOf(action);
     if (path.isEmpty() || !QFileInfo::exists(path)) {
         InformUser(MessageService::Kind::Error, tr("File is not exists!"));
         return;
@@ -420,7 +420,7 @@ void FormConfiguration::RebuildRecentMenu()
     for (const RecentDesign &entry : ReadRecentDesigns(RecentDesigns::ListFile())) {
         auto *action = new QAction(this);
         action->setFont(font);
-        action->setText(RecentDesigns::EntryText(entry));
+        RecentDesigns::ShowEntry(action, entry);
         m_recentActions.append(action);
         m_recentMenu->addAction(action);
         connect(action, SIGNAL(triggered()), this, SLOT(OpenDesign_List_Clicked()));

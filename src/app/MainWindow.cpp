@@ -258,9 +258,8 @@ QGroupBox *MainWindow::CreateRecentDesignsGroup()
     // Read once: the buttons show the list as it was when the program started.
     for (const RecentDesign &entry : FormConfiguration::ReadRecentDesigns(AppPaths::recentDesignsFile())) {
         auto *button = new CustomCommandLinkButton(group);
-        const QString text = RecentDesigns::EntryText(entry);
-        button->setText(text);
-        button->setObjectName(text);
+        RecentDesigns::ShowEntry(button, entry);
+        button->setObjectName(RecentDesigns::EntryText(entry));
         button->setFont(Arial(11, 0));
         connect(button, &CustomCommandLinkButton::leftButtonClicked, this, &MainWindow::OpenDesign_List_Clicked);
         connect(button, &CustomCommandLinkButton::rightButtonClicked, this,
@@ -330,7 +329,7 @@ void MainWindow::OpenDesign_List_Clicked()
     auto *button = qobject_cast<CustomCommandLinkButton *>(sender());
     if (!button)
         return;
-    const QString path = RecentDesigns::PathFromEntryText(button->text());
+    const QString path = RecentDesigns::PathOf(button);
     MessageService &messages = MessageService::instance();
     if (path.isEmpty() || !QFileInfo::exists(path)) {
         messages.ask(nullptr, MessageService::Kind::Error, tr("Error"), tr("File is not exists!"),
@@ -362,7 +361,7 @@ void MainWindow::DeleteSelectedDesignItem()
     if (!m_selectedRecent)
         return;
     m_selectedRecent->deleteLater();
-    m_designWindow->RemoveRecentDesign(RecentDesigns::PathFromEntryText(m_selectedRecent->text()));
+    m_designWindow->RemoveRecentDesign(RecentDesigns::PathOf(m_selectedRecent));
 }
 
 void MainWindow::Language_ComboBox_IndexChanged(int index)

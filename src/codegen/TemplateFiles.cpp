@@ -1,6 +1,7 @@
 #include "codegen/TemplateFiles.h"
 
 #include "chipdb/ChipKind.h"
+#include "text/TemplateText.h"
 #include "text/UserCodeMerge.h"
 
 #include "services/SaveFileWhole.h"
@@ -106,4 +107,18 @@ bool WriteGeneratedFile(const QString &path, QString text, bool keepUserCode, QS
     if (droppedRegions)
         droppedRegions->append(DroppedRegionNames(dropped));
     return true;
+}
+
+bool WriteSplitFile(const QString &root, int chipKind, const QString &extension, const QString &group,
+                    const QString &body, const QString &dir, bool keepUserCode, QStringList *droppedRegions)
+{
+    QString text;
+    if (!ReadTemplateText(root, chipKind, QStringLiteral("fb_instance") + extension, &text))
+        return false;
+    if (!ReplaceSectionWith(text, QStringLiteral("instance function"), body))
+        return false;
+    const QString name = QStringLiteral("fb_") + group.toLower();
+    text.replace(QStringLiteral("fb_instance"), name);
+    text.replace(QStringLiteral("__FB_INSTANCE_H"), QStringLiteral("__FB_") + group.toUpper() + QStringLiteral("_H"));
+    return WriteGeneratedFile(dir + QLatin1Char('/') + name + extension, text, keepUserCode, droppedRegions);
 }

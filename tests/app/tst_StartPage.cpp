@@ -12,6 +12,7 @@
 
 #include <QAbstractItemView>
 #include <QCompleter>
+#include <QDir>
 #include <QFile>
 #include <QGroupBox>
 #include <QLabel>
@@ -268,6 +269,34 @@ private slots:
         QCOMPARE(readConfig("Language"), QString("UI_EN"));
         QCOMPARE(window->findChild<QPushButton *>("NewDesign_PushButton")->text(), QString("New"));
         QCOMPARE(c->ProductLine_ComboBox->itemText(0), QString("High performance"));
+    }
+
+    void languageSwitchWithUnwritableSettingsSaysSoOnce()
+    {
+        StartPageFixture fx;
+        RecordingMessageService messages;
+        // A folder where the settings file should be: it can be neither created nor written.
+        QVERIFY(QDir(fx.dir.path()).mkdir("config.xml"));
+        auto window = startEnglish(fx);
+        auto *language = window->findChild<QComboBox *>("Language_ComboBox");
+
+        language->setCurrentIndex(1);
+        QCOMPARE(UiLanguageFlag, 1);   // the switch itself goes ahead
+        QCOMPARE(messages.messages.size(), 1);
+        QCOMPARE(messages.messages.first().kind, MessageService::Kind::Warning);
+        QVERIFY(messages.texts().first().contains(QDir::toNativeSeparators(fx.dir.file("config.xml"))));
+
+        // Switching again, here or in the configuration window, says nothing more.
+        language->setCurrentIndex(0);
+        QCOMPARE(UiLanguageFlag, 0);
+        window->DesignWindow()->SetTranslator(&fx.translator);
+        messages.answers.enqueue(QMessageBox::Yes);
+        window->DesignWindow()->Chinese_Action_Triggered();
+        QCOMPARE(UiLanguageFlag, 1);
+        int warnings = 0;
+        for (const MessageService::Message &m : messages.messages)
+            warnings += m.kind == MessageService::Kind::Warning;
+        QCOMPARE(warnings, 1);
     }
 
     void languageChoiceWithoutInstalledTranslatorChangesNothing()

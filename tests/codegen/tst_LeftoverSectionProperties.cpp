@@ -1,12 +1,11 @@
 // The leftover-section clean-up against a plain reference: the same walk done step by step on the
 // whole text (search the next tag line, find its partner, replace), over seeded random texts of
-// tag lines, partner-less and crossed sections, recurring tags and blank lines. Set
-// FORGE_PROPERTY_SEED to replay another run.
-#include "PropertyCheck.h"
+// tag lines, partner-less and crossed sections, recurring tags and blank lines. A failure prints the
+// seed and the case (FORGE_PROPERTY_SEED replays it).
+#include "PropertyRun.h"
 #include "TestRegistry.h"
 #include "text/TemplateText.h"
 
-#include <QRandomGenerator>
 #include <QRegExp>
 #include <QTest>
 
@@ -95,23 +94,23 @@ LeftoverChoice testRule(const QString &tag)
     return c;
 }
 
-QString randomText(QRandomGenerator &rng)
+QString randomText(PropertyRun &run)
 {
     static const char *const tags[] = {"k", "kb", "r", "rb", "k 2", "r-x/y"};
     static const char *const lines[] = {"x\n", "  y();\n", "\n", "\n\n", "  \n", "{\n", "}\n", "a[#k]\n", "[#k] b\n",
                                         "[#k]x\n", "\t[#r]\n", "[#]\n", "[/#r]]\n"};
     QString text;
-    for (int n = int(rng.bounded(40u)); n > 0; --n) {
-        if (rng.bounded(100u) < 45) {
-            const QString tag = QString::fromLatin1(tags[rng.bounded(6u)]);
-            const QString lead = rng.bounded(100u) < 20 ? QStringLiteral("  ") : QString();
-            const QString trail = rng.bounded(100u) < 20 ? QStringLiteral(" ") : QString();
-            text += lead + (rng.bounded(2u) ? "[#" : "[/#") + tag + "]" + trail + "\n";
+    for (int n = run.below(40); n > 0; --n) {
+        if (run.chance(45)) {
+            const QString tag = QString::fromLatin1(tags[run.below(6)]);
+            const QString lead = run.chance(20) ? QStringLiteral("  ") : QString();
+            const QString trail = run.chance(20) ? QStringLiteral(" ") : QString();
+            text += lead + (run.below(2) ? "[#" : "[/#") + tag + "]" + trail + "\n";
         } else {
-            text += QString::fromLatin1(lines[rng.bounded(13u)]);
+            text += QString::fromLatin1(lines[run.below(13)]);
         }
     }
-    if (rng.bounded(100u) < 20 && text.endsWith(QLatin1Char('\n')))
+    if (run.chance(20) && text.endsWith(QLatin1Char('\n')))
         text.chop(1);
     return text;
 }
@@ -124,20 +123,19 @@ class TestLeftoverSectionProperties : public QObject
 private slots:
     void sameAsTheStepByStepWalk()
     {
-        const quint32 seed = PropertySeed(20240611u);
-        QRandomGenerator rng(seed);
-        for (int i = 0; i < 3000; ++i) {
-            const QString original = randomText(rng);
+        PropertyRun run(20240611u, 3000);
+        for (int i = 0; i < run.cases(); ++i) {
+            const QString original = randomText(run);
             QString expected = original;
             QStringList expectedRemoved;
             const int expectedCount = referenceSettle(expected, testRule, &expectedRemoved);
             QString text = original;
             QStringList removed;
             const int count = SettleLeftoverSections(text, testRule, &removed);
-            const auto where = [&] { return QStringLiteral("seed %1, text %2:\n%3").arg(seed).arg(i).arg(original); };
-            CHECK(text == expected, where() + "\n--- got\n" + text + "\n--- expected\n" + expected);
-            CHECK(removed == expectedRemoved, where());
-            CHECK(count == expectedCount, where());
+            const auto where = [&] { return run.where(i, original); };
+            PROPERTY_CHECK(text == expected, where() + "\n--- got\n" + text + "\n--- expected\n" + expected);
+            PROPERTY_CHECK(removed == expectedRemoved, where());
+            PROPERTY_CHECK(count == expectedCount, where());
         }
     }
 };

@@ -1,13 +1,12 @@
 // Generated old and new files for the user-code carry-over: a seeded generator builds templates from
 // generated lines and user-code regions (marker spacing variants, duplicate names, user text holding
 // "$0", "\1", "%1", "[#", "*/", tabs and Latin-1 letters) and breaks the old file's markers the ways
-// users do. Set FORGE_PROPERTY_SEED to replay another run; a failure prints the seed and the pair.
-#include "PropertyCheck.h"
+// users do. A failure prints the seed and the pair (FORGE_PROPERTY_SEED replays it).
+#include "PropertyRun.h"
 #include "TestRegistry.h"
 #include "text/UserCodeMerge.h"
 
 #include <QHash>
-#include <QRandomGenerator>
 #include <QTest>
 #include <QVector>
 
@@ -93,13 +92,13 @@ QString render(const Doc &doc)
 class Generator
 {
 public:
-    explicit Generator(quint32 seed)
-        : m_rng(seed)
+    explicit Generator(PropertyRun &run)
+        : m_run(run)
     {
     }
 
-    int pick(int n) { return int(m_rng.bounded(quint32(n))); }
-    bool chance(int percent) { return pick(100) < percent; }
+    int pick(int n) { return m_run.below(n); }
+    bool chance(int percent) { return m_run.chance(percent); }
 
     QString name()
     {
@@ -216,7 +215,7 @@ public:
     }
 
 private:
-    QRandomGenerator m_rng;
+    PropertyRun &m_run;
     int m_tokens = 0;
 };
 
@@ -303,9 +302,10 @@ class TestUserCodeProperties : public QObject
 private slots:
     void wellFormedRegionsComeBackByteForByte()
     {
-        const quint32 seed = PropertySeed(20240611u);
-        Generator gen(seed);
-        for (int pair = 0; pair < 1200; ++pair) {
+        PropertyRun run(20240611u, 1200);
+        const quint32 seed = run.seed();
+        Generator gen(run);
+        for (int pair = 0; pair < run.cases(); ++pair) {
             const Doc oldDoc = gen.makeOld();
             const Doc newDoc = gen.makeTemplate();
             const QString oldText = render(oldDoc);
@@ -316,8 +316,8 @@ private slots:
             QString merged = newText;
             QList<DroppedUserCode> dropped;
             QVERIFY(MergeUserCode(oldText, merged, &dropped));
-            CHECK(merged == expected, show(seed, pair, oldText, newText, merged));
-            CHECK(dropped == expectedDropped, show(seed, pair, oldText, newText, merged));
+            PROPERTY_CHECK(merged == expected, show(seed, pair, oldText, newText, merged));
+            PROPERTY_CHECK(dropped == expectedDropped, show(seed, pair, oldText, newText, merged));
 
             // Region by region gives the same text.
             QString oneByOne = newText;
@@ -325,15 +325,16 @@ private slots:
             names.removeDuplicates();
             for (const QString &name : names)
                 MergeUserCodeRegion(oldText, oneByOne, name);
-            CHECK(oneByOne == expected, show(seed, pair, oldText, newText, oneByOne));
+            PROPERTY_CHECK(oneByOne == expected, show(seed, pair, oldText, newText, oneByOne));
         }
     }
 
     void brokenMarkersLoseNoUserText()
     {
-        const quint32 seed = PropertySeed(20240611u) + 1;
-        Generator gen(seed);
-        for (int pair = 0; pair < 1200; ++pair) {
+        PropertyRun run(20240612u, 1200);
+        const quint32 seed = run.seed();
+        Generator gen(run);
+        for (int pair = 0; pair < run.cases(); ++pair) {
             Doc oldDoc = gen.makeOld();
             gen.breakSome(oldDoc);
             const Doc newDoc = gen.makeTemplate();
@@ -344,22 +345,22 @@ private slots:
             QList<DroppedUserCode> dropped;
             MergeUserCode(oldText, merged, &dropped);
             const auto where = [&] { return show(seed, pair, oldText, newText, merged); };
-            CHECK(builtFromTemplate(merged, oldText, newDoc), where());
+            PROPERTY_CHECK(builtFromTemplate(merged, oldText, newDoc), where());
             QString droppedText;
             for (const DroppedUserCode &d : dropped) {
-                CHECK(oldText.contains(d.text) && !d.text.trimmed().isEmpty(), where());
+                PROPERTY_CHECK(oldText.contains(d.text) && !d.text.trimmed().isEmpty(), where());
                 droppedText += d.text;
             }
             for (const Region &r : oldDoc.regions) {
                 if (r.token.isEmpty())
                     continue;
-                CHECK(merged.contains(r.token) || droppedText.contains(r.token), r.token + " lost, " + where());
+                PROPERTY_CHECK(merged.contains(r.token) || droppedText.contains(r.token), r.token + " lost, " + where());
                 // Code after a begin marker whose end marker is gone is reported under its name.
                 if ((r.broken == NoEnd || r.broken == SplitEnd || r.broken == WrongEnd) && !merged.contains(r.token)) {
                     bool named = false;
                     for (const DroppedUserCode &d : dropped)
                         named = named || (d.name == r.name && d.text.contains(r.token));
-                    CHECK(named, r.name + " not reported, " + where());
+                    PROPERTY_CHECK(named, r.name + " not reported, " + where());
                 }
             }
         }
@@ -367,9 +368,10 @@ private slots:
 
     void secondMergeChangesNothing()
     {
-        const quint32 seed = PropertySeed(20240611u) + 2;
-        Generator gen(seed);
-        for (int pair = 0; pair < 1200; ++pair) {
+        PropertyRun run(20240613u, 1200);
+        const quint32 seed = run.seed();
+        Generator gen(run);
+        for (int pair = 0; pair < run.cases(); ++pair) {
             Doc oldDoc = gen.makeOld();
             if (gen.chance(50))
                 gen.breakSome(oldDoc);
@@ -385,8 +387,8 @@ private slots:
             QString twice = newText;
             QList<DroppedUserCode> dropped;
             MergeUserCode(once, twice, &dropped);
-            CHECK(twice == once, show(seed, pair, oldText, newText, twice));
-            CHECK(brokenTemplate || dropped.isEmpty(), show(seed, pair, oldText, newText, twice));
+            PROPERTY_CHECK(twice == once, show(seed, pair, oldText, newText, twice));
+            PROPERTY_CHECK(brokenTemplate || dropped.isEmpty(), show(seed, pair, oldText, newText, twice));
         }
     }
 
