@@ -59,8 +59,8 @@ QString makeSections(int n)
         const QString tag = QStringLiteral("[#%1 usart%2 function]\n").arg(i % 2 ? "keep" : "drop").arg(i);
         text += tag + QStringLiteral("void usart%1_init(void)\n{\n").arg(i) + generated
                 + QStringLiteral("[#interrupt remarks]\n  /* remark */\n[/#interrupt remarks]\n")
-                + QStringLiteral("  /* add user code begin usart%1_init 0 */\n\n  /* add user code end usart%1_init 0 */\n}\n")
-                      .arg(i)
+                + QStringLiteral("  /* add user code begin usart%1_init 0 */\n\n").arg(i)
+                + QStringLiteral("  /* add user code end usart%1_init 0 */\n}\n").arg(i)
                 + QString(tag).insert(1, QLatin1Char('/')) + QStringLiteral("\n");
     }
     return text;

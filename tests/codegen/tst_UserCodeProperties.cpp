@@ -4,11 +4,16 @@
 // users do. A failure prints the seed and the pair (FORGE_PROPERTY_SEED replays it).
 #include "PropertyRun.h"
 #include "TestRegistry.h"
+#include "UserCodeFixtures.h"
 #include "text/UserCodeMerge.h"
 
 #include <QHash>
 #include <QTest>
 #include <QVector>
+
+using namespace Fixtures;
+
+static const auto &region = UserCodeRegion;
 
 namespace {
 
@@ -287,10 +292,6 @@ QString show(quint32 seed, int pair, const QString &oldText, const QString &newT
         .arg(seed).arg(pair).arg(oldText, newText, merged);
 }
 
-QString region(const QString &name, const QString &content)
-{
-    return "/* add user code begin " + name + " */\n" + content + "/* add user code end " + name + " */\n";
-}
 
 } // namespace
 
@@ -354,7 +355,8 @@ private slots:
             for (const Region &r : oldDoc.regions) {
                 if (r.token.isEmpty())
                     continue;
-                PROPERTY_CHECK(merged.contains(r.token) || droppedText.contains(r.token), r.token + " lost, " + where());
+                PROPERTY_CHECK(merged.contains(r.token) || droppedText.contains(r.token),
+                               r.token + " lost, " + where());
                 // Code after a begin marker whose end marker is gone is reported under its name.
                 if ((r.broken == NoEnd || r.broken == SplitEnd || r.broken == WrongEnd) && !merged.contains(r.token)) {
                     bool named = false;

@@ -1,4 +1,5 @@
 #include "TestRegistry.h"
+#include "UserCodeFixtures.h"
 #include "codegen/TemplateFiles.h"
 #include "text/UserCodeMerge.h"
 
@@ -7,21 +8,9 @@
 #include <QTemporaryDir>
 #include <QTest>
 
-namespace {
+using namespace Fixtures;
 
-QString region(const QString &name, const QString &content)
-{
-    return "/* add user code begin " + name + " */\n" + content + "/* add user code end " + name + " */\n";
-}
-
-QString read(const QString &path)
-{
-    QString text;
-    ReadLatin1File(path, &text);
-    return text;
-}
-
-} // namespace
+static const auto &region = UserCodeRegion;
 
 class TestUserCodeSideFile : public QObject
 {
@@ -55,18 +44,18 @@ private slots:
         const QString tmpl = "#include \"main.h\"\n" + region("private includes", "\n") + region("0", "\n")
                              + "int main(void)\n{\n}\n";
         QVERIFY(WriteGeneratedFile(path, tmpl, true));
-        QString mine = read(path);
+        QString mine = ReadText(path);
         mine.replace(region("private includes", "\n"), region("private includes", "#include \"board.h\"\n"));
         mine.replace(region("0", "\n"), region("0", QString::fromLatin1("x = $1; /* \\1 */\t\xb0\n")));
         QVERIFY(WriteLatin1File(path, mine));
         // Latin-1 text is the file's bytes one for one.
-        const QString before = read(path);
+        const QString before = ReadText(path);
 
         QStringList dropped;
         QVERIFY(WriteGeneratedFile(path, tmpl, true, &dropped));
-        QCOMPARE(read(path), before);
+        QCOMPARE(ReadText(path), before);
         QVERIFY(WriteGeneratedFile(path, tmpl, true, &dropped));
-        QCOMPARE(read(path), before);
+        QCOMPARE(ReadText(path), before);
         QVERIFY(dropped.isEmpty());
         QVERIFY(!QFile::exists(path + ".usercode"));
     }
@@ -81,11 +70,11 @@ private slots:
         const QString tmpl = region("1", "\n") + region("2", "\n") + "generated();\n" + region("3", "\n");
         QList<DroppedUserCode> dropped;
         QVERIFY(WriteGeneratedFile(path, tmpl, true, &dropped));
-        QCOMPARE(read(path), region("1", "  one();\n") + region("2", "\n") + "generated();\n"
+        QCOMPARE(ReadText(path), region("1", "  one();\n") + region("2", "\n") + "generated();\n"
                                  + region("3", "  three();\n"));
         const DroppedUserCode lost{"main.c", "2", "\n  keep_me();\ngenerated();\n", DroppedUserCode::NoEndMarker};
         QCOMPARE(dropped, QList<DroppedUserCode>({lost}));
-        QCOMPARE(read(path + ".usercode"), UserCodeSideFileText({lost}));
+        QCOMPARE(ReadText(path + ".usercode"), UserCodeSideFileText({lost}));
     }
 
     void sideFileKeepsWhatItHeld()
@@ -96,14 +85,14 @@ private slots:
         QVERIFY(WriteGeneratedFile(path, region("b", "\n"), true));
         QVERIFY(WriteLatin1File(path, region("b", "  second();\n")));
         QVERIFY(WriteGeneratedFile(path, region("c", "\n"), true));
-        const QString side = read(path + ".usercode");
+        const QString side = ReadText(path + ".usercode");
         QVERIFY(side.contains("\n  first();\n") && side.contains("\n  second();\n"));
         QVERIFY(side.indexOf("first") < side.indexOf("second"));
 
         // The same code dropped again is not written twice.
         QVERIFY(WriteLatin1File(path, region("b", "  second();\n")));
         QVERIFY(WriteGeneratedFile(path, region("c", "\n"), true));
-        QCOMPARE(read(path + ".usercode"), side);
+        QCOMPARE(ReadText(path + ".usercode"), side);
     }
 
     void unwritableSideFileLeavesTheOldFile()
@@ -111,15 +100,15 @@ private slots:
         QTemporaryDir dir;
         const QString path = dir.filePath("main.c");
         QVERIFY(WriteLatin1File(path, region("a", "  mine();\n")));
-        const QString before = read(path);
+        const QString before = ReadText(path);
         QVERIFY(QDir(dir.path()).mkdir("main.c.usercode"));
         QStringList dropped;
         QVERIFY(!WriteGeneratedFile(path, region("b", "\n"), true, &dropped));
-        QCOMPARE(read(path), before);
+        QCOMPARE(ReadText(path), before);
         QVERIFY(dropped.isEmpty());
         // Nothing to put aside: the side file is not needed.
         QVERIFY(WriteGeneratedFile(path, region("a", "\n"), true));
-        QCOMPARE(read(path), region("a", "  mine();\n"));
+        QCOMPARE(ReadText(path), region("a", "  mine();\n"));
     }
 
     void nothingDroppedWritesNoSideFile()
