@@ -120,16 +120,12 @@ FormConfiguration::FormConfiguration(QWidget *parent) : QWidget(parent)
 
 FormConfiguration::~FormConfiguration()
 {
-    // The pages and the project settings point at the pin model and the records; they go first.
+    // The pages and the project settings point at the pin model and the records; they go first,
+    // the design model after this body.
     ClearDesign();
     delete m_generateCodeThread;
     delete m_clockConfig;
     delete m_pageSplitter;
-    qDeleteAll(m_dmaControllers);
-    qDeleteAll(m_pinList);
-    qDeleteAll(m_nvicInterrupts);
-    qDeleteAll(m_gpioPinTable);
-    delete m_devicePinInfo;
     delete m_toolBar;
     delete m_menuBar;
     qDeleteAll(m_recentActions);

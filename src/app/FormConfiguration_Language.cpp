@@ -23,22 +23,6 @@
 #include <QPushButton>
 #include <QTranslator>
 
-namespace {
-// Re-chooses the display texts of a parameter; any flag but 0 and 1 leaves them.
-void SwitchParameterTexts(RefParameter &parameter, const std::function<void(PossibleValue &)> &onValue = {})
-{
-    if (UiLanguageFlag != 0 && UiLanguageFlag != 1)
-        return;
-    const bool english = UiLanguageFlag == 0;
-    parameter.DisplayComment = english ? parameter.Comment : parameter.CommentCH;
-    parameter.DisplayGroup = english ? parameter.Group : parameter.GroupCH;
-    for (PossibleValue &value : parameter.PossibleValues) {
-        value.DisplayComment = english ? value.Comment : value.CommentCH;
-        if (onValue)
-            onValue(value);
-    }
-}
-} // namespace
 
 bool FormConfiguration::ConfirmLanguageSwitch()
 {
@@ -130,50 +114,4 @@ void FormConfiguration::RetranslateUi()
         m_clockConfig->RetranslateUi();
     if (m_codeView)
         m_codeView->RetranslateUi();
-}
-
-void FormConfiguration::RetranslateDMARequests()
-{
-    for (DMAControllerInfo *controller : qAsConst(m_dmaControllers))
-        for (DMARequest *request : qAsConst(controller->requests))
-            for (RefParameter &parameter : request->parameters) {
-                if (parameter.Name != "Instance") {
-                    SwitchParameterTexts(parameter);
-                    continue;
-                }
-                SwitchParameterTexts(parameter, [request](PossibleValue &value) {
-                    if (value.Value == request->channelKey)
-                        request->channel = value.DisplayComment;
-                });
-            }
-}
-
-void FormConfiguration::RetranslateDMAChannels()
-{
-    for (DMAControllerInfo *controller : qAsConst(m_dmaControllers)) {
-        const QList<DMAChannelOption *> fresh = ReadDMAChannelOptions(controller);
-        for (int i = 0; i < fresh.size() && i < controller->channelOptions.size(); ++i)
-            controller->channelOptions[i]->text = fresh.at(i)->text;
-        qDeleteAll(fresh);
-    }
-}
-
-void FormConfiguration::RetranslatePinParameters()
-{
-    for (PinConfigRecord *pin : qAsConst(m_pinList))
-        for (RefParameter &parameter : pin->gpioParameters)
-            SwitchParameterTexts(parameter);
-}
-
-void FormConfiguration::RetranslateInterrupts()
-{
-    for (NvicInterruptInfo *info : qAsConst(m_nvicInterrupts)) {
-        if (UiLanguageFlag == 0) {
-            info->displayName = info->name;
-            info->displayDescription = info->description;
-        } else if (UiLanguageFlag == 1) {
-            info->displayName = info->nameCH;
-            info->displayDescription = info->descriptionCH;
-        }
-    }
 }

@@ -57,11 +57,6 @@ DesignSavers FormConfiguration::BuildDesignSavers()
     return savers;
 }
 
-QList<MCUPinsBaseInfo> FormConfiguration::DesignPins() const
-{
-    return m_devicePinInfo ? m_devicePinInfo->pinsList : QList<MCUPinsBaseInfo>();
-}
-
 bool FormConfiguration::HasAssignedPins()
 {
     return DesignFileWriter::HasAssignedPins(DesignPins());
@@ -354,38 +349,6 @@ void FormConfiguration::AllConfigReset()
     PINConfig_PushButton_Clicked();
     progress.close();
     InformUser(MessageService::Kind::Information, tr("Reset succeed!"));
-}
-
-void FormConfiguration::ResetInterruptDefaults()
-{
-    const QList<RefParameter> params = ChipDatabaseReader::ParseInstanceRefParameters("NVIC", "IRQn", m_nvicDescription);
-    if (params.isEmpty())
-        return;
-    QList<NvicInterruptInfo> defaults;
-    for (const PossibleValue &value : params.first().PossibleValues) {
-        NvicInterruptInfo record;
-        if (ParseInterruptValue(value, &record))
-            defaults.append(record);
-    }
-    for (NvicInterruptInfo *record : qAsConst(m_nvicInterrupts)) {
-        for (const NvicInterruptInfo &fallback : qAsConst(defaults)) {
-            if (fallback.name != record->name)
-                continue;
-            // Flags and numbers of the default; the texts and related names stay the record's.
-            NvicInterruptInfo reset = fallback;
-            reset.displayName = record->displayName;
-            reset.name = record->name;
-            reset.nameCH = record->nameCH;
-            reset.displayDescription = record->displayDescription;
-            reset.description = record->description;
-            reset.descriptionCH = record->descriptionCH;
-            reset.irqName = record->irqName;
-            reset.handlerName = record->handlerName;
-            reset.owners = record->owners;
-            *record = reset;
-            break;
-        }
-    }
 }
 
 // ---------------------------------------------------------------- recent designs

@@ -14,11 +14,38 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QLabel>
+#include <QPushButton>
 #include <QDesktopWidget>
 #include <QProgressDialog>
 #include <QScreen>
 #include <QSplitter>
 #include <QVBoxLayout>
+
+void FormConfiguration::InitDesign(QString series, QString deviceName, QString package,
+                                   QProgressDialog *loading, int progressBase)
+{
+    m_design.Init(series, deviceName, package);
+    m_deviceLabel->setText("  " + deviceName + "  ");
+    SelectClockPage(series);
+    CreateAllPages(loading, progressBase);
+
+    m_projectSetting = new ProjectSetting(series, deviceName, m_mcuPid);
+    connect(m_projectSetting, SIGNAL(SendGenerateSplitIPSiganl()), this, SLOT(ReceiveGenerateSplitIPSiganl()));
+    connect(m_projectSetting, SIGNAL(SendIDEorAC56ChangedSiganl()), this, SLOT(ReceiveIDEorAC56ChangedSiganll()));
+
+    m_pinConfigButton->setIcon(QIcon());
+    m_clockConfigButton->setIcon(QIcon());
+    m_newDesign = true;
+}
+
+void FormConfiguration::SelectClockPage(QString series)
+{
+    const ChipKind kind = ChipKindFromSeries(series);
+    if (kind != CHIP_UNKNOWN)
+        m_clockConfig->SetMCU(kind);
+    m_clockConfigButton->setText(tr("Clock Configuration"));
+}
 
 void FormConfiguration::Wire(QObject *sender, const char *signal, QObject *receiver, const char *slot)
 {

@@ -16,6 +16,7 @@ public:
     explicit Enter_UserLabel_Dialog(QWidget *parent = nullptr);
     ~Enter_UserLabel_Dialog() override;
 
+    // A label that is not empty and follows the pin model's label rule.
     static bool IsValidLabel(const QString &label);
 
     // Opens the box with the pin's signal caption and current label, at a screen position.
