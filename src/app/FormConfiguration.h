@@ -20,6 +20,9 @@
 #include <QWidget>
 
 class ChipView;
+class DesignPage;
+struct DesignPageRecord;
+struct GenerationOptions;
 class DMA_Configuration;
 class DevicePinInfo;
 class FormCodeView;
@@ -36,6 +39,7 @@ class QAction;
 class QGroupBox;
 class QHBoxLayout;
 class QLabel;
+class QLayout;
 class QMenu;
 class QMenuBar;
 class QProgressDialog;
@@ -116,6 +120,16 @@ public:
     static bool ParseInterruptValue(const PossibleValue &value, NvicInterruptInfo *record) { return DesignModel::ParseInterruptValue(value, record); }
     DesignModel &Design() { return m_design; }
     const DesignModel &Design() const { return m_design; }
+
+    // The pages of the open design in the order CreateAllPages built them; the clock page,
+    // which lives as long as the window, is not among them.
+    QList<DesignPage *> Pages() const { return m_pages; }
+    // The pages and, when the series has one, the clock page.
+    QList<DesignPage *> AllPages() const;
+    // The plain records of every page, for a generation run.
+    QList<DesignPageRecord> PageRecords() const;
+    // The options of the project settings; the defaults without them.
+    GenerationOptions ProjectOptions() const;
 
     // One connection of the message map, as CreateAllPages made it.
     struct PageConnection {
@@ -277,6 +291,8 @@ private:
     void SwitchView(View view);
 
     void CreateAllPages(QProgressDialog *loading, int progressBase);
+    // Hidden, into the page container's layout and the page list; one step of the dialog.
+    void AddPage(DesignPage *page, QLayout *layout, QProgressDialog *dialog);
     void ProgressStep(QProgressDialog *dialog);
     static void SetUpLoadingDialog(QProgressDialog *dialog, int maximum);
     // The pin signals of an "XMC" sender lose those that the mode controls of an XMC page use.
@@ -302,4 +318,5 @@ private:
     bool ConfirmLanguageSwitch();
 
     QList<PageConnection> m_connections;
+    QList<DesignPage *> m_pages;
 };

@@ -64,16 +64,9 @@ bool FormConfiguration::ApplyUiLanguage(int language)
     RetranslateDMAChannels();
     RetranslatePinParameters();
     RetranslateInterrupts();
-    for (IP_ModeAndConfiguration *page : qAsConst(m_ipPages))
-        page->RetranslateUi();
-    for (Mid_ModeAndConfiguration *page : qAsConst(m_midPages))
-        page->RetranslateUi();
-    if (m_gpioPage)
-        m_gpioPage->RetranslateUi();
-    if (m_nvicPage)
-        m_nvicPage->RetranslateUi();
-    for (DMA_Configuration *page : qAsConst(m_dmaPages))
-        page->RetranslateUi();
+    // The clock page follows RetranslateUi above.
+    for (DesignPage *page : qAsConst(m_pages))
+        page->RetranslatePage();
     if (m_chipView)
         m_chipView->ReceiveGPIOQuerySignals(QString(), QString());
 

@@ -43,6 +43,11 @@ bool Enter_UserLabel_Dialog::IsValidLabel(const QString &label)
     return !label.isEmpty() && DevicePinInfo::IsValidLabel(label);
 }
 
+QString Enter_UserLabel_Dialog::LabelRuleText()
+{
+    return tr("Label must be letters/numbers/underscores, and start with a letter or an underscore.");
+}
+
 void Enter_UserLabel_Dialog::Retranslate()
 {
     setWindowTitle(tr("Enter Label"));
@@ -67,8 +72,7 @@ void Enter_UserLabel_Dialog::UserLabel_LineEdit_textEdit(QString editText)
 {
     const QString text = DevicePinInfo::ValidLabelPrefix(editText);
     if (text != editText) {
-        MessageService::instance().error(
-            nullptr, tr("Label must be letters/numbers/underscores, and start with a letter or an underscore."));
+        MessageService::instance().error(nullptr, LabelRuleText());
         m_labelEdit->setText(text);
     }
     emit UserLabelEditFinished(text);

@@ -1,6 +1,7 @@
 #include "TestDoubles.h"
 #include "TestRegistry.h"
 #include "design/DesignSnapshot.h"
+#include "design/DevicePinInfo.h"
 #include "app/FormConfiguration.h"
 #include "codegen/families/GenerateCode_All_C536E_C539_V536E.h"
 #include "pages/peripheral/IP_ModeAndConfiguration.h"
@@ -47,8 +48,7 @@ private slots:
 
         ProbeGenerator generator;
         {
-            DesignSnapshot snapshot(w.m_ipPages, w.m_pinList, w.m_nvicInterrupts, w.m_gpioPinTable,
-                                    w.m_dmaControllers);
+            DesignSnapshot snapshot(w.Design(), w.PageRecords());
             snapshot.FillGenerator(&generator);
 
             QCOMPARE(generator.pages().size(), w.m_ipPages.size());
@@ -67,23 +67,27 @@ private slots:
 
             // Edits the window makes during the run do not reach the generator.
             w.m_nvicInterrupts.first()->preemptionPriority = 9;
-            w.m_pinList.first()->userLabel = "LED";
+            w.m_devicePinInfo->pinsList[0].FunctionList[0].State = 1;
+            w.m_devicePinInfo->SetUserLabel("PA0", "LED");
             memToMem->channelKey = "DMA2_Channel5";
             QCOMPARE(generator.interrupts().first()->preemptionPriority, 0);
             QVERIFY(generator.pins().first()->userLabel.isEmpty());
+            QVERIFY(generator.pins().first()->signalName.isEmpty());
             QCOMPARE(generator.requests().first()->channelKey, QString("DMA1_Channel1"));
         }
     }
 
     void noDmaControllerNamedDmaGivesNoRequests()
     {
-        DMAControllerInfo edma;   // owns its requests
-        edma.name = "EDMA";
+        DesignModel design;
+        auto *edma = new DMAControllerInfo;   // owned by the model, and its requests by it
+        edma->name = "EDMA";
         auto *request = new DMARequest;
         request->state = DMARequest::InUse;
-        edma.requests = {request};
+        edma->requests = {request};
+        design.m_dmaControllers = {edma};
         ProbeGenerator generator;
-        DesignSnapshot snapshot({}, {}, {}, {}, {&edma});
+        DesignSnapshot snapshot(design, {});
         snapshot.FillGenerator(&generator);
         QVERIFY(generator.requests().isEmpty());
     }
