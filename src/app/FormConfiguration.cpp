@@ -367,15 +367,19 @@ void RunReport(FormConfiguration *w, Run run)
         w->m_chipView->ZoomReset();
     }
     GenerateReport report(w->m_series, w->m_mcuName);
-    ReportDesign design;
-    design.designFilePath = w->m_designFilePath;
-    design.package = w->m_mcuPackage;
-    if (w->m_devicePinInfo)
-        design.pins = w->m_devicePinInfo->pinsList;
-    report.SetDesign(design);
+    report.SetDesign(w->CurrentReportDesign());
     run(report);
 }
 } // namespace
+
+ReportDesign FormConfiguration::CurrentReportDesign() const
+{
+    ReportDesign design;
+    design.designFilePath = m_designFilePath;
+    design.package = m_mcuPackage;
+    design.pins = DesignPins();
+    return design;
+}
 
 void FormConfiguration::GenerateReport_Action_Triggered()
 {

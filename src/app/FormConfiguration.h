@@ -23,6 +23,7 @@ class ChipView;
 class DesignPage;
 struct DesignPageRecord;
 struct GenerationOptions;
+struct ReportDesign;
 class DMA_Configuration;
 class DevicePinInfo;
 class FormCodeView;
@@ -130,6 +131,9 @@ public:
     QList<DesignPageRecord> PageRecords() const;
     // The options of the project settings; the defaults without them.
     GenerationOptions ProjectOptions() const;
+
+    // What the report and the Excel pin list are made from: the pin model's pins.
+    ReportDesign CurrentReportDesign() const;
 
     // One connection of the message map, as CreateAllPages made it.
     struct PageConnection {
