@@ -1,19 +1,14 @@
 // Switching the interface language while a design is open.
 #include "FormConfiguration.h"
+#include "pages/DesignPage.h"
 #include "InterfaceLanguage.h"
 
 #include "PeripheralsConfig.h"
 #include "services/MessageService.h"
-#include "chipdb/ChipDatabaseReader.h"
 #include "chipdb/UiLanguage.h"
 #include "clock/pages/VN48PLLConfig.h"
 #include "output/FormCodeView.h"
 #include "output/ProjectSetting.h"
-#include "pages/middleware/Mid_ModeAndConfiguration.h"
-#include "pages/peripheral/IP_ModeAndConfiguration.h"
-#include "pages/system/DMA_Configuration.h"
-#include "pages/system/GPIO_Configuration.h"
-#include "pages/system/NVIC_Configuration.h"
 #include "pinview/ChipView.h"
 
 #include <QAction>

@@ -1,23 +1,16 @@
 // The design lifecycle: save, open, new, the recent designs, reset and close.
 #include "FormConfiguration.h"
+#include "pages/DesignPage.h"
 
 #include "design/DesignFileReader.h"
 #include "design/DesignFileWriter.h"
 #include "New_Design_Select.h"
 #include "services/AppPaths.h"
-#include "widgets/QWidgetE.h"
-#include "chipdb/ChipDatabaseReader.h"
-#include "clock/pages/VN48PLLConfig.h"
 #include "output/ProjectSetting.h"
-#include "pages/middleware/Mid_ModeAndConfiguration.h"
 #include "pages/peripheral/IP_ModeAndConfiguration.h"
-#include "pages/system/DMA_Configuration.h"
 #include "pages/system/GPIOSettingWidget.h"
 #include "pages/system/GPIO_Configuration.h"
-#include "pages/system/NVIC_Configuration.h"
-#include "pages/system/NVIC_Settings.h"
 #include "pinview/ChipView.h"
-#include "design/DevicePinInfo.h"
 
 #include <QAction>
 #include <QApplication>

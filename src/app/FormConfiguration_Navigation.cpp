@@ -1,21 +1,17 @@
 // The three views of the window and the choice of page inside the pin-out view.
 #include "FormConfiguration.h"
+#include "pages/DesignPage.h"
+#include "widgets/QWidgetE.h"
 
 #include "design/DesignSnapshot.h"
 #include "GenerateCodeThread.h"
-#include "widgets/QWidgetE.h"
 #include "services/AppPaths.h"
 #include "clock/pages/VN48PLLConfig.h"
 #include "codegen/GenerateCode_All.h"
 #include "codegen/families/FamilyGenerators.h"
 #include "output/FormCodeView.h"
 #include "output/ProjectSetting.h"
-#include "pages/middleware/Mid_ModeAndConfiguration.h"
 #include "pages/peripheral/IP_ModeAndConfiguration.h"
-#include "pages/system/DMA_Configuration.h"
-#include "pages/system/GPIO_Configuration.h"
-#include "pages/system/NVIC_Configuration.h"
-#include "pages/system/NVIC_Settings.h"
 
 #include <QApplication>
 #include <QEventLoop>

@@ -57,6 +57,15 @@ class TestPinLabelRoad : public QObject
 {
     Q_OBJECT
 
+    // A new design of a device of the shipped chip database.
+    struct Session {
+        Session() { w.StartNewDesign(&translator, "VN48C536E", "VN48C536EVGT7", "LQFP100"); }
+        TempProgramDir dir{TempProgramDir::WithShippedDatabase};
+        RecordingMessageService messages;
+        QTranslator translator;
+        FormConfiguration w;
+    };
+
     // The pin's signal chosen on the package view.
     static PinQGraphicsRectItem *Assign(FormConfiguration &w, int pinNumber, const QString &pin, const QString &signal)
     {
@@ -73,11 +82,9 @@ class TestPinLabelRoad : public QObject
 private slots:
     void labelsFromThePinViewAndTheGpioTableReachEveryReader()
     {
-        TempProgramDir dir(TempProgramDir::WithShippedDatabase);
-        RecordingMessageService messages;
-        QTranslator translator;
-        FormConfiguration w;
-        w.StartNewDesign(&translator, "VN48C536E", "VN48C536EVGT7", "LQFP100");
+        Session s;
+        FormConfiguration &w = s.w;
+        RecordingMessageService &messages = s.messages;
 
         // On the package: USART1_TX on PB6, labelled in the pin's own box.
         PinQGraphicsRectItem *pb6 = Assign(w, 92, "PB6", "USART1_TX");
@@ -127,11 +134,9 @@ private slots:
     // The table keeps the valid beginning of a label, with the pin view's one message.
     void gpioTableKeepsTheLabelRule()
     {
-        TempProgramDir dir(TempProgramDir::WithShippedDatabase);
-        RecordingMessageService messages;
-        QTranslator translator;
-        FormConfiguration w;
-        w.StartNewDesign(&translator, "VN48C536E", "VN48C536EVGT7", "LQFP100");
+        Session s;
+        FormConfiguration &w = s.w;
+        RecordingMessageService &messages = s.messages;
         QVERIFY(Assign(w, 30, "PA5", "GPIO_Output"));
         QTableWidget *table = w.m_gpioPage->Panel()->Table();
         const int pa5 = TableRow(table, "PA5");

@@ -6,20 +6,31 @@
 
 #include <QTest>
 
+#include <memory>
+
 // The design model built from a small chip database without a window: one device with CRM,
 // GPIO, NVIC, DMA, two USARTs, an ADC and FreeRTOS.
 class TestDesignModel : public QObject
 {
     Q_OBJECT
 
+    std::unique_ptr<TempProgramDir> m_dir;
+
 private slots:
-    void init() { SetUiLanguageFlag(0); }
-    void cleanup() { SetUiLanguageFlag(1); }
+    void init()
+    {
+        SetUiLanguageFlag(0);
+        m_dir = std::make_unique<TempProgramDir>();
+        QVERIFY(m_dir->addFixture("configwin/VN48DB", "VN48DB"));
+    }
+    void cleanup()
+    {
+        m_dir.reset();
+        SetUiLanguageFlag(1);
+    }
 
     void chipAndListsOfTheDevice()
     {
-        TempProgramDir dir;
-        QVERIFY(dir.addFixture("configwin/VN48DB", "VN48DB"));
         DesignModel model;
         model.Init("VN48C536E", "DEV1", "LQFP");
         QCOMPARE(model.m_series, QString("VN48C536E"));
@@ -39,8 +50,6 @@ private slots:
 
     void anotherDeviceReplacesEveryTable()
     {
-        TempProgramDir dir;
-        QVERIFY(dir.addFixture("configwin/VN48DB", "VN48DB"));
         DesignModel model;
         model.Init("VN48C536E", "DEV1", "LQFP");
         model.Init("VN48C536E", "DEV2", "LQFP");
@@ -55,8 +64,6 @@ private slots:
     // The records handed on carry what the pin model holds now, not what they were built with.
     void pinRecordsReadThePinModel()
     {
-        TempProgramDir dir;
-        QVERIFY(dir.addFixture("configwin/VN48DB", "VN48DB"));
         DesignModel model;
         model.Init("VN48C536E", "DEV1", "LQFP");
         QList<PinConfigRecord> records = model.PinRecords();
@@ -78,8 +85,6 @@ private slots:
 
     void designTablesFromTheDescriptions()
     {
-        TempProgramDir dir;
-        QVERIFY(dir.addFixture("configwin/VN48DB", "VN48DB"));
         DesignModel w;
         w.Init("VN48C536E", "DEV1", "LQFP");
 
@@ -112,8 +117,6 @@ private slots:
 
     void dmaRequestList()
     {
-        TempProgramDir dir;
-        QVERIFY(dir.addFixture("configwin/VN48DB", "VN48DB"));
         DesignModel w;
         w.Init("VN48C536E", "DEV1", "LQFP");
         QCOMPARE(w.m_dmaControllers.size(), 1);
