@@ -109,16 +109,34 @@ public:
 
     // --- DMA request list (the design model builds it) ---
     void BuildAllDMARequests() { m_design.BuildAllDMARequests(); }
-    static QList<DMARequest *> BuildDMARequests(DMAControllerInfo *controller) { return DesignModel::BuildDMARequests(controller); }
-    static void FillDMARequestParameters(DMARequest *request, const XmlElementNode &tree) { DesignModel::FillDMARequestParameters(request, tree); }
-    static QString GetDMAValueDisplayText(const XmlElementNode &tree, QString instance, QString name, QString value) { return DesignModel::GetDMAValueDisplayText(tree, instance, name, value); }
+    static QList<DMARequest *> BuildDMARequests(DMAControllerInfo *controller)
+    {
+        return DesignModel::BuildDMARequests(controller);
+    }
+    static void FillDMARequestParameters(DMARequest *request, const XmlElementNode &tree)
+    {
+        DesignModel::FillDMARequestParameters(request, tree);
+    }
+    static QString GetDMAValueDisplayText(const XmlElementNode &tree, QString instance, QString name, QString value)
+    {
+        return DesignModel::GetDMAValueDisplayText(tree, instance, name, value);
+    }
     static void MergeDMAChannelSlots(DMAControllerInfo *controller) { DesignModel::MergeDMAChannelSlots(controller); }
-    static void AttachRequestChannels(DMARequest *request, const QList<DMAModeInfo> &modeTree) { DesignModel::AttachRequestChannels(request, modeTree); }
-    static QList<DMAChannelOption *> ReadDMAChannelOptions(DMAControllerInfo *controller) { return DesignModel::ReadDMAChannelOptions(controller); }
+    static void AttachRequestChannels(DMARequest *request, const QList<DMAModeInfo> &modeTree)
+    {
+        DesignModel::AttachRequestChannels(request, modeTree);
+    }
+    static QList<DMAChannelOption *> ReadDMAChannelOptions(DMAControllerInfo *controller)
+    {
+        return DesignModel::ReadDMAChannelOptions(controller);
+    }
     static int ReadDMAModeTree(DMAControllerInfo *controller) { return DesignModel::ReadDMAModeTree(controller); }
 
-    // --- design records ---
-    static bool ParseInterruptValue(const PossibleValue &value, NvicInterruptInfo *record) { return DesignModel::ParseInterruptValue(value, record); }
+    // --- design records (the design model owns them) ---
+    static bool ParseInterruptValue(const PossibleValue &value, NvicInterruptInfo *record)
+    {
+        return DesignModel::ParseInterruptValue(value, record);
+    }
     DesignModel &Design() { return m_design; }
     const DesignModel &Design() const { return m_design; }
 
@@ -305,7 +323,10 @@ private:
     void Unwire(QObject *object);
 
     void LoadIPLists() { m_design.LoadIPLists(); }
-    XmlElementNode LoadSystemIPDescription(QString instanceName) { return m_design.LoadSystemIPDescription(instanceName); }
+    XmlElementNode LoadSystemIPDescription(QString instanceName)
+    {
+        return m_design.LoadSystemIPDescription(instanceName);
+    }
     void BuildGpioPinTable(XmlElementNode tree) { m_design.BuildGpioPinTable(tree); }
     void BuildPinList() { m_design.BuildPinList(); }
     void BuildInterruptList() { m_design.BuildInterruptList(); }

@@ -87,7 +87,8 @@ QString Rule(const IncludeLayer &layer, const QList<IncludeLayer> &table)
         const int index = IndexOfKey(table, key);
         names << (index >= 0 ? table.at(index).name : key);
     }
-    return QString("the %1 (%2) may use %3").arg(layer.name, Places(layer), names.isEmpty() ? "Qt only" : names.join(", "));
+    const QString uses = names.isEmpty() ? QStringLiteral("Qt only") : names.join(", ");
+    return QString("the %1 (%2) may use %3").arg(layer.name, Places(layer), uses);
 }
 } // namespace
 

@@ -88,7 +88,8 @@ void GPIO_Configuration::RetranslateUi()
 {
     m_panel->SetTitle(tr("GPIO Configuration"));
     m_panel->SetDescription(StandInPage::AboutOf(m_item));
-    m_panel->SetNote(tr("The pins that can carry a signal. A pin's user label can be typed in its row; its GPIO settings cannot be changed in this version."));
+    m_panel->SetNote(tr("The pins that can carry a signal. A pin's user label can be typed in its row; its GPIO "
+                        "settings cannot be changed in this version."));
     RefreshTable();
 }
 
