@@ -559,8 +559,8 @@
             <translation>User Label</translation>
         </message>
         <message>
-            <source>The pins that can carry a signal; their GPIO settings cannot be changed in this version.</source>
-            <translation>The pins that can carry a signal; their GPIO settings cannot be changed in this version.</translation>
+            <source>The pins that can carry a signal. A pin's user label can be typed in its row; its GPIO settings cannot be changed in this version.</source>
+            <translation>The pins that can carry a signal. A pin's user label can be typed in its row; its GPIO settings cannot be changed in this version.</translation>
         </message>
     </context>
     <context>

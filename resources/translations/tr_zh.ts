@@ -559,8 +559,8 @@
             <translation>用户标签</translation>
         </message>
         <message>
-            <source>The pins that can carry a signal; their GPIO settings cannot be changed in this version.</source>
-            <translation>可承载信号的引脚；此版本尚不能修改其GPIO设置。</translation>
+            <source>The pins that can carry a signal. A pin's user label can be typed in its row; its GPIO settings cannot be changed in this version.</source>
+            <translation>可承载信号的引脚。引脚的用户标签可在其所在行输入；此版本尚不能修改其GPIO设置。</translation>
         </message>
     </context>
     <context>

@@ -1,9 +1,9 @@
-// The DMA request list of each DMA controller description.
-#include "FormConfiguration.h"
+// The DMA controllers of a design: channel options, mode tree and the request list of each description.
+#include "DesignModel.h"
 
 #include "chipdb/ChipDatabaseReader.h"
 
-void FormConfiguration::BuildAllDMARequests()
+void DesignModel::BuildAllDMARequests()
 {
     for (DMAControllerInfo *controller : qAsConst(m_dmaControllers)) {
         qDeleteAll(controller->requests);
@@ -11,7 +11,7 @@ void FormConfiguration::BuildAllDMARequests()
     }
 }
 
-QList<DMARequest *> FormConfiguration::BuildDMARequests(DMAControllerInfo *controller)
+QList<DMARequest *> DesignModel::BuildDMARequests(DMAControllerInfo *controller)
 {
     QList<DMARequest *> result;
     const XmlElementNode &tree = controller->tree;
@@ -73,7 +73,7 @@ QList<DMARequest *> FormConfiguration::BuildDMARequests(DMAControllerInfo *contr
     return result;
 }
 
-void FormConfiguration::FillDMARequestParameters(DMARequest *request, const XmlElementNode &tree)
+void DesignModel::FillDMARequestParameters(DMARequest *request, const XmlElementNode &tree)
 {
     if (!request->parameters.isEmpty())
         return;
@@ -91,7 +91,7 @@ void FormConfiguration::FillDMARequestParameters(DMARequest *request, const XmlE
     request->parameters = parameters;
 }
 
-QString FormConfiguration::GetDMAValueDisplayText(const XmlElementNode &tree, QString instance, QString name,
+QString DesignModel::GetDMAValueDisplayText(const XmlElementNode &tree, QString instance, QString name,
                                                   QString value)
 {
     const RefParameter parameter = ChipDatabaseReader::ParseRefParameters(instance, name, tree);
@@ -105,7 +105,7 @@ QString FormConfiguration::GetDMAValueDisplayText(const XmlElementNode &tree, QS
     return QString();
 }
 
-void FormConfiguration::MergeDMAChannelSlots(DMAControllerInfo *controller)
+void DesignModel::MergeDMAChannelSlots(DMAControllerInfo *controller)
 {
     for (DMAChannelOption *option : qAsConst(controller->channelOptions))
         for (const DMAModeInfo &unit : qAsConst(controller->modeTree))
@@ -123,7 +123,7 @@ void FormConfiguration::MergeDMAChannelSlots(DMAControllerInfo *controller)
     }
 }
 
-void FormConfiguration::AttachRequestChannels(DMARequest *request, const QList<DMAModeInfo> &modeTree)
+void DesignModel::AttachRequestChannels(DMARequest *request, const QList<DMAModeInfo> &modeTree)
 {
     for (const DMAModeInfo &unit : modeTree)
         for (const DMASubModeInfo &channel : unit.subModes)
@@ -133,4 +133,77 @@ void FormConfiguration::AttachRequestChannels(DMARequest *request, const QList<D
                     entry.name = channel.name;
                     request->channels.append(entry);
                 }
+}
+
+void DesignModel::InitDMAControllers()
+{
+    for (DMAControllerInfo *controller : qAsConst(m_dmaControllers)) {
+        qDeleteAll(controller->channelOptions);
+        controller->channelOptions = ReadDMAChannelOptions(controller);
+        ReadDMAModeTree(controller);
+        MergeDMAChannelSlots(controller);
+    }
+}
+
+QList<DMAChannelOption *> DesignModel::ReadDMAChannelOptions(DMAControllerInfo *controller)
+{
+    QList<DMAChannelOption *> options;
+    const RefParameter instance = ChipDatabaseReader::ParseRefParameters(controller->name, "Instance", controller->tree);
+    if (instance.Name.isEmpty())
+        return options;
+    for (const PossibleValue &value : instance.PossibleValues) {
+        auto *option = new DMAChannelOption;
+        option->text = value.DisplayComment;
+        option->value = value.Value;
+        options.append(option);
+    }
+    return options;
+}
+
+int DesignModel::ReadDMAModeTree(DMAControllerInfo *controller)
+{
+    for (const XmlElementNode &a : qAsConst(controller->tree.children)) {
+        if (a.tagName != "ModeLogicOperator")
+            continue;
+        for (const XmlElementNode &b : a.children) {
+            if (b.tagName != "Mode")
+                continue;
+            DMAModeInfo mode;
+            mode.name = b.attribute("Name");
+            for (const XmlElementNode &c : b.children) {
+                if (c.tagName != "ModeLogicOperator")
+                    continue;
+                mode.operatorName = c.attribute("Name");
+                for (const XmlElementNode &d : c.children) {
+                    if (d.tagName.isEmpty())
+                        continue;   // text and comments
+                    DMASubModeInfo channel;
+                    channel.name = d.attribute("Name");
+                    for (const XmlElementNode &e : d.children) {
+                        if (e.tagName != "ModeLogicOperator")
+                            continue;
+                        channel.operatorName = e.attribute("Name");
+                        for (const XmlElementNode &f : e.children) {
+                            if (f.tagName.isEmpty())
+                                continue;
+                            DMAModeCondition condition;
+                            condition.name = f.attribute("Name");
+                            for (const XmlElementNode &g : f.children) {
+                                if (g.tagName == "Semaphore") {
+                                    condition.semaphores.append(g.text);
+                                } else if (g.tagName == "Condition") {
+                                    condition.diagnostic = g.attribute("Diagnostic");
+                                    condition.expression = g.attribute("Expression");
+                                }
+                            }
+                            channel.conditions.append(condition);
+                        }
+                    }
+                    mode.subModes.append(channel);
+                }
+            }
+            controller->modeTree.append(mode);
+        }
+    }
+    return controller->modeTree.size();
 }

@@ -1,25 +1,48 @@
-// Design initialisation: the device's tables and the description trees of its system peripherals.
-#include "FormConfiguration.h"
+#include "DesignModel.h"
 
-#include "widgets/QWidgetE.h"
-#include "services/AppPaths.h"
+#include "DevicePinInfo.h"
 #include "chipdb/ChipDatabaseReader.h"
 #include "chipdb/DescriptionFile.h"
-#include "clock/pages/VN48PLLConfig.h"
-#include "output/project/ProjectSetting.h"
-#include "design/DevicePinInfo.h"
+#include "chipdb/UiLanguage.h"
+#include "services/AppPaths.h"
 
-#include <QLabel>
-#include <QPushButton>
 #include <QRegExp>
 
-void FormConfiguration::InitDesign(QString series, QString deviceName, QString package,
-                                   QProgressDialog *loading, int progressBase)
+#include <functional>
+
+namespace {
+// Re-chooses the display texts of a parameter; any flag but 0 and 1 leaves them.
+void SwitchParameterTexts(RefParameter &parameter, const std::function<void(PossibleValue &)> &onValue = {})
+{
+    if (UiLanguageFlag != 0 && UiLanguageFlag != 1)
+        return;
+    const bool english = UiLanguageFlag == 0;
+    parameter.DisplayComment = english ? parameter.Comment : parameter.CommentCH;
+    parameter.DisplayGroup = english ? parameter.Group : parameter.GroupCH;
+    for (PossibleValue &value : parameter.PossibleValues) {
+        value.DisplayComment = english ? value.Comment : value.CommentCH;
+        if (onValue)
+            onValue(value);
+    }
+}
+} // namespace
+
+DesignModel::DesignModel() = default;
+
+DesignModel::~DesignModel()
+{
+    qDeleteAll(m_dmaControllers);
+    qDeleteAll(m_pinList);
+    qDeleteAll(m_nvicInterrupts);
+    qDeleteAll(m_gpioPinTable);
+    delete m_devicePinInfo;
+}
+
+void DesignModel::Init(QString series, QString deviceName, QString package)
 {
     m_series = series;
     m_mcuName = deviceName;
     m_mcuPackage = package;
-    m_deviceLabel->setText("  " + deviceName + "  ");
     m_deviceFilePath = AppPaths::programDir() + "/VN48DB/device/" + series + "/" + deviceName + ".xml";
 
     delete m_devicePinInfo;
@@ -29,7 +52,17 @@ void FormConfiguration::InitDesign(QString series, QString deviceName, QString p
     LoadIPLists();
     m_gpioDescription = LoadSystemIPDescription("GPIO");
     m_nvicDescription = LoadSystemIPDescription("NVIC");
+    LoadDMAControllers();
 
+    BuildGpioPinTable(m_gpioDescription);
+    BuildPinList();
+    BuildInterruptList();
+    InitDMAControllers();
+    BuildAllDMARequests();
+}
+
+void DesignModel::LoadDMAControllers()
+{
     qDeleteAll(m_dmaControllers);
     m_dmaControllers.clear();
     for (const QString &name : {QStringLiteral("DMA"), QStringLiteral("EDMA")}) {
@@ -41,32 +74,38 @@ void FormConfiguration::InitDesign(QString series, QString deviceName, QString p
         controller->tree = tree;
         m_dmaControllers.append(controller);
     }
-
-    BuildGpioPinTable(m_gpioDescription);
-    BuildPinList();
-    BuildInterruptList();
-    SelectClockPage(series);
-    InitDMAControllers();
-    BuildAllDMARequests();
-    CreateAllPages(loading, progressBase);
-
-    m_projectSetting = new ProjectSetting(series, deviceName, m_mcuPid);
-    connect(m_projectSetting, SIGNAL(SendGenerateSplitIPSiganl()), this, SLOT(ReceiveGenerateSplitIPSiganl()));
-    connect(m_projectSetting, SIGNAL(SendIDEorAC56ChangedSiganl()), this, SLOT(ReceiveIDEorAC56ChangedSiganll()));
-
-    m_pinConfigButton->setIcon(QIcon());
-    m_clockConfigButton->setIcon(QIcon());
-    m_newDesign = true;
 }
 
-void FormConfiguration::LoadIPLists()
+QList<MCUPinsBaseInfo> DesignModel::DesignPins() const
+{
+    return m_devicePinInfo ? m_devicePinInfo->pinsList : QList<MCUPinsBaseInfo>();
+}
+
+QList<PinConfigRecord> DesignModel::PinRecords() const
+{
+    QList<PinConfigRecord> records;
+    for (const PinConfigRecord *pin : m_pinList) {
+        if (!pin)
+            continue;
+        PinConfigRecord record = *pin;
+        const PinAssignment assigned =
+            m_devicePinInfo ? m_devicePinInfo->AssignmentOfPin(pin->packagePinName) : PinAssignment();
+        record.pinName = assigned.shownPinName;
+        record.signalName = assigned.signalNames.join(QLatin1Char(';'));
+        record.userLabel = assigned.userLabel;
+        records.append(record);
+    }
+    return records;
+}
+
+void DesignModel::LoadIPLists()
 {
     m_peripheralList = ChipDatabaseReader::ReadIPList(m_deviceFilePath, "PeripheralsList");
     m_middlewareList = ChipDatabaseReader::ReadIPList(m_deviceFilePath, "MiddlewaresList");
-    DescriptionFile::ReportRefused(m_deviceFilePath, m_peripheralList + m_middlewareList, this);
+    DescriptionFile::ReportRefused(m_deviceFilePath, m_peripheralList + m_middlewareList, nullptr);
 }
 
-XmlElementNode FormConfiguration::LoadSystemIPDescription(QString instanceName)
+XmlElementNode DesignModel::LoadSystemIPDescription(QString instanceName) const
 {
     QString version;
     for (const IPListItem &entry : qAsConst(m_peripheralList))
@@ -77,7 +116,7 @@ XmlElementNode FormConfiguration::LoadSystemIPDescription(QString instanceName)
     return ChipDatabaseReader::LoadIPFile(DescriptionFile::Path(m_series, instanceName, version));
 }
 
-void FormConfiguration::BuildGpioPinTable(XmlElementNode tree)
+void DesignModel::BuildGpioPinTable(XmlElementNode tree)
 {
     qDeleteAll(m_gpioPinTable);
     m_gpioPinTable.clear();
@@ -129,7 +168,7 @@ void FormConfiguration::BuildGpioPinTable(XmlElementNode tree)
     }
 }
 
-void FormConfiguration::BuildPinList()
+void DesignModel::BuildPinList()
 {
     qDeleteAll(m_pinList);
     m_pinList.clear();
@@ -145,7 +184,7 @@ void FormConfiguration::BuildPinList()
     }
 }
 
-bool FormConfiguration::ParseInterruptValue(const PossibleValue &value, NvicInterruptInfo *record)
+bool DesignModel::ParseInterruptValue(const PossibleValue &value, NvicInterruptInfo *record)
 {
     QRegExp pattern("(\\w+),(.+),(.+):(.+),(.+):(.+),(.+):([0-9]+),(\\w+)(,(\\w+))*");
     if (pattern.indexIn(value.Value) < 0)
@@ -176,7 +215,7 @@ bool FormConfiguration::ParseInterruptValue(const PossibleValue &value, NvicInte
     return true;
 }
 
-void FormConfiguration::BuildInterruptList()
+void DesignModel::BuildInterruptList()
 {
     qDeleteAll(m_nvicInterrupts);
     m_nvicInterrupts.clear();
@@ -192,83 +231,80 @@ void FormConfiguration::BuildInterruptList()
     }
 }
 
-void FormConfiguration::SelectClockPage(QString series)
+void DesignModel::ResetInterruptDefaults()
 {
-    const ChipKind kind = ChipKindFromSeries(series);
-    if (kind != CHIP_UNKNOWN)
-        m_clockConfig->SetMCU(kind);
-    m_clockConfigButton->setText(tr("Clock Configuration"));
-}
-
-void FormConfiguration::InitDMAControllers()
-{
-    for (DMAControllerInfo *controller : qAsConst(m_dmaControllers)) {
-        qDeleteAll(controller->channelOptions);
-        controller->channelOptions = ReadDMAChannelOptions(controller);
-        ReadDMAModeTree(controller);
-        MergeDMAChannelSlots(controller);
+    const QList<RefParameter> params = ChipDatabaseReader::ParseInstanceRefParameters("NVIC", "IRQn", m_nvicDescription);
+    if (params.isEmpty())
+        return;
+    QList<NvicInterruptInfo> defaults;
+    for (const PossibleValue &value : params.first().PossibleValues) {
+        NvicInterruptInfo record;
+        if (ParseInterruptValue(value, &record))
+            defaults.append(record);
     }
-}
-
-QList<DMAChannelOption *> FormConfiguration::ReadDMAChannelOptions(DMAControllerInfo *controller)
-{
-    QList<DMAChannelOption *> options;
-    const RefParameter instance = ChipDatabaseReader::ParseRefParameters(controller->name, "Instance", controller->tree);
-    if (instance.Name.isEmpty())
-        return options;
-    for (const PossibleValue &value : instance.PossibleValues) {
-        auto *option = new DMAChannelOption;
-        option->text = value.DisplayComment;
-        option->value = value.Value;
-        options.append(option);
-    }
-    return options;
-}
-
-int FormConfiguration::ReadDMAModeTree(DMAControllerInfo *controller)
-{
-    for (const XmlElementNode &a : qAsConst(controller->tree.children)) {
-        if (a.tagName != "ModeLogicOperator")
-            continue;
-        for (const XmlElementNode &b : a.children) {
-            if (b.tagName != "Mode")
+    for (NvicInterruptInfo *record : qAsConst(m_nvicInterrupts)) {
+        for (const NvicInterruptInfo &fallback : qAsConst(defaults)) {
+            if (fallback.name != record->name)
                 continue;
-            DMAModeInfo mode;
-            mode.name = b.attribute("Name");
-            for (const XmlElementNode &c : b.children) {
-                if (c.tagName != "ModeLogicOperator")
-                    continue;
-                mode.operatorName = c.attribute("Name");
-                for (const XmlElementNode &d : c.children) {
-                    if (d.tagName.isEmpty())
-                        continue;   // text and comments
-                    DMASubModeInfo channel;
-                    channel.name = d.attribute("Name");
-                    for (const XmlElementNode &e : d.children) {
-                        if (e.tagName != "ModeLogicOperator")
-                            continue;
-                        channel.operatorName = e.attribute("Name");
-                        for (const XmlElementNode &f : e.children) {
-                            if (f.tagName.isEmpty())
-                                continue;
-                            DMAModeCondition condition;
-                            condition.name = f.attribute("Name");
-                            for (const XmlElementNode &g : f.children) {
-                                if (g.tagName == "Semaphore") {
-                                    condition.semaphores.append(g.text);
-                                } else if (g.tagName == "Condition") {
-                                    condition.diagnostic = g.attribute("Diagnostic");
-                                    condition.expression = g.attribute("Expression");
-                                }
-                            }
-                            channel.conditions.append(condition);
-                        }
-                    }
-                    mode.subModes.append(channel);
-                }
-            }
-            controller->modeTree.append(mode);
+            // Flags and numbers of the default; the texts and related names stay the record's.
+            NvicInterruptInfo reset = fallback;
+            reset.displayName = record->displayName;
+            reset.name = record->name;
+            reset.nameCH = record->nameCH;
+            reset.displayDescription = record->displayDescription;
+            reset.description = record->description;
+            reset.descriptionCH = record->descriptionCH;
+            reset.irqName = record->irqName;
+            reset.handlerName = record->handlerName;
+            reset.owners = record->owners;
+            *record = reset;
+            break;
         }
     }
-    return controller->modeTree.size();
+}
+
+void DesignModel::RetranslateDMARequests()
+{
+    for (DMAControllerInfo *controller : qAsConst(m_dmaControllers))
+        for (DMARequest *request : qAsConst(controller->requests))
+            for (RefParameter &parameter : request->parameters) {
+                if (parameter.Name != "Instance") {
+                    SwitchParameterTexts(parameter);
+                    continue;
+                }
+                SwitchParameterTexts(parameter, [request](PossibleValue &value) {
+                    if (value.Value == request->channelKey)
+                        request->channel = value.DisplayComment;
+                });
+            }
+}
+
+void DesignModel::RetranslateDMAChannels()
+{
+    for (DMAControllerInfo *controller : qAsConst(m_dmaControllers)) {
+        const QList<DMAChannelOption *> fresh = ReadDMAChannelOptions(controller);
+        for (int i = 0; i < fresh.size() && i < controller->channelOptions.size(); ++i)
+            controller->channelOptions[i]->text = fresh.at(i)->text;
+        qDeleteAll(fresh);
+    }
+}
+
+void DesignModel::RetranslatePinParameters()
+{
+    for (PinConfigRecord *pin : qAsConst(m_pinList))
+        for (RefParameter &parameter : pin->gpioParameters)
+            SwitchParameterTexts(parameter);
+}
+
+void DesignModel::RetranslateInterrupts()
+{
+    for (NvicInterruptInfo *info : qAsConst(m_nvicInterrupts)) {
+        if (UiLanguageFlag == 0) {
+            info->displayName = info->name;
+            info->displayDescription = info->description;
+        } else if (UiLanguageFlag == 1) {
+            info->displayName = info->nameCH;
+            info->displayDescription = info->descriptionCH;
+        }
+    }
 }
