@@ -6,7 +6,9 @@
 #include <QGuiApplication>
 #include <QMenu>
 #include <QScreen>
+#include <QIcon>
 #include <QMouseEvent>
+#include <QProgressDialog>
 #include <QScrollArea>
 #include <QScrollBar>
 #include <QVBoxLayout>
@@ -103,6 +105,27 @@ QString BlueButton()
     return QStringLiteral("QPushButton {background-color: rgb(73, 172, 226); color: white; border-radius:5px;}"
                           "QPushButton::pressed {background-color: rgb(73, 160, 200); color: white; "
                           "border-radius:5px;padding-left:2px;padding-top:2px;}");
+}
+
+QString GrayButton()
+{
+    return QStringLiteral("QPushButton {background-color: gray; color: white; border-radius:5px;}");
+}
+
+void SetUpBusyWindow(QProgressDialog *busy, const QString &label)
+{
+    busy->setWindowTitle(QStringLiteral("VN48 Forge Board"));
+    busy->setWindowIcon(QIcon(QStringLiteral(":/image/VarnexIcon")));
+    busy->setMinimumSize(400, 80);
+    busy->setWindowModality(Qt::ApplicationModal);
+    busy->setWindowFlags(Qt::Dialog | Qt::FramelessWindowHint | Qt::WindowTitleHint);
+    busy->setLabelText(label);
+    busy->setCancelButton(nullptr);
+    busy->setRange(0, 0);
+    QFont font = Arial(13);
+    font.setWeight(60);
+    busy->setFont(font);
+    busy->setStyleSheet(QStringLiteral("QProgressBar{text-align:center;}"));
 }
 
 QString SearchCombo()

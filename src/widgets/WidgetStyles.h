@@ -10,6 +10,7 @@ class QAbstractScrollArea;
 class QContextMenuEvent;
 class QMenu;
 class QMouseEvent;
+class QProgressDialog;
 class QRect;
 class QScrollArea;
 class QWidget;
@@ -46,6 +47,8 @@ QString LineEdit(const QString &width, const QString &border, const QString &tex
 QString Menu();
 // The blue push button of the dialogs (darker while pressed).
 QString BlueButton();
+// The same button while disabled.
+QString GrayButton();
 // An editable search box: blue outset border, black text, the slim pop-up list and the arrow image.
 QString SearchCombo();
 QString HorizontalScrollBar();
@@ -73,6 +76,10 @@ struct MenuEntry {
 // event's position and deletes it afterwards.
 void RunContextMenu(QMenu *standardMenu, QContextMenuEvent *event,
                     const QList<MenuEntry> &entries);
+
+// The busy window shown while a worker runs: titled with the program's name, application-modal,
+// frameless, a running bar without cancel button, and the label.
+void SetUpBusyWindow(QProgressDialog *busy, const QString &label);
 
 // A left press on an editor inside a cell is handed to the parent as well, so that the
 // table under it selects the row.

@@ -8,6 +8,7 @@
 #include "services/SafeFileName.h"
 #include "widgets/CustomComboBox1.h"
 #include "widgets/CustomLineEdit.h"
+#include "widgets/WidgetStyles.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -211,18 +212,7 @@ void ProjectSetting::RunProjectGeneration()
     worker->start(QThread::InheritPriority);
 
     QProgressDialog busy;
-    busy.setWindowTitle(QStringLiteral("VN48 Forge Board"));
-    busy.setWindowIcon(QIcon(QStringLiteral(":/image/VarnexIcon")));
-    busy.setMinimumSize(400, 80);
-    busy.setWindowModality(Qt::ApplicationModal);
-    busy.setWindowFlags(Qt::Dialog | Qt::FramelessWindowHint | Qt::WindowTitleHint);
-    busy.setLabelText(tr("Generate code, Please Waiting..."));
-    busy.setCancelButton(nullptr);
-    busy.setRange(0, 0);
-    QFont font(QStringLiteral("Arial"), 13);
-    font.setWeight(60);
-    busy.setFont(font);
-    busy.setStyleSheet(QStringLiteral("QProgressBar{text-align:center;}"));
+    WidgetStyles::SetUpBusyWindow(&busy, tr("Generate code, Please Waiting..."));
     busy.show();
     QApplication::processEvents();
 
