@@ -156,6 +156,7 @@ void HttpsDownload::Finish(bool result)
         // Committed only after a complete transfer; otherwise the partial data goes away.
         if (result && !m_file->commit()) {
             result = false;
+            ProgressDlgHide();
             ShowError(tr("Unable to save the file ") + m_path);
         }
         delete m_file;
@@ -171,6 +172,8 @@ void HttpsDownload::Finish(bool result)
 
 void HttpsDownload::Fail(const QString &reason)
 {
+    // The box stands alone, not over a progress bar that no longer moves.
+    ProgressDlgHide();
     ShowError(tr("Download failed: ") + reason);
     Finish(false);
 }
@@ -181,6 +184,7 @@ void HttpsDownload::httpFinished()
     if (!reply)
         return;
     if (m_aborted) {
+        ProgressDlgHide();
         if (m_writeFailed)
             ShowError(tr("Unable to save the file ") + m_path);
         Finish(false);
@@ -249,8 +253,10 @@ void HttpsDownload::sslErrors(QNetworkReply *, const QList<QSslError> &errors)
     QStringList texts;
     for (const QSslError &error : errors)
         texts << error.errorString();
-    if (showMessages)
-        MessageService::instance().ask(nullptr, MessageService::Kind::Warning, tr("SSL Errors"),
-                                       tr("One or more SSL errors has occurred: \n%1").arg(texts.join(QLatin1Char('\n'))),
-                                       {{QMessageBox::Ok, tr("Ok")}});
+    if (!showMessages)
+        return;
+    ProgressDlgHide();
+    MessageService::instance().ask(nullptr, MessageService::Kind::Warning, tr("SSL Errors"),
+                                   tr("One or more SSL errors has occurred: \n%1").arg(texts.join(QLatin1Char('\n'))),
+                                   {{QMessageBox::Ok, tr("Ok")}});
 }
