@@ -332,22 +332,11 @@ bool GenerateCode_TMR::EmitTmrSingleChannelFunction(QString &text)
 
 bool GenerateCode_TMR::EmitTmrPins(QString &text)
 {
-    const QString tag = QStringLiteral("tmr pin");
-    QStringList caps;
-    if (!FirstMatch(text, SectionPattern(tag), &caps))
-        return false;
-    const QString sample = caps.value(0) + QLatin1Char('\n');
-    QString blocks;
-    for (const PinConfigRecord *pin : m_ipPins) {
-        QString block = sample;
+    return RepeatPinSection(text, QStringLiteral("tmr"), m_ipPins, QStringLiteral("tmr"), [this](const PinConfigRecord *pin) {
         QString name = pin->signalName.toUpper();
         name.remove(m_instanceName + QLatin1Char('_'));
-        block.replace(QStringLiteral("configure the tmr pin"), QStringLiteral("configure the ") + name + QStringLiteral(" pin"));
-        if (!ReplacePinSection(pin->signalName, QStringLiteral("tmr"), block))
-            return false;
-        blocks += block;
-    }
-    return ReplaceSectionWith(text, tag, blocks);
+        return name;
+    });
 }
 
 // ---- chains ---------------------------------------------------------------------------------------------

@@ -74,6 +74,7 @@ enum FieldFormFlag {
     FieldSemicolonRequired = 0x2,// ";" instead of ";{,1}"
     FieldTakesLineEnd = 0x4,     // pattern ends "\s*\n", replacement ends "\n"
     FieldLeadingBlank = 0x8,     // pattern and replacement start with one blank
+    FieldBlankBeforeEquals = 0x10, // S.F \s*=\s*\w+;{,1}: at least one blank before "="
 };
 
 QString FieldPattern(const QString &structName, const QString &field, int flags = FieldTight);
@@ -88,7 +89,8 @@ bool RewriteFieldIfSet(QString &text, const QString &structName, const QString &
 
 // A call shape is written as in the notation of the templates: comma-separated arguments where
 // "<x>" keeps a word argument as written, "<&x>" keeps an address argument, "X" is replaced by the
-// next value and "&X" is an address argument replaced by the next value.
+// next value and "&X" is an address argument replaced by the next value. "=v" matches only the
+// argument v and writes it back (the rank of a conversion line: "<a>, X, =3, X").
 // The first argument, when kept, keeps the blanks written before it; later kept ones are written
 // without them.
 enum CallFormFlag {

@@ -7,5 +7,6 @@
 #include "vn48_gpio.h"
 #include "vn48_crm.h"
 #include "vn48_tmr.h"
+#include "vn48_adc.h"
 
 #endif

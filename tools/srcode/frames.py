@@ -1,6 +1,6 @@
 """The files of a template folder: their frames around the sections of gpio.py and tmr.py."""
 
-from . import gpio, tmr
+from . import adc, gpio, tmr
 from .families import FIRMWARE_HEADER
 from .text import section, user_region
 
@@ -28,6 +28,8 @@ def config_c(prefix, form):
     text += gpio.config_c(form)
     for instance, kind in form["timers"]:
         text += tmr.config_c(instance, kind, prefix, form)
+    for instance in form["adcs"]:
+        text += adc.config_c(instance, prefix, form)
     text += user_region("0")
     return text
 
@@ -46,6 +48,8 @@ def config_h(prefix, form):
     text += gpio.config_h(form)
     for instance, kind in form["timers"]:
         text += tmr.config_h(instance)
+    for instance in form["adcs"]:
+        text += adc.config_h(instance)
     text += '\n#ifdef __cplusplus\n}\n#endif\n\n#endif\n'
     return text
 
@@ -59,6 +63,8 @@ def main_c(prefix, form):
     text += gpio.main_c(form)
     for instance, kind in form["timers"]:
         text += tmr.main_c(instance)
+    for instance in form["adcs"]:
+        text += adc.main_c(instance)
     text += user_region("2", "  ") + "\n"
     text += "  while(1)\n  {\n" + user_region("3", "    ") + "  }\n}\n"
     return text

@@ -89,6 +89,18 @@ void fb_tmr13_init(void);
 /* init tmr14 function. */
 void fb_tmr14_init(void);
 [/#tmr14 function]
+[#adc1 function]
+/* init adc1 function. */
+void fb_adc1_init(void);
+[/#adc1 function]
+[#adc2 function]
+/* init adc2 function. */
+void fb_adc2_init(void);
+[/#adc2 function]
+[#adc3 function]
+/* init adc3 function. */
+void fb_adc3_init(void);
+[/#adc3 function]
 
 #ifdef __cplusplus
 }

@@ -85,6 +85,11 @@ int main(void)
   fb_tmr14_init();
 [/#tmr14 function]
 
+[#adc1 function]
+  /* init adc1 function. */
+  fb_adc1_init();
+[/#adc1 function]
+
   /* add user code begin 2 */
 
   /* add user code end 2 */

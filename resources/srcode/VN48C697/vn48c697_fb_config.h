@@ -77,6 +77,10 @@ void fb_tmr13_init(void);
 /* init tmr14 function. */
 void fb_tmr14_init(void);
 [/#tmr14 function]
+[#adc1 function]
+/* init adc1 function. */
+void fb_adc1_init(void);
+[/#adc1 function]
 
 #ifdef __cplusplus
 }

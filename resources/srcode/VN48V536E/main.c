@@ -100,6 +100,21 @@ int main(void)
   fb_tmr14_init();
 [/#tmr14 function]
 
+[#adc1 function]
+  /* init adc1 function. */
+  fb_adc1_init();
+[/#adc1 function]
+
+[#adc2 function]
+  /* init adc2 function. */
+  fb_adc2_init();
+[/#adc2 function]
+
+[#adc3 function]
+  /* init adc3 function. */
+  fb_adc3_init();
+[/#adc3 function]
+
   /* add user code begin 2 */
 
   /* add user code end 2 */

@@ -3259,6 +3259,464 @@ void fb_tmr14_init(void)
 }
 [/#tmr14 function]
 
+[#adc1 function]
+/**
+  * @brief  init adc1 function.
+  * @param  none
+  * @retval none
+  */
+void fb_adc1_init(void)
+{
+  /* add user code begin adc1_init 0 */
+
+  /* add user code end adc1_init 0 */
+
+[#gpio_init_struct]
+  gpio_init_type gpio_init_struct;
+[/#gpio_init_struct]
+  adc_base_config_type adc_base_struct;
+
+[#gpio_default_para_init]
+  gpio_default_para_init(&gpio_init_struct);
+[/#gpio_default_para_init]
+
+  /* add user code begin adc1_init 1 */
+
+  /* add user code end adc1_init 1 */
+
+[#adc pin]
+  /* configure the adc pin */
+  gpio_init_struct.gpio_mode = GPIO_MODE_ANALOG;
+  gpio_init_struct.gpio_pins = GPIO_PINS_0;
+  gpio_init_struct.gpio_pull = GPIO_PULL_NONE;
+  gpio_init(GPIOA, &gpio_init_struct);
+[/#adc pin]
+
+  /* configure the adc clock */
+  crm_adc_clock_div_set(CRM_ADC_DIV_6);
+
+[#temperature sensor VINTRV channel]
+  /* enable the temperature sensor and vintrv channels */
+  adc_tempersensor_vintrv_enable(TRUE);
+[/#temperature sensor VINTRV channel]
+
+  /* select the combine mode */
+  adc_combine_mode_select(ADC_INDEPENDENT_MODE);
+
+  /* configure the adc base settings */
+  adc_base_default_para_init(&adc_base_struct);
+  adc_base_struct.sequence_mode = TRUE;
+  adc_base_struct.repeat_mode = FALSE;
+  adc_base_struct.data_align = ADC_RIGHT_ALIGNMENT;
+  adc_base_struct.ordinary_channel_length = 1;
+  adc_base_config(ADC1, &adc_base_struct);
+
+[#ordinary_conversions]
+  /* configure the ordinary conversions */
+  adc_ordinary_channel_set(ADC1, ADC_CHANNEL_0, 1, ADC_SAMPLETIME_1_5);
+  adc_ordinary_channel_set(ADC1, ADC_CHANNEL_0, 2, ADC_SAMPLETIME_1_5);
+  adc_ordinary_channel_set(ADC1, ADC_CHANNEL_0, 3, ADC_SAMPLETIME_1_5);
+  adc_ordinary_channel_set(ADC1, ADC_CHANNEL_0, 4, ADC_SAMPLETIME_1_5);
+  adc_ordinary_channel_set(ADC1, ADC_CHANNEL_0, 5, ADC_SAMPLETIME_1_5);
+  adc_ordinary_channel_set(ADC1, ADC_CHANNEL_0, 6, ADC_SAMPLETIME_1_5);
+  adc_ordinary_channel_set(ADC1, ADC_CHANNEL_0, 7, ADC_SAMPLETIME_1_5);
+  adc_ordinary_channel_set(ADC1, ADC_CHANNEL_0, 8, ADC_SAMPLETIME_1_5);
+  adc_ordinary_channel_set(ADC1, ADC_CHANNEL_0, 9, ADC_SAMPLETIME_1_5);
+  adc_ordinary_channel_set(ADC1, ADC_CHANNEL_0, 10, ADC_SAMPLETIME_1_5);
+  adc_ordinary_channel_set(ADC1, ADC_CHANNEL_0, 11, ADC_SAMPLETIME_1_5);
+  adc_ordinary_channel_set(ADC1, ADC_CHANNEL_0, 12, ADC_SAMPLETIME_1_5);
+  adc_ordinary_channel_set(ADC1, ADC_CHANNEL_0, 13, ADC_SAMPLETIME_1_5);
+  adc_ordinary_channel_set(ADC1, ADC_CHANNEL_0, 14, ADC_SAMPLETIME_1_5);
+  adc_ordinary_channel_set(ADC1, ADC_CHANNEL_0, 15, ADC_SAMPLETIME_1_5);
+  adc_ordinary_channel_set(ADC1, ADC_CHANNEL_0, 16, ADC_SAMPLETIME_1_5);
+  adc_ordinary_conversion_trigger_set(ADC1, ADC12_ORDINARY_TRIG_SOFTWARE, TRUE);
+[#tmr8_trig_remap]
+  gpio_pin_remap_config(ADC1_ETO_GMUX, TRUE);
+[/#tmr8_trig_remap]
+  adc_ordinary_part_mode_enable(ADC1, FALSE);
+[#number_of_partitioned_conversation]
+  adc_ordinary_part_count_set(ADC1, 1);
+[/#number_of_partitioned_conversation]
+[#dma_mode]
+  adc_dma_mode_enable(ADC1, TRUE);
+[/#dma_mode]
+[/#ordinary_conversions]
+
+[#preempt_conversions]
+  /* configure the preempted conversions */
+  adc_preempt_channel_length_set(ADC1, 4);
+[#sequence_1]
+  adc_preempt_channel_set(ADC1, ADC_CHANNEL_0, 1, ADC_SAMPLETIME_1_5);
+  adc_preempt_offset_value_set(ADC1, ADC_PREEMPT_CHANNEL_1, 0);
+[/#sequence_1]
+[#sequence_2]
+  adc_preempt_channel_set(ADC1, ADC_CHANNEL_0, 2, ADC_SAMPLETIME_1_5);
+  adc_preempt_offset_value_set(ADC1, ADC_PREEMPT_CHANNEL_2, 0);
+[/#sequence_2]
+[#sequence_3]
+  adc_preempt_channel_set(ADC1, ADC_CHANNEL_0, 3, ADC_SAMPLETIME_1_5);
+  adc_preempt_offset_value_set(ADC1, ADC_PREEMPT_CHANNEL_3, 0);
+[/#sequence_3]
+[#sequence_4]
+  adc_preempt_channel_set(ADC1, ADC_CHANNEL_0, 4, ADC_SAMPLETIME_1_5);
+  adc_preempt_offset_value_set(ADC1, ADC_PREEMPT_CHANNEL_4, 0);
+[/#sequence_4]
+[#preempt_partitioned_mode]
+  adc_preempt_part_mode_enable(ADC1, TRUE);
+[/#preempt_partitioned_mode]
+[#preempt_auto_mode]
+  adc_preempt_auto_mode_enable(ADC1, TRUE);
+[/#preempt_auto_mode]
+[#preempt_conversion_trigger]
+  adc_preempt_conversion_trigger_set(ADC1, ADC12_PREEMPT_TRIG_SOFTWARE, TRUE);
+[#tmr8_ch4_remap]
+  gpio_pin_remap_config(ADC1_ETP_GMUX, TRUE);
+[/#tmr8_ch4_remap]
+[/#preempt_conversion_trigger]
+[/#preempt_conversions]
+
+[#voltage_monitoring]
+  /* configure the voltage monitoring */
+  adc_voltage_monitor_enable(ADC1, ADC_VMONITOR_SINGLE_ORDINARY);
+[#voltage_monitor_single_channel]
+  adc_voltage_monitor_single_channel_select(ADC1, ADC_CHANNEL_0);
+[/#voltage_monitor_single_channel]
+  adc_voltage_monitor_threshold_value_set(ADC1, 0xFFF, 0x000);
+[/#voltage_monitoring]
+
+[#interrupt remarks]
+  /**
+   * Users need to configure adc1 interrupt functions according to the actual application.
+   * 1. Call the below function to enable the corresponding adc1 interrupt.
+   *     --adc_interrupt_enable(...)
+   * 2. Add the user's interrupt handler code into the below function in the vn48v536e_int.c file.
+  */
+[/#interrupt remarks]
+
+[#preempt_interrupt]
+  /* enable the preempted conversion end interrupt */
+  //adc_interrupt_enable(ADC1, ADC_PCCE_INT, TRUE);
+[/#preempt_interrupt]
+
+[#voltage_monitoring_interrupt]
+  /* enable the voltage monitoring interrupt */
+  //adc_interrupt_enable(ADC1, ADC_VMOR_INT, TRUE);
+[/#voltage_monitoring_interrupt]
+
+  /* enable the adc */
+  adc_enable(ADC1, TRUE);
+
+[#adc_calibration]
+  /* calibrate the adc */
+  adc_calibration_init(ADC1);
+  while(adc_calibration_init_status_get(ADC1));
+  adc_calibration_start(ADC1);
+  while(adc_calibration_status_get(ADC1));
+[/#adc_calibration]
+
+  /* add user code begin adc1_init 2 */
+
+  /* add user code end adc1_init 2 */
+}
+[/#adc1 function]
+
+[#adc2 function]
+/**
+  * @brief  init adc2 function.
+  * @param  none
+  * @retval none
+  */
+void fb_adc2_init(void)
+{
+  /* add user code begin adc2_init 0 */
+
+  /* add user code end adc2_init 0 */
+
+[#gpio_init_struct]
+  gpio_init_type gpio_init_struct;
+[/#gpio_init_struct]
+  adc_base_config_type adc_base_struct;
+
+[#gpio_default_para_init]
+  gpio_default_para_init(&gpio_init_struct);
+[/#gpio_default_para_init]
+
+  /* add user code begin adc2_init 1 */
+
+  /* add user code end adc2_init 1 */
+
+[#adc pin]
+  /* configure the adc pin */
+  gpio_init_struct.gpio_mode = GPIO_MODE_ANALOG;
+  gpio_init_struct.gpio_pins = GPIO_PINS_0;
+  gpio_init_struct.gpio_pull = GPIO_PULL_NONE;
+  gpio_init(GPIOA, &gpio_init_struct);
+[/#adc pin]
+
+  /* configure the adc clock */
+  crm_adc_clock_div_set(CRM_ADC_DIV_6);
+
+  /* configure the adc base settings */
+  adc_base_default_para_init(&adc_base_struct);
+  adc_base_struct.sequence_mode = TRUE;
+  adc_base_struct.repeat_mode = FALSE;
+  adc_base_struct.data_align = ADC_RIGHT_ALIGNMENT;
+  adc_base_struct.ordinary_channel_length = 1;
+  adc_base_config(ADC2, &adc_base_struct);
+
+[#ordinary_conversions]
+  /* configure the ordinary conversions */
+  adc_ordinary_channel_set(ADC2, ADC_CHANNEL_0, 1, ADC_SAMPLETIME_1_5);
+  adc_ordinary_channel_set(ADC2, ADC_CHANNEL_0, 2, ADC_SAMPLETIME_1_5);
+  adc_ordinary_channel_set(ADC2, ADC_CHANNEL_0, 3, ADC_SAMPLETIME_1_5);
+  adc_ordinary_channel_set(ADC2, ADC_CHANNEL_0, 4, ADC_SAMPLETIME_1_5);
+  adc_ordinary_channel_set(ADC2, ADC_CHANNEL_0, 5, ADC_SAMPLETIME_1_5);
+  adc_ordinary_channel_set(ADC2, ADC_CHANNEL_0, 6, ADC_SAMPLETIME_1_5);
+  adc_ordinary_channel_set(ADC2, ADC_CHANNEL_0, 7, ADC_SAMPLETIME_1_5);
+  adc_ordinary_channel_set(ADC2, ADC_CHANNEL_0, 8, ADC_SAMPLETIME_1_5);
+  adc_ordinary_channel_set(ADC2, ADC_CHANNEL_0, 9, ADC_SAMPLETIME_1_5);
+  adc_ordinary_channel_set(ADC2, ADC_CHANNEL_0, 10, ADC_SAMPLETIME_1_5);
+  adc_ordinary_channel_set(ADC2, ADC_CHANNEL_0, 11, ADC_SAMPLETIME_1_5);
+  adc_ordinary_channel_set(ADC2, ADC_CHANNEL_0, 12, ADC_SAMPLETIME_1_5);
+  adc_ordinary_channel_set(ADC2, ADC_CHANNEL_0, 13, ADC_SAMPLETIME_1_5);
+  adc_ordinary_channel_set(ADC2, ADC_CHANNEL_0, 14, ADC_SAMPLETIME_1_5);
+  adc_ordinary_channel_set(ADC2, ADC_CHANNEL_0, 15, ADC_SAMPLETIME_1_5);
+  adc_ordinary_channel_set(ADC2, ADC_CHANNEL_0, 16, ADC_SAMPLETIME_1_5);
+  adc_ordinary_conversion_trigger_set(ADC2, ADC12_ORDINARY_TRIG_SOFTWARE, TRUE);
+[#tmr8_trig_remap]
+  gpio_pin_remap_config(ADC2_ETO_GMUX, TRUE);
+[/#tmr8_trig_remap]
+  adc_ordinary_part_mode_enable(ADC2, FALSE);
+[#number_of_partitioned_conversation]
+  adc_ordinary_part_count_set(ADC2, 1);
+[/#number_of_partitioned_conversation]
+[/#ordinary_conversions]
+
+[#preempt_conversions]
+  /* configure the preempted conversions */
+  adc_preempt_channel_length_set(ADC2, 4);
+[#sequence_1]
+  adc_preempt_channel_set(ADC2, ADC_CHANNEL_0, 1, ADC_SAMPLETIME_1_5);
+  adc_preempt_offset_value_set(ADC2, ADC_PREEMPT_CHANNEL_1, 0);
+[/#sequence_1]
+[#sequence_2]
+  adc_preempt_channel_set(ADC2, ADC_CHANNEL_0, 2, ADC_SAMPLETIME_1_5);
+  adc_preempt_offset_value_set(ADC2, ADC_PREEMPT_CHANNEL_2, 0);
+[/#sequence_2]
+[#sequence_3]
+  adc_preempt_channel_set(ADC2, ADC_CHANNEL_0, 3, ADC_SAMPLETIME_1_5);
+  adc_preempt_offset_value_set(ADC2, ADC_PREEMPT_CHANNEL_3, 0);
+[/#sequence_3]
+[#sequence_4]
+  adc_preempt_channel_set(ADC2, ADC_CHANNEL_0, 4, ADC_SAMPLETIME_1_5);
+  adc_preempt_offset_value_set(ADC2, ADC_PREEMPT_CHANNEL_4, 0);
+[/#sequence_4]
+[#preempt_partitioned_mode]
+  adc_preempt_part_mode_enable(ADC2, TRUE);
+[/#preempt_partitioned_mode]
+[#preempt_auto_mode]
+  adc_preempt_auto_mode_enable(ADC2, TRUE);
+[/#preempt_auto_mode]
+[#preempt_conversion_trigger]
+  adc_preempt_conversion_trigger_set(ADC2, ADC12_PREEMPT_TRIG_SOFTWARE, TRUE);
+[#tmr8_ch4_remap]
+  gpio_pin_remap_config(ADC2_ETP_GMUX, TRUE);
+[/#tmr8_ch4_remap]
+[/#preempt_conversion_trigger]
+[/#preempt_conversions]
+
+[#voltage_monitoring]
+  /* configure the voltage monitoring */
+  adc_voltage_monitor_enable(ADC2, ADC_VMONITOR_SINGLE_ORDINARY);
+[#voltage_monitor_single_channel]
+  adc_voltage_monitor_single_channel_select(ADC2, ADC_CHANNEL_0);
+[/#voltage_monitor_single_channel]
+  adc_voltage_monitor_threshold_value_set(ADC2, 0xFFF, 0x000);
+[/#voltage_monitoring]
+
+[#interrupt remarks]
+  /**
+   * Users need to configure adc2 interrupt functions according to the actual application.
+   * 1. Call the below function to enable the corresponding adc2 interrupt.
+   *     --adc_interrupt_enable(...)
+   * 2. Add the user's interrupt handler code into the below function in the vn48v536e_int.c file.
+  */
+[/#interrupt remarks]
+
+[#preempt_interrupt]
+  /* enable the preempted conversion end interrupt */
+  //adc_interrupt_enable(ADC2, ADC_PCCE_INT, TRUE);
+[/#preempt_interrupt]
+
+[#voltage_monitoring_interrupt]
+  /* enable the voltage monitoring interrupt */
+  //adc_interrupt_enable(ADC2, ADC_VMOR_INT, TRUE);
+[/#voltage_monitoring_interrupt]
+
+  /* enable the adc */
+  adc_enable(ADC2, TRUE);
+
+[#adc_calibration]
+  /* calibrate the adc */
+  adc_calibration_init(ADC2);
+  while(adc_calibration_init_status_get(ADC2));
+  adc_calibration_start(ADC2);
+  while(adc_calibration_status_get(ADC2));
+[/#adc_calibration]
+
+  /* add user code begin adc2_init 2 */
+
+  /* add user code end adc2_init 2 */
+}
+[/#adc2 function]
+
+[#adc3 function]
+/**
+  * @brief  init adc3 function.
+  * @param  none
+  * @retval none
+  */
+void fb_adc3_init(void)
+{
+  /* add user code begin adc3_init 0 */
+
+  /* add user code end adc3_init 0 */
+
+[#gpio_init_struct]
+  gpio_init_type gpio_init_struct;
+[/#gpio_init_struct]
+  adc_base_config_type adc_base_struct;
+
+[#gpio_default_para_init]
+  gpio_default_para_init(&gpio_init_struct);
+[/#gpio_default_para_init]
+
+  /* add user code begin adc3_init 1 */
+
+  /* add user code end adc3_init 1 */
+
+[#adc pin]
+  /* configure the adc pin */
+  gpio_init_struct.gpio_mode = GPIO_MODE_ANALOG;
+  gpio_init_struct.gpio_pins = GPIO_PINS_0;
+  gpio_init_struct.gpio_pull = GPIO_PULL_NONE;
+  gpio_init(GPIOA, &gpio_init_struct);
+[/#adc pin]
+
+  /* configure the adc clock */
+  crm_adc_clock_div_set(CRM_ADC_DIV_6);
+
+  /* configure the adc base settings */
+  adc_base_default_para_init(&adc_base_struct);
+  adc_base_struct.sequence_mode = TRUE;
+  adc_base_struct.repeat_mode = FALSE;
+  adc_base_struct.data_align = ADC_RIGHT_ALIGNMENT;
+  adc_base_struct.ordinary_channel_length = 1;
+  adc_base_config(ADC3, &adc_base_struct);
+
+[#ordinary_conversions]
+  /* configure the ordinary conversions */
+  adc_ordinary_channel_set(ADC3, ADC_CHANNEL_0, 1, ADC_SAMPLETIME_1_5);
+  adc_ordinary_channel_set(ADC3, ADC_CHANNEL_0, 2, ADC_SAMPLETIME_1_5);
+  adc_ordinary_channel_set(ADC3, ADC_CHANNEL_0, 3, ADC_SAMPLETIME_1_5);
+  adc_ordinary_channel_set(ADC3, ADC_CHANNEL_0, 4, ADC_SAMPLETIME_1_5);
+  adc_ordinary_channel_set(ADC3, ADC_CHANNEL_0, 5, ADC_SAMPLETIME_1_5);
+  adc_ordinary_channel_set(ADC3, ADC_CHANNEL_0, 6, ADC_SAMPLETIME_1_5);
+  adc_ordinary_channel_set(ADC3, ADC_CHANNEL_0, 7, ADC_SAMPLETIME_1_5);
+  adc_ordinary_channel_set(ADC3, ADC_CHANNEL_0, 8, ADC_SAMPLETIME_1_5);
+  adc_ordinary_channel_set(ADC3, ADC_CHANNEL_0, 9, ADC_SAMPLETIME_1_5);
+  adc_ordinary_channel_set(ADC3, ADC_CHANNEL_0, 10, ADC_SAMPLETIME_1_5);
+  adc_ordinary_channel_set(ADC3, ADC_CHANNEL_0, 11, ADC_SAMPLETIME_1_5);
+  adc_ordinary_channel_set(ADC3, ADC_CHANNEL_0, 12, ADC_SAMPLETIME_1_5);
+  adc_ordinary_channel_set(ADC3, ADC_CHANNEL_0, 13, ADC_SAMPLETIME_1_5);
+  adc_ordinary_channel_set(ADC3, ADC_CHANNEL_0, 14, ADC_SAMPLETIME_1_5);
+  adc_ordinary_channel_set(ADC3, ADC_CHANNEL_0, 15, ADC_SAMPLETIME_1_5);
+  adc_ordinary_channel_set(ADC3, ADC_CHANNEL_0, 16, ADC_SAMPLETIME_1_5);
+  adc_ordinary_conversion_trigger_set(ADC3, ADC12_ORDINARY_TRIG_SOFTWARE, TRUE);
+  adc_ordinary_part_mode_enable(ADC3, FALSE);
+[#number_of_partitioned_conversation]
+  adc_ordinary_part_count_set(ADC3, 1);
+[/#number_of_partitioned_conversation]
+[#dma_mode]
+  adc_dma_mode_enable(ADC3, TRUE);
+[/#dma_mode]
+[/#ordinary_conversions]
+
+[#preempt_conversions]
+  /* configure the preempted conversions */
+  adc_preempt_channel_length_set(ADC3, 4);
+[#sequence_1]
+  adc_preempt_channel_set(ADC3, ADC_CHANNEL_0, 1, ADC_SAMPLETIME_1_5);
+  adc_preempt_offset_value_set(ADC3, ADC_PREEMPT_CHANNEL_1, 0);
+[/#sequence_1]
+[#sequence_2]
+  adc_preempt_channel_set(ADC3, ADC_CHANNEL_0, 2, ADC_SAMPLETIME_1_5);
+  adc_preempt_offset_value_set(ADC3, ADC_PREEMPT_CHANNEL_2, 0);
+[/#sequence_2]
+[#sequence_3]
+  adc_preempt_channel_set(ADC3, ADC_CHANNEL_0, 3, ADC_SAMPLETIME_1_5);
+  adc_preempt_offset_value_set(ADC3, ADC_PREEMPT_CHANNEL_3, 0);
+[/#sequence_3]
+[#sequence_4]
+  adc_preempt_channel_set(ADC3, ADC_CHANNEL_0, 4, ADC_SAMPLETIME_1_5);
+  adc_preempt_offset_value_set(ADC3, ADC_PREEMPT_CHANNEL_4, 0);
+[/#sequence_4]
+[#preempt_partitioned_mode]
+  adc_preempt_part_mode_enable(ADC3, TRUE);
+[/#preempt_partitioned_mode]
+[#preempt_auto_mode]
+  adc_preempt_auto_mode_enable(ADC3, TRUE);
+[/#preempt_auto_mode]
+[#preempt_conversion_trigger]
+  adc_preempt_conversion_trigger_set(ADC3, ADC12_PREEMPT_TRIG_SOFTWARE, TRUE);
+[/#preempt_conversion_trigger]
+[/#preempt_conversions]
+
+[#voltage_monitoring]
+  /* configure the voltage monitoring */
+  adc_voltage_monitor_enable(ADC3, ADC_VMONITOR_SINGLE_ORDINARY);
+[#voltage_monitor_single_channel]
+  adc_voltage_monitor_single_channel_select(ADC3, ADC_CHANNEL_0);
+[/#voltage_monitor_single_channel]
+  adc_voltage_monitor_threshold_value_set(ADC3, 0xFFF, 0x000);
+[/#voltage_monitoring]
+
+[#interrupt remarks]
+  /**
+   * Users need to configure adc3 interrupt functions according to the actual application.
+   * 1. Call the below function to enable the corresponding adc3 interrupt.
+   *     --adc_interrupt_enable(...)
+   * 2. Add the user's interrupt handler code into the below function in the vn48v536e_int.c file.
+  */
+[/#interrupt remarks]
+
+[#preempt_interrupt]
+  /* enable the preempted conversion end interrupt */
+  //adc_interrupt_enable(ADC3, ADC_PCCE_INT, TRUE);
+[/#preempt_interrupt]
+
+[#voltage_monitoring_interrupt]
+  /* enable the voltage monitoring interrupt */
+  //adc_interrupt_enable(ADC3, ADC_VMOR_INT, TRUE);
+[/#voltage_monitoring_interrupt]
+
+  /* enable the adc */
+  adc_enable(ADC3, TRUE);
+
+[#adc_calibration]
+  /* calibrate the adc */
+  adc_calibration_init(ADC3);
+  while(adc_calibration_init_status_get(ADC3));
+  adc_calibration_start(ADC3);
+  while(adc_calibration_status_get(ADC3));
+[/#adc_calibration]
+
+  /* add user code begin adc3_init 2 */
+
+  /* add user code end adc3_init 2 */
+}
+[/#adc3 function]
+
 /* add user code begin 0 */
 
 /* add user code end 0 */
