@@ -8,5 +8,6 @@
 #include "vn48_crm.h"
 #include "vn48_tmr.h"
 #include "vn48_adc.h"
+#include "vn48_dac.h"
 
 #endif

@@ -1,6 +1,6 @@
 """The files of a template folder: their frames around the sections of gpio.py and tmr.py."""
 
-from . import adc, gpio, tmr
+from . import adc, dac, gpio, tmr
 from .families import FIRMWARE_HEADER
 from .text import section, user_region
 
@@ -30,6 +30,7 @@ def config_c(prefix, form):
         text += tmr.config_c(instance, kind, prefix, form)
     for instance in form["adcs"]:
         text += adc.config_c(instance, prefix, form)
+    text += dac.config_c(prefix, form)
     text += user_region("0")
     return text
 
@@ -50,6 +51,7 @@ def config_h(prefix, form):
         text += tmr.config_h(instance)
     for instance in form["adcs"]:
         text += adc.config_h(instance)
+    text += dac.config_h(form)
     text += '\n#ifdef __cplusplus\n}\n#endif\n\n#endif\n'
     return text
 
@@ -65,6 +67,7 @@ def main_c(prefix, form):
         text += tmr.main_c(instance)
     for instance in form["adcs"]:
         text += adc.main_c(instance)
+    text += dac.main_c(form)
     text += user_region("2", "  ") + "\n"
     text += "  while(1)\n  {\n" + user_region("3", "    ") + "  }\n}\n"
     return text

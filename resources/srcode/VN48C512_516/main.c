@@ -90,6 +90,11 @@ int main(void)
   fb_adc1_init();
 [/#adc1 function]
 
+[#acc function]
+  /* init acc function. */
+  fb_acc_init();
+[/#acc function]
+
   /* add user code begin 2 */
 
   /* add user code end 2 */

@@ -3089,6 +3089,48 @@ void fb_adc1_init(void)
 }
 [/#adc1 function]
 
+[#acc function]
+/**
+  * @brief  init acc function.
+  * @param  none
+  * @retval none
+  */
+void fb_acc_init(void)
+{
+  /* add user code begin acc_init 0 */
+
+  /* add user code end acc_init 0 */
+
+  /* add user code begin acc_init 1 */
+
+  /* add user code end acc_init 1 */
+
+  /* configure the compare values */
+  acc_write_c1(7980);
+  acc_write_c2(8000);
+  acc_write_c3(8020);
+
+  /* select the start-of-frame source */
+  acc_sof_select(ACC_SOF_USB);
+
+[#interrupt remarks]
+  /**
+   * Users need to configure acc interrupt functions according to the actual application.
+   * 1. Call the below function to enable the corresponding acc interrupt.
+   *     --acc_interrupt_enable(...)
+   * 2. Add the user's interrupt handler code into the below function in the vn48c512_516_int.c file.
+  */
+[/#interrupt remarks]
+
+  /* enable the calibration of the internal clock */
+  acc_calibration_mode_enable(ACC_CAL_HICKTRIM, TRUE);
+
+  /* add user code begin acc_init 2 */
+
+  /* add user code end acc_init 2 */
+}
+[/#acc function]
+
 /* add user code begin 0 */
 
 /* add user code end 0 */

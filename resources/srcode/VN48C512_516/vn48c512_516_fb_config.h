@@ -81,6 +81,10 @@ void fb_tmr14_init(void);
 /* init adc1 function. */
 void fb_adc1_init(void);
 [/#adc1 function]
+[#acc function]
+/* init acc function. */
+void fb_acc_init(void);
+[/#acc function]
 
 #ifdef __cplusplus
 }

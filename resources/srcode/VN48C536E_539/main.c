@@ -115,6 +115,16 @@ int main(void)
   fb_adc3_init();
 [/#adc3 function]
 
+[#dac function]
+  /* init dac function. */
+  fb_dac_init();
+[/#dac function]
+
+[#acc function]
+  /* init acc function. */
+  fb_acc_init();
+[/#acc function]
+
   /* add user code begin 2 */
 
   /* add user code end 2 */

@@ -3717,6 +3717,135 @@ void fb_adc3_init(void)
 }
 [/#adc3 function]
 
+[#dac function]
+/**
+  * @brief  init dac function.
+  * @param  none
+  * @retval none
+  */
+void fb_dac_init(void)
+{
+  /* add user code begin dac_init 0 */
+
+  /* add user code end dac_init 0 */
+
+  gpio_init_type gpio_init_struct;
+  gpio_default_para_init(&gpio_init_struct);
+
+  /* add user code begin dac_init 1 */
+
+  /* add user code end dac_init 1 */
+
+[#OUT1 pin]
+  /* configure the OUT1 pin */
+  gpio_init_struct.gpio_mode = GPIO_MODE_ANALOG;
+  gpio_init_struct.gpio_pins = GPIO_PINS_4;
+  gpio_init_struct.gpio_pull = GPIO_PULL_NONE;
+  gpio_init(GPIOA, &gpio_init_struct);
+[/#OUT1 pin]
+
+[#OUT2 pin]
+  /* configure the OUT2 pin */
+  gpio_init_struct.gpio_mode = GPIO_MODE_ANALOG;
+  gpio_init_struct.gpio_pins = GPIO_PINS_5;
+  gpio_init_struct.gpio_pull = GPIO_PULL_NONE;
+  gpio_init(GPIOA, &gpio_init_struct);
+[/#OUT2 pin]
+
+[#OUT1_init]
+  /* configure the dac output 1 */
+[#Trigger_Source_other]
+  dac_trigger_enable(DAC1_SELECT, TRUE);
+  dac_trigger_select(DAC1_SELECT, DAC_SOFTWARE_TRIGGER);
+  dac_wave_generate(DAC1_SELECT, DAC_WAVE_GENERATE_NONE);
+[#wave_noise]
+  dac_mask_amplitude_select(DAC1_SELECT, DAC_AMPLITUDE_1);
+[/#wave_noise]
+[#wave_triangle]
+  dac_mask_amplitude_select(DAC1_SELECT, DAC_AMPLITUDE_1);
+[/#wave_triangle]
+[/#Trigger_Source_other]
+[#Trigger_Source_none]
+  dac_trigger_enable(DAC1_SELECT, FALSE);
+[/#Trigger_Source_none]
+  dac_output_buffer_enable(DAC1_SELECT, FALSE);
+[#dma_mode]
+  dac_dma_enable(DAC1_SELECT, TRUE);
+[/#dma_mode]
+  dac_enable(DAC1_SELECT, TRUE);
+[/#OUT1_init]
+
+[#OUT2_init]
+  /* configure the dac output 2 */
+[#Trigger_Source_other]
+  dac_trigger_enable(DAC2_SELECT, TRUE);
+  dac_trigger_select(DAC2_SELECT, DAC_SOFTWARE_TRIGGER);
+  dac_wave_generate(DAC2_SELECT, DAC_WAVE_GENERATE_NONE);
+[#wave_noise]
+  dac_mask_amplitude_select(DAC2_SELECT, DAC_AMPLITUDE_1);
+[/#wave_noise]
+[#wave_triangle]
+  dac_mask_amplitude_select(DAC2_SELECT, DAC_AMPLITUDE_1);
+[/#wave_triangle]
+[/#Trigger_Source_other]
+[#Trigger_Source_none]
+  dac_trigger_enable(DAC2_SELECT, FALSE);
+[/#Trigger_Source_none]
+  dac_output_buffer_enable(DAC2_SELECT, FALSE);
+[#dma_mode]
+  dac_dma_enable(DAC2_SELECT, TRUE);
+[/#dma_mode]
+  dac_enable(DAC2_SELECT, TRUE);
+[/#OUT2_init]
+
+  /* add user code begin dac_init 2 */
+
+  /* add user code end dac_init 2 */
+}
+[/#dac function]
+
+[#acc function]
+/**
+  * @brief  init acc function.
+  * @param  none
+  * @retval none
+  */
+void fb_acc_init(void)
+{
+  /* add user code begin acc_init 0 */
+
+  /* add user code end acc_init 0 */
+
+  /* add user code begin acc_init 1 */
+
+  /* add user code end acc_init 1 */
+
+  /* configure the compare values */
+  acc_write_c1(7980);
+  acc_write_c2(8000);
+  acc_write_c3(8020);
+
+  /* select the start-of-frame source */
+  acc_sof_select(ACC_SOF_USB);
+
+[#interrupt remarks]
+  /**
+   * Users need to configure acc interrupt functions according to the actual application.
+   * 1. Call the below function to enable the corresponding acc interrupt.
+   *     --acc_interrupt_enable(...)
+   * 2. Add the user's interrupt handler code into the below function in the vn48v536e_int.c file.
+  */
+[/#interrupt remarks]
+
+  /* enable the calibration of the internal clock */
+  acc_calibration_mode_enable(ACC_CAL_HICKTRIM, TRUE);
+
+  /* add user code begin acc_init 2 */
+
+  /* add user code end acc_init 2 */
+}
+[/#acc function]
+
 /* add user code begin 0 */
 
 /* add user code end 0 */

@@ -101,6 +101,14 @@ void fb_adc2_init(void);
 /* init adc3 function. */
 void fb_adc3_init(void);
 [/#adc3 function]
+[#dac function]
+/* init dac function. */
+void fb_dac_init(void);
+[/#dac function]
+[#acc function]
+/* init acc function. */
+void fb_acc_init(void);
+[/#acc function]
 
 #ifdef __cplusplus
 }
