@@ -9,5 +9,6 @@
 #include "vn48_tmr.h"
 #include "vn48_adc.h"
 #include "vn48_dac.h"
+#include "vn48_dma.h"
 
 #endif

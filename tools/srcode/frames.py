@@ -1,6 +1,6 @@
 """The files of a template folder: their frames around the sections of gpio.py and tmr.py."""
 
-from . import adc, dac, gpio, tmr
+from . import adc, dac, dma, gpio, tmr
 from .families import FIRMWARE_HEADER
 from .text import section, user_region
 
@@ -26,6 +26,7 @@ def config_c(prefix, form):
     text += _includes_comment() + '#include "%s_fb_config.h"\n\n' % prefix
     text += user_region("private includes") + "\n"
     text += gpio.config_c(form)
+    text += dma.config_c(prefix, form)
     for instance, kind in form["timers"]:
         text += tmr.config_c(instance, kind, prefix, form)
     for instance in form["adcs"]:
@@ -45,8 +46,10 @@ def config_h(prefix, form):
     text += user_region("private includes") + "\n"
     # The "<label>_PIN" and "<label>_GPIO_PORT" defines of the pins the user labelled.
     text += section("user_label", "/* exported macro ------------------------------------------------------------*/\n") + "\n"
+    text += dma.defines_h(form)
     text += user_region("exported functions") + "\n"
     text += gpio.config_h(form)
+    text += dma.config_h(form)
     for instance, kind in form["timers"]:
         text += tmr.config_h(instance)
     for instance in form["adcs"]:
@@ -63,6 +66,7 @@ def main_c(prefix, form):
     text += "/**\n  * @brief main function.\n  * @param  none\n  * @retval none\n  */\nint main(void)\n{\n"
     text += user_region("1", "  ") + "\n"
     text += gpio.main_c(form)
+    text += dma.main_c(form)
     for instance, kind in form["timers"]:
         text += tmr.main_c(instance)
     for instance in form["adcs"]:

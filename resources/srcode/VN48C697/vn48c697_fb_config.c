@@ -86,6 +86,1059 @@ void fb_gpio_config(void)
 }
 [/#gpio function]
 
+[#dma1_channel1_init]
+/**
+  * @brief  init dma1 channel1 for "request"
+  * @param  none
+  * @retval none
+  */
+void fb_dma1_channel1_init(void)
+{
+  /* add user code begin dma1_channel1 0 */
+
+  /* add user code end dma1_channel1 0 */
+
+  dma_init_type dma_init_struct;
+[#DMA sync struct]
+  dmamux_sync_init_type dmamux_sync_init_struct;
+[/#DMA sync struct]
+[#DMA gen struct]
+  dmamux_gen_init_type dmamux_gen_init_struct;
+[/#DMA gen struct]
+
+  dma_reset(DMA1_CHANNEL1);
+  dma_default_para_init(&dma_init_struct);
+  dma_init_struct.direction = DMA_DIR_PERIPHERAL_TO_MEMORY;
+  dma_init_struct.memory_data_width = DMA_MEMORY_DATA_WIDTH_BYTE;
+  dma_init_struct.memory_inc_enable = TRUE;
+  dma_init_struct.peripheral_data_width = DMA_PERIPHERAL_DATA_WIDTH_BYTE;
+  dma_init_struct.peripheral_inc_enable = FALSE;
+  dma_init_struct.priority = DMA_PRIORITY_LOW;
+  dma_init_struct.loop_mode_enable = FALSE;
+  dma_init(DMA1_CHANNEL1, &dma_init_struct);
+
+[#DMA sync configuration]
+  /* configure the dmamux synchronisation */
+  dmamux_sync_default_para_init(&dmamux_sync_init_struct);
+  dmamux_sync_init_struct.sync_request_number = 1;
+  dmamux_sync_init_struct.sync_signal_sel = DMAMUX_SYNC_ID_EXINT0;
+  dmamux_sync_init_struct.sync_polarity = DMAMUX_SYNC_POLARITY_RISING;
+  dmamux_sync_init_struct.sync_event_enable = FALSE;
+  dmamux_sync_init_struct.sync_enable = TRUE;
+  dmamux_sync_config(DMA1MUX_CHANNEL1, &dmamux_sync_init_struct);
+[/#DMA sync configuration]
+
+[#DMA generator configuration]
+  /* configure the dmamux request generator */
+  dmamux_generator_default_para_init(&dmamux_gen_init_struct);
+  dmamux_gen_init_struct.gen_polarity = DMAMUX_GEN_POLARITY_RISING;
+  dmamux_gen_init_struct.gen_request_number = 1;
+  dmamux_gen_init_struct.gen_signal_sel = DMAMUX_GEN_ID_EXINT0;
+  dmamux_gen_init_struct.gen_enable = TRUE;
+  dmamux_generator_config(DMA1MUX_GENERATOR1, &dmamux_gen_init_struct);
+[/#DMA generator configuration]
+
+[#DMA mux control]
+  /* route the request through the dmamux */
+  dmamux_enable(DMA1, TRUE);
+  dmamux_init(DMA1MUX_CHANNEL1, DMAMUX_DMAREQ_ID_ADC1);
+[/#DMA mux control]
+
+[#interrupt remarks]
+  /**
+   * Users need to configure the dma1 channel1 interrupt according to the actual application.
+   * 1. Call the below function to enable the corresponding dma1 channel1 interrupt.
+   *     --dma_interrupt_enable(...)
+   * 2. Add the user's interrupt handler code into the below function in the vn48c697_int.c file.
+   *     --void DMA1_Channel1_IRQHandler(void)
+   */
+
+[/#interrupt remarks]
+  /* add user code begin dma1_channel1 1 */
+
+  /* add user code end dma1_channel1 1 */
+}
+[/#dma1_channel1_init]
+
+[#dma1_channel2_init]
+/**
+  * @brief  init dma1 channel2 for "request"
+  * @param  none
+  * @retval none
+  */
+void fb_dma1_channel2_init(void)
+{
+  /* add user code begin dma1_channel2 0 */
+
+  /* add user code end dma1_channel2 0 */
+
+  dma_init_type dma_init_struct;
+[#DMA sync struct]
+  dmamux_sync_init_type dmamux_sync_init_struct;
+[/#DMA sync struct]
+[#DMA gen struct]
+  dmamux_gen_init_type dmamux_gen_init_struct;
+[/#DMA gen struct]
+
+  dma_reset(DMA1_CHANNEL2);
+  dma_default_para_init(&dma_init_struct);
+  dma_init_struct.direction = DMA_DIR_PERIPHERAL_TO_MEMORY;
+  dma_init_struct.memory_data_width = DMA_MEMORY_DATA_WIDTH_BYTE;
+  dma_init_struct.memory_inc_enable = TRUE;
+  dma_init_struct.peripheral_data_width = DMA_PERIPHERAL_DATA_WIDTH_BYTE;
+  dma_init_struct.peripheral_inc_enable = FALSE;
+  dma_init_struct.priority = DMA_PRIORITY_LOW;
+  dma_init_struct.loop_mode_enable = FALSE;
+  dma_init(DMA1_CHANNEL2, &dma_init_struct);
+
+[#DMA sync configuration]
+  /* configure the dmamux synchronisation */
+  dmamux_sync_default_para_init(&dmamux_sync_init_struct);
+  dmamux_sync_init_struct.sync_request_number = 1;
+  dmamux_sync_init_struct.sync_signal_sel = DMAMUX_SYNC_ID_EXINT0;
+  dmamux_sync_init_struct.sync_polarity = DMAMUX_SYNC_POLARITY_RISING;
+  dmamux_sync_init_struct.sync_event_enable = FALSE;
+  dmamux_sync_init_struct.sync_enable = TRUE;
+  dmamux_sync_config(DMA1MUX_CHANNEL2, &dmamux_sync_init_struct);
+[/#DMA sync configuration]
+
+[#DMA generator configuration]
+  /* configure the dmamux request generator */
+  dmamux_generator_default_para_init(&dmamux_gen_init_struct);
+  dmamux_gen_init_struct.gen_polarity = DMAMUX_GEN_POLARITY_RISING;
+  dmamux_gen_init_struct.gen_request_number = 1;
+  dmamux_gen_init_struct.gen_signal_sel = DMAMUX_GEN_ID_EXINT0;
+  dmamux_gen_init_struct.gen_enable = TRUE;
+  dmamux_generator_config(DMA1MUX_GENERATOR1, &dmamux_gen_init_struct);
+[/#DMA generator configuration]
+
+[#DMA mux control]
+  /* route the request through the dmamux */
+  dmamux_enable(DMA1, TRUE);
+  dmamux_init(DMA1MUX_CHANNEL2, DMAMUX_DMAREQ_ID_ADC1);
+[/#DMA mux control]
+
+[#interrupt remarks]
+  /**
+   * Users need to configure the dma1 channel2 interrupt according to the actual application.
+   * 1. Call the below function to enable the corresponding dma1 channel2 interrupt.
+   *     --dma_interrupt_enable(...)
+   * 2. Add the user's interrupt handler code into the below function in the vn48c697_int.c file.
+   *     --void DMA1_Channel2_IRQHandler(void)
+   */
+
+[/#interrupt remarks]
+  /* add user code begin dma1_channel2 1 */
+
+  /* add user code end dma1_channel2 1 */
+}
+[/#dma1_channel2_init]
+
+[#dma1_channel3_init]
+/**
+  * @brief  init dma1 channel3 for "request"
+  * @param  none
+  * @retval none
+  */
+void fb_dma1_channel3_init(void)
+{
+  /* add user code begin dma1_channel3 0 */
+
+  /* add user code end dma1_channel3 0 */
+
+  dma_init_type dma_init_struct;
+[#DMA sync struct]
+  dmamux_sync_init_type dmamux_sync_init_struct;
+[/#DMA sync struct]
+[#DMA gen struct]
+  dmamux_gen_init_type dmamux_gen_init_struct;
+[/#DMA gen struct]
+
+  dma_reset(DMA1_CHANNEL3);
+  dma_default_para_init(&dma_init_struct);
+  dma_init_struct.direction = DMA_DIR_PERIPHERAL_TO_MEMORY;
+  dma_init_struct.memory_data_width = DMA_MEMORY_DATA_WIDTH_BYTE;
+  dma_init_struct.memory_inc_enable = TRUE;
+  dma_init_struct.peripheral_data_width = DMA_PERIPHERAL_DATA_WIDTH_BYTE;
+  dma_init_struct.peripheral_inc_enable = FALSE;
+  dma_init_struct.priority = DMA_PRIORITY_LOW;
+  dma_init_struct.loop_mode_enable = FALSE;
+  dma_init(DMA1_CHANNEL3, &dma_init_struct);
+
+[#DMA sync configuration]
+  /* configure the dmamux synchronisation */
+  dmamux_sync_default_para_init(&dmamux_sync_init_struct);
+  dmamux_sync_init_struct.sync_request_number = 1;
+  dmamux_sync_init_struct.sync_signal_sel = DMAMUX_SYNC_ID_EXINT0;
+  dmamux_sync_init_struct.sync_polarity = DMAMUX_SYNC_POLARITY_RISING;
+  dmamux_sync_init_struct.sync_event_enable = FALSE;
+  dmamux_sync_init_struct.sync_enable = TRUE;
+  dmamux_sync_config(DMA1MUX_CHANNEL3, &dmamux_sync_init_struct);
+[/#DMA sync configuration]
+
+[#DMA generator configuration]
+  /* configure the dmamux request generator */
+  dmamux_generator_default_para_init(&dmamux_gen_init_struct);
+  dmamux_gen_init_struct.gen_polarity = DMAMUX_GEN_POLARITY_RISING;
+  dmamux_gen_init_struct.gen_request_number = 1;
+  dmamux_gen_init_struct.gen_signal_sel = DMAMUX_GEN_ID_EXINT0;
+  dmamux_gen_init_struct.gen_enable = TRUE;
+  dmamux_generator_config(DMA1MUX_GENERATOR1, &dmamux_gen_init_struct);
+[/#DMA generator configuration]
+
+[#DMA mux control]
+  /* route the request through the dmamux */
+  dmamux_enable(DMA1, TRUE);
+  dmamux_init(DMA1MUX_CHANNEL3, DMAMUX_DMAREQ_ID_ADC1);
+[/#DMA mux control]
+
+[#interrupt remarks]
+  /**
+   * Users need to configure the dma1 channel3 interrupt according to the actual application.
+   * 1. Call the below function to enable the corresponding dma1 channel3 interrupt.
+   *     --dma_interrupt_enable(...)
+   * 2. Add the user's interrupt handler code into the below function in the vn48c697_int.c file.
+   *     --void DMA1_Channel3_IRQHandler(void)
+   */
+
+[/#interrupt remarks]
+  /* add user code begin dma1_channel3 1 */
+
+  /* add user code end dma1_channel3 1 */
+}
+[/#dma1_channel3_init]
+
+[#dma1_channel4_init]
+/**
+  * @brief  init dma1 channel4 for "request"
+  * @param  none
+  * @retval none
+  */
+void fb_dma1_channel4_init(void)
+{
+  /* add user code begin dma1_channel4 0 */
+
+  /* add user code end dma1_channel4 0 */
+
+  dma_init_type dma_init_struct;
+[#DMA sync struct]
+  dmamux_sync_init_type dmamux_sync_init_struct;
+[/#DMA sync struct]
+[#DMA gen struct]
+  dmamux_gen_init_type dmamux_gen_init_struct;
+[/#DMA gen struct]
+
+  dma_reset(DMA1_CHANNEL4);
+  dma_default_para_init(&dma_init_struct);
+  dma_init_struct.direction = DMA_DIR_PERIPHERAL_TO_MEMORY;
+  dma_init_struct.memory_data_width = DMA_MEMORY_DATA_WIDTH_BYTE;
+  dma_init_struct.memory_inc_enable = TRUE;
+  dma_init_struct.peripheral_data_width = DMA_PERIPHERAL_DATA_WIDTH_BYTE;
+  dma_init_struct.peripheral_inc_enable = FALSE;
+  dma_init_struct.priority = DMA_PRIORITY_LOW;
+  dma_init_struct.loop_mode_enable = FALSE;
+  dma_init(DMA1_CHANNEL4, &dma_init_struct);
+
+[#DMA sync configuration]
+  /* configure the dmamux synchronisation */
+  dmamux_sync_default_para_init(&dmamux_sync_init_struct);
+  dmamux_sync_init_struct.sync_request_number = 1;
+  dmamux_sync_init_struct.sync_signal_sel = DMAMUX_SYNC_ID_EXINT0;
+  dmamux_sync_init_struct.sync_polarity = DMAMUX_SYNC_POLARITY_RISING;
+  dmamux_sync_init_struct.sync_event_enable = FALSE;
+  dmamux_sync_init_struct.sync_enable = TRUE;
+  dmamux_sync_config(DMA1MUX_CHANNEL4, &dmamux_sync_init_struct);
+[/#DMA sync configuration]
+
+[#DMA generator configuration]
+  /* configure the dmamux request generator */
+  dmamux_generator_default_para_init(&dmamux_gen_init_struct);
+  dmamux_gen_init_struct.gen_polarity = DMAMUX_GEN_POLARITY_RISING;
+  dmamux_gen_init_struct.gen_request_number = 1;
+  dmamux_gen_init_struct.gen_signal_sel = DMAMUX_GEN_ID_EXINT0;
+  dmamux_gen_init_struct.gen_enable = TRUE;
+  dmamux_generator_config(DMA1MUX_GENERATOR1, &dmamux_gen_init_struct);
+[/#DMA generator configuration]
+
+[#DMA mux control]
+  /* route the request through the dmamux */
+  dmamux_enable(DMA1, TRUE);
+  dmamux_init(DMA1MUX_CHANNEL4, DMAMUX_DMAREQ_ID_ADC1);
+[/#DMA mux control]
+
+[#interrupt remarks]
+  /**
+   * Users need to configure the dma1 channel4 interrupt according to the actual application.
+   * 1. Call the below function to enable the corresponding dma1 channel4 interrupt.
+   *     --dma_interrupt_enable(...)
+   * 2. Add the user's interrupt handler code into the below function in the vn48c697_int.c file.
+   *     --void DMA1_Channel4_IRQHandler(void)
+   */
+
+[/#interrupt remarks]
+  /* add user code begin dma1_channel4 1 */
+
+  /* add user code end dma1_channel4 1 */
+}
+[/#dma1_channel4_init]
+
+[#dma1_channel5_init]
+/**
+  * @brief  init dma1 channel5 for "request"
+  * @param  none
+  * @retval none
+  */
+void fb_dma1_channel5_init(void)
+{
+  /* add user code begin dma1_channel5 0 */
+
+  /* add user code end dma1_channel5 0 */
+
+  dma_init_type dma_init_struct;
+[#DMA sync struct]
+  dmamux_sync_init_type dmamux_sync_init_struct;
+[/#DMA sync struct]
+[#DMA gen struct]
+  dmamux_gen_init_type dmamux_gen_init_struct;
+[/#DMA gen struct]
+
+  dma_reset(DMA1_CHANNEL5);
+  dma_default_para_init(&dma_init_struct);
+  dma_init_struct.direction = DMA_DIR_PERIPHERAL_TO_MEMORY;
+  dma_init_struct.memory_data_width = DMA_MEMORY_DATA_WIDTH_BYTE;
+  dma_init_struct.memory_inc_enable = TRUE;
+  dma_init_struct.peripheral_data_width = DMA_PERIPHERAL_DATA_WIDTH_BYTE;
+  dma_init_struct.peripheral_inc_enable = FALSE;
+  dma_init_struct.priority = DMA_PRIORITY_LOW;
+  dma_init_struct.loop_mode_enable = FALSE;
+  dma_init(DMA1_CHANNEL5, &dma_init_struct);
+
+[#DMA sync configuration]
+  /* configure the dmamux synchronisation */
+  dmamux_sync_default_para_init(&dmamux_sync_init_struct);
+  dmamux_sync_init_struct.sync_request_number = 1;
+  dmamux_sync_init_struct.sync_signal_sel = DMAMUX_SYNC_ID_EXINT0;
+  dmamux_sync_init_struct.sync_polarity = DMAMUX_SYNC_POLARITY_RISING;
+  dmamux_sync_init_struct.sync_event_enable = FALSE;
+  dmamux_sync_init_struct.sync_enable = TRUE;
+  dmamux_sync_config(DMA1MUX_CHANNEL5, &dmamux_sync_init_struct);
+[/#DMA sync configuration]
+
+[#DMA generator configuration]
+  /* configure the dmamux request generator */
+  dmamux_generator_default_para_init(&dmamux_gen_init_struct);
+  dmamux_gen_init_struct.gen_polarity = DMAMUX_GEN_POLARITY_RISING;
+  dmamux_gen_init_struct.gen_request_number = 1;
+  dmamux_gen_init_struct.gen_signal_sel = DMAMUX_GEN_ID_EXINT0;
+  dmamux_gen_init_struct.gen_enable = TRUE;
+  dmamux_generator_config(DMA1MUX_GENERATOR1, &dmamux_gen_init_struct);
+[/#DMA generator configuration]
+
+[#DMA mux control]
+  /* route the request through the dmamux */
+  dmamux_enable(DMA1, TRUE);
+  dmamux_init(DMA1MUX_CHANNEL5, DMAMUX_DMAREQ_ID_ADC1);
+[/#DMA mux control]
+
+[#interrupt remarks]
+  /**
+   * Users need to configure the dma1 channel5 interrupt according to the actual application.
+   * 1. Call the below function to enable the corresponding dma1 channel5 interrupt.
+   *     --dma_interrupt_enable(...)
+   * 2. Add the user's interrupt handler code into the below function in the vn48c697_int.c file.
+   *     --void DMA1_Channel5_IRQHandler(void)
+   */
+
+[/#interrupt remarks]
+  /* add user code begin dma1_channel5 1 */
+
+  /* add user code end dma1_channel5 1 */
+}
+[/#dma1_channel5_init]
+
+[#dma1_channel6_init]
+/**
+  * @brief  init dma1 channel6 for "request"
+  * @param  none
+  * @retval none
+  */
+void fb_dma1_channel6_init(void)
+{
+  /* add user code begin dma1_channel6 0 */
+
+  /* add user code end dma1_channel6 0 */
+
+  dma_init_type dma_init_struct;
+[#DMA sync struct]
+  dmamux_sync_init_type dmamux_sync_init_struct;
+[/#DMA sync struct]
+[#DMA gen struct]
+  dmamux_gen_init_type dmamux_gen_init_struct;
+[/#DMA gen struct]
+
+  dma_reset(DMA1_CHANNEL6);
+  dma_default_para_init(&dma_init_struct);
+  dma_init_struct.direction = DMA_DIR_PERIPHERAL_TO_MEMORY;
+  dma_init_struct.memory_data_width = DMA_MEMORY_DATA_WIDTH_BYTE;
+  dma_init_struct.memory_inc_enable = TRUE;
+  dma_init_struct.peripheral_data_width = DMA_PERIPHERAL_DATA_WIDTH_BYTE;
+  dma_init_struct.peripheral_inc_enable = FALSE;
+  dma_init_struct.priority = DMA_PRIORITY_LOW;
+  dma_init_struct.loop_mode_enable = FALSE;
+  dma_init(DMA1_CHANNEL6, &dma_init_struct);
+
+[#DMA sync configuration]
+  /* configure the dmamux synchronisation */
+  dmamux_sync_default_para_init(&dmamux_sync_init_struct);
+  dmamux_sync_init_struct.sync_request_number = 1;
+  dmamux_sync_init_struct.sync_signal_sel = DMAMUX_SYNC_ID_EXINT0;
+  dmamux_sync_init_struct.sync_polarity = DMAMUX_SYNC_POLARITY_RISING;
+  dmamux_sync_init_struct.sync_event_enable = FALSE;
+  dmamux_sync_init_struct.sync_enable = TRUE;
+  dmamux_sync_config(DMA1MUX_CHANNEL6, &dmamux_sync_init_struct);
+[/#DMA sync configuration]
+
+[#DMA generator configuration]
+  /* configure the dmamux request generator */
+  dmamux_generator_default_para_init(&dmamux_gen_init_struct);
+  dmamux_gen_init_struct.gen_polarity = DMAMUX_GEN_POLARITY_RISING;
+  dmamux_gen_init_struct.gen_request_number = 1;
+  dmamux_gen_init_struct.gen_signal_sel = DMAMUX_GEN_ID_EXINT0;
+  dmamux_gen_init_struct.gen_enable = TRUE;
+  dmamux_generator_config(DMA1MUX_GENERATOR1, &dmamux_gen_init_struct);
+[/#DMA generator configuration]
+
+[#DMA mux control]
+  /* route the request through the dmamux */
+  dmamux_enable(DMA1, TRUE);
+  dmamux_init(DMA1MUX_CHANNEL6, DMAMUX_DMAREQ_ID_ADC1);
+[/#DMA mux control]
+
+[#interrupt remarks]
+  /**
+   * Users need to configure the dma1 channel6 interrupt according to the actual application.
+   * 1. Call the below function to enable the corresponding dma1 channel6 interrupt.
+   *     --dma_interrupt_enable(...)
+   * 2. Add the user's interrupt handler code into the below function in the vn48c697_int.c file.
+   *     --void DMA1_Channel6_IRQHandler(void)
+   */
+
+[/#interrupt remarks]
+  /* add user code begin dma1_channel6 1 */
+
+  /* add user code end dma1_channel6 1 */
+}
+[/#dma1_channel6_init]
+
+[#dma1_channel7_init]
+/**
+  * @brief  init dma1 channel7 for "request"
+  * @param  none
+  * @retval none
+  */
+void fb_dma1_channel7_init(void)
+{
+  /* add user code begin dma1_channel7 0 */
+
+  /* add user code end dma1_channel7 0 */
+
+  dma_init_type dma_init_struct;
+[#DMA sync struct]
+  dmamux_sync_init_type dmamux_sync_init_struct;
+[/#DMA sync struct]
+[#DMA gen struct]
+  dmamux_gen_init_type dmamux_gen_init_struct;
+[/#DMA gen struct]
+
+  dma_reset(DMA1_CHANNEL7);
+  dma_default_para_init(&dma_init_struct);
+  dma_init_struct.direction = DMA_DIR_PERIPHERAL_TO_MEMORY;
+  dma_init_struct.memory_data_width = DMA_MEMORY_DATA_WIDTH_BYTE;
+  dma_init_struct.memory_inc_enable = TRUE;
+  dma_init_struct.peripheral_data_width = DMA_PERIPHERAL_DATA_WIDTH_BYTE;
+  dma_init_struct.peripheral_inc_enable = FALSE;
+  dma_init_struct.priority = DMA_PRIORITY_LOW;
+  dma_init_struct.loop_mode_enable = FALSE;
+  dma_init(DMA1_CHANNEL7, &dma_init_struct);
+
+[#DMA sync configuration]
+  /* configure the dmamux synchronisation */
+  dmamux_sync_default_para_init(&dmamux_sync_init_struct);
+  dmamux_sync_init_struct.sync_request_number = 1;
+  dmamux_sync_init_struct.sync_signal_sel = DMAMUX_SYNC_ID_EXINT0;
+  dmamux_sync_init_struct.sync_polarity = DMAMUX_SYNC_POLARITY_RISING;
+  dmamux_sync_init_struct.sync_event_enable = FALSE;
+  dmamux_sync_init_struct.sync_enable = TRUE;
+  dmamux_sync_config(DMA1MUX_CHANNEL7, &dmamux_sync_init_struct);
+[/#DMA sync configuration]
+
+[#DMA generator configuration]
+  /* configure the dmamux request generator */
+  dmamux_generator_default_para_init(&dmamux_gen_init_struct);
+  dmamux_gen_init_struct.gen_polarity = DMAMUX_GEN_POLARITY_RISING;
+  dmamux_gen_init_struct.gen_request_number = 1;
+  dmamux_gen_init_struct.gen_signal_sel = DMAMUX_GEN_ID_EXINT0;
+  dmamux_gen_init_struct.gen_enable = TRUE;
+  dmamux_generator_config(DMA1MUX_GENERATOR1, &dmamux_gen_init_struct);
+[/#DMA generator configuration]
+
+[#DMA mux control]
+  /* route the request through the dmamux */
+  dmamux_enable(DMA1, TRUE);
+  dmamux_init(DMA1MUX_CHANNEL7, DMAMUX_DMAREQ_ID_ADC1);
+[/#DMA mux control]
+
+[#interrupt remarks]
+  /**
+   * Users need to configure the dma1 channel7 interrupt according to the actual application.
+   * 1. Call the below function to enable the corresponding dma1 channel7 interrupt.
+   *     --dma_interrupt_enable(...)
+   * 2. Add the user's interrupt handler code into the below function in the vn48c697_int.c file.
+   *     --void DMA1_Channel7_IRQHandler(void)
+   */
+
+[/#interrupt remarks]
+  /* add user code begin dma1_channel7 1 */
+
+  /* add user code end dma1_channel7 1 */
+}
+[/#dma1_channel7_init]
+
+[#dma2_channel1_init]
+/**
+  * @brief  init dma2 channel1 for "request"
+  * @param  none
+  * @retval none
+  */
+void fb_dma2_channel1_init(void)
+{
+  /* add user code begin dma2_channel1 0 */
+
+  /* add user code end dma2_channel1 0 */
+
+  dma_init_type dma_init_struct;
+[#DMA sync struct]
+  dmamux_sync_init_type dmamux_sync_init_struct;
+[/#DMA sync struct]
+[#DMA gen struct]
+  dmamux_gen_init_type dmamux_gen_init_struct;
+[/#DMA gen struct]
+
+  dma_reset(DMA2_CHANNEL1);
+  dma_default_para_init(&dma_init_struct);
+  dma_init_struct.direction = DMA_DIR_PERIPHERAL_TO_MEMORY;
+  dma_init_struct.memory_data_width = DMA_MEMORY_DATA_WIDTH_BYTE;
+  dma_init_struct.memory_inc_enable = TRUE;
+  dma_init_struct.peripheral_data_width = DMA_PERIPHERAL_DATA_WIDTH_BYTE;
+  dma_init_struct.peripheral_inc_enable = FALSE;
+  dma_init_struct.priority = DMA_PRIORITY_LOW;
+  dma_init_struct.loop_mode_enable = FALSE;
+  dma_init(DMA2_CHANNEL1, &dma_init_struct);
+
+[#DMA sync configuration]
+  /* configure the dmamux synchronisation */
+  dmamux_sync_default_para_init(&dmamux_sync_init_struct);
+  dmamux_sync_init_struct.sync_request_number = 1;
+  dmamux_sync_init_struct.sync_signal_sel = DMAMUX_SYNC_ID_EXINT0;
+  dmamux_sync_init_struct.sync_polarity = DMAMUX_SYNC_POLARITY_RISING;
+  dmamux_sync_init_struct.sync_event_enable = FALSE;
+  dmamux_sync_init_struct.sync_enable = TRUE;
+  dmamux_sync_config(DMA2MUX_CHANNEL1, &dmamux_sync_init_struct);
+[/#DMA sync configuration]
+
+[#DMA generator configuration]
+  /* configure the dmamux request generator */
+  dmamux_generator_default_para_init(&dmamux_gen_init_struct);
+  dmamux_gen_init_struct.gen_polarity = DMAMUX_GEN_POLARITY_RISING;
+  dmamux_gen_init_struct.gen_request_number = 1;
+  dmamux_gen_init_struct.gen_signal_sel = DMAMUX_GEN_ID_EXINT0;
+  dmamux_gen_init_struct.gen_enable = TRUE;
+  dmamux_generator_config(DMA2MUX_GENERATOR1, &dmamux_gen_init_struct);
+[/#DMA generator configuration]
+
+[#DMA mux control]
+  /* route the request through the dmamux */
+  dmamux_enable(DMA2, TRUE);
+  dmamux_init(DMA2MUX_CHANNEL1, DMAMUX_DMAREQ_ID_ADC1);
+[/#DMA mux control]
+
+[#interrupt remarks]
+  /**
+   * Users need to configure the dma2 channel1 interrupt according to the actual application.
+   * 1. Call the below function to enable the corresponding dma2 channel1 interrupt.
+   *     --dma_interrupt_enable(...)
+   * 2. Add the user's interrupt handler code into the below function in the vn48c697_int.c file.
+   *     --void DMA2_Channel1_IRQHandler(void)
+   */
+
+[/#interrupt remarks]
+  /* add user code begin dma2_channel1 1 */
+
+  /* add user code end dma2_channel1 1 */
+}
+[/#dma2_channel1_init]
+
+[#dma2_channel2_init]
+/**
+  * @brief  init dma2 channel2 for "request"
+  * @param  none
+  * @retval none
+  */
+void fb_dma2_channel2_init(void)
+{
+  /* add user code begin dma2_channel2 0 */
+
+  /* add user code end dma2_channel2 0 */
+
+  dma_init_type dma_init_struct;
+[#DMA sync struct]
+  dmamux_sync_init_type dmamux_sync_init_struct;
+[/#DMA sync struct]
+[#DMA gen struct]
+  dmamux_gen_init_type dmamux_gen_init_struct;
+[/#DMA gen struct]
+
+  dma_reset(DMA2_CHANNEL2);
+  dma_default_para_init(&dma_init_struct);
+  dma_init_struct.direction = DMA_DIR_PERIPHERAL_TO_MEMORY;
+  dma_init_struct.memory_data_width = DMA_MEMORY_DATA_WIDTH_BYTE;
+  dma_init_struct.memory_inc_enable = TRUE;
+  dma_init_struct.peripheral_data_width = DMA_PERIPHERAL_DATA_WIDTH_BYTE;
+  dma_init_struct.peripheral_inc_enable = FALSE;
+  dma_init_struct.priority = DMA_PRIORITY_LOW;
+  dma_init_struct.loop_mode_enable = FALSE;
+  dma_init(DMA2_CHANNEL2, &dma_init_struct);
+
+[#DMA sync configuration]
+  /* configure the dmamux synchronisation */
+  dmamux_sync_default_para_init(&dmamux_sync_init_struct);
+  dmamux_sync_init_struct.sync_request_number = 1;
+  dmamux_sync_init_struct.sync_signal_sel = DMAMUX_SYNC_ID_EXINT0;
+  dmamux_sync_init_struct.sync_polarity = DMAMUX_SYNC_POLARITY_RISING;
+  dmamux_sync_init_struct.sync_event_enable = FALSE;
+  dmamux_sync_init_struct.sync_enable = TRUE;
+  dmamux_sync_config(DMA2MUX_CHANNEL2, &dmamux_sync_init_struct);
+[/#DMA sync configuration]
+
+[#DMA generator configuration]
+  /* configure the dmamux request generator */
+  dmamux_generator_default_para_init(&dmamux_gen_init_struct);
+  dmamux_gen_init_struct.gen_polarity = DMAMUX_GEN_POLARITY_RISING;
+  dmamux_gen_init_struct.gen_request_number = 1;
+  dmamux_gen_init_struct.gen_signal_sel = DMAMUX_GEN_ID_EXINT0;
+  dmamux_gen_init_struct.gen_enable = TRUE;
+  dmamux_generator_config(DMA2MUX_GENERATOR1, &dmamux_gen_init_struct);
+[/#DMA generator configuration]
+
+[#DMA mux control]
+  /* route the request through the dmamux */
+  dmamux_enable(DMA2, TRUE);
+  dmamux_init(DMA2MUX_CHANNEL2, DMAMUX_DMAREQ_ID_ADC1);
+[/#DMA mux control]
+
+[#interrupt remarks]
+  /**
+   * Users need to configure the dma2 channel2 interrupt according to the actual application.
+   * 1. Call the below function to enable the corresponding dma2 channel2 interrupt.
+   *     --dma_interrupt_enable(...)
+   * 2. Add the user's interrupt handler code into the below function in the vn48c697_int.c file.
+   *     --void DMA2_Channel2_IRQHandler(void)
+   */
+
+[/#interrupt remarks]
+  /* add user code begin dma2_channel2 1 */
+
+  /* add user code end dma2_channel2 1 */
+}
+[/#dma2_channel2_init]
+
+[#dma2_channel3_init]
+/**
+  * @brief  init dma2 channel3 for "request"
+  * @param  none
+  * @retval none
+  */
+void fb_dma2_channel3_init(void)
+{
+  /* add user code begin dma2_channel3 0 */
+
+  /* add user code end dma2_channel3 0 */
+
+  dma_init_type dma_init_struct;
+[#DMA sync struct]
+  dmamux_sync_init_type dmamux_sync_init_struct;
+[/#DMA sync struct]
+[#DMA gen struct]
+  dmamux_gen_init_type dmamux_gen_init_struct;
+[/#DMA gen struct]
+
+  dma_reset(DMA2_CHANNEL3);
+  dma_default_para_init(&dma_init_struct);
+  dma_init_struct.direction = DMA_DIR_PERIPHERAL_TO_MEMORY;
+  dma_init_struct.memory_data_width = DMA_MEMORY_DATA_WIDTH_BYTE;
+  dma_init_struct.memory_inc_enable = TRUE;
+  dma_init_struct.peripheral_data_width = DMA_PERIPHERAL_DATA_WIDTH_BYTE;
+  dma_init_struct.peripheral_inc_enable = FALSE;
+  dma_init_struct.priority = DMA_PRIORITY_LOW;
+  dma_init_struct.loop_mode_enable = FALSE;
+  dma_init(DMA2_CHANNEL3, &dma_init_struct);
+
+[#DMA sync configuration]
+  /* configure the dmamux synchronisation */
+  dmamux_sync_default_para_init(&dmamux_sync_init_struct);
+  dmamux_sync_init_struct.sync_request_number = 1;
+  dmamux_sync_init_struct.sync_signal_sel = DMAMUX_SYNC_ID_EXINT0;
+  dmamux_sync_init_struct.sync_polarity = DMAMUX_SYNC_POLARITY_RISING;
+  dmamux_sync_init_struct.sync_event_enable = FALSE;
+  dmamux_sync_init_struct.sync_enable = TRUE;
+  dmamux_sync_config(DMA2MUX_CHANNEL3, &dmamux_sync_init_struct);
+[/#DMA sync configuration]
+
+[#DMA generator configuration]
+  /* configure the dmamux request generator */
+  dmamux_generator_default_para_init(&dmamux_gen_init_struct);
+  dmamux_gen_init_struct.gen_polarity = DMAMUX_GEN_POLARITY_RISING;
+  dmamux_gen_init_struct.gen_request_number = 1;
+  dmamux_gen_init_struct.gen_signal_sel = DMAMUX_GEN_ID_EXINT0;
+  dmamux_gen_init_struct.gen_enable = TRUE;
+  dmamux_generator_config(DMA2MUX_GENERATOR1, &dmamux_gen_init_struct);
+[/#DMA generator configuration]
+
+[#DMA mux control]
+  /* route the request through the dmamux */
+  dmamux_enable(DMA2, TRUE);
+  dmamux_init(DMA2MUX_CHANNEL3, DMAMUX_DMAREQ_ID_ADC1);
+[/#DMA mux control]
+
+[#interrupt remarks]
+  /**
+   * Users need to configure the dma2 channel3 interrupt according to the actual application.
+   * 1. Call the below function to enable the corresponding dma2 channel3 interrupt.
+   *     --dma_interrupt_enable(...)
+   * 2. Add the user's interrupt handler code into the below function in the vn48c697_int.c file.
+   *     --void DMA2_Channel3_IRQHandler(void)
+   */
+
+[/#interrupt remarks]
+  /* add user code begin dma2_channel3 1 */
+
+  /* add user code end dma2_channel3 1 */
+}
+[/#dma2_channel3_init]
+
+[#dma2_channel4_init]
+/**
+  * @brief  init dma2 channel4 for "request"
+  * @param  none
+  * @retval none
+  */
+void fb_dma2_channel4_init(void)
+{
+  /* add user code begin dma2_channel4 0 */
+
+  /* add user code end dma2_channel4 0 */
+
+  dma_init_type dma_init_struct;
+[#DMA sync struct]
+  dmamux_sync_init_type dmamux_sync_init_struct;
+[/#DMA sync struct]
+[#DMA gen struct]
+  dmamux_gen_init_type dmamux_gen_init_struct;
+[/#DMA gen struct]
+
+  dma_reset(DMA2_CHANNEL4);
+  dma_default_para_init(&dma_init_struct);
+  dma_init_struct.direction = DMA_DIR_PERIPHERAL_TO_MEMORY;
+  dma_init_struct.memory_data_width = DMA_MEMORY_DATA_WIDTH_BYTE;
+  dma_init_struct.memory_inc_enable = TRUE;
+  dma_init_struct.peripheral_data_width = DMA_PERIPHERAL_DATA_WIDTH_BYTE;
+  dma_init_struct.peripheral_inc_enable = FALSE;
+  dma_init_struct.priority = DMA_PRIORITY_LOW;
+  dma_init_struct.loop_mode_enable = FALSE;
+  dma_init(DMA2_CHANNEL4, &dma_init_struct);
+
+[#DMA sync configuration]
+  /* configure the dmamux synchronisation */
+  dmamux_sync_default_para_init(&dmamux_sync_init_struct);
+  dmamux_sync_init_struct.sync_request_number = 1;
+  dmamux_sync_init_struct.sync_signal_sel = DMAMUX_SYNC_ID_EXINT0;
+  dmamux_sync_init_struct.sync_polarity = DMAMUX_SYNC_POLARITY_RISING;
+  dmamux_sync_init_struct.sync_event_enable = FALSE;
+  dmamux_sync_init_struct.sync_enable = TRUE;
+  dmamux_sync_config(DMA2MUX_CHANNEL4, &dmamux_sync_init_struct);
+[/#DMA sync configuration]
+
+[#DMA generator configuration]
+  /* configure the dmamux request generator */
+  dmamux_generator_default_para_init(&dmamux_gen_init_struct);
+  dmamux_gen_init_struct.gen_polarity = DMAMUX_GEN_POLARITY_RISING;
+  dmamux_gen_init_struct.gen_request_number = 1;
+  dmamux_gen_init_struct.gen_signal_sel = DMAMUX_GEN_ID_EXINT0;
+  dmamux_gen_init_struct.gen_enable = TRUE;
+  dmamux_generator_config(DMA2MUX_GENERATOR1, &dmamux_gen_init_struct);
+[/#DMA generator configuration]
+
+[#DMA mux control]
+  /* route the request through the dmamux */
+  dmamux_enable(DMA2, TRUE);
+  dmamux_init(DMA2MUX_CHANNEL4, DMAMUX_DMAREQ_ID_ADC1);
+[/#DMA mux control]
+
+[#interrupt remarks]
+  /**
+   * Users need to configure the dma2 channel4 interrupt according to the actual application.
+   * 1. Call the below function to enable the corresponding dma2 channel4 interrupt.
+   *     --dma_interrupt_enable(...)
+   * 2. Add the user's interrupt handler code into the below function in the vn48c697_int.c file.
+   *     --void DMA2_Channel4_IRQHandler(void)
+   */
+
+[/#interrupt remarks]
+  /* add user code begin dma2_channel4 1 */
+
+  /* add user code end dma2_channel4 1 */
+}
+[/#dma2_channel4_init]
+
+[#dma2_channel5_init]
+/**
+  * @brief  init dma2 channel5 for "request"
+  * @param  none
+  * @retval none
+  */
+void fb_dma2_channel5_init(void)
+{
+  /* add user code begin dma2_channel5 0 */
+
+  /* add user code end dma2_channel5 0 */
+
+  dma_init_type dma_init_struct;
+[#DMA sync struct]
+  dmamux_sync_init_type dmamux_sync_init_struct;
+[/#DMA sync struct]
+[#DMA gen struct]
+  dmamux_gen_init_type dmamux_gen_init_struct;
+[/#DMA gen struct]
+
+  dma_reset(DMA2_CHANNEL5);
+  dma_default_para_init(&dma_init_struct);
+  dma_init_struct.direction = DMA_DIR_PERIPHERAL_TO_MEMORY;
+  dma_init_struct.memory_data_width = DMA_MEMORY_DATA_WIDTH_BYTE;
+  dma_init_struct.memory_inc_enable = TRUE;
+  dma_init_struct.peripheral_data_width = DMA_PERIPHERAL_DATA_WIDTH_BYTE;
+  dma_init_struct.peripheral_inc_enable = FALSE;
+  dma_init_struct.priority = DMA_PRIORITY_LOW;
+  dma_init_struct.loop_mode_enable = FALSE;
+  dma_init(DMA2_CHANNEL5, &dma_init_struct);
+
+[#DMA sync configuration]
+  /* configure the dmamux synchronisation */
+  dmamux_sync_default_para_init(&dmamux_sync_init_struct);
+  dmamux_sync_init_struct.sync_request_number = 1;
+  dmamux_sync_init_struct.sync_signal_sel = DMAMUX_SYNC_ID_EXINT0;
+  dmamux_sync_init_struct.sync_polarity = DMAMUX_SYNC_POLARITY_RISING;
+  dmamux_sync_init_struct.sync_event_enable = FALSE;
+  dmamux_sync_init_struct.sync_enable = TRUE;
+  dmamux_sync_config(DMA2MUX_CHANNEL5, &dmamux_sync_init_struct);
+[/#DMA sync configuration]
+
+[#DMA generator configuration]
+  /* configure the dmamux request generator */
+  dmamux_generator_default_para_init(&dmamux_gen_init_struct);
+  dmamux_gen_init_struct.gen_polarity = DMAMUX_GEN_POLARITY_RISING;
+  dmamux_gen_init_struct.gen_request_number = 1;
+  dmamux_gen_init_struct.gen_signal_sel = DMAMUX_GEN_ID_EXINT0;
+  dmamux_gen_init_struct.gen_enable = TRUE;
+  dmamux_generator_config(DMA2MUX_GENERATOR1, &dmamux_gen_init_struct);
+[/#DMA generator configuration]
+
+[#DMA mux control]
+  /* route the request through the dmamux */
+  dmamux_enable(DMA2, TRUE);
+  dmamux_init(DMA2MUX_CHANNEL5, DMAMUX_DMAREQ_ID_ADC1);
+[/#DMA mux control]
+
+[#interrupt remarks]
+  /**
+   * Users need to configure the dma2 channel5 interrupt according to the actual application.
+   * 1. Call the below function to enable the corresponding dma2 channel5 interrupt.
+   *     --dma_interrupt_enable(...)
+   * 2. Add the user's interrupt handler code into the below function in the vn48c697_int.c file.
+   *     --void DMA2_Channel5_IRQHandler(void)
+   */
+
+[/#interrupt remarks]
+  /* add user code begin dma2_channel5 1 */
+
+  /* add user code end dma2_channel5 1 */
+}
+[/#dma2_channel5_init]
+
+[#dma2_channel6_init]
+/**
+  * @brief  init dma2 channel6 for "request"
+  * @param  none
+  * @retval none
+  */
+void fb_dma2_channel6_init(void)
+{
+  /* add user code begin dma2_channel6 0 */
+
+  /* add user code end dma2_channel6 0 */
+
+  dma_init_type dma_init_struct;
+[#DMA sync struct]
+  dmamux_sync_init_type dmamux_sync_init_struct;
+[/#DMA sync struct]
+[#DMA gen struct]
+  dmamux_gen_init_type dmamux_gen_init_struct;
+[/#DMA gen struct]
+
+  dma_reset(DMA2_CHANNEL6);
+  dma_default_para_init(&dma_init_struct);
+  dma_init_struct.direction = DMA_DIR_PERIPHERAL_TO_MEMORY;
+  dma_init_struct.memory_data_width = DMA_MEMORY_DATA_WIDTH_BYTE;
+  dma_init_struct.memory_inc_enable = TRUE;
+  dma_init_struct.peripheral_data_width = DMA_PERIPHERAL_DATA_WIDTH_BYTE;
+  dma_init_struct.peripheral_inc_enable = FALSE;
+  dma_init_struct.priority = DMA_PRIORITY_LOW;
+  dma_init_struct.loop_mode_enable = FALSE;
+  dma_init(DMA2_CHANNEL6, &dma_init_struct);
+
+[#DMA sync configuration]
+  /* configure the dmamux synchronisation */
+  dmamux_sync_default_para_init(&dmamux_sync_init_struct);
+  dmamux_sync_init_struct.sync_request_number = 1;
+  dmamux_sync_init_struct.sync_signal_sel = DMAMUX_SYNC_ID_EXINT0;
+  dmamux_sync_init_struct.sync_polarity = DMAMUX_SYNC_POLARITY_RISING;
+  dmamux_sync_init_struct.sync_event_enable = FALSE;
+  dmamux_sync_init_struct.sync_enable = TRUE;
+  dmamux_sync_config(DMA2MUX_CHANNEL6, &dmamux_sync_init_struct);
+[/#DMA sync configuration]
+
+[#DMA generator configuration]
+  /* configure the dmamux request generator */
+  dmamux_generator_default_para_init(&dmamux_gen_init_struct);
+  dmamux_gen_init_struct.gen_polarity = DMAMUX_GEN_POLARITY_RISING;
+  dmamux_gen_init_struct.gen_request_number = 1;
+  dmamux_gen_init_struct.gen_signal_sel = DMAMUX_GEN_ID_EXINT0;
+  dmamux_gen_init_struct.gen_enable = TRUE;
+  dmamux_generator_config(DMA2MUX_GENERATOR1, &dmamux_gen_init_struct);
+[/#DMA generator configuration]
+
+[#DMA mux control]
+  /* route the request through the dmamux */
+  dmamux_enable(DMA2, TRUE);
+  dmamux_init(DMA2MUX_CHANNEL6, DMAMUX_DMAREQ_ID_ADC1);
+[/#DMA mux control]
+
+[#interrupt remarks]
+  /**
+   * Users need to configure the dma2 channel6 interrupt according to the actual application.
+   * 1. Call the below function to enable the corresponding dma2 channel6 interrupt.
+   *     --dma_interrupt_enable(...)
+   * 2. Add the user's interrupt handler code into the below function in the vn48c697_int.c file.
+   *     --void DMA2_Channel6_IRQHandler(void)
+   */
+
+[/#interrupt remarks]
+  /* add user code begin dma2_channel6 1 */
+
+  /* add user code end dma2_channel6 1 */
+}
+[/#dma2_channel6_init]
+
+[#dma2_channel7_init]
+/**
+  * @brief  init dma2 channel7 for "request"
+  * @param  none
+  * @retval none
+  */
+void fb_dma2_channel7_init(void)
+{
+  /* add user code begin dma2_channel7 0 */
+
+  /* add user code end dma2_channel7 0 */
+
+  dma_init_type dma_init_struct;
+[#DMA sync struct]
+  dmamux_sync_init_type dmamux_sync_init_struct;
+[/#DMA sync struct]
+[#DMA gen struct]
+  dmamux_gen_init_type dmamux_gen_init_struct;
+[/#DMA gen struct]
+
+  dma_reset(DMA2_CHANNEL7);
+  dma_default_para_init(&dma_init_struct);
+  dma_init_struct.direction = DMA_DIR_PERIPHERAL_TO_MEMORY;
+  dma_init_struct.memory_data_width = DMA_MEMORY_DATA_WIDTH_BYTE;
+  dma_init_struct.memory_inc_enable = TRUE;
+  dma_init_struct.peripheral_data_width = DMA_PERIPHERAL_DATA_WIDTH_BYTE;
+  dma_init_struct.peripheral_inc_enable = FALSE;
+  dma_init_struct.priority = DMA_PRIORITY_LOW;
+  dma_init_struct.loop_mode_enable = FALSE;
+  dma_init(DMA2_CHANNEL7, &dma_init_struct);
+
+[#DMA sync configuration]
+  /* configure the dmamux synchronisation */
+  dmamux_sync_default_para_init(&dmamux_sync_init_struct);
+  dmamux_sync_init_struct.sync_request_number = 1;
+  dmamux_sync_init_struct.sync_signal_sel = DMAMUX_SYNC_ID_EXINT0;
+  dmamux_sync_init_struct.sync_polarity = DMAMUX_SYNC_POLARITY_RISING;
+  dmamux_sync_init_struct.sync_event_enable = FALSE;
+  dmamux_sync_init_struct.sync_enable = TRUE;
+  dmamux_sync_config(DMA2MUX_CHANNEL7, &dmamux_sync_init_struct);
+[/#DMA sync configuration]
+
+[#DMA generator configuration]
+  /* configure the dmamux request generator */
+  dmamux_generator_default_para_init(&dmamux_gen_init_struct);
+  dmamux_gen_init_struct.gen_polarity = DMAMUX_GEN_POLARITY_RISING;
+  dmamux_gen_init_struct.gen_request_number = 1;
+  dmamux_gen_init_struct.gen_signal_sel = DMAMUX_GEN_ID_EXINT0;
+  dmamux_gen_init_struct.gen_enable = TRUE;
+  dmamux_generator_config(DMA2MUX_GENERATOR1, &dmamux_gen_init_struct);
+[/#DMA generator configuration]
+
+[#DMA mux control]
+  /* route the request through the dmamux */
+  dmamux_enable(DMA2, TRUE);
+  dmamux_init(DMA2MUX_CHANNEL7, DMAMUX_DMAREQ_ID_ADC1);
+[/#DMA mux control]
+
+[#interrupt remarks]
+  /**
+   * Users need to configure the dma2 channel7 interrupt according to the actual application.
+   * 1. Call the below function to enable the corresponding dma2 channel7 interrupt.
+   *     --dma_interrupt_enable(...)
+   * 2. Add the user's interrupt handler code into the below function in the vn48c697_int.c file.
+   *     --void DMA2_Channel7_IRQHandler(void)
+   */
+
+[/#interrupt remarks]
+  /* add user code begin dma2_channel7 1 */
+
+  /* add user code end dma2_channel7 1 */
+}
+[/#dma2_channel7_init]
+
+[#dma_channel_config]
+/**
+  * @brief  config dma channel transfer parameter
+  * @param  dmax_channely: DMAx_CHANNELy
+  * @param  peripheral_base_addr: peripheral address.
+  * @param  memory_base_addr: memory address.
+  * @param  buffer_size: buffer size.
+  * @retval none
+  */
+void fb_dma_channel_config(dma_channel_type* dmax_channely, uint32_t peripheral_base_addr, uint32_t memory_base_addr, uint16_t buffer_size)
+{
+  dmax_channely->dtcnt = buffer_size;
+  dmax_channely->paddr = peripheral_base_addr;
+  dmax_channely->maddr = memory_base_addr;
+}
+[/#dma_channel_config]
+
 [#tmr1 function]
 /**
   * @brief  init tmr1 function.
