@@ -65,6 +65,15 @@ void VN48PLLConfig::ResetConfig()
         m_page->ShowKeptSettings(m_kept.Entries());
 }
 
+DesignPageRecord VN48PLLConfig::PlainRecord() const
+{
+    DesignPageRecord record;
+    record.kind = DesignPageKind::Clock;
+    record.page.InstanceName = PageName();
+    record.page.Enabled = m_page != nullptr;
+    return record;
+}
+
 bool VN48PLLConfig::CheckClockConfig()
 {
     if (m_chipKind < 4 || m_chipKind > 34 || !m_page)

@@ -1,16 +1,18 @@
 #pragma once
 
 #include "design/DesignElementKeeper.h"
+#include "pages/DesignPage.h"
 
 #include <QString>
 #include <QWidget>
 
+class ClockTreeModel;
 class StandInPage;
 class QXmlStreamWriter;
 
 // The clock facade: holds the clock page of the open design's series and answers the rest of
 // the program on its behalf.
-class VN48PLLConfig : public QWidget
+class VN48PLLConfig : public QWidget, public DesignPage
 {
     Q_OBJECT
 public:
@@ -22,6 +24,10 @@ public:
     bool HasPage() const { return m_page != nullptr; }
     StandInPage *Page() const { return m_page; }
     int ChipKind() const { return m_chipKind; }
+    // The series whose design file settings the page restores.
+    void SetSeries(QString series) { m_series = series; }
+    // The clock settings of the page; none while the page is a stand-in.
+    const ClockTreeModel *ClockModel() const { return nullptr; }
 
     void RetranslateUi();
     bool SaveClockConfig(QXmlStreamWriter *writer);
@@ -52,6 +58,19 @@ public:
     void SetHextState(bool, bool) {}
     void SetLextState(bool, bool) {}
 
+    // --- DesignPage ---
+    QWidget *PageWidget() override { return this; }
+    DesignPageKind PageKind() const override { return DesignPageKind::Clock; }
+    QString PageName() const override { return QStringLiteral("ClockConfiguration"); }
+    void RetranslatePage() override { RetranslateUi(); }
+    void ResetPage() override { ResetConfig(); }
+    bool SavePage(QXmlStreamWriter *writer) override { return SaveClockConfig(writer); }
+    void LoadPage(const QString &designFilePath) override { LoadClockConfig(designFilePath, m_series); }
+    IPSTATUS PageStatus() const override { return m_page ? IP_CONFIGURED : IP_NOT_CONFIGURED; }
+    DesignPageRecord PlainRecord() const override;
+    void ShowPage() override { show(); }
+    void HidePage() override { hide(); }
+
 signals:
     void SendClockHaveErrorSignal(bool flag);
     void SendClockChangedSignal();
@@ -60,6 +79,7 @@ signals:
 
 private:
     int m_chipKind = 0;
+    QString m_series;
     StandInPage *m_page = nullptr;
     DesignElementKeeper m_kept;   // ClockConfiguration of an opened design, written back as read
 };
