@@ -4,15 +4,9 @@
 
 bool GenerateCode_ACC::EmitAccConfig(QString &text)
 {
-    const QString tag = QStringLiteral("acc function");
-    if (!SectionBody(text, tag, nullptr))
-        return false;
-    if (!m_enabled)
-        return ReplaceSection(text, tag, false);
-    return FillSection(text, tag, [this](QString &body) {
+    return FillFunctionSection(text, [this](QString &body) {
         return EmitAccWriteC1(body) && EmitAccWriteC2(body) && EmitAccWriteC3(body)
-               && ReplaceInterruptRemarksSection(body, m_instanceName) && EmitAccCalibrationMode(body)
-               && RemoveBlankLinesBeforeBrace(body);
+               && ReplaceInterruptRemarksSection(body, m_instanceName) && EmitAccCalibrationMode(body);
     });
 }
 

@@ -150,18 +150,16 @@ QStringList GenerateCode_ADC::AdcSignals(int converter) const
 
 bool GenerateCode_ADC::EmitAdcFunctionSection(QString &text, int converter)
 {
-    const QString tag = QStringLiteral("adc%1 function").arg(converter);
-    if (!SectionBody(text, tag, nullptr))
-        return false;
-    if (!m_enabled)
-        return ReplaceSection(text, tag, false);
     const QStringList signalNames = AdcSignals(converter);
     const Chain chain = hasSeveralConverters(m_chipKind) ? Chain::SeveralConverters : Chain::SingleConverter;
-    return FillSection(text, tag, [&](QString &body) {
-        return ReplaceSectionBySignals(body, signalNames, QStringLiteral("gpio_init_struct"), false)
-               && ReplaceSectionBySignals(body, signalNames, QStringLiteral("gpio_default_para_init"), true)
-               && EmitAdcInstancePins(body) && RunChain(chain, body) && RemoveBlankLinesBeforeBrace(body);
-    });
+    return FillFunctionSection(
+        text,
+        [&](QString &body) {
+            return ReplaceSectionBySignals(body, signalNames, QStringLiteral("gpio_init_struct"), false)
+                   && ReplaceSectionBySignals(body, signalNames, QStringLiteral("gpio_default_para_init"), true)
+                   && EmitAdcInstancePins(body) && RunChain(chain, body);
+        },
+        QStringLiteral("adc%1 function").arg(converter));
 }
 
 bool GenerateCode_ADC::RunChain(Chain chain, QString &body)
@@ -174,7 +172,7 @@ bool GenerateCode_ADC::RunChain(Chain chain, QString &body)
 bool GenerateCode_ADC::EmitAdcInstancePins(QString &text)
 {
     const QString own = m_instanceName + QLatin1Char('_');
-    return RepeatPinSection(text, QStringLiteral("adc"), m_ipPins, QStringLiteral("adc"), [&](const PinConfigRecord *pin) {
+    return ReplacePinSectionPerPin(text, QStringLiteral("adc"), m_ipPins, QStringLiteral("adc"), [&](const PinConfigRecord *pin) {
         // The name of this converter among the pin's signals ("ADC1_IN0;ADC2_IN0" is IN0 for both).
         const QStringList names = pin->signalName.split(QLatin1Char(';'));
         QString label = names.value(0).trimmed();

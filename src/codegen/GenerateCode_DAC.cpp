@@ -23,16 +23,11 @@ bool GenerateCode_DAC::EmitDacFunction(QString &text)
 
 bool GenerateCode_DAC::EmitDacFunctionSection(QString &text, bool withInterrupt)
 {
-    const QString tag = QStringLiteral("dac function");
-    if (!SectionBody(text, tag, nullptr))
-        return false;
-    if (!m_enabled)
-        return ReplaceSection(text, tag, false);
-    return FillSection(text, tag, [&](QString &body) {
+    return FillFunctionSection(text, [&](QString &body) {
         return ReplacePinSectionShared(FindIPSignal(QStringLiteral("DAC_OUT1")), QStringLiteral("OUT1"), body)
                && ReplacePinSectionShared(FindIPSignal(QStringLiteral("DAC_OUT2")), QStringLiteral("OUT2"), body)
                && EmitDacOutInit(body, QStringLiteral("OUT1"), withInterrupt)
-               && EmitDacOutInit(body, QStringLiteral("OUT2"), withInterrupt) && RemoveBlankLinesBeforeBrace(body);
+               && EmitDacOutInit(body, QStringLiteral("OUT2"), withInterrupt);
     });
 }
 

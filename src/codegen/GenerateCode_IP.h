@@ -74,16 +74,22 @@ public:
     bool ReplacePinSection(QString signal, QString tag, QString &text) const;
     bool ReplacePinSectionShared(QString signal, QString tag, QString &text) const;
     bool ReplaceSectionBySignals(QString &text, QStringList signalNames, QString tag, bool addNewline) const;
-    // One copy of "[#<tag> pin]" per pin, in list order: in each copy "configure the <sample> pin"
-    // becomes "configure the " + label(pin) + " pin" and ReplacePinSection fills it for the pin's
-    // signal. Without pins the section goes. False, text unchanged, when the section is absent or
-    // a copy cannot be filled.
-    bool RepeatPinSection(QString &text, const QString &tag, const QList<PinConfigRecord *> &pins,
-                          const QString &sample, const std::function<QString(const PinConfigRecord *)> &label) const;
     bool ReplaceGpioGmuxSection(QStringList signalNames, QString &text) const;
     bool HasTimerOutputConflict(const PinSignalGroup &group) const;
     bool ReplaceInterruptRemarksSection(QString &text, QString instanceName) const;
     QStringList GetInterruptHandlerNames(QString instanceName) const;
+    // The function section of the instance ("[#<instance lower case> function]" unless tag is
+    // given): removed when the emitter is disabled, otherwise its body + "\n" run through fill and
+    // cleaned of the blank lines before closing braces. False, text unchanged, when the section is
+    // absent or fill fails.
+    bool FillFunctionSection(QString &text, const std::function<bool(QString &)> &fill,
+                             const QString &tag = QString()) const;
+    // One filled copy of "[#<tag> pin]" per pin, in list order, each by ReplacePinSection for the
+    // pin's signal; the sample comment "configure the <sampleName> pin" names the pin by nameOf.
+    // No pin: the section goes. False, text unchanged, when the section or a pin block fails.
+    bool ReplacePinSectionPerPin(QString &text, const QString &tag, const QList<PinConfigRecord *> &pins,
+                                 const QString &sampleName,
+                                 const std::function<QString(const PinConfigRecord *)> &nameOf) const;
 
 protected:
     const PinConfigRecord *FindIPPinBySignal(const QString &signal) const;

@@ -332,11 +332,12 @@ bool GenerateCode_TMR::EmitTmrSingleChannelFunction(QString &text)
 
 bool GenerateCode_TMR::EmitTmrPins(QString &text)
 {
-    return RepeatPinSection(text, QStringLiteral("tmr"), m_ipPins, QStringLiteral("tmr"), [this](const PinConfigRecord *pin) {
-        QString name = pin->signalName.toUpper();
-        name.remove(m_instanceName + QLatin1Char('_'));
-        return name;
-    });
+    // Each copy names its pin by the signal without the timer ("CH1", "BRK").
+    return ReplacePinSectionPerPin(text, QStringLiteral("tmr"), m_ipPins, QStringLiteral("tmr"),
+                                   [this](const PinConfigRecord *pin) {
+                                       QString name = pin->signalName.toUpper();
+                                       return name.remove(m_instanceName + QLatin1Char('_'));
+                                   });
 }
 
 // ---- chains ---------------------------------------------------------------------------------------------

@@ -8,7 +8,7 @@ clock unit, selects the combine mode on ADC1, writes the partitioned mode as a c
 as a section, and has the timer trigger remaps on ADC1 and ADC2 and the DMA mode on ADC1 and ADC3.
 """
 
-from .text import function_doc, init_call, init_declaration, interrupt_remarks, section, user_region
+from .text import block, function_call, function_declaration, function_frame, interrupt_remarks, section
 
 _PIN = """\
   /* configure the adc pin */
@@ -42,10 +42,6 @@ def _sub(text, A):
     return text.replace("$A", A)
 
 
-def _block(tag, body):
-    return section(tag, body) + "\n"
-
-
 def _ordinary(A, multi):
     body = "  /* configure the ordinary conversions */\n"
     for rank in range(1, 17):
@@ -56,14 +52,14 @@ def _ordinary(A, multi):
                         "  adc_ordinary_part_mode_enable(%s, TRUE);\n  adc_ordinary_part_count_set(%s, 2);\n"
                         % (A, A))
         body += section("dma_mode", "  adc_dma_mode_enable(%s, TRUE);\n" % A)
-        return _block("ordinary_conversions", body)
+        return block("ordinary_conversions", body)
     if A in ("ADC1", "ADC2"):
         body += section("tmr8_trig_remap", "  gpio_pin_remap_config(%s_ETO_GMUX, TRUE);\n" % A)
     body += "  adc_ordinary_part_mode_enable(%s, FALSE);\n" % A
     body += section("number_of_partitioned_conversation", "  adc_ordinary_part_count_set(%s, 1);\n" % A)
     if A in ("ADC1", "ADC3"):
         body += section("dma_mode", "  adc_dma_mode_enable(%s, TRUE);\n" % A)
-    return _block("ordinary_conversions", body)
+    return block("ordinary_conversions", body)
 
 
 def _preempted(A, multi):
@@ -79,7 +75,7 @@ def _preempted(A, multi):
     if multi and A in ("ADC1", "ADC2"):
         trigger += section("tmr8_ch4_remap", "  gpio_pin_remap_config(%s_ETP_GMUX, TRUE);\n" % A)
     body += section("preempt_conversion_trigger", trigger)
-    return _block("preempt_conversions", body)
+    return block("preempt_conversions", body)
 
 
 def _oversampling(A):
@@ -90,7 +86,7 @@ def _oversampling(A):
                     "  adc_ordinary_oversample_restart_set(%s, ADC_OVERSAMPLE_CONTINUE);\n"
                     "  adc_ordinary_oversample_enable(%s, TRUE);\n" % (A, A, A))
     body += section("preempt_oversample", "  adc_preempt_oversample_enable(%s, TRUE);\n" % A)
-    return _block("Oversampling", body)
+    return block("Oversampling", body)
 
 
 def _monitoring(A):
@@ -99,29 +95,25 @@ def _monitoring(A):
     body += section("voltage_monitor_single_channel",
                     "  adc_voltage_monitor_single_channel_select(%s, ADC_CHANNEL_0);\n" % A)
     body += "  adc_voltage_monitor_threshold_value_set(%s, 0xFFF, 0x000);\n" % A
-    return _block("voltage_monitoring", body)
+    return block("voltage_monitoring", body)
 
 
 def config_c(instance, prefix, form):
     A, a = instance, instance.lower()
     multi = len(form["adcs"]) > 1
-    body = function_doc("init %s function." % a)
-    body += "void fb_%s_init(void)\n{\n" % a
-    body += user_region("%s_init 0" % a, "  ") + "\n"
-    body += section("gpio_init_struct", "  gpio_init_type gpio_init_struct;\n")
-    body += "  adc_base_config_type adc_base_struct;\n\n"
-    body += _block("gpio_default_para_init", "  gpio_default_para_init(&gpio_init_struct);\n")
-    body += user_region("%s_init 1" % a, "  ") + "\n"
-    body += _block("adc pin", _PIN)
+    declarations = section("gpio_init_struct", "  gpio_init_type gpio_init_struct;\n")
+    declarations += "  adc_base_config_type adc_base_struct;\n\n"
+    declarations += block("gpio_default_para_init", "  gpio_default_para_init(&gpio_init_struct);\n")
+    body = block("adc pin", _PIN)
     body += "  /* configure the adc clock */\n"
     if multi:
         body += "  crm_adc_clock_div_set(CRM_ADC_DIV_6);\n\n"
     else:
         body += "  adc_clock_div_set(ADC_DIV_4);\n\n"
     if A == "ADC1" or not multi:
-        body += _block("temperature sensor VINTRV channel",
-                       "  /* enable the temperature sensor and vintrv channels */\n"
-                       "  adc_tempersensor_vintrv_enable(TRUE);\n")
+        body += block("temperature sensor VINTRV channel",
+                      "  /* enable the temperature sensor and vintrv channels */\n"
+                      "  adc_tempersensor_vintrv_enable(TRUE);\n")
     if A == "ADC1" and multi:
         body += "  /* select the combine mode */\n  adc_combine_mode_select(ADC_INDEPENDENT_MODE);\n\n"
     body += _sub(_BASE, A)
@@ -130,22 +122,21 @@ def config_c(instance, prefix, form):
     if not multi:
         body += _oversampling(A)
     body += _monitoring(A)
-    body += _block("interrupt remarks", interrupt_remarks(a, "adc", prefix))
-    body += _block("preempt_interrupt",
-                   "  /* enable the preempted conversion end interrupt */\n"
-                   "  //adc_interrupt_enable(%s, ADC_PCCE_INT, TRUE);\n" % A)
-    body += _block("voltage_monitoring_interrupt",
-                   "  /* enable the voltage monitoring interrupt */\n"
-                   "  //adc_interrupt_enable(%s, ADC_VMOR_INT, TRUE);\n" % A)
+    body += interrupt_remarks(a, prefix, "adc_interrupt_enable")
+    body += block("preempt_interrupt",
+                  "  /* enable the preempted conversion end interrupt */\n"
+                  "  //adc_interrupt_enable(%s, ADC_PCCE_INT, TRUE);\n" % A)
+    body += block("voltage_monitoring_interrupt",
+                  "  /* enable the voltage monitoring interrupt */\n"
+                  "  //adc_interrupt_enable(%s, ADC_VMOR_INT, TRUE);\n" % A)
     body += "  /* enable the adc */\n  adc_enable(%s, TRUE);\n\n" % A
-    body += _block("adc_calibration", _sub(_CALIBRATION, A))
-    body += user_region("%s_init 2" % a, "  ") + "}\n"
-    return section("%s function" % a, body) + "\n"
+    body += block("adc_calibration", _sub(_CALIBRATION, A))
+    return function_frame(a, declarations, body)
 
 
 def config_h(instance):
-    return init_declaration(instance.lower())
+    return function_declaration(instance.lower())
 
 
 def main_c(instance):
-    return init_call(instance.lower())
+    return function_call(instance.lower())

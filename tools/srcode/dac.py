@@ -6,7 +6,7 @@ and the no-trigger line, the output buffer, the DMA enable and the enable call. 
 three compare values, selects the start-of-frame source and enables the calibration.
 """
 
-from .text import function_doc, init_call, init_declaration, interrupt_remarks, section, user_region
+from .text import block, function_call, function_declaration, function_frame, interrupt_remarks, section
 
 _PIN = """\
   /* configure the $N pin */
@@ -34,36 +34,27 @@ def _out(n):
     body += "  dac_output_buffer_enable(%s, FALSE);\n" % S
     body += section("dma_mode", "  dac_dma_enable(%s, TRUE);\n" % S)
     body += "  dac_enable(%s, TRUE);\n" % S
-    return section("OUT%d_init" % n, body) + "\n"
+    return block("OUT%d_init" % n, body)
 
 
 def dac_config_c(prefix, form):
-    body = function_doc("init dac function.")
-    body += "void fb_dac_init(void)\n{\n"
-    body += user_region("dac_init 0", "  ") + "\n"
-    body += "  gpio_init_type gpio_init_struct;\n  gpio_default_para_init(&gpio_init_struct);\n\n"
-    body += user_region("dac_init 1", "  ") + "\n"
+    declarations = "  gpio_init_type gpio_init_struct;\n  gpio_default_para_init(&gpio_init_struct);\n\n"
+    body = ""
     for n, pad in ((1, 4), (2, 5)):
         name = "OUT%d" % n
-        body += section(name + " pin", _PIN.replace("$N", name).replace("$P", str(pad))) + "\n"
+        body += block(name + " pin", _PIN.replace("$N", name).replace("$P", str(pad)))
     body += _out(1) + _out(2)
-    body += user_region("dac_init 2", "  ") + "}\n"
-    return section("dac function", body) + "\n"
+    return function_frame("dac", declarations, body)
 
 
 def acc_config_c(prefix, form):
-    body = function_doc("init acc function.")
-    body += "void fb_acc_init(void)\n{\n"
-    body += user_region("acc_init 0", "  ") + "\n"
-    body += user_region("acc_init 1", "  ") + "\n"
-    body += ("  /* configure the compare values */\n"
-             "  acc_write_c1(7980);\n  acc_write_c2(8000);\n  acc_write_c3(8020);\n\n"
-             "  /* select the start-of-frame source */\n  acc_sof_select(ACC_SOF_USB);\n\n")
-    body += section("interrupt remarks", interrupt_remarks("acc", "acc", prefix)) + "\n"
+    body = ("  /* configure the compare values */\n"
+            "  acc_write_c1(7980);\n  acc_write_c2(8000);\n  acc_write_c3(8020);\n\n"
+            "  /* select the start-of-frame source */\n  acc_sof_select(ACC_SOF_USB);\n\n")
+    body += interrupt_remarks("acc", prefix, "acc_interrupt_enable")
     body += "  /* enable the calibration of the internal clock */\n"
     body += "  acc_calibration_mode_enable(ACC_CAL_HICKTRIM, TRUE);\n\n"
-    body += user_region("acc_init 2", "  ") + "}\n"
-    return section("acc function", body) + "\n"
+    return function_frame("acc", "", body)
 
 
 def names(form):
@@ -76,8 +67,8 @@ def config_c(prefix, form):
 
 
 def config_h(form):
-    return "".join(init_declaration(n) for n in names(form))
+    return "".join(function_declaration(n) for n in names(form))
 
 
 def main_c(form):
-    return "".join(init_call(n) for n in names(form))
+    return "".join(function_call(n) for n in names(form))

@@ -7,7 +7,7 @@ folder shares one source per section. A kind holds exactly the sections and call
 emitter's chain for that kind settles, so a filled function keeps no tag line.
 """
 
-from .text import fill, function_doc, init_call, init_declaration, interrupt_remarks, section, user_region
+from .text import fill, function_doc, section, user_region
 
 # Kinds. signals: the timer's pin signals (suffixes); inputs/outputs: channels with input or
 # output settings; base: the counter calls ("basic" without clock division, "plain", "repetition"
@@ -167,6 +167,15 @@ _DMA = [
     ("hall", "dma_hall", "hall", "TMR_HALL_DMA_REQUEST"),
     ("trigger", "dma_trigger", "trigger", "TMR_TRIGGER_DMA_REQUEST"),
 ]
+
+_REMARKS = """\
+  /**
+   * Users need to configure $t interrupt functions according to the actual application.
+   * 1. Call the below function to enable the corresponding $t interrupt.
+   *     --tmr_interrupt_enable(...)
+   * 2. Add the user's interrupt handler code into the below function in the ${prefix}_int.c file.
+  */
+"""
 
 
 def _kind(name):
@@ -354,7 +363,7 @@ def config_c(instance, kind, prefix, form):
     body += _outputs(k, T)
     body += _multi(k, T)
     body += _dma(k, T)
-    body += _block("interrupt remarks", interrupt_remarks(t, "tmr", prefix))
+    body += _block("interrupt remarks", fill(_REMARKS, t=t, prefix=prefix))
     counter = "  /* enable %s */\n  tmr_counter_enable(%s, TRUE);\n" % (t, T)
     body += _block("tmr_counter_enable", counter) if k["counter"] == "section" else counter + "\n"
     body += user_region("%s_init 2" % t, "  ") + "}\n"
@@ -362,8 +371,10 @@ def config_c(instance, kind, prefix, form):
 
 
 def config_h(instance):
-    return init_declaration(instance.lower())
+    t = instance.lower()
+    return section("%s function" % t, "/* init %s function. */\nvoid fb_%s_init(void);\n" % (t, t))
 
 
 def main_c(instance):
-    return init_call(instance.lower())
+    t = instance.lower()
+    return section("%s function" % t, "  /* init %s function. */\n  fb_%s_init();\n" % (t, t)) + "\n"
