@@ -10,5 +10,6 @@
 #include "vn48_adc.h"
 #include "vn48_dac.h"
 #include "vn48_dma.h"
+#include "vn48_xmc.h"
 
 #endif

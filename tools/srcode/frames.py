@@ -1,6 +1,6 @@
 """The files of a template folder: their frames around the sections of gpio.py and tmr.py."""
 
-from . import adc, dac, dma, gpio, tmr
+from . import adc, dac, dma, gpio, tmr, xmc
 from .families import FIRMWARE_HEADER
 from .text import section, user_region
 
@@ -32,6 +32,7 @@ def config_c(prefix, form):
     for instance in form["adcs"]:
         text += adc.config_c(instance, prefix, form)
     text += dac.config_c(prefix, form)
+    text += xmc.config_c(prefix, form)
     text += user_region("0")
     return text
 
@@ -55,6 +56,7 @@ def config_h(prefix, form):
     for instance in form["adcs"]:
         text += adc.config_h(instance)
     text += dac.config_h(form)
+    text += xmc.config_h(form)
     text += '\n#ifdef __cplusplus\n}\n#endif\n\n#endif\n'
     return text
 
@@ -72,6 +74,7 @@ def main_c(prefix, form):
     for instance in form["adcs"]:
         text += adc.main_c(instance)
     text += dac.main_c(form)
+    text += xmc.main_c(form)
     text += user_region("2", "  ") + "\n"
     text += "  while(1)\n  {\n" + user_region("3", "    ") + "  }\n}\n"
     return text

@@ -251,6 +251,26 @@ int main(void)
   fb_acc_init();
 [/#acc function]
 
+[#xmc_gpio function]
+  /* init xmc_gpio function. */
+  fb_xmc_gpio_init();
+[/#xmc_gpio function]
+
+[#xmc_bank1_nor_sram1 function]
+  /* init xmc_bank1_nor_sram1 function. */
+  fb_xmc_bank1_nor_sram1_init();
+[/#xmc_bank1_nor_sram1 function]
+
+[#xmc_bank1_nor_sram4 function]
+  /* init xmc_bank1_nor_sram4 function. */
+  fb_xmc_bank1_nor_sram4_init();
+[/#xmc_bank1_nor_sram4 function]
+
+[#xmc_bank2_nand function]
+  /* init xmc_bank2_nand function. */
+  fb_xmc_bank2_nand_init();
+[/#xmc_bank2_nand function]
+
   /* add user code begin 2 */
 
   /* add user code end 2 */

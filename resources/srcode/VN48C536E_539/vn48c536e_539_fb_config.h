@@ -200,6 +200,22 @@ void fb_dac_init(void);
 /* init acc function. */
 void fb_acc_init(void);
 [/#acc function]
+[#xmc_gpio function]
+/* init xmc_gpio function. */
+void fb_xmc_gpio_init(void);
+[/#xmc_gpio function]
+[#xmc_bank1_nor_sram1 function]
+/* init xmc_bank1_nor_sram1 function. */
+void fb_xmc_bank1_nor_sram1_init(void);
+[/#xmc_bank1_nor_sram1 function]
+[#xmc_bank1_nor_sram4 function]
+/* init xmc_bank1_nor_sram4 function. */
+void fb_xmc_bank1_nor_sram4_init(void);
+[/#xmc_bank1_nor_sram4 function]
+[#xmc_bank2_nand function]
+/* init xmc_bank2_nand function. */
+void fb_xmc_bank2_nand_init(void);
+[/#xmc_bank2_nand function]
 
 #ifdef __cplusplus
 }

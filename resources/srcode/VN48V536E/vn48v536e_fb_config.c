@@ -4507,6 +4507,421 @@ void fb_acc_init(void)
 }
 [/#acc function]
 
+[#xmc_gpio function]
+/**
+  * @brief  init xmc_gpio function.
+  * @param  none
+  * @retval none
+  */
+void fb_xmc_gpio_init(void)
+{
+  /* add user code begin xmc_gpio_init 0 */
+
+  /* add user code end xmc_gpio_init 0 */
+
+  gpio_init_type gpio_init_struct;
+  gpio_default_para_init(&gpio_init_struct);
+
+  /* add user code begin xmc_gpio_init 1 */
+
+  /* add user code end xmc_gpio_init 1 */
+
+[#clk pin]
+  /* configure the XMC CLK pin */
+  gpio_init_struct.gpio_drive_strength = GPIO_DRIVE_STRENGTH_MODERATE;
+  gpio_init_struct.gpio_out_type = GPIO_OUTPUT_PUSH_PULL;
+  gpio_init_struct.gpio_mode = GPIO_MODE_MUX;
+  gpio_init_struct.gpio_pins = GPIO_PINS_0;
+  gpio_init_struct.gpio_pull = GPIO_PULL_NONE;
+  gpio_init(GPIOA, &gpio_init_struct);
+[/#clk pin]
+
+[#ne1 pin]
+  /* configure the XMC NE1 pin */
+  gpio_init_struct.gpio_drive_strength = GPIO_DRIVE_STRENGTH_MODERATE;
+  gpio_init_struct.gpio_out_type = GPIO_OUTPUT_PUSH_PULL;
+  gpio_init_struct.gpio_mode = GPIO_MODE_MUX;
+  gpio_init_struct.gpio_pins = GPIO_PINS_0;
+  gpio_init_struct.gpio_pull = GPIO_PULL_NONE;
+  gpio_init(GPIOA, &gpio_init_struct);
+[/#ne1 pin]
+
+[#nce2 pin]
+  /* configure the XMC NCE2 pin */
+  gpio_init_struct.gpio_drive_strength = GPIO_DRIVE_STRENGTH_MODERATE;
+  gpio_init_struct.gpio_out_type = GPIO_OUTPUT_PUSH_PULL;
+  gpio_init_struct.gpio_mode = GPIO_MODE_MUX;
+  gpio_init_struct.gpio_pins = GPIO_PINS_0;
+  gpio_init_struct.gpio_pull = GPIO_PULL_NONE;
+  gpio_init(GPIOA, &gpio_init_struct);
+[/#nce2 pin]
+
+[#ne4 pin]
+  /* configure the XMC NE4 pin */
+  gpio_init_struct.gpio_drive_strength = GPIO_DRIVE_STRENGTH_MODERATE;
+  gpio_init_struct.gpio_out_type = GPIO_OUTPUT_PUSH_PULL;
+  gpio_init_struct.gpio_mode = GPIO_MODE_MUX;
+  gpio_init_struct.gpio_pins = GPIO_PINS_0;
+  gpio_init_struct.gpio_pull = GPIO_PULL_NONE;
+  gpio_init(GPIOA, &gpio_init_struct);
+[/#ne4 pin]
+
+[#noe pin]
+  /* configure the XMC NOE pin */
+  gpio_init_struct.gpio_drive_strength = GPIO_DRIVE_STRENGTH_MODERATE;
+  gpio_init_struct.gpio_out_type = GPIO_OUTPUT_PUSH_PULL;
+  gpio_init_struct.gpio_mode = GPIO_MODE_MUX;
+  gpio_init_struct.gpio_pins = GPIO_PINS_0;
+  gpio_init_struct.gpio_pull = GPIO_PULL_NONE;
+  gpio_init(GPIOA, &gpio_init_struct);
+[/#noe pin]
+
+[#nwe pin]
+  /* configure the XMC NWE pin */
+  gpio_init_struct.gpio_drive_strength = GPIO_DRIVE_STRENGTH_MODERATE;
+  gpio_init_struct.gpio_out_type = GPIO_OUTPUT_PUSH_PULL;
+  gpio_init_struct.gpio_mode = GPIO_MODE_MUX;
+  gpio_init_struct.gpio_pins = GPIO_PINS_0;
+  gpio_init_struct.gpio_pull = GPIO_PULL_NONE;
+  gpio_init(GPIOA, &gpio_init_struct);
+[/#nwe pin]
+
+[#nadv pin]
+  /* configure the XMC NADV pin */
+  gpio_init_struct.gpio_drive_strength = GPIO_DRIVE_STRENGTH_MODERATE;
+  gpio_init_struct.gpio_out_type = GPIO_OUTPUT_PUSH_PULL;
+  gpio_init_struct.gpio_mode = GPIO_MODE_MUX;
+  gpio_init_struct.gpio_pins = GPIO_PINS_0;
+  gpio_init_struct.gpio_pull = GPIO_PULL_NONE;
+  gpio_init(GPIOA, &gpio_init_struct);
+[/#nadv pin]
+
+[#nwait pin]
+  /* configure the XMC NWAIT pin */
+  gpio_init_struct.gpio_drive_strength = GPIO_DRIVE_STRENGTH_MODERATE;
+  gpio_init_struct.gpio_out_type = GPIO_OUTPUT_PUSH_PULL;
+  gpio_init_struct.gpio_mode = GPIO_MODE_MUX;
+  gpio_init_struct.gpio_pins = GPIO_PINS_0;
+  gpio_init_struct.gpio_pull = GPIO_PULL_NONE;
+  gpio_init(GPIOA, &gpio_init_struct);
+[/#nwait pin]
+
+[#lb pin]
+  /* configure the XMC LB pin */
+  gpio_init_struct.gpio_drive_strength = GPIO_DRIVE_STRENGTH_MODERATE;
+  gpio_init_struct.gpio_out_type = GPIO_OUTPUT_PUSH_PULL;
+  gpio_init_struct.gpio_mode = GPIO_MODE_MUX;
+  gpio_init_struct.gpio_pins = GPIO_PINS_0;
+  gpio_init_struct.gpio_pull = GPIO_PULL_NONE;
+  gpio_init(GPIOA, &gpio_init_struct);
+[/#lb pin]
+
+[#ub pin]
+  /* configure the XMC UB pin */
+  gpio_init_struct.gpio_drive_strength = GPIO_DRIVE_STRENGTH_MODERATE;
+  gpio_init_struct.gpio_out_type = GPIO_OUTPUT_PUSH_PULL;
+  gpio_init_struct.gpio_mode = GPIO_MODE_MUX;
+  gpio_init_struct.gpio_pins = GPIO_PINS_0;
+  gpio_init_struct.gpio_pull = GPIO_PULL_NONE;
+  gpio_init(GPIOA, &gpio_init_struct);
+[/#ub pin]
+
+[#ax pin]
+  /* configure the XMC Ax pin */
+  gpio_init_struct.gpio_drive_strength = GPIO_DRIVE_STRENGTH_MODERATE;
+  gpio_init_struct.gpio_out_type = GPIO_OUTPUT_PUSH_PULL;
+  gpio_init_struct.gpio_mode = GPIO_MODE_MUX;
+  gpio_init_struct.gpio_pins = GPIO_PINS_0;
+  gpio_init_struct.gpio_pull = GPIO_PULL_NONE;
+  gpio_init(GPIOA, &gpio_init_struct);
+[/#ax pin]
+
+[#dx pin]
+  /* configure the XMC Dx pin */
+  gpio_init_struct.gpio_drive_strength = GPIO_DRIVE_STRENGTH_MODERATE;
+  gpio_init_struct.gpio_out_type = GPIO_OUTPUT_PUSH_PULL;
+  gpio_init_struct.gpio_mode = GPIO_MODE_MUX;
+  gpio_init_struct.gpio_pins = GPIO_PINS_0;
+  gpio_init_struct.gpio_pull = GPIO_PULL_NONE;
+  gpio_init(GPIOA, &gpio_init_struct);
+[/#dx pin]
+
+[#gpio gmux]
+  gpio_pin_remap_config(XMC_GMUX_0001, TRUE);
+[/#gpio gmux]
+[#nadv gmux]
+  gpio_pin_remap_config(XMC_NADV_GMUX, TRUE);
+[/#nadv gmux]
+
+  /* add user code begin xmc_gpio_init 2 */
+
+  /* add user code end xmc_gpio_init 2 */
+}
+[/#xmc_gpio function]
+
+[#xmc_bank1_nor_sram1 function]
+/**
+  * @brief  init xmc_bank1_nor_sram1 function.
+  * @param  none
+  * @retval none
+  */
+void fb_xmc_bank1_nor_sram1_init(void)
+{
+  /* add user code begin xmc_bank1_nor_sram1_init 0 */
+
+  /* add user code end xmc_bank1_nor_sram1_init 0 */
+
+  xmc_norsram_init_type xmc_norsram_init_struct;
+[#write_timing_struct]
+  xmc_norsram_timing_init_type w_timing_struct;
+[/#write_timing_struct]
+  xmc_norsram_timing_init_type rw_timing_struct;
+
+  /* add user code begin xmc_bank1_nor_sram1_init 1 */
+
+  /* add user code end xmc_bank1_nor_sram1_init 1 */
+
+[#norflash_psram_remark]
+  /* the memory of this sub-bank starts at 0x60000000 */
+
+[/#norflash_psram_remark]
+[#lcd_remark]
+  /**
+   * the lcd is driven through this sub-bank:
+   *   command address: 0x60000000
+   *   data address:    0x60000001
+   */
+
+[/#lcd_remark]
+  /* configure the sub-bank */
+  xmc_norsram_default_para_init(&xmc_norsram_init_struct);
+  xmc_norsram_init_struct.subbank = XMC_BANK1_NOR_SRAM1;
+  xmc_norsram_init_struct.data_addr_multiplex = XMC_DATA_ADDR_MUX_DISABLE;
+  xmc_norsram_init_struct.device = XMC_DEVICE_SRAM;
+  xmc_norsram_init_struct.bus_type = XMC_BUSTYPE_16_BITS;
+  xmc_norsram_init_struct.burst_mode_enable = XMC_BURST_MODE_DISABLE;
+  xmc_norsram_init_struct.asynwait_enable = XMC_ASYN_WAIT_DISABLE;
+  xmc_norsram_init_struct.wait_signal_lv = XMC_WAIT_SIGNAL_LEVEL_LOW;
+  xmc_norsram_init_struct.wrapped_mode_enable = XMC_WRAPPED_MODE_DISABLE;
+  xmc_norsram_init_struct.wait_signal_config = XMC_WAIT_SIGNAL_SYN_BEFORE;
+  xmc_norsram_init_struct.write_enable = XMC_WRITE_OPERATION_ENABLE;
+  xmc_norsram_init_struct.wait_signal_enable = XMC_WAIT_SIGNAL_DISABLE;
+  xmc_norsram_init_struct.write_timing_enable = XMC_WRITE_TIMING_DISABLE;
+  xmc_norsram_init_struct.write_burst_syn = XMC_WRITE_BURST_SYN_DISABLE;
+  xmc_nor_sram_init(&xmc_norsram_init_struct);
+
+[#readwrite_timing]
+  /* configure the read and write timing */
+  rw_timing_struct.subbank = XMC_BANK1_NOR_SRAM1;
+  rw_timing_struct.write_timing_enable = XMC_WRITE_TIMING_DISABLE;
+  rw_timing_struct.addr_hold_time = 0x0;
+  rw_timing_struct.addr_setup_time = 0x0;
+  rw_timing_struct.data_setup_time = 0x0;
+  rw_timing_struct.data_latency_time = 0x0;
+  rw_timing_struct.bus_latency_time = 0x0;
+  rw_timing_struct.clk_psc = 0x0;
+  rw_timing_struct.mode = XMC_ACCESS_MODE_A;
+  xmc_nor_sram_timing_config(&rw_timing_struct, &rw_timing_struct);
+[/#readwrite_timing]
+
+[#write_timing]
+  /* configure the read timing and the separate write timing */
+  rw_timing_struct.subbank = XMC_BANK1_NOR_SRAM1;
+  rw_timing_struct.write_timing_enable = XMC_WRITE_TIMING_ENABLE;
+  rw_timing_struct.addr_hold_time = 0x0;
+  rw_timing_struct.addr_setup_time = 0x0;
+  rw_timing_struct.data_setup_time = 0x0;
+  rw_timing_struct.data_latency_time = 0x0;
+  rw_timing_struct.bus_latency_time = 0x0;
+  rw_timing_struct.clk_psc = 0x0;
+  rw_timing_struct.mode = XMC_ACCESS_MODE_A;
+  w_timing_struct.subbank = XMC_BANK1_NOR_SRAM1;
+  w_timing_struct.write_timing_enable = XMC_WRITE_TIMING_ENABLE;
+  w_timing_struct.addr_hold_time = 0x0;
+  w_timing_struct.addr_setup_time = 0x0;
+  w_timing_struct.data_setup_time = 0x0;
+  w_timing_struct.data_latency_time = 0x0;
+  w_timing_struct.bus_latency_time = 0x0;
+  w_timing_struct.clk_psc = 0x0;
+  w_timing_struct.mode = XMC_ACCESS_MODE_A;
+  xmc_nor_sram_timing_config(&rw_timing_struct, &w_timing_struct);
+[/#write_timing]
+
+  /* configure the bus turnaround */
+  xmc_ext_timing_config(XMC_BANK1_NOR_SRAM1, 0x08, 0x08);
+
+  /* enable the sub-bank */
+  xmc_nor_sram_enable(XMC_BANK1_NOR_SRAM1, TRUE);
+
+  /* add user code begin xmc_bank1_nor_sram1_init 2 */
+
+  /* add user code end xmc_bank1_nor_sram1_init 2 */
+}
+[/#xmc_bank1_nor_sram1 function]
+
+[#xmc_bank1_nor_sram4 function]
+/**
+  * @brief  init xmc_bank1_nor_sram4 function.
+  * @param  none
+  * @retval none
+  */
+void fb_xmc_bank1_nor_sram4_init(void)
+{
+  /* add user code begin xmc_bank1_nor_sram4_init 0 */
+
+  /* add user code end xmc_bank1_nor_sram4_init 0 */
+
+  xmc_norsram_init_type xmc_norsram_init_struct;
+[#write_timing_struct]
+  xmc_norsram_timing_init_type w_timing_struct;
+[/#write_timing_struct]
+  xmc_norsram_timing_init_type rw_timing_struct;
+
+  /* add user code begin xmc_bank1_nor_sram4_init 1 */
+
+  /* add user code end xmc_bank1_nor_sram4_init 1 */
+
+[#norflash_psram_remark]
+  /* the memory of this sub-bank starts at 0x6C000000 */
+
+[/#norflash_psram_remark]
+[#lcd_remark]
+  /**
+   * the lcd is driven through this sub-bank:
+   *   command address: 0x60000000
+   *   data address:    0x60000001
+   */
+
+[/#lcd_remark]
+  /* configure the sub-bank */
+  xmc_norsram_default_para_init(&xmc_norsram_init_struct);
+  xmc_norsram_init_struct.subbank = XMC_BANK1_NOR_SRAM4;
+  xmc_norsram_init_struct.data_addr_multiplex = XMC_DATA_ADDR_MUX_DISABLE;
+  xmc_norsram_init_struct.device = XMC_DEVICE_SRAM;
+  xmc_norsram_init_struct.bus_type = XMC_BUSTYPE_16_BITS;
+  xmc_norsram_init_struct.burst_mode_enable = XMC_BURST_MODE_DISABLE;
+  xmc_norsram_init_struct.asynwait_enable = XMC_ASYN_WAIT_DISABLE;
+  xmc_norsram_init_struct.wait_signal_lv = XMC_WAIT_SIGNAL_LEVEL_LOW;
+  xmc_norsram_init_struct.wrapped_mode_enable = XMC_WRAPPED_MODE_DISABLE;
+  xmc_norsram_init_struct.wait_signal_config = XMC_WAIT_SIGNAL_SYN_BEFORE;
+  xmc_norsram_init_struct.write_enable = XMC_WRITE_OPERATION_ENABLE;
+  xmc_norsram_init_struct.wait_signal_enable = XMC_WAIT_SIGNAL_DISABLE;
+  xmc_norsram_init_struct.write_timing_enable = XMC_WRITE_TIMING_DISABLE;
+  xmc_norsram_init_struct.write_burst_syn = XMC_WRITE_BURST_SYN_DISABLE;
+  xmc_nor_sram_init(&xmc_norsram_init_struct);
+
+[#readwrite_timing]
+  /* configure the read and write timing */
+  rw_timing_struct.subbank = XMC_BANK1_NOR_SRAM4;
+  rw_timing_struct.write_timing_enable = XMC_WRITE_TIMING_DISABLE;
+  rw_timing_struct.addr_hold_time = 0x0;
+  rw_timing_struct.addr_setup_time = 0x0;
+  rw_timing_struct.data_setup_time = 0x0;
+  rw_timing_struct.data_latency_time = 0x0;
+  rw_timing_struct.bus_latency_time = 0x0;
+  rw_timing_struct.clk_psc = 0x0;
+  rw_timing_struct.mode = XMC_ACCESS_MODE_A;
+  xmc_nor_sram_timing_config(&rw_timing_struct, &rw_timing_struct);
+[/#readwrite_timing]
+
+[#write_timing]
+  /* configure the read timing and the separate write timing */
+  rw_timing_struct.subbank = XMC_BANK1_NOR_SRAM4;
+  rw_timing_struct.write_timing_enable = XMC_WRITE_TIMING_ENABLE;
+  rw_timing_struct.addr_hold_time = 0x0;
+  rw_timing_struct.addr_setup_time = 0x0;
+  rw_timing_struct.data_setup_time = 0x0;
+  rw_timing_struct.data_latency_time = 0x0;
+  rw_timing_struct.bus_latency_time = 0x0;
+  rw_timing_struct.clk_psc = 0x0;
+  rw_timing_struct.mode = XMC_ACCESS_MODE_A;
+  w_timing_struct.subbank = XMC_BANK1_NOR_SRAM4;
+  w_timing_struct.write_timing_enable = XMC_WRITE_TIMING_ENABLE;
+  w_timing_struct.addr_hold_time = 0x0;
+  w_timing_struct.addr_setup_time = 0x0;
+  w_timing_struct.data_setup_time = 0x0;
+  w_timing_struct.data_latency_time = 0x0;
+  w_timing_struct.bus_latency_time = 0x0;
+  w_timing_struct.clk_psc = 0x0;
+  w_timing_struct.mode = XMC_ACCESS_MODE_A;
+  xmc_nor_sram_timing_config(&rw_timing_struct, &w_timing_struct);
+[/#write_timing]
+
+  /* configure the bus turnaround */
+  xmc_ext_timing_config(XMC_BANK1_NOR_SRAM4, 0x08, 0x08);
+
+  /* enable the sub-bank */
+  xmc_nor_sram_enable(XMC_BANK1_NOR_SRAM4, TRUE);
+
+  /* add user code begin xmc_bank1_nor_sram4_init 2 */
+
+  /* add user code end xmc_bank1_nor_sram4_init 2 */
+}
+[/#xmc_bank1_nor_sram4 function]
+
+[#xmc_bank2_nand function]
+/**
+  * @brief  init xmc_bank2_nand function.
+  * @param  none
+  * @retval none
+  */
+void fb_xmc_bank2_nand_init(void)
+{
+  /* add user code begin xmc_bank2_nand_init 0 */
+
+  /* add user code end xmc_bank2_nand_init 0 */
+
+  xmc_nand_init_type nand_init_struct;
+  xmc_nand_pccard_timinginit_type regular_spacetiming_struct;
+  xmc_nand_pccard_timinginit_type special_spacetiming_struct;
+
+  /* add user code begin xmc_bank2_nand_init 1 */
+
+  /* add user code end xmc_bank2_nand_init 1 */
+
+  /* configure the nand bank */
+  xmc_nand_default_para_init(&nand_init_struct);
+  nand_init_struct.nand_bank = XMC_BANK2_NAND;
+  nand_init_struct.wait_enable = XMC_WAIT_OPERATION_DISABLE;
+  nand_init_struct.bus_type = XMC_BUSTYPE_8_BITS;
+  nand_init_struct.ecc_enable = XMC_ECC_OPERATION_DISABLE;
+  nand_init_struct.ecc_pagesize = XMC_ECC_PAGESIZE_256_BYTES;
+  nand_init_struct.delay_time_cycle = 0x0;
+  nand_init_struct.delay_time_ar = 0x0;
+  xmc_nand_init(&nand_init_struct);
+
+  /* configure the space timings */
+  xmc_nand_timing_default_para_init(&regular_spacetiming_struct, &special_spacetiming_struct);
+  regular_spacetiming_struct.class_bank = XMC_BANK2_NAND;
+  regular_spacetiming_struct.mem_setup_time = 0xFE;
+  regular_spacetiming_struct.mem_waite_time = 0xFE;
+  regular_spacetiming_struct.mem_hold_time = 0xFE;
+  regular_spacetiming_struct.mem_hiz_time = 0xFE;
+  special_spacetiming_struct.class_bank = XMC_BANK2_NAND;
+  special_spacetiming_struct.mem_setup_time = 0xFE;
+  special_spacetiming_struct.mem_waite_time = 0xFE;
+  special_spacetiming_struct.mem_hold_time = 0xFE;
+  special_spacetiming_struct.mem_hiz_time = 0xFE;
+  xmc_nand_timing_config(&regular_spacetiming_struct, &special_spacetiming_struct);
+
+[#interrupt remarks]
+  /**
+   * Users need to configure xmc bank2 nand interrupt functions according to the actual application.
+   * 1. Call the below function to enable the corresponding xmc bank2 nand interrupt.
+   *     --xmc_interrupt_enable(...)
+   * 2. Add the user's interrupt handler code into the below function in the vn48v536e_int.c file.
+  */
+[/#interrupt remarks]
+
+  /* enable the nand bank */
+  xmc_nand_enable(XMC_BANK2_NAND, TRUE);
+
+  /* add user code begin xmc_bank2_nand_init 2 */
+
+  /* add user code end xmc_bank2_nand_init 2 */
+}
+[/#xmc_bank2_nand function]
+
 /* add user code begin 0 */
 
 /* add user code end 0 */
