@@ -2,6 +2,7 @@
 
 #include "chipdb/ChipKind.h"
 #include "chipdb/ValueHelpers.h"
+#include "clock/ClockView.h"
 #include "text/TemplateText.h"
 
 namespace {
@@ -193,7 +194,9 @@ bool GenerateCode_ADC::EmitAdcClockPrescaler(QString &text)
 
 bool GenerateCode_ADC::EmitAdcClockDiv(QString &text)
 {
-    return RewriteCall(text, QStringLiteral("crm_adc_clock_div_set"), QStringLiteral("X"), {m_adcClockDivider});
+    const ClockView *clock = PLLConfig();
+    return RewriteCall(text, QStringLiteral("crm_adc_clock_div_set"), QStringLiteral("X"),
+                       {clock ? clock->Model().GetADCDiv() : QString()});
 }
 
 bool GenerateCode_ADC::EmitAdcCombineMode(QString &text)

@@ -11,14 +11,14 @@
 // the text by reference and return false only when a section or call they need is absent; a step
 // that fills a section leaves it as it was when an inner step fails.
 
-#include "codegen/GenerateCode_IP.h"
+#include "codegen/GenerateCode_ClockAware.h"
 
 #include <vector>
 
-class GenerateCode_ADC : public GenerateCode_IP
+class GenerateCode_ADC : public GenerateCode_ClockAware
 {
 public:
-    using GenerateCode_IP::GenerateCode_IP;
+    using GenerateCode_ClockAware::GenerateCode_ClockAware;
     using Step = bool (GenerateCode_ADC::*)(QString &);
 
     // A step of a chain; with instances set it runs only for those converters.
@@ -30,10 +30,6 @@ public:
         SingleConverter,    // EmitAdc1Config
         SeveralConverters,  // EmitAdcConfig
     };
-
-    // The ADC clock divider macro of the clock unit ("CRM_ADC_DIV_6") that EmitAdcClockDiv writes;
-    // the dispatcher takes it from the clock view.
-    void SetAdcClockDivider(QString macro) { m_adcClockDivider = macro; }
 
     // ---- entries: store the IP pins, then fill the converter's section
     // Single-converter families: "[#adc1 function]" whatever the instance name.
@@ -57,6 +53,7 @@ public:
     // ---- pins, clock, base settings
     bool EmitAdcInstancePins(QString &text);
     bool EmitAdcClockPrescaler(QString &text);
+    // The ADC divider macro of the run's clock view ("CRM_ADC_DIV_6"); empty without a view.
     bool EmitAdcClockDiv(QString &text);
     bool EmitAdcCombineMode(QString &text);
     bool EmitAdcBaseStruct(QString &text);
@@ -128,6 +125,4 @@ private:
     // The first argument of the call stays; the values follow it.
     bool RewriteAdcCall(QString &text, const QString &name, const QStringList &values);
     QString TriggerLabel(const QString &param) const;
-
-    QString m_adcClockDivider;
 };

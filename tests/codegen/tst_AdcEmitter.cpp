@@ -3,6 +3,7 @@
 #include "ShippedTemplates.h"
 #include "TestRegistry.h"
 #include "chipdb/ChipKind.h"
+#include "clock/ClockView.h"
 #include "codegen/GenerateCode_ADC.h"
 #include "codegen/TemplateFiles.h"
 #include "text/TemplateText.h"
@@ -52,6 +53,14 @@ QMap<QString, QString> everythingOn()
 
 struct AdcRun {
     Design d;
+    ClockView clock = DividedBy8();
+
+    static ClockView DividedBy8()
+    {
+        ClockTreeModel model(CHIP_C536E);
+        model.adcDiv = 8;
+        return ClockView(model);
+    }
 
     std::unique_ptr<GenerateCode_ADC> Emitter(int kind, const QString &instance, const QMap<QString, QString> &values,
                                               bool enabled = true)
@@ -63,7 +72,7 @@ struct AdcRun {
         adc->SetPinInfoList(d.table);
         adc->SetNVICList(d.nvic);
         adc->SetDMAList(d.dma);
-        adc->SetAdcClockDivider("CRM_ADC_DIV_8");
+        adc->SetPLLConfig(&clock);
         return adc;
     }
 
