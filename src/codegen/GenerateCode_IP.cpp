@@ -443,3 +443,44 @@ bool GenerateCode_IP::ReplaceInterruptRemarksSection(QString &text, QString inst
     body += QStringLiteral("   */\n\n");
     return ReplaceSectionWith(text, tag, body);
 }
+
+bool GenerateCode_IP::FillFunctionSection(QString &text, const std::function<bool(QString &)> &fill,
+                                          const QString &tag) const
+{
+    const QString section = tag.isEmpty() ? ToLowerName(m_instanceName) + QStringLiteral(" function") : tag;
+    if (!SectionBody(text, section, nullptr))
+        return false;
+    if (!m_enabled)
+        return ReplaceSection(text, section, false);
+    return FillSection(text, section, [&](QString &body) { return fill(body) && RemoveBlankLinesBeforeBrace(body); });
+}
+
+bool GenerateCode_IP::ReplacePinSectionPerPin(QString &text, const QString &tag, const QList<PinConfigRecord *> &pins,
+                                              const QString &sampleName,
+                                              const std::function<QString(const PinConfigRecord *)> &nameOf) const
+{
+    const QString section = tag + QStringLiteral(" pin");
+    QStringList caps;
+    if (!FirstMatch(text, SectionPattern(section), &caps))
+        return false;
+    const QString sample = caps.value(0) + QLatin1Char('\n');
+    const QString sampleComment = QStringLiteral("configure the ") + sampleName + QStringLiteral(" pin");
+    QString blocks;
+    for (const PinConfigRecord *pin : pins) {
+        QString block = sample;
+        block.replace(sampleComment, QStringLiteral("configure the ") + nameOf(pin) + QStringLiteral(" pin"));
+        if (!ReplacePinSection(pin->signalName, tag, block))
+            return false;
+        blocks += block;
+    }
+    return ReplaceSectionWith(text, section, blocks);
+}
+
+bool GenerateCode_IP::KeepOrRemoveSections(QString &text, const QList<QPair<QString, bool>> &sections)
+{
+    for (const auto &s : sections) {
+        if (!ReplaceSection(text, s.first, s.second))
+            return false;
+    }
+    return true;
+}

@@ -9,8 +9,11 @@
 #include "chipdb/ParameterRecords.h"
 
 #include <QList>
+#include <QPair>
 #include <QString>
 #include <QStringList>
+
+#include <functional>
 
 class GenerateCode_IP
 {
@@ -76,6 +79,21 @@ public:
     bool HasTimerOutputConflict(const PinSignalGroup &group) const;
     bool ReplaceInterruptRemarksSection(QString &text, QString instanceName) const;
     QStringList GetInterruptHandlerNames(QString instanceName) const;
+    // The function section of the instance ("[#<instance lower case> function]" unless tag is
+    // given): removed when the emitter is disabled, otherwise its body + "\n" run through fill and
+    // cleaned of the blank lines before closing braces. False, text unchanged, when the section is
+    // absent or fill fails.
+    bool FillFunctionSection(QString &text, const std::function<bool(QString &)> &fill,
+                             const QString &tag = QString()) const;
+    // One filled copy of "[#<tag> pin]" per pin, in list order, each by ReplacePinSection for the
+    // pin's signal; the sample comment "configure the <sampleName> pin" names the pin by nameOf.
+    // No pin: the section goes. False, text unchanged, when the section or a pin block fails.
+    bool ReplacePinSectionPerPin(QString &text, const QString &tag, const QList<PinConfigRecord *> &pins,
+                                 const QString &sampleName,
+                                 const std::function<QString(const PinConfigRecord *)> &nameOf) const;
+    // Keeps or removes each section by its flag, in order; false at the first one absent (those
+    // before it stay settled).
+    static bool KeepOrRemoveSections(QString &text, const QList<QPair<QString, bool>> &sections);
 
 protected:
     const PinConfigRecord *FindIPPinBySignal(const QString &signal) const;

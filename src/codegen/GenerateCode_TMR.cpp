@@ -201,15 +201,10 @@ bool GenerateCode_TMR::RewriteTimerCalls(QString &text, const QList<QPair<QStrin
 
 bool GenerateCode_TMR::FillFunction(QString &text, const Layout &layout)
 {
-    const QString tag = ToLowerName(m_instanceName) + QStringLiteral(" function");
-    if (!SectionBody(text, tag, nullptr))
-        return false;
-    if (!m_enabled)
-        return ReplaceSection(text, tag, false);
     QStringList signalNames;
     for (const QString &suffix : layout.suffixes)
         signalNames << m_instanceName + QLatin1Char('_') + suffix;
-    return FillSection(text, tag, [&](QString &body) {
+    return FillFunctionSection(text, [&](QString &body) {
         if (!ReplaceSectionBySignals(body, signalNames, QStringLiteral("gpio_init_struct"), false)
             || !ReplaceSectionBySignals(body, signalNames, QStringLiteral("gpio_default_para_init"), true))
             return false;
@@ -226,25 +221,14 @@ bool GenerateCode_TMR::FillFunction(QString &text, const Layout &layout)
                     return false;
             }
         }
-        if (!RunChain(layout.chain, body))
-            return false;
-        RemoveBlankLinesBeforeBrace(body);
-        RemoveBlankLinesAfterOpenBrace(body);
-        return true;
+        return RunChain(layout.chain, body) && RemoveBlankLinesAfterOpenBrace(body);
     });
 }
 
 bool GenerateCode_TMR::FillBasicFunction(QString &text)
 {
     // Basic timers have no pins and no local structures.
-    const QString tag = ToLowerName(m_instanceName) + QStringLiteral(" function");
-    if (!SectionBody(text, tag, nullptr))
-        return false;
-    if (!m_enabled)
-        return ReplaceSection(text, tag, false);
-    return FillSection(text, tag, [this](QString &body) {
-        return RunChain(Chain::Basic, body) && RemoveBlankLinesBeforeBrace(body);
-    });
+    return FillFunctionSection(text, [this](QString &body) { return RunChain(Chain::Basic, body); });
 }
 
 bool GenerateCode_TMR::EmitTmr1Function(QString &text)
@@ -332,22 +316,12 @@ bool GenerateCode_TMR::EmitTmrSingleChannelFunction(QString &text)
 
 bool GenerateCode_TMR::EmitTmrPins(QString &text)
 {
-    const QString tag = QStringLiteral("tmr pin");
-    QStringList caps;
-    if (!FirstMatch(text, SectionPattern(tag), &caps))
-        return false;
-    const QString sample = caps.value(0) + QLatin1Char('\n');
-    QString blocks;
-    for (const PinConfigRecord *pin : m_ipPins) {
-        QString block = sample;
-        QString name = pin->signalName.toUpper();
-        name.remove(m_instanceName + QLatin1Char('_'));
-        block.replace(QStringLiteral("configure the tmr pin"), QStringLiteral("configure the ") + name + QStringLiteral(" pin"));
-        if (!ReplacePinSection(pin->signalName, QStringLiteral("tmr"), block))
-            return false;
-        blocks += block;
-    }
-    return ReplaceSectionWith(text, tag, blocks);
+    // Each copy names its pin by the signal without the timer ("CH1", "BRK").
+    return ReplacePinSectionPerPin(text, QStringLiteral("tmr"), m_ipPins, QStringLiteral("tmr"),
+                                   [this](const PinConfigRecord *pin) {
+                                       QString name = pin->signalName.toUpper();
+                                       return name.remove(m_instanceName + QLatin1Char('_'));
+                                   });
 }
 
 // ---- chains ---------------------------------------------------------------------------------------------

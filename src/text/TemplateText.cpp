@@ -281,7 +281,7 @@ QString CallPattern(const QString &name, const QString &shape, int flags)
             argPattern += a.kept ? QStringLiteral("\\s*(") + word + QLatin1Char(')') : QStringLiteral("\\s*") + word;
     }
     QString p;
-    if (flags & CallLine)
+    if (flags & (CallLine | CallIndented))
         p += QStringLiteral(" *");
     p += QRegExp::escape(name) + QStringLiteral("\\(") + argPattern + QStringLiteral("\\)");
     p += (flags & CallSemicolonRequired) ? QStringLiteral(";") : QStringLiteral(";{,1}");
@@ -312,15 +312,22 @@ bool RewriteCall(QString &text, const QString &name, const QString &shape, const
                        parts << (a.address ? QStringLiteral("&") : QString()) + values.at(value++);
                }
                QString call = name + QLatin1Char('(') + parts.join(QStringLiteral(", ")) + QStringLiteral(");");
+               if (flags & (CallLine | CallIndented))
+                   call = QStringLiteral("  ") + call;
                if (flags & CallLine)
-                   call = QStringLiteral("  ") + call + QLatin1Char('\n');
+                   call += QLatin1Char('\n');
                return call;
            }) > 0;
 }
 
 bool RemoveCallLine(QString &text, const QString &name, const QString &shape)
 {
-    const QString pattern = CallPattern(name, shape, CallLine);
+    return RemoveCall(text, name, shape, CallLine);
+}
+
+bool RemoveCall(QString &text, const QString &name, const QString &shape, int flags)
+{
+    const QString pattern = CallPattern(name, shape, flags);
     if (pattern.isEmpty())
         return false;
     return ReplaceAllMatches(text, pattern, QString()) > 0;

@@ -95,6 +95,7 @@ enum CallFormFlag {
     CallInline = 0x0,             // N\(args\);{,1}  -> N(args);
     CallLine = 0x1,               // " *" before, "\n+" after -> "  N(args);\n"
     CallSemicolonRequired = 0x2,  // ");" instead of ");{,1}"
+    CallIndented = 0x4,           // " *" before, the line end stays -> "  N(args);"
 };
 
 QString CallPattern(const QString &name, const QString &shape, int flags = CallInline);
@@ -104,6 +105,9 @@ bool RewriteCall(QString &text, const QString &name, const QString &shape, const
                  int flags = CallInline);
 // Removes every call line " *N(...);{,1}\n+" of the shape. False when absent.
 bool RemoveCallLine(QString &text, const QString &name, const QString &shape);
+// Removes every match of the call pattern of the flags (CallIndented: the call and its indentation,
+// leaving an empty line). False when absent.
+bool RemoveCall(QString &text, const QString &name, const QString &shape, int flags);
 // The i-th kept argument (0-based among "<...>" of the shape) of the first call, trimmed; empty when absent.
 QString CallArgument(const QString &text, const QString &name, const QString &shape, int keptIndex = 0);
 
