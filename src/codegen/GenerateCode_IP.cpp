@@ -40,6 +40,11 @@ GenerateCode_IP::GenerateCode_IP(int chipKind, QString instanceName)
 {
 }
 
+bool GenerateCode_IP::UsesRemapGroups() const
+{
+    return isRemapFamily(m_chipKind);
+}
+
 const RefParameter *FindParamIn(const QList<RefParameter> &params, const QString &name)
 {
     for (const RefParameter &p : params) {

@@ -34,6 +34,8 @@ public:
     void SetIPPins(QList<PinConfigRecord *> pins) { m_ipPins = pins; }
 
     int ChipKindValue() const { return m_chipKind; }
+    // The kind routes pins by remap groups ("[#gpio gmux]") instead of the pin multiplexer.
+    bool UsesRemapGroups() const;
     QString InstanceName() const { return m_instanceName; }
     bool IsEnabled() const { return m_enabled; }
     QList<PinConfigRecord *> IPPins() const { return m_ipPins; }

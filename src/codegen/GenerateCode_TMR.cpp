@@ -145,16 +145,6 @@ const DmaSection kDmaSections[] = {
     {"trigger", "dma_trigger", "TRIG"},
 };
 
-// Replaces the section by its body run through fill, no line end added; false (text unchanged) when
-// the section is absent or fill fails.
-bool fillBare(QString &text, const QString &tag, const std::function<bool(QString &)> &fill)
-{
-    QString body;
-    if (!SectionBody(text, tag, &body) || !fill(body))
-        return false;
-    return ReplaceSectionWith(text, tag, body);
-}
-
 QString channelTag(const char *what, int channel)
 {
     return QStringLiteral("channel %1 %2").arg(channel).arg(QLatin1String(what));
@@ -566,7 +556,7 @@ bool GenerateCode_TMR::EmitTmrChannelOutputSwitchBlock(QString &text, bool withS
     if (Param(QStringLiteral("ChannelOutputState")) != QLatin1String("ENABLE"))
         return ReplaceSection(text, tag, false);
     // Bare bodies throughout: the switch lines follow each other without blank lines.
-    return fillBare(text, tag, [&](QString &body) {
+    return FillSectionBare(text, tag, [&](QString &body) {
         if (withSelect && !EmitTmrOutputChannelSwitchSelect(body))
             return false;
         for (int n = 1; n <= channels; ++n) {
@@ -583,7 +573,7 @@ bool GenerateCode_TMR::EmitTmrOutputChannelSwitchSelect(QString &text)
     const QString source = Param(QStringLiteral("ChannelOutputSwitchSource"));
     if (source == QLatin1String("DISABLE"))
         return ReplaceSection(text, tag, false);
-    return fillBare(text, tag, [&](QString &body) {
+    return FillSectionBare(text, tag, [&](QString &body) {
         return RewriteCall(body, QStringLiteral("tmr_output_channel_switch_select"), QStringLiteral("<a>, X"), {source});
     });
 }

@@ -152,6 +152,14 @@ bool FillSection(QString &text, const QString &tag, const std::function<bool(QSt
     return ReplaceSectionWith(text, tag, body);
 }
 
+bool FillSectionBare(QString &text, const QString &tag, const std::function<bool(QString &)> &fill)
+{
+    QString body;
+    if (!SectionBody(text, tag, &body) || !fill(body))
+        return false;
+    return ReplaceSectionWith(text, tag, body);
+}
+
 bool FillOrRemoveSection(QString &text, const QString &tag, bool wanted, const std::function<bool(QString &)> &fill)
 {
     if (!wanted)

@@ -50,6 +50,9 @@ bool KeepSectionBareBody(QString &text, const QString &tag, bool keep);
 // FILL: runs fill on body + "\n"; the result replaces the section only when fill returns true.
 // False and text unchanged when the section is absent or fill fails.
 bool FillSection(QString &text, const QString &tag, const std::function<bool(QString &)> &fill);
+// FILL with the bare body: fill runs on the body alone and the result replaces the section with no
+// line end added. False and text unchanged when the section is absent or fill fails.
+bool FillSectionBare(QString &text, const QString &tag, const std::function<bool(QString &)> &fill);
 // FILL when fill is wanted, REMOVE otherwise. False when absent or the fill fails.
 bool FillOrRemoveSection(QString &text, const QString &tag, bool wanted, const std::function<bool(QString &)> &fill);
 

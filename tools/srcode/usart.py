@@ -67,6 +67,7 @@ _RS485_MODBUS = """\
   usart_rs485_mode_enable($U, TRUE);
 [/#rs485]
 [#modbus]
+
 ${timeout}[#charactermatch]
   usart_id_bit_num_set($U, USART_ID_RELATED_DATA_BIT);
   usart_wakeup_id_set($U, 0);
@@ -85,6 +86,8 @@ _DMA = """\
   usart_hardware_flow_control_set($U, USART_HARDWARE_FLOW_NONE);
 
 """
+
+# The empty line that opens "[#modbus]" is what stays of the block when both detections are off.
 
 # Each line stays only when its setting is on; the template writes them switched on.
 _LINE_SETTINGS = """\

@@ -3062,6 +3062,7 @@ void fb_usart1_init(void)
   usart_rs485_mode_enable(USART1, TRUE);
 [/#rs485]
 [#modbus]
+
 [#receiver_timeout]
   usart_receiver_timeout_value_set(USART1, 0);
   usart_receiver_timeout_detection_enable(USART1, TRUE);
@@ -3241,6 +3242,7 @@ void fb_usart2_init(void)
   usart_rs485_mode_enable(USART2, TRUE);
 [/#rs485]
 [#modbus]
+
 [#receiver_timeout]
   usart_receiver_timeout_value_set(USART2, 0);
   usart_receiver_timeout_detection_enable(USART2, TRUE);
@@ -3420,6 +3422,7 @@ void fb_usart3_init(void)
   usart_rs485_mode_enable(USART3, TRUE);
 [/#rs485]
 [#modbus]
+
 [#receiver_timeout]
   usart_receiver_timeout_value_set(USART3, 0);
   usart_receiver_timeout_detection_enable(USART3, TRUE);
@@ -3599,6 +3602,7 @@ void fb_usart4_init(void)
   usart_rs485_mode_enable(USART4, TRUE);
 [/#rs485]
 [#modbus]
+
 [#receiver_timeout]
   usart_receiver_timeout_value_set(USART4, 0);
   usart_receiver_timeout_detection_enable(USART4, TRUE);
@@ -3778,6 +3782,7 @@ void fb_usart5_init(void)
   usart_rs485_mode_enable(USART5, TRUE);
 [/#rs485]
 [#modbus]
+
 [#receiver_timeout]
   usart_receiver_timeout_value_set(USART5, 0);
   usart_receiver_timeout_detection_enable(USART5, TRUE);
@@ -3957,6 +3962,7 @@ void fb_usart6_init(void)
   usart_rs485_mode_enable(USART6, TRUE);
 [/#rs485]
 [#modbus]
+
 [#receiver_timeout]
   usart_receiver_timeout_value_set(USART6, 0);
   usart_receiver_timeout_detection_enable(USART6, TRUE);
@@ -4136,6 +4142,7 @@ void fb_uart7_init(void)
   usart_rs485_mode_enable(UART7, TRUE);
 [/#rs485]
 [#modbus]
+
 [#receiver_timeout]
   usart_receiver_timeout_value_set(UART7, 0);
   usart_receiver_timeout_detection_enable(UART7, TRUE);
@@ -4315,6 +4322,7 @@ void fb_uart8_init(void)
   usart_rs485_mode_enable(UART8, TRUE);
 [/#rs485]
 [#modbus]
+
 [#receiver_timeout]
   usart_receiver_timeout_value_set(UART8, 0);
   usart_receiver_timeout_detection_enable(UART8, TRUE);
