@@ -489,3 +489,18 @@ bool GenerateCode_IP::KeepOrRemoveSections(QString &text, const QList<QPair<QStr
     }
     return true;
 }
+
+bool GenerateCode_IP::EmitSpiI2sDma(QString &text) const
+{
+    return KeepTxRxDmaSections(text, QStringLiteral("spi_i2s_dma_transmitter_enable"));
+}
+
+bool GenerateCode_IP::KeepTxRxDmaSections(QString &text, const QString &transmitterCall) const
+{
+    // The instance comes from the sample call before the blocks holding it are touched.
+    const QString instance = CallArgument(text, transmitterCall, QStringLiteral("<a>, X"));
+    if (instance.isEmpty())
+        return false;
+    return KeepOrRemoveSections(text, {{QStringLiteral("dma transmitter"), HasDmaTxRequest(instance)},
+                                       {QStringLiteral("dma receiver"), HasRxDmaRequest(instance)}});
+}

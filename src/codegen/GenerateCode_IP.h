@@ -93,6 +93,12 @@ public:
     bool ReplacePinSectionPerPin(QString &text, const QString &tag, const QList<PinConfigRecord *> &pins,
                                  const QString &sampleName,
                                  const std::function<QString(const PinConfigRecord *)> &nameOf) const;
+    // The DMA blocks of SPI, I2S and I2SF functions: "[#dma transmitter]" and "[#dma receiver]" stay
+    // when the instance that the template's "spi_i2s_dma_transmitter_enable" names ("SPI2" in the
+    // function of I2S2) has its "_TX" or "_RX" request. False when the call or a block is absent.
+    bool EmitSpiI2sDma(QString &text) const;
+    // The same rule for any transmitter call "<call>(<instance>, ...)".
+    bool KeepTxRxDmaSections(QString &text, const QString &transmitterCall) const;
     // Keeps or removes each section by its flag, in order; false at the first one absent (those
     // before it stay settled).
     static bool KeepOrRemoveSections(QString &text, const QList<QPair<QString, bool>> &sections);

@@ -284,12 +284,7 @@ bool GenerateCode_USART::EmitUsartModbus(QString &text)
 
 bool GenerateCode_USART::EmitUsartDma(QString &text)
 {
-    // The instance the template's transmitter call names decides, before the sections are touched.
-    const QString instance = CallArgument(text, QStringLiteral("usart_dma_transmitter_enable"), kOneValue);
-    if (instance.isEmpty())
-        return false;
-    return KeepOrRemoveSections(text, {{QStringLiteral("dma transmitter"), HasDmaTxRequest(instance)},
-                                       {QStringLiteral("dma receiver"), HasRxDmaRequest(instance)}});
+    return KeepTxRxDmaSections(text, QStringLiteral("usart_dma_transmitter_enable"));
 }
 
 bool GenerateCode_USART::EmitUsartHardwareFlowControl(QString &text)

@@ -246,7 +246,8 @@ QString FieldPattern(const QString &structName, const QString &field, int flags)
     if (flags & FieldLeadingBlank)
         p += QLatin1Char(' ');
     p += QRegExp::escape(structName) + QLatin1Char('.') + QRegExp::escape(field);
-    p += (flags & FieldSpaced) ? QStringLiteral("\\s *= \\s*\\w+") : QStringLiteral("\\s*=\\s*\\w+");
+    p += (flags & FieldSpaced) ? QStringLiteral("\\s *= \\s*") : QStringLiteral("\\s*=\\s*");
+    p += (flags & FieldUInt32Cast) ? QStringLiteral("\\(uint32_t\\)\\w+") : QStringLiteral("\\w+");
     p += (flags & FieldSemicolonRequired) ? QStringLiteral(";") : QStringLiteral(";{,1}");
     if (flags & FieldTakesLineEnd)
         p += QStringLiteral("\\s*\\n");
@@ -366,6 +367,17 @@ bool RemoveExtraBlankLines(QString &text)
 {
     ReplaceAllMatches(text, QStringLiteral("\\n *\\n *\\n"), QStringLiteral("\n\n"));
     return true;
+}
+
+QString DefinePattern(const QString &name, const QString &valuePattern)
+{
+    return QStringLiteral("(#define ") + QRegExp::escape(name) + QStringLiteral(" *)") + valuePattern;
+}
+
+bool RewriteDefine(QString &text, const QString &name, const QString &valuePattern, const QString &value)
+{
+    return ReplaceAllMatches(text, QRegExp(DefinePattern(name, valuePattern)),
+                             [&](const QStringList &caps) { return caps.value(1) + value; }) > 0;
 }
 
 bool CommentOutDefine(QString &text, const QString &name)

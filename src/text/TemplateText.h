@@ -77,6 +77,7 @@ enum FieldFormFlag {
     FieldSemicolonRequired = 0x2,// ";" instead of ";{,1}"
     FieldTakesLineEnd = 0x4,     // pattern ends "\s*\n", replacement ends "\n"
     FieldLeadingBlank = 0x8,     // pattern and replacement start with one blank
+    FieldUInt32Cast = 0x10,      // the value is written "(uint32_t)\w+"; the caller's value holds the cast
 };
 
 QString FieldPattern(const QString &structName, const QString &field, int flags = FieldTight);
@@ -119,6 +120,11 @@ QString CallArgument(const QString &text, const QString &name, const QString &sh
 bool RemoveBlankLinesBeforeBrace(QString &text);    // " *\n+\}"   -> "\n}"
 bool RemoveBlankLinesAfterOpenBrace(QString &text); // "\{ *\n+"   -> "{\n"
 bool RemoveExtraBlankLines(QString &text);          // "\n *\n *\n" -> "\n\n"
+// "(#define NAME *)" followed by valuePattern: capture 1 is the define's name with the blanks after it.
+QString DefinePattern(const QString &name, const QString &valuePattern);
+// Every "#define NAME <value>" whose value matches valuePattern gets value (literal) after its blanks.
+// False and text unchanged when no such define is found.
+bool RewriteDefine(QString &text, const QString &name, const QString &valuePattern, const QString &value);
 // "#define NAME" becomes "/*#define NAME----...*/" padded with dashes to 48 characters; false when absent.
 bool CommentOutDefine(QString &text, const QString &name);
 // Older name kept as an alias; always true.

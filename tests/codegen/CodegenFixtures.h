@@ -5,6 +5,8 @@
 
 #include "chipdb/DesignRecords.h"
 
+#include <QMap>
+
 #include <deque>
 
 namespace Fixtures {
@@ -16,6 +18,15 @@ inline RefParameter Param(const QString &name, const QString &value, const QStri
     p.CurrentValue = value;
     p.Comment = comment;
     return p;
+}
+
+// One parameter per entry of values, by name.
+inline QList<RefParameter> Params(const QMap<QString, QString> &values)
+{
+    QList<RefParameter> list;
+    for (auto it = values.constBegin(); it != values.constEnd(); ++it)
+        list << Param(it.key(), it.value());
+    return list;
 }
 
 inline QList<RefParameter> GpioParams(const QString &mode, const QString &type = "GPIO_OUTPUT_PUSH_PULL",

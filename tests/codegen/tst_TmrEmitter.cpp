@@ -17,14 +17,6 @@ namespace {
 
 using Entry = bool (GenerateCode_TMR::*)(QString &);
 
-QList<RefParameter> params(const QMap<QString, QString> &values)
-{
-    QList<RefParameter> list;
-    for (auto it = values.constBegin(); it != values.constEnd(); ++it)
-        list << Param(it.key(), it.value());
-    return list;
-}
-
 // Counter values every timer page holds.
 QMap<QString, QString> baseValues()
 {
@@ -199,7 +191,7 @@ struct TimerRun {
     {
         auto tmr = std::make_unique<GenerateCode_TMR>(kind, instance);
         tmr->SetEnabled(enabled);
-        tmr->SetParamList(params(values));
+        tmr->SetParamList(Params(values));
         tmr->SetPinList(d.pins);
         tmr->SetPinInfoList(d.table);
         tmr->SetNVICList(d.nvic);

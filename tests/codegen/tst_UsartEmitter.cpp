@@ -13,14 +13,6 @@ namespace {
 
 using Values = QMap<QString, QString>;
 
-QList<RefParameter> params(const QMap<QString, QString> &values)
-{
-    QList<RefParameter> list;
-    for (auto it = values.constBegin(); it != values.constEnd(); ++it)
-        list << Param(it.key(), it.value());
-    return list;
-}
-
 QMap<QString, QString> asyncValues()
 {
     return {{"BaudRate", "9600"}, {"Databitnum", "USART_DATA_9BITS"}, {"STOPbitnum", "USART_STOP_2_BIT"},
@@ -32,7 +24,7 @@ std::unique_ptr<GenerateCode_USART> emitter(int kind, const QString &instance, c
 {
     auto usart = std::make_unique<GenerateCode_USART>(kind, instance);
     usart->SetEnabled(enabled);
-    usart->SetParamList(params(values));
+    usart->SetParamList(Params(values));
     if (d) {
         usart->SetPinList(d->pins);
         usart->SetPinInfoList(d->table);
