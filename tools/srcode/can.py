@@ -87,7 +87,8 @@ def _filter(C):
     text += "  can_filter_init_struct.filter_fifo = CAN_FILTER_FIFO0;\n"
     for tag, title, flags in _FRAMES:
         text += _frame(tag, title, flags)
-    text += "  can_filter_init(%s, &can_filter_init_struct);\n\n" % C
+    # Each filled copy gets one blank line after it.
+    text += "  can_filter_init(%s, &can_filter_init_struct);\n" % C
     return section("Enable_Filter", text)
 
 

@@ -60,12 +60,10 @@ _SMARTCARD_CALLS = """\
   usart_smartcard_mode_enable($U, TRUE);
 """
 
-_RS485_MODBUS = """\
-[#rs485]
-  usart_de_polarity_set($U, USART_DE_POLARITY_HIGH);
-  usart_rs485_delay_time_config($U, 0, 0);
-  usart_rs485_mode_enable($U, TRUE);
-[/#rs485]
+# The empty line that opens "[#modbus]" is what stays of the block when both detections are off.
+# The block follows the mode blocks, which a Modbus port has removed, so no second blank line
+# comes before it.
+_MODBUS_RS485 = """\
 [#modbus]
 
 ${timeout}[#charactermatch]
@@ -74,6 +72,11 @@ ${timeout}[#charactermatch]
   /* usart_interrupt_enable($U, USART_CMDIE_INT, TRUE); */
 [/#charactermatch]
 [/#modbus]
+[#rs485]
+  usart_de_polarity_set($U, USART_DE_POLARITY_HIGH);
+  usart_rs485_delay_time_config($U, 0, 0);
+  usart_rs485_mode_enable($U, TRUE);
+[/#rs485]
 """
 
 _DMA = """\
@@ -87,7 +90,6 @@ _DMA = """\
 
 """
 
-# The empty line that opens "[#modbus]" is what stays of the block when both detections are off.
 
 # Each line stays only when its setting is on; the template writes them switched on.
 _LINE_SETTINGS = """\
@@ -122,7 +124,7 @@ def config_c(instance, prefix, form):
     timeout = "" if form["remap"] else fill(_RECEIVER_TIMEOUT, U=U)
     body += section("smartcard", timeout + fill(_SMARTCARD_CALLS, U=U))
     if not form["remap"]:
-        body += fill(_RS485_MODBUS, U=U, timeout=fill(_RECEIVER_TIMEOUT, U=U))
+        body += fill(_MODBUS_RS485, U=U, timeout=fill(_RECEIVER_TIMEOUT, U=U))
     body += fill(_DMA, U=U)
     if not form["remap"]:
         body += fill(_LINE_SETTINGS, U=U)

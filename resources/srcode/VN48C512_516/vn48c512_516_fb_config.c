@@ -3056,11 +3056,6 @@ void fb_usart1_init(void)
   usart_irda_smartcard_division_set(USART1, 1);
   usart_smartcard_mode_enable(USART1, TRUE);
 [/#smartcard]
-[#rs485]
-  usart_de_polarity_set(USART1, USART_DE_POLARITY_HIGH);
-  usart_rs485_delay_time_config(USART1, 0, 0);
-  usart_rs485_mode_enable(USART1, TRUE);
-[/#rs485]
 [#modbus]
 
 [#receiver_timeout]
@@ -3073,6 +3068,11 @@ void fb_usart1_init(void)
   /* usart_interrupt_enable(USART1, USART_CMDIE_INT, TRUE); */
 [/#charactermatch]
 [/#modbus]
+[#rs485]
+  usart_de_polarity_set(USART1, USART_DE_POLARITY_HIGH);
+  usart_rs485_delay_time_config(USART1, 0, 0);
+  usart_rs485_mode_enable(USART1, TRUE);
+[/#rs485]
 [#dma transmitter]
   usart_dma_transmitter_enable(USART1, TRUE);
 [/#dma transmitter]
@@ -3236,11 +3236,6 @@ void fb_usart2_init(void)
   usart_irda_smartcard_division_set(USART2, 1);
   usart_smartcard_mode_enable(USART2, TRUE);
 [/#smartcard]
-[#rs485]
-  usart_de_polarity_set(USART2, USART_DE_POLARITY_HIGH);
-  usart_rs485_delay_time_config(USART2, 0, 0);
-  usart_rs485_mode_enable(USART2, TRUE);
-[/#rs485]
 [#modbus]
 
 [#receiver_timeout]
@@ -3253,6 +3248,11 @@ void fb_usart2_init(void)
   /* usart_interrupt_enable(USART2, USART_CMDIE_INT, TRUE); */
 [/#charactermatch]
 [/#modbus]
+[#rs485]
+  usart_de_polarity_set(USART2, USART_DE_POLARITY_HIGH);
+  usart_rs485_delay_time_config(USART2, 0, 0);
+  usart_rs485_mode_enable(USART2, TRUE);
+[/#rs485]
 [#dma transmitter]
   usart_dma_transmitter_enable(USART2, TRUE);
 [/#dma transmitter]
@@ -3416,11 +3416,6 @@ void fb_usart3_init(void)
   usart_irda_smartcard_division_set(USART3, 1);
   usart_smartcard_mode_enable(USART3, TRUE);
 [/#smartcard]
-[#rs485]
-  usart_de_polarity_set(USART3, USART_DE_POLARITY_HIGH);
-  usart_rs485_delay_time_config(USART3, 0, 0);
-  usart_rs485_mode_enable(USART3, TRUE);
-[/#rs485]
 [#modbus]
 
 [#receiver_timeout]
@@ -3433,6 +3428,11 @@ void fb_usart3_init(void)
   /* usart_interrupt_enable(USART3, USART_CMDIE_INT, TRUE); */
 [/#charactermatch]
 [/#modbus]
+[#rs485]
+  usart_de_polarity_set(USART3, USART_DE_POLARITY_HIGH);
+  usart_rs485_delay_time_config(USART3, 0, 0);
+  usart_rs485_mode_enable(USART3, TRUE);
+[/#rs485]
 [#dma transmitter]
   usart_dma_transmitter_enable(USART3, TRUE);
 [/#dma transmitter]
@@ -3596,11 +3596,6 @@ void fb_usart4_init(void)
   usart_irda_smartcard_division_set(USART4, 1);
   usart_smartcard_mode_enable(USART4, TRUE);
 [/#smartcard]
-[#rs485]
-  usart_de_polarity_set(USART4, USART_DE_POLARITY_HIGH);
-  usart_rs485_delay_time_config(USART4, 0, 0);
-  usart_rs485_mode_enable(USART4, TRUE);
-[/#rs485]
 [#modbus]
 
 [#receiver_timeout]
@@ -3613,6 +3608,11 @@ void fb_usart4_init(void)
   /* usart_interrupt_enable(USART4, USART_CMDIE_INT, TRUE); */
 [/#charactermatch]
 [/#modbus]
+[#rs485]
+  usart_de_polarity_set(USART4, USART_DE_POLARITY_HIGH);
+  usart_rs485_delay_time_config(USART4, 0, 0);
+  usart_rs485_mode_enable(USART4, TRUE);
+[/#rs485]
 [#dma transmitter]
   usart_dma_transmitter_enable(USART4, TRUE);
 [/#dma transmitter]
@@ -3776,11 +3776,6 @@ void fb_usart5_init(void)
   usart_irda_smartcard_division_set(USART5, 1);
   usart_smartcard_mode_enable(USART5, TRUE);
 [/#smartcard]
-[#rs485]
-  usart_de_polarity_set(USART5, USART_DE_POLARITY_HIGH);
-  usart_rs485_delay_time_config(USART5, 0, 0);
-  usart_rs485_mode_enable(USART5, TRUE);
-[/#rs485]
 [#modbus]
 
 [#receiver_timeout]
@@ -3793,6 +3788,11 @@ void fb_usart5_init(void)
   /* usart_interrupt_enable(USART5, USART_CMDIE_INT, TRUE); */
 [/#charactermatch]
 [/#modbus]
+[#rs485]
+  usart_de_polarity_set(USART5, USART_DE_POLARITY_HIGH);
+  usart_rs485_delay_time_config(USART5, 0, 0);
+  usart_rs485_mode_enable(USART5, TRUE);
+[/#rs485]
 [#dma transmitter]
   usart_dma_transmitter_enable(USART5, TRUE);
 [/#dma transmitter]
@@ -3956,11 +3956,6 @@ void fb_usart6_init(void)
   usart_irda_smartcard_division_set(USART6, 1);
   usart_smartcard_mode_enable(USART6, TRUE);
 [/#smartcard]
-[#rs485]
-  usart_de_polarity_set(USART6, USART_DE_POLARITY_HIGH);
-  usart_rs485_delay_time_config(USART6, 0, 0);
-  usart_rs485_mode_enable(USART6, TRUE);
-[/#rs485]
 [#modbus]
 
 [#receiver_timeout]
@@ -3973,6 +3968,11 @@ void fb_usart6_init(void)
   /* usart_interrupt_enable(USART6, USART_CMDIE_INT, TRUE); */
 [/#charactermatch]
 [/#modbus]
+[#rs485]
+  usart_de_polarity_set(USART6, USART_DE_POLARITY_HIGH);
+  usart_rs485_delay_time_config(USART6, 0, 0);
+  usart_rs485_mode_enable(USART6, TRUE);
+[/#rs485]
 [#dma transmitter]
   usart_dma_transmitter_enable(USART6, TRUE);
 [/#dma transmitter]
@@ -4136,11 +4136,6 @@ void fb_uart7_init(void)
   usart_irda_smartcard_division_set(UART7, 1);
   usart_smartcard_mode_enable(UART7, TRUE);
 [/#smartcard]
-[#rs485]
-  usart_de_polarity_set(UART7, USART_DE_POLARITY_HIGH);
-  usart_rs485_delay_time_config(UART7, 0, 0);
-  usart_rs485_mode_enable(UART7, TRUE);
-[/#rs485]
 [#modbus]
 
 [#receiver_timeout]
@@ -4153,6 +4148,11 @@ void fb_uart7_init(void)
   /* usart_interrupt_enable(UART7, USART_CMDIE_INT, TRUE); */
 [/#charactermatch]
 [/#modbus]
+[#rs485]
+  usart_de_polarity_set(UART7, USART_DE_POLARITY_HIGH);
+  usart_rs485_delay_time_config(UART7, 0, 0);
+  usart_rs485_mode_enable(UART7, TRUE);
+[/#rs485]
 [#dma transmitter]
   usart_dma_transmitter_enable(UART7, TRUE);
 [/#dma transmitter]
@@ -4316,11 +4316,6 @@ void fb_uart8_init(void)
   usart_irda_smartcard_division_set(UART8, 1);
   usart_smartcard_mode_enable(UART8, TRUE);
 [/#smartcard]
-[#rs485]
-  usart_de_polarity_set(UART8, USART_DE_POLARITY_HIGH);
-  usart_rs485_delay_time_config(UART8, 0, 0);
-  usart_rs485_mode_enable(UART8, TRUE);
-[/#rs485]
 [#modbus]
 
 [#receiver_timeout]
@@ -4333,6 +4328,11 @@ void fb_uart8_init(void)
   /* usart_interrupt_enable(UART8, USART_CMDIE_INT, TRUE); */
 [/#charactermatch]
 [/#modbus]
+[#rs485]
+  usart_de_polarity_set(UART8, USART_DE_POLARITY_HIGH);
+  usart_rs485_delay_time_config(UART8, 0, 0);
+  usart_rs485_mode_enable(UART8, TRUE);
+[/#rs485]
 [#dma transmitter]
   usart_dma_transmitter_enable(UART8, TRUE);
 [/#dma transmitter]
@@ -5753,7 +5753,6 @@ void fb_can1_init(void)
 [/#Extended_Identifier]
 [/#Remote_frame]
   can_filter_init(CAN1, &can_filter_init_struct);
-
 [/#Enable_Filter]
 [#interrupt remarks]
   /**

@@ -5723,7 +5723,6 @@ void fb_can1_init(void)
 [/#Extended_Identifier]
 [/#Remote_frame]
   can_filter_init(CAN1, &can_filter_init_struct);
-
 [/#Enable_Filter]
 [#interrupt remarks]
   /**
@@ -5946,7 +5945,6 @@ void fb_can2_init(void)
 [/#Extended_Identifier]
 [/#Remote_frame]
   can_filter_init(CAN2, &can_filter_init_struct);
-
 [/#Enable_Filter]
 [#interrupt remarks]
   /**
