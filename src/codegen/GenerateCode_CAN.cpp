@@ -39,11 +39,9 @@ bool GenerateCode_CAN::EmitCanFunction(QString &text)
 
 bool GenerateCode_CAN::EmitCanPins(QString &text, bool withGmux)
 {
-    const QStringList signalNames = {m_instanceName + QStringLiteral("_TX"), m_instanceName + QStringLiteral("_RX")};
     return FillFunctionSection(text, [&](QString &body) {
-        return EmitCanHaveFilter(body) && ReplacePinSection(signalNames.at(0), QStringLiteral("tx"), body)
-               && ReplacePinSection(signalNames.at(1), QStringLiteral("rx"), body)
-               && (!withGmux || ReplaceGpioGmuxSection(signalNames, body)) && EmitCanConfigWith(body, withGmux);
+        return EmitCanHaveFilter(body) && ReplaceInstancePinSections(body, {QStringLiteral("TX"), QStringLiteral("RX")}, withGmux)
+               && EmitCanConfigWith(body, withGmux);
     });
 }
 

@@ -32,17 +32,8 @@ bool GenerateCode_I2C::EmitI2cFunction(QString &text)
 bool GenerateCode_I2C::EmitI2cPins(QString &text, bool withGmux)
 {
     static const QStringList pins = {QStringLiteral("SCL"), QStringLiteral("SDA"), QStringLiteral("SMBA")};
-    QStringList signalNames;
-    for (const QString &pin : pins)
-        signalNames << m_instanceName + QLatin1Char('_') + pin;
     return FillFunctionSection(text, [&](QString &body) {
-        for (int i = 0; i < pins.size(); ++i) {
-            if (!ReplacePinSection(signalNames.at(i), pins.at(i).toLower(), body))
-                return false;
-        }
-        if (withGmux)
-            return ReplaceGpioGmuxSection(signalNames, body) && EmitI2cConfig(body);
-        return EmitI2cSettings(body);
+        return ReplaceInstancePinSections(body, pins, withGmux) && (withGmux ? EmitI2cConfig(body) : EmitI2cSettings(body));
     });
 }
 

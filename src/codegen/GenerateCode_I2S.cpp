@@ -50,17 +50,9 @@ bool GenerateCode_I2S::EmitI2sPins(QString &text, bool withGmux, bool withExtens
     QStringList pins = {QStringLiteral("CK"), QStringLiteral("SD"), QStringLiteral("WS"), QStringLiteral("MCK")};
     if (hasExtension(m_instanceName))
         pins << QStringLiteral("SDEXT");
-    QStringList signalNames;
-    for (const QString &pin : pins)
-        signalNames << m_instanceName + QLatin1Char('_') + pin;
     return FillFunctionSection(text, [&](QString &body) {
-        for (int i = 0; i < pins.size(); ++i) {
-            if (!ReplacePinSection(signalNames.at(i), pins.at(i).toLower(), body))
-                return false;
-        }
-        if (withGmux && !ReplaceGpioGmuxSection(signalNames, body))
-            return false;
-        return EmitI2sConfig(body) && (!withExtension || EmitI2sExtConfig(body));
+        return ReplaceInstancePinSections(body, pins, withGmux) && EmitI2sConfig(body)
+               && (!withExtension || EmitI2sExtConfig(body));
     });
 }
 

@@ -21,13 +21,7 @@ bool GenerateCode_I2SF::EmitI2sf5Section(QString &text)
                                      QStringLiteral("MCK"), QStringLiteral("SDEXT"), QStringLiteral("CKIN")};
     return FillFunctionSection(
         text,
-        [this](QString &body) {
-            for (const QString &pin : pins) {
-                if (!ReplacePinSection(QStringLiteral("I2SF5_") + pin, pin.toLower(), body))
-                    return false;
-            }
-            return EmitI2sf5Config(body);
-        },
+        [this](QString &body) { return ReplaceInstancePinSections(body, pins, false) && EmitI2sf5Config(body); },
         QStringLiteral("i2sf5 function"));
 }
 

@@ -347,6 +347,17 @@ bool GenerateCode_IP::ReplacePinSectionShared(QString signal, QString tag, QStri
     });
 }
 
+bool GenerateCode_IP::ReplaceInstancePinSections(QString &text, const QStringList &suffixes, bool withGmux) const
+{
+    QStringList signalNames;
+    for (const QString &suffix : suffixes) {
+        signalNames << m_instanceName + QLatin1Char('_') + suffix;
+        if (!ReplacePinSection(signalNames.last(), suffix.toLower(), text))
+            return false;
+    }
+    return !withGmux || ReplaceGpioGmuxSection(signalNames, text);
+}
+
 bool GenerateCode_IP::ReplaceSectionBySignals(QString &text, QStringList signalNames, QString tag,
                                               bool addNewline) const
 {

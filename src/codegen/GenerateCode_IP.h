@@ -76,6 +76,10 @@ public:
     bool EmitFunctionBlock(QString &text) const;
     bool ReplacePinSection(QString signal, QString tag, QString &text) const;
     bool ReplacePinSectionShared(QString signal, QString tag, QString &text) const;
+    // ReplacePinSection for "<instance>_<suffix>" and the tag "<suffix in lower case>", for each
+    // suffix in order; withGmux then settles "[#gpio gmux]" for all those signals. False at the first
+    // that fails.
+    bool ReplaceInstancePinSections(QString &text, const QStringList &suffixes, bool withGmux) const;
     bool ReplaceSectionBySignals(QString &text, QStringList signalNames, QString tag, bool addNewline) const;
     bool ReplaceGpioGmuxSection(QStringList signalNames, QString &text) const;
     bool HasTimerOutputConflict(const PinSignalGroup &group) const;

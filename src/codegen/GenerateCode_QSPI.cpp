@@ -19,11 +19,7 @@ bool GenerateCode_QSPI::EmitQspiSection(QString &text)
     static const QStringList pins = {QStringLiteral("SCK"), QStringLiteral("CS"),  QStringLiteral("IO0"),
                                      QStringLiteral("IO1"), QStringLiteral("IO2"), QStringLiteral("IO3")};
     return FillFunctionSection(text, [this](QString &body) {
-        for (const QString &pin : pins) {
-            if (!ReplacePinSection(m_instanceName + QLatin1Char('_') + pin, pin.toLower(), body))
-                return false;
-        }
-        return EmitQspiConfig(body);
+        return ReplaceInstancePinSections(body, pins, false) && EmitQspiConfig(body);
     });
 }
 

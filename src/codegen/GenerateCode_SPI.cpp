@@ -37,17 +37,8 @@ bool GenerateCode_SPI::EmitSpiPinsOf(QString &text, int n)
 
 bool GenerateCode_SPI::EmitSpiPins(QString &text, bool withGmux)
 {
-    QStringList signalNames;
-    for (const QString &pin : kPins)
-        signalNames << m_instanceName + QLatin1Char('_') + pin;
     return FillFunctionSection(text, [&](QString &body) {
-        for (int i = 0; i < kPins.size(); ++i) {
-            if (!ReplacePinSection(signalNames.at(i), kPins.at(i).toLower(), body))
-                return false;
-        }
-        if (withGmux && !ReplaceGpioGmuxSection(signalNames, body))
-            return false;
-        return EmitSpiConfigWith(body, !withGmux);
+        return ReplaceInstancePinSections(body, kPins, withGmux) && EmitSpiConfigWith(body, !withGmux);
     });
 }
 

@@ -202,15 +202,10 @@ bool GenerateCode_TMR::FillFunction(QString &text, const Layout &layout)
             if (!(this->*declaration)(body))
                 return false;
         }
-        if (layout.repeatedPins) {
-            if (!EmitTmrPins(body) || !ReplaceGpioGmuxSection(signalNames, body))
-                return false;
-        } else {
-            for (int i = 0; i < layout.suffixes.size(); ++i) {
-                if (!ReplacePinSection(signalNames.at(i), layout.suffixes.at(i).toLower(), body))
-                    return false;
-            }
-        }
+        const bool pins = layout.repeatedPins ? EmitTmrPins(body) && ReplaceGpioGmuxSection(signalNames, body)
+                                              : ReplaceInstancePinSections(body, layout.suffixes, false);
+        if (!pins)
+            return false;
         return RunChain(layout.chain, body) && RemoveBlankLinesAfterOpenBrace(body);
     });
 }

@@ -58,17 +58,8 @@ bool GenerateCode_USART::FillUsartFunction(QString &text, bool remap)
                         QStringLiteral("CK")};
     if (!remap)
         pins << QStringLiteral("DE");
-    QStringList signalNames;
-    for (const QString &pin : pins)
-        signalNames << m_instanceName + QLatin1Char('_') + pin;
     return FillFunctionSection(text, [&](QString &body) {
-        for (int i = 0; i < pins.size(); ++i) {
-            if (!ReplacePinSection(signalNames.at(i), pins.at(i).toLower(), body))
-                return false;
-        }
-        if (remap && !ReplaceGpioGmuxSection(signalNames, body))
-            return false;
-        return RunChain(remap ? Chain::C536E : Chain::C512, body);
+        return ReplaceInstancePinSections(body, pins, remap) && RunChain(remap ? Chain::C536E : Chain::C512, body);
     });
 }
 

@@ -11,30 +11,30 @@ const QStringList kOtgPins = {QStringLiteral("SOF"), QStringLiteral("VBUS"), QSt
 bool GenerateCode_USB_OTG::EmitUsbOtgFs1Function(QString &text)
 {
     m_ipPins = GetIPPins(m_pinList);
-    return FillUsbFunction(text, QStringLiteral("usb_otgfs1 function"), QStringLiteral("USB_OTGFS1_"), kOtgPins,
+    return FillUsbFunction(text, QStringLiteral("usb_otgfs1 function"), kOtgPins,
                            &GenerateCode_USB_OTG::EmitUsbClockSource, QStringLiteral("OTGFS1_WKUP_IRQ"));
 }
 
 bool GenerateCode_USB_OTG::EmitUsbOtgHs1Function(QString &text)
 {
     m_ipPins = GetIPPins(m_pinList);
-    return FillUsbFunction(text, QStringLiteral("usb_otghs1 function"), QStringLiteral("USB_OTGHS1_"), kOtgPins, nullptr,
+    return FillUsbFunction(text, QStringLiteral("usb_otghs1 function"), kOtgPins, nullptr,
                            QStringLiteral("OTGHS_WKUP_IRQ"));
 }
 
 bool GenerateCode_USB_OTG::EmitUsbfsFunction(QString &text)
 {
     m_ipPins = GetIPPins(m_pinList);
-    return FillUsbFunction(text, QStringLiteral("usbfs function"), QStringLiteral("USBFS_"), {QStringLiteral("SOF")},
+    return FillUsbFunction(text, QStringLiteral("usbfs function"), {QStringLiteral("SOF")},
                            &GenerateCode_USB_OTG::EmitUsbClockSourceAndDivider, QStringLiteral("USBFSWakeUp_IRQ"));
 }
 
-bool GenerateCode_USB_OTG::FillUsbFunction(QString &text, const QString &tag, const QString &signalPrefix,
-                                           const QStringList &pins, ClockStep clock, const QString &wakeup)
+bool GenerateCode_USB_OTG::FillUsbFunction(QString &text, const QString &tag, const QStringList &pins, ClockStep clock,
+                                           const QString &wakeup)
 {
     QStringList signalNames;
     for (const QString &pin : pins)
-        signalNames << signalPrefix + pin;
+        signalNames << m_instanceName + QLatin1Char('_') + pin;
     return FillFunctionSection(
         text,
         [&](QString &body) {
@@ -42,11 +42,7 @@ bool GenerateCode_USB_OTG::FillUsbFunction(QString &text, const QString &tag, co
             if (!ReplaceSectionBySignals(body, signalNames, QStringLiteral("gpio_init_struct"), false)
                 || !ReplaceSectionBySignals(body, signalNames, QStringLiteral("gpio_default_para_init"), true))
                 return false;
-            for (int i = 0; i < pins.size(); ++i) {
-                if (!ReplacePinSection(signalNames.at(i), pins.at(i).toLower(), body))
-                    return false;
-            }
-            return (!clock || (this->*clock)(body)) && EmitUsbWakeup(body, wakeup);
+            return ReplaceInstancePinSections(body, pins, false) && (!clock || (this->*clock)(body)) && EmitUsbWakeup(body, wakeup);
         },
         tag);
 }

@@ -31,8 +31,8 @@ public:
 
 private:
     using ClockStep = bool (GenerateCode_USB_OTG::*)(QString &);
-    // The section tag, its pin signals after the prefix ("SOF", ...), the clock step (none for the
-    // high-speed core) and the wake-up interrupt.
-    bool FillUsbFunction(QString &text, const QString &tag, const QString &signalPrefix, const QStringList &pins,
-                         ClockStep clock, const QString &wakeup);
+    // The section tag, its pin signals after the instance name ("SOF", ...), the clock step (none
+    // for the high-speed core) and the wake-up interrupt.
+    bool FillUsbFunction(QString &text, const QString &tag, const QStringList &pins, ClockStep clock,
+                         const QString &wakeup);
 };

@@ -16,15 +16,7 @@ using Values = QMap<QString, QString>;
 
 std::unique_ptr<GenerateCode_CAN> emitter(int kind, const QString &instance, const Values &values, Design *d = nullptr)
 {
-    auto can = std::make_unique<GenerateCode_CAN>(kind, instance);
-    can->SetEnabled(true);
-    can->SetParamList(Params(values));
-    if (d) {
-        can->SetPinList(d->pins);
-        can->SetPinInfoList(d->table);
-        can->SetNVICList(d->nvic);
-    }
-    return can;
+    return MakeEmitter<GenerateCode_CAN>(kind, instance, values, d);
 }
 
 QString functionOf(int kind, const QString &instance)

@@ -16,14 +16,8 @@ using Values = QMap<QString, QString>;
 std::unique_ptr<GenerateCode_I2C> emitter(int kind, const QString &instance, QList<RefParameter> params,
                                           Design *d = nullptr)
 {
-    auto i2c = std::make_unique<GenerateCode_I2C>(kind, instance);
-    i2c->SetEnabled(true);
+    auto i2c = MakeEmitter<GenerateCode_I2C>(kind, instance, {}, d);
     i2c->SetParamList(params);
-    if (d) {
-        i2c->SetPinList(d->pins);
-        i2c->SetPinInfoList(d->table);
-        i2c->SetDMAList(d->dma);
-    }
     return i2c;
 }
 

@@ -177,18 +177,9 @@ Values valuesOf(const Instance &in, int index, bool full)
 
 struct Run {
     Fixtures::Design d;
-    QList<PinSignalGroup> remaps;
-    int nextPad = 0;
+    QList<PinSignalGroup> &remaps = d.remaps;
 
-    void AddSignalPin(const QString &signal)
-    {
-        const int port = nextPad / 16;
-        const int number = nextPad % 16;
-        ++nextPad;
-        const QString pad = QString("P%1%2").arg(QChar('A' + port)).arg(number);
-        d.AddTablePin(pad, QString("GPIO%1").arg(QChar('A' + port)), number, {{signal, "GPIO_MUX_5"}});
-        d.AddPin(pad, signal, "MuxOutputPushPull", GpioParams("GPIO_MODE_MUX"));
-    }
+    void AddSignalPin(const QString &signal) { d.AddSignalPin(signal, "GPIO_MUX_5"); }
 };
 
 bool runEntry(const Instance &in, int chipKind, Run &run, const Values &values, bool enabled, const ClockView &clock,
@@ -197,11 +188,7 @@ bool runEntry(const Instance &in, int chipKind, Run &run, const Values &values, 
     auto setUp = [&](GenerateCode_IP &e) {
         e.SetEnabled(enabled);
         e.SetParamList(Params(values));
-        e.SetPinList(run.d.pins);
-        e.SetPinInfoList(run.d.table);
-        e.SetNVICList(run.d.nvic);
-        e.SetDMAList(run.d.dma);
-        e.SetRemapList(run.remaps);
+        run.d.HandTo(e);
     };
     const bool remap = chipKind == CHIP_C536E || chipKind == CHIP_V536E;
     if (in.kind == "usart") {

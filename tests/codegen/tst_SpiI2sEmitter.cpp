@@ -21,16 +21,7 @@ template <typename Emitter>
 std::unique_ptr<Emitter> emitter(int kind, const QString &instance, const Values &values, Design *d = nullptr,
                                  bool enabled = true)
 {
-    auto e = std::make_unique<Emitter>(kind, instance);
-    e->SetEnabled(enabled);
-    e->SetParamList(Params(values));
-    if (d) {
-        e->SetPinList(d->pins);
-        e->SetPinInfoList(d->table);
-        e->SetNVICList(d->nvic);
-        e->SetDMAList(d->dma);
-    }
-    return e;
+    return MakeEmitter<Emitter>(kind, instance, values, d, enabled);
 }
 
 QString functionOf(int kind, const QString &instance)

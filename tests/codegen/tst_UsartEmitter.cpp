@@ -22,16 +22,7 @@ QMap<QString, QString> asyncValues()
 std::unique_ptr<GenerateCode_USART> emitter(int kind, const QString &instance, const QMap<QString, QString> &values,
                                             Design *d = nullptr, bool enabled = true)
 {
-    auto usart = std::make_unique<GenerateCode_USART>(kind, instance);
-    usart->SetEnabled(enabled);
-    usart->SetParamList(Params(values));
-    if (d) {
-        usart->SetPinList(d->pins);
-        usart->SetPinInfoList(d->table);
-        usart->SetNVICList(d->nvic);
-        usart->SetDMAList(d->dma);
-    }
-    return usart;
+    return MakeEmitter<GenerateCode_USART>(kind, instance, values, d, enabled);
 }
 
 QString functionOf(int kind, const QString &instance)

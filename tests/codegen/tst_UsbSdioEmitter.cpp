@@ -26,13 +26,8 @@ QString functionOf(int kind, const QString &tag)
 template <typename Emitter>
 std::unique_ptr<Emitter> emitter(int kind, const QString &instance, Design &d, const QList<RefParameter> &params = {})
 {
-    auto e = std::make_unique<Emitter>(kind, instance);
-    e->SetEnabled(true);
+    auto e = MakeEmitter<Emitter>(kind, instance, {}, &d);
     e->SetParamList(params);
-    e->SetPinList(d.pins);
-    e->SetPinInfoList(d.table);
-    e->SetNVICList(d.nvic);
-    e->SetDMAList(d.dma);
     return e;
 }
 
