@@ -655,14 +655,6 @@
             <source>The clock configuration of the design file holds settings that cannot be used:</source>
             <translation>The clock configuration of the design file holds settings that cannot be used:</translation>
         </message>
-        <message>
-            <source>Clock Configuration</source>
-            <translation>Clock Configuration</translation>
-        </message>
-        <message>
-            <source>The clock tree keeps its default settings; it cannot be edited in this version.</source>
-            <translation>The clock tree keeps its default settings; it cannot be edited in this version.</translation>
-        </message>
     </context>
     <context>
         <name>FormCodeView</name>

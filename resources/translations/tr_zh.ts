@@ -655,14 +655,6 @@
             <source>The clock configuration of the design file holds settings that cannot be used:</source>
             <translation>设计文件的时钟配置中有无法使用的设置：</translation>
         </message>
-        <message>
-            <source>Clock Configuration</source>
-            <translation>时钟配置</translation>
-        </message>
-        <message>
-            <source>The clock tree keeps its default settings; it cannot be edited in this version.</source>
-            <translation>时钟树保持默认设置；此版本尚不能编辑。</translation>
-        </message>
     </context>
     <context>
         <name>FormCodeView</name>
