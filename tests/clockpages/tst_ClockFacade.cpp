@@ -250,6 +250,32 @@ private slots:
         QVERIFY(messages.messages.isEmpty());
     }
 
+    // Every text of every page the facade builds has its Chinese in the page class's own context.
+    void everyPageTextIsTranslatedInItsPageContext()
+    {
+        RecordingMessageService messages;
+        QTranslator chinese;
+        QVERIFY(chinese.load(":/image/tr_zh.qm"));
+        VN48PLLConfig facade;
+        int count = 0;
+        const SeriesKind *kinds = SeriesKindTable(&count);
+        int pagesWithTexts = 0;
+        for (int i = 0; i < count; ++i) {
+            facade.SetMCU(kinds[i].kind);
+            if (!facade.Page())
+                continue;
+            const QByteArray context = facade.Page()->metaObject()->className();
+            const QStringList texts = facade.Page()->TranslatableTexts();
+            pagesWithTexts += texts.isEmpty() ? 0 : 1;
+            for (const QString &text : texts) {
+                const QString zh = chinese.translate(context, text.toUtf8());
+                QVERIFY2(!zh.isEmpty() && zh != text, qPrintable(context + " \"" + text + "\""));
+            }
+        }
+        QVERIFY(pagesWithTexts >= 1);
+        QVERIFY(messages.messages.isEmpty());
+    }
+
     // The window loads the clock element twice while opening; a bad HEXT is named once, after.
     void badHextIsNamedOnceAfterLoading()
     {
