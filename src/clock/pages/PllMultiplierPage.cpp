@@ -36,10 +36,14 @@ void Enable(QWidget *widget, bool on)
         widget->setEnabled(on);
 }
 
+// The combo box restyles itself on every call; once in a state it is left alone.
 void EnableCombo(CustomComboBox1 *combo, bool on)
 {
-    if (combo)
-        combo->setEnabled(on);
+    static const char *const Styled = "clockPageStyled";
+    if (!combo || (combo->isEnabled() == on && combo->property(Styled).toBool()))
+        return;
+    combo->setEnabled(on);
+    combo->setProperty(Styled, true);
 }
 
 QString Mhz(double value)
@@ -523,7 +527,7 @@ void PllMultiplierPage::UpdateRtcDisplay()
 void PllMultiplierPage::SetSclkInputLook(const char *background, int radius)
 {
     if (auto *edit = W<QLineEdit>("sclk_LineEdit"))
-        edit->setStyleSheet(QStringLiteral("background: %1; border-style: outset; border-width: 2px; border-color: "
+        SetStyle(edit, QStringLiteral("background: %1; border-style: outset; border-width: 2px; border-color: "
                                            "rgb(0, 176, 240);border-radius:%2px;padding:1px 2px;;")
                                 .arg(QLatin1String(background))
                                 .arg(radius));
@@ -539,7 +543,7 @@ void PllMultiplierPage::UpdateEnabledParts()
     Enable(Widget("hick_Caption"), true);
     if (auto *hick = W<QLineEdit>("hick_LineEdit")) {
         hick->setEnabled(true);
-        hick->setStyleSheet(QLatin1String(clockstyle::InputA));
+        SetStyle(hick, QLatin1String(clockstyle::InputA));
     }
     UpdatePllPart();
     SetHickSelectRadiosEnable(SclkFromHick());
@@ -656,7 +660,7 @@ void PllMultiplierPage::SetHickSelectRadiosEnable(bool on)
 void PllMultiplierPage::SetLextInputEnabled(bool on)
 {
     if (auto *lext = W<QLineEdit>("lext_LineEdit")) {
-        lext->setStyleSheet(QLatin1String(on ? clockstyle::InputA : LextOffStyle));
+        SetStyle(lext, QLatin1String(on ? clockstyle::InputA : LextOffStyle));
         lext->setToolTip(on ? PageText("Low speed external crystal") + QLatin1Char('\n')
                             : PageText("Low speed external crystal, Need to enable in \"Pin out "
                                        "Configuration--CRM\".") + QLatin1Char('\n'));
@@ -665,12 +669,12 @@ void PllMultiplierPage::SetLextInputEnabled(bool on)
     Enable(Widget("lext_Caption"), on);
     if (QWidget *in = Widget("lextin_Label")) {
         in->setEnabled(on);
-        in->setStyleSheet(on ? QStringLiteral("color: blue") : QStringLiteral("color: gray"));
+        SetStyle(in, on ? QStringLiteral("color: blue") : QStringLiteral("color: gray"));
     }
     if (QWidget *out = Widget("lextout_Label")) {
         const bool used = on && !lextBypass;
         out->setEnabled(used);
-        out->setStyleSheet(used ? QStringLiteral("color: blue") : QStringLiteral("color: gray"));
+        SetStyle(out, used ? QStringLiteral("color: blue") : QStringLiteral("color: gray"));
     }
 }
 
@@ -678,7 +682,7 @@ void PllMultiplierPage::SetHextInputEnabled(bool on)
 {
     auto *hext = W<QLineEdit>("hext_LineEdit");
     if (hext) {
-        hext->setStyleSheet(QLatin1String(on ? clockstyle::InputG : HextOffStyle));
+        SetStyle(hext, QLatin1String(on ? clockstyle::InputG : HextOffStyle));
         hext->setToolTip(on ? PageText("High speed external crystal") + QLatin1Char('\n')
                             : PageText("High speed external crystal, Need to enable in \"Pin out "
                                        "Configuration--CRM\".") + QLatin1Char('\n'));
@@ -687,12 +691,12 @@ void PllMultiplierPage::SetHextInputEnabled(bool on)
     Enable(Widget("hext_Caption"), on);
     if (QWidget *in = Widget("hextin_Label")) {
         in->setEnabled(on);
-        in->setStyleSheet(on ? QStringLiteral("color: blue") : QStringLiteral("color: gray"));
+        SetStyle(in, on ? QStringLiteral("color: blue") : QStringLiteral("color: gray"));
     }
     if (QWidget *out = Widget("hextout_Label")) {
         const bool used = on && !hextBypass;
         out->setEnabled(used);
-        out->setStyleSheet(used ? QStringLiteral("color: blue") : QStringLiteral("color: gray"));
+        SetStyle(out, used ? QStringLiteral("color: blue") : QStringLiteral("color: gray"));
     }
     if (on && hext)
         ShowHextText(hext, hext->text());
@@ -738,7 +742,7 @@ void PllMultiplierPage::SetClockOutPartEnabled(bool on)
     }
     Enable(Widget("clockoutdiv_Caption"), on);
     if (auto *div = W<CustomComboBox1>("clockoutdiv_ComboBox")) {
-        div->setEnabled(on);
+        EnableCombo(div, on);
         div->setToolTip(on ? QString() : PageText(ClockOutOffTip) + QLatin1Char('\n'));
     }
     for (int i = 0; i < spec->clockOut.count; ++i)
@@ -776,7 +780,7 @@ void PllMultiplierPage::HextReturnPressed()
     RecomputeAndShow();
     UpdateRtcDisplay();
     if (auto *edit = W<QLineEdit>("hext_LineEdit"))
-        edit->setStyleSheet(QLatin1String(clockstyle::InputG));
+        SetStyle(edit, QLatin1String(clockstyle::InputG));
 }
 
 void PllMultiplierPage::HextTextChanged(const QString &text)

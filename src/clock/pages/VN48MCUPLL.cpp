@@ -339,7 +339,7 @@ void VN48MCUPLL::ShowHextText(QLineEdit *edit, const QString &text)
     QString style = QLatin1String(clockstyle::InputG);
     if (!inUse)
         style.replace(QLatin1String("rgb(152, 251, 152)"), QLatin1String("rgb(255, 255, 225)"));
-    edit->setStyleSheet(style);
+    SetStyle(edit, style);
     SetLineEditTextColor(edit, value >= 4.0 && value <= 25.0 ? Qt::black : Qt::red);
 }
 
@@ -355,16 +355,21 @@ void VN48MCUPLL::ShowPrefixedNumber(QLineEdit *edit, const QString &text, QChar 
         edit->setText(prefix + text); // runs the slot again with the prefixed text
     const int n = number.toInt();
     const QString background = n == modelValue ? QStringLiteral("rgb(255, 255, 255)") : QStringLiteral("rgb(255, 255, 225)");
-    edit->setStyleSheet(QStringLiteral("background: %1; border-style: outset; border-width: 1px; border-color: rgb(0, "
-                                       "176, 240);border-radius:1px;padding:1px 2px;;")
-                            .arg(background));
+    SetStyle(edit, QStringLiteral("background: %1; border-style: outset; border-width: 1px; border-color: rgb(0, "
+                                  "176, 240);border-radius:1px;padding:1px 2px;;")
+                       .arg(background));
     SetLineEditTextColor(edit, n >= low && n <= high ? Qt::black : Qt::red);
+}
+
+void VN48MCUPLL::SetStyle(QWidget *widget, const QString &sheet)
+{
+    if (widget && widget->styleSheet() != sheet)
+        widget->setStyleSheet(sheet);
 }
 
 void VN48MCUPLL::SetRadioLook(QRadioButton *radio, bool blue)
 {
-    if (radio)
-        radio->setStyleSheet(QLatin1String(blue ? clockstyle::RadioBlue : clockstyle::RadioGray));
+    SetStyle(radio, QLatin1String(blue ? clockstyle::RadioBlue : clockstyle::RadioGray));
 }
 
 void VN48MCUPLL::SetSelectorEnabled(QWidget *caption, QRadioButton *first, QRadioButton *second, bool enable)
@@ -423,7 +428,7 @@ void VN48MCUPLL::UpdateHickState(bool sclkFromHick, QWidget *divCaption, CustomC
         hickCaption->setEnabled(true);
     if (hickBox) {
         hickBox->setEnabled(true);
-        hickBox->setStyleSheet(QLatin1String(clockstyle::InputA));
+        SetStyle(hickBox, QLatin1String(clockstyle::InputA));
     }
 }
 

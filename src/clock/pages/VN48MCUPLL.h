@@ -129,6 +129,8 @@ public:
     // The selector of the divided HEXT: only while enabled and the HEXT pins are configured.
     void SetHextDivSelectorEnabled(QWidget *caption, QRadioButton *first, QRadioButton *second, bool enable);
     static void SetRadioLook(QRadioButton *radio, bool blue);
+    // Sets a style sheet unless the widget has it already: each new sheet polishes the widget anew.
+    static void SetStyle(QWidget *widget, const QString &sheet);
     // HICK as the M/N pages route it: 48 MHz when USB, the system clock or the PLL take
     // the 48 MHz output, else 8 MHz.
     double GetHickClock(const QRadioButton *usbFromHick, const QRadioButton *sclkFromHick,

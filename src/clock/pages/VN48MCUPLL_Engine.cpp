@@ -109,6 +109,8 @@ QWidget *VN48MCUPLL::BuildRow(const WidgetRow &row, int x, int y)
 void VN48MCUPLL::BuildWidgets(const ClockPageSpec &pageSpec)
 {
     spec = &pageSpec;
+    // Before the widgets: set afterwards, the sheet would polish every one of them again.
+    setStyleSheet(QLatin1String(clockstyle::ToolTip));
     for (const WidgetRow &row : pageSpec.widgets) {
         int x = row.x;
         int y = row.y;
@@ -135,7 +137,6 @@ void VN48MCUPLL::BuildWidgets(const ClockPageSpec &pageSpec)
                 buttons->addButton(radio);
         groups.insert(QLatin1String(group.name), buttons);
     }
-    setStyleSheet(QLatin1String(clockstyle::ToolTip));
 }
 
 void VN48MCUPLL::ConnectWidgets()
