@@ -1,12 +1,20 @@
 #include "InterfaceLanguage.h"
 
 #include "services/AppPaths.h"
+#include "services/MessageService.h"
 #include "chipdb/ChipDatabaseReader.h"
 #include "chipdb/UiLanguage.h"
 
 #include <QCoreApplication>
+#include <QDir>
 #include <QFileInfo>
 #include <QTranslator>
+
+namespace {
+struct Texts {
+    Q_DECLARE_TR_FUNCTIONS(InterfaceLanguage)
+};
+} // namespace
 
 namespace InterfaceLanguage {
 
@@ -56,7 +64,17 @@ void Store()
     const QString path = AppPaths::configFile();
     if (!QFileInfo::exists(path))
         ChipDatabaseReader::CreateConfigFile(path);
-    ChipDatabaseReader::WriteConfigValue(path, QStringLiteral("Language"), SettingText(UiLanguageFlag));
+    if (ChipDatabaseReader::WriteConfigValue(path, QStringLiteral("Language"), SettingText(UiLanguageFlag)))
+        return;
+    // Said once for a settings file, not again at every later switch.
+    static QStringList warned;
+    if (warned.contains(path))
+        return;
+    warned.append(path);
+    MessageService::instance().warning(
+        nullptr, Texts::tr("The interface language could not be saved in %1. It applies until the program "
+                           "closes; the next start may use another language.")
+                     .arg(QDir::toNativeSeparators(path)));
 }
 
 } // namespace InterfaceLanguage

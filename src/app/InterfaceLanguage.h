@@ -24,7 +24,7 @@ QString SettingText(int language);     // "UI_EN" or "UI_CH"
 bool Switch(QTranslator *translator, int language);
 
 // Records the current UiLanguageFlag under Language in config.xml, creating the file first
-// when there is none.
+// when there is none. When the file cannot be written the user is told, once per settings file.
 void Store();
 
 } // namespace InterfaceLanguage

@@ -140,13 +140,19 @@ QTreeWidgetItem *PeripheralsConfig::CreateLeaf(QTreeWidgetItem *parent, const QS
     leaf->setFont(0, LeafFont());
     SetLamp(leaf, kLampNeutral);
     leaf->setToolTip(0, ToolTipFor(entry));
+    // Listed, greyed and not clickable: its description could not be read.
+    if (!entry.RefusedNames.isEmpty())
+        leaf->setFlags(leaf->flags() & ~Qt::ItemIsEnabled);
     m_leaves.append(leaf);
     return leaf;
 }
 
 QString PeripheralsConfig::ToolTipFor(const IPListItem &entry)
 {
-    return entry.InstanceName + ":\n" + entry.AboutText + "\n";
+    QString tip = entry.InstanceName + ":\n" + entry.AboutText + "\n";
+    if (!entry.RefusedNames.isEmpty())
+        tip += tr("Unavailable: the device file names its description outside the chip database.") + "\n";
+    return tip;
 }
 
 void PeripheralsConfig::SetLamp(QTreeWidgetItem *item, const QString &lamp)
@@ -192,7 +198,7 @@ void PeripheralsConfig::FoldAllTreeItem()
 
 void PeripheralsConfig::ListItem_Clicked(QTreeWidgetItem *item, int column)
 {
-    if (!item)
+    if (!item || !(item->flags() & Qt::ItemIsEnabled))
         return;
     if (item->childCount() > 0) {
         item->setExpanded(!item->isExpanded());

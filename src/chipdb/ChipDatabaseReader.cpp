@@ -1,5 +1,6 @@
 #include "ChipDatabaseReader.h"
 
+#include "DescriptionFile.h"
 #include "UiLanguage.h"
 #include "XmlDocumentFile.h"
 #include "services/AppPaths.h"
@@ -420,6 +421,13 @@ QList<Record> ReadInfoGroup(const QString &term, Fill fill)
     return result;
 }
 
+// A key becomes a tag name: letters, digits, "_", "-" and ".", not starting with a digit, "-" or ".".
+bool IsSettingKey(const QString &key)
+{
+    static const QRegularExpression name(QStringLiteral("^[A-Za-z_][A-Za-z0-9_.-]*$"));
+    return name.match(key).hasMatch();
+}
+
 int ReadDecimal(const QString &text)
 {
     return text.toInt(); // 0 when it is not a number
@@ -432,7 +440,7 @@ int ReadDecimal(const QString &text)
 bool ChipDatabaseReader::ReadConfigValue(QString path, QString key, QString &value)
 {
     QDomDocument doc;
-    if (!LoadXmlDocument(path, &doc))
+    if (!LoadXmlDocumentKeepingLeafText(path, &doc))
         return false;
     const QDomElement setting = FirstChildElementNamed(doc.documentElement(), key);
     if (setting.isNull())
@@ -443,8 +451,12 @@ bool ChipDatabaseReader::ReadConfigValue(QString path, QString key, QString &val
 
 bool ChipDatabaseReader::WriteConfigValue(QString path, QString key, QString value)
 {
+    // Written raw, such a character would leave a file no reader accepts: every setting lost.
+    if (!CanXmlCarry(value) || !IsSettingKey(key))
+        return false;
     QDomDocument doc;
-    if (!LoadXmlDocument(path, &doc))
+    // Blanks-only values of the other keys are written back as they are.
+    if (!LoadXmlDocumentKeepingLeafText(path, &doc))
         return false;
     QDomElement root = doc.documentElement();
     bool found = false;
@@ -660,6 +672,10 @@ QList<IPListItem> ChipDatabaseReader::ReadIPList(QString devicePath, QString lis
         item.About = e.attribute(QStringLiteral("About"));
         item.AboutCH = e.attribute(QStringLiteral("AboutCH"));
         item.AboutText = Pick(item.About, item.AboutCH);
+        // Checked here, once, so that no caller can build a path from such a value.
+        item.RefusedNames = DescriptionFile::RefusedNames(item.Name, item.Version);
+        if (!item.RefusedNames.isEmpty())
+            item.Version.clear();
         result.append(item);
     }
     return result;

@@ -47,7 +47,9 @@ public:
     static int ReadYPinNum(QString devicePath);
     static QList<MCUPinsBaseInfo> ReadPinsList(QString devicePath);
     static QList<PinSignalGroup> ReadPinsSignalsGroup(QString devicePath);
-    // listName is "PeripheralsList" or "MiddlewaresList".
+    // listName is "PeripheralsList" or "MiddlewaresList". An entry whose Name or Version would
+    // lead its description path out of the Peripherals folder lists them in RefusedNames and
+    // has an empty Version (see DescriptionFile).
     static QList<IPListItem> ReadIPList(QString devicePath, QString listName);
 
     // --- peripheral and middleware descriptions ---

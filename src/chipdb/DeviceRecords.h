@@ -66,6 +66,10 @@ struct IPListItem {
     QString AboutText;          // AboutCH or About by the interface language when read
     QString About;
     QString AboutCH;
+    // The Name or Version values the reader refused because, as part of the description file
+    // name, they would lead out of the series' Peripherals folder. Such an entry has no
+    // Version, so no description is read for it, and it is unavailable.
+    QStringList RefusedNames;
 };
 
 Q_DECLARE_METATYPE(PinFuncPair)

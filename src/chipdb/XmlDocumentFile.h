@@ -8,6 +8,17 @@
 // when the file cannot be opened or is not well-formed.
 bool LoadXmlDocument(const QString &path, QDomDocument *doc);
 
+// The same, keeping the text of leaf elements exactly, blanks-only text included (a setting
+// of one space stays one space). Line-breaking blanks beside child elements and comments
+// (indentation) are dropped as the plain reader drops them, so a document written back is
+// formatted as before.
+bool LoadXmlDocumentKeepingLeafText(const QString &path, QDomDocument *doc);
+
+// True when every character of `text` may stand in an XML 1.0 document. Control characters
+// other than tab, line feed and carriage return, U+FFFE, U+FFFF and unpaired surrogates may not,
+// not even as character references.
+bool CanXmlCarry(const QString &text);
+
 // First child element of `parent` whose tag name is exactly `tagName`; a null element when none.
 QDomElement FirstChildElementNamed(const QDomNode &parent, const QString &tagName);
 

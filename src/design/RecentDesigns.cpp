@@ -6,14 +6,23 @@
 
 #include <QDateTime>
 #include <QDomDocument>
+#include <QObject>
+#include <QVariant>
 #include <QXmlStreamWriter>
 
 namespace {
 
 const QLatin1String EntrySeparator("-----");
+const char *const PathProperty = "recentDesignPath";
 
+// The entry spelled exactly as given; failing that, the first one equal without surrounding
+// blanks, so that of "/d/a" and "/d/a " each removes its own.
 int IndexOfPath(const QList<RecentDesign> &list, const QString &path)
 {
+    for (int i = 0; i < list.size(); ++i) {
+        if (list.at(i).path == path)
+            return i;
+    }
     const QString wanted = path.trimmed();
     for (int i = 0; i < list.size(); ++i) {
         if (list.at(i).path.trimmed() == wanted)
@@ -22,13 +31,29 @@ int IndexOfPath(const QList<RecentDesign> &list, const QString &path)
     return -1;
 }
 
+// The stream writer puts a carriage return into text as it is, and a reader turns it into a
+// line feed; as a character reference it comes back.
+void WriteExactText(QXmlStreamWriter *xml, const QString &text)
+{
+    const QStringList pieces = text.split(QLatin1Char('\r'));
+    for (int i = 0; i < pieces.size(); ++i) {
+        if (i > 0)
+            xml->writeEntityReference(QStringLiteral("#13"));
+        if (!pieces.at(i).isEmpty())
+            xml->writeCharacters(pieces.at(i));
+    }
+}
+
 bool WriteList(const QList<RecentDesign> &list)
 {
     return SaveXmlFileWhole(RecentDesigns::ListFile(), [&list](QXmlStreamWriter *xml) {
         xml->writeStartElement(QStringLiteral("Root"));
         xml->writeStartElement(QStringLiteral("ResentlyProject"));
-        for (const RecentDesign &entry : list)
-            xml->writeTextElement(QStringLiteral("FilePath"), entry.path + QLatin1Char(';') + entry.time);
+        for (const RecentDesign &entry : list) {
+            xml->writeStartElement(QStringLiteral("FilePath"));
+            WriteExactText(xml, entry.path + QLatin1Char(';') + entry.time);
+            xml->writeEndElement();
+        }
         xml->writeEndElement();
         xml->writeEndElement();
     });
@@ -63,6 +88,9 @@ QList<RecentDesign> RecentDesigns::ReadRecentDesigns(const QString &listFile)
 
 bool RecentDesigns::UpdateRecentDesigns(const QString &path)
 {
+    // The writer would drop such a character and the entry would name another file.
+    if (!CanXmlCarry(path))
+        return false;
     QList<RecentDesign> list = ReadRecentDesigns(ListFile());
     const int old = IndexOfPath(list, path);
     if (old >= 0)
@@ -93,4 +121,20 @@ QString RecentDesigns::PathFromEntryText(const QString &text)
 {
     const int cut = text.indexOf(EntrySeparator);
     return cut < 0 ? text : text.left(cut);
+}
+
+void RecentDesigns::ShowEntry(QObject *view, const RecentDesign &entry)
+{
+    QString shown = EntryText(entry);
+    shown.replace(QLatin1Char('&'), QLatin1String("&&"));
+    view->setProperty("text", shown);
+    view->setProperty(PathProperty, entry.path);
+}
+
+QString RecentDesigns::PathOf(const QObject *view)
+{
+    const QVariant path = view->property(PathProperty);
+    if (path.isValid())
+        return path.toString();
+    return PathFromEntryText(view->property("text").toString());
 }

@@ -12,6 +12,7 @@
 
 #include <QAbstractItemView>
 #include <QCompleter>
+#include <QDir>
 #include <QFile>
 #include <QGroupBox>
 #include <QLabel>
@@ -270,6 +271,34 @@ private slots:
         QCOMPARE(c->ProductLine_ComboBox->itemText(0), QString("High performance"));
     }
 
+    void languageSwitchWithUnwritableSettingsSaysSoOnce()
+    {
+        StartPageFixture fx;
+        RecordingMessageService messages;
+        // A folder where the settings file should be: it can be neither created nor written.
+        QVERIFY(QDir(fx.dir.path()).mkdir("config.xml"));
+        auto window = startEnglish(fx);
+        auto *language = window->findChild<QComboBox *>("Language_ComboBox");
+
+        language->setCurrentIndex(1);
+        QCOMPARE(UiLanguageFlag, 1);   // the switch itself goes ahead
+        QCOMPARE(messages.messages.size(), 1);
+        QCOMPARE(messages.messages.first().kind, MessageService::Kind::Warning);
+        QVERIFY(messages.texts().first().contains(QDir::toNativeSeparators(fx.dir.file("config.xml"))));
+
+        // Switching again, here or in the configuration window, says nothing more.
+        language->setCurrentIndex(0);
+        QCOMPARE(UiLanguageFlag, 0);
+        window->DesignWindow()->SetTranslator(&fx.translator);
+        messages.answers.enqueue(QMessageBox::Yes);
+        window->DesignWindow()->Chinese_Action_Triggered();
+        QCOMPARE(UiLanguageFlag, 1);
+        int warnings = 0;
+        for (const MessageService::Message &m : messages.messages)
+            warnings += m.kind == MessageService::Kind::Warning;
+        QCOMPARE(warnings, 1);
+    }
+
     void languageChoiceWithoutInstalledTranslatorChangesNothing()
     {
         StartPageFixture fx;
@@ -372,20 +401,28 @@ private slots:
             QVERIFY(button->text() != "To TXT" && button->text() != "From TXT");
     }
 
-    void newShowsTheChosenDevice()
+    void newRefusesADeviceWithoutDescription()
     {
         StartPageFixture fx;
+        RecordingMessageService messages;
         auto window = startEnglish(fx);
         window->show();
         window->Chooser()->MCUSerial_ComboBox->setCurrentIndex(1);
+        QCOMPARE(window->Chooser()->DeviceName(), QString("VN48C570VGT7"));
         window->findChild<QPushButton *>("NewDesign_PushButton")->click();
-        // The catalogue fixture has no device file: the window still opens, with an empty design.
-        FormConfiguration *design = window->DesignWindow();
-        QVERIFY(design->isVisible());
-        QVERIFY(!window->isVisible());
-        QCOMPARE(design->m_series, QString("VN48C570"));
-        QCOMPARE(design->m_mcuName, QString("VN48C570VGT7"));
-        QCOMPARE(design->m_mcuPackage, QString("LQFP100"));
+        // The catalogue fixture has no device file: no design without pins and pages is built.
+        QCOMPARE(messages.texts(), QStringList{"The chip database has no description of the chosen device."});
+        QCOMPARE(messages.messages.first().kind, MessageService::Kind::Error);
+        QVERIFY(window->isVisible());
+        QVERIFY(!window->DesignWindow()->isVisible());
+        QVERIFY(window->DesignWindow()->m_mcuName.isEmpty());
+
+        // A product line without series leaves no device to choose: the same answer.
+        window->Chooser()->ProductLine_ComboBox->setCurrentIndex(2);
+        QVERIFY(window->Chooser()->DeviceName().isEmpty());
+        window->findChild<QPushButton *>("NewDesign_PushButton")->click();
+        QCOMPARE(messages.messages.size(), 2);
+        QVERIFY(window->isVisible() && !window->DesignWindow()->isVisible());
     }
 
     void helpPageLinksOpenOnTheDesktop()
@@ -403,6 +440,7 @@ private slots:
     void emptyCatalogueShowsEmptyChoices()
     {
         StartPageFixture fx(false);
+        RecordingMessageService messages;
         auto window = startEnglish(fx);
         DeviceChooser *c = window->Chooser();
         QCOMPARE(c->ProductLine_ComboBox->count(), 0);
@@ -410,6 +448,7 @@ private slots:
         QVERIFY(c->CurrentHelpPage().isEmpty());
         window->findChild<QPushButton *>("NewDesign_PushButton")->click();
         QVERIFY(window->DesignWindow()->m_mcuName.isEmpty());
+        QCOMPARE(messages.messages.size(), 1);
     }
 
     void commandLineDesignPath_data()

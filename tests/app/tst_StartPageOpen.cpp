@@ -6,7 +6,9 @@
 #include "widgets/CustomCommandLinkButton.h"
 #include "chipdb/UiLanguage.h"
 
+#include <QAction>
 #include <QApplication>
+#include <QDir>
 #include <QFile>
 #include <QMenu>
 #include <QPushButton>
@@ -146,6 +148,47 @@ private slots:
         QVERIFY(w.DesignWindow()->isVisible());
         QCOMPARE(w.DesignWindow()->m_designFilePath, file);
         QCOMPARE(RecentDesigns::ReadRecentDesigns(RecentDesigns::ListFile()).value(0).path, file);
+        w.DesignWindow()->hide();
+    }
+
+    // Saved or opened in a folder with an awkward name, a design reopens from both recent
+    // lists after a restart.
+    void recentDesignInAnAwkwardFolder_data()
+    {
+        QTest::addColumn<QString>("folder");
+        QTest::newRow("semicolon and dashes") << "a;b -----c";
+        QTest::newRow("Chinese") << QString::fromUtf8("设计 文件夹");
+        QTest::newRow("ampersand and brackets") << "R&D [1] (2)";
+        QTest::newRow("blank at the end") << "trailing ";
+    }
+    void recentDesignInAnAwkwardFolder()
+    {
+        QFETCH(QString, folder);
+        TempProgramDir dir(TempProgramDir::WithShippedDatabase);
+        RecordingMessageService messages;
+        QVERIFY(QDir(dir.path()).mkpath(folder));
+        const QString file = DesignFile(dir, folder + "/board.VFBP");
+        QVERIFY(RecentDesigns::UpdateRecentDesigns(file));
+        QVERIFY(RecentDesigns::UpdateRecentDesigns(dir.file("other.VFBP")));
+
+        MainWindow w;   // a fresh start reads the list
+        w.show();
+        const QList<CustomCommandLinkButton *> buttons = RecentButtons(w);
+        QCOMPARE(buttons.size(), 2);
+        messages.answers.enqueue(QMessageBox::Yes);
+        QTest::mousePress(buttons.at(1), Qt::LeftButton);
+        QCOMPARE(messages.texts(), QStringList{"Are you sure to open this design file?"});
+        QVERIFY(!w.isVisible());
+        QCOMPARE(w.DesignWindow()->m_designFilePath, file);
+        QCOMPARE(RecentDesigns::ReadRecentDesigns(RecentDesigns::ListFile()).value(0).path, file);
+
+        // The window's submenu entry opens the same file.
+        QAction *entry = w.DesignWindow()->m_recentActions.value(0);
+        QVERIFY(entry);
+        messages.answers.enqueue(QMessageBox::Yes);
+        entry->trigger();
+        QCOMPARE(messages.texts().last(), QString("Are you sure to open this design file?"));
+        QCOMPARE(w.DesignWindow()->m_designFilePath, file);
         w.DesignWindow()->hide();
     }
 };

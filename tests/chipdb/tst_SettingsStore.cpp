@@ -1,3 +1,4 @@
+#include "PropertyRun.h"
 #include "TestRegistry.h"
 #include "chipdb/ChipDatabaseReader.h"
 
@@ -19,6 +20,9 @@ QByteArray ReadBytes(const QString &path)
     QFile f(path);
     return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
 }
+
+const QStringList SettingKeys{"Language", "ShowNewVersion", "PackagePath", "ProjectLocation", "ToolchainIDE",
+                              "Encoding"};
 } // namespace
 
 class TestSettingsStore : public QObject
@@ -165,6 +169,91 @@ private slots:
         }
         QVERIFY(ChipDatabaseReader::ReadConfigValue(m_path, "Language", read));
         QCOMPARE(read, QStringLiteral("UI_EN"));
+    }
+
+    // Inputs the random run below found; kept so they never come back.
+    void valueComesBackAsWritten_data()
+    {
+        QTest::addColumn<QString>("value");
+        QTest::newRow("one space") << " ";
+        QTest::newRow("one tab") << "\t";
+        QTest::newRow("one line feed") << "\n";
+        QTest::newRow("one carriage return") << "\r";
+        QTest::newRow("blanks only") << " \r\n\t ";
+        QTest::newRow("one character") << "x";
+        QTest::newRow("spaces around") << "  D:/my projects/  ";
+        QTest::newRow("line ends kept") << "a\r\nb\rc\n";
+        QTest::newRow("markup") << "<a href=\"x\">&amp;</a> ]]> &#13;";
+        QTest::newRow("Chinese folder") << QString::fromUtf8("D:/工程/新建 文件夹");
+        QTest::newRow("beyond 16 bits") << QString::fromUtf8("\xF0\x9F\x98\x80\xF0\x90\x80\x80");
+        QTest::newRow("several KB") << QString(6000, QChar(0x4e2d)) + QString(3000, ' ');
+        QTest::newRow("empty") << "";
+    }
+    void valueComesBackAsWritten()
+    {
+        QFETCH(QString, value);
+        QVERIFY(ChipDatabaseReader::CreateConfigFile(m_path));
+        for (const QString &key : SettingKeys)
+            QVERIFY(ChipDatabaseReader::WriteConfigValue(m_path, key, value));
+        // Writing other keys keeps the value too.
+        QVERIFY(ChipDatabaseReader::WriteConfigValue(m_path, "Language", "UI_EN"));
+        for (const QString &key : SettingKeys.mid(1)) {
+            QString read = "default";
+            QVERIFY(ChipDatabaseReader::ReadConfigValue(m_path, key, read));
+            QCOMPARE(read, value);
+        }
+    }
+
+    void valueXmlCannotCarryIsRefused_data()
+    {
+        QTest::addColumn<QString>("value");
+        QTest::newRow("escape character") << "D:/a\x1b[0m";
+        QTest::newRow("NUL") << QString("ab") + QChar(0) + "c";
+        QTest::newRow("bell") << "\x07";
+        QTest::newRow("U+FFFE") << QString(QChar(0xfffe));
+        QTest::newRow("U+FFFF") << QString("x") + QChar(0xffff);
+        QTest::newRow("lone high surrogate") << QString("D:/") + QChar(0xd83d);
+        QTest::newRow("lone low surrogate") << QString(QChar(0xde00)) + "x";
+    }
+    void valueXmlCannotCarryIsRefused()
+    {
+        QFETCH(QString, value);
+        QVERIFY(ChipDatabaseReader::CreateConfigFile(m_path));
+        QVERIFY(ChipDatabaseReader::WriteConfigValue(m_path, "PackagePath", "/opt/pack"));
+        const QByteArray before = ReadBytes(m_path);
+        QVERIFY(!ChipDatabaseReader::WriteConfigValue(m_path, "PackagePath", value));
+        QVERIFY(!ChipDatabaseReader::WriteConfigValue(m_path, "ProjectLocation", value));
+        QCOMPARE(ReadBytes(m_path), before);
+    }
+
+    // Random writes against a plain map of what each key should hold.
+    void randomWritesComeBackAsWritten()
+    {
+        PropertyRun run(4601);
+        QVERIFY(ChipDatabaseReader::CreateConfigFile(m_path));
+        QMap<QString, QString> expected;
+        for (int i = 0; i < run.cases(); ++i) {
+            const QString key = run.pick(SettingKeys);
+            QString value = run.text(PropertyRun::Printable | (run.chance(10) ? PropertyRun::CarriageReturn : 0u));
+            if (run.chance(15))
+                value = QString(run.below(3), ' ') + value + QString(run.below(3), ' ');
+            const bool refuse = run.chance(10);
+            if (refuse)
+                value = run.withOne(value, PropertyRun::Forbidden);
+            const QByteArray before = refuse ? ReadBytes(m_path) : QByteArray();
+            const bool written = ChipDatabaseReader::WriteConfigValue(m_path, key, value);
+            QVERIFY2(written != refuse, qPrintable(run.where(i, value)));
+            if (refuse)
+                QVERIFY2(ReadBytes(m_path) == before, qPrintable(run.where(i, value)));
+            else
+                expected[key] = value;
+            const QString other = run.pick(SettingKeys);
+            for (const QString &checked : {key, other}) {
+                QString read;
+                QCOMPARE(ChipDatabaseReader::ReadConfigValue(m_path, checked, read), expected.contains(checked));
+                QVERIFY2(read == expected.value(checked), qPrintable(run.where(i, value)));
+            }
+        }
     }
 
     void failedWriteLeavesNoTrace()

@@ -7,7 +7,7 @@
 #include "design/RecentDesigns.h"
 #include "widgets/CustomComboBox1.h"
 #include "clock/pages/VN48PLLConfig.h"
-#include "output/ProjectSetting.h"
+#include "output/project/ProjectSetting.h"
 #include "pages/StandInPage.h"
 #include "pages/peripheral/IP_ModeAndConfiguration.h"
 #include "pages/system/DMA_Configuration.h"
@@ -22,6 +22,7 @@
 #include <QAction>
 #include <QComboBox>
 #include <QApplication>
+#include <QCheckBox>
 #include <QDir>
 #include <QMenu>
 #include <QPointer>
@@ -151,8 +152,8 @@ private slots:
         FormConfiguration &w = s.w;
         AssignUsart1TxByHand(&w);
         w.m_chipView->ReceiveGPIOSignalsUserLabelChange("PA9", "USART1_TX", "DBG_TX");
-        w.m_projectSetting->toolchainIndex = 7;
-        w.m_projectSetting->keepUserCode = false;
+        w.m_projectSetting->ToolchainChoice->setCurrentText("MDK_V5");
+        w.m_projectSetting->KeepCodeBox->setChecked(false);
 
         QVERIFY(QDir().mkpath(dir.file("work")));
         const QString file = dir.file("work/blinky.VFBP");
@@ -191,7 +192,7 @@ private slots:
 
         // Changes after the save are gone once the file is opened again.
         w.m_chipView->ReceiveGPIOSignalsUserLabelChange("PA9", "USART1_TX", "CHANGED");
-        w.m_projectSetting->toolchainIndex = 0;
+        w.m_projectSetting->ToolchainChoice->setCurrentIndex(0);
         QPointer<ChipView> oldView = w.m_chipView;
         messages.answers.enqueue(QMessageBox::No);   // the close question
         messages.paths.enqueue(file);
@@ -201,8 +202,8 @@ private slots:
         QCOMPARE(messages.dialogs.last().filter, QString("Design file (*.VFBP)"));
         QVERIFY(Function(w, "PA9", "USART1_TX")->State > 0);
         QCOMPARE(Function(w, "PA9", "USART1_TX")->UserLabel, QString("DBG_TX"));
-        QCOMPARE(w.m_projectSetting->toolchainIndex, 7);
-        QVERIFY(!w.m_projectSetting->keepUserCode);
+        QCOMPARE(w.m_projectSetting->ToolchainIndex, 7);
+        QVERIFY(!w.m_projectSetting->KeepUserCode);
         QVERIFY(!w.m_newDesign);
         QCOMPARE(w.m_designFilePath, file);
         QCOMPARE(w.m_mcuPackage, QString("LQFP48"));
@@ -346,8 +347,8 @@ private slots:
         const auto *ahb = w.m_clockConfig->Page()->W<QComboBox>("ahbdiv_ComboBox");
         QCOMPARE(ahb->currentText(), QString("  /2"));
         QCOMPARE(Function(w, "PA9", "USART1_TX")->UserLabel, QString("DBG_TX"));
-        QCOMPARE(w.m_projectSetting->toolchainIndex, 7);
-        QCOMPARE(w.m_projectSetting->packageVersion, QString("V2.0.1"));
+        QCOMPARE(w.m_projectSetting->ToolchainIndex, 7);
+        QCOMPARE(w.m_projectSetting->PackageVersion, QString("V2.0.1"));
         w.SaveProject_Action_Triggered();
         QCOMPARE(ReadText(file), original);
         QVERIFY(messages.messages.isEmpty());

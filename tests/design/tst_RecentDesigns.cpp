@@ -1,9 +1,12 @@
 #include "DesignFixtures.h"
+#include "PropertyRun.h"
 #include "TestDoubles.h"
 #include "TestRegistry.h"
 #include "design/RecentDesigns.h"
 
+#include <QAction>
 #include <QDir>
+#include <QFileInfo>
 #include <QRegularExpression>
 #include <QTest>
 
@@ -21,6 +24,35 @@ QStringList Paths(const QList<RecentDesign> &list)
 QList<RecentDesign> ReadList()
 {
     return RecentDesigns::ReadRecentDesigns(RecentDesigns::ListFile());
+}
+
+// An absolute path of one to four folders and a file name, each of them any text the platform
+// takes, with the troublesome pieces mixed in: ";", "-----", brackets, blanks at either end,
+// "&", long names.
+QString RandomDesignPath(PropertyRun &run, unsigned pools)
+{
+    const QStringList pieces{";", "-----", "[1]", "(copy)", "{x}", "&", " ", ".", "..", "2024-05-06 14:05:00"};
+    QString path;
+    const int depth = 1 + run.below(4);
+    for (int level = 0; level <= depth; ++level) {
+        QString name = run.chance(5) ? run.text(pools, 100, 250) : run.text(pools, 1, 12);
+        for (int n = run.below(3); n > 0; --n)
+            name.insert(run.placeIn(name), run.pick(pieces));
+        name.remove(QLatin1Char('/'));
+        if (name.isEmpty())
+            name = QStringLiteral("x");
+        path += QLatin1Char('/') + name;
+    }
+    return run.chance(50) ? path + QStringLiteral(".VFBP") : path;
+}
+
+// What a start page button or a menu entry does with an entry: shows it, then opens the path
+// it carries.
+QString OpenedPath(const RecentDesign &entry)
+{
+    QAction view;
+    RecentDesigns::ShowEntry(&view, entry);
+    return RecentDesigns::PathOf(&view);
 }
 
 } // namespace
@@ -159,6 +191,102 @@ private slots:
         QCOMPARE(ReadText(RecentDesigns::ListFile()), old);
     }
 #endif
+
+    // Paths the random run below found wrong; kept so they never come back.
+    void pathComesBackAsRecorded_data()
+    {
+        QTest::addColumn<QString>("path");
+        QTest::newRow("semicolon and dashes") << "/home/u/a;b -----c/board.VFBP";
+        QTest::newRow("dashes") << "/d/x-----y.VFBP";
+        QTest::newRow("ends in dashes") << "/d/x.VFBP-----";
+        QTest::newRow("ends in a semicolon") << "/d/x;";
+        QTest::newRow("looks like it has a time") << "/d/x;2024-05-06 14:05:00";
+        QTest::newRow("Chinese") << QString::fromUtf8("/d/中文 设计/板.VFBP");
+        QTest::newRow("ampersand") << "/d/R&D/x.VFBP";
+        QTest::newRow("brackets") << "/d/[1] (2) {3} <4>/x.VFBP";
+        QTest::newRow("blanks at the ends") << "/d/ lead/trail /x.VFBP ";
+        QTest::newRow("carriage return") << "/d/line\rreturn.VFBP";
+        QTest::newRow("line feed and tab") << "/d/a\nb\tc.VFBP";
+        QTest::newRow("long name") << "/d/" + QString(250, QChar(0x6587)) + ".VFBP";
+        QTest::newRow("beyond 16 bits") << QString::fromUtf8("/d/\xF0\x9F\x98\x80.VFBP");
+    }
+    void pathComesBackAsRecorded()
+    {
+        QFETCH(QString, path);
+        TempProgramDir dir;
+        QVERIFY(RecentDesigns::UpdateRecentDesigns("/d/other.VFBP"));
+        QVERIFY(RecentDesigns::UpdateRecentDesigns(path));
+        const QList<RecentDesign> list = ReadList();
+        QCOMPARE(Paths(list), QStringList({path, "/d/other.VFBP"}));
+        QCOMPARE(OpenedPath(list.first()), path);
+        QVERIFY(RecentDesigns::RemoveRecentDesign(path));
+        QCOMPARE(Paths(ReadList()), QStringList{"/d/other.VFBP"});
+    }
+
+    void pathXmlCannotCarryIsNotRecorded_data()
+    {
+        QTest::addColumn<QString>("path");
+        QTest::newRow("escape character") << "/d/\x1b[0m.VFBP";
+        QTest::newRow("bell") << "/d/a\x07" "b.VFBP";
+        QTest::newRow("U+FFFF") << QString("/d/") + QChar(0xffff);
+    }
+    void pathXmlCannotCarryIsNotRecorded()
+    {
+        QFETCH(QString, path);
+        TempProgramDir dir;
+        QVERIFY(RecentDesigns::UpdateRecentDesigns("/d/other.VFBP"));
+        const QString before = ReadText(RecentDesigns::ListFile());
+        QVERIFY(!RecentDesigns::UpdateRecentDesigns(path));
+        QCOMPARE(ReadText(RecentDesigns::ListFile()), before);
+    }
+
+    void shownTextIsNotThePath()
+    {
+        QAction view;
+        RecentDesigns::ShowEntry(&view, {"/d/R&D-----x.VFBP", "2024-05-06 14:05:00"});
+        QCOMPARE(view.text(), QString("/d/R&&D-----x.VFBP-----2024-05-06 14:05:00"));
+        QCOMPARE(RecentDesigns::PathOf(&view), QString("/d/R&D-----x.VFBP"));
+        // A view the list did not fill gives the path of its text.
+        QAction other("/d/a.VFBP-----t");
+        QCOMPARE(RecentDesigns::PathOf(&other), QString("/d/a.VFBP"));
+    }
+
+    void randomPathsComeBackAsRecorded()
+    {
+        PropertyRun run(4602);
+        TempProgramDir dir;
+        QStringList expected;   // the list as it should be, newest first
+        QStringList earlier;
+        for (int i = 0; i < run.cases(); ++i) {
+            const bool refuse = run.chance(5);
+            QString path;
+            if (!earlier.isEmpty() && run.chance(15))
+                path = run.pick(earlier);   // opened again
+            else
+                path = RandomDesignPath(run, PropertyRun::Printable | (run.chance(10) ? PropertyRun::CarriageReturn : 0u));
+            if (refuse)
+                path = run.withOne(path, PropertyRun::Forbidden);
+            else
+                earlier.append(path);
+
+            QVERIFY2(RecentDesigns::UpdateRecentDesigns(path) != refuse, qPrintable(run.where(i, path)));
+            if (!refuse) {
+                int old = expected.indexOf(path);
+                for (int j = 0; old < 0 && j < expected.size(); ++j)
+                    if (expected.at(j).trimmed() == path.trimmed())
+                        old = j;
+                if (old >= 0)
+                    expected.removeAt(old);
+                expected = QStringList{path} + expected.mid(0, RecentDesigns::MaxEntries - 1);
+            }
+            const QList<RecentDesign> list = ReadList();
+            QVERIFY2(Paths(list) == expected, qPrintable(run.where(i, path)));
+            const QString opened = OpenedPath(list.first());
+            QVERIFY2(opened == list.first().path, qPrintable(run.where(i, path)));
+            QVERIFY2(QFileInfo(opened).absoluteFilePath() == QFileInfo(expected.first()).absoluteFilePath(),
+                     qPrintable(run.where(i, path)));
+        }
+    }
 
     void entryTexts_data()
     {

@@ -6,5 +6,6 @@
 #include "vn48_misc.h"
 #include "vn48_gpio.h"
 #include "vn48_crm.h"
+#include "vn48_tmr.h"
 
 #endif

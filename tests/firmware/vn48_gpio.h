@@ -98,8 +98,46 @@ typedef struct {
   gpio_drive_type gpio_drive_strength;
 } gpio_init_type;
 
+typedef enum {
+  GPIO_PORT_SOURCE_GPIOA,
+  GPIO_PORT_SOURCE_GPIOB,
+  GPIO_PORT_SOURCE_GPIOC,
+  GPIO_PORT_SOURCE_GPIOD,
+  GPIO_PORT_SOURCE_GPIOE,
+  GPIO_PORT_SOURCE_GPIOF,
+  GPIO_PORT_SOURCE_GPIOG,
+  GPIO_PORT_SOURCE_GPIOH
+} gpio_port_source_type;
+
+/* Remap groups of the remap families: the HEXT pads, the timer pin groups. */
+typedef enum {
+  PD01_GMUX,
+  TMR1_GMUX_0001,
+  TMR1_GMUX_0011,
+  TMR2_GMUX_0001,
+  TMR2_GMUX_0010,
+  TMR2_GMUX_0011,
+  TMR3_GMUX_0010,
+  TMR3_GMUX_0011,
+  TMR4_GMUX_0001,
+  TMR5CH4_MUX,
+  TMR8_GMUX_0001,
+  TMR9_GMUX_0001,
+  TMR10_GMUX_0001,
+  TMR11_GMUX_0001,
+  TMR12_GMUX_0001,
+  TMR13_GMUX_0001,
+  TMR14_GMUX_0001
+} gpio_remap_type;
+
 void gpio_default_para_init(gpio_init_type *gpio_init_struct);
 void gpio_init(gpio_type *gpio_x, gpio_init_type *gpio_init_struct);
 void gpio_pin_mux_config(gpio_type *gpio_x, gpio_pins_source_type gpio_pin_source, gpio_mux_sel_type gpio_mux);
+void gpio_bits_set(gpio_type *gpio_x, uint16_t pins);
+void gpio_bits_reset(gpio_type *gpio_x, uint16_t pins);
+void gpio_bits_write(gpio_type *gpio_x, uint16_t pins, confirm_state bit_state);
+void gpio_pin_remap_config(gpio_remap_type gpio_remap, confirm_state new_state);
+void gpio_event_output_config(gpio_port_source_type port_source, gpio_pins_source_type pin_source);
+void gpio_event_output_enable(confirm_state new_state);
 
 #endif

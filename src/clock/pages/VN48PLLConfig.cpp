@@ -21,7 +21,7 @@ namespace {
 
 // The kinds that have a clock page, with the series name a design file gives them and the
 // page class; kinds whose page is not built yet get the stand-in page.
-struct PageKind {
+struct KindPage {
     ChipKind kind;
     const char *series;
     VN48MCUPLL *(*make)(QWidget *parent);
@@ -33,7 +33,7 @@ VN48MCUPLL *Make(QWidget *parent)
     return new Page(parent);
 }
 
-const PageKind kPageKinds[] = {
+const KindPage kPageKinds[] = {
     {CHIP_C610, "VN48C610", nullptr},   {CHIP_C618, "VN48C618", nullptr},
     {CHIP_V618, "VN48V618", nullptr},   {CHIP_C536E, "VN48C536E", &Make<VN48C536EPLL>},
     {CHIP_V536E, "VN48V536E", nullptr}, {CHIP_C539, "VN48C539", nullptr},
@@ -48,9 +48,9 @@ const PageKind kPageKinds[] = {
     {CHIP_C615, "VN48C615", nullptr},
 };
 
-const PageKind *PageKindOf(int kind)
+const KindPage *PageKindOf(int kind)
 {
-    for (const PageKind &row : kPageKinds)
+    for (const KindPage &row : kPageKinds)
         if (row.kind == kind)
             return &row;
     return nullptr;
@@ -230,7 +230,7 @@ void VN48PLLConfig::SetMCU(int kind)
 void VN48PLLConfig::CreatePage(int kind)
 {
     DeletePage();
-    if (const PageKind *row = PageKindOf(kind)) {
+    if (const KindPage *row = PageKindOf(kind)) {
         page = row->make ? row->make(this) : new StandInClockPage(kind, this);
         mainLayout->addWidget(page);
         const QMetaObject *meta = page->metaObject();
@@ -274,6 +274,15 @@ void VN48PLLConfig::ConfigReset()
         ResetConfig();
 }
 
+DesignPageRecord VN48PLLConfig::PlainRecord() const
+{
+    DesignPageRecord record;
+    record.kind = DesignPageKind::Clock;
+    record.page.InstanceName = PageName();
+    record.page.Enabled = HasPage();
+    return record;
+}
+
 bool VN48PLLConfig::CheckClockConfig()
 {
     VN48MCUPLL *current = CurrentPage();
@@ -283,8 +292,8 @@ bool VN48PLLConfig::CheckClockConfig()
 void VN48PLLConfig::LoadClockConfig(QString designFilePath, QString series)
 {
     seriesName = series;
-    const PageKind *found = nullptr;
-    for (const PageKind &row : kPageKinds)
+    const KindPage *found = nullptr;
+    for (const KindPage &row : kPageKinds)
         if (series == QLatin1String(row.series))
             found = &row;
     if (!found) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "VN48MCUPLL.h"
+#include "pages/DesignPage.h"
 
 #include <QString>
 #include <QWidget>
@@ -17,7 +18,7 @@ class QXmlStreamWriter;
 // bar, and passes queries, pin and peripheral states and the design-file element on to it.
 // An operation that the current kind lacks, or that finds no page, does nothing and answers
 // false, 0, 0.0, an empty string or null.
-class VN48PLLConfig : public QWidget
+class VN48PLLConfig : public QWidget, public DesignPage
 {
     Q_OBJECT
 public:
@@ -44,9 +45,12 @@ public:
     bool HasPage() const { return CurrentPage() != nullptr; }
     int ChipKind() const { return chipKind; }
     QString SeriesName() const { return seriesName; }
+    // The series whose design file settings the page restores.
+    void SetSeries(QString series) { seriesName = series; }
     // The current page's clock model, null without a page. A generation run copies it, so
     // that the worker thread never reads the page.
     const ClockTreeModel *GetClockModel() const;
+    const ClockTreeModel *ClockModel() const { return GetClockModel(); }
 
     // ---- queries ----
     bool GenerateClockConfig(QString &code) const;
@@ -96,6 +100,19 @@ public:
     void SetUSBOTGFS2Enable(bool enable);
     void SetUSBOTGFS1EnableWithHS(bool enable);
     void SetUSBOTGHS1Enable(bool enable);
+
+    // --- DesignPage ---
+    QWidget *PageWidget() override { return this; }
+    DesignPageKind PageKind() const override { return DesignPageKind::Clock; }
+    QString PageName() const override { return QStringLiteral("ClockConfiguration"); }
+    void RetranslatePage() override { RetranslateUi(); }
+    void ResetPage() override { ResetConfig(); }
+    bool SavePage(QXmlStreamWriter *writer) override { return SaveClockConfig(writer); }
+    void LoadPage(const QString &designFilePath) override { LoadClockConfig(designFilePath, seriesName); }
+    IPSTATUS PageStatus() const override { return HasPage() ? IP_CONFIGURED : IP_NOT_CONFIGURED; }
+    DesignPageRecord PlainRecord() const override;
+    void ShowPage() override { show(); }
+    void HidePage() override { hide(); }
 
     QAction *ConfigResetAction() const { return configResetAction; }
     QGroupBox *ToolBarBox() const { return toolBarBox; }

@@ -1,0 +1,98 @@
+/* add user code begin Header */
+/**
+  **************************************************************************
+  * @file     main.c
+  * @brief    main program
+  **************************************************************************
+  */
+/* add user code end Header */
+
+/* includes ------------------------------------------------------------------*/
+#include "vn48c697_fb_config.h"
+
+/* add user code begin private includes */
+
+/* add user code end private includes */
+
+/**
+  * @brief main function.
+  * @param  none
+  * @retval none
+  */
+int main(void)
+{
+  /* add user code begin 1 */
+
+  /* add user code end 1 */
+
+[#gpio function]
+  /* init gpio function. */
+  fb_gpio_config();
+[/#gpio function]
+
+[#tmr1 function]
+  /* init tmr1 function. */
+  fb_tmr1_init();
+[/#tmr1 function]
+
+[#tmr2 function]
+  /* init tmr2 function. */
+  fb_tmr2_init();
+[/#tmr2 function]
+
+[#tmr3 function]
+  /* init tmr3 function. */
+  fb_tmr3_init();
+[/#tmr3 function]
+
+[#tmr4 function]
+  /* init tmr4 function. */
+  fb_tmr4_init();
+[/#tmr4 function]
+
+[#tmr6 function]
+  /* init tmr6 function. */
+  fb_tmr6_init();
+[/#tmr6 function]
+
+[#tmr7 function]
+  /* init tmr7 function. */
+  fb_tmr7_init();
+[/#tmr7 function]
+
+[#tmr9 function]
+  /* init tmr9 function. */
+  fb_tmr9_init();
+[/#tmr9 function]
+
+[#tmr10 function]
+  /* init tmr10 function. */
+  fb_tmr10_init();
+[/#tmr10 function]
+
+[#tmr11 function]
+  /* init tmr11 function. */
+  fb_tmr11_init();
+[/#tmr11 function]
+
+[#tmr13 function]
+  /* init tmr13 function. */
+  fb_tmr13_init();
+[/#tmr13 function]
+
+[#tmr14 function]
+  /* init tmr14 function. */
+  fb_tmr14_init();
+[/#tmr14 function]
+
+  /* add user code begin 2 */
+
+  /* add user code end 2 */
+
+  while(1)
+  {
+    /* add user code begin 3 */
+
+    /* add user code end 3 */
+  }
+}

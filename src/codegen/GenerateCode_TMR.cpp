@@ -1,0 +1,1002 @@
+#include "codegen/GenerateCode_TMR.h"
+
+#include "text/TemplateText.h"
+
+#include <QPair>
+
+// How a filler handles the declarations and pins of one timer kind before its chain runs.
+struct GenerateCode_TMR::Layout {
+    QStringList suffixes;   // signals: the instance name, "_" and the suffix
+    bool repeatedPins;      // one "[#tmr pin]" per pin and "[#gpio gmux]"; else "[#<suffix> pin]" per signal
+    std::vector<Step> declarations;
+    Chain chain;
+};
+
+namespace {
+
+using T = GenerateCode_TMR;
+using Layout = GenerateCode_TMR::Layout;
+
+const QString kInputStruct = QStringLiteral("tmr_input_struct");
+const QString kOutputStruct = QStringLiteral("tmr_output_struct");
+const QString kIcStruct = QStringLiteral("tmr_ic_init_struct");
+const QString kBrkdtStruct = QStringLiteral("tmr_brkdt_struct");
+const QString kOutput = QStringLiteral("OUTPUT");
+const QString kInput = QStringLiteral("INPUT");
+const QString kTrue = QStringLiteral("TRUE");
+
+const QStringList kFourChannels = {QStringLiteral("CH1"), QStringLiteral("CH2"), QStringLiteral("CH3"),
+                                   QStringLiteral("CH4")};
+const QStringList kGeneralSignals = kFourChannels + QStringList{QStringLiteral("EXT")};
+const QStringList kAdvancedSignals = {QStringLiteral("CH1"), QStringLiteral("CH1C"), QStringLiteral("CH2"),
+                                      QStringLiteral("CH2C"), QStringLiteral("CH3"), QStringLiteral("CH3C"),
+                                      QStringLiteral("CH4"), QStringLiteral("EXT"), QStringLiteral("BRK")};
+const QStringList kTwoChannelBreakSignals = {QStringLiteral("CH1"), QStringLiteral("CH1C"), QStringLiteral("CH2"),
+                                             QStringLiteral("CH2C"), QStringLiteral("BRK")};
+const QStringList kOneChannelBreakSignals = {QStringLiteral("CH1"), QStringLiteral("CH1C"), QStringLiteral("BRK")};
+
+const Layout &advancedCh5PerPin()
+{
+    static const Layout l{kAdvancedSignals, false,
+                          {&T::EmitTmrInputStruct, &T::EmitTmrOutputStructCh5, &T::EmitTmrIcInitStruct,
+                           &T::EmitTmrBrkdtStruct},
+                          T::Chain::Advanced};
+    return l;
+}
+
+const Layout &generalPerPin(T::Chain chain)
+{
+    static const Layout general{kGeneralSignals, false,
+                                {&T::EmitTmrInputStruct, &T::EmitTmrOutputStruct, &T::EmitTmrIcInitStructKeepBlankLines},
+                                T::Chain::General};
+    static const Layout tmr2{general.suffixes, false, general.declarations, T::Chain::Tmr2};
+    return chain == T::Chain::Tmr2 ? tmr2 : general;
+}
+
+const Layout &twoChannelBreakPerPin()
+{
+    static const Layout l{kTwoChannelBreakSignals, false,
+                          {&T::EmitTmr2ChInputStructWithEncoder, &T::EmitTmr2ChOutputStruct, &T::EmitTmrIcInitStruct,
+                           &T::EmitTmrBrkdtStruct},
+                          T::Chain::TwoChannel};
+    return l;
+}
+
+const Layout &oneChannelBreakPerPin()
+{
+    static const Layout l{kOneChannelBreakSignals, false,
+                          {&T::EmitTmrInputStructCh1, &T::EmitTmrOutputStructCh1, &T::EmitTmrBrkdtStruct},
+                          T::Chain::SingleChannelBreak};
+    return l;
+}
+
+const Layout &advancedRepeated()
+{
+    static const Layout l{kAdvancedSignals, true,
+                          {&T::EmitTmrInputStruct, &T::EmitTmrOutputStruct, &T::EmitTmrIcInitStruct,
+                           &T::EmitTmrBrkdtStruct},
+                          T::Chain::AdvancedNoCh5};
+    return l;
+}
+
+const Layout &generalRepeated(T::Chain chain)
+{
+    static const std::vector<T::Step> decl = {&T::EmitTmrInputStruct, &T::EmitTmrOutputStruct,
+                                              &T::EmitTmrIcInitStructKeepBlankLines};
+    static const Layout general{kGeneralSignals, true, decl, T::Chain::General};
+    static const Layout plus{kGeneralSignals, true, decl, T::Chain::GeneralPlus};
+    static const Layout tmr5{kFourChannels, true, decl, T::Chain::Tmr5};
+    switch (chain) {
+    case T::Chain::GeneralPlus: return plus;
+    case T::Chain::Tmr5: return tmr5;
+    default: return general;
+    }
+}
+
+const Layout &twoChannelRepeated()
+{
+    static const Layout l{{QStringLiteral("CH1"), QStringLiteral("CH2")}, true,
+                          {&T::EmitTmr2ChInputStruct, &T::EmitTmr2ChOutputStruct, &T::EmitTmrIcInitStruct},
+                          T::Chain::TwoChannelNoBreak};
+    return l;
+}
+
+const Layout &oneChannelRepeated()
+{
+    static const Layout l{{QStringLiteral("CH1")}, true, {&T::EmitTmrInputStructCh1, &T::EmitTmrOutputStructCh1},
+                          T::Chain::SingleChannel};
+    return l;
+}
+
+// The structure fields an output channel step writes, with the parameter names before the channel
+// number.
+struct OutputField {
+    const char *field;
+    const char *param;
+};
+
+const std::vector<OutputField> &outputFields(T::OutputForm form)
+{
+    static const std::vector<OutputField> basic = {
+        {"oc_mode", "OCMode_"}, {"oc_output_state", "OCState_"}, {"oc_polarity", "OCPolarity_"}};
+    static const std::vector<OutputField> idle = {{"oc_mode", "OCMode_"}, {"oc_output_state", "OCState_"},
+                                                  {"oc_polarity", "OCPolarity_"}, {"oc_idle_state", "OCIdleState_"}};
+    static const std::vector<OutputField> complementary = {
+        {"oc_mode", "OCMode_"},           {"oc_output_state", "OCState_"},     {"occ_output_state", "OCCState_"},
+        {"oc_polarity", "OCPolarity_"},   {"occ_polarity", "OCCPolarity_"},   {"oc_idle_state", "OCIdleState_"},
+        {"occ_idle_state", "OCCIdleState_"}};
+    switch (form) {
+    case T::OutputForm::Idle: return idle;
+    case T::OutputForm::Complementary: return complementary;
+    default: return basic;
+    }
+}
+
+// The DMA request sections by kind: tag and the request name's suffix after "<instance>_".
+struct DmaSection {
+    const char *kind;
+    const char *tag;
+    const char *suffix;
+};
+
+const DmaSection kDmaSections[] = {
+    {"overflow", "dma_overflow", "OVERFLOW"}, {"c1", "dma_c1", "CH1"}, {"c2", "dma_c2", "CH2"},
+    {"c3", "dma_c3", "CH3"},                  {"c4", "dma_c4", "CH4"}, {"hall", "dma_hall", "HALL"},
+    {"trigger", "dma_trigger", "TRIG"},
+};
+
+// Replaces the section by its body run through fill, no line end added; false (text unchanged) when
+// the section is absent or fill fails.
+bool fillBare(QString &text, const QString &tag, const std::function<bool(QString &)> &fill)
+{
+    QString body;
+    if (!SectionBody(text, tag, &body) || !fill(body))
+        return false;
+    return ReplaceSectionWith(text, tag, body);
+}
+
+QString channelTag(const char *what, int channel)
+{
+    return QStringLiteral("channel %1 %2").arg(channel).arg(QLatin1String(what));
+}
+
+} // namespace
+
+// ---- helpers ----------------------------------------------------------------------------------------
+
+bool GenerateCode_TMR::IsOn(const QString &name) const
+{
+    const QString value = Param(name);
+    return !value.isEmpty() && value != QLatin1String("FALSE");
+}
+
+bool GenerateCode_TMR::AnyChannelMode(const QString &mode, int channels) const
+{
+    for (int n = 1; n <= channels; ++n) {
+        if (Param(QStringLiteral("Channel%1Mode").arg(n)) == mode)
+            return true;
+    }
+    return false;
+}
+
+bool GenerateCode_TMR::KeepWhenOn(QString &text, const QString &tag, const QString &param)
+{
+    return ReplaceSection(text, tag, IsOn(param));
+}
+
+bool GenerateCode_TMR::RewriteTimerCalls(QString &text, const QList<QPair<QString, QStringList>> &calls)
+{
+    // The timer argument stays as the template wrote it; the first call missing ends the step.
+    for (const auto &call : calls) {
+        QString shape = QStringLiteral("<a>");
+        for (int i = 0; i < call.second.size(); ++i)
+            shape += QStringLiteral(", X");
+        if (!RewriteCall(text, call.first, shape, call.second))
+            return false;
+    }
+    return true;
+}
+
+// ---- entries and fillers ------------------------------------------------------------------------------
+
+bool GenerateCode_TMR::FillFunction(QString &text, const Layout &layout)
+{
+    const QString tag = ToLowerName(m_instanceName) + QStringLiteral(" function");
+    if (!SectionBody(text, tag, nullptr))
+        return false;
+    if (!m_enabled)
+        return ReplaceSection(text, tag, false);
+    QStringList signalNames;
+    for (const QString &suffix : layout.suffixes)
+        signalNames << m_instanceName + QLatin1Char('_') + suffix;
+    return FillSection(text, tag, [&](QString &body) {
+        if (!ReplaceSectionBySignals(body, signalNames, QStringLiteral("gpio_init_struct"), false)
+            || !ReplaceSectionBySignals(body, signalNames, QStringLiteral("gpio_default_para_init"), true))
+            return false;
+        for (Step declaration : layout.declarations) {
+            if (!(this->*declaration)(body))
+                return false;
+        }
+        if (layout.repeatedPins) {
+            if (!EmitTmrPins(body) || !ReplaceGpioGmuxSection(signalNames, body))
+                return false;
+        } else {
+            for (int i = 0; i < layout.suffixes.size(); ++i) {
+                if (!ReplacePinSection(signalNames.at(i), layout.suffixes.at(i).toLower(), body))
+                    return false;
+            }
+        }
+        if (!RunChain(layout.chain, body))
+            return false;
+        RemoveBlankLinesBeforeBrace(body);
+        RemoveBlankLinesAfterOpenBrace(body);
+        return true;
+    });
+}
+
+bool GenerateCode_TMR::FillBasicFunction(QString &text)
+{
+    // Basic timers have no pins and no local structures.
+    const QString tag = ToLowerName(m_instanceName) + QStringLiteral(" function");
+    if (!SectionBody(text, tag, nullptr))
+        return false;
+    if (!m_enabled)
+        return ReplaceSection(text, tag, false);
+    return FillSection(text, tag, [this](QString &body) {
+        return RunChain(Chain::Basic, body) && RemoveBlankLinesBeforeBrace(body);
+    });
+}
+
+bool GenerateCode_TMR::EmitTmr1Function(QString &text)
+{
+    m_ipPins = GetIPPins(m_pinList);
+    return m_instanceName == QLatin1String("TMR1") && FillFunction(text, advancedCh5PerPin());
+}
+
+bool GenerateCode_TMR::EmitTmr2Function(QString &text)
+{
+    m_ipPins = GetIPPins(m_pinList);
+    return m_instanceName == QLatin1String("TMR2") && FillFunction(text, generalPerPin(Chain::Tmr2));
+}
+
+bool GenerateCode_TMR::EmitTmr3Tmr4Function(QString &text)
+{
+    m_ipPins = GetIPPins(m_pinList);
+    return (m_instanceName == QLatin1String("TMR3") || m_instanceName == QLatin1String("TMR4"))
+           && FillFunction(text, generalPerPin(Chain::General));
+}
+
+bool GenerateCode_TMR::EmitTmr9Tmr12(QString &text)
+{
+    m_ipPins = GetIPPins(m_pinList);
+    return (m_instanceName == QLatin1String("TMR9") || m_instanceName == QLatin1String("TMR12"))
+           && FillFunction(text, twoChannelBreakPerPin());
+}
+
+bool GenerateCode_TMR::EmitTmr10To14(QString &text)
+{
+    m_ipPins = GetIPPins(m_pinList);
+    static const QStringList served = {QStringLiteral("TMR10"), QStringLiteral("TMR11"), QStringLiteral("TMR13"),
+                                       QStringLiteral("TMR14")};
+    return served.contains(m_instanceName) && FillFunction(text, oneChannelBreakPerPin());
+}
+
+bool GenerateCode_TMR::EmitTmr6Tmr7(QString &text)
+{
+    m_ipPins = GetIPPins(m_pinList);
+    return (m_instanceName == QLatin1String("TMR6") || m_instanceName == QLatin1String("TMR7"))
+           && FillBasicFunction(text);
+}
+
+bool GenerateCode_TMR::EmitTmr6(QString &text)
+{
+    m_ipPins = GetIPPins(m_pinList);
+    return m_instanceName == QLatin1String("TMR6") && FillBasicFunction(text);
+}
+
+bool GenerateCode_TMR::EmitTmrFunction(QString &text)
+{
+    m_ipPins = GetIPPins(m_pinList);
+    return FillFunction(text, advancedRepeated());
+}
+
+bool GenerateCode_TMR::EmitTmrGeneralPlusFunction(QString &text)
+{
+    m_ipPins = GetIPPins(m_pinList);
+    return FillFunction(text, generalRepeated(Chain::GeneralPlus));
+}
+
+bool GenerateCode_TMR::EmitTmrGeneralFunction(QString &text)
+{
+    m_ipPins = GetIPPins(m_pinList);
+    return FillFunction(text, generalRepeated(Chain::General));
+}
+
+bool GenerateCode_TMR::EmitTmr5Function(QString &text)
+{
+    m_ipPins = GetIPPins(m_pinList);
+    return FillFunction(text, generalRepeated(Chain::Tmr5));
+}
+
+bool GenerateCode_TMR::EmitTmr2Ch(QString &text)
+{
+    m_ipPins = GetIPPins(m_pinList);
+    return FillFunction(text, twoChannelRepeated());
+}
+
+bool GenerateCode_TMR::EmitTmrSingleChannelFunction(QString &text)
+{
+    m_ipPins = GetIPPins(m_pinList);
+    return FillFunction(text, oneChannelRepeated());
+}
+
+bool GenerateCode_TMR::EmitTmrPins(QString &text)
+{
+    const QString tag = QStringLiteral("tmr pin");
+    QStringList caps;
+    if (!FirstMatch(text, SectionPattern(tag), &caps))
+        return false;
+    const QString sample = caps.value(0) + QLatin1Char('\n');
+    QString blocks;
+    for (const PinConfigRecord *pin : m_ipPins) {
+        QString block = sample;
+        QString name = pin->signalName.toUpper();
+        name.remove(m_instanceName + QLatin1Char('_'));
+        block.replace(QStringLiteral("configure the tmr pin"), QStringLiteral("configure the ") + name + QStringLiteral(" pin"));
+        if (!ReplacePinSection(pin->signalName, QStringLiteral("tmr"), block))
+            return false;
+        blocks += block;
+    }
+    return ReplaceSectionWith(text, tag, blocks);
+}
+
+// ---- chains ---------------------------------------------------------------------------------------------
+
+const std::vector<GenerateCode_TMR::Step> &GenerateCode_TMR::ChainSteps(Chain chain)
+{
+    // Stages in the one order every chain follows; a chain only leaves stages out.
+    static const std::vector<Step> basic = {&T::EmitTmrOneCycleMode, &T::EmitTmrOverflowEvent, &T::EmitTmrBasicBaseInit,
+                                            &T::EmitTmrBasicPrimaryMode, &T::EmitTmrDmaOverflow};
+    static const std::vector<Step> subModeInputs = {&T::EmitTmrSubModeInputC1inc, &T::EmitTmrSubModeInputC1df1,
+                                                    &T::EmitTmrSubModeInputC2df2};
+    static const std::vector<Step> fourInputs = {&T::EmitTmrChannel1InputSettings, &T::EmitTmrChannel2InputSettings,
+                                                 &T::EmitTmrChannel3InputSettings, &T::EmitTmrChannel4InputSettings};
+    static const std::vector<Step> fourOutputs = {&T::EmitTmrChannel1OutputSettings, &T::EmitTmrChannel2OutputSettings,
+                                                  &T::EmitTmrChannel3Output, &T::EmitTmrChannel4OutputSettingsIdle};
+    static const std::vector<Step> fourComplementary = {
+        &T::EmitTmrChannel1OutputSettingsComplementary, &T::EmitTmrChannel2OutputSettingsComplementary,
+        &T::EmitTmrChannel3OutputComplementary, &T::EmitTmrChannel4OutputSettingsComplementary};
+    static const std::vector<Step> multiChannel = {&T::EmitTmrEncoderMode, &T::EmitTmrPwmInputCh1Ch2, &T::EmitTmrHallMode};
+    auto join = [](std::initializer_list<std::vector<Step>> parts) {
+        std::vector<Step> steps;
+        for (const auto &part : parts)
+            steps.insert(steps.end(), part.begin(), part.end());
+        return steps;
+    };
+    auto general = [&](Step subModeInput, std::vector<Step> beforeBase, bool ext, bool outputSwitch) {
+        return join({{&T::EmitTmrSubMode, subModeInput, &T::EmitTmrEnableXor, &T::EmitTmrOneCycleMode,
+                      &T::EmitTmrOverflowEvent},
+                     beforeBase,
+                     {&T::EmitTmrBaseInit, &T::EmitTmrSyncModes},
+                     ext ? std::vector<Step>{&T::EmitTmrSubModeInputExt} : std::vector<Step>{},
+                     subModeInputs,
+                     ext ? std::vector<Step>{&T::EmitTmrExternalClockModeB} : std::vector<Step>{},
+                     fourInputs, fourOutputs,
+                     outputSwitch ? std::vector<Step>{&T::EmitTmrChannelOutputSwitchNoSelect} : std::vector<Step>{},
+                     multiChannel,
+                     {&T::EmitTmrDmaRequestsNoHall, &T::EmitTmrCounterEnable}});
+    };
+    auto advanced = [&](bool ch5) {
+        return join({{&T::EmitTmrSubMode, &T::EmitTmrSubModeInput, &T::EmitTmrEnableXor, &T::EmitTmrOneCycleMode,
+                      &T::EmitTmrChannelControlRefresh, &T::EmitTmrChannelBuffer, &T::EmitTmrOverflowEvent,
+                      &T::EmitTmrBaseInitRepetition, &T::EmitTmrSyncModes, &T::EmitTmrSubModeInputExt},
+                     subModeInputs,
+                     {&T::EmitTmrExternalClockModeB},
+                     fourInputs, fourComplementary,
+                     ch5 ? std::vector<Step>{&T::EmitTmrChannel5OutputSettings, &T::EmitTmrOutputEnableCh1To5,
+                                             &T::EmitTmrBreakDeadTime, &T::EmitTmrChannelOutputSwitchCh1To5}
+                         : std::vector<Step>{&T::EmitTmrOutputEnable, &T::EmitTmrBreakDeadTimeNoFilter,
+                                             &T::EmitTmrChannelOutputSwitchNoSelect},
+                     multiChannel,
+                     {&T::EmitTmrDmaRequests, &T::EmitTmrCounterEnable}});
+    };
+    static const std::vector<Step> generalChain = general(&T::EmitTmrSubModeInput, {}, true, true);
+    static const std::vector<Step> generalPlus = general(&T::EmitTmrSubModeInput, {&T::EmitTmrPlusMode}, true, true);
+    static const std::vector<Step> tmr2 = general(&T::EmitTmr2SubModeInput, {&T::EmitTmrPlusMode}, true, true);
+    static const std::vector<Step> tmr5 =
+        join({{&T::EmitTmr5Ch4Gmux}, general(&T::EmitTmrSubModeInput, {&T::EmitTmrPlusMode}, false, false)});
+    static const std::vector<Step> advancedChain = advanced(true);
+    static const std::vector<Step> advancedNoCh5 = advanced(false);
+    static const std::vector<Step> twoChannel = join(
+        {{&T::EmitTmrSubMode, &T::EmitTmrSubModeInput, &T::EmitTmrOneCycleMode, &T::EmitTmrChannelControlRefresh,
+          &T::EmitTmrChannelBuffer, &T::EmitTmrOverflowEvent, &T::EmitTmrBaseInitRepetition, &T::EmitTmrSyncModes},
+         subModeInputs,
+         {&T::EmitTmrChannel1InputSettings, &T::EmitTmrChannel2InputSettings,
+          &T::EmitTmrChannel1OutputSettingsComplementary, &T::EmitTmrChannel2OutputSettingsComplementary,
+          &T::EmitTmrOutputEnableCh1Ch2, &T::EmitTmrBreakDeadTime, &T::EmitTmrEncoderMode, &T::EmitTmrPwmInputCh1Ch2,
+          &T::EmitTmrDmaOverflowCh1Ch2HallTrigger, &T::EmitTmrCounterEnable}});
+    static const std::vector<Step> twoChannelNoBreak = join(
+        {{&T::EmitTmrSubMode, &T::EmitTmrSubModeInput, &T::EmitTmrOneCycleMode, &T::EmitTmrOverflowEvent,
+          &T::EmitTmrBaseInit},
+         subModeInputs,
+         {&T::EmitTmrChannel1InputSettings, &T::EmitTmrChannel2InputSettings, &T::EmitTmrChannel1OutputSettings,
+          &T::EmitTmrChannel2OutputSettingsComplementary, &T::EmitTmrPwmInputCh1Ch2, &T::EmitTmrCounterEnable}});
+    static const std::vector<Step> singleChannel = {&T::EmitTmrOneCycleMode, &T::EmitTmrOverflowEvent,
+                                                    &T::EmitTmrBaseInit, &T::EmitTmrChannel1InputSettings,
+                                                    &T::EmitTmrChannel1OutputSettings};
+    static const std::vector<Step> singleChannelBreak = {
+        &T::EmitTmrOneCycleMode,      &T::EmitTmrChannelControlRefresh,
+        &T::EmitTmrChannelBuffer,     &T::EmitTmrOverflowEvent,
+        &T::EmitTmrBaseInitRepetition, &T::EmitTmrChannel1InputSettingsSingle,
+        &T::EmitTmrChannel1OutputSettingsComplementary, &T::EmitTmrOutputEnableCh1,
+        &T::EmitTmrBreakDeadTime,     &T::EmitTmrDmaOverflowCh1};
+    switch (chain) {
+    case Chain::Basic: return basic;
+    case Chain::General: return generalChain;
+    case Chain::GeneralPlus: return generalPlus;
+    case Chain::Tmr2: return tmr2;
+    case Chain::Tmr5: return tmr5;
+    case Chain::Advanced: return advancedChain;
+    case Chain::AdvancedNoCh5: return advancedNoCh5;
+    case Chain::TwoChannel: return twoChannel;
+    case Chain::TwoChannelNoBreak: return twoChannelNoBreak;
+    case Chain::SingleChannel: return singleChannel;
+    case Chain::SingleChannelBreak: return singleChannelBreak;
+    }
+    return basic;
+}
+
+bool GenerateCode_TMR::RunChain(Chain chain, QString &body)
+{
+    for (Step step : ChainSteps(chain)) {
+        if (!(this->*step)(body))
+            return false;
+    }
+    return ReplaceInterruptRemarksSection(body, m_instanceName);
+}
+
+// ---- declarations ---------------------------------------------------------------------------------------
+
+bool GenerateCode_TMR::IsTmrCh1Ch2InputUsed() const
+{
+    static const QStringList channelTriggers = {QStringLiteral("TMR_SUB_INPUT_SEL_C1INC"),
+                                                QStringLiteral("TMR_SUB_INPUT_SEL_C1DF1"),
+                                                QStringLiteral("TMR_SUB_INPUT_SEL_C2DF2")};
+    return AnyChannelMode(kInput, 2) || channelTriggers.contains(Param(QStringLiteral("SubModeInput_Selection")));
+}
+
+bool GenerateCode_TMR::IsTmrCh1Ch2InputOrEncoderUsed() const
+{
+    return IsTmrCh1Ch2InputUsed() || Param(QStringLiteral("Multi_Channels")) == QLatin1String("ENCODER");
+}
+
+bool GenerateCode_TMR::IsTmrCh1Ch2OutputUsed() const
+{
+    return AnyChannelMode(kOutput, 2);
+}
+
+bool GenerateCode_TMR::IsTmrInputStructNeeded() const
+{
+    const QString multi = Param(QStringLiteral("Multi_Channels"));
+    return AnyChannelMode(kInput, 4) || IsTmrCh1Ch2InputUsed() || multi == QLatin1String("ENCODER")
+           || multi == QLatin1String("XOR_HALL_Mode");
+}
+
+bool GenerateCode_TMR::IsTmrOutputStructNeeded(int channels) const
+{
+    return AnyChannelMode(kOutput, channels) || Param(QStringLiteral("Multi_Channels")) == QLatin1String("XOR_HALL_Mode");
+}
+
+bool GenerateCode_TMR::KeepDeclaration(QString &text, const QString &tag, bool keep, bool singleNewline)
+{
+    if (!singleNewline)
+        return KeepSectionBareBody(text, tag, keep);
+    if (!SectionBody(text, tag, nullptr))
+        return false;
+    return KeepOrRemoveSection(keep, tag, text);
+}
+
+bool GenerateCode_TMR::EmitTmrInputStructCh1(QString &text)
+{
+    return KeepDeclaration(text, kInputStruct, AnyChannelMode(kInput, 1));
+}
+
+bool GenerateCode_TMR::EmitTmr2ChInputStruct(QString &text)
+{
+    return KeepDeclaration(text, kInputStruct, IsTmrCh1Ch2InputUsed());
+}
+
+bool GenerateCode_TMR::EmitTmr2ChInputStructWithEncoder(QString &text)
+{
+    return KeepDeclaration(text, kInputStruct, IsTmrCh1Ch2InputOrEncoderUsed());
+}
+
+bool GenerateCode_TMR::EmitTmrInputStruct(QString &text)
+{
+    return KeepDeclaration(text, kInputStruct, IsTmrInputStructNeeded());
+}
+
+bool GenerateCode_TMR::EmitTmrOutputStructCh1(QString &text)
+{
+    return KeepDeclaration(text, kOutputStruct, AnyChannelMode(kOutput, 1));
+}
+
+bool GenerateCode_TMR::EmitTmr2ChOutputStruct(QString &text)
+{
+    return KeepDeclaration(text, kOutputStruct, IsTmrCh1Ch2OutputUsed());
+}
+
+bool GenerateCode_TMR::EmitTmrOutputStruct(QString &text)
+{
+    return KeepDeclaration(text, kOutputStruct, IsTmrOutputStructNeeded(4));
+}
+
+bool GenerateCode_TMR::EmitTmrOutputStructCh5(QString &text)
+{
+    return KeepDeclaration(text, kOutputStruct, IsTmrOutputStructNeeded(5));
+}
+
+bool GenerateCode_TMR::EmitTmrIcInitStructWith(QString &text, bool singleNewline)
+{
+    const QString multi = Param(QStringLiteral("Multi_Channels"));
+    return KeepDeclaration(text, kIcStruct,
+                           multi == QLatin1String("PWM_Input_1") || multi == QLatin1String("PWM_Input_2"), singleNewline);
+}
+
+bool GenerateCode_TMR::EmitTmrBrkdtStruct(QString &text)
+{
+    return KeepDeclaration(text, kBrkdtStruct, !Param(QStringLiteral("BreakState")).isEmpty(), true);
+}
+
+// ---- output channels ---------------------------------------------------------------------------------
+
+bool GenerateCode_TMR::EmitTmrChannelOutput(QString &text, int channel, OutputForm form)
+{
+    const QString n = QString::number(channel);
+    const bool output = Param(QStringLiteral("Channel") + n + QStringLiteral("Mode")) == kOutput;
+    return FillOrRemoveSection(text, channelTag("output settings", channel), output, [&](QString &body) {
+        if (channel == 5) {
+            if (!RewriteCall(body, QStringLiteral("tmr_output_channel_mode_select"), QStringLiteral("<a>, <b>, X"),
+                             {Param(QStringLiteral("OCMode_5"))}))
+                return false;
+        } else {
+            // A field the template lacks, or a value left empty, keeps the template's line.
+            for (const OutputField &f : outputFields(form))
+                RewriteFieldIfSet(body, kOutputStruct, QLatin1String(f.field), Param(QLatin1String(f.param) + n),
+                                  FieldSpaced);
+        }
+        return RewriteCall(body, QStringLiteral("tmr_channel_value_set"), QStringLiteral("<a>, <b>, X"),
+                           {Param(QStringLiteral("ChannelData_") + n)})
+               && RewriteCall(body, QStringLiteral("tmr_output_channel_buffer_enable"), QStringLiteral("<a>, <b>, X"),
+                              {Param(QStringLiteral("OC") + n + QStringLiteral("Buffer"))})
+               && EmitTmrPwmMode(QStringLiteral("OC") + n + QStringLiteral("ImmediatelyMode_PWM"), body);
+    });
+}
+
+bool GenerateCode_TMR::EmitTmrPwmMode(QString immediateParamName, QString &text)
+{
+    const QString value = Param(immediateParamName);
+    return FillOrRemoveSection(text, QStringLiteral("pwm mode"), !value.isEmpty(), [&](QString &body) {
+        return RewriteCall(body, QStringLiteral("tmr_output_channel_immediately_set"), QStringLiteral("<a>, <b>, X"),
+                           {value});
+    });
+}
+
+// ---- output control ----------------------------------------------------------------------------------
+
+bool GenerateCode_TMR::EmitTmrChannelOutputSwitchBlock(QString &text, bool withSelect, int channels)
+{
+    const QString tag = QStringLiteral("channel output switch");
+    if (!SectionBody(text, tag, nullptr))
+        return false;
+    if (Param(QStringLiteral("ChannelOutputState")) != QLatin1String("ENABLE"))
+        return ReplaceSection(text, tag, false);
+    // Bare bodies throughout: the switch lines follow each other without blank lines.
+    return fillBare(text, tag, [&](QString &body) {
+        if (withSelect && !EmitTmrOutputChannelSwitchSelect(body))
+            return false;
+        for (int n = 1; n <= channels; ++n) {
+            if (!EmitTmrOutputChannelSwitchSet(body, n))
+                return false;
+        }
+        return EmitTmrSwitchSelectExt(body, channels);
+    });
+}
+
+bool GenerateCode_TMR::EmitTmrOutputChannelSwitchSelect(QString &text)
+{
+    const QString tag = QStringLiteral("output_channel_switch_select");
+    const QString source = Param(QStringLiteral("ChannelOutputSwitchSource"));
+    if (source == QLatin1String("DISABLE"))
+        return ReplaceSection(text, tag, false);
+    return fillBare(text, tag, [&](QString &body) {
+        return RewriteCall(body, QStringLiteral("tmr_output_channel_switch_select"), QStringLiteral("<a>, X"), {source});
+    });
+}
+
+bool GenerateCode_TMR::EmitTmrOutputChannelSwitchSet(QString &text, int channel)
+{
+    return KeepSectionBareBody(text, QStringLiteral("output_channel%1_switch_set").arg(channel),
+                               Param(QStringLiteral("OutputChannel%1").arg(channel)) == kTrue);
+}
+
+bool GenerateCode_TMR::EmitTmrSwitchSelectExt(QString &text, int channels)
+{
+    const QString tag = QStringLiteral("switch select ext");
+    if (!SectionBody(text, tag, nullptr))
+        return false;
+    bool anySwitch = false;
+    for (int n = 1; n <= channels; ++n)
+        anySwitch = anySwitch || Param(QStringLiteral("OutputChannel%1").arg(n)) == kTrue;
+    if (Param(QStringLiteral("ChannelOutputSwitchSource")) != QLatin1String("TMR_CH_SWITCH_SELECT_EXT") || !anySwitch)
+        return ReplaceSectionWith(text, tag, QStringLiteral("\n"));
+    return FillSection(text, tag, [this](QString &body) {
+        return RewriteCall(body, QStringLiteral("tmr_external_clock_config"), QStringLiteral("<a>, X, X, X"),
+                           {Param(QStringLiteral("ChannelOutputDivider")), Param(QStringLiteral("ChannelOutputPolarity")),
+                            Param(QStringLiteral("ChannelOutputFilter"))});
+    });
+}
+
+bool GenerateCode_TMR::EmitTmrOutputEnableFor(QString &text, int channels)
+{
+    return ReplaceSection(text, QStringLiteral("tmr_output_enable"), AnyChannelMode(kOutput, channels));
+}
+
+bool GenerateCode_TMR::EmitTmrChannelBuffer(QString &text)
+{
+    return KeepWhenOn(text, QStringLiteral("enable channel buffer"), QStringLiteral("Enable_CBuffer"));
+}
+
+bool GenerateCode_TMR::EmitTmrChannelControlRefresh(QString &text)
+{
+    return KeepWhenOn(text, QStringLiteral("enable channel control bit refresh"), QStringLiteral("Enable_CCBR"));
+}
+
+bool GenerateCode_TMR::EmitTmrEnableXor(QString &text)
+{
+    return KeepWhenOn(text, QStringLiteral("enable xor"), QStringLiteral("Enable_XOR"));
+}
+
+bool GenerateCode_TMR::EmitTmrOneCycleMode(QString &text)
+{
+    return KeepWhenOn(text, QStringLiteral("enable one cycle mode"), QStringLiteral("One_Cycle_Mode"));
+}
+
+bool GenerateCode_TMR::EmitTmrPlusMode(QString &text)
+{
+    return ReplaceSection(text, QStringLiteral("enable plus mode"), Param(QStringLiteral("Plus_Mode")) == kTrue);
+}
+
+// ---- break and dead time --------------------------------------------------------------------------------
+
+bool GenerateCode_TMR::EmitTmrBreakDeadTimeWith(QString &text, bool withFilter)
+{
+    // Any value of BreakState, "FALSE" included, keeps the section.
+    const bool used = !Param(QStringLiteral("BreakState")).isEmpty();
+    return FillOrRemoveSection(text, QStringLiteral("break and dead-time settings"), used, [&](QString &body) {
+        static const std::vector<OutputField> fields = {
+            {"brk_enable", "BreakState"},           {"auto_output_enable", "AutomaticOutput"},
+            {"brk_polarity", "BrakeInputValidity"}, {"fcsoen_state", "FrozenChannelStatus1"},
+            {"fcsodis_state", "FrozenChannelStatus2"}, {"wp_level", "WriteProtected"},
+            {"deadtime", "DeadTime"}};
+        for (const OutputField &f : fields)
+            RewriteFieldIfSet(body, kBrkdtStruct, QLatin1String(f.field), Param(QLatin1String(f.param)), FieldSpaced);
+        const QString filter = Param(QStringLiteral("BreakInputFilter"));
+        // Templates without the filter call are fine.
+        if (withFilter && !filter.isEmpty())
+            RewriteCall(body, QStringLiteral("tmr_brk_filter_value_set"), QStringLiteral("<a>, X"), {filter});
+        return true;
+    });
+}
+
+// ---- input channels ------------------------------------------------------------------------------------
+
+bool GenerateCode_TMR::EmitTmrChannelInput(QString &text, int channel, bool withRemap)
+{
+    const QString n = QString::number(channel);
+    const bool input = Param(QStringLiteral("Channel") + n + QStringLiteral("Mode")) == kInput;
+    return FillOrRemoveSection(text, channelTag("input settings", channel), input, [&](QString &body) {
+        const QString mapping = Param(QStringLiteral("InputSelection_Channel") + n);
+        RewriteFieldIfSet(body, kInputStruct, QStringLiteral("input_mapped_select"), mapping, FieldSpaced);
+        RewriteFieldIfSet(body, kInputStruct, QStringLiteral("input_polarity_select"),
+                          Param(QStringLiteral("InputPolarity_CH") + n), FieldSpaced);
+        if (FirstMatch(body, FieldPattern(kInputStruct, QStringLiteral("input_filter_value")), nullptr)) {
+            QString filter;
+            if (mapping == QLatin1String("TMR_CC_CHANNEL_MAPPED_STI")) {
+                filter = Param(QStringLiteral("InputFilter_STI_") + n);
+                // "= <name>" stands for the value of the parameter of that name.
+                if (filter.contains(QLatin1Char('='))) {
+                    filter = Param(filter.mid(1).trimmed());
+                    if (filter.isEmpty())
+                        return false;
+                }
+            } else {
+                filter = Param(QStringLiteral("InputFilter_CH") + n);
+            }
+            RewriteFieldIfSet(body, kInputStruct, QStringLiteral("input_filter_value"), filter);
+        }
+        if (!RewriteCall(body, QStringLiteral("tmr_input_channel_init"), QStringLiteral("<a>, <&b>, X"),
+                         {Param(QStringLiteral("InputDivider_Channel") + n)}))
+            return false;
+        return !withRemap || m_instanceName != QLatin1String("TMR14") || EmitTmrChannel1InputRemap(body);
+    });
+}
+
+bool GenerateCode_TMR::EmitTmrChannel1InputRemap(QString &text)
+{
+    const QString remap = Param(QStringLiteral("InputRemap_CH1"));
+    return FillOrRemoveSection(text, QStringLiteral("channel 1 input remap"), !remap.isEmpty(), [&](QString &body) {
+        return RewriteCall(body, QStringLiteral("tmr_iremap_config"), QStringLiteral("<a>, X"), {remap});
+    });
+}
+
+bool GenerateCode_TMR::EmitTmrPwmInputCh1Ch2(QString &text)
+{
+    const QString multi = Param(QStringLiteral("Multi_Channels"));
+    const bool used = multi == QLatin1String("PWM_Input_1") || multi == QLatin1String("PWM_Input_2");
+    return FillOrRemoveSection(text, QStringLiteral("pwm input with ch1 ch2"), used, [this](QString &body) {
+        // "[#ch1]" and "[#ch2]" recur in the encoder section: only this body is searched.
+        return RewriteTimerCalls(body, {{QStringLiteral("tmr_trigger_input_select"),
+                                         {Param(QStringLiteral("SubModeInput_Selection_ForMultiChannels"))}},
+                                        {QStringLiteral("tmr_sub_mode_select"),
+                                         {Param(QStringLiteral("SubordinateMode_ForMultiChannels"))}}})
+               && EmitTmrPwmInputChannel(body, 1) && EmitTmrPwmInputChannel(body, 2);
+    });
+}
+
+bool GenerateCode_TMR::EmitTmrPwmInputChannel(QString &pwmBody, int channel)
+{
+    const QString n = QString::number(channel);
+    const bool used = Param(QStringLiteral("Multi_Channels")) == QStringLiteral("PWM_Input_") + n;
+    return FillOrRemoveSection(pwmBody, QStringLiteral("ch") + n, used, [&](QString &body) {
+        const QString ic = QStringLiteral("IC") + n;
+        RewriteFieldIfSet(body, kIcStruct, QStringLiteral("input_mapped_select"), Param(ic + QStringLiteral("Selection")),
+                          FieldSpaced);
+        RewriteFieldIfSet(body, kIcStruct, QStringLiteral("input_polarity_select"), Param(ic + QStringLiteral("Polarity")),
+                          FieldSpaced);
+        RewriteFieldIfSet(body, kIcStruct, QStringLiteral("input_filter_value"), Param(ic + QStringLiteral("Filter")),
+                          FieldSpaced);
+        return RewriteCall(body, QStringLiteral("tmr_pwm_input_config"), QStringLiteral("<a>, <&b>, X"),
+                           {Param(ic + QStringLiteral("InputDivider"))});
+    });
+}
+
+// ---- time base, overflow event, counter enable -------------------------------------------------------
+
+bool GenerateCode_TMR::EmitTmrBaseCalls(QString &text, bool clockDivision, bool repetition)
+{
+    QList<QPair<QString, QStringList>> calls = {
+        {QStringLiteral("tmr_base_init"), {Param(QStringLiteral("Period")), Param(QStringLiteral("DividerValue"))}},
+        {QStringLiteral("tmr_cnt_dir_set"), {Param(QStringLiteral("CounterDirection"))}}};
+    if (clockDivision)
+        calls.append({QStringLiteral("tmr_clock_source_div_set"), {Param(QStringLiteral("ClockDivision"))}});
+    if (repetition)
+        calls.append({QStringLiteral("tmr_repetition_counter_set"), {Param(QStringLiteral("RepetitionCounter"))}});
+    calls.append({QStringLiteral("tmr_period_buffer_enable"), {Param(QStringLiteral("PeriodBufferEnable"))}});
+    return RewriteTimerCalls(text, calls);
+}
+
+bool GenerateCode_TMR::EmitTmrSyncModes(QString &text)
+{
+    // Every primary-mode call of the body, that of the hall section included.
+    return RewriteTimerCalls(text, {{QStringLiteral("tmr_sub_sync_mode_set"), {Param(QStringLiteral("Synchronize_With_Subtimer"))}},
+                                    {QStringLiteral("tmr_primary_mode_select"), {Param(QStringLiteral("Primary_TMR_output"))}}});
+}
+
+bool GenerateCode_TMR::EmitTmrBasicPrimaryMode(QString &text)
+{
+    return RewriteTimerCalls(text, {{QStringLiteral("tmr_primary_mode_select"), {Param(QStringLiteral("Primary_TMR_output"))}}});
+}
+
+bool GenerateCode_TMR::EmitTmrOverflowEvent(QString &text)
+{
+    const bool used = Param(QStringLiteral("Overflow_Event")) != QLatin1String("From_COS");
+    return FillOrRemoveSection(text, QStringLiteral("overflow event"), used, [this](QString &body) {
+        return EmitTmrOverflowEventDisable(body) && EmitTmrOverflowRequestSource(body);
+    });
+}
+
+bool GenerateCode_TMR::EmitTmrOverflowPart(QString &overflowBody, const QString &tag, const QString &call,
+                                           const QString &value)
+{
+    const bool used = Param(QStringLiteral("Overflow_Event")) == value;
+    return FillOrRemoveSection(overflowBody, tag, used, [&](QString &body) {
+        return RewriteCall(body, call, QStringLiteral("<a>, X"), {kTrue});
+    });
+}
+
+bool GenerateCode_TMR::EmitTmrOverflowEventDisable(QString &overflowBody)
+{
+    return EmitTmrOverflowPart(overflowBody, QStringLiteral("overflow event disable"),
+                               QStringLiteral("tmr_overflow_event_disable"), QStringLiteral("FALSE"));
+}
+
+bool GenerateCode_TMR::EmitTmrOverflowRequestSource(QString &overflowBody)
+{
+    return EmitTmrOverflowPart(overflowBody, QStringLiteral("overflow request source"),
+                               QStringLiteral("tmr_overflow_request_source_set"), QStringLiteral("From_C"));
+}
+
+bool GenerateCode_TMR::EmitTmrCounterEnable(QString &text)
+{
+    return ReplaceSection(text, QStringLiteral("tmr_counter_enable"),
+                          Param(QStringLiteral("TMR_SubMode_Control")) != QLatin1String("TMR_SUB_TRIGGER_MODE"));
+}
+
+// ---- sub-mode, trigger inputs, external clock, encoder, hall ------------------------------------------
+
+bool GenerateCode_TMR::EmitTmrSubMode(QString &text)
+{
+    const QString mode = Param(QStringLiteral("TMR_SubMode_Control"));
+    const bool used = !mode.isEmpty() && mode != QLatin1String("TMR_SUB_MODE_DIABLE");
+    return FillOrRemoveSection(text, QStringLiteral("sub-mode"), used, [&](QString &body) {
+        return RewriteTimerCalls(body, {{QStringLiteral("tmr_sub_mode_select"), {mode}}});
+    });
+}
+
+bool GenerateCode_TMR::EmitTmrSubModeInputWith(QString &text, bool withIs3)
+{
+    const QString source = Param(QStringLiteral("SubModeInput_Selection"));
+    return FillOrRemoveSection(text, QStringLiteral("sub-mode input"), IsOn(QStringLiteral("SubModeInput_Selection")),
+                               [&](QString &body) {
+                                   if (!RewriteTimerCalls(body, {{QStringLiteral("tmr_trigger_input_select"), {source}}}))
+                                       return false;
+                                   // Its result plays no part: a template without the remap is fine.
+                                   if (withIs3)
+                                       EmitTmrIs3Otghs(body);
+                                   return true;
+                               });
+}
+
+bool GenerateCode_TMR::EmitTmrIs3Otghs(QString &subModeInputBody)
+{
+    const QString tag = QStringLiteral("is3 otghs");
+    if (!SectionBody(subModeInputBody, tag, nullptr))
+        return false;
+    if (Param(QStringLiteral("SubModeInput_IS3_OTGHS")) == QLatin1String("TMR2_OTG_HS_SOF"))
+        return ReplaceSection(subModeInputBody, tag, true);
+    return ReplaceSectionWith(subModeInputBody, tag, QStringLiteral("\n"));
+}
+
+bool GenerateCode_TMR::EmitTmrSubModeInputExt(QString &text)
+{
+    const bool used = Param(QStringLiteral("SubModeInput_Selection")) == QLatin1String("TMR_SUB_INPUT_SEL_EXTIN");
+    return FillOrRemoveSection(text, QStringLiteral("sub-mode input ext"), used, [this](QString &body) {
+        return RewriteTimerCalls(body, {{QStringLiteral("tmr_external_clock_config"),
+                                         {Param(QStringLiteral("SubModeInput_EXT_divider")),
+                                          Param(QStringLiteral("SubModeInput_EXT_polarity")),
+                                          Param(QStringLiteral("SubModeInput_EXT_filter"))}}});
+    });
+}
+
+bool GenerateCode_TMR::EmitTmrSubModeInputChannel(QString &text, const QString &source, int channel)
+{
+    // source: "C1INC", "C1DF1" or "C2DF2"; the input channel step sets a channel up that is already
+    // an input.
+    const bool used = Param(QStringLiteral("SubModeInput_Selection")) == QStringLiteral("TMR_SUB_INPUT_SEL_") + source
+                      && Param(QStringLiteral("Channel%1Mode").arg(channel)) != kInput;
+    return FillOrRemoveSection(text, QStringLiteral("sub-mode input ") + source.toLower(), used, [&](QString &body) {
+        const QString prefix = QStringLiteral("SubModeInput_") + source;
+        // The edge-counting input has no polarity of its own.
+        if (source != QLatin1String("C1INC"))
+            RewriteFieldIfSet(body, kInputStruct, QStringLiteral("input_polarity_select"),
+                              Param(prefix + QStringLiteral("_polarity")), FieldSpaced);
+        RewriteFieldIfSet(body, kInputStruct, QStringLiteral("input_filter_value"), Param(prefix + QStringLiteral("_filter")));
+        return true;
+    });
+}
+
+bool GenerateCode_TMR::EmitTmrSubModeInputC1inc(QString &text)
+{
+    return EmitTmrSubModeInputChannel(text, QStringLiteral("C1INC"), 1);
+}
+
+bool GenerateCode_TMR::EmitTmrSubModeInputC1df1(QString &text)
+{
+    return EmitTmrSubModeInputChannel(text, QStringLiteral("C1DF1"), 1);
+}
+
+bool GenerateCode_TMR::EmitTmrSubModeInputC2df2(QString &text)
+{
+    return EmitTmrSubModeInputChannel(text, QStringLiteral("C2DF2"), 2);
+}
+
+bool GenerateCode_TMR::EmitTmrExternalClockModeB(QString &text)
+{
+    const bool used = Param(QStringLiteral("ClockSource")) == QLatin1String("TMR_CLOCKSOURCE_EXTMODEB");
+    return FillOrRemoveSection(text, QStringLiteral("external clock mode b settings"), used, [this](QString &body) {
+        return RewriteTimerCalls(body, {{QStringLiteral("tmr_external_clock_mode2_config"),
+                                         {Param(QStringLiteral("ExternalClockDivider")),
+                                          Param(QStringLiteral("ExternalClockPolarity")),
+                                          Param(QStringLiteral("ExternalClockFilter"))}}});
+    });
+}
+
+bool GenerateCode_TMR::EmitTmrEncoderMode(QString &text)
+{
+    const bool used = Param(QStringLiteral("Multi_Channels")) == QLatin1String("ENCODER");
+    return FillOrRemoveSection(text, QStringLiteral("encoder mode"), used, [this](QString &body) {
+        return RewriteTimerCalls(body, {{QStringLiteral("tmr_encoder_mode_config"),
+                                         {Param(QStringLiteral("EncoderMode")), Param(QStringLiteral("IC1Polarity")),
+                                          Param(QStringLiteral("IC2Polarity"))}}})
+               && EmitTmrEncoderChannel(body, 1) && EmitTmrEncoderChannel(body, 2);
+    });
+}
+
+bool GenerateCode_TMR::EmitTmrEncoderChannel(QString &encoderBody, int channel)
+{
+    const QString ic = QStringLiteral("IC%1").arg(channel);
+    return FillSection(encoderBody, QStringLiteral("ch%1").arg(channel), [&](QString &body) {
+        RewriteFieldIfSet(body, kInputStruct, QStringLiteral("input_mapped_select"), Param(ic + QStringLiteral("Selection")),
+                          FieldSpaced);
+        RewriteFieldIfSet(body, kInputStruct, QStringLiteral("input_polarity_select"), Param(ic + QStringLiteral("Polarity")),
+                          FieldSpaced);
+        RewriteFieldIfSet(body, kInputStruct, QStringLiteral("input_filter_value"), Param(ic + QStringLiteral("Filter")));
+        return RewriteCall(body, QStringLiteral("tmr_input_channel_init"), QStringLiteral("<a>, <&b>, X"),
+                           {Param(ic + QStringLiteral("InputDivider"))});
+    });
+}
+
+bool GenerateCode_TMR::EmitTmrHallMode(QString &text)
+{
+    const bool used = Param(QStringLiteral("Multi_Channels")) == QLatin1String("XOR_HALL_Mode");
+    return FillOrRemoveSection(text, QStringLiteral("hall mode"), used, [this](QString &body) {
+        const QString polarity = Param(QStringLiteral("IC1Polarity"));
+        // The hall section writes its polarity line with two blanks before "=".
+        if (!polarity.isEmpty())
+            ReplaceAllMatches(body, FieldPattern(kInputStruct, QStringLiteral("input_polarity_select")),
+                              kInputStruct + QStringLiteral(".input_polarity_select  = ") + polarity + QLatin1Char(';'));
+        RewriteFieldIfSet(body, kInputStruct, QStringLiteral("input_filter_value"), Param(QStringLiteral("IC1Filter")));
+        return RewriteCall(body, QStringLiteral("tmr_input_channel_init"), QStringLiteral("<a>, <&b>, X"),
+                           {Param(QStringLiteral("IC1InputDivider"))})
+               && RewriteCall(body, QStringLiteral("tmr_channel_value_set"), QStringLiteral("<a>, <b>, X"),
+                              {Param(QStringLiteral("HallDelay"))});
+    });
+}
+
+bool GenerateCode_TMR::EmitTmr5Ch4Gmux(QString &text)
+{
+    return ReplaceSection(text, QStringLiteral("tmr5ch4 gmux"), Param(QStringLiteral("Channel4InputMux")) == kTrue);
+}
+
+// ---- DMA requests ------------------------------------------------------------------------------------------
+
+bool GenerateCode_TMR::EmitTmrDmaSections(QString &text, const QStringList &kinds)
+{
+    for (const DmaSection &s : kDmaSections) {
+        if (!kinds.contains(QLatin1String(s.kind)))
+            continue;
+        // A section the template lacks is skipped; a kept one adds no line end.
+        KeepSectionBareBody(text, QLatin1String(s.tag), HasIPDMARequest(QLatin1String(s.suffix)));
+    }
+    return true;
+}
+
+bool GenerateCode_TMR::EmitTmrDmaOverflow(QString &text)
+{
+    return EmitTmrDmaSections(text, {QStringLiteral("overflow")});
+}
+
+bool GenerateCode_TMR::EmitTmrDmaOverflowCh1(QString &text)
+{
+    return EmitTmrDmaSections(text, {QStringLiteral("overflow"), QStringLiteral("c1")});
+}
+
+bool GenerateCode_TMR::EmitTmrDmaOverflowCh1Ch2HallTrigger(QString &text)
+{
+    return EmitTmrDmaSections(text, {QStringLiteral("overflow"), QStringLiteral("c1"), QStringLiteral("c2"),
+                                     QStringLiteral("hall"), QStringLiteral("trigger")});
+}
+
+bool GenerateCode_TMR::EmitTmrDmaRequests(QString &text)
+{
+    return EmitTmrDmaSections(text, {QStringLiteral("overflow"), QStringLiteral("c1"), QStringLiteral("c2"),
+                                     QStringLiteral("c3"), QStringLiteral("c4"), QStringLiteral("hall"),
+                                     QStringLiteral("trigger")});
+}
+
+bool GenerateCode_TMR::EmitTmrDmaRequestsNoHall(QString &text)
+{
+    return EmitTmrDmaSections(text, {QStringLiteral("overflow"), QStringLiteral("c1"), QStringLiteral("c2"),
+                                     QStringLiteral("c3"), QStringLiteral("c4"), QStringLiteral("trigger")});
+}

@@ -1,0 +1,207 @@
+#pragma once
+
+// Timer emitter: fills the "[#<tmr> function]" section of one timer (its declarations, pins and the
+// settings of its page) or removes it when the page is disabled.
+//
+// A timer function is filled in three layers. An entry stores the timer's pins and picks the filler
+// by instance name; a filler handles the declarations and pins the way its family's template holds
+// them (one section per signal, or one "[#tmr pin]" section repeated per pin with a remap section);
+// then a chain, one per timer kind, runs the setting steps in a fixed order on the function body.
+// Steps take the body by reference and return false only when a section or call they need is absent;
+// a failing step leaves the whole function section as it was. Parameter values are pasted as they
+// stand.
+
+#include "codegen/GenerateCode_IP.h"
+
+#include <vector>
+
+class GenerateCode_TMR : public GenerateCode_IP
+{
+public:
+    using GenerateCode_IP::GenerateCode_IP;
+    using Step = bool (GenerateCode_TMR::*)(QString &);
+
+    // The setting chains, one per timer kind. Each ends with the interrupt remarks.
+    enum class Chain {
+        Basic,              // TMR6, TMR7
+        General,            // four channels and EXT (TMR3, TMR4)
+        GeneralPlus,        // the same with the 32-bit plus mode (TMR2 of the remap families)
+        Tmr2,               // the same with the OTG HS SOF remap of the trigger input (TMR2 of C512)
+        Tmr5,               // four channels without EXT, channel 4 input remap (TMR5)
+        Advanced,           // complementary channels, break and channel 5 (TMR1 of C512)
+        AdvancedNoCh5,      // complementary channels and break (TMR1, TMR8 of the remap families)
+        TwoChannel,         // two complementary channels and break (TMR9 of C512)
+        TwoChannelNoBreak,  // two channels (TMR9, TMR12 of the remap families)
+        SingleChannel,      // one channel (TMR10 to TMR14 of the remap families)
+        SingleChannelBreak, // one complementary channel and break (TMR10 to TMR14 of C512)
+    };
+    enum class OutputForm { Basic, Idle, Complementary };
+
+    // ---- entries: store the IP pins, then fill the instance's section; an instance name the entry
+    // does not serve gives false and leaves the text alone.
+    // Families routing pins by multiplexer (C512, C516, C697), one pin section per signal.
+    bool EmitTmr1Function(QString &text);
+    bool EmitTmr2Function(QString &text);
+    bool EmitTmr3Tmr4Function(QString &text);
+    bool EmitTmr9Tmr12(QString &text);
+    bool EmitTmr10To14(QString &text);
+    // Basic timers, every family.
+    bool EmitTmr6Tmr7(QString &text);
+    bool EmitTmr6(QString &text);
+    // Families routing pins by remap groups (C536E, C539, V536E): any instance name.
+    bool EmitTmrFunction(QString &text);              // TMR1, TMR8
+    bool EmitTmrGeneralPlusFunction(QString &text);   // TMR2
+    bool EmitTmrGeneralFunction(QString &text);       // TMR3, TMR4
+    bool EmitTmr5Function(QString &text);             // TMR5
+    bool EmitTmr2Ch(QString &text);                   // TMR9, TMR12
+    bool EmitTmrSingleChannelFunction(QString &text); // TMR10, TMR11, TMR13, TMR14
+
+    // ---- chains, on the function body
+    bool RunChain(Chain chain, QString &body);
+    bool EmitTmrBasicConfig(QString &body) { return RunChain(Chain::Basic, body); }
+    bool EmitTmrGeneralConfig(QString &body) { return RunChain(Chain::General, body); }
+    bool EmitTmrAdvancedConfig(QString &body) { return RunChain(Chain::Advanced, body); }
+    bool EmitTmrTwoChannelConfig(QString &body) { return RunChain(Chain::TwoChannel, body); }
+
+    // ---- declarations
+    bool IsTmrCh1Ch2InputUsed() const;
+    bool IsTmrCh1Ch2InputOrEncoderUsed() const;
+    bool IsTmrCh1Ch2OutputUsed() const;
+    // Four-channel rule: an input channel, a channel-fed trigger, encoder or hall mode.
+    bool IsTmrInputStructNeeded() const;
+    // An output among the first channels (four or five), or hall mode.
+    bool IsTmrOutputStructNeeded(int channels = 4) const;
+    bool EmitTmrInputStructCh1(QString &text);
+    bool EmitTmr2ChInputStruct(QString &text);
+    bool EmitTmr2ChInputStructWithEncoder(QString &text);
+    bool EmitTmrInputStruct(QString &text);
+    bool EmitTmrOutputStructCh1(QString &text);
+    bool EmitTmr2ChOutputStruct(QString &text);
+    bool EmitTmrOutputStruct(QString &text);
+    bool EmitTmrOutputStructCh5(QString &text);
+    bool EmitTmrIcInitStruct(QString &text) { return EmitTmrIcInitStructWith(text, false); }
+    bool EmitTmrIcInitStructKeepBlankLines(QString &text) { return EmitTmrIcInitStructWith(text, true); }
+    // singleNewline: only the line end of the closing tag goes with the section, the blank line
+    // after it stays.
+    bool EmitTmrIcInitStructWith(QString &text, bool singleNewline);
+    bool EmitTmrBrkdtStruct(QString &text);
+
+    // ---- pins: one copy of "[#tmr pin]" per pin of the timer
+    bool EmitTmrPins(QString &text);
+
+    // ---- output channels: one routine, the channel and the fields it writes as data
+    bool EmitTmrChannelOutput(QString &text, int channel, OutputForm form);
+    bool EmitTmrChannel1OutputSettings(QString &t) { return EmitTmrChannelOutput(t, 1, OutputForm::Basic); }
+    bool EmitTmrChannel2OutputSettings(QString &t) { return EmitTmrChannelOutput(t, 2, OutputForm::Basic); }
+    bool EmitTmrChannel3Output(QString &t) { return EmitTmrChannelOutput(t, 3, OutputForm::Basic); }
+    bool EmitTmrChannel4OutputSettingsIdle(QString &t) { return EmitTmrChannelOutput(t, 4, OutputForm::Idle); }
+    bool EmitTmrChannel1OutputSettingsComplementary(QString &t) { return EmitTmrChannelOutput(t, 1, OutputForm::Complementary); }
+    bool EmitTmrChannel2OutputSettingsComplementary(QString &t) { return EmitTmrChannelOutput(t, 2, OutputForm::Complementary); }
+    bool EmitTmrChannel3OutputComplementary(QString &t) { return EmitTmrChannelOutput(t, 3, OutputForm::Complementary); }
+    bool EmitTmrChannel4OutputSettingsComplementary(QString &t) { return EmitTmrChannelOutput(t, 4, OutputForm::Complementary); }
+    bool EmitTmrChannel5OutputSettings(QString &t) { return EmitTmrChannelOutput(t, 5, OutputForm::Basic); }
+    bool EmitTmrPwmMode(QString immediateParamName, QString &text);
+
+    // ---- output control
+    // "[#channel output switch]": the switch source first (withSelect), the switch line of each of
+    // the first channels, the external switch input.
+    bool EmitTmrChannelOutputSwitchBlock(QString &text, bool withSelect, int channels);
+    bool EmitTmrChannelOutputSwitch(QString &t) { return EmitTmrChannelOutputSwitchBlock(t, true, 4); }
+    bool EmitTmrChannelOutputSwitchNoSelect(QString &t) { return EmitTmrChannelOutputSwitchBlock(t, false, 4); }
+    bool EmitTmrChannelOutputSwitchCh1To5(QString &t) { return EmitTmrChannelOutputSwitchBlock(t, false, 5); }
+    bool EmitTmrOutputChannelSwitchSelect(QString &text);
+    bool EmitTmrOutputChannelSwitchSet(QString &text, int channel);
+    bool EmitTmrOutputChannel1Switch(QString &t) { return EmitTmrOutputChannelSwitchSet(t, 1); }
+    bool EmitTmrOutputChannel2SwitchSet(QString &t) { return EmitTmrOutputChannelSwitchSet(t, 2); }
+    bool EmitTmrOutputChannel3Switch(QString &t) { return EmitTmrOutputChannelSwitchSet(t, 3); }
+    bool EmitTmrOutputChannel4Switch(QString &t) { return EmitTmrOutputChannelSwitchSet(t, 4); }
+    bool EmitTmrOutputChannel5SwitchSet(QString &t) { return EmitTmrOutputChannelSwitchSet(t, 5); }
+    // The external switch input counts the switch lines of the first channels (four or five).
+    bool EmitTmrSwitchSelectExt(QString &text, int channels = 4);
+    // "[#tmr_output_enable]" when one of the first channels is an output.
+    bool EmitTmrOutputEnableFor(QString &text, int channels);
+    bool EmitTmrOutputEnable(QString &t) { return EmitTmrOutputEnableFor(t, 4); }
+    bool EmitTmrOutputEnableCh1To5(QString &t) { return EmitTmrOutputEnableFor(t, 5); }
+    bool EmitTmrOutputEnableCh1Ch2(QString &t) { return EmitTmrOutputEnableFor(t, 2); }
+    bool EmitTmrOutputEnableCh1(QString &t) { return EmitTmrOutputEnableFor(t, 1); }
+    bool EmitTmrChannelBuffer(QString &text);
+    bool EmitTmrChannelControlRefresh(QString &text);
+    bool EmitTmrEnableXor(QString &text);
+    bool EmitTmrOneCycleMode(QString &text);
+    bool EmitTmrPlusMode(QString &text);
+
+    // ---- break and dead time; withFilter also writes the break input filter call when present
+    bool EmitTmrBreakDeadTimeWith(QString &text, bool withFilter);
+    bool EmitTmrBreakDeadTime(QString &t) { return EmitTmrBreakDeadTimeWith(t, true); }
+    bool EmitTmrBreakDeadTimeNoFilter(QString &t) { return EmitTmrBreakDeadTimeWith(t, false); }
+
+    // ---- input channels; withRemap: channel 1 of TMR14 also fills its input remap
+    bool EmitTmrChannelInput(QString &text, int channel, bool withRemap);
+    bool EmitTmrChannel1InputSettings(QString &t) { return EmitTmrChannelInput(t, 1, false); }
+    bool EmitTmrChannel2InputSettings(QString &t) { return EmitTmrChannelInput(t, 2, false); }
+    bool EmitTmrChannel3InputSettings(QString &t) { return EmitTmrChannelInput(t, 3, false); }
+    bool EmitTmrChannel4InputSettings(QString &t) { return EmitTmrChannelInput(t, 4, false); }
+    bool EmitTmrChannel1InputSettingsSingle(QString &t) { return EmitTmrChannelInput(t, 1, true); }
+    bool EmitTmrChannel1InputRemap(QString &text);
+    bool EmitTmrPwmInputCh1Ch2(QString &text);
+    bool EmitTmrPwmInputChannel(QString &pwmBody, int channel);
+    bool EmitTmrPwmInputCh1(QString &t) { return EmitTmrPwmInputChannel(t, 1); }
+    bool EmitTmrPwmInputCh2(QString &t) { return EmitTmrPwmInputChannel(t, 2); }
+
+    // ---- time base, overflow event, counter enable
+    // The counter calls; the basic timers have no clock division, only some timers a repetition
+    // counter.
+    bool EmitTmrBaseCalls(QString &text, bool clockDivision, bool repetition);
+    bool EmitTmrBaseInit(QString &t) { return EmitTmrBaseCalls(t, true, false); }
+    bool EmitTmrBaseInitRepetition(QString &t) { return EmitTmrBaseCalls(t, true, true); }
+    bool EmitTmrBasicBaseInit(QString &t) { return EmitTmrBaseCalls(t, false, false); }
+    bool EmitTmrSyncModes(QString &text);
+    bool EmitTmrBasicPrimaryMode(QString &text);
+    bool EmitTmrOverflowEvent(QString &text);
+    bool EmitTmrOverflowEventDisable(QString &overflowBody);
+    bool EmitTmrOverflowRequestSource(QString &overflowBody);
+    bool EmitTmrCounterEnable(QString &text);
+
+    // ---- sub-mode, trigger inputs, external clock, encoder, hall
+    bool EmitTmrSubMode(QString &text);
+    // withIs3: the TMR2 form, whose trigger input may also take the OTG HS SOF remap.
+    bool EmitTmrSubModeInputWith(QString &text, bool withIs3);
+    bool EmitTmrSubModeInput(QString &t) { return EmitTmrSubModeInputWith(t, false); }
+    bool EmitTmr2SubModeInput(QString &t) { return EmitTmrSubModeInputWith(t, true); }
+    bool EmitTmrIs3Otghs(QString &subModeInputBody);
+    bool EmitTmrSubModeInputExt(QString &text);
+    bool EmitTmrSubModeInputC1inc(QString &text);
+    bool EmitTmrSubModeInputC1df1(QString &text);
+    bool EmitTmrSubModeInputC2df2(QString &text);
+    bool EmitTmrExternalClockModeB(QString &text);
+    bool EmitTmrEncoderMode(QString &text);
+    bool EmitTmrEncoderChannel(QString &encoderBody, int channel);
+    bool EmitTmrEncoderChannel1(QString &t) { return EmitTmrEncoderChannel(t, 1); }
+    bool EmitTmrEncoderChannel2(QString &t) { return EmitTmrEncoderChannel(t, 2); }
+    bool EmitTmrHallMode(QString &text);
+    bool EmitTmr5Ch4Gmux(QString &text);
+
+    // ---- DMA requests: the sections of the listed request kinds, kept when the request is in use
+    bool EmitTmrDmaOverflow(QString &text);
+    bool EmitTmrDmaOverflowCh1(QString &text);
+    bool EmitTmrDmaOverflowCh1Ch2HallTrigger(QString &text);
+    bool EmitTmrDmaRequests(QString &text);
+    bool EmitTmrDmaRequestsNoHall(QString &text);
+
+    struct Layout;
+
+private:
+    QString Param(const QString &name) const { return GetParamValue(name); }
+    // A value that is neither empty nor "FALSE" switches a feature on.
+    bool IsOn(const QString &name) const;
+    bool AnyChannelMode(const QString &mode, int channels) const;
+    bool FillFunction(QString &text, const Layout &layout);
+    bool FillBasicFunction(QString &text);
+    bool KeepWhenOn(QString &text, const QString &tag, const QString &param);
+    bool KeepDeclaration(QString &text, const QString &tag, bool keep, bool singleNewline = false);
+    bool RewriteTimerCalls(QString &text, const QList<QPair<QString, QStringList>> &calls);
+    bool EmitTmrSubModeInputChannel(QString &text, const QString &source, int channel);
+    bool EmitTmrOverflowPart(QString &overflowBody, const QString &tag, const QString &call, const QString &value);
+    bool EmitTmrDmaSections(QString &text, const QStringList &kinds);
+    static const std::vector<Step> &ChainSteps(Chain chain);
+};

@@ -1,0 +1,75 @@
+#include "TestRegistry.h"
+#include "chipdb/ChipKind.h"
+#include "codegen/TemplateFiles.h"
+
+#include <QDir>
+#include <QDirIterator>
+#include <QFile>
+#include <QProcess>
+#include <QTemporaryDir>
+#include <QTest>
+
+namespace {
+
+QMap<QString, QByteArray> filesBelow(const QString &root)
+{
+    QMap<QString, QByteArray> files;
+    QDirIterator it(root, QDir::Files, QDirIterator::Subdirectories);
+    while (it.hasNext()) {
+        const QString path = it.next();
+        QFile f(path);
+        if (f.open(QIODevice::ReadOnly))
+            files.insert(QDir(root).relativeFilePath(path), f.readAll());
+    }
+    return files;
+}
+
+} // namespace
+
+// The templates under resources/srcode are written by tools/gen_srcode.py from one source per
+// section and file; a hand edit of a generated file, or a source change without a new run, shows
+// here.
+class TestTemplateSources : public QObject
+{
+    Q_OBJECT
+private slots:
+    void committedTemplatesAreTheScriptsOutput()
+    {
+        QTemporaryDir out;
+        QVERIFY(out.isValid());
+        QProcess script;
+        script.setProcessChannelMode(QProcess::MergedChannels);
+        script.start("python3", {QString(FORGE_SOURCE_DIR) + "/tools/gen_srcode.py", "--out", out.path()});
+        QVERIFY2(script.waitForFinished(60000), qPrintable(script.errorString()));
+        QVERIFY2(script.exitStatus() == QProcess::NormalExit && script.exitCode() == 0,
+                 script.readAll().constData());
+
+        const QMap<QString, QByteArray> generated = filesBelow(out.path());
+        const QMap<QString, QByteArray> committed = filesBelow(QString(FORGE_SOURCE_DIR) + "/resources/srcode");
+        QVERIFY(!generated.isEmpty());
+        QCOMPARE(committed.keys(), generated.keys());
+        for (auto it = generated.constBegin(); it != generated.constEnd(); ++it)
+            QVERIFY2(committed.value(it.key()) == it.value(), qPrintable(it.key() + " differs: run tools/gen_srcode.py"));
+    }
+
+    void everyFamilyOfTheFirstGeneratorsHasItsFolder_data()
+    {
+        QTest::addColumn<int>("kind");
+        for (int kind : {CHIP_C512, CHIP_C516, CHIP_C697, CHIP_C536E, CHIP_C539, CHIP_V536E})
+            QTest::newRow(qPrintable(GetFamilyName(kind) + QString::number(kind))) << kind;
+    }
+    void everyFamilyOfTheFirstGeneratorsHasItsFolder()
+    {
+        QFETCH(int, kind);
+        const QString prefix = GetFamilyName(kind).toLower();
+        for (const QString &file : {prefix + "_fb_config.c", prefix + "_fb_config.h", QString("main.c"),
+                                    QString("fb_instance.c"), QString("fb_instance.h")}) {
+            QString text;
+            QVERIFY2(ReadTemplateText(":/srcode", kind, file, &text), qPrintable(file));
+            QVERIFY(!text.isEmpty());
+        }
+    }
+};
+
+FORGE_TEST_CLASS(TestTemplateSources)
+#include "tst_TemplateSources.moc"

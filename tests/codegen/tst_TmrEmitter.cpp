@@ -1,0 +1,619 @@
+#include "../firmware/FirmwareCompile.h"
+#include "CodegenFixtures.h"
+#include "ShippedTemplates.h"
+#include "TestRegistry.h"
+#include "chipdb/ChipKind.h"
+#include "codegen/GenerateCode_TMR.h"
+#include "codegen/TemplateFiles.h"
+#include "text/TemplateText.h"
+
+#include <QTest>
+
+#include <functional>
+
+using namespace Fixtures;
+
+namespace {
+
+using Entry = bool (GenerateCode_TMR::*)(QString &);
+
+QList<RefParameter> params(const QMap<QString, QString> &values)
+{
+    QList<RefParameter> list;
+    for (auto it = values.constBegin(); it != values.constEnd(); ++it)
+        list << Param(it.key(), it.value());
+    return list;
+}
+
+// Counter values every timer page holds.
+QMap<QString, QString> baseValues()
+{
+    return {{"Period", "999"}, {"DividerValue", "71"}, {"CounterDirection", "TMR_COUNT_UP"},
+            {"ClockDivision", "TMR_CLOCK_DIV1"}, {"RepetitionCounter", "0"}, {"PeriodBufferEnable", "FALSE"},
+            {"Synchronize_With_Subtimer", "FALSE"}, {"Primary_TMR_output", "TMR_PRIMARY_SEL_RESET"}};
+}
+
+// Outputs on every channel, hall mode, break, channel output switch from the external input and
+// every optional feature on.
+QMap<QString, QString> outputsAndHall()
+{
+    QMap<QString, QString> v = baseValues();
+    for (int n = 1; n <= 5; ++n) {
+        const QString c = QString::number(n);
+        v.insert("Channel" + c + "Mode", "OUTPUT");
+        v.insert("OCMode_" + c, "TMR_OUTPUT_CONTROL_PWM_MODE_A");
+        v.insert("OCState_" + c, "TRUE");
+        v.insert("OCCState_" + c, "TRUE");
+        v.insert("OCPolarity_" + c, "TMR_OUTPUT_ACTIVE_LOW");
+        v.insert("OCCPolarity_" + c, "TMR_OUTPUT_ACTIVE_LOW");
+        v.insert("OCIdleState_" + c, "TRUE");
+        v.insert("OCCIdleState_" + c, "TRUE");
+        v.insert("ChannelData_" + c, QString::number(100 * n));
+        v.insert("OC" + c + "Buffer", "TRUE");
+        v.insert("OC" + c + "ImmediatelyMode_PWM", "TRUE");
+        v.insert("OutputChannel" + c, "TRUE");
+    }
+    v.insert("ChannelOutputState", "ENABLE");
+    v.insert("ChannelOutputSwitchSource", "TMR_CH_SWITCH_SELECT_EXT");
+    v.insert("ChannelOutputDivider", "TMR_ES_FREQUENCY_DIV_2");
+    v.insert("ChannelOutputPolarity", "TMR_ES_POLARITY_INVERTED");
+    v.insert("ChannelOutputFilter", "3");
+    v.insert("BreakState", "TRUE");
+    v.insert("AutomaticOutput", "TRUE");
+    v.insert("BrakeInputValidity", "TMR_BRK_INPUT_ACTIVE_LOW");
+    v.insert("WriteProtected", "TMR_WP_LEVEL_1");
+    v.insert("DeadTime", "100");
+    v.insert("BreakInputFilter", "2");
+    v.insert("Multi_Channels", "XOR_HALL_Mode");
+    v.insert("IC1Polarity", "TMR_INPUT_FALLING_EDGE");
+    v.insert("IC1Filter", "4");
+    v.insert("IC1InputDivider", "TMR_CHANNEL_INPUT_DIV_2");
+    v.insert("HallDelay", "20");
+    v.insert("Overflow_Event", "FALSE");
+    v.insert("TMR_SubMode_Control", "TMR_SUB_RESET_MODE");
+    v.insert("SubModeInput_Selection", "TMR_SUB_INPUT_SEL_EXTIN");
+    v.insert("SubModeInput_EXT_divider", "TMR_ES_FREQUENCY_DIV_4");
+    v.insert("SubModeInput_EXT_polarity", "TMR_ES_POLARITY_INVERTED");
+    v.insert("SubModeInput_EXT_filter", "5");
+    for (const char *on : {"Enable_XOR", "One_Cycle_Mode", "Enable_CCBR", "Enable_CBuffer", "Plus_Mode",
+                           "Channel4InputMux"})
+        v.insert(on, "TRUE");
+    v.insert("SubModeInput_IS3_OTGHS", "TMR2_OTG_HS_SOF");
+    return v;
+}
+
+// Inputs on every channel (channel 1 through the STI mapping, its filter taken from another
+// parameter), encoder mode and external clock mode B.
+QMap<QString, QString> inputsAndEncoder()
+{
+    QMap<QString, QString> v = baseValues();
+    for (int n = 1; n <= 4; ++n) {
+        const QString c = QString::number(n);
+        v.insert("Channel" + c + "Mode", "INPUT");
+        v.insert("InputSelection_Channel" + c, "TMR_CC_CHANNEL_MAPPED_INDIRECT");
+        v.insert("InputPolarity_CH" + c, "TMR_INPUT_BOTH_EDGE");
+        v.insert("InputFilter_CH" + c, c);
+        v.insert("InputDivider_Channel" + c, "TMR_CHANNEL_INPUT_DIV_4");
+    }
+    v.insert("InputSelection_Channel1", "TMR_CC_CHANNEL_MAPPED_STI");
+    v.insert("InputFilter_STI_1", "= InputFilter_CH3");
+    v.insert("InputRemap_CH1", "TMR14_ERTCCLK");
+    v.insert("Multi_Channels", "ENCODER");
+    v.insert("EncoderMode", "TMR_ENCODER_MODE_C");
+    for (const char *ic : {"IC1", "IC2"}) {
+        v.insert(QString(ic) + "Selection", "TMR_CC_CHANNEL_MAPPED_DIRECT");
+        v.insert(QString(ic) + "Polarity", "TMR_INPUT_FALLING_EDGE");
+        v.insert(QString(ic) + "Filter", "6");
+        v.insert(QString(ic) + "InputDivider", "TMR_CHANNEL_INPUT_DIV_8");
+    }
+    v.insert("ClockSource", "TMR_CLOCKSOURCE_EXTMODEB");
+    v.insert("ExternalClockDivider", "TMR_ES_FREQUENCY_DIV_8");
+    v.insert("ExternalClockPolarity", "TMR_ES_POLARITY_INVERTED");
+    v.insert("ExternalClockFilter", "7");
+    v.insert("TMR_SubMode_Control", "TMR_SUB_TRIGGER_MODE");
+    v.insert("SubModeInput_Selection", "TMR_SUB_INPUT_SEL_C1DF1");
+    v.insert("Overflow_Event", "From_C");
+    return v;
+}
+
+// PWM input on channel 2, the channel-fed triggers of the sub-mode, a break that is switched off.
+QMap<QString, QString> pwmInput()
+{
+    QMap<QString, QString> v = baseValues();
+    v.insert("Channel1Mode", "OUTPUT");
+    v.insert("ChannelData_1", "250");
+    v.insert("OC1Buffer", "FALSE");
+    v.insert("Multi_Channels", "PWM_Input_2");
+    v.insert("IC2Selection", "TMR_CC_CHANNEL_MAPPED_INDIRECT");
+    v.insert("IC2Polarity", "TMR_INPUT_FALLING_EDGE");
+    v.insert("IC2Filter", "9");
+    v.insert("IC2InputDivider", "TMR_CHANNEL_INPUT_DIV_2");
+    v.insert("SubModeInput_Selection_ForMultiChannels", "TMR_SUB_INPUT_SEL_C2DF2");
+    v.insert("SubordinateMode_ForMultiChannels", "TMR_SUB_RESET_MODE");
+    v.insert("SubModeInput_Selection", "TMR_SUB_INPUT_SEL_C1INC");
+    v.insert("SubModeInput_C1INC_filter", "2");
+    v.insert("Overflow_Event", "From_COS");
+    v.insert("BreakState", "FALSE");
+    return v;
+}
+
+struct TimerCase {
+    int kind;
+    QString instance;
+    Entry entry;
+    QStringList signalSuffixes;
+};
+
+// The entry each timer of a template folder reaches, as the family dispatch calls them.
+QList<TimerCase> timersOf(int kind)
+{
+    const QStringList general = {"CH1", "CH2", "CH3", "CH4", "EXT"};
+    const QStringList advanced = {"CH1", "CH1C", "CH2", "CH2C", "CH3", "CH3C", "CH4", "EXT", "BRK"};
+    if (kind == CHIP_C512 || kind == CHIP_C516 || kind == CHIP_C697) {
+        return {{kind, "TMR1", &GenerateCode_TMR::EmitTmr1Function, advanced},
+                {kind, "TMR2", &GenerateCode_TMR::EmitTmr2Function, general},
+                {kind, "TMR3", &GenerateCode_TMR::EmitTmr3Tmr4Function, general},
+                {kind, "TMR4", &GenerateCode_TMR::EmitTmr3Tmr4Function, general},
+                {kind, "TMR6", &GenerateCode_TMR::EmitTmr6Tmr7, {}},
+                {kind, "TMR7", &GenerateCode_TMR::EmitTmr6Tmr7, {}},
+                {kind, "TMR9", &GenerateCode_TMR::EmitTmr9Tmr12, {"CH1", "CH1C", "CH2", "CH2C", "BRK"}},
+                {kind, "TMR10", &GenerateCode_TMR::EmitTmr10To14, {"CH1", "CH1C", "BRK"}},
+                {kind, "TMR11", &GenerateCode_TMR::EmitTmr10To14, {"CH1", "CH1C", "BRK"}},
+                {kind, "TMR13", &GenerateCode_TMR::EmitTmr10To14, {"CH1", "CH1C", "BRK"}},
+                {kind, "TMR14", &GenerateCode_TMR::EmitTmr10To14, {"CH1", "CH1C", "BRK"}}};
+    }
+    return {{kind, "TMR1", &GenerateCode_TMR::EmitTmrFunction, advanced},
+            {kind, "TMR2", &GenerateCode_TMR::EmitTmrGeneralPlusFunction, general},
+            {kind, "TMR3", &GenerateCode_TMR::EmitTmrGeneralFunction, general},
+            {kind, "TMR4", &GenerateCode_TMR::EmitTmrGeneralFunction, general},
+            {kind, "TMR5", &GenerateCode_TMR::EmitTmr5Function, {"CH1", "CH2", "CH3", "CH4"}},
+            {kind, "TMR6", &GenerateCode_TMR::EmitTmr6Tmr7, {}},
+            {kind, "TMR7", &GenerateCode_TMR::EmitTmr6Tmr7, {}},
+            {kind, "TMR8", &GenerateCode_TMR::EmitTmrFunction, advanced},
+            {kind, "TMR9", &GenerateCode_TMR::EmitTmr2Ch, {"CH1", "CH2"}},
+            {kind, "TMR10", &GenerateCode_TMR::EmitTmrSingleChannelFunction, {"CH1"}},
+            {kind, "TMR11", &GenerateCode_TMR::EmitTmrSingleChannelFunction, {"CH1"}},
+            {kind, "TMR12", &GenerateCode_TMR::EmitTmr2Ch, {"CH1", "CH2"}},
+            {kind, "TMR13", &GenerateCode_TMR::EmitTmrSingleChannelFunction, {"CH1"}},
+            {kind, "TMR14", &GenerateCode_TMR::EmitTmrSingleChannelFunction, {"CH1"}}};
+}
+
+struct TimerRun {
+    Design d;
+    QList<PinSignalGroup> remaps;
+    int nextPad = 0;
+
+    // A pin for the signal on the next free pad, set to the multiplexer.
+    void AddSignalPin(const QString &signal)
+    {
+        const int port = nextPad / 16;
+        const int number = nextPad % 16;
+        ++nextPad;
+        const QString pad = QString("P%1%2").arg(QChar('A' + port)).arg(number);
+        d.AddTablePin(pad, QString("GPIO%1").arg(QChar('A' + port)), number, {{signal, "GPIO_MUX_2"}});
+        d.AddPin(pad, signal, "MuxOutputPushPull", GpioParams("GPIO_MODE_MUX"));
+    }
+
+    std::unique_ptr<GenerateCode_TMR> Emitter(int kind, const QString &instance, const QMap<QString, QString> &values,
+                                              bool enabled = true)
+    {
+        auto tmr = std::make_unique<GenerateCode_TMR>(kind, instance);
+        tmr->SetEnabled(enabled);
+        tmr->SetParamList(params(values));
+        tmr->SetPinList(d.pins);
+        tmr->SetPinInfoList(d.table);
+        tmr->SetNVICList(d.nvic);
+        tmr->SetDMAList(d.dma);
+        tmr->SetRemapList(remaps);
+        return tmr;
+    }
+};
+
+QString functionOf(int kind, const QString &instance)
+{
+    return ShippedTemplates::Section(ShippedTemplates::Read(kind, "_fb_config.c"), instance.toLower() + " function");
+}
+
+} // namespace
+
+class TestTmrEmitter : public QObject
+{
+    Q_OBJECT
+private slots:
+    void channelOutputForms_data()
+    {
+        QTest::addColumn<int>("channel");
+        QTest::addColumn<int>("form");
+        QTest::addColumn<QStringList>("expected");
+        QTest::addColumn<QStringList>("unchanged");
+        const QString s = "  tmr_output_struct.";
+        QTest::newRow("basic") << 1 << int(GenerateCode_TMR::OutputForm::Basic)
+            << QStringList{s + "oc_mode = TMR_OUTPUT_CONTROL_PWM_MODE_A;\n", s + "oc_polarity = TMR_OUTPUT_ACTIVE_LOW;\n",
+                           "  tmr_channel_value_set(TMR1, TMR_SELECT_CHANNEL_1, 500);\n",
+                           "  tmr_output_channel_buffer_enable(TMR1, TMR_SELECT_CHANNEL_1, TRUE);\n"}
+            << QStringList{s + "occ_output_state = FALSE;\n", s + "occ_polarity = TMR_OUTPUT_ACTIVE_HIGH;\n",
+                           s + "oc_idle_state = FALSE;\n"};
+        QTest::newRow("idle") << 4 << int(GenerateCode_TMR::OutputForm::Idle)
+            << QStringList{s + "oc_idle_state = TRUE;\n", "  tmr_channel_value_set(TMR1, TMR_SELECT_CHANNEL_4, 500);\n"}
+            << QStringList{s + "occ_output_state = FALSE;\n", s + "occ_idle_state = FALSE;\n"};
+        QTest::newRow("complementary") << 2 << int(GenerateCode_TMR::OutputForm::Complementary)
+            << QStringList{s + "occ_output_state = TRUE;\n", s + "occ_polarity = TMR_OUTPUT_ACTIVE_LOW;\n",
+                           s + "occ_idle_state = TRUE;\n"}
+            << QStringList{};
+        QTest::newRow("channel 5") << 5 << int(GenerateCode_TMR::OutputForm::Basic)
+            << QStringList{"  tmr_output_channel_mode_select(TMR1, TMR_SELECT_CHANNEL_5, TMR_OUTPUT_CONTROL_PWM_MODE_A);\n"
+                           "  tmr_channel_value_set(TMR1, TMR_SELECT_CHANNEL_5, 500);\n"}
+            << QStringList{};
+    }
+    void channelOutputForms()
+    {
+        QFETCH(int, channel);
+        QFETCH(int, form);
+        QFETCH(QStringList, expected);
+        QFETCH(QStringList, unchanged);
+        const QString n = QString::number(channel);
+        TimerRun run;
+        auto tmr = run.Emitter(CHIP_C512, "TMR1",
+                               {{"Channel" + n + "Mode", "OUTPUT"}, {"OCMode_" + n, "TMR_OUTPUT_CONTROL_PWM_MODE_A"},
+                                {"OCPolarity_" + n, "TMR_OUTPUT_ACTIVE_LOW"}, {"OCCState_" + n, "TRUE"},
+                                {"OCCPolarity_" + n, "TMR_OUTPUT_ACTIVE_LOW"}, {"OCIdleState_" + n, "TRUE"},
+                                {"OCCIdleState_" + n, "TRUE"}, {"ChannelData_" + n, "500"}, {"OC" + n + "Buffer", "TRUE"}});
+        QString text = ShippedTemplates::Section(functionOf(CHIP_C512, "TMR1"), "channel " + n + " output settings")
+                       + "  next();\n";
+        QVERIFY(tmr->EmitTmrChannelOutput(text, channel, GenerateCode_TMR::OutputForm(form)));
+        for (const QString &e : expected)
+            QVERIFY2(text.contains(e), qPrintable(e + "\nin\n" + text));
+        for (const QString &u : unchanged)
+            QVERIFY2(text.contains(u), qPrintable(u));
+        // No immediate-output value: the pwm block goes, and one blank line follows the block.
+        QVERIFY(!text.contains("pwm mode") && !text.contains("immediately"));
+        QVERIFY(text.endsWith(", TRUE);\n\n  next();\n"));
+    }
+
+    void channelOutputLeftAlone_data()
+    {
+        QTest::addColumn<QString>("mode");
+        QTest::addColumn<QString>("cut");
+        QTest::addColumn<bool>("result");
+        QTest::newRow("input channel: removed") << "INPUT" << QString() << true;
+        QTest::newRow("no buffer call") << "OUTPUT" << "  tmr_output_channel_buffer_enable(TMR3, TMR_SELECT_CHANNEL_1, FALSE);\n"
+                                        << false;
+        QTest::newRow("no pwm block") << "OUTPUT" << "[#pwm mode]" << false;
+    }
+    void channelOutputLeftAlone()
+    {
+        QFETCH(QString, mode);
+        QFETCH(QString, cut);
+        QFETCH(bool, result);
+        TimerRun run;
+        auto tmr = run.Emitter(CHIP_C512, "TMR3", {{"Channel1Mode", mode}});
+        QString text = functionOf(CHIP_C512, "TMR3");
+        text.remove(cut);
+        const QString before = text;
+        QCOMPARE(tmr->EmitTmrChannel1OutputSettings(text), result);
+        if (result)
+            QVERIFY(!text.contains("channel 1 output settings") && text.contains("[#channel 2 output settings]"));
+        else
+            QCOMPARE(text, before);
+    }
+
+    void channelOutputSwitch_data()
+    {
+        QTest::addColumn<int>("channels");
+        QTest::addColumn<QString>("source");
+        QTest::addColumn<QStringList>("on");
+        QTest::addColumn<QString>("expected");
+        const QString head = "  /* configure channel output switch */\n";
+        auto line = [](int n) { return QString("  tmr_output_channel_switch_set(TMR1, TMR_SELECT_CHANNEL_%1, TRUE);\n").arg(n); };
+        const QString ext = "  tmr_external_clock_config(TMR1, TMR_ES_FREQUENCY_DIV_2, TMR_ES_POLARITY_INVERTED, 3);\n\n";
+        QTest::newRow("source off, channels 1 and 3") << 4 << "DISABLE" << QStringList{"1", "3"}
+                                                      << head + line(1) + line(3) + "\n[end]";
+        QTest::newRow("external, only channel 5, four-channel form") << 4 << "TMR_CH_SWITCH_SELECT_EXT"
+                                                                     << QStringList{"5"} << head + "\n[end]";
+        QTest::newRow("external, only channel 5, five-channel form") << 5 << "TMR_CH_SWITCH_SELECT_EXT"
+                                                                     << QStringList{"5"} << head + line(5) + ext + "[end]";
+        QTest::newRow("external with channel 2") << 4 << "TMR_CH_SWITCH_SELECT_EXT" << QStringList{"2"}
+                                                 << head + line(2) + ext + "[end]";
+    }
+    void channelOutputSwitch()
+    {
+        QFETCH(int, channels);
+        QFETCH(QString, source);
+        QFETCH(QStringList, on);
+        QFETCH(QString, expected);
+        QMap<QString, QString> values = {{"ChannelOutputState", "ENABLE"}, {"ChannelOutputSwitchSource", source},
+                                         {"ChannelOutputDivider", "TMR_ES_FREQUENCY_DIV_2"},
+                                         {"ChannelOutputPolarity", "TMR_ES_POLARITY_INVERTED"}, {"ChannelOutputFilter", "3"}};
+        for (int n = 1; n <= 5; ++n)
+            values.insert(QString("OutputChannel%1").arg(n), on.contains(QString::number(n)) ? "TRUE" : "FALSE");
+        TimerRun run;
+        auto tmr = run.Emitter(CHIP_C512, "TMR1", values);
+        QString text = ShippedTemplates::Section(functionOf(CHIP_C512, "TMR1"), "channel output switch") + "[end]";
+        if (channels == 4)
+            text.remove(ShippedTemplates::Section(text, "output_channel5_switch_set"));
+        QVERIFY(tmr->EmitTmrChannelOutputSwitchBlock(text, false, channels));
+        QCOMPARE(text, expected);
+
+        // Switched off, the block goes whatever the rest says; a block lacking its external input
+        // fails while switched on.
+        QString missing = ShippedTemplates::Section(functionOf(CHIP_C512, "TMR1"), "channel output switch");
+        missing.remove(ShippedTemplates::Section(missing, "switch select ext"));
+        const QString before = missing;
+        QVERIFY(!tmr->EmitTmrChannelOutputSwitchNoSelect(missing));
+        QCOMPARE(missing, before);
+        values.insert("ChannelOutputState", "DISABLE");
+        QVERIFY(run.Emitter(CHIP_C512, "TMR1", values)->EmitTmrChannelOutputSwitchNoSelect(missing));
+        QVERIFY(missing.isEmpty());
+    }
+
+    void inputFilter_data()
+    {
+        QTest::addColumn<QString>("mapping");
+        QTest::addColumn<QString>("sti");
+        QTest::addColumn<QString>("direct");
+        QTest::addColumn<QString>("filterLine");   // empty: the step fails
+        QTest::newRow("STI value") << "TMR_CC_CHANNEL_MAPPED_STI" << "5" << "8" << "input_filter_value = 5;";
+        QTest::newRow("STI reference") << "TMR_CC_CHANNEL_MAPPED_STI" << "= InputFilter_CH1" << "3"
+                                       << "input_filter_value = 3;";
+        QTest::newRow("STI reference to a missing parameter") << "TMR_CC_CHANNEL_MAPPED_STI" << "= NoSuchFilter" << "3"
+                                                              << "";
+        QTest::newRow("direct, empty filter") << "TMR_CC_CHANNEL_MAPPED_DIRECT" << "5" << "" << "input_filter_value = 0;";
+        QTest::newRow("direct") << "TMR_CC_CHANNEL_MAPPED_DIRECT" << "5" << "12" << "input_filter_value = 12;";
+    }
+    void inputFilter()
+    {
+        QFETCH(QString, mapping);
+        QFETCH(QString, sti);
+        QFETCH(QString, direct);
+        QFETCH(QString, filterLine);
+        TimerRun run;
+        auto tmr = run.Emitter(CHIP_C512, "TMR3",
+                               {{"Channel1Mode", "INPUT"}, {"InputSelection_Channel1", mapping},
+                                {"InputFilter_STI_1", sti}, {"InputFilter_CH1", direct},
+                                {"InputDivider_Channel1", "TMR_CHANNEL_INPUT_DIV_2"}});
+        QString text = functionOf(CHIP_C512, "TMR3");
+        const QString before = text;
+        QCOMPARE(tmr->EmitTmrChannel1InputSettings(text), !filterLine.isEmpty());
+        if (filterLine.isEmpty()) {
+            QCOMPARE(text, before);
+            return;
+        }
+        QVERIFY(text.contains("  tmr_input_struct.input_mapped_select = " + mapping + ";\n"
+                              "  tmr_input_struct.input_polarity_select = TMR_INPUT_RISING_EDGE;\n"
+                              "  tmr_input_struct." + filterLine + "\n"
+                              "  tmr_input_channel_init(TMR3, &tmr_input_struct, TMR_CHANNEL_INPUT_DIV_2);\n"));
+    }
+
+    void overflowEvent_data()
+    {
+        QTest::addColumn<QString>("value");
+        QTest::addColumn<QString>("expected");
+        const QString comment = "  /* configure overflow event */\n";
+        QTest::newRow("from counter overflow or software") << "From_COS" << QString();
+        QTest::newRow("overflow event off") << "FALSE" << comment + "  tmr_overflow_event_disable(TMR3, TRUE);\n\n";
+        QTest::newRow("from counter only") << "From_C" << comment + "  tmr_overflow_request_source_set(TMR3, TRUE);\n\n";
+        QTest::newRow("no value") << "" << comment;
+    }
+    void overflowEvent()
+    {
+        QFETCH(QString, value);
+        QFETCH(QString, expected);
+        TimerRun run;
+        QString text = ShippedTemplates::Section(functionOf(CHIP_C512, "TMR3"), "overflow event");
+        QVERIFY(run.Emitter(CHIP_C512, "TMR3", {{"Overflow_Event", value}})->EmitTmrOverflowEvent(text));
+        QCOMPARE(text, expected);
+    }
+
+    void tmr3PinsOnlyForItsSignals()
+    {
+        TimerRun run;
+        run.AddSignalPin("TMR3_CH2");
+        auto tmr = run.Emitter(CHIP_C512, "TMR3", baseValues());
+        QString text = ShippedTemplates::Read(CHIP_C512, "_fb_config.c");
+        QVERIFY(tmr->EmitTmr3Tmr4Function(text));
+        const int start = text.indexOf("void fb_tmr3_init(void)");
+        const QString function = text.mid(start, text.indexOf("[#tmr4 function]") - start);
+        QVERIFY(!function.contains("[#"));
+        QVERIFY(function.startsWith("void fb_tmr3_init(void)\n{\n  /* add user code begin tmr3_init 0 */"));
+        // The PWM-input declaration leaves its blank line behind, the others take theirs along.
+        QVERIFY(function.contains("  gpio_init_type gpio_init_struct;\n\n  gpio_default_para_init(&gpio_init_struct);\n\n"));
+        QVERIFY(function.contains("  /* configure the CH2 pin */\n"
+                                  "  gpio_init_struct.gpio_drive_strength = GPIO_DRIVE_STRENGTH_STRONGER;\n"));
+        QVERIFY(function.contains("  gpio_init(GPIOA, &gpio_init_struct);\n"
+                                  "  gpio_pin_mux_config(GPIOA, GPIO_PINS_SOURCE0, GPIO_MUX_2);\n"));
+        for (const char *other : {"CH1", "CH3", "CH4", "EXT"})
+            QVERIFY(!function.contains(QString("configure the %1 pin").arg(other)));
+        QVERIFY(function.contains("  tmr_base_init(TMR3, 999, 71);\n"));
+        // Other timers' sections are untouched.
+        QVERIFY(text.contains("[#tmr4 function]") && text.contains("[#ch2 pin]"));
+    }
+
+    void advancedTimerOfTheRemapFamily()
+    {
+        TimerRun run;
+        run.AddSignalPin("TMR8_CH1");
+        run.AddSignalPin("TMR8_BRK");
+        PinSignalGroup group;
+        group.GMUX = "TMR8_GMUX_0001";
+        GroupSignal ch1;
+        ch1.SignalName = "TMR8_CH1";
+        ch1.PinName = "PA0";
+        GroupSignal brk;
+        brk.SignalName = "TMR8_BRK";
+        brk.PinName = "PA1";
+        group.SignalList = {ch1, brk};
+        run.remaps << group;
+        QString text = ShippedTemplates::Read(CHIP_C536E, "_fb_config.c");
+        QVERIFY(run.Emitter(CHIP_C536E, "TMR8", baseValues())->EmitTmrFunction(text));
+        const QString function = text.mid(text.indexOf("void fb_tmr8_init(void)"));
+        QVERIFY(function.contains("  /* configure the CH1 pin */\n"));
+        QVERIFY(function.contains("  /* configure the BRK pin */\n"));
+        QVERIFY(function.contains("  gpio_init_struct.gpio_pins = GPIO_PINS_1;\n  gpio_init_struct.gpio_pull = GPIO_PULL_NONE;\n"
+                                  "  gpio_init(GPIOA, &gpio_init_struct);\n\n  gpio_pin_remap_config(TMR8_GMUX_0001, TRUE);\n"));
+        QVERIFY(!function.left(function.indexOf("[#tmr9 function]")).contains("[#"));
+    }
+
+    void entriesServeTheirInstancesOnly_data()
+    {
+        QTest::addColumn<int>("kind");
+        QTest::addColumn<QString>("instance");
+        QTest::addColumn<int>("entry");
+        QTest::newRow("TMR1 entry given TMR8") << int(CHIP_C512) << "TMR8" << 0;
+        QTest::newRow("TMR3/TMR4 entry given TMR2") << int(CHIP_C512) << "TMR2" << 1;
+        QTest::newRow("TMR6-only entry given TMR7") << int(CHIP_C512) << "TMR7" << 2;
+        QTest::newRow("TMR9/TMR12 entry given TMR10") << int(CHIP_C512) << "TMR10" << 3;
+        QTest::newRow("TMR10 to TMR14 entry given TMR12") << int(CHIP_C512) << "TMR12" << 4;
+    }
+    void entriesServeTheirInstancesOnly()
+    {
+        QFETCH(int, kind);
+        QFETCH(QString, instance);
+        QFETCH(int, entry);
+        const Entry entries[] = {&GenerateCode_TMR::EmitTmr1Function, &GenerateCode_TMR::EmitTmr3Tmr4Function,
+                                 &GenerateCode_TMR::EmitTmr6, &GenerateCode_TMR::EmitTmr9Tmr12,
+                                 &GenerateCode_TMR::EmitTmr10To14};
+        TimerRun run;
+        auto tmr = run.Emitter(kind, instance, baseValues());
+        QString text = ShippedTemplates::Read(CHIP_C512, "_fb_config.c") + "[#tmr8 function]\nx\n[/#tmr8 function]\n";
+        const QString before = text;
+        QVERIFY(!((*tmr).*entries[entry])(text));
+        QCOMPARE(text, before);
+    }
+
+    void disabledTimerLeavesNoTrace()
+    {
+        TimerRun run;
+        run.AddSignalPin("TMR12_CH1");
+        QString text = ShippedTemplates::Read(CHIP_C536E, "_fb_config.c");
+        const QString section = ShippedTemplates::Section(text, "tmr12 function");
+        QVERIFY(section.endsWith("[/#tmr12 function]\n\n"));
+        QString expected = text;
+        expected.remove(section);
+        QVERIFY(run.Emitter(CHIP_C536E, "TMR12", outputsAndHall(), false)->EmitTmr2Ch(text));
+        QCOMPARE(text, expected);
+    }
+
+    void missingTemplatePartsLeaveTheFunctionAlone_data()
+    {
+        QTest::addColumn<int>("kind");
+        QTest::addColumn<QString>("instance");
+        QTest::addColumn<QString>("cut");
+        QTest::newRow("interrupt remarks") << int(CHIP_C512) << "TMR3" << "[#interrupt remarks]";
+        QTest::newRow("counter enable section") << int(CHIP_C536E) << "TMR5" << "[#tmr_counter_enable]";
+        QTest::newRow("repetition counter") << int(CHIP_C512) << "TMR1" << "  tmr_repetition_counter_set(TMR1, 0);\n";
+        QTest::newRow("primary mode of a basic timer") << int(CHIP_C536E) << "TMR7"
+                                                       << "  tmr_primary_mode_select(TMR7, TMR_PRIMARY_SEL_RESET);\n";
+        QTest::newRow("second encoder channel") << int(CHIP_C512) << "TMR9" << "[#ch2]\n  tmr_input_struct.input_channel_select";
+        QTest::newRow("pin section of a signal") << int(CHIP_C512) << "TMR10" << "[#brk pin]";
+    }
+    void missingTemplatePartsLeaveTheFunctionAlone()
+    {
+        QFETCH(int, kind);
+        QFETCH(QString, instance);
+        QFETCH(QString, cut);
+        QString text = ShippedTemplates::Read(kind, "_fb_config.c");
+        const int at = text.indexOf(cut, text.indexOf("[#" + instance.toLower() + " function]"));
+        QVERIFY(at >= 0);
+        text.remove(at, cut.endsWith("input_channel_select") ? 6 : cut.size());
+        const QString before = text;
+        QMap<QString, QString> values = inputsAndEncoder();
+        values.insert("TMR_SubMode_Control", "TMR_SUB_RESET_MODE");
+        for (const TimerCase &c : timersOf(kind)) {
+            if (c.instance != instance)
+                continue;
+            TimerRun run;
+            QVERIFY(!((*run.Emitter(kind, instance, values)).*c.entry)(text));
+        }
+        QCOMPARE(text, before);
+    }
+
+    void everyTimerFilledAndCompiled_data()
+    {
+        QTest::addColumn<int>("kind");
+        QTest::addColumn<int>("design");
+        const QStringList designs = {"counter only", "outputs and hall", "inputs and encoder", "PWM input"};
+        for (int kind : {CHIP_C512, CHIP_C697, CHIP_C536E, CHIP_V536E}) {
+            for (int i = 0; i < designs.size(); ++i)
+                QTest::newRow(qPrintable(GetFamilyName(kind) + ", " + designs.at(i))) << kind << i;
+        }
+    }
+    void everyTimerFilledAndCompiled()
+    {
+        QFETCH(int, kind);
+        QFETCH(int, design);
+        const QMap<QString, QString> values =
+            QList<QMap<QString, QString>>{baseValues(), outputsAndHall(), inputsAndEncoder(), pwmInput()}.at(design);
+        QString source = ShippedTemplates::Read(kind, "_fb_config.c");
+        QString header = ShippedTemplates::Read(kind, "_fb_config.h");
+        TimerRun run;
+        for (const TimerCase &c : timersOf(kind)) {
+            for (const QString &suffix : c.signalSuffixes)
+                run.AddSignalPin(c.instance + "_" + suffix);
+            for (const char *request : {"OVERFLOW", "CH1", "CH2", "CH3", "CH4", "HALL", "TRIG"})
+                run.d.AddRequest(c.instance + "_" + request, "DMA1_Channel1");
+            run.d.AddInterrupt(c.instance + "_GLOBAL_IRQn", c.instance + "_GLOBAL_IRQHandler", true, {c.instance});
+        }
+        for (const TimerCase &c : timersOf(kind)) {
+            auto tmr = run.Emitter(kind, c.instance, values);
+            QVERIFY2(((*tmr).*c.entry)(source), qPrintable(c.instance));
+            const QString start = "void fb_" + c.instance.toLower() + "_init(void)\n{\n";
+            const int at = source.indexOf(start);
+            QVERIFY2(at >= 0, qPrintable(c.instance));
+            const QString function = source.mid(at, source.indexOf("\n}\n", at) - at);
+            QVERIFY2(!function.contains("[#") && !function.contains("[/#"), qPrintable(function));
+            QVERIFY(function.contains("   *     --void " + c.instance + "_GLOBAL_IRQHandler(void)\n"));
+            if (!c.signalSuffixes.isEmpty())
+                QVERIFY(function.contains("configure the " + c.signalSuffixes.last() + " pin"));
+            QVERIFY(!function.contains("\n\n\n"));
+        }
+        ShippedTemplates::DropUnsettledSections(source);
+        SettleLeftoverSections(header, [](const QString &) { LeftoverChoice keep; keep.keep = true; return keep; });
+        const QString headerName = GetFamilyName(kind).toLower() + "_fb_config.h";
+        const auto result = FirmwareCompile::CompileC(source + "\nvoid use(void) { fb_tmr1_init(); fb_tmr14_init(); }\n",
+                                                      {{headerName, header}});
+        QVERIFY2(result.ok, qPrintable(result.output));
+    }
+
+    void valuesArePastedAsTheyStand()
+    {
+        // Back-references and pattern characters in a value are text, and no value fails a step.
+        const QString odd = "\\1 $0 (x|y)*";
+        TimerRun run;
+        QString text = functionOf(CHIP_C512, "TMR6");
+        QVERIFY(run.Emitter(CHIP_C512, "TMR6", {{"Period", odd}, {"Primary_TMR_output", ""}})->EmitTmr6Tmr7(text));
+        QVERIFY(text.contains("  tmr_base_init(TMR6, " + odd + ", );\n"));
+        QVERIFY(text.contains("  tmr_primary_mode_select(TMR6, );\n"));
+    }
+
+    void valuesLandWhereTheyBelong()
+    {
+        // One generated TMR1 of C512 with outputs, hall and break, read as a whole.
+        TimerRun run;
+        run.d.AddRequest("TMR1_CH3", "DMA1_Channel1");
+        run.d.AddRequest("TMR1_HALL", "DMA1_Channel2");
+        QString text = functionOf(CHIP_C512, "TMR1");
+        QVERIFY(run.Emitter(CHIP_C512, "TMR1", outputsAndHall())->EmitTmr1Function(text));
+        for (const char *line : {
+                 "  tmr_brkdt_struct.deadtime = 100;\n",
+                 "  tmr_brkdt_struct.wp_level = TMR_WP_LEVEL_1;\n",
+                 "  tmr_brk_filter_value_set(TMR1, 2);\n",
+                 "  tmr_output_channel_immediately_set(TMR1, TMR_SELECT_CHANNEL_5, TRUE);\n",
+                 "  tmr_output_enable(TMR1, TRUE);\n",
+                 "  tmr_input_struct.input_polarity_select  = TMR_INPUT_FALLING_EDGE;\n",
+                 "  tmr_channel_value_set(TMR1, TMR_SELECT_CHANNEL_2, 20);\n",
+                 "  tmr_primary_mode_select(TMR1, TMR_PRIMARY_SEL_RESET);\n",
+                 "  tmr_external_clock_config(TMR1, TMR_ES_FREQUENCY_DIV_4, TMR_ES_POLARITY_INVERTED, 5);\n",
+                 "  tmr_sub_mode_select(TMR1, TMR_SUB_RESET_MODE);\n",
+                 "  /* configure dma ch3 */\n  tmr_dma_request_enable(TMR1, TMR_C3_DMA_REQUEST, TRUE);\n"
+                 "  /* configure dma hall */\n  tmr_dma_request_enable(TMR1, TMR_HALL_DMA_REQUEST, TRUE);\n",
+                 "  tmr_counter_enable(TMR1, TRUE);\n"})
+            QVERIFY2(text.contains(QString(line)), line);
+        // The primary-mode call of the hall block carries the page's value too.
+        QVERIFY(!text.contains("TMR_PRIMARY_SEL_C2ORAW"));
+        QVERIFY(text.contains("  tmr_input_config_type  tmr_input_struct;\n  tmr_output_config_type tmr_output_struct;\n"));
+        QVERIFY(!text.contains("TMR_C1_DMA_REQUEST") && !text.contains("tmr_ic_init_struct"));
+    }
+};
+
+FORGE_TEST_CLASS(TestTmrEmitter)
+#include "tst_TmrEmitter.moc"

@@ -1,0 +1,50 @@
+#!/usr/bin/env python3
+"""Writes the code templates resources/srcode/<family>/ from the section sources in tools/srcode.
+
+Every section and every file frame is written once in tools/srcode; the folders of one template
+form differ only in their file-name prefix. The generated files are committed; the build embeds
+them and never runs this script. Run it again after changing a source:
+    python3 tools/gen_srcode.py
+A test runs it with --out into a temporary folder and compares the result with the committed files.
+"""
+
+import argparse
+import os
+import shutil
+import sys
+
+sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
+
+from srcode import frames  # noqa: E402
+from srcode.families import FOLDERS, prefix  # noqa: E402
+
+ROOT = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "resources", "srcode")
+
+
+def generate():
+    """Relative path -> text of every template file."""
+    out = {}
+    for folder, form in sorted(FOLDERS.items()):
+        for name, text in frames.files(prefix(folder), form).items():
+            out[folder + "/" + name] = text
+    return out
+
+
+def main():
+    parser = argparse.ArgumentParser(description=__doc__.splitlines()[0])
+    parser.add_argument("--out", default=ROOT, help="folder to write (default: resources/srcode)")
+    args = parser.parse_args()
+    files = generate()
+    # A fresh tree, so that a template dropped from the sources does not linger.
+    if os.path.isdir(args.out):
+        shutil.rmtree(args.out)
+    for rel, text in files.items():
+        path = os.path.join(args.out, rel)
+        os.makedirs(os.path.dirname(path), exist_ok=True)
+        with open(path, "w", encoding="latin-1", newline="\n") as f:
+            f.write(text)
+    return 0
+
+
+if __name__ == "__main__":
+    sys.exit(main())

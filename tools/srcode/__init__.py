@@ -1,0 +1,1 @@
+"""Sources of the code templates under resources/srcode (see tools/gen_srcode.py)."""

@@ -1,0 +1,60 @@
+"""The template folders and what sets them apart.
+
+Two template families exist so far. The C512 form routes pins through the pin multiplexer
+(gpio_pin_mux_config) and has one pin section per timer signal; the C536E form routes pins by remap
+groups ("[#gpio gmux]"), repeats one "[#tmr pin]" section per timer pin and configures EVENTOUT
+with gpio_event_output_config. Every folder of a form gets the same sections; only the file-name
+prefix differs.
+"""
+
+# Timer instances of a form, in template order, with the kind of function each one has
+# (see tmr.py for the kinds).
+C512_TIMERS = [
+    ("TMR1", "advanced_ch5"),
+    ("TMR2", "general_is3"),
+    ("TMR3", "general"),
+    ("TMR4", "general"),
+    ("TMR6", "basic"),
+    ("TMR7", "basic"),
+    ("TMR9", "two_channel_break"),
+    ("TMR10", "one_channel_break"),
+    ("TMR11", "one_channel_break"),
+    ("TMR13", "one_channel_break"),
+    ("TMR14", "one_channel_break_remap"),
+]
+
+C536E_TIMERS = [
+    ("TMR1", "advanced"),
+    ("TMR2", "general_plus"),
+    ("TMR3", "general"),
+    ("TMR4", "general"),
+    ("TMR5", "tmr5"),
+    ("TMR6", "basic"),
+    ("TMR7", "basic"),
+    ("TMR8", "advanced"),
+    ("TMR9", "two_channel"),
+    ("TMR10", "one_channel"),
+    ("TMR11", "one_channel"),
+    ("TMR12", "two_channel"),
+    ("TMR13", "one_channel"),
+    ("TMR14", "one_channel"),
+]
+
+C512_FORM = {"remap": False, "drive": "GPIO_DRIVE_STRENGTH_STRONGER", "timers": C512_TIMERS}
+C536E_FORM = {"remap": True, "drive": "GPIO_DRIVE_STRENGTH_MODERATE", "timers": C536E_TIMERS}
+
+# Folder (the family name of the chip kinds) -> form.
+FOLDERS = {
+    "VN48C512_516": C512_FORM,
+    "VN48C697": C512_FORM,
+    "VN48C536E_539": C536E_FORM,
+    "VN48V536E": C536E_FORM,
+}
+
+# The firmware library header every template includes.
+FIRMWARE_HEADER = "vn48_firmware.h"
+
+
+def prefix(folder):
+    """File-name prefix of a folder: the family name in lower case."""
+    return folder.lower()

@@ -1,0 +1,380 @@
+"""Timer sections: one "[#<tmr> function]" per timer of a template folder, its declaration in the
+configuration header and its call in main.c.
+
+A timer's function is built from the parts below in one fixed order; its kind says which parts it
+holds. Each part is written once here and filled in with the timer's name, so every timer of every
+folder shares one source per section. A kind holds exactly the sections and calls that the
+emitter's chain for that kind settles, so a filled function keeps no tag line.
+"""
+
+from .text import fill, function_doc, section, user_region
+
+# Kinds. signals: the timer's pin signals (suffixes); inputs/outputs: channels with input or
+# output settings; base: the counter calls ("basic" without clock division, "plain", "repetition"
+# with the repetition counter); primary: "basic" (primary mode only) or "sync" (with sub-sync);
+# submode: sub-mode and its inputs; ext: the external trigger input of the sub-mode; brk: break
+# and dead time, "filter" with the break input filter call; switch: channels of the channel
+# output switch; counter: "section" when the counter enable is a section of its own.
+_GENERAL = dict(signals="CH1 CH2 CH3 CH4 EXT", decl="input output ic", submode=True, ext=True, xor=True,
+                ext_clock=True, base="plain", primary="sync", inputs=4, outputs=4, switch=4,
+                multi="encoder pwm hall", dma="overflow c1 c2 c3 c4 trigger", counter="section")
+_ADVANCED = dict(_GENERAL, signals="CH1 CH1C CH2 CH2C CH3 CH3C CH4 EXT BRK", decl="input output ic brkdt",
+                 refresh=True, base="repetition", output_enable=True, brk="plain",
+                 dma="overflow c1 c2 c3 c4 hall trigger")
+
+KINDS = {
+    "basic": dict(base="basic", primary="basic", dma="overflow", counter="plain"),
+    "general": _GENERAL,
+    "general_plus": dict(_GENERAL, plus=True),
+    "general_is3": dict(_GENERAL, plus=True, is3=True),
+    "tmr5": dict(_GENERAL, signals="CH1 CH2 CH3 CH4", ext=False, ext_clock=False, switch=0, plus=True,
+                 tmr5ch4=True),
+    "advanced": _ADVANCED,
+    "advanced_ch5": dict(_ADVANCED, ch5=True, brk="filter", switch=5),
+    "two_channel": dict(signals="CH1 CH2", decl="input output ic", submode=True, base="plain", inputs=2,
+                        outputs=2, multi="pwm", counter="section"),
+    "two_channel_break": dict(signals="CH1 CH1C CH2 CH2C BRK", decl="input output ic brkdt", submode=True,
+                              refresh=True, base="repetition", primary="sync", inputs=2, outputs=2,
+                              output_enable=True, brk="filter", multi="encoder pwm",
+                              dma="overflow c1 c2 hall trigger", counter="section"),
+    "one_channel": dict(signals="CH1", decl="input output", base="plain", inputs=1, outputs=1,
+                        counter="plain"),
+    "one_channel_break": dict(signals="CH1 CH1C BRK", decl="input output brkdt", refresh=True,
+                              base="repetition", inputs=1, outputs=1, output_enable=True, brk="filter",
+                              dma="overflow c1", counter="plain"),
+}
+KINDS["one_channel_break_remap"] = dict(KINDS["one_channel_break"], input_remap=True)
+
+_DECLARATIONS = [
+    ("input", "tmr_input_struct", "  tmr_input_config_type  tmr_input_struct;\n"),
+    ("output", "tmr_output_struct", "  tmr_output_config_type tmr_output_struct;\n"),
+    ("ic", "tmr_ic_init_struct", "  tmr_input_config_type tmr_ic_init_struct;\n"),
+    ("brkdt", "tmr_brkdt_struct", "  tmr_brkdt_config_type tmr_brkdt_struct;\n"),
+]
+
+_PIN_MUX = """\
+  /* configure the $NAME pin */
+  gpio_init_struct.gpio_drive_strength = $drive;
+  gpio_init_struct.gpio_out_type  = GPIO_OUTPUT_PUSH_PULL;
+  gpio_init_struct.gpio_mode = GPIO_MODE_MUX;
+  gpio_init_struct.gpio_pins = GPIO_PINS_0;
+  gpio_init_struct.gpio_pull = GPIO_PULL_NONE;
+  gpio_init(GPIOA, &gpio_init_struct);
+  gpio_pin_mux_config(GPIOA, GPIO_PINS_SOURCE0, GPIO_MUX_1);
+"""
+
+_PIN_REMAP = """\
+  /* configure the tmr pin */
+  gpio_init_struct.gpio_drive_strength = $drive;
+  gpio_init_struct.gpio_out_type  = GPIO_OUTPUT_PUSH_PULL;
+  gpio_init_struct.gpio_mode = GPIO_MODE_MUX;
+  gpio_init_struct.gpio_pins = GPIO_PINS_0;
+  gpio_init_struct.gpio_pull = GPIO_PULL_NONE;
+  gpio_init(GPIOA, &gpio_init_struct);
+"""
+
+_BASE_CALLS = [
+    (None, "  tmr_base_init($T, 65535, 0);\n"),
+    (None, "  tmr_cnt_dir_set($T, TMR_COUNT_UP);\n"),
+    ("div", "  tmr_clock_source_div_set($T, TMR_CLOCK_DIV1);\n"),
+    ("repetition", "  tmr_repetition_counter_set($T, 0);\n"),
+    (None, "  tmr_period_buffer_enable($T, FALSE);\n"),
+]
+
+_INPUT_STRUCT_LINES = """\
+  tmr_input_struct.input_channel_select = TMR_SELECT_CHANNEL_$n;
+  tmr_input_struct.input_mapped_select = TMR_CC_CHANNEL_MAPPED_DIRECT;
+  tmr_input_struct.input_polarity_select = TMR_INPUT_RISING_EDGE;
+  tmr_input_struct.input_filter_value = 0;
+  tmr_input_channel_init($T, &tmr_input_struct, TMR_CHANNEL_INPUT_DIV_1);
+"""
+
+_CHANNEL_OUTPUT = """\
+  /* configure channel $n output settings */
+  tmr_output_struct.oc_mode = TMR_OUTPUT_CONTROL_OFF;
+  tmr_output_struct.oc_output_state = FALSE;
+  tmr_output_struct.occ_output_state = FALSE;
+  tmr_output_struct.oc_polarity = TMR_OUTPUT_ACTIVE_HIGH;
+  tmr_output_struct.occ_polarity = TMR_OUTPUT_ACTIVE_HIGH;
+  tmr_output_struct.oc_idle_state = FALSE;
+  tmr_output_struct.occ_idle_state = FALSE;
+  tmr_output_channel_config($T, TMR_SELECT_CHANNEL_$n, &tmr_output_struct);
+"""
+
+_CHANNEL5_OUTPUT = """\
+  /* configure channel 5 output settings */
+  tmr_output_channel_mode_select($T, TMR_SELECT_CHANNEL_5, TMR_OUTPUT_CONTROL_PWM_MODE_A);
+"""
+
+# Value, buffer and immediate output close every output channel block, the fifth included.
+_CHANNEL_OUTPUT_TAIL = """\
+  tmr_channel_value_set($T, TMR_SELECT_CHANNEL_$n, 0);
+  tmr_output_channel_buffer_enable($T, TMR_SELECT_CHANNEL_$n, FALSE);
+
+[#pwm mode]
+  tmr_output_channel_immediately_set($T, TMR_SELECT_CHANNEL_$n, FALSE);
+[/#pwm mode]
+"""
+
+_BREAK = """\
+  /* configure break and dead-time settings */
+  tmr_brkdt_struct.brk_enable = FALSE;
+  tmr_brkdt_struct.auto_output_enable = FALSE;
+  tmr_brkdt_struct.brk_polarity = TMR_BRK_INPUT_ACTIVE_HIGH;
+  tmr_brkdt_struct.fcsoen_state = FALSE;
+  tmr_brkdt_struct.fcsodis_state = FALSE;
+  tmr_brkdt_struct.wp_level = TMR_WP_OFF;
+  tmr_brkdt_struct.deadtime = 0;
+  tmr_brkdt_config($T, &tmr_brkdt_struct);
+"""
+
+_PWM_INPUT_CHANNEL = """\
+  /* configure pwm input with ch$n */
+  tmr_ic_init_struct.input_filter_value = 0;
+  tmr_ic_init_struct.input_channel_select = TMR_SELECT_CHANNEL_$n;
+  tmr_ic_init_struct.input_mapped_select = TMR_CC_CHANNEL_MAPPED_DIRECT;
+  tmr_ic_init_struct.input_polarity_select = TMR_INPUT_RISING_EDGE;
+  tmr_pwm_input_config($T, &tmr_ic_init_struct, TMR_CHANNEL_INPUT_DIV_1);
+"""
+
+_HALL = """\
+  /* configure xor/hall mode */
+  tmr_input_struct.input_channel_select = TMR_SELECT_CHANNEL_1;
+  tmr_input_struct.input_mapped_select = TMR_CC_CHANNEL_MAPPED_STI;
+  tmr_input_struct.input_polarity_select  = TMR_INPUT_RISING_EDGE;
+  tmr_input_struct.input_filter_value = 0;
+  tmr_input_channel_init($T, &tmr_input_struct, TMR_CHANNEL_INPUT_DIV_1);
+  tmr_channel1_input_select($T, TMR_CHANEL1_2_3_CONNECTED_C1IRAW_XOR);
+  tmr_trigger_input_select($T, TMR_SUB_INPUT_SEL_C1INC);
+  tmr_sub_mode_select($T, TMR_SUB_RESET_MODE);
+
+  tmr_output_struct.oc_mode = TMR_OUTPUT_CONTROL_PWM_MODE_B;
+  tmr_output_struct.oc_output_state = TRUE;
+  tmr_output_struct.oc_polarity = TMR_OUTPUT_ACTIVE_HIGH;
+  tmr_output_channel_config($T, TMR_SELECT_CHANNEL_2, &tmr_output_struct);
+  tmr_output_channel_immediately_set($T, TMR_SELECT_CHANNEL_2, TRUE);
+  tmr_channel_value_set($T, TMR_SELECT_CHANNEL_2, 0);
+  tmr_output_channel_buffer_enable($T, TMR_SELECT_CHANNEL_2, TRUE);
+  tmr_primary_mode_select($T, TMR_PRIMARY_SEL_C2ORAW);
+"""
+
+_DMA = [
+    ("overflow", "dma_overflow", "overflow", "TMR_OVERFLOW_DMA_REQUEST"),
+    ("c1", "dma_c1", "ch1", "TMR_C1_DMA_REQUEST"),
+    ("c2", "dma_c2", "ch2", "TMR_C2_DMA_REQUEST"),
+    ("c3", "dma_c3", "ch3", "TMR_C3_DMA_REQUEST"),
+    ("c4", "dma_c4", "ch4", "TMR_C4_DMA_REQUEST"),
+    ("hall", "dma_hall", "hall", "TMR_HALL_DMA_REQUEST"),
+    ("trigger", "dma_trigger", "trigger", "TMR_TRIGGER_DMA_REQUEST"),
+]
+
+_REMARKS = """\
+  /**
+   * Users need to configure $t interrupt functions according to the actual application.
+   * 1. Call the below function to enable the corresponding $t interrupt.
+   *     --tmr_interrupt_enable(...)
+   * 2. Add the user's interrupt handler code into the below function in the ${prefix}_int.c file.
+  */
+"""
+
+
+def _kind(name):
+    k = dict(signals="", decl="", submode=False, ext=False, xor=False, ext_clock=False, refresh=False,
+             base="plain", primary=None, inputs=0, outputs=0, ch5=False, output_enable=False, brk=None,
+             switch=0, multi="", dma="", counter="plain", plus=False, is3=False, tmr5ch4=False,
+             input_remap=False)
+    k.update(KINDS[name])
+    return k
+
+
+def _block(tag, body):
+    """A section followed by one blank line."""
+    return section(tag, body) + "\n"
+
+
+def _declarations(k):
+    pins = bool(k["signals"])
+    text = section("gpio_init_struct", "  gpio_init_type gpio_init_struct;\n") if pins else ""
+    for key, tag, line in _DECLARATIONS:
+        if key in k["decl"].split():
+            text += _block(tag, line)
+    if pins:
+        text += _block("gpio_default_para_init", "  gpio_default_para_init(&gpio_init_struct);\n")
+    return text
+
+
+def _pins(k, form, T):
+    if not k["signals"]:
+        return ""
+    drive = form["drive"]
+    if form["remap"]:
+        text = section("tmr pin", fill(_PIN_REMAP, drive=drive))
+        text += _block("gpio gmux", "  gpio_pin_remap_config(%s_GMUX_0001, TRUE);\n" % T)
+    else:
+        text = ""
+        for suffix in k["signals"].split():
+            text += _block(suffix.lower() + " pin", fill(_PIN_MUX, NAME=suffix, drive=drive))
+    if k["tmr5ch4"]:
+        text += _block("tmr5ch4 gmux", "  gpio_pin_remap_config(TMR5CH4_MUX, TRUE);\n")
+    return text
+
+
+def _counter(k, T):
+    text = "  /* configure counter settings */\n"
+    for need, line in _BASE_CALLS:
+        if need == "div" and k["base"] == "basic":
+            continue
+        if need == "repetition" and k["base"] != "repetition":
+            continue
+        text += fill(line, T=T)
+    text += "\n"
+    if k["primary"]:
+        text += "  /* configure primary mode settings */\n"
+        if k["primary"] == "sync":
+            text += "  tmr_sub_sync_mode_set(%s, FALSE);\n" % T
+        text += "  tmr_primary_mode_select(%s, TMR_PRIMARY_SEL_RESET);\n\n" % T
+    return text
+
+
+def _submode(k, T):
+    text = ""
+    if k["plus"]:
+        text += _block("enable plus mode", "  /* configure plus mode */\n  tmr_32_bit_function_enable(%s, TRUE);\n" % T)
+    if k["ext_clock"]:
+        text += _block("external clock mode b settings",
+                       "  /* configure external clock mode b settings */\n"
+                       "  tmr_external_clock_mode2_config(%s, TMR_ES_FREQUENCY_DIV_1, "
+                       "TMR_ES_POLARITY_NON_INVERTED, 0);\n" % T)
+    if not k["submode"]:
+        return text
+    text += _block("sub-mode", "  /* configure sub-mode */\n  tmr_sub_mode_select(%s, TMR_SUB_MODE_DIABLE);\n" % T)
+    body = "  /* configure sub-mode input */\n  tmr_trigger_input_select(%s, TMR_SUB_INPUT_SEL_IS0);\n" % T
+    if k["is3"]:
+        body += section("is3 otghs", "  tmr_iremap_config(%s, TMR2_OTG_HS_SOF);\n" % T)
+    text += _block("sub-mode input", body)
+    if k["ext"]:
+        text += _block("sub-mode input ext",
+                       "  /* configure external signal input */\n"
+                       "  tmr_external_clock_config(%s, TMR_ES_FREQUENCY_DIV_1, TMR_ES_POLARITY_NON_INVERTED, 0);\n" % T)
+    for tag, n in (("c1inc", 1), ("c1df1", 1), ("c2df2", 2)):
+        text += _block("sub-mode input " + tag, "  /* configure sub-mode input %s */\n" % tag
+                       + fill(_INPUT_STRUCT_LINES, T=T, n=n))
+    return text
+
+
+def _features(k, T):
+    text = ""
+    if k["xor"]:
+        text += _block("enable xor", "  /* configure xor */\n"
+                       "  tmr_channel1_input_select(%s, TMR_CHANEL1_2_3_CONNECTED_C1IRAW_XOR);\n" % T)
+    text += _block("enable one cycle mode", "  /* configure one cycle mode */\n"
+                   "  tmr_one_cycle_mode_enable(%s, TRUE);\n" % T)
+    if k["refresh"]:
+        text += _block("enable channel control bit refresh", "  /* configure channel control bit refresh */\n"
+                       "  tmr_hall_select(%s, TRUE);\n" % T)
+        text += _block("enable channel buffer", "  /* configure channel buffer*/\n"
+                       "  tmr_channel_buffer_enable(%s, TRUE);\n" % T)
+    text += _block("overflow event", "  /* configure overflow event */\n"
+                   + section("overflow event disable", "  tmr_overflow_event_disable(%s, FALSE);\n" % T)
+                   + section("overflow request source", "  tmr_overflow_request_source_set(%s, FALSE);\n" % T))
+    return text
+
+
+def _channels(k, T):
+    text = ""
+    for n in range(1, k["inputs"] + 1):
+        body = "  /* configure channel %d input settings */\n" % n + fill(_INPUT_STRUCT_LINES, T=T, n=n)
+        if n == 1 and k["input_remap"]:
+            body += section("channel 1 input remap", "  tmr_iremap_config(%s, %s_ERTCCLK);\n" % (T, T))
+        text += _block("channel %d input settings" % n, body)
+    for n in range(1, k["outputs"] + 1):
+        text += _block("channel %d output settings" % n,
+                       fill(_CHANNEL_OUTPUT + _CHANNEL_OUTPUT_TAIL, T=T, n=n))
+    if k["ch5"]:
+        text += _block("channel 5 output settings", fill(_CHANNEL5_OUTPUT + _CHANNEL_OUTPUT_TAIL, T=T, n=5))
+    return text
+
+
+def _outputs(k, T):
+    text = ""
+    if k["switch"]:
+        body = "  /* configure channel output switch */\n"
+        for n in range(1, k["switch"] + 1):
+            body += section("output_channel%d_switch_set" % n,
+                            "  tmr_output_channel_switch_set(%s, TMR_SELECT_CHANNEL_%d, TRUE);\n" % (T, n))
+        body += section("switch select ext", "  tmr_external_clock_config(%s, TMR_ES_FREQUENCY_DIV_1, "
+                                             "TMR_ES_POLARITY_NON_INVERTED, 0);\n" % T)
+        text += _block("channel output switch", body)
+    if k["output_enable"]:
+        text += _block("tmr_output_enable", "  /* enable tmr output */\n  tmr_output_enable(%s, TRUE);\n" % T)
+    if k["brk"]:
+        body = fill(_BREAK, T=T)
+        if k["brk"] == "filter":
+            body += "  tmr_brk_filter_value_set(%s, 0);\n" % T
+        text += _block("break and dead-time settings", body)
+    return text
+
+
+def _multi(k, T):
+    text = ""
+    modes = k["multi"].split()
+    if "encoder" in modes:
+        body = "  /* configure encoder mode */\n"
+        for n in (1, 2):
+            body += section("ch%d" % n, fill(_INPUT_STRUCT_LINES, T=T, n=n))
+        body += ("  tmr_encoder_mode_config(%s, TMR_ENCODER_MODE_A, TMR_INPUT_RISING_EDGE, "
+                 "TMR_INPUT_RISING_EDGE);\n" % T)
+        text += _block("encoder mode", body)
+    if "pwm" in modes:
+        body = ""
+        for n in (1, 2):
+            body += section("ch%d" % n, fill(_PWM_INPUT_CHANNEL, T=T, n=n))
+        body += "  tmr_trigger_input_select(%s, TMR_SUB_INPUT_SEL_C2DF2);\n" % T
+        body += "  tmr_sub_mode_select(%s, TMR_SUB_RESET_MODE);\n" % T
+        text += _block("pwm input with ch1 ch2", body)
+    if "hall" in modes:
+        text += _block("hall mode", fill(_HALL, T=T))
+    return text
+
+
+def _dma(k, T):
+    wanted = k["dma"].split()
+    text = ""
+    for key, tag, comment, request in _DMA:
+        if key in wanted:
+            text += section(tag, "  /* configure dma %s */\n  tmr_dma_request_enable(%s, %s, TRUE);\n"
+                            % (comment, T, request))
+    return text + "\n" if text else ""
+
+
+def config_c(instance, kind, prefix, form):
+    k = _kind(kind)
+    T, t = instance, instance.lower()
+    body = function_doc("init %s function." % t)
+    body += "void fb_%s_init(void)\n{\n" % t
+    body += user_region("%s_init 0" % t, "  ") + "\n"
+    body += _declarations(k)
+    body += user_region("%s_init 1" % t, "  ") + "\n"
+    body += _pins(k, form, T)
+    body += _counter(k, T)
+    body += _submode(k, T)
+    body += _features(k, T)
+    body += _channels(k, T)
+    body += _outputs(k, T)
+    body += _multi(k, T)
+    body += _dma(k, T)
+    body += _block("interrupt remarks", fill(_REMARKS, t=t, prefix=prefix))
+    counter = "  /* enable %s */\n  tmr_counter_enable(%s, TRUE);\n" % (t, T)
+    body += _block("tmr_counter_enable", counter) if k["counter"] == "section" else counter + "\n"
+    body += user_region("%s_init 2" % t, "  ") + "}\n"
+    return section("%s function" % t, body) + "\n"
+
+
+def config_h(instance):
+    t = instance.lower()
+    return section("%s function" % t, "/* init %s function. */\nvoid fb_%s_init(void);\n" % (t, t))
+
+
+def main_c(instance):
+    t = instance.lower()
+    return section("%s function" % t, "  /* init %s function. */\n  fb_%s_init();\n" % (t, t)) + "\n"
