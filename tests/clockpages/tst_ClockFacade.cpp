@@ -5,6 +5,7 @@
 #include "clock/pages/StandInClockPage.h"
 #include "clock/pages/VN48C536EPLL.h"
 #include "clock/pages/VN48PLLConfig.h"
+#include "design/DesignSnapshot.h"
 #include "widgets/CustomComboBox1.h"
 
 #include <QAction>
@@ -248,6 +249,24 @@ private slots:
         facade.ResetConfig();
         QCOMPARE(Saved(facade), QString("<ClockConfiguration/>"));
         QVERIFY(messages.messages.isEmpty());
+    }
+
+    // A generation run reads a copy of the page's model: later edits do not reach it.
+    void snapshotHoldsACopyOfThePageModel()
+    {
+        TempProgramDir dir(TempProgramDir::WithShippedDatabase);
+        RecordingMessageService messages;
+        QTranslator translator;
+        FormConfiguration w;
+        w.StartNewDesign(&translator, "VN48C536E", "VN48C536ECBT7", "LQFP48");
+        auto *mult = w.m_clockConfig->Page()->W<CustomComboBox1>("pllmult_ComboBox");
+        mult->setCurrentIndex(28);
+        const DesignSnapshot snapshot(w.Design(), w.PageRecords(), w.m_clockConfig->ClockModel(), w.ProjectOptions());
+        QVERIFY(snapshot.Clock());
+        QCOMPARE(snapshot.Clock()->sclk, 120.0);
+        mult->setCurrentIndex(58);
+        QCOMPARE(w.m_clockConfig->GetSclk(), 240.0);
+        QCOMPARE(snapshot.Clock()->sclk, 120.0);
     }
 
     // Every text of every page the facade builds has its Chinese in the page class's own context.
