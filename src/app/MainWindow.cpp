@@ -31,10 +31,6 @@
 using WidgetStyles::Arial;
 
 namespace {
-const char *const BlueButtonStyle =
-    "QPushButton {background-color: rgb(73, 172, 226); color: white; border-radius:5px;}"
-    "QPushButton::pressed {background-color: rgb(73, 160, 200); color: white; border-radius:5px;padding-left:2px;"
-    "padding-top:2px;}";
 const char *const GroupStyle = "QGroupBox {background-color: rgb(255, 255, 255);border-right:4px solid rgb(220, 235, "
                                "237); border-bottom:4px solid rgb(220, 240, 240); border-radius:5px;} ";
 
@@ -214,7 +210,7 @@ QGroupBox *MainWindow::CreateNewDesignGroup()
     m_newDesignButton->setObjectName("NewDesign_PushButton");
     m_newDesignButton->setFont(Arial(11));
     m_newDesignButton->setFixedSize(100, 35);
-    m_newDesignButton->setStyleSheet(BlueButtonStyle);
+    m_newDesignButton->setStyleSheet(WidgetStyles::BlueButton());
     grid->addWidget(m_newDesignButton, 10, 1);
 
     for (auto *button : {&m_toTxtButton, &m_fromTxtButton}) {
@@ -239,7 +235,7 @@ QGroupBox *MainWindow::CreateOpenGroup()
     m_openDesignButton->setObjectName("OpenDesign_PushButton");
     m_openDesignButton->setFont(Arial(13, 60));
     m_openDesignButton->setFixedSize(100, 35);
-    m_openDesignButton->setStyleSheet(BlueButtonStyle);
+    m_openDesignButton->setStyleSheet(WidgetStyles::BlueButton());
     m_openLabel = new QLabel(group);
     m_openLabel->setFont(Arial(12, 0));
     row->addWidget(m_openDesignButton, 2);
@@ -427,9 +423,17 @@ void MainWindow::NewDesign_PushButton_Clicked()
 {
     if (m_busy)
         return;
+    // Without a device, or without its description, the design would have no pins and no pages.
+    const QString device = m_chooser->DeviceName();
+    if (device.isEmpty()
+        || !QFileInfo::exists(AppPaths::seriesDir(m_chooser->SerialName()) + "/" + device + ".xml")) {
+        MessageService::instance().ask(nullptr, MessageService::Kind::Error, tr("Error"),
+                                       tr("The chip database has no description of the chosen device."),
+                                       {{QMessageBox::Ok, tr("Ok")}});
+        return;
+    }
     m_busy = true;
-    m_designWindow->StartNewDesign(m_translator, m_chooser->SerialName(), m_chooser->DeviceName(),
-                                   m_chooser->PackageName());
+    m_designWindow->StartNewDesign(m_translator, m_chooser->SerialName(), device, m_chooser->PackageName());
     hide();
     m_busy = false;
 }

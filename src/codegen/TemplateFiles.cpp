@@ -62,21 +62,51 @@ bool ReadTemplateText(const QString &root, int chipKind, const QString &file, QS
     return ReadLatin1File(root + QLatin1Char('/') + family + QLatin1Char('/') + file, text);
 }
 
+bool WriteUserCodeSideFile(const QString &generatedPath, const QList<DroppedUserCode> &dropped)
+{
+    if (dropped.isEmpty())
+        return true;
+    const QString sidePath = UserCodeSideFilePath(generatedPath);
+    QString side;
+    if (QFileInfo::exists(sidePath) && !ReadLatin1File(sidePath, &side))
+        return false;
+    bool added = false;
+    for (const DroppedUserCode &d : dropped) {
+        const QString piece = UserCodeSideFileText({d});
+        if (side.contains(piece))
+            continue;
+        side += piece;
+        added = true;
+    }
+    return !added || WriteLatin1File(sidePath, side);
+}
+
+bool WriteGeneratedFile(const QString &path, QString text, bool keepUserCode, QList<DroppedUserCode> *dropped)
+{
+    QList<DroppedUserCode> lost;
+    QString old;
+    if (keepUserCode && ReadLatin1File(path, &old)) {
+        MergeUserCode(old, text, &lost);
+        const QString name = QFileInfo(path).fileName();
+        for (DroppedUserCode &d : lost)
+            d.file = name;
+        // The side file first: while it cannot be written, the old file keeps the code.
+        if (!WriteUserCodeSideFile(path, lost))
+            return false;
+    }
+    if (dropped)
+        dropped->append(lost);
+    return WriteLatin1File(path, text);
+}
+
 bool WriteGeneratedFile(const QString &path, QString text, bool keepUserCode, QStringList *droppedRegions)
 {
-    if (keepUserCode) {
-        QString old;
-        if (ReadLatin1File(path, &old)) {
-            QStringList dropped;
-            MergeUserCode(old, text, &dropped);
-            if (droppedRegions) {
-                const QString name = QFileInfo(path).fileName();
-                for (const QString &region : dropped)
-                    droppedRegions->append(name + QStringLiteral(": ") + region);
-            }
-        }
-    }
-    return WriteLatin1File(path, text);
+    QList<DroppedUserCode> dropped;
+    if (!WriteGeneratedFile(path, text, keepUserCode, &dropped))
+        return false;
+    if (droppedRegions)
+        droppedRegions->append(DroppedRegionNames(dropped));
+    return true;
 }
 
 bool WriteSplitFile(const QString &root, int chipKind, const QString &extension, const QString &group,

@@ -1,5 +1,6 @@
 #include "ChipView.h"
 #include "widgets/CustomLineEdit1.h"
+#include "widgets/WidgetStyles.h"
 
 #include "chipdb/ValueHelpers.h"
 #include "pinview/PinGraphicsView.h"
@@ -49,18 +50,6 @@ const char *const ToolBarStyle =
     "QToolBar {background-color: rgb(255, 255, 255);color: white; spacing: 30;} QToolTip{background-color: rgb(153, "
     "217, 234); color:rgb(60, 60, 60); font-size:14px; border: none;}QToolButton{width:50px; height:50px; "
     "border-radius:5px;}QToolButton:hover{border: 1px solid rgb(0, 176, 240);}";
-const char *const SearchBoxStyle =
-    "QComboBox{border-style: outset; border-width: 1px; border-color: rgb(0, 176, "
-    "240);color:black;border-radius:2px;padding:1px 2px;}QAbstractItemView{border: 1px solid black;  "
-    "padding-top: 4px;padding-bottom:4px;}QComboBox::drop-down{border-left-width: 1px;border-left-color: "
-    "blue;border-left-style: none; border-top-right-radius: 3px;border-bottom-right-radius: "
-    "3px;subcontrol-origin: padding;subcontrol-position: top right; "
-    "width:20px;}QComboBox::down-arrow{image:url(:/image/DownArrow.svg); height:12px; width:16px;}QComboBox "
-    "QAbstractScrollArea QScrollBar::vertical{background-color:rgb(217, 233, 246); width: 12px;}QComboBox "
-    "QAbstractScrollArea QScrollBar::handle{background:rgb(139, 207, 215); border:2px solid transparent; "
-    "border-radius:5px;}QComboBox QAbstractScrollArea QScrollBar::handle:hover{background:rgb(139, 207, "
-    "215);}QComboBox QAbstractScrollArea QScrollBar::sub-line{background:transparent;}QComboBox "
-    "QAbstractScrollArea QScrollBar::add-line{background:transparent;}";
 
 const QColor QueryMarkColour(35, 184, 198);
 
@@ -212,7 +201,7 @@ void ChipView::BuildSearchBox()
     m_searchBox = new QComboBox(this);
     m_searchBox->setFont(QFont(QStringLiteral("Arial"), 10, 60));
     m_searchBox->setEditable(true);
-    m_searchBox->setStyleSheet(QLatin1String(SearchBoxStyle));
+    m_searchBox->setStyleSheet(WidgetStyles::SearchCombo());
     QStringList words = BuildPinSearchList();
     std::sort(words.begin(), words.end());
     m_searchBox->addItems(words);
@@ -759,14 +748,7 @@ void ChipView::ReceiveGPIOSignalsUserLabelChange(QString pinName, QString pinSig
 {
     Q_UNUSED(pinSignal) // the label belongs to the pin, whatever signal the table row shows
     ClearPinHighlights();
-    for (MCUPinsBaseInfo &pin : m_model->pinsList) {
-        if (!pin.NotRemapped || !IsSameSignal(pin.PinName, pinName))
-            continue;
-        for (PinFunctionInfo &function : pin.FunctionList) {
-            if (function.State > 0)
-                function.UserLabel = userLabel;
-        }
-    }
+    m_model->SetUserLabel(pinName, userLabel);
     RefreshPinDisplay();
     RebuildSearchList();
 }

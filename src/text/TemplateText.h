@@ -63,9 +63,11 @@ struct LeftoverChoice {
                                   // "\n"); otherwise the single-newline pattern
 };
 // Settles every section whose tag lines stand alone on their lines, outermost first, by rule(tag);
-// a kept body is searched again for inner sections. A tag line without its partner goes alone.
-// Bodies of removed sections are appended to removedBodies. Returns the number of tag lines or
-// sections settled; afterwards no tag line is left.
+// a kept body is searched again for inner sections. An opening tag line pairs with the closing one
+// of its tag that closes it, counting the sections of that tag opened in between, so two sections of
+// one tag never become one. A tag line without its partner, or whose section has an empty body, goes
+// alone. Bodies of removed sections are appended to removedBodies. Returns the number of tag lines
+// or sections settled; afterwards no tag line is left. One walk over the text.
 int SettleLeftoverSections(QString &text, const std::function<LeftoverChoice(const QString &)> &rule,
                            QStringList *removedBodies = nullptr);
 

@@ -98,6 +98,29 @@ QString Menu()
                           "QMenu::item:disabled{background-color: rgb(238, 245, 247); color: gray}");
 }
 
+QString BlueButton()
+{
+    return QStringLiteral("QPushButton {background-color: rgb(73, 172, 226); color: white; border-radius:5px;}"
+                          "QPushButton::pressed {background-color: rgb(73, 160, 200); color: white; "
+                          "border-radius:5px;padding-left:2px;padding-top:2px;}");
+}
+
+QString SearchCombo()
+{
+    return QStringLiteral(
+        "QComboBox{border-style: outset; border-width: 1px; border-color: rgb(0, 176, "
+        "240);color:black;border-radius:2px;padding:1px 2px;}QAbstractItemView{border: 1px solid black;  "
+        "padding-top: 4px;padding-bottom:4px;}QComboBox::drop-down{border-left-width: 1px;border-left-color: "
+        "blue;border-left-style: none; border-top-right-radius: 3px;border-bottom-right-radius: "
+        "3px;subcontrol-origin: padding;subcontrol-position: top right; "
+        "width:20px;}QComboBox::down-arrow{image:url(:/image/DownArrow.svg); height:12px; width:16px;}QComboBox "
+        "QAbstractScrollArea QScrollBar::vertical{background-color:rgb(217, 233, 246); width: 12px;}QComboBox "
+        "QAbstractScrollArea QScrollBar::handle{background:rgb(139, 207, 215); border:2px solid transparent; "
+        "border-radius:5px;}QComboBox QAbstractScrollArea QScrollBar::handle:hover{background:rgb(139, 207, "
+        "215);}QComboBox QAbstractScrollArea QScrollBar::sub-line{background:transparent;}QComboBox "
+        "QAbstractScrollArea QScrollBar::add-line{background:transparent;}");
+}
+
 static QString scrollBar(const char *extent)
 {
     return QStringLiteral("QScrollBar{background:rgb(217, 233, 246); %1}"

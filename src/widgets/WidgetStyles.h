@@ -44,6 +44,10 @@ QFont KitFont();
 QString Combo(const ComboLook &look);
 QString LineEdit(const QString &width, const QString &border, const QString &text);
 QString Menu();
+// The blue push button of the dialogs (darker while pressed).
+QString BlueButton();
+// An editable search box: blue outset border, black text, the slim pop-up list and the arrow image.
+QString SearchCombo();
 QString HorizontalScrollBar();
 QString VerticalScrollBar();
 
