@@ -92,18 +92,16 @@ bool GenerateCode_XMC::EmitXmcGpioFunction(QString &text)
 
 bool GenerateCode_XMC::EmitXmcGpioSection(QString &text)
 {
-    static const char *const controlPins[][2] = {
-        {"clk", "XMC_CLK"}, {"ne1", "XMC_NE1"},   {"nce2", "XMC_NCE2"}, {"ne4", "XMC_NE4"}, {"noe", "XMC_NOE"},
-        {"nwe", "XMC_NWE"}, {"nadv", "XMC_NADV"}, {"nwait", "XMC_NWAIT"}, {"lb", "XMC_LB"}, {"ub", "XMC_UB"}};
+    // The control pins, each in its own section named after the signal ("[#clk pin]" for XMC_CLK).
+    static const QStringList controlPins = {QStringLiteral("CLK"),  QStringLiteral("NE1"), QStringLiteral("NCE2"),
+                                            QStringLiteral("NE4"),  QStringLiteral("NOE"), QStringLiteral("NWE"),
+                                            QStringLiteral("NADV"), QStringLiteral("NWAIT"), QStringLiteral("LB"),
+                                            QStringLiteral("UB")};
     return FillFunctionSection(
         text,
         [this](QString &body) {
-            for (const auto &pin : controlPins) {
-                if (!ReplacePinSection(QLatin1String(pin[1]), QLatin1String(pin[0]), body))
-                    return false;
-            }
-            return EmitXmcAxPin(body) && EmitXmcDataPins(body) && ReplaceGpioGmuxSection(gmuxSignals(), body)
-                   && EmitXmcNadvGmux(body);
+            return ReplaceInstancePinSections(body, controlPins, false) && EmitXmcAxPin(body) && EmitXmcDataPins(body)
+                   && ReplaceGpioGmuxSection(gmuxSignals(), body) && EmitXmcNadvGmux(body);
         },
         QStringLiteral("xmc_gpio function"));
 }

@@ -3,10 +3,11 @@
 // External memory controller emitter. Holds the instance's address and data pins apart; the
 // address pins fill one "[#ax pin]" block each, the data pins one "[#dx pin]" block each.
 //
-// One emitter per page: the pin function "[#xmc_gpio function]" on an emitter named "XMC" whose
-// enabled flag says whether any bank page is enabled, and each bank function on an emitter named
-// after the bank page. The bank steps read only the base's parameters, instance name, enabled flag
-// and NVIC list. Steps that fill a section leave it as it was when an inner step fails.
+// One emitter per page: the pin function "[#xmc_gpio function]" on an emitter named "XMC" (its
+// control pins carry the signals "XMC_<pin>"), enabled when any bank page is, and each bank
+// function on an emitter named after the bank page. The bank steps read only the base's
+// parameters, instance name, enabled flag and NVIC list. Steps that fill a section leave it as it
+// was when an inner step fails.
 
 #include "codegen/GenerateCode_IP.h"
 

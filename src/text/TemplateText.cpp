@@ -162,6 +162,14 @@ bool FillSection(QString &text, const QString &tag, const std::function<bool(QSt
     return ReplaceSectionWith(text, tag, body);
 }
 
+bool FillSectionBare(QString &text, const QString &tag, const std::function<bool(QString &)> &fill)
+{
+    QString body;
+    if (!SectionBody(text, tag, &body) || !fill(body))
+        return false;
+    return ReplaceSectionWith(text, tag, body);
+}
+
 bool FillOrRemoveSection(QString &text, const QString &tag, bool wanted, const std::function<bool(QString &)> &fill)
 {
     if (!wanted)
@@ -412,11 +420,12 @@ QString FieldPattern(const QString &structName, const QString &field, int flags)
         p += QLatin1Char(' ');
     p += QRegExp::escape(structName) + QLatin1Char('.') + QRegExp::escape(field);
     if (flags & FieldSpaced)
-        p += QStringLiteral("\\s *= \\s*\\w+");
+        p += QStringLiteral("\\s *= \\s*");
     else if (flags & FieldBlankBeforeEquals)
-        p += QStringLiteral(" \\s*=\\s*\\w+");
+        p += QStringLiteral(" \\s*=\\s*");
     else
-        p += QStringLiteral("\\s*=\\s*\\w+");
+        p += QStringLiteral("\\s*=\\s*");
+    p += (flags & FieldUInt32Cast) ? QStringLiteral("\\(uint32_t\\)\\w+") : QStringLiteral("\\w+");
     p += (flags & FieldSemicolonRequired) ? QStringLiteral(";") : QStringLiteral(";{,1}");
     if (flags & FieldTakesLineEnd)
         p += QStringLiteral("\\s*\\n");
@@ -461,7 +470,7 @@ QString CallPattern(const QString &name, const QString &shape, int flags)
             argPattern += a.kept ? QStringLiteral("\\s*(") + word + QLatin1Char(')') : QStringLiteral("\\s*") + word;
     }
     QString p;
-    if (flags & CallLine)
+    if (flags & (CallLine | CallIndented))
         p += QStringLiteral(" *");
     p += QRegExp::escape(name) + QStringLiteral("\\(") + argPattern + QStringLiteral("\\)");
     p += (flags & CallSemicolonRequired) ? QStringLiteral(";") : QStringLiteral(";{,1}");
@@ -494,15 +503,22 @@ bool RewriteCall(QString &text, const QString &name, const QString &shape, const
                        parts << (a.address ? QStringLiteral("&") : QString()) + values.at(value++);
                }
                QString call = name + QLatin1Char('(') + parts.join(QStringLiteral(", ")) + QStringLiteral(");");
+               if (flags & (CallLine | CallIndented))
+                   call = QStringLiteral("  ") + call;
                if (flags & CallLine)
-                   call = QStringLiteral("  ") + call + QLatin1Char('\n');
+                   call += QLatin1Char('\n');
                return call;
            }) > 0;
 }
 
 bool RemoveCallLine(QString &text, const QString &name, const QString &shape)
 {
-    const QString pattern = CallPattern(name, shape, CallLine);
+    return RemoveCall(text, name, shape, CallLine);
+}
+
+bool RemoveCall(QString &text, const QString &name, const QString &shape, int flags)
+{
+    const QString pattern = CallPattern(name, shape, flags);
     if (pattern.isEmpty())
         return false;
     return ReplaceAllMatches(text, pattern, QString()) > 0;
@@ -533,6 +549,17 @@ bool RemoveExtraBlankLines(QString &text)
 {
     ReplaceAllMatches(text, QStringLiteral("\\n *\\n *\\n"), QStringLiteral("\n\n"));
     return true;
+}
+
+QString DefinePattern(const QString &name, const QString &valuePattern)
+{
+    return QStringLiteral("(#define ") + QRegExp::escape(name) + QStringLiteral(" *)") + valuePattern;
+}
+
+bool RewriteDefine(QString &text, const QString &name, const QString &valuePattern, const QString &value)
+{
+    return ReplaceAllMatches(text, QRegExp(DefinePattern(name, valuePattern)),
+                             [&](const QStringList &caps) { return caps.value(1) + value; }) > 0;
 }
 
 bool CommentOutDefine(QString &text, const QString &name)

@@ -1,6 +1,7 @@
-"""The files of a template folder: their frames around the sections of gpio.py and tmr.py."""
+"""The files of a template folder: their frames around the sections of gpio.py, tmr.py, serial.py,
+adc.py, dac.py, dma.py and xmc.py."""
 
-from . import adc, dac, dma, gpio, tmr, xmc
+from . import adc, dac, dma, gpio, serial, tmr, xmc
 from .families import FIRMWARE_HEADER
 from .text import section, user_region
 
@@ -29,6 +30,7 @@ def config_c(prefix, form):
     text += dma.config_c(prefix, form)
     for instance, kind in form["timers"]:
         text += tmr.config_c(instance, kind, prefix, form)
+    text += serial.config_c(prefix, form)
     for instance in form["adcs"]:
         text += adc.config_c(instance, prefix, form)
     text += dac.config_c(prefix, form)
@@ -43,7 +45,7 @@ def config_h(prefix, form):
     text = _header_comment(name, "declarations of the peripheral initialisation")
     text += "#ifndef %s\n#define %s\n\n" % (guard, guard)
     text += '#ifdef __cplusplus\nextern "C" {\n#endif\n\n'
-    text += _includes_comment() + '#include "%s"\n\n' % FIRMWARE_HEADER
+    text += _includes_comment() + '#include <stdio.h>\n#include "%s"\n\n' % FIRMWARE_HEADER
     text += user_region("private includes") + "\n"
     # The "<label>_PIN" and "<label>_GPIO_PORT" defines of the pins the user labelled.
     text += section("user_label", "/* exported macro ------------------------------------------------------------*/\n") + "\n"
@@ -53,6 +55,7 @@ def config_h(prefix, form):
     text += dma.config_h(form)
     for instance, kind in form["timers"]:
         text += tmr.config_h(instance)
+    text += serial.config_h(form)
     for instance in form["adcs"]:
         text += adc.config_h(instance)
     text += dac.config_h(form)
@@ -71,6 +74,7 @@ def main_c(prefix, form):
     text += dma.main_c(form)
     for instance, kind in form["timers"]:
         text += tmr.main_c(instance)
+    text += serial.main_c(form)
     for instance in form["adcs"]:
         text += adc.main_c(instance)
     text += dac.main_c(form)
