@@ -93,8 +93,6 @@ bool GenerateCode_ADC::RunSteps(QString &body, const std::vector<ChainStep> &ste
 bool GenerateCode_ADC::FillWhenEnabled(QString &text, const QString &tag, const QString &param,
                                        const std::vector<ChainStep> &steps)
 {
-    if (!SectionBody(text, tag, nullptr))
-        return false;
     return FillOrRemoveSection(text, tag, Param(param) == kEnable,
                                [&](QString &body) { return RunSteps(body, steps); });
 }
@@ -222,8 +220,6 @@ bool GenerateCode_ADC::EmitAdcTemperatureSensorVintrv(QString &text)
 bool GenerateCode_ADC::EmitAdcResolution(QString &text)
 {
     const QString tag = QStringLiteral("adc_resolution");
-    if (!SectionBody(text, tag, nullptr))
-        return false;
     const bool wanted = Param(QStringLiteral("ResolutionSelect")) != QLatin1String("ADC_RESOLUTION_12B");
     return FillOrRemoveSection(text, tag, wanted, [this](QString &body) { return EmitAdcResolutionSet(body); });
 }
@@ -287,8 +283,6 @@ bool GenerateCode_ADC::EmitAdcOrdinaryPartCount(QString &text)
 
 bool GenerateCode_ADC::EmitAdcPartitionedSection(QString &text, const QString &tag)
 {
-    if (!SectionBody(text, tag, nullptr))
-        return false;
     return FillOrRemoveSection(text, tag, Param(QStringLiteral("OrdinaryPartitionedMode")) == kTrue,
                                [this](QString &body) { return EmitAdcOrdinaryPartCount(body); });
 }
@@ -336,21 +330,25 @@ bool GenerateCode_ADC::EmitAdcPreemptedSequenceWith(QString &text, bool blankLin
     for (quint32 i = 1; i <= 4; ++i) {
         const QString n = QString::number(i);
         const QString tag = QStringLiteral("sequence_") + n;
-        QString body;
-        if (!SectionBody(text, tag, &body))
-            return false;
         if (i > count) {
-            ReplaceSection(text, tag, false);
+            if (!ReplaceSection(text, tag, false))
+                return false;
             continue;
         }
-        if (!RewriteCall(body, QStringLiteral("adc_preempt_channel_set"), QStringLiteral("<a>, X, =") + n + QStringLiteral(", X"),
-                         {Param(QStringLiteral("Channel_PreemptedSequence_") + n),
-                          Param(QStringLiteral("SamplingTime_PreemptedSequence_") + n)},
-                         CallLine)
-            || !RewriteCall(body, QStringLiteral("adc_preempt_offset_value_set"), QStringLiteral("<a>, <b>, X"),
-                            {Param(QStringLiteral("PreemptedOffset_PreemptedSequence_") + n)}, CallLine))
+        const bool filled = FillSectionBare(text, tag, [&](QString &body) {
+            if (!RewriteCall(body, QStringLiteral("adc_preempt_channel_set"), QStringLiteral("<a>, X, =") + n + QStringLiteral(", X"),
+                             {Param(QStringLiteral("Channel_PreemptedSequence_") + n),
+                              Param(QStringLiteral("SamplingTime_PreemptedSequence_") + n)},
+                             CallLine)
+                || !RewriteCall(body, QStringLiteral("adc_preempt_offset_value_set"), QStringLiteral("<a>, <b>, X"),
+                                {Param(QStringLiteral("PreemptedOffset_PreemptedSequence_") + n)}, CallLine))
+                return false;
+            if (blankLineAfter)
+                body += QLatin1Char('\n');
+            return true;
+        });
+        if (!filled)
             return false;
-        ReplaceSectionWith(text, tag, blankLineAfter ? body + QLatin1Char('\n') : body);
     }
     return true;
 }
@@ -366,8 +364,6 @@ bool GenerateCode_ADC::EmitAdcPreemptModes(QString &text)
 bool GenerateCode_ADC::EmitAdcPreemptTriggerWith(QString &text, bool withRemap)
 {
     const QString tag = QStringLiteral("preempt_conversion_trigger");
-    if (!SectionBody(text, tag, nullptr))
-        return false;
     const QString trigger = Param(QStringLiteral("PreemptedTriggerSource"));
     return FillOrRemoveSection(text, tag, trigger != QLatin1String("DISABLE"), [&](QString &body) {
         return RewriteCall(body, QStringLiteral("adc_preempt_conversion_trigger_set"), QStringLiteral("<a>, X, X"),
@@ -381,8 +377,6 @@ bool GenerateCode_ADC::EmitAdcPreemptTriggerWith(QString &text, bool withRemap)
 bool GenerateCode_ADC::EmitAdcOversampling(QString &text)
 {
     const QString tag = QStringLiteral("Oversampling");
-    if (!SectionBody(text, tag, nullptr))
-        return false;
     const bool wanted = Param(QStringLiteral("OrdinaryOversamplingEnable")) == kTrue
                         || Param(QStringLiteral("PreemptedOversamplingEnable")) == kTrue;
     return FillOrRemoveSection(text, tag, wanted, [this](QString &body) {
@@ -399,8 +393,6 @@ bool GenerateCode_ADC::EmitAdcOversampleRatioShift(QString &text)
 bool GenerateCode_ADC::EmitAdcOrdinaryOversample(QString &text)
 {
     const QString tag = QStringLiteral("ordinary_oversample");
-    if (!SectionBody(text, tag, nullptr))
-        return false;
     return FillOrRemoveSection(text, tag, Param(QStringLiteral("OrdinaryOversamplingEnable")) == kTrue,
                                [this](QString &body) { return EmitAdcOrdinaryOversampleModes(body); });
 }
@@ -421,8 +413,6 @@ bool GenerateCode_ADC::EmitAdcPreemptOversample(QString &text)
 bool GenerateCode_ADC::EmitAdcVoltageMonitoring(QString &text)
 {
     const QString tag = QStringLiteral("voltage_monitoring");
-    if (!SectionBody(text, tag, nullptr))
-        return false;
     return FillOrRemoveSection(text, tag, Param(QStringLiteral("EnableVoltageMonitoring")) == kEnable, [this](QString &body) {
         return EmitAdcVoltageMonitorEnable(body) && EmitAdcVoltageMonitorSingleChannel(body)
                && EmitAdcVoltageMonitorThresholds(body);
@@ -440,8 +430,6 @@ bool GenerateCode_ADC::EmitAdcVoltageMonitorSingleChannel(QString &text)
                                             QStringLiteral("ADC_VMONITOR_SINGLE_PREEMPT"),
                                             QStringLiteral("ADC_VMONITOR_SINGLE_ORDINARY_PREEMPT")};
     const QString tag = QStringLiteral("voltage_monitor_single_channel");
-    if (!SectionBody(text, tag, nullptr))
-        return false;
     return FillOrRemoveSection(text, tag, singleModes.contains(Param(QStringLiteral("VoltageMonitoringMode"))),
                                [this](QString &body) {
                                    return RewriteAdcCall(body, QStringLiteral("adc_voltage_monitor_single_channel_select"),

@@ -34,8 +34,6 @@ bool GenerateCode_DAC::EmitDacFunctionSection(QString &text, bool withInterrupt)
 bool GenerateCode_DAC::EmitDacOutInit(QString &text, const QString &out, bool withInterrupt)
 {
     const QString tag = out + QStringLiteral("_init");
-    if (!SectionBody(text, tag, nullptr))
-        return false;
     const bool enabled = GetParamValue(QStringLiteral("Enable_") + out) == QLatin1String("TRUE");
     return FillOrRemoveSection(text, tag, enabled, [&](QString &body) {
         return EmitDacTriggerSource(body, out) && EmitDacTriggerAndWave(body, out) && EmitDacOutputBuffer(body, out)
@@ -53,8 +51,6 @@ bool GenerateCode_DAC::EmitDacTriggerSource(QString &text, const QString &out)
 bool GenerateCode_DAC::EmitDacTriggerAndWave(QString &text, const QString &out)
 {
     const QString tag = QStringLiteral("Trigger_Source_other");
-    if (!SectionBody(text, tag, nullptr))
-        return false;
     const QString trigger = GetParamValue(QStringLiteral("Trigger_Source_") + out);
     return FillOrRemoveSection(text, tag, trigger != kNone, [&](QString &body) {
         return RewriteCall(body, QStringLiteral("dac_trigger_select"), QStringLiteral("<a>, X"), {trigger})
@@ -67,8 +63,6 @@ bool GenerateCode_DAC::EmitDacTriggerAndWave(QString &text, const QString &out)
 bool GenerateCode_DAC::EmitDacWaveBlock(QString &text, const QString &tag, const QString &out, const QString &wave,
                                         const QString &amplitudeParam)
 {
-    if (!SectionBody(text, tag, nullptr))
-        return false;
     const bool wanted = GetParamValue(QStringLiteral("Waveform_Select_") + out) == wave;
     return FillOrRemoveSection(text, tag, wanted, [&](QString &body) {
         return RewriteCall(body, QStringLiteral("dac_mask_amplitude_select"), QStringLiteral("<a>, X"),

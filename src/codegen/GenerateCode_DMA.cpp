@@ -130,14 +130,12 @@ bool GenerateCode_DMA::ForEachChannel(QString &text, QString *split,
     for (int c = 1; c <= 2; ++c) {
         for (int n = 1; n <= counts[c - 1]; ++n) {
             const QString tag = channelTag(c, n);
-            if (!SectionBody(work, tag, nullptr)
-                || !settle(tag, IsDmaChannelUsed(c, n), [&](QString &body) { return fill(body, c, n); }))
+            if (!settle(tag, IsDmaChannelUsed(c, n), [&](QString &body) { return fill(body, c, n); }))
                 return false;
         }
     }
     const QString config = QStringLiteral("dma_channel_config");
-    if (!SectionBody(work, config, nullptr)
-        || !settle(config, !m_requests.isEmpty(), [](QString &) { return true; }))
+    if (!settle(config, !m_requests.isEmpty(), [](QString &) { return true; }))
         return false;
     text = work;
     return true;
@@ -199,17 +197,17 @@ bool GenerateCode_DMA::EmitDmaInitStruct(QString &body, const DMARequest *reques
 bool GenerateCode_DMA::EmitDmaFlexibleConfig(QString &body, const DMARequest *request)
 {
     const QString tag = QStringLiteral("flexible function");
-    QString section;
-    if (!request || !SectionBody(body, tag, &section))
+    if (!request || !SectionBody(body, tag, nullptr))
         return false;
     if (request->kind == DMARequest::MemToMem)
         return ReplaceSection(body, tag, false);
     // "DMA1_Channel3" runs on controller DMA1 through FLEX_CHANNEL3.
     const QStringList key = request->channelKey.split(QLatin1Char('_'));
-    if (!RewriteCall(section, QStringLiteral("dma_flexible_config"), QStringLiteral("X, X, X"),
-                     {key.value(0), QStringLiteral("FLEX_") + key.value(1).toUpper(), param(request, "RequestSelect")}))
-        return false;
-    return ReplaceSectionWith(body, tag, section);
+    return FillSectionBare(body, tag, [&](QString &section) {
+        return RewriteCall(section, QStringLiteral("dma_flexible_config"), QStringLiteral("X, X, X"),
+                           {key.value(0), QStringLiteral("FLEX_") + key.value(1).toUpper(),
+                            param(request, "RequestSelect")});
+    });
 }
 
 bool GenerateCode_DMA::EmitDmaSyncStruct(QString &body, const DMARequest *request)
@@ -229,7 +227,7 @@ bool GenerateCode_DMA::EmitDmamuxGeneratorStruct(QString &body, const DMARequest
 bool GenerateCode_DMA::EmitDmamuxSyncConfig(QString &body, const DMARequest *request)
 {
     const QString tag = QStringLiteral("DMA sync configuration");
-    if (!request || !SectionBody(body, tag, nullptr))
+    if (!request)
         return false;
     return FillOrRemoveSection(body, tag, param(request, "SyncEnable") == kEnable, [&](QString &block) {
         return rewriteFields(block, QStringLiteral("dmamux_sync_init_struct"),
@@ -243,7 +241,7 @@ bool GenerateCode_DMA::EmitDmamuxSyncConfig(QString &body, const DMARequest *req
 bool GenerateCode_DMA::EmitDmamuxGenerator(QString &body, const DMARequest *request)
 {
     const QString tag = QStringLiteral("DMA generator configuration");
-    if (!request || !SectionBody(body, tag, nullptr))
+    if (!request)
         return false;
     return FillOrRemoveSection(body, tag, request->kind == DMARequest::Generator, [&](QString &block) {
         return rewriteFields(block, QStringLiteral("dmamux_gen_init_struct"),
@@ -258,7 +256,7 @@ bool GenerateCode_DMA::EmitDmamuxGenerator(QString &body, const DMARequest *requ
 bool GenerateCode_DMA::EmitDmaMuxControl(QString &body, const DMARequest *request)
 {
     const QString tag = QStringLiteral("DMA mux control");
-    if (!request || !SectionBody(body, tag, nullptr))
+    if (!request)
         return false;
     return FillOrRemoveSection(body, tag, request->kind != DMARequest::MemToMem, [&](QString &block) {
         return RewriteCall(block, QStringLiteral("dmamux_init"), QStringLiteral("<a>, X"), {param(request, "RequestSelect")});

@@ -229,8 +229,6 @@ bool GenerateCode_XMC::EmitXmcNorSramInit(QString &body)
 bool GenerateCode_XMC::EmitXmcReadWriteTiming(QString &body)
 {
     const QString tag = QStringLiteral("readwrite_timing");
-    if (!SectionBody(body, tag, nullptr))
-        return false;
     return FillOrRemoveSection(body, tag, GetParamValue(QStringLiteral("RW_Timing_Diff")) == kWriteTimingDisable,
                                [this](QString &block) { return EmitXmcRwTimingFields(block); });
 }
@@ -238,8 +236,6 @@ bool GenerateCode_XMC::EmitXmcReadWriteTiming(QString &body)
 bool GenerateCode_XMC::EmitXmcWriteTiming(QString &body)
 {
     const QString tag = QStringLiteral("write_timing");
-    if (!SectionBody(body, tag, nullptr))
-        return false;
     return FillOrRemoveSection(body, tag, GetParamValue(QStringLiteral("RW_Timing_Diff")) == kWriteTimingEnable,
                                [this](QString &block) { return EmitXmcRwTimingFields(block) && EmitXmcWTimingFields(block); });
 }
