@@ -6,9 +6,7 @@
 #include <QGuiApplication>
 #include <QMenu>
 #include <QScreen>
-#include <QIcon>
 #include <QMouseEvent>
-#include <QProgressDialog>
 #include <QScrollArea>
 #include <QScrollBar>
 #include <QVBoxLayout>
@@ -110,22 +108,6 @@ QString BlueButton()
 QString GrayButton()
 {
     return QStringLiteral("QPushButton {background-color: gray; color: white; border-radius:5px;}");
-}
-
-void SetUpBusyWindow(QProgressDialog *busy, const QString &label)
-{
-    busy->setWindowTitle(QStringLiteral("VN48 Forge Board"));
-    busy->setWindowIcon(QIcon(QStringLiteral(":/image/VarnexIcon")));
-    busy->setMinimumSize(400, 80);
-    busy->setWindowModality(Qt::ApplicationModal);
-    busy->setWindowFlags(Qt::Dialog | Qt::FramelessWindowHint | Qt::WindowTitleHint);
-    busy->setLabelText(label);
-    busy->setCancelButton(nullptr);
-    busy->setRange(0, 0);
-    QFont font = Arial(13);
-    font.setWeight(60);
-    busy->setFont(font);
-    busy->setStyleSheet(QStringLiteral("QProgressBar{text-align:center;}"));
 }
 
 QString SearchCombo()

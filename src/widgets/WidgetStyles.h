@@ -10,7 +10,6 @@ class QAbstractScrollArea;
 class QContextMenuEvent;
 class QMenu;
 class QMouseEvent;
-class QProgressDialog;
 class QRect;
 class QScrollArea;
 class QWidget;
@@ -76,10 +75,6 @@ struct MenuEntry {
 // event's position and deletes it afterwards.
 void RunContextMenu(QMenu *standardMenu, QContextMenuEvent *event,
                     const QList<MenuEntry> &entries);
-
-// The busy window shown while a worker runs: titled with the program's name, application-modal,
-// frameless, a running bar without cancel button, and the label.
-void SetUpBusyWindow(QProgressDialog *busy, const QString &label);
 
 // A left press on an editor inside a cell is handed to the parent as well, so that the
 // table under it selects the row.

@@ -7,5 +7,16 @@
 #include "vn48_gpio.h"
 #include "vn48_crm.h"
 #include "vn48_tmr.h"
+#include "vn48_exint.h"
+#include "vn48_usart.h"
+#include "vn48_spi.h"
+#include "vn48_qspi.h"
+#include "vn48_i2c.h"
+#include "vn48_can.h"
+#include "vn48_usb.h"
+#include "vn48_adc.h"
+#include "vn48_dac.h"
+#include "vn48_dma.h"
+#include "vn48_xmc.h"
 
 #endif

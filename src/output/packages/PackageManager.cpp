@@ -9,6 +9,7 @@
 #include "services/AppPaths.h"
 #include "services/MessageService.h"
 #include "services/SafeFileName.h"
+#include "widgets/BusyDialog.h"
 #include "widgets/CustomLineEdit.h"
 #include "widgets/WidgetStyles.h"
 
@@ -38,6 +39,16 @@
 namespace {
 const char *const InstalledIcon = ":/image/greenStone.png";
 const char *const NoVersionIcon = ":/image/background-light.png";
+
+// The busy window of both workers, shown at once.
+void ShowBusyWindow(QProgressDialog *busy, const QString &label)
+{
+    busy->setWindowTitle(QStringLiteral("VN48 Forge Board"));
+    busy->setWindowIcon(QIcon(QStringLiteral(":/image/VarnexIcon")));
+    PrepareBusyDialog(busy, label);
+    busy->show();
+    QApplication::processEvents();
+}
 
 QString TreeSheet()
 {
@@ -373,9 +384,7 @@ bool PackageManager::InstallPackage(const QString &archivePath)
     worker.start(QThread::InheritPriority);
 
     QProgressDialog busy;
-    WidgetStyles::SetUpBusyWindow(&busy, tr("Extract the Firmware Library, Please Waiting..."));
-    busy.show();
-    QApplication::processEvents();
+    ShowBusyWindow(&busy, tr("Extract the Firmware Library, Please Waiting..."));
     WaitForWorker(
         m_extractFinished, [&worker] { worker.Cancel(); },
         [&] {
@@ -405,9 +414,7 @@ bool PackageManager::InstallPackage(const QString &archivePath)
 void PackageManager::RemoveInstalledBSPVersion_btnSlot()
 {
     QProgressDialog busy;
-    WidgetStyles::SetUpBusyWindow(&busy, tr("Delete the Firmware Library, Please Waiting..."));
-    busy.show();
-    QApplication::processEvents();
+    ShowBusyWindow(&busy, tr("Delete the Firmware Library, Please Waiting..."));
 
     QStringList paths;
     for (int i = 0; i < m_tree->topLevelItemCount(); ++i) {

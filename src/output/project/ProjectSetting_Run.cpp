@@ -6,9 +6,9 @@
 #include "services/AppPaths.h"
 #include "services/MessageService.h"
 #include "services/SafeFileName.h"
+#include "widgets/BusyDialog.h"
 #include "widgets/CustomComboBox1.h"
 #include "widgets/CustomLineEdit.h"
-#include "widgets/WidgetStyles.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -212,7 +212,9 @@ void ProjectSetting::RunProjectGeneration()
     worker->start(QThread::InheritPriority);
 
     QProgressDialog busy;
-    WidgetStyles::SetUpBusyWindow(&busy, tr("Generate code, Please Waiting..."));
+    busy.setWindowTitle(QStringLiteral("VN48 Forge Board"));
+    busy.setWindowIcon(QIcon(QStringLiteral(":/image/VarnexIcon")));
+    PrepareBusyDialog(&busy, tr("Generate code, Please Waiting..."));
     busy.show();
     QApplication::processEvents();
 
