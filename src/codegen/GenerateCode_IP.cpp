@@ -357,6 +357,27 @@ bool GenerateCode_IP::ReplaceSectionBySignals(QString &text, QStringList signalN
     return KeepSectionBareBody(text, tag, true);
 }
 
+bool GenerateCode_IP::RepeatPinSection(QString &text, const QString &tag, const QList<PinConfigRecord *> &pins,
+                                       const QString &sample,
+                                       const std::function<QString(const PinConfigRecord *)> &label) const
+{
+    const QString section = tag + QStringLiteral(" pin");
+    QStringList caps;
+    if (!FirstMatch(text, SectionPattern(section), &caps))
+        return false;
+    const QString copy = caps.value(0) + QLatin1Char('\n');
+    const QString comment = QStringLiteral("configure the ") + sample + QStringLiteral(" pin");
+    QString blocks;
+    for (const PinConfigRecord *pin : pins) {
+        QString block = copy;
+        block.replace(comment, QStringLiteral("configure the ") + label(pin) + QStringLiteral(" pin"));
+        if (!ReplacePinSection(pin->signalName, tag, block))
+            return false;
+        blocks += block;
+    }
+    return ReplaceSectionWith(text, section, blocks);
+}
+
 bool GenerateCode_IP::HasTimerOutputConflict(const PinSignalGroup &group) const
 {
     for (const GroupSignal &gs : group.SignalList) {

@@ -12,6 +12,8 @@
 #include <QString>
 #include <QStringList>
 
+#include <functional>
+
 class GenerateCode_IP
 {
 public:
@@ -72,6 +74,12 @@ public:
     bool ReplacePinSection(QString signal, QString tag, QString &text) const;
     bool ReplacePinSectionShared(QString signal, QString tag, QString &text) const;
     bool ReplaceSectionBySignals(QString &text, QStringList signalNames, QString tag, bool addNewline) const;
+    // One copy of "[#<tag> pin]" per pin, in list order: in each copy "configure the <sample> pin"
+    // becomes "configure the " + label(pin) + " pin" and ReplacePinSection fills it for the pin's
+    // signal. Without pins the section goes. False, text unchanged, when the section is absent or
+    // a copy cannot be filled.
+    bool RepeatPinSection(QString &text, const QString &tag, const QList<PinConfigRecord *> &pins,
+                          const QString &sample, const std::function<QString(const PinConfigRecord *)> &label) const;
     bool ReplaceGpioGmuxSection(QStringList signalNames, QString &text) const;
     bool HasTimerOutputConflict(const PinSignalGroup &group) const;
     bool ReplaceInterruptRemarksSection(QString &text, QString instanceName) const;

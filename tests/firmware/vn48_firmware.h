@@ -4,6 +4,9 @@
 
 #include "vn48_core.h"
 #include "vn48_misc.h"
+#include "vn48_wdt.h"
+#include "vn48_crc.h"
+#include "vn48_scfg.h"
 #include "vn48_gpio.h"
 #include "vn48_crm.h"
 #include "vn48_tmr.h"

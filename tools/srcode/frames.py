@@ -3,6 +3,7 @@
 from . import gpio, tmr
 from .families import FIRMWARE_HEADER
 from .text import section, user_region
+from . import sysperiph
 
 
 def _header_comment(file_name, brief):
@@ -25,6 +26,7 @@ def config_c(prefix, form):
     text = _header_comment(name, "peripheral initialisation of the design")
     text += _includes_comment() + '#include "%s_fb_config.h"\n\n' % prefix
     text += user_region("private includes") + "\n"
+    text += sysperiph.config_c(prefix, form)
     text += gpio.config_c(form)
     for instance, kind in form["timers"]:
         text += tmr.config_c(instance, kind, prefix, form)
@@ -43,6 +45,7 @@ def config_h(prefix, form):
     # The "<label>_PIN" and "<label>_GPIO_PORT" defines of the pins the user labelled.
     text += section("user_label", "/* exported macro ------------------------------------------------------------*/\n") + "\n"
     text += user_region("exported functions") + "\n"
+    text += sysperiph.config_h(prefix, form)
     text += gpio.config_h(form)
     for instance, kind in form["timers"]:
         text += tmr.config_h(instance)
@@ -56,6 +59,7 @@ def main_c(prefix, form):
     text += user_region("private includes") + "\n"
     text += "/**\n  * @brief main function.\n  * @param  none\n  * @retval none\n  */\nint main(void)\n{\n"
     text += user_region("1", "  ") + "\n"
+    text += sysperiph.main_c(prefix, form)
     text += gpio.main_c(form)
     for instance, kind in form["timers"]:
         text += tmr.main_c(instance)

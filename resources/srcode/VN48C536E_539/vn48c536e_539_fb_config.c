@@ -14,6 +14,104 @@
 
 /* add user code end private includes */
 
+[#wdt function]
+/**
+  * @brief  init wdt function.
+  * @param  none
+  * @retval none
+  */
+void fb_wdt_init(void)
+{
+  /* add user code begin wdt_init 0 */
+
+  /* add user code end wdt_init 0 */
+
+  /* add user code begin wdt_init 1 */
+
+  /* add user code end wdt_init 1 */
+
+  wdt_register_write_enable(TRUE);
+  wdt_divider_set(WDT_CLK_DIV_4);
+  wdt_reload_value_set(0xFFF);
+
+  wdt_counter_reload();
+
+  /* if enabled, please feed the dog through wdt_counter_reload() function */
+  //wdt_enable();
+
+  /* add user code begin wdt_init 2 */
+
+  /* add user code end wdt_init 2 */
+}
+[/#wdt function]
+
+[#wwdt function]
+/**
+  * @brief  init wwdt function.
+  * @param  none
+  * @retval none
+  */
+void fb_wwdt_init(void)
+{
+  /* add user code begin wwdt_init 0 */
+
+  /* add user code end wwdt_init 0 */
+
+  /* add user code begin wwdt_init 1 */
+
+  /* add user code end wwdt_init 1 */
+
+  wwdt_divider_set(WWDT_PCLK1_DIV_32768);
+  wwdt_window_counter_set(0x7F);
+  wwdt_counter_set(0x7F);
+
+[#interrupt remarks]
+  /**
+   * Users need to configure wwdt interrupt functions according to the actual application.
+   * 1. Call the below function to enable the corresponding wwdt interrupt.
+   *     --wwdt_interrupt_enable(...)
+   * 2. Add the user's interrupt handler code into the below function in the vn48c536e_539_int.c file.
+  */
+[/#interrupt remarks]
+
+  /* if enabled, please feed the dog through wwdt_counter_set() function */
+  //wwdt_enable(0x7F);
+
+  /* add user code begin wwdt_init 2 */
+
+  /* add user code end wwdt_init 2 */
+}
+[/#wwdt function]
+
+[#crc function]
+/**
+  * @brief  init crc function.
+  * @param  none
+  * @retval none
+  */
+void fb_crc_init(void)
+{
+  /* add user code begin crc_init 0 */
+
+  /* add user code end crc_init 0 */
+
+  /* add user code begin crc_init 1 */
+
+  /* add user code end crc_init 1 */
+
+  crc_init_data_set(0xFFFFFFFF);
+  crc_poly_size_set(CRC_POLY_SIZE_32B);
+  crc_poly_value_set(0x04C11DB7);
+  crc_reverse_input_data_set(CRC_REVERSE_INPUT_NO_AFFECTE);
+  crc_reverse_output_data_set(CRC_REVERSE_OUTPUT_NO_AFFECTE);
+  crc_data_reset();
+
+  /* add user code begin crc_init 2 */
+
+  /* add user code end crc_init 2 */
+}
+[/#crc function]
+
 [#gpio function]
 /**
   * @brief  init gpio_input/gpio_output/gpio_analog/eventout function.

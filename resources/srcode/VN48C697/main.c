@@ -25,6 +25,26 @@ int main(void)
 
   /* add user code end 1 */
 
+[#wdt function]
+  /* init wdt function. */
+  fb_wdt_init();
+[/#wdt function]
+
+[#wwdt function]
+  /* init wwdt function. */
+  fb_wwdt_init();
+[/#wwdt function]
+
+[#crc function]
+  /* init crc function. */
+  fb_crc_init();
+[/#crc function]
+
+[#irtmr function]
+  /* init irtmr function. */
+  fb_irtmr_init();
+[/#irtmr function]
+
 [#gpio function]
   /* init gpio function. */
   fb_gpio_config();

@@ -29,6 +29,22 @@ extern "C" {
 
 /* add user code end exported functions */
 
+[#wdt function]
+/* init wdt function. */
+void fb_wdt_init(void);
+[/#wdt function]
+[#wwdt function]
+/* init wwdt function. */
+void fb_wwdt_init(void);
+[/#wwdt function]
+[#crc function]
+/* init crc function. */
+void fb_crc_init(void);
+[/#crc function]
+[#irtmr function]
+/* init irtmr function. */
+void fb_irtmr_init(void);
+[/#irtmr function]
 [#gpio function]
 /* init gpio function. */
 void fb_gpio_config(void);

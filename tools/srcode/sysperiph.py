@@ -1,0 +1,26 @@
+"""The system-side sections of a template folder: watchdogs, CRC, IRTMR, EXINT, PWC, SCFG, the
+real-time clocks, EMAC, the debug port and the SYSTEM files, in the order the frames hold them.
+
+The multiplexer form (C512) has IRTMR, SCFG and the calendar ERTC; the remap form (C536E) has the
+counter RTC with its rtc.c/rtc.h, the EMAC and the debug-port function.
+"""
+
+from . import crc, irtmr, watchdog
+
+
+def _modules(form):
+    if form["remap"]:
+        return [watchdog, crc]
+    return [watchdog, crc, irtmr]
+
+
+def config_c(prefix, form):
+    return "".join(m.config_c(prefix, form) for m in _modules(form))
+
+
+def config_h(prefix, form):
+    return "".join(m.config_h(form) for m in _modules(form))
+
+
+def main_c(prefix, form):
+    return "".join(m.main_c(form) for m in _modules(form))
