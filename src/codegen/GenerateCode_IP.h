@@ -81,6 +81,9 @@ public:
     bool RepeatPinSection(QString &text, const QString &tag, const QList<PinConfigRecord *> &pins,
                           const QString &sample, const std::function<QString(const PinConfigRecord *)> &label) const;
     bool ReplaceGpioGmuxSection(QStringList signalNames, QString &text) const;
+    // "[#gpio gmux]" kept when an IP pin is one of the HEXT pads ("PD0/HEXT_IN", "PD1/HEXT_OUT"),
+    // which become GPIO only through this remap; false when the section is absent.
+    bool EmitGpioHextGmux(QString &body) const;
     bool HasTimerOutputConflict(const PinSignalGroup &group) const;
     bool ReplaceInterruptRemarksSection(QString &text, QString instanceName) const;
     QStringList GetInterruptHandlerNames(QString instanceName) const;

@@ -5,13 +5,13 @@ The multiplexer form (C512) has IRTMR, SCFG and the calendar ERTC; the remap for
 counter RTC with its rtc.c/rtc.h, the EMAC and the debug-port function.
 """
 
-from . import crc, irtmr, watchdog
+from . import crc, exint, irtmr, watchdog
 
 
 def _modules(form):
     if form["remap"]:
-        return [watchdog, crc]
-    return [watchdog, crc, irtmr]
+        return [watchdog, crc, exint]
+    return [watchdog, crc, irtmr, exint]
 
 
 def config_c(prefix, form):

@@ -45,6 +45,11 @@ int main(void)
   fb_irtmr_init();
 [/#irtmr function]
 
+[#exint function]
+  /* init exint function. */
+  fb_exint_config();
+[/#exint function]
+
 [#gpio function]
   /* init gpio function. */
   fb_gpio_config();

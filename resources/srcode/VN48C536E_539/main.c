@@ -40,6 +40,11 @@ int main(void)
   fb_crc_init();
 [/#crc function]
 
+[#exint function]
+  /* init exint function. */
+  fb_exint_config();
+[/#exint function]
+
 [#gpio function]
   /* init gpio function. */
   fb_gpio_config();

@@ -45,6 +45,10 @@ void fb_crc_init(void);
 /* init irtmr function. */
 void fb_irtmr_init(void);
 [/#irtmr function]
+[#exint function]
+/* init exint function. */
+void fb_exint_config(void);
+[/#exint function]
 [#gpio function]
 /* init gpio function. */
 void fb_gpio_config(void);

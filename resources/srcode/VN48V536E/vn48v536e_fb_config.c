@@ -112,6 +112,67 @@ void fb_crc_init(void)
 }
 [/#crc function]
 
+[#exint function]
+/**
+  * @brief  init exint function.
+  * @param  none
+  * @retval none
+  */
+void fb_exint_config(void)
+{
+  /* add user code begin exint_config 0 */
+
+  /* add user code end exint_config 0 */
+
+  gpio_init_type gpio_init_struct;
+  exint_init_type exint_init_struct;
+
+  /* add user code begin exint_config 1 */
+
+  /* add user code end exint_config 1 */
+
+[#exint_x]
+  /* configure the EXINTx */
+  gpio_default_para_init(&gpio_init_struct);
+  gpio_init_struct.gpio_mode = GPIO_MODE_INPUT;
+  gpio_init_struct.gpio_pins = GPIO_PINS_0;
+  gpio_init_struct.gpio_pull = GPIO_PULL_NONE;
+  gpio_init(GPIOA, &gpio_init_struct);
+
+  gpio_exint_line_config(GPIO_PORT_SOURCE_GPIOA, GPIO_PINS_SOURCE0);
+
+  exint_default_para_init(&exint_init_struct);
+  exint_init_struct.line_enable = TRUE;
+  exint_init_struct.line_mode = EXINT_LINE_INTERRUPUT;
+  exint_init_struct.line_select = EXINT_LINE_0;
+  exint_init_struct.line_polarity = EXINT_TRIGGER_RISING_EDGE;
+  exint_init(&exint_init_struct);
+
+[#interrupt remarks]
+  /**
+   * Users need to configure EXINT interrupt functions according to the actual application.
+   * 1. Call the below function to enable the corresponding EXINT interrupt.
+   *     --exint_interrupt_enable(...)
+   * 2. Add the user's interrupt handler code into the below function in the vn48v536e_int.c file.
+  */
+[/#interrupt remarks]
+
+[/#exint_x]
+
+  /* add user code begin exint_config 2 */
+
+  /* add user code end exint_config 2 */
+
+[#gpio gmux]
+  gpio_pin_remap_config(PD01_GMUX, TRUE);
+[/#gpio gmux]
+
+  /* add user code begin exint_config 3 */
+
+  /* add user code end exint_config 3 */
+}
+[/#exint function]
+
 [#gpio function]
 /**
   * @brief  init gpio_input/gpio_output/gpio_analog/eventout function.

@@ -41,6 +41,10 @@ void fb_wwdt_init(void);
 /* init crc function. */
 void fb_crc_init(void);
 [/#crc function]
+[#exint function]
+/* init exint function. */
+void fb_exint_config(void);
+[/#exint function]
 [#gpio function]
 /* init gpio function. */
 void fb_gpio_config(void);
