@@ -8,6 +8,7 @@
 #include "vn48_crc.h"
 #include "vn48_scfg.h"
 #include "vn48_exint.h"
+#include "vn48_pwc.h"
 #include "vn48_gpio.h"
 #include "vn48_crm.h"
 #include "vn48_tmr.h"

@@ -17,4 +17,23 @@ typedef enum {
 
 void scfg_infrared_config(scfg_ir_source_type source, scfg_ir_polarity_type polarity);
 
+typedef enum {
+  SCFG_FULL_DUPLEX_I2S_NONE = 0x00,
+  SCFG_FULL_DUPLEX_I2S1_I2S3 = 0x01,
+  SCFG_FULL_DUPLEX_I2S2_I2S3 = 0x02,
+  SCFG_FULL_DUPLEX_I2S1_I2S2 = 0x03
+} scfg_i2s_type;
+
+typedef enum {
+  SCFG_ULTRA_DRIVEN_PB3 = 0x00,
+  SCFG_ULTRA_DRIVEN_PB9 = 0x01,
+  SCFG_ULTRA_DRIVEN_PB10 = 0x02
+} scfg_ultra_driven_pins_type;
+
+void scfg_i2s_full_duplex_config(scfg_i2s_type i2s_full_duplex);
+void scfg_pvm_lock_enable(confirm_state new_state);
+void scfg_sram_operr_lock_enable(confirm_state new_state);
+void scfg_lockup_enable(confirm_state new_state);
+void scfg_pins_ultra_driven_enable(scfg_ultra_driven_pins_type value, confirm_state new_state);
+
 #endif

@@ -5,13 +5,13 @@ The multiplexer form (C512) has IRTMR, SCFG and the calendar ERTC; the remap for
 counter RTC with its rtc.c/rtc.h, the EMAC and the debug-port function.
 """
 
-from . import crc, exint, irtmr, watchdog
+from . import crc, exint, irtmr, pwc, scfg, watchdog
 
 
 def _modules(form):
     if form["remap"]:
-        return [watchdog, crc, exint]
-    return [watchdog, crc, irtmr, exint]
+        return [watchdog, crc, exint, pwc]
+    return [watchdog, crc, irtmr, exint, pwc, scfg]
 
 
 def config_c(prefix, form):

@@ -50,6 +50,16 @@ int main(void)
   fb_exint_config();
 [/#exint function]
 
+[#pwc function]
+  /* init pwc function. */
+  fb_pwc_init();
+[/#pwc function]
+
+[#scfg function]
+  /* init scfg function. */
+  fb_scfg_init();
+[/#scfg function]
+
 [#gpio function]
   /* init gpio function. */
   fb_gpio_config();

@@ -45,6 +45,11 @@ int main(void)
   fb_exint_config();
 [/#exint function]
 
+[#pwc function]
+  /* init pwc function. */
+  fb_pwc_init();
+[/#pwc function]
+
 [#gpio function]
   /* init gpio function. */
   fb_gpio_config();

@@ -173,6 +173,61 @@ void fb_exint_config(void)
 }
 [/#exint function]
 
+[#pwc function]
+/**
+  * @brief  init pwc function.
+  * @param  none
+  * @retval none
+  */
+void fb_pwc_init(void)
+{
+  /* add user code begin pwc_init 0 */
+
+  /* add user code end pwc_init 0 */
+
+[#exint_init_struct]
+  exint_init_type exint_init_struct;
+[/#exint_init_struct]
+
+  /* add user code begin pwc_init 1 */
+
+  /* add user code end pwc_init 1 */
+
+[#wakeup_pin]
+  /* enable the standby wake-up pin */
+  pwc_wakeup_pin_enable(PWC_WAKEUP_PIN_1, TRUE);
+[/#wakeup_pin]
+
+[#voltage_monitor_enable]
+  /* configure the power voltage monitor */
+[#pvm_level]
+  pwc_pvm_level_select(PWC_PVM_VOLTAGE_2V9);
+[/#pvm_level]
+  pwc_power_voltage_monitor_enable(TRUE);
+
+  exint_default_para_init(&exint_init_struct);
+  exint_init_struct.line_enable = TRUE;
+  exint_init_struct.line_mode = EXINT_LINE_INTERRUPUT;
+  exint_init_struct.line_select = EXINT_LINE_16;
+  exint_init_struct.line_polarity = EXINT_TRIGGER_RISING_EDGE;
+  exint_init(&exint_init_struct);
+[#interrupt remarks]
+
+  /**
+   * Users need to configure pvm interrupt functions according to the actual application.
+   * 1. The voltage monitor reaches the core through EXINT line 16.
+   * 2. Add the user's interrupt handler code into the below function in the vn48c536e_539_int.c file.
+   *     --void PVM_IRQHandler(void)
+   */
+[/#interrupt remarks]
+[/#voltage_monitor_enable]
+
+  /* add user code begin pwc_init 2 */
+
+  /* add user code end pwc_init 2 */
+}
+[/#pwc function]
+
 [#gpio function]
 /**
   * @brief  init gpio_input/gpio_output/gpio_analog/eventout function.

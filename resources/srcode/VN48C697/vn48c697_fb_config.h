@@ -49,6 +49,14 @@ void fb_irtmr_init(void);
 /* init exint function. */
 void fb_exint_config(void);
 [/#exint function]
+[#pwc function]
+/* init pwc function. */
+void fb_pwc_init(void);
+[/#pwc function]
+[#scfg function]
+/* init scfg function. */
+void fb_scfg_init(void);
+[/#scfg function]
 [#gpio function]
 /* init gpio function. */
 void fb_gpio_config(void);

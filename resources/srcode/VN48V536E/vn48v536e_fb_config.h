@@ -45,6 +45,10 @@ void fb_crc_init(void);
 /* init exint function. */
 void fb_exint_config(void);
 [/#exint function]
+[#pwc function]
+/* init pwc function. */
+void fb_pwc_init(void);
+[/#pwc function]
 [#gpio function]
 /* init gpio function. */
 void fb_gpio_config(void);
