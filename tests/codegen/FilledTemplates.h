@@ -23,11 +23,13 @@ inline QList<RefParameter> Params(const QMap<QString, QString> &values)
     return list;
 }
 
-// The source with its configuration header beside it; calls is appended as a function body that
-// uses the generated functions.
-inline FirmwareCompile::Result CompileConfigSource(int chipKind, QString source, const QString &calls)
+// The source with its configuration header beside it (the shipped one unless given); calls is
+// appended as a function body that uses the generated functions.
+inline FirmwareCompile::Result CompileConfigSource(int chipKind, QString source, const QString &calls,
+                                                   QString header = QString())
 {
-    QString header = ShippedTemplates::Read(chipKind, "_fb_config.h");
+    if (header.isEmpty())
+        header = ShippedTemplates::Read(chipKind, "_fb_config.h");
     ShippedTemplates::DropUnsettledSections(source);
     SettleLeftoverSections(header, [](const QString &) {
         LeftoverChoice keep;

@@ -9,6 +9,8 @@
 #include "vn48_scfg.h"
 #include "vn48_exint.h"
 #include "vn48_pwc.h"
+#include "vn48_debug.h"
+#include "vn48_emac.h"
 #include "vn48_gpio.h"
 #include "vn48_crm.h"
 #include "vn48_tmr.h"

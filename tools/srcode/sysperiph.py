@@ -5,12 +5,12 @@ The multiplexer form (C512) has IRTMR, SCFG and the calendar ERTC; the remap for
 counter RTC with its rtc.c/rtc.h, the EMAC and the debug-port function.
 """
 
-from . import crc, exint, irtmr, pwc, scfg, watchdog
+from . import crc, debug, emac, exint, irtmr, pwc, scfg, watchdog
 
 
 def _modules(form):
     if form["remap"]:
-        return [watchdog, crc, exint, pwc]
+        return [debug, watchdog, crc, exint, pwc, emac]
     return [watchdog, crc, irtmr, exint, pwc, scfg]
 
 

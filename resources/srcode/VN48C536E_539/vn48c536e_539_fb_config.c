@@ -14,6 +14,44 @@
 
 /* add user code end private includes */
 
+[#debug function]
+/**
+  * @brief  init debug function.
+  * @param  none
+  * @retval none
+  */
+void fb_debug_config(void)
+{
+  /* add user code begin debug_config 0 */
+
+  /* add user code end debug_config 0 */
+
+[#JTAG_4PIN]
+  /* jtag without jntrst: the jntrst pin is free */
+  gpio_pin_remap_config(SWJTAG_GMUX_001, TRUE);
+[/#JTAG_4PIN]
+
+[#SWD]
+  /* serial wire only: the jtag pins are free */
+  gpio_pin_remap_config(SWJTAG_GMUX_010, TRUE);
+[/#SWD]
+
+[#DISABLE]
+  /* serial wire and jtag off: every debug pin is free */
+  gpio_pin_remap_config(SWJTAG_GMUX_100, TRUE);
+[/#DISABLE]
+
+[#SWO]
+  /* trace output on the swo pin */
+  debug_trace_output_enable(TRUE);
+[/#SWO]
+
+  /* add user code begin debug_config 1 */
+
+  /* add user code end debug_config 1 */
+}
+[/#debug function]
+
 [#wdt function]
 /**
   * @brief  init wdt function.
@@ -227,6 +265,184 @@ void fb_pwc_init(void)
   /* add user code end pwc_init 2 */
 }
 [/#pwc function]
+
+[#emac define]
+uint8_t macaddr[6];
+emac_control_config_type mac_control_para;
+[/#emac define]
+
+[#emac function]
+/**
+  * @brief  reset the phy and start auto negotiation or set the link by hand.
+  * @param  control_para: the mac control parameters
+  * @retval SUCCESS or ERROR
+  */
+error_status fb_emac_phy_init(emac_control_config_type *control_para)
+{
+  uint16_t data = 0;
+  uint32_t timeout = 0;
+
+  emac_clock_range_set();
+  if(emac_phy_register_write(PHY_ADDRESS, PHY_CONTROL_REG, PHY_RESET_BIT) == ERROR)
+  {
+    return ERROR;
+  }
+  do
+  {
+    emac_phy_register_read(PHY_ADDRESS, PHY_CONTROL_REG, &data);
+    timeout++;
+  } while((data & PHY_RESET_BIT) && (timeout < 0xFFFF));
+  if(timeout == 0xFFFF)
+  {
+    return ERROR;
+  }
+  if(control_para->auto_nego == EMAC_AUTO_NEGOTIATION_ON)
+  {
+    return emac_phy_register_write(PHY_ADDRESS, PHY_CONTROL_REG, PHY_AUTO_NEGOTIATION_BIT);
+  }
+  return SUCCESS;
+}
+
+/**
+  * @brief  set the mac speed and duplex from the phy's link result.
+  * @param  nego: auto negotiation on or off
+  * @param  mode: duplex mode without auto negotiation
+  * @param  speed: speed without auto negotiation
+  * @retval none
+  */
+void fb_emac_speed_config(emac_auto_negotiation_type nego, emac_duplex_type mode, emac_speed_type speed)
+{
+  uint16_t data = 0;
+
+  if(nego == EMAC_AUTO_NEGOTIATION_OFF)
+  {
+    emac_fast_speed_set(speed);
+    emac_duplex_mode_set(mode);
+    return;
+  }
+  do
+  {
+    emac_phy_register_read(PHY_ADDRESS, PHY_STATUS_REG, &data);
+  } while(!(data & PHY_NEGO_COMPLETE_BIT));
+[#DM9162 define]
+  /* the dm9162 reports the link result in its specified register */
+  emac_phy_register_read(PHY_ADDRESS, PHY_SPECIFIED_CS_REG, &data);
+  emac_duplex_mode_set((data & (PHY_DM9162_FULL_DUPLEX_100M | PHY_DM9162_FULL_DUPLEX_10M)) ? EMAC_FULL_DUPLEX : EMAC_HALF_DUPLEX);
+  emac_fast_speed_set((data & PHY_DM9162_FULL_DUPLEX_100M) ? EMAC_SPEED_100MBPS : EMAC_SPEED_10MBPS);
+[/#DM9162 define]
+[#LAN8720 define]
+  /* the lan8720 reports the link result in its special status register */
+  emac_phy_register_read(PHY_ADDRESS, PHY_SPECIFIED_CS_REG, &data);
+  emac_duplex_mode_set((data & PHY_LAN8720_FULL_DUPLEX) ? EMAC_FULL_DUPLEX : EMAC_HALF_DUPLEX);
+  emac_fast_speed_set((data & PHY_LAN8720_SPEED_10M) ? EMAC_SPEED_10MBPS : EMAC_SPEED_100MBPS);
+[/#LAN8720 define]
+[#Other_PHY define]
+  /* another phy: duplex and speed bits as the defines give them */
+  emac_phy_register_read(PHY_ADDRESS, PHY_SPECIFIED_CS_REG, &data);
+  emac_duplex_mode_set((data & PHY_DUPLEX_MODE) ? EMAC_FULL_DUPLEX : EMAC_HALF_DUPLEX);
+  emac_fast_speed_set((data & PHY_SPEED_MODE) ? EMAC_SPEED_100MBPS : EMAC_SPEED_10MBPS);
+[/#Other_PHY define]
+}
+
+/**
+  * @brief  init emac function.
+  * @param  none
+  * @retval none
+  */
+void fb_emac_init(void)
+{
+  /* add user code begin emac_init 0 */
+
+  /* add user code end emac_init 0 */
+
+  gpio_init_type gpio_init_struct;
+[#exint_init_struct]
+  exint_init_type exint_init_struct;
+[/#exint_init_struct]
+  gpio_default_para_init(&gpio_init_struct);
+
+  /* add user code begin emac_init 1 */
+
+  /* add user code end emac_init 1 */
+
+[#emac pin]
+  /* configure the emac pin */
+  gpio_init_struct.gpio_drive_strength = GPIO_DRIVE_STRENGTH_MODERATE;
+  gpio_init_struct.gpio_out_type  = GPIO_OUTPUT_PUSH_PULL;
+  gpio_init_struct.gpio_mode = GPIO_MODE_MUX;
+  gpio_init_struct.gpio_pins = GPIO_PINS_0;
+  gpio_init_struct.gpio_pull = GPIO_PULL_NONE;
+  gpio_init(GPIOA, &gpio_init_struct);
+[/#emac pin]
+
+[#gpio gmux]
+  gpio_pin_remap_config(EMAC_GMUX_01, TRUE);
+[/#gpio gmux]
+
+[#MII]
+  /* the phy is connected by mii */
+  emac_interface_select(EMAC_INTERFACE_MII);
+[/#MII]
+
+[#RMII]
+  /* the phy is connected by rmii */
+  emac_interface_select(EMAC_INTERFACE_RMII);
+[/#RMII]
+
+  /* reset the mac and set its control parameters */
+  emac_reset();
+  emac_control_para_init(&mac_control_para);
+  mac_control_para.auto_nego = EMAC_AUTO_NEGOTIATION_ON;
+  mac_control_para.duplex_mode = EMAC_FULL_DUPLEX;
+  mac_control_para.fast_ethernet_speed = EMAC_SPEED_100MBPS;
+  mac_control_para.ipv4_checksum_offload = FALSE;
+  fb_emac_phy_init(&mac_control_para);
+  emac_control_config(&mac_control_para);
+  fb_emac_speed_config(mac_control_para.auto_nego, mac_control_para.duplex_mode, mac_control_para.fast_ethernet_speed);
+
+  /* mac address */
+  macaddr[0] = 0x00;
+  macaddr[1] = 0x00;
+  macaddr[2] = 0x00;
+  macaddr[3] = 0x00;
+  macaddr[4] = 0x00;
+  macaddr[5] = 0x00;
+  emac_local_address_set(macaddr);
+
+[#exint wakeup]
+  /* wake up by the mac through EXINT line 19 */
+  exint_default_para_init(&exint_init_struct);
+  exint_init_struct.line_enable = TRUE;
+  exint_init_struct.line_mode = EXINT_LINE_INTERRUPUT;
+  exint_init_struct.line_select = EXINT_LINE_19;
+  exint_init_struct.line_polarity = EXINT_TRIGGER_RISING_EDGE;
+  exint_init(&exint_init_struct);
+
+[#wakeup interrupt remarks]
+  /**
+   * Add the user's wake-up handler code into the below function in the vn48c536e_539_int.c file.
+   *     --void EMAC_WKUP_IRQHandler(void)
+   */
+
+[/#wakeup interrupt remarks]
+[/#exint wakeup]
+
+[#interrupt remarks]
+  /**
+   * Users need to configure emac interrupt functions according to the actual application.
+   * 1. Call the below function to enable the corresponding emac interrupt.
+   *     --emac_dma_interrupt_enable(...)
+   * 2. Add the user's interrupt handler code into the below function in the vn48c536e_539_int.c file.
+   *     --void EMAC_IRQHandler(void)
+   */
+
+[/#interrupt remarks]
+
+  /* add user code begin emac_init 2 */
+
+  /* add user code end emac_init 2 */
+}
+[/#emac function]
 
 [#gpio function]
 /**

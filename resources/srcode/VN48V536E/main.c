@@ -25,6 +25,11 @@ int main(void)
 
   /* add user code end 1 */
 
+[#debug function]
+  /* init debug function. */
+  fb_debug_config();
+[/#debug function]
+
 [#wdt function]
   /* init wdt function. */
   fb_wdt_init();
@@ -49,6 +54,11 @@ int main(void)
   /* init pwc function. */
   fb_pwc_init();
 [/#pwc function]
+
+[#emac function]
+  /* init emac function. */
+  fb_emac_init();
+[/#emac function]
 
 [#gpio function]
   /* init gpio function. */
