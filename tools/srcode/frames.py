@@ -3,7 +3,7 @@
 from . import gpio, tmr
 from .families import FIRMWARE_HEADER
 from .text import section, user_region
-from . import sysperiph
+from . import sysperiph, system
 
 
 def _header_comment(file_name, brief):
@@ -55,10 +55,12 @@ def config_h(prefix, form):
 
 def main_c(prefix, form):
     text = _header_comment("main.c", "main program")
-    text += _includes_comment() + '#include "%s_fb_config.h"\n\n' % prefix
+    text += _includes_comment() + '#include "%s_fb_config.h"\n' % prefix
+    text += system.main_include()
     text += user_region("private includes") + "\n"
     text += "/**\n  * @brief main function.\n  * @param  none\n  * @retval none\n  */\nint main(void)\n{\n"
     text += user_region("1", "  ") + "\n"
+    text += system.main_c(form)
     text += sysperiph.main_c(prefix, form)
     text += gpio.main_c(form)
     for instance, kind in form["timers"]:
@@ -104,4 +106,5 @@ def files(prefix, form):
         "main.c": main_c(prefix, form),
         "fb_instance.c": fb_instance_c(prefix, form),
         "fb_instance.h": fb_instance_h(prefix, form),
+        **sysperiph.files(prefix, form),
     }

@@ -5,7 +5,7 @@ The multiplexer form (C512) has IRTMR, SCFG and the calendar ERTC; the remap for
 counter RTC with its rtc.c/rtc.h, the EMAC and the debug-port function.
 """
 
-from . import crc, debug, emac, exint, irtmr, pwc, scfg, watchdog
+from . import crc, debug, emac, exint, interrupts, irtmr, middleware, pwc, scfg, system, watchdog
 
 
 def _modules(form):
@@ -24,3 +24,12 @@ def config_h(prefix, form):
 
 def main_c(prefix, form):
     return "".join(m.main_c(form) for m in _modules(form))
+
+
+def files(prefix, form):
+    """The files of the folder that are wholly this side's: the SYSTEM files, the interrupt files'
+    frame and the middleware application files the generator copies."""
+    out = dict(system.files(prefix, form))
+    out.update(interrupts.files(prefix, form))
+    out.update(middleware.files(prefix, form))
+    return out

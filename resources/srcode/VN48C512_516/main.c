@@ -9,6 +9,9 @@
 
 /* includes ------------------------------------------------------------------*/
 #include "vn48c512_516_fb_config.h"
+[#fb_system_include]
+#include "fb_system.h"
+[/#fb_system_include]
 
 /* add user code begin private includes */
 
@@ -24,6 +27,16 @@ int main(void)
   /* add user code begin 1 */
 
   /* add user code end 1 */
+
+[#config timebase]
+  /* config timebase */
+  fb_timebase_init();
+[/#config timebase]
+
+[#systick_interrupt]
+  /* config systick interrupt */
+  systick_interrupt_config(1000);
+[/#systick_interrupt]
 
 [#wdt function]
   /* init wdt function. */
