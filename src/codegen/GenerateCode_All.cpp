@@ -11,6 +11,7 @@
 
 #include <QDebug>
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
 #include <QRegExp>
 
@@ -370,6 +371,21 @@ bool GenerateCode_All::GenerateSystemFiles(QString incDir, QString srcDir)
             return false;
     }
     return true;
+}
+
+bool GenerateCode_All::WriteRtcFiles(QString srcDir, QString incDir)
+{
+    const IpPageRecord *rtc = FindPage(QStringLiteral("RTC"));
+    if (!(rtc && rtc->Enabled) && m_addNecessaryFiles) {
+        for (const QString &path : {srcDir + QStringLiteral("/rtc.c"), incDir + QStringLiteral("/rtc.h")}) {
+            if (QFileInfo::exists(path) && !QFile::remove(path))
+                return false;
+        }
+        return true;
+    }
+    // Plain copies: these files carry no user-code regions.
+    return CopyTemplateFiles(m_templateRoot, m_chipKind,
+                             {{QStringLiteral("rtc.c"), srcDir}, {QStringLiteral("rtc.h"), incDir}}, false);
 }
 
 bool GenerateCode_All::IsMiddlewareUsed(const QStringList &names) const

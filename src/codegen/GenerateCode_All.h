@@ -84,6 +84,9 @@ public:
     // The SYSTEM page's pass: fb_system.c/.h when enabled, its sections of main.c and the interrupt
     // source always; true without a SYSTEM page.
     bool GenerateSystemFiles(QString incDir, QString srcDir);
+    // rtc.c (source folder) and rtc.h (include folder) copied as the templates stand, unless the
+    // design leaves the RTC off and AddNecessaryFileFlag is set: then they are deleted.
+    bool WriteRtcFiles(QString srcDir, QString incDir);
     // Copies of the lwIP application templates when the lwIP page is used; of the USB application
     // templates when a USB device or host page is used. True when there is nothing to write.
     bool WriteLwipFiles(QString incDir, QString srcDir);

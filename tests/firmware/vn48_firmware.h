@@ -13,6 +13,8 @@
 #include "vn48_debug.h"
 #include "vn48_emac.h"
 #include "vn48_system.h"
+#include "vn48_ertc.h"
+#include "vn48_rtc.h"
 #include "vn48_gpio.h"
 #include "vn48_crm.h"
 #include "vn48_tmr.h"

@@ -5,13 +5,13 @@ The multiplexer form (C512) has IRTMR, SCFG and the calendar ERTC; the remap for
 counter RTC with its rtc.c/rtc.h, the EMAC and the debug-port function.
 """
 
-from . import crc, debug, emac, exint, interrupts, irtmr, middleware, pwc, scfg, system, watchdog
+from . import crc, debug, emac, ertc, exint, interrupts, irtmr, middleware, pwc, rtc, scfg, system, watchdog
 
 
 def _modules(form):
     if form["remap"]:
-        return [debug, watchdog, crc, exint, pwc, emac]
-    return [watchdog, crc, irtmr, exint, pwc, scfg]
+        return [debug, watchdog, crc, exint, pwc, rtc, emac]
+    return [watchdog, crc, irtmr, exint, pwc, scfg, ertc]
 
 
 def config_c(prefix, form):
@@ -28,8 +28,11 @@ def main_c(prefix, form):
 
 def files(prefix, form):
     """The files of the folder that are wholly this side's: the SYSTEM files, the interrupt files'
-    frame and the middleware application files the generator copies."""
+    frame, the middleware application files the generator copies and, in the remap form, rtc.c and
+    rtc.h."""
     out = dict(system.files(prefix, form))
     out.update(interrupts.files(prefix, form))
     out.update(middleware.files(prefix, form))
+    if form["remap"]:
+        out.update(rtc.files(prefix, form))
     return out

@@ -73,6 +73,11 @@ int main(void)
   fb_scfg_init();
 [/#scfg function]
 
+[#ertc function]
+  /* init ertc function. */
+  fb_ertc_init();
+[/#ertc function]
+
 [#gpio function]
   /* init gpio function. */
   fb_gpio_config();

@@ -68,6 +68,11 @@ int main(void)
   fb_pwc_init();
 [/#pwc function]
 
+[#rtc function]
+  /* init rtc function. */
+  fb_rtc_init();
+[/#rtc function]
+
 [#emac function]
   /* init emac function. */
   fb_emac_init();

@@ -316,6 +316,261 @@ void fb_scfg_init(void)
 }
 [/#scfg function]
 
+[#ertc function]
+/**
+  * @brief  init ertc function.
+  * @param  none
+  * @retval none
+  */
+void fb_ertc_init(void)
+{
+  /* add user code begin ertc_init 0 */
+
+  /* add user code end ertc_init 0 */
+
+[#gpio_init_struct]
+  gpio_init_type gpio_init_struct;
+[/#gpio_init_struct]
+[#exint_init_struct]
+  exint_init_type exint_init_struct;
+[/#exint_init_struct]
+
+[#gpio_default_para_init]
+  gpio_default_para_init(&gpio_init_struct);
+[/#gpio_default_para_init]
+
+  /* add user code begin ertc_init 1 */
+
+  /* add user code end ertc_init 1 */
+
+[#out pin]
+  /* configure the ERTC_OUT pin */
+  gpio_init_struct.gpio_drive_strength = GPIO_DRIVE_STRENGTH_STRONGER;
+  gpio_init_struct.gpio_out_type  = GPIO_OUTPUT_PUSH_PULL;
+  gpio_init_struct.gpio_mode = GPIO_MODE_MUX;
+  gpio_init_struct.gpio_pins = GPIO_PINS_0;
+  gpio_init_struct.gpio_pull = GPIO_PULL_NONE;
+  gpio_init(GPIOA, &gpio_init_struct);
+  gpio_pin_mux_config(GPIOA, GPIO_PINS_SOURCE0, GPIO_MUX_1);
+[/#out pin]
+
+[#tamp1 pin]
+  /* configure the ERTC_TAMP1 pin */
+  gpio_init_struct.gpio_drive_strength = GPIO_DRIVE_STRENGTH_STRONGER;
+  gpio_init_struct.gpio_out_type  = GPIO_OUTPUT_PUSH_PULL;
+  gpio_init_struct.gpio_mode = GPIO_MODE_MUX;
+  gpio_init_struct.gpio_pins = GPIO_PINS_0;
+  gpio_init_struct.gpio_pull = GPIO_PULL_NONE;
+  gpio_init(GPIOA, &gpio_init_struct);
+  gpio_pin_mux_config(GPIOA, GPIO_PINS_SOURCE0, GPIO_MUX_1);
+[/#tamp1 pin]
+
+[#tamp2 pin]
+  /* configure the ERTC_TAMP2 pin */
+  gpio_init_struct.gpio_drive_strength = GPIO_DRIVE_STRENGTH_STRONGER;
+  gpio_init_struct.gpio_out_type  = GPIO_OUTPUT_PUSH_PULL;
+  gpio_init_struct.gpio_mode = GPIO_MODE_MUX;
+  gpio_init_struct.gpio_pins = GPIO_PINS_0;
+  gpio_init_struct.gpio_pull = GPIO_PULL_NONE;
+  gpio_init(GPIOA, &gpio_init_struct);
+  gpio_pin_mux_config(GPIOA, GPIO_PINS_SOURCE0, GPIO_MUX_1);
+[/#tamp2 pin]
+
+[#refin1 pin]
+  /* configure the ERTC_REFIN1 pin */
+  gpio_init_struct.gpio_drive_strength = GPIO_DRIVE_STRENGTH_STRONGER;
+  gpio_init_struct.gpio_out_type  = GPIO_OUTPUT_PUSH_PULL;
+  gpio_init_struct.gpio_mode = GPIO_MODE_MUX;
+  gpio_init_struct.gpio_pins = GPIO_PINS_0;
+  gpio_init_struct.gpio_pull = GPIO_PULL_NONE;
+  gpio_init(GPIOA, &gpio_init_struct);
+  gpio_pin_mux_config(GPIOA, GPIO_PINS_SOURCE0, GPIO_MUX_1);
+[/#refin1 pin]
+
+[#refin2 pin]
+  /* configure the ERTC_REFIN2 pin */
+  gpio_init_struct.gpio_drive_strength = GPIO_DRIVE_STRENGTH_STRONGER;
+  gpio_init_struct.gpio_out_type  = GPIO_OUTPUT_PUSH_PULL;
+  gpio_init_struct.gpio_mode = GPIO_MODE_MUX;
+  gpio_init_struct.gpio_pins = GPIO_PINS_0;
+  gpio_init_struct.gpio_pull = GPIO_PULL_NONE;
+  gpio_init(GPIOA, &gpio_init_struct);
+  gpio_pin_mux_config(GPIOA, GPIO_PINS_SOURCE0, GPIO_MUX_1);
+[/#refin2 pin]
+
+  /* battery-powered domain, ertc clock and prescalers */
+  pwc_battery_powered_domain_access(TRUE);
+  crm_ertc_clock_select(CRM_ERTC_CLOCK_LEXT);
+  crm_ertc_clock_enable(TRUE);
+  ertc_reset();
+  ertc_wait_update();
+  ertc_divider_set(127, 255);
+  ertc_hour_mode_set(ERTC_HOUR_MODE_24);
+
+[#calender time]
+  /* calendar time */
+  ertc_time_set(12, 0, 0, ERTC_AM);
+[#ertc_daylight_set]
+  ertc_daylight_set(ERTC_DST_ADD_1H, ERTC_DST_SAVE_1);
+[/#ertc_daylight_set]
+[/#calender time]
+
+[#calender date]
+  /* calendar date */
+  ertc_date_set(21, 5, 1, 5);
+[/#calender date]
+
+[#alarm a]
+  /* alarm a */
+  ertc_alarm_mask_set(ERTC_ALA, ERTC_ALARM_MASK_NONE);
+  ertc_alarm_week_date_select(ERTC_ALA, ERTC_SLECT_DATE);
+  ertc_alarm_set(ERTC_ALA, 1, 0, 0, 0, ERTC_AM);
+  ertc_alarm_sub_second_set(ERTC_ALA, 0, ERTC_ALARM_SBS_MASK_ALL);
+[#output]
+  ertc_output_set(ERTC_OUTPUT_ALARM_A, ERTC_OUTPUT_POLARITY_HIGH, ERTC_OUTPUT_TYPE_PUSH_PULL);
+[/#output]
+[#interrupt]
+  exint_default_para_init(&exint_init_struct);
+  exint_init_struct.line_enable = TRUE;
+  exint_init_struct.line_mode = EXINT_LINE_INTERRUPUT;
+  exint_init_struct.line_select = EXINT_LINE_17;
+  exint_init_struct.line_polarity = EXINT_TRIGGER_RISING_EDGE;
+  exint_init(&exint_init_struct);
+  ertc_interrupt_enable(ERTC_ALA_INT, TRUE);
+  /* add the user's interrupt handler code into ERTCAlarm_IRQHandler() in the vn48c697_int.c file */
+[/#interrupt]
+  ertc_alarm_enable(ERTC_ALA, TRUE);
+[/#alarm a]
+
+  /* add user code begin ertc_init alarm_a */
+
+  /* add user code end ertc_init alarm_a */
+
+[#alarm b]
+  /* alarm b */
+  ertc_alarm_mask_set(ERTC_ALB, ERTC_ALARM_MASK_NONE);
+  ertc_alarm_week_date_select(ERTC_ALB, ERTC_SLECT_DATE);
+  ertc_alarm_set(ERTC_ALB, 1, 0, 0, 0, ERTC_AM);
+  ertc_alarm_sub_second_set(ERTC_ALB, 0, ERTC_ALARM_SBS_MASK_ALL);
+[#output]
+  ertc_output_set(ERTC_OUTPUT_ALARM_B, ERTC_OUTPUT_POLARITY_HIGH, ERTC_OUTPUT_TYPE_PUSH_PULL);
+[/#output]
+[#interrupt]
+  exint_default_para_init(&exint_init_struct);
+  exint_init_struct.line_enable = TRUE;
+  exint_init_struct.line_mode = EXINT_LINE_INTERRUPUT;
+  exint_init_struct.line_select = EXINT_LINE_17;
+  exint_init_struct.line_polarity = EXINT_TRIGGER_RISING_EDGE;
+  exint_init(&exint_init_struct);
+  ertc_interrupt_enable(ERTC_ALB_INT, TRUE);
+  /* add the user's interrupt handler code into ERTCAlarm_IRQHandler() in the vn48c697_int.c file */
+[/#interrupt]
+  ertc_alarm_enable(ERTC_ALB, TRUE);
+[/#alarm b]
+
+  /* add user code begin ertc_init alarm_b */
+
+  /* add user code end ertc_init alarm_b */
+
+[#wakeup timer]
+  /* wake-up timer */
+  ertc_wakeup_clock_set(ERTC_WAT_CLK_ERTCCLK_DIV16);
+  ertc_wakeup_counter_set(0);
+[#output]
+  ertc_output_set(ERTC_OUTPUT_WAKEUP, ERTC_OUTPUT_POLARITY_HIGH, ERTC_OUTPUT_TYPE_PUSH_PULL);
+[/#output]
+[#interrupt]
+  exint_default_para_init(&exint_init_struct);
+  exint_init_struct.line_enable = TRUE;
+  exint_init_struct.line_mode = EXINT_LINE_INTERRUPUT;
+  exint_init_struct.line_select = EXINT_LINE_22;
+  exint_init_struct.line_polarity = EXINT_TRIGGER_RISING_EDGE;
+  exint_init(&exint_init_struct);
+  ertc_interrupt_enable(ERTC_WAT_INT, TRUE);
+  /* add the user's interrupt handler code into ERTC_WKUP_IRQHandler() in the vn48c697_int.c file */
+[/#interrupt]
+  ertc_wakeup_enable(TRUE);
+[/#wakeup timer]
+
+  /* add user code begin ertc_init wakeup_timer */
+
+  /* add user code end ertc_init wakeup_timer */
+
+[#timestamp]
+  /* time stamp */
+  ertc_timestamp_pin_select(ERTC_PIN_PC13);
+  ertc_timestamp_valid_edge_set(ERTC_TIMESTAMP_EDGE_RISING);
+[#interrupt]
+  exint_default_para_init(&exint_init_struct);
+  exint_init_struct.line_enable = TRUE;
+  exint_init_struct.line_mode = EXINT_LINE_INTERRUPUT;
+  exint_init_struct.line_select = EXINT_LINE_21;
+  exint_init_struct.line_polarity = EXINT_TRIGGER_RISING_EDGE;
+  exint_init(&exint_init_struct);
+  ertc_interrupt_enable(ERTC_TS_INT, TRUE);
+  /* add the user's interrupt handler code into TAMP_STAMP_IRQHandler() in the vn48c697_int.c file */
+[/#interrupt]
+  ertc_timestamp_enable(TRUE);
+[/#timestamp]
+
+  /* add user code begin ertc_init timestamp */
+
+  /* add user code end ertc_init timestamp */
+
+[#tamper]
+  /* tamper inputs */
+  ertc_tamper_filter_set(ERTC_TAMPER_FILTER_DISABLE);
+  ertc_tamper_detect_freq_set(ERTC_TAMPER_FREQ_DIV_32768);
+  ertc_tamper_precharge_set(ERTC_TAMPER_PR_1_ERTCCLK);
+  ertc_tamper_pull_up_enable(TRUE);
+  ertc_tamper_timestamp_enable(FALSE);
+[#tamper 1]
+  ertc_tamper_1_pin_select(ERTC_PIN_PC13);
+  ertc_tamper_valid_edge_set(ERTC_TAMPER_1, ERTC_TAMPER_EDGE_RISING);
+[/#tamper 1]
+[#tamper 2]
+  ertc_tamper_valid_edge_set(ERTC_TAMPER_2, ERTC_TAMPER_EDGE_RISING);
+[/#tamper 2]
+[#interrupt]
+  exint_default_para_init(&exint_init_struct);
+  exint_init_struct.line_enable = TRUE;
+  exint_init_struct.line_mode = EXINT_LINE_INTERRUPUT;
+  exint_init_struct.line_select = EXINT_LINE_21;
+  exint_init_struct.line_polarity = EXINT_TRIGGER_RISING_EDGE;
+  exint_init(&exint_init_struct);
+  ertc_interrupt_enable(ERTC_TP_INT, TRUE);
+  /* add the user's interrupt handler code into TAMP_STAMP_IRQHandler() in the vn48c697_int.c file */
+[/#interrupt]
+[#tamper 1 enable]
+  ertc_tamper_enable(ERTC_TAMPER_1, TRUE);
+[/#tamper 1 enable]
+[#tamper 2 enable]
+  ertc_tamper_enable(ERTC_TAMPER_2, TRUE);
+[/#tamper 2 enable]
+[/#tamper]
+
+  /* add user code begin ertc_init tamper */
+
+  /* add user code end ertc_init tamper */
+
+[#calibration]
+  /* calibration output */
+  ertc_cal_output_select(ERTC_CAL_OUTPUT_512HZ);
+  ertc_cal_output_enable(TRUE);
+
+[/#calibration]
+
+[#reference clock]
+  /* reference clock detection */
+  ertc_refer_clock_detect_enable(TRUE);
+[/#reference clock]
+
+  /* add user code begin ertc_init 2 */
+
+  /* add user code end ertc_init 2 */
+}
+[/#ertc function]
+
 [#gpio function]
 /**
   * @brief  init gpio_input/gpio_output/gpio_analog/eventout function.

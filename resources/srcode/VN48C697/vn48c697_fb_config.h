@@ -57,6 +57,10 @@ void fb_pwc_init(void);
 /* init scfg function. */
 void fb_scfg_init(void);
 [/#scfg function]
+[#ertc function]
+/* init ertc function. */
+void fb_ertc_init(void);
+[/#ertc function]
 [#gpio function]
 /* init gpio function. */
 void fb_gpio_config(void);

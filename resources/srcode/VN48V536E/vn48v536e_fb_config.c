@@ -266,6 +266,132 @@ void fb_pwc_init(void)
 }
 [/#pwc function]
 
+[#rtc function]
+#include "rtc.h"
+
+/**
+  * @brief  init rtc function.
+  * @param  none
+  * @retval none
+  */
+void fb_rtc_init(void)
+{
+  /* add user code begin rtc_init 0 */
+
+  /* add user code end rtc_init 0 */
+
+[#calender time struct]
+  calendar_type time_struct;
+[/#calender time struct]
+
+[#alarm struct]
+  calendar_type alarm_struct;
+[/#alarm struct]
+
+[#gpio_init_struct]
+  gpio_init_type gpio_init_struct;
+[/#gpio_init_struct]
+[#exint_init_struct]
+  exint_init_type exint_init_struct;
+[/#exint_init_struct]
+
+[#gpio_default_para_init]
+  gpio_default_para_init(&gpio_init_struct);
+[/#gpio_default_para_init]
+
+  /* add user code begin rtc_init 1 */
+
+  /* add user code end rtc_init 1 */
+
+[#tamper pin]
+  /* configure the tamper pin */
+  gpio_init_struct.gpio_mode = GPIO_MODE_INPUT;
+  gpio_init_struct.gpio_pins = GPIO_PINS_13;
+  gpio_init_struct.gpio_pull = GPIO_PULL_NONE;
+  gpio_init(GPIOC, &gpio_init_struct);
+[/#tamper pin]
+
+  /* battery-powered domain, rtc clock and divider */
+  pwc_battery_powered_domain_access(TRUE);
+  crm_rtc_clock_select(CRM_RTC_CLOCK_LEXT);
+  crm_rtc_clock_enable(TRUE);
+  rtc_wait_update_finish();
+  rtc_wait_config_finish();
+  rtc_divider_set(32767);
+  rtc_wait_config_finish();
+
+[#calender time]
+  /* calendar time */
+  time_struct.year  = 2021;
+  time_struct.month = 5;
+  time_struct.date  = 1;
+  time_struct.hour  = 12;
+  time_struct.min   = 0;
+  time_struct.sec   = 0;
+  rtc_time_set(&time_struct);
+[/#calender time]
+
+[#output]
+  /* rtc output pin */
+  bpr_rtc_output_select(BPR_RTC_OUTPUT_NONE);
+[/#output]
+
+  /* add user code begin rtc_init alarm */
+
+  /* add user code end rtc_init alarm */
+
+[#alarm]
+  /* alarm */
+  alarm_struct.year  = 2021;
+  alarm_struct.month = 5;
+  alarm_struct.date  = 1;
+  alarm_struct.hour  = 12;
+  alarm_struct.min   = 0;
+  alarm_struct.sec   = 0;
+  rtc_alarm_clock_set(&alarm_struct);
+[#interrupt]
+  /* alarm interrupt through EXINT line 17 */
+  exint_default_para_init(&exint_init_struct);
+  exint_init_struct.line_enable = TRUE;
+  exint_init_struct.line_mode = EXINT_LINE_INTERRUPUT;
+  exint_init_struct.line_select = EXINT_LINE_17;
+  exint_init_struct.line_polarity = EXINT_TRIGGER_RISING_EDGE;
+  exint_init(&exint_init_struct);
+  rtc_interrupt_enable(RTC_TA_INT, TRUE);
+  /* add the user's interrupt handler code into RTCAlarm_IRQHandler() in the vn48v536e_int.c file */
+[/#interrupt]
+[/#alarm]
+
+  /* add user code begin rtc_init tamper */
+
+  /* add user code end rtc_init tamper */
+
+[#tamper]
+  /* tamper pin */
+  bpr_tamper_pin_active_level_set(BPR_TAMPER_PIN_ACTIVE_HIGH)
+[#interrupt]
+  /* add the user's interrupt handler code into TAMPER_IRQHandler() in the vn48v536e_int.c file */
+  bpr_interrupt_enable(TRUE);
+[/#interrupt]
+  bpr_tamper_pin_enable(TRUE);
+[/#tamper]
+
+[#interrupt remarks]
+  /**
+   * Users need to configure rtc interrupt functions according to the actual application.
+   * 1. Call the below function to enable the corresponding rtc interrupt.
+   *     --rtc_interrupt_enable(...)
+   * 2. Add the user's interrupt handler code into the below function in the vn48v536e_int.c file.
+   *     --void RTC_IRQHandler(void)
+   */
+[/#interrupt remarks]
+
+  /* add user code begin rtc_init 2 */
+
+  /* add user code end rtc_init 2 */
+}
+[/#rtc function]
+
 [#emac define]
 uint8_t macaddr[6];
 emac_control_config_type mac_control_para;

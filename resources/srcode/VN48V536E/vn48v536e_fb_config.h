@@ -53,6 +53,10 @@ void fb_exint_config(void);
 /* init pwc function. */
 void fb_pwc_init(void);
 [/#pwc function]
+[#rtc function]
+/* init rtc function. */
+void fb_rtc_init(void);
+[/#rtc function]
 [#emac define]
 #define DM9162
 #define PHY_ADDRESS                      (0x00)      /*!< phy address on the management bus */
