@@ -19,7 +19,6 @@ public:
     bool EmitScfgOption(QString &body, const QString &tag, const QString &param);
     bool EmitPvmLock(QString &b) { return EmitScfgOption(b, QStringLiteral("pvm_lock"), QStringLiteral("PVM lock enable")); }
     bool EmitSramLock(QString &b) { return EmitScfgOption(b, QStringLiteral("sram_lock"), QStringLiteral("SRAM lock enable")); }
-    bool EmitScfgSramLock(QString &b) { return EmitSramLock(b); }
     bool EmitScfgCpuLock(QString &b) { return EmitScfgOption(b, QStringLiteral("cpu_lock"), QStringLiteral("CPU lock enable")); }
     bool EmitScfgPb3Ultra(QString &b) { return EmitScfgOption(b, QStringLiteral("pb3_ultra"), QStringLiteral("PB3 Ultra Strength")); }
     bool EmitScfgPb8Ultra(QString &b) { return EmitScfgOption(b, QStringLiteral("pb8_ultra"), QStringLiteral("PB8 Ultra Strength")); }
