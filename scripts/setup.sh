@@ -11,6 +11,7 @@ PACKAGES=(
   qtbase5-dev qttools5-dev qttools5-dev-tools
   libqscintilla2-qt5-dev libquazip1-qt5-dev libxlsxwriter-dev
   fonts-dejavu-core fonts-wqy-microhei
+  make gcc-arm-none-eabi libnewlib-arm-none-eabi binutils-arm-none-eabi
 )
 PACKAGES+=("${EXTRA_PACKAGES[@]:-}")
 # Only speeds up rebuilds: installed when we may, never a reason to stop.

@@ -12,6 +12,9 @@ import re
 import sys
 import xml.etree.ElementTree as ET
 
+sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
+from vn48db import pid as pid_codes  # noqa: E402
+
 ROOT = sys.argv[1] if len(sys.argv) > 1 else os.path.join(
     os.path.dirname(os.path.abspath(__file__)), "..", "resources", "VN48DB")
 errors = []
@@ -66,6 +69,9 @@ def check_catalogue():
         for serial in g.get(line.get("Line"), []):
             check_attrs(path, serial, {"Serial", "InfoEN", "InfoCH"}, ("Serial", "InfoEN", "InfoCH"))
             series = serial.get("Serial")
+            # A listed series without devices would let the start page build a design for no device.
+            if not len(g.get(series, [])):
+                fail(path, "series %s lists no device" % series)
             if not series.startswith(("VN48C", "VN48V", "VN48D", "VN48E", "VN48RX")):
                 fail(path, "series %s has no family prefix the catalogue lists" % series)
             for mcu in g.get(series, []):
@@ -85,9 +91,99 @@ def check_catalogue():
 
 # ---- device descriptions -------------------------------------------------------------
 
+# Chip kinds of the series names (the program's table).
+SERIES_KIND = {"VN48C536": 2, "VN48C570": 4, "VN48C574": 5, "VN48C536E": 7, "VN48C539": 8, "VN48C610": 9,
+               "VN48C650": 13, "VN48C652": 14, "VN48C620": 15, "VN48E033": 16, "VN48RX574": 17,
+               "VN48C618": 18, "VN48C516": 19, "VN48C512": 20, "VN48C680": 21, "VN48C681": 22,
+               "VN48C683": 23, "VN48V536E": 24, "VN48D240": 25, "VN48D244": 26, "VN48V618": 29,
+               "VN48C697": 30, "VN48C611": 33, "VN48C615": 34}
+
+
+def names(text, name=None):
+    return {i: name or i for i in text.split()}
+
+
+# What the family generators expect of a device: every instance their templates have a section
+# for, with the description name they dispatch on. A device may lack only the instances whose
+# sections the generator removes when no page of them exists; any other missing instance would
+# leave its template section in the generated code.
+_REMAP_BASE = {**names("CRM SYSTEM DEBUG GPIO NVIC DMA ADC1 ADC2 ADC3 DAC TMR1 TMR2 TMR3 TMR4 TMR5 TMR8 TMR9 TMR12 "
+                       "EMAC USBFS ACC SPIM CRC WDT WWDT RTC PWC EXINT"),
+               **names("TMR6 TMR7", "TMR6_7"), **names("TMR10 TMR11 TMR13 TMR14", "TMR10_11_13_14"),
+               **names("USART1 USART2 USART3 USART6", "USART"), **names("UART4 UART5 UART7 UART8", "UART"),
+               **names("SPI1 SPI2 SPI3 SPI4", "SPI"), **names("I2S1 I2S2 I2S3 I2S4", "I2S"),
+               **names("I2C1 I2C2 I2C3", "I2C"), **names("CAN1 CAN2", "CAN"), **names("SDIO1 SDIO2", "SDIO"),
+               "XMC_NORFlash-PSRAM-LCD_1": "XMC1", "XMC_NANDFlash": "XMC_NANDFlash", "XMC_NORFlash-PSRAM-LCD_4": "XMC4"}
+_C570 = {**names("CRM SYSTEM DEBUG GPIO NVIC DMA ADC1 ADC2 TMR1 TMR2 TMR3 TMR4 TMR5 TMR8 TMR9 USBFS ACC SPIM CRC "
+                 "WDT WWDT RTC PWC EXINT"),
+         **names("TMR10 TMR11", "TMR10_11"), **names("USART1 USART2 USART3", "USART"), **names("UART4 UART5", "UART"),
+         **names("SPI1 SPI2", "SPI"), **names("I2S1 I2S2", "I2S"), **names("I2C1 I2C2", "I2C"),
+         **names("CAN1 CAN2", "CAN"), **names("SDIO1", "SDIO")}
+_MUX = {**names("CRM SYSTEM DEBUG GPIO NVIC DMA TMR1 TMR2 TMR3 TMR4 TMR9 TMR14 IRTMR ACC CRC WDT WWDT ERTC PWC EXINT "
+                "SCFG"),
+        "ADC1": "ADC", "I2SF5": "I2SF", "QSPI1": "QSPI", "USB_OTGFS1": "USB_OTGFS", "USB_OTGHS1": "USB_OTGHS",
+        **names("TMR6 TMR7", "TMR6_7"), **names("TMR10 TMR11 TMR13", "TMR10_11_13"),
+        **names("USART1 USART2 USART3 USART4 USART5 USART6", "USART"), **names("UART7 UART8", "UART"),
+        **names("SPI1 SPI2 SPI3", "SPI"), **names("I2S1 I2S2 I2S3", "I2S"), **names("I2C1 I2C2 I2C3", "I2C"),
+        **names("CAN1", "CAN")}
+_REMAP_OPTIONAL = set("XMC_NORFlash-PSRAM-LCD_1 XMC_NANDFlash XMC_NORFlash-PSRAM-LCD_4 UART8 SDIO1 EMAC".split())
+FAMILIES = {
+    "VN48C536E": (_REMAP_BASE, _REMAP_OPTIONAL), "VN48C539": (_REMAP_BASE, _REMAP_OPTIONAL),
+    "VN48V536E": (_REMAP_BASE, _REMAP_OPTIONAL),
+    "VN48C570": (_C570, set("USART3 UART4 UART5 TMR8".split())),
+    "VN48C512": (_MUX, set("UART8 SPI2 I2S2 USB_OTGHS1".split())),
+    "VN48C516": (_MUX, set("UART8 SPI2 I2S2 USB_OTGHS1".split())),
+    "VN48C697": (_MUX, set("UART8 SPI2 I2S2 USB_OTGHS1".split())),
+}
+
+
+def check_family(path, series, instances):
+    if series not in FAMILIES:
+        return
+    expected, optional = FAMILIES[series]
+    for inst, ip in instances.items():
+        if inst not in expected:
+            fail(path, "%s is no instance of the %s generator family" % (inst, series))
+        elif ip.get("Name") != expected[inst]:
+            fail(path, "%s is described as %s, the generator dispatches on %s" % (inst, ip.get("Name"), expected[inst]))
+    for inst in sorted(set(expected) - set(instances) - optional):
+        fail(path, "%s is missing; its template section would stay in the generated code" % inst)
+
+
+def check_multiplexers(path, series, instances, offered, group_count):
+    """A series without signal groups places each signal on its own: every alternate function
+    of a port pin needs its multiplexer number in the GPIO description."""
+    if group_count or "GPIO" not in instances:
+        return
+    gpio = load(os.path.join(ROOT, "device", series, "Peripherals", "GPIO-%s.xml" % instances["GPIO"].get("Version")))
+    if gpio is None:
+        return
+    muxes = {(p.get("Name"), s.get("Name")) for p in gpio.findall("GPIO_Pin") for s in p.findall("PinSignal")}
+    for pin, funcs in offered.items():
+        for f in funcs:
+            # Analog inputs, oscillator pins, wake-up pins and interrupt lines need no multiplexer.
+            fixed = (f.startswith(("GPIO_", "EXINT", "CRM_HEXT", "CRM_LEXT")) or re.search(r"_IN\d+$", f)
+                     or "WKUP" in f)
+            if not fixed and (pin, f) not in muxes:
+                fail(path, "%s on %s has no multiplexer number" % (f, pin))
+
+
 def kb(text):
     m = re.fullmatch(r"(\d+) KB", text or "")
     return int(m.group(1)) if m else None
+
+
+def owned(signal, instances):
+    """Whether a pin function belongs to an instance of the device. External interrupt lines
+    (EXINT3), the infrared output (IR_OUT) and the external memory pins (XMC_D0, shared by the
+    banks) are not named after their instance."""
+    if re.fullmatch(r"EXINT\d+", signal):
+        return "EXINT" in instances
+    if signal == "IR_OUT":
+        return "IRTMR" in instances
+    if signal.startswith("XMC_"):
+        return any("XMC" in i for i in instances)
+    return any(signal.startswith(i + "_") for i in instances)
 
 
 def check_device(series, mcu):
@@ -110,11 +206,27 @@ def check_device(series, mcu):
         fail(path, "package %s%s differs from the catalogue's %s" % (base.get("Package"), pins, mcu.get("Package")))
     if 2 * (int(base.get("xPinNum")) + int(base.get("yPinNum"))) != pins:
         fail(path, "xPinNum and yPinNum do not add up to PinNums")
-    pid = int(base.get("PID"), 16)
     flash, sram = kb(mcu.get("Flash")), kb(mcu.get("SRAM"))
-    if (pid >> 24) != 0x70 or ((pid >> 16) & 0xFF) != 7 or (pid & 0xFF) != pins \
-            or (16 << ((pid >> 12) & 0xF)) != flash or 16 * ((pid >> 8) & 0xF) != sram:
-        fail(path, "PID %s does not match %s KB flash, %s KB SRAM, %d pins" % (base.get("PID"), flash, sram, pins))
+    try:
+        pid = int(base.get("PID"), 16)
+    except (TypeError, ValueError):
+        fail(path, "PID %s is no hexadecimal number" % base.get("PID"))
+        pid = 0
+    # Both ways: the PID decodes to the catalogue's sizes, and the catalogue's sizes encode to the PID.
+    mark, kind, pid_flash, pid_sram, package = pid_codes.decode(pid)
+    if mark != pid_codes.FAMILY_MARK or kind != SERIES_KIND.get(series) \
+            or package != pid_codes.PACKAGE_CODE.get(pins):
+        fail(path, "PID %s does not carry the family mark, chip kind %s and package of %d pins"
+             % (base.get("PID"), SERIES_KIND.get(series), pins))
+    if pid_flash != flash or pid_sram != sram:
+        fail(path, "PID %s decodes to %s KB flash and %s KB SRAM, the catalogue says %s KB and %s KB"
+             % (base.get("PID"), pid_flash, pid_sram, flash, sram))
+    try:
+        expected = pid_codes.encode(SERIES_KIND.get(series, 0), flash, sram, pins)
+        if expected != pid:
+            fail(path, "PID %s, the catalogue sizes give %s" % (base.get("PID"), pid_codes.text(expected)))
+    except (ValueError, KeyError, TypeError):
+        fail(path, "no PID codes for %s KB flash, %s KB SRAM, %d pins" % (flash, sram, pins))
     numbers, offered = [], {}
     for pin in g["PinsList"]:
         check_attrs(path, pin, {"PinNum", "PinName", "PinFixed", "Remarks_EN", "Remarks_CH", "Variant", "PinType",
@@ -141,12 +253,14 @@ def check_device(series, mcu):
             fail(path, "%s has no description %s" % (ip.get("InstanceName"), desc))
         if not re.fullmatch(r"[A-Za-z0-9_.-]+", ip.get("Name") + ip.get("Version")):
             fail(path, "%s: name or version unfit for a file name" % ip.get("InstanceName"))
+    check_family(path, series, instances)
+    check_multiplexers(path, series, instances, offered, len(g["PinsSignalsGroup"]))
     for system in ("GPIO", "NVIC", "DMA"):
         if system not in instances or instances[system].get("Name") != system:
             fail(path, "no %s entry named after its instance" % system)
     for grp in g["PinsSignalsGroup"]:
         check_attrs(path, grp, {"IPName", "GroupNum", "GMUX"}, ("IPName", "GroupNum", "GMUX"))
-        if grp.get("IPName") not in instances:
+        if not owned(grp.get("IPName") + "_", instances):
             fail(path, "signal group of %s, which the device lacks" % grp.get("IPName"))
         for s in grp:
             check_attrs(path, s, {"SignalName", "PinName", "TMRIPCanUse"}, ("SignalName", "PinName"))
@@ -155,8 +269,7 @@ def check_device(series, mcu):
                                                                     s.get("PinName"), s.get("SignalName")))
     for funcs in offered.values():
         for f in funcs:
-            owner = f.split("_")[0]
-            if not f.startswith("GPIO_") and owner not in instances:
+            if not f.startswith("GPIO_") and not owned(f, instances):
                 fail(path, "function %s of a peripheral the device lacks" % f)
     return instances, offered
 
@@ -180,7 +293,7 @@ VOCABULARY = {
     "Channel": {"Name"}, "Request": {"Name"},
 }
 IRQ = re.compile(r"(\w+),(.+),(.+):(.+),(.+):(.+),(.+):([0-9]+),(\w+)(,(\w+))*")
-GPIO_MODE_NAMES = {"GPIO_Input", "GPIO_Output", "GPIO_Analog", "MuxOutputPushPull", "MuxOutputOpenDrain",
+GPIO_MODE_NAMES = {"GPIO_Input", "GPIO_Output", "GPIO_Analog", "GPIO_EXINT", "MuxOutputPushPull", "MuxOutputOpenDrain",
                    "MuxInput", "MuxAnalog"}
 
 
@@ -281,16 +394,27 @@ def check_description(path):
 def main():
     devices = check_catalogue()
     described = {}
+    offered_in = {}
     for series, mcu in devices:
         result = check_device(series, mcu)
         if not result:
             continue
-        instances, _ = result
+        instances, offered = result
+        offered_in.setdefault(series, set()).update(f for funcs in offered.values() for f in funcs)
         for inst, ip in instances.items():
             key = os.path.join(ROOT, "device", series, "Peripherals", "%s-%s.xml" % (ip.get("Name"), ip.get("Version")))
             described.setdefault(key, set()).add(inst)
     for path in sorted(described):
         check_description(path)
+        # An instance whose modes need signals has them on some pin of some device of its series.
+        root = load(path)
+        if root is None or not root.findall("RefSignal"):
+            continue
+        series = path.split(os.sep + "device" + os.sep)[1].split(os.sep)[0]
+        for inst in described[path]:
+            signals = offered_in.get(series, set())
+            if not any(owned(f, {inst}) for f in signals):
+                fail(path, "no pin of the %s devices offers a signal of %s" % (series, inst))
     for series in {s for s, _ in devices}:
         folder = os.path.join(ROOT, "device", series, "Peripherals")
         for f in sorted(os.listdir(folder)):

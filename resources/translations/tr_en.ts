@@ -134,6 +134,10 @@
             <source>Delete</source>
             <translation>Delete</translation>
         </message>
+        <message>
+            <source>The chip database has no description of the chosen device.</source>
+            <translation>The chip database has no description of the chosen device.</translation>
+        </message>
     </context>
     <context>
         <name>DeviceChooser</name>
@@ -555,8 +559,8 @@
             <translation>User Label</translation>
         </message>
         <message>
-            <source>The pins that can carry a signal; their GPIO settings cannot be changed in this version.</source>
-            <translation>The pins that can carry a signal; their GPIO settings cannot be changed in this version.</translation>
+            <source>The pins that can carry a signal. A pin's user label can be typed in its row; its GPIO settings cannot be changed in this version.</source>
+            <translation>The pins that can carry a signal. A pin's user label can be typed in its row; its GPIO settings cannot be changed in this version.</translation>
         </message>
     </context>
     <context>
@@ -608,12 +612,56 @@
     <context>
         <name>VN48PLLConfig</name>
         <message>
-            <source>Clock Configuration</source>
-            <translation>Clock Configuration</translation>
+            <source>Zoom in</source>
+            <translation>Zoom in</translation>
         </message>
         <message>
-            <source>The clock tree keeps its default settings; it cannot be edited in this version.</source>
-            <translation>The clock tree keeps its default settings; it cannot be edited in this version.</translation>
+            <source>Zoom out</source>
+            <translation>Zoom out</translation>
+        </message>
+        <message>
+            <source>Zoom Reset</source>
+            <translation>Zoom Reset</translation>
+        </message>
+        <message>
+            <source>Config Reset</source>
+            <translation>Config Reset</translation>
+        </message>
+        <message>
+            <source>Reset Configuration</source>
+            <translation>Reset Configuration</translation>
+        </message>
+        <message>
+            <source>Warning</source>
+            <translation>Warning</translation>
+        </message>
+        <message>
+            <source>The current configuration will be reset. Please confirm whether to continue?</source>
+            <translation>The current configuration will be reset. Please confirm whether to continue?</translation>
+        </message>
+        <message>
+            <source>Yes</source>
+            <translation>Yes</translation>
+        </message>
+        <message>
+            <source>Cancel</source>
+            <translation>Cancel</translation>
+        </message>
+        <message>
+            <source>MCU in file not supported.</source>
+            <translation>MCU in file not supported.</translation>
+        </message>
+        <message>
+            <source>Ok</source>
+            <translation>Ok</translation>
+        </message>
+        <message>
+            <source>%1: "%2" is not a value it can take; %3 is used instead.</source>
+            <translation>%1: "%2" is not a value it can take; %3 is used instead.</translation>
+        </message>
+        <message>
+            <source>The clock configuration of the design file holds settings that cannot be used:</source>
+            <translation>The clock configuration of the design file holds settings that cannot be used:</translation>
         </message>
     </context>
     <context>
@@ -644,6 +692,166 @@
         <message>
             <source>Project Settings</source>
             <translation>Project Settings</translation>
+        </message>
+        <message>
+            <source>Generate code</source>
+            <translation>Generate code</translation>
+        </message>
+        <message>
+            <source>Project Name</source>
+            <translation>Project Name</translation>
+        </message>
+        <message>
+            <source>Project Location</source>
+            <translation>Project Location</translation>
+        </message>
+        <message>
+            <source>Browse</source>
+            <translation>Browse</translation>
+        </message>
+        <message>
+            <source>Toolchain/IDE</source>
+            <translation>Toolchain/IDE</translation>
+        </message>
+        <message>
+            <source>Keep User Code when re-generating</source>
+            <translation>Keep User Code when re-generating</translation>
+        </message>
+        <message>
+            <source>Set all free pins as analog</source>
+            <translation>Set all free pins as analog</translation>
+        </message>
+        <message>
+            <source>Generate peripheral initialization as a pair of '.c/.h' files per peripheral</source>
+            <translation>Generate peripheral initialization as a pair of '.c/.h' files per peripheral</translation>
+        </message>
+        <message>
+            <source>Add all firmware libraries files into the project</source>
+            <translation>Add all firmware libraries files into the project</translation>
+        </message>
+        <message>
+            <source>Add only the necessary firmware libraries files into the project</source>
+            <translation>Add only the necessary firmware libraries files into the project</translation>
+        </message>
+        <message>
+            <source>Linker Settings</source>
+            <translation>Linker Settings</translation>
+        </message>
+        <message>
+            <source>Minimum Heap Size (0x)</source>
+            <translation>Minimum Heap Size (0x)</translation>
+        </message>
+        <message>
+            <source>Minimum Stack Size (0x)</source>
+            <translation>Minimum Stack Size (0x)</translation>
+        </message>
+        <message>
+            <source>MCU and Firmware Package</source>
+            <translation>MCU and Firmware Package</translation>
+        </message>
+        <message>
+            <source>Firmware Relative Path</source>
+            <translation>Firmware Relative Path</translation>
+        </message>
+        <message>
+            <source>Copy libraries into the project folder</source>
+            <translation>Copy libraries into the project folder</translation>
+        </message>
+        <message>
+            <source>Package Version</source>
+            <translation>Package Version</translation>
+        </message>
+        <message>
+            <source>Package Manager</source>
+            <translation>Package Manager</translation>
+        </message>
+        <message>
+            <source>OK</source>
+            <translation>OK</translation>
+        </message>
+        <message>
+            <source>Cancel</source>
+            <translation>Cancel</translation>
+        </message>
+        <message>
+            <source>When FREERTOS is activated, this option is invalid.</source>
+            <translation>When FREERTOS is activated, this option is invalid.</translation>
+        </message>
+        <message>
+            <source>Select directory</source>
+            <translation>Select directory</translation>
+        </message>
+        <message>
+            <source>The firmware package of %1 does not exist, please click "Package Manager" to install the firmware package.</source>
+            <translation>The firmware package of %1 does not exist, please click "Package Manager" to install the firmware package.</translation>
+        </message>
+        <message>
+            <source>Warning</source>
+            <translation>Warning</translation>
+        </message>
+        <message>
+            <source>Yes</source>
+            <translation>Yes</translation>
+        </message>
+        <message>
+            <source>Error</source>
+            <translation>Error</translation>
+        </message>
+        <message>
+            <source>Project name or project location is empty!</source>
+            <translation>Project name or project location is empty!</translation>
+        </message>
+        <message>
+            <source>The project name may only hold the letters A to Z and a to z, the digits 0 to 9 and the characters '_', '.' and '-' (not "..").</source>
+            <translation>The project name may only hold the letters A to Z and a to z, the digits 0 to 9 and the characters '_', '.' and '-' (not "..").</translation>
+        </message>
+        <message>
+            <source> already exists, do you want to overwrite it?</source>
+            <translation> already exists, do you want to overwrite it?</translation>
+        </message>
+        <message>
+            <source>"Minimum Heap Size" input error!</source>
+            <translation>"Minimum Heap Size" input error!</translation>
+        </message>
+        <message>
+            <source>"Minimum Stack Size" input error!</source>
+            <translation>"Minimum Stack Size" input error!</translation>
+        </message>
+        <message>
+            <source>"Minimum Heap Size" input error, cannot be greater than SRAM size(0x</source>
+            <translation>"Minimum Heap Size" input error, cannot be greater than SRAM size(0x</translation>
+        </message>
+        <message>
+            <source>"Minimum Stack Size" input error, cannot be greater than SRAM size(0x</source>
+            <translation>"Minimum Stack Size" input error, cannot be greater than SRAM size(0x</translation>
+        </message>
+        <message>
+            <source>The Firmware Package(%1) by the Project is not available, Please confirm whether to continue?</source>
+            <translation>The Firmware Package(%1) by the Project is not available, Please confirm whether to continue?</translation>
+        </message>
+        <message>
+            <source>Generate code, Please Waiting...</source>
+            <translation>Generate code, Please Waiting...</translation>
+        </message>
+        <message>
+            <source>The project could not be written in time and was stopped, Please confirm whether to continue?</source>
+            <translation>The project could not be written in time and was stopped, Please confirm whether to continue?</translation>
+        </message>
+        <message>
+            <source>Failed to copy firmware package file, Please confirm whether to continue?</source>
+            <translation>Failed to copy firmware package file, Please confirm whether to continue?</translation>
+        </message>
+        <message>
+            <source>Failed to write the stack and heap sizes, Please confirm whether to continue?</source>
+            <translation>Failed to write the stack and heap sizes, Please confirm whether to continue?</translation>
+        </message>
+        <message>
+            <source>Failure to Config Project file! Please confirm whether to continue?</source>
+            <translation>Failure to Config Project file! Please confirm whether to continue?</translation>
+        </message>
+        <message>
+            <source>Middlewares requires firmware package support, please install firmware in "Package Manager"!</source>
+            <translation>Middlewares requires firmware package support, please install firmware in "Package Manager"!</translation>
         </message>
     </context>
     <context>
@@ -1008,6 +1216,281 @@
         <message>
             <source>count %1 times with '%2'</source>
             <translation>count %1 times with '%2'</translation>
+        </message>
+    </context>
+    <context>
+        <name>GenerateProjectThread</name>
+        <message>
+            <source>Skipped the %1 entry "%2": a file name holds only letters, digits, '_', '.' and '-'</source>
+            <translation>Skipped the %1 entry "%2": a file name holds only letters, digits, '_', '.' and '-'</translation>
+        </message>
+        <message>
+            <source>used driver</source>
+            <translation>used driver</translation>
+        </message>
+        <message>
+            <source>driver</source>
+            <translation>driver</translation>
+        </message>
+        <message>
+            <source>generated file</source>
+            <translation>generated file</translation>
+        </message>
+        <message>
+            <source>Stopped while %1: this and the later steps were not done.</source>
+            <translation>Stopped while %1: this and the later steps were not done.</translation>
+        </message>
+        <message>
+            <source>copying the firmware package</source>
+            <translation>copying the firmware package</translation>
+        </message>
+        <message>
+            <source>The firmware package folder %1 does not exist.</source>
+            <translation>The firmware package folder %1 does not exist.</translation>
+        </message>
+        <message>
+            <source>The toolchain has no project templates.</source>
+            <translation>The toolchain has no project templates.</translation>
+        </message>
+        <message>
+            <source>%1: no linker file fits its flash size of %2 KB.</source>
+            <translation>%1: no linker file fits its flash size of %2 KB.</translation>
+        </message>
+        <message>
+            <source>Cannot create the project folder %1.</source>
+            <translation>Cannot create the project folder %1.</translation>
+        </message>
+        <message>
+            <source>Cannot copy %1 to %2.</source>
+            <translation>Cannot copy %1 to %2.</translation>
+        </message>
+        <message>
+            <source>Cannot create %1.</source>
+            <translation>Cannot create %1.</translation>
+        </message>
+        <message>
+            <source>Cannot copy the template %1.</source>
+            <translation>Cannot copy the template %1.</translation>
+        </message>
+        <message>
+            <source>Cannot copy the startup file %1.</source>
+            <translation>Cannot copy the startup file %1.</translation>
+        </message>
+        <message>
+            <source>Cannot copy the linker file %1.</source>
+            <translation>Cannot copy the linker file %1.</translation>
+        </message>
+        <message>
+            <source>removing stale generated files</source>
+            <translation>removing stale generated files</translation>
+        </message>
+        <message>
+            <source>copying the middleware files</source>
+            <translation>copying the middleware files</translation>
+        </message>
+        <message>
+            <source>Cannot copy the middleware files.</source>
+            <translation>Cannot copy the middleware files.</translation>
+        </message>
+        <message>
+            <source>writing the stack and heap sizes</source>
+            <translation>writing the stack and heap sizes</translation>
+        </message>
+        <message>
+            <source>Cannot read %1.</source>
+            <translation>Cannot read %1.</translation>
+        </message>
+        <message>
+            <source>%1 holds no %2 line in the expected form.</source>
+            <translation>%1 holds no %2 line in the expected form.</translation>
+        </message>
+        <message>
+            <source>Cannot write %1.</source>
+            <translation>Cannot write %1.</translation>
+        </message>
+        <message>
+            <source>writing the toolchain project</source>
+            <translation>writing the toolchain project</translation>
+        </message>
+        <message>
+            <source>The toolchain has no project writer.</source>
+            <translation>The toolchain has no project writer.</translation>
+        </message>
+        <message>
+            <source>This version cannot write %1 project files yet.</source>
+            <translation>This version cannot write %1 project files yet.</translation>
+        </message>
+        <message>
+            <source>The %1 project files could not be written.</source>
+            <translation>The %1 project files could not be written.</translation>
+        </message>
+    </context>
+    <context>
+        <name>ProjectFileOps</name>
+        <message>
+            <source>source folder "%1" leaves the firmware pack</source>
+            <translation>source folder "%1" leaves the firmware pack</translation>
+        </message>
+        <message>
+            <source>file name "%1" is not a plain file name</source>
+            <translation>file name "%1" is not a plain file name</translation>
+        </message>
+        <message>
+            <source>target folder "%1" is neither inc/ nor src/</source>
+            <translation>target folder "%1" is neither inc/ nor src/</translation>
+        </message>
+        <message>
+            <source>Skipped generated file name "%1": not a plain file name</source>
+            <translation>Skipped generated file name "%1": not a plain file name</translation>
+        </message>
+        <message>
+            <source>Skipped pack file entry %1%2: %3</source>
+            <translation>Skipped pack file entry %1%2: %3</translation>
+        </message>
+        <message>
+            <source>The firmware pack has no middlewares/3rd_party folder for %1</source>
+            <translation>The firmware pack has no middlewares/3rd_party folder for %1</translation>
+        </message>
+        <message>
+            <source>Cannot create %1</source>
+            <translation>Cannot create %1</translation>
+        </message>
+        <message>
+            <source>The firmware pack lacks %1%2</source>
+            <translation>The firmware pack lacks %1%2</translation>
+        </message>
+        <message>
+            <source>Cannot copy %1 to %2</source>
+            <translation>Cannot copy %1 to %2</translation>
+        </message>
+    </context>
+    <context>
+        <name>VN48MCUPLL</name>
+        <message>
+            <source>List</source>
+            <translation>List</translation>
+        </message>
+    </context>
+    <context>
+        <name>StandInClockPage</name>
+        <message>
+            <source>The clock tree of this series cannot be edited in this version; it keeps its default settings or those of the opened design file.</source>
+            <translation>The clock tree of this series cannot be edited in this version; it keeps its default settings or those of the opened design file.</translation>
+        </message>
+    </context>
+    <context>
+        <name>VN48C536EPLL</name>
+        <message>
+            <source>Low speed internal clock</source>
+            <translation>Low speed internal clock</translation>
+        </message>
+        <message>
+            <source>Low speed external crystal</source>
+            <translation>Low speed external crystal</translation>
+        </message>
+        <message>
+            <source>High speed external crystal</source>
+            <translation>High speed external crystal</translation>
+        </message>
+        <message>
+            <source>High speed internal clock</source>
+            <translation>High speed internal clock</translation>
+        </message>
+        <message>
+            <source>System clock</source>
+            <translation>System clock</translation>
+        </message>
+        <message>
+            <source>USB clock</source>
+            <translation>USB clock</translation>
+        </message>
+        <message>
+            <source>ADC clock</source>
+            <translation>ADC clock</translation>
+        </message>
+        <message>
+            <source>PLL clock / 2</source>
+            <translation>PLL clock / 2</translation>
+        </message>
+        <message>
+            <source>PLL clock / 4</source>
+            <translation>PLL clock / 4</translation>
+        </message>
+        <message>
+            <source>hext input error!</source>
+            <translation>hext input error!</translation>
+        </message>
+        <message>
+            <source>sclk input error!</source>
+            <translation>sclk input error!</translation>
+        </message>
+        <message>
+            <source>Can not support sclk greater than</source>
+            <translation>Can not support sclk greater than</translation>
+        </message>
+        <message>
+            <source>Can not support apb1clk greater than</source>
+            <translation>Can not support apb1clk greater than</translation>
+        </message>
+        <message>
+            <source>Can not support apb2clk greater than</source>
+            <translation>Can not support apb2clk greater than</translation>
+        </message>
+        <message>
+            <source>Can not support pll clock greater than</source>
+            <translation>Can not support pll clock greater than</translation>
+        </message>
+        <message>
+            <source>USB clock must be 48MHz. But the USB clock of current config is wrong.  please confirm whether to continue?</source>
+            <translation>USB clock must be 48MHz. But the USB clock of current config is wrong.  please confirm whether to continue?</translation>
+        </message>
+        <message>
+            <source>The maximum ADC clock is 28 MHz. The currently configured ADC clock is wrong.  please confirm whether to continue?</source>
+            <translation>The maximum ADC clock is 28 MHz. The currently configured ADC clock is wrong.  please confirm whether to continue?</translation>
+        </message>
+        <message>
+            <source>Error</source>
+            <translation>Error</translation>
+        </message>
+        <message>
+            <source>Ok</source>
+            <translation>Ok</translation>
+        </message>
+        <message>
+            <source>Warning</source>
+            <translation>Warning</translation>
+        </message>
+        <message>
+            <source>Yes</source>
+            <translation>Yes</translation>
+        </message>
+        <message>
+            <source>Cancel</source>
+            <translation>Cancel</translation>
+        </message>
+        <message>
+            <source>pll input clock source range 2-16MHz!</source>
+            <translation>pll input clock source range 2-16MHz!</translation>
+        </message>
+        <message>
+            <source>List</source>
+            <translation>List</translation>
+        </message>
+        <message>
+            <source>When FREERTOS is activated, this option is invalid.</source>
+            <translation>When FREERTOS is activated, this option is invalid.</translation>
+        </message>
+        <message>
+            <source>Low speed external crystal, Need to enable in "Pin out Configuration--CRM".</source>
+            <translation>Low speed external crystal, Need to enable in "Pin out Configuration--CRM".</translation>
+        </message>
+        <message>
+            <source>High speed external crystal, Need to enable in "Pin out Configuration--CRM".</source>
+            <translation>High speed external crystal, Need to enable in "Pin out Configuration--CRM".</translation>
+        </message>
+        <message>
+            <source>Clock output, Need to enable in "Pin out Configuration--CRM".</source>
+            <translation>Clock output, Need to enable in "Pin out Configuration--CRM".</translation>
         </message>
     </context>
 </TS>

@@ -134,6 +134,10 @@
             <source>Delete</source>
             <translation>删除</translation>
         </message>
+        <message>
+            <source>The chip database has no description of the chosen device.</source>
+            <translation>芯片数据库中没有所选器件的描述。</translation>
+        </message>
     </context>
     <context>
         <name>DeviceChooser</name>
@@ -555,8 +559,8 @@
             <translation>用户标签</translation>
         </message>
         <message>
-            <source>The pins that can carry a signal; their GPIO settings cannot be changed in this version.</source>
-            <translation>可承载信号的引脚；此版本尚不能修改其GPIO设置。</translation>
+            <source>The pins that can carry a signal. A pin's user label can be typed in its row; its GPIO settings cannot be changed in this version.</source>
+            <translation>可承载信号的引脚。引脚的用户标签可在其所在行输入；此版本尚不能修改其GPIO设置。</translation>
         </message>
     </context>
     <context>
@@ -608,12 +612,56 @@
     <context>
         <name>VN48PLLConfig</name>
         <message>
-            <source>Clock Configuration</source>
-            <translation>时钟配置</translation>
+            <source>Zoom in</source>
+            <translation>放大</translation>
         </message>
         <message>
-            <source>The clock tree keeps its default settings; it cannot be edited in this version.</source>
-            <translation>时钟树保持默认设置；此版本尚不能编辑。</translation>
+            <source>Zoom out</source>
+            <translation>缩小</translation>
+        </message>
+        <message>
+            <source>Zoom Reset</source>
+            <translation>重置缩放</translation>
+        </message>
+        <message>
+            <source>Config Reset</source>
+            <translation>重置配置</translation>
+        </message>
+        <message>
+            <source>Reset Configuration</source>
+            <translation>重置配置</translation>
+        </message>
+        <message>
+            <source>Warning</source>
+            <translation>警告</translation>
+        </message>
+        <message>
+            <source>The current configuration will be reset. Please confirm whether to continue?</source>
+            <translation>当前配置将被重置，请确认是否继续？</translation>
+        </message>
+        <message>
+            <source>Yes</source>
+            <translation>是</translation>
+        </message>
+        <message>
+            <source>Cancel</source>
+            <translation>取消</translation>
+        </message>
+        <message>
+            <source>MCU in file not supported.</source>
+            <translation>不支持文件中的MCU。</translation>
+        </message>
+        <message>
+            <source>Ok</source>
+            <translation>确定</translation>
+        </message>
+        <message>
+            <source>%1: "%2" is not a value it can take; %3 is used instead.</source>
+            <translation>%1：“%2”不是可用的值；改用 %3。</translation>
+        </message>
+        <message>
+            <source>The clock configuration of the design file holds settings that cannot be used:</source>
+            <translation>设计文件的时钟配置中有无法使用的设置：</translation>
         </message>
     </context>
     <context>
@@ -644,6 +692,166 @@
         <message>
             <source>Project Settings</source>
             <translation>工程设置</translation>
+        </message>
+        <message>
+            <source>Generate code</source>
+            <translation>生成代码</translation>
+        </message>
+        <message>
+            <source>Project Name</source>
+            <translation>工程名称</translation>
+        </message>
+        <message>
+            <source>Project Location</source>
+            <translation>工程位置</translation>
+        </message>
+        <message>
+            <source>Browse</source>
+            <translation>浏览</translation>
+        </message>
+        <message>
+            <source>Toolchain/IDE</source>
+            <translation>工具链/IDE</translation>
+        </message>
+        <message>
+            <source>Keep User Code when re-generating</source>
+            <translation>重新生成时保留用户代码</translation>
+        </message>
+        <message>
+            <source>Set all free pins as analog</source>
+            <translation>将所有空闲引脚设为模拟</translation>
+        </message>
+        <message>
+            <source>Generate peripheral initialization as a pair of '.c/.h' files per peripheral</source>
+            <translation>为每个外设生成一对 '.c/.h' 初始化文件</translation>
+        </message>
+        <message>
+            <source>Add all firmware libraries files into the project</source>
+            <translation>将所有固件库文件加入工程</translation>
+        </message>
+        <message>
+            <source>Add only the necessary firmware libraries files into the project</source>
+            <translation>只将必要的固件库文件加入工程</translation>
+        </message>
+        <message>
+            <source>Linker Settings</source>
+            <translation>链接设置</translation>
+        </message>
+        <message>
+            <source>Minimum Heap Size (0x)</source>
+            <translation>最小堆大小 (0x)</translation>
+        </message>
+        <message>
+            <source>Minimum Stack Size (0x)</source>
+            <translation>最小栈大小 (0x)</translation>
+        </message>
+        <message>
+            <source>MCU and Firmware Package</source>
+            <translation>MCU 与固件包</translation>
+        </message>
+        <message>
+            <source>Firmware Relative Path</source>
+            <translation>固件相对路径</translation>
+        </message>
+        <message>
+            <source>Copy libraries into the project folder</source>
+            <translation>将库复制到工程文件夹</translation>
+        </message>
+        <message>
+            <source>Package Version</source>
+            <translation>固件包版本</translation>
+        </message>
+        <message>
+            <source>Package Manager</source>
+            <translation>固件包管理</translation>
+        </message>
+        <message>
+            <source>OK</source>
+            <translation>确定</translation>
+        </message>
+        <message>
+            <source>Cancel</source>
+            <translation>取消</translation>
+        </message>
+        <message>
+            <source>When FREERTOS is activated, this option is invalid.</source>
+            <translation>启用 FREERTOS 时此选项无效。</translation>
+        </message>
+        <message>
+            <source>Select directory</source>
+            <translation>选择文件夹</translation>
+        </message>
+        <message>
+            <source>The firmware package of %1 does not exist, please click "Package Manager" to install the firmware package.</source>
+            <translation>%1 的固件包不存在，请点击“固件包管理”安装固件包。</translation>
+        </message>
+        <message>
+            <source>Warning</source>
+            <translation>警告</translation>
+        </message>
+        <message>
+            <source>Yes</source>
+            <translation>是</translation>
+        </message>
+        <message>
+            <source>Error</source>
+            <translation>错误</translation>
+        </message>
+        <message>
+            <source>Project name or project location is empty!</source>
+            <translation>工程名称或工程位置为空！</translation>
+        </message>
+        <message>
+            <source>The project name may only hold the letters A to Z and a to z, the digits 0 to 9 and the characters '_', '.' and '-' (not "..").</source>
+            <translation>工程名称只能包含字母 A 到 Z 和 a 到 z、数字 0 到 9 以及字符 '_'、'.' 和 '-'（不能是 ".."）。</translation>
+        </message>
+        <message>
+            <source> already exists, do you want to overwrite it?</source>
+            <translation> 已存在，是否覆盖？</translation>
+        </message>
+        <message>
+            <source>"Minimum Heap Size" input error!</source>
+            <translation>“最小堆大小”输入错误！</translation>
+        </message>
+        <message>
+            <source>"Minimum Stack Size" input error!</source>
+            <translation>“最小栈大小”输入错误！</translation>
+        </message>
+        <message>
+            <source>"Minimum Heap Size" input error, cannot be greater than SRAM size(0x</source>
+            <translation>“最小堆大小”输入错误，不能大于 SRAM 大小(0x</translation>
+        </message>
+        <message>
+            <source>"Minimum Stack Size" input error, cannot be greater than SRAM size(0x</source>
+            <translation>“最小栈大小”输入错误，不能大于 SRAM 大小(0x</translation>
+        </message>
+        <message>
+            <source>The Firmware Package(%1) by the Project is not available, Please confirm whether to continue?</source>
+            <translation>工程所需的固件包(%1)不可用，请确认是否继续？</translation>
+        </message>
+        <message>
+            <source>Generate code, Please Waiting...</source>
+            <translation>正在生成代码，请稍候...</translation>
+        </message>
+        <message>
+            <source>The project could not be written in time and was stopped, Please confirm whether to continue?</source>
+            <translation>工程未能及时写完，已停止，请确认是否继续？</translation>
+        </message>
+        <message>
+            <source>Failed to copy firmware package file, Please confirm whether to continue?</source>
+            <translation>复制固件包文件失败，请确认是否继续？</translation>
+        </message>
+        <message>
+            <source>Failed to write the stack and heap sizes, Please confirm whether to continue?</source>
+            <translation>写入栈和堆大小失败，请确认是否继续？</translation>
+        </message>
+        <message>
+            <source>Failure to Config Project file! Please confirm whether to continue?</source>
+            <translation>配置工程文件失败！请确认是否继续？</translation>
+        </message>
+        <message>
+            <source>Middlewares requires firmware package support, please install firmware in "Package Manager"!</source>
+            <translation>中间件需要固件包支持，请在“固件包管理”中安装固件包！</translation>
         </message>
     </context>
     <context>
@@ -1008,6 +1216,281 @@
         <message>
             <source>count %1 times with '%2'</source>
             <translation>'%2' 共出现 %1 次</translation>
+        </message>
+    </context>
+    <context>
+        <name>GenerateProjectThread</name>
+        <message>
+            <source>Skipped the %1 entry "%2": a file name holds only letters, digits, '_', '.' and '-'</source>
+            <translation>已跳过%1条目 "%2"：文件名只能包含字母、数字、'_'、'.' 和 '-'</translation>
+        </message>
+        <message>
+            <source>used driver</source>
+            <translation>所用驱动</translation>
+        </message>
+        <message>
+            <source>driver</source>
+            <translation>驱动</translation>
+        </message>
+        <message>
+            <source>generated file</source>
+            <translation>生成文件</translation>
+        </message>
+        <message>
+            <source>Stopped while %1: this and the later steps were not done.</source>
+            <translation>在%1时停止：此步骤及之后的步骤未完成。</translation>
+        </message>
+        <message>
+            <source>copying the firmware package</source>
+            <translation>复制固件包</translation>
+        </message>
+        <message>
+            <source>The firmware package folder %1 does not exist.</source>
+            <translation>固件包文件夹 %1 不存在。</translation>
+        </message>
+        <message>
+            <source>The toolchain has no project templates.</source>
+            <translation>该工具链没有工程模板。</translation>
+        </message>
+        <message>
+            <source>%1: no linker file fits its flash size of %2 KB.</source>
+            <translation>%1：没有适合其 %2 KB 闪存大小的链接文件。</translation>
+        </message>
+        <message>
+            <source>Cannot create the project folder %1.</source>
+            <translation>无法创建工程文件夹 %1。</translation>
+        </message>
+        <message>
+            <source>Cannot copy %1 to %2.</source>
+            <translation>无法将 %1 复制到 %2。</translation>
+        </message>
+        <message>
+            <source>Cannot create %1.</source>
+            <translation>无法创建 %1。</translation>
+        </message>
+        <message>
+            <source>Cannot copy the template %1.</source>
+            <translation>无法复制模板 %1。</translation>
+        </message>
+        <message>
+            <source>Cannot copy the startup file %1.</source>
+            <translation>无法复制启动文件 %1。</translation>
+        </message>
+        <message>
+            <source>Cannot copy the linker file %1.</source>
+            <translation>无法复制链接文件 %1。</translation>
+        </message>
+        <message>
+            <source>removing stale generated files</source>
+            <translation>删除过期的生成文件</translation>
+        </message>
+        <message>
+            <source>copying the middleware files</source>
+            <translation>复制中间件文件</translation>
+        </message>
+        <message>
+            <source>Cannot copy the middleware files.</source>
+            <translation>无法复制中间件文件。</translation>
+        </message>
+        <message>
+            <source>writing the stack and heap sizes</source>
+            <translation>写入栈和堆大小</translation>
+        </message>
+        <message>
+            <source>Cannot read %1.</source>
+            <translation>无法读取 %1。</translation>
+        </message>
+        <message>
+            <source>%1 holds no %2 line in the expected form.</source>
+            <translation>%1 中没有符合预期格式的 %2 行。</translation>
+        </message>
+        <message>
+            <source>Cannot write %1.</source>
+            <translation>无法写入 %1。</translation>
+        </message>
+        <message>
+            <source>writing the toolchain project</source>
+            <translation>写入工具链工程</translation>
+        </message>
+        <message>
+            <source>The toolchain has no project writer.</source>
+            <translation>该工具链没有工程写入器。</translation>
+        </message>
+        <message>
+            <source>This version cannot write %1 project files yet.</source>
+            <translation>此版本尚不能写入 %1 工程文件。</translation>
+        </message>
+        <message>
+            <source>The %1 project files could not be written.</source>
+            <translation>无法写入 %1 工程文件。</translation>
+        </message>
+    </context>
+    <context>
+        <name>ProjectFileOps</name>
+        <message>
+            <source>source folder "%1" leaves the firmware pack</source>
+            <translation>源文件夹 "%1" 超出固件包</translation>
+        </message>
+        <message>
+            <source>file name "%1" is not a plain file name</source>
+            <translation>文件名 "%1" 不是普通文件名</translation>
+        </message>
+        <message>
+            <source>target folder "%1" is neither inc/ nor src/</source>
+            <translation>目标文件夹 "%1" 既不是 inc/ 也不是 src/</translation>
+        </message>
+        <message>
+            <source>Skipped generated file name "%1": not a plain file name</source>
+            <translation>已跳过生成文件名 "%1"：不是普通文件名</translation>
+        </message>
+        <message>
+            <source>Skipped pack file entry %1%2: %3</source>
+            <translation>已跳过固件包文件条目 %1%2：%3</translation>
+        </message>
+        <message>
+            <source>The firmware pack has no middlewares/3rd_party folder for %1</source>
+            <translation>固件包中没有 %1 所需的 middlewares/3rd_party 文件夹</translation>
+        </message>
+        <message>
+            <source>Cannot create %1</source>
+            <translation>无法创建 %1</translation>
+        </message>
+        <message>
+            <source>The firmware pack lacks %1%2</source>
+            <translation>固件包缺少 %1%2</translation>
+        </message>
+        <message>
+            <source>Cannot copy %1 to %2</source>
+            <translation>无法将 %1 复制到 %2</translation>
+        </message>
+    </context>
+    <context>
+        <name>VN48MCUPLL</name>
+        <message>
+            <source>List</source>
+            <translation>列表</translation>
+        </message>
+    </context>
+    <context>
+        <name>StandInClockPage</name>
+        <message>
+            <source>The clock tree of this series cannot be edited in this version; it keeps its default settings or those of the opened design file.</source>
+            <translation>此版本尚不能编辑该系列的时钟树；它保持默认设置或所打开设计文件中的设置。</translation>
+        </message>
+    </context>
+    <context>
+        <name>VN48C536EPLL</name>
+        <message>
+            <source>Low speed internal clock</source>
+            <translation>低速内部时钟</translation>
+        </message>
+        <message>
+            <source>Low speed external crystal</source>
+            <translation>低速外部晶振</translation>
+        </message>
+        <message>
+            <source>High speed external crystal</source>
+            <translation>高速外部晶振</translation>
+        </message>
+        <message>
+            <source>High speed internal clock</source>
+            <translation>高速内部时钟</translation>
+        </message>
+        <message>
+            <source>System clock</source>
+            <translation>系统时钟</translation>
+        </message>
+        <message>
+            <source>USB clock</source>
+            <translation>USB时钟</translation>
+        </message>
+        <message>
+            <source>ADC clock</source>
+            <translation>ADC时钟</translation>
+        </message>
+        <message>
+            <source>PLL clock / 2</source>
+            <translation>PLL时钟 / 2</translation>
+        </message>
+        <message>
+            <source>PLL clock / 4</source>
+            <translation>PLL时钟 / 4</translation>
+        </message>
+        <message>
+            <source>hext input error!</source>
+            <translation>hext输入错误！</translation>
+        </message>
+        <message>
+            <source>sclk input error!</source>
+            <translation>sclk输入错误！</translation>
+        </message>
+        <message>
+            <source>Can not support sclk greater than</source>
+            <translation>sclk不能大于</translation>
+        </message>
+        <message>
+            <source>Can not support apb1clk greater than</source>
+            <translation>apb1clk不能大于</translation>
+        </message>
+        <message>
+            <source>Can not support apb2clk greater than</source>
+            <translation>apb2clk不能大于</translation>
+        </message>
+        <message>
+            <source>Can not support pll clock greater than</source>
+            <translation>pll时钟不能大于</translation>
+        </message>
+        <message>
+            <source>USB clock must be 48MHz. But the USB clock of current config is wrong.  please confirm whether to continue?</source>
+            <translation>USB时钟必须为48MHz，但当前配置的USB时钟不正确。请确认是否继续？</translation>
+        </message>
+        <message>
+            <source>The maximum ADC clock is 28 MHz. The currently configured ADC clock is wrong.  please confirm whether to continue?</source>
+            <translation>ADC时钟最大为28 MHz，当前配置的ADC时钟不正确。请确认是否继续？</translation>
+        </message>
+        <message>
+            <source>Error</source>
+            <translation>错误</translation>
+        </message>
+        <message>
+            <source>Ok</source>
+            <translation>确定</translation>
+        </message>
+        <message>
+            <source>Warning</source>
+            <translation>警告</translation>
+        </message>
+        <message>
+            <source>Yes</source>
+            <translation>是</translation>
+        </message>
+        <message>
+            <source>Cancel</source>
+            <translation>取消</translation>
+        </message>
+        <message>
+            <source>pll input clock source range 2-16MHz!</source>
+            <translation>pll输入时钟源范围为2-16MHz！</translation>
+        </message>
+        <message>
+            <source>List</source>
+            <translation>列表</translation>
+        </message>
+        <message>
+            <source>When FREERTOS is activated, this option is invalid.</source>
+            <translation>启用FREERTOS时，此选项无效。</translation>
+        </message>
+        <message>
+            <source>Low speed external crystal, Need to enable in "Pin out Configuration--CRM".</source>
+            <translation>低速外部晶振，需要在“引脚与配置--CRM”中启用。</translation>
+        </message>
+        <message>
+            <source>High speed external crystal, Need to enable in "Pin out Configuration--CRM".</source>
+            <translation>高速外部晶振，需要在“引脚与配置--CRM”中启用。</translation>
+        </message>
+        <message>
+            <source>Clock output, Need to enable in "Pin out Configuration--CRM".</source>
+            <translation>时钟输出，需要在“引脚与配置--CRM”中启用。</translation>
         </message>
     </context>
 </TS>

@@ -12,7 +12,7 @@
 #include "output/codeview/FormCodeView.h"
 #include "output/GenerateReport.h"
 #include "output/PackageManager.h"
-#include "output/ProjectSetting.h"
+#include "output/project/ProjectSetting.h"
 #include "pinview/ChipView.h"
 #include "design/DevicePinInfo.h"
 
@@ -120,16 +120,12 @@ FormConfiguration::FormConfiguration(QWidget *parent) : QWidget(parent)
 
 FormConfiguration::~FormConfiguration()
 {
-    // The pages and the project settings point at the pin model and the records; they go first.
+    // The pages and the project settings point at the pin model and the records; they go first,
+    // the design model after this body.
     ClearDesign();
     delete m_generateCodeThread;
     delete m_clockConfig;
     delete m_pageSplitter;
-    qDeleteAll(m_dmaControllers);
-    qDeleteAll(m_pinList);
-    qDeleteAll(m_nvicInterrupts);
-    qDeleteAll(m_gpioPinTable);
-    delete m_devicePinInfo;
     delete m_toolBar;
     delete m_menuBar;
     qDeleteAll(m_recentActions);
@@ -371,15 +367,19 @@ void RunReport(FormConfiguration *w, Run run)
         w->m_chipView->ZoomReset();
     }
     GenerateReport report(w->m_series, w->m_mcuName);
-    ReportDesign design;
-    design.designFilePath = w->m_designFilePath;
-    design.package = w->m_mcuPackage;
-    if (w->m_devicePinInfo)
-        design.pins = w->m_devicePinInfo->pinsList;
-    report.SetDesign(design);
+    report.SetDesign(w->CurrentReportDesign());
     run(report);
 }
 } // namespace
+
+ReportDesign FormConfiguration::CurrentReportDesign() const
+{
+    ReportDesign design;
+    design.designFilePath = m_designFilePath;
+    design.package = m_mcuPackage;
+    design.pins = DesignPins();
+    return design;
+}
 
 void FormConfiguration::GenerateReport_Action_Triggered()
 {
@@ -396,6 +396,15 @@ void FormConfiguration::ExportExcel_Action_Triggered()
 // cannot run yet rather than doing nothing.
 void FormConfiguration::GeneralCode_Action_Triggered()
 {
+    // The project settings are edited and the project written; the code is not generated yet,
+    // so the generator's lists stay empty.
+    if (ProjectSetting *project = m_projectSetting) {
+        project->NewDesign = m_newDesign;
+        const int accepted = project->exec();
+        project->close();
+        if (accepted != QDialog::Accepted)
+            return;
+    }
     InformUser(MessageService::Kind::Information, tr("Code generation is not available in this version."));
 }
 void FormConfiguration::ReceiveGenerateSplitIPSiganl() {}

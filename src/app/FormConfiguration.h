@@ -2,6 +2,7 @@
 
 #include "design/DMAControllerInfo.h"
 #include "design/DesignFileRecords.h"
+#include "design/DesignModel.h"
 #include "design/RecentDesigns.h"
 #include "chipdb/DesignRecords.h"
 #include "chipdb/ChipDbTypes.h"
@@ -19,6 +20,10 @@
 #include <QWidget>
 
 class ChipView;
+class DesignPage;
+struct DesignPageRecord;
+struct GenerationOptions;
+struct ReportDesign;
 class DMA_Configuration;
 class DevicePinInfo;
 class FormCodeView;
@@ -35,6 +40,7 @@ class QAction;
 class QGroupBox;
 class QHBoxLayout;
 class QLabel;
+class QLayout;
 class QMenu;
 class QMenuBar;
 class QProgressDialog;
@@ -82,7 +88,7 @@ public:
     bool HasAssignedPins();
     // Saves to the design's file, or asks for one; false when nothing was saved.
     bool SaveCurrentDesign();
-    void ResetInterruptDefaults();
+    void ResetInterruptDefaults() { m_design.ResetInterruptDefaults(); }
     // Takes the path when the design has none or its file is gone.
     void AdoptDesignPath(QString path);
     static QList<RecentDesign> ReadRecentDesigns(QString listFile) { return RecentDesigns::ReadRecentDesigns(listFile); }
@@ -101,20 +107,51 @@ public:
     void ShowGeneratedCodeView();
     static ChipKind ChipKindFromSeries(QString series) { return ::ChipKindFromSeries(series); }
 
-    // --- DMA request list ---
-    void BuildAllDMARequests();
-    static QList<DMARequest *> BuildDMARequests(DMAControllerInfo *controller);
-    static void FillDMARequestParameters(DMARequest *request, const XmlElementNode &tree);
-    static QString GetDMAValueDisplayText(const XmlElementNode &tree, QString instance, QString name,
-                                          QString value);
-    static void MergeDMAChannelSlots(DMAControllerInfo *controller);
-    static void AttachRequestChannels(DMARequest *request, const QList<DMAModeInfo> &modeTree);
-    static QList<DMAChannelOption *> ReadDMAChannelOptions(DMAControllerInfo *controller);
-    static int ReadDMAModeTree(DMAControllerInfo *controller);
+    // --- DMA request list (the design model builds it) ---
+    void BuildAllDMARequests() { m_design.BuildAllDMARequests(); }
+    static QList<DMARequest *> BuildDMARequests(DMAControllerInfo *controller)
+    {
+        return DesignModel::BuildDMARequests(controller);
+    }
+    static void FillDMARequestParameters(DMARequest *request, const XmlElementNode &tree)
+    {
+        DesignModel::FillDMARequestParameters(request, tree);
+    }
+    static QString GetDMAValueDisplayText(const XmlElementNode &tree, QString instance, QString name, QString value)
+    {
+        return DesignModel::GetDMAValueDisplayText(tree, instance, name, value);
+    }
+    static void MergeDMAChannelSlots(DMAControllerInfo *controller) { DesignModel::MergeDMAChannelSlots(controller); }
+    static void AttachRequestChannels(DMARequest *request, const QList<DMAModeInfo> &modeTree)
+    {
+        DesignModel::AttachRequestChannels(request, modeTree);
+    }
+    static QList<DMAChannelOption *> ReadDMAChannelOptions(DMAControllerInfo *controller)
+    {
+        return DesignModel::ReadDMAChannelOptions(controller);
+    }
+    static int ReadDMAModeTree(DMAControllerInfo *controller) { return DesignModel::ReadDMAModeTree(controller); }
 
-    // --- design records ---
-    // One interrupt record from an "IRQn" value; false when the value does not match.
-    static bool ParseInterruptValue(const PossibleValue &value, NvicInterruptInfo *record);
+    // --- design records (the design model owns them) ---
+    static bool ParseInterruptValue(const PossibleValue &value, NvicInterruptInfo *record)
+    {
+        return DesignModel::ParseInterruptValue(value, record);
+    }
+    DesignModel &Design() { return m_design; }
+    const DesignModel &Design() const { return m_design; }
+
+    // The pages of the open design in the order CreateAllPages built them; the clock page,
+    // which lives as long as the window, is not among them.
+    QList<DesignPage *> Pages() const { return m_pages; }
+    // The pages and, when the series has one, the clock page.
+    QList<DesignPage *> AllPages() const;
+    // The plain records of every page, for a generation run.
+    QList<DesignPageRecord> PageRecords() const;
+    // The options of the project settings; the defaults without them.
+    GenerationOptions ProjectOptions() const;
+
+    // What the report and the Excel pin list are made from: the pin model's pins.
+    ReportDesign CurrentReportDesign() const;
 
     // One connection of the message map, as CreateAllPages made it.
     struct PageConnection {
@@ -130,15 +167,19 @@ public:
     bool RunGenerator(int chipKind, QString outputPath, GenerateCode_All *generator);
 
     // --- members (used directly by the window's operations) ---
+private:
+    DesignModel m_design;   // declared before the references into it below
+
+public:
     GenerateCodeThread *m_generateCodeThread = nullptr;
     bool m_generateFinished = false;
     bool m_generateResult = false;
     QTranslator *m_translator = nullptr;
-    QString m_series;
-    QString m_mcuName;
-    QString m_mcuPackage;
-    unsigned int m_mcuPid = 0;
-    QString m_deviceFilePath;
+    QString &m_series = m_design.m_series;
+    QString &m_mcuName = m_design.m_mcuName;
+    QString &m_mcuPackage = m_design.m_mcuPackage;
+    unsigned int &m_mcuPid = m_design.m_mcuPid;
+    QString &m_deviceFilePath = m_design.m_deviceFilePath;
     ProjectSetting *m_projectSetting = nullptr;
     QVBoxLayout *m_mainLayout = nullptr;
     QSplitter *m_pageSplitter = nullptr;
@@ -178,22 +219,22 @@ public:
     QMenuBar *m_menuBar = nullptr;
     QHBoxLayout *m_toolBarLayout = nullptr;
     QToolBar *m_toolBar = nullptr;
-    XmlElementNode m_gpioDescription;
-    XmlElementNode m_nvicDescription;
-    QList<DMAControllerInfo *> m_dmaControllers;
+    XmlElementNode &m_gpioDescription = m_design.m_gpioDescription;
+    XmlElementNode &m_nvicDescription = m_design.m_nvicDescription;
+    QList<DMAControllerInfo *> &m_dmaControllers = m_design.m_dmaControllers;
     PeripheralsConfig *m_peripheralsConfig = nullptr;
     ChipView *m_chipView = nullptr;
     QWidgetE *m_pageContainer = nullptr;
-    DevicePinInfo *m_devicePinInfo = nullptr;
-    QList<IPListItem> m_peripheralList;
-    QList<IPListItem> m_middlewareList;
+    DevicePinInfo *&m_devicePinInfo = m_design.m_devicePinInfo;
+    QList<IPListItem> &m_peripheralList = m_design.m_peripheralList;
+    QList<IPListItem> &m_middlewareList = m_design.m_middlewareList;
     QList<IP_ModeAndConfiguration *> m_ipPages;
     GPIO_Configuration *m_gpioPage = nullptr;
     NVIC_Configuration *m_nvicPage = nullptr;
     QList<DMA_Configuration *> m_dmaPages;
-    QList<PinConfigRecord *> m_pinList;
-    QList<NvicInterruptInfo *> m_nvicInterrupts;
-    QList<GpioPinDescription *> m_gpioPinTable;
+    QList<PinConfigRecord *> &m_pinList = m_design.m_pinList;
+    QList<NvicInterruptInfo *> &m_nvicInterrupts = m_design.m_nvicInterrupts;
+    QList<GpioPinDescription *> &m_gpioPinTable = m_design.m_gpioPinTable;
     QList<GPIOSettingWidget *> m_ipGpioSettings;
     QList<Mid_ModeAndConfiguration *> m_midPages;
     int m_progressValue = 0;
@@ -257,7 +298,7 @@ private:
     enum class View { PinOut, Clock, Code };
 
     // The device pin model's pins of the open design; none before a design is built.
-    QList<MCUPinsBaseInfo> DesignPins() const;
+    QList<MCUPinsBaseInfo> DesignPins() const { return m_design.DesignPins(); }
     void CreateActions();
     void CreateMenuBar();
     void CreateToolBar();
@@ -272,6 +313,8 @@ private:
     void SwitchView(View view);
 
     void CreateAllPages(QProgressDialog *loading, int progressBase);
+    // Hidden, into the page container's layout and the page list; one step of the dialog.
+    void AddPage(DesignPage *page, QLayout *layout, QProgressDialog *dialog);
     void ProgressStep(QProgressDialog *dialog);
     static void SetUpLoadingDialog(QProgressDialog *dialog, int maximum);
     // The pin signals of an "XMC" sender lose those that the mode controls of an XMC page use.
@@ -279,22 +322,26 @@ private:
     void Wire(QObject *sender, const char *signal, QObject *receiver, const char *slot);
     void Unwire(QObject *object);
 
-    void LoadIPLists();
-    XmlElementNode LoadSystemIPDescription(QString instanceName);
-    void BuildGpioPinTable(XmlElementNode tree);
-    void BuildPinList();
-    void BuildInterruptList();
+    void LoadIPLists() { m_design.LoadIPLists(); }
+    XmlElementNode LoadSystemIPDescription(QString instanceName)
+    {
+        return m_design.LoadSystemIPDescription(instanceName);
+    }
+    void BuildGpioPinTable(XmlElementNode tree) { m_design.BuildGpioPinTable(tree); }
+    void BuildPinList() { m_design.BuildPinList(); }
+    void BuildInterruptList() { m_design.BuildInterruptList(); }
     void SelectClockPage(QString series);
-    void InitDMAControllers();
+    void InitDMAControllers() { m_design.InitDMAControllers(); }
 
     int GenerateCodeView(QString &outputPath);
 
     bool ApplyUiLanguage(int language);
-    void RetranslateDMARequests();
-    void RetranslateDMAChannels();
-    void RetranslatePinParameters();
-    void RetranslateInterrupts();
+    void RetranslateDMARequests() { m_design.RetranslateDMARequests(); }
+    void RetranslateDMAChannels() { m_design.RetranslateDMAChannels(); }
+    void RetranslatePinParameters() { m_design.RetranslatePinParameters(); }
+    void RetranslateInterrupts() { m_design.RetranslateInterrupts(); }
     bool ConfirmLanguageSwitch();
 
     QList<PageConnection> m_connections;
+    QList<DesignPage *> m_pages;
 };

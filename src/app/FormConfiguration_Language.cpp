@@ -1,19 +1,14 @@
 // Switching the interface language while a design is open.
 #include "FormConfiguration.h"
+#include "pages/DesignPage.h"
 #include "InterfaceLanguage.h"
 
 #include "PeripheralsConfig.h"
 #include "services/MessageService.h"
-#include "chipdb/ChipDatabaseReader.h"
 #include "chipdb/UiLanguage.h"
 #include "clock/pages/VN48PLLConfig.h"
 #include "output/codeview/FormCodeView.h"
-#include "output/ProjectSetting.h"
-#include "pages/middleware/Mid_ModeAndConfiguration.h"
-#include "pages/peripheral/IP_ModeAndConfiguration.h"
-#include "pages/system/DMA_Configuration.h"
-#include "pages/system/GPIO_Configuration.h"
-#include "pages/system/NVIC_Configuration.h"
+#include "output/project/ProjectSetting.h"
 #include "pinview/ChipView.h"
 
 #include <QAction>
@@ -23,22 +18,6 @@
 #include <QPushButton>
 #include <QTranslator>
 
-namespace {
-// Re-chooses the display texts of a parameter; any flag but 0 and 1 leaves them.
-void SwitchParameterTexts(RefParameter &parameter, const std::function<void(PossibleValue &)> &onValue = {})
-{
-    if (UiLanguageFlag != 0 && UiLanguageFlag != 1)
-        return;
-    const bool english = UiLanguageFlag == 0;
-    parameter.DisplayComment = english ? parameter.Comment : parameter.CommentCH;
-    parameter.DisplayGroup = english ? parameter.Group : parameter.GroupCH;
-    for (PossibleValue &value : parameter.PossibleValues) {
-        value.DisplayComment = english ? value.Comment : value.CommentCH;
-        if (onValue)
-            onValue(value);
-    }
-}
-} // namespace
 
 bool FormConfiguration::ConfirmLanguageSwitch()
 {
@@ -80,16 +59,9 @@ bool FormConfiguration::ApplyUiLanguage(int language)
     RetranslateDMAChannels();
     RetranslatePinParameters();
     RetranslateInterrupts();
-    for (IP_ModeAndConfiguration *page : qAsConst(m_ipPages))
-        page->RetranslateUi();
-    for (Mid_ModeAndConfiguration *page : qAsConst(m_midPages))
-        page->RetranslateUi();
-    if (m_gpioPage)
-        m_gpioPage->RetranslateUi();
-    if (m_nvicPage)
-        m_nvicPage->RetranslateUi();
-    for (DMA_Configuration *page : qAsConst(m_dmaPages))
-        page->RetranslateUi();
+    // The clock page follows RetranslateUi above.
+    for (DesignPage *page : qAsConst(m_pages))
+        page->RetranslatePage();
     if (m_chipView)
         m_chipView->ReceiveGPIOQuerySignals(QString(), QString());
 
@@ -130,50 +102,4 @@ void FormConfiguration::RetranslateUi()
         m_clockConfig->RetranslateUi();
     if (m_codeView)
         m_codeView->RetranslateUi();
-}
-
-void FormConfiguration::RetranslateDMARequests()
-{
-    for (DMAControllerInfo *controller : qAsConst(m_dmaControllers))
-        for (DMARequest *request : qAsConst(controller->requests))
-            for (RefParameter &parameter : request->parameters) {
-                if (parameter.Name != "Instance") {
-                    SwitchParameterTexts(parameter);
-                    continue;
-                }
-                SwitchParameterTexts(parameter, [request](PossibleValue &value) {
-                    if (value.Value == request->channelKey)
-                        request->channel = value.DisplayComment;
-                });
-            }
-}
-
-void FormConfiguration::RetranslateDMAChannels()
-{
-    for (DMAControllerInfo *controller : qAsConst(m_dmaControllers)) {
-        const QList<DMAChannelOption *> fresh = ReadDMAChannelOptions(controller);
-        for (int i = 0; i < fresh.size() && i < controller->channelOptions.size(); ++i)
-            controller->channelOptions[i]->text = fresh.at(i)->text;
-        qDeleteAll(fresh);
-    }
-}
-
-void FormConfiguration::RetranslatePinParameters()
-{
-    for (PinConfigRecord *pin : qAsConst(m_pinList))
-        for (RefParameter &parameter : pin->gpioParameters)
-            SwitchParameterTexts(parameter);
-}
-
-void FormConfiguration::RetranslateInterrupts()
-{
-    for (NvicInterruptInfo *info : qAsConst(m_nvicInterrupts)) {
-        if (UiLanguageFlag == 0) {
-            info->displayName = info->name;
-            info->displayDescription = info->description;
-        } else if (UiLanguageFlag == 1) {
-            info->displayName = info->nameCH;
-            info->displayDescription = info->descriptionCH;
-        }
-    }
 }

@@ -1,23 +1,16 @@
 // The design lifecycle: save, open, new, the recent designs, reset and close.
 #include "FormConfiguration.h"
+#include "pages/DesignPage.h"
 
 #include "design/DesignFileReader.h"
 #include "design/DesignFileWriter.h"
 #include "New_Design_Select.h"
 #include "services/AppPaths.h"
-#include "widgets/QWidgetE.h"
-#include "chipdb/ChipDatabaseReader.h"
-#include "clock/pages/VN48PLLConfig.h"
-#include "output/ProjectSetting.h"
-#include "pages/middleware/Mid_ModeAndConfiguration.h"
+#include "output/project/ProjectSetting.h"
 #include "pages/peripheral/IP_ModeAndConfiguration.h"
-#include "pages/system/DMA_Configuration.h"
 #include "pages/system/GPIOSettingWidget.h"
 #include "pages/system/GPIO_Configuration.h"
-#include "pages/system/NVIC_Configuration.h"
-#include "pages/system/NVIC_Settings.h"
 #include "pinview/ChipView.h"
-#include "design/DevicePinInfo.h"
 
 #include <QAction>
 #include <QApplication>
@@ -38,28 +31,20 @@ void FormConfiguration::InformUser(MessageService::Kind kind, const QString &tex
 DesignSavers FormConfiguration::BuildDesignSavers()
 {
     DesignSavers savers;
-    for (IP_ModeAndConfiguration *page : qAsConst(m_ipPages))
-        savers.peripherals.append([page](QXmlStreamWriter *w) { return page->SaveIPConfig(w); });
-    for (Mid_ModeAndConfiguration *page : qAsConst(m_midPages))
-        savers.middleware.append([page](QXmlStreamWriter *w) { return page->SaveMidConfig(w); });
-    for (DMA_Configuration *page : qAsConst(m_dmaPages)) {
-        if (page)
-            savers.dma.append([page](QXmlStreamWriter *w) { return page->SaveDMAConfig(w); });
+    for (DesignPage *page : AllPages()) {
+        const PageSaver save = [page](QXmlStreamWriter *w) { return page->SavePage(w); };
+        switch (page->PageKind()) {
+        case DesignPageKind::Peripheral: savers.peripherals.append(save); break;
+        case DesignPageKind::Middleware: savers.middleware.append(save); break;
+        case DesignPageKind::Dma: savers.dma.append(save); break;
+        case DesignPageKind::Nvic: savers.nvic = save; break;
+        case DesignPageKind::Gpio: savers.gpio = save; break;
+        case DesignPageKind::Clock: savers.clock = save; break;
+        }
     }
-    if (NVIC_Configuration *page = m_nvicPage)
-        savers.nvic = [page](QXmlStreamWriter *w) { return page->SaveNVICConfig(w); };
-    if (GPIO_Configuration *page = m_gpioPage)
-        savers.gpio = [page](QXmlStreamWriter *w) { return page->SaveGPIOConfig(w); };
-    if (VN48PLLConfig *clock = m_clockConfig)
-        savers.clock = [clock](QXmlStreamWriter *w) { return clock->SaveClockConfig(w); };
     if (ProjectSetting *project = m_projectSetting)
-        savers.project = [project](QXmlStreamWriter *w) { return project->SaveProjectConfig(w); };
+        savers.project = [project](QXmlStreamWriter *w) { return w && project->WriteProjectInfo(*w); };
     return savers;
-}
-
-QList<MCUPinsBaseInfo> FormConfiguration::DesignPins() const
-{
-    return m_devicePinInfo ? m_devicePinInfo->pinsList : QList<MCUPinsBaseInfo>();
 }
 
 bool FormConfiguration::HasAssignedPins()
@@ -153,28 +138,24 @@ DesignLoaders FormConfiguration::BuildDesignLoaders(QProgressDialog *loading)
             view->ResendAllConfigedSignals();
         };
     }
-    if (VN48PLLConfig *clock = m_clockConfig) {
-        const QString series = m_series;
-        loaders.clock = [clock, series](const QString &path) { clock->LoadClockConfig(path, series); };
+    for (DesignPage *page : AllPages()) {
+        const PageLoader load = [page](const QString &path) { page->LoadPage(path); };
+        switch (page->PageKind()) {
+        case DesignPageKind::Peripheral: loaders.peripherals.append({page->PageName(), load}); break;
+        case DesignPageKind::Middleware: loaders.middleware.append(load); break;
+        case DesignPageKind::Dma: loaders.dma.append(load); break;
+        case DesignPageKind::Nvic: loaders.nvic = load; break;
+        case DesignPageKind::Gpio: loaders.gpio = load; break;
+        case DesignPageKind::Clock: loaders.clock = load; break;
+        }
     }
-    for (DMA_Configuration *page : qAsConst(m_dmaPages)) {
-        if (page)
-            loaders.dma.append([page](const QString &path) { page->LoadDMAConfig(path); });
-    }
+    // The steps between pages of the restore order.
     const QList<IP_ModeAndConfiguration *> ipPages = m_ipPages;
     loaders.dmaConditions = [ipPages]() {
         for (IP_ModeAndConfiguration *page : ipPages)
             page->UpdateDMACondition(false);
     };
-    for (IP_ModeAndConfiguration *page : qAsConst(m_ipPages))
-        loaders.peripherals.append({page->GetInstanceName(), [page](const QString &path) { page->LoadIPConfig(path); }});
-    for (Mid_ModeAndConfiguration *page : qAsConst(m_midPages))
-        loaders.middleware.append([page](const QString &path) { page->LoadMidConfig(path); });
-    if (NVIC_Configuration *page = m_nvicPage)
-        loaders.nvic = [page](const QString &path) { page->LoadNVICConfig(path); };
     GPIO_Configuration *gpioPage = m_gpioPage;
-    if (gpioPage)
-        loaders.gpio = [gpioPage](const QString &path) { gpioPage->LoadGPIOConfig(path); };
     const QList<GPIOSettingWidget *> gpioTables = m_ipGpioSettings;
     loaders.gpioTables = [gpioPage, gpioTables]() {
         if (gpioPage)
@@ -185,7 +166,7 @@ DesignLoaders FormConfiguration::BuildDesignLoaders(QProgressDialog *loading)
         }
     };
     if (ProjectSetting *project = m_projectSetting)
-        loaders.project = [project](const QString &path) { project->LoadProjectConfig(path); };
+        loaders.project = [project](const QString &path) { project->ReadProjectInfo(path); };
     if (loading)
         loaders.step = [this, loading]() { ProgressStep(loading); };
     return loaders;
@@ -318,74 +299,25 @@ void FormConfiguration::AllConfigReset()
         != QMessageBox::Yes)
         return;
 
+    const QList<DesignPage *> pages = AllPages();
     QProgressDialog progress;
-    SetUpLoadingDialog(&progress, m_ipPages.size() + m_midPages.size());
+    SetUpLoadingDialog(&progress, pages.size());
     int value = 0;
-    auto step = [&progress, &value]() {
-        progress.setValue(qMin(++value, progress.maximum()));
-        QApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
-    };
 
     if (m_chipView)
         m_chipView->AllConfigReset();
-    for (DMA_Configuration *page : qAsConst(m_dmaPages))
-        page->ResetConfig();
-    for (Mid_ModeAndConfiguration *page : qAsConst(m_midPages)) {
-        page->ResetConfig();
-        step();
-    }
-    for (IP_ModeAndConfiguration *page : qAsConst(m_ipPages)) {
-        page->ResetConfig();
-        page->SetDefaultModes();
-        step();
-    }
+    // The interrupt records first: the NVIC page shows them again when it is reset.
     ResetInterruptDefaults();
-    if (m_nvicPage) {
-        m_nvicPage->ResetConfig();
-        m_nvicPage->GetNVICSettings()->RefreshTable();
+    for (DesignPage *page : pages) {
+        page->ResetPage();
+        progress.setValue(qMin(++value, progress.maximum()));
+        QApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
     }
-    // The GPIO page keeps settings of an opened file that no longer belong to any pin.
-    if (m_gpioPage)
-        m_gpioPage->ResetConfig();
-    if (m_clockConfig)
-        m_clockConfig->ResetConfig();
     if (m_chipView)
         m_chipView->ResendAllConfigedSignals();
     PINConfig_PushButton_Clicked();
     progress.close();
     InformUser(MessageService::Kind::Information, tr("Reset succeed!"));
-}
-
-void FormConfiguration::ResetInterruptDefaults()
-{
-    const QList<RefParameter> params = ChipDatabaseReader::ParseInstanceRefParameters("NVIC", "IRQn", m_nvicDescription);
-    if (params.isEmpty())
-        return;
-    QList<NvicInterruptInfo> defaults;
-    for (const PossibleValue &value : params.first().PossibleValues) {
-        NvicInterruptInfo record;
-        if (ParseInterruptValue(value, &record))
-            defaults.append(record);
-    }
-    for (NvicInterruptInfo *record : qAsConst(m_nvicInterrupts)) {
-        for (const NvicInterruptInfo &fallback : qAsConst(defaults)) {
-            if (fallback.name != record->name)
-                continue;
-            // Flags and numbers of the default; the texts and related names stay the record's.
-            NvicInterruptInfo reset = fallback;
-            reset.displayName = record->displayName;
-            reset.name = record->name;
-            reset.nameCH = record->nameCH;
-            reset.displayDescription = record->displayDescription;
-            reset.description = record->description;
-            reset.descriptionCH = record->descriptionCH;
-            reset.irqName = record->irqName;
-            reset.handlerName = record->handlerName;
-            reset.owners = record->owners;
-            *record = reset;
-            break;
-        }
-    }
 }
 
 // ---------------------------------------------------------------- recent designs

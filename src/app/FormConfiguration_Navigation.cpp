@@ -1,20 +1,18 @@
 // The three views of the window and the choice of page inside the pin-out view.
 #include "FormConfiguration.h"
+#include "pages/DesignPage.h"
+#include "widgets/QWidgetE.h"
 
 #include "design/DesignSnapshot.h"
 #include "GenerateCodeThread.h"
-#include "widgets/QWidgetE.h"
 #include "services/AppPaths.h"
 #include "clock/pages/VN48PLLConfig.h"
 #include "codegen/GenerateCode_All.h"
 #include "codegen/families/FamilyGenerators.h"
 #include "output/codeview/FormCodeView.h"
-#include "pages/middleware/Mid_ModeAndConfiguration.h"
+#include "output/project/ProjectSetting.h"
+#include "widgets/BusyDialog.h"
 #include "pages/peripheral/IP_ModeAndConfiguration.h"
-#include "pages/system/DMA_Configuration.h"
-#include "pages/system/GPIO_Configuration.h"
-#include "pages/system/NVIC_Configuration.h"
-#include "pages/system/NVIC_Settings.h"
 
 #include <QApplication>
 #include <QEventLoop>
@@ -82,16 +80,7 @@ void FormConfiguration::CodeView_PushButton_Clicked()
         return;
     if (m_codeView->isHidden()) {
         QProgressDialog busy;
-        busy.setMinimumSize(400, 80);
-        busy.setWindowModality(Qt::ApplicationModal);
-        busy.setWindowFlags(Qt::Dialog | Qt::FramelessWindowHint | Qt::WindowTitleHint);
-        busy.setLabelText(tr("Generate code, Please Waiting..."));
-        busy.setCancelButton(nullptr);
-        busy.setRange(0, 0);
-        QFont font("Arial", 13);
-        font.setWeight(60);
-        busy.setFont(font);
-        busy.setStyleSheet("QProgressBar{text-align:center;}");
+        PrepareBusyDialog(&busy, tr("Generate code, Please Waiting..."));
         busy.show();
         QApplication::processEvents();
         ShowGeneratedCodeView();
@@ -126,9 +115,20 @@ int FormConfiguration::GenerateCodeView(QString &outputPath)
     const int kind = ChipKindFromSeries(m_series);
     GenerateCode_All *generator = CreateFamilyGenerator(kind);
     // Outlives the run: the generator reads these copies on the worker thread.
-    const DesignSnapshot snapshot(m_ipPages, m_pinList, m_nvicInterrupts, m_gpioPinTable, m_dmaControllers);
+    const DesignSnapshot snapshot(m_design, PageRecords(), m_clockConfig->ClockModel(), ProjectOptions());
     snapshot.FillGenerator(generator);
     return RunGenerator(kind, outputPath, generator) ? 0 : 4;
+}
+
+GenerationOptions FormConfiguration::ProjectOptions() const
+{
+    GenerationOptions options;
+    if (m_projectSetting) {
+        options.keepUserCode = m_projectSetting->KeepUserCode;
+        options.notUsedPinAnalog = m_projectSetting->NotUsedPinAnalog;
+        options.codeSplitIP = m_projectSetting->CodeSplitIP;
+    }
+    return options;
 }
 
 bool FormConfiguration::RunGenerator(int chipKind, QString outputPath, GenerateCode_All *generator)
@@ -152,84 +152,11 @@ void FormConfiguration::GetSelectIPName(QString ipName)
     setCursor(Qt::WaitCursor);
     if (m_pageContainer) {
         m_pageContainer->show();
-        auto hidePeripheralAndMiddleware = [this]() {
-            for (IP_ModeAndConfiguration *page : qAsConst(m_ipPages))
-                page->hide();
-            for (Mid_ModeAndConfiguration *page : qAsConst(m_midPages))
-                page->hide();
-        };
-        if (ipName == "GPIO") {
-            if (m_gpioPage) {
-                m_gpioPage->show();
-                m_gpioPage->RefreshTabs();
-            }
-            if (m_nvicPage)
-                m_nvicPage->hide();
-            for (DMA_Configuration *page : qAsConst(m_dmaPages))
-                page->hide();
-            hidePeripheralAndMiddleware();
-        } else if (ipName == "NVIC") {
-            if (m_nvicPage) {
-                m_nvicPage->show();
-                QStringList channelKeys;
-                for (DMAControllerInfo *controller : qAsConst(m_dmaControllers))
-                    for (DMARequest *request : qAsConst(controller->requests))
-                        if (request->state == DMARequest::InUse)
-                            channelKeys.append(request->channelKey);
-                m_nvicPage->GetNVICSettings()->UpdateDMAInterrupts(channelKeys);
-                m_nvicPage->GetNVICSettings()->RefreshTable();
-            }
-            if (m_gpioPage)
-                m_gpioPage->hide();
-            for (DMA_Configuration *page : qAsConst(m_dmaPages))
-                page->hide();
-            hidePeripheralAndMiddleware();
-        } else if (ipName == "DMA" || ipName == "EDMA") {
-            for (DMA_Configuration *page : qAsConst(m_dmaPages)) {
-                if (page->GetName() == ipName) {
-                    page->show();
-                    page->RefreshRequestTables();
-                } else {
-                    page->hide();
-                }
-            }
-            if (m_gpioPage)
-                m_gpioPage->hide();
-            if (m_nvicPage)
-                m_nvicPage->hide();
-            hidePeripheralAndMiddleware();
-        } else {
-            if (m_gpioPage)
-                m_gpioPage->hide();
-            if (m_nvicPage)
-                m_nvicPage->hide();
-            for (DMA_Configuration *page : qAsConst(m_dmaPages))
-                page->hide();
-            for (IP_ModeAndConfiguration *page : qAsConst(m_ipPages)) {
-                if (page->GetInstanceName() == ipName) {
-                    page->show();
-                    page->ApplyPendingSignalRefresh();
-                    page->UpdateParamPanelVisibility();
-                    page->RebuildConfigTabs();
-                    page->RefreshNVICInterrupts();
-                    page->RefreshDMATables();
-                    page->SetPageShown(true);
-                } else {
-                    page->hide();
-                    page->SetPageShown(false);
-                }
-            }
-            for (Mid_ModeAndConfiguration *page : qAsConst(m_midPages)) {
-                if (page->GetName() == ipName) {
-                    page->show();
-                    page->UpdatePanelVisibility();
-                    page->RebuildParamTabs();
-                    page->UpdateTabVisibility();
-                    page->RefreshParamTabParams();
-                } else {
-                    page->hide();
-                }
-            }
+        for (DesignPage *page : qAsConst(m_pages)) {
+            if (page->PageName() == ipName)
+                page->ShowPage();
+            else
+                page->HidePage();
         }
     }
     setCursor(Qt::ArrowCursor);

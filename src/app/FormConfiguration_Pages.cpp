@@ -4,7 +4,7 @@
 #include "PeripheralsConfig.h"
 #include "widgets/QWidgetE.h"
 #include "clock/pages/VN48PLLConfig.h"
-#include "output/ProjectSetting.h"
+#include "output/project/ProjectSetting.h"
 #include "pages/middleware/Mid_ModeAndConfiguration.h"
 #include "pages/peripheral/IP_ModeAndConfiguration.h"
 #include "pages/system/DMA_Configuration.h"
@@ -14,11 +14,39 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QLabel>
+#include <QPushButton>
 #include <QDesktopWidget>
 #include <QProgressDialog>
 #include <QScreen>
 #include <QSplitter>
 #include <QVBoxLayout>
+
+void FormConfiguration::InitDesign(QString series, QString deviceName, QString package,
+                                   QProgressDialog *loading, int progressBase)
+{
+    m_design.Init(series, deviceName, package);
+    m_deviceLabel->setText("  " + deviceName + "  ");
+    SelectClockPage(series);
+    CreateAllPages(loading, progressBase);
+
+    m_projectSetting = new ProjectSetting(series, deviceName, m_mcuPid);
+    connect(m_projectSetting, SIGNAL(SendGenerateSplitIPSiganl()), this, SLOT(ReceiveGenerateSplitIPSiganl()));
+    connect(m_projectSetting, SIGNAL(SendIDEorAC56ChangedSiganl()), this, SLOT(ReceiveIDEorAC56ChangedSiganll()));
+
+    m_pinConfigButton->setIcon(QIcon());
+    m_clockConfigButton->setIcon(QIcon());
+    m_newDesign = true;
+}
+
+void FormConfiguration::SelectClockPage(QString series)
+{
+    const ChipKind kind = ChipKindFromSeries(series);
+    if (kind != CHIP_UNKNOWN)
+        m_clockConfig->SetMCU(kind);
+    m_clockConfig->SetSeries(series);
+    m_clockConfigButton->setText(tr("Clock Configuration"));
+}
 
 void FormConfiguration::Wire(QObject *sender, const char *signal, QObject *receiver, const char *slot)
 {
@@ -107,7 +135,6 @@ void FormConfiguration::CreateAllPages(QProgressDialog *loading, int progressBas
         page->SetPinList(m_pinList);
         page->SetInterruptList(m_nvicInterrupts);
         page->SetDMAControllerList(m_dmaControllers);
-        page->hide();
         Wire(page, SIGNAL(SendIPPinSignals(QList<ModeSignal>, QList<ModeSignal>, bool, QString)), this,
              SLOT(ReciveIPPinSignals_FormIP(QList<ModeSignal>, QList<ModeSignal>, bool, QString)));
         Wire(page, SIGNAL(ClearIPPinSignals(QList<ModeSignal>, bool, QString)), this,
@@ -141,10 +168,9 @@ void FormConfiguration::CreateAllPages(QProgressDialog *loading, int progressBas
             Wire(page, SIGNAL(SendClockOut2Pin(int)), this, SLOT(ReceiveClockOut2Pin(int)));
         }
         page->ReciveAllConfigedSignals(m_devicePinInfo, true, QString());
-        layout->addWidget(page);
         m_ipPages.append(page);
         m_ipGpioSettings.append(page->GetGPIOSettingWidget());
-        ProgressStep(dialog);
+        AddPage(page, layout, dialog);
     }
 
     for (const IPListItem &entry : qAsConst(m_peripheralList)) {
@@ -152,7 +178,6 @@ void FormConfiguration::CreateAllPages(QProgressDialog *loading, int progressBas
             continue;
         m_gpioPage = new GPIO_Configuration(m_series, m_mcuName, entry, m_devicePinInfo, m_gpioDescription, this);
         m_gpioPage->SetPinList(m_pinList);
-        m_gpioPage->hide();
         Wire(m_gpioPage, SIGNAL(SendIPStatusFlag(QString, IPSTATUS, bool)), m_peripheralsConfig,
              SLOT(ReceiveIPStatusFlag(QString, IPSTATUS, bool)));
         Wire(m_gpioPage, SIGNAL(SendGPIOQuerySignals(QString, QString)), m_chipView,
@@ -166,8 +191,7 @@ void FormConfiguration::CreateAllPages(QProgressDialog *loading, int progressBas
         Wire(m_gpioPage, SIGNAL(SendGPIOSettingChangeSignals1(QString)), this,
              SLOT(ReceiveSingleGPIOSettingChangeSignals(QString)));
         m_gpioPage->SetPeripheralGpioSettings(m_ipGpioSettings);
-        layout->addWidget(m_gpioPage);
-        ProgressStep(dialog);
+        AddPage(m_gpioPage, layout, dialog);
         break;
     }
 
@@ -178,13 +202,11 @@ void FormConfiguration::CreateAllPages(QProgressDialog *loading, int progressBas
             auto *page = new DMA_Configuration(m_series, m_mcuName, entry, controller->tree, controller->requests,
                                                controller->channelOptions, controller->firstChannelCount,
                                                controller->secondChannelCount, this);
-            page->hide();
             Wire(page, SIGNAL(SendIPStatusFlag(QString, IPSTATUS, bool)), m_peripheralsConfig,
                  SLOT(ReceiveIPStatusFlag(QString, IPSTATUS, bool)));
             Wire(page, SIGNAL(SendDMARequestChangeSignals()), this, SLOT(ReceiveSingleDMARequestInfoChangeSignals()));
-            layout->addWidget(page);
             m_dmaPages.append(page);
-            ProgressStep(dialog);
+            AddPage(page, layout, dialog);
         }
 
     for (const IPListItem &entry : qAsConst(m_peripheralList)) {
@@ -192,16 +214,14 @@ void FormConfiguration::CreateAllPages(QProgressDialog *loading, int progressBas
             continue;
         m_nvicPage = new NVIC_Configuration(m_series, m_mcuName, entry, m_nvicDescription, this);
         m_nvicPage->SetInterruptList(m_nvicInterrupts);
-        m_nvicPage->hide();
+        m_nvicPage->SetDMAControllerList(m_dmaControllers);
         m_peripheralsConfig->ReceiveIPStatusFlag("NVIC", IP_CONFIGURED, true);
-        layout->addWidget(m_nvicPage);
-        ProgressStep(dialog);
+        AddPage(m_nvicPage, layout, dialog);
         break;
     }
 
     for (const IPListItem &entry : qAsConst(m_middlewareList)) {
         auto *page = new Mid_ModeAndConfiguration(m_series, m_mcuName, entry, m_gpioDescription, this);
-        page->hide();
         page->SetClockConfig(m_clockConfig);
         Wire(page, SIGNAL(SendIPStatusFlag(QString, IPSTATUS, bool)), m_peripheralsConfig,
              SLOT(ReceiveIPStatusFlag(QString, IPSTATUS, bool)));
@@ -215,9 +235,8 @@ void FormConfiguration::CreateAllPages(QProgressDialog *loading, int progressBas
             Wire(page, SIGNAL(SendParamList_To_OtherMid(QList<RefParameter>, QString)), this,
                  SLOT(ReceiveParamList_From_OtherMid(QList<RefParameter>, QString)));
         }
-        layout->addWidget(page);
         m_midPages.append(page);
-        ProgressStep(dialog);
+        AddPage(page, layout, dialog);
     }
 
     Wire(m_chipView, SIGNAL(SendAllConfigedSignals(DevicePinInfo *, bool, QString)), this,
@@ -246,33 +265,46 @@ void FormConfiguration::CreateAllPages(QProgressDialog *loading, int progressBas
     }
 }
 
+void FormConfiguration::AddPage(DesignPage *page, QLayout *layout, QProgressDialog *dialog)
+{
+    page->PageWidget()->hide();
+    layout->addWidget(page->PageWidget());
+    m_pages.append(page);
+    ProgressStep(dialog);
+}
+
+QList<DesignPage *> FormConfiguration::AllPages() const
+{
+    QList<DesignPage *> pages = m_pages;
+    if (m_clockConfig && m_clockConfig->HasPage())
+        pages.append(m_clockConfig);
+    return pages;
+}
+
+QList<DesignPageRecord> FormConfiguration::PageRecords() const
+{
+    QList<DesignPageRecord> records;
+    for (const DesignPage *page : AllPages())
+        records.append(page->PlainRecord());
+    return records;
+}
+
 void FormConfiguration::ClearDesign()
 {
     if (m_peripheralsConfig)
         Unwire(m_peripheralsConfig);
     Unwire(m_resetAction);
-    for (IP_ModeAndConfiguration *page : qAsConst(m_ipPages)) {
-        Unwire(page);
+    for (DesignPage *page : qAsConst(m_pages)) {
+        Unwire(page->PageWidget());
         delete page;
     }
-    for (Mid_ModeAndConfiguration *page : qAsConst(m_midPages)) {
-        Unwire(page);
-        delete page;
-    }
+    m_pages.clear();
+    // The typed views of the same pages.
     m_ipPages.clear();
     m_midPages.clear();
     m_ipGpioSettings.clear();
-    if (m_gpioPage) {
-        Unwire(m_gpioPage);
-        delete m_gpioPage;
-        m_gpioPage = nullptr;
-    }
-    for (DMA_Configuration *page : qAsConst(m_dmaPages)) {
-        Unwire(page);
-        delete page;
-    }
+    m_gpioPage = nullptr;
     m_dmaPages.clear();
-    delete m_nvicPage;
     m_nvicPage = nullptr;
     delete m_pageContainer;
     m_pageContainer = nullptr;

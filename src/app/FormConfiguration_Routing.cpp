@@ -98,10 +98,10 @@ void FormConfiguration::ReceiveIPStatusFlag(QString ipName, IPSTATUS statusFlag,
         return;
     if (m_pinConfigButton) {
         QList<IPSTATUS> statuses;
-        for (IP_ModeAndConfiguration *page : qAsConst(m_ipPages))
-            statuses.append(page->GetIPStatus());
-        for (Mid_ModeAndConfiguration *page : qAsConst(m_midPages))
-            statuses.append(page->GetIPStatus());
+        for (const DesignPage *page : qAsConst(m_pages)) {
+            if (page->PageKind() == DesignPageKind::Peripheral || page->PageKind() == DesignPageKind::Middleware)
+                statuses.append(page->PageStatus());
+        }
         m_pinConfigButton->setIcon(SignalRouting::PinButtonInError(statusFlag, statuses) ? QIcon(DangerIcon)
                                                                                           : QIcon());
     }
@@ -201,15 +201,8 @@ void FormConfiguration::ReceiveSingleDMARequestInfoChangeSignals()
     }
     if (!m_nvicPage)
         return;
-    QStringList channelKeys;
-    for (const DMAControllerInfo *controller : qAsConst(m_dmaControllers)) {
-        for (const DMARequest *request : controller->requests) {
-            if (request->state == DMARequest::InUse)
-                channelKeys.append(request->channelKey);
-        }
-    }
     NVIC_Settings *table = m_nvicPage->GetNVICSettings();
-    table->UpdateDMAInterrupts(channelKeys);
+    table->UpdateDMAInterrupts(ChannelKeysInUse(m_dmaControllers));
     table->RefreshTable();
 }
 

@@ -423,9 +423,17 @@ void MainWindow::NewDesign_PushButton_Clicked()
 {
     if (m_busy)
         return;
+    // Without a device, or without its description, the design would have no pins and no pages.
+    const QString device = m_chooser->DeviceName();
+    if (device.isEmpty()
+        || !QFileInfo::exists(AppPaths::seriesDir(m_chooser->SerialName()) + "/" + device + ".xml")) {
+        MessageService::instance().ask(nullptr, MessageService::Kind::Error, tr("Error"),
+                                       tr("The chip database has no description of the chosen device."),
+                                       {{QMessageBox::Ok, tr("Ok")}});
+        return;
+    }
     m_busy = true;
-    m_designWindow->StartNewDesign(m_translator, m_chooser->SerialName(), m_chooser->DeviceName(),
-                                   m_chooser->PackageName());
+    m_designWindow->StartNewDesign(m_translator, m_chooser->SerialName(), device, m_chooser->PackageName());
     hide();
     m_busy = false;
 }

@@ -1,6 +1,6 @@
 #pragma once
 
-// Records of an open design. The configuration window builds and owns them and shares them by
+// Records of an open design. The design model builds and owns them and shares them by
 // pointer with the pages; the code generators get the same records (or copies) before a run and
 // never free them. Plain data only.
 
@@ -12,6 +12,8 @@
 #include <QStringList>
 
 // One package pin that has alternate functions; the GPIO tables fill it while the design is edited.
+// Its pin name, signals and user label live in the pin model: the design model's own records leave
+// them empty and the copies it hands on (DesignModel::PinRecords) carry the pin model's.
 struct PinConfigRecord {
     int pinNumber = 0;
     QString pinName;            // shown pin name: InPin of the first configured function

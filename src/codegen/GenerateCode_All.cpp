@@ -87,11 +87,18 @@ bool GenerateCode_All::FinishInterruptFiles()
         QStringList removedBodies;
         if (SettleLeftoverSections(text, interruptFileLeftover, &removedBodies) == 0)
             continue;
+        QList<DroppedUserCode> lost;
+        for (const QString &body : removedBodies)
+            lost += UserCodeIn(body);
         const QString name = QFileInfo(path).fileName();
-        for (const QString &body : removedBodies) {
-            for (const QString &region : RegionsHoldingCode(body))
-                m_droppedUserCode << name + QStringLiteral(": ") + region;
+        for (DroppedUserCode &d : lost)
+            d.file = name;
+        // While the side file cannot be written, the file keeps its sections and the code in them.
+        if (!WriteUserCodeSideFile(path, lost)) {
+            ok = false;
+            continue;
         }
+        m_droppedUserCode += lost;
         ok = WriteLatin1File(path, text) && ok;
     }
     m_interruptFiles.clear();
@@ -366,7 +373,7 @@ bool GenerateCode_All::GenerateSystemFiles(QString incDir, QString srcDir)
         system.SetKeepUserCode(m_keepUserCode);
         system.SetTemplateRoot(m_templateRoot);
         const bool ok = system.EmitSystemFunction(incDir, srcDir);
-        m_droppedUserCode << system.DroppedUserCodeRegions();
+        m_droppedUserCode += system.DroppedUserCodeTexts();
         if (!ok)
             return false;
     }
@@ -385,7 +392,8 @@ bool GenerateCode_All::WriteRtcFiles(QString srcDir, QString incDir)
     }
     // Plain copies: these files carry no user-code regions.
     return CopyTemplateFiles(m_templateRoot, m_chipKind,
-                             {{QStringLiteral("rtc.c"), srcDir}, {QStringLiteral("rtc.h"), incDir}}, false);
+                             {{QStringLiteral("rtc.c"), srcDir}, {QStringLiteral("rtc.h"), incDir}}, false,
+                             nullptr);
 }
 
 bool GenerateCode_All::IsMiddlewareUsed(const QStringList &names) const

@@ -6,6 +6,7 @@
 
 #include "chipdb/DesignRecords.h"
 #include "chipdb/ParameterRecords.h"
+#include "text/UserCodeMerge.h"
 
 #include <QList>
 #include <QString>
@@ -59,8 +60,10 @@ public:
     int ChipKindValue() const { return m_chipKind; }
     QString FamilyName() const;
     // "<file>: <region>" for each region of an old output file whose code had no place in the new
-    // file; collected over the run so the caller can tell the user.
-    QStringList DroppedUserCodeRegions() const { return m_droppedUserCode; }
+    // file; collected over the run so the caller can tell the user. The code itself is in
+    // DroppedUserCodeTexts and in the side file "<file>.usercode" beside each file.
+    QStringList DroppedUserCodeRegions() const { return DroppedRegionNames(m_droppedUserCode); }
+    QList<DroppedUserCode> DroppedUserCodeTexts() const { return m_droppedUserCode; }
 
     // ---- interrupt files and NVIC section
     bool WriteIntC(QString srcDir);
@@ -139,7 +142,7 @@ protected:
     QString m_templateRoot = QStringLiteral(":/srcode");
     const ClockView *m_clock = nullptr;
     bool m_addNecessaryFiles = false;
-    QStringList m_droppedUserCode;
+    QList<DroppedUserCode> m_droppedUserCode;
     QStringList m_interruptFiles;   // written by WriteIntC / WriteIntH in this run
 };
 

@@ -10,9 +10,9 @@ bool GenerateCode_CRC::EmitCrcFunction(QString &text)
 
 bool GenerateCode_CRC::EmitCrcFunctionSection(QString &text)
 {
-    return FillOrRemoveSection(text, QStringLiteral("crc function"), m_enabled, [this](QString &body) {
-        return EmitCrcConfig(body) && RemoveBlankLinesBeforeBrace(body);
-    });
+    return FillFunctionSection(text, [this](QString &body) {
+        return EmitCrcConfig(body);
+    }, QStringLiteral("crc function"));
 }
 
 bool GenerateCode_CRC::EmitCrcConfig(QString &text)

@@ -120,12 +120,10 @@ bool GenerateCode_EMAC::EmitEmacSection(QString &text)
     if (!ReplaceSection(text, kDefineTag, m_enabled))
         return false;
     const QString phy = GetParamValue(QStringLiteral("PHY"));
-    return FillOrRemoveSection(text, ToLowerName(m_instanceName) + QStringLiteral(" function"), m_enabled,
-                               [&](QString &body) {
-                                   return ReplacePhyDefineSection(body, phy) && EmitEmacExintWakeUp(body)
-                                          && EmitEmacPins(body) && ReplaceGpioGmuxSection(EmacSignals(), body)
-                                          && EmitEmacConfig(body) && RemoveBlankLinesBeforeBrace(body);
-                               });
+    return FillFunctionSection(text, [&](QString &body) {
+        return ReplacePhyDefineSection(body, phy) && EmitEmacExintWakeUp(body) && EmitEmacPins(body)
+               && ReplaceGpioGmuxSection(EmacSignals(), body) && EmitEmacConfig(body);
+    });
 }
 
 bool GenerateCode_EMAC::EmitEmacExintWakeUp(QString &body)
@@ -136,7 +134,7 @@ bool GenerateCode_EMAC::EmitEmacExintWakeUp(QString &body)
 
 bool GenerateCode_EMAC::EmitEmacPins(QString &body)
 {
-    return RepeatPinSection(body, QStringLiteral("emac"), m_ipPins, QStringLiteral("emac"),
+    return ReplacePinSectionPerPin(body, QStringLiteral("emac"), m_ipPins, QStringLiteral("emac"),
                             [](const PinConfigRecord *pin) {
                                 return pin->signalName.toUpper().remove(QStringLiteral("EMAC_"));
                             });

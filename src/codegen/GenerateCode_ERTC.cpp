@@ -51,7 +51,7 @@ bool GenerateCode_ERTC::EmitErtcFunction(QString &text)
 
 bool GenerateCode_ERTC::EmitErtcFunctionSection(QString &text)
 {
-    return FillOrRemoveSection(text, QStringLiteral("ertc function"), m_enabled, [this](QString &body) {
+    return FillFunctionSection(text, [this](QString &body) {
         if (!ReplaceSectionBySignals(body, pinSignals(), QStringLiteral("gpio_init_struct"), false)
             || !ReplaceSectionBySignals(body, pinSignals(), QStringLiteral("gpio_default_para_init"), true)
             || !EmitErtcExintInit(body))
@@ -60,8 +60,8 @@ bool GenerateCode_ERTC::EmitErtcFunctionSection(QString &text)
             if (!ReplacePinSectionShared(signal, signal.mid(5).toLower(), body))
                 return false;
         }
-        return EmitErtcConfig(body) && RemoveBlankLinesBeforeBrace(body);
-    });
+        return EmitErtcConfig(body);
+    }, QStringLiteral("ertc function"));
 }
 
 bool GenerateCode_ERTC::EmitErtcConfig(QString &body)

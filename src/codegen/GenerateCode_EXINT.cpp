@@ -36,10 +36,9 @@ bool GenerateCode_EXINT::EmitExintFunction(QString &text, LineRoute route)
 
 bool GenerateCode_EXINT::EmitExintFunctionSection(QString &text, LineRoute route)
 {
-    return FillOrRemoveSection(text, QStringLiteral("exint function"), m_enabled, [&](QString &body) {
-        return EmitExintLines(body, route) && (route != LineRoute::GpioWithGmux || EmitGpioHextGmux(body))
-               && RemoveBlankLinesBeforeBrace(body);
-    });
+    return FillFunctionSection(text, [&](QString &body) {
+        return EmitExintLines(body, route) && (route != LineRoute::GpioWithGmux || EmitGpioHextGmux(body));
+    }, QStringLiteral("exint function"));
 }
 
 bool GenerateCode_EXINT::EmitExintLines(QString &body, LineRoute route)

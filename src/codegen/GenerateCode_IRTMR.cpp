@@ -14,10 +14,9 @@ bool GenerateCode_IRTMR::EmitIrtmrFunction(QString &text)
 
 bool GenerateCode_IRTMR::EmitIrtmrFunctionSection(QString &text)
 {
-    return FillOrRemoveSection(text, QStringLiteral("irtmr function"), m_enabled, [this](QString &body) {
-        return ReplacePinSection(kIrOut, QStringLiteral("ir_out"), body) && EmitScfgInfraredConfig(body)
-               && RemoveBlankLinesBeforeBrace(body);
-    });
+    return FillFunctionSection(text, [this](QString &body) {
+        return ReplacePinSection(kIrOut, QStringLiteral("ir_out"), body) && EmitScfgInfraredConfig(body);
+    }, QStringLiteral("irtmr function"));
 }
 
 bool GenerateCode_IRTMR::EmitScfgInfraredConfig(QString &text)

@@ -19,13 +19,13 @@ bool GenerateCode_RTC::EmitRtcFunction(QString &text)
 
 bool GenerateCode_RTC::EmitRtcFunctionSection(QString &text)
 {
-    return FillOrRemoveSection(text, QStringLiteral("rtc function"), m_enabled, [this](QString &body) {
+    return FillFunctionSection(text, [this](QString &body) {
         return EmitRtcCalenderTimeStruct(body) && EmitRtcAlarmStruct(body)
                && ReplaceSectionBySignals(body, {kTamperSignal}, QStringLiteral("gpio_init_struct"), false)
                && ReplaceSectionBySignals(body, {kTamperSignal}, QStringLiteral("gpio_default_para_init"), true)
                && EmitRtcExintInitStruct(body) && ReplacePinSectionShared(kTamperSignal, QStringLiteral("tamper"), body)
-               && EmitRtcConfig(body) && RemoveBlankLinesBeforeBrace(body);
-    });
+               && EmitRtcConfig(body);
+    }, QStringLiteral("rtc function"));
 }
 
 bool GenerateCode_RTC::EmitRtcConfig(QString &body)

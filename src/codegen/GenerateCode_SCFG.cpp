@@ -9,11 +9,10 @@ bool GenerateCode_SCFG::EmitScfgFunction(QString &text)
 
 bool GenerateCode_SCFG::EmitScfgFunctionSection(QString &text)
 {
-    return FillOrRemoveSection(text, QStringLiteral("scfg function"), m_enabled, [this](QString &body) {
+    return FillFunctionSection(text, [this](QString &body) {
         return EmitScfgI2sFullDuplex(body) && EmitPvmLock(body) && EmitScfgCpuLock(body) && EmitSramLock(body)
-               && EmitScfgPb3Ultra(body) && EmitScfgPb10Ultra(body) && EmitScfgPb9Ultra(body)
-               && RemoveBlankLinesBeforeBrace(body);
-    });
+               && EmitScfgPb3Ultra(body) && EmitScfgPb10Ultra(body) && EmitScfgPb9Ultra(body);
+    }, QStringLiteral("scfg function"));
 }
 
 bool GenerateCode_SCFG::EmitScfgI2sFullDuplex(QString &body)

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "codegen/GenerateCode_ClockAware.h"
+#include "text/UserCodeMerge.h"
 
 #include <QPair>
 
@@ -27,8 +28,8 @@ public:
 
     // Folder holding one template folder per family; ":/srcode" unless the generator says otherwise.
     void SetTemplateRoot(QString root) { m_templateRoot = root; }
-    // "<file>: <region>" for user code of an old fb_system file that had no place in the new one.
-    QStringList DroppedUserCodeRegions() const { return m_droppedUserCode; }
+    // User code of an old fb_system file that had no place in the new one.
+    QList<DroppedUserCode> DroppedUserCodeTexts() const { return m_droppedUserCode; }
 
     // Files an earlier generation may have left that this design does not write: the system
     // files when the SYSTEM page has no mode chosen.
@@ -85,5 +86,5 @@ private:
     bool TimerSection(QString &text, const QString &tag);
 
     QString m_templateRoot = QStringLiteral(":/srcode");
-    QStringList m_droppedUserCode;
+    QList<DroppedUserCode> m_droppedUserCode;
 };

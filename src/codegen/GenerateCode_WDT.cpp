@@ -16,10 +16,9 @@ bool GenerateCode_WDT::EmitWdtWindowFunction(QString &text)
 
 bool GenerateCode_WDT::EmitWdtSection(QString &text, bool window)
 {
-    return FillOrRemoveSection(text, QStringLiteral("wdt function"), m_enabled, [&](QString &body) {
-        return EmitWdtDivider(body) && EmitWdtReloadValue(body) && (!window || EmitWdtWindow(body))
-               && RemoveBlankLinesBeforeBrace(body);
-    });
+    return FillFunctionSection(text, [&](QString &body) {
+        return EmitWdtDivider(body) && EmitWdtReloadValue(body) && (!window || EmitWdtWindow(body));
+    }, QStringLiteral("wdt function"));
 }
 
 bool GenerateCode_WDT::EmitWdtDivider(QString &text)

@@ -10,9 +10,9 @@ bool GenerateCode_WWDT::EmitWwdt(QString &text)
 
 bool GenerateCode_WWDT::EmitWwdtFunctionSection(QString &text)
 {
-    return FillOrRemoveSection(text, QStringLiteral("wwdt function"), m_enabled, [this](QString &body) {
-        return EmitWwdtConfig(body) && RemoveBlankLinesBeforeBrace(body);
-    });
+    return FillFunctionSection(text, [this](QString &body) {
+        return EmitWwdtConfig(body);
+    }, QStringLiteral("wwdt function"));
 }
 
 bool GenerateCode_WWDT::EmitWwdtConfig(QString &text)

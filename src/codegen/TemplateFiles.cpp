@@ -62,31 +62,61 @@ bool ReadTemplateText(const QString &root, int chipKind, const QString &file, QS
     return ReadLatin1File(root + QLatin1Char('/') + family + QLatin1Char('/') + file, text);
 }
 
-bool WriteGeneratedFile(const QString &path, QString text, bool keepUserCode, QStringList *droppedRegions)
+bool WriteUserCodeSideFile(const QString &generatedPath, const QList<DroppedUserCode> &dropped)
 {
-    if (keepUserCode) {
-        QString old;
-        if (ReadLatin1File(path, &old)) {
-            QStringList dropped;
-            MergeUserCode(old, text, &dropped);
-            if (droppedRegions) {
-                const QString name = QFileInfo(path).fileName();
-                for (const QString &region : dropped)
-                    droppedRegions->append(name + QStringLiteral(": ") + region);
-            }
-        }
+    if (dropped.isEmpty())
+        return true;
+    const QString sidePath = UserCodeSideFilePath(generatedPath);
+    QString side;
+    if (QFileInfo::exists(sidePath) && !ReadLatin1File(sidePath, &side))
+        return false;
+    bool added = false;
+    for (const DroppedUserCode &d : dropped) {
+        const QString piece = UserCodeSideFileText({d});
+        if (side.contains(piece))
+            continue;
+        side += piece;
+        added = true;
     }
+    return !added || WriteLatin1File(sidePath, side);
+}
+
+bool WriteGeneratedFile(const QString &path, QString text, bool keepUserCode, QList<DroppedUserCode> *dropped)
+{
+    QList<DroppedUserCode> lost;
+    QString old;
+    if (keepUserCode && ReadLatin1File(path, &old)) {
+        MergeUserCode(old, text, &lost);
+        const QString name = QFileInfo(path).fileName();
+        for (DroppedUserCode &d : lost)
+            d.file = name;
+        // The side file first: while it cannot be written, the old file keeps the code.
+        if (!WriteUserCodeSideFile(path, lost))
+            return false;
+    }
+    if (dropped)
+        dropped->append(lost);
     return WriteLatin1File(path, text);
 }
 
+bool WriteGeneratedFile(const QString &path, QString text, bool keepUserCode, QStringList *droppedRegions)
+{
+    QList<DroppedUserCode> dropped;
+    if (!WriteGeneratedFile(path, text, keepUserCode, &dropped))
+        return false;
+    if (droppedRegions)
+        droppedRegions->append(DroppedRegionNames(dropped));
+    return true;
+}
+
 bool CopyTemplateFiles(const QString &root, int chipKind, const QList<TemplateCopy> &copies, bool keepUserCode,
-                       QStringList *droppedRegions)
+                       QList<DroppedUserCode> *dropped)
 {
     for (const TemplateCopy &copy : copies) {
         QString text;
         if (!ReadTemplateText(root, chipKind, copy.file, &text))
             return false;
-        if (!WriteGeneratedFile(copy.dir + QLatin1Char('/') + copy.file, text, keepUserCode, droppedRegions))
+        if (!WriteGeneratedFile(copy.dir + QLatin1Char('/') + copy.file, text, keepUserCode, dropped))
             return false;
     }
     return true;

@@ -2,6 +2,8 @@
 
 // Template folders and the reading and writing of generated files (Latin-1 text).
 
+#include "text/UserCodeMerge.h"
+
 #include <QList>
 #include <QString>
 #include <QStringList>
@@ -19,9 +21,16 @@ bool ReadLatin1File(const QString &path, QString *text);
 bool WriteLatin1File(const QString &path, const QString &text);
 // Reads <root>/<family>/<file>; root is ":/srcode" in the program.
 bool ReadTemplateText(const QString &root, int chipKind, const QString &file, QString *text);
+// Appends dropped user code to the side file "<path>.usercode" beside the generated file at path,
+// keeping what the side file holds already (a piece already there is not written again), so the
+// user can take it back. True when there is nothing to write.
+bool WriteUserCodeSideFile(const QString &generatedPath, const QList<DroppedUserCode> &dropped);
 // Carries the user code of an existing file at path into text when keepUserCode is set and the
-// file can be read, then writes text to path. Old regions without a place in text are appended to
-// droppedRegions as "<file name>: <region>".
+// file can be read, then writes text to path. User code that finds no place in text goes to the
+// side file first and is appended to dropped with the file's name; when the side file cannot be
+// written, the old file is left as it is and the result is false.
+bool WriteGeneratedFile(const QString &path, QString text, bool keepUserCode, QList<DroppedUserCode> *dropped);
+// The same, appending "<file name>: <region>" once per region name to droppedRegions.
 bool WriteGeneratedFile(const QString &path, QString text, bool keepUserCode, QStringList *droppedRegions = nullptr);
 // One template file to copy: its name, the same in the template folder and the output folder.
 struct TemplateCopy {
@@ -32,7 +41,7 @@ struct TemplateCopy {
 // over as WriteGeneratedFile does. False at the first template that cannot be read or file that
 // cannot be written; the files before it stay written, the one that failed keeps its old text.
 bool CopyTemplateFiles(const QString &root, int chipKind, const QList<TemplateCopy> &copies, bool keepUserCode,
-                       QStringList *droppedRegions = nullptr);
+                       QList<DroppedUserCode> *dropped);
 // Reads the file at path, runs edit on its text and writes the text back. False, the file
 // unchanged, when it cannot be read, edit fails or the write fails.
 bool UpdateFileInPlace(const QString &path, const std::function<bool(QString &)> &edit);

@@ -53,3 +53,18 @@ struct DMAControllerInfo {
         qDeleteAll(channelOptions);
     }
 };
+
+// The channel keys of the requests in use, over every controller in order.
+inline QStringList ChannelKeysInUse(const QList<DMAControllerInfo *> &controllers)
+{
+    QStringList keys;
+    for (const DMAControllerInfo *controller : controllers) {
+        if (!controller)
+            continue;
+        for (const DMARequest *request : controller->requests) {
+            if (request && request->state == DMARequest::InUse)
+                keys.append(request->channelKey);
+        }
+    }
+    return keys;
+}

@@ -1,7 +1,6 @@
 #include "DesignSnapshot.h"
 
-#include "codegen/GenerateCode_All.h"
-#include "pages/peripheral/IP_ModeAndConfiguration.h"
+#include "DesignModel.h"
 
 namespace {
 template <class Record>
@@ -13,28 +12,45 @@ QList<Record *> DeepCopy(const QList<Record *> &records)
             copies.append(new Record(*record));
     return copies;
 }
+
+const QLatin1String PriorityGroupParameter("PriorityGroup");
 } // namespace
 
-DesignSnapshot::DesignSnapshot(const QList<IP_ModeAndConfiguration *> &pages, const QList<PinConfigRecord *> &pins,
-                               const QList<NvicInterruptInfo *> &interrupts,
-                               const QList<GpioPinDescription *> &pinTable,
-                               const QList<DMAControllerInfo *> &controllers)
-    : m_pins(DeepCopy(pins)), m_interrupts(DeepCopy(interrupts)), m_pinTable(DeepCopy(pinTable))
+DesignSnapshot::DesignSnapshot(const DesignModel &design, const QList<DesignPageRecord> &pages,
+                               const ClockTreeModel *clock, GenerationOptions options)
+    : m_interrupts(DeepCopy(design.m_nvicInterrupts)), m_pinTable(DeepCopy(design.m_gpioPinTable)),
+      m_options(options)
 {
-    for (const IP_ModeAndConfiguration *page : pages) {
-        IpPageRecord record;
-        record.InstanceName = page->GetInstanceName();
-        record.Name = page->GetIPName();
-        record.GroupName = page->GetGroupName();
-        record.Enabled = page->GetIPStatus() & IP_CONFIGURED;
-        record.Parameters = page->GetParamList();
-        m_pages.append(record);
-    }
-    for (const DMAControllerInfo *controller : controllers)
-        if (controller && controller->name == "DMA") {
-            m_dmaRequests = DeepCopy(controller->requests);
+    // The pins as the pin model holds them: signals and labels have their one home there.
+    for (const PinConfigRecord &pin : design.PinRecords())
+        m_pins.append(new PinConfigRecord(pin));
+    for (const DesignPageRecord &record : pages) {
+        switch (record.kind) {
+        case DesignPageKind::Peripheral:
+            m_pages.append(record.page);
+            break;
+        case DesignPageKind::Middleware:
+            m_midPages.append(record.page);
+            break;
+        case DesignPageKind::Nvic:
+            for (const RefParameter &parameter : record.page.Parameters)
+                if (parameter.Name == PriorityGroupParameter) {
+                    m_priorityGroup = parameter;
+                    break;
+                }
+            break;
+        default:
             break;
         }
+    }
+    for (const DMAControllerInfo *controller : design.m_dmaControllers)
+        if (controller && controller->name == "DMA") {
+            m_dmaRequests = DeepCopy(controller->requests);
+            m_hasDmaController = true;
+            break;
+        }
+    if (clock)
+        m_clock = *clock;
 }
 
 DesignSnapshot::~DesignSnapshot()
@@ -43,15 +59,4 @@ DesignSnapshot::~DesignSnapshot()
     qDeleteAll(m_interrupts);
     qDeleteAll(m_pinTable);
     qDeleteAll(m_dmaRequests);
-}
-
-void DesignSnapshot::FillGenerator(GenerateCode_All *generator) const
-{
-    if (!generator)
-        return;
-    generator->SetIPList(m_pages);
-    generator->SetPinList(m_pins);
-    generator->SetPinInfoList(m_pinTable);
-    generator->SetNVICList(m_interrupts);
-    generator->SetDMARequestList(m_dmaRequests);
 }

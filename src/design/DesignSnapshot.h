@@ -1,39 +1,66 @@
 #pragma once
 
-#include "DMAControllerInfo.h"
+#include "DesignPageRecord.h"
 #include "chipdb/DesignRecords.h"
+#include "chipdb/ParameterRecords.h"
+#include "clock/ClockTreeModel.h"
 
 #include <QList>
 
-class GenerateCode_All;
-class IP_ModeAndConfiguration;
+#include <optional>
 
-// Copies of the design that one generation run reads. The generator is handed pointers into
-// these copies, never into the window's records or pages: the worker thread then reads nothing
-// that the GUI thread may change or delete while the run goes on. Lives until the run is over.
+class DesignModel;
+class GenerateCode_All;
+
+// The project options a generation run takes from the project settings.
+struct GenerationOptions {
+    bool keepUserCode = true;
+    bool notUsedPinAnalog = false;
+    bool codeSplitIP = false;
+};
+
+// Copies of the design that one generation run reads, taken from the design model and the
+// pages' plain records; no widget is read here or later. The generator is handed pointers into
+// these copies, never into the model's records: the worker thread then reads nothing that the
+// GUI thread may change or delete while the run goes on. Lives until the run is over.
 class DesignSnapshot
 {
 public:
-    DesignSnapshot(const QList<IP_ModeAndConfiguration *> &pages, const QList<PinConfigRecord *> &pins,
-                   const QList<NvicInterruptInfo *> &interrupts, const QList<GpioPinDescription *> &pinTable,
-                   const QList<DMAControllerInfo *> &controllers);
+    // `clock` is the clock page's model, copied; none when the series has no clock page.
+    DesignSnapshot(const DesignModel &design, const QList<DesignPageRecord> &pages,
+                   const ClockTreeModel *clock = nullptr, GenerationOptions options = {});
     ~DesignSnapshot();
     DesignSnapshot(const DesignSnapshot &) = delete;
     DesignSnapshot &operator=(const DesignSnapshot &) = delete;
 
-    // Hands the copies to the generator; the DMA requests are those of the controller "DMA".
+    // Hands everything the family generator's setters take to the generator, in the order of
+    // the generator factories, and lets it make the pins' code labels. Defined with the
+    // generators, which this layer does not see.
     void FillGenerator(GenerateCode_All *generator) const;
 
     QList<IpPageRecord> Pages() const { return m_pages; }
+    QList<IpPageRecord> MidPages() const { return m_midPages; }
     QList<PinConfigRecord *> Pins() const { return m_pins; }
     QList<NvicInterruptInfo *> Interrupts() const { return m_interrupts; }
     QList<GpioPinDescription *> PinTable() const { return m_pinTable; }
+    // The requests of the controller "DMA"; HasDMAController is false without one.
     QList<DMARequest *> DMARequests() const { return m_dmaRequests; }
+    bool HasDMAController() const { return m_hasDmaController; }
+    RefParameter PriorityGroup() const { return m_priorityGroup; }
+    const std::optional<ClockTreeModel> &Clock() const { return m_clock; }
+    // HEXT in MHz of the clock model; 0 without one.
+    double HextClock() const { return m_clock ? m_clock->hext : 0.0; }
+    GenerationOptions Options() const { return m_options; }
 
 private:
     QList<IpPageRecord> m_pages;
+    QList<IpPageRecord> m_midPages;
     QList<PinConfigRecord *> m_pins;
     QList<NvicInterruptInfo *> m_interrupts;
     QList<GpioPinDescription *> m_pinTable;
     QList<DMARequest *> m_dmaRequests;
+    bool m_hasDmaController = false;
+    RefParameter m_priorityGroup;
+    std::optional<ClockTreeModel> m_clock;
+    GenerationOptions m_options;
 };

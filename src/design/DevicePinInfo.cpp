@@ -3,6 +3,8 @@
 #include "chipdb/ChipDatabaseReader.h"
 #include "chipdb/ValueHelpers.h"
 
+#include <QRegularExpression>
+
 DevicePinInfo::DevicePinInfo(QString path)
     : deviceFilePath(path)
 {
@@ -53,5 +55,63 @@ void DevicePinInfo::RemoveUnresolvedGroupSignals()
             signalGroups.removeAt(g);
         else
             ++g;
+    }
+}
+
+PinAssignment DevicePinInfo::AssignmentOf(const MCUPinsBaseInfo &pin)
+{
+    PinAssignment assigned;
+    if (pin.PinFixed || !pin.NotRemapped)
+        return assigned;
+    for (const PinFunctionInfo &function : pin.FunctionList) {
+        if (function.State <= 0)
+            continue;
+        if (assigned.signalNames.isEmpty())
+            assigned.shownPinName = function.InPin.isEmpty() ? pin.PinName : function.InPin;
+        assigned.signalNames.append(function.Func);
+        assigned.userLabel = function.UserLabel;
+    }
+    return assigned;
+}
+
+PinAssignment DevicePinInfo::AssignmentOfPin(const QString &pinName) const
+{
+    for (const MCUPinsBaseInfo &pin : pinsList) {
+        if (pin.NotRemapped && !pin.PinFixed && pin.PinName == pinName)
+            return AssignmentOf(pin);
+    }
+    return PinAssignment();
+}
+
+bool DevicePinInfo::IsValidLabel(const QString &label)
+{
+    static const QRegularExpression pattern(QStringLiteral("^[a-zA-Z_][a-zA-Z0-9_]*$"));
+    return label.isEmpty() || pattern.match(label).hasMatch();
+}
+
+QString DevicePinInfo::ValidLabelPrefix(QString text)
+{
+    while (!IsValidLabel(text))
+        text.chop(1);
+    return text;
+}
+
+bool DevicePinInfo::LabelFunctionsInUse(MCUPinsBaseInfo &pin, const QString &label)
+{
+    bool inUse = false;
+    for (PinFunctionInfo &function : pin.FunctionList) {
+        if (function.State > 0) {
+            function.UserLabel = label;
+            inUse = true;
+        }
+    }
+    return inUse;
+}
+
+void DevicePinInfo::SetUserLabel(const QString &pinName, const QString &label)
+{
+    for (MCUPinsBaseInfo &pin : pinsList) {
+        if (pin.NotRemapped && IsSameSignal(pin.PinName, pinName))
+            LabelFunctionsInUse(pin, label);
     }
 }

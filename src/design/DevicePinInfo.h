@@ -4,10 +4,19 @@
 
 #include <QList>
 #include <QString>
+#include <QStringList>
+
+// What the pin model holds for one pin record: the signals in use and the pin's user label.
+struct PinAssignment {
+    QStringList signalNames;   // functions in use, in list order
+    QString userLabel;         // label of the last function in use
+    QString shownPinName;      // InPin of the first function in use; empty when none is
+};
 
 // The pin-out of the open design: every pin record of the device with the state of its
-// functions, and the device's signal groups. One object per open design; the pin view is
-// its only writer, the pages read it through the pointer.
+// functions, and the device's signal groups. One object per open design and the one home of a
+// pin's signals and user label: the pin view writes them, the pages, the GPIO table, the report,
+// the pin list and the generators' pin records read them here.
 class DevicePinInfo
 {
 public:
@@ -25,6 +34,20 @@ public:
     QList<MCUPinsBaseInfo> pinsList;
     QList<PinSignalGroup> signalGroups;
     QString deviceFilePath;
+
+    // The signals in use and label of a record; fixed pins and remap variants carry none.
+    static PinAssignment AssignmentOf(const MCUPinsBaseInfo &pin);
+    // The same for the active record of that exact name; empty when there is none.
+    PinAssignment AssignmentOfPin(const QString &pinName) const;
+
+    // A user label is a C identifier or empty (no label).
+    static bool IsValidLabel(const QString &label);
+    // The longest beginning of the text that is a valid label.
+    static QString ValidLabelPrefix(QString text);
+    // Gives every function in use of the record the label; false when none is in use.
+    static bool LabelFunctionsInUse(MCUPinsBaseInfo &pin, const QString &label);
+    // The label belongs to the pin: every function in use of every active record of that name.
+    void SetUserLabel(const QString &pinName, const QString &label);
 
     // The two construction steps after reading; public so that a model assembled from
     // records goes through the same resolution as one read from a file.

@@ -1,5 +1,6 @@
 #include "GenerateReport.h"
 
+#include "design/DevicePinInfo.h"
 #include "services/DesktopServices.h"
 #include "services/MessageService.h"
 #include "services/SaveFileWhole.h"
@@ -23,21 +24,13 @@ QList<QStringList> GenerateReport::PinRows(const QList<MCUPinsBaseInfo> &pins)
     auto orDash = [](const QString &text) { return text.isEmpty() ? QStringLiteral("-") : text; };
     QList<QStringList> rows;
     for (const MCUPinsBaseInfo &pin : pins) {
-        QString signalText;
-        QString label;
-        for (const PinFunctionInfo &function : pin.FunctionList) {
-            if (function.State >= 1) {
-                signalText += function.Func + QStringLiteral("; ");
-                label = function.UserLabel;
-            }
-        }
-        if (!pin.PinFixed && signalText.isEmpty())
+        // Signals and label as the pin model gives them to the GPIO table and the generators.
+        const PinAssignment assigned = DevicePinInfo::AssignmentOf(pin);
+        if (!pin.PinFixed && assigned.signalNames.isEmpty())
             continue;
-        signalText = signalText.trimmed();
-        if (signalText.endsWith(QLatin1Char(';')))
-            signalText.chop(1);
         rows.append({QString::number(pin.PinNum), pin.PinName, orDash(pin.PinType), orDash(pin.GPIOStructure),
-                     pin.PinFixed ? QStringLiteral("-") : signalText, pin.PinFixed ? QString() : label});
+                     pin.PinFixed ? QStringLiteral("-") : assigned.signalNames.join(QStringLiteral("; ")),
+                     pin.PinFixed ? QString() : assigned.userLabel});
     }
     return rows;
 }

@@ -27,7 +27,6 @@ StandInPage::StandInPage(QWidget *parent) : QWidget(parent)
 
     m_table = new QTableWidget(this);
     m_table->setFont(bodyFont);
-    m_table->setEditTriggers(QAbstractItemView::NoEditTriggers);
     m_table->setSelectionBehavior(QAbstractItemView::SelectRows);
     m_table->setAlternatingRowColors(true);
     m_table->verticalHeader()->hide();
@@ -76,14 +75,28 @@ void StandInPage::SetTable(const QStringList &headers, const QList<QStringList> 
     m_table->setColumnCount(headers.size());
     m_table->setHorizontalHeaderLabels(headers);
     m_table->setRowCount(rows.size());
+    m_table->setEditTriggers(QAbstractItemView::NoEditTriggers);
     for (int r = 0; r < rows.size(); ++r)
-        for (int c = 0; c < rows.at(r).size() && c < headers.size(); ++c)
-            m_table->setItem(r, c, new QTableWidgetItem(rows.at(r).at(c)));
+        for (int c = 0; c < rows.at(r).size() && c < headers.size(); ++c) {
+            auto *item = new QTableWidgetItem(rows.at(r).at(c));
+            item->setFlags(item->flags() & ~Qt::ItemIsEditable);
+            m_table->setItem(r, c, item);
+        }
     m_table->resizeColumnsToContents();
     // Sizing to the contents undoes the stretch of the last column until it is asked again.
     m_table->horizontalHeader()->setStretchLastSection(false);
     m_table->horizontalHeader()->setStretchLastSection(true);
     m_table->setVisible(!headers.isEmpty());
+}
+
+void StandInPage::SetEditableCells(int column, const QList<int> &rows)
+{
+    for (int row : rows) {
+        if (QTableWidgetItem *item = m_table->item(row, column))
+            item->setFlags(item->flags() | Qt::ItemIsEditable);
+    }
+    m_table->setEditTriggers(QAbstractItemView::DoubleClicked | QAbstractItemView::EditKeyPressed
+                             | QAbstractItemView::SelectedClicked);
 }
 
 void StandInPage::ShowKeptSettings(const QList<QPair<QString, QString>> &settings)

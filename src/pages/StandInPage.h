@@ -20,8 +20,10 @@ public:
     void SetTitle(const QString &title);
     void SetDescription(const QString &description);
     void SetNote(const QString &note);
-    // Replaces the table; no headers hides it.
+    // Replaces the table; no headers hides it. Its cells are read-only.
     void SetTable(const QStringList &headers, const QList<QStringList> &rows);
+    // Lets the user edit the cells of these rows in the column, until the next SetTable.
+    void SetEditableCells(int column, const QList<int> &rows);
     // The settings a page keeps from an opened design file as a two-column table; none hides it.
     void ShowKeptSettings(const QList<QPair<QString, QString>> &settings);
 

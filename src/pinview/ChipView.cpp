@@ -748,14 +748,7 @@ void ChipView::ReceiveGPIOSignalsUserLabelChange(QString pinName, QString pinSig
 {
     Q_UNUSED(pinSignal) // the label belongs to the pin, whatever signal the table row shows
     ClearPinHighlights();
-    for (MCUPinsBaseInfo &pin : m_model->pinsList) {
-        if (!pin.NotRemapped || !IsSameSignal(pin.PinName, pinName))
-            continue;
-        for (PinFunctionInfo &function : pin.FunctionList) {
-            if (function.State > 0)
-                function.UserLabel = userLabel;
-        }
-    }
+    m_model->SetUserLabel(pinName, userLabel);
     RefreshPinDisplay();
     RebuildSearchList();
 }

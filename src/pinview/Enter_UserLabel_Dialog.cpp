@@ -1,12 +1,12 @@
 #include "Enter_UserLabel_Dialog.h"
 
+#include "design/DevicePinInfo.h"
 #include "services/MessageService.h"
 
 #include <QHBoxLayout>
 #include <QIcon>
 #include <QLabel>
 #include <QLineEdit>
-#include <QRegularExpression>
 
 namespace {
 const int MaximumLabelLength = 16;
@@ -40,8 +40,12 @@ Enter_UserLabel_Dialog::~Enter_UserLabel_Dialog() = default;
 
 bool Enter_UserLabel_Dialog::IsValidLabel(const QString &label)
 {
-    static const QRegularExpression expression(QStringLiteral("^[a-zA-Z_][a-zA-Z0-9_]*$"));
-    return expression.match(label).hasMatch();
+    return !label.isEmpty() && DevicePinInfo::IsValidLabel(label);
+}
+
+QString Enter_UserLabel_Dialog::LabelRuleText()
+{
+    return tr("Label must be letters/numbers/underscores, and start with a letter or an underscore.");
 }
 
 void Enter_UserLabel_Dialog::Retranslate()
@@ -66,15 +70,9 @@ void Enter_UserLabel_Dialog::Open(const QString &caption, const QString &label, 
 
 void Enter_UserLabel_Dialog::UserLabel_LineEdit_textEdit(QString editText)
 {
-    QString text = editText;
-    bool told = false;
-    while (!text.isEmpty() && !IsValidLabel(text)) {
-        if (!told) {
-            told = true;
-            MessageService::instance().error(
-                nullptr, tr("Label must be letters/numbers/underscores, and start with a letter or an underscore."));
-        }
-        text.chop(1);
+    const QString text = DevicePinInfo::ValidLabelPrefix(editText);
+    if (text != editText) {
+        MessageService::instance().error(nullptr, LabelRuleText());
         m_labelEdit->setText(text);
     }
     emit UserLabelEditFinished(text);
@@ -83,7 +81,7 @@ void Enter_UserLabel_Dialog::UserLabel_LineEdit_textEdit(QString editText)
 void Enter_UserLabel_Dialog::Value_LineEdit_editingFinished()
 {
     const QString text = m_labelEdit->text();
-    if (!text.isEmpty() && !IsValidLabel(text))
+    if (!DevicePinInfo::IsValidLabel(text))
         return;
     m_shown = false;
     close();

@@ -16,7 +16,10 @@ public:
     explicit Enter_UserLabel_Dialog(QWidget *parent = nullptr);
     ~Enter_UserLabel_Dialog() override;
 
+    // A label that is not empty and follows the pin model's label rule.
     static bool IsValidLabel(const QString &label);
+    // What the user is told when a label breaks the rule.
+    static QString LabelRuleText();
 
     // Opens the box with the pin's signal caption and current label, at a screen position.
     void Open(const QString &caption, const QString &label, const QPoint &screenPos);

@@ -6,6 +6,7 @@
 #include "pinview/ChipView.h"
 #include "pinview/CustomPinAction.h"
 #include "pinview/Enter_UserLabel_Dialog.h"
+#include "design/DevicePinInfo.h"
 #include "design/PinAssignmentEngine.h"
 
 #include <QBrush>
@@ -499,14 +500,7 @@ void PinQGraphicsRectItem::UserLabelEditFinished_Slot(QString userLabel)
         return;
     for (const MCUPinsBaseInfo &record : qAsConst(m_pinInfoList)) {
         MCUPinsBaseInfo copy = record;
-        bool inUse = false;
-        for (PinFunctionInfo &function : copy.FunctionList) {
-            if (function.State > 0) {
-                function.UserLabel = userLabel;
-                inUse = true;
-            }
-        }
-        if (inUse) {
+        if (DevicePinInfo::LabelFunctionsInUse(copy, userLabel)) {
             m_chipView->UpdatePinConfigInfoUserLabel(copy);
             return;
         }

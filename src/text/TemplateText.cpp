@@ -1,5 +1,8 @@
 #include "TemplateText.h"
 
+#include <QHash>
+#include <QVector>
+
 namespace {
 
 QString escapeTag(const QString &tag)
@@ -152,6 +155,14 @@ bool FillSection(QString &text, const QString &tag, const std::function<bool(QSt
     return ReplaceSectionWith(text, tag, body);
 }
 
+bool FillSectionBare(QString &text, const QString &tag, const std::function<bool(QString &)> &fill)
+{
+    QString body;
+    if (!SectionBody(text, tag, &body) || !fill(body))
+        return false;
+    return ReplaceSectionWith(text, tag, body);
+}
+
 bool FillOrRemoveSection(QString &text, const QString &tag, bool wanted, const std::function<bool(QString &)> &fill)
 {
     if (!wanted)
@@ -161,37 +172,175 @@ bool FillOrRemoveSection(QString &text, const QString &tag, bool wanted, const s
 
 namespace {
 
-struct TagLine {
-    int lineStart = -1;
-    int pos = -1;
-    int length = 0;
+// One piece of a text being settled: a stretch of text, a tag line from its "[" to its newline (the
+// blanks before it belong to the text before), or a newline a kept body was given.
+struct SettlePiece {
+    enum Kind { Text, Tag, Newline };
+    Kind kind = Text;
+    int start = 0;
+    int end = 0;
     bool closing = false;
     QString tag;
+    int partner = -1;
+    int prev = -1;
+    int next = -1;
 };
 
-// The next "[#tag]" or "[/#tag]" from position from that stands alone on its line (blanks around it
-// allowed).
-TagLine nextTagLine(const QString &text, int from)
+bool isTagChar(QChar c)
 {
-    QRegExp rx(QStringLiteral("\\[(/?)#([A-Za-z0-9 _/\\-]+)\\] *\\n?"));
-    for (int pos = rx.indexIn(text, from); pos >= 0; pos = rx.indexIn(text, pos + 1)) {
-        int lineStart = pos;
-        while (lineStart > 0 && text.at(lineStart - 1) == QLatin1Char(' '))
-            --lineStart;
-        const int end = pos + rx.matchedLength();
-        const bool aloneOnLine = (lineStart == 0 || text.at(lineStart - 1) == QLatin1Char('\n'))
-                                 && (end == text.size() || text.at(end - 1) == QLatin1Char('\n'));
-        if (aloneOnLine) {
-            TagLine t;
-            t.lineStart = lineStart;
-            t.pos = pos;
-            t.length = rx.matchedLength();
-            t.closing = !rx.cap(1).isEmpty();
-            t.tag = rx.cap(2);
-            return t;
+    const ushort u = c.unicode();
+    return (u >= 'A' && u <= 'Z') || (u >= 'a' && u <= 'z') || (u >= '0' && u <= '9') || u == ' ' || u == '_'
+           || u == '/' || u == '-';
+}
+
+// The tag line "[#tag]" or "[/#tag]" with blanks after it filling the line [from, lineEnd) (the
+// newline at lineEnd), its blanks before it skipped.
+bool parseTagLine(const QString &text, int from, int lineEnd, SettlePiece *piece)
+{
+    int i = from;
+    while (i < lineEnd && text.at(i) == QLatin1Char(' '))
+        ++i;
+    const int pos = i;
+    if (i >= lineEnd || text.at(i) != QLatin1Char('['))
+        return false;
+    ++i;
+    const bool closing = i < lineEnd && text.at(i) == QLatin1Char('/');
+    if (closing)
+        ++i;
+    if (i >= lineEnd || text.at(i) != QLatin1Char('#'))
+        return false;
+    const int tagStart = ++i;
+    while (i < lineEnd && isTagChar(text.at(i)))
+        ++i;
+    if (i == tagStart || i >= lineEnd || text.at(i) != QLatin1Char(']'))
+        return false;
+    const int tagEnd = i++;
+    while (i < lineEnd && text.at(i) == QLatin1Char(' '))
+        ++i;
+    if (i != lineEnd)
+        return false;
+    piece->kind = SettlePiece::Tag;
+    piece->start = pos;
+    piece->end = lineEnd + 1;
+    piece->closing = closing;
+    piece->tag = text.mid(tagStart, tagEnd - tagStart);
+    return true;
+}
+
+// A doubly linked list of the pieces, so every settling step is local to the pieces it changes.
+class SettleList
+{
+public:
+    explicit SettleList(const QString &text)
+        : m_text(text)
+    {
+        int textStart = 0;
+        for (int lineStart = 0; lineStart < text.size();) {
+            int lineEnd = text.indexOf(QLatin1Char('\n'), lineStart);
+            if (lineEnd < 0)
+                lineEnd = text.size();   // the caller ends the text with a newline
+            SettlePiece tag;
+            if (lineEnd < text.size() && parseTagLine(text, lineStart, lineEnd, &tag)) {
+                addText(textStart, tag.start);
+                append(tag);
+                textStart = tag.end;
+            }
+            lineStart = lineEnd + 1;
+        }
+        addText(textStart, text.size());
+        pairTags();
+    }
+
+    int first() const { return m_first; }
+    SettlePiece &at(int i) { return m_pieces[i]; }
+
+    QStringRef textOf(const SettlePiece &p) const
+    {
+        static const QString newline(QLatin1Char('\n'));
+        return p.kind == SettlePiece::Newline ? QStringRef(&newline) : m_text.midRef(p.start, p.end - p.start);
+    }
+
+    void unlink(int i)
+    {
+        SettlePiece &p = m_pieces[i];
+        if (p.prev >= 0)
+            m_pieces[p.prev].next = p.next;
+        else
+            m_first = p.next;
+        if (p.next >= 0)
+            m_pieces[p.next].prev = p.prev;
+    }
+
+    // Removes the newlines that follow piece i, across pieces.
+    void takeNewlinesAfter(int i)
+    {
+        for (int n = m_pieces[i].next; n >= 0;) {
+            SettlePiece &p = m_pieces[n];
+            const int after = p.next;
+            if (p.kind == SettlePiece::Tag)
+                return;
+            if (p.kind == SettlePiece::Text) {
+                while (p.start < p.end && m_text.at(p.start) == QLatin1Char('\n'))
+                    ++p.start;
+                if (p.start < p.end)
+                    return;
+            }
+            unlink(n);
+            n = after;
         }
     }
-    return TagLine();
+
+private:
+    void addText(int start, int end)
+    {
+        if (start >= end)
+            return;
+        SettlePiece p;
+        p.start = start;
+        p.end = end;
+        append(p);
+    }
+
+    void append(SettlePiece p)
+    {
+        const int i = m_pieces.size();
+        p.prev = i - 1;
+        if (i > 0)
+            m_pieces[i - 1].next = i;
+        else
+            m_first = 0;
+        m_pieces.append(p);
+    }
+
+    // A closing tag line closes the latest open section of its tag that is still open.
+    void pairTags()
+    {
+        QHash<QString, QVector<int>> open;
+        for (int i = 0; i < m_pieces.size(); ++i) {
+            SettlePiece &p = m_pieces[i];
+            if (p.kind != SettlePiece::Tag)
+                continue;
+            QVector<int> &stack = open[p.tag];
+            if (!p.closing) {
+                stack.append(i);
+            } else if (!stack.isEmpty()) {
+                p.partner = stack.takeLast();
+                m_pieces[p.partner].partner = i;
+            }
+        }
+    }
+
+    const QString &m_text;
+    QVector<SettlePiece> m_pieces;
+    int m_first = -1;
+};
+
+void chopBlanks(QString &text)
+{
+    int n = text.size();
+    while (n > 0 && text.at(n - 1) == QLatin1Char(' '))
+        --n;
+    text.truncate(n);
 }
 
 } // namespace
@@ -201,33 +350,58 @@ int SettleLeftoverSections(QString &text, const std::function<LeftoverChoice(con
 {
     // A closing tag on the last line needs a newline to be found; the text ends as it did.
     const bool addedNewline = !text.endsWith(QLatin1Char('\n'));
-    if (addedNewline)
-        text += QLatin1Char('\n');
+    const QString source = addedNewline ? text + QLatin1Char('\n') : text;
 
+    // One walk from the front: a kept body is walked next, so its inner sections are settled after
+    // it, as the outer section was settled first.
+    SettleList list(source);
+    QString out;
+    out.reserve(source.size());
     int settled = 0;
-    int from = 0;
-    // Every round makes the text shorter, so the walk ends.
-    for (TagLine t = nextTagLine(text, from); t.pos >= 0; t = nextTagLine(text, from)) {
-        ++settled;
-        from = t.lineStart;
-        const LeftoverChoice choice = t.closing ? LeftoverChoice() : rule(t.tag);
-        QRegExp rx(choice.takeBlankLines ? SectionPattern(t.tag) : SingleNewlineSectionPattern(t.tag));
-        if (t.closing || rx.indexIn(text, t.pos) != t.pos) {
-            // A tag line without its partner goes alone, with the blanks before it.
-            text.remove(t.lineStart, t.pos + t.length - t.lineStart);
+    for (int i = list.first(); i >= 0;) {
+        SettlePiece &p = list.at(i);
+        const int next = p.next;
+        if (p.kind != SettlePiece::Tag) {
+            out += list.textOf(p);
+            i = next;
             continue;
         }
-        const QString body = rx.cap(1);
-        QString replacement;
-        if (choice.keep)
-            replacement = choice.takeBlankLines ? body + QLatin1Char('\n') : body;
-        else if (removedBodies)
+        ++settled;
+        // A section needs a body of at least one character.
+        if (p.closing || p.partner < 0 || next == p.partner) {
+            // A tag line without its partner goes alone, with the blanks before it.
+            chopBlanks(out);
+            list.unlink(i);
+            i = next;
+            continue;
+        }
+        const LeftoverChoice choice = rule(p.tag);
+        const int close = p.partner;
+        if (choice.takeBlankLines)
+            list.takeNewlinesAfter(close);
+        list.unlink(i);
+        if (choice.keep) {
+            if (choice.takeBlankLines)
+                list.at(close).kind = SettlePiece::Newline;
+            else
+                list.unlink(close);
+            i = next;
+            continue;
+        }
+        QString body;
+        for (int b = next; b != close; b = list.at(b).next) {
+            body += list.textOf(list.at(b));
+            list.unlink(b);
+        }
+        if (removedBodies)
             removedBodies->append(body);
-        text.replace(t.pos, rx.matchedLength(), replacement);
+        i = list.at(close).next;
+        list.unlink(close);
     }
 
-    if (addedNewline && text.endsWith(QLatin1Char('\n')))
-        text.chop(1);
+    if (addedNewline && out.endsWith(QLatin1Char('\n')))
+        out.chop(1);
+    text = out;
     return settled;
 }
 
@@ -238,7 +412,8 @@ QString FieldPattern(const QString &structName, const QString &field, int flags)
     if (flags & FieldLeadingBlank)
         p += QLatin1Char(' ');
     p += QRegExp::escape(structName) + QLatin1Char('.') + QRegExp::escape(field);
-    p += (flags & FieldSpaced) ? QStringLiteral("\\s *= \\s*\\w+") : QStringLiteral("\\s*=\\s*\\w+");
+    p += (flags & FieldSpaced) ? QStringLiteral("\\s *= \\s*") : QStringLiteral("\\s*=\\s*");
+    p += (flags & FieldUInt32Cast) ? QStringLiteral("\\(uint32_t\\)\\w+") : QStringLiteral("\\w+");
     p += (flags & FieldSemicolonRequired) ? QStringLiteral(";") : QStringLiteral(";{,1}");
     if (flags & FieldTakesLineEnd)
         p += QStringLiteral("\\s*\\n");
@@ -281,7 +456,7 @@ QString CallPattern(const QString &name, const QString &shape, int flags)
             argPattern += a.kept ? QStringLiteral("\\s*(") + word + QLatin1Char(')') : QStringLiteral("\\s*") + word;
     }
     QString p;
-    if (flags & CallLine)
+    if (flags & (CallLine | CallIndented))
         p += QStringLiteral(" *");
     p += QRegExp::escape(name) + QStringLiteral("\\(") + argPattern + QStringLiteral("\\)");
     p += (flags & CallSemicolonRequired) ? QStringLiteral(";") : QStringLiteral(";{,1}");
@@ -312,15 +487,22 @@ bool RewriteCall(QString &text, const QString &name, const QString &shape, const
                        parts << (a.address ? QStringLiteral("&") : QString()) + values.at(value++);
                }
                QString call = name + QLatin1Char('(') + parts.join(QStringLiteral(", ")) + QStringLiteral(");");
+               if (flags & (CallLine | CallIndented))
+                   call = QStringLiteral("  ") + call;
                if (flags & CallLine)
-                   call = QStringLiteral("  ") + call + QLatin1Char('\n');
+                   call += QLatin1Char('\n');
                return call;
            }) > 0;
 }
 
 bool RemoveCallLine(QString &text, const QString &name, const QString &shape)
 {
-    const QString pattern = CallPattern(name, shape, CallLine);
+    return RemoveCall(text, name, shape, CallLine);
+}
+
+bool RemoveCall(QString &text, const QString &name, const QString &shape, int flags)
+{
+    const QString pattern = CallPattern(name, shape, flags);
     if (pattern.isEmpty())
         return false;
     return ReplaceAllMatches(text, pattern, QString()) > 0;
@@ -351,6 +533,17 @@ bool RemoveExtraBlankLines(QString &text)
 {
     ReplaceAllMatches(text, QStringLiteral("\\n *\\n *\\n"), QStringLiteral("\n\n"));
     return true;
+}
+
+QString DefinePattern(const QString &name, const QString &valuePattern)
+{
+    return QStringLiteral("(#define ") + QRegExp::escape(name) + QStringLiteral(" *)") + valuePattern;
+}
+
+bool RewriteDefine(QString &text, const QString &name, const QString &valuePattern, const QString &value)
+{
+    return ReplaceAllMatches(text, QRegExp(DefinePattern(name, valuePattern)),
+                             [&](const QStringList &caps) { return caps.value(1) + value; }) > 0;
 }
 
 bool CommentOutDefine(QString &text, const QString &name)

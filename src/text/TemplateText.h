@@ -50,6 +50,9 @@ bool KeepSectionBareBody(QString &text, const QString &tag, bool keep);
 // FILL: runs fill on body + "\n"; the result replaces the section only when fill returns true.
 // False and text unchanged when the section is absent or fill fails.
 bool FillSection(QString &text, const QString &tag, const std::function<bool(QString &)> &fill);
+// FILL with the bare body: fill runs on the body alone and the result replaces the section with no
+// line end added. False and text unchanged when the section is absent or fill fails.
+bool FillSectionBare(QString &text, const QString &tag, const std::function<bool(QString &)> &fill);
 // FILL when fill is wanted, REMOVE otherwise. False when absent or the fill fails.
 bool FillOrRemoveSection(QString &text, const QString &tag, bool wanted, const std::function<bool(QString &)> &fill);
 
@@ -60,9 +63,11 @@ struct LeftoverChoice {
                                   // "\n"); otherwise the single-newline pattern
 };
 // Settles every section whose tag lines stand alone on their lines, outermost first, by rule(tag);
-// a kept body is searched again for inner sections. A tag line without its partner goes alone.
-// Bodies of removed sections are appended to removedBodies. Returns the number of tag lines or
-// sections settled; afterwards no tag line is left.
+// a kept body is searched again for inner sections. An opening tag line pairs with the closing one
+// of its tag that closes it, counting the sections of that tag opened in between, so two sections of
+// one tag never become one. A tag line without its partner, or whose section has an empty body, goes
+// alone. Bodies of removed sections are appended to removedBodies. Returns the number of tag lines
+// or sections settled; afterwards no tag line is left. One walk over the text.
 int SettleLeftoverSections(QString &text, const std::function<LeftoverChoice(const QString &)> &rule,
                            QStringList *removedBodies = nullptr);
 
@@ -74,6 +79,7 @@ enum FieldFormFlag {
     FieldSemicolonRequired = 0x2,// ";" instead of ";{,1}"
     FieldTakesLineEnd = 0x4,     // pattern ends "\s*\n", replacement ends "\n"
     FieldLeadingBlank = 0x8,     // pattern and replacement start with one blank
+    FieldUInt32Cast = 0x10,      // the value is written "(uint32_t)\w+"; the caller's value holds the cast
 };
 
 QString FieldPattern(const QString &structName, const QString &field, int flags = FieldTight);
@@ -95,6 +101,7 @@ enum CallFormFlag {
     CallInline = 0x0,             // N\(args\);{,1}  -> N(args);
     CallLine = 0x1,               // " *" before, "\n+" after -> "  N(args);\n"
     CallSemicolonRequired = 0x2,  // ");" instead of ");{,1}"
+    CallIndented = 0x4,           // " *" before, the line end stays -> "  N(args);"
 };
 
 QString CallPattern(const QString &name, const QString &shape, int flags = CallInline);
@@ -104,6 +111,9 @@ bool RewriteCall(QString &text, const QString &name, const QString &shape, const
                  int flags = CallInline);
 // Removes every call line " *N(...);{,1}\n+" of the shape. False when absent.
 bool RemoveCallLine(QString &text, const QString &name, const QString &shape);
+// Removes every match of the call pattern of the flags (CallIndented: the call and its indentation,
+// leaving an empty line). False when absent.
+bool RemoveCall(QString &text, const QString &name, const QString &shape, int flags);
 // The i-th kept argument (0-based among "<...>" of the shape) of the first call, trimmed; empty when absent.
 QString CallArgument(const QString &text, const QString &name, const QString &shape, int keptIndex = 0);
 
@@ -112,6 +122,11 @@ QString CallArgument(const QString &text, const QString &name, const QString &sh
 bool RemoveBlankLinesBeforeBrace(QString &text);    // " *\n+\}"   -> "\n}"
 bool RemoveBlankLinesAfterOpenBrace(QString &text); // "\{ *\n+"   -> "{\n"
 bool RemoveExtraBlankLines(QString &text);          // "\n *\n *\n" -> "\n\n"
+// "(#define NAME *)" followed by valuePattern: capture 1 is the define's name with the blanks after it.
+QString DefinePattern(const QString &name, const QString &valuePattern);
+// Every "#define NAME <value>" whose value matches valuePattern gets value (literal) after its blanks.
+// False and text unchanged when no such define is found.
+bool RewriteDefine(QString &text, const QString &name, const QString &valuePattern, const QString &value);
 // "#define NAME" becomes "/*#define NAME----...*/" padded with dashes to 48 characters; false when absent.
 bool CommentOutDefine(QString &text, const QString &name);
 // Older name kept as an alias; always true.

@@ -1,137 +1,289 @@
 #include "UserCodeMerge.h"
 
-#include <QRegExp>
+#include <QHash>
 #include <QVector>
 
 namespace {
 
-struct Region {
-    bool paired = false;    // an end marker of its own closes it
+// As "\w" of the templates' regular expressions.
+bool isWordChar(QChar c)
+{
+    return c.isLetterOrNumber() || c.isMark() || c == QLatin1Char('_');
+}
+
+int skipBlanks(const QString &text, int i)
+{
+    while (i < text.size() && text.at(i) == QLatin1Char(' '))
+        ++i;
+    return i;
+}
+
+struct Marker {
     int start = 0;
-    int length = 0;
-    int contentStart = 0;
-    int contentLength = 0;
+    int end = 0;   // just after "*/"
+    bool begin = false;
+    QString name;
 };
 
-// Every begin marker of the name, in text order, each paired with the nearest end marker after it.
-// A begin marker whose nearest end marker lies beyond the next begin marker of the same name has
-// lost its end marker: it stays unpaired, so code between two regions is never taken for content.
-QVector<Region> findRegions(const QString &text, const QString &name)
+// The marker starting with the "/*" at p, if it is one.
+bool parseMarker(const QString &text, int p, Marker *m)
 {
-    const QString n = QRegExp::escape(name);
-    QRegExp begin(QStringLiteral("/\\* *add user code begin ") + n + QStringLiteral(" *\\*/"));
-    QRegExp end(QStringLiteral("/\\* *add user code end ") + n + QStringLiteral(" *\\*/"));
-    QVector<Region> regions;
-    int pos = 0;
-    while ((pos = begin.indexIn(text, pos)) >= 0) {
-        Region r;
-        r.start = pos;
-        const int contentStart = pos + begin.matchedLength();
-        // At least one character of content, as a region always ends its begin line.
-        const int endPos = end.indexIn(text, contentStart + 1);
-        const int nextBegin = begin.indexIn(text, contentStart);
-        if (endPos < 0 || (nextBegin >= 0 && nextBegin < endPos)) {
-            regions.append(r);
-            if (nextBegin < 0)
-                break;
-            pos = nextBegin;
-            continue;
+    static const QLatin1String lead("add user code ");
+    static const QLatin1String beginWord("begin ");
+    static const QLatin1String endWord("end ");
+    int i = skipBlanks(text, p + 2);
+    if (text.midRef(i, lead.size()) != lead)
+        return false;
+    i += lead.size();
+    if (text.midRef(i, beginWord.size()) == beginWord) {
+        m->begin = true;
+        i += beginWord.size();
+    } else if (text.midRef(i, endWord.size()) == endWord) {
+        m->begin = false;
+        i += endWord.size();
+    } else {
+        return false;
+    }
+    const int nameStart = i;
+    int nameEnd = i;
+    while (i < text.size() && isWordChar(text.at(i))) {
+        while (i < text.size() && isWordChar(text.at(i)))
+            ++i;
+        nameEnd = i;
+        i = skipBlanks(text, i);
+    }
+    if (nameEnd == nameStart)
+        return false;
+    if (text.midRef(i, 2) != QLatin1String("*/"))
+        return false;
+    i += 2;
+    // Only a begin marker that ends its line opens a region.
+    if (m->begin && (i >= text.size() || text.at(i) != QLatin1Char('\n')))
+        return false;
+    m->start = p;
+    m->end = i;
+    m->name = text.mid(nameStart, nameEnd - nameStart);
+    return true;
+}
+
+QVector<Marker> scanMarkers(const QString &text)
+{
+    QVector<Marker> markers;
+    const QLatin1String open("/*");
+    int p = text.indexOf(open);
+    while (p >= 0) {
+        Marker m;
+        if (parseMarker(text, p, &m)) {
+            markers.append(m);
+            p = text.indexOf(open, m.end);
+        } else {
+            p = text.indexOf(open, p + 1);
         }
-        r.paired = true;
-        r.length = endPos + end.matchedLength() - pos;
-        r.contentStart = contentStart;
-        r.contentLength = endPos - contentStart;
-        regions.append(r);
-        pos = r.start + r.length;
     }
-    return regions;
+    return markers;
 }
 
-} // namespace
+// What a text is made of, as far as user code goes.
+struct Piece {
+    enum Kind { Region, LooseBegin, LooseEnd };
+    Kind kind = Region;
+    QString name;
+    int start = 0;      // a region: from its begin marker
+    int end = 0;        // to the end of its end marker
+    int textStart = 0;  // a region's content, or the text a broken marker holds
+    int textEnd = 0;
+};
 
-QStringList UserCodeRegionNames(const QString &text)
+// A begin marker pairs only with the marker right after it, so a region never reaches over another
+// marker. A broken begin marker holds the text up to the next marker; a broken end marker holds the
+// text since the previous marker, unless a broken begin marker already holds it.
+QVector<Piece> parsePieces(const QString &text)
 {
-    QRegExp rx(QStringLiteral("/\\* *add user code begin ((\\w+ *)+) *\\*/\\n+"));
-    QStringList names;
-    int pos = 0;
-    while ((pos = rx.indexIn(text, pos)) >= 0) {
-        names << rx.cap(1).trimmed();
-        pos += qMax(1, rx.matchedLength());
-    }
-    return names;
-}
-
-namespace {
-
-bool holdsCode(const QString &text, const Region &r)
-{
-    return r.paired && !text.mid(r.contentStart, r.contentLength).trimmed().isEmpty();
-}
-
-} // namespace
-
-QStringList RegionsHoldingCode(const QString &text)
-{
-    QStringList names;
-    QStringList seen;
-    for (const QString &name : UserCodeRegionNames(text)) {
-        if (seen.contains(name))
-            continue;
-        seen << name;
-        for (const Region &r : findRegions(text, name)) {
-            if (holdsCode(text, r)) {
-                names << name;
-                break;
+    const QVector<Marker> markers = scanMarkers(text);
+    QVector<Piece> pieces;
+    pieces.reserve(markers.size());
+    for (int i = 0; i < markers.size(); ++i) {
+        const Marker &m = markers.at(i);
+        Piece piece;
+        piece.name = m.name;
+        piece.start = m.start;
+        if (m.begin) {
+            const Marker *next = i + 1 < markers.size() ? &markers.at(i + 1) : nullptr;
+            piece.textStart = m.end;
+            if (next && !next->begin && next->name == m.name) {
+                piece.kind = Piece::Region;
+                piece.end = next->end;
+                piece.textEnd = next->start;
+                ++i;
+            } else {
+                piece.kind = Piece::LooseBegin;
+                piece.end = m.end;
+                piece.textEnd = next ? next->start : text.size();
             }
+        } else {
+            piece.kind = Piece::LooseEnd;
+            piece.end = m.end;
+            piece.textEnd = m.start;
+            const bool heldByBegin = !pieces.isEmpty() && pieces.constLast().kind == Piece::LooseBegin;
+            piece.textStart = heldByBegin ? m.start : (i > 0 ? markers.at(i - 1).end : 0);
         }
+        pieces.append(piece);
     }
-    return names;
+    return pieces;
 }
 
-bool MergeUserCodeRegion(const QString &oldText, QString &newText, const QString &name)
+bool holdsCode(const QString &text, const Piece &p)
 {
-    const QVector<Region> oldRegions = findRegions(oldText, name);
-    if (oldRegions.isEmpty())
-        return true;
-    const QVector<Region> newRegions = findRegions(newText, name);
-    // Back to front so earlier positions stay valid.
-    for (int i = qMin(oldRegions.size(), newRegions.size()) - 1; i >= 0; --i) {
-        const Region &o = oldRegions.at(i);
-        const Region &n = newRegions.at(i);
-        if (!o.paired || !n.paired)
-            continue;
-        newText.replace(n.start, n.length, oldText.mid(o.start, o.length));
+    for (int i = p.textStart; i < p.textEnd; ++i) {
+        if (!text.at(i).isSpace())
+            return true;
     }
+    return false;
+}
+
+// Old user code that was not carried and is more than blanks.
+void collectDropped(const QString &oldText, const QVector<Piece> &pieces, const QVector<bool> &carried,
+                    QList<DroppedUserCode> *dropped)
+{
+    for (int i = 0; i < pieces.size(); ++i) {
+        const Piece &p = pieces.at(i);
+        if (carried.at(i) || !holdsCode(oldText, p))
+            continue;
+        DroppedUserCode d;
+        d.name = p.name;
+        d.text = oldText.mid(p.textStart, p.textEnd - p.textStart);
+        d.reason = p.kind == Piece::Region       ? DroppedUserCode::NoPlace
+                   : p.kind == Piece::LooseBegin ? DroppedUserCode::NoEndMarker
+                                                 : DroppedUserCode::NoBeginMarker;
+        dropped->append(d);
+    }
+}
+
+// The merge in one walk over each text; only regions named only (when given) are carried.
+void merge(const QString &oldText, QString &newText, const QString *only, QList<DroppedUserCode> *dropped)
+{
+    const QVector<Piece> oldPieces = parsePieces(oldText);
+    QVector<bool> carried(oldPieces.size(), false);
+    if (!oldPieces.isEmpty()) {
+        // The n-th begin marker of a name in the new text takes the n-th of that name in the old one.
+        QHash<QString, QVector<int>> oldByName;
+        for (int i = 0; i < oldPieces.size(); ++i) {
+            if (oldPieces.at(i).kind != Piece::LooseEnd)
+                oldByName[oldPieces.at(i).name].append(i);
+        }
+        QHash<QString, int> seen;
+        QString out;
+        int last = 0;
+        for (const Piece &n : parsePieces(newText)) {
+            if (n.kind == Piece::LooseEnd || (only && n.name != *only))
+                continue;
+            const int k = seen[n.name]++;
+            const auto it = oldByName.constFind(n.name);
+            if (n.kind != Piece::Region || it == oldByName.constEnd() || k >= it->size())
+                continue;
+            const int o = it->at(k);
+            const Piece &old = oldPieces.at(o);
+            if (old.kind != Piece::Region)
+                continue;
+            if (out.isEmpty())
+                out.reserve(newText.size() + oldText.size());
+            out += newText.midRef(last, n.start - last);
+            out += oldText.midRef(old.start, old.end - old.start);
+            last = n.end;
+            carried[o] = true;
+        }
+        if (last > 0) {
+            out += newText.midRef(last);
+            newText = out;
+        }
+    }
+    if (dropped)
+        collectDropped(oldText, oldPieces, carried, dropped);
+}
+
+} // namespace
+
+bool MergeUserCode(const QString &oldText, QString &newText, QList<DroppedUserCode> *dropped)
+{
+    merge(oldText, newText, nullptr, dropped);
     return true;
 }
 
 bool MergeUserCode(QString oldText, QString &newText, QStringList *droppedRegions)
 {
-    const QStringList newNames = UserCodeRegionNames(newText);
-    QStringList done;
-    for (const QString &name : newNames) {
-        if (done.contains(name))
-            continue;
-        done << name;
-        MergeUserCodeRegion(oldText, newText, name);
-    }
-    if (droppedRegions) {
-        QStringList seen;
-        for (const QString &name : UserCodeRegionNames(oldText)) {
-            if (seen.contains(name))
-                continue;
-            seen << name;
-            const QVector<Region> oldRegions = findRegions(oldText, name);
-            const int places = newNames.count(name);
-            for (int i = 0; i < oldRegions.size(); ++i) {
-                const Region &r = oldRegions.at(i);
-                // A region without its end marker cannot be carried over, whatever it holds.
-                if (!r.paired || (i >= places && holdsCode(oldText, r))) {
-                    droppedRegions->append(name);
-                    break;
-                }
-            }
-        }
-    }
+    QList<DroppedUserCode> dropped;
+    merge(oldText, newText, nullptr, droppedRegions ? &dropped : nullptr);
+    if (droppedRegions)
+        droppedRegions->append(DroppedRegionNames(dropped));
     return true;
+}
+
+bool MergeUserCodeRegion(const QString &oldText, QString &newText, const QString &name)
+{
+    merge(oldText, newText, &name, nullptr);
+    return true;
+}
+
+QStringList UserCodeRegionNames(const QString &text)
+{
+    QStringList names;
+    for (const Piece &p : parsePieces(text)) {
+        if (p.kind != Piece::LooseEnd)
+            names << p.name;
+    }
+    return names;
+}
+
+QStringList RegionsHoldingCode(const QString &text)
+{
+    QStringList names;
+    for (const Piece &p : parsePieces(text)) {
+        if (p.kind == Piece::Region && holdsCode(text, p) && !names.contains(p.name))
+            names << p.name;
+    }
+    return names;
+}
+
+QList<DroppedUserCode> UserCodeIn(const QString &text)
+{
+    const QVector<Piece> pieces = parsePieces(text);
+    QList<DroppedUserCode> found;
+    collectDropped(text, pieces, QVector<bool>(pieces.size(), false), &found);
+    return found;
+}
+
+QStringList DroppedRegionNames(const QList<DroppedUserCode> &dropped)
+{
+    QStringList names;
+    for (const DroppedUserCode &d : dropped) {
+        const QString name = d.file.isEmpty() ? d.name : d.file + QStringLiteral(": ") + d.name;
+        if (!names.contains(name))
+            names << name;
+    }
+    return names;
+}
+
+QString UserCodeSideFileText(const QList<DroppedUserCode> &dropped)
+{
+    QString out;
+    for (const DroppedUserCode &d : dropped) {
+        QString why;
+        switch (d.reason) {
+        case DroppedUserCode::NoPlace: why = QStringLiteral("the new file has no region of this name"); break;
+        case DroppedUserCode::NoEndMarker: why = QStringLiteral("its end marker is missing"); break;
+        case DroppedUserCode::NoBeginMarker: why = QStringLiteral("its begin marker is missing"); break;
+        }
+        out += QStringLiteral("/* ---- user code \"") + d.name + QStringLiteral("\" (") + why
+               + QStringLiteral("), as it stood: ---- */\n");
+        out += d.text;
+        if (!d.text.endsWith(QLatin1Char('\n')))
+            out += QLatin1Char('\n');
+        out += QStringLiteral("/* ---- end of user code \"") + d.name + QStringLiteral("\" ---- */\n\n");
+    }
+    return out;
+}
+
+QString UserCodeSideFilePath(const QString &generatedPath)
+{
+    return generatedPath + QStringLiteral(".usercode");
 }

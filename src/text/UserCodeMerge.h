@@ -3,18 +3,62 @@
 // User-code regions: "/* add user code begin <name> */" ... "/* add user code end <name> */".
 // A regenerated file takes every region's content from the file already on disk, so the user's own
 // code survives generation; everything outside the regions is the new text.
+//
+// A marker is "/*", blanks, "add user code begin " or "add user code end ", a name of words (letters,
+// digits, "_") separated by blanks, blanks and "*/"; a begin marker is one only when a newline follows
+// it directly. A region is a begin marker whose next marker is the end marker of the same name; its
+// content is everything between the two. Any other begin or end marker is a broken one: nothing
+// between two markers is ever taken for a region's content unless the markers pair up that way.
+//
+// Every operation reads each text once, so the time grows with the length of the texts, not with
+// length times regions.
 
+#include <QList>
 #include <QString>
 #include <QStringList>
 
-// Copies the regions of oldText into newText, in the new text's order. Regions whose name occurs
-// more than once are paired in order (first with first), so generated code between two regions of
-// one name is never taken from the old file. Names of old regions holding code that the new text
-// has no place for are appended to droppedRegions (when given). Always true.
+// User code of an old file that could not be carried into the new text.
+struct DroppedUserCode {
+    enum Reason {
+        NoPlace,        // a whole region the new text has no region of its own for
+        NoEndMarker,    // a begin marker whose next marker is not its end marker
+        NoBeginMarker,  // an end marker that closes no region
+    };
+    QString file;       // set by the writer that reports it; empty from the text operations
+    QString name;       // the region name as written in the marker
+    QString text;       // the text as it stood: a region's content, or the text between a broken
+                        // marker and its neighbouring marker
+    Reason reason = NoPlace;
+
+    bool operator==(const DroppedUserCode &o) const
+    {
+        return file == o.file && name == o.name && text == o.text && reason == o.reason;
+    }
+};
+
+// Copies the regions of oldText into newText, in the new text's order, old marker spelling
+// included. The regions of one name are paired in order (first with first), so generated code
+// between two regions of one name is never taken from the old file. Old user code that finds no
+// place (a region holding more than blanks, the text after a begin marker without its end, the text
+// before an end marker without its begin) is appended to dropped. Always true.
+bool MergeUserCode(const QString &oldText, QString &newText, QList<DroppedUserCode> *dropped);
+// The same, reporting the names of the dropped regions once each, in the old text's order.
 bool MergeUserCode(QString oldText, QString &newText, QStringList *droppedRegions = nullptr);
 // Copies the regions of one name; always true.
 bool MergeUserCodeRegion(const QString &oldText, QString &newText, const QString &name);
-// Names of the regions of a text whose begin marker ends its line, in text order (duplicates kept).
+// Names of the begin markers of a text, in text order (duplicates kept).
 QStringList UserCodeRegionNames(const QString &text);
-// Names of the regions of a text that hold more than blank lines, in text order.
+// Names of the regions of a text that hold more than blanks, once each, in text order.
 QStringList RegionsHoldingCode(const QString &text);
+// What of a text that is going away the user may want back: every region holding more than blanks
+// and the text of every broken marker, as MergeUserCode would report it with no place for any region.
+QList<DroppedUserCode> UserCodeIn(const QString &text);
+
+// "<file>: <name>" (or the name alone when no file is set) for each dropped piece, once each, in order.
+QStringList DroppedRegionNames(const QList<DroppedUserCode> &dropped);
+
+// The side file's text for dropped user code: each piece under a line naming its region and why it
+// was dropped, followed by a closing line, so the user can copy it back.
+QString UserCodeSideFileText(const QList<DroppedUserCode> &dropped);
+// "<generated file>.usercode".
+QString UserCodeSideFilePath(const QString &generatedPath);

@@ -5,6 +5,7 @@
 #include "app/MainWindow.h"
 #include "app/PeripheralsConfig.h"
 #include "widgets/CustomComboBox1.h"
+#include "widgets/CustomQTextBrowser.h"
 #include "chipdb/ChipDatabaseReader.h"
 #include "chipdb/UiLanguage.h"
 
@@ -63,6 +64,57 @@ private slots:
 
         design->hide();
         QCoreApplication::removeTranslator(&translator);
+        SetUiLanguageFlag(1);
+    }
+
+    // Each shipped series under its product line, with its help page in both languages and
+    // its devices to choose.
+    void startPageListsEachSeriesUnderItsLine_data()
+    {
+        QTest::addColumn<QString>("line");
+        QTest::addColumn<QString>("series");
+        QTest::addColumn<QString>("chineseTitle");
+        const struct {
+            const char *line, *series, *chinese;
+        } rows[] = {
+            {"VN48 mainstream Cortex-M4 microcontrollers", "VN48C536E", "VN48C536E 系列"},
+            {"VN48 mainstream Cortex-M4 microcontrollers", "VN48C539", "VN48C539 系列"},
+            {"VN48 mainstream Cortex-M4 microcontrollers", "VN48C570", "VN48C570 系列"},
+            {"VN48 high-performance Cortex-M4 microcontrollers", "VN48C512", "VN48C512 系列"},
+            {"VN48 high-performance Cortex-M4 microcontrollers", "VN48C516", "VN48C516 系列"},
+            {"VN48 high-performance Cortex-M4 microcontrollers", "VN48C697", "VN48C697 系列"},
+            {"VN48 value line Cortex-M4 microcontrollers", "VN48V536E", "VN48V536E 系列"},
+        };
+        for (const auto &r : rows)
+            QTest::newRow(r.series) << r.line << r.series << QString::fromUtf8(r.chinese);
+    }
+    void startPageListsEachSeriesUnderItsLine()
+    {
+        QFETCH(QString, line);
+        QFETCH(QString, series);
+        QFETCH(QString, chineseTitle);
+        TempProgramDir dir(TempProgramDir::WithShippedDatabase);
+        SetUiLanguageFlag(0);
+        MainWindow window;
+        DeviceChooser *chooser = window.Chooser();
+        const int lineIndex = chooser->ProductLine_ComboBox->findText(line);
+        QVERIFY(lineIndex >= 0);
+        chooser->ProductLine_ComboBox->setCurrentIndex(lineIndex);
+        const int seriesIndex = chooser->MCUSerial_ComboBox->findText(series);
+        QVERIFY(seriesIndex >= 0);
+        chooser->MCUSerial_ComboBox->setCurrentIndex(seriesIndex);
+        QCOMPARE(chooser->SerialName(), series);
+        QVERIFY(chooser->Device_ComboBox->count() >= 2);
+        QVERIFY(chooser->DeviceName().startsWith(series));
+        QVERIFY(!chooser->PackageName().isEmpty());
+        QVERIFY(chooser->SerialInfo_TextBrowser->toPlainText().contains(series + " series"));
+        QVERIFY(chooser->SerialInfo_TextBrowser->toPlainText().contains(chooser->DeviceName()));
+
+        SetUiLanguageFlag(1);
+        chooser->RetranslateUi();
+        QVERIFY(chooser->CurrentHelpPage().endsWith(series + "_Info_CH.htm"));
+        QVERIFY(chooser->SerialInfo_TextBrowser->toPlainText().contains(chineseTitle));
+        QCOMPARE(chooser->SerialName(), series);
         SetUiLanguageFlag(1);
     }
 };

@@ -401,20 +401,28 @@ private slots:
             QVERIFY(button->text() != "To TXT" && button->text() != "From TXT");
     }
 
-    void newShowsTheChosenDevice()
+    void newRefusesADeviceWithoutDescription()
     {
         StartPageFixture fx;
+        RecordingMessageService messages;
         auto window = startEnglish(fx);
         window->show();
         window->Chooser()->MCUSerial_ComboBox->setCurrentIndex(1);
+        QCOMPARE(window->Chooser()->DeviceName(), QString("VN48C570VGT7"));
         window->findChild<QPushButton *>("NewDesign_PushButton")->click();
-        // The catalogue fixture has no device file: the window still opens, with an empty design.
-        FormConfiguration *design = window->DesignWindow();
-        QVERIFY(design->isVisible());
-        QVERIFY(!window->isVisible());
-        QCOMPARE(design->m_series, QString("VN48C570"));
-        QCOMPARE(design->m_mcuName, QString("VN48C570VGT7"));
-        QCOMPARE(design->m_mcuPackage, QString("LQFP100"));
+        // The catalogue fixture has no device file: no design without pins and pages is built.
+        QCOMPARE(messages.texts(), QStringList{"The chip database has no description of the chosen device."});
+        QCOMPARE(messages.messages.first().kind, MessageService::Kind::Error);
+        QVERIFY(window->isVisible());
+        QVERIFY(!window->DesignWindow()->isVisible());
+        QVERIFY(window->DesignWindow()->m_mcuName.isEmpty());
+
+        // A product line without series leaves no device to choose: the same answer.
+        window->Chooser()->ProductLine_ComboBox->setCurrentIndex(2);
+        QVERIFY(window->Chooser()->DeviceName().isEmpty());
+        window->findChild<QPushButton *>("NewDesign_PushButton")->click();
+        QCOMPARE(messages.messages.size(), 2);
+        QVERIFY(window->isVisible() && !window->DesignWindow()->isVisible());
     }
 
     void helpPageLinksOpenOnTheDesktop()
@@ -432,6 +440,7 @@ private slots:
     void emptyCatalogueShowsEmptyChoices()
     {
         StartPageFixture fx(false);
+        RecordingMessageService messages;
         auto window = startEnglish(fx);
         DeviceChooser *c = window->Chooser();
         QCOMPARE(c->ProductLine_ComboBox->count(), 0);
@@ -439,6 +448,7 @@ private slots:
         QVERIFY(c->CurrentHelpPage().isEmpty());
         window->findChild<QPushButton *>("NewDesign_PushButton")->click();
         QVERIFY(window->DesignWindow()->m_mcuName.isEmpty());
+        QCOMPARE(messages.messages.size(), 1);
     }
 
     void commandLineDesignPath_data()

@@ -11,18 +11,6 @@
 
 namespace FilledTemplates {
 
-inline QList<RefParameter> Params(const QMap<QString, QString> &values)
-{
-    QList<RefParameter> list;
-    for (auto it = values.constBegin(); it != values.constEnd(); ++it) {
-        RefParameter p;
-        p.Name = it.key();
-        p.CurrentValue = it.value();
-        list << p;
-    }
-    return list;
-}
-
 // The source with its configuration header beside it (the shipped one unless given); calls is
 // appended as a function body that uses the generated functions.
 inline FirmwareCompile::Result CompileConfigSource(int chipKind, QString source, const QString &calls,

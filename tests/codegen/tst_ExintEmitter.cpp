@@ -8,7 +8,6 @@
 #include <QTest>
 
 using namespace Fixtures;
-using FilledTemplates::Params;
 using Route = GenerateCode_EXINT::LineRoute;
 
 namespace {

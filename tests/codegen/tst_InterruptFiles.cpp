@@ -199,6 +199,10 @@ private slots:
         QVERIFY(f.gen.Generate(f.dir.path()));
         QVERIFY(!read(f.genSrc()).contains("OTGFS1"));
         QCOMPARE(f.gen.DroppedUserCodeRegions(), QStringList({kSrc + ": OTGFS1_IRQ 0"}));
+        // The code itself is kept beside the file.
+        QCOMPARE(f.gen.DroppedUserCodeTexts().size(), 1);
+        QCOMPARE(f.gen.DroppedUserCodeTexts().at(0).text, QString("\n  usb_seen = 1;\n  "));
+        QVERIFY(read(f.genSrc() + ".usercode").contains("\n  usb_seen = 1;\n"));
     }
 
     void userCodeSurvivesRegenerationByteForByte()
@@ -284,6 +288,8 @@ private slots:
         const QString text = read(f.src());
         QVERIFY(text.contains("/* add user code begin USART1_IRQ 1 */\n" + user + "  /* add user code end USART1_IRQ 1 */"));
         QCOMPARE(f.gen.DroppedUserCodeRegions(), QStringList({kSrc + ": PVM_IRQ 0"}));
+        QVERIFY(read(f.src() + ".usercode").contains("/* ---- user code \"PVM_IRQ 0\" (the new file has no region "
+                                                     "of this name), as it stood: ---- */\n\n  pvm_seen = 1;\n"));
 
         f.gen.SetKeepUserCode(false);
         QVERIFY(f.gen.WriteIntC(f.dir.path()));

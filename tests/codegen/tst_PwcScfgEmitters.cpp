@@ -8,7 +8,7 @@
 
 #include <QTest>
 
-using FilledTemplates::Params;
+using namespace Fixtures;
 using Form = GenerateCode_PWC::Form;
 using Values = QMap<QString, QString>;
 

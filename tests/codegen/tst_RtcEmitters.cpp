@@ -15,7 +15,6 @@
 #include <QTest>
 
 using namespace Fixtures;
-using FilledTemplates::Params;
 using Values = QMap<QString, QString>;
 
 namespace {

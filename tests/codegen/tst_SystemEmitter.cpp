@@ -14,7 +14,6 @@
 #include <QTest>
 
 using namespace Fixtures;
-using FilledTemplates::Params;
 using Values = QMap<QString, QString>;
 
 namespace {

@@ -293,6 +293,12 @@ private slots:
         QTest::newRow("partner-less tag lines go alone") << "[#r]\na\n  [/#k]  \nb\n" << "a\nb\n" << QStringList();
         QTest::newRow("closing tag on the last line") << "a\n[#r]\nX\n[/#r]" << "a" << QStringList({"X\n"});
         QTest::newRow("tag inside a line is not a tag line") << "x = a[#k];\n" << "x = a[#k];\n" << QStringList();
+        QTest::newRow("two sections of one tag stay two")
+            << "[#r]\nA\n[/#r]\n  keep();\n[#r]\nB\n[/#r]\n" << "  keep();\n" << QStringList({"A\n", "B\n"});
+        QTest::newRow("a section of one tag inside another of that tag")
+            << "[#r]\n[#r]\nA\n[/#r]\nB\n[/#r]\nc\n" << "c\n" << QStringList({"[#r]\nA\n[/#r]\nB\n"});
+        QTest::newRow("a closing tag inside a line closes nothing")
+            << "[#r]\nA\n[/#r]\nx = 1; [/#r]\nb\n" << "x = 1; [/#r]\nb\n" << QStringList({"A\n"});
     }
     void settleLeftoverSections()
     {

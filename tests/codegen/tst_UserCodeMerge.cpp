@@ -1,14 +1,12 @@
 #include "TestRegistry.h"
+#include "UserCodeFixtures.h"
 #include "text/UserCodeMerge.h"
 
 #include <QTest>
 
-namespace {
-QString region(const QString &name, const QString &content)
-{
-    return "/* add user code begin " + name + " */\n" + content + "/* add user code end " + name + " */\n";
-}
-} // namespace
+using namespace Fixtures;
+
+static const auto &region = UserCodeRegion;
 
 class TestUserCodeMerge : public QObject
 {

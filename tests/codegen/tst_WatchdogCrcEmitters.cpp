@@ -11,7 +11,6 @@
 #include <QTest>
 
 using namespace Fixtures;
-using FilledTemplates::Params;
 
 namespace {
 

@@ -49,3 +49,10 @@ private:
     int m_cases;
     QRandomGenerator m_random;
 };
+
+// QVERIFY2 for loops of thousands of cases: the message is built only when the check fails.
+#define PROPERTY_CHECK(condition, message)                                                          \
+    do {                                                                                            \
+        if (!(condition))                                                                           \
+            QFAIL(qPrintable(QString(message)));                                                    \
+    } while (false)

@@ -1,11 +1,19 @@
 #include "TestDoubles.h"
 #include "TestRegistry.h"
 #include "design/DesignSnapshot.h"
+#include "design/DevicePinInfo.h"
 #include "app/FormConfiguration.h"
 #include "codegen/families/GenerateCode_All_C536E_C539_V536E.h"
 #include "pages/peripheral/IP_ModeAndConfiguration.h"
 
+#include "chipdb/ChipKind.h"
+#include "clock/ClockTreeModel.h"
+#include "codegen/families/FamilyGenerators.h"
+
 #include <QTest>
+#include <QThread>
+
+#include <memory>
 
 namespace {
 // Shows what a generator was handed.
@@ -47,8 +55,7 @@ private slots:
 
         ProbeGenerator generator;
         {
-            DesignSnapshot snapshot(w.m_ipPages, w.m_pinList, w.m_nvicInterrupts, w.m_gpioPinTable,
-                                    w.m_dmaControllers);
+            DesignSnapshot snapshot(w.Design(), w.PageRecords());
             snapshot.FillGenerator(&generator);
 
             QCOMPARE(generator.pages().size(), w.m_ipPages.size());
@@ -67,23 +74,75 @@ private slots:
 
             // Edits the window makes during the run do not reach the generator.
             w.m_nvicInterrupts.first()->preemptionPriority = 9;
-            w.m_pinList.first()->userLabel = "LED";
+            w.m_devicePinInfo->pinsList[0].FunctionList[0].State = 1;
+            w.m_devicePinInfo->SetUserLabel("PA0", "LED");
             memToMem->channelKey = "DMA2_Channel5";
             QCOMPARE(generator.interrupts().first()->preemptionPriority, 0);
             QVERIFY(generator.pins().first()->userLabel.isEmpty());
+            QVERIFY(generator.pins().first()->signalName.isEmpty());
             QCOMPARE(generator.requests().first()->channelKey, QString("DMA1_Channel1"));
         }
     }
 
+    // The clock model's HEXT reaches the family generator on the worker thread, from a snapshot
+    // taken before the window tore its design down; nothing of the window is read there.
+    void hextOfTheClockModelReachesTheGeneratorOnAWorkerThread()
+    {
+        TempProgramDir dir;
+        QVERIFY(dir.addFixture("configwin/VN48DB", "VN48DB"));
+        FormConfiguration w;
+        w.InitDesign("VN48C536E", "DEV1", "LQFP", nullptr, 0);
+        w.m_devicePinInfo->pinsList[0].FunctionList[0].State = 1;
+        w.m_devicePinInfo->SetUserLabel("PA0", "LED");
+        ClockTreeModel clock(CHIP_C536E);
+        clock.hext = 12.288;
+        auto snapshot = std::make_unique<DesignSnapshot>(w.Design(), w.PageRecords(), &clock, w.ProjectOptions());
+        clock.hext = 25.0;
+        w.ClearDesign();
+        w.InitDesign("VN48C536E", "DEV2", "LQFP", nullptr, 0);
+
+        QString text = "#define HEXT_VALUE    ((uint32_t)8000000) /*!< crystal in hz */\n";
+        bool replaced = false;
+        QString label;
+        QThread *runner = nullptr;
+        std::unique_ptr<QThread> worker(QThread::create([&]() {
+            runner = QThread::currentThread();
+            std::unique_ptr<GenerateCode_All> generator(CreateFamilyGenerator(CHIP_C536E));
+            snapshot->FillGenerator(generator.get());
+            replaced = generator->ReplaceHextValue(text);
+            label = snapshot->Pins().first()->codeLabel;
+        }));
+        worker->start();
+        QVERIFY(worker->wait(10000));
+        QVERIFY(runner && runner != QThread::currentThread());
+        QVERIFY(replaced);
+        QCOMPARE(text, QString("#define HEXT_VALUE    ((uint32_t)12288000) /*!< crystal in hz */\n"));
+        QCOMPARE(label, QString("LED"));
+    }
+
+    void withoutClockModelTheHextIsZero()
+    {
+        DesignModel design;
+        const DesignSnapshot snapshot(design, {});
+        QVERIFY(!snapshot.Clock());
+        ProbeGenerator generator;
+        snapshot.FillGenerator(&generator);
+        QString text = "#define HEXT_VALUE ((uint32_t)8000000)\n";
+        QVERIFY(generator.ReplaceHextValue(text));
+        QCOMPARE(text, QString("#define HEXT_VALUE ((uint32_t)0)\n"));
+    }
+
     void noDmaControllerNamedDmaGivesNoRequests()
     {
-        DMAControllerInfo edma;   // owns its requests
-        edma.name = "EDMA";
+        DesignModel design;
+        auto *edma = new DMAControllerInfo;   // owned by the model, and its requests by it
+        edma->name = "EDMA";
         auto *request = new DMARequest;
         request->state = DMARequest::InUse;
-        edma.requests = {request};
+        edma->requests = {request};
+        design.m_dmaControllers = {edma};
         ProbeGenerator generator;
-        DesignSnapshot snapshot({}, {}, {}, {}, {&edma});
+        DesignSnapshot snapshot(design, {});
         snapshot.FillGenerator(&generator);
         QVERIFY(generator.requests().isEmpty());
     }

@@ -21,10 +21,14 @@
 #include <QSignalSpy>
 #include "services/AppPaths.h"
 #include "chipdb/ChipDatabaseReader.h"
-#include "output/ProjectSetting.h"
+#include "output/project/ProjectSetting.h"
+#include "widgets/CustomLineEdit.h"
 #include "pages/system/GPIO_Configuration.h"
 #include <QPushButton>
 #include <QSplitter>
+#include <QCheckBox>
+#include <QTimer>
+#include <QApplication>
 #include <QTest>
 #include <QTranslator>
 #include <QTreeWidget>
@@ -97,6 +101,45 @@ private slots:
         QCOMPARE(messages.texts(), QStringList({"Code generation is not available in this version.",
                                                 "Code generation is not available in this version.",
                                                 "This version cannot look for a newer version."}));
+    }
+
+    // Until code generation lands, "Generate code" edits the project settings (and writes the
+    // project); a confirmed dialog is followed by the note that no code is generated yet.
+    void generateCodeShowsTheProjectSettingsFirst()
+    {
+        TempProgramDir dir;
+        QVERIFY(dir.addFixture("configwin/VN48DB", "VN48DB"));
+        RecordingMessageService messages;
+        FormConfiguration w;
+        QTranslator translator;
+        w.StartNewDesign(&translator, "VN48C536E", "DEV1", "LQFP");
+        auto answer = [](bool confirm, const QString &location) {
+            QTimer::singleShot(0, [confirm, location] {
+                auto *dialog = qobject_cast<ProjectSetting *>(QApplication::activeModalWidget());
+                if (!dialog)
+                    return;
+                QVERIFY(dialog->NewDesign);
+                if (!confirm) {
+                    dialog->CancelButton->click();
+                    return;
+                }
+                dialog->CopyBox->setChecked(false);
+                dialog->LocationEdit->setText(location);
+                dialog->OkButton->click();
+            });
+            // Whatever happens above, the dialog does not stay open.
+            QTimer::singleShot(5000, [] {
+                if (auto *dialog = qobject_cast<QDialog *>(QApplication::activeModalWidget()))
+                    dialog->reject();
+            });
+        };
+        answer(false, QString());
+        w.m_generateAction->trigger();
+        QVERIFY(messages.messages.isEmpty());
+        answer(true, dir.file("work"));
+        w.m_generateAction->trigger();
+        QCOMPARE(messages.texts(), QStringList{"Code generation is not available in this version."});
+        QCOMPARE(w.m_projectSetting->GetProjectLocation(), dir.file("work/DEV1_ForgeBoard"));
     }
 
     void newDesignBuildsTreePagesAndClock()
@@ -250,84 +293,6 @@ private slots:
         QVERIFY(!w.m_peripheralsConfig->PeripheralsRoot());
         QCOMPARE(w.m_peripheralsConfig->Tree()->topLevelItem(0)->text(0), QString("   TMR1"));
         QVERIFY(QObject::disconnect(w.m_resetAction, SIGNAL(triggered()), &w, SLOT(AllConfigReset())));
-    }
-
-    void designTablesFromTheDescriptions()
-    {
-        TempProgramDir dir;
-        QVERIFY(dir.addFixture("configwin/VN48DB", "VN48DB"));
-        FormConfiguration w;
-        w.InitDesign("VN48C536E", "DEV1", "LQFP", nullptr, 0);
-
-        QCOMPARE(w.m_gpioPinTable.size(), 1);
-        const GpioPinDescription *pin = w.m_gpioPinTable.first();
-        QCOMPARE(pin->Name, QString("PA0"));
-        QCOMPARE(pin->PortName, QString("GPIOA"));
-        QCOMPARE(pin->GPIO_Pin, QString("GPIO_PINS_0"));
-        QVERIFY(pin->GPIO_x.isEmpty());
-        QCOMPARE(pin->signalList.size(), 2);
-        QCOMPARE(pin->signalList.at(0).name, QString("ADC1_IN0"));
-        QCOMPARE(pin->signalList.at(0).value, QString("GPIO_MUX_0"));
-        QVERIFY(pin->signalList.at(1).name.isEmpty());
-
-        QCOMPARE(w.m_nvicInterrupts.size(), 2);   // the value without commas adds none
-        const NvicInterruptInfo *tmr = w.m_nvicInterrupts.at(0);
-        QCOMPARE(tmr->irqName, QString("TMR1_OVF_IRQn"));
-        QCOMPARE(tmr->handlerName, QString("TMR1_OVF_IRQHandler"));
-        QVERIFY(tmr->available && tmr->enableEditable && !tmr->enabled && tmr->preemptionEditable && tmr->subEditable);
-        QVERIFY(!tmr->keepHandler);
-        QCOMPARE(tmr->preemptionDefault, 0);
-        QCOMPARE(tmr->owners, QStringList({"TMR1", "", "CRM"}));
-        QCOMPARE(tmr->displayName, QString("Timer 1 overflow"));
-        const NvicInterruptInfo *usart = w.m_nvicInterrupts.at(1);
-        QVERIFY(usart->available && !usart->enableEditable && usart->enabled && !usart->subEditable);
-        QVERIFY(usart->keepHandler);
-        QCOMPARE(usart->preemptionPriority, 5);
-        QCOMPARE(usart->subDefault, 3);
-    }
-
-    void dmaRequestList()
-    {
-        TempProgramDir dir;
-        QVERIFY(dir.addFixture("configwin/VN48DB", "VN48DB"));
-        FormConfiguration w;
-        w.InitDesign("VN48C536E", "DEV1", "LQFP", nullptr, 0);
-        QCOMPARE(w.m_dmaControllers.size(), 1);
-        const DMAControllerInfo *dma = w.m_dmaControllers.first();
-        QCOMPARE(dma->firstChannelCount, 7);
-        QCOMPARE(dma->secondChannelCount, 5);
-        QCOMPARE(dma->channelOptions.size(), 12);
-        QCOMPARE(dma->channelOptions.first()->text, QString("DMA1 Channel 1"));
-        QCOMPARE(dma->channelOptions.first()->entries.size(), 2);   // MEMTOMEM and USART1_TX
-
-        const QList<DMARequest *> &requests = dma->requests;
-        int memToMem = 0;
-        for (const DMARequest *r : requests)
-            memToMem += r->Name == "MEMTOMEM";
-        QCOMPARE(memToMem, 12);
-        QCOMPARE(requests.size(), 14);
-        for (int i = 0; i < 11; ++i) {
-            QCOMPARE(requests.at(i)->Name, QString("MEMTOMEM"));
-            QVERIFY(requests.at(i)->channels.isEmpty());
-        }
-        const DMARequest *usart = requests.at(11);
-        QCOMPARE(usart->Name, QString("USART1_TX"));
-        QCOMPARE(usart->kind, int(DMARequest::Peripheral));
-        QCOMPARE(usart->state, int(DMARequest::NotAvailable));
-        QCOMPARE(usart->ipInstance, QString("USART2"));
-        QCOMPARE(usart->channels.size(), 2);   // channel 1 of DMA1 and of DMA2
-        QCOMPARE(usart->channels.first().name, QString("DMA1_Channel1"));
-        QCOMPARE(usart->channels.first().expression, QString("USART1"));
-        QCOMPARE(usart->options.at(1).displayTexts, QStringList({"Peripheral to memory", ""}));
-        QCOMPARE(usart->options.at(1).DefaultValue, QString("P2M"));
-        QCOMPARE(usart->parameters.size(), 2);
-        QVERIFY(usart->parameters.at(1).CurrentValue.isEmpty());
-        QCOMPARE(usart->parameters.at(1).ModeTag, QString("DMA_Base"));
-        QCOMPARE(requests.at(12)->channels.size(), 12);   // the one read from the description
-        const DMARequest *generator = requests.at(13);
-        QCOMPARE(generator->kind, int(DMARequest::Generator));
-        QCOMPARE(generator->controller, QString("DMA2"));
-        QCOMPARE(generator->state, int(DMARequest::Available));
     }
 
     void navigationShowsOnePage()

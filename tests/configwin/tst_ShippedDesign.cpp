@@ -9,7 +9,7 @@
 #include "clock/pages/VN48PLLConfig.h"
 #include "output/codeview/FindDialog.h"
 #include "output/codeview/FormCodeView.h"
-#include "output/ProjectSetting.h"
+#include "output/project/ProjectSetting.h"
 #include "pages/StandInPage.h"
 #include "pages/middleware/Mid_ModeAndConfiguration.h"
 #include "pages/peripheral/IP_ModeAndConfiguration.h"
@@ -34,6 +34,14 @@
 #include <QTest>
 #include <QTranslator>
 #include <QTreeWidget>
+
+namespace {
+QString ReadText(const QString &path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? QString::fromUtf8(file.readAll()) : QString();
+}
+} // namespace
 
 // New designs on the chip database that ships with the program, one device after the other in
 // the same window, as a user would make them.
@@ -70,9 +78,19 @@ class TestShippedDesign : public QObject
     }
 
     // A new design for the device in the window, checked as a user would meet it.
-    static void CheckNewDesign(FormConfiguration *w, QTranslator *translator, const QString &device,
-                               const QStringList &timers, int usartCount, int pinCount)
+    struct Expected {
+        QString device;
+        QStringList top;      // top-level rows of the tree
+        QStringList timers;   // the timer group's leaves
+        int usartCount;
+        int pinCount;
+        int interrupts;       // interrupt records of the NVIC description
+    };
+
+    static void CheckNewDesign(FormConfiguration *w, QTranslator *translator, const Expected &e)
     {
+        const QString &device = e.device;
+        const int pinCount = e.pinCount;
         w->StartNewDesign(translator, "VN48C536E", device, "LQFP");
         QVERIFY(w->isVisible());
         QCOMPARE(w->windowTitle(), QString("VN48 Forge Board V1.2.00"));
@@ -89,15 +107,18 @@ class TestShippedDesign : public QObject
         QStringList top;
         for (int i = 0; i < tree->Tree()->topLevelItemCount(); ++i)
             top << tree->Tree()->topLevelItem(i)->text(0);
-        QCOMPARE(top, QStringList({"   CRM", "   SYSTEM", "   DEBUG", "   GPIO", "   NVIC", "   DMA", "   ADC1",
-                                   "   TMR", "   USART", "   SPI", "   I2C"}));
+        QStringList expectedTop;
+        for (const QString &name : e.top)
+            expectedTop << "   " + name;
+        QCOMPARE(top, expectedTop);
         QStringList timerLeaves;
-        for (const QString &name : timers)
+        for (const QString &name : e.timers)
             timerLeaves << "    " + name;
-        QCOMPARE(Texts(tree->Tree()->topLevelItem(7)), timerLeaves);
-        QCOMPARE(tree->Tree()->topLevelItem(8)->childCount(), usartCount);
+        QTreeWidgetItem *timers = tree->Tree()->topLevelItem(top.indexOf("   TMR"));
+        QCOMPARE(Texts(timers), timerLeaves);
+        QCOMPARE(tree->Tree()->topLevelItem(top.indexOf("   USART"))->childCount(), e.usartCount);
         QCOMPARE(PeripheralsConfig::ItemLamp(tree->Tree()->topLevelItem(4)), QString(":/image/greenStone.png"));
-        QCOMPARE(PeripheralsConfig::ItemLamp(tree->Tree()->topLevelItem(7)), QString(":/image/background-light.png"));
+        QCOMPARE(PeripheralsConfig::ItemLamp(timers), QString(":/image/background-light.png"));
 
         // One page per entry; every leaf shows its own page and no other.
         QCOMPARE(w->m_ipPages.size() + 3, w->m_peripheralList.size());
@@ -108,7 +129,7 @@ class TestShippedDesign : public QObject
         QCOMPARE(w->findChildren<PeripheralsConfig *>().size(), 1);
         QCOMPARE(w->findChildren<ChipView *>().size(), 1);
         QCOMPARE(w->m_pageSplitter->count(), 3);
-        QCOMPARE(w->m_clockConfig->findChildren<StandInPage *>().size(), 1);
+        QCOMPARE(w->m_clockConfig->findChildren<VN48MCUPLL *>().size(), 1);
         const QList<QTreeWidgetItem *> leaves = tree->Leaves();
         QCOMPARE(leaves.size(), w->m_peripheralList.size());
         for (QTreeWidgetItem *leaf : leaves) {
@@ -151,7 +172,7 @@ class TestShippedDesign : public QObject
         QCOMPARE(described->channels.size(), 12);   // every channel serves it
 
         // Interrupts of the shipped NVIC description: every "IRQn" value parses.
-        QCOMPARE(w->m_nvicInterrupts.size(), 45);
+        QCOMPARE(w->m_nvicInterrupts.size(), e.interrupts);
         const NvicInterruptInfo *first = w->m_nvicInterrupts.first();
         QCOMPARE(first->irqName, QString("Reset_IRQn"));
         QVERIFY(first->available && !first->enableEditable && first->enabled && !first->preemptionEditable);
@@ -168,7 +189,9 @@ class TestShippedDesign : public QObject
         QCOMPARE(pendSv->preemptionPriority, 15);
         QCOMPARE(overflow->handlerName, QString("TMR1_OVF_TMR10_IRQHandler"));
         QVERIFY(!overflow->available && overflow->enableEditable && !overflow->enabled && !overflow->keepHandler);
-        QCOMPARE(overflow->owners, QStringList({"TMR1", "TimeBase_TMR1_SYSTEM_FORNVIC"}));
+        // The overflow interrupt is shared with TMR10, and serves the time base of either timer.
+        QCOMPARE(overflow->owners, QStringList({"TMR1", "TMR10", "TimeBase_TMR1_SYSTEM_FORNVIC",
+                                                "TimeBase_TMR10_SYSTEM_FORNVIC"}));
         QCOMPARE(overflow->displayDescription, QString("TMR1 overflow interrupt"));
 
         // Clock and code views, then back.
@@ -227,7 +250,12 @@ private slots:
         FormConfiguration w;
         w.RetranslateUi();
 
-        CheckNewDesign(&w, &translator, "VN48C536EVGT7", {"TMR1", "TMR2", "TMR3", "TMR4", "TMR8"}, 3, 100);
+        const QStringList timers = {"TMR1", "TMR2", "TMR3", "TMR4", "TMR5", "TMR6", "TMR7", "TMR8", "TMR9",
+                                    "TMR10", "TMR11", "TMR12", "TMR13", "TMR14"};
+        const QStringList head = {"CRM", "SYSTEM", "DEBUG", "GPIO", "NVIC", "DMA", "ADC", "DAC", "TMR", "USART",
+                                  "SPI", "I2S", "I2C", "CAN"};
+        const QStringList tail = {"USBFS", "ACC", "SPIM", "CRC", "WDT", "WWDT", "RTC", "PWC", "EXINT"};
+        CheckNewDesign(&w, &translator, {"VN48C536EVGT7", head + QStringList{"SDIO", "XMC"} + tail, timers, 8, 100, 83});
         if (QTest::currentTestFailed())
             return;
         const QList<QPointer<QObject>> first = DesignObjects(w);
@@ -240,7 +268,8 @@ private slots:
         QCOMPARE(w.m_pageSplitter->count(), 0);
         QVERIFY(w.Connections().isEmpty());
 
-        CheckNewDesign(&w, &translator, "VN48C536ECBT7", {"TMR1", "TMR2", "TMR3"}, 2, 48);
+        // The small package has no external memory bus, no UART8 and only the second SDIO.
+        CheckNewDesign(&w, &translator, {"VN48C536ECBT7", head + QStringList{"SDIO2"} + tail, timers, 7, 48, 83});
         if (QTest::currentTestFailed())
             return;
         // Fewer peripherals, so fewer connections: none of the first design's are left.
@@ -255,6 +284,109 @@ private slots:
             QVERIFY(!object);
         QCOMPARE(w.m_pageSplitter->count(), 3);
         QCOMPARE(w.Connections().size(), firstConnections);
+    }
+
+    // Every shipped device, as a new user meets it: a new design opens the configuration window
+    // with the package drawn and every instance in the tree; a few signals given on the package
+    // survive saving and opening again, and the reopened design saves to the same file.
+    void everyShippedDeviceMakesADesign_data()
+    {
+        QTest::addColumn<QString>("series");
+        QTest::addColumn<QString>("device");
+        QTest::addColumn<QString>("package");
+        QTest::addColumn<int>("pins");
+        const struct {
+            const char *series, *device, *package;
+            int pins;
+        } rows[] = {
+            {"VN48C536E", "VN48C536ECBT7", "LQFP48", 48},   {"VN48C536E", "VN48C536EVGT7", "LQFP100", 100},
+            {"VN48C539", "VN48C539RCT7", "LQFP64", 64},     {"VN48C539", "VN48C539VGT7", "LQFP100", 100},
+            {"VN48V536E", "VN48V536ERCT7", "LQFP64", 64},   {"VN48V536E", "VN48V536EVET7", "LQFP100", 100},
+            {"VN48C570", "VN48C570RCT7", "LQFP64", 64},     {"VN48C570", "VN48C570VET7", "LQFP100", 100},
+            {"VN48C512", "VN48C512CCT7", "LQFP48", 48},     {"VN48C512", "VN48C512VET7", "LQFP100", 100},
+            {"VN48C516", "VN48C516RCT7", "LQFP64", 64},     {"VN48C516", "VN48C516VGT7", "LQFP100", 100},
+            {"VN48C697", "VN48C697RGT7", "LQFP64", 64},     {"VN48C697", "VN48C697VGT7", "LQFP100", 100},
+        };
+        for (const auto &r : rows)
+            QTest::newRow(r.device) << r.series << r.device << r.package << r.pins;
+    }
+    void everyShippedDeviceMakesADesign()
+    {
+        QFETCH(QString, series);
+        QFETCH(QString, device);
+        QFETCH(QString, package);
+        QFETCH(int, pins);
+        TempProgramDir dir(TempProgramDir::WithShippedDatabase);
+        RecordingMessageService messages;
+        QTranslator translator;
+        FormConfiguration w;
+        w.StartNewDesign(&translator, series, device, package);
+        QVERIFY(w.isVisible() && w.m_pageSplitter->isVisible());
+        QCOMPARE(w.m_deviceLabel->text(), "  " + device + "  ");
+        QVERIFY(w.m_clockConfig->HasPage());
+
+        // The package: every pin drawn on a body of its size.
+        QCOMPARE(w.m_devicePinInfo->pinsList.size(), pins);
+        QCOMPARE(w.m_chipView->PinRectItems().size(), pins);
+        QVERIFY(w.m_chipView->BodySize().width() > pins * 4);
+
+        // The tree: one leaf per instance of the device, each opening its own page.
+        QStringList listed, leaves;
+        for (const IPListItem &ip : ChipDatabaseReader::ReadIPList(w.m_deviceFilePath, "PeripheralsList"))
+            listed << ip.InstanceName;
+        for (QTreeWidgetItem *leaf : w.m_peripheralsConfig->Leaves())
+            leaves << leaf->text(0).trimmed();
+        listed.sort();
+        leaves.sort();
+        QCOMPARE(leaves, listed);
+        QVERIFY(listed.size() > 30);
+
+        // Three signals given by hand, on the first pins that offer a peripheral function.
+        QStringList assigned;
+        const QList<MCUPinsBaseInfo> pinList = w.m_devicePinInfo->pinsList; // the model changes on each choice
+        for (const MCUPinsBaseInfo &pin : pinList) {
+            if (assigned.size() == 3)
+                break;
+            for (const PinFunctionInfo &f : pin.FunctionList) {
+                if (f.Func.startsWith("GPIO_") || f.Func.startsWith("EXINT"))
+                    continue;
+                PinQGraphicsRectItem *item = w.m_chipView->FindPinRectItem(pin.PinNum);
+                QVERIFY(item);
+                CustomPinAction *action = item->FindAction(pin.PinName, f.Func);
+                QVERIFY2(action, qPrintable(pin.PinName + " " + f.Func));
+                action->trigger();
+                assigned << pin.PinName + ":" + f.Func;
+                break;
+            }
+        }
+        QCOMPARE(assigned.size(), 3);
+        auto inUse = [&w]() {
+            QStringList out;
+            for (const MCUPinsBaseInfo &pin : w.m_devicePinInfo->pinsList)
+                for (const PinFunctionInfo &f : pin.FunctionList)
+                    if (f.State > 0)
+                        out << pin.PinName + ":" + f.Func;
+            return out;
+        };
+        QCOMPARE(inUse(), assigned);
+
+        const QString file = dir.file(device + ".VFBP");
+        messages.paths.enqueue(file);
+        w.SaveProject_Action_Triggered();
+        QCOMPARE(w.m_designFilePath, file);
+        QVERIFY(messages.texts().isEmpty());
+        w.SaveProject_Action_Triggered(); // the project is named after the file from now on
+        QCOMPARE(messages.dialogs.size(), 1);
+        const QString saved = ReadText(file);
+        QVERIFY(saved.contains("<MCUName>" + device + "</MCUName>"));
+        QVERIFY(saved.contains("<MCUPackage>" + package + "</MCUPackage>"));
+
+        QVERIFY(w.OpenDesign(file, false));
+        QCOMPARE(w.m_mcuName, device);
+        QCOMPARE(w.m_chipView->PinRectItems().size(), pins);
+        QCOMPARE(inUse(), assigned);
+        w.SaveProject_Action_Triggered();
+        QCOMPARE(ReadText(file), saved);
     }
 
     // A signal and a label given on the package appear in the GPIO page's row of that pin.
@@ -299,7 +431,7 @@ private slots:
         w.RetranslateUi();
         w.StartNewDesign(&translator, "VN48C536E", "VN48C536EVGT7", "LQFP100");
         IP_ModeAndConfiguration *crm = w.m_ipPages.first();
-        QTreeWidgetItem *adc = w.m_peripheralsConfig->Tree()->topLevelItem(6);
+        QTreeWidgetItem *adc = w.m_peripheralsConfig->Tree()->topLevelItem(6)->child(0);
         const NvicInterruptInfo *reset = w.m_nvicInterrupts.first();
         const QString englishTitle = crm->Panel()->Title();
         QCOMPARE(englishTitle, QString("CRM Mode and Configuration"));

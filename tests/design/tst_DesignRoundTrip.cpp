@@ -4,7 +4,7 @@
 #include "design/DesignFileReader.h"
 #include "design/DesignFileWriter.h"
 #include "app/FormConfiguration.h"
-#include "output/ProjectSetting.h"
+#include "output/project/ProjectSetting.h"
 #include "pages/middleware/Mid_ModeAndConfiguration.h"
 #include "design/DevicePinInfo.h"
 
@@ -164,7 +164,7 @@ private slots:
         QVERIFY(w.OpenDesign(file, false));
         QCOMPARE(w.m_midPages.size(), 1);
         QCOMPARE(w.m_midPages.first()->GetName(), QString("FREERTOS"));
-        QCOMPARE(w.m_projectSetting->toolchainIndex, 4);
+        QCOMPARE(w.m_projectSetting->ToolchainIndex, 4);
         QVERIFY(AnyPinAssigned(w.m_devicePinInfo->pinsList));
         w.SaveProject_Action_Triggered();
         QVERIFY(messages.messages.isEmpty());

@@ -18,5 +18,12 @@
 #include "vn48_gpio.h"
 #include "vn48_crm.h"
 #include "vn48_tmr.h"
+#include "vn48_exint.h"
+#include "vn48_usart.h"
+#include "vn48_spi.h"
+#include "vn48_qspi.h"
+#include "vn48_i2c.h"
+#include "vn48_can.h"
+#include "vn48_usb.h"
 
 #endif

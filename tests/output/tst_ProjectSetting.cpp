@@ -1,64 +1,441 @@
 #include "TestDoubles.h"
 #include "TestRegistry.h"
-#include "output/ProjectSetting.h"
+#include "chipdb/ChipDatabaseReader.h"
+#include "output/project/GenerateProjectThread.h"
+#include "output/project/ProjectSetting.h"
+#include "widgets/CustomComboBox1.h"
+#include "widgets/CustomLineEdit.h"
 
+#include <QCheckBox>
+#include <QDir>
 #include <QFile>
+#include <QLabel>
+#include <QRadioButton>
+#include <QSignalSpy>
+#include <QStandardItemModel>
 #include <QTest>
+#include <QXmlStreamWriter>
 
-// The project settings element of a design file.
+namespace {
+
+bool WriteFile(const QString &path, const QByteArray &bytes)
+{
+    QDir().mkpath(QFileInfo(path).path());
+    QFile file(path);
+    return file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size();
+}
+
+QString DesignWith(const TempProgramDir &dir, const QString &element)
+{
+    const QString path = dir.file("d.VFBP");
+    WriteFile(path, ("<Root>" + element + "</Root>").toUtf8());
+    return path;
+}
+
+// A repository whose family folder holds empty version folders of a pack.
+QString Repository(const TempProgramDir &dir, const QStringList &versions)
+{
+    const QString repo = dir.file("repo");
+    for (const QString &v : versions)
+        QDir().mkpath(repo + "/FB_VN48C536E_539/" + v);
+    return repo;
+}
+
+} // namespace
+
+// The project settings: the record, its design-file element and the dialog that edits it.
 class TestProjectSetting : public QObject
 {
     Q_OBJECT
 private slots:
-    void absentKeysKeepTheDefaults_data()
+    void newDialogStartsFromTheDeviceAndTheCatalogue()
+    {
+        TempProgramDir dir;
+        QVERIFY(dir.addFixture("output/MCUList.xml", "VN48DB/MCUList.xml"));
+        ProjectSetting s("VN48C536E", "VN48C536ECGT7", 0);
+        QCOMPARE(s.NameEdit->text(), QString("VN48C536ECGT7_ForgeBoard"));
+        QCOMPARE(s.HeapEdit->text(), QString("0x200"));
+        QCOMPARE(s.StackEdit->text(), QString("0x400"));
+        QVERIFY(s.KeepCodeBox->isChecked() && s.KeepUserCode);
+        QVERIFY(s.SplitBox->isChecked() && s.CodeSplitIP);
+        QVERIFY(!s.FreePinsBox->isChecked() && !s.NotUsedPinAnalog);
+        QVERIFY(s.NecessaryFilesOption->isChecked() && s.AddNecessaryFileFlag);
+        QVERIFY(s.CopyBox->isChecked() && s.UseFirmware);
+        QCOMPARE(s.windowTitle(), QString("Generate code"));
+        // Two banks: the first counts.
+        QCOMPARE(s.FlashSize, 1048576);
+        QCOMPARE(s.SramSize, 98304);
+        // Without a catalogue record the PID decides: flash code 18, RAM code 5.
+        ProjectSetting byPid("VN48C536E", "NOT_LISTED", (18 << 6) | (5 << 16));
+        QCOMPARE(byPid.FlashSize, 192 * 1024);
+        QCOMPARE(byPid.SramSize, 96 * 1024);
+    }
+
+    // Missing elements take the reader table's value, not the dialog's default.
+    void readerFollowsTheElementTable_data()
     {
         QTest::addColumn<QString>("element");
-        QTest::newRow("no element") << QString();
-        QTest::newRow("empty element") << QString("<ProjectInfomation/>");
-        QTest::newRow("only a name") << QString("<ProjectInfomation><ProjectName>Blinky</ProjectName></ProjectInfomation>");
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<bool>("split");
+        QTest::addColumn<int>("compiler");
+        QTest::addColumn<QString>("heap");
+        QTest::addColumn<int>("heapBytes");
+        QTest::addColumn<bool>("necessary");
+        QTest::addColumn<bool>("copy");
+        QTest::newRow("no element") << QString() << QString() << false << 1 << QString() << 0 << false << true;
+        QTest::newRow("no split, no compiler")
+            << "<ProjectInfomation><ProjectName>Blinky</ProjectName><MinHeapSize>0x800</MinHeapSize>"
+               "<AddNecessaryFileFlag>TRUE</AddNecessaryFileFlag></ProjectInfomation>"
+            << "Blinky" << false << 1 << "0x800" << 0x800 << true << true;
+        QTest::newRow("all present")
+            << "<ProjectInfomation><ProjectName>P</ProjectName><ARMCompiler> 0 </ARMCompiler>"
+               "<CodeSplitIP>true</CodeSplitIP><MinHeapSize>zz</MinHeapSize><UseFirmware>False</UseFirmware>"
+               "<AddNecessaryFileFlag>false</AddNecessaryFileFlag></ProjectInfomation>"
+            << "P" << true << 0 << "zz" << 0 << false << false;
     }
-    void absentKeysKeepTheDefaults()
+    void readerFollowsTheElementTable()
     {
         QFETCH(QString, element);
         TempProgramDir dir;
-        const QString path = dir.file("d.VFBP");
-        QFile file(path);
-        QVERIFY(file.open(QIODevice::WriteOnly));
-        file.write(("<Root>" + element + "</Root>").toUtf8());
-        file.close();
-
-        ProjectSetting defaults("VN48C536E", "VN48C536ECBT7", 0);
-        ProjectSetting loaded("VN48C536E", "VN48C536ECBT7", 0);
-        loaded.LoadProjectConfig(path);
-        QCOMPARE(loaded.armCompilerIndex, defaults.armCompilerIndex);
-        QCOMPARE(loaded.addNecessaryFileFlag, defaults.addNecessaryFileFlag);
-        QCOMPARE(loaded.minHeapSize, defaults.minHeapSize);
-        QCOMPARE(loaded.minStackSize, defaults.minStackSize);
-        QCOMPARE(loaded.keepUserCode, defaults.keepUserCode);
-        QCOMPARE(loaded.useFirmware, defaults.useFirmware);
-        QCOMPARE(loaded.toolchainIndex, defaults.toolchainIndex);
-        if (element.contains("Blinky"))
-            QCOMPARE(loaded.projectName, QString("Blinky"));
-        else
-            QCOMPARE(loaded.projectName, defaults.projectName);
+        ProjectSetting s("VN48C536E", "VN48C536ECBT7", 0);
+        s.ReadProjectInfo(DesignWith(dir, element));
+        QTEST(s.NameEdit->text(), "name");
+        QTEST(s.ProjectName, "name");
+        QTEST(s.CodeSplitIP, "split");
+        QTEST(s.SplitBox->isChecked(), "split");
+        QTEST(s.ARMCompiler, "compiler");
+        QTEST(s.HeapEdit->text(), "heap");
+        QTEST(s.MinHeapSize, "heapBytes");
+        QTEST(s.AddNecessaryFileFlag, "necessary");
+        QTEST(s.NecessaryFilesOption->isChecked(), "necessary");
+        QTEST(s.UseFirmware, "copy");
+        QVERIFY(s.KeepUserCode); // anything but "false"
     }
 
-    void presentKeysAreRead()
+    void readerLeavesAnUnofferedToolchainAndSignalsAsAUserWould()
     {
         TempProgramDir dir;
-        const QString path = dir.file("d.VFBP");
-        QFile file(path);
-        QVERIFY(file.open(QIODevice::WriteOnly));
-        file.write("<Root><ProjectInfomation><ARMCompiler>1</ARMCompiler><AddNecessaryFileFlag>false"
-                   "</AddNecessaryFileFlag><MinHeapSize>0x800</MinHeapSize><UseFirmware>false</UseFirmware>"
-                   "</ProjectInfomation></Root>");
-        file.close();
-        ProjectSetting loaded("VN48C536E", "VN48C536ECBT7", 0);
-        loaded.LoadProjectConfig(path);
-        QCOMPARE(loaded.armCompilerIndex, 1);
-        QCOMPARE(loaded.addNecessaryFileFlag, false);
-        QCOMPARE(loaded.minHeapSize, QString("0x800"));
-        QCOMPARE(loaded.useFirmware, false);
+        ProjectSetting s("VN48C536E", "VN48C536ECBT7", 0);
+        s.ToolchainChoice->setCurrentText("MDK_V5");
+        QSignalSpy split(&s, &ProjectSetting::SendGenerateSplitIPSiganl);
+        s.ReadProjectInfo(DesignWith(dir, "<ProjectInfomation><ToolchainIDE>IAR_V6.10</ToolchainIDE>"
+                                          "<NotUsedPinAnalog>true</NotUsedPinAnalog></ProjectInfomation>"));
+        QCOMPARE(s.ToolchainChoice->currentText(), QString("MDK_V5"));
+        QCOMPARE(s.ToolchainIndex, 7);
+        QVERIFY(s.NotUsedPinAnalog);
+        QVERIFY(split.count() >= 1);
+    }
+
+    void elementRoundTrips()
+    {
+        TempProgramDir dir;
+        ProjectSetting s("VN48C536E", "VN48C536ECBT7", 0);
+        s.ToolchainChoice->setCurrentText("Makefile");
+        s.FreePinsBox->setChecked(true);
+        s.HeapEdit->setText("0X1000");
+        s.PackageVersion = "V2.1.0";
+        QByteArray bytes;
+        QXmlStreamWriter writer(&bytes);
+        writer.writeStartElement("Root");
+        QVERIFY(s.WriteProjectInfo(writer));
+        writer.writeEndElement();
+        QVERIFY(bytes.contains("<ToolchainIDE>Makefile</ToolchainIDE><ARMCompiler>0</ARMCompiler>"));
+        QVERIFY(bytes.contains("<MinHeapSize>0X1000</MinHeapSize>"));
+        const QString path = dir.file("r.VFBP");
+        QVERIFY(WriteFile(path, bytes));
+        ProjectSetting back("VN48C536E", "VN48C536ECBT7", 0);
+        back.ReadProjectInfo(path);
+        QCOMPARE(back.ToolchainIndex, 8);
+        QVERIFY(back.NotUsedPinAnalog);
+        QCOMPARE(back.MinHeapSize, 0x1000);
+        QCOMPARE(back.PackageVersion, QString("V2.1.0"));
+        QCOMPARE(back.ARMCompiler, 0);
+        QVERIFY(back.CodeSplitIP);
+    }
+
+    void designFileGivesNameAndLocation_data()
+    {
+        QTest::addColumn<QString>("design");
+        QTest::newRow("in its project folder") << "work/demo/demo.VFBP";
+        QTest::newRow("beside it") << "work/demo.VFBP";
+    }
+    void designFileGivesNameAndLocation()
+    {
+        QFETCH(QString, design);
+        TempProgramDir dir;
+        QVERIFY(WriteFile(dir.file(design), "<Root/>"));
+        ProjectSetting s("VN48C536E", "VN48C536ECBT7", 0);
+        s.SetDesignFilePath(dir.file(design));
+        QCOMPARE(s.GetProjectName(), QString("demo"));
+        QCOMPARE(s.GetProjectLocation(), dir.file("work"));
+        QCOMPARE(s.LocationEdit->text(), dir.file("work"));
+    }
+
+    void freeRtosShowsTheCompilerOnlyForMdk5AndBarsIar74()
+    {
+        TempProgramDir dir;
+        ProjectSetting s("VN48C536E", "VN48C536ECBT7", 0);
+        s.ToolchainChoice->setCurrentText("MDK_V5");
+        QVERIFY(s.CompilerChoice->isHidden());
+        s.SetFreeRtosActive(true);
+        QVERIFY(!s.CompilerChoice->isHidden() && !s.CompilerLabel->isHidden());
+        s.ToolchainChoice->setCurrentText("Makefile");
+        QVERIFY(s.CompilerChoice->isHidden());
+
+        s.SetFreeRtosActive(false);
+        s.ToolchainChoice->setCurrentText("IAR_V7.4");
+        s.SetFreeRtosActive(true);
+        QCOMPARE(s.ToolchainChoice->currentText(), QString("VN48_IDE"));
+        QCOMPARE(s.ToolchainIndex, 0);
+        auto *model = qobject_cast<QStandardItemModel *>(s.ToolchainChoice->model());
+        QVERIFY(model);
+        QVERIFY(!model->item(2)->isEnabled());
+        QCOMPARE(model->item(2)->toolTip(), QString("When FREERTOS is activated, this option is invalid."));
+        s.SetFreeRtosActive(false);
+        QVERIFY(model->item(2)->isEnabled());
+    }
+
+    void linkerSizesAreCheckedAgainstTheRam_data()
+    {
+        QTest::addColumn<QString>("heap");
+        QTest::addColumn<QString>("stack");
+        QTest::addColumn<QString>("message");
+        QTest::newRow("heap above the RAM")
+            << "0x20000" << "0x400" << "\"Minimum Heap Size\" input error, cannot be greater than SRAM size(0x18000)";
+        QTest::newRow("stack above the RAM")
+            << "0x200" << "18001" << "\"Minimum Stack Size\" input error, cannot be greater than SRAM size(0x18000)";
+        QTest::newRow("heap not a number") << "xx" << "0x400" << "\"Minimum Heap Size\" input error!";
+        QTest::newRow("stack wider than 32 bits") << "0x200" << "0x100000000" << "\"Minimum Stack Size\" input error!";
+        QTest::newRow("both fit") << "0x200" << "0x400" << QString();
+        QTest::newRow("each fits on its own") << "0x18000" << "0x18000" << QString();
+    }
+    void linkerSizesAreCheckedAgainstTheRam()
+    {
+        QFETCH(QString, heap);
+        QFETCH(QString, stack);
+        QFETCH(QString, message);
+        TempProgramDir dir;
+        QVERIFY(dir.addFixture("output/MCUList.xml", "VN48DB/MCUList.xml"));
+        RecordingMessageService messages;
+        ProjectSetting s("VN48C536E", "VN48C536ECGT7", 0);
+        s.HeapEdit->setText(heap);
+        s.StackEdit->setText(stack);
+        QCOMPARE(s.ValidateLinkerSizes(), message.isEmpty());
+        QCOMPARE(messages.texts(), message.isEmpty() ? QStringList() : QStringList{message});
+        if (!message.isEmpty()) {
+            QCOMPARE(messages.messages.first().title, QString("Error"));
+            QCOMPARE(messages.messages.first().buttonTexts.value(QMessageBox::Ok), QString("OK"));
+            QCOMPARE(s.HeapEdit->text(), heap); // the user's text stays
+        }
+    }
+
+    void versionsOfTheFamilyAreListed()
+    {
+        TempProgramDir dir;
+        const QString repo = Repository(dir, {"VN48C536E_539_Firmware_Library_V2.1.0",
+                                              "VN48C536E_539_Firmware_Library_V2.0.9", "Backup",
+                                              "VN48C536E_539_Firmware_Library"});
+        ProjectSetting s("VN48C536E", "VN48C536ECBT7", 0);
+        QVERIFY(!s.NoticeLabel->text().isEmpty());
+        s.updateRepoPath(repo);
+        QStringList shown;
+        for (int i = 0; i < s.VersionChoice->count(); ++i)
+            shown << s.VersionChoice->itemText(i);
+        QCOMPARE(shown, QStringList({"VN48C536E_539_Firmware_Library", "V2.0.9", "V2.1.0"}));
+        QCOMPARE(s.VersionChoice->currentText(), QString("V2.1.0"));
+        QCOMPARE(s.PathEdit->text(), repo + "/FB_VN48C536E_539/VN48C536E_539_Firmware_Library_V2.1.0");
+        QVERIFY(s.NoticeLabel->text().isEmpty());
+
+        s.updateRepoPath(dir.file("nowhere"));
+        QCOMPARE(s.VersionChoice->count(), 0);
+        QVERIFY(s.PathEdit->text().isEmpty());
+        QCOMPARE(s.NoticeLabel->text(), QString("The firmware package of VN48C536E does not exist, please click "
+                                                "\"Package Manager\" to install the firmware package."));
+        // Unchecking the copy box clears the notice and the flag.
+        s.CopyBox->setChecked(false);
+        QVERIFY(!s.UseFirmware);
+        QVERIFY(s.NoticeLabel->text().isEmpty());
+        QVERIFY(!s.VersionChoice->isEnabled());
+    }
+
+    void withoutTheCopyBoxOkOnlyFixesFolderAndDesign()
+    {
+        TempProgramDir dir;
+        RecordingMessageService messages;
+        ProjectSetting s("VN48C536E", "VN48C536ECBT7", 0);
+        s.CopyBox->setChecked(false);
+        s.HeapEdit->setText("xx"); // not checked without a run
+        s.NameEdit->setText("Blinky");
+        s.LocationEdit->setText(dir.file("p"));
+        s.OK_btnSlot();
+        QVERIFY(messages.messages.isEmpty());
+        QCOMPARE(s.result(), 1);
+        QCOMPARE(s.ProjectFolder, dir.file("p/Blinky"));
+        QCOMPARE(s.DesignFilePath, dir.file("p/Blinky/Blinky.VFBP"));
+        QVERIFY(!QFileInfo::exists(dir.file("p/Blinky")));
+    }
+
+    void projectFolderFollowsAnOpenDesign_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QString>("folder");
+        QTest::newRow("the design's name") << "demo" << "p";
+        QTest::newRow("another name") << "demo2" << "p/demo2";
+    }
+    void projectFolderFollowsAnOpenDesign()
+    {
+        QFETCH(QString, name);
+        QFETCH(QString, folder);
+        TempProgramDir dir;
+        RecordingMessageService messages;
+        QVERIFY(WriteFile(dir.file("p/demo.VFBP"), "<Root/>"));
+        ProjectSetting s("VN48C536E", "VN48C536ECBT7", 0);
+        s.SetDesignFilePath(dir.file("p/demo.VFBP"));
+        s.NewDesign = false;
+        s.CopyBox->setChecked(false);
+        s.NameEdit->setText(name);
+        s.LocationEdit->setText(dir.file("p"));
+        s.OK_btnSlot();
+        QCOMPARE(s.ProjectFolder, dir.file(folder));
+        QVERIFY(messages.messages.isEmpty());
+    }
+
+    void okRefusesEmptyAndUnsafeNames_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QString>("message");
+        QTest::newRow("empty") << "" << "Project name or project location is empty!";
+        const QString unsafe = "The project name may only hold the letters A to Z and a to z, the digits 0 to 9 and "
+                               "the characters '_', '.' and '-' (not \"..\").";
+        QTest::newRow("blank") << "my project" << unsafe;
+        QTest::newRow("climbs") << ".." << unsafe;
+        QTest::newRow("folder") << "a/b" << unsafe;
+    }
+    void okRefusesEmptyAndUnsafeNames()
+    {
+        QFETCH(QString, name);
+        QFETCH(QString, message);
+        TempProgramDir dir;
+        RecordingMessageService messages;
+        ProjectSetting s("VN48C536E", "VN48C536ECBT7", 0);
+        s.NameEdit->setText(name);
+        s.LocationEdit->setText(dir.path());
+        s.OK_btnSlot();
+        QCOMPARE(messages.texts(), QStringList{message});
+        QCOMPARE(s.result(), 0);
+    }
+
+    void anExistingFolderOfANewDesignIsAskedFor()
+    {
+        TempProgramDir dir;
+        RecordingMessageService messages;
+        QVERIFY(QDir().mkpath(dir.file("p/Blinky")));
+        ProjectSetting s("VN48C536E", "VN48C536ECBT7", 0);
+        s.CopyBox->setChecked(false);
+        s.NameEdit->setText("Blinky");
+        s.LocationEdit->setText(dir.file("p"));
+        messages.answers.enqueue(QMessageBox::Cancel);
+        s.OK_btnSlot();
+        QCOMPARE(messages.texts(), QStringList{dir.file("p/Blinky") + " already exists, do you want to overwrite it?"});
+        QCOMPARE(messages.messages.first().title, QString("Warning"));
+        QCOMPARE(s.result(), 0);
+        // A design generated before, keeping user code: no question.
+        s.NewDesign = false;
+        s.OK_btnSlot();
+        QCOMPARE(messages.messages.size(), 1);
+        QCOMPARE(s.result(), 1);
+    }
+
+    void aSeriesWithoutItsPackIsNamedInTheQuestion()
+    {
+        TempProgramDir dir;
+        QVERIFY(dir.addFixture("output/MCUList.xml", "VN48DB/MCUList.xml"));
+        RecordingMessageService messages;
+        ProjectSetting s("VN48C539", "VN48C539CGT7", 0);
+        s.NameEdit->setText("P");
+        s.LocationEdit->setText(dir.path());
+        messages.answers.enqueue(QMessageBox::Yes);
+        s.OK_btnSlot();
+        QCOMPARE(messages.texts(), QStringList{"The Firmware Package(VN48C539_Firmware_Library_V2.x.x) by the Project "
+                                               "is not available, Please confirm whether to continue?"});
+        QCOMPARE(s.result(), 1);
+        QVERIFY(!s.ProjectWritten);
+        QCOMPARE(s.DesignFilePath, dir.file("P/P.VFBP"));
+    }
+
+    void thePackCheckNeedsItsFoldersAndTheBoard()
+    {
+        TempProgramDir dir;
+        const QString pack = dir.file("VN48C536E_539_Firmware_Library_V2.1.0");
+        for (const char *f : {"/libraries", "/middlewares"})
+            QDir().mkpath(pack + f);
+        ProjectSetting s("VN48C536E", "VN48C536ECBT7", 0);
+        s.FirmwarePath = pack;
+        QVERIFY(!s.IsFirmwarePackValid());
+        QDir().mkpath(pack + "/project/vn_evb_c536e/templates");
+        QVERIFY(s.IsFirmwarePackValid());
+        const QString renamed = dir.file("VN48C536E_539_Library");
+        QVERIFY(QDir().rename(pack, renamed));
+        s.FirmwarePath = renamed;
+        QVERIFY(!s.IsFirmwarePackValid());
+    }
+
+    void theWriterGetsTheCompilerAndTheNeededDrivers_data()
+    {
+        QTest::addColumn<QString>("toolchain");
+        QTest::addColumn<bool>("freeRtos");
+        QTest::addColumn<int>("compiler");
+        QTest::newRow("MDK_V5 with FreeRTOS") << "MDK_V5" << true << 1;
+        QTest::newRow("MDK_V5 without") << "MDK_V5" << false << 2;
+        QTest::newRow("Makefile") << "Makefile" << true << 2;
+    }
+    void theWriterGetsTheCompilerAndTheNeededDrivers()
+    {
+        QFETCH(QString, toolchain);
+        QFETCH(bool, freeRtos);
+        TempProgramDir dir;
+        ProjectSetting s("VN48C536E", "VN48C536ECBT7", 0);
+        s.ToolchainChoice->setCurrentText(toolchain);
+        s.SetFreeRtosActive(freeRtos);
+        s.CompilerChoice->setCurrentIndex(1);
+        s.FreePinsBox->setChecked(true);
+        s.SetUsedDriverModules({"vn48c536e_539_crm", "vn48c536e_539_USART"});
+        std::unique_ptr<GenerateProjectThread> worker = s.CreateProjectWriter(false);
+        QTEST(worker->ArmCompilerChoice, "compiler");
+        const QStringList needed = {"vn48c536e_539_crm", "vn48c536e_539_usart", "vn48c536e_539_gpio"};
+        QCOMPARE(worker->UsedDriverModules, needed);
+        // Asked again, the GPIO driver is not added twice.
+        s.SetUsedDriverModules(worker->UsedDriverModules);
+        QCOMPARE(s.CreateProjectWriter(false)->UsedDriverModules, needed);
+        s.AllFilesOption->click();
+        s.SetAllDriverModules({"vn48c536e_539_crm", "vn48c536e_539_tmr"});
+        QCOMPARE(s.CreateProjectWriter(false)->UsedDriverModules,
+                 QStringList({"vn48c536e_539_crm", "vn48c536e_539_tmr"}));
+    }
+
+    void closingRemembersLocationAndToolchain()
+    {
+        TempProgramDir dir;
+        {
+            ProjectSetting s("VN48C536E", "VN48C536ECBT7", 0);
+            s.ToolchainChoice->setCurrentText("CMake");
+            s.LocationEdit->setText("   ");
+            s.close();
+        }
+        QString value;
+        QVERIFY(ChipDatabaseReader::ReadConfigValue(AppPaths::configFile(), "ToolchainIDE", value));
+        QCOMPARE(value, QString("CMake"));
+        QVERIFY(!ChipDatabaseReader::ReadConfigValue(AppPaths::configFile(), "ProjectLocation", value));
+        {
+            ProjectSetting s("VN48C536E", "VN48C536ECBT7", 0);
+            QCOMPARE(s.ToolchainIndex, 9);
+            s.LocationEdit->setText(dir.file("work"));
+            s.close();
+        }
+        ProjectSetting again("VN48C536E", "VN48C536ECBT7", 0);
+        QCOMPARE(again.LocationEdit->text(), dir.file("work"));
+        QCOMPARE(again.ProjectFolder, dir.file("work"));
+        QCOMPARE(again.ToolchainChoice->currentText(), QString("CMake"));
     }
 };
 

@@ -35,6 +35,37 @@ QString DescriptionPath(const QString &series, const IPListItem &ip)
     return AppPaths::peripheralsDir(series) + "/" + ip.Name + "-" + ip.Version + ".xml";
 }
 
+// Flash size code in bits 6 to 10, SRAM size code in bits 16 to 19; an unlisted code is 0 KB.
+int PidFlashKb(quint32 pid)
+{
+    static const int kb[] = {16, 24, 32, 48, 64, 72, 96, 128, 192, 256, 384, 512, 768, 1024, 1536, 2048,
+                             4096, 5120, 192, 960, 1984, 4032, 448};
+    const quint32 code = (pid >> 6) & 31;
+    return code < sizeof(kb) / sizeof(kb[0]) ? kb[code] : 0;
+}
+
+int PidSramKb(quint32 pid)
+{
+    static const int kb[] = {4, 8, 16, 32, 64, 96, 128, 256, 512, 20, 48};
+    const quint32 code = (pid >> 16) & 15;
+    return code < sizeof(kb) / sizeof(kb[0]) ? kb[code] : 0;
+}
+
+// Whether a pin function (or a group's IP name followed by "_") belongs to an instance of the
+// device. External interrupt lines, the infrared output and the external memory pins shared by
+// the memory banks are not named after their instance.
+bool Owned(const QString &signal, const QSet<QString> &instances)
+{
+    if (QRegExp("EXINT\\d+").exactMatch(signal))
+        return instances.contains("EXINT");
+    if (signal == "IR_OUT")
+        return instances.contains("IRTMR");
+    for (const QString &instance : instances)
+        if (signal.startsWith(signal.startsWith("XMC_") && instance.contains("XMC") ? "XMC_" : instance + "_"))
+            return true;
+    return false;
+}
+
 bool IsSystemInstance(const QString &instance)
 {
     return instance == "GPIO" || instance == "NVIC" || instance == "DMA";
@@ -131,7 +162,8 @@ private slots:
             for (const SerialInfo &series : line.SerialList) {
                 ++seriesCount;
                 QVERIFY2(ChipKindFromSeries(series.Serial) != CHIP_UNKNOWN, qPrintable(series.Serial));
-                QVERIFY(!series.McuList.isEmpty());
+                // A series without devices would let the start page build a design for no device.
+                QVERIFY2(!series.McuList.isEmpty(), qPrintable(series.Serial + " lists no device"));
                 for (const char *suffix : {"_Info_EN.htm", "_Info_CH.htm"})
                     QVERIFY(QFileInfo::exists(AppPaths::seriesDir(series.Serial) + "/" + series.Serial + suffix));
                 for (const McuInfo &mcu : series.McuList) {
@@ -169,13 +201,12 @@ private slots:
         QCOMPARE(ChipDatabaseReader::ReadPackage(path) + QString::number(pins), mcu.Package);
         QCOMPARE(2 * (ChipDatabaseReader::ReadXPinNum(path) + ChipDatabaseReader::ReadYPinNum(path)), pins);
 
-        // PID: 0x70, chip kind, log2(flash / 16 KB), SRAM / 16 KB, pin count.
+        // The PID's size codes, read as the project writers read them, give the catalogue's sizes.
         const quint32 pid = ChipDatabaseReader::ReadPid(path);
-        QCOMPARE(int(pid >> 24), 0x70);
-        QCOMPARE(int((pid >> 16) & 0xFF), int(ChipKindFromSeries(series)));
-        QCOMPARE(QString("%1 KB").arg(16 << ((pid >> 12) & 0xF)), mcu.Flash);
-        QCOMPARE(QString("%1 KB").arg(16 * ((pid >> 8) & 0xF)), mcu.SRAM);
-        QCOMPARE(int(pid & 0xFF), pins);
+        QCOMPARE(QString("%1 KB").arg(PidFlashKb(pid)), mcu.Flash);
+        QCOMPARE(QString("%1 KB").arg(PidSramKb(pid)), mcu.SRAM);
+        QCOMPARE(int(pid >> 28), 7);
+        QCOMPARE(int((pid >> 20) & 0xFF), int(ChipKindFromSeries(series)));
 
         const QList<MCUPinsBaseInfo> pinList = ChipDatabaseReader::ReadPinsList(path);
         QCOMPARE(pinList.size(), pins);
@@ -215,21 +246,37 @@ private slots:
         QVERIFY(ChipDatabaseReader::ReadIPList(path, "MiddlewaresList").isEmpty());
 
         // Every group signal lands on a pin that offers it, and every group belongs to an instance.
+        // A series without groups places each signal on its own, by the multiplexer number the GPIO
+        // description gives each function of a pin.
         const QList<PinSignalGroup> groups = ChipDatabaseReader::ReadPinsSignalsGroup(path);
-        QVERIFY(!groups.isEmpty());
         for (const PinSignalGroup &g : groups) {
-            QVERIFY2(instances.contains(g.IPName), qPrintable(g.IPName));
+            QVERIFY2(Owned(g.IPName + "_", instances), qPrintable(g.IPName));
             QVERIFY(!g.SignalList.isEmpty());
             QCOMPARE(g.GMUX.isEmpty(), g.GroupNum == 0);
             for (const GroupSignal &s : g.SignalList)
                 QVERIFY2(offered.value(s.PinName).contains(s.SignalName),
                          qPrintable(g.IPName + " " + s.SignalName + " on " + s.PinName));
         }
-        // Every peripheral signal a pin offers belongs to an instance of the device.
+        QSet<QString> multiplexed;
+        if (groups.isEmpty()) {
+            const XmlElementNode gpio = ChipDatabaseReader::LoadIPFile(AppPaths::peripheralsDir(series) + "/GPIO-V1.xml");
+            for (const XmlElementNode &pin : gpio.children)
+                for (const XmlElementNode &signal : pin.children)
+                    if (signal.tagName == "PinSignal")
+                        multiplexed.insert(pin.attribute("Name") + " " + signal.attribute("Name"));
+            QVERIFY(!multiplexed.isEmpty());
+        }
+        // Every peripheral signal a pin offers belongs to an instance of the device, and can be
+        // put on the pin: by its group, or by its multiplexer number.
+        int placeable = 0;
         for (auto it = offered.cbegin(); it != offered.cend(); ++it)
-            for (const QString &f : it.value())
-                QVERIFY2(f.startsWith("GPIO_") || instances.contains(f.section('_', 0, 0)),
-                         qPrintable(it.key() + " " + f));
+            for (const QString &f : it.value()) {
+                if (f.startsWith("GPIO_"))
+                    continue;
+                QVERIFY2(Owned(f, instances), qPrintable(it.key() + " " + f));
+                placeable += multiplexed.contains(it.key() + " " + f);
+            }
+        QVERIFY(groups.isEmpty() == (placeable > 0));
     }
 
     void descriptions_data()

@@ -3,6 +3,7 @@
 #include "chipdb/ChipDatabaseReader.h"
 #include "chipdb/UiLanguage.h"
 #include "chipdb/XmlDocumentFile.h"
+#include "output/project/ProjectTables.h"
 
 #include <QDir>
 #include <QDirIterator>
@@ -124,6 +125,21 @@ private slots:
                 const QString dir = AppPaths::seriesDir(series.Serial);
                 read << Relative(dir + "/" + series.Serial + "_Info_EN.htm")
                      << Relative(dir + "/" + series.Serial + "_Info_CH.htm");
+                // The project writer's templates: a toolchain folder is copied whole, the
+                // Makefile and CMake templates file by file.
+                const QString templates = AppPaths::projectTemplateDir() + "/" + series.Serial;
+                for (const QString &toolchain : ToolchainChoiceEntries()) {
+                    if (toolchain == "Makefile" || toolchain == "CMake")
+                        continue;
+                    QDirIterator files(templates + "/" + toolchain, QDir::Files | QDir::Hidden,
+                                       QDirIterator::Subdirectories);
+                    while (files.hasNext())
+                        read << Relative(files.next());
+                }
+                read << Relative(templates + "/Makefile/Makefile");
+                for (const char *file : {"CMakeLists.txt", "CMakePresets.json", "cmake/gcc-arm-none-eabi.cmake",
+                                         "cmake/vn48_forgeboard/CMakeLists.txt"})
+                    read << Relative(templates + "/CMake/" + file);
                 for (const McuInfo &mcu : series.McuList) {
                     const QString device = dir + "/" + mcu.Name + ".xml";
                     read << Relative(device);

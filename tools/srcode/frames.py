@@ -1,6 +1,6 @@
-"""The files of a template folder: their frames around the sections of gpio.py and tmr.py."""
+"""The files of a template folder: their frames around the sections of gpio.py, tmr.py and serial.py."""
 
-from . import gpio, tmr
+from . import gpio, serial, tmr
 from .families import FIRMWARE_HEADER
 from .text import section, user_region
 from . import sysperiph, system
@@ -30,6 +30,7 @@ def config_c(prefix, form):
     text += gpio.config_c(form)
     for instance, kind in form["timers"]:
         text += tmr.config_c(instance, kind, prefix, form)
+    text += serial.config_c(prefix, form)
     text += user_region("0")
     return text
 
@@ -40,7 +41,7 @@ def config_h(prefix, form):
     text = _header_comment(name, "declarations of the peripheral initialisation")
     text += "#ifndef %s\n#define %s\n\n" % (guard, guard)
     text += '#ifdef __cplusplus\nextern "C" {\n#endif\n\n'
-    text += _includes_comment() + '#include "%s"\n\n' % FIRMWARE_HEADER
+    text += _includes_comment() + '#include <stdio.h>\n#include "%s"\n\n' % FIRMWARE_HEADER
     text += user_region("private includes") + "\n"
     # The "<label>_PIN" and "<label>_GPIO_PORT" defines of the pins the user labelled.
     text += section("user_label", "/* exported macro ------------------------------------------------------------*/\n") + "\n"
@@ -49,6 +50,7 @@ def config_h(prefix, form):
     text += gpio.config_h(form)
     for instance, kind in form["timers"]:
         text += tmr.config_h(instance)
+    text += serial.config_h(form)
     text += '\n#ifdef __cplusplus\n}\n#endif\n\n#endif\n'
     return text
 
@@ -65,6 +67,7 @@ def main_c(prefix, form):
     text += gpio.main_c(form)
     for instance, kind in form["timers"]:
         text += tmr.main_c(instance)
+    text += serial.main_c(form)
     text += user_region("2", "  ") + "\n"
     text += "  while(1)\n  {\n" + user_region("3", "    ") + "  }\n}\n"
     return text

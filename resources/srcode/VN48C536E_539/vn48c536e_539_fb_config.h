@@ -15,6 +15,7 @@ extern "C" {
 #endif
 
 /* includes ------------------------------------------------------------------*/
+#include <stdio.h>
 #include "vn48_firmware.h"
 
 /* add user code begin private includes */
@@ -150,6 +151,102 @@ void fb_tmr13_init(void);
 /* init tmr14 function. */
 void fb_tmr14_init(void);
 [/#tmr14 function]
+[#usart1 function]
+/* init usart1 function. */
+void fb_usart1_init(void);
+[/#usart1 function]
+[#usart2 function]
+/* init usart2 function. */
+void fb_usart2_init(void);
+[/#usart2 function]
+[#usart3 function]
+/* init usart3 function. */
+void fb_usart3_init(void);
+[/#usart3 function]
+[#uart4 function]
+/* init uart4 function. */
+void fb_uart4_init(void);
+[/#uart4 function]
+[#uart5 function]
+/* init uart5 function. */
+void fb_uart5_init(void);
+[/#uart5 function]
+[#usart6 function]
+/* init usart6 function. */
+void fb_usart6_init(void);
+[/#usart6 function]
+[#uart7 function]
+/* init uart7 function. */
+void fb_uart7_init(void);
+[/#uart7 function]
+[#uart8 function]
+/* init uart8 function. */
+void fb_uart8_init(void);
+[/#uart8 function]
+[#spi1 function]
+/* init spi1 function. */
+void fb_spi1_init(void);
+[/#spi1 function]
+[#spi2 function]
+/* init spi2 function. */
+void fb_spi2_init(void);
+[/#spi2 function]
+[#spi3 function]
+/* init spi3 function. */
+void fb_spi3_init(void);
+[/#spi3 function]
+[#spi4 function]
+/* init spi4 function. */
+void fb_spi4_init(void);
+[/#spi4 function]
+[#i2s1 function]
+/* init i2s1 function. */
+void fb_i2s1_init(void);
+[/#i2s1 function]
+[#i2s2 function]
+/* init i2s2 function. */
+void fb_i2s2_init(void);
+[/#i2s2 function]
+[#i2s3 function]
+/* init i2s3 function. */
+void fb_i2s3_init(void);
+[/#i2s3 function]
+[#i2s4 function]
+/* init i2s4 function. */
+void fb_i2s4_init(void);
+[/#i2s4 function]
+[#i2c1 function]
+/* init i2c1 function. */
+void fb_i2c1_init(void);
+[/#i2c1 function]
+[#i2c2 function]
+/* init i2c2 function. */
+void fb_i2c2_init(void);
+[/#i2c2 function]
+[#i2c3 function]
+/* init i2c3 function. */
+void fb_i2c3_init(void);
+[/#i2c3 function]
+[#can1 function]
+/* init can1 function. */
+void fb_can1_init(void);
+[/#can1 function]
+[#can2 function]
+/* init can2 function. */
+void fb_can2_init(void);
+[/#can2 function]
+[#usbfs function]
+/* init usbfs function. */
+void fb_usbfs_init(void);
+[/#usbfs function]
+[#sdio1 function]
+/* init sdio1 function. */
+void fb_sdio1_init(void);
+[/#sdio1 function]
+[#sdio2 function]
+/* init sdio2 function. */
+void fb_sdio2_init(void);
+[/#sdio2 function]
 
 #ifdef __cplusplus
 }

@@ -138,6 +138,140 @@ int main(void)
   fb_tmr14_init();
 [/#tmr14 function]
 
+[#usart1 function]
+[#uart_printf]
+  /* usart1 already supports printf. */
+[/#uart_printf]
+  /* init usart1 function. */
+  fb_usart1_init();
+[/#usart1 function]
+
+[#usart2 function]
+[#uart_printf]
+  /* usart2 already supports printf. */
+[/#uart_printf]
+  /* init usart2 function. */
+  fb_usart2_init();
+[/#usart2 function]
+
+[#usart3 function]
+[#uart_printf]
+  /* usart3 already supports printf. */
+[/#uart_printf]
+  /* init usart3 function. */
+  fb_usart3_init();
+[/#usart3 function]
+
+[#usart4 function]
+[#uart_printf]
+  /* usart4 already supports printf. */
+[/#uart_printf]
+  /* init usart4 function. */
+  fb_usart4_init();
+[/#usart4 function]
+
+[#usart5 function]
+[#uart_printf]
+  /* usart5 already supports printf. */
+[/#uart_printf]
+  /* init usart5 function. */
+  fb_usart5_init();
+[/#usart5 function]
+
+[#usart6 function]
+[#uart_printf]
+  /* usart6 already supports printf. */
+[/#uart_printf]
+  /* init usart6 function. */
+  fb_usart6_init();
+[/#usart6 function]
+
+[#uart7 function]
+[#uart_printf]
+  /* uart7 already supports printf. */
+[/#uart_printf]
+  /* init uart7 function. */
+  fb_uart7_init();
+[/#uart7 function]
+
+[#uart8 function]
+[#uart_printf]
+  /* uart8 already supports printf. */
+[/#uart_printf]
+  /* init uart8 function. */
+  fb_uart8_init();
+[/#uart8 function]
+
+[#spi1 function]
+  /* init spi1 function. */
+  fb_spi1_init();
+[/#spi1 function]
+
+[#spi2 function]
+  /* init spi2 function. */
+  fb_spi2_init();
+[/#spi2 function]
+
+[#spi3 function]
+  /* init spi3 function. */
+  fb_spi3_init();
+[/#spi3 function]
+
+[#i2s1 function]
+  /* init i2s1 function. */
+  fb_i2s1_init();
+[/#i2s1 function]
+
+[#i2s2 function]
+  /* init i2s2 function. */
+  fb_i2s2_init();
+[/#i2s2 function]
+
+[#i2s3 function]
+  /* init i2s3 function. */
+  fb_i2s3_init();
+[/#i2s3 function]
+
+[#i2sf5 function]
+  /* init i2sf5 function. */
+  fb_i2sf5_init();
+[/#i2sf5 function]
+
+[#qspi1 function]
+  /* init qspi1 function. */
+  fb_qspi1_init();
+[/#qspi1 function]
+
+[#i2c1 function]
+  /* init i2c1 function. */
+  fb_i2c1_init();
+[/#i2c1 function]
+
+[#i2c2 function]
+  /* init i2c2 function. */
+  fb_i2c2_init();
+[/#i2c2 function]
+
+[#i2c3 function]
+  /* init i2c3 function. */
+  fb_i2c3_init();
+[/#i2c3 function]
+
+[#can1 function]
+  /* init can1 function. */
+  fb_can1_init();
+[/#can1 function]
+
+[#usb_otgfs1 function]
+  /* init usb_otgfs1 function. */
+  fb_usb_otgfs1_init();
+[/#usb_otgfs1 function]
+
+[#usb_otghs1 function]
+  /* init usb_otghs1 function. */
+  fb_usb_otghs1_init();
+[/#usb_otghs1 function]
+
   /* add user code begin 2 */
 
   /* add user code end 2 */

@@ -3481,6 +3481,3041 @@ void fb_tmr14_init(void)
 }
 [/#tmr14 function]
 
+[#usart1 function]
+/**
+  * @brief  init usart1 function.
+  * @param  none
+  * @retval none
+  */
+void fb_usart1_init(void)
+{
+  /* add user code begin usart1_init 0 */
+
+  /* add user code end usart1_init 0 */
+
+  gpio_init_type gpio_init_struct;
+  gpio_default_para_init(&gpio_init_struct);
+
+  /* add user code begin usart1_init 1 */
+
+  /* add user code end usart1_init 1 */
+
+[#uart_printf]
+#if defined (__GNUC__) && !defined (__clang__)
+  setvbuf(stdout, NULL, _IONBF, 0);
+#endif
+[/#uart_printf]
+[#tx pin]
+  /* configure the TX pin */
+  gpio_init_struct.gpio_drive_strength = GPIO_DRIVE_STRENGTH_STRONGER;
+  gpio_init_struct.gpio_out_type  = GPIO_OUTPUT_PUSH_PULL;
+  gpio_init_struct.gpio_mode = GPIO_MODE_MUX;
+  gpio_init_struct.gpio_pins = GPIO_PINS_0;
+  gpio_init_struct.gpio_pull = GPIO_PULL_NONE;
+  gpio_init(GPIOA, &gpio_init_struct);
+  gpio_pin_mux_config(GPIOA, GPIO_PINS_SOURCE0, GPIO_MUX_1);
+[/#tx pin]
+
+[#rx pin]
+  /* configure the RX pin */
+  gpio_init_struct.gpio_drive_strength = GPIO_DRIVE_STRENGTH_STRONGER;
+  gpio_init_struct.gpio_out_type  = GPIO_OUTPUT_PUSH_PULL;
+  gpio_init_struct.gpio_mode = GPIO_MODE_MUX;
+  gpio_init_struct.gpio_pins = GPIO_PINS_0;
+  gpio_init_struct.gpio_pull = GPIO_PULL_NONE;
+  gpio_init(GPIOA, &gpio_init_struct);
+  gpio_pin_mux_config(GPIOA, GPIO_PINS_SOURCE0, GPIO_MUX_1);
+[/#rx pin]
+
+[#cts pin]
+  /* configure the CTS pin */
+  gpio_init_struct.gpio_drive_strength = GPIO_DRIVE_STRENGTH_STRONGER;
+  gpio_init_struct.gpio_out_type  = GPIO_OUTPUT_PUSH_PULL;
+  gpio_init_struct.gpio_mode = GPIO_MODE_MUX;
+  gpio_init_struct.gpio_pins = GPIO_PINS_0;
+  gpio_init_struct.gpio_pull = GPIO_PULL_NONE;
+  gpio_init(GPIOA, &gpio_init_struct);
+  gpio_pin_mux_config(GPIOA, GPIO_PINS_SOURCE0, GPIO_MUX_1);
+[/#cts pin]
+
+[#rts pin]
+  /* configure the RTS pin */
+  gpio_init_struct.gpio_drive_strength = GPIO_DRIVE_STRENGTH_STRONGER;
+  gpio_init_struct.gpio_out_type  = GPIO_OUTPUT_PUSH_PULL;
+  gpio_init_struct.gpio_mode = GPIO_MODE_MUX;
+  gpio_init_struct.gpio_pins = GPIO_PINS_0;
+  gpio_init_struct.gpio_pull = GPIO_PULL_NONE;
+  gpio_init(GPIOA, &gpio_init_struct);
+  gpio_pin_mux_config(GPIOA, GPIO_PINS_SOURCE0, GPIO_MUX_1);
+[/#rts pin]
+
+[#ck pin]
+  /* configure the CK pin */
+  gpio_init_struct.gpio_drive_strength = GPIO_DRIVE_STRENGTH_STRONGER;
+  gpio_init_struct.gpio_out_type  = GPIO_OUTPUT_PUSH_PULL;
+  gpio_init_struct.gpio_mode = GPIO_MODE_MUX;
+  gpio_init_struct.gpio_pins = GPIO_PINS_0;
+  gpio_init_struct.gpio_pull = GPIO_PULL_NONE;
+  gpio_init(GPIOA, &gpio_init_struct);
+  gpio_pin_mux_config(GPIOA, GPIO_PINS_SOURCE0, GPIO_MUX_1);
+[/#ck pin]
+
+[#de pin]
+  /* configure the DE pin */
+  gpio_init_struct.gpio_drive_strength = GPIO_DRIVE_STRENGTH_STRONGER;
+  gpio_init_struct.gpio_out_type  = GPIO_OUTPUT_PUSH_PULL;
+  gpio_init_struct.gpio_mode = GPIO_MODE_MUX;
+  gpio_init_struct.gpio_pins = GPIO_PINS_0;
+  gpio_init_struct.gpio_pull = GPIO_PULL_NONE;
+  gpio_init(GPIOA, &gpio_init_struct);
+  gpio_pin_mux_config(GPIOA, GPIO_PINS_SOURCE0, GPIO_MUX_1);
+[/#de pin]
+
+  /* configure param */
+  usart_init(USART1, 115200, USART_DATA_8BITS, USART_STOP_1_BIT);
+[#data direction trans]
+  usart_transmitter_enable(USART1, TRUE);
+[/#data direction trans]
+[#data direction receive]
+  usart_receiver_enable(USART1, TRUE);
+[/#data direction receive]
+  usart_parity_selection_config(USART1, USART_PARITY_NONE);
+
+[#usart clock config]
+  usart_clock_config(USART1, USART_CLOCK_POLARITY_LOW, USART_CLOCK_PHASE_1EDGE, USART_CLOCK_LAST_BIT_NONE);
+  usart_clock_enable(USART1, TRUE);
+[/#usart clock config]
+[#half duplex]
+  usart_single_line_halfduplex_select(USART1, TRUE);
+[/#half duplex]
+[#receiver mute]
+  usart_wakeup_mode_set(USART1, USART_WAKEUP_BY_IDLE_FRAME);
+  usart_id_bit_num_set(USART1, USART_ID_FIXED_4_BIT);
+  usart_wakeup_id_set(USART1, 0);
+  usart_receiver_mute_enable(USART1, TRUE);
+[/#receiver mute]
+[#irda]
+  usart_irda_low_power_enable(USART1, FALSE);
+  usart_irda_smartcard_division_set(USART1, 1);
+  usart_irda_mode_enable(USART1, TRUE);
+[/#irda]
+[#lin]
+  usart_break_bit_num_set(USART1, USART_BREAK_10BITS);
+  usart_lin_mode_enable(USART1, TRUE);
+[/#lin]
+[#smartcard]
+[#receiver_timeout]
+  usart_receiver_timeout_value_set(USART1, 0);
+  usart_receiver_timeout_detection_enable(USART1, TRUE);
+[/#receiver_timeout]
+  usart_smartcard_guard_time_set(USART1, 0);
+  usart_smartcard_nack_set(USART1, FALSE);
+  usart_irda_smartcard_division_set(USART1, 1);
+  usart_smartcard_mode_enable(USART1, TRUE);
+[/#smartcard]
+[#modbus]
+
+[#receiver_timeout]
+  usart_receiver_timeout_value_set(USART1, 0);
+  usart_receiver_timeout_detection_enable(USART1, TRUE);
+[/#receiver_timeout]
+[#charactermatch]
+  usart_id_bit_num_set(USART1, USART_ID_RELATED_DATA_BIT);
+  usart_wakeup_id_set(USART1, 0);
+  /* usart_interrupt_enable(USART1, USART_CMDIE_INT, TRUE); */
+[/#charactermatch]
+[/#modbus]
+[#rs485]
+  usart_de_polarity_set(USART1, USART_DE_POLARITY_HIGH);
+  usart_rs485_delay_time_config(USART1, 0, 0);
+  usart_rs485_mode_enable(USART1, TRUE);
+[/#rs485]
+[#dma transmitter]
+  usart_dma_transmitter_enable(USART1, TRUE);
+[/#dma transmitter]
+[#dma receiver]
+  usart_dma_receiver_enable(USART1, TRUE);
+[/#dma receiver]
+  usart_hardware_flow_control_set(USART1, USART_HARDWARE_FLOW_NONE);
+
+  usart_transmit_receive_pin_swap(USART1, TRUE);
+  usart_msb_transmit_first_enable(USART1, TRUE);
+  usart_dt_polarity_reverse(USART1, TRUE);
+  usart_transmit_pin_polarity_reverse(USART1, TRUE);
+  usart_receive_pin_polarity_reverse(USART1, TRUE);
+
+[#interrupt remarks]
+  /**
+   * Users need to configure usart1 interrupt functions according to the actual application.
+   * 1. Call the below function to enable the corresponding usart1 interrupt.
+   *     --usart_interrupt_enable(...)
+   * 2. Add the user's interrupt handler code into the below function in the vn48c697_int.c file.
+  */
+[/#interrupt remarks]
+
+  usart_enable(USART1, TRUE);
+
+  /* add user code begin usart1_init 2 */
+
+  /* add user code end usart1_init 2 */
+}
+[/#usart1 function]
+
+[#usart2 function]
+/**
+  * @brief  init usart2 function.
+  * @param  none
+  * @retval none
+  */
+void fb_usart2_init(void)
+{
+  /* add user code begin usart2_init 0 */
+
+  /* add user code end usart2_init 0 */
+
+  gpio_init_type gpio_init_struct;
+  gpio_default_para_init(&gpio_init_struct);
+
+  /* add user code begin usart2_init 1 */
+
+  /* add user code end usart2_init 1 */
+
+[#uart_printf]
+#if defined (__GNUC__) && !defined (__clang__)
+  setvbuf(stdout, NULL, _IONBF, 0);
+#endif
+[/#uart_printf]
+[#tx pin]
+  /* configure the TX pin */
+  gpio_init_struct.gpio_drive_strength = GPIO_DRIVE_STRENGTH_STRONGER;
+  gpio_init_struct.gpio_out_type  = GPIO_OUTPUT_PUSH_PULL;
+  gpio_init_struct.gpio_mode = GPIO_MODE_MUX;
+  gpio_init_struct.gpio_pins = GPIO_PINS_0;
+  gpio_init_struct.gpio_pull = GPIO_PULL_NONE;
+  gpio_init(GPIOA, &gpio_init_struct);
+  gpio_pin_mux_config(GPIOA, GPIO_PINS_SOURCE0, GPIO_MUX_1);
+[/#tx pin]
+
+[#rx pin]
+  /* configure the RX pin */
+  gpio_init_struct.gpio_drive_strength = GPIO_DRIVE_STRENGTH_STRONGER;
+  gpio_init_struct.gpio_out_type  = GPIO_OUTPUT_PUSH_PULL;
+  gpio_init_struct.gpio_mode = GPIO_MODE_MUX;
+  gpio_init_struct.gpio_pins = GPIO_PINS_0;
+  gpio_init_struct.gpio_pull = GPIO_PULL_NONE;
+  gpio_init(GPIOA, &gpio_init_struct);
+  gpio_pin_mux_config(GPIOA, GPIO_PINS_SOURCE0, GPIO_MUX_1);
+[/#rx pin]
+
+[#cts pin]
+  /* configure the CTS pin */
+  gpio_init_struct.gpio_drive_strength = GPIO_DRIVE_STRENGTH_STRONGER;
+  gpio_init_struct.gpio_out_type  = GPIO_OUTPUT_PUSH_PULL;
+  gpio_init_struct.gpio_mode = GPIO_MODE_MUX;
+  gpio_init_struct.gpio_pins = GPIO_PINS_0;
+  gpio_init_struct.gpio_pull = GPIO_PULL_NONE;
+  gpio_init(GPIOA, &gpio_init_struct);
+  gpio_pin_mux_config(GPIOA, GPIO_PINS_SOURCE0, GPIO_MUX_1);
+[/#cts pin]
+
+[#rts pin]
+  /* configure the RTS pin */
+  gpio_init_struct.gpio_drive_strength = GPIO_DRIVE_STRENGTH_STRONGER;
+  gpio_init_struct.gpio_out_type  = GPIO_OUTPUT_PUSH_PULL;
+  gpio_init_struct.gpio_mode = GPIO_MODE_MUX;
+  gpio_init_struct.gpio_pins = GPIO_PINS_0;
+  gpio_init_struct.gpio_pull = GPIO_PULL_NONE;
+  gpio_init(GPIOA, &gpio_init_struct);
+  gpio_pin_mux_config(GPIOA, GPIO_PINS_SOURCE0, GPIO_MUX_1);
+[/#rts pin]
+
+[#ck pin]
+  /* configure the CK pin */
+  gpio_init_struct.gpio_drive_strength = GPIO_DRIVE_STRENGTH_STRONGER;
+  gpio_init_struct.gpio_out_type  = GPIO_OUTPUT_PUSH_PULL;
+  gpio_init_struct.gpio_mode = GPIO_MODE_MUX;
+  gpio_init_struct.gpio_pins = GPIO_PINS_0;
+  gpio_init_struct.gpio_pull = GPIO_PULL_NONE;
+  gpio_init(GPIOA, &gpio_init_struct);
+  gpio_pin_mux_config(GPIOA, GPIO_PINS_SOURCE0, GPIO_MUX_1);
+[/#ck pin]
+
+[#de pin]
+  /* configure the DE pin */
+  gpio_init_struct.gpio_drive_strength = GPIO_DRIVE_STRENGTH_STRONGER;
+  gpio_init_struct.gpio_out_type  = GPIO_OUTPUT_PUSH_PULL;
+  gpio_init_struct.gpio_mode = GPIO_MODE_MUX;
+  gpio_init_struct.gpio_pins = GPIO_PINS_0;
+  gpio_init_struct.gpio_pull = GPIO_PULL_NONE;
+  gpio_init(GPIOA, &gpio_init_struct);
+  gpio_pin_mux_config(GPIOA, GPIO_PINS_SOURCE0, GPIO_MUX_1);
+[/#de pin]
+
+  /* configure param */
+  usart_init(USART2, 115200, USART_DATA_8BITS, USART_STOP_1_BIT);
+[#data direction trans]
+  usart_transmitter_enable(USART2, TRUE);
+[/#data direction trans]
+[#data direction receive]
+  usart_receiver_enable(USART2, TRUE);
+[/#data direction receive]
+  usart_parity_selection_config(USART2, USART_PARITY_NONE);
+
+[#usart clock config]
+  usart_clock_config(USART2, USART_CLOCK_POLARITY_LOW, USART_CLOCK_PHASE_1EDGE, USART_CLOCK_LAST_BIT_NONE);
+  usart_clock_enable(USART2, TRUE);
+[/#usart clock config]
+[#half duplex]
+  usart_single_line_halfduplex_select(USART2, TRUE);
+[/#half duplex]
+[#receiver mute]
+  usart_wakeup_mode_set(USART2, USART_WAKEUP_BY_IDLE_FRAME);
+  usart_id_bit_num_set(USART2, USART_ID_FIXED_4_BIT);
+  usart_wakeup_id_set(USART2, 0);
+  usart_receiver_mute_enable(USART2, TRUE);
+[/#receiver mute]
+[#irda]
+  usart_irda_low_power_enable(USART2, FALSE);
+  usart_irda_smartcard_division_set(USART2, 1);
+  usart_irda_mode_enable(USART2, TRUE);
+[/#irda]
+[#lin]
+  usart_break_bit_num_set(USART2, USART_BREAK_10BITS);
+  usart_lin_mode_enable(USART2, TRUE);
+[/#lin]
+[#smartcard]
+[#receiver_timeout]
+  usart_receiver_timeout_value_set(USART2, 0);
+  usart_receiver_timeout_detection_enable(USART2, TRUE);
+[/#receiver_timeout]
+  usart_smartcard_guard_time_set(USART2, 0);
+  usart_smartcard_nack_set(USART2, FALSE);
+  usart_irda_smartcard_division_set(USART2, 1);
+  usart_smartcard_mode_enable(USART2, TRUE);
+[/#smartcard]
+[#modbus]
+
+[#receiver_timeout]
+  usart_receiver_timeout_value_set(USART2, 0);
+  usart_receiver_timeout_detection_enable(USART2, TRUE);
+[/#receiver_timeout]
+[#charactermatch]
+  usart_id_bit_num_set(USART2, USART_ID_RELATED_DATA_BIT);
+  usart_wakeup_id_set(USART2, 0);
+  /* usart_interrupt_enable(USART2, USART_CMDIE_INT, TRUE); */
+[/#charactermatch]
+[/#modbus]
+[#rs485]
+  usart_de_polarity_set(USART2, USART_DE_POLARITY_HIGH);
+  usart_rs485_delay_time_config(USART2, 0, 0);
+  usart_rs485_mode_enable(USART2, TRUE);
+[/#rs485]
+[#dma transmitter]
+  usart_dma_transmitter_enable(USART2, TRUE);
+[/#dma transmitter]
+[#dma receiver]
+  usart_dma_receiver_enable(USART2, TRUE);
+[/#dma receiver]
+  usart_hardware_flow_control_set(USART2, USART_HARDWARE_FLOW_NONE);
+
+  usart_transmit_receive_pin_swap(USART2, TRUE);
+  usart_msb_transmit_first_enable(USART2, TRUE);
+  usart_dt_polarity_reverse(USART2, TRUE);
+  usart_transmit_pin_polarity_reverse(USART2, TRUE);
+  usart_receive_pin_polarity_reverse(USART2, TRUE);
+
+[#interrupt remarks]
+  /**
+   * Users need to configure usart2 interrupt functions according to the actual application.
+   * 1. Call the below function to enable the corresponding usart2 interrupt.
+   *     --usart_interrupt_enable(...)
+   * 2. Add the user's interrupt handler code into the below function in the vn48c697_int.c file.
+  */
+[/#interrupt remarks]
+
+  usart_enable(USART2, TRUE);
+
+  /* add user code begin usart2_init 2 */
+
+  /* add user code end usart2_init 2 */
+}
+[/#usart2 function]
+
+[#usart3 function]
+/**
+  * @brief  init usart3 function.
+  * @param  none
+  * @retval none
+  */
+void fb_usart3_init(void)
+{
+  /* add user code begin usart3_init 0 */
+
+  /* add user code end usart3_init 0 */
+
+  gpio_init_type gpio_init_struct;
+  gpio_default_para_init(&gpio_init_struct);
+
+  /* add user code begin usart3_init 1 */
+
+  /* add user code end usart3_init 1 */
+
+[#uart_printf]
+#if defined (__GNUC__) && !defined (__clang__)
+  setvbuf(stdout, NULL, _IONBF, 0);
+#endif
+[/#uart_printf]
+[#tx pin]
+  /* configure the TX pin */
+  gpio_init_struct.gpio_drive_strength = GPIO_DRIVE_STRENGTH_STRONGER;
+  gpio_init_struct.gpio_out_type  = GPIO_OUTPUT_PUSH_PULL;
+  gpio_init_struct.gpio_mode = GPIO_MODE_MUX;
+  gpio_init_struct.gpio_pins = GPIO_PINS_0;
+  gpio_init_struct.gpio_pull = GPIO_PULL_NONE;
+  gpio_init(GPIOA, &gpio_init_struct);
+  gpio_pin_mux_config(GPIOA, GPIO_PINS_SOURCE0, GPIO_MUX_1);
+[/#tx pin]
+
+[#rx pin]
+  /* configure the RX pin */
+  gpio_init_struct.gpio_drive_strength = GPIO_DRIVE_STRENGTH_STRONGER;
+  gpio_init_struct.gpio_out_type  = GPIO_OUTPUT_PUSH_PULL;
+  gpio_init_struct.gpio_mode = GPIO_MODE_MUX;
+  gpio_init_struct.gpio_pins = GPIO_PINS_0;
+  gpio_init_struct.gpio_pull = GPIO_PULL_NONE;
+  gpio_init(GPIOA, &gpio_init_struct);
+  gpio_pin_mux_config(GPIOA, GPIO_PINS_SOURCE0, GPIO_MUX_1);
+[/#rx pin]
+
+[#cts pin]
+  /* configure the CTS pin */
+  gpio_init_struct.gpio_drive_strength = GPIO_DRIVE_STRENGTH_STRONGER;
+  gpio_init_struct.gpio_out_type  = GPIO_OUTPUT_PUSH_PULL;
+  gpio_init_struct.gpio_mode = GPIO_MODE_MUX;
+  gpio_init_struct.gpio_pins = GPIO_PINS_0;
+  gpio_init_struct.gpio_pull = GPIO_PULL_NONE;
+  gpio_init(GPIOA, &gpio_init_struct);
+  gpio_pin_mux_config(GPIOA, GPIO_PINS_SOURCE0, GPIO_MUX_1);
+[/#cts pin]
+
+[#rts pin]
+  /* configure the RTS pin */
+  gpio_init_struct.gpio_drive_strength = GPIO_DRIVE_STRENGTH_STRONGER;
+  gpio_init_struct.gpio_out_type  = GPIO_OUTPUT_PUSH_PULL;
+  gpio_init_struct.gpio_mode = GPIO_MODE_MUX;
+  gpio_init_struct.gpio_pins = GPIO_PINS_0;
+  gpio_init_struct.gpio_pull = GPIO_PULL_NONE;
+  gpio_init(GPIOA, &gpio_init_struct);
+  gpio_pin_mux_config(GPIOA, GPIO_PINS_SOURCE0, GPIO_MUX_1);
+[/#rts pin]
+
+[#ck pin]
+  /* configure the CK pin */
+  gpio_init_struct.gpio_drive_strength = GPIO_DRIVE_STRENGTH_STRONGER;
+  gpio_init_struct.gpio_out_type  = GPIO_OUTPUT_PUSH_PULL;
+  gpio_init_struct.gpio_mode = GPIO_MODE_MUX;
+  gpio_init_struct.gpio_pins = GPIO_PINS_0;
+  gpio_init_struct.gpio_pull = GPIO_PULL_NONE;
+  gpio_init(GPIOA, &gpio_init_struct);
+  gpio_pin_mux_config(GPIOA, GPIO_PINS_SOURCE0, GPIO_MUX_1);
+[/#ck pin]
+
+[#de pin]
+  /* configure the DE pin */
+  gpio_init_struct.gpio_drive_strength = GPIO_DRIVE_STRENGTH_STRONGER;
+  gpio_init_struct.gpio_out_type  = GPIO_OUTPUT_PUSH_PULL;
+  gpio_init_struct.gpio_mode = GPIO_MODE_MUX;
+  gpio_init_struct.gpio_pins = GPIO_PINS_0;
+  gpio_init_struct.gpio_pull = GPIO_PULL_NONE;
+  gpio_init(GPIOA, &gpio_init_struct);
+  gpio_pin_mux_config(GPIOA, GPIO_PINS_SOURCE0, GPIO_MUX_1);
+[/#de pin]
+
+  /* configure param */
+  usart_init(USART3, 115200, USART_DATA_8BITS, USART_STOP_1_BIT);
+[#data direction trans]
+  usart_transmitter_enable(USART3, TRUE);
+[/#data direction trans]
+[#data direction receive]
+  usart_receiver_enable(USART3, TRUE);
+[/#data direction receive]
+  usart_parity_selection_config(USART3, USART_PARITY_NONE);
+
+[#usart clock config]
+  usart_clock_config(USART3, USART_CLOCK_POLARITY_LOW, USART_CLOCK_PHASE_1EDGE, USART_CLOCK_LAST_BIT_NONE);
+  usart_clock_enable(USART3, TRUE);
+[/#usart clock config]
+[#half duplex]
+  usart_single_line_halfduplex_select(USART3, TRUE);
+[/#half duplex]
+[#receiver mute]
+  usart_wakeup_mode_set(USART3, USART_WAKEUP_BY_IDLE_FRAME);
+  usart_id_bit_num_set(USART3, USART_ID_FIXED_4_BIT);
+  usart_wakeup_id_set(USART3, 0);
+  usart_receiver_mute_enable(USART3, TRUE);
+[/#receiver mute]
+[#irda]
+  usart_irda_low_power_enable(USART3, FALSE);
+  usart_irda_smartcard_division_set(USART3, 1);
+  usart_irda_mode_enable(USART3, TRUE);
+[/#irda]
+[#lin]
+  usart_break_bit_num_set(USART3, USART_BREAK_10BITS);
+  usart_lin_mode_enable(USART3, TRUE);
+[/#lin]
+[#smartcard]
+[#receiver_timeout]
+  usart_receiver_timeout_value_set(USART3, 0);
+  usart_receiver_timeout_detection_enable(USART3, TRUE);
+[/#receiver_timeout]
+  usart_smartcard_guard_time_set(USART3, 0);
+  usart_smartcard_nack_set(USART3, FALSE);
+  usart_irda_smartcard_division_set(USART3, 1);
+  usart_smartcard_mode_enable(USART3, TRUE);
+[/#smartcard]
+[#modbus]
+
+[#receiver_timeout]
+  usart_receiver_timeout_value_set(USART3, 0);
+  usart_receiver_timeout_detection_enable(USART3, TRUE);
+[/#receiver_timeout]
+[#charactermatch]
+  usart_id_bit_num_set(USART3, USART_ID_RELATED_DATA_BIT);
+  usart_wakeup_id_set(USART3, 0);
+  /* usart_interrupt_enable(USART3, USART_CMDIE_INT, TRUE); */
+[/#charactermatch]
+[/#modbus]
+[#rs485]
+  usart_de_polarity_set(USART3, USART_DE_POLARITY_HIGH);
+  usart_rs485_delay_time_config(USART3, 0, 0);
+  usart_rs485_mode_enable(USART3, TRUE);
+[/#rs485]
+[#dma transmitter]
+  usart_dma_transmitter_enable(USART3, TRUE);
+[/#dma transmitter]
+[#dma receiver]
+  usart_dma_receiver_enable(USART3, TRUE);
+[/#dma receiver]
+  usart_hardware_flow_control_set(USART3, USART_HARDWARE_FLOW_NONE);
+
+  usart_transmit_receive_pin_swap(USART3, TRUE);
+  usart_msb_transmit_first_enable(USART3, TRUE);
+  usart_dt_polarity_reverse(USART3, TRUE);
+  usart_transmit_pin_polarity_reverse(USART3, TRUE);
+  usart_receive_pin_polarity_reverse(USART3, TRUE);
+
+[#interrupt remarks]
+  /**
+   * Users need to configure usart3 interrupt functions according to the actual application.
+   * 1. Call the below function to enable the corresponding usart3 interrupt.
+   *     --usart_interrupt_enable(...)
+   * 2. Add the user's interrupt handler code into the below function in the vn48c697_int.c file.
+  */
+[/#interrupt remarks]
+
+  usart_enable(USART3, TRUE);
+
+  /* add user code begin usart3_init 2 */
+
+  /* add user code end usart3_init 2 */
+}
+[/#usart3 function]
+
+[#usart4 function]
+/**
+  * @brief  init usart4 function.
+  * @param  none
+  * @retval none
+  */
+void fb_usart4_init(void)
+{
+  /* add user code begin usart4_init 0 */
+
+  /* add user code end usart4_init 0 */
+
+  gpio_init_type gpio_init_struct;
+  gpio_default_para_init(&gpio_init_struct);
+
+  /* add user code begin usart4_init 1 */
+
+  /* add user code end usart4_init 1 */
+
+[#uart_printf]
+#if defined (__GNUC__) && !defined (__clang__)
+  setvbuf(stdout, NULL, _IONBF, 0);
+#endif
+[/#uart_printf]
+[#tx pin]
+  /* configure the TX pin */
+  gpio_init_struct.gpio_drive_strength = GPIO_DRIVE_STRENGTH_STRONGER;
+  gpio_init_struct.gpio_out_type  = GPIO_OUTPUT_PUSH_PULL;
+  gpio_init_struct.gpio_mode = GPIO_MODE_MUX;
+  gpio_init_struct.gpio_pins = GPIO_PINS_0;
+  gpio_init_struct.gpio_pull = GPIO_PULL_NONE;
+  gpio_init(GPIOA, &gpio_init_struct);
+  gpio_pin_mux_config(GPIOA, GPIO_PINS_SOURCE0, GPIO_MUX_1);
+[/#tx pin]
+
+[#rx pin]
+  /* configure the RX pin */
+  gpio_init_struct.gpio_drive_strength = GPIO_DRIVE_STRENGTH_STRONGER;
+  gpio_init_struct.gpio_out_type  = GPIO_OUTPUT_PUSH_PULL;
+  gpio_init_struct.gpio_mode = GPIO_MODE_MUX;
+  gpio_init_struct.gpio_pins = GPIO_PINS_0;
+  gpio_init_struct.gpio_pull = GPIO_PULL_NONE;
+  gpio_init(GPIOA, &gpio_init_struct);
+  gpio_pin_mux_config(GPIOA, GPIO_PINS_SOURCE0, GPIO_MUX_1);
+[/#rx pin]
+
+[#cts pin]
+  /* configure the CTS pin */
+  gpio_init_struct.gpio_drive_strength = GPIO_DRIVE_STRENGTH_STRONGER;
+  gpio_init_struct.gpio_out_type  = GPIO_OUTPUT_PUSH_PULL;
+  gpio_init_struct.gpio_mode = GPIO_MODE_MUX;
+  gpio_init_struct.gpio_pins = GPIO_PINS_0;
+  gpio_init_struct.gpio_pull = GPIO_PULL_NONE;
+  gpio_init(GPIOA, &gpio_init_struct);
+  gpio_pin_mux_config(GPIOA, GPIO_PINS_SOURCE0, GPIO_MUX_1);
+[/#cts pin]
+
+[#rts pin]
+  /* configure the RTS pin */
+  gpio_init_struct.gpio_drive_strength = GPIO_DRIVE_STRENGTH_STRONGER;
+  gpio_init_struct.gpio_out_type  = GPIO_OUTPUT_PUSH_PULL;
+  gpio_init_struct.gpio_mode = GPIO_MODE_MUX;
+  gpio_init_struct.gpio_pins = GPIO_PINS_0;
+  gpio_init_struct.gpio_pull = GPIO_PULL_NONE;
+  gpio_init(GPIOA, &gpio_init_struct);
+  gpio_pin_mux_config(GPIOA, GPIO_PINS_SOURCE0, GPIO_MUX_1);
+[/#rts pin]
+
+[#ck pin]
+  /* configure the CK pin */
+  gpio_init_struct.gpio_drive_strength = GPIO_DRIVE_STRENGTH_STRONGER;
+  gpio_init_struct.gpio_out_type  = GPIO_OUTPUT_PUSH_PULL;
+  gpio_init_struct.gpio_mode = GPIO_MODE_MUX;
+  gpio_init_struct.gpio_pins = GPIO_PINS_0;
+  gpio_init_struct.gpio_pull = GPIO_PULL_NONE;
+  gpio_init(GPIOA, &gpio_init_struct);
+  gpio_pin_mux_config(GPIOA, GPIO_PINS_SOURCE0, GPIO_MUX_1);
+[/#ck pin]
+
+[#de pin]
+  /* configure the DE pin */
+  gpio_init_struct.gpio_drive_strength = GPIO_DRIVE_STRENGTH_STRONGER;
+  gpio_init_struct.gpio_out_type  = GPIO_OUTPUT_PUSH_PULL;
+  gpio_init_struct.gpio_mode = GPIO_MODE_MUX;
+  gpio_init_struct.gpio_pins = GPIO_PINS_0;
+  gpio_init_struct.gpio_pull = GPIO_PULL_NONE;
+  gpio_init(GPIOA, &gpio_init_struct);
+  gpio_pin_mux_config(GPIOA, GPIO_PINS_SOURCE0, GPIO_MUX_1);
+[/#de pin]
+
+  /* configure param */
+  usart_init(USART4, 115200, USART_DATA_8BITS, USART_STOP_1_BIT);
+[#data direction trans]
+  usart_transmitter_enable(USART4, TRUE);
+[/#data direction trans]
+[#data direction receive]
+  usart_receiver_enable(USART4, TRUE);
+[/#data direction receive]
+  usart_parity_selection_config(USART4, USART_PARITY_NONE);
+
+[#usart clock config]
+  usart_clock_config(USART4, USART_CLOCK_POLARITY_LOW, USART_CLOCK_PHASE_1EDGE, USART_CLOCK_LAST_BIT_NONE);
+  usart_clock_enable(USART4, TRUE);
+[/#usart clock config]
+[#half duplex]
+  usart_single_line_halfduplex_select(USART4, TRUE);
+[/#half duplex]
+[#receiver mute]
+  usart_wakeup_mode_set(USART4, USART_WAKEUP_BY_IDLE_FRAME);
+  usart_id_bit_num_set(USART4, USART_ID_FIXED_4_BIT);
+  usart_wakeup_id_set(USART4, 0);
+  usart_receiver_mute_enable(USART4, TRUE);
+[/#receiver mute]
+[#irda]
+  usart_irda_low_power_enable(USART4, FALSE);
+  usart_irda_smartcard_division_set(USART4, 1);
+  usart_irda_mode_enable(USART4, TRUE);
+[/#irda]
+[#lin]
+  usart_break_bit_num_set(USART4, USART_BREAK_10BITS);
+  usart_lin_mode_enable(USART4, TRUE);
+[/#lin]
+[#smartcard]
+[#receiver_timeout]
+  usart_receiver_timeout_value_set(USART4, 0);
+  usart_receiver_timeout_detection_enable(USART4, TRUE);
+[/#receiver_timeout]
+  usart_smartcard_guard_time_set(USART4, 0);
+  usart_smartcard_nack_set(USART4, FALSE);
+  usart_irda_smartcard_division_set(USART4, 1);
+  usart_smartcard_mode_enable(USART4, TRUE);
+[/#smartcard]
+[#modbus]
+
+[#receiver_timeout]
+  usart_receiver_timeout_value_set(USART4, 0);
+  usart_receiver_timeout_detection_enable(USART4, TRUE);
+[/#receiver_timeout]
+[#charactermatch]
+  usart_id_bit_num_set(USART4, USART_ID_RELATED_DATA_BIT);
+  usart_wakeup_id_set(USART4, 0);
+  /* usart_interrupt_enable(USART4, USART_CMDIE_INT, TRUE); */
+[/#charactermatch]
+[/#modbus]
+[#rs485]
+  usart_de_polarity_set(USART4, USART_DE_POLARITY_HIGH);
+  usart_rs485_delay_time_config(USART4, 0, 0);
+  usart_rs485_mode_enable(USART4, TRUE);
+[/#rs485]
+[#dma transmitter]
+  usart_dma_transmitter_enable(USART4, TRUE);
+[/#dma transmitter]
+[#dma receiver]
+  usart_dma_receiver_enable(USART4, TRUE);
+[/#dma receiver]
+  usart_hardware_flow_control_set(USART4, USART_HARDWARE_FLOW_NONE);
+
+  usart_transmit_receive_pin_swap(USART4, TRUE);
+  usart_msb_transmit_first_enable(USART4, TRUE);
+  usart_dt_polarity_reverse(USART4, TRUE);
+  usart_transmit_pin_polarity_reverse(USART4, TRUE);
+  usart_receive_pin_polarity_reverse(USART4, TRUE);
+
+[#interrupt remarks]
+  /**
+   * Users need to configure usart4 interrupt functions according to the actual application.
+   * 1. Call the below function to enable the corresponding usart4 interrupt.
+   *     --usart_interrupt_enable(...)
+   * 2. Add the user's interrupt handler code into the below function in the vn48c697_int.c file.
+  */
+[/#interrupt remarks]
+
+  usart_enable(USART4, TRUE);
+
+  /* add user code begin usart4_init 2 */
+
+  /* add user code end usart4_init 2 */
+}
+[/#usart4 function]
+
+[#usart5 function]
+/**
+  * @brief  init usart5 function.
+  * @param  none
+  * @retval none
+  */
+void fb_usart5_init(void)
+{
+  /* add user code begin usart5_init 0 */
+
+  /* add user code end usart5_init 0 */
+
+  gpio_init_type gpio_init_struct;
+  gpio_default_para_init(&gpio_init_struct);
+
+  /* add user code begin usart5_init 1 */
+
+  /* add user code end usart5_init 1 */
+
+[#uart_printf]
+#if defined (__GNUC__) && !defined (__clang__)
+  setvbuf(stdout, NULL, _IONBF, 0);
+#endif
+[/#uart_printf]
+[#tx pin]
+  /* configure the TX pin */
+  gpio_init_struct.gpio_drive_strength = GPIO_DRIVE_STRENGTH_STRONGER;
+  gpio_init_struct.gpio_out_type  = GPIO_OUTPUT_PUSH_PULL;
+  gpio_init_struct.gpio_mode = GPIO_MODE_MUX;
+  gpio_init_struct.gpio_pins = GPIO_PINS_0;
+  gpio_init_struct.gpio_pull = GPIO_PULL_NONE;
+  gpio_init(GPIOA, &gpio_init_struct);
+  gpio_pin_mux_config(GPIOA, GPIO_PINS_SOURCE0, GPIO_MUX_1);
+[/#tx pin]
+
+[#rx pin]
+  /* configure the RX pin */
+  gpio_init_struct.gpio_drive_strength = GPIO_DRIVE_STRENGTH_STRONGER;
+  gpio_init_struct.gpio_out_type  = GPIO_OUTPUT_PUSH_PULL;
+  gpio_init_struct.gpio_mode = GPIO_MODE_MUX;
+  gpio_init_struct.gpio_pins = GPIO_PINS_0;
+  gpio_init_struct.gpio_pull = GPIO_PULL_NONE;
+  gpio_init(GPIOA, &gpio_init_struct);
+  gpio_pin_mux_config(GPIOA, GPIO_PINS_SOURCE0, GPIO_MUX_1);
+[/#rx pin]
+
+[#cts pin]
+  /* configure the CTS pin */
+  gpio_init_struct.gpio_drive_strength = GPIO_DRIVE_STRENGTH_STRONGER;
+  gpio_init_struct.gpio_out_type  = GPIO_OUTPUT_PUSH_PULL;
+  gpio_init_struct.gpio_mode = GPIO_MODE_MUX;
+  gpio_init_struct.gpio_pins = GPIO_PINS_0;
+  gpio_init_struct.gpio_pull = GPIO_PULL_NONE;
+  gpio_init(GPIOA, &gpio_init_struct);
+  gpio_pin_mux_config(GPIOA, GPIO_PINS_SOURCE0, GPIO_MUX_1);
+[/#cts pin]
+
+[#rts pin]
+  /* configure the RTS pin */
+  gpio_init_struct.gpio_drive_strength = GPIO_DRIVE_STRENGTH_STRONGER;
+  gpio_init_struct.gpio_out_type  = GPIO_OUTPUT_PUSH_PULL;
+  gpio_init_struct.gpio_mode = GPIO_MODE_MUX;
+  gpio_init_struct.gpio_pins = GPIO_PINS_0;
+  gpio_init_struct.gpio_pull = GPIO_PULL_NONE;
+  gpio_init(GPIOA, &gpio_init_struct);
+  gpio_pin_mux_config(GPIOA, GPIO_PINS_SOURCE0, GPIO_MUX_1);
+[/#rts pin]
+
+[#ck pin]
+  /* configure the CK pin */
+  gpio_init_struct.gpio_drive_strength = GPIO_DRIVE_STRENGTH_STRONGER;
+  gpio_init_struct.gpio_out_type  = GPIO_OUTPUT_PUSH_PULL;
+  gpio_init_struct.gpio_mode = GPIO_MODE_MUX;
+  gpio_init_struct.gpio_pins = GPIO_PINS_0;
+  gpio_init_struct.gpio_pull = GPIO_PULL_NONE;
+  gpio_init(GPIOA, &gpio_init_struct);
+  gpio_pin_mux_config(GPIOA, GPIO_PINS_SOURCE0, GPIO_MUX_1);
+[/#ck pin]
+
+[#de pin]
+  /* configure the DE pin */
+  gpio_init_struct.gpio_drive_strength = GPIO_DRIVE_STRENGTH_STRONGER;
+  gpio_init_struct.gpio_out_type  = GPIO_OUTPUT_PUSH_PULL;
+  gpio_init_struct.gpio_mode = GPIO_MODE_MUX;
+  gpio_init_struct.gpio_pins = GPIO_PINS_0;
+  gpio_init_struct.gpio_pull = GPIO_PULL_NONE;
+  gpio_init(GPIOA, &gpio_init_struct);
+  gpio_pin_mux_config(GPIOA, GPIO_PINS_SOURCE0, GPIO_MUX_1);
+[/#de pin]
+
+  /* configure param */
+  usart_init(USART5, 115200, USART_DATA_8BITS, USART_STOP_1_BIT);
+[#data direction trans]
+  usart_transmitter_enable(USART5, TRUE);
+[/#data direction trans]
+[#data direction receive]
+  usart_receiver_enable(USART5, TRUE);
+[/#data direction receive]
+  usart_parity_selection_config(USART5, USART_PARITY_NONE);
+
+[#usart clock config]
+  usart_clock_config(USART5, USART_CLOCK_POLARITY_LOW, USART_CLOCK_PHASE_1EDGE, USART_CLOCK_LAST_BIT_NONE);
+  usart_clock_enable(USART5, TRUE);
+[/#usart clock config]
+[#half duplex]
+  usart_single_line_halfduplex_select(USART5, TRUE);
+[/#half duplex]
+[#receiver mute]
+  usart_wakeup_mode_set(USART5, USART_WAKEUP_BY_IDLE_FRAME);
+  usart_id_bit_num_set(USART5, USART_ID_FIXED_4_BIT);
+  usart_wakeup_id_set(USART5, 0);
+  usart_receiver_mute_enable(USART5, TRUE);
+[/#receiver mute]
+[#irda]
+  usart_irda_low_power_enable(USART5, FALSE);
+  usart_irda_smartcard_division_set(USART5, 1);
+  usart_irda_mode_enable(USART5, TRUE);
+[/#irda]
+[#lin]
+  usart_break_bit_num_set(USART5, USART_BREAK_10BITS);
+  usart_lin_mode_enable(USART5, TRUE);
+[/#lin]
+[#smartcard]
+[#receiver_timeout]
+  usart_receiver_timeout_value_set(USART5, 0);
+  usart_receiver_timeout_detection_enable(USART5, TRUE);
+[/#receiver_timeout]
+  usart_smartcard_guard_time_set(USART5, 0);
+  usart_smartcard_nack_set(USART5, FALSE);
+  usart_irda_smartcard_division_set(USART5, 1);
+  usart_smartcard_mode_enable(USART5, TRUE);
+[/#smartcard]
+[#modbus]
+
+[#receiver_timeout]
+  usart_receiver_timeout_value_set(USART5, 0);
+  usart_receiver_timeout_detection_enable(USART5, TRUE);
+[/#receiver_timeout]
+[#charactermatch]
+  usart_id_bit_num_set(USART5, USART_ID_RELATED_DATA_BIT);
+  usart_wakeup_id_set(USART5, 0);
+  /* usart_interrupt_enable(USART5, USART_CMDIE_INT, TRUE); */
+[/#charactermatch]
+[/#modbus]
+[#rs485]
+  usart_de_polarity_set(USART5, USART_DE_POLARITY_HIGH);
+  usart_rs485_delay_time_config(USART5, 0, 0);
+  usart_rs485_mode_enable(USART5, TRUE);
+[/#rs485]
+[#dma transmitter]
+  usart_dma_transmitter_enable(USART5, TRUE);
+[/#dma transmitter]
+[#dma receiver]
+  usart_dma_receiver_enable(USART5, TRUE);
+[/#dma receiver]
+  usart_hardware_flow_control_set(USART5, USART_HARDWARE_FLOW_NONE);
+
+  usart_transmit_receive_pin_swap(USART5, TRUE);
+  usart_msb_transmit_first_enable(USART5, TRUE);
+  usart_dt_polarity_reverse(USART5, TRUE);
+  usart_transmit_pin_polarity_reverse(USART5, TRUE);
+  usart_receive_pin_polarity_reverse(USART5, TRUE);
+
+[#interrupt remarks]
+  /**
+   * Users need to configure usart5 interrupt functions according to the actual application.
+   * 1. Call the below function to enable the corresponding usart5 interrupt.
+   *     --usart_interrupt_enable(...)
+   * 2. Add the user's interrupt handler code into the below function in the vn48c697_int.c file.
+  */
+[/#interrupt remarks]
+
+  usart_enable(USART5, TRUE);
+
+  /* add user code begin usart5_init 2 */
+
+  /* add user code end usart5_init 2 */
+}
+[/#usart5 function]
+
+[#usart6 function]
+/**
+  * @brief  init usart6 function.
+  * @param  none
+  * @retval none
+  */
+void fb_usart6_init(void)
+{
+  /* add user code begin usart6_init 0 */
+
+  /* add user code end usart6_init 0 */
+
+  gpio_init_type gpio_init_struct;
+  gpio_default_para_init(&gpio_init_struct);
+
+  /* add user code begin usart6_init 1 */
+
+  /* add user code end usart6_init 1 */
+
+[#uart_printf]
+#if defined (__GNUC__) && !defined (__clang__)
+  setvbuf(stdout, NULL, _IONBF, 0);
+#endif
+[/#uart_printf]
+[#tx pin]
+  /* configure the TX pin */
+  gpio_init_struct.gpio_drive_strength = GPIO_DRIVE_STRENGTH_STRONGER;
+  gpio_init_struct.gpio_out_type  = GPIO_OUTPUT_PUSH_PULL;
+  gpio_init_struct.gpio_mode = GPIO_MODE_MUX;
+  gpio_init_struct.gpio_pins = GPIO_PINS_0;
+  gpio_init_struct.gpio_pull = GPIO_PULL_NONE;
+  gpio_init(GPIOA, &gpio_init_struct);
+  gpio_pin_mux_config(GPIOA, GPIO_PINS_SOURCE0, GPIO_MUX_1);
+[/#tx pin]
+
+[#rx pin]
+  /* configure the RX pin */
+  gpio_init_struct.gpio_drive_strength = GPIO_DRIVE_STRENGTH_STRONGER;
+  gpio_init_struct.gpio_out_type  = GPIO_OUTPUT_PUSH_PULL;
+  gpio_init_struct.gpio_mode = GPIO_MODE_MUX;
+  gpio_init_struct.gpio_pins = GPIO_PINS_0;
+  gpio_init_struct.gpio_pull = GPIO_PULL_NONE;
+  gpio_init(GPIOA, &gpio_init_struct);
+  gpio_pin_mux_config(GPIOA, GPIO_PINS_SOURCE0, GPIO_MUX_1);
+[/#rx pin]
+
+[#cts pin]
+  /* configure the CTS pin */
+  gpio_init_struct.gpio_drive_strength = GPIO_DRIVE_STRENGTH_STRONGER;
+  gpio_init_struct.gpio_out_type  = GPIO_OUTPUT_PUSH_PULL;
+  gpio_init_struct.gpio_mode = GPIO_MODE_MUX;
+  gpio_init_struct.gpio_pins = GPIO_PINS_0;
+  gpio_init_struct.gpio_pull = GPIO_PULL_NONE;
+  gpio_init(GPIOA, &gpio_init_struct);
+  gpio_pin_mux_config(GPIOA, GPIO_PINS_SOURCE0, GPIO_MUX_1);
+[/#cts pin]
+
+[#rts pin]
+  /* configure the RTS pin */
+  gpio_init_struct.gpio_drive_strength = GPIO_DRIVE_STRENGTH_STRONGER;
+  gpio_init_struct.gpio_out_type  = GPIO_OUTPUT_PUSH_PULL;
+  gpio_init_struct.gpio_mode = GPIO_MODE_MUX;
+  gpio_init_struct.gpio_pins = GPIO_PINS_0;
+  gpio_init_struct.gpio_pull = GPIO_PULL_NONE;
+  gpio_init(GPIOA, &gpio_init_struct);
+  gpio_pin_mux_config(GPIOA, GPIO_PINS_SOURCE0, GPIO_MUX_1);
+[/#rts pin]
+
+[#ck pin]
+  /* configure the CK pin */
+  gpio_init_struct.gpio_drive_strength = GPIO_DRIVE_STRENGTH_STRONGER;
+  gpio_init_struct.gpio_out_type  = GPIO_OUTPUT_PUSH_PULL;
+  gpio_init_struct.gpio_mode = GPIO_MODE_MUX;
+  gpio_init_struct.gpio_pins = GPIO_PINS_0;
+  gpio_init_struct.gpio_pull = GPIO_PULL_NONE;
+  gpio_init(GPIOA, &gpio_init_struct);
+  gpio_pin_mux_config(GPIOA, GPIO_PINS_SOURCE0, GPIO_MUX_1);
+[/#ck pin]
+
+[#de pin]
+  /* configure the DE pin */
+  gpio_init_struct.gpio_drive_strength = GPIO_DRIVE_STRENGTH_STRONGER;
+  gpio_init_struct.gpio_out_type  = GPIO_OUTPUT_PUSH_PULL;
+  gpio_init_struct.gpio_mode = GPIO_MODE_MUX;
+  gpio_init_struct.gpio_pins = GPIO_PINS_0;
+  gpio_init_struct.gpio_pull = GPIO_PULL_NONE;
+  gpio_init(GPIOA, &gpio_init_struct);
+  gpio_pin_mux_config(GPIOA, GPIO_PINS_SOURCE0, GPIO_MUX_1);
+[/#de pin]
+
+  /* configure param */
+  usart_init(USART6, 115200, USART_DATA_8BITS, USART_STOP_1_BIT);
+[#data direction trans]
+  usart_transmitter_enable(USART6, TRUE);
+[/#data direction trans]
+[#data direction receive]
+  usart_receiver_enable(USART6, TRUE);
+[/#data direction receive]
+  usart_parity_selection_config(USART6, USART_PARITY_NONE);
+
+[#usart clock config]
+  usart_clock_config(USART6, USART_CLOCK_POLARITY_LOW, USART_CLOCK_PHASE_1EDGE, USART_CLOCK_LAST_BIT_NONE);
+  usart_clock_enable(USART6, TRUE);
+[/#usart clock config]
+[#half duplex]
+  usart_single_line_halfduplex_select(USART6, TRUE);
+[/#half duplex]
+[#receiver mute]
+  usart_wakeup_mode_set(USART6, USART_WAKEUP_BY_IDLE_FRAME);
+  usart_id_bit_num_set(USART6, USART_ID_FIXED_4_BIT);
+  usart_wakeup_id_set(USART6, 0);
+  usart_receiver_mute_enable(USART6, TRUE);
+[/#receiver mute]
+[#irda]
+  usart_irda_low_power_enable(USART6, FALSE);
+  usart_irda_smartcard_division_set(USART6, 1);
+  usart_irda_mode_enable(USART6, TRUE);
+[/#irda]
+[#lin]
+  usart_break_bit_num_set(USART6, USART_BREAK_10BITS);
+  usart_lin_mode_enable(USART6, TRUE);
+[/#lin]
+[#smartcard]
+[#receiver_timeout]
+  usart_receiver_timeout_value_set(USART6, 0);
+  usart_receiver_timeout_detection_enable(USART6, TRUE);
+[/#receiver_timeout]
+  usart_smartcard_guard_time_set(USART6, 0);
+  usart_smartcard_nack_set(USART6, FALSE);
+  usart_irda_smartcard_division_set(USART6, 1);
+  usart_smartcard_mode_enable(USART6, TRUE);
+[/#smartcard]
+[#modbus]
+
+[#receiver_timeout]
+  usart_receiver_timeout_value_set(USART6, 0);
+  usart_receiver_timeout_detection_enable(USART6, TRUE);
+[/#receiver_timeout]
+[#charactermatch]
+  usart_id_bit_num_set(USART6, USART_ID_RELATED_DATA_BIT);
+  usart_wakeup_id_set(USART6, 0);
+  /* usart_interrupt_enable(USART6, USART_CMDIE_INT, TRUE); */
+[/#charactermatch]
+[/#modbus]
+[#rs485]
+  usart_de_polarity_set(USART6, USART_DE_POLARITY_HIGH);
+  usart_rs485_delay_time_config(USART6, 0, 0);
+  usart_rs485_mode_enable(USART6, TRUE);
+[/#rs485]
+[#dma transmitter]
+  usart_dma_transmitter_enable(USART6, TRUE);
+[/#dma transmitter]
+[#dma receiver]
+  usart_dma_receiver_enable(USART6, TRUE);
+[/#dma receiver]
+  usart_hardware_flow_control_set(USART6, USART_HARDWARE_FLOW_NONE);
+
+  usart_transmit_receive_pin_swap(USART6, TRUE);
+  usart_msb_transmit_first_enable(USART6, TRUE);
+  usart_dt_polarity_reverse(USART6, TRUE);
+  usart_transmit_pin_polarity_reverse(USART6, TRUE);
+  usart_receive_pin_polarity_reverse(USART6, TRUE);
+
+[#interrupt remarks]
+  /**
+   * Users need to configure usart6 interrupt functions according to the actual application.
+   * 1. Call the below function to enable the corresponding usart6 interrupt.
+   *     --usart_interrupt_enable(...)
+   * 2. Add the user's interrupt handler code into the below function in the vn48c697_int.c file.
+  */
+[/#interrupt remarks]
+
+  usart_enable(USART6, TRUE);
+
+  /* add user code begin usart6_init 2 */
+
+  /* add user code end usart6_init 2 */
+}
+[/#usart6 function]
+
+[#uart7 function]
+/**
+  * @brief  init uart7 function.
+  * @param  none
+  * @retval none
+  */
+void fb_uart7_init(void)
+{
+  /* add user code begin uart7_init 0 */
+
+  /* add user code end uart7_init 0 */
+
+  gpio_init_type gpio_init_struct;
+  gpio_default_para_init(&gpio_init_struct);
+
+  /* add user code begin uart7_init 1 */
+
+  /* add user code end uart7_init 1 */
+
+[#uart_printf]
+#if defined (__GNUC__) && !defined (__clang__)
+  setvbuf(stdout, NULL, _IONBF, 0);
+#endif
+[/#uart_printf]
+[#tx pin]
+  /* configure the TX pin */
+  gpio_init_struct.gpio_drive_strength = GPIO_DRIVE_STRENGTH_STRONGER;
+  gpio_init_struct.gpio_out_type  = GPIO_OUTPUT_PUSH_PULL;
+  gpio_init_struct.gpio_mode = GPIO_MODE_MUX;
+  gpio_init_struct.gpio_pins = GPIO_PINS_0;
+  gpio_init_struct.gpio_pull = GPIO_PULL_NONE;
+  gpio_init(GPIOA, &gpio_init_struct);
+  gpio_pin_mux_config(GPIOA, GPIO_PINS_SOURCE0, GPIO_MUX_1);
+[/#tx pin]
+
+[#rx pin]
+  /* configure the RX pin */
+  gpio_init_struct.gpio_drive_strength = GPIO_DRIVE_STRENGTH_STRONGER;
+  gpio_init_struct.gpio_out_type  = GPIO_OUTPUT_PUSH_PULL;
+  gpio_init_struct.gpio_mode = GPIO_MODE_MUX;
+  gpio_init_struct.gpio_pins = GPIO_PINS_0;
+  gpio_init_struct.gpio_pull = GPIO_PULL_NONE;
+  gpio_init(GPIOA, &gpio_init_struct);
+  gpio_pin_mux_config(GPIOA, GPIO_PINS_SOURCE0, GPIO_MUX_1);
+[/#rx pin]
+
+[#cts pin]
+  /* configure the CTS pin */
+  gpio_init_struct.gpio_drive_strength = GPIO_DRIVE_STRENGTH_STRONGER;
+  gpio_init_struct.gpio_out_type  = GPIO_OUTPUT_PUSH_PULL;
+  gpio_init_struct.gpio_mode = GPIO_MODE_MUX;
+  gpio_init_struct.gpio_pins = GPIO_PINS_0;
+  gpio_init_struct.gpio_pull = GPIO_PULL_NONE;
+  gpio_init(GPIOA, &gpio_init_struct);
+  gpio_pin_mux_config(GPIOA, GPIO_PINS_SOURCE0, GPIO_MUX_1);
+[/#cts pin]
+
+[#rts pin]
+  /* configure the RTS pin */
+  gpio_init_struct.gpio_drive_strength = GPIO_DRIVE_STRENGTH_STRONGER;
+  gpio_init_struct.gpio_out_type  = GPIO_OUTPUT_PUSH_PULL;
+  gpio_init_struct.gpio_mode = GPIO_MODE_MUX;
+  gpio_init_struct.gpio_pins = GPIO_PINS_0;
+  gpio_init_struct.gpio_pull = GPIO_PULL_NONE;
+  gpio_init(GPIOA, &gpio_init_struct);
+  gpio_pin_mux_config(GPIOA, GPIO_PINS_SOURCE0, GPIO_MUX_1);
+[/#rts pin]
+
+[#ck pin]
+  /* configure the CK pin */
+  gpio_init_struct.gpio_drive_strength = GPIO_DRIVE_STRENGTH_STRONGER;
+  gpio_init_struct.gpio_out_type  = GPIO_OUTPUT_PUSH_PULL;
+  gpio_init_struct.gpio_mode = GPIO_MODE_MUX;
+  gpio_init_struct.gpio_pins = GPIO_PINS_0;
+  gpio_init_struct.gpio_pull = GPIO_PULL_NONE;
+  gpio_init(GPIOA, &gpio_init_struct);
+  gpio_pin_mux_config(GPIOA, GPIO_PINS_SOURCE0, GPIO_MUX_1);
+[/#ck pin]
+
+[#de pin]
+  /* configure the DE pin */
+  gpio_init_struct.gpio_drive_strength = GPIO_DRIVE_STRENGTH_STRONGER;
+  gpio_init_struct.gpio_out_type  = GPIO_OUTPUT_PUSH_PULL;
+  gpio_init_struct.gpio_mode = GPIO_MODE_MUX;
+  gpio_init_struct.gpio_pins = GPIO_PINS_0;
+  gpio_init_struct.gpio_pull = GPIO_PULL_NONE;
+  gpio_init(GPIOA, &gpio_init_struct);
+  gpio_pin_mux_config(GPIOA, GPIO_PINS_SOURCE0, GPIO_MUX_1);
+[/#de pin]
+
+  /* configure param */
+  usart_init(UART7, 115200, USART_DATA_8BITS, USART_STOP_1_BIT);
+[#data direction trans]
+  usart_transmitter_enable(UART7, TRUE);
+[/#data direction trans]
+[#data direction receive]
+  usart_receiver_enable(UART7, TRUE);
+[/#data direction receive]
+  usart_parity_selection_config(UART7, USART_PARITY_NONE);
+
+[#usart clock config]
+  usart_clock_config(UART7, USART_CLOCK_POLARITY_LOW, USART_CLOCK_PHASE_1EDGE, USART_CLOCK_LAST_BIT_NONE);
+  usart_clock_enable(UART7, TRUE);
+[/#usart clock config]
+[#half duplex]
+  usart_single_line_halfduplex_select(UART7, TRUE);
+[/#half duplex]
+[#receiver mute]
+  usart_wakeup_mode_set(UART7, USART_WAKEUP_BY_IDLE_FRAME);
+  usart_id_bit_num_set(UART7, USART_ID_FIXED_4_BIT);
+  usart_wakeup_id_set(UART7, 0);
+  usart_receiver_mute_enable(UART7, TRUE);
+[/#receiver mute]
+[#irda]
+  usart_irda_low_power_enable(UART7, FALSE);
+  usart_irda_smartcard_division_set(UART7, 1);
+  usart_irda_mode_enable(UART7, TRUE);
+[/#irda]
+[#lin]
+  usart_break_bit_num_set(UART7, USART_BREAK_10BITS);
+  usart_lin_mode_enable(UART7, TRUE);
+[/#lin]
+[#smartcard]
+[#receiver_timeout]
+  usart_receiver_timeout_value_set(UART7, 0);
+  usart_receiver_timeout_detection_enable(UART7, TRUE);
+[/#receiver_timeout]
+  usart_smartcard_guard_time_set(UART7, 0);
+  usart_smartcard_nack_set(UART7, FALSE);
+  usart_irda_smartcard_division_set(UART7, 1);
+  usart_smartcard_mode_enable(UART7, TRUE);
+[/#smartcard]
+[#modbus]
+
+[#receiver_timeout]
+  usart_receiver_timeout_value_set(UART7, 0);
+  usart_receiver_timeout_detection_enable(UART7, TRUE);
+[/#receiver_timeout]
+[#charactermatch]
+  usart_id_bit_num_set(UART7, USART_ID_RELATED_DATA_BIT);
+  usart_wakeup_id_set(UART7, 0);
+  /* usart_interrupt_enable(UART7, USART_CMDIE_INT, TRUE); */
+[/#charactermatch]
+[/#modbus]
+[#rs485]
+  usart_de_polarity_set(UART7, USART_DE_POLARITY_HIGH);
+  usart_rs485_delay_time_config(UART7, 0, 0);
+  usart_rs485_mode_enable(UART7, TRUE);
+[/#rs485]
+[#dma transmitter]
+  usart_dma_transmitter_enable(UART7, TRUE);
+[/#dma transmitter]
+[#dma receiver]
+  usart_dma_receiver_enable(UART7, TRUE);
+[/#dma receiver]
+  usart_hardware_flow_control_set(UART7, USART_HARDWARE_FLOW_NONE);
+
+  usart_transmit_receive_pin_swap(UART7, TRUE);
+  usart_msb_transmit_first_enable(UART7, TRUE);
+  usart_dt_polarity_reverse(UART7, TRUE);
+  usart_transmit_pin_polarity_reverse(UART7, TRUE);
+  usart_receive_pin_polarity_reverse(UART7, TRUE);
+
+[#interrupt remarks]
+  /**
+   * Users need to configure uart7 interrupt functions according to the actual application.
+   * 1. Call the below function to enable the corresponding uart7 interrupt.
+   *     --usart_interrupt_enable(...)
+   * 2. Add the user's interrupt handler code into the below function in the vn48c697_int.c file.
+  */
+[/#interrupt remarks]
+
+  usart_enable(UART7, TRUE);
+
+  /* add user code begin uart7_init 2 */
+
+  /* add user code end uart7_init 2 */
+}
+[/#uart7 function]
+
+[#uart8 function]
+/**
+  * @brief  init uart8 function.
+  * @param  none
+  * @retval none
+  */
+void fb_uart8_init(void)
+{
+  /* add user code begin uart8_init 0 */
+
+  /* add user code end uart8_init 0 */
+
+  gpio_init_type gpio_init_struct;
+  gpio_default_para_init(&gpio_init_struct);
+
+  /* add user code begin uart8_init 1 */
+
+  /* add user code end uart8_init 1 */
+
+[#uart_printf]
+#if defined (__GNUC__) && !defined (__clang__)
+  setvbuf(stdout, NULL, _IONBF, 0);
+#endif
+[/#uart_printf]
+[#tx pin]
+  /* configure the TX pin */
+  gpio_init_struct.gpio_drive_strength = GPIO_DRIVE_STRENGTH_STRONGER;
+  gpio_init_struct.gpio_out_type  = GPIO_OUTPUT_PUSH_PULL;
+  gpio_init_struct.gpio_mode = GPIO_MODE_MUX;
+  gpio_init_struct.gpio_pins = GPIO_PINS_0;
+  gpio_init_struct.gpio_pull = GPIO_PULL_NONE;
+  gpio_init(GPIOA, &gpio_init_struct);
+  gpio_pin_mux_config(GPIOA, GPIO_PINS_SOURCE0, GPIO_MUX_1);
+[/#tx pin]
+
+[#rx pin]
+  /* configure the RX pin */
+  gpio_init_struct.gpio_drive_strength = GPIO_DRIVE_STRENGTH_STRONGER;
+  gpio_init_struct.gpio_out_type  = GPIO_OUTPUT_PUSH_PULL;
+  gpio_init_struct.gpio_mode = GPIO_MODE_MUX;
+  gpio_init_struct.gpio_pins = GPIO_PINS_0;
+  gpio_init_struct.gpio_pull = GPIO_PULL_NONE;
+  gpio_init(GPIOA, &gpio_init_struct);
+  gpio_pin_mux_config(GPIOA, GPIO_PINS_SOURCE0, GPIO_MUX_1);
+[/#rx pin]
+
+[#cts pin]
+  /* configure the CTS pin */
+  gpio_init_struct.gpio_drive_strength = GPIO_DRIVE_STRENGTH_STRONGER;
+  gpio_init_struct.gpio_out_type  = GPIO_OUTPUT_PUSH_PULL;
+  gpio_init_struct.gpio_mode = GPIO_MODE_MUX;
+  gpio_init_struct.gpio_pins = GPIO_PINS_0;
+  gpio_init_struct.gpio_pull = GPIO_PULL_NONE;
+  gpio_init(GPIOA, &gpio_init_struct);
+  gpio_pin_mux_config(GPIOA, GPIO_PINS_SOURCE0, GPIO_MUX_1);
+[/#cts pin]
+
+[#rts pin]
+  /* configure the RTS pin */
+  gpio_init_struct.gpio_drive_strength = GPIO_DRIVE_STRENGTH_STRONGER;
+  gpio_init_struct.gpio_out_type  = GPIO_OUTPUT_PUSH_PULL;
+  gpio_init_struct.gpio_mode = GPIO_MODE_MUX;
+  gpio_init_struct.gpio_pins = GPIO_PINS_0;
+  gpio_init_struct.gpio_pull = GPIO_PULL_NONE;
+  gpio_init(GPIOA, &gpio_init_struct);
+  gpio_pin_mux_config(GPIOA, GPIO_PINS_SOURCE0, GPIO_MUX_1);
+[/#rts pin]
+
+[#ck pin]
+  /* configure the CK pin */
+  gpio_init_struct.gpio_drive_strength = GPIO_DRIVE_STRENGTH_STRONGER;
+  gpio_init_struct.gpio_out_type  = GPIO_OUTPUT_PUSH_PULL;
+  gpio_init_struct.gpio_mode = GPIO_MODE_MUX;
+  gpio_init_struct.gpio_pins = GPIO_PINS_0;
+  gpio_init_struct.gpio_pull = GPIO_PULL_NONE;
+  gpio_init(GPIOA, &gpio_init_struct);
+  gpio_pin_mux_config(GPIOA, GPIO_PINS_SOURCE0, GPIO_MUX_1);
+[/#ck pin]
+
+[#de pin]
+  /* configure the DE pin */
+  gpio_init_struct.gpio_drive_strength = GPIO_DRIVE_STRENGTH_STRONGER;
+  gpio_init_struct.gpio_out_type  = GPIO_OUTPUT_PUSH_PULL;
+  gpio_init_struct.gpio_mode = GPIO_MODE_MUX;
+  gpio_init_struct.gpio_pins = GPIO_PINS_0;
+  gpio_init_struct.gpio_pull = GPIO_PULL_NONE;
+  gpio_init(GPIOA, &gpio_init_struct);
+  gpio_pin_mux_config(GPIOA, GPIO_PINS_SOURCE0, GPIO_MUX_1);
+[/#de pin]
+
+  /* configure param */
+  usart_init(UART8, 115200, USART_DATA_8BITS, USART_STOP_1_BIT);
+[#data direction trans]
+  usart_transmitter_enable(UART8, TRUE);
+[/#data direction trans]
+[#data direction receive]
+  usart_receiver_enable(UART8, TRUE);
+[/#data direction receive]
+  usart_parity_selection_config(UART8, USART_PARITY_NONE);
+
+[#usart clock config]
+  usart_clock_config(UART8, USART_CLOCK_POLARITY_LOW, USART_CLOCK_PHASE_1EDGE, USART_CLOCK_LAST_BIT_NONE);
+  usart_clock_enable(UART8, TRUE);
+[/#usart clock config]
+[#half duplex]
+  usart_single_line_halfduplex_select(UART8, TRUE);
+[/#half duplex]
+[#receiver mute]
+  usart_wakeup_mode_set(UART8, USART_WAKEUP_BY_IDLE_FRAME);
+  usart_id_bit_num_set(UART8, USART_ID_FIXED_4_BIT);
+  usart_wakeup_id_set(UART8, 0);
+  usart_receiver_mute_enable(UART8, TRUE);
+[/#receiver mute]
+[#irda]
+  usart_irda_low_power_enable(UART8, FALSE);
+  usart_irda_smartcard_division_set(UART8, 1);
+  usart_irda_mode_enable(UART8, TRUE);
+[/#irda]
+[#lin]
+  usart_break_bit_num_set(UART8, USART_BREAK_10BITS);
+  usart_lin_mode_enable(UART8, TRUE);
+[/#lin]
+[#smartcard]
+[#receiver_timeout]
+  usart_receiver_timeout_value_set(UART8, 0);
+  usart_receiver_timeout_detection_enable(UART8, TRUE);
+[/#receiver_timeout]
+  usart_smartcard_guard_time_set(UART8, 0);
+  usart_smartcard_nack_set(UART8, FALSE);
+  usart_irda_smartcard_division_set(UART8, 1);
+  usart_smartcard_mode_enable(UART8, TRUE);
+[/#smartcard]
+[#modbus]
+
+[#receiver_timeout]
+  usart_receiver_timeout_value_set(UART8, 0);
+  usart_receiver_timeout_detection_enable(UART8, TRUE);
+[/#receiver_timeout]
+[#charactermatch]
+  usart_id_bit_num_set(UART8, USART_ID_RELATED_DATA_BIT);
+  usart_wakeup_id_set(UART8, 0);
+  /* usart_interrupt_enable(UART8, USART_CMDIE_INT, TRUE); */
+[/#charactermatch]
+[/#modbus]
+[#rs485]
+  usart_de_polarity_set(UART8, USART_DE_POLARITY_HIGH);
+  usart_rs485_delay_time_config(UART8, 0, 0);
+  usart_rs485_mode_enable(UART8, TRUE);
+[/#rs485]
+[#dma transmitter]
+  usart_dma_transmitter_enable(UART8, TRUE);
+[/#dma transmitter]
+[#dma receiver]
+  usart_dma_receiver_enable(UART8, TRUE);
+[/#dma receiver]
+  usart_hardware_flow_control_set(UART8, USART_HARDWARE_FLOW_NONE);
+
+  usart_transmit_receive_pin_swap(UART8, TRUE);
+  usart_msb_transmit_first_enable(UART8, TRUE);
+  usart_dt_polarity_reverse(UART8, TRUE);
+  usart_transmit_pin_polarity_reverse(UART8, TRUE);
+  usart_receive_pin_polarity_reverse(UART8, TRUE);
+
+[#interrupt remarks]
+  /**
+   * Users need to configure uart8 interrupt functions according to the actual application.
+   * 1. Call the below function to enable the corresponding uart8 interrupt.
+   *     --usart_interrupt_enable(...)
+   * 2. Add the user's interrupt handler code into the below function in the vn48c697_int.c file.
+  */
+[/#interrupt remarks]
+
+  usart_enable(UART8, TRUE);
+
+  /* add user code begin uart8_init 2 */
+
+  /* add user code end uart8_init 2 */
+}
+[/#uart8 function]
+
+[#spi1 function]
+/**
+  * @brief  init spi1 function.
+  * @param  none
+  * @retval none
+  */
+void fb_spi1_init(void)
+{
+  /* add user code begin spi1_init 0 */
+
+  /* add user code end spi1_init 0 */
+
+  gpio_init_type gpio_init_struct;
+  spi_init_type spi_init_struct;
+
+  gpio_default_para_init(&gpio_init_struct);
+  spi_default_para_init(&spi_init_struct);
+
+  /* add user code begin spi1_init 1 */
+
+  /* add user code end spi1_init 1 */
+
+[#sck pin]
+  /* configure the SCK pin */
+  gpio_init_struct.gpio_drive_strength = GPIO_DRIVE_STRENGTH_STRONGER;
+  gpio_init_struct.gpio_out_type  = GPIO_OUTPUT_PUSH_PULL;
+  gpio_init_struct.gpio_mode = GPIO_MODE_MUX;
+  gpio_init_struct.gpio_pins = GPIO_PINS_0;
+  gpio_init_struct.gpio_pull = GPIO_PULL_NONE;
+  gpio_init(GPIOA, &gpio_init_struct);
+  gpio_pin_mux_config(GPIOA, GPIO_PINS_SOURCE0, GPIO_MUX_1);
+[/#sck pin]
+
+[#miso pin]
+  /* configure the MISO pin */
+  gpio_init_struct.gpio_drive_strength = GPIO_DRIVE_STRENGTH_STRONGER;
+  gpio_init_struct.gpio_out_type  = GPIO_OUTPUT_PUSH_PULL;
+  gpio_init_struct.gpio_mode = GPIO_MODE_MUX;
+  gpio_init_struct.gpio_pins = GPIO_PINS_0;
+  gpio_init_struct.gpio_pull = GPIO_PULL_NONE;
+  gpio_init(GPIOA, &gpio_init_struct);
+  gpio_pin_mux_config(GPIOA, GPIO_PINS_SOURCE0, GPIO_MUX_1);
+[/#miso pin]
+
+[#mosi pin]
+  /* configure the MOSI pin */
+  gpio_init_struct.gpio_drive_strength = GPIO_DRIVE_STRENGTH_STRONGER;
+  gpio_init_struct.gpio_out_type  = GPIO_OUTPUT_PUSH_PULL;
+  gpio_init_struct.gpio_mode = GPIO_MODE_MUX;
+  gpio_init_struct.gpio_pins = GPIO_PINS_0;
+  gpio_init_struct.gpio_pull = GPIO_PULL_NONE;
+  gpio_init(GPIOA, &gpio_init_struct);
+  gpio_pin_mux_config(GPIOA, GPIO_PINS_SOURCE0, GPIO_MUX_1);
+[/#mosi pin]
+
+[#cs pin]
+  /* configure the CS pin */
+  gpio_init_struct.gpio_drive_strength = GPIO_DRIVE_STRENGTH_STRONGER;
+  gpio_init_struct.gpio_out_type  = GPIO_OUTPUT_PUSH_PULL;
+  gpio_init_struct.gpio_mode = GPIO_MODE_MUX;
+  gpio_init_struct.gpio_pins = GPIO_PINS_0;
+  gpio_init_struct.gpio_pull = GPIO_PULL_NONE;
+  gpio_init(GPIOA, &gpio_init_struct);
+  gpio_pin_mux_config(GPIOA, GPIO_PINS_SOURCE0, GPIO_MUX_1);
+[/#cs pin]
+
+  /* configure param */
+  spi_init_struct.transmission_mode = SPI_TRANSMIT_FULL_DUPLEX;
+  spi_init_struct.master_slave_mode = SPI_MODE_MASTER;
+  spi_init_struct.frame_bit_num = SPI_FRAME_8BIT;
+  spi_init_struct.first_bit_transmission = SPI_FIRST_BIT_MSB;
+  spi_init_struct.mclk_freq_division = SPI_MCLK_DIV_2;
+  spi_init_struct.clock_polarity = SPI_CLOCK_POLARITY_LOW;
+  spi_init_struct.clock_phase = SPI_CLOCK_PHASE_1EDGE;
+  spi_init_struct.cs_mode_selection = SPI_CS_SOFTWARE_MODE;
+  spi_init(SPI1, &spi_init_struct);
+
+[#software cs slave]
+  spi_software_cs_internal_level_set(SPI1, SPI_SWCS_INTERNAL_LEVEL_LOW);
+[/#software cs slave]
+[#hardware cs master]
+  spi_hardware_cs_output_enable(SPI1, TRUE);
+[/#hardware cs master]
+[#crc enable]
+  spi_crc_polynomial_set(SPI1, 0x7);
+  spi_crc_enable(SPI1, TRUE);
+[/#crc enable]
+[#dma transmitter]
+  spi_i2s_dma_transmitter_enable(SPI1, TRUE);
+[/#dma transmitter]
+[#dma receiver]
+  spi_i2s_dma_receiver_enable(SPI1, TRUE);
+[/#dma receiver]
+[#interface protocol]
+  spi_ti_mode_enable(SPI1, TRUE);
+[/#interface protocol]
+[#interrupt remarks]
+  /**
+   * Users need to configure spi1 interrupt functions according to the actual application.
+   * 1. Call the below function to enable the corresponding spi1 interrupt.
+   *     --spi_i2s_interrupt_enable(...)
+   * 2. Add the user's interrupt handler code into the below function in the vn48c697_int.c file.
+  */
+[/#interrupt remarks]
+
+  spi_enable(SPI1, TRUE);
+
+  /* add user code begin spi1_init 2 */
+
+  /* add user code end spi1_init 2 */
+}
+[/#spi1 function]
+
+[#spi2 function]
+/**
+  * @brief  init spi2 function.
+  * @param  none
+  * @retval none
+  */
+void fb_spi2_init(void)
+{
+  /* add user code begin spi2_init 0 */
+
+  /* add user code end spi2_init 0 */
+
+  gpio_init_type gpio_init_struct;
+  spi_init_type spi_init_struct;
+
+  gpio_default_para_init(&gpio_init_struct);
+  spi_default_para_init(&spi_init_struct);
+
+  /* add user code begin spi2_init 1 */
+
+  /* add user code end spi2_init 1 */
+
+[#sck pin]
+  /* configure the SCK pin */
+  gpio_init_struct.gpio_drive_strength = GPIO_DRIVE_STRENGTH_STRONGER;
+  gpio_init_struct.gpio_out_type  = GPIO_OUTPUT_PUSH_PULL;
+  gpio_init_struct.gpio_mode = GPIO_MODE_MUX;
+  gpio_init_struct.gpio_pins = GPIO_PINS_0;
+  gpio_init_struct.gpio_pull = GPIO_PULL_NONE;
+  gpio_init(GPIOA, &gpio_init_struct);
+  gpio_pin_mux_config(GPIOA, GPIO_PINS_SOURCE0, GPIO_MUX_1);
+[/#sck pin]
+
+[#miso pin]
+  /* configure the MISO pin */
+  gpio_init_struct.gpio_drive_strength = GPIO_DRIVE_STRENGTH_STRONGER;
+  gpio_init_struct.gpio_out_type  = GPIO_OUTPUT_PUSH_PULL;
+  gpio_init_struct.gpio_mode = GPIO_MODE_MUX;
+  gpio_init_struct.gpio_pins = GPIO_PINS_0;
+  gpio_init_struct.gpio_pull = GPIO_PULL_NONE;
+  gpio_init(GPIOA, &gpio_init_struct);
+  gpio_pin_mux_config(GPIOA, GPIO_PINS_SOURCE0, GPIO_MUX_1);
+[/#miso pin]
+
+[#mosi pin]
+  /* configure the MOSI pin */
+  gpio_init_struct.gpio_drive_strength = GPIO_DRIVE_STRENGTH_STRONGER;
+  gpio_init_struct.gpio_out_type  = GPIO_OUTPUT_PUSH_PULL;
+  gpio_init_struct.gpio_mode = GPIO_MODE_MUX;
+  gpio_init_struct.gpio_pins = GPIO_PINS_0;
+  gpio_init_struct.gpio_pull = GPIO_PULL_NONE;
+  gpio_init(GPIOA, &gpio_init_struct);
+  gpio_pin_mux_config(GPIOA, GPIO_PINS_SOURCE0, GPIO_MUX_1);
+[/#mosi pin]
+
+[#cs pin]
+  /* configure the CS pin */
+  gpio_init_struct.gpio_drive_strength = GPIO_DRIVE_STRENGTH_STRONGER;
+  gpio_init_struct.gpio_out_type  = GPIO_OUTPUT_PUSH_PULL;
+  gpio_init_struct.gpio_mode = GPIO_MODE_MUX;
+  gpio_init_struct.gpio_pins = GPIO_PINS_0;
+  gpio_init_struct.gpio_pull = GPIO_PULL_NONE;
+  gpio_init(GPIOA, &gpio_init_struct);
+  gpio_pin_mux_config(GPIOA, GPIO_PINS_SOURCE0, GPIO_MUX_1);
+[/#cs pin]
+
+  /* configure param */
+  spi_init_struct.transmission_mode = SPI_TRANSMIT_FULL_DUPLEX;
+  spi_init_struct.master_slave_mode = SPI_MODE_MASTER;
+  spi_init_struct.frame_bit_num = SPI_FRAME_8BIT;
+  spi_init_struct.first_bit_transmission = SPI_FIRST_BIT_MSB;
+  spi_init_struct.mclk_freq_division = SPI_MCLK_DIV_2;
+  spi_init_struct.clock_polarity = SPI_CLOCK_POLARITY_LOW;
+  spi_init_struct.clock_phase = SPI_CLOCK_PHASE_1EDGE;
+  spi_init_struct.cs_mode_selection = SPI_CS_SOFTWARE_MODE;
+  spi_init(SPI2, &spi_init_struct);
+
+[#software cs slave]
+  spi_software_cs_internal_level_set(SPI2, SPI_SWCS_INTERNAL_LEVEL_LOW);
+[/#software cs slave]
+[#hardware cs master]
+  spi_hardware_cs_output_enable(SPI2, TRUE);
+[/#hardware cs master]
+[#crc enable]
+  spi_crc_polynomial_set(SPI2, 0x7);
+  spi_crc_enable(SPI2, TRUE);
+[/#crc enable]
+[#dma transmitter]
+  spi_i2s_dma_transmitter_enable(SPI2, TRUE);
+[/#dma transmitter]
+[#dma receiver]
+  spi_i2s_dma_receiver_enable(SPI2, TRUE);
+[/#dma receiver]
+[#interface protocol]
+  spi_ti_mode_enable(SPI2, TRUE);
+[/#interface protocol]
+[#interrupt remarks]
+  /**
+   * Users need to configure spi2 interrupt functions according to the actual application.
+   * 1. Call the below function to enable the corresponding spi2 interrupt.
+   *     --spi_i2s_interrupt_enable(...)
+   * 2. Add the user's interrupt handler code into the below function in the vn48c697_int.c file.
+  */
+[/#interrupt remarks]
+
+  spi_enable(SPI2, TRUE);
+
+  /* add user code begin spi2_init 2 */
+
+  /* add user code end spi2_init 2 */
+}
+[/#spi2 function]
+
+[#spi3 function]
+/**
+  * @brief  init spi3 function.
+  * @param  none
+  * @retval none
+  */
+void fb_spi3_init(void)
+{
+  /* add user code begin spi3_init 0 */
+
+  /* add user code end spi3_init 0 */
+
+  gpio_init_type gpio_init_struct;
+  spi_init_type spi_init_struct;
+
+  gpio_default_para_init(&gpio_init_struct);
+  spi_default_para_init(&spi_init_struct);
+
+  /* add user code begin spi3_init 1 */
+
+  /* add user code end spi3_init 1 */
+
+[#sck pin]
+  /* configure the SCK pin */
+  gpio_init_struct.gpio_drive_strength = GPIO_DRIVE_STRENGTH_STRONGER;
+  gpio_init_struct.gpio_out_type  = GPIO_OUTPUT_PUSH_PULL;
+  gpio_init_struct.gpio_mode = GPIO_MODE_MUX;
+  gpio_init_struct.gpio_pins = GPIO_PINS_0;
+  gpio_init_struct.gpio_pull = GPIO_PULL_NONE;
+  gpio_init(GPIOA, &gpio_init_struct);
+  gpio_pin_mux_config(GPIOA, GPIO_PINS_SOURCE0, GPIO_MUX_1);
+[/#sck pin]
+
+[#miso pin]
+  /* configure the MISO pin */
+  gpio_init_struct.gpio_drive_strength = GPIO_DRIVE_STRENGTH_STRONGER;
+  gpio_init_struct.gpio_out_type  = GPIO_OUTPUT_PUSH_PULL;
+  gpio_init_struct.gpio_mode = GPIO_MODE_MUX;
+  gpio_init_struct.gpio_pins = GPIO_PINS_0;
+  gpio_init_struct.gpio_pull = GPIO_PULL_NONE;
+  gpio_init(GPIOA, &gpio_init_struct);
+  gpio_pin_mux_config(GPIOA, GPIO_PINS_SOURCE0, GPIO_MUX_1);
+[/#miso pin]
+
+[#mosi pin]
+  /* configure the MOSI pin */
+  gpio_init_struct.gpio_drive_strength = GPIO_DRIVE_STRENGTH_STRONGER;
+  gpio_init_struct.gpio_out_type  = GPIO_OUTPUT_PUSH_PULL;
+  gpio_init_struct.gpio_mode = GPIO_MODE_MUX;
+  gpio_init_struct.gpio_pins = GPIO_PINS_0;
+  gpio_init_struct.gpio_pull = GPIO_PULL_NONE;
+  gpio_init(GPIOA, &gpio_init_struct);
+  gpio_pin_mux_config(GPIOA, GPIO_PINS_SOURCE0, GPIO_MUX_1);
+[/#mosi pin]
+
+[#cs pin]
+  /* configure the CS pin */
+  gpio_init_struct.gpio_drive_strength = GPIO_DRIVE_STRENGTH_STRONGER;
+  gpio_init_struct.gpio_out_type  = GPIO_OUTPUT_PUSH_PULL;
+  gpio_init_struct.gpio_mode = GPIO_MODE_MUX;
+  gpio_init_struct.gpio_pins = GPIO_PINS_0;
+  gpio_init_struct.gpio_pull = GPIO_PULL_NONE;
+  gpio_init(GPIOA, &gpio_init_struct);
+  gpio_pin_mux_config(GPIOA, GPIO_PINS_SOURCE0, GPIO_MUX_1);
+[/#cs pin]
+
+  /* configure param */
+  spi_init_struct.transmission_mode = SPI_TRANSMIT_FULL_DUPLEX;
+  spi_init_struct.master_slave_mode = SPI_MODE_MASTER;
+  spi_init_struct.frame_bit_num = SPI_FRAME_8BIT;
+  spi_init_struct.first_bit_transmission = SPI_FIRST_BIT_MSB;
+  spi_init_struct.mclk_freq_division = SPI_MCLK_DIV_2;
+  spi_init_struct.clock_polarity = SPI_CLOCK_POLARITY_LOW;
+  spi_init_struct.clock_phase = SPI_CLOCK_PHASE_1EDGE;
+  spi_init_struct.cs_mode_selection = SPI_CS_SOFTWARE_MODE;
+  spi_init(SPI3, &spi_init_struct);
+
+[#software cs slave]
+  spi_software_cs_internal_level_set(SPI3, SPI_SWCS_INTERNAL_LEVEL_LOW);
+[/#software cs slave]
+[#hardware cs master]
+  spi_hardware_cs_output_enable(SPI3, TRUE);
+[/#hardware cs master]
+[#crc enable]
+  spi_crc_polynomial_set(SPI3, 0x7);
+  spi_crc_enable(SPI3, TRUE);
+[/#crc enable]
+[#dma transmitter]
+  spi_i2s_dma_transmitter_enable(SPI3, TRUE);
+[/#dma transmitter]
+[#dma receiver]
+  spi_i2s_dma_receiver_enable(SPI3, TRUE);
+[/#dma receiver]
+[#interface protocol]
+  spi_ti_mode_enable(SPI3, TRUE);
+[/#interface protocol]
+[#interrupt remarks]
+  /**
+   * Users need to configure spi3 interrupt functions according to the actual application.
+   * 1. Call the below function to enable the corresponding spi3 interrupt.
+   *     --spi_i2s_interrupt_enable(...)
+   * 2. Add the user's interrupt handler code into the below function in the vn48c697_int.c file.
+  */
+[/#interrupt remarks]
+
+  spi_enable(SPI3, TRUE);
+
+  /* add user code begin spi3_init 2 */
+
+  /* add user code end spi3_init 2 */
+}
+[/#spi3 function]
+
+[#i2s1 function]
+/**
+  * @brief  init i2s1 function.
+  * @param  none
+  * @retval none
+  */
+void fb_i2s1_init(void)
+{
+  /* add user code begin i2s1_init 0 */
+
+  /* add user code end i2s1_init 0 */
+
+  gpio_init_type gpio_init_struct;
+  i2s_init_type i2s_init_struct;
+
+  gpio_default_para_init(&gpio_init_struct);
+  i2s_default_para_init(&i2s_init_struct);
+
+  /* add user code begin i2s1_init 1 */
+
+  /* add user code end i2s1_init 1 */
+
+[#ws pin]
+  /* configure the WS pin */
+  gpio_init_struct.gpio_drive_strength = GPIO_DRIVE_STRENGTH_STRONGER;
+  gpio_init_struct.gpio_out_type  = GPIO_OUTPUT_PUSH_PULL;
+  gpio_init_struct.gpio_mode = GPIO_MODE_MUX;
+  gpio_init_struct.gpio_pins = GPIO_PINS_0;
+  gpio_init_struct.gpio_pull = GPIO_PULL_NONE;
+  gpio_init(GPIOA, &gpio_init_struct);
+  gpio_pin_mux_config(GPIOA, GPIO_PINS_SOURCE0, GPIO_MUX_1);
+[/#ws pin]
+
+[#ck pin]
+  /* configure the CK pin */
+  gpio_init_struct.gpio_drive_strength = GPIO_DRIVE_STRENGTH_STRONGER;
+  gpio_init_struct.gpio_out_type  = GPIO_OUTPUT_PUSH_PULL;
+  gpio_init_struct.gpio_mode = GPIO_MODE_MUX;
+  gpio_init_struct.gpio_pins = GPIO_PINS_0;
+  gpio_init_struct.gpio_pull = GPIO_PULL_NONE;
+  gpio_init(GPIOA, &gpio_init_struct);
+  gpio_pin_mux_config(GPIOA, GPIO_PINS_SOURCE0, GPIO_MUX_1);
+[/#ck pin]
+
+[#sd pin]
+  /* configure the SD pin */
+  gpio_init_struct.gpio_drive_strength = GPIO_DRIVE_STRENGTH_STRONGER;
+  gpio_init_struct.gpio_out_type  = GPIO_OUTPUT_PUSH_PULL;
+  gpio_init_struct.gpio_mode = GPIO_MODE_MUX;
+  gpio_init_struct.gpio_pins = GPIO_PINS_0;
+  gpio_init_struct.gpio_pull = GPIO_PULL_NONE;
+  gpio_init(GPIOA, &gpio_init_struct);
+  gpio_pin_mux_config(GPIOA, GPIO_PINS_SOURCE0, GPIO_MUX_1);
+[/#sd pin]
+
+[#mck pin]
+  /* configure the MCK pin */
+  gpio_init_struct.gpio_drive_strength = GPIO_DRIVE_STRENGTH_STRONGER;
+  gpio_init_struct.gpio_out_type  = GPIO_OUTPUT_PUSH_PULL;
+  gpio_init_struct.gpio_mode = GPIO_MODE_MUX;
+  gpio_init_struct.gpio_pins = GPIO_PINS_0;
+  gpio_init_struct.gpio_pull = GPIO_PULL_NONE;
+  gpio_init(GPIOA, &gpio_init_struct);
+  gpio_pin_mux_config(GPIOA, GPIO_PINS_SOURCE0, GPIO_MUX_1);
+[/#mck pin]
+
+  /* configure param */
+  i2s_init_struct.operation_mode = I2S_MODE_MASTER_TX;
+  i2s_init_struct.audio_protocol = I2S_AUDIO_PROTOCOL_PHILLIPS;
+  i2s_init_struct.data_channel_format = I2S_DATA_16BIT_CHANNEL_16BIT;
+  i2s_init_struct.audio_sampling_freq = I2S_AUDIO_FREQUENCY_48K;
+  i2s_init_struct.clock_polarity = I2S_CLOCK_POLARITY_LOW;
+  i2s_init_struct.mclk_output_enable = FALSE;
+  i2s_init(SPI1, &i2s_init_struct);
+
+[#dma transmitter]
+  spi_i2s_dma_transmitter_enable(SPI1, TRUE);
+[/#dma transmitter]
+[#dma receiver]
+  spi_i2s_dma_receiver_enable(SPI1, TRUE);
+[/#dma receiver]
+[#interrupt remarks]
+  /**
+   * Users need to configure i2s1 interrupt functions according to the actual application.
+   * 1. Call the below function to enable the corresponding i2s1 interrupt.
+   *     --spi_i2s_interrupt_enable(...)
+   * 2. Add the user's interrupt handler code into the below function in the vn48c697_int.c file.
+  */
+[/#interrupt remarks]
+
+  i2s_enable(SPI1, TRUE);
+
+  /* add user code begin i2s1_init 2 */
+
+  /* add user code end i2s1_init 2 */
+}
+[/#i2s1 function]
+
+[#i2s2 function]
+/**
+  * @brief  init i2s2 function.
+  * @param  none
+  * @retval none
+  */
+void fb_i2s2_init(void)
+{
+  /* add user code begin i2s2_init 0 */
+
+  /* add user code end i2s2_init 0 */
+
+  gpio_init_type gpio_init_struct;
+  i2s_init_type i2s_init_struct;
+
+  gpio_default_para_init(&gpio_init_struct);
+  i2s_default_para_init(&i2s_init_struct);
+
+  /* add user code begin i2s2_init 1 */
+
+  /* add user code end i2s2_init 1 */
+
+[#ws pin]
+  /* configure the WS pin */
+  gpio_init_struct.gpio_drive_strength = GPIO_DRIVE_STRENGTH_STRONGER;
+  gpio_init_struct.gpio_out_type  = GPIO_OUTPUT_PUSH_PULL;
+  gpio_init_struct.gpio_mode = GPIO_MODE_MUX;
+  gpio_init_struct.gpio_pins = GPIO_PINS_0;
+  gpio_init_struct.gpio_pull = GPIO_PULL_NONE;
+  gpio_init(GPIOA, &gpio_init_struct);
+  gpio_pin_mux_config(GPIOA, GPIO_PINS_SOURCE0, GPIO_MUX_1);
+[/#ws pin]
+
+[#ck pin]
+  /* configure the CK pin */
+  gpio_init_struct.gpio_drive_strength = GPIO_DRIVE_STRENGTH_STRONGER;
+  gpio_init_struct.gpio_out_type  = GPIO_OUTPUT_PUSH_PULL;
+  gpio_init_struct.gpio_mode = GPIO_MODE_MUX;
+  gpio_init_struct.gpio_pins = GPIO_PINS_0;
+  gpio_init_struct.gpio_pull = GPIO_PULL_NONE;
+  gpio_init(GPIOA, &gpio_init_struct);
+  gpio_pin_mux_config(GPIOA, GPIO_PINS_SOURCE0, GPIO_MUX_1);
+[/#ck pin]
+
+[#sd pin]
+  /* configure the SD pin */
+  gpio_init_struct.gpio_drive_strength = GPIO_DRIVE_STRENGTH_STRONGER;
+  gpio_init_struct.gpio_out_type  = GPIO_OUTPUT_PUSH_PULL;
+  gpio_init_struct.gpio_mode = GPIO_MODE_MUX;
+  gpio_init_struct.gpio_pins = GPIO_PINS_0;
+  gpio_init_struct.gpio_pull = GPIO_PULL_NONE;
+  gpio_init(GPIOA, &gpio_init_struct);
+  gpio_pin_mux_config(GPIOA, GPIO_PINS_SOURCE0, GPIO_MUX_1);
+[/#sd pin]
+
+[#mck pin]
+  /* configure the MCK pin */
+  gpio_init_struct.gpio_drive_strength = GPIO_DRIVE_STRENGTH_STRONGER;
+  gpio_init_struct.gpio_out_type  = GPIO_OUTPUT_PUSH_PULL;
+  gpio_init_struct.gpio_mode = GPIO_MODE_MUX;
+  gpio_init_struct.gpio_pins = GPIO_PINS_0;
+  gpio_init_struct.gpio_pull = GPIO_PULL_NONE;
+  gpio_init(GPIOA, &gpio_init_struct);
+  gpio_pin_mux_config(GPIOA, GPIO_PINS_SOURCE0, GPIO_MUX_1);
+[/#mck pin]
+
+[#sdext pin]
+  /* configure the SDEXT pin */
+  gpio_init_struct.gpio_drive_strength = GPIO_DRIVE_STRENGTH_STRONGER;
+  gpio_init_struct.gpio_out_type  = GPIO_OUTPUT_PUSH_PULL;
+  gpio_init_struct.gpio_mode = GPIO_MODE_MUX;
+  gpio_init_struct.gpio_pins = GPIO_PINS_0;
+  gpio_init_struct.gpio_pull = GPIO_PULL_NONE;
+  gpio_init(GPIOA, &gpio_init_struct);
+  gpio_pin_mux_config(GPIOA, GPIO_PINS_SOURCE0, GPIO_MUX_1);
+[/#sdext pin]
+
+  /* configure param */
+  i2s_init_struct.operation_mode = I2S_MODE_MASTER_TX;
+  i2s_init_struct.audio_protocol = I2S_AUDIO_PROTOCOL_PHILLIPS;
+  i2s_init_struct.data_channel_format = I2S_DATA_16BIT_CHANNEL_16BIT;
+  i2s_init_struct.audio_sampling_freq = I2S_AUDIO_FREQUENCY_48K;
+  i2s_init_struct.clock_polarity = I2S_CLOCK_POLARITY_LOW;
+  i2s_init_struct.mclk_output_enable = FALSE;
+  i2s_init(SPI2, &i2s_init_struct);
+
+[#dma transmitter]
+  spi_i2s_dma_transmitter_enable(SPI2, TRUE);
+[/#dma transmitter]
+[#dma receiver]
+  spi_i2s_dma_receiver_enable(SPI2, TRUE);
+[/#dma receiver]
+[#interrupt remarks]
+  /**
+   * Users need to configure i2s2 interrupt functions according to the actual application.
+   * 1. Call the below function to enable the corresponding i2s2 interrupt.
+   *     --spi_i2s_interrupt_enable(...)
+   * 2. Add the user's interrupt handler code into the below function in the vn48c697_int.c file.
+  */
+[/#interrupt remarks]
+
+  i2s_enable(SPI2, TRUE);
+
+  /* add user code begin i2s2_init 2 */
+
+  /* add user code end i2s2_init 2 */
+}
+[/#i2s2 function]
+
+[#i2s3 function]
+/**
+  * @brief  init i2s3 function.
+  * @param  none
+  * @retval none
+  */
+void fb_i2s3_init(void)
+{
+  /* add user code begin i2s3_init 0 */
+
+  /* add user code end i2s3_init 0 */
+
+  gpio_init_type gpio_init_struct;
+  i2s_init_type i2s_init_struct;
+
+  gpio_default_para_init(&gpio_init_struct);
+  i2s_default_para_init(&i2s_init_struct);
+
+  /* add user code begin i2s3_init 1 */
+
+  /* add user code end i2s3_init 1 */
+
+[#ws pin]
+  /* configure the WS pin */
+  gpio_init_struct.gpio_drive_strength = GPIO_DRIVE_STRENGTH_STRONGER;
+  gpio_init_struct.gpio_out_type  = GPIO_OUTPUT_PUSH_PULL;
+  gpio_init_struct.gpio_mode = GPIO_MODE_MUX;
+  gpio_init_struct.gpio_pins = GPIO_PINS_0;
+  gpio_init_struct.gpio_pull = GPIO_PULL_NONE;
+  gpio_init(GPIOA, &gpio_init_struct);
+  gpio_pin_mux_config(GPIOA, GPIO_PINS_SOURCE0, GPIO_MUX_1);
+[/#ws pin]
+
+[#ck pin]
+  /* configure the CK pin */
+  gpio_init_struct.gpio_drive_strength = GPIO_DRIVE_STRENGTH_STRONGER;
+  gpio_init_struct.gpio_out_type  = GPIO_OUTPUT_PUSH_PULL;
+  gpio_init_struct.gpio_mode = GPIO_MODE_MUX;
+  gpio_init_struct.gpio_pins = GPIO_PINS_0;
+  gpio_init_struct.gpio_pull = GPIO_PULL_NONE;
+  gpio_init(GPIOA, &gpio_init_struct);
+  gpio_pin_mux_config(GPIOA, GPIO_PINS_SOURCE0, GPIO_MUX_1);
+[/#ck pin]
+
+[#sd pin]
+  /* configure the SD pin */
+  gpio_init_struct.gpio_drive_strength = GPIO_DRIVE_STRENGTH_STRONGER;
+  gpio_init_struct.gpio_out_type  = GPIO_OUTPUT_PUSH_PULL;
+  gpio_init_struct.gpio_mode = GPIO_MODE_MUX;
+  gpio_init_struct.gpio_pins = GPIO_PINS_0;
+  gpio_init_struct.gpio_pull = GPIO_PULL_NONE;
+  gpio_init(GPIOA, &gpio_init_struct);
+  gpio_pin_mux_config(GPIOA, GPIO_PINS_SOURCE0, GPIO_MUX_1);
+[/#sd pin]
+
+[#mck pin]
+  /* configure the MCK pin */
+  gpio_init_struct.gpio_drive_strength = GPIO_DRIVE_STRENGTH_STRONGER;
+  gpio_init_struct.gpio_out_type  = GPIO_OUTPUT_PUSH_PULL;
+  gpio_init_struct.gpio_mode = GPIO_MODE_MUX;
+  gpio_init_struct.gpio_pins = GPIO_PINS_0;
+  gpio_init_struct.gpio_pull = GPIO_PULL_NONE;
+  gpio_init(GPIOA, &gpio_init_struct);
+  gpio_pin_mux_config(GPIOA, GPIO_PINS_SOURCE0, GPIO_MUX_1);
+[/#mck pin]
+
+[#sdext pin]
+  /* configure the SDEXT pin */
+  gpio_init_struct.gpio_drive_strength = GPIO_DRIVE_STRENGTH_STRONGER;
+  gpio_init_struct.gpio_out_type  = GPIO_OUTPUT_PUSH_PULL;
+  gpio_init_struct.gpio_mode = GPIO_MODE_MUX;
+  gpio_init_struct.gpio_pins = GPIO_PINS_0;
+  gpio_init_struct.gpio_pull = GPIO_PULL_NONE;
+  gpio_init(GPIOA, &gpio_init_struct);
+  gpio_pin_mux_config(GPIOA, GPIO_PINS_SOURCE0, GPIO_MUX_1);
+[/#sdext pin]
+
+  /* configure param */
+  i2s_init_struct.operation_mode = I2S_MODE_MASTER_TX;
+  i2s_init_struct.audio_protocol = I2S_AUDIO_PROTOCOL_PHILLIPS;
+  i2s_init_struct.data_channel_format = I2S_DATA_16BIT_CHANNEL_16BIT;
+  i2s_init_struct.audio_sampling_freq = I2S_AUDIO_FREQUENCY_48K;
+  i2s_init_struct.clock_polarity = I2S_CLOCK_POLARITY_LOW;
+  i2s_init_struct.mclk_output_enable = FALSE;
+  i2s_init(SPI3, &i2s_init_struct);
+
+[#dma transmitter]
+  spi_i2s_dma_transmitter_enable(SPI3, TRUE);
+[/#dma transmitter]
+[#dma receiver]
+  spi_i2s_dma_receiver_enable(SPI3, TRUE);
+[/#dma receiver]
+[#interrupt remarks]
+  /**
+   * Users need to configure i2s3 interrupt functions according to the actual application.
+   * 1. Call the below function to enable the corresponding i2s3 interrupt.
+   *     --spi_i2s_interrupt_enable(...)
+   * 2. Add the user's interrupt handler code into the below function in the vn48c697_int.c file.
+  */
+[/#interrupt remarks]
+
+  i2s_enable(SPI3, TRUE);
+
+  /* add user code begin i2s3_init 2 */
+
+  /* add user code end i2s3_init 2 */
+}
+[/#i2s3 function]
+
+[#i2sf5 function]
+/**
+  * @brief  init i2sf5 function.
+  * @param  none
+  * @retval none
+  */
+void fb_i2sf5_init(void)
+{
+  /* add user code begin i2sf5_init 0 */
+
+  /* add user code end i2sf5_init 0 */
+
+  gpio_init_type gpio_init_struct;
+  i2s_init_type i2s_init_struct;
+
+  gpio_default_para_init(&gpio_init_struct);
+  i2s_default_para_init(&i2s_init_struct);
+
+  /* add user code begin i2sf5_init 1 */
+
+  /* add user code end i2sf5_init 1 */
+
+[#ck pin]
+  /* configure the CK pin */
+  gpio_init_struct.gpio_drive_strength = GPIO_DRIVE_STRENGTH_STRONGER;
+  gpio_init_struct.gpio_out_type  = GPIO_OUTPUT_PUSH_PULL;
+  gpio_init_struct.gpio_mode = GPIO_MODE_MUX;
+  gpio_init_struct.gpio_pins = GPIO_PINS_0;
+  gpio_init_struct.gpio_pull = GPIO_PULL_NONE;
+  gpio_init(GPIOA, &gpio_init_struct);
+  gpio_pin_mux_config(GPIOA, GPIO_PINS_SOURCE0, GPIO_MUX_1);
+[/#ck pin]
+
+[#sd pin]
+  /* configure the SD pin */
+  gpio_init_struct.gpio_drive_strength = GPIO_DRIVE_STRENGTH_STRONGER;
+  gpio_init_struct.gpio_out_type  = GPIO_OUTPUT_PUSH_PULL;
+  gpio_init_struct.gpio_mode = GPIO_MODE_MUX;
+  gpio_init_struct.gpio_pins = GPIO_PINS_0;
+  gpio_init_struct.gpio_pull = GPIO_PULL_NONE;
+  gpio_init(GPIOA, &gpio_init_struct);
+  gpio_pin_mux_config(GPIOA, GPIO_PINS_SOURCE0, GPIO_MUX_1);
+[/#sd pin]
+
+[#ws pin]
+  /* configure the WS pin */
+  gpio_init_struct.gpio_drive_strength = GPIO_DRIVE_STRENGTH_STRONGER;
+  gpio_init_struct.gpio_out_type  = GPIO_OUTPUT_PUSH_PULL;
+  gpio_init_struct.gpio_mode = GPIO_MODE_MUX;
+  gpio_init_struct.gpio_pins = GPIO_PINS_0;
+  gpio_init_struct.gpio_pull = GPIO_PULL_NONE;
+  gpio_init(GPIOA, &gpio_init_struct);
+  gpio_pin_mux_config(GPIOA, GPIO_PINS_SOURCE0, GPIO_MUX_1);
+[/#ws pin]
+
+[#mck pin]
+  /* configure the MCK pin */
+  gpio_init_struct.gpio_drive_strength = GPIO_DRIVE_STRENGTH_STRONGER;
+  gpio_init_struct.gpio_out_type  = GPIO_OUTPUT_PUSH_PULL;
+  gpio_init_struct.gpio_mode = GPIO_MODE_MUX;
+  gpio_init_struct.gpio_pins = GPIO_PINS_0;
+  gpio_init_struct.gpio_pull = GPIO_PULL_NONE;
+  gpio_init(GPIOA, &gpio_init_struct);
+  gpio_pin_mux_config(GPIOA, GPIO_PINS_SOURCE0, GPIO_MUX_1);
+[/#mck pin]
+
+[#sdext pin]
+  /* configure the SDEXT pin */
+  gpio_init_struct.gpio_drive_strength = GPIO_DRIVE_STRENGTH_STRONGER;
+  gpio_init_struct.gpio_out_type  = GPIO_OUTPUT_PUSH_PULL;
+  gpio_init_struct.gpio_mode = GPIO_MODE_MUX;
+  gpio_init_struct.gpio_pins = GPIO_PINS_0;
+  gpio_init_struct.gpio_pull = GPIO_PULL_NONE;
+  gpio_init(GPIOA, &gpio_init_struct);
+  gpio_pin_mux_config(GPIOA, GPIO_PINS_SOURCE0, GPIO_MUX_1);
+[/#sdext pin]
+
+[#ckin pin]
+  /* configure the CKIN pin */
+  gpio_init_struct.gpio_drive_strength = GPIO_DRIVE_STRENGTH_STRONGER;
+  gpio_init_struct.gpio_out_type  = GPIO_OUTPUT_PUSH_PULL;
+  gpio_init_struct.gpio_mode = GPIO_MODE_MUX;
+  gpio_init_struct.gpio_pins = GPIO_PINS_0;
+  gpio_init_struct.gpio_pull = GPIO_PULL_NONE;
+  gpio_init(GPIOA, &gpio_init_struct);
+  gpio_pin_mux_config(GPIOA, GPIO_PINS_SOURCE0, GPIO_MUX_1);
+[/#ckin pin]
+
+  /* configure i2sf5 clock source */
+  crm_i2sf5_clock_select(CRM_I2SF5_CLOCK_SOURCE_PLLP);
+
+[#i2sf fullduplex]
+  i2sf_full_duplex_mode_enable(I2SF5, TRUE);
+[/#i2sf fullduplex]
+[#i2sf pcm sample clock]
+  i2sf_pcm_sample_clock_set(I2SF5, I2SF_PCM_SAMPLE_CLOCK_RISING);
+[/#i2sf pcm sample clock]
+  /* configure param */
+  i2s_init_struct.operation_mode = I2S_MODE_MASTER_TX;
+  i2s_init_struct.audio_protocol = I2S_AUDIO_PROTOCOL_PHILLIPS;
+  i2s_init_struct.data_channel_format = I2S_DATA_16BIT_CHANNEL_16BIT;
+  i2s_init_struct.audio_sampling_freq = I2S_AUDIO_FREQUENCY_48K;
+  i2s_init_struct.clock_polarity = I2S_CLOCK_POLARITY_LOW;
+  i2s_init_struct.mclk_output_enable = FALSE;
+  i2s_init_struct.i2s_ckin_value = (uint32_t)8000000;
+  i2s_init(I2SF5, &i2s_init_struct);
+
+[#dma transmitter]
+  spi_i2s_dma_transmitter_enable(I2SF5, TRUE);
+[/#dma transmitter]
+[#dma receiver]
+  spi_i2s_dma_receiver_enable(I2SF5, TRUE);
+[/#dma receiver]
+[#interrupt remarks]
+  /**
+   * Users need to configure i2sf5 interrupt functions according to the actual application.
+   * 1. Call the below function to enable the corresponding i2sf5 interrupt.
+   *     --spi_i2s_interrupt_enable(...)
+   * 2. Add the user's interrupt handler code into the below function in the vn48c697_int.c file.
+  */
+[/#interrupt remarks]
+
+  i2s_enable(I2SF5, TRUE);
+
+  /* add user code begin i2sf5_init 2 */
+
+  /* add user code end i2sf5_init 2 */
+}
+[/#i2sf5 function]
+
+[#qspi1 function]
+/**
+  * @brief  init qspi1 function.
+  * @param  none
+  * @retval none
+  */
+void fb_qspi1_init(void)
+{
+  /* add user code begin qspi1_init 0 */
+
+  /* add user code end qspi1_init 0 */
+
+  gpio_init_type gpio_init_struct;
+  gpio_default_para_init(&gpio_init_struct);
+
+  /* add user code begin qspi1_init 1 */
+
+  /* add user code end qspi1_init 1 */
+
+[#sck pin]
+  /* configure the SCK pin */
+  gpio_init_struct.gpio_drive_strength = GPIO_DRIVE_STRENGTH_STRONGER;
+  gpio_init_struct.gpio_out_type  = GPIO_OUTPUT_PUSH_PULL;
+  gpio_init_struct.gpio_mode = GPIO_MODE_MUX;
+  gpio_init_struct.gpio_pins = GPIO_PINS_0;
+  gpio_init_struct.gpio_pull = GPIO_PULL_NONE;
+  gpio_init(GPIOA, &gpio_init_struct);
+  gpio_pin_mux_config(GPIOA, GPIO_PINS_SOURCE0, GPIO_MUX_1);
+[/#sck pin]
+
+[#cs pin]
+  /* configure the CS pin */
+  gpio_init_struct.gpio_drive_strength = GPIO_DRIVE_STRENGTH_STRONGER;
+  gpio_init_struct.gpio_out_type  = GPIO_OUTPUT_PUSH_PULL;
+  gpio_init_struct.gpio_mode = GPIO_MODE_MUX;
+  gpio_init_struct.gpio_pins = GPIO_PINS_0;
+  gpio_init_struct.gpio_pull = GPIO_PULL_NONE;
+  gpio_init(GPIOA, &gpio_init_struct);
+  gpio_pin_mux_config(GPIOA, GPIO_PINS_SOURCE0, GPIO_MUX_1);
+[/#cs pin]
+
+[#io0 pin]
+  /* configure the IO0 pin */
+  gpio_init_struct.gpio_drive_strength = GPIO_DRIVE_STRENGTH_STRONGER;
+  gpio_init_struct.gpio_out_type  = GPIO_OUTPUT_PUSH_PULL;
+  gpio_init_struct.gpio_mode = GPIO_MODE_MUX;
+  gpio_init_struct.gpio_pins = GPIO_PINS_0;
+  gpio_init_struct.gpio_pull = GPIO_PULL_NONE;
+  gpio_init(GPIOA, &gpio_init_struct);
+  gpio_pin_mux_config(GPIOA, GPIO_PINS_SOURCE0, GPIO_MUX_1);
+[/#io0 pin]
+
+[#io1 pin]
+  /* configure the IO1 pin */
+  gpio_init_struct.gpio_drive_strength = GPIO_DRIVE_STRENGTH_STRONGER;
+  gpio_init_struct.gpio_out_type  = GPIO_OUTPUT_PUSH_PULL;
+  gpio_init_struct.gpio_mode = GPIO_MODE_MUX;
+  gpio_init_struct.gpio_pins = GPIO_PINS_0;
+  gpio_init_struct.gpio_pull = GPIO_PULL_NONE;
+  gpio_init(GPIOA, &gpio_init_struct);
+  gpio_pin_mux_config(GPIOA, GPIO_PINS_SOURCE0, GPIO_MUX_1);
+[/#io1 pin]
+
+[#io2 pin]
+  /* configure the IO2 pin */
+  gpio_init_struct.gpio_drive_strength = GPIO_DRIVE_STRENGTH_STRONGER;
+  gpio_init_struct.gpio_out_type  = GPIO_OUTPUT_PUSH_PULL;
+  gpio_init_struct.gpio_mode = GPIO_MODE_MUX;
+  gpio_init_struct.gpio_pins = GPIO_PINS_0;
+  gpio_init_struct.gpio_pull = GPIO_PULL_NONE;
+  gpio_init(GPIOA, &gpio_init_struct);
+  gpio_pin_mux_config(GPIOA, GPIO_PINS_SOURCE0, GPIO_MUX_1);
+[/#io2 pin]
+
+[#io3 pin]
+  /* configure the IO3 pin */
+  gpio_init_struct.gpio_drive_strength = GPIO_DRIVE_STRENGTH_STRONGER;
+  gpio_init_struct.gpio_out_type  = GPIO_OUTPUT_PUSH_PULL;
+  gpio_init_struct.gpio_mode = GPIO_MODE_MUX;
+  gpio_init_struct.gpio_pins = GPIO_PINS_0;
+  gpio_init_struct.gpio_pull = GPIO_PULL_NONE;
+  gpio_init(GPIOA, &gpio_init_struct);
+  gpio_pin_mux_config(GPIOA, GPIO_PINS_SOURCE0, GPIO_MUX_1);
+[/#io3 pin]
+
+  /* configure param */
+  qspi_clk_division_set(QSPI1, QSPI_CLK_DIV_2);
+  qspi_sck_mode_set(QSPI1, QSPI_SCK_MODE_0);
+  qspi_busy_config(QSPI1, QSPI_BUSY_OFFSET_0);
+  qspi_dma_rx_threshold_set(QSPI1, QSPI_DMA_FIFO_THOD_WORD08);
+  qspi_dma_tx_threshold_set(QSPI1, QSPI_DMA_FIFO_THOD_WORD08);
+
+[#xip cache enable]
+  qspi_xip_cache_bypass_set(QSPI1, TRUE);
+[/#xip cache enable]
+[#encryption enable]
+  qspi_encryption_enable(QSPI1, TRUE);
+[/#encryption enable]
+[#xip selection]
+  qspi_xip_enable(QSPI1, TRUE);
+[/#xip selection]
+[#dma enable]
+  qspi_dma_enable(QSPI1, TRUE);
+[/#dma enable]
+[#interrupt remarks]
+  /**
+   * Users need to configure qspi1 interrupt functions according to the actual application.
+   * 1. Call the below function to enable the corresponding qspi1 interrupt.
+   *     --qspi_interrupt_enable(...)
+   * 2. Add the user's interrupt handler code into the below function in the vn48c697_int.c file.
+  */
+[/#interrupt remarks]
+
+  /* add user code begin qspi1_init 2 */
+
+  /* add user code end qspi1_init 2 */
+}
+[/#qspi1 function]
+
+[#i2c1 function]
+/**
+  * @brief  init i2c1 function.
+  * @param  none
+  * @retval none
+  */
+void fb_i2c1_init(void)
+{
+  /* add user code begin i2c1_init 0 */
+
+  /* add user code end i2c1_init 0 */
+
+  gpio_init_type gpio_init_struct;
+  gpio_default_para_init(&gpio_init_struct);
+
+  /* add user code begin i2c1_init 1 */
+
+  /* add user code end i2c1_init 1 */
+
+[#scl pin]
+  /* configure the SCL pin */
+  gpio_init_struct.gpio_drive_strength = GPIO_DRIVE_STRENGTH_STRONGER;
+  gpio_init_struct.gpio_out_type  = GPIO_OUTPUT_PUSH_PULL;
+  gpio_init_struct.gpio_mode = GPIO_MODE_MUX;
+  gpio_init_struct.gpio_pins = GPIO_PINS_0;
+  gpio_init_struct.gpio_pull = GPIO_PULL_NONE;
+  gpio_init(GPIOA, &gpio_init_struct);
+  gpio_pin_mux_config(GPIOA, GPIO_PINS_SOURCE0, GPIO_MUX_1);
+[/#scl pin]
+
+[#sda pin]
+  /* configure the SDA pin */
+  gpio_init_struct.gpio_drive_strength = GPIO_DRIVE_STRENGTH_STRONGER;
+  gpio_init_struct.gpio_out_type  = GPIO_OUTPUT_PUSH_PULL;
+  gpio_init_struct.gpio_mode = GPIO_MODE_MUX;
+  gpio_init_struct.gpio_pins = GPIO_PINS_0;
+  gpio_init_struct.gpio_pull = GPIO_PULL_NONE;
+  gpio_init(GPIOA, &gpio_init_struct);
+  gpio_pin_mux_config(GPIOA, GPIO_PINS_SOURCE0, GPIO_MUX_1);
+[/#sda pin]
+
+[#smba pin]
+  /* configure the SMBA pin */
+  gpio_init_struct.gpio_drive_strength = GPIO_DRIVE_STRENGTH_STRONGER;
+  gpio_init_struct.gpio_out_type  = GPIO_OUTPUT_PUSH_PULL;
+  gpio_init_struct.gpio_mode = GPIO_MODE_MUX;
+  gpio_init_struct.gpio_pins = GPIO_PINS_0;
+  gpio_init_struct.gpio_pull = GPIO_PULL_NONE;
+  gpio_init(GPIOA, &gpio_init_struct);
+  gpio_pin_mux_config(GPIOA, GPIO_PINS_SOURCE0, GPIO_MUX_1);
+[/#smba pin]
+
+  /* configure param */
+  i2c_init(I2C1, 0x00, 0x30607EE2);
+  i2c_own_address1_set(I2C1, I2C_ADDRESS_MODE_7BIT, 0x5A);
+  i2c_clock_stretch_enable(I2C1, TRUE);
+  i2c_general_call_enable(I2C1, FALSE);
+
+[#dual address enable]
+  i2c_own_address2_set(I2C1, 0x6A, I2C_ADDR2_NOMASK);
+  i2c_own_address2_enable(I2C1, TRUE);
+[/#dual address enable]
+[#smbus enable]
+  i2c_smbus_enable(I2C1, I2C_SMBUS_MODE_DEVICE, TRUE);
+  i2c_pec_calculate_enable(I2C1, FALSE);
+[/#smbus enable]
+[#ext timeout enable]
+  i2c_ext_timeout_set(I2C1, 0x0);
+  i2c_ext_timeout_enable(I2C1, TRUE);
+[/#ext timeout enable]
+[#timeout enable]
+  i2c_timeout_set(I2C1, 0x0);
+  i2c_timeout_detcet_set(I2C1, I2C_TIMEOUT_DETCET_LOW);
+  i2c_timeout_enable(I2C1, TRUE);
+[/#timeout enable]
+[#i2c dma tx enable]
+  i2c_dma_enable(I2C1, I2C_DMA_REQUEST_TX, TRUE);
+[/#i2c dma tx enable]
+[#i2c dma rx enable]
+  i2c_dma_enable(I2C1, I2C_DMA_REQUEST_RX, TRUE);
+[/#i2c dma rx enable]
+[#interrupt remarks]
+  /**
+   * Users need to configure i2c1 interrupt functions according to the actual application.
+   * 1. Call the below function to enable the corresponding i2c1 interrupt.
+   *     --i2c_interrupt_enable(...)
+   * 2. Add the user's interrupt handler code into the below function in the vn48c697_int.c file.
+  */
+[/#interrupt remarks]
+
+  i2c_enable(I2C1, TRUE);
+
+  /* add user code begin i2c1_init 2 */
+
+  /* add user code end i2c1_init 2 */
+}
+[/#i2c1 function]
+
+[#i2c2 function]
+/**
+  * @brief  init i2c2 function.
+  * @param  none
+  * @retval none
+  */
+void fb_i2c2_init(void)
+{
+  /* add user code begin i2c2_init 0 */
+
+  /* add user code end i2c2_init 0 */
+
+  gpio_init_type gpio_init_struct;
+  gpio_default_para_init(&gpio_init_struct);
+
+  /* add user code begin i2c2_init 1 */
+
+  /* add user code end i2c2_init 1 */
+
+[#scl pin]
+  /* configure the SCL pin */
+  gpio_init_struct.gpio_drive_strength = GPIO_DRIVE_STRENGTH_STRONGER;
+  gpio_init_struct.gpio_out_type  = GPIO_OUTPUT_PUSH_PULL;
+  gpio_init_struct.gpio_mode = GPIO_MODE_MUX;
+  gpio_init_struct.gpio_pins = GPIO_PINS_0;
+  gpio_init_struct.gpio_pull = GPIO_PULL_NONE;
+  gpio_init(GPIOA, &gpio_init_struct);
+  gpio_pin_mux_config(GPIOA, GPIO_PINS_SOURCE0, GPIO_MUX_1);
+[/#scl pin]
+
+[#sda pin]
+  /* configure the SDA pin */
+  gpio_init_struct.gpio_drive_strength = GPIO_DRIVE_STRENGTH_STRONGER;
+  gpio_init_struct.gpio_out_type  = GPIO_OUTPUT_PUSH_PULL;
+  gpio_init_struct.gpio_mode = GPIO_MODE_MUX;
+  gpio_init_struct.gpio_pins = GPIO_PINS_0;
+  gpio_init_struct.gpio_pull = GPIO_PULL_NONE;
+  gpio_init(GPIOA, &gpio_init_struct);
+  gpio_pin_mux_config(GPIOA, GPIO_PINS_SOURCE0, GPIO_MUX_1);
+[/#sda pin]
+
+[#smba pin]
+  /* configure the SMBA pin */
+  gpio_init_struct.gpio_drive_strength = GPIO_DRIVE_STRENGTH_STRONGER;
+  gpio_init_struct.gpio_out_type  = GPIO_OUTPUT_PUSH_PULL;
+  gpio_init_struct.gpio_mode = GPIO_MODE_MUX;
+  gpio_init_struct.gpio_pins = GPIO_PINS_0;
+  gpio_init_struct.gpio_pull = GPIO_PULL_NONE;
+  gpio_init(GPIOA, &gpio_init_struct);
+  gpio_pin_mux_config(GPIOA, GPIO_PINS_SOURCE0, GPIO_MUX_1);
+[/#smba pin]
+
+  /* configure param */
+  i2c_init(I2C2, 0x00, 0x30607EE2);
+  i2c_own_address1_set(I2C2, I2C_ADDRESS_MODE_7BIT, 0x5A);
+  i2c_clock_stretch_enable(I2C2, TRUE);
+  i2c_general_call_enable(I2C2, FALSE);
+
+[#dual address enable]
+  i2c_own_address2_set(I2C2, 0x6A, I2C_ADDR2_NOMASK);
+  i2c_own_address2_enable(I2C2, TRUE);
+[/#dual address enable]
+[#smbus enable]
+  i2c_smbus_enable(I2C2, I2C_SMBUS_MODE_DEVICE, TRUE);
+  i2c_pec_calculate_enable(I2C2, FALSE);
+[/#smbus enable]
+[#ext timeout enable]
+  i2c_ext_timeout_set(I2C2, 0x0);
+  i2c_ext_timeout_enable(I2C2, TRUE);
+[/#ext timeout enable]
+[#timeout enable]
+  i2c_timeout_set(I2C2, 0x0);
+  i2c_timeout_detcet_set(I2C2, I2C_TIMEOUT_DETCET_LOW);
+  i2c_timeout_enable(I2C2, TRUE);
+[/#timeout enable]
+[#i2c dma tx enable]
+  i2c_dma_enable(I2C2, I2C_DMA_REQUEST_TX, TRUE);
+[/#i2c dma tx enable]
+[#i2c dma rx enable]
+  i2c_dma_enable(I2C2, I2C_DMA_REQUEST_RX, TRUE);
+[/#i2c dma rx enable]
+[#interrupt remarks]
+  /**
+   * Users need to configure i2c2 interrupt functions according to the actual application.
+   * 1. Call the below function to enable the corresponding i2c2 interrupt.
+   *     --i2c_interrupt_enable(...)
+   * 2. Add the user's interrupt handler code into the below function in the vn48c697_int.c file.
+  */
+[/#interrupt remarks]
+
+  i2c_enable(I2C2, TRUE);
+
+  /* add user code begin i2c2_init 2 */
+
+  /* add user code end i2c2_init 2 */
+}
+[/#i2c2 function]
+
+[#i2c3 function]
+/**
+  * @brief  init i2c3 function.
+  * @param  none
+  * @retval none
+  */
+void fb_i2c3_init(void)
+{
+  /* add user code begin i2c3_init 0 */
+
+  /* add user code end i2c3_init 0 */
+
+  gpio_init_type gpio_init_struct;
+  gpio_default_para_init(&gpio_init_struct);
+
+  /* add user code begin i2c3_init 1 */
+
+  /* add user code end i2c3_init 1 */
+
+[#scl pin]
+  /* configure the SCL pin */
+  gpio_init_struct.gpio_drive_strength = GPIO_DRIVE_STRENGTH_STRONGER;
+  gpio_init_struct.gpio_out_type  = GPIO_OUTPUT_PUSH_PULL;
+  gpio_init_struct.gpio_mode = GPIO_MODE_MUX;
+  gpio_init_struct.gpio_pins = GPIO_PINS_0;
+  gpio_init_struct.gpio_pull = GPIO_PULL_NONE;
+  gpio_init(GPIOA, &gpio_init_struct);
+  gpio_pin_mux_config(GPIOA, GPIO_PINS_SOURCE0, GPIO_MUX_1);
+[/#scl pin]
+
+[#sda pin]
+  /* configure the SDA pin */
+  gpio_init_struct.gpio_drive_strength = GPIO_DRIVE_STRENGTH_STRONGER;
+  gpio_init_struct.gpio_out_type  = GPIO_OUTPUT_PUSH_PULL;
+  gpio_init_struct.gpio_mode = GPIO_MODE_MUX;
+  gpio_init_struct.gpio_pins = GPIO_PINS_0;
+  gpio_init_struct.gpio_pull = GPIO_PULL_NONE;
+  gpio_init(GPIOA, &gpio_init_struct);
+  gpio_pin_mux_config(GPIOA, GPIO_PINS_SOURCE0, GPIO_MUX_1);
+[/#sda pin]
+
+[#smba pin]
+  /* configure the SMBA pin */
+  gpio_init_struct.gpio_drive_strength = GPIO_DRIVE_STRENGTH_STRONGER;
+  gpio_init_struct.gpio_out_type  = GPIO_OUTPUT_PUSH_PULL;
+  gpio_init_struct.gpio_mode = GPIO_MODE_MUX;
+  gpio_init_struct.gpio_pins = GPIO_PINS_0;
+  gpio_init_struct.gpio_pull = GPIO_PULL_NONE;
+  gpio_init(GPIOA, &gpio_init_struct);
+  gpio_pin_mux_config(GPIOA, GPIO_PINS_SOURCE0, GPIO_MUX_1);
+[/#smba pin]
+
+  /* configure param */
+  i2c_init(I2C3, 0x00, 0x30607EE2);
+  i2c_own_address1_set(I2C3, I2C_ADDRESS_MODE_7BIT, 0x5A);
+  i2c_clock_stretch_enable(I2C3, TRUE);
+  i2c_general_call_enable(I2C3, FALSE);
+
+[#dual address enable]
+  i2c_own_address2_set(I2C3, 0x6A, I2C_ADDR2_NOMASK);
+  i2c_own_address2_enable(I2C3, TRUE);
+[/#dual address enable]
+[#smbus enable]
+  i2c_smbus_enable(I2C3, I2C_SMBUS_MODE_DEVICE, TRUE);
+  i2c_pec_calculate_enable(I2C3, FALSE);
+[/#smbus enable]
+[#ext timeout enable]
+  i2c_ext_timeout_set(I2C3, 0x0);
+  i2c_ext_timeout_enable(I2C3, TRUE);
+[/#ext timeout enable]
+[#timeout enable]
+  i2c_timeout_set(I2C3, 0x0);
+  i2c_timeout_detcet_set(I2C3, I2C_TIMEOUT_DETCET_LOW);
+  i2c_timeout_enable(I2C3, TRUE);
+[/#timeout enable]
+[#i2c dma tx enable]
+  i2c_dma_enable(I2C3, I2C_DMA_REQUEST_TX, TRUE);
+[/#i2c dma tx enable]
+[#i2c dma rx enable]
+  i2c_dma_enable(I2C3, I2C_DMA_REQUEST_RX, TRUE);
+[/#i2c dma rx enable]
+[#interrupt remarks]
+  /**
+   * Users need to configure i2c3 interrupt functions according to the actual application.
+   * 1. Call the below function to enable the corresponding i2c3 interrupt.
+   *     --i2c_interrupt_enable(...)
+   * 2. Add the user's interrupt handler code into the below function in the vn48c697_int.c file.
+  */
+[/#interrupt remarks]
+
+  i2c_enable(I2C3, TRUE);
+
+  /* add user code begin i2c3_init 2 */
+
+  /* add user code end i2c3_init 2 */
+}
+[/#i2c3 function]
+
+[#can1 function]
+/**
+  * @brief  init can1 function.
+  * @param  none
+  * @retval none
+  */
+void fb_can1_init(void)
+{
+  /* add user code begin can1_init 0 */
+
+  /* add user code end can1_init 0 */
+
+  gpio_init_type gpio_init_struct;
+  can_base_type can_base_struct;
+  can_baudrate_type can_baudrate_struct;
+[#have_filter]
+  can_filter_init_type can_filter_init_struct;
+[/#have_filter]
+
+  gpio_default_para_init(&gpio_init_struct);
+
+  /* add user code begin can1_init 1 */
+
+  /* add user code end can1_init 1 */
+
+[#tx pin]
+  /* configure the TX pin */
+  gpio_init_struct.gpio_drive_strength = GPIO_DRIVE_STRENGTH_STRONGER;
+  gpio_init_struct.gpio_out_type  = GPIO_OUTPUT_PUSH_PULL;
+  gpio_init_struct.gpio_mode = GPIO_MODE_MUX;
+  gpio_init_struct.gpio_pins = GPIO_PINS_0;
+  gpio_init_struct.gpio_pull = GPIO_PULL_NONE;
+  gpio_init(GPIOA, &gpio_init_struct);
+  gpio_pin_mux_config(GPIOA, GPIO_PINS_SOURCE0, GPIO_MUX_1);
+[/#tx pin]
+
+[#rx pin]
+  /* configure the RX pin */
+  gpio_init_struct.gpio_drive_strength = GPIO_DRIVE_STRENGTH_STRONGER;
+  gpio_init_struct.gpio_out_type  = GPIO_OUTPUT_PUSH_PULL;
+  gpio_init_struct.gpio_mode = GPIO_MODE_MUX;
+  gpio_init_struct.gpio_pins = GPIO_PINS_0;
+  gpio_init_struct.gpio_pull = GPIO_PULL_NONE;
+  gpio_init(GPIOA, &gpio_init_struct);
+  gpio_pin_mux_config(GPIOA, GPIO_PINS_SOURCE0, GPIO_MUX_1);
+[/#rx pin]
+
+  /* configure can base parameters */
+  can_default_para_init(&can_base_struct);
+  can_base_struct.mode_selection = CAN_MODE_COMMUNICATE;
+  can_base_struct.ttc_enable = FALSE;
+  can_base_struct.aebo_enable = TRUE;
+  can_base_struct.aed_enable = TRUE;
+  can_base_struct.prsf_enable = FALSE;
+  can_base_struct.mdrsel_selection = CAN_DISCARDING_FIRST_RECEIVED;
+  can_base_struct.mmssr_selection = CAN_SENDING_BY_ID;
+  can_base_init(CAN1, &can_base_struct);
+
+  /* configure can baudrate, baudrate = pclk / (baudrate_div * (1 + bts1_size + bts2_size)) */
+  can_baudrate_struct.baudrate_div = 12; /*value: 1~0xFFF*/
+  can_baudrate_struct.rsaw_size = CAN_RSAW_1TQ; /*value: 1~4*/
+  can_baudrate_struct.bts1_size = CAN_BTS1_8TQ; /*value: 1~16*/
+  can_baudrate_struct.bts2_size = CAN_BTS2_3TQ; /*value: 1~8*/
+  can_baudrate_set(CAN1, &can_baudrate_struct);
+
+[#Enable_Filter]
+  /*can_filter_0_config-----------------------------------------------------------*/
+  can_filter_init_struct.filter_activate_enable = TRUE;
+  can_filter_init_struct.filter_number = 0;
+  can_filter_init_struct.filter_fifo = CAN_FILTER_FIFO0;
+[#Data_Remote_frame]
+[#Standard_Identifier]
+  can_filter_init_struct.filter_bit = CAN_FILTER_16BIT;
+[#Filter_Mode_Mask]
+  can_filter_init_struct.filter_mode = CAN_FILTER_MODE_ID_MASK;
+  /* standard identifier, mask mode, Data/Remote frame */
+  can_filter_init_struct.filter_id_high = ID2_VALUE << 5;
+  can_filter_init_struct.filter_id_low = ID1_VALUE << 5;
+  can_filter_init_struct.filter_mask_high = MASK2_VALUE << 5;
+  can_filter_init_struct.filter_mask_low = MASK1_VALUE << 5;
+[/#Filter_Mode_Mask]
+[#Filter_Mode_List]
+  can_filter_init_struct.filter_mode = CAN_FILTER_MODE_ID_LIST;
+  /* standard identifier, list mode, Data/Remote frame */
+  can_filter_init_struct.filter_id_high = ID2_VALUE << 5;
+  can_filter_init_struct.filter_id_low = ID1_VALUE << 5;
+  can_filter_init_struct.filter_mask_high = ID4_VALUE << 5;
+  can_filter_init_struct.filter_mask_low = ID3_VALUE << 5;
+[/#Filter_Mode_List]
+[/#Standard_Identifier]
+[#Extended_Identifier]
+  can_filter_init_struct.filter_bit = CAN_FILTER_32BIT;
+[#Filter_Mode_Mask]
+  can_filter_init_struct.filter_mode = CAN_FILTER_MODE_ID_MASK;
+  /* extended identifier, mask mode, Data/Remote frame */
+  can_filter_init_struct.filter_id_high = ((ID1_VALUE << 3) >> 16) & 0xFFFF;
+  can_filter_init_struct.filter_id_low = ((ID1_VALUE << 3) & 0xFFFF) | 0x04;
+  can_filter_init_struct.filter_mask_high = ((MASK1_VALUE << 3) >> 16) & 0xFFFF;
+  can_filter_init_struct.filter_mask_low = ((MASK1_VALUE << 3) & 0xFFFF) | 0x04;
+[/#Filter_Mode_Mask]
+[#Filter_Mode_List]
+  can_filter_init_struct.filter_mode = CAN_FILTER_MODE_ID_LIST;
+  /* extended identifier, list mode, Data/Remote frame */
+  can_filter_init_struct.filter_id_high = ((ID1_VALUE << 3) >> 16) & 0xFFFF;
+  can_filter_init_struct.filter_id_low = ((ID1_VALUE << 3) & 0xFFFF) | 0x04;
+  can_filter_init_struct.filter_mask_high = ((ID2_VALUE << 3) >> 16) & 0xFFFF;
+  can_filter_init_struct.filter_mask_low = ((ID2_VALUE << 3) & 0xFFFF) | 0x04;
+[/#Filter_Mode_List]
+[/#Extended_Identifier]
+[/#Data_Remote_frame]
+[#Data_frame]
+[#Standard_Identifier]
+  can_filter_init_struct.filter_bit = CAN_FILTER_16BIT;
+[#Filter_Mode_Mask]
+  can_filter_init_struct.filter_mode = CAN_FILTER_MODE_ID_MASK;
+  /* standard identifier, mask mode, Data frame */
+  can_filter_init_struct.filter_id_high = ID2_VALUE << 5;
+  can_filter_init_struct.filter_id_low = ID1_VALUE << 5;
+  can_filter_init_struct.filter_mask_high = (MASK2_VALUE << 5) | 0x10;
+  can_filter_init_struct.filter_mask_low = (MASK1_VALUE << 5) | 0x10;
+[/#Filter_Mode_Mask]
+[#Filter_Mode_List]
+  can_filter_init_struct.filter_mode = CAN_FILTER_MODE_ID_LIST;
+  /* standard identifier, list mode, Data frame */
+  can_filter_init_struct.filter_id_high = ID2_VALUE << 5;
+  can_filter_init_struct.filter_id_low = ID1_VALUE << 5;
+  can_filter_init_struct.filter_mask_high = ID4_VALUE << 5;
+  can_filter_init_struct.filter_mask_low = ID3_VALUE << 5;
+[/#Filter_Mode_List]
+[/#Standard_Identifier]
+[#Extended_Identifier]
+  can_filter_init_struct.filter_bit = CAN_FILTER_32BIT;
+[#Filter_Mode_Mask]
+  can_filter_init_struct.filter_mode = CAN_FILTER_MODE_ID_MASK;
+  /* extended identifier, mask mode, Data frame */
+  can_filter_init_struct.filter_id_high = ((ID1_VALUE << 3) >> 16) & 0xFFFF;
+  can_filter_init_struct.filter_id_low = ((ID1_VALUE << 3) & 0xFFFF) | 0x04;
+  can_filter_init_struct.filter_mask_high = ((MASK1_VALUE << 3) >> 16) & 0xFFFF;
+  can_filter_init_struct.filter_mask_low = ((MASK1_VALUE << 3) & 0xFFFF) | 0x04 | 0x02;
+[/#Filter_Mode_Mask]
+[#Filter_Mode_List]
+  can_filter_init_struct.filter_mode = CAN_FILTER_MODE_ID_LIST;
+  /* extended identifier, list mode, Data frame */
+  can_filter_init_struct.filter_id_high = ((ID1_VALUE << 3) >> 16) & 0xFFFF;
+  can_filter_init_struct.filter_id_low = ((ID1_VALUE << 3) & 0xFFFF) | 0x04;
+  can_filter_init_struct.filter_mask_high = ((ID2_VALUE << 3) >> 16) & 0xFFFF;
+  can_filter_init_struct.filter_mask_low = ((ID2_VALUE << 3) & 0xFFFF) | 0x04;
+[/#Filter_Mode_List]
+[/#Extended_Identifier]
+[/#Data_frame]
+[#Remote_frame]
+[#Standard_Identifier]
+  can_filter_init_struct.filter_bit = CAN_FILTER_16BIT;
+[#Filter_Mode_Mask]
+  can_filter_init_struct.filter_mode = CAN_FILTER_MODE_ID_MASK;
+  /* standard identifier, mask mode, Remote frame */
+  can_filter_init_struct.filter_id_high = (ID2_VALUE << 5) | 0x10;
+  can_filter_init_struct.filter_id_low = (ID1_VALUE << 5) | 0x10;
+  can_filter_init_struct.filter_mask_high = (MASK2_VALUE << 5) | 0x10;
+  can_filter_init_struct.filter_mask_low = (MASK1_VALUE << 5) | 0x10;
+[/#Filter_Mode_Mask]
+[#Filter_Mode_List]
+  can_filter_init_struct.filter_mode = CAN_FILTER_MODE_ID_LIST;
+  /* standard identifier, list mode, Remote frame */
+  can_filter_init_struct.filter_id_high = (ID2_VALUE << 5) | 0x10;
+  can_filter_init_struct.filter_id_low = (ID1_VALUE << 5) | 0x10;
+  can_filter_init_struct.filter_mask_high = (ID4_VALUE << 5) | 0x10;
+  can_filter_init_struct.filter_mask_low = (ID3_VALUE << 5) | 0x10;
+[/#Filter_Mode_List]
+[/#Standard_Identifier]
+[#Extended_Identifier]
+  can_filter_init_struct.filter_bit = CAN_FILTER_32BIT;
+[#Filter_Mode_Mask]
+  can_filter_init_struct.filter_mode = CAN_FILTER_MODE_ID_MASK;
+  /* extended identifier, mask mode, Remote frame */
+  can_filter_init_struct.filter_id_high = ((ID1_VALUE << 3) >> 16) & 0xFFFF;
+  can_filter_init_struct.filter_id_low = ((ID1_VALUE << 3) & 0xFFFF) | 0x04 | 0x02;
+  can_filter_init_struct.filter_mask_high = ((MASK1_VALUE << 3) >> 16) & 0xFFFF;
+  can_filter_init_struct.filter_mask_low = ((MASK1_VALUE << 3) & 0xFFFF) | 0x04 | 0x02;
+[/#Filter_Mode_Mask]
+[#Filter_Mode_List]
+  can_filter_init_struct.filter_mode = CAN_FILTER_MODE_ID_LIST;
+  /* extended identifier, list mode, Remote frame */
+  can_filter_init_struct.filter_id_high = ((ID1_VALUE << 3) >> 16) & 0xFFFF;
+  can_filter_init_struct.filter_id_low = ((ID1_VALUE << 3) & 0xFFFF) | 0x04 | 0x02;
+  can_filter_init_struct.filter_mask_high = ((ID2_VALUE << 3) >> 16) & 0xFFFF;
+  can_filter_init_struct.filter_mask_low = ((ID2_VALUE << 3) & 0xFFFF) | 0x04 | 0x02;
+[/#Filter_Mode_List]
+[/#Extended_Identifier]
+[/#Remote_frame]
+  can_filter_init(CAN1, &can_filter_init_struct);
+[/#Enable_Filter]
+[#interrupt remarks]
+  /**
+   * Users need to configure can1 interrupt functions according to the actual application.
+   * 1. Call the below function to enable the corresponding can1 interrupt.
+   *     --can_interrupt_enable(...)
+   * 2. Add the user's interrupt handler code into the below function in the vn48c697_int.c file.
+  */
+[/#interrupt remarks]
+
+[#interrupt CAN_RX0_IRQ]
+  /* can_interrupt_enable(CAN1, CAN_RF0MIEN_INT, TRUE); */
+[/#interrupt CAN_RX0_IRQ]
+[#interrupt CAN_RX1_IRQ]
+  /* can_interrupt_enable(CAN1, CAN_RF1MIEN_INT, TRUE); */
+[/#interrupt CAN_RX1_IRQ]
+[#interrupt CAN_SE_IRQ]
+  /* can_interrupt_enable(CAN1, CAN_ETRIEN_INT, TRUE); */
+[/#interrupt CAN_SE_IRQ]
+[#interrupt CAN_TX_IRQ]
+  /* can_interrupt_enable(CAN1, CAN_TCIEN_INT, TRUE); */
+[/#interrupt CAN_TX_IRQ]
+
+  /* add user code begin can1_init 2 */
+
+  /* add user code end can1_init 2 */
+}
+[/#can1 function]
+
+[#usb_otgfs1 function]
+/**
+  * @brief  init usb_otgfs1 function.
+  * @param  none
+  * @retval none
+  */
+void fb_usb_otgfs1_init(void)
+{
+  /* add user code begin usb_otgfs1_init 0 */
+
+  /* add user code end usb_otgfs1_init 0 */
+
+[#gpio_init_struct]
+  gpio_init_type gpio_init_struct;
+[/#gpio_init_struct]
+[#exint_init_struct]
+  exint_init_type exint_init_struct;
+[/#exint_init_struct]
+
+[#gpio_default_para_init]
+  gpio_default_para_init(&gpio_init_struct);
+[/#gpio_default_para_init]
+
+  /* add user code begin usb_otgfs1_init 1 */
+
+  /* add user code end usb_otgfs1_init 1 */
+
+[#sof pin]
+  /* configure the SOF pin */
+  gpio_init_struct.gpio_drive_strength = GPIO_DRIVE_STRENGTH_STRONGER;
+  gpio_init_struct.gpio_out_type  = GPIO_OUTPUT_PUSH_PULL;
+  gpio_init_struct.gpio_mode = GPIO_MODE_MUX;
+  gpio_init_struct.gpio_pins = GPIO_PINS_0;
+  gpio_init_struct.gpio_pull = GPIO_PULL_NONE;
+  gpio_init(GPIOA, &gpio_init_struct);
+  gpio_pin_mux_config(GPIOA, GPIO_PINS_SOURCE0, GPIO_MUX_1);
+[/#sof pin]
+
+[#vbus pin]
+  /* configure the VBUS pin */
+  gpio_init_struct.gpio_drive_strength = GPIO_DRIVE_STRENGTH_STRONGER;
+  gpio_init_struct.gpio_out_type  = GPIO_OUTPUT_PUSH_PULL;
+  gpio_init_struct.gpio_mode = GPIO_MODE_MUX;
+  gpio_init_struct.gpio_pins = GPIO_PINS_0;
+  gpio_init_struct.gpio_pull = GPIO_PULL_NONE;
+  gpio_init(GPIOA, &gpio_init_struct);
+  gpio_pin_mux_config(GPIOA, GPIO_PINS_SOURCE0, GPIO_MUX_1);
+[/#vbus pin]
+
+[#oe pin]
+  /* configure the OE pin */
+  gpio_init_struct.gpio_drive_strength = GPIO_DRIVE_STRENGTH_STRONGER;
+  gpio_init_struct.gpio_out_type  = GPIO_OUTPUT_PUSH_PULL;
+  gpio_init_struct.gpio_mode = GPIO_MODE_MUX;
+  gpio_init_struct.gpio_pins = GPIO_PINS_0;
+  gpio_init_struct.gpio_pull = GPIO_PULL_NONE;
+  gpio_init(GPIOA, &gpio_init_struct);
+  gpio_pin_mux_config(GPIOA, GPIO_PINS_SOURCE0, GPIO_MUX_1);
+[/#oe pin]
+
+[#id pin]
+  /* configure the ID pin */
+  gpio_init_struct.gpio_drive_strength = GPIO_DRIVE_STRENGTH_STRONGER;
+  gpio_init_struct.gpio_out_type  = GPIO_OUTPUT_PUSH_PULL;
+  gpio_init_struct.gpio_mode = GPIO_MODE_MUX;
+  gpio_init_struct.gpio_pins = GPIO_PINS_0;
+  gpio_init_struct.gpio_pull = GPIO_PULL_NONE;
+  gpio_init(GPIOA, &gpio_init_struct);
+  gpio_pin_mux_config(GPIOA, GPIO_PINS_SOURCE0, GPIO_MUX_1);
+[/#id pin]
+
+  /* select the usb clock source */
+  crm_usb_clock_source_select(CRM_USB_CLOCK_SOURCE_HICK);
+
+[#interrupt]
+  /* configure the usb wake-up exint line */
+  exint_default_para_init(&exint_init_struct);
+  exint_init_struct.line_enable = TRUE;
+  exint_init_struct.line_mode = EXINT_LINE_INTERRUPUT;
+  exint_init_struct.line_select = EXINT_LINE_18;
+  exint_init_struct.line_polarity = EXINT_TRIGGER_RISING_EDGE;
+  exint_init(&exint_init_struct);
+[/#interrupt]
+
+  /* add user code begin usb_otgfs1_init 2 */
+
+  /* add user code end usb_otgfs1_init 2 */
+}
+[/#usb_otgfs1 function]
+
+[#usb_otghs1 function]
+/**
+  * @brief  init usb_otghs1 function.
+  * @param  none
+  * @retval none
+  */
+void fb_usb_otghs1_init(void)
+{
+  /* add user code begin usb_otghs1_init 0 */
+
+  /* add user code end usb_otghs1_init 0 */
+
+[#gpio_init_struct]
+  gpio_init_type gpio_init_struct;
+[/#gpio_init_struct]
+[#exint_init_struct]
+  exint_init_type exint_init_struct;
+[/#exint_init_struct]
+
+[#gpio_default_para_init]
+  gpio_default_para_init(&gpio_init_struct);
+[/#gpio_default_para_init]
+
+  /* add user code begin usb_otghs1_init 1 */
+
+  /* add user code end usb_otghs1_init 1 */
+
+[#sof pin]
+  /* configure the SOF pin */
+  gpio_init_struct.gpio_drive_strength = GPIO_DRIVE_STRENGTH_STRONGER;
+  gpio_init_struct.gpio_out_type  = GPIO_OUTPUT_PUSH_PULL;
+  gpio_init_struct.gpio_mode = GPIO_MODE_MUX;
+  gpio_init_struct.gpio_pins = GPIO_PINS_0;
+  gpio_init_struct.gpio_pull = GPIO_PULL_NONE;
+  gpio_init(GPIOA, &gpio_init_struct);
+  gpio_pin_mux_config(GPIOA, GPIO_PINS_SOURCE0, GPIO_MUX_1);
+[/#sof pin]
+
+[#vbus pin]
+  /* configure the VBUS pin */
+  gpio_init_struct.gpio_drive_strength = GPIO_DRIVE_STRENGTH_STRONGER;
+  gpio_init_struct.gpio_out_type  = GPIO_OUTPUT_PUSH_PULL;
+  gpio_init_struct.gpio_mode = GPIO_MODE_MUX;
+  gpio_init_struct.gpio_pins = GPIO_PINS_0;
+  gpio_init_struct.gpio_pull = GPIO_PULL_NONE;
+  gpio_init(GPIOA, &gpio_init_struct);
+  gpio_pin_mux_config(GPIOA, GPIO_PINS_SOURCE0, GPIO_MUX_1);
+[/#vbus pin]
+
+[#oe pin]
+  /* configure the OE pin */
+  gpio_init_struct.gpio_drive_strength = GPIO_DRIVE_STRENGTH_STRONGER;
+  gpio_init_struct.gpio_out_type  = GPIO_OUTPUT_PUSH_PULL;
+  gpio_init_struct.gpio_mode = GPIO_MODE_MUX;
+  gpio_init_struct.gpio_pins = GPIO_PINS_0;
+  gpio_init_struct.gpio_pull = GPIO_PULL_NONE;
+  gpio_init(GPIOA, &gpio_init_struct);
+  gpio_pin_mux_config(GPIOA, GPIO_PINS_SOURCE0, GPIO_MUX_1);
+[/#oe pin]
+
+[#id pin]
+  /* configure the ID pin */
+  gpio_init_struct.gpio_drive_strength = GPIO_DRIVE_STRENGTH_STRONGER;
+  gpio_init_struct.gpio_out_type  = GPIO_OUTPUT_PUSH_PULL;
+  gpio_init_struct.gpio_mode = GPIO_MODE_MUX;
+  gpio_init_struct.gpio_pins = GPIO_PINS_0;
+  gpio_init_struct.gpio_pull = GPIO_PULL_NONE;
+  gpio_init(GPIOA, &gpio_init_struct);
+  gpio_pin_mux_config(GPIOA, GPIO_PINS_SOURCE0, GPIO_MUX_1);
+[/#id pin]
+
+[#interrupt]
+  /* configure the usb wake-up exint line */
+  exint_default_para_init(&exint_init_struct);
+  exint_init_struct.line_enable = TRUE;
+  exint_init_struct.line_mode = EXINT_LINE_INTERRUPUT;
+  exint_init_struct.line_select = EXINT_LINE_20;
+  exint_init_struct.line_polarity = EXINT_TRIGGER_RISING_EDGE;
+  exint_init(&exint_init_struct);
+[/#interrupt]
+
+  /* add user code begin usb_otghs1_init 2 */
+
+  /* add user code end usb_otghs1_init 2 */
+}
+[/#usb_otghs1 function]
+
 /* add user code begin 0 */
 
 /* add user code end 0 */

@@ -15,6 +15,7 @@ extern "C" {
 #endif
 
 /* includes ------------------------------------------------------------------*/
+#include <stdio.h>
 #include "vn48_firmware.h"
 
 /* add user code begin private includes */
@@ -109,6 +110,94 @@ void fb_tmr13_init(void);
 /* init tmr14 function. */
 void fb_tmr14_init(void);
 [/#tmr14 function]
+[#usart1 function]
+/* init usart1 function. */
+void fb_usart1_init(void);
+[/#usart1 function]
+[#usart2 function]
+/* init usart2 function. */
+void fb_usart2_init(void);
+[/#usart2 function]
+[#usart3 function]
+/* init usart3 function. */
+void fb_usart3_init(void);
+[/#usart3 function]
+[#usart4 function]
+/* init usart4 function. */
+void fb_usart4_init(void);
+[/#usart4 function]
+[#usart5 function]
+/* init usart5 function. */
+void fb_usart5_init(void);
+[/#usart5 function]
+[#usart6 function]
+/* init usart6 function. */
+void fb_usart6_init(void);
+[/#usart6 function]
+[#uart7 function]
+/* init uart7 function. */
+void fb_uart7_init(void);
+[/#uart7 function]
+[#uart8 function]
+/* init uart8 function. */
+void fb_uart8_init(void);
+[/#uart8 function]
+[#spi1 function]
+/* init spi1 function. */
+void fb_spi1_init(void);
+[/#spi1 function]
+[#spi2 function]
+/* init spi2 function. */
+void fb_spi2_init(void);
+[/#spi2 function]
+[#spi3 function]
+/* init spi3 function. */
+void fb_spi3_init(void);
+[/#spi3 function]
+[#i2s1 function]
+/* init i2s1 function. */
+void fb_i2s1_init(void);
+[/#i2s1 function]
+[#i2s2 function]
+/* init i2s2 function. */
+void fb_i2s2_init(void);
+[/#i2s2 function]
+[#i2s3 function]
+/* init i2s3 function. */
+void fb_i2s3_init(void);
+[/#i2s3 function]
+[#i2sf5 function]
+/* init i2sf5 function. */
+void fb_i2sf5_init(void);
+[/#i2sf5 function]
+[#qspi1 function]
+/* init qspi1 function. */
+void fb_qspi1_init(void);
+[/#qspi1 function]
+[#i2c1 function]
+/* init i2c1 function. */
+void fb_i2c1_init(void);
+[/#i2c1 function]
+[#i2c2 function]
+/* init i2c2 function. */
+void fb_i2c2_init(void);
+[/#i2c2 function]
+[#i2c3 function]
+/* init i2c3 function. */
+void fb_i2c3_init(void);
+[/#i2c3 function]
+[#can1 function]
+/* init can1 function. */
+void fb_can1_init(void);
+[/#can1 function]
+[#usb_otgfs1 function]
+/* init usb_otgfs1 function. */
+void fb_usb_otgfs1_init(void);
+[/#usb_otgfs1 function]
+[#usb_otghs1 function]
+/* init usb_otghs1 function. */
+void fb_usb_otghs1_init(void);
+[/#usb_otghs1 function]
 
 #ifdef __cplusplus
 }

@@ -153,6 +153,150 @@ int main(void)
   fb_tmr14_init();
 [/#tmr14 function]
 
+[#usart1 function]
+[#uart_printf]
+  /* usart1 already supports printf. */
+[/#uart_printf]
+  /* init usart1 function. */
+  fb_usart1_init();
+[/#usart1 function]
+
+[#usart2 function]
+[#uart_printf]
+  /* usart2 already supports printf. */
+[/#uart_printf]
+  /* init usart2 function. */
+  fb_usart2_init();
+[/#usart2 function]
+
+[#usart3 function]
+[#uart_printf]
+  /* usart3 already supports printf. */
+[/#uart_printf]
+  /* init usart3 function. */
+  fb_usart3_init();
+[/#usart3 function]
+
+[#uart4 function]
+[#uart_printf]
+  /* uart4 already supports printf. */
+[/#uart_printf]
+  /* init uart4 function. */
+  fb_uart4_init();
+[/#uart4 function]
+
+[#uart5 function]
+[#uart_printf]
+  /* uart5 already supports printf. */
+[/#uart_printf]
+  /* init uart5 function. */
+  fb_uart5_init();
+[/#uart5 function]
+
+[#usart6 function]
+[#uart_printf]
+  /* usart6 already supports printf. */
+[/#uart_printf]
+  /* init usart6 function. */
+  fb_usart6_init();
+[/#usart6 function]
+
+[#uart7 function]
+[#uart_printf]
+  /* uart7 already supports printf. */
+[/#uart_printf]
+  /* init uart7 function. */
+  fb_uart7_init();
+[/#uart7 function]
+
+[#uart8 function]
+[#uart_printf]
+  /* uart8 already supports printf. */
+[/#uart_printf]
+  /* init uart8 function. */
+  fb_uart8_init();
+[/#uart8 function]
+
+[#spi1 function]
+  /* init spi1 function. */
+  fb_spi1_init();
+[/#spi1 function]
+
+[#spi2 function]
+  /* init spi2 function. */
+  fb_spi2_init();
+[/#spi2 function]
+
+[#spi3 function]
+  /* init spi3 function. */
+  fb_spi3_init();
+[/#spi3 function]
+
+[#spi4 function]
+  /* init spi4 function. */
+  fb_spi4_init();
+[/#spi4 function]
+
+[#i2s1 function]
+  /* init i2s1 function. */
+  fb_i2s1_init();
+[/#i2s1 function]
+
+[#i2s2 function]
+  /* init i2s2 function. */
+  fb_i2s2_init();
+[/#i2s2 function]
+
+[#i2s3 function]
+  /* init i2s3 function. */
+  fb_i2s3_init();
+[/#i2s3 function]
+
+[#i2s4 function]
+  /* init i2s4 function. */
+  fb_i2s4_init();
+[/#i2s4 function]
+
+[#i2c1 function]
+  /* init i2c1 function. */
+  fb_i2c1_init();
+[/#i2c1 function]
+
+[#i2c2 function]
+  /* init i2c2 function. */
+  fb_i2c2_init();
+[/#i2c2 function]
+
+[#i2c3 function]
+  /* init i2c3 function. */
+  fb_i2c3_init();
+[/#i2c3 function]
+
+[#can1 function]
+  /* init can1 function. */
+  fb_can1_init();
+[/#can1 function]
+
+[#can2 function]
+  /* init can2 function. */
+  fb_can2_init();
+[/#can2 function]
+
+[#usbfs function]
+  /* init usbfs function. */
+  fb_usbfs_init();
+[/#usbfs function]
+
+[#sdio1 function]
+  /* init sdio1 function. */
+  fb_sdio1_init();
+[/#sdio1 function]
+
+[#sdio2 function]
+  /* init sdio2 function. */
+  fb_sdio2_init();
+[/#sdio2 function]
+
   /* add user code begin 2 */
 
   /* add user code end 2 */

@@ -22,6 +22,15 @@ void Mid_ModeAndConfiguration::RetranslateUi()
     m_panel->SetNote(tr("The modes and parameters of this middleware cannot be set in this version."));
 }
 
+void Mid_ModeAndConfiguration::ShowPage()
+{
+    show();
+    UpdatePanelVisibility();
+    RebuildParamTabs();
+    UpdateTabVisibility();
+    RefreshParamTabParams();
+}
+
 void Mid_ModeAndConfiguration::ResetConfig()
 {
     m_kept.Clear();

@@ -6,6 +6,7 @@
 #include "chipdb/XmlElementNode.h"
 #include "design/DesignElementKeeper.h"
 #include "design/SemaphoreSet.h"
+#include "pages/DesignPage.h"
 
 #include <QList>
 #include <QStringList>
@@ -16,7 +17,7 @@ class VN48PLLConfig;
 class QXmlStreamWriter;
 
 // One middleware page ("USB_DEVICE", "USB_HOST", "FREERTOS", "LWIP").
-class Mid_ModeAndConfiguration : public QWidget
+class Mid_ModeAndConfiguration : public QWidget, public DesignPage
 {
     Q_OBJECT
 public:
@@ -46,6 +47,19 @@ public:
     void TakeMidParamList(QList<RefParameter> params, QString midName);
     QList<RefParameter> IPParamList() const { return m_ipParams; }
     QList<RefParameter> MidParamList() const { return m_midParams; }
+
+    // --- DesignPage ---
+    QWidget *PageWidget() override { return this; }
+    DesignPageKind PageKind() const override { return DesignPageKind::Middleware; }
+    QString PageName() const override { return GetName(); }
+    void RetranslatePage() override { RetranslateUi(); }
+    void ResetPage() override { ResetConfig(); }
+    bool SavePage(QXmlStreamWriter *writer) override { return SaveMidConfig(writer); }
+    void LoadPage(const QString &designFilePath) override { LoadMidConfig(designFilePath); }
+    IPSTATUS PageStatus() const override { return GetIPStatus(); }
+    DesignPageRecord PlainRecord() const override { return PageRecordOf(DesignPageKind::Middleware, m_item, m_status); }
+    void ShowPage() override;
+    void HidePage() override { hide(); }
 
 signals:
     void SendIPStatusFlag(QString ipName, IPSTATUS statusFlag, bool UpdateClockConfigFlag);

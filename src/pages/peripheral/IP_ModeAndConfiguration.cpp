@@ -46,6 +46,34 @@ void IP_ModeAndConfiguration::UpdateParamPanelVisibility() {}
 void IP_ModeAndConfiguration::RebuildConfigTabs() {}
 void IP_ModeAndConfiguration::RefreshDMATables() {}
 
+void IP_ModeAndConfiguration::ResetPage()
+{
+    ResetConfig();
+    SetDefaultModes();
+}
+
+DesignPageRecord IP_ModeAndConfiguration::PlainRecord() const
+{
+    return PageRecordOf(DesignPageKind::Peripheral, m_item, m_status, m_params);
+}
+
+void IP_ModeAndConfiguration::ShowPage()
+{
+    show();
+    ApplyPendingSignalRefresh();
+    UpdateParamPanelVisibility();
+    RebuildConfigTabs();
+    RefreshNVICInterrupts();
+    RefreshDMATables();
+    SetPageShown(true);
+}
+
+void IP_ModeAndConfiguration::HidePage()
+{
+    hide();
+    SetPageShown(false);
+}
+
 void IP_ModeAndConfiguration::SetPageShown(bool shown)
 {
     m_pageShown = shown;

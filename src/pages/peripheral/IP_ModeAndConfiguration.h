@@ -8,6 +8,7 @@
 #include "chipdb/XmlElementNode.h"
 #include "design/DesignElementKeeper.h"
 #include "design/SemaphoreSet.h"
+#include "pages/DesignPage.h"
 
 #include <QList>
 #include <QWidget>
@@ -20,7 +21,7 @@ class QXmlStreamWriter;
 
 // One peripheral instance page. This is the window's view of the page: the members it
 // calls and the signals it routes; the modes and parameters live behind them.
-class IP_ModeAndConfiguration : public QWidget
+class IP_ModeAndConfiguration : public QWidget, public DesignPage
 {
     Q_OBJECT
 public:
@@ -69,6 +70,19 @@ public:
     bool GPIOSettingContainsSignal(QString signalName) const;
     void RefreshGPIOSettings();
     void RefreshDMASettings();
+
+    // --- DesignPage ---
+    QWidget *PageWidget() override { return this; }
+    DesignPageKind PageKind() const override { return DesignPageKind::Peripheral; }
+    QString PageName() const override { return GetInstanceName(); }
+    void RetranslatePage() override { RetranslateUi(); }
+    void ResetPage() override;
+    bool SavePage(QXmlStreamWriter *writer) override { return SaveIPConfig(writer); }
+    void LoadPage(const QString &designFilePath) override { LoadIPConfig(designFilePath); }
+    IPSTATUS PageStatus() const override { return GetIPStatus(); }
+    DesignPageRecord PlainRecord() const override;
+    void ShowPage() override;
+    void HidePage() override;
 
 signals:
     void SendIPPinSignals(QList<ModeSignal> ipAllPinSignals, QList<ModeSignal> ipValidPinSignals,

@@ -33,6 +33,21 @@ void DMA_Configuration::RefreshRequestTables()
     m_panel->SetTable({tr("DMA Request"), tr("Channel"), tr("State")}, rows);
 }
 
+IPSTATUS DMA_Configuration::PageStatus() const
+{
+    for (const DMARequest *request : m_requests) {
+        if (request && request->state == DMARequest::InUse)
+            return IP_CONFIGURED;
+    }
+    return IP_NOT_CONFIGURED;
+}
+
+void DMA_Configuration::ShowPage()
+{
+    show();
+    RefreshRequestTables();
+}
+
 void DMA_Configuration::RetranslateUi()
 {
     m_panel->SetTitle(m_item.InstanceName + QStringLiteral(" ") + tr("Configuration"));

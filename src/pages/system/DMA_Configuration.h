@@ -6,6 +6,7 @@
 #include "chipdb/XmlElementNode.h"
 #include "design/DesignElementKeeper.h"
 #include "design/SemaphoreSet.h"
+#include "pages/DesignPage.h"
 
 #include <QList>
 #include <QSize>
@@ -15,7 +16,7 @@ class StandInPage;
 class QXmlStreamWriter;
 
 // One DMA controller page ("DMA" or "EDMA").
-class DMA_Configuration : public QWidget
+class DMA_Configuration : public QWidget, public DesignPage
 {
     Q_OBJECT
 public:
@@ -38,6 +39,20 @@ public:
     bool SaveDMAConfig(QXmlStreamWriter *writer) { return m_kept.Save(writer); }
     bool LoadDMAConfig(QString designFilePath);
     QStringList GrantedSemaphores() const { return m_semaphores.Names(); }
+
+    // --- DesignPage ---
+    QWidget *PageWidget() override { return this; }
+    DesignPageKind PageKind() const override { return DesignPageKind::Dma; }
+    QString PageName() const override { return GetName(); }
+    void RetranslatePage() override { RetranslateUi(); }
+    void ResetPage() override { ResetConfig(); }
+    bool SavePage(QXmlStreamWriter *writer) override { return SaveDMAConfig(writer); }
+    void LoadPage(const QString &designFilePath) override { LoadDMAConfig(designFilePath); }
+    // Configured while one of its requests is in use.
+    IPSTATUS PageStatus() const override;
+    DesignPageRecord PlainRecord() const override { return PageRecordOf(DesignPageKind::Dma, m_item, PageStatus()); }
+    void ShowPage() override;
+    void HidePage() override { hide(); }
 
 signals:
     void SendIPStatusFlag(QString ipName, IPSTATUS statusFlag, bool UpdateClockConfigFlag);

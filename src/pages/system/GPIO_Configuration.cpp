@@ -7,29 +7,16 @@
 #include "pinview/Enter_UserLabel_Dialog.h"
 
 #include <QDomDocument>
-#include <QHash>
+#include "services/MessageService.h"
+
+#include <QSignalBlocker>
+#include <QTableWidget>
 #include <QVBoxLayout>
 #include <QXmlStreamWriter>
 
 namespace {
 const QLatin1String LabelParameter("Label");
-
-// The assigned signals of a pin joined by ";" and the label of the last one; empty signals
-// for a pin that carries none or is not a pin the user assigns.
-QPair<QString, QString> AssignedSignals(const MCUPinsBaseInfo &pin)
-{
-    if (pin.PinFixed || !pin.NotRemapped)
-        return {};
-    QStringList signalNames;
-    QString label;
-    for (const PinFunctionInfo &function : pin.FunctionList) {
-        if (function.State > 0) {
-            signalNames.append(function.Func);
-            label = function.UserLabel;
-        }
-    }
-    return {signalNames.join(QLatin1Char(';')), label};
-}
+enum Column { NumberColumn, PinNameColumn, SignalColumn, LabelColumn };
 } // namespace
 
 GPIO_Configuration::GPIO_Configuration(QString, QString, IPListItem item, DevicePinInfo *pinModel,
@@ -40,6 +27,7 @@ GPIO_Configuration::GPIO_Configuration(QString, QString, IPListItem item, Device
     layout->setContentsMargins(0, 0, 0, 0);
     m_panel = new StandInPage(this);
     layout->addWidget(m_panel);
+    connect(m_panel->Table(), &QTableWidget::itemChanged, this, &GPIO_Configuration::LabelCellEdited);
     RetranslateUi();
 }
 
@@ -62,30 +50,46 @@ void GPIO_Configuration::RefreshTabs()
 
 void GPIO_Configuration::RefreshTable()
 {
-    // The signals and labels as the pin view holds them now: the records keep what they were
-    // built with until a GPIO table of their own writes them.
-    QHash<int, QPair<QString, QString>> assigned;
-    if (m_pinModel) {
-        for (const MCUPinsBaseInfo &pin : qAsConst(m_pinModel->pinsList)) {
-            if (!pin.PinFixed && pin.NotRemapped) // remap variants share the pin's number
-                assigned.insert(pin.PinNum, AssignedSignals(pin));
-        }
-    }
+    // Signals and labels as the pin model holds them now; the rows only name the pins.
     QList<QStringList> rows;
+    QList<int> labelled;
     for (const PinConfigRecord *pin : qAsConst(m_pins)) {
-        const auto found = assigned.constFind(pin->pinNumber);
-        const QString signalName = found != assigned.constEnd() ? found->first : pin->signalName;
-        const QString label = found != assigned.constEnd() ? found->second : pin->userLabel;
-        rows.append({QString::number(pin->pinNumber), pin->packagePinName, signalName, label});
+        const PinAssignment assigned =
+            m_pinModel ? m_pinModel->AssignmentOfPin(pin->packagePinName) : PinAssignment();
+        if (!assigned.signalNames.isEmpty())
+            labelled.append(rows.size());
+        rows.append({QString::number(pin->pinNumber), pin->packagePinName,
+                     assigned.signalNames.join(QLatin1Char(';')), assigned.userLabel});
     }
+    const QSignalBlocker quiet(m_panel->Table());
     m_panel->SetTable({tr("Pin Number"), tr("Pin Name"), tr("Signal"), tr("User Label")}, rows);
+    m_panel->SetEditableCells(LabelColumn, labelled);
+}
+
+void GPIO_Configuration::LabelCellEdited(QTableWidgetItem *item)
+{
+    if (!item || item->column() != LabelColumn)
+        return;
+    QTableWidget *table = m_panel->Table();
+    const QString typed = item->text();
+    const QString label = DevicePinInfo::ValidLabelPrefix(typed);
+    if (label != typed) {
+        MessageService::instance().error(nullptr, Enter_UserLabel_Dialog::LabelRuleText());
+        const QSignalBlocker quiet(table);
+        item->setText(label);
+    }
+    const QTableWidgetItem *pinName = table->item(item->row(), PinNameColumn);
+    const QTableWidgetItem *signalName = table->item(item->row(), SignalColumn);
+    if (pinName && signalName)
+        emit SendGPIOSignalsUserLabelChange(pinName->text(), signalName->text(), label);
 }
 
 void GPIO_Configuration::RetranslateUi()
 {
     m_panel->SetTitle(tr("GPIO Configuration"));
     m_panel->SetDescription(StandInPage::AboutOf(m_item));
-    m_panel->SetNote(tr("The pins that can carry a signal; their GPIO settings cannot be changed in this version."));
+    m_panel->SetNote(tr("The pins that can carry a signal. A pin's user label can be typed in its row; its GPIO "
+                        "settings cannot be changed in this version."));
     RefreshTable();
 }
 
@@ -115,13 +119,13 @@ bool GPIO_Configuration::SaveGPIOConfig(QXmlStreamWriter *writer)
     QList<Entry> entries;
     if (m_pinModel) {
         for (const MCUPinsBaseInfo &pin : qAsConst(m_pinModel->pinsList)) {
-            const QPair<QString, QString> assigned = AssignedSignals(pin);
-            if (assigned.first.isEmpty())
+            const PinAssignment assigned = DevicePinInfo::AssignmentOf(pin);
+            if (assigned.signalNames.isEmpty())
                 continue;
             const QList<QPair<QString, QString>> parameters = m_keptParameters.value(pin.PinName);
-            if (parameters.isEmpty() && assigned.second.trimmed().isEmpty())
+            if (parameters.isEmpty() && assigned.userLabel.trimmed().isEmpty())
                 continue;
-            entries.append({assigned.first, pin.PinName, assigned.second, parameters});
+            entries.append({assigned.signalNames.join(QLatin1Char(';')), pin.PinName, assigned.userLabel, parameters});
         }
     }
     if (m_showType.isEmpty() && entries.isEmpty())
@@ -173,7 +177,7 @@ void GPIO_Configuration::LoadGPIOConfig(QString designFilePath)
             const QString name = p.attribute(QStringLiteral("name"));
             const QString value = p.attribute(QStringLiteral("value"));
             if (name == LabelParameter) {
-                if (Enter_UserLabel_Dialog::IsValidLabel(value))
+                if (!value.isEmpty() && DevicePinInfo::IsValidLabel(value))
                     emit SendGPIOSignalsUserLabelChange(pinName, signalName, value);
             } else if (!name.isEmpty())
                 m_keptParameters[pinName].append({name, value});

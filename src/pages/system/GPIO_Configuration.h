@@ -4,6 +4,7 @@
 #include "chipdb/ChipDbTypes.h"
 #include "chipdb/DeviceRecords.h"
 #include "chipdb/XmlElementNode.h"
+#include "pages/DesignPage.h"
 
 #include <QList>
 #include <QMap>
@@ -13,10 +14,11 @@
 class DevicePinInfo;
 class GPIOSettingWidget;
 class StandInPage;
+class QTableWidgetItem;
 class QXmlStreamWriter;
 
 // The GPIO page: every configured pin with its GPIO settings.
-class GPIO_Configuration : public QWidget
+class GPIO_Configuration : public QWidget, public DesignPage
 {
     Q_OBJECT
 public:
@@ -39,6 +41,23 @@ public:
     // is no C identifier is dropped, as it would become one in the generated code.
     void LoadGPIOConfig(QString designFilePath);
 
+    // --- DesignPage ---
+    QWidget *PageWidget() override { return this; }
+    DesignPageKind PageKind() const override { return DesignPageKind::Gpio; }
+    QString PageName() const override { return m_item.InstanceName; }
+    void RetranslatePage() override { RetranslateUi(); }
+    void ResetPage() override { ResetConfig(); }
+    bool SavePage(QXmlStreamWriter *writer) override { return SaveGPIOConfig(writer); }
+    void LoadPage(const QString &designFilePath) override { LoadGPIOConfig(designFilePath); }
+    IPSTATUS PageStatus() const override { return IP_CONFIGURED; }
+    DesignPageRecord PlainRecord() const override { return PageRecordOf(DesignPageKind::Gpio, m_item, PageStatus()); }
+    void ShowPage() override
+    {
+        show();
+        RefreshTabs();
+    }
+    void HidePage() override { hide(); }
+
 signals:
     void SendIPStatusFlag(QString ipName, IPSTATUS statusFlag, bool UpdateClockConfigFlag);
     void SendGPIOQuerySignals(QString pinName, QString signalName);
@@ -49,6 +68,11 @@ signals:
 public slots:
     void ReceivePinCurrentSignal(QString signalInfo, int pinNum);
     void ReciveAllConfigedSignals(DevicePinInfo *pinModel, bool updateControlFlag, QString sendIPName);
+
+private slots:
+    // A label typed in the table's label column: kept to its valid beginning and sent to the
+    // pin view, which writes it into the pin model.
+    void LabelCellEdited(QTableWidgetItem *item);
 
 private:
     IPListItem m_item;

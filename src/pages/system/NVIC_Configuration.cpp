@@ -1,13 +1,18 @@
 #include "NVIC_Configuration.h"
 
 #include "NVIC_Settings.h"
+#include "chipdb/ChipDatabaseReader.h"
 #include "pages/StandInPage.h"
 
 #include <QVBoxLayout>
 
-NVIC_Configuration::NVIC_Configuration(QString, QString, IPListItem item, XmlElementNode, QWidget *parent)
+NVIC_Configuration::NVIC_Configuration(QString, QString, IPListItem item, XmlElementNode nvicDescription,
+                                       QWidget *parent)
     : QWidget(parent), m_item(item)
 {
+    m_priorityGroup = ChipDatabaseReader::ParseRefParameters(QStringLiteral("NVIC"), QStringLiteral("PriorityGroup"),
+                                                             nvicDescription);
+    m_priorityGroup.CurrentValue = m_priorityGroup.DefaultValue;
     auto *layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
     m_panel = new StandInPage(this);
@@ -36,6 +41,24 @@ void NVIC_Configuration::ResetConfig()
 {
     m_kept.Clear();
     m_lockedPriorityGroup = -1;
+}
+
+void NVIC_Configuration::ResetPage()
+{
+    ResetConfig();
+    m_settings->RefreshTable();
+}
+
+DesignPageRecord NVIC_Configuration::PlainRecord() const
+{
+    return PageRecordOf(DesignPageKind::Nvic, m_item, PageStatus(), {m_priorityGroup});
+}
+
+void NVIC_Configuration::ShowPage()
+{
+    show();
+    m_settings->UpdateDMAInterrupts(ChannelKeysInUse(m_dmaControllers));
+    m_settings->RefreshTable();
 }
 
 void NVIC_Configuration::LoadNVICConfig(QString designFilePath)

@@ -1,0 +1,310 @@
+#include "DesignModel.h"
+
+#include "DevicePinInfo.h"
+#include "chipdb/ChipDatabaseReader.h"
+#include "chipdb/DescriptionFile.h"
+#include "chipdb/UiLanguage.h"
+#include "services/AppPaths.h"
+
+#include <QRegExp>
+
+#include <functional>
+
+namespace {
+// Re-chooses the display texts of a parameter; any flag but 0 and 1 leaves them.
+void SwitchParameterTexts(RefParameter &parameter, const std::function<void(PossibleValue &)> &onValue = {})
+{
+    if (UiLanguageFlag != 0 && UiLanguageFlag != 1)
+        return;
+    const bool english = UiLanguageFlag == 0;
+    parameter.DisplayComment = english ? parameter.Comment : parameter.CommentCH;
+    parameter.DisplayGroup = english ? parameter.Group : parameter.GroupCH;
+    for (PossibleValue &value : parameter.PossibleValues) {
+        value.DisplayComment = english ? value.Comment : value.CommentCH;
+        if (onValue)
+            onValue(value);
+    }
+}
+} // namespace
+
+DesignModel::DesignModel() = default;
+
+DesignModel::~DesignModel()
+{
+    qDeleteAll(m_dmaControllers);
+    qDeleteAll(m_pinList);
+    qDeleteAll(m_nvicInterrupts);
+    qDeleteAll(m_gpioPinTable);
+    delete m_devicePinInfo;
+}
+
+void DesignModel::Init(QString series, QString deviceName, QString package)
+{
+    m_series = series;
+    m_mcuName = deviceName;
+    m_mcuPackage = package;
+    m_deviceFilePath = AppPaths::programDir() + "/VN48DB/device/" + series + "/" + deviceName + ".xml";
+
+    delete m_devicePinInfo;
+    m_devicePinInfo = new DevicePinInfo(m_deviceFilePath);
+    m_mcuPid = ChipDatabaseReader::ReadPid(m_deviceFilePath);
+
+    LoadIPLists();
+    m_gpioDescription = LoadSystemIPDescription("GPIO");
+    m_nvicDescription = LoadSystemIPDescription("NVIC");
+    LoadDMAControllers();
+
+    BuildGpioPinTable(m_gpioDescription);
+    BuildPinList();
+    BuildInterruptList();
+    InitDMAControllers();
+    BuildAllDMARequests();
+}
+
+void DesignModel::LoadDMAControllers()
+{
+    qDeleteAll(m_dmaControllers);
+    m_dmaControllers.clear();
+    for (const QString &name : {QStringLiteral("DMA"), QStringLiteral("EDMA")}) {
+        const XmlElementNode tree = LoadSystemIPDescription(name);
+        if (tree.tagName.isEmpty())
+            continue;
+        auto *controller = new DMAControllerInfo;
+        controller->name = name;
+        controller->tree = tree;
+        m_dmaControllers.append(controller);
+    }
+}
+
+QList<MCUPinsBaseInfo> DesignModel::DesignPins() const
+{
+    return m_devicePinInfo ? m_devicePinInfo->pinsList : QList<MCUPinsBaseInfo>();
+}
+
+QList<PinConfigRecord> DesignModel::PinRecords() const
+{
+    QList<PinConfigRecord> records;
+    for (const PinConfigRecord *pin : m_pinList) {
+        if (!pin)
+            continue;
+        PinConfigRecord record = *pin;
+        const PinAssignment assigned =
+            m_devicePinInfo ? m_devicePinInfo->AssignmentOfPin(pin->packagePinName) : PinAssignment();
+        record.pinName = assigned.shownPinName;
+        record.signalName = assigned.signalNames.join(QLatin1Char(';'));
+        record.userLabel = assigned.userLabel;
+        records.append(record);
+    }
+    return records;
+}
+
+void DesignModel::LoadIPLists()
+{
+    m_peripheralList = ChipDatabaseReader::ReadIPList(m_deviceFilePath, "PeripheralsList");
+    m_middlewareList = ChipDatabaseReader::ReadIPList(m_deviceFilePath, "MiddlewaresList");
+    DescriptionFile::ReportRefused(m_deviceFilePath, m_peripheralList + m_middlewareList, nullptr);
+}
+
+XmlElementNode DesignModel::LoadSystemIPDescription(QString instanceName) const
+{
+    QString version;
+    for (const IPListItem &entry : qAsConst(m_peripheralList))
+        if (entry.InstanceName == instanceName) {
+            version = entry.Version;
+            break;
+        }
+    return ChipDatabaseReader::LoadIPFile(DescriptionFile::Path(m_series, instanceName, version));
+}
+
+void DesignModel::BuildGpioPinTable(XmlElementNode tree)
+{
+    qDeleteAll(m_gpioPinTable);
+    m_gpioPinTable.clear();
+    for (const XmlElementNode &pinNode : qAsConst(tree.children)) {
+        if (pinNode.tagName != "GPIO_Pin")
+            continue;
+        auto *record = new GpioPinDescription;
+        record->Name = pinNode.attribute("Name");
+        record->PortName = pinNode.attribute("PortName");
+        for (const XmlElementNode &child : qAsConst(pinNode.children)) {
+            if (child.tagName == "SpecificParameter" && !child.attributes.isEmpty()) {
+                const QString field = child.attributes.first().value;
+                QString *target = nullptr;
+                if (field == "GPIO_x") target = &record->GPIO_x;
+                else if (field == "GPIO_Pin") target = &record->GPIO_Pin;
+                else if (field == "GPIO_PinSource") target = &record->GPIO_PinSource;
+                else if (field == "EXINT_LINE_x") target = &record->EXINT_LINE_x;
+                else if (field == "SCFG_GPIO_x") target = &record->SCFG_GPIO_x;
+                else if (field == "SCFG_PINS_SOURCE_x") target = &record->SCFG_PINS_SOURCE_x;
+                if (target) {
+                    for (const XmlElementNode &element : child.children)
+                        if (!element.tagName.isEmpty()) {
+                            *target = element.text;
+                            break;
+                        }
+                }
+            } else if (child.tagName == "PinSignal") {
+                GpioPinSignal signal;
+                if (!child.attributes.isEmpty() && child.attributes.first().name == "Name")
+                    signal.name = child.attributes.first().value;
+                const XmlElementNode *first = nullptr;
+                for (const XmlElementNode &element : child.children)
+                    if (!element.tagName.isEmpty()) {
+                        first = &element;
+                        break;
+                    }
+                if (first && first->tagName == "SpecificParameter") {
+                    for (const XmlElementNode &element : first->children)
+                        if (!element.tagName.isEmpty()) {
+                            if (element.tagName == "PossibleValue")
+                                signal.value = element.text;
+                            break;
+                        }
+                }
+                record->signalList.append(signal);
+            }
+        }
+        m_gpioPinTable.append(record);
+    }
+}
+
+void DesignModel::BuildPinList()
+{
+    qDeleteAll(m_pinList);
+    m_pinList.clear();
+    if (!m_devicePinInfo)
+        return;
+    for (const MCUPinsBaseInfo &pin : qAsConst(m_devicePinInfo->pinsList)) {
+        if (pin.FunctionList.isEmpty())
+            continue;
+        auto *record = new PinConfigRecord;
+        record->pinNumber = pin.PinNum;
+        record->packagePinName = pin.PinName;
+        m_pinList.append(record);
+    }
+}
+
+bool DesignModel::ParseInterruptValue(const PossibleValue &value, NvicInterruptInfo *record)
+{
+    QRegExp pattern("(\\w+),(.+),(.+):(.+),(.+):(.+),(.+):([0-9]+),(\\w+)(,(\\w+))*");
+    if (pattern.indexIn(value.Value) < 0)
+        return false;
+    auto flag = [&](int group) { return pattern.cap(group).toUpper() == "Y"; };
+    auto number = [&](int group) {
+        bool ok = false;
+        const int n = pattern.cap(group).toInt(&ok, 10);
+        return ok ? n : 0;
+    };
+    record->displayName = value.DisplayComment;
+    record->name = value.Comment;
+    record->nameCH = value.CommentCH;
+    record->displayDescription = value.DisplayDiagnostic;
+    record->description = value.Diagnostic;
+    record->descriptionCH = value.DiagnosticCH;
+    record->irqName = pattern.cap(1).trimmed();
+    record->handlerName = pattern.cap(9).trimmed();
+    record->owners = value.Condition.split(';');
+    record->available = flag(2);
+    record->keepHandler = flag(11);
+    record->enableEditable = flag(3);
+    record->enabled = flag(4);
+    record->preemptionEditable = flag(5);
+    record->preemptionDefault = record->preemptionPriority = number(6);
+    record->subEditable = flag(7);
+    record->subDefault = record->subPriority = number(8);
+    return true;
+}
+
+void DesignModel::BuildInterruptList()
+{
+    qDeleteAll(m_nvicInterrupts);
+    m_nvicInterrupts.clear();
+    const QList<RefParameter> params = ChipDatabaseReader::ParseInstanceRefParameters("NVIC", "IRQn", m_nvicDescription);
+    if (params.isEmpty())
+        return;
+    for (const PossibleValue &value : params.first().PossibleValues) {
+        auto *record = new NvicInterruptInfo;
+        if (ParseInterruptValue(value, record))
+            m_nvicInterrupts.append(record);
+        else
+            delete record;
+    }
+}
+
+void DesignModel::ResetInterruptDefaults()
+{
+    const QList<RefParameter> params = ChipDatabaseReader::ParseInstanceRefParameters("NVIC", "IRQn", m_nvicDescription);
+    if (params.isEmpty())
+        return;
+    QList<NvicInterruptInfo> defaults;
+    for (const PossibleValue &value : params.first().PossibleValues) {
+        NvicInterruptInfo record;
+        if (ParseInterruptValue(value, &record))
+            defaults.append(record);
+    }
+    for (NvicInterruptInfo *record : qAsConst(m_nvicInterrupts)) {
+        for (const NvicInterruptInfo &fallback : qAsConst(defaults)) {
+            if (fallback.name != record->name)
+                continue;
+            // Flags and numbers of the default; the texts and related names stay the record's.
+            NvicInterruptInfo reset = fallback;
+            reset.displayName = record->displayName;
+            reset.name = record->name;
+            reset.nameCH = record->nameCH;
+            reset.displayDescription = record->displayDescription;
+            reset.description = record->description;
+            reset.descriptionCH = record->descriptionCH;
+            reset.irqName = record->irqName;
+            reset.handlerName = record->handlerName;
+            reset.owners = record->owners;
+            *record = reset;
+            break;
+        }
+    }
+}
+
+void DesignModel::RetranslateDMARequests()
+{
+    for (DMAControllerInfo *controller : qAsConst(m_dmaControllers))
+        for (DMARequest *request : qAsConst(controller->requests))
+            for (RefParameter &parameter : request->parameters) {
+                if (parameter.Name != "Instance") {
+                    SwitchParameterTexts(parameter);
+                    continue;
+                }
+                SwitchParameterTexts(parameter, [request](PossibleValue &value) {
+                    if (value.Value == request->channelKey)
+                        request->channel = value.DisplayComment;
+                });
+            }
+}
+
+void DesignModel::RetranslateDMAChannels()
+{
+    for (DMAControllerInfo *controller : qAsConst(m_dmaControllers)) {
+        const QList<DMAChannelOption *> fresh = ReadDMAChannelOptions(controller);
+        for (int i = 0; i < fresh.size() && i < controller->channelOptions.size(); ++i)
+            controller->channelOptions[i]->text = fresh.at(i)->text;
+        qDeleteAll(fresh);
+    }
+}
+
+void DesignModel::RetranslatePinParameters()
+{
+    for (PinConfigRecord *pin : qAsConst(m_pinList))
+        for (RefParameter &parameter : pin->gpioParameters)
+            SwitchParameterTexts(parameter);
+}
+
+void DesignModel::RetranslateInterrupts()
+{
+    for (NvicInterruptInfo *info : qAsConst(m_nvicInterrupts)) {
+        if (UiLanguageFlag == 0) {
+            info->displayName = info->name;
+            info->displayDescription = info->description;
+        } else if (UiLanguageFlag == 1) {
+            info->displayName = info->nameCH;
+            info->displayDescription = info->descriptionCH;
+        }
+    }
+}

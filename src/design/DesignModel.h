@@ -1,0 +1,79 @@
+#pragma once
+
+#include "DMAControllerInfo.h"
+#include "chipdb/DesignRecords.h"
+#include "chipdb/DeviceRecords.h"
+#include "chipdb/ParameterRecords.h"
+#include "chipdb/XmlElementNode.h"
+
+#include <QList>
+#include <QString>
+
+class DevicePinInfo;
+
+// The open design without its widgets: the chip, its pin model and the design-wide tables that
+// the pages share by pointer and the generators read through a snapshot. One instance lives as
+// long as the window; Init replaces the design it holds. Each fact has one home here: a pin's
+// signals and user label live in the pin model, the records below only point at the pin.
+class DesignModel
+{
+public:
+    DesignModel();
+    ~DesignModel();
+    DesignModel(const DesignModel &) = delete;
+    DesignModel &operator=(const DesignModel &) = delete;
+
+    // Reads the device below the program folder's chip database and builds every table: the
+    // pin model, PID, peripheral and middleware lists, the GPIO and NVIC descriptions, the DMA
+    // controllers with their requests, the GPIO pin table, the pin list and the interrupt list.
+    void Init(QString series, QString deviceName, QString package);
+
+    void LoadIPLists();
+    // The description of a system peripheral, by the version of its peripheral list entry.
+    XmlElementNode LoadSystemIPDescription(QString instanceName) const;
+    // One controller record per DMA description found ("DMA", then "EDMA").
+    void LoadDMAControllers();
+    void BuildGpioPinTable(XmlElementNode tree);
+    void BuildPinList();
+    void BuildInterruptList();
+    void InitDMAControllers();
+    void BuildAllDMARequests();
+    // The flags and numbers of every interrupt back to the description's defaults.
+    void ResetInterruptDefaults();
+
+    // The display texts of the records follow the interface language.
+    void RetranslateDMARequests();
+    void RetranslateDMAChannels();
+    void RetranslatePinParameters();
+    void RetranslateInterrupts();
+
+    // Copies of the pin list whose pin name, signals and user label are the pin model's.
+    QList<PinConfigRecord> PinRecords() const;
+    QList<MCUPinsBaseInfo> DesignPins() const;
+
+    // One interrupt record from an "IRQn" value; false when the value does not match.
+    static bool ParseInterruptValue(const PossibleValue &value, NvicInterruptInfo *record);
+    static QList<DMARequest *> BuildDMARequests(DMAControllerInfo *controller);
+    static void FillDMARequestParameters(DMARequest *request, const XmlElementNode &tree);
+    static QString GetDMAValueDisplayText(const XmlElementNode &tree, QString instance, QString name,
+                                          QString value);
+    static void MergeDMAChannelSlots(DMAControllerInfo *controller);
+    static void AttachRequestChannels(DMARequest *request, const QList<DMAModeInfo> &modeTree);
+    static QList<DMAChannelOption *> ReadDMAChannelOptions(DMAControllerInfo *controller);
+    static int ReadDMAModeTree(DMAControllerInfo *controller);
+
+    QString m_series;
+    QString m_mcuName;
+    QString m_mcuPackage;
+    unsigned int m_mcuPid = 0;
+    QString m_deviceFilePath;
+    DevicePinInfo *m_devicePinInfo = nullptr;   // owned
+    QList<IPListItem> m_peripheralList;
+    QList<IPListItem> m_middlewareList;
+    XmlElementNode m_gpioDescription;
+    XmlElementNode m_nvicDescription;
+    QList<DMAControllerInfo *> m_dmaControllers;   // owned
+    QList<PinConfigRecord *> m_pinList;            // owned
+    QList<NvicInterruptInfo *> m_nvicInterrupts;   // owned
+    QList<GpioPinDescription *> m_gpioPinTable;    // owned
+};

@@ -1,0 +1,270 @@
+#include "ProjectFileOps.h"
+
+#include "ProjectTextFile.h"
+#include "services/SafeFileName.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+
+namespace {
+
+const QDir::Filters AllEntries = QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot;
+
+bool Stopped(const std::function<bool()> &stopRequested)
+{
+    return stopRequested && stopRequested();
+}
+
+// A relative folder whose every part is a plain name ("middlewares/usbd_class/cdc/").
+bool IsPlainRelativeFolder(const QString &folder)
+{
+    if (folder.isEmpty() || folder.startsWith(QLatin1Char('/')) || folder.contains(QLatin1Char('\\')))
+        return false;
+    for (const QString &part : folder.split(QLatin1Char('/'), Qt::SkipEmptyParts))
+        if (!IsSafeFileName(part))
+            return false;
+    return true;
+}
+
+QString EnsureSlash(const QString &folder)
+{
+    return folder.endsWith(QLatin1Char('/')) ? folder : folder + QLatin1Char('/');
+}
+
+} // namespace
+
+CopyFolderOptions ProjectFileOps::PackCopyOptions(bool keepExisting)
+{
+    CopyFolderOptions options;
+    options.keepExisting = keepExisting;
+    options.skippedNames = QStringList{QStringLiteral("doc"), QStringLiteral("documents"), QStringLiteral("dsp")};
+    options.skippedSuffixes = QStringList{QStringLiteral("pdf"), QStringLiteral("chm"), QStringLiteral("html"),
+                                          QStringLiteral("png"), QStringLiteral("txt")};
+    return options;
+}
+
+bool ProjectFileOps::CopyFolder(const QString &source, const QString &target, const CopyFolderOptions &options)
+{
+    const QFileInfo sourceInfo(source);
+    if (!sourceInfo.isDir())
+        return false;
+    if (!QFileInfo(target).isDir() && !QDir().mkdir(QFileInfo(target).absoluteFilePath()))
+        return false;
+    const QFileInfoList entries = QDir(source).entryInfoList(AllEntries, QDir::Name | QDir::IgnoreCase);
+    for (const QFileInfo &entry : entries) {
+        if (Stopped(options.stopRequested))
+            return false;
+        const QString name = entry.fileName();
+        if (options.skippedNames.contains(name) || entry.isSymLink())
+            continue;
+        const QString to = target + QLatin1Char('/') + name;
+        if (entry.isDir()) {
+            if (!CopyFolder(entry.filePath(), to, options))
+                return false;
+            continue;
+        }
+        // A pipe or a device would block the copy or fill the disk.
+        if (!entry.isFile())
+            continue;
+        const bool skipped = options.skippedSuffixes.contains(entry.suffix());
+        if (skipped && !options.removeTargetOfSkippedFile)
+            continue;
+        if (QFileInfo::exists(to)) {
+            if (options.keepExisting && !skipped)
+                continue;
+            QFile::remove(to);
+        }
+        if (skipped)
+            continue;
+        if (!QFile::copy(entry.filePath(), to))
+            return false;
+    }
+    return true;
+}
+
+bool ProjectFileOps::CopyOneFile(const QString &source, const QString &target, bool keepExisting)
+{
+    if (source == target)
+        return true;
+    if (source.isEmpty() || !QFileInfo(source).isFile())
+        return false;
+    if (QFileInfo::exists(target)) {
+        if (keepExisting)
+            return true;
+        QFile::remove(target);
+    }
+    return QFile::copy(source, target);
+}
+
+bool ProjectFileOps::ClearFolder(const QString &folder, bool removeSelf, bool spareProjectFolders)
+{
+    if (folder.isEmpty() || !QFileInfo(folder).isDir())
+        return false;
+    QDir dir(folder);
+    for (const QFileInfo &entry : dir.entryInfoList(QDir::AllEntries | QDir::System | QDir::NoDotAndDotDot)) {
+        if (entry.isDir() && !entry.isSymLink()) {
+            if (spareProjectFolders && entry.fileName() == QLatin1String("project"))
+                continue;
+            QDir(entry.filePath()).removeRecursively();
+        } else {
+            QFile::remove(entry.filePath());
+        }
+    }
+    if (removeSelf)
+        dir.removeRecursively();
+    return true;
+}
+
+bool ProjectFileOps::RemoveLinkerScripts(const QString &folder, const QString &keepName)
+{
+    if (folder.isEmpty() || !QFileInfo(folder).isDir())
+        return false;
+    for (const QFileInfo &entry : QDir(folder).entryInfoList(QDir::Files | QDir::NoDotAndDotDot))
+        if (entry.suffix() == QLatin1String("ld") && entry.fileName() != keepName)
+            QFile::remove(entry.filePath());
+    return true;
+}
+
+QString ProjectFileOps::FirstLwipFolder(const QString &thirdPartyFolder)
+{
+    const QStringList folders =
+        QDir(thirdPartyFolder).entryList(QDir::Dirs | QDir::NoDotAndDotDot, QDir::Name | QDir::IgnoreCase);
+    for (const QString &name : folders)
+        if (name.toLower().startsWith(QLatin1String("lwip")))
+            return name;
+    return QString();
+}
+
+void ProjectFileOps::RenameLwipFolder(const QString &middlewaresFolder, bool keepExisting)
+{
+    const QString thirdParty = middlewaresFolder + QStringLiteral("/3rd_party");
+    const QStringList folders =
+        QDir(thirdParty).entryList(QDir::Dirs | QDir::NoDotAndDotDot, QDir::Name | QDir::IgnoreCase);
+    QString versioned;
+    for (const QString &name : folders)
+        if (name.toLower().startsWith(QLatin1String("lwip")) && name != QLatin1String("lwip")) {
+            versioned = name;
+            break;
+        }
+    if (versioned.isEmpty())
+        return;
+    const QString lwip = thirdParty + QStringLiteral("/lwip");
+    if (!QFileInfo(lwip).isDir()) {
+        QDir(thirdParty).rename(versioned, QStringLiteral("lwip"));
+        return;
+    }
+    // Renamed by an earlier run: the new copy joins it instead of standing beside it.
+    CopyFolderOptions options = PackCopyOptions(keepExisting);
+    CopyFolder(thirdParty + QLatin1Char('/') + versioned, lwip, options);
+    QDir(thirdParty + QLatin1Char('/') + versioned).removeRecursively();
+}
+
+bool ProjectFileOps::IsSafeCopyRecord(const CopyFileRecord &record, QString *why)
+{
+    QString fault;
+    if (!IsPlainRelativeFolder(record.sourceFolder))
+        fault = tr("source folder \"%1\" leaves the firmware pack").arg(record.sourceFolder);
+    else if (!IsSafeFileName(record.fileName))
+        fault = tr("file name \"%1\" is not a plain file name").arg(record.fileName);
+    else if (EnsureSlash(record.targetFolder) != QLatin1String("inc/")
+             && EnsureSlash(record.targetFolder) != QLatin1String("src/"))
+        fault = tr("target folder \"%1\" is neither inc/ nor src/").arg(record.targetFolder);
+    if (why)
+        *why = fault;
+    return fault.isEmpty();
+}
+
+void ProjectFileOps::RemoveGeneratedFileCopies(const QString &root, const QStringList &names, QStringList *diagnostics)
+{
+    QStringList plain;
+    for (const QString &name : names) {
+        if (IsSafeFileName(name))
+            plain << name;
+        else if (diagnostics)
+            diagnostics->append(tr("Skipped generated file name \"%1\": not a plain file name").arg(name));
+    }
+    for (const char *folder : {"/project/inc/", "/project/src/"})
+        for (const QString &name : qAsConst(plain)) {
+            const QString path = root + QLatin1String(folder) + name;
+            if (QFileInfo(path).isFile() || QFileInfo(path).isSymLink())
+                QFile::remove(path);
+        }
+}
+
+bool ProjectFileOps::CopyListedFiles(const QString &packRoot, const QString &root, const QList<CopyFileRecord> &records,
+                     QStringList *diagnostics, const std::function<bool()> &stopRequested)
+{
+    auto note = [diagnostics](const QString &text) {
+        if (diagnostics)
+            diagnostics->append(text);
+    };
+    for (const CopyFileRecord &record : records) {
+        if (Stopped(stopRequested))
+            return false;
+        QString why;
+        if (!IsSafeCopyRecord(record, &why)) {
+            note(tr("Skipped pack file entry %1%2: %3").arg(record.sourceFolder, record.fileName, why));
+            continue;
+        }
+        QString folder = record.sourceFolder;
+        if (folder.contains(QLatin1String("lwip"))) {
+            const QString base = packRoot + QStringLiteral("/middlewares/3rd_party/");
+            if (!QFileInfo(base).isDir()) {
+                note(tr("The firmware pack has no middlewares/3rd_party folder for %1").arg(record.fileName));
+                return false;
+            }
+            const QString lwip = FirstLwipFolder(base);
+            if (!lwip.isEmpty())
+                folder.replace(QLatin1String("middlewares/3rd_party/lwip"), QStringLiteral("middlewares/3rd_party/") + lwip);
+        }
+        QString source = packRoot + QLatin1Char('/') + folder + record.fileName;
+        const int variant = record.fileName.indexOf(QLatin1String("_2"));
+        if (!QFileInfo::exists(source) && variant > 0) {
+            QString plainName = record.fileName;
+            plainName.remove(variant, 2);
+            source = packRoot + QLatin1Char('/') + folder + plainName;
+        }
+        const QString targetFolder = root + QStringLiteral("/project/") + EnsureSlash(record.targetFolder);
+        if (!QFileInfo(targetFolder).isDir() && !QDir().mkpath(targetFolder)) {
+            note(tr("Cannot create %1").arg(targetFolder));
+            return false;
+        }
+        const QString target = targetFolder + record.fileName;
+        if (source == target || !QFileInfo(source).isFile()) {
+            if (source != target)
+                note(tr("The firmware pack lacks %1%2").arg(folder, record.fileName));
+            continue;
+        }
+        if (QFileInfo::exists(target))
+            QFile::remove(target);
+        if (!QFile::copy(source, target))
+            note(tr("Cannot copy %1 to %2").arg(source, target));
+    }
+    return true;
+}
+
+bool ProjectFileOps::RenameTemplateFile(QString &path, const QString &projectName, bool rename, bool replaceText)
+{
+    if (replaceText) {
+        QString text;
+        if (!ProjectTextFile::Read(path, &text))
+            return false;
+        text.replace(QLatin1String("template"), projectName);
+        text.replace(QLatin1String("Template"), projectName);
+        if (!ProjectTextFile::Write(path, text))
+            return false;
+    }
+    if (!rename)
+        return true;
+    const QFileInfo file(path);
+    if (file.completeBaseName() == projectName)
+        return true;
+    const QString target = file.path() + QLatin1Char('/') + projectName + QLatin1Char('.') + file.suffix();
+    if (QFileInfo::exists(target))
+        QFile::remove(target);
+    if (!QFile::rename(path, target))
+        return false;
+    path = target;
+    return true;
+}

@@ -1,0 +1,184 @@
+#pragma once
+
+#include "codegen/ProjectFileRecords.h"
+
+#include <QDialog>
+#include <QList>
+#include <QString>
+#include <QStringList>
+
+#include <memory>
+
+class CustomComboBox1;
+class CustomLineEdit;
+class GenerateProjectThread;
+class QCheckBox;
+class QCloseEvent;
+class QGroupBox;
+class QLabel;
+class QPushButton;
+class QRadioButton;
+class QXmlStreamWriter;
+
+// The project settings of an open design and the "Generate code" dialog that edits them: name,
+// location, toolchain, compiler, generation options, heap and stack sizes and the firmware pack.
+// Confirming runs the project writer on a worker thread; the design file keeps the settings as
+// its element "ProjectInfomation".
+class ProjectSetting : public QDialog
+{
+    Q_OBJECT
+public:
+    ProjectSetting(QString seriesName, QString deviceName, int pid, QWidget *parent = nullptr);
+
+    void RetranslateUi();
+
+    QString GetProjectName() const { return ProjectName; }
+    QString GetProjectLocation() const { return ProjectFolder; }
+    QString GetDesignFilePath() const { return DesignFilePath; }
+    QString GetFirmwarePath() const;
+    QString GetToolchainDisplayName() const;
+
+    // The lists of the active generator, set before each showing.
+    void SetFreeRtosActive(bool active);
+    void SetUsedDriverModules(QStringList modules) { UsedDriverModules = modules; }
+    void SetAllDriverModules(QStringList modules) { AllDriverModules = modules; }
+    void SetCopyFileRecords(QList<CopyFileRecord> records) { CopyFileRecords = records; }
+    void SetSourceFileRecords(QList<ProjectFileGroup> groups) { ProjectFileGroups = groups; }
+    void SetIncludePathsToAdd(QStringList paths) { IncludePathsToAdd = paths; }
+    // Stores the path; when the file exists, the project takes its base name and folder (the
+    // folder above when the file's folder bears the project name).
+    void SetDesignFilePath(QString path);
+    void SetGeneratedFileList(QStringList names) { GeneratedFileNames = names; }
+    void SetRemoveIncludePaths(QStringList paths) { IncludePathsToRemove = paths; }
+
+    // The element "ProjectInfomation" of the design file.
+    bool WriteProjectInfo(QXmlStreamWriter &writer);
+    // Applies the element as a user would set the widgets; a missing element gives the value of
+    // the element's reader table (an empty name, AC6, split off, ...), not the dialog's default.
+    void ReadProjectInfo(QString designFilePath);
+
+    bool ValidateLinkerSizes();
+    bool IsFirmwarePackValid();
+    void RunProjectGeneration();
+    // The writer of a run with the settings as they stand, not started.
+    std::unique_ptr<GenerateProjectThread> CreateProjectWriter(bool packageVersionChanged);
+    void HandleProjectResult();
+    void RefreshPackageVersions();
+
+    // For the code view: stale generated files out, the middlewares' pack files in.
+    bool RemoveGeneratedFileCopies(QString root);
+    bool CopyMiddlewareFiles(QString root);
+
+    // Polls of 10 ms that a run may take before the writer is stopped (tests shorten it).
+    static void SetRunWaitLimit(int polls);
+
+    // The settings.
+    bool UseFirmware = true;
+    bool AddNecessaryFileFlag = true;
+    int ToolchainIndex = 0;
+    QString SeriesName;
+    QString DeviceName;
+    int DevicePid = 0;
+    QString PackagePath;
+    QString DesignFilePath;
+    QString ProjectName;
+    QString ProjectFolder;
+    QString FirmwarePath;
+    QString PackageVersion;
+    QString TemplateFolder;
+    int MinHeapSize = 0x200;
+    int MinStackSize = 0x400;
+    int RunResult = 0;
+    int FlashSize = 0;
+    int SramSize = 0;
+    bool AcceptAfterRun = false;
+    bool ProjectWritten = false;
+    bool KeepUserCode = true;
+    bool NotUsedPinAnalog = false;
+    bool CodeSplitIP = true;
+    QStringList UsedDriverModules;
+    QStringList AllDriverModules;
+    QList<CopyFileRecord> CopyFileRecords;
+    QList<ProjectFileGroup> ProjectFileGroups;
+    QStringList IncludePathsToAdd;
+    QStringList GeneratedFileNames;
+    QStringList IncludePathsToRemove;
+    bool NewDesign = true;
+    bool FreeRtosActive = false;
+    int ARMCompiler = 0;
+
+    // What the last run passed over or failed on (shown with its question, kept for the caller).
+    QString LastRunFailure;
+    QStringList LastRunDiagnostics;
+    bool LastRunStopped = false;
+
+    // The widgets.
+    QGroupBox *ProjectGroup = nullptr;
+    QLabel *ProjectTitle = nullptr;
+    QLabel *NameLabel = nullptr;
+    CustomLineEdit *NameEdit = nullptr;
+    QLabel *LocationLabel = nullptr;
+    CustomLineEdit *LocationEdit = nullptr;
+    QPushButton *BrowseButton = nullptr;
+    QLabel *ToolchainLabel = nullptr;
+    CustomComboBox1 *ToolchainChoice = nullptr;
+    QLabel *CompilerLabel = nullptr;
+    CustomComboBox1 *CompilerChoice = nullptr;
+    QCheckBox *KeepCodeBox = nullptr;
+    QCheckBox *FreePinsBox = nullptr;
+    QCheckBox *SplitBox = nullptr;
+    QRadioButton *AllFilesOption = nullptr;
+    QRadioButton *NecessaryFilesOption = nullptr;
+    QGroupBox *LinkerGroup = nullptr;
+    QLabel *LinkerTitle = nullptr;
+    QLabel *HeapLabel = nullptr;
+    CustomLineEdit *HeapEdit = nullptr;
+    QLabel *StackLabel = nullptr;
+    CustomLineEdit *StackEdit = nullptr;
+    QGroupBox *FirmwareGroup = nullptr;
+    QLabel *FirmwareTitle = nullptr;
+    QCheckBox *CopyBox = nullptr;
+    QLabel *VersionLabel = nullptr;
+    CustomComboBox1 *VersionChoice = nullptr;
+    QPushButton *PackageButton = nullptr;
+    QLabel *PathLabel = nullptr;
+    CustomLineEdit *PathEdit = nullptr;
+    QLabel *NoticeLabel = nullptr;
+    QPushButton *OkButton = nullptr;
+    QPushButton *CancelButton = nullptr;
+
+signals:
+    void SendGenerateSplitIPSiganl();
+    void SendIDEorAC56ChangedSiganl();
+
+public slots:
+    void OpenProjLocation_btnSlot();
+    void OpenPackageManager_btnSlot();
+    void OK_btnSlot();
+    void Cancel_btnSlot();
+    void gererateProject_Slot(int nResult);
+    void FirmwareConfigEnable(int state);
+    void AddLibFileClicked();
+    void KeepUserCode_CheckSlot(int state);
+    void NotUsedPinAnalog_CheckSlot(int state);
+    void CodeSplitIP_CheckSlot(int state);
+    void IDETypeChanged_comboBoxSlot(int index);
+    void ARMAC56TypeChanged_comboBoxSlot(int index);
+    void PackageVersionChanged_comboBoxSlot(QString text);
+    void updateRepoPath(QString path);
+
+protected:
+    void closeEvent(QCloseEvent *event) override;
+
+private:
+    void BuildProjectSettingsGroup(QWidget *content);
+    void BuildLinkerGroup(QWidget *content);
+    void BuildFirmwareGroup(QWidget *content);
+    void ConnectSignals();
+    void UpdateCompilerRow();
+    QString ProjectFolderFor(const QString &location, const QString &name) const;
+    bool Ask(const QString &text);
+    void ShowError(const QString &text);
+
+    bool m_waitingForRun = false;
+};

@@ -1,0 +1,300 @@
+#include "ProjectSetting.h"
+
+#include "GenerateProjectThread.h"
+#include "ProjectFileOps.h"
+#include "ProjectTables.h"
+#include "services/AppPaths.h"
+#include "services/MessageService.h"
+#include "services/SafeFileName.h"
+#include "widgets/BusyDialog.h"
+#include "widgets/CustomComboBox1.h"
+#include "widgets/CustomLineEdit.h"
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QDebug>
+#include <QDir>
+#include <QFileInfo>
+#include <QProgressDialog>
+#include <QThread>
+
+#include <memory>
+
+namespace {
+
+int &RunWaitLimit()
+{
+    static int polls = 6000;
+    return polls;
+}
+
+// Shown under a question: what failed and what was passed over, a screenful at most.
+QString Details(const QString &failure, const QStringList &diagnostics)
+{
+    QStringList lines;
+    if (!failure.isEmpty())
+        lines << failure;
+    lines << diagnostics.mid(0, 10);
+    if (diagnostics.size() > 10)
+        lines << QStringLiteral("...");
+    return lines.isEmpty() ? QString() : QStringLiteral("\n\n") + lines.join(QLatin1Char('\n'));
+}
+
+} // namespace
+
+void ProjectSetting::SetRunWaitLimit(int polls)
+{
+    RunWaitLimit() = polls;
+}
+
+bool ProjectSetting::Ask(const QString &text)
+{
+    return MessageService::instance().ask(nullptr, MessageService::Kind::Question, tr("Warning"), text,
+                                          {{QMessageBox::Yes, tr("Yes")}, {QMessageBox::Cancel, tr("Cancel")}})
+           == QMessageBox::Yes;
+}
+
+void ProjectSetting::ShowError(const QString &text)
+{
+    MessageService::instance().ask(nullptr, MessageService::Kind::Error, tr("Error"), text,
+                                   {{QMessageBox::Ok, tr("OK")}});
+}
+
+QString ProjectSetting::ProjectFolderFor(const QString &location, const QString &name) const
+{
+    // A design stored at the location under the project's name keeps its project beside it.
+    const QString design = location + QLatin1Char('/') + name + QStringLiteral(".VFBP");
+    if (QFileInfo::exists(design) && design == DesignFilePath)
+        return location;
+    return location + QLatin1Char('/') + name;
+}
+
+void ProjectSetting::OK_btnSlot()
+{
+    AcceptAfterRun = false;
+    ProjectWritten = true;
+    const QString name = NameEdit->text();
+    const QString location = LocationEdit->text();
+    if (name.isEmpty() || location.isEmpty()) {
+        ShowError(tr("Project name or project location is empty!"));
+        return;
+    }
+    // The name becomes a folder and file names of the project.
+    if (!IsSafeFileName(name)) {
+        ShowError(tr("The project name may only hold the letters A to Z and a to z, the digits 0 to 9 and the "
+                     "characters '_', '.' and '-' (not \"..\")."));
+        return;
+    }
+    ProjectName = name;
+    ProjectFolder = ProjectFolderFor(location, name);
+    if (QFileInfo::exists(ProjectFolder) && (!KeepUserCode || NewDesign)
+        && !Ask(ProjectFolder + tr(" already exists, do you want to overwrite it?")))
+        return;
+
+    const QString designPath = ProjectFolder + QLatin1Char('/') + ProjectName + QStringLiteral(".VFBP");
+    if (!CopyBox->isChecked()) {
+        const QFileInfo design(DesignFilePath);
+        if (DesignFilePath.isEmpty() || !design.exists() || design.completeBaseName() != ProjectName)
+            DesignFilePath = designPath;
+        done(1);
+        return;
+    }
+    if (!ValidateLinkerSizes())
+        return;
+    AcceptAfterRun = true;
+    FirmwarePath = PathEdit->text();
+    RunProjectGeneration();
+    PackageVersion = VersionChoice->currentText();
+    if (AcceptAfterRun) {
+        DesignFilePath = designPath;
+        done(1);
+    }
+}
+
+bool ProjectSetting::ValidateLinkerSizes()
+{
+    quint32 heap = 0;
+    if (!ParseHexSize(HeapEdit->text(), &heap)) {
+        ShowError(tr("\"Minimum Heap Size\" input error!"));
+        return false;
+    }
+    MinHeapSize = int(heap);
+    quint32 stack = 0;
+    if (!ParseHexSize(StackEdit->text(), &stack)) {
+        ShowError(tr("\"Minimum Stack Size\" input error!"));
+        return false;
+    }
+    MinStackSize = int(stack);
+    const QString sram = QString::number(quint32(SramSize), 16);
+    if (heap > quint32(SramSize)) {
+        ShowError(tr("\"Minimum Heap Size\" input error, cannot be greater than SRAM size(0x") + sram + ")");
+        return false;
+    }
+    if (stack > quint32(SramSize)) {
+        ShowError(tr("\"Minimum Stack Size\" input error, cannot be greater than SRAM size(0x") + sram + ")");
+        return false;
+    }
+    return true;
+}
+
+bool ProjectSetting::IsFirmwarePackValid()
+{
+    if (!FirmwarePath.contains(QLatin1String("VN48")) || !FirmwarePath.contains(QLatin1String("Firmware_Library")))
+        return false;
+    for (const char *folder : {"/libraries", "/middlewares"})
+        if (!QFileInfo(FirmwarePath + QLatin1String(folder)).isDir())
+            return false;
+    // The series the packs know carry their board's templates.
+    if (SeriesFileCode(SeriesName, true).isEmpty() || SeriesName != SeriesName.toUpper())
+        return true;
+    const QString board = FirmwarePath + QStringLiteral("/project/vn_evb_") + SeriesName.mid(4).toLower()
+                          + QStringLiteral("/templates");
+    return QFileInfo(board).isDir();
+}
+
+std::unique_ptr<GenerateProjectThread> ProjectSetting::CreateProjectWriter(bool packageVersionChanged)
+{
+    std::unique_ptr<GenerateProjectThread> worker(new GenerateProjectThread(SeriesName, DeviceName, DevicePid));
+    worker->SetProjectParameters(ToolchainIndex, ProjectName, ProjectFolder, TemplateFolder, FirmwarePath, MinHeapSize,
+                                 MinStackSize, KeepUserCode, packageVersionChanged);
+    worker->FlashSize = FlashSize;
+    worker->SramSize = SramSize;
+    worker->SetGeneratedFileNames(GeneratedFileNames);
+    worker->ArmCompilerChoice = ToolchainIndex == ToolchainMdk5 && FreeRtosActive ? ARMCompiler : 2;
+    QStringList needed = AllDriverModules;
+    if (AddNecessaryFileFlag) {
+        needed = UsedDriverModules;
+        // Free pins set as analog need the GPIO driver.
+        if (NotUsedPinAnalog && !needed.isEmpty()) {
+            const QString first = needed.first();
+            const QString gpio = first.left(first.lastIndexOf(QLatin1Char('_'))) + QStringLiteral("_gpio");
+            if (!needed.contains(gpio))
+                needed << gpio;
+        }
+    }
+    worker->SetUsedDriverModules(needed);
+    worker->SetAllDriverModules(AllDriverModules);
+    worker->SetCopyFileRecords(CopyFileRecords);
+    worker->SetProjectFileGroups(ProjectFileGroups);
+    worker->SetIncludePathsToAdd(IncludePathsToAdd);
+    worker->SetIncludePathsToRemove(IncludePathsToRemove);
+    return worker;
+}
+
+void ProjectSetting::RunProjectGeneration()
+{
+    LastRunFailure.clear();
+    LastRunDiagnostics.clear();
+    LastRunStopped = false;
+    if (!IsFirmwarePackValid()) {
+        const bool goOn = Ask(tr("The Firmware Package(%1) by the Project is not available, Please confirm whether to "
+                                 "continue?")
+                                  .arg(SeriesName.toUpper() + QStringLiteral("_Firmware_Library_V2.x.x")));
+        AcceptAfterRun = goOn;
+        if (goOn)
+            ProjectWritten = false;
+        return;
+    }
+    ToolchainIndex = ToolchainIndexFromName(ToolchainChoice->currentText());
+    ProjectName = NameEdit->text();
+    ProjectFolder = ProjectFolderFor(LocationEdit->text(), ProjectName);
+    TemplateFolder = AppPaths::projectTemplateDir() + QLatin1Char('/') + SeriesName.toUpper();
+    quint32 size = 0;
+    MinHeapSize = ParseHexSize(HeapEdit->text(), &size) ? int(size) : 0;
+    size = 0;
+    MinStackSize = ParseHexSize(StackEdit->text(), &size) ? int(size) : 0;
+    RunResult = -1;
+    const bool versionChanged = PackageVersion != VersionChoice->currentText();
+
+    const std::unique_ptr<GenerateProjectThread> worker = CreateProjectWriter(versionChanged);
+    connect(worker.get(), &GenerateProjectThread::emitResult, this, &ProjectSetting::gererateProject_Slot);
+    m_waitingForRun = true;
+    worker->start(QThread::InheritPriority);
+
+    QProgressDialog busy;
+    busy.setWindowTitle(QStringLiteral("VN48 Forge Board"));
+    busy.setWindowIcon(QIcon(QStringLiteral(":/image/VarnexIcon")));
+    PrepareBusyDialog(&busy, tr("Generate code, Please Waiting..."));
+    busy.show();
+    QApplication::processEvents();
+
+    int polls = 0;
+    bool expired = false;
+    while (RunResult < 0) {
+        if (++polls > RunWaitLimit()) {
+            expired = true;
+            break;
+        }
+        QApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
+        QThread::msleep(10);
+    }
+    // The writer stops at its next step or file; nothing writes into the project afterwards.
+    if (expired)
+        worker->RequestStop();
+    worker->wait();
+    m_waitingForRun = false;
+    disconnect(worker.get(), nullptr, this, nullptr);
+    busy.close();
+
+    LastRunFailure = worker->FailureText();
+    LastRunDiagnostics = worker->Diagnostics();
+    // A writer that finished all the same reports its own result.
+    LastRunStopped = expired && worker->WasStopped();
+    if (expired && !LastRunStopped)
+        RunResult = worker->Result();
+    for (const QString &line : qAsConst(LastRunDiagnostics))
+        qInfo().noquote() << "Project writer:" << line;
+    HandleProjectResult();
+}
+
+void ProjectSetting::gererateProject_Slot(int nResult)
+{
+    if (m_waitingForRun)
+        RunResult = nResult;
+}
+
+void ProjectSetting::HandleProjectResult()
+{
+    QString question;
+    if (LastRunStopped)
+        question = tr("The project could not be written in time and was stopped, Please confirm whether to continue?");
+    else if (RunResult == 1)
+        question = tr("Failed to copy firmware package file, Please confirm whether to continue?");
+    else if (RunResult == 2)
+        question = tr("Failed to write the stack and heap sizes, Please confirm whether to continue?");
+    else if (RunResult == 3)
+        question = tr("Failure to Config Project file! Please confirm whether to continue?");
+    else
+        return;
+    if (Ask(question + Details(LastRunFailure, LastRunDiagnostics))) {
+        AcceptAfterRun = true;
+        ProjectWritten = false;
+    } else {
+        AcceptAfterRun = false;
+    }
+}
+
+bool ProjectSetting::RemoveGeneratedFileCopies(QString root)
+{
+    ProjectFileOps::RemoveGeneratedFileCopies(root, GeneratedFileNames, nullptr);
+    return true;
+}
+
+bool ProjectSetting::CopyMiddlewareFiles(QString root)
+{
+    if (CopyFileRecords.isEmpty())
+        return true;
+    FirmwarePath = PathEdit->text();
+    if (FirmwarePath.isEmpty() || !QFileInfo(FirmwarePath).isDir()) {
+        ShowError(tr("Middlewares requires firmware package support, please install firmware in \"Package "
+                     "Manager\"!"));
+        return false;
+    }
+    if (!QFileInfo(root).isDir() && !QDir().mkpath(root))
+        return false;
+    QStringList diagnostics;
+    const bool copied = ProjectFileOps::CopyListedFiles(FirmwarePath, root, CopyFileRecords, &diagnostics);
+    for (const QString &line : qAsConst(diagnostics))
+        qInfo().noquote() << "Code view:" << line;
+    return copied;
+}

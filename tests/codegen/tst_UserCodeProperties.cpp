@@ -1,0 +1,467 @@
+// Generated old and new files for the user-code carry-over: a seeded generator builds templates from
+// generated lines and user-code regions (marker spacing variants, duplicate names, user text holding
+// "$0", "\1", "%1", "[#", "*/", tabs and Latin-1 letters) and breaks the old file's markers the ways
+// users do. A failure prints the seed and the pair (FORGE_PROPERTY_SEED replays it).
+#include "PropertyRun.h"
+#include "TestRegistry.h"
+#include "UserCodeFixtures.h"
+#include "text/UserCodeMerge.h"
+
+#include <QHash>
+#include <QTest>
+#include <QVector>
+
+using namespace Fixtures;
+
+static const auto &region = UserCodeRegion;
+
+namespace {
+
+QString latin1(const char *s)
+{
+    return QString::fromLatin1(s);
+}
+
+QString beginMarker(int form, const QString &name)
+{
+    static const char *const forms[] = {"/* add user code begin %1 */", "/*add user code begin %1*/",
+                                        "/*   add user code begin %1   */", "/* add user code begin %1*/"};
+    return latin1(forms[form % 4]).arg(name);
+}
+
+QString endMarker(int form, const QString &name)
+{
+    static const char *const forms[] = {"/* add user code end %1 */", "/* add user code end %1*/",
+                                        "/*add user code end %1 */", "/*  add user code end %1   */"};
+    return latin1(forms[form % 4]).arg(name);
+}
+
+// What a user may do to a region of the old file.
+enum Break { Intact, NoEnd, NoBegin, SplitBegin, SplitEnd, WrongEnd, Nested };
+
+struct Region {
+    QString name;
+    int beginForm = 0;
+    int endForm = 0;
+    QString body;       // after the newline that ends the begin marker, up to the end marker
+    QString token;      // the unique line that makes the body code, or empty
+    Break broken = Intact;
+    QString wrongName;  // the end marker's name when broken is WrongEnd
+    int inner = -1;     // when Nested: the region written inside this one's body
+};
+
+struct Slot {
+    QString generated;  // lines before the region
+    QString indent;     // before the begin marker
+    int region = -1;    // index into regions; -1 for a slot without a region
+};
+
+struct Doc {
+    QVector<Slot> rows;
+    QVector<Region> regions;
+    QString tail;
+};
+
+QString renderRegion(const Doc &doc, int index)
+{
+    const Region &r = doc.regions.at(index);
+    QString begin = beginMarker(r.beginForm, r.name);
+    QString end = endMarker(r.endForm, r.broken == WrongEnd ? r.wrongName : r.name);
+    if (r.broken == SplitBegin)
+        begin.replace(QStringLiteral("user code "), QStringLiteral("user code\n"));
+    if (r.broken == SplitEnd)
+        end.replace(QStringLiteral("add user"), QStringLiteral("add\nuser"));
+    QString body = r.body;
+    if (r.broken == Nested && r.inner >= 0)
+        body.insert(body.indexOf(QLatin1Char('\n')) + 1, QStringLiteral("  ") + renderRegion(doc, r.inner) + "\n");
+    QString text;
+    if (r.broken != NoBegin)
+        text += begin + QLatin1Char('\n');
+    text += body;
+    if (r.broken != NoEnd)
+        text += end;
+    return text;
+}
+
+QString render(const Doc &doc)
+{
+    QString text;
+    for (const Slot &s : doc.rows) {
+        text += s.generated;
+        if (s.region >= 0)
+            text += s.indent + renderRegion(doc, s.region) + QLatin1Char('\n');
+    }
+    return text + doc.tail;
+}
+
+class Generator
+{
+public:
+    explicit Generator(PropertyRun &run)
+        : m_run(run)
+    {
+    }
+
+    int pick(int n) { return m_run.below(n); }
+    bool chance(int percent) { return m_run.chance(percent); }
+
+    QString name()
+    {
+        static const char *const names[] = {"Header", "private includes", "private define", "private variables",
+                                            "0", "1", "2", "x", "usart1_init 0", "my_task01 2", "delay_ms 1",
+                                            "WWDT_IRQ 0", "r\xe9glage", "a_b  c"};
+        return latin1(names[pick(14)]);
+    }
+
+    // Lines of generated code: none forms a marker.
+    QString generated()
+    {
+        static const char *const lines[] = {"int a;\n", "void f(void)\n{\n", "}\n", "\n", "  x();\n",
+                                            "/* a comment */\n", "[#usart1 function]\n", "#define A 1\n",
+                                            "/* add user code begin */\n", "/* add user code begin a-b */\n",
+                                            "  /* add user code end a.b */\n",
+                                            "/* add user code begin 3 */ trailing text\n"};
+        QString text;
+        for (int n = pick(3); n > 0; --n)
+            text += latin1(lines[pick(12)]);
+        return text;
+    }
+
+    // What users write; none forms a marker.
+    QString userLines()
+    {
+        static const char *const lines[] = {"#include \"board.h\"\n", "x = $1; /* \\1 */\n", "  y = %1 + $0;\n",
+                                            "  s = \"\\\\1\\2 $$ \\n\";\n", "[#section]\n", "[/#section]\n",
+                                            "/* note */ */\n", "\tint t;\t// tab\n",
+                                            "  /* r\xe9glage \xb0" "C, \xe6\xf8\xe5 */\n", "\n", "   \n",
+                                            "/* add user code begin x */ not a marker\n", "add user code end x\n",
+                                            "/* add user code end a-b */\n", "  trailing blanks   \n",
+                                            "/*/* two comment starts\n", "*/\n"};
+        QString text;
+        for (int n = pick(4); n > 0; --n)
+            text += latin1(lines[pick(17)]);
+        return text;
+    }
+
+    // A template: regions with the template's own (blank) content.
+    Doc makeTemplate()
+    {
+        Doc doc;
+        for (int n = 1 + pick(12); n > 0; --n) {
+            Slot s;
+            s.generated = generated();
+            s.indent = chance(30) ? QStringLiteral("  ") : QString();
+            if (chance(85)) {
+                Region r;
+                r.name = name();
+                r.beginForm = chance(80) ? 0 : pick(4);
+                r.endForm = chance(80) ? 0 : pick(4);
+                r.body = chance(80) ? QStringLiteral("\n") : (chance(50) ? QString() : QStringLiteral("\n  \n"));
+                r.body += s.indent;
+                s.region = doc.regions.size();
+                doc.regions.append(r);
+            }
+            doc.rows.append(s);
+        }
+        doc.tail = generated();
+        return doc;
+    }
+
+    // An old file: a template of its own whose regions hold user code.
+    Doc makeOld()
+    {
+        Doc doc = makeTemplate();
+        for (Region &r : doc.regions) {
+            if (chance(20))
+                continue;   // left as generated
+            r.token = QStringLiteral("  token_%1();\n").arg(++m_tokens);
+            QString lines = userLines();
+            lines.insert(pick(2) ? lines.size() : 0, r.token);
+            QString endLine;
+            if (chance(10))
+                endLine = QStringLiteral("  tail(); ");   // code on the end marker's line
+            else if (chance(40))
+                endLine = QStringLiteral("  ");
+            r.body = (chance(50) ? QStringLiteral("\n") : QString()) + lines + endLine;
+        }
+        return doc;
+    }
+
+    // Breaks one to three regions of an old file.
+    void breakSome(Doc &doc)
+    {
+        if (doc.regions.isEmpty())
+            return;
+        for (int n = 1 + pick(3); n > 0; --n) {
+            const int i = pick(doc.regions.size());
+            Region &r = doc.regions[i];
+            if (r.broken != Intact)
+                continue;
+            r.broken = Break(1 + pick(6));
+            if (r.broken == WrongEnd)
+                r.wrongName = r.name + QStringLiteral(" 9");
+            if (r.broken == Nested) {
+                // Another region of the file moves inside this one.
+                int inner = -1;
+                for (int s = 0; r.body.contains(QLatin1Char('\n')) && s < doc.rows.size(); ++s) {
+                    const int candidate = doc.rows.at(s).region;
+                    if (candidate >= 0 && candidate != i && doc.regions.at(candidate).broken == Intact
+                        && doc.regions.at(candidate).inner < 0) {
+                        inner = candidate;
+                        doc.rows[s].region = -1;
+                        break;
+                    }
+                }
+                if (inner < 0)
+                    r.broken = NoEnd;
+                r.inner = inner;
+            }
+        }
+    }
+
+private:
+    PropertyRun &m_run;
+    int m_tokens = 0;
+};
+
+// The merge of a well-formed old file, built from the documents: the n-th region of a name in the
+// template takes the n-th region of that name in the old file, markers included.
+QString expectedMerge(const Doc &oldDoc, const Doc &newDoc, QList<DroppedUserCode> *dropped)
+{
+    QHash<QString, QVector<int>> oldByName;
+    for (const Slot &s : oldDoc.rows) {
+        if (s.region >= 0)
+            oldByName[oldDoc.regions.at(s.region).name].append(s.region);
+    }
+    QHash<QString, int> seen;
+    QString text;
+    for (const Slot &s : newDoc.rows) {
+        text += s.generated;
+        if (s.region < 0)
+            continue;
+        const QString name = newDoc.regions.at(s.region).name;
+        const int k = seen[name]++;
+        const QVector<int> olds = oldByName.value(name);
+        text += s.indent + (k < olds.size() ? renderRegion(oldDoc, olds.at(k)) : renderRegion(newDoc, s.region))
+                + QLatin1Char('\n');
+    }
+    text += newDoc.tail;
+    QHash<QString, int> oldSeen;
+    for (const Slot &s : oldDoc.rows) {
+        if (s.region < 0)
+            continue;
+        const Region &r = oldDoc.regions.at(s.region);
+        if (oldSeen[r.name]++ >= seen.value(r.name) && !r.body.trimmed().isEmpty())
+            dropped->append({QString(), r.name, QLatin1Char('\n') + r.body, DroppedUserCode::NoPlace});
+    }
+    return text;
+}
+
+// The merged text is the template with each region replaced by its own or by a region of the same
+// name cut whole from the old file: nothing outside the regions comes from the old file.
+bool builtFromTemplate(const QString &merged, const QString &oldText, const Doc &newDoc, int slot = 0, int pos = 0)
+{
+    if (slot == newDoc.rows.size())
+        return merged.midRef(pos) == newDoc.tail;
+    const Slot &s = newDoc.rows.at(slot);
+    const QString lead = s.generated + (s.region >= 0 ? s.indent : QString());
+    if (merged.midRef(pos, lead.size()) != lead)
+        return false;
+    pos += lead.size();
+    if (s.region < 0)
+        return builtFromTemplate(merged, oldText, newDoc, slot + 1, pos);
+    const QString own = renderRegion(newDoc, s.region) + QLatin1Char('\n');
+    if (merged.midRef(pos, own.size()) == own && builtFromTemplate(merged, oldText, newDoc, slot + 1, pos + own.size()))
+        return true;
+    const QString name = newDoc.regions.at(s.region).name;
+    const QString begin = QStringLiteral("add user code begin ") + name;
+    for (int e = merged.indexOf(QLatin1String("*/\n"), pos); e >= 0; e = merged.indexOf(QLatin1String("*/\n"), e + 1)) {
+        const QStringRef cut = merged.midRef(pos, e + 2 - pos);
+        if (!oldText.contains(cut))
+            break;
+        if (cut.startsWith(QLatin1String("/*")) && cut.contains(begin)
+            && builtFromTemplate(merged, oldText, newDoc, slot + 1, e + 3))
+            return true;
+    }
+    return false;
+}
+
+QString show(quint32 seed, int pair, const QString &oldText, const QString &newText, const QString &merged)
+{
+    return QStringLiteral("seed %1, pair %2\n--- old\n%3\n--- new\n%4\n--- merged\n%5")
+        .arg(seed).arg(pair).arg(oldText, newText, merged);
+}
+
+
+} // namespace
+
+Q_DECLARE_METATYPE(QList<DroppedUserCode>)
+
+class TestUserCodeProperties : public QObject
+{
+    Q_OBJECT
+private slots:
+    void wellFormedRegionsComeBackByteForByte()
+    {
+        PropertyRun run(20240611u, 1200);
+        const quint32 seed = run.seed();
+        Generator gen(run);
+        for (int pair = 0; pair < run.cases(); ++pair) {
+            const Doc oldDoc = gen.makeOld();
+            const Doc newDoc = gen.makeTemplate();
+            const QString oldText = render(oldDoc);
+            const QString newText = render(newDoc);
+            QList<DroppedUserCode> expectedDropped;
+            const QString expected = expectedMerge(oldDoc, newDoc, &expectedDropped);
+
+            QString merged = newText;
+            QList<DroppedUserCode> dropped;
+            QVERIFY(MergeUserCode(oldText, merged, &dropped));
+            PROPERTY_CHECK(merged == expected, show(seed, pair, oldText, newText, merged));
+            PROPERTY_CHECK(dropped == expectedDropped, show(seed, pair, oldText, newText, merged));
+
+            // Region by region gives the same text.
+            QString oneByOne = newText;
+            QStringList names = UserCodeRegionNames(newText);
+            names.removeDuplicates();
+            for (const QString &name : names)
+                MergeUserCodeRegion(oldText, oneByOne, name);
+            PROPERTY_CHECK(oneByOne == expected, show(seed, pair, oldText, newText, oneByOne));
+        }
+    }
+
+    void brokenMarkersLoseNoUserText()
+    {
+        PropertyRun run(20240612u, 1200);
+        const quint32 seed = run.seed();
+        Generator gen(run);
+        for (int pair = 0; pair < run.cases(); ++pair) {
+            Doc oldDoc = gen.makeOld();
+            gen.breakSome(oldDoc);
+            const Doc newDoc = gen.makeTemplate();
+            const QString oldText = render(oldDoc);
+            const QString newText = render(newDoc);
+
+            QString merged = newText;
+            QList<DroppedUserCode> dropped;
+            MergeUserCode(oldText, merged, &dropped);
+            const auto where = [&] { return show(seed, pair, oldText, newText, merged); };
+            PROPERTY_CHECK(builtFromTemplate(merged, oldText, newDoc), where());
+            QString droppedText;
+            for (const DroppedUserCode &d : dropped) {
+                PROPERTY_CHECK(oldText.contains(d.text) && !d.text.trimmed().isEmpty(), where());
+                droppedText += d.text;
+            }
+            for (const Region &r : oldDoc.regions) {
+                if (r.token.isEmpty())
+                    continue;
+                PROPERTY_CHECK(merged.contains(r.token) || droppedText.contains(r.token),
+                               r.token + " lost, " + where());
+                // Code after a begin marker whose end marker is gone is reported under its name.
+                if ((r.broken == NoEnd || r.broken == SplitEnd || r.broken == WrongEnd) && !merged.contains(r.token)) {
+                    bool named = false;
+                    for (const DroppedUserCode &d : dropped)
+                        named = named || (d.name == r.name && d.text.contains(r.token));
+                    PROPERTY_CHECK(named, r.name + " not reported, " + where());
+                }
+            }
+        }
+    }
+
+    void secondMergeChangesNothing()
+    {
+        PropertyRun run(20240613u, 1200);
+        const quint32 seed = run.seed();
+        Generator gen(run);
+        for (int pair = 0; pair < run.cases(); ++pair) {
+            Doc oldDoc = gen.makeOld();
+            if (gen.chance(50))
+                gen.breakSome(oldDoc);
+            // A broken template too: a second merge must still find what the first one wrote.
+            Doc newDoc = gen.makeTemplate();
+            const bool brokenTemplate = gen.chance(20);
+            if (brokenTemplate)
+                gen.breakSome(newDoc);
+            const QString oldText = render(oldDoc);
+            const QString newText = render(newDoc);
+            QString once = newText;
+            MergeUserCode(oldText, once);
+            QString twice = newText;
+            QList<DroppedUserCode> dropped;
+            MergeUserCode(once, twice, &dropped);
+            PROPERTY_CHECK(twice == once, show(seed, pair, oldText, newText, twice));
+            PROPERTY_CHECK(brokenTemplate || dropped.isEmpty(), show(seed, pair, oldText, newText, twice));
+        }
+    }
+
+    void hardCases_data()
+    {
+        QTest::addColumn<QString>("oldText");
+        QTest::addColumn<QString>("newText");
+        QTest::addColumn<QString>("expected");
+        QTest::addColumn<QList<DroppedUserCode>>("dropped");
+        using D = DroppedUserCode;
+        const QString tmpl = "#include \"main.h\"\n" + region("private includes", "\n") + "int v;\n"
+                             + region("0", "\n") + "int main(void)\n{\n  " + region("1", "\n") + "}\n";
+        QTest::newRow("user text with replacement and pattern characters")
+            << "#include \"old.h\"\n" + region("private includes", "#include \"board.h\"\n") + "int u;\n"
+                   + region("0", "x = $1; /* \\1 */\n") + "int main(void)\n{\n  " + region("1", "\n") + "}\n"
+            << tmpl
+            << "#include \"main.h\"\n" + region("private includes", "#include \"board.h\"\n") + "int v;\n"
+                   + region("0", "x = $1; /* \\1 */\n") + "int main(void)\n{\n  " + region("1", "\n") + "}\n"
+            << QList<D>();
+        QTest::newRow("a begin marker lost its end marker")
+            << region("private includes", "#include \"board.h\"\n") + "/* add user code begin 2 */\n  keep_me();\n"
+                   + "generated();\n" + region("0", "  mine();\n")
+            << region("private includes", "\n") + region("2", "\n") + region("0", "\n")
+            << region("private includes", "#include \"board.h\"\n") + region("2", "\n") + region("0", "  mine();\n")
+            << QList<D>({{QString(), "2", "\n  keep_me();\ngenerated();\n", D::NoEndMarker}});
+        QTest::newRow("marker text inside a region of that name is the user's text")
+            << region("x", "/* add user code begin x */ y = 1;\n  token();\n") << region("x", "\n")
+            << region("x", "/* add user code begin x */ y = 1;\n  token();\n") << QList<D>();
+        QTest::newRow("an end marker whose begin marker was split over two lines")
+            << "a();\n/* add user code\nbegin 1 */\n  mine();\n/* add user code end 1 */\n" << region("1", "\n")
+            << region("1", "\n")
+            << QList<D>({{QString(), "1", "a();\n/* add user code\nbegin 1 */\n  mine();\n", D::NoBeginMarker}});
+        QTest::newRow("one region inside another")
+            << "/* add user code begin a */\n  first();\n" + region("b", "  inner();\n") + "  last();\n"
+                   + "/* add user code end a */\n"
+            << region("a", "\n") + region("b", "\n")
+            << region("a", "\n") + region("b", "  inner();\n")
+            << QList<D>({{QString(), "a", "\n  first();\n", D::NoEndMarker},
+                         {QString(), "a", "\n  last();\n", D::NoBeginMarker}});
+        QTest::newRow("an end marker of another name")
+            << "/* add user code begin a */\n  mine();\n/* add user code end b */\n" << region("a", "\n")
+            << region("a", "\n")
+            << QList<D>({{QString(), "a", "\n  mine();\n", D::NoEndMarker}});
+        QTest::newRow("a name used twice in the old file, once in the new")
+            << region("0", "  first();\n") + "gen();\n" + region("0", "  second();\n") << region("0", "\n")
+            << region("0", "  first();\n")
+            << QList<D>({{QString(), "0", "\n  second();\n", D::NoPlace}});
+        QTest::newRow("the template's region without its end marker takes nothing")
+            << region("1", "  mine();\n") << QString("/* add user code begin 1 */\n\n")
+            << QString("/* add user code begin 1 */\n\n") << QList<D>({{QString(), "1", "\n  mine();\n", D::NoPlace}});
+        QTest::newRow("old spelling and code on the end marker's line")
+            << QString("/*   add user code begin 1  */\n  a(); /* add user code end 1*/\n") << region("1", "\n")
+            << QString("/*   add user code begin 1  */\n  a(); /* add user code end 1*/\n") << QList<D>();
+    }
+    void hardCases()
+    {
+        QFETCH(QString, oldText);
+        QFETCH(QString, newText);
+        QFETCH(QString, expected);
+        QFETCH(QList<DroppedUserCode>, dropped);
+        const QString tmpl = newText;
+        QList<DroppedUserCode> got;
+        MergeUserCode(oldText, newText, &got);
+        QCOMPARE(newText, expected);
+        QCOMPARE(got, dropped);
+        // A second regeneration changes no byte.
+        QString again = tmpl;
+        MergeUserCode(newText, again);
+        QCOMPARE(again, expected);
+    }
+};
+
+FORGE_TEST_CLASS(TestUserCodeProperties)
+#include "tst_UserCodeProperties.moc"

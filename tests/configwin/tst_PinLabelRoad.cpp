@@ -1,0 +1,173 @@
+#include "TestDoubles.h"
+#include "TestRegistry.h"
+#include "app/FormConfiguration.h"
+#include "codegen/families/GenerateCode_All_C536E_C539_V536E.h"
+#include "design/DesignSnapshot.h"
+#include "design/DevicePinInfo.h"
+#include "output/GenerateReport.h"
+#include "pages/StandInPage.h"
+#include "pages/system/GPIO_Configuration.h"
+#include "pinview/ChipView.h"
+#include "pinview/CustomPinAction.h"
+#include "pinview/Enter_UserLabel_Dialog.h"
+#include "pinview/PinQGraphicsRectItem.h"
+
+#include <QLineEdit>
+#include <QTableWidget>
+#include <QTest>
+#include <QTranslator>
+
+namespace {
+// Shows what a generator was handed.
+class ProbeGenerator : public GenerateCode_All_C536E_C539_V536E
+{
+public:
+    ProbeGenerator() : GenerateCode_All_C536E_C539_V536E(7) {}
+    QList<PinConfigRecord *> pins() const { return m_pinList; }
+};
+
+const PinConfigRecord *PinNamed(const QList<PinConfigRecord *> &pins, const QString &name)
+{
+    for (const PinConfigRecord *pin : pins)
+        if (pin->packagePinName == name)
+            return pin;
+    return nullptr;
+}
+
+int TableRow(const QTableWidget *table, const QString &pinName)
+{
+    for (int i = 0; i < table->rowCount(); ++i)
+        if (table->item(i, 1)->text() == pinName)
+            return i;
+    return -1;
+}
+
+QStringList ReportRow(const FormConfiguration &w, const QString &pinName)
+{
+    for (const QStringList &row : GenerateReport::PinRows(w.CurrentReportDesign().pins))
+        if (row.value(1) == pinName)
+            return row;
+    return {};
+}
+} // namespace
+
+// A pin's user label has one home, the pin model: typed on the package or in the GPIO table, it
+// reaches the generator's pin records through the snapshot, the report and the Excel pin list.
+class TestPinLabelRoad : public QObject
+{
+    Q_OBJECT
+
+    // A new design of a device of the shipped chip database.
+    struct Session {
+        Session() { w.StartNewDesign(&translator, "VN48C536E", "VN48C536EVGT7", "LQFP100"); }
+        TempProgramDir dir{TempProgramDir::WithShippedDatabase};
+        RecordingMessageService messages;
+        QTranslator translator;
+        FormConfiguration w;
+    };
+
+    // The pin's signal chosen on the package view.
+    static PinQGraphicsRectItem *Assign(FormConfiguration &w, int pinNumber, const QString &pin, const QString &signal)
+    {
+        PinQGraphicsRectItem *item = w.m_chipView->FindPinRectItem(pinNumber);
+        if (!item)
+            return nullptr;
+        CustomPinAction *action = item->FindAction(pin, signal);
+        if (!action)
+            return nullptr;
+        action->trigger();
+        return w.m_chipView->FindPinRectItem(pinNumber); // the scene is redrawn
+    }
+
+private slots:
+    void labelsFromThePinViewAndTheGpioTableReachEveryReader()
+    {
+        Session s;
+        FormConfiguration &w = s.w;
+        RecordingMessageService &messages = s.messages;
+
+        // On the package: USART1_TX on PB6, labelled in the pin's own box.
+        PinQGraphicsRectItem *pb6 = Assign(w, 92, "PB6", "USART1_TX");
+        QVERIFY(pb6);
+        pb6->EnterLabelAction(nullptr);
+        QTest::keyClicks(pb6->LabelDialog()->LabelEdit(), "TX_LINE");
+        QTest::keyClick(pb6->LabelDialog()->LabelEdit(), Qt::Key_Return);
+
+        // In the GPIO table: an output on PA5, labelled in its row.
+        QVERIFY(Assign(w, 30, "PA5", "GPIO_Output"));
+        w.GetSelectIPName("GPIO");
+        QTableWidget *table = w.m_gpioPage->Panel()->Table();
+        const int pa5 = TableRow(table, "PA5");
+        QVERIFY(pa5 >= 0);
+        QCOMPARE(table->item(pa5, 2)->text(), QString("GPIO_Output"));
+        QVERIFY(table->item(pa5, 3)->flags() & Qt::ItemIsEditable);
+        QVERIFY(!(table->item(pa5, 2)->flags() & Qt::ItemIsEditable));
+        table->item(pa5, 3)->setText("LED_1");
+        QVERIFY(messages.messages.isEmpty());
+        QCOMPARE(table->item(TableRow(table, "PB6"), 3)->text(), QString("TX_LINE"));
+
+        // The generator's pin records, through the snapshot.
+        ProbeGenerator generator;
+        const DesignSnapshot snapshot(w.Design(), w.PageRecords());
+        snapshot.FillGenerator(&generator);
+        const PinConfigRecord *tx = PinNamed(generator.pins(), "PB6");
+        QVERIFY(tx);
+        QCOMPARE(tx->signalName, QString("USART1_TX"));
+        QCOMPARE(tx->pinName, QString("PB6"));
+        QCOMPARE(tx->userLabel, QString("TX_LINE"));
+        QCOMPARE(tx->codeLabel, QString("TX_LINE"));
+        const PinConfigRecord *led = PinNamed(generator.pins(), "PA5");
+        QVERIFY(led);
+        QCOMPARE(led->signalName, QString("GPIO_Output"));
+        QCOMPARE(led->userLabel, QString("LED_1"));
+        QCOMPARE(led->codeLabel, QString("LED_1"));
+
+        // The report and the Excel pin list are drawn from these rows.
+        QCOMPARE(ReportRow(w, "PB6").value(4), QString("USART1_TX"));
+        QCOMPARE(ReportRow(w, "PB6").value(5), QString("TX_LINE"));
+        QCOMPARE(ReportRow(w, "PA5").value(5), QString("LED_1"));
+
+        // The package shows the table's label in place of the signal.
+        QCOMPARE(Fn(w, "PA5", "GPIO_Output").UserLabel, QString("LED_1"));
+    }
+
+    // The table keeps the valid beginning of a label, with the pin view's one message.
+    void gpioTableKeepsTheLabelRule()
+    {
+        Session s;
+        FormConfiguration &w = s.w;
+        RecordingMessageService &messages = s.messages;
+        QVERIFY(Assign(w, 30, "PA5", "GPIO_Output"));
+        QTableWidget *table = w.m_gpioPage->Panel()->Table();
+        const int pa5 = TableRow(table, "PA5");
+        QVERIFY(pa5 >= 0);
+
+        table->item(pa5, 3)->setText("led-red");
+        QCOMPARE(messages.texts(), QStringList{Enter_UserLabel_Dialog::LabelRuleText()});
+        QCOMPARE(table->item(pa5, 3)->text(), QString("led"));
+        QCOMPARE(Fn(w, "PA5", "GPIO_Output").UserLabel, QString("led"));
+
+        table->item(pa5, 3)->setText("9");
+        QCOMPARE(messages.messages.size(), 2);
+        QVERIFY(Fn(w, "PA5", "GPIO_Output").UserLabel.isEmpty());
+
+        // A pin without a signal has no label to give.
+        const int pa6 = TableRow(table, "PA6");
+        QVERIFY(pa6 >= 0);
+        QVERIFY(!(table->item(pa6, 3)->flags() & Qt::ItemIsEditable));
+    }
+
+private:
+    static PinFunctionInfo Fn(const FormConfiguration &w, const QString &pin, const QString &func)
+    {
+        for (const MCUPinsBaseInfo &record : w.m_devicePinInfo->pinsList)
+            if (record.PinName == pin && record.NotRemapped)
+                for (const PinFunctionInfo &function : record.FunctionList)
+                    if (function.Func == func)
+                        return function;
+        return {};
+    }
+};
+
+FORGE_TEST_CLASS(TestPinLabelRoad)
+#include "tst_PinLabelRoad.moc"

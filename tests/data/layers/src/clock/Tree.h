@@ -1,0 +1,3 @@
+#pragma once
+#include "chipdb/Records.h"
+#include "widgets/Combo.h"

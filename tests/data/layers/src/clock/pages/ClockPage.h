@@ -1,0 +1,3 @@
+#pragma once
+#include "pages/Page.h"
+#include "widgets/Combo.h"

@@ -1,0 +1,3 @@
+#include "design/DesignSnapshot.h"
+#include "design/Model.h"
+#include "qglobal.h"

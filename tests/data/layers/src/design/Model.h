@@ -1,0 +1,4 @@
+#pragma once
+#include "DesignSnapshot.h"
+#include "chipdb/Records.h"
+#include "pages/Page.h"

@@ -1,0 +1,3 @@
+#pragma once
+#include "design/Model.h"
+#include "codegen/Generator.cpp"

@@ -1,0 +1,82 @@
+#pragma once
+// The test firmware pack, toolchain templates and a few file helpers for the project writer tests.
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QProcess>
+#include <QString>
+#include <QStringList>
+
+namespace ProjectFixtures {
+
+// Runs a program to its end; false when it did not start, crashed or failed. The output goes to *log.
+inline bool Run(const QString &program, const QStringList &args, const QString &folder, QString *log = nullptr,
+                int timeoutMs = 300000)
+{
+    QProcess process;
+    process.setWorkingDirectory(folder);
+    process.setProcessChannelMode(QProcess::MergedChannels);
+    process.start(program, args);
+    const bool finished = process.waitForFinished(timeoutMs);
+    const QString output = QString::fromLocal8Bit(process.readAll());
+    if (log)
+        *log = program + " " + args.join(' ') + "\n" + output + process.errorString();
+    return finished && process.exitStatus() == QProcess::NormalExit && process.exitCode() == 0;
+}
+
+// Writes <family>_Firmware_Library_<version>/ below outDir with tools/make_firmware_pack.py and
+// returns its path; empty on failure (the script's output in *log).
+inline QString MakePack(const QString &outDir, const QString &family = QStringLiteral("VN48C536E_539"),
+                        const QString &version = QStringLiteral("V2.1.0"), QString *log = nullptr)
+{
+    const QString script = QStringLiteral(FORGE_SOURCE_DIR) + "/tools/make_firmware_pack.py";
+    if (!Run(QStringLiteral("python3"), {script, outDir, "--family", family, "--version", version}, outDir, log))
+        return QString();
+    const QString pack = outDir + "/" + family + "_Firmware_Library_" + version;
+    return QFileInfo(pack).isDir() ? pack : QString();
+}
+
+inline QString ReadText(const QString &path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? QString::fromLatin1(file.readAll()) : QString();
+}
+
+inline bool WriteText(const QString &path, const QString &text)
+{
+    QDir().mkpath(QFileInfo(path).path());
+    QFile file(path);
+    return file.open(QIODevice::WriteOnly) && file.write(text.toLatin1()) == text.size();
+}
+
+inline bool AppendText(const QString &path, const QString &text)
+{
+    return WriteText(path, ReadText(path) + text);
+}
+
+// The shipped templates of the series plus stand-ins for the toolchains whose templates come later.
+inline QString Templates(const QString &dir)
+{
+    const QString templates = dir + "/projectTemplate/VN48C536E";
+    const QString shipped = QStringLiteral(FORGE_SOURCE_DIR) + "/resources/VN48DB/projectTemplate/VN48C536E";
+    for (const char *file : {"Makefile/Makefile", "CMake/CMakeLists.txt", "CMake/CMakePresets.json",
+                             "CMake/cmake/gcc-arm-none-eabi.cmake", "CMake/cmake/vn48_forgeboard/CMakeLists.txt"}) {
+        QDir().mkpath(QFileInfo(templates + "/" + file).path());
+        QFile::copy(shipped + "/" + file, templates + "/" + file);
+    }
+    WriteText(templates + "/MDK_V5/template.uvprojx", "<Project><Name>template</Name></Project>\n");
+    WriteText(templates + "/IAR_V9.3/template.ewp", "<project><name>template</name></project>\n");
+    WriteText(templates + "/VN48_IDE/.project", "<projectDescription><name>template</name></projectDescription>\n");
+    WriteText(templates + "/VN48_IDE/ldscripts/readme.txt", "linker scripts go here\n");
+    WriteText(templates + "/Eclipse_gcc/.project", "<projectDescription><name>template</name></projectDescription>\n");
+    return templates;
+}
+
+// PID whose flash code gives the size (KB) of the table; RAM code 5 (96 KB).
+inline int PidWithFlash(int flashCode)
+{
+    return (flashCode << 6) | (5 << 16);
+}
+
+} // namespace ProjectFixtures

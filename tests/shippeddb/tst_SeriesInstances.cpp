@@ -1,0 +1,233 @@
+#include "TestDoubles.h"
+#include "TestRegistry.h"
+#include "chipdb/ChipDatabaseReader.h"
+#include "chipdb/ChipKind.h"
+#include "chipdb/UiLanguage.h"
+
+#include <QHash>
+#include <QSet>
+#include <QTest>
+
+// What the rest of the program expects of each shipped series: its place in the catalogue, and
+// instances under the names the family generators and clock pages match on. A device may lack
+// only the instances whose template sections its generator removes when no page of them exists.
+namespace {
+
+QSet<QString> Words(const QString &text)
+{
+    const QStringList list = text.split(' ', Qt::SkipEmptyParts);
+    return QSet<QString>(list.begin(), list.end());
+}
+
+// Instance -> description name, for every instance of a generator family's templates.
+QHash<QString, QString> Family(const QString &family)
+{
+    QHash<QString, QString> out;
+    auto add = [&out](const QString &instances, const QString &name = QString()) {
+        for (const QString &i : Words(instances))
+            out.insert(i, name.isEmpty() ? i : name);
+    };
+    add("CRM SYSTEM DEBUG GPIO NVIC DMA WDT WWDT CRC ACC PWC EXINT TMR1 TMR2 TMR3 TMR4 TMR9");
+    add("USART1 USART2 USART3", "USART");
+    add("I2C1 I2C2", "I2C");
+    add("SPI1 SPI2", "SPI");
+    add("I2S1 I2S2", "I2S");
+    add("CAN1", "CAN");
+    if (family == "C536E") {
+        add("ADC1 ADC2 ADC3 DAC TMR5 TMR8 TMR12 EMAC USBFS SPIM RTC");
+        add("TMR6 TMR7", "TMR6_7");
+        add("TMR10 TMR11 TMR13 TMR14", "TMR10_11_13_14");
+        add("USART6", "USART");
+        add("UART4 UART5 UART7 UART8", "UART");
+        add("SPI3 SPI4", "SPI");
+        add("I2S3 I2S4", "I2S");
+        add("I2C3", "I2C");
+        add("CAN2", "CAN");
+        add("SDIO1 SDIO2", "SDIO");
+        out.insert("XMC_NORFlash-PSRAM-LCD_1", "XMC1");
+        out.insert("XMC_NANDFlash", "XMC_NANDFlash");
+        out.insert("XMC_NORFlash-PSRAM-LCD_4", "XMC4");
+    } else if (family == "C570") {
+        add("ADC1 ADC2 TMR5 TMR8 USBFS SPIM RTC");
+        add("TMR10 TMR11", "TMR10_11");
+        add("UART4 UART5", "UART");
+        add("CAN2", "CAN");
+        add("SDIO1", "SDIO");
+    } else { // C512
+        add("TMR14 IRTMR ERTC SCFG");
+        out.insert("ADC1", "ADC");
+        add("TMR6 TMR7", "TMR6_7");
+        add("TMR10 TMR11 TMR13", "TMR10_11_13");
+        add("USART4 USART5 USART6", "USART");
+        add("UART7 UART8", "UART");
+        add("SPI3", "SPI");
+        add("I2S3", "I2S");
+        add("I2C3", "I2C");
+        out.insert("I2SF5", "I2SF");
+        out.insert("QSPI1", "QSPI");
+        out.insert("USB_OTGFS1", "USB_OTGFS");
+        out.insert("USB_OTGHS1", "USB_OTGHS");
+    }
+    return out;
+}
+
+QString DevicePath(const QString &series, const QString &device)
+{
+    return AppPaths::seriesDir(series) + "/" + device + ".xml";
+}
+
+QSet<QString> Instances(const QString &series, const QString &device)
+{
+    QSet<QString> out;
+    for (const IPListItem &ip : ChipDatabaseReader::ReadIPList(DevicePath(series, device), "PeripheralsList"))
+        out.insert(ip.InstanceName);
+    return out;
+}
+
+} // namespace
+
+class TestSeriesInstances : public QObject
+{
+    Q_OBJECT
+    TempProgramDir *m_dir = nullptr;
+
+private slots:
+    void initTestCase()
+    {
+        SetUiLanguageFlag(0);
+        m_dir = new TempProgramDir(TempProgramDir::WithShippedDatabase);
+    }
+    void cleanupTestCase()
+    {
+        delete m_dir;
+        SetUiLanguageFlag(1);
+    }
+
+    void catalogueListsEachSeriesUnderItsLine_data()
+    {
+        QTest::addColumn<QString>("line");
+        QTest::addColumn<QString>("series");
+        QTest::addColumn<QString>("frequency");
+        QTest::addColumn<QStringList>("packages");
+        QTest::newRow("C536E") << "Mainstream" << "VN48C536E" << "240 MHz" << QStringList{"LQFP48", "LQFP100"};
+        QTest::newRow("C539") << "Mainstream" << "VN48C539" << "240 MHz" << QStringList{"LQFP64", "LQFP100"};
+        QTest::newRow("C570") << "Mainstream" << "VN48C570" << "200 MHz" << QStringList{"LQFP64", "LQFP100"};
+        QTest::newRow("C512") << "Performance" << "VN48C512" << "216 MHz" << QStringList{"LQFP48", "LQFP100"};
+        QTest::newRow("C516") << "Performance" << "VN48C516" << "216 MHz" << QStringList{"LQFP64", "LQFP100"};
+        QTest::newRow("C697") << "Performance" << "VN48C697" << "216 MHz" << QStringList{"LQFP64", "LQFP100"};
+        QTest::newRow("V536E") << "Value" << "VN48V536E" << "200 MHz" << QStringList{"LQFP64", "LQFP100"};
+    }
+    void catalogueListsEachSeriesUnderItsLine()
+    {
+        QFETCH(QString, line);
+        QFETCH(QString, series);
+        QFETCH(QString, frequency);
+        QFETCH(QStringList, packages);
+        QStringList lineSeries;
+        for (const SerialInfo &s : ChipDatabaseReader::ReadSerialList(line))
+            lineSeries << s.Serial;
+        QVERIFY2(lineSeries.contains(series), qPrintable(lineSeries.join(' ')));
+        QVERIFY(ChipKindFromSeries(series) != CHIP_UNKNOWN);
+        QStringList found;
+        for (const McuInfo &mcu : ChipDatabaseReader::ReadMcuList(series)) {
+            QVERIFY(mcu.Name.startsWith(series));
+            QCOMPARE(mcu.Frequency, frequency); // the clock page's greatest system clock
+            QCOMPARE(mcu.Core, QString("ARM Cortex-M4"));
+            found << mcu.Package;
+        }
+        QCOMPARE(found, packages);
+    }
+
+    // Every instance is one the family's generator dispatches, under its description name;
+    // the ones missing are exactly those listed, which the generator removes by name.
+    void instancesFollowTheFamilyGenerator_data()
+    {
+        QTest::addColumn<QString>("series");
+        QTest::addColumn<QString>("device");
+        QTest::addColumn<QString>("family");
+        QTest::addColumn<QString>("missing");
+        const QString xmc = "XMC_NORFlash-PSRAM-LCD_1 XMC_NANDFlash XMC_NORFlash-PSRAM-LCD_4";
+        QTest::newRow("C536ECBT7") << "VN48C536E" << "VN48C536ECBT7" << "C536E" << xmc + " UART8 SDIO1 EMAC";
+        QTest::newRow("C536EVGT7") << "VN48C536E" << "VN48C536EVGT7" << "C536E" << "EMAC";
+        QTest::newRow("C539RCT7") << "VN48C539" << "VN48C539RCT7" << "C536E" << xmc + " UART8";
+        QTest::newRow("C539VGT7") << "VN48C539" << "VN48C539VGT7" << "C536E" << "";
+        QTest::newRow("V536ERCT7") << "VN48V536E" << "VN48V536ERCT7" << "C536E" << xmc + " UART8 SDIO1";
+        QTest::newRow("V536EVET7") << "VN48V536E" << "VN48V536EVET7" << "C536E" << "";
+        QTest::newRow("C570RCT7") << "VN48C570" << "VN48C570RCT7" << "C570" << "UART4 UART5 TMR8";
+        QTest::newRow("C570VET7") << "VN48C570" << "VN48C570VET7" << "C570" << "";
+        QTest::newRow("C512CCT7") << "VN48C512" << "VN48C512CCT7" << "C512" << "UART8 SPI2 I2S2 USB_OTGHS1";
+        QTest::newRow("C512VET7") << "VN48C512" << "VN48C512VET7" << "C512" << "UART8 USB_OTGHS1";
+        QTest::newRow("C516RCT7") << "VN48C516" << "VN48C516RCT7" << "C512" << "UART8 USB_OTGHS1";
+        QTest::newRow("C516VGT7") << "VN48C516" << "VN48C516VGT7" << "C512" << "USB_OTGHS1";
+        QTest::newRow("C697RGT7") << "VN48C697" << "VN48C697RGT7" << "C512" << "UART8";
+        QTest::newRow("C697VGT7") << "VN48C697" << "VN48C697VGT7" << "C512" << "";
+    }
+    void instancesFollowTheFamilyGenerator()
+    {
+        QFETCH(QString, series);
+        QFETCH(QString, device);
+        QFETCH(QString, family);
+        QFETCH(QString, missing);
+        const QHash<QString, QString> expected = Family(family);
+        QSet<QString> listed;
+        for (const IPListItem &ip : ChipDatabaseReader::ReadIPList(DevicePath(series, device), "PeripheralsList")) {
+            listed.insert(ip.InstanceName);
+            QVERIFY2(expected.contains(ip.InstanceName), qPrintable(ip.InstanceName));
+            QCOMPARE(ip.Name, expected.value(ip.InstanceName));
+        }
+        const QList<QString> keys = expected.keys();
+        QCOMPARE(QSet<QString>(keys.begin(), keys.end()) - listed, Words(missing));
+    }
+
+    // The clock pages list the peripherals on each bus by instance name; the largest device of
+    // the series has every one of them.
+    void clockPageNamesAreInstances_data()
+    {
+        QTest::addColumn<QString>("series");
+        QTest::addColumn<QString>("device");
+        QTest::addColumn<QString>("names");
+        const QString c570 = "SPI2 USART2 USART3 UART4 UART5 I2C1 I2C2 CAN1 CAN2 TMR2 TMR3 TMR4 TMR5 SPI1 USART1 "
+                             "TMR1 TMR8 TMR9 TMR10 TMR11 ADC1 ADC2 I2S1 I2S2 SPIM SDIO1 WWDT WDT";
+        const QString c536e = c570 + " SPI3 SPI4 DAC TMR6 TMR7 TMR12 TMR13 TMR14 I2C3 USART6 UART7 UART8 ADC3 I2S3 "
+                                     "I2S4 SDIO2";
+        QTest::newRow("C570") << "VN48C570" << "VN48C570VET7" << c570;
+        QTest::newRow("C536E") << "VN48C536E" << "VN48C536EVGT7" << c536e;
+        QTest::newRow("C539") << "VN48C539" << "VN48C539VGT7" << c536e + " EMAC";
+        QTest::newRow("V536E") << "VN48V536E" << "VN48V536EVET7" << c536e + " EMAC";
+        QTest::newRow("C697") << "VN48C697" << "VN48C697VGT7"
+                              << "I2C1 I2C2 I2C3 I2S1 I2S2 I2S3 I2SF5 SPI1 SPI2 SPI3 QSPI1 USART2 USART3 USART4 "
+                                 "USART5 UART7 UART8 USART1 USART6 ADC1 CAN1 TMR1 TMR9 TMR10 TMR11 TMR2 TMR3 TMR4 "
+                                 "TMR6 TMR7 TMR13 TMR14 WWDT WDT USB_OTGFS1 USB_OTGHS1";
+    }
+    void clockPageNamesAreInstances()
+    {
+        QFETCH(QString, series);
+        QFETCH(QString, device);
+        QFETCH(QString, names);
+        const QSet<QString> instances = Instances(series, device);
+        for (const QString &name : Words(names))
+            QVERIFY2(instances.contains(name), qPrintable(name));
+    }
+
+    // The PID carries the kind of the series the device is listed under.
+    void devicesBelongToTheirSeries()
+    {
+        int devices = 0;
+        for (const SerialInfo &series : ChipDatabaseReader::ReadAllMcuNames()) {
+            QSet<QString> packages;
+            bool large = false;
+            for (const McuInfo &mcu : series.McuList) {
+                const QString path = DevicePath(series.Serial, mcu.Name);
+                QCOMPARE(int((ChipDatabaseReader::ReadPid(path) >> 20) & 0xFF), int(ChipKindFromSeries(series.Serial)));
+                packages.insert(mcu.Package);
+                large = large || ChipDatabaseReader::ReadPinNums(path) >= 100;
+                ++devices;
+            }
+            QVERIFY2(packages.size() >= 2 && large, qPrintable(series.Serial));
+        }
+        QCOMPARE(devices, 14);
+    }
+};
+
+FORGE_TEST_CLASS(TestSeriesInstances)
+#include "tst_SeriesInstances.moc"

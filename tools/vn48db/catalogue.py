@@ -1,0 +1,247 @@
+"""The product lines, series and devices of the shipped chip database.
+
+Device names: series + pin code (C 48, R 64, V 100) + flash code (B 128 KB, C 256 KB, E 512 KB,
+G 1024 KB) + T (LQFP) + 7 (-40 to 105 C).
+"""
+
+from .series import Series
+
+LINES = [
+    ("Mainstream", "VN48 mainstream Cortex-M4 microcontrollers", "VN48 主流型 Cortex-M4 微控制器"),
+    ("Performance", "VN48 high-performance Cortex-M4 microcontrollers", "VN48 高性能 Cortex-M4 微控制器"),
+    ("Value", "VN48 value line Cortex-M4 microcontrollers", "VN48 超值型 Cortex-M4 微控制器"),
+]
+
+SYSTEM = [("CRM", "CRM", "V1", "CRM"), ("SYSTEM", "SYSTEM", "V1", "SYSTEM"), ("DEBUG", "DEBUG", "V1", "DEBUG"),
+          ("GPIO", "GPIO", "V1", "GPIO"), ("NVIC", "NVIC", "V1", "NVIC"), ("DMA", "DMA", "V1", "DMA")]
+
+
+def rows(names, description, group, version="V1"):
+    return [(n, description, version, group) for n in names.split()]
+
+
+# Instances of the series that remap by groups, in the order the tree shows them.
+REMAP_FAMILY = (SYSTEM
+                + rows("ADC1", "ADC1", "ADC") + rows("ADC2", "ADC2", "ADC") + rows("ADC3", "ADC3", "ADC")
+                + rows("DAC", "DAC", "DAC")
+                + [("TMR%d" % n, "TMR%d" % n, "V1", "TMR") for n in (1, 2, 3, 4, 5)]
+                + rows("TMR6 TMR7", "TMR6_7", "TMR") + rows("TMR8", "TMR8", "TMR") + rows("TMR9", "TMR9", "TMR")
+                + rows("TMR10 TMR11", "TMR10_11_13_14", "TMR") + rows("TMR12", "TMR12", "TMR")
+                + rows("TMR13 TMR14", "TMR10_11_13_14", "TMR")
+                + rows("USART1 USART2 USART3", "USART", "USART") + rows("UART4 UART5", "UART", "USART")
+                + rows("USART6", "USART", "USART") + rows("UART7 UART8", "UART", "USART")
+                + rows("SPI1 SPI2 SPI3 SPI4", "SPI", "SPI")
+                + rows("I2S1", "I2S", "I2S") + rows("I2S2 I2S3", "I2S", "I2S", "V2") + rows("I2S4", "I2S", "I2S")
+                + rows("I2C1 I2C2 I2C3", "I2C", "I2C") + rows("CAN1 CAN2", "CAN", "CAN")
+                + rows("SDIO1 SDIO2", "SDIO", "SDIO")
+                + [("XMC_NORFlash-PSRAM-LCD_1", "XMC1", "V1", "XMC"), ("XMC_NANDFlash", "XMC_NANDFlash", "V1", "XMC"),
+                   ("XMC_NORFlash-PSRAM-LCD_4", "XMC4", "V1", "XMC")]
+                + rows("EMAC", "EMAC", "EMAC") + rows("USBFS", "USBFS", "USB") + rows("ACC", "ACC", "ACC")
+                + rows("SPIM", "SPIM", "SPIM") + rows("CRC", "CRC", "CRC") + rows("WDT", "WDT", "WDT")
+                + rows("WWDT", "WWDT", "WWDT") + rows("RTC", "RTC", "RTC") + rows("PWC", "PWC", "PWC")
+                + rows("EXINT", "EXINT", "EXINT"))
+
+# Instances of the series that multiplex pins by number.
+MUX_FAMILY = (SYSTEM
+              + rows("ADC1", "ADC", "ADC")
+              + rows("TMR1", "TMR1", "TMR") + rows("TMR2", "TMR2", "TMR") + rows("TMR3", "TMR3", "TMR")
+              + rows("TMR4", "TMR4", "TMR") + rows("TMR6 TMR7", "TMR6_7", "TMR") + rows("TMR9", "TMR9", "TMR")
+              + rows("TMR10 TMR11 TMR13", "TMR10_11_13", "TMR") + rows("TMR14", "TMR14", "TMR")
+              + rows("IRTMR", "IRTMR", "IRTMR")
+              + rows("USART1 USART2 USART3 USART4 USART5 USART6", "USART", "USART")
+              + rows("UART7 UART8", "UART", "USART")
+              + rows("SPI1 SPI2 SPI3", "SPI", "SPI")
+              + rows("I2S1", "I2S", "I2S") + rows("I2S2 I2S3", "I2S", "I2S", "V2") + rows("I2SF5", "I2SF", "I2S")
+              + rows("I2C1 I2C2 I2C3", "I2C", "I2C") + rows("CAN1", "CAN", "CAN") + rows("QSPI1", "QSPI", "QSPI")
+              + rows("USB_OTGFS1", "USB_OTGFS", "USB") + rows("USB_OTGHS1", "USB_OTGHS", "USB")
+              + rows("ACC", "ACC", "ACC") + rows("CRC", "CRC", "CRC") + rows("WDT", "WDT", "WDT")
+              + rows("WWDT", "WWDT", "WWDT") + rows("ERTC", "ERTC", "ERTC") + rows("PWC", "PWC", "PWC")
+              + rows("EXINT", "EXINT", "EXINT") + rows("SCFG", "SCFG", "SCFG"))
+
+
+def without(table, names):
+    names = set(names.split())
+    return [row for row in table if row[0] not in names]
+
+
+def device(name, pins, flash_kb, sram_kb, max_sram_kb=None, lacks=""):
+    return dict(name=name, pins=pins, package="LQFP", side=pins // 4, flash_kb=flash_kb, sram_kb=sram_kb,
+                max_sram_kb=max_sram_kb, lacks=lacks.split())
+
+
+XMC_BANKS = "XMC_NORFlash-PSRAM-LCD_1 XMC_NANDFlash XMC_NORFlash-PSRAM-LCD_4"
+
+
+def help_text(title_en, intro_en, features_en, title_ch, intro_ch, features_ch):
+    return {"EN": (title_en, intro_en, features_en), "CH": (title_ch, intro_ch, features_ch)}
+
+
+SERIES = [
+    Series("VN48C536E", 7, "Mainstream",
+           ("Cortex-M4 with FPU, up to 240 MHz, pin remapping by groups", "带FPU的Cortex-M4，最高240 MHz，按组重映射引脚"),
+           240, "remap",
+           [device("VN48C536ECBT7", 48, 128, 32, lacks=XMC_BANKS + " UART8 SDIO1"),
+            device("VN48C536EVGT7", 100, 1024, 96, 224)],
+           without(REMAP_FAMILY, "EMAC"),
+           help_text("VN48C536E series",
+                     "Arm Cortex-M4 microcontrollers with a floating-point unit, running at up to 240 MHz. "
+                     "Peripheral signals move to other pins as whole groups (pin remapping).",
+                     ["Up to 1024 KB flash and 224 KB SRAM", "Two DMA controllers with 7 and 5 channels",
+                      "Three 12-bit ADCs with up to 16 external inputs, a two-channel 12-bit DAC",
+                      "Advanced timers TMR1 and TMR8, general timers TMR2 to TMR5 and TMR9 to TMR14",
+                      "Up to eight USART/UART, four SPI/I2S, three I2C and two CAN interfaces",
+                      "USB full-speed device, two SDIO interfaces and an external memory controller"],
+                     "VN48C536E 系列",
+                     "带浮点运算单元的 Arm Cortex-M4 微控制器，主频最高 240 MHz。外设信号按组整体重映射到其他引脚。",
+                     ["最高 1024 KB 闪存和 224 KB SRAM", "两个 DMA 控制器，分别有 7 个和 5 个通道",
+                      "三个 12 位 ADC，最多 16 个外部输入；一个双通道 12 位 DAC",
+                      "高级定时器 TMR1、TMR8，通用定时器 TMR2 至 TMR5 及 TMR9 至 TMR14",
+                      "最多八个 USART/UART、四个 SPI/I2S、三个 I2C 和两个 CAN 接口",
+                      "USB 全速设备、两个 SDIO 接口和外部存储控制器"])),
+    Series("VN48C539", 8, "Mainstream",
+           ("Cortex-M4 with FPU, up to 240 MHz, Ethernet MAC", "带FPU的Cortex-M4，最高240 MHz，以太网MAC"),
+           240, "remap",
+           [device("VN48C539RCT7", 64, 256, 96, lacks=XMC_BANKS + " UART8"),
+            device("VN48C539VGT7", 100, 1024, 96, 224)],
+           REMAP_FAMILY,
+           help_text("VN48C539 series",
+                     "Arm Cortex-M4 microcontrollers at up to 240 MHz with a 10/100 Mbit/s Ethernet MAC (MII and "
+                     "RMII). The other peripherals are those of the VN48C536E series.",
+                     ["Up to 1024 KB flash and 224 KB SRAM", "Ethernet MAC with MII and RMII and a PPS output",
+                      "Three 12-bit ADCs, a two-channel DAC, fourteen timers",
+                      "Up to eight USART/UART, four SPI/I2S, three I2C and two CAN interfaces",
+                      "USB full-speed device, two SDIO interfaces, external memory controller on 100 pins"],
+                     "VN48C539 系列",
+                     "主频最高 240 MHz 的 Arm Cortex-M4 微控制器，带 10/100 Mbit/s 以太网 MAC（MII 和 RMII）。"
+                     "其他外设与 VN48C536E 系列相同。",
+                     ["最高 1024 KB 闪存和 224 KB SRAM", "以太网 MAC，支持 MII、RMII 和 PPS 输出",
+                      "三个 12 位 ADC、一个双通道 DAC、十四个定时器",
+                      "最多八个 USART/UART、四个 SPI/I2S、三个 I2C 和两个 CAN 接口",
+                      "USB 全速设备、两个 SDIO 接口，100 脚封装带外部存储控制器"])),
+    Series("VN48C570", 4, "Mainstream",
+           ("Cortex-M4 with FPU, up to 200 MHz, compact peripheral set", "带FPU的Cortex-M4，最高200 MHz，精简外设"),
+           200, "remap",
+           [device("VN48C570RCT7", 64, 256, 48, lacks="UART4 UART5 TMR8"),
+            device("VN48C570VET7", 100, 512, 96)],
+           # TMR10 and TMR11 are the only one-channel timers here, and share one description of their own.
+           [(i, "TMR10_11", v, g) if i in ("TMR10", "TMR11") else (i, d, v, g)
+            for i, d, v, g in without(REMAP_FAMILY, "ADC3 DAC TMR6 TMR7 TMR12 TMR13 TMR14 USART6 UART7 UART8 SPI3 "
+                                                    "SPI4 I2S3 I2S4 I2C3 SDIO2 EMAC " + XMC_BANKS)],
+           help_text("VN48C570 series",
+                     "Arm Cortex-M4 microcontrollers at up to 200 MHz with a compact set of peripherals; ports A "
+                     "to D and F. Peripheral signals move to other pins as whole groups.",
+                     ["Up to 512 KB flash and 96 KB SRAM", "Two 12-bit ADCs sharing 16 external inputs",
+                      "Timers TMR1 to TMR5 and TMR8 to TMR11", "Up to five USART/UART, two SPI/I2S, two I2C and two CAN",
+                      "USB full-speed device, one SDIO interface, SPI flash memory interface"],
+                     "VN48C570 系列",
+                     "主频最高 200 MHz 的 Arm Cortex-M4 微控制器，外设精简；端口 A 至 D 和 F。外设信号按组整体重映射。",
+                     ["最高 512 KB 闪存和 96 KB SRAM", "两个 12 位 ADC，共用 16 个外部输入",
+                      "定时器 TMR1 至 TMR5 及 TMR8 至 TMR11", "最多五个 USART/UART、两个 SPI/I2S、两个 I2C 和两个 CAN",
+                      "USB 全速设备、一个 SDIO 接口、SPI 闪存接口"]),
+           fifth_port="F"),
+    Series("VN48C512", 20, "Performance",
+           ("Cortex-M4 with FPU, up to 216 MHz, pin functions by multiplexer",
+            "带FPU的Cortex-M4，最高216 MHz，引脚复用选择"),
+           216, "mux",
+           [device("VN48C512CCT7", 48, 256, 128, lacks="UART8 SPI2 I2S2"),
+            device("VN48C512VET7", 100, 512, 128, lacks="UART8")],
+           without(MUX_FAMILY, "USB_OTGHS1"),
+           help_text("VN48C512 series",
+                     "Arm Cortex-M4 microcontrollers at up to 216 MHz. Every pin chooses its alternate function by "
+                     "a multiplexer number, so each signal moves on its own.",
+                     ["Up to 512 KB flash and 128 KB SRAM", "Quad-SPI memory interface, USB OTG full speed",
+                      "Full-duplex audio interface I2SF5 beside three SPI/I2S", "Seven USART/UART, three I2C, one CAN",
+                      "Infrared transmitter, extended real-time clock"],
+                     "VN48C512 系列",
+                     "主频最高 216 MHz 的 Arm Cortex-M4 微控制器。每个引脚通过复用编号选择功能，每个信号可单独移动。",
+                     ["最高 512 KB 闪存和 128 KB SRAM", "四线 SPI 存储接口、USB OTG 全速",
+                      "全双工音频接口 I2SF5 以及三个 SPI/I2S", "七个 USART/UART、三个 I2C、一个 CAN",
+                      "红外发射器、增强型实时时钟"]),
+           fifth_port="F", wakeup_pins=(1, 2, 6, 7)),
+    Series("VN48C516", 19, "Performance",
+           ("Cortex-M4 with FPU, up to 216 MHz, more memory", "带FPU的Cortex-M4，最高216 MHz，更大存储"),
+           216, "mux",
+           [device("VN48C516RCT7", 64, 256, 128, lacks="UART8"),
+            device("VN48C516VGT7", 100, 1024, 256)],
+           without(MUX_FAMILY, "USB_OTGHS1"),
+           help_text("VN48C516 series",
+                     "Arm Cortex-M4 microcontrollers at up to 216 MHz with up to 1024 KB flash; the peripherals of "
+                     "the VN48C512 series and an eighth serial port on 100 pins.",
+                     ["Up to 1024 KB flash and 256 KB SRAM", "Quad-SPI memory interface, USB OTG full speed",
+                      "Up to eight USART/UART, three SPI/I2S plus I2SF5, three I2C, one CAN",
+                      "Pin functions chosen per pin by multiplexer number"],
+                     "VN48C516 系列",
+                     "主频最高 216 MHz 的 Arm Cortex-M4 微控制器，闪存最高 1024 KB；外设同 VN48C512 系列，"
+                     "100 脚封装另有第八个串口。",
+                     ["最高 1024 KB 闪存和 256 KB SRAM", "四线 SPI 存储接口、USB OTG 全速",
+                      "最多八个 USART/UART、三个 SPI/I2S 及 I2SF5、三个 I2C、一个 CAN", "每个引脚通过复用编号选择功能"]),
+           fifth_port="F", wakeup_pins=(1, 2, 6, 7)),
+    Series("VN48C697", 30, "Performance",
+           ("Cortex-M4 with FPU, up to 216 MHz, USB OTG high speed", "带FPU的Cortex-M4，最高216 MHz，USB OTG高速"),
+           216, "mux",
+           [device("VN48C697RGT7", 64, 1024, 256, lacks="UART8"),
+            device("VN48C697VGT7", 100, 1024, 512)],
+           MUX_FAMILY,
+           help_text("VN48C697 series",
+                     "Arm Cortex-M4 microcontrollers at up to 216 MHz with a second USB OTG controller for high "
+                     "speed and up to 512 KB SRAM.",
+                     ["1024 KB flash and up to 512 KB SRAM", "USB OTG full speed and USB OTG high speed",
+                      "Quad-SPI memory interface, full-duplex audio interface I2SF5",
+                      "Up to eight USART/UART, three SPI/I2S, three I2C, one CAN"],
+                     "VN48C697 系列",
+                     "主频最高 216 MHz 的 Arm Cortex-M4 微控制器，另有一个高速 USB OTG 控制器，SRAM 最高 512 KB。",
+                     ["1024 KB 闪存，最高 512 KB SRAM", "USB OTG 全速和 USB OTG 高速",
+                      "四线 SPI 存储接口、全双工音频接口 I2SF5", "最多八个 USART/UART、三个 SPI/I2S、三个 I2C、一个 CAN"]),
+           fifth_port="F", wakeup_pins=(1, 2, 6, 7)),
+    Series("VN48V536E", 24, "Value",
+           ("Cortex-M4 with FPU, up to 200 MHz, Ethernet MAC", "带FPU的Cortex-M4，最高200 MHz，以太网MAC"),
+           200, "remap",
+           [device("VN48V536ERCT7", 64, 256, 64, lacks=XMC_BANKS + " UART8 SDIO1"),
+            device("VN48V536EVET7", 100, 512, 96)],
+           REMAP_FAMILY,
+           help_text("VN48V536E series",
+                     "Arm Cortex-M4 microcontrollers at up to 200 MHz with the peripherals of the VN48C539 series, "
+                     "Ethernet MAC included, at a lower clock limit.",
+                     ["Up to 512 KB flash and 96 KB SRAM", "Ethernet MAC with MII and RMII",
+                      "Three 12-bit ADCs, a two-channel DAC, fourteen timers",
+                      "Up to eight USART/UART, four SPI/I2S, three I2C and two CAN interfaces"],
+                     "VN48V536E 系列",
+                     "主频最高 200 MHz 的 Arm Cortex-M4 微控制器，外设同 VN48C539 系列（含以太网 MAC），时钟上限较低。",
+                     ["最高 512 KB 闪存和 96 KB SRAM", "以太网 MAC，支持 MII 和 RMII",
+                      "三个 12 位 ADC、一个双通道 DAC、十四个定时器",
+                      "最多八个 USART/UART、四个 SPI/I2S、三个 I2C 和两个 CAN 接口"])),
+]
+
+# Descriptions of the peripheral kinds, shown in the tree's tool tips: group name -> (EN, CH).
+ABOUT = {
+    "CRM": ("Clock and reset manager", "时钟和复位管理"),
+    "SYSTEM": ("System time base and printf port", "系统时基与打印端口"),
+    "DEBUG": ("Debug port", "调试端口"),
+    "GPIO": ("General-purpose I/O", "通用输入输出"),
+    "NVIC": ("Nested vectored interrupt controller", "嵌套向量中断控制器"),
+    "DMA": ("Direct memory access controllers", "直接存储器访问控制器"),
+    "ADC": ("12-bit analog-to-digital converter", "12位模数转换器"),
+    "DAC": ("12-bit digital-to-analog converter", "12位数模转换器"),
+    "TMR": ("Timer", "定时器"),
+    "IRTMR": ("Infrared transmitter", "红外发射器"),
+    "USART": ("Universal synchronous/asynchronous receiver transmitter", "通用同步/异步收发器"),
+    "SPI": ("Serial peripheral interface", "串行外设接口"),
+    "I2S": ("Inter-IC sound interface", "I2S音频接口"),
+    "I2C": ("Inter-integrated circuit interface", "I2C总线接口"),
+    "CAN": ("Controller area network", "控制器局域网"),
+    "SDIO": ("SD/SDIO/MMC card interface", "SD/SDIO/MMC卡接口"),
+    "XMC": ("External memory controller", "外部存储控制器"),
+    "EMAC": ("Ethernet media access controller", "以太网媒体访问控制器"),
+    "USB": ("Universal serial bus", "通用串行总线"),
+    "QSPI": ("Quad-SPI memory interface", "四线SPI存储接口"),
+    "SPIM": ("SPI flash memory interface", "SPI闪存接口"),
+    "ACC": ("Clock calibration by USB start of frame", "基于USB帧起始的时钟校准"),
+    "CRC": ("CRC calculation unit", "CRC计算单元"),
+    "WDT": ("Watchdog timer", "看门狗定时器"),
+    "WWDT": ("Window watchdog timer", "窗口看门狗定时器"),
+    "RTC": ("Real-time clock", "实时时钟"),
+    "ERTC": ("Enhanced real-time clock", "增强型实时时钟"),
+    "PWC": ("Power control", "电源控制"),
+    "EXINT": ("External interrupt lines", "外部中断线"),
+    "SCFG": ("System configuration", "系统配置"),
+}

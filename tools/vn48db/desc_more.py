@@ -1,0 +1,622 @@
+"""Peripheral descriptions of the instances beyond the serial interfaces, ADC and timers:
+CAN, I2S, DAC, SDIO, XMC banks, EMAC, USB, QSPI, SPIM, watchdogs, CRC, real-time clocks, power,
+external interrupts, system configuration, infrared timer and clock calibration.
+
+Parameter names are those the emitters read; the values are firmware-library constant names.
+"""
+
+from .xmlout import param, mode, submode, refmode, ref_signal, description
+from .desc_peripherals import bool_param, enable_param, DMA_TOKEN, P, P_CH, OUT_PP, OUT_OD, IN, ANALOG
+
+B, BC = "Basic Parameters", "基本参数"
+
+
+def activated(en="Activated", ch="使能", signals=(), semaphores=(DMA_TOKEN,)):
+    return mode("Activated", en, ch, [submode("Activated", en, ch, list(signals), list(semaphores))])
+
+
+def simple(modes, signals, params, common, extra_refmodes=()):
+    """A page whose parameters all belong to its abstract Common mode; every selectable mode
+    brings no parameters of its own unless `extra_refmodes` says so."""
+    rmodes = [refmode("Common", "Common", common, P, P_CH, abstract=True)]
+    named = {(r.get("BaseMode"), r.get("Name")) for r in extra_refmodes}
+    for m in modes:
+        for sub in m.findall("ModeLogicOperator/*"):
+            if (m.get("Name"), sub.get("Name")) not in named:
+                rmodes.append(refmode(sub.get("Name"), m.get("Name"), [], P, P_CH))
+    return description(modes, signals, rmodes + list(extra_refmodes), params)
+
+
+# ---- CAN ----------------------------------------------------------------------------
+
+def can(series=None):
+    sig = [ref_signal("RX", IN), ref_signal("TX", OUT_PP)]
+    modes = [mode("Activated", "Activated", "使能",
+                  [submode("Activated", "Activated", "使能", [("RX", None), ("TX", None)])]),
+             mode("Loop Back", "Loop Back Mode", "回环模式",
+                  [submode("Loop Back", "Loop Back Mode", "回环模式")])]
+    T, TC = "Bit Timing", "位时序"
+    F, FC = "Filter", "过滤器"
+    params = [
+        param("BaudRateDivider", "Prescaler", "分频系数", T, TC, "integer", "6", vmin="1", vmax="4096"),
+        param("TimeSegment1", "Time Segment 1", "时间段1", T, TC, "list", "CAN_BTS1_8TQ",
+              [("CAN_BTS1_%dTQ" % n, "%d Times" % n, "%d个时间单元" % n) for n in range(1, 17)]),
+        param("TimeSegment2", "Time Segment 2", "时间段2", T, TC, "list", "CAN_BTS2_3TQ",
+              [("CAN_BTS2_%dTQ" % n, "%d Times" % n, "%d个时间单元" % n) for n in range(1, 9)]),
+        param("SyncJumpWidth", "Resynchronization Jump Width", "重新同步跳跃宽度", T, TC, "list", "CAN_RSAW_1TQ",
+              [("CAN_RSAW_%dTQ" % n, "%d Times" % n, "%d个时间单元" % n) for n in range(1, 5)]),
+        param("Mode", "Operating Mode", "工作模式", B, BC, "list", "CAN_MODE_COMMUNICATE",
+              [("CAN_MODE_COMMUNICATE", "Communicate", "通信模式"), ("CAN_MODE_LOOPBACK", "Loop Back", "回环模式"),
+               ("CAN_MODE_LISTENONLY", "Listen Only", "只听模式")]),
+        bool_param("AutoRetransmit", "Automatic Retransmission", "自动重发", B, BC, default="TRUE"),
+        bool_param("AutoBusOff", "Automatic Bus-Off Recovery", "自动离线恢复", B, BC),
+        bool_param("AutoWakeUp", "Automatic Wake-Up", "自动唤醒", B, BC),
+        bool_param("Enable_Filter", "Filter", "过滤器", F, FC),
+        param("Filter_Mode", "Filter Mode", "过滤器模式", F, FC, "list", "Filter_Mode_Mask",
+              [("Filter_Mode_Mask", "Identifier Mask", "标识符屏蔽"),
+               ("Filter_Mode_List", "Identifier List", "标识符列表")], condition="Enable_Filter=TRUE"),
+        param("Identifier_Type", "Identifier Type", "标识符类型", F, FC, "list", "Standard_Identifier",
+              [("Standard_Identifier", "Standard", "标准帧"), ("Extended_Identifier", "Extended", "扩展帧")],
+              condition="Enable_Filter=TRUE"),
+        param("Frame_Type", "Frame Type", "帧类型", F, FC, "list", "Data_frame",
+              [("Data_frame", "Data Frame", "数据帧"), ("Remote_frame", "Remote Frame", "远程帧"),
+               ("Data_Remote_frame", "Data and Remote Frame", "数据帧和远程帧")], condition="Enable_Filter=TRUE"),
+        param("ID1_VALUE", "Identifier", "标识符", F, FC, "hexadecimal", "0", vmin="0", vmax="1FFFFFFF",
+              condition="Enable_Filter=TRUE"),
+        param("MASK1_VALUE", "Mask", "屏蔽位", F, FC, "hexadecimal", "0", vmin="0", vmax="1FFFFFFF",
+              condition="Enable_Filter=TRUE"),
+    ]
+    common = ["BaudRateDivider", "TimeSegment1", "TimeSegment2", "SyncJumpWidth", "AutoRetransmit", "AutoBusOff",
+              "AutoWakeUp", "Enable_Filter", "Filter_Mode", "Identifier_Type", "Frame_Type", "ID1_VALUE",
+              "MASK1_VALUE"]
+    extra = [refmode("Activated", "Activated", [("Mode", ["CAN_MODE_COMMUNICATE", "CAN_MODE_LISTENONLY"])], P, P_CH),
+             refmode("Loop Back", "Loop Back", [("Mode", ["CAN_MODE_LOOPBACK"])], P, P_CH)]
+    return simple(modes, sig, params, common, extra)
+
+
+# ---- I2S ----------------------------------------------------------------------------
+
+def i2s(series=None, full_duplex=False):
+    sig = [ref_signal("WS", OUT_PP), ref_signal("CK", OUT_PP), ref_signal("SD", OUT_PP), ref_signal("MCK", OUT_PP)]
+    if full_duplex:
+        sig.append(ref_signal("SDEXT", OUT_PP))
+    kinds = [("Half-Duplex Master", "Half-Duplex Master", "半双工主机"),
+             ("Half-Duplex Slave", "Half-Duplex Slave", "半双工从机")]
+    if full_duplex:
+        kinds += [("Full-Duplex Master", "Full-Duplex Master", "全双工主机"),
+                  ("Full-Duplex Slave", "Full-Duplex Slave", "全双工从机")]
+    subs = []
+    for name, en, ch in kinds:
+        signals = [("WS", None), ("CK", None), ("SD", None)]
+        if name.startswith("Full"):
+            signals.append(("SDEXT", None))
+        subs.append(submode(name, en, ch, signals, [DMA_TOKEN]))
+    modes = [mode("Mode", "Mode", "模式", subs),
+             mode("Master Clock Output", "Master Clock Output", "主时钟输出",
+                  [submode("Master Clock Output", "Master Clock Output", "主时钟输出", [("MCK", None)])])]
+    params = [
+        param("OperationMode", "Transmission Mode", "传输模式", B, BC, "list", "I2S_MODE_MASTER_TX",
+              [("I2S_MODE_MASTER_TX", "Master Transmit", "主机发送"), ("I2S_MODE_MASTER_RX", "Master Receive", "主机接收"),
+               ("I2S_MODE_SLAVE_TX", "Slave Transmit", "从机发送"), ("I2S_MODE_SLAVE_RX", "Slave Receive", "从机接收")]),
+        param("AudioProtocol", "Audio Protocol", "音频协议", B, BC, "list", "I2S_AUDIO_PROTOCOL_PHILLIPS",
+              [("I2S_AUDIO_PROTOCOL_PHILLIPS", "Philips", "飞利浦标准"), ("I2S_AUDIO_PROTOCOL_MSB", "MSB Justified", "高位对齐"),
+               ("I2S_AUDIO_PROTOCOL_LSB", "LSB Justified", "低位对齐"), ("I2S_AUDIO_PROTOCOL_PCM_SHORT", "PCM Short", "PCM短帧"),
+               ("I2S_AUDIO_PROTOCOL_PCM_LONG", "PCM Long", "PCM长帧")]),
+        param("DataFormat", "Data Format", "数据格式", B, BC, "list", "I2S_DATA_16BIT_CHANNEL_16BIT",
+              [("I2S_DATA_16BIT_CHANNEL_16BIT", "16 Bits in 16-bit Frame", "16位数据16位帧"),
+               ("I2S_DATA_16BIT_CHANNEL_32BIT", "16 Bits in 32-bit Frame", "16位数据32位帧"),
+               ("I2S_DATA_24BIT_CHANNEL_32BIT", "24 Bits in 32-bit Frame", "24位数据32位帧"),
+               ("I2S_DATA_32BIT_CHANNEL_32BIT", "32 Bits in 32-bit Frame", "32位数据32位帧")]),
+        param("AudioSampling", "Audio Frequency", "音频采样率", B, BC, "list", "I2S_AUDIO_FREQUENCY_48K",
+              [("I2S_AUDIO_FREQUENCY_%s" % f, f.replace("_", ".") + " kHz", f.replace("_", ".") + " kHz")
+               for f in ("8K", "11_025K", "16K", "22_05K", "32K", "44_1K", "48K", "96K", "192K")]),
+        param("ClockPolarity", "Clock Polarity", "时钟极性", B, BC, "list", "I2S_CLOCK_POLARITY_LOW",
+              [("I2S_CLOCK_POLARITY_LOW", "Low", "低"), ("I2S_CLOCK_POLARITY_HIGH", "High", "高")]),
+        enable_param("MasterClockOutput", "Master Clock Output", "主时钟输出", B, BC, visible="false"),
+    ]
+    common = ["OperationMode", "AudioProtocol", "DataFormat", "AudioSampling", "ClockPolarity", "MasterClockOutput"]
+    extra = [refmode("Master Clock Output", "Master Clock Output", [("MasterClockOutput", ["ENABLE"])], P, P_CH)]
+    return simple(modes, sig, params, common, extra)
+
+
+def i2s_full_duplex(series=None):
+    return i2s(series, True)
+
+
+# ---- DAC ----------------------------------------------------------------------------
+
+def dac(series=None):
+    sig = [ref_signal("OUT1", ANALOG), ref_signal("OUT2", ANALOG)]
+    modes = [mode("OUT%d" % n, "OUT%d Configuration" % n, "OUT%d配置" % n,
+                  [submode("OUT%d" % n, "Connected to external pin", "连接到外部引脚", [("OUT%d" % n, None)],
+                           [DMA_TOKEN])]) for n in (1, 2)]
+    params, extra, common = [], [], []
+    for n in (1, 2):
+        o = "OUT%d" % n
+        G, GC = "%s Settings" % o, "%s设置" % o
+        params += [
+            bool_param("Enable_" + o, o + " Enable", o + "使能", G, GC, visible="false"),
+            enable_param("Output_Buffer_" + o, "Output Buffer", "输出缓冲", G, GC, default="ENABLE"),
+            param("Trigger_Source_" + o, "Trigger", "触发源", G, GC, "list", "NONE",
+                  [("NONE", "None", "无"), ("DAC_TMR6_TRGOUT_EVENT", "Timer 6 Trigger Out", "TMR6触发输出"),
+                   ("DAC_TMR8_TRGOUT_EVENT", "Timer 8 Trigger Out", "TMR8触发输出"),
+                   ("DAC_TMR7_TRGOUT_EVENT", "Timer 7 Trigger Out", "TMR7触发输出"),
+                   ("DAC_TMR2_TRGOUT_EVENT", "Timer 2 Trigger Out", "TMR2触发输出"),
+                   ("DAC_EXTERNAL_INTERRUPT_LINE_9", "External Line 9", "外部中断线9"),
+                   ("DAC_SOFTWARE_TRIGGER", "Software Trigger", "软件触发")]),
+            param("Waveform_Select_" + o, "Wave Generation", "波形生成", G, GC, "list", "DAC_WAVE_GENERATE_NONE",
+                  [("DAC_WAVE_GENERATE_NONE", "Disabled", "禁用"), ("DAC_WAVE_GENERATE_NOISE", "Noise", "噪声波"),
+                   ("DAC_WAVE_GENERATE_TRIANGLE", "Triangle", "三角波")]),
+            param("Noise_bit_wid_select_" + o, "Noise Bits", "噪声位宽", G, GC, "list", "DAC_LSFR_BIT0_AMPLITUDE_1",
+                  [("DAC_LSFR_BIT0_AMPLITUDE_1", "1 Bit", "1位")]
+                  + [("DAC_LSFR_BIT%d0_AMPLITUDE_%d" % (b, (1 << (b + 1)) - 1), "%d Bits" % (b + 1), "%d位" % (b + 1))
+                     for b in range(1, 12)]),
+            param("Triangular_amplitude_select_" + o, "Triangle Amplitude", "三角波幅值", G, GC, "list",
+                  "DAC_TRIANGLE_AMPLITUDE_1",
+                  [("DAC_TRIANGLE_AMPLITUDE_%d" % ((1 << b) - 1), str((1 << b) - 1), str((1 << b) - 1))
+                   for b in range(1, 13)]),
+        ]
+        extra.append(refmode(o, o, [("Enable_" + o, ["TRUE"]), "Output_Buffer_" + o, "Trigger_Source_" + o,
+                                    "Waveform_Select_" + o, "Noise_bit_wid_select_" + o,
+                                    "Triangular_amplitude_select_" + o], G, GC))
+    return simple(modes, sig, params, common, extra)
+
+
+# ---- SDIO ---------------------------------------------------------------------------
+
+def sdio(series=None):
+    sig = [ref_signal("D%d" % n, OUT_PP) for n in range(8)] + [ref_signal("CK", OUT_PP), ref_signal("CMD", OUT_PP)]
+    widths = [("SD 1 bit", "SD 1 bit", "SD 1位", 1), ("SD 4 bits Wide bus", "SD 4 bits Wide bus", "SD 4位宽总线", 4),
+              ("MMC 8 bits Wide bus", "MMC 8 bits Wide bus", "MMC 8位宽总线", 8)]
+    modes = [mode("Mode", "Mode", "模式",
+                  [submode(n, en, ch, [("D%d" % d, None) for d in range(w)] + [("CK", None), ("CMD", None)],
+                           [DMA_TOKEN]) for n, en, ch, w in widths])]
+    params = [
+        param("ClockEdge", "Clock Edge", "时钟边沿", B, BC, "list", "SDIO_CLOCK_EDGE_RISING",
+              [("SDIO_CLOCK_EDGE_RISING", "Rising", "上升沿"), ("SDIO_CLOCK_EDGE_FALLING", "Falling", "下降沿")]),
+        enable_param("ClockBypass", "Clock Bypass", "时钟旁路", B, BC),
+        enable_param("ClockPowerSave", "Clock Power Save", "时钟节能", B, BC),
+        param("BusWide", "Bus Width", "总线宽度", B, BC, "string", "SDIO_BUS_WIDTH_D1", visible="false"),
+        param("ClockDivider", "Clock Divider", "时钟分频", B, BC, "integer", "0", vmin="0", vmax="1023"),
+        enable_param("HardwareFlowControl", "Hardware Flow Control", "硬件流控", B, BC),
+    ]
+    extra = [refmode(n, "Mode", [("BusWide", ["SDIO_BUS_WIDTH_D%d" % w])], P, P_CH) for n, _, _, w in widths]
+    return simple(modes, sig, params, ["ClockEdge", "ClockBypass", "ClockPowerSave", "BusWide", "ClockDivider",
+                                        "HardwareFlowControl"], extra)
+
+
+# ---- XMC banks ----------------------------------------------------------------------
+
+XMC_TIMING = ["Regular_setup_time", "Regular_hold_time", "Regular_wait_time", "Regular_resistance_time"]
+
+
+def _xmc_timings(G, GC, names):
+    return [param(n, n.replace("_", " ").capitalize() + " (HCLK cycles)",
+                  {"setup": "建立时间", "hold": "保持时间", "wait": "等待时间", "resistance": "总线恢复时间",
+                   "delay": "延迟"}[n.split("_")[-2] if n.endswith("_time") else "delay"] + "（HCLK周期）",
+                  G, GC, "integer", "15" if "setup" in n or "wait" in n else "1", vmin="0", vmax="255")
+            for n in names]
+
+
+def xmc_nor(series, bank):
+    """A NOR flash, PSRAM or LCD bank; bank 1 and bank 4 differ only in their chip select."""
+    ne = "NE%d" % bank
+    data16 = ["D%d" % n for n in range(16)]
+    address = ["A%d" % n for n in range(16, 24)]
+    sig = [ref_signal(s, OUT_PP) for s in data16 + address + ["NOE", "NWE", ne, "NWAIT", "LB", "UB", "NADV", "CLK"]]
+    base = [(s, None) for s in ["NOE", "NWE", ne]]
+    modes = [mode("Memory type", "Memory type", "存储器类型", [
+        submode("NOR Flash", "NOR Flash", "NOR闪存",
+                base + [(s, None) for s in data16 + ["NADV"]], [DMA_TOKEN]),
+        submode("PSRAM", "PSRAM", "PSRAM", base + [(s, None) for s in data16 + ["LB", "UB"]], [DMA_TOKEN]),
+        submode("SRAM", "SRAM", "SRAM", base + [(s, None) for s in data16 + ["LB", "UB"]], [DMA_TOKEN]),
+        submode("LCD Interface", "LCD Interface", "LCD接口", base + [(s, None) for s in data16 + ["A16"]],
+                [DMA_TOKEN])]),
+        mode("Address", "Address", "地址线", [
+            submode("%d bits" % b, "%d bits" % b, "%d位" % b, [("A%d" % n, None) for n in range(16, b)])
+            for b in (19, 20, 22, 24)]),
+        mode("NWAIT", "NWAIT", "NWAIT", [submode("NWAIT", "NWAIT", "NWAIT", [("NWAIT", None)])]),
+        mode("Clock", "Synchronous Clock", "同步时钟", [submode("CLK", "CLK", "CLK", [("CLK", None)])])]
+    G, GC = "NOR/PSRAM Timing", "NOR/PSRAM时序"
+    params = [
+        param("Bank", "Bank", "存储块", B, BC, "list", "XMC_BANK1_NOR_SRAM%d" % bank,
+              [("XMC_BANK1_NOR_SRAM%d" % n, "Bank 1 region %d" % n, "存储块1区域%d" % n) for n in range(1, 5)]),
+        param("Memory_device_type", "Memory Type", "存储器类型", B, BC, "list", "XMC_DEVICE_SRAM",
+              [("XMC_DEVICE_SRAM", "SRAM", "SRAM"), ("XMC_DEVICE_PSRAM", "PSRAM", "PSRAM"),
+               ("XMC_DEVICE_NOR", "NOR Flash", "NOR闪存")]),
+        param("Data_size", "Data Width", "数据宽度", B, BC, "list", "XMC_BUSTYPE_16_BITS",
+              [("XMC_BUSTYPE_8_BITS", "8 Bits", "8位"), ("XMC_BUSTYPE_16_BITS", "16 Bits", "16位")]),
+        param("LCD_RS_line", "LCD Register Select", "LCD寄存器选择线", B, BC, "list", "XMC_A16",
+              [("XMC_A%d" % n, "A%d" % n, "A%d" % n) for n in range(16, 24)]),
+    ] + _xmc_timings(G, GC, XMC_TIMING)
+    extra = [refmode(n, "Memory type", [("Memory_device_type", [v])] + (["LCD_RS_line"] if n == "LCD Interface" else []),
+                     P, P_CH)
+             for n, v in (("NOR Flash", "XMC_DEVICE_NOR"), ("PSRAM", "XMC_DEVICE_PSRAM"), ("SRAM", "XMC_DEVICE_SRAM"),
+                          ("LCD Interface", "XMC_DEVICE_SRAM"))]
+    return simple(modes, sig, params, ["Bank", "Data_size"] + XMC_TIMING, extra)
+
+
+def xmc1(series=None):
+    return xmc_nor(series, 1)
+
+
+def xmc4(series=None):
+    return xmc_nor(series, 4)
+
+
+def xmc_nand(series=None):
+    sig = [ref_signal(s, OUT_PP) for s in ["D%d" % n for n in range(8)] + ["NOE", "NWE", "NCE2", "NWAIT", "A16", "A17"]]
+    modes = [mode("NAND Flash", "NAND Flash", "NAND闪存", [
+        submode("NAND Flash", "NAND Flash 8 bits", "NAND闪存8位",
+                [(s, None) for s in ["D%d" % n for n in range(8)] + ["NOE", "NWE", "NCE2", "A16", "A17"]],
+                [DMA_TOKEN])]),
+        mode("Ready_or_Busy", "Ready or Busy", "就绪/忙", [submode("NWAIT", "NWAIT", "NWAIT", [("NWAIT", None)])])]
+    G, GC = "NAND Timing", "NAND时序"
+    special = ["Special_setup_time", "Special_hold_time", "Special_wait_time", "Special_resistance_time"]
+    params = [
+        enable_param("ECC_enable", "ECC Computation", "ECC计算", B, BC),
+        param("ECC_Size", "ECC Page Size", "ECC页大小", B, BC, "list", "XMC_ECC_PAGESIZE_512_BYTES",
+              [("XMC_ECC_PAGESIZE_%d_BYTES" % n, "%d Bytes" % n, "%d字节" % n) for n in (256, 512, 1024, 2048, 4096, 8192)]),
+        param("CLE_RE_delay", "CLE to RE Delay", "CLE到RE延迟", G, GC, "integer", "0", vmin="0", vmax="15"),
+        param("ALE_RE_delay", "ALE to RE Delay", "ALE到RE延迟", G, GC, "integer", "0", vmin="0", vmax="15"),
+    ] + _xmc_timings(G, GC, XMC_TIMING + special)
+    return simple(modes, sig, params, ["ECC_enable", "ECC_Size", "CLE_RE_delay", "ALE_RE_delay"] + XMC_TIMING + special)
+
+
+# ---- EMAC ---------------------------------------------------------------------------
+
+MII = ["MII_TX_CLK", "MII_TXD0", "MII_TXD1", "MII_TXD2", "MII_TXD3", "MII_TX_EN", "MII_RX_CLK", "MII_RXD0", "MII_RXD1",
+       "MII_RXD2", "MII_RXD3", "MII_RX_DV", "MII_RX_ER", "MII_CRS", "MII_COL"]
+RMII = ["RMII_REF_CLK", "RMII_TXD0", "RMII_TXD1", "RMII_TX_EN", "RMII_RXD0", "RMII_RXD1", "RMII_CRS_DV"]
+
+
+def emac(series=None):
+    sig = [ref_signal(s, OUT_PP) for s in ["MDC", "MDIO"] + MII + RMII + ["PPS_OUT"]]
+    modes = [mode("Mode", "Mode", "模式", [
+        submode("MII", "MII", "MII", [(s, None) for s in ["MDC", "MDIO"] + MII], [DMA_TOKEN]),
+        submode("RMII", "RMII", "RMII", [(s, None) for s in ["MDC", "MDIO"] + RMII], [DMA_TOKEN])]),
+        mode("PPS", "PPS Output", "PPS输出", [submode("PPS_OUT", "PPS Output", "PPS输出", [("PPS_OUT", None)])])]
+    G, GC = "PHY", "PHY"
+    params = [
+        param("PHY", "PHY Device", "PHY器件", G, GC, "list", "DM9162",
+              [("DM9162", "DM9162", "DM9162"), ("LAN8720", "LAN8720", "LAN8720")]),
+        param("PHY_Address", "PHY Address", "PHY地址", G, GC, "integer", "0", vmin="0", vmax="31"),
+        param("Speed", "Speed", "速率", B, BC, "list", "EMAC_SPEED_100MBPS",
+              [("EMAC_SPEED_10MBPS", "10 Mbit/s", "10 Mbit/s"), ("EMAC_SPEED_100MBPS", "100 Mbit/s", "100 Mbit/s")]),
+        param("Duplex", "Duplex Mode", "双工模式", B, BC, "list", "EMAC_FULL_DUPLEX",
+              [("EMAC_HALF_DUPLEX", "Half Duplex", "半双工"), ("EMAC_FULL_DUPLEX", "Full Duplex", "全双工")]),
+        enable_param("AutoNegotiation", "Auto Negotiation", "自动协商", B, BC, default="ENABLE"),
+        param("MAC_Address", "MAC Address", "MAC地址", B, BC, "string", "00:00:44:45:56:01"),
+        param("Interface", "Interface", "接口", B, BC, "string", "MII", visible="false"),
+    ]
+    extra = [refmode("MII", "Mode", [("Interface", ["MII"])], P, P_CH),
+             refmode("RMII", "Mode", [("Interface", ["RMII"])], P, P_CH)]
+    return simple(modes, sig, params, ["PHY", "PHY_Address", "Speed", "Duplex", "AutoNegotiation", "MAC_Address",
+                                        "Interface"], extra)
+
+
+# ---- USB ----------------------------------------------------------------------------
+
+def usbfs(series=None):
+    sig = [ref_signal("DM", OUT_PP), ref_signal("DP", OUT_PP), ref_signal("SOF", OUT_PP)]
+    modes = [mode("Mode", "Mode", "模式", [submode("Device_Only", "Device (FS)", "设备（全速）",
+                                                  [("DM", None), ("DP", None)])]),
+             mode("SOF", "Start Of Frame Output", "帧起始输出", [submode("SOF", "SOF", "SOF", [("SOF", None)])])]
+    params = [
+        param("Speed", "Speed", "速度", B, BC, "list", "USB_FULL_SPEED", [("USB_FULL_SPEED", "Full Speed 12 Mbit/s", "全速12 Mbit/s")]),
+        param("Endpoints", "Endpoints", "端点数", B, BC, "integer", "8", vmin="1", vmax="8"),
+        enable_param("LowPower", "Low Power", "低功耗", B, BC),
+    ]
+    return simple(modes, sig, params, ["Speed", "Endpoints", "LowPower"])
+
+
+def usb_otg(series, high_speed):
+    sig = [ref_signal(s, OUT_PP) for s in ("DM", "DP", "ID", "VBUS", "SOF")]
+    if high_speed:
+        sig.append(ref_signal("OE", OUT_PP))
+    core = "HS" if high_speed else "FS"
+    modes = [mode("Mode", "Mode", "模式", [
+        submode("Device_Only", "Device Only", "仅设备", [("DM", None), ("DP", None)]),
+        submode("Host_Only", "Host Only", "仅主机", [("DM", None), ("DP", None)]),
+        submode("OTG", "On The Go", "OTG", [("DM", None), ("DP", None), ("ID", None)])]),
+        mode("VBUS", "Activate VBUS", "使能VBUS", [submode("VBUS", "VBUS sensing", "VBUS检测", [("VBUS", None)])]),
+        mode("SOF", "Activate SOF", "使能SOF", [submode("SOF", "SOF", "SOF", [("SOF", None)])])]
+    params = [
+        param("Speed", "Speed", "速度", B, BC, "list", "USB_%s_SPEED" % ("HIGH" if high_speed else "FULL"),
+              ([("USB_HIGH_SPEED", "High Speed 480 Mbit/s", "高速480 Mbit/s")] if high_speed else [])
+              + [("USB_FULL_SPEED", "Full Speed 12 Mbit/s", "全速12 Mbit/s")]),
+        param("Endpoints", "Endpoints", "端点数", B, BC, "integer", "8", vmin="1", vmax="8"),
+        enable_param("SofOutput", "SOF Output", "SOF输出", B, BC, visible="false"),
+        enable_param("VbusSensing", "VBUS Sensing", "VBUS检测", B, BC, visible="false"),
+        param("Core", "Core", "内核", B, BC, "string", core, visible="false"),
+    ]
+    extra = [refmode("VBUS", "VBUS", [("VbusSensing", ["ENABLE"])], P, P_CH),
+             refmode("SOF", "SOF", [("SofOutput", ["ENABLE"])], P, P_CH)]
+    return simple(modes, sig, params, ["Speed", "Endpoints", "SofOutput", "VbusSensing", "Core"], extra)
+
+
+def usb_otgfs(series=None):
+    return usb_otg(series, False)
+
+
+def usb_otghs(series=None):
+    return usb_otg(series, True)
+
+
+# ---- QSPI, SPIM ----------------------------------------------------------------------
+
+def quad_spi(series, name):
+    sig = [ref_signal(s, OUT_PP) for s in ("SCK", "CS", "IO0", "IO1", "IO2", "IO3")]
+    modes = [mode("Mode", "Mode", "模式", [submode("Quad SPI", "Quad SPI", "四线SPI",
+                                                  [(s, None) for s in ("SCK", "CS", "IO0", "IO1", "IO2", "IO3")],
+                                                  [DMA_TOKEN])])]
+    if name == "SPIM":
+        params = [param("Type", "Flash Type", "闪存类型", B, BC, "list", "FLASH_DA",
+                        [("FLASH_DA", "Type A", "类型A"), ("FLASH_DB", "Type B", "类型B")]),
+                  param("Size", "Flash Size (KB)", "闪存大小（KB）", B, BC, "integer", "4096", vmin="1", vmax="16384")]
+        return simple(modes, sig, params, ["Type", "Size"])
+    params = [
+        param("ClockPrescaler", "Clock Prescaler", "时钟分频", B, BC, "list", "QSPI_CLK_DIV_4",
+              [("QSPI_CLK_DIV_%d" % d, str(d), str(d)) for d in (2, 4, 6, 8, 10, 12)]),
+        param("Mode", "Operation Mode", "工作模式", B, BC, "list", "QSPI_XIP_MODE",
+              [("QSPI_XIP_MODE", "Execute In Place", "直接执行"), ("QSPI_COMMAND_MODE", "Command", "命令模式")]),
+        param("ClockMode", "Clock Mode", "时钟模式", B, BC, "list", "QSPI_SCK_MODE_0",
+              [("QSPI_SCK_MODE_0", "Mode 0", "模式0"), ("QSPI_SCK_MODE_3", "Mode 3", "模式3")]),
+    ]
+    return simple(modes, sig, params, ["ClockPrescaler", "Mode", "ClockMode"])
+
+
+def qspi(series=None):
+    return quad_spi(series, "QSPI")
+
+
+def spim(series=None):
+    return quad_spi(series, "SPIM")
+
+
+def i2sf(series=None):
+    """The full-duplex audio interface I2SF5: an I2S with its own clock input and second data line."""
+    sig = [ref_signal(s, OUT_PP) for s in ("WS", "CK", "SD", "SDEXT", "MCK")] + [ref_signal("CKIN", IN)]
+    modes = [mode("Mode", "Mode", "模式", [
+        submode("Half-Duplex Master", "Half-Duplex Master", "半双工主机", [("WS", None), ("CK", None), ("SD", None)],
+                [DMA_TOKEN]),
+        submode("Half-Duplex Slave", "Half-Duplex Slave", "半双工从机", [("WS", None), ("CK", None), ("SD", None)],
+                [DMA_TOKEN]),
+        submode("Full-Duplex Master", "Full-Duplex Master", "全双工主机",
+                [("WS", None), ("CK", None), ("SD", None), ("SDEXT", None)], [DMA_TOKEN])]),
+        mode("Master Clock Output", "Master Clock Output", "主时钟输出",
+             [submode("Master Clock Output", "Master Clock Output", "主时钟输出", [("MCK", None)])]),
+        mode("External Clock", "External Clock Input", "外部时钟输入",
+             [submode("CKIN", "CKIN", "CKIN", [("CKIN", None)])])]
+    params = [
+        param("OperationMode", "Transmission Mode", "传输模式", B, BC, "list", "I2S_MODE_MASTER_TX",
+              [("I2S_MODE_MASTER_TX", "Master Transmit", "主机发送"), ("I2S_MODE_MASTER_RX", "Master Receive", "主机接收"),
+               ("I2S_MODE_SLAVE_TX", "Slave Transmit", "从机发送"), ("I2S_MODE_SLAVE_RX", "Slave Receive", "从机接收")]),
+        param("AudioSampling", "Audio Frequency", "音频采样率", B, BC, "list", "I2S_AUDIO_FREQUENCY_48K",
+              [("I2S_AUDIO_FREQUENCY_%s" % f, f + "Hz", f + "Hz") for f in ("8K", "16K", "32K", "48K", "96K", "192K")]),
+        bool_param("EXTMode", "Second Data Line", "第二数据线", B, BC, visible="false"),
+    ]
+    extra = [refmode("Full-Duplex Master", "Mode", [("EXTMode", ["TRUE"])], P, P_CH)]
+    return simple(modes, sig, params, ["OperationMode", "AudioSampling", "EXTMode"], extra)
+
+
+# ---- watchdogs, CRC, clock calibration --------------------------------------------------
+
+def wdt(series=None):
+    modes = [activated(semaphores=())]
+    params = [
+        param("Divider", "Prescaler", "分频系数", B, BC, "list", "WDT_CLK_DIV_4",
+              [("WDT_CLK_DIV_%d" % d, str(d), str(d)) for d in (4, 8, 16, 32, 64, 128, 256)]),
+        param("Reload", "Reload Value", "重装载值", B, BC, "integer", "4095", vmin="0", vmax="4095"),
+        bool_param("Window", "Window", "窗口", B, BC),
+        param("WindowValue", "Window Value", "窗口值", B, BC, "integer", "4095", vmin="0", vmax="4095",
+              condition="Window=TRUE"),
+    ]
+    return simple(modes, [], params, ["Divider", "Reload", "Window", "WindowValue"])
+
+
+def wwdt(series=None):
+    modes = [activated(semaphores=())]
+    params = [
+        param("Divider", "Prescaler", "分频系数", B, BC, "list", "WWDT_PCLK1_DIV_4096",
+              [("WWDT_PCLK1_DIV_%d" % d, str(d), str(d)) for d in (4096, 8192, 16384, 32768)]),
+        param("WindowValue", "Window Value", "窗口值", B, BC, "integer", "127", vmin="64", vmax="127"),
+        param("Counter", "Counter Value", "计数值", B, BC, "integer", "127", vmin="64", vmax="127"),
+        bool_param("EarlyWakeup", "Early Wake-Up Interrupt", "提前唤醒中断", B, BC),
+    ]
+    return simple(modes, [], params, ["Divider", "WindowValue", "Counter", "EarlyWakeup"])
+
+
+def crc(series=None):
+    modes = [activated(semaphores=())]
+    params = [
+        param("InitValue", "Initial Value", "初始值", B, BC, "hexadecimal", "0xFFFFFFFF", vmin="0", vmax="FFFFFFFF"),
+        param("CRCPolynomialLength", "Polynomial Length", "多项式长度", B, BC, "list", "CRC_POLY_SIZE_32B",
+              [("CRC_POLY_SIZE_%dB" % n, "%d Bits" % n, "%d位" % n) for n in (32, 16, 8, 7)]),
+    ]
+    for n, default, top in ((32, "0x04C11DB7", "FFFFFFFF"), (16, "0x8005", "FFFF"), (8, "0x07", "FF"), (7, "0x09", "7F")):
+        params.append(param("CRCPolynomialValue_%d" % n, "Polynomial", "多项式", B, BC, "hexadecimal", default,
+                            vmin="0", vmax=top, condition="CRCPolynomialLength=CRC_POLY_SIZE_%dB" % n))
+    params += [
+        param("InputDataReverseMode", "Input Data Reverse", "输入数据反转", B, BC, "list", "CRC_REVERSE_INPUT_NO_AFFECTE",
+              [("CRC_REVERSE_INPUT_NO_AFFECTE", "None", "不反转"), ("CRC_REVERSE_INPUT_BY_BYTE", "By Byte", "按字节"),
+               ("CRC_REVERSE_INPUT_BY_HALFWORD", "By Half-Word", "按半字"), ("CRC_REVERSE_INPUT_BY_WORD", "By Word", "按字")]),
+        param("OutputDataReverseMode", "Output Data Reverse", "输出数据反转", B, BC, "list",
+              "CRC_REVERSE_OUTPUT_NO_AFFECTE",
+              [("CRC_REVERSE_OUTPUT_NO_AFFECTE", "None", "不反转"), ("CRC_REVERSE_OUTPUT_DATA", "Reversed", "反转")]),
+    ]
+    return simple(modes, [], params, ["InitValue", "CRCPolynomialLength", "CRCPolynomialValue_32",
+                                       "CRCPolynomialValue_16", "CRCPolynomialValue_8", "CRCPolynomialValue_7",
+                                       "InputDataReverseMode", "OutputDataReverseMode"])
+
+
+def acc(series=None):
+    modes = [mode("Activated", "Calibration by USB start of frame", "根据USB帧起始校准",
+                  [submode("Activated", "Calibration by USB start of frame", "根据USB帧起始校准")])]
+    params = [
+        param("CalibrationMode", "Calibration Mode", "校准模式", B, BC, "list", "ACC_CAL_HICKTRIM",
+              [("ACC_CAL_HICKCAL", "Coarse (HICKCAL)", "粗调（HICKCAL）"), ("ACC_CAL_HICKTRIM", "Fine (HICKTRIM)", "微调（HICKTRIM）")]),
+        param("StepValue", "Step", "步长", B, BC, "integer", "1", vmin="1", vmax="15"),
+        bool_param("Interrupt", "Calibration Interrupt", "校准中断", B, BC),
+    ]
+    return simple(modes, [], params, ["CalibrationMode", "StepValue", "Interrupt"])
+
+
+# ---- real-time clocks, power, external interrupts, system configuration ------------------
+
+def rtc(series=None):
+    sig = [ref_signal("TAMPER", IN), ref_signal("OUT", OUT_PP)]
+    modes = [activated("Activate Clock Source", "使能时钟源", semaphores=()),
+             mode("Tamper", "Tamper", "侵入检测", [submode("Tamper", "Tamper", "侵入检测", [("TAMPER", None)])]),
+             mode("RTCOutput", "RTC Output", "RTC输出", [submode("RTCOutput", "Output on the TAMPER pin", "在TAMPER引脚输出",
+                                                                [("OUT", None)])])]
+    T, TC = "Time", "时间"
+    A, AC = "Alarm", "闹钟"
+    params = [param("AsynchPrediv", "Prescaler", "预分频", B, BC, "integer", "32767", vmin="0", vmax="1048575")]
+    for name, en, ch, top in (("Hours", "Hours", "时", 23), ("Minutes", "Minutes", "分", 59), ("Seconds", "Seconds", "秒", 59)):
+        params.append(param(name, en, ch, T, TC, "integer", "0", vmin="0", vmax=str(top)))
+        params.append(param(name + "_A", en, ch, A, AC, "integer", "0", vmin="0", vmax=str(top)))
+    for name, en, ch, lo, top, default in (("Year", "Year", "年", 0, 99, 0), ("Month", "Month", "月", 1, 12, 1),
+                                            ("Date", "Date", "日", 1, 31, 1)):
+        params.append(param(name, en, ch, T, TC, "integer", str(default), vmin=str(lo), vmax=str(top)))
+        params.append(param(name + "_A", en, ch, A, AC, "integer", str(default), vmin=str(lo), vmax=str(top)))
+    params += [
+        enable_param("InterruptAlarm", "Alarm Interrupt", "闹钟中断", A, AC),
+        enable_param("Tamper", "Tamper Detection", "侵入检测", B, BC, visible="false"),
+        param("Tamper_Trigger_Edge", "Tamper Level", "侵入检测电平", B, BC, "list", "BPR_TAMPER_INVALID_HIGH",
+              [("BPR_TAMPER_INVALID_HIGH", "High", "高电平"), ("BPR_TAMPER_INVALID_LOW", "Low", "低电平")]),
+        enable_param("InterruptTamper", "Tamper Interrupt", "侵入检测中断", B, BC),
+        param("RTCOutput", "Output", "输出", B, BC, "list", "BPR_RTC_OUTPUT_NONE",
+              [("BPR_RTC_OUTPUT_NONE", "None", "无"), ("BPR_RTC_OUTPUT_CLOCK_CAL_BEFORE", "Calibration Clock", "校准时钟"),
+               ("BPR_RTC_OUTPUT_ALARM", "Alarm Pulse", "闹钟脉冲"), ("BPR_RTC_OUTPUT_SECOND", "Second Pulse", "秒脉冲")]),
+    ]
+    common = ["AsynchPrediv", "Hours", "Minutes", "Seconds", "Year", "Month", "Date", "Hours_A", "Minutes_A",
+              "Seconds_A", "Year_A", "Month_A", "Date_A", "InterruptAlarm", "RTCOutput"]
+    extra = [refmode("Tamper", "Tamper", [("Tamper", ["ENABLE"]), "Tamper_Trigger_Edge", "InterruptTamper"], P, P_CH)]
+    return simple(modes, sig, params, common, extra)
+
+
+def ertc(series=None):
+    sig = [ref_signal("OUT", OUT_PP), ref_signal("TAMP1", IN), ref_signal("TAMP2", IN), ref_signal("REFIN", IN)]
+    modes = [activated("Activate Clock Source", "使能时钟源", semaphores=()),
+             mode("Alarm A", "Alarm A", "闹钟A", [submode("Alarm A", "Internal Alarm A", "内部闹钟A")]),
+             mode("Alarm B", "Alarm B", "闹钟B", [submode("Alarm B", "Internal Alarm B", "内部闹钟B")]),
+             mode("Tamper 1", "Tamper 1", "侵入检测1", [submode("Tamper 1", "Tamper 1", "侵入检测1", [("TAMP1", None)])]),
+             mode("Tamper 2", "Tamper 2", "侵入检测2", [submode("Tamper 2", "Tamper 2", "侵入检测2", [("TAMP2", None)])]),
+             mode("Output", "Output", "输出", [submode("ERTC_OUT", "Output", "输出", [("OUT", None)])]),
+             mode("Reference", "Reference Clock Input", "参考时钟输入",
+                  [submode("REFIN", "Reference Clock Input", "参考时钟输入", [("REFIN", None)])])]
+    T, TC = "Time", "时间"
+    params = [
+        param("HourFormat", "Hour Format", "小时格式", T, TC, "list", "ERTC_HOUR_MODE_24",
+              [("ERTC_HOUR_MODE_24", "24 Hours", "24小时"), ("ERTC_HOUR_MODE_12", "12 Hours", "12小时")]),
+        param("AsynchPrediv", "Asynchronous Prescaler", "异步预分频", B, BC, "integer", "127", vmin="0", vmax="127"),
+        param("SynchPrediv", "Synchronous Prescaler", "同步预分频", B, BC, "integer", "255", vmin="0", vmax="32767"),
+        param("OutPutType", "Output Type", "输出类型", B, BC, "list", "ERTC_OUTPUT_TYPE_OPEN_DRAIN",
+              [("ERTC_OUTPUT_TYPE_OPEN_DRAIN", "Open Drain", "开漏"), ("ERTC_OUTPUT_TYPE_PUSH_PULL", "Push Pull", "推挽")]),
+        param("OutPutPolarity", "Output Polarity", "输出极性", B, BC, "list", "ERTC_OUTPUT_POLARITY_HIGH",
+              [("ERTC_OUTPUT_POLARITY_HIGH", "High", "高"), ("ERTC_OUTPUT_POLARITY_LOW", "Low", "低")]),
+        param("OutPut_Alarm_B", "Output Signal", "输出信号", B, BC, "list", "ERTC_OUTPUT_ALARM_A",
+              [("ERTC_OUTPUT_ALARM_A", "Alarm A", "闹钟A"), ("ERTC_OUTPUT_ALARM_B", "Alarm B", "闹钟B"),
+               ("ERTC_OUTPUT_WAKEUP", "Wake-Up", "唤醒")]),
+        param("Hours_24_B", "Hours", "时", "Alarm B", "闹钟B", "integer", "0", vmin="0", vmax="23",
+              condition="HourFormat=ERTC_HOUR_MODE_24"),
+        param("Hours_12_B", "Hours", "时", "Alarm B", "闹钟B", "integer", "12", vmin="1", vmax="12",
+              condition="HourFormat=ERTC_HOUR_MODE_12"),
+        param("Minutes_B", "Minutes", "分", "Alarm B", "闹钟B", "integer", "0", vmin="0", vmax="59"),
+        param("Seconds_B", "Seconds", "秒", "Alarm B", "闹钟B", "integer", "0", vmin="0", vmax="59"),
+        param("AlarmMaskDateWeekDay_B", "Date Mask", "日期屏蔽", "Alarm B", "闹钟B", "list", "ERTC_ALARM_MASK_NONE",
+              [("ERTC_ALARM_MASK_NONE", "None", "无"), ("ERTC_ALARM_MASK_DATE_WEEK", "Date or Week Day", "日期或星期")]),
+        enable_param("InterruptAlarmA", "Alarm A Interrupt", "闹钟A中断", B, BC),
+        enable_param("InterruptAlarmB", "Alarm B Interrupt", "闹钟B中断", B, BC),
+        enable_param("InterruptTamper", "Tamper Interrupt", "侵入检测中断", B, BC),
+        enable_param("InterruptTimestamp", "Time Stamp Interrupt", "时间戳中断", B, BC),
+        enable_param("InterruptWakeupTimer", "Wake-Up Timer Interrupt", "唤醒定时器中断", B, BC),
+        enable_param("Alarm_B", "Alarm B", "闹钟B", B, BC, visible="false"),
+    ]
+    common = ["HourFormat", "AsynchPrediv", "SynchPrediv", "OutPutType", "OutPutPolarity", "OutPut_Alarm_B",
+              "InterruptAlarmA", "InterruptTamper", "InterruptTimestamp", "InterruptWakeupTimer"]
+    extra = [refmode("Alarm B", "Alarm B", [("Alarm_B", ["ENABLE"]), "Hours_24_B", "Hours_12_B", "Minutes_B", "Seconds_B",
+                                            "AlarmMaskDateWeekDay_B", "InterruptAlarmB"], P, P_CH)]
+    return simple(modes, sig, params, common, extra)
+
+
+def pwc(series=None):
+    # Wake-up pin signal names carry "WKUP", so they are read as they stand (no instance prefix).
+    pins = series.wakeup_pins if series else (1,)
+    sig = [ref_signal("PWC_WKUP%d" % n, IN) for n in pins]
+    modes = [mode("Wake-Up %d" % n, "Wake-Up %d" % n, "唤醒引脚%d" % n,
+                  [submode("Wkup%d" % n, "Wake-Up pin %d" % n, "唤醒引脚%d" % n, [("PWC_WKUP%d" % n, None)])])
+             for n in pins]
+    modes.append(mode("Voltage Monitoring", "Power Voltage Monitoring", "电源电压监测",
+                      [submode("Voltage Monitoring", "Power Voltage Monitoring", "电源电压监测")]))
+    params = [param("Wkup%d" % n, "Wake-Up pin %d" % n, "唤醒引脚%d" % n, B, BC, "string", "", visible="false")
+              for n in pins]
+    params += [
+        bool_param("VoltageMonitoring", "Voltage Monitoring", "电压监测", B, BC, visible="false"),
+        param("BoundarySelect", "Voltage Threshold", "电压阈值", B, BC, "list", "PWC_PVM_VOLTAGE_2V9",
+              [("PWC_PVM_VOLTAGE_2V%d" % n, "2.%d V" % n, "2.%d V" % n) for n in range(3, 10)]),
+        param("TriggerPolarity", "Trigger Edge", "触发边沿", B, BC, "list", "EXINT_TRIGGER_RISING_EDGE",
+              [("EXINT_TRIGGER_RISING_EDGE", "Rising", "上升沿"), ("EXINT_TRIGGER_FALLING_EDGE", "Falling", "下降沿"),
+               ("EXINT_TRIGGER_BOTH_EDGE", "Both", "双边沿")]),
+        param("InterruptEvent", "Line Mode", "线路模式", B, BC, "list", "EXINT_LINE_INTERRUPUT",
+              [("EXINT_LINE_INTERRUPUT", "Interrupt", "中断"), ("EXINT_LINE_EVENT", "Event", "事件")]),
+    ]
+    extra = [refmode("Wkup%d" % n, "Wake-Up %d" % n, [("Wkup%d" % n, ["PWC_WAKEUP_PIN_%d" % n])], P, P_CH)
+             for n in pins]
+    extra.append(refmode("Voltage Monitoring", "Voltage Monitoring", [("VoltageMonitoring", ["TRUE"]), "BoundarySelect",
+                                                                     "TriggerPolarity", "InterruptEvent"], P, P_CH))
+    return simple(modes, sig, params, [], extra)
+
+
+def exint(series=None):
+    # Line signals carry "EXINT", so they are read as they stand (no instance prefix).
+    sig = [ref_signal("EXINT%d" % n, "GPIO_EXINT") for n in range(16)]
+    modes = [mode("EXINT%d" % n, "EXINT%d" % n, "EXINT%d" % n,
+                  [submode("EXINT%d" % n, "External interrupt line %d" % n, "外部中断线%d" % n,
+                           [("EXINT%d" % n, None)], [DMA_TOKEN])]) for n in range(16)]
+    params, extra = [], []
+    for n in range(16):
+        G, GC = "EXINT%d" % n, "EXINT%d" % n
+        params += [
+            param("InterruptEvent_%d" % n, "Line Mode", "线路模式", G, GC, "list", "EXINT_LINE_INTERRUPUT",
+                  [("EXINT_LINE_INTERRUPUT", "Interrupt", "中断"), ("EXINT_LINE_EVENT", "Event", "事件")]),
+            param("TriggerPolarity_%d" % n, "Trigger Edge", "触发边沿", G, GC, "list", "EXINT_TRIGGER_RISING_EDGE",
+                  [("EXINT_TRIGGER_RISING_EDGE", "Rising", "上升沿"), ("EXINT_TRIGGER_FALLING_EDGE", "Falling", "下降沿"),
+                   ("EXINT_TRIGGER_BOTH_EDGE", "Both", "双边沿")]),
+        ]
+        extra.append(refmode("EXINT%d" % n, "EXINT%d" % n, ["InterruptEvent_%d" % n, "TriggerPolarity_%d" % n], G, GC))
+    return simple(modes, sig, params, [], extra)
+
+
+def scfg(series=None):
+    modes = [activated(semaphores=()),
+             mode("I2S Full Duplex", "I2S Full Duplex", "I2S全双工", [
+                 submode("I2S2", "I2S2 with its extension", "I2S2及其扩展", [], ["I2S2_FULL_DUPLEX"]),
+                 submode("I2S3", "I2S3 with its extension", "I2S3及其扩展", [], ["I2S3_FULL_DUPLEX"])])]
+    params = [param("I2SFullDuplex", "I2S Full Duplex", "I2S全双工", B, BC, "list", "SCFG_FULL_DUPLEX_I2S_NONE",
+                    [("SCFG_FULL_DUPLEX_I2S_NONE", "None", "无"), ("SCFG_FULL_DUPLEX_I2S2", "I2S2", "I2S2"),
+                     ("SCFG_FULL_DUPLEX_I2S3", "I2S3", "I2S3")], visible="false")]
+    for name, ch in (("PVM lock enable", "锁定电压监测"), ("SRAM lock enable", "锁定SRAM奇偶错误"),
+                     ("CPU lock enable", "锁定内核锁死"), ("PB3 Ultra Strength", "PB3超强驱动"),
+                     ("PB9 Ultra Strength", "PB9超强驱动"), ("PB10 Ultra Strength", "PB10超强驱动")):
+        params.append(bool_param(name, name, ch, B, BC))
+    extra = [refmode("I2S2", "I2S Full Duplex", [("I2SFullDuplex", ["SCFG_FULL_DUPLEX_I2S2"])], P, P_CH),
+             refmode("I2S3", "I2S Full Duplex", [("I2SFullDuplex", ["SCFG_FULL_DUPLEX_I2S3"])], P, P_CH)]
+    return simple(modes, [], params, ["I2SFullDuplex", "PVM lock enable", "SRAM lock enable", "CPU lock enable",
+                                       "PB3 Ultra Strength", "PB9 Ultra Strength", "PB10 Ultra Strength"], extra)
+
+
+def irtmr(series=None):
+    # The output signal name carries "IR_OUT", so it is read as it stands.
+    sig = [ref_signal("IR_OUT", OUT_PP)]
+    modes = [mode("Activated", "Activated", "使能", [submode("Activated", "Activated", "使能", [("IR_OUT", None)])])]
+    params = [
+        param("Carrier", "Carrier Source", "载波源", B, BC, "list", "TMR10",
+              [("TMR10", "TMR10", "TMR10"), ("TMR11", "TMR11", "TMR11")]),
+        param("Envelope", "Envelope Source", "包络源", B, BC, "list", "TMR11",
+              [("TMR11", "TMR11", "TMR11"), ("USART1", "USART1", "USART1"), ("USART2", "USART2", "USART2")]),
+        param("Polarity", "Output Polarity", "输出极性", B, BC, "list", "IRTMR_POLARITY_NO_AFFECTE",
+              [("IRTMR_POLARITY_NO_AFFECTE", "Not inverted", "不反相"), ("IRTMR_POLARITY_REVERSE", "Inverted", "反相")]),
+    ]
+    return simple(modes, sig, params, ["Carrier", "Envelope", "Polarity"])

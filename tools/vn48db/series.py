@@ -1,0 +1,161 @@
+"""A series of the catalogue: its devices, instances and pin functions, and the rules that turn
+the family tables into each device's pins, signal groups and peripheral list."""
+
+from . import packages, family_remap, family_mux
+from .desc_system import REMAP_FAMILY_IRQS, MUX_FAMILY_IRQS
+
+# Signals whose name does not start with their instance's name.
+SIGNAL_OWNERS = {"IR_OUT": "IRTMR"}
+
+
+def signal_owner(signal, instances=()):
+    """The instance a pin function belongs to ("EXINT3", "PWC_WKUP1" and "USB_OTGFS1_DM" included):
+    the longest instance name that, followed by "_", starts the signal."""
+    if signal in SIGNAL_OWNERS:
+        return SIGNAL_OWNERS[signal]
+    if signal.startswith("EXINT"):
+        return "EXINT"
+    if signal.startswith("XMC_"):
+        return "XMC"
+    for instance in sorted(instances, key=len, reverse=True):
+        if signal.startswith(instance + "_"):
+            return instance
+    return signal.split("_")[0]
+
+
+class Series:
+    def __init__(self, name, kind, line, info, frequency, family, devices, peripherals, help_text,
+                 fifth_port="E", wakeup_pins=(1,)):
+        self.name = name
+        self.kind = kind
+        self.line = line
+        self.info = info                  # (EN, CH)
+        self.frequency = frequency        # MHz
+        self.family = family              # "remap" or "mux"
+        self.devices = devices
+        self.peripherals = peripherals    # (instance, description name, version, group name)
+        self.help = help_text
+        self.fifth_port = fifth_port
+        self.wakeup_pins = wakeup_pins
+        names = [p[0] for p in peripherals]
+        assert len(names) == len(set(names)), name
+        for d in devices:
+            assert set(d["lacks"]) <= set(names), (d["name"], set(d["lacks"]) - set(names))
+        self.table = family_remap if family == "remap" else family_mux
+
+    # ---- instances ----------------------------------------------------------------
+
+    def instance_names(self):
+        return [p[0] for p in self.peripherals]
+
+    def instances_of(self, device):
+        return [p for p in self.peripherals if p[0] not in device["lacks"]]
+
+    def common_instances(self, predicate):
+        """Instances, in table order, that every device of the series has."""
+        return [p[0] for p in self.peripherals if predicate(p[0])
+                and all(p[0] not in d["lacks"] for d in self.devices)]
+
+    def has(self, instance, device=None):
+        names = [p[0] for p in (self.instances_of(device) if device else self.peripherals)]
+        if instance == "XMC":
+            return any("XMC" in n for n in names)
+        return instance in names
+
+    # ---- pins ---------------------------------------------------------------------
+
+    @property
+    def gpio_ports(self):
+        return "ABCD" + self.fifth_port
+
+    def rename(self, pin):
+        """A pin of the family tables as this series calls it."""
+        if self.fifth_port != "E" and pin.startswith("PE"):
+            return "P" + self.fifth_port + pin[2:]
+        return pin
+
+    def pinout(self, device):
+        return packages.pinout(device["pins"], self.fifth_port)
+
+    @property
+    def adc_inputs(self):
+        return {adc: {ch: self.rename(pin) for ch, pin in inputs.items()}
+                for adc, inputs in self.table.ADC_INPUTS.items() if self.has(adc)}
+
+    def remap_groups(self, device=None):
+        """(IP name, number, GMUX, {suffix: pin}) of the instances present, renamed."""
+        if self.family != "remap":
+            return []
+        return [(ip, number, gmux, {k: self.rename(v) for k, v in mapping.items()})
+                for ip, number, gmux, mapping in self.table.REMAP_GROUPS if self.has(ip, device)]
+
+    def mux_signals(self, device=None):
+        """signal -> pins, for the instances present (mux family only)."""
+        if self.family != "mux":
+            return {}
+        names = self.instance_names()
+        return {s: pins for s, pins in self.table.SIGNALS.items() if self.has(signal_owner(s, names), device)}
+
+    def pin_functions(self, device):
+        """Full signal names offered by each port pin of the device, in a stable order."""
+        names = self.pinout(device)
+        funcs = {n: [] for n in names if packages.is_port_pin(n)}
+
+        def offer(pin, signal):
+            if pin in funcs and signal not in funcs[pin]:
+                funcs[pin].append(signal)
+
+        for ip, _, _, mapping in self.remap_groups(device):
+            for suffix, pin in mapping.items():
+                offer(pin, "%s_%s" % (ip, suffix))
+        for signal, pins in self.mux_signals(device).items():
+            for pin in pins:
+                offer(pin, signal)
+        for adc, inputs in self.adc_inputs.items():
+            if self.has(adc, device):
+                for ch, pin in sorted(inputs.items()):
+                    offer(pin, "%s_IN%d" % (adc, ch))
+        for pin, extra in self.table.SINGLE_FUNCTIONS.items():
+            for signal in extra:
+                if self.has(signal_owner(signal, self.instance_names()), device):
+                    offer(self.rename(pin), signal)
+        if self.has("EXINT", device):
+            for pin in funcs:
+                offer(pin, "EXINT%d" % int(pin[2:]))
+        return funcs
+
+    def pin_muxes(self):
+        """pin -> [(signal, GPIO_MUX_n)] over every pin of the series (mux family only)."""
+        out = {}
+        for signal, pins in self.mux_signals().items():
+            value = "GPIO_MUX_%d" % family_mux.MUX_OF[signal_owner(signal, self.instance_names())]
+            for pin in pins:
+                out.setdefault(pin, []).append((signal, value))
+        return out
+
+    # ---- system tables ------------------------------------------------------------
+
+    @property
+    def dma_channels(self):
+        from .desc_system import request_instance
+        return {unit: [[r for r in requests if self.has(request_instance(r))] for requests in channels]
+                for unit, channels in self.table.DMA_CHANNELS.items()}
+
+    def peripheral_irqs(self):
+        """The family's interrupt rows whose owner the series has, each with the owners it has."""
+        rows = []
+        timers = set(self.common_instances(lambda i: i.startswith("TMR")))
+        for stem, owners, en, ch in (REMAP_FAMILY_IRQS if self.family == "remap" else MUX_FAMILY_IRQS):
+            kept = []
+            for o in owners:
+                if o.startswith("TimeBase_"):
+                    if o.split("_")[1] in timers:
+                        kept.append(o)
+                elif o.startswith("EXINT"):
+                    if self.has("EXINT"):
+                        kept.append(o)
+                elif self.has(o):
+                    kept.append(o)
+            if any(not o.startswith("TimeBase_") for o in kept):
+                rows.append((stem, kept, en, ch))
+        return rows
