@@ -167,10 +167,10 @@ private slots:
     {
         QTest::addColumn<Values>("values");
         QTest::addColumn<QStringList>("kept");
-        QTest::newRow("every option off") << Values{{"I2SFullDuplex", "SCFG_FULL_DUPLEX_I2S2_I2S3"}}
+        QTest::newRow("every option off") << Values{{"I2SFullDuplex", "SCFG_FULL_DUPLEX_I2S2"}}
                                           << QStringList{};
         QTest::newRow("locks on, PB9 in other case")
-            << Values{{"I2SFullDuplex", "SCFG_FULL_DUPLEX_I2S2_I2S3"}, {"PVM lock enable", "TRUE"},
+            << Values{{"I2SFullDuplex", "SCFG_FULL_DUPLEX_I2S2"}, {"PVM lock enable", "TRUE"},
                                       {"CPU lock enable", "TRUE"}, {"PB9 Ultra Strength", "True"},
                                       {"PB10 Ultra Strength", "TRUE"}}
             << QStringList{"scfg_pvm_lock_enable(TRUE);", "scfg_lockup_enable(TRUE);", "SCFG_ULTRA_DRIVEN_PB10"};
@@ -181,7 +181,7 @@ private slots:
         QFETCH(QStringList, kept);
         QString text = functionOf(CHIP_C512, "scfg");
         QVERIFY(runScfg(text, values));
-        QVERIFY(text.contains("  scfg_i2s_full_duplex_config(SCFG_FULL_DUPLEX_I2S2_I2S3);\n"));
+        QVERIFY(text.contains("  scfg_i2s_full_duplex_config(SCFG_FULL_DUPLEX_I2S2);\n"));
         const QStringList all = {"scfg_pvm_lock_enable(TRUE);", "scfg_sram_operr_lock_enable(TRUE);",
                                  "scfg_lockup_enable(TRUE);", "SCFG_ULTRA_DRIVEN_PB3", "SCFG_ULTRA_DRIVEN_PB9",
                                  "SCFG_ULTRA_DRIVEN_PB10"};
@@ -218,7 +218,7 @@ private slots:
         QVERIFY(runPwc(kind, source, values));
         QString calls = "  fb_pwc_init();\n";
         if (!remapForm(kind)) {
-            QVERIFY(runScfg(source, {{"I2SFullDuplex", "SCFG_FULL_DUPLEX_I2S1_I2S3"}, {"SRAM lock enable", "TRUE"},
+            QVERIFY(runScfg(source, {{"I2SFullDuplex", "SCFG_FULL_DUPLEX_I2S3"}, {"SRAM lock enable", "TRUE"},
                                      {"PB3 Ultra Strength", "TRUE"}}));
             calls += "  fb_scfg_init();\n";
         }

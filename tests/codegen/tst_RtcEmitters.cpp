@@ -106,7 +106,7 @@ Values rtcValues()
     return {{"Date", "9"}, {"Year", "2024"}, {"Month", "6"}, {"Hours", "15"}, {"Minutes", "30"}, {"Seconds", "45"},
             {"Date_A", "10"}, {"Year_A", "2024"}, {"Month_A", "6"}, {"Hours_A", "6"}, {"Minutes_A", "0"},
             {"Seconds_A", "0"}, {"InterruptAlarm", "ENABLE"}, {"RTCOutput", "BPR_RTC_OUTPUT_ALARM"},
-            {"Tamper", "RTC_TAMPER"}, {"Tamper_Trigger_Edge", "BPR_TAMPER_PIN_ACTIVE_LOW"},
+            {"Tamper", "RTC_TAMPER"}, {"Tamper_Trigger_Edge", "BPR_TAMPER_INVALID_LOW"},
             {"InterruptTamper", "ENABLE"}, {"AsynchPrediv", "32000"}};
 }
 
@@ -260,7 +260,7 @@ private slots:
                  "  time_struct.hour  = 15;\n  time_struct.min   = 30;\n  time_struct.sec   = 45;\n",
                  "  alarm_struct.date  = 10;\n",
                  "  bpr_rtc_output_select(BPR_RTC_OUTPUT_ALARM);\n",
-                 "  bpr_tamper_pin_active_level_set(BPR_TAMPER_PIN_ACTIVE_LOW);\n",
+                 "  bpr_tamper_pin_active_level_set(BPR_TAMPER_INVALID_LOW);\n",
                  "  bpr_interrupt_enable(TRUE);\n",
                  "  rtc_interrupt_enable(RTC_TA_INT, TRUE);\n",
                  "  gpio_init(GPIOC, &gpio_init_struct);\n",

@@ -41,8 +41,8 @@ const QMap<QString, QString> kCrc = {{"InitValue", "0x0000FFFF"}, {"CRCPolynomia
                                      {"CRCPolynomialValue_32", "0x04C11DB7"}, {"CRCPolynomialValue_16", "0x8005"},
                                      {"CRCPolynomialValue_8", "0x07"}, {"InputDataReverseMode", "CRC_REVERSE_INPUT_BY_BYTE"},
                                      {"OutputDataReverseMode", "CRC_REVERSE_OUTPUT_DATA"}};
-const QMap<QString, QString> kIrtmr = {{"Signal selection", "SCFG_IR_SOURCE_USART1"},
-                                       {"Output polarity", "SCFG_IR_POLARITY_REVERSE"}};
+const QMap<QString, QString> kIrtmr = {{"Signal selection", "USART1"},
+                                       {"Output polarity", "IRTMR_POLARITY_REVERSE"}};
 
 } // namespace
 
@@ -133,7 +133,7 @@ private slots:
             d.AddPin("PB9", "IR_OUT", "MuxOutputPushPull", GpioParams("GPIO_MODE_MUX"));
         QString text = functionOf(CHIP_C512, "irtmr");
         QVERIFY(make<GenerateCode_IRTMR>(CHIP_C512, "IRTMR", kIrtmr, &d).EmitIrtmrFunction(text));
-        QVERIFY(text.contains("  scfg_infrared_config(SCFG_IR_SOURCE_USART1, SCFG_IR_POLARITY_REVERSE);\n"));
+        QVERIFY(text.contains("  scfg_infrared_config(USART1, IRTMR_POLARITY_REVERSE);\n"));
         QCOMPARE(text.contains("  gpio_init(GPIOB, &gpio_init_struct);\n  gpio_pin_mux_config(GPIOB, GPIO_PINS_SOURCE9, GPIO_MUX_0);\n"),
                  withPin);
         QVERIFY(!text.contains("[#") && !text.contains("GPIOA"));
@@ -160,7 +160,7 @@ private slots:
         QTest::newRow("wwdt enable") << "wwdt" << "  //wwdt_enable(0x7F);\n";
         QTest::newRow("wwdt remarks") << "wwdt" << "[#interrupt remarks]";
         QTest::newRow("crc reverse output") << "crc" << "  crc_reverse_output_data_set(CRC_REVERSE_OUTPUT_NO_AFFECTE);\n";
-        QTest::newRow("irtmr source") << "irtmr" << "  scfg_infrared_config(SCFG_IR_SOURCE_TMR10, SCFG_IR_POLARITY_NO_AFFECTE);\n";
+        QTest::newRow("irtmr source") << "irtmr" << "  scfg_infrared_config(TMR10, IRTMR_POLARITY_NO_AFFECTE);\n";
         QTest::newRow("irtmr pin section") << "irtmr" << "[#ir_out pin]";
     }
     void missingCallLeavesTheFunctionAlone()

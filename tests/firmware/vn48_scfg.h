@@ -3,25 +3,21 @@
 #define VN48_SCFG_H
 
 #include "vn48_core.h"
+#include "vn48_tmr.h"
+#include "vn48_usart.h"
 
 typedef enum {
-  SCFG_IR_SOURCE_TMR10 = 0x00,
-  SCFG_IR_SOURCE_USART1 = 0x01,
-  SCFG_IR_SOURCE_USART2 = 0x02
-} scfg_ir_source_type;
+  IRTMR_POLARITY_NO_AFFECTE = 0x00,
+  IRTMR_POLARITY_REVERSE = 0x01
+} irtmr_polarity_type;
 
-typedef enum {
-  SCFG_IR_POLARITY_NO_AFFECTE = 0x00,
-  SCFG_IR_POLARITY_REVERSE = 0x01
-} scfg_ir_polarity_type;
-
-void scfg_infrared_config(scfg_ir_source_type source, scfg_ir_polarity_type polarity);
+/* The infrared source is named by its unit (TMR10, TMR11, USART1, USART2). */
+void scfg_infrared_config(const void *source, irtmr_polarity_type polarity);
 
 typedef enum {
   SCFG_FULL_DUPLEX_I2S_NONE = 0x00,
-  SCFG_FULL_DUPLEX_I2S1_I2S3 = 0x01,
-  SCFG_FULL_DUPLEX_I2S2_I2S3 = 0x02,
-  SCFG_FULL_DUPLEX_I2S1_I2S2 = 0x03
+  SCFG_FULL_DUPLEX_I2S2 = 0x01,
+  SCFG_FULL_DUPLEX_I2S3 = 0x02
 } scfg_i2s_type;
 
 typedef enum {

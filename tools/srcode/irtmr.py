@@ -8,7 +8,7 @@ _DECLARATIONS = "  gpio_init_type gpio_init_struct;\n  gpio_default_para_init(&g
 
 def config_c(prefix, form):
     body = block("ir_out pin", pin_sample("IR_OUT", form))
-    body += "  scfg_infrared_config(SCFG_IR_SOURCE_TMR10, SCFG_IR_POLARITY_NO_AFFECTE);\n\n"
+    body += "  scfg_infrared_config(TMR10, IRTMR_POLARITY_NO_AFFECTE);\n\n"
     return function_frame("irtmr", _DECLARATIONS, body)
 
 

@@ -145,7 +145,7 @@ void fb_irtmr_init(void)
   gpio_pin_mux_config(GPIOA, GPIO_PINS_SOURCE0, GPIO_MUX_1);
 [/#ir_out pin]
 
-  scfg_infrared_config(SCFG_IR_SOURCE_TMR10, SCFG_IR_POLARITY_NO_AFFECTE);
+  scfg_infrared_config(TMR10, IRTMR_POLARITY_NO_AFFECTE);
 
   /* add user code begin irtmr_init 2 */
 
