@@ -93,6 +93,16 @@ QStringList GenerateCode_SYSTEM::GetRemoveFileList() const
     return {QStringLiteral("fb_system.c"), QStringLiteral("fb_system.h")};
 }
 
+QList<ProjectFileGroup> GenerateCode_SYSTEM::GetSystemUserFileList() const
+{
+    if (!m_enabled)
+        return {};
+    ProjectFile file;
+    file.fileName = QStringLiteral("fb_system.c");
+    file.relativePath = QStringLiteral("..\\src\\fb_system.c");
+    return {ProjectFileGroup{QStringLiteral("user"), {file}}};
+}
+
 int GenerateCode_SYSTEM::SystickDiv() const
 {
     return PLLConfig() ? PLLConfig()->Model().systickDiv : 0;

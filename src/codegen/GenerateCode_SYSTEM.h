@@ -1,6 +1,7 @@
 #pragma once
 
 #include "codegen/GenerateCode_ClockAware.h"
+#include "codegen/ProjectFileRecords.h"
 #include "text/UserCodeMerge.h"
 
 #include <QPair>
@@ -34,6 +35,8 @@ public:
     // Files an earlier generation may have left that this design does not write: the system
     // files when the SYSTEM page has no mode chosen.
     QStringList GetRemoveFileList() const;
+    // The project group "user" holding fb_system.c when the page is enabled; empty otherwise.
+    QList<ProjectFileGroup> GetSystemUserFileList() const;
 
     // ---- entry and file passes (include folder first, source folder second)
     // Enabled: copies and fills fb_system.c/.h. Always: settles the SYSTEM sections of main.c and of

@@ -91,6 +91,16 @@ private slots:
         QVERIFY(!main.contains("fb_system") && !main.contains("fb_timebase_init") && !main.contains("systick_interrupt"));
         QVERIFY(main.contains("#include \"vn48c536e_539_fb_config.h\"\n\n/* add user code begin private includes */"));
         QVERIFY(!run.Int().contains("fb_system") && !run.Int().contains("fb_timebase_handler"));
+
+        GenerateCode_SYSTEM off(CHIP_C536E, "SYSTEM");
+        QVERIFY(off.GetSystemUserFileList().isEmpty());
+        GenerateCode_SYSTEM on(CHIP_C536E, "SYSTEM");
+        on.SetEnabled(true);
+        const QList<ProjectFileGroup> groups = on.GetSystemUserFileList();
+        QCOMPARE(groups.size(), 1);
+        QCOMPARE(groups.first().name, QString("user"));
+        QCOMPARE(groups.first().files.size(), 1);
+        QCOMPARE(groups.first().files.first().relativePath, QString("..\\src\\fb_system.c"));
     }
 
     void systickInterruptRateInMain()
