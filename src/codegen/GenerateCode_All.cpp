@@ -548,3 +548,13 @@ QStringList GenerateCode_All::GetUsedDriverModuleList() const
 {
     return UsedKinds(true);
 }
+
+bool GenerateCode_All::IsAnyXmcBankEnabled() const
+{
+    static const QStringList banks = {QStringLiteral("XMC1"), QStringLiteral("XMC_NANDFlash"), QStringLiteral("XMC4")};
+    for (const IpPageRecord &page : m_ipPages) {
+        if (page.Enabled && banks.contains(page.Name))
+            return true;
+    }
+    return false;
+}

@@ -110,6 +110,9 @@ public:
     QStringList GetUsedDriverModuleList() const;
     // Some pin of the design needs GPIO initialisation code.
     bool IsGpioInitNeeded() const;
+    // A bank page of the external memory controller ("XMC1", "XMC_NANDFlash", "XMC4") is enabled;
+    // the XMC pin function is written only then.
+    bool IsAnyXmcBankEnabled() const;
 
 protected:
     // The family's file writers, in their order; the first false ends the run.

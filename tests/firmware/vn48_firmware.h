@@ -25,5 +25,9 @@
 #include "vn48_i2c.h"
 #include "vn48_can.h"
 #include "vn48_usb.h"
+#include "vn48_adc.h"
+#include "vn48_dac.h"
+#include "vn48_dma.h"
+#include "vn48_xmc.h"
 
 #endif

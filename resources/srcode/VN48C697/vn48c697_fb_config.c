@@ -643,6 +643,1059 @@ void fb_gpio_config(void)
 }
 [/#gpio function]
 
+[#dma1_channel1_init]
+/**
+  * @brief  init dma1 channel1 for "request"
+  * @param  none
+  * @retval none
+  */
+void fb_dma1_channel1_init(void)
+{
+  /* add user code begin dma1_channel1 0 */
+
+  /* add user code end dma1_channel1 0 */
+
+  dma_init_type dma_init_struct;
+[#DMA sync struct]
+  dmamux_sync_init_type dmamux_sync_init_struct;
+[/#DMA sync struct]
+[#DMA gen struct]
+  dmamux_gen_init_type dmamux_gen_init_struct;
+[/#DMA gen struct]
+
+  dma_reset(DMA1_CHANNEL1);
+  dma_default_para_init(&dma_init_struct);
+  dma_init_struct.direction = DMA_DIR_PERIPHERAL_TO_MEMORY;
+  dma_init_struct.memory_data_width = DMA_MEMORY_DATA_WIDTH_BYTE;
+  dma_init_struct.memory_inc_enable = TRUE;
+  dma_init_struct.peripheral_data_width = DMA_PERIPHERAL_DATA_WIDTH_BYTE;
+  dma_init_struct.peripheral_inc_enable = FALSE;
+  dma_init_struct.priority = DMA_PRIORITY_LOW;
+  dma_init_struct.loop_mode_enable = FALSE;
+  dma_init(DMA1_CHANNEL1, &dma_init_struct);
+
+[#DMA sync configuration]
+  /* configure the dmamux synchronisation */
+  dmamux_sync_default_para_init(&dmamux_sync_init_struct);
+  dmamux_sync_init_struct.sync_request_number = 1;
+  dmamux_sync_init_struct.sync_signal_sel = DMAMUX_SYNC_ID_EXINT0;
+  dmamux_sync_init_struct.sync_polarity = DMAMUX_SYNC_POLARITY_RISING;
+  dmamux_sync_init_struct.sync_event_enable = FALSE;
+  dmamux_sync_init_struct.sync_enable = TRUE;
+  dmamux_sync_config(DMA1MUX_CHANNEL1, &dmamux_sync_init_struct);
+[/#DMA sync configuration]
+
+[#DMA generator configuration]
+  /* configure the dmamux request generator */
+  dmamux_generator_default_para_init(&dmamux_gen_init_struct);
+  dmamux_gen_init_struct.gen_polarity = DMAMUX_GEN_POLARITY_RISING;
+  dmamux_gen_init_struct.gen_request_number = 1;
+  dmamux_gen_init_struct.gen_signal_sel = DMAMUX_GEN_ID_EXINT0;
+  dmamux_gen_init_struct.gen_enable = TRUE;
+  dmamux_generator_config(DMA1MUX_GENERATOR1, &dmamux_gen_init_struct);
+[/#DMA generator configuration]
+
+[#DMA mux control]
+  /* route the request through the dmamux */
+  dmamux_enable(DMA1, TRUE);
+  dmamux_init(DMA1MUX_CHANNEL1, DMAMUX_DMAREQ_ID_ADC1);
+[/#DMA mux control]
+
+[#interrupt remarks]
+  /**
+   * Users need to configure the dma1 channel1 interrupt according to the actual application.
+   * 1. Call the below function to enable the corresponding dma1 channel1 interrupt.
+   *     --dma_interrupt_enable(...)
+   * 2. Add the user's interrupt handler code into the below function in the vn48c697_int.c file.
+   *     --void DMA1_Channel1_IRQHandler(void)
+   */
+
+[/#interrupt remarks]
+  /* add user code begin dma1_channel1 1 */
+
+  /* add user code end dma1_channel1 1 */
+}
+[/#dma1_channel1_init]
+
+[#dma1_channel2_init]
+/**
+  * @brief  init dma1 channel2 for "request"
+  * @param  none
+  * @retval none
+  */
+void fb_dma1_channel2_init(void)
+{
+  /* add user code begin dma1_channel2 0 */
+
+  /* add user code end dma1_channel2 0 */
+
+  dma_init_type dma_init_struct;
+[#DMA sync struct]
+  dmamux_sync_init_type dmamux_sync_init_struct;
+[/#DMA sync struct]
+[#DMA gen struct]
+  dmamux_gen_init_type dmamux_gen_init_struct;
+[/#DMA gen struct]
+
+  dma_reset(DMA1_CHANNEL2);
+  dma_default_para_init(&dma_init_struct);
+  dma_init_struct.direction = DMA_DIR_PERIPHERAL_TO_MEMORY;
+  dma_init_struct.memory_data_width = DMA_MEMORY_DATA_WIDTH_BYTE;
+  dma_init_struct.memory_inc_enable = TRUE;
+  dma_init_struct.peripheral_data_width = DMA_PERIPHERAL_DATA_WIDTH_BYTE;
+  dma_init_struct.peripheral_inc_enable = FALSE;
+  dma_init_struct.priority = DMA_PRIORITY_LOW;
+  dma_init_struct.loop_mode_enable = FALSE;
+  dma_init(DMA1_CHANNEL2, &dma_init_struct);
+
+[#DMA sync configuration]
+  /* configure the dmamux synchronisation */
+  dmamux_sync_default_para_init(&dmamux_sync_init_struct);
+  dmamux_sync_init_struct.sync_request_number = 1;
+  dmamux_sync_init_struct.sync_signal_sel = DMAMUX_SYNC_ID_EXINT0;
+  dmamux_sync_init_struct.sync_polarity = DMAMUX_SYNC_POLARITY_RISING;
+  dmamux_sync_init_struct.sync_event_enable = FALSE;
+  dmamux_sync_init_struct.sync_enable = TRUE;
+  dmamux_sync_config(DMA1MUX_CHANNEL2, &dmamux_sync_init_struct);
+[/#DMA sync configuration]
+
+[#DMA generator configuration]
+  /* configure the dmamux request generator */
+  dmamux_generator_default_para_init(&dmamux_gen_init_struct);
+  dmamux_gen_init_struct.gen_polarity = DMAMUX_GEN_POLARITY_RISING;
+  dmamux_gen_init_struct.gen_request_number = 1;
+  dmamux_gen_init_struct.gen_signal_sel = DMAMUX_GEN_ID_EXINT0;
+  dmamux_gen_init_struct.gen_enable = TRUE;
+  dmamux_generator_config(DMA1MUX_GENERATOR1, &dmamux_gen_init_struct);
+[/#DMA generator configuration]
+
+[#DMA mux control]
+  /* route the request through the dmamux */
+  dmamux_enable(DMA1, TRUE);
+  dmamux_init(DMA1MUX_CHANNEL2, DMAMUX_DMAREQ_ID_ADC1);
+[/#DMA mux control]
+
+[#interrupt remarks]
+  /**
+   * Users need to configure the dma1 channel2 interrupt according to the actual application.
+   * 1. Call the below function to enable the corresponding dma1 channel2 interrupt.
+   *     --dma_interrupt_enable(...)
+   * 2. Add the user's interrupt handler code into the below function in the vn48c697_int.c file.
+   *     --void DMA1_Channel2_IRQHandler(void)
+   */
+
+[/#interrupt remarks]
+  /* add user code begin dma1_channel2 1 */
+
+  /* add user code end dma1_channel2 1 */
+}
+[/#dma1_channel2_init]
+
+[#dma1_channel3_init]
+/**
+  * @brief  init dma1 channel3 for "request"
+  * @param  none
+  * @retval none
+  */
+void fb_dma1_channel3_init(void)
+{
+  /* add user code begin dma1_channel3 0 */
+
+  /* add user code end dma1_channel3 0 */
+
+  dma_init_type dma_init_struct;
+[#DMA sync struct]
+  dmamux_sync_init_type dmamux_sync_init_struct;
+[/#DMA sync struct]
+[#DMA gen struct]
+  dmamux_gen_init_type dmamux_gen_init_struct;
+[/#DMA gen struct]
+
+  dma_reset(DMA1_CHANNEL3);
+  dma_default_para_init(&dma_init_struct);
+  dma_init_struct.direction = DMA_DIR_PERIPHERAL_TO_MEMORY;
+  dma_init_struct.memory_data_width = DMA_MEMORY_DATA_WIDTH_BYTE;
+  dma_init_struct.memory_inc_enable = TRUE;
+  dma_init_struct.peripheral_data_width = DMA_PERIPHERAL_DATA_WIDTH_BYTE;
+  dma_init_struct.peripheral_inc_enable = FALSE;
+  dma_init_struct.priority = DMA_PRIORITY_LOW;
+  dma_init_struct.loop_mode_enable = FALSE;
+  dma_init(DMA1_CHANNEL3, &dma_init_struct);
+
+[#DMA sync configuration]
+  /* configure the dmamux synchronisation */
+  dmamux_sync_default_para_init(&dmamux_sync_init_struct);
+  dmamux_sync_init_struct.sync_request_number = 1;
+  dmamux_sync_init_struct.sync_signal_sel = DMAMUX_SYNC_ID_EXINT0;
+  dmamux_sync_init_struct.sync_polarity = DMAMUX_SYNC_POLARITY_RISING;
+  dmamux_sync_init_struct.sync_event_enable = FALSE;
+  dmamux_sync_init_struct.sync_enable = TRUE;
+  dmamux_sync_config(DMA1MUX_CHANNEL3, &dmamux_sync_init_struct);
+[/#DMA sync configuration]
+
+[#DMA generator configuration]
+  /* configure the dmamux request generator */
+  dmamux_generator_default_para_init(&dmamux_gen_init_struct);
+  dmamux_gen_init_struct.gen_polarity = DMAMUX_GEN_POLARITY_RISING;
+  dmamux_gen_init_struct.gen_request_number = 1;
+  dmamux_gen_init_struct.gen_signal_sel = DMAMUX_GEN_ID_EXINT0;
+  dmamux_gen_init_struct.gen_enable = TRUE;
+  dmamux_generator_config(DMA1MUX_GENERATOR1, &dmamux_gen_init_struct);
+[/#DMA generator configuration]
+
+[#DMA mux control]
+  /* route the request through the dmamux */
+  dmamux_enable(DMA1, TRUE);
+  dmamux_init(DMA1MUX_CHANNEL3, DMAMUX_DMAREQ_ID_ADC1);
+[/#DMA mux control]
+
+[#interrupt remarks]
+  /**
+   * Users need to configure the dma1 channel3 interrupt according to the actual application.
+   * 1. Call the below function to enable the corresponding dma1 channel3 interrupt.
+   *     --dma_interrupt_enable(...)
+   * 2. Add the user's interrupt handler code into the below function in the vn48c697_int.c file.
+   *     --void DMA1_Channel3_IRQHandler(void)
+   */
+
+[/#interrupt remarks]
+  /* add user code begin dma1_channel3 1 */
+
+  /* add user code end dma1_channel3 1 */
+}
+[/#dma1_channel3_init]
+
+[#dma1_channel4_init]
+/**
+  * @brief  init dma1 channel4 for "request"
+  * @param  none
+  * @retval none
+  */
+void fb_dma1_channel4_init(void)
+{
+  /* add user code begin dma1_channel4 0 */
+
+  /* add user code end dma1_channel4 0 */
+
+  dma_init_type dma_init_struct;
+[#DMA sync struct]
+  dmamux_sync_init_type dmamux_sync_init_struct;
+[/#DMA sync struct]
+[#DMA gen struct]
+  dmamux_gen_init_type dmamux_gen_init_struct;
+[/#DMA gen struct]
+
+  dma_reset(DMA1_CHANNEL4);
+  dma_default_para_init(&dma_init_struct);
+  dma_init_struct.direction = DMA_DIR_PERIPHERAL_TO_MEMORY;
+  dma_init_struct.memory_data_width = DMA_MEMORY_DATA_WIDTH_BYTE;
+  dma_init_struct.memory_inc_enable = TRUE;
+  dma_init_struct.peripheral_data_width = DMA_PERIPHERAL_DATA_WIDTH_BYTE;
+  dma_init_struct.peripheral_inc_enable = FALSE;
+  dma_init_struct.priority = DMA_PRIORITY_LOW;
+  dma_init_struct.loop_mode_enable = FALSE;
+  dma_init(DMA1_CHANNEL4, &dma_init_struct);
+
+[#DMA sync configuration]
+  /* configure the dmamux synchronisation */
+  dmamux_sync_default_para_init(&dmamux_sync_init_struct);
+  dmamux_sync_init_struct.sync_request_number = 1;
+  dmamux_sync_init_struct.sync_signal_sel = DMAMUX_SYNC_ID_EXINT0;
+  dmamux_sync_init_struct.sync_polarity = DMAMUX_SYNC_POLARITY_RISING;
+  dmamux_sync_init_struct.sync_event_enable = FALSE;
+  dmamux_sync_init_struct.sync_enable = TRUE;
+  dmamux_sync_config(DMA1MUX_CHANNEL4, &dmamux_sync_init_struct);
+[/#DMA sync configuration]
+
+[#DMA generator configuration]
+  /* configure the dmamux request generator */
+  dmamux_generator_default_para_init(&dmamux_gen_init_struct);
+  dmamux_gen_init_struct.gen_polarity = DMAMUX_GEN_POLARITY_RISING;
+  dmamux_gen_init_struct.gen_request_number = 1;
+  dmamux_gen_init_struct.gen_signal_sel = DMAMUX_GEN_ID_EXINT0;
+  dmamux_gen_init_struct.gen_enable = TRUE;
+  dmamux_generator_config(DMA1MUX_GENERATOR1, &dmamux_gen_init_struct);
+[/#DMA generator configuration]
+
+[#DMA mux control]
+  /* route the request through the dmamux */
+  dmamux_enable(DMA1, TRUE);
+  dmamux_init(DMA1MUX_CHANNEL4, DMAMUX_DMAREQ_ID_ADC1);
+[/#DMA mux control]
+
+[#interrupt remarks]
+  /**
+   * Users need to configure the dma1 channel4 interrupt according to the actual application.
+   * 1. Call the below function to enable the corresponding dma1 channel4 interrupt.
+   *     --dma_interrupt_enable(...)
+   * 2. Add the user's interrupt handler code into the below function in the vn48c697_int.c file.
+   *     --void DMA1_Channel4_IRQHandler(void)
+   */
+
+[/#interrupt remarks]
+  /* add user code begin dma1_channel4 1 */
+
+  /* add user code end dma1_channel4 1 */
+}
+[/#dma1_channel4_init]
+
+[#dma1_channel5_init]
+/**
+  * @brief  init dma1 channel5 for "request"
+  * @param  none
+  * @retval none
+  */
+void fb_dma1_channel5_init(void)
+{
+  /* add user code begin dma1_channel5 0 */
+
+  /* add user code end dma1_channel5 0 */
+
+  dma_init_type dma_init_struct;
+[#DMA sync struct]
+  dmamux_sync_init_type dmamux_sync_init_struct;
+[/#DMA sync struct]
+[#DMA gen struct]
+  dmamux_gen_init_type dmamux_gen_init_struct;
+[/#DMA gen struct]
+
+  dma_reset(DMA1_CHANNEL5);
+  dma_default_para_init(&dma_init_struct);
+  dma_init_struct.direction = DMA_DIR_PERIPHERAL_TO_MEMORY;
+  dma_init_struct.memory_data_width = DMA_MEMORY_DATA_WIDTH_BYTE;
+  dma_init_struct.memory_inc_enable = TRUE;
+  dma_init_struct.peripheral_data_width = DMA_PERIPHERAL_DATA_WIDTH_BYTE;
+  dma_init_struct.peripheral_inc_enable = FALSE;
+  dma_init_struct.priority = DMA_PRIORITY_LOW;
+  dma_init_struct.loop_mode_enable = FALSE;
+  dma_init(DMA1_CHANNEL5, &dma_init_struct);
+
+[#DMA sync configuration]
+  /* configure the dmamux synchronisation */
+  dmamux_sync_default_para_init(&dmamux_sync_init_struct);
+  dmamux_sync_init_struct.sync_request_number = 1;
+  dmamux_sync_init_struct.sync_signal_sel = DMAMUX_SYNC_ID_EXINT0;
+  dmamux_sync_init_struct.sync_polarity = DMAMUX_SYNC_POLARITY_RISING;
+  dmamux_sync_init_struct.sync_event_enable = FALSE;
+  dmamux_sync_init_struct.sync_enable = TRUE;
+  dmamux_sync_config(DMA1MUX_CHANNEL5, &dmamux_sync_init_struct);
+[/#DMA sync configuration]
+
+[#DMA generator configuration]
+  /* configure the dmamux request generator */
+  dmamux_generator_default_para_init(&dmamux_gen_init_struct);
+  dmamux_gen_init_struct.gen_polarity = DMAMUX_GEN_POLARITY_RISING;
+  dmamux_gen_init_struct.gen_request_number = 1;
+  dmamux_gen_init_struct.gen_signal_sel = DMAMUX_GEN_ID_EXINT0;
+  dmamux_gen_init_struct.gen_enable = TRUE;
+  dmamux_generator_config(DMA1MUX_GENERATOR1, &dmamux_gen_init_struct);
+[/#DMA generator configuration]
+
+[#DMA mux control]
+  /* route the request through the dmamux */
+  dmamux_enable(DMA1, TRUE);
+  dmamux_init(DMA1MUX_CHANNEL5, DMAMUX_DMAREQ_ID_ADC1);
+[/#DMA mux control]
+
+[#interrupt remarks]
+  /**
+   * Users need to configure the dma1 channel5 interrupt according to the actual application.
+   * 1. Call the below function to enable the corresponding dma1 channel5 interrupt.
+   *     --dma_interrupt_enable(...)
+   * 2. Add the user's interrupt handler code into the below function in the vn48c697_int.c file.
+   *     --void DMA1_Channel5_IRQHandler(void)
+   */
+
+[/#interrupt remarks]
+  /* add user code begin dma1_channel5 1 */
+
+  /* add user code end dma1_channel5 1 */
+}
+[/#dma1_channel5_init]
+
+[#dma1_channel6_init]
+/**
+  * @brief  init dma1 channel6 for "request"
+  * @param  none
+  * @retval none
+  */
+void fb_dma1_channel6_init(void)
+{
+  /* add user code begin dma1_channel6 0 */
+
+  /* add user code end dma1_channel6 0 */
+
+  dma_init_type dma_init_struct;
+[#DMA sync struct]
+  dmamux_sync_init_type dmamux_sync_init_struct;
+[/#DMA sync struct]
+[#DMA gen struct]
+  dmamux_gen_init_type dmamux_gen_init_struct;
+[/#DMA gen struct]
+
+  dma_reset(DMA1_CHANNEL6);
+  dma_default_para_init(&dma_init_struct);
+  dma_init_struct.direction = DMA_DIR_PERIPHERAL_TO_MEMORY;
+  dma_init_struct.memory_data_width = DMA_MEMORY_DATA_WIDTH_BYTE;
+  dma_init_struct.memory_inc_enable = TRUE;
+  dma_init_struct.peripheral_data_width = DMA_PERIPHERAL_DATA_WIDTH_BYTE;
+  dma_init_struct.peripheral_inc_enable = FALSE;
+  dma_init_struct.priority = DMA_PRIORITY_LOW;
+  dma_init_struct.loop_mode_enable = FALSE;
+  dma_init(DMA1_CHANNEL6, &dma_init_struct);
+
+[#DMA sync configuration]
+  /* configure the dmamux synchronisation */
+  dmamux_sync_default_para_init(&dmamux_sync_init_struct);
+  dmamux_sync_init_struct.sync_request_number = 1;
+  dmamux_sync_init_struct.sync_signal_sel = DMAMUX_SYNC_ID_EXINT0;
+  dmamux_sync_init_struct.sync_polarity = DMAMUX_SYNC_POLARITY_RISING;
+  dmamux_sync_init_struct.sync_event_enable = FALSE;
+  dmamux_sync_init_struct.sync_enable = TRUE;
+  dmamux_sync_config(DMA1MUX_CHANNEL6, &dmamux_sync_init_struct);
+[/#DMA sync configuration]
+
+[#DMA generator configuration]
+  /* configure the dmamux request generator */
+  dmamux_generator_default_para_init(&dmamux_gen_init_struct);
+  dmamux_gen_init_struct.gen_polarity = DMAMUX_GEN_POLARITY_RISING;
+  dmamux_gen_init_struct.gen_request_number = 1;
+  dmamux_gen_init_struct.gen_signal_sel = DMAMUX_GEN_ID_EXINT0;
+  dmamux_gen_init_struct.gen_enable = TRUE;
+  dmamux_generator_config(DMA1MUX_GENERATOR1, &dmamux_gen_init_struct);
+[/#DMA generator configuration]
+
+[#DMA mux control]
+  /* route the request through the dmamux */
+  dmamux_enable(DMA1, TRUE);
+  dmamux_init(DMA1MUX_CHANNEL6, DMAMUX_DMAREQ_ID_ADC1);
+[/#DMA mux control]
+
+[#interrupt remarks]
+  /**
+   * Users need to configure the dma1 channel6 interrupt according to the actual application.
+   * 1. Call the below function to enable the corresponding dma1 channel6 interrupt.
+   *     --dma_interrupt_enable(...)
+   * 2. Add the user's interrupt handler code into the below function in the vn48c697_int.c file.
+   *     --void DMA1_Channel6_IRQHandler(void)
+   */
+
+[/#interrupt remarks]
+  /* add user code begin dma1_channel6 1 */
+
+  /* add user code end dma1_channel6 1 */
+}
+[/#dma1_channel6_init]
+
+[#dma1_channel7_init]
+/**
+  * @brief  init dma1 channel7 for "request"
+  * @param  none
+  * @retval none
+  */
+void fb_dma1_channel7_init(void)
+{
+  /* add user code begin dma1_channel7 0 */
+
+  /* add user code end dma1_channel7 0 */
+
+  dma_init_type dma_init_struct;
+[#DMA sync struct]
+  dmamux_sync_init_type dmamux_sync_init_struct;
+[/#DMA sync struct]
+[#DMA gen struct]
+  dmamux_gen_init_type dmamux_gen_init_struct;
+[/#DMA gen struct]
+
+  dma_reset(DMA1_CHANNEL7);
+  dma_default_para_init(&dma_init_struct);
+  dma_init_struct.direction = DMA_DIR_PERIPHERAL_TO_MEMORY;
+  dma_init_struct.memory_data_width = DMA_MEMORY_DATA_WIDTH_BYTE;
+  dma_init_struct.memory_inc_enable = TRUE;
+  dma_init_struct.peripheral_data_width = DMA_PERIPHERAL_DATA_WIDTH_BYTE;
+  dma_init_struct.peripheral_inc_enable = FALSE;
+  dma_init_struct.priority = DMA_PRIORITY_LOW;
+  dma_init_struct.loop_mode_enable = FALSE;
+  dma_init(DMA1_CHANNEL7, &dma_init_struct);
+
+[#DMA sync configuration]
+  /* configure the dmamux synchronisation */
+  dmamux_sync_default_para_init(&dmamux_sync_init_struct);
+  dmamux_sync_init_struct.sync_request_number = 1;
+  dmamux_sync_init_struct.sync_signal_sel = DMAMUX_SYNC_ID_EXINT0;
+  dmamux_sync_init_struct.sync_polarity = DMAMUX_SYNC_POLARITY_RISING;
+  dmamux_sync_init_struct.sync_event_enable = FALSE;
+  dmamux_sync_init_struct.sync_enable = TRUE;
+  dmamux_sync_config(DMA1MUX_CHANNEL7, &dmamux_sync_init_struct);
+[/#DMA sync configuration]
+
+[#DMA generator configuration]
+  /* configure the dmamux request generator */
+  dmamux_generator_default_para_init(&dmamux_gen_init_struct);
+  dmamux_gen_init_struct.gen_polarity = DMAMUX_GEN_POLARITY_RISING;
+  dmamux_gen_init_struct.gen_request_number = 1;
+  dmamux_gen_init_struct.gen_signal_sel = DMAMUX_GEN_ID_EXINT0;
+  dmamux_gen_init_struct.gen_enable = TRUE;
+  dmamux_generator_config(DMA1MUX_GENERATOR1, &dmamux_gen_init_struct);
+[/#DMA generator configuration]
+
+[#DMA mux control]
+  /* route the request through the dmamux */
+  dmamux_enable(DMA1, TRUE);
+  dmamux_init(DMA1MUX_CHANNEL7, DMAMUX_DMAREQ_ID_ADC1);
+[/#DMA mux control]
+
+[#interrupt remarks]
+  /**
+   * Users need to configure the dma1 channel7 interrupt according to the actual application.
+   * 1. Call the below function to enable the corresponding dma1 channel7 interrupt.
+   *     --dma_interrupt_enable(...)
+   * 2. Add the user's interrupt handler code into the below function in the vn48c697_int.c file.
+   *     --void DMA1_Channel7_IRQHandler(void)
+   */
+
+[/#interrupt remarks]
+  /* add user code begin dma1_channel7 1 */
+
+  /* add user code end dma1_channel7 1 */
+}
+[/#dma1_channel7_init]
+
+[#dma2_channel1_init]
+/**
+  * @brief  init dma2 channel1 for "request"
+  * @param  none
+  * @retval none
+  */
+void fb_dma2_channel1_init(void)
+{
+  /* add user code begin dma2_channel1 0 */
+
+  /* add user code end dma2_channel1 0 */
+
+  dma_init_type dma_init_struct;
+[#DMA sync struct]
+  dmamux_sync_init_type dmamux_sync_init_struct;
+[/#DMA sync struct]
+[#DMA gen struct]
+  dmamux_gen_init_type dmamux_gen_init_struct;
+[/#DMA gen struct]
+
+  dma_reset(DMA2_CHANNEL1);
+  dma_default_para_init(&dma_init_struct);
+  dma_init_struct.direction = DMA_DIR_PERIPHERAL_TO_MEMORY;
+  dma_init_struct.memory_data_width = DMA_MEMORY_DATA_WIDTH_BYTE;
+  dma_init_struct.memory_inc_enable = TRUE;
+  dma_init_struct.peripheral_data_width = DMA_PERIPHERAL_DATA_WIDTH_BYTE;
+  dma_init_struct.peripheral_inc_enable = FALSE;
+  dma_init_struct.priority = DMA_PRIORITY_LOW;
+  dma_init_struct.loop_mode_enable = FALSE;
+  dma_init(DMA2_CHANNEL1, &dma_init_struct);
+
+[#DMA sync configuration]
+  /* configure the dmamux synchronisation */
+  dmamux_sync_default_para_init(&dmamux_sync_init_struct);
+  dmamux_sync_init_struct.sync_request_number = 1;
+  dmamux_sync_init_struct.sync_signal_sel = DMAMUX_SYNC_ID_EXINT0;
+  dmamux_sync_init_struct.sync_polarity = DMAMUX_SYNC_POLARITY_RISING;
+  dmamux_sync_init_struct.sync_event_enable = FALSE;
+  dmamux_sync_init_struct.sync_enable = TRUE;
+  dmamux_sync_config(DMA2MUX_CHANNEL1, &dmamux_sync_init_struct);
+[/#DMA sync configuration]
+
+[#DMA generator configuration]
+  /* configure the dmamux request generator */
+  dmamux_generator_default_para_init(&dmamux_gen_init_struct);
+  dmamux_gen_init_struct.gen_polarity = DMAMUX_GEN_POLARITY_RISING;
+  dmamux_gen_init_struct.gen_request_number = 1;
+  dmamux_gen_init_struct.gen_signal_sel = DMAMUX_GEN_ID_EXINT0;
+  dmamux_gen_init_struct.gen_enable = TRUE;
+  dmamux_generator_config(DMA2MUX_GENERATOR1, &dmamux_gen_init_struct);
+[/#DMA generator configuration]
+
+[#DMA mux control]
+  /* route the request through the dmamux */
+  dmamux_enable(DMA2, TRUE);
+  dmamux_init(DMA2MUX_CHANNEL1, DMAMUX_DMAREQ_ID_ADC1);
+[/#DMA mux control]
+
+[#interrupt remarks]
+  /**
+   * Users need to configure the dma2 channel1 interrupt according to the actual application.
+   * 1. Call the below function to enable the corresponding dma2 channel1 interrupt.
+   *     --dma_interrupt_enable(...)
+   * 2. Add the user's interrupt handler code into the below function in the vn48c697_int.c file.
+   *     --void DMA2_Channel1_IRQHandler(void)
+   */
+
+[/#interrupt remarks]
+  /* add user code begin dma2_channel1 1 */
+
+  /* add user code end dma2_channel1 1 */
+}
+[/#dma2_channel1_init]
+
+[#dma2_channel2_init]
+/**
+  * @brief  init dma2 channel2 for "request"
+  * @param  none
+  * @retval none
+  */
+void fb_dma2_channel2_init(void)
+{
+  /* add user code begin dma2_channel2 0 */
+
+  /* add user code end dma2_channel2 0 */
+
+  dma_init_type dma_init_struct;
+[#DMA sync struct]
+  dmamux_sync_init_type dmamux_sync_init_struct;
+[/#DMA sync struct]
+[#DMA gen struct]
+  dmamux_gen_init_type dmamux_gen_init_struct;
+[/#DMA gen struct]
+
+  dma_reset(DMA2_CHANNEL2);
+  dma_default_para_init(&dma_init_struct);
+  dma_init_struct.direction = DMA_DIR_PERIPHERAL_TO_MEMORY;
+  dma_init_struct.memory_data_width = DMA_MEMORY_DATA_WIDTH_BYTE;
+  dma_init_struct.memory_inc_enable = TRUE;
+  dma_init_struct.peripheral_data_width = DMA_PERIPHERAL_DATA_WIDTH_BYTE;
+  dma_init_struct.peripheral_inc_enable = FALSE;
+  dma_init_struct.priority = DMA_PRIORITY_LOW;
+  dma_init_struct.loop_mode_enable = FALSE;
+  dma_init(DMA2_CHANNEL2, &dma_init_struct);
+
+[#DMA sync configuration]
+  /* configure the dmamux synchronisation */
+  dmamux_sync_default_para_init(&dmamux_sync_init_struct);
+  dmamux_sync_init_struct.sync_request_number = 1;
+  dmamux_sync_init_struct.sync_signal_sel = DMAMUX_SYNC_ID_EXINT0;
+  dmamux_sync_init_struct.sync_polarity = DMAMUX_SYNC_POLARITY_RISING;
+  dmamux_sync_init_struct.sync_event_enable = FALSE;
+  dmamux_sync_init_struct.sync_enable = TRUE;
+  dmamux_sync_config(DMA2MUX_CHANNEL2, &dmamux_sync_init_struct);
+[/#DMA sync configuration]
+
+[#DMA generator configuration]
+  /* configure the dmamux request generator */
+  dmamux_generator_default_para_init(&dmamux_gen_init_struct);
+  dmamux_gen_init_struct.gen_polarity = DMAMUX_GEN_POLARITY_RISING;
+  dmamux_gen_init_struct.gen_request_number = 1;
+  dmamux_gen_init_struct.gen_signal_sel = DMAMUX_GEN_ID_EXINT0;
+  dmamux_gen_init_struct.gen_enable = TRUE;
+  dmamux_generator_config(DMA2MUX_GENERATOR1, &dmamux_gen_init_struct);
+[/#DMA generator configuration]
+
+[#DMA mux control]
+  /* route the request through the dmamux */
+  dmamux_enable(DMA2, TRUE);
+  dmamux_init(DMA2MUX_CHANNEL2, DMAMUX_DMAREQ_ID_ADC1);
+[/#DMA mux control]
+
+[#interrupt remarks]
+  /**
+   * Users need to configure the dma2 channel2 interrupt according to the actual application.
+   * 1. Call the below function to enable the corresponding dma2 channel2 interrupt.
+   *     --dma_interrupt_enable(...)
+   * 2. Add the user's interrupt handler code into the below function in the vn48c697_int.c file.
+   *     --void DMA2_Channel2_IRQHandler(void)
+   */
+
+[/#interrupt remarks]
+  /* add user code begin dma2_channel2 1 */
+
+  /* add user code end dma2_channel2 1 */
+}
+[/#dma2_channel2_init]
+
+[#dma2_channel3_init]
+/**
+  * @brief  init dma2 channel3 for "request"
+  * @param  none
+  * @retval none
+  */
+void fb_dma2_channel3_init(void)
+{
+  /* add user code begin dma2_channel3 0 */
+
+  /* add user code end dma2_channel3 0 */
+
+  dma_init_type dma_init_struct;
+[#DMA sync struct]
+  dmamux_sync_init_type dmamux_sync_init_struct;
+[/#DMA sync struct]
+[#DMA gen struct]
+  dmamux_gen_init_type dmamux_gen_init_struct;
+[/#DMA gen struct]
+
+  dma_reset(DMA2_CHANNEL3);
+  dma_default_para_init(&dma_init_struct);
+  dma_init_struct.direction = DMA_DIR_PERIPHERAL_TO_MEMORY;
+  dma_init_struct.memory_data_width = DMA_MEMORY_DATA_WIDTH_BYTE;
+  dma_init_struct.memory_inc_enable = TRUE;
+  dma_init_struct.peripheral_data_width = DMA_PERIPHERAL_DATA_WIDTH_BYTE;
+  dma_init_struct.peripheral_inc_enable = FALSE;
+  dma_init_struct.priority = DMA_PRIORITY_LOW;
+  dma_init_struct.loop_mode_enable = FALSE;
+  dma_init(DMA2_CHANNEL3, &dma_init_struct);
+
+[#DMA sync configuration]
+  /* configure the dmamux synchronisation */
+  dmamux_sync_default_para_init(&dmamux_sync_init_struct);
+  dmamux_sync_init_struct.sync_request_number = 1;
+  dmamux_sync_init_struct.sync_signal_sel = DMAMUX_SYNC_ID_EXINT0;
+  dmamux_sync_init_struct.sync_polarity = DMAMUX_SYNC_POLARITY_RISING;
+  dmamux_sync_init_struct.sync_event_enable = FALSE;
+  dmamux_sync_init_struct.sync_enable = TRUE;
+  dmamux_sync_config(DMA2MUX_CHANNEL3, &dmamux_sync_init_struct);
+[/#DMA sync configuration]
+
+[#DMA generator configuration]
+  /* configure the dmamux request generator */
+  dmamux_generator_default_para_init(&dmamux_gen_init_struct);
+  dmamux_gen_init_struct.gen_polarity = DMAMUX_GEN_POLARITY_RISING;
+  dmamux_gen_init_struct.gen_request_number = 1;
+  dmamux_gen_init_struct.gen_signal_sel = DMAMUX_GEN_ID_EXINT0;
+  dmamux_gen_init_struct.gen_enable = TRUE;
+  dmamux_generator_config(DMA2MUX_GENERATOR1, &dmamux_gen_init_struct);
+[/#DMA generator configuration]
+
+[#DMA mux control]
+  /* route the request through the dmamux */
+  dmamux_enable(DMA2, TRUE);
+  dmamux_init(DMA2MUX_CHANNEL3, DMAMUX_DMAREQ_ID_ADC1);
+[/#DMA mux control]
+
+[#interrupt remarks]
+  /**
+   * Users need to configure the dma2 channel3 interrupt according to the actual application.
+   * 1. Call the below function to enable the corresponding dma2 channel3 interrupt.
+   *     --dma_interrupt_enable(...)
+   * 2. Add the user's interrupt handler code into the below function in the vn48c697_int.c file.
+   *     --void DMA2_Channel3_IRQHandler(void)
+   */
+
+[/#interrupt remarks]
+  /* add user code begin dma2_channel3 1 */
+
+  /* add user code end dma2_channel3 1 */
+}
+[/#dma2_channel3_init]
+
+[#dma2_channel4_init]
+/**
+  * @brief  init dma2 channel4 for "request"
+  * @param  none
+  * @retval none
+  */
+void fb_dma2_channel4_init(void)
+{
+  /* add user code begin dma2_channel4 0 */
+
+  /* add user code end dma2_channel4 0 */
+
+  dma_init_type dma_init_struct;
+[#DMA sync struct]
+  dmamux_sync_init_type dmamux_sync_init_struct;
+[/#DMA sync struct]
+[#DMA gen struct]
+  dmamux_gen_init_type dmamux_gen_init_struct;
+[/#DMA gen struct]
+
+  dma_reset(DMA2_CHANNEL4);
+  dma_default_para_init(&dma_init_struct);
+  dma_init_struct.direction = DMA_DIR_PERIPHERAL_TO_MEMORY;
+  dma_init_struct.memory_data_width = DMA_MEMORY_DATA_WIDTH_BYTE;
+  dma_init_struct.memory_inc_enable = TRUE;
+  dma_init_struct.peripheral_data_width = DMA_PERIPHERAL_DATA_WIDTH_BYTE;
+  dma_init_struct.peripheral_inc_enable = FALSE;
+  dma_init_struct.priority = DMA_PRIORITY_LOW;
+  dma_init_struct.loop_mode_enable = FALSE;
+  dma_init(DMA2_CHANNEL4, &dma_init_struct);
+
+[#DMA sync configuration]
+  /* configure the dmamux synchronisation */
+  dmamux_sync_default_para_init(&dmamux_sync_init_struct);
+  dmamux_sync_init_struct.sync_request_number = 1;
+  dmamux_sync_init_struct.sync_signal_sel = DMAMUX_SYNC_ID_EXINT0;
+  dmamux_sync_init_struct.sync_polarity = DMAMUX_SYNC_POLARITY_RISING;
+  dmamux_sync_init_struct.sync_event_enable = FALSE;
+  dmamux_sync_init_struct.sync_enable = TRUE;
+  dmamux_sync_config(DMA2MUX_CHANNEL4, &dmamux_sync_init_struct);
+[/#DMA sync configuration]
+
+[#DMA generator configuration]
+  /* configure the dmamux request generator */
+  dmamux_generator_default_para_init(&dmamux_gen_init_struct);
+  dmamux_gen_init_struct.gen_polarity = DMAMUX_GEN_POLARITY_RISING;
+  dmamux_gen_init_struct.gen_request_number = 1;
+  dmamux_gen_init_struct.gen_signal_sel = DMAMUX_GEN_ID_EXINT0;
+  dmamux_gen_init_struct.gen_enable = TRUE;
+  dmamux_generator_config(DMA2MUX_GENERATOR1, &dmamux_gen_init_struct);
+[/#DMA generator configuration]
+
+[#DMA mux control]
+  /* route the request through the dmamux */
+  dmamux_enable(DMA2, TRUE);
+  dmamux_init(DMA2MUX_CHANNEL4, DMAMUX_DMAREQ_ID_ADC1);
+[/#DMA mux control]
+
+[#interrupt remarks]
+  /**
+   * Users need to configure the dma2 channel4 interrupt according to the actual application.
+   * 1. Call the below function to enable the corresponding dma2 channel4 interrupt.
+   *     --dma_interrupt_enable(...)
+   * 2. Add the user's interrupt handler code into the below function in the vn48c697_int.c file.
+   *     --void DMA2_Channel4_IRQHandler(void)
+   */
+
+[/#interrupt remarks]
+  /* add user code begin dma2_channel4 1 */
+
+  /* add user code end dma2_channel4 1 */
+}
+[/#dma2_channel4_init]
+
+[#dma2_channel5_init]
+/**
+  * @brief  init dma2 channel5 for "request"
+  * @param  none
+  * @retval none
+  */
+void fb_dma2_channel5_init(void)
+{
+  /* add user code begin dma2_channel5 0 */
+
+  /* add user code end dma2_channel5 0 */
+
+  dma_init_type dma_init_struct;
+[#DMA sync struct]
+  dmamux_sync_init_type dmamux_sync_init_struct;
+[/#DMA sync struct]
+[#DMA gen struct]
+  dmamux_gen_init_type dmamux_gen_init_struct;
+[/#DMA gen struct]
+
+  dma_reset(DMA2_CHANNEL5);
+  dma_default_para_init(&dma_init_struct);
+  dma_init_struct.direction = DMA_DIR_PERIPHERAL_TO_MEMORY;
+  dma_init_struct.memory_data_width = DMA_MEMORY_DATA_WIDTH_BYTE;
+  dma_init_struct.memory_inc_enable = TRUE;
+  dma_init_struct.peripheral_data_width = DMA_PERIPHERAL_DATA_WIDTH_BYTE;
+  dma_init_struct.peripheral_inc_enable = FALSE;
+  dma_init_struct.priority = DMA_PRIORITY_LOW;
+  dma_init_struct.loop_mode_enable = FALSE;
+  dma_init(DMA2_CHANNEL5, &dma_init_struct);
+
+[#DMA sync configuration]
+  /* configure the dmamux synchronisation */
+  dmamux_sync_default_para_init(&dmamux_sync_init_struct);
+  dmamux_sync_init_struct.sync_request_number = 1;
+  dmamux_sync_init_struct.sync_signal_sel = DMAMUX_SYNC_ID_EXINT0;
+  dmamux_sync_init_struct.sync_polarity = DMAMUX_SYNC_POLARITY_RISING;
+  dmamux_sync_init_struct.sync_event_enable = FALSE;
+  dmamux_sync_init_struct.sync_enable = TRUE;
+  dmamux_sync_config(DMA2MUX_CHANNEL5, &dmamux_sync_init_struct);
+[/#DMA sync configuration]
+
+[#DMA generator configuration]
+  /* configure the dmamux request generator */
+  dmamux_generator_default_para_init(&dmamux_gen_init_struct);
+  dmamux_gen_init_struct.gen_polarity = DMAMUX_GEN_POLARITY_RISING;
+  dmamux_gen_init_struct.gen_request_number = 1;
+  dmamux_gen_init_struct.gen_signal_sel = DMAMUX_GEN_ID_EXINT0;
+  dmamux_gen_init_struct.gen_enable = TRUE;
+  dmamux_generator_config(DMA2MUX_GENERATOR1, &dmamux_gen_init_struct);
+[/#DMA generator configuration]
+
+[#DMA mux control]
+  /* route the request through the dmamux */
+  dmamux_enable(DMA2, TRUE);
+  dmamux_init(DMA2MUX_CHANNEL5, DMAMUX_DMAREQ_ID_ADC1);
+[/#DMA mux control]
+
+[#interrupt remarks]
+  /**
+   * Users need to configure the dma2 channel5 interrupt according to the actual application.
+   * 1. Call the below function to enable the corresponding dma2 channel5 interrupt.
+   *     --dma_interrupt_enable(...)
+   * 2. Add the user's interrupt handler code into the below function in the vn48c697_int.c file.
+   *     --void DMA2_Channel5_IRQHandler(void)
+   */
+
+[/#interrupt remarks]
+  /* add user code begin dma2_channel5 1 */
+
+  /* add user code end dma2_channel5 1 */
+}
+[/#dma2_channel5_init]
+
+[#dma2_channel6_init]
+/**
+  * @brief  init dma2 channel6 for "request"
+  * @param  none
+  * @retval none
+  */
+void fb_dma2_channel6_init(void)
+{
+  /* add user code begin dma2_channel6 0 */
+
+  /* add user code end dma2_channel6 0 */
+
+  dma_init_type dma_init_struct;
+[#DMA sync struct]
+  dmamux_sync_init_type dmamux_sync_init_struct;
+[/#DMA sync struct]
+[#DMA gen struct]
+  dmamux_gen_init_type dmamux_gen_init_struct;
+[/#DMA gen struct]
+
+  dma_reset(DMA2_CHANNEL6);
+  dma_default_para_init(&dma_init_struct);
+  dma_init_struct.direction = DMA_DIR_PERIPHERAL_TO_MEMORY;
+  dma_init_struct.memory_data_width = DMA_MEMORY_DATA_WIDTH_BYTE;
+  dma_init_struct.memory_inc_enable = TRUE;
+  dma_init_struct.peripheral_data_width = DMA_PERIPHERAL_DATA_WIDTH_BYTE;
+  dma_init_struct.peripheral_inc_enable = FALSE;
+  dma_init_struct.priority = DMA_PRIORITY_LOW;
+  dma_init_struct.loop_mode_enable = FALSE;
+  dma_init(DMA2_CHANNEL6, &dma_init_struct);
+
+[#DMA sync configuration]
+  /* configure the dmamux synchronisation */
+  dmamux_sync_default_para_init(&dmamux_sync_init_struct);
+  dmamux_sync_init_struct.sync_request_number = 1;
+  dmamux_sync_init_struct.sync_signal_sel = DMAMUX_SYNC_ID_EXINT0;
+  dmamux_sync_init_struct.sync_polarity = DMAMUX_SYNC_POLARITY_RISING;
+  dmamux_sync_init_struct.sync_event_enable = FALSE;
+  dmamux_sync_init_struct.sync_enable = TRUE;
+  dmamux_sync_config(DMA2MUX_CHANNEL6, &dmamux_sync_init_struct);
+[/#DMA sync configuration]
+
+[#DMA generator configuration]
+  /* configure the dmamux request generator */
+  dmamux_generator_default_para_init(&dmamux_gen_init_struct);
+  dmamux_gen_init_struct.gen_polarity = DMAMUX_GEN_POLARITY_RISING;
+  dmamux_gen_init_struct.gen_request_number = 1;
+  dmamux_gen_init_struct.gen_signal_sel = DMAMUX_GEN_ID_EXINT0;
+  dmamux_gen_init_struct.gen_enable = TRUE;
+  dmamux_generator_config(DMA2MUX_GENERATOR1, &dmamux_gen_init_struct);
+[/#DMA generator configuration]
+
+[#DMA mux control]
+  /* route the request through the dmamux */
+  dmamux_enable(DMA2, TRUE);
+  dmamux_init(DMA2MUX_CHANNEL6, DMAMUX_DMAREQ_ID_ADC1);
+[/#DMA mux control]
+
+[#interrupt remarks]
+  /**
+   * Users need to configure the dma2 channel6 interrupt according to the actual application.
+   * 1. Call the below function to enable the corresponding dma2 channel6 interrupt.
+   *     --dma_interrupt_enable(...)
+   * 2. Add the user's interrupt handler code into the below function in the vn48c697_int.c file.
+   *     --void DMA2_Channel6_IRQHandler(void)
+   */
+
+[/#interrupt remarks]
+  /* add user code begin dma2_channel6 1 */
+
+  /* add user code end dma2_channel6 1 */
+}
+[/#dma2_channel6_init]
+
+[#dma2_channel7_init]
+/**
+  * @brief  init dma2 channel7 for "request"
+  * @param  none
+  * @retval none
+  */
+void fb_dma2_channel7_init(void)
+{
+  /* add user code begin dma2_channel7 0 */
+
+  /* add user code end dma2_channel7 0 */
+
+  dma_init_type dma_init_struct;
+[#DMA sync struct]
+  dmamux_sync_init_type dmamux_sync_init_struct;
+[/#DMA sync struct]
+[#DMA gen struct]
+  dmamux_gen_init_type dmamux_gen_init_struct;
+[/#DMA gen struct]
+
+  dma_reset(DMA2_CHANNEL7);
+  dma_default_para_init(&dma_init_struct);
+  dma_init_struct.direction = DMA_DIR_PERIPHERAL_TO_MEMORY;
+  dma_init_struct.memory_data_width = DMA_MEMORY_DATA_WIDTH_BYTE;
+  dma_init_struct.memory_inc_enable = TRUE;
+  dma_init_struct.peripheral_data_width = DMA_PERIPHERAL_DATA_WIDTH_BYTE;
+  dma_init_struct.peripheral_inc_enable = FALSE;
+  dma_init_struct.priority = DMA_PRIORITY_LOW;
+  dma_init_struct.loop_mode_enable = FALSE;
+  dma_init(DMA2_CHANNEL7, &dma_init_struct);
+
+[#DMA sync configuration]
+  /* configure the dmamux synchronisation */
+  dmamux_sync_default_para_init(&dmamux_sync_init_struct);
+  dmamux_sync_init_struct.sync_request_number = 1;
+  dmamux_sync_init_struct.sync_signal_sel = DMAMUX_SYNC_ID_EXINT0;
+  dmamux_sync_init_struct.sync_polarity = DMAMUX_SYNC_POLARITY_RISING;
+  dmamux_sync_init_struct.sync_event_enable = FALSE;
+  dmamux_sync_init_struct.sync_enable = TRUE;
+  dmamux_sync_config(DMA2MUX_CHANNEL7, &dmamux_sync_init_struct);
+[/#DMA sync configuration]
+
+[#DMA generator configuration]
+  /* configure the dmamux request generator */
+  dmamux_generator_default_para_init(&dmamux_gen_init_struct);
+  dmamux_gen_init_struct.gen_polarity = DMAMUX_GEN_POLARITY_RISING;
+  dmamux_gen_init_struct.gen_request_number = 1;
+  dmamux_gen_init_struct.gen_signal_sel = DMAMUX_GEN_ID_EXINT0;
+  dmamux_gen_init_struct.gen_enable = TRUE;
+  dmamux_generator_config(DMA2MUX_GENERATOR1, &dmamux_gen_init_struct);
+[/#DMA generator configuration]
+
+[#DMA mux control]
+  /* route the request through the dmamux */
+  dmamux_enable(DMA2, TRUE);
+  dmamux_init(DMA2MUX_CHANNEL7, DMAMUX_DMAREQ_ID_ADC1);
+[/#DMA mux control]
+
+[#interrupt remarks]
+  /**
+   * Users need to configure the dma2 channel7 interrupt according to the actual application.
+   * 1. Call the below function to enable the corresponding dma2 channel7 interrupt.
+   *     --dma_interrupt_enable(...)
+   * 2. Add the user's interrupt handler code into the below function in the vn48c697_int.c file.
+   *     --void DMA2_Channel7_IRQHandler(void)
+   */
+
+[/#interrupt remarks]
+  /* add user code begin dma2_channel7 1 */
+
+  /* add user code end dma2_channel7 1 */
+}
+[/#dma2_channel7_init]
+
+[#dma_channel_config]
+/**
+  * @brief  config dma channel transfer parameter
+  * @param  dmax_channely: DMAx_CHANNELy
+  * @param  peripheral_base_addr: peripheral address.
+  * @param  memory_base_addr: memory address.
+  * @param  buffer_size: buffer size.
+  * @retval none
+  */
+void fb_dma_channel_config(dma_channel_type* dmax_channely, uint32_t peripheral_base_addr, uint32_t memory_base_addr, uint16_t buffer_size)
+{
+  dmax_channely->dtcnt = buffer_size;
+  dmax_channely->paddr = peripheral_base_addr;
+  dmax_channely->maddr = memory_base_addr;
+}
+[/#dma_channel_config]
+
 [#tmr1 function]
 /**
   * @brief  init tmr1 function.
@@ -6515,6 +7568,213 @@ void fb_usb_otghs1_init(void)
   /* add user code end usb_otghs1_init 2 */
 }
 [/#usb_otghs1 function]
+
+[#adc1 function]
+/**
+  * @brief  init adc1 function.
+  * @param  none
+  * @retval none
+  */
+void fb_adc1_init(void)
+{
+  /* add user code begin adc1_init 0 */
+
+  /* add user code end adc1_init 0 */
+
+[#gpio_init_struct]
+  gpio_init_type gpio_init_struct;
+[/#gpio_init_struct]
+  adc_base_config_type adc_base_struct;
+
+[#gpio_default_para_init]
+  gpio_default_para_init(&gpio_init_struct);
+[/#gpio_default_para_init]
+
+  /* add user code begin adc1_init 1 */
+
+  /* add user code end adc1_init 1 */
+
+[#adc pin]
+  /* configure the adc pin */
+  gpio_init_struct.gpio_mode = GPIO_MODE_ANALOG;
+  gpio_init_struct.gpio_pins = GPIO_PINS_0;
+  gpio_init_struct.gpio_pull = GPIO_PULL_NONE;
+  gpio_init(GPIOA, &gpio_init_struct);
+[/#adc pin]
+
+  /* configure the adc clock */
+  adc_clock_div_set(ADC_DIV_4);
+
+[#temperature sensor VINTRV channel]
+  /* enable the temperature sensor and vintrv channels */
+  adc_tempersensor_vintrv_enable(TRUE);
+[/#temperature sensor VINTRV channel]
+
+  /* configure the adc base settings */
+  adc_base_default_para_init(&adc_base_struct);
+  adc_base_struct.sequence_mode = TRUE;
+  adc_base_struct.repeat_mode = FALSE;
+  adc_base_struct.data_align = ADC_RIGHT_ALIGNMENT;
+  adc_base_struct.ordinary_channel_length = 1;
+  adc_base_config(ADC1, &adc_base_struct);
+
+[#ordinary_conversions]
+  /* configure the ordinary conversions */
+  adc_ordinary_channel_set(ADC1, ADC_CHANNEL_0, 1, ADC_SAMPLETIME_1_5);
+  adc_ordinary_channel_set(ADC1, ADC_CHANNEL_0, 2, ADC_SAMPLETIME_1_5);
+  adc_ordinary_channel_set(ADC1, ADC_CHANNEL_0, 3, ADC_SAMPLETIME_1_5);
+  adc_ordinary_channel_set(ADC1, ADC_CHANNEL_0, 4, ADC_SAMPLETIME_1_5);
+  adc_ordinary_channel_set(ADC1, ADC_CHANNEL_0, 5, ADC_SAMPLETIME_1_5);
+  adc_ordinary_channel_set(ADC1, ADC_CHANNEL_0, 6, ADC_SAMPLETIME_1_5);
+  adc_ordinary_channel_set(ADC1, ADC_CHANNEL_0, 7, ADC_SAMPLETIME_1_5);
+  adc_ordinary_channel_set(ADC1, ADC_CHANNEL_0, 8, ADC_SAMPLETIME_1_5);
+  adc_ordinary_channel_set(ADC1, ADC_CHANNEL_0, 9, ADC_SAMPLETIME_1_5);
+  adc_ordinary_channel_set(ADC1, ADC_CHANNEL_0, 10, ADC_SAMPLETIME_1_5);
+  adc_ordinary_channel_set(ADC1, ADC_CHANNEL_0, 11, ADC_SAMPLETIME_1_5);
+  adc_ordinary_channel_set(ADC1, ADC_CHANNEL_0, 12, ADC_SAMPLETIME_1_5);
+  adc_ordinary_channel_set(ADC1, ADC_CHANNEL_0, 13, ADC_SAMPLETIME_1_5);
+  adc_ordinary_channel_set(ADC1, ADC_CHANNEL_0, 14, ADC_SAMPLETIME_1_5);
+  adc_ordinary_channel_set(ADC1, ADC_CHANNEL_0, 15, ADC_SAMPLETIME_1_5);
+  adc_ordinary_channel_set(ADC1, ADC_CHANNEL_0, 16, ADC_SAMPLETIME_1_5);
+  adc_ordinary_conversion_trigger_set(ADC1, ADC12_ORDINARY_TRIG_SOFTWARE, TRUE);
+[#Ordinary_Partitioned_mode]
+  adc_ordinary_part_mode_enable(ADC1, TRUE);
+  adc_ordinary_part_count_set(ADC1, 2);
+[/#Ordinary_Partitioned_mode]
+[#dma_mode]
+  adc_dma_mode_enable(ADC1, TRUE);
+[/#dma_mode]
+[/#ordinary_conversions]
+
+[#preempt_conversions]
+  /* configure the preempted conversions */
+  adc_preempt_channel_length_set(ADC1, 4);
+[#sequence_1]
+  adc_preempt_channel_set(ADC1, ADC_CHANNEL_0, 1, ADC_SAMPLETIME_1_5);
+  adc_preempt_offset_value_set(ADC1, ADC_PREEMPT_CHANNEL_1, 0);
+[/#sequence_1]
+[#sequence_2]
+  adc_preempt_channel_set(ADC1, ADC_CHANNEL_0, 2, ADC_SAMPLETIME_1_5);
+  adc_preempt_offset_value_set(ADC1, ADC_PREEMPT_CHANNEL_2, 0);
+[/#sequence_2]
+[#sequence_3]
+  adc_preempt_channel_set(ADC1, ADC_CHANNEL_0, 3, ADC_SAMPLETIME_1_5);
+  adc_preempt_offset_value_set(ADC1, ADC_PREEMPT_CHANNEL_3, 0);
+[/#sequence_3]
+[#sequence_4]
+  adc_preempt_channel_set(ADC1, ADC_CHANNEL_0, 4, ADC_SAMPLETIME_1_5);
+  adc_preempt_offset_value_set(ADC1, ADC_PREEMPT_CHANNEL_4, 0);
+[/#sequence_4]
+[#preempt_partitioned_mode]
+  adc_preempt_part_mode_enable(ADC1, TRUE);
+[/#preempt_partitioned_mode]
+[#preempt_auto_mode]
+  adc_preempt_auto_mode_enable(ADC1, TRUE);
+[/#preempt_auto_mode]
+[#preempt_conversion_trigger]
+  adc_preempt_conversion_trigger_set(ADC1, ADC12_PREEMPT_TRIG_SOFTWARE, TRUE);
+[/#preempt_conversion_trigger]
+[/#preempt_conversions]
+
+[#Oversampling]
+  /* configure the oversampling */
+  adc_oversample_ratio_shift_set(ADC1, ADC_OVERSAMPLE_RATIO_2, ADC_OVERSAMPLE_SHIFT_0);
+[#ordinary_oversample]
+  adc_ordinary_oversample_trig_enable(ADC1, FALSE);
+  adc_ordinary_oversample_restart_set(ADC1, ADC_OVERSAMPLE_CONTINUE);
+  adc_ordinary_oversample_enable(ADC1, TRUE);
+[/#ordinary_oversample]
+[#preempt_oversample]
+  adc_preempt_oversample_enable(ADC1, TRUE);
+[/#preempt_oversample]
+[/#Oversampling]
+
+[#voltage_monitoring]
+  /* configure the voltage monitoring */
+  adc_voltage_monitor_enable(ADC1, ADC_VMONITOR_SINGLE_ORDINARY);
+[#voltage_monitor_single_channel]
+  adc_voltage_monitor_single_channel_select(ADC1, ADC_CHANNEL_0);
+[/#voltage_monitor_single_channel]
+  adc_voltage_monitor_threshold_value_set(ADC1, 0xFFF, 0x000);
+[/#voltage_monitoring]
+
+[#interrupt remarks]
+  /**
+   * Users need to configure adc1 interrupt functions according to the actual application.
+   * 1. Call the below function to enable the corresponding adc1 interrupt.
+   *     --adc_interrupt_enable(...)
+   * 2. Add the user's interrupt handler code into the below function in the vn48c697_int.c file.
+  */
+[/#interrupt remarks]
+
+[#preempt_interrupt]
+  /* enable the preempted conversion end interrupt */
+  //adc_interrupt_enable(ADC1, ADC_PCCE_INT, TRUE);
+[/#preempt_interrupt]
+
+[#voltage_monitoring_interrupt]
+  /* enable the voltage monitoring interrupt */
+  //adc_interrupt_enable(ADC1, ADC_VMOR_INT, TRUE);
+[/#voltage_monitoring_interrupt]
+
+  /* enable the adc */
+  adc_enable(ADC1, TRUE);
+
+[#adc_calibration]
+  /* calibrate the adc */
+  adc_calibration_init(ADC1);
+  while(adc_calibration_init_status_get(ADC1));
+  adc_calibration_start(ADC1);
+  while(adc_calibration_status_get(ADC1));
+[/#adc_calibration]
+
+  /* add user code begin adc1_init 2 */
+
+  /* add user code end adc1_init 2 */
+}
+[/#adc1 function]
+
+[#acc function]
+/**
+  * @brief  init acc function.
+  * @param  none
+  * @retval none
+  */
+void fb_acc_init(void)
+{
+  /* add user code begin acc_init 0 */
+
+  /* add user code end acc_init 0 */
+
+  /* add user code begin acc_init 1 */
+
+  /* add user code end acc_init 1 */
+
+  /* configure the compare values */
+  acc_write_c1(7980);
+  acc_write_c2(8000);
+  acc_write_c3(8020);
+
+  /* select the start-of-frame source */
+  acc_sof_select(ACC_SOF_USB);
+
+[#interrupt remarks]
+  /**
+   * Users need to configure acc interrupt functions according to the actual application.
+   * 1. Call the below function to enable the corresponding acc interrupt.
+   *     --acc_interrupt_enable(...)
+   * 2. Add the user's interrupt handler code into the below function in the vn48c697_int.c file.
+  */
+[/#interrupt remarks]
+
+  /* enable the calibration of the internal clock */
+  acc_calibration_mode_enable(ACC_CAL_HICKTRIM, TRUE);
+
+  /* add user code begin acc_init 2 */
+
+  /* add user code end acc_init 2 */
+}
+[/#acc function]
 
 /* add user code begin 0 */
 
