@@ -6,6 +6,8 @@ form differ only in their file-name prefix. The generated files are committed; t
 them and never runs this script. Run it again after changing a source:
     python3 tools/gen_srcode.py
 A test runs it with --out into a temporary folder and compares the result with the committed files.
+The clock tests' fixture tests/data/clock/clock_config.c holds the clock part of every series group;
+it comes from the same source and is written beside the templates (--fixture names another file).
 """
 
 import argparse
@@ -15,10 +17,11 @@ import sys
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 
-from srcode import frames  # noqa: E402
+from srcode import clock, frames  # noqa: E402
 from srcode.families import FOLDERS, prefix  # noqa: E402
 
 ROOT = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "resources", "srcode")
+FIXTURE = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "tests", "data", "clock", "clock_config.c")
 
 
 def generate():
@@ -33,6 +36,8 @@ def generate():
 def main():
     parser = argparse.ArgumentParser(description=__doc__.splitlines()[0])
     parser.add_argument("--out", default=ROOT, help="folder to write (default: resources/srcode)")
+    parser.add_argument("--fixture", default=FIXTURE,
+                        help="clock fixture to write (default: tests/data/clock/clock_config.c)")
     args = parser.parse_args()
     files = generate()
     # A fresh tree, so that a template dropped from the sources does not linger.
@@ -43,6 +48,8 @@ def main():
         os.makedirs(os.path.dirname(path), exist_ok=True)
         with open(path, "w", encoding="latin-1", newline="\n") as f:
             f.write(text)
+    with open(args.fixture, "w", encoding="latin-1", newline="\n") as f:
+        f.write(clock.fixture())
     return 0
 
 

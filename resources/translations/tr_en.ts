@@ -1708,4 +1708,19 @@
             <translation> Open Folder  </translation>
         </message>
     </context>
+    <context>
+        <name>GenerateCode_All</name>
+        <message>
+            <source>Error</source>
+            <translation>Error</translation>
+        </message>
+        <message>
+            <source>Creating "inc" folder error!</source>
+            <translation>Creating "inc" folder error!</translation>
+        </message>
+        <message>
+            <source>Creating "src" folder error!</source>
+            <translation>Creating "src" folder error!</translation>
+        </message>
+    </context>
 </TS>

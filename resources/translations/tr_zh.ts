@@ -1708,4 +1708,19 @@
             <translation> 打开文件夹  </translation>
         </message>
     </context>
+    <context>
+        <name>GenerateCode_All</name>
+        <message>
+            <source>Error</source>
+            <translation>错误</translation>
+        </message>
+        <message>
+            <source>Creating "inc" folder error!</source>
+            <translation>创建"inc"文件夹出错！</translation>
+        </message>
+        <message>
+            <source>Creating "src" folder error!</source>
+            <translation>创建"src"文件夹出错！</translation>
+        </message>
+    </context>
 </TS>

@@ -2,15 +2,21 @@
 #include "design/DesignSnapshot.h"
 
 #include "codegen/GenerateCode_All.h"
+#include "codegen/GeneratorProfile.h"
 
+// The order of the generator factories: project flags, the design's lists, the "DMA" requests, the
+// NVIC priority group, the clock, the pins' code labels and, for the remap families, the remap list.
 void DesignSnapshot::FillGenerator(GenerateCode_All *generator) const
 {
     if (!generator)
         return;
     generator->SetKeepUserCode(m_options.keepUserCode);
     generator->SetNotUsedPinAnalog(m_options.notUsedPinAnalog);
+    generator->SetAddNecessaryFileFlag(m_options.addNecessaryFiles);
     generator->SetCodeSplitIP(m_options.codeSplitIP);
-    generator->SetIPList(m_pages);
+    generator->SetIDEType(m_options.ideType);
+    generator->SetARMCompilerType(m_options.armCompilerType);
+    generator->SetIpList(m_pages);
     generator->SetMidList(m_midPages);
     generator->SetPinList(m_pins);
     generator->SetPinInfoList(m_pinTable);
@@ -18,6 +24,9 @@ void DesignSnapshot::FillGenerator(GenerateCode_All *generator) const
     if (m_hasDmaController)
         generator->SetDMARequestList(m_dmaRequests);
     generator->SetNVICPriorityGroup(m_priorityGroup);
+    generator->SetPLLConfig(m_clockView.get());
     generator->SetHextClock(HextClock());
     generator->MakePinLabelsUnique();
+    if (generator->UsesRemapList())
+        generator->SetRemapList(m_signalGroups);
 }

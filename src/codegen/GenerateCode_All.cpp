@@ -59,20 +59,34 @@ GenerateCode_All::GenerateCode_All(int chipKind)
 
 bool GenerateCode_All::Generate(QString outputPath)
 {
+    m_failure = GenerationFailure();
+    m_diagnostics.clear();
+    m_userMessages.clear();
     if (outputPath.isEmpty())
         return false;
     QDir dir(outputPath);
-    if (!dir.mkpath(QStringLiteral("inc")) || !dir.mkpath(QStringLiteral("src")))
+    // The message of a folder that cannot be made goes to the user through the window, which shows
+    // it on the GUI thread once the run has reported.
+    if (!dir.mkpath(QStringLiteral("inc"))) {
+        m_failure = {QStringLiteral("inc"), QStringLiteral("folder")};
+        m_userMessages.append({tr("Error"), tr("Creating \"inc\" folder error!")});
         return false;
+    }
+    if (!dir.mkpath(QStringLiteral("src"))) {
+        m_failure = {QStringLiteral("src"), QStringLiteral("folder")};
+        m_userMessages.append({tr("Error"), tr("Creating \"src\" folder error!")});
+        return false;
+    }
     const bool written = WriteSourceFiles(dir.filePath(QStringLiteral("inc")), dir.filePath(QStringLiteral("src")));
-    // Also after a failed writer: the interrupt files already written must not keep tag lines.
+    // Also after a failed writer: the interrupt files and main.c already written must not keep tag
+    // lines.
     const bool finished = FinishInterruptFiles();
-    return written && finished;
-}
-
-bool GenerateCode_All::WriteSourceFiles(QString, QString)
-{
-    return true;
+    const bool mainFinished = FinishMainFile();
+    if (written && !finished)
+        Checked(false, QStringLiteral("interrupt files"));
+    if (written && !mainFinished)
+        Checked(false, QStringLiteral("main.c"));
+    return written && finished && mainFinished;
 }
 
 bool GenerateCode_All::FinishInterruptFiles()

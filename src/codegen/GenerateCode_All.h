@@ -5,9 +5,11 @@
 // the queries over the design). Family generators derive from it.
 
 #include "chipdb/DesignRecords.h"
+#include "chipdb/DeviceRecords.h"
 #include "chipdb/ParameterRecords.h"
 #include "text/UserCodeMerge.h"
 
+#include <QCoreApplication>
 #include <QList>
 #include <QString>
 #include <QStringList>
@@ -15,9 +17,20 @@
 #include <functional>
 
 class ClockView;
+struct DesignCondition;
+struct FamilyProfile;
+struct Walk;
+
+// Where a generation run stopped: the file being written and the step that failed.
+struct GenerationFailure {
+    QString file;
+    QString step;
+    bool IsSet() const { return !step.isEmpty(); }
+};
 
 class GenerateCode_All
 {
+    Q_DECLARE_TR_FUNCTIONS(GenerateCode_All)
 public:
     explicit GenerateCode_All(int chipKind);
     virtual ~GenerateCode_All() = default;
@@ -25,9 +38,11 @@ public:
     GenerateCode_All &operator=(const GenerateCode_All &) = delete;
 
     // Writes the sources below outputPath ("inc" and "src"); false when a step fails. A generator is
-    // a plain object fed with copies of the design, so the worker thread may run it. Families put
-    // their writers into WriteSourceFiles; Generate then always ends with FinishInterruptFiles, so
-    // the interrupt files keep no tag line whatever passes the design's pages called for.
+    // a plain object fed with copies of the design, so the worker thread may run it. The writers of
+    // the family's profile run in their order until the first fails; Generate then always ends with
+    // FinishInterruptFiles and the settling of main.c, so the written files keep no tag line
+    // whatever passes the design's pages called for. A folder that cannot be made writes nothing and
+    // leaves a message for the user (UserMessages).
     virtual bool Generate(QString outputPath);
     // Settles, in the interrupt files this generator wrote, every section that no later pass
     // settled: the default SVC and PendSV handlers stay (no RTOS took them), everything else goes.
@@ -36,13 +51,19 @@ public:
     bool FinishInterruptFiles();
 
     void SetIPList(QList<IpPageRecord> pages) { m_ipPages = pages; }
+    void SetIpList(QList<IpPageRecord> pages) { SetIPList(pages); }
     // Middleware pages (USB, FreeRTOS, lwIP) in the same record form.
     void SetMidList(QList<IpPageRecord> pages) { m_midPages = pages; }
     void SetPinList(QList<PinConfigRecord *> pins) { m_pinList = pins; }
     void SetNVICList(QList<NVICInterruptInfo *> nvic) { m_nvicList = nvic; }
     void SetPinInfoList(QList<GpioPinDescription *> table) { m_pinTable = table; }
-    // Keeps the requests in use (state 2).
+    // The design's requests of the controller "DMA"; the configured list keeps those in use (state 2).
     void SetDMARequestList(QList<DMARequest *> requests);
+    // The signal groups of the device pin model (remap families).
+    void SetRemapList(QList<PinSignalGroup> groups) { m_remapList = groups; }
+    // Toolchain index of the project settings and its ARM compiler choice.
+    void SetIDEType(int type) { m_ideType = type; }
+    void SetARMCompilerType(int type) { m_armCompilerType = type; }
     void SetNVICPriorityGroup(RefParameter group) { m_priorityGroup = group; }
     // HEXT frequency of the clock page in MHz; 0 without a clock page.
     void SetHextClock(double mhz) { m_hextClockMHz = mhz; }
@@ -58,17 +79,83 @@ public:
     void SetAddNecessaryFileFlag(bool flag) { m_addNecessaryFiles = flag; }
 
     int ChipKindValue() const { return m_chipKind; }
+    // The family routes pins by remap groups and takes the device's signal groups as remap list.
+    bool UsesRemapList() const;
     QString FamilyName() const;
     // "<file>: <region>" for each region of an old output file whose code had no place in the new
     // file; collected over the run so the caller can tell the user. The code itself is in
     // DroppedUserCodeTexts and in the side file "<file>.usercode" beside each file.
-    QStringList DroppedUserCodeRegions() const { return DroppedRegionNames(m_droppedUserCode); }
+    QStringList DroppedUserCodeRegions() const { return DroppedRegionNames(m_droppedUserCode) + m_droppedRegionNames; }
     QList<DroppedUserCode> DroppedUserCodeTexts() const { return m_droppedUserCode; }
+    // The file and step a failed run stopped at; unset after a run that succeeded.
+    GenerationFailure Failure() const { return m_failure; }
+    // What the run settled on its own: sections no page or removal claimed ("<file>: [#<tag>]") and
+    // pins the GPIO passes left out.
+    QStringList Diagnostics() const { return m_diagnostics; }
+    // Messages for the user the run could not show itself (it runs off the GUI thread): the title
+    // and the text, translated.
+    QList<QPair<QString, QString>> UserMessages() const { return m_userMessages; }
+
+    // ---- file writers of the profile's families
+    bool WriteFbConfigC(QString srcDir);
+    bool WriteFbConfigH(QString incDir);
+    bool WriteMainC(QString srcDir);
+    bool WriteConfH(QString incDir);
+    bool WriteMiddlewareFiles(QString incDir, QString srcDir);
+
+    // ---- walks and dispatch
+    bool GenerateFbConfigCIPs(QString &text);
+    bool GenerateFbConfigHIPs(QString &text);
+    bool GenerateMainCIPs(QString &text);
+    // Runs the profile's step of that name for the page (Generate and Keep forms) or, disabled, for
+    // a bare instance name (Remove forms). False for a step the profile lacks.
+    bool RunDispatchStep(const QString &step, QString &text, const IpPageRecord &page);
+    bool RunRemoveStep(const QString &step, QString &text, const QString &instanceName);
+
+    // ---- passes of the configuration files and main.c
+    bool ReplaceConfigPeriphClockSection(QString &text) const;
+    bool KeepConfigPeriphClockSection(QString &text) const;
+    bool IsAnyPeriphClockUsed() const;
+    bool DisableUnusedModuleDefines(QString &text) const;
+    // "[#split_ip_include]" of main.c: one include of fb_<group>.h per used group in split mode,
+    // nothing otherwise.
+    bool ReplaceSplitIncludeSection(QString &text) const;
+    // A pin of the port ("GPIOB": pins named with "PB") carries a signal; with NotUsedPinAnalog any
+    // pin record of the port counts. A name shorter than "GPIOx" names no port.
+    bool IsGpioPortUsed(QString portName) const;
+    bool GenerateGpioFunction(QString outDir, QString &text);
+    bool GenerateGpioHeaderFunction(QString outDir, QString &text);
+    bool GenerateGpioDeclaration(QString outDir, QString &text) { return GenerateGpioHeaderFunction(outDir, text); }
+    bool KeepGpioFunction(QString &text);
+    bool GenerateDmaChannelInit(QString outDir, QString &text);
+    bool GenerateDmaChannelDefines(QString outDir, QString &text);
+    bool GenerateDmaMainChannels(QString &text) const;
+    bool GenerateXmcFunction(QString &text) const;
+    bool KeepXmcGpioFunction(QString &text) const;
+    bool GenerateClockConfig(QString &text) const;
+    bool GenerateClkoutFunction(QString &text) const;
+
+    // ---- middleware step
+    bool WriteUsbDeviceAppFiles(QString incDir, QString srcDir);
+    bool WriteUsbDeviceFiles(QString incDir, QString srcDir) { return WriteUsbDeviceAppFiles(incDir, srcDir); }
+    bool CopyFreeRtosTemplates(QString incDir, QString srcDir);
+    bool WriteFreeRTOSFiles(QString incDir, QString srcDir) { return CopyFreeRtosTemplates(incDir, srcDir); }
+    bool RunUsbGenerator(QString incDir, QString srcDir, const IpPageRecord *device, const IpPageRecord *host);
+    bool RunUsbDeviceGenerator(QString incDir, QString srcDir, const IpPageRecord *device);
+    bool GenerateUsbDeviceCode(QString incDir, QString srcDir, const IpPageRecord *device)
+    {
+        return RunUsbDeviceGenerator(incDir, srcDir, device);
+    }
+    bool RunFreeRtosGenerator(QString incDir, QString srcDir, const IpPageRecord &page);
+    bool RunLwipGenerator(QString incDir, QString srcDir, const IpPageRecord *page);
 
     // ---- interrupt files and NVIC section
     bool WriteIntC(QString srcDir);
     bool WriteIntH(QString incDir);
     bool ReplaceConfigNvicSection(QString &text) const;
+    // The same for the family templates, which enable every interrupt of the family: the lines of
+    // interrupts the chip's list lacks go.
+    bool ReplaceFamilyNvicSection(QString &text) const;
     bool FillNvicConfigBody(QString &body) const;
     static bool KeepConfigNvicSection(QString &text);
 
@@ -117,6 +204,22 @@ public:
 protected:
     // The family's file writers, in their order; the first false ends the run.
     virtual bool WriteSourceFiles(QString incDir, QString srcDir);
+    // Families built on the generator base hand their profile to it.
+    void SetProfile(const FamilyProfile *profile) { m_profile = profile; }
+    const FamilyProfile *Profile() const { return m_profile; }
+    // Records the first failure of the run; returns ok.
+    bool Checked(bool ok, const QString &step);
+    bool RunWalk(const Walk &walk, QString &text);
+    bool RunStep(const QString &stepName, QString &text, const IpPageRecord *page, const QString &instanceName);
+    bool Holds(const DesignCondition &condition) const;
+    // Removes every section left in text, naming each in the diagnostics unless it is one of
+    // expected (tags a later step may leave for absent pages).
+    void SettleLeftovers(QString &text, const QString &file, const QStringList &expected = {});
+    // The last pass over main.c, once the SYSTEM and middleware steps had their turn.
+    bool FinishMainFile();
+    // Middleware pages by name: the first (or last) one, or null.
+    const IpPageRecord *FindMidPage(const QString &name, bool last) const;
+    QString FilePrefix() const { return FamilyName().toLower(); }
     const IpPageRecord *FindPage(const QString &instanceName) const;
     // The named parameter of the SYSTEM page equals value; false without page or parameter.
     bool SystemParamEquals(const QString &name, const QString &value) const;
@@ -144,9 +247,20 @@ protected:
     bool m_codeSplitIP = false;
     QString m_templateRoot = QStringLiteral(":/srcode");
     const ClockView *m_clock = nullptr;
-    bool m_addNecessaryFiles = false;
+    bool m_addNecessaryFiles = true;
+    QList<DMARequest *> m_dmaAllRequests;
+    QList<PinSignalGroup> m_remapList;
+    int m_ideType = 0;
+    int m_armCompilerType = 0;
     QList<DroppedUserCode> m_droppedUserCode;
+    QStringList m_droppedRegionNames;   // reported by name only (DMA and GPIO split files)
     QStringList m_interruptFiles;   // written by WriteIntC / WriteIntH in this run
+    QString m_mainFile;             // main.c as written in this run
+    const FamilyProfile *m_profile = nullptr;
+    QString m_currentFile;
+    GenerationFailure m_failure;
+    QStringList m_diagnostics;
+    QList<QPair<QString, QString>> m_userMessages;
 };
 
 // Keeps (body + "\n") or removes the section of a handler; always true.

@@ -1,6 +1,7 @@
 #include "DesignSnapshot.h"
 
 #include "DesignModel.h"
+#include "DevicePinInfo.h"
 
 namespace {
 template <class Record>
@@ -49,8 +50,12 @@ DesignSnapshot::DesignSnapshot(const DesignModel &design, const QList<DesignPage
             m_hasDmaController = true;
             break;
         }
-    if (clock)
+    if (clock) {
         m_clock = *clock;
+        m_clockView = std::make_unique<ClockView>(*m_clock);
+    }
+    if (design.m_devicePinInfo)
+        m_signalGroups = design.m_devicePinInfo->signalGroups;
 }
 
 DesignSnapshot::~DesignSnapshot()

@@ -4,19 +4,25 @@
 #include "chipdb/DesignRecords.h"
 #include "chipdb/ParameterRecords.h"
 #include "clock/ClockTreeModel.h"
+#include "clock/ClockView.h"
 
 #include <QList>
 
+#include <memory>
 #include <optional>
 
 class DesignModel;
 class GenerateCode_All;
 
-// The project options a generation run takes from the project settings.
+// The project options a generation run takes from the project settings; without settings these
+// defaults hold.
 struct GenerationOptions {
     bool keepUserCode = true;
     bool notUsedPinAnalog = false;
+    bool addNecessaryFiles = true;
     bool codeSplitIP = false;
+    int ideType = 0;
+    int armCompilerType = 0;
 };
 
 // Copies of the design that one generation run reads, taken from the design model and the
@@ -26,7 +32,8 @@ struct GenerationOptions {
 class DesignSnapshot
 {
 public:
-    // `clock` is the clock page's model, copied; none when the series has no clock page.
+    // `clock` is the clock page's model, copied; none when the series has no clock page (the clock
+    // steps of a run then fail).
     DesignSnapshot(const DesignModel &design, const QList<DesignPageRecord> &pages,
                    const ClockTreeModel *clock = nullptr, GenerationOptions options = {});
     ~DesignSnapshot();
@@ -48,6 +55,10 @@ public:
     bool HasDMAController() const { return m_hasDmaController; }
     RefParameter PriorityGroup() const { return m_priorityGroup; }
     const std::optional<ClockTreeModel> &Clock() const { return m_clock; }
+    // What the clock-aware steps read of the clock model above; null without one.
+    const ClockView *ClockOfRun() const { return m_clockView.get(); }
+    // The signal groups of the device pin model (the remap list of the remap families).
+    QList<PinSignalGroup> SignalGroups() const { return m_signalGroups; }
     // HEXT in MHz of the clock model; 0 without one.
     double HextClock() const { return m_clock ? m_clock->hext : 0.0; }
     GenerationOptions Options() const { return m_options; }
@@ -62,5 +73,7 @@ private:
     bool m_hasDmaController = false;
     RefParameter m_priorityGroup;
     std::optional<ClockTreeModel> m_clock;
+    std::unique_ptr<ClockView> m_clockView;
+    QList<PinSignalGroup> m_signalGroups;
     GenerationOptions m_options;
 };

@@ -247,8 +247,11 @@ private slots:
         QString header = read("_fb_config.h");
         QVERIFY(emac.EmitEmacFunction(source));
         QVERIFY(emac.EmitEmacHeader(header));
-        for (const QString &text : {source, header})
+        // The peripheral clock lines of the MAC belong to the clock pass.
+        for (QString text : {source, header}) {
+            ReplaceSection(text, "config periph clock", false);
             QVERIFY(!text.contains("emac") && !text.contains("PHY_"));
+        }
     }
 
     void emacMissingParts_data()

@@ -328,7 +328,14 @@ private slots:
         // main.c with every section kept also includes the system header.
         QString system = ShippedTemplates::Read(kind, "fb_system.h");
         SettleLeftoverSections(system, keepAll);
-        const auto compiledMain = FirmwareCompile::CompileC(main, {{headerName, header}, {"fb_system.h", system}});
+        // ... and the middleware headers the template copies beside it.
+        QList<QPair<QString, QString>> mainFiles = {{headerName, header}, {"fb_system.h", system}};
+        for (const QString &middleware : {"usb_app.h", "freertos_app.h", "fb_lwip.h"}) {
+            const QString text = ShippedTemplates::Read(kind, middleware);
+            if (!text.isEmpty())
+                mainFiles.append({middleware, text});
+        }
+        const auto compiledMain = FirmwareCompile::CompileC(main, mainFiles);
         QVERIFY2(compiledMain.ok, qPrintable(compiledMain.output));
     }
 };

@@ -88,7 +88,7 @@ private slots:
         QVERIFY(run.Run(timeBase("SysTick", "Interrupt"), ClockView::DefaultOf(CHIP_C536E), false));
         QVERIFY(!QFile::exists(run.src + "/fb_system.c") && !QFile::exists(run.inc + "/fb_system.h"));
         const QString main = run.Main();
-        QVERIFY(!main.contains("fb_system") && !main.contains("fb_timebase_init") && !main.contains("systick_interrupt"));
+        QVERIFY(!main.contains("fb_system.h") && !main.contains("fb_timebase_init") && !main.contains("systick_interrupt"));
         QVERIFY(main.contains("#include \"vn48c536e_539_fb_config.h\"\n\n/* add user code begin private includes */"));
         QVERIFY(!run.Int().contains("fb_system") && !run.Int().contains("fb_timebase_handler"));
 
@@ -332,7 +332,8 @@ private slots:
             QVERIFY(isr.contains("TMR2_GLOBAL_IRQHandler"));
             const QString header = GetFamilyName(kind).toLower() + "_int.h";
             const auto result = FirmwareCompile::CompileC(
-                isr, {{header, ShippedTemplates::Read(kind, "_int.h")}, {"fb_system.h", run.SystemH()}});
+                isr, {{header, ShippedTemplates::Read(kind, "_int.h")}, {"fb_system.h", run.SystemH()},
+                      {"freertos_app.h", ShippedTemplates::Read(kind, "freertos_app.h")}});
             QVERIFY2(result.ok, qPrintable(result.output));
         }
     }

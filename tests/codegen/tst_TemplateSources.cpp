@@ -39,7 +39,11 @@ private slots:
         QVERIFY(out.isValid());
         QProcess script;
         script.setProcessChannelMode(QProcess::MergedChannels);
-        script.start("python3", {QString(FORGE_SOURCE_DIR) + "/tools/gen_srcode.py", "--out", out.path()});
+        QTemporaryDir fixtureDir;
+        QVERIFY(fixtureDir.isValid());
+        const QString fixture = fixtureDir.filePath("clock_config.c");
+        script.start("python3", {QString(FORGE_SOURCE_DIR) + "/tools/gen_srcode.py", "--out", out.path(),
+                                 "--fixture", fixture});
         QVERIFY2(script.waitForFinished(60000), qPrintable(script.errorString()));
         QVERIFY2(script.exitStatus() == QProcess::NormalExit && script.exitCode() == 0,
                  script.readAll().constData());
@@ -50,6 +54,11 @@ private slots:
         QCOMPARE(committed.keys(), generated.keys());
         for (auto it = generated.constBegin(); it != generated.constEnd(); ++it)
             QVERIFY2(committed.value(it.key()) == it.value(), qPrintable(it.key() + " differs: run tools/gen_srcode.py"));
+
+        // The clock tests read the clock part of every series group from the same source.
+        QFile written(fixture), committedFixture(QString(FORGE_SOURCE_DIR) + "/tests/data/clock/clock_config.c");
+        QVERIFY(written.open(QIODevice::ReadOnly) && committedFixture.open(QIODevice::ReadOnly));
+        QVERIFY2(written.readAll() == committedFixture.readAll(), "clock_config.c differs: run tools/gen_srcode.py");
     }
 
     void everyFamilyOfTheFirstGeneratorsHasItsFolder_data()

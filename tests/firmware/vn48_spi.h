@@ -8,6 +8,7 @@
 
 typedef struct {
   uint32_t reserved;
+  volatile uint32_t dt;
 } spi_type;
 extern spi_type spi_units[8];
 #define SPI1 (&spi_units[0])

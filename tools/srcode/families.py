@@ -62,6 +62,11 @@ C536E_FORM = {"remap": True, "drive": "GPIO_DRIVE_STRENGTH_MODERATE", "timers": 
 C512_FORM.update(adcs=["ADC1"], dac=False, acc=True, dma="dmamux", xmc=False)
 C536E_FORM.update(adcs=["ADC1", "ADC2", "ADC3"], dac=True, acc=True, dma="flexible", xmc=True)
 
+# Series group of the clock code (clock.py): the C512 form's PLL has the M, N and FP factors and the
+# USB output, the C536E form's a multiplier.
+C512_FORM.update(clock="mn_fp_fu")
+C536E_FORM.update(clock="multiplier")
+
 # Folder (the family name of the chip kinds) -> form.
 FOLDERS = {
     "VN48C512_516": C512_FORM,

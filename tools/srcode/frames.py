@@ -1,7 +1,7 @@
 """The files of a template folder: their frames around the sections of gpio.py, tmr.py, serial.py,
 adc.py, dac.py, dma.py and xmc.py."""
 
-from . import adc, dac, dma, gpio, serial, tmr, xmc
+from . import adc, clock, dac, dma, gpio, middleware, serial, sysconfig, tmr, xmc
 from .families import FIRMWARE_HEADER
 from .text import section, user_region
 from . import sysperiph, system
@@ -27,6 +27,8 @@ def config_c(prefix, form):
     text = _header_comment(name, "peripheral initialisation of the design")
     text += _includes_comment() + '#include "%s_fb_config.h"\n\n' % prefix
     text += user_region("private includes") + "\n"
+    text += clock.config_c(form)
+    text += sysconfig.config_c(prefix, form)
     text += sysperiph.config_c(prefix, form)
     text += gpio.config_c(form)
     text += dma.config_c(prefix, form)
@@ -53,6 +55,8 @@ def config_h(prefix, form):
     text += section("user_label", "/* exported macro ------------------------------------------------------------*/\n") + "\n"
     text += dma.defines_h(form)
     text += user_region("exported functions") + "\n"
+    text += clock.config_h(form)
+    text += sysconfig.config_h(form)
     text += sysperiph.config_h(prefix, form)
     text += gpio.config_h(form)
     text += dma.config_h(form)
@@ -72,8 +76,13 @@ def main_c(prefix, form):
     text += _includes_comment() + '#include "%s_fb_config.h"\n' % prefix
     text += system.main_include()
     text += user_region("private includes") + "\n"
+    text += middleware.main_c_includes(form)
+    text += sysconfig.main_split_include() + "\n"
     text += "/**\n  * @brief main function.\n  * @param  none\n  * @retval none\n  */\nint main(void)\n{\n"
     text += user_region("1", "  ") + "\n"
+    text += clock.main_c(form)
+    text += sysconfig.main_c(form)
+    text += clock.main_clkout(form)
     text += system.main_c(form)
     text += sysperiph.main_c(prefix, form)
     text += gpio.main_c(form)
@@ -85,8 +94,9 @@ def main_c(prefix, form):
         text += adc.main_c(instance)
     text += dac.main_c(form)
     text += xmc.main_c(form)
+    text += middleware.main_c_init(form)
     text += user_region("2", "  ") + "\n"
-    text += "  while(1)\n  {\n" + user_region("3", "    ") + "  }\n}\n"
+    text += "  while(1)\n  {\n" + middleware.main_c_task(form) + user_region("3", "    ") + "  }\n}\n"
     return text
 
 
@@ -126,5 +136,6 @@ def files(prefix, form):
         "main.c": main_c(prefix, form),
         "fb_instance.c": fb_instance_c(prefix, form),
         "fb_instance.h": fb_instance_h(prefix, form),
+        prefix + "_conf.h": sysconfig.conf_h(prefix, form),
         **sysperiph.files(prefix, form),
     }

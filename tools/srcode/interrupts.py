@@ -1,12 +1,13 @@
-"""The interrupt files <prefix>_int.c and <prefix>_int.h: their frame, the include of fb_system.h
-and, inside the handlers a time base can use, the "TimeBase_<sources>_Handler" call of
-fb_timebase_handler. The handlers of the chip's other interrupts join this frame as their sections
-are written.
+"""The interrupt files <prefix>_int.c and <prefix>_int.h: their frame, the include of fb_system.h,
+one handler per peripheral interrupt of the form and, inside the handlers a time base can use, the
+"TimeBase_<sources>_Handler" call of fb_timebase_handler.
 
 Each peripheral handler is a section named after it; the interrupt writer keeps the handlers whose
-interrupt is enabled. SysTick_Handler is always there.
+interrupt is enabled. SysTick_Handler is always there. The middleware blocks (the FreeRTOS include
+and tick call) are settled by the middleware step.
 """
 
+from .sysconfig import peripheral_irqs
 from .text import section, user_region
 
 # (handler, time-base section inside it) per form; the SYSTEM emitter keeps the section of the
@@ -30,7 +31,7 @@ _C536E_TIMEBASE = [
     ("TMR3_GLOBAL_IRQHandler", "TimeBase_TMR3_Handler"),
     ("TMR4_GLOBAL_IRQHandler", "TimeBase_TMR4_Handler"),
     ("TMR5_GLOBAL_IRQHandler", "TimeBase_TMR5_Handler"),
-    ("TMR6_GLOBAL_IRQHandler", "TimeBase_TMR6_Handler"),
+    ("TMR6_DAC_IRQHandler", "TimeBase_TMR6_Handler"),
     ("TMR7_GLOBAL_IRQHandler", "TimeBase_TMR7_Handler"),
     ("TMR8_OVF_TMR13_IRQHandler", "TimeBase_TMR8_TMR13_Handler"),
     ("TMR1_BRK_TMR9_IRQHandler", "TimeBase_TMR9_Handler"),
@@ -46,12 +47,23 @@ _FAULTS = [
     ("BusFault_Handler", "BusFault_IRQ", True),
     ("UsageFault_Handler", "UsageFault_IRQ", True),
 ]
+# After SVC: the debug monitor, which neither loops nor belongs to an RTOS.
+_DEBUG_MONITOR = ("DebugMon_Handler", "DebugMonitor_IRQ")
 
 _TIMEBASE_CALL = "  fb_timebase_handler();\n"
+_FREERTOS_TICK = "  /* the kernel's tick */\n  xPortSysTickHandler();\n"
 
 
 def _timebase(form):
     return _C536E_TIMEBASE if form["remap"] else _C512_TIMEBASE
+
+
+def _handlers(form):
+    """(handler, time-base section or None) of every peripheral interrupt, in vector order."""
+    timebase = dict(_timebase(form))
+    handlers = [stem + "_IRQHandler" for stem in peripheral_irqs(form)]
+    assert set(timebase) <= set(handlers), set(timebase) - set(handlers)
+    return [(h, timebase.get(h)) for h in handlers]
 
 
 def _handler(name, region, inner=""):
@@ -73,15 +85,19 @@ def int_c(prefix, form):
     text += '#include "%s_int.h"\n' % prefix
     text += section("fb_system_include", '#include "fb_system.h"\n') + "\n"
     text += user_region("private includes") + "\n"
+    text += section("freertos_include", '#include "freertos_app.h"\n') + "\n"
     for name, region, loops in _FAULTS:
         text += _handler(name, region, "  while(1)\n  {\n  }\n" if loops else "") + "\n"
-    text += section("SVC_Handler", _handler("SVC_Handler", "SVCall_IRQ"))
+    text += section("SVC_Handler", _handler("SVC_Handler", "SVCall_IRQ")) + "\n"
+    text += _handler(*_DEBUG_MONITOR)
     text += "\n" + section("PendSV_Handler", _handler("PendSV_Handler", "PendSV_IRQ")) + "\n"
     text += _handler("SysTick_Handler", "SysTick_IRQ",
-                     section("TimeBase_SysTick_Handler", _TIMEBASE_CALL)) + "\n"
-    for handler, timebase in _timebase(form):
+                     section("TimeBase_SysTick_Handler", _TIMEBASE_CALL)
+                     + section("FreeRTOS_SysTick_Handler", _FREERTOS_TICK)) + "\n"
+    for handler, timebase in _handlers(form):
         region = handler.replace("_IRQHandler", "_IRQ")
-        text += section(handler, _handler(handler, region, section(timebase, _TIMEBASE_CALL))) + "\n"
+        inner = section(timebase, _TIMEBASE_CALL) if timebase else ""
+        text += section(handler, _handler(handler, region, inner)) + "\n"
     return text
 
 
@@ -93,10 +109,14 @@ def int_h(prefix, form):
             "  **************************************************************************\n  */\n\n") % prefix
     text += "#ifndef %s\n#define %s\n\n" % (guard, guard)
     text += '#ifdef __cplusplus\nextern "C" {\n#endif\n\n'
+    # The reset handler lives in the startup file; it is declared with the others so the
+    # interrupt writer finds every handler of the chip's list here.
+    text += "void Reset_Handler(void);\n"
     for name, _, _ in _FAULTS:
         text += "void %s(void);\n" % name
-    text += "void SVC_Handler(void);\nvoid PendSV_Handler(void);\nvoid SysTick_Handler(void);\n"
-    for handler, _ in _timebase(form):
+    text += "void SVC_Handler(void);\nvoid DebugMon_Handler(void);\nvoid PendSV_Handler(void);\n"
+    text += "void SysTick_Handler(void);\n"
+    for handler, _ in _handlers(form):
         text += "void %s(void);\n" % handler
     text += '\n#ifdef __cplusplus\n}\n#endif\n\n#endif\n'
     return text

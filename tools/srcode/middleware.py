@@ -1,11 +1,12 @@
 """Application files of the middleware that the generator copies before the middleware passes fill
-them: the lwIP files of the remap form (the family with the Ethernet MAC) and the USB application
-files of the multiplexer form. As copied they compile on their own; the stack's own sources are
-not part of the project until the middleware generation adds them.
+them: the lwIP files of the remap form (the family with the Ethernet MAC), the USB application
+files and the FreeRTOS configuration and application header of both forms. As copied they compile
+on their own; the stack's own sources are not part of the project until the middleware generation
+adds them. Also the middleware blocks of main.c, which the middleware step keeps for a used page.
 """
 
 from .families import FIRMWARE_HEADER
-from .text import user_region
+from .text import block, section, user_region
 
 
 def _source_head(name, brief):
@@ -172,9 +173,77 @@ void usb_app_task(void)
 """
 
 
-def files(prefix, form):
+_FREERTOS_CONFIG_H = """\
+/* kernel configuration of the generated project */
+#define configUSE_PREEMPTION                     1
+#define configCPU_CLOCK_HZ                       (system_core_clock)
+#define configTICK_RATE_HZ                       ((uint32_t)1000)
+#define configMAX_PRIORITIES                     (32)
+#define configMINIMAL_STACK_SIZE                 ((uint16_t)128)
+#define configTOTAL_HEAP_SIZE                    ((uint32_t)(10 * 1024))
+#define configUSE_16_BIT_TICKS                   0
+#define configUSE_MUTEXES                        1
+#define configUSE_TIMERS                         1
+"""
+
+_FREERTOS_APP_H = """\
+/* start-up of the kernel objects and the scheduler */
+void freertos_app_init(void);
+/* the kernel's tick, called by the SysTick handler */
+void xPortSysTickHandler(void);
+"""
+
+_INCLUDE_PORT_C = """\
+/* the port file of the kernel for the toolchain's assembler */
+"""
+
+
+def main_c_includes(form):
+    """Includes of the middleware headers in main.c."""
+    text = section("usb_app_include", '#include "usb_app.h"\n')
+    text += section("freertos_include", '#include "freertos_app.h"\n')
     if form["remap"]:
-        return {
+        text += section("lwip_app_include", '#include "fb_lwip.h"\n')
+    return text + "\n"
+
+
+def main_c_init(form):
+    text = block("usb_app_init", "  /* usb app init */\n  usb_app_init();\n")
+    if form["remap"]:
+        text += block("lwip_app_init", "  /* lwip app init */\n  fb_lwip_init();\n")
+    text += block("freertos_app_init", "  /* init freertos function: starts the scheduler */\n  freertos_app_init();\n")
+    return text
+
+
+def main_c_task(form):
+    text = section("usb_app_task", "    /* usb app task */\n    usb_app_task();\n")
+    if form["remap"]:
+        text += section("lwip_app_task", "    /* lwip app task */\n    fb_lwip_process();\n")
+    return text
+
+
+def _usb_files():
+    return {
+        "usb_conf.h": _header("usb_conf.h", "usb stack configuration", _USB_CONF_H),
+        "usb_app.h": _header("usb_app.h", "usb application", _USB_APP_H),
+        "usb_app.c": _source("usb_app.c", "usb application", "usb_app.h", '#include "usb_conf.h"\n\n' + _USB_APP_C),
+    }
+
+
+def _freertos_files():
+    return {
+        "FreeRTOSConfig.h": _header("FreeRTOSConfig.h", "kernel configuration", _FREERTOS_CONFIG_H),
+        "freertos_app.h": _header("freertos_app.h", "kernel objects of the application", _FREERTOS_APP_H),
+        "include_port.c": _source("include_port.c", "port file of the kernel", "FreeRTOSConfig.h",
+                                  _INCLUDE_PORT_C),
+    }
+
+
+def files(prefix, form):
+    common = dict(_usb_files())
+    common.update(_freertos_files())
+    if form["remap"]:
+        return dict(common, **{
             "ethernetif.h": _header("ethernetif.h", "ethernet interface of the lwip stack", _ETHERNETIF_H),
             "ethernetif.c": _source("ethernetif.c", "ethernet interface of the lwip stack", "ethernetif.h",
                                     _ETHERNETIF_C),
@@ -184,9 +253,5 @@ def files(prefix, form):
                                  '#include "ethernetif.h"\n#include "lwipopts.h"\n\n' + _FB_LWIP_C),
             "sys_arch.h": _header("sys_arch.h", "time source of the lwip stack", _SYS_ARCH_H),
             "sys_arch.c": _source("sys_arch.c", "time source of the lwip stack", "sys_arch.h", _SYS_ARCH_C),
-        }
-    return {
-        "usb_conf.h": _header("usb_conf.h", "usb stack configuration", _USB_CONF_H),
-        "usb_app.h": _header("usb_app.h", "usb application", _USB_APP_H),
-        "usb_app.c": _source("usb_app.c", "usb application", "usb_app.h", '#include "usb_conf.h"\n\n' + _USB_APP_C),
-    }
+        })
+    return common

@@ -1,16 +1,17 @@
 """The system-side sections of a template folder: watchdogs, CRC, IRTMR, EXINT, PWC, SCFG, the
-real-time clocks, EMAC, the debug port and the SYSTEM files, in the order the frames hold them.
+real-time clocks, EMAC, the debug port, SPIM and the SYSTEM files, in the order the frames hold
+them.
 
 The multiplexer form (C512) has IRTMR, SCFG and the calendar ERTC; the remap form (C536E) has the
 counter RTC with its rtc.c/rtc.h, the EMAC and the debug-port function.
 """
 
-from . import crc, debug, emac, ertc, exint, interrupts, irtmr, middleware, pwc, rtc, scfg, system, watchdog
+from . import crc, debug, emac, ertc, exint, interrupts, irtmr, middleware, pwc, rtc, scfg, spim, system, watchdog
 
 
 def _modules(form):
     if form["remap"]:
-        return [debug, watchdog, crc, exint, pwc, rtc, emac]
+        return [debug, watchdog, crc, exint, pwc, rtc, spim, emac]
     return [watchdog, crc, irtmr, exint, pwc, scfg, ertc]
 
 

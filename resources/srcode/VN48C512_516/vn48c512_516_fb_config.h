@@ -76,6 +76,24 @@ extern "C" {
 
 /* add user code end exported functions */
 
+/* system clock config. */
+void fb_system_clock_config(void);
+
+[#clkout function]
+/* clock output config. */
+void fb_clkout_init(void);
+[/#clkout function]
+
+[#config periph clock]
+/* config periph clock. */
+void fb_periph_clock_config(void);
+[/#config periph clock]
+
+[#config nvic]
+/* config nvic. */
+void fb_nvic_config(void);
+[/#config nvic]
+
 [#wdt function]
 /* init wdt function. */
 void fb_wdt_init(void);

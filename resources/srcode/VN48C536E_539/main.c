@@ -17,6 +17,20 @@
 
 /* add user code end private includes */
 
+[#usb_app_include]
+#include "usb_app.h"
+[/#usb_app_include]
+[#freertos_include]
+#include "freertos_app.h"
+[/#freertos_include]
+[#lwip_app_include]
+#include "fb_lwip.h"
+[/#lwip_app_include]
+
+[#split_ip_include]
+//add split_ip_include
+[/#split_ip_include]
+
 /**
   * @brief main function.
   * @param  none
@@ -27,6 +41,24 @@ int main(void)
   /* add user code begin 1 */
 
   /* add user code end 1 */
+
+  /* system clock config. */
+  fb_system_clock_config();
+
+[#config periph clock]
+  /* config periph clock. */
+  fb_periph_clock_config();
+[/#config periph clock]
+
+[#config nvic]
+  /* nvic config. */
+  fb_nvic_config();
+[/#config nvic]
+
+[#clkout function]
+  /* clock output config. */
+  fb_clkout_init();
+[/#clkout function]
 
 [#config timebase]
   /* config timebase */
@@ -72,6 +104,11 @@ int main(void)
   /* init rtc function. */
   fb_rtc_init();
 [/#rtc function]
+
+[#spim function]
+  /* init spim function. */
+  fb_spim_init();
+[/#spim function]
 
 [#emac function]
   /* init emac function. */
@@ -468,12 +505,35 @@ int main(void)
   fb_xmc_bank2_nand_init();
 [/#xmc_bank2_nand function]
 
+[#usb_app_init]
+  /* usb app init */
+  usb_app_init();
+[/#usb_app_init]
+
+[#lwip_app_init]
+  /* lwip app init */
+  fb_lwip_init();
+[/#lwip_app_init]
+
+[#freertos_app_init]
+  /* init freertos function: starts the scheduler */
+  freertos_app_init();
+[/#freertos_app_init]
+
   /* add user code begin 2 */
 
   /* add user code end 2 */
 
   while(1)
   {
+[#usb_app_task]
+    /* usb app task */
+    usb_app_task();
+[/#usb_app_task]
+[#lwip_app_task]
+    /* lwip app task */
+    fb_lwip_process();
+[/#lwip_app_task]
     /* add user code begin 3 */
 
     /* add user code end 3 */

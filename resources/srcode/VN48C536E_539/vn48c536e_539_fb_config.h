@@ -76,6 +76,24 @@ extern "C" {
 
 /* add user code end exported functions */
 
+/* system clock config. */
+void fb_system_clock_config(void);
+
+[#clkout function]
+/* clock output config. */
+void fb_clkout_init(void);
+[/#clkout function]
+
+[#config periph clock]
+/* config periph clock. */
+void fb_periph_clock_config(void);
+[/#config periph clock]
+
+[#config nvic]
+/* config nvic. */
+void fb_nvic_config(void);
+[/#config nvic]
+
 [#debug function]
 /* init debug function. */
 void fb_debug_config(void);
@@ -104,6 +122,10 @@ void fb_pwc_init(void);
 /* init rtc function. */
 void fb_rtc_init(void);
 [/#rtc function]
+[#spim function]
+/* init spim function. */
+void fb_spim_init(void);
+[/#spim function]
 [#emac define]
 #define DM9162
 #define PHY_ADDRESS                      (0x00)      /*!< phy address on the management bus */

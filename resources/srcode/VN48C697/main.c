@@ -17,6 +17,17 @@
 
 /* add user code end private includes */
 
+[#usb_app_include]
+#include "usb_app.h"
+[/#usb_app_include]
+[#freertos_include]
+#include "freertos_app.h"
+[/#freertos_include]
+
+[#split_ip_include]
+//add split_ip_include
+[/#split_ip_include]
+
 /**
   * @brief main function.
   * @param  none
@@ -27,6 +38,24 @@ int main(void)
   /* add user code begin 1 */
 
   /* add user code end 1 */
+
+  /* system clock config. */
+  fb_system_clock_config();
+
+[#config periph clock]
+  /* config periph clock. */
+  fb_periph_clock_config();
+[/#config periph clock]
+
+[#config nvic]
+  /* nvic config. */
+  fb_nvic_config();
+[/#config nvic]
+
+[#clkout function]
+  /* clock output config. */
+  fb_clkout_init();
+[/#clkout function]
 
 [#config timebase]
   /* config timebase */
@@ -408,12 +437,26 @@ int main(void)
   fb_acc_init();
 [/#acc function]
 
+[#usb_app_init]
+  /* usb app init */
+  usb_app_init();
+[/#usb_app_init]
+
+[#freertos_app_init]
+  /* init freertos function: starts the scheduler */
+  freertos_app_init();
+[/#freertos_app_init]
+
   /* add user code begin 2 */
 
   /* add user code end 2 */
 
   while(1)
   {
+[#usb_app_task]
+    /* usb app task */
+    usb_app_task();
+[/#usb_app_task]
     /* add user code begin 3 */
 
     /* add user code end 3 */

@@ -14,6 +14,537 @@
 
 /* add user code end private includes */
 
+[#clock_config]
+/**
+  * @brief  system clock config program
+  * @note   the system clock is configured as follow:
+  *         system clock (sclk)   = (hext * pll_ns)/(pll_ms * pll_fr)
+  *         system clock source   = HEXT_VALUE
+  * @param  none
+  * @retval none
+  */
+void fb_system_clock_config(void)
+{
+  /* reset crm */
+  crm_reset();
+
+  /* config ldo voltage */
+  crm_periph_clock_enable(CRM_PWC_PERIPH_CLOCK, TRUE);
+  pwc_ldo_output_voltage_set(PWC_LDO_OUTPUT_1V1);
+
+[#enable lext]
+[#lext bypass]
+  crm_lext_bypass(TRUE);
+[/#lext bypass]
+  crm_clock_source_enable(CRM_CLOCK_SOURCE_LEXT, TRUE);
+  while(crm_flag_get(CRM_LEXT_STABLE_FLAG) != SET)
+  {
+  }
+[/#enable lext]
+
+[#enable lick]
+  crm_clock_source_enable(CRM_CLOCK_SOURCE_LICK, TRUE);
+  while(crm_flag_get(CRM_LICK_STABLE_FLAG) != SET)
+  {
+  }
+[/#enable lick]
+
+[#enable hext]
+  crm_clock_source_enable(CRM_CLOCK_SOURCE_HEXT, TRUE);
+  while(crm_flag_get(CRM_HEXT_STABLE_FLAG) != SET)
+  {
+  }
+[/#enable hext]
+
+[#hext bypass]
+  crm_hext_bypass(TRUE);
+[/#hext bypass]
+
+[#enable hick]
+  crm_clock_source_enable(CRM_CLOCK_SOURCE_HICK, TRUE);
+  while(crm_flag_get(CRM_HICK_STABLE_FLAG) != SET)
+  {
+  }
+[/#enable hick]
+
+[#enable pll]
+  /* config pll clock resource */
+[#enable hextdiv]
+  crm_hext_clock_div_set(CRM_HEXT_DIV_2);
+[/#enable hextdiv]
+  crm_pll_config(CRM_PLL_SOURCE_HICK, CRM_PLL_MULT_2, CRM_PLL_OUTPUT_RANGE_LE72MHZ);
+
+  crm_clock_source_enable(CRM_CLOCK_SOURCE_PLL, TRUE);
+  while(crm_flag_get(CRM_PLL_STABLE_FLAG) != SET)
+  {
+  }
+[/#enable pll]
+
+[#enable auto step mode]
+  /* enable auto step mode */
+  crm_auto_step_mode_enable(TRUE);
+[/#enable auto step mode]
+
+[#pll sysclock]
+  /* select pll as system clock source */
+  crm_sysclk_switch(CRM_SCLK_PLL);
+  while(crm_sysclk_switch_status_get() != CRM_SCLK_PLL)
+  {
+  }
+[/#pll sysclock]
+
+[#hext sysclock]
+  crm_hext_sclk_div_set(CRM_HEXT_SCLK_DIV_1);
+  crm_sysclk_switch(CRM_SCLK_HEXT);
+  while(crm_sysclk_switch_status_get() != CRM_SCLK_HEXT)
+  {
+  }
+[/#hext sysclock]
+
+[#hick sysclock]
+[#hick48]
+  crm_hick_sclk_frequency_select(CRM_HICK_SCLK_48MHZ);
+[/#hick48]
+  crm_hick_sclk_div_set(CRM_HICK_SCLK_DIV_1);
+  crm_sysclk_switch(CRM_SCLK_HICK);
+  while(crm_sysclk_switch_status_get() != CRM_SCLK_HICK)
+  {
+  }
+[/#hick sysclock]
+
+  /* config ahbclk */
+  crm_ahb_div_set(CRM_AHB_DIV_1);
+
+  /* config apb2clk, the maximum frequency of APB2 clock is 120 MHz */
+  crm_apb2_div_set(CRM_APB2_DIV_1);
+
+  /* config apb1clk, the maximum frequency of APB1 clock is 120 MHz */
+  crm_apb1_div_set(CRM_APB1_DIV_1);
+
+  /* config apb3clk */
+  crm_apb3_div_set(CRM_APB3_DIV_1);
+
+  /* config flash clock divider */
+  flash_clock_divider_set(FLASH_CLOCK_DIV_2);
+
+[#disable auto step mode]
+  /* disable auto step mode */
+  crm_auto_step_mode_enable(FALSE);
+[/#disable auto step mode]
+
+  /* update system_core_clock global variable */
+  system_core_clock_update();
+}
+[/#clock_config]
+
+[#clkout function]
+void fb_clkout_init(void)
+{
+  gpio_init_type gpio_init_struct;
+
+  crm_periph_clock_enable(CRM_GPIOA_PERIPH_CLOCK, TRUE);
+
+  gpio_default_para_init(&gpio_init_struct);
+  gpio_init_struct.gpio_pins = GPIO_PINS_8;
+  gpio_init_struct.gpio_mode = GPIO_MODE_MUX;
+  gpio_init_struct.gpio_out_type = GPIO_OUTPUT_PUSH_PULL;
+  gpio_init_struct.gpio_pull = GPIO_PULL_NONE;
+  gpio_init_struct.gpio_drive_strength = GPIO_DRIVE_STRENGTH_STRONGER;
+  gpio_init(GPIOA, &gpio_init_struct);
+  gpio_pin_mux_config(GPIOA, GPIO_PINS_SOURCE8, GPIO_MUX_0);
+
+  crm_clock_out_set(CRM_CLKOUT_SCLK);
+  crm_clkout_div_set(CRM_CLKOUT_DIV_1);
+
+}
+[/#clkout function]
+
+[#config periph clock]
+/**
+  * @brief  enable periph clock
+  * @param  none
+  * @retval none
+  */
+void fb_periph_clock_config(void)
+{
+[#dma1 periph clock]
+  /* enable dma1 periph clock */
+  crm_periph_clock_enable(CRM_DMA1_PERIPH_CLOCK, TRUE);
+[/#dma1 periph clock]
+
+[#dma2 periph clock]
+  /* enable dma2 periph clock */
+  crm_periph_clock_enable(CRM_DMA2_PERIPH_CLOCK, TRUE);
+[/#dma2 periph clock]
+
+[#crc periph clock]
+  /* enable crc periph clock */
+  crm_periph_clock_enable(CRM_CRC_PERIPH_CLOCK, TRUE);
+[/#crc periph clock]
+
+[#xmc periph clock]
+  /* enable xmc periph clock */
+  crm_periph_clock_enable(CRM_XMC_PERIPH_CLOCK, TRUE);
+[/#xmc periph clock]
+
+[#sdio1 periph clock]
+  /* enable sdio1 periph clock */
+  crm_periph_clock_enable(CRM_SDIO1_PERIPH_CLOCK, TRUE);
+[/#sdio1 periph clock]
+
+[#sdio2 periph clock]
+  /* enable sdio2 periph clock */
+  crm_periph_clock_enable(CRM_SDIO2_PERIPH_CLOCK, TRUE);
+[/#sdio2 periph clock]
+
+[#emac periph clock]
+  /* enable emac periph clock */
+  crm_periph_clock_enable(CRM_EMAC_PERIPH_CLOCK, TRUE);
+[/#emac periph clock]
+
+[#emactx periph clock]
+  /* enable emactx periph clock */
+  crm_periph_clock_enable(CRM_EMACTX_PERIPH_CLOCK, TRUE);
+[/#emactx periph clock]
+
+[#emacrx periph clock]
+  /* enable emacrx periph clock */
+  crm_periph_clock_enable(CRM_EMACRX_PERIPH_CLOCK, TRUE);
+[/#emacrx periph clock]
+
+[#emacptp periph clock]
+  /* enable emacptp periph clock */
+  crm_periph_clock_enable(CRM_EMACPTP_PERIPH_CLOCK, TRUE);
+[/#emacptp periph clock]
+
+[#iomux periph clock]
+  /* enable iomux periph clock */
+  crm_periph_clock_enable(CRM_IOMUX_PERIPH_CLOCK, TRUE);
+[/#iomux periph clock]
+
+[#gpioa periph clock]
+  /* enable gpioa periph clock */
+  crm_periph_clock_enable(CRM_GPIOA_PERIPH_CLOCK, TRUE);
+[/#gpioa periph clock]
+
+[#gpiob periph clock]
+  /* enable gpiob periph clock */
+  crm_periph_clock_enable(CRM_GPIOB_PERIPH_CLOCK, TRUE);
+[/#gpiob periph clock]
+
+[#gpioc periph clock]
+  /* enable gpioc periph clock */
+  crm_periph_clock_enable(CRM_GPIOC_PERIPH_CLOCK, TRUE);
+[/#gpioc periph clock]
+
+[#gpiod periph clock]
+  /* enable gpiod periph clock */
+  crm_periph_clock_enable(CRM_GPIOD_PERIPH_CLOCK, TRUE);
+[/#gpiod periph clock]
+
+[#gpioe periph clock]
+  /* enable gpioe periph clock */
+  crm_periph_clock_enable(CRM_GPIOE_PERIPH_CLOCK, TRUE);
+[/#gpioe periph clock]
+
+[#adc1 periph clock]
+  /* enable adc1 periph clock */
+  crm_periph_clock_enable(CRM_ADC1_PERIPH_CLOCK, TRUE);
+[/#adc1 periph clock]
+
+[#adc2 periph clock]
+  /* enable adc2 periph clock */
+  crm_periph_clock_enable(CRM_ADC2_PERIPH_CLOCK, TRUE);
+[/#adc2 periph clock]
+
+[#tmr1 periph clock]
+  /* enable tmr1 periph clock */
+  crm_periph_clock_enable(CRM_TMR1_PERIPH_CLOCK, TRUE);
+[/#tmr1 periph clock]
+
+[#spi1 periph clock]
+  /* enable spi1 periph clock */
+  crm_periph_clock_enable(CRM_SPI1_PERIPH_CLOCK, TRUE);
+[/#spi1 periph clock]
+
+[#tmr8 periph clock]
+  /* enable tmr8 periph clock */
+  crm_periph_clock_enable(CRM_TMR8_PERIPH_CLOCK, TRUE);
+[/#tmr8 periph clock]
+
+[#usart1 periph clock]
+  /* enable usart1 periph clock */
+  crm_periph_clock_enable(CRM_USART1_PERIPH_CLOCK, TRUE);
+[/#usart1 periph clock]
+
+[#adc3 periph clock]
+  /* enable adc3 periph clock */
+  crm_periph_clock_enable(CRM_ADC3_PERIPH_CLOCK, TRUE);
+[/#adc3 periph clock]
+
+[#tmr9 periph clock]
+  /* enable tmr9 periph clock */
+  crm_periph_clock_enable(CRM_TMR9_PERIPH_CLOCK, TRUE);
+[/#tmr9 periph clock]
+
+[#tmr10 periph clock]
+  /* enable tmr10 periph clock */
+  crm_periph_clock_enable(CRM_TMR10_PERIPH_CLOCK, TRUE);
+[/#tmr10 periph clock]
+
+[#tmr11 periph clock]
+  /* enable tmr11 periph clock */
+  crm_periph_clock_enable(CRM_TMR11_PERIPH_CLOCK, TRUE);
+[/#tmr11 periph clock]
+
+[#acc periph clock]
+  /* enable acc periph clock */
+  crm_periph_clock_enable(CRM_ACC_PERIPH_CLOCK, TRUE);
+[/#acc periph clock]
+
+[#i2c3 periph clock]
+  /* enable i2c3 periph clock */
+  crm_periph_clock_enable(CRM_I2C3_PERIPH_CLOCK, TRUE);
+[/#i2c3 periph clock]
+
+[#usart6 periph clock]
+  /* enable usart6 periph clock */
+  crm_periph_clock_enable(CRM_USART6_PERIPH_CLOCK, TRUE);
+[/#usart6 periph clock]
+
+[#uart7 periph clock]
+  /* enable uart7 periph clock */
+  crm_periph_clock_enable(CRM_UART7_PERIPH_CLOCK, TRUE);
+[/#uart7 periph clock]
+
+[#uart8 periph clock]
+  /* enable uart8 periph clock */
+  crm_periph_clock_enable(CRM_UART8_PERIPH_CLOCK, TRUE);
+[/#uart8 periph clock]
+
+[#tmr2 periph clock]
+  /* enable tmr2 periph clock */
+  crm_periph_clock_enable(CRM_TMR2_PERIPH_CLOCK, TRUE);
+[/#tmr2 periph clock]
+
+[#tmr3 periph clock]
+  /* enable tmr3 periph clock */
+  crm_periph_clock_enable(CRM_TMR3_PERIPH_CLOCK, TRUE);
+[/#tmr3 periph clock]
+
+[#tmr4 periph clock]
+  /* enable tmr4 periph clock */
+  crm_periph_clock_enable(CRM_TMR4_PERIPH_CLOCK, TRUE);
+[/#tmr4 periph clock]
+
+[#tmr5 periph clock]
+  /* enable tmr5 periph clock */
+  crm_periph_clock_enable(CRM_TMR5_PERIPH_CLOCK, TRUE);
+[/#tmr5 periph clock]
+
+[#tmr6 periph clock]
+  /* enable tmr6 periph clock */
+  crm_periph_clock_enable(CRM_TMR6_PERIPH_CLOCK, TRUE);
+[/#tmr6 periph clock]
+
+[#tmr7 periph clock]
+  /* enable tmr7 periph clock */
+  crm_periph_clock_enable(CRM_TMR7_PERIPH_CLOCK, TRUE);
+[/#tmr7 periph clock]
+
+[#tmr12 periph clock]
+  /* enable tmr12 periph clock */
+  crm_periph_clock_enable(CRM_TMR12_PERIPH_CLOCK, TRUE);
+[/#tmr12 periph clock]
+
+[#tmr13 periph clock]
+  /* enable tmr13 periph clock */
+  crm_periph_clock_enable(CRM_TMR13_PERIPH_CLOCK, TRUE);
+[/#tmr13 periph clock]
+
+[#tmr14 periph clock]
+  /* enable tmr14 periph clock */
+  crm_periph_clock_enable(CRM_TMR14_PERIPH_CLOCK, TRUE);
+[/#tmr14 periph clock]
+
+[#wwdt periph clock]
+  /* enable wwdt periph clock */
+  crm_periph_clock_enable(CRM_WWDT_PERIPH_CLOCK, TRUE);
+[/#wwdt periph clock]
+
+[#spi2 periph clock]
+  /* enable spi2 periph clock */
+  crm_periph_clock_enable(CRM_SPI2_PERIPH_CLOCK, TRUE);
+[/#spi2 periph clock]
+
+[#spi3 periph clock]
+  /* enable spi3 periph clock */
+  crm_periph_clock_enable(CRM_SPI3_PERIPH_CLOCK, TRUE);
+[/#spi3 periph clock]
+
+[#spi4 periph clock]
+  /* enable spi4 periph clock */
+  crm_periph_clock_enable(CRM_SPI4_PERIPH_CLOCK, TRUE);
+[/#spi4 periph clock]
+
+[#usart2 periph clock]
+  /* enable usart2 periph clock */
+  crm_periph_clock_enable(CRM_USART2_PERIPH_CLOCK, TRUE);
+[/#usart2 periph clock]
+
+[#usart3 periph clock]
+  /* enable usart3 periph clock */
+  crm_periph_clock_enable(CRM_USART3_PERIPH_CLOCK, TRUE);
+[/#usart3 periph clock]
+
+[#uart4 periph clock]
+  /* enable uart4 periph clock */
+  crm_periph_clock_enable(CRM_UART4_PERIPH_CLOCK, TRUE);
+[/#uart4 periph clock]
+
+[#uart5 periph clock]
+  /* enable uart5 periph clock */
+  crm_periph_clock_enable(CRM_UART5_PERIPH_CLOCK, TRUE);
+[/#uart5 periph clock]
+
+[#i2c1 periph clock]
+  /* enable i2c1 periph clock */
+  crm_periph_clock_enable(CRM_I2C1_PERIPH_CLOCK, TRUE);
+[/#i2c1 periph clock]
+
+[#i2c2 periph clock]
+  /* enable i2c2 periph clock */
+  crm_periph_clock_enable(CRM_I2C2_PERIPH_CLOCK, TRUE);
+[/#i2c2 periph clock]
+
+[#usb periph clock]
+  /* enable usb periph clock */
+  crm_periph_clock_enable(CRM_USB_PERIPH_CLOCK, TRUE);
+[/#usb periph clock]
+
+[#can1 periph clock]
+  /* enable can1 periph clock */
+  crm_periph_clock_enable(CRM_CAN1_PERIPH_CLOCK, TRUE);
+[/#can1 periph clock]
+
+[#can2 periph clock]
+  /* enable can2 periph clock */
+  crm_periph_clock_enable(CRM_CAN2_PERIPH_CLOCK, TRUE);
+[/#can2 periph clock]
+
+[#bpr periph clock]
+  /* enable bpr periph clock */
+  crm_periph_clock_enable(CRM_BPR_PERIPH_CLOCK, TRUE);
+[/#bpr periph clock]
+
+[#pwc periph clock]
+  /* enable pwc periph clock */
+  crm_periph_clock_enable(CRM_PWC_PERIPH_CLOCK, TRUE);
+[/#pwc periph clock]
+
+[#dac periph clock]
+  /* enable dac periph clock */
+  crm_periph_clock_enable(CRM_DAC_PERIPH_CLOCK, TRUE);
+[/#dac periph clock]
+
+}
+[/#config periph clock]
+
+[#config nvic]
+/**
+  * @brief  nvic config
+  * @param  none
+  * @retval none
+  */
+void fb_nvic_config(void)
+{
+  nvic_priority_group_config(NVIC_PRIORITY_GROUP_4);
+
+  NVIC_SetPriority(MemoryManagement_IRQn, NVIC_EncodePriority(NVIC_GetPriorityGrouping(), 0, 0));
+  NVIC_SetPriority(BusFault_IRQn, NVIC_EncodePriority(NVIC_GetPriorityGrouping(), 0, 0));
+  NVIC_SetPriority(UsageFault_IRQn, NVIC_EncodePriority(NVIC_GetPriorityGrouping(), 0, 0));
+  NVIC_SetPriority(SVCall_IRQn, NVIC_EncodePriority(NVIC_GetPriorityGrouping(), 0, 0));
+  NVIC_SetPriority(DebugMonitor_IRQn, NVIC_EncodePriority(NVIC_GetPriorityGrouping(), 0, 0));
+  NVIC_SetPriority(PendSV_IRQn, NVIC_EncodePriority(NVIC_GetPriorityGrouping(), 0, 0));
+  NVIC_SetPriority(SysTick_IRQn, NVIC_EncodePriority(NVIC_GetPriorityGrouping(), 0, 0));
+  nvic_irq_enable(WWDT_IRQn, 0, 0);
+  nvic_irq_enable(PVM_IRQn, 0, 0);
+  nvic_irq_enable(TAMPER_IRQn, 0, 0);
+  nvic_irq_enable(RTC_IRQn, 0, 0);
+  nvic_irq_enable(CRM_IRQn, 0, 0);
+  nvic_irq_enable(EXINT0_IRQn, 0, 0);
+  nvic_irq_enable(EXINT1_IRQn, 0, 0);
+  nvic_irq_enable(EXINT2_IRQn, 0, 0);
+  nvic_irq_enable(EXINT3_IRQn, 0, 0);
+  nvic_irq_enable(EXINT4_IRQn, 0, 0);
+  nvic_irq_enable(ADC1_2_IRQn, 0, 0);
+  nvic_irq_enable(USBFS_H_CAN1_TX_IRQn, 0, 0);
+  nvic_irq_enable(USBFS_L_CAN1_RX0_IRQn, 0, 0);
+  nvic_irq_enable(CAN1_RX1_IRQn, 0, 0);
+  nvic_irq_enable(CAN1_SE_IRQn, 0, 0);
+  nvic_irq_enable(EXINT9_5_IRQn, 0, 0);
+  nvic_irq_enable(TMR1_BRK_TMR9_IRQn, 0, 0);
+  nvic_irq_enable(TMR1_OVF_TMR10_IRQn, 0, 0);
+  nvic_irq_enable(TMR1_TRG_HALL_TMR11_IRQn, 0, 0);
+  nvic_irq_enable(TMR1_CH_IRQn, 0, 0);
+  nvic_irq_enable(TMR2_GLOBAL_IRQn, 0, 0);
+  nvic_irq_enable(TMR3_GLOBAL_IRQn, 0, 0);
+  nvic_irq_enable(TMR4_GLOBAL_IRQn, 0, 0);
+  nvic_irq_enable(I2C1_EVT_IRQn, 0, 0);
+  nvic_irq_enable(I2C1_ERR_IRQn, 0, 0);
+  nvic_irq_enable(I2C2_EVT_IRQn, 0, 0);
+  nvic_irq_enable(I2C2_ERR_IRQn, 0, 0);
+  nvic_irq_enable(SPI1_IRQn, 0, 0);
+  nvic_irq_enable(SPI2_IRQn, 0, 0);
+  nvic_irq_enable(USART1_IRQn, 0, 0);
+  nvic_irq_enable(USART2_IRQn, 0, 0);
+  nvic_irq_enable(USART3_IRQn, 0, 0);
+  nvic_irq_enable(EXINT15_10_IRQn, 0, 0);
+  nvic_irq_enable(RTCAlarm_IRQn, 0, 0);
+  nvic_irq_enable(USBFSWakeUp_IRQn, 0, 0);
+  nvic_irq_enable(TMR8_BRK_TMR12_IRQn, 0, 0);
+  nvic_irq_enable(TMR8_OVF_TMR13_IRQn, 0, 0);
+  nvic_irq_enable(TMR8_TRG_HALL_TMR14_IRQn, 0, 0);
+  nvic_irq_enable(TMR8_CH_IRQn, 0, 0);
+  nvic_irq_enable(ADC3_IRQn, 0, 0);
+  nvic_irq_enable(XMC_IRQn, 0, 0);
+  nvic_irq_enable(SDIO1_IRQn, 0, 0);
+  nvic_irq_enable(TMR5_GLOBAL_IRQn, 0, 0);
+  nvic_irq_enable(SPI3_IRQn, 0, 0);
+  nvic_irq_enable(UART4_IRQn, 0, 0);
+  nvic_irq_enable(UART5_IRQn, 0, 0);
+  nvic_irq_enable(TMR6_DAC_IRQn, 0, 0);
+  nvic_irq_enable(TMR7_GLOBAL_IRQn, 0, 0);
+  nvic_irq_enable(EMAC_IRQn, 0, 0);
+  nvic_irq_enable(EMAC_WKUP_IRQn, 0, 0);
+  nvic_irq_enable(CAN2_TX_IRQn, 0, 0);
+  nvic_irq_enable(CAN2_RX0_IRQn, 0, 0);
+  nvic_irq_enable(CAN2_RX1_IRQn, 0, 0);
+  nvic_irq_enable(CAN2_SE_IRQn, 0, 0);
+  nvic_irq_enable(SPI4_IRQn, 0, 0);
+  nvic_irq_enable(USART6_IRQn, 0, 0);
+  nvic_irq_enable(UART7_IRQn, 0, 0);
+  nvic_irq_enable(UART8_IRQn, 0, 0);
+  nvic_irq_enable(I2C3_EVT_IRQn, 0, 0);
+  nvic_irq_enable(I2C3_ERR_IRQn, 0, 0);
+  nvic_irq_enable(SDIO2_IRQn, 0, 0);
+  nvic_irq_enable(ACC_IRQn, 0, 0);
+  nvic_irq_enable(SPIM_IRQn, 0, 0);
+  nvic_irq_enable(DMA1_Channel1_IRQn, 0, 0);
+  nvic_irq_enable(DMA1_Channel2_IRQn, 0, 0);
+  nvic_irq_enable(DMA1_Channel3_IRQn, 0, 0);
+  nvic_irq_enable(DMA1_Channel4_IRQn, 0, 0);
+  nvic_irq_enable(DMA1_Channel5_IRQn, 0, 0);
+  nvic_irq_enable(DMA1_Channel6_IRQn, 0, 0);
+  nvic_irq_enable(DMA1_Channel7_IRQn, 0, 0);
+  nvic_irq_enable(DMA2_Channel1_IRQn, 0, 0);
+  nvic_irq_enable(DMA2_Channel2_IRQn, 0, 0);
+  nvic_irq_enable(DMA2_Channel3_IRQn, 0, 0);
+  nvic_irq_enable(DMA2_Channel4_IRQn, 0, 0);
+  nvic_irq_enable(DMA2_Channel5_IRQn, 0, 0);
+}
+[/#config nvic]
+
 [#debug function]
 /**
   * @brief  init debug function.
@@ -391,6 +922,32 @@ void fb_rtc_init(void)
   /* add user code end rtc_init 2 */
 }
 [/#rtc function]
+
+[#spim function]
+/**
+  * @brief  init spim function.
+  * @param  none
+  * @retval none
+  */
+void fb_spim_init(void)
+{
+  /* add user code begin spim_init 0 */
+
+  /* add user code end spim_init 0 */
+
+  /* add user code begin spim_init 1 */
+
+  /* add user code end spim_init 1 */
+
+  /* the spi flash interface on its pins */
+  gpio_pin_remap_config(EXT_SPIM_GMUX_1001, TRUE);
+  flash_spim_model_select(FLASH_SPIM_MODEL2);
+
+  /* add user code begin spim_init 2 */
+
+  /* add user code end spim_init 2 */
+}
+[/#spim function]
 
 [#emac define]
 uint8_t macaddr[6];

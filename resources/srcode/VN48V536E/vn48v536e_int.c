@@ -16,6 +16,10 @@
 
 /* add user code end private includes */
 
+[#freertos_include]
+#include "freertos_app.h"
+[/#freertos_include]
+
 /**
   * @brief  this function handles NMI_Handler.
   */
@@ -90,6 +94,16 @@ void SVC_Handler(void)
 }
 [/#SVC_Handler]
 
+/**
+  * @brief  this function handles DebugMon_Handler.
+  */
+void DebugMon_Handler(void)
+{
+  /* add user code begin DebugMonitor_IRQ 0 */
+
+  /* add user code end DebugMonitor_IRQ 0 */
+}
+
 [#PendSV_Handler]
 /**
   * @brief  this function handles PendSV_Handler.
@@ -113,7 +127,218 @@ void SysTick_Handler(void)
 [#TimeBase_SysTick_Handler]
   fb_timebase_handler();
 [/#TimeBase_SysTick_Handler]
+[#FreeRTOS_SysTick_Handler]
+  /* the kernel's tick */
+  xPortSysTickHandler();
+[/#FreeRTOS_SysTick_Handler]
 }
+
+[#WWDT_IRQHandler]
+/**
+  * @brief  this function handles WWDT handler.
+  */
+void WWDT_IRQHandler(void)
+{
+  /* add user code begin WWDT_IRQ 0 */
+
+  /* add user code end WWDT_IRQ 0 */
+}
+[/#WWDT_IRQHandler]
+
+[#PVM_IRQHandler]
+/**
+  * @brief  this function handles PVM handler.
+  */
+void PVM_IRQHandler(void)
+{
+  /* add user code begin PVM_IRQ 0 */
+
+  /* add user code end PVM_IRQ 0 */
+}
+[/#PVM_IRQHandler]
+
+[#TAMPER_IRQHandler]
+/**
+  * @brief  this function handles TAMPER handler.
+  */
+void TAMPER_IRQHandler(void)
+{
+  /* add user code begin TAMPER_IRQ 0 */
+
+  /* add user code end TAMPER_IRQ 0 */
+}
+[/#TAMPER_IRQHandler]
+
+[#RTC_IRQHandler]
+/**
+  * @brief  this function handles RTC handler.
+  */
+void RTC_IRQHandler(void)
+{
+  /* add user code begin RTC_IRQ 0 */
+
+  /* add user code end RTC_IRQ 0 */
+}
+[/#RTC_IRQHandler]
+
+[#CRM_IRQHandler]
+/**
+  * @brief  this function handles CRM handler.
+  */
+void CRM_IRQHandler(void)
+{
+  /* add user code begin CRM_IRQ 0 */
+
+  /* add user code end CRM_IRQ 0 */
+}
+[/#CRM_IRQHandler]
+
+[#EXINT0_IRQHandler]
+/**
+  * @brief  this function handles EXINT0 handler.
+  */
+void EXINT0_IRQHandler(void)
+{
+  /* add user code begin EXINT0_IRQ 0 */
+
+  /* add user code end EXINT0_IRQ 0 */
+}
+[/#EXINT0_IRQHandler]
+
+[#EXINT1_IRQHandler]
+/**
+  * @brief  this function handles EXINT1 handler.
+  */
+void EXINT1_IRQHandler(void)
+{
+  /* add user code begin EXINT1_IRQ 0 */
+
+  /* add user code end EXINT1_IRQ 0 */
+}
+[/#EXINT1_IRQHandler]
+
+[#EXINT2_IRQHandler]
+/**
+  * @brief  this function handles EXINT2 handler.
+  */
+void EXINT2_IRQHandler(void)
+{
+  /* add user code begin EXINT2_IRQ 0 */
+
+  /* add user code end EXINT2_IRQ 0 */
+}
+[/#EXINT2_IRQHandler]
+
+[#EXINT3_IRQHandler]
+/**
+  * @brief  this function handles EXINT3 handler.
+  */
+void EXINT3_IRQHandler(void)
+{
+  /* add user code begin EXINT3_IRQ 0 */
+
+  /* add user code end EXINT3_IRQ 0 */
+}
+[/#EXINT3_IRQHandler]
+
+[#EXINT4_IRQHandler]
+/**
+  * @brief  this function handles EXINT4 handler.
+  */
+void EXINT4_IRQHandler(void)
+{
+  /* add user code begin EXINT4_IRQ 0 */
+
+  /* add user code end EXINT4_IRQ 0 */
+}
+[/#EXINT4_IRQHandler]
+
+[#ADC1_2_IRQHandler]
+/**
+  * @brief  this function handles ADC1_2 handler.
+  */
+void ADC1_2_IRQHandler(void)
+{
+  /* add user code begin ADC1_2_IRQ 0 */
+
+  /* add user code end ADC1_2_IRQ 0 */
+}
+[/#ADC1_2_IRQHandler]
+
+[#USBFS_H_CAN1_TX_IRQHandler]
+/**
+  * @brief  this function handles USBFS_H_CAN1_TX handler.
+  */
+void USBFS_H_CAN1_TX_IRQHandler(void)
+{
+  /* add user code begin USBFS_H_CAN1_TX_IRQ 0 */
+
+  /* add user code end USBFS_H_CAN1_TX_IRQ 0 */
+}
+[/#USBFS_H_CAN1_TX_IRQHandler]
+
+[#USBFS_L_CAN1_RX0_IRQHandler]
+/**
+  * @brief  this function handles USBFS_L_CAN1_RX0 handler.
+  */
+void USBFS_L_CAN1_RX0_IRQHandler(void)
+{
+  /* add user code begin USBFS_L_CAN1_RX0_IRQ 0 */
+
+  /* add user code end USBFS_L_CAN1_RX0_IRQ 0 */
+}
+[/#USBFS_L_CAN1_RX0_IRQHandler]
+
+[#CAN1_RX1_IRQHandler]
+/**
+  * @brief  this function handles CAN1_RX1 handler.
+  */
+void CAN1_RX1_IRQHandler(void)
+{
+  /* add user code begin CAN1_RX1_IRQ 0 */
+
+  /* add user code end CAN1_RX1_IRQ 0 */
+}
+[/#CAN1_RX1_IRQHandler]
+
+[#CAN1_SE_IRQHandler]
+/**
+  * @brief  this function handles CAN1_SE handler.
+  */
+void CAN1_SE_IRQHandler(void)
+{
+  /* add user code begin CAN1_SE_IRQ 0 */
+
+  /* add user code end CAN1_SE_IRQ 0 */
+}
+[/#CAN1_SE_IRQHandler]
+
+[#EXINT9_5_IRQHandler]
+/**
+  * @brief  this function handles EXINT9_5 handler.
+  */
+void EXINT9_5_IRQHandler(void)
+{
+  /* add user code begin EXINT9_5_IRQ 0 */
+
+  /* add user code end EXINT9_5_IRQ 0 */
+}
+[/#EXINT9_5_IRQHandler]
+
+[#TMR1_BRK_TMR9_IRQHandler]
+/**
+  * @brief  this function handles TMR1_BRK_TMR9 handler.
+  */
+void TMR1_BRK_TMR9_IRQHandler(void)
+{
+  /* add user code begin TMR1_BRK_TMR9_IRQ 0 */
+
+  /* add user code end TMR1_BRK_TMR9_IRQ 0 */
+[#TimeBase_TMR9_Handler]
+  fb_timebase_handler();
+[/#TimeBase_TMR9_Handler]
+}
+[/#TMR1_BRK_TMR9_IRQHandler]
 
 [#TMR1_OVF_TMR10_IRQHandler]
 /**
@@ -129,6 +354,33 @@ void TMR1_OVF_TMR10_IRQHandler(void)
 [/#TimeBase_TMR1_TMR10_Handler]
 }
 [/#TMR1_OVF_TMR10_IRQHandler]
+
+[#TMR1_TRG_HALL_TMR11_IRQHandler]
+/**
+  * @brief  this function handles TMR1_TRG_HALL_TMR11 handler.
+  */
+void TMR1_TRG_HALL_TMR11_IRQHandler(void)
+{
+  /* add user code begin TMR1_TRG_HALL_TMR11_IRQ 0 */
+
+  /* add user code end TMR1_TRG_HALL_TMR11_IRQ 0 */
+[#TimeBase_TMR11_Handler]
+  fb_timebase_handler();
+[/#TimeBase_TMR11_Handler]
+}
+[/#TMR1_TRG_HALL_TMR11_IRQHandler]
+
+[#TMR1_CH_IRQHandler]
+/**
+  * @brief  this function handles TMR1_CH handler.
+  */
+void TMR1_CH_IRQHandler(void)
+{
+  /* add user code begin TMR1_CH_IRQ 0 */
+
+  /* add user code end TMR1_CH_IRQ 0 */
+}
+[/#TMR1_CH_IRQHandler]
 
 [#TMR2_GLOBAL_IRQHandler]
 /**
@@ -175,95 +427,149 @@ void TMR4_GLOBAL_IRQHandler(void)
 }
 [/#TMR4_GLOBAL_IRQHandler]
 
-[#TMR5_GLOBAL_IRQHandler]
+[#I2C1_EVT_IRQHandler]
 /**
-  * @brief  this function handles TMR5_GLOBAL handler.
+  * @brief  this function handles I2C1_EVT handler.
   */
-void TMR5_GLOBAL_IRQHandler(void)
+void I2C1_EVT_IRQHandler(void)
 {
-  /* add user code begin TMR5_GLOBAL_IRQ 0 */
+  /* add user code begin I2C1_EVT_IRQ 0 */
 
-  /* add user code end TMR5_GLOBAL_IRQ 0 */
-[#TimeBase_TMR5_Handler]
-  fb_timebase_handler();
-[/#TimeBase_TMR5_Handler]
+  /* add user code end I2C1_EVT_IRQ 0 */
 }
-[/#TMR5_GLOBAL_IRQHandler]
+[/#I2C1_EVT_IRQHandler]
 
-[#TMR6_GLOBAL_IRQHandler]
+[#I2C1_ERR_IRQHandler]
 /**
-  * @brief  this function handles TMR6_GLOBAL handler.
+  * @brief  this function handles I2C1_ERR handler.
   */
-void TMR6_GLOBAL_IRQHandler(void)
+void I2C1_ERR_IRQHandler(void)
 {
-  /* add user code begin TMR6_GLOBAL_IRQ 0 */
+  /* add user code begin I2C1_ERR_IRQ 0 */
 
-  /* add user code end TMR6_GLOBAL_IRQ 0 */
-[#TimeBase_TMR6_Handler]
-  fb_timebase_handler();
-[/#TimeBase_TMR6_Handler]
+  /* add user code end I2C1_ERR_IRQ 0 */
 }
-[/#TMR6_GLOBAL_IRQHandler]
+[/#I2C1_ERR_IRQHandler]
 
-[#TMR7_GLOBAL_IRQHandler]
+[#I2C2_EVT_IRQHandler]
 /**
-  * @brief  this function handles TMR7_GLOBAL handler.
+  * @brief  this function handles I2C2_EVT handler.
   */
-void TMR7_GLOBAL_IRQHandler(void)
+void I2C2_EVT_IRQHandler(void)
 {
-  /* add user code begin TMR7_GLOBAL_IRQ 0 */
+  /* add user code begin I2C2_EVT_IRQ 0 */
 
-  /* add user code end TMR7_GLOBAL_IRQ 0 */
-[#TimeBase_TMR7_Handler]
-  fb_timebase_handler();
-[/#TimeBase_TMR7_Handler]
+  /* add user code end I2C2_EVT_IRQ 0 */
 }
-[/#TMR7_GLOBAL_IRQHandler]
+[/#I2C2_EVT_IRQHandler]
 
-[#TMR8_OVF_TMR13_IRQHandler]
+[#I2C2_ERR_IRQHandler]
 /**
-  * @brief  this function handles TMR8_OVF_TMR13 handler.
+  * @brief  this function handles I2C2_ERR handler.
   */
-void TMR8_OVF_TMR13_IRQHandler(void)
+void I2C2_ERR_IRQHandler(void)
 {
-  /* add user code begin TMR8_OVF_TMR13_IRQ 0 */
+  /* add user code begin I2C2_ERR_IRQ 0 */
 
-  /* add user code end TMR8_OVF_TMR13_IRQ 0 */
-[#TimeBase_TMR8_TMR13_Handler]
-  fb_timebase_handler();
-[/#TimeBase_TMR8_TMR13_Handler]
+  /* add user code end I2C2_ERR_IRQ 0 */
 }
-[/#TMR8_OVF_TMR13_IRQHandler]
+[/#I2C2_ERR_IRQHandler]
 
-[#TMR1_BRK_TMR9_IRQHandler]
+[#SPI1_IRQHandler]
 /**
-  * @brief  this function handles TMR1_BRK_TMR9 handler.
+  * @brief  this function handles SPI1 handler.
   */
-void TMR1_BRK_TMR9_IRQHandler(void)
+void SPI1_IRQHandler(void)
 {
-  /* add user code begin TMR1_BRK_TMR9_IRQ 0 */
+  /* add user code begin SPI1_IRQ 0 */
 
-  /* add user code end TMR1_BRK_TMR9_IRQ 0 */
-[#TimeBase_TMR9_Handler]
-  fb_timebase_handler();
-[/#TimeBase_TMR9_Handler]
+  /* add user code end SPI1_IRQ 0 */
 }
-[/#TMR1_BRK_TMR9_IRQHandler]
+[/#SPI1_IRQHandler]
 
-[#TMR1_TRG_HALL_TMR11_IRQHandler]
+[#SPI2_IRQHandler]
 /**
-  * @brief  this function handles TMR1_TRG_HALL_TMR11 handler.
+  * @brief  this function handles SPI2 handler.
   */
-void TMR1_TRG_HALL_TMR11_IRQHandler(void)
+void SPI2_IRQHandler(void)
 {
-  /* add user code begin TMR1_TRG_HALL_TMR11_IRQ 0 */
+  /* add user code begin SPI2_IRQ 0 */
 
-  /* add user code end TMR1_TRG_HALL_TMR11_IRQ 0 */
-[#TimeBase_TMR11_Handler]
-  fb_timebase_handler();
-[/#TimeBase_TMR11_Handler]
+  /* add user code end SPI2_IRQ 0 */
 }
-[/#TMR1_TRG_HALL_TMR11_IRQHandler]
+[/#SPI2_IRQHandler]
+
+[#USART1_IRQHandler]
+/**
+  * @brief  this function handles USART1 handler.
+  */
+void USART1_IRQHandler(void)
+{
+  /* add user code begin USART1_IRQ 0 */
+
+  /* add user code end USART1_IRQ 0 */
+}
+[/#USART1_IRQHandler]
+
+[#USART2_IRQHandler]
+/**
+  * @brief  this function handles USART2 handler.
+  */
+void USART2_IRQHandler(void)
+{
+  /* add user code begin USART2_IRQ 0 */
+
+  /* add user code end USART2_IRQ 0 */
+}
+[/#USART2_IRQHandler]
+
+[#USART3_IRQHandler]
+/**
+  * @brief  this function handles USART3 handler.
+  */
+void USART3_IRQHandler(void)
+{
+  /* add user code begin USART3_IRQ 0 */
+
+  /* add user code end USART3_IRQ 0 */
+}
+[/#USART3_IRQHandler]
+
+[#EXINT15_10_IRQHandler]
+/**
+  * @brief  this function handles EXINT15_10 handler.
+  */
+void EXINT15_10_IRQHandler(void)
+{
+  /* add user code begin EXINT15_10_IRQ 0 */
+
+  /* add user code end EXINT15_10_IRQ 0 */
+}
+[/#EXINT15_10_IRQHandler]
+
+[#RTCAlarm_IRQHandler]
+/**
+  * @brief  this function handles RTCAlarm handler.
+  */
+void RTCAlarm_IRQHandler(void)
+{
+  /* add user code begin RTCAlarm_IRQ 0 */
+
+  /* add user code end RTCAlarm_IRQ 0 */
+}
+[/#RTCAlarm_IRQHandler]
+
+[#USBFSWakeUp_IRQHandler]
+/**
+  * @brief  this function handles USBFSWakeUp handler.
+  */
+void USBFSWakeUp_IRQHandler(void)
+{
+  /* add user code begin USBFSWakeUp_IRQ 0 */
+
+  /* add user code end USBFSWakeUp_IRQ 0 */
+}
+[/#USBFSWakeUp_IRQHandler]
 
 [#TMR8_BRK_TMR12_IRQHandler]
 /**
@@ -280,6 +586,21 @@ void TMR8_BRK_TMR12_IRQHandler(void)
 }
 [/#TMR8_BRK_TMR12_IRQHandler]
 
+[#TMR8_OVF_TMR13_IRQHandler]
+/**
+  * @brief  this function handles TMR8_OVF_TMR13 handler.
+  */
+void TMR8_OVF_TMR13_IRQHandler(void)
+{
+  /* add user code begin TMR8_OVF_TMR13_IRQ 0 */
+
+  /* add user code end TMR8_OVF_TMR13_IRQ 0 */
+[#TimeBase_TMR8_TMR13_Handler]
+  fb_timebase_handler();
+[/#TimeBase_TMR8_TMR13_Handler]
+}
+[/#TMR8_OVF_TMR13_IRQHandler]
+
 [#TMR8_TRG_HALL_TMR14_IRQHandler]
 /**
   * @brief  this function handles TMR8_TRG_HALL_TMR14 handler.
@@ -294,4 +615,457 @@ void TMR8_TRG_HALL_TMR14_IRQHandler(void)
 [/#TimeBase_TMR14_Handler]
 }
 [/#TMR8_TRG_HALL_TMR14_IRQHandler]
+
+[#TMR8_CH_IRQHandler]
+/**
+  * @brief  this function handles TMR8_CH handler.
+  */
+void TMR8_CH_IRQHandler(void)
+{
+  /* add user code begin TMR8_CH_IRQ 0 */
+
+  /* add user code end TMR8_CH_IRQ 0 */
+}
+[/#TMR8_CH_IRQHandler]
+
+[#ADC3_IRQHandler]
+/**
+  * @brief  this function handles ADC3 handler.
+  */
+void ADC3_IRQHandler(void)
+{
+  /* add user code begin ADC3_IRQ 0 */
+
+  /* add user code end ADC3_IRQ 0 */
+}
+[/#ADC3_IRQHandler]
+
+[#XMC_IRQHandler]
+/**
+  * @brief  this function handles XMC handler.
+  */
+void XMC_IRQHandler(void)
+{
+  /* add user code begin XMC_IRQ 0 */
+
+  /* add user code end XMC_IRQ 0 */
+}
+[/#XMC_IRQHandler]
+
+[#SDIO1_IRQHandler]
+/**
+  * @brief  this function handles SDIO1 handler.
+  */
+void SDIO1_IRQHandler(void)
+{
+  /* add user code begin SDIO1_IRQ 0 */
+
+  /* add user code end SDIO1_IRQ 0 */
+}
+[/#SDIO1_IRQHandler]
+
+[#TMR5_GLOBAL_IRQHandler]
+/**
+  * @brief  this function handles TMR5_GLOBAL handler.
+  */
+void TMR5_GLOBAL_IRQHandler(void)
+{
+  /* add user code begin TMR5_GLOBAL_IRQ 0 */
+
+  /* add user code end TMR5_GLOBAL_IRQ 0 */
+[#TimeBase_TMR5_Handler]
+  fb_timebase_handler();
+[/#TimeBase_TMR5_Handler]
+}
+[/#TMR5_GLOBAL_IRQHandler]
+
+[#SPI3_IRQHandler]
+/**
+  * @brief  this function handles SPI3 handler.
+  */
+void SPI3_IRQHandler(void)
+{
+  /* add user code begin SPI3_IRQ 0 */
+
+  /* add user code end SPI3_IRQ 0 */
+}
+[/#SPI3_IRQHandler]
+
+[#UART4_IRQHandler]
+/**
+  * @brief  this function handles UART4 handler.
+  */
+void UART4_IRQHandler(void)
+{
+  /* add user code begin UART4_IRQ 0 */
+
+  /* add user code end UART4_IRQ 0 */
+}
+[/#UART4_IRQHandler]
+
+[#UART5_IRQHandler]
+/**
+  * @brief  this function handles UART5 handler.
+  */
+void UART5_IRQHandler(void)
+{
+  /* add user code begin UART5_IRQ 0 */
+
+  /* add user code end UART5_IRQ 0 */
+}
+[/#UART5_IRQHandler]
+
+[#TMR6_DAC_IRQHandler]
+/**
+  * @brief  this function handles TMR6_DAC handler.
+  */
+void TMR6_DAC_IRQHandler(void)
+{
+  /* add user code begin TMR6_DAC_IRQ 0 */
+
+  /* add user code end TMR6_DAC_IRQ 0 */
+[#TimeBase_TMR6_Handler]
+  fb_timebase_handler();
+[/#TimeBase_TMR6_Handler]
+}
+[/#TMR6_DAC_IRQHandler]
+
+[#TMR7_GLOBAL_IRQHandler]
+/**
+  * @brief  this function handles TMR7_GLOBAL handler.
+  */
+void TMR7_GLOBAL_IRQHandler(void)
+{
+  /* add user code begin TMR7_GLOBAL_IRQ 0 */
+
+  /* add user code end TMR7_GLOBAL_IRQ 0 */
+[#TimeBase_TMR7_Handler]
+  fb_timebase_handler();
+[/#TimeBase_TMR7_Handler]
+}
+[/#TMR7_GLOBAL_IRQHandler]
+
+[#EMAC_IRQHandler]
+/**
+  * @brief  this function handles EMAC handler.
+  */
+void EMAC_IRQHandler(void)
+{
+  /* add user code begin EMAC_IRQ 0 */
+
+  /* add user code end EMAC_IRQ 0 */
+}
+[/#EMAC_IRQHandler]
+
+[#EMAC_WKUP_IRQHandler]
+/**
+  * @brief  this function handles EMAC_WKUP handler.
+  */
+void EMAC_WKUP_IRQHandler(void)
+{
+  /* add user code begin EMAC_WKUP_IRQ 0 */
+
+  /* add user code end EMAC_WKUP_IRQ 0 */
+}
+[/#EMAC_WKUP_IRQHandler]
+
+[#CAN2_TX_IRQHandler]
+/**
+  * @brief  this function handles CAN2_TX handler.
+  */
+void CAN2_TX_IRQHandler(void)
+{
+  /* add user code begin CAN2_TX_IRQ 0 */
+
+  /* add user code end CAN2_TX_IRQ 0 */
+}
+[/#CAN2_TX_IRQHandler]
+
+[#CAN2_RX0_IRQHandler]
+/**
+  * @brief  this function handles CAN2_RX0 handler.
+  */
+void CAN2_RX0_IRQHandler(void)
+{
+  /* add user code begin CAN2_RX0_IRQ 0 */
+
+  /* add user code end CAN2_RX0_IRQ 0 */
+}
+[/#CAN2_RX0_IRQHandler]
+
+[#CAN2_RX1_IRQHandler]
+/**
+  * @brief  this function handles CAN2_RX1 handler.
+  */
+void CAN2_RX1_IRQHandler(void)
+{
+  /* add user code begin CAN2_RX1_IRQ 0 */
+
+  /* add user code end CAN2_RX1_IRQ 0 */
+}
+[/#CAN2_RX1_IRQHandler]
+
+[#CAN2_SE_IRQHandler]
+/**
+  * @brief  this function handles CAN2_SE handler.
+  */
+void CAN2_SE_IRQHandler(void)
+{
+  /* add user code begin CAN2_SE_IRQ 0 */
+
+  /* add user code end CAN2_SE_IRQ 0 */
+}
+[/#CAN2_SE_IRQHandler]
+
+[#SPI4_IRQHandler]
+/**
+  * @brief  this function handles SPI4 handler.
+  */
+void SPI4_IRQHandler(void)
+{
+  /* add user code begin SPI4_IRQ 0 */
+
+  /* add user code end SPI4_IRQ 0 */
+}
+[/#SPI4_IRQHandler]
+
+[#USART6_IRQHandler]
+/**
+  * @brief  this function handles USART6 handler.
+  */
+void USART6_IRQHandler(void)
+{
+  /* add user code begin USART6_IRQ 0 */
+
+  /* add user code end USART6_IRQ 0 */
+}
+[/#USART6_IRQHandler]
+
+[#UART7_IRQHandler]
+/**
+  * @brief  this function handles UART7 handler.
+  */
+void UART7_IRQHandler(void)
+{
+  /* add user code begin UART7_IRQ 0 */
+
+  /* add user code end UART7_IRQ 0 */
+}
+[/#UART7_IRQHandler]
+
+[#UART8_IRQHandler]
+/**
+  * @brief  this function handles UART8 handler.
+  */
+void UART8_IRQHandler(void)
+{
+  /* add user code begin UART8_IRQ 0 */
+
+  /* add user code end UART8_IRQ 0 */
+}
+[/#UART8_IRQHandler]
+
+[#I2C3_EVT_IRQHandler]
+/**
+  * @brief  this function handles I2C3_EVT handler.
+  */
+void I2C3_EVT_IRQHandler(void)
+{
+  /* add user code begin I2C3_EVT_IRQ 0 */
+
+  /* add user code end I2C3_EVT_IRQ 0 */
+}
+[/#I2C3_EVT_IRQHandler]
+
+[#I2C3_ERR_IRQHandler]
+/**
+  * @brief  this function handles I2C3_ERR handler.
+  */
+void I2C3_ERR_IRQHandler(void)
+{
+  /* add user code begin I2C3_ERR_IRQ 0 */
+
+  /* add user code end I2C3_ERR_IRQ 0 */
+}
+[/#I2C3_ERR_IRQHandler]
+
+[#SDIO2_IRQHandler]
+/**
+  * @brief  this function handles SDIO2 handler.
+  */
+void SDIO2_IRQHandler(void)
+{
+  /* add user code begin SDIO2_IRQ 0 */
+
+  /* add user code end SDIO2_IRQ 0 */
+}
+[/#SDIO2_IRQHandler]
+
+[#ACC_IRQHandler]
+/**
+  * @brief  this function handles ACC handler.
+  */
+void ACC_IRQHandler(void)
+{
+  /* add user code begin ACC_IRQ 0 */
+
+  /* add user code end ACC_IRQ 0 */
+}
+[/#ACC_IRQHandler]
+
+[#SPIM_IRQHandler]
+/**
+  * @brief  this function handles SPIM handler.
+  */
+void SPIM_IRQHandler(void)
+{
+  /* add user code begin SPIM_IRQ 0 */
+
+  /* add user code end SPIM_IRQ 0 */
+}
+[/#SPIM_IRQHandler]
+
+[#DMA1_Channel1_IRQHandler]
+/**
+  * @brief  this function handles DMA1_Channel1 handler.
+  */
+void DMA1_Channel1_IRQHandler(void)
+{
+  /* add user code begin DMA1_Channel1_IRQ 0 */
+
+  /* add user code end DMA1_Channel1_IRQ 0 */
+}
+[/#DMA1_Channel1_IRQHandler]
+
+[#DMA1_Channel2_IRQHandler]
+/**
+  * @brief  this function handles DMA1_Channel2 handler.
+  */
+void DMA1_Channel2_IRQHandler(void)
+{
+  /* add user code begin DMA1_Channel2_IRQ 0 */
+
+  /* add user code end DMA1_Channel2_IRQ 0 */
+}
+[/#DMA1_Channel2_IRQHandler]
+
+[#DMA1_Channel3_IRQHandler]
+/**
+  * @brief  this function handles DMA1_Channel3 handler.
+  */
+void DMA1_Channel3_IRQHandler(void)
+{
+  /* add user code begin DMA1_Channel3_IRQ 0 */
+
+  /* add user code end DMA1_Channel3_IRQ 0 */
+}
+[/#DMA1_Channel3_IRQHandler]
+
+[#DMA1_Channel4_IRQHandler]
+/**
+  * @brief  this function handles DMA1_Channel4 handler.
+  */
+void DMA1_Channel4_IRQHandler(void)
+{
+  /* add user code begin DMA1_Channel4_IRQ 0 */
+
+  /* add user code end DMA1_Channel4_IRQ 0 */
+}
+[/#DMA1_Channel4_IRQHandler]
+
+[#DMA1_Channel5_IRQHandler]
+/**
+  * @brief  this function handles DMA1_Channel5 handler.
+  */
+void DMA1_Channel5_IRQHandler(void)
+{
+  /* add user code begin DMA1_Channel5_IRQ 0 */
+
+  /* add user code end DMA1_Channel5_IRQ 0 */
+}
+[/#DMA1_Channel5_IRQHandler]
+
+[#DMA1_Channel6_IRQHandler]
+/**
+  * @brief  this function handles DMA1_Channel6 handler.
+  */
+void DMA1_Channel6_IRQHandler(void)
+{
+  /* add user code begin DMA1_Channel6_IRQ 0 */
+
+  /* add user code end DMA1_Channel6_IRQ 0 */
+}
+[/#DMA1_Channel6_IRQHandler]
+
+[#DMA1_Channel7_IRQHandler]
+/**
+  * @brief  this function handles DMA1_Channel7 handler.
+  */
+void DMA1_Channel7_IRQHandler(void)
+{
+  /* add user code begin DMA1_Channel7_IRQ 0 */
+
+  /* add user code end DMA1_Channel7_IRQ 0 */
+}
+[/#DMA1_Channel7_IRQHandler]
+
+[#DMA2_Channel1_IRQHandler]
+/**
+  * @brief  this function handles DMA2_Channel1 handler.
+  */
+void DMA2_Channel1_IRQHandler(void)
+{
+  /* add user code begin DMA2_Channel1_IRQ 0 */
+
+  /* add user code end DMA2_Channel1_IRQ 0 */
+}
+[/#DMA2_Channel1_IRQHandler]
+
+[#DMA2_Channel2_IRQHandler]
+/**
+  * @brief  this function handles DMA2_Channel2 handler.
+  */
+void DMA2_Channel2_IRQHandler(void)
+{
+  /* add user code begin DMA2_Channel2_IRQ 0 */
+
+  /* add user code end DMA2_Channel2_IRQ 0 */
+}
+[/#DMA2_Channel2_IRQHandler]
+
+[#DMA2_Channel3_IRQHandler]
+/**
+  * @brief  this function handles DMA2_Channel3 handler.
+  */
+void DMA2_Channel3_IRQHandler(void)
+{
+  /* add user code begin DMA2_Channel3_IRQ 0 */
+
+  /* add user code end DMA2_Channel3_IRQ 0 */
+}
+[/#DMA2_Channel3_IRQHandler]
+
+[#DMA2_Channel4_IRQHandler]
+/**
+  * @brief  this function handles DMA2_Channel4 handler.
+  */
+void DMA2_Channel4_IRQHandler(void)
+{
+  /* add user code begin DMA2_Channel4_IRQ 0 */
+
+  /* add user code end DMA2_Channel4_IRQ 0 */
+}
+[/#DMA2_Channel4_IRQHandler]
+
+[#DMA2_Channel5_IRQHandler]
+/**
+  * @brief  this function handles DMA2_Channel5 handler.
+  */
+void DMA2_Channel5_IRQHandler(void)
+{
+  /* add user code begin DMA2_Channel5_IRQ 0 */
+
+  /* add user code end DMA2_Channel5_IRQ 0 */
+}
+[/#DMA2_Channel5_IRQHandler]
 

@@ -1,6 +1,7 @@
 #include "codegen/middleware/GenerateCode_USB.h"
 
 #include "codegen/TemplateFiles.h"
+#include "codegen/middleware/MiddlewareSections.h"
 #include "text/TemplateText.h"
 
 #include <QDir>
@@ -90,4 +91,21 @@ bool GenerateCode_USB::UpdateUsbPrinterDesc(const QString &incDir, const QString
 {
     Q_UNUSED(srcDir)
     return UpdatePrinterDescFile(incDir);
+}
+
+bool GenerateCode_USB::SettleMainBlocks(const QString &srcDir, bool used) const
+{
+    return SettleFileSections(MainSourcePath(srcDir), {{QStringLiteral("usb_app_include"), used},
+                                                       {QStringLiteral("usb_app_init"), used},
+                                                       {QStringLiteral("usb_app_task"), used}});
+}
+
+bool GenerateCode_USB::Generate(QString, QString srcDir)
+{
+    return SettleMainBlocks(srcDir, m_deviceUsed || m_hostUsed);
+}
+
+bool GenerateCode_USB::GenerateUsbfs(QString, QString srcDir)
+{
+    return SettleMainBlocks(srcDir, m_deviceUsed);
 }

@@ -36,7 +36,15 @@ public:
     // Older entry with the include and source folders; only the include folder is read.
     bool UpdateUsbPrinterDesc(const QString &incDir, const QString &srcDir) const;
 
+    // Generation entries of the OTG cores (device or host) and of the device-only USBFS core: the
+    // USB blocks of main.c stay when the core is used and go otherwise. The USB application files
+    // are filled by the middleware code generation. False when main.c cannot be settled.
+    bool Generate(QString incDir, QString srcDir);
+    bool GenerateUsbfs(QString incDir, QString srcDir);
+
 private:
+    bool SettleMainBlocks(const QString &srcDir, bool used) const;
+
     bool m_deviceUsed = false;
     QList<RefParameter> m_deviceParams;
     bool m_hostUsed = false;

@@ -1,0 +1,648 @@
+// The file writers, walks and dispatch of the generator base: what a family profile drives.
+#include "codegen/GenerateCode_All.h"
+
+#include "clock/ClockView.h"
+#include "codegen/GenerateCode_ClockAware.h"
+#include "codegen/GenerateCode_DMA.h"
+#include "codegen/GenerateCode_GPIO.h"
+#include "codegen/GenerateCode_XMC.h"
+#include "codegen/GeneratorProfile.h"
+#include "codegen/TemplateFiles.h"
+#include "codegen/middleware/GenerateCode_FREERTOS.h"
+#include "codegen/middleware/GenerateCode_LWIP.h"
+#include "codegen/middleware/GenerateCode_USB.h"
+#include "text/TemplateText.h"
+
+#include <QDir>
+#include <QFileInfo>
+#include <QSet>
+
+namespace {
+
+const QString kPeriphClock = QStringLiteral("config periph clock");
+
+// Sections of main.c that the SYSTEM and middleware steps settle after the main.c writer; left for
+// an absent page, they go without a word.
+const QStringList &laterMainSections()
+{
+    static const QStringList tags = {
+        QStringLiteral("fb_system_include"), QStringLiteral("config timebase"),  QStringLiteral("systick_interrupt"),
+        QStringLiteral("usb_app_include"),   QStringLiteral("usb_app_init"),     QStringLiteral("usb_app_task"),
+        QStringLiteral("freertos_include"),  QStringLiteral("freertos_app_init"), QStringLiteral("lwip_app_include"),
+        QStringLiteral("lwip_app_init"),     QStringLiteral("lwip_app_task")};
+    return tags;
+}
+
+QString writerName(GeneratorWriter writer)
+{
+    switch (writer) {
+    case GeneratorWriter::Rtc: return QStringLiteral("WriteRtcFiles");
+    case GeneratorWriter::FbConfigC: return QStringLiteral("WriteFbConfigC");
+    case GeneratorWriter::FbConfigH: return QStringLiteral("WriteFbConfigH");
+    case GeneratorWriter::MainC: return QStringLiteral("WriteMainC");
+    case GeneratorWriter::IntH: return QStringLiteral("WriteIntH");
+    case GeneratorWriter::IntC: return QStringLiteral("WriteIntC");
+    case GeneratorWriter::ConfH: return QStringLiteral("WriteConfH");
+    case GeneratorWriter::System: return QStringLiteral("GenerateSystemFiles");
+    case GeneratorWriter::Middleware: return QStringLiteral("WriteMiddlewareFiles");
+    }
+    return QString();
+}
+
+} // namespace
+
+// ---- writer order ---------------------------------------------------------------------------------------
+
+bool GenerateCode_All::WriteSourceFiles(QString incDir, QString srcDir)
+{
+    if (!m_profile)
+        return true;
+    const QString prefix = FilePrefix();
+    for (GeneratorWriter writer : m_profile->writers) {
+        bool ok = false;
+        switch (writer) {
+        case GeneratorWriter::Rtc:
+            m_currentFile = QStringLiteral("rtc.c");
+            ok = WriteRtcFiles(srcDir, incDir);
+            break;
+        case GeneratorWriter::FbConfigC: ok = WriteFbConfigC(srcDir); break;
+        case GeneratorWriter::FbConfigH: ok = WriteFbConfigH(incDir); break;
+        case GeneratorWriter::MainC: ok = WriteMainC(srcDir); break;
+        case GeneratorWriter::IntH:
+            m_currentFile = prefix + QStringLiteral("_int.h");
+            ok = WriteIntH(incDir);
+            break;
+        case GeneratorWriter::IntC:
+            m_currentFile = prefix + QStringLiteral("_int.c");
+            ok = WriteIntC(srcDir);
+            break;
+        case GeneratorWriter::ConfH: ok = WriteConfH(incDir); break;
+        case GeneratorWriter::System:
+            m_currentFile = QStringLiteral("fb_system.c");
+            ok = GenerateSystemFiles(incDir, srcDir);
+            break;
+        case GeneratorWriter::Middleware: ok = WriteMiddlewareFiles(incDir, srcDir); break;
+        }
+        if (!Checked(ok, writerName(writer)))
+            return false;
+    }
+    return true;
+}
+
+bool GenerateCode_All::UsesRemapList() const
+{
+    return m_profile && m_profile->remapForm;
+}
+
+bool GenerateCode_All::Checked(bool ok, const QString &step)
+{
+    if (!ok && !m_failure.IsSet())
+        m_failure = {m_currentFile, step};
+    return ok;
+}
+
+void GenerateCode_All::SettleLeftovers(QString &text, const QString &file, const QStringList &expected)
+{
+    SettleLeftoverSections(text, [&](const QString &tag) {
+        if (!expected.contains(tag))
+            m_diagnostics << file + QStringLiteral(": [#") + tag + QLatin1Char(']');
+        LeftoverChoice choice;
+        choice.takeBlankLines = true;
+        return choice;
+    });
+}
+
+bool GenerateCode_All::FinishMainFile()
+{
+    if (m_mainFile.isEmpty())
+        return true;
+    const QString path = m_mainFile;
+    m_mainFile.clear();
+    m_currentFile = QStringLiteral("main.c");
+    return UpdateFileInPlace(path, [this](QString &text) {
+        SettleLeftovers(text, QStringLiteral("main.c"), laterMainSections());
+        RemoveBlankLinesBeforeBrace(text);
+        return true;
+    });
+}
+
+// ---- configuration source and header ----------------------------------------------------------------------
+
+bool GenerateCode_All::WriteFbConfigC(QString srcDir)
+{
+    const QString file = FilePrefix() + QStringLiteral("_fb_config.c");
+    m_currentFile = file;
+    QString text;
+    if (!Checked(ReadTemplateText(m_templateRoot, m_chipKind, file, &text), QStringLiteral("template")))
+        return false;
+    // Split mode writes the peripheral functions to their group files; until that writer joins,
+    // they stay here.
+    if (!Checked(GenerateFbConfigCIPs(text), QStringLiteral("GenerateFbConfigCIPs")))
+        return false;
+    if (m_profile && m_profile->remapForm && !Checked(GenerateXmcFunction(text), QStringLiteral("GenerateXmcFunction")))
+        return false;
+    if (!Checked(ReplaceConfigPeriphClockSection(text), QStringLiteral("ReplaceConfigPeriphClockSection"))
+        || !Checked(ReplaceFamilyNvicSection(text), QStringLiteral("ReplaceConfigNvicSection"))
+        || !Checked(GenerateDmaChannelInit(srcDir, text), QStringLiteral("GenerateDmaChannelInit"))
+        || !Checked(GenerateClockConfig(text), QStringLiteral("GenerateClockConfig"))
+        || !Checked(GenerateGpioFunction(srcDir, text), QStringLiteral("GenerateGpioFunction")))
+        return false;
+    SettleLeftovers(text, file);
+    return Checked(WriteGeneratedFile(srcDir + QLatin1Char('/') + file, text, m_keepUserCode, &m_droppedUserCode),
+                   QStringLiteral("write"));
+}
+
+bool GenerateCode_All::WriteFbConfigH(QString incDir)
+{
+    const QString file = FilePrefix() + QStringLiteral("_fb_config.h");
+    m_currentFile = file;
+    const QString path = incDir + QLatin1Char('/') + file;
+    QString text;
+    if (!Checked(ReadTemplateText(m_templateRoot, m_chipKind, file, &text), QStringLiteral("template")))
+        return false;
+    // The header takes the user code before its sections are settled, so the DMA defines the user
+    // edited are the ones the DMA step toggles. Code of a region a later step removes is reported
+    // when the file is written, which merges again.
+    QString old;
+    if (m_keepUserCode && ReadLatin1File(path, &old))
+        MergeUserCode(old, text, static_cast<QStringList *>(nullptr));
+    if (!Checked(GenerateFbConfigHIPs(text), QStringLiteral("GenerateFbConfigHIPs")))
+        return false;
+    if (m_profile && m_profile->remapForm && !Checked(KeepXmcGpioFunction(text), QStringLiteral("KeepXmcGpioFunction")))
+        return false;
+    if (!Checked(KeepConfigPeriphClockSection(text), QStringLiteral("KeepConfigPeriphClockSection"))
+        || !Checked(KeepConfigNvicSection(text), QStringLiteral("KeepConfigNvicSection"))
+        || !Checked(GenerateDmaChannelDefines(incDir, text), QStringLiteral("GenerateDmaChannelDefines"))
+        || !Checked(GenerateClkoutFunction(text), QStringLiteral("GenerateClkoutFunction"))
+        || !Checked(GenerateGpioHeaderFunction(incDir, text), QStringLiteral("GenerateGpioHeaderFunction"))
+        || !Checked(ReplaceUserLabelSection(text), QStringLiteral("ReplaceUserLabelSection")))
+        return false;
+    SettleLeftovers(text, file);
+    return Checked(WriteGeneratedFile(path, text, m_keepUserCode, &m_droppedUserCode), QStringLiteral("write"));
+}
+
+// ---- main.c ------------------------------------------------------------------------------------------------
+
+bool GenerateCode_All::WriteMainC(QString srcDir)
+{
+    const QString file = QStringLiteral("main.c");
+    m_currentFile = file;
+    QString text;
+    if (!Checked(ReadTemplateText(m_templateRoot, m_chipKind, file, &text), QStringLiteral("template")))
+        return false;
+    if (!Checked(ReplaceSplitIncludeSection(text), QStringLiteral("ReplaceSplitIncludeSection"))
+        || !Checked(GenerateMainCIPs(text), QStringLiteral("GenerateMainCIPs")))
+        return false;
+    if (m_profile && m_profile->remapForm && !Checked(KeepXmcGpioFunction(text), QStringLiteral("KeepXmcGpioFunction")))
+        return false;
+    if (!Checked(KeepConfigPeriphClockSection(text), QStringLiteral("KeepConfigPeriphClockSection"))
+        || !Checked(KeepConfigNvicSection(text), QStringLiteral("KeepConfigNvicSection"))
+        || !Checked(GenerateDmaMainChannels(text), QStringLiteral("GenerateDmaMainChannels"))
+        || !Checked(GenerateClkoutFunction(text), QStringLiteral("GenerateClkoutFunction"))
+        || !Checked(KeepGpioFunction(text), QStringLiteral("KeepGpioFunction")))
+        return false;
+    RemoveBlankLinesBeforeBrace(text);
+    const QString path = srcDir + QLatin1Char('/') + file;
+    if (!Checked(WriteGeneratedFile(path, text, m_keepUserCode, &m_droppedUserCode), QStringLiteral("write")))
+        return false;
+    m_mainFile = path;
+    return true;
+}
+
+bool GenerateCode_All::ReplaceSplitIncludeSection(QString &text) const
+{
+    QString includes;
+    if (m_codeSplitIP) {
+        const bool countDebug = m_profile && m_profile->splitIncludesCountDebug;
+        for (const QString &module : countDebug ? GetUsedDriverModuleList() : GetUsedIpKinds())
+            includes += QStringLiteral("#include \"fb_") + module.trimmed().toLower() + QStringLiteral(".h\"\n");
+    }
+    // The includes replace the whole section with its tag lines; the blank line after it stays.
+    return ReplaceAllMatches(text, QStringLiteral("\\[#split_ip_include\\] *\\n(.+)\\[/#split_ip_include\\] *\\n"),
+                             includes) > 0;
+}
+
+bool GenerateCode_All::ReplaceFamilyNvicSection(QString &text) const
+{
+    return FillSection(text, QStringLiteral("config nvic"), [this](QString &body) {
+        if (!FillNvicConfigBody(body))
+            return false;
+        // The template enables every interrupt of the family; one the chip's list lacks belongs to
+        // another device of the family and must not be enabled.
+        QStringList known;
+        for (const NVICInterruptInfo *entry : m_nvicList)
+            if (entry)
+                known << entry->irqName;
+        const QRegExp line(QStringLiteral(" *nvic_irq_enable\\((\\w+),.*\\); *"));
+        QStringList lines = body.split(QLatin1Char('\n'));
+        for (int i = lines.size() - 1; i >= 0; --i) {
+            if (line.exactMatch(lines.at(i)) && !known.contains(line.cap(1)))
+                lines.removeAt(i);
+        }
+        body = lines.join(QLatin1Char('\n'));
+        return RemoveBlankLinesBeforeBrace(body);
+    });
+}
+
+// ---- firmware library configuration header -----------------------------------------------------------------
+
+bool GenerateCode_All::WriteConfH(QString incDir)
+{
+    const QString file = FilePrefix() + QStringLiteral("_conf.h");
+    m_currentFile = file;
+    QString text;
+    if (!Checked(ReadTemplateText(m_templateRoot, m_chipKind, file, &text), QStringLiteral("template"))
+        || !Checked(ReplaceHextValue(text), QStringLiteral("ReplaceHextValue")))
+        return false;
+    if (m_addNecessaryFiles && !Checked(DisableUnusedModuleDefines(text), QStringLiteral("DisableUnusedModuleDefines")))
+        return false;
+    SettleLeftovers(text, file);
+    return Checked(WriteGeneratedFile(incDir + QLatin1Char('/') + file, text, m_keepUserCode, &m_droppedUserCode),
+                   QStringLiteral("write"));
+}
+
+bool GenerateCode_All::DisableUnusedModuleDefines(QString &text) const
+{
+    if (!m_profile)
+        return true;
+    for (const ModuleRow &row : m_profile->modules) {
+        if (!row.onlyKinds.isEmpty() && !row.onlyKinds.contains(m_chipKind))
+            continue;
+        bool kept = false;
+        for (const DesignCondition &c : row.when)
+            kept = kept || Holds(c);
+        if (kept)
+            continue;
+        if (!CommentOutDefine(text, row.define) && m_profile->missingModuleFails)
+            return false;
+    }
+    return true;
+}
+
+// ---- peripheral clocks ----------------------------------------------------------------------------------
+
+bool GenerateCode_All::Holds(const DesignCondition &c) const
+{
+    switch (c.kind) {
+    case DesignCondition::Enabled:
+        return m_profile && m_profile->enabledByUse ? IsPeripheralUsed(c.arg) : IsIpEnabled(c.arg);
+    case DesignCondition::Port: return IsGpioPortUsed(c.arg);
+    case DesignCondition::Dma: return IsDmaControllerUsed(c.arg);
+    case DesignCondition::Timebase: return IsTimeBaseSource(c.arg);
+    case DesignCondition::Printf: return IsUartPrintfPort(c.arg);
+    }
+    return false;
+}
+
+bool GenerateCode_All::IsAnyPeriphClockUsed() const
+{
+    if (!m_profile)
+        return false;
+    for (const PeriphClockRow &row : m_profile->periphClocks) {
+        for (const DesignCondition &c : row.anyWhen.isEmpty() ? row.when : row.anyWhen)
+            if (Holds(c))
+                return true;
+    }
+    return false;
+}
+
+bool GenerateCode_All::ReplaceConfigPeriphClockSection(QString &text) const
+{
+    if (!SectionBody(text, kPeriphClock, nullptr))
+        return false;
+    if (!IsAnyPeriphClockUsed() && !m_notUsedPinAnalog)
+        return ReplaceSection(text, kPeriphClock, false);
+    return FillSection(text, kPeriphClock, [this](QString &body) {
+        for (const PeriphClockRow &row : m_profile->periphClocks) {
+            bool kept = false;
+            for (const DesignCondition &c : row.when)
+                kept = kept || Holds(c);
+            ReplacePeriphClockSection(body, row.name, kept);
+        }
+        return true;
+    });
+}
+
+bool GenerateCode_All::KeepConfigPeriphClockSection(QString &text) const
+{
+    if (!SectionBody(text, kPeriphClock, nullptr))
+        return false;
+    return ReplaceSection(text, kPeriphClock, IsAnyPeriphClockUsed());
+}
+
+bool GenerateCode_All::IsGpioPortUsed(QString portName) const
+{
+    // "GPIOx": the fifth character names the port; a shorter name names none.
+    if (portName.size() < 5)
+        return false;
+    const QString key = QLatin1Char('P') + portName.at(4);
+    for (const PinConfigRecord *pin : m_pinList) {
+        if (pin && !pin->signalName.isEmpty() && pin->pinName.contains(key))
+            return true;
+    }
+    if (m_notUsedPinAnalog) {
+        for (const PinConfigRecord *pin : m_pinList) {
+            if (pin && pin->packagePinName.contains(key))
+                return true;
+        }
+    }
+    return false;
+}
+
+// ---- GPIO, DMA, XMC and clock passes ----------------------------------------------------------------------
+
+bool GenerateCode_All::GenerateGpioFunction(QString outDir, QString &text)
+{
+    GenerateCode_GPIO gpio(m_chipKind, QStringLiteral("GPIO"));
+    gpio.SetPinList(m_pinList);
+    gpio.SetPinInfoList(m_pinTable);
+    gpio.SetNotUsedPinAnalog(m_notUsedPinAnalog);
+    gpio.SetCodeSplitIpFlag(m_codeSplitIP);
+    gpio.SetKeepUserCodeFlag(m_keepUserCode);
+    gpio.SetOutputDirectory(outDir);
+    gpio.SetTemplateRoot(m_templateRoot);
+    const bool ok = m_profile && m_profile->remapForm ? gpio.EmitGpioConfigGmux(text) : gpio.EmitGpioConfig(text);
+    m_diagnostics += gpio.Diagnostics();
+    m_droppedRegionNames += gpio.DroppedUserCodeRegions();
+    return ok;
+}
+
+bool GenerateCode_All::GenerateGpioHeaderFunction(QString outDir, QString &text)
+{
+    GenerateCode_GPIO gpio(m_chipKind, QStringLiteral("GPIO"));
+    gpio.SetPinList(m_pinList);
+    // The pin table tells the pins the GPIO code can set up from those it cannot.
+    gpio.SetPinInfoList(m_pinTable);
+    gpio.SetNotUsedPinAnalog(m_notUsedPinAnalog);
+    gpio.SetCodeSplitIpFlag(m_codeSplitIP);
+    gpio.SetKeepUserCodeFlag(m_keepUserCode);
+    gpio.SetOutputDirectory(outDir);
+    gpio.SetTemplateRoot(m_templateRoot);
+    const bool ok = gpio.EmitGpioHeader(text);
+    m_droppedRegionNames += gpio.DroppedUserCodeRegions();
+    return ok;
+}
+
+bool GenerateCode_All::KeepGpioFunction(QString &text)
+{
+    GenerateCode_GPIO gpio(m_chipKind, QStringLiteral("GPIO"));
+    gpio.SetPinList(m_pinList);
+    gpio.SetPinInfoList(m_pinTable);
+    gpio.SetNotUsedPinAnalog(m_notUsedPinAnalog);
+    return gpio.EmitGpioFunctionBlock(text);
+}
+
+bool GenerateCode_All::GenerateDmaChannelInit(QString outDir, QString &text)
+{
+    GenerateCode_DMA dma(m_chipKind);
+    dma.SetDMAList(m_dmaRequests);
+    dma.SetNVICList(m_nvicList);
+    dma.SetCodeSplitIP(m_codeSplitIP);
+    dma.SetKeepUserCodeFlag(m_keepUserCode);
+    dma.SetDmaOutputDirectory(outDir);
+    dma.SetTemplateRoot(m_templateRoot);
+    const bool ok = dma.EmitDmaChannelInit(text);
+    m_droppedRegionNames += dma.DroppedUserCodeRegions();
+    return ok;
+}
+
+bool GenerateCode_All::GenerateDmaChannelDefines(QString outDir, QString &text)
+{
+    GenerateCode_DMA dma(m_chipKind);
+    dma.SetDMAList(m_dmaRequests);
+    dma.SetCodeSplitIP(m_codeSplitIP);
+    dma.SetKeepUserCodeFlag(m_keepUserCode);
+    dma.SetDmaOutputDirectory(outDir);
+    dma.SetTemplateRoot(m_templateRoot);
+    const bool ok = dma.EmitDmaChannelDefines(text);
+    m_droppedRegionNames += dma.DroppedUserCodeRegions();
+    return ok;
+}
+
+bool GenerateCode_All::GenerateDmaMainChannels(QString &text) const
+{
+    GenerateCode_DMA dma(m_chipKind);
+    dma.SetDMAList(m_dmaRequests);
+    return dma.EmitDmaMainChannels(text);
+}
+
+bool GenerateCode_All::GenerateXmcFunction(QString &text) const
+{
+    GenerateCode_XMC xmc(m_chipKind, QStringLiteral("XMC"));
+    xmc.SetEnabled(IsAnyXmcBankEnabled());
+    xmc.SetPinList(m_pinList);
+    xmc.SetPinInfoList(m_pinTable);
+    xmc.SetRemapList(m_remapList);
+    return xmc.EmitXmcGpioFunction(text);
+}
+
+bool GenerateCode_All::KeepXmcGpioFunction(QString &text) const
+{
+    GenerateCode_XMC xmc(m_chipKind, QStringLiteral("XMC"));
+    xmc.SetEnabled(IsAnyXmcBankEnabled());
+    return xmc.EmitXmcGpioFunctionBlock(text);
+}
+
+bool GenerateCode_All::GenerateClockConfig(QString &text) const
+{
+    return m_clock && m_clock->Model().GenerateClockConfig(text);
+}
+
+bool GenerateCode_All::GenerateClkoutFunction(QString &text) const
+{
+    return m_clock && m_clock->Model().GenerateClkoutFunction(text);
+}
+
+// ---- walks and dispatch ---------------------------------------------------------------------------------
+
+bool GenerateCode_All::GenerateFbConfigCIPs(QString &text)
+{
+    return m_profile && RunWalk(m_profile->source, text);
+}
+
+bool GenerateCode_All::GenerateFbConfigHIPs(QString &text)
+{
+    return m_profile && RunWalk(m_profile->header, text);
+}
+
+bool GenerateCode_All::GenerateMainCIPs(QString &text)
+{
+    return m_profile && RunWalk(m_profile->main, text);
+}
+
+bool GenerateCode_All::RunWalk(const Walk &walk, QString &text)
+{
+    QSet<QString> present;
+    for (const IpPageRecord &page : m_ipPages) {
+        for (const WalkRow &row : walk.rows) {
+            if (!row.names.contains(row.byInstance ? page.InstanceName : page.Name))
+                continue;
+            if (row.presence == WalkRow::ByName)
+                present.insert(page.Name);
+            else if (row.presence == WalkRow::Instance && page.InstanceName == row.presenceKey)
+                present.insert(row.presenceKey);
+            if (!RunStep(row.step, text, &page, page.InstanceName))
+                return Checked(false, row.step + QStringLiteral(" (") + page.InstanceName + QLatin1Char(')'));
+            break;
+        }
+    }
+    for (const AbsentRow &absent : walk.absent) {
+        if (present.contains(absent.presence))
+            continue;
+        if (!RunStep(absent.step, text, nullptr, absent.name))
+            return Checked(false, absent.step + QStringLiteral(" (") + absent.name + QLatin1Char(')'));
+    }
+    return true;
+}
+
+bool GenerateCode_All::RunDispatchStep(const QString &step, QString &text, const IpPageRecord &page)
+{
+    return RunStep(step, text, &page, page.InstanceName);
+}
+
+bool GenerateCode_All::RunRemoveStep(const QString &step, QString &text, const QString &instanceName)
+{
+    return RunStep(step, text, nullptr, instanceName);
+}
+
+bool GenerateCode_All::RunStep(const QString &stepName, QString &text, const IpPageRecord *page,
+                               const QString &instanceName)
+{
+    if (!m_profile || !m_profile->steps.contains(stepName))
+        return false;
+    const DispatchStep &step = m_profile->steps[stepName];
+    std::unique_ptr<GenerateCode_IP> emitter = step.create(m_chipKind, instanceName);
+    // A Remove form: no page, the emitter disabled and handed nothing else.
+    emitter->SetEnabled(page && page->Enabled);
+    if (page) {
+        if (step.lists & HandParams)
+            emitter->SetParamList(page->Parameters);
+        if (step.lists & HandPins)
+            emitter->SetPinList(m_pinList);
+        if (step.lists & HandTable)
+            emitter->SetPinInfoList(m_pinTable);
+        if (step.lists & HandNvic)
+            emitter->SetNVICList(m_nvicList);
+        if (step.lists & HandDma)
+            emitter->SetDMAList(m_dmaRequests);
+        if (step.lists & HandClock) {
+            if (auto *clockAware = dynamic_cast<GenerateCode_ClockAware *>(emitter.get()))
+                clockAware->SetPLLConfig(m_clock);
+        }
+        if (step.lists & HandRemaps)
+            emitter->SetRemapList(m_remapList);
+    }
+    return step.entry(*emitter, text);
+}
+
+// ---- middleware step --------------------------------------------------------------------------------------
+
+const IpPageRecord *GenerateCode_All::FindMidPage(const QString &name, bool last) const
+{
+    const IpPageRecord *found = nullptr;
+    for (const IpPageRecord &page : m_midPages) {
+        if (page.InstanceName != name)
+            continue;
+        found = &page;
+        if (!last)
+            break;
+    }
+    return found;
+}
+
+bool GenerateCode_All::WriteMiddlewareFiles(QString incDir, QString srcDir)
+{
+    m_currentFile = QStringLiteral("middleware");
+    if (!m_profile)
+        return true;
+    if (m_profile->middleware == MiddlewareForm::OtgDeviceAndHost) {
+        if (!Checked(WriteUsbAppFiles(incDir, srcDir), QStringLiteral("WriteUsbAppFiles")))
+            return false;
+        const IpPageRecord *device = FindMidPage(QStringLiteral("USB_DEVICE"), true);
+        const IpPageRecord *host = FindMidPage(QStringLiteral("USB_HOST"), true);
+        if ((device || host) && !Checked(RunUsbGenerator(incDir, srcDir, device, host), QStringLiteral("RunUsbGenerator")))
+            return false;
+        if (!Checked(CopyFreeRtosTemplates(incDir, srcDir), QStringLiteral("CopyFreeRtosTemplates")))
+            return false;
+        const IpPageRecord *rtos = FindMidPage(QStringLiteral("FREERTOS"), false);
+        return !rtos || Checked(RunFreeRtosGenerator(incDir, srcDir, *rtos), QStringLiteral("RunFreeRtosGenerator"));
+    }
+    if (!Checked(WriteUsbDeviceAppFiles(incDir, srcDir), QStringLiteral("WriteUsbDeviceAppFiles")))
+        return false;
+    if (const IpPageRecord *device = FindMidPage(QStringLiteral("USB_DEVICE"), true)) {
+        if (!Checked(RunUsbDeviceGenerator(incDir, srcDir, device), QStringLiteral("RunUsbDeviceGenerator")))
+            return false;
+    }
+    if (!Checked(CopyFreeRtosTemplates(incDir, srcDir), QStringLiteral("WriteFreeRTOSFiles")))
+        return false;
+    if (const IpPageRecord *rtos = FindMidPage(QStringLiteral("FREERTOS"), false)) {
+        if (!Checked(RunFreeRtosGenerator(incDir, srcDir, *rtos), QStringLiteral("RunFreeRtosGenerator")))
+            return false;
+    }
+    if (!Checked(WriteLwipFiles(incDir, srcDir), QStringLiteral("WriteLwipFiles")))
+        return false;
+    return Checked(RunLwipGenerator(incDir, srcDir, FindMidPage(QStringLiteral("LWIP"), false)),
+                   QStringLiteral("RunLwipGenerator"));
+}
+
+bool GenerateCode_All::WriteUsbDeviceAppFiles(QString incDir, QString srcDir)
+{
+    if (!IsMiddlewareUsed({QStringLiteral("USB_DEVICE")}))
+        return true;
+    return CopyTemplateFiles(m_templateRoot, m_chipKind,
+                             {{QStringLiteral("usb_conf.h"), incDir}, {QStringLiteral("usb_app.h"), incDir},
+                              {QStringLiteral("usb_app.c"), srcDir}},
+                             m_keepUserCode, &m_droppedUserCode);
+}
+
+bool GenerateCode_All::CopyFreeRtosTemplates(QString incDir, QString srcDir)
+{
+    if (!IsMiddlewareUsed({QStringLiteral("FREERTOS")}))
+        return true;
+    QList<TemplateCopy> copies = {{QStringLiteral("FreeRTOSConfig.h"), incDir}, {QStringLiteral("freertos_app.h"), incDir}};
+    // The port file only the MDK 5 toolchain compiles.
+    if (m_ideType == 7)
+        copies.append({QStringLiteral("include_port.c"), srcDir});
+    return CopyTemplateFiles(m_templateRoot, m_chipKind, copies, m_keepUserCode, &m_droppedUserCode);
+}
+
+bool GenerateCode_All::RunUsbGenerator(QString incDir, QString srcDir, const IpPageRecord *device,
+                                       const IpPageRecord *host)
+{
+    GenerateCode_USB usb(m_chipKind, QStringLiteral("USB"));
+    usb.SetDeviceUsed(device && device->Enabled);
+    usb.SetDeviceParamList(device ? device->Parameters : QList<RefParameter>());
+    usb.SetHostUsed(host && host->Enabled);
+    usb.SetHostParamList(host ? host->Parameters : QList<RefParameter>());
+    usb.SetKeepUserCode(m_keepUserCode);
+    return usb.Generate(incDir, srcDir);
+}
+
+bool GenerateCode_All::RunUsbDeviceGenerator(QString incDir, QString srcDir, const IpPageRecord *device)
+{
+    GenerateCode_USB usb(m_chipKind, QStringLiteral("USB"));
+    usb.SetDeviceUsed(device && device->Enabled);
+    usb.SetDeviceParamList(device ? device->Parameters : QList<RefParameter>());
+    usb.SetKeepUserCode(m_keepUserCode);
+    return usb.GenerateUsbfs(incDir, srcDir);
+}
+
+bool GenerateCode_All::RunFreeRtosGenerator(QString incDir, QString srcDir, const IpPageRecord &page)
+{
+    GenerateCode_FREERTOS rtos(m_chipKind, QStringLiteral("FREERTOS"));
+    rtos.SetEnabled(page.Enabled);
+    rtos.SetParamList(page.Parameters);
+    rtos.SetCodeSplitIP(m_codeSplitIP);
+    rtos.SetKeepUserCode(m_keepUserCode);
+    return rtos.Generate(incDir, srcDir);
+}
+
+bool GenerateCode_All::RunLwipGenerator(QString incDir, QString srcDir, const IpPageRecord *page)
+{
+    GenerateCode_LWIP lwip(m_chipKind, QStringLiteral("LWIP"));
+    lwip.SetEnabled(page && page->Enabled);
+    lwip.SetParamList(page ? page->Parameters : QList<RefParameter>());
+    lwip.SetCodeSplitIP(m_codeSplitIP);
+    lwip.SetKeepUserCode(m_keepUserCode);
+    return lwip.Generate(incDir, srcDir);
+}

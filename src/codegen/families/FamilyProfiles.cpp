@@ -1,0 +1,639 @@
+// The profiles of the C512/C516 and C536E/C539/V536E generators: dispatch steps, walks, peripheral
+// clocks and driver modules as rows. The generator base runs them (GenerateCode_All).
+
+#include "codegen/GeneratorProfile.h"
+
+#include "chipdb/ChipKind.h"
+#include "codegen/GenerateCode_ACC.h"
+#include "codegen/GenerateCode_ADC.h"
+#include "codegen/GenerateCode_CAN.h"
+#include "codegen/GenerateCode_CRC.h"
+#include "codegen/GenerateCode_DAC.h"
+#include "codegen/GenerateCode_DEBUG.h"
+#include "codegen/GenerateCode_EMAC.h"
+#include "codegen/GenerateCode_ERTC.h"
+#include "codegen/GenerateCode_EXINT.h"
+#include "codegen/GenerateCode_I2C.h"
+#include "codegen/GenerateCode_I2S.h"
+#include "codegen/GenerateCode_I2SF.h"
+#include "codegen/GenerateCode_IRTMR.h"
+#include "codegen/GenerateCode_PWC.h"
+#include "codegen/GenerateCode_QSPI.h"
+#include "codegen/GenerateCode_RTC.h"
+#include "codegen/GenerateCode_SCFG.h"
+#include "codegen/GenerateCode_SDIO.h"
+#include "codegen/GenerateCode_SPI.h"
+#include "codegen/GenerateCode_TMR.h"
+#include "codegen/GenerateCode_USART.h"
+#include "codegen/GenerateCode_USB_OTG.h"
+#include "codegen/GenerateCode_WDT.h"
+#include "codegen/GenerateCode_WWDT.h"
+#include "codegen/GenerateCode_XMC.h"
+#include "text/TemplateText.h"
+
+namespace {
+
+using Steps = QHash<QString, DispatchStep>;
+using C = DesignCondition;
+
+// ---- steps --------------------------------------------------------------------------------------------
+
+template <class E>
+DispatchStep Step(unsigned lists, std::function<bool(E &, QString &)> entry)
+{
+    DispatchStep step;
+    step.create = [](int kind, const QString &instance) { return std::unique_ptr<GenerateCode_IP>(new E(kind, instance)); };
+    step.entry = [entry](GenerateCode_IP &emitter, QString &text) { return entry(static_cast<E &>(emitter), text); };
+    step.lists = lists;
+    return step;
+}
+
+template <class E>
+DispatchStep Step(unsigned lists, bool (E::*entry)(QString &))
+{
+    return Step<E>(lists, std::function<bool(E &, QString &)>([entry](E &e, QString &t) { return (e.*entry)(t); }));
+}
+
+// "[#<instance in lower case> function]" of any instance.
+DispatchStep FunctionBlock(unsigned lists = HandEnabled)
+{
+    return Step<GenerateCode_IP>(lists, std::function<bool(GenerateCode_IP &, QString &)>(
+                                            [](GenerateCode_IP &e, QString &t) { return e.EmitFunctionBlock(t); }));
+}
+
+DispatchStep Keeper(const BlockKeeper &keeper)
+{
+    DispatchStep step;
+    step.create = [](int kind, const QString &instance) { return std::make_unique<GenerateCode_IP>(kind, instance); };
+    step.entry = [keeper](GenerateCode_IP &e, QString &t) { return KeepBlock(keeper, t, e.InstanceName(), e.IsEnabled()); };
+    return step;
+}
+
+DispatchStep KeepAny(const QString &tag)
+{
+    return Keeper(BlockKeeper{{}, tag + QStringLiteral(" function")});
+}
+
+DispatchStep KeepInstances(const QStringList &instances)
+{
+    BlockKeeper keeper;
+    for (const QString &instance : instances)
+        keeper.tags.append({instance, instance.toLower() + QStringLiteral(" function")});
+    return Keeper(keeper);
+}
+
+const unsigned kAllWithRemaps = kAllLists | HandRemaps;
+const unsigned kSetUp = HandEnabled | HandParams | HandPins | HandTable | HandNvic;
+
+// Steps both families have under one name and one meaning.
+Steps SharedSteps()
+{
+    Steps s;
+    s["KeepIPFunction"] = FunctionBlock();
+    s["RemoveIPFunction"] = FunctionBlock();
+    s["KeepCrcFunction"] = KeepAny("crc");
+    s["KeepWdtFunction"] = KeepAny("wdt");
+    s["KeepWwdtFunction"] = KeepAny("wwdt");
+    s["KeepExintFunction"] = KeepAny("exint");
+    s["KeepPwcFunction"] = KeepAny("pwc");
+    s["KeepAccFunction"] = KeepAny("acc");
+    s["KeepCanFunction"] = KeepInstances({"CAN1", "CAN2"});
+    s["KeepI2cFunction"] = KeepInstances({"I2C1", "I2C2", "I2C3"});
+    s["KeepTmr6Tmr7Function"] = KeepInstances({"TMR6", "TMR7"});
+    s["KeepUsartFunction"] = Step<GenerateCode_USART>(HandEnabled | HandParams, &GenerateCode_USART::EmitUsartFunctionBlock);
+    s["RemoveUsartFunctionBlock"] = s["KeepUsartFunction"];
+    s["GenerateAccFunction"] = Step<GenerateCode_ACC>(HandEnabled | HandParams | HandNvic, &GenerateCode_ACC::EmitAccFunction);
+    s["GenerateCrcFunction"] = Step<GenerateCode_CRC>(kAllLists, &GenerateCode_CRC::EmitCrcFunction);
+    s["GenerateWwdtFunction"] = Step<GenerateCode_WWDT>(kAllLists, &GenerateCode_WWDT::EmitWwdt);
+    s["GenerateTmr6Tmr7Function"] = Step<GenerateCode_TMR>(kAllLists, &GenerateCode_TMR::EmitTmr6Tmr7);
+    return s;
+}
+
+Steps C512Steps()
+{
+    Steps s = SharedSteps();
+    s["KeepSpiFunction"] = KeepInstances({"SPI1", "SPI2", "SPI3"});
+    s["DropSpiFunctionBlock"] = s["KeepSpiFunction"];
+    s["KeepI2sFunction"] = KeepInstances({"I2S1", "I2S2", "I2S3"});
+    s["RemoveI2sFunctionBlock"] = s["KeepI2sFunction"];
+    s["KeepI2sf5Function"] = KeepAny("i2sf5");
+    s["KeepQspiFunction"] = KeepAny("qspi1");
+    s["KeepErtcFunction"] = KeepAny("ertc");
+    s["KeepAdc1Function"] = KeepAny("adc1");
+    s["KeepTmr1Function"] = KeepInstances({"TMR1"});
+    s["KeepTmr2Function"] = KeepInstances({"TMR2"});
+    s["KeepTmr3Tmr4Function"] = KeepInstances({"TMR3", "TMR4"});
+    s["KeepTmr9Tmr12Function"] = KeepInstances({"TMR9", "TMR12"});
+    s["KeepTmr10To14Function"] = KeepInstances({"TMR10", "TMR11", "TMR13", "TMR14"});
+    s["KeepIrtmrFunction"] = KeepAny("irtmr");
+    s["KeepScfgFunction"] = KeepAny("scfg");
+    s["KeepUsbOtgFs1Function"] = KeepAny("usb_otgfs1");
+    s["KeepUsbOtgHs1Function"] = KeepAny("usb_otghs1");
+    s["RemoveUsbOtgHs1FunctionBlock"] = s["KeepUsbOtgHs1Function"];
+
+    s["GenerateUsartFunction"] = Step<GenerateCode_USART>(kAllLists, &GenerateCode_USART::EmitUsartFunction);
+    s["RemoveUsartFunction"] = s["GenerateUsartFunction"];
+    s["GenerateUsbOtgFs1Function"] = Step<GenerateCode_USB_OTG>(kSetUp | HandClock, &GenerateCode_USB_OTG::EmitUsbOtgFs1Function);
+    s["GenerateUsbOtgHs1Function"] = Step<GenerateCode_USB_OTG>(kSetUp | HandClock, &GenerateCode_USB_OTG::EmitUsbOtgHs1Function);
+    s["RemoveUsbOtgHs1InitBlock"] = s["GenerateUsbOtgHs1Function"];
+    s["GenerateI2cFunction"] = Step<GenerateCode_I2C>(kAllLists, &GenerateCode_I2C::EmitI2c1To3);
+    s["GenerateCanFunction"] = Step<GenerateCode_CAN>(kAllLists, &GenerateCode_CAN::EmitCan1Can2);
+    s["GenerateExintFunction"] = Step<GenerateCode_EXINT>(kAllLists, &GenerateCode_EXINT::EmitExintFunctionScfg);
+    s["GenerateAdc1Function"] = Step<GenerateCode_ADC>(kAllLists | HandClock, &GenerateCode_ADC::EmitAdc1Function);
+    s["GenerateTmr1Function"] = Step<GenerateCode_TMR>(kAllLists, &GenerateCode_TMR::EmitTmr1Function);
+    s["GenerateTmr2Function"] = Step<GenerateCode_TMR>(kAllLists, &GenerateCode_TMR::EmitTmr2Function);
+    s["GenerateTmr3Tmr4Function"] = Step<GenerateCode_TMR>(kAllLists, &GenerateCode_TMR::EmitTmr3Tmr4Function);
+    s["GenerateTmr9Tmr12Function"] = Step<GenerateCode_TMR>(kAllLists, &GenerateCode_TMR::EmitTmr9Tmr12);
+    s["GenerateTmr10To14Function"] = Step<GenerateCode_TMR>(kAllLists, &GenerateCode_TMR::EmitTmr10To14);
+    s["GenerateIrtmrFunction"] = Step<GenerateCode_IRTMR>(HandEnabled | HandParams | HandPins | HandTable,
+                                                          &GenerateCode_IRTMR::EmitIrtmrFunction);
+    s["GenerateErtcFunction"] = Step<GenerateCode_ERTC>(kSetUp | HandClock, &GenerateCode_ERTC::EmitErtcFunction);
+    s["GeneratePwcFunctionNoPolarity"] = Step<GenerateCode_PWC>(kSetUp, std::function<bool(GenerateCode_PWC &, QString &)>(
+        [](GenerateCode_PWC &e, QString &t) { return e.EmitPwcFunction(t, GenerateCode_PWC::Form::FourWakeupPinsWithPvmSpecial); }));
+    s["GenerateSpi1To3Function"] = Step<GenerateCode_SPI>(kAllLists, &GenerateCode_SPI::EmitSpi1To3);
+    s["DropSpiInitBlock"] = s["GenerateSpi1To3Function"];
+    s["GenerateI2s1To3Function"] = Step<GenerateCode_I2S>(kAllLists, &GenerateCode_I2S::EmitI2s1To3);
+    s["RemoveI2sPinsBlock"] = s["GenerateI2s1To3Function"];
+    s["GenerateI2sf5Function"] = Step<GenerateCode_I2SF>(kAllLists | HandClock, &GenerateCode_I2SF::EmitI2sf5Function);
+    s["GenerateScfgFunction"] = Step<GenerateCode_SCFG>(HandEnabled | HandParams, &GenerateCode_SCFG::EmitScfgFunction);
+    s["GenerateQspiFunction"] = Step<GenerateCode_QSPI>(kAllLists, &GenerateCode_QSPI::EmitQspi1);
+    s["GenerateWdtWindowFunction"] = Step<GenerateCode_WDT>(kAllLists, &GenerateCode_WDT::EmitWdtWindowFunction);
+    return s;
+}
+
+Steps C536ESteps()
+{
+    Steps s = SharedSteps();
+    s["KeepSpiFunction"] = KeepInstances({"SPI1", "SPI2", "SPI3", "SPI4"});
+    s["KeepI2sFunction"] = KeepInstances({"I2S1", "I2S2", "I2S3", "I2S4"});
+    s["KeepRtcFunction"] = Step<GenerateCode_RTC>(HandEnabled, &GenerateCode_RTC::KeepRtcFunctionSection);
+    s["KeepUsbfsFunction"] = KeepAny("usbfs");
+    s["KeepDacFunction"] = KeepAny("dac");
+    s["KeepSpimFunction"] = KeepAny("spim");
+    s["KeepXmcBankFunction"] = Step<GenerateCode_XMC>(HandEnabled, &GenerateCode_XMC::EmitXmcBankFunctionBlock);
+    s["RemoveXmcBankFunctionBlock"] = s["KeepXmcBankFunction"];
+    s["KeepEmacDefine"] = Step<GenerateCode_EMAC>(HandEnabled | HandParams, &GenerateCode_EMAC::EmitEmacHeader);
+    s["GenerateEmacHeaderFunction"] = s["KeepEmacDefine"];
+    s["KeepEmacFunction"] = Step<GenerateCode_EMAC>(HandEnabled | HandParams, &GenerateCode_EMAC::EmitEmacFunctionBlock);
+    s["RemoveEmacFunction"] = s["KeepEmacFunction"];
+    s["KeepDebugFunction"] = Step<GenerateCode_DEBUG>(HandEnabled | HandParams, &GenerateCode_DEBUG::EmitDebugFunctionBlock);
+
+    s["GenerateUsartFunction"] = Step<GenerateCode_USART>(kAllWithRemaps, &GenerateCode_USART::EmitUsartFunction);
+    s["RemoveUsartFunction"] = s["GenerateUsartFunction"];
+    s["GenerateUsbfsFunction"] = Step<GenerateCode_USB_OTG>(kSetUp | HandClock | HandRemaps, &GenerateCode_USB_OTG::EmitUsbfsFunction);
+    // The SPI flash interface has no settings of its own: its function is kept or removed whole.
+    s["GenerateSpimFunction"] = KeepAny("spim");
+    s["GenerateI2cFunction"] = Step<GenerateCode_I2C>(kAllWithRemaps, &GenerateCode_I2C::EmitI2cFunction);
+    s["GenerateCanFunction"] = Step<GenerateCode_CAN>(kAllWithRemaps, &GenerateCode_CAN::EmitCanFunction);
+    s["GenerateDacFunction"] = Step<GenerateCode_DAC>(kAllWithRemaps, &GenerateCode_DAC::EmitDacFunction);
+    s["GenerateExintFunction"] = Step<GenerateCode_EXINT>(kAllLists, &GenerateCode_EXINT::EmitExintFunctionGpio);
+    s["GenerateXmcBankFunction"] = Step<GenerateCode_XMC>(kAllLists, &GenerateCode_XMC::EmitXmcBankFunction);
+    s["RemoveXmcBankInitBlock"] = s["GenerateXmcBankFunction"];
+    s["GenerateAdcFunction"] = Step<GenerateCode_ADC>(kAllWithRemaps | HandClock, &GenerateCode_ADC::EmitAdcFunction);
+    s["GenerateTmrFunction"] = Step<GenerateCode_TMR>(kAllWithRemaps, &GenerateCode_TMR::EmitTmrFunction);
+    s["GenerateTmr2Function"] = Step<GenerateCode_TMR>(kAllWithRemaps, &GenerateCode_TMR::EmitTmrGeneralPlusFunction);
+    s["GenerateTmr3Tmr4Function"] = Step<GenerateCode_TMR>(kAllWithRemaps, &GenerateCode_TMR::EmitTmrGeneralFunction);
+    s["GenerateTmr5Function"] = Step<GenerateCode_TMR>(kAllWithRemaps, &GenerateCode_TMR::EmitTmr5Function);
+    s["GenerateTmr6Tmr7Function"] = Step<GenerateCode_TMR>(kAllWithRemaps, &GenerateCode_TMR::EmitTmr6Tmr7);
+    s["GenerateTmr2ChFunction"] = Step<GenerateCode_TMR>(kAllWithRemaps, &GenerateCode_TMR::EmitTmr2Ch);
+    s["GenerateTmr10To14Function"] = Step<GenerateCode_TMR>(kAllWithRemaps, &GenerateCode_TMR::EmitTmrSingleChannelFunction);
+    s["GenerateRtcFunction"] = Step<GenerateCode_RTC>(kSetUp | HandClock | HandRemaps, &GenerateCode_RTC::EmitRtcFunction);
+    s["GeneratePwcFunction"] = Step<GenerateCode_PWC>(kSetUp, std::function<bool(GenerateCode_PWC &, QString &)>(
+        [](GenerateCode_PWC &e, QString &t) { return e.EmitPwcFunction(t, GenerateCode_PWC::Form::WakeupPin1); }));
+    s["GenerateSpiFunction"] = Step<GenerateCode_SPI>(kAllWithRemaps, &GenerateCode_SPI::EmitSpi1To4);
+    s["GenerateI2sFunction"] = Step<GenerateCode_I2S>(kAllWithRemaps, &GenerateCode_I2S::EmitI2s1To4);
+    s["GenerateWdtFunction"] = Step<GenerateCode_WDT>(kAllLists, &GenerateCode_WDT::EmitWdtFunction);
+    s["GenerateEmacFunction"] = Step<GenerateCode_EMAC>(kSetUp | HandRemaps, &GenerateCode_EMAC::EmitEmacFunction);
+    s["RemoveEmacInitBlock"] = s["GenerateEmacFunction"];
+    s["GenerateSdioFunction"] = Step<GenerateCode_SDIO>(kAllWithRemaps, &GenerateCode_SDIO::EmitSdioFunction);
+    s["RemoveSdioInitBlock"] = s["GenerateSdioFunction"];
+    s["GenerateDebugFunction"] = Step<GenerateCode_DEBUG>(HandEnabled | HandParams, &GenerateCode_DEBUG::EmitDebugFunction);
+    return s;
+}
+
+// ---- walks --------------------------------------------------------------------------------------------
+
+WalkRow ByName(const QStringList &names, const QString &step)
+{
+    return WalkRow{names, false, step, WalkRow::None, QString()};
+}
+
+WalkRow ByInstance(const QString &instance, const QString &step)
+{
+    return WalkRow{{instance}, true, step, WalkRow::None, QString()};
+}
+
+// The row records presence of `instance` when a page of that InstanceName meets it.
+WalkRow Recording(WalkRow row, const QString &instance)
+{
+    row.presence = WalkRow::Instance;
+    row.presenceKey = instance;
+    return row;
+}
+
+WalkRow RecordingName(WalkRow row)
+{
+    row.presence = WalkRow::ByName;
+    return row;
+}
+
+const QStringList kUsart = {"USART", "UART"};
+const QStringList kXmcBanks = {"XMC1", "XMC_NANDFlash", "XMC4"};
+
+Walk C512Source()
+{
+    Walk w;
+    w.rows = {Recording(ByName(kUsart, "GenerateUsartFunction"), "UART8"),
+              ByInstance("USB_OTGFS1", "GenerateUsbOtgFs1Function"),
+              Recording(ByInstance("USB_OTGHS1", "GenerateUsbOtgHs1Function"), "USB_OTGHS1"),
+              ByInstance("ACC", "GenerateAccFunction"),
+              ByName({"I2C"}, "GenerateI2cFunction"),
+              ByName({"CAN"}, "GenerateCanFunction"),
+              ByName({"EXINT"}, "GenerateExintFunction"),
+              ByName({"ADC"}, "GenerateAdc1Function"),
+              ByName({"TMR1"}, "GenerateTmr1Function"),
+              ByName({"TMR2"}, "GenerateTmr2Function"),
+              ByName({"TMR3", "TMR4"}, "GenerateTmr3Tmr4Function"),
+              ByName({"TMR6_7"}, "GenerateTmr6Tmr7Function"),
+              ByName({"TMR9"}, "GenerateTmr9Tmr12Function"),
+              ByName({"TMR10_11_13", "TMR14"}, "GenerateTmr10To14Function"),
+              ByInstance("IRTMR", "GenerateIrtmrFunction"),
+              ByName({"ERTC"}, "GenerateErtcFunction"),
+              ByName({"PWC"}, "GeneratePwcFunctionNoPolarity"),
+              Recording(ByName({"SPI"}, "GenerateSpi1To3Function"), "SPI2"),
+              Recording(ByName({"I2S"}, "GenerateI2s1To3Function"), "I2S2"),
+              ByName({"I2SF"}, "GenerateI2sf5Function"),
+              ByInstance("SCFG", "GenerateScfgFunction"),
+              ByName({"QSPI"}, "GenerateQspiFunction"),
+              ByName({"CRC"}, "GenerateCrcFunction"),
+              ByName({"WDT"}, "GenerateWdtWindowFunction"),
+              ByName({"WWDT"}, "GenerateWwdtFunction")};
+    w.absent = {{"UART8", "RemoveUsartFunction", "UART8"},
+                {"SPI2", "DropSpiInitBlock", "SPI2"},
+                {"I2S2", "RemoveI2sPinsBlock", "I2S2"},
+                {"USB_OTGHS1", "RemoveUsbOtgHs1InitBlock", "USB_OTGHS1"}};
+    return w;
+}
+
+// The keep rows of the header and main.c walks; usartStep is the USART row's step.
+QList<WalkRow> C512KeepRows(const QString &usartStep)
+{
+    return {Recording(ByName(kUsart, usartStep), "UART8"),
+            Recording(ByName({"SPI"}, "KeepSpiFunction"), "SPI2"),
+            Recording(ByName({"I2S"}, "KeepI2sFunction"), "I2S2"),
+            ByName({"I2SF"}, "KeepI2sf5Function"),
+            ByName({"QSPI"}, "KeepQspiFunction"),
+            ByName({"I2C"}, "KeepI2cFunction"),
+            ByName({"CRC"}, "KeepCrcFunction"),
+            ByName({"WDT"}, "KeepWdtFunction"),
+            ByName({"WWDT"}, "KeepWwdtFunction"),
+            ByName({"ERTC"}, "KeepErtcFunction"),
+            ByName({"ADC"}, "KeepAdc1Function"),
+            ByName({"EXINT"}, "KeepExintFunction"),
+            ByName({"PWC"}, "KeepPwcFunction"),
+            ByName({"TMR1"}, "KeepTmr1Function"),
+            ByName({"TMR2"}, "KeepTmr2Function"),
+            ByName({"TMR3", "TMR4"}, "KeepTmr3Tmr4Function"),
+            ByName({"TMR6_7"}, "KeepTmr6Tmr7Function"),
+            ByName({"TMR9"}, "KeepTmr9Tmr12Function"),
+            ByName({"TMR10_11_13", "TMR14"}, "KeepTmr10To14Function"),
+            ByInstance("IRTMR", "KeepIrtmrFunction"),
+            ByInstance("SCFG", "KeepScfgFunction"),
+            ByInstance("USB_OTGFS1", "KeepUsbOtgFs1Function"),
+            Recording(ByInstance("USB_OTGHS1", "KeepUsbOtgHs1Function"), "USB_OTGHS1"),
+            ByInstance("ACC", "KeepAccFunction"),
+            ByName({"CAN"}, "KeepCanFunction")};
+}
+
+Walk C512Header()
+{
+    Walk w;
+    w.rows = C512KeepRows("KeepIPFunction");
+    w.absent = {{"UART8", "RemoveIPFunction", "UART8"},
+                {"SPI2", "DropSpiFunctionBlock", "SPI2"},
+                {"I2S2", "RemoveI2sFunctionBlock", "I2S2"},
+                {"USB_OTGHS1", "RemoveUsbOtgHs1FunctionBlock", "USB_OTGHS1"}};
+    return w;
+}
+
+Walk C512Main()
+{
+    Walk w;
+    w.rows = C512KeepRows("KeepUsartFunction");
+    w.absent = {{"UART8", "RemoveUsartFunctionBlock", "UART8"},
+                {"SPI2", "DropSpiFunctionBlock", "SPI2"},
+                {"I2S2", "RemoveI2sFunctionBlock", "I2S2"},
+                {"USB_OTGHS1", "RemoveUsbOtgHs1FunctionBlock", "USB_OTGHS1"}};
+    return w;
+}
+
+Walk C536ESource()
+{
+    Walk w;
+    w.rows = {Recording(ByName(kUsart, "GenerateUsartFunction"), "UART8"),
+              ByInstance("USBFS", "GenerateUsbfsFunction"),
+              ByInstance("ACC", "GenerateAccFunction"),
+              ByInstance("SPIM", "GenerateSpimFunction"),
+              ByName({"I2C"}, "GenerateI2cFunction"),
+              ByName({"CAN"}, "GenerateCanFunction"),
+              ByName({"DAC"}, "GenerateDacFunction"),
+              ByName({"EXINT"}, "GenerateExintFunction"),
+              RecordingName(ByName(kXmcBanks, "GenerateXmcBankFunction")),
+              ByName({"ADC1", "ADC2", "ADC3"}, "GenerateAdcFunction"),
+              ByName({"TMR1"}, "GenerateTmrFunction"),
+              ByName({"TMR2"}, "GenerateTmr2Function"),
+              ByName({"TMR3", "TMR4"}, "GenerateTmr3Tmr4Function"),
+              ByName({"TMR5"}, "GenerateTmr5Function"),
+              ByName({"TMR6_7"}, "GenerateTmr6Tmr7Function"),
+              ByName({"TMR8"}, "GenerateTmrFunction"),
+              ByName({"TMR9", "TMR12"}, "GenerateTmr2ChFunction"),
+              ByName({"TMR10_11_13_14"}, "GenerateTmr10To14Function"),
+              ByName({"RTC"}, "GenerateRtcFunction"),
+              ByName({"PWC"}, "GeneratePwcFunction"),
+              ByName({"SPI"}, "GenerateSpiFunction"),
+              ByName({"I2S"}, "GenerateI2sFunction"),
+              ByName({"CRC"}, "GenerateCrcFunction"),
+              ByName({"WDT"}, "GenerateWdtFunction"),
+              ByName({"WWDT"}, "GenerateWwdtFunction"),
+              RecordingName(ByName({"EMAC"}, "GenerateEmacFunction")),
+              Recording(ByName({"SDIO"}, "GenerateSdioFunction"), "SDIO1"),
+              ByName({"DEBUG"}, "GenerateDebugFunction")};
+    w.absent = {{"XMC1", "RemoveXmcBankInitBlock", "XMC_NORFlash-PSRAM-LCD_1"},
+                {"XMC_NANDFlash", "RemoveXmcBankInitBlock", "XMC_NANDFlash"},
+                {"XMC4", "RemoveXmcBankInitBlock", "XMC_NORFlash-PSRAM-LCD_4"},
+                {"UART8", "RemoveUsartFunction", "UART8"},
+                {"SDIO1", "RemoveSdioInitBlock", "SDIO1"},
+                {"EMAC", "RemoveEmacInitBlock", "EMAC"}};
+    return w;
+}
+
+// The header and main.c rows; they differ in the USART, EMAC and SPIM rows.
+QList<WalkRow> C536EKeepRows(bool header)
+{
+    const QStringList timers = {"TMR1", "TMR2", "TMR3", "TMR4", "TMR5", "TMR8", "TMR9", "TMR12", "TMR10_11_13_14"};
+    QList<WalkRow> rows = {Recording(ByName(kUsart, header ? "KeepIPFunction" : "KeepUsartFunction"), "UART8"),
+                           ByName({"SPI"}, "KeepSpiFunction"),
+                           ByName({"I2S"}, "KeepI2sFunction"),
+                           ByName({"I2C"}, "KeepI2cFunction"),
+                           ByName({"CRC"}, "KeepCrcFunction"),
+                           ByName({"WDT"}, "KeepWdtFunction"),
+                           ByName({"WWDT"}, "KeepWwdtFunction"),
+                           ByName({"RTC"}, "KeepRtcFunction"),
+                           ByName({"ADC1", "ADC2", "ADC3"}, "KeepIPFunction"),
+                           ByName({"EXINT"}, "KeepExintFunction"),
+                           ByName({"PWC"}, "KeepPwcFunction"),
+                           ByName(timers, "KeepIPFunction"),
+                           ByName({"TMR6_7"}, "KeepTmr6Tmr7Function"),
+                           ByInstance("USBFS", "KeepUsbfsFunction"),
+                           ByInstance("ACC", "KeepAccFunction"),
+                           ByName({"CAN"}, "KeepCanFunction"),
+                           ByName({"DAC"}, "KeepDacFunction"),
+                           RecordingName(ByName(kXmcBanks, "KeepXmcBankFunction")),
+                           RecordingName(ByName({"EMAC"}, header ? "KeepEmacDefine" : "KeepEmacFunction")),
+                           Recording(ByName({"SDIO"}, "KeepIPFunction"), "SDIO1"),
+                           ByName({"DEBUG"}, "KeepDebugFunction"),
+                           ByName({"SPIM"}, "KeepSpimFunction")};
+    return rows;
+}
+
+Walk C536EHeader()
+{
+    Walk w;
+    w.rows = C536EKeepRows(true);
+    w.absent = {{"XMC1", "RemoveXmcBankFunctionBlock", "XMC_NORFlash-PSRAM-LCD_1"},
+                {"XMC_NANDFlash", "RemoveXmcBankFunctionBlock", "XMC_NANDFlash"},
+                {"XMC4", "RemoveXmcBankFunctionBlock", "XMC_NORFlash-PSRAM-LCD_4"},
+                {"UART8", "RemoveIPFunction", "UART8"},
+                {"SDIO1", "RemoveIPFunction", "SDIO1"},
+                {"EMAC", "GenerateEmacHeaderFunction", "EMAC"}};
+    return w;
+}
+
+Walk C536EMain()
+{
+    Walk w;
+    w.rows = C536EKeepRows(false);
+    w.absent = {{"XMC1", "RemoveXmcBankFunctionBlock", "XMC_NORFlash-PSRAM-LCD_1"},
+                {"XMC_NANDFlash", "RemoveXmcBankFunctionBlock", "XMC_NANDFlash"},
+                {"XMC4", "RemoveXmcBankFunctionBlock", "XMC_NORFlash-PSRAM-LCD_4"},
+                {"UART8", "RemoveUsartFunctionBlock", "UART8"},
+                {"SDIO1", "RemoveIPFunction", "SDIO1"},
+                {"EMAC", "RemoveEmacFunction", "EMAC"}};
+    return w;
+}
+
+// ---- peripheral clocks and driver modules ---------------------------------------------------------------
+
+QList<C> Enabled(const QStringList &instances)
+{
+    QList<C> out;
+    for (const QString &i : instances)
+        out.append({C::Enabled, i});
+    return out;
+}
+
+QList<C> EnabledOr(C::Kind other, const QString &instance)
+{
+    return {{C::Enabled, instance}, {other, instance}};
+}
+
+QList<C> EnabledOrEach(C::Kind other, const QStringList &instances)
+{
+    QList<C> out;
+    for (const QString &i : instances)
+        out += EnabledOr(other, i);
+    return out;
+}
+
+PeriphClockRow Clock(const QString &name, const QList<C> &when)
+{
+    return PeriphClockRow{name, when, {}};
+}
+
+// A timer's clock: enabled, or the SYSTEM time base.
+PeriphClockRow TimerClock(const QString &timer)
+{
+    return Clock(timer.toLower(), EnabledOr(C::Timebase, timer));
+}
+
+PeriphClockRow SerialClock(const QString &usart)
+{
+    return Clock(usart.toLower(), EnabledOr(C::Printf, usart));
+}
+
+// SPI<n> serves I2S<n> too.
+PeriphClockRow SpiClock(int n)
+{
+    return Clock(QStringLiteral("spi%1").arg(n), Enabled({QStringLiteral("SPI%1").arg(n), QStringLiteral("I2S%1").arg(n)}));
+}
+
+QList<PeriphClockRow> C512Clocks()
+{
+    QList<PeriphClockRow> rows;
+    for (const QString &port : {"GPIOA", "GPIOB", "GPIOC", "GPIOD", "GPIOF"})
+        rows << Clock(port.toLower(), {{C::Port, port}});
+    rows << Clock("crc", Enabled({"CRC"})) << Clock("dma1", {{C::Dma, "DMA1"}}) << Clock("dma2", {{C::Dma, "DMA2"}})
+         << Clock("usb_otghs1", Enabled({"USB_OTGHS1"})) << Clock("usb_otgfs1", Enabled({"USB_OTGFS1"}))
+         << Clock("qspi1", Enabled({"QSPI1"}));
+    for (const QString &t : {"TMR2", "TMR3", "TMR4", "TMR6", "TMR7", "TMR13", "TMR14"})
+        rows << TimerClock(t);
+    rows << Clock("wwdt", Enabled({"WWDT"})) << SpiClock(2) << SpiClock(3);
+    for (const QString &u : {"USART2", "USART3", "USART4", "USART5"})
+        rows << SerialClock(u);
+    rows << Clock("i2c1", Enabled({"I2C1"})) << Clock("i2c2", Enabled({"I2C2"})) << Clock("i2c3", Enabled({"I2C3"}))
+         << Clock("can1", Enabled({"CAN1"})) << Clock("pwc", Enabled({"PWC", "ERTC"})) << SerialClock("UART7")
+         << SerialClock("UART8") << TimerClock("TMR1") << SerialClock("USART1") << SerialClock("USART6")
+         << Clock("adc1", Enabled({"ADC1"})) << SpiClock(1);
+    // Only the SCFG page itself makes the clock function needed.
+    rows << PeriphClockRow{"scfg", Enabled({"SCFG", "EXINT", "IRTMR"}), Enabled({"SCFG"})};
+    rows << TimerClock("TMR9") << TimerClock("TMR10") << TimerClock("TMR11") << Clock("i2sf5", Enabled({"I2SF5"}))
+         << Clock("acc", Enabled({"ACC"}));
+    return rows;
+}
+
+QList<PeriphClockRow> C536EClocks()
+{
+    const QList<C> xmc = Enabled({"XMC_NORFlash-PSRAM-LCD_1", "XMC_NANDFlash", "XMC_NORFlash-PSRAM-LCD_4"});
+    QList<PeriphClockRow> rows = {Clock("dma1", {{C::Dma, "DMA1"}}), Clock("dma2", {{C::Dma, "DMA2"}}),
+                                  Clock("crc", Enabled({"CRC"})), Clock("xmc", xmc),
+                                  Clock("sdio1", Enabled({"SDIO1"})), Clock("sdio2", Enabled({"SDIO2"}))};
+    for (const QString &emac : {"emac", "emactx", "emacrx", "emacptp"})
+        rows << Clock(emac, Enabled({"EMAC"}));
+    rows << Clock("iomux", Enabled({"IOMUX"}));
+    for (const QString &port : {"GPIOA", "GPIOB", "GPIOC", "GPIOD", "GPIOE"})
+        rows << Clock(port.toLower(), {{C::Port, port}});
+    rows << Clock("adc1", Enabled({"ADC1"})) << Clock("adc2", Enabled({"ADC2"})) << TimerClock("TMR1") << SpiClock(1)
+         << TimerClock("TMR8") << SerialClock("USART1") << Clock("adc3", Enabled({"ADC3"})) << TimerClock("TMR9")
+         << TimerClock("TMR10") << TimerClock("TMR11") << Clock("acc", Enabled({"ACC"}))
+         << Clock("i2c3", Enabled({"I2C3"})) << SerialClock("USART6") << SerialClock("UART7") << SerialClock("UART8");
+    for (const QString &t : {"TMR2", "TMR3", "TMR4", "TMR5", "TMR6", "TMR7", "TMR12", "TMR13", "TMR14"})
+        rows << TimerClock(t);
+    rows << Clock("wwdt", Enabled({"WWDT"})) << SpiClock(2) << SpiClock(3) << SpiClock(4);
+    for (const QString &u : {"USART2", "USART3", "UART4", "UART5"})
+        rows << SerialClock(u);
+    rows << Clock("i2c1", Enabled({"I2C1"})) << Clock("i2c2", Enabled({"I2C2"})) << Clock("usb", Enabled({"USBFS"}))
+         << Clock("can1", Enabled({"CAN1"})) << Clock("can2", Enabled({"CAN2"})) << Clock("bpr", Enabled({"RTC"}))
+         << Clock("pwc", Enabled({"PWC", "RTC"})) << Clock("dac", Enabled({"DAC"}));
+    return rows;
+}
+
+QList<C> Ports(const QStringList &ports)
+{
+    QList<C> out;
+    for (const QString &p : ports)
+        out.append({C::Port, p});
+    return out;
+}
+
+QList<ModuleRow> C512Modules()
+{
+    const QStringList timers = {"TMR1", "TMR2", "TMR3", "TMR4", "TMR6", "TMR7", "TMR9", "TMR10", "TMR11", "TMR13", "TMR14"};
+    const QStringList usarts = {"USART1", "USART2", "USART3", "USART4", "USART5", "USART6", "UART7", "UART8"};
+    return {{"TMR_MODULE_ENABLED", EnabledOrEach(C::Timebase, timers), {}},
+            {"ERTC_MODULE_ENABLED", Enabled({"ERTC"}), {}},
+            {"GPIO_MODULE_ENABLED", Ports({"GPIOA", "GPIOB", "GPIOC", "GPIOD", "GPIOF"}), {}},
+            {"I2C_MODULE_ENABLED", Enabled({"I2C1", "I2C2", "I2C3"}), {}},
+            {"USART_MODULE_ENABLED", EnabledOrEach(C::Printf, usarts), {}},
+            {"ADC_MODULE_ENABLED", Enabled({"ADC1"}), {}},
+            {"SPI_MODULE_ENABLED", Enabled({"SPI1", "SPI2", "SPI3", "I2S1", "I2S2", "I2S3", "I2SF5"}), {}},
+            {"QSPI_MODULE_ENABLED", Enabled({"QSPI1"}), {CHIP_C516, CHIP_C512}},
+            {"DMA_MODULE_ENABLED", {{C::Dma, "DMA1"}, {C::Dma, "DMA2"}}, {}},
+            {"DEBUG_MODULE_ENABLED", Enabled({"DEBUG"}), {}},
+            {"CRC_MODULE_ENABLED", Enabled({"CRC"}), {}},
+            {"WWDT_MODULE_ENABLED", Enabled({"WWDT"}), {}},
+            {"WDT_MODULE_ENABLED", Enabled({"WDT"}), {}},
+            {"EXINT_MODULE_ENABLED", Enabled({"EXINT", "ERTC", "PWC", "USB_OTGFS1", "USB_OTGHS1"}), {}},
+            {"SCFG_MODULE_ENABLED", Enabled({"SCFG", "IRTMR", "EXINT"}), {}},
+            {"USB_MODULE_ENABLED", Enabled({"USB_OTGFS1", "USB_OTGHS1"}), {}},
+            {"ACC_MODULE_ENABLED", Enabled({"ACC"}), {}},
+            {"CAN_MODULE_ENABLED", Enabled({"CAN1"}), {}}};
+}
+
+QList<ModuleRow> C536EModules()
+{
+    const QStringList timers = {"TMR1", "TMR2", "TMR3", "TMR4", "TMR5", "TMR6", "TMR7",
+                                "TMR8", "TMR9", "TMR10", "TMR11", "TMR12", "TMR13", "TMR14"};
+    const QStringList usarts = {"USART1", "USART2", "USART3", "UART4", "UART5", "USART6", "UART7", "UART8"};
+    return {{"TMR_MODULE_ENABLED", EnabledOrEach(C::Timebase, timers), {}},
+            {"RTC_MODULE_ENABLED", Enabled({"RTC"}), {}},
+            {"GPIO_MODULE_ENABLED", Ports({"GPIOA", "GPIOB", "GPIOC", "GPIOD", "GPIOE"}) + Enabled({"DEBUG"}), {}},
+            {"I2C_MODULE_ENABLED", Enabled({"I2C1", "I2C2", "I2C3"}), {}},
+            {"USART_MODULE_ENABLED", EnabledOrEach(C::Printf, usarts), {}},
+            {"ADC_MODULE_ENABLED", Enabled({"ADC1", "ADC2", "ADC3"}), {}},
+            {"SPI_MODULE_ENABLED", Enabled({"SPI1", "SPI2", "SPI3", "SPI4", "I2S1", "I2S2", "I2S3", "I2S4"}), {}},
+            {"DMA_MODULE_ENABLED", {{C::Dma, "DMA1"}, {C::Dma, "DMA2"}}, {}},
+            {"CRC_MODULE_ENABLED", Enabled({"CRC"}), {}},
+            {"WWDT_MODULE_ENABLED", Enabled({"WWDT"}), {}},
+            {"WDT_MODULE_ENABLED", Enabled({"WDT"}), {}},
+            {"EXINT_MODULE_ENABLED", Enabled({"EXINT", "RTC", "PWC", "USBFS"}), {}},
+            {"USB_MODULE_ENABLED", Enabled({"USBFS"}), {}},
+            {"ACC_MODULE_ENABLED", Enabled({"ACC"}), {}},
+            {"CAN_MODULE_ENABLED", Enabled({"CAN1", "CAN2"}), {}},
+            {"DAC_MODULE_ENABLED", Enabled({"DAC"}), {}},
+            {"XMC_MODULE_ENABLED", Enabled({"XMC_NORFlash-PSRAM-LCD_1", "XMC_NANDFlash", "XMC_NORFlash-PSRAM-LCD_4"}), {}},
+            {"EMAC_MODULE_ENABLED", Enabled({"EMAC"}), {}},
+            {"SDIO_MODULE_ENABLED", Enabled({"SDIO1", "SDIO2"}), {}},
+            {"DEBUG_MODULE_ENABLED", Enabled({"DEBUG"}), {}},
+            {"BPR_MODULE_ENABLED", Enabled({"RTC"}), {}}};
+}
+
+const QList<GeneratorWriter> kCommonWriters = {GeneratorWriter::FbConfigC, GeneratorWriter::FbConfigH,
+                                               GeneratorWriter::MainC,     GeneratorWriter::IntH,
+                                               GeneratorWriter::IntC,      GeneratorWriter::ConfH,
+                                               GeneratorWriter::System,    GeneratorWriter::Middleware};
+
+} // namespace
+
+bool KeepBlock(const BlockKeeper &keeper, QString &text, const QString &instance, bool enabled)
+{
+    QString tag = keeper.anyTag;
+    for (const auto &entry : keeper.tags) {
+        if (entry.first == instance) {
+            tag = entry.second;
+            break;
+        }
+    }
+    return !tag.isEmpty() && ReplaceSection(text, tag, enabled);
+}
+
+const FamilyProfile &ProfileC512C516()
+{
+    static const FamilyProfile profile = [] {
+        FamilyProfile p;
+        p.writers = kCommonWriters;
+        p.steps = C512Steps();
+        p.source = C512Source();
+        p.header = C512Header();
+        p.main = C512Main();
+        p.periphClocks = C512Clocks();
+        p.modules = C512Modules();
+        p.enabledByUse = false;
+        p.missingModuleFails = true;
+        p.remapForm = false;
+        p.splitIncludesCountDebug = false;
+        p.middleware = MiddlewareForm::OtgDeviceAndHost;
+        return p;
+    }();
+    return profile;
+}
+
+const FamilyProfile &ProfileC536EC539V536E()
+{
+    static const FamilyProfile profile = [] {
+        FamilyProfile p;
+        p.writers = QList<GeneratorWriter>{GeneratorWriter::Rtc} + kCommonWriters;
+        p.steps = C536ESteps();
+        p.source = C536ESource();
+        p.header = C536EHeader();
+        p.main = C536EMain();
+        p.periphClocks = C536EClocks();
+        p.modules = C536EModules();
+        p.enabledByUse = true;
+        p.missingModuleFails = false;
+        p.remapForm = true;
+        p.splitIncludesCountDebug = true;
+        p.middleware = MiddlewareForm::DeviceOnlyWithLwip;
+        return p;
+    }();
+    return profile;
+}

@@ -1,0 +1,143 @@
+#include "../firmware/FirmwareCompile.h"
+#include "ShippedDesign.h"
+#include "TestDoubles.h"
+#include "TestRegistry.h"
+#include "codegen/TemplateFiles.h"
+#include "codegen/families/FamilyGenerators.h"
+
+#include <QDirIterator>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include <memory>
+
+namespace {
+
+// Every file below a folder by its path relative to it.
+QMap<QString, QByteArray> filesBelow(const QString &root)
+{
+    QMap<QString, QByteArray> files;
+    QDirIterator it(root, QDir::Files, QDirIterator::Subdirectories);
+    while (it.hasNext()) {
+        const QString path = it.next();
+        QFile f(path);
+        if (f.open(QIODevice::ReadOnly))
+            files.insert(QDir(root).relativeFilePath(path), f.readAll());
+    }
+    return files;
+}
+
+// The clock code group of a family's templates (the firmware headers' PLL declarations).
+QString clockGroupDefine(int kind)
+{
+    return kind == CHIP_C512 || kind == CHIP_C516 || kind == CHIP_C697 ? "VN48_CRM_PLL_MN" : "VN48_CRM_PLL_MULT";
+}
+
+// The compiler's error lines, without its warnings and notes.
+QString errorsOf(const QString &output)
+{
+    QStringList errors;
+    for (const QString &line : output.split('\n'))
+        if (line.contains("error"))
+            errors << line;
+    return errors.join('\n');
+}
+
+struct Run {
+    std::unique_ptr<GenerateCode_All> generator;
+    bool ok = false;
+};
+
+Run generate(const ShippedDesigns::Design &design, const QString &out)
+{
+    Run run;
+    run.generator.reset(CreateFamilyGenerator(design.kind));
+    if (!run.generator)
+        return run;
+    design.Fill(*run.generator);
+    run.ok = run.generator->Generate(out);
+    return run;
+}
+
+} // namespace
+
+// Every template folder of the two families, generated for a shipped device with every page off and
+// with every page on: each run succeeds, no file keeps a section tag, every C file and header compiles
+// against the test firmware, and a second run writes the same bytes.
+class TestFamilyGeneratorLint : public QObject
+{
+    Q_OBJECT
+
+    std::unique_ptr<TempProgramDir> m_dir;
+
+private slots:
+    void initTestCase() { m_dir = std::make_unique<TempProgramDir>(TempProgramDir::WithShippedDatabase); }
+    void cleanupTestCase() { m_dir.reset(); }
+
+    void everyFolderAllOffAndAllOn_data()
+    {
+        QTest::addColumn<QString>("series");
+        QTest::addColumn<QString>("device");
+        QTest::addColumn<bool>("allOn");
+        const QList<QPair<QString, QString>> devices = {{"VN48C536E", "VN48C536EVGT7"},
+                                                        {"VN48V536E", "VN48V536EVET7"},
+                                                        {"VN48C512", "VN48C512VET7"},
+                                                        {"VN48C697", "VN48C697VGT7"}};
+        for (const auto &d : devices) {
+            QTest::newRow(qPrintable(d.second + " all off")) << d.first << d.second << false;
+            QTest::newRow(qPrintable(d.second + " all on")) << d.first << d.second << true;
+        }
+    }
+    void everyFolderAllOffAndAllOn()
+    {
+        QFETCH(QString, series);
+        QFETCH(QString, device);
+        QFETCH(bool, allOn);
+        ShippedDesigns::Design design;
+        QVERIFY(design.Load(series, device));
+        if (allOn)
+            design.AllOn();
+
+        QTemporaryDir out;
+        QVERIFY(out.isValid());
+        if (qEnvironmentVariableIsSet("LINT_KEEP")) { out.setAutoRemove(false); qInfo() << out.path(); }
+        const Run first = generate(design, out.path());
+        QVERIFY(first.generator);
+        QVERIFY2(first.ok, qPrintable(first.generator->Failure().file + ": " + first.generator->Failure().step));
+        // What the last passes settled on their own are whole sections of instances without a page.
+        for (const QString &note : first.generator->Diagnostics())
+            QVERIFY2(note.endsWith(" function]"), qPrintable(note));
+
+        const QMap<QString, QByteArray> files = filesBelow(out.path());
+        QVERIFY(files.contains("src/main.c"));
+        const QString prefix = GetFamilyName(design.kind).toLower();
+        for (const QString &name : {prefix + "_fb_config.c", prefix + "_int.c"})
+            QVERIFY2(files.contains("src/" + name), qPrintable(name));
+        for (const QString &name : {prefix + "_fb_config.h", prefix + "_int.h", prefix + "_conf.h"})
+            QVERIFY2(files.contains("inc/" + name), qPrintable(name));
+        const QString define = "#define " + clockGroupDefine(design.kind) + "\n";
+        for (auto it = files.constBegin(); it != files.constEnd(); ++it) {
+            const QString text = QString::fromLatin1(it.value());
+            QVERIFY2(!text.contains("[#") && !text.contains("[/#"), qPrintable(it.key()));
+            QString source;
+            if (it.key().endsWith(".c"))
+                source = define + text;
+            else if (it.key().endsWith(".h"))
+                source = define + "#include \"" + QFileInfo(it.key()).fileName() + "\"\n";
+            else
+                continue;
+            const auto compiled = FirmwareCompile::CompileC(source, {}, {out.path() + "/inc"});
+            QVERIFY2(compiled.ok, qPrintable(it.key() + "\n" + errorsOf(compiled.output)));
+        }
+
+        const Run second = generate(design, out.path());
+        QVERIFY(second.ok);
+        const QMap<QString, QByteArray> again = filesBelow(out.path());
+        QCOMPARE(again.keys(), files.keys());
+        for (auto it = files.constBegin(); it != files.constEnd(); ++it)
+            QVERIFY2(again.value(it.key()) == it.value(), qPrintable(it.key() + " changed on the second run"));
+    }
+};
+
+FORGE_TEST_CLASS(TestFamilyGeneratorLint)
+#include "tst_FamilyGeneratorLint.moc"

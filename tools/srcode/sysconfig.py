@@ -1,0 +1,131 @@
+"""The frame sections every configuration source, header and main.c hold around the peripheral
+functions: the peripheral clock enables ("[#config periph clock]" with one subsection per clock),
+the NVIC set-up ("[#config nvic]"), the split-mode includes of main.c ("[#split_ip_include]"), and
+the firmware library configuration header <prefix>_conf.h (HEXT_VALUE and one define per driver
+module).
+
+The interrupts of a form come from the chip database generator's tables, so every interrupt a
+design of the form can enable has its nvic_irq_enable line and its handler.
+"""
+
+import os
+import sys
+
+from .text import block, function_doc, section, user_region
+
+sys.path.insert(0, os.path.dirname(os.path.dirname(os.path.abspath(__file__))))
+from vn48db import family_mux, family_remap  # noqa: E402
+from vn48db.desc_system import MUX_FAMILY_IRQS, REMAP_FAMILY_IRQS  # noqa: E402
+
+# Peripheral clocks in template order: subsection name, clock macro (CRM_<NAME>_PERIPH_CLOCK unless
+# given). The family generators keep each subsection by their own row of the same name.
+C512_CLOCKS = (["gpioa", "gpiob", "gpioc", "gpiod", "gpiof", "crc", "dma1", "dma2",
+                ("usb_otghs1", "CRM_OTGHS_PERIPH_CLOCK"), ("usb_otgfs1", "CRM_OTGFS1_PERIPH_CLOCK"), "qspi1",
+                "tmr2", "tmr3", "tmr4", "tmr6", "tmr7", "tmr13", "tmr14", "wwdt", "spi2", "spi3",
+                "usart2", "usart3", "usart4", "usart5", "i2c1", "i2c2", "i2c3", "can1", "pwc", "uart7", "uart8",
+                "tmr1", "usart1", "usart6", "adc1", "spi1", "scfg", "tmr9", "tmr10", "tmr11", "i2sf5", "acc"])
+
+C536E_CLOCKS = (["dma1", "dma2", "crc", "xmc", "sdio1", "sdio2", "emac", "emactx", "emacrx", "emacptp",
+                 "iomux", "gpioa", "gpiob", "gpioc", "gpiod", "gpioe", "adc1", "adc2", "tmr1", "spi1", "tmr8",
+                 "usart1", "adc3", "tmr9", "tmr10", "tmr11", "acc", "i2c3", "usart6", "uart7", "uart8",
+                 "tmr2", "tmr3", "tmr4", "tmr5", "tmr6", "tmr7", "tmr12", "tmr13", "tmr14", "wwdt",
+                 "spi2", "spi3", "spi4", "usart2", "usart3", "uart4", "uart5", "i2c1", "i2c2", "usb",
+                 "can1", "can2", "bpr", "pwc", "dac"])
+
+# Driver modules of the firmware library configuration header, in alphabetical order.
+C512_MODULES = ["ACC", "ADC", "CAN", "CRC", "CRM", "DEBUG", "DMA", "ERTC", "EXINT", "FLASH", "GPIO", "I2C",
+                "MISC", "PWC", "QSPI", "SCFG", "SPI", "TMR", "USART", "USB", "WDT", "WWDT"]
+C536E_MODULES = ["ACC", "ADC", "BPR", "CAN", "CRC", "CRM", "DAC", "DEBUG", "DMA", "EMAC", "EXINT", "FLASH",
+                 "GPIO", "I2C", "MISC", "PWC", "RTC", "SDIO", "SPI", "TMR", "USART", "USB", "WDT", "WWDT", "XMC"]
+
+# System exceptions whose priority the NVIC set-up writes.
+_EXCEPTIONS = ["MemoryManagement_IRQn", "BusFault_IRQn", "UsageFault_IRQn", "SVCall_IRQn",
+               "DebugMonitor_IRQn", "PendSV_IRQn", "SysTick_IRQn"]
+
+
+def clocks(form):
+    return C536E_CLOCKS if form["remap"] else C512_CLOCKS
+
+
+def modules(form):
+    return C536E_MODULES if form["remap"] else C512_MODULES
+
+
+def peripheral_irqs(form):
+    """The peripheral interrupt stems of the form ("WWDT", "DMA1_Channel1"), in vector order."""
+    rows, table = (REMAP_FAMILY_IRQS, family_remap) if form["remap"] else (MUX_FAMILY_IRQS, family_mux)
+    stems = [row[0] for row in rows]
+    for unit, channels in table.DMA_CHANNELS.items():
+        stems += ["%s_Channel%d" % (unit, n) for n in range(1, len(channels) + 1)]
+    return stems
+
+
+def _clock(entry):
+    if isinstance(entry, tuple):
+        return entry
+    return entry, "CRM_%s_PERIPH_CLOCK" % entry.upper()
+
+
+def config_c(prefix, form):
+    body = function_doc("enable periph clock")
+    body += "void fb_periph_clock_config(void)\n{\n"
+    for entry in clocks(form):
+        name, macro = _clock(entry)
+        body += block("%s periph clock" % name,
+                      "  /* enable %s periph clock */\n  crm_periph_clock_enable(%s, TRUE);\n" % (name, macro))
+    body += "}\n"
+    text = section("config periph clock", body) + "\n"
+
+    nvic = function_doc("nvic config")
+    nvic += "void fb_nvic_config(void)\n{\n"
+    nvic += "  nvic_priority_group_config(NVIC_PRIORITY_GROUP_4);\n\n"
+    for irq in _EXCEPTIONS:
+        nvic += "  NVIC_SetPriority(%s, NVIC_EncodePriority(NVIC_GetPriorityGrouping(), 0, 0));\n" % irq
+    for stem in peripheral_irqs(form):
+        nvic += "  nvic_irq_enable(%s_IRQn, 0, 0);\n" % stem
+    nvic += "}\n"
+    text += section("config nvic", nvic) + "\n"
+    return text
+
+
+def config_h(form):
+    text = section("config periph clock", "/* config periph clock. */\nvoid fb_periph_clock_config(void);\n") + "\n"
+    text += section("config nvic", "/* config nvic. */\nvoid fb_nvic_config(void);\n") + "\n"
+    return text
+
+
+def main_c(form):
+    text = block("config periph clock", "  /* config periph clock. */\n  fb_periph_clock_config();\n")
+    text += block("config nvic", "  /* nvic config. */\n  fb_nvic_config();\n")
+    return text
+
+
+def main_split_include():
+    """The includes of the split-mode headers: one line per used group replaces the placeholder."""
+    return section("split_ip_include", "//add split_ip_include\n")
+
+
+def conf_h(prefix, form):
+    name = prefix + "_conf.h"
+    guard = "__%s_CONF_H" % prefix.upper()
+    text = user_region("Header").replace("\n\n/* add user code end", (
+        "\n/**\n  **************************************************************************\n"
+        "  * @file     %s\n"
+        "  * @brief    firmware library configuration: driver modules and the hext frequency\n"
+        "  **************************************************************************\n"
+        "  */\n/* add user code end") % name, 1) + "\n"
+    text += "#ifndef %s\n#define %s\n\n" % (guard, guard)
+    text += '#ifdef __cplusplus\nextern "C" {\n#endif\n\n'
+    text += "/* the driver modules the project compiles; the generator comments out the unused ones */\n"
+    for module in modules(form):
+        text += "#define %s_MODULE_ENABLED\n" % module
+    text += "\n/* external high speed crystal in Hz */\n"
+    text += "#if !defined HEXT_VALUE\n#define HEXT_VALUE               ((uint32_t)8000000)\n#endif\n\n"
+    text += "/* external high speed crystal start-up timeout */\n"
+    text += "#define HEXT_STARTUP_TIMEOUT     ((uint16_t)0x3000)\n\n"
+    text += user_region("private define") + "\n"
+    text += "/* driver headers of the enabled modules */\n"
+    for module in modules(form):
+        text += '#ifdef %s_MODULE_ENABLED\n#include "vn48_%s.h"\n#endif\n' % (module, module.lower())
+    text += '\n#ifdef __cplusplus\n}\n#endif\n\n#endif\n'
+    return text
