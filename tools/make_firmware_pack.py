@@ -25,7 +25,7 @@ FIRMWARE = os.path.join(ROOT, "tests", "firmware")
 
 # Test firmware headers and the driver module whose stub source defines what they declare.
 HEADER_MODULES = [("vn48_core.h", "misc"), ("vn48_misc.h", "misc"), ("vn48_gpio.h", "gpio"),
-                  ("vn48_crm.h", "crm")]
+                  ("vn48_crm.h", "crm"), ("vn48_tmr.h", "tmr")]
 # Defined by the system file, not by a driver stub.
 SYSTEM_FUNCTIONS = {"system_core_clock_update"}
 
@@ -177,7 +177,7 @@ def device_support(pack, fam):
     code = fam["code"]
     ds = os.path.join(pack, "libraries", "cmsis", fam["core"], "device_support")
     os.makedirs(ds, exist_ok=True)
-    for header in ["vn48_core.h", "vn48_misc.h", "vn48_gpio.h", "vn48_crm.h", "vn48_firmware.h"]:
+    for header in [h for h, _ in HEADER_MODULES] + ["vn48_firmware.h"]:
         shutil.copyfile(os.path.join(FIRMWARE, header), os.path.join(ds, header))
     g = guard("vn48%s_h" % code)
     write(os.path.join(ds, "vn48%s.h" % code),

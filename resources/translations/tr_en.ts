@@ -1277,8 +1277,8 @@
             <translation>This version cannot write %1 project files yet.</translation>
         </message>
         <message>
-            <source>The %1 project files could not be written.</source>
-            <translation>The %1 project files could not be written.</translation>
+            <source>The %1 project files could not be written: %2</source>
+            <translation>The %1 project files could not be written: %2</translation>
         </message>
     </context>
     <context>
@@ -1318,6 +1318,37 @@
         <message>
             <source>Cannot copy %1 to %2</source>
             <translation>Cannot copy %1 to %2</translation>
+        </message>
+    </context>
+    <context>
+        <name>ToolchainWriter</name>
+        <message>
+            <source>The toolchain project could not be written.</source>
+            <translation>The toolchain project could not be written.</translation>
+        </message>
+        <message>
+            <source>Written before the failure: %1</source>
+            <translation>Written before the failure: %1</translation>
+        </message>
+        <message>
+            <source>Cannot read %1.</source>
+            <translation>Cannot read %1.</translation>
+        </message>
+        <message>
+            <source>%1 is not well-formed XML.</source>
+            <translation>%1 is not well-formed XML.</translation>
+        </message>
+        <message>
+            <source>%1 holds no %2 in the expected form; the file was left as it was.</source>
+            <translation>%1 holds no %2 in the expected form; the file was left as it was.</translation>
+        </message>
+        <message>
+            <source>Cannot write %1.</source>
+            <translation>Cannot write %1.</translation>
+        </message>
+        <message>
+            <source>Cannot give %1 the project's name.</source>
+            <translation>Cannot give %1 the project's name.</translation>
         </message>
     </context>
 </TS>

@@ -1277,8 +1277,8 @@
             <translation>此版本尚不能写入 %1 工程文件。</translation>
         </message>
         <message>
-            <source>The %1 project files could not be written.</source>
-            <translation>无法写入 %1 工程文件。</translation>
+            <source>The %1 project files could not be written: %2</source>
+            <translation>无法写入 %1 工程文件: %2</translation>
         </message>
     </context>
     <context>
@@ -1318,6 +1318,37 @@
         <message>
             <source>Cannot copy %1 to %2</source>
             <translation>无法将 %1 复制到 %2</translation>
+        </message>
+    </context>
+    <context>
+        <name>ToolchainWriter</name>
+        <message>
+            <source>The toolchain project could not be written.</source>
+            <translation>无法写入工具链工程。</translation>
+        </message>
+        <message>
+            <source>Written before the failure: %1</source>
+            <translation>失败前已写入: %1</translation>
+        </message>
+        <message>
+            <source>Cannot read %1.</source>
+            <translation>无法读取 %1。</translation>
+        </message>
+        <message>
+            <source>%1 is not well-formed XML.</source>
+            <translation>%1 不是格式正确的 XML。</translation>
+        </message>
+        <message>
+            <source>%1 holds no %2 in the expected form; the file was left as it was.</source>
+            <translation>%1 中没有预期形式的 %2;文件保持原样。</translation>
+        </message>
+        <message>
+            <source>Cannot write %1.</source>
+            <translation>无法写入 %1。</translation>
+        </message>
+        <message>
+            <source>Cannot give %1 the project's name.</source>
+            <translation>无法将 %1 改为工程名称。</translation>
         </message>
     </context>
 </TS>

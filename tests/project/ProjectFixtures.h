@@ -20,9 +20,10 @@ inline bool Run(const QString &program, const QStringList &args, const QString &
     process.start(program, args);
     const bool finished = process.waitForFinished(timeoutMs);
     const QString output = QString::fromLocal8Bit(process.readAll());
+    const bool ran = finished && process.exitStatus() == QProcess::NormalExit;
     if (log)
-        *log = program + " " + args.join(' ') + "\n" + output + process.errorString();
-    return finished && process.exitStatus() == QProcess::NormalExit && process.exitCode() == 0;
+        *log = program + " " + args.join(' ') + "\n" + output + (ran ? QString() : process.errorString());
+    return ran && process.exitCode() == 0;
 }
 
 // Writes <family>_Firmware_Library_<version>/ below outDir with tools/make_firmware_pack.py and

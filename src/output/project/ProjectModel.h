@@ -25,6 +25,7 @@ struct ProjectModel {
     QString chipCode;             // "c536e"
     char flashLetter = '\0';
     int flashSize = 0;            // bytes
+    int pidFlashKb = 0;           // the flash size the device's PID gives, in KB
     int sramSize = 0;             // bytes
     quint32 minHeapSize = 0;
     quint32 minStackSize = 0;

@@ -41,9 +41,28 @@ int ReplaceEach(QString &text, const QRegularExpression &pattern,
     return count;
 }
 
+bool ReplaceFirst(QString &text, const QRegularExpression &pattern,
+                  const std::function<QString(const QRegularExpressionMatch &)> &replacement)
+{
+    const QRegularExpressionMatch match = pattern.match(text);
+    if (!match.hasMatch())
+        return false;
+    text.replace(match.capturedStart(), match.capturedLength(), replacement(match));
+    return true;
+}
+
 int ReplaceAll(QString &text, const QRegularExpression &pattern, const QString &replacement)
 {
     return ReplaceEach(text, pattern, [&replacement](const QRegularExpressionMatch &) { return replacement; });
+}
+
+bool ApplyRewrite(QString &text, const Rewrite &rewrite)
+{
+    const QRegularExpressionMatch first = rewrite.pattern.match(text);
+    if (!first.hasMatch())
+        return false;
+    ReplaceAll(text, rewrite.pattern, rewrite.replacement(first));
+    return true;
 }
 
 } // namespace ProjectTextFile

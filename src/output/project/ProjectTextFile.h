@@ -17,7 +17,18 @@ bool Write(const QString &path, const QString &text);
 // in literally (no back-references). Returns the number of matches.
 int ReplaceEach(QString &text, const QRegularExpression &pattern,
                 const std::function<QString(const QRegularExpressionMatch &)> &replacement);
+// Replaces the first match only by what replacement builds from it; false (text unchanged) for none.
+bool ReplaceFirst(QString &text, const QRegularExpression &pattern,
+                  const std::function<QString(const QRegularExpressionMatch &)> &replacement);
 // The same with one fixed text.
 int ReplaceAll(QString &text, const QRegularExpression &pattern, const QString &replacement);
+
+// One rewrite of a project file value: the replacement is built from the groups of the first
+// match and then put, literally, in place of every match. False (text unchanged) for no match.
+struct Rewrite {
+    QRegularExpression pattern;
+    std::function<QString(const QRegularExpressionMatch &)> replacement;
+};
+bool ApplyRewrite(QString &text, const Rewrite &rewrite);
 
 } // namespace ProjectTextFile

@@ -1,5 +1,104 @@
 #include "ToolchainWriter.h"
 
+#include "CMakeWriter.h"
+#include "MakefileWriter.h"
+#include "ProjectFileOps.h"
+#include "ProjectTextFile.h"
+#include "ProjectXmlDocument.h"
+
+#include <QDir>
+#include <QFileInfo>
+#include <QLoggingCategory>
+
+// Off unless asked for (QT_LOGGING_RULES="forge.project.writer.debug=true").
+Q_LOGGING_CATEGORY(projectWriterLog, "forge.project.writer", QtInfoMsg)
+
+bool ToolchainWriter::Write(const ProjectModel &model, QStringList *diagnostics)
+{
+    QStringList local;
+    m_diagnostics = diagnostics ? diagnostics : &local;
+    m_written.clear();
+    m_failed = false;
+    const bool written = WriteFiles(model) && !m_failed;
+    if (!written && !m_failed)
+        Fail(tr("The toolchain project could not be written."));
+    if (!written && !m_written.isEmpty())
+        m_diagnostics->append(tr("Written before the failure: %1").arg(m_written.join(QStringLiteral(", "))));
+    m_diagnostics = nullptr;
+    return written;
+}
+
+bool ToolchainWriter::Fail(const QString &what)
+{
+    if (!m_failed && m_diagnostics)
+        m_diagnostics->append(what);
+    m_failed = true;
+    return false;
+}
+
+bool ToolchainWriter::CannotRead(const QString &path)
+{
+    return Fail(tr("Cannot read %1.").arg(QDir::toNativeSeparators(path)));
+}
+
+bool ToolchainWriter::Malformed(const QString &path)
+{
+    return Fail(tr("%1 is not well-formed XML.").arg(QDir::toNativeSeparators(path)));
+}
+
+bool ToolchainWriter::MissingElement(const QString &path, const QString &element)
+{
+    return Fail(tr("%1 holds no %2 in the expected form; the file was left as it was.")
+                    .arg(QDir::toNativeSeparators(path), element));
+}
+
+bool ToolchainWriter::ReadText(const QString &path, QString *text)
+{
+    return ProjectTextFile::Read(path, text) || CannotRead(path);
+}
+
+bool ToolchainWriter::WriteText(const QString &path, const QString &text)
+{
+    if (!ProjectTextFile::Write(path, text))
+        return Fail(tr("Cannot write %1.").arg(QDir::toNativeSeparators(path)));
+    m_written << QDir::toNativeSeparators(path);
+    return true;
+}
+
+bool ToolchainWriter::LoadXml(ProjectXmlDocument &document, const QString &path)
+{
+    if (document.Load(path))
+        return true;
+    return QFileInfo(path).isReadable() ? Malformed(path) : CannotRead(path);
+}
+
+bool ToolchainWriter::SaveXml(const ProjectXmlDocument &document, const QString &path)
+{
+    if (!document.Save(path))
+        return Fail(tr("Cannot write %1.").arg(QDir::toNativeSeparators(path)));
+    m_written << QDir::toNativeSeparators(path);
+    return true;
+}
+
+bool ToolchainWriter::PrepareProjectFile(const QString &folder, const QString &suffix, const QString &projectName,
+                                         QString *path)
+{
+    const QString templatePath = folder + QStringLiteral("/template.") + suffix;
+    if (!QFileInfo::exists(templatePath)) {
+        *path = folder + QLatin1Char('/') + projectName + QLatin1Char('.') + suffix;
+        return true;
+    }
+    *path = templatePath;
+    if (!ProjectFileOps::RenameTemplateFile(*path, projectName, true, true))
+        return Fail(tr("Cannot give %1 the project's name.").arg(QDir::toNativeSeparators(templatePath)));
+    return true;
+}
+
+void ToolchainWriter::Note(const QString &line) const
+{
+    qCDebug(projectWriterLog).noquote() << line;
+}
+
 std::unique_ptr<ToolchainWriter> CreateToolchainWriter(ToolchainWriterKind kind)
 {
     switch (kind) {
@@ -9,9 +108,11 @@ std::unique_ptr<ToolchainWriter> CreateToolchainWriter(ToolchainWriterKind kind)
     case ToolchainWriterKind::Iar:
     case ToolchainWriterKind::KeilMdk4:
     case ToolchainWriterKind::KeilMdk5:
-    case ToolchainWriterKind::Makefile:
-    case ToolchainWriterKind::CMake:
         break;
+    case ToolchainWriterKind::Makefile:
+        return std::unique_ptr<ToolchainWriter>(new MakefileWriter);
+    case ToolchainWriterKind::CMake:
+        return std::unique_ptr<ToolchainWriter>(new CMakeWriter);
     }
     return nullptr;
 }

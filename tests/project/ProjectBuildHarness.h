@@ -1,0 +1,88 @@
+#pragma once
+// A project laid out by the project writer from the test pack and the shipped templates, with
+// hand-written sources where code generation puts its own (project/src, project/inc): what the
+// writers make must build or, for the IDEs that cannot run here, hold together.
+
+#include "ProjectFixtures.h"
+#include "output/project/GenerateProjectThread.h"
+#include "output/project/ProjectTables.h"
+
+#include <QDirIterator>
+#include <QMap>
+
+namespace ProjectBuildHarness {
+
+// The shipped templates of a series.
+inline QString ShippedTemplates(const QString &series = QStringLiteral("VN48C536E"))
+{
+    return QStringLiteral(FORGE_SOURCE_DIR) + "/resources/VN48DB/projectTemplate/" + series;
+}
+
+inline QStringList FamilyDrivers(const QString &code = QStringLiteral("vn48c536e_539"))
+{
+    QStringList modules;
+    for (const char *m : {"adc", "can", "crc", "crm", "debug", "dma", "ertc", "exint", "flash", "gpio", "i2c", "misc",
+                          "pwc", "scfg", "spi", "tmr", "usart", "usb", "wdt", "wwdt"})
+        modules << code + "_" + m;
+    return modules;
+}
+
+// The writer for a VN48C536ECBT7 project "Blinky" (128 KB flash, 32 KB RAM).
+inline std::unique_ptr<GenerateProjectThread> Writer(int toolchain, const QString &project, const QString &pack,
+                                                     int heap = 0x200, int stack = 0x400)
+{
+    std::unique_ptr<GenerateProjectThread> t(
+        new GenerateProjectThread("VN48C536E", "VN48C536ECBT7", ProjectFixtures::PidWithFlash(7)));
+    t->SetProjectParameters(toolchain, "Blinky", project, ShippedTemplates(), pack, heap, stack, true, false);
+    t->FlashSize = 128 * 1024;
+    t->SramSize = 32 * 1024;
+    t->SetAllDriverModules(FamilyDrivers());
+    t->SetUsedDriverModules({"vn48c536e_539_crm", "vn48c536e_539_gpio", "vn48c536e_539_misc"});
+    return t;
+}
+
+// Runs the writer to its end; its result, with the failure text in *failure.
+inline int Run(GenerateProjectThread &writer, QString *failure = nullptr)
+{
+    writer.start();
+    writer.wait();
+    if (failure)
+        *failure = writer.FailureText() + "\n" + writer.Diagnostics().join("\n");
+    return writer.Result();
+}
+
+// The sources code generation would write: the test's stand-ins and the shipped system calls.
+inline bool PlaceSources(const QString &project)
+{
+    const QString app = QStringLiteral(FORGE_TEST_DATA_DIR) + "/project/app/";
+    bool ok = true;
+    for (const QString &name : QDir(app).entryList(QDir::Files)) {
+        const QString folder = name.endsWith(".h") ? "/project/inc/" : "/project/src/";
+        ok = ProjectFixtures::WriteText(project + folder + name, ProjectFixtures::ReadText(app + name)) && ok;
+    }
+    for (const char *name : {"syscalls.c", "sysmem.c"}) {
+        QFile file(QStringLiteral(":/srcode/VN48C536E_539/") + name);
+        ok = file.open(QIODevice::ReadOnly)
+             && ProjectFixtures::WriteText(project + "/project/src/" + name, QString::fromLatin1(file.readAll())) && ok;
+    }
+    return ok;
+}
+
+// Every file below the folder but the build output, by relative path.
+inline QMap<QString, QByteArray> Snapshot(const QString &folder)
+{
+    QMap<QString, QByteArray> files;
+    QDirIterator it(folder, QDir::Files | QDir::Hidden, QDirIterator::Subdirectories);
+    while (it.hasNext()) {
+        const QString path = it.next();
+        const QString rel = QDir(folder).relativeFilePath(path);
+        if (rel.startsWith("build/"))
+            continue;
+        QFile file(path);
+        if (file.open(QIODevice::ReadOnly))
+            files.insert(rel, file.readAll());
+    }
+    return files;
+}
+
+} // namespace ProjectBuildHarness
