@@ -1350,5 +1350,9 @@
             <source>Cannot give %1 the project's name.</source>
             <translation>Cannot give %1 the project's name.</translation>
         </message>
+        <message>
+            <source>The flash or RAM size of %1 is not known; no Keil project file was touched.</source>
+            <translation>The flash or RAM size of %1 is not known; no Keil project file was touched.</translation>
+        </message>
     </context>
 </TS>

@@ -18,11 +18,18 @@ inline QString ShippedTemplates(const QString &series = QStringLiteral("VN48C536
     return QStringLiteral(FORGE_SOURCE_DIR) + "/resources/VN48DB/projectTemplate/" + series;
 }
 
+// The driver modules of the test pack's VN48C536E_539 family, as its driver headers name them.
+inline QStringList PackModules()
+{
+    return {"adc", "can", "crc", "crm", "debug", "dma", "ertc", "exint", "flash", "gpio",
+            "i2c", "misc", "pwc", "scfg", "spi", "tmr", "usart", "usb", "wdt", "wwdt"};
+}
+
+// The same as the generators name them.
 inline QStringList FamilyDrivers(const QString &code = QStringLiteral("vn48c536e_539"))
 {
     QStringList modules;
-    for (const char *m : {"adc", "can", "crc", "crm", "debug", "dma", "ertc", "exint", "flash", "gpio", "i2c", "misc",
-                          "pwc", "scfg", "spi", "tmr", "usart", "usb", "wdt", "wwdt"})
+    for (const QString &m : PackModules())
         modules << code + "_" + m;
     return modules;
 }

@@ -234,7 +234,7 @@ private slots:
     {
         QTest::addColumn<int>("toolchain");
         QTest::addColumn<int>("flashCode");
-        QTest::addColumn<QString>("breakPack"); // a pack file deleted ("-": no pack, "-Makefile": a broken template)
+        QTest::addColumn<QString>("breakPack"); // a pack file deleted; "-": no pack, "-<file>": a template broken
         QTest::addColumn<int>("result");
         QTest::addColumn<QString>("failure");
         QTest::addColumn<bool>("makefile");
@@ -251,8 +251,9 @@ private slots:
         QTest::newRow("Makefile without its source list")
             << 8 << FlashB << "-Makefile" << 3
             << "The Makefile project files could not be written: " << true;
-        QTest::newRow("MDK_V5, no writer") << 7 << FlashB << "" << 3
-                                           << "This version cannot write MDK_V5 project files yet." << false;
+        QTest::newRow("MDK_V5 without its option file")
+            << 7 << FlashB << "-MDK_V5/template.uvoptx" << 3
+            << "The MDK_V5 project files could not be written: Cannot read " << false;
     }
     void resultCodesStopTheRunAtTheFailedStep()
     {
@@ -265,6 +266,8 @@ private slots:
         else if (breakPack == "-Makefile")
             QVERIFY(WriteText(m_templates + "/Makefile/Makefile",
                               ReadText(m_templates + "/Makefile/Makefile").replace("C_SOURCES", "SOURCES")));
+        else if (breakPack.startsWith("-"))
+            QVERIFY(QFile::remove(m_templates + "/" + breakPack.mid(1)));
         else if (!breakPack.isEmpty())
             QVERIFY(QFile::remove(m_pack + "/" + breakPack));
         auto t = Writer(toolchain, flashCode);
@@ -290,15 +293,19 @@ private slots:
     void anIdeToolchainGetsItsTemplateFolderOnce()
     {
         auto first = Writer(7);
-        QCOMPARE(Start(*first).result, 3);
-        QVERIFY(QFileInfo::exists(P("project/MDK_V5/template.uvprojx")));
+        QCOMPARE(Start(*first).result, 0);
+        QVERIFY(QFileInfo::exists(P("project/MDK_V5/Blinky.uvprojx")));
+        QVERIFY(!QFileInfo::exists(P("project/MDK_V5/template.uvprojx")));
         const QString startup = P("project/MDK_V5/startup_vn48c536e_539.s");
         QVERIFY(ReadText(startup).contains("Stack_Size      EQU     0x00000500"));
         QVERIFY(ReadText(startup).contains("Heap_Size       EQU     0x00000300"));
-        QVERIFY(AppendText(P("project/MDK_V5/template.uvprojx"), "<!-- the user's line -->\n"));
+        QVERIFY(AppendText(P("project/MDK_V5/Blinky.uvprojx"), "<!-- the user's line -->\n"));
         auto second = Writer(7);
-        QVERIFY(!Start(*second).fresh);
-        QVERIFY(ReadText(P("project/MDK_V5/template.uvprojx")).contains("the user's line"));
+        const WriterRun again = Start(*second);
+        QVERIFY(!again.fresh);
+        QCOMPARE(again.result, 0);
+        QVERIFY(ReadText(P("project/MDK_V5/Blinky.uvprojx")).contains("the user's line"));
+        QVERIFY(!QFileInfo::exists(P("project/MDK_V5/template.uvprojx")));
 
         auto ide = Writer(0);
         Start(*ide);

@@ -56,12 +56,15 @@ int ReplaceAll(QString &text, const QRegularExpression &pattern, const QString &
     return ReplaceEach(text, pattern, [&replacement](const QRegularExpressionMatch &) { return replacement; });
 }
 
-bool ApplyRewrite(QString &text, const Rewrite &rewrite)
+bool ApplyRow(QString &text, const RewriteRow &row, const ProjectModel &model)
 {
-    const QRegularExpressionMatch first = rewrite.pattern.match(text);
+    if (row.applies && !row.applies(model))
+        return false;
+    const QRegularExpression pattern(row.pattern(model), row.options);
+    const QRegularExpressionMatch first = pattern.match(text);
     if (!first.hasMatch())
         return false;
-    ReplaceAll(text, rewrite.pattern, rewrite.replacement(first));
+    ReplaceAll(text, pattern, row.replacement(first, model));
     return true;
 }
 

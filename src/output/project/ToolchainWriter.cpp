@@ -1,6 +1,7 @@
 #include "ToolchainWriter.h"
 
 #include "CMakeWriter.h"
+#include "KeilWriter.h"
 #include "MakefileWriter.h"
 #include "ProjectFileOps.h"
 #include "ProjectTextFile.h"
@@ -106,9 +107,11 @@ std::unique_ptr<ToolchainWriter> CreateToolchainWriter(ToolchainWriterKind kind)
     case ToolchainWriterKind::EclipseGcc:
     case ToolchainWriterKind::Iar610:
     case ToolchainWriterKind::Iar:
-    case ToolchainWriterKind::KeilMdk4:
-    case ToolchainWriterKind::KeilMdk5:
         break;
+    case ToolchainWriterKind::KeilMdk4:
+        return std::unique_ptr<ToolchainWriter>(new KeilWriter(KeilWriter::Mdk4));
+    case ToolchainWriterKind::KeilMdk5:
+        return std::unique_ptr<ToolchainWriter>(new KeilWriter(KeilWriter::Mdk5));
     case ToolchainWriterKind::Makefile:
         return std::unique_ptr<ToolchainWriter>(new MakefileWriter);
     case ToolchainWriterKind::CMake:
