@@ -1351,8 +1351,8 @@
             <translation>Cannot give %1 the project's name.</translation>
         </message>
         <message>
-            <source>The flash or RAM size of %1 is not known; no Keil project file was touched.</source>
-            <translation>The flash or RAM size of %1 is not known; no Keil project file was touched.</translation>
+            <source>The flash or RAM size of %1 is not known; no project file was touched.</source>
+            <translation>The flash or RAM size of %1 is not known; no project file was touched.</translation>
         </message>
     </context>
 </TS>

@@ -1351,8 +1351,8 @@
             <translation>无法将 %1 改为工程名称。</translation>
         </message>
         <message>
-            <source>The flash or RAM size of %1 is not known; no Keil project file was touched.</source>
-            <translation>%1 的闪存或 RAM 大小未知;未改动任何 Keil 工程文件。</translation>
+            <source>The flash or RAM size of %1 is not known; no project file was touched.</source>
+            <translation>%1 的闪存或 RAM 大小未知;未改动任何工程文件。</translation>
         </message>
     </context>
 </TS>

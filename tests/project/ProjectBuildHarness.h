@@ -5,6 +5,7 @@
 
 #include "ProjectFixtures.h"
 #include "output/project/GenerateProjectThread.h"
+#include "output/project/ProjectModel.h"
 #include "output/project/ProjectTables.h"
 
 #include <QDirIterator>
@@ -32,6 +33,36 @@ inline QStringList FamilyDrivers(const QString &code = QStringLiteral("vn48c536e
     for (const QString &m : PackModules())
         modules << code + "_" + m;
     return modules;
+}
+
+// The model of the IDE writers' tests: VN48C536ERGT7 (a dashed series, 1024 KB, letter G,
+// 96 KB RAM), project Demo, the test pack's drivers, gpio and crm needed.
+inline ProjectModel ChipModel(const QString &toolchainDir = QString())
+{
+    ProjectModel m;
+    m.toolchainDir = toolchainDir;
+    m.projectName = "Demo";
+    m.seriesName = "VN48C536E";
+    m.device = "VN48C536ERGT7";
+    m.deviceSymbol = "VN48C536ERGT7";
+    m.flashLetter = 'G';
+    m.pidFlashKb = 1024;
+    m.flashSize = 1024 * 1024;
+    m.sramSize = 96 * 1024;
+    m.driverModuleNames = PackModules();
+    m.allDriverModules = FamilyDrivers();
+    m.usedDriverModules = QStringList{"vn48c536e_539_crm", "vn48c536e_539_gpio"};
+    return m;
+}
+
+// The shipped templates of a toolchain copied into dir/project/<toolchain>; that folder.
+inline QString PlaceTemplates(const QString &dir, const QString &toolchain)
+{
+    const QString folder = dir + "/project/" + toolchain;
+    const QString from = ShippedTemplates() + "/" + toolchain;
+    for (const QString &name : QDir(from).entryList(QDir::Files | QDir::Hidden))
+        ProjectFixtures::WriteText(folder + "/" + name, ProjectFixtures::ReadText(from + "/" + name));
+    return folder;
 }
 
 // The writer for a VN48C536ECBT7 project "Blinky" (128 KB flash, 32 KB RAM).

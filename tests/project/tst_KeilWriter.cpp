@@ -12,21 +12,12 @@ using namespace ProjectXml;
 
 namespace {
 
-// VN48C536ERGT7 (a dashed series) with 256 KB flash and 96 KB RAM, project Demo, gpio and crm needed.
+// VN48C536ERGT7 (a dashed series) with 256 KB flash and 96 KB RAM, project Demo.
 ProjectModel Model(const QString &toolchainDir = QString())
 {
-    ProjectModel m;
-    m.toolchainDir = toolchainDir;
-    m.projectName = "Demo";
-    m.seriesName = "VN48C536E";
-    m.device = "VN48C536ERGT7";
-    m.deviceSymbol = "VN48C536ERGT7";
+    ProjectModel m = ProjectBuildHarness::ChipModel(toolchainDir);
     m.pidFlashKb = 256;
     m.flashSize = 256 * 1024;
-    m.sramSize = 96 * 1024;
-    m.driverModuleNames = ProjectBuildHarness::PackModules();
-    m.allDriverModules = ProjectBuildHarness::FamilyDrivers();
-    m.usedDriverModules = QStringList{"vn48c536e_539_crm", "vn48c536e_539_gpio"};
     return m;
 }
 
@@ -54,14 +45,9 @@ QDomElement Group(const QDomDocument &d, const QString &name, int target = 0)
     return QDomElement();
 }
 
-// The shipped templates of a Keil version in a toolchain folder.
 QString PlaceKeil(const QTemporaryDir &dir, const QString &version)
 {
-    const QString folder = dir.filePath("project/" + version);
-    const QString from = ProjectBuildHarness::ShippedTemplates() + "/" + version;
-    for (const QString &name : QDir(from).entryList(QDir::Files))
-        WriteText(folder + "/" + name, ReadText(from + "/" + name));
-    return folder;
+    return ProjectBuildHarness::PlaceTemplates(dir.path(), version);
 }
 
 } // namespace

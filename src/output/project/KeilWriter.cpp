@@ -151,15 +151,18 @@ public:
                     return {group};
         return {};
     }
-    void AddFile(QDomElement group, const QString &, const ProjectFile &file) override
+    bool AddFile(QDomElement group, const QString &, const ProjectFile &file) override
     {
+        bool added = false;
         for (const QDomElement &files : Children(group, QStringLiteral("Files"))) {
             bool listed = false;
             for (const QDomElement &entry : Entries(files))
                 listed = listed || EntryName(entry) == file.fileName;
             if (!listed)
                 AppendFile(files, file.fileName, file.relativePath);
+            added = added || !listed;
         }
+        return added;
     }
     void AppendGroup(QDomElement groups, const ProjectFileGroup &group) override
     {
@@ -352,7 +355,7 @@ bool KeilWriter::WriteFiles(const ProjectModel &model)
 {
     const KeilVariant &v = VariantRow(m_variant);
     if (model.flashSize <= 0 || model.sramSize <= 0)
-        return Fail(tr("The flash or RAM size of %1 is not known; no Keil project file was touched.").arg(model.device));
+        return UnknownMemorySize(model.device);
 
     QString optionPath;
     ProjectXmlDocument options;

@@ -2,6 +2,11 @@
 
 #include "ProjectModel.h"
 
+#include <QLoggingCategory>
+
+// The edits in the debug output, off unless asked for (QT_LOGGING_RULES="forge.project.groups.debug=true").
+Q_LOGGING_CATEGORY(projectGroupsLog, "forge.project.groups", QtInfoMsg)
+
 namespace ProjectGroupEditor {
 
 namespace {
@@ -104,12 +109,14 @@ void AddFileGroups(ProjectGroupFormat &format, const ProjectModel &model)
         for (const ProjectFileGroup &group : model.projectFileGroups) {
             const QList<QDomElement> matches = format.GroupsNamed(root, group.name);
             if (matches.isEmpty()) {
+                qCDebug(projectGroupsLog).noquote() << "Add Group: " + group.name;
                 format.AppendGroup(root, group);
                 continue;
             }
             for (const QDomElement &match : matches)
                 for (const ProjectFile &file : group.files)
-                    format.AddFile(match, group.name, file);
+                    if (format.AddFile(match, group.name, file))
+                        qCDebug(projectGroupsLog).noquote() << "Add File: " + file.fileName;
         }
     }
 }

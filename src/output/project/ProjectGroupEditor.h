@@ -43,8 +43,8 @@ public:
 
     // The groups of a root that take the files of a project file group; none: AppendGroup.
     virtual QList<QDomElement> GroupsNamed(const QDomElement &root, const QString &name) const = 0;
-    // Adds the file to the group unless the group lists it already.
-    virtual void AddFile(QDomElement group, const QString &groupName, const ProjectFile &file) = 0;
+    // Adds the file to the group unless the group lists it already; true when it was added.
+    virtual bool AddFile(QDomElement group, const QString &groupName, const ProjectFile &file) = 0;
     virtual void AppendGroup(QDomElement root, const ProjectFileGroup &group) = 0;
 };
 

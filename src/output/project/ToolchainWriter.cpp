@@ -1,6 +1,8 @@
 #include "ToolchainWriter.h"
 
 #include "CMakeWriter.h"
+#include "EclipseWriter.h"
+#include "IarWriter.h"
 #include "KeilWriter.h"
 #include "MakefileWriter.h"
 #include "ProjectFileOps.h"
@@ -9,10 +11,6 @@
 
 #include <QDir>
 #include <QFileInfo>
-#include <QLoggingCategory>
-
-// Off unless asked for (QT_LOGGING_RULES="forge.project.writer.debug=true").
-Q_LOGGING_CATEGORY(projectWriterLog, "forge.project.writer", QtInfoMsg)
 
 bool ToolchainWriter::Write(const ProjectModel &model, QStringList *diagnostics)
 {
@@ -53,6 +51,11 @@ bool ToolchainWriter::MissingElement(const QString &path, const QString &element
                     .arg(QDir::toNativeSeparators(path), element));
 }
 
+bool ToolchainWriter::UnknownMemorySize(const QString &device)
+{
+    return Fail(tr("The flash or RAM size of %1 is not known; no project file was touched.").arg(device));
+}
+
 bool ToolchainWriter::ReadText(const QString &path, QString *text)
 {
     return ProjectTextFile::Read(path, text) || CannotRead(path);
@@ -84,9 +87,9 @@ bool ToolchainWriter::SaveXml(const ProjectXmlDocument &document, const QString 
 bool ToolchainWriter::PrepareProjectFile(const QString &folder, const QString &suffix, const QString &projectName,
                                          QString *path)
 {
-    const QString templatePath = folder + QStringLiteral("/template.") + suffix;
+    const QString templatePath = QDir::cleanPath(folder + QStringLiteral("/template.") + suffix);
     if (!QFileInfo::exists(templatePath)) {
-        *path = folder + QLatin1Char('/') + projectName + QLatin1Char('.') + suffix;
+        *path = QDir::cleanPath(folder + QLatin1Char('/') + projectName + QLatin1Char('.') + suffix);
         return true;
     }
     *path = templatePath;
@@ -95,19 +98,24 @@ bool ToolchainWriter::PrepareProjectFile(const QString &folder, const QString &s
     return true;
 }
 
-void ToolchainWriter::Note(const QString &line) const
+bool ToolchainWriter::ReplaceTemplateText(QString path, const QString &projectName)
 {
-    qCDebug(projectWriterLog).noquote() << line;
+    if (!ProjectFileOps::RenameTemplateFile(path, projectName, false, true))
+        return Fail(tr("Cannot give %1 the project's name.").arg(QDir::toNativeSeparators(path)));
+    return true;
 }
 
 std::unique_ptr<ToolchainWriter> CreateToolchainWriter(ToolchainWriterKind kind)
 {
     switch (kind) {
     case ToolchainWriterKind::Vn48Ide:
+        return std::unique_ptr<ToolchainWriter>(new EclipseWriter(EclipseWriter::Vn48Ide));
     case ToolchainWriterKind::EclipseGcc:
+        return std::unique_ptr<ToolchainWriter>(new EclipseWriter(EclipseWriter::EclipseGcc));
     case ToolchainWriterKind::Iar610:
+        return std::unique_ptr<ToolchainWriter>(new IarWriter(IarWriter::Iar610));
     case ToolchainWriterKind::Iar:
-        break;
+        return std::unique_ptr<ToolchainWriter>(new IarWriter(IarWriter::Iar74To93));
     case ToolchainWriterKind::KeilMdk4:
         return std::unique_ptr<ToolchainWriter>(new KeilWriter(KeilWriter::Mdk4));
     case ToolchainWriterKind::KeilMdk5:

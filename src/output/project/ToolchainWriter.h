@@ -32,6 +32,8 @@ protected:
     bool CannotRead(const QString &path);
     bool Malformed(const QString &path);
     bool MissingElement(const QString &path, const QString &element);
+    // Checked before any file is touched.
+    bool UnknownMemorySize(const QString &device);
 
     bool ReadText(const QString &path, QString *text);
     // Written whole through a save file; the path joins the files written.
@@ -41,9 +43,8 @@ protected:
     // The project's copy of a template: renamed after the project and its text's "template"
     // replaced when the template is there, else the copy of an earlier run.
     bool PrepareProjectFile(const QString &folder, const QString &suffix, const QString &projectName, QString *path);
-
-    // Debug lines of the edits; they never reach the user.
-    void Note(const QString &line) const;
+    // The text of a project file with its "template" and "Template" turned into the project's name.
+    bool ReplaceTemplateText(QString path, const QString &projectName);
 
 private:
     QStringList *m_diagnostics = nullptr;
