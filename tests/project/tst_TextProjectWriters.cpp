@@ -11,17 +11,14 @@ using namespace ProjectFixtures;
 
 namespace {
 
-// A VN48C536E model with the drivers of the family, gpio and crm needed.
+// VN48C536EVGT7 (letter G), project Blinky, gpio and crm needed.
 ProjectModel Model(const QString &folder = QString())
 {
-    ProjectModel m;
+    ProjectModel m = ProjectBuildHarness::ChipModel();
     m.projectFolder = folder;
     m.projectName = "Blinky";
-    m.seriesName = "VN48C536E";
     m.deviceSymbol = "VN48C536EVGT7";
     m.linkerName = "VN48C536ExG_FLASH.ld";
-    m.allDriverModules = ProjectBuildHarness::FamilyDrivers();
-    m.usedDriverModules = QStringList{"vn48c536e_539_crm", "vn48c536e_539_gpio"};
     return m;
 }
 

@@ -211,26 +211,22 @@ bool EclipseWriter::UpdatePreferencesIni(const QString &path, const ProjectModel
 
 void EclipseWriter::PruneEclipseDriverLinks(QDomDocument &document, const ProjectModel &model)
 {
-    EclipseLinks links(document, model);
-    ProjectGroupEditor::PruneDriverFiles(links, model);
+    ProjectGroupEditor::Apply<EclipseLinks>(document, model, &ProjectGroupEditor::PruneDriverFiles);
 }
 
 void EclipseWriter::RelinkEclipseDriverFiles(QDomDocument &document, const ProjectModel &model)
 {
-    EclipseLinks links(document, model);
-    ProjectGroupEditor::RebuildDriverGroups(links, model);
+    ProjectGroupEditor::Apply<EclipseLinks>(document, model, &ProjectGroupEditor::RebuildDriverGroups);
 }
 
 void EclipseWriter::RemoveGeneratedFileLinks(QDomDocument &document, const ProjectModel &model)
 {
-    EclipseLinks links(document, model);
-    ProjectGroupEditor::RemoveGeneratedFiles(links, model);
+    ProjectGroupEditor::Apply<EclipseLinks>(document, model, &ProjectGroupEditor::RemoveGeneratedFiles);
 }
 
 void EclipseWriter::AddEclipseFileGroupLinks(QDomDocument &document, const ProjectModel &model)
 {
-    EclipseLinks links(document, model);
-    ProjectGroupEditor::AddFileGroups(links, model);
+    ProjectGroupEditor::Apply<EclipseLinks>(document, model, &ProjectGroupEditor::AddFileGroups);
 }
 
 QString EclipseWriter::LinkLocation(const QString &relativePath)

@@ -193,26 +193,22 @@ void IarWriter::SetIarConfigurationName(const QDomDocument &document, const QStr
 
 void IarWriter::PruneIarDriverFiles(QDomDocument &document, const ProjectModel &model)
 {
-    IarGroups groups(document, model);
-    ProjectGroupEditor::PruneDriverFiles(groups, model);
+    ProjectGroupEditor::Apply<IarGroups>(document, model, &ProjectGroupEditor::PruneDriverFiles);
 }
 
 void IarWriter::RebuildIarDriverGroups(QDomDocument &document, const ProjectModel &model)
 {
-    IarGroups groups(document, model);
-    ProjectGroupEditor::RebuildDriverGroups(groups, model);
+    ProjectGroupEditor::Apply<IarGroups>(document, model, &ProjectGroupEditor::RebuildDriverGroups);
 }
 
 void IarWriter::RemoveIarGeneratedFiles(QDomDocument &document, const ProjectModel &model)
 {
-    IarGroups groups(document, model);
-    ProjectGroupEditor::RemoveGeneratedFiles(groups, model);
+    ProjectGroupEditor::Apply<IarGroups>(document, model, &ProjectGroupEditor::RemoveGeneratedFiles);
 }
 
 void IarWriter::AddIarFileGroups(QDomDocument &document, const ProjectModel &model)
 {
-    IarGroups groups(document, model);
-    ProjectGroupEditor::AddFileGroups(groups, model);
+    ProjectGroupEditor::Apply<IarGroups>(document, model, &ProjectGroupEditor::AddFileGroups);
 }
 
 void IarWriter::UpdateIarIncludePaths(QDomDocument &document, const ProjectModel &model)

@@ -314,26 +314,22 @@ bool KeilWriter::SetKeilRegEntryName(const QDomDocument &document, const QString
 
 void KeilWriter::RemoveUnneededDriverFiles(QDomDocument &document, const ProjectModel &model)
 {
-    KeilGroups groups(document, model);
-    ProjectGroupEditor::PruneDriverFiles(groups, model);
+    ProjectGroupEditor::Apply<KeilGroups>(document, model, &ProjectGroupEditor::PruneDriverFiles);
 }
 
 void KeilWriter::RebuildKeilDriverGroups(QDomDocument &document, const ProjectModel &model)
 {
-    KeilGroups groups(document, model);
-    ProjectGroupEditor::RebuildDriverGroups(groups, model);
+    ProjectGroupEditor::Apply<KeilGroups>(document, model, &ProjectGroupEditor::RebuildDriverGroups);
 }
 
 void KeilWriter::RemoveGeneratedFileEntries(QDomDocument &document, const ProjectModel &model)
 {
-    KeilGroups groups(document, model);
-    ProjectGroupEditor::RemoveGeneratedFiles(groups, model);
+    ProjectGroupEditor::Apply<KeilGroups>(document, model, &ProjectGroupEditor::RemoveGeneratedFiles);
 }
 
 void KeilWriter::AddKeilProjectGroups(QDomDocument &document, const ProjectModel &model)
 {
-    KeilGroups groups(document, model);
-    ProjectGroupEditor::AddFileGroups(groups, model);
+    ProjectGroupEditor::Apply<KeilGroups>(document, model, &ProjectGroupEditor::AddFileGroups);
 }
 
 void KeilWriter::UpdateKeilIncludePath(QDomDocument &document, const ProjectModel &model)

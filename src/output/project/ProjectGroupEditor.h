@@ -2,6 +2,7 @@
 
 #include "codegen/ProjectFileRecords.h"
 
+#include <QDomDocument>
 #include <QDomElement>
 #include <QList>
 #include <QString>
@@ -59,6 +60,14 @@ void RebuildDriverGroups(ProjectGroupFormat &format, const ProjectModel &model);
 void RemoveGeneratedFiles(ProjectGroupFormat &format, const ProjectModel &model);
 // The design's project file groups: missing files join their group, a missing group is added.
 void AddFileGroups(ProjectGroupFormat &format, const ProjectModel &model);
+
+// Runs an edit on a document through the format's view of it.
+template <class Format>
+void Apply(QDomDocument &document, const ProjectModel &model, void (*edit)(ProjectGroupFormat &, const ProjectModel &))
+{
+    Format format(document, model);
+    edit(format, model);
+}
 
 // A list of include folders edited: entries equal to a path to remove go, each path to add is
 // appended (made by add) unless an entry equals it. Entries and paths are compared by key.
