@@ -5,6 +5,7 @@
 #include "clock/pages/StandInClockPage.h"
 #include "clock/pages/VN48C536EPLL.h"
 #include "clock/pages/VN48PLLConfig.h"
+#include "clock/pages/VN48V536EPLL.h"
 #include "design/DesignSnapshot.h"
 #include "widgets/CustomComboBox1.h"
 
@@ -130,6 +131,27 @@ private slots:
         facade.LoadClockConfig(ClockFile(dir, "<ahbdiv>2</ahbdiv>"), "VN48C536E");
         QCOMPARE(facade.GetClockModel()->ahbDiv, 2);
         QCOMPARE(messages.messages.size(), 1);
+    }
+
+    // The series name of a design file picks the page that restores the element.
+    void seriesNamePicksThePage()
+    {
+        QTemporaryDir dir;
+        RecordingMessageService messages;
+        VN48PLLConfig facade;
+        facade.SetMCU(CHIP_V536E);
+        auto *page = qobject_cast<VN48V536EPLL *>(facade.Page());
+        QVERIFY(page);
+        QCOMPARE(facade.GetSclk(), 200.0);
+        facade.LoadClockConfig(ClockFile(dir, "<hext>8.000000</hext><pllrcs>1</pllrcs><pllmult>30</pllmult>"
+                                                  "<sclkselect>1</sclkselect><ahbdiv>2</ahbdiv>"),
+                               "VN48V536E");
+        QCOMPARE(facade.Page(), page);
+        QCOMPARE(facade.ChipKind(), int(CHIP_V536E));
+        QCOMPARE(page->W<CustomComboBox1>("pllmult_ComboBox")->currentIndex(), 28);
+        QCOMPARE(facade.GetSclk(), 120.0);
+        QCOMPARE(facade.GetClockModel()->ahbDiv, 2);
+        QVERIFY(messages.messages.isEmpty());
     }
 
     void resetAsksFirst()
