@@ -73,7 +73,7 @@ private slots:
         QVERIFY(!facade.HasPage());
         QVERIFY(!facade.GetClockModel());
         QVERIFY(facade.ToolBarBox()->isHidden());
-        facade.SetMCU(CHIP_C539);
+        facade.SetMCU(CHIP_C574);
         QPointer<VN48MCUPLL> first = facade.Page();
         QVERIFY(qobject_cast<StandInClockPage *>(first));
         facade.SetMCU(CHIP_C536E);

@@ -2,6 +2,7 @@
 #include "TestRegistry.h"
 #include "chipdb/ChipKind.h"
 #include "clock/pages/VN48C536EPLL.h"
+#include "clock/pages/VN48C539PLL.h"
 #include "clock/pages/VN48V536EPLL.h"
 #include "widgets/CustomComboBox1.h"
 
@@ -21,6 +22,7 @@ std::unique_ptr<PllMultiplierPage> MakePage(int kind)
     switch (kind) {
     case CHIP_C536E: return std::make_unique<VN48C536EPLL>();
     case CHIP_V536E: return std::make_unique<VN48V536EPLL>();
+    case CHIP_C539: return std::make_unique<VN48C539PLL>();
     }
     return nullptr;
 }
@@ -79,6 +81,7 @@ private slots:
         QTest::addColumn<int>("multiplier");
         QTest::newRow("C536E") << int(CHIP_C536E) << "240.000" << "120.000" << "(4 - 240)" << 58;
         QTest::newRow("V536E") << int(CHIP_V536E) << "200.000" << "100.000" << "(4 - 200)" << 48;
+        QTest::newRow("C539") << int(CHIP_C539) << "240.000" << "120.000" << "(4 - 240)" << 58;
     }
     void freshPage()
     {
@@ -114,15 +117,19 @@ private slots:
         QTest::addColumn<int>("kind");
         QTest::addColumn<QString>("accepted");
         QTest::addColumn<QString>("refused");
-        QTest::newRow("C536E") << int(CHIP_C536E) << "240" << "240.5";
-        QTest::newRow("V536E") << int(CHIP_V536E) << "200" << "200.0001";
-        QTest::newRow("V536E 210") << int(CHIP_V536E) << "200" << "210";
+        QTest::addColumn<double>("reached"); // 4 MHz times a whole multiplier
+        QTest::newRow("C536E") << int(CHIP_C536E) << "240" << "240.5" << 240.0;
+        QTest::newRow("V536E") << int(CHIP_V536E) << "200" << "200.0001" << 200.0;
+        QTest::newRow("V536E 210") << int(CHIP_V536E) << "200" << "210" << 200.0;
+        QTest::newRow("C539") << int(CHIP_C539) << "240" << "240.5" << 240.0;
+        QTest::newRow("C539 210") << int(CHIP_C539) << "210" << "240.5" << 212.0;
     }
     void typedSystemClockLimit()
     {
         QFETCH(int, kind);
         QFETCH(QString, accepted);
         QFETCH(QString, refused);
+        QFETCH(double, reached);
         Page p(kind);
         p.Combo("pllmult_ComboBox")->setCurrentIndex(20);
         const double before = p.page->Model().sclk;
@@ -136,7 +143,7 @@ private slots:
         QCOMPARE(p.TextColor("sclk_LineEdit"), QColor(Qt::darkGreen));
         emit sclk->returnPressed();
         QCOMPARE(p.Texts().size(), 1);
-        QCOMPARE(p.page->Model().sclk, accepted.toDouble());
+        QCOMPARE(p.page->Model().sclk, reached);
     }
 
     // Multiplier 60 on a 200 MHz page: everything on the system clock is red but SysTick, and the
@@ -183,6 +190,7 @@ private slots:
         QTest::addColumn<double>("sclk");
         QTest::newRow("C536E") << int(CHIP_C536E) << 58 << 240.0;
         QTest::newRow("V536E") << int(CHIP_V536E) << 48 << 200.0;
+        QTest::newRow("C539") << int(CHIP_C539) << 58 << 240.0;
     }
     void resetReturnsToTheSeriesMultiplier()
     {
@@ -204,6 +212,7 @@ private slots:
         QTest::addColumn<int>("kind");
         QTest::addColumn<QString>("halved");
         QTest::newRow("V536E") << int(CHIP_V536E) << "100.000";
+        QTest::newRow("C539") << int(CHIP_C539) << "120.000";
     }
     void emacBoxFollowsTheAhbClock()
     {
@@ -238,6 +247,13 @@ private slots:
         QTest::newRow("V536E adc value") << int(CHIP_V536E) << "clkoutvalue_Label_7" << QPointF(445, 708);
         QTest::newRow("V536E apb2 timer popup") << int(CHIP_V536E) << "toapb2tmr_List" << QPointF(1267, 567);
         QTest::newRow("V536E wdt box") << int(CHIP_V536E) << "towdt_LineEdit" << QPointF(417, 18);
+        QTest::newRow("C539 hext") << int(CHIP_C539) << "hext_LineEdit" << QPointF(67, 299);
+        QTest::newRow("C539 hext caption") << int(CHIP_C539) << "hext_Caption" << QPointF(67, 281);
+        QTest::newRow("C539 hext IN") << int(CHIP_C539) << "hextin_Label" << QPointF(18, 301);
+        QTest::newRow("C539 hick") << int(CHIP_C539) << "hick_LineEdit" << QPointF(67, 447);
+        QTest::newRow("C539 hick caption") << int(CHIP_C539) << "hick_Caption" << QPointF(82, 429);
+        QTest::newRow("C539 systick divider") << int(CHIP_C539) << "systicdiv_ComboBox" << QPointF(1070, 115);
+        QTest::newRow("C539 emac") << int(CHIP_C539) << "emac_LineEdit" << QPointF(1182, 285);
     }
     void placesOnThePage()
     {

@@ -129,4 +129,15 @@ const ClockPageSpec &V536ESpec()
     return spec;
 }
 
+const ClockPageSpec &C539Spec()
+{
+    static const ClockPageSpec spec = [] {
+        ClockPageSpec s = C536ESpec();
+        s.lacks = {};
+        s.moves = {kV536EMoves, span(kV536EMoves).count - kV536EOwnMoves};
+        return s;
+    }();
+    return spec;
+}
+
 } // namespace clockspec

@@ -3,7 +3,7 @@
 #include "chipdb/ChipKind.h"
 
 VN48V536EPLL::VN48V536EPLL(QWidget *parent)
-    : PllMultiplierPage(CHIP_V536E, clockspec::V536ESpec(), parent)
+    : PllPredividerPage(CHIP_V536E, clockspec::V536ESpec(), parent)
 {
     Construct();
 }
