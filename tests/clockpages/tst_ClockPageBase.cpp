@@ -149,6 +149,9 @@ private slots:
                               << QPointF(1181, 334);
         QTest::newRow("V536E") << int(CHIP_V536E) << QList<int>{74, 31, 8, 1, 7, 6, 3} << QPointF(1181, 76)
                                << QPointF(1181, 107);
+        // HEXT / 2 drawn as a text where the others have the predivider; no xmc box.
+        QTest::newRow("C570") << int(CHIP_C570) << QList<int>{72, 29, 8, 1, 7, 6, 4} << QPointF(339, 354)
+                              << QPointF(1181, 334);
     }
     void multiplierDrawings()
     {
