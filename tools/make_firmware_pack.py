@@ -1,5 +1,6 @@
 #!/usr/bin/env python3
-"""Builds a firmware pack for the tests: <FAMILY>_Firmware_Library_<VERSION>/ and its zip.
+"""Builds a firmware pack for the tests: <FAMILY>_Firmware_Library_<VERSION>/ and its zip (whose
+entries are the folder's content, as the package manager unpacks them into the version folder).
 
 The pack is our own: the device and driver headers come from tests/firmware (the minimal
 firmware library the generated code is compiled against), everything else is written here:
@@ -477,7 +478,7 @@ def make_pack(out_dir, family, version, make_zip):
             for folder, _, names in sorted(os.walk(pack)):
                 for n in sorted(names):
                     full = os.path.join(folder, n)
-                    z.write(full, os.path.relpath(full, out_dir))
+                    z.write(full, os.path.relpath(full, pack))
     return pack
 
 

@@ -22,6 +22,8 @@ QStringList capturesOf(const QRegExp &rx)
 struct ShapeArg {
     bool kept = false;
     bool address = false;
+    bool literal = false;
+    QString text;   // the literal argument
 };
 
 bool parseShape(const QString &shape, QList<ShapeArg> *args)
@@ -33,7 +35,12 @@ bool parseShape(const QString &shape, QList<ShapeArg> *args)
         if (part.isEmpty())
             return false;
         ShapeArg arg;
-        if (part.startsWith(QLatin1Char('<')) && part.endsWith(QLatin1Char('>'))) {
+        if (part.startsWith(QLatin1Char('='))) {
+            arg.literal = true;
+            arg.text = part.mid(1);
+            if (arg.text.isEmpty())
+                return false;
+        } else if (part.startsWith(QLatin1Char('<')) && part.endsWith(QLatin1Char('>'))) {
             arg.kept = true;
             arg.address = part.mid(1).startsWith(QLatin1Char('&'));
         } else {
@@ -412,7 +419,12 @@ QString FieldPattern(const QString &structName, const QString &field, int flags)
     if (flags & FieldLeadingBlank)
         p += QLatin1Char(' ');
     p += QRegExp::escape(structName) + QLatin1Char('.') + QRegExp::escape(field);
-    p += (flags & FieldSpaced) ? QStringLiteral("\\s *= \\s*") : QStringLiteral("\\s*=\\s*");
+    if (flags & FieldSpaced)
+        p += QStringLiteral("\\s *= \\s*");
+    else if (flags & FieldBlankBeforeEquals)
+        p += QStringLiteral(" \\s*=\\s*");
+    else
+        p += QStringLiteral("\\s*=\\s*");
     p += (flags & FieldUInt32Cast) ? QStringLiteral("\\(uint32_t\\)\\w+") : QStringLiteral("\\w+");
     p += (flags & FieldSemicolonRequired) ? QStringLiteral(";") : QStringLiteral(";{,1}");
     if (flags & FieldTakesLineEnd)
@@ -447,7 +459,9 @@ QString CallPattern(const QString &name, const QString &shape, int flags)
     QString argPattern;
     for (int i = 0; i < args.size(); ++i) {
         const ShapeArg &a = args.at(i);
-        const QString word = a.address ? QStringLiteral("\\&\\w+") : QStringLiteral("\\w+");
+        const QString word = a.literal   ? QRegExp::escape(a.text)
+                             : a.address ? QStringLiteral("\\&\\w+")
+                                         : QStringLiteral("\\w+");
         if (i > 0)
             argPattern += QLatin1Char(',');
         if (i == 0)
@@ -472,7 +486,7 @@ bool RewriteCall(QString &text, const QString &name, const QString &shape, const
         return false;
     int newCount = 0;
     for (const ShapeArg &a : args)
-        newCount += a.kept ? 0 : 1;
+        newCount += (a.kept || a.literal) ? 0 : 1;
     if (newCount != values.size())
         return false;
     const QRegExp rx(CallPattern(name, shape, flags));
@@ -483,6 +497,8 @@ bool RewriteCall(QString &text, const QString &name, const QString &shape, const
                for (const ShapeArg &a : args) {
                    if (a.kept)
                        parts << caps.value(cap++);
+                   else if (a.literal)
+                       parts << a.text;
                    else
                        parts << (a.address ? QStringLiteral("&") : QString()) + values.at(value++);
                }

@@ -80,6 +80,7 @@ enum FieldFormFlag {
     FieldTakesLineEnd = 0x4,     // pattern ends "\s*\n", replacement ends "\n"
     FieldLeadingBlank = 0x8,     // pattern and replacement start with one blank
     FieldUInt32Cast = 0x10,      // the value is written "(uint32_t)\w+"; the caller's value holds the cast
+    FieldBlankBeforeEquals = 0x20, // S.F \s*=\s*\w+;{,1}: at least one blank before "="
 };
 
 QString FieldPattern(const QString &structName, const QString &field, int flags = FieldTight);
@@ -94,7 +95,8 @@ bool RewriteFieldIfSet(QString &text, const QString &structName, const QString &
 
 // A call shape is written as in the notation of the templates: comma-separated arguments where
 // "<x>" keeps a word argument as written, "<&x>" keeps an address argument, "X" is replaced by the
-// next value and "&X" is an address argument replaced by the next value.
+// next value and "&X" is an address argument replaced by the next value. "=v" matches only the
+// argument v and writes it back (the rank of a conversion line: "<a>, X, =3, X").
 // The first argument, when kept, keeps the blanks written before it; later kept ones are written
 // without them.
 enum CallFormFlag {

@@ -8,6 +8,7 @@
 
 typedef struct {
   uint32_t reserved;
+  volatile uint32_t dt;   /* data register, a DMA address */
 } usart_type;
 extern usart_type usart_units[10];
 #define USART1 (&usart_units[0])

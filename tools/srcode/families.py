@@ -56,6 +56,12 @@ C512_FORM = {"remap": False, "drive": "GPIO_DRIVE_STRENGTH_STRONGER", "timers": 
 C536E_FORM = {"remap": True, "drive": "GPIO_DRIVE_STRENGTH_MODERATE", "timers": C536E_TIMERS,
               "serial": C536E_SERIAL}
 
+# Analog converters, DMA and external memory (adc.py, dac.py, acc.py, dma.py, xmc.py): the C512
+# form has one ADC, no DAC, DMA requests routed through the DMAMUX and no XMC; the C536E form three
+# ADCs, the DAC, DMA requests routed by flexible channel mapping and the XMC banks.
+C512_FORM.update(adcs=["ADC1"], dac=False, acc=True, dma="dmamux", xmc=False)
+C536E_FORM.update(adcs=["ADC1", "ADC2", "ADC3"], dac=True, acc=True, dma="flexible", xmc=True)
+
 # Folder (the family name of the chip kinds) -> form.
 FOLDERS = {
     "VN48C512_516": C512_FORM,

@@ -14,6 +14,563 @@
 
 /* add user code end private includes */
 
+[#wdt function]
+/**
+  * @brief  init wdt function.
+  * @param  none
+  * @retval none
+  */
+void fb_wdt_init(void)
+{
+  /* add user code begin wdt_init 0 */
+
+  /* add user code end wdt_init 0 */
+
+  /* add user code begin wdt_init 1 */
+
+  /* add user code end wdt_init 1 */
+
+  wdt_register_write_enable(TRUE);
+  wdt_divider_set(WDT_CLK_DIV_4);
+  wdt_reload_value_set(0xFFF);
+[#window]
+  wdt_window_counter_set(0xFFF);
+[/#window]
+
+  wdt_counter_reload();
+
+  /* if enabled, please feed the dog through wdt_counter_reload() function */
+  //wdt_enable();
+
+  /* add user code begin wdt_init 2 */
+
+  /* add user code end wdt_init 2 */
+}
+[/#wdt function]
+
+[#wwdt function]
+/**
+  * @brief  init wwdt function.
+  * @param  none
+  * @retval none
+  */
+void fb_wwdt_init(void)
+{
+  /* add user code begin wwdt_init 0 */
+
+  /* add user code end wwdt_init 0 */
+
+  /* add user code begin wwdt_init 1 */
+
+  /* add user code end wwdt_init 1 */
+
+  wwdt_divider_set(WWDT_PCLK1_DIV_32768);
+  wwdt_window_counter_set(0x7F);
+  wwdt_counter_set(0x7F);
+
+[#interrupt remarks]
+  /**
+   * Users need to configure wwdt interrupt functions according to the actual application.
+   * 1. Call the below function to enable the corresponding wwdt interrupt.
+   *     --wwdt_interrupt_enable(...)
+   * 2. Add the user's interrupt handler code into the below function in the vn48c512_516_int.c file.
+  */
+[/#interrupt remarks]
+
+  /* if enabled, please feed the dog through wwdt_counter_set() function */
+  //wwdt_enable(0x7F);
+
+  /* add user code begin wwdt_init 2 */
+
+  /* add user code end wwdt_init 2 */
+}
+[/#wwdt function]
+
+[#crc function]
+/**
+  * @brief  init crc function.
+  * @param  none
+  * @retval none
+  */
+void fb_crc_init(void)
+{
+  /* add user code begin crc_init 0 */
+
+  /* add user code end crc_init 0 */
+
+  /* add user code begin crc_init 1 */
+
+  /* add user code end crc_init 1 */
+
+  crc_init_data_set(0xFFFFFFFF);
+  crc_poly_size_set(CRC_POLY_SIZE_32B);
+  crc_poly_value_set(0x04C11DB7);
+  crc_reverse_input_data_set(CRC_REVERSE_INPUT_NO_AFFECTE);
+  crc_reverse_output_data_set(CRC_REVERSE_OUTPUT_NO_AFFECTE);
+  crc_data_reset();
+
+  /* add user code begin crc_init 2 */
+
+  /* add user code end crc_init 2 */
+}
+[/#crc function]
+
+[#irtmr function]
+/**
+  * @brief  init irtmr function.
+  * @param  none
+  * @retval none
+  */
+void fb_irtmr_init(void)
+{
+  /* add user code begin irtmr_init 0 */
+
+  /* add user code end irtmr_init 0 */
+
+  gpio_init_type gpio_init_struct;
+  gpio_default_para_init(&gpio_init_struct);
+
+  /* add user code begin irtmr_init 1 */
+
+  /* add user code end irtmr_init 1 */
+
+[#ir_out pin]
+  /* configure the IR_OUT pin */
+  gpio_init_struct.gpio_drive_strength = GPIO_DRIVE_STRENGTH_STRONGER;
+  gpio_init_struct.gpio_out_type  = GPIO_OUTPUT_PUSH_PULL;
+  gpio_init_struct.gpio_mode = GPIO_MODE_MUX;
+  gpio_init_struct.gpio_pins = GPIO_PINS_0;
+  gpio_init_struct.gpio_pull = GPIO_PULL_NONE;
+  gpio_init(GPIOA, &gpio_init_struct);
+  gpio_pin_mux_config(GPIOA, GPIO_PINS_SOURCE0, GPIO_MUX_1);
+[/#ir_out pin]
+
+  scfg_infrared_config(TMR10, IRTMR_POLARITY_NO_AFFECTE);
+
+  /* add user code begin irtmr_init 2 */
+
+  /* add user code end irtmr_init 2 */
+}
+[/#irtmr function]
+
+[#exint function]
+/**
+  * @brief  init exint function.
+  * @param  none
+  * @retval none
+  */
+void fb_exint_config(void)
+{
+  /* add user code begin exint_config 0 */
+
+  /* add user code end exint_config 0 */
+
+  gpio_init_type gpio_init_struct;
+  exint_init_type exint_init_struct;
+
+  /* add user code begin exint_config 1 */
+
+  /* add user code end exint_config 1 */
+
+[#exint_x]
+  /* configure the EXINTx */
+  gpio_default_para_init(&gpio_init_struct);
+  gpio_init_struct.gpio_mode = GPIO_MODE_INPUT;
+  gpio_init_struct.gpio_pins = GPIO_PINS_0;
+  gpio_init_struct.gpio_pull = GPIO_PULL_NONE;
+  gpio_init(GPIOA, &gpio_init_struct);
+
+  scfg_exint_line_config(SCFG_PORT_SOURCE_GPIOA, SCFG_PINS_SOURCE0);
+
+  exint_default_para_init(&exint_init_struct);
+  exint_init_struct.line_enable = TRUE;
+  exint_init_struct.line_mode = EXINT_LINE_INTERRUPUT;
+  exint_init_struct.line_select = EXINT_LINE_0;
+  exint_init_struct.line_polarity = EXINT_TRIGGER_RISING_EDGE;
+  exint_init(&exint_init_struct);
+
+[#interrupt remarks]
+  /**
+   * Users need to configure EXINT interrupt functions according to the actual application.
+   * 1. Call the below function to enable the corresponding EXINT interrupt.
+   *     --exint_interrupt_enable(...)
+   * 2. Add the user's interrupt handler code into the below function in the vn48c512_516_int.c file.
+  */
+[/#interrupt remarks]
+
+[/#exint_x]
+
+  /* add user code begin exint_config 2 */
+
+  /* add user code end exint_config 2 */
+}
+[/#exint function]
+
+[#pwc function]
+/**
+  * @brief  init pwc function.
+  * @param  none
+  * @retval none
+  */
+void fb_pwc_init(void)
+{
+  /* add user code begin pwc_init 0 */
+
+  /* add user code end pwc_init 0 */
+
+[#exint_init_struct]
+  exint_init_type exint_init_struct;
+[/#exint_init_struct]
+
+  /* add user code begin pwc_init 1 */
+
+  /* add user code end pwc_init 1 */
+
+[#wakeup_pin]
+  /* enable the standby wake-up pin */
+  pwc_wakeup_pin_enable(PWC_WAKEUP_PIN_1, TRUE);
+[/#wakeup_pin]
+
+[#voltage_monitor_enable]
+  /* configure the power voltage monitor */
+[#pvm_level]
+  pwc_pvm_level_select(PWC_PVM_VOLTAGE_2V9);
+[/#pvm_level]
+  pwc_power_voltage_monitor_enable(TRUE);
+
+  exint_default_para_init(&exint_init_struct);
+  exint_init_struct.line_enable = TRUE;
+  exint_init_struct.line_mode = EXINT_LINE_INTERRUPUT;
+  exint_init_struct.line_select = EXINT_LINE_16;
+  exint_init_struct.line_polarity = EXINT_TRIGGER_RISING_EDGE;
+  exint_init(&exint_init_struct);
+[#interrupt remarks]
+
+  /**
+   * Users need to configure pvm interrupt functions according to the actual application.
+   * 1. The voltage monitor reaches the core through EXINT line 16.
+   * 2. Add the user's interrupt handler code into the below function in the vn48c512_516_int.c file.
+   *     --void PVM_IRQHandler(void)
+   */
+[/#interrupt remarks]
+[#pvm_special]
+  {
+    uint32_t timeout = 0xFFFF;
+    while((exint_flag_get(EXINT_LINE_16) == RESET) && (timeout-- != 0));
+  }
+  exint_flag_clear(EXINT_LINE_16);
+[/#pvm_special]
+[/#voltage_monitor_enable]
+
+  /* add user code begin pwc_init 2 */
+
+  /* add user code end pwc_init 2 */
+}
+[/#pwc function]
+
+[#scfg function]
+/**
+  * @brief  init scfg function.
+  * @param  none
+  * @retval none
+  */
+void fb_scfg_init(void)
+{
+  /* add user code begin scfg_init 0 */
+
+  /* add user code end scfg_init 0 */
+
+  /* add user code begin scfg_init 1 */
+
+  /* add user code end scfg_init 1 */
+
+  scfg_i2s_full_duplex_config(SCFG_FULL_DUPLEX_I2S_NONE);
+
+[#pvm_lock]
+  scfg_pvm_lock_enable(TRUE);
+[/#pvm_lock]
+
+[#sram_lock]
+  scfg_sram_operr_lock_enable(TRUE);
+[/#sram_lock]
+
+[#cpu_lock]
+  scfg_lockup_enable(TRUE);
+[/#cpu_lock]
+
+[#pb3_ultra]
+  scfg_pins_ultra_driven_enable(SCFG_ULTRA_DRIVEN_PB3, TRUE);
+[/#pb3_ultra]
+
+[#pb9_ultra]
+  scfg_pins_ultra_driven_enable(SCFG_ULTRA_DRIVEN_PB9, TRUE);
+[/#pb9_ultra]
+
+[#pb10_ultra]
+  scfg_pins_ultra_driven_enable(SCFG_ULTRA_DRIVEN_PB10, TRUE);
+[/#pb10_ultra]
+
+  /* add user code begin scfg_init 2 */
+
+  /* add user code end scfg_init 2 */
+}
+[/#scfg function]
+
+[#ertc function]
+/**
+  * @brief  init ertc function.
+  * @param  none
+  * @retval none
+  */
+void fb_ertc_init(void)
+{
+  /* add user code begin ertc_init 0 */
+
+  /* add user code end ertc_init 0 */
+
+[#gpio_init_struct]
+  gpio_init_type gpio_init_struct;
+[/#gpio_init_struct]
+[#exint_init_struct]
+  exint_init_type exint_init_struct;
+[/#exint_init_struct]
+
+[#gpio_default_para_init]
+  gpio_default_para_init(&gpio_init_struct);
+[/#gpio_default_para_init]
+
+  /* add user code begin ertc_init 1 */
+
+  /* add user code end ertc_init 1 */
+
+[#out pin]
+  /* configure the ERTC_OUT pin */
+  gpio_init_struct.gpio_drive_strength = GPIO_DRIVE_STRENGTH_STRONGER;
+  gpio_init_struct.gpio_out_type  = GPIO_OUTPUT_PUSH_PULL;
+  gpio_init_struct.gpio_mode = GPIO_MODE_MUX;
+  gpio_init_struct.gpio_pins = GPIO_PINS_0;
+  gpio_init_struct.gpio_pull = GPIO_PULL_NONE;
+  gpio_init(GPIOA, &gpio_init_struct);
+  gpio_pin_mux_config(GPIOA, GPIO_PINS_SOURCE0, GPIO_MUX_1);
+[/#out pin]
+
+[#tamp1 pin]
+  /* configure the ERTC_TAMP1 pin */
+  gpio_init_struct.gpio_drive_strength = GPIO_DRIVE_STRENGTH_STRONGER;
+  gpio_init_struct.gpio_out_type  = GPIO_OUTPUT_PUSH_PULL;
+  gpio_init_struct.gpio_mode = GPIO_MODE_MUX;
+  gpio_init_struct.gpio_pins = GPIO_PINS_0;
+  gpio_init_struct.gpio_pull = GPIO_PULL_NONE;
+  gpio_init(GPIOA, &gpio_init_struct);
+  gpio_pin_mux_config(GPIOA, GPIO_PINS_SOURCE0, GPIO_MUX_1);
+[/#tamp1 pin]
+
+[#tamp2 pin]
+  /* configure the ERTC_TAMP2 pin */
+  gpio_init_struct.gpio_drive_strength = GPIO_DRIVE_STRENGTH_STRONGER;
+  gpio_init_struct.gpio_out_type  = GPIO_OUTPUT_PUSH_PULL;
+  gpio_init_struct.gpio_mode = GPIO_MODE_MUX;
+  gpio_init_struct.gpio_pins = GPIO_PINS_0;
+  gpio_init_struct.gpio_pull = GPIO_PULL_NONE;
+  gpio_init(GPIOA, &gpio_init_struct);
+  gpio_pin_mux_config(GPIOA, GPIO_PINS_SOURCE0, GPIO_MUX_1);
+[/#tamp2 pin]
+
+[#refin1 pin]
+  /* configure the ERTC_REFIN1 pin */
+  gpio_init_struct.gpio_drive_strength = GPIO_DRIVE_STRENGTH_STRONGER;
+  gpio_init_struct.gpio_out_type  = GPIO_OUTPUT_PUSH_PULL;
+  gpio_init_struct.gpio_mode = GPIO_MODE_MUX;
+  gpio_init_struct.gpio_pins = GPIO_PINS_0;
+  gpio_init_struct.gpio_pull = GPIO_PULL_NONE;
+  gpio_init(GPIOA, &gpio_init_struct);
+  gpio_pin_mux_config(GPIOA, GPIO_PINS_SOURCE0, GPIO_MUX_1);
+[/#refin1 pin]
+
+[#refin2 pin]
+  /* configure the ERTC_REFIN2 pin */
+  gpio_init_struct.gpio_drive_strength = GPIO_DRIVE_STRENGTH_STRONGER;
+  gpio_init_struct.gpio_out_type  = GPIO_OUTPUT_PUSH_PULL;
+  gpio_init_struct.gpio_mode = GPIO_MODE_MUX;
+  gpio_init_struct.gpio_pins = GPIO_PINS_0;
+  gpio_init_struct.gpio_pull = GPIO_PULL_NONE;
+  gpio_init(GPIOA, &gpio_init_struct);
+  gpio_pin_mux_config(GPIOA, GPIO_PINS_SOURCE0, GPIO_MUX_1);
+[/#refin2 pin]
+
+  /* battery-powered domain, ertc clock and prescalers */
+  pwc_battery_powered_domain_access(TRUE);
+  crm_ertc_clock_select(CRM_ERTC_CLOCK_LEXT);
+  crm_ertc_clock_enable(TRUE);
+  ertc_reset();
+  ertc_wait_update();
+  ertc_divider_set(127, 255);
+  ertc_hour_mode_set(ERTC_HOUR_MODE_24);
+
+[#calender time]
+  /* calendar time */
+  ertc_time_set(12, 0, 0, ERTC_AM);
+[#ertc_daylight_set]
+  ertc_daylight_set(ERTC_DST_ADD_1H, ERTC_DST_SAVE_1);
+[/#ertc_daylight_set]
+[/#calender time]
+
+[#calender date]
+  /* calendar date */
+  ertc_date_set(21, 5, 1, 5);
+[/#calender date]
+
+[#alarm a]
+  /* alarm a */
+  ertc_alarm_mask_set(ERTC_ALA, ERTC_ALARM_MASK_NONE);
+  ertc_alarm_week_date_select(ERTC_ALA, ERTC_SLECT_DATE);
+  ertc_alarm_set(ERTC_ALA, 1, 0, 0, 0, ERTC_AM);
+  ertc_alarm_sub_second_set(ERTC_ALA, 0, ERTC_ALARM_SBS_MASK_ALL);
+[#output]
+  ertc_output_set(ERTC_OUTPUT_ALARM_A, ERTC_OUTPUT_POLARITY_HIGH, ERTC_OUTPUT_TYPE_PUSH_PULL);
+[/#output]
+[#interrupt]
+  exint_default_para_init(&exint_init_struct);
+  exint_init_struct.line_enable = TRUE;
+  exint_init_struct.line_mode = EXINT_LINE_INTERRUPUT;
+  exint_init_struct.line_select = EXINT_LINE_17;
+  exint_init_struct.line_polarity = EXINT_TRIGGER_RISING_EDGE;
+  exint_init(&exint_init_struct);
+  ertc_interrupt_enable(ERTC_ALA_INT, TRUE);
+  /* add the user's interrupt handler code into ERTCAlarm_IRQHandler() in the vn48c512_516_int.c file */
+[/#interrupt]
+  ertc_alarm_enable(ERTC_ALA, TRUE);
+[/#alarm a]
+
+  /* add user code begin ertc_init alarm_a */
+
+  /* add user code end ertc_init alarm_a */
+
+[#alarm b]
+  /* alarm b */
+  ertc_alarm_mask_set(ERTC_ALB, ERTC_ALARM_MASK_NONE);
+  ertc_alarm_week_date_select(ERTC_ALB, ERTC_SLECT_DATE);
+  ertc_alarm_set(ERTC_ALB, 1, 0, 0, 0, ERTC_AM);
+  ertc_alarm_sub_second_set(ERTC_ALB, 0, ERTC_ALARM_SBS_MASK_ALL);
+[#output]
+  ertc_output_set(ERTC_OUTPUT_ALARM_B, ERTC_OUTPUT_POLARITY_HIGH, ERTC_OUTPUT_TYPE_PUSH_PULL);
+[/#output]
+[#interrupt]
+  exint_default_para_init(&exint_init_struct);
+  exint_init_struct.line_enable = TRUE;
+  exint_init_struct.line_mode = EXINT_LINE_INTERRUPUT;
+  exint_init_struct.line_select = EXINT_LINE_17;
+  exint_init_struct.line_polarity = EXINT_TRIGGER_RISING_EDGE;
+  exint_init(&exint_init_struct);
+  ertc_interrupt_enable(ERTC_ALB_INT, TRUE);
+  /* add the user's interrupt handler code into ERTCAlarm_IRQHandler() in the vn48c512_516_int.c file */
+[/#interrupt]
+  ertc_alarm_enable(ERTC_ALB, TRUE);
+[/#alarm b]
+
+  /* add user code begin ertc_init alarm_b */
+
+  /* add user code end ertc_init alarm_b */
+
+[#wakeup timer]
+  /* wake-up timer */
+  ertc_wakeup_clock_set(ERTC_WAT_CLK_ERTCCLK_DIV16);
+  ertc_wakeup_counter_set(0);
+[#output]
+  ertc_output_set(ERTC_OUTPUT_WAKEUP, ERTC_OUTPUT_POLARITY_HIGH, ERTC_OUTPUT_TYPE_PUSH_PULL);
+[/#output]
+[#interrupt]
+  exint_default_para_init(&exint_init_struct);
+  exint_init_struct.line_enable = TRUE;
+  exint_init_struct.line_mode = EXINT_LINE_INTERRUPUT;
+  exint_init_struct.line_select = EXINT_LINE_22;
+  exint_init_struct.line_polarity = EXINT_TRIGGER_RISING_EDGE;
+  exint_init(&exint_init_struct);
+  ertc_interrupt_enable(ERTC_WAT_INT, TRUE);
+  /* add the user's interrupt handler code into ERTC_WKUP_IRQHandler() in the vn48c512_516_int.c file */
+[/#interrupt]
+  ertc_wakeup_enable(TRUE);
+[/#wakeup timer]
+
+  /* add user code begin ertc_init wakeup_timer */
+
+  /* add user code end ertc_init wakeup_timer */
+
+[#timestamp]
+  /* time stamp */
+  ertc_timestamp_pin_select(ERTC_PIN_PC13);
+  ertc_timestamp_valid_edge_set(ERTC_TIMESTAMP_EDGE_RISING);
+[#interrupt]
+  exint_default_para_init(&exint_init_struct);
+  exint_init_struct.line_enable = TRUE;
+  exint_init_struct.line_mode = EXINT_LINE_INTERRUPUT;
+  exint_init_struct.line_select = EXINT_LINE_21;
+  exint_init_struct.line_polarity = EXINT_TRIGGER_RISING_EDGE;
+  exint_init(&exint_init_struct);
+  ertc_interrupt_enable(ERTC_TS_INT, TRUE);
+  /* add the user's interrupt handler code into TAMP_STAMP_IRQHandler() in the vn48c512_516_int.c file */
+[/#interrupt]
+  ertc_timestamp_enable(TRUE);
+[/#timestamp]
+
+  /* add user code begin ertc_init timestamp */
+
+  /* add user code end ertc_init timestamp */
+
+[#tamper]
+  /* tamper inputs */
+  ertc_tamper_filter_set(ERTC_TAMPER_FILTER_DISABLE);
+  ertc_tamper_detect_freq_set(ERTC_TAMPER_FREQ_DIV_32768);
+  ertc_tamper_precharge_set(ERTC_TAMPER_PR_1_ERTCCLK);
+  ertc_tamper_pull_up_enable(TRUE);
+  ertc_tamper_timestamp_enable(FALSE);
+[#tamper 1]
+  ertc_tamper_1_pin_select(ERTC_PIN_PC13);
+  ertc_tamper_valid_edge_set(ERTC_TAMPER_1, ERTC_TAMPER_EDGE_RISING);
+[/#tamper 1]
+[#tamper 2]
+  ertc_tamper_valid_edge_set(ERTC_TAMPER_2, ERTC_TAMPER_EDGE_RISING);
+[/#tamper 2]
+[#interrupt]
+  exint_default_para_init(&exint_init_struct);
+  exint_init_struct.line_enable = TRUE;
+  exint_init_struct.line_mode = EXINT_LINE_INTERRUPUT;
+  exint_init_struct.line_select = EXINT_LINE_21;
+  exint_init_struct.line_polarity = EXINT_TRIGGER_RISING_EDGE;
+  exint_init(&exint_init_struct);
+  ertc_interrupt_enable(ERTC_TP_INT, TRUE);
+  /* add the user's interrupt handler code into TAMP_STAMP_IRQHandler() in the vn48c512_516_int.c file */
+[/#interrupt]
+[#tamper 1 enable]
+  ertc_tamper_enable(ERTC_TAMPER_1, TRUE);
+[/#tamper 1 enable]
+[#tamper 2 enable]
+  ertc_tamper_enable(ERTC_TAMPER_2, TRUE);
+[/#tamper 2 enable]
+[/#tamper]
+
+  /* add user code begin ertc_init tamper */
+
+  /* add user code end ertc_init tamper */
+
+[#calibration]
+  /* calibration output */
+  ertc_cal_output_select(ERTC_CAL_OUTPUT_512HZ);
+  ertc_cal_output_enable(TRUE);
+
+[/#calibration]
+
+[#reference clock]
+  /* reference clock detection */
+  ertc_refer_clock_detect_enable(TRUE);
+[/#reference clock]
+
+  /* add user code begin ertc_init 2 */
+
+  /* add user code end ertc_init 2 */
+}
+[/#ertc function]
+
 [#gpio function]
 /**
   * @brief  init gpio_input/gpio_output/gpio_analog/eventout function.
@@ -85,6 +642,1059 @@ void fb_gpio_config(void)
   /* add user code end gpio_config 2 */
 }
 [/#gpio function]
+
+[#dma1_channel1_init]
+/**
+  * @brief  init dma1 channel1 for "request"
+  * @param  none
+  * @retval none
+  */
+void fb_dma1_channel1_init(void)
+{
+  /* add user code begin dma1_channel1 0 */
+
+  /* add user code end dma1_channel1 0 */
+
+  dma_init_type dma_init_struct;
+[#DMA sync struct]
+  dmamux_sync_init_type dmamux_sync_init_struct;
+[/#DMA sync struct]
+[#DMA gen struct]
+  dmamux_gen_init_type dmamux_gen_init_struct;
+[/#DMA gen struct]
+
+  dma_reset(DMA1_CHANNEL1);
+  dma_default_para_init(&dma_init_struct);
+  dma_init_struct.direction = DMA_DIR_PERIPHERAL_TO_MEMORY;
+  dma_init_struct.memory_data_width = DMA_MEMORY_DATA_WIDTH_BYTE;
+  dma_init_struct.memory_inc_enable = TRUE;
+  dma_init_struct.peripheral_data_width = DMA_PERIPHERAL_DATA_WIDTH_BYTE;
+  dma_init_struct.peripheral_inc_enable = FALSE;
+  dma_init_struct.priority = DMA_PRIORITY_LOW;
+  dma_init_struct.loop_mode_enable = FALSE;
+  dma_init(DMA1_CHANNEL1, &dma_init_struct);
+
+[#DMA sync configuration]
+  /* configure the dmamux synchronisation */
+  dmamux_sync_default_para_init(&dmamux_sync_init_struct);
+  dmamux_sync_init_struct.sync_request_number = 1;
+  dmamux_sync_init_struct.sync_signal_sel = DMAMUX_SYNC_ID_EXINT0;
+  dmamux_sync_init_struct.sync_polarity = DMAMUX_SYNC_POLARITY_RISING;
+  dmamux_sync_init_struct.sync_event_enable = FALSE;
+  dmamux_sync_init_struct.sync_enable = TRUE;
+  dmamux_sync_config(DMA1MUX_CHANNEL1, &dmamux_sync_init_struct);
+[/#DMA sync configuration]
+
+[#DMA generator configuration]
+  /* configure the dmamux request generator */
+  dmamux_generator_default_para_init(&dmamux_gen_init_struct);
+  dmamux_gen_init_struct.gen_polarity = DMAMUX_GEN_POLARITY_RISING;
+  dmamux_gen_init_struct.gen_request_number = 1;
+  dmamux_gen_init_struct.gen_signal_sel = DMAMUX_GEN_ID_EXINT0;
+  dmamux_gen_init_struct.gen_enable = TRUE;
+  dmamux_generator_config(DMA1MUX_GENERATOR1, &dmamux_gen_init_struct);
+[/#DMA generator configuration]
+
+[#DMA mux control]
+  /* route the request through the dmamux */
+  dmamux_enable(DMA1, TRUE);
+  dmamux_init(DMA1MUX_CHANNEL1, DMAMUX_DMAREQ_ID_ADC1);
+[/#DMA mux control]
+
+[#interrupt remarks]
+  /**
+   * Users need to configure the dma1 channel1 interrupt according to the actual application.
+   * 1. Call the below function to enable the corresponding dma1 channel1 interrupt.
+   *     --dma_interrupt_enable(...)
+   * 2. Add the user's interrupt handler code into the below function in the vn48c512_516_int.c file.
+   *     --void DMA1_Channel1_IRQHandler(void)
+   */
+
+[/#interrupt remarks]
+  /* add user code begin dma1_channel1 1 */
+
+  /* add user code end dma1_channel1 1 */
+}
+[/#dma1_channel1_init]
+
+[#dma1_channel2_init]
+/**
+  * @brief  init dma1 channel2 for "request"
+  * @param  none
+  * @retval none
+  */
+void fb_dma1_channel2_init(void)
+{
+  /* add user code begin dma1_channel2 0 */
+
+  /* add user code end dma1_channel2 0 */
+
+  dma_init_type dma_init_struct;
+[#DMA sync struct]
+  dmamux_sync_init_type dmamux_sync_init_struct;
+[/#DMA sync struct]
+[#DMA gen struct]
+  dmamux_gen_init_type dmamux_gen_init_struct;
+[/#DMA gen struct]
+
+  dma_reset(DMA1_CHANNEL2);
+  dma_default_para_init(&dma_init_struct);
+  dma_init_struct.direction = DMA_DIR_PERIPHERAL_TO_MEMORY;
+  dma_init_struct.memory_data_width = DMA_MEMORY_DATA_WIDTH_BYTE;
+  dma_init_struct.memory_inc_enable = TRUE;
+  dma_init_struct.peripheral_data_width = DMA_PERIPHERAL_DATA_WIDTH_BYTE;
+  dma_init_struct.peripheral_inc_enable = FALSE;
+  dma_init_struct.priority = DMA_PRIORITY_LOW;
+  dma_init_struct.loop_mode_enable = FALSE;
+  dma_init(DMA1_CHANNEL2, &dma_init_struct);
+
+[#DMA sync configuration]
+  /* configure the dmamux synchronisation */
+  dmamux_sync_default_para_init(&dmamux_sync_init_struct);
+  dmamux_sync_init_struct.sync_request_number = 1;
+  dmamux_sync_init_struct.sync_signal_sel = DMAMUX_SYNC_ID_EXINT0;
+  dmamux_sync_init_struct.sync_polarity = DMAMUX_SYNC_POLARITY_RISING;
+  dmamux_sync_init_struct.sync_event_enable = FALSE;
+  dmamux_sync_init_struct.sync_enable = TRUE;
+  dmamux_sync_config(DMA1MUX_CHANNEL2, &dmamux_sync_init_struct);
+[/#DMA sync configuration]
+
+[#DMA generator configuration]
+  /* configure the dmamux request generator */
+  dmamux_generator_default_para_init(&dmamux_gen_init_struct);
+  dmamux_gen_init_struct.gen_polarity = DMAMUX_GEN_POLARITY_RISING;
+  dmamux_gen_init_struct.gen_request_number = 1;
+  dmamux_gen_init_struct.gen_signal_sel = DMAMUX_GEN_ID_EXINT0;
+  dmamux_gen_init_struct.gen_enable = TRUE;
+  dmamux_generator_config(DMA1MUX_GENERATOR1, &dmamux_gen_init_struct);
+[/#DMA generator configuration]
+
+[#DMA mux control]
+  /* route the request through the dmamux */
+  dmamux_enable(DMA1, TRUE);
+  dmamux_init(DMA1MUX_CHANNEL2, DMAMUX_DMAREQ_ID_ADC1);
+[/#DMA mux control]
+
+[#interrupt remarks]
+  /**
+   * Users need to configure the dma1 channel2 interrupt according to the actual application.
+   * 1. Call the below function to enable the corresponding dma1 channel2 interrupt.
+   *     --dma_interrupt_enable(...)
+   * 2. Add the user's interrupt handler code into the below function in the vn48c512_516_int.c file.
+   *     --void DMA1_Channel2_IRQHandler(void)
+   */
+
+[/#interrupt remarks]
+  /* add user code begin dma1_channel2 1 */
+
+  /* add user code end dma1_channel2 1 */
+}
+[/#dma1_channel2_init]
+
+[#dma1_channel3_init]
+/**
+  * @brief  init dma1 channel3 for "request"
+  * @param  none
+  * @retval none
+  */
+void fb_dma1_channel3_init(void)
+{
+  /* add user code begin dma1_channel3 0 */
+
+  /* add user code end dma1_channel3 0 */
+
+  dma_init_type dma_init_struct;
+[#DMA sync struct]
+  dmamux_sync_init_type dmamux_sync_init_struct;
+[/#DMA sync struct]
+[#DMA gen struct]
+  dmamux_gen_init_type dmamux_gen_init_struct;
+[/#DMA gen struct]
+
+  dma_reset(DMA1_CHANNEL3);
+  dma_default_para_init(&dma_init_struct);
+  dma_init_struct.direction = DMA_DIR_PERIPHERAL_TO_MEMORY;
+  dma_init_struct.memory_data_width = DMA_MEMORY_DATA_WIDTH_BYTE;
+  dma_init_struct.memory_inc_enable = TRUE;
+  dma_init_struct.peripheral_data_width = DMA_PERIPHERAL_DATA_WIDTH_BYTE;
+  dma_init_struct.peripheral_inc_enable = FALSE;
+  dma_init_struct.priority = DMA_PRIORITY_LOW;
+  dma_init_struct.loop_mode_enable = FALSE;
+  dma_init(DMA1_CHANNEL3, &dma_init_struct);
+
+[#DMA sync configuration]
+  /* configure the dmamux synchronisation */
+  dmamux_sync_default_para_init(&dmamux_sync_init_struct);
+  dmamux_sync_init_struct.sync_request_number = 1;
+  dmamux_sync_init_struct.sync_signal_sel = DMAMUX_SYNC_ID_EXINT0;
+  dmamux_sync_init_struct.sync_polarity = DMAMUX_SYNC_POLARITY_RISING;
+  dmamux_sync_init_struct.sync_event_enable = FALSE;
+  dmamux_sync_init_struct.sync_enable = TRUE;
+  dmamux_sync_config(DMA1MUX_CHANNEL3, &dmamux_sync_init_struct);
+[/#DMA sync configuration]
+
+[#DMA generator configuration]
+  /* configure the dmamux request generator */
+  dmamux_generator_default_para_init(&dmamux_gen_init_struct);
+  dmamux_gen_init_struct.gen_polarity = DMAMUX_GEN_POLARITY_RISING;
+  dmamux_gen_init_struct.gen_request_number = 1;
+  dmamux_gen_init_struct.gen_signal_sel = DMAMUX_GEN_ID_EXINT0;
+  dmamux_gen_init_struct.gen_enable = TRUE;
+  dmamux_generator_config(DMA1MUX_GENERATOR1, &dmamux_gen_init_struct);
+[/#DMA generator configuration]
+
+[#DMA mux control]
+  /* route the request through the dmamux */
+  dmamux_enable(DMA1, TRUE);
+  dmamux_init(DMA1MUX_CHANNEL3, DMAMUX_DMAREQ_ID_ADC1);
+[/#DMA mux control]
+
+[#interrupt remarks]
+  /**
+   * Users need to configure the dma1 channel3 interrupt according to the actual application.
+   * 1. Call the below function to enable the corresponding dma1 channel3 interrupt.
+   *     --dma_interrupt_enable(...)
+   * 2. Add the user's interrupt handler code into the below function in the vn48c512_516_int.c file.
+   *     --void DMA1_Channel3_IRQHandler(void)
+   */
+
+[/#interrupt remarks]
+  /* add user code begin dma1_channel3 1 */
+
+  /* add user code end dma1_channel3 1 */
+}
+[/#dma1_channel3_init]
+
+[#dma1_channel4_init]
+/**
+  * @brief  init dma1 channel4 for "request"
+  * @param  none
+  * @retval none
+  */
+void fb_dma1_channel4_init(void)
+{
+  /* add user code begin dma1_channel4 0 */
+
+  /* add user code end dma1_channel4 0 */
+
+  dma_init_type dma_init_struct;
+[#DMA sync struct]
+  dmamux_sync_init_type dmamux_sync_init_struct;
+[/#DMA sync struct]
+[#DMA gen struct]
+  dmamux_gen_init_type dmamux_gen_init_struct;
+[/#DMA gen struct]
+
+  dma_reset(DMA1_CHANNEL4);
+  dma_default_para_init(&dma_init_struct);
+  dma_init_struct.direction = DMA_DIR_PERIPHERAL_TO_MEMORY;
+  dma_init_struct.memory_data_width = DMA_MEMORY_DATA_WIDTH_BYTE;
+  dma_init_struct.memory_inc_enable = TRUE;
+  dma_init_struct.peripheral_data_width = DMA_PERIPHERAL_DATA_WIDTH_BYTE;
+  dma_init_struct.peripheral_inc_enable = FALSE;
+  dma_init_struct.priority = DMA_PRIORITY_LOW;
+  dma_init_struct.loop_mode_enable = FALSE;
+  dma_init(DMA1_CHANNEL4, &dma_init_struct);
+
+[#DMA sync configuration]
+  /* configure the dmamux synchronisation */
+  dmamux_sync_default_para_init(&dmamux_sync_init_struct);
+  dmamux_sync_init_struct.sync_request_number = 1;
+  dmamux_sync_init_struct.sync_signal_sel = DMAMUX_SYNC_ID_EXINT0;
+  dmamux_sync_init_struct.sync_polarity = DMAMUX_SYNC_POLARITY_RISING;
+  dmamux_sync_init_struct.sync_event_enable = FALSE;
+  dmamux_sync_init_struct.sync_enable = TRUE;
+  dmamux_sync_config(DMA1MUX_CHANNEL4, &dmamux_sync_init_struct);
+[/#DMA sync configuration]
+
+[#DMA generator configuration]
+  /* configure the dmamux request generator */
+  dmamux_generator_default_para_init(&dmamux_gen_init_struct);
+  dmamux_gen_init_struct.gen_polarity = DMAMUX_GEN_POLARITY_RISING;
+  dmamux_gen_init_struct.gen_request_number = 1;
+  dmamux_gen_init_struct.gen_signal_sel = DMAMUX_GEN_ID_EXINT0;
+  dmamux_gen_init_struct.gen_enable = TRUE;
+  dmamux_generator_config(DMA1MUX_GENERATOR1, &dmamux_gen_init_struct);
+[/#DMA generator configuration]
+
+[#DMA mux control]
+  /* route the request through the dmamux */
+  dmamux_enable(DMA1, TRUE);
+  dmamux_init(DMA1MUX_CHANNEL4, DMAMUX_DMAREQ_ID_ADC1);
+[/#DMA mux control]
+
+[#interrupt remarks]
+  /**
+   * Users need to configure the dma1 channel4 interrupt according to the actual application.
+   * 1. Call the below function to enable the corresponding dma1 channel4 interrupt.
+   *     --dma_interrupt_enable(...)
+   * 2. Add the user's interrupt handler code into the below function in the vn48c512_516_int.c file.
+   *     --void DMA1_Channel4_IRQHandler(void)
+   */
+
+[/#interrupt remarks]
+  /* add user code begin dma1_channel4 1 */
+
+  /* add user code end dma1_channel4 1 */
+}
+[/#dma1_channel4_init]
+
+[#dma1_channel5_init]
+/**
+  * @brief  init dma1 channel5 for "request"
+  * @param  none
+  * @retval none
+  */
+void fb_dma1_channel5_init(void)
+{
+  /* add user code begin dma1_channel5 0 */
+
+  /* add user code end dma1_channel5 0 */
+
+  dma_init_type dma_init_struct;
+[#DMA sync struct]
+  dmamux_sync_init_type dmamux_sync_init_struct;
+[/#DMA sync struct]
+[#DMA gen struct]
+  dmamux_gen_init_type dmamux_gen_init_struct;
+[/#DMA gen struct]
+
+  dma_reset(DMA1_CHANNEL5);
+  dma_default_para_init(&dma_init_struct);
+  dma_init_struct.direction = DMA_DIR_PERIPHERAL_TO_MEMORY;
+  dma_init_struct.memory_data_width = DMA_MEMORY_DATA_WIDTH_BYTE;
+  dma_init_struct.memory_inc_enable = TRUE;
+  dma_init_struct.peripheral_data_width = DMA_PERIPHERAL_DATA_WIDTH_BYTE;
+  dma_init_struct.peripheral_inc_enable = FALSE;
+  dma_init_struct.priority = DMA_PRIORITY_LOW;
+  dma_init_struct.loop_mode_enable = FALSE;
+  dma_init(DMA1_CHANNEL5, &dma_init_struct);
+
+[#DMA sync configuration]
+  /* configure the dmamux synchronisation */
+  dmamux_sync_default_para_init(&dmamux_sync_init_struct);
+  dmamux_sync_init_struct.sync_request_number = 1;
+  dmamux_sync_init_struct.sync_signal_sel = DMAMUX_SYNC_ID_EXINT0;
+  dmamux_sync_init_struct.sync_polarity = DMAMUX_SYNC_POLARITY_RISING;
+  dmamux_sync_init_struct.sync_event_enable = FALSE;
+  dmamux_sync_init_struct.sync_enable = TRUE;
+  dmamux_sync_config(DMA1MUX_CHANNEL5, &dmamux_sync_init_struct);
+[/#DMA sync configuration]
+
+[#DMA generator configuration]
+  /* configure the dmamux request generator */
+  dmamux_generator_default_para_init(&dmamux_gen_init_struct);
+  dmamux_gen_init_struct.gen_polarity = DMAMUX_GEN_POLARITY_RISING;
+  dmamux_gen_init_struct.gen_request_number = 1;
+  dmamux_gen_init_struct.gen_signal_sel = DMAMUX_GEN_ID_EXINT0;
+  dmamux_gen_init_struct.gen_enable = TRUE;
+  dmamux_generator_config(DMA1MUX_GENERATOR1, &dmamux_gen_init_struct);
+[/#DMA generator configuration]
+
+[#DMA mux control]
+  /* route the request through the dmamux */
+  dmamux_enable(DMA1, TRUE);
+  dmamux_init(DMA1MUX_CHANNEL5, DMAMUX_DMAREQ_ID_ADC1);
+[/#DMA mux control]
+
+[#interrupt remarks]
+  /**
+   * Users need to configure the dma1 channel5 interrupt according to the actual application.
+   * 1. Call the below function to enable the corresponding dma1 channel5 interrupt.
+   *     --dma_interrupt_enable(...)
+   * 2. Add the user's interrupt handler code into the below function in the vn48c512_516_int.c file.
+   *     --void DMA1_Channel5_IRQHandler(void)
+   */
+
+[/#interrupt remarks]
+  /* add user code begin dma1_channel5 1 */
+
+  /* add user code end dma1_channel5 1 */
+}
+[/#dma1_channel5_init]
+
+[#dma1_channel6_init]
+/**
+  * @brief  init dma1 channel6 for "request"
+  * @param  none
+  * @retval none
+  */
+void fb_dma1_channel6_init(void)
+{
+  /* add user code begin dma1_channel6 0 */
+
+  /* add user code end dma1_channel6 0 */
+
+  dma_init_type dma_init_struct;
+[#DMA sync struct]
+  dmamux_sync_init_type dmamux_sync_init_struct;
+[/#DMA sync struct]
+[#DMA gen struct]
+  dmamux_gen_init_type dmamux_gen_init_struct;
+[/#DMA gen struct]
+
+  dma_reset(DMA1_CHANNEL6);
+  dma_default_para_init(&dma_init_struct);
+  dma_init_struct.direction = DMA_DIR_PERIPHERAL_TO_MEMORY;
+  dma_init_struct.memory_data_width = DMA_MEMORY_DATA_WIDTH_BYTE;
+  dma_init_struct.memory_inc_enable = TRUE;
+  dma_init_struct.peripheral_data_width = DMA_PERIPHERAL_DATA_WIDTH_BYTE;
+  dma_init_struct.peripheral_inc_enable = FALSE;
+  dma_init_struct.priority = DMA_PRIORITY_LOW;
+  dma_init_struct.loop_mode_enable = FALSE;
+  dma_init(DMA1_CHANNEL6, &dma_init_struct);
+
+[#DMA sync configuration]
+  /* configure the dmamux synchronisation */
+  dmamux_sync_default_para_init(&dmamux_sync_init_struct);
+  dmamux_sync_init_struct.sync_request_number = 1;
+  dmamux_sync_init_struct.sync_signal_sel = DMAMUX_SYNC_ID_EXINT0;
+  dmamux_sync_init_struct.sync_polarity = DMAMUX_SYNC_POLARITY_RISING;
+  dmamux_sync_init_struct.sync_event_enable = FALSE;
+  dmamux_sync_init_struct.sync_enable = TRUE;
+  dmamux_sync_config(DMA1MUX_CHANNEL6, &dmamux_sync_init_struct);
+[/#DMA sync configuration]
+
+[#DMA generator configuration]
+  /* configure the dmamux request generator */
+  dmamux_generator_default_para_init(&dmamux_gen_init_struct);
+  dmamux_gen_init_struct.gen_polarity = DMAMUX_GEN_POLARITY_RISING;
+  dmamux_gen_init_struct.gen_request_number = 1;
+  dmamux_gen_init_struct.gen_signal_sel = DMAMUX_GEN_ID_EXINT0;
+  dmamux_gen_init_struct.gen_enable = TRUE;
+  dmamux_generator_config(DMA1MUX_GENERATOR1, &dmamux_gen_init_struct);
+[/#DMA generator configuration]
+
+[#DMA mux control]
+  /* route the request through the dmamux */
+  dmamux_enable(DMA1, TRUE);
+  dmamux_init(DMA1MUX_CHANNEL6, DMAMUX_DMAREQ_ID_ADC1);
+[/#DMA mux control]
+
+[#interrupt remarks]
+  /**
+   * Users need to configure the dma1 channel6 interrupt according to the actual application.
+   * 1. Call the below function to enable the corresponding dma1 channel6 interrupt.
+   *     --dma_interrupt_enable(...)
+   * 2. Add the user's interrupt handler code into the below function in the vn48c512_516_int.c file.
+   *     --void DMA1_Channel6_IRQHandler(void)
+   */
+
+[/#interrupt remarks]
+  /* add user code begin dma1_channel6 1 */
+
+  /* add user code end dma1_channel6 1 */
+}
+[/#dma1_channel6_init]
+
+[#dma1_channel7_init]
+/**
+  * @brief  init dma1 channel7 for "request"
+  * @param  none
+  * @retval none
+  */
+void fb_dma1_channel7_init(void)
+{
+  /* add user code begin dma1_channel7 0 */
+
+  /* add user code end dma1_channel7 0 */
+
+  dma_init_type dma_init_struct;
+[#DMA sync struct]
+  dmamux_sync_init_type dmamux_sync_init_struct;
+[/#DMA sync struct]
+[#DMA gen struct]
+  dmamux_gen_init_type dmamux_gen_init_struct;
+[/#DMA gen struct]
+
+  dma_reset(DMA1_CHANNEL7);
+  dma_default_para_init(&dma_init_struct);
+  dma_init_struct.direction = DMA_DIR_PERIPHERAL_TO_MEMORY;
+  dma_init_struct.memory_data_width = DMA_MEMORY_DATA_WIDTH_BYTE;
+  dma_init_struct.memory_inc_enable = TRUE;
+  dma_init_struct.peripheral_data_width = DMA_PERIPHERAL_DATA_WIDTH_BYTE;
+  dma_init_struct.peripheral_inc_enable = FALSE;
+  dma_init_struct.priority = DMA_PRIORITY_LOW;
+  dma_init_struct.loop_mode_enable = FALSE;
+  dma_init(DMA1_CHANNEL7, &dma_init_struct);
+
+[#DMA sync configuration]
+  /* configure the dmamux synchronisation */
+  dmamux_sync_default_para_init(&dmamux_sync_init_struct);
+  dmamux_sync_init_struct.sync_request_number = 1;
+  dmamux_sync_init_struct.sync_signal_sel = DMAMUX_SYNC_ID_EXINT0;
+  dmamux_sync_init_struct.sync_polarity = DMAMUX_SYNC_POLARITY_RISING;
+  dmamux_sync_init_struct.sync_event_enable = FALSE;
+  dmamux_sync_init_struct.sync_enable = TRUE;
+  dmamux_sync_config(DMA1MUX_CHANNEL7, &dmamux_sync_init_struct);
+[/#DMA sync configuration]
+
+[#DMA generator configuration]
+  /* configure the dmamux request generator */
+  dmamux_generator_default_para_init(&dmamux_gen_init_struct);
+  dmamux_gen_init_struct.gen_polarity = DMAMUX_GEN_POLARITY_RISING;
+  dmamux_gen_init_struct.gen_request_number = 1;
+  dmamux_gen_init_struct.gen_signal_sel = DMAMUX_GEN_ID_EXINT0;
+  dmamux_gen_init_struct.gen_enable = TRUE;
+  dmamux_generator_config(DMA1MUX_GENERATOR1, &dmamux_gen_init_struct);
+[/#DMA generator configuration]
+
+[#DMA mux control]
+  /* route the request through the dmamux */
+  dmamux_enable(DMA1, TRUE);
+  dmamux_init(DMA1MUX_CHANNEL7, DMAMUX_DMAREQ_ID_ADC1);
+[/#DMA mux control]
+
+[#interrupt remarks]
+  /**
+   * Users need to configure the dma1 channel7 interrupt according to the actual application.
+   * 1. Call the below function to enable the corresponding dma1 channel7 interrupt.
+   *     --dma_interrupt_enable(...)
+   * 2. Add the user's interrupt handler code into the below function in the vn48c512_516_int.c file.
+   *     --void DMA1_Channel7_IRQHandler(void)
+   */
+
+[/#interrupt remarks]
+  /* add user code begin dma1_channel7 1 */
+
+  /* add user code end dma1_channel7 1 */
+}
+[/#dma1_channel7_init]
+
+[#dma2_channel1_init]
+/**
+  * @brief  init dma2 channel1 for "request"
+  * @param  none
+  * @retval none
+  */
+void fb_dma2_channel1_init(void)
+{
+  /* add user code begin dma2_channel1 0 */
+
+  /* add user code end dma2_channel1 0 */
+
+  dma_init_type dma_init_struct;
+[#DMA sync struct]
+  dmamux_sync_init_type dmamux_sync_init_struct;
+[/#DMA sync struct]
+[#DMA gen struct]
+  dmamux_gen_init_type dmamux_gen_init_struct;
+[/#DMA gen struct]
+
+  dma_reset(DMA2_CHANNEL1);
+  dma_default_para_init(&dma_init_struct);
+  dma_init_struct.direction = DMA_DIR_PERIPHERAL_TO_MEMORY;
+  dma_init_struct.memory_data_width = DMA_MEMORY_DATA_WIDTH_BYTE;
+  dma_init_struct.memory_inc_enable = TRUE;
+  dma_init_struct.peripheral_data_width = DMA_PERIPHERAL_DATA_WIDTH_BYTE;
+  dma_init_struct.peripheral_inc_enable = FALSE;
+  dma_init_struct.priority = DMA_PRIORITY_LOW;
+  dma_init_struct.loop_mode_enable = FALSE;
+  dma_init(DMA2_CHANNEL1, &dma_init_struct);
+
+[#DMA sync configuration]
+  /* configure the dmamux synchronisation */
+  dmamux_sync_default_para_init(&dmamux_sync_init_struct);
+  dmamux_sync_init_struct.sync_request_number = 1;
+  dmamux_sync_init_struct.sync_signal_sel = DMAMUX_SYNC_ID_EXINT0;
+  dmamux_sync_init_struct.sync_polarity = DMAMUX_SYNC_POLARITY_RISING;
+  dmamux_sync_init_struct.sync_event_enable = FALSE;
+  dmamux_sync_init_struct.sync_enable = TRUE;
+  dmamux_sync_config(DMA2MUX_CHANNEL1, &dmamux_sync_init_struct);
+[/#DMA sync configuration]
+
+[#DMA generator configuration]
+  /* configure the dmamux request generator */
+  dmamux_generator_default_para_init(&dmamux_gen_init_struct);
+  dmamux_gen_init_struct.gen_polarity = DMAMUX_GEN_POLARITY_RISING;
+  dmamux_gen_init_struct.gen_request_number = 1;
+  dmamux_gen_init_struct.gen_signal_sel = DMAMUX_GEN_ID_EXINT0;
+  dmamux_gen_init_struct.gen_enable = TRUE;
+  dmamux_generator_config(DMA2MUX_GENERATOR1, &dmamux_gen_init_struct);
+[/#DMA generator configuration]
+
+[#DMA mux control]
+  /* route the request through the dmamux */
+  dmamux_enable(DMA2, TRUE);
+  dmamux_init(DMA2MUX_CHANNEL1, DMAMUX_DMAREQ_ID_ADC1);
+[/#DMA mux control]
+
+[#interrupt remarks]
+  /**
+   * Users need to configure the dma2 channel1 interrupt according to the actual application.
+   * 1. Call the below function to enable the corresponding dma2 channel1 interrupt.
+   *     --dma_interrupt_enable(...)
+   * 2. Add the user's interrupt handler code into the below function in the vn48c512_516_int.c file.
+   *     --void DMA2_Channel1_IRQHandler(void)
+   */
+
+[/#interrupt remarks]
+  /* add user code begin dma2_channel1 1 */
+
+  /* add user code end dma2_channel1 1 */
+}
+[/#dma2_channel1_init]
+
+[#dma2_channel2_init]
+/**
+  * @brief  init dma2 channel2 for "request"
+  * @param  none
+  * @retval none
+  */
+void fb_dma2_channel2_init(void)
+{
+  /* add user code begin dma2_channel2 0 */
+
+  /* add user code end dma2_channel2 0 */
+
+  dma_init_type dma_init_struct;
+[#DMA sync struct]
+  dmamux_sync_init_type dmamux_sync_init_struct;
+[/#DMA sync struct]
+[#DMA gen struct]
+  dmamux_gen_init_type dmamux_gen_init_struct;
+[/#DMA gen struct]
+
+  dma_reset(DMA2_CHANNEL2);
+  dma_default_para_init(&dma_init_struct);
+  dma_init_struct.direction = DMA_DIR_PERIPHERAL_TO_MEMORY;
+  dma_init_struct.memory_data_width = DMA_MEMORY_DATA_WIDTH_BYTE;
+  dma_init_struct.memory_inc_enable = TRUE;
+  dma_init_struct.peripheral_data_width = DMA_PERIPHERAL_DATA_WIDTH_BYTE;
+  dma_init_struct.peripheral_inc_enable = FALSE;
+  dma_init_struct.priority = DMA_PRIORITY_LOW;
+  dma_init_struct.loop_mode_enable = FALSE;
+  dma_init(DMA2_CHANNEL2, &dma_init_struct);
+
+[#DMA sync configuration]
+  /* configure the dmamux synchronisation */
+  dmamux_sync_default_para_init(&dmamux_sync_init_struct);
+  dmamux_sync_init_struct.sync_request_number = 1;
+  dmamux_sync_init_struct.sync_signal_sel = DMAMUX_SYNC_ID_EXINT0;
+  dmamux_sync_init_struct.sync_polarity = DMAMUX_SYNC_POLARITY_RISING;
+  dmamux_sync_init_struct.sync_event_enable = FALSE;
+  dmamux_sync_init_struct.sync_enable = TRUE;
+  dmamux_sync_config(DMA2MUX_CHANNEL2, &dmamux_sync_init_struct);
+[/#DMA sync configuration]
+
+[#DMA generator configuration]
+  /* configure the dmamux request generator */
+  dmamux_generator_default_para_init(&dmamux_gen_init_struct);
+  dmamux_gen_init_struct.gen_polarity = DMAMUX_GEN_POLARITY_RISING;
+  dmamux_gen_init_struct.gen_request_number = 1;
+  dmamux_gen_init_struct.gen_signal_sel = DMAMUX_GEN_ID_EXINT0;
+  dmamux_gen_init_struct.gen_enable = TRUE;
+  dmamux_generator_config(DMA2MUX_GENERATOR1, &dmamux_gen_init_struct);
+[/#DMA generator configuration]
+
+[#DMA mux control]
+  /* route the request through the dmamux */
+  dmamux_enable(DMA2, TRUE);
+  dmamux_init(DMA2MUX_CHANNEL2, DMAMUX_DMAREQ_ID_ADC1);
+[/#DMA mux control]
+
+[#interrupt remarks]
+  /**
+   * Users need to configure the dma2 channel2 interrupt according to the actual application.
+   * 1. Call the below function to enable the corresponding dma2 channel2 interrupt.
+   *     --dma_interrupt_enable(...)
+   * 2. Add the user's interrupt handler code into the below function in the vn48c512_516_int.c file.
+   *     --void DMA2_Channel2_IRQHandler(void)
+   */
+
+[/#interrupt remarks]
+  /* add user code begin dma2_channel2 1 */
+
+  /* add user code end dma2_channel2 1 */
+}
+[/#dma2_channel2_init]
+
+[#dma2_channel3_init]
+/**
+  * @brief  init dma2 channel3 for "request"
+  * @param  none
+  * @retval none
+  */
+void fb_dma2_channel3_init(void)
+{
+  /* add user code begin dma2_channel3 0 */
+
+  /* add user code end dma2_channel3 0 */
+
+  dma_init_type dma_init_struct;
+[#DMA sync struct]
+  dmamux_sync_init_type dmamux_sync_init_struct;
+[/#DMA sync struct]
+[#DMA gen struct]
+  dmamux_gen_init_type dmamux_gen_init_struct;
+[/#DMA gen struct]
+
+  dma_reset(DMA2_CHANNEL3);
+  dma_default_para_init(&dma_init_struct);
+  dma_init_struct.direction = DMA_DIR_PERIPHERAL_TO_MEMORY;
+  dma_init_struct.memory_data_width = DMA_MEMORY_DATA_WIDTH_BYTE;
+  dma_init_struct.memory_inc_enable = TRUE;
+  dma_init_struct.peripheral_data_width = DMA_PERIPHERAL_DATA_WIDTH_BYTE;
+  dma_init_struct.peripheral_inc_enable = FALSE;
+  dma_init_struct.priority = DMA_PRIORITY_LOW;
+  dma_init_struct.loop_mode_enable = FALSE;
+  dma_init(DMA2_CHANNEL3, &dma_init_struct);
+
+[#DMA sync configuration]
+  /* configure the dmamux synchronisation */
+  dmamux_sync_default_para_init(&dmamux_sync_init_struct);
+  dmamux_sync_init_struct.sync_request_number = 1;
+  dmamux_sync_init_struct.sync_signal_sel = DMAMUX_SYNC_ID_EXINT0;
+  dmamux_sync_init_struct.sync_polarity = DMAMUX_SYNC_POLARITY_RISING;
+  dmamux_sync_init_struct.sync_event_enable = FALSE;
+  dmamux_sync_init_struct.sync_enable = TRUE;
+  dmamux_sync_config(DMA2MUX_CHANNEL3, &dmamux_sync_init_struct);
+[/#DMA sync configuration]
+
+[#DMA generator configuration]
+  /* configure the dmamux request generator */
+  dmamux_generator_default_para_init(&dmamux_gen_init_struct);
+  dmamux_gen_init_struct.gen_polarity = DMAMUX_GEN_POLARITY_RISING;
+  dmamux_gen_init_struct.gen_request_number = 1;
+  dmamux_gen_init_struct.gen_signal_sel = DMAMUX_GEN_ID_EXINT0;
+  dmamux_gen_init_struct.gen_enable = TRUE;
+  dmamux_generator_config(DMA2MUX_GENERATOR1, &dmamux_gen_init_struct);
+[/#DMA generator configuration]
+
+[#DMA mux control]
+  /* route the request through the dmamux */
+  dmamux_enable(DMA2, TRUE);
+  dmamux_init(DMA2MUX_CHANNEL3, DMAMUX_DMAREQ_ID_ADC1);
+[/#DMA mux control]
+
+[#interrupt remarks]
+  /**
+   * Users need to configure the dma2 channel3 interrupt according to the actual application.
+   * 1. Call the below function to enable the corresponding dma2 channel3 interrupt.
+   *     --dma_interrupt_enable(...)
+   * 2. Add the user's interrupt handler code into the below function in the vn48c512_516_int.c file.
+   *     --void DMA2_Channel3_IRQHandler(void)
+   */
+
+[/#interrupt remarks]
+  /* add user code begin dma2_channel3 1 */
+
+  /* add user code end dma2_channel3 1 */
+}
+[/#dma2_channel3_init]
+
+[#dma2_channel4_init]
+/**
+  * @brief  init dma2 channel4 for "request"
+  * @param  none
+  * @retval none
+  */
+void fb_dma2_channel4_init(void)
+{
+  /* add user code begin dma2_channel4 0 */
+
+  /* add user code end dma2_channel4 0 */
+
+  dma_init_type dma_init_struct;
+[#DMA sync struct]
+  dmamux_sync_init_type dmamux_sync_init_struct;
+[/#DMA sync struct]
+[#DMA gen struct]
+  dmamux_gen_init_type dmamux_gen_init_struct;
+[/#DMA gen struct]
+
+  dma_reset(DMA2_CHANNEL4);
+  dma_default_para_init(&dma_init_struct);
+  dma_init_struct.direction = DMA_DIR_PERIPHERAL_TO_MEMORY;
+  dma_init_struct.memory_data_width = DMA_MEMORY_DATA_WIDTH_BYTE;
+  dma_init_struct.memory_inc_enable = TRUE;
+  dma_init_struct.peripheral_data_width = DMA_PERIPHERAL_DATA_WIDTH_BYTE;
+  dma_init_struct.peripheral_inc_enable = FALSE;
+  dma_init_struct.priority = DMA_PRIORITY_LOW;
+  dma_init_struct.loop_mode_enable = FALSE;
+  dma_init(DMA2_CHANNEL4, &dma_init_struct);
+
+[#DMA sync configuration]
+  /* configure the dmamux synchronisation */
+  dmamux_sync_default_para_init(&dmamux_sync_init_struct);
+  dmamux_sync_init_struct.sync_request_number = 1;
+  dmamux_sync_init_struct.sync_signal_sel = DMAMUX_SYNC_ID_EXINT0;
+  dmamux_sync_init_struct.sync_polarity = DMAMUX_SYNC_POLARITY_RISING;
+  dmamux_sync_init_struct.sync_event_enable = FALSE;
+  dmamux_sync_init_struct.sync_enable = TRUE;
+  dmamux_sync_config(DMA2MUX_CHANNEL4, &dmamux_sync_init_struct);
+[/#DMA sync configuration]
+
+[#DMA generator configuration]
+  /* configure the dmamux request generator */
+  dmamux_generator_default_para_init(&dmamux_gen_init_struct);
+  dmamux_gen_init_struct.gen_polarity = DMAMUX_GEN_POLARITY_RISING;
+  dmamux_gen_init_struct.gen_request_number = 1;
+  dmamux_gen_init_struct.gen_signal_sel = DMAMUX_GEN_ID_EXINT0;
+  dmamux_gen_init_struct.gen_enable = TRUE;
+  dmamux_generator_config(DMA2MUX_GENERATOR1, &dmamux_gen_init_struct);
+[/#DMA generator configuration]
+
+[#DMA mux control]
+  /* route the request through the dmamux */
+  dmamux_enable(DMA2, TRUE);
+  dmamux_init(DMA2MUX_CHANNEL4, DMAMUX_DMAREQ_ID_ADC1);
+[/#DMA mux control]
+
+[#interrupt remarks]
+  /**
+   * Users need to configure the dma2 channel4 interrupt according to the actual application.
+   * 1. Call the below function to enable the corresponding dma2 channel4 interrupt.
+   *     --dma_interrupt_enable(...)
+   * 2. Add the user's interrupt handler code into the below function in the vn48c512_516_int.c file.
+   *     --void DMA2_Channel4_IRQHandler(void)
+   */
+
+[/#interrupt remarks]
+  /* add user code begin dma2_channel4 1 */
+
+  /* add user code end dma2_channel4 1 */
+}
+[/#dma2_channel4_init]
+
+[#dma2_channel5_init]
+/**
+  * @brief  init dma2 channel5 for "request"
+  * @param  none
+  * @retval none
+  */
+void fb_dma2_channel5_init(void)
+{
+  /* add user code begin dma2_channel5 0 */
+
+  /* add user code end dma2_channel5 0 */
+
+  dma_init_type dma_init_struct;
+[#DMA sync struct]
+  dmamux_sync_init_type dmamux_sync_init_struct;
+[/#DMA sync struct]
+[#DMA gen struct]
+  dmamux_gen_init_type dmamux_gen_init_struct;
+[/#DMA gen struct]
+
+  dma_reset(DMA2_CHANNEL5);
+  dma_default_para_init(&dma_init_struct);
+  dma_init_struct.direction = DMA_DIR_PERIPHERAL_TO_MEMORY;
+  dma_init_struct.memory_data_width = DMA_MEMORY_DATA_WIDTH_BYTE;
+  dma_init_struct.memory_inc_enable = TRUE;
+  dma_init_struct.peripheral_data_width = DMA_PERIPHERAL_DATA_WIDTH_BYTE;
+  dma_init_struct.peripheral_inc_enable = FALSE;
+  dma_init_struct.priority = DMA_PRIORITY_LOW;
+  dma_init_struct.loop_mode_enable = FALSE;
+  dma_init(DMA2_CHANNEL5, &dma_init_struct);
+
+[#DMA sync configuration]
+  /* configure the dmamux synchronisation */
+  dmamux_sync_default_para_init(&dmamux_sync_init_struct);
+  dmamux_sync_init_struct.sync_request_number = 1;
+  dmamux_sync_init_struct.sync_signal_sel = DMAMUX_SYNC_ID_EXINT0;
+  dmamux_sync_init_struct.sync_polarity = DMAMUX_SYNC_POLARITY_RISING;
+  dmamux_sync_init_struct.sync_event_enable = FALSE;
+  dmamux_sync_init_struct.sync_enable = TRUE;
+  dmamux_sync_config(DMA2MUX_CHANNEL5, &dmamux_sync_init_struct);
+[/#DMA sync configuration]
+
+[#DMA generator configuration]
+  /* configure the dmamux request generator */
+  dmamux_generator_default_para_init(&dmamux_gen_init_struct);
+  dmamux_gen_init_struct.gen_polarity = DMAMUX_GEN_POLARITY_RISING;
+  dmamux_gen_init_struct.gen_request_number = 1;
+  dmamux_gen_init_struct.gen_signal_sel = DMAMUX_GEN_ID_EXINT0;
+  dmamux_gen_init_struct.gen_enable = TRUE;
+  dmamux_generator_config(DMA2MUX_GENERATOR1, &dmamux_gen_init_struct);
+[/#DMA generator configuration]
+
+[#DMA mux control]
+  /* route the request through the dmamux */
+  dmamux_enable(DMA2, TRUE);
+  dmamux_init(DMA2MUX_CHANNEL5, DMAMUX_DMAREQ_ID_ADC1);
+[/#DMA mux control]
+
+[#interrupt remarks]
+  /**
+   * Users need to configure the dma2 channel5 interrupt according to the actual application.
+   * 1. Call the below function to enable the corresponding dma2 channel5 interrupt.
+   *     --dma_interrupt_enable(...)
+   * 2. Add the user's interrupt handler code into the below function in the vn48c512_516_int.c file.
+   *     --void DMA2_Channel5_IRQHandler(void)
+   */
+
+[/#interrupt remarks]
+  /* add user code begin dma2_channel5 1 */
+
+  /* add user code end dma2_channel5 1 */
+}
+[/#dma2_channel5_init]
+
+[#dma2_channel6_init]
+/**
+  * @brief  init dma2 channel6 for "request"
+  * @param  none
+  * @retval none
+  */
+void fb_dma2_channel6_init(void)
+{
+  /* add user code begin dma2_channel6 0 */
+
+  /* add user code end dma2_channel6 0 */
+
+  dma_init_type dma_init_struct;
+[#DMA sync struct]
+  dmamux_sync_init_type dmamux_sync_init_struct;
+[/#DMA sync struct]
+[#DMA gen struct]
+  dmamux_gen_init_type dmamux_gen_init_struct;
+[/#DMA gen struct]
+
+  dma_reset(DMA2_CHANNEL6);
+  dma_default_para_init(&dma_init_struct);
+  dma_init_struct.direction = DMA_DIR_PERIPHERAL_TO_MEMORY;
+  dma_init_struct.memory_data_width = DMA_MEMORY_DATA_WIDTH_BYTE;
+  dma_init_struct.memory_inc_enable = TRUE;
+  dma_init_struct.peripheral_data_width = DMA_PERIPHERAL_DATA_WIDTH_BYTE;
+  dma_init_struct.peripheral_inc_enable = FALSE;
+  dma_init_struct.priority = DMA_PRIORITY_LOW;
+  dma_init_struct.loop_mode_enable = FALSE;
+  dma_init(DMA2_CHANNEL6, &dma_init_struct);
+
+[#DMA sync configuration]
+  /* configure the dmamux synchronisation */
+  dmamux_sync_default_para_init(&dmamux_sync_init_struct);
+  dmamux_sync_init_struct.sync_request_number = 1;
+  dmamux_sync_init_struct.sync_signal_sel = DMAMUX_SYNC_ID_EXINT0;
+  dmamux_sync_init_struct.sync_polarity = DMAMUX_SYNC_POLARITY_RISING;
+  dmamux_sync_init_struct.sync_event_enable = FALSE;
+  dmamux_sync_init_struct.sync_enable = TRUE;
+  dmamux_sync_config(DMA2MUX_CHANNEL6, &dmamux_sync_init_struct);
+[/#DMA sync configuration]
+
+[#DMA generator configuration]
+  /* configure the dmamux request generator */
+  dmamux_generator_default_para_init(&dmamux_gen_init_struct);
+  dmamux_gen_init_struct.gen_polarity = DMAMUX_GEN_POLARITY_RISING;
+  dmamux_gen_init_struct.gen_request_number = 1;
+  dmamux_gen_init_struct.gen_signal_sel = DMAMUX_GEN_ID_EXINT0;
+  dmamux_gen_init_struct.gen_enable = TRUE;
+  dmamux_generator_config(DMA2MUX_GENERATOR1, &dmamux_gen_init_struct);
+[/#DMA generator configuration]
+
+[#DMA mux control]
+  /* route the request through the dmamux */
+  dmamux_enable(DMA2, TRUE);
+  dmamux_init(DMA2MUX_CHANNEL6, DMAMUX_DMAREQ_ID_ADC1);
+[/#DMA mux control]
+
+[#interrupt remarks]
+  /**
+   * Users need to configure the dma2 channel6 interrupt according to the actual application.
+   * 1. Call the below function to enable the corresponding dma2 channel6 interrupt.
+   *     --dma_interrupt_enable(...)
+   * 2. Add the user's interrupt handler code into the below function in the vn48c512_516_int.c file.
+   *     --void DMA2_Channel6_IRQHandler(void)
+   */
+
+[/#interrupt remarks]
+  /* add user code begin dma2_channel6 1 */
+
+  /* add user code end dma2_channel6 1 */
+}
+[/#dma2_channel6_init]
+
+[#dma2_channel7_init]
+/**
+  * @brief  init dma2 channel7 for "request"
+  * @param  none
+  * @retval none
+  */
+void fb_dma2_channel7_init(void)
+{
+  /* add user code begin dma2_channel7 0 */
+
+  /* add user code end dma2_channel7 0 */
+
+  dma_init_type dma_init_struct;
+[#DMA sync struct]
+  dmamux_sync_init_type dmamux_sync_init_struct;
+[/#DMA sync struct]
+[#DMA gen struct]
+  dmamux_gen_init_type dmamux_gen_init_struct;
+[/#DMA gen struct]
+
+  dma_reset(DMA2_CHANNEL7);
+  dma_default_para_init(&dma_init_struct);
+  dma_init_struct.direction = DMA_DIR_PERIPHERAL_TO_MEMORY;
+  dma_init_struct.memory_data_width = DMA_MEMORY_DATA_WIDTH_BYTE;
+  dma_init_struct.memory_inc_enable = TRUE;
+  dma_init_struct.peripheral_data_width = DMA_PERIPHERAL_DATA_WIDTH_BYTE;
+  dma_init_struct.peripheral_inc_enable = FALSE;
+  dma_init_struct.priority = DMA_PRIORITY_LOW;
+  dma_init_struct.loop_mode_enable = FALSE;
+  dma_init(DMA2_CHANNEL7, &dma_init_struct);
+
+[#DMA sync configuration]
+  /* configure the dmamux synchronisation */
+  dmamux_sync_default_para_init(&dmamux_sync_init_struct);
+  dmamux_sync_init_struct.sync_request_number = 1;
+  dmamux_sync_init_struct.sync_signal_sel = DMAMUX_SYNC_ID_EXINT0;
+  dmamux_sync_init_struct.sync_polarity = DMAMUX_SYNC_POLARITY_RISING;
+  dmamux_sync_init_struct.sync_event_enable = FALSE;
+  dmamux_sync_init_struct.sync_enable = TRUE;
+  dmamux_sync_config(DMA2MUX_CHANNEL7, &dmamux_sync_init_struct);
+[/#DMA sync configuration]
+
+[#DMA generator configuration]
+  /* configure the dmamux request generator */
+  dmamux_generator_default_para_init(&dmamux_gen_init_struct);
+  dmamux_gen_init_struct.gen_polarity = DMAMUX_GEN_POLARITY_RISING;
+  dmamux_gen_init_struct.gen_request_number = 1;
+  dmamux_gen_init_struct.gen_signal_sel = DMAMUX_GEN_ID_EXINT0;
+  dmamux_gen_init_struct.gen_enable = TRUE;
+  dmamux_generator_config(DMA2MUX_GENERATOR1, &dmamux_gen_init_struct);
+[/#DMA generator configuration]
+
+[#DMA mux control]
+  /* route the request through the dmamux */
+  dmamux_enable(DMA2, TRUE);
+  dmamux_init(DMA2MUX_CHANNEL7, DMAMUX_DMAREQ_ID_ADC1);
+[/#DMA mux control]
+
+[#interrupt remarks]
+  /**
+   * Users need to configure the dma2 channel7 interrupt according to the actual application.
+   * 1. Call the below function to enable the corresponding dma2 channel7 interrupt.
+   *     --dma_interrupt_enable(...)
+   * 2. Add the user's interrupt handler code into the below function in the vn48c512_516_int.c file.
+   *     --void DMA2_Channel7_IRQHandler(void)
+   */
+
+[/#interrupt remarks]
+  /* add user code begin dma2_channel7 1 */
+
+  /* add user code end dma2_channel7 1 */
+}
+[/#dma2_channel7_init]
+
+[#dma_channel_config]
+/**
+  * @brief  config dma channel transfer parameter
+  * @param  dmax_channely: DMAx_CHANNELy
+  * @param  peripheral_base_addr: peripheral address.
+  * @param  memory_base_addr: memory address.
+  * @param  buffer_size: buffer size.
+  * @retval none
+  */
+void fb_dma_channel_config(dma_channel_type* dmax_channely, uint32_t peripheral_base_addr, uint32_t memory_base_addr, uint16_t buffer_size)
+{
+  dmax_channely->dtcnt = buffer_size;
+  dmax_channely->paddr = peripheral_base_addr;
+  dmax_channely->maddr = memory_base_addr;
+}
+[/#dma_channel_config]
 
 [#tmr1 function]
 /**
@@ -5958,6 +7568,213 @@ void fb_usb_otghs1_init(void)
   /* add user code end usb_otghs1_init 2 */
 }
 [/#usb_otghs1 function]
+
+[#adc1 function]
+/**
+  * @brief  init adc1 function.
+  * @param  none
+  * @retval none
+  */
+void fb_adc1_init(void)
+{
+  /* add user code begin adc1_init 0 */
+
+  /* add user code end adc1_init 0 */
+
+[#gpio_init_struct]
+  gpio_init_type gpio_init_struct;
+[/#gpio_init_struct]
+  adc_base_config_type adc_base_struct;
+
+[#gpio_default_para_init]
+  gpio_default_para_init(&gpio_init_struct);
+[/#gpio_default_para_init]
+
+  /* add user code begin adc1_init 1 */
+
+  /* add user code end adc1_init 1 */
+
+[#adc pin]
+  /* configure the adc pin */
+  gpio_init_struct.gpio_mode = GPIO_MODE_ANALOG;
+  gpio_init_struct.gpio_pins = GPIO_PINS_0;
+  gpio_init_struct.gpio_pull = GPIO_PULL_NONE;
+  gpio_init(GPIOA, &gpio_init_struct);
+[/#adc pin]
+
+  /* configure the adc clock */
+  adc_clock_div_set(ADC_DIV_4);
+
+[#temperature sensor VINTRV channel]
+  /* enable the temperature sensor and vintrv channels */
+  adc_tempersensor_vintrv_enable(TRUE);
+[/#temperature sensor VINTRV channel]
+
+  /* configure the adc base settings */
+  adc_base_default_para_init(&adc_base_struct);
+  adc_base_struct.sequence_mode = TRUE;
+  adc_base_struct.repeat_mode = FALSE;
+  adc_base_struct.data_align = ADC_RIGHT_ALIGNMENT;
+  adc_base_struct.ordinary_channel_length = 1;
+  adc_base_config(ADC1, &adc_base_struct);
+
+[#ordinary_conversions]
+  /* configure the ordinary conversions */
+  adc_ordinary_channel_set(ADC1, ADC_CHANNEL_0, 1, ADC_SAMPLETIME_1_5);
+  adc_ordinary_channel_set(ADC1, ADC_CHANNEL_0, 2, ADC_SAMPLETIME_1_5);
+  adc_ordinary_channel_set(ADC1, ADC_CHANNEL_0, 3, ADC_SAMPLETIME_1_5);
+  adc_ordinary_channel_set(ADC1, ADC_CHANNEL_0, 4, ADC_SAMPLETIME_1_5);
+  adc_ordinary_channel_set(ADC1, ADC_CHANNEL_0, 5, ADC_SAMPLETIME_1_5);
+  adc_ordinary_channel_set(ADC1, ADC_CHANNEL_0, 6, ADC_SAMPLETIME_1_5);
+  adc_ordinary_channel_set(ADC1, ADC_CHANNEL_0, 7, ADC_SAMPLETIME_1_5);
+  adc_ordinary_channel_set(ADC1, ADC_CHANNEL_0, 8, ADC_SAMPLETIME_1_5);
+  adc_ordinary_channel_set(ADC1, ADC_CHANNEL_0, 9, ADC_SAMPLETIME_1_5);
+  adc_ordinary_channel_set(ADC1, ADC_CHANNEL_0, 10, ADC_SAMPLETIME_1_5);
+  adc_ordinary_channel_set(ADC1, ADC_CHANNEL_0, 11, ADC_SAMPLETIME_1_5);
+  adc_ordinary_channel_set(ADC1, ADC_CHANNEL_0, 12, ADC_SAMPLETIME_1_5);
+  adc_ordinary_channel_set(ADC1, ADC_CHANNEL_0, 13, ADC_SAMPLETIME_1_5);
+  adc_ordinary_channel_set(ADC1, ADC_CHANNEL_0, 14, ADC_SAMPLETIME_1_5);
+  adc_ordinary_channel_set(ADC1, ADC_CHANNEL_0, 15, ADC_SAMPLETIME_1_5);
+  adc_ordinary_channel_set(ADC1, ADC_CHANNEL_0, 16, ADC_SAMPLETIME_1_5);
+  adc_ordinary_conversion_trigger_set(ADC1, ADC12_ORDINARY_TRIG_SOFTWARE, TRUE);
+[#Ordinary_Partitioned_mode]
+  adc_ordinary_part_mode_enable(ADC1, TRUE);
+  adc_ordinary_part_count_set(ADC1, 2);
+[/#Ordinary_Partitioned_mode]
+[#dma_mode]
+  adc_dma_mode_enable(ADC1, TRUE);
+[/#dma_mode]
+[/#ordinary_conversions]
+
+[#preempt_conversions]
+  /* configure the preempted conversions */
+  adc_preempt_channel_length_set(ADC1, 4);
+[#sequence_1]
+  adc_preempt_channel_set(ADC1, ADC_CHANNEL_0, 1, ADC_SAMPLETIME_1_5);
+  adc_preempt_offset_value_set(ADC1, ADC_PREEMPT_CHANNEL_1, 0);
+[/#sequence_1]
+[#sequence_2]
+  adc_preempt_channel_set(ADC1, ADC_CHANNEL_0, 2, ADC_SAMPLETIME_1_5);
+  adc_preempt_offset_value_set(ADC1, ADC_PREEMPT_CHANNEL_2, 0);
+[/#sequence_2]
+[#sequence_3]
+  adc_preempt_channel_set(ADC1, ADC_CHANNEL_0, 3, ADC_SAMPLETIME_1_5);
+  adc_preempt_offset_value_set(ADC1, ADC_PREEMPT_CHANNEL_3, 0);
+[/#sequence_3]
+[#sequence_4]
+  adc_preempt_channel_set(ADC1, ADC_CHANNEL_0, 4, ADC_SAMPLETIME_1_5);
+  adc_preempt_offset_value_set(ADC1, ADC_PREEMPT_CHANNEL_4, 0);
+[/#sequence_4]
+[#preempt_partitioned_mode]
+  adc_preempt_part_mode_enable(ADC1, TRUE);
+[/#preempt_partitioned_mode]
+[#preempt_auto_mode]
+  adc_preempt_auto_mode_enable(ADC1, TRUE);
+[/#preempt_auto_mode]
+[#preempt_conversion_trigger]
+  adc_preempt_conversion_trigger_set(ADC1, ADC12_PREEMPT_TRIG_SOFTWARE, TRUE);
+[/#preempt_conversion_trigger]
+[/#preempt_conversions]
+
+[#Oversampling]
+  /* configure the oversampling */
+  adc_oversample_ratio_shift_set(ADC1, ADC_OVERSAMPLE_RATIO_2, ADC_OVERSAMPLE_SHIFT_0);
+[#ordinary_oversample]
+  adc_ordinary_oversample_trig_enable(ADC1, FALSE);
+  adc_ordinary_oversample_restart_set(ADC1, ADC_OVERSAMPLE_CONTINUE);
+  adc_ordinary_oversample_enable(ADC1, TRUE);
+[/#ordinary_oversample]
+[#preempt_oversample]
+  adc_preempt_oversample_enable(ADC1, TRUE);
+[/#preempt_oversample]
+[/#Oversampling]
+
+[#voltage_monitoring]
+  /* configure the voltage monitoring */
+  adc_voltage_monitor_enable(ADC1, ADC_VMONITOR_SINGLE_ORDINARY);
+[#voltage_monitor_single_channel]
+  adc_voltage_monitor_single_channel_select(ADC1, ADC_CHANNEL_0);
+[/#voltage_monitor_single_channel]
+  adc_voltage_monitor_threshold_value_set(ADC1, 0xFFF, 0x000);
+[/#voltage_monitoring]
+
+[#interrupt remarks]
+  /**
+   * Users need to configure adc1 interrupt functions according to the actual application.
+   * 1. Call the below function to enable the corresponding adc1 interrupt.
+   *     --adc_interrupt_enable(...)
+   * 2. Add the user's interrupt handler code into the below function in the vn48c512_516_int.c file.
+  */
+[/#interrupt remarks]
+
+[#preempt_interrupt]
+  /* enable the preempted conversion end interrupt */
+  //adc_interrupt_enable(ADC1, ADC_PCCE_INT, TRUE);
+[/#preempt_interrupt]
+
+[#voltage_monitoring_interrupt]
+  /* enable the voltage monitoring interrupt */
+  //adc_interrupt_enable(ADC1, ADC_VMOR_INT, TRUE);
+[/#voltage_monitoring_interrupt]
+
+  /* enable the adc */
+  adc_enable(ADC1, TRUE);
+
+[#adc_calibration]
+  /* calibrate the adc */
+  adc_calibration_init(ADC1);
+  while(adc_calibration_init_status_get(ADC1));
+  adc_calibration_start(ADC1);
+  while(adc_calibration_status_get(ADC1));
+[/#adc_calibration]
+
+  /* add user code begin adc1_init 2 */
+
+  /* add user code end adc1_init 2 */
+}
+[/#adc1 function]
+
+[#acc function]
+/**
+  * @brief  init acc function.
+  * @param  none
+  * @retval none
+  */
+void fb_acc_init(void)
+{
+  /* add user code begin acc_init 0 */
+
+  /* add user code end acc_init 0 */
+
+  /* add user code begin acc_init 1 */
+
+  /* add user code end acc_init 1 */
+
+  /* configure the compare values */
+  acc_write_c1(7980);
+  acc_write_c2(8000);
+  acc_write_c3(8020);
+
+  /* select the start-of-frame source */
+  acc_sof_select(ACC_SOF_USB);
+
+[#interrupt remarks]
+  /**
+   * Users need to configure acc interrupt functions according to the actual application.
+   * 1. Call the below function to enable the corresponding acc interrupt.
+   *     --acc_interrupt_enable(...)
+   * 2. Add the user's interrupt handler code into the below function in the vn48c512_516_int.c file.
+  */
+[/#interrupt remarks]
+
+  /* enable the calibration of the internal clock */
+  acc_calibration_mode_enable(ACC_CAL_HICKTRIM, TRUE);
+
+  /* add user code begin acc_init 2 */
+
+  /* add user code end acc_init 2 */
+}
+[/#acc function]
 
 /* add user code begin 0 */
 

@@ -14,6 +14,562 @@
 
 /* add user code end private includes */
 
+[#debug function]
+/**
+  * @brief  init debug function.
+  * @param  none
+  * @retval none
+  */
+void fb_debug_config(void)
+{
+  /* add user code begin debug_config 0 */
+
+  /* add user code end debug_config 0 */
+
+[#JTAG_4PIN]
+  /* jtag without jntrst: the jntrst pin is free */
+  gpio_pin_remap_config(SWJTAG_GMUX_001, TRUE);
+[/#JTAG_4PIN]
+
+[#SWD]
+  /* serial wire only: the jtag pins are free */
+  gpio_pin_remap_config(SWJTAG_GMUX_010, TRUE);
+[/#SWD]
+
+[#DISABLE]
+  /* serial wire and jtag off: every debug pin is free */
+  gpio_pin_remap_config(SWJTAG_GMUX_100, TRUE);
+[/#DISABLE]
+
+[#SWO]
+  /* trace output on the swo pin */
+  debug_trace_output_enable(TRUE);
+[/#SWO]
+
+  /* add user code begin debug_config 1 */
+
+  /* add user code end debug_config 1 */
+}
+[/#debug function]
+
+[#wdt function]
+/**
+  * @brief  init wdt function.
+  * @param  none
+  * @retval none
+  */
+void fb_wdt_init(void)
+{
+  /* add user code begin wdt_init 0 */
+
+  /* add user code end wdt_init 0 */
+
+  /* add user code begin wdt_init 1 */
+
+  /* add user code end wdt_init 1 */
+
+  wdt_register_write_enable(TRUE);
+  wdt_divider_set(WDT_CLK_DIV_4);
+  wdt_reload_value_set(0xFFF);
+
+  wdt_counter_reload();
+
+  /* if enabled, please feed the dog through wdt_counter_reload() function */
+  //wdt_enable();
+
+  /* add user code begin wdt_init 2 */
+
+  /* add user code end wdt_init 2 */
+}
+[/#wdt function]
+
+[#wwdt function]
+/**
+  * @brief  init wwdt function.
+  * @param  none
+  * @retval none
+  */
+void fb_wwdt_init(void)
+{
+  /* add user code begin wwdt_init 0 */
+
+  /* add user code end wwdt_init 0 */
+
+  /* add user code begin wwdt_init 1 */
+
+  /* add user code end wwdt_init 1 */
+
+  wwdt_divider_set(WWDT_PCLK1_DIV_32768);
+  wwdt_window_counter_set(0x7F);
+  wwdt_counter_set(0x7F);
+
+[#interrupt remarks]
+  /**
+   * Users need to configure wwdt interrupt functions according to the actual application.
+   * 1. Call the below function to enable the corresponding wwdt interrupt.
+   *     --wwdt_interrupt_enable(...)
+   * 2. Add the user's interrupt handler code into the below function in the vn48c536e_539_int.c file.
+  */
+[/#interrupt remarks]
+
+  /* if enabled, please feed the dog through wwdt_counter_set() function */
+  //wwdt_enable(0x7F);
+
+  /* add user code begin wwdt_init 2 */
+
+  /* add user code end wwdt_init 2 */
+}
+[/#wwdt function]
+
+[#crc function]
+/**
+  * @brief  init crc function.
+  * @param  none
+  * @retval none
+  */
+void fb_crc_init(void)
+{
+  /* add user code begin crc_init 0 */
+
+  /* add user code end crc_init 0 */
+
+  /* add user code begin crc_init 1 */
+
+  /* add user code end crc_init 1 */
+
+  crc_init_data_set(0xFFFFFFFF);
+  crc_poly_size_set(CRC_POLY_SIZE_32B);
+  crc_poly_value_set(0x04C11DB7);
+  crc_reverse_input_data_set(CRC_REVERSE_INPUT_NO_AFFECTE);
+  crc_reverse_output_data_set(CRC_REVERSE_OUTPUT_NO_AFFECTE);
+  crc_data_reset();
+
+  /* add user code begin crc_init 2 */
+
+  /* add user code end crc_init 2 */
+}
+[/#crc function]
+
+[#exint function]
+/**
+  * @brief  init exint function.
+  * @param  none
+  * @retval none
+  */
+void fb_exint_config(void)
+{
+  /* add user code begin exint_config 0 */
+
+  /* add user code end exint_config 0 */
+
+  gpio_init_type gpio_init_struct;
+  exint_init_type exint_init_struct;
+
+  /* add user code begin exint_config 1 */
+
+  /* add user code end exint_config 1 */
+
+[#exint_x]
+  /* configure the EXINTx */
+  gpio_default_para_init(&gpio_init_struct);
+  gpio_init_struct.gpio_mode = GPIO_MODE_INPUT;
+  gpio_init_struct.gpio_pins = GPIO_PINS_0;
+  gpio_init_struct.gpio_pull = GPIO_PULL_NONE;
+  gpio_init(GPIOA, &gpio_init_struct);
+
+  gpio_exint_line_config(GPIO_PORT_SOURCE_GPIOA, GPIO_PINS_SOURCE0);
+
+  exint_default_para_init(&exint_init_struct);
+  exint_init_struct.line_enable = TRUE;
+  exint_init_struct.line_mode = EXINT_LINE_INTERRUPUT;
+  exint_init_struct.line_select = EXINT_LINE_0;
+  exint_init_struct.line_polarity = EXINT_TRIGGER_RISING_EDGE;
+  exint_init(&exint_init_struct);
+
+[#interrupt remarks]
+  /**
+   * Users need to configure EXINT interrupt functions according to the actual application.
+   * 1. Call the below function to enable the corresponding EXINT interrupt.
+   *     --exint_interrupt_enable(...)
+   * 2. Add the user's interrupt handler code into the below function in the vn48c536e_539_int.c file.
+  */
+[/#interrupt remarks]
+
+[/#exint_x]
+
+  /* add user code begin exint_config 2 */
+
+  /* add user code end exint_config 2 */
+
+[#gpio gmux]
+  gpio_pin_remap_config(PD01_GMUX, TRUE);
+[/#gpio gmux]
+
+  /* add user code begin exint_config 3 */
+
+  /* add user code end exint_config 3 */
+}
+[/#exint function]
+
+[#pwc function]
+/**
+  * @brief  init pwc function.
+  * @param  none
+  * @retval none
+  */
+void fb_pwc_init(void)
+{
+  /* add user code begin pwc_init 0 */
+
+  /* add user code end pwc_init 0 */
+
+[#exint_init_struct]
+  exint_init_type exint_init_struct;
+[/#exint_init_struct]
+
+  /* add user code begin pwc_init 1 */
+
+  /* add user code end pwc_init 1 */
+
+[#wakeup_pin]
+  /* enable the standby wake-up pin */
+  pwc_wakeup_pin_enable(PWC_WAKEUP_PIN_1, TRUE);
+[/#wakeup_pin]
+
+[#voltage_monitor_enable]
+  /* configure the power voltage monitor */
+[#pvm_level]
+  pwc_pvm_level_select(PWC_PVM_VOLTAGE_2V9);
+[/#pvm_level]
+  pwc_power_voltage_monitor_enable(TRUE);
+
+  exint_default_para_init(&exint_init_struct);
+  exint_init_struct.line_enable = TRUE;
+  exint_init_struct.line_mode = EXINT_LINE_INTERRUPUT;
+  exint_init_struct.line_select = EXINT_LINE_16;
+  exint_init_struct.line_polarity = EXINT_TRIGGER_RISING_EDGE;
+  exint_init(&exint_init_struct);
+[#interrupt remarks]
+
+  /**
+   * Users need to configure pvm interrupt functions according to the actual application.
+   * 1. The voltage monitor reaches the core through EXINT line 16.
+   * 2. Add the user's interrupt handler code into the below function in the vn48c536e_539_int.c file.
+   *     --void PVM_IRQHandler(void)
+   */
+[/#interrupt remarks]
+[/#voltage_monitor_enable]
+
+  /* add user code begin pwc_init 2 */
+
+  /* add user code end pwc_init 2 */
+}
+[/#pwc function]
+
+[#rtc function]
+#include "rtc.h"
+
+/**
+  * @brief  init rtc function.
+  * @param  none
+  * @retval none
+  */
+void fb_rtc_init(void)
+{
+  /* add user code begin rtc_init 0 */
+
+  /* add user code end rtc_init 0 */
+
+[#calender time struct]
+  calendar_type time_struct;
+[/#calender time struct]
+
+[#alarm struct]
+  calendar_type alarm_struct;
+[/#alarm struct]
+
+[#gpio_init_struct]
+  gpio_init_type gpio_init_struct;
+[/#gpio_init_struct]
+[#exint_init_struct]
+  exint_init_type exint_init_struct;
+[/#exint_init_struct]
+
+[#gpio_default_para_init]
+  gpio_default_para_init(&gpio_init_struct);
+[/#gpio_default_para_init]
+
+  /* add user code begin rtc_init 1 */
+
+  /* add user code end rtc_init 1 */
+
+[#tamper pin]
+  /* configure the tamper pin */
+  gpio_init_struct.gpio_mode = GPIO_MODE_INPUT;
+  gpio_init_struct.gpio_pins = GPIO_PINS_13;
+  gpio_init_struct.gpio_pull = GPIO_PULL_NONE;
+  gpio_init(GPIOC, &gpio_init_struct);
+[/#tamper pin]
+
+  /* battery-powered domain, rtc clock and divider */
+  pwc_battery_powered_domain_access(TRUE);
+  crm_rtc_clock_select(CRM_RTC_CLOCK_LEXT);
+  crm_rtc_clock_enable(TRUE);
+  rtc_wait_update_finish();
+  rtc_wait_config_finish();
+  rtc_divider_set(32767);
+  rtc_wait_config_finish();
+
+[#calender time]
+  /* calendar time */
+  time_struct.year  = 2021;
+  time_struct.month = 5;
+  time_struct.date  = 1;
+  time_struct.hour  = 12;
+  time_struct.min   = 0;
+  time_struct.sec   = 0;
+  rtc_time_set(&time_struct);
+[/#calender time]
+
+[#output]
+  /* rtc output pin */
+  bpr_rtc_output_select(BPR_RTC_OUTPUT_NONE);
+[/#output]
+
+  /* add user code begin rtc_init alarm */
+
+  /* add user code end rtc_init alarm */
+
+[#alarm]
+  /* alarm */
+  alarm_struct.year  = 2021;
+  alarm_struct.month = 5;
+  alarm_struct.date  = 1;
+  alarm_struct.hour  = 12;
+  alarm_struct.min   = 0;
+  alarm_struct.sec   = 0;
+  rtc_alarm_clock_set(&alarm_struct);
+[#interrupt]
+  /* alarm interrupt through EXINT line 17 */
+  exint_default_para_init(&exint_init_struct);
+  exint_init_struct.line_enable = TRUE;
+  exint_init_struct.line_mode = EXINT_LINE_INTERRUPUT;
+  exint_init_struct.line_select = EXINT_LINE_17;
+  exint_init_struct.line_polarity = EXINT_TRIGGER_RISING_EDGE;
+  exint_init(&exint_init_struct);
+  rtc_interrupt_enable(RTC_TA_INT, TRUE);
+  /* add the user's interrupt handler code into RTCAlarm_IRQHandler() in the vn48c536e_539_int.c file */
+[/#interrupt]
+[/#alarm]
+
+  /* add user code begin rtc_init tamper */
+
+  /* add user code end rtc_init tamper */
+
+[#tamper]
+  /* tamper pin */
+  bpr_tamper_pin_active_level_set(BPR_TAMPER_INVALID_HIGH)
+[#interrupt]
+  /* add the user's interrupt handler code into TAMPER_IRQHandler() in the vn48c536e_539_int.c file */
+  bpr_interrupt_enable(TRUE);
+[/#interrupt]
+  bpr_tamper_pin_enable(TRUE);
+[/#tamper]
+
+[#interrupt remarks]
+  /**
+   * Users need to configure rtc interrupt functions according to the actual application.
+   * 1. Call the below function to enable the corresponding rtc interrupt.
+   *     --rtc_interrupt_enable(...)
+   * 2. Add the user's interrupt handler code into the below function in the vn48c536e_539_int.c file.
+   *     --void RTC_IRQHandler(void)
+   */
+[/#interrupt remarks]
+
+  /* add user code begin rtc_init 2 */
+
+  /* add user code end rtc_init 2 */
+}
+[/#rtc function]
+
+[#emac define]
+uint8_t macaddr[6];
+emac_control_config_type mac_control_para;
+[/#emac define]
+
+[#emac function]
+/**
+  * @brief  reset the phy and start auto negotiation or set the link by hand.
+  * @param  control_para: the mac control parameters
+  * @retval SUCCESS or ERROR
+  */
+error_status fb_emac_phy_init(emac_control_config_type *control_para)
+{
+  uint16_t data = 0;
+  uint32_t timeout = 0;
+
+  emac_clock_range_set();
+  if(emac_phy_register_write(PHY_ADDRESS, PHY_CONTROL_REG, PHY_RESET_BIT) == ERROR)
+  {
+    return ERROR;
+  }
+  do
+  {
+    emac_phy_register_read(PHY_ADDRESS, PHY_CONTROL_REG, &data);
+    timeout++;
+  } while((data & PHY_RESET_BIT) && (timeout < 0xFFFF));
+  if(timeout == 0xFFFF)
+  {
+    return ERROR;
+  }
+  if(control_para->auto_nego == EMAC_AUTO_NEGOTIATION_ON)
+  {
+    return emac_phy_register_write(PHY_ADDRESS, PHY_CONTROL_REG, PHY_AUTO_NEGOTIATION_BIT);
+  }
+  return SUCCESS;
+}
+
+/**
+  * @brief  set the mac speed and duplex from the phy's link result.
+  * @param  nego: auto negotiation on or off
+  * @param  mode: duplex mode without auto negotiation
+  * @param  speed: speed without auto negotiation
+  * @retval none
+  */
+void fb_emac_speed_config(emac_auto_negotiation_type nego, emac_duplex_type mode, emac_speed_type speed)
+{
+  uint16_t data = 0;
+
+  if(nego == EMAC_AUTO_NEGOTIATION_OFF)
+  {
+    emac_fast_speed_set(speed);
+    emac_duplex_mode_set(mode);
+    return;
+  }
+  do
+  {
+    emac_phy_register_read(PHY_ADDRESS, PHY_STATUS_REG, &data);
+  } while(!(data & PHY_NEGO_COMPLETE_BIT));
+[#DM9162 define]
+  /* the dm9162 reports the link result in its specified register */
+  emac_phy_register_read(PHY_ADDRESS, PHY_SPECIFIED_CS_REG, &data);
+  emac_duplex_mode_set((data & (PHY_DM9162_FULL_DUPLEX_100M | PHY_DM9162_FULL_DUPLEX_10M)) ? EMAC_FULL_DUPLEX : EMAC_HALF_DUPLEX);
+  emac_fast_speed_set((data & PHY_DM9162_FULL_DUPLEX_100M) ? EMAC_SPEED_100MBPS : EMAC_SPEED_10MBPS);
+[/#DM9162 define]
+[#LAN8720 define]
+  /* the lan8720 reports the link result in its special status register */
+  emac_phy_register_read(PHY_ADDRESS, PHY_SPECIFIED_CS_REG, &data);
+  emac_duplex_mode_set((data & PHY_LAN8720_FULL_DUPLEX) ? EMAC_FULL_DUPLEX : EMAC_HALF_DUPLEX);
+  emac_fast_speed_set((data & PHY_LAN8720_SPEED_10M) ? EMAC_SPEED_10MBPS : EMAC_SPEED_100MBPS);
+[/#LAN8720 define]
+[#Other_PHY define]
+  /* another phy: duplex and speed bits as the defines give them */
+  emac_phy_register_read(PHY_ADDRESS, PHY_SPECIFIED_CS_REG, &data);
+  emac_duplex_mode_set((data & PHY_DUPLEX_MODE) ? EMAC_FULL_DUPLEX : EMAC_HALF_DUPLEX);
+  emac_fast_speed_set((data & PHY_SPEED_MODE) ? EMAC_SPEED_100MBPS : EMAC_SPEED_10MBPS);
+[/#Other_PHY define]
+}
+
+/**
+  * @brief  init emac function.
+  * @param  none
+  * @retval none
+  */
+void fb_emac_init(void)
+{
+  /* add user code begin emac_init 0 */
+
+  /* add user code end emac_init 0 */
+
+  gpio_init_type gpio_init_struct;
+[#exint_init_struct]
+  exint_init_type exint_init_struct;
+[/#exint_init_struct]
+  gpio_default_para_init(&gpio_init_struct);
+
+  /* add user code begin emac_init 1 */
+
+  /* add user code end emac_init 1 */
+
+[#emac pin]
+  /* configure the emac pin */
+  gpio_init_struct.gpio_drive_strength = GPIO_DRIVE_STRENGTH_MODERATE;
+  gpio_init_struct.gpio_out_type  = GPIO_OUTPUT_PUSH_PULL;
+  gpio_init_struct.gpio_mode = GPIO_MODE_MUX;
+  gpio_init_struct.gpio_pins = GPIO_PINS_0;
+  gpio_init_struct.gpio_pull = GPIO_PULL_NONE;
+  gpio_init(GPIOA, &gpio_init_struct);
+[/#emac pin]
+
+[#gpio gmux]
+  gpio_pin_remap_config(EMAC_GMUX_01, TRUE);
+[/#gpio gmux]
+
+[#MII]
+  /* the phy is connected by mii */
+  emac_interface_select(EMAC_INTERFACE_MII);
+[/#MII]
+
+[#RMII]
+  /* the phy is connected by rmii */
+  emac_interface_select(EMAC_INTERFACE_RMII);
+[/#RMII]
+
+  /* reset the mac and set its control parameters */
+  emac_reset();
+  emac_control_para_init(&mac_control_para);
+  mac_control_para.auto_nego = EMAC_AUTO_NEGOTIATION_ON;
+  mac_control_para.duplex_mode = EMAC_FULL_DUPLEX;
+  mac_control_para.fast_ethernet_speed = EMAC_SPEED_100MBPS;
+  mac_control_para.ipv4_checksum_offload = FALSE;
+  fb_emac_phy_init(&mac_control_para);
+  emac_control_config(&mac_control_para);
+  fb_emac_speed_config(mac_control_para.auto_nego, mac_control_para.duplex_mode, mac_control_para.fast_ethernet_speed);
+
+  /* mac address */
+  macaddr[0] = 0x00;
+  macaddr[1] = 0x00;
+  macaddr[2] = 0x00;
+  macaddr[3] = 0x00;
+  macaddr[4] = 0x00;
+  macaddr[5] = 0x00;
+  emac_local_address_set(macaddr);
+
+[#exint wakeup]
+  /* wake up by the mac through EXINT line 19 */
+  exint_default_para_init(&exint_init_struct);
+  exint_init_struct.line_enable = TRUE;
+  exint_init_struct.line_mode = EXINT_LINE_INTERRUPUT;
+  exint_init_struct.line_select = EXINT_LINE_19;
+  exint_init_struct.line_polarity = EXINT_TRIGGER_RISING_EDGE;
+  exint_init(&exint_init_struct);
+
+[#wakeup interrupt remarks]
+  /**
+   * Add the user's wake-up handler code into the below function in the vn48c536e_539_int.c file.
+   *     --void EMAC_WKUP_IRQHandler(void)
+   */
+
+[/#wakeup interrupt remarks]
+[/#exint wakeup]
+
+[#interrupt remarks]
+  /**
+   * Users need to configure emac interrupt functions according to the actual application.
+   * 1. Call the below function to enable the corresponding emac interrupt.
+   *     --emac_dma_interrupt_enable(...)
+   * 2. Add the user's interrupt handler code into the below function in the vn48c536e_539_int.c file.
+   *     --void EMAC_IRQHandler(void)
+   */
+
+[/#interrupt remarks]
+
+  /* add user code begin emac_init 2 */
+
+  /* add user code end emac_init 2 */
+}
+[/#emac function]
+
 [#gpio function]
 /**
   * @brief  init gpio_input/gpio_output/gpio_analog/eventout function.
@@ -87,6 +643,667 @@ void fb_gpio_config(void)
   /* add user code end gpio_config 2 */
 }
 [/#gpio function]
+
+[#dma1_channel1_init]
+/**
+  * @brief  init dma1 channel1 for "request"
+  * @param  none
+  * @retval none
+  */
+void fb_dma1_channel1_init(void)
+{
+  /* add user code begin dma1_channel1 0 */
+
+  /* add user code end dma1_channel1 0 */
+
+  dma_init_type dma_init_struct;
+
+  dma_reset(DMA1_CHANNEL1);
+  dma_default_para_init(&dma_init_struct);
+  dma_init_struct.direction = DMA_DIR_PERIPHERAL_TO_MEMORY;
+  dma_init_struct.memory_data_width = DMA_MEMORY_DATA_WIDTH_BYTE;
+  dma_init_struct.memory_inc_enable = TRUE;
+  dma_init_struct.peripheral_data_width = DMA_PERIPHERAL_DATA_WIDTH_BYTE;
+  dma_init_struct.peripheral_inc_enable = FALSE;
+  dma_init_struct.priority = DMA_PRIORITY_LOW;
+  dma_init_struct.loop_mode_enable = FALSE;
+  dma_init(DMA1_CHANNEL1, &dma_init_struct);
+
+[#flexible function]
+  /* map the request to the channel */
+  dma_flexible_config(DMA1, FLEX_CHANNEL1, DMA_FLEXIBLE_ADC1);
+
+[/#flexible function]
+[#interrupt remarks]
+  /**
+   * Users need to configure the dma1 channel1 interrupt according to the actual application.
+   * 1. Call the below function to enable the corresponding dma1 channel1 interrupt.
+   *     --dma_interrupt_enable(...)
+   * 2. Add the user's interrupt handler code into the below function in the vn48c536e_539_int.c file.
+   *     --void DMA1_Channel1_IRQHandler(void)
+   */
+
+[/#interrupt remarks]
+  /* add user code begin dma1_channel1 1 */
+
+  /* add user code end dma1_channel1 1 */
+}
+[/#dma1_channel1_init]
+
+[#dma1_channel2_init]
+/**
+  * @brief  init dma1 channel2 for "request"
+  * @param  none
+  * @retval none
+  */
+void fb_dma1_channel2_init(void)
+{
+  /* add user code begin dma1_channel2 0 */
+
+  /* add user code end dma1_channel2 0 */
+
+  dma_init_type dma_init_struct;
+
+  dma_reset(DMA1_CHANNEL2);
+  dma_default_para_init(&dma_init_struct);
+  dma_init_struct.direction = DMA_DIR_PERIPHERAL_TO_MEMORY;
+  dma_init_struct.memory_data_width = DMA_MEMORY_DATA_WIDTH_BYTE;
+  dma_init_struct.memory_inc_enable = TRUE;
+  dma_init_struct.peripheral_data_width = DMA_PERIPHERAL_DATA_WIDTH_BYTE;
+  dma_init_struct.peripheral_inc_enable = FALSE;
+  dma_init_struct.priority = DMA_PRIORITY_LOW;
+  dma_init_struct.loop_mode_enable = FALSE;
+  dma_init(DMA1_CHANNEL2, &dma_init_struct);
+
+[#flexible function]
+  /* map the request to the channel */
+  dma_flexible_config(DMA1, FLEX_CHANNEL2, DMA_FLEXIBLE_ADC1);
+
+[/#flexible function]
+[#interrupt remarks]
+  /**
+   * Users need to configure the dma1 channel2 interrupt according to the actual application.
+   * 1. Call the below function to enable the corresponding dma1 channel2 interrupt.
+   *     --dma_interrupt_enable(...)
+   * 2. Add the user's interrupt handler code into the below function in the vn48c536e_539_int.c file.
+   *     --void DMA1_Channel2_IRQHandler(void)
+   */
+
+[/#interrupt remarks]
+  /* add user code begin dma1_channel2 1 */
+
+  /* add user code end dma1_channel2 1 */
+}
+[/#dma1_channel2_init]
+
+[#dma1_channel3_init]
+/**
+  * @brief  init dma1 channel3 for "request"
+  * @param  none
+  * @retval none
+  */
+void fb_dma1_channel3_init(void)
+{
+  /* add user code begin dma1_channel3 0 */
+
+  /* add user code end dma1_channel3 0 */
+
+  dma_init_type dma_init_struct;
+
+  dma_reset(DMA1_CHANNEL3);
+  dma_default_para_init(&dma_init_struct);
+  dma_init_struct.direction = DMA_DIR_PERIPHERAL_TO_MEMORY;
+  dma_init_struct.memory_data_width = DMA_MEMORY_DATA_WIDTH_BYTE;
+  dma_init_struct.memory_inc_enable = TRUE;
+  dma_init_struct.peripheral_data_width = DMA_PERIPHERAL_DATA_WIDTH_BYTE;
+  dma_init_struct.peripheral_inc_enable = FALSE;
+  dma_init_struct.priority = DMA_PRIORITY_LOW;
+  dma_init_struct.loop_mode_enable = FALSE;
+  dma_init(DMA1_CHANNEL3, &dma_init_struct);
+
+[#flexible function]
+  /* map the request to the channel */
+  dma_flexible_config(DMA1, FLEX_CHANNEL3, DMA_FLEXIBLE_ADC1);
+
+[/#flexible function]
+[#interrupt remarks]
+  /**
+   * Users need to configure the dma1 channel3 interrupt according to the actual application.
+   * 1. Call the below function to enable the corresponding dma1 channel3 interrupt.
+   *     --dma_interrupt_enable(...)
+   * 2. Add the user's interrupt handler code into the below function in the vn48c536e_539_int.c file.
+   *     --void DMA1_Channel3_IRQHandler(void)
+   */
+
+[/#interrupt remarks]
+  /* add user code begin dma1_channel3 1 */
+
+  /* add user code end dma1_channel3 1 */
+}
+[/#dma1_channel3_init]
+
+[#dma1_channel4_init]
+/**
+  * @brief  init dma1 channel4 for "request"
+  * @param  none
+  * @retval none
+  */
+void fb_dma1_channel4_init(void)
+{
+  /* add user code begin dma1_channel4 0 */
+
+  /* add user code end dma1_channel4 0 */
+
+  dma_init_type dma_init_struct;
+
+  dma_reset(DMA1_CHANNEL4);
+  dma_default_para_init(&dma_init_struct);
+  dma_init_struct.direction = DMA_DIR_PERIPHERAL_TO_MEMORY;
+  dma_init_struct.memory_data_width = DMA_MEMORY_DATA_WIDTH_BYTE;
+  dma_init_struct.memory_inc_enable = TRUE;
+  dma_init_struct.peripheral_data_width = DMA_PERIPHERAL_DATA_WIDTH_BYTE;
+  dma_init_struct.peripheral_inc_enable = FALSE;
+  dma_init_struct.priority = DMA_PRIORITY_LOW;
+  dma_init_struct.loop_mode_enable = FALSE;
+  dma_init(DMA1_CHANNEL4, &dma_init_struct);
+
+[#flexible function]
+  /* map the request to the channel */
+  dma_flexible_config(DMA1, FLEX_CHANNEL4, DMA_FLEXIBLE_ADC1);
+
+[/#flexible function]
+[#interrupt remarks]
+  /**
+   * Users need to configure the dma1 channel4 interrupt according to the actual application.
+   * 1. Call the below function to enable the corresponding dma1 channel4 interrupt.
+   *     --dma_interrupt_enable(...)
+   * 2. Add the user's interrupt handler code into the below function in the vn48c536e_539_int.c file.
+   *     --void DMA1_Channel4_IRQHandler(void)
+   */
+
+[/#interrupt remarks]
+  /* add user code begin dma1_channel4 1 */
+
+  /* add user code end dma1_channel4 1 */
+}
+[/#dma1_channel4_init]
+
+[#dma1_channel5_init]
+/**
+  * @brief  init dma1 channel5 for "request"
+  * @param  none
+  * @retval none
+  */
+void fb_dma1_channel5_init(void)
+{
+  /* add user code begin dma1_channel5 0 */
+
+  /* add user code end dma1_channel5 0 */
+
+  dma_init_type dma_init_struct;
+
+  dma_reset(DMA1_CHANNEL5);
+  dma_default_para_init(&dma_init_struct);
+  dma_init_struct.direction = DMA_DIR_PERIPHERAL_TO_MEMORY;
+  dma_init_struct.memory_data_width = DMA_MEMORY_DATA_WIDTH_BYTE;
+  dma_init_struct.memory_inc_enable = TRUE;
+  dma_init_struct.peripheral_data_width = DMA_PERIPHERAL_DATA_WIDTH_BYTE;
+  dma_init_struct.peripheral_inc_enable = FALSE;
+  dma_init_struct.priority = DMA_PRIORITY_LOW;
+  dma_init_struct.loop_mode_enable = FALSE;
+  dma_init(DMA1_CHANNEL5, &dma_init_struct);
+
+[#flexible function]
+  /* map the request to the channel */
+  dma_flexible_config(DMA1, FLEX_CHANNEL5, DMA_FLEXIBLE_ADC1);
+
+[/#flexible function]
+[#interrupt remarks]
+  /**
+   * Users need to configure the dma1 channel5 interrupt according to the actual application.
+   * 1. Call the below function to enable the corresponding dma1 channel5 interrupt.
+   *     --dma_interrupt_enable(...)
+   * 2. Add the user's interrupt handler code into the below function in the vn48c536e_539_int.c file.
+   *     --void DMA1_Channel5_IRQHandler(void)
+   */
+
+[/#interrupt remarks]
+  /* add user code begin dma1_channel5 1 */
+
+  /* add user code end dma1_channel5 1 */
+}
+[/#dma1_channel5_init]
+
+[#dma1_channel6_init]
+/**
+  * @brief  init dma1 channel6 for "request"
+  * @param  none
+  * @retval none
+  */
+void fb_dma1_channel6_init(void)
+{
+  /* add user code begin dma1_channel6 0 */
+
+  /* add user code end dma1_channel6 0 */
+
+  dma_init_type dma_init_struct;
+
+  dma_reset(DMA1_CHANNEL6);
+  dma_default_para_init(&dma_init_struct);
+  dma_init_struct.direction = DMA_DIR_PERIPHERAL_TO_MEMORY;
+  dma_init_struct.memory_data_width = DMA_MEMORY_DATA_WIDTH_BYTE;
+  dma_init_struct.memory_inc_enable = TRUE;
+  dma_init_struct.peripheral_data_width = DMA_PERIPHERAL_DATA_WIDTH_BYTE;
+  dma_init_struct.peripheral_inc_enable = FALSE;
+  dma_init_struct.priority = DMA_PRIORITY_LOW;
+  dma_init_struct.loop_mode_enable = FALSE;
+  dma_init(DMA1_CHANNEL6, &dma_init_struct);
+
+[#flexible function]
+  /* map the request to the channel */
+  dma_flexible_config(DMA1, FLEX_CHANNEL6, DMA_FLEXIBLE_ADC1);
+
+[/#flexible function]
+[#interrupt remarks]
+  /**
+   * Users need to configure the dma1 channel6 interrupt according to the actual application.
+   * 1. Call the below function to enable the corresponding dma1 channel6 interrupt.
+   *     --dma_interrupt_enable(...)
+   * 2. Add the user's interrupt handler code into the below function in the vn48c536e_539_int.c file.
+   *     --void DMA1_Channel6_IRQHandler(void)
+   */
+
+[/#interrupt remarks]
+  /* add user code begin dma1_channel6 1 */
+
+  /* add user code end dma1_channel6 1 */
+}
+[/#dma1_channel6_init]
+
+[#dma1_channel7_init]
+/**
+  * @brief  init dma1 channel7 for "request"
+  * @param  none
+  * @retval none
+  */
+void fb_dma1_channel7_init(void)
+{
+  /* add user code begin dma1_channel7 0 */
+
+  /* add user code end dma1_channel7 0 */
+
+  dma_init_type dma_init_struct;
+
+  dma_reset(DMA1_CHANNEL7);
+  dma_default_para_init(&dma_init_struct);
+  dma_init_struct.direction = DMA_DIR_PERIPHERAL_TO_MEMORY;
+  dma_init_struct.memory_data_width = DMA_MEMORY_DATA_WIDTH_BYTE;
+  dma_init_struct.memory_inc_enable = TRUE;
+  dma_init_struct.peripheral_data_width = DMA_PERIPHERAL_DATA_WIDTH_BYTE;
+  dma_init_struct.peripheral_inc_enable = FALSE;
+  dma_init_struct.priority = DMA_PRIORITY_LOW;
+  dma_init_struct.loop_mode_enable = FALSE;
+  dma_init(DMA1_CHANNEL7, &dma_init_struct);
+
+[#flexible function]
+  /* map the request to the channel */
+  dma_flexible_config(DMA1, FLEX_CHANNEL7, DMA_FLEXIBLE_ADC1);
+
+[/#flexible function]
+[#interrupt remarks]
+  /**
+   * Users need to configure the dma1 channel7 interrupt according to the actual application.
+   * 1. Call the below function to enable the corresponding dma1 channel7 interrupt.
+   *     --dma_interrupt_enable(...)
+   * 2. Add the user's interrupt handler code into the below function in the vn48c536e_539_int.c file.
+   *     --void DMA1_Channel7_IRQHandler(void)
+   */
+
+[/#interrupt remarks]
+  /* add user code begin dma1_channel7 1 */
+
+  /* add user code end dma1_channel7 1 */
+}
+[/#dma1_channel7_init]
+
+[#dma2_channel1_init]
+/**
+  * @brief  init dma2 channel1 for "request"
+  * @param  none
+  * @retval none
+  */
+void fb_dma2_channel1_init(void)
+{
+  /* add user code begin dma2_channel1 0 */
+
+  /* add user code end dma2_channel1 0 */
+
+  dma_init_type dma_init_struct;
+
+  dma_reset(DMA2_CHANNEL1);
+  dma_default_para_init(&dma_init_struct);
+  dma_init_struct.direction = DMA_DIR_PERIPHERAL_TO_MEMORY;
+  dma_init_struct.memory_data_width = DMA_MEMORY_DATA_WIDTH_BYTE;
+  dma_init_struct.memory_inc_enable = TRUE;
+  dma_init_struct.peripheral_data_width = DMA_PERIPHERAL_DATA_WIDTH_BYTE;
+  dma_init_struct.peripheral_inc_enable = FALSE;
+  dma_init_struct.priority = DMA_PRIORITY_LOW;
+  dma_init_struct.loop_mode_enable = FALSE;
+  dma_init(DMA2_CHANNEL1, &dma_init_struct);
+
+[#flexible function]
+  /* map the request to the channel */
+  dma_flexible_config(DMA2, FLEX_CHANNEL1, DMA_FLEXIBLE_ADC1);
+
+[/#flexible function]
+[#interrupt remarks]
+  /**
+   * Users need to configure the dma2 channel1 interrupt according to the actual application.
+   * 1. Call the below function to enable the corresponding dma2 channel1 interrupt.
+   *     --dma_interrupt_enable(...)
+   * 2. Add the user's interrupt handler code into the below function in the vn48c536e_539_int.c file.
+   *     --void DMA2_Channel1_IRQHandler(void)
+   */
+
+[/#interrupt remarks]
+  /* add user code begin dma2_channel1 1 */
+
+  /* add user code end dma2_channel1 1 */
+}
+[/#dma2_channel1_init]
+
+[#dma2_channel2_init]
+/**
+  * @brief  init dma2 channel2 for "request"
+  * @param  none
+  * @retval none
+  */
+void fb_dma2_channel2_init(void)
+{
+  /* add user code begin dma2_channel2 0 */
+
+  /* add user code end dma2_channel2 0 */
+
+  dma_init_type dma_init_struct;
+
+  dma_reset(DMA2_CHANNEL2);
+  dma_default_para_init(&dma_init_struct);
+  dma_init_struct.direction = DMA_DIR_PERIPHERAL_TO_MEMORY;
+  dma_init_struct.memory_data_width = DMA_MEMORY_DATA_WIDTH_BYTE;
+  dma_init_struct.memory_inc_enable = TRUE;
+  dma_init_struct.peripheral_data_width = DMA_PERIPHERAL_DATA_WIDTH_BYTE;
+  dma_init_struct.peripheral_inc_enable = FALSE;
+  dma_init_struct.priority = DMA_PRIORITY_LOW;
+  dma_init_struct.loop_mode_enable = FALSE;
+  dma_init(DMA2_CHANNEL2, &dma_init_struct);
+
+[#flexible function]
+  /* map the request to the channel */
+  dma_flexible_config(DMA2, FLEX_CHANNEL2, DMA_FLEXIBLE_ADC1);
+
+[/#flexible function]
+[#interrupt remarks]
+  /**
+   * Users need to configure the dma2 channel2 interrupt according to the actual application.
+   * 1. Call the below function to enable the corresponding dma2 channel2 interrupt.
+   *     --dma_interrupt_enable(...)
+   * 2. Add the user's interrupt handler code into the below function in the vn48c536e_539_int.c file.
+   *     --void DMA2_Channel2_IRQHandler(void)
+   */
+
+[/#interrupt remarks]
+  /* add user code begin dma2_channel2 1 */
+
+  /* add user code end dma2_channel2 1 */
+}
+[/#dma2_channel2_init]
+
+[#dma2_channel3_init]
+/**
+  * @brief  init dma2 channel3 for "request"
+  * @param  none
+  * @retval none
+  */
+void fb_dma2_channel3_init(void)
+{
+  /* add user code begin dma2_channel3 0 */
+
+  /* add user code end dma2_channel3 0 */
+
+  dma_init_type dma_init_struct;
+
+  dma_reset(DMA2_CHANNEL3);
+  dma_default_para_init(&dma_init_struct);
+  dma_init_struct.direction = DMA_DIR_PERIPHERAL_TO_MEMORY;
+  dma_init_struct.memory_data_width = DMA_MEMORY_DATA_WIDTH_BYTE;
+  dma_init_struct.memory_inc_enable = TRUE;
+  dma_init_struct.peripheral_data_width = DMA_PERIPHERAL_DATA_WIDTH_BYTE;
+  dma_init_struct.peripheral_inc_enable = FALSE;
+  dma_init_struct.priority = DMA_PRIORITY_LOW;
+  dma_init_struct.loop_mode_enable = FALSE;
+  dma_init(DMA2_CHANNEL3, &dma_init_struct);
+
+[#flexible function]
+  /* map the request to the channel */
+  dma_flexible_config(DMA2, FLEX_CHANNEL3, DMA_FLEXIBLE_ADC1);
+
+[/#flexible function]
+[#interrupt remarks]
+  /**
+   * Users need to configure the dma2 channel3 interrupt according to the actual application.
+   * 1. Call the below function to enable the corresponding dma2 channel3 interrupt.
+   *     --dma_interrupt_enable(...)
+   * 2. Add the user's interrupt handler code into the below function in the vn48c536e_539_int.c file.
+   *     --void DMA2_Channel3_IRQHandler(void)
+   */
+
+[/#interrupt remarks]
+  /* add user code begin dma2_channel3 1 */
+
+  /* add user code end dma2_channel3 1 */
+}
+[/#dma2_channel3_init]
+
+[#dma2_channel4_init]
+/**
+  * @brief  init dma2 channel4 for "request"
+  * @param  none
+  * @retval none
+  */
+void fb_dma2_channel4_init(void)
+{
+  /* add user code begin dma2_channel4 0 */
+
+  /* add user code end dma2_channel4 0 */
+
+  dma_init_type dma_init_struct;
+
+  dma_reset(DMA2_CHANNEL4);
+  dma_default_para_init(&dma_init_struct);
+  dma_init_struct.direction = DMA_DIR_PERIPHERAL_TO_MEMORY;
+  dma_init_struct.memory_data_width = DMA_MEMORY_DATA_WIDTH_BYTE;
+  dma_init_struct.memory_inc_enable = TRUE;
+  dma_init_struct.peripheral_data_width = DMA_PERIPHERAL_DATA_WIDTH_BYTE;
+  dma_init_struct.peripheral_inc_enable = FALSE;
+  dma_init_struct.priority = DMA_PRIORITY_LOW;
+  dma_init_struct.loop_mode_enable = FALSE;
+  dma_init(DMA2_CHANNEL4, &dma_init_struct);
+
+[#flexible function]
+  /* map the request to the channel */
+  dma_flexible_config(DMA2, FLEX_CHANNEL4, DMA_FLEXIBLE_ADC1);
+
+[/#flexible function]
+[#interrupt remarks]
+  /**
+   * Users need to configure the dma2 channel4 interrupt according to the actual application.
+   * 1. Call the below function to enable the corresponding dma2 channel4 interrupt.
+   *     --dma_interrupt_enable(...)
+   * 2. Add the user's interrupt handler code into the below function in the vn48c536e_539_int.c file.
+   *     --void DMA2_Channel4_IRQHandler(void)
+   */
+
+[/#interrupt remarks]
+  /* add user code begin dma2_channel4 1 */
+
+  /* add user code end dma2_channel4 1 */
+}
+[/#dma2_channel4_init]
+
+[#dma2_channel5_init]
+/**
+  * @brief  init dma2 channel5 for "request"
+  * @param  none
+  * @retval none
+  */
+void fb_dma2_channel5_init(void)
+{
+  /* add user code begin dma2_channel5 0 */
+
+  /* add user code end dma2_channel5 0 */
+
+  dma_init_type dma_init_struct;
+
+  dma_reset(DMA2_CHANNEL5);
+  dma_default_para_init(&dma_init_struct);
+  dma_init_struct.direction = DMA_DIR_PERIPHERAL_TO_MEMORY;
+  dma_init_struct.memory_data_width = DMA_MEMORY_DATA_WIDTH_BYTE;
+  dma_init_struct.memory_inc_enable = TRUE;
+  dma_init_struct.peripheral_data_width = DMA_PERIPHERAL_DATA_WIDTH_BYTE;
+  dma_init_struct.peripheral_inc_enable = FALSE;
+  dma_init_struct.priority = DMA_PRIORITY_LOW;
+  dma_init_struct.loop_mode_enable = FALSE;
+  dma_init(DMA2_CHANNEL5, &dma_init_struct);
+
+[#flexible function]
+  /* map the request to the channel */
+  dma_flexible_config(DMA2, FLEX_CHANNEL5, DMA_FLEXIBLE_ADC1);
+
+[/#flexible function]
+[#interrupt remarks]
+  /**
+   * Users need to configure the dma2 channel5 interrupt according to the actual application.
+   * 1. Call the below function to enable the corresponding dma2 channel5 interrupt.
+   *     --dma_interrupt_enable(...)
+   * 2. Add the user's interrupt handler code into the below function in the vn48c536e_539_int.c file.
+   *     --void DMA2_Channel5_IRQHandler(void)
+   */
+
+[/#interrupt remarks]
+  /* add user code begin dma2_channel5 1 */
+
+  /* add user code end dma2_channel5 1 */
+}
+[/#dma2_channel5_init]
+
+[#dma2_channel6_init]
+/**
+  * @brief  init dma2 channel6 for "request"
+  * @param  none
+  * @retval none
+  */
+void fb_dma2_channel6_init(void)
+{
+  /* add user code begin dma2_channel6 0 */
+
+  /* add user code end dma2_channel6 0 */
+
+  dma_init_type dma_init_struct;
+
+  dma_reset(DMA2_CHANNEL6);
+  dma_default_para_init(&dma_init_struct);
+  dma_init_struct.direction = DMA_DIR_PERIPHERAL_TO_MEMORY;
+  dma_init_struct.memory_data_width = DMA_MEMORY_DATA_WIDTH_BYTE;
+  dma_init_struct.memory_inc_enable = TRUE;
+  dma_init_struct.peripheral_data_width = DMA_PERIPHERAL_DATA_WIDTH_BYTE;
+  dma_init_struct.peripheral_inc_enable = FALSE;
+  dma_init_struct.priority = DMA_PRIORITY_LOW;
+  dma_init_struct.loop_mode_enable = FALSE;
+  dma_init(DMA2_CHANNEL6, &dma_init_struct);
+
+[#flexible function]
+  /* map the request to the channel */
+  dma_flexible_config(DMA2, FLEX_CHANNEL6, DMA_FLEXIBLE_ADC1);
+
+[/#flexible function]
+[#interrupt remarks]
+  /**
+   * Users need to configure the dma2 channel6 interrupt according to the actual application.
+   * 1. Call the below function to enable the corresponding dma2 channel6 interrupt.
+   *     --dma_interrupt_enable(...)
+   * 2. Add the user's interrupt handler code into the below function in the vn48c536e_539_int.c file.
+   *     --void DMA2_Channel6_IRQHandler(void)
+   */
+
+[/#interrupt remarks]
+  /* add user code begin dma2_channel6 1 */
+
+  /* add user code end dma2_channel6 1 */
+}
+[/#dma2_channel6_init]
+
+[#dma2_channel7_init]
+/**
+  * @brief  init dma2 channel7 for "request"
+  * @param  none
+  * @retval none
+  */
+void fb_dma2_channel7_init(void)
+{
+  /* add user code begin dma2_channel7 0 */
+
+  /* add user code end dma2_channel7 0 */
+
+  dma_init_type dma_init_struct;
+
+  dma_reset(DMA2_CHANNEL7);
+  dma_default_para_init(&dma_init_struct);
+  dma_init_struct.direction = DMA_DIR_PERIPHERAL_TO_MEMORY;
+  dma_init_struct.memory_data_width = DMA_MEMORY_DATA_WIDTH_BYTE;
+  dma_init_struct.memory_inc_enable = TRUE;
+  dma_init_struct.peripheral_data_width = DMA_PERIPHERAL_DATA_WIDTH_BYTE;
+  dma_init_struct.peripheral_inc_enable = FALSE;
+  dma_init_struct.priority = DMA_PRIORITY_LOW;
+  dma_init_struct.loop_mode_enable = FALSE;
+  dma_init(DMA2_CHANNEL7, &dma_init_struct);
+
+[#flexible function]
+  /* map the request to the channel */
+  dma_flexible_config(DMA2, FLEX_CHANNEL7, DMA_FLEXIBLE_ADC1);
+
+[/#flexible function]
+[#interrupt remarks]
+  /**
+   * Users need to configure the dma2 channel7 interrupt according to the actual application.
+   * 1. Call the below function to enable the corresponding dma2 channel7 interrupt.
+   *     --dma_interrupt_enable(...)
+   * 2. Add the user's interrupt handler code into the below function in the vn48c536e_539_int.c file.
+   *     --void DMA2_Channel7_IRQHandler(void)
+   */
+
+[/#interrupt remarks]
+  /* add user code begin dma2_channel7 1 */
+
+  /* add user code end dma2_channel7 1 */
+}
+[/#dma2_channel7_init]
+
+[#dma_channel_config]
+/**
+  * @brief  config dma channel transfer parameter
+  * @param  dmax_channely: DMAx_CHANNELy
+  * @param  peripheral_base_addr: peripheral address.
+  * @param  memory_base_addr: memory address.
+  * @param  buffer_size: buffer size.
+  * @retval none
+  */
+void fb_dma_channel_config(dma_channel_type* dmax_channely, uint32_t peripheral_base_addr, uint32_t memory_base_addr, uint16_t buffer_size)
+{
+  dmax_channely->dtcnt = buffer_size;
+  dmax_channely->paddr = peripheral_base_addr;
+  dmax_channely->maddr = memory_base_addr;
+}
+[/#dma_channel_config]
 
 [#tmr1 function]
 /**
@@ -6155,6 +7372,1008 @@ void fb_sdio2_init(void)
   /* add user code end sdio2_init 2 */
 }
 [/#sdio2 function]
+
+[#adc1 function]
+/**
+  * @brief  init adc1 function.
+  * @param  none
+  * @retval none
+  */
+void fb_adc1_init(void)
+{
+  /* add user code begin adc1_init 0 */
+
+  /* add user code end adc1_init 0 */
+
+[#gpio_init_struct]
+  gpio_init_type gpio_init_struct;
+[/#gpio_init_struct]
+  adc_base_config_type adc_base_struct;
+
+[#gpio_default_para_init]
+  gpio_default_para_init(&gpio_init_struct);
+[/#gpio_default_para_init]
+
+  /* add user code begin adc1_init 1 */
+
+  /* add user code end adc1_init 1 */
+
+[#adc pin]
+  /* configure the adc pin */
+  gpio_init_struct.gpio_mode = GPIO_MODE_ANALOG;
+  gpio_init_struct.gpio_pins = GPIO_PINS_0;
+  gpio_init_struct.gpio_pull = GPIO_PULL_NONE;
+  gpio_init(GPIOA, &gpio_init_struct);
+[/#adc pin]
+
+  /* configure the adc clock */
+  crm_adc_clock_div_set(CRM_ADC_DIV_6);
+
+[#temperature sensor VINTRV channel]
+  /* enable the temperature sensor and vintrv channels */
+  adc_tempersensor_vintrv_enable(TRUE);
+[/#temperature sensor VINTRV channel]
+
+  /* select the combine mode */
+  adc_combine_mode_select(ADC_INDEPENDENT_MODE);
+
+  /* configure the adc base settings */
+  adc_base_default_para_init(&adc_base_struct);
+  adc_base_struct.sequence_mode = TRUE;
+  adc_base_struct.repeat_mode = FALSE;
+  adc_base_struct.data_align = ADC_RIGHT_ALIGNMENT;
+  adc_base_struct.ordinary_channel_length = 1;
+  adc_base_config(ADC1, &adc_base_struct);
+
+[#ordinary_conversions]
+  /* configure the ordinary conversions */
+  adc_ordinary_channel_set(ADC1, ADC_CHANNEL_0, 1, ADC_SAMPLETIME_1_5);
+  adc_ordinary_channel_set(ADC1, ADC_CHANNEL_0, 2, ADC_SAMPLETIME_1_5);
+  adc_ordinary_channel_set(ADC1, ADC_CHANNEL_0, 3, ADC_SAMPLETIME_1_5);
+  adc_ordinary_channel_set(ADC1, ADC_CHANNEL_0, 4, ADC_SAMPLETIME_1_5);
+  adc_ordinary_channel_set(ADC1, ADC_CHANNEL_0, 5, ADC_SAMPLETIME_1_5);
+  adc_ordinary_channel_set(ADC1, ADC_CHANNEL_0, 6, ADC_SAMPLETIME_1_5);
+  adc_ordinary_channel_set(ADC1, ADC_CHANNEL_0, 7, ADC_SAMPLETIME_1_5);
+  adc_ordinary_channel_set(ADC1, ADC_CHANNEL_0, 8, ADC_SAMPLETIME_1_5);
+  adc_ordinary_channel_set(ADC1, ADC_CHANNEL_0, 9, ADC_SAMPLETIME_1_5);
+  adc_ordinary_channel_set(ADC1, ADC_CHANNEL_0, 10, ADC_SAMPLETIME_1_5);
+  adc_ordinary_channel_set(ADC1, ADC_CHANNEL_0, 11, ADC_SAMPLETIME_1_5);
+  adc_ordinary_channel_set(ADC1, ADC_CHANNEL_0, 12, ADC_SAMPLETIME_1_5);
+  adc_ordinary_channel_set(ADC1, ADC_CHANNEL_0, 13, ADC_SAMPLETIME_1_5);
+  adc_ordinary_channel_set(ADC1, ADC_CHANNEL_0, 14, ADC_SAMPLETIME_1_5);
+  adc_ordinary_channel_set(ADC1, ADC_CHANNEL_0, 15, ADC_SAMPLETIME_1_5);
+  adc_ordinary_channel_set(ADC1, ADC_CHANNEL_0, 16, ADC_SAMPLETIME_1_5);
+  adc_ordinary_conversion_trigger_set(ADC1, ADC12_ORDINARY_TRIG_SOFTWARE, TRUE);
+[#tmr8_trig_remap]
+  gpio_pin_remap_config(ADC1_ETO_GMUX, TRUE);
+[/#tmr8_trig_remap]
+  adc_ordinary_part_mode_enable(ADC1, FALSE);
+[#number_of_partitioned_conversation]
+  adc_ordinary_part_count_set(ADC1, 1);
+[/#number_of_partitioned_conversation]
+[#dma_mode]
+  adc_dma_mode_enable(ADC1, TRUE);
+[/#dma_mode]
+[/#ordinary_conversions]
+
+[#preempt_conversions]
+  /* configure the preempted conversions */
+  adc_preempt_channel_length_set(ADC1, 4);
+[#sequence_1]
+  adc_preempt_channel_set(ADC1, ADC_CHANNEL_0, 1, ADC_SAMPLETIME_1_5);
+  adc_preempt_offset_value_set(ADC1, ADC_PREEMPT_CHANNEL_1, 0);
+[/#sequence_1]
+[#sequence_2]
+  adc_preempt_channel_set(ADC1, ADC_CHANNEL_0, 2, ADC_SAMPLETIME_1_5);
+  adc_preempt_offset_value_set(ADC1, ADC_PREEMPT_CHANNEL_2, 0);
+[/#sequence_2]
+[#sequence_3]
+  adc_preempt_channel_set(ADC1, ADC_CHANNEL_0, 3, ADC_SAMPLETIME_1_5);
+  adc_preempt_offset_value_set(ADC1, ADC_PREEMPT_CHANNEL_3, 0);
+[/#sequence_3]
+[#sequence_4]
+  adc_preempt_channel_set(ADC1, ADC_CHANNEL_0, 4, ADC_SAMPLETIME_1_5);
+  adc_preempt_offset_value_set(ADC1, ADC_PREEMPT_CHANNEL_4, 0);
+[/#sequence_4]
+[#preempt_partitioned_mode]
+  adc_preempt_part_mode_enable(ADC1, TRUE);
+[/#preempt_partitioned_mode]
+[#preempt_auto_mode]
+  adc_preempt_auto_mode_enable(ADC1, TRUE);
+[/#preempt_auto_mode]
+[#preempt_conversion_trigger]
+  adc_preempt_conversion_trigger_set(ADC1, ADC12_PREEMPT_TRIG_SOFTWARE, TRUE);
+[#tmr8_ch4_remap]
+  gpio_pin_remap_config(ADC1_ETP_GMUX, TRUE);
+[/#tmr8_ch4_remap]
+[/#preempt_conversion_trigger]
+[/#preempt_conversions]
+
+[#voltage_monitoring]
+  /* configure the voltage monitoring */
+  adc_voltage_monitor_enable(ADC1, ADC_VMONITOR_SINGLE_ORDINARY);
+[#voltage_monitor_single_channel]
+  adc_voltage_monitor_single_channel_select(ADC1, ADC_CHANNEL_0);
+[/#voltage_monitor_single_channel]
+  adc_voltage_monitor_threshold_value_set(ADC1, 0xFFF, 0x000);
+[/#voltage_monitoring]
+
+[#interrupt remarks]
+  /**
+   * Users need to configure adc1 interrupt functions according to the actual application.
+   * 1. Call the below function to enable the corresponding adc1 interrupt.
+   *     --adc_interrupt_enable(...)
+   * 2. Add the user's interrupt handler code into the below function in the vn48c536e_539_int.c file.
+  */
+[/#interrupt remarks]
+
+[#preempt_interrupt]
+  /* enable the preempted conversion end interrupt */
+  //adc_interrupt_enable(ADC1, ADC_PCCE_INT, TRUE);
+[/#preempt_interrupt]
+
+[#voltage_monitoring_interrupt]
+  /* enable the voltage monitoring interrupt */
+  //adc_interrupt_enable(ADC1, ADC_VMOR_INT, TRUE);
+[/#voltage_monitoring_interrupt]
+
+  /* enable the adc */
+  adc_enable(ADC1, TRUE);
+
+[#adc_calibration]
+  /* calibrate the adc */
+  adc_calibration_init(ADC1);
+  while(adc_calibration_init_status_get(ADC1));
+  adc_calibration_start(ADC1);
+  while(adc_calibration_status_get(ADC1));
+[/#adc_calibration]
+
+  /* add user code begin adc1_init 2 */
+
+  /* add user code end adc1_init 2 */
+}
+[/#adc1 function]
+
+[#adc2 function]
+/**
+  * @brief  init adc2 function.
+  * @param  none
+  * @retval none
+  */
+void fb_adc2_init(void)
+{
+  /* add user code begin adc2_init 0 */
+
+  /* add user code end adc2_init 0 */
+
+[#gpio_init_struct]
+  gpio_init_type gpio_init_struct;
+[/#gpio_init_struct]
+  adc_base_config_type adc_base_struct;
+
+[#gpio_default_para_init]
+  gpio_default_para_init(&gpio_init_struct);
+[/#gpio_default_para_init]
+
+  /* add user code begin adc2_init 1 */
+
+  /* add user code end adc2_init 1 */
+
+[#adc pin]
+  /* configure the adc pin */
+  gpio_init_struct.gpio_mode = GPIO_MODE_ANALOG;
+  gpio_init_struct.gpio_pins = GPIO_PINS_0;
+  gpio_init_struct.gpio_pull = GPIO_PULL_NONE;
+  gpio_init(GPIOA, &gpio_init_struct);
+[/#adc pin]
+
+  /* configure the adc clock */
+  crm_adc_clock_div_set(CRM_ADC_DIV_6);
+
+  /* configure the adc base settings */
+  adc_base_default_para_init(&adc_base_struct);
+  adc_base_struct.sequence_mode = TRUE;
+  adc_base_struct.repeat_mode = FALSE;
+  adc_base_struct.data_align = ADC_RIGHT_ALIGNMENT;
+  adc_base_struct.ordinary_channel_length = 1;
+  adc_base_config(ADC2, &adc_base_struct);
+
+[#ordinary_conversions]
+  /* configure the ordinary conversions */
+  adc_ordinary_channel_set(ADC2, ADC_CHANNEL_0, 1, ADC_SAMPLETIME_1_5);
+  adc_ordinary_channel_set(ADC2, ADC_CHANNEL_0, 2, ADC_SAMPLETIME_1_5);
+  adc_ordinary_channel_set(ADC2, ADC_CHANNEL_0, 3, ADC_SAMPLETIME_1_5);
+  adc_ordinary_channel_set(ADC2, ADC_CHANNEL_0, 4, ADC_SAMPLETIME_1_5);
+  adc_ordinary_channel_set(ADC2, ADC_CHANNEL_0, 5, ADC_SAMPLETIME_1_5);
+  adc_ordinary_channel_set(ADC2, ADC_CHANNEL_0, 6, ADC_SAMPLETIME_1_5);
+  adc_ordinary_channel_set(ADC2, ADC_CHANNEL_0, 7, ADC_SAMPLETIME_1_5);
+  adc_ordinary_channel_set(ADC2, ADC_CHANNEL_0, 8, ADC_SAMPLETIME_1_5);
+  adc_ordinary_channel_set(ADC2, ADC_CHANNEL_0, 9, ADC_SAMPLETIME_1_5);
+  adc_ordinary_channel_set(ADC2, ADC_CHANNEL_0, 10, ADC_SAMPLETIME_1_5);
+  adc_ordinary_channel_set(ADC2, ADC_CHANNEL_0, 11, ADC_SAMPLETIME_1_5);
+  adc_ordinary_channel_set(ADC2, ADC_CHANNEL_0, 12, ADC_SAMPLETIME_1_5);
+  adc_ordinary_channel_set(ADC2, ADC_CHANNEL_0, 13, ADC_SAMPLETIME_1_5);
+  adc_ordinary_channel_set(ADC2, ADC_CHANNEL_0, 14, ADC_SAMPLETIME_1_5);
+  adc_ordinary_channel_set(ADC2, ADC_CHANNEL_0, 15, ADC_SAMPLETIME_1_5);
+  adc_ordinary_channel_set(ADC2, ADC_CHANNEL_0, 16, ADC_SAMPLETIME_1_5);
+  adc_ordinary_conversion_trigger_set(ADC2, ADC12_ORDINARY_TRIG_SOFTWARE, TRUE);
+[#tmr8_trig_remap]
+  gpio_pin_remap_config(ADC2_ETO_GMUX, TRUE);
+[/#tmr8_trig_remap]
+  adc_ordinary_part_mode_enable(ADC2, FALSE);
+[#number_of_partitioned_conversation]
+  adc_ordinary_part_count_set(ADC2, 1);
+[/#number_of_partitioned_conversation]
+[/#ordinary_conversions]
+
+[#preempt_conversions]
+  /* configure the preempted conversions */
+  adc_preempt_channel_length_set(ADC2, 4);
+[#sequence_1]
+  adc_preempt_channel_set(ADC2, ADC_CHANNEL_0, 1, ADC_SAMPLETIME_1_5);
+  adc_preempt_offset_value_set(ADC2, ADC_PREEMPT_CHANNEL_1, 0);
+[/#sequence_1]
+[#sequence_2]
+  adc_preempt_channel_set(ADC2, ADC_CHANNEL_0, 2, ADC_SAMPLETIME_1_5);
+  adc_preempt_offset_value_set(ADC2, ADC_PREEMPT_CHANNEL_2, 0);
+[/#sequence_2]
+[#sequence_3]
+  adc_preempt_channel_set(ADC2, ADC_CHANNEL_0, 3, ADC_SAMPLETIME_1_5);
+  adc_preempt_offset_value_set(ADC2, ADC_PREEMPT_CHANNEL_3, 0);
+[/#sequence_3]
+[#sequence_4]
+  adc_preempt_channel_set(ADC2, ADC_CHANNEL_0, 4, ADC_SAMPLETIME_1_5);
+  adc_preempt_offset_value_set(ADC2, ADC_PREEMPT_CHANNEL_4, 0);
+[/#sequence_4]
+[#preempt_partitioned_mode]
+  adc_preempt_part_mode_enable(ADC2, TRUE);
+[/#preempt_partitioned_mode]
+[#preempt_auto_mode]
+  adc_preempt_auto_mode_enable(ADC2, TRUE);
+[/#preempt_auto_mode]
+[#preempt_conversion_trigger]
+  adc_preempt_conversion_trigger_set(ADC2, ADC12_PREEMPT_TRIG_SOFTWARE, TRUE);
+[#tmr8_ch4_remap]
+  gpio_pin_remap_config(ADC2_ETP_GMUX, TRUE);
+[/#tmr8_ch4_remap]
+[/#preempt_conversion_trigger]
+[/#preempt_conversions]
+
+[#voltage_monitoring]
+  /* configure the voltage monitoring */
+  adc_voltage_monitor_enable(ADC2, ADC_VMONITOR_SINGLE_ORDINARY);
+[#voltage_monitor_single_channel]
+  adc_voltage_monitor_single_channel_select(ADC2, ADC_CHANNEL_0);
+[/#voltage_monitor_single_channel]
+  adc_voltage_monitor_threshold_value_set(ADC2, 0xFFF, 0x000);
+[/#voltage_monitoring]
+
+[#interrupt remarks]
+  /**
+   * Users need to configure adc2 interrupt functions according to the actual application.
+   * 1. Call the below function to enable the corresponding adc2 interrupt.
+   *     --adc_interrupt_enable(...)
+   * 2. Add the user's interrupt handler code into the below function in the vn48c536e_539_int.c file.
+  */
+[/#interrupt remarks]
+
+[#preempt_interrupt]
+  /* enable the preempted conversion end interrupt */
+  //adc_interrupt_enable(ADC2, ADC_PCCE_INT, TRUE);
+[/#preempt_interrupt]
+
+[#voltage_monitoring_interrupt]
+  /* enable the voltage monitoring interrupt */
+  //adc_interrupt_enable(ADC2, ADC_VMOR_INT, TRUE);
+[/#voltage_monitoring_interrupt]
+
+  /* enable the adc */
+  adc_enable(ADC2, TRUE);
+
+[#adc_calibration]
+  /* calibrate the adc */
+  adc_calibration_init(ADC2);
+  while(adc_calibration_init_status_get(ADC2));
+  adc_calibration_start(ADC2);
+  while(adc_calibration_status_get(ADC2));
+[/#adc_calibration]
+
+  /* add user code begin adc2_init 2 */
+
+  /* add user code end adc2_init 2 */
+}
+[/#adc2 function]
+
+[#adc3 function]
+/**
+  * @brief  init adc3 function.
+  * @param  none
+  * @retval none
+  */
+void fb_adc3_init(void)
+{
+  /* add user code begin adc3_init 0 */
+
+  /* add user code end adc3_init 0 */
+
+[#gpio_init_struct]
+  gpio_init_type gpio_init_struct;
+[/#gpio_init_struct]
+  adc_base_config_type adc_base_struct;
+
+[#gpio_default_para_init]
+  gpio_default_para_init(&gpio_init_struct);
+[/#gpio_default_para_init]
+
+  /* add user code begin adc3_init 1 */
+
+  /* add user code end adc3_init 1 */
+
+[#adc pin]
+  /* configure the adc pin */
+  gpio_init_struct.gpio_mode = GPIO_MODE_ANALOG;
+  gpio_init_struct.gpio_pins = GPIO_PINS_0;
+  gpio_init_struct.gpio_pull = GPIO_PULL_NONE;
+  gpio_init(GPIOA, &gpio_init_struct);
+[/#adc pin]
+
+  /* configure the adc clock */
+  crm_adc_clock_div_set(CRM_ADC_DIV_6);
+
+  /* configure the adc base settings */
+  adc_base_default_para_init(&adc_base_struct);
+  adc_base_struct.sequence_mode = TRUE;
+  adc_base_struct.repeat_mode = FALSE;
+  adc_base_struct.data_align = ADC_RIGHT_ALIGNMENT;
+  adc_base_struct.ordinary_channel_length = 1;
+  adc_base_config(ADC3, &adc_base_struct);
+
+[#ordinary_conversions]
+  /* configure the ordinary conversions */
+  adc_ordinary_channel_set(ADC3, ADC_CHANNEL_0, 1, ADC_SAMPLETIME_1_5);
+  adc_ordinary_channel_set(ADC3, ADC_CHANNEL_0, 2, ADC_SAMPLETIME_1_5);
+  adc_ordinary_channel_set(ADC3, ADC_CHANNEL_0, 3, ADC_SAMPLETIME_1_5);
+  adc_ordinary_channel_set(ADC3, ADC_CHANNEL_0, 4, ADC_SAMPLETIME_1_5);
+  adc_ordinary_channel_set(ADC3, ADC_CHANNEL_0, 5, ADC_SAMPLETIME_1_5);
+  adc_ordinary_channel_set(ADC3, ADC_CHANNEL_0, 6, ADC_SAMPLETIME_1_5);
+  adc_ordinary_channel_set(ADC3, ADC_CHANNEL_0, 7, ADC_SAMPLETIME_1_5);
+  adc_ordinary_channel_set(ADC3, ADC_CHANNEL_0, 8, ADC_SAMPLETIME_1_5);
+  adc_ordinary_channel_set(ADC3, ADC_CHANNEL_0, 9, ADC_SAMPLETIME_1_5);
+  adc_ordinary_channel_set(ADC3, ADC_CHANNEL_0, 10, ADC_SAMPLETIME_1_5);
+  adc_ordinary_channel_set(ADC3, ADC_CHANNEL_0, 11, ADC_SAMPLETIME_1_5);
+  adc_ordinary_channel_set(ADC3, ADC_CHANNEL_0, 12, ADC_SAMPLETIME_1_5);
+  adc_ordinary_channel_set(ADC3, ADC_CHANNEL_0, 13, ADC_SAMPLETIME_1_5);
+  adc_ordinary_channel_set(ADC3, ADC_CHANNEL_0, 14, ADC_SAMPLETIME_1_5);
+  adc_ordinary_channel_set(ADC3, ADC_CHANNEL_0, 15, ADC_SAMPLETIME_1_5);
+  adc_ordinary_channel_set(ADC3, ADC_CHANNEL_0, 16, ADC_SAMPLETIME_1_5);
+  adc_ordinary_conversion_trigger_set(ADC3, ADC12_ORDINARY_TRIG_SOFTWARE, TRUE);
+  adc_ordinary_part_mode_enable(ADC3, FALSE);
+[#number_of_partitioned_conversation]
+  adc_ordinary_part_count_set(ADC3, 1);
+[/#number_of_partitioned_conversation]
+[#dma_mode]
+  adc_dma_mode_enable(ADC3, TRUE);
+[/#dma_mode]
+[/#ordinary_conversions]
+
+[#preempt_conversions]
+  /* configure the preempted conversions */
+  adc_preempt_channel_length_set(ADC3, 4);
+[#sequence_1]
+  adc_preempt_channel_set(ADC3, ADC_CHANNEL_0, 1, ADC_SAMPLETIME_1_5);
+  adc_preempt_offset_value_set(ADC3, ADC_PREEMPT_CHANNEL_1, 0);
+[/#sequence_1]
+[#sequence_2]
+  adc_preempt_channel_set(ADC3, ADC_CHANNEL_0, 2, ADC_SAMPLETIME_1_5);
+  adc_preempt_offset_value_set(ADC3, ADC_PREEMPT_CHANNEL_2, 0);
+[/#sequence_2]
+[#sequence_3]
+  adc_preempt_channel_set(ADC3, ADC_CHANNEL_0, 3, ADC_SAMPLETIME_1_5);
+  adc_preempt_offset_value_set(ADC3, ADC_PREEMPT_CHANNEL_3, 0);
+[/#sequence_3]
+[#sequence_4]
+  adc_preempt_channel_set(ADC3, ADC_CHANNEL_0, 4, ADC_SAMPLETIME_1_5);
+  adc_preempt_offset_value_set(ADC3, ADC_PREEMPT_CHANNEL_4, 0);
+[/#sequence_4]
+[#preempt_partitioned_mode]
+  adc_preempt_part_mode_enable(ADC3, TRUE);
+[/#preempt_partitioned_mode]
+[#preempt_auto_mode]
+  adc_preempt_auto_mode_enable(ADC3, TRUE);
+[/#preempt_auto_mode]
+[#preempt_conversion_trigger]
+  adc_preempt_conversion_trigger_set(ADC3, ADC12_PREEMPT_TRIG_SOFTWARE, TRUE);
+[/#preempt_conversion_trigger]
+[/#preempt_conversions]
+
+[#voltage_monitoring]
+  /* configure the voltage monitoring */
+  adc_voltage_monitor_enable(ADC3, ADC_VMONITOR_SINGLE_ORDINARY);
+[#voltage_monitor_single_channel]
+  adc_voltage_monitor_single_channel_select(ADC3, ADC_CHANNEL_0);
+[/#voltage_monitor_single_channel]
+  adc_voltage_monitor_threshold_value_set(ADC3, 0xFFF, 0x000);
+[/#voltage_monitoring]
+
+[#interrupt remarks]
+  /**
+   * Users need to configure adc3 interrupt functions according to the actual application.
+   * 1. Call the below function to enable the corresponding adc3 interrupt.
+   *     --adc_interrupt_enable(...)
+   * 2. Add the user's interrupt handler code into the below function in the vn48c536e_539_int.c file.
+  */
+[/#interrupt remarks]
+
+[#preempt_interrupt]
+  /* enable the preempted conversion end interrupt */
+  //adc_interrupt_enable(ADC3, ADC_PCCE_INT, TRUE);
+[/#preempt_interrupt]
+
+[#voltage_monitoring_interrupt]
+  /* enable the voltage monitoring interrupt */
+  //adc_interrupt_enable(ADC3, ADC_VMOR_INT, TRUE);
+[/#voltage_monitoring_interrupt]
+
+  /* enable the adc */
+  adc_enable(ADC3, TRUE);
+
+[#adc_calibration]
+  /* calibrate the adc */
+  adc_calibration_init(ADC3);
+  while(adc_calibration_init_status_get(ADC3));
+  adc_calibration_start(ADC3);
+  while(adc_calibration_status_get(ADC3));
+[/#adc_calibration]
+
+  /* add user code begin adc3_init 2 */
+
+  /* add user code end adc3_init 2 */
+}
+[/#adc3 function]
+
+[#dac function]
+/**
+  * @brief  init dac function.
+  * @param  none
+  * @retval none
+  */
+void fb_dac_init(void)
+{
+  /* add user code begin dac_init 0 */
+
+  /* add user code end dac_init 0 */
+
+  gpio_init_type gpio_init_struct;
+  gpio_default_para_init(&gpio_init_struct);
+
+  /* add user code begin dac_init 1 */
+
+  /* add user code end dac_init 1 */
+
+[#OUT1 pin]
+  /* configure the OUT1 pin */
+  gpio_init_struct.gpio_mode = GPIO_MODE_ANALOG;
+  gpio_init_struct.gpio_pins = GPIO_PINS_4;
+  gpio_init_struct.gpio_pull = GPIO_PULL_NONE;
+  gpio_init(GPIOA, &gpio_init_struct);
+[/#OUT1 pin]
+
+[#OUT2 pin]
+  /* configure the OUT2 pin */
+  gpio_init_struct.gpio_mode = GPIO_MODE_ANALOG;
+  gpio_init_struct.gpio_pins = GPIO_PINS_5;
+  gpio_init_struct.gpio_pull = GPIO_PULL_NONE;
+  gpio_init(GPIOA, &gpio_init_struct);
+[/#OUT2 pin]
+
+[#OUT1_init]
+  /* configure the dac output 1 */
+[#Trigger_Source_other]
+  dac_trigger_enable(DAC1_SELECT, TRUE);
+  dac_trigger_select(DAC1_SELECT, DAC_SOFTWARE_TRIGGER);
+  dac_wave_generate(DAC1_SELECT, DAC_WAVE_GENERATE_NONE);
+[#wave_noise]
+  dac_mask_amplitude_select(DAC1_SELECT, DAC_AMPLITUDE_1);
+[/#wave_noise]
+[#wave_triangle]
+  dac_mask_amplitude_select(DAC1_SELECT, DAC_AMPLITUDE_1);
+[/#wave_triangle]
+[/#Trigger_Source_other]
+[#Trigger_Source_none]
+  dac_trigger_enable(DAC1_SELECT, FALSE);
+[/#Trigger_Source_none]
+  dac_output_buffer_enable(DAC1_SELECT, FALSE);
+[#dma_mode]
+  dac_dma_enable(DAC1_SELECT, TRUE);
+[/#dma_mode]
+  dac_enable(DAC1_SELECT, TRUE);
+[/#OUT1_init]
+
+[#OUT2_init]
+  /* configure the dac output 2 */
+[#Trigger_Source_other]
+  dac_trigger_enable(DAC2_SELECT, TRUE);
+  dac_trigger_select(DAC2_SELECT, DAC_SOFTWARE_TRIGGER);
+  dac_wave_generate(DAC2_SELECT, DAC_WAVE_GENERATE_NONE);
+[#wave_noise]
+  dac_mask_amplitude_select(DAC2_SELECT, DAC_AMPLITUDE_1);
+[/#wave_noise]
+[#wave_triangle]
+  dac_mask_amplitude_select(DAC2_SELECT, DAC_AMPLITUDE_1);
+[/#wave_triangle]
+[/#Trigger_Source_other]
+[#Trigger_Source_none]
+  dac_trigger_enable(DAC2_SELECT, FALSE);
+[/#Trigger_Source_none]
+  dac_output_buffer_enable(DAC2_SELECT, FALSE);
+[#dma_mode]
+  dac_dma_enable(DAC2_SELECT, TRUE);
+[/#dma_mode]
+  dac_enable(DAC2_SELECT, TRUE);
+[/#OUT2_init]
+
+  /* add user code begin dac_init 2 */
+
+  /* add user code end dac_init 2 */
+}
+[/#dac function]
+
+[#acc function]
+/**
+  * @brief  init acc function.
+  * @param  none
+  * @retval none
+  */
+void fb_acc_init(void)
+{
+  /* add user code begin acc_init 0 */
+
+  /* add user code end acc_init 0 */
+
+  /* add user code begin acc_init 1 */
+
+  /* add user code end acc_init 1 */
+
+  /* configure the compare values */
+  acc_write_c1(7980);
+  acc_write_c2(8000);
+  acc_write_c3(8020);
+
+  /* select the start-of-frame source */
+  acc_sof_select(ACC_SOF_USB);
+
+[#interrupt remarks]
+  /**
+   * Users need to configure acc interrupt functions according to the actual application.
+   * 1. Call the below function to enable the corresponding acc interrupt.
+   *     --acc_interrupt_enable(...)
+   * 2. Add the user's interrupt handler code into the below function in the vn48c536e_539_int.c file.
+  */
+[/#interrupt remarks]
+
+  /* enable the calibration of the internal clock */
+  acc_calibration_mode_enable(ACC_CAL_HICKTRIM, TRUE);
+
+  /* add user code begin acc_init 2 */
+
+  /* add user code end acc_init 2 */
+}
+[/#acc function]
+
+[#xmc_gpio function]
+/**
+  * @brief  init xmc_gpio function.
+  * @param  none
+  * @retval none
+  */
+void fb_xmc_gpio_init(void)
+{
+  /* add user code begin xmc_gpio_init 0 */
+
+  /* add user code end xmc_gpio_init 0 */
+
+  gpio_init_type gpio_init_struct;
+  gpio_default_para_init(&gpio_init_struct);
+
+  /* add user code begin xmc_gpio_init 1 */
+
+  /* add user code end xmc_gpio_init 1 */
+
+[#clk pin]
+  /* configure the XMC CLK pin */
+  gpio_init_struct.gpio_drive_strength = GPIO_DRIVE_STRENGTH_MODERATE;
+  gpio_init_struct.gpio_out_type = GPIO_OUTPUT_PUSH_PULL;
+  gpio_init_struct.gpio_mode = GPIO_MODE_MUX;
+  gpio_init_struct.gpio_pins = GPIO_PINS_0;
+  gpio_init_struct.gpio_pull = GPIO_PULL_NONE;
+  gpio_init(GPIOA, &gpio_init_struct);
+[/#clk pin]
+
+[#ne1 pin]
+  /* configure the XMC NE1 pin */
+  gpio_init_struct.gpio_drive_strength = GPIO_DRIVE_STRENGTH_MODERATE;
+  gpio_init_struct.gpio_out_type = GPIO_OUTPUT_PUSH_PULL;
+  gpio_init_struct.gpio_mode = GPIO_MODE_MUX;
+  gpio_init_struct.gpio_pins = GPIO_PINS_0;
+  gpio_init_struct.gpio_pull = GPIO_PULL_NONE;
+  gpio_init(GPIOA, &gpio_init_struct);
+[/#ne1 pin]
+
+[#nce2 pin]
+  /* configure the XMC NCE2 pin */
+  gpio_init_struct.gpio_drive_strength = GPIO_DRIVE_STRENGTH_MODERATE;
+  gpio_init_struct.gpio_out_type = GPIO_OUTPUT_PUSH_PULL;
+  gpio_init_struct.gpio_mode = GPIO_MODE_MUX;
+  gpio_init_struct.gpio_pins = GPIO_PINS_0;
+  gpio_init_struct.gpio_pull = GPIO_PULL_NONE;
+  gpio_init(GPIOA, &gpio_init_struct);
+[/#nce2 pin]
+
+[#ne4 pin]
+  /* configure the XMC NE4 pin */
+  gpio_init_struct.gpio_drive_strength = GPIO_DRIVE_STRENGTH_MODERATE;
+  gpio_init_struct.gpio_out_type = GPIO_OUTPUT_PUSH_PULL;
+  gpio_init_struct.gpio_mode = GPIO_MODE_MUX;
+  gpio_init_struct.gpio_pins = GPIO_PINS_0;
+  gpio_init_struct.gpio_pull = GPIO_PULL_NONE;
+  gpio_init(GPIOA, &gpio_init_struct);
+[/#ne4 pin]
+
+[#noe pin]
+  /* configure the XMC NOE pin */
+  gpio_init_struct.gpio_drive_strength = GPIO_DRIVE_STRENGTH_MODERATE;
+  gpio_init_struct.gpio_out_type = GPIO_OUTPUT_PUSH_PULL;
+  gpio_init_struct.gpio_mode = GPIO_MODE_MUX;
+  gpio_init_struct.gpio_pins = GPIO_PINS_0;
+  gpio_init_struct.gpio_pull = GPIO_PULL_NONE;
+  gpio_init(GPIOA, &gpio_init_struct);
+[/#noe pin]
+
+[#nwe pin]
+  /* configure the XMC NWE pin */
+  gpio_init_struct.gpio_drive_strength = GPIO_DRIVE_STRENGTH_MODERATE;
+  gpio_init_struct.gpio_out_type = GPIO_OUTPUT_PUSH_PULL;
+  gpio_init_struct.gpio_mode = GPIO_MODE_MUX;
+  gpio_init_struct.gpio_pins = GPIO_PINS_0;
+  gpio_init_struct.gpio_pull = GPIO_PULL_NONE;
+  gpio_init(GPIOA, &gpio_init_struct);
+[/#nwe pin]
+
+[#nadv pin]
+  /* configure the XMC NADV pin */
+  gpio_init_struct.gpio_drive_strength = GPIO_DRIVE_STRENGTH_MODERATE;
+  gpio_init_struct.gpio_out_type = GPIO_OUTPUT_PUSH_PULL;
+  gpio_init_struct.gpio_mode = GPIO_MODE_MUX;
+  gpio_init_struct.gpio_pins = GPIO_PINS_0;
+  gpio_init_struct.gpio_pull = GPIO_PULL_NONE;
+  gpio_init(GPIOA, &gpio_init_struct);
+[/#nadv pin]
+
+[#nwait pin]
+  /* configure the XMC NWAIT pin */
+  gpio_init_struct.gpio_drive_strength = GPIO_DRIVE_STRENGTH_MODERATE;
+  gpio_init_struct.gpio_out_type = GPIO_OUTPUT_PUSH_PULL;
+  gpio_init_struct.gpio_mode = GPIO_MODE_MUX;
+  gpio_init_struct.gpio_pins = GPIO_PINS_0;
+  gpio_init_struct.gpio_pull = GPIO_PULL_NONE;
+  gpio_init(GPIOA, &gpio_init_struct);
+[/#nwait pin]
+
+[#lb pin]
+  /* configure the XMC LB pin */
+  gpio_init_struct.gpio_drive_strength = GPIO_DRIVE_STRENGTH_MODERATE;
+  gpio_init_struct.gpio_out_type = GPIO_OUTPUT_PUSH_PULL;
+  gpio_init_struct.gpio_mode = GPIO_MODE_MUX;
+  gpio_init_struct.gpio_pins = GPIO_PINS_0;
+  gpio_init_struct.gpio_pull = GPIO_PULL_NONE;
+  gpio_init(GPIOA, &gpio_init_struct);
+[/#lb pin]
+
+[#ub pin]
+  /* configure the XMC UB pin */
+  gpio_init_struct.gpio_drive_strength = GPIO_DRIVE_STRENGTH_MODERATE;
+  gpio_init_struct.gpio_out_type = GPIO_OUTPUT_PUSH_PULL;
+  gpio_init_struct.gpio_mode = GPIO_MODE_MUX;
+  gpio_init_struct.gpio_pins = GPIO_PINS_0;
+  gpio_init_struct.gpio_pull = GPIO_PULL_NONE;
+  gpio_init(GPIOA, &gpio_init_struct);
+[/#ub pin]
+
+[#ax pin]
+  /* configure the XMC Ax pin */
+  gpio_init_struct.gpio_drive_strength = GPIO_DRIVE_STRENGTH_MODERATE;
+  gpio_init_struct.gpio_out_type = GPIO_OUTPUT_PUSH_PULL;
+  gpio_init_struct.gpio_mode = GPIO_MODE_MUX;
+  gpio_init_struct.gpio_pins = GPIO_PINS_0;
+  gpio_init_struct.gpio_pull = GPIO_PULL_NONE;
+  gpio_init(GPIOA, &gpio_init_struct);
+[/#ax pin]
+
+[#dx pin]
+  /* configure the XMC Dx pin */
+  gpio_init_struct.gpio_drive_strength = GPIO_DRIVE_STRENGTH_MODERATE;
+  gpio_init_struct.gpio_out_type = GPIO_OUTPUT_PUSH_PULL;
+  gpio_init_struct.gpio_mode = GPIO_MODE_MUX;
+  gpio_init_struct.gpio_pins = GPIO_PINS_0;
+  gpio_init_struct.gpio_pull = GPIO_PULL_NONE;
+  gpio_init(GPIOA, &gpio_init_struct);
+[/#dx pin]
+
+[#gpio gmux]
+  gpio_pin_remap_config(XMC_GMUX_0001, TRUE);
+[/#gpio gmux]
+[#nadv gmux]
+  gpio_pin_remap_config(XMC_NADV_GMUX, TRUE);
+[/#nadv gmux]
+
+  /* add user code begin xmc_gpio_init 2 */
+
+  /* add user code end xmc_gpio_init 2 */
+}
+[/#xmc_gpio function]
+
+[#xmc_bank1_nor_sram1 function]
+/**
+  * @brief  init xmc_bank1_nor_sram1 function.
+  * @param  none
+  * @retval none
+  */
+void fb_xmc_bank1_nor_sram1_init(void)
+{
+  /* add user code begin xmc_bank1_nor_sram1_init 0 */
+
+  /* add user code end xmc_bank1_nor_sram1_init 0 */
+
+  xmc_norsram_init_type xmc_norsram_init_struct;
+[#write_timing_struct]
+  xmc_norsram_timing_init_type w_timing_struct;
+[/#write_timing_struct]
+  xmc_norsram_timing_init_type rw_timing_struct;
+
+  /* add user code begin xmc_bank1_nor_sram1_init 1 */
+
+  /* add user code end xmc_bank1_nor_sram1_init 1 */
+
+[#norflash_psram_remark]
+  /* the memory of this sub-bank starts at 0x60000000 */
+
+[/#norflash_psram_remark]
+[#lcd_remark]
+  /**
+   * the lcd is driven through this sub-bank:
+   *   command address: 0x60000000
+   *   data address:    0x60000001
+   */
+
+[/#lcd_remark]
+  /* configure the sub-bank */
+  xmc_norsram_default_para_init(&xmc_norsram_init_struct);
+  xmc_norsram_init_struct.subbank = XMC_BANK1_NOR_SRAM1;
+  xmc_norsram_init_struct.data_addr_multiplex = XMC_DATA_ADDR_MUX_DISABLE;
+  xmc_norsram_init_struct.device = XMC_DEVICE_SRAM;
+  xmc_norsram_init_struct.bus_type = XMC_BUSTYPE_16_BITS;
+  xmc_norsram_init_struct.burst_mode_enable = XMC_BURST_MODE_DISABLE;
+  xmc_norsram_init_struct.asynwait_enable = XMC_ASYN_WAIT_DISABLE;
+  xmc_norsram_init_struct.wait_signal_lv = XMC_WAIT_SIGNAL_LEVEL_LOW;
+  xmc_norsram_init_struct.wrapped_mode_enable = XMC_WRAPPED_MODE_DISABLE;
+  xmc_norsram_init_struct.wait_signal_config = XMC_WAIT_SIGNAL_SYN_BEFORE;
+  xmc_norsram_init_struct.write_enable = XMC_WRITE_OPERATION_ENABLE;
+  xmc_norsram_init_struct.wait_signal_enable = XMC_WAIT_SIGNAL_DISABLE;
+  xmc_norsram_init_struct.write_timing_enable = XMC_WRITE_TIMING_DISABLE;
+  xmc_norsram_init_struct.write_burst_syn = XMC_WRITE_BURST_SYN_DISABLE;
+  xmc_nor_sram_init(&xmc_norsram_init_struct);
+
+[#readwrite_timing]
+  /* configure the read and write timing */
+  rw_timing_struct.subbank = XMC_BANK1_NOR_SRAM1;
+  rw_timing_struct.write_timing_enable = XMC_WRITE_TIMING_DISABLE;
+  rw_timing_struct.addr_hold_time = 0x0;
+  rw_timing_struct.addr_setup_time = 0x0;
+  rw_timing_struct.data_setup_time = 0x0;
+  rw_timing_struct.data_latency_time = 0x0;
+  rw_timing_struct.bus_latency_time = 0x0;
+  rw_timing_struct.clk_psc = 0x0;
+  rw_timing_struct.mode = XMC_ACCESS_MODE_A;
+  xmc_nor_sram_timing_config(&rw_timing_struct, &rw_timing_struct);
+[/#readwrite_timing]
+
+[#write_timing]
+  /* configure the read timing and the separate write timing */
+  rw_timing_struct.subbank = XMC_BANK1_NOR_SRAM1;
+  rw_timing_struct.write_timing_enable = XMC_WRITE_TIMING_ENABLE;
+  rw_timing_struct.addr_hold_time = 0x0;
+  rw_timing_struct.addr_setup_time = 0x0;
+  rw_timing_struct.data_setup_time = 0x0;
+  rw_timing_struct.data_latency_time = 0x0;
+  rw_timing_struct.bus_latency_time = 0x0;
+  rw_timing_struct.clk_psc = 0x0;
+  rw_timing_struct.mode = XMC_ACCESS_MODE_A;
+  w_timing_struct.subbank = XMC_BANK1_NOR_SRAM1;
+  w_timing_struct.write_timing_enable = XMC_WRITE_TIMING_ENABLE;
+  w_timing_struct.addr_hold_time = 0x0;
+  w_timing_struct.addr_setup_time = 0x0;
+  w_timing_struct.data_setup_time = 0x0;
+  w_timing_struct.data_latency_time = 0x0;
+  w_timing_struct.bus_latency_time = 0x0;
+  w_timing_struct.clk_psc = 0x0;
+  w_timing_struct.mode = XMC_ACCESS_MODE_A;
+  xmc_nor_sram_timing_config(&rw_timing_struct, &w_timing_struct);
+[/#write_timing]
+
+  /* configure the bus turnaround */
+  xmc_ext_timing_config(XMC_BANK1_NOR_SRAM1, 0x08, 0x08);
+
+  /* enable the sub-bank */
+  xmc_nor_sram_enable(XMC_BANK1_NOR_SRAM1, TRUE);
+
+  /* add user code begin xmc_bank1_nor_sram1_init 2 */
+
+  /* add user code end xmc_bank1_nor_sram1_init 2 */
+}
+[/#xmc_bank1_nor_sram1 function]
+
+[#xmc_bank1_nor_sram4 function]
+/**
+  * @brief  init xmc_bank1_nor_sram4 function.
+  * @param  none
+  * @retval none
+  */
+void fb_xmc_bank1_nor_sram4_init(void)
+{
+  /* add user code begin xmc_bank1_nor_sram4_init 0 */
+
+  /* add user code end xmc_bank1_nor_sram4_init 0 */
+
+  xmc_norsram_init_type xmc_norsram_init_struct;
+[#write_timing_struct]
+  xmc_norsram_timing_init_type w_timing_struct;
+[/#write_timing_struct]
+  xmc_norsram_timing_init_type rw_timing_struct;
+
+  /* add user code begin xmc_bank1_nor_sram4_init 1 */
+
+  /* add user code end xmc_bank1_nor_sram4_init 1 */
+
+[#norflash_psram_remark]
+  /* the memory of this sub-bank starts at 0x6C000000 */
+
+[/#norflash_psram_remark]
+[#lcd_remark]
+  /**
+   * the lcd is driven through this sub-bank:
+   *   command address: 0x60000000
+   *   data address:    0x60000001
+   */
+
+[/#lcd_remark]
+  /* configure the sub-bank */
+  xmc_norsram_default_para_init(&xmc_norsram_init_struct);
+  xmc_norsram_init_struct.subbank = XMC_BANK1_NOR_SRAM4;
+  xmc_norsram_init_struct.data_addr_multiplex = XMC_DATA_ADDR_MUX_DISABLE;
+  xmc_norsram_init_struct.device = XMC_DEVICE_SRAM;
+  xmc_norsram_init_struct.bus_type = XMC_BUSTYPE_16_BITS;
+  xmc_norsram_init_struct.burst_mode_enable = XMC_BURST_MODE_DISABLE;
+  xmc_norsram_init_struct.asynwait_enable = XMC_ASYN_WAIT_DISABLE;
+  xmc_norsram_init_struct.wait_signal_lv = XMC_WAIT_SIGNAL_LEVEL_LOW;
+  xmc_norsram_init_struct.wrapped_mode_enable = XMC_WRAPPED_MODE_DISABLE;
+  xmc_norsram_init_struct.wait_signal_config = XMC_WAIT_SIGNAL_SYN_BEFORE;
+  xmc_norsram_init_struct.write_enable = XMC_WRITE_OPERATION_ENABLE;
+  xmc_norsram_init_struct.wait_signal_enable = XMC_WAIT_SIGNAL_DISABLE;
+  xmc_norsram_init_struct.write_timing_enable = XMC_WRITE_TIMING_DISABLE;
+  xmc_norsram_init_struct.write_burst_syn = XMC_WRITE_BURST_SYN_DISABLE;
+  xmc_nor_sram_init(&xmc_norsram_init_struct);
+
+[#readwrite_timing]
+  /* configure the read and write timing */
+  rw_timing_struct.subbank = XMC_BANK1_NOR_SRAM4;
+  rw_timing_struct.write_timing_enable = XMC_WRITE_TIMING_DISABLE;
+  rw_timing_struct.addr_hold_time = 0x0;
+  rw_timing_struct.addr_setup_time = 0x0;
+  rw_timing_struct.data_setup_time = 0x0;
+  rw_timing_struct.data_latency_time = 0x0;
+  rw_timing_struct.bus_latency_time = 0x0;
+  rw_timing_struct.clk_psc = 0x0;
+  rw_timing_struct.mode = XMC_ACCESS_MODE_A;
+  xmc_nor_sram_timing_config(&rw_timing_struct, &rw_timing_struct);
+[/#readwrite_timing]
+
+[#write_timing]
+  /* configure the read timing and the separate write timing */
+  rw_timing_struct.subbank = XMC_BANK1_NOR_SRAM4;
+  rw_timing_struct.write_timing_enable = XMC_WRITE_TIMING_ENABLE;
+  rw_timing_struct.addr_hold_time = 0x0;
+  rw_timing_struct.addr_setup_time = 0x0;
+  rw_timing_struct.data_setup_time = 0x0;
+  rw_timing_struct.data_latency_time = 0x0;
+  rw_timing_struct.bus_latency_time = 0x0;
+  rw_timing_struct.clk_psc = 0x0;
+  rw_timing_struct.mode = XMC_ACCESS_MODE_A;
+  w_timing_struct.subbank = XMC_BANK1_NOR_SRAM4;
+  w_timing_struct.write_timing_enable = XMC_WRITE_TIMING_ENABLE;
+  w_timing_struct.addr_hold_time = 0x0;
+  w_timing_struct.addr_setup_time = 0x0;
+  w_timing_struct.data_setup_time = 0x0;
+  w_timing_struct.data_latency_time = 0x0;
+  w_timing_struct.bus_latency_time = 0x0;
+  w_timing_struct.clk_psc = 0x0;
+  w_timing_struct.mode = XMC_ACCESS_MODE_A;
+  xmc_nor_sram_timing_config(&rw_timing_struct, &w_timing_struct);
+[/#write_timing]
+
+  /* configure the bus turnaround */
+  xmc_ext_timing_config(XMC_BANK1_NOR_SRAM4, 0x08, 0x08);
+
+  /* enable the sub-bank */
+  xmc_nor_sram_enable(XMC_BANK1_NOR_SRAM4, TRUE);
+
+  /* add user code begin xmc_bank1_nor_sram4_init 2 */
+
+  /* add user code end xmc_bank1_nor_sram4_init 2 */
+}
+[/#xmc_bank1_nor_sram4 function]
+
+[#xmc_bank2_nand function]
+/**
+  * @brief  init xmc_bank2_nand function.
+  * @param  none
+  * @retval none
+  */
+void fb_xmc_bank2_nand_init(void)
+{
+  /* add user code begin xmc_bank2_nand_init 0 */
+
+  /* add user code end xmc_bank2_nand_init 0 */
+
+  xmc_nand_init_type nand_init_struct;
+  xmc_nand_pccard_timinginit_type regular_spacetiming_struct;
+  xmc_nand_pccard_timinginit_type special_spacetiming_struct;
+
+  /* add user code begin xmc_bank2_nand_init 1 */
+
+  /* add user code end xmc_bank2_nand_init 1 */
+
+  /* configure the nand bank */
+  xmc_nand_default_para_init(&nand_init_struct);
+  nand_init_struct.nand_bank = XMC_BANK2_NAND;
+  nand_init_struct.wait_enable = XMC_WAIT_OPERATION_DISABLE;
+  nand_init_struct.bus_type = XMC_BUSTYPE_8_BITS;
+  nand_init_struct.ecc_enable = XMC_ECC_OPERATION_DISABLE;
+  nand_init_struct.ecc_pagesize = XMC_ECC_PAGESIZE_256_BYTES;
+  nand_init_struct.delay_time_cycle = 0x0;
+  nand_init_struct.delay_time_ar = 0x0;
+  xmc_nand_init(&nand_init_struct);
+
+  /* configure the space timings */
+  xmc_nand_timing_default_para_init(&regular_spacetiming_struct, &special_spacetiming_struct);
+  regular_spacetiming_struct.class_bank = XMC_BANK2_NAND;
+  regular_spacetiming_struct.mem_setup_time = 0xFE;
+  regular_spacetiming_struct.mem_waite_time = 0xFE;
+  regular_spacetiming_struct.mem_hold_time = 0xFE;
+  regular_spacetiming_struct.mem_hiz_time = 0xFE;
+  special_spacetiming_struct.class_bank = XMC_BANK2_NAND;
+  special_spacetiming_struct.mem_setup_time = 0xFE;
+  special_spacetiming_struct.mem_waite_time = 0xFE;
+  special_spacetiming_struct.mem_hold_time = 0xFE;
+  special_spacetiming_struct.mem_hiz_time = 0xFE;
+  xmc_nand_timing_config(&regular_spacetiming_struct, &special_spacetiming_struct);
+
+[#interrupt remarks]
+  /**
+   * Users need to configure xmc bank2 nand interrupt functions according to the actual application.
+   * 1. Call the below function to enable the corresponding xmc bank2 nand interrupt.
+   *     --xmc_interrupt_enable(...)
+   * 2. Add the user's interrupt handler code into the below function in the vn48c536e_539_int.c file.
+  */
+[/#interrupt remarks]
+
+  /* enable the nand bank */
+  xmc_nand_enable(XMC_BANK2_NAND, TRUE);
+
+  /* add user code begin xmc_bank2_nand_init 2 */
+
+  /* add user code end xmc_bank2_nand_init 2 */
+}
+[/#xmc_bank2_nand function]
 
 /* add user code begin 0 */
 

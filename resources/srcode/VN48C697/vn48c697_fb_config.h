@@ -26,14 +26,137 @@ extern "C" {
 /* exported macro ------------------------------------------------------------*/
 [/#user_label]
 
+/* user can only modify the dma define value */
+/* add user code begin dma define */
+#define DMA1_CHANNEL1_BUFFER_SIZE 0
+#define DMA1_CHANNEL1_MEMORY_BASE_ADDR 0
+#define DMA1_CHANNEL1_PERIPHERAL_BASE_ADDR 0
+#define DMA1_CHANNEL2_BUFFER_SIZE 0
+#define DMA1_CHANNEL2_MEMORY_BASE_ADDR 0
+#define DMA1_CHANNEL2_PERIPHERAL_BASE_ADDR 0
+#define DMA1_CHANNEL3_BUFFER_SIZE 0
+#define DMA1_CHANNEL3_MEMORY_BASE_ADDR 0
+#define DMA1_CHANNEL3_PERIPHERAL_BASE_ADDR 0
+#define DMA1_CHANNEL4_BUFFER_SIZE 0
+#define DMA1_CHANNEL4_MEMORY_BASE_ADDR 0
+#define DMA1_CHANNEL4_PERIPHERAL_BASE_ADDR 0
+#define DMA1_CHANNEL5_BUFFER_SIZE 0
+#define DMA1_CHANNEL5_MEMORY_BASE_ADDR 0
+#define DMA1_CHANNEL5_PERIPHERAL_BASE_ADDR 0
+#define DMA1_CHANNEL6_BUFFER_SIZE 0
+#define DMA1_CHANNEL6_MEMORY_BASE_ADDR 0
+#define DMA1_CHANNEL6_PERIPHERAL_BASE_ADDR 0
+#define DMA1_CHANNEL7_BUFFER_SIZE 0
+#define DMA1_CHANNEL7_MEMORY_BASE_ADDR 0
+#define DMA1_CHANNEL7_PERIPHERAL_BASE_ADDR 0
+#define DMA2_CHANNEL1_BUFFER_SIZE 0
+#define DMA2_CHANNEL1_MEMORY_BASE_ADDR 0
+#define DMA2_CHANNEL1_PERIPHERAL_BASE_ADDR 0
+#define DMA2_CHANNEL2_BUFFER_SIZE 0
+#define DMA2_CHANNEL2_MEMORY_BASE_ADDR 0
+#define DMA2_CHANNEL2_PERIPHERAL_BASE_ADDR 0
+#define DMA2_CHANNEL3_BUFFER_SIZE 0
+#define DMA2_CHANNEL3_MEMORY_BASE_ADDR 0
+#define DMA2_CHANNEL3_PERIPHERAL_BASE_ADDR 0
+#define DMA2_CHANNEL4_BUFFER_SIZE 0
+#define DMA2_CHANNEL4_MEMORY_BASE_ADDR 0
+#define DMA2_CHANNEL4_PERIPHERAL_BASE_ADDR 0
+#define DMA2_CHANNEL5_BUFFER_SIZE 0
+#define DMA2_CHANNEL5_MEMORY_BASE_ADDR 0
+#define DMA2_CHANNEL5_PERIPHERAL_BASE_ADDR 0
+#define DMA2_CHANNEL6_BUFFER_SIZE 0
+#define DMA2_CHANNEL6_MEMORY_BASE_ADDR 0
+#define DMA2_CHANNEL6_PERIPHERAL_BASE_ADDR 0
+#define DMA2_CHANNEL7_BUFFER_SIZE 0
+#define DMA2_CHANNEL7_MEMORY_BASE_ADDR 0
+#define DMA2_CHANNEL7_PERIPHERAL_BASE_ADDR 0
+/* add user code end dma define */
+
 /* add user code begin exported functions */
 
 /* add user code end exported functions */
 
+[#wdt function]
+/* init wdt function. */
+void fb_wdt_init(void);
+[/#wdt function]
+[#wwdt function]
+/* init wwdt function. */
+void fb_wwdt_init(void);
+[/#wwdt function]
+[#crc function]
+/* init crc function. */
+void fb_crc_init(void);
+[/#crc function]
+[#irtmr function]
+/* init irtmr function. */
+void fb_irtmr_init(void);
+[/#irtmr function]
+[#exint function]
+/* init exint function. */
+void fb_exint_config(void);
+[/#exint function]
+[#pwc function]
+/* init pwc function. */
+void fb_pwc_init(void);
+[/#pwc function]
+[#scfg function]
+/* init scfg function. */
+void fb_scfg_init(void);
+[/#scfg function]
+[#ertc function]
+/* init ertc function. */
+void fb_ertc_init(void);
+[/#ertc function]
 [#gpio function]
 /* init gpio function. */
 void fb_gpio_config(void);
 [/#gpio function]
+[#dma1_channel1_init]
+void fb_dma1_channel1_init(void);
+[/#dma1_channel1_init]
+[#dma1_channel2_init]
+void fb_dma1_channel2_init(void);
+[/#dma1_channel2_init]
+[#dma1_channel3_init]
+void fb_dma1_channel3_init(void);
+[/#dma1_channel3_init]
+[#dma1_channel4_init]
+void fb_dma1_channel4_init(void);
+[/#dma1_channel4_init]
+[#dma1_channel5_init]
+void fb_dma1_channel5_init(void);
+[/#dma1_channel5_init]
+[#dma1_channel6_init]
+void fb_dma1_channel6_init(void);
+[/#dma1_channel6_init]
+[#dma1_channel7_init]
+void fb_dma1_channel7_init(void);
+[/#dma1_channel7_init]
+[#dma2_channel1_init]
+void fb_dma2_channel1_init(void);
+[/#dma2_channel1_init]
+[#dma2_channel2_init]
+void fb_dma2_channel2_init(void);
+[/#dma2_channel2_init]
+[#dma2_channel3_init]
+void fb_dma2_channel3_init(void);
+[/#dma2_channel3_init]
+[#dma2_channel4_init]
+void fb_dma2_channel4_init(void);
+[/#dma2_channel4_init]
+[#dma2_channel5_init]
+void fb_dma2_channel5_init(void);
+[/#dma2_channel5_init]
+[#dma2_channel6_init]
+void fb_dma2_channel6_init(void);
+[/#dma2_channel6_init]
+[#dma2_channel7_init]
+void fb_dma2_channel7_init(void);
+[/#dma2_channel7_init]
+[#dma_channel_config]
+void fb_dma_channel_config(dma_channel_type* dmax_channely, uint32_t peripheral_base_addr, uint32_t memory_base_addr, uint16_t buffer_size);
+[/#dma_channel_config]
 [#tmr1 function]
 /* init tmr1 function. */
 void fb_tmr1_init(void);
@@ -166,6 +289,14 @@ void fb_usb_otgfs1_init(void);
 /* init usb_otghs1 function. */
 void fb_usb_otghs1_init(void);
 [/#usb_otghs1 function]
+[#adc1 function]
+/* init adc1 function. */
+void fb_adc1_init(void);
+[/#adc1 function]
+[#acc function]
+/* init acc function. */
+void fb_acc_init(void);
+[/#acc function]
 
 #ifdef __cplusplus
 }
