@@ -56,8 +56,17 @@ def usart(series=None, uart=False):
                           [submode("CTS Only", "CTS Only", "仅CTS", [("CTS", None)]),
                            submode("RTS Only", "RTS Only", "仅RTS", [("RTS", None)]),
                            submode("CTS/RTS", "CTS/RTS", "CTS/RTS", [("CTS", None), ("RTS", None)])]))
+    # The series that choose pins by multiplexer number have the receiver timeout, character match,
+    # pin swap and polarity settings, and an identifier length for the multiprocessor wake-up.
+    mux = series is not None and series.family == "mux"
+    mux_common = ["ReceiverTimeoutDetectionEnable", "ReceiverTimeoutDetectionValue", "CharacterMatchDetectionEnable",
+                  "PinsSwapping", "MSBTransmitFirst", "DTPolarityReverse", "TXPolarityReverse",
+                  "RXPolarityReverse"] if mux else []
+    if mux:
+        kinds = [k[:5] + (k[5] + ["USARTIDBit"],) if k[4] == "VM_RECEIVERMUTE" else k for k in kinds]
     rmodes = [refmode("Common", "Common", ["BaudRate", "Databitnum", "STOPbitnum",
-                                            "Parityselection", "Mode"], P, P_CH, abstract=True)]
+                                            "Parityselection", "Mode", "UART_Printf"] + mux_common,
+                      P, P_CH, abstract=True)]
     for n, _, _, _, vm, extra in kinds:
         rmodes.append(refmode(n, "Mode", [("VirtualMode", [vm])] + extra, P, P_CH))
     for n, value in () if uart else (("CTS Only", "USART_HARDWARE_FLOW_CTS"),
@@ -108,7 +117,24 @@ def usart(series=None, uart=False):
               vmin="1", vmax="31"),
         param("HwFlowCtl232", "Hardware Flow Control", "硬件流控", A, AC, "string", "",
               visible="false"),
+        # The page sets it when the system page names this port for printf.
+        bool_param("UART_Printf", "Printf Port", "打印端口", B, BC, visible="false"),
     ]
+    if mux:
+        params += [
+            param("USARTIDBit", "Wake-Up Address Length", "唤醒地址长度", A, AC, "list", "USART_ID_FIXED_4_BIT",
+                  [("USART_ID_FIXED_4_BIT", "4 Bits", "4位"),
+                   ("USART_ID_RELATED_DATA_BIT", "Data Bits - 1", "数据位减1")]),
+            bool_param("ReceiverTimeoutDetectionEnable", "Receiver Timeout", "接收超时检测", A, AC),
+            param("ReceiverTimeoutDetectionValue", "Receiver Timeout Value", "接收超时值", A, AC, "integer", "0",
+                  unit="Bits", vmin="0", vmax="16777215", condition="ReceiverTimeoutDetectionEnable=TRUE"),
+            bool_param("CharacterMatchDetectionEnable", "Character Match", "字符匹配检测", A, AC),
+            bool_param("PinsSwapping", "Swap TX and RX Pins", "交换TX和RX引脚", A, AC),
+            bool_param("MSBTransmitFirst", "MSB First", "高位在前", A, AC),
+            bool_param("DTPolarityReverse", "Data Inversion", "数据反相", A, AC),
+            bool_param("TXPolarityReverse", "TX Pin Inversion", "TX引脚反相", A, AC),
+            bool_param("RXPolarityReverse", "RX Pin Inversion", "RX引脚反相", A, AC),
+        ]
     return description(modes, sig, rmodes, params)
 
 
