@@ -94,11 +94,31 @@ def i2s(series=None, full_duplex=False):
     modes = [mode("Mode", "Mode", "模式", subs),
              mode("Master Clock Output", "Master Clock Output", "主时钟输出",
                   [submode("Master Clock Output", "Master Clock Output", "主时钟输出", [("MCK", None)])])]
-    params = [
-        param("OperationMode", "Transmission Mode", "传输模式", B, BC, "list", "I2S_MODE_MASTER_TX",
-              [("I2S_MODE_MASTER_TX", "Master Transmit", "主机发送"), ("I2S_MODE_MASTER_RX", "Master Receive", "主机接收"),
-               ("I2S_MODE_SLAVE_TX", "Slave Transmit", "从机发送"), ("I2S_MODE_SLAVE_RX", "Slave Receive", "从机接收")]),
-        param("AudioProtocol", "Audio Protocol", "音频协议", B, BC, "list", "I2S_AUDIO_PROTOCOL_PHILLIPS",
+    params = _i2s_params()
+    common = I2S_COMMON
+    extra = [refmode("Master Clock Output", "Master Clock Output", [("MCLKOutput", ["TRUE"])], P, P_CH)]
+    if full_duplex:
+        # The extension block runs beside the main one; its mode is the other direction.
+        params += [bool_param("EXT", "Full-Duplex Extension", "全双工扩展", B, BC, visible="false"),
+                   param("EXTMode", "Extension Transmission Mode", "扩展传输模式", B, BC, "list",
+                         "I2S_MODE_SLAVE_RX", I2S_MODES)]
+        extra += [refmode(name, "Mode", [("EXT", ["TRUE"]), "EXTMode"], P, P_CH)
+                  for name in ("Full-Duplex Master", "Full-Duplex Slave")]
+    return simple(modes, sig, params, common, extra)
+
+
+I2S_MODES = [("I2S_MODE_MASTER_TX", "Master Transmit", "主机发送"), ("I2S_MODE_MASTER_RX", "Master Receive", "主机接收"),
+             ("I2S_MODE_SLAVE_TX", "Slave Transmit", "从机发送"), ("I2S_MODE_SLAVE_RX", "Slave Receive", "从机接收")]
+# The master clock output and the extension come with their modes only: a parameter of the abstract
+# mode that a mode also brings would stand twice on the page, and the emitter reads the first.
+I2S_COMMON = ["Mode", "Standard", "DataFormat", "AudioFreq", "CPOL"]
+
+
+def _i2s_params(frequencies=("8K", "11_025K", "16K", "22_05K", "32K", "44_1K", "48K", "96K", "192K")):
+    """The settings of the I2S init structure, named as the I2S emitter writes them."""
+    return [
+        param("Mode", "Transmission Mode", "传输模式", B, BC, "list", "I2S_MODE_MASTER_TX", I2S_MODES),
+        param("Standard", "Audio Protocol", "音频协议", B, BC, "list", "I2S_AUDIO_PROTOCOL_PHILLIPS",
               [("I2S_AUDIO_PROTOCOL_PHILLIPS", "Philips", "飞利浦标准"), ("I2S_AUDIO_PROTOCOL_MSB", "MSB Justified", "高位对齐"),
                ("I2S_AUDIO_PROTOCOL_LSB", "LSB Justified", "低位对齐"), ("I2S_AUDIO_PROTOCOL_PCM_SHORT", "PCM Short", "PCM短帧"),
                ("I2S_AUDIO_PROTOCOL_PCM_LONG", "PCM Long", "PCM长帧")]),
@@ -107,16 +127,13 @@ def i2s(series=None, full_duplex=False):
                ("I2S_DATA_16BIT_CHANNEL_32BIT", "16 Bits in 32-bit Frame", "16位数据32位帧"),
                ("I2S_DATA_24BIT_CHANNEL_32BIT", "24 Bits in 32-bit Frame", "24位数据32位帧"),
                ("I2S_DATA_32BIT_CHANNEL_32BIT", "32 Bits in 32-bit Frame", "32位数据32位帧")]),
-        param("AudioSampling", "Audio Frequency", "音频采样率", B, BC, "list", "I2S_AUDIO_FREQUENCY_48K",
+        param("AudioFreq", "Audio Frequency", "音频采样率", B, BC, "list", "I2S_AUDIO_FREQUENCY_48K",
               [("I2S_AUDIO_FREQUENCY_%s" % f, f.replace("_", ".") + " kHz", f.replace("_", ".") + " kHz")
-               for f in ("8K", "11_025K", "16K", "22_05K", "32K", "44_1K", "48K", "96K", "192K")]),
-        param("ClockPolarity", "Clock Polarity", "时钟极性", B, BC, "list", "I2S_CLOCK_POLARITY_LOW",
+               for f in frequencies]),
+        param("CPOL", "Clock Polarity", "时钟极性", B, BC, "list", "I2S_CLOCK_POLARITY_LOW",
               [("I2S_CLOCK_POLARITY_LOW", "Low", "低"), ("I2S_CLOCK_POLARITY_HIGH", "High", "高")]),
-        enable_param("MasterClockOutput", "Master Clock Output", "主时钟输出", B, BC, visible="false"),
+        bool_param("MCLKOutput", "Master Clock Output", "主时钟输出", B, BC, visible="false"),
     ]
-    common = ["OperationMode", "AudioProtocol", "DataFormat", "AudioSampling", "ClockPolarity", "MasterClockOutput"]
-    extra = [refmode("Master Clock Output", "Master Clock Output", [("MasterClockOutput", ["ENABLE"])], P, P_CH)]
-    return simple(modes, sig, params, common, extra)
 
 
 def i2s_full_duplex(series=None):
@@ -388,16 +405,18 @@ def i2sf(series=None):
              [submode("Master Clock Output", "Master Clock Output", "主时钟输出", [("MCK", None)])]),
         mode("External Clock", "External Clock Input", "外部时钟输入",
              [submode("CKIN", "CKIN", "CKIN", [("CKIN", None)])])]
-    params = [
-        param("OperationMode", "Transmission Mode", "传输模式", B, BC, "list", "I2S_MODE_MASTER_TX",
-              [("I2S_MODE_MASTER_TX", "Master Transmit", "主机发送"), ("I2S_MODE_MASTER_RX", "Master Receive", "主机接收"),
-               ("I2S_MODE_SLAVE_TX", "Slave Transmit", "从机发送"), ("I2S_MODE_SLAVE_RX", "Slave Receive", "从机接收")]),
-        param("AudioSampling", "Audio Frequency", "音频采样率", B, BC, "list", "I2S_AUDIO_FREQUENCY_48K",
-              [("I2S_AUDIO_FREQUENCY_%s" % f, f + "Hz", f + "Hz") for f in ("8K", "16K", "32K", "48K", "96K", "192K")]),
-        bool_param("EXTMode", "Second Data Line", "第二数据线", B, BC, visible="false"),
-    ]
-    extra = [refmode("Full-Duplex Master", "Mode", [("EXTMode", ["TRUE"])], P, P_CH)]
-    return simple(modes, sig, params, ["OperationMode", "AudioSampling", "EXTMode"], extra)
+    params = _i2s_params(("8K", "16K", "32K", "48K", "96K", "192K"))
+    params.append(bool_param("Full_Duplex_Enable", "Second Data Line", "第二数据线", B, BC, visible="false"))
+    # The PCM frames sample on a chosen clock edge; the other protocols have no such setting.
+    for standard in ("I2S_AUDIO_PROTOCOL_PCM_SHORT", "I2S_AUDIO_PROTOCOL_PCM_LONG"):
+        params.append(param("PCM_Clock_Edge", "PCM Sample Clock", "PCM采样时钟", B, BC, "list",
+                            "I2SF_PCM_SAMPLE_CLOCK_FALLING",
+                            [("I2SF_PCM_SAMPLE_CLOCK_FALLING", "Falling Edge", "下降沿"),
+                             ("I2SF_PCM_SAMPLE_CLOCK_RISING", "Rising Edge", "上升沿")],
+                            condition="Standard=" + standard))
+    extra = [refmode("Full-Duplex Master", "Mode", [("Full_Duplex_Enable", ["TRUE"])], P, P_CH),
+             refmode("Master Clock Output", "Master Clock Output", [("MCLKOutput", ["TRUE"])], P, P_CH)]
+    return simple(modes, sig, params, I2S_COMMON + ["PCM_Clock_Edge"], extra)
 
 
 # ---- watchdogs, CRC, clock calibration --------------------------------------------------
