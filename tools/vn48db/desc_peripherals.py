@@ -140,6 +140,8 @@ def usart(series=None, uart=False):
 
 # ---- SPI ----------------------------------------------------------------------------
 
+NSS_INPUT, NSS_OUTPUT = "$IpInstance_NSS_INPUT", "$IpInstance_NSS_OUTPUT"
+
 def spi(series=None):
     sig = [ref_signal("SCK", OUT_PP), ref_signal("MISO", OUT_PP), ref_signal("MOSI", OUT_PP),
            ref_signal("CS", OUT_PP)]
@@ -164,18 +166,18 @@ def spi(series=None):
                    for n, en, ch, signals, _, _ in kinds]),
              mode("Hardware NSS Signal", "Hardware NSS Signal", "硬件片选信号",
                   [submode("Hardware NSS Input Signal", "Hardware NSS Input Signal", "硬件片选输入",
-                           [("CS", IN)]),
+                           [("CS", IN)], [NSS_INPUT]),
                    submode("Hardware NSS Output Signal", "Hardware NSS Output Signal", "硬件片选输出",
-                           [("CS", OUT_PP)])])]
+                           [("CS", OUT_PP)], [NSS_OUTPUT])])]
     rmodes = [refmode("Common", "Common", ["DataSize", "FirstBit", "ClkDivision", "CLKPolarity",
                                             "CLKPhase", "CRCCalculation", "CRCPolynomial", "TIMode",
                                             "VirtualCS", "CS"], P, P_CH, abstract=True)]
     for n, _, _, _, tm, ms in kinds:
         rmodes.append(refmode(n, "Mode", [("TransmissionMode", [tm]), ("Mode", [ms])], P, P_CH))
-    rmodes.append(refmode("Hardware NSS Input Signal", "Hardware NSS Signal",
-                          [("VirtualCS", ["SPI_CS_HARDWARE_MODE"]), ("CS", ["CSHARD_Input"])], P, P_CH))
-    rmodes.append(refmode("Hardware NSS Output Signal", "Hardware NSS Signal",
-                          [("VirtualCS", ["SPI_CS_HARDWARE_MODE"]), ("CS", ["CSHARD_Output"])], P, P_CH))
+    # The chip select settings stay in the abstract mode (a software select without a NSS mode); the
+    # NSS modes grant a semaphore that picks the hardware definitions instead.
+    rmodes.append(refmode("Hardware NSS Input Signal", "Hardware NSS Signal", [], P, P_CH))
+    rmodes.append(refmode("Hardware NSS Output Signal", "Hardware NSS Signal", [], P, P_CH))
     B, BC = "Basic Parameters", "基本参数"
     C, CC = "Clock Parameters", "时钟参数"
     params = [
@@ -199,9 +201,12 @@ def spi(series=None):
               diag_ch="使能CRC计算时有效"),
         param("TIMode", "TI Mode", "TI模式", B, BC, "list", "SPI_TIMODE_DISABLE",
               [("SPI_TIMODE_DISABLE", "Disable", "禁用"), ("SPI_TIMODE_ENABLE", "Enable", "使能")]),
-        param("VirtualCS", "CS Mode", "片选模式", B, BC, "string", "SPI_CS_SOFTWARE_MODE", visible="false"),
-        param("CS", "CS Signal", "片选信号", B, BC, "string", "CSSOFT", visible="false"),
     ]
+    for token, virtual, cs in ((NSS_OUTPUT, "SPI_CS_HARDWARE_MODE", "CSHARD_Output"),
+                               (NSS_INPUT, "SPI_CS_HARDWARE_MODE", "CSHARD_Input"),
+                               (None, "SPI_CS_SOFTWARE_MODE", "CSSOFT")):
+        params += [param("VirtualCS", "CS Mode", "片选模式", B, BC, "string", virtual, visible="false", condition=token),
+                   param("CS", "CS Signal", "片选信号", B, BC, "string", cs, visible="false", condition=token)]
     return description(modes, sig, rmodes, params)
 
 
