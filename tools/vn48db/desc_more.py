@@ -189,17 +189,18 @@ def sdio(series=None):
                   [submode(n, en, ch, [("D%d" % d, None) for d in range(w)] + [("CK", None), ("CMD", None)],
                            [DMA_TOKEN]) for n, en, ch, w in widths])]
     params = [
-        param("ClockEdge", "Clock Edge", "时钟边沿", B, BC, "list", "SDIO_CLOCK_EDGE_RISING",
+        param("SDIO_CK_edge", "Clock Edge", "时钟边沿", B, BC, "list", "SDIO_CLOCK_EDGE_RISING",
               [("SDIO_CLOCK_EDGE_RISING", "Rising", "上升沿"), ("SDIO_CLOCK_EDGE_FALLING", "Falling", "下降沿")]),
-        enable_param("ClockBypass", "Clock Bypass", "时钟旁路", B, BC),
-        enable_param("ClockPowerSave", "Clock Power Save", "时钟节能", B, BC),
+        bool_param("Clock_divider_bypass", "Clock Divider Bypass", "时钟分频旁路", B, BC),
+        bool_param("Power_saving_mode", "Clock Power Save", "时钟节能", B, BC),
         param("BusWide", "Bus Width", "总线宽度", B, BC, "string", "SDIO_BUS_WIDTH_D1", visible="false"),
-        param("ClockDivider", "Clock Divider", "时钟分频", B, BC, "integer", "0", vmin="0", vmax="1023"),
-        enable_param("HardwareFlowControl", "Hardware Flow Control", "硬件流控", B, BC),
+        param("Clock_division", "Clock Divider", "时钟分频", B, BC, "integer", "0", vmin="0", vmax="1023"),
+        bool_param("Hardware_flow_control", "Hardware Flow Control", "硬件流控", B, BC),
     ]
+    # The bus width comes with the chosen mode only (see I2S_COMMON).
     extra = [refmode(n, "Mode", [("BusWide", ["SDIO_BUS_WIDTH_D%d" % w])], P, P_CH) for n, _, _, w in widths]
-    return simple(modes, sig, params, ["ClockEdge", "ClockBypass", "ClockPowerSave", "BusWide", "ClockDivider",
-                                        "HardwareFlowControl"], extra)
+    return simple(modes, sig, params, ["SDIO_CK_edge", "Clock_divider_bypass", "Power_saving_mode", "Clock_division",
+                                        "Hardware_flow_control"], extra)
 
 
 # ---- XMC banks ----------------------------------------------------------------------
