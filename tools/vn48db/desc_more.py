@@ -374,14 +374,24 @@ def quad_spi(series, name):
                   param("Size", "Flash Size (KB)", "闪存大小（KB）", B, BC, "integer", "4096", vmin="1", vmax="16384")]
         return simple(modes, sig, params, ["Type", "Size"])
     params = [
-        param("ClockPrescaler", "Clock Prescaler", "时钟分频", B, BC, "list", "QSPI_CLK_DIV_4",
-              [("QSPI_CLK_DIV_%d" % d, str(d), str(d)) for d in (2, 4, 6, 8, 10, 12)]),
-        param("Mode", "Operation Mode", "工作模式", B, BC, "list", "QSPI_XIP_MODE",
-              [("QSPI_XIP_MODE", "Execute In Place", "直接执行"), ("QSPI_COMMAND_MODE", "Command", "命令模式")]),
-        param("ClockMode", "Clock Mode", "时钟模式", B, BC, "list", "QSPI_SCK_MODE_0",
+        param("ClkDivision", "Clock Prescaler", "时钟分频", B, BC, "list", "QSPI_CLK_DIV_4",
+              [("QSPI_CLK_DIV_%d" % d, str(d), str(d)) for d in (2, 3, 4, 5, 6, 8, 10, 12)]),
+        param("SckMode", "Clock Mode", "时钟模式", B, BC, "list", "QSPI_SCK_MODE_0",
               [("QSPI_SCK_MODE_0", "Mode 0", "模式0"), ("QSPI_SCK_MODE_3", "Mode 3", "模式3")]),
+        param("BusyOffsetConfig", "Busy Bit Offset", "忙状态位偏移", B, BC, "list", "QSPI_BUSY_OFFSET_0",
+              [("QSPI_BUSY_OFFSET_%d" % n, "Bit %d" % n, "第%d位" % n) for n in range(8)]),
+        param("DMARxThreshold", "DMA Receive Threshold", "DMA接收阈值", B, BC, "list", "QSPI_DMA_FIFO_THOD_WORD08",
+              [("QSPI_DMA_FIFO_THOD_WORD%02d" % n, "%d Words" % n, "%d字" % n) for n in (8, 16, 32)]),
+        param("DMATxThreshold", "DMA Transmit Threshold", "DMA发送阈值", B, BC, "list", "QSPI_DMA_FIFO_THOD_WORD08",
+              [("QSPI_DMA_FIFO_THOD_WORD%02d" % n, "%d Words" % n, "%d字" % n) for n in (8, 16, 32)]),
+        param("PortSwitch", "Operation Mode", "工作模式", B, BC, "list", "QSPI_PORT_XIP",
+              [("QSPI_PORT_XIP", "Execute In Place", "直接执行"), ("QSPI_PORT_COMMAND", "Command", "命令模式")]),
+        bool_param("XipCacheEnable", "XIP Cache", "XIP缓存", B, BC, default="TRUE",
+                   condition="PortSwitch=QSPI_PORT_XIP"),
+        bool_param("EncryptionEnable", "Encryption", "加密", B, BC),
     ]
-    return simple(modes, sig, params, ["ClockPrescaler", "Mode", "ClockMode"])
+    return simple(modes, sig, params, ["ClkDivision", "SckMode", "BusyOffsetConfig", "DMARxThreshold", "DMATxThreshold",
+                                        "PortSwitch", "XipCacheEnable", "EncryptionEnable"])
 
 
 def qspi(series=None):
