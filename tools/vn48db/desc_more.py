@@ -29,6 +29,8 @@ def simple(modes, signals, params, common, extra_refmodes=()):
 
 # ---- CAN ----------------------------------------------------------------------------
 
+CAN_FILTER_SLOTS = 14
+
 def can(series=None):
     sig = [ref_signal("RX", IN), ref_signal("TX", OUT_PP)]
     modes = [mode("Activated", "Activated", "使能",
@@ -36,41 +38,58 @@ def can(series=None):
              mode("Loop Back", "Loop Back Mode", "回环模式",
                   [submode("Loop Back", "Loop Back Mode", "回环模式")])]
     T, TC = "Bit Timing", "位时序"
-    F, FC = "Filter", "过滤器"
     params = [
-        param("BaudRateDivider", "Prescaler", "分频系数", T, TC, "integer", "6", vmin="1", vmax="4096"),
-        param("TimeSegment1", "Time Segment 1", "时间段1", T, TC, "list", "CAN_BTS1_8TQ",
+        param("Instance", "Instance", "实例", B, BC, "string", "CAN1", visible="false"),
+        param("BaudRate_Division", "Prescaler", "分频系数", T, TC, "integer", "6", vmin="1", vmax="4096"),
+        param("BTS1", "Time Segment 1", "时间段1", T, TC, "list", "CAN_BTS1_8TQ",
               [("CAN_BTS1_%dTQ" % n, "%d Times" % n, "%d个时间单元" % n) for n in range(1, 17)]),
-        param("TimeSegment2", "Time Segment 2", "时间段2", T, TC, "list", "CAN_BTS2_3TQ",
+        param("BTS2", "Time Segment 2", "时间段2", T, TC, "list", "CAN_BTS2_3TQ",
               [("CAN_BTS2_%dTQ" % n, "%d Times" % n, "%d个时间单元" % n) for n in range(1, 9)]),
-        param("SyncJumpWidth", "Resynchronization Jump Width", "重新同步跳跃宽度", T, TC, "list", "CAN_RSAW_1TQ",
+        param("RSAW", "Resynchronization Jump Width", "重新同步跳跃宽度", T, TC, "list", "CAN_RSAW_1TQ",
               [("CAN_RSAW_%dTQ" % n, "%d Times" % n, "%d个时间单元" % n) for n in range(1, 5)]),
-        param("Mode", "Operating Mode", "工作模式", B, BC, "list", "CAN_MODE_COMMUNICATE",
+        param("CAN_Mode", "Operating Mode", "工作模式", B, BC, "list", "CAN_MODE_COMMUNICATE",
               [("CAN_MODE_COMMUNICATE", "Communicate", "通信模式"), ("CAN_MODE_LOOPBACK", "Loop Back", "回环模式"),
-               ("CAN_MODE_LISTENONLY", "Listen Only", "只听模式")]),
-        bool_param("AutoRetransmit", "Automatic Retransmission", "自动重发", B, BC, default="TRUE"),
-        bool_param("AutoBusOff", "Automatic Bus-Off Recovery", "自动离线恢复", B, BC),
-        bool_param("AutoWakeUp", "Automatic Wake-Up", "自动唤醒", B, BC),
-        bool_param("Enable_Filter", "Filter", "过滤器", F, FC),
-        param("Filter_Mode", "Filter Mode", "过滤器模式", F, FC, "list", "Filter_Mode_Mask",
-              [("Filter_Mode_Mask", "Identifier Mask", "标识符屏蔽"),
-               ("Filter_Mode_List", "Identifier List", "标识符列表")], condition="Enable_Filter=TRUE"),
-        param("Identifier_Type", "Identifier Type", "标识符类型", F, FC, "list", "Standard_Identifier",
-              [("Standard_Identifier", "Standard", "标准帧"), ("Extended_Identifier", "Extended", "扩展帧")],
-              condition="Enable_Filter=TRUE"),
-        param("Frame_Type", "Frame Type", "帧类型", F, FC, "list", "Data_frame",
-              [("Data_frame", "Data Frame", "数据帧"), ("Remote_frame", "Remote Frame", "远程帧"),
-               ("Data_Remote_frame", "Data and Remote Frame", "数据帧和远程帧")], condition="Enable_Filter=TRUE"),
-        param("ID1_VALUE", "Identifier", "标识符", F, FC, "hexadecimal", "0", vmin="0", vmax="1FFFFFFF",
-              condition="Enable_Filter=TRUE"),
-        param("MASK1_VALUE", "Mask", "屏蔽位", F, FC, "hexadecimal", "0", vmin="0", vmax="1FFFFFFF",
-              condition="Enable_Filter=TRUE"),
+               ("CAN_MODE_LISTENONLY", "Listen Only", "只听模式"),
+               ("CAN_MODE_LISTENONLY_LOOPBACK", "Listen Only Loop Back", "只听回环模式")]),
+        bool_param("TTC_mode", "Time Triggered Communication", "时间触发通信", B, BC),
+        bool_param("Auto_Exit_Bus-off", "Automatic Bus-Off Recovery", "自动离线恢复", B, BC, default="TRUE"),
+        bool_param("Auto_Exit_Doze", "Automatic Wake-Up", "自动唤醒", B, BC, default="TRUE"),
+        bool_param("Prohibit_Retrans", "No Automatic Retransmission", "禁止自动重发", B, BC),
+        param("Message_Discarding_Rule", "Receive FIFO Overflow", "接收FIFO溢出规则", B, BC, "list",
+              "CAN_DISCARDING_FIRST_RECEIVED",
+              [("CAN_DISCARDING_FIRST_RECEIVED", "Discard the Oldest", "丢弃最早的报文"),
+               ("CAN_DISCARDING_LAST_RECEIVED", "Discard the Newest", "丢弃最新的报文")]),
+        param("Transmit_Sequence_Rule", "Transmit Priority", "发送优先级", B, BC, "list", "CAN_SENDING_BY_ID",
+              [("CAN_SENDING_BY_ID", "By Identifier", "按标识符"), ("CAN_SENDING_BY_REQUEST", "By Request Order", "按请求顺序")]),
+        param("Filter_Num", "Filter Slots", "过滤器数量", "Filter", "过滤器", "integer", str(CAN_FILTER_SLOTS),
+              vmin="0", vmax=str(CAN_FILTER_SLOTS)),
     ]
-    common = ["BaudRateDivider", "TimeSegment1", "TimeSegment2", "SyncJumpWidth", "AutoRetransmit", "AutoBusOff",
-              "AutoWakeUp", "Enable_Filter", "Filter_Mode", "Identifier_Type", "Frame_Type", "ID1_VALUE",
-              "MASK1_VALUE"]
-    extra = [refmode("Activated", "Activated", [("Mode", ["CAN_MODE_COMMUNICATE", "CAN_MODE_LISTENONLY"])], P, P_CH),
-             refmode("Loop Back", "Loop Back", [("Mode", ["CAN_MODE_LOOPBACK"])], P, P_CH)]
+    common = ["Instance", "BaudRate_Division", "BTS1", "BTS2", "RSAW", "TTC_mode", "Auto_Exit_Bus-off", "Auto_Exit_Doze",
+              "Prohibit_Retrans", "Message_Discarding_Rule", "Transmit_Sequence_Rule", "Filter_Num"]
+    for i in range(CAN_FILTER_SLOTS):
+        F, FC = "Filter %d" % i, "过滤器%d" % i
+        on = "Filter_%d_Enable=TRUE" % i
+        words = [("ID1", "Identifier 1", "标识符1"), ("ID2", "Identifier 2", "标识符2"), ("ID3", "Identifier 3", "标识符3"),
+                 ("ID4", "Identifier 4", "标识符4"), ("Mask1", "Mask 1", "屏蔽位1"), ("Mask2", "Mask 2", "屏蔽位2")]
+        params += [
+            bool_param("Filter_%d_Enable" % i, "Filter %d" % i, "过滤器%d" % i, F, FC),
+            param("Filter_%d_FIFO_select" % i, "FIFO", "FIFO", F, FC, "list", "CAN_FILTER_FIFO0",
+                  [("CAN_FILTER_FIFO0", "FIFO 0", "FIFO 0"), ("CAN_FILTER_FIFO1", "FIFO 1", "FIFO 1")], condition=on),
+            param("Filter_%d_Mode" % i, "Filter Mode", "过滤器模式", F, FC, "list", "CAN_FILTER_MODE_ID_MASK",
+                  [("CAN_FILTER_MODE_ID_MASK", "Identifier Mask", "标识符屏蔽"),
+                   ("CAN_FILTER_MODE_ID_LIST", "Identifier List", "标识符列表")], condition=on),
+            param("Filter_%d_Identifier_Type" % i, "Identifier Type", "标识符类型", F, FC, "list", "CAN_ID_STANDARD",
+                  [("CAN_ID_STANDARD", "Standard", "标准帧"), ("CAN_ID_EXTENDED", "Extended", "扩展帧")], condition=on),
+            param("Filter_%d_Frame_Type" % i, "Frame Type", "帧类型", F, FC, "list", "DATA_FRAME",
+                  [("DATA_FRAME", "Data Frame", "数据帧"), ("REMOTE_FRAME", "Remote Frame", "远程帧"),
+                   ("DATA_REMOTE_FRAME", "Data and Remote Frame", "数据帧和远程帧")], condition=on),
+        ] + [param("Filter_%d_%s" % (i, w), en, ch, F, FC, "hexadecimal", "0", vmin="0", vmax="1FFFFFFF", condition=on)
+             for w, en, ch in words]
+        common += ["Filter_%d_%s" % (i, w) for w in ("Enable", "FIFO_select", "Mode", "Identifier_Type", "Frame_Type")]
+        common += ["Filter_%d_%s" % (i, w) for w, _, _ in words]
+    extra = [refmode("Activated", "Activated", [("CAN_Mode", ["CAN_MODE_COMMUNICATE", "CAN_MODE_LISTENONLY"])], P, P_CH),
+             refmode("Loop Back", "Loop Back", [("CAN_Mode", ["CAN_MODE_LOOPBACK", "CAN_MODE_LISTENONLY_LOOPBACK"])],
+                     P, P_CH)]
     return simple(modes, sig, params, common, extra)
 
 
