@@ -228,6 +228,7 @@ def i2c(series=None):
               refmode("SMBus-two-wire-Interface", "I2C", ["SMBusPeripheralMode"], P, P_CH)]
     T, TC = "Timing", "时序"
     S, SC = "Slave Features", "从机特性"
+    SB, SBC = "SMBus", "SMBus"
     params = [
         param("I2C_Mode", "I2C Speed Mode", "速度模式", T, TC, "list", "I2C_Standard",
               [("I2C_Standard", "Standard Mode", "标准模式"), ("I2C_Fast", "Fast Mode", "快速模式")]),
@@ -251,6 +252,35 @@ def i2c(series=None):
               [("I2C_SMBUS_MODE_DEVICE", "Device", "设备"), ("I2C_SMBUS_MODE_HOST", "Host", "主机"),
                ("I2C_SMBUS_MODE_DEVICE_ARP", "Device with ARP", "带ARP的设备")]),
     ]
+    if series is not None and series.family == "mux":
+        # The timing form: a digital filter and one timing word, a masked second address, and the
+        # SMBus packet error check and bus timeouts.
+        params += [
+            param("Digital_Filter", "Digital Filter", "数字滤波", T, TC, "integer", "0", vmin="0", vmax="15"),
+            param("Timing_Configuration_Value", "Timing Word", "时序值", T, TC, "hexadecimal", "30607EE2",
+                  vmin="0", vmax="FFFFFFFF"),
+            param("OwnAddress2Mask", "Secondary Address Mask", "第二地址屏蔽", S, SC, "list", "I2C_ADDR2_NOMASK",
+                  [("I2C_ADDR2_NOMASK", "No Mask", "不屏蔽")]
+                  + [("I2C_ADDR2_MASK%02d" % n, "Mask Bits 1 to %d" % n, "屏蔽位1至%d" % n) for n in (1, 2, 3)],
+                  condition="DualAddressMode=ENABLE"),
+            bool_param("PEC_Calculation", "Packet Error Check", "包错误校验", SB, SBC),
+            bool_param("CCLE_timeout_enable", "Cumulative Low Timeout", "累计低电平超时", SB, SBC),
+            param("CCLE_timeout_value_register", "Cumulative Low Timeout Value", "累计低电平超时值", SB, SBC,
+                  "hexadecimal", "0", vmin="0", vmax="FFF", condition="CCLE_timeout_enable=TRUE"),
+            bool_param("DCLH_timeout_enable", "Clock Timeout", "时钟超时", SB, SBC),
+            param("DCLH_timeout_value_register", "Clock Timeout Value", "时钟超时值", SB, SBC, "hexadecimal", "0",
+                  vmin="0", vmax="FFF", condition="DCLH_timeout_enable=TRUE"),
+            param("DCLH_timeout_mode", "Clock Timeout Detection", "时钟超时检测", SB, SBC, "list",
+                  "I2C_TIMEOUT_DETCET_LOW",
+                  [("I2C_TIMEOUT_DETCET_LOW", "Clock Low", "时钟低电平"), ("I2C_TIMEOUT_DETCET_HIGH", "Clock High", "时钟高电平")],
+                  condition="DCLH_timeout_enable=TRUE"),
+        ]
+        rmodes[0].extend(refmode("Common", "Common", ["Digital_Filter", "Timing_Configuration_Value",
+                                                      "OwnAddress2Mask"]).findall("Parameter"))
+        smbus = ["PEC_Calculation", "CCLE_timeout_enable", "CCLE_timeout_value_register", "DCLH_timeout_enable",
+                 "DCLH_timeout_value_register", "DCLH_timeout_mode"]
+        for rm in rmodes[2:]:
+            rm.extend(refmode("", "", smbus).findall("Parameter"))
     return description(modes, sig, rmodes, params)
 
 
