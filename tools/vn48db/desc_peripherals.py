@@ -310,9 +310,15 @@ def adc(series, name):
     if instance == "ADC1" and "ADC2" in series.adc_inputs:
         combine += [("ADC_ORDINARY_SMLT_ONLY_MODE", "Ordinary Simultaneous Mode", "普通同步模式"),
                     ("ADC_PREEMPT_SMLT_ONLY_MODE", "Preempted Simultaneous Mode", "抢占同步模式"),
-                    ("ADC_ORDINARY_SHIFT_ONLY_MODE", "Ordinary Shift Mode", "普通移位模式")]
+                    ("ADC_ORDINARY_SHORTSHIFT_ONLY_MODE", "Ordinary Short Shift Mode", "普通短移位模式"),
+                    ("ADC_ORDINARY_LONGSHIFT_ONLY_MODE", "Ordinary Long Shift Mode", "普通长移位模式"),
+                    ("ADC_PREEMPT_INTERLTRIG_ONLY_MODE", "Preempted Alternate Trigger Mode", "抢占交替触发模式")]
+    # The single-converter series sample in other steps than the several-converter ones.
+    mux = series.family == "mux"
+    times = ("2_5", "6_5", "12_5", "24_5", "47_5", "92_5", "247_5", "640_5") if mux else \
+        ("1_5", "7_5", "13_5", "28_5", "41_5", "55_5", "71_5", "239_5")
     sample_values = [("ADC_SAMPLETIME_%s" % t, t.replace("_", ".") + " Cycles", t.replace("_", ".") + "周期")
-                     for t in ("1_5", "7_5", "13_5", "28_5", "41_5", "55_5", "71_5", "239_5")]
+                     for t in times]
     O, OC = "Ordinary Conversion", "普通转换"
     J, JC = "Preempted Conversion", "抢占转换"
     G, GC = "ADC Settings", "ADC设置"
@@ -334,7 +340,7 @@ def adc(series, name):
         params.append(param("Channel_OrdinarySequence_%d" % i, "Rank %d Channel" % i, "序列%d通道" % i,
                             O, OC, "list", "ADC_CHANNEL_0", channel_values))
         params.append(param("SamplingTime_OrdinarySequence_%d" % i, "Rank %d Sampling Time" % i,
-                            "序列%d采样时间" % i, O, OC, "list", "ADC_SAMPLETIME_1_5", sample_values))
+                            "序列%d采样时间" % i, O, OC, "list", sample_values[0][0], sample_values))
     params += [
         enable_param("EnablePreemptedConversion", "Preempted Conversion", "抢占转换", J, JC),
         param("NbrOfPreemptedSequence", "Number Of Conversions", "转换数量", J, JC, "integer", "1",
@@ -347,16 +353,108 @@ def adc(series, name):
         enable_param("EnableVoltageMonitoring", "Voltage Monitoring", "电压监测", V, VC),
         enable_param("VoltageMonitoringInterrupt", "Voltage Monitoring Interrupt", "电压监测中断", V, VC),
     ]
+    params += _adc_conversion_params(series, instance, channel_values, sample_values, O, OC, J, JC, V, VC, G, GC)
     base = ["Mode", "DataAlign", "SequenceMode", "RepeatMode", "TemperatureVINTRV", "AD_Calibration",
             "EnableOrdinaryConversion", "NbrOfOrdinarySequence"]
     base += ["%s_OrdinarySequence_%d" % (k, i) for i in range(1, 17) for k in ("Channel", "SamplingTime")]
     base += ["EnablePreemptedConversion", "NbrOfPreemptedSequence", "PreemptedConvMode",
              "PreemptedInterrupt", "EnableVoltageMonitoring", "VoltageMonitoringInterrupt"]
+    base += [p.get("Name") for p in params[len(params) - len(_ADC_MORE[mux]):]]
     rmodes = [refmode("Common", "Common", base, P, P_CH, abstract=True)]
     for m in modes:
         name = m.get("Name")
         rmodes.append(refmode(name, name, [], P, P_CH))
     return description(modes, sig, rmodes, params)
+
+
+# Parameters the ADC emitters read beyond the base settings, in the order the page shows them;
+# the single-converter series add clock, resolution, oversampling and two interrupts.
+_ADC_MORE = {False: ["OrdinaryTriggerSource", "OrdinaryPartitionedMode", "NbrOfOrdinaryPartitioned"]
+             + ["%s_PreemptedSequence_%d" % (k, n) for n in range(1, 5) for k in ("Channel", "SamplingTime",
+                                                                               "PreemptedOffset")]
+             + ["PreemptedTriggerSource", "VoltageMonitoringMode", "VoltageMonitoringChannel", "AWD1HighBoundary",
+                "AWD1LowBoundary"]}
+_ADC_MORE[True] = _ADC_MORE[False] + ["ClockPrescaler", "ResolutionSelect", "OrdinaryOversamplingEnable",
+                                      "PreemptedOversamplingEnable", "OversamplingRatioSelect",
+                                      "OversamplingShiftSelect", "OrdinaryOversamplingTriggerMode",
+                                      "OrdinaryOversamplingRestartMode", "OrdinaryConversionEndInterrupt",
+                                      "OrdinaryOverflowInterrupt"]
+
+
+def _adc_conversion_params(series, instance, channel_values, sample_values, O, OC, J, JC, V, VC, G, GC):
+    mux = series.family == "mux"
+    # ADC1 and ADC2 of the several-converter series take the TMR8 trigger through a remap, which
+    # the emitter recognises by the value's comment; it is a value of its own for that reason.
+    tmr8 = not mux and instance in ("ADC1", "ADC2")
+    ordinary = [("ADC12_ORDINARY_TRIG_SOFTWARE", "Software Trigger", "软件触发")] + [
+        ("ADC12_ORDINARY_TRIG_%s" % t, en, ch) for t, en, ch in (
+            ("TMR1CH1", "TMR1 CH1", "TMR1通道1"), ("TMR1CH2", "TMR1 CH2", "TMR1通道2"),
+            ("TMR1CH3", "TMR1 CH3", "TMR1通道3"), ("TMR2CH2", "TMR2 CH2", "TMR2通道2"),
+            ("TMR3TRGOUT", "TMR3 TRGO", "TMR3触发输出"), ("TMR4CH4", "TMR4 CH4", "TMR4通道4"),
+            ("EXINT11_TMR8TRGOUT", "EXINT Line 11", "外部中断线11"))]
+    preempt = [("DISABLE", "No Trigger", "不触发"), ("ADC12_PREEMPT_TRIG_SOFTWARE", "Software Trigger", "软件触发")] + [
+        ("ADC12_PREEMPT_TRIG_%s" % t, en, ch) for t, en, ch in (
+            ("TMR1TRGOUT", "TMR1 TRGO", "TMR1触发输出"), ("TMR1CH4", "TMR1 CH4", "TMR1通道4"),
+            ("TMR2TRGOUT", "TMR2 TRGO", "TMR2触发输出"), ("TMR2CH1", "TMR2 CH1", "TMR2通道1"),
+            ("TMR3CH4", "TMR3 CH4", "TMR3通道4"), ("TMR4TRGOUT", "TMR4 TRGO", "TMR4触发输出"),
+            ("EXINT15_TMR8CH4", "EXINT Line 15", "外部中断线15"))]
+    if tmr8:
+        ordinary.append(("ADC12_ORDINARY_TRIG_TMR8TRGOUT", "TMR8 TRGO", "TMR8触发输出"))
+        preempt.append(("ADC12_PREEMPT_TRIG_TMR8CH4", "TMR8 CH4", "TMR8通道4"))
+    on_preempt = "EnablePreemptedConversion=ENABLE"
+    on_monitor = "EnableVoltageMonitoring=ENABLE"
+    params = [
+        param("OrdinaryTriggerSource", "Trigger Source", "触发源", O, OC, "list", "ADC12_ORDINARY_TRIG_SOFTWARE", ordinary),
+        bool_param("OrdinaryPartitionedMode", "Partitioned Mode", "分区模式", O, OC),
+        param("NbrOfOrdinaryPartitioned", "Conversions Per Part", "每次分区转换数", O, OC, "integer", "1", vmin="1",
+              vmax="8", condition="OrdinaryPartitionedMode=TRUE"),
+    ]
+    for n in range(1, 5):
+        params += [
+            param("Channel_PreemptedSequence_%d" % n, "Sequence %d Channel" % n, "序列%d通道" % n, J, JC, "list",
+                  "ADC_CHANNEL_0", channel_values, condition=on_preempt),
+            param("SamplingTime_PreemptedSequence_%d" % n, "Sequence %d Sampling Time" % n, "序列%d采样时间" % n, J, JC,
+                  "list", sample_values[0][0], sample_values, condition=on_preempt),
+            param("PreemptedOffset_PreemptedSequence_%d" % n, "Sequence %d Offset" % n, "序列%d偏移量" % n, J, JC,
+                  "integer", "0", vmin="0", vmax="4095", condition=on_preempt),
+        ]
+    params += [
+        param("PreemptedTriggerSource", "Trigger Source", "触发源", J, JC, "list", "DISABLE", preempt,
+              condition=on_preempt),
+        param("VoltageMonitoringMode", "Monitored Channels", "监测通道", V, VC, "list", "ADC_VMONITOR_SINGLE_ORDINARY",
+              [("ADC_VMONITOR_SINGLE_ORDINARY", "One Ordinary Channel", "单个普通通道"),
+               ("ADC_VMONITOR_SINGLE_PREEMPT", "One Preempted Channel", "单个抢占通道"),
+               ("ADC_VMONITOR_SINGLE_ORDINARY_PREEMPT", "One Ordinary or Preempted Channel", "单个普通或抢占通道"),
+               ("ADC_VMONITOR_ALL_ORDINARY", "All Ordinary Channels", "所有普通通道"),
+               ("ADC_VMONITOR_ALL_PREEMPT", "All Preempted Channels", "所有抢占通道"),
+               ("ADC_VMONITOR_ALL_ORDINARY_PREEMPT", "All Channels", "所有通道")], condition=on_monitor),
+        param("VoltageMonitoringChannel", "Channel", "通道", V, VC, "list", "ADC_CHANNEL_0", channel_values,
+              condition=on_monitor),
+        param("AWD1HighBoundary", "High Threshold", "高阈值", V, VC, "integer", "4095", vmin="0", vmax="4095",
+              condition=on_monitor),
+        param("AWD1LowBoundary", "Low Threshold", "低阈值", V, VC, "integer", "0", vmin="0", vmax="4095",
+              condition=on_monitor),
+    ]
+    if mux:
+        S, SC = "Oversampling", "过采样"
+        params += [
+            param("ClockPrescaler", "Clock Prescaler", "时钟分频", G, GC, "list", "ADC_DIV_4",
+                  [("ADC_DIV_%d" % d, "Divided by %d" % d, "%d分频" % d) for d in (2, 3, 4, 5, 6, 8, 12, 16)]),
+            param("ResolutionSelect", "Resolution", "分辨率", G, GC, "list", "ADC_RESOLUTION_12B",
+                  [("ADC_RESOLUTION_%dB" % b, "%d Bits" % b, "%d位" % b) for b in (12, 10, 8, 6)]),
+            bool_param("OrdinaryOversamplingEnable", "Ordinary Oversampling", "普通通道过采样", S, SC),
+            bool_param("PreemptedOversamplingEnable", "Preempted Oversampling", "抢占通道过采样", S, SC),
+            param("OversamplingRatioSelect", "Ratio", "过采样倍数", S, SC, "list", "ADC_OVERSAMPLE_RATIO_2",
+                  [("ADC_OVERSAMPLE_RATIO_%d" % r, "%d" % r, "%d" % r) for r in (2, 4, 8, 16, 32, 64, 128, 256)]),
+            param("OversamplingShiftSelect", "Shift", "移位", S, SC, "list", "ADC_OVERSAMPLE_SHIFT_0",
+                  [("ADC_OVERSAMPLE_SHIFT_%d" % n, "%d Bits" % n, "%d位" % n) for n in range(9)]),
+            bool_param("OrdinaryOversamplingTriggerMode", "Triggered Oversampling", "触发过采样", S, SC),
+            param("OrdinaryOversamplingRestartMode", "Restart", "重新开始方式", S, SC, "list", "ADC_OVERSAMPLE_CONTINUE",
+                  [("ADC_OVERSAMPLE_CONTINUE", "Continue", "继续"), ("ADC_OVERSAMPLE_RESTART", "Restart", "重新开始")]),
+            bool_param("OrdinaryConversionEndInterrupt", "Conversion End Interrupt", "转换结束中断", G, GC),
+            bool_param("OrdinaryOverflowInterrupt", "Overflow Interrupt", "溢出中断", G, GC),
+        ]
+    return params
 
 
 # ---- TMR ----------------------------------------------------------------------------
