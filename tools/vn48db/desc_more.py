@@ -172,7 +172,7 @@ def dac(series=None):
         G, GC = "%s Settings" % o, "%s设置" % o
         params += [
             bool_param("Enable_" + o, o + " Enable", o + "使能", G, GC, visible="false"),
-            enable_param("Output_Buffer_" + o, "Output Buffer", "输出缓冲", G, GC, default="ENABLE"),
+            bool_param("Output_Buffer_" + o, "Output Buffer", "输出缓冲", G, GC, default="TRUE"),
             param("Trigger_Source_" + o, "Trigger", "触发源", G, GC, "list", "NONE",
                   [("NONE", "None", "无"), ("DAC_TMR6_TRGOUT_EVENT", "Timer 6 Trigger Out", "TMR6触发输出"),
                    ("DAC_TMR8_TRGOUT_EVENT", "Timer 8 Trigger Out", "TMR8触发输出"),
@@ -183,13 +183,13 @@ def dac(series=None):
             param("Waveform_Select_" + o, "Wave Generation", "波形生成", G, GC, "list", "DAC_WAVE_GENERATE_NONE",
                   [("DAC_WAVE_GENERATE_NONE", "Disabled", "禁用"), ("DAC_WAVE_GENERATE_NOISE", "Noise", "噪声波"),
                    ("DAC_WAVE_GENERATE_TRIANGLE", "Triangle", "三角波")]),
-            param("Noise_bit_wid_select_" + o, "Noise Bits", "噪声位宽", G, GC, "list", "DAC_LSFR_BIT0_AMPLITUDE_1",
-                  [("DAC_LSFR_BIT0_AMPLITUDE_1", "1 Bit", "1位")]
-                  + [("DAC_LSFR_BIT%d0_AMPLITUDE_%d" % (b, (1 << (b + 1)) - 1), "%d Bits" % (b + 1), "%d位" % (b + 1))
-                     for b in range(1, 12)]),
+            # Noise and triangle share the firmware's amplitude names: the mask of the noise bits,
+            # the peak of the triangle.
+            param("Noise_bit_wid_select_" + o, "Noise Bits", "噪声位宽", G, GC, "list", "DAC_AMPLITUDE_1",
+                  [("DAC_AMPLITUDE_%d" % ((1 << b) - 1), "%d Bits" % b, "%d位" % b) for b in range(1, 13)]),
             param("Triangular_amplitude_select_" + o, "Triangle Amplitude", "三角波幅值", G, GC, "list",
-                  "DAC_TRIANGLE_AMPLITUDE_1",
-                  [("DAC_TRIANGLE_AMPLITUDE_%d" % ((1 << b) - 1), str((1 << b) - 1), str((1 << b) - 1))
+                  "DAC_AMPLITUDE_1",
+                  [("DAC_AMPLITUDE_%d" % ((1 << b) - 1), str((1 << b) - 1), str((1 << b) - 1))
                    for b in range(1, 13)]),
         ]
         extra.append(refmode(o, o, [("Enable_" + o, ["TRUE"]), "Output_Buffer_" + o, "Trigger_Source_" + o,
