@@ -503,12 +503,16 @@ def acc(series=None):
     modes = [mode("Activated", "Calibration by USB start of frame", "根据USB帧起始校准",
                   [submode("Activated", "Calibration by USB start of frame", "根据USB帧起始校准")])]
     params = [
-        param("CalibrationMode", "Calibration Mode", "校准模式", B, BC, "list", "ACC_CAL_HICKTRIM",
+        param("Enable_Trim", "Calibration Mode", "校准模式", B, BC, "list", "ACC_CAL_HICKTRIM",
               [("ACC_CAL_HICKCAL", "Coarse (HICKCAL)", "粗调（HICKCAL）"), ("ACC_CAL_HICKTRIM", "Fine (HICKTRIM)", "微调（HICKTRIM）")]),
         param("StepValue", "Step", "步长", B, BC, "integer", "1", vmin="1", vmax="15"),
         bool_param("Interrupt", "Calibration Interrupt", "校准中断", B, BC),
     ]
-    return simple(modes, [], params, ["CalibrationMode", "StepValue", "Interrupt"])
+    # The clock cycles counted per USB frame: below the window, the ideal count, above the window.
+    for n, en, ch, default in ((1, "Lower Boundary", "下边界", "7980"), (2, "Ideal Count", "理想计数", "8000"),
+                               (3, "Upper Boundary", "上边界", "8020")):
+        params.append(param("Compare_%d" % n, en, ch, B, BC, "integer", default, vmin="0", vmax="65535"))
+    return simple(modes, [], params, ["Enable_Trim", "StepValue", "Interrupt", "Compare_1", "Compare_2", "Compare_3"])
 
 
 # ---- real-time clocks, power, external interrupts, system configuration ------------------
