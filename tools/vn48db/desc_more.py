@@ -224,6 +224,7 @@ def sdio(series=None):
 
 # ---- XMC banks ----------------------------------------------------------------------
 
+NAND_WAIT = "$IpInstance_READY_BUSY"
 XMC_TIMING = ["Regular_setup_time", "Regular_hold_time", "Regular_wait_time", "Regular_resistance_time"]
 
 
@@ -255,6 +256,10 @@ def xmc_nor(series, bank):
         mode("NWAIT", "NWAIT", "NWAIT", [submode("NWAIT", "NWAIT", "NWAIT", [("NWAIT", None)])]),
         mode("Clock", "Synchronous Clock", "同步时钟", [submode("CLK", "CLK", "CLK", [("CLK", None)])])]
     G, GC = "NOR/PSRAM Timing", "NOR/PSRAM时序"
+    W, WC = "Write Timing", "写时序"
+    switch = lambda name, en, ch, group, gch, stem, default="DISABLE": param(
+        name, en, ch, group, gch, "list", "XMC_%s_%s" % (stem, default),
+        [("XMC_%s_DISABLE" % stem, "Disable", "禁用"), ("XMC_%s_ENABLE" % stem, "Enable", "使能")])
     params = [
         param("Bank", "Bank", "存储块", B, BC, "list", "XMC_BANK1_NOR_SRAM%d" % bank,
               [("XMC_BANK1_NOR_SRAM%d" % n, "Bank 1 region %d" % n, "存储块1区域%d" % n) for n in range(1, 5)]),
@@ -263,14 +268,54 @@ def xmc_nor(series, bank):
                ("XMC_DEVICE_NOR", "NOR Flash", "NOR闪存")]),
         param("Data_size", "Data Width", "数据宽度", B, BC, "list", "XMC_BUSTYPE_16_BITS",
               [("XMC_BUSTYPE_8_BITS", "8 Bits", "8位"), ("XMC_BUSTYPE_16_BITS", "16 Bits", "16位")]),
-        param("LCD_RS_line", "LCD Register Select", "LCD寄存器选择线", B, BC, "list", "XMC_A16",
-              [("XMC_A%d" % n, "A%d" % n, "A%d" % n) for n in range(16, 24)]),
-    ] + _xmc_timings(G, GC, XMC_TIMING)
+        # The emitter writes the line's number into the data address of the LCD remark.
+        param("LCD_RS_line", "LCD Register Select", "LCD寄存器选择线", B, BC, "list", "16",
+              [(str(n), "A%d" % n, "A%d" % n) for n in range(16, 24)]),
+        switch("Address_Data_Mux", "Address/Data Multiplexing", "地址数据复用", B, BC, "DATA_ADDR_MUX"),
+        switch("Burst_read", "Burst Read", "突发读", B, BC, "BURST_MODE"),
+        switch("AsynchronousWait", "Asynchronous Wait", "异步等待", B, BC, "ASYN_WAIT"),
+        param("Wait_signal_polarity", "Wait Signal Polarity", "等待信号极性", B, BC, "list", "XMC_WAIT_SIGNAL_LEVEL_LOW",
+              [("XMC_WAIT_SIGNAL_LEVEL_LOW", "Low", "低"), ("XMC_WAIT_SIGNAL_LEVEL_HIGH", "High", "高")]),
+        param("Wait_timing_configuration", "Wait Signal Timing", "等待信号时序", B, BC, "list",
+              "XMC_WAIT_SIGNAL_SYN_BEFORE",
+              [("XMC_WAIT_SIGNAL_SYN_BEFORE", "One Cycle Before the Wait State", "等待状态前一个周期"),
+               ("XMC_WAIT_SIGNAL_SYN_DURING", "During the Wait State", "等待状态期间")]),
+        switch("Write_enable", "Write Operation", "写操作", B, BC, "WRITE_OPERATION", "ENABLE"),
+        switch("SynchronousWait", "Synchronous Wait", "同步等待", B, BC, "WAIT_SIGNAL"),
+        switch("RW_Timing_Diff", "Separate Write Timing", "独立写时序", B, BC, "WRITE_TIMING"),
+        switch("Burst_write", "Burst Write", "突发写", B, BC, "WRITE_BURST_SYN"),
+        param("Write_duration", "Extended Write Timing", "扩展写时序", B, BC, "integer", "8", vmin="0", vmax="255"),
+        param("Read_duration", "Extended Read Timing", "扩展读时序", B, BC, "integer", "8", vmin="0", vmax="255"),
+    ]
+    common = ["Bank", "Data_size", "Address_Data_Mux", "Burst_read", "AsynchronousWait", "Wait_signal_polarity",
+              "Wait_timing_configuration", "Write_enable", "SynchronousWait", "RW_Timing_Diff", "Burst_write",
+              "Write_duration", "Read_duration"]
+    # Read (and shared) timing; with separate write timing the same settings once more for writes.
+    for prefix, group, gch, condition in (("", G, GC, None), ("Write_", W, WC, "RW_Timing_Diff=XMC_WRITE_TIMING_ENABLE")):
+        params += [
+            param(prefix + "Address_setup_time", "Address Setup Time", "地址建立时间", group, gch, "integer", "15",
+                  unit="HCLK", vmin="0", vmax="15", condition=condition),
+            param(prefix + "Address_hold_time", "Address Hold Time", "地址保持时间", group, gch, "integer", "15",
+                  unit="HCLK", vmin="1", vmax="15", condition=condition),
+            param(prefix + "Data_setup_time", "Data Setup Time", "数据建立时间", group, gch, "integer", "255",
+                  unit="HCLK", vmin="1", vmax="255", condition=condition),
+            # Bus latency and clock prescaler are entered as counts; the emitter writes them less one.
+            param(prefix + "Bus_latency", "Bus Turnaround", "总线周转时间", group, gch, "integer", "16", unit="HCLK",
+                  vmin="1", vmax="16", condition=condition),
+            param(prefix + "Clock_prescale", "Clock Prescaler", "时钟分频", group, gch, "integer", "16", vmin="1",
+                  vmax="16", condition=condition),
+            param(prefix + "Data_latency", "Data Latency", "数据延迟", group, gch, "integer", "0", vmin="0", vmax="15",
+                  condition=condition),
+            param(prefix + "Asynchronous_mode", "Access Mode", "访问模式", group, gch, "list", "XMC_ACCESS_MODE_A",
+                  [("XMC_ACCESS_MODE_%s" % m, "Mode %s" % m, "模式%s" % m) for m in "ABCD"], condition=condition),
+        ]
+        common += [prefix + n for n in ("Address_setup_time", "Address_hold_time", "Data_setup_time", "Bus_latency",
+                                        "Clock_prescale", "Data_latency", "Asynchronous_mode")]
     extra = [refmode(n, "Memory type", [("Memory_device_type", [v])] + (["LCD_RS_line"] if n == "LCD Interface" else []),
                      P, P_CH)
              for n, v in (("NOR Flash", "XMC_DEVICE_NOR"), ("PSRAM", "XMC_DEVICE_PSRAM"), ("SRAM", "XMC_DEVICE_SRAM"),
                           ("LCD Interface", "XMC_DEVICE_SRAM"))]
-    return simple(modes, sig, params, ["Bank", "Data_size"] + XMC_TIMING, extra)
+    return simple(modes, sig, params, common, extra)
 
 
 def xmc1(series=None):
@@ -287,17 +332,29 @@ def xmc_nand(series=None):
         submode("NAND Flash", "NAND Flash 8 bits", "NAND闪存8位",
                 [(s, None) for s in ["D%d" % n for n in range(8)] + ["NOE", "NWE", "NCE2", "A16", "A17"]],
                 [DMA_TOKEN])]),
-        mode("Ready_or_Busy", "Ready or Busy", "就绪/忙", [submode("NWAIT", "NWAIT", "NWAIT", [("NWAIT", None)])])]
+        mode("Ready_or_Busy", "Ready or Busy", "就绪/忙", [submode("NWAIT", "NWAIT", "NWAIT", [("NWAIT", None)],
+                                                                 [NAND_WAIT])])]
     G, GC = "NAND Timing", "NAND时序"
     special = ["Special_setup_time", "Special_hold_time", "Special_wait_time", "Special_resistance_time"]
     params = [
-        enable_param("ECC_enable", "ECC Computation", "ECC计算", B, BC),
+        # Busy detection follows the Ready/Busy mode: its semaphore picks the enabled definition.
+        param("Ready_or_Busy", "Ready/Busy Detection", "就绪/忙检测", B, BC, "string", "XMC_WAIT_OPERATION_ENABLE",
+              visible="false", condition=NAND_WAIT),
+        param("Ready_or_Busy", "Ready/Busy Detection", "就绪/忙检测", B, BC, "string", "XMC_WAIT_OPERATION_DISABLE",
+              visible="false"),
+        param("Data_size", "Data Width", "数据宽度", B, BC, "list", "XMC_BUSTYPE_8_BITS",
+              [("XMC_BUSTYPE_8_BITS", "8 Bits", "8位")]),
+        param("ECC_enable", "ECC Computation", "ECC计算", B, BC, "list", "XMC_ECC_OPERATION_DISABLE",
+              [("XMC_ECC_OPERATION_DISABLE", "Disable", "禁用"), ("XMC_ECC_OPERATION_ENABLE", "Enable", "使能")]),
         param("ECC_Size", "ECC Page Size", "ECC页大小", B, BC, "list", "XMC_ECC_PAGESIZE_512_BYTES",
-              [("XMC_ECC_PAGESIZE_%d_BYTES" % n, "%d Bytes" % n, "%d字节" % n) for n in (256, 512, 1024, 2048, 4096, 8192)]),
-        param("CLE_RE_delay", "CLE to RE Delay", "CLE到RE延迟", G, GC, "integer", "0", vmin="0", vmax="15"),
-        param("ALE_RE_delay", "ALE to RE Delay", "ALE到RE延迟", G, GC, "integer", "0", vmin="0", vmax="15"),
+              [("XMC_ECC_PAGESIZE_%d_BYTES" % n, "%d Bytes" % n, "%d字节" % n) for n in (256, 512, 1024, 2048, 4096, 8192)],
+              condition="ECC_enable=XMC_ECC_OPERATION_ENABLE"),
+        # Entered as counts; the emitter writes them less one.
+        param("CLE_RE_delay", "CLE to RE Delay", "CLE到RE延迟", G, GC, "integer", "1", unit="HCLK", vmin="1", vmax="16"),
+        param("ALE_RE_delay", "ALE to RE Delay", "ALE到RE延迟", G, GC, "integer", "1", unit="HCLK", vmin="1", vmax="16"),
     ] + _xmc_timings(G, GC, XMC_TIMING + special)
-    return simple(modes, sig, params, ["ECC_enable", "ECC_Size", "CLE_RE_delay", "ALE_RE_delay"] + XMC_TIMING + special)
+    return simple(modes, sig, params, ["Ready_or_Busy", "Data_size", "ECC_enable", "ECC_Size", "CLE_RE_delay",
+                                        "ALE_RE_delay"] + XMC_TIMING + special)
 
 
 # ---- EMAC ---------------------------------------------------------------------------
