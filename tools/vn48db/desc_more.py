@@ -385,8 +385,8 @@ def emac(series=None):
     ]
     extra = [refmode("MII", "Mode", [("Interface", ["MII"])], P, P_CH),
              refmode("RMII", "Mode", [("Interface", ["RMII"])], P, P_CH)]
-    return simple(modes, sig, params, ["PHY", "PHY_Address", "Speed", "Duplex", "AutoNegotiation", "MAC_Address",
-                                        "Interface"], extra)
+    return simple(modes, sig, params, ["PHY", "PHY_Address", "Speed", "Duplex", "AutoNegotiation", "MAC_Address"],
+                  extra)
 
 
 # ---- USB ----------------------------------------------------------------------------
@@ -426,7 +426,7 @@ def usb_otg(series, high_speed):
     ]
     extra = [refmode("VBUS", "VBUS", [("VbusSensing", ["ENABLE"])], P, P_CH),
              refmode("SOF", "SOF", [("SofOutput", ["ENABLE"])], P, P_CH)]
-    return simple(modes, sig, params, ["Speed", "Endpoints", "SofOutput", "VbusSensing", "Core"], extra)
+    return simple(modes, sig, params, ["Speed", "Endpoints", "Core"], extra)
 
 
 def usb_otgfs(series=None):
@@ -704,17 +704,18 @@ def scfg(series=None):
              mode("I2S Full Duplex", "I2S Full Duplex", "I2S全双工", [
                  submode("I2S2", "I2S2 with its extension", "I2S2及其扩展", [], ["I2S2_FULL_DUPLEX"]),
                  submode("I2S3", "I2S3 with its extension", "I2S3及其扩展", [], ["I2S3_FULL_DUPLEX"])])]
-    params = [param("I2SFullDuplex", "I2S Full Duplex", "I2S全双工", B, BC, "list", "SCFG_FULL_DUPLEX_I2S_NONE",
+    # The full-duplex choice grants a semaphore that picks its definition; without one it is none.
+    params = [param("I2SFullDuplex", "I2S Full Duplex", "I2S全双工", B, BC, "list", value,
                     [("SCFG_FULL_DUPLEX_I2S_NONE", "None", "无"), ("SCFG_FULL_DUPLEX_I2S2", "I2S2", "I2S2"),
-                     ("SCFG_FULL_DUPLEX_I2S3", "I2S3", "I2S3")], visible="false")]
+                     ("SCFG_FULL_DUPLEX_I2S3", "I2S3", "I2S3")], visible="false", condition=token)
+              for token, value in (("I2S2_FULL_DUPLEX", "SCFG_FULL_DUPLEX_I2S2"), ("I2S3_FULL_DUPLEX", "SCFG_FULL_DUPLEX_I2S3"),
+                                   (None, "SCFG_FULL_DUPLEX_I2S_NONE"))]
     for name, ch in (("PVM lock enable", "锁定电压监测"), ("SRAM lock enable", "锁定SRAM奇偶错误"),
                      ("CPU lock enable", "锁定内核锁死"), ("PB3 Ultra Strength", "PB3超强驱动"),
                      ("PB9 Ultra Strength", "PB9超强驱动"), ("PB10 Ultra Strength", "PB10超强驱动")):
         params.append(bool_param(name, name, ch, B, BC))
-    extra = [refmode("I2S2", "I2S Full Duplex", [("I2SFullDuplex", ["SCFG_FULL_DUPLEX_I2S2"])], P, P_CH),
-             refmode("I2S3", "I2S Full Duplex", [("I2SFullDuplex", ["SCFG_FULL_DUPLEX_I2S3"])], P, P_CH)]
     return simple(modes, [], params, ["I2SFullDuplex", "PVM lock enable", "SRAM lock enable", "CPU lock enable",
-                                       "PB3 Ultra Strength", "PB9 Ultra Strength", "PB10 Ultra Strength"], extra)
+                                       "PB3 Ultra Strength", "PB9 Ultra Strength", "PB10 Ultra Strength"])
 
 
 def irtmr(series=None):
