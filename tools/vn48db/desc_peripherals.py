@@ -477,8 +477,12 @@ TIMER_KINDS = {
 
 def tmr(series, instance):
     channels, advanced, wide, subordinate = TIMER_KINDS[instance]
+    mux = series is not None and series.family == "mux"
+    # Channel 5 (internal, no pin) and the break input filter: TMR1 of the multiplexed series.
+    channel5 = advanced and mux and instance == "TMR1"
     sig = [ref_signal("CH%d" % n, OUT_PP) for n in range(1, channels + 1)]
-    if subordinate and channels == 4:
+    ext = subordinate and channels == 4
+    if ext:
         sig.append(ref_signal("EXT", IN))
     if advanced:
         sig += [ref_signal("CH%dC" % n, OUT_PP) for n in range(1, 4)] + [ref_signal("BRK", IN)]
@@ -510,31 +514,52 @@ def tmr(series, instance):
                                     "PWM输出CH%d CH%dC" % (n, n),
                                     [("CH%d" % n, OUT_PP), ("CH%dC" % n, OUT_PP)]))
         modes.append(mode("Channel%d" % n, "Channel%d" % n, "通道%d" % n, items))
+    if channel5:
+        modes.append(mode("Channel5", "Channel5", "通道5", [
+            submode("Output Compare CH5", "Output Compare CH5", "输出比较CH5"),
+            submode("PWM Generation CH5", "PWM Generation CH5", "PWM输出CH5")]))
+    combined = _tmr_combined_modes(channels, instance, mux)
+    if combined:
+        modes.append(mode("Combined Channels", "Combined Channels", "组合通道",
+                          [submode(name, en, ch, signals) for name, en, ch, signals, _ in combined]))
     if advanced:
         modes.append(mode("Break", "Break", "刹车", [submode("Break", "Break", "刹车", [("BRK", IN)])]))
-    if channels:
-        modes.append(mode("One Pulse Mode", "One Pulse Mode", "单周期模式",
-                          [submode("One Pulse Mode", "One Pulse Mode", "单周期模式")]))
+    modes.append(mode("One Pulse Mode", "One Pulse Mode", "单周期模式",
+                      [submode("One Pulse Mode", "One Pulse Mode", "单周期模式")]))
 
     B, BC = "Counter Settings", "计数器设置"
-    base = ["DividerValue", "CounterDirection", "Period", "ClockDivision", "PeriodBufferEnable",
-            "Overflow_Event", "ClockSource", "TMR_SubMode_Control", "SubModeInput_Selection", "Multi_Channels"]
+    base = ["DividerValue", "CounterDirection", "Period", "ClockDivision", "PeriodBufferEnable", "Overflow_Event"]
     if wide:
         base.insert(5, "Plus_Mode")
-    rmodes = [refmode("Common", "Common", base, P, P_CH, abstract=True),
+    if advanced:
+        base += ["RepetitionCounter", "Enable_CCBR", "Enable_CBuffer"]
+    if subordinate or not channels:
+        base.append("Primary_TMR_output")
+    if subordinate:
+        base.append("Synchronize_With_Subtimer")
+    if channels == 4:
+        base.append("Enable_XOR")
+    if instance == "TMR5" and not mux:
+        base.append("Channel4InputMux")
+    rmodes = [refmode("Common", "Common", base + _tmr_switch_names(ext, channel5), P, P_CH, abstract=True),
               refmode("Activated", "Activated", [], P, P_CH)]
     if subordinate:
         rmodes.append(refmode("Internal Clock", "Clock Source", [("ClockSource", ["TMR_CLOCKSOURCE_INTERNAL"])],
                               P, P_CH))
         if channels == 4:
             rmodes.append(refmode("External Clock Mode B", "Clock Source",
-                                  [("ClockSource", ["TMR_CLOCKSOURCE_EXTMODEB"])], P, P_CH))
+                                  [("ClockSource", ["TMR_CLOCKSOURCE_EXTMODEB"]), "ExternalClockDivider",
+                                   "ExternalClockPolarity", "ExternalClockFilter"], P, P_CH))
         for name, value in (("Reset Mode", "TMR_SUB_RESET_MODE"), ("Suspend Mode", "TMR_SUB_HANG_MODE"),
                             ("Trigger Mode", "TMR_SUB_TRIGGER_MODE"),
                             ("External Clock Mode A", "TMR_SUB_EXTERNAL_CLOCK_MODE_A")):
             rmodes.append(refmode(name, "Subordinate mode", [("TMR_SubMode_Control", [value])], P, P_CH))
         for v in SUB_INPUTS[channels]:
-            extra = ["SubModeInput_C2DF2_polarity", "SubModeInput_C2DF2_filter"] if v == "C2DF2" else []
+            extra = {"C1INC": ["SubModeInput_C1INC_filter"],
+                     "C1DF1": ["SubModeInput_C1DF1_polarity", "SubModeInput_C1DF1_filter"],
+                     "C2DF2": ["SubModeInput_C2DF2_polarity", "SubModeInput_C2DF2_filter"],
+                     "EXTIN": ["SubModeInput_EXT_divider", "SubModeInput_EXT_polarity", "SubModeInput_EXT_filter"],
+                     "IS3": ["SubModeInput_IS3_OTGHS"] if instance == "TMR2" and mux else []}.get(v, [])
             rmodes.append(refmode(v, "Sub-mode input selection",
                                   [("SubModeInput_Selection", ["TMR_SUB_INPUT_SEL_" + v])] + extra, P, P_CH))
     params = [
@@ -550,84 +575,257 @@ def tmr(series, instance):
               [("TMR_CLOCK_DIV1", "No Division", "不分频"), ("TMR_CLOCK_DIV2", "Division by 2", "2分频"),
                ("TMR_CLOCK_DIV4", "Division by 4", "4分频")]),
         bool_param("PeriodBufferEnable", "Period Buffer", "周期缓冲", B, BC),
-        bool_param("Overflow_Event", "Overflow Event", "溢出事件", B, BC, default="TRUE"),
+        # The overflow event: from counter overflow, software and sub-mode resets (nothing to
+        # write), from counter overflow only, or none.
+        param("Overflow_Event", "Overflow Event", "溢出事件", B, BC, "list", "From_COS",
+              [("From_COS", "Overflow, Software and Sub-Mode", "溢出、软件和从模式"),
+               ("From_C", "Counter Overflow Only", "仅计数器溢出"), ("FALSE", "Disable", "禁用")]),
         param("ClockSource", "Clock Source", "时钟源", B, BC, "string", "TMR_CLOCKSOURCE_INTERNAL", visible="false"),
         param("TMR_SubMode_Control", "Subordinate Mode", "从模式", B, BC, "string", "TMR_SUB_MODE_DIABLE",
               visible="false"),
         param("SubModeInput_Selection", "Sub-Mode Input", "从模式输入", B, BC, "string", "FALSE", visible="false"),
-        param("SubModeInput_C2DF2_polarity", "C2DF2 Polarity", "C2DF2极性", B, BC, "list",
-              "TMR_INPUT_RISING_EDGE",
-              [("TMR_INPUT_RISING_EDGE", "Rising Edge", "上升沿"), ("TMR_INPUT_FALLING_EDGE", "Falling Edge", "下降沿")]),
-        param("SubModeInput_C2DF2_filter", "C2DF2 Filter", "C2DF2滤波", B, BC, "integer", "0", vmin="0", vmax="15"),
-        param("Multi_Channels", "Multi Channels", "多通道模式", B, BC, "string", "FALSE", visible="false"),
         bool_param("One_Cycle_Mode", "One Pulse Mode", "单周期模式", B, BC, visible="false"),
     ]
+    params += _tmr_more_params(instance, channels, advanced, subordinate, ext, channel5, mux, B, BC)
     if wide:
         params.append(bool_param("Plus_Mode", "Plus Mode (32-bit)", "增强模式（32位）", B, BC))
-    if channels:
-        rmodes.append(refmode("One Pulse Mode", "One Pulse Mode", [("One_Cycle_Mode", ["TRUE"])], P, P_CH))
+    rmodes.append(refmode("One Pulse Mode", "One Pulse Mode", [("One_Cycle_Mode", ["TRUE"])], P, P_CH))
     for n in range(1, channels + 1):
         G, GC = "Channel%d" % n, "通道%d" % n
-        out = ["OCMode_%d" % n, "ChannelData_%d" % n, "OCPolarity_%d" % n, "OC%dBuffer" % n,
-               "OutputChannel%d" % n]
+        idle = advanced or n == 4
+        complementary = advanced and n < 4
+        out = ["OCMode_%d" % n, "OCState_%d" % n, "ChannelData_%d" % n, "OCPolarity_%d" % n, "OC%dBuffer" % n]
+        if idle:
+            out.append("OCIdleState_%d" % n)
+        pwm = [("OCMode_%d" % n, ["TMR_OUTPUT_CONTROL_PWM_MODE_A"])] + out[1:] + ["OC%dImmediatelyMode_PWM" % n]
+        inputs = ["InputSelection_Channel%d" % n, "InputPolarity_CH%d" % n, "InputDivider_Channel%d" % n,
+                  "InputFilter_CH%d" % n, "InputFilter_STI_%d" % n]
+        if n == 1 and instance == "TMR14" and mux:
+            inputs.append("InputRemap_CH1")
         rmodes.append(refmode("Input Capture direct mode", "Channel%d" % n,
-                              [("Channel%dMode" % n, ["INPUT"]), "ICPolarity_%d" % n, "ICDivider_%d" % n,
-                               "InputFilter_CH%d" % n], G, GC))
+                              [("Channel%dMode" % n, ["INPUT"])] + inputs, G, GC))
         rmodes.append(refmode("Output Compare CH%d" % n, "Channel%d" % n,
                               [("Channel%dMode" % n, ["OUTPUT"])] + out, G, GC))
         rmodes.append(refmode("PWM Generation CH%d" % n, "Channel%d" % n,
-                              [("Channel%dMode" % n, ["OUTPUT"]), ("OCMode_%d" % n, ["TMR_OUTPUT_CONTROL_PWM_MODE_A"])]
-                              + out[1:] + ["OC%dImmediatelyMode_PWM" % n], G, GC))
-        if advanced and n < 4:
+                              [("Channel%dMode" % n, ["OUTPUT"])] + pwm, G, GC))
+        if complementary:
             rmodes.append(refmode("PWM Generation CH%d CH%dC" % (n, n), "Channel%d" % n,
-                                  [("Channel%dMode" % n, ["OUTPUT"]),
-                                   ("OCMode_%d" % n, ["TMR_OUTPUT_CONTROL_PWM_MODE_A"])]
-                                  + out[1:] + ["OC%dImmediatelyMode_PWM" % n, "OCCPolarity_%d" % n], G, GC))
+                                  [("Channel%dMode" % n, ["OUTPUT"])] + pwm
+                                  + ["OCCState_%d" % n, "OCCPolarity_%d" % n, "OCCIdleState_%d" % n], G, GC))
         rmodes.append(refmode("Output Compare No Output", "Channel%d" % n,
-                              [("Channel%dMode" % n, ["OUTPUT"]), "OCMode_%d" % n, "ChannelData_%d" % n], G, GC))
-        params += [
-            param("Channel%dMode" % n, "Channel%d Mode" % n, "通道%d模式" % n, G, GC, "string", "FALSE",
-                  visible="false"),
-            param("OCMode_%d" % n, "Output Compare Mode", "输出比较模式", G, GC, "list",
-                  "TMR_OUTPUT_CONTROL_OFF",
-                  [("TMR_OUTPUT_CONTROL_OFF", "Frozen", "冻结"), ("TMR_OUTPUT_CONTROL_HIGH", "Active Level on Match", "匹配时有效"),
-                   ("TMR_OUTPUT_CONTROL_LOW", "Inactive Level on Match", "匹配时无效"),
-                   ("TMR_OUTPUT_CONTROL_SWITCH", "Toggle on Match", "匹配时翻转"),
-                   ("TMR_OUTPUT_CONTROL_PWM_MODE_A", "PWM Mode A", "PWM模式A"),
-                   ("TMR_OUTPUT_CONTROL_PWM_MODE_B", "PWM Mode B", "PWM模式B")]),
-            param("ChannelData_%d" % n, "Pulse", "脉冲值", G, GC, "integer", "0", vmin="0",
-                  vmax="4294967295" if wide else "65535"),
-            param("OCPolarity_%d" % n, "Output Polarity", "输出极性", G, GC, "list", "TMR_OUTPUT_ACTIVE_HIGH",
-                  [("TMR_OUTPUT_ACTIVE_HIGH", "High", "高"), ("TMR_OUTPUT_ACTIVE_LOW", "Low", "低")]),
-            bool_param("OC%dBuffer" % n, "Output Buffer", "输出缓冲", G, GC),
-            bool_param("OutputChannel%d" % n, "Channel Output Switch", "通道输出开关", G, GC),
-            bool_param("OC%dImmediatelyMode_PWM" % n, "Fast Mode", "快速模式", G, GC),
-            param("ICPolarity_%d" % n, "Input Polarity", "输入极性", G, GC, "list", "TMR_INPUT_RISING_EDGE",
-                  [("TMR_INPUT_RISING_EDGE", "Rising Edge", "上升沿"), ("TMR_INPUT_FALLING_EDGE", "Falling Edge", "下降沿")]),
-            param("ICDivider_%d" % n, "Input Divider", "输入分频", G, GC, "list", "TMR_CHANNEL_INPUT_DIV_1",
-                  [("TMR_CHANNEL_INPUT_DIV_%d" % d, "No Division" if d == 1 else "Division by %d" % d,
-                    "不分频" if d == 1 else "%d分频" % d) for d in (1, 2, 4, 8)]),
-            param("InputFilter_CH%d" % n, "Input Filter", "输入滤波", G, GC, "integer", "0", vmin="0", vmax="15"),
-        ]
-        if advanced and n < 4:
-            params.append(param("OCCPolarity_%d" % n, "Complementary Polarity", "互补输出极性", G, GC, "list",
-                                "TMR_OUTPUT_ACTIVE_HIGH",
-                                [("TMR_OUTPUT_ACTIVE_HIGH", "High", "高"), ("TMR_OUTPUT_ACTIVE_LOW", "Low", "低")]))
+                              [("Channel%dMode" % n, ["OUTPUT"])] + out, G, GC))
+        params += _tmr_channel_params(n, wide, idle, complementary, G, GC)
+        if n == 1 and instance == "TMR14" and mux:
+            params.append(param("InputRemap_CH1", "Input Remap", "输入重映射", G, GC, "list", "",
+                                [("", "Pin", "引脚"), ("TMR14_ERTCCLK", "ERTC Clock", "ERTC时钟"),
+                                 ("TMR14_HEXT_DIV", "HEXT Divided", "HEXT分频"),
+                                 ("TMR14_CLKOUT", "Clock Output", "时钟输出")]))
+    if channel5:
+        G, GC = "Channel5", "通道5"
+        out = ["OCMode_5", "ChannelData_5", "OC5Buffer"]
+        rmodes.append(refmode("Output Compare CH5", "Channel5", [("Channel5Mode", ["OUTPUT"])] + out, G, GC))
+        rmodes.append(refmode("PWM Generation CH5", "Channel5",
+                              [("Channel5Mode", ["OUTPUT"]), ("OCMode_5", ["TMR_OUTPUT_CONTROL_PWM_MODE_A"])]
+                              + out[1:] + ["OC5ImmediatelyMode_PWM"], G, GC))
+        params += [p for p in _tmr_channel_params(5, wide, False, False, G, GC)
+                   if p.get("Name") in ("Channel5Mode", "OCMode_5", "ChannelData_5", "OC5Buffer",
+                                        "OC5ImmediatelyMode_PWM")]
+    for name, _, _, _, brought in combined:
+        rmodes.append(refmode(name, "Combined Channels", brought, "Combined Channels", "组合通道"))
+    if combined:
+        params += _tmr_combined_params("Combined Channels", "组合通道")
     if advanced:
         K, KC = "Break And Dead Time", "刹车和死区"
-        rmodes.append(refmode("Break", "Break", [("BreakState", ["TRUE"]), "BreakPolarity", "DeadTime",
-                                                  "AutomaticOutput", "WriteProtected"], K, KC))
+        brk = [("BreakState", ["TRUE"]), "BrakeInputValidity", "DeadTime", "AutomaticOutput", "WriteProtected",
+               "FrozenChannelStatus1", "FrozenChannelStatus2"] + (["BreakInputFilter"] if channel5 else [])
+        rmodes.append(refmode("Break", "Break", brk, K, KC))
         params += [
             bool_param("BreakState", "Break", "刹车", K, KC, visible="false"),
-            param("BreakPolarity", "Break Polarity", "刹车极性", K, KC, "list", "TMR_BRK_INPUT_ACTIVE_LOW",
+            param("BrakeInputValidity", "Break Polarity", "刹车极性", K, KC, "list", "TMR_BRK_INPUT_ACTIVE_LOW",
                   [("TMR_BRK_INPUT_ACTIVE_LOW", "Low", "低"), ("TMR_BRK_INPUT_ACTIVE_HIGH", "High", "高")]),
             param("DeadTime", "Dead Time", "死区时间", K, KC, "integer", "0", vmin="0", vmax="255"),
             bool_param("AutomaticOutput", "Automatic Output", "自动输出", K, KC),
             param("WriteProtected", "Write Protection", "写保护", K, KC, "list", "TMR_WP_OFF",
                   [("TMR_WP_OFF", "Off", "关闭"), ("TMR_WP_LEVEL_3", "Level 3", "等级3"),
                    ("TMR_WP_LEVEL_2", "Level 2", "等级2"), ("TMR_WP_LEVEL_1", "Level 1", "等级1")]),
+            bool_param("FrozenChannelStatus1", "Off-State in Run Mode", "运行模式关闭状态", K, KC),
+            bool_param("FrozenChannelStatus2", "Off-State in Idle Mode", "空闲模式关闭状态", K, KC),
         ]
+        if channel5:
+            params.append(param("BreakInputFilter", "Break Filter", "刹车滤波", K, KC, "integer", "0", vmin="0",
+                                vmax="15"))
     return description(modes, sig, rmodes, params)
+
+
+def _tmr_switch_names(ext, channel5):
+    """The channel output switch of the timers with an external input: cleared by that input."""
+    if not ext:
+        return []
+    return ["ChannelOutputState", "ChannelOutputSwitchSource", "ChannelOutputDivider", "ChannelOutputPolarity",
+            "ChannelOutputFilter"] + ["OutputChannel%d" % n for n in range(1, 6 if channel5 else 5)]
+
+
+EXT_DIVIDERS = [("TMR_ES_FREQUENCY_DIV_%d" % d, "No Division" if d == 1 else "Division by %d" % d,
+                 "不分频" if d == 1 else "%d分频" % d) for d in (1, 2, 4, 8)]
+EXT_POLARITIES = [("TMR_ES_POLARITY_NON_INVERTED", "Non Inverted", "不反相"),
+                  ("TMR_ES_POLARITY_INVERTED", "Inverted", "反相")]
+INPUT_POLARITIES = [("TMR_INPUT_RISING_EDGE", "Rising Edge", "上升沿"), ("TMR_INPUT_FALLING_EDGE", "Falling Edge", "下降沿")]
+INPUT_DIVIDERS = [("TMR_CHANNEL_INPUT_DIV_%d" % d, "No Division" if d == 1 else "Division by %d" % d,
+                   "不分频" if d == 1 else "%d分频" % d) for d in (1, 2, 4, 8)]
+INPUT_MAPPINGS = [("TMR_CC_CHANNEL_MAPPED_DIRECT", "Direct", "直接"), ("TMR_CC_CHANNEL_MAPPED_INDIRECT", "Indirect", "间接"),
+                  ("TMR_CC_CHANNEL_MAPPED_STI", "Trigger Input", "触发输入")]
+OUTPUT_POLARITIES = [("TMR_OUTPUT_ACTIVE_HIGH", "High", "高"), ("TMR_OUTPUT_ACTIVE_LOW", "Low", "低")]
+
+
+def _tmr_more_params(instance, channels, advanced, subordinate, ext, channel5, mux, B, BC):
+    """Counter, trigger-input, external-clock and output-switch settings beyond the time base."""
+    S, SC = "Trigger Inputs", "触发输入"
+    params = []
+    if advanced:
+        params += [param("RepetitionCounter", "Repetition Counter", "重复计数", B, BC, "integer", "0", vmin="0",
+                         vmax="255"),
+                   bool_param("Enable_CCBR", "Channel Control Refresh", "通道控制位刷新", B, BC),
+                   bool_param("Enable_CBuffer", "Channel Control Buffer", "通道控制缓冲", B, BC)]
+    if subordinate or not channels:
+        params.append(param("Primary_TMR_output", "Primary Output", "主模式输出", B, BC, "list", "TMR_PRIMARY_SEL_RESET",
+                            [("TMR_PRIMARY_SEL_RESET", "Reset", "复位"), ("TMR_PRIMARY_SEL_ENABLE", "Enable", "使能"),
+                             ("TMR_PRIMARY_SEL_OVERFLOW", "Overflow", "溢出")]
+                            + ([("TMR_PRIMARY_SEL_COMPARE", "Compare Pulse", "比较脉冲")]
+                               + [("TMR_PRIMARY_SEL_C%dORAW" % n, "Channel %d Compare" % n, "通道%d比较" % n)
+                                  for n in range(1, channels + 1)] if channels else [])))
+    if subordinate:
+        params.append(bool_param("Synchronize_With_Subtimer", "Synchronize With Sub Timers", "与从定时器同步", B, BC))
+        params += [
+            param("SubModeInput_C1INC_filter", "C1INC Filter", "C1INC滤波", S, SC, "integer", "0", vmin="0", vmax="15"),
+            param("SubModeInput_C1DF1_polarity", "C1DF1 Polarity", "C1DF1极性", S, SC, "list", "TMR_INPUT_RISING_EDGE",
+                  INPUT_POLARITIES),
+            param("SubModeInput_C1DF1_filter", "C1DF1 Filter", "C1DF1滤波", S, SC, "integer", "0", vmin="0", vmax="15"),
+            param("SubModeInput_C2DF2_polarity", "C2DF2 Polarity", "C2DF2极性", S, SC, "list", "TMR_INPUT_RISING_EDGE",
+                  INPUT_POLARITIES),
+            param("SubModeInput_C2DF2_filter", "C2DF2 Filter", "C2DF2滤波", S, SC, "integer", "0", vmin="0", vmax="15"),
+        ]
+        if instance == "TMR2" and mux:
+            params.append(param("SubModeInput_IS3_OTGHS", "IS3 Source", "IS3来源", S, SC, "list", "FALSE",
+                                [("FALSE", "Internal Trigger 3", "内部触发3"),
+                                 ("TMR2_OTG_HS_SOF", "USB OTG HS Start Of Frame", "USB OTG HS帧起始")]))
+    if channels == 4:
+        params.append(bool_param("Enable_XOR", "Channel 1 to 3 XOR", "通道1至3异或", B, BC))
+    if instance == "TMR5" and not mux:
+        params.append(bool_param("Channel4InputMux", "Channel 4 Input Remap", "通道4输入重映射", B, BC))
+    if ext:
+        E, EC = "External Input", "外部输入"
+        on = "ChannelOutputState=ENABLE"
+        params += [
+            param("SubModeInput_EXT_divider", "EXT Divider", "EXT分频", S, SC, "list", "TMR_ES_FREQUENCY_DIV_1", EXT_DIVIDERS),
+            param("SubModeInput_EXT_polarity", "EXT Polarity", "EXT极性", S, SC, "list", "TMR_ES_POLARITY_NON_INVERTED",
+                  EXT_POLARITIES),
+            param("SubModeInput_EXT_filter", "EXT Filter", "EXT滤波", S, SC, "integer", "0", vmin="0", vmax="15"),
+            param("ExternalClockDivider", "External Clock Divider", "外部时钟分频", E, EC, "list",
+                  "TMR_ES_FREQUENCY_DIV_1", EXT_DIVIDERS),
+            param("ExternalClockPolarity", "External Clock Polarity", "外部时钟极性", E, EC, "list",
+                  "TMR_ES_POLARITY_NON_INVERTED", EXT_POLARITIES),
+            param("ExternalClockFilter", "External Clock Filter", "外部时钟滤波", E, EC, "integer", "0", vmin="0",
+                  vmax="15"),
+            enable_param("ChannelOutputState", "Clear Outputs by EXT", "EXT清除输出", E, EC),
+            param("ChannelOutputSwitchSource", "Clear Source", "清除源", E, EC, "list", "TMR_CH_SWITCH_SELECT_EXT",
+                  [("TMR_CH_SWITCH_SELECT_EXT", "EXT Input", "EXT输入"),
+                   ("TMR_CH_SWITCH_SELECT_CXORAW_OFF", "Comparator Output", "比较器输出")], condition=on),
+            param("ChannelOutputDivider", "Clear Input Divider", "清除输入分频", E, EC, "list", "TMR_ES_FREQUENCY_DIV_1",
+                  EXT_DIVIDERS, condition=on),
+            param("ChannelOutputPolarity", "Clear Input Polarity", "清除输入极性", E, EC, "list",
+                  "TMR_ES_POLARITY_NON_INVERTED", EXT_POLARITIES, condition=on),
+            param("ChannelOutputFilter", "Clear Input Filter", "清除输入滤波", E, EC, "integer", "0", vmin="0", vmax="15",
+                  condition=on),
+        ] + [bool_param("OutputChannel%d" % n, "Clear Channel %d" % n, "清除通道%d" % n, E, EC, condition=on)
+             for n in range(1, 6 if channel5 else 5)]
+    return params
+
+
+def _tmr_channel_params(n, wide, idle, complementary, G, GC):
+    params = [
+        param("Channel%dMode" % n, "Channel%d Mode" % n, "通道%d模式" % n, G, GC, "string", "FALSE", visible="false"),
+        param("OCMode_%d" % n, "Output Compare Mode", "输出比较模式", G, GC, "list", "TMR_OUTPUT_CONTROL_OFF",
+              [("TMR_OUTPUT_CONTROL_OFF", "Frozen", "冻结"), ("TMR_OUTPUT_CONTROL_HIGH", "Active Level on Match", "匹配时有效"),
+               ("TMR_OUTPUT_CONTROL_LOW", "Inactive Level on Match", "匹配时无效"),
+               ("TMR_OUTPUT_CONTROL_SWITCH", "Toggle on Match", "匹配时翻转"),
+               ("TMR_OUTPUT_CONTROL_FORCE_LOW", "Forced Inactive", "强制无效"),
+               ("TMR_OUTPUT_CONTROL_FORCE_HIGH", "Forced Active", "强制有效"),
+               ("TMR_OUTPUT_CONTROL_PWM_MODE_A", "PWM Mode A", "PWM模式A"),
+               ("TMR_OUTPUT_CONTROL_PWM_MODE_B", "PWM Mode B", "PWM模式B")]),
+        bool_param("OCState_%d" % n, "Channel Output", "通道输出", G, GC, default="TRUE"),
+        param("ChannelData_%d" % n, "Pulse", "脉冲值", G, GC, "integer", "0", vmin="0",
+              vmax="4294967295" if wide else "65535"),
+        param("OCPolarity_%d" % n, "Output Polarity", "输出极性", G, GC, "list", "TMR_OUTPUT_ACTIVE_HIGH",
+              OUTPUT_POLARITIES),
+        bool_param("OC%dBuffer" % n, "Output Buffer", "输出缓冲", G, GC),
+        bool_param("OC%dImmediatelyMode_PWM" % n, "Fast Mode", "快速模式", G, GC),
+        param("InputSelection_Channel%d" % n, "Input Mapping", "输入映射", G, GC, "list", "TMR_CC_CHANNEL_MAPPED_DIRECT",
+              INPUT_MAPPINGS),
+        param("InputPolarity_CH%d" % n, "Input Polarity", "输入极性", G, GC, "list", "TMR_INPUT_RISING_EDGE",
+              INPUT_POLARITIES),
+        param("InputDivider_Channel%d" % n, "Input Divider", "输入分频", G, GC, "list", "TMR_CHANNEL_INPUT_DIV_1",
+              INPUT_DIVIDERS),
+        param("InputFilter_CH%d" % n, "Input Filter", "输入滤波", G, GC, "integer", "0", vmin="0", vmax="15"),
+        param("InputFilter_STI_%d" % n, "Trigger Input Filter", "触发输入滤波", G, GC, "integer", "0", vmin="0",
+              vmax="15", condition="InputSelection_Channel%d=TMR_CC_CHANNEL_MAPPED_STI" % n),
+    ]
+    if idle:
+        params.append(bool_param("OCIdleState_%d" % n, "Idle State", "空闲状态", G, GC))
+    if complementary:
+        params += [bool_param("OCCState_%d" % n, "Complementary Output", "互补输出", G, GC, default="TRUE"),
+                   param("OCCPolarity_%d" % n, "Complementary Polarity", "互补输出极性", G, GC, "list",
+                         "TMR_OUTPUT_ACTIVE_HIGH", OUTPUT_POLARITIES),
+                   bool_param("OCCIdleState_%d" % n, "Complementary Idle State", "互补空闲状态", G, GC)]
+    return params
+
+
+def _tmr_combined_modes(channels, instance, mux):
+    """Modes that join channels 1 and 2 (3): encoder, PWM input and hall sensor. Each entry:
+    (name, EN, CH, signals, parameters it brings)."""
+    if channels < 2:
+        return []
+    encoder = channels == 4 or (mux and instance == "TMR9")
+    ic = lambda n: ["IC%dSelection" % n, "IC%dPolarity" % n, "IC%dFilter" % n, "IC%dInputDivider" % n]
+    entries = []
+    if encoder:
+        entries.append(("Encoder Mode", "Encoder Mode", "编码器模式", [("CH1", IN), ("CH2", IN)],
+                        [("Multi_Channels", ["ENCODER"]), "EncoderMode"] + ic(1) + ic(2)))
+    for n, trigger in ((1, "C1DF1"), (2, "C2DF2")):
+        entries.append(("PWM Input on CH%d" % n, "PWM Input on CH%d" % n, "CH%d上的PWM输入" % n, [("CH%d" % n, IN)],
+                        [("Multi_Channels", ["PWM_Input_%d" % n]),
+                         ("SubModeInput_Selection_ForMultiChannels", ["TMR_SUB_INPUT_SEL_" + trigger]),
+                         ("SubordinateMode_ForMultiChannels", ["TMR_SUB_RESET_MODE"])] + ic(n)))
+    if channels == 4:
+        entries.append(("XOR ON / Hall Sensor Mode", "XOR ON / Hall Sensor Mode", "异或/霍尔传感器模式",
+                        [("CH1", IN), ("CH2", IN), ("CH3", IN)],
+                        [("Multi_Channels", ["XOR_HALL_Mode"]), "IC1Polarity", "IC1Filter", "IC1InputDivider",
+                         "HallDelay"]))
+    return entries
+
+
+def _tmr_combined_params(G, GC):
+    params = [
+        param("Multi_Channels", "Combined Channels", "组合通道", G, GC, "string", "FALSE", visible="false"),
+        param("EncoderMode", "Encoder Mode", "编码器模式", G, GC, "list", "TMR_ENCODER_MODE_C",
+              [("TMR_ENCODER_MODE_A", "Count on C1IN", "C1IN计数"), ("TMR_ENCODER_MODE_B", "Count on C2IN", "C2IN计数"),
+               ("TMR_ENCODER_MODE_C", "Count on C1IN and C2IN", "C1IN和C2IN计数")]),
+        param("SubModeInput_Selection_ForMultiChannels", "Trigger Input", "触发输入", G, GC, "string",
+              "TMR_SUB_INPUT_SEL_C1DF1", visible="false"),
+        param("SubordinateMode_ForMultiChannels", "Subordinate Mode", "从模式", G, GC, "string", "TMR_SUB_RESET_MODE",
+              visible="false"),
+        param("HallDelay", "Commutation Delay", "换相延迟", G, GC, "integer", "0", vmin="0", vmax="65535"),
+    ]
+    for n in (1, 2):
+        params += [
+            param("IC%dSelection" % n, "Channel %d Mapping" % n, "通道%d映射" % n, G, GC, "list",
+                  "TMR_CC_CHANNEL_MAPPED_DIRECT", INPUT_MAPPINGS[:2]),
+            param("IC%dPolarity" % n, "Channel %d Polarity" % n, "通道%d极性" % n, G, GC, "list", "TMR_INPUT_RISING_EDGE",
+                  INPUT_POLARITIES),
+            param("IC%dFilter" % n, "Channel %d Filter" % n, "通道%d滤波" % n, G, GC, "integer", "0", vmin="0", vmax="15"),
+            param("IC%dInputDivider" % n, "Channel %d Divider" % n, "通道%d分频" % n, G, GC, "list",
+                  "TMR_CHANNEL_INPUT_DIV_1", INPUT_DIVIDERS),
+        ]
+    return params
 
 
 # ---- CRM, SYSTEM, DEBUG ---------------------------------------------------------------
