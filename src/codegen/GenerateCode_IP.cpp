@@ -24,6 +24,13 @@ bool isRemapFamily(int chipKind)
     }
 }
 
+const QStringList &hextPadNames()
+{
+    static const QStringList names = {QStringLiteral("PD0/HEXT_IN"), QStringLiteral("HEXT_IN/PD0"),
+                                      QStringLiteral("PD1/HEXT_OUT"), QStringLiteral("HEXT_OUT/PD1")};
+    return names;
+}
+
 QString paramByComment(const QList<RefParameter> &params, const QString &comment)
 {
     for (const RefParameter &p : params) {
@@ -429,6 +436,14 @@ bool GenerateCode_IP::ReplaceGpioGmuxSection(QStringList signalNames, QString &t
         return RewriteCall(body, QStringLiteral("gpio_pin_remap_config"), QStringLiteral("X, X"),
                            {gmux, QStringLiteral("TRUE")});
     });
+}
+
+bool GenerateCode_IP::EmitGpioHextGmux(QString &body) const
+{
+    bool hextPad = false;
+    for (const PinConfigRecord *pin : m_ipPins)
+        hextPad = hextPad || hextPadNames().contains(pin->pinName);
+    return ReplaceSection(body, QStringLiteral("gpio gmux"), hextPad);
 }
 
 QStringList GenerateCode_IP::GetInterruptHandlerNames(QString instanceName) const

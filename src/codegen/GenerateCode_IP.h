@@ -82,6 +82,9 @@ public:
     bool ReplaceInstancePinSections(QString &text, const QStringList &suffixes, bool withGmux) const;
     bool ReplaceSectionBySignals(QString &text, QStringList signalNames, QString tag, bool addNewline) const;
     bool ReplaceGpioGmuxSection(QStringList signalNames, QString &text) const;
+    // "[#gpio gmux]" kept when an IP pin is one of the HEXT pads ("PD0/HEXT_IN", "PD1/HEXT_OUT"),
+    // which become GPIO only through this remap; false when the section is absent.
+    bool EmitGpioHextGmux(QString &body) const;
     bool HasTimerOutputConflict(const PinSignalGroup &group) const;
     bool ReplaceInterruptRemarksSection(QString &text, QString instanceName) const;
     QStringList GetInterruptHandlerNames(QString instanceName) const;

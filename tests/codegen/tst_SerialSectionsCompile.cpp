@@ -325,7 +325,10 @@ private slots:
         const QString headerName = GetFamilyName(kind).toLower() + "_fb_config.h";
         const auto compiled = FirmwareCompile::CompileC(source, {{headerName, header}});
         QVERIFY2(compiled.ok, qPrintable(compiled.output));
-        const auto compiledMain = FirmwareCompile::CompileC(main, {{headerName, header}});
+        // main.c with every section kept also includes the system header.
+        QString system = ShippedTemplates::Read(kind, "fb_system.h");
+        SettleLeftoverSections(system, keepAll);
+        const auto compiledMain = FirmwareCompile::CompileC(main, {{headerName, header}, {"fb_system.h", system}});
         QVERIFY2(compiledMain.ok, qPrintable(compiledMain.output));
     }
 };

@@ -4,6 +4,7 @@ adc.py, dac.py, dma.py and xmc.py."""
 from . import adc, dac, dma, gpio, serial, tmr, xmc
 from .families import FIRMWARE_HEADER
 from .text import section, user_region
+from . import sysperiph, system
 
 
 def _header_comment(file_name, brief):
@@ -26,6 +27,7 @@ def config_c(prefix, form):
     text = _header_comment(name, "peripheral initialisation of the design")
     text += _includes_comment() + '#include "%s_fb_config.h"\n\n' % prefix
     text += user_region("private includes") + "\n"
+    text += sysperiph.config_c(prefix, form)
     text += gpio.config_c(form)
     text += dma.config_c(prefix, form)
     for instance, kind in form["timers"]:
@@ -51,6 +53,7 @@ def config_h(prefix, form):
     text += section("user_label", "/* exported macro ------------------------------------------------------------*/\n") + "\n"
     text += dma.defines_h(form)
     text += user_region("exported functions") + "\n"
+    text += sysperiph.config_h(prefix, form)
     text += gpio.config_h(form)
     text += dma.config_h(form)
     for instance, kind in form["timers"]:
@@ -66,10 +69,13 @@ def config_h(prefix, form):
 
 def main_c(prefix, form):
     text = _header_comment("main.c", "main program")
-    text += _includes_comment() + '#include "%s_fb_config.h"\n\n' % prefix
+    text += _includes_comment() + '#include "%s_fb_config.h"\n' % prefix
+    text += system.main_include()
     text += user_region("private includes") + "\n"
     text += "/**\n  * @brief main function.\n  * @param  none\n  * @retval none\n  */\nint main(void)\n{\n"
     text += user_region("1", "  ") + "\n"
+    text += system.main_c(form)
+    text += sysperiph.main_c(prefix, form)
     text += gpio.main_c(form)
     text += dma.main_c(form)
     for instance, kind in form["timers"]:
@@ -120,4 +126,5 @@ def files(prefix, form):
         "main.c": main_c(prefix, form),
         "fb_instance.c": fb_instance_c(prefix, form),
         "fb_instance.h": fb_instance_h(prefix, form),
+        **sysperiph.files(prefix, form),
     }

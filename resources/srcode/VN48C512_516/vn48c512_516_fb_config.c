@@ -14,6 +14,563 @@
 
 /* add user code end private includes */
 
+[#wdt function]
+/**
+  * @brief  init wdt function.
+  * @param  none
+  * @retval none
+  */
+void fb_wdt_init(void)
+{
+  /* add user code begin wdt_init 0 */
+
+  /* add user code end wdt_init 0 */
+
+  /* add user code begin wdt_init 1 */
+
+  /* add user code end wdt_init 1 */
+
+  wdt_register_write_enable(TRUE);
+  wdt_divider_set(WDT_CLK_DIV_4);
+  wdt_reload_value_set(0xFFF);
+[#window]
+  wdt_window_counter_set(0xFFF);
+[/#window]
+
+  wdt_counter_reload();
+
+  /* if enabled, please feed the dog through wdt_counter_reload() function */
+  //wdt_enable();
+
+  /* add user code begin wdt_init 2 */
+
+  /* add user code end wdt_init 2 */
+}
+[/#wdt function]
+
+[#wwdt function]
+/**
+  * @brief  init wwdt function.
+  * @param  none
+  * @retval none
+  */
+void fb_wwdt_init(void)
+{
+  /* add user code begin wwdt_init 0 */
+
+  /* add user code end wwdt_init 0 */
+
+  /* add user code begin wwdt_init 1 */
+
+  /* add user code end wwdt_init 1 */
+
+  wwdt_divider_set(WWDT_PCLK1_DIV_32768);
+  wwdt_window_counter_set(0x7F);
+  wwdt_counter_set(0x7F);
+
+[#interrupt remarks]
+  /**
+   * Users need to configure wwdt interrupt functions according to the actual application.
+   * 1. Call the below function to enable the corresponding wwdt interrupt.
+   *     --wwdt_interrupt_enable(...)
+   * 2. Add the user's interrupt handler code into the below function in the vn48c512_516_int.c file.
+  */
+[/#interrupt remarks]
+
+  /* if enabled, please feed the dog through wwdt_counter_set() function */
+  //wwdt_enable(0x7F);
+
+  /* add user code begin wwdt_init 2 */
+
+  /* add user code end wwdt_init 2 */
+}
+[/#wwdt function]
+
+[#crc function]
+/**
+  * @brief  init crc function.
+  * @param  none
+  * @retval none
+  */
+void fb_crc_init(void)
+{
+  /* add user code begin crc_init 0 */
+
+  /* add user code end crc_init 0 */
+
+  /* add user code begin crc_init 1 */
+
+  /* add user code end crc_init 1 */
+
+  crc_init_data_set(0xFFFFFFFF);
+  crc_poly_size_set(CRC_POLY_SIZE_32B);
+  crc_poly_value_set(0x04C11DB7);
+  crc_reverse_input_data_set(CRC_REVERSE_INPUT_NO_AFFECTE);
+  crc_reverse_output_data_set(CRC_REVERSE_OUTPUT_NO_AFFECTE);
+  crc_data_reset();
+
+  /* add user code begin crc_init 2 */
+
+  /* add user code end crc_init 2 */
+}
+[/#crc function]
+
+[#irtmr function]
+/**
+  * @brief  init irtmr function.
+  * @param  none
+  * @retval none
+  */
+void fb_irtmr_init(void)
+{
+  /* add user code begin irtmr_init 0 */
+
+  /* add user code end irtmr_init 0 */
+
+  gpio_init_type gpio_init_struct;
+  gpio_default_para_init(&gpio_init_struct);
+
+  /* add user code begin irtmr_init 1 */
+
+  /* add user code end irtmr_init 1 */
+
+[#ir_out pin]
+  /* configure the IR_OUT pin */
+  gpio_init_struct.gpio_drive_strength = GPIO_DRIVE_STRENGTH_STRONGER;
+  gpio_init_struct.gpio_out_type  = GPIO_OUTPUT_PUSH_PULL;
+  gpio_init_struct.gpio_mode = GPIO_MODE_MUX;
+  gpio_init_struct.gpio_pins = GPIO_PINS_0;
+  gpio_init_struct.gpio_pull = GPIO_PULL_NONE;
+  gpio_init(GPIOA, &gpio_init_struct);
+  gpio_pin_mux_config(GPIOA, GPIO_PINS_SOURCE0, GPIO_MUX_1);
+[/#ir_out pin]
+
+  scfg_infrared_config(TMR10, IRTMR_POLARITY_NO_AFFECTE);
+
+  /* add user code begin irtmr_init 2 */
+
+  /* add user code end irtmr_init 2 */
+}
+[/#irtmr function]
+
+[#exint function]
+/**
+  * @brief  init exint function.
+  * @param  none
+  * @retval none
+  */
+void fb_exint_config(void)
+{
+  /* add user code begin exint_config 0 */
+
+  /* add user code end exint_config 0 */
+
+  gpio_init_type gpio_init_struct;
+  exint_init_type exint_init_struct;
+
+  /* add user code begin exint_config 1 */
+
+  /* add user code end exint_config 1 */
+
+[#exint_x]
+  /* configure the EXINTx */
+  gpio_default_para_init(&gpio_init_struct);
+  gpio_init_struct.gpio_mode = GPIO_MODE_INPUT;
+  gpio_init_struct.gpio_pins = GPIO_PINS_0;
+  gpio_init_struct.gpio_pull = GPIO_PULL_NONE;
+  gpio_init(GPIOA, &gpio_init_struct);
+
+  scfg_exint_line_config(SCFG_PORT_SOURCE_GPIOA, SCFG_PINS_SOURCE0);
+
+  exint_default_para_init(&exint_init_struct);
+  exint_init_struct.line_enable = TRUE;
+  exint_init_struct.line_mode = EXINT_LINE_INTERRUPUT;
+  exint_init_struct.line_select = EXINT_LINE_0;
+  exint_init_struct.line_polarity = EXINT_TRIGGER_RISING_EDGE;
+  exint_init(&exint_init_struct);
+
+[#interrupt remarks]
+  /**
+   * Users need to configure EXINT interrupt functions according to the actual application.
+   * 1. Call the below function to enable the corresponding EXINT interrupt.
+   *     --exint_interrupt_enable(...)
+   * 2. Add the user's interrupt handler code into the below function in the vn48c512_516_int.c file.
+  */
+[/#interrupt remarks]
+
+[/#exint_x]
+
+  /* add user code begin exint_config 2 */
+
+  /* add user code end exint_config 2 */
+}
+[/#exint function]
+
+[#pwc function]
+/**
+  * @brief  init pwc function.
+  * @param  none
+  * @retval none
+  */
+void fb_pwc_init(void)
+{
+  /* add user code begin pwc_init 0 */
+
+  /* add user code end pwc_init 0 */
+
+[#exint_init_struct]
+  exint_init_type exint_init_struct;
+[/#exint_init_struct]
+
+  /* add user code begin pwc_init 1 */
+
+  /* add user code end pwc_init 1 */
+
+[#wakeup_pin]
+  /* enable the standby wake-up pin */
+  pwc_wakeup_pin_enable(PWC_WAKEUP_PIN_1, TRUE);
+[/#wakeup_pin]
+
+[#voltage_monitor_enable]
+  /* configure the power voltage monitor */
+[#pvm_level]
+  pwc_pvm_level_select(PWC_PVM_VOLTAGE_2V9);
+[/#pvm_level]
+  pwc_power_voltage_monitor_enable(TRUE);
+
+  exint_default_para_init(&exint_init_struct);
+  exint_init_struct.line_enable = TRUE;
+  exint_init_struct.line_mode = EXINT_LINE_INTERRUPUT;
+  exint_init_struct.line_select = EXINT_LINE_16;
+  exint_init_struct.line_polarity = EXINT_TRIGGER_RISING_EDGE;
+  exint_init(&exint_init_struct);
+[#interrupt remarks]
+
+  /**
+   * Users need to configure pvm interrupt functions according to the actual application.
+   * 1. The voltage monitor reaches the core through EXINT line 16.
+   * 2. Add the user's interrupt handler code into the below function in the vn48c512_516_int.c file.
+   *     --void PVM_IRQHandler(void)
+   */
+[/#interrupt remarks]
+[#pvm_special]
+  {
+    uint32_t timeout = 0xFFFF;
+    while((exint_flag_get(EXINT_LINE_16) == RESET) && (timeout-- != 0));
+  }
+  exint_flag_clear(EXINT_LINE_16);
+[/#pvm_special]
+[/#voltage_monitor_enable]
+
+  /* add user code begin pwc_init 2 */
+
+  /* add user code end pwc_init 2 */
+}
+[/#pwc function]
+
+[#scfg function]
+/**
+  * @brief  init scfg function.
+  * @param  none
+  * @retval none
+  */
+void fb_scfg_init(void)
+{
+  /* add user code begin scfg_init 0 */
+
+  /* add user code end scfg_init 0 */
+
+  /* add user code begin scfg_init 1 */
+
+  /* add user code end scfg_init 1 */
+
+  scfg_i2s_full_duplex_config(SCFG_FULL_DUPLEX_I2S_NONE);
+
+[#pvm_lock]
+  scfg_pvm_lock_enable(TRUE);
+[/#pvm_lock]
+
+[#sram_lock]
+  scfg_sram_operr_lock_enable(TRUE);
+[/#sram_lock]
+
+[#cpu_lock]
+  scfg_lockup_enable(TRUE);
+[/#cpu_lock]
+
+[#pb3_ultra]
+  scfg_pins_ultra_driven_enable(SCFG_ULTRA_DRIVEN_PB3, TRUE);
+[/#pb3_ultra]
+
+[#pb9_ultra]
+  scfg_pins_ultra_driven_enable(SCFG_ULTRA_DRIVEN_PB9, TRUE);
+[/#pb9_ultra]
+
+[#pb10_ultra]
+  scfg_pins_ultra_driven_enable(SCFG_ULTRA_DRIVEN_PB10, TRUE);
+[/#pb10_ultra]
+
+  /* add user code begin scfg_init 2 */
+
+  /* add user code end scfg_init 2 */
+}
+[/#scfg function]
+
+[#ertc function]
+/**
+  * @brief  init ertc function.
+  * @param  none
+  * @retval none
+  */
+void fb_ertc_init(void)
+{
+  /* add user code begin ertc_init 0 */
+
+  /* add user code end ertc_init 0 */
+
+[#gpio_init_struct]
+  gpio_init_type gpio_init_struct;
+[/#gpio_init_struct]
+[#exint_init_struct]
+  exint_init_type exint_init_struct;
+[/#exint_init_struct]
+
+[#gpio_default_para_init]
+  gpio_default_para_init(&gpio_init_struct);
+[/#gpio_default_para_init]
+
+  /* add user code begin ertc_init 1 */
+
+  /* add user code end ertc_init 1 */
+
+[#out pin]
+  /* configure the ERTC_OUT pin */
+  gpio_init_struct.gpio_drive_strength = GPIO_DRIVE_STRENGTH_STRONGER;
+  gpio_init_struct.gpio_out_type  = GPIO_OUTPUT_PUSH_PULL;
+  gpio_init_struct.gpio_mode = GPIO_MODE_MUX;
+  gpio_init_struct.gpio_pins = GPIO_PINS_0;
+  gpio_init_struct.gpio_pull = GPIO_PULL_NONE;
+  gpio_init(GPIOA, &gpio_init_struct);
+  gpio_pin_mux_config(GPIOA, GPIO_PINS_SOURCE0, GPIO_MUX_1);
+[/#out pin]
+
+[#tamp1 pin]
+  /* configure the ERTC_TAMP1 pin */
+  gpio_init_struct.gpio_drive_strength = GPIO_DRIVE_STRENGTH_STRONGER;
+  gpio_init_struct.gpio_out_type  = GPIO_OUTPUT_PUSH_PULL;
+  gpio_init_struct.gpio_mode = GPIO_MODE_MUX;
+  gpio_init_struct.gpio_pins = GPIO_PINS_0;
+  gpio_init_struct.gpio_pull = GPIO_PULL_NONE;
+  gpio_init(GPIOA, &gpio_init_struct);
+  gpio_pin_mux_config(GPIOA, GPIO_PINS_SOURCE0, GPIO_MUX_1);
+[/#tamp1 pin]
+
+[#tamp2 pin]
+  /* configure the ERTC_TAMP2 pin */
+  gpio_init_struct.gpio_drive_strength = GPIO_DRIVE_STRENGTH_STRONGER;
+  gpio_init_struct.gpio_out_type  = GPIO_OUTPUT_PUSH_PULL;
+  gpio_init_struct.gpio_mode = GPIO_MODE_MUX;
+  gpio_init_struct.gpio_pins = GPIO_PINS_0;
+  gpio_init_struct.gpio_pull = GPIO_PULL_NONE;
+  gpio_init(GPIOA, &gpio_init_struct);
+  gpio_pin_mux_config(GPIOA, GPIO_PINS_SOURCE0, GPIO_MUX_1);
+[/#tamp2 pin]
+
+[#refin1 pin]
+  /* configure the ERTC_REFIN1 pin */
+  gpio_init_struct.gpio_drive_strength = GPIO_DRIVE_STRENGTH_STRONGER;
+  gpio_init_struct.gpio_out_type  = GPIO_OUTPUT_PUSH_PULL;
+  gpio_init_struct.gpio_mode = GPIO_MODE_MUX;
+  gpio_init_struct.gpio_pins = GPIO_PINS_0;
+  gpio_init_struct.gpio_pull = GPIO_PULL_NONE;
+  gpio_init(GPIOA, &gpio_init_struct);
+  gpio_pin_mux_config(GPIOA, GPIO_PINS_SOURCE0, GPIO_MUX_1);
+[/#refin1 pin]
+
+[#refin2 pin]
+  /* configure the ERTC_REFIN2 pin */
+  gpio_init_struct.gpio_drive_strength = GPIO_DRIVE_STRENGTH_STRONGER;
+  gpio_init_struct.gpio_out_type  = GPIO_OUTPUT_PUSH_PULL;
+  gpio_init_struct.gpio_mode = GPIO_MODE_MUX;
+  gpio_init_struct.gpio_pins = GPIO_PINS_0;
+  gpio_init_struct.gpio_pull = GPIO_PULL_NONE;
+  gpio_init(GPIOA, &gpio_init_struct);
+  gpio_pin_mux_config(GPIOA, GPIO_PINS_SOURCE0, GPIO_MUX_1);
+[/#refin2 pin]
+
+  /* battery-powered domain, ertc clock and prescalers */
+  pwc_battery_powered_domain_access(TRUE);
+  crm_ertc_clock_select(CRM_ERTC_CLOCK_LEXT);
+  crm_ertc_clock_enable(TRUE);
+  ertc_reset();
+  ertc_wait_update();
+  ertc_divider_set(127, 255);
+  ertc_hour_mode_set(ERTC_HOUR_MODE_24);
+
+[#calender time]
+  /* calendar time */
+  ertc_time_set(12, 0, 0, ERTC_AM);
+[#ertc_daylight_set]
+  ertc_daylight_set(ERTC_DST_ADD_1H, ERTC_DST_SAVE_1);
+[/#ertc_daylight_set]
+[/#calender time]
+
+[#calender date]
+  /* calendar date */
+  ertc_date_set(21, 5, 1, 5);
+[/#calender date]
+
+[#alarm a]
+  /* alarm a */
+  ertc_alarm_mask_set(ERTC_ALA, ERTC_ALARM_MASK_NONE);
+  ertc_alarm_week_date_select(ERTC_ALA, ERTC_SLECT_DATE);
+  ertc_alarm_set(ERTC_ALA, 1, 0, 0, 0, ERTC_AM);
+  ertc_alarm_sub_second_set(ERTC_ALA, 0, ERTC_ALARM_SBS_MASK_ALL);
+[#output]
+  ertc_output_set(ERTC_OUTPUT_ALARM_A, ERTC_OUTPUT_POLARITY_HIGH, ERTC_OUTPUT_TYPE_PUSH_PULL);
+[/#output]
+[#interrupt]
+  exint_default_para_init(&exint_init_struct);
+  exint_init_struct.line_enable = TRUE;
+  exint_init_struct.line_mode = EXINT_LINE_INTERRUPUT;
+  exint_init_struct.line_select = EXINT_LINE_17;
+  exint_init_struct.line_polarity = EXINT_TRIGGER_RISING_EDGE;
+  exint_init(&exint_init_struct);
+  ertc_interrupt_enable(ERTC_ALA_INT, TRUE);
+  /* add the user's interrupt handler code into ERTCAlarm_IRQHandler() in the vn48c512_516_int.c file */
+[/#interrupt]
+  ertc_alarm_enable(ERTC_ALA, TRUE);
+[/#alarm a]
+
+  /* add user code begin ertc_init alarm_a */
+
+  /* add user code end ertc_init alarm_a */
+
+[#alarm b]
+  /* alarm b */
+  ertc_alarm_mask_set(ERTC_ALB, ERTC_ALARM_MASK_NONE);
+  ertc_alarm_week_date_select(ERTC_ALB, ERTC_SLECT_DATE);
+  ertc_alarm_set(ERTC_ALB, 1, 0, 0, 0, ERTC_AM);
+  ertc_alarm_sub_second_set(ERTC_ALB, 0, ERTC_ALARM_SBS_MASK_ALL);
+[#output]
+  ertc_output_set(ERTC_OUTPUT_ALARM_B, ERTC_OUTPUT_POLARITY_HIGH, ERTC_OUTPUT_TYPE_PUSH_PULL);
+[/#output]
+[#interrupt]
+  exint_default_para_init(&exint_init_struct);
+  exint_init_struct.line_enable = TRUE;
+  exint_init_struct.line_mode = EXINT_LINE_INTERRUPUT;
+  exint_init_struct.line_select = EXINT_LINE_17;
+  exint_init_struct.line_polarity = EXINT_TRIGGER_RISING_EDGE;
+  exint_init(&exint_init_struct);
+  ertc_interrupt_enable(ERTC_ALB_INT, TRUE);
+  /* add the user's interrupt handler code into ERTCAlarm_IRQHandler() in the vn48c512_516_int.c file */
+[/#interrupt]
+  ertc_alarm_enable(ERTC_ALB, TRUE);
+[/#alarm b]
+
+  /* add user code begin ertc_init alarm_b */
+
+  /* add user code end ertc_init alarm_b */
+
+[#wakeup timer]
+  /* wake-up timer */
+  ertc_wakeup_clock_set(ERTC_WAT_CLK_ERTCCLK_DIV16);
+  ertc_wakeup_counter_set(0);
+[#output]
+  ertc_output_set(ERTC_OUTPUT_WAKEUP, ERTC_OUTPUT_POLARITY_HIGH, ERTC_OUTPUT_TYPE_PUSH_PULL);
+[/#output]
+[#interrupt]
+  exint_default_para_init(&exint_init_struct);
+  exint_init_struct.line_enable = TRUE;
+  exint_init_struct.line_mode = EXINT_LINE_INTERRUPUT;
+  exint_init_struct.line_select = EXINT_LINE_22;
+  exint_init_struct.line_polarity = EXINT_TRIGGER_RISING_EDGE;
+  exint_init(&exint_init_struct);
+  ertc_interrupt_enable(ERTC_WAT_INT, TRUE);
+  /* add the user's interrupt handler code into ERTC_WKUP_IRQHandler() in the vn48c512_516_int.c file */
+[/#interrupt]
+  ertc_wakeup_enable(TRUE);
+[/#wakeup timer]
+
+  /* add user code begin ertc_init wakeup_timer */
+
+  /* add user code end ertc_init wakeup_timer */
+
+[#timestamp]
+  /* time stamp */
+  ertc_timestamp_pin_select(ERTC_PIN_PC13);
+  ertc_timestamp_valid_edge_set(ERTC_TIMESTAMP_EDGE_RISING);
+[#interrupt]
+  exint_default_para_init(&exint_init_struct);
+  exint_init_struct.line_enable = TRUE;
+  exint_init_struct.line_mode = EXINT_LINE_INTERRUPUT;
+  exint_init_struct.line_select = EXINT_LINE_21;
+  exint_init_struct.line_polarity = EXINT_TRIGGER_RISING_EDGE;
+  exint_init(&exint_init_struct);
+  ertc_interrupt_enable(ERTC_TS_INT, TRUE);
+  /* add the user's interrupt handler code into TAMP_STAMP_IRQHandler() in the vn48c512_516_int.c file */
+[/#interrupt]
+  ertc_timestamp_enable(TRUE);
+[/#timestamp]
+
+  /* add user code begin ertc_init timestamp */
+
+  /* add user code end ertc_init timestamp */
+
+[#tamper]
+  /* tamper inputs */
+  ertc_tamper_filter_set(ERTC_TAMPER_FILTER_DISABLE);
+  ertc_tamper_detect_freq_set(ERTC_TAMPER_FREQ_DIV_32768);
+  ertc_tamper_precharge_set(ERTC_TAMPER_PR_1_ERTCCLK);
+  ertc_tamper_pull_up_enable(TRUE);
+  ertc_tamper_timestamp_enable(FALSE);
+[#tamper 1]
+  ertc_tamper_1_pin_select(ERTC_PIN_PC13);
+  ertc_tamper_valid_edge_set(ERTC_TAMPER_1, ERTC_TAMPER_EDGE_RISING);
+[/#tamper 1]
+[#tamper 2]
+  ertc_tamper_valid_edge_set(ERTC_TAMPER_2, ERTC_TAMPER_EDGE_RISING);
+[/#tamper 2]
+[#interrupt]
+  exint_default_para_init(&exint_init_struct);
+  exint_init_struct.line_enable = TRUE;
+  exint_init_struct.line_mode = EXINT_LINE_INTERRUPUT;
+  exint_init_struct.line_select = EXINT_LINE_21;
+  exint_init_struct.line_polarity = EXINT_TRIGGER_RISING_EDGE;
+  exint_init(&exint_init_struct);
+  ertc_interrupt_enable(ERTC_TP_INT, TRUE);
+  /* add the user's interrupt handler code into TAMP_STAMP_IRQHandler() in the vn48c512_516_int.c file */
+[/#interrupt]
+[#tamper 1 enable]
+  ertc_tamper_enable(ERTC_TAMPER_1, TRUE);
+[/#tamper 1 enable]
+[#tamper 2 enable]
+  ertc_tamper_enable(ERTC_TAMPER_2, TRUE);
+[/#tamper 2 enable]
+[/#tamper]
+
+  /* add user code begin ertc_init tamper */
+
+  /* add user code end ertc_init tamper */
+
+[#calibration]
+  /* calibration output */
+  ertc_cal_output_select(ERTC_CAL_OUTPUT_512HZ);
+  ertc_cal_output_enable(TRUE);
+
+[/#calibration]
+
+[#reference clock]
+  /* reference clock detection */
+  ertc_refer_clock_detect_enable(TRUE);
+[/#reference clock]
+
+  /* add user code begin ertc_init 2 */
+
+  /* add user code end ertc_init 2 */
+}
+[/#ertc function]
+
 [#gpio function]
 /**
   * @brief  init gpio_input/gpio_output/gpio_analog/eventout function.

@@ -76,6 +76,38 @@ extern "C" {
 
 /* add user code end exported functions */
 
+[#wdt function]
+/* init wdt function. */
+void fb_wdt_init(void);
+[/#wdt function]
+[#wwdt function]
+/* init wwdt function. */
+void fb_wwdt_init(void);
+[/#wwdt function]
+[#crc function]
+/* init crc function. */
+void fb_crc_init(void);
+[/#crc function]
+[#irtmr function]
+/* init irtmr function. */
+void fb_irtmr_init(void);
+[/#irtmr function]
+[#exint function]
+/* init exint function. */
+void fb_exint_config(void);
+[/#exint function]
+[#pwc function]
+/* init pwc function. */
+void fb_pwc_init(void);
+[/#pwc function]
+[#scfg function]
+/* init scfg function. */
+void fb_scfg_init(void);
+[/#scfg function]
+[#ertc function]
+/* init ertc function. */
+void fb_ertc_init(void);
+[/#ertc function]
 [#gpio function]
 /* init gpio function. */
 void fb_gpio_config(void);

@@ -76,6 +76,67 @@ extern "C" {
 
 /* add user code end exported functions */
 
+[#debug function]
+/* init debug function. */
+void fb_debug_config(void);
+[/#debug function]
+[#wdt function]
+/* init wdt function. */
+void fb_wdt_init(void);
+[/#wdt function]
+[#wwdt function]
+/* init wwdt function. */
+void fb_wwdt_init(void);
+[/#wwdt function]
+[#crc function]
+/* init crc function. */
+void fb_crc_init(void);
+[/#crc function]
+[#exint function]
+/* init exint function. */
+void fb_exint_config(void);
+[/#exint function]
+[#pwc function]
+/* init pwc function. */
+void fb_pwc_init(void);
+[/#pwc function]
+[#rtc function]
+/* init rtc function. */
+void fb_rtc_init(void);
+[/#rtc function]
+[#emac define]
+#define DM9162
+#define PHY_ADDRESS                      (0x00)      /*!< phy address on the management bus */
+#define PHY_CONTROL_REG                  (0x00)      /*!< basic mode control register */
+#define PHY_STATUS_REG                   (0x01)      /*!< basic mode status register */
+#define PHY_SPECIFIED_CS_REG             (0x11)      /*!< specified configuration and status register */
+#define PHY_RESET_BIT                    (0x8000)    /*!< reset the phy */
+#define PHY_AUTO_NEGOTIATION_BIT         (0x1000)    /*!< enable auto negotiation */
+#define PHY_LOOPBACK_BIT                 (0x4000)    /*!< enable loopback */
+#define PHY_LINKED_STATUS_BIT            (0x0004)    /*!< link status */
+#define PHY_NEGO_COMPLETE_BIT            (0x0020)    /*!< auto negotiation complete */
+#define PHY_DUPLEX_MODE                  (0x0100)    /*!< full duplex in the status read */
+#define PHY_SPEED_MODE                   (0x2000)    /*!< 100 mbps in the status read */
+[#DM9162 define]
+#define PHY_DM9162_FULL_DUPLEX_100M      (0x8000)    /*!< 100 mbps full duplex */
+#define PHY_DM9162_FULL_DUPLEX_10M       (0x2000)    /*!< 10 mbps full duplex */
+[/#DM9162 define]
+[#LAN8720 define]
+#define PHY_LAN8720_SPEED_10M            (0x0004)    /*!< 10 mbps in the special status */
+#define PHY_LAN8720_FULL_DUPLEX          (0x0010)    /*!< full duplex in the special status */
+[/#LAN8720 define]
+[#lwip enable]
+extern uint8_t macaddr[6];
+extern emac_control_config_type mac_control_para;
+[/#lwip enable]
+[/#emac define]
+
+[#emac function]
+/* init emac function. */
+error_status fb_emac_phy_init(emac_control_config_type *control_para);
+void fb_emac_speed_config(emac_auto_negotiation_type nego, emac_duplex_type mode, emac_speed_type speed);
+void fb_emac_init(void);
+[/#emac function]
 [#gpio function]
 /* init gpio function. */
 void fb_gpio_config(void);

@@ -9,6 +9,9 @@
 
 /* includes ------------------------------------------------------------------*/
 #include "vn48c697_fb_config.h"
+[#fb_system_include]
+#include "fb_system.h"
+[/#fb_system_include]
 
 /* add user code begin private includes */
 
@@ -24,6 +27,56 @@ int main(void)
   /* add user code begin 1 */
 
   /* add user code end 1 */
+
+[#config timebase]
+  /* config timebase */
+  fb_timebase_init();
+[/#config timebase]
+
+[#systick_interrupt]
+  /* config systick interrupt */
+  systick_interrupt_config(1000);
+[/#systick_interrupt]
+
+[#wdt function]
+  /* init wdt function. */
+  fb_wdt_init();
+[/#wdt function]
+
+[#wwdt function]
+  /* init wwdt function. */
+  fb_wwdt_init();
+[/#wwdt function]
+
+[#crc function]
+  /* init crc function. */
+  fb_crc_init();
+[/#crc function]
+
+[#irtmr function]
+  /* init irtmr function. */
+  fb_irtmr_init();
+[/#irtmr function]
+
+[#exint function]
+  /* init exint function. */
+  fb_exint_config();
+[/#exint function]
+
+[#pwc function]
+  /* init pwc function. */
+  fb_pwc_init();
+[/#pwc function]
+
+[#scfg function]
+  /* init scfg function. */
+  fb_scfg_init();
+[/#scfg function]
+
+[#ertc function]
+  /* init ertc function. */
+  fb_ertc_init();
+[/#ertc function]
 
 [#gpio function]
   /* init gpio function. */

@@ -14,6 +14,562 @@
 
 /* add user code end private includes */
 
+[#debug function]
+/**
+  * @brief  init debug function.
+  * @param  none
+  * @retval none
+  */
+void fb_debug_config(void)
+{
+  /* add user code begin debug_config 0 */
+
+  /* add user code end debug_config 0 */
+
+[#JTAG_4PIN]
+  /* jtag without jntrst: the jntrst pin is free */
+  gpio_pin_remap_config(SWJTAG_GMUX_001, TRUE);
+[/#JTAG_4PIN]
+
+[#SWD]
+  /* serial wire only: the jtag pins are free */
+  gpio_pin_remap_config(SWJTAG_GMUX_010, TRUE);
+[/#SWD]
+
+[#DISABLE]
+  /* serial wire and jtag off: every debug pin is free */
+  gpio_pin_remap_config(SWJTAG_GMUX_100, TRUE);
+[/#DISABLE]
+
+[#SWO]
+  /* trace output on the swo pin */
+  debug_trace_output_enable(TRUE);
+[/#SWO]
+
+  /* add user code begin debug_config 1 */
+
+  /* add user code end debug_config 1 */
+}
+[/#debug function]
+
+[#wdt function]
+/**
+  * @brief  init wdt function.
+  * @param  none
+  * @retval none
+  */
+void fb_wdt_init(void)
+{
+  /* add user code begin wdt_init 0 */
+
+  /* add user code end wdt_init 0 */
+
+  /* add user code begin wdt_init 1 */
+
+  /* add user code end wdt_init 1 */
+
+  wdt_register_write_enable(TRUE);
+  wdt_divider_set(WDT_CLK_DIV_4);
+  wdt_reload_value_set(0xFFF);
+
+  wdt_counter_reload();
+
+  /* if enabled, please feed the dog through wdt_counter_reload() function */
+  //wdt_enable();
+
+  /* add user code begin wdt_init 2 */
+
+  /* add user code end wdt_init 2 */
+}
+[/#wdt function]
+
+[#wwdt function]
+/**
+  * @brief  init wwdt function.
+  * @param  none
+  * @retval none
+  */
+void fb_wwdt_init(void)
+{
+  /* add user code begin wwdt_init 0 */
+
+  /* add user code end wwdt_init 0 */
+
+  /* add user code begin wwdt_init 1 */
+
+  /* add user code end wwdt_init 1 */
+
+  wwdt_divider_set(WWDT_PCLK1_DIV_32768);
+  wwdt_window_counter_set(0x7F);
+  wwdt_counter_set(0x7F);
+
+[#interrupt remarks]
+  /**
+   * Users need to configure wwdt interrupt functions according to the actual application.
+   * 1. Call the below function to enable the corresponding wwdt interrupt.
+   *     --wwdt_interrupt_enable(...)
+   * 2. Add the user's interrupt handler code into the below function in the vn48v536e_int.c file.
+  */
+[/#interrupt remarks]
+
+  /* if enabled, please feed the dog through wwdt_counter_set() function */
+  //wwdt_enable(0x7F);
+
+  /* add user code begin wwdt_init 2 */
+
+  /* add user code end wwdt_init 2 */
+}
+[/#wwdt function]
+
+[#crc function]
+/**
+  * @brief  init crc function.
+  * @param  none
+  * @retval none
+  */
+void fb_crc_init(void)
+{
+  /* add user code begin crc_init 0 */
+
+  /* add user code end crc_init 0 */
+
+  /* add user code begin crc_init 1 */
+
+  /* add user code end crc_init 1 */
+
+  crc_init_data_set(0xFFFFFFFF);
+  crc_poly_size_set(CRC_POLY_SIZE_32B);
+  crc_poly_value_set(0x04C11DB7);
+  crc_reverse_input_data_set(CRC_REVERSE_INPUT_NO_AFFECTE);
+  crc_reverse_output_data_set(CRC_REVERSE_OUTPUT_NO_AFFECTE);
+  crc_data_reset();
+
+  /* add user code begin crc_init 2 */
+
+  /* add user code end crc_init 2 */
+}
+[/#crc function]
+
+[#exint function]
+/**
+  * @brief  init exint function.
+  * @param  none
+  * @retval none
+  */
+void fb_exint_config(void)
+{
+  /* add user code begin exint_config 0 */
+
+  /* add user code end exint_config 0 */
+
+  gpio_init_type gpio_init_struct;
+  exint_init_type exint_init_struct;
+
+  /* add user code begin exint_config 1 */
+
+  /* add user code end exint_config 1 */
+
+[#exint_x]
+  /* configure the EXINTx */
+  gpio_default_para_init(&gpio_init_struct);
+  gpio_init_struct.gpio_mode = GPIO_MODE_INPUT;
+  gpio_init_struct.gpio_pins = GPIO_PINS_0;
+  gpio_init_struct.gpio_pull = GPIO_PULL_NONE;
+  gpio_init(GPIOA, &gpio_init_struct);
+
+  gpio_exint_line_config(GPIO_PORT_SOURCE_GPIOA, GPIO_PINS_SOURCE0);
+
+  exint_default_para_init(&exint_init_struct);
+  exint_init_struct.line_enable = TRUE;
+  exint_init_struct.line_mode = EXINT_LINE_INTERRUPUT;
+  exint_init_struct.line_select = EXINT_LINE_0;
+  exint_init_struct.line_polarity = EXINT_TRIGGER_RISING_EDGE;
+  exint_init(&exint_init_struct);
+
+[#interrupt remarks]
+  /**
+   * Users need to configure EXINT interrupt functions according to the actual application.
+   * 1. Call the below function to enable the corresponding EXINT interrupt.
+   *     --exint_interrupt_enable(...)
+   * 2. Add the user's interrupt handler code into the below function in the vn48v536e_int.c file.
+  */
+[/#interrupt remarks]
+
+[/#exint_x]
+
+  /* add user code begin exint_config 2 */
+
+  /* add user code end exint_config 2 */
+
+[#gpio gmux]
+  gpio_pin_remap_config(PD01_GMUX, TRUE);
+[/#gpio gmux]
+
+  /* add user code begin exint_config 3 */
+
+  /* add user code end exint_config 3 */
+}
+[/#exint function]
+
+[#pwc function]
+/**
+  * @brief  init pwc function.
+  * @param  none
+  * @retval none
+  */
+void fb_pwc_init(void)
+{
+  /* add user code begin pwc_init 0 */
+
+  /* add user code end pwc_init 0 */
+
+[#exint_init_struct]
+  exint_init_type exint_init_struct;
+[/#exint_init_struct]
+
+  /* add user code begin pwc_init 1 */
+
+  /* add user code end pwc_init 1 */
+
+[#wakeup_pin]
+  /* enable the standby wake-up pin */
+  pwc_wakeup_pin_enable(PWC_WAKEUP_PIN_1, TRUE);
+[/#wakeup_pin]
+
+[#voltage_monitor_enable]
+  /* configure the power voltage monitor */
+[#pvm_level]
+  pwc_pvm_level_select(PWC_PVM_VOLTAGE_2V9);
+[/#pvm_level]
+  pwc_power_voltage_monitor_enable(TRUE);
+
+  exint_default_para_init(&exint_init_struct);
+  exint_init_struct.line_enable = TRUE;
+  exint_init_struct.line_mode = EXINT_LINE_INTERRUPUT;
+  exint_init_struct.line_select = EXINT_LINE_16;
+  exint_init_struct.line_polarity = EXINT_TRIGGER_RISING_EDGE;
+  exint_init(&exint_init_struct);
+[#interrupt remarks]
+
+  /**
+   * Users need to configure pvm interrupt functions according to the actual application.
+   * 1. The voltage monitor reaches the core through EXINT line 16.
+   * 2. Add the user's interrupt handler code into the below function in the vn48v536e_int.c file.
+   *     --void PVM_IRQHandler(void)
+   */
+[/#interrupt remarks]
+[/#voltage_monitor_enable]
+
+  /* add user code begin pwc_init 2 */
+
+  /* add user code end pwc_init 2 */
+}
+[/#pwc function]
+
+[#rtc function]
+#include "rtc.h"
+
+/**
+  * @brief  init rtc function.
+  * @param  none
+  * @retval none
+  */
+void fb_rtc_init(void)
+{
+  /* add user code begin rtc_init 0 */
+
+  /* add user code end rtc_init 0 */
+
+[#calender time struct]
+  calendar_type time_struct;
+[/#calender time struct]
+
+[#alarm struct]
+  calendar_type alarm_struct;
+[/#alarm struct]
+
+[#gpio_init_struct]
+  gpio_init_type gpio_init_struct;
+[/#gpio_init_struct]
+[#exint_init_struct]
+  exint_init_type exint_init_struct;
+[/#exint_init_struct]
+
+[#gpio_default_para_init]
+  gpio_default_para_init(&gpio_init_struct);
+[/#gpio_default_para_init]
+
+  /* add user code begin rtc_init 1 */
+
+  /* add user code end rtc_init 1 */
+
+[#tamper pin]
+  /* configure the tamper pin */
+  gpio_init_struct.gpio_mode = GPIO_MODE_INPUT;
+  gpio_init_struct.gpio_pins = GPIO_PINS_13;
+  gpio_init_struct.gpio_pull = GPIO_PULL_NONE;
+  gpio_init(GPIOC, &gpio_init_struct);
+[/#tamper pin]
+
+  /* battery-powered domain, rtc clock and divider */
+  pwc_battery_powered_domain_access(TRUE);
+  crm_rtc_clock_select(CRM_RTC_CLOCK_LEXT);
+  crm_rtc_clock_enable(TRUE);
+  rtc_wait_update_finish();
+  rtc_wait_config_finish();
+  rtc_divider_set(32767);
+  rtc_wait_config_finish();
+
+[#calender time]
+  /* calendar time */
+  time_struct.year  = 2021;
+  time_struct.month = 5;
+  time_struct.date  = 1;
+  time_struct.hour  = 12;
+  time_struct.min   = 0;
+  time_struct.sec   = 0;
+  rtc_time_set(&time_struct);
+[/#calender time]
+
+[#output]
+  /* rtc output pin */
+  bpr_rtc_output_select(BPR_RTC_OUTPUT_NONE);
+[/#output]
+
+  /* add user code begin rtc_init alarm */
+
+  /* add user code end rtc_init alarm */
+
+[#alarm]
+  /* alarm */
+  alarm_struct.year  = 2021;
+  alarm_struct.month = 5;
+  alarm_struct.date  = 1;
+  alarm_struct.hour  = 12;
+  alarm_struct.min   = 0;
+  alarm_struct.sec   = 0;
+  rtc_alarm_clock_set(&alarm_struct);
+[#interrupt]
+  /* alarm interrupt through EXINT line 17 */
+  exint_default_para_init(&exint_init_struct);
+  exint_init_struct.line_enable = TRUE;
+  exint_init_struct.line_mode = EXINT_LINE_INTERRUPUT;
+  exint_init_struct.line_select = EXINT_LINE_17;
+  exint_init_struct.line_polarity = EXINT_TRIGGER_RISING_EDGE;
+  exint_init(&exint_init_struct);
+  rtc_interrupt_enable(RTC_TA_INT, TRUE);
+  /* add the user's interrupt handler code into RTCAlarm_IRQHandler() in the vn48v536e_int.c file */
+[/#interrupt]
+[/#alarm]
+
+  /* add user code begin rtc_init tamper */
+
+  /* add user code end rtc_init tamper */
+
+[#tamper]
+  /* tamper pin */
+  bpr_tamper_pin_active_level_set(BPR_TAMPER_INVALID_HIGH)
+[#interrupt]
+  /* add the user's interrupt handler code into TAMPER_IRQHandler() in the vn48v536e_int.c file */
+  bpr_interrupt_enable(TRUE);
+[/#interrupt]
+  bpr_tamper_pin_enable(TRUE);
+[/#tamper]
+
+[#interrupt remarks]
+  /**
+   * Users need to configure rtc interrupt functions according to the actual application.
+   * 1. Call the below function to enable the corresponding rtc interrupt.
+   *     --rtc_interrupt_enable(...)
+   * 2. Add the user's interrupt handler code into the below function in the vn48v536e_int.c file.
+   *     --void RTC_IRQHandler(void)
+   */
+[/#interrupt remarks]
+
+  /* add user code begin rtc_init 2 */
+
+  /* add user code end rtc_init 2 */
+}
+[/#rtc function]
+
+[#emac define]
+uint8_t macaddr[6];
+emac_control_config_type mac_control_para;
+[/#emac define]
+
+[#emac function]
+/**
+  * @brief  reset the phy and start auto negotiation or set the link by hand.
+  * @param  control_para: the mac control parameters
+  * @retval SUCCESS or ERROR
+  */
+error_status fb_emac_phy_init(emac_control_config_type *control_para)
+{
+  uint16_t data = 0;
+  uint32_t timeout = 0;
+
+  emac_clock_range_set();
+  if(emac_phy_register_write(PHY_ADDRESS, PHY_CONTROL_REG, PHY_RESET_BIT) == ERROR)
+  {
+    return ERROR;
+  }
+  do
+  {
+    emac_phy_register_read(PHY_ADDRESS, PHY_CONTROL_REG, &data);
+    timeout++;
+  } while((data & PHY_RESET_BIT) && (timeout < 0xFFFF));
+  if(timeout == 0xFFFF)
+  {
+    return ERROR;
+  }
+  if(control_para->auto_nego == EMAC_AUTO_NEGOTIATION_ON)
+  {
+    return emac_phy_register_write(PHY_ADDRESS, PHY_CONTROL_REG, PHY_AUTO_NEGOTIATION_BIT);
+  }
+  return SUCCESS;
+}
+
+/**
+  * @brief  set the mac speed and duplex from the phy's link result.
+  * @param  nego: auto negotiation on or off
+  * @param  mode: duplex mode without auto negotiation
+  * @param  speed: speed without auto negotiation
+  * @retval none
+  */
+void fb_emac_speed_config(emac_auto_negotiation_type nego, emac_duplex_type mode, emac_speed_type speed)
+{
+  uint16_t data = 0;
+
+  if(nego == EMAC_AUTO_NEGOTIATION_OFF)
+  {
+    emac_fast_speed_set(speed);
+    emac_duplex_mode_set(mode);
+    return;
+  }
+  do
+  {
+    emac_phy_register_read(PHY_ADDRESS, PHY_STATUS_REG, &data);
+  } while(!(data & PHY_NEGO_COMPLETE_BIT));
+[#DM9162 define]
+  /* the dm9162 reports the link result in its specified register */
+  emac_phy_register_read(PHY_ADDRESS, PHY_SPECIFIED_CS_REG, &data);
+  emac_duplex_mode_set((data & (PHY_DM9162_FULL_DUPLEX_100M | PHY_DM9162_FULL_DUPLEX_10M)) ? EMAC_FULL_DUPLEX : EMAC_HALF_DUPLEX);
+  emac_fast_speed_set((data & PHY_DM9162_FULL_DUPLEX_100M) ? EMAC_SPEED_100MBPS : EMAC_SPEED_10MBPS);
+[/#DM9162 define]
+[#LAN8720 define]
+  /* the lan8720 reports the link result in its special status register */
+  emac_phy_register_read(PHY_ADDRESS, PHY_SPECIFIED_CS_REG, &data);
+  emac_duplex_mode_set((data & PHY_LAN8720_FULL_DUPLEX) ? EMAC_FULL_DUPLEX : EMAC_HALF_DUPLEX);
+  emac_fast_speed_set((data & PHY_LAN8720_SPEED_10M) ? EMAC_SPEED_10MBPS : EMAC_SPEED_100MBPS);
+[/#LAN8720 define]
+[#Other_PHY define]
+  /* another phy: duplex and speed bits as the defines give them */
+  emac_phy_register_read(PHY_ADDRESS, PHY_SPECIFIED_CS_REG, &data);
+  emac_duplex_mode_set((data & PHY_DUPLEX_MODE) ? EMAC_FULL_DUPLEX : EMAC_HALF_DUPLEX);
+  emac_fast_speed_set((data & PHY_SPEED_MODE) ? EMAC_SPEED_100MBPS : EMAC_SPEED_10MBPS);
+[/#Other_PHY define]
+}
+
+/**
+  * @brief  init emac function.
+  * @param  none
+  * @retval none
+  */
+void fb_emac_init(void)
+{
+  /* add user code begin emac_init 0 */
+
+  /* add user code end emac_init 0 */
+
+  gpio_init_type gpio_init_struct;
+[#exint_init_struct]
+  exint_init_type exint_init_struct;
+[/#exint_init_struct]
+  gpio_default_para_init(&gpio_init_struct);
+
+  /* add user code begin emac_init 1 */
+
+  /* add user code end emac_init 1 */
+
+[#emac pin]
+  /* configure the emac pin */
+  gpio_init_struct.gpio_drive_strength = GPIO_DRIVE_STRENGTH_MODERATE;
+  gpio_init_struct.gpio_out_type  = GPIO_OUTPUT_PUSH_PULL;
+  gpio_init_struct.gpio_mode = GPIO_MODE_MUX;
+  gpio_init_struct.gpio_pins = GPIO_PINS_0;
+  gpio_init_struct.gpio_pull = GPIO_PULL_NONE;
+  gpio_init(GPIOA, &gpio_init_struct);
+[/#emac pin]
+
+[#gpio gmux]
+  gpio_pin_remap_config(EMAC_GMUX_01, TRUE);
+[/#gpio gmux]
+
+[#MII]
+  /* the phy is connected by mii */
+  emac_interface_select(EMAC_INTERFACE_MII);
+[/#MII]
+
+[#RMII]
+  /* the phy is connected by rmii */
+  emac_interface_select(EMAC_INTERFACE_RMII);
+[/#RMII]
+
+  /* reset the mac and set its control parameters */
+  emac_reset();
+  emac_control_para_init(&mac_control_para);
+  mac_control_para.auto_nego = EMAC_AUTO_NEGOTIATION_ON;
+  mac_control_para.duplex_mode = EMAC_FULL_DUPLEX;
+  mac_control_para.fast_ethernet_speed = EMAC_SPEED_100MBPS;
+  mac_control_para.ipv4_checksum_offload = FALSE;
+  fb_emac_phy_init(&mac_control_para);
+  emac_control_config(&mac_control_para);
+  fb_emac_speed_config(mac_control_para.auto_nego, mac_control_para.duplex_mode, mac_control_para.fast_ethernet_speed);
+
+  /* mac address */
+  macaddr[0] = 0x00;
+  macaddr[1] = 0x00;
+  macaddr[2] = 0x00;
+  macaddr[3] = 0x00;
+  macaddr[4] = 0x00;
+  macaddr[5] = 0x00;
+  emac_local_address_set(macaddr);
+
+[#exint wakeup]
+  /* wake up by the mac through EXINT line 19 */
+  exint_default_para_init(&exint_init_struct);
+  exint_init_struct.line_enable = TRUE;
+  exint_init_struct.line_mode = EXINT_LINE_INTERRUPUT;
+  exint_init_struct.line_select = EXINT_LINE_19;
+  exint_init_struct.line_polarity = EXINT_TRIGGER_RISING_EDGE;
+  exint_init(&exint_init_struct);
+
+[#wakeup interrupt remarks]
+  /**
+   * Add the user's wake-up handler code into the below function in the vn48v536e_int.c file.
+   *     --void EMAC_WKUP_IRQHandler(void)
+   */
+
+[/#wakeup interrupt remarks]
+[/#exint wakeup]
+
+[#interrupt remarks]
+  /**
+   * Users need to configure emac interrupt functions according to the actual application.
+   * 1. Call the below function to enable the corresponding emac interrupt.
+   *     --emac_dma_interrupt_enable(...)
+   * 2. Add the user's interrupt handler code into the below function in the vn48v536e_int.c file.
+   *     --void EMAC_IRQHandler(void)
+   */
+
+[/#interrupt remarks]
+
+  /* add user code begin emac_init 2 */
+
+  /* add user code end emac_init 2 */
+}
+[/#emac function]
+
 [#gpio function]
 /**
   * @brief  init gpio_input/gpio_output/gpio_analog/eventout function.
