@@ -470,10 +470,18 @@ def check_emitter_names(path, root, series, instances):
                     # The reader writes "0x" before a hexadecimal default.
                     values.add("0x" + default if default and (d.get("Type") or "").lower() == "hexadecimal" else default)
                     values.update(v.get("Value") or "" for v in d.findall("PossibleValue"))
-                for v in sorted(values):
+                for v in sorted(values - r.unwritten):
                     if not pasteable(v):
                         fail(path, "%s (%s) writes %s=%s into the code; no firmware header declares it"
                              % (inst, r.emitter, pname, v))
+            for pname, wanted in r.compares.items():
+                held = set(brought.get(pname, []))
+                for d in defined.get(pname, []):
+                    held.add(d.get("DefaultValue") or "")
+                    held.update(v.get("Value") or "" for v in d.findall("PossibleValue"))
+                for v in wanted:
+                    if pname in defined and v not in held:
+                        fail(path, "%s (%s) looks for %s=%s, which the page never holds" % (inst, r.emitter, pname, v))
             for pname, text in r.labels:
                 comments = [v.get("Comment") or "" for d in defined.get(pname, []) for v in d.findall("PossibleValue")]
                 if not any(text in c.upper() for c in comments):

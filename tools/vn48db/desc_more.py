@@ -373,20 +373,49 @@ def emac(series=None):
     G, GC = "PHY", "PHY"
     params = [
         param("PHY", "PHY Device", "PHY器件", G, GC, "list", "DM9162",
-              [("DM9162", "DM9162", "DM9162"), ("LAN8720", "LAN8720", "LAN8720")]),
-        param("PHY_Address", "PHY Address", "PHY地址", G, GC, "integer", "0", vmin="0", vmax="31"),
+              [("DM9162", "DM9162", "DM9162"), ("LAN8720", "LAN8720", "LAN8720"), ("Other", "Other", "其他")]),
         param("Speed", "Speed", "速率", B, BC, "list", "EMAC_SPEED_100MBPS",
               [("EMAC_SPEED_10MBPS", "10 Mbit/s", "10 Mbit/s"), ("EMAC_SPEED_100MBPS", "100 Mbit/s", "100 Mbit/s")]),
-        param("Duplex", "Duplex Mode", "双工模式", B, BC, "list", "EMAC_FULL_DUPLEX",
+        param("Duplex_mode", "Duplex Mode", "双工模式", B, BC, "list", "EMAC_FULL_DUPLEX",
               [("EMAC_HALF_DUPLEX", "Half Duplex", "半双工"), ("EMAC_FULL_DUPLEX", "Full Duplex", "全双工")]),
-        enable_param("AutoNegotiation", "Auto Negotiation", "自动协商", B, BC, default="ENABLE"),
-        param("MAC_Address", "MAC Address", "MAC地址", B, BC, "string", "00:00:44:45:56:01"),
-        param("Interface", "Interface", "接口", B, BC, "string", "MII", visible="false"),
+        param("Auto_Negotiation", "Auto Negotiation", "自动协商", B, BC, "list", "EMAC_AUTO_NEGOTIATION_ON",
+              [("EMAC_AUTO_NEGOTIATION_OFF", "Disable", "禁用"), ("EMAC_AUTO_NEGOTIATION_ON", "Enable", "使能")]),
+        bool_param("Hardware_Checksum", "IPv4 Checksum Offload", "IPv4校验和硬件计算", B, BC),
+        param("MAC_address", "MAC Address", "MAC地址", B, BC, "string", "00:00:44:45:56:01"),
+        param("EXINT19_WakeUp", "Wake-Up Line (EXINT19)", "唤醒线（EXINT19）", B, BC, "list", "DISABLE",
+              [("DISABLE", "Disable", "禁用"), ("EXINT_LINE_INTERRUPUT", "Interrupt", "中断"),
+               ("EXINT_LINE_EVENT", "Event", "事件")]),
+        # The interface: "FALSE" for MII, "TRUE" for RMII (the emitter keeps the matching block).
+        param("Mode", "Reduced Interface", "精简接口", B, BC, "string", "FALSE", visible="false"),
     ]
-    extra = [refmode("MII", "Mode", [("Interface", ["MII"])], P, P_CH),
-             refmode("RMII", "Mode", [("Interface", ["RMII"])], P, P_CH)]
-    return simple(modes, sig, params, ["PHY", "PHY_Address", "Speed", "Duplex", "AutoNegotiation", "MAC_Address"],
-                  extra)
+    common = ["PHY", "Speed", "Duplex_mode", "Auto_Negotiation", "Hardware_Checksum", "MAC_address", "EXINT19_WakeUp"]
+    for phy, values in EMAC_PHYS.items():
+        on = "PHY=" + phy
+        if phy == "Other":
+            params.append(param("Other_PHY_name", "PHY Name", "PHY名称", G, GC, "string", "OTHER_PHY", condition=on))
+            common.append("Other_PHY_name")
+        for (suffix, en, ch), value in zip(EMAC_PHY_ROWS, values):
+            params.append(param(phy + suffix, en, ch, G, GC, "hexadecimal", value, vmin="0", vmax="FFFF", condition=on))
+            common.append(phy + suffix)
+    extra = [refmode("MII", "Mode", [("Mode", ["FALSE"])], P, P_CH),
+             refmode("RMII", "Mode", [("Mode", ["TRUE"])], P, P_CH)]
+    return simple(modes, sig, params, common, extra)
+
+
+# The PHY defines of the Ethernet code: the parameter suffix after the PHY's name, and per PHY
+# the register address or bit mask (hexadecimal, written without "0x").
+EMAC_PHY_ROWS = [("_PHY_address", "PHY Address", "PHY地址"), ("_Control_register", "Control Register", "控制寄存器"),
+                 ("_Status_register", "Status Register", "状态寄存器"),
+                 ("_Specified_status_register", "Specific Status Register", "特定状态寄存器"),
+                 ("_PHY_reset_bit", "Reset Bit", "复位位"), ("_Enable_AUTO_Negotiation_bit", "Auto Negotiation Bit", "自动协商位"),
+                 ("_Enable_loopback_bit", "Loopback Bit", "回环位"), ("_Link_status_bit", "Link Status Bit", "连接状态位"),
+                 ("_Auto_negotiation_complete_bit", "Negotiation Complete Bit", "协商完成位"),
+                 ("_PHY_Duplex_status", "Duplex Status Bit", "双工状态位"), ("_PHY_Speed_tatus", "Speed Status Bit", "速率状态位")]
+EMAC_PHYS = {
+    "DM9162": ["0", "0", "1", "11", "8000", "1000", "4000", "4", "20", "5000", "A000"],
+    "LAN8720": ["0", "0", "1", "1F", "8000", "1000", "4000", "4", "20", "10", "4"],
+    "Other": ["0", "0", "1", "1F", "8000", "1000", "4000", "4", "20", "10", "4"],
+}
 
 
 # ---- USB ----------------------------------------------------------------------------
@@ -511,36 +540,37 @@ def i2sf(series=None):
 def wdt(series=None):
     modes = [activated(semaphores=())]
     params = [
-        param("Divider", "Prescaler", "分频系数", B, BC, "list", "WDT_CLK_DIV_4",
+        param("Prescaler", "Prescaler", "分频系数", B, BC, "list", "WDT_CLK_DIV_4",
               [("WDT_CLK_DIV_%d" % d, str(d), str(d)) for d in (4, 8, 16, 32, 64, 128, 256)]),
         param("Reload", "Reload Value", "重装载值", B, BC, "integer", "4095", vmin="0", vmax="4095"),
         bool_param("Window", "Window", "窗口", B, BC),
         param("WindowValue", "Window Value", "窗口值", B, BC, "integer", "4095", vmin="0", vmax="4095",
               condition="Window=TRUE"),
     ]
-    return simple(modes, [], params, ["Divider", "Reload", "Window", "WindowValue"])
+    return simple(modes, [], params, ["Prescaler", "Reload", "Window", "WindowValue"])
 
 
 def wwdt(series=None):
     modes = [activated(semaphores=())]
     params = [
-        param("Divider", "Prescaler", "分频系数", B, BC, "list", "WWDT_PCLK1_DIV_4096",
+        param("Prescaler", "Prescaler", "分频系数", B, BC, "list", "WWDT_PCLK1_DIV_4096",
               [("WWDT_PCLK1_DIV_%d" % d, str(d), str(d)) for d in (4096, 8192, 16384, 32768)]),
-        param("WindowValue", "Window Value", "窗口值", B, BC, "integer", "127", vmin="64", vmax="127"),
+        param("Window", "Window Value", "窗口值", B, BC, "integer", "127", vmin="64", vmax="127"),
         param("Counter", "Counter Value", "计数值", B, BC, "integer", "127", vmin="64", vmax="127"),
         bool_param("EarlyWakeup", "Early Wake-Up Interrupt", "提前唤醒中断", B, BC),
     ]
-    return simple(modes, [], params, ["Divider", "WindowValue", "Counter", "EarlyWakeup"])
+    return simple(modes, [], params, ["Prescaler", "Window", "Counter", "EarlyWakeup"])
 
 
 def crc(series=None):
     modes = [activated(semaphores=())]
     params = [
-        param("InitValue", "Initial Value", "初始值", B, BC, "hexadecimal", "0xFFFFFFFF", vmin="0", vmax="FFFFFFFF"),
+        # Hexadecimal values are written without "0x": the reader puts it in front.
+        param("InitValue", "Initial Value", "初始值", B, BC, "hexadecimal", "FFFFFFFF", vmin="0", vmax="FFFFFFFF"),
         param("CRCPolynomialLength", "Polynomial Length", "多项式长度", B, BC, "list", "CRC_POLY_SIZE_32B",
               [("CRC_POLY_SIZE_%dB" % n, "%d Bits" % n, "%d位" % n) for n in (32, 16, 8, 7)]),
     ]
-    for n, default, top in ((32, "0x04C11DB7", "FFFFFFFF"), (16, "0x8005", "FFFF"), (8, "0x07", "FF"), (7, "0x09", "7F")):
+    for n, default, top in ((32, "04C11DB7", "FFFFFFFF"), (16, "8005", "FFFF"), (8, "07", "FF"), (7, "09", "7F")):
         params.append(param("CRCPolynomialValue_%d" % n, "Polynomial", "多项式", B, BC, "hexadecimal", default,
                             vmin="0", vmax=top, condition="CRCPolynomialLength=CRC_POLY_SIZE_%dB" % n))
     params += [
@@ -592,7 +622,8 @@ def rtc(series=None):
         params.append(param(name + "_A", en, ch, A, AC, "integer", str(default), vmin=str(lo), vmax=str(top)))
     params += [
         enable_param("InterruptAlarm", "Alarm Interrupt", "闹钟中断", A, AC),
-        enable_param("Tamper", "Tamper Detection", "侵入检测", B, BC, visible="false"),
+        # The tamper mode names its signal; the emitter keeps the tamper set-up for it.
+        param("Tamper", "Tamper Detection", "侵入检测", B, BC, "string", "", visible="false"),
         param("Tamper_Trigger_Edge", "Tamper Level", "侵入检测电平", B, BC, "list", "BPR_TAMPER_INVALID_HIGH",
               [("BPR_TAMPER_INVALID_HIGH", "High", "高电平"), ("BPR_TAMPER_INVALID_LOW", "Low", "低电平")]),
         enable_param("InterruptTamper", "Tamper Interrupt", "侵入检测中断", B, BC),
@@ -602,52 +633,149 @@ def rtc(series=None):
     ]
     common = ["AsynchPrediv", "Hours", "Minutes", "Seconds", "Year", "Month", "Date", "Hours_A", "Minutes_A",
               "Seconds_A", "Year_A", "Month_A", "Date_A", "InterruptAlarm", "RTCOutput"]
-    extra = [refmode("Tamper", "Tamper", [("Tamper", ["ENABLE"]), "Tamper_Trigger_Edge", "InterruptTamper"], P, P_CH)]
+    extra = [refmode("Tamper", "Tamper", [("Tamper", ["RTC_TAMPER"]), "Tamper_Trigger_Edge", "InterruptTamper"], P, P_CH)]
     return simple(modes, sig, params, common, extra)
 
 
 def ertc(series=None):
     sig = [ref_signal("OUT", OUT_PP), ref_signal("TAMP1", IN), ref_signal("TAMP2", IN), ref_signal("REFIN", IN)]
     modes = [activated("Activate Clock Source", "使能时钟源", semaphores=()),
+             mode("Calendar", "Activate Calendar", "使能日历", [submode("Calendar", "Calendar", "日历")]),
              mode("Alarm A", "Alarm A", "闹钟A", [submode("Alarm A", "Internal Alarm A", "内部闹钟A")]),
              mode("Alarm B", "Alarm B", "闹钟B", [submode("Alarm B", "Internal Alarm B", "内部闹钟B")]),
+             mode("WakeUp", "Wake-Up Timer", "唤醒定时器", [submode("WakeUp", "Internal Wake-Up", "内部唤醒")]),
+             mode("Timestamp", "Timestamp", "时间戳", [submode("Timestamp", "Timestamp", "时间戳")]),
              mode("Tamper 1", "Tamper 1", "侵入检测1", [submode("Tamper 1", "Tamper 1", "侵入检测1", [("TAMP1", None)])]),
              mode("Tamper 2", "Tamper 2", "侵入检测2", [submode("Tamper 2", "Tamper 2", "侵入检测2", [("TAMP2", None)])]),
              mode("Output", "Output", "输出", [submode("ERTC_OUT", "Output", "输出", [("OUT", None)])]),
+             mode("Calibration", "Calibration Output", "校准输出",
+                  [submode("Calibration", "Calibration Output", "校准输出", [("OUT", None)])]),
              mode("Reference", "Reference Clock Input", "参考时钟输入",
                   [submode("REFIN", "Reference Clock Input", "参考时钟输入", [("REFIN", None)])])]
     T, TC = "Time", "时间"
+    W, WC = "Wake-Up Timer", "唤醒定时器"
+    S, SC = "Timestamp", "时间戳"
+    K, KC = "Tamper", "侵入检测"
+    O, OC = "Output", "输出"
+
+    def clock(prefix, suffix, group, gch):
+        """Hours in the chosen format, minutes, seconds and the AM/PM flag of a time or an alarm."""
+        return [
+            param("Hours_24" + suffix, "Hours", "时", group, gch, "integer", "0", vmin="0", vmax="23",
+                  condition="HourFormat=ERTC_HOUR_MODE_24"),
+            param("Hours_12" + suffix, "Hours", "时", group, gch, "integer", "12", vmin="1", vmax="12",
+                  condition="HourFormat=ERTC_HOUR_MODE_12"),
+            param("Minutes" + suffix, "Minutes", "分", group, gch, "integer", "0", vmin="0", vmax="59"),
+            param("Seconds" + suffix, "Seconds", "秒", group, gch, "integer", "0", vmin="0", vmax="59"),
+            param("TimeFormat" + suffix, "AM/PM", "上午/下午", group, gch, "list", "ERTC_AM",
+                  [("ERTC_AM", "AM", "上午"), ("ERTC_PM", "PM", "下午")]),
+        ]
     params = [
         param("HourFormat", "Hour Format", "小时格式", T, TC, "list", "ERTC_HOUR_MODE_24",
               [("ERTC_HOUR_MODE_24", "24 Hours", "24小时"), ("ERTC_HOUR_MODE_12", "12 Hours", "12小时")]),
         param("AsynchPrediv", "Asynchronous Prescaler", "异步预分频", B, BC, "integer", "127", vmin="0", vmax="127"),
         param("SynchPrediv", "Synchronous Prescaler", "同步预分频", B, BC, "integer", "255", vmin="0", vmax="32767"),
-        param("OutPutType", "Output Type", "输出类型", B, BC, "list", "ERTC_OUTPUT_TYPE_OPEN_DRAIN",
+        param("OutPutType", "Output Type", "输出类型", O, OC, "list", "ERTC_OUTPUT_TYPE_OPEN_DRAIN",
               [("ERTC_OUTPUT_TYPE_OPEN_DRAIN", "Open Drain", "开漏"), ("ERTC_OUTPUT_TYPE_PUSH_PULL", "Push Pull", "推挽")]),
-        param("OutPutPolarity", "Output Polarity", "输出极性", B, BC, "list", "ERTC_OUTPUT_POLARITY_HIGH",
+        param("OutPutPolarity", "Output Polarity", "输出极性", O, OC, "list", "ERTC_OUTPUT_POLARITY_HIGH",
               [("ERTC_OUTPUT_POLARITY_HIGH", "High", "高"), ("ERTC_OUTPUT_POLARITY_LOW", "Low", "低")]),
-        param("OutPut_Alarm_B", "Output Signal", "输出信号", B, BC, "list", "ERTC_OUTPUT_ALARM_A",
+        param("OutPut_Source", "Output Signal", "输出信号", O, OC, "list", "ERTC_OUTPUT_ALARM_A",
               [("ERTC_OUTPUT_ALARM_A", "Alarm A", "闹钟A"), ("ERTC_OUTPUT_ALARM_B", "Alarm B", "闹钟B"),
                ("ERTC_OUTPUT_WAKEUP", "Wake-Up", "唤醒")]),
-        param("Hours_24_B", "Hours", "时", "Alarm B", "闹钟B", "integer", "0", vmin="0", vmax="23",
-              condition="HourFormat=ERTC_HOUR_MODE_24"),
-        param("Hours_12_B", "Hours", "时", "Alarm B", "闹钟B", "integer", "12", vmin="1", vmax="12",
-              condition="HourFormat=ERTC_HOUR_MODE_12"),
-        param("Minutes_B", "Minutes", "分", "Alarm B", "闹钟B", "integer", "0", vmin="0", vmax="59"),
-        param("Seconds_B", "Seconds", "秒", "Alarm B", "闹钟B", "integer", "0", vmin="0", vmax="59"),
-        param("AlarmMaskDateWeekDay_B", "Date Mask", "日期屏蔽", "Alarm B", "闹钟B", "list", "ERTC_ALARM_MASK_NONE",
-              [("ERTC_ALARM_MASK_NONE", "None", "无"), ("ERTC_ALARM_MASK_DATE_WEEK", "Date or Week Day", "日期或星期")]),
         enable_param("InterruptAlarmA", "Alarm A Interrupt", "闹钟A中断", B, BC),
         enable_param("InterruptAlarmB", "Alarm B Interrupt", "闹钟B中断", B, BC),
         enable_param("InterruptTamper", "Tamper Interrupt", "侵入检测中断", B, BC),
         enable_param("InterruptTimestamp", "Time Stamp Interrupt", "时间戳中断", B, BC),
         enable_param("InterruptWakeupTimer", "Wake-Up Timer Interrupt", "唤醒定时器中断", B, BC),
-        enable_param("Alarm_B", "Alarm B", "闹钟B", B, BC, visible="false"),
+        # The calendar: its time, daylight saving and date.
+        param("DayLightSaving", "Daylight Saving", "夏令时", T, TC, "list", "ERTC_DST_NONE",
+              [("ERTC_DST_NONE", "None", "无"), ("ERTC_DST_ADD_1H", "Add One Hour", "加一小时"),
+               ("ERTC_DST_DEC_1H", "Subtract One Hour", "减一小时")]),
+        param("StoreOperation", "Store Operation", "存储操作", T, TC, "list", "ERTC_DST_SAVE_0",
+              [("ERTC_DST_SAVE_0", "Reset", "复位"), ("ERTC_DST_SAVE_1", "Set", "置位")]),
+        param("Year", "Year", "年", T, TC, "integer", "0", vmin="0", vmax="99"),
+        param("Month", "Month", "月", T, TC, "integer", "1", vmin="1", vmax="12"),
+        param("Date", "Date", "日", T, TC, "integer", "1", vmin="1", vmax="31"),
+        param("WeekDay", "Week Day", "星期", T, TC, "integer", "1", vmin="1", vmax="7"),
+    ] + clock("", "", T, TC)
+    calendar = ["Hours_24", "Hours_12", "Minutes", "Seconds", "TimeFormat", "DayLightSaving", "StoreOperation", "Year",
+                "Month", "Date", "WeekDay"]
+    extra = [refmode("Calendar", "Calendar", calendar, P, P_CH)]
+    for x in "AB":
+        A, AC = "Alarm " + x, "闹钟" + x
+        s = "_" + x
+        params += [param("Alarm" + s, "Alarm " + x, "闹钟" + x, A, AC, "string", "", visible="false")]
+        params += clock("", s, A, AC)
+        params += [param("AlarmMask%s%s" % (field, s), "Ignore " + en, "屏蔽" + ch, A, AC, "list", "ERTC_ALARM_MASK_NONE",
+                         [("ERTC_ALARM_MASK_NONE", "No", "否"), (mask, "Yes", "是")])
+                   for field, en, ch, mask in (("DateWeekDay", "Date or Week Day", "日期或星期", "ERTC_ALARM_MASK_DATE_WEEK"),
+                                               ("Hours", "Hours", "时", "ERTC_ALARM_MASK_HOUR"),
+                                               ("Minutes", "Minutes", "分", "ERTC_ALARM_MASK_MIN"),
+                                               ("Seconds", "Seconds", "秒", "ERTC_ALARM_MASK_SEC"))]
+        params += [
+            param("AlarmDateWeekDaySel" + s, "Date or Week Day", "日期或星期", A, AC, "list", "ERTC_SLECT_DATE",
+                  [("ERTC_SLECT_DATE", "Date", "日期"), ("ERTC_SLECT_WEEK", "Week Day", "星期")]),
+            param("AlarmDateWeekDay" + s, "Day", "日", A, AC, "integer", "1", vmin="1", vmax="31"),
+            param("SubSeconds" + s, "Sub Seconds", "亚秒", A, AC, "integer", "0", vmin="0", vmax="32767"),
+            param("AlarmSubSecondMask" + s, "Sub Second Mask", "亚秒屏蔽", A, AC, "list", "ERTC_ALARM_SBS_MASK_ALL",
+                  [("ERTC_ALARM_SBS_MASK_ALL", "All", "全部"), ("ERTC_ALARM_SBS_MASK_14_1", "Bits 14 to 1", "位14至1"),
+                   ("ERTC_ALARM_SBS_MASK_NONE", "None", "无")]),
+        ]
+        extra.append(refmode("Alarm " + x, "Alarm " + x,
+                             [("Alarm" + s, ["ERTC_ALARM_" + x])]
+                             + [n + s for n in ("Hours_24", "Hours_12", "Minutes", "Seconds", "TimeFormat",
+                                                "AlarmMaskDateWeekDay", "AlarmMaskHours", "AlarmMaskMinutes",
+                                                "AlarmMaskSeconds", "AlarmDateWeekDaySel", "AlarmDateWeekDay",
+                                                "SubSeconds", "AlarmSubSecondMask")], P, P_CH))
+    params += [
+        param("ClockSourceSelect", "Wake-Up Clock", "唤醒时钟", W, WC, "list", "ERTC_WAT_CLK_ERTCCLK_DIV16",
+              [("ERTC_WAT_CLK_ERTCCLK_DIV%d" % d, "ERTC Clock / %d" % d, "ERTC时钟/%d" % d) for d in (16, 8, 4, 2)]
+              + [("ERTC_WAT_CLK_CK_B_16BITS", "1 Hz, 16-Bit Counter", "1 Hz，16位计数"),
+                 ("ERTC_WAT_CLK_CK_B_17BITS", "1 Hz, 17-Bit Counter", "1 Hz，17位计数")]),
+        param("Counter", "Wake-Up Counter", "唤醒计数", W, WC, "integer", "0", vmin="0", vmax="65535"),
+        param("Timestamp", "Timestamp Pin", "时间戳引脚", S, SC, "list", "ERTC_PIN_PC13",
+              [("ERTC_PIN_PC13", "PC13", "PC13"), ("ERTC_PIN_PA0", "PA0", "PA0")]),
+        param("TimeStampEdge", "Timestamp Edge", "时间戳边沿", S, SC, "list", "ERTC_TIMESTAMP_EDGE_RISING",
+              [("ERTC_TIMESTAMP_EDGE_RISING", "Rising", "上升沿"), ("ERTC_TIMESTAMP_EDGE_FALLING", "Falling", "下降沿")]),
+        param("Filter", "Tamper Filter", "侵入检测滤波", K, KC, "list", "ERTC_TAMPER_FILTER_DISABLE",
+              [("ERTC_TAMPER_FILTER_DISABLE", "None", "无"), ("ERTC_TAMPER_FILTER_2", "2 Samples", "2次采样"),
+               ("ERTC_TAMPER_FILTER_4", "4 Samples", "4次采样"), ("ERTC_TAMPER_FILTER_8", "8 Samples", "8次采样")]),
+        param("SamplingFrequency", "Sampling Frequency", "采样频率", K, KC, "list", "ERTC_TAMPER_FREQ_DIV_32768",
+              [("ERTC_TAMPER_FREQ_DIV_%d" % d, "ERTC Clock / %d" % d, "ERTC时钟/%d" % d)
+               for d in (32768, 16384, 8192, 4096, 2048, 1024, 512, 256)]),
+        param("PrechargeDuration", "Precharge Duration", "预充电时间", K, KC, "list", "ERTC_TAMPER_PR_1_ERTCCLK",
+              [("ERTC_TAMPER_PR_%d_ERTCCLK" % d, "%d Cycles" % d, "%d个周期" % d) for d in (1, 2, 4, 8)]),
+        bool_param("TamperPullUp", "Pull-Up", "上拉", K, KC, default="TRUE"),
+        bool_param("TimeStampOnTamperDetection", "Timestamp on Tamper", "侵入时记录时间戳", K, KC),
+        param("Tamper1Enable", "Tamper 1 Pin", "侵入检测1引脚", K, KC, "list", "ERTC_PIN_PC13",
+              [("ERTC_PIN_PC13", "PC13", "PC13"), ("ERTC_PIN_PA0", "PA0", "PA0")]),
+        param("CalibOutput", "Calibration Output", "校准输出", O, OC, "list", "ERTC_CAL_OUTPUT_512HZ",
+              [("ERTC_CAL_OUTPUT_512HZ", "512 Hz", "512 Hz"), ("ERTC_CAL_OUTPUT_1HZ", "1 Hz", "1 Hz")]),
+        enable_param("RefClockDetection", "Reference Clock Detection", "参考时钟检测", B, BC, visible="false"),
     ]
-    common = ["HourFormat", "AsynchPrediv", "SynchPrediv", "OutPutType", "OutPutPolarity", "OutPut_Alarm_B",
-              "InterruptAlarmA", "InterruptTamper", "InterruptTimestamp", "InterruptWakeupTimer"]
-    extra = [refmode("Alarm B", "Alarm B", [("Alarm_B", ["ENABLE"]), "Hours_24_B", "Hours_12_B", "Minutes_B", "Seconds_B",
-                                            "AlarmMaskDateWeekDay_B", "InterruptAlarmB"], P, P_CH)]
+    for n in (1, 2):
+        params += [param("Tamper_%d" % n, "Tamper %d" % n, "侵入检测%d" % n, K, KC, "string", "", visible="false"),
+                   param("Trigger_%d" % n, "Tamper %d Edge" % n, "侵入检测%d边沿" % n, K, KC, "list", "ERTC_TAMPER_EDGE_RISING",
+                         [("ERTC_TAMPER_EDGE_RISING", "Rising", "上升沿"), ("ERTC_TAMPER_EDGE_FALLING", "Falling", "下降沿"),
+                          ("ERTC_TAMPER_EDGE_LOW", "Low Level", "低电平"), ("ERTC_TAMPER_EDGE_HIGH", "High Level", "高电平")])]
+        extra.append(refmode("Tamper %d" % n, "Tamper %d" % n, [("Tamper_%d" % n, ["ERTC_TAMPER_%d" % n]),
+                                                               "Trigger_%d" % n] + (["Tamper1Enable"] if n == 1 else []),
+                             P, P_CH))
+    # The output carries one source: each of the three settings the emitter compares holds its
+    # source only when it is the chosen one.
+    for name, source in (("OutPut_Alarm_A", "ERTC_OUTPUT_ALARM_A"), ("OutPut_Alarm_B", "ERTC_OUTPUT_ALARM_B"),
+                         ("OutPut_Wakeup", "ERTC_OUTPUT_WAKEUP")):
+        params += [param(name, "Output Source", "输出源", O, OC, "string", source, visible="false",
+                         condition="OutPut_Source=" + source),
+                   param(name, "Output Source", "输出源", O, OC, "string", "ERTC_OUTPUT_DISABLE", visible="false")]
+    extra += [refmode("WakeUp", "WakeUp", ["ClockSourceSelect", "Counter"], P, P_CH),
+              refmode("Timestamp", "Timestamp", ["Timestamp", "TimeStampEdge"], P, P_CH),
+              refmode("ERTC_OUT", "Output", ["OutPut_Source", "OutPut_Alarm_A", "OutPut_Alarm_B", "OutPut_Wakeup"], P, P_CH),
+              refmode("Calibration", "Calibration", ["CalibOutput"], P, P_CH),
+              refmode("REFIN", "Reference", [("RefClockDetection", ["ENABLE"])], P, P_CH)]
+    common = ["HourFormat", "AsynchPrediv", "SynchPrediv", "OutPutType", "OutPutPolarity", "InterruptAlarmA",
+              "InterruptAlarmB", "InterruptTamper", "InterruptTimestamp", "InterruptWakeupTimer", "Filter",
+              "SamplingFrequency", "PrechargeDuration", "TamperPullUp", "TimeStampOnTamperDetection"]
     return simple(modes, sig, params, common, extra)
 
 
@@ -725,9 +853,10 @@ def irtmr(series=None):
     params = [
         param("Carrier", "Carrier Source", "载波源", B, BC, "list", "TMR10",
               [("TMR10", "TMR10", "TMR10"), ("TMR11", "TMR11", "TMR11")]),
-        param("Envelope", "Envelope Source", "包络源", B, BC, "list", "TMR11",
+        # The modulating source, named by its unit as the infrared configuration takes it.
+        param("Signal selection", "Envelope Source", "包络源", B, BC, "list", "TMR11",
               [("TMR11", "TMR11", "TMR11"), ("USART1", "USART1", "USART1"), ("USART2", "USART2", "USART2")]),
-        param("Polarity", "Output Polarity", "输出极性", B, BC, "list", "IRTMR_POLARITY_NO_AFFECTE",
+        param("Output polarity", "Output Polarity", "输出极性", B, BC, "list", "IRTMR_POLARITY_NO_AFFECTE",
               [("IRTMR_POLARITY_NO_AFFECTE", "Not inverted", "不反相"), ("IRTMR_POLARITY_REVERSE", "Inverted", "反相")]),
     ]
-    return simple(modes, sig, params, ["Carrier", "Envelope", "Polarity"])
+    return simple(modes, sig, params, ["Carrier", "Signal selection", "Output polarity"])

@@ -865,8 +865,12 @@ def system(series):
               [("Polling", "Polling", "查询"), ("Interrupt", "Interrupt", "中断")]),
         param("UART_Printf", "Printf Port", "打印端口", S, SC, "list", "NONE",
               [("NONE", "None", "无")] + [(u, u, u) for u in printf]),
+        bool_param("SysTick_Interrupt", "SysTick Interrupt", "SysTick中断", S, SC),
+        param("SysTick_Interrupt_Sequence", "SysTick Interrupt Rate", "SysTick中断频率", S, SC, "integer", "1000",
+              unit="Hz", vmin="1", vmax="100000", condition="SysTick_Interrupt=TRUE"),
     ]
-    rmodes = [refmode("Common", "Common", ["Delay_Mode", "UART_Printf"], S, SC, abstract=True)]
+    rmodes = [refmode("Common", "Common", ["Delay_Mode", "UART_Printf", "SysTick_Interrupt",
+                                            "SysTick_Interrupt_Sequence"], S, SC, abstract=True)]
     rmodes += [refmode(src, "Time_Base", ["Time_Base"], S, SC) for src in time_bases]
     return description(modes, [], rmodes, params)
 

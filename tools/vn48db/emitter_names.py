@@ -24,7 +24,7 @@ from .desc_more import CAN_FILTER_SLOTS as CAN_FILTERS  # noqa: E402
 
 class Rule:
     def __init__(self, emitter, descriptions, forms, pastes=(), reads=(), instances=None, needs=(),
-                 labels=()):
+                 labels=(), compares=None, unwritten=()):
         self.emitter = emitter                  # source file stem after "GenerateCode_"
         self.descriptions = set(descriptions.split())
         self.forms = {forms} if isinstance(forms, str) else set(forms)
@@ -33,9 +33,13 @@ class Rule:
         self.instances = set(instances.split()) if instances else None
         self.needs = set(needs.split()) if isinstance(needs, str) else set(needs)
         self.labels = list(labels)              # (name, text one value's comment must contain)
+        # name -> values the emitter tests for, each of which the page must be able to hold
+        self.compares = dict(compares or {})
+        # values of pasted names that the emitter takes for "none" and never writes
+        self.unwritten = set(unwritten)
 
     def names(self):
-        return self.pastes + self.reads
+        return self.pastes + self.reads + [n for n in self.compares if n not in self.pastes + self.reads]
 
     def applies(self, description, form, instance, signals):
         return (description in self.descriptions and form in self.forms
@@ -176,9 +180,63 @@ rule("XMC", "XMC_NANDFlash", REMAP,
 
 # ---- debug port, system page ----------------------------------------------------------------------------
 
-rule("DEBUG", "DEBUG", BOTH, reads=["DEBUG"])
+rule("DEBUG", "DEBUG", BOTH, reads=["DEBUG", "SWO"])
 # Asked by the family generators (time base source, printf port).
 rule("All", "SYSTEM", BOTH, reads=["Time_Base", "UART_Printf"])
+rule("SYSTEM", "SYSTEM", BOTH, pastes=["SysTick_Interrupt_Sequence"],
+     reads=["Time_Base", "Delay_Mode", "UART_Printf", "SysTick_Interrupt"])
+
+# ---- watchdogs, CRC, power, external interrupts, system configuration, infrared -----------------------
+
+rule("WDT", "WDT", BOTH, pastes=["Prescaler", "Reload", "WindowValue"], reads=["Window"])
+rule("WWDT", "WWDT", BOTH, pastes=["Prescaler", "Window", "Counter"])
+rule("CRC", "CRC", BOTH,
+     pastes=["InitValue", "CRCPolynomialLength", "InputDataReverseMode", "OutputDataReverseMode"]
+     + numbered("CRCPolynomialValue_%d", (32, 16, 8, 7)))
+rule("PWC", "PWC", BOTH, pastes=["Wkup1", "BoundarySelect", "InterruptEvent", "TriggerPolarity"],
+     reads=["VoltageMonitoring"])
+rule("PWC", "PWC", MUX, pastes=["Wkup2", "Wkup6", "Wkup7"])
+rule("EXINT", "EXINT", BOTH, pastes=numbered("InterruptEvent_%d", range(16)) + numbered("TriggerPolarity_%d", range(16)))
+rule("SCFG", "SCFG", MUX, pastes=["I2SFullDuplex"],
+     reads=["PVM lock enable", "SRAM lock enable", "CPU lock enable", "PB3 Ultra Strength", "PB9 Ultra Strength",
+            "PB10 Ultra Strength"])
+rule("SCFG", "SCFG", (LATER,), reads=["PB8 Ultra Strength", "PD12 Ultra Strength", "PD13 Ultra Strength"])
+rule("IRTMR", "IRTMR", MUX, pastes=["Signal selection", "Output polarity"])
+
+# ---- real-time clocks, Ethernet -------------------------------------------------------------------------
+
+_CALENDAR = ["Year", "Month", "Date", "Hours", "Minutes", "Seconds"]
+rule("RTC", "RTC", REMAP, pastes=["AsynchPrediv", "Tamper_Trigger_Edge", "RTCOutput"] + _CALENDAR
+     + [n + "_A" for n in _CALENDAR], reads=["InterruptAlarm", "Tamper", "InterruptTamper"])
+rule("ERTC", "ERTC", MUX,
+     pastes=["HourFormat", "AsynchPrediv", "SynchPrediv", "Hours_24", "Hours_12", "Minutes", "Seconds", "TimeFormat",
+             "DayLightSaving", "StoreOperation", "Year", "Month", "Date", "WeekDay", "OutPutPolarity", "OutPutType",
+             "CalibOutput", "ClockSourceSelect", "Counter", "TimeStampEdge", "Timestamp", "Filter", "SamplingFrequency",
+             "PrechargeDuration", "TamperPullUp", "TimeStampOnTamperDetection", "Trigger_1", "Trigger_2",
+             "Tamper1Enable"]
+     + ["%s_%s" % (n, x) for x in "AB" for n in ("Hours_24", "Hours_12", "Minutes", "Seconds", "TimeFormat",
+                                                 "AlarmMaskDateWeekDay", "AlarmMaskHours", "AlarmMaskMinutes",
+                                                 "AlarmMaskSeconds", "AlarmDateWeekDaySel", "AlarmDateWeekDay",
+                                                 "SubSeconds", "AlarmSubSecondMask")],
+     reads=["Alarm_A", "Alarm_B", "OutPut_Alarm_A", "OutPut_Alarm_B", "OutPut_Wakeup", "InterruptAlarmA",
+            "InterruptAlarmB", "InterruptWakeupTimer", "InterruptTimestamp", "Tamper_1", "Tamper_2", "InterruptTamper",
+            "RefClockDetection"],
+     unwritten=["ERTC_DST_NONE"],
+     compares={"Alarm_A": ["ERTC_ALARM_A"], "Alarm_B": ["ERTC_ALARM_B"], "OutPut_Alarm_A": ["ERTC_OUTPUT_ALARM_A"],
+               "OutPut_Alarm_B": ["ERTC_OUTPUT_ALARM_B"], "OutPut_Wakeup": ["ERTC_OUTPUT_WAKEUP"],
+               "Tamper_1": ["ERTC_TAMPER_1"], "Tamper_2": ["ERTC_TAMPER_2"], "RefClockDetection": ["ENABLE"],
+               "HourFormat": ["ERTC_HOUR_MODE_24", "ERTC_HOUR_MODE_12"], "DayLightSaving": ["ERTC_DST_NONE"]})
+_EMAC_ROWS = ["_PHY_address", "_Control_register", "_Status_register", "_Specified_status_register", "_PHY_reset_bit",
+              "_Enable_AUTO_Negotiation_bit", "_Enable_loopback_bit", "_Link_status_bit", "_Auto_negotiation_complete_bit",
+              "_PHY_Duplex_status", "_PHY_Speed_tatus"]
+rule("EMAC", "EMAC", REMAP,
+     pastes=["Auto_Negotiation", "Duplex_mode", "Speed", "Hardware_Checksum", "EXINT19_WakeUp"]
+     + [phy + row for phy in ("DM9162", "LAN8720", "Other") for row in _EMAC_ROWS],
+     reads=["PHY", "Mode", "MAC_address", "Other_PHY_name"],  # the name a define of its own takes
+     compares={"PHY": ["DM9162", "LAN8720"], "Mode": ["FALSE", "TRUE"],
+               "EXINT19_WakeUp": ["DISABLE", "EXINT_LINE_INTERRUPUT"]})
+# Set from the middleware pages, which the database does not ship yet.
+rule("EMAC", "EMAC", (LATER,), reads=["LWIP_Enable", "FREERTOS_MID_ENABLE"])
 
 # ---- timers -----------------------------------------------------------------------------------------------
 
@@ -240,6 +298,73 @@ rule("TMR", _TMR_CHANNELS, BOTH, needs="BRK", pastes=_TMR_BREAK)
 rule("TMR", "TMR1", MUX, needs="BRK", pastes=["BreakInputFilter"] + _tmr_output(5),
      reads=["Channel5Mode", "OutputChannel5"])
 rule("TMR", "TMR14", MUX, pastes=["InputRemap_CH1"])
+
+
+# ---- values the emitters test for ---------------------------------------------------------------------
+# A feature the emitter keeps a block for must be reachable from the page: the value it compares
+# with is a possible value, a default or a value some mode forces.
+
+rule("USART", "USART UART", BOTH, compares={
+    "Mode": ["MODE_TX_RX", "MODE_TX", "MODE_RX"], "UART_Printf": ["TRUE"],
+    "VirtualMode": ["VM_HALFDUPLEX", "VM_RECEIVERMUTE", "VM_IRDA", "VM_LIN"]})
+rule("USART", "USART UART", BOTH, needs="CK", compares={"Clockenable": ["TRUE"], "VirtualMode": ["VM_SMARTCARD_CLOCK"]})
+rule("USART", "USART UART", MUX, compares={n: ["TRUE"] for n in (
+    "ReceiverTimeoutDetectionEnable", "CharacterMatchDetectionEnable", "PinsSwapping", "MSBTransmitFirst",
+    "DTPolarityReverse", "TXPolarityReverse", "RXPolarityReverse")})
+rule("SPI", "SPI", BOTH, compares={"Mode": ["SPI_MODE_MASTER", "SPI_MODE_SLAVE"], "CS": ["CSSOFT", "CSHARD_Output"],
+                                   "CRCCalculation": ["SPI_CRC_ENABLE"]})
+rule("SPI", "SPI", MUX, compares={"TIMode": ["SPI_TIMODE_ENABLE"]})
+rule("I2S", "I2S", REMAP, needs="SDEXT", compares={"EXT": ["TRUE"]})
+rule("I2SF", "I2SF", BOTH, compares={"Full_Duplex_Enable": ["TRUE"]})
+rule("QSPI", "QSPI", BOTH, compares={"XipCacheEnable": ["FALSE"], "EncryptionEnable": ["TRUE"],
+                                     "PortSwitch": ["QSPI_PORT_XIP"]})
+rule("I2C", "I2C", BOTH, compares={"AddressingMode": ["I2C_ADDRESS_MODE_7BIT"], "DualAddressMode": ["ENABLE"],
+                                   "SMBusPeripheralMode": ["I2C_SMBUS_MODE_DEVICE_ARP"]})
+rule("I2C", "I2C", REMAP, compares={"I2C_Mode": ["I2C_Fast"]})
+rule("I2C", "I2C", MUX, compares={"CCLE_timeout_enable": ["TRUE"], "DCLH_timeout_enable": ["TRUE"]})
+_FILTER_VALUES = {"Enable": ["TRUE"], "Frame_Type": ["DATA_FRAME", "REMOTE_FRAME", "DATA_REMOTE_FRAME"],
+                  "Identifier_Type": ["CAN_ID_STANDARD", "CAN_ID_EXTENDED"],
+                  "Mode": ["CAN_FILTER_MODE_ID_MASK", "CAN_FILTER_MODE_ID_LIST"]}
+rule("CAN", "CAN", BOTH, compares={"Filter_%d_%s" % (i, k): v for i in range(CAN_FILTERS) for k, v in _FILTER_VALUES.items()})
+rule("ADC", "ADC ADC1 ADC2 ADC3", BOTH, compares={
+    "EnableOrdinaryConversion": ["ENABLE"], "EnablePreemptedConversion": ["ENABLE"], "EnableVoltageMonitoring": ["ENABLE"],
+    "PreemptedInterrupt": ["ENABLE"], "VoltageMonitoringInterrupt": ["ENABLE"], "AD_Calibration": ["ENABLE"],
+    "PreemptedConvMode": ["Partitioned", "AutoPreempted"], "OrdinaryPartitionedMode": ["TRUE"],
+    "PreemptedTriggerSource": ["DISABLE"], "VoltageMonitoringMode": ["ADC_VMONITOR_SINGLE_ORDINARY"]})
+rule("ADC", "ADC1", REMAP, compares={"TemperatureVINTRV": ["TRUE"]})
+rule("ADC", "ADC", MUX, compares={"TemperatureVINTRV": ["TRUE"], "ResolutionSelect": ["ADC_RESOLUTION_12B"],
+                                  "OrdinaryOversamplingEnable": ["TRUE"], "PreemptedOversamplingEnable": ["TRUE"]})
+rule("DAC", "DAC", BOTH, compares={k % n: v for n in (1, 2) for k, v in (
+    ("Enable_OUT%d", ["TRUE"]), ("Trigger_Source_OUT%d", ["NONE"]),
+    ("Waveform_Select_OUT%d", ["DAC_WAVE_GENERATE_NOISE", "DAC_WAVE_GENERATE_TRIANGLE"]))})
+rule("DMA", "DMA", MUX, compares={"SyncEnable": ["ENABLE"]})
+rule("XMC", "XMC1 XMC4", REMAP, compares={
+    "Memory_device_type": ["XMC_DEVICE_NOR", "XMC_DEVICE_PSRAM", "XMC_DEVICE_SRAM"],
+    "Data_size": ["XMC_BUSTYPE_8_BITS", "XMC_BUSTYPE_16_BITS"],
+    "RW_Timing_Diff": ["XMC_WRITE_TIMING_ENABLE", "XMC_WRITE_TIMING_DISABLE"]})
+rule("XMC", "XMC_NANDFlash", REMAP, compares={"ECC_enable": ["XMC_ECC_OPERATION_ENABLE"]})
+rule("TMR", _TMR_CHANNELS, BOTH, compares={"Channel1Mode": ["INPUT", "OUTPUT"], "Overflow_Event": ["From_COS", "FALSE", "From_C"],
+                                           "One_Cycle_Mode": ["TRUE"]})
+rule("TMR", _TWO_AND_MORE, BOTH, compares={"Channel2Mode": ["INPUT", "OUTPUT"], "TMR_SubMode_Control": ["TMR_SUB_TRIGGER_MODE"],
+                                           "SubModeInput_Selection": ["TMR_SUB_INPUT_SEL_C1INC", "TMR_SUB_INPUT_SEL_C1DF1",
+                                                                      "TMR_SUB_INPUT_SEL_C2DF2"],
+                                           "Multi_Channels": ["PWM_Input_1", "PWM_Input_2"]})
+rule("TMR", _FOUR, BOTH, compares={"Channel3Mode": ["INPUT", "OUTPUT"], "Channel4Mode": ["INPUT", "OUTPUT"],
+                                   "Multi_Channels": ["ENCODER", "XOR_HALL_Mode"]})
+rule("TMR", "TMR1 TMR2 TMR3 TMR4 TMR8", BOTH, needs="EXT", compares={
+    "ClockSource": ["TMR_CLOCKSOURCE_EXTMODEB"], "SubModeInput_Selection": ["TMR_SUB_INPUT_SEL_EXTIN"],
+    "ChannelOutputState": ["ENABLE"], "ChannelOutputSwitchSource": ["TMR_CH_SWITCH_SELECT_EXT"]})
+rule("TMR", "TMR2 TMR5", BOTH, compares={"Plus_Mode": ["TRUE"]})
+rule("TMR", "TMR2", MUX, compares={"SubModeInput_IS3_OTGHS": ["TMR2_OTG_HS_SOF"]})
+rule("TMR", "TMR9", MUX, compares={"Multi_Channels": ["ENCODER"]})
+rule("TMR", "TMR1", MUX, needs="BRK", compares={"Channel5Mode": ["OUTPUT"]})
+rule("DEBUG", "DEBUG", BOTH, compares={"DEBUG": ["JTAG_5PIN"], "SWO": ["ENABLE"]})
+rule("SYSTEM", "SYSTEM", BOTH, compares={"Delay_Mode": ["Interrupt", "Polling"], "SysTick_Interrupt": ["TRUE"]})
+rule("WDT", "WDT", BOTH, compares={"Window": ["TRUE"]})
+rule("PWC", "PWC", BOTH, compares={"VoltageMonitoring": ["TRUE"], "InterruptEvent": ["EXINT_LINE_INTERRUPUT"]})
+rule("EXINT", "EXINT", BOTH, compares={"InterruptEvent_%d" % n: ["EXINT_LINE_INTERRUPUT"] for n in range(16)})
+rule("SCFG", "SCFG", MUX, compares={"PVM lock enable": ["TRUE"], "PB3 Ultra Strength": ["TRUE"]})
+rule("RTC", "RTC", REMAP, compares={"Tamper": ["RTC_TAMPER"], "InterruptAlarm": ["ENABLE"], "InterruptTamper": ["ENABLE"]})
 
 
 def rules_for(description, form, instance, signals):
