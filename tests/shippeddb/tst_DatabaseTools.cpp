@@ -110,6 +110,12 @@ private slots:
         QTest::newRow("multiplexed USART setting only in a mode nobody has")
             << "device/VN48C697/Peripherals/USART-V1.xml" << "<Parameter Name=\"PinsSwapping\" />" << ""
             << "reads PinsSwapping, which no mode brings onto the page";
+        QTest::newRow("hexadecimal default written with 0x")
+            << "device/VN48C536E/Peripherals/CRC-V1.xml" << "DefaultValue=\"FFFFFFFF\"" << "DefaultValue=\"0xFFFFFFFF\""
+            << "writes InitValue=0x0xFFFFFFFF into the code";
+        QTest::newRow("tamper mode no longer names its signal")
+            << "device/VN48C539/Peripherals/RTC-V1.xml" << "<PossibleValue>RTC_TAMPER</PossibleValue>"
+            << "<PossibleValue>ENABLE</PossibleValue>" << "looks for Tamper=RTC_TAMPER, which the page never holds";
         QTest::newRow("mode value shadowed by the abstract mode")
             << "device/VN48C570/Peripherals/SDIO-V1.xml" << "<Parameter Name=\"Clock_division\" />"
             << "<Parameter Name=\"Clock_division\" /><Parameter Name=\"BusWide\" />"
