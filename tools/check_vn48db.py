@@ -4,16 +4,22 @@
 Reports every misspelt or unknown element and attribute, catalogue entries without files,
 PIDs that disagree with the catalogue sizes, remap groups that no pin can carry, mode signals
 without a reference signal, reference-mode parameters without a definition, and the like.
-Exit code 0 when everything holds.   python3 tools/check_vn48db.py [VN48DB folder]
+It also holds each description against the parameter names the code emitters read
+(tools/vn48db/emitter_names.py) and the values they paste against the test firmware headers.
+Exit code 0 when everything holds.
+    python3 tools/check_vn48db.py [VN48DB folder [emitter source folder]]
 """
 
+import glob
 import os
 import re
 import sys
 import xml.etree.ElementTree as ET
 
-sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
-from vn48db import pid as pid_codes  # noqa: E402
+HERE = os.path.dirname(os.path.abspath(__file__))
+sys.path.insert(0, HERE)
+from vn48db import pid as pid_codes, emitter_names  # noqa: E402
+from vn48db.catalogue import SERIES  # noqa: E402
 
 ROOT = sys.argv[1] if len(sys.argv) > 1 else os.path.join(
     os.path.dirname(os.path.abspath(__file__)), "..", "resources", "VN48DB")
@@ -361,6 +367,16 @@ def check_description(path):
                     fail(path, "RefMode %s forces %s=%s, not a possible value" % (rm.get("Name"), pname, v.text))
     if abstract > 1:
         fail(path, "more than one abstract RefMode")
+    # A mode's parameters join those of the abstract mode on the page; one both bring would stand
+    # there twice, and every lookup by name finds the abstract one.
+    common = {p.get("Name") for rm in root.findall("RefMode") if rm.get("Abstract") == "true"
+              for p in rm.findall("Parameter")}
+    for rm in root.findall("RefMode"):
+        if rm.get("Abstract") != "true":
+            for p in rm.findall("Parameter"):
+                if p.get("Name") in common:
+                    fail(path, "RefMode %s/%s brings %s, which the abstract mode already brings"
+                         % (rm.get("BaseMode"), rm.get("Name"), p.get("Name")))
     if name == "NVIC":
         for v in params["IRQn"][0].findall("PossibleValue"):
             if not IRQ.search(v.get("Value")):
@@ -391,6 +407,119 @@ def check_description(path):
                 fail(path, "no GPIO parameter with the comment %s" % caption)
 
 
+# ---- names the code emitters read ----------------------------------------------------------
+
+# Generator form of each series: "remap" or "mux".
+FORMS = {s.name: s.family for s in SERIES}
+FIRMWARE = os.path.join(HERE, "..", "tests", "firmware")
+EMITTERS = sys.argv[2] if len(sys.argv) > 2 else os.path.join(HERE, "..", "src", "codegen")
+NUMBER = re.compile(r"-?(0x[0-9A-Fa-f]+|[0-9]+)")
+
+
+def firmware_names():
+    """Macro and enumeration constant names of the test firmware headers."""
+    names = set()
+    for path in glob.glob(os.path.join(FIRMWARE, "*.h")):
+        with open(path, encoding="utf-8") as f:
+            text = re.sub(r"/\*.*?\*/", "", f.read(), flags=re.S)
+        names.update(re.findall(r"#define\s+(\w+)", text))
+        for body in re.findall(r"enum\s*\w*\s*\{(.*?)\}", text, flags=re.S):
+            for item in body.split(","):
+                m = re.match(r"\s*([A-Za-z_]\w*)", item)
+                if m:
+                    names.add(m.group(1))
+    return names
+
+
+_FIRMWARE_NAMES = None
+
+
+def pasteable(value):
+    global _FIRMWARE_NAMES
+    if _FIRMWARE_NAMES is None:
+        _FIRMWARE_NAMES = firmware_names()
+    return value in emitter_names.UNPASTED or NUMBER.fullmatch(value) or value in _FIRMWARE_NAMES
+
+
+def check_emitter_names(path, root, series, instances):
+    """Every name an emitter of the series' generator reads is a parameter some mode brings onto
+    the page; every value of a name it writes into the code is a number or a firmware name."""
+    form = FORMS.get(series)
+    if form is None:
+        return
+    name = os.path.basename(path).split("-")[0]
+    signals = {s.get("Name") for s in root.findall("RefSignal")}
+    defined = {}
+    for p in root.findall("RefParameter"):
+        defined.setdefault(p.get("Name"), []).append(p)
+    brought = {}
+    for rm in root.findall("RefMode"):
+        for p in rm.findall("Parameter"):
+            brought.setdefault(p.get("Name"), []).extend(v.text or "" for v in p.findall("PossibleValue"))
+    for inst in sorted(instances):
+        for r in emitter_names.rules_for(name, form, inst, signals):
+            for pname in r.names():
+                if pname not in defined:
+                    fail(path, "%s (%s) reads %s, which the description does not define" % (inst, r.emitter, pname))
+                elif pname not in brought:
+                    fail(path, "%s (%s) reads %s, which no mode brings onto the page" % (inst, r.emitter, pname))
+            for pname in r.pastes:
+                values = set(brought.get(pname, []))
+                for d in defined.get(pname, []):
+                    default = (d.get("DefaultValue") or "").strip()
+                    # The reader writes "0x" before a hexadecimal default.
+                    values.add("0x" + default if default and (d.get("Type") or "").lower() == "hexadecimal" else default)
+                    values.update(v.get("Value") or "" for v in d.findall("PossibleValue"))
+                for v in sorted(values - r.unwritten):
+                    if not pasteable(v):
+                        fail(path, "%s (%s) writes %s=%s into the code; no firmware header declares it"
+                             % (inst, r.emitter, pname, v))
+            for pname, wanted in r.compares.items():
+                held = set(brought.get(pname, []))
+                for d in defined.get(pname, []):
+                    held.add(d.get("DefaultValue") or "")
+                    held.update(v.get("Value") or "" for v in d.findall("PossibleValue"))
+                for v in wanted:
+                    if pname in defined and v not in held:
+                        fail(path, "%s (%s) looks for %s=%s, which the page never holds" % (inst, r.emitter, pname, v))
+            for pname, text in r.labels:
+                comments = [v.get("Comment") or "" for d in defined.get(pname, []) for v in d.findall("PossibleValue")]
+                if not any(text in c.upper() for c in comments):
+                    fail(path, "%s (%s) looks for a %s value named \"%s\"; none is" % (inst, r.emitter, pname, text))
+
+
+# Literal parameter names in the emitter sources: a lookup call with the name as its first string
+# (an optional DMA request before it), and the keep-when steps that take a tag first.
+LOOKUPS = [re.compile(r'\b(?:GetParamValue|Param|param)\(\s*(?:request,\s*)?(?:QStringLiteral|QLatin1String)?\(?'
+                      r'"([^"]*)"\)?(\s*\+|\.arg)?'),
+           re.compile(r'\b(?:KeepWhenOn|KeepWhen|FillWhenEnabled|EmitAdcTriggerRemap)\(\s*\w+,\s*QStringLiteral\("[^"]*"\),'
+                      r'\s*QStringLiteral\("([^"]*)"\)(\s*\+|\.arg)?')]
+
+
+def check_emitter_sources():
+    """Each literal parameter name an emitter source looks up is one the rules list."""
+    for path in sorted(glob.glob(os.path.join(EMITTERS, "GenerateCode_*.cpp"))
+                       + glob.glob(os.path.join(EMITTERS, "GenerateCode_*.h"))):
+        emitter = os.path.splitext(os.path.basename(path))[0][len("GenerateCode_"):]
+        if emitter.startswith("DMA"):
+            emitter = "DMA"
+        listed = emitter_names.listed_names(emitter)
+        with open(path, encoding="utf-8") as f:
+            text = f.read()
+        for pattern in LOOKUPS:
+            for m in pattern.finditer(text):
+                literal, tail = m.group(1), m.group(2) or ""
+                if "%1" in literal or tail.strip() == ".arg":
+                    wanted = re.compile(re.escape(literal).replace("%1", r"\d+"))
+                    ok = any(wanted.fullmatch(n) for n in listed)
+                elif tail.strip() == "+":
+                    ok = any(n.startswith(literal) for n in listed)
+                else:
+                    ok = literal in listed
+                if not ok:
+                    fail(path, "looks up %s, which tools/vn48db/emitter_names.py does not list" % literal)
+
+
 def main():
     devices = check_catalogue()
     described = {}
@@ -406,11 +535,13 @@ def main():
             described.setdefault(key, set()).add(inst)
     for path in sorted(described):
         check_description(path)
-        # An instance whose modes need signals has them on some pin of some device of its series.
+        series = path.split(os.sep + "device" + os.sep)[1].split(os.sep)[0]
         root = load(path)
+        if root is not None:
+            check_emitter_names(path, root, series, described[path])
+        # An instance whose modes need signals has them on some pin of some device of its series.
         if root is None or not root.findall("RefSignal"):
             continue
-        series = path.split(os.sep + "device" + os.sep)[1].split(os.sep)[0]
         for inst in described[path]:
             signals = offered_in.get(series, set())
             if not any(owned(f, {inst}) for f in signals):
@@ -420,6 +551,8 @@ def main():
         for f in sorted(os.listdir(folder)):
             if os.path.join(folder, f) not in described:
                 fail(folder, "%s is listed by no device" % f)
+    if os.path.isdir(EMITTERS):
+        check_emitter_sources()
     for e in errors:
         print(e)
     print("%d files checked, %d problems" % (len(described) + len(devices) + 1, len(errors)))

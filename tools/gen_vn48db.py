@@ -4,7 +4,8 @@
 The generated files are committed; the build and the tests read them and never run this script.
 Run it again after changing a table:  python3 tools/gen_vn48db.py [output folder]
 Files that no series produces any more are removed from the output folder (by default
-resources/VN48DB); the tests write into a folder of their own and compare.
+resources/VN48DB), except the project templates, which tools/gen_project_templates.py writes there;
+the tests write into a folder of their own and compare.
 """
 
 import os
@@ -160,7 +161,10 @@ def main():
         for name, version in sorted(used):
             out(os.path.join(folder, "Peripherals", "%s-%s.xml" % (name, version)),
                 DESCRIPTIONS[(name, version)](series))
-    for base, _, files in os.walk(ROOT):
+    for base, dirs, files in os.walk(ROOT):
+        # The project templates are the output of tools/gen_project_templates.py.
+        if os.path.normpath(base) == os.path.normpath(ROOT) and "projectTemplate" in dirs:
+            dirs.remove("projectTemplate")
         for f in files:
             path = os.path.normpath(os.path.join(base, f))
             if path not in written:

@@ -88,6 +88,76 @@ private slots:
         QCOMPARE(code, 1);
         QVERIFY2(output.contains("VN48C570VET7.xml: PID"), qPrintable(output));
     }
+
+    // A description that drifts from the names and values the code emitters use is reported:
+    // a renamed parameter, a pasted value no firmware header declares, a mode value that the
+    // abstract mode would shadow.
+    void checkHoldsDescriptionsToTheEmitters_data()
+    {
+        QTest::addColumn<QString>("file");
+        QTest::addColumn<QString>("from");
+        QTest::addColumn<QString>("to");
+        QTest::addColumn<QString>("report");
+        QTest::newRow("CAN divider renamed")
+            << "device/VN48C536E/Peripherals/CAN-V1.xml" << "Name=\"BaudRate_Division\"" << "Name=\"BaudRateDivider\""
+            << "CAN1 (CAN) reads BaudRate_Division, which the description does not define";
+        QTest::newRow("I2S frequency renamed")
+            << "device/VN48C512/Peripherals/I2S-V1.xml" << "Name=\"AudioFreq\"" << "Name=\"AudioSampling\""
+            << "I2S1 (I2S) reads AudioFreq";
+        QTest::newRow("timer value unknown to the firmware")
+            << "device/VN48C539/Peripherals/TMR3-V1.xml" << "Value=\"TMR_CLOCK_DIV4\"" << "Value=\"TMR_CLOCK_DIV3\""
+            << "writes ClockDivision=TMR_CLOCK_DIV3 into the code";
+        QTest::newRow("multiplexed USART setting only in a mode nobody has")
+            << "device/VN48C697/Peripherals/USART-V1.xml" << "<Parameter Name=\"PinsSwapping\" />" << ""
+            << "reads PinsSwapping, which no mode brings onto the page";
+        QTest::newRow("hexadecimal default written with 0x")
+            << "device/VN48C536E/Peripherals/CRC-V1.xml" << "DefaultValue=\"FFFFFFFF\"" << "DefaultValue=\"0xFFFFFFFF\""
+            << "writes InitValue=0x0xFFFFFFFF into the code";
+        QTest::newRow("tamper mode no longer names its signal")
+            << "device/VN48C539/Peripherals/RTC-V1.xml" << "<PossibleValue>RTC_TAMPER</PossibleValue>"
+            << "<PossibleValue>ENABLE</PossibleValue>" << "looks for Tamper=RTC_TAMPER, which the page never holds";
+        QTest::newRow("mode value shadowed by the abstract mode")
+            << "device/VN48C570/Peripherals/SDIO-V1.xml" << "<Parameter Name=\"Clock_division\" />"
+            << "<Parameter Name=\"Clock_division\" /><Parameter Name=\"BusWide\" />"
+            << "brings BusWide, which the abstract mode already brings";
+    }
+    void checkHoldsDescriptionsToTheEmitters()
+    {
+        QFETCH(QString, file);
+        QFETCH(QString, from);
+        QFETCH(QString, to);
+        QFETCH(QString, report);
+        QTemporaryDir copy;
+        int code = 0;
+        const QString generated = Run({Source("tools/gen_vn48db.py"), copy.path()}, &code);
+        QVERIFY2(code == 0, qPrintable(generated));
+        QByteArray text = Read(copy.filePath(file));
+        QVERIFY2(text.contains(from.toUtf8()), qPrintable(file + " lacks " + from));
+        text.replace(from.toUtf8(), to.toUtf8());
+        QFile out(copy.filePath(file));
+        QVERIFY(out.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        out.write(text);
+        out.close();
+        const QString output = Run({Source("tools/check_vn48db.py"), copy.path()}, &code);
+        QCOMPARE(code, 1);
+        QVERIFY2(output.contains(report), qPrintable(output));
+    }
+
+    // An emitter that starts reading a parameter the name list lacks is reported too.
+    void checkReportsANameTheListLacks()
+    {
+        QTemporaryDir sources;
+        QFile emitter(sources.filePath("GenerateCode_SDIO.cpp"));
+        QVERIFY(emitter.open(QIODevice::WriteOnly));
+        emitter.write("bool GenerateCode_SDIO::EmitSdioCalls(QString &text)\n"
+                      "{\n    return GetParamValue(QStringLiteral(\"Clock_division\")) == GetParamValue(QStringLiteral(\"Clock_skew\"));\n}\n");
+        emitter.close();
+        int code = 0;
+        const QString output = Run({Source("tools/check_vn48db.py"), Source("resources/VN48DB"), sources.path()}, &code);
+        QCOMPARE(code, 1);
+        QVERIFY2(output.contains("looks up Clock_skew"), qPrintable(output));
+        QVERIFY2(!output.contains("looks up Clock_division"), qPrintable(output));
+    }
 };
 
 FORGE_TEST_CLASS(TestDatabaseTools)

@@ -29,6 +29,8 @@ def simple(modes, signals, params, common, extra_refmodes=()):
 
 # ---- CAN ----------------------------------------------------------------------------
 
+CAN_FILTER_SLOTS = 14
+
 def can(series=None):
     sig = [ref_signal("RX", IN), ref_signal("TX", OUT_PP)]
     modes = [mode("Activated", "Activated", "使能",
@@ -36,41 +38,58 @@ def can(series=None):
              mode("Loop Back", "Loop Back Mode", "回环模式",
                   [submode("Loop Back", "Loop Back Mode", "回环模式")])]
     T, TC = "Bit Timing", "位时序"
-    F, FC = "Filter", "过滤器"
     params = [
-        param("BaudRateDivider", "Prescaler", "分频系数", T, TC, "integer", "6", vmin="1", vmax="4096"),
-        param("TimeSegment1", "Time Segment 1", "时间段1", T, TC, "list", "CAN_BTS1_8TQ",
+        param("Instance", "Instance", "实例", B, BC, "string", "CAN1", visible="false"),
+        param("BaudRate_Division", "Prescaler", "分频系数", T, TC, "integer", "6", vmin="1", vmax="4096"),
+        param("BTS1", "Time Segment 1", "时间段1", T, TC, "list", "CAN_BTS1_8TQ",
               [("CAN_BTS1_%dTQ" % n, "%d Times" % n, "%d个时间单元" % n) for n in range(1, 17)]),
-        param("TimeSegment2", "Time Segment 2", "时间段2", T, TC, "list", "CAN_BTS2_3TQ",
+        param("BTS2", "Time Segment 2", "时间段2", T, TC, "list", "CAN_BTS2_3TQ",
               [("CAN_BTS2_%dTQ" % n, "%d Times" % n, "%d个时间单元" % n) for n in range(1, 9)]),
-        param("SyncJumpWidth", "Resynchronization Jump Width", "重新同步跳跃宽度", T, TC, "list", "CAN_RSAW_1TQ",
+        param("RSAW", "Resynchronization Jump Width", "重新同步跳跃宽度", T, TC, "list", "CAN_RSAW_1TQ",
               [("CAN_RSAW_%dTQ" % n, "%d Times" % n, "%d个时间单元" % n) for n in range(1, 5)]),
-        param("Mode", "Operating Mode", "工作模式", B, BC, "list", "CAN_MODE_COMMUNICATE",
+        param("CAN_Mode", "Operating Mode", "工作模式", B, BC, "list", "CAN_MODE_COMMUNICATE",
               [("CAN_MODE_COMMUNICATE", "Communicate", "通信模式"), ("CAN_MODE_LOOPBACK", "Loop Back", "回环模式"),
-               ("CAN_MODE_LISTENONLY", "Listen Only", "只听模式")]),
-        bool_param("AutoRetransmit", "Automatic Retransmission", "自动重发", B, BC, default="TRUE"),
-        bool_param("AutoBusOff", "Automatic Bus-Off Recovery", "自动离线恢复", B, BC),
-        bool_param("AutoWakeUp", "Automatic Wake-Up", "自动唤醒", B, BC),
-        bool_param("Enable_Filter", "Filter", "过滤器", F, FC),
-        param("Filter_Mode", "Filter Mode", "过滤器模式", F, FC, "list", "Filter_Mode_Mask",
-              [("Filter_Mode_Mask", "Identifier Mask", "标识符屏蔽"),
-               ("Filter_Mode_List", "Identifier List", "标识符列表")], condition="Enable_Filter=TRUE"),
-        param("Identifier_Type", "Identifier Type", "标识符类型", F, FC, "list", "Standard_Identifier",
-              [("Standard_Identifier", "Standard", "标准帧"), ("Extended_Identifier", "Extended", "扩展帧")],
-              condition="Enable_Filter=TRUE"),
-        param("Frame_Type", "Frame Type", "帧类型", F, FC, "list", "Data_frame",
-              [("Data_frame", "Data Frame", "数据帧"), ("Remote_frame", "Remote Frame", "远程帧"),
-               ("Data_Remote_frame", "Data and Remote Frame", "数据帧和远程帧")], condition="Enable_Filter=TRUE"),
-        param("ID1_VALUE", "Identifier", "标识符", F, FC, "hexadecimal", "0", vmin="0", vmax="1FFFFFFF",
-              condition="Enable_Filter=TRUE"),
-        param("MASK1_VALUE", "Mask", "屏蔽位", F, FC, "hexadecimal", "0", vmin="0", vmax="1FFFFFFF",
-              condition="Enable_Filter=TRUE"),
+               ("CAN_MODE_LISTENONLY", "Listen Only", "只听模式"),
+               ("CAN_MODE_LISTENONLY_LOOPBACK", "Listen Only Loop Back", "只听回环模式")]),
+        bool_param("TTC_mode", "Time Triggered Communication", "时间触发通信", B, BC),
+        bool_param("Auto_Exit_Bus-off", "Automatic Bus-Off Recovery", "自动离线恢复", B, BC, default="TRUE"),
+        bool_param("Auto_Exit_Doze", "Automatic Wake-Up", "自动唤醒", B, BC, default="TRUE"),
+        bool_param("Prohibit_Retrans", "No Automatic Retransmission", "禁止自动重发", B, BC),
+        param("Message_Discarding_Rule", "Receive FIFO Overflow", "接收FIFO溢出规则", B, BC, "list",
+              "CAN_DISCARDING_FIRST_RECEIVED",
+              [("CAN_DISCARDING_FIRST_RECEIVED", "Discard the Oldest", "丢弃最早的报文"),
+               ("CAN_DISCARDING_LAST_RECEIVED", "Discard the Newest", "丢弃最新的报文")]),
+        param("Transmit_Sequence_Rule", "Transmit Priority", "发送优先级", B, BC, "list", "CAN_SENDING_BY_ID",
+              [("CAN_SENDING_BY_ID", "By Identifier", "按标识符"), ("CAN_SENDING_BY_REQUEST", "By Request Order", "按请求顺序")]),
+        param("Filter_Num", "Filter Slots", "过滤器数量", "Filter", "过滤器", "integer", str(CAN_FILTER_SLOTS),
+              vmin="0", vmax=str(CAN_FILTER_SLOTS)),
     ]
-    common = ["BaudRateDivider", "TimeSegment1", "TimeSegment2", "SyncJumpWidth", "AutoRetransmit", "AutoBusOff",
-              "AutoWakeUp", "Enable_Filter", "Filter_Mode", "Identifier_Type", "Frame_Type", "ID1_VALUE",
-              "MASK1_VALUE"]
-    extra = [refmode("Activated", "Activated", [("Mode", ["CAN_MODE_COMMUNICATE", "CAN_MODE_LISTENONLY"])], P, P_CH),
-             refmode("Loop Back", "Loop Back", [("Mode", ["CAN_MODE_LOOPBACK"])], P, P_CH)]
+    common = ["Instance", "BaudRate_Division", "BTS1", "BTS2", "RSAW", "TTC_mode", "Auto_Exit_Bus-off", "Auto_Exit_Doze",
+              "Prohibit_Retrans", "Message_Discarding_Rule", "Transmit_Sequence_Rule", "Filter_Num"]
+    for i in range(CAN_FILTER_SLOTS):
+        F, FC = "Filter %d" % i, "过滤器%d" % i
+        on = "Filter_%d_Enable=TRUE" % i
+        words = [("ID1", "Identifier 1", "标识符1"), ("ID2", "Identifier 2", "标识符2"), ("ID3", "Identifier 3", "标识符3"),
+                 ("ID4", "Identifier 4", "标识符4"), ("Mask1", "Mask 1", "屏蔽位1"), ("Mask2", "Mask 2", "屏蔽位2")]
+        params += [
+            bool_param("Filter_%d_Enable" % i, "Filter %d" % i, "过滤器%d" % i, F, FC),
+            param("Filter_%d_FIFO_select" % i, "FIFO", "FIFO", F, FC, "list", "CAN_FILTER_FIFO0",
+                  [("CAN_FILTER_FIFO0", "FIFO 0", "FIFO 0"), ("CAN_FILTER_FIFO1", "FIFO 1", "FIFO 1")], condition=on),
+            param("Filter_%d_Mode" % i, "Filter Mode", "过滤器模式", F, FC, "list", "CAN_FILTER_MODE_ID_MASK",
+                  [("CAN_FILTER_MODE_ID_MASK", "Identifier Mask", "标识符屏蔽"),
+                   ("CAN_FILTER_MODE_ID_LIST", "Identifier List", "标识符列表")], condition=on),
+            param("Filter_%d_Identifier_Type" % i, "Identifier Type", "标识符类型", F, FC, "list", "CAN_ID_STANDARD",
+                  [("CAN_ID_STANDARD", "Standard", "标准帧"), ("CAN_ID_EXTENDED", "Extended", "扩展帧")], condition=on),
+            param("Filter_%d_Frame_Type" % i, "Frame Type", "帧类型", F, FC, "list", "DATA_FRAME",
+                  [("DATA_FRAME", "Data Frame", "数据帧"), ("REMOTE_FRAME", "Remote Frame", "远程帧"),
+                   ("DATA_REMOTE_FRAME", "Data and Remote Frame", "数据帧和远程帧")], condition=on),
+        ] + [param("Filter_%d_%s" % (i, w), en, ch, F, FC, "hexadecimal", "0", vmin="0", vmax="1FFFFFFF", condition=on)
+             for w, en, ch in words]
+        common += ["Filter_%d_%s" % (i, w) for w in ("Enable", "FIFO_select", "Mode", "Identifier_Type", "Frame_Type")]
+        common += ["Filter_%d_%s" % (i, w) for w, _, _ in words]
+    extra = [refmode("Activated", "Activated", [("CAN_Mode", ["CAN_MODE_COMMUNICATE", "CAN_MODE_LISTENONLY"])], P, P_CH),
+             refmode("Loop Back", "Loop Back", [("CAN_Mode", ["CAN_MODE_LOOPBACK", "CAN_MODE_LISTENONLY_LOOPBACK"])],
+                     P, P_CH)]
     return simple(modes, sig, params, common, extra)
 
 
@@ -94,11 +113,31 @@ def i2s(series=None, full_duplex=False):
     modes = [mode("Mode", "Mode", "模式", subs),
              mode("Master Clock Output", "Master Clock Output", "主时钟输出",
                   [submode("Master Clock Output", "Master Clock Output", "主时钟输出", [("MCK", None)])])]
-    params = [
-        param("OperationMode", "Transmission Mode", "传输模式", B, BC, "list", "I2S_MODE_MASTER_TX",
-              [("I2S_MODE_MASTER_TX", "Master Transmit", "主机发送"), ("I2S_MODE_MASTER_RX", "Master Receive", "主机接收"),
-               ("I2S_MODE_SLAVE_TX", "Slave Transmit", "从机发送"), ("I2S_MODE_SLAVE_RX", "Slave Receive", "从机接收")]),
-        param("AudioProtocol", "Audio Protocol", "音频协议", B, BC, "list", "I2S_AUDIO_PROTOCOL_PHILLIPS",
+    params = _i2s_params()
+    common = I2S_COMMON
+    extra = [refmode("Master Clock Output", "Master Clock Output", [("MCLKOutput", ["TRUE"])], P, P_CH)]
+    if full_duplex:
+        # The extension block runs beside the main one; its mode is the other direction.
+        params += [bool_param("EXT", "Full-Duplex Extension", "全双工扩展", B, BC, visible="false"),
+                   param("EXTMode", "Extension Transmission Mode", "扩展传输模式", B, BC, "list",
+                         "I2S_MODE_SLAVE_RX", I2S_MODES)]
+        extra += [refmode(name, "Mode", [("EXT", ["TRUE"]), "EXTMode"], P, P_CH)
+                  for name in ("Full-Duplex Master", "Full-Duplex Slave")]
+    return simple(modes, sig, params, common, extra)
+
+
+I2S_MODES = [("I2S_MODE_MASTER_TX", "Master Transmit", "主机发送"), ("I2S_MODE_MASTER_RX", "Master Receive", "主机接收"),
+             ("I2S_MODE_SLAVE_TX", "Slave Transmit", "从机发送"), ("I2S_MODE_SLAVE_RX", "Slave Receive", "从机接收")]
+# The master clock output and the extension come with their modes only: a parameter of the abstract
+# mode that a mode also brings would stand twice on the page, and the emitter reads the first.
+I2S_COMMON = ["Mode", "Standard", "DataFormat", "AudioFreq", "CPOL"]
+
+
+def _i2s_params(frequencies=("8K", "11_025K", "16K", "22_05K", "32K", "44_1K", "48K", "96K", "192K")):
+    """The settings of the I2S init structure, named as the I2S emitter writes them."""
+    return [
+        param("Mode", "Transmission Mode", "传输模式", B, BC, "list", "I2S_MODE_MASTER_TX", I2S_MODES),
+        param("Standard", "Audio Protocol", "音频协议", B, BC, "list", "I2S_AUDIO_PROTOCOL_PHILLIPS",
               [("I2S_AUDIO_PROTOCOL_PHILLIPS", "Philips", "飞利浦标准"), ("I2S_AUDIO_PROTOCOL_MSB", "MSB Justified", "高位对齐"),
                ("I2S_AUDIO_PROTOCOL_LSB", "LSB Justified", "低位对齐"), ("I2S_AUDIO_PROTOCOL_PCM_SHORT", "PCM Short", "PCM短帧"),
                ("I2S_AUDIO_PROTOCOL_PCM_LONG", "PCM Long", "PCM长帧")]),
@@ -107,16 +146,13 @@ def i2s(series=None, full_duplex=False):
                ("I2S_DATA_16BIT_CHANNEL_32BIT", "16 Bits in 32-bit Frame", "16位数据32位帧"),
                ("I2S_DATA_24BIT_CHANNEL_32BIT", "24 Bits in 32-bit Frame", "24位数据32位帧"),
                ("I2S_DATA_32BIT_CHANNEL_32BIT", "32 Bits in 32-bit Frame", "32位数据32位帧")]),
-        param("AudioSampling", "Audio Frequency", "音频采样率", B, BC, "list", "I2S_AUDIO_FREQUENCY_48K",
+        param("AudioFreq", "Audio Frequency", "音频采样率", B, BC, "list", "I2S_AUDIO_FREQUENCY_48K",
               [("I2S_AUDIO_FREQUENCY_%s" % f, f.replace("_", ".") + " kHz", f.replace("_", ".") + " kHz")
-               for f in ("8K", "11_025K", "16K", "22_05K", "32K", "44_1K", "48K", "96K", "192K")]),
-        param("ClockPolarity", "Clock Polarity", "时钟极性", B, BC, "list", "I2S_CLOCK_POLARITY_LOW",
+               for f in frequencies]),
+        param("CPOL", "Clock Polarity", "时钟极性", B, BC, "list", "I2S_CLOCK_POLARITY_LOW",
               [("I2S_CLOCK_POLARITY_LOW", "Low", "低"), ("I2S_CLOCK_POLARITY_HIGH", "High", "高")]),
-        enable_param("MasterClockOutput", "Master Clock Output", "主时钟输出", B, BC, visible="false"),
+        bool_param("MCLKOutput", "Master Clock Output", "主时钟输出", B, BC, visible="false"),
     ]
-    common = ["OperationMode", "AudioProtocol", "DataFormat", "AudioSampling", "ClockPolarity", "MasterClockOutput"]
-    extra = [refmode("Master Clock Output", "Master Clock Output", [("MasterClockOutput", ["ENABLE"])], P, P_CH)]
-    return simple(modes, sig, params, common, extra)
 
 
 def i2s_full_duplex(series=None):
@@ -136,7 +172,7 @@ def dac(series=None):
         G, GC = "%s Settings" % o, "%s设置" % o
         params += [
             bool_param("Enable_" + o, o + " Enable", o + "使能", G, GC, visible="false"),
-            enable_param("Output_Buffer_" + o, "Output Buffer", "输出缓冲", G, GC, default="ENABLE"),
+            bool_param("Output_Buffer_" + o, "Output Buffer", "输出缓冲", G, GC, default="TRUE"),
             param("Trigger_Source_" + o, "Trigger", "触发源", G, GC, "list", "NONE",
                   [("NONE", "None", "无"), ("DAC_TMR6_TRGOUT_EVENT", "Timer 6 Trigger Out", "TMR6触发输出"),
                    ("DAC_TMR8_TRGOUT_EVENT", "Timer 8 Trigger Out", "TMR8触发输出"),
@@ -147,13 +183,13 @@ def dac(series=None):
             param("Waveform_Select_" + o, "Wave Generation", "波形生成", G, GC, "list", "DAC_WAVE_GENERATE_NONE",
                   [("DAC_WAVE_GENERATE_NONE", "Disabled", "禁用"), ("DAC_WAVE_GENERATE_NOISE", "Noise", "噪声波"),
                    ("DAC_WAVE_GENERATE_TRIANGLE", "Triangle", "三角波")]),
-            param("Noise_bit_wid_select_" + o, "Noise Bits", "噪声位宽", G, GC, "list", "DAC_LSFR_BIT0_AMPLITUDE_1",
-                  [("DAC_LSFR_BIT0_AMPLITUDE_1", "1 Bit", "1位")]
-                  + [("DAC_LSFR_BIT%d0_AMPLITUDE_%d" % (b, (1 << (b + 1)) - 1), "%d Bits" % (b + 1), "%d位" % (b + 1))
-                     for b in range(1, 12)]),
+            # Noise and triangle share the firmware's amplitude names: the mask of the noise bits,
+            # the peak of the triangle.
+            param("Noise_bit_wid_select_" + o, "Noise Bits", "噪声位宽", G, GC, "list", "DAC_AMPLITUDE_1",
+                  [("DAC_AMPLITUDE_%d" % ((1 << b) - 1), "%d Bits" % b, "%d位" % b) for b in range(1, 13)]),
             param("Triangular_amplitude_select_" + o, "Triangle Amplitude", "三角波幅值", G, GC, "list",
-                  "DAC_TRIANGLE_AMPLITUDE_1",
-                  [("DAC_TRIANGLE_AMPLITUDE_%d" % ((1 << b) - 1), str((1 << b) - 1), str((1 << b) - 1))
+                  "DAC_AMPLITUDE_1",
+                  [("DAC_AMPLITUDE_%d" % ((1 << b) - 1), str((1 << b) - 1), str((1 << b) - 1))
                    for b in range(1, 13)]),
         ]
         extra.append(refmode(o, o, [("Enable_" + o, ["TRUE"]), "Output_Buffer_" + o, "Trigger_Source_" + o,
@@ -172,21 +208,23 @@ def sdio(series=None):
                   [submode(n, en, ch, [("D%d" % d, None) for d in range(w)] + [("CK", None), ("CMD", None)],
                            [DMA_TOKEN]) for n, en, ch, w in widths])]
     params = [
-        param("ClockEdge", "Clock Edge", "时钟边沿", B, BC, "list", "SDIO_CLOCK_EDGE_RISING",
+        param("SDIO_CK_edge", "Clock Edge", "时钟边沿", B, BC, "list", "SDIO_CLOCK_EDGE_RISING",
               [("SDIO_CLOCK_EDGE_RISING", "Rising", "上升沿"), ("SDIO_CLOCK_EDGE_FALLING", "Falling", "下降沿")]),
-        enable_param("ClockBypass", "Clock Bypass", "时钟旁路", B, BC),
-        enable_param("ClockPowerSave", "Clock Power Save", "时钟节能", B, BC),
+        bool_param("Clock_divider_bypass", "Clock Divider Bypass", "时钟分频旁路", B, BC),
+        bool_param("Power_saving_mode", "Clock Power Save", "时钟节能", B, BC),
         param("BusWide", "Bus Width", "总线宽度", B, BC, "string", "SDIO_BUS_WIDTH_D1", visible="false"),
-        param("ClockDivider", "Clock Divider", "时钟分频", B, BC, "integer", "0", vmin="0", vmax="1023"),
-        enable_param("HardwareFlowControl", "Hardware Flow Control", "硬件流控", B, BC),
+        param("Clock_division", "Clock Divider", "时钟分频", B, BC, "integer", "0", vmin="0", vmax="1023"),
+        bool_param("Hardware_flow_control", "Hardware Flow Control", "硬件流控", B, BC),
     ]
+    # The bus width comes with the chosen mode only (see I2S_COMMON).
     extra = [refmode(n, "Mode", [("BusWide", ["SDIO_BUS_WIDTH_D%d" % w])], P, P_CH) for n, _, _, w in widths]
-    return simple(modes, sig, params, ["ClockEdge", "ClockBypass", "ClockPowerSave", "BusWide", "ClockDivider",
-                                        "HardwareFlowControl"], extra)
+    return simple(modes, sig, params, ["SDIO_CK_edge", "Clock_divider_bypass", "Power_saving_mode", "Clock_division",
+                                        "Hardware_flow_control"], extra)
 
 
 # ---- XMC banks ----------------------------------------------------------------------
 
+NAND_WAIT = "$IpInstance_READY_BUSY"
 XMC_TIMING = ["Regular_setup_time", "Regular_hold_time", "Regular_wait_time", "Regular_resistance_time"]
 
 
@@ -218,6 +256,10 @@ def xmc_nor(series, bank):
         mode("NWAIT", "NWAIT", "NWAIT", [submode("NWAIT", "NWAIT", "NWAIT", [("NWAIT", None)])]),
         mode("Clock", "Synchronous Clock", "同步时钟", [submode("CLK", "CLK", "CLK", [("CLK", None)])])]
     G, GC = "NOR/PSRAM Timing", "NOR/PSRAM时序"
+    W, WC = "Write Timing", "写时序"
+    switch = lambda name, en, ch, group, gch, stem, default="DISABLE": param(
+        name, en, ch, group, gch, "list", "XMC_%s_%s" % (stem, default),
+        [("XMC_%s_DISABLE" % stem, "Disable", "禁用"), ("XMC_%s_ENABLE" % stem, "Enable", "使能")])
     params = [
         param("Bank", "Bank", "存储块", B, BC, "list", "XMC_BANK1_NOR_SRAM%d" % bank,
               [("XMC_BANK1_NOR_SRAM%d" % n, "Bank 1 region %d" % n, "存储块1区域%d" % n) for n in range(1, 5)]),
@@ -226,14 +268,54 @@ def xmc_nor(series, bank):
                ("XMC_DEVICE_NOR", "NOR Flash", "NOR闪存")]),
         param("Data_size", "Data Width", "数据宽度", B, BC, "list", "XMC_BUSTYPE_16_BITS",
               [("XMC_BUSTYPE_8_BITS", "8 Bits", "8位"), ("XMC_BUSTYPE_16_BITS", "16 Bits", "16位")]),
-        param("LCD_RS_line", "LCD Register Select", "LCD寄存器选择线", B, BC, "list", "XMC_A16",
-              [("XMC_A%d" % n, "A%d" % n, "A%d" % n) for n in range(16, 24)]),
-    ] + _xmc_timings(G, GC, XMC_TIMING)
+        # The emitter writes the line's number into the data address of the LCD remark.
+        param("LCD_RS_line", "LCD Register Select", "LCD寄存器选择线", B, BC, "list", "16",
+              [(str(n), "A%d" % n, "A%d" % n) for n in range(16, 24)]),
+        switch("Address_Data_Mux", "Address/Data Multiplexing", "地址数据复用", B, BC, "DATA_ADDR_MUX"),
+        switch("Burst_read", "Burst Read", "突发读", B, BC, "BURST_MODE"),
+        switch("AsynchronousWait", "Asynchronous Wait", "异步等待", B, BC, "ASYN_WAIT"),
+        param("Wait_signal_polarity", "Wait Signal Polarity", "等待信号极性", B, BC, "list", "XMC_WAIT_SIGNAL_LEVEL_LOW",
+              [("XMC_WAIT_SIGNAL_LEVEL_LOW", "Low", "低"), ("XMC_WAIT_SIGNAL_LEVEL_HIGH", "High", "高")]),
+        param("Wait_timing_configuration", "Wait Signal Timing", "等待信号时序", B, BC, "list",
+              "XMC_WAIT_SIGNAL_SYN_BEFORE",
+              [("XMC_WAIT_SIGNAL_SYN_BEFORE", "One Cycle Before the Wait State", "等待状态前一个周期"),
+               ("XMC_WAIT_SIGNAL_SYN_DURING", "During the Wait State", "等待状态期间")]),
+        switch("Write_enable", "Write Operation", "写操作", B, BC, "WRITE_OPERATION", "ENABLE"),
+        switch("SynchronousWait", "Synchronous Wait", "同步等待", B, BC, "WAIT_SIGNAL"),
+        switch("RW_Timing_Diff", "Separate Write Timing", "独立写时序", B, BC, "WRITE_TIMING"),
+        switch("Burst_write", "Burst Write", "突发写", B, BC, "WRITE_BURST_SYN"),
+        param("Write_duration", "Extended Write Timing", "扩展写时序", B, BC, "integer", "8", vmin="0", vmax="255"),
+        param("Read_duration", "Extended Read Timing", "扩展读时序", B, BC, "integer", "8", vmin="0", vmax="255"),
+    ]
+    common = ["Bank", "Data_size", "Address_Data_Mux", "Burst_read", "AsynchronousWait", "Wait_signal_polarity",
+              "Wait_timing_configuration", "Write_enable", "SynchronousWait", "RW_Timing_Diff", "Burst_write",
+              "Write_duration", "Read_duration"]
+    # Read (and shared) timing; with separate write timing the same settings once more for writes.
+    for prefix, group, gch, condition in (("", G, GC, None), ("Write_", W, WC, "RW_Timing_Diff=XMC_WRITE_TIMING_ENABLE")):
+        params += [
+            param(prefix + "Address_setup_time", "Address Setup Time", "地址建立时间", group, gch, "integer", "15",
+                  unit="HCLK", vmin="0", vmax="15", condition=condition),
+            param(prefix + "Address_hold_time", "Address Hold Time", "地址保持时间", group, gch, "integer", "15",
+                  unit="HCLK", vmin="1", vmax="15", condition=condition),
+            param(prefix + "Data_setup_time", "Data Setup Time", "数据建立时间", group, gch, "integer", "255",
+                  unit="HCLK", vmin="1", vmax="255", condition=condition),
+            # Bus latency and clock prescaler are entered as counts; the emitter writes them less one.
+            param(prefix + "Bus_latency", "Bus Turnaround", "总线周转时间", group, gch, "integer", "16", unit="HCLK",
+                  vmin="1", vmax="16", condition=condition),
+            param(prefix + "Clock_prescale", "Clock Prescaler", "时钟分频", group, gch, "integer", "16", vmin="1",
+                  vmax="16", condition=condition),
+            param(prefix + "Data_latency", "Data Latency", "数据延迟", group, gch, "integer", "0", vmin="0", vmax="15",
+                  condition=condition),
+            param(prefix + "Asynchronous_mode", "Access Mode", "访问模式", group, gch, "list", "XMC_ACCESS_MODE_A",
+                  [("XMC_ACCESS_MODE_%s" % m, "Mode %s" % m, "模式%s" % m) for m in "ABCD"], condition=condition),
+        ]
+        common += [prefix + n for n in ("Address_setup_time", "Address_hold_time", "Data_setup_time", "Bus_latency",
+                                        "Clock_prescale", "Data_latency", "Asynchronous_mode")]
     extra = [refmode(n, "Memory type", [("Memory_device_type", [v])] + (["LCD_RS_line"] if n == "LCD Interface" else []),
                      P, P_CH)
              for n, v in (("NOR Flash", "XMC_DEVICE_NOR"), ("PSRAM", "XMC_DEVICE_PSRAM"), ("SRAM", "XMC_DEVICE_SRAM"),
                           ("LCD Interface", "XMC_DEVICE_SRAM"))]
-    return simple(modes, sig, params, ["Bank", "Data_size"] + XMC_TIMING, extra)
+    return simple(modes, sig, params, common, extra)
 
 
 def xmc1(series=None):
@@ -250,17 +332,29 @@ def xmc_nand(series=None):
         submode("NAND Flash", "NAND Flash 8 bits", "NAND闪存8位",
                 [(s, None) for s in ["D%d" % n for n in range(8)] + ["NOE", "NWE", "NCE2", "A16", "A17"]],
                 [DMA_TOKEN])]),
-        mode("Ready_or_Busy", "Ready or Busy", "就绪/忙", [submode("NWAIT", "NWAIT", "NWAIT", [("NWAIT", None)])])]
+        mode("Ready_or_Busy", "Ready or Busy", "就绪/忙", [submode("NWAIT", "NWAIT", "NWAIT", [("NWAIT", None)],
+                                                                 [NAND_WAIT])])]
     G, GC = "NAND Timing", "NAND时序"
     special = ["Special_setup_time", "Special_hold_time", "Special_wait_time", "Special_resistance_time"]
     params = [
-        enable_param("ECC_enable", "ECC Computation", "ECC计算", B, BC),
+        # Busy detection follows the Ready/Busy mode: its semaphore picks the enabled definition.
+        param("Ready_or_Busy", "Ready/Busy Detection", "就绪/忙检测", B, BC, "string", "XMC_WAIT_OPERATION_ENABLE",
+              visible="false", condition=NAND_WAIT),
+        param("Ready_or_Busy", "Ready/Busy Detection", "就绪/忙检测", B, BC, "string", "XMC_WAIT_OPERATION_DISABLE",
+              visible="false"),
+        param("Data_size", "Data Width", "数据宽度", B, BC, "list", "XMC_BUSTYPE_8_BITS",
+              [("XMC_BUSTYPE_8_BITS", "8 Bits", "8位")]),
+        param("ECC_enable", "ECC Computation", "ECC计算", B, BC, "list", "XMC_ECC_OPERATION_DISABLE",
+              [("XMC_ECC_OPERATION_DISABLE", "Disable", "禁用"), ("XMC_ECC_OPERATION_ENABLE", "Enable", "使能")]),
         param("ECC_Size", "ECC Page Size", "ECC页大小", B, BC, "list", "XMC_ECC_PAGESIZE_512_BYTES",
-              [("XMC_ECC_PAGESIZE_%d_BYTES" % n, "%d Bytes" % n, "%d字节" % n) for n in (256, 512, 1024, 2048, 4096, 8192)]),
-        param("CLE_RE_delay", "CLE to RE Delay", "CLE到RE延迟", G, GC, "integer", "0", vmin="0", vmax="15"),
-        param("ALE_RE_delay", "ALE to RE Delay", "ALE到RE延迟", G, GC, "integer", "0", vmin="0", vmax="15"),
+              [("XMC_ECC_PAGESIZE_%d_BYTES" % n, "%d Bytes" % n, "%d字节" % n) for n in (256, 512, 1024, 2048, 4096, 8192)],
+              condition="ECC_enable=XMC_ECC_OPERATION_ENABLE"),
+        # Entered as counts; the emitter writes them less one.
+        param("CLE_RE_delay", "CLE to RE Delay", "CLE到RE延迟", G, GC, "integer", "1", unit="HCLK", vmin="1", vmax="16"),
+        param("ALE_RE_delay", "ALE to RE Delay", "ALE到RE延迟", G, GC, "integer", "1", unit="HCLK", vmin="1", vmax="16"),
     ] + _xmc_timings(G, GC, XMC_TIMING + special)
-    return simple(modes, sig, params, ["ECC_enable", "ECC_Size", "CLE_RE_delay", "ALE_RE_delay"] + XMC_TIMING + special)
+    return simple(modes, sig, params, ["Ready_or_Busy", "Data_size", "ECC_enable", "ECC_Size", "CLE_RE_delay",
+                                        "ALE_RE_delay"] + XMC_TIMING + special)
 
 
 # ---- EMAC ---------------------------------------------------------------------------
@@ -279,20 +373,49 @@ def emac(series=None):
     G, GC = "PHY", "PHY"
     params = [
         param("PHY", "PHY Device", "PHY器件", G, GC, "list", "DM9162",
-              [("DM9162", "DM9162", "DM9162"), ("LAN8720", "LAN8720", "LAN8720")]),
-        param("PHY_Address", "PHY Address", "PHY地址", G, GC, "integer", "0", vmin="0", vmax="31"),
+              [("DM9162", "DM9162", "DM9162"), ("LAN8720", "LAN8720", "LAN8720"), ("Other", "Other", "其他")]),
         param("Speed", "Speed", "速率", B, BC, "list", "EMAC_SPEED_100MBPS",
               [("EMAC_SPEED_10MBPS", "10 Mbit/s", "10 Mbit/s"), ("EMAC_SPEED_100MBPS", "100 Mbit/s", "100 Mbit/s")]),
-        param("Duplex", "Duplex Mode", "双工模式", B, BC, "list", "EMAC_FULL_DUPLEX",
+        param("Duplex_mode", "Duplex Mode", "双工模式", B, BC, "list", "EMAC_FULL_DUPLEX",
               [("EMAC_HALF_DUPLEX", "Half Duplex", "半双工"), ("EMAC_FULL_DUPLEX", "Full Duplex", "全双工")]),
-        enable_param("AutoNegotiation", "Auto Negotiation", "自动协商", B, BC, default="ENABLE"),
-        param("MAC_Address", "MAC Address", "MAC地址", B, BC, "string", "00:00:44:45:56:01"),
-        param("Interface", "Interface", "接口", B, BC, "string", "MII", visible="false"),
+        param("Auto_Negotiation", "Auto Negotiation", "自动协商", B, BC, "list", "EMAC_AUTO_NEGOTIATION_ON",
+              [("EMAC_AUTO_NEGOTIATION_OFF", "Disable", "禁用"), ("EMAC_AUTO_NEGOTIATION_ON", "Enable", "使能")]),
+        bool_param("Hardware_Checksum", "IPv4 Checksum Offload", "IPv4校验和硬件计算", B, BC),
+        param("MAC_address", "MAC Address", "MAC地址", B, BC, "string", "00:00:44:45:56:01"),
+        param("EXINT19_WakeUp", "Wake-Up Line (EXINT19)", "唤醒线（EXINT19）", B, BC, "list", "DISABLE",
+              [("DISABLE", "Disable", "禁用"), ("EXINT_LINE_INTERRUPUT", "Interrupt", "中断"),
+               ("EXINT_LINE_EVENT", "Event", "事件")]),
+        # The interface: "FALSE" for MII, "TRUE" for RMII (the emitter keeps the matching block).
+        param("Mode", "Reduced Interface", "精简接口", B, BC, "string", "FALSE", visible="false"),
     ]
-    extra = [refmode("MII", "Mode", [("Interface", ["MII"])], P, P_CH),
-             refmode("RMII", "Mode", [("Interface", ["RMII"])], P, P_CH)]
-    return simple(modes, sig, params, ["PHY", "PHY_Address", "Speed", "Duplex", "AutoNegotiation", "MAC_Address",
-                                        "Interface"], extra)
+    common = ["PHY", "Speed", "Duplex_mode", "Auto_Negotiation", "Hardware_Checksum", "MAC_address", "EXINT19_WakeUp"]
+    for phy, values in EMAC_PHYS.items():
+        on = "PHY=" + phy
+        if phy == "Other":
+            params.append(param("Other_PHY_name", "PHY Name", "PHY名称", G, GC, "string", "OTHER_PHY", condition=on))
+            common.append("Other_PHY_name")
+        for (suffix, en, ch), value in zip(EMAC_PHY_ROWS, values):
+            params.append(param(phy + suffix, en, ch, G, GC, "hexadecimal", value, vmin="0", vmax="FFFF", condition=on))
+            common.append(phy + suffix)
+    extra = [refmode("MII", "Mode", [("Mode", ["FALSE"])], P, P_CH),
+             refmode("RMII", "Mode", [("Mode", ["TRUE"])], P, P_CH)]
+    return simple(modes, sig, params, common, extra)
+
+
+# The PHY defines of the Ethernet code: the parameter suffix after the PHY's name, and per PHY
+# the register address or bit mask (hexadecimal, written without "0x").
+EMAC_PHY_ROWS = [("_PHY_address", "PHY Address", "PHY地址"), ("_Control_register", "Control Register", "控制寄存器"),
+                 ("_Status_register", "Status Register", "状态寄存器"),
+                 ("_Specified_status_register", "Specific Status Register", "特定状态寄存器"),
+                 ("_PHY_reset_bit", "Reset Bit", "复位位"), ("_Enable_AUTO_Negotiation_bit", "Auto Negotiation Bit", "自动协商位"),
+                 ("_Enable_loopback_bit", "Loopback Bit", "回环位"), ("_Link_status_bit", "Link Status Bit", "连接状态位"),
+                 ("_Auto_negotiation_complete_bit", "Negotiation Complete Bit", "协商完成位"),
+                 ("_PHY_Duplex_status", "Duplex Status Bit", "双工状态位"), ("_PHY_Speed_tatus", "Speed Status Bit", "速率状态位")]
+EMAC_PHYS = {
+    "DM9162": ["0", "0", "1", "11", "8000", "1000", "4000", "4", "20", "5000", "A000"],
+    "LAN8720": ["0", "0", "1", "1F", "8000", "1000", "4000", "4", "20", "10", "4"],
+    "Other": ["0", "0", "1", "1F", "8000", "1000", "4000", "4", "20", "10", "4"],
+}
 
 
 # ---- USB ----------------------------------------------------------------------------
@@ -332,7 +455,7 @@ def usb_otg(series, high_speed):
     ]
     extra = [refmode("VBUS", "VBUS", [("VbusSensing", ["ENABLE"])], P, P_CH),
              refmode("SOF", "SOF", [("SofOutput", ["ENABLE"])], P, P_CH)]
-    return simple(modes, sig, params, ["Speed", "Endpoints", "SofOutput", "VbusSensing", "Core"], extra)
+    return simple(modes, sig, params, ["Speed", "Endpoints", "Core"], extra)
 
 
 def usb_otgfs(series=None):
@@ -356,14 +479,24 @@ def quad_spi(series, name):
                   param("Size", "Flash Size (KB)", "闪存大小（KB）", B, BC, "integer", "4096", vmin="1", vmax="16384")]
         return simple(modes, sig, params, ["Type", "Size"])
     params = [
-        param("ClockPrescaler", "Clock Prescaler", "时钟分频", B, BC, "list", "QSPI_CLK_DIV_4",
-              [("QSPI_CLK_DIV_%d" % d, str(d), str(d)) for d in (2, 4, 6, 8, 10, 12)]),
-        param("Mode", "Operation Mode", "工作模式", B, BC, "list", "QSPI_XIP_MODE",
-              [("QSPI_XIP_MODE", "Execute In Place", "直接执行"), ("QSPI_COMMAND_MODE", "Command", "命令模式")]),
-        param("ClockMode", "Clock Mode", "时钟模式", B, BC, "list", "QSPI_SCK_MODE_0",
+        param("ClkDivision", "Clock Prescaler", "时钟分频", B, BC, "list", "QSPI_CLK_DIV_4",
+              [("QSPI_CLK_DIV_%d" % d, str(d), str(d)) for d in (2, 3, 4, 5, 6, 8, 10, 12)]),
+        param("SckMode", "Clock Mode", "时钟模式", B, BC, "list", "QSPI_SCK_MODE_0",
               [("QSPI_SCK_MODE_0", "Mode 0", "模式0"), ("QSPI_SCK_MODE_3", "Mode 3", "模式3")]),
+        param("BusyOffsetConfig", "Busy Bit Offset", "忙状态位偏移", B, BC, "list", "QSPI_BUSY_OFFSET_0",
+              [("QSPI_BUSY_OFFSET_%d" % n, "Bit %d" % n, "第%d位" % n) for n in range(8)]),
+        param("DMARxThreshold", "DMA Receive Threshold", "DMA接收阈值", B, BC, "list", "QSPI_DMA_FIFO_THOD_WORD08",
+              [("QSPI_DMA_FIFO_THOD_WORD%02d" % n, "%d Words" % n, "%d字" % n) for n in (8, 16, 32)]),
+        param("DMATxThreshold", "DMA Transmit Threshold", "DMA发送阈值", B, BC, "list", "QSPI_DMA_FIFO_THOD_WORD08",
+              [("QSPI_DMA_FIFO_THOD_WORD%02d" % n, "%d Words" % n, "%d字" % n) for n in (8, 16, 32)]),
+        param("PortSwitch", "Operation Mode", "工作模式", B, BC, "list", "QSPI_PORT_XIP",
+              [("QSPI_PORT_XIP", "Execute In Place", "直接执行"), ("QSPI_PORT_COMMAND", "Command", "命令模式")]),
+        bool_param("XipCacheEnable", "XIP Cache", "XIP缓存", B, BC, default="TRUE",
+                   condition="PortSwitch=QSPI_PORT_XIP"),
+        bool_param("EncryptionEnable", "Encryption", "加密", B, BC),
     ]
-    return simple(modes, sig, params, ["ClockPrescaler", "Mode", "ClockMode"])
+    return simple(modes, sig, params, ["ClkDivision", "SckMode", "BusyOffsetConfig", "DMARxThreshold", "DMATxThreshold",
+                                        "PortSwitch", "XipCacheEnable", "EncryptionEnable"])
 
 
 def qspi(series=None):
@@ -388,16 +521,18 @@ def i2sf(series=None):
              [submode("Master Clock Output", "Master Clock Output", "主时钟输出", [("MCK", None)])]),
         mode("External Clock", "External Clock Input", "外部时钟输入",
              [submode("CKIN", "CKIN", "CKIN", [("CKIN", None)])])]
-    params = [
-        param("OperationMode", "Transmission Mode", "传输模式", B, BC, "list", "I2S_MODE_MASTER_TX",
-              [("I2S_MODE_MASTER_TX", "Master Transmit", "主机发送"), ("I2S_MODE_MASTER_RX", "Master Receive", "主机接收"),
-               ("I2S_MODE_SLAVE_TX", "Slave Transmit", "从机发送"), ("I2S_MODE_SLAVE_RX", "Slave Receive", "从机接收")]),
-        param("AudioSampling", "Audio Frequency", "音频采样率", B, BC, "list", "I2S_AUDIO_FREQUENCY_48K",
-              [("I2S_AUDIO_FREQUENCY_%s" % f, f + "Hz", f + "Hz") for f in ("8K", "16K", "32K", "48K", "96K", "192K")]),
-        bool_param("EXTMode", "Second Data Line", "第二数据线", B, BC, visible="false"),
-    ]
-    extra = [refmode("Full-Duplex Master", "Mode", [("EXTMode", ["TRUE"])], P, P_CH)]
-    return simple(modes, sig, params, ["OperationMode", "AudioSampling", "EXTMode"], extra)
+    params = _i2s_params(("8K", "16K", "32K", "48K", "96K", "192K"))
+    params.append(bool_param("Full_Duplex_Enable", "Second Data Line", "第二数据线", B, BC, visible="false"))
+    # The PCM frames sample on a chosen clock edge; the other protocols have no such setting.
+    for standard in ("I2S_AUDIO_PROTOCOL_PCM_SHORT", "I2S_AUDIO_PROTOCOL_PCM_LONG"):
+        params.append(param("PCM_Clock_Edge", "PCM Sample Clock", "PCM采样时钟", B, BC, "list",
+                            "I2SF_PCM_SAMPLE_CLOCK_FALLING",
+                            [("I2SF_PCM_SAMPLE_CLOCK_FALLING", "Falling Edge", "下降沿"),
+                             ("I2SF_PCM_SAMPLE_CLOCK_RISING", "Rising Edge", "上升沿")],
+                            condition="Standard=" + standard))
+    extra = [refmode("Full-Duplex Master", "Mode", [("Full_Duplex_Enable", ["TRUE"])], P, P_CH),
+             refmode("Master Clock Output", "Master Clock Output", [("MCLKOutput", ["TRUE"])], P, P_CH)]
+    return simple(modes, sig, params, I2S_COMMON + ["PCM_Clock_Edge"], extra)
 
 
 # ---- watchdogs, CRC, clock calibration --------------------------------------------------
@@ -405,36 +540,37 @@ def i2sf(series=None):
 def wdt(series=None):
     modes = [activated(semaphores=())]
     params = [
-        param("Divider", "Prescaler", "分频系数", B, BC, "list", "WDT_CLK_DIV_4",
+        param("Prescaler", "Prescaler", "分频系数", B, BC, "list", "WDT_CLK_DIV_4",
               [("WDT_CLK_DIV_%d" % d, str(d), str(d)) for d in (4, 8, 16, 32, 64, 128, 256)]),
         param("Reload", "Reload Value", "重装载值", B, BC, "integer", "4095", vmin="0", vmax="4095"),
         bool_param("Window", "Window", "窗口", B, BC),
         param("WindowValue", "Window Value", "窗口值", B, BC, "integer", "4095", vmin="0", vmax="4095",
               condition="Window=TRUE"),
     ]
-    return simple(modes, [], params, ["Divider", "Reload", "Window", "WindowValue"])
+    return simple(modes, [], params, ["Prescaler", "Reload", "Window", "WindowValue"])
 
 
 def wwdt(series=None):
     modes = [activated(semaphores=())]
     params = [
-        param("Divider", "Prescaler", "分频系数", B, BC, "list", "WWDT_PCLK1_DIV_4096",
+        param("Prescaler", "Prescaler", "分频系数", B, BC, "list", "WWDT_PCLK1_DIV_4096",
               [("WWDT_PCLK1_DIV_%d" % d, str(d), str(d)) for d in (4096, 8192, 16384, 32768)]),
-        param("WindowValue", "Window Value", "窗口值", B, BC, "integer", "127", vmin="64", vmax="127"),
+        param("Window", "Window Value", "窗口值", B, BC, "integer", "127", vmin="64", vmax="127"),
         param("Counter", "Counter Value", "计数值", B, BC, "integer", "127", vmin="64", vmax="127"),
         bool_param("EarlyWakeup", "Early Wake-Up Interrupt", "提前唤醒中断", B, BC),
     ]
-    return simple(modes, [], params, ["Divider", "WindowValue", "Counter", "EarlyWakeup"])
+    return simple(modes, [], params, ["Prescaler", "Window", "Counter", "EarlyWakeup"])
 
 
 def crc(series=None):
     modes = [activated(semaphores=())]
     params = [
-        param("InitValue", "Initial Value", "初始值", B, BC, "hexadecimal", "0xFFFFFFFF", vmin="0", vmax="FFFFFFFF"),
+        # Hexadecimal values are written without "0x": the reader puts it in front.
+        param("InitValue", "Initial Value", "初始值", B, BC, "hexadecimal", "FFFFFFFF", vmin="0", vmax="FFFFFFFF"),
         param("CRCPolynomialLength", "Polynomial Length", "多项式长度", B, BC, "list", "CRC_POLY_SIZE_32B",
               [("CRC_POLY_SIZE_%dB" % n, "%d Bits" % n, "%d位" % n) for n in (32, 16, 8, 7)]),
     ]
-    for n, default, top in ((32, "0x04C11DB7", "FFFFFFFF"), (16, "0x8005", "FFFF"), (8, "0x07", "FF"), (7, "0x09", "7F")):
+    for n, default, top in ((32, "04C11DB7", "FFFFFFFF"), (16, "8005", "FFFF"), (8, "07", "FF"), (7, "09", "7F")):
         params.append(param("CRCPolynomialValue_%d" % n, "Polynomial", "多项式", B, BC, "hexadecimal", default,
                             vmin="0", vmax=top, condition="CRCPolynomialLength=CRC_POLY_SIZE_%dB" % n))
     params += [
@@ -454,12 +590,16 @@ def acc(series=None):
     modes = [mode("Activated", "Calibration by USB start of frame", "根据USB帧起始校准",
                   [submode("Activated", "Calibration by USB start of frame", "根据USB帧起始校准")])]
     params = [
-        param("CalibrationMode", "Calibration Mode", "校准模式", B, BC, "list", "ACC_CAL_HICKTRIM",
+        param("Enable_Trim", "Calibration Mode", "校准模式", B, BC, "list", "ACC_CAL_HICKTRIM",
               [("ACC_CAL_HICKCAL", "Coarse (HICKCAL)", "粗调（HICKCAL）"), ("ACC_CAL_HICKTRIM", "Fine (HICKTRIM)", "微调（HICKTRIM）")]),
         param("StepValue", "Step", "步长", B, BC, "integer", "1", vmin="1", vmax="15"),
         bool_param("Interrupt", "Calibration Interrupt", "校准中断", B, BC),
     ]
-    return simple(modes, [], params, ["CalibrationMode", "StepValue", "Interrupt"])
+    # The clock cycles counted per USB frame: below the window, the ideal count, above the window.
+    for n, en, ch, default in ((1, "Lower Boundary", "下边界", "7980"), (2, "Ideal Count", "理想计数", "8000"),
+                               (3, "Upper Boundary", "上边界", "8020")):
+        params.append(param("Compare_%d" % n, en, ch, B, BC, "integer", default, vmin="0", vmax="65535"))
+    return simple(modes, [], params, ["Enable_Trim", "StepValue", "Interrupt", "Compare_1", "Compare_2", "Compare_3"])
 
 
 # ---- real-time clocks, power, external interrupts, system configuration ------------------
@@ -482,7 +622,8 @@ def rtc(series=None):
         params.append(param(name + "_A", en, ch, A, AC, "integer", str(default), vmin=str(lo), vmax=str(top)))
     params += [
         enable_param("InterruptAlarm", "Alarm Interrupt", "闹钟中断", A, AC),
-        enable_param("Tamper", "Tamper Detection", "侵入检测", B, BC, visible="false"),
+        # The tamper mode names its signal; the emitter keeps the tamper set-up for it.
+        param("Tamper", "Tamper Detection", "侵入检测", B, BC, "string", "", visible="false"),
         param("Tamper_Trigger_Edge", "Tamper Level", "侵入检测电平", B, BC, "list", "BPR_TAMPER_INVALID_HIGH",
               [("BPR_TAMPER_INVALID_HIGH", "High", "高电平"), ("BPR_TAMPER_INVALID_LOW", "Low", "低电平")]),
         enable_param("InterruptTamper", "Tamper Interrupt", "侵入检测中断", B, BC),
@@ -492,52 +633,149 @@ def rtc(series=None):
     ]
     common = ["AsynchPrediv", "Hours", "Minutes", "Seconds", "Year", "Month", "Date", "Hours_A", "Minutes_A",
               "Seconds_A", "Year_A", "Month_A", "Date_A", "InterruptAlarm", "RTCOutput"]
-    extra = [refmode("Tamper", "Tamper", [("Tamper", ["ENABLE"]), "Tamper_Trigger_Edge", "InterruptTamper"], P, P_CH)]
+    extra = [refmode("Tamper", "Tamper", [("Tamper", ["RTC_TAMPER"]), "Tamper_Trigger_Edge", "InterruptTamper"], P, P_CH)]
     return simple(modes, sig, params, common, extra)
 
 
 def ertc(series=None):
     sig = [ref_signal("OUT", OUT_PP), ref_signal("TAMP1", IN), ref_signal("TAMP2", IN), ref_signal("REFIN", IN)]
     modes = [activated("Activate Clock Source", "使能时钟源", semaphores=()),
+             mode("Calendar", "Activate Calendar", "使能日历", [submode("Calendar", "Calendar", "日历")]),
              mode("Alarm A", "Alarm A", "闹钟A", [submode("Alarm A", "Internal Alarm A", "内部闹钟A")]),
              mode("Alarm B", "Alarm B", "闹钟B", [submode("Alarm B", "Internal Alarm B", "内部闹钟B")]),
+             mode("WakeUp", "Wake-Up Timer", "唤醒定时器", [submode("WakeUp", "Internal Wake-Up", "内部唤醒")]),
+             mode("Timestamp", "Timestamp", "时间戳", [submode("Timestamp", "Timestamp", "时间戳")]),
              mode("Tamper 1", "Tamper 1", "侵入检测1", [submode("Tamper 1", "Tamper 1", "侵入检测1", [("TAMP1", None)])]),
              mode("Tamper 2", "Tamper 2", "侵入检测2", [submode("Tamper 2", "Tamper 2", "侵入检测2", [("TAMP2", None)])]),
              mode("Output", "Output", "输出", [submode("ERTC_OUT", "Output", "输出", [("OUT", None)])]),
+             mode("Calibration", "Calibration Output", "校准输出",
+                  [submode("Calibration", "Calibration Output", "校准输出", [("OUT", None)])]),
              mode("Reference", "Reference Clock Input", "参考时钟输入",
                   [submode("REFIN", "Reference Clock Input", "参考时钟输入", [("REFIN", None)])])]
     T, TC = "Time", "时间"
+    W, WC = "Wake-Up Timer", "唤醒定时器"
+    S, SC = "Timestamp", "时间戳"
+    K, KC = "Tamper", "侵入检测"
+    O, OC = "Output", "输出"
+
+    def clock(prefix, suffix, group, gch):
+        """Hours in the chosen format, minutes, seconds and the AM/PM flag of a time or an alarm."""
+        return [
+            param("Hours_24" + suffix, "Hours", "时", group, gch, "integer", "0", vmin="0", vmax="23",
+                  condition="HourFormat=ERTC_HOUR_MODE_24"),
+            param("Hours_12" + suffix, "Hours", "时", group, gch, "integer", "12", vmin="1", vmax="12",
+                  condition="HourFormat=ERTC_HOUR_MODE_12"),
+            param("Minutes" + suffix, "Minutes", "分", group, gch, "integer", "0", vmin="0", vmax="59"),
+            param("Seconds" + suffix, "Seconds", "秒", group, gch, "integer", "0", vmin="0", vmax="59"),
+            param("TimeFormat" + suffix, "AM/PM", "上午/下午", group, gch, "list", "ERTC_AM",
+                  [("ERTC_AM", "AM", "上午"), ("ERTC_PM", "PM", "下午")]),
+        ]
     params = [
         param("HourFormat", "Hour Format", "小时格式", T, TC, "list", "ERTC_HOUR_MODE_24",
               [("ERTC_HOUR_MODE_24", "24 Hours", "24小时"), ("ERTC_HOUR_MODE_12", "12 Hours", "12小时")]),
         param("AsynchPrediv", "Asynchronous Prescaler", "异步预分频", B, BC, "integer", "127", vmin="0", vmax="127"),
         param("SynchPrediv", "Synchronous Prescaler", "同步预分频", B, BC, "integer", "255", vmin="0", vmax="32767"),
-        param("OutPutType", "Output Type", "输出类型", B, BC, "list", "ERTC_OUTPUT_TYPE_OPEN_DRAIN",
+        param("OutPutType", "Output Type", "输出类型", O, OC, "list", "ERTC_OUTPUT_TYPE_OPEN_DRAIN",
               [("ERTC_OUTPUT_TYPE_OPEN_DRAIN", "Open Drain", "开漏"), ("ERTC_OUTPUT_TYPE_PUSH_PULL", "Push Pull", "推挽")]),
-        param("OutPutPolarity", "Output Polarity", "输出极性", B, BC, "list", "ERTC_OUTPUT_POLARITY_HIGH",
+        param("OutPutPolarity", "Output Polarity", "输出极性", O, OC, "list", "ERTC_OUTPUT_POLARITY_HIGH",
               [("ERTC_OUTPUT_POLARITY_HIGH", "High", "高"), ("ERTC_OUTPUT_POLARITY_LOW", "Low", "低")]),
-        param("OutPut_Alarm_B", "Output Signal", "输出信号", B, BC, "list", "ERTC_OUTPUT_ALARM_A",
+        param("OutPut_Source", "Output Signal", "输出信号", O, OC, "list", "ERTC_OUTPUT_ALARM_A",
               [("ERTC_OUTPUT_ALARM_A", "Alarm A", "闹钟A"), ("ERTC_OUTPUT_ALARM_B", "Alarm B", "闹钟B"),
                ("ERTC_OUTPUT_WAKEUP", "Wake-Up", "唤醒")]),
-        param("Hours_24_B", "Hours", "时", "Alarm B", "闹钟B", "integer", "0", vmin="0", vmax="23",
-              condition="HourFormat=ERTC_HOUR_MODE_24"),
-        param("Hours_12_B", "Hours", "时", "Alarm B", "闹钟B", "integer", "12", vmin="1", vmax="12",
-              condition="HourFormat=ERTC_HOUR_MODE_12"),
-        param("Minutes_B", "Minutes", "分", "Alarm B", "闹钟B", "integer", "0", vmin="0", vmax="59"),
-        param("Seconds_B", "Seconds", "秒", "Alarm B", "闹钟B", "integer", "0", vmin="0", vmax="59"),
-        param("AlarmMaskDateWeekDay_B", "Date Mask", "日期屏蔽", "Alarm B", "闹钟B", "list", "ERTC_ALARM_MASK_NONE",
-              [("ERTC_ALARM_MASK_NONE", "None", "无"), ("ERTC_ALARM_MASK_DATE_WEEK", "Date or Week Day", "日期或星期")]),
         enable_param("InterruptAlarmA", "Alarm A Interrupt", "闹钟A中断", B, BC),
         enable_param("InterruptAlarmB", "Alarm B Interrupt", "闹钟B中断", B, BC),
         enable_param("InterruptTamper", "Tamper Interrupt", "侵入检测中断", B, BC),
         enable_param("InterruptTimestamp", "Time Stamp Interrupt", "时间戳中断", B, BC),
         enable_param("InterruptWakeupTimer", "Wake-Up Timer Interrupt", "唤醒定时器中断", B, BC),
-        enable_param("Alarm_B", "Alarm B", "闹钟B", B, BC, visible="false"),
+        # The calendar: its time, daylight saving and date.
+        param("DayLightSaving", "Daylight Saving", "夏令时", T, TC, "list", "ERTC_DST_NONE",
+              [("ERTC_DST_NONE", "None", "无"), ("ERTC_DST_ADD_1H", "Add One Hour", "加一小时"),
+               ("ERTC_DST_DEC_1H", "Subtract One Hour", "减一小时")]),
+        param("StoreOperation", "Store Operation", "存储操作", T, TC, "list", "ERTC_DST_SAVE_0",
+              [("ERTC_DST_SAVE_0", "Reset", "复位"), ("ERTC_DST_SAVE_1", "Set", "置位")]),
+        param("Year", "Year", "年", T, TC, "integer", "0", vmin="0", vmax="99"),
+        param("Month", "Month", "月", T, TC, "integer", "1", vmin="1", vmax="12"),
+        param("Date", "Date", "日", T, TC, "integer", "1", vmin="1", vmax="31"),
+        param("WeekDay", "Week Day", "星期", T, TC, "integer", "1", vmin="1", vmax="7"),
+    ] + clock("", "", T, TC)
+    calendar = ["Hours_24", "Hours_12", "Minutes", "Seconds", "TimeFormat", "DayLightSaving", "StoreOperation", "Year",
+                "Month", "Date", "WeekDay"]
+    extra = [refmode("Calendar", "Calendar", calendar, P, P_CH)]
+    for x in "AB":
+        A, AC = "Alarm " + x, "闹钟" + x
+        s = "_" + x
+        params += [param("Alarm" + s, "Alarm " + x, "闹钟" + x, A, AC, "string", "", visible="false")]
+        params += clock("", s, A, AC)
+        params += [param("AlarmMask%s%s" % (field, s), "Ignore " + en, "屏蔽" + ch, A, AC, "list", "ERTC_ALARM_MASK_NONE",
+                         [("ERTC_ALARM_MASK_NONE", "No", "否"), (mask, "Yes", "是")])
+                   for field, en, ch, mask in (("DateWeekDay", "Date or Week Day", "日期或星期", "ERTC_ALARM_MASK_DATE_WEEK"),
+                                               ("Hours", "Hours", "时", "ERTC_ALARM_MASK_HOUR"),
+                                               ("Minutes", "Minutes", "分", "ERTC_ALARM_MASK_MIN"),
+                                               ("Seconds", "Seconds", "秒", "ERTC_ALARM_MASK_SEC"))]
+        params += [
+            param("AlarmDateWeekDaySel" + s, "Date or Week Day", "日期或星期", A, AC, "list", "ERTC_SLECT_DATE",
+                  [("ERTC_SLECT_DATE", "Date", "日期"), ("ERTC_SLECT_WEEK", "Week Day", "星期")]),
+            param("AlarmDateWeekDay" + s, "Day", "日", A, AC, "integer", "1", vmin="1", vmax="31"),
+            param("SubSeconds" + s, "Sub Seconds", "亚秒", A, AC, "integer", "0", vmin="0", vmax="32767"),
+            param("AlarmSubSecondMask" + s, "Sub Second Mask", "亚秒屏蔽", A, AC, "list", "ERTC_ALARM_SBS_MASK_ALL",
+                  [("ERTC_ALARM_SBS_MASK_ALL", "All", "全部"), ("ERTC_ALARM_SBS_MASK_14_1", "Bits 14 to 1", "位14至1"),
+                   ("ERTC_ALARM_SBS_MASK_NONE", "None", "无")]),
+        ]
+        extra.append(refmode("Alarm " + x, "Alarm " + x,
+                             [("Alarm" + s, ["ERTC_ALARM_" + x])]
+                             + [n + s for n in ("Hours_24", "Hours_12", "Minutes", "Seconds", "TimeFormat",
+                                                "AlarmMaskDateWeekDay", "AlarmMaskHours", "AlarmMaskMinutes",
+                                                "AlarmMaskSeconds", "AlarmDateWeekDaySel", "AlarmDateWeekDay",
+                                                "SubSeconds", "AlarmSubSecondMask")], P, P_CH))
+    params += [
+        param("ClockSourceSelect", "Wake-Up Clock", "唤醒时钟", W, WC, "list", "ERTC_WAT_CLK_ERTCCLK_DIV16",
+              [("ERTC_WAT_CLK_ERTCCLK_DIV%d" % d, "ERTC Clock / %d" % d, "ERTC时钟/%d" % d) for d in (16, 8, 4, 2)]
+              + [("ERTC_WAT_CLK_CK_B_16BITS", "1 Hz, 16-Bit Counter", "1 Hz，16位计数"),
+                 ("ERTC_WAT_CLK_CK_B_17BITS", "1 Hz, 17-Bit Counter", "1 Hz，17位计数")]),
+        param("Counter", "Wake-Up Counter", "唤醒计数", W, WC, "integer", "0", vmin="0", vmax="65535"),
+        param("Timestamp", "Timestamp Pin", "时间戳引脚", S, SC, "list", "ERTC_PIN_PC13",
+              [("ERTC_PIN_PC13", "PC13", "PC13"), ("ERTC_PIN_PA0", "PA0", "PA0")]),
+        param("TimeStampEdge", "Timestamp Edge", "时间戳边沿", S, SC, "list", "ERTC_TIMESTAMP_EDGE_RISING",
+              [("ERTC_TIMESTAMP_EDGE_RISING", "Rising", "上升沿"), ("ERTC_TIMESTAMP_EDGE_FALLING", "Falling", "下降沿")]),
+        param("Filter", "Tamper Filter", "侵入检测滤波", K, KC, "list", "ERTC_TAMPER_FILTER_DISABLE",
+              [("ERTC_TAMPER_FILTER_DISABLE", "None", "无"), ("ERTC_TAMPER_FILTER_2", "2 Samples", "2次采样"),
+               ("ERTC_TAMPER_FILTER_4", "4 Samples", "4次采样"), ("ERTC_TAMPER_FILTER_8", "8 Samples", "8次采样")]),
+        param("SamplingFrequency", "Sampling Frequency", "采样频率", K, KC, "list", "ERTC_TAMPER_FREQ_DIV_32768",
+              [("ERTC_TAMPER_FREQ_DIV_%d" % d, "ERTC Clock / %d" % d, "ERTC时钟/%d" % d)
+               for d in (32768, 16384, 8192, 4096, 2048, 1024, 512, 256)]),
+        param("PrechargeDuration", "Precharge Duration", "预充电时间", K, KC, "list", "ERTC_TAMPER_PR_1_ERTCCLK",
+              [("ERTC_TAMPER_PR_%d_ERTCCLK" % d, "%d Cycles" % d, "%d个周期" % d) for d in (1, 2, 4, 8)]),
+        bool_param("TamperPullUp", "Pull-Up", "上拉", K, KC, default="TRUE"),
+        bool_param("TimeStampOnTamperDetection", "Timestamp on Tamper", "侵入时记录时间戳", K, KC),
+        param("Tamper1Enable", "Tamper 1 Pin", "侵入检测1引脚", K, KC, "list", "ERTC_PIN_PC13",
+              [("ERTC_PIN_PC13", "PC13", "PC13"), ("ERTC_PIN_PA0", "PA0", "PA0")]),
+        param("CalibOutput", "Calibration Output", "校准输出", O, OC, "list", "ERTC_CAL_OUTPUT_512HZ",
+              [("ERTC_CAL_OUTPUT_512HZ", "512 Hz", "512 Hz"), ("ERTC_CAL_OUTPUT_1HZ", "1 Hz", "1 Hz")]),
+        enable_param("RefClockDetection", "Reference Clock Detection", "参考时钟检测", B, BC, visible="false"),
     ]
-    common = ["HourFormat", "AsynchPrediv", "SynchPrediv", "OutPutType", "OutPutPolarity", "OutPut_Alarm_B",
-              "InterruptAlarmA", "InterruptTamper", "InterruptTimestamp", "InterruptWakeupTimer"]
-    extra = [refmode("Alarm B", "Alarm B", [("Alarm_B", ["ENABLE"]), "Hours_24_B", "Hours_12_B", "Minutes_B", "Seconds_B",
-                                            "AlarmMaskDateWeekDay_B", "InterruptAlarmB"], P, P_CH)]
+    for n in (1, 2):
+        params += [param("Tamper_%d" % n, "Tamper %d" % n, "侵入检测%d" % n, K, KC, "string", "", visible="false"),
+                   param("Trigger_%d" % n, "Tamper %d Edge" % n, "侵入检测%d边沿" % n, K, KC, "list", "ERTC_TAMPER_EDGE_RISING",
+                         [("ERTC_TAMPER_EDGE_RISING", "Rising", "上升沿"), ("ERTC_TAMPER_EDGE_FALLING", "Falling", "下降沿"),
+                          ("ERTC_TAMPER_EDGE_LOW", "Low Level", "低电平"), ("ERTC_TAMPER_EDGE_HIGH", "High Level", "高电平")])]
+        extra.append(refmode("Tamper %d" % n, "Tamper %d" % n, [("Tamper_%d" % n, ["ERTC_TAMPER_%d" % n]),
+                                                               "Trigger_%d" % n] + (["Tamper1Enable"] if n == 1 else []),
+                             P, P_CH))
+    # The output carries one source: each of the three settings the emitter compares holds its
+    # source only when it is the chosen one.
+    for name, source in (("OutPut_Alarm_A", "ERTC_OUTPUT_ALARM_A"), ("OutPut_Alarm_B", "ERTC_OUTPUT_ALARM_B"),
+                         ("OutPut_Wakeup", "ERTC_OUTPUT_WAKEUP")):
+        params += [param(name, "Output Source", "输出源", O, OC, "string", source, visible="false",
+                         condition="OutPut_Source=" + source),
+                   param(name, "Output Source", "输出源", O, OC, "string", "ERTC_OUTPUT_DISABLE", visible="false")]
+    extra += [refmode("WakeUp", "WakeUp", ["ClockSourceSelect", "Counter"], P, P_CH),
+              refmode("Timestamp", "Timestamp", ["Timestamp", "TimeStampEdge"], P, P_CH),
+              refmode("ERTC_OUT", "Output", ["OutPut_Source", "OutPut_Alarm_A", "OutPut_Alarm_B", "OutPut_Wakeup"], P, P_CH),
+              refmode("Calibration", "Calibration", ["CalibOutput"], P, P_CH),
+              refmode("REFIN", "Reference", [("RefClockDetection", ["ENABLE"])], P, P_CH)]
+    common = ["HourFormat", "AsynchPrediv", "SynchPrediv", "OutPutType", "OutPutPolarity", "InterruptAlarmA",
+              "InterruptAlarmB", "InterruptTamper", "InterruptTimestamp", "InterruptWakeupTimer", "Filter",
+              "SamplingFrequency", "PrechargeDuration", "TamperPullUp", "TimeStampOnTamperDetection"]
     return simple(modes, sig, params, common, extra)
 
 
@@ -594,17 +832,18 @@ def scfg(series=None):
              mode("I2S Full Duplex", "I2S Full Duplex", "I2S全双工", [
                  submode("I2S2", "I2S2 with its extension", "I2S2及其扩展", [], ["I2S2_FULL_DUPLEX"]),
                  submode("I2S3", "I2S3 with its extension", "I2S3及其扩展", [], ["I2S3_FULL_DUPLEX"])])]
-    params = [param("I2SFullDuplex", "I2S Full Duplex", "I2S全双工", B, BC, "list", "SCFG_FULL_DUPLEX_I2S_NONE",
+    # The full-duplex choice grants a semaphore that picks its definition; without one it is none.
+    params = [param("I2SFullDuplex", "I2S Full Duplex", "I2S全双工", B, BC, "list", value,
                     [("SCFG_FULL_DUPLEX_I2S_NONE", "None", "无"), ("SCFG_FULL_DUPLEX_I2S2", "I2S2", "I2S2"),
-                     ("SCFG_FULL_DUPLEX_I2S3", "I2S3", "I2S3")], visible="false")]
+                     ("SCFG_FULL_DUPLEX_I2S3", "I2S3", "I2S3")], visible="false", condition=token)
+              for token, value in (("I2S2_FULL_DUPLEX", "SCFG_FULL_DUPLEX_I2S2"), ("I2S3_FULL_DUPLEX", "SCFG_FULL_DUPLEX_I2S3"),
+                                   (None, "SCFG_FULL_DUPLEX_I2S_NONE"))]
     for name, ch in (("PVM lock enable", "锁定电压监测"), ("SRAM lock enable", "锁定SRAM奇偶错误"),
                      ("CPU lock enable", "锁定内核锁死"), ("PB3 Ultra Strength", "PB3超强驱动"),
                      ("PB9 Ultra Strength", "PB9超强驱动"), ("PB10 Ultra Strength", "PB10超强驱动")):
         params.append(bool_param(name, name, ch, B, BC))
-    extra = [refmode("I2S2", "I2S Full Duplex", [("I2SFullDuplex", ["SCFG_FULL_DUPLEX_I2S2"])], P, P_CH),
-             refmode("I2S3", "I2S Full Duplex", [("I2SFullDuplex", ["SCFG_FULL_DUPLEX_I2S3"])], P, P_CH)]
     return simple(modes, [], params, ["I2SFullDuplex", "PVM lock enable", "SRAM lock enable", "CPU lock enable",
-                                       "PB3 Ultra Strength", "PB9 Ultra Strength", "PB10 Ultra Strength"], extra)
+                                       "PB3 Ultra Strength", "PB9 Ultra Strength", "PB10 Ultra Strength"])
 
 
 def irtmr(series=None):
@@ -614,9 +853,10 @@ def irtmr(series=None):
     params = [
         param("Carrier", "Carrier Source", "载波源", B, BC, "list", "TMR10",
               [("TMR10", "TMR10", "TMR10"), ("TMR11", "TMR11", "TMR11")]),
-        param("Envelope", "Envelope Source", "包络源", B, BC, "list", "TMR11",
+        # The modulating source, named by its unit as the infrared configuration takes it.
+        param("Signal selection", "Envelope Source", "包络源", B, BC, "list", "TMR11",
               [("TMR11", "TMR11", "TMR11"), ("USART1", "USART1", "USART1"), ("USART2", "USART2", "USART2")]),
-        param("Polarity", "Output Polarity", "输出极性", B, BC, "list", "IRTMR_POLARITY_NO_AFFECTE",
+        param("Output polarity", "Output Polarity", "输出极性", B, BC, "list", "IRTMR_POLARITY_NO_AFFECTE",
               [("IRTMR_POLARITY_NO_AFFECTE", "Not inverted", "不反相"), ("IRTMR_POLARITY_REVERSE", "Inverted", "反相")]),
     ]
-    return simple(modes, sig, params, ["Carrier", "Envelope", "Polarity"])
+    return simple(modes, sig, params, ["Carrier", "Signal selection", "Output polarity"])

@@ -56,8 +56,17 @@ def usart(series=None, uart=False):
                           [submode("CTS Only", "CTS Only", "仅CTS", [("CTS", None)]),
                            submode("RTS Only", "RTS Only", "仅RTS", [("RTS", None)]),
                            submode("CTS/RTS", "CTS/RTS", "CTS/RTS", [("CTS", None), ("RTS", None)])]))
+    # The series that choose pins by multiplexer number have the receiver timeout, character match,
+    # pin swap and polarity settings, and an identifier length for the multiprocessor wake-up.
+    mux = series is not None and series.family == "mux"
+    mux_common = ["ReceiverTimeoutDetectionEnable", "ReceiverTimeoutDetectionValue", "CharacterMatchDetectionEnable",
+                  "PinsSwapping", "MSBTransmitFirst", "DTPolarityReverse", "TXPolarityReverse",
+                  "RXPolarityReverse"] if mux else []
+    if mux:
+        kinds = [k[:5] + (k[5] + ["USARTIDBit"],) if k[4] == "VM_RECEIVERMUTE" else k for k in kinds]
     rmodes = [refmode("Common", "Common", ["BaudRate", "Databitnum", "STOPbitnum",
-                                            "Parityselection", "Mode"], P, P_CH, abstract=True)]
+                                            "Parityselection", "Mode", "UART_Printf"] + mux_common,
+                      P, P_CH, abstract=True)]
     for n, _, _, _, vm, extra in kinds:
         rmodes.append(refmode(n, "Mode", [("VirtualMode", [vm])] + extra, P, P_CH))
     for n, value in () if uart else (("CTS Only", "USART_HARDWARE_FLOW_CTS"),
@@ -108,11 +117,30 @@ def usart(series=None, uart=False):
               vmin="1", vmax="31"),
         param("HwFlowCtl232", "Hardware Flow Control", "硬件流控", A, AC, "string", "",
               visible="false"),
+        # The page sets it when the system page names this port for printf.
+        bool_param("UART_Printf", "Printf Port", "打印端口", B, BC, visible="false"),
     ]
+    if mux:
+        params += [
+            param("USARTIDBit", "Wake-Up Address Length", "唤醒地址长度", A, AC, "list", "USART_ID_FIXED_4_BIT",
+                  [("USART_ID_FIXED_4_BIT", "4 Bits", "4位"),
+                   ("USART_ID_RELATED_DATA_BIT", "Data Bits - 1", "数据位减1")]),
+            bool_param("ReceiverTimeoutDetectionEnable", "Receiver Timeout", "接收超时检测", A, AC),
+            param("ReceiverTimeoutDetectionValue", "Receiver Timeout Value", "接收超时值", A, AC, "integer", "0",
+                  unit="Bits", vmin="0", vmax="16777215", condition="ReceiverTimeoutDetectionEnable=TRUE"),
+            bool_param("CharacterMatchDetectionEnable", "Character Match", "字符匹配检测", A, AC),
+            bool_param("PinsSwapping", "Swap TX and RX Pins", "交换TX和RX引脚", A, AC),
+            bool_param("MSBTransmitFirst", "MSB First", "高位在前", A, AC),
+            bool_param("DTPolarityReverse", "Data Inversion", "数据反相", A, AC),
+            bool_param("TXPolarityReverse", "TX Pin Inversion", "TX引脚反相", A, AC),
+            bool_param("RXPolarityReverse", "RX Pin Inversion", "RX引脚反相", A, AC),
+        ]
     return description(modes, sig, rmodes, params)
 
 
 # ---- SPI ----------------------------------------------------------------------------
+
+NSS_INPUT, NSS_OUTPUT = "$IpInstance_NSS_INPUT", "$IpInstance_NSS_OUTPUT"
 
 def spi(series=None):
     sig = [ref_signal("SCK", OUT_PP), ref_signal("MISO", OUT_PP), ref_signal("MOSI", OUT_PP),
@@ -138,18 +166,18 @@ def spi(series=None):
                    for n, en, ch, signals, _, _ in kinds]),
              mode("Hardware NSS Signal", "Hardware NSS Signal", "硬件片选信号",
                   [submode("Hardware NSS Input Signal", "Hardware NSS Input Signal", "硬件片选输入",
-                           [("CS", IN)]),
+                           [("CS", IN)], [NSS_INPUT]),
                    submode("Hardware NSS Output Signal", "Hardware NSS Output Signal", "硬件片选输出",
-                           [("CS", OUT_PP)])])]
+                           [("CS", OUT_PP)], [NSS_OUTPUT])])]
     rmodes = [refmode("Common", "Common", ["DataSize", "FirstBit", "ClkDivision", "CLKPolarity",
                                             "CLKPhase", "CRCCalculation", "CRCPolynomial", "TIMode",
                                             "VirtualCS", "CS"], P, P_CH, abstract=True)]
     for n, _, _, _, tm, ms in kinds:
         rmodes.append(refmode(n, "Mode", [("TransmissionMode", [tm]), ("Mode", [ms])], P, P_CH))
-    rmodes.append(refmode("Hardware NSS Input Signal", "Hardware NSS Signal",
-                          [("VirtualCS", ["SPI_CS_HARDWARE_MODE"]), ("CS", ["CSHARD_Input"])], P, P_CH))
-    rmodes.append(refmode("Hardware NSS Output Signal", "Hardware NSS Signal",
-                          [("VirtualCS", ["SPI_CS_HARDWARE_MODE"]), ("CS", ["CSHARD_Output"])], P, P_CH))
+    # The chip select settings stay in the abstract mode (a software select without a NSS mode); the
+    # NSS modes grant a semaphore that picks the hardware definitions instead.
+    rmodes.append(refmode("Hardware NSS Input Signal", "Hardware NSS Signal", [], P, P_CH))
+    rmodes.append(refmode("Hardware NSS Output Signal", "Hardware NSS Signal", [], P, P_CH))
     B, BC = "Basic Parameters", "基本参数"
     C, CC = "Clock Parameters", "时钟参数"
     params = [
@@ -173,9 +201,12 @@ def spi(series=None):
               diag_ch="使能CRC计算时有效"),
         param("TIMode", "TI Mode", "TI模式", B, BC, "list", "SPI_TIMODE_DISABLE",
               [("SPI_TIMODE_DISABLE", "Disable", "禁用"), ("SPI_TIMODE_ENABLE", "Enable", "使能")]),
-        param("VirtualCS", "CS Mode", "片选模式", B, BC, "string", "SPI_CS_SOFTWARE_MODE", visible="false"),
-        param("CS", "CS Signal", "片选信号", B, BC, "string", "CSSOFT", visible="false"),
     ]
+    for token, virtual, cs in ((NSS_OUTPUT, "SPI_CS_HARDWARE_MODE", "CSHARD_Output"),
+                               (NSS_INPUT, "SPI_CS_HARDWARE_MODE", "CSHARD_Input"),
+                               (None, "SPI_CS_SOFTWARE_MODE", "CSSOFT")):
+        params += [param("VirtualCS", "CS Mode", "片选模式", B, BC, "string", virtual, visible="false", condition=token),
+                   param("CS", "CS Signal", "片选信号", B, BC, "string", cs, visible="false", condition=token)]
     return description(modes, sig, rmodes, params)
 
 
@@ -197,6 +228,7 @@ def i2c(series=None):
               refmode("SMBus-two-wire-Interface", "I2C", ["SMBusPeripheralMode"], P, P_CH)]
     T, TC = "Timing", "时序"
     S, SC = "Slave Features", "从机特性"
+    SB, SBC = "SMBus", "SMBus"
     params = [
         param("I2C_Mode", "I2C Speed Mode", "速度模式", T, TC, "list", "I2C_Standard",
               [("I2C_Standard", "Standard Mode", "标准模式"), ("I2C_Fast", "Fast Mode", "快速模式")]),
@@ -220,6 +252,35 @@ def i2c(series=None):
               [("I2C_SMBUS_MODE_DEVICE", "Device", "设备"), ("I2C_SMBUS_MODE_HOST", "Host", "主机"),
                ("I2C_SMBUS_MODE_DEVICE_ARP", "Device with ARP", "带ARP的设备")]),
     ]
+    if series is not None and series.family == "mux":
+        # The timing form: a digital filter and one timing word, a masked second address, and the
+        # SMBus packet error check and bus timeouts.
+        params += [
+            param("Digital_Filter", "Digital Filter", "数字滤波", T, TC, "integer", "0", vmin="0", vmax="15"),
+            param("Timing_Configuration_Value", "Timing Word", "时序值", T, TC, "hexadecimal", "30607EE2",
+                  vmin="0", vmax="FFFFFFFF"),
+            param("OwnAddress2Mask", "Secondary Address Mask", "第二地址屏蔽", S, SC, "list", "I2C_ADDR2_NOMASK",
+                  [("I2C_ADDR2_NOMASK", "No Mask", "不屏蔽")]
+                  + [("I2C_ADDR2_MASK%02d" % n, "Mask Bits 1 to %d" % n, "屏蔽位1至%d" % n) for n in (1, 2, 3)],
+                  condition="DualAddressMode=ENABLE"),
+            bool_param("PEC_Calculation", "Packet Error Check", "包错误校验", SB, SBC),
+            bool_param("CCLE_timeout_enable", "Cumulative Low Timeout", "累计低电平超时", SB, SBC),
+            param("CCLE_timeout_value_register", "Cumulative Low Timeout Value", "累计低电平超时值", SB, SBC,
+                  "hexadecimal", "0", vmin="0", vmax="FFF", condition="CCLE_timeout_enable=TRUE"),
+            bool_param("DCLH_timeout_enable", "Clock Timeout", "时钟超时", SB, SBC),
+            param("DCLH_timeout_value_register", "Clock Timeout Value", "时钟超时值", SB, SBC, "hexadecimal", "0",
+                  vmin="0", vmax="FFF", condition="DCLH_timeout_enable=TRUE"),
+            param("DCLH_timeout_mode", "Clock Timeout Detection", "时钟超时检测", SB, SBC, "list",
+                  "I2C_TIMEOUT_DETCET_LOW",
+                  [("I2C_TIMEOUT_DETCET_LOW", "Clock Low", "时钟低电平"), ("I2C_TIMEOUT_DETCET_HIGH", "Clock High", "时钟高电平")],
+                  condition="DCLH_timeout_enable=TRUE"),
+        ]
+        rmodes[0].extend(refmode("Common", "Common", ["Digital_Filter", "Timing_Configuration_Value",
+                                                      "OwnAddress2Mask"]).findall("Parameter"))
+        smbus = ["PEC_Calculation", "CCLE_timeout_enable", "CCLE_timeout_value_register", "DCLH_timeout_enable",
+                 "DCLH_timeout_value_register", "DCLH_timeout_mode"]
+        for rm in rmodes[2:]:
+            rm.extend(refmode("", "", smbus).findall("Parameter"))
     return description(modes, sig, rmodes, params)
 
 
@@ -249,9 +310,15 @@ def adc(series, name):
     if instance == "ADC1" and "ADC2" in series.adc_inputs:
         combine += [("ADC_ORDINARY_SMLT_ONLY_MODE", "Ordinary Simultaneous Mode", "普通同步模式"),
                     ("ADC_PREEMPT_SMLT_ONLY_MODE", "Preempted Simultaneous Mode", "抢占同步模式"),
-                    ("ADC_ORDINARY_SHIFT_ONLY_MODE", "Ordinary Shift Mode", "普通移位模式")]
+                    ("ADC_ORDINARY_SHORTSHIFT_ONLY_MODE", "Ordinary Short Shift Mode", "普通短移位模式"),
+                    ("ADC_ORDINARY_LONGSHIFT_ONLY_MODE", "Ordinary Long Shift Mode", "普通长移位模式"),
+                    ("ADC_PREEMPT_INTERLTRIG_ONLY_MODE", "Preempted Alternate Trigger Mode", "抢占交替触发模式")]
+    # The single-converter series sample in other steps than the several-converter ones.
+    mux = series.family == "mux"
+    times = ("2_5", "6_5", "12_5", "24_5", "47_5", "92_5", "247_5", "640_5") if mux else \
+        ("1_5", "7_5", "13_5", "28_5", "41_5", "55_5", "71_5", "239_5")
     sample_values = [("ADC_SAMPLETIME_%s" % t, t.replace("_", ".") + " Cycles", t.replace("_", ".") + "周期")
-                     for t in ("1_5", "7_5", "13_5", "28_5", "41_5", "55_5", "71_5", "239_5")]
+                     for t in times]
     O, OC = "Ordinary Conversion", "普通转换"
     J, JC = "Preempted Conversion", "抢占转换"
     G, GC = "ADC Settings", "ADC设置"
@@ -273,7 +340,7 @@ def adc(series, name):
         params.append(param("Channel_OrdinarySequence_%d" % i, "Rank %d Channel" % i, "序列%d通道" % i,
                             O, OC, "list", "ADC_CHANNEL_0", channel_values))
         params.append(param("SamplingTime_OrdinarySequence_%d" % i, "Rank %d Sampling Time" % i,
-                            "序列%d采样时间" % i, O, OC, "list", "ADC_SAMPLETIME_1_5", sample_values))
+                            "序列%d采样时间" % i, O, OC, "list", sample_values[0][0], sample_values))
     params += [
         enable_param("EnablePreemptedConversion", "Preempted Conversion", "抢占转换", J, JC),
         param("NbrOfPreemptedSequence", "Number Of Conversions", "转换数量", J, JC, "integer", "1",
@@ -286,16 +353,108 @@ def adc(series, name):
         enable_param("EnableVoltageMonitoring", "Voltage Monitoring", "电压监测", V, VC),
         enable_param("VoltageMonitoringInterrupt", "Voltage Monitoring Interrupt", "电压监测中断", V, VC),
     ]
+    params += _adc_conversion_params(series, instance, channel_values, sample_values, O, OC, J, JC, V, VC, G, GC)
     base = ["Mode", "DataAlign", "SequenceMode", "RepeatMode", "TemperatureVINTRV", "AD_Calibration",
             "EnableOrdinaryConversion", "NbrOfOrdinarySequence"]
     base += ["%s_OrdinarySequence_%d" % (k, i) for i in range(1, 17) for k in ("Channel", "SamplingTime")]
     base += ["EnablePreemptedConversion", "NbrOfPreemptedSequence", "PreemptedConvMode",
              "PreemptedInterrupt", "EnableVoltageMonitoring", "VoltageMonitoringInterrupt"]
+    base += [p.get("Name") for p in params[len(params) - len(_ADC_MORE[mux]):]]
     rmodes = [refmode("Common", "Common", base, P, P_CH, abstract=True)]
     for m in modes:
         name = m.get("Name")
         rmodes.append(refmode(name, name, [], P, P_CH))
     return description(modes, sig, rmodes, params)
+
+
+# Parameters the ADC emitters read beyond the base settings, in the order the page shows them;
+# the single-converter series add clock, resolution, oversampling and two interrupts.
+_ADC_MORE = {False: ["OrdinaryTriggerSource", "OrdinaryPartitionedMode", "NbrOfOrdinaryPartitioned"]
+             + ["%s_PreemptedSequence_%d" % (k, n) for n in range(1, 5) for k in ("Channel", "SamplingTime",
+                                                                               "PreemptedOffset")]
+             + ["PreemptedTriggerSource", "VoltageMonitoringMode", "VoltageMonitoringChannel", "AWD1HighBoundary",
+                "AWD1LowBoundary"]}
+_ADC_MORE[True] = _ADC_MORE[False] + ["ClockPrescaler", "ResolutionSelect", "OrdinaryOversamplingEnable",
+                                      "PreemptedOversamplingEnable", "OversamplingRatioSelect",
+                                      "OversamplingShiftSelect", "OrdinaryOversamplingTriggerMode",
+                                      "OrdinaryOversamplingRestartMode", "OrdinaryConversionEndInterrupt",
+                                      "OrdinaryOverflowInterrupt"]
+
+
+def _adc_conversion_params(series, instance, channel_values, sample_values, O, OC, J, JC, V, VC, G, GC):
+    mux = series.family == "mux"
+    # ADC1 and ADC2 of the several-converter series take the TMR8 trigger through a remap, which
+    # the emitter recognises by the value's comment; it is a value of its own for that reason.
+    tmr8 = not mux and instance in ("ADC1", "ADC2")
+    ordinary = [("ADC12_ORDINARY_TRIG_SOFTWARE", "Software Trigger", "软件触发")] + [
+        ("ADC12_ORDINARY_TRIG_%s" % t, en, ch) for t, en, ch in (
+            ("TMR1CH1", "TMR1 CH1", "TMR1通道1"), ("TMR1CH2", "TMR1 CH2", "TMR1通道2"),
+            ("TMR1CH3", "TMR1 CH3", "TMR1通道3"), ("TMR2CH2", "TMR2 CH2", "TMR2通道2"),
+            ("TMR3TRGOUT", "TMR3 TRGO", "TMR3触发输出"), ("TMR4CH4", "TMR4 CH4", "TMR4通道4"),
+            ("EXINT11_TMR8TRGOUT", "EXINT Line 11", "外部中断线11"))]
+    preempt = [("DISABLE", "No Trigger", "不触发"), ("ADC12_PREEMPT_TRIG_SOFTWARE", "Software Trigger", "软件触发")] + [
+        ("ADC12_PREEMPT_TRIG_%s" % t, en, ch) for t, en, ch in (
+            ("TMR1TRGOUT", "TMR1 TRGO", "TMR1触发输出"), ("TMR1CH4", "TMR1 CH4", "TMR1通道4"),
+            ("TMR2TRGOUT", "TMR2 TRGO", "TMR2触发输出"), ("TMR2CH1", "TMR2 CH1", "TMR2通道1"),
+            ("TMR3CH4", "TMR3 CH4", "TMR3通道4"), ("TMR4TRGOUT", "TMR4 TRGO", "TMR4触发输出"),
+            ("EXINT15_TMR8CH4", "EXINT Line 15", "外部中断线15"))]
+    if tmr8:
+        ordinary.append(("ADC12_ORDINARY_TRIG_TMR8TRGOUT", "TMR8 TRGO", "TMR8触发输出"))
+        preempt.append(("ADC12_PREEMPT_TRIG_TMR8CH4", "TMR8 CH4", "TMR8通道4"))
+    on_preempt = "EnablePreemptedConversion=ENABLE"
+    on_monitor = "EnableVoltageMonitoring=ENABLE"
+    params = [
+        param("OrdinaryTriggerSource", "Trigger Source", "触发源", O, OC, "list", "ADC12_ORDINARY_TRIG_SOFTWARE", ordinary),
+        bool_param("OrdinaryPartitionedMode", "Partitioned Mode", "分区模式", O, OC),
+        param("NbrOfOrdinaryPartitioned", "Conversions Per Part", "每次分区转换数", O, OC, "integer", "1", vmin="1",
+              vmax="8", condition="OrdinaryPartitionedMode=TRUE"),
+    ]
+    for n in range(1, 5):
+        params += [
+            param("Channel_PreemptedSequence_%d" % n, "Sequence %d Channel" % n, "序列%d通道" % n, J, JC, "list",
+                  "ADC_CHANNEL_0", channel_values, condition=on_preempt),
+            param("SamplingTime_PreemptedSequence_%d" % n, "Sequence %d Sampling Time" % n, "序列%d采样时间" % n, J, JC,
+                  "list", sample_values[0][0], sample_values, condition=on_preempt),
+            param("PreemptedOffset_PreemptedSequence_%d" % n, "Sequence %d Offset" % n, "序列%d偏移量" % n, J, JC,
+                  "integer", "0", vmin="0", vmax="4095", condition=on_preempt),
+        ]
+    params += [
+        param("PreemptedTriggerSource", "Trigger Source", "触发源", J, JC, "list", "DISABLE", preempt,
+              condition=on_preempt),
+        param("VoltageMonitoringMode", "Monitored Channels", "监测通道", V, VC, "list", "ADC_VMONITOR_SINGLE_ORDINARY",
+              [("ADC_VMONITOR_SINGLE_ORDINARY", "One Ordinary Channel", "单个普通通道"),
+               ("ADC_VMONITOR_SINGLE_PREEMPT", "One Preempted Channel", "单个抢占通道"),
+               ("ADC_VMONITOR_SINGLE_ORDINARY_PREEMPT", "One Ordinary or Preempted Channel", "单个普通或抢占通道"),
+               ("ADC_VMONITOR_ALL_ORDINARY", "All Ordinary Channels", "所有普通通道"),
+               ("ADC_VMONITOR_ALL_PREEMPT", "All Preempted Channels", "所有抢占通道"),
+               ("ADC_VMONITOR_ALL_ORDINARY_PREEMPT", "All Channels", "所有通道")], condition=on_monitor),
+        param("VoltageMonitoringChannel", "Channel", "通道", V, VC, "list", "ADC_CHANNEL_0", channel_values,
+              condition=on_monitor),
+        param("AWD1HighBoundary", "High Threshold", "高阈值", V, VC, "integer", "4095", vmin="0", vmax="4095",
+              condition=on_monitor),
+        param("AWD1LowBoundary", "Low Threshold", "低阈值", V, VC, "integer", "0", vmin="0", vmax="4095",
+              condition=on_monitor),
+    ]
+    if mux:
+        S, SC = "Oversampling", "过采样"
+        params += [
+            param("ClockPrescaler", "Clock Prescaler", "时钟分频", G, GC, "list", "ADC_DIV_4",
+                  [("ADC_DIV_%d" % d, "Divided by %d" % d, "%d分频" % d) for d in (2, 3, 4, 5, 6, 8, 12, 16)]),
+            param("ResolutionSelect", "Resolution", "分辨率", G, GC, "list", "ADC_RESOLUTION_12B",
+                  [("ADC_RESOLUTION_%dB" % b, "%d Bits" % b, "%d位" % b) for b in (12, 10, 8, 6)]),
+            bool_param("OrdinaryOversamplingEnable", "Ordinary Oversampling", "普通通道过采样", S, SC),
+            bool_param("PreemptedOversamplingEnable", "Preempted Oversampling", "抢占通道过采样", S, SC),
+            param("OversamplingRatioSelect", "Ratio", "过采样倍数", S, SC, "list", "ADC_OVERSAMPLE_RATIO_2",
+                  [("ADC_OVERSAMPLE_RATIO_%d" % r, "%d" % r, "%d" % r) for r in (2, 4, 8, 16, 32, 64, 128, 256)]),
+            param("OversamplingShiftSelect", "Shift", "移位", S, SC, "list", "ADC_OVERSAMPLE_SHIFT_0",
+                  [("ADC_OVERSAMPLE_SHIFT_%d" % n, "%d Bits" % n, "%d位" % n) for n in range(9)]),
+            bool_param("OrdinaryOversamplingTriggerMode", "Triggered Oversampling", "触发过采样", S, SC),
+            param("OrdinaryOversamplingRestartMode", "Restart", "重新开始方式", S, SC, "list", "ADC_OVERSAMPLE_CONTINUE",
+                  [("ADC_OVERSAMPLE_CONTINUE", "Continue", "继续"), ("ADC_OVERSAMPLE_RESTART", "Restart", "重新开始")]),
+            bool_param("OrdinaryConversionEndInterrupt", "Conversion End Interrupt", "转换结束中断", G, GC),
+            bool_param("OrdinaryOverflowInterrupt", "Overflow Interrupt", "溢出中断", G, GC),
+        ]
+    return params
 
 
 # ---- TMR ----------------------------------------------------------------------------
@@ -318,8 +477,12 @@ TIMER_KINDS = {
 
 def tmr(series, instance):
     channels, advanced, wide, subordinate = TIMER_KINDS[instance]
+    mux = series is not None and series.family == "mux"
+    # Channel 5 (internal, no pin) and the break input filter: TMR1 of the multiplexed series.
+    channel5 = advanced and mux and instance == "TMR1"
     sig = [ref_signal("CH%d" % n, OUT_PP) for n in range(1, channels + 1)]
-    if subordinate and channels == 4:
+    ext = subordinate and channels == 4
+    if ext:
         sig.append(ref_signal("EXT", IN))
     if advanced:
         sig += [ref_signal("CH%dC" % n, OUT_PP) for n in range(1, 4)] + [ref_signal("BRK", IN)]
@@ -351,31 +514,52 @@ def tmr(series, instance):
                                     "PWM输出CH%d CH%dC" % (n, n),
                                     [("CH%d" % n, OUT_PP), ("CH%dC" % n, OUT_PP)]))
         modes.append(mode("Channel%d" % n, "Channel%d" % n, "通道%d" % n, items))
+    if channel5:
+        modes.append(mode("Channel5", "Channel5", "通道5", [
+            submode("Output Compare CH5", "Output Compare CH5", "输出比较CH5"),
+            submode("PWM Generation CH5", "PWM Generation CH5", "PWM输出CH5")]))
+    combined = _tmr_combined_modes(channels, instance, mux)
+    if combined:
+        modes.append(mode("Combined Channels", "Combined Channels", "组合通道",
+                          [submode(name, en, ch, signals) for name, en, ch, signals, _ in combined]))
     if advanced:
         modes.append(mode("Break", "Break", "刹车", [submode("Break", "Break", "刹车", [("BRK", IN)])]))
-    if channels:
-        modes.append(mode("One Pulse Mode", "One Pulse Mode", "单周期模式",
-                          [submode("One Pulse Mode", "One Pulse Mode", "单周期模式")]))
+    modes.append(mode("One Pulse Mode", "One Pulse Mode", "单周期模式",
+                      [submode("One Pulse Mode", "One Pulse Mode", "单周期模式")]))
 
     B, BC = "Counter Settings", "计数器设置"
-    base = ["DividerValue", "CounterDirection", "Period", "ClockDivision", "PeriodBufferEnable",
-            "Overflow_Event", "ClockSource", "TMR_SubMode_Control", "SubModeInput_Selection", "Multi_Channels"]
+    base = ["DividerValue", "CounterDirection", "Period", "ClockDivision", "PeriodBufferEnable", "Overflow_Event"]
     if wide:
         base.insert(5, "Plus_Mode")
-    rmodes = [refmode("Common", "Common", base, P, P_CH, abstract=True),
+    if advanced:
+        base += ["RepetitionCounter", "Enable_CCBR", "Enable_CBuffer"]
+    if subordinate or not channels:
+        base.append("Primary_TMR_output")
+    if subordinate:
+        base.append("Synchronize_With_Subtimer")
+    if channels == 4:
+        base.append("Enable_XOR")
+    if instance == "TMR5" and not mux:
+        base.append("Channel4InputMux")
+    rmodes = [refmode("Common", "Common", base + _tmr_switch_names(ext, channel5), P, P_CH, abstract=True),
               refmode("Activated", "Activated", [], P, P_CH)]
     if subordinate:
         rmodes.append(refmode("Internal Clock", "Clock Source", [("ClockSource", ["TMR_CLOCKSOURCE_INTERNAL"])],
                               P, P_CH))
         if channels == 4:
             rmodes.append(refmode("External Clock Mode B", "Clock Source",
-                                  [("ClockSource", ["TMR_CLOCKSOURCE_EXTMODEB"])], P, P_CH))
+                                  [("ClockSource", ["TMR_CLOCKSOURCE_EXTMODEB"]), "ExternalClockDivider",
+                                   "ExternalClockPolarity", "ExternalClockFilter"], P, P_CH))
         for name, value in (("Reset Mode", "TMR_SUB_RESET_MODE"), ("Suspend Mode", "TMR_SUB_HANG_MODE"),
                             ("Trigger Mode", "TMR_SUB_TRIGGER_MODE"),
                             ("External Clock Mode A", "TMR_SUB_EXTERNAL_CLOCK_MODE_A")):
             rmodes.append(refmode(name, "Subordinate mode", [("TMR_SubMode_Control", [value])], P, P_CH))
         for v in SUB_INPUTS[channels]:
-            extra = ["SubModeInput_C2DF2_polarity", "SubModeInput_C2DF2_filter"] if v == "C2DF2" else []
+            extra = {"C1INC": ["SubModeInput_C1INC_filter"],
+                     "C1DF1": ["SubModeInput_C1DF1_polarity", "SubModeInput_C1DF1_filter"],
+                     "C2DF2": ["SubModeInput_C2DF2_polarity", "SubModeInput_C2DF2_filter"],
+                     "EXTIN": ["SubModeInput_EXT_divider", "SubModeInput_EXT_polarity", "SubModeInput_EXT_filter"],
+                     "IS3": ["SubModeInput_IS3_OTGHS"] if instance == "TMR2" and mux else []}.get(v, [])
             rmodes.append(refmode(v, "Sub-mode input selection",
                                   [("SubModeInput_Selection", ["TMR_SUB_INPUT_SEL_" + v])] + extra, P, P_CH))
     params = [
@@ -391,84 +575,257 @@ def tmr(series, instance):
               [("TMR_CLOCK_DIV1", "No Division", "不分频"), ("TMR_CLOCK_DIV2", "Division by 2", "2分频"),
                ("TMR_CLOCK_DIV4", "Division by 4", "4分频")]),
         bool_param("PeriodBufferEnable", "Period Buffer", "周期缓冲", B, BC),
-        bool_param("Overflow_Event", "Overflow Event", "溢出事件", B, BC, default="TRUE"),
+        # The overflow event: from counter overflow, software and sub-mode resets (nothing to
+        # write), from counter overflow only, or none.
+        param("Overflow_Event", "Overflow Event", "溢出事件", B, BC, "list", "From_COS",
+              [("From_COS", "Overflow, Software and Sub-Mode", "溢出、软件和从模式"),
+               ("From_C", "Counter Overflow Only", "仅计数器溢出"), ("FALSE", "Disable", "禁用")]),
         param("ClockSource", "Clock Source", "时钟源", B, BC, "string", "TMR_CLOCKSOURCE_INTERNAL", visible="false"),
         param("TMR_SubMode_Control", "Subordinate Mode", "从模式", B, BC, "string", "TMR_SUB_MODE_DIABLE",
               visible="false"),
         param("SubModeInput_Selection", "Sub-Mode Input", "从模式输入", B, BC, "string", "FALSE", visible="false"),
-        param("SubModeInput_C2DF2_polarity", "C2DF2 Polarity", "C2DF2极性", B, BC, "list",
-              "TMR_INPUT_RISING_EDGE",
-              [("TMR_INPUT_RISING_EDGE", "Rising Edge", "上升沿"), ("TMR_INPUT_FALLING_EDGE", "Falling Edge", "下降沿")]),
-        param("SubModeInput_C2DF2_filter", "C2DF2 Filter", "C2DF2滤波", B, BC, "integer", "0", vmin="0", vmax="15"),
-        param("Multi_Channels", "Multi Channels", "多通道模式", B, BC, "string", "FALSE", visible="false"),
         bool_param("One_Cycle_Mode", "One Pulse Mode", "单周期模式", B, BC, visible="false"),
     ]
+    params += _tmr_more_params(instance, channels, advanced, subordinate, ext, channel5, mux, B, BC)
     if wide:
         params.append(bool_param("Plus_Mode", "Plus Mode (32-bit)", "增强模式（32位）", B, BC))
-    if channels:
-        rmodes.append(refmode("One Pulse Mode", "One Pulse Mode", [("One_Cycle_Mode", ["TRUE"])], P, P_CH))
+    rmodes.append(refmode("One Pulse Mode", "One Pulse Mode", [("One_Cycle_Mode", ["TRUE"])], P, P_CH))
     for n in range(1, channels + 1):
         G, GC = "Channel%d" % n, "通道%d" % n
-        out = ["OCMode_%d" % n, "ChannelData_%d" % n, "OCPolarity_%d" % n, "OC%dBuffer" % n,
-               "OutputChannel%d" % n]
+        idle = advanced or n == 4
+        complementary = advanced and n < 4
+        out = ["OCMode_%d" % n, "OCState_%d" % n, "ChannelData_%d" % n, "OCPolarity_%d" % n, "OC%dBuffer" % n]
+        if idle:
+            out.append("OCIdleState_%d" % n)
+        pwm = [("OCMode_%d" % n, ["TMR_OUTPUT_CONTROL_PWM_MODE_A"])] + out[1:] + ["OC%dImmediatelyMode_PWM" % n]
+        inputs = ["InputSelection_Channel%d" % n, "InputPolarity_CH%d" % n, "InputDivider_Channel%d" % n,
+                  "InputFilter_CH%d" % n, "InputFilter_STI_%d" % n]
+        if n == 1 and instance == "TMR14" and mux:
+            inputs.append("InputRemap_CH1")
         rmodes.append(refmode("Input Capture direct mode", "Channel%d" % n,
-                              [("Channel%dMode" % n, ["INPUT"]), "ICPolarity_%d" % n, "ICDivider_%d" % n,
-                               "InputFilter_CH%d" % n], G, GC))
+                              [("Channel%dMode" % n, ["INPUT"])] + inputs, G, GC))
         rmodes.append(refmode("Output Compare CH%d" % n, "Channel%d" % n,
                               [("Channel%dMode" % n, ["OUTPUT"])] + out, G, GC))
         rmodes.append(refmode("PWM Generation CH%d" % n, "Channel%d" % n,
-                              [("Channel%dMode" % n, ["OUTPUT"]), ("OCMode_%d" % n, ["TMR_OUTPUT_CONTROL_PWM_MODE_A"])]
-                              + out[1:] + ["OC%dImmediatelyMode_PWM" % n], G, GC))
-        if advanced and n < 4:
+                              [("Channel%dMode" % n, ["OUTPUT"])] + pwm, G, GC))
+        if complementary:
             rmodes.append(refmode("PWM Generation CH%d CH%dC" % (n, n), "Channel%d" % n,
-                                  [("Channel%dMode" % n, ["OUTPUT"]),
-                                   ("OCMode_%d" % n, ["TMR_OUTPUT_CONTROL_PWM_MODE_A"])]
-                                  + out[1:] + ["OC%dImmediatelyMode_PWM" % n, "OCCPolarity_%d" % n], G, GC))
+                                  [("Channel%dMode" % n, ["OUTPUT"])] + pwm
+                                  + ["OCCState_%d" % n, "OCCPolarity_%d" % n, "OCCIdleState_%d" % n], G, GC))
         rmodes.append(refmode("Output Compare No Output", "Channel%d" % n,
-                              [("Channel%dMode" % n, ["OUTPUT"]), "OCMode_%d" % n, "ChannelData_%d" % n], G, GC))
-        params += [
-            param("Channel%dMode" % n, "Channel%d Mode" % n, "通道%d模式" % n, G, GC, "string", "FALSE",
-                  visible="false"),
-            param("OCMode_%d" % n, "Output Compare Mode", "输出比较模式", G, GC, "list",
-                  "TMR_OUTPUT_CONTROL_OFF",
-                  [("TMR_OUTPUT_CONTROL_OFF", "Frozen", "冻结"), ("TMR_OUTPUT_CONTROL_HIGH", "Active Level on Match", "匹配时有效"),
-                   ("TMR_OUTPUT_CONTROL_LOW", "Inactive Level on Match", "匹配时无效"),
-                   ("TMR_OUTPUT_CONTROL_SWITCH", "Toggle on Match", "匹配时翻转"),
-                   ("TMR_OUTPUT_CONTROL_PWM_MODE_A", "PWM Mode A", "PWM模式A"),
-                   ("TMR_OUTPUT_CONTROL_PWM_MODE_B", "PWM Mode B", "PWM模式B")]),
-            param("ChannelData_%d" % n, "Pulse", "脉冲值", G, GC, "integer", "0", vmin="0",
-                  vmax="4294967295" if wide else "65535"),
-            param("OCPolarity_%d" % n, "Output Polarity", "输出极性", G, GC, "list", "TMR_OUTPUT_ACTIVE_HIGH",
-                  [("TMR_OUTPUT_ACTIVE_HIGH", "High", "高"), ("TMR_OUTPUT_ACTIVE_LOW", "Low", "低")]),
-            bool_param("OC%dBuffer" % n, "Output Buffer", "输出缓冲", G, GC),
-            bool_param("OutputChannel%d" % n, "Channel Output Switch", "通道输出开关", G, GC),
-            bool_param("OC%dImmediatelyMode_PWM" % n, "Fast Mode", "快速模式", G, GC),
-            param("ICPolarity_%d" % n, "Input Polarity", "输入极性", G, GC, "list", "TMR_INPUT_RISING_EDGE",
-                  [("TMR_INPUT_RISING_EDGE", "Rising Edge", "上升沿"), ("TMR_INPUT_FALLING_EDGE", "Falling Edge", "下降沿")]),
-            param("ICDivider_%d" % n, "Input Divider", "输入分频", G, GC, "list", "TMR_CHANNEL_INPUT_DIV_1",
-                  [("TMR_CHANNEL_INPUT_DIV_%d" % d, "No Division" if d == 1 else "Division by %d" % d,
-                    "不分频" if d == 1 else "%d分频" % d) for d in (1, 2, 4, 8)]),
-            param("InputFilter_CH%d" % n, "Input Filter", "输入滤波", G, GC, "integer", "0", vmin="0", vmax="15"),
-        ]
-        if advanced and n < 4:
-            params.append(param("OCCPolarity_%d" % n, "Complementary Polarity", "互补输出极性", G, GC, "list",
-                                "TMR_OUTPUT_ACTIVE_HIGH",
-                                [("TMR_OUTPUT_ACTIVE_HIGH", "High", "高"), ("TMR_OUTPUT_ACTIVE_LOW", "Low", "低")]))
+                              [("Channel%dMode" % n, ["OUTPUT"])] + out, G, GC))
+        params += _tmr_channel_params(n, wide, idle, complementary, G, GC)
+        if n == 1 and instance == "TMR14" and mux:
+            params.append(param("InputRemap_CH1", "Input Remap", "输入重映射", G, GC, "list", "",
+                                [("", "Pin", "引脚"), ("TMR14_ERTCCLK", "ERTC Clock", "ERTC时钟"),
+                                 ("TMR14_HEXT_DIV", "HEXT Divided", "HEXT分频"),
+                                 ("TMR14_CLKOUT", "Clock Output", "时钟输出")]))
+    if channel5:
+        G, GC = "Channel5", "通道5"
+        out = ["OCMode_5", "ChannelData_5", "OC5Buffer"]
+        rmodes.append(refmode("Output Compare CH5", "Channel5", [("Channel5Mode", ["OUTPUT"])] + out, G, GC))
+        rmodes.append(refmode("PWM Generation CH5", "Channel5",
+                              [("Channel5Mode", ["OUTPUT"]), ("OCMode_5", ["TMR_OUTPUT_CONTROL_PWM_MODE_A"])]
+                              + out[1:] + ["OC5ImmediatelyMode_PWM"], G, GC))
+        params += [p for p in _tmr_channel_params(5, wide, False, False, G, GC)
+                   if p.get("Name") in ("Channel5Mode", "OCMode_5", "ChannelData_5", "OC5Buffer",
+                                        "OC5ImmediatelyMode_PWM")]
+    for name, _, _, _, brought in combined:
+        rmodes.append(refmode(name, "Combined Channels", brought, "Combined Channels", "组合通道"))
+    if combined:
+        params += _tmr_combined_params("Combined Channels", "组合通道")
     if advanced:
         K, KC = "Break And Dead Time", "刹车和死区"
-        rmodes.append(refmode("Break", "Break", [("BreakState", ["TRUE"]), "BreakPolarity", "DeadTime",
-                                                  "AutomaticOutput", "WriteProtected"], K, KC))
+        brk = [("BreakState", ["TRUE"]), "BrakeInputValidity", "DeadTime", "AutomaticOutput", "WriteProtected",
+               "FrozenChannelStatus1", "FrozenChannelStatus2"] + (["BreakInputFilter"] if channel5 else [])
+        rmodes.append(refmode("Break", "Break", brk, K, KC))
         params += [
             bool_param("BreakState", "Break", "刹车", K, KC, visible="false"),
-            param("BreakPolarity", "Break Polarity", "刹车极性", K, KC, "list", "TMR_BRK_INPUT_ACTIVE_LOW",
+            param("BrakeInputValidity", "Break Polarity", "刹车极性", K, KC, "list", "TMR_BRK_INPUT_ACTIVE_LOW",
                   [("TMR_BRK_INPUT_ACTIVE_LOW", "Low", "低"), ("TMR_BRK_INPUT_ACTIVE_HIGH", "High", "高")]),
             param("DeadTime", "Dead Time", "死区时间", K, KC, "integer", "0", vmin="0", vmax="255"),
             bool_param("AutomaticOutput", "Automatic Output", "自动输出", K, KC),
             param("WriteProtected", "Write Protection", "写保护", K, KC, "list", "TMR_WP_OFF",
                   [("TMR_WP_OFF", "Off", "关闭"), ("TMR_WP_LEVEL_3", "Level 3", "等级3"),
                    ("TMR_WP_LEVEL_2", "Level 2", "等级2"), ("TMR_WP_LEVEL_1", "Level 1", "等级1")]),
+            bool_param("FrozenChannelStatus1", "Off-State in Run Mode", "运行模式关闭状态", K, KC),
+            bool_param("FrozenChannelStatus2", "Off-State in Idle Mode", "空闲模式关闭状态", K, KC),
         ]
+        if channel5:
+            params.append(param("BreakInputFilter", "Break Filter", "刹车滤波", K, KC, "integer", "0", vmin="0",
+                                vmax="15"))
     return description(modes, sig, rmodes, params)
+
+
+def _tmr_switch_names(ext, channel5):
+    """The channel output switch of the timers with an external input: cleared by that input."""
+    if not ext:
+        return []
+    return ["ChannelOutputState", "ChannelOutputSwitchSource", "ChannelOutputDivider", "ChannelOutputPolarity",
+            "ChannelOutputFilter"] + ["OutputChannel%d" % n for n in range(1, 6 if channel5 else 5)]
+
+
+EXT_DIVIDERS = [("TMR_ES_FREQUENCY_DIV_%d" % d, "No Division" if d == 1 else "Division by %d" % d,
+                 "不分频" if d == 1 else "%d分频" % d) for d in (1, 2, 4, 8)]
+EXT_POLARITIES = [("TMR_ES_POLARITY_NON_INVERTED", "Non Inverted", "不反相"),
+                  ("TMR_ES_POLARITY_INVERTED", "Inverted", "反相")]
+INPUT_POLARITIES = [("TMR_INPUT_RISING_EDGE", "Rising Edge", "上升沿"), ("TMR_INPUT_FALLING_EDGE", "Falling Edge", "下降沿")]
+INPUT_DIVIDERS = [("TMR_CHANNEL_INPUT_DIV_%d" % d, "No Division" if d == 1 else "Division by %d" % d,
+                   "不分频" if d == 1 else "%d分频" % d) for d in (1, 2, 4, 8)]
+INPUT_MAPPINGS = [("TMR_CC_CHANNEL_MAPPED_DIRECT", "Direct", "直接"), ("TMR_CC_CHANNEL_MAPPED_INDIRECT", "Indirect", "间接"),
+                  ("TMR_CC_CHANNEL_MAPPED_STI", "Trigger Input", "触发输入")]
+OUTPUT_POLARITIES = [("TMR_OUTPUT_ACTIVE_HIGH", "High", "高"), ("TMR_OUTPUT_ACTIVE_LOW", "Low", "低")]
+
+
+def _tmr_more_params(instance, channels, advanced, subordinate, ext, channel5, mux, B, BC):
+    """Counter, trigger-input, external-clock and output-switch settings beyond the time base."""
+    S, SC = "Trigger Inputs", "触发输入"
+    params = []
+    if advanced:
+        params += [param("RepetitionCounter", "Repetition Counter", "重复计数", B, BC, "integer", "0", vmin="0",
+                         vmax="255"),
+                   bool_param("Enable_CCBR", "Channel Control Refresh", "通道控制位刷新", B, BC),
+                   bool_param("Enable_CBuffer", "Channel Control Buffer", "通道控制缓冲", B, BC)]
+    if subordinate or not channels:
+        params.append(param("Primary_TMR_output", "Primary Output", "主模式输出", B, BC, "list", "TMR_PRIMARY_SEL_RESET",
+                            [("TMR_PRIMARY_SEL_RESET", "Reset", "复位"), ("TMR_PRIMARY_SEL_ENABLE", "Enable", "使能"),
+                             ("TMR_PRIMARY_SEL_OVERFLOW", "Overflow", "溢出")]
+                            + ([("TMR_PRIMARY_SEL_COMPARE", "Compare Pulse", "比较脉冲")]
+                               + [("TMR_PRIMARY_SEL_C%dORAW" % n, "Channel %d Compare" % n, "通道%d比较" % n)
+                                  for n in range(1, channels + 1)] if channels else [])))
+    if subordinate:
+        params.append(bool_param("Synchronize_With_Subtimer", "Synchronize With Sub Timers", "与从定时器同步", B, BC))
+        params += [
+            param("SubModeInput_C1INC_filter", "C1INC Filter", "C1INC滤波", S, SC, "integer", "0", vmin="0", vmax="15"),
+            param("SubModeInput_C1DF1_polarity", "C1DF1 Polarity", "C1DF1极性", S, SC, "list", "TMR_INPUT_RISING_EDGE",
+                  INPUT_POLARITIES),
+            param("SubModeInput_C1DF1_filter", "C1DF1 Filter", "C1DF1滤波", S, SC, "integer", "0", vmin="0", vmax="15"),
+            param("SubModeInput_C2DF2_polarity", "C2DF2 Polarity", "C2DF2极性", S, SC, "list", "TMR_INPUT_RISING_EDGE",
+                  INPUT_POLARITIES),
+            param("SubModeInput_C2DF2_filter", "C2DF2 Filter", "C2DF2滤波", S, SC, "integer", "0", vmin="0", vmax="15"),
+        ]
+        if instance == "TMR2" and mux:
+            params.append(param("SubModeInput_IS3_OTGHS", "IS3 Source", "IS3来源", S, SC, "list", "FALSE",
+                                [("FALSE", "Internal Trigger 3", "内部触发3"),
+                                 ("TMR2_OTG_HS_SOF", "USB OTG HS Start Of Frame", "USB OTG HS帧起始")]))
+    if channels == 4:
+        params.append(bool_param("Enable_XOR", "Channel 1 to 3 XOR", "通道1至3异或", B, BC))
+    if instance == "TMR5" and not mux:
+        params.append(bool_param("Channel4InputMux", "Channel 4 Input Remap", "通道4输入重映射", B, BC))
+    if ext:
+        E, EC = "External Input", "外部输入"
+        on = "ChannelOutputState=ENABLE"
+        params += [
+            param("SubModeInput_EXT_divider", "EXT Divider", "EXT分频", S, SC, "list", "TMR_ES_FREQUENCY_DIV_1", EXT_DIVIDERS),
+            param("SubModeInput_EXT_polarity", "EXT Polarity", "EXT极性", S, SC, "list", "TMR_ES_POLARITY_NON_INVERTED",
+                  EXT_POLARITIES),
+            param("SubModeInput_EXT_filter", "EXT Filter", "EXT滤波", S, SC, "integer", "0", vmin="0", vmax="15"),
+            param("ExternalClockDivider", "External Clock Divider", "外部时钟分频", E, EC, "list",
+                  "TMR_ES_FREQUENCY_DIV_1", EXT_DIVIDERS),
+            param("ExternalClockPolarity", "External Clock Polarity", "外部时钟极性", E, EC, "list",
+                  "TMR_ES_POLARITY_NON_INVERTED", EXT_POLARITIES),
+            param("ExternalClockFilter", "External Clock Filter", "外部时钟滤波", E, EC, "integer", "0", vmin="0",
+                  vmax="15"),
+            enable_param("ChannelOutputState", "Clear Outputs by EXT", "EXT清除输出", E, EC),
+            param("ChannelOutputSwitchSource", "Clear Source", "清除源", E, EC, "list", "TMR_CH_SWITCH_SELECT_EXT",
+                  [("TMR_CH_SWITCH_SELECT_EXT", "EXT Input", "EXT输入"),
+                   ("TMR_CH_SWITCH_SELECT_CXORAW_OFF", "Comparator Output", "比较器输出")], condition=on),
+            param("ChannelOutputDivider", "Clear Input Divider", "清除输入分频", E, EC, "list", "TMR_ES_FREQUENCY_DIV_1",
+                  EXT_DIVIDERS, condition=on),
+            param("ChannelOutputPolarity", "Clear Input Polarity", "清除输入极性", E, EC, "list",
+                  "TMR_ES_POLARITY_NON_INVERTED", EXT_POLARITIES, condition=on),
+            param("ChannelOutputFilter", "Clear Input Filter", "清除输入滤波", E, EC, "integer", "0", vmin="0", vmax="15",
+                  condition=on),
+        ] + [bool_param("OutputChannel%d" % n, "Clear Channel %d" % n, "清除通道%d" % n, E, EC, condition=on)
+             for n in range(1, 6 if channel5 else 5)]
+    return params
+
+
+def _tmr_channel_params(n, wide, idle, complementary, G, GC):
+    params = [
+        param("Channel%dMode" % n, "Channel%d Mode" % n, "通道%d模式" % n, G, GC, "string", "FALSE", visible="false"),
+        param("OCMode_%d" % n, "Output Compare Mode", "输出比较模式", G, GC, "list", "TMR_OUTPUT_CONTROL_OFF",
+              [("TMR_OUTPUT_CONTROL_OFF", "Frozen", "冻结"), ("TMR_OUTPUT_CONTROL_HIGH", "Active Level on Match", "匹配时有效"),
+               ("TMR_OUTPUT_CONTROL_LOW", "Inactive Level on Match", "匹配时无效"),
+               ("TMR_OUTPUT_CONTROL_SWITCH", "Toggle on Match", "匹配时翻转"),
+               ("TMR_OUTPUT_CONTROL_FORCE_LOW", "Forced Inactive", "强制无效"),
+               ("TMR_OUTPUT_CONTROL_FORCE_HIGH", "Forced Active", "强制有效"),
+               ("TMR_OUTPUT_CONTROL_PWM_MODE_A", "PWM Mode A", "PWM模式A"),
+               ("TMR_OUTPUT_CONTROL_PWM_MODE_B", "PWM Mode B", "PWM模式B")]),
+        bool_param("OCState_%d" % n, "Channel Output", "通道输出", G, GC, default="TRUE"),
+        param("ChannelData_%d" % n, "Pulse", "脉冲值", G, GC, "integer", "0", vmin="0",
+              vmax="4294967295" if wide else "65535"),
+        param("OCPolarity_%d" % n, "Output Polarity", "输出极性", G, GC, "list", "TMR_OUTPUT_ACTIVE_HIGH",
+              OUTPUT_POLARITIES),
+        bool_param("OC%dBuffer" % n, "Output Buffer", "输出缓冲", G, GC),
+        bool_param("OC%dImmediatelyMode_PWM" % n, "Fast Mode", "快速模式", G, GC),
+        param("InputSelection_Channel%d" % n, "Input Mapping", "输入映射", G, GC, "list", "TMR_CC_CHANNEL_MAPPED_DIRECT",
+              INPUT_MAPPINGS),
+        param("InputPolarity_CH%d" % n, "Input Polarity", "输入极性", G, GC, "list", "TMR_INPUT_RISING_EDGE",
+              INPUT_POLARITIES),
+        param("InputDivider_Channel%d" % n, "Input Divider", "输入分频", G, GC, "list", "TMR_CHANNEL_INPUT_DIV_1",
+              INPUT_DIVIDERS),
+        param("InputFilter_CH%d" % n, "Input Filter", "输入滤波", G, GC, "integer", "0", vmin="0", vmax="15"),
+        param("InputFilter_STI_%d" % n, "Trigger Input Filter", "触发输入滤波", G, GC, "integer", "0", vmin="0",
+              vmax="15", condition="InputSelection_Channel%d=TMR_CC_CHANNEL_MAPPED_STI" % n),
+    ]
+    if idle:
+        params.append(bool_param("OCIdleState_%d" % n, "Idle State", "空闲状态", G, GC))
+    if complementary:
+        params += [bool_param("OCCState_%d" % n, "Complementary Output", "互补输出", G, GC, default="TRUE"),
+                   param("OCCPolarity_%d" % n, "Complementary Polarity", "互补输出极性", G, GC, "list",
+                         "TMR_OUTPUT_ACTIVE_HIGH", OUTPUT_POLARITIES),
+                   bool_param("OCCIdleState_%d" % n, "Complementary Idle State", "互补空闲状态", G, GC)]
+    return params
+
+
+def _tmr_combined_modes(channels, instance, mux):
+    """Modes that join channels 1 and 2 (3): encoder, PWM input and hall sensor. Each entry:
+    (name, EN, CH, signals, parameters it brings)."""
+    if channels < 2:
+        return []
+    encoder = channels == 4 or (mux and instance == "TMR9")
+    ic = lambda n: ["IC%dSelection" % n, "IC%dPolarity" % n, "IC%dFilter" % n, "IC%dInputDivider" % n]
+    entries = []
+    if encoder:
+        entries.append(("Encoder Mode", "Encoder Mode", "编码器模式", [("CH1", IN), ("CH2", IN)],
+                        [("Multi_Channels", ["ENCODER"]), "EncoderMode"] + ic(1) + ic(2)))
+    for n, trigger in ((1, "C1DF1"), (2, "C2DF2")):
+        entries.append(("PWM Input on CH%d" % n, "PWM Input on CH%d" % n, "CH%d上的PWM输入" % n, [("CH%d" % n, IN)],
+                        [("Multi_Channels", ["PWM_Input_%d" % n]),
+                         ("SubModeInput_Selection_ForMultiChannels", ["TMR_SUB_INPUT_SEL_" + trigger]),
+                         ("SubordinateMode_ForMultiChannels", ["TMR_SUB_RESET_MODE"])] + ic(n)))
+    if channels == 4:
+        entries.append(("XOR ON / Hall Sensor Mode", "XOR ON / Hall Sensor Mode", "异或/霍尔传感器模式",
+                        [("CH1", IN), ("CH2", IN), ("CH3", IN)],
+                        [("Multi_Channels", ["XOR_HALL_Mode"]), "IC1Polarity", "IC1Filter", "IC1InputDivider",
+                         "HallDelay"]))
+    return entries
+
+
+def _tmr_combined_params(G, GC):
+    params = [
+        param("Multi_Channels", "Combined Channels", "组合通道", G, GC, "string", "FALSE", visible="false"),
+        param("EncoderMode", "Encoder Mode", "编码器模式", G, GC, "list", "TMR_ENCODER_MODE_C",
+              [("TMR_ENCODER_MODE_A", "Count on C1IN", "C1IN计数"), ("TMR_ENCODER_MODE_B", "Count on C2IN", "C2IN计数"),
+               ("TMR_ENCODER_MODE_C", "Count on C1IN and C2IN", "C1IN和C2IN计数")]),
+        param("SubModeInput_Selection_ForMultiChannels", "Trigger Input", "触发输入", G, GC, "string",
+              "TMR_SUB_INPUT_SEL_C1DF1", visible="false"),
+        param("SubordinateMode_ForMultiChannels", "Subordinate Mode", "从模式", G, GC, "string", "TMR_SUB_RESET_MODE",
+              visible="false"),
+        param("HallDelay", "Commutation Delay", "换相延迟", G, GC, "integer", "0", vmin="0", vmax="65535"),
+    ]
+    for n in (1, 2):
+        params += [
+            param("IC%dSelection" % n, "Channel %d Mapping" % n, "通道%d映射" % n, G, GC, "list",
+                  "TMR_CC_CHANNEL_MAPPED_DIRECT", INPUT_MAPPINGS[:2]),
+            param("IC%dPolarity" % n, "Channel %d Polarity" % n, "通道%d极性" % n, G, GC, "list", "TMR_INPUT_RISING_EDGE",
+                  INPUT_POLARITIES),
+            param("IC%dFilter" % n, "Channel %d Filter" % n, "通道%d滤波" % n, G, GC, "integer", "0", vmin="0", vmax="15"),
+            param("IC%dInputDivider" % n, "Channel %d Divider" % n, "通道%d分频" % n, G, GC, "list",
+                  "TMR_CHANNEL_INPUT_DIV_1", INPUT_DIVIDERS),
+        ]
+    return params
 
 
 # ---- CRM, SYSTEM, DEBUG ---------------------------------------------------------------
@@ -508,8 +865,12 @@ def system(series):
               [("Polling", "Polling", "查询"), ("Interrupt", "Interrupt", "中断")]),
         param("UART_Printf", "Printf Port", "打印端口", S, SC, "list", "NONE",
               [("NONE", "None", "无")] + [(u, u, u) for u in printf]),
+        bool_param("SysTick_Interrupt", "SysTick Interrupt", "SysTick中断", S, SC),
+        param("SysTick_Interrupt_Sequence", "SysTick Interrupt Rate", "SysTick中断频率", S, SC, "integer", "1000",
+              unit="Hz", vmin="1", vmax="100000", condition="SysTick_Interrupt=TRUE"),
     ]
-    rmodes = [refmode("Common", "Common", ["Delay_Mode", "UART_Printf"], S, SC, abstract=True)]
+    rmodes = [refmode("Common", "Common", ["Delay_Mode", "UART_Printf", "SysTick_Interrupt",
+                                            "SysTick_Interrupt_Sequence"], S, SC, abstract=True)]
     rmodes += [refmode(src, "Time_Base", ["Time_Base"], S, SC) for src in time_bases]
     return description(modes, [], rmodes, params)
 

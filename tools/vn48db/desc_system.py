@@ -1,5 +1,7 @@
 """The GPIO, NVIC and DMA descriptions of a series, built from the series' own tables."""
 
+import re
+
 from .xmlout import el, param, refmode, description
 
 # ---- GPIO ---------------------------------------------------------------------------
@@ -297,9 +299,12 @@ def dma(series):
             for r in reqs:
                 if r not in requests:
                     requests.append(r)
-    ref_modes = [refmode("DMA_Request", "DMA_Request", ["Instance", "Direction", "Priority", "Mode",
-                                                         "PeriphInc", "MemInc", "PeriphDataAlignment",
-                                                         "MemDataAlignment"], D, DC)]
+    mux = series.family == "mux"
+    request_params = ["Instance", "Direction", "Priority", "Mode", "PeriphInc", "MemInc", "PeriphDataAlignment",
+                      "MemDataAlignment", "RequestSelect"]
+    if mux:
+        request_params += DMAMUX_PARAMS
+    ref_modes = [refmode("DMA_Request", "DMA_Request", request_params, D, DC)]
     ref_modes.append(el("RefMode", {"Name": "MEMTOMEM", "BaseMode": "DMA_Request"}, [
         el("Parameter", {"Name": "Direction", "DefaultValue": "DMA_DIR_MEMORY_TO_MEMORY"},
            [el("PossibleValue", text="DMA_DIR_MEMORY_TO_MEMORY")]),
@@ -309,7 +314,8 @@ def dma(series):
         ref_modes.append(el("RefMode", {"Name": r, "BaseMode": "DMA_Request"}, [
             el("Parameter", {"Name": "IpInstance"}, [el("PossibleValue", text=request_instance(r))]),
             el("Parameter", {"Name": "Direction", "DefaultValue": direction},
-               [el("PossibleValue", text=direction)])]))
+               [el("PossibleValue", text=direction)]),
+            el("Parameter", {"Name": "RequestSelect"}, [el("PossibleValue", text=request_select(r, mux))])]))
     widths = lambda kind: [("DMA_%s_DATA_WIDTH_%s" % (kind, w), w.capitalize(), c)
                            for w, c in (("BYTE", "字节"), ("HALFWORD", "半字"), ("WORD", "字"))]
     params = [
@@ -331,5 +337,47 @@ def dma(series):
               "DMA_PERIPHERAL_DATA_WIDTH_BYTE", widths("PERIPHERAL")),
         param("MemDataAlignment", "Memory Data Width", "存储器数据宽度", D, DC, "list",
               "DMA_MEMORY_DATA_WIDTH_BYTE", widths("MEMORY")),
+        param("RequestSelect", "Request", "请求", D, DC, "string", "", visible="false"),
     ]
+    if mux:
+        params += dmamux_params(D, DC)
     return description(modes, [], ref_modes, params)
+
+
+def request_select(request, mux):
+    """The firmware's name of a request: the multiplexer's request identifier, or the flexible
+    mapping's request; the I2S half of an SPI block requests as that SPI."""
+    name = re.sub(r"^I2S(\d)_", r"SPI\1_", request)
+    return ("DMAMUX_DMAREQ_ID_" if mux else "DMA_FLEXIBLE_") + name
+
+
+DMAMUX_PARAMS = ["SyncEnable", "SyncSignalID", "SyncPolarity", "SyncRequestCount", "EventEnable", "RequestSignalID",
+                 "GeneratorPolarity", "RequestCount", "GeneratorID"]
+
+
+def dmamux_params(D, DC):
+    """The request multiplexer of the series that have one: synchronisation of a channel's requests
+    and the request generators."""
+    polarity = lambda kind: [("DMAMUX_%s_POLARITY_%s" % (kind, p), en, ch) for p, en, ch in (
+        ("DISABLE", "None", "无"), ("RISING", "Rising Edge", "上升沿"), ("FALLING", "Falling Edge", "下降沿"),
+        ("RISING_FALLING", "Both Edges", "双边沿"))]
+    signals = lambda kind: [("NONE", "None", "无")] + [("DMAMUX_%s_ID_EXINT%d" % (kind, n), "EXINT Line %d" % n,
+                                                       "外部中断线%d" % n) for n in range(16)]
+    return [
+        param("SyncEnable", "Synchronization", "同步", D, DC, "list", "DISABLE",
+              [("DISABLE", "Disable", "禁用"), ("ENABLE", "Enable", "使能")]),
+        param("SyncSignalID", "Synchronization Signal", "同步信号", D, DC, "list", "NONE", signals("SYNC")),
+        param("SyncPolarity", "Synchronization Polarity", "同步极性", D, DC, "list", "DMAMUX_SYNC_POLARITY_RISING",
+              polarity("SYNC")),
+        param("SyncRequestCount", "Requests Per Synchronization", "每次同步的请求数", D, DC, "integer", "1",
+              vmin="1", vmax="32"),
+        param("EventEnable", "Synchronization Event", "同步事件", D, DC, "list", "FALSE",
+              [("FALSE", "Disable", "禁用"), ("TRUE", "Enable", "使能")]),
+        param("RequestSignalID", "Generator Signal", "发生器信号", D, DC, "list", "NONE", signals("GEN")),
+        param("GeneratorPolarity", "Generator Polarity", "发生器极性", D, DC, "list", "DMAMUX_GEN_POLARITY_RISING",
+              polarity("GEN")),
+        param("RequestCount", "Generated Requests", "生成的请求数", D, DC, "integer", "1", vmin="1", vmax="32"),
+        param("GeneratorID", "Generator", "发生器", D, DC, "list", "DMA1MUX_GENERATOR1",
+              [("DMA%dMUX_GENERATOR%d" % (c, g), "DMA%d Generator %d" % (c, g), "DMA%d发生器%d" % (c, g))
+               for c in (1, 2) for g in range(1, 5)]),
+    ]

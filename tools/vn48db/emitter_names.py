@@ -1,0 +1,381 @@
+"""The parameter names the code emitters read from a peripheral page, by description and generator form.
+
+`tools/check_vn48db.py` holds every shipped description against these rules: each name a rule lists
+must be a parameter of the description that some reference mode brings onto the page, and each value
+of a name the emitter writes into C (a "pasted" name) must be a number or a name the test firmware
+headers declare. The check also reads the emitter sources for literal parameter names and reports
+those no rule lists, so a new lookup cannot slip past this file.
+
+A rule applies to the descriptions it names, in the generator forms it names ("remap": the series
+that move signals by groups, "mux": the series that choose a pin's function by number; "later": the
+families not shipped yet), optionally only to some instances and only when the description has the
+reference signals that the feature needs (a timer without a break input has no break settings).
+"""
+
+REMAP, MUX, LATER = "remap", "mux", "later"
+BOTH = (REMAP, MUX)
+
+# Values an emitter tests for and never writes into the code (a removed block instead).
+UNPASTED = {"", "NONE", "DISABLE"}
+
+# Classic CAN acceptance filter slots on every page.
+from .desc_more import CAN_FILTER_SLOTS as CAN_FILTERS  # noqa: E402
+
+
+class Rule:
+    def __init__(self, emitter, descriptions, forms, pastes=(), reads=(), instances=None, needs=(),
+                 labels=(), compares=None, unwritten=()):
+        self.emitter = emitter                  # source file stem after "GenerateCode_"
+        self.descriptions = set(descriptions.split())
+        self.forms = {forms} if isinstance(forms, str) else set(forms)
+        self.pastes = list(pastes)              # names whose values end up in the C text
+        self.reads = list(reads)                # names only compared
+        self.instances = set(instances.split()) if instances else None
+        self.needs = set(needs.split()) if isinstance(needs, str) else set(needs)
+        self.labels = list(labels)              # (name, text one value's comment must contain)
+        # name -> values the emitter tests for, each of which the page must be able to hold
+        self.compares = dict(compares or {})
+        # values of pasted names that the emitter takes for "none" and never writes
+        self.unwritten = set(unwritten)
+
+    def names(self):
+        return self.pastes + self.reads + [n for n in self.compares if n not in self.pastes + self.reads]
+
+    def applies(self, description, form, instance, signals):
+        return (description in self.descriptions and form in self.forms
+                and (self.instances is None or instance in self.instances) and self.needs <= signals)
+
+
+def numbered(pattern, numbers):
+    return [pattern % n for n in numbers]
+
+
+RULES = []
+
+
+def rule(*args, **kw):
+    RULES.append(Rule(*args, **kw))
+
+
+# ---- USART ------------------------------------------------------------------------------------
+
+rule("USART", "USART UART", BOTH,
+     pastes=["BaudRate", "Databitnum", "STOPbitnum", "Parityselection", "Wakeupmode", "USARTID",
+             "IrDAlowpowermode", "IrDAdivision", "Breakframebitnum"],
+     reads=["UART_Printf", "Mode", "VirtualMode"])
+rule("USART", "USART UART", BOTH, needs="CK",
+     pastes=["CLKPolarity", "CLKPhase", "Lastbitclockpulse", "Smartcardguardtime", "SmartcardNACKenable",
+             "Smartcarddivision"],
+     reads=["Clockenable"])
+rule("USART", "USART UART", BOTH, needs="CTS RTS", pastes=["HwFlowCtl232"])
+rule("USART", "USART UART", MUX,
+     pastes=["USARTIDBit", "ReceiverTimeoutDetectionValue"],
+     reads=["ReceiverTimeoutDetectionEnable", "CharacterMatchDetectionEnable", "PinsSwapping", "MSBTransmitFirst",
+            "DTPolarityReverse", "TXPolarityReverse", "RXPolarityReverse"])
+rule("USART", "USART UART", MUX, needs="DE",
+     pastes=["DEPolaritySelection", "TransmitStartDelayTime", "TransmitCompleteDelayTime"], reads=["RS485"])
+
+# ---- SPI, I2S, I2SF5, QSPI ------------------------------------------------------------------------
+
+rule("SPI", "SPI", BOTH,
+     pastes=["TransmissionMode", "Mode", "DataSize", "FirstBit", "ClkDivision", "CLKPolarity", "CLKPhase",
+             "VirtualCS", "CRCPolynomial"],
+     reads=["CS", "CRCCalculation"])
+rule("SPI", "SPI", MUX, reads=["TIMode"])
+I2S_FIELDS = ["Mode", "Standard", "DataFormat", "AudioFreq", "CPOL", "MCLKOutput"]
+rule("I2S", "I2S", BOTH, pastes=I2S_FIELDS)
+rule("I2S", "I2S", REMAP, needs="SDEXT", pastes=["EXTMode"], reads=["EXT"])
+rule("I2SF", "I2SF", BOTH, pastes=I2S_FIELDS + ["PCM_Clock_Edge"], reads=["Full_Duplex_Enable"])
+rule("QSPI", "QSPI", BOTH,
+     pastes=["ClkDivision", "SckMode", "BusyOffsetConfig", "DMARxThreshold", "DMATxThreshold"],
+     reads=["XipCacheEnable", "EncryptionEnable", "PortSwitch"])
+
+# ---- I2C ----------------------------------------------------------------------------------------------
+
+rule("I2C", "I2C", BOTH,
+     pastes=["AddressingMode", "StretchMode", "GeneralCallMode"],
+     reads=["OwnAddress", "OwnAddress2", "DualAddressMode", "SMBusPeripheralMode"])
+rule("I2C", "I2C", REMAP, pastes=["DutyCycle", "ClockSpeed", "ClockSpeed1"], reads=["I2C_Mode"])
+rule("I2C", "I2C", MUX,
+     pastes=["Digital_Filter", "Timing_Configuration_Value", "OwnAddress2Mask", "PEC_Calculation",
+             "CCLE_timeout_value_register", "DCLH_timeout_value_register", "DCLH_timeout_mode"],
+     reads=["CCLE_timeout_enable", "DCLH_timeout_enable"])
+
+# ---- CAN ----------------------------------------------------------------------------------------------
+
+_FILTER_PASTES = ["FIFO_select", "ID1", "ID2", "ID3", "ID4", "Mask1", "Mask2"]
+_FILTER_READS = ["Enable", "Frame_Type", "Identifier_Type", "Mode"]
+rule("CAN", "CAN", BOTH,
+     pastes=["CAN_Mode", "TTC_mode", "Auto_Exit_Bus-off", "Auto_Exit_Doze", "Prohibit_Retrans",
+             "Message_Discarding_Rule", "Transmit_Sequence_Rule", "BaudRate_Division", "RSAW", "BTS1", "BTS2"]
+     + ["Filter_%d_%s" % (i, p) for i in range(CAN_FILTERS) for p in _FILTER_PASTES],
+     reads=["Instance", "Filter_Num"] + ["Filter_%d_%s" % (i, p) for i in range(CAN_FILTERS) for p in _FILTER_READS])
+# The CAN FD blocks of the later families.
+rule("CAN", "CAN", (LATER,),
+     pastes=["Time_stamping_position", "Time_stamping_counter_source", "Reference_message_identifier_type",
+             "Reference_message_identifier", "TTCAN_Transmit_Buffer_mode", "Timer_division"],
+     reads=["Time_stamping", "TTCAN_Enable", "Transceiver_standby_mode"])
+
+# ---- SDIO, USB ----------------------------------------------------------------------------------------
+
+rule("SDIO", "SDIO", BOTH,
+     pastes=["Clock_division", "SDIO_CK_edge", "Power_saving_mode", "Hardware_flow_control", "Clock_divider_bypass",
+             "BusWide"])
+
+# ---- ADC ----------------------------------------------------------------------------------------------
+
+_ADC_SEQUENCES = (numbered("Channel_OrdinarySequence_%d", range(1, 17))
+                  + numbered("SamplingTime_OrdinarySequence_%d", range(1, 17))
+                  + numbered("Channel_PreemptedSequence_%d", range(1, 5))
+                  + numbered("SamplingTime_PreemptedSequence_%d", range(1, 5))
+                  + numbered("PreemptedOffset_PreemptedSequence_%d", range(1, 5)))
+rule("ADC", "ADC ADC1 ADC2 ADC3", BOTH,
+     pastes=["SequenceMode", "RepeatMode", "DataAlign", "NbrOfOrdinarySequence", "OrdinaryTriggerSource",
+             "OrdinaryPartitionedMode", "NbrOfOrdinaryPartitioned", "NbrOfPreemptedSequence", "PreemptedTriggerSource",
+             "VoltageMonitoringMode", "VoltageMonitoringChannel", "AWD1HighBoundary", "AWD1LowBoundary"]
+     + _ADC_SEQUENCES,
+     reads=["EnableOrdinaryConversion", "EnablePreemptedConversion", "PreemptedConvMode", "EnableVoltageMonitoring",
+            "PreemptedInterrupt", "VoltageMonitoringInterrupt", "AD_Calibration"])
+rule("ADC", "ADC1", REMAP, pastes=["Mode"], reads=["TemperatureVINTRV"])
+# The trigger remaps of ADC1 and ADC2 recognise their triggers by the value's comment.
+rule("ADC", "ADC1 ADC2", REMAP, labels=[("OrdinaryTriggerSource", "TMR8 TRGO"), ("PreemptedTriggerSource", "TMR8 CH4")])
+rule("ADC", "ADC", MUX,
+     pastes=["ClockPrescaler", "ResolutionSelect", "OversamplingRatioSelect", "OversamplingShiftSelect",
+             "OrdinaryOversamplingTriggerMode", "OrdinaryOversamplingRestartMode"],
+     reads=["TemperatureVINTRV", "OrdinaryOversamplingEnable", "PreemptedOversamplingEnable",
+            "OrdinaryConversionEndInterrupt", "OrdinaryOverflowInterrupt"])
+
+# ---- DAC, ACC, comparators --------------------------------------------------------------------------
+
+rule("DAC", "DAC", BOTH,
+     pastes=["%s_OUT%d" % (p, n) for n in (1, 2) for p in ("Trigger_Source", "Waveform_Select", "Noise_bit_wid_select",
+                                                         "Triangular_amplitude_select", "Output_Buffer")],
+     reads=["Enable_OUT1", "Enable_OUT2"])
+rule("ACC", "ACC", BOTH, pastes=["Compare_1", "Compare_2", "Compare_3", "Enable_Trim"])
+rule("CMP", "CMP", (LATER,), pastes=["TriggerPolarity"])
+
+# ---- DMA (the parameters of a request on the DMA page) ----------------------------------------------
+
+rule("DMA", "DMA", BOTH,
+     pastes=["Direction", "MemDataAlignment", "MemInc", "PeriphDataAlignment", "PeriphInc", "Priority", "Mode",
+             "RequestSelect"])
+rule("DMA", "DMA", MUX,
+     pastes=["SyncRequestCount", "SyncSignalID", "SyncPolarity", "EventEnable", "GeneratorPolarity", "RequestCount",
+             "RequestSignalID", "GeneratorID"],
+     reads=["SyncEnable"])
+
+# ---- XMC banks ----------------------------------------------------------------------------------------
+
+_XMC_TIMING = ["Address_hold_time", "Address_setup_time", "Data_setup_time", "Data_latency", "Bus_latency",
+               "Clock_prescale", "Asynchronous_mode"]
+rule("XMC", "XMC1 XMC4", REMAP,
+     pastes=["Bank", "Address_Data_Mux", "Memory_device_type", "Data_size", "Burst_read", "AsynchronousWait",
+             "Wait_signal_polarity", "Wait_timing_configuration", "Write_enable", "SynchronousWait", "RW_Timing_Diff",
+             "Burst_write", "Write_duration", "Read_duration", "LCD_RS_line"]
+     + _XMC_TIMING + ["Write_" + n for n in _XMC_TIMING])
+rule("XMC", "XMC_NANDFlash", REMAP,
+     pastes=["Ready_or_Busy", "Data_size", "ECC_enable", "ECC_Size", "CLE_RE_delay", "ALE_RE_delay"]
+     + ["%s_%s" % (s, t) for s in ("Regular", "Special") for t in ("setup_time", "resistance_time", "hold_time",
+                                                                   "wait_time")])
+
+# ---- debug port, system page ----------------------------------------------------------------------------
+
+rule("DEBUG", "DEBUG", BOTH, reads=["DEBUG", "SWO"])
+# Asked by the family generators (time base source, printf port).
+rule("All", "SYSTEM", BOTH, reads=["Time_Base", "UART_Printf"])
+rule("SYSTEM", "SYSTEM", BOTH, pastes=["SysTick_Interrupt_Sequence"],
+     reads=["Time_Base", "Delay_Mode", "UART_Printf", "SysTick_Interrupt"])
+
+# ---- watchdogs, CRC, power, external interrupts, system configuration, infrared -----------------------
+
+rule("WDT", "WDT", BOTH, pastes=["Prescaler", "Reload", "WindowValue"], reads=["Window"])
+rule("WWDT", "WWDT", BOTH, pastes=["Prescaler", "Window", "Counter"])
+rule("CRC", "CRC", BOTH,
+     pastes=["InitValue", "CRCPolynomialLength", "InputDataReverseMode", "OutputDataReverseMode"]
+     + numbered("CRCPolynomialValue_%d", (32, 16, 8, 7)))
+rule("PWC", "PWC", BOTH, pastes=["Wkup1", "BoundarySelect", "InterruptEvent", "TriggerPolarity"],
+     reads=["VoltageMonitoring"])
+rule("PWC", "PWC", MUX, pastes=["Wkup2", "Wkup6", "Wkup7"])
+rule("EXINT", "EXINT", BOTH, pastes=numbered("InterruptEvent_%d", range(16)) + numbered("TriggerPolarity_%d", range(16)))
+rule("SCFG", "SCFG", MUX, pastes=["I2SFullDuplex"],
+     reads=["PVM lock enable", "SRAM lock enable", "CPU lock enable", "PB3 Ultra Strength", "PB9 Ultra Strength",
+            "PB10 Ultra Strength"])
+rule("SCFG", "SCFG", (LATER,), reads=["PB8 Ultra Strength", "PD12 Ultra Strength", "PD13 Ultra Strength"])
+rule("IRTMR", "IRTMR", MUX, pastes=["Signal selection", "Output polarity"])
+
+# ---- real-time clocks, Ethernet -------------------------------------------------------------------------
+
+_CALENDAR = ["Year", "Month", "Date", "Hours", "Minutes", "Seconds"]
+rule("RTC", "RTC", REMAP, pastes=["AsynchPrediv", "Tamper_Trigger_Edge", "RTCOutput"] + _CALENDAR
+     + [n + "_A" for n in _CALENDAR], reads=["InterruptAlarm", "Tamper", "InterruptTamper"])
+rule("ERTC", "ERTC", MUX,
+     pastes=["HourFormat", "AsynchPrediv", "SynchPrediv", "Hours_24", "Hours_12", "Minutes", "Seconds", "TimeFormat",
+             "DayLightSaving", "StoreOperation", "Year", "Month", "Date", "WeekDay", "OutPutPolarity", "OutPutType",
+             "CalibOutput", "ClockSourceSelect", "Counter", "TimeStampEdge", "Timestamp", "Filter", "SamplingFrequency",
+             "PrechargeDuration", "TamperPullUp", "TimeStampOnTamperDetection", "Trigger_1", "Trigger_2",
+             "Tamper1Enable"]
+     + ["%s_%s" % (n, x) for x in "AB" for n in ("Hours_24", "Hours_12", "Minutes", "Seconds", "TimeFormat",
+                                                 "AlarmMaskDateWeekDay", "AlarmMaskHours", "AlarmMaskMinutes",
+                                                 "AlarmMaskSeconds", "AlarmDateWeekDaySel", "AlarmDateWeekDay",
+                                                 "SubSeconds", "AlarmSubSecondMask")],
+     reads=["Alarm_A", "Alarm_B", "OutPut_Alarm_A", "OutPut_Alarm_B", "OutPut_Wakeup", "InterruptAlarmA",
+            "InterruptAlarmB", "InterruptWakeupTimer", "InterruptTimestamp", "Tamper_1", "Tamper_2", "InterruptTamper",
+            "RefClockDetection"],
+     unwritten=["ERTC_DST_NONE"],
+     compares={"Alarm_A": ["ERTC_ALARM_A"], "Alarm_B": ["ERTC_ALARM_B"], "OutPut_Alarm_A": ["ERTC_OUTPUT_ALARM_A"],
+               "OutPut_Alarm_B": ["ERTC_OUTPUT_ALARM_B"], "OutPut_Wakeup": ["ERTC_OUTPUT_WAKEUP"],
+               "Tamper_1": ["ERTC_TAMPER_1"], "Tamper_2": ["ERTC_TAMPER_2"], "RefClockDetection": ["ENABLE"],
+               "HourFormat": ["ERTC_HOUR_MODE_24", "ERTC_HOUR_MODE_12"], "DayLightSaving": ["ERTC_DST_NONE"]})
+_EMAC_ROWS = ["_PHY_address", "_Control_register", "_Status_register", "_Specified_status_register", "_PHY_reset_bit",
+              "_Enable_AUTO_Negotiation_bit", "_Enable_loopback_bit", "_Link_status_bit", "_Auto_negotiation_complete_bit",
+              "_PHY_Duplex_status", "_PHY_Speed_tatus"]
+rule("EMAC", "EMAC", REMAP,
+     pastes=["Auto_Negotiation", "Duplex_mode", "Speed", "Hardware_Checksum", "EXINT19_WakeUp"]
+     + [phy + row for phy in ("DM9162", "LAN8720", "Other") for row in _EMAC_ROWS],
+     reads=["PHY", "Mode", "MAC_address", "Other_PHY_name"],  # the name a define of its own takes
+     compares={"PHY": ["DM9162", "LAN8720"], "Mode": ["FALSE", "TRUE"],
+               "EXINT19_WakeUp": ["DISABLE", "EXINT_LINE_INTERRUPUT"]})
+# Set from the middleware pages, which the database does not ship yet.
+rule("EMAC", "EMAC", (LATER,), reads=["LWIP_Enable", "FREERTOS_MID_ENABLE"])
+
+# ---- timers -----------------------------------------------------------------------------------------------
+
+
+def _tmr_input(n):
+    return numbered("InputSelection_Channel%d", [n]) + numbered("InputPolarity_CH%d", [n]) \
+        + numbered("InputFilter_CH%d", [n]) + numbered("InputFilter_STI_%d", [n]) + numbered("InputDivider_Channel%d", [n])
+
+
+def _tmr_output(n, idle=False):
+    names = ["OCMode_%d" % n, "ChannelData_%d" % n, "OC%dBuffer" % n, "OC%dImmediatelyMode_PWM" % n]
+    if n < 5:
+        names += ["OCState_%d" % n, "OCPolarity_%d" % n] + (["OCIdleState_%d" % n] if idle else [])
+    return names
+
+
+_TMR_BASE = ["Period", "DividerValue", "CounterDirection", "PeriodBufferEnable"]
+_TMR_SUB_INPUTS = ["SubModeInput_C1INC_filter", "SubModeInput_C1DF1_polarity", "SubModeInput_C1DF1_filter"]
+_TMR_SUB_INPUTS_CH2 = ["SubModeInput_C2DF2_polarity", "SubModeInput_C2DF2_filter"]
+_TMR_PWM_INPUT = ["SubModeInput_Selection_ForMultiChannels", "SubordinateMode_ForMultiChannels"] \
+    + ["IC%d%s" % (n, f) for n in (1, 2) for f in ("Selection", "Polarity", "Filter", "InputDivider")]
+_TMR_ENCODER = ["EncoderMode"]
+_TMR_HALL = ["HallDelay"]
+_TMR_BREAK = ["BreakState", "AutomaticOutput", "BrakeInputValidity", "FrozenChannelStatus1", "FrozenChannelStatus2",
+              "WriteProtected", "DeadTime"]
+_TMR_EXT = ["SubModeInput_EXT_divider", "SubModeInput_EXT_polarity", "SubModeInput_EXT_filter",
+            "ExternalClockDivider", "ExternalClockPolarity", "ExternalClockFilter"]
+_TMR_SWITCH = ["ChannelOutputDivider", "ChannelOutputPolarity", "ChannelOutputFilter"]
+
+_ALL_TMR = "TMR1 TMR2 TMR3 TMR4 TMR5 TMR8 TMR9 TMR12 TMR10_11_13_14 TMR10_11_13 TMR10_11 TMR14 TMR6_7"
+_TMR_CHANNELS = "TMR1 TMR2 TMR3 TMR4 TMR5 TMR8 TMR9 TMR12 TMR10_11_13_14 TMR10_11_13 TMR10_11 TMR14"
+_FOUR = "TMR1 TMR2 TMR3 TMR4 TMR5 TMR8"
+_TWO_AND_MORE = _FOUR + " TMR9 TMR12"
+
+rule("TMR", _ALL_TMR, BOTH, pastes=_TMR_BASE, reads=["One_Cycle_Mode", "Overflow_Event"])
+rule("TMR", "TMR6_7", BOTH, pastes=["Primary_TMR_output"])
+rule("TMR", _TMR_CHANNELS, BOTH, pastes=["ClockDivision"] + _tmr_input(1) + _tmr_output(1), reads=["Channel1Mode"])
+rule("TMR", _TWO_AND_MORE, BOTH,
+     pastes=_tmr_input(2) + _tmr_output(2) + _TMR_SUB_INPUTS + _TMR_SUB_INPUTS_CH2 + _TMR_PWM_INPUT,
+     reads=["Channel2Mode", "TMR_SubMode_Control", "SubModeInput_Selection", "Multi_Channels"])
+rule("TMR", _FOUR, BOTH,
+     pastes=_tmr_input(3) + _tmr_input(4) + _tmr_output(3) + _tmr_output(4, idle=True) + _TMR_ENCODER + _TMR_HALL
+     + ["Synchronize_With_Subtimer", "Primary_TMR_output", "TMR_SubMode_Control", "SubModeInput_Selection"],
+     reads=["Channel3Mode", "Channel4Mode", "Enable_XOR"])
+rule("TMR", "TMR2 TMR5", BOTH, reads=["Plus_Mode"])
+rule("TMR", "TMR2", MUX, reads=["SubModeInput_IS3_OTGHS"])
+rule("TMR", "TMR5", REMAP, reads=["Channel4InputMux"])
+rule("TMR", "TMR1 TMR2 TMR3 TMR4 TMR8", BOTH, needs="EXT", pastes=_TMR_EXT + _TMR_SWITCH,
+     reads=["ClockSource", "ChannelOutputState", "ChannelOutputSwitchSource"]
+     + numbered("OutputChannel%d", range(1, 5)))
+rule("TMR", "TMR9", MUX, pastes=_TMR_ENCODER + ["Synchronize_With_Subtimer", "Primary_TMR_output"])
+# Complementary outputs, break input, repetition counter: the timers that have them.
+rule("TMR", _TMR_CHANNELS, BOTH, needs="CH1C",
+     pastes=["OCCState_1", "OCCPolarity_1", "OCIdleState_1", "OCCIdleState_1", "RepetitionCounter"],
+     reads=["Enable_CCBR", "Enable_CBuffer"])
+rule("TMR", _TMR_CHANNELS, BOTH, needs="CH2C", pastes=["OCCState_2", "OCCPolarity_2", "OCIdleState_2", "OCCIdleState_2"])
+rule("TMR", _TMR_CHANNELS, BOTH, needs="CH3C", pastes=["OCCState_3", "OCCPolarity_3", "OCIdleState_3", "OCCIdleState_3"])
+rule("TMR", _TMR_CHANNELS, BOTH, needs="BRK", pastes=_TMR_BREAK)
+rule("TMR", "TMR1", MUX, needs="BRK", pastes=["BreakInputFilter"] + _tmr_output(5),
+     reads=["Channel5Mode", "OutputChannel5"])
+rule("TMR", "TMR14", MUX, pastes=["InputRemap_CH1"])
+
+
+# ---- values the emitters test for ---------------------------------------------------------------------
+# A feature the emitter keeps a block for must be reachable from the page: the value it compares
+# with is a possible value, a default or a value some mode forces.
+
+rule("USART", "USART UART", BOTH, compares={
+    "Mode": ["MODE_TX_RX", "MODE_TX", "MODE_RX"], "UART_Printf": ["TRUE"],
+    "VirtualMode": ["VM_HALFDUPLEX", "VM_RECEIVERMUTE", "VM_IRDA", "VM_LIN"]})
+rule("USART", "USART UART", BOTH, needs="CK", compares={"Clockenable": ["TRUE"], "VirtualMode": ["VM_SMARTCARD_CLOCK"]})
+rule("USART", "USART UART", MUX, compares={n: ["TRUE"] for n in (
+    "ReceiverTimeoutDetectionEnable", "CharacterMatchDetectionEnable", "PinsSwapping", "MSBTransmitFirst",
+    "DTPolarityReverse", "TXPolarityReverse", "RXPolarityReverse")})
+rule("SPI", "SPI", BOTH, compares={"Mode": ["SPI_MODE_MASTER", "SPI_MODE_SLAVE"], "CS": ["CSSOFT", "CSHARD_Output"],
+                                   "CRCCalculation": ["SPI_CRC_ENABLE"]})
+rule("SPI", "SPI", MUX, compares={"TIMode": ["SPI_TIMODE_ENABLE"]})
+rule("I2S", "I2S", REMAP, needs="SDEXT", compares={"EXT": ["TRUE"]})
+rule("I2SF", "I2SF", BOTH, compares={"Full_Duplex_Enable": ["TRUE"]})
+rule("QSPI", "QSPI", BOTH, compares={"XipCacheEnable": ["FALSE"], "EncryptionEnable": ["TRUE"],
+                                     "PortSwitch": ["QSPI_PORT_XIP"]})
+rule("I2C", "I2C", BOTH, compares={"AddressingMode": ["I2C_ADDRESS_MODE_7BIT"], "DualAddressMode": ["ENABLE"],
+                                   "SMBusPeripheralMode": ["I2C_SMBUS_MODE_DEVICE_ARP"]})
+rule("I2C", "I2C", REMAP, compares={"I2C_Mode": ["I2C_Fast"]})
+rule("I2C", "I2C", MUX, compares={"CCLE_timeout_enable": ["TRUE"], "DCLH_timeout_enable": ["TRUE"]})
+_FILTER_VALUES = {"Enable": ["TRUE"], "Frame_Type": ["DATA_FRAME", "REMOTE_FRAME", "DATA_REMOTE_FRAME"],
+                  "Identifier_Type": ["CAN_ID_STANDARD", "CAN_ID_EXTENDED"],
+                  "Mode": ["CAN_FILTER_MODE_ID_MASK", "CAN_FILTER_MODE_ID_LIST"]}
+rule("CAN", "CAN", BOTH, compares={"Filter_%d_%s" % (i, k): v for i in range(CAN_FILTERS) for k, v in _FILTER_VALUES.items()})
+rule("ADC", "ADC ADC1 ADC2 ADC3", BOTH, compares={
+    "EnableOrdinaryConversion": ["ENABLE"], "EnablePreemptedConversion": ["ENABLE"], "EnableVoltageMonitoring": ["ENABLE"],
+    "PreemptedInterrupt": ["ENABLE"], "VoltageMonitoringInterrupt": ["ENABLE"], "AD_Calibration": ["ENABLE"],
+    "PreemptedConvMode": ["Partitioned", "AutoPreempted"], "OrdinaryPartitionedMode": ["TRUE"],
+    "PreemptedTriggerSource": ["DISABLE"], "VoltageMonitoringMode": ["ADC_VMONITOR_SINGLE_ORDINARY"]})
+rule("ADC", "ADC1", REMAP, compares={"TemperatureVINTRV": ["TRUE"]})
+rule("ADC", "ADC", MUX, compares={"TemperatureVINTRV": ["TRUE"], "ResolutionSelect": ["ADC_RESOLUTION_12B"],
+                                  "OrdinaryOversamplingEnable": ["TRUE"], "PreemptedOversamplingEnable": ["TRUE"]})
+rule("DAC", "DAC", BOTH, compares={k % n: v for n in (1, 2) for k, v in (
+    ("Enable_OUT%d", ["TRUE"]), ("Trigger_Source_OUT%d", ["NONE"]),
+    ("Waveform_Select_OUT%d", ["DAC_WAVE_GENERATE_NOISE", "DAC_WAVE_GENERATE_TRIANGLE"]))})
+rule("DMA", "DMA", MUX, compares={"SyncEnable": ["ENABLE"]})
+rule("XMC", "XMC1 XMC4", REMAP, compares={
+    "Memory_device_type": ["XMC_DEVICE_NOR", "XMC_DEVICE_PSRAM", "XMC_DEVICE_SRAM"],
+    "Data_size": ["XMC_BUSTYPE_8_BITS", "XMC_BUSTYPE_16_BITS"],
+    "RW_Timing_Diff": ["XMC_WRITE_TIMING_ENABLE", "XMC_WRITE_TIMING_DISABLE"]})
+rule("XMC", "XMC_NANDFlash", REMAP, compares={"ECC_enable": ["XMC_ECC_OPERATION_ENABLE"]})
+rule("TMR", _TMR_CHANNELS, BOTH, compares={"Channel1Mode": ["INPUT", "OUTPUT"], "Overflow_Event": ["From_COS", "FALSE", "From_C"],
+                                           "One_Cycle_Mode": ["TRUE"]})
+rule("TMR", _TWO_AND_MORE, BOTH, compares={"Channel2Mode": ["INPUT", "OUTPUT"], "TMR_SubMode_Control": ["TMR_SUB_TRIGGER_MODE"],
+                                           "SubModeInput_Selection": ["TMR_SUB_INPUT_SEL_C1INC", "TMR_SUB_INPUT_SEL_C1DF1",
+                                                                      "TMR_SUB_INPUT_SEL_C2DF2"],
+                                           "Multi_Channels": ["PWM_Input_1", "PWM_Input_2"]})
+rule("TMR", _FOUR, BOTH, compares={"Channel3Mode": ["INPUT", "OUTPUT"], "Channel4Mode": ["INPUT", "OUTPUT"],
+                                   "Multi_Channels": ["ENCODER", "XOR_HALL_Mode"]})
+rule("TMR", "TMR1 TMR2 TMR3 TMR4 TMR8", BOTH, needs="EXT", compares={
+    "ClockSource": ["TMR_CLOCKSOURCE_EXTMODEB"], "SubModeInput_Selection": ["TMR_SUB_INPUT_SEL_EXTIN"],
+    "ChannelOutputState": ["ENABLE"], "ChannelOutputSwitchSource": ["TMR_CH_SWITCH_SELECT_EXT"]})
+rule("TMR", "TMR2 TMR5", BOTH, compares={"Plus_Mode": ["TRUE"]})
+rule("TMR", "TMR2", MUX, compares={"SubModeInput_IS3_OTGHS": ["TMR2_OTG_HS_SOF"]})
+rule("TMR", "TMR9", MUX, compares={"Multi_Channels": ["ENCODER"]})
+rule("TMR", "TMR1", MUX, needs="BRK", compares={"Channel5Mode": ["OUTPUT"]})
+rule("DEBUG", "DEBUG", BOTH, compares={"DEBUG": ["JTAG_5PIN"], "SWO": ["ENABLE"]})
+rule("SYSTEM", "SYSTEM", BOTH, compares={"Delay_Mode": ["Interrupt", "Polling"], "SysTick_Interrupt": ["TRUE"]})
+rule("WDT", "WDT", BOTH, compares={"Window": ["TRUE"]})
+rule("PWC", "PWC", BOTH, compares={"VoltageMonitoring": ["TRUE"], "InterruptEvent": ["EXINT_LINE_INTERRUPUT"]})
+rule("EXINT", "EXINT", BOTH, compares={"InterruptEvent_%d" % n: ["EXINT_LINE_INTERRUPUT"] for n in range(16)})
+rule("SCFG", "SCFG", MUX, compares={"PVM lock enable": ["TRUE"], "PB3 Ultra Strength": ["TRUE"]})
+rule("RTC", "RTC", REMAP, compares={"Tamper": ["RTC_TAMPER"], "InterruptAlarm": ["ENABLE"], "InterruptTamper": ["ENABLE"]})
+
+
+def rules_for(description, form, instance, signals):
+    return [r for r in RULES if r.applies(description, form, instance, signals)]
+
+
+def listed_names(emitter):
+    """Every name the rules of one emitter list, in any form."""
+    names = set()
+    for r in RULES:
+        if r.emitter == emitter:
+            names.update(r.names())
+            names.update(n for n, _ in r.labels)
+    return names
