@@ -11,6 +11,7 @@
 #include "chipdb/DescriptionFile.h"
 #include "clock/ClockView.h"
 #include "codegen/GenerateCode_All.h"
+#include "codegen/GenerateCode_IP.h"
 #include "design/DesignModel.h"
 #include "design/DevicePinInfo.h"
 #include "services/AppPaths.h"
@@ -110,8 +111,10 @@ struct Design {
             instances << page.InstanceName;
         }
         SetParam("SYSTEM", "Time_Base", "TMR7");
-        // Values the emitters read under names the descriptions do not give yet.
-        SetParam("EMAC", "MAC_address", "00:00:44:45:56:01");
+        // A value the timer emitter reads that the descriptions of some timers do not give yet.
+        for (IpPageRecord &page : pages)
+            if (page.InstanceName.startsWith("TMR") && ParamValueIn(page.Parameters, "RepetitionCounter").isEmpty())
+                SetParam(page.InstanceName, "RepetitionCounter", "0");
         // Every signal of an enabled instance on the first free pad that carries it.
         QSet<QString> placed;
         QStringList freePads;
@@ -150,6 +153,17 @@ struct Design {
         }
         for (NVICInterruptInfo *interrupt : model.m_nvicInterrupts)
             interrupt->enabled = true;
+        // The USB clock on, as a design with its USB page in use has it.
+        ClockTreeModel tree = clock->Model();
+        tree.usbEnabled = true;
+        tree.hickToUsb = 1;
+        tree.UpdateClockTree();
+        clock = std::make_unique<ClockView>(tree);
+    }
+
+    bool kindUsesRemapGroups() const
+    {
+        return kind == CHIP_C536E || kind == CHIP_C539 || kind == CHIP_V536E;
     }
 
     // The settings the DMA page gives a request it puts in use: each option's default, every

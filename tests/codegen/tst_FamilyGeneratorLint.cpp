@@ -100,7 +100,6 @@ private slots:
 
         QTemporaryDir out;
         QVERIFY(out.isValid());
-        if (qEnvironmentVariableIsSet("LINT_KEEP")) { out.setAutoRemove(false); qInfo() << out.path(); }
         const Run first = generate(design, out.path());
         QVERIFY(first.generator);
         QVERIFY2(first.ok, qPrintable(first.generator->Failure().file + ": " + first.generator->Failure().step));

@@ -343,6 +343,14 @@ typedef enum {
   PWC_LDO_OUTPUT_1V1
 } pwc_ldo_output_voltage_type;
 void flash_psr_set(flash_wait_cycle_type psr);
+
+/* the SPI flash interface (SPIM) and its pin remap */
+typedef enum {
+  FLASH_SPIM_MODEL1,
+  FLASH_SPIM_MODEL2
+} flash_spim_model_type;
+void flash_spim_model_select(flash_spim_model_type mode);
+#define EXT_SPIM_GMUX_1001 ((gpio_remap_type)0x2019)
 void flash_clock_divider_set(flash_clock_divider_type div);
 void pwc_ldo_output_voltage_set(pwc_ldo_output_voltage_type val);
 
