@@ -451,6 +451,22 @@
             <source>Code generation is not available in this version.</source>
             <translation>Code generation is not available in this version.</translation>
         </message>
+        <message>
+            <source>Code generation is not available for this chip.</source>
+            <translation>Code generation is not available for this chip.</translation>
+        </message>
+        <message>
+            <source>User code without a place in the new files, kept beside them in ".usercode" files:</source>
+            <translation>User code without a place in the new files, kept beside them in ".usercode" files:</translation>
+        </message>
+        <message>
+            <source>Generating the code stopped at %1 (step %2).</source>
+            <translation>Generating the code stopped at %1 (step %2).</translation>
+        </message>
+        <message>
+            <source>Generate code failed!</source>
+            <translation>Generate code failed!</translation>
+        </message>
     </context>
     <context>
         <name>PeripheralsConfig</name>

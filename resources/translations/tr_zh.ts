@@ -451,6 +451,22 @@
             <source>Code generation is not available in this version.</source>
             <translation>此版本尚不能生成代码。</translation>
         </message>
+        <message>
+            <source>Code generation is not available for this chip.</source>
+            <translation>此芯片暂不支持代码生成。</translation>
+        </message>
+        <message>
+            <source>User code without a place in the new files, kept beside them in ".usercode" files:</source>
+            <translation>新文件中没有位置的用户代码，已保存在旁边的".usercode"文件中：</translation>
+        </message>
+        <message>
+            <source>Generating the code stopped at %1 (step %2).</source>
+            <translation>代码生成在 %1 处停止（步骤 %2）。</translation>
+        </message>
+        <message>
+            <source>Generate code failed!</source>
+            <translation>生成代码失败！</translation>
+        </message>
     </context>
     <context>
         <name>PeripheralsConfig</name>

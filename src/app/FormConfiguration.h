@@ -165,6 +165,7 @@ public:
     // Runs a generator on the generation thread and waits for it, keeping paint and timer events
     // flowing but no user input. Deletes the generator. The result of Generate.
     bool RunGenerator(int chipKind, QString outputPath, GenerateCode_All *generator);
+    void ReportGeneration(const GenerateCode_All *generator, bool ok);
 
     // --- members (used directly by the window's operations) ---
 private:

@@ -11,6 +11,7 @@
 #include "codegen/families/FamilyGenerators.h"
 #include "output/codeview/FormCodeView.h"
 #include "output/project/ProjectSetting.h"
+#include "services/MessageService.h"
 #include "widgets/BusyDialog.h"
 #include "pages/peripheral/IP_ModeAndConfiguration.h"
 
@@ -95,7 +96,8 @@ void FormConfiguration::ShowGeneratedCodeView()
     const int result = GenerateCodeView(outputPath);
     if (result == 1) {
         SwitchView(View::Clock);
-    } else if (result == 2 || result == 3) {
+    } else if (result == 2 || result == 3 || result == 4) {
+        // A failed run has said where it stopped; no partial preview stands for the design.
         SwitchView(View::PinOut);
     } else {
         m_codeView->ShowProject(AppPaths::codeViewDir());
@@ -126,7 +128,10 @@ GenerationOptions FormConfiguration::ProjectOptions() const
     if (m_projectSetting) {
         options.keepUserCode = m_projectSetting->KeepUserCode;
         options.notUsedPinAnalog = m_projectSetting->NotUsedPinAnalog;
+        options.addNecessaryFiles = m_projectSetting->AddNecessaryFileFlag;
         options.codeSplitIP = m_projectSetting->CodeSplitIP;
+        options.ideType = m_projectSetting->ToolchainIndex;
+        options.armCompilerType = m_projectSetting->ARMCompiler;
     }
     return options;
 }
@@ -143,8 +148,41 @@ bool FormConfiguration::RunGenerator(int chipKind, QString outputPath, GenerateC
     const bool result = m_generateResult;
     // The worker is done with the generator once it has reported.
     m_generateCodeThread->wait();
+    ReportGeneration(generator, result);
     delete generator;
     return result;
+}
+
+// What the run could not show itself, now on the GUI thread: its messages (a folder it could not
+// make), where a failed run stopped, and user code that found no place in the new files.
+void FormConfiguration::ReportGeneration(const GenerateCode_All *generator, bool ok)
+{
+    if (!generator) {
+        if (!ok)
+            InformUser(MessageService::Kind::Error, tr("Code generation is not available for this chip."));
+        return;
+    }
+    const auto messages = generator->UserMessages();
+    for (const auto &message : messages)
+        MessageService::instance().ask(nullptr, MessageService::Kind::Error, message.first, message.second,
+                                       {{QMessageBox::Ok, tr("Ok")}});
+    if (!messages.isEmpty())
+        return;
+    const QStringList dropped = generator->DroppedUserCodeRegions();
+    QString lost;
+    if (!dropped.isEmpty())
+        lost = tr("User code without a place in the new files, kept beside them in \".usercode\" files:")
+               + QLatin1Char('\n') + dropped.join(QLatin1Char('\n'));
+    if (!ok) {
+        const GenerationFailure failure = generator->Failure();
+        QString text = failure.IsSet() ? tr("Generating the code stopped at %1 (step %2).").arg(failure.file, failure.step)
+                                       : tr("Generate code failed!");
+        if (!lost.isEmpty())
+            text += QStringLiteral("\n\n") + lost;
+        InformUser(MessageService::Kind::Error, text);
+    } else if (!lost.isEmpty()) {
+        InformUser(MessageService::Kind::Information, lost);
+    }
 }
 
 void FormConfiguration::GetSelectIPName(QString ipName)

@@ -1,3 +1,4 @@
+#include "TestDoubles.h"
 #include "TestRegistry.h"
 #include "app/FormConfiguration.h"
 #include "app/GenerateCodeThread.h"
@@ -53,14 +54,19 @@ private slots:
 
     void kindWithoutGeneratorFails()
     {
+        RecordingMessageService messages;
         FormConfiguration w;
         QVERIFY(!w.RunGenerator(2, QString(), nullptr));
         QVERIFY(w.m_generateFinished);
         QVERIFY(!w.RunGenerator(0, QString(), nullptr));
+        // Each failed run tells the user, on this (the GUI) thread.
+        const QString text = "Code generation is not available for this chip.";
+        QCOMPARE(messages.texts(), QStringList({text, text}));
     }
 
     void runsBackToBackEachReportOnce()
     {
+        RecordingMessageService messages;
         FormConfiguration w;
         QSignalSpy spy(w.m_generateCodeThread, SIGNAL(GenerateCodeFinished(bool)));
         QAtomicInt firstCalls, secondCalls;
@@ -81,6 +87,7 @@ private slots:
 
     void generatorOfAnotherFamilyIsNotRun()
     {
+        RecordingMessageService messages;
         FormConfiguration w;
         QAtomicInt calls;
         QVERIFY(!w.RunGenerator(21, "out", new FakeGenerator<GenerateCode_All_C512_C516>(21, true, &calls)));

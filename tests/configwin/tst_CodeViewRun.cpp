@@ -1,0 +1,94 @@
+#include "TestDoubles.h"
+#include "TestRegistry.h"
+#include "app/FormConfiguration.h"
+#include "design/DevicePinInfo.h"
+#include "pinview/ChipView.h"
+#include "pinview/CustomPinAction.h"
+#include "pinview/PinQGraphicsRectItem.h"
+#include "services/AppPaths.h"
+
+#include <QDirIterator>
+#include <QFile>
+#include <QTest>
+#include <QTranslator>
+
+namespace {
+
+QMap<QString, QByteArray> FilesBelow(const QString &root)
+{
+    QMap<QString, QByteArray> files;
+    QDirIterator it(root, QDir::Files, QDirIterator::Subdirectories);
+    while (it.hasNext()) {
+        const QString path = it.next();
+        QFile f(path);
+        if (f.open(QIODevice::ReadOnly))
+            files.insert(QDir(root).relativeFilePath(path), f.readAll());
+    }
+    return files;
+}
+
+int PinNumber(const FormConfiguration &w, const QString &pin)
+{
+    for (const MCUPinsBaseInfo &info : w.m_devicePinInfo->pinsList)
+        if (info.PinName == pin)
+            return info.PinNum;
+    return -1;
+}
+
+} // namespace
+
+// The code view of a new design: the button runs the family generator on the worker thread into
+// the preview folder and shows what it wrote.
+class TestCodeViewRun : public QObject
+{
+    Q_OBJECT
+private slots:
+    void newDesignWithAnOutputPinPreviewsItsSources()
+    {
+        TempProgramDir dir{TempProgramDir::WithShippedDatabase};
+        RecordingMessageService messages;
+        QTranslator translator;
+        FormConfiguration w;
+        w.StartNewDesign(&translator, "VN48C536E", "VN48C536EVGT7", "LQFP100");
+
+        const int pd12 = PinNumber(w, "PD12");
+        QVERIFY(pd12 > 0);
+        PinQGraphicsRectItem *item = w.m_chipView->FindPinRectItem(pd12);
+        QVERIFY(item);
+        CustomPinAction *action = item->FindAction("PD12", "GPIO_Output");
+        QVERIFY(action);
+        action->trigger();
+
+        w.CodeView_PushButton_Clicked();
+        QVERIFY2(messages.texts().isEmpty(), qPrintable(messages.texts().join('\n')));
+        const QString project = AppPaths::codeViewDir() + "/project";
+        const QMap<QString, QByteArray> files = FilesBelow(project);
+        for (const QString &name : {"src/main.c", "src/vn48c536e_539_fb_config.c", "src/vn48c536e_539_int.c",
+                                    "inc/vn48c536e_539_fb_config.h", "inc/vn48c536e_539_int.h",
+                                    "inc/vn48c536e_539_conf.h"})
+            QVERIFY2(files.contains(name), qPrintable(name + " missing; written: " + files.keys().join(", ")));
+        bool output = false;
+        for (auto it = files.constBegin(); it != files.constEnd(); ++it) {
+            const QString text = QString::fromLatin1(it.value());
+            QVERIFY2(!text.contains("[#") && !text.contains("[/#"), qPrintable(it.key()));
+            // GPIOD pin 12 set up as an output, wherever the GPIO function went.
+            const int at = text.indexOf("gpio_init_struct.gpio_mode = GPIO_MODE_OUTPUT;");
+            if (at >= 0 && it.key().startsWith("src/")) {
+                const QString block = text.mid(at, text.indexOf("gpio_init(", at) + 40 - at);
+                output = output || (block.contains("GPIO_PINS_12") && block.contains("gpio_init(GPIOD, &gpio_init_struct);"));
+            }
+        }
+        QVERIFY(output);
+        QVERIFY(files.value("src/main.c").contains("fb_gpio_config();"));
+        QVERIFY(files.value("inc/vn48c536e_539_conf.h").contains("#define GPIO_MODULE_ENABLED\n"));
+
+        // Back to the pin-out and the button again: every file as it was.
+        w.PINConfig_PushButton_Clicked();
+        w.CodeView_PushButton_Clicked();
+        QVERIFY(messages.texts().isEmpty());
+        QCOMPARE(FilesBelow(project), files);
+    }
+};
+
+FORGE_TEST_CLASS(TestCodeViewRun)
+#include "tst_CodeViewRun.moc"
