@@ -96,8 +96,7 @@ void FormConfiguration::ShowGeneratedCodeView()
     const int result = GenerateCodeView(outputPath);
     if (result == 1) {
         SwitchView(View::Clock);
-    } else if (result == 2 || result == 3 || result == 4) {
-        // A failed run has said where it stopped; no partial preview stands for the design.
+    } else if (result == 2 || result == 3) {
         SwitchView(View::PinOut);
     } else {
         m_codeView->ShowProject(AppPaths::codeViewDir());
@@ -108,7 +107,8 @@ void FormConfiguration::ShowGeneratedCodeView()
 }
 
 // Generation for the code preview: the clock check, then the family generator of the chip
-// kind into the preview folder. 0 generated, 1 clock rejected, 4 generation failed.
+// kind into the preview folder. 0 generated, 1 clock rejected, 4 generation failed (the user has
+// been told where it stopped; the preview shows what was written before).
 int FormConfiguration::GenerateCodeView(QString &outputPath)
 {
     if (!m_clockConfig->CheckClockConfig())

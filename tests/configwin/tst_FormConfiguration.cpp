@@ -334,6 +334,7 @@ private slots:
     {
         TempProgramDir dir;
         QVERIFY(dir.addFixture("configwin/VN48DB", "VN48DB"));
+        RecordingMessageService messages;
         FormConfiguration w;
         QTranslator translator;
         w.StartNewDesign(&translator, "VN48C536E", "DEV1", "LQFP");
@@ -366,6 +367,8 @@ private slots:
         w.m_codeViewButton->click();
         QVERIFY(w.m_codeView->isVisible());
         QVERIFY(!w.m_clockConfig->isVisible());
+        // The fixture's DMA request names no register: the run stops there and says so.
+        QCOMPARE(messages.texts(), QStringList("Generating the code stopped at main.c (step GenerateDmaMainChannels)."));
         QVERIFY(w.m_codeView->RootPath().endsWith("CodeView/project"));
         w.m_pinConfigButton->click();
         QVERIFY(w.m_pageSplitter->isVisible());
