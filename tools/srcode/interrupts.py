@@ -88,9 +88,11 @@ def int_c(prefix, form):
     text += section("freertos_include", '#include "freertos_app.h"\n') + "\n"
     for name, region, loops in _FAULTS:
         text += _handler(name, region, "  while(1)\n  {\n  }\n" if loops else "") + "\n"
-    text += section("SVC_Handler", _handler("SVC_Handler", "SVCall_IRQ")) + "\n"
+    # The chip's SVC and PendSV handlers give way to an RTOS kernel's ("kernel" sections).
+    text += section("kernel SVC_Handler", section("SVC_Handler", _handler("SVC_Handler", "SVCall_IRQ"))) + "\n"
     text += _handler(*_DEBUG_MONITOR)
-    text += "\n" + section("PendSV_Handler", _handler("PendSV_Handler", "PendSV_IRQ")) + "\n"
+    text += "\n" + section("kernel PendSV_Handler",
+                           section("PendSV_Handler", _handler("PendSV_Handler", "PendSV_IRQ"))) + "\n"
     text += _handler("SysTick_Handler", "SysTick_IRQ",
                      section("TimeBase_SysTick_Handler", _TIMEBASE_CALL)
                      + section("FreeRTOS_SysTick_Handler", _FREERTOS_TICK)) + "\n"

@@ -82,6 +82,7 @@ void UsageFault_Handler(void)
   }
 }
 
+[#kernel SVC_Handler]
 [#SVC_Handler]
 /**
   * @brief  this function handles SVC_Handler.
@@ -93,6 +94,7 @@ void SVC_Handler(void)
   /* add user code end SVCall_IRQ 0 */
 }
 [/#SVC_Handler]
+[/#kernel SVC_Handler]
 
 /**
   * @brief  this function handles DebugMon_Handler.
@@ -104,6 +106,7 @@ void DebugMon_Handler(void)
   /* add user code end DebugMonitor_IRQ 0 */
 }
 
+[#kernel PendSV_Handler]
 [#PendSV_Handler]
 /**
   * @brief  this function handles PendSV_Handler.
@@ -115,6 +118,7 @@ void PendSV_Handler(void)
   /* add user code end PendSV_IRQ 0 */
 }
 [/#PendSV_Handler]
+[/#kernel PendSV_Handler]
 
 /**
   * @brief  this function handles SysTick_Handler.

@@ -10,10 +10,10 @@ bool GenerateCode_FREERTOS::Generate(QString, QString srcDir)
     if (!SettleFileSections(MainSourcePath(srcDir),
                             {{QStringLiteral("freertos_include"), used}, {QStringLiteral("freertos_app_init"), used}}))
         return false;
-    QList<QPair<QString, bool>> handlers = {{QStringLiteral("freertos_include"), used},
-                                            {QStringLiteral("FreeRTOS_SysTick_Handler"), used}};
     // The kernel brings its own SVC and PendSV handlers; without it the chip's stay.
-    if (used)
-        handlers << qMakePair(QStringLiteral("SVC_Handler"), false) << qMakePair(QStringLiteral("PendSV_Handler"), false);
-    return SettleFileSections(InterruptSourcePath(m_chipKind, srcDir), handlers);
+    return SettleFileSections(InterruptSourcePath(m_chipKind, srcDir),
+                              {{QStringLiteral("freertos_include"), used},
+                               {QStringLiteral("FreeRTOS_SysTick_Handler"), used},
+                               {QStringLiteral("kernel SVC_Handler"), !used},
+                               {QStringLiteral("kernel PendSV_Handler"), !used}});
 }
