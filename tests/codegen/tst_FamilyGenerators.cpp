@@ -325,6 +325,31 @@ private slots:
         QVERIFY(again.contains("fb_usart1_init();"));
     }
 
+    // Code of a function the design no longer has finds no place: the run names it and keeps it
+    // beside the file.
+    void userCodeWithoutPlaceIsReported()
+    {
+        std::unique_ptr<ShippedDesigns::Design> design(Load(kC536E, kC536EDevice));
+        QVERIFY(design);
+        Enable(*design, "USART1");
+        QTemporaryDir out;
+        QVERIFY(GeneratorFor(*design)->Generate(out.path()));
+        const QString path = out.path() + "/src/vn48c536e_539_fb_config.c";
+        QString source = ReadFile(path);
+        const QString marker = "/* add user code begin usart1_init 1 */\n";
+        QVERIFY(source.contains(marker));
+        source.replace(marker, marker + "  usart_flag_clear(USART1, 0); /* mine */\n");
+        QVERIFY(WriteLatin1File(path, source));
+
+        Enable(*design, "USART1", false);
+        auto generator = GeneratorFor(*design);
+        QVERIFY(generator->Generate(out.path()));
+        QVERIFY(!ReadFile(path).contains("mine"));
+        QVERIFY2(generator->DroppedUserCodeRegions().contains("vn48c536e_539_fb_config.c: usart1_init 1"),
+                 qPrintable(generator->DroppedUserCodeRegions().join('\n')));
+        QVERIFY(ReadFile(UserCodeSideFilePath(path)).contains("usart_flag_clear(USART1, 0); /* mine */"));
+    }
+
     // A failing RTC step (here: its template missing) ends the run before any other file.
     void rtcStepFailureStopsTheRun()
     {

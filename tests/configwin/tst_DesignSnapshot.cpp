@@ -3,6 +3,7 @@
 #include "design/DesignSnapshot.h"
 #include "design/DevicePinInfo.h"
 #include "app/FormConfiguration.h"
+#include "codegen/families/GenerateCode_All_C512_C516.h"
 #include "codegen/families/GenerateCode_All_C536E_C539_V536E.h"
 #include "pages/peripheral/IP_ModeAndConfiguration.h"
 
@@ -26,6 +27,21 @@ public:
     QList<NvicInterruptInfo *> interrupts() const { return m_nvicList; }
     QList<GpioPinDescription *> pinTable() const { return m_pinTable; }
     QList<DMARequest *> requests() const { return m_dmaRequests; }
+};
+
+// What a generator of either family was handed besides the lists.
+template <class Family>
+class SettingsProbe : public Family
+{
+public:
+    explicit SettingsProbe(int kind) : Family(kind) {}
+    QList<bool> flags() const
+    {
+        return {this->m_keepUserCode, this->m_notUsedPinAnalog, this->m_addNecessaryFiles, this->m_codeSplitIP};
+    }
+    QList<int> toolchain() const { return {this->m_ideType, this->m_armCompilerType}; }
+    int remapGroups() const { return this->m_remapList.size(); }
+    const ClockView *clock() const { return this->m_clock; }
 };
 
 template <class Record>
@@ -118,6 +134,44 @@ private slots:
         QVERIFY(replaced);
         QCOMPARE(text, QString("#define HEXT_VALUE    ((uint32_t)12288000) /*!< crystal in hz */\n"));
         QCOMPARE(label, QString("LED"));
+    }
+
+    // The factory order: the project's options, the lists, the clock, the labels and, for the
+    // families that route pins by remap groups, the device's signal groups.
+    void optionsClockAndRemapListReachTheGenerator()
+    {
+        TempProgramDir dir(TempProgramDir::WithShippedDatabase);
+        FormConfiguration w;
+        w.InitDesign("VN48C536E", "VN48C536EVGT7", "LQFP100", nullptr, 0);
+        GenerationOptions options;
+        options.keepUserCode = false;
+        options.notUsedPinAnalog = true;
+        options.addNecessaryFiles = false;
+        options.codeSplitIP = true;
+        options.ideType = 7;
+        options.armCompilerType = 1;
+        ClockTreeModel clock(CHIP_C536E);
+        const DesignSnapshot snapshot(w.Design(), w.PageRecords(), &clock, options);
+
+        SettingsProbe<GenerateCode_All_C536E_C539_V536E> remap(CHIP_C536E);
+        snapshot.FillGenerator(&remap);
+        QCOMPARE(remap.flags(), QList<bool>({false, true, false, true}));
+        QCOMPARE(remap.toolchain(), QList<int>({7, 1}));
+        QVERIFY(remap.clock() && remap.clock() == snapshot.ClockOfRun());
+        QVERIFY(w.m_devicePinInfo->signalGroups.size() > 0);
+        QCOMPARE(remap.remapGroups(), w.m_devicePinInfo->signalGroups.size());
+
+        SettingsProbe<GenerateCode_All_C512_C516> mux(CHIP_C512);
+        snapshot.FillGenerator(&mux);
+        QCOMPARE(mux.remapGroups(), 0);
+
+        // Without project settings: user code kept, free pins left, only the needed modules, no split.
+        const DesignSnapshot defaults(w.Design(), w.PageRecords());
+        SettingsProbe<GenerateCode_All_C512_C516> plain(CHIP_C512);
+        defaults.FillGenerator(&plain);
+        QCOMPARE(plain.flags(), QList<bool>({true, false, true, false}));
+        QCOMPARE(plain.toolchain(), QList<int>({0, 0}));
+        QVERIFY(!plain.clock());
     }
 
     void withoutClockModelTheHextIsZero()
