@@ -31,7 +31,7 @@
 IP_ModeAndConfiguration::IP_ModeAndConfiguration(QString series, QString deviceName, IPListItem item,
                                                  DevicePinInfo *pinModel, XmlElementNode deviceDescription,
                                                  QWidget *parent)
-    : QWidget(nullptr), m_series(series), m_deviceName(deviceName), m_item(item),
+    : QWidget(parent), m_series(series), m_deviceName(deviceName), m_item(item),
       m_deviceDescription(deviceDescription), m_pinModel(pinModel)
 {
     if (m_pinModel) {
@@ -41,8 +41,9 @@ IP_ModeAndConfiguration::IP_ModeAndConfiguration(QString series, QString deviceN
         }
     }
 
-    // Built without a parent and given to it at the end: a widget that moves into a styled
-    // window has its whole subtree styled again, so every part moves once, with the page.
+    // The parts are built without a parent and move into the page once, when its layout is set:
+    // a widget that moves into a styled window has its whole subtree styled again.
+    setStyleSheet("background-color: rgb(255, 255, 255); ");
     setContentsMargins(2, 0, 2, 0);
     setMinimumWidth(300);
     setFont(WidgetStyles::Arial(11, 0));
@@ -87,9 +88,6 @@ IP_ModeAndConfiguration::IP_ModeAndConfiguration(QString series, QString deviceN
     layout->addWidget(bottom);
     m_pendingUpdate = false;
     setLayout(layout);
-    setStyleSheet("background-color: rgb(255, 255, 255); ");
-    if (parent)
-        setParent(parent);
 }
 
 IP_ModeAndConfiguration::~IP_ModeAndConfiguration()
