@@ -146,6 +146,8 @@ void IP_ModeAndConfiguration::BuildModePanel()
         ++row;
     }
     m_modeGrid->addItem(new QSpacerItem(1, 1, QSizePolicy::Expanding, QSizePolicy::Expanding), row, 0, 1, 5);
+    // The room below the selectors goes to the last row: the selectors keep their own height.
+    m_modeGrid->setRowStretch(row, 1);
     m_modePanel->setLayout(m_modeGrid);
     scroll->setWidget(m_modePanel);
     outerLayout->addWidget(m_modeButton, 0);
