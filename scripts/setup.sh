@@ -9,7 +9,7 @@ BUILD_DIR="${BUILD_DIR:-$ROOT_DIR/build}"
 PACKAGES=(
   cmake ninja-build g++ gcc pkg-config python3
   qtbase5-dev qttools5-dev qttools5-dev-tools
-  libqscintilla2-qt5-dev libquazip1-qt5-dev libxlsxwriter-dev
+  libqscintilla2-qt5-dev libzip-dev libxlsxwriter-dev openssl
   fonts-dejavu-core fonts-wqy-microhei
   make gcc-arm-none-eabi libnewlib-arm-none-eabi binutils-arm-none-eabi
 )

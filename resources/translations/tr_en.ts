@@ -451,10 +451,6 @@
             <source>Code generation is not available in this version.</source>
             <translation>Code generation is not available in this version.</translation>
         </message>
-        <message>
-            <source>This version cannot look for a newer version.</source>
-            <translation>This version cannot look for a newer version.</translation>
-        </message>
     </context>
     <context>
         <name>PeripheralsConfig</name>
@@ -676,12 +672,56 @@
     <context>
         <name>VN48PLLConfig</name>
         <message>
-            <source>Clock Configuration</source>
-            <translation>Clock Configuration</translation>
+            <source>Zoom in</source>
+            <translation>Zoom in</translation>
         </message>
         <message>
-            <source>The clock tree keeps its default settings; it cannot be edited in this version.</source>
-            <translation>The clock tree keeps its default settings; it cannot be edited in this version.</translation>
+            <source>Zoom out</source>
+            <translation>Zoom out</translation>
+        </message>
+        <message>
+            <source>Zoom Reset</source>
+            <translation>Zoom Reset</translation>
+        </message>
+        <message>
+            <source>Config Reset</source>
+            <translation>Config Reset</translation>
+        </message>
+        <message>
+            <source>Reset Configuration</source>
+            <translation>Reset Configuration</translation>
+        </message>
+        <message>
+            <source>Warning</source>
+            <translation>Warning</translation>
+        </message>
+        <message>
+            <source>The current configuration will be reset. Please confirm whether to continue?</source>
+            <translation>The current configuration will be reset. Please confirm whether to continue?</translation>
+        </message>
+        <message>
+            <source>Yes</source>
+            <translation>Yes</translation>
+        </message>
+        <message>
+            <source>Cancel</source>
+            <translation>Cancel</translation>
+        </message>
+        <message>
+            <source>MCU in file not supported.</source>
+            <translation>MCU in file not supported.</translation>
+        </message>
+        <message>
+            <source>Ok</source>
+            <translation>Ok</translation>
+        </message>
+        <message>
+            <source>%1: "%2" is not a value it can take; %3 is used instead.</source>
+            <translation>%1: "%2" is not a value it can take; %3 is used instead.</translation>
+        </message>
+        <message>
+            <source>The clock configuration of the design file holds settings that cannot be used:</source>
+            <translation>The clock configuration of the design file holds settings that cannot be used:</translation>
         </message>
     </context>
     <context>
@@ -881,12 +921,120 @@
             <translation>Package Manager</translation>
         </message>
         <message>
-            <source>Firmware packages cannot be installed or removed in this version.</source>
-            <translation>Firmware packages cannot be installed or removed in this version.</translation>
-        </message>
-        <message>
             <source>Close</source>
             <translation>Close</translation>
+        </message>
+        <message>
+            <source>Package Installation Location</source>
+            <translation>Package Installation Location</translation>
+        </message>
+        <message>
+            <source>Browse</source>
+            <translation>Browse</translation>
+        </message>
+        <message>
+            <source>Firmware Package</source>
+            <translation>Firmware Package</translation>
+        </message>
+        <message>
+            <source>Creation Date</source>
+            <translation>Creation Date</translation>
+        </message>
+        <message>
+            <source>Install From Local</source>
+            <translation>Install From Local</translation>
+        </message>
+        <message>
+            <source>Install From Network</source>
+            <translation>Install From Network</translation>
+        </message>
+        <message>
+            <source>Remove</source>
+            <translation>Remove</translation>
+        </message>
+        <message>
+            <source>Error</source>
+            <translation>Error</translation>
+        </message>
+        <message>
+            <source>Warning</source>
+            <translation>Warning</translation>
+        </message>
+        <message>
+            <source>Information</source>
+            <translation>Information</translation>
+        </message>
+        <message>
+            <source>OK</source>
+            <translation>OK</translation>
+        </message>
+        <message>
+            <source>Yes</source>
+            <translation>Yes</translation>
+        </message>
+        <message>
+            <source>Cancel</source>
+            <translation>Cancel</translation>
+        </message>
+        <message>
+            <source>You must set the installation directory of the firmware package.</source>
+            <translation>You must set the installation directory of the firmware package.</translation>
+        </message>
+        <message>
+            <source>Creating default package path "%1" error!</source>
+            <translation>Creating default package path "%1" error!</translation>
+        </message>
+        <message>
+            <source>Select directory</source>
+            <translation>Select directory</translation>
+        </message>
+        <message>
+            <source>Select the zip file of the Firmware package</source>
+            <translation>Select the zip file of the Firmware package</translation>
+        </message>
+        <message>
+            <source>The selected firmware package file is invalid.</source>
+            <translation>The selected firmware package file is invalid.</translation>
+        </message>
+        <message>
+            <source>The firmware package not found for this MCU</source>
+            <translation>The firmware package not found for this MCU</translation>
+        </message>
+        <message>
+            <source>Download failed.</source>
+            <translation>Download failed.</translation>
+        </message>
+        <message>
+            <source>The Firmware Library "%1" for %2 already exists. Please confirm whether to continue?</source>
+            <translation>The Firmware Library "%1" for %2 already exists. Please confirm whether to continue?</translation>
+        </message>
+        <message>
+            <source>Extract the Firmware Library, Please Waiting...</source>
+            <translation>Extract the Firmware Library, Please Waiting...</translation>
+        </message>
+        <message>
+            <source>Failed to extract firmware library "%1"!</source>
+            <translation>Failed to extract firmware library "%1"!</translation>
+        </message>
+        <message>
+            <source>Delete the Firmware Library, Please Waiting...</source>
+            <translation>Delete the Firmware Library, Please Waiting...</translation>
+        </message>
+        <message>
+            <source>Remove Firmware Library "%1" failed.</source>
+            <translation>Remove Firmware Library "%1" failed.</translation>
+        </message>
+        <message>
+            <source>Remove the Firmware Library Succeeded!</source>
+            <translation>Remove the Firmware Library Succeeded!</translation>
+        </message>
+        <message>
+            <source>Expand All</source>
+            <translation>Expand All</translation>
+        </message>
+        <message>
+            <source>Collapse All</source>
+            <translation>Collapse All</translation>
         </message>
     </context>
     <context>
@@ -1341,8 +1489,8 @@
             <translation>This version cannot write %1 project files yet.</translation>
         </message>
         <message>
-            <source>The %1 project files could not be written.</source>
-            <translation>The %1 project files could not be written.</translation>
+            <source>The %1 project files could not be written: %2</source>
+            <translation>The %1 project files could not be written: %2</translation>
         </message>
     </context>
     <context>
@@ -1382,6 +1530,626 @@
         <message>
             <source>Cannot copy %1 to %2</source>
             <translation>Cannot copy %1 to %2</translation>
+        </message>
+    </context>
+    <context>
+        <name>VN48MCUPLL</name>
+        <message>
+            <source>List</source>
+            <translation>List</translation>
+        </message>
+    </context>
+    <context>
+        <name>StandInClockPage</name>
+        <message>
+            <source>The clock tree of this series cannot be edited in this version; it keeps its default settings or those of the opened design file.</source>
+            <translation>The clock tree of this series cannot be edited in this version; it keeps its default settings or those of the opened design file.</translation>
+        </message>
+    </context>
+    <context>
+        <name>VN48C536EPLL</name>
+        <message>
+            <source>Low speed internal clock</source>
+            <translation>Low speed internal clock</translation>
+        </message>
+        <message>
+            <source>Low speed external crystal</source>
+            <translation>Low speed external crystal</translation>
+        </message>
+        <message>
+            <source>High speed external crystal</source>
+            <translation>High speed external crystal</translation>
+        </message>
+        <message>
+            <source>High speed internal clock</source>
+            <translation>High speed internal clock</translation>
+        </message>
+        <message>
+            <source>System clock</source>
+            <translation>System clock</translation>
+        </message>
+        <message>
+            <source>USB clock</source>
+            <translation>USB clock</translation>
+        </message>
+        <message>
+            <source>ADC clock</source>
+            <translation>ADC clock</translation>
+        </message>
+        <message>
+            <source>PLL clock / 2</source>
+            <translation>PLL clock / 2</translation>
+        </message>
+        <message>
+            <source>PLL clock / 4</source>
+            <translation>PLL clock / 4</translation>
+        </message>
+        <message>
+            <source>hext input error!</source>
+            <translation>hext input error!</translation>
+        </message>
+        <message>
+            <source>sclk input error!</source>
+            <translation>sclk input error!</translation>
+        </message>
+        <message>
+            <source>Can not support sclk greater than</source>
+            <translation>Can not support sclk greater than</translation>
+        </message>
+        <message>
+            <source>Can not support apb1clk greater than</source>
+            <translation>Can not support apb1clk greater than</translation>
+        </message>
+        <message>
+            <source>Can not support apb2clk greater than</source>
+            <translation>Can not support apb2clk greater than</translation>
+        </message>
+        <message>
+            <source>Can not support pll clock greater than</source>
+            <translation>Can not support pll clock greater than</translation>
+        </message>
+        <message>
+            <source>USB clock must be 48MHz. But the USB clock of current config is wrong.  please confirm whether to continue?</source>
+            <translation>USB clock must be 48MHz. But the USB clock of current config is wrong.  please confirm whether to continue?</translation>
+        </message>
+        <message>
+            <source>The maximum ADC clock is 28 MHz. The currently configured ADC clock is wrong.  please confirm whether to continue?</source>
+            <translation>The maximum ADC clock is 28 MHz. The currently configured ADC clock is wrong.  please confirm whether to continue?</translation>
+        </message>
+        <message>
+            <source>Error</source>
+            <translation>Error</translation>
+        </message>
+        <message>
+            <source>Ok</source>
+            <translation>Ok</translation>
+        </message>
+        <message>
+            <source>Warning</source>
+            <translation>Warning</translation>
+        </message>
+        <message>
+            <source>Yes</source>
+            <translation>Yes</translation>
+        </message>
+        <message>
+            <source>Cancel</source>
+            <translation>Cancel</translation>
+        </message>
+        <message>
+            <source>pll input clock source range 2-16MHz!</source>
+            <translation>pll input clock source range 2-16MHz!</translation>
+        </message>
+        <message>
+            <source>List</source>
+            <translation>List</translation>
+        </message>
+        <message>
+            <source>When FREERTOS is activated, this option is invalid.</source>
+            <translation>When FREERTOS is activated, this option is invalid.</translation>
+        </message>
+        <message>
+            <source>Low speed external crystal, Need to enable in "Pin out Configuration--CRM".</source>
+            <translation>Low speed external crystal, Need to enable in "Pin out Configuration--CRM".</translation>
+        </message>
+        <message>
+            <source>High speed external crystal, Need to enable in "Pin out Configuration--CRM".</source>
+            <translation>High speed external crystal, Need to enable in "Pin out Configuration--CRM".</translation>
+        </message>
+        <message>
+            <source>Clock output, Need to enable in "Pin out Configuration--CRM".</source>
+            <translation>Clock output, Need to enable in "Pin out Configuration--CRM".</translation>
+        </message>
+    </context>
+    <context>
+        <name>HttpsDownload</name>
+        <message>
+            <source>Error</source>
+            <translation>Error</translation>
+        </message>
+        <message>
+            <source>Ok</source>
+            <translation>Ok</translation>
+        </message>
+        <message>
+            <source>Cancel</source>
+            <translation>Cancel</translation>
+        </message>
+        <message>
+            <source>Invalid URL : </source>
+            <translation>Invalid URL : </translation>
+        </message>
+        <message>
+            <source>Overwrite Existing File</source>
+            <translation>Overwrite Existing File</translation>
+        </message>
+        <message>
+            <source> already exists in the current directory. Overwrite?</source>
+            <translation> already exists in the current directory. Overwrite?</translation>
+        </message>
+        <message>
+            <source>Unable to save the file </source>
+            <translation>Unable to save the file </translation>
+        </message>
+        <message>
+            <source>%1 cannot be reached</source>
+            <translation>%1 cannot be reached</translation>
+        </message>
+        <message>
+            <source>Download failed: </source>
+            <translation>Download failed: </translation>
+        </message>
+        <message>
+            <source>too many redirections</source>
+            <translation>too many redirections</translation>
+        </message>
+        <message>
+            <source>the address is not https: %1</source>
+            <translation>the address is not https: %1</translation>
+        </message>
+        <message>
+            <source>SSL Errors</source>
+            <translation>SSL Errors</translation>
+        </message>
+        <message>
+            <source>One or more SSL errors has occurred: 
+%1</source>
+            <translation>One or more SSL errors has occurred: 
+%1</translation>
+        </message>
+    </context>
+    <context>
+        <name>ProgressDialog</name>
+        <message>
+            <source>Download Progress</source>
+            <translation>Download Progress</translation>
+        </message>
+        <message>
+            <source>Downloading %1.</source>
+            <translation>Downloading %1.</translation>
+        </message>
+    </context>
+    <context>
+        <name>NewVersionCheck</name>
+        <message>
+            <source>Information</source>
+            <translation>Information</translation>
+        </message>
+        <message>
+            <source>A new version of "VN48 Forge Board" has been detected, do you want to download it?</source>
+            <translation>A new version of "VN48 Forge Board" has been detected, do you want to download it?</translation>
+        </message>
+        <message>
+            <source>Don't show this dialog box again</source>
+            <translation>Don't show this dialog box again</translation>
+        </message>
+        <message>
+            <source>OK</source>
+            <translation>OK</translation>
+        </message>
+        <message>
+            <source>Cancel</source>
+            <translation>Cancel</translation>
+        </message>
+        <message>
+            <source>Ok</source>
+            <translation>Ok</translation>
+        </message>
+        <message>
+            <source>The current tool is the latest version.</source>
+            <translation>The current tool is the latest version.</translation>
+        </message>
+        <message>
+            <source>Select directory</source>
+            <translation>Select directory</translation>
+        </message>
+        <message>
+            <source>Download succeeded, storage location: </source>
+            <translation>Download succeeded, storage location: </translation>
+        </message>
+        <message>
+            <source> Open Folder  </source>
+            <translation> Open Folder  </translation>
+        </message>
+    </context>
+    <context>
+        <name>ToolchainWriter</name>
+        <message>
+            <source>The toolchain project could not be written.</source>
+            <translation>The toolchain project could not be written.</translation>
+        </message>
+        <message>
+            <source>Written before the failure: %1</source>
+            <translation>Written before the failure: %1</translation>
+        </message>
+        <message>
+            <source>Cannot read %1.</source>
+            <translation>Cannot read %1.</translation>
+        </message>
+        <message>
+            <source>%1 is not well-formed XML.</source>
+            <translation>%1 is not well-formed XML.</translation>
+        </message>
+        <message>
+            <source>%1 holds no %2 in the expected form; the file was left as it was.</source>
+            <translation>%1 holds no %2 in the expected form; the file was left as it was.</translation>
+        </message>
+        <message>
+            <source>Cannot write %1.</source>
+            <translation>Cannot write %1.</translation>
+        </message>
+        <message>
+            <source>Cannot give %1 the project's name.</source>
+            <translation>Cannot give %1 the project's name.</translation>
+        </message>
+        <message>
+            <source>The flash or RAM size of %1 is not known; no project file was touched.</source>
+            <translation>The flash or RAM size of %1 is not known; no project file was touched.</translation>
+        </message>
+    </context>
+    <context>
+        <name>VN48V536EPLL</name>
+        <message>
+            <source>Low speed internal clock</source>
+            <translation>Low speed internal clock</translation>
+        </message>
+        <message>
+            <source>Low speed external crystal</source>
+            <translation>Low speed external crystal</translation>
+        </message>
+        <message>
+            <source>High speed external crystal</source>
+            <translation>High speed external crystal</translation>
+        </message>
+        <message>
+            <source>High speed internal clock</source>
+            <translation>High speed internal clock</translation>
+        </message>
+        <message>
+            <source>System clock</source>
+            <translation>System clock</translation>
+        </message>
+        <message>
+            <source>USB clock</source>
+            <translation>USB clock</translation>
+        </message>
+        <message>
+            <source>ADC clock</source>
+            <translation>ADC clock</translation>
+        </message>
+        <message>
+            <source>PLL clock / 2</source>
+            <translation>PLL clock / 2</translation>
+        </message>
+        <message>
+            <source>PLL clock / 4</source>
+            <translation>PLL clock / 4</translation>
+        </message>
+        <message>
+            <source>hext input error!</source>
+            <translation>hext input error!</translation>
+        </message>
+        <message>
+            <source>sclk input error!</source>
+            <translation>sclk input error!</translation>
+        </message>
+        <message>
+            <source>Can not support sclk greater than</source>
+            <translation>Can not support sclk greater than</translation>
+        </message>
+        <message>
+            <source>Can not support apb1clk greater than</source>
+            <translation>Can not support apb1clk greater than</translation>
+        </message>
+        <message>
+            <source>Can not support apb2clk greater than</source>
+            <translation>Can not support apb2clk greater than</translation>
+        </message>
+        <message>
+            <source>Can not support pll clock greater than</source>
+            <translation>Can not support pll clock greater than</translation>
+        </message>
+        <message>
+            <source>USB clock must be 48MHz. But the USB clock of current config is wrong.  please confirm whether to continue?</source>
+            <translation>USB clock must be 48MHz. But the USB clock of current config is wrong.  please confirm whether to continue?</translation>
+        </message>
+        <message>
+            <source>The maximum ADC clock is 28 MHz. The currently configured ADC clock is wrong.  please confirm whether to continue?</source>
+            <translation>The maximum ADC clock is 28 MHz. The currently configured ADC clock is wrong.  please confirm whether to continue?</translation>
+        </message>
+        <message>
+            <source>Error</source>
+            <translation>Error</translation>
+        </message>
+        <message>
+            <source>Ok</source>
+            <translation>Ok</translation>
+        </message>
+        <message>
+            <source>Warning</source>
+            <translation>Warning</translation>
+        </message>
+        <message>
+            <source>Yes</source>
+            <translation>Yes</translation>
+        </message>
+        <message>
+            <source>Cancel</source>
+            <translation>Cancel</translation>
+        </message>
+        <message>
+            <source>pll input clock source range 2-16MHz!</source>
+            <translation>pll input clock source range 2-16MHz!</translation>
+        </message>
+        <message>
+            <source>List</source>
+            <translation>List</translation>
+        </message>
+        <message>
+            <source>When FREERTOS is activated, this option is invalid.</source>
+            <translation>When FREERTOS is activated, this option is invalid.</translation>
+        </message>
+        <message>
+            <source>Low speed external crystal, Need to enable in "Pin out Configuration--CRM".</source>
+            <translation>Low speed external crystal, Need to enable in "Pin out Configuration--CRM".</translation>
+        </message>
+        <message>
+            <source>High speed external crystal, Need to enable in "Pin out Configuration--CRM".</source>
+            <translation>High speed external crystal, Need to enable in "Pin out Configuration--CRM".</translation>
+        </message>
+        <message>
+            <source>Clock output, Need to enable in "Pin out Configuration--CRM".</source>
+            <translation>Clock output, Need to enable in "Pin out Configuration--CRM".</translation>
+        </message>
+    </context>
+    <context>
+        <name>VN48C539PLL</name>
+        <message>
+            <source>Low speed internal clock</source>
+            <translation>Low speed internal clock</translation>
+        </message>
+        <message>
+            <source>Low speed external crystal</source>
+            <translation>Low speed external crystal</translation>
+        </message>
+        <message>
+            <source>High speed external crystal</source>
+            <translation>High speed external crystal</translation>
+        </message>
+        <message>
+            <source>High speed internal clock</source>
+            <translation>High speed internal clock</translation>
+        </message>
+        <message>
+            <source>System clock</source>
+            <translation>System clock</translation>
+        </message>
+        <message>
+            <source>USB clock</source>
+            <translation>USB clock</translation>
+        </message>
+        <message>
+            <source>ADC clock</source>
+            <translation>ADC clock</translation>
+        </message>
+        <message>
+            <source>PLL clock / 2</source>
+            <translation>PLL clock / 2</translation>
+        </message>
+        <message>
+            <source>PLL clock / 4</source>
+            <translation>PLL clock / 4</translation>
+        </message>
+        <message>
+            <source>hext input error!</source>
+            <translation>hext input error!</translation>
+        </message>
+        <message>
+            <source>sclk input error!</source>
+            <translation>sclk input error!</translation>
+        </message>
+        <message>
+            <source>Can not support sclk greater than</source>
+            <translation>Can not support sclk greater than</translation>
+        </message>
+        <message>
+            <source>Can not support apb1clk greater than</source>
+            <translation>Can not support apb1clk greater than</translation>
+        </message>
+        <message>
+            <source>Can not support apb2clk greater than</source>
+            <translation>Can not support apb2clk greater than</translation>
+        </message>
+        <message>
+            <source>Can not support pll clock greater than</source>
+            <translation>Can not support pll clock greater than</translation>
+        </message>
+        <message>
+            <source>USB clock must be 48MHz. But the USB clock of current config is wrong.  please confirm whether to continue?</source>
+            <translation>USB clock must be 48MHz. But the USB clock of current config is wrong.  please confirm whether to continue?</translation>
+        </message>
+        <message>
+            <source>The maximum ADC clock is 28 MHz. The currently configured ADC clock is wrong.  please confirm whether to continue?</source>
+            <translation>The maximum ADC clock is 28 MHz. The currently configured ADC clock is wrong.  please confirm whether to continue?</translation>
+        </message>
+        <message>
+            <source>Error</source>
+            <translation>Error</translation>
+        </message>
+        <message>
+            <source>Ok</source>
+            <translation>Ok</translation>
+        </message>
+        <message>
+            <source>Warning</source>
+            <translation>Warning</translation>
+        </message>
+        <message>
+            <source>Yes</source>
+            <translation>Yes</translation>
+        </message>
+        <message>
+            <source>Cancel</source>
+            <translation>Cancel</translation>
+        </message>
+        <message>
+            <source>pll input clock source range 2-16MHz!</source>
+            <translation>pll input clock source range 2-16MHz!</translation>
+        </message>
+        <message>
+            <source>List</source>
+            <translation>List</translation>
+        </message>
+        <message>
+            <source>When FREERTOS is activated, this option is invalid.</source>
+            <translation>When FREERTOS is activated, this option is invalid.</translation>
+        </message>
+        <message>
+            <source>Low speed external crystal, Need to enable in "Pin out Configuration--CRM".</source>
+            <translation>Low speed external crystal, Need to enable in "Pin out Configuration--CRM".</translation>
+        </message>
+        <message>
+            <source>High speed external crystal, Need to enable in "Pin out Configuration--CRM".</source>
+            <translation>High speed external crystal, Need to enable in "Pin out Configuration--CRM".</translation>
+        </message>
+        <message>
+            <source>Clock output, Need to enable in "Pin out Configuration--CRM".</source>
+            <translation>Clock output, Need to enable in "Pin out Configuration--CRM".</translation>
+        </message>
+    </context>
+    <context>
+        <name>VN48C570PLL</name>
+        <message>
+            <source>Low speed internal clock</source>
+            <translation>Low speed internal clock</translation>
+        </message>
+        <message>
+            <source>Low speed external crystal</source>
+            <translation>Low speed external crystal</translation>
+        </message>
+        <message>
+            <source>High speed external crystal</source>
+            <translation>High speed external crystal</translation>
+        </message>
+        <message>
+            <source>High speed internal clock</source>
+            <translation>High speed internal clock</translation>
+        </message>
+        <message>
+            <source>System clock</source>
+            <translation>System clock</translation>
+        </message>
+        <message>
+            <source>USB clock</source>
+            <translation>USB clock</translation>
+        </message>
+        <message>
+            <source>ADC clock</source>
+            <translation>ADC clock</translation>
+        </message>
+        <message>
+            <source>PLL clock / 2</source>
+            <translation>PLL clock / 2</translation>
+        </message>
+        <message>
+            <source>PLL clock / 4</source>
+            <translation>PLL clock / 4</translation>
+        </message>
+        <message>
+            <source>hext input error!</source>
+            <translation>hext input error!</translation>
+        </message>
+        <message>
+            <source>sclk input error!</source>
+            <translation>sclk input error!</translation>
+        </message>
+        <message>
+            <source>Can not support sclk greater than</source>
+            <translation>Can not support sclk greater than</translation>
+        </message>
+        <message>
+            <source>Can not support apb1clk greater than</source>
+            <translation>Can not support apb1clk greater than</translation>
+        </message>
+        <message>
+            <source>Can not support apb2clk greater than</source>
+            <translation>Can not support apb2clk greater than</translation>
+        </message>
+        <message>
+            <source>Can not support pll clock greater than</source>
+            <translation>Can not support pll clock greater than</translation>
+        </message>
+        <message>
+            <source>USB clock must be 48MHz. But the USB clock of current config is wrong.  please confirm whether to continue?</source>
+            <translation>USB clock must be 48MHz. But the USB clock of current config is wrong.  please confirm whether to continue?</translation>
+        </message>
+        <message>
+            <source>Error</source>
+            <translation>Error</translation>
+        </message>
+        <message>
+            <source>Ok</source>
+            <translation>Ok</translation>
+        </message>
+        <message>
+            <source>Warning</source>
+            <translation>Warning</translation>
+        </message>
+        <message>
+            <source>Yes</source>
+            <translation>Yes</translation>
+        </message>
+        <message>
+            <source>Cancel</source>
+            <translation>Cancel</translation>
+        </message>
+        <message>
+            <source>pll input clock source range 2-16MHz!</source>
+            <translation>pll input clock source range 2-16MHz!</translation>
+        </message>
+        <message>
+            <source>List</source>
+            <translation>List</translation>
+        </message>
+        <message>
+            <source>When FREERTOS is activated, this option is invalid.</source>
+            <translation>When FREERTOS is activated, this option is invalid.</translation>
+        </message>
+        <message>
+            <source>Low speed external crystal, Need to enable in "Pin out Configuration--CRM".</source>
+            <translation>Low speed external crystal, Need to enable in "Pin out Configuration--CRM".</translation>
+        </message>
+        <message>
+            <source>High speed external crystal, Need to enable in "Pin out Configuration--CRM".</source>
+            <translation>High speed external crystal, Need to enable in "Pin out Configuration--CRM".</translation>
+        </message>
+        <message>
+            <source>Clock output, Need to enable in "Pin out Configuration--CRM".</source>
+            <translation>Clock output, Need to enable in "Pin out Configuration--CRM".</translation>
+        </message>
+        <message>
+            <source>The maximum ADC clock is 28 MHz. The currently configured ADC clock is wrong, please confirm whether to continue?</source>
+            <translation>The maximum ADC clock is 28 MHz. The currently configured ADC clock is wrong, please confirm whether to continue?</translation>
         </message>
     </context>
 </TS>

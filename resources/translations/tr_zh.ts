@@ -451,10 +451,6 @@
             <source>Code generation is not available in this version.</source>
             <translation>此版本尚不能生成代码。</translation>
         </message>
-        <message>
-            <source>This version cannot look for a newer version.</source>
-            <translation>此版本尚不能检查新版本。</translation>
-        </message>
     </context>
     <context>
         <name>PeripheralsConfig</name>
@@ -676,12 +672,56 @@
     <context>
         <name>VN48PLLConfig</name>
         <message>
-            <source>Clock Configuration</source>
-            <translation>时钟配置</translation>
+            <source>Zoom in</source>
+            <translation>放大</translation>
         </message>
         <message>
-            <source>The clock tree keeps its default settings; it cannot be edited in this version.</source>
-            <translation>时钟树保持默认设置；此版本尚不能编辑。</translation>
+            <source>Zoom out</source>
+            <translation>缩小</translation>
+        </message>
+        <message>
+            <source>Zoom Reset</source>
+            <translation>重置缩放</translation>
+        </message>
+        <message>
+            <source>Config Reset</source>
+            <translation>重置配置</translation>
+        </message>
+        <message>
+            <source>Reset Configuration</source>
+            <translation>重置配置</translation>
+        </message>
+        <message>
+            <source>Warning</source>
+            <translation>警告</translation>
+        </message>
+        <message>
+            <source>The current configuration will be reset. Please confirm whether to continue?</source>
+            <translation>当前配置将被重置，请确认是否继续？</translation>
+        </message>
+        <message>
+            <source>Yes</source>
+            <translation>是</translation>
+        </message>
+        <message>
+            <source>Cancel</source>
+            <translation>取消</translation>
+        </message>
+        <message>
+            <source>MCU in file not supported.</source>
+            <translation>不支持文件中的MCU。</translation>
+        </message>
+        <message>
+            <source>Ok</source>
+            <translation>确定</translation>
+        </message>
+        <message>
+            <source>%1: "%2" is not a value it can take; %3 is used instead.</source>
+            <translation>%1：“%2”不是可用的值；改用 %3。</translation>
+        </message>
+        <message>
+            <source>The clock configuration of the design file holds settings that cannot be used:</source>
+            <translation>设计文件的时钟配置中有无法使用的设置：</translation>
         </message>
     </context>
     <context>
@@ -881,12 +921,120 @@
             <translation>固件包管理</translation>
         </message>
         <message>
-            <source>Firmware packages cannot be installed or removed in this version.</source>
-            <translation>此版本尚不能安装或删除固件包。</translation>
-        </message>
-        <message>
             <source>Close</source>
             <translation>关闭</translation>
+        </message>
+        <message>
+            <source>Package Installation Location</source>
+            <translation>固件包安装位置</translation>
+        </message>
+        <message>
+            <source>Browse</source>
+            <translation>浏览</translation>
+        </message>
+        <message>
+            <source>Firmware Package</source>
+            <translation>固件包</translation>
+        </message>
+        <message>
+            <source>Creation Date</source>
+            <translation>创建日期</translation>
+        </message>
+        <message>
+            <source>Install From Local</source>
+            <translation>从本地安装</translation>
+        </message>
+        <message>
+            <source>Install From Network</source>
+            <translation>从网络安装</translation>
+        </message>
+        <message>
+            <source>Remove</source>
+            <translation>移除</translation>
+        </message>
+        <message>
+            <source>Error</source>
+            <translation>错误</translation>
+        </message>
+        <message>
+            <source>Warning</source>
+            <translation>警告</translation>
+        </message>
+        <message>
+            <source>Information</source>
+            <translation>信息</translation>
+        </message>
+        <message>
+            <source>OK</source>
+            <translation>确定</translation>
+        </message>
+        <message>
+            <source>Yes</source>
+            <translation>是</translation>
+        </message>
+        <message>
+            <source>Cancel</source>
+            <translation>取消</translation>
+        </message>
+        <message>
+            <source>You must set the installation directory of the firmware package.</source>
+            <translation>必须先设置固件包的安装目录。</translation>
+        </message>
+        <message>
+            <source>Creating default package path "%1" error!</source>
+            <translation>创建默认固件包路径"%1"出错！</translation>
+        </message>
+        <message>
+            <source>Select directory</source>
+            <translation>选择目录</translation>
+        </message>
+        <message>
+            <source>Select the zip file of the Firmware package</source>
+            <translation>选择固件包的zip文件</translation>
+        </message>
+        <message>
+            <source>The selected firmware package file is invalid.</source>
+            <translation>所选固件包文件无效。</translation>
+        </message>
+        <message>
+            <source>The firmware package not found for this MCU</source>
+            <translation>未找到该MCU的固件包</translation>
+        </message>
+        <message>
+            <source>Download failed.</source>
+            <translation>下载失败。</translation>
+        </message>
+        <message>
+            <source>The Firmware Library "%1" for %2 already exists. Please confirm whether to continue?</source>
+            <translation>%2的固件库"%1"已存在，请确认是否继续？</translation>
+        </message>
+        <message>
+            <source>Extract the Firmware Library, Please Waiting...</source>
+            <translation>正在解压固件库，请稍候...</translation>
+        </message>
+        <message>
+            <source>Failed to extract firmware library "%1"!</source>
+            <translation>解压固件库"%1"失败！</translation>
+        </message>
+        <message>
+            <source>Delete the Firmware Library, Please Waiting...</source>
+            <translation>正在删除固件库，请稍候...</translation>
+        </message>
+        <message>
+            <source>Remove Firmware Library "%1" failed.</source>
+            <translation>移除固件库"%1"失败。</translation>
+        </message>
+        <message>
+            <source>Remove the Firmware Library Succeeded!</source>
+            <translation>移除固件库成功！</translation>
+        </message>
+        <message>
+            <source>Expand All</source>
+            <translation>全部展开</translation>
+        </message>
+        <message>
+            <source>Collapse All</source>
+            <translation>全部折叠</translation>
         </message>
     </context>
     <context>
@@ -1341,8 +1489,8 @@
             <translation>此版本尚不能写入 %1 工程文件。</translation>
         </message>
         <message>
-            <source>The %1 project files could not be written.</source>
-            <translation>无法写入 %1 工程文件。</translation>
+            <source>The %1 project files could not be written: %2</source>
+            <translation>无法写入 %1 工程文件: %2</translation>
         </message>
     </context>
     <context>
@@ -1382,6 +1530,626 @@
         <message>
             <source>Cannot copy %1 to %2</source>
             <translation>无法将 %1 复制到 %2</translation>
+        </message>
+    </context>
+    <context>
+        <name>VN48MCUPLL</name>
+        <message>
+            <source>List</source>
+            <translation>列表</translation>
+        </message>
+    </context>
+    <context>
+        <name>StandInClockPage</name>
+        <message>
+            <source>The clock tree of this series cannot be edited in this version; it keeps its default settings or those of the opened design file.</source>
+            <translation>此版本尚不能编辑该系列的时钟树；它保持默认设置或所打开设计文件中的设置。</translation>
+        </message>
+    </context>
+    <context>
+        <name>VN48C536EPLL</name>
+        <message>
+            <source>Low speed internal clock</source>
+            <translation>低速内部时钟</translation>
+        </message>
+        <message>
+            <source>Low speed external crystal</source>
+            <translation>低速外部晶振</translation>
+        </message>
+        <message>
+            <source>High speed external crystal</source>
+            <translation>高速外部晶振</translation>
+        </message>
+        <message>
+            <source>High speed internal clock</source>
+            <translation>高速内部时钟</translation>
+        </message>
+        <message>
+            <source>System clock</source>
+            <translation>系统时钟</translation>
+        </message>
+        <message>
+            <source>USB clock</source>
+            <translation>USB时钟</translation>
+        </message>
+        <message>
+            <source>ADC clock</source>
+            <translation>ADC时钟</translation>
+        </message>
+        <message>
+            <source>PLL clock / 2</source>
+            <translation>PLL时钟 / 2</translation>
+        </message>
+        <message>
+            <source>PLL clock / 4</source>
+            <translation>PLL时钟 / 4</translation>
+        </message>
+        <message>
+            <source>hext input error!</source>
+            <translation>hext输入错误！</translation>
+        </message>
+        <message>
+            <source>sclk input error!</source>
+            <translation>sclk输入错误！</translation>
+        </message>
+        <message>
+            <source>Can not support sclk greater than</source>
+            <translation>sclk不能大于</translation>
+        </message>
+        <message>
+            <source>Can not support apb1clk greater than</source>
+            <translation>apb1clk不能大于</translation>
+        </message>
+        <message>
+            <source>Can not support apb2clk greater than</source>
+            <translation>apb2clk不能大于</translation>
+        </message>
+        <message>
+            <source>Can not support pll clock greater than</source>
+            <translation>pll时钟不能大于</translation>
+        </message>
+        <message>
+            <source>USB clock must be 48MHz. But the USB clock of current config is wrong.  please confirm whether to continue?</source>
+            <translation>USB时钟必须为48MHz，但当前配置的USB时钟不正确。请确认是否继续？</translation>
+        </message>
+        <message>
+            <source>The maximum ADC clock is 28 MHz. The currently configured ADC clock is wrong.  please confirm whether to continue?</source>
+            <translation>ADC时钟最大为28 MHz，当前配置的ADC时钟不正确。请确认是否继续？</translation>
+        </message>
+        <message>
+            <source>Error</source>
+            <translation>错误</translation>
+        </message>
+        <message>
+            <source>Ok</source>
+            <translation>确定</translation>
+        </message>
+        <message>
+            <source>Warning</source>
+            <translation>警告</translation>
+        </message>
+        <message>
+            <source>Yes</source>
+            <translation>是</translation>
+        </message>
+        <message>
+            <source>Cancel</source>
+            <translation>取消</translation>
+        </message>
+        <message>
+            <source>pll input clock source range 2-16MHz!</source>
+            <translation>pll输入时钟源范围为2-16MHz！</translation>
+        </message>
+        <message>
+            <source>List</source>
+            <translation>列表</translation>
+        </message>
+        <message>
+            <source>When FREERTOS is activated, this option is invalid.</source>
+            <translation>启用FREERTOS时，此选项无效。</translation>
+        </message>
+        <message>
+            <source>Low speed external crystal, Need to enable in "Pin out Configuration--CRM".</source>
+            <translation>低速外部晶振，需要在“引脚与配置--CRM”中启用。</translation>
+        </message>
+        <message>
+            <source>High speed external crystal, Need to enable in "Pin out Configuration--CRM".</source>
+            <translation>高速外部晶振，需要在“引脚与配置--CRM”中启用。</translation>
+        </message>
+        <message>
+            <source>Clock output, Need to enable in "Pin out Configuration--CRM".</source>
+            <translation>时钟输出，需要在“引脚与配置--CRM”中启用。</translation>
+        </message>
+    </context>
+    <context>
+        <name>HttpsDownload</name>
+        <message>
+            <source>Error</source>
+            <translation>错误</translation>
+        </message>
+        <message>
+            <source>Ok</source>
+            <translation>确定</translation>
+        </message>
+        <message>
+            <source>Cancel</source>
+            <translation>取消</translation>
+        </message>
+        <message>
+            <source>Invalid URL : </source>
+            <translation>无效的网址：</translation>
+        </message>
+        <message>
+            <source>Overwrite Existing File</source>
+            <translation>覆盖已有文件</translation>
+        </message>
+        <message>
+            <source> already exists in the current directory. Overwrite?</source>
+            <translation> 已存在于当前目录中，是否覆盖？</translation>
+        </message>
+        <message>
+            <source>Unable to save the file </source>
+            <translation>无法保存文件 </translation>
+        </message>
+        <message>
+            <source>%1 cannot be reached</source>
+            <translation>无法访问%1</translation>
+        </message>
+        <message>
+            <source>Download failed: </source>
+            <translation>下载失败：</translation>
+        </message>
+        <message>
+            <source>too many redirections</source>
+            <translation>重定向次数过多</translation>
+        </message>
+        <message>
+            <source>the address is not https: %1</source>
+            <translation>地址不是https：%1</translation>
+        </message>
+        <message>
+            <source>SSL Errors</source>
+            <translation>SSL错误</translation>
+        </message>
+        <message>
+            <source>One or more SSL errors has occurred: 
+%1</source>
+            <translation>发生了一个或多个SSL错误：
+%1</translation>
+        </message>
+    </context>
+    <context>
+        <name>ProgressDialog</name>
+        <message>
+            <source>Download Progress</source>
+            <translation>下载进度</translation>
+        </message>
+        <message>
+            <source>Downloading %1.</source>
+            <translation>正在下载%1。</translation>
+        </message>
+    </context>
+    <context>
+        <name>NewVersionCheck</name>
+        <message>
+            <source>Information</source>
+            <translation>信息</translation>
+        </message>
+        <message>
+            <source>A new version of "VN48 Forge Board" has been detected, do you want to download it?</source>
+            <translation>检测到"VN48 Forge Board"的新版本，是否下载？</translation>
+        </message>
+        <message>
+            <source>Don't show this dialog box again</source>
+            <translation>不再显示此对话框</translation>
+        </message>
+        <message>
+            <source>OK</source>
+            <translation>确定</translation>
+        </message>
+        <message>
+            <source>Cancel</source>
+            <translation>取消</translation>
+        </message>
+        <message>
+            <source>Ok</source>
+            <translation>确定</translation>
+        </message>
+        <message>
+            <source>The current tool is the latest version.</source>
+            <translation>当前工具已是最新版本。</translation>
+        </message>
+        <message>
+            <source>Select directory</source>
+            <translation>选择目录</translation>
+        </message>
+        <message>
+            <source>Download succeeded, storage location: </source>
+            <translation>下载成功，存储位置：</translation>
+        </message>
+        <message>
+            <source> Open Folder  </source>
+            <translation> 打开文件夹  </translation>
+        </message>
+    </context>
+    <context>
+        <name>ToolchainWriter</name>
+        <message>
+            <source>The toolchain project could not be written.</source>
+            <translation>无法写入工具链工程。</translation>
+        </message>
+        <message>
+            <source>Written before the failure: %1</source>
+            <translation>失败前已写入: %1</translation>
+        </message>
+        <message>
+            <source>Cannot read %1.</source>
+            <translation>无法读取 %1。</translation>
+        </message>
+        <message>
+            <source>%1 is not well-formed XML.</source>
+            <translation>%1 不是格式正确的 XML。</translation>
+        </message>
+        <message>
+            <source>%1 holds no %2 in the expected form; the file was left as it was.</source>
+            <translation>%1 中没有预期形式的 %2;文件保持原样。</translation>
+        </message>
+        <message>
+            <source>Cannot write %1.</source>
+            <translation>无法写入 %1。</translation>
+        </message>
+        <message>
+            <source>Cannot give %1 the project's name.</source>
+            <translation>无法将 %1 改为工程名称。</translation>
+        </message>
+        <message>
+            <source>The flash or RAM size of %1 is not known; no project file was touched.</source>
+            <translation>%1 的闪存或 RAM 大小未知;未改动任何工程文件。</translation>
+        </message>
+    </context>
+    <context>
+        <name>VN48V536EPLL</name>
+        <message>
+            <source>Low speed internal clock</source>
+            <translation>低速内部时钟</translation>
+        </message>
+        <message>
+            <source>Low speed external crystal</source>
+            <translation>低速外部晶振</translation>
+        </message>
+        <message>
+            <source>High speed external crystal</source>
+            <translation>高速外部晶振</translation>
+        </message>
+        <message>
+            <source>High speed internal clock</source>
+            <translation>高速内部时钟</translation>
+        </message>
+        <message>
+            <source>System clock</source>
+            <translation>系统时钟</translation>
+        </message>
+        <message>
+            <source>USB clock</source>
+            <translation>USB时钟</translation>
+        </message>
+        <message>
+            <source>ADC clock</source>
+            <translation>ADC时钟</translation>
+        </message>
+        <message>
+            <source>PLL clock / 2</source>
+            <translation>PLL时钟 / 2</translation>
+        </message>
+        <message>
+            <source>PLL clock / 4</source>
+            <translation>PLL时钟 / 4</translation>
+        </message>
+        <message>
+            <source>hext input error!</source>
+            <translation>hext输入错误！</translation>
+        </message>
+        <message>
+            <source>sclk input error!</source>
+            <translation>sclk输入错误！</translation>
+        </message>
+        <message>
+            <source>Can not support sclk greater than</source>
+            <translation>sclk不能大于</translation>
+        </message>
+        <message>
+            <source>Can not support apb1clk greater than</source>
+            <translation>apb1clk不能大于</translation>
+        </message>
+        <message>
+            <source>Can not support apb2clk greater than</source>
+            <translation>apb2clk不能大于</translation>
+        </message>
+        <message>
+            <source>Can not support pll clock greater than</source>
+            <translation>pll时钟不能大于</translation>
+        </message>
+        <message>
+            <source>USB clock must be 48MHz. But the USB clock of current config is wrong.  please confirm whether to continue?</source>
+            <translation>USB时钟必须为48MHz，但当前配置的USB时钟不正确。请确认是否继续？</translation>
+        </message>
+        <message>
+            <source>The maximum ADC clock is 28 MHz. The currently configured ADC clock is wrong.  please confirm whether to continue?</source>
+            <translation>ADC时钟最大为28 MHz，当前配置的ADC时钟不正确。请确认是否继续？</translation>
+        </message>
+        <message>
+            <source>Error</source>
+            <translation>错误</translation>
+        </message>
+        <message>
+            <source>Ok</source>
+            <translation>确定</translation>
+        </message>
+        <message>
+            <source>Warning</source>
+            <translation>警告</translation>
+        </message>
+        <message>
+            <source>Yes</source>
+            <translation>是</translation>
+        </message>
+        <message>
+            <source>Cancel</source>
+            <translation>取消</translation>
+        </message>
+        <message>
+            <source>pll input clock source range 2-16MHz!</source>
+            <translation>pll输入时钟源范围为2-16MHz！</translation>
+        </message>
+        <message>
+            <source>List</source>
+            <translation>列表</translation>
+        </message>
+        <message>
+            <source>When FREERTOS is activated, this option is invalid.</source>
+            <translation>启用FREERTOS时，此选项无效。</translation>
+        </message>
+        <message>
+            <source>Low speed external crystal, Need to enable in "Pin out Configuration--CRM".</source>
+            <translation>低速外部晶振，需要在“引脚与配置--CRM”中启用。</translation>
+        </message>
+        <message>
+            <source>High speed external crystal, Need to enable in "Pin out Configuration--CRM".</source>
+            <translation>高速外部晶振，需要在“引脚与配置--CRM”中启用。</translation>
+        </message>
+        <message>
+            <source>Clock output, Need to enable in "Pin out Configuration--CRM".</source>
+            <translation>时钟输出，需要在“引脚与配置--CRM”中启用。</translation>
+        </message>
+    </context>
+    <context>
+        <name>VN48C539PLL</name>
+        <message>
+            <source>Low speed internal clock</source>
+            <translation>低速内部时钟</translation>
+        </message>
+        <message>
+            <source>Low speed external crystal</source>
+            <translation>低速外部晶振</translation>
+        </message>
+        <message>
+            <source>High speed external crystal</source>
+            <translation>高速外部晶振</translation>
+        </message>
+        <message>
+            <source>High speed internal clock</source>
+            <translation>高速内部时钟</translation>
+        </message>
+        <message>
+            <source>System clock</source>
+            <translation>系统时钟</translation>
+        </message>
+        <message>
+            <source>USB clock</source>
+            <translation>USB时钟</translation>
+        </message>
+        <message>
+            <source>ADC clock</source>
+            <translation>ADC时钟</translation>
+        </message>
+        <message>
+            <source>PLL clock / 2</source>
+            <translation>PLL时钟 / 2</translation>
+        </message>
+        <message>
+            <source>PLL clock / 4</source>
+            <translation>PLL时钟 / 4</translation>
+        </message>
+        <message>
+            <source>hext input error!</source>
+            <translation>hext输入错误！</translation>
+        </message>
+        <message>
+            <source>sclk input error!</source>
+            <translation>sclk输入错误！</translation>
+        </message>
+        <message>
+            <source>Can not support sclk greater than</source>
+            <translation>sclk不能大于</translation>
+        </message>
+        <message>
+            <source>Can not support apb1clk greater than</source>
+            <translation>apb1clk不能大于</translation>
+        </message>
+        <message>
+            <source>Can not support apb2clk greater than</source>
+            <translation>apb2clk不能大于</translation>
+        </message>
+        <message>
+            <source>Can not support pll clock greater than</source>
+            <translation>pll时钟不能大于</translation>
+        </message>
+        <message>
+            <source>USB clock must be 48MHz. But the USB clock of current config is wrong.  please confirm whether to continue?</source>
+            <translation>USB时钟必须为48MHz，但当前配置的USB时钟不正确。请确认是否继续？</translation>
+        </message>
+        <message>
+            <source>The maximum ADC clock is 28 MHz. The currently configured ADC clock is wrong.  please confirm whether to continue?</source>
+            <translation>ADC时钟最大为28 MHz，当前配置的ADC时钟不正确。请确认是否继续？</translation>
+        </message>
+        <message>
+            <source>Error</source>
+            <translation>错误</translation>
+        </message>
+        <message>
+            <source>Ok</source>
+            <translation>确定</translation>
+        </message>
+        <message>
+            <source>Warning</source>
+            <translation>警告</translation>
+        </message>
+        <message>
+            <source>Yes</source>
+            <translation>是</translation>
+        </message>
+        <message>
+            <source>Cancel</source>
+            <translation>取消</translation>
+        </message>
+        <message>
+            <source>pll input clock source range 2-16MHz!</source>
+            <translation>pll输入时钟源范围为2-16MHz！</translation>
+        </message>
+        <message>
+            <source>List</source>
+            <translation>列表</translation>
+        </message>
+        <message>
+            <source>When FREERTOS is activated, this option is invalid.</source>
+            <translation>启用FREERTOS时，此选项无效。</translation>
+        </message>
+        <message>
+            <source>Low speed external crystal, Need to enable in "Pin out Configuration--CRM".</source>
+            <translation>低速外部晶振，需要在“引脚与配置--CRM”中启用。</translation>
+        </message>
+        <message>
+            <source>High speed external crystal, Need to enable in "Pin out Configuration--CRM".</source>
+            <translation>高速外部晶振，需要在“引脚与配置--CRM”中启用。</translation>
+        </message>
+        <message>
+            <source>Clock output, Need to enable in "Pin out Configuration--CRM".</source>
+            <translation>时钟输出，需要在“引脚与配置--CRM”中启用。</translation>
+        </message>
+    </context>
+    <context>
+        <name>VN48C570PLL</name>
+        <message>
+            <source>Low speed internal clock</source>
+            <translation>低速内部时钟</translation>
+        </message>
+        <message>
+            <source>Low speed external crystal</source>
+            <translation>低速外部晶振</translation>
+        </message>
+        <message>
+            <source>High speed external crystal</source>
+            <translation>高速外部晶振</translation>
+        </message>
+        <message>
+            <source>High speed internal clock</source>
+            <translation>高速内部时钟</translation>
+        </message>
+        <message>
+            <source>System clock</source>
+            <translation>系统时钟</translation>
+        </message>
+        <message>
+            <source>USB clock</source>
+            <translation>USB时钟</translation>
+        </message>
+        <message>
+            <source>ADC clock</source>
+            <translation>ADC时钟</translation>
+        </message>
+        <message>
+            <source>PLL clock / 2</source>
+            <translation>PLL时钟 / 2</translation>
+        </message>
+        <message>
+            <source>PLL clock / 4</source>
+            <translation>PLL时钟 / 4</translation>
+        </message>
+        <message>
+            <source>hext input error!</source>
+            <translation>hext输入错误！</translation>
+        </message>
+        <message>
+            <source>sclk input error!</source>
+            <translation>sclk输入错误！</translation>
+        </message>
+        <message>
+            <source>Can not support sclk greater than</source>
+            <translation>sclk不能大于</translation>
+        </message>
+        <message>
+            <source>Can not support apb1clk greater than</source>
+            <translation>apb1clk不能大于</translation>
+        </message>
+        <message>
+            <source>Can not support apb2clk greater than</source>
+            <translation>apb2clk不能大于</translation>
+        </message>
+        <message>
+            <source>Can not support pll clock greater than</source>
+            <translation>pll时钟不能大于</translation>
+        </message>
+        <message>
+            <source>USB clock must be 48MHz. But the USB clock of current config is wrong.  please confirm whether to continue?</source>
+            <translation>USB时钟必须为48MHz，但当前配置的USB时钟不正确。请确认是否继续？</translation>
+        </message>
+        <message>
+            <source>Error</source>
+            <translation>错误</translation>
+        </message>
+        <message>
+            <source>Ok</source>
+            <translation>确定</translation>
+        </message>
+        <message>
+            <source>Warning</source>
+            <translation>警告</translation>
+        </message>
+        <message>
+            <source>Yes</source>
+            <translation>是</translation>
+        </message>
+        <message>
+            <source>Cancel</source>
+            <translation>取消</translation>
+        </message>
+        <message>
+            <source>pll input clock source range 2-16MHz!</source>
+            <translation>pll输入时钟源范围为2-16MHz！</translation>
+        </message>
+        <message>
+            <source>List</source>
+            <translation>列表</translation>
+        </message>
+        <message>
+            <source>When FREERTOS is activated, this option is invalid.</source>
+            <translation>启用FREERTOS时，此选项无效。</translation>
+        </message>
+        <message>
+            <source>Low speed external crystal, Need to enable in "Pin out Configuration--CRM".</source>
+            <translation>低速外部晶振，需要在“引脚与配置--CRM”中启用。</translation>
+        </message>
+        <message>
+            <source>High speed external crystal, Need to enable in "Pin out Configuration--CRM".</source>
+            <translation>高速外部晶振，需要在“引脚与配置--CRM”中启用。</translation>
+        </message>
+        <message>
+            <source>Clock output, Need to enable in "Pin out Configuration--CRM".</source>
+            <translation>时钟输出，需要在“引脚与配置--CRM”中启用。</translation>
+        </message>
+        <message>
+            <source>The maximum ADC clock is 28 MHz. The currently configured ADC clock is wrong, please confirm whether to continue?</source>
+            <translation>ADC时钟最大为28 MHz，当前配置的ADC时钟不正确，请确认是否继续？</translation>
         </message>
     </context>
 </TS>

@@ -11,7 +11,9 @@
 #include "clock/pages/VN48PLLConfig.h"
 #include "output/codeview/FormCodeView.h"
 #include "output/GenerateReport.h"
-#include "output/PackageManager.h"
+#include "AppVersion.h"
+#include "output/packages/NewVersionCheck.h"
+#include "output/packages/PackageManager.h"
 #include "output/project/ProjectSetting.h"
 #include "pinview/ChipView.h"
 #include "design/DevicePinInfo.h"
@@ -391,9 +393,9 @@ void FormConfiguration::ExportExcel_Action_Triggered()
     RunReport(this, [](GenerateReport &report) { report.ExportPinExcel(); });
 }
 
-// Commands whose behaviour belongs to the code generation and version check work; they are
-// connected already so the message map is complete. The two that the user starts say that they
-// cannot run yet rather than doing nothing.
+// Commands whose behaviour belongs to the code generation work; they are connected already so
+// the message map is complete. The ones that the user starts say that they cannot run yet rather
+// than doing nothing.
 void FormConfiguration::GeneralCode_Action_Triggered()
 {
     // The project settings are edited and the project written; the code is not generated yet,
@@ -409,8 +411,18 @@ void FormConfiguration::GeneralCode_Action_Triggered()
 }
 void FormConfiguration::ReceiveGenerateSplitIPSiganl() {}
 void FormConfiguration::ReceiveIDEorAC56ChangedSiganll() {}
-void FormConfiguration::NewVersionOnlineCheck() {}
+void FormConfiguration::NewVersionOnlineCheck()
+{
+    if (NewVersionCheck(AppVersion::VersionNumber, this).OnlineCheck())
+        m_downloadAction->setIcon(QIcon(QStringLiteral(":/image/download.png")));
+}
+
+void FormConfiguration::NewVersionManualCheck()
+{
+    NewVersionCheck(AppVersion::VersionNumber, this).ManualCheck();
+}
+
 void FormConfiguration::NewVersionDownload_Triggered()
 {
-    InformUser(MessageService::Kind::Information, tr("This version cannot look for a newer version."));
+    NewVersionManualCheck();
 }

@@ -262,6 +262,7 @@ public slots:
     void ReceiveGenerateSplitIPSiganl();
     void ReceiveIDEorAC56ChangedSiganll();
     void NewVersionOnlineCheck();
+    void NewVersionManualCheck();
     void English_Action_Triggered();
     void Chinese_Action_Triggered();
     void OpenManual_Action_Triggered();

@@ -11,6 +11,7 @@
 #include "codegen/families/FamilyGenerators.h"
 #include "output/codeview/FormCodeView.h"
 #include "output/project/ProjectSetting.h"
+#include "widgets/BusyDialog.h"
 #include "pages/peripheral/IP_ModeAndConfiguration.h"
 
 #include <QApplication>
@@ -79,16 +80,7 @@ void FormConfiguration::CodeView_PushButton_Clicked()
         return;
     if (m_codeView->isHidden()) {
         QProgressDialog busy;
-        busy.setMinimumSize(400, 80);
-        busy.setWindowModality(Qt::ApplicationModal);
-        busy.setWindowFlags(Qt::Dialog | Qt::FramelessWindowHint | Qt::WindowTitleHint);
-        busy.setLabelText(tr("Generate code, Please Waiting..."));
-        busy.setCancelButton(nullptr);
-        busy.setRange(0, 0);
-        QFont font("Arial", 13);
-        font.setWeight(60);
-        busy.setFont(font);
-        busy.setStyleSheet("QProgressBar{text-align:center;}");
+        PrepareBusyDialog(&busy, tr("Generate code, Please Waiting..."));
         busy.show();
         QApplication::processEvents();
         ShowGeneratedCodeView();

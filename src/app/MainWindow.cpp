@@ -5,6 +5,7 @@
 #include "DeviceChooser.h"
 #include "InterfaceLanguage.h"
 #include "FormConfiguration.h"
+#include "output/packages/NewVersionCheck.h"
 #include "services/AppPaths.h"
 #include "services/MessageService.h"
 #include "design/RecentDesigns.h"
@@ -454,12 +455,18 @@ void MainWindow::Set_ENCH_FromTXT_PushButton_Clicked()
 
 void MainWindow::HandleTimeout()
 {
-    if (m_versionCheckTimer)
+    // Once per run: the check's own event loop must not start a second one.
+    if (m_versionCheckTimer) {
         m_versionCheckTimer->stop();
+        disconnect(m_versionCheckTimer, &QTimer::timeout, this, &MainWindow::HandleTimeout);
+    }
+    if (m_versionChecked)
+        return;
+    m_versionChecked = true;
     NewVersionStartCheck();
 }
 
 void MainWindow::NewVersionStartCheck()
 {
-    // The online check arrives with the download dialog.
+    NewVersionCheck(AppVersion::VersionNumber, this).StartCheck();
 }

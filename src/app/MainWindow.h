@@ -72,6 +72,7 @@ private:
     std::unique_ptr<FormConfiguration> m_designWindow;
     DeviceChooser *m_chooser = nullptr;
     QTimer *m_versionCheckTimer = nullptr;
+    bool m_versionChecked = false;
     bool m_busy = false;
 
     QLabel *m_titleLabel = nullptr;

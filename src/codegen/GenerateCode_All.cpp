@@ -4,12 +4,14 @@
 #include "codegen/GenerateCode_DEBUG.h"
 #include "codegen/GenerateCode_GPIO.h"
 #include "codegen/GenerateCode_IP.h"
+#include "codegen/GenerateCode_SYSTEM.h"
 #include "codegen/TemplateFiles.h"
 #include "text/TemplateText.h"
 #include "text/UserCodeMerge.h"
 
 #include <QDebug>
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
 #include <QRegExp>
 
@@ -354,6 +356,77 @@ bool GenerateCode_All::ReplaceHextValue(QString &text) const
     return ReplaceHextValueWith(text, m_hextClockMHz);
 }
 
+// ---- SYSTEM, RTC and middleware files ---------------------------------------------------------------
+
+bool GenerateCode_All::GenerateSystemFiles(QString incDir, QString srcDir)
+{
+    for (const IpPageRecord &page : m_ipPages) {
+        if (page.InstanceName != QLatin1String("SYSTEM"))
+            continue;
+        GenerateCode_SYSTEM system(m_chipKind, page.InstanceName);
+        system.SetEnabled(page.Enabled);
+        system.SetParamList(page.Parameters);
+        system.SetNVICList(m_nvicList);
+        system.SetPLLConfig(m_clock);
+        system.SetPinList(m_pinList);
+        system.SetPinInfoList(m_pinTable);
+        system.SetKeepUserCode(m_keepUserCode);
+        system.SetTemplateRoot(m_templateRoot);
+        const bool ok = system.EmitSystemFunction(incDir, srcDir);
+        m_droppedUserCode += system.DroppedUserCodeTexts();
+        if (!ok)
+            return false;
+    }
+    return true;
+}
+
+bool GenerateCode_All::WriteRtcFiles(QString srcDir, QString incDir)
+{
+    const IpPageRecord *rtc = FindPage(QStringLiteral("RTC"));
+    if (!(rtc && rtc->Enabled) && m_addNecessaryFiles) {
+        for (const QString &path : {srcDir + QStringLiteral("/rtc.c"), incDir + QStringLiteral("/rtc.h")}) {
+            if (QFileInfo::exists(path) && !QFile::remove(path))
+                return false;
+        }
+        return true;
+    }
+    // Plain copies: these files carry no user-code regions.
+    return CopyTemplateFiles(m_templateRoot, m_chipKind,
+                             {{QStringLiteral("rtc.c"), srcDir}, {QStringLiteral("rtc.h"), incDir}}, false,
+                             nullptr);
+}
+
+bool GenerateCode_All::IsMiddlewareUsed(const QStringList &names) const
+{
+    for (const IpPageRecord &page : m_midPages) {
+        if (names.contains(page.InstanceName) && page.Enabled)
+            return true;
+    }
+    return false;
+}
+
+bool GenerateCode_All::WriteLwipFiles(QString incDir, QString srcDir)
+{
+    if (!IsMiddlewareUsed({QStringLiteral("LWIP")}))
+        return true;
+    return CopyTemplateFiles(m_templateRoot, m_chipKind,
+                             {{QStringLiteral("ethernetif.c"), srcDir}, {QStringLiteral("ethernetif.h"), incDir},
+                              {QStringLiteral("lwipopts.h"), incDir}, {QStringLiteral("fb_lwip.c"), srcDir},
+                              {QStringLiteral("fb_lwip.h"), incDir}, {QStringLiteral("sys_arch.c"), srcDir},
+                              {QStringLiteral("sys_arch.h"), incDir}},
+                             m_keepUserCode, &m_droppedUserCode);
+}
+
+bool GenerateCode_All::WriteUsbAppFiles(QString incDir, QString srcDir)
+{
+    if (!IsMiddlewareUsed({QStringLiteral("USB_DEVICE"), QStringLiteral("USB_HOST")}))
+        return true;
+    return CopyTemplateFiles(m_templateRoot, m_chipKind,
+                             {{QStringLiteral("usb_conf.h"), incDir}, {QStringLiteral("usb_app.h"), incDir},
+                              {QStringLiteral("usb_app.c"), srcDir}},
+                             m_keepUserCode, &m_droppedUserCode);
+}
+
 // ---- queries ---------------------------------------------------------------------------------------
 
 const IpPageRecord *GenerateCode_All::FindPage(const QString &instanceName) const
@@ -474,4 +547,14 @@ QStringList GenerateCode_All::GetUsedIpKinds() const
 QStringList GenerateCode_All::GetUsedDriverModuleList() const
 {
     return UsedKinds(true);
+}
+
+bool GenerateCode_All::IsAnyXmcBankEnabled() const
+{
+    static const QStringList banks = {QStringLiteral("XMC1"), QStringLiteral("XMC_NANDFlash"), QStringLiteral("XMC4")};
+    for (const IpPageRecord &page : m_ipPages) {
+        if (page.Enabled && banks.contains(page.Name))
+            return true;
+    }
+    return false;
 }

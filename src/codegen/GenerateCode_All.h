@@ -14,6 +14,8 @@
 
 #include <functional>
 
+class ClockView;
+
 class GenerateCode_All
 {
 public:
@@ -49,6 +51,11 @@ public:
     void SetCodeSplitIP(bool split) { m_codeSplitIP = split; }
     // Folder holding one template folder per family; ":/srcode" in the program.
     void SetTemplateRoot(QString root) { m_templateRoot = root; }
+    // The run's clock view, read by the clock-aware emitters; the caller keeps it alive.
+    void SetPLLConfig(const ClockView *clock) { m_clock = clock; }
+    // Set: support files of pages the design leaves off (rtc.c/rtc.h) are deleted from the output;
+    // clear: they are written all the same.
+    void SetAddNecessaryFileFlag(bool flag) { m_addNecessaryFiles = flag; }
 
     int ChipKindValue() const { return m_chipKind; }
     QString FamilyName() const;
@@ -76,6 +83,18 @@ public:
     // ---- module header
     bool ReplaceHextValue(QString &text) const;
 
+    // ---- SYSTEM, RTC and middleware files
+    // The SYSTEM page's pass: fb_system.c/.h when enabled, its sections of main.c and the interrupt
+    // source always; true without a SYSTEM page.
+    bool GenerateSystemFiles(QString incDir, QString srcDir);
+    // rtc.c (source folder) and rtc.h (include folder) copied as the templates stand, unless the
+    // design leaves the RTC off and AddNecessaryFileFlag is set: then they are deleted.
+    bool WriteRtcFiles(QString srcDir, QString incDir);
+    // Copies of the lwIP application templates when the lwIP page is used; of the USB application
+    // templates when a USB device or host page is used. True when there is nothing to write.
+    bool WriteLwipFiles(QString incDir, QString srcDir);
+    bool WriteUsbAppFiles(QString incDir, QString srcDir);
+
     // ---- queries over the design
     bool IsIpEnabled(QString instanceName) const;
     bool IsPeripheralUsed(QString ipName) const;
@@ -91,6 +110,9 @@ public:
     QStringList GetUsedDriverModuleList() const;
     // Some pin of the design needs GPIO initialisation code.
     bool IsGpioInitNeeded() const;
+    // A bank page of the external memory controller ("XMC1", "XMC_NANDFlash", "XMC4") is enabled;
+    // the XMC pin function is written only then.
+    bool IsAnyXmcBankEnabled() const;
 
 protected:
     // The family's file writers, in their order; the first false ends the run.
@@ -101,6 +123,8 @@ protected:
     QStringList IpKindsSkipping(const QStringList &skipped) const;
     QStringList UsedKinds(bool countDebugPort) const;
     bool IsDebugPortUsed(const IpPageRecord &page) const;
+    // The first middleware page of one of the names has a mode selected.
+    bool IsMiddlewareUsed(const QStringList &names) const;
     // Reads the family template <prefix><suffix>, edits it and writes it to dir; the path written
     // is added to written when given.
     bool WriteFromTemplate(const QString &dir, const QString &suffix,
@@ -119,6 +143,8 @@ protected:
     bool m_notUsedPinAnalog = false;
     bool m_codeSplitIP = false;
     QString m_templateRoot = QStringLiteral(":/srcode");
+    const ClockView *m_clock = nullptr;
+    bool m_addNecessaryFiles = false;
     QList<DroppedUserCode> m_droppedUserCode;
     QStringList m_interruptFiles;   // written by WriteIntC / WriteIntH in this run
 };

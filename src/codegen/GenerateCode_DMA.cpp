@@ -1,16 +1,81 @@
 #include "codegen/GenerateCode_DMA.h"
 
+#include "chipdb/ChipKind.h"
 #include "codegen/GenerateCode_IP.h"
+#include "codegen/TemplateFiles.h"
 #include "text/TemplateText.h"
+
+namespace {
+
+const QString kEnable = QStringLiteral("ENABLE");
+const QString kNone = QStringLiteral("NONE");
+const QString kInitStruct = QStringLiteral("dma_init_struct");
+
+QString channelTag(int controller, int channel)
+{
+    return QStringLiteral("dma%1_channel%2_init").arg(controller).arg(channel);
+}
+
+QString channelName(int controller, int channel)
+{
+    return QStringLiteral("DMA%1_Channel%2").arg(controller).arg(channel);
+}
+
+QString param(const DMARequest *request, const char *name)
+{
+    return GenerateCode_DMA::GetDmaRequestParam(QLatin1String(name), request);
+}
+
+// Field rewrites in order; the first assignment missing ends them with false. skipNone: a "NONE"
+// value leaves the template's line as it is (the signal selections).
+struct FieldValue {
+    const char *field;
+    QString value;
+    bool skipNone;
+};
+
+bool rewriteFields(QString &body, const QString &structName, const QList<FieldValue> &fields)
+{
+    for (const FieldValue &f : fields) {
+        if (f.skipNone && f.value == kNone)
+            continue;
+        if (!RewriteField(body, structName, QLatin1String(f.field), f.value))
+            return false;
+    }
+    return true;
+}
+
+} // namespace
 
 GenerateCode_DMA::GenerateCode_DMA(int chipKind)
     : m_chipKind(chipKind)
 {
 }
 
+GenerateCode_DMA::Routing GenerateCode_DMA::FamilyRouting() const
+{
+    switch (m_chipKind) {
+    case CHIP_C536E:
+    case CHIP_C539:
+    case CHIP_V536E:
+    case CHIP_C570:
+    case CHIP_C574:
+    case CHIP_RX574:
+        return Routing::Flexible;
+    default:
+        return Routing::Dmamux;
+    }
+}
+
+GenerateCode_DMA::PeripheralNaming GenerateCode_DMA::FamilyNaming() const
+{
+    const bool c536eFamily = m_chipKind == CHIP_C536E || m_chipKind == CHIP_C539 || m_chipKind == CHIP_V536E;
+    return c536eFamily ? PeripheralNaming::I2sExtAware : PeripheralNaming::SpiForI2s;
+}
+
 DMARequest *GenerateCode_DMA::FindDmaChannelRequest(int controller, int channel) const
 {
-    const QString key = QStringLiteral("DMA%1_Channel%2").arg(controller).arg(channel);
+    const QString key = channelName(controller, channel);
     for (DMARequest *r : m_requests) {
         if (r && r->channelKey == key)
             return r;
@@ -40,4 +105,270 @@ bool GenerateCode_DMA::IsChannelInterruptEnabled(QString channelName) const
 bool GenerateCode_DMA::ReplaceInterruptRemarksSection(QString &text, QString channelName) const
 {
     return KeepSectionBareBody(text, QStringLiteral("interrupt remarks"), IsChannelInterruptEnabled(channelName));
+}
+
+// ---- channel walk ------------------------------------------------------------------------------------
+
+bool GenerateCode_DMA::ForEachChannel(QString &text, QString *split,
+                                      const std::function<bool(QString &, int, int)> &fill)
+{
+    QString work = text;
+    const int counts[] = {m_dma1ChannelCount, m_dma2ChannelCount};
+    auto settle = [&](const QString &tag, bool used, const std::function<bool(QString &)> &edit) {
+        if (!used)
+            return ReplaceSection(work, tag, false);
+        return FillSection(work, tag, [&](QString &body) {
+            if (!edit(body))
+                return false;
+            if (m_codeSplitIP) {
+                *split += body;
+                body.clear();
+            }
+            return true;
+        });
+    };
+    for (int c = 1; c <= 2; ++c) {
+        for (int n = 1; n <= counts[c - 1]; ++n) {
+            const QString tag = channelTag(c, n);
+            if (!settle(tag, IsDmaChannelUsed(c, n), [&](QString &body) { return fill(body, c, n); }))
+                return false;
+        }
+    }
+    const QString config = QStringLiteral("dma_channel_config");
+    if (!settle(config, !m_requests.isEmpty(), [](QString &) { return true; }))
+        return false;
+    text = work;
+    return true;
+}
+
+// ---- configuration source ----------------------------------------------------------------------------
+
+bool GenerateCode_DMA::EmitDmaChannelInitWith(QString &text, Routing routing)
+{
+    QString split;
+    QString work = text;
+    if (!ForEachChannel(work, &split, [&](QString &body, int c, int n) {
+            return EmitDmaChannelBlock(body, c, n, routing);
+        }))
+        return false;
+    if (m_codeSplitIP && !split.trimmed().isEmpty() && !WriteSplitDmaSource(split))
+        return false;
+    text = work;
+    return true;
+}
+
+bool GenerateCode_DMA::EmitDmaChannelBlock(QString &body, int controller, int channel, Routing routing)
+{
+    const DMARequest *request = FindDmaChannelRequest(controller, channel);
+    if (!request)
+        return false;
+    bool ok = true;
+    if (routing == Routing::Dmamux) {
+        ok = EmitDmaSyncStruct(body, request) && EmitDmamuxGeneratorStruct(body, request)
+             && EmitDmaInitStruct(body, request) && EmitDmamuxSyncConfig(body, request)
+             && EmitDmamuxGenerator(body, request) && EmitDmaMuxControl(body, request);
+    } else {
+        ok = EmitDmaInitStruct(body, request) && EmitDmaFlexibleConfig(body, request);
+    }
+    return ok && ReplaceInterruptRemarksSection(body, channelName(controller, channel))
+           && RemoveBlankLinesBeforeBrace(body);
+}
+
+bool GenerateCode_DMA::EmitDmaInitStruct(QString &body, const DMARequest *request)
+{
+    if (!request)
+        return false;
+    // The block's one quoted text, on its "@brief" line, names the request.
+    const QString name = request->Name.toLower();
+    if (ReplaceAllMatches(body, QRegExp(QStringLiteral("@brief(.*)\"(.*)\"")), [&](const QStringList &caps) {
+            return QStringLiteral("@brief") + caps.value(1) + QLatin1Char('"') + name + QLatin1Char('"');
+        }) == 0)
+        return false;
+    return rewriteFields(body, kInitStruct,
+                         {{"direction", param(request, "Direction"), false},
+                          {"memory_data_width", param(request, "MemDataAlignment"), false},
+                          {"memory_inc_enable", param(request, "MemInc"), false},
+                          {"peripheral_data_width", param(request, "PeriphDataAlignment"), false},
+                          {"peripheral_inc_enable", param(request, "PeriphInc"), false},
+                          {"priority", param(request, "Priority"), false},
+                          {"loop_mode_enable", param(request, "Mode"), false}});
+}
+
+bool GenerateCode_DMA::EmitDmaFlexibleConfig(QString &body, const DMARequest *request)
+{
+    const QString tag = QStringLiteral("flexible function");
+    if (!request || !SectionBody(body, tag, nullptr))
+        return false;
+    if (request->kind == DMARequest::MemToMem)
+        return ReplaceSection(body, tag, false);
+    // "DMA1_Channel3" runs on controller DMA1 through FLEX_CHANNEL3.
+    const QStringList key = request->channelKey.split(QLatin1Char('_'));
+    return FillSectionBare(body, tag, [&](QString &section) {
+        return RewriteCall(section, QStringLiteral("dma_flexible_config"), QStringLiteral("X, X, X"),
+                           {key.value(0), QStringLiteral("FLEX_") + key.value(1).toUpper(),
+                            param(request, "RequestSelect")});
+    });
+}
+
+bool GenerateCode_DMA::EmitDmaSyncStruct(QString &body, const DMARequest *request)
+{
+    return request && KeepSectionBareBody(body, QStringLiteral("DMA sync struct"), param(request, "SyncEnable") == kEnable);
+}
+
+bool GenerateCode_DMA::EmitDmamuxGeneratorStruct(QString &body, const DMARequest *request)
+{
+    // The blank lines after this declaration belong to the block and stay.
+    const QString tag = QStringLiteral("DMA gen struct");
+    if (!request || !SectionBody(body, tag, nullptr))
+        return false;
+    return KeepOrRemoveSection(request->kind == DMARequest::Generator, tag, body);
+}
+
+bool GenerateCode_DMA::EmitDmamuxSyncConfig(QString &body, const DMARequest *request)
+{
+    const QString tag = QStringLiteral("DMA sync configuration");
+    if (!request)
+        return false;
+    return FillOrRemoveSection(body, tag, param(request, "SyncEnable") == kEnable, [&](QString &block) {
+        return rewriteFields(block, QStringLiteral("dmamux_sync_init_struct"),
+                             {{"sync_request_number", param(request, "SyncRequestCount"), false},
+                              {"sync_signal_sel", param(request, "SyncSignalID"), true},
+                              {"sync_polarity", param(request, "SyncPolarity"), false},
+                              {"sync_event_enable", param(request, "EventEnable"), false}});
+    });
+}
+
+bool GenerateCode_DMA::EmitDmamuxGenerator(QString &body, const DMARequest *request)
+{
+    const QString tag = QStringLiteral("DMA generator configuration");
+    if (!request)
+        return false;
+    return FillOrRemoveSection(body, tag, request->kind == DMARequest::Generator, [&](QString &block) {
+        return rewriteFields(block, QStringLiteral("dmamux_gen_init_struct"),
+                             {{"gen_polarity", param(request, "GeneratorPolarity"), false},
+                              {"gen_request_number", param(request, "RequestCount"), false},
+                              {"gen_signal_sel", param(request, "RequestSignalID"), true}})
+               && RewriteCall(block, QStringLiteral("dmamux_generator_config"), QStringLiteral("X, <&s>"),
+                              {param(request, "GeneratorID")});
+    });
+}
+
+bool GenerateCode_DMA::EmitDmaMuxControl(QString &body, const DMARequest *request)
+{
+    const QString tag = QStringLiteral("DMA mux control");
+    if (!request)
+        return false;
+    return FillOrRemoveSection(body, tag, request->kind != DMARequest::MemToMem, [&](QString &block) {
+        return RewriteCall(block, QStringLiteral("dmamux_init"), QStringLiteral("<a>, X"), {param(request, "RequestSelect")});
+    });
+}
+
+// ---- configuration header ----------------------------------------------------------------------------
+
+bool GenerateCode_DMA::EmitDmaChannelDefines(QString &text)
+{
+    QString split;
+    QString work = text;
+    if (!ForEachChannel(work, &split, [](QString &, int, int) { return true; }))
+        return false;
+    const int counts[] = {m_dma1ChannelCount, m_dma2ChannelCount};
+    for (int c = 1; c <= 2; ++c) {
+        for (int n = 1; n <= counts[c - 1]; ++n) {
+            const DMARequest *request = FindDmaChannelRequest(c, n);
+            // A peripheral request addresses its peripheral, so its address define is not needed.
+            SetDmaDefinesEnabled(work, QStringLiteral("DMA%1_CHANNEL%2").arg(c).arg(n), request, request,
+                                 request && request->kind != DMARequest::Peripheral);
+        }
+    }
+    if (m_codeSplitIP && !split.trimmed().isEmpty() && !WriteSplitDmaHeader(split))
+        return false;
+    text = work;
+    return true;
+}
+
+bool GenerateCode_DMA::SetDmaDefinesEnabled(QString &text, QString prefix, bool bufferSize, bool memoryBase,
+                                            bool peripheralBase)
+{
+    const QPair<const char *, bool> defines[] = {
+        {"_BUFFER_SIZE", bufferSize}, {"_MEMORY_BASE_ADDR", memoryBase}, {"_PERIPHERAL_BASE_ADDR", peripheralBase}};
+    for (const auto &d : defines) {
+        const QString name = prefix + QLatin1String(d.first);
+        const QString commented = QStringLiteral("// *#define *") + QRegExp::escape(name);
+        const bool isCommented = FirstMatch(text, commented, nullptr);
+        if (d.second && isCommented)
+            ReplaceAllMatches(text, commented, QStringLiteral("#define ") + name);
+        else if (!d.second && !isCommented)
+            ReplaceAllMatches(text, QStringLiteral("#define *") + QRegExp::escape(name), QStringLiteral("//#define ") + name);
+    }
+    return true;
+}
+
+// ---- main.c ------------------------------------------------------------------------------------------
+
+QString GenerateCode_DMA::DmaPeripheralName(const DMARequest &request, PeripheralNaming naming)
+{
+    if (naming == PeripheralNaming::I2sExtAware) {
+        for (const char *ext : {"I2S2EXT", "I2S3EXT"}) {
+            if (request.Name.contains(QLatin1String(ext)))
+                return QLatin1String(ext);
+        }
+    }
+    QString name = request.ipInstance;
+    const bool keepI2sf = naming == PeripheralNaming::SpiForI2s && name.contains(QLatin1String("I2SF"));
+    if (name.contains(QLatin1String("I2S")) && !keepI2sf)
+        name.replace(QLatin1String("I2S"), QLatin1String("SPI"));
+    return name;
+}
+
+bool GenerateCode_DMA::EmitDmaMainChannelsWith(QString &text, PeripheralNaming naming)
+{
+    const QRegExp address(QStringLiteral("\\(uint32_t\\)&(.*)->dt"));
+    QString work = text;
+    const int counts[] = {m_dma1ChannelCount, m_dma2ChannelCount};
+    for (int c = 1; c <= 2; ++c) {
+        for (int n = 1; n <= counts[c - 1]; ++n) {
+            const QString tag = channelTag(c, n);
+            if (!SectionBody(work, tag, nullptr))
+                return false;
+            const DMARequest *request = FindDmaChannelRequest(c, n);
+            if (!request) {
+                ReplaceSection(work, tag, false);
+                continue;
+            }
+            QString target = QStringLiteral("DMA%1_CHANNEL%2_PERIPHERAL_BASE_ADDR").arg(c).arg(n);
+            if (request->kind == DMARequest::Peripheral) {
+                // The last "DMA_Handle" names the register.
+                QString handle;
+                for (const RefParameter &p : request->parameters) {
+                    if (p.Name == QLatin1String("DMA_Handle"))
+                        handle = p.CurrentValue;
+                }
+                if (handle.isEmpty())
+                    return false;
+                target = request->ipInstance == QLatin1String("DAC")
+                             ? QStringLiteral("(uint32_t)") + handle
+                             : QStringLiteral("(uint32_t)&") + DmaPeripheralName(*request, naming) + QStringLiteral("->") + handle;
+            }
+            if (!FillSection(work, tag, [&](QString &body) {
+                    return ReplaceAllMatches(body, address, [&](const QStringList &) { return target; }) > 0;
+                }))
+                return false;
+        }
+    }
+    text = work;
+    return true;
+}
+
+// ---- split files -------------------------------------------------------------------------------------
+
+bool GenerateCode_DMA::WriteSplitDmaSource(QString code)
+{
+    return WriteSplitFile(m_templateRoot, m_chipKind, QStringLiteral(".c"), QStringLiteral("dma"), code,
+                          m_outputDirectory, m_keepUserCode, &m_droppedUserCode);
+}
+
+bool GenerateCode_DMA::WriteSplitDmaHeader(QString code)
+{
+    return WriteSplitFile(m_templateRoot, m_chipKind, QStringLiteral(".h"), QStringLiteral("dma"), code,
+                          m_outputDirectory, m_keepUserCode, &m_droppedUserCode);
 }

@@ -3,11 +3,21 @@
 // DMA emitter of the two-controller chips. It is not an emitter-base class: it holds the
 // configured DMA requests and finds the request of a channel. GenerateCode_DMA1 and
 // GenerateCode_DMA2 are the one-controller and ADC-aware variants.
+//
+// The passes write one init function per used channel into the configuration source, its
+// prototype and the channel's three transfer defines into the header, and the channel's calls
+// into main.c; free channels lose their sections. A pass works on a copy of the text and puts it
+// back only when every channel succeeded, so a failing pass leaves the text as it was. In split
+// mode the blocks go to fb_dma.c and fb_dma.h instead, written only when something was collected;
+// a failed write keeps the old file.
 
 #include "chipdb/DesignRecords.h"
 
 #include <QList>
 #include <QString>
+#include <QStringList>
+
+#include <functional>
 
 class GenerateCode_DMA
 {
@@ -15,14 +25,32 @@ public:
     explicit GenerateCode_DMA(int chipKind);
     virtual ~GenerateCode_DMA() = default;
 
+    // How a channel block routes its request to the channel.
+    enum class Routing {
+        Dmamux,     // request selection, synchronisation and generator of the DMAMUX (C512, C516, C697)
+        Flexible,   // dma_flexible_config (C536E, C539, V536E)
+    };
+    // How main.c names the registers of a peripheral request.
+    enum class PeripheralNaming {
+        SpiForI2s,      // an I2S instance addresses its SPI; I2SF stays (C512, C516, C697)
+        I2sExtAware,    // I2S2EXT and I2S3EXT by the request name, then SPI for I2S (C536E family)
+    };
+
     void SetCodeSplitIP(bool split) { m_codeSplitIP = split; }
     void SetKeepUserCodeFlag(bool keep) { m_keepUserCode = keep; }
     void SetDmaOutputDirectory(QString dir) { m_outputDirectory = dir; }
     void SetDMAList(QList<DMARequest *> requests) { m_requests = requests; }
     void SetNVICList(QList<NVICInterruptInfo *> nvic) { m_nvicList = nvic; }
+    // Folder holding one template folder per family (the split files' fb_instance templates);
+    // ":/srcode" unless the generator says otherwise.
+    void SetTemplateRoot(QString root) { m_templateRoot = root; }
 
     int Dma1ChannelCount() const { return m_dma1ChannelCount; }
     int Dma2ChannelCount() const { return m_dma2ChannelCount; }
+    Routing FamilyRouting() const;
+    PeripheralNaming FamilyNaming() const;
+    // "<file>: <region>" for user code of an old split file that had no place in the new one.
+    QStringList DroppedUserCodeRegions() const { return m_droppedUserCode; }
 
     // A configured request runs on "DMA<controller>_Channel<channel>".
     bool IsDmaChannelUsed(int controller, int channel) const;
@@ -37,7 +65,47 @@ public:
     // "[#interrupt remarks]" as its bare body when the channel interrupt is enabled, else removed.
     bool ReplaceInterruptRemarksSection(QString &text, QString channelName) const;
 
+    // ---- configuration source: one "[#dma<c>_channel<n>_init]" per channel, "[#dma_channel_config]"
+    bool EmitDmaChannelInitWith(QString &text, Routing routing);
+    bool EmitDmaChannelInit(QString &text) { return EmitDmaChannelInitWith(text, FamilyRouting()); }
+    bool EmitDmaChannelInitBlocks(QString &text) { return EmitDmaChannelInitWith(text, Routing::Flexible); }
+    // The steps of one channel block (the captured body and a line end), in their order.
+    bool EmitDmaChannelBlock(QString &body, int controller, int channel, Routing routing);
+    // The request name on the "@brief" line and the seven init-structure fields.
+    bool EmitDmaInitStruct(QString &body, const DMARequest *request);
+    bool EmitDmaFlexibleConfig(QString &body, const DMARequest *request);
+    // DMAMUX steps of a channel block.
+    bool EmitDmaSyncStruct(QString &body, const DMARequest *request);
+    bool EmitDmamuxGeneratorStruct(QString &body, const DMARequest *request);
+    bool EmitDmamuxSyncConfig(QString &body, const DMARequest *request);
+    bool EmitDmamuxGenerator(QString &body, const DMARequest *request);
+    bool EmitDmaMuxControl(QString &body, const DMARequest *request);
+
+    // ---- configuration header: the prototypes and the defines of each channel
+    bool EmitDmaChannelDefines(QString &text);
+    // The three defines prefix + "_BUFFER_SIZE", "_MEMORY_BASE_ADDR", "_PERIPHERAL_BASE_ADDR"
+    // made active or commented out ("//#define ...") by their flags; always true.
+    static bool SetDmaDefinesEnabled(QString &text, QString prefix, bool bufferSize, bool memoryBase,
+                                     bool peripheralBase);
+
+    // ---- main.c: the init call and transfer parameters of each used channel
+    bool EmitDmaMainChannelsWith(QString &text, PeripheralNaming naming);
+    bool EmitDmaMainChannels(QString &text) { return EmitDmaMainChannelsWith(text, FamilyNaming()); }
+    // The peripheral whose registers a peripheral request addresses.
+    static QString DmaPeripheralName(const DMARequest &request, PeripheralNaming naming);
+
+    // ---- split files fb_dma.c and fb_dma.h from the family's fb_instance templates
+    bool WriteSplitDmaSource(QString code);
+    bool WriteSplitDmaHeader(QString code);
+
 protected:
+    // Runs fill on each channel section of a copy of text: free channels lose their section, a
+    // used channel's filled body replaces it or, in split mode, goes to split. Then
+    // "[#dma_channel_config]" is kept (or moved) while requests exist. False, text unchanged, when
+    // a section is missing or fill fails.
+    bool ForEachChannel(QString &text, QString *split,
+                        const std::function<bool(QString &, int, int)> &fill);
+
     bool m_codeSplitIP = false;
     bool m_keepUserCode = false;
     QString m_outputDirectory;
@@ -46,4 +114,6 @@ protected:
     int m_dma2ChannelCount = 7;
     QList<DMARequest *> m_requests;
     QList<NVICInterruptInfo *> m_nvicList;
+    QString m_templateRoot = QStringLiteral(":/srcode");
+    QStringList m_droppedUserCode;
 };

@@ -16,13 +16,6 @@ const int kInitIndent = 31;
 const int kLevelIndent = 18;
 const int kPinsPerLine = 5;
 
-const QStringList &hextPadNames()
-{
-    static const QStringList names = {QStringLiteral("PD0/HEXT_IN"), QStringLiteral("HEXT_IN/PD0"),
-                                      QStringLiteral("PD1/HEXT_OUT"), QStringLiteral("HEXT_OUT/PD1")};
-    return names;
-}
-
 } // namespace
 
 GenerateCode_GPIO::GenerateCode_GPIO(int chipKind, QString instanceName)
@@ -386,12 +379,4 @@ bool GenerateCode_GPIO::EmitGpioEventoutMuxConfig(QString &eventoutBody)
     if (lines.isEmpty())
         return ReplaceSection(eventoutBody, tag, false);
     return ReplaceSectionWith(eventoutBody, tag, lines + QLatin1Char('\n'));
-}
-
-bool GenerateCode_GPIO::EmitGpioHextGmux(QString &body)
-{
-    bool hextPad = false;
-    for (const PinConfigRecord *pin : m_ipPins)
-        hextPad = hextPad || hextPadNames().contains(pin->pinName);
-    return ReplaceSection(body, QStringLiteral("gpio gmux"), hextPad);
 }

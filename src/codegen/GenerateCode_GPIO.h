@@ -69,8 +69,6 @@ public:
     bool EmitGpioAnalog(QString &body);
     bool EmitEventoutSection(QString &body, bool remapForm);
     bool EmitGpioEventoutMuxConfig(QString &eventoutBody);
-    // "[#gpio gmux]" kept when a GPIO pin is one of the HEXT pads ("PD0/HEXT_IN", "PD1/HEXT_OUT").
-    bool EmitGpioHextGmux(QString &body);
 
     // Groups of the class's pins ("GPIO_Output", "GPIO_Input", "GPIO_Analog", "EVENTOUT") that can
     // share one gpio_init call: same port, and same pull (inputs) or pull, drive and output type

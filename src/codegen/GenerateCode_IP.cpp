@@ -24,6 +24,13 @@ bool isRemapFamily(int chipKind)
     }
 }
 
+const QStringList &hextPadNames()
+{
+    static const QStringList names = {QStringLiteral("PD0/HEXT_IN"), QStringLiteral("HEXT_IN/PD0"),
+                                      QStringLiteral("PD1/HEXT_OUT"), QStringLiteral("HEXT_OUT/PD1")};
+    return names;
+}
+
 QString paramByComment(const QList<RefParameter> &params, const QString &comment)
 {
     for (const RefParameter &p : params) {
@@ -38,6 +45,11 @@ QString paramByComment(const QList<RefParameter> &params, const QString &comment
 GenerateCode_IP::GenerateCode_IP(int chipKind, QString instanceName)
     : m_chipKind(chipKind), m_instanceName(instanceName)
 {
+}
+
+bool GenerateCode_IP::UsesRemapGroups() const
+{
+    return isRemapFamily(m_chipKind);
 }
 
 const RefParameter *FindParamIn(const QList<RefParameter> &params, const QString &name)
@@ -342,6 +354,17 @@ bool GenerateCode_IP::ReplacePinSectionShared(QString signal, QString tag, QStri
     });
 }
 
+bool GenerateCode_IP::ReplaceInstancePinSections(QString &text, const QStringList &suffixes, bool withGmux) const
+{
+    QStringList signalNames;
+    for (const QString &suffix : suffixes) {
+        signalNames << m_instanceName + QLatin1Char('_') + suffix;
+        if (!ReplacePinSection(signalNames.last(), suffix.toLower(), text))
+            return false;
+    }
+    return !withGmux || ReplaceGpioGmuxSection(signalNames, text);
+}
+
 bool GenerateCode_IP::ReplaceSectionBySignals(QString &text, QStringList signalNames, QString tag,
                                               bool addNewline) const
 {
@@ -415,6 +438,14 @@ bool GenerateCode_IP::ReplaceGpioGmuxSection(QStringList signalNames, QString &t
     });
 }
 
+bool GenerateCode_IP::EmitGpioHextGmux(QString &body) const
+{
+    bool hextPad = false;
+    for (const PinConfigRecord *pin : m_ipPins)
+        hextPad = hextPad || hextPadNames().contains(pin->pinName);
+    return ReplaceSection(body, QStringLiteral("gpio gmux"), hextPad);
+}
+
 QStringList GenerateCode_IP::GetInterruptHandlerNames(QString instanceName) const
 {
     QString lookup = instanceName;
@@ -442,4 +473,60 @@ bool GenerateCode_IP::ReplaceInterruptRemarksSection(QString &text, QString inst
         body += QStringLiteral("   *     --void ") + h + QStringLiteral("(void)\n");
     body += QStringLiteral("   */\n\n");
     return ReplaceSectionWith(text, tag, body);
+}
+
+bool GenerateCode_IP::FillFunctionSection(QString &text, const std::function<bool(QString &)> &fill,
+                                          const QString &tag) const
+{
+    const QString section = tag.isEmpty() ? ToLowerName(m_instanceName) + QStringLiteral(" function") : tag;
+    if (!SectionBody(text, section, nullptr))
+        return false;
+    if (!m_enabled)
+        return ReplaceSection(text, section, false);
+    return FillSection(text, section, [&](QString &body) { return fill(body) && RemoveBlankLinesBeforeBrace(body); });
+}
+
+bool GenerateCode_IP::ReplacePinSectionPerPin(QString &text, const QString &tag, const QList<PinConfigRecord *> &pins,
+                                              const QString &sampleName,
+                                              const std::function<QString(const PinConfigRecord *)> &nameOf) const
+{
+    const QString section = tag + QStringLiteral(" pin");
+    QStringList caps;
+    if (!FirstMatch(text, SectionPattern(section), &caps))
+        return false;
+    const QString sample = caps.value(0) + QLatin1Char('\n');
+    const QString sampleComment = QStringLiteral("configure the ") + sampleName + QStringLiteral(" pin");
+    QString blocks;
+    for (const PinConfigRecord *pin : pins) {
+        QString block = sample;
+        block.replace(sampleComment, QStringLiteral("configure the ") + nameOf(pin) + QStringLiteral(" pin"));
+        if (!ReplacePinSection(pin->signalName, tag, block))
+            return false;
+        blocks += block;
+    }
+    return ReplaceSectionWith(text, section, blocks);
+}
+
+bool GenerateCode_IP::KeepOrRemoveSections(QString &text, const QList<QPair<QString, bool>> &sections)
+{
+    for (const auto &s : sections) {
+        if (!ReplaceSection(text, s.first, s.second))
+            return false;
+    }
+    return true;
+}
+
+bool GenerateCode_IP::EmitSpiI2sDma(QString &text) const
+{
+    return KeepTxRxDmaSections(text, QStringLiteral("spi_i2s_dma_transmitter_enable"));
+}
+
+bool GenerateCode_IP::KeepTxRxDmaSections(QString &text, const QString &transmitterCall) const
+{
+    // The instance comes from the sample call before the blocks holding it are touched.
+    const QString instance = CallArgument(text, transmitterCall, QStringLiteral("<a>, X"));
+    if (instance.isEmpty())
+        return false;
+    return KeepOrRemoveSections(text, {{QStringLiteral("dma transmitter"), HasDmaTxRequest(instance)},
+                                       {QStringLiteral("dma receiver"), HasRxDmaRequest(instance)}});
 }

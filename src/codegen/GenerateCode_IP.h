@@ -9,8 +9,11 @@
 #include "chipdb/ParameterRecords.h"
 
 #include <QList>
+#include <QPair>
 #include <QString>
 #include <QStringList>
+
+#include <functional>
 
 class GenerateCode_IP
 {
@@ -31,6 +34,8 @@ public:
     void SetIPPins(QList<PinConfigRecord *> pins) { m_ipPins = pins; }
 
     int ChipKindValue() const { return m_chipKind; }
+    // The kind routes pins by remap groups ("[#gpio gmux]") instead of the pin multiplexer.
+    bool UsesRemapGroups() const;
     QString InstanceName() const { return m_instanceName; }
     bool IsEnabled() const { return m_enabled; }
     QList<PinConfigRecord *> IPPins() const { return m_ipPins; }
@@ -71,11 +76,39 @@ public:
     bool EmitFunctionBlock(QString &text) const;
     bool ReplacePinSection(QString signal, QString tag, QString &text) const;
     bool ReplacePinSectionShared(QString signal, QString tag, QString &text) const;
+    // ReplacePinSection for "<instance>_<suffix>" and the tag "<suffix in lower case>", for each
+    // suffix in order; withGmux then settles "[#gpio gmux]" for all those signals. False at the first
+    // that fails.
+    bool ReplaceInstancePinSections(QString &text, const QStringList &suffixes, bool withGmux) const;
     bool ReplaceSectionBySignals(QString &text, QStringList signalNames, QString tag, bool addNewline) const;
     bool ReplaceGpioGmuxSection(QStringList signalNames, QString &text) const;
+    // "[#gpio gmux]" kept when an IP pin is one of the HEXT pads ("PD0/HEXT_IN", "PD1/HEXT_OUT"),
+    // which become GPIO only through this remap; false when the section is absent.
+    bool EmitGpioHextGmux(QString &body) const;
     bool HasTimerOutputConflict(const PinSignalGroup &group) const;
     bool ReplaceInterruptRemarksSection(QString &text, QString instanceName) const;
     QStringList GetInterruptHandlerNames(QString instanceName) const;
+    // The function section of the instance ("[#<instance lower case> function]" unless tag is
+    // given): removed when the emitter is disabled, otherwise its body + "\n" run through fill and
+    // cleaned of the blank lines before closing braces. False, text unchanged, when the section is
+    // absent or fill fails.
+    bool FillFunctionSection(QString &text, const std::function<bool(QString &)> &fill,
+                             const QString &tag = QString()) const;
+    // One filled copy of "[#<tag> pin]" per pin, in list order, each by ReplacePinSection for the
+    // pin's signal; the sample comment "configure the <sampleName> pin" names the pin by nameOf.
+    // No pin: the section goes. False, text unchanged, when the section or a pin block fails.
+    bool ReplacePinSectionPerPin(QString &text, const QString &tag, const QList<PinConfigRecord *> &pins,
+                                 const QString &sampleName,
+                                 const std::function<QString(const PinConfigRecord *)> &nameOf) const;
+    // The DMA blocks of SPI, I2S and I2SF functions: "[#dma transmitter]" and "[#dma receiver]" stay
+    // when the instance that the template's "spi_i2s_dma_transmitter_enable" names ("SPI2" in the
+    // function of I2S2) has its "_TX" or "_RX" request. False when the call or a block is absent.
+    bool EmitSpiI2sDma(QString &text) const;
+    // The same rule for any transmitter call "<call>(<instance>, ...)".
+    bool KeepTxRxDmaSections(QString &text, const QString &transmitterCall) const;
+    // Keeps or removes each section by its flag, in order; false at the first one absent (those
+    // before it stay settled).
+    static bool KeepOrRemoveSections(QString &text, const QList<QPair<QString, bool>> &sections);
 
 protected:
     const PinConfigRecord *FindIPPinBySignal(const QString &signal) const;

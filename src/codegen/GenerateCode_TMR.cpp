@@ -145,16 +145,6 @@ const DmaSection kDmaSections[] = {
     {"trigger", "dma_trigger", "TRIG"},
 };
 
-// Replaces the section by its body run through fill, no line end added; false (text unchanged) when
-// the section is absent or fill fails.
-bool fillBare(QString &text, const QString &tag, const std::function<bool(QString &)> &fill)
-{
-    QString body;
-    if (!SectionBody(text, tag, &body) || !fill(body))
-        return false;
-    return ReplaceSectionWith(text, tag, body);
-}
-
 QString channelTag(const char *what, int channel)
 {
     return QStringLiteral("channel %1 %2").arg(channel).arg(QLatin1String(what));
@@ -201,15 +191,10 @@ bool GenerateCode_TMR::RewriteTimerCalls(QString &text, const QList<QPair<QStrin
 
 bool GenerateCode_TMR::FillFunction(QString &text, const Layout &layout)
 {
-    const QString tag = ToLowerName(m_instanceName) + QStringLiteral(" function");
-    if (!SectionBody(text, tag, nullptr))
-        return false;
-    if (!m_enabled)
-        return ReplaceSection(text, tag, false);
     QStringList signalNames;
     for (const QString &suffix : layout.suffixes)
         signalNames << m_instanceName + QLatin1Char('_') + suffix;
-    return FillSection(text, tag, [&](QString &body) {
+    return FillFunctionSection(text, [&](QString &body) {
         if (!ReplaceSectionBySignals(body, signalNames, QStringLiteral("gpio_init_struct"), false)
             || !ReplaceSectionBySignals(body, signalNames, QStringLiteral("gpio_default_para_init"), true))
             return false;
@@ -217,34 +202,18 @@ bool GenerateCode_TMR::FillFunction(QString &text, const Layout &layout)
             if (!(this->*declaration)(body))
                 return false;
         }
-        if (layout.repeatedPins) {
-            if (!EmitTmrPins(body) || !ReplaceGpioGmuxSection(signalNames, body))
-                return false;
-        } else {
-            for (int i = 0; i < layout.suffixes.size(); ++i) {
-                if (!ReplacePinSection(signalNames.at(i), layout.suffixes.at(i).toLower(), body))
-                    return false;
-            }
-        }
-        if (!RunChain(layout.chain, body))
+        const bool pins = layout.repeatedPins ? EmitTmrPins(body) && ReplaceGpioGmuxSection(signalNames, body)
+                                              : ReplaceInstancePinSections(body, layout.suffixes, false);
+        if (!pins)
             return false;
-        RemoveBlankLinesBeforeBrace(body);
-        RemoveBlankLinesAfterOpenBrace(body);
-        return true;
+        return RunChain(layout.chain, body) && RemoveBlankLinesAfterOpenBrace(body);
     });
 }
 
 bool GenerateCode_TMR::FillBasicFunction(QString &text)
 {
     // Basic timers have no pins and no local structures.
-    const QString tag = ToLowerName(m_instanceName) + QStringLiteral(" function");
-    if (!SectionBody(text, tag, nullptr))
-        return false;
-    if (!m_enabled)
-        return ReplaceSection(text, tag, false);
-    return FillSection(text, tag, [this](QString &body) {
-        return RunChain(Chain::Basic, body) && RemoveBlankLinesBeforeBrace(body);
-    });
+    return FillFunctionSection(text, [this](QString &body) { return RunChain(Chain::Basic, body); });
 }
 
 bool GenerateCode_TMR::EmitTmr1Function(QString &text)
@@ -332,22 +301,12 @@ bool GenerateCode_TMR::EmitTmrSingleChannelFunction(QString &text)
 
 bool GenerateCode_TMR::EmitTmrPins(QString &text)
 {
-    const QString tag = QStringLiteral("tmr pin");
-    QStringList caps;
-    if (!FirstMatch(text, SectionPattern(tag), &caps))
-        return false;
-    const QString sample = caps.value(0) + QLatin1Char('\n');
-    QString blocks;
-    for (const PinConfigRecord *pin : m_ipPins) {
-        QString block = sample;
-        QString name = pin->signalName.toUpper();
-        name.remove(m_instanceName + QLatin1Char('_'));
-        block.replace(QStringLiteral("configure the tmr pin"), QStringLiteral("configure the ") + name + QStringLiteral(" pin"));
-        if (!ReplacePinSection(pin->signalName, QStringLiteral("tmr"), block))
-            return false;
-        blocks += block;
-    }
-    return ReplaceSectionWith(text, tag, blocks);
+    // Each copy names its pin by the signal without the timer ("CH1", "BRK").
+    return ReplacePinSectionPerPin(text, QStringLiteral("tmr"), m_ipPins, QStringLiteral("tmr"),
+                                   [this](const PinConfigRecord *pin) {
+                                       QString name = pin->signalName.toUpper();
+                                       return name.remove(m_instanceName + QLatin1Char('_'));
+                                   });
 }
 
 // ---- chains ---------------------------------------------------------------------------------------------
@@ -592,7 +551,7 @@ bool GenerateCode_TMR::EmitTmrChannelOutputSwitchBlock(QString &text, bool withS
     if (Param(QStringLiteral("ChannelOutputState")) != QLatin1String("ENABLE"))
         return ReplaceSection(text, tag, false);
     // Bare bodies throughout: the switch lines follow each other without blank lines.
-    return fillBare(text, tag, [&](QString &body) {
+    return FillSectionBare(text, tag, [&](QString &body) {
         if (withSelect && !EmitTmrOutputChannelSwitchSelect(body))
             return false;
         for (int n = 1; n <= channels; ++n) {
@@ -609,7 +568,7 @@ bool GenerateCode_TMR::EmitTmrOutputChannelSwitchSelect(QString &text)
     const QString source = Param(QStringLiteral("ChannelOutputSwitchSource"));
     if (source == QLatin1String("DISABLE"))
         return ReplaceSection(text, tag, false);
-    return fillBare(text, tag, [&](QString &body) {
+    return FillSectionBare(text, tag, [&](QString &body) {
         return RewriteCall(body, QStringLiteral("tmr_output_channel_switch_select"), QStringLiteral("<a>, X"), {source});
     });
 }

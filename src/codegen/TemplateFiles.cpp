@@ -109,6 +109,29 @@ bool WriteGeneratedFile(const QString &path, QString text, bool keepUserCode, QS
     return true;
 }
 
+bool CopyTemplateFiles(const QString &root, int chipKind, const QList<TemplateCopy> &copies, bool keepUserCode,
+                       QList<DroppedUserCode> *dropped)
+{
+    for (const TemplateCopy &copy : copies) {
+        QString text;
+        if (!ReadTemplateText(root, chipKind, copy.file, &text))
+            return false;
+        if (!WriteGeneratedFile(copy.dir + QLatin1Char('/') + copy.file, text, keepUserCode, dropped))
+            return false;
+    }
+    return true;
+}
+
+bool UpdateFileInPlace(const QString &path, const std::function<bool(QString &)> &edit)
+{
+    QString text;
+    if (!ReadLatin1File(path, &text))
+        return false;
+    if (!edit(text))
+        return false;
+    return WriteLatin1File(path, text);
+}
+
 bool WriteSplitFile(const QString &root, int chipKind, const QString &extension, const QString &group,
                     const QString &body, const QString &dir, bool keepUserCode, QStringList *droppedRegions)
 {

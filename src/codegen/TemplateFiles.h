@@ -8,6 +8,8 @@
 #include <QString>
 #include <QStringList>
 
+#include <functional>
+
 // Family name of a chip kind: the template folder, and in lower case the file-name prefix.
 // Empty for a kind without a family.
 QString GetFamilyName(int chipKind);
@@ -30,6 +32,19 @@ bool WriteUserCodeSideFile(const QString &generatedPath, const QList<DroppedUser
 bool WriteGeneratedFile(const QString &path, QString text, bool keepUserCode, QList<DroppedUserCode> *dropped);
 // The same, appending "<file name>: <region>" once per region name to droppedRegions.
 bool WriteGeneratedFile(const QString &path, QString text, bool keepUserCode, QStringList *droppedRegions = nullptr);
+// One template file to copy: its name, the same in the template folder and the output folder.
+struct TemplateCopy {
+    QString file;
+    QString dir;
+};
+// Copies each file of the family's template folder to its folder in order, carrying user code
+// over as WriteGeneratedFile does. False at the first template that cannot be read or file that
+// cannot be written; the files before it stay written, the one that failed keeps its old text.
+bool CopyTemplateFiles(const QString &root, int chipKind, const QList<TemplateCopy> &copies, bool keepUserCode,
+                       QList<DroppedUserCode> *dropped);
+// Reads the file at path, runs edit on its text and writes the text back. False, the file
+// unchanged, when it cannot be read, edit fails or the write fails.
+bool UpdateFileInPlace(const QString &path, const std::function<bool(QString &)> &edit);
 // Writes <dir>/fb_<group in lower case><extension> (".c" or ".h") from the family's
 // fb_instance<extension> template: its "[#instance function]" section is replaced by body, every
 // "fb_instance" becomes "fb_<group>" and the guard "__FB_INSTANCE_H" "__FB_<GROUP>_H"; user code is

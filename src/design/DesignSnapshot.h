@@ -26,7 +26,7 @@ struct GenerationOptions {
 class DesignSnapshot
 {
 public:
-    // `clock` is the clock page's model; none while the clock page is a stand-in.
+    // `clock` is the clock page's model, copied; none when the series has no clock page.
     DesignSnapshot(const DesignModel &design, const QList<DesignPageRecord> &pages,
                    const ClockTreeModel *clock = nullptr, GenerationOptions options = {});
     ~DesignSnapshot();

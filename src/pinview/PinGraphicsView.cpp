@@ -96,7 +96,8 @@ void PinGraphicsView::wheelEvent(QWheelEvent *event)
 
 void PinGraphicsView::mousePressEvent(QMouseEvent *event)
 {
-    const bool onItem = scene() && scene()->itemAt(mapToScene(event->pos()), transform());
+    QGraphicsItem *item = scene() ? scene()->itemAt(mapToScene(event->pos()), transform()) : nullptr;
+    const bool onItem = item && item != backgroundItem;
     if (translateEnabled && event->button() == panButton && !onItem) {
         panning = true;
         viewport()->setCursor(Qt::ClosedHandCursor);

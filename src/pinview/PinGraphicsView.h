@@ -7,6 +7,8 @@
 // The zoomable, pannable graphics view shared by the package view, the clock trees and the
 // peripheral diagrams: zoom in fixed steps between two limits, pan by dragging empty space
 // or with the arrow keys.
+class QGraphicsItem;
+
 class PinGraphicsView : public QGraphicsView
 {
     Q_OBJECT
@@ -17,6 +19,10 @@ public:
     bool isTranslateEnabled() const { return translateEnabled; }
     double scaleFactor() const { return currentScale; }
     bool isPanning() const { return panning; }
+    // A press on this item pans like a press on empty space (the frame of a drawing that
+    // covers the whole scene). Only compared, never dereferenced.
+    void setBackgroundItem(QGraphicsItem *item) { backgroundItem = item; }
+    QGraphicsItem *getBackgroundItem() const { return backgroundItem; }
 
 public slots:
     void zoomIn();
@@ -42,4 +48,5 @@ private:
     QPoint lastMousePos;
     double currentScale = 1.0;
     bool translateEnabled = true;
+    QGraphicsItem *backgroundItem = nullptr;
 };

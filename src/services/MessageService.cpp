@@ -1,6 +1,7 @@
 #include "MessageService.h"
 
 #include <QAbstractButton>
+#include <QCheckBox>
 #include <QFileDialog>
 
 namespace {
@@ -119,7 +120,7 @@ QMessageBox::StandardButton QtMessageService::show(QWidget *parent, const Messag
         {Kind::Question, QMessageBox::Question},
     };
     QMessageBox box(icons.value(message.kind), message.title.isEmpty() ? kindTitle(message.kind) : message.title,
-                    message.text, message.buttons, parent);
+                    message.text, message.buttons & ~QMessageBox::StandardButtons(message.checkBox), parent);
     if (message.defaultButton != QMessageBox::NoButton)
         box.setDefaultButton(message.defaultButton);
     for (QAbstractButton *b : box.buttons()) {
@@ -128,7 +129,15 @@ QMessageBox::StandardButton QtMessageService::show(QWidget *parent, const Messag
         if (!text.isEmpty())
             b->setText(text);
     }
-    return static_cast<QMessageBox::StandardButton>(box.exec());
+    QCheckBox *check = nullptr;
+    if (message.checkBox != QMessageBox::NoButton) {
+        check = new QCheckBox(message.buttonTexts.value(message.checkBox), &box);
+        box.addButton(check, QMessageBox::ActionRole);
+    }
+    const int answer = box.exec();
+    if (check && box.clickedButton() == check)
+        return message.checkBox;
+    return static_cast<QMessageBox::StandardButton>(answer);
 }
 
 QString QtMessageService::choosePath(QWidget *parent, const FileDialog &dialog)

@@ -23,6 +23,8 @@ public:
         QMessageBox::StandardButton defaultButton = QMessageBox::NoButton;
         // Texts that replace a button's standard translated text (for example "Yes1").
         QMap<QMessageBox::StandardButton, QString> buttonTexts;
+        // One of `buttons` shown as a check box that answers the box when clicked.
+        QMessageBox::StandardButton checkBox = QMessageBox::NoButton;
     };
 
     struct FileDialog {

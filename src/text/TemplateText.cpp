@@ -22,6 +22,8 @@ QStringList capturesOf(const QRegExp &rx)
 struct ShapeArg {
     bool kept = false;
     bool address = false;
+    bool literal = false;
+    QString text;   // the literal argument
 };
 
 bool parseShape(const QString &shape, QList<ShapeArg> *args)
@@ -33,7 +35,12 @@ bool parseShape(const QString &shape, QList<ShapeArg> *args)
         if (part.isEmpty())
             return false;
         ShapeArg arg;
-        if (part.startsWith(QLatin1Char('<')) && part.endsWith(QLatin1Char('>'))) {
+        if (part.startsWith(QLatin1Char('='))) {
+            arg.literal = true;
+            arg.text = part.mid(1);
+            if (arg.text.isEmpty())
+                return false;
+        } else if (part.startsWith(QLatin1Char('<')) && part.endsWith(QLatin1Char('>'))) {
             arg.kept = true;
             arg.address = part.mid(1).startsWith(QLatin1Char('&'));
         } else {
@@ -151,6 +158,14 @@ bool FillSection(QString &text, const QString &tag, const std::function<bool(QSt
         return false;
     body += QLatin1Char('\n');
     if (!fill(body))
+        return false;
+    return ReplaceSectionWith(text, tag, body);
+}
+
+bool FillSectionBare(QString &text, const QString &tag, const std::function<bool(QString &)> &fill)
+{
+    QString body;
+    if (!SectionBody(text, tag, &body) || !fill(body))
         return false;
     return ReplaceSectionWith(text, tag, body);
 }
@@ -404,7 +419,13 @@ QString FieldPattern(const QString &structName, const QString &field, int flags)
     if (flags & FieldLeadingBlank)
         p += QLatin1Char(' ');
     p += QRegExp::escape(structName) + QLatin1Char('.') + QRegExp::escape(field);
-    p += (flags & FieldSpaced) ? QStringLiteral("\\s *= \\s*\\w+") : QStringLiteral("\\s*=\\s*\\w+");
+    if (flags & FieldSpaced)
+        p += QStringLiteral("\\s *= \\s*");
+    else if (flags & FieldBlankBeforeEquals)
+        p += QStringLiteral(" \\s*=\\s*");
+    else
+        p += QStringLiteral("\\s*=\\s*");
+    p += (flags & FieldUInt32Cast) ? QStringLiteral("\\(uint32_t\\)\\w+") : QStringLiteral("\\w+");
     p += (flags & FieldSemicolonRequired) ? QStringLiteral(";") : QStringLiteral(";{,1}");
     if (flags & FieldTakesLineEnd)
         p += QStringLiteral("\\s*\\n");
@@ -438,7 +459,9 @@ QString CallPattern(const QString &name, const QString &shape, int flags)
     QString argPattern;
     for (int i = 0; i < args.size(); ++i) {
         const ShapeArg &a = args.at(i);
-        const QString word = a.address ? QStringLiteral("\\&\\w+") : QStringLiteral("\\w+");
+        const QString word = a.literal   ? QRegExp::escape(a.text)
+                             : a.address ? QStringLiteral("\\&\\w+")
+                                         : QStringLiteral("\\w+");
         if (i > 0)
             argPattern += QLatin1Char(',');
         if (i == 0)
@@ -447,7 +470,7 @@ QString CallPattern(const QString &name, const QString &shape, int flags)
             argPattern += a.kept ? QStringLiteral("\\s*(") + word + QLatin1Char(')') : QStringLiteral("\\s*") + word;
     }
     QString p;
-    if (flags & CallLine)
+    if (flags & (CallLine | CallIndented))
         p += QStringLiteral(" *");
     p += QRegExp::escape(name) + QStringLiteral("\\(") + argPattern + QStringLiteral("\\)");
     p += (flags & CallSemicolonRequired) ? QStringLiteral(";") : QStringLiteral(";{,1}");
@@ -463,7 +486,7 @@ bool RewriteCall(QString &text, const QString &name, const QString &shape, const
         return false;
     int newCount = 0;
     for (const ShapeArg &a : args)
-        newCount += a.kept ? 0 : 1;
+        newCount += (a.kept || a.literal) ? 0 : 1;
     if (newCount != values.size())
         return false;
     const QRegExp rx(CallPattern(name, shape, flags));
@@ -474,19 +497,28 @@ bool RewriteCall(QString &text, const QString &name, const QString &shape, const
                for (const ShapeArg &a : args) {
                    if (a.kept)
                        parts << caps.value(cap++);
+                   else if (a.literal)
+                       parts << a.text;
                    else
                        parts << (a.address ? QStringLiteral("&") : QString()) + values.at(value++);
                }
                QString call = name + QLatin1Char('(') + parts.join(QStringLiteral(", ")) + QStringLiteral(");");
+               if (flags & (CallLine | CallIndented))
+                   call = QStringLiteral("  ") + call;
                if (flags & CallLine)
-                   call = QStringLiteral("  ") + call + QLatin1Char('\n');
+                   call += QLatin1Char('\n');
                return call;
            }) > 0;
 }
 
 bool RemoveCallLine(QString &text, const QString &name, const QString &shape)
 {
-    const QString pattern = CallPattern(name, shape, CallLine);
+    return RemoveCall(text, name, shape, CallLine);
+}
+
+bool RemoveCall(QString &text, const QString &name, const QString &shape, int flags)
+{
+    const QString pattern = CallPattern(name, shape, flags);
     if (pattern.isEmpty())
         return false;
     return ReplaceAllMatches(text, pattern, QString()) > 0;
@@ -517,6 +549,17 @@ bool RemoveExtraBlankLines(QString &text)
 {
     ReplaceAllMatches(text, QStringLiteral("\\n *\\n *\\n"), QStringLiteral("\n\n"));
     return true;
+}
+
+QString DefinePattern(const QString &name, const QString &valuePattern)
+{
+    return QStringLiteral("(#define ") + QRegExp::escape(name) + QStringLiteral(" *)") + valuePattern;
+}
+
+bool RewriteDefine(QString &text, const QString &name, const QString &valuePattern, const QString &value)
+{
+    return ReplaceAllMatches(text, QRegExp(DefinePattern(name, valuePattern)),
+                             [&](const QStringList &caps) { return caps.value(1) + value; }) > 0;
 }
 
 bool CommentOutDefine(QString &text, const QString &name)

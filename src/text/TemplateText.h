@@ -50,6 +50,9 @@ bool KeepSectionBareBody(QString &text, const QString &tag, bool keep);
 // FILL: runs fill on body + "\n"; the result replaces the section only when fill returns true.
 // False and text unchanged when the section is absent or fill fails.
 bool FillSection(QString &text, const QString &tag, const std::function<bool(QString &)> &fill);
+// FILL with the bare body: fill runs on the body alone and the result replaces the section with no
+// line end added. False and text unchanged when the section is absent or fill fails.
+bool FillSectionBare(QString &text, const QString &tag, const std::function<bool(QString &)> &fill);
 // FILL when fill is wanted, REMOVE otherwise. False when absent or the fill fails.
 bool FillOrRemoveSection(QString &text, const QString &tag, bool wanted, const std::function<bool(QString &)> &fill);
 
@@ -76,6 +79,8 @@ enum FieldFormFlag {
     FieldSemicolonRequired = 0x2,// ";" instead of ";{,1}"
     FieldTakesLineEnd = 0x4,     // pattern ends "\s*\n", replacement ends "\n"
     FieldLeadingBlank = 0x8,     // pattern and replacement start with one blank
+    FieldUInt32Cast = 0x10,      // the value is written "(uint32_t)\w+"; the caller's value holds the cast
+    FieldBlankBeforeEquals = 0x20, // S.F \s*=\s*\w+;{,1}: at least one blank before "="
 };
 
 QString FieldPattern(const QString &structName, const QString &field, int flags = FieldTight);
@@ -90,13 +95,15 @@ bool RewriteFieldIfSet(QString &text, const QString &structName, const QString &
 
 // A call shape is written as in the notation of the templates: comma-separated arguments where
 // "<x>" keeps a word argument as written, "<&x>" keeps an address argument, "X" is replaced by the
-// next value and "&X" is an address argument replaced by the next value.
+// next value and "&X" is an address argument replaced by the next value. "=v" matches only the
+// argument v and writes it back (the rank of a conversion line: "<a>, X, =3, X").
 // The first argument, when kept, keeps the blanks written before it; later kept ones are written
 // without them.
 enum CallFormFlag {
     CallInline = 0x0,             // N\(args\);{,1}  -> N(args);
     CallLine = 0x1,               // " *" before, "\n+" after -> "  N(args);\n"
     CallSemicolonRequired = 0x2,  // ");" instead of ");{,1}"
+    CallIndented = 0x4,           // " *" before, the line end stays -> "  N(args);"
 };
 
 QString CallPattern(const QString &name, const QString &shape, int flags = CallInline);
@@ -106,6 +113,9 @@ bool RewriteCall(QString &text, const QString &name, const QString &shape, const
                  int flags = CallInline);
 // Removes every call line " *N(...);{,1}\n+" of the shape. False when absent.
 bool RemoveCallLine(QString &text, const QString &name, const QString &shape);
+// Removes every match of the call pattern of the flags (CallIndented: the call and its indentation,
+// leaving an empty line). False when absent.
+bool RemoveCall(QString &text, const QString &name, const QString &shape, int flags);
 // The i-th kept argument (0-based among "<...>" of the shape) of the first call, trimmed; empty when absent.
 QString CallArgument(const QString &text, const QString &name, const QString &shape, int keptIndex = 0);
 
@@ -114,6 +124,11 @@ QString CallArgument(const QString &text, const QString &name, const QString &sh
 bool RemoveBlankLinesBeforeBrace(QString &text);    // " *\n+\}"   -> "\n}"
 bool RemoveBlankLinesAfterOpenBrace(QString &text); // "\{ *\n+"   -> "{\n"
 bool RemoveExtraBlankLines(QString &text);          // "\n *\n *\n" -> "\n\n"
+// "(#define NAME *)" followed by valuePattern: capture 1 is the define's name with the blanks after it.
+QString DefinePattern(const QString &name, const QString &valuePattern);
+// Every "#define NAME <value>" whose value matches valuePattern gets value (literal) after its blanks.
+// False and text unchanged when no such define is found.
+bool RewriteDefine(QString &text, const QString &name, const QString &valuePattern, const QString &value);
 // "#define NAME" becomes "/*#define NAME----...*/" padded with dashes to 48 characters; false when absent.
 bool CommentOutDefine(QString &text, const QString &name);
 // Older name kept as an alias; always true.

@@ -105,6 +105,11 @@ QString BlueButton()
                           "border-radius:5px;padding-left:2px;padding-top:2px;}");
 }
 
+QString GrayButton()
+{
+    return QStringLiteral("QPushButton {background-color: gray; color: white; border-radius:5px;}");
+}
+
 QString SearchCombo()
 {
     return QStringLiteral(

@@ -46,6 +46,8 @@ QString LineEdit(const QString &width, const QString &border, const QString &tex
 QString Menu();
 // The blue push button of the dialogs (darker while pressed).
 QString BlueButton();
+// The same button while disabled.
+QString GrayButton();
 // An editable search box: blue outset border, black text, the slim pop-up list and the arrow image.
 QString SearchCombo();
 QString HorizontalScrollBar();

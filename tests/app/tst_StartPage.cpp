@@ -1,4 +1,5 @@
 #include "StartPageFixture.h"
+#include "TestHttpsServer.h"
 #include "TestRegistry.h"
 
 #include "app/AppVersion.h"
@@ -337,6 +338,31 @@ private slots:
             window.HandleTimeout();
             QVERIFY(!check->isActive());
         }
+    }
+
+    // The start-up check asks the server once, however often the timer fires meanwhile.
+    void startUpCheckRunsOnce()
+    {
+        StartPageFixture fx;
+        TrustTestCa trust;
+        TestHttpsServer server;
+        QVERIFY(server.start());
+        server.serve("/cn/download/VarnexDownloadResource.xml",
+                     "<Root><VarnexTool><Entry><Name>VN48 Forge Board</Name><Version>1.3.0</Version>"
+                     "</Entry></VarnexTool></Root>");
+        writeConfig("DownloadServerCN", server.url("/cn/download/"));
+        RecordingMessageService messages;
+        MainWindow window;
+        auto *check = window.findChild<QTimer *>("VersionCheckTimer");
+        QVERIFY(check);
+        messages.answers << QMessageBox::Cancel;
+        QTRY_COMPARE(server.requests.size(), 1);
+        check->start(1);
+        QTest::qWait(50);
+        window.HandleTimeout();
+        QCOMPARE(server.requests.size(), 1);
+        QCOMPARE(messages.messages.size(), 1);
+        QCOMPARE(messages.messages.first().checkBox, QMessageBox::Ignore);
     }
 
     void groupHeadersCollapseAndExpand()

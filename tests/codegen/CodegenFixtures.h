@@ -4,8 +4,12 @@
 // the pointers handed to emitters stay valid while more are added.
 
 #include "chipdb/DesignRecords.h"
+#include "codegen/GenerateCode_IP.h"
+
+#include <QMap>
 
 #include <deque>
+#include <memory>
 
 namespace Fixtures {
 
@@ -16,6 +20,15 @@ inline RefParameter Param(const QString &name, const QString &value, const QStri
     p.CurrentValue = value;
     p.Comment = comment;
     return p;
+}
+
+// One parameter per entry of values, by name.
+inline QList<RefParameter> Params(const QMap<QString, QString> &values)
+{
+    QList<RefParameter> list;
+    for (auto it = values.constBegin(); it != values.constEnd(); ++it)
+        list << Param(it.key(), it.value());
+    return list;
 }
 
 inline QList<RefParameter> GpioParams(const QString &mode, const QString &type = "GPIO_OUTPUT_PUSH_PULL",
@@ -47,6 +60,29 @@ struct Design {
     QList<GpioPinDescription *> table;
     QList<NVICInterruptInfo *> nvic;
     QList<DMARequest *> dma;
+    QList<PinSignalGroup> remaps;
+    int nextPad = 0;
+
+    // Gives the emitter the design's pins, pin table, interrupts, DMA requests and remap groups.
+    void HandTo(GenerateCode_IP &emitter) const
+    {
+        emitter.SetPinList(pins);
+        emitter.SetPinInfoList(table);
+        emitter.SetNVICList(nvic);
+        emitter.SetDMAList(dma);
+        emitter.SetRemapList(remaps);
+    }
+
+    // A pin for the signal on the next free pad (PA0, PA1, ... PB0 ...), set to the multiplexer.
+    PinConfigRecord *AddSignalPin(const QString &signal, const QString &mux = "GPIO_MUX_2")
+    {
+        const int port = nextPad / 16;
+        const int number = nextPad % 16;
+        ++nextPad;
+        const QString pad = QString("P%1%2").arg(QChar('A' + port)).arg(number);
+        AddTablePin(pad, QString("GPIO%1").arg(QChar('A' + port)), number, {{signal, mux}});
+        return AddPin(pad, signal, "MuxOutputPushPull", GpioParams("GPIO_MODE_MUX"));
+    }
 
     PinConfigRecord *AddPin(const QString &name, const QString &signal, const QString &ioMode = "MuxOutputPushPull",
                             const QList<RefParameter> &params = {}, const QString &label = QString())
@@ -111,5 +147,18 @@ struct Design {
         return &dmaStore.back();
     }
 };
+
+// An emitter of one instance with the page's values and, when given, the design's lists.
+template <typename Emitter>
+std::unique_ptr<Emitter> MakeEmitter(int kind, const QString &instance, const QMap<QString, QString> &values,
+                                     const Design *design = nullptr, bool enabled = true)
+{
+    auto emitter = std::make_unique<Emitter>(kind, instance);
+    emitter->SetEnabled(enabled);
+    emitter->SetParamList(Params(values));
+    if (design)
+        design->HandTo(*emitter);
+    return emitter;
+}
 
 } // namespace Fixtures

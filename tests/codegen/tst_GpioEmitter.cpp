@@ -298,7 +298,7 @@ private slots:
             QString header = ShippedTemplates::Read(CHIP_C512, "_fb_config.h");
             QVERIFY(run.Emitter()->EmitGpioHeader(header));
             QCOMPARE(header.contains("/* init gpio function. */\nvoid fb_gpio_config(void);\n"), withPin);
-            QVERIFY(!main.contains("gpio function]") && !header.contains("gpio function]"));
+            QVERIFY(!main.contains("#gpio function]") && !header.contains("#gpio function]"));
             QVERIFY(!run.Emitter()->EmitGpioFunctionBlock(main));
             QVERIFY(!run.Emitter()->EmitGpioHeader(header));
         }
@@ -321,7 +321,7 @@ private slots:
         run.Pin("PB2", "GPIO_Analog");
         QString config = ShippedTemplates::Read(CHIP_V536E, "_fb_config.c");
         QVERIFY(run.Source(config));
-        QVERIFY(!config.contains("fb_gpio_config") && !config.contains("gpio function]"));
+        QVERIFY(!config.contains("fb_gpio_config") && !config.contains("#gpio function]"));
         const QString source = readFile(src.filePath("fb_gpio.c"));
         QVERIFY(source.contains("#include \"fb_gpio.h\"\n"));
         QVERIFY(source.contains("void fb_gpio_config(void)\n{\n"));

@@ -130,6 +130,10 @@ private slots:
                                                         << int(FieldTakesLineEnd) << true << "s.gpio_mode = V;\nx";
         QTest::newRow("both samples rewritten") << "s.f = A;\ns.f = B;\n" << "f" << int(FieldTight) << true
                                                 << "s.f = V;\ns.f = V;\n";
+        QTest::newRow("blank before equals") << "s.clk_psc = 0x0;\n" << "clk_psc" << int(FieldBlankBeforeEquals)
+                                             << true << "s.clk_psc = V;\n";
+        QTest::newRow("blank before equals missing") << "s.clk_psc= 0x0;\n" << "clk_psc"
+                                                     << int(FieldBlankBeforeEquals) << false << "s.clk_psc= 0x0;\n";
     }
     void rewriteField()
     {
@@ -190,6 +194,11 @@ private slots:
                                                           << int(CallInline) << false << "f(A, 0);";
         QTest::newRow("required semicolon") << "f(A, 0)\n" << "f" << "<a>, X" << QStringList{"1"}
                                             << int(CallSemicolonRequired) << false << "f(A, 0)\n";
+        QTest::newRow("literal argument picks its line") << "f(A, 0, 1, S);\nf(A, 0, 13, S);\nf(A, 0, 3, S);\n" << "f"
+            << "<a>, X, =3, X" << QStringList{"C", "T"} << int(CallLine) << true
+            << "f(A, 0, 1, S);\nf(A, 0, 13, S);\n  f(A, C, 3, T);\n";
+        QTest::newRow("literal argument absent") << "f(A, 0, 13, S);" << "f" << "<a>, X, =3, X"
+                                                 << QStringList{"C", "T"} << int(CallInline) << false << "f(A, 0, 13, S);";
         QTest::newRow("back-references in values are literal")
             << "f(A, 0);" << "f" << "<a>, X" << QStringList{"\\1$1&"} << int(CallInline) << true << "f(A, \\1$1&);";
     }

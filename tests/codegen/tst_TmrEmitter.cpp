@@ -17,14 +17,6 @@ namespace {
 
 using Entry = bool (GenerateCode_TMR::*)(QString &);
 
-QList<RefParameter> params(const QMap<QString, QString> &values)
-{
-    QList<RefParameter> list;
-    for (auto it = values.constBegin(); it != values.constEnd(); ++it)
-        list << Param(it.key(), it.value());
-    return list;
-}
-
 // Counter values every timer page holds.
 QMap<QString, QString> baseValues()
 {
@@ -180,32 +172,14 @@ QList<TimerCase> timersOf(int kind)
 
 struct TimerRun {
     Design d;
-    QList<PinSignalGroup> remaps;
-    int nextPad = 0;
+    QList<PinSignalGroup> &remaps = d.remaps;
 
-    // A pin for the signal on the next free pad, set to the multiplexer.
-    void AddSignalPin(const QString &signal)
-    {
-        const int port = nextPad / 16;
-        const int number = nextPad % 16;
-        ++nextPad;
-        const QString pad = QString("P%1%2").arg(QChar('A' + port)).arg(number);
-        d.AddTablePin(pad, QString("GPIO%1").arg(QChar('A' + port)), number, {{signal, "GPIO_MUX_2"}});
-        d.AddPin(pad, signal, "MuxOutputPushPull", GpioParams("GPIO_MODE_MUX"));
-    }
+    void AddSignalPin(const QString &signal) { d.AddSignalPin(signal); }
 
     std::unique_ptr<GenerateCode_TMR> Emitter(int kind, const QString &instance, const QMap<QString, QString> &values,
                                               bool enabled = true)
     {
-        auto tmr = std::make_unique<GenerateCode_TMR>(kind, instance);
-        tmr->SetEnabled(enabled);
-        tmr->SetParamList(params(values));
-        tmr->SetPinList(d.pins);
-        tmr->SetPinInfoList(d.table);
-        tmr->SetNVICList(d.nvic);
-        tmr->SetDMAList(d.dma);
-        tmr->SetRemapList(remaps);
-        return tmr;
+        return MakeEmitter<GenerateCode_TMR>(kind, instance, values, &d, enabled);
     }
 };
 

@@ -1,6 +1,7 @@
 #include "TestRegistry.h"
 
 #include "services/ForgeResources.h"
+#include "services/Network.h"
 
 #include <QApplication>
 #include <QByteArray>
@@ -23,6 +24,8 @@ int main(int argc, char **argv)
         qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
     ForgeResources::init();
+    // Version checks run after every new design: none of them leaves the machine.
+    Network::setLoopbackOnly(true);
 
     QStringList args = app.arguments();
     QString only;

@@ -1,4 +1,5 @@
 #include "TestDoubles.h"
+#include "TestHttpsServer.h"
 #include "TestRegistry.h"
 #include "app/FormConfiguration.h"
 #include "app/PeripheralsConfig.h"
@@ -97,10 +98,44 @@ private slots:
         FormConfiguration w;
         w.m_generateAction->trigger();
         w.m_generateToolAction->trigger();
-        w.m_downloadAction->trigger();
         QCOMPARE(messages.texts(), QStringList({"Code generation is not available in this version.",
-                                                "Code generation is not available in this version.",
-                                                "This version cannot look for a newer version."}));
+                                                "Code generation is not available in this version."}));
+    }
+
+    // The silent check after a new design marks "New version download" when the server publishes
+    // a newer version; the command itself asks the server and offers the download.
+    void versionChecksAskTheDownloadServer()
+    {
+        TrustTestCa trust;
+        TestHttpsServer server;
+        QVERIFY(server.start());
+        server.serve("/download/VarnexDownloadResource.xml",
+                     "<Root><VarnexTool><Entry><Name>VN48 Forge Board</Name><Version>1.2.01</Version>"
+                     "</Entry></VarnexTool></Root>");
+        TempProgramDir dir;
+        QVERIFY(dir.addFixture("configwin/VN48DB", "VN48DB"));
+        ChipDatabaseReader::CreateConfigFile(AppPaths::configFile());
+        ChipDatabaseReader::WriteConfigValue(AppPaths::configFile(), "DownloadServer", server.url("/download/"));
+        RecordingMessageService messages;
+        FormConfiguration w;
+        QTranslator translator;
+        QVERIFY(w.m_downloadAction->icon().isNull());
+        w.StartNewDesign(&translator, "VN48C536E", "DEV1", "LQFP");
+        QVERIFY(!w.m_downloadAction->icon().isNull());
+        QVERIFY(messages.messages.isEmpty());
+        messages.answers << QMessageBox::Cancel;
+        w.m_downloadAction->trigger();
+        QCOMPARE(messages.texts(),
+                 QStringList{"A new version of \"VN48 Forge Board\" has been detected, do you want to download it?"});
+        QCOMPARE(server.requests.size(), 2);
+
+        // Without a server the command says why and nothing else happens.
+        server.close();
+        messages.messages.clear();
+        w.m_downloadAction->trigger();
+        QCOMPARE(messages.messages.size(), 1);
+        QVERIFY(messages.texts().first().startsWith("Download failed: "));
+        QVERIFY(messages.dialogs.isEmpty());
     }
 
     // Until code generation lands, "Generate code" edits the project settings (and writes the

@@ -132,7 +132,7 @@ class TestShippedDesign : public QObject
         QCOMPARE(w->findChildren<PeripheralsConfig *>().size(), 1);
         QCOMPARE(w->findChildren<ChipView *>().size(), 1);
         QCOMPARE(w->m_pageSplitter->count(), 3);
-        QCOMPARE(w->m_clockConfig->findChildren<StandInPage *>().size(), 1);
+        QCOMPARE(w->m_clockConfig->findChildren<VN48MCUPLL *>().size(), 1);
         const QList<QTreeWidgetItem *> leaves = tree->Leaves();
         QCOMPARE(leaves.size(), w->m_peripheralList.size());
         for (QTreeWidgetItem *leaf : leaves) {

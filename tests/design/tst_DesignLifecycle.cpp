@@ -21,6 +21,7 @@
 #include "pinview/PinQGraphicsRectItem.h"
 
 #include <QAction>
+#include <QComboBox>
 #include <QApplication>
 #include <QCheckBox>
 #include <QDir>
@@ -91,6 +92,31 @@ class TestDesignLifecycle : public QObject
     }
 
     // The kept-elements fixture, its location made the temporary folder's.
+    // The clock element of a new C536E design: the page's defaults, APB1 and APB2 halved at 240 MHz.
+    static QString DefaultClockElement()
+    {
+        return QStringLiteral(
+        "    <ClockConfiguration>\n"
+        "        <rtcsel>0</rtcsel>\n"
+        "        <hext>8.000000</hext>\n"
+        "        <hextdiv>2</hextdiv>\n"
+        "        <pllhextdiv>0</pllhextdiv>\n"
+        "        <pllrcs>1</pllrcs>\n"
+        "        <pllmult>60</pllmult>\n"
+        "        <sclkselect>1</sclkselect>\n"
+        "        <ahbdiv>1</ahbdiv>\n"
+        "        <apb1div>2</apb1div>\n"
+        "        <apb2div>2</apb2div>\n"
+        "        <usbdiv>4.0</usbdiv>\n"
+        "        <hicktousb>1</hicktousb>\n"
+        "        <hicktosclk>0</hicktosclk>\n"
+        "        <clkout>0</clkout>\n"
+        "        <clkoutdiv>1</clkoutdiv>\n"
+        "        <adcdiv>6</adcdiv>\n"
+        "        <systicsel>8</systicsel>\n"
+        "    </ClockConfiguration>\n");
+    }
+
     static QString KeptElementsCopy(const TempProgramDir &dir)
     {
         const QString path = dir.file("kept_elements.VFBP");
@@ -161,7 +187,7 @@ private slots:
                                  "        </Mode>\n    </DEBUG>\n"
                                  "    <GPIO>\n        <Signal SignalName=\"USART1_TX\" PinName=\"PA9\">\n"
                                  "            <Parameters name=\"Label\" value=\"DBG_TX\"/>\n"
-                                 "        </Signal>\n    </GPIO>\n    <ClockConfiguration/>\n    <PINInfo>\n"
+                                 "        </Signal>\n    </GPIO>\n" + DefaultClockElement() + "    <PINInfo>\n"
                                  "        <PinSub pinname=\"PA9\" signalname=\"USART1_TX\" signaltype=\""));
         QVERIFY(first.contains("    </PINInfo>\n    <ProjectInfomation>\n"));
         QVERIFY(first.contains("<ToolchainIDE>MDK_V5</ToolchainIDE>"));
@@ -315,7 +341,7 @@ private slots:
         const QString text = ReadText(dir.file("empty.VFBP"));
         QVERIFY(!text.contains("PINInfo"));
         QVERIFY(!text.contains("<GPIO"));
-        QVERIFY(text.contains("    <ClockConfiguration/>\n    <ProjectInfomation>\n"));
+        QVERIFY(text.contains(DefaultClockElement() + "    <ProjectInfomation>\n"));
     }
 
     // The element of `tag` in a design file's text, as written; empty when there is none.
@@ -340,7 +366,8 @@ private slots:
         QVERIFY(w.OpenDesign(file, false));
         QCOMPARE(Page(w, "USART1")->SelectedModes(), (QList<ModeSelection>{{"Mode", "Asynchronous"}}));
         QCOMPARE(Page(w, "USART1")->GetParamList().value(0).CurrentValue, QString("9600"));
-        QCOMPARE(w.m_clockConfig->Page()->Table()->rowCount(), 2);
+        const auto *ahb = w.m_clockConfig->Page()->W<QComboBox>("ahbdiv_ComboBox");
+        QCOMPARE(ahb->currentText(), QString("  /2"));
         QCOMPARE(Function(w, "PA9", "USART1_TX")->UserLabel, QString("DBG_TX"));
         QVERIFY(Function(w, "PA10", "USART1_RX")->State > 0);   // the mode takes its pins
         QCOMPARE(w.m_projectSetting->ToolchainIndex, 7);
@@ -517,7 +544,7 @@ private slots:
         QCOMPARE(w.m_designFilePath, file);
         QVERIFY(w.WriteDesignFile(dir.file("reset.VFBP")));
         const QString text = ReadText(dir.file("reset.VFBP"));
-        for (const char *gone : {"<USART1>", "<DMA>", "<NVIC>", "<GPIO>", "USART1_TX", "HEXT_Frequency"})
+        for (const char *gone : {"<USART1>", "<DMA>", "<NVIC>", "<GPIO>", "USART1_TX", "<ahbdiv>2</ahbdiv>"})
             QVERIFY2(!text.contains(gone), gone);
         QVERIFY(text.contains("<ToolchainIDE>MDK_V5</ToolchainIDE>"));   // project settings stay
     }

@@ -6,6 +6,7 @@
 
 typedef enum { FALSE = 0, TRUE = !FALSE } confirm_state;
 typedef enum { RESET = 0, SET = !RESET } flag_status;
+typedef enum { ERROR = 0, SUCCESS = !ERROR } error_status;
 
 typedef enum IRQn {
   Reset_IRQn = -15,

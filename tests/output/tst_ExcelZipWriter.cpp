@@ -1,12 +1,18 @@
+#include "PackFixtures.h"
+#include "TestDoubles.h"
 #include "TestRegistry.h"
+#include "output/GenerateReport.h"
+#include "output/packages/PackArchive.h"
 
 #include <QFileInfo>
+#include <QTemporaryDir>
 #include <QTest>
 #include <dlfcn.h>
 
 // libxlsxwriter packs the workbook through minizip's zip* functions. Another library in the
-// process that exports functions of the same names (QuaZip carries its own copy) takes them
-// over, and the Excel pin list then crashes inside the writer.
+// process that exports functions of the same names (a zip library carrying its own copy) takes
+// them over, and the Excel pin list then crashes inside the writer. Firmware packs are read with
+// libzip, whose zip_* functions live beside them.
 class TestExcelZipWriter : public QObject
 {
     Q_OBJECT
@@ -33,6 +39,32 @@ private slots:
         QVERIFY(dladdr(bound, &info));
         QVERIFY2(bound == own, qPrintable(QString("%1 comes from %2")
                                               .arg(QString(symbol), QFileInfo(info.dli_fname).fileName())));
+    }
+
+    // One process unpacks a firmware pack and then writes the Excel pin list, which opens as
+    // a workbook.
+    void unpacksAPackAndWritesAWorkbook()
+    {
+        QTemporaryDir dir;
+        const QString zip = PackFixtures::MakePackZip(dir.path());
+        QVERIFY(!zip.isEmpty());
+        PackArchive pack(zip);
+        QVERIFY(pack.open());
+        QVERIFY(pack.extractTo(dir.filePath("repo/FB_VN48C536E_539/VN48C536E_539_Firmware_Library_V2.1.0")));
+
+        RecordingMessageService messages;
+        messages.paths.enqueue(dir.filePath("pins.xlsx"));
+        GenerateReport report("VN48C536E", "DEV1");
+        QVERIFY(report.ExportPinExcel());
+        PackArchive workbook(dir.filePath("pins.xlsx"));
+        QVERIFY(workbook.open());
+        const QStringList entries = workbook.entryNames();
+        QVERIFY(entries.contains("xl/workbook.xml"));
+        QVERIFY(entries.contains("xl/worksheets/sheet1.xml"));
+        QVERIFY(workbook.extractTo(dir.filePath("book")));
+        QFile sheet(dir.filePath("book/xl/sharedStrings.xml"));
+        QVERIFY(sheet.open(QIODevice::ReadOnly));
+        QVERIFY(sheet.readAll().contains("Pins Configuration"));
     }
 };
 

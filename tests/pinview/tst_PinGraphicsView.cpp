@@ -128,6 +128,31 @@ private slots:
         QTest::mousePress(f.view.viewport(), Qt::LeftButton, Qt::NoModifier, QPoint(300, 250));
         QVERIFY(!f.view.isPanning());
     }
+
+    // A drawing's frame covers the whole scene; a press on it pans, a press on what lies above
+    // it goes to that item.
+    void pressOnTheBackgroundItemPans()
+    {
+        Fixture f;
+        QGraphicsRectItem *frame = f.scene.addRect(-1000, -1000, 2000, 2000);
+        frame->setZValue(-1);
+        const QPoint empty(300, 250);
+        QCOMPARE(f.scene.itemAt(f.view.mapToScene(empty), f.view.transform()), frame);
+        QTest::mousePress(f.view.viewport(), Qt::LeftButton, Qt::NoModifier, empty);
+        QVERIFY(!f.view.isPanning());
+        QTest::mouseRelease(f.view.viewport(), Qt::LeftButton, Qt::NoModifier, empty);
+
+        f.view.setBackgroundItem(frame);
+        QTest::mousePress(f.view.viewport(), Qt::LeftButton, Qt::NoModifier, empty);
+        QVERIFY(f.view.isPanning());
+        QCOMPARE(f.view.viewport()->cursor().shape(), Qt::ClosedHandCursor);
+        QTest::mouseRelease(f.view.viewport(), Qt::LeftButton, Qt::NoModifier, empty);
+        QVERIFY(!f.view.isPanning());
+        QCOMPARE(f.view.viewport()->cursor().shape(), Qt::ArrowCursor);
+        const QPoint onItem = f.view.mapFromScene(QPointF(20, 20));
+        QTest::mousePress(f.view.viewport(), Qt::LeftButton, Qt::NoModifier, onItem);
+        QVERIFY(!f.view.isPanning());
+    }
 };
 
 FORGE_TEST_CLASS(TestPinGraphicsView)

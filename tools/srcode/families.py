@@ -40,8 +40,27 @@ C536E_TIMERS = [
     ("TMR14", "one_channel"),
 ]
 
-C512_FORM = {"remap": False, "drive": "GPIO_DRIVE_STRENGTH_STRONGER", "timers": C512_TIMERS}
-C536E_FORM = {"remap": True, "drive": "GPIO_DRIVE_STRENGTH_MODERATE", "timers": C536E_TIMERS}
+# Serial, bus and USB instances of a form (see serial.py).
+C512_SERIAL = dict(
+    usarts=["USART1", "USART2", "USART3", "USART4", "USART5", "USART6", "UART7", "UART8"],
+    spis=["SPI1", "SPI2", "SPI3"], i2ss=["I2S1", "I2S2", "I2S3"], i2sf5=True, qspi=True,
+    i2cs=["I2C1", "I2C2", "I2C3"], cans=["CAN1"], usb_otg=["USB_OTGFS1", "USB_OTGHS1"], usbfs=False, sdios=[])
+
+C536E_SERIAL = dict(
+    usarts=["USART1", "USART2", "USART3", "UART4", "UART5", "USART6", "UART7", "UART8"],
+    spis=["SPI1", "SPI2", "SPI3", "SPI4"], i2ss=["I2S1", "I2S2", "I2S3", "I2S4"], i2sf5=False, qspi=False,
+    i2cs=["I2C1", "I2C2", "I2C3"], cans=["CAN1", "CAN2"], usb_otg=[], usbfs=True, sdios=["SDIO1", "SDIO2"])
+
+C512_FORM = {"remap": False, "drive": "GPIO_DRIVE_STRENGTH_STRONGER", "timers": C512_TIMERS,
+             "serial": C512_SERIAL}
+C536E_FORM = {"remap": True, "drive": "GPIO_DRIVE_STRENGTH_MODERATE", "timers": C536E_TIMERS,
+              "serial": C536E_SERIAL}
+
+# Analog converters, DMA and external memory (adc.py, dac.py, acc.py, dma.py, xmc.py): the C512
+# form has one ADC, no DAC, DMA requests routed through the DMAMUX and no XMC; the C536E form three
+# ADCs, the DAC, DMA requests routed by flexible channel mapping and the XMC banks.
+C512_FORM.update(adcs=["ADC1"], dac=False, acc=True, dma="dmamux", xmc=False)
+C536E_FORM.update(adcs=["ADC1", "ADC2", "ADC3"], dac=True, acc=True, dma="flexible", xmc=True)
 
 # Folder (the family name of the chip kinds) -> form.
 FOLDERS = {

@@ -1,8 +1,10 @@
-"""The files of a template folder: their frames around the sections of gpio.py and tmr.py."""
+"""The files of a template folder: their frames around the sections of gpio.py, tmr.py, serial.py,
+adc.py, dac.py, dma.py and xmc.py."""
 
-from . import gpio, tmr
+from . import adc, dac, dma, gpio, serial, tmr, xmc
 from .families import FIRMWARE_HEADER
 from .text import section, user_region
+from . import sysperiph, system
 
 
 def _header_comment(file_name, brief):
@@ -25,9 +27,16 @@ def config_c(prefix, form):
     text = _header_comment(name, "peripheral initialisation of the design")
     text += _includes_comment() + '#include "%s_fb_config.h"\n\n' % prefix
     text += user_region("private includes") + "\n"
+    text += sysperiph.config_c(prefix, form)
     text += gpio.config_c(form)
+    text += dma.config_c(prefix, form)
     for instance, kind in form["timers"]:
         text += tmr.config_c(instance, kind, prefix, form)
+    text += serial.config_c(prefix, form)
+    for instance in form["adcs"]:
+        text += adc.config_c(instance, prefix, form)
+    text += dac.config_c(prefix, form)
+    text += xmc.config_c(prefix, form)
     text += user_region("0")
     return text
 
@@ -38,27 +47,44 @@ def config_h(prefix, form):
     text = _header_comment(name, "declarations of the peripheral initialisation")
     text += "#ifndef %s\n#define %s\n\n" % (guard, guard)
     text += '#ifdef __cplusplus\nextern "C" {\n#endif\n\n'
-    text += _includes_comment() + '#include "%s"\n\n' % FIRMWARE_HEADER
+    text += _includes_comment() + '#include <stdio.h>\n#include "%s"\n\n' % FIRMWARE_HEADER
     text += user_region("private includes") + "\n"
     # The "<label>_PIN" and "<label>_GPIO_PORT" defines of the pins the user labelled.
     text += section("user_label", "/* exported macro ------------------------------------------------------------*/\n") + "\n"
+    text += dma.defines_h(form)
     text += user_region("exported functions") + "\n"
+    text += sysperiph.config_h(prefix, form)
     text += gpio.config_h(form)
+    text += dma.config_h(form)
     for instance, kind in form["timers"]:
         text += tmr.config_h(instance)
+    text += serial.config_h(form)
+    for instance in form["adcs"]:
+        text += adc.config_h(instance)
+    text += dac.config_h(form)
+    text += xmc.config_h(form)
     text += '\n#ifdef __cplusplus\n}\n#endif\n\n#endif\n'
     return text
 
 
 def main_c(prefix, form):
     text = _header_comment("main.c", "main program")
-    text += _includes_comment() + '#include "%s_fb_config.h"\n\n' % prefix
+    text += _includes_comment() + '#include "%s_fb_config.h"\n' % prefix
+    text += system.main_include()
     text += user_region("private includes") + "\n"
     text += "/**\n  * @brief main function.\n  * @param  none\n  * @retval none\n  */\nint main(void)\n{\n"
     text += user_region("1", "  ") + "\n"
+    text += system.main_c(form)
+    text += sysperiph.main_c(prefix, form)
     text += gpio.main_c(form)
+    text += dma.main_c(form)
     for instance, kind in form["timers"]:
         text += tmr.main_c(instance)
+    text += serial.main_c(form)
+    for instance in form["adcs"]:
+        text += adc.main_c(instance)
+    text += dac.main_c(form)
+    text += xmc.main_c(form)
     text += user_region("2", "  ") + "\n"
     text += "  while(1)\n  {\n" + user_region("3", "    ") + "  }\n}\n"
     return text
@@ -100,4 +126,5 @@ def files(prefix, form):
         "main.c": main_c(prefix, form),
         "fb_instance.c": fb_instance_c(prefix, form),
         "fb_instance.h": fb_instance_h(prefix, form),
+        **sysperiph.files(prefix, form),
     }

@@ -7,7 +7,8 @@ folder shares one source per section. A kind holds exactly the sections and call
 emitter's chain for that kind settles, so a filled function keeps no tag line.
 """
 
-from .text import fill, function_doc, section, user_region
+from .text import (block as _block, fill, function_call, function_declaration, function_frame, interrupt_remarks,
+                   pin_sample, section)
 
 # Kinds. signals: the timer's pin signals (suffixes); inputs/outputs: channels with input or
 # output settings; base: the counter calls ("basic" without clock division, "plain", "repetition"
@@ -51,27 +52,6 @@ _DECLARATIONS = [
     ("ic", "tmr_ic_init_struct", "  tmr_input_config_type tmr_ic_init_struct;\n"),
     ("brkdt", "tmr_brkdt_struct", "  tmr_brkdt_config_type tmr_brkdt_struct;\n"),
 ]
-
-_PIN_MUX = """\
-  /* configure the $NAME pin */
-  gpio_init_struct.gpio_drive_strength = $drive;
-  gpio_init_struct.gpio_out_type  = GPIO_OUTPUT_PUSH_PULL;
-  gpio_init_struct.gpio_mode = GPIO_MODE_MUX;
-  gpio_init_struct.gpio_pins = GPIO_PINS_0;
-  gpio_init_struct.gpio_pull = GPIO_PULL_NONE;
-  gpio_init(GPIOA, &gpio_init_struct);
-  gpio_pin_mux_config(GPIOA, GPIO_PINS_SOURCE0, GPIO_MUX_1);
-"""
-
-_PIN_REMAP = """\
-  /* configure the tmr pin */
-  gpio_init_struct.gpio_drive_strength = $drive;
-  gpio_init_struct.gpio_out_type  = GPIO_OUTPUT_PUSH_PULL;
-  gpio_init_struct.gpio_mode = GPIO_MODE_MUX;
-  gpio_init_struct.gpio_pins = GPIO_PINS_0;
-  gpio_init_struct.gpio_pull = GPIO_PULL_NONE;
-  gpio_init(GPIOA, &gpio_init_struct);
-"""
 
 _BASE_CALLS = [
     (None, "  tmr_base_init($T, 65535, 0);\n"),
@@ -168,16 +148,6 @@ _DMA = [
     ("trigger", "dma_trigger", "trigger", "TMR_TRIGGER_DMA_REQUEST"),
 ]
 
-_REMARKS = """\
-  /**
-   * Users need to configure $t interrupt functions according to the actual application.
-   * 1. Call the below function to enable the corresponding $t interrupt.
-   *     --tmr_interrupt_enable(...)
-   * 2. Add the user's interrupt handler code into the below function in the ${prefix}_int.c file.
-  */
-"""
-
-
 def _kind(name):
     k = dict(signals="", decl="", submode=False, ext=False, xor=False, ext_clock=False, refresh=False,
              base="plain", primary=None, inputs=0, outputs=0, ch5=False, output_enable=False, brk=None,
@@ -185,11 +155,6 @@ def _kind(name):
              input_remap=False)
     k.update(KINDS[name])
     return k
-
-
-def _block(tag, body):
-    """A section followed by one blank line."""
-    return section(tag, body) + "\n"
 
 
 def _declarations(k):
@@ -206,14 +171,13 @@ def _declarations(k):
 def _pins(k, form, T):
     if not k["signals"]:
         return ""
-    drive = form["drive"]
     if form["remap"]:
-        text = section("tmr pin", fill(_PIN_REMAP, drive=drive))
+        text = section("tmr pin", pin_sample("tmr", form))
         text += _block("gpio gmux", "  gpio_pin_remap_config(%s_GMUX_0001, TRUE);\n" % T)
     else:
         text = ""
         for suffix in k["signals"].split():
-            text += _block(suffix.lower() + " pin", fill(_PIN_MUX, NAME=suffix, drive=drive))
+            text += _block(suffix.lower() + " pin", pin_sample(suffix, form))
     if k["tmr5ch4"]:
         text += _block("tmr5ch4 gmux", "  gpio_pin_remap_config(TMR5CH4_MUX, TRUE);\n")
     return text
@@ -350,12 +314,7 @@ def _dma(k, T):
 def config_c(instance, kind, prefix, form):
     k = _kind(kind)
     T, t = instance, instance.lower()
-    body = function_doc("init %s function." % t)
-    body += "void fb_%s_init(void)\n{\n" % t
-    body += user_region("%s_init 0" % t, "  ") + "\n"
-    body += _declarations(k)
-    body += user_region("%s_init 1" % t, "  ") + "\n"
-    body += _pins(k, form, T)
+    body = _pins(k, form, T)
     body += _counter(k, T)
     body += _submode(k, T)
     body += _features(k, T)
@@ -363,18 +322,15 @@ def config_c(instance, kind, prefix, form):
     body += _outputs(k, T)
     body += _multi(k, T)
     body += _dma(k, T)
-    body += _block("interrupt remarks", fill(_REMARKS, t=t, prefix=prefix))
+    body += interrupt_remarks(t, prefix, "tmr_interrupt_enable")
     counter = "  /* enable %s */\n  tmr_counter_enable(%s, TRUE);\n" % (t, T)
     body += _block("tmr_counter_enable", counter) if k["counter"] == "section" else counter + "\n"
-    body += user_region("%s_init 2" % t, "  ") + "}\n"
-    return section("%s function" % t, body) + "\n"
+    return function_frame(t, _declarations(k), body)
 
 
 def config_h(instance):
-    t = instance.lower()
-    return section("%s function" % t, "/* init %s function. */\nvoid fb_%s_init(void);\n" % (t, t))
+    return function_declaration(instance.lower())
 
 
 def main_c(instance):
-    t = instance.lower()
-    return section("%s function" % t, "  /* init %s function. */\n  fb_%s_init();\n" % (t, t)) + "\n"
+    return function_call(instance.lower())

@@ -9,6 +9,9 @@
 
 /* includes ------------------------------------------------------------------*/
 #include "vn48c536e_539_fb_config.h"
+[#fb_system_include]
+#include "fb_system.h"
+[/#fb_system_include]
 
 /* add user code begin private includes */
 
@@ -25,10 +28,186 @@ int main(void)
 
   /* add user code end 1 */
 
+[#config timebase]
+  /* config timebase */
+  fb_timebase_init();
+[/#config timebase]
+
+[#systick_interrupt]
+  /* config systick interrupt */
+  systick_interrupt_config(1000);
+[/#systick_interrupt]
+
+[#debug function]
+  /* init debug function. */
+  fb_debug_config();
+[/#debug function]
+
+[#wdt function]
+  /* init wdt function. */
+  fb_wdt_init();
+[/#wdt function]
+
+[#wwdt function]
+  /* init wwdt function. */
+  fb_wwdt_init();
+[/#wwdt function]
+
+[#crc function]
+  /* init crc function. */
+  fb_crc_init();
+[/#crc function]
+
+[#exint function]
+  /* init exint function. */
+  fb_exint_config();
+[/#exint function]
+
+[#pwc function]
+  /* init pwc function. */
+  fb_pwc_init();
+[/#pwc function]
+
+[#rtc function]
+  /* init rtc function. */
+  fb_rtc_init();
+[/#rtc function]
+
+[#emac function]
+  /* init emac function. */
+  fb_emac_init();
+[/#emac function]
+
 [#gpio function]
   /* init gpio function. */
   fb_gpio_config();
 [/#gpio function]
+
+[#dma1_channel1_init]
+  /* init dma1 channel1 */
+  fb_dma1_channel1_init();
+  /* config dma channel transfer parameter */
+  /* user need to modify the define values DMAx_CHANNELy_XXX in the configuration header */
+  fb_dma_channel_config(DMA1_CHANNEL1, (uint32_t)&USART1->dt, DMA1_CHANNEL1_MEMORY_BASE_ADDR, DMA1_CHANNEL1_BUFFER_SIZE);
+  dma_channel_enable(DMA1_CHANNEL1, TRUE);
+[/#dma1_channel1_init]
+
+[#dma1_channel2_init]
+  /* init dma1 channel2 */
+  fb_dma1_channel2_init();
+  /* config dma channel transfer parameter */
+  /* user need to modify the define values DMAx_CHANNELy_XXX in the configuration header */
+  fb_dma_channel_config(DMA1_CHANNEL2, (uint32_t)&USART1->dt, DMA1_CHANNEL2_MEMORY_BASE_ADDR, DMA1_CHANNEL2_BUFFER_SIZE);
+  dma_channel_enable(DMA1_CHANNEL2, TRUE);
+[/#dma1_channel2_init]
+
+[#dma1_channel3_init]
+  /* init dma1 channel3 */
+  fb_dma1_channel3_init();
+  /* config dma channel transfer parameter */
+  /* user need to modify the define values DMAx_CHANNELy_XXX in the configuration header */
+  fb_dma_channel_config(DMA1_CHANNEL3, (uint32_t)&USART1->dt, DMA1_CHANNEL3_MEMORY_BASE_ADDR, DMA1_CHANNEL3_BUFFER_SIZE);
+  dma_channel_enable(DMA1_CHANNEL3, TRUE);
+[/#dma1_channel3_init]
+
+[#dma1_channel4_init]
+  /* init dma1 channel4 */
+  fb_dma1_channel4_init();
+  /* config dma channel transfer parameter */
+  /* user need to modify the define values DMAx_CHANNELy_XXX in the configuration header */
+  fb_dma_channel_config(DMA1_CHANNEL4, (uint32_t)&USART1->dt, DMA1_CHANNEL4_MEMORY_BASE_ADDR, DMA1_CHANNEL4_BUFFER_SIZE);
+  dma_channel_enable(DMA1_CHANNEL4, TRUE);
+[/#dma1_channel4_init]
+
+[#dma1_channel5_init]
+  /* init dma1 channel5 */
+  fb_dma1_channel5_init();
+  /* config dma channel transfer parameter */
+  /* user need to modify the define values DMAx_CHANNELy_XXX in the configuration header */
+  fb_dma_channel_config(DMA1_CHANNEL5, (uint32_t)&USART1->dt, DMA1_CHANNEL5_MEMORY_BASE_ADDR, DMA1_CHANNEL5_BUFFER_SIZE);
+  dma_channel_enable(DMA1_CHANNEL5, TRUE);
+[/#dma1_channel5_init]
+
+[#dma1_channel6_init]
+  /* init dma1 channel6 */
+  fb_dma1_channel6_init();
+  /* config dma channel transfer parameter */
+  /* user need to modify the define values DMAx_CHANNELy_XXX in the configuration header */
+  fb_dma_channel_config(DMA1_CHANNEL6, (uint32_t)&USART1->dt, DMA1_CHANNEL6_MEMORY_BASE_ADDR, DMA1_CHANNEL6_BUFFER_SIZE);
+  dma_channel_enable(DMA1_CHANNEL6, TRUE);
+[/#dma1_channel6_init]
+
+[#dma1_channel7_init]
+  /* init dma1 channel7 */
+  fb_dma1_channel7_init();
+  /* config dma channel transfer parameter */
+  /* user need to modify the define values DMAx_CHANNELy_XXX in the configuration header */
+  fb_dma_channel_config(DMA1_CHANNEL7, (uint32_t)&USART1->dt, DMA1_CHANNEL7_MEMORY_BASE_ADDR, DMA1_CHANNEL7_BUFFER_SIZE);
+  dma_channel_enable(DMA1_CHANNEL7, TRUE);
+[/#dma1_channel7_init]
+
+[#dma2_channel1_init]
+  /* init dma2 channel1 */
+  fb_dma2_channel1_init();
+  /* config dma channel transfer parameter */
+  /* user need to modify the define values DMAx_CHANNELy_XXX in the configuration header */
+  fb_dma_channel_config(DMA2_CHANNEL1, (uint32_t)&USART1->dt, DMA2_CHANNEL1_MEMORY_BASE_ADDR, DMA2_CHANNEL1_BUFFER_SIZE);
+  dma_channel_enable(DMA2_CHANNEL1, TRUE);
+[/#dma2_channel1_init]
+
+[#dma2_channel2_init]
+  /* init dma2 channel2 */
+  fb_dma2_channel2_init();
+  /* config dma channel transfer parameter */
+  /* user need to modify the define values DMAx_CHANNELy_XXX in the configuration header */
+  fb_dma_channel_config(DMA2_CHANNEL2, (uint32_t)&USART1->dt, DMA2_CHANNEL2_MEMORY_BASE_ADDR, DMA2_CHANNEL2_BUFFER_SIZE);
+  dma_channel_enable(DMA2_CHANNEL2, TRUE);
+[/#dma2_channel2_init]
+
+[#dma2_channel3_init]
+  /* init dma2 channel3 */
+  fb_dma2_channel3_init();
+  /* config dma channel transfer parameter */
+  /* user need to modify the define values DMAx_CHANNELy_XXX in the configuration header */
+  fb_dma_channel_config(DMA2_CHANNEL3, (uint32_t)&USART1->dt, DMA2_CHANNEL3_MEMORY_BASE_ADDR, DMA2_CHANNEL3_BUFFER_SIZE);
+  dma_channel_enable(DMA2_CHANNEL3, TRUE);
+[/#dma2_channel3_init]
+
+[#dma2_channel4_init]
+  /* init dma2 channel4 */
+  fb_dma2_channel4_init();
+  /* config dma channel transfer parameter */
+  /* user need to modify the define values DMAx_CHANNELy_XXX in the configuration header */
+  fb_dma_channel_config(DMA2_CHANNEL4, (uint32_t)&USART1->dt, DMA2_CHANNEL4_MEMORY_BASE_ADDR, DMA2_CHANNEL4_BUFFER_SIZE);
+  dma_channel_enable(DMA2_CHANNEL4, TRUE);
+[/#dma2_channel4_init]
+
+[#dma2_channel5_init]
+  /* init dma2 channel5 */
+  fb_dma2_channel5_init();
+  /* config dma channel transfer parameter */
+  /* user need to modify the define values DMAx_CHANNELy_XXX in the configuration header */
+  fb_dma_channel_config(DMA2_CHANNEL5, (uint32_t)&USART1->dt, DMA2_CHANNEL5_MEMORY_BASE_ADDR, DMA2_CHANNEL5_BUFFER_SIZE);
+  dma_channel_enable(DMA2_CHANNEL5, TRUE);
+[/#dma2_channel5_init]
+
+[#dma2_channel6_init]
+  /* init dma2 channel6 */
+  fb_dma2_channel6_init();
+  /* config dma channel transfer parameter */
+  /* user need to modify the define values DMAx_CHANNELy_XXX in the configuration header */
+  fb_dma_channel_config(DMA2_CHANNEL6, (uint32_t)&USART1->dt, DMA2_CHANNEL6_MEMORY_BASE_ADDR, DMA2_CHANNEL6_BUFFER_SIZE);
+  dma_channel_enable(DMA2_CHANNEL6, TRUE);
+[/#dma2_channel6_init]
+
+[#dma2_channel7_init]
+  /* init dma2 channel7 */
+  fb_dma2_channel7_init();
+  /* config dma channel transfer parameter */
+  /* user need to modify the define values DMAx_CHANNELy_XXX in the configuration header */
+  fb_dma_channel_config(DMA2_CHANNEL7, (uint32_t)&USART1->dt, DMA2_CHANNEL7_MEMORY_BASE_ADDR, DMA2_CHANNEL7_BUFFER_SIZE);
+  dma_channel_enable(DMA2_CHANNEL7, TRUE);
+[/#dma2_channel7_init]
 
 [#tmr1 function]
   /* init tmr1 function. */
@@ -99,6 +278,195 @@ int main(void)
   /* init tmr14 function. */
   fb_tmr14_init();
 [/#tmr14 function]
+
+[#usart1 function]
+[#uart_printf]
+  /* usart1 already supports printf. */
+[/#uart_printf]
+  /* init usart1 function. */
+  fb_usart1_init();
+[/#usart1 function]
+
+[#usart2 function]
+[#uart_printf]
+  /* usart2 already supports printf. */
+[/#uart_printf]
+  /* init usart2 function. */
+  fb_usart2_init();
+[/#usart2 function]
+
+[#usart3 function]
+[#uart_printf]
+  /* usart3 already supports printf. */
+[/#uart_printf]
+  /* init usart3 function. */
+  fb_usart3_init();
+[/#usart3 function]
+
+[#uart4 function]
+[#uart_printf]
+  /* uart4 already supports printf. */
+[/#uart_printf]
+  /* init uart4 function. */
+  fb_uart4_init();
+[/#uart4 function]
+
+[#uart5 function]
+[#uart_printf]
+  /* uart5 already supports printf. */
+[/#uart_printf]
+  /* init uart5 function. */
+  fb_uart5_init();
+[/#uart5 function]
+
+[#usart6 function]
+[#uart_printf]
+  /* usart6 already supports printf. */
+[/#uart_printf]
+  /* init usart6 function. */
+  fb_usart6_init();
+[/#usart6 function]
+
+[#uart7 function]
+[#uart_printf]
+  /* uart7 already supports printf. */
+[/#uart_printf]
+  /* init uart7 function. */
+  fb_uart7_init();
+[/#uart7 function]
+
+[#uart8 function]
+[#uart_printf]
+  /* uart8 already supports printf. */
+[/#uart_printf]
+  /* init uart8 function. */
+  fb_uart8_init();
+[/#uart8 function]
+
+[#spi1 function]
+  /* init spi1 function. */
+  fb_spi1_init();
+[/#spi1 function]
+
+[#spi2 function]
+  /* init spi2 function. */
+  fb_spi2_init();
+[/#spi2 function]
+
+[#spi3 function]
+  /* init spi3 function. */
+  fb_spi3_init();
+[/#spi3 function]
+
+[#spi4 function]
+  /* init spi4 function. */
+  fb_spi4_init();
+[/#spi4 function]
+
+[#i2s1 function]
+  /* init i2s1 function. */
+  fb_i2s1_init();
+[/#i2s1 function]
+
+[#i2s2 function]
+  /* init i2s2 function. */
+  fb_i2s2_init();
+[/#i2s2 function]
+
+[#i2s3 function]
+  /* init i2s3 function. */
+  fb_i2s3_init();
+[/#i2s3 function]
+
+[#i2s4 function]
+  /* init i2s4 function. */
+  fb_i2s4_init();
+[/#i2s4 function]
+
+[#i2c1 function]
+  /* init i2c1 function. */
+  fb_i2c1_init();
+[/#i2c1 function]
+
+[#i2c2 function]
+  /* init i2c2 function. */
+  fb_i2c2_init();
+[/#i2c2 function]
+
+[#i2c3 function]
+  /* init i2c3 function. */
+  fb_i2c3_init();
+[/#i2c3 function]
+
+[#can1 function]
+  /* init can1 function. */
+  fb_can1_init();
+[/#can1 function]
+
+[#can2 function]
+  /* init can2 function. */
+  fb_can2_init();
+[/#can2 function]
+
+[#usbfs function]
+  /* init usbfs function. */
+  fb_usbfs_init();
+[/#usbfs function]
+
+[#sdio1 function]
+  /* init sdio1 function. */
+  fb_sdio1_init();
+[/#sdio1 function]
+
+[#sdio2 function]
+  /* init sdio2 function. */
+  fb_sdio2_init();
+[/#sdio2 function]
+
+[#adc1 function]
+  /* init adc1 function. */
+  fb_adc1_init();
+[/#adc1 function]
+
+[#adc2 function]
+  /* init adc2 function. */
+  fb_adc2_init();
+[/#adc2 function]
+
+[#adc3 function]
+  /* init adc3 function. */
+  fb_adc3_init();
+[/#adc3 function]
+
+[#dac function]
+  /* init dac function. */
+  fb_dac_init();
+[/#dac function]
+
+[#acc function]
+  /* init acc function. */
+  fb_acc_init();
+[/#acc function]
+
+[#xmc_gpio function]
+  /* init xmc_gpio function. */
+  fb_xmc_gpio_init();
+[/#xmc_gpio function]
+
+[#xmc_bank1_nor_sram1 function]
+  /* init xmc_bank1_nor_sram1 function. */
+  fb_xmc_bank1_nor_sram1_init();
+[/#xmc_bank1_nor_sram1 function]
+
+[#xmc_bank1_nor_sram4 function]
+  /* init xmc_bank1_nor_sram4 function. */
+  fb_xmc_bank1_nor_sram4_init();
+[/#xmc_bank1_nor_sram4 function]
+
+[#xmc_bank2_nand function]
+  /* init xmc_bank2_nand function. */
+  fb_xmc_bank2_nand_init();
+[/#xmc_bank2_nand function]
 
   /* add user code begin 2 */
 

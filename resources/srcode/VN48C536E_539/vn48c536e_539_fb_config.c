@@ -14,6 +14,562 @@
 
 /* add user code end private includes */
 
+[#debug function]
+/**
+  * @brief  init debug function.
+  * @param  none
+  * @retval none
+  */
+void fb_debug_config(void)
+{
+  /* add user code begin debug_config 0 */
+
+  /* add user code end debug_config 0 */
+
+[#JTAG_4PIN]
+  /* jtag without jntrst: the jntrst pin is free */
+  gpio_pin_remap_config(SWJTAG_GMUX_001, TRUE);
+[/#JTAG_4PIN]
+
+[#SWD]
+  /* serial wire only: the jtag pins are free */
+  gpio_pin_remap_config(SWJTAG_GMUX_010, TRUE);
+[/#SWD]
+
+[#DISABLE]
+  /* serial wire and jtag off: every debug pin is free */
+  gpio_pin_remap_config(SWJTAG_GMUX_100, TRUE);
+[/#DISABLE]
+
+[#SWO]
+  /* trace output on the swo pin */
+  debug_trace_output_enable(TRUE);
+[/#SWO]
+
+  /* add user code begin debug_config 1 */
+
+  /* add user code end debug_config 1 */
+}
+[/#debug function]
+
+[#wdt function]
+/**
+  * @brief  init wdt function.
+  * @param  none
+  * @retval none
+  */
+void fb_wdt_init(void)
+{
+  /* add user code begin wdt_init 0 */
+
+  /* add user code end wdt_init 0 */
+
+  /* add user code begin wdt_init 1 */
+
+  /* add user code end wdt_init 1 */
+
+  wdt_register_write_enable(TRUE);
+  wdt_divider_set(WDT_CLK_DIV_4);
+  wdt_reload_value_set(0xFFF);
+
+  wdt_counter_reload();
+
+  /* if enabled, please feed the dog through wdt_counter_reload() function */
+  //wdt_enable();
+
+  /* add user code begin wdt_init 2 */
+
+  /* add user code end wdt_init 2 */
+}
+[/#wdt function]
+
+[#wwdt function]
+/**
+  * @brief  init wwdt function.
+  * @param  none
+  * @retval none
+  */
+void fb_wwdt_init(void)
+{
+  /* add user code begin wwdt_init 0 */
+
+  /* add user code end wwdt_init 0 */
+
+  /* add user code begin wwdt_init 1 */
+
+  /* add user code end wwdt_init 1 */
+
+  wwdt_divider_set(WWDT_PCLK1_DIV_32768);
+  wwdt_window_counter_set(0x7F);
+  wwdt_counter_set(0x7F);
+
+[#interrupt remarks]
+  /**
+   * Users need to configure wwdt interrupt functions according to the actual application.
+   * 1. Call the below function to enable the corresponding wwdt interrupt.
+   *     --wwdt_interrupt_enable(...)
+   * 2. Add the user's interrupt handler code into the below function in the vn48c536e_539_int.c file.
+  */
+[/#interrupt remarks]
+
+  /* if enabled, please feed the dog through wwdt_counter_set() function */
+  //wwdt_enable(0x7F);
+
+  /* add user code begin wwdt_init 2 */
+
+  /* add user code end wwdt_init 2 */
+}
+[/#wwdt function]
+
+[#crc function]
+/**
+  * @brief  init crc function.
+  * @param  none
+  * @retval none
+  */
+void fb_crc_init(void)
+{
+  /* add user code begin crc_init 0 */
+
+  /* add user code end crc_init 0 */
+
+  /* add user code begin crc_init 1 */
+
+  /* add user code end crc_init 1 */
+
+  crc_init_data_set(0xFFFFFFFF);
+  crc_poly_size_set(CRC_POLY_SIZE_32B);
+  crc_poly_value_set(0x04C11DB7);
+  crc_reverse_input_data_set(CRC_REVERSE_INPUT_NO_AFFECTE);
+  crc_reverse_output_data_set(CRC_REVERSE_OUTPUT_NO_AFFECTE);
+  crc_data_reset();
+
+  /* add user code begin crc_init 2 */
+
+  /* add user code end crc_init 2 */
+}
+[/#crc function]
+
+[#exint function]
+/**
+  * @brief  init exint function.
+  * @param  none
+  * @retval none
+  */
+void fb_exint_config(void)
+{
+  /* add user code begin exint_config 0 */
+
+  /* add user code end exint_config 0 */
+
+  gpio_init_type gpio_init_struct;
+  exint_init_type exint_init_struct;
+
+  /* add user code begin exint_config 1 */
+
+  /* add user code end exint_config 1 */
+
+[#exint_x]
+  /* configure the EXINTx */
+  gpio_default_para_init(&gpio_init_struct);
+  gpio_init_struct.gpio_mode = GPIO_MODE_INPUT;
+  gpio_init_struct.gpio_pins = GPIO_PINS_0;
+  gpio_init_struct.gpio_pull = GPIO_PULL_NONE;
+  gpio_init(GPIOA, &gpio_init_struct);
+
+  gpio_exint_line_config(GPIO_PORT_SOURCE_GPIOA, GPIO_PINS_SOURCE0);
+
+  exint_default_para_init(&exint_init_struct);
+  exint_init_struct.line_enable = TRUE;
+  exint_init_struct.line_mode = EXINT_LINE_INTERRUPUT;
+  exint_init_struct.line_select = EXINT_LINE_0;
+  exint_init_struct.line_polarity = EXINT_TRIGGER_RISING_EDGE;
+  exint_init(&exint_init_struct);
+
+[#interrupt remarks]
+  /**
+   * Users need to configure EXINT interrupt functions according to the actual application.
+   * 1. Call the below function to enable the corresponding EXINT interrupt.
+   *     --exint_interrupt_enable(...)
+   * 2. Add the user's interrupt handler code into the below function in the vn48c536e_539_int.c file.
+  */
+[/#interrupt remarks]
+
+[/#exint_x]
+
+  /* add user code begin exint_config 2 */
+
+  /* add user code end exint_config 2 */
+
+[#gpio gmux]
+  gpio_pin_remap_config(PD01_GMUX, TRUE);
+[/#gpio gmux]
+
+  /* add user code begin exint_config 3 */
+
+  /* add user code end exint_config 3 */
+}
+[/#exint function]
+
+[#pwc function]
+/**
+  * @brief  init pwc function.
+  * @param  none
+  * @retval none
+  */
+void fb_pwc_init(void)
+{
+  /* add user code begin pwc_init 0 */
+
+  /* add user code end pwc_init 0 */
+
+[#exint_init_struct]
+  exint_init_type exint_init_struct;
+[/#exint_init_struct]
+
+  /* add user code begin pwc_init 1 */
+
+  /* add user code end pwc_init 1 */
+
+[#wakeup_pin]
+  /* enable the standby wake-up pin */
+  pwc_wakeup_pin_enable(PWC_WAKEUP_PIN_1, TRUE);
+[/#wakeup_pin]
+
+[#voltage_monitor_enable]
+  /* configure the power voltage monitor */
+[#pvm_level]
+  pwc_pvm_level_select(PWC_PVM_VOLTAGE_2V9);
+[/#pvm_level]
+  pwc_power_voltage_monitor_enable(TRUE);
+
+  exint_default_para_init(&exint_init_struct);
+  exint_init_struct.line_enable = TRUE;
+  exint_init_struct.line_mode = EXINT_LINE_INTERRUPUT;
+  exint_init_struct.line_select = EXINT_LINE_16;
+  exint_init_struct.line_polarity = EXINT_TRIGGER_RISING_EDGE;
+  exint_init(&exint_init_struct);
+[#interrupt remarks]
+
+  /**
+   * Users need to configure pvm interrupt functions according to the actual application.
+   * 1. The voltage monitor reaches the core through EXINT line 16.
+   * 2. Add the user's interrupt handler code into the below function in the vn48c536e_539_int.c file.
+   *     --void PVM_IRQHandler(void)
+   */
+[/#interrupt remarks]
+[/#voltage_monitor_enable]
+
+  /* add user code begin pwc_init 2 */
+
+  /* add user code end pwc_init 2 */
+}
+[/#pwc function]
+
+[#rtc function]
+#include "rtc.h"
+
+/**
+  * @brief  init rtc function.
+  * @param  none
+  * @retval none
+  */
+void fb_rtc_init(void)
+{
+  /* add user code begin rtc_init 0 */
+
+  /* add user code end rtc_init 0 */
+
+[#calender time struct]
+  calendar_type time_struct;
+[/#calender time struct]
+
+[#alarm struct]
+  calendar_type alarm_struct;
+[/#alarm struct]
+
+[#gpio_init_struct]
+  gpio_init_type gpio_init_struct;
+[/#gpio_init_struct]
+[#exint_init_struct]
+  exint_init_type exint_init_struct;
+[/#exint_init_struct]
+
+[#gpio_default_para_init]
+  gpio_default_para_init(&gpio_init_struct);
+[/#gpio_default_para_init]
+
+  /* add user code begin rtc_init 1 */
+
+  /* add user code end rtc_init 1 */
+
+[#tamper pin]
+  /* configure the tamper pin */
+  gpio_init_struct.gpio_mode = GPIO_MODE_INPUT;
+  gpio_init_struct.gpio_pins = GPIO_PINS_13;
+  gpio_init_struct.gpio_pull = GPIO_PULL_NONE;
+  gpio_init(GPIOC, &gpio_init_struct);
+[/#tamper pin]
+
+  /* battery-powered domain, rtc clock and divider */
+  pwc_battery_powered_domain_access(TRUE);
+  crm_rtc_clock_select(CRM_RTC_CLOCK_LEXT);
+  crm_rtc_clock_enable(TRUE);
+  rtc_wait_update_finish();
+  rtc_wait_config_finish();
+  rtc_divider_set(32767);
+  rtc_wait_config_finish();
+
+[#calender time]
+  /* calendar time */
+  time_struct.year  = 2021;
+  time_struct.month = 5;
+  time_struct.date  = 1;
+  time_struct.hour  = 12;
+  time_struct.min   = 0;
+  time_struct.sec   = 0;
+  rtc_time_set(&time_struct);
+[/#calender time]
+
+[#output]
+  /* rtc output pin */
+  bpr_rtc_output_select(BPR_RTC_OUTPUT_NONE);
+[/#output]
+
+  /* add user code begin rtc_init alarm */
+
+  /* add user code end rtc_init alarm */
+
+[#alarm]
+  /* alarm */
+  alarm_struct.year  = 2021;
+  alarm_struct.month = 5;
+  alarm_struct.date  = 1;
+  alarm_struct.hour  = 12;
+  alarm_struct.min   = 0;
+  alarm_struct.sec   = 0;
+  rtc_alarm_clock_set(&alarm_struct);
+[#interrupt]
+  /* alarm interrupt through EXINT line 17 */
+  exint_default_para_init(&exint_init_struct);
+  exint_init_struct.line_enable = TRUE;
+  exint_init_struct.line_mode = EXINT_LINE_INTERRUPUT;
+  exint_init_struct.line_select = EXINT_LINE_17;
+  exint_init_struct.line_polarity = EXINT_TRIGGER_RISING_EDGE;
+  exint_init(&exint_init_struct);
+  rtc_interrupt_enable(RTC_TA_INT, TRUE);
+  /* add the user's interrupt handler code into RTCAlarm_IRQHandler() in the vn48c536e_539_int.c file */
+[/#interrupt]
+[/#alarm]
+
+  /* add user code begin rtc_init tamper */
+
+  /* add user code end rtc_init tamper */
+
+[#tamper]
+  /* tamper pin */
+  bpr_tamper_pin_active_level_set(BPR_TAMPER_INVALID_HIGH)
+[#interrupt]
+  /* add the user's interrupt handler code into TAMPER_IRQHandler() in the vn48c536e_539_int.c file */
+  bpr_interrupt_enable(TRUE);
+[/#interrupt]
+  bpr_tamper_pin_enable(TRUE);
+[/#tamper]
+
+[#interrupt remarks]
+  /**
+   * Users need to configure rtc interrupt functions according to the actual application.
+   * 1. Call the below function to enable the corresponding rtc interrupt.
+   *     --rtc_interrupt_enable(...)
+   * 2. Add the user's interrupt handler code into the below function in the vn48c536e_539_int.c file.
+   *     --void RTC_IRQHandler(void)
+   */
+[/#interrupt remarks]
+
+  /* add user code begin rtc_init 2 */
+
+  /* add user code end rtc_init 2 */
+}
+[/#rtc function]
+
+[#emac define]
+uint8_t macaddr[6];
+emac_control_config_type mac_control_para;
+[/#emac define]
+
+[#emac function]
+/**
+  * @brief  reset the phy and start auto negotiation or set the link by hand.
+  * @param  control_para: the mac control parameters
+  * @retval SUCCESS or ERROR
+  */
+error_status fb_emac_phy_init(emac_control_config_type *control_para)
+{
+  uint16_t data = 0;
+  uint32_t timeout = 0;
+
+  emac_clock_range_set();
+  if(emac_phy_register_write(PHY_ADDRESS, PHY_CONTROL_REG, PHY_RESET_BIT) == ERROR)
+  {
+    return ERROR;
+  }
+  do
+  {
+    emac_phy_register_read(PHY_ADDRESS, PHY_CONTROL_REG, &data);
+    timeout++;
+  } while((data & PHY_RESET_BIT) && (timeout < 0xFFFF));
+  if(timeout == 0xFFFF)
+  {
+    return ERROR;
+  }
+  if(control_para->auto_nego == EMAC_AUTO_NEGOTIATION_ON)
+  {
+    return emac_phy_register_write(PHY_ADDRESS, PHY_CONTROL_REG, PHY_AUTO_NEGOTIATION_BIT);
+  }
+  return SUCCESS;
+}
+
+/**
+  * @brief  set the mac speed and duplex from the phy's link result.
+  * @param  nego: auto negotiation on or off
+  * @param  mode: duplex mode without auto negotiation
+  * @param  speed: speed without auto negotiation
+  * @retval none
+  */
+void fb_emac_speed_config(emac_auto_negotiation_type nego, emac_duplex_type mode, emac_speed_type speed)
+{
+  uint16_t data = 0;
+
+  if(nego == EMAC_AUTO_NEGOTIATION_OFF)
+  {
+    emac_fast_speed_set(speed);
+    emac_duplex_mode_set(mode);
+    return;
+  }
+  do
+  {
+    emac_phy_register_read(PHY_ADDRESS, PHY_STATUS_REG, &data);
+  } while(!(data & PHY_NEGO_COMPLETE_BIT));
+[#DM9162 define]
+  /* the dm9162 reports the link result in its specified register */
+  emac_phy_register_read(PHY_ADDRESS, PHY_SPECIFIED_CS_REG, &data);
+  emac_duplex_mode_set((data & (PHY_DM9162_FULL_DUPLEX_100M | PHY_DM9162_FULL_DUPLEX_10M)) ? EMAC_FULL_DUPLEX : EMAC_HALF_DUPLEX);
+  emac_fast_speed_set((data & PHY_DM9162_FULL_DUPLEX_100M) ? EMAC_SPEED_100MBPS : EMAC_SPEED_10MBPS);
+[/#DM9162 define]
+[#LAN8720 define]
+  /* the lan8720 reports the link result in its special status register */
+  emac_phy_register_read(PHY_ADDRESS, PHY_SPECIFIED_CS_REG, &data);
+  emac_duplex_mode_set((data & PHY_LAN8720_FULL_DUPLEX) ? EMAC_FULL_DUPLEX : EMAC_HALF_DUPLEX);
+  emac_fast_speed_set((data & PHY_LAN8720_SPEED_10M) ? EMAC_SPEED_10MBPS : EMAC_SPEED_100MBPS);
+[/#LAN8720 define]
+[#Other_PHY define]
+  /* another phy: duplex and speed bits as the defines give them */
+  emac_phy_register_read(PHY_ADDRESS, PHY_SPECIFIED_CS_REG, &data);
+  emac_duplex_mode_set((data & PHY_DUPLEX_MODE) ? EMAC_FULL_DUPLEX : EMAC_HALF_DUPLEX);
+  emac_fast_speed_set((data & PHY_SPEED_MODE) ? EMAC_SPEED_100MBPS : EMAC_SPEED_10MBPS);
+[/#Other_PHY define]
+}
+
+/**
+  * @brief  init emac function.
+  * @param  none
+  * @retval none
+  */
+void fb_emac_init(void)
+{
+  /* add user code begin emac_init 0 */
+
+  /* add user code end emac_init 0 */
+
+  gpio_init_type gpio_init_struct;
+[#exint_init_struct]
+  exint_init_type exint_init_struct;
+[/#exint_init_struct]
+  gpio_default_para_init(&gpio_init_struct);
+
+  /* add user code begin emac_init 1 */
+
+  /* add user code end emac_init 1 */
+
+[#emac pin]
+  /* configure the emac pin */
+  gpio_init_struct.gpio_drive_strength = GPIO_DRIVE_STRENGTH_MODERATE;
+  gpio_init_struct.gpio_out_type  = GPIO_OUTPUT_PUSH_PULL;
+  gpio_init_struct.gpio_mode = GPIO_MODE_MUX;
+  gpio_init_struct.gpio_pins = GPIO_PINS_0;
+  gpio_init_struct.gpio_pull = GPIO_PULL_NONE;
+  gpio_init(GPIOA, &gpio_init_struct);
+[/#emac pin]
+
+[#gpio gmux]
+  gpio_pin_remap_config(EMAC_GMUX_01, TRUE);
+[/#gpio gmux]
+
+[#MII]
+  /* the phy is connected by mii */
+  emac_interface_select(EMAC_INTERFACE_MII);
+[/#MII]
+
+[#RMII]
+  /* the phy is connected by rmii */
+  emac_interface_select(EMAC_INTERFACE_RMII);
+[/#RMII]
+
+  /* reset the mac and set its control parameters */
+  emac_reset();
+  emac_control_para_init(&mac_control_para);
+  mac_control_para.auto_nego = EMAC_AUTO_NEGOTIATION_ON;
+  mac_control_para.duplex_mode = EMAC_FULL_DUPLEX;
+  mac_control_para.fast_ethernet_speed = EMAC_SPEED_100MBPS;
+  mac_control_para.ipv4_checksum_offload = FALSE;
+  fb_emac_phy_init(&mac_control_para);
+  emac_control_config(&mac_control_para);
+  fb_emac_speed_config(mac_control_para.auto_nego, mac_control_para.duplex_mode, mac_control_para.fast_ethernet_speed);
+
+  /* mac address */
+  macaddr[0] = 0x00;
+  macaddr[1] = 0x00;
+  macaddr[2] = 0x00;
+  macaddr[3] = 0x00;
+  macaddr[4] = 0x00;
+  macaddr[5] = 0x00;
+  emac_local_address_set(macaddr);
+
+[#exint wakeup]
+  /* wake up by the mac through EXINT line 19 */
+  exint_default_para_init(&exint_init_struct);
+  exint_init_struct.line_enable = TRUE;
+  exint_init_struct.line_mode = EXINT_LINE_INTERRUPUT;
+  exint_init_struct.line_select = EXINT_LINE_19;
+  exint_init_struct.line_polarity = EXINT_TRIGGER_RISING_EDGE;
+  exint_init(&exint_init_struct);
+
+[#wakeup interrupt remarks]
+  /**
+   * Add the user's wake-up handler code into the below function in the vn48c536e_539_int.c file.
+   *     --void EMAC_WKUP_IRQHandler(void)
+   */
+
+[/#wakeup interrupt remarks]
+[/#exint wakeup]
+
+[#interrupt remarks]
+  /**
+   * Users need to configure emac interrupt functions according to the actual application.
+   * 1. Call the below function to enable the corresponding emac interrupt.
+   *     --emac_dma_interrupt_enable(...)
+   * 2. Add the user's interrupt handler code into the below function in the vn48c536e_539_int.c file.
+   *     --void EMAC_IRQHandler(void)
+   */
+
+[/#interrupt remarks]
+
+  /* add user code begin emac_init 2 */
+
+  /* add user code end emac_init 2 */
+}
+[/#emac function]
+
 [#gpio function]
 /**
   * @brief  init gpio_input/gpio_output/gpio_analog/eventout function.
@@ -87,6 +643,667 @@ void fb_gpio_config(void)
   /* add user code end gpio_config 2 */
 }
 [/#gpio function]
+
+[#dma1_channel1_init]
+/**
+  * @brief  init dma1 channel1 for "request"
+  * @param  none
+  * @retval none
+  */
+void fb_dma1_channel1_init(void)
+{
+  /* add user code begin dma1_channel1 0 */
+
+  /* add user code end dma1_channel1 0 */
+
+  dma_init_type dma_init_struct;
+
+  dma_reset(DMA1_CHANNEL1);
+  dma_default_para_init(&dma_init_struct);
+  dma_init_struct.direction = DMA_DIR_PERIPHERAL_TO_MEMORY;
+  dma_init_struct.memory_data_width = DMA_MEMORY_DATA_WIDTH_BYTE;
+  dma_init_struct.memory_inc_enable = TRUE;
+  dma_init_struct.peripheral_data_width = DMA_PERIPHERAL_DATA_WIDTH_BYTE;
+  dma_init_struct.peripheral_inc_enable = FALSE;
+  dma_init_struct.priority = DMA_PRIORITY_LOW;
+  dma_init_struct.loop_mode_enable = FALSE;
+  dma_init(DMA1_CHANNEL1, &dma_init_struct);
+
+[#flexible function]
+  /* map the request to the channel */
+  dma_flexible_config(DMA1, FLEX_CHANNEL1, DMA_FLEXIBLE_ADC1);
+
+[/#flexible function]
+[#interrupt remarks]
+  /**
+   * Users need to configure the dma1 channel1 interrupt according to the actual application.
+   * 1. Call the below function to enable the corresponding dma1 channel1 interrupt.
+   *     --dma_interrupt_enable(...)
+   * 2. Add the user's interrupt handler code into the below function in the vn48c536e_539_int.c file.
+   *     --void DMA1_Channel1_IRQHandler(void)
+   */
+
+[/#interrupt remarks]
+  /* add user code begin dma1_channel1 1 */
+
+  /* add user code end dma1_channel1 1 */
+}
+[/#dma1_channel1_init]
+
+[#dma1_channel2_init]
+/**
+  * @brief  init dma1 channel2 for "request"
+  * @param  none
+  * @retval none
+  */
+void fb_dma1_channel2_init(void)
+{
+  /* add user code begin dma1_channel2 0 */
+
+  /* add user code end dma1_channel2 0 */
+
+  dma_init_type dma_init_struct;
+
+  dma_reset(DMA1_CHANNEL2);
+  dma_default_para_init(&dma_init_struct);
+  dma_init_struct.direction = DMA_DIR_PERIPHERAL_TO_MEMORY;
+  dma_init_struct.memory_data_width = DMA_MEMORY_DATA_WIDTH_BYTE;
+  dma_init_struct.memory_inc_enable = TRUE;
+  dma_init_struct.peripheral_data_width = DMA_PERIPHERAL_DATA_WIDTH_BYTE;
+  dma_init_struct.peripheral_inc_enable = FALSE;
+  dma_init_struct.priority = DMA_PRIORITY_LOW;
+  dma_init_struct.loop_mode_enable = FALSE;
+  dma_init(DMA1_CHANNEL2, &dma_init_struct);
+
+[#flexible function]
+  /* map the request to the channel */
+  dma_flexible_config(DMA1, FLEX_CHANNEL2, DMA_FLEXIBLE_ADC1);
+
+[/#flexible function]
+[#interrupt remarks]
+  /**
+   * Users need to configure the dma1 channel2 interrupt according to the actual application.
+   * 1. Call the below function to enable the corresponding dma1 channel2 interrupt.
+   *     --dma_interrupt_enable(...)
+   * 2. Add the user's interrupt handler code into the below function in the vn48c536e_539_int.c file.
+   *     --void DMA1_Channel2_IRQHandler(void)
+   */
+
+[/#interrupt remarks]
+  /* add user code begin dma1_channel2 1 */
+
+  /* add user code end dma1_channel2 1 */
+}
+[/#dma1_channel2_init]
+
+[#dma1_channel3_init]
+/**
+  * @brief  init dma1 channel3 for "request"
+  * @param  none
+  * @retval none
+  */
+void fb_dma1_channel3_init(void)
+{
+  /* add user code begin dma1_channel3 0 */
+
+  /* add user code end dma1_channel3 0 */
+
+  dma_init_type dma_init_struct;
+
+  dma_reset(DMA1_CHANNEL3);
+  dma_default_para_init(&dma_init_struct);
+  dma_init_struct.direction = DMA_DIR_PERIPHERAL_TO_MEMORY;
+  dma_init_struct.memory_data_width = DMA_MEMORY_DATA_WIDTH_BYTE;
+  dma_init_struct.memory_inc_enable = TRUE;
+  dma_init_struct.peripheral_data_width = DMA_PERIPHERAL_DATA_WIDTH_BYTE;
+  dma_init_struct.peripheral_inc_enable = FALSE;
+  dma_init_struct.priority = DMA_PRIORITY_LOW;
+  dma_init_struct.loop_mode_enable = FALSE;
+  dma_init(DMA1_CHANNEL3, &dma_init_struct);
+
+[#flexible function]
+  /* map the request to the channel */
+  dma_flexible_config(DMA1, FLEX_CHANNEL3, DMA_FLEXIBLE_ADC1);
+
+[/#flexible function]
+[#interrupt remarks]
+  /**
+   * Users need to configure the dma1 channel3 interrupt according to the actual application.
+   * 1. Call the below function to enable the corresponding dma1 channel3 interrupt.
+   *     --dma_interrupt_enable(...)
+   * 2. Add the user's interrupt handler code into the below function in the vn48c536e_539_int.c file.
+   *     --void DMA1_Channel3_IRQHandler(void)
+   */
+
+[/#interrupt remarks]
+  /* add user code begin dma1_channel3 1 */
+
+  /* add user code end dma1_channel3 1 */
+}
+[/#dma1_channel3_init]
+
+[#dma1_channel4_init]
+/**
+  * @brief  init dma1 channel4 for "request"
+  * @param  none
+  * @retval none
+  */
+void fb_dma1_channel4_init(void)
+{
+  /* add user code begin dma1_channel4 0 */
+
+  /* add user code end dma1_channel4 0 */
+
+  dma_init_type dma_init_struct;
+
+  dma_reset(DMA1_CHANNEL4);
+  dma_default_para_init(&dma_init_struct);
+  dma_init_struct.direction = DMA_DIR_PERIPHERAL_TO_MEMORY;
+  dma_init_struct.memory_data_width = DMA_MEMORY_DATA_WIDTH_BYTE;
+  dma_init_struct.memory_inc_enable = TRUE;
+  dma_init_struct.peripheral_data_width = DMA_PERIPHERAL_DATA_WIDTH_BYTE;
+  dma_init_struct.peripheral_inc_enable = FALSE;
+  dma_init_struct.priority = DMA_PRIORITY_LOW;
+  dma_init_struct.loop_mode_enable = FALSE;
+  dma_init(DMA1_CHANNEL4, &dma_init_struct);
+
+[#flexible function]
+  /* map the request to the channel */
+  dma_flexible_config(DMA1, FLEX_CHANNEL4, DMA_FLEXIBLE_ADC1);
+
+[/#flexible function]
+[#interrupt remarks]
+  /**
+   * Users need to configure the dma1 channel4 interrupt according to the actual application.
+   * 1. Call the below function to enable the corresponding dma1 channel4 interrupt.
+   *     --dma_interrupt_enable(...)
+   * 2. Add the user's interrupt handler code into the below function in the vn48c536e_539_int.c file.
+   *     --void DMA1_Channel4_IRQHandler(void)
+   */
+
+[/#interrupt remarks]
+  /* add user code begin dma1_channel4 1 */
+
+  /* add user code end dma1_channel4 1 */
+}
+[/#dma1_channel4_init]
+
+[#dma1_channel5_init]
+/**
+  * @brief  init dma1 channel5 for "request"
+  * @param  none
+  * @retval none
+  */
+void fb_dma1_channel5_init(void)
+{
+  /* add user code begin dma1_channel5 0 */
+
+  /* add user code end dma1_channel5 0 */
+
+  dma_init_type dma_init_struct;
+
+  dma_reset(DMA1_CHANNEL5);
+  dma_default_para_init(&dma_init_struct);
+  dma_init_struct.direction = DMA_DIR_PERIPHERAL_TO_MEMORY;
+  dma_init_struct.memory_data_width = DMA_MEMORY_DATA_WIDTH_BYTE;
+  dma_init_struct.memory_inc_enable = TRUE;
+  dma_init_struct.peripheral_data_width = DMA_PERIPHERAL_DATA_WIDTH_BYTE;
+  dma_init_struct.peripheral_inc_enable = FALSE;
+  dma_init_struct.priority = DMA_PRIORITY_LOW;
+  dma_init_struct.loop_mode_enable = FALSE;
+  dma_init(DMA1_CHANNEL5, &dma_init_struct);
+
+[#flexible function]
+  /* map the request to the channel */
+  dma_flexible_config(DMA1, FLEX_CHANNEL5, DMA_FLEXIBLE_ADC1);
+
+[/#flexible function]
+[#interrupt remarks]
+  /**
+   * Users need to configure the dma1 channel5 interrupt according to the actual application.
+   * 1. Call the below function to enable the corresponding dma1 channel5 interrupt.
+   *     --dma_interrupt_enable(...)
+   * 2. Add the user's interrupt handler code into the below function in the vn48c536e_539_int.c file.
+   *     --void DMA1_Channel5_IRQHandler(void)
+   */
+
+[/#interrupt remarks]
+  /* add user code begin dma1_channel5 1 */
+
+  /* add user code end dma1_channel5 1 */
+}
+[/#dma1_channel5_init]
+
+[#dma1_channel6_init]
+/**
+  * @brief  init dma1 channel6 for "request"
+  * @param  none
+  * @retval none
+  */
+void fb_dma1_channel6_init(void)
+{
+  /* add user code begin dma1_channel6 0 */
+
+  /* add user code end dma1_channel6 0 */
+
+  dma_init_type dma_init_struct;
+
+  dma_reset(DMA1_CHANNEL6);
+  dma_default_para_init(&dma_init_struct);
+  dma_init_struct.direction = DMA_DIR_PERIPHERAL_TO_MEMORY;
+  dma_init_struct.memory_data_width = DMA_MEMORY_DATA_WIDTH_BYTE;
+  dma_init_struct.memory_inc_enable = TRUE;
+  dma_init_struct.peripheral_data_width = DMA_PERIPHERAL_DATA_WIDTH_BYTE;
+  dma_init_struct.peripheral_inc_enable = FALSE;
+  dma_init_struct.priority = DMA_PRIORITY_LOW;
+  dma_init_struct.loop_mode_enable = FALSE;
+  dma_init(DMA1_CHANNEL6, &dma_init_struct);
+
+[#flexible function]
+  /* map the request to the channel */
+  dma_flexible_config(DMA1, FLEX_CHANNEL6, DMA_FLEXIBLE_ADC1);
+
+[/#flexible function]
+[#interrupt remarks]
+  /**
+   * Users need to configure the dma1 channel6 interrupt according to the actual application.
+   * 1. Call the below function to enable the corresponding dma1 channel6 interrupt.
+   *     --dma_interrupt_enable(...)
+   * 2. Add the user's interrupt handler code into the below function in the vn48c536e_539_int.c file.
+   *     --void DMA1_Channel6_IRQHandler(void)
+   */
+
+[/#interrupt remarks]
+  /* add user code begin dma1_channel6 1 */
+
+  /* add user code end dma1_channel6 1 */
+}
+[/#dma1_channel6_init]
+
+[#dma1_channel7_init]
+/**
+  * @brief  init dma1 channel7 for "request"
+  * @param  none
+  * @retval none
+  */
+void fb_dma1_channel7_init(void)
+{
+  /* add user code begin dma1_channel7 0 */
+
+  /* add user code end dma1_channel7 0 */
+
+  dma_init_type dma_init_struct;
+
+  dma_reset(DMA1_CHANNEL7);
+  dma_default_para_init(&dma_init_struct);
+  dma_init_struct.direction = DMA_DIR_PERIPHERAL_TO_MEMORY;
+  dma_init_struct.memory_data_width = DMA_MEMORY_DATA_WIDTH_BYTE;
+  dma_init_struct.memory_inc_enable = TRUE;
+  dma_init_struct.peripheral_data_width = DMA_PERIPHERAL_DATA_WIDTH_BYTE;
+  dma_init_struct.peripheral_inc_enable = FALSE;
+  dma_init_struct.priority = DMA_PRIORITY_LOW;
+  dma_init_struct.loop_mode_enable = FALSE;
+  dma_init(DMA1_CHANNEL7, &dma_init_struct);
+
+[#flexible function]
+  /* map the request to the channel */
+  dma_flexible_config(DMA1, FLEX_CHANNEL7, DMA_FLEXIBLE_ADC1);
+
+[/#flexible function]
+[#interrupt remarks]
+  /**
+   * Users need to configure the dma1 channel7 interrupt according to the actual application.
+   * 1. Call the below function to enable the corresponding dma1 channel7 interrupt.
+   *     --dma_interrupt_enable(...)
+   * 2. Add the user's interrupt handler code into the below function in the vn48c536e_539_int.c file.
+   *     --void DMA1_Channel7_IRQHandler(void)
+   */
+
+[/#interrupt remarks]
+  /* add user code begin dma1_channel7 1 */
+
+  /* add user code end dma1_channel7 1 */
+}
+[/#dma1_channel7_init]
+
+[#dma2_channel1_init]
+/**
+  * @brief  init dma2 channel1 for "request"
+  * @param  none
+  * @retval none
+  */
+void fb_dma2_channel1_init(void)
+{
+  /* add user code begin dma2_channel1 0 */
+
+  /* add user code end dma2_channel1 0 */
+
+  dma_init_type dma_init_struct;
+
+  dma_reset(DMA2_CHANNEL1);
+  dma_default_para_init(&dma_init_struct);
+  dma_init_struct.direction = DMA_DIR_PERIPHERAL_TO_MEMORY;
+  dma_init_struct.memory_data_width = DMA_MEMORY_DATA_WIDTH_BYTE;
+  dma_init_struct.memory_inc_enable = TRUE;
+  dma_init_struct.peripheral_data_width = DMA_PERIPHERAL_DATA_WIDTH_BYTE;
+  dma_init_struct.peripheral_inc_enable = FALSE;
+  dma_init_struct.priority = DMA_PRIORITY_LOW;
+  dma_init_struct.loop_mode_enable = FALSE;
+  dma_init(DMA2_CHANNEL1, &dma_init_struct);
+
+[#flexible function]
+  /* map the request to the channel */
+  dma_flexible_config(DMA2, FLEX_CHANNEL1, DMA_FLEXIBLE_ADC1);
+
+[/#flexible function]
+[#interrupt remarks]
+  /**
+   * Users need to configure the dma2 channel1 interrupt according to the actual application.
+   * 1. Call the below function to enable the corresponding dma2 channel1 interrupt.
+   *     --dma_interrupt_enable(...)
+   * 2. Add the user's interrupt handler code into the below function in the vn48c536e_539_int.c file.
+   *     --void DMA2_Channel1_IRQHandler(void)
+   */
+
+[/#interrupt remarks]
+  /* add user code begin dma2_channel1 1 */
+
+  /* add user code end dma2_channel1 1 */
+}
+[/#dma2_channel1_init]
+
+[#dma2_channel2_init]
+/**
+  * @brief  init dma2 channel2 for "request"
+  * @param  none
+  * @retval none
+  */
+void fb_dma2_channel2_init(void)
+{
+  /* add user code begin dma2_channel2 0 */
+
+  /* add user code end dma2_channel2 0 */
+
+  dma_init_type dma_init_struct;
+
+  dma_reset(DMA2_CHANNEL2);
+  dma_default_para_init(&dma_init_struct);
+  dma_init_struct.direction = DMA_DIR_PERIPHERAL_TO_MEMORY;
+  dma_init_struct.memory_data_width = DMA_MEMORY_DATA_WIDTH_BYTE;
+  dma_init_struct.memory_inc_enable = TRUE;
+  dma_init_struct.peripheral_data_width = DMA_PERIPHERAL_DATA_WIDTH_BYTE;
+  dma_init_struct.peripheral_inc_enable = FALSE;
+  dma_init_struct.priority = DMA_PRIORITY_LOW;
+  dma_init_struct.loop_mode_enable = FALSE;
+  dma_init(DMA2_CHANNEL2, &dma_init_struct);
+
+[#flexible function]
+  /* map the request to the channel */
+  dma_flexible_config(DMA2, FLEX_CHANNEL2, DMA_FLEXIBLE_ADC1);
+
+[/#flexible function]
+[#interrupt remarks]
+  /**
+   * Users need to configure the dma2 channel2 interrupt according to the actual application.
+   * 1. Call the below function to enable the corresponding dma2 channel2 interrupt.
+   *     --dma_interrupt_enable(...)
+   * 2. Add the user's interrupt handler code into the below function in the vn48c536e_539_int.c file.
+   *     --void DMA2_Channel2_IRQHandler(void)
+   */
+
+[/#interrupt remarks]
+  /* add user code begin dma2_channel2 1 */
+
+  /* add user code end dma2_channel2 1 */
+}
+[/#dma2_channel2_init]
+
+[#dma2_channel3_init]
+/**
+  * @brief  init dma2 channel3 for "request"
+  * @param  none
+  * @retval none
+  */
+void fb_dma2_channel3_init(void)
+{
+  /* add user code begin dma2_channel3 0 */
+
+  /* add user code end dma2_channel3 0 */
+
+  dma_init_type dma_init_struct;
+
+  dma_reset(DMA2_CHANNEL3);
+  dma_default_para_init(&dma_init_struct);
+  dma_init_struct.direction = DMA_DIR_PERIPHERAL_TO_MEMORY;
+  dma_init_struct.memory_data_width = DMA_MEMORY_DATA_WIDTH_BYTE;
+  dma_init_struct.memory_inc_enable = TRUE;
+  dma_init_struct.peripheral_data_width = DMA_PERIPHERAL_DATA_WIDTH_BYTE;
+  dma_init_struct.peripheral_inc_enable = FALSE;
+  dma_init_struct.priority = DMA_PRIORITY_LOW;
+  dma_init_struct.loop_mode_enable = FALSE;
+  dma_init(DMA2_CHANNEL3, &dma_init_struct);
+
+[#flexible function]
+  /* map the request to the channel */
+  dma_flexible_config(DMA2, FLEX_CHANNEL3, DMA_FLEXIBLE_ADC1);
+
+[/#flexible function]
+[#interrupt remarks]
+  /**
+   * Users need to configure the dma2 channel3 interrupt according to the actual application.
+   * 1. Call the below function to enable the corresponding dma2 channel3 interrupt.
+   *     --dma_interrupt_enable(...)
+   * 2. Add the user's interrupt handler code into the below function in the vn48c536e_539_int.c file.
+   *     --void DMA2_Channel3_IRQHandler(void)
+   */
+
+[/#interrupt remarks]
+  /* add user code begin dma2_channel3 1 */
+
+  /* add user code end dma2_channel3 1 */
+}
+[/#dma2_channel3_init]
+
+[#dma2_channel4_init]
+/**
+  * @brief  init dma2 channel4 for "request"
+  * @param  none
+  * @retval none
+  */
+void fb_dma2_channel4_init(void)
+{
+  /* add user code begin dma2_channel4 0 */
+
+  /* add user code end dma2_channel4 0 */
+
+  dma_init_type dma_init_struct;
+
+  dma_reset(DMA2_CHANNEL4);
+  dma_default_para_init(&dma_init_struct);
+  dma_init_struct.direction = DMA_DIR_PERIPHERAL_TO_MEMORY;
+  dma_init_struct.memory_data_width = DMA_MEMORY_DATA_WIDTH_BYTE;
+  dma_init_struct.memory_inc_enable = TRUE;
+  dma_init_struct.peripheral_data_width = DMA_PERIPHERAL_DATA_WIDTH_BYTE;
+  dma_init_struct.peripheral_inc_enable = FALSE;
+  dma_init_struct.priority = DMA_PRIORITY_LOW;
+  dma_init_struct.loop_mode_enable = FALSE;
+  dma_init(DMA2_CHANNEL4, &dma_init_struct);
+
+[#flexible function]
+  /* map the request to the channel */
+  dma_flexible_config(DMA2, FLEX_CHANNEL4, DMA_FLEXIBLE_ADC1);
+
+[/#flexible function]
+[#interrupt remarks]
+  /**
+   * Users need to configure the dma2 channel4 interrupt according to the actual application.
+   * 1. Call the below function to enable the corresponding dma2 channel4 interrupt.
+   *     --dma_interrupt_enable(...)
+   * 2. Add the user's interrupt handler code into the below function in the vn48c536e_539_int.c file.
+   *     --void DMA2_Channel4_IRQHandler(void)
+   */
+
+[/#interrupt remarks]
+  /* add user code begin dma2_channel4 1 */
+
+  /* add user code end dma2_channel4 1 */
+}
+[/#dma2_channel4_init]
+
+[#dma2_channel5_init]
+/**
+  * @brief  init dma2 channel5 for "request"
+  * @param  none
+  * @retval none
+  */
+void fb_dma2_channel5_init(void)
+{
+  /* add user code begin dma2_channel5 0 */
+
+  /* add user code end dma2_channel5 0 */
+
+  dma_init_type dma_init_struct;
+
+  dma_reset(DMA2_CHANNEL5);
+  dma_default_para_init(&dma_init_struct);
+  dma_init_struct.direction = DMA_DIR_PERIPHERAL_TO_MEMORY;
+  dma_init_struct.memory_data_width = DMA_MEMORY_DATA_WIDTH_BYTE;
+  dma_init_struct.memory_inc_enable = TRUE;
+  dma_init_struct.peripheral_data_width = DMA_PERIPHERAL_DATA_WIDTH_BYTE;
+  dma_init_struct.peripheral_inc_enable = FALSE;
+  dma_init_struct.priority = DMA_PRIORITY_LOW;
+  dma_init_struct.loop_mode_enable = FALSE;
+  dma_init(DMA2_CHANNEL5, &dma_init_struct);
+
+[#flexible function]
+  /* map the request to the channel */
+  dma_flexible_config(DMA2, FLEX_CHANNEL5, DMA_FLEXIBLE_ADC1);
+
+[/#flexible function]
+[#interrupt remarks]
+  /**
+   * Users need to configure the dma2 channel5 interrupt according to the actual application.
+   * 1. Call the below function to enable the corresponding dma2 channel5 interrupt.
+   *     --dma_interrupt_enable(...)
+   * 2. Add the user's interrupt handler code into the below function in the vn48c536e_539_int.c file.
+   *     --void DMA2_Channel5_IRQHandler(void)
+   */
+
+[/#interrupt remarks]
+  /* add user code begin dma2_channel5 1 */
+
+  /* add user code end dma2_channel5 1 */
+}
+[/#dma2_channel5_init]
+
+[#dma2_channel6_init]
+/**
+  * @brief  init dma2 channel6 for "request"
+  * @param  none
+  * @retval none
+  */
+void fb_dma2_channel6_init(void)
+{
+  /* add user code begin dma2_channel6 0 */
+
+  /* add user code end dma2_channel6 0 */
+
+  dma_init_type dma_init_struct;
+
+  dma_reset(DMA2_CHANNEL6);
+  dma_default_para_init(&dma_init_struct);
+  dma_init_struct.direction = DMA_DIR_PERIPHERAL_TO_MEMORY;
+  dma_init_struct.memory_data_width = DMA_MEMORY_DATA_WIDTH_BYTE;
+  dma_init_struct.memory_inc_enable = TRUE;
+  dma_init_struct.peripheral_data_width = DMA_PERIPHERAL_DATA_WIDTH_BYTE;
+  dma_init_struct.peripheral_inc_enable = FALSE;
+  dma_init_struct.priority = DMA_PRIORITY_LOW;
+  dma_init_struct.loop_mode_enable = FALSE;
+  dma_init(DMA2_CHANNEL6, &dma_init_struct);
+
+[#flexible function]
+  /* map the request to the channel */
+  dma_flexible_config(DMA2, FLEX_CHANNEL6, DMA_FLEXIBLE_ADC1);
+
+[/#flexible function]
+[#interrupt remarks]
+  /**
+   * Users need to configure the dma2 channel6 interrupt according to the actual application.
+   * 1. Call the below function to enable the corresponding dma2 channel6 interrupt.
+   *     --dma_interrupt_enable(...)
+   * 2. Add the user's interrupt handler code into the below function in the vn48c536e_539_int.c file.
+   *     --void DMA2_Channel6_IRQHandler(void)
+   */
+
+[/#interrupt remarks]
+  /* add user code begin dma2_channel6 1 */
+
+  /* add user code end dma2_channel6 1 */
+}
+[/#dma2_channel6_init]
+
+[#dma2_channel7_init]
+/**
+  * @brief  init dma2 channel7 for "request"
+  * @param  none
+  * @retval none
+  */
+void fb_dma2_channel7_init(void)
+{
+  /* add user code begin dma2_channel7 0 */
+
+  /* add user code end dma2_channel7 0 */
+
+  dma_init_type dma_init_struct;
+
+  dma_reset(DMA2_CHANNEL7);
+  dma_default_para_init(&dma_init_struct);
+  dma_init_struct.direction = DMA_DIR_PERIPHERAL_TO_MEMORY;
+  dma_init_struct.memory_data_width = DMA_MEMORY_DATA_WIDTH_BYTE;
+  dma_init_struct.memory_inc_enable = TRUE;
+  dma_init_struct.peripheral_data_width = DMA_PERIPHERAL_DATA_WIDTH_BYTE;
+  dma_init_struct.peripheral_inc_enable = FALSE;
+  dma_init_struct.priority = DMA_PRIORITY_LOW;
+  dma_init_struct.loop_mode_enable = FALSE;
+  dma_init(DMA2_CHANNEL7, &dma_init_struct);
+
+[#flexible function]
+  /* map the request to the channel */
+  dma_flexible_config(DMA2, FLEX_CHANNEL7, DMA_FLEXIBLE_ADC1);
+
+[/#flexible function]
+[#interrupt remarks]
+  /**
+   * Users need to configure the dma2 channel7 interrupt according to the actual application.
+   * 1. Call the below function to enable the corresponding dma2 channel7 interrupt.
+   *     --dma_interrupt_enable(...)
+   * 2. Add the user's interrupt handler code into the below function in the vn48c536e_539_int.c file.
+   *     --void DMA2_Channel7_IRQHandler(void)
+   */
+
+[/#interrupt remarks]
+  /* add user code begin dma2_channel7 1 */
+
+  /* add user code end dma2_channel7 1 */
+}
+[/#dma2_channel7_init]
+
+[#dma_channel_config]
+/**
+  * @brief  config dma channel transfer parameter
+  * @param  dmax_channely: DMAx_CHANNELy
+  * @param  peripheral_base_addr: peripheral address.
+  * @param  memory_base_addr: memory address.
+  * @param  buffer_size: buffer size.
+  * @retval none
+  */
+void fb_dma_channel_config(dma_channel_type* dmax_channely, uint32_t peripheral_base_addr, uint32_t memory_base_addr, uint16_t buffer_size)
+{
+  dmax_channely->dtcnt = buffer_size;
+  dmax_channely->paddr = peripheral_base_addr;
+  dmax_channely->maddr = memory_base_addr;
+}
+[/#dma_channel_config]
 
 [#tmr1 function]
 /**
@@ -3258,6 +4475,3905 @@ void fb_tmr14_init(void)
   /* add user code end tmr14_init 2 */
 }
 [/#tmr14 function]
+
+[#usart1 function]
+/**
+  * @brief  init usart1 function.
+  * @param  none
+  * @retval none
+  */
+void fb_usart1_init(void)
+{
+  /* add user code begin usart1_init 0 */
+
+  /* add user code end usart1_init 0 */
+
+  gpio_init_type gpio_init_struct;
+  gpio_default_para_init(&gpio_init_struct);
+
+  /* add user code begin usart1_init 1 */
+
+  /* add user code end usart1_init 1 */
+
+[#uart_printf]
+#if defined (__GNUC__) && !defined (__clang__)
+  setvbuf(stdout, NULL, _IONBF, 0);
+#endif
+[/#uart_printf]
+[#tx pin]
+  /* configure the TX pin */
+  gpio_init_struct.gpio_drive_strength = GPIO_DRIVE_STRENGTH_MODERATE;
+  gpio_init_struct.gpio_out_type  = GPIO_OUTPUT_PUSH_PULL;
+  gpio_init_struct.gpio_mode = GPIO_MODE_MUX;
+  gpio_init_struct.gpio_pins = GPIO_PINS_0;
+  gpio_init_struct.gpio_pull = GPIO_PULL_NONE;
+  gpio_init(GPIOA, &gpio_init_struct);
+[/#tx pin]
+
+[#rx pin]
+  /* configure the RX pin */
+  gpio_init_struct.gpio_drive_strength = GPIO_DRIVE_STRENGTH_MODERATE;
+  gpio_init_struct.gpio_out_type  = GPIO_OUTPUT_PUSH_PULL;
+  gpio_init_struct.gpio_mode = GPIO_MODE_MUX;
+  gpio_init_struct.gpio_pins = GPIO_PINS_0;
+  gpio_init_struct.gpio_pull = GPIO_PULL_NONE;
+  gpio_init(GPIOA, &gpio_init_struct);
+[/#rx pin]
+
+[#cts pin]
+  /* configure the CTS pin */
+  gpio_init_struct.gpio_drive_strength = GPIO_DRIVE_STRENGTH_MODERATE;
+  gpio_init_struct.gpio_out_type  = GPIO_OUTPUT_PUSH_PULL;
+  gpio_init_struct.gpio_mode = GPIO_MODE_MUX;
+  gpio_init_struct.gpio_pins = GPIO_PINS_0;
+  gpio_init_struct.gpio_pull = GPIO_PULL_NONE;
+  gpio_init(GPIOA, &gpio_init_struct);
+[/#cts pin]
+
+[#rts pin]
+  /* configure the RTS pin */
+  gpio_init_struct.gpio_drive_strength = GPIO_DRIVE_STRENGTH_MODERATE;
+  gpio_init_struct.gpio_out_type  = GPIO_OUTPUT_PUSH_PULL;
+  gpio_init_struct.gpio_mode = GPIO_MODE_MUX;
+  gpio_init_struct.gpio_pins = GPIO_PINS_0;
+  gpio_init_struct.gpio_pull = GPIO_PULL_NONE;
+  gpio_init(GPIOA, &gpio_init_struct);
+[/#rts pin]
+
+[#ck pin]
+  /* configure the CK pin */
+  gpio_init_struct.gpio_drive_strength = GPIO_DRIVE_STRENGTH_MODERATE;
+  gpio_init_struct.gpio_out_type  = GPIO_OUTPUT_PUSH_PULL;
+  gpio_init_struct.gpio_mode = GPIO_MODE_MUX;
+  gpio_init_struct.gpio_pins = GPIO_PINS_0;
+  gpio_init_struct.gpio_pull = GPIO_PULL_NONE;
+  gpio_init(GPIOA, &gpio_init_struct);
+[/#ck pin]
+
+[#gpio gmux]
+  gpio_pin_remap_config(USART1_GMUX_0001, TRUE);
+[/#gpio gmux]
+
+  /* configure param */
+  usart_init(USART1, 115200, USART_DATA_8BITS, USART_STOP_1_BIT);
+[#data direction trans]
+  usart_transmitter_enable(USART1, TRUE);
+[/#data direction trans]
+[#data direction receive]
+  usart_receiver_enable(USART1, TRUE);
+[/#data direction receive]
+  usart_parity_selection_config(USART1, USART_PARITY_NONE);
+
+[#usart clock config]
+  usart_clock_config(USART1, USART_CLOCK_POLARITY_LOW, USART_CLOCK_PHASE_1EDGE, USART_CLOCK_LAST_BIT_NONE);
+  usart_clock_enable(USART1, TRUE);
+[/#usart clock config]
+[#half duplex]
+  usart_single_line_halfduplex_select(USART1, TRUE);
+[/#half duplex]
+[#receiver mute]
+  usart_wakeup_mode_set(USART1, USART_WAKEUP_BY_IDLE_FRAME);
+  usart_wakeup_id_set(USART1, 0);
+  usart_receiver_mute_enable(USART1, TRUE);
+[/#receiver mute]
+[#irda]
+  usart_irda_low_power_enable(USART1, FALSE);
+  usart_irda_smartcard_division_set(USART1, 1);
+  usart_irda_mode_enable(USART1, TRUE);
+[/#irda]
+[#lin]
+  usart_break_bit_num_set(USART1, USART_BREAK_10BITS);
+  usart_lin_mode_enable(USART1, TRUE);
+[/#lin]
+[#smartcard]
+  usart_smartcard_guard_time_set(USART1, 0);
+  usart_smartcard_nack_set(USART1, FALSE);
+  usart_irda_smartcard_division_set(USART1, 1);
+  usart_smartcard_mode_enable(USART1, TRUE);
+[/#smartcard]
+[#dma transmitter]
+  usart_dma_transmitter_enable(USART1, TRUE);
+[/#dma transmitter]
+[#dma receiver]
+  usart_dma_receiver_enable(USART1, TRUE);
+[/#dma receiver]
+  usart_hardware_flow_control_set(USART1, USART_HARDWARE_FLOW_NONE);
+
+[#interrupt remarks]
+  /**
+   * Users need to configure usart1 interrupt functions according to the actual application.
+   * 1. Call the below function to enable the corresponding usart1 interrupt.
+   *     --usart_interrupt_enable(...)
+   * 2. Add the user's interrupt handler code into the below function in the vn48c536e_539_int.c file.
+  */
+[/#interrupt remarks]
+
+  usart_enable(USART1, TRUE);
+
+  /* add user code begin usart1_init 2 */
+
+  /* add user code end usart1_init 2 */
+}
+[/#usart1 function]
+
+[#usart2 function]
+/**
+  * @brief  init usart2 function.
+  * @param  none
+  * @retval none
+  */
+void fb_usart2_init(void)
+{
+  /* add user code begin usart2_init 0 */
+
+  /* add user code end usart2_init 0 */
+
+  gpio_init_type gpio_init_struct;
+  gpio_default_para_init(&gpio_init_struct);
+
+  /* add user code begin usart2_init 1 */
+
+  /* add user code end usart2_init 1 */
+
+[#uart_printf]
+#if defined (__GNUC__) && !defined (__clang__)
+  setvbuf(stdout, NULL, _IONBF, 0);
+#endif
+[/#uart_printf]
+[#tx pin]
+  /* configure the TX pin */
+  gpio_init_struct.gpio_drive_strength = GPIO_DRIVE_STRENGTH_MODERATE;
+  gpio_init_struct.gpio_out_type  = GPIO_OUTPUT_PUSH_PULL;
+  gpio_init_struct.gpio_mode = GPIO_MODE_MUX;
+  gpio_init_struct.gpio_pins = GPIO_PINS_0;
+  gpio_init_struct.gpio_pull = GPIO_PULL_NONE;
+  gpio_init(GPIOA, &gpio_init_struct);
+[/#tx pin]
+
+[#rx pin]
+  /* configure the RX pin */
+  gpio_init_struct.gpio_drive_strength = GPIO_DRIVE_STRENGTH_MODERATE;
+  gpio_init_struct.gpio_out_type  = GPIO_OUTPUT_PUSH_PULL;
+  gpio_init_struct.gpio_mode = GPIO_MODE_MUX;
+  gpio_init_struct.gpio_pins = GPIO_PINS_0;
+  gpio_init_struct.gpio_pull = GPIO_PULL_NONE;
+  gpio_init(GPIOA, &gpio_init_struct);
+[/#rx pin]
+
+[#cts pin]
+  /* configure the CTS pin */
+  gpio_init_struct.gpio_drive_strength = GPIO_DRIVE_STRENGTH_MODERATE;
+  gpio_init_struct.gpio_out_type  = GPIO_OUTPUT_PUSH_PULL;
+  gpio_init_struct.gpio_mode = GPIO_MODE_MUX;
+  gpio_init_struct.gpio_pins = GPIO_PINS_0;
+  gpio_init_struct.gpio_pull = GPIO_PULL_NONE;
+  gpio_init(GPIOA, &gpio_init_struct);
+[/#cts pin]
+
+[#rts pin]
+  /* configure the RTS pin */
+  gpio_init_struct.gpio_drive_strength = GPIO_DRIVE_STRENGTH_MODERATE;
+  gpio_init_struct.gpio_out_type  = GPIO_OUTPUT_PUSH_PULL;
+  gpio_init_struct.gpio_mode = GPIO_MODE_MUX;
+  gpio_init_struct.gpio_pins = GPIO_PINS_0;
+  gpio_init_struct.gpio_pull = GPIO_PULL_NONE;
+  gpio_init(GPIOA, &gpio_init_struct);
+[/#rts pin]
+
+[#ck pin]
+  /* configure the CK pin */
+  gpio_init_struct.gpio_drive_strength = GPIO_DRIVE_STRENGTH_MODERATE;
+  gpio_init_struct.gpio_out_type  = GPIO_OUTPUT_PUSH_PULL;
+  gpio_init_struct.gpio_mode = GPIO_MODE_MUX;
+  gpio_init_struct.gpio_pins = GPIO_PINS_0;
+  gpio_init_struct.gpio_pull = GPIO_PULL_NONE;
+  gpio_init(GPIOA, &gpio_init_struct);
+[/#ck pin]
+
+[#gpio gmux]
+  gpio_pin_remap_config(USART2_GMUX_0001, TRUE);
+[/#gpio gmux]
+
+  /* configure param */
+  usart_init(USART2, 115200, USART_DATA_8BITS, USART_STOP_1_BIT);
+[#data direction trans]
+  usart_transmitter_enable(USART2, TRUE);
+[/#data direction trans]
+[#data direction receive]
+  usart_receiver_enable(USART2, TRUE);
+[/#data direction receive]
+  usart_parity_selection_config(USART2, USART_PARITY_NONE);
+
+[#usart clock config]
+  usart_clock_config(USART2, USART_CLOCK_POLARITY_LOW, USART_CLOCK_PHASE_1EDGE, USART_CLOCK_LAST_BIT_NONE);
+  usart_clock_enable(USART2, TRUE);
+[/#usart clock config]
+[#half duplex]
+  usart_single_line_halfduplex_select(USART2, TRUE);
+[/#half duplex]
+[#receiver mute]
+  usart_wakeup_mode_set(USART2, USART_WAKEUP_BY_IDLE_FRAME);
+  usart_wakeup_id_set(USART2, 0);
+  usart_receiver_mute_enable(USART2, TRUE);
+[/#receiver mute]
+[#irda]
+  usart_irda_low_power_enable(USART2, FALSE);
+  usart_irda_smartcard_division_set(USART2, 1);
+  usart_irda_mode_enable(USART2, TRUE);
+[/#irda]
+[#lin]
+  usart_break_bit_num_set(USART2, USART_BREAK_10BITS);
+  usart_lin_mode_enable(USART2, TRUE);
+[/#lin]
+[#smartcard]
+  usart_smartcard_guard_time_set(USART2, 0);
+  usart_smartcard_nack_set(USART2, FALSE);
+  usart_irda_smartcard_division_set(USART2, 1);
+  usart_smartcard_mode_enable(USART2, TRUE);
+[/#smartcard]
+[#dma transmitter]
+  usart_dma_transmitter_enable(USART2, TRUE);
+[/#dma transmitter]
+[#dma receiver]
+  usart_dma_receiver_enable(USART2, TRUE);
+[/#dma receiver]
+  usart_hardware_flow_control_set(USART2, USART_HARDWARE_FLOW_NONE);
+
+[#interrupt remarks]
+  /**
+   * Users need to configure usart2 interrupt functions according to the actual application.
+   * 1. Call the below function to enable the corresponding usart2 interrupt.
+   *     --usart_interrupt_enable(...)
+   * 2. Add the user's interrupt handler code into the below function in the vn48c536e_539_int.c file.
+  */
+[/#interrupt remarks]
+
+  usart_enable(USART2, TRUE);
+
+  /* add user code begin usart2_init 2 */
+
+  /* add user code end usart2_init 2 */
+}
+[/#usart2 function]
+
+[#usart3 function]
+/**
+  * @brief  init usart3 function.
+  * @param  none
+  * @retval none
+  */
+void fb_usart3_init(void)
+{
+  /* add user code begin usart3_init 0 */
+
+  /* add user code end usart3_init 0 */
+
+  gpio_init_type gpio_init_struct;
+  gpio_default_para_init(&gpio_init_struct);
+
+  /* add user code begin usart3_init 1 */
+
+  /* add user code end usart3_init 1 */
+
+[#uart_printf]
+#if defined (__GNUC__) && !defined (__clang__)
+  setvbuf(stdout, NULL, _IONBF, 0);
+#endif
+[/#uart_printf]
+[#tx pin]
+  /* configure the TX pin */
+  gpio_init_struct.gpio_drive_strength = GPIO_DRIVE_STRENGTH_MODERATE;
+  gpio_init_struct.gpio_out_type  = GPIO_OUTPUT_PUSH_PULL;
+  gpio_init_struct.gpio_mode = GPIO_MODE_MUX;
+  gpio_init_struct.gpio_pins = GPIO_PINS_0;
+  gpio_init_struct.gpio_pull = GPIO_PULL_NONE;
+  gpio_init(GPIOA, &gpio_init_struct);
+[/#tx pin]
+
+[#rx pin]
+  /* configure the RX pin */
+  gpio_init_struct.gpio_drive_strength = GPIO_DRIVE_STRENGTH_MODERATE;
+  gpio_init_struct.gpio_out_type  = GPIO_OUTPUT_PUSH_PULL;
+  gpio_init_struct.gpio_mode = GPIO_MODE_MUX;
+  gpio_init_struct.gpio_pins = GPIO_PINS_0;
+  gpio_init_struct.gpio_pull = GPIO_PULL_NONE;
+  gpio_init(GPIOA, &gpio_init_struct);
+[/#rx pin]
+
+[#cts pin]
+  /* configure the CTS pin */
+  gpio_init_struct.gpio_drive_strength = GPIO_DRIVE_STRENGTH_MODERATE;
+  gpio_init_struct.gpio_out_type  = GPIO_OUTPUT_PUSH_PULL;
+  gpio_init_struct.gpio_mode = GPIO_MODE_MUX;
+  gpio_init_struct.gpio_pins = GPIO_PINS_0;
+  gpio_init_struct.gpio_pull = GPIO_PULL_NONE;
+  gpio_init(GPIOA, &gpio_init_struct);
+[/#cts pin]
+
+[#rts pin]
+  /* configure the RTS pin */
+  gpio_init_struct.gpio_drive_strength = GPIO_DRIVE_STRENGTH_MODERATE;
+  gpio_init_struct.gpio_out_type  = GPIO_OUTPUT_PUSH_PULL;
+  gpio_init_struct.gpio_mode = GPIO_MODE_MUX;
+  gpio_init_struct.gpio_pins = GPIO_PINS_0;
+  gpio_init_struct.gpio_pull = GPIO_PULL_NONE;
+  gpio_init(GPIOA, &gpio_init_struct);
+[/#rts pin]
+
+[#ck pin]
+  /* configure the CK pin */
+  gpio_init_struct.gpio_drive_strength = GPIO_DRIVE_STRENGTH_MODERATE;
+  gpio_init_struct.gpio_out_type  = GPIO_OUTPUT_PUSH_PULL;
+  gpio_init_struct.gpio_mode = GPIO_MODE_MUX;
+  gpio_init_struct.gpio_pins = GPIO_PINS_0;
+  gpio_init_struct.gpio_pull = GPIO_PULL_NONE;
+  gpio_init(GPIOA, &gpio_init_struct);
+[/#ck pin]
+
+[#gpio gmux]
+  gpio_pin_remap_config(USART3_GMUX_0001, TRUE);
+[/#gpio gmux]
+
+  /* configure param */
+  usart_init(USART3, 115200, USART_DATA_8BITS, USART_STOP_1_BIT);
+[#data direction trans]
+  usart_transmitter_enable(USART3, TRUE);
+[/#data direction trans]
+[#data direction receive]
+  usart_receiver_enable(USART3, TRUE);
+[/#data direction receive]
+  usart_parity_selection_config(USART3, USART_PARITY_NONE);
+
+[#usart clock config]
+  usart_clock_config(USART3, USART_CLOCK_POLARITY_LOW, USART_CLOCK_PHASE_1EDGE, USART_CLOCK_LAST_BIT_NONE);
+  usart_clock_enable(USART3, TRUE);
+[/#usart clock config]
+[#half duplex]
+  usart_single_line_halfduplex_select(USART3, TRUE);
+[/#half duplex]
+[#receiver mute]
+  usart_wakeup_mode_set(USART3, USART_WAKEUP_BY_IDLE_FRAME);
+  usart_wakeup_id_set(USART3, 0);
+  usart_receiver_mute_enable(USART3, TRUE);
+[/#receiver mute]
+[#irda]
+  usart_irda_low_power_enable(USART3, FALSE);
+  usart_irda_smartcard_division_set(USART3, 1);
+  usart_irda_mode_enable(USART3, TRUE);
+[/#irda]
+[#lin]
+  usart_break_bit_num_set(USART3, USART_BREAK_10BITS);
+  usart_lin_mode_enable(USART3, TRUE);
+[/#lin]
+[#smartcard]
+  usart_smartcard_guard_time_set(USART3, 0);
+  usart_smartcard_nack_set(USART3, FALSE);
+  usart_irda_smartcard_division_set(USART3, 1);
+  usart_smartcard_mode_enable(USART3, TRUE);
+[/#smartcard]
+[#dma transmitter]
+  usart_dma_transmitter_enable(USART3, TRUE);
+[/#dma transmitter]
+[#dma receiver]
+  usart_dma_receiver_enable(USART3, TRUE);
+[/#dma receiver]
+  usart_hardware_flow_control_set(USART3, USART_HARDWARE_FLOW_NONE);
+
+[#interrupt remarks]
+  /**
+   * Users need to configure usart3 interrupt functions according to the actual application.
+   * 1. Call the below function to enable the corresponding usart3 interrupt.
+   *     --usart_interrupt_enable(...)
+   * 2. Add the user's interrupt handler code into the below function in the vn48c536e_539_int.c file.
+  */
+[/#interrupt remarks]
+
+  usart_enable(USART3, TRUE);
+
+  /* add user code begin usart3_init 2 */
+
+  /* add user code end usart3_init 2 */
+}
+[/#usart3 function]
+
+[#uart4 function]
+/**
+  * @brief  init uart4 function.
+  * @param  none
+  * @retval none
+  */
+void fb_uart4_init(void)
+{
+  /* add user code begin uart4_init 0 */
+
+  /* add user code end uart4_init 0 */
+
+  gpio_init_type gpio_init_struct;
+  gpio_default_para_init(&gpio_init_struct);
+
+  /* add user code begin uart4_init 1 */
+
+  /* add user code end uart4_init 1 */
+
+[#uart_printf]
+#if defined (__GNUC__) && !defined (__clang__)
+  setvbuf(stdout, NULL, _IONBF, 0);
+#endif
+[/#uart_printf]
+[#tx pin]
+  /* configure the TX pin */
+  gpio_init_struct.gpio_drive_strength = GPIO_DRIVE_STRENGTH_MODERATE;
+  gpio_init_struct.gpio_out_type  = GPIO_OUTPUT_PUSH_PULL;
+  gpio_init_struct.gpio_mode = GPIO_MODE_MUX;
+  gpio_init_struct.gpio_pins = GPIO_PINS_0;
+  gpio_init_struct.gpio_pull = GPIO_PULL_NONE;
+  gpio_init(GPIOA, &gpio_init_struct);
+[/#tx pin]
+
+[#rx pin]
+  /* configure the RX pin */
+  gpio_init_struct.gpio_drive_strength = GPIO_DRIVE_STRENGTH_MODERATE;
+  gpio_init_struct.gpio_out_type  = GPIO_OUTPUT_PUSH_PULL;
+  gpio_init_struct.gpio_mode = GPIO_MODE_MUX;
+  gpio_init_struct.gpio_pins = GPIO_PINS_0;
+  gpio_init_struct.gpio_pull = GPIO_PULL_NONE;
+  gpio_init(GPIOA, &gpio_init_struct);
+[/#rx pin]
+
+[#cts pin]
+  /* configure the CTS pin */
+  gpio_init_struct.gpio_drive_strength = GPIO_DRIVE_STRENGTH_MODERATE;
+  gpio_init_struct.gpio_out_type  = GPIO_OUTPUT_PUSH_PULL;
+  gpio_init_struct.gpio_mode = GPIO_MODE_MUX;
+  gpio_init_struct.gpio_pins = GPIO_PINS_0;
+  gpio_init_struct.gpio_pull = GPIO_PULL_NONE;
+  gpio_init(GPIOA, &gpio_init_struct);
+[/#cts pin]
+
+[#rts pin]
+  /* configure the RTS pin */
+  gpio_init_struct.gpio_drive_strength = GPIO_DRIVE_STRENGTH_MODERATE;
+  gpio_init_struct.gpio_out_type  = GPIO_OUTPUT_PUSH_PULL;
+  gpio_init_struct.gpio_mode = GPIO_MODE_MUX;
+  gpio_init_struct.gpio_pins = GPIO_PINS_0;
+  gpio_init_struct.gpio_pull = GPIO_PULL_NONE;
+  gpio_init(GPIOA, &gpio_init_struct);
+[/#rts pin]
+
+[#ck pin]
+  /* configure the CK pin */
+  gpio_init_struct.gpio_drive_strength = GPIO_DRIVE_STRENGTH_MODERATE;
+  gpio_init_struct.gpio_out_type  = GPIO_OUTPUT_PUSH_PULL;
+  gpio_init_struct.gpio_mode = GPIO_MODE_MUX;
+  gpio_init_struct.gpio_pins = GPIO_PINS_0;
+  gpio_init_struct.gpio_pull = GPIO_PULL_NONE;
+  gpio_init(GPIOA, &gpio_init_struct);
+[/#ck pin]
+
+[#gpio gmux]
+  gpio_pin_remap_config(UART4_GMUX_0001, TRUE);
+[/#gpio gmux]
+
+  /* configure param */
+  usart_init(UART4, 115200, USART_DATA_8BITS, USART_STOP_1_BIT);
+[#data direction trans]
+  usart_transmitter_enable(UART4, TRUE);
+[/#data direction trans]
+[#data direction receive]
+  usart_receiver_enable(UART4, TRUE);
+[/#data direction receive]
+  usart_parity_selection_config(UART4, USART_PARITY_NONE);
+
+[#usart clock config]
+  usart_clock_config(UART4, USART_CLOCK_POLARITY_LOW, USART_CLOCK_PHASE_1EDGE, USART_CLOCK_LAST_BIT_NONE);
+  usart_clock_enable(UART4, TRUE);
+[/#usart clock config]
+[#half duplex]
+  usart_single_line_halfduplex_select(UART4, TRUE);
+[/#half duplex]
+[#receiver mute]
+  usart_wakeup_mode_set(UART4, USART_WAKEUP_BY_IDLE_FRAME);
+  usart_wakeup_id_set(UART4, 0);
+  usart_receiver_mute_enable(UART4, TRUE);
+[/#receiver mute]
+[#irda]
+  usart_irda_low_power_enable(UART4, FALSE);
+  usart_irda_smartcard_division_set(UART4, 1);
+  usart_irda_mode_enable(UART4, TRUE);
+[/#irda]
+[#lin]
+  usart_break_bit_num_set(UART4, USART_BREAK_10BITS);
+  usart_lin_mode_enable(UART4, TRUE);
+[/#lin]
+[#smartcard]
+  usart_smartcard_guard_time_set(UART4, 0);
+  usart_smartcard_nack_set(UART4, FALSE);
+  usart_irda_smartcard_division_set(UART4, 1);
+  usart_smartcard_mode_enable(UART4, TRUE);
+[/#smartcard]
+[#dma transmitter]
+  usart_dma_transmitter_enable(UART4, TRUE);
+[/#dma transmitter]
+[#dma receiver]
+  usart_dma_receiver_enable(UART4, TRUE);
+[/#dma receiver]
+  usart_hardware_flow_control_set(UART4, USART_HARDWARE_FLOW_NONE);
+
+[#interrupt remarks]
+  /**
+   * Users need to configure uart4 interrupt functions according to the actual application.
+   * 1. Call the below function to enable the corresponding uart4 interrupt.
+   *     --usart_interrupt_enable(...)
+   * 2. Add the user's interrupt handler code into the below function in the vn48c536e_539_int.c file.
+  */
+[/#interrupt remarks]
+
+  usart_enable(UART4, TRUE);
+
+  /* add user code begin uart4_init 2 */
+
+  /* add user code end uart4_init 2 */
+}
+[/#uart4 function]
+
+[#uart5 function]
+/**
+  * @brief  init uart5 function.
+  * @param  none
+  * @retval none
+  */
+void fb_uart5_init(void)
+{
+  /* add user code begin uart5_init 0 */
+
+  /* add user code end uart5_init 0 */
+
+  gpio_init_type gpio_init_struct;
+  gpio_default_para_init(&gpio_init_struct);
+
+  /* add user code begin uart5_init 1 */
+
+  /* add user code end uart5_init 1 */
+
+[#uart_printf]
+#if defined (__GNUC__) && !defined (__clang__)
+  setvbuf(stdout, NULL, _IONBF, 0);
+#endif
+[/#uart_printf]
+[#tx pin]
+  /* configure the TX pin */
+  gpio_init_struct.gpio_drive_strength = GPIO_DRIVE_STRENGTH_MODERATE;
+  gpio_init_struct.gpio_out_type  = GPIO_OUTPUT_PUSH_PULL;
+  gpio_init_struct.gpio_mode = GPIO_MODE_MUX;
+  gpio_init_struct.gpio_pins = GPIO_PINS_0;
+  gpio_init_struct.gpio_pull = GPIO_PULL_NONE;
+  gpio_init(GPIOA, &gpio_init_struct);
+[/#tx pin]
+
+[#rx pin]
+  /* configure the RX pin */
+  gpio_init_struct.gpio_drive_strength = GPIO_DRIVE_STRENGTH_MODERATE;
+  gpio_init_struct.gpio_out_type  = GPIO_OUTPUT_PUSH_PULL;
+  gpio_init_struct.gpio_mode = GPIO_MODE_MUX;
+  gpio_init_struct.gpio_pins = GPIO_PINS_0;
+  gpio_init_struct.gpio_pull = GPIO_PULL_NONE;
+  gpio_init(GPIOA, &gpio_init_struct);
+[/#rx pin]
+
+[#cts pin]
+  /* configure the CTS pin */
+  gpio_init_struct.gpio_drive_strength = GPIO_DRIVE_STRENGTH_MODERATE;
+  gpio_init_struct.gpio_out_type  = GPIO_OUTPUT_PUSH_PULL;
+  gpio_init_struct.gpio_mode = GPIO_MODE_MUX;
+  gpio_init_struct.gpio_pins = GPIO_PINS_0;
+  gpio_init_struct.gpio_pull = GPIO_PULL_NONE;
+  gpio_init(GPIOA, &gpio_init_struct);
+[/#cts pin]
+
+[#rts pin]
+  /* configure the RTS pin */
+  gpio_init_struct.gpio_drive_strength = GPIO_DRIVE_STRENGTH_MODERATE;
+  gpio_init_struct.gpio_out_type  = GPIO_OUTPUT_PUSH_PULL;
+  gpio_init_struct.gpio_mode = GPIO_MODE_MUX;
+  gpio_init_struct.gpio_pins = GPIO_PINS_0;
+  gpio_init_struct.gpio_pull = GPIO_PULL_NONE;
+  gpio_init(GPIOA, &gpio_init_struct);
+[/#rts pin]
+
+[#ck pin]
+  /* configure the CK pin */
+  gpio_init_struct.gpio_drive_strength = GPIO_DRIVE_STRENGTH_MODERATE;
+  gpio_init_struct.gpio_out_type  = GPIO_OUTPUT_PUSH_PULL;
+  gpio_init_struct.gpio_mode = GPIO_MODE_MUX;
+  gpio_init_struct.gpio_pins = GPIO_PINS_0;
+  gpio_init_struct.gpio_pull = GPIO_PULL_NONE;
+  gpio_init(GPIOA, &gpio_init_struct);
+[/#ck pin]
+
+[#gpio gmux]
+  gpio_pin_remap_config(UART5_GMUX_0001, TRUE);
+[/#gpio gmux]
+
+  /* configure param */
+  usart_init(UART5, 115200, USART_DATA_8BITS, USART_STOP_1_BIT);
+[#data direction trans]
+  usart_transmitter_enable(UART5, TRUE);
+[/#data direction trans]
+[#data direction receive]
+  usart_receiver_enable(UART5, TRUE);
+[/#data direction receive]
+  usart_parity_selection_config(UART5, USART_PARITY_NONE);
+
+[#usart clock config]
+  usart_clock_config(UART5, USART_CLOCK_POLARITY_LOW, USART_CLOCK_PHASE_1EDGE, USART_CLOCK_LAST_BIT_NONE);
+  usart_clock_enable(UART5, TRUE);
+[/#usart clock config]
+[#half duplex]
+  usart_single_line_halfduplex_select(UART5, TRUE);
+[/#half duplex]
+[#receiver mute]
+  usart_wakeup_mode_set(UART5, USART_WAKEUP_BY_IDLE_FRAME);
+  usart_wakeup_id_set(UART5, 0);
+  usart_receiver_mute_enable(UART5, TRUE);
+[/#receiver mute]
+[#irda]
+  usart_irda_low_power_enable(UART5, FALSE);
+  usart_irda_smartcard_division_set(UART5, 1);
+  usart_irda_mode_enable(UART5, TRUE);
+[/#irda]
+[#lin]
+  usart_break_bit_num_set(UART5, USART_BREAK_10BITS);
+  usart_lin_mode_enable(UART5, TRUE);
+[/#lin]
+[#smartcard]
+  usart_smartcard_guard_time_set(UART5, 0);
+  usart_smartcard_nack_set(UART5, FALSE);
+  usart_irda_smartcard_division_set(UART5, 1);
+  usart_smartcard_mode_enable(UART5, TRUE);
+[/#smartcard]
+[#dma transmitter]
+  usart_dma_transmitter_enable(UART5, TRUE);
+[/#dma transmitter]
+[#dma receiver]
+  usart_dma_receiver_enable(UART5, TRUE);
+[/#dma receiver]
+  usart_hardware_flow_control_set(UART5, USART_HARDWARE_FLOW_NONE);
+
+[#interrupt remarks]
+  /**
+   * Users need to configure uart5 interrupt functions according to the actual application.
+   * 1. Call the below function to enable the corresponding uart5 interrupt.
+   *     --usart_interrupt_enable(...)
+   * 2. Add the user's interrupt handler code into the below function in the vn48c536e_539_int.c file.
+  */
+[/#interrupt remarks]
+
+  usart_enable(UART5, TRUE);
+
+  /* add user code begin uart5_init 2 */
+
+  /* add user code end uart5_init 2 */
+}
+[/#uart5 function]
+
+[#usart6 function]
+/**
+  * @brief  init usart6 function.
+  * @param  none
+  * @retval none
+  */
+void fb_usart6_init(void)
+{
+  /* add user code begin usart6_init 0 */
+
+  /* add user code end usart6_init 0 */
+
+  gpio_init_type gpio_init_struct;
+  gpio_default_para_init(&gpio_init_struct);
+
+  /* add user code begin usart6_init 1 */
+
+  /* add user code end usart6_init 1 */
+
+[#uart_printf]
+#if defined (__GNUC__) && !defined (__clang__)
+  setvbuf(stdout, NULL, _IONBF, 0);
+#endif
+[/#uart_printf]
+[#tx pin]
+  /* configure the TX pin */
+  gpio_init_struct.gpio_drive_strength = GPIO_DRIVE_STRENGTH_MODERATE;
+  gpio_init_struct.gpio_out_type  = GPIO_OUTPUT_PUSH_PULL;
+  gpio_init_struct.gpio_mode = GPIO_MODE_MUX;
+  gpio_init_struct.gpio_pins = GPIO_PINS_0;
+  gpio_init_struct.gpio_pull = GPIO_PULL_NONE;
+  gpio_init(GPIOA, &gpio_init_struct);
+[/#tx pin]
+
+[#rx pin]
+  /* configure the RX pin */
+  gpio_init_struct.gpio_drive_strength = GPIO_DRIVE_STRENGTH_MODERATE;
+  gpio_init_struct.gpio_out_type  = GPIO_OUTPUT_PUSH_PULL;
+  gpio_init_struct.gpio_mode = GPIO_MODE_MUX;
+  gpio_init_struct.gpio_pins = GPIO_PINS_0;
+  gpio_init_struct.gpio_pull = GPIO_PULL_NONE;
+  gpio_init(GPIOA, &gpio_init_struct);
+[/#rx pin]
+
+[#cts pin]
+  /* configure the CTS pin */
+  gpio_init_struct.gpio_drive_strength = GPIO_DRIVE_STRENGTH_MODERATE;
+  gpio_init_struct.gpio_out_type  = GPIO_OUTPUT_PUSH_PULL;
+  gpio_init_struct.gpio_mode = GPIO_MODE_MUX;
+  gpio_init_struct.gpio_pins = GPIO_PINS_0;
+  gpio_init_struct.gpio_pull = GPIO_PULL_NONE;
+  gpio_init(GPIOA, &gpio_init_struct);
+[/#cts pin]
+
+[#rts pin]
+  /* configure the RTS pin */
+  gpio_init_struct.gpio_drive_strength = GPIO_DRIVE_STRENGTH_MODERATE;
+  gpio_init_struct.gpio_out_type  = GPIO_OUTPUT_PUSH_PULL;
+  gpio_init_struct.gpio_mode = GPIO_MODE_MUX;
+  gpio_init_struct.gpio_pins = GPIO_PINS_0;
+  gpio_init_struct.gpio_pull = GPIO_PULL_NONE;
+  gpio_init(GPIOA, &gpio_init_struct);
+[/#rts pin]
+
+[#ck pin]
+  /* configure the CK pin */
+  gpio_init_struct.gpio_drive_strength = GPIO_DRIVE_STRENGTH_MODERATE;
+  gpio_init_struct.gpio_out_type  = GPIO_OUTPUT_PUSH_PULL;
+  gpio_init_struct.gpio_mode = GPIO_MODE_MUX;
+  gpio_init_struct.gpio_pins = GPIO_PINS_0;
+  gpio_init_struct.gpio_pull = GPIO_PULL_NONE;
+  gpio_init(GPIOA, &gpio_init_struct);
+[/#ck pin]
+
+[#gpio gmux]
+  gpio_pin_remap_config(USART6_GMUX_0001, TRUE);
+[/#gpio gmux]
+
+  /* configure param */
+  usart_init(USART6, 115200, USART_DATA_8BITS, USART_STOP_1_BIT);
+[#data direction trans]
+  usart_transmitter_enable(USART6, TRUE);
+[/#data direction trans]
+[#data direction receive]
+  usart_receiver_enable(USART6, TRUE);
+[/#data direction receive]
+  usart_parity_selection_config(USART6, USART_PARITY_NONE);
+
+[#usart clock config]
+  usart_clock_config(USART6, USART_CLOCK_POLARITY_LOW, USART_CLOCK_PHASE_1EDGE, USART_CLOCK_LAST_BIT_NONE);
+  usart_clock_enable(USART6, TRUE);
+[/#usart clock config]
+[#half duplex]
+  usart_single_line_halfduplex_select(USART6, TRUE);
+[/#half duplex]
+[#receiver mute]
+  usart_wakeup_mode_set(USART6, USART_WAKEUP_BY_IDLE_FRAME);
+  usart_wakeup_id_set(USART6, 0);
+  usart_receiver_mute_enable(USART6, TRUE);
+[/#receiver mute]
+[#irda]
+  usart_irda_low_power_enable(USART6, FALSE);
+  usart_irda_smartcard_division_set(USART6, 1);
+  usart_irda_mode_enable(USART6, TRUE);
+[/#irda]
+[#lin]
+  usart_break_bit_num_set(USART6, USART_BREAK_10BITS);
+  usart_lin_mode_enable(USART6, TRUE);
+[/#lin]
+[#smartcard]
+  usart_smartcard_guard_time_set(USART6, 0);
+  usart_smartcard_nack_set(USART6, FALSE);
+  usart_irda_smartcard_division_set(USART6, 1);
+  usart_smartcard_mode_enable(USART6, TRUE);
+[/#smartcard]
+[#dma transmitter]
+  usart_dma_transmitter_enable(USART6, TRUE);
+[/#dma transmitter]
+[#dma receiver]
+  usart_dma_receiver_enable(USART6, TRUE);
+[/#dma receiver]
+  usart_hardware_flow_control_set(USART6, USART_HARDWARE_FLOW_NONE);
+
+[#interrupt remarks]
+  /**
+   * Users need to configure usart6 interrupt functions according to the actual application.
+   * 1. Call the below function to enable the corresponding usart6 interrupt.
+   *     --usart_interrupt_enable(...)
+   * 2. Add the user's interrupt handler code into the below function in the vn48c536e_539_int.c file.
+  */
+[/#interrupt remarks]
+
+  usart_enable(USART6, TRUE);
+
+  /* add user code begin usart6_init 2 */
+
+  /* add user code end usart6_init 2 */
+}
+[/#usart6 function]
+
+[#uart7 function]
+/**
+  * @brief  init uart7 function.
+  * @param  none
+  * @retval none
+  */
+void fb_uart7_init(void)
+{
+  /* add user code begin uart7_init 0 */
+
+  /* add user code end uart7_init 0 */
+
+  gpio_init_type gpio_init_struct;
+  gpio_default_para_init(&gpio_init_struct);
+
+  /* add user code begin uart7_init 1 */
+
+  /* add user code end uart7_init 1 */
+
+[#uart_printf]
+#if defined (__GNUC__) && !defined (__clang__)
+  setvbuf(stdout, NULL, _IONBF, 0);
+#endif
+[/#uart_printf]
+[#tx pin]
+  /* configure the TX pin */
+  gpio_init_struct.gpio_drive_strength = GPIO_DRIVE_STRENGTH_MODERATE;
+  gpio_init_struct.gpio_out_type  = GPIO_OUTPUT_PUSH_PULL;
+  gpio_init_struct.gpio_mode = GPIO_MODE_MUX;
+  gpio_init_struct.gpio_pins = GPIO_PINS_0;
+  gpio_init_struct.gpio_pull = GPIO_PULL_NONE;
+  gpio_init(GPIOA, &gpio_init_struct);
+[/#tx pin]
+
+[#rx pin]
+  /* configure the RX pin */
+  gpio_init_struct.gpio_drive_strength = GPIO_DRIVE_STRENGTH_MODERATE;
+  gpio_init_struct.gpio_out_type  = GPIO_OUTPUT_PUSH_PULL;
+  gpio_init_struct.gpio_mode = GPIO_MODE_MUX;
+  gpio_init_struct.gpio_pins = GPIO_PINS_0;
+  gpio_init_struct.gpio_pull = GPIO_PULL_NONE;
+  gpio_init(GPIOA, &gpio_init_struct);
+[/#rx pin]
+
+[#cts pin]
+  /* configure the CTS pin */
+  gpio_init_struct.gpio_drive_strength = GPIO_DRIVE_STRENGTH_MODERATE;
+  gpio_init_struct.gpio_out_type  = GPIO_OUTPUT_PUSH_PULL;
+  gpio_init_struct.gpio_mode = GPIO_MODE_MUX;
+  gpio_init_struct.gpio_pins = GPIO_PINS_0;
+  gpio_init_struct.gpio_pull = GPIO_PULL_NONE;
+  gpio_init(GPIOA, &gpio_init_struct);
+[/#cts pin]
+
+[#rts pin]
+  /* configure the RTS pin */
+  gpio_init_struct.gpio_drive_strength = GPIO_DRIVE_STRENGTH_MODERATE;
+  gpio_init_struct.gpio_out_type  = GPIO_OUTPUT_PUSH_PULL;
+  gpio_init_struct.gpio_mode = GPIO_MODE_MUX;
+  gpio_init_struct.gpio_pins = GPIO_PINS_0;
+  gpio_init_struct.gpio_pull = GPIO_PULL_NONE;
+  gpio_init(GPIOA, &gpio_init_struct);
+[/#rts pin]
+
+[#ck pin]
+  /* configure the CK pin */
+  gpio_init_struct.gpio_drive_strength = GPIO_DRIVE_STRENGTH_MODERATE;
+  gpio_init_struct.gpio_out_type  = GPIO_OUTPUT_PUSH_PULL;
+  gpio_init_struct.gpio_mode = GPIO_MODE_MUX;
+  gpio_init_struct.gpio_pins = GPIO_PINS_0;
+  gpio_init_struct.gpio_pull = GPIO_PULL_NONE;
+  gpio_init(GPIOA, &gpio_init_struct);
+[/#ck pin]
+
+[#gpio gmux]
+  gpio_pin_remap_config(UART7_GMUX_0001, TRUE);
+[/#gpio gmux]
+
+  /* configure param */
+  usart_init(UART7, 115200, USART_DATA_8BITS, USART_STOP_1_BIT);
+[#data direction trans]
+  usart_transmitter_enable(UART7, TRUE);
+[/#data direction trans]
+[#data direction receive]
+  usart_receiver_enable(UART7, TRUE);
+[/#data direction receive]
+  usart_parity_selection_config(UART7, USART_PARITY_NONE);
+
+[#usart clock config]
+  usart_clock_config(UART7, USART_CLOCK_POLARITY_LOW, USART_CLOCK_PHASE_1EDGE, USART_CLOCK_LAST_BIT_NONE);
+  usart_clock_enable(UART7, TRUE);
+[/#usart clock config]
+[#half duplex]
+  usart_single_line_halfduplex_select(UART7, TRUE);
+[/#half duplex]
+[#receiver mute]
+  usart_wakeup_mode_set(UART7, USART_WAKEUP_BY_IDLE_FRAME);
+  usart_wakeup_id_set(UART7, 0);
+  usart_receiver_mute_enable(UART7, TRUE);
+[/#receiver mute]
+[#irda]
+  usart_irda_low_power_enable(UART7, FALSE);
+  usart_irda_smartcard_division_set(UART7, 1);
+  usart_irda_mode_enable(UART7, TRUE);
+[/#irda]
+[#lin]
+  usart_break_bit_num_set(UART7, USART_BREAK_10BITS);
+  usart_lin_mode_enable(UART7, TRUE);
+[/#lin]
+[#smartcard]
+  usart_smartcard_guard_time_set(UART7, 0);
+  usart_smartcard_nack_set(UART7, FALSE);
+  usart_irda_smartcard_division_set(UART7, 1);
+  usart_smartcard_mode_enable(UART7, TRUE);
+[/#smartcard]
+[#dma transmitter]
+  usart_dma_transmitter_enable(UART7, TRUE);
+[/#dma transmitter]
+[#dma receiver]
+  usart_dma_receiver_enable(UART7, TRUE);
+[/#dma receiver]
+  usart_hardware_flow_control_set(UART7, USART_HARDWARE_FLOW_NONE);
+
+[#interrupt remarks]
+  /**
+   * Users need to configure uart7 interrupt functions according to the actual application.
+   * 1. Call the below function to enable the corresponding uart7 interrupt.
+   *     --usart_interrupt_enable(...)
+   * 2. Add the user's interrupt handler code into the below function in the vn48c536e_539_int.c file.
+  */
+[/#interrupt remarks]
+
+  usart_enable(UART7, TRUE);
+
+  /* add user code begin uart7_init 2 */
+
+  /* add user code end uart7_init 2 */
+}
+[/#uart7 function]
+
+[#uart8 function]
+/**
+  * @brief  init uart8 function.
+  * @param  none
+  * @retval none
+  */
+void fb_uart8_init(void)
+{
+  /* add user code begin uart8_init 0 */
+
+  /* add user code end uart8_init 0 */
+
+  gpio_init_type gpio_init_struct;
+  gpio_default_para_init(&gpio_init_struct);
+
+  /* add user code begin uart8_init 1 */
+
+  /* add user code end uart8_init 1 */
+
+[#uart_printf]
+#if defined (__GNUC__) && !defined (__clang__)
+  setvbuf(stdout, NULL, _IONBF, 0);
+#endif
+[/#uart_printf]
+[#tx pin]
+  /* configure the TX pin */
+  gpio_init_struct.gpio_drive_strength = GPIO_DRIVE_STRENGTH_MODERATE;
+  gpio_init_struct.gpio_out_type  = GPIO_OUTPUT_PUSH_PULL;
+  gpio_init_struct.gpio_mode = GPIO_MODE_MUX;
+  gpio_init_struct.gpio_pins = GPIO_PINS_0;
+  gpio_init_struct.gpio_pull = GPIO_PULL_NONE;
+  gpio_init(GPIOA, &gpio_init_struct);
+[/#tx pin]
+
+[#rx pin]
+  /* configure the RX pin */
+  gpio_init_struct.gpio_drive_strength = GPIO_DRIVE_STRENGTH_MODERATE;
+  gpio_init_struct.gpio_out_type  = GPIO_OUTPUT_PUSH_PULL;
+  gpio_init_struct.gpio_mode = GPIO_MODE_MUX;
+  gpio_init_struct.gpio_pins = GPIO_PINS_0;
+  gpio_init_struct.gpio_pull = GPIO_PULL_NONE;
+  gpio_init(GPIOA, &gpio_init_struct);
+[/#rx pin]
+
+[#cts pin]
+  /* configure the CTS pin */
+  gpio_init_struct.gpio_drive_strength = GPIO_DRIVE_STRENGTH_MODERATE;
+  gpio_init_struct.gpio_out_type  = GPIO_OUTPUT_PUSH_PULL;
+  gpio_init_struct.gpio_mode = GPIO_MODE_MUX;
+  gpio_init_struct.gpio_pins = GPIO_PINS_0;
+  gpio_init_struct.gpio_pull = GPIO_PULL_NONE;
+  gpio_init(GPIOA, &gpio_init_struct);
+[/#cts pin]
+
+[#rts pin]
+  /* configure the RTS pin */
+  gpio_init_struct.gpio_drive_strength = GPIO_DRIVE_STRENGTH_MODERATE;
+  gpio_init_struct.gpio_out_type  = GPIO_OUTPUT_PUSH_PULL;
+  gpio_init_struct.gpio_mode = GPIO_MODE_MUX;
+  gpio_init_struct.gpio_pins = GPIO_PINS_0;
+  gpio_init_struct.gpio_pull = GPIO_PULL_NONE;
+  gpio_init(GPIOA, &gpio_init_struct);
+[/#rts pin]
+
+[#ck pin]
+  /* configure the CK pin */
+  gpio_init_struct.gpio_drive_strength = GPIO_DRIVE_STRENGTH_MODERATE;
+  gpio_init_struct.gpio_out_type  = GPIO_OUTPUT_PUSH_PULL;
+  gpio_init_struct.gpio_mode = GPIO_MODE_MUX;
+  gpio_init_struct.gpio_pins = GPIO_PINS_0;
+  gpio_init_struct.gpio_pull = GPIO_PULL_NONE;
+  gpio_init(GPIOA, &gpio_init_struct);
+[/#ck pin]
+
+[#gpio gmux]
+  gpio_pin_remap_config(UART8_GMUX_0001, TRUE);
+[/#gpio gmux]
+
+  /* configure param */
+  usart_init(UART8, 115200, USART_DATA_8BITS, USART_STOP_1_BIT);
+[#data direction trans]
+  usart_transmitter_enable(UART8, TRUE);
+[/#data direction trans]
+[#data direction receive]
+  usart_receiver_enable(UART8, TRUE);
+[/#data direction receive]
+  usart_parity_selection_config(UART8, USART_PARITY_NONE);
+
+[#usart clock config]
+  usart_clock_config(UART8, USART_CLOCK_POLARITY_LOW, USART_CLOCK_PHASE_1EDGE, USART_CLOCK_LAST_BIT_NONE);
+  usart_clock_enable(UART8, TRUE);
+[/#usart clock config]
+[#half duplex]
+  usart_single_line_halfduplex_select(UART8, TRUE);
+[/#half duplex]
+[#receiver mute]
+  usart_wakeup_mode_set(UART8, USART_WAKEUP_BY_IDLE_FRAME);
+  usart_wakeup_id_set(UART8, 0);
+  usart_receiver_mute_enable(UART8, TRUE);
+[/#receiver mute]
+[#irda]
+  usart_irda_low_power_enable(UART8, FALSE);
+  usart_irda_smartcard_division_set(UART8, 1);
+  usart_irda_mode_enable(UART8, TRUE);
+[/#irda]
+[#lin]
+  usart_break_bit_num_set(UART8, USART_BREAK_10BITS);
+  usart_lin_mode_enable(UART8, TRUE);
+[/#lin]
+[#smartcard]
+  usart_smartcard_guard_time_set(UART8, 0);
+  usart_smartcard_nack_set(UART8, FALSE);
+  usart_irda_smartcard_division_set(UART8, 1);
+  usart_smartcard_mode_enable(UART8, TRUE);
+[/#smartcard]
+[#dma transmitter]
+  usart_dma_transmitter_enable(UART8, TRUE);
+[/#dma transmitter]
+[#dma receiver]
+  usart_dma_receiver_enable(UART8, TRUE);
+[/#dma receiver]
+  usart_hardware_flow_control_set(UART8, USART_HARDWARE_FLOW_NONE);
+
+[#interrupt remarks]
+  /**
+   * Users need to configure uart8 interrupt functions according to the actual application.
+   * 1. Call the below function to enable the corresponding uart8 interrupt.
+   *     --usart_interrupt_enable(...)
+   * 2. Add the user's interrupt handler code into the below function in the vn48c536e_539_int.c file.
+  */
+[/#interrupt remarks]
+
+  usart_enable(UART8, TRUE);
+
+  /* add user code begin uart8_init 2 */
+
+  /* add user code end uart8_init 2 */
+}
+[/#uart8 function]
+
+[#spi1 function]
+/**
+  * @brief  init spi1 function.
+  * @param  none
+  * @retval none
+  */
+void fb_spi1_init(void)
+{
+  /* add user code begin spi1_init 0 */
+
+  /* add user code end spi1_init 0 */
+
+  gpio_init_type gpio_init_struct;
+  spi_init_type spi_init_struct;
+
+  gpio_default_para_init(&gpio_init_struct);
+  spi_default_para_init(&spi_init_struct);
+
+  /* add user code begin spi1_init 1 */
+
+  /* add user code end spi1_init 1 */
+
+[#sck pin]
+  /* configure the SCK pin */
+  gpio_init_struct.gpio_drive_strength = GPIO_DRIVE_STRENGTH_MODERATE;
+  gpio_init_struct.gpio_out_type  = GPIO_OUTPUT_PUSH_PULL;
+  gpio_init_struct.gpio_mode = GPIO_MODE_MUX;
+  gpio_init_struct.gpio_pins = GPIO_PINS_0;
+  gpio_init_struct.gpio_pull = GPIO_PULL_NONE;
+  gpio_init(GPIOA, &gpio_init_struct);
+[/#sck pin]
+
+[#miso pin]
+  /* configure the MISO pin */
+  gpio_init_struct.gpio_drive_strength = GPIO_DRIVE_STRENGTH_MODERATE;
+  gpio_init_struct.gpio_out_type  = GPIO_OUTPUT_PUSH_PULL;
+  gpio_init_struct.gpio_mode = GPIO_MODE_MUX;
+  gpio_init_struct.gpio_pins = GPIO_PINS_0;
+  gpio_init_struct.gpio_pull = GPIO_PULL_NONE;
+  gpio_init(GPIOA, &gpio_init_struct);
+[/#miso pin]
+
+[#mosi pin]
+  /* configure the MOSI pin */
+  gpio_init_struct.gpio_drive_strength = GPIO_DRIVE_STRENGTH_MODERATE;
+  gpio_init_struct.gpio_out_type  = GPIO_OUTPUT_PUSH_PULL;
+  gpio_init_struct.gpio_mode = GPIO_MODE_MUX;
+  gpio_init_struct.gpio_pins = GPIO_PINS_0;
+  gpio_init_struct.gpio_pull = GPIO_PULL_NONE;
+  gpio_init(GPIOA, &gpio_init_struct);
+[/#mosi pin]
+
+[#cs pin]
+  /* configure the CS pin */
+  gpio_init_struct.gpio_drive_strength = GPIO_DRIVE_STRENGTH_MODERATE;
+  gpio_init_struct.gpio_out_type  = GPIO_OUTPUT_PUSH_PULL;
+  gpio_init_struct.gpio_mode = GPIO_MODE_MUX;
+  gpio_init_struct.gpio_pins = GPIO_PINS_0;
+  gpio_init_struct.gpio_pull = GPIO_PULL_NONE;
+  gpio_init(GPIOA, &gpio_init_struct);
+[/#cs pin]
+
+[#gpio gmux]
+  gpio_pin_remap_config(SPI1_GMUX_0001, TRUE);
+[/#gpio gmux]
+
+  /* configure param */
+  spi_init_struct.transmission_mode = SPI_TRANSMIT_FULL_DUPLEX;
+  spi_init_struct.master_slave_mode = SPI_MODE_MASTER;
+  spi_init_struct.frame_bit_num = SPI_FRAME_8BIT;
+  spi_init_struct.first_bit_transmission = SPI_FIRST_BIT_MSB;
+  spi_init_struct.mclk_freq_division = SPI_MCLK_DIV_2;
+  spi_init_struct.clock_polarity = SPI_CLOCK_POLARITY_LOW;
+  spi_init_struct.clock_phase = SPI_CLOCK_PHASE_1EDGE;
+  spi_init_struct.cs_mode_selection = SPI_CS_SOFTWARE_MODE;
+  spi_init(SPI1, &spi_init_struct);
+
+[#software cs slave]
+  spi_software_cs_internal_level_set(SPI1, SPI_SWCS_INTERNAL_LEVEL_LOW);
+[/#software cs slave]
+[#hardware cs master]
+  spi_hardware_cs_output_enable(SPI1, TRUE);
+[/#hardware cs master]
+[#crc enable]
+  spi_crc_polynomial_set(SPI1, 0x7);
+  spi_crc_enable(SPI1, TRUE);
+[/#crc enable]
+[#dma transmitter]
+  spi_i2s_dma_transmitter_enable(SPI1, TRUE);
+[/#dma transmitter]
+[#dma receiver]
+  spi_i2s_dma_receiver_enable(SPI1, TRUE);
+[/#dma receiver]
+[#interrupt remarks]
+  /**
+   * Users need to configure spi1 interrupt functions according to the actual application.
+   * 1. Call the below function to enable the corresponding spi1 interrupt.
+   *     --spi_i2s_interrupt_enable(...)
+   * 2. Add the user's interrupt handler code into the below function in the vn48c536e_539_int.c file.
+  */
+[/#interrupt remarks]
+
+  spi_enable(SPI1, TRUE);
+
+  /* add user code begin spi1_init 2 */
+
+  /* add user code end spi1_init 2 */
+}
+[/#spi1 function]
+
+[#spi2 function]
+/**
+  * @brief  init spi2 function.
+  * @param  none
+  * @retval none
+  */
+void fb_spi2_init(void)
+{
+  /* add user code begin spi2_init 0 */
+
+  /* add user code end spi2_init 0 */
+
+  gpio_init_type gpio_init_struct;
+  spi_init_type spi_init_struct;
+
+  gpio_default_para_init(&gpio_init_struct);
+  spi_default_para_init(&spi_init_struct);
+
+  /* add user code begin spi2_init 1 */
+
+  /* add user code end spi2_init 1 */
+
+[#sck pin]
+  /* configure the SCK pin */
+  gpio_init_struct.gpio_drive_strength = GPIO_DRIVE_STRENGTH_MODERATE;
+  gpio_init_struct.gpio_out_type  = GPIO_OUTPUT_PUSH_PULL;
+  gpio_init_struct.gpio_mode = GPIO_MODE_MUX;
+  gpio_init_struct.gpio_pins = GPIO_PINS_0;
+  gpio_init_struct.gpio_pull = GPIO_PULL_NONE;
+  gpio_init(GPIOA, &gpio_init_struct);
+[/#sck pin]
+
+[#miso pin]
+  /* configure the MISO pin */
+  gpio_init_struct.gpio_drive_strength = GPIO_DRIVE_STRENGTH_MODERATE;
+  gpio_init_struct.gpio_out_type  = GPIO_OUTPUT_PUSH_PULL;
+  gpio_init_struct.gpio_mode = GPIO_MODE_MUX;
+  gpio_init_struct.gpio_pins = GPIO_PINS_0;
+  gpio_init_struct.gpio_pull = GPIO_PULL_NONE;
+  gpio_init(GPIOA, &gpio_init_struct);
+[/#miso pin]
+
+[#mosi pin]
+  /* configure the MOSI pin */
+  gpio_init_struct.gpio_drive_strength = GPIO_DRIVE_STRENGTH_MODERATE;
+  gpio_init_struct.gpio_out_type  = GPIO_OUTPUT_PUSH_PULL;
+  gpio_init_struct.gpio_mode = GPIO_MODE_MUX;
+  gpio_init_struct.gpio_pins = GPIO_PINS_0;
+  gpio_init_struct.gpio_pull = GPIO_PULL_NONE;
+  gpio_init(GPIOA, &gpio_init_struct);
+[/#mosi pin]
+
+[#cs pin]
+  /* configure the CS pin */
+  gpio_init_struct.gpio_drive_strength = GPIO_DRIVE_STRENGTH_MODERATE;
+  gpio_init_struct.gpio_out_type  = GPIO_OUTPUT_PUSH_PULL;
+  gpio_init_struct.gpio_mode = GPIO_MODE_MUX;
+  gpio_init_struct.gpio_pins = GPIO_PINS_0;
+  gpio_init_struct.gpio_pull = GPIO_PULL_NONE;
+  gpio_init(GPIOA, &gpio_init_struct);
+[/#cs pin]
+
+[#gpio gmux]
+  gpio_pin_remap_config(SPI2_GMUX_0001, TRUE);
+[/#gpio gmux]
+
+  /* configure param */
+  spi_init_struct.transmission_mode = SPI_TRANSMIT_FULL_DUPLEX;
+  spi_init_struct.master_slave_mode = SPI_MODE_MASTER;
+  spi_init_struct.frame_bit_num = SPI_FRAME_8BIT;
+  spi_init_struct.first_bit_transmission = SPI_FIRST_BIT_MSB;
+  spi_init_struct.mclk_freq_division = SPI_MCLK_DIV_2;
+  spi_init_struct.clock_polarity = SPI_CLOCK_POLARITY_LOW;
+  spi_init_struct.clock_phase = SPI_CLOCK_PHASE_1EDGE;
+  spi_init_struct.cs_mode_selection = SPI_CS_SOFTWARE_MODE;
+  spi_init(SPI2, &spi_init_struct);
+
+[#software cs slave]
+  spi_software_cs_internal_level_set(SPI2, SPI_SWCS_INTERNAL_LEVEL_LOW);
+[/#software cs slave]
+[#hardware cs master]
+  spi_hardware_cs_output_enable(SPI2, TRUE);
+[/#hardware cs master]
+[#crc enable]
+  spi_crc_polynomial_set(SPI2, 0x7);
+  spi_crc_enable(SPI2, TRUE);
+[/#crc enable]
+[#dma transmitter]
+  spi_i2s_dma_transmitter_enable(SPI2, TRUE);
+[/#dma transmitter]
+[#dma receiver]
+  spi_i2s_dma_receiver_enable(SPI2, TRUE);
+[/#dma receiver]
+[#interrupt remarks]
+  /**
+   * Users need to configure spi2 interrupt functions according to the actual application.
+   * 1. Call the below function to enable the corresponding spi2 interrupt.
+   *     --spi_i2s_interrupt_enable(...)
+   * 2. Add the user's interrupt handler code into the below function in the vn48c536e_539_int.c file.
+  */
+[/#interrupt remarks]
+
+  spi_enable(SPI2, TRUE);
+
+  /* add user code begin spi2_init 2 */
+
+  /* add user code end spi2_init 2 */
+}
+[/#spi2 function]
+
+[#spi3 function]
+/**
+  * @brief  init spi3 function.
+  * @param  none
+  * @retval none
+  */
+void fb_spi3_init(void)
+{
+  /* add user code begin spi3_init 0 */
+
+  /* add user code end spi3_init 0 */
+
+  gpio_init_type gpio_init_struct;
+  spi_init_type spi_init_struct;
+
+  gpio_default_para_init(&gpio_init_struct);
+  spi_default_para_init(&spi_init_struct);
+
+  /* add user code begin spi3_init 1 */
+
+  /* add user code end spi3_init 1 */
+
+[#sck pin]
+  /* configure the SCK pin */
+  gpio_init_struct.gpio_drive_strength = GPIO_DRIVE_STRENGTH_MODERATE;
+  gpio_init_struct.gpio_out_type  = GPIO_OUTPUT_PUSH_PULL;
+  gpio_init_struct.gpio_mode = GPIO_MODE_MUX;
+  gpio_init_struct.gpio_pins = GPIO_PINS_0;
+  gpio_init_struct.gpio_pull = GPIO_PULL_NONE;
+  gpio_init(GPIOA, &gpio_init_struct);
+[/#sck pin]
+
+[#miso pin]
+  /* configure the MISO pin */
+  gpio_init_struct.gpio_drive_strength = GPIO_DRIVE_STRENGTH_MODERATE;
+  gpio_init_struct.gpio_out_type  = GPIO_OUTPUT_PUSH_PULL;
+  gpio_init_struct.gpio_mode = GPIO_MODE_MUX;
+  gpio_init_struct.gpio_pins = GPIO_PINS_0;
+  gpio_init_struct.gpio_pull = GPIO_PULL_NONE;
+  gpio_init(GPIOA, &gpio_init_struct);
+[/#miso pin]
+
+[#mosi pin]
+  /* configure the MOSI pin */
+  gpio_init_struct.gpio_drive_strength = GPIO_DRIVE_STRENGTH_MODERATE;
+  gpio_init_struct.gpio_out_type  = GPIO_OUTPUT_PUSH_PULL;
+  gpio_init_struct.gpio_mode = GPIO_MODE_MUX;
+  gpio_init_struct.gpio_pins = GPIO_PINS_0;
+  gpio_init_struct.gpio_pull = GPIO_PULL_NONE;
+  gpio_init(GPIOA, &gpio_init_struct);
+[/#mosi pin]
+
+[#cs pin]
+  /* configure the CS pin */
+  gpio_init_struct.gpio_drive_strength = GPIO_DRIVE_STRENGTH_MODERATE;
+  gpio_init_struct.gpio_out_type  = GPIO_OUTPUT_PUSH_PULL;
+  gpio_init_struct.gpio_mode = GPIO_MODE_MUX;
+  gpio_init_struct.gpio_pins = GPIO_PINS_0;
+  gpio_init_struct.gpio_pull = GPIO_PULL_NONE;
+  gpio_init(GPIOA, &gpio_init_struct);
+[/#cs pin]
+
+[#gpio gmux]
+  gpio_pin_remap_config(SPI3_GMUX_0001, TRUE);
+[/#gpio gmux]
+
+  /* configure param */
+  spi_init_struct.transmission_mode = SPI_TRANSMIT_FULL_DUPLEX;
+  spi_init_struct.master_slave_mode = SPI_MODE_MASTER;
+  spi_init_struct.frame_bit_num = SPI_FRAME_8BIT;
+  spi_init_struct.first_bit_transmission = SPI_FIRST_BIT_MSB;
+  spi_init_struct.mclk_freq_division = SPI_MCLK_DIV_2;
+  spi_init_struct.clock_polarity = SPI_CLOCK_POLARITY_LOW;
+  spi_init_struct.clock_phase = SPI_CLOCK_PHASE_1EDGE;
+  spi_init_struct.cs_mode_selection = SPI_CS_SOFTWARE_MODE;
+  spi_init(SPI3, &spi_init_struct);
+
+[#software cs slave]
+  spi_software_cs_internal_level_set(SPI3, SPI_SWCS_INTERNAL_LEVEL_LOW);
+[/#software cs slave]
+[#hardware cs master]
+  spi_hardware_cs_output_enable(SPI3, TRUE);
+[/#hardware cs master]
+[#crc enable]
+  spi_crc_polynomial_set(SPI3, 0x7);
+  spi_crc_enable(SPI3, TRUE);
+[/#crc enable]
+[#dma transmitter]
+  spi_i2s_dma_transmitter_enable(SPI3, TRUE);
+[/#dma transmitter]
+[#dma receiver]
+  spi_i2s_dma_receiver_enable(SPI3, TRUE);
+[/#dma receiver]
+[#interrupt remarks]
+  /**
+   * Users need to configure spi3 interrupt functions according to the actual application.
+   * 1. Call the below function to enable the corresponding spi3 interrupt.
+   *     --spi_i2s_interrupt_enable(...)
+   * 2. Add the user's interrupt handler code into the below function in the vn48c536e_539_int.c file.
+  */
+[/#interrupt remarks]
+
+  spi_enable(SPI3, TRUE);
+
+  /* add user code begin spi3_init 2 */
+
+  /* add user code end spi3_init 2 */
+}
+[/#spi3 function]
+
+[#spi4 function]
+/**
+  * @brief  init spi4 function.
+  * @param  none
+  * @retval none
+  */
+void fb_spi4_init(void)
+{
+  /* add user code begin spi4_init 0 */
+
+  /* add user code end spi4_init 0 */
+
+  gpio_init_type gpio_init_struct;
+  spi_init_type spi_init_struct;
+
+  gpio_default_para_init(&gpio_init_struct);
+  spi_default_para_init(&spi_init_struct);
+
+  /* add user code begin spi4_init 1 */
+
+  /* add user code end spi4_init 1 */
+
+[#sck pin]
+  /* configure the SCK pin */
+  gpio_init_struct.gpio_drive_strength = GPIO_DRIVE_STRENGTH_MODERATE;
+  gpio_init_struct.gpio_out_type  = GPIO_OUTPUT_PUSH_PULL;
+  gpio_init_struct.gpio_mode = GPIO_MODE_MUX;
+  gpio_init_struct.gpio_pins = GPIO_PINS_0;
+  gpio_init_struct.gpio_pull = GPIO_PULL_NONE;
+  gpio_init(GPIOA, &gpio_init_struct);
+[/#sck pin]
+
+[#miso pin]
+  /* configure the MISO pin */
+  gpio_init_struct.gpio_drive_strength = GPIO_DRIVE_STRENGTH_MODERATE;
+  gpio_init_struct.gpio_out_type  = GPIO_OUTPUT_PUSH_PULL;
+  gpio_init_struct.gpio_mode = GPIO_MODE_MUX;
+  gpio_init_struct.gpio_pins = GPIO_PINS_0;
+  gpio_init_struct.gpio_pull = GPIO_PULL_NONE;
+  gpio_init(GPIOA, &gpio_init_struct);
+[/#miso pin]
+
+[#mosi pin]
+  /* configure the MOSI pin */
+  gpio_init_struct.gpio_drive_strength = GPIO_DRIVE_STRENGTH_MODERATE;
+  gpio_init_struct.gpio_out_type  = GPIO_OUTPUT_PUSH_PULL;
+  gpio_init_struct.gpio_mode = GPIO_MODE_MUX;
+  gpio_init_struct.gpio_pins = GPIO_PINS_0;
+  gpio_init_struct.gpio_pull = GPIO_PULL_NONE;
+  gpio_init(GPIOA, &gpio_init_struct);
+[/#mosi pin]
+
+[#cs pin]
+  /* configure the CS pin */
+  gpio_init_struct.gpio_drive_strength = GPIO_DRIVE_STRENGTH_MODERATE;
+  gpio_init_struct.gpio_out_type  = GPIO_OUTPUT_PUSH_PULL;
+  gpio_init_struct.gpio_mode = GPIO_MODE_MUX;
+  gpio_init_struct.gpio_pins = GPIO_PINS_0;
+  gpio_init_struct.gpio_pull = GPIO_PULL_NONE;
+  gpio_init(GPIOA, &gpio_init_struct);
+[/#cs pin]
+
+[#gpio gmux]
+  gpio_pin_remap_config(SPI4_GMUX_0001, TRUE);
+[/#gpio gmux]
+
+  /* configure param */
+  spi_init_struct.transmission_mode = SPI_TRANSMIT_FULL_DUPLEX;
+  spi_init_struct.master_slave_mode = SPI_MODE_MASTER;
+  spi_init_struct.frame_bit_num = SPI_FRAME_8BIT;
+  spi_init_struct.first_bit_transmission = SPI_FIRST_BIT_MSB;
+  spi_init_struct.mclk_freq_division = SPI_MCLK_DIV_2;
+  spi_init_struct.clock_polarity = SPI_CLOCK_POLARITY_LOW;
+  spi_init_struct.clock_phase = SPI_CLOCK_PHASE_1EDGE;
+  spi_init_struct.cs_mode_selection = SPI_CS_SOFTWARE_MODE;
+  spi_init(SPI4, &spi_init_struct);
+
+[#software cs slave]
+  spi_software_cs_internal_level_set(SPI4, SPI_SWCS_INTERNAL_LEVEL_LOW);
+[/#software cs slave]
+[#hardware cs master]
+  spi_hardware_cs_output_enable(SPI4, TRUE);
+[/#hardware cs master]
+[#crc enable]
+  spi_crc_polynomial_set(SPI4, 0x7);
+  spi_crc_enable(SPI4, TRUE);
+[/#crc enable]
+[#dma transmitter]
+  spi_i2s_dma_transmitter_enable(SPI4, TRUE);
+[/#dma transmitter]
+[#dma receiver]
+  spi_i2s_dma_receiver_enable(SPI4, TRUE);
+[/#dma receiver]
+[#interrupt remarks]
+  /**
+   * Users need to configure spi4 interrupt functions according to the actual application.
+   * 1. Call the below function to enable the corresponding spi4 interrupt.
+   *     --spi_i2s_interrupt_enable(...)
+   * 2. Add the user's interrupt handler code into the below function in the vn48c536e_539_int.c file.
+  */
+[/#interrupt remarks]
+
+  spi_enable(SPI4, TRUE);
+
+  /* add user code begin spi4_init 2 */
+
+  /* add user code end spi4_init 2 */
+}
+[/#spi4 function]
+
+[#i2s1 function]
+/**
+  * @brief  init i2s1 function.
+  * @param  none
+  * @retval none
+  */
+void fb_i2s1_init(void)
+{
+  /* add user code begin i2s1_init 0 */
+
+  /* add user code end i2s1_init 0 */
+
+  gpio_init_type gpio_init_struct;
+  i2s_init_type i2s_init_struct;
+
+  gpio_default_para_init(&gpio_init_struct);
+  i2s_default_para_init(&i2s_init_struct);
+
+  /* add user code begin i2s1_init 1 */
+
+  /* add user code end i2s1_init 1 */
+
+[#ws pin]
+  /* configure the WS pin */
+  gpio_init_struct.gpio_drive_strength = GPIO_DRIVE_STRENGTH_MODERATE;
+  gpio_init_struct.gpio_out_type  = GPIO_OUTPUT_PUSH_PULL;
+  gpio_init_struct.gpio_mode = GPIO_MODE_MUX;
+  gpio_init_struct.gpio_pins = GPIO_PINS_0;
+  gpio_init_struct.gpio_pull = GPIO_PULL_NONE;
+  gpio_init(GPIOA, &gpio_init_struct);
+[/#ws pin]
+
+[#ck pin]
+  /* configure the CK pin */
+  gpio_init_struct.gpio_drive_strength = GPIO_DRIVE_STRENGTH_MODERATE;
+  gpio_init_struct.gpio_out_type  = GPIO_OUTPUT_PUSH_PULL;
+  gpio_init_struct.gpio_mode = GPIO_MODE_MUX;
+  gpio_init_struct.gpio_pins = GPIO_PINS_0;
+  gpio_init_struct.gpio_pull = GPIO_PULL_NONE;
+  gpio_init(GPIOA, &gpio_init_struct);
+[/#ck pin]
+
+[#sd pin]
+  /* configure the SD pin */
+  gpio_init_struct.gpio_drive_strength = GPIO_DRIVE_STRENGTH_MODERATE;
+  gpio_init_struct.gpio_out_type  = GPIO_OUTPUT_PUSH_PULL;
+  gpio_init_struct.gpio_mode = GPIO_MODE_MUX;
+  gpio_init_struct.gpio_pins = GPIO_PINS_0;
+  gpio_init_struct.gpio_pull = GPIO_PULL_NONE;
+  gpio_init(GPIOA, &gpio_init_struct);
+[/#sd pin]
+
+[#mck pin]
+  /* configure the MCK pin */
+  gpio_init_struct.gpio_drive_strength = GPIO_DRIVE_STRENGTH_MODERATE;
+  gpio_init_struct.gpio_out_type  = GPIO_OUTPUT_PUSH_PULL;
+  gpio_init_struct.gpio_mode = GPIO_MODE_MUX;
+  gpio_init_struct.gpio_pins = GPIO_PINS_0;
+  gpio_init_struct.gpio_pull = GPIO_PULL_NONE;
+  gpio_init(GPIOA, &gpio_init_struct);
+[/#mck pin]
+
+[#gpio gmux]
+  gpio_pin_remap_config(SPI1_GMUX_0001, TRUE);
+[/#gpio gmux]
+
+  /* configure param */
+  i2s_init_struct.operation_mode = I2S_MODE_MASTER_TX;
+  i2s_init_struct.audio_protocol = I2S_AUDIO_PROTOCOL_PHILLIPS;
+  i2s_init_struct.data_channel_format = I2S_DATA_16BIT_CHANNEL_16BIT;
+  i2s_init_struct.audio_sampling_freq = I2S_AUDIO_FREQUENCY_48K;
+  i2s_init_struct.clock_polarity = I2S_CLOCK_POLARITY_LOW;
+  i2s_init_struct.mclk_output_enable = FALSE;
+  i2s_init(SPI1, &i2s_init_struct);
+
+[#dma transmitter]
+  spi_i2s_dma_transmitter_enable(SPI1, TRUE);
+[/#dma transmitter]
+[#dma receiver]
+  spi_i2s_dma_receiver_enable(SPI1, TRUE);
+[/#dma receiver]
+[#interrupt remarks]
+  /**
+   * Users need to configure i2s1 interrupt functions according to the actual application.
+   * 1. Call the below function to enable the corresponding i2s1 interrupt.
+   *     --spi_i2s_interrupt_enable(...)
+   * 2. Add the user's interrupt handler code into the below function in the vn48c536e_539_int.c file.
+  */
+[/#interrupt remarks]
+
+  i2s_enable(SPI1, TRUE);
+
+  /* add user code begin i2s1_init 2 */
+
+  /* add user code end i2s1_init 2 */
+}
+[/#i2s1 function]
+
+[#i2s2 function]
+/**
+  * @brief  init i2s2 function.
+  * @param  none
+  * @retval none
+  */
+void fb_i2s2_init(void)
+{
+  /* add user code begin i2s2_init 0 */
+
+  /* add user code end i2s2_init 0 */
+
+  gpio_init_type gpio_init_struct;
+  i2s_init_type i2s_init_struct;
+
+  gpio_default_para_init(&gpio_init_struct);
+  i2s_default_para_init(&i2s_init_struct);
+
+  /* add user code begin i2s2_init 1 */
+
+  /* add user code end i2s2_init 1 */
+
+[#ws pin]
+  /* configure the WS pin */
+  gpio_init_struct.gpio_drive_strength = GPIO_DRIVE_STRENGTH_MODERATE;
+  gpio_init_struct.gpio_out_type  = GPIO_OUTPUT_PUSH_PULL;
+  gpio_init_struct.gpio_mode = GPIO_MODE_MUX;
+  gpio_init_struct.gpio_pins = GPIO_PINS_0;
+  gpio_init_struct.gpio_pull = GPIO_PULL_NONE;
+  gpio_init(GPIOA, &gpio_init_struct);
+[/#ws pin]
+
+[#ck pin]
+  /* configure the CK pin */
+  gpio_init_struct.gpio_drive_strength = GPIO_DRIVE_STRENGTH_MODERATE;
+  gpio_init_struct.gpio_out_type  = GPIO_OUTPUT_PUSH_PULL;
+  gpio_init_struct.gpio_mode = GPIO_MODE_MUX;
+  gpio_init_struct.gpio_pins = GPIO_PINS_0;
+  gpio_init_struct.gpio_pull = GPIO_PULL_NONE;
+  gpio_init(GPIOA, &gpio_init_struct);
+[/#ck pin]
+
+[#sd pin]
+  /* configure the SD pin */
+  gpio_init_struct.gpio_drive_strength = GPIO_DRIVE_STRENGTH_MODERATE;
+  gpio_init_struct.gpio_out_type  = GPIO_OUTPUT_PUSH_PULL;
+  gpio_init_struct.gpio_mode = GPIO_MODE_MUX;
+  gpio_init_struct.gpio_pins = GPIO_PINS_0;
+  gpio_init_struct.gpio_pull = GPIO_PULL_NONE;
+  gpio_init(GPIOA, &gpio_init_struct);
+[/#sd pin]
+
+[#mck pin]
+  /* configure the MCK pin */
+  gpio_init_struct.gpio_drive_strength = GPIO_DRIVE_STRENGTH_MODERATE;
+  gpio_init_struct.gpio_out_type  = GPIO_OUTPUT_PUSH_PULL;
+  gpio_init_struct.gpio_mode = GPIO_MODE_MUX;
+  gpio_init_struct.gpio_pins = GPIO_PINS_0;
+  gpio_init_struct.gpio_pull = GPIO_PULL_NONE;
+  gpio_init(GPIOA, &gpio_init_struct);
+[/#mck pin]
+
+[#sdext pin]
+  /* configure the SDEXT pin */
+  gpio_init_struct.gpio_drive_strength = GPIO_DRIVE_STRENGTH_MODERATE;
+  gpio_init_struct.gpio_out_type  = GPIO_OUTPUT_PUSH_PULL;
+  gpio_init_struct.gpio_mode = GPIO_MODE_MUX;
+  gpio_init_struct.gpio_pins = GPIO_PINS_0;
+  gpio_init_struct.gpio_pull = GPIO_PULL_NONE;
+  gpio_init(GPIOA, &gpio_init_struct);
+[/#sdext pin]
+
+[#gpio gmux]
+  gpio_pin_remap_config(SPI2_GMUX_0001, TRUE);
+[/#gpio gmux]
+
+  /* configure param */
+  i2s_init_struct.operation_mode = I2S_MODE_MASTER_TX;
+  i2s_init_struct.audio_protocol = I2S_AUDIO_PROTOCOL_PHILLIPS;
+  i2s_init_struct.data_channel_format = I2S_DATA_16BIT_CHANNEL_16BIT;
+  i2s_init_struct.audio_sampling_freq = I2S_AUDIO_FREQUENCY_48K;
+  i2s_init_struct.clock_polarity = I2S_CLOCK_POLARITY_LOW;
+  i2s_init_struct.mclk_output_enable = FALSE;
+  i2s_init(SPI2, &i2s_init_struct);
+
+[#ext init]
+  i2s_init_struct.operation_mode = I2S_MODE_SLAVE_RX;
+  i2s_init(I2S2EXT, &i2s_init_struct);
+[/#ext init]
+[#dma transmitter]
+  spi_i2s_dma_transmitter_enable(SPI2, TRUE);
+[/#dma transmitter]
+[#dma receiver]
+  spi_i2s_dma_receiver_enable(SPI2, TRUE);
+[/#dma receiver]
+[#dma ext transmitter]
+  spi_i2s_dma_transmitter_enable(I2S2EXT, TRUE);
+[/#dma ext transmitter]
+[#dma ext receiver]
+  spi_i2s_dma_receiver_enable(I2S2EXT, TRUE);
+[/#dma ext receiver]
+[#interrupt remarks]
+  /**
+   * Users need to configure i2s2 interrupt functions according to the actual application.
+   * 1. Call the below function to enable the corresponding i2s2 interrupt.
+   *     --spi_i2s_interrupt_enable(...)
+   * 2. Add the user's interrupt handler code into the below function in the vn48c536e_539_int.c file.
+  */
+[/#interrupt remarks]
+
+  i2s_enable(SPI2, TRUE);
+[#ext enable]
+  i2s_enable(I2S2EXT, TRUE);
+[/#ext enable]
+
+  /* add user code begin i2s2_init 2 */
+
+  /* add user code end i2s2_init 2 */
+}
+[/#i2s2 function]
+
+[#i2s3 function]
+/**
+  * @brief  init i2s3 function.
+  * @param  none
+  * @retval none
+  */
+void fb_i2s3_init(void)
+{
+  /* add user code begin i2s3_init 0 */
+
+  /* add user code end i2s3_init 0 */
+
+  gpio_init_type gpio_init_struct;
+  i2s_init_type i2s_init_struct;
+
+  gpio_default_para_init(&gpio_init_struct);
+  i2s_default_para_init(&i2s_init_struct);
+
+  /* add user code begin i2s3_init 1 */
+
+  /* add user code end i2s3_init 1 */
+
+[#ws pin]
+  /* configure the WS pin */
+  gpio_init_struct.gpio_drive_strength = GPIO_DRIVE_STRENGTH_MODERATE;
+  gpio_init_struct.gpio_out_type  = GPIO_OUTPUT_PUSH_PULL;
+  gpio_init_struct.gpio_mode = GPIO_MODE_MUX;
+  gpio_init_struct.gpio_pins = GPIO_PINS_0;
+  gpio_init_struct.gpio_pull = GPIO_PULL_NONE;
+  gpio_init(GPIOA, &gpio_init_struct);
+[/#ws pin]
+
+[#ck pin]
+  /* configure the CK pin */
+  gpio_init_struct.gpio_drive_strength = GPIO_DRIVE_STRENGTH_MODERATE;
+  gpio_init_struct.gpio_out_type  = GPIO_OUTPUT_PUSH_PULL;
+  gpio_init_struct.gpio_mode = GPIO_MODE_MUX;
+  gpio_init_struct.gpio_pins = GPIO_PINS_0;
+  gpio_init_struct.gpio_pull = GPIO_PULL_NONE;
+  gpio_init(GPIOA, &gpio_init_struct);
+[/#ck pin]
+
+[#sd pin]
+  /* configure the SD pin */
+  gpio_init_struct.gpio_drive_strength = GPIO_DRIVE_STRENGTH_MODERATE;
+  gpio_init_struct.gpio_out_type  = GPIO_OUTPUT_PUSH_PULL;
+  gpio_init_struct.gpio_mode = GPIO_MODE_MUX;
+  gpio_init_struct.gpio_pins = GPIO_PINS_0;
+  gpio_init_struct.gpio_pull = GPIO_PULL_NONE;
+  gpio_init(GPIOA, &gpio_init_struct);
+[/#sd pin]
+
+[#mck pin]
+  /* configure the MCK pin */
+  gpio_init_struct.gpio_drive_strength = GPIO_DRIVE_STRENGTH_MODERATE;
+  gpio_init_struct.gpio_out_type  = GPIO_OUTPUT_PUSH_PULL;
+  gpio_init_struct.gpio_mode = GPIO_MODE_MUX;
+  gpio_init_struct.gpio_pins = GPIO_PINS_0;
+  gpio_init_struct.gpio_pull = GPIO_PULL_NONE;
+  gpio_init(GPIOA, &gpio_init_struct);
+[/#mck pin]
+
+[#sdext pin]
+  /* configure the SDEXT pin */
+  gpio_init_struct.gpio_drive_strength = GPIO_DRIVE_STRENGTH_MODERATE;
+  gpio_init_struct.gpio_out_type  = GPIO_OUTPUT_PUSH_PULL;
+  gpio_init_struct.gpio_mode = GPIO_MODE_MUX;
+  gpio_init_struct.gpio_pins = GPIO_PINS_0;
+  gpio_init_struct.gpio_pull = GPIO_PULL_NONE;
+  gpio_init(GPIOA, &gpio_init_struct);
+[/#sdext pin]
+
+[#gpio gmux]
+  gpio_pin_remap_config(SPI3_GMUX_0001, TRUE);
+[/#gpio gmux]
+
+  /* configure param */
+  i2s_init_struct.operation_mode = I2S_MODE_MASTER_TX;
+  i2s_init_struct.audio_protocol = I2S_AUDIO_PROTOCOL_PHILLIPS;
+  i2s_init_struct.data_channel_format = I2S_DATA_16BIT_CHANNEL_16BIT;
+  i2s_init_struct.audio_sampling_freq = I2S_AUDIO_FREQUENCY_48K;
+  i2s_init_struct.clock_polarity = I2S_CLOCK_POLARITY_LOW;
+  i2s_init_struct.mclk_output_enable = FALSE;
+  i2s_init(SPI3, &i2s_init_struct);
+
+[#ext init]
+  i2s_init_struct.operation_mode = I2S_MODE_SLAVE_RX;
+  i2s_init(I2S3EXT, &i2s_init_struct);
+[/#ext init]
+[#dma transmitter]
+  spi_i2s_dma_transmitter_enable(SPI3, TRUE);
+[/#dma transmitter]
+[#dma receiver]
+  spi_i2s_dma_receiver_enable(SPI3, TRUE);
+[/#dma receiver]
+[#dma ext transmitter]
+  spi_i2s_dma_transmitter_enable(I2S3EXT, TRUE);
+[/#dma ext transmitter]
+[#dma ext receiver]
+  spi_i2s_dma_receiver_enable(I2S3EXT, TRUE);
+[/#dma ext receiver]
+[#interrupt remarks]
+  /**
+   * Users need to configure i2s3 interrupt functions according to the actual application.
+   * 1. Call the below function to enable the corresponding i2s3 interrupt.
+   *     --spi_i2s_interrupt_enable(...)
+   * 2. Add the user's interrupt handler code into the below function in the vn48c536e_539_int.c file.
+  */
+[/#interrupt remarks]
+
+  i2s_enable(SPI3, TRUE);
+[#ext enable]
+  i2s_enable(I2S3EXT, TRUE);
+[/#ext enable]
+
+  /* add user code begin i2s3_init 2 */
+
+  /* add user code end i2s3_init 2 */
+}
+[/#i2s3 function]
+
+[#i2s4 function]
+/**
+  * @brief  init i2s4 function.
+  * @param  none
+  * @retval none
+  */
+void fb_i2s4_init(void)
+{
+  /* add user code begin i2s4_init 0 */
+
+  /* add user code end i2s4_init 0 */
+
+  gpio_init_type gpio_init_struct;
+  i2s_init_type i2s_init_struct;
+
+  gpio_default_para_init(&gpio_init_struct);
+  i2s_default_para_init(&i2s_init_struct);
+
+  /* add user code begin i2s4_init 1 */
+
+  /* add user code end i2s4_init 1 */
+
+[#ws pin]
+  /* configure the WS pin */
+  gpio_init_struct.gpio_drive_strength = GPIO_DRIVE_STRENGTH_MODERATE;
+  gpio_init_struct.gpio_out_type  = GPIO_OUTPUT_PUSH_PULL;
+  gpio_init_struct.gpio_mode = GPIO_MODE_MUX;
+  gpio_init_struct.gpio_pins = GPIO_PINS_0;
+  gpio_init_struct.gpio_pull = GPIO_PULL_NONE;
+  gpio_init(GPIOA, &gpio_init_struct);
+[/#ws pin]
+
+[#ck pin]
+  /* configure the CK pin */
+  gpio_init_struct.gpio_drive_strength = GPIO_DRIVE_STRENGTH_MODERATE;
+  gpio_init_struct.gpio_out_type  = GPIO_OUTPUT_PUSH_PULL;
+  gpio_init_struct.gpio_mode = GPIO_MODE_MUX;
+  gpio_init_struct.gpio_pins = GPIO_PINS_0;
+  gpio_init_struct.gpio_pull = GPIO_PULL_NONE;
+  gpio_init(GPIOA, &gpio_init_struct);
+[/#ck pin]
+
+[#sd pin]
+  /* configure the SD pin */
+  gpio_init_struct.gpio_drive_strength = GPIO_DRIVE_STRENGTH_MODERATE;
+  gpio_init_struct.gpio_out_type  = GPIO_OUTPUT_PUSH_PULL;
+  gpio_init_struct.gpio_mode = GPIO_MODE_MUX;
+  gpio_init_struct.gpio_pins = GPIO_PINS_0;
+  gpio_init_struct.gpio_pull = GPIO_PULL_NONE;
+  gpio_init(GPIOA, &gpio_init_struct);
+[/#sd pin]
+
+[#mck pin]
+  /* configure the MCK pin */
+  gpio_init_struct.gpio_drive_strength = GPIO_DRIVE_STRENGTH_MODERATE;
+  gpio_init_struct.gpio_out_type  = GPIO_OUTPUT_PUSH_PULL;
+  gpio_init_struct.gpio_mode = GPIO_MODE_MUX;
+  gpio_init_struct.gpio_pins = GPIO_PINS_0;
+  gpio_init_struct.gpio_pull = GPIO_PULL_NONE;
+  gpio_init(GPIOA, &gpio_init_struct);
+[/#mck pin]
+
+[#gpio gmux]
+  gpio_pin_remap_config(SPI4_GMUX_0001, TRUE);
+[/#gpio gmux]
+
+  /* configure param */
+  i2s_init_struct.operation_mode = I2S_MODE_MASTER_TX;
+  i2s_init_struct.audio_protocol = I2S_AUDIO_PROTOCOL_PHILLIPS;
+  i2s_init_struct.data_channel_format = I2S_DATA_16BIT_CHANNEL_16BIT;
+  i2s_init_struct.audio_sampling_freq = I2S_AUDIO_FREQUENCY_48K;
+  i2s_init_struct.clock_polarity = I2S_CLOCK_POLARITY_LOW;
+  i2s_init_struct.mclk_output_enable = FALSE;
+  i2s_init(SPI4, &i2s_init_struct);
+
+[#dma transmitter]
+  spi_i2s_dma_transmitter_enable(SPI4, TRUE);
+[/#dma transmitter]
+[#dma receiver]
+  spi_i2s_dma_receiver_enable(SPI4, TRUE);
+[/#dma receiver]
+[#interrupt remarks]
+  /**
+   * Users need to configure i2s4 interrupt functions according to the actual application.
+   * 1. Call the below function to enable the corresponding i2s4 interrupt.
+   *     --spi_i2s_interrupt_enable(...)
+   * 2. Add the user's interrupt handler code into the below function in the vn48c536e_539_int.c file.
+  */
+[/#interrupt remarks]
+
+  i2s_enable(SPI4, TRUE);
+
+  /* add user code begin i2s4_init 2 */
+
+  /* add user code end i2s4_init 2 */
+}
+[/#i2s4 function]
+
+[#i2c1 function]
+/**
+  * @brief  init i2c1 function.
+  * @param  none
+  * @retval none
+  */
+void fb_i2c1_init(void)
+{
+  /* add user code begin i2c1_init 0 */
+
+  /* add user code end i2c1_init 0 */
+
+  gpio_init_type gpio_init_struct;
+  gpio_default_para_init(&gpio_init_struct);
+
+  /* add user code begin i2c1_init 1 */
+
+  /* add user code end i2c1_init 1 */
+
+[#scl pin]
+  /* configure the SCL pin */
+  gpio_init_struct.gpio_drive_strength = GPIO_DRIVE_STRENGTH_MODERATE;
+  gpio_init_struct.gpio_out_type  = GPIO_OUTPUT_PUSH_PULL;
+  gpio_init_struct.gpio_mode = GPIO_MODE_MUX;
+  gpio_init_struct.gpio_pins = GPIO_PINS_0;
+  gpio_init_struct.gpio_pull = GPIO_PULL_NONE;
+  gpio_init(GPIOA, &gpio_init_struct);
+[/#scl pin]
+
+[#sda pin]
+  /* configure the SDA pin */
+  gpio_init_struct.gpio_drive_strength = GPIO_DRIVE_STRENGTH_MODERATE;
+  gpio_init_struct.gpio_out_type  = GPIO_OUTPUT_PUSH_PULL;
+  gpio_init_struct.gpio_mode = GPIO_MODE_MUX;
+  gpio_init_struct.gpio_pins = GPIO_PINS_0;
+  gpio_init_struct.gpio_pull = GPIO_PULL_NONE;
+  gpio_init(GPIOA, &gpio_init_struct);
+[/#sda pin]
+
+[#smba pin]
+  /* configure the SMBA pin */
+  gpio_init_struct.gpio_drive_strength = GPIO_DRIVE_STRENGTH_MODERATE;
+  gpio_init_struct.gpio_out_type  = GPIO_OUTPUT_PUSH_PULL;
+  gpio_init_struct.gpio_mode = GPIO_MODE_MUX;
+  gpio_init_struct.gpio_pins = GPIO_PINS_0;
+  gpio_init_struct.gpio_pull = GPIO_PULL_NONE;
+  gpio_init(GPIOA, &gpio_init_struct);
+[/#smba pin]
+
+[#gpio gmux]
+  gpio_pin_remap_config(I2C1_GMUX_0001, TRUE);
+[/#gpio gmux]
+
+  /* configure param */
+  i2c_init(I2C1, I2C_FSMODE_DUTY_2_1, 100000);
+  i2c_own_address1_set(I2C1, I2C_ADDRESS_MODE_7BIT, 0x5A);
+  i2c_ack_enable(I2C1, TRUE);
+  i2c_clock_stretch_enable(I2C1, FALSE);
+  i2c_general_call_enable(I2C1, FALSE);
+
+[#dual address enable]
+  i2c_own_address2_set(I2C1, 0x6A);
+  i2c_own_address2_enable(I2C1, TRUE);
+[/#dual address enable]
+[#smbus enable]
+  i2c_smbus_mode_set(I2C1, I2C_SMBUS_MODE_DEVICE);
+[#smbus arp enable]
+  i2c_arp_mode_enable(I2C1, TRUE);
+[/#smbus arp enable]
+  i2c_smbus_enable(I2C1, TRUE);
+[/#smbus enable]
+[#i2c dma enable]
+  i2c_dma_enable(I2C1, TRUE);
+[/#i2c dma enable]
+[#interrupt remarks]
+  /**
+   * Users need to configure i2c1 interrupt functions according to the actual application.
+   * 1. Call the below function to enable the corresponding i2c1 interrupt.
+   *     --i2c_interrupt_enable(...)
+   * 2. Add the user's interrupt handler code into the below function in the vn48c536e_539_int.c file.
+  */
+[/#interrupt remarks]
+
+  i2c_enable(I2C1, TRUE);
+
+  /* add user code begin i2c1_init 2 */
+
+  /* add user code end i2c1_init 2 */
+}
+[/#i2c1 function]
+
+[#i2c2 function]
+/**
+  * @brief  init i2c2 function.
+  * @param  none
+  * @retval none
+  */
+void fb_i2c2_init(void)
+{
+  /* add user code begin i2c2_init 0 */
+
+  /* add user code end i2c2_init 0 */
+
+  gpio_init_type gpio_init_struct;
+  gpio_default_para_init(&gpio_init_struct);
+
+  /* add user code begin i2c2_init 1 */
+
+  /* add user code end i2c2_init 1 */
+
+[#scl pin]
+  /* configure the SCL pin */
+  gpio_init_struct.gpio_drive_strength = GPIO_DRIVE_STRENGTH_MODERATE;
+  gpio_init_struct.gpio_out_type  = GPIO_OUTPUT_PUSH_PULL;
+  gpio_init_struct.gpio_mode = GPIO_MODE_MUX;
+  gpio_init_struct.gpio_pins = GPIO_PINS_0;
+  gpio_init_struct.gpio_pull = GPIO_PULL_NONE;
+  gpio_init(GPIOA, &gpio_init_struct);
+[/#scl pin]
+
+[#sda pin]
+  /* configure the SDA pin */
+  gpio_init_struct.gpio_drive_strength = GPIO_DRIVE_STRENGTH_MODERATE;
+  gpio_init_struct.gpio_out_type  = GPIO_OUTPUT_PUSH_PULL;
+  gpio_init_struct.gpio_mode = GPIO_MODE_MUX;
+  gpio_init_struct.gpio_pins = GPIO_PINS_0;
+  gpio_init_struct.gpio_pull = GPIO_PULL_NONE;
+  gpio_init(GPIOA, &gpio_init_struct);
+[/#sda pin]
+
+[#smba pin]
+  /* configure the SMBA pin */
+  gpio_init_struct.gpio_drive_strength = GPIO_DRIVE_STRENGTH_MODERATE;
+  gpio_init_struct.gpio_out_type  = GPIO_OUTPUT_PUSH_PULL;
+  gpio_init_struct.gpio_mode = GPIO_MODE_MUX;
+  gpio_init_struct.gpio_pins = GPIO_PINS_0;
+  gpio_init_struct.gpio_pull = GPIO_PULL_NONE;
+  gpio_init(GPIOA, &gpio_init_struct);
+[/#smba pin]
+
+[#gpio gmux]
+  gpio_pin_remap_config(I2C2_GMUX_0001, TRUE);
+[/#gpio gmux]
+
+  /* configure param */
+  i2c_init(I2C2, I2C_FSMODE_DUTY_2_1, 100000);
+  i2c_own_address1_set(I2C2, I2C_ADDRESS_MODE_7BIT, 0x5A);
+  i2c_ack_enable(I2C2, TRUE);
+  i2c_clock_stretch_enable(I2C2, FALSE);
+  i2c_general_call_enable(I2C2, FALSE);
+
+[#dual address enable]
+  i2c_own_address2_set(I2C2, 0x6A);
+  i2c_own_address2_enable(I2C2, TRUE);
+[/#dual address enable]
+[#smbus enable]
+  i2c_smbus_mode_set(I2C2, I2C_SMBUS_MODE_DEVICE);
+[#smbus arp enable]
+  i2c_arp_mode_enable(I2C2, TRUE);
+[/#smbus arp enable]
+  i2c_smbus_enable(I2C2, TRUE);
+[/#smbus enable]
+[#i2c dma enable]
+  i2c_dma_enable(I2C2, TRUE);
+[/#i2c dma enable]
+[#interrupt remarks]
+  /**
+   * Users need to configure i2c2 interrupt functions according to the actual application.
+   * 1. Call the below function to enable the corresponding i2c2 interrupt.
+   *     --i2c_interrupt_enable(...)
+   * 2. Add the user's interrupt handler code into the below function in the vn48c536e_539_int.c file.
+  */
+[/#interrupt remarks]
+
+  i2c_enable(I2C2, TRUE);
+
+  /* add user code begin i2c2_init 2 */
+
+  /* add user code end i2c2_init 2 */
+}
+[/#i2c2 function]
+
+[#i2c3 function]
+/**
+  * @brief  init i2c3 function.
+  * @param  none
+  * @retval none
+  */
+void fb_i2c3_init(void)
+{
+  /* add user code begin i2c3_init 0 */
+
+  /* add user code end i2c3_init 0 */
+
+  gpio_init_type gpio_init_struct;
+  gpio_default_para_init(&gpio_init_struct);
+
+  /* add user code begin i2c3_init 1 */
+
+  /* add user code end i2c3_init 1 */
+
+[#scl pin]
+  /* configure the SCL pin */
+  gpio_init_struct.gpio_drive_strength = GPIO_DRIVE_STRENGTH_MODERATE;
+  gpio_init_struct.gpio_out_type  = GPIO_OUTPUT_PUSH_PULL;
+  gpio_init_struct.gpio_mode = GPIO_MODE_MUX;
+  gpio_init_struct.gpio_pins = GPIO_PINS_0;
+  gpio_init_struct.gpio_pull = GPIO_PULL_NONE;
+  gpio_init(GPIOA, &gpio_init_struct);
+[/#scl pin]
+
+[#sda pin]
+  /* configure the SDA pin */
+  gpio_init_struct.gpio_drive_strength = GPIO_DRIVE_STRENGTH_MODERATE;
+  gpio_init_struct.gpio_out_type  = GPIO_OUTPUT_PUSH_PULL;
+  gpio_init_struct.gpio_mode = GPIO_MODE_MUX;
+  gpio_init_struct.gpio_pins = GPIO_PINS_0;
+  gpio_init_struct.gpio_pull = GPIO_PULL_NONE;
+  gpio_init(GPIOA, &gpio_init_struct);
+[/#sda pin]
+
+[#smba pin]
+  /* configure the SMBA pin */
+  gpio_init_struct.gpio_drive_strength = GPIO_DRIVE_STRENGTH_MODERATE;
+  gpio_init_struct.gpio_out_type  = GPIO_OUTPUT_PUSH_PULL;
+  gpio_init_struct.gpio_mode = GPIO_MODE_MUX;
+  gpio_init_struct.gpio_pins = GPIO_PINS_0;
+  gpio_init_struct.gpio_pull = GPIO_PULL_NONE;
+  gpio_init(GPIOA, &gpio_init_struct);
+[/#smba pin]
+
+[#gpio gmux]
+  gpio_pin_remap_config(I2C3_GMUX_0001, TRUE);
+[/#gpio gmux]
+
+  /* configure param */
+  i2c_init(I2C3, I2C_FSMODE_DUTY_2_1, 100000);
+  i2c_own_address1_set(I2C3, I2C_ADDRESS_MODE_7BIT, 0x5A);
+  i2c_ack_enable(I2C3, TRUE);
+  i2c_clock_stretch_enable(I2C3, FALSE);
+  i2c_general_call_enable(I2C3, FALSE);
+
+[#dual address enable]
+  i2c_own_address2_set(I2C3, 0x6A);
+  i2c_own_address2_enable(I2C3, TRUE);
+[/#dual address enable]
+[#smbus enable]
+  i2c_smbus_mode_set(I2C3, I2C_SMBUS_MODE_DEVICE);
+[#smbus arp enable]
+  i2c_arp_mode_enable(I2C3, TRUE);
+[/#smbus arp enable]
+  i2c_smbus_enable(I2C3, TRUE);
+[/#smbus enable]
+[#i2c dma enable]
+  i2c_dma_enable(I2C3, TRUE);
+[/#i2c dma enable]
+[#interrupt remarks]
+  /**
+   * Users need to configure i2c3 interrupt functions according to the actual application.
+   * 1. Call the below function to enable the corresponding i2c3 interrupt.
+   *     --i2c_interrupt_enable(...)
+   * 2. Add the user's interrupt handler code into the below function in the vn48c536e_539_int.c file.
+  */
+[/#interrupt remarks]
+
+  i2c_enable(I2C3, TRUE);
+
+  /* add user code begin i2c3_init 2 */
+
+  /* add user code end i2c3_init 2 */
+}
+[/#i2c3 function]
+
+[#can1 function]
+/**
+  * @brief  init can1 function.
+  * @param  none
+  * @retval none
+  */
+void fb_can1_init(void)
+{
+  /* add user code begin can1_init 0 */
+
+  /* add user code end can1_init 0 */
+
+  gpio_init_type gpio_init_struct;
+  can_base_type can_base_struct;
+  can_baudrate_type can_baudrate_struct;
+[#have_filter]
+  can_filter_init_type can_filter_init_struct;
+[/#have_filter]
+
+  gpio_default_para_init(&gpio_init_struct);
+
+  /* add user code begin can1_init 1 */
+
+  /* add user code end can1_init 1 */
+
+[#tx pin]
+  /* configure the TX pin */
+  gpio_init_struct.gpio_drive_strength = GPIO_DRIVE_STRENGTH_MODERATE;
+  gpio_init_struct.gpio_out_type  = GPIO_OUTPUT_PUSH_PULL;
+  gpio_init_struct.gpio_mode = GPIO_MODE_MUX;
+  gpio_init_struct.gpio_pins = GPIO_PINS_0;
+  gpio_init_struct.gpio_pull = GPIO_PULL_NONE;
+  gpio_init(GPIOA, &gpio_init_struct);
+[/#tx pin]
+
+[#rx pin]
+  /* configure the RX pin */
+  gpio_init_struct.gpio_drive_strength = GPIO_DRIVE_STRENGTH_MODERATE;
+  gpio_init_struct.gpio_out_type  = GPIO_OUTPUT_PUSH_PULL;
+  gpio_init_struct.gpio_mode = GPIO_MODE_MUX;
+  gpio_init_struct.gpio_pins = GPIO_PINS_0;
+  gpio_init_struct.gpio_pull = GPIO_PULL_NONE;
+  gpio_init(GPIOA, &gpio_init_struct);
+[/#rx pin]
+
+[#gpio gmux]
+  gpio_pin_remap_config(CAN1_GMUX_0001, TRUE);
+[/#gpio gmux]
+
+  /* configure can base parameters */
+  can_default_para_init(&can_base_struct);
+  can_base_struct.mode_selection = CAN_MODE_COMMUNICATE;
+  can_base_struct.ttc_enable = FALSE;
+  can_base_struct.aebo_enable = TRUE;
+  can_base_struct.aed_enable = TRUE;
+  can_base_struct.prsf_enable = FALSE;
+  can_base_struct.mdrsel_selection = CAN_DISCARDING_FIRST_RECEIVED;
+  can_base_struct.mmssr_selection = CAN_SENDING_BY_ID;
+  can_base_init(CAN1, &can_base_struct);
+
+  /* configure can baudrate, baudrate = pclk / (baudrate_div * (1 + bts1_size + bts2_size)) */
+  can_baudrate_struct.baudrate_div = 12; /*value: 1~0xFFF*/
+  can_baudrate_struct.rsaw_size = CAN_RSAW_1TQ; /*value: 1~4*/
+  can_baudrate_struct.bts1_size = CAN_BTS1_8TQ; /*value: 1~16*/
+  can_baudrate_struct.bts2_size = CAN_BTS2_3TQ; /*value: 1~8*/
+  can_baudrate_set(CAN1, &can_baudrate_struct);
+
+[#Enable_Filter]
+  /*can_filter_0_config-----------------------------------------------------------*/
+  can_filter_init_struct.filter_activate_enable = TRUE;
+  can_filter_init_struct.filter_number = 0;
+  can_filter_init_struct.filter_fifo = CAN_FILTER_FIFO0;
+[#Data_Remote_frame]
+[#Standard_Identifier]
+  can_filter_init_struct.filter_bit = CAN_FILTER_16BIT;
+[#Filter_Mode_Mask]
+  can_filter_init_struct.filter_mode = CAN_FILTER_MODE_ID_MASK;
+  /* standard identifier, mask mode, Data/Remote frame */
+  can_filter_init_struct.filter_id_high = ID2_VALUE << 5;
+  can_filter_init_struct.filter_id_low = ID1_VALUE << 5;
+  can_filter_init_struct.filter_mask_high = MASK2_VALUE << 5;
+  can_filter_init_struct.filter_mask_low = MASK1_VALUE << 5;
+[/#Filter_Mode_Mask]
+[#Filter_Mode_List]
+  can_filter_init_struct.filter_mode = CAN_FILTER_MODE_ID_LIST;
+  /* standard identifier, list mode, Data/Remote frame */
+  can_filter_init_struct.filter_id_high = ID2_VALUE << 5;
+  can_filter_init_struct.filter_id_low = ID1_VALUE << 5;
+  can_filter_init_struct.filter_mask_high = ID4_VALUE << 5;
+  can_filter_init_struct.filter_mask_low = ID3_VALUE << 5;
+[/#Filter_Mode_List]
+[/#Standard_Identifier]
+[#Extended_Identifier]
+  can_filter_init_struct.filter_bit = CAN_FILTER_32BIT;
+[#Filter_Mode_Mask]
+  can_filter_init_struct.filter_mode = CAN_FILTER_MODE_ID_MASK;
+  /* extended identifier, mask mode, Data/Remote frame */
+  can_filter_init_struct.filter_id_high = ((ID1_VALUE << 3) >> 16) & 0xFFFF;
+  can_filter_init_struct.filter_id_low = ((ID1_VALUE << 3) & 0xFFFF) | 0x04;
+  can_filter_init_struct.filter_mask_high = ((MASK1_VALUE << 3) >> 16) & 0xFFFF;
+  can_filter_init_struct.filter_mask_low = ((MASK1_VALUE << 3) & 0xFFFF) | 0x04;
+[/#Filter_Mode_Mask]
+[#Filter_Mode_List]
+  can_filter_init_struct.filter_mode = CAN_FILTER_MODE_ID_LIST;
+  /* extended identifier, list mode, Data/Remote frame */
+  can_filter_init_struct.filter_id_high = ((ID1_VALUE << 3) >> 16) & 0xFFFF;
+  can_filter_init_struct.filter_id_low = ((ID1_VALUE << 3) & 0xFFFF) | 0x04;
+  can_filter_init_struct.filter_mask_high = ((ID2_VALUE << 3) >> 16) & 0xFFFF;
+  can_filter_init_struct.filter_mask_low = ((ID2_VALUE << 3) & 0xFFFF) | 0x04;
+[/#Filter_Mode_List]
+[/#Extended_Identifier]
+[/#Data_Remote_frame]
+[#Data_frame]
+[#Standard_Identifier]
+  can_filter_init_struct.filter_bit = CAN_FILTER_16BIT;
+[#Filter_Mode_Mask]
+  can_filter_init_struct.filter_mode = CAN_FILTER_MODE_ID_MASK;
+  /* standard identifier, mask mode, Data frame */
+  can_filter_init_struct.filter_id_high = ID2_VALUE << 5;
+  can_filter_init_struct.filter_id_low = ID1_VALUE << 5;
+  can_filter_init_struct.filter_mask_high = (MASK2_VALUE << 5) | 0x10;
+  can_filter_init_struct.filter_mask_low = (MASK1_VALUE << 5) | 0x10;
+[/#Filter_Mode_Mask]
+[#Filter_Mode_List]
+  can_filter_init_struct.filter_mode = CAN_FILTER_MODE_ID_LIST;
+  /* standard identifier, list mode, Data frame */
+  can_filter_init_struct.filter_id_high = ID2_VALUE << 5;
+  can_filter_init_struct.filter_id_low = ID1_VALUE << 5;
+  can_filter_init_struct.filter_mask_high = ID4_VALUE << 5;
+  can_filter_init_struct.filter_mask_low = ID3_VALUE << 5;
+[/#Filter_Mode_List]
+[/#Standard_Identifier]
+[#Extended_Identifier]
+  can_filter_init_struct.filter_bit = CAN_FILTER_32BIT;
+[#Filter_Mode_Mask]
+  can_filter_init_struct.filter_mode = CAN_FILTER_MODE_ID_MASK;
+  /* extended identifier, mask mode, Data frame */
+  can_filter_init_struct.filter_id_high = ((ID1_VALUE << 3) >> 16) & 0xFFFF;
+  can_filter_init_struct.filter_id_low = ((ID1_VALUE << 3) & 0xFFFF) | 0x04;
+  can_filter_init_struct.filter_mask_high = ((MASK1_VALUE << 3) >> 16) & 0xFFFF;
+  can_filter_init_struct.filter_mask_low = ((MASK1_VALUE << 3) & 0xFFFF) | 0x04 | 0x02;
+[/#Filter_Mode_Mask]
+[#Filter_Mode_List]
+  can_filter_init_struct.filter_mode = CAN_FILTER_MODE_ID_LIST;
+  /* extended identifier, list mode, Data frame */
+  can_filter_init_struct.filter_id_high = ((ID1_VALUE << 3) >> 16) & 0xFFFF;
+  can_filter_init_struct.filter_id_low = ((ID1_VALUE << 3) & 0xFFFF) | 0x04;
+  can_filter_init_struct.filter_mask_high = ((ID2_VALUE << 3) >> 16) & 0xFFFF;
+  can_filter_init_struct.filter_mask_low = ((ID2_VALUE << 3) & 0xFFFF) | 0x04;
+[/#Filter_Mode_List]
+[/#Extended_Identifier]
+[/#Data_frame]
+[#Remote_frame]
+[#Standard_Identifier]
+  can_filter_init_struct.filter_bit = CAN_FILTER_16BIT;
+[#Filter_Mode_Mask]
+  can_filter_init_struct.filter_mode = CAN_FILTER_MODE_ID_MASK;
+  /* standard identifier, mask mode, Remote frame */
+  can_filter_init_struct.filter_id_high = (ID2_VALUE << 5) | 0x10;
+  can_filter_init_struct.filter_id_low = (ID1_VALUE << 5) | 0x10;
+  can_filter_init_struct.filter_mask_high = (MASK2_VALUE << 5) | 0x10;
+  can_filter_init_struct.filter_mask_low = (MASK1_VALUE << 5) | 0x10;
+[/#Filter_Mode_Mask]
+[#Filter_Mode_List]
+  can_filter_init_struct.filter_mode = CAN_FILTER_MODE_ID_LIST;
+  /* standard identifier, list mode, Remote frame */
+  can_filter_init_struct.filter_id_high = (ID2_VALUE << 5) | 0x10;
+  can_filter_init_struct.filter_id_low = (ID1_VALUE << 5) | 0x10;
+  can_filter_init_struct.filter_mask_high = (ID4_VALUE << 5) | 0x10;
+  can_filter_init_struct.filter_mask_low = (ID3_VALUE << 5) | 0x10;
+[/#Filter_Mode_List]
+[/#Standard_Identifier]
+[#Extended_Identifier]
+  can_filter_init_struct.filter_bit = CAN_FILTER_32BIT;
+[#Filter_Mode_Mask]
+  can_filter_init_struct.filter_mode = CAN_FILTER_MODE_ID_MASK;
+  /* extended identifier, mask mode, Remote frame */
+  can_filter_init_struct.filter_id_high = ((ID1_VALUE << 3) >> 16) & 0xFFFF;
+  can_filter_init_struct.filter_id_low = ((ID1_VALUE << 3) & 0xFFFF) | 0x04 | 0x02;
+  can_filter_init_struct.filter_mask_high = ((MASK1_VALUE << 3) >> 16) & 0xFFFF;
+  can_filter_init_struct.filter_mask_low = ((MASK1_VALUE << 3) & 0xFFFF) | 0x04 | 0x02;
+[/#Filter_Mode_Mask]
+[#Filter_Mode_List]
+  can_filter_init_struct.filter_mode = CAN_FILTER_MODE_ID_LIST;
+  /* extended identifier, list mode, Remote frame */
+  can_filter_init_struct.filter_id_high = ((ID1_VALUE << 3) >> 16) & 0xFFFF;
+  can_filter_init_struct.filter_id_low = ((ID1_VALUE << 3) & 0xFFFF) | 0x04 | 0x02;
+  can_filter_init_struct.filter_mask_high = ((ID2_VALUE << 3) >> 16) & 0xFFFF;
+  can_filter_init_struct.filter_mask_low = ((ID2_VALUE << 3) & 0xFFFF) | 0x04 | 0x02;
+[/#Filter_Mode_List]
+[/#Extended_Identifier]
+[/#Remote_frame]
+  can_filter_init(CAN1, &can_filter_init_struct);
+[/#Enable_Filter]
+[#interrupt remarks]
+  /**
+   * Users need to configure can1 interrupt functions according to the actual application.
+   * 1. Call the below function to enable the corresponding can1 interrupt.
+   *     --can_interrupt_enable(...)
+   * 2. Add the user's interrupt handler code into the below function in the vn48c536e_539_int.c file.
+  */
+[/#interrupt remarks]
+
+[#interrupt CAN_RX0_IRQ]
+  /* can_interrupt_enable(CAN1, CAN_RF0MIEN_INT, TRUE); */
+[/#interrupt CAN_RX0_IRQ]
+[#interrupt CAN_RX1_IRQ]
+  /* can_interrupt_enable(CAN1, CAN_RF1MIEN_INT, TRUE); */
+[/#interrupt CAN_RX1_IRQ]
+[#interrupt CAN_SE_IRQ]
+  /* can_interrupt_enable(CAN1, CAN_ETRIEN_INT, TRUE); */
+[/#interrupt CAN_SE_IRQ]
+[#interrupt CAN_TX_IRQ]
+  /* can_interrupt_enable(CAN1, CAN_TCIEN_INT, TRUE); */
+[/#interrupt CAN_TX_IRQ]
+
+  /* add user code begin can1_init 2 */
+
+  /* add user code end can1_init 2 */
+}
+[/#can1 function]
+
+[#can2 function]
+/**
+  * @brief  init can2 function.
+  * @param  none
+  * @retval none
+  */
+void fb_can2_init(void)
+{
+  /* add user code begin can2_init 0 */
+
+  /* add user code end can2_init 0 */
+
+  gpio_init_type gpio_init_struct;
+  can_base_type can_base_struct;
+  can_baudrate_type can_baudrate_struct;
+[#have_filter]
+  can_filter_init_type can_filter_init_struct;
+[/#have_filter]
+
+  gpio_default_para_init(&gpio_init_struct);
+
+  /* add user code begin can2_init 1 */
+
+  /* add user code end can2_init 1 */
+
+[#tx pin]
+  /* configure the TX pin */
+  gpio_init_struct.gpio_drive_strength = GPIO_DRIVE_STRENGTH_MODERATE;
+  gpio_init_struct.gpio_out_type  = GPIO_OUTPUT_PUSH_PULL;
+  gpio_init_struct.gpio_mode = GPIO_MODE_MUX;
+  gpio_init_struct.gpio_pins = GPIO_PINS_0;
+  gpio_init_struct.gpio_pull = GPIO_PULL_NONE;
+  gpio_init(GPIOA, &gpio_init_struct);
+[/#tx pin]
+
+[#rx pin]
+  /* configure the RX pin */
+  gpio_init_struct.gpio_drive_strength = GPIO_DRIVE_STRENGTH_MODERATE;
+  gpio_init_struct.gpio_out_type  = GPIO_OUTPUT_PUSH_PULL;
+  gpio_init_struct.gpio_mode = GPIO_MODE_MUX;
+  gpio_init_struct.gpio_pins = GPIO_PINS_0;
+  gpio_init_struct.gpio_pull = GPIO_PULL_NONE;
+  gpio_init(GPIOA, &gpio_init_struct);
+[/#rx pin]
+
+[#gpio gmux]
+  gpio_pin_remap_config(CAN2_GMUX_0001, TRUE);
+[/#gpio gmux]
+
+  /* configure can base parameters */
+  can_default_para_init(&can_base_struct);
+  can_base_struct.mode_selection = CAN_MODE_COMMUNICATE;
+  can_base_struct.ttc_enable = FALSE;
+  can_base_struct.aebo_enable = TRUE;
+  can_base_struct.aed_enable = TRUE;
+  can_base_struct.prsf_enable = FALSE;
+  can_base_struct.mdrsel_selection = CAN_DISCARDING_FIRST_RECEIVED;
+  can_base_struct.mmssr_selection = CAN_SENDING_BY_ID;
+  can_base_init(CAN2, &can_base_struct);
+
+  /* configure can baudrate, baudrate = pclk / (baudrate_div * (1 + bts1_size + bts2_size)) */
+  can_baudrate_struct.baudrate_div = 12; /*value: 1~0xFFF*/
+  can_baudrate_struct.rsaw_size = CAN_RSAW_1TQ; /*value: 1~4*/
+  can_baudrate_struct.bts1_size = CAN_BTS1_8TQ; /*value: 1~16*/
+  can_baudrate_struct.bts2_size = CAN_BTS2_3TQ; /*value: 1~8*/
+  can_baudrate_set(CAN2, &can_baudrate_struct);
+
+[#Enable_Filter]
+  /*can_filter_0_config-----------------------------------------------------------*/
+  can_filter_init_struct.filter_activate_enable = TRUE;
+  can_filter_init_struct.filter_number = 0;
+  can_filter_init_struct.filter_fifo = CAN_FILTER_FIFO0;
+[#Data_Remote_frame]
+[#Standard_Identifier]
+  can_filter_init_struct.filter_bit = CAN_FILTER_16BIT;
+[#Filter_Mode_Mask]
+  can_filter_init_struct.filter_mode = CAN_FILTER_MODE_ID_MASK;
+  /* standard identifier, mask mode, Data/Remote frame */
+  can_filter_init_struct.filter_id_high = ID2_VALUE << 5;
+  can_filter_init_struct.filter_id_low = ID1_VALUE << 5;
+  can_filter_init_struct.filter_mask_high = MASK2_VALUE << 5;
+  can_filter_init_struct.filter_mask_low = MASK1_VALUE << 5;
+[/#Filter_Mode_Mask]
+[#Filter_Mode_List]
+  can_filter_init_struct.filter_mode = CAN_FILTER_MODE_ID_LIST;
+  /* standard identifier, list mode, Data/Remote frame */
+  can_filter_init_struct.filter_id_high = ID2_VALUE << 5;
+  can_filter_init_struct.filter_id_low = ID1_VALUE << 5;
+  can_filter_init_struct.filter_mask_high = ID4_VALUE << 5;
+  can_filter_init_struct.filter_mask_low = ID3_VALUE << 5;
+[/#Filter_Mode_List]
+[/#Standard_Identifier]
+[#Extended_Identifier]
+  can_filter_init_struct.filter_bit = CAN_FILTER_32BIT;
+[#Filter_Mode_Mask]
+  can_filter_init_struct.filter_mode = CAN_FILTER_MODE_ID_MASK;
+  /* extended identifier, mask mode, Data/Remote frame */
+  can_filter_init_struct.filter_id_high = ((ID1_VALUE << 3) >> 16) & 0xFFFF;
+  can_filter_init_struct.filter_id_low = ((ID1_VALUE << 3) & 0xFFFF) | 0x04;
+  can_filter_init_struct.filter_mask_high = ((MASK1_VALUE << 3) >> 16) & 0xFFFF;
+  can_filter_init_struct.filter_mask_low = ((MASK1_VALUE << 3) & 0xFFFF) | 0x04;
+[/#Filter_Mode_Mask]
+[#Filter_Mode_List]
+  can_filter_init_struct.filter_mode = CAN_FILTER_MODE_ID_LIST;
+  /* extended identifier, list mode, Data/Remote frame */
+  can_filter_init_struct.filter_id_high = ((ID1_VALUE << 3) >> 16) & 0xFFFF;
+  can_filter_init_struct.filter_id_low = ((ID1_VALUE << 3) & 0xFFFF) | 0x04;
+  can_filter_init_struct.filter_mask_high = ((ID2_VALUE << 3) >> 16) & 0xFFFF;
+  can_filter_init_struct.filter_mask_low = ((ID2_VALUE << 3) & 0xFFFF) | 0x04;
+[/#Filter_Mode_List]
+[/#Extended_Identifier]
+[/#Data_Remote_frame]
+[#Data_frame]
+[#Standard_Identifier]
+  can_filter_init_struct.filter_bit = CAN_FILTER_16BIT;
+[#Filter_Mode_Mask]
+  can_filter_init_struct.filter_mode = CAN_FILTER_MODE_ID_MASK;
+  /* standard identifier, mask mode, Data frame */
+  can_filter_init_struct.filter_id_high = ID2_VALUE << 5;
+  can_filter_init_struct.filter_id_low = ID1_VALUE << 5;
+  can_filter_init_struct.filter_mask_high = (MASK2_VALUE << 5) | 0x10;
+  can_filter_init_struct.filter_mask_low = (MASK1_VALUE << 5) | 0x10;
+[/#Filter_Mode_Mask]
+[#Filter_Mode_List]
+  can_filter_init_struct.filter_mode = CAN_FILTER_MODE_ID_LIST;
+  /* standard identifier, list mode, Data frame */
+  can_filter_init_struct.filter_id_high = ID2_VALUE << 5;
+  can_filter_init_struct.filter_id_low = ID1_VALUE << 5;
+  can_filter_init_struct.filter_mask_high = ID4_VALUE << 5;
+  can_filter_init_struct.filter_mask_low = ID3_VALUE << 5;
+[/#Filter_Mode_List]
+[/#Standard_Identifier]
+[#Extended_Identifier]
+  can_filter_init_struct.filter_bit = CAN_FILTER_32BIT;
+[#Filter_Mode_Mask]
+  can_filter_init_struct.filter_mode = CAN_FILTER_MODE_ID_MASK;
+  /* extended identifier, mask mode, Data frame */
+  can_filter_init_struct.filter_id_high = ((ID1_VALUE << 3) >> 16) & 0xFFFF;
+  can_filter_init_struct.filter_id_low = ((ID1_VALUE << 3) & 0xFFFF) | 0x04;
+  can_filter_init_struct.filter_mask_high = ((MASK1_VALUE << 3) >> 16) & 0xFFFF;
+  can_filter_init_struct.filter_mask_low = ((MASK1_VALUE << 3) & 0xFFFF) | 0x04 | 0x02;
+[/#Filter_Mode_Mask]
+[#Filter_Mode_List]
+  can_filter_init_struct.filter_mode = CAN_FILTER_MODE_ID_LIST;
+  /* extended identifier, list mode, Data frame */
+  can_filter_init_struct.filter_id_high = ((ID1_VALUE << 3) >> 16) & 0xFFFF;
+  can_filter_init_struct.filter_id_low = ((ID1_VALUE << 3) & 0xFFFF) | 0x04;
+  can_filter_init_struct.filter_mask_high = ((ID2_VALUE << 3) >> 16) & 0xFFFF;
+  can_filter_init_struct.filter_mask_low = ((ID2_VALUE << 3) & 0xFFFF) | 0x04;
+[/#Filter_Mode_List]
+[/#Extended_Identifier]
+[/#Data_frame]
+[#Remote_frame]
+[#Standard_Identifier]
+  can_filter_init_struct.filter_bit = CAN_FILTER_16BIT;
+[#Filter_Mode_Mask]
+  can_filter_init_struct.filter_mode = CAN_FILTER_MODE_ID_MASK;
+  /* standard identifier, mask mode, Remote frame */
+  can_filter_init_struct.filter_id_high = (ID2_VALUE << 5) | 0x10;
+  can_filter_init_struct.filter_id_low = (ID1_VALUE << 5) | 0x10;
+  can_filter_init_struct.filter_mask_high = (MASK2_VALUE << 5) | 0x10;
+  can_filter_init_struct.filter_mask_low = (MASK1_VALUE << 5) | 0x10;
+[/#Filter_Mode_Mask]
+[#Filter_Mode_List]
+  can_filter_init_struct.filter_mode = CAN_FILTER_MODE_ID_LIST;
+  /* standard identifier, list mode, Remote frame */
+  can_filter_init_struct.filter_id_high = (ID2_VALUE << 5) | 0x10;
+  can_filter_init_struct.filter_id_low = (ID1_VALUE << 5) | 0x10;
+  can_filter_init_struct.filter_mask_high = (ID4_VALUE << 5) | 0x10;
+  can_filter_init_struct.filter_mask_low = (ID3_VALUE << 5) | 0x10;
+[/#Filter_Mode_List]
+[/#Standard_Identifier]
+[#Extended_Identifier]
+  can_filter_init_struct.filter_bit = CAN_FILTER_32BIT;
+[#Filter_Mode_Mask]
+  can_filter_init_struct.filter_mode = CAN_FILTER_MODE_ID_MASK;
+  /* extended identifier, mask mode, Remote frame */
+  can_filter_init_struct.filter_id_high = ((ID1_VALUE << 3) >> 16) & 0xFFFF;
+  can_filter_init_struct.filter_id_low = ((ID1_VALUE << 3) & 0xFFFF) | 0x04 | 0x02;
+  can_filter_init_struct.filter_mask_high = ((MASK1_VALUE << 3) >> 16) & 0xFFFF;
+  can_filter_init_struct.filter_mask_low = ((MASK1_VALUE << 3) & 0xFFFF) | 0x04 | 0x02;
+[/#Filter_Mode_Mask]
+[#Filter_Mode_List]
+  can_filter_init_struct.filter_mode = CAN_FILTER_MODE_ID_LIST;
+  /* extended identifier, list mode, Remote frame */
+  can_filter_init_struct.filter_id_high = ((ID1_VALUE << 3) >> 16) & 0xFFFF;
+  can_filter_init_struct.filter_id_low = ((ID1_VALUE << 3) & 0xFFFF) | 0x04 | 0x02;
+  can_filter_init_struct.filter_mask_high = ((ID2_VALUE << 3) >> 16) & 0xFFFF;
+  can_filter_init_struct.filter_mask_low = ((ID2_VALUE << 3) & 0xFFFF) | 0x04 | 0x02;
+[/#Filter_Mode_List]
+[/#Extended_Identifier]
+[/#Remote_frame]
+  can_filter_init(CAN2, &can_filter_init_struct);
+[/#Enable_Filter]
+[#interrupt remarks]
+  /**
+   * Users need to configure can2 interrupt functions according to the actual application.
+   * 1. Call the below function to enable the corresponding can2 interrupt.
+   *     --can_interrupt_enable(...)
+   * 2. Add the user's interrupt handler code into the below function in the vn48c536e_539_int.c file.
+  */
+[/#interrupt remarks]
+
+[#interrupt CAN_RX0_IRQ]
+  /* can_interrupt_enable(CAN2, CAN_RF0MIEN_INT, TRUE); */
+[/#interrupt CAN_RX0_IRQ]
+[#interrupt CAN_RX1_IRQ]
+  /* can_interrupt_enable(CAN2, CAN_RF1MIEN_INT, TRUE); */
+[/#interrupt CAN_RX1_IRQ]
+[#interrupt CAN_SE_IRQ]
+  /* can_interrupt_enable(CAN2, CAN_ETRIEN_INT, TRUE); */
+[/#interrupt CAN_SE_IRQ]
+[#interrupt CAN_TX_IRQ]
+  /* can_interrupt_enable(CAN2, CAN_TCIEN_INT, TRUE); */
+[/#interrupt CAN_TX_IRQ]
+
+  /* add user code begin can2_init 2 */
+
+  /* add user code end can2_init 2 */
+}
+[/#can2 function]
+
+[#usbfs function]
+/**
+  * @brief  init usbfs function.
+  * @param  none
+  * @retval none
+  */
+void fb_usbfs_init(void)
+{
+  /* add user code begin usbfs_init 0 */
+
+  /* add user code end usbfs_init 0 */
+
+[#gpio_init_struct]
+  gpio_init_type gpio_init_struct;
+[/#gpio_init_struct]
+[#exint_init_struct]
+  exint_init_type exint_init_struct;
+[/#exint_init_struct]
+
+[#gpio_default_para_init]
+  gpio_default_para_init(&gpio_init_struct);
+[/#gpio_default_para_init]
+
+  /* add user code begin usbfs_init 1 */
+
+  /* add user code end usbfs_init 1 */
+
+[#sof pin]
+  /* configure the SOF pin */
+  gpio_init_struct.gpio_drive_strength = GPIO_DRIVE_STRENGTH_MODERATE;
+  gpio_init_struct.gpio_out_type  = GPIO_OUTPUT_PUSH_PULL;
+  gpio_init_struct.gpio_mode = GPIO_MODE_MUX;
+  gpio_init_struct.gpio_pins = GPIO_PINS_0;
+  gpio_init_struct.gpio_pull = GPIO_PULL_NONE;
+  gpio_init(GPIOA, &gpio_init_struct);
+[/#sof pin]
+
+  /* select the usb clock source */
+  crm_usb_interrupt_remapping_set(CRM_USB_INT73_INT74);
+  crm_usb_clock_source_select(CRM_USB_CLOCK_SOURCE_HICK);
+[#usb_clock_div]
+  crm_usb_clock_div_set(CRM_USB_DIV_3);
+[/#usb_clock_div]
+
+[#interrupt]
+  /* configure the usb wake-up exint line */
+  exint_default_para_init(&exint_init_struct);
+  exint_init_struct.line_enable = TRUE;
+  exint_init_struct.line_mode = EXINT_LINE_INTERRUPUT;
+  exint_init_struct.line_select = EXINT_LINE_18;
+  exint_init_struct.line_polarity = EXINT_TRIGGER_RISING_EDGE;
+  exint_init(&exint_init_struct);
+[/#interrupt]
+
+  /* add user code begin usbfs_init 2 */
+
+  /* add user code end usbfs_init 2 */
+}
+[/#usbfs function]
+
+[#sdio1 function]
+/**
+  * @brief  init sdio1 function.
+  * @param  none
+  * @retval none
+  */
+void fb_sdio1_init(void)
+{
+  /* add user code begin sdio1_init 0 */
+
+  /* add user code end sdio1_init 0 */
+
+  gpio_init_type gpio_init_struct;
+  gpio_default_para_init(&gpio_init_struct);
+
+  /* add user code begin sdio1_init 1 */
+
+  /* add user code end sdio1_init 1 */
+
+[#sdio pin]
+  /* configure the sdio pin */
+  gpio_init_struct.gpio_drive_strength = GPIO_DRIVE_STRENGTH_MODERATE;
+  gpio_init_struct.gpio_out_type  = GPIO_OUTPUT_PUSH_PULL;
+  gpio_init_struct.gpio_mode = GPIO_MODE_MUX;
+  gpio_init_struct.gpio_pins = GPIO_PINS_0;
+  gpio_init_struct.gpio_pull = GPIO_PULL_NONE;
+  gpio_init(GPIOA, &gpio_init_struct);
+[/#sdio pin]
+
+[#gpio gmux]
+  gpio_pin_remap_config(SDIO1_GMUX_0001, TRUE);
+[/#gpio gmux]
+
+  /* configure param */
+  sdio_clock_config(SDIO1, 0x76, SDIO_CLOCK_EDGE_RISING);
+  sdio_power_saving_mode_enable(SDIO1, FALSE);
+  sdio_flow_control_enable(SDIO1, FALSE);
+  sdio_clock_bypass(SDIO1, FALSE);
+  sdio_bus_width_config(SDIO1, SDIO_BUS_WIDTH_D1);
+
+[#dma transmitter and receiver]
+  sdio_dma_enable(SDIO1, TRUE);
+[/#dma transmitter and receiver]
+[#interrupt remarks]
+  /**
+   * Users need to configure sdio1 interrupt functions according to the actual application.
+   * 1. Call the below function to enable the corresponding sdio1 interrupt.
+   *     --sdio_interrupt_enable(...)
+   * 2. Add the user's interrupt handler code into the below function in the vn48c536e_539_int.c file.
+  */
+[/#interrupt remarks]
+
+  sdio_power_set(SDIO1, SDIO_POWER_ON);
+  sdio_clock_enable(SDIO1, TRUE);
+
+  /* add user code begin sdio1_init 2 */
+
+  /* add user code end sdio1_init 2 */
+}
+[/#sdio1 function]
+
+[#sdio2 function]
+/**
+  * @brief  init sdio2 function.
+  * @param  none
+  * @retval none
+  */
+void fb_sdio2_init(void)
+{
+  /* add user code begin sdio2_init 0 */
+
+  /* add user code end sdio2_init 0 */
+
+  gpio_init_type gpio_init_struct;
+  gpio_default_para_init(&gpio_init_struct);
+
+  /* add user code begin sdio2_init 1 */
+
+  /* add user code end sdio2_init 1 */
+
+[#sdio pin]
+  /* configure the sdio pin */
+  gpio_init_struct.gpio_drive_strength = GPIO_DRIVE_STRENGTH_MODERATE;
+  gpio_init_struct.gpio_out_type  = GPIO_OUTPUT_PUSH_PULL;
+  gpio_init_struct.gpio_mode = GPIO_MODE_MUX;
+  gpio_init_struct.gpio_pins = GPIO_PINS_0;
+  gpio_init_struct.gpio_pull = GPIO_PULL_NONE;
+  gpio_init(GPIOA, &gpio_init_struct);
+[/#sdio pin]
+
+[#gpio gmux]
+  gpio_pin_remap_config(SDIO2_GMUX_0001, TRUE);
+[/#gpio gmux]
+
+  /* configure param */
+  sdio_clock_config(SDIO2, 0x76, SDIO_CLOCK_EDGE_RISING);
+  sdio_power_saving_mode_enable(SDIO2, FALSE);
+  sdio_flow_control_enable(SDIO2, FALSE);
+  sdio_clock_bypass(SDIO2, FALSE);
+  sdio_bus_width_config(SDIO2, SDIO_BUS_WIDTH_D1);
+
+[#dma transmitter and receiver]
+  sdio_dma_enable(SDIO2, TRUE);
+[/#dma transmitter and receiver]
+[#interrupt remarks]
+  /**
+   * Users need to configure sdio2 interrupt functions according to the actual application.
+   * 1. Call the below function to enable the corresponding sdio2 interrupt.
+   *     --sdio_interrupt_enable(...)
+   * 2. Add the user's interrupt handler code into the below function in the vn48c536e_539_int.c file.
+  */
+[/#interrupt remarks]
+
+  sdio_power_set(SDIO2, SDIO_POWER_ON);
+  sdio_clock_enable(SDIO2, TRUE);
+
+  /* add user code begin sdio2_init 2 */
+
+  /* add user code end sdio2_init 2 */
+}
+[/#sdio2 function]
+
+[#adc1 function]
+/**
+  * @brief  init adc1 function.
+  * @param  none
+  * @retval none
+  */
+void fb_adc1_init(void)
+{
+  /* add user code begin adc1_init 0 */
+
+  /* add user code end adc1_init 0 */
+
+[#gpio_init_struct]
+  gpio_init_type gpio_init_struct;
+[/#gpio_init_struct]
+  adc_base_config_type adc_base_struct;
+
+[#gpio_default_para_init]
+  gpio_default_para_init(&gpio_init_struct);
+[/#gpio_default_para_init]
+
+  /* add user code begin adc1_init 1 */
+
+  /* add user code end adc1_init 1 */
+
+[#adc pin]
+  /* configure the adc pin */
+  gpio_init_struct.gpio_mode = GPIO_MODE_ANALOG;
+  gpio_init_struct.gpio_pins = GPIO_PINS_0;
+  gpio_init_struct.gpio_pull = GPIO_PULL_NONE;
+  gpio_init(GPIOA, &gpio_init_struct);
+[/#adc pin]
+
+  /* configure the adc clock */
+  crm_adc_clock_div_set(CRM_ADC_DIV_6);
+
+[#temperature sensor VINTRV channel]
+  /* enable the temperature sensor and vintrv channels */
+  adc_tempersensor_vintrv_enable(TRUE);
+[/#temperature sensor VINTRV channel]
+
+  /* select the combine mode */
+  adc_combine_mode_select(ADC_INDEPENDENT_MODE);
+
+  /* configure the adc base settings */
+  adc_base_default_para_init(&adc_base_struct);
+  adc_base_struct.sequence_mode = TRUE;
+  adc_base_struct.repeat_mode = FALSE;
+  adc_base_struct.data_align = ADC_RIGHT_ALIGNMENT;
+  adc_base_struct.ordinary_channel_length = 1;
+  adc_base_config(ADC1, &adc_base_struct);
+
+[#ordinary_conversions]
+  /* configure the ordinary conversions */
+  adc_ordinary_channel_set(ADC1, ADC_CHANNEL_0, 1, ADC_SAMPLETIME_1_5);
+  adc_ordinary_channel_set(ADC1, ADC_CHANNEL_0, 2, ADC_SAMPLETIME_1_5);
+  adc_ordinary_channel_set(ADC1, ADC_CHANNEL_0, 3, ADC_SAMPLETIME_1_5);
+  adc_ordinary_channel_set(ADC1, ADC_CHANNEL_0, 4, ADC_SAMPLETIME_1_5);
+  adc_ordinary_channel_set(ADC1, ADC_CHANNEL_0, 5, ADC_SAMPLETIME_1_5);
+  adc_ordinary_channel_set(ADC1, ADC_CHANNEL_0, 6, ADC_SAMPLETIME_1_5);
+  adc_ordinary_channel_set(ADC1, ADC_CHANNEL_0, 7, ADC_SAMPLETIME_1_5);
+  adc_ordinary_channel_set(ADC1, ADC_CHANNEL_0, 8, ADC_SAMPLETIME_1_5);
+  adc_ordinary_channel_set(ADC1, ADC_CHANNEL_0, 9, ADC_SAMPLETIME_1_5);
+  adc_ordinary_channel_set(ADC1, ADC_CHANNEL_0, 10, ADC_SAMPLETIME_1_5);
+  adc_ordinary_channel_set(ADC1, ADC_CHANNEL_0, 11, ADC_SAMPLETIME_1_5);
+  adc_ordinary_channel_set(ADC1, ADC_CHANNEL_0, 12, ADC_SAMPLETIME_1_5);
+  adc_ordinary_channel_set(ADC1, ADC_CHANNEL_0, 13, ADC_SAMPLETIME_1_5);
+  adc_ordinary_channel_set(ADC1, ADC_CHANNEL_0, 14, ADC_SAMPLETIME_1_5);
+  adc_ordinary_channel_set(ADC1, ADC_CHANNEL_0, 15, ADC_SAMPLETIME_1_5);
+  adc_ordinary_channel_set(ADC1, ADC_CHANNEL_0, 16, ADC_SAMPLETIME_1_5);
+  adc_ordinary_conversion_trigger_set(ADC1, ADC12_ORDINARY_TRIG_SOFTWARE, TRUE);
+[#tmr8_trig_remap]
+  gpio_pin_remap_config(ADC1_ETO_GMUX, TRUE);
+[/#tmr8_trig_remap]
+  adc_ordinary_part_mode_enable(ADC1, FALSE);
+[#number_of_partitioned_conversation]
+  adc_ordinary_part_count_set(ADC1, 1);
+[/#number_of_partitioned_conversation]
+[#dma_mode]
+  adc_dma_mode_enable(ADC1, TRUE);
+[/#dma_mode]
+[/#ordinary_conversions]
+
+[#preempt_conversions]
+  /* configure the preempted conversions */
+  adc_preempt_channel_length_set(ADC1, 4);
+[#sequence_1]
+  adc_preempt_channel_set(ADC1, ADC_CHANNEL_0, 1, ADC_SAMPLETIME_1_5);
+  adc_preempt_offset_value_set(ADC1, ADC_PREEMPT_CHANNEL_1, 0);
+[/#sequence_1]
+[#sequence_2]
+  adc_preempt_channel_set(ADC1, ADC_CHANNEL_0, 2, ADC_SAMPLETIME_1_5);
+  adc_preempt_offset_value_set(ADC1, ADC_PREEMPT_CHANNEL_2, 0);
+[/#sequence_2]
+[#sequence_3]
+  adc_preempt_channel_set(ADC1, ADC_CHANNEL_0, 3, ADC_SAMPLETIME_1_5);
+  adc_preempt_offset_value_set(ADC1, ADC_PREEMPT_CHANNEL_3, 0);
+[/#sequence_3]
+[#sequence_4]
+  adc_preempt_channel_set(ADC1, ADC_CHANNEL_0, 4, ADC_SAMPLETIME_1_5);
+  adc_preempt_offset_value_set(ADC1, ADC_PREEMPT_CHANNEL_4, 0);
+[/#sequence_4]
+[#preempt_partitioned_mode]
+  adc_preempt_part_mode_enable(ADC1, TRUE);
+[/#preempt_partitioned_mode]
+[#preempt_auto_mode]
+  adc_preempt_auto_mode_enable(ADC1, TRUE);
+[/#preempt_auto_mode]
+[#preempt_conversion_trigger]
+  adc_preempt_conversion_trigger_set(ADC1, ADC12_PREEMPT_TRIG_SOFTWARE, TRUE);
+[#tmr8_ch4_remap]
+  gpio_pin_remap_config(ADC1_ETP_GMUX, TRUE);
+[/#tmr8_ch4_remap]
+[/#preempt_conversion_trigger]
+[/#preempt_conversions]
+
+[#voltage_monitoring]
+  /* configure the voltage monitoring */
+  adc_voltage_monitor_enable(ADC1, ADC_VMONITOR_SINGLE_ORDINARY);
+[#voltage_monitor_single_channel]
+  adc_voltage_monitor_single_channel_select(ADC1, ADC_CHANNEL_0);
+[/#voltage_monitor_single_channel]
+  adc_voltage_monitor_threshold_value_set(ADC1, 0xFFF, 0x000);
+[/#voltage_monitoring]
+
+[#interrupt remarks]
+  /**
+   * Users need to configure adc1 interrupt functions according to the actual application.
+   * 1. Call the below function to enable the corresponding adc1 interrupt.
+   *     --adc_interrupt_enable(...)
+   * 2. Add the user's interrupt handler code into the below function in the vn48c536e_539_int.c file.
+  */
+[/#interrupt remarks]
+
+[#preempt_interrupt]
+  /* enable the preempted conversion end interrupt */
+  //adc_interrupt_enable(ADC1, ADC_PCCE_INT, TRUE);
+[/#preempt_interrupt]
+
+[#voltage_monitoring_interrupt]
+  /* enable the voltage monitoring interrupt */
+  //adc_interrupt_enable(ADC1, ADC_VMOR_INT, TRUE);
+[/#voltage_monitoring_interrupt]
+
+  /* enable the adc */
+  adc_enable(ADC1, TRUE);
+
+[#adc_calibration]
+  /* calibrate the adc */
+  adc_calibration_init(ADC1);
+  while(adc_calibration_init_status_get(ADC1));
+  adc_calibration_start(ADC1);
+  while(adc_calibration_status_get(ADC1));
+[/#adc_calibration]
+
+  /* add user code begin adc1_init 2 */
+
+  /* add user code end adc1_init 2 */
+}
+[/#adc1 function]
+
+[#adc2 function]
+/**
+  * @brief  init adc2 function.
+  * @param  none
+  * @retval none
+  */
+void fb_adc2_init(void)
+{
+  /* add user code begin adc2_init 0 */
+
+  /* add user code end adc2_init 0 */
+
+[#gpio_init_struct]
+  gpio_init_type gpio_init_struct;
+[/#gpio_init_struct]
+  adc_base_config_type adc_base_struct;
+
+[#gpio_default_para_init]
+  gpio_default_para_init(&gpio_init_struct);
+[/#gpio_default_para_init]
+
+  /* add user code begin adc2_init 1 */
+
+  /* add user code end adc2_init 1 */
+
+[#adc pin]
+  /* configure the adc pin */
+  gpio_init_struct.gpio_mode = GPIO_MODE_ANALOG;
+  gpio_init_struct.gpio_pins = GPIO_PINS_0;
+  gpio_init_struct.gpio_pull = GPIO_PULL_NONE;
+  gpio_init(GPIOA, &gpio_init_struct);
+[/#adc pin]
+
+  /* configure the adc clock */
+  crm_adc_clock_div_set(CRM_ADC_DIV_6);
+
+  /* configure the adc base settings */
+  adc_base_default_para_init(&adc_base_struct);
+  adc_base_struct.sequence_mode = TRUE;
+  adc_base_struct.repeat_mode = FALSE;
+  adc_base_struct.data_align = ADC_RIGHT_ALIGNMENT;
+  adc_base_struct.ordinary_channel_length = 1;
+  adc_base_config(ADC2, &adc_base_struct);
+
+[#ordinary_conversions]
+  /* configure the ordinary conversions */
+  adc_ordinary_channel_set(ADC2, ADC_CHANNEL_0, 1, ADC_SAMPLETIME_1_5);
+  adc_ordinary_channel_set(ADC2, ADC_CHANNEL_0, 2, ADC_SAMPLETIME_1_5);
+  adc_ordinary_channel_set(ADC2, ADC_CHANNEL_0, 3, ADC_SAMPLETIME_1_5);
+  adc_ordinary_channel_set(ADC2, ADC_CHANNEL_0, 4, ADC_SAMPLETIME_1_5);
+  adc_ordinary_channel_set(ADC2, ADC_CHANNEL_0, 5, ADC_SAMPLETIME_1_5);
+  adc_ordinary_channel_set(ADC2, ADC_CHANNEL_0, 6, ADC_SAMPLETIME_1_5);
+  adc_ordinary_channel_set(ADC2, ADC_CHANNEL_0, 7, ADC_SAMPLETIME_1_5);
+  adc_ordinary_channel_set(ADC2, ADC_CHANNEL_0, 8, ADC_SAMPLETIME_1_5);
+  adc_ordinary_channel_set(ADC2, ADC_CHANNEL_0, 9, ADC_SAMPLETIME_1_5);
+  adc_ordinary_channel_set(ADC2, ADC_CHANNEL_0, 10, ADC_SAMPLETIME_1_5);
+  adc_ordinary_channel_set(ADC2, ADC_CHANNEL_0, 11, ADC_SAMPLETIME_1_5);
+  adc_ordinary_channel_set(ADC2, ADC_CHANNEL_0, 12, ADC_SAMPLETIME_1_5);
+  adc_ordinary_channel_set(ADC2, ADC_CHANNEL_0, 13, ADC_SAMPLETIME_1_5);
+  adc_ordinary_channel_set(ADC2, ADC_CHANNEL_0, 14, ADC_SAMPLETIME_1_5);
+  adc_ordinary_channel_set(ADC2, ADC_CHANNEL_0, 15, ADC_SAMPLETIME_1_5);
+  adc_ordinary_channel_set(ADC2, ADC_CHANNEL_0, 16, ADC_SAMPLETIME_1_5);
+  adc_ordinary_conversion_trigger_set(ADC2, ADC12_ORDINARY_TRIG_SOFTWARE, TRUE);
+[#tmr8_trig_remap]
+  gpio_pin_remap_config(ADC2_ETO_GMUX, TRUE);
+[/#tmr8_trig_remap]
+  adc_ordinary_part_mode_enable(ADC2, FALSE);
+[#number_of_partitioned_conversation]
+  adc_ordinary_part_count_set(ADC2, 1);
+[/#number_of_partitioned_conversation]
+[/#ordinary_conversions]
+
+[#preempt_conversions]
+  /* configure the preempted conversions */
+  adc_preempt_channel_length_set(ADC2, 4);
+[#sequence_1]
+  adc_preempt_channel_set(ADC2, ADC_CHANNEL_0, 1, ADC_SAMPLETIME_1_5);
+  adc_preempt_offset_value_set(ADC2, ADC_PREEMPT_CHANNEL_1, 0);
+[/#sequence_1]
+[#sequence_2]
+  adc_preempt_channel_set(ADC2, ADC_CHANNEL_0, 2, ADC_SAMPLETIME_1_5);
+  adc_preempt_offset_value_set(ADC2, ADC_PREEMPT_CHANNEL_2, 0);
+[/#sequence_2]
+[#sequence_3]
+  adc_preempt_channel_set(ADC2, ADC_CHANNEL_0, 3, ADC_SAMPLETIME_1_5);
+  adc_preempt_offset_value_set(ADC2, ADC_PREEMPT_CHANNEL_3, 0);
+[/#sequence_3]
+[#sequence_4]
+  adc_preempt_channel_set(ADC2, ADC_CHANNEL_0, 4, ADC_SAMPLETIME_1_5);
+  adc_preempt_offset_value_set(ADC2, ADC_PREEMPT_CHANNEL_4, 0);
+[/#sequence_4]
+[#preempt_partitioned_mode]
+  adc_preempt_part_mode_enable(ADC2, TRUE);
+[/#preempt_partitioned_mode]
+[#preempt_auto_mode]
+  adc_preempt_auto_mode_enable(ADC2, TRUE);
+[/#preempt_auto_mode]
+[#preempt_conversion_trigger]
+  adc_preempt_conversion_trigger_set(ADC2, ADC12_PREEMPT_TRIG_SOFTWARE, TRUE);
+[#tmr8_ch4_remap]
+  gpio_pin_remap_config(ADC2_ETP_GMUX, TRUE);
+[/#tmr8_ch4_remap]
+[/#preempt_conversion_trigger]
+[/#preempt_conversions]
+
+[#voltage_monitoring]
+  /* configure the voltage monitoring */
+  adc_voltage_monitor_enable(ADC2, ADC_VMONITOR_SINGLE_ORDINARY);
+[#voltage_monitor_single_channel]
+  adc_voltage_monitor_single_channel_select(ADC2, ADC_CHANNEL_0);
+[/#voltage_monitor_single_channel]
+  adc_voltage_monitor_threshold_value_set(ADC2, 0xFFF, 0x000);
+[/#voltage_monitoring]
+
+[#interrupt remarks]
+  /**
+   * Users need to configure adc2 interrupt functions according to the actual application.
+   * 1. Call the below function to enable the corresponding adc2 interrupt.
+   *     --adc_interrupt_enable(...)
+   * 2. Add the user's interrupt handler code into the below function in the vn48c536e_539_int.c file.
+  */
+[/#interrupt remarks]
+
+[#preempt_interrupt]
+  /* enable the preempted conversion end interrupt */
+  //adc_interrupt_enable(ADC2, ADC_PCCE_INT, TRUE);
+[/#preempt_interrupt]
+
+[#voltage_monitoring_interrupt]
+  /* enable the voltage monitoring interrupt */
+  //adc_interrupt_enable(ADC2, ADC_VMOR_INT, TRUE);
+[/#voltage_monitoring_interrupt]
+
+  /* enable the adc */
+  adc_enable(ADC2, TRUE);
+
+[#adc_calibration]
+  /* calibrate the adc */
+  adc_calibration_init(ADC2);
+  while(adc_calibration_init_status_get(ADC2));
+  adc_calibration_start(ADC2);
+  while(adc_calibration_status_get(ADC2));
+[/#adc_calibration]
+
+  /* add user code begin adc2_init 2 */
+
+  /* add user code end adc2_init 2 */
+}
+[/#adc2 function]
+
+[#adc3 function]
+/**
+  * @brief  init adc3 function.
+  * @param  none
+  * @retval none
+  */
+void fb_adc3_init(void)
+{
+  /* add user code begin adc3_init 0 */
+
+  /* add user code end adc3_init 0 */
+
+[#gpio_init_struct]
+  gpio_init_type gpio_init_struct;
+[/#gpio_init_struct]
+  adc_base_config_type adc_base_struct;
+
+[#gpio_default_para_init]
+  gpio_default_para_init(&gpio_init_struct);
+[/#gpio_default_para_init]
+
+  /* add user code begin adc3_init 1 */
+
+  /* add user code end adc3_init 1 */
+
+[#adc pin]
+  /* configure the adc pin */
+  gpio_init_struct.gpio_mode = GPIO_MODE_ANALOG;
+  gpio_init_struct.gpio_pins = GPIO_PINS_0;
+  gpio_init_struct.gpio_pull = GPIO_PULL_NONE;
+  gpio_init(GPIOA, &gpio_init_struct);
+[/#adc pin]
+
+  /* configure the adc clock */
+  crm_adc_clock_div_set(CRM_ADC_DIV_6);
+
+  /* configure the adc base settings */
+  adc_base_default_para_init(&adc_base_struct);
+  adc_base_struct.sequence_mode = TRUE;
+  adc_base_struct.repeat_mode = FALSE;
+  adc_base_struct.data_align = ADC_RIGHT_ALIGNMENT;
+  adc_base_struct.ordinary_channel_length = 1;
+  adc_base_config(ADC3, &adc_base_struct);
+
+[#ordinary_conversions]
+  /* configure the ordinary conversions */
+  adc_ordinary_channel_set(ADC3, ADC_CHANNEL_0, 1, ADC_SAMPLETIME_1_5);
+  adc_ordinary_channel_set(ADC3, ADC_CHANNEL_0, 2, ADC_SAMPLETIME_1_5);
+  adc_ordinary_channel_set(ADC3, ADC_CHANNEL_0, 3, ADC_SAMPLETIME_1_5);
+  adc_ordinary_channel_set(ADC3, ADC_CHANNEL_0, 4, ADC_SAMPLETIME_1_5);
+  adc_ordinary_channel_set(ADC3, ADC_CHANNEL_0, 5, ADC_SAMPLETIME_1_5);
+  adc_ordinary_channel_set(ADC3, ADC_CHANNEL_0, 6, ADC_SAMPLETIME_1_5);
+  adc_ordinary_channel_set(ADC3, ADC_CHANNEL_0, 7, ADC_SAMPLETIME_1_5);
+  adc_ordinary_channel_set(ADC3, ADC_CHANNEL_0, 8, ADC_SAMPLETIME_1_5);
+  adc_ordinary_channel_set(ADC3, ADC_CHANNEL_0, 9, ADC_SAMPLETIME_1_5);
+  adc_ordinary_channel_set(ADC3, ADC_CHANNEL_0, 10, ADC_SAMPLETIME_1_5);
+  adc_ordinary_channel_set(ADC3, ADC_CHANNEL_0, 11, ADC_SAMPLETIME_1_5);
+  adc_ordinary_channel_set(ADC3, ADC_CHANNEL_0, 12, ADC_SAMPLETIME_1_5);
+  adc_ordinary_channel_set(ADC3, ADC_CHANNEL_0, 13, ADC_SAMPLETIME_1_5);
+  adc_ordinary_channel_set(ADC3, ADC_CHANNEL_0, 14, ADC_SAMPLETIME_1_5);
+  adc_ordinary_channel_set(ADC3, ADC_CHANNEL_0, 15, ADC_SAMPLETIME_1_5);
+  adc_ordinary_channel_set(ADC3, ADC_CHANNEL_0, 16, ADC_SAMPLETIME_1_5);
+  adc_ordinary_conversion_trigger_set(ADC3, ADC12_ORDINARY_TRIG_SOFTWARE, TRUE);
+  adc_ordinary_part_mode_enable(ADC3, FALSE);
+[#number_of_partitioned_conversation]
+  adc_ordinary_part_count_set(ADC3, 1);
+[/#number_of_partitioned_conversation]
+[#dma_mode]
+  adc_dma_mode_enable(ADC3, TRUE);
+[/#dma_mode]
+[/#ordinary_conversions]
+
+[#preempt_conversions]
+  /* configure the preempted conversions */
+  adc_preempt_channel_length_set(ADC3, 4);
+[#sequence_1]
+  adc_preempt_channel_set(ADC3, ADC_CHANNEL_0, 1, ADC_SAMPLETIME_1_5);
+  adc_preempt_offset_value_set(ADC3, ADC_PREEMPT_CHANNEL_1, 0);
+[/#sequence_1]
+[#sequence_2]
+  adc_preempt_channel_set(ADC3, ADC_CHANNEL_0, 2, ADC_SAMPLETIME_1_5);
+  adc_preempt_offset_value_set(ADC3, ADC_PREEMPT_CHANNEL_2, 0);
+[/#sequence_2]
+[#sequence_3]
+  adc_preempt_channel_set(ADC3, ADC_CHANNEL_0, 3, ADC_SAMPLETIME_1_5);
+  adc_preempt_offset_value_set(ADC3, ADC_PREEMPT_CHANNEL_3, 0);
+[/#sequence_3]
+[#sequence_4]
+  adc_preempt_channel_set(ADC3, ADC_CHANNEL_0, 4, ADC_SAMPLETIME_1_5);
+  adc_preempt_offset_value_set(ADC3, ADC_PREEMPT_CHANNEL_4, 0);
+[/#sequence_4]
+[#preempt_partitioned_mode]
+  adc_preempt_part_mode_enable(ADC3, TRUE);
+[/#preempt_partitioned_mode]
+[#preempt_auto_mode]
+  adc_preempt_auto_mode_enable(ADC3, TRUE);
+[/#preempt_auto_mode]
+[#preempt_conversion_trigger]
+  adc_preempt_conversion_trigger_set(ADC3, ADC12_PREEMPT_TRIG_SOFTWARE, TRUE);
+[/#preempt_conversion_trigger]
+[/#preempt_conversions]
+
+[#voltage_monitoring]
+  /* configure the voltage monitoring */
+  adc_voltage_monitor_enable(ADC3, ADC_VMONITOR_SINGLE_ORDINARY);
+[#voltage_monitor_single_channel]
+  adc_voltage_monitor_single_channel_select(ADC3, ADC_CHANNEL_0);
+[/#voltage_monitor_single_channel]
+  adc_voltage_monitor_threshold_value_set(ADC3, 0xFFF, 0x000);
+[/#voltage_monitoring]
+
+[#interrupt remarks]
+  /**
+   * Users need to configure adc3 interrupt functions according to the actual application.
+   * 1. Call the below function to enable the corresponding adc3 interrupt.
+   *     --adc_interrupt_enable(...)
+   * 2. Add the user's interrupt handler code into the below function in the vn48c536e_539_int.c file.
+  */
+[/#interrupt remarks]
+
+[#preempt_interrupt]
+  /* enable the preempted conversion end interrupt */
+  //adc_interrupt_enable(ADC3, ADC_PCCE_INT, TRUE);
+[/#preempt_interrupt]
+
+[#voltage_monitoring_interrupt]
+  /* enable the voltage monitoring interrupt */
+  //adc_interrupt_enable(ADC3, ADC_VMOR_INT, TRUE);
+[/#voltage_monitoring_interrupt]
+
+  /* enable the adc */
+  adc_enable(ADC3, TRUE);
+
+[#adc_calibration]
+  /* calibrate the adc */
+  adc_calibration_init(ADC3);
+  while(adc_calibration_init_status_get(ADC3));
+  adc_calibration_start(ADC3);
+  while(adc_calibration_status_get(ADC3));
+[/#adc_calibration]
+
+  /* add user code begin adc3_init 2 */
+
+  /* add user code end adc3_init 2 */
+}
+[/#adc3 function]
+
+[#dac function]
+/**
+  * @brief  init dac function.
+  * @param  none
+  * @retval none
+  */
+void fb_dac_init(void)
+{
+  /* add user code begin dac_init 0 */
+
+  /* add user code end dac_init 0 */
+
+  gpio_init_type gpio_init_struct;
+  gpio_default_para_init(&gpio_init_struct);
+
+  /* add user code begin dac_init 1 */
+
+  /* add user code end dac_init 1 */
+
+[#OUT1 pin]
+  /* configure the OUT1 pin */
+  gpio_init_struct.gpio_mode = GPIO_MODE_ANALOG;
+  gpio_init_struct.gpio_pins = GPIO_PINS_4;
+  gpio_init_struct.gpio_pull = GPIO_PULL_NONE;
+  gpio_init(GPIOA, &gpio_init_struct);
+[/#OUT1 pin]
+
+[#OUT2 pin]
+  /* configure the OUT2 pin */
+  gpio_init_struct.gpio_mode = GPIO_MODE_ANALOG;
+  gpio_init_struct.gpio_pins = GPIO_PINS_5;
+  gpio_init_struct.gpio_pull = GPIO_PULL_NONE;
+  gpio_init(GPIOA, &gpio_init_struct);
+[/#OUT2 pin]
+
+[#OUT1_init]
+  /* configure the dac output 1 */
+[#Trigger_Source_other]
+  dac_trigger_enable(DAC1_SELECT, TRUE);
+  dac_trigger_select(DAC1_SELECT, DAC_SOFTWARE_TRIGGER);
+  dac_wave_generate(DAC1_SELECT, DAC_WAVE_GENERATE_NONE);
+[#wave_noise]
+  dac_mask_amplitude_select(DAC1_SELECT, DAC_AMPLITUDE_1);
+[/#wave_noise]
+[#wave_triangle]
+  dac_mask_amplitude_select(DAC1_SELECT, DAC_AMPLITUDE_1);
+[/#wave_triangle]
+[/#Trigger_Source_other]
+[#Trigger_Source_none]
+  dac_trigger_enable(DAC1_SELECT, FALSE);
+[/#Trigger_Source_none]
+  dac_output_buffer_enable(DAC1_SELECT, FALSE);
+[#dma_mode]
+  dac_dma_enable(DAC1_SELECT, TRUE);
+[/#dma_mode]
+  dac_enable(DAC1_SELECT, TRUE);
+[/#OUT1_init]
+
+[#OUT2_init]
+  /* configure the dac output 2 */
+[#Trigger_Source_other]
+  dac_trigger_enable(DAC2_SELECT, TRUE);
+  dac_trigger_select(DAC2_SELECT, DAC_SOFTWARE_TRIGGER);
+  dac_wave_generate(DAC2_SELECT, DAC_WAVE_GENERATE_NONE);
+[#wave_noise]
+  dac_mask_amplitude_select(DAC2_SELECT, DAC_AMPLITUDE_1);
+[/#wave_noise]
+[#wave_triangle]
+  dac_mask_amplitude_select(DAC2_SELECT, DAC_AMPLITUDE_1);
+[/#wave_triangle]
+[/#Trigger_Source_other]
+[#Trigger_Source_none]
+  dac_trigger_enable(DAC2_SELECT, FALSE);
+[/#Trigger_Source_none]
+  dac_output_buffer_enable(DAC2_SELECT, FALSE);
+[#dma_mode]
+  dac_dma_enable(DAC2_SELECT, TRUE);
+[/#dma_mode]
+  dac_enable(DAC2_SELECT, TRUE);
+[/#OUT2_init]
+
+  /* add user code begin dac_init 2 */
+
+  /* add user code end dac_init 2 */
+}
+[/#dac function]
+
+[#acc function]
+/**
+  * @brief  init acc function.
+  * @param  none
+  * @retval none
+  */
+void fb_acc_init(void)
+{
+  /* add user code begin acc_init 0 */
+
+  /* add user code end acc_init 0 */
+
+  /* add user code begin acc_init 1 */
+
+  /* add user code end acc_init 1 */
+
+  /* configure the compare values */
+  acc_write_c1(7980);
+  acc_write_c2(8000);
+  acc_write_c3(8020);
+
+  /* select the start-of-frame source */
+  acc_sof_select(ACC_SOF_USB);
+
+[#interrupt remarks]
+  /**
+   * Users need to configure acc interrupt functions according to the actual application.
+   * 1. Call the below function to enable the corresponding acc interrupt.
+   *     --acc_interrupt_enable(...)
+   * 2. Add the user's interrupt handler code into the below function in the vn48c536e_539_int.c file.
+  */
+[/#interrupt remarks]
+
+  /* enable the calibration of the internal clock */
+  acc_calibration_mode_enable(ACC_CAL_HICKTRIM, TRUE);
+
+  /* add user code begin acc_init 2 */
+
+  /* add user code end acc_init 2 */
+}
+[/#acc function]
+
+[#xmc_gpio function]
+/**
+  * @brief  init xmc_gpio function.
+  * @param  none
+  * @retval none
+  */
+void fb_xmc_gpio_init(void)
+{
+  /* add user code begin xmc_gpio_init 0 */
+
+  /* add user code end xmc_gpio_init 0 */
+
+  gpio_init_type gpio_init_struct;
+  gpio_default_para_init(&gpio_init_struct);
+
+  /* add user code begin xmc_gpio_init 1 */
+
+  /* add user code end xmc_gpio_init 1 */
+
+[#clk pin]
+  /* configure the XMC CLK pin */
+  gpio_init_struct.gpio_drive_strength = GPIO_DRIVE_STRENGTH_MODERATE;
+  gpio_init_struct.gpio_out_type = GPIO_OUTPUT_PUSH_PULL;
+  gpio_init_struct.gpio_mode = GPIO_MODE_MUX;
+  gpio_init_struct.gpio_pins = GPIO_PINS_0;
+  gpio_init_struct.gpio_pull = GPIO_PULL_NONE;
+  gpio_init(GPIOA, &gpio_init_struct);
+[/#clk pin]
+
+[#ne1 pin]
+  /* configure the XMC NE1 pin */
+  gpio_init_struct.gpio_drive_strength = GPIO_DRIVE_STRENGTH_MODERATE;
+  gpio_init_struct.gpio_out_type = GPIO_OUTPUT_PUSH_PULL;
+  gpio_init_struct.gpio_mode = GPIO_MODE_MUX;
+  gpio_init_struct.gpio_pins = GPIO_PINS_0;
+  gpio_init_struct.gpio_pull = GPIO_PULL_NONE;
+  gpio_init(GPIOA, &gpio_init_struct);
+[/#ne1 pin]
+
+[#nce2 pin]
+  /* configure the XMC NCE2 pin */
+  gpio_init_struct.gpio_drive_strength = GPIO_DRIVE_STRENGTH_MODERATE;
+  gpio_init_struct.gpio_out_type = GPIO_OUTPUT_PUSH_PULL;
+  gpio_init_struct.gpio_mode = GPIO_MODE_MUX;
+  gpio_init_struct.gpio_pins = GPIO_PINS_0;
+  gpio_init_struct.gpio_pull = GPIO_PULL_NONE;
+  gpio_init(GPIOA, &gpio_init_struct);
+[/#nce2 pin]
+
+[#ne4 pin]
+  /* configure the XMC NE4 pin */
+  gpio_init_struct.gpio_drive_strength = GPIO_DRIVE_STRENGTH_MODERATE;
+  gpio_init_struct.gpio_out_type = GPIO_OUTPUT_PUSH_PULL;
+  gpio_init_struct.gpio_mode = GPIO_MODE_MUX;
+  gpio_init_struct.gpio_pins = GPIO_PINS_0;
+  gpio_init_struct.gpio_pull = GPIO_PULL_NONE;
+  gpio_init(GPIOA, &gpio_init_struct);
+[/#ne4 pin]
+
+[#noe pin]
+  /* configure the XMC NOE pin */
+  gpio_init_struct.gpio_drive_strength = GPIO_DRIVE_STRENGTH_MODERATE;
+  gpio_init_struct.gpio_out_type = GPIO_OUTPUT_PUSH_PULL;
+  gpio_init_struct.gpio_mode = GPIO_MODE_MUX;
+  gpio_init_struct.gpio_pins = GPIO_PINS_0;
+  gpio_init_struct.gpio_pull = GPIO_PULL_NONE;
+  gpio_init(GPIOA, &gpio_init_struct);
+[/#noe pin]
+
+[#nwe pin]
+  /* configure the XMC NWE pin */
+  gpio_init_struct.gpio_drive_strength = GPIO_DRIVE_STRENGTH_MODERATE;
+  gpio_init_struct.gpio_out_type = GPIO_OUTPUT_PUSH_PULL;
+  gpio_init_struct.gpio_mode = GPIO_MODE_MUX;
+  gpio_init_struct.gpio_pins = GPIO_PINS_0;
+  gpio_init_struct.gpio_pull = GPIO_PULL_NONE;
+  gpio_init(GPIOA, &gpio_init_struct);
+[/#nwe pin]
+
+[#nadv pin]
+  /* configure the XMC NADV pin */
+  gpio_init_struct.gpio_drive_strength = GPIO_DRIVE_STRENGTH_MODERATE;
+  gpio_init_struct.gpio_out_type = GPIO_OUTPUT_PUSH_PULL;
+  gpio_init_struct.gpio_mode = GPIO_MODE_MUX;
+  gpio_init_struct.gpio_pins = GPIO_PINS_0;
+  gpio_init_struct.gpio_pull = GPIO_PULL_NONE;
+  gpio_init(GPIOA, &gpio_init_struct);
+[/#nadv pin]
+
+[#nwait pin]
+  /* configure the XMC NWAIT pin */
+  gpio_init_struct.gpio_drive_strength = GPIO_DRIVE_STRENGTH_MODERATE;
+  gpio_init_struct.gpio_out_type = GPIO_OUTPUT_PUSH_PULL;
+  gpio_init_struct.gpio_mode = GPIO_MODE_MUX;
+  gpio_init_struct.gpio_pins = GPIO_PINS_0;
+  gpio_init_struct.gpio_pull = GPIO_PULL_NONE;
+  gpio_init(GPIOA, &gpio_init_struct);
+[/#nwait pin]
+
+[#lb pin]
+  /* configure the XMC LB pin */
+  gpio_init_struct.gpio_drive_strength = GPIO_DRIVE_STRENGTH_MODERATE;
+  gpio_init_struct.gpio_out_type = GPIO_OUTPUT_PUSH_PULL;
+  gpio_init_struct.gpio_mode = GPIO_MODE_MUX;
+  gpio_init_struct.gpio_pins = GPIO_PINS_0;
+  gpio_init_struct.gpio_pull = GPIO_PULL_NONE;
+  gpio_init(GPIOA, &gpio_init_struct);
+[/#lb pin]
+
+[#ub pin]
+  /* configure the XMC UB pin */
+  gpio_init_struct.gpio_drive_strength = GPIO_DRIVE_STRENGTH_MODERATE;
+  gpio_init_struct.gpio_out_type = GPIO_OUTPUT_PUSH_PULL;
+  gpio_init_struct.gpio_mode = GPIO_MODE_MUX;
+  gpio_init_struct.gpio_pins = GPIO_PINS_0;
+  gpio_init_struct.gpio_pull = GPIO_PULL_NONE;
+  gpio_init(GPIOA, &gpio_init_struct);
+[/#ub pin]
+
+[#ax pin]
+  /* configure the XMC Ax pin */
+  gpio_init_struct.gpio_drive_strength = GPIO_DRIVE_STRENGTH_MODERATE;
+  gpio_init_struct.gpio_out_type = GPIO_OUTPUT_PUSH_PULL;
+  gpio_init_struct.gpio_mode = GPIO_MODE_MUX;
+  gpio_init_struct.gpio_pins = GPIO_PINS_0;
+  gpio_init_struct.gpio_pull = GPIO_PULL_NONE;
+  gpio_init(GPIOA, &gpio_init_struct);
+[/#ax pin]
+
+[#dx pin]
+  /* configure the XMC Dx pin */
+  gpio_init_struct.gpio_drive_strength = GPIO_DRIVE_STRENGTH_MODERATE;
+  gpio_init_struct.gpio_out_type = GPIO_OUTPUT_PUSH_PULL;
+  gpio_init_struct.gpio_mode = GPIO_MODE_MUX;
+  gpio_init_struct.gpio_pins = GPIO_PINS_0;
+  gpio_init_struct.gpio_pull = GPIO_PULL_NONE;
+  gpio_init(GPIOA, &gpio_init_struct);
+[/#dx pin]
+
+[#gpio gmux]
+  gpio_pin_remap_config(XMC_GMUX_0001, TRUE);
+[/#gpio gmux]
+[#nadv gmux]
+  gpio_pin_remap_config(XMC_NADV_GMUX, TRUE);
+[/#nadv gmux]
+
+  /* add user code begin xmc_gpio_init 2 */
+
+  /* add user code end xmc_gpio_init 2 */
+}
+[/#xmc_gpio function]
+
+[#xmc_bank1_nor_sram1 function]
+/**
+  * @brief  init xmc_bank1_nor_sram1 function.
+  * @param  none
+  * @retval none
+  */
+void fb_xmc_bank1_nor_sram1_init(void)
+{
+  /* add user code begin xmc_bank1_nor_sram1_init 0 */
+
+  /* add user code end xmc_bank1_nor_sram1_init 0 */
+
+  xmc_norsram_init_type xmc_norsram_init_struct;
+[#write_timing_struct]
+  xmc_norsram_timing_init_type w_timing_struct;
+[/#write_timing_struct]
+  xmc_norsram_timing_init_type rw_timing_struct;
+
+  /* add user code begin xmc_bank1_nor_sram1_init 1 */
+
+  /* add user code end xmc_bank1_nor_sram1_init 1 */
+
+[#norflash_psram_remark]
+  /* the memory of this sub-bank starts at 0x60000000 */
+
+[/#norflash_psram_remark]
+[#lcd_remark]
+  /**
+   * the lcd is driven through this sub-bank:
+   *   command address: 0x60000000
+   *   data address:    0x60000001
+   */
+
+[/#lcd_remark]
+  /* configure the sub-bank */
+  xmc_norsram_default_para_init(&xmc_norsram_init_struct);
+  xmc_norsram_init_struct.subbank = XMC_BANK1_NOR_SRAM1;
+  xmc_norsram_init_struct.data_addr_multiplex = XMC_DATA_ADDR_MUX_DISABLE;
+  xmc_norsram_init_struct.device = XMC_DEVICE_SRAM;
+  xmc_norsram_init_struct.bus_type = XMC_BUSTYPE_16_BITS;
+  xmc_norsram_init_struct.burst_mode_enable = XMC_BURST_MODE_DISABLE;
+  xmc_norsram_init_struct.asynwait_enable = XMC_ASYN_WAIT_DISABLE;
+  xmc_norsram_init_struct.wait_signal_lv = XMC_WAIT_SIGNAL_LEVEL_LOW;
+  xmc_norsram_init_struct.wrapped_mode_enable = XMC_WRAPPED_MODE_DISABLE;
+  xmc_norsram_init_struct.wait_signal_config = XMC_WAIT_SIGNAL_SYN_BEFORE;
+  xmc_norsram_init_struct.write_enable = XMC_WRITE_OPERATION_ENABLE;
+  xmc_norsram_init_struct.wait_signal_enable = XMC_WAIT_SIGNAL_DISABLE;
+  xmc_norsram_init_struct.write_timing_enable = XMC_WRITE_TIMING_DISABLE;
+  xmc_norsram_init_struct.write_burst_syn = XMC_WRITE_BURST_SYN_DISABLE;
+  xmc_nor_sram_init(&xmc_norsram_init_struct);
+
+[#readwrite_timing]
+  /* configure the read and write timing */
+  rw_timing_struct.subbank = XMC_BANK1_NOR_SRAM1;
+  rw_timing_struct.write_timing_enable = XMC_WRITE_TIMING_DISABLE;
+  rw_timing_struct.addr_hold_time = 0x0;
+  rw_timing_struct.addr_setup_time = 0x0;
+  rw_timing_struct.data_setup_time = 0x0;
+  rw_timing_struct.data_latency_time = 0x0;
+  rw_timing_struct.bus_latency_time = 0x0;
+  rw_timing_struct.clk_psc = 0x0;
+  rw_timing_struct.mode = XMC_ACCESS_MODE_A;
+  xmc_nor_sram_timing_config(&rw_timing_struct, &rw_timing_struct);
+[/#readwrite_timing]
+
+[#write_timing]
+  /* configure the read timing and the separate write timing */
+  rw_timing_struct.subbank = XMC_BANK1_NOR_SRAM1;
+  rw_timing_struct.write_timing_enable = XMC_WRITE_TIMING_ENABLE;
+  rw_timing_struct.addr_hold_time = 0x0;
+  rw_timing_struct.addr_setup_time = 0x0;
+  rw_timing_struct.data_setup_time = 0x0;
+  rw_timing_struct.data_latency_time = 0x0;
+  rw_timing_struct.bus_latency_time = 0x0;
+  rw_timing_struct.clk_psc = 0x0;
+  rw_timing_struct.mode = XMC_ACCESS_MODE_A;
+  w_timing_struct.subbank = XMC_BANK1_NOR_SRAM1;
+  w_timing_struct.write_timing_enable = XMC_WRITE_TIMING_ENABLE;
+  w_timing_struct.addr_hold_time = 0x0;
+  w_timing_struct.addr_setup_time = 0x0;
+  w_timing_struct.data_setup_time = 0x0;
+  w_timing_struct.data_latency_time = 0x0;
+  w_timing_struct.bus_latency_time = 0x0;
+  w_timing_struct.clk_psc = 0x0;
+  w_timing_struct.mode = XMC_ACCESS_MODE_A;
+  xmc_nor_sram_timing_config(&rw_timing_struct, &w_timing_struct);
+[/#write_timing]
+
+  /* configure the bus turnaround */
+  xmc_ext_timing_config(XMC_BANK1_NOR_SRAM1, 0x08, 0x08);
+
+  /* enable the sub-bank */
+  xmc_nor_sram_enable(XMC_BANK1_NOR_SRAM1, TRUE);
+
+  /* add user code begin xmc_bank1_nor_sram1_init 2 */
+
+  /* add user code end xmc_bank1_nor_sram1_init 2 */
+}
+[/#xmc_bank1_nor_sram1 function]
+
+[#xmc_bank1_nor_sram4 function]
+/**
+  * @brief  init xmc_bank1_nor_sram4 function.
+  * @param  none
+  * @retval none
+  */
+void fb_xmc_bank1_nor_sram4_init(void)
+{
+  /* add user code begin xmc_bank1_nor_sram4_init 0 */
+
+  /* add user code end xmc_bank1_nor_sram4_init 0 */
+
+  xmc_norsram_init_type xmc_norsram_init_struct;
+[#write_timing_struct]
+  xmc_norsram_timing_init_type w_timing_struct;
+[/#write_timing_struct]
+  xmc_norsram_timing_init_type rw_timing_struct;
+
+  /* add user code begin xmc_bank1_nor_sram4_init 1 */
+
+  /* add user code end xmc_bank1_nor_sram4_init 1 */
+
+[#norflash_psram_remark]
+  /* the memory of this sub-bank starts at 0x6C000000 */
+
+[/#norflash_psram_remark]
+[#lcd_remark]
+  /**
+   * the lcd is driven through this sub-bank:
+   *   command address: 0x60000000
+   *   data address:    0x60000001
+   */
+
+[/#lcd_remark]
+  /* configure the sub-bank */
+  xmc_norsram_default_para_init(&xmc_norsram_init_struct);
+  xmc_norsram_init_struct.subbank = XMC_BANK1_NOR_SRAM4;
+  xmc_norsram_init_struct.data_addr_multiplex = XMC_DATA_ADDR_MUX_DISABLE;
+  xmc_norsram_init_struct.device = XMC_DEVICE_SRAM;
+  xmc_norsram_init_struct.bus_type = XMC_BUSTYPE_16_BITS;
+  xmc_norsram_init_struct.burst_mode_enable = XMC_BURST_MODE_DISABLE;
+  xmc_norsram_init_struct.asynwait_enable = XMC_ASYN_WAIT_DISABLE;
+  xmc_norsram_init_struct.wait_signal_lv = XMC_WAIT_SIGNAL_LEVEL_LOW;
+  xmc_norsram_init_struct.wrapped_mode_enable = XMC_WRAPPED_MODE_DISABLE;
+  xmc_norsram_init_struct.wait_signal_config = XMC_WAIT_SIGNAL_SYN_BEFORE;
+  xmc_norsram_init_struct.write_enable = XMC_WRITE_OPERATION_ENABLE;
+  xmc_norsram_init_struct.wait_signal_enable = XMC_WAIT_SIGNAL_DISABLE;
+  xmc_norsram_init_struct.write_timing_enable = XMC_WRITE_TIMING_DISABLE;
+  xmc_norsram_init_struct.write_burst_syn = XMC_WRITE_BURST_SYN_DISABLE;
+  xmc_nor_sram_init(&xmc_norsram_init_struct);
+
+[#readwrite_timing]
+  /* configure the read and write timing */
+  rw_timing_struct.subbank = XMC_BANK1_NOR_SRAM4;
+  rw_timing_struct.write_timing_enable = XMC_WRITE_TIMING_DISABLE;
+  rw_timing_struct.addr_hold_time = 0x0;
+  rw_timing_struct.addr_setup_time = 0x0;
+  rw_timing_struct.data_setup_time = 0x0;
+  rw_timing_struct.data_latency_time = 0x0;
+  rw_timing_struct.bus_latency_time = 0x0;
+  rw_timing_struct.clk_psc = 0x0;
+  rw_timing_struct.mode = XMC_ACCESS_MODE_A;
+  xmc_nor_sram_timing_config(&rw_timing_struct, &rw_timing_struct);
+[/#readwrite_timing]
+
+[#write_timing]
+  /* configure the read timing and the separate write timing */
+  rw_timing_struct.subbank = XMC_BANK1_NOR_SRAM4;
+  rw_timing_struct.write_timing_enable = XMC_WRITE_TIMING_ENABLE;
+  rw_timing_struct.addr_hold_time = 0x0;
+  rw_timing_struct.addr_setup_time = 0x0;
+  rw_timing_struct.data_setup_time = 0x0;
+  rw_timing_struct.data_latency_time = 0x0;
+  rw_timing_struct.bus_latency_time = 0x0;
+  rw_timing_struct.clk_psc = 0x0;
+  rw_timing_struct.mode = XMC_ACCESS_MODE_A;
+  w_timing_struct.subbank = XMC_BANK1_NOR_SRAM4;
+  w_timing_struct.write_timing_enable = XMC_WRITE_TIMING_ENABLE;
+  w_timing_struct.addr_hold_time = 0x0;
+  w_timing_struct.addr_setup_time = 0x0;
+  w_timing_struct.data_setup_time = 0x0;
+  w_timing_struct.data_latency_time = 0x0;
+  w_timing_struct.bus_latency_time = 0x0;
+  w_timing_struct.clk_psc = 0x0;
+  w_timing_struct.mode = XMC_ACCESS_MODE_A;
+  xmc_nor_sram_timing_config(&rw_timing_struct, &w_timing_struct);
+[/#write_timing]
+
+  /* configure the bus turnaround */
+  xmc_ext_timing_config(XMC_BANK1_NOR_SRAM4, 0x08, 0x08);
+
+  /* enable the sub-bank */
+  xmc_nor_sram_enable(XMC_BANK1_NOR_SRAM4, TRUE);
+
+  /* add user code begin xmc_bank1_nor_sram4_init 2 */
+
+  /* add user code end xmc_bank1_nor_sram4_init 2 */
+}
+[/#xmc_bank1_nor_sram4 function]
+
+[#xmc_bank2_nand function]
+/**
+  * @brief  init xmc_bank2_nand function.
+  * @param  none
+  * @retval none
+  */
+void fb_xmc_bank2_nand_init(void)
+{
+  /* add user code begin xmc_bank2_nand_init 0 */
+
+  /* add user code end xmc_bank2_nand_init 0 */
+
+  xmc_nand_init_type nand_init_struct;
+  xmc_nand_pccard_timinginit_type regular_spacetiming_struct;
+  xmc_nand_pccard_timinginit_type special_spacetiming_struct;
+
+  /* add user code begin xmc_bank2_nand_init 1 */
+
+  /* add user code end xmc_bank2_nand_init 1 */
+
+  /* configure the nand bank */
+  xmc_nand_default_para_init(&nand_init_struct);
+  nand_init_struct.nand_bank = XMC_BANK2_NAND;
+  nand_init_struct.wait_enable = XMC_WAIT_OPERATION_DISABLE;
+  nand_init_struct.bus_type = XMC_BUSTYPE_8_BITS;
+  nand_init_struct.ecc_enable = XMC_ECC_OPERATION_DISABLE;
+  nand_init_struct.ecc_pagesize = XMC_ECC_PAGESIZE_256_BYTES;
+  nand_init_struct.delay_time_cycle = 0x0;
+  nand_init_struct.delay_time_ar = 0x0;
+  xmc_nand_init(&nand_init_struct);
+
+  /* configure the space timings */
+  xmc_nand_timing_default_para_init(&regular_spacetiming_struct, &special_spacetiming_struct);
+  regular_spacetiming_struct.class_bank = XMC_BANK2_NAND;
+  regular_spacetiming_struct.mem_setup_time = 0xFE;
+  regular_spacetiming_struct.mem_waite_time = 0xFE;
+  regular_spacetiming_struct.mem_hold_time = 0xFE;
+  regular_spacetiming_struct.mem_hiz_time = 0xFE;
+  special_spacetiming_struct.class_bank = XMC_BANK2_NAND;
+  special_spacetiming_struct.mem_setup_time = 0xFE;
+  special_spacetiming_struct.mem_waite_time = 0xFE;
+  special_spacetiming_struct.mem_hold_time = 0xFE;
+  special_spacetiming_struct.mem_hiz_time = 0xFE;
+  xmc_nand_timing_config(&regular_spacetiming_struct, &special_spacetiming_struct);
+
+[#interrupt remarks]
+  /**
+   * Users need to configure xmc bank2 nand interrupt functions according to the actual application.
+   * 1. Call the below function to enable the corresponding xmc bank2 nand interrupt.
+   *     --xmc_interrupt_enable(...)
+   * 2. Add the user's interrupt handler code into the below function in the vn48c536e_539_int.c file.
+  */
+[/#interrupt remarks]
+
+  /* enable the nand bank */
+  xmc_nand_enable(XMC_BANK2_NAND, TRUE);
+
+  /* add user code begin xmc_bank2_nand_init 2 */
+
+  /* add user code end xmc_bank2_nand_init 2 */
+}
+[/#xmc_bank2_nand function]
 
 /* add user code begin 0 */
 

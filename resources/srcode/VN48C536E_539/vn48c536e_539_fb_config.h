@@ -15,6 +15,7 @@ extern "C" {
 #endif
 
 /* includes ------------------------------------------------------------------*/
+#include <stdio.h>
 #include "vn48_firmware.h"
 
 /* add user code begin private includes */
@@ -25,14 +26,166 @@ extern "C" {
 /* exported macro ------------------------------------------------------------*/
 [/#user_label]
 
+/* user can only modify the dma define value */
+/* add user code begin dma define */
+#define DMA1_CHANNEL1_BUFFER_SIZE 0
+#define DMA1_CHANNEL1_MEMORY_BASE_ADDR 0
+#define DMA1_CHANNEL1_PERIPHERAL_BASE_ADDR 0
+#define DMA1_CHANNEL2_BUFFER_SIZE 0
+#define DMA1_CHANNEL2_MEMORY_BASE_ADDR 0
+#define DMA1_CHANNEL2_PERIPHERAL_BASE_ADDR 0
+#define DMA1_CHANNEL3_BUFFER_SIZE 0
+#define DMA1_CHANNEL3_MEMORY_BASE_ADDR 0
+#define DMA1_CHANNEL3_PERIPHERAL_BASE_ADDR 0
+#define DMA1_CHANNEL4_BUFFER_SIZE 0
+#define DMA1_CHANNEL4_MEMORY_BASE_ADDR 0
+#define DMA1_CHANNEL4_PERIPHERAL_BASE_ADDR 0
+#define DMA1_CHANNEL5_BUFFER_SIZE 0
+#define DMA1_CHANNEL5_MEMORY_BASE_ADDR 0
+#define DMA1_CHANNEL5_PERIPHERAL_BASE_ADDR 0
+#define DMA1_CHANNEL6_BUFFER_SIZE 0
+#define DMA1_CHANNEL6_MEMORY_BASE_ADDR 0
+#define DMA1_CHANNEL6_PERIPHERAL_BASE_ADDR 0
+#define DMA1_CHANNEL7_BUFFER_SIZE 0
+#define DMA1_CHANNEL7_MEMORY_BASE_ADDR 0
+#define DMA1_CHANNEL7_PERIPHERAL_BASE_ADDR 0
+#define DMA2_CHANNEL1_BUFFER_SIZE 0
+#define DMA2_CHANNEL1_MEMORY_BASE_ADDR 0
+#define DMA2_CHANNEL1_PERIPHERAL_BASE_ADDR 0
+#define DMA2_CHANNEL2_BUFFER_SIZE 0
+#define DMA2_CHANNEL2_MEMORY_BASE_ADDR 0
+#define DMA2_CHANNEL2_PERIPHERAL_BASE_ADDR 0
+#define DMA2_CHANNEL3_BUFFER_SIZE 0
+#define DMA2_CHANNEL3_MEMORY_BASE_ADDR 0
+#define DMA2_CHANNEL3_PERIPHERAL_BASE_ADDR 0
+#define DMA2_CHANNEL4_BUFFER_SIZE 0
+#define DMA2_CHANNEL4_MEMORY_BASE_ADDR 0
+#define DMA2_CHANNEL4_PERIPHERAL_BASE_ADDR 0
+#define DMA2_CHANNEL5_BUFFER_SIZE 0
+#define DMA2_CHANNEL5_MEMORY_BASE_ADDR 0
+#define DMA2_CHANNEL5_PERIPHERAL_BASE_ADDR 0
+#define DMA2_CHANNEL6_BUFFER_SIZE 0
+#define DMA2_CHANNEL6_MEMORY_BASE_ADDR 0
+#define DMA2_CHANNEL6_PERIPHERAL_BASE_ADDR 0
+#define DMA2_CHANNEL7_BUFFER_SIZE 0
+#define DMA2_CHANNEL7_MEMORY_BASE_ADDR 0
+#define DMA2_CHANNEL7_PERIPHERAL_BASE_ADDR 0
+/* add user code end dma define */
+
 /* add user code begin exported functions */
 
 /* add user code end exported functions */
 
+[#debug function]
+/* init debug function. */
+void fb_debug_config(void);
+[/#debug function]
+[#wdt function]
+/* init wdt function. */
+void fb_wdt_init(void);
+[/#wdt function]
+[#wwdt function]
+/* init wwdt function. */
+void fb_wwdt_init(void);
+[/#wwdt function]
+[#crc function]
+/* init crc function. */
+void fb_crc_init(void);
+[/#crc function]
+[#exint function]
+/* init exint function. */
+void fb_exint_config(void);
+[/#exint function]
+[#pwc function]
+/* init pwc function. */
+void fb_pwc_init(void);
+[/#pwc function]
+[#rtc function]
+/* init rtc function. */
+void fb_rtc_init(void);
+[/#rtc function]
+[#emac define]
+#define DM9162
+#define PHY_ADDRESS                      (0x00)      /*!< phy address on the management bus */
+#define PHY_CONTROL_REG                  (0x00)      /*!< basic mode control register */
+#define PHY_STATUS_REG                   (0x01)      /*!< basic mode status register */
+#define PHY_SPECIFIED_CS_REG             (0x11)      /*!< specified configuration and status register */
+#define PHY_RESET_BIT                    (0x8000)    /*!< reset the phy */
+#define PHY_AUTO_NEGOTIATION_BIT         (0x1000)    /*!< enable auto negotiation */
+#define PHY_LOOPBACK_BIT                 (0x4000)    /*!< enable loopback */
+#define PHY_LINKED_STATUS_BIT            (0x0004)    /*!< link status */
+#define PHY_NEGO_COMPLETE_BIT            (0x0020)    /*!< auto negotiation complete */
+#define PHY_DUPLEX_MODE                  (0x0100)    /*!< full duplex in the status read */
+#define PHY_SPEED_MODE                   (0x2000)    /*!< 100 mbps in the status read */
+[#DM9162 define]
+#define PHY_DM9162_FULL_DUPLEX_100M      (0x8000)    /*!< 100 mbps full duplex */
+#define PHY_DM9162_FULL_DUPLEX_10M       (0x2000)    /*!< 10 mbps full duplex */
+[/#DM9162 define]
+[#LAN8720 define]
+#define PHY_LAN8720_SPEED_10M            (0x0004)    /*!< 10 mbps in the special status */
+#define PHY_LAN8720_FULL_DUPLEX          (0x0010)    /*!< full duplex in the special status */
+[/#LAN8720 define]
+[#lwip enable]
+extern uint8_t macaddr[6];
+extern emac_control_config_type mac_control_para;
+[/#lwip enable]
+[/#emac define]
+
+[#emac function]
+/* init emac function. */
+error_status fb_emac_phy_init(emac_control_config_type *control_para);
+void fb_emac_speed_config(emac_auto_negotiation_type nego, emac_duplex_type mode, emac_speed_type speed);
+void fb_emac_init(void);
+[/#emac function]
 [#gpio function]
 /* init gpio function. */
 void fb_gpio_config(void);
 [/#gpio function]
+[#dma1_channel1_init]
+void fb_dma1_channel1_init(void);
+[/#dma1_channel1_init]
+[#dma1_channel2_init]
+void fb_dma1_channel2_init(void);
+[/#dma1_channel2_init]
+[#dma1_channel3_init]
+void fb_dma1_channel3_init(void);
+[/#dma1_channel3_init]
+[#dma1_channel4_init]
+void fb_dma1_channel4_init(void);
+[/#dma1_channel4_init]
+[#dma1_channel5_init]
+void fb_dma1_channel5_init(void);
+[/#dma1_channel5_init]
+[#dma1_channel6_init]
+void fb_dma1_channel6_init(void);
+[/#dma1_channel6_init]
+[#dma1_channel7_init]
+void fb_dma1_channel7_init(void);
+[/#dma1_channel7_init]
+[#dma2_channel1_init]
+void fb_dma2_channel1_init(void);
+[/#dma2_channel1_init]
+[#dma2_channel2_init]
+void fb_dma2_channel2_init(void);
+[/#dma2_channel2_init]
+[#dma2_channel3_init]
+void fb_dma2_channel3_init(void);
+[/#dma2_channel3_init]
+[#dma2_channel4_init]
+void fb_dma2_channel4_init(void);
+[/#dma2_channel4_init]
+[#dma2_channel5_init]
+void fb_dma2_channel5_init(void);
+[/#dma2_channel5_init]
+[#dma2_channel6_init]
+void fb_dma2_channel6_init(void);
+[/#dma2_channel6_init]
+[#dma2_channel7_init]
+void fb_dma2_channel7_init(void);
+[/#dma2_channel7_init]
+[#dma_channel_config]
+void fb_dma_channel_config(dma_channel_type* dmax_channely, uint32_t peripheral_base_addr, uint32_t memory_base_addr, uint16_t buffer_size);
+[/#dma_channel_config]
 [#tmr1 function]
 /* init tmr1 function. */
 void fb_tmr1_init(void);
@@ -89,6 +242,138 @@ void fb_tmr13_init(void);
 /* init tmr14 function. */
 void fb_tmr14_init(void);
 [/#tmr14 function]
+[#usart1 function]
+/* init usart1 function. */
+void fb_usart1_init(void);
+[/#usart1 function]
+[#usart2 function]
+/* init usart2 function. */
+void fb_usart2_init(void);
+[/#usart2 function]
+[#usart3 function]
+/* init usart3 function. */
+void fb_usart3_init(void);
+[/#usart3 function]
+[#uart4 function]
+/* init uart4 function. */
+void fb_uart4_init(void);
+[/#uart4 function]
+[#uart5 function]
+/* init uart5 function. */
+void fb_uart5_init(void);
+[/#uart5 function]
+[#usart6 function]
+/* init usart6 function. */
+void fb_usart6_init(void);
+[/#usart6 function]
+[#uart7 function]
+/* init uart7 function. */
+void fb_uart7_init(void);
+[/#uart7 function]
+[#uart8 function]
+/* init uart8 function. */
+void fb_uart8_init(void);
+[/#uart8 function]
+[#spi1 function]
+/* init spi1 function. */
+void fb_spi1_init(void);
+[/#spi1 function]
+[#spi2 function]
+/* init spi2 function. */
+void fb_spi2_init(void);
+[/#spi2 function]
+[#spi3 function]
+/* init spi3 function. */
+void fb_spi3_init(void);
+[/#spi3 function]
+[#spi4 function]
+/* init spi4 function. */
+void fb_spi4_init(void);
+[/#spi4 function]
+[#i2s1 function]
+/* init i2s1 function. */
+void fb_i2s1_init(void);
+[/#i2s1 function]
+[#i2s2 function]
+/* init i2s2 function. */
+void fb_i2s2_init(void);
+[/#i2s2 function]
+[#i2s3 function]
+/* init i2s3 function. */
+void fb_i2s3_init(void);
+[/#i2s3 function]
+[#i2s4 function]
+/* init i2s4 function. */
+void fb_i2s4_init(void);
+[/#i2s4 function]
+[#i2c1 function]
+/* init i2c1 function. */
+void fb_i2c1_init(void);
+[/#i2c1 function]
+[#i2c2 function]
+/* init i2c2 function. */
+void fb_i2c2_init(void);
+[/#i2c2 function]
+[#i2c3 function]
+/* init i2c3 function. */
+void fb_i2c3_init(void);
+[/#i2c3 function]
+[#can1 function]
+/* init can1 function. */
+void fb_can1_init(void);
+[/#can1 function]
+[#can2 function]
+/* init can2 function. */
+void fb_can2_init(void);
+[/#can2 function]
+[#usbfs function]
+/* init usbfs function. */
+void fb_usbfs_init(void);
+[/#usbfs function]
+[#sdio1 function]
+/* init sdio1 function. */
+void fb_sdio1_init(void);
+[/#sdio1 function]
+[#sdio2 function]
+/* init sdio2 function. */
+void fb_sdio2_init(void);
+[/#sdio2 function]
+[#adc1 function]
+/* init adc1 function. */
+void fb_adc1_init(void);
+[/#adc1 function]
+[#adc2 function]
+/* init adc2 function. */
+void fb_adc2_init(void);
+[/#adc2 function]
+[#adc3 function]
+/* init adc3 function. */
+void fb_adc3_init(void);
+[/#adc3 function]
+[#dac function]
+/* init dac function. */
+void fb_dac_init(void);
+[/#dac function]
+[#acc function]
+/* init acc function. */
+void fb_acc_init(void);
+[/#acc function]
+[#xmc_gpio function]
+/* init xmc_gpio function. */
+void fb_xmc_gpio_init(void);
+[/#xmc_gpio function]
+[#xmc_bank1_nor_sram1 function]
+/* init xmc_bank1_nor_sram1 function. */
+void fb_xmc_bank1_nor_sram1_init(void);
+[/#xmc_bank1_nor_sram1 function]
+[#xmc_bank1_nor_sram4 function]
+/* init xmc_bank1_nor_sram4 function. */
+void fb_xmc_bank1_nor_sram4_init(void);
+[/#xmc_bank1_nor_sram4 function]
+[#xmc_bank2_nand function]
+/* init xmc_bank2_nand function. */
+void fb_xmc_bank2_nand_init(void);
+[/#xmc_bank2_nand function]
 
 #ifdef __cplusplus
 }

@@ -1,62 +1,105 @@
 #pragma once
 
-#include "design/DesignElementKeeper.h"
+#include "VN48MCUPLL.h"
 #include "pages/DesignPage.h"
 
 #include <QString>
 #include <QWidget>
 
 class ClockTreeModel;
-class StandInPage;
+class QAction;
+class QGroupBox;
+class QToolBar;
+class QVBoxLayout;
 class QXmlStreamWriter;
 
-// The clock facade: holds the clock page of the open design's series and answers the rest of
-// the program on its behalf.
+// The clock facade: the one object through which the rest of the program reaches the clock
+// page of the open design. It holds at most one page, of the current chip kind, above a tool
+// bar, and passes queries, pin and peripheral states and the design-file element on to it.
+// An operation that the current kind lacks, or that finds no page, does nothing and answers
+// false, 0, 0.0, an empty string or null.
 class VN48PLLConfig : public QWidget, public DesignPage
 {
     Q_OBJECT
 public:
     explicit VN48PLLConfig(QWidget *parent = nullptr);
+    ~VN48PLLConfig() override;
 
-    // Creates the clock page of the chip kind; kinds without a page leave none.
+    // Creates the page of the kind (none for a kind without one), shows the tool bar, zoom 1,
+    // and the series defaults.
     void SetMCU(int chipKind);
+    void CreatePage(int chipKind);
     void DeletePage();
-    bool HasPage() const { return m_page != nullptr; }
-    StandInPage *Page() const { return m_page; }
-    int ChipKind() const { return m_chipKind; }
-    // The series whose design file settings the page restores.
-    void SetSeries(QString series) { m_series = series; }
-    // The clock settings of the page; none while the page is a stand-in.
-    const ClockTreeModel *ClockModel() const { return nullptr; }
-
-    void RetranslateUi();
-    bool SaveClockConfig(QXmlStreamWriter *writer);
-    void LoadClockConfig(QString designFilePath, QString series);
     void ResetConfig();
     bool CheckClockConfig();
+    // Restores the element of an opened design into the page of the series; a series without
+    // a page is refused with a message and changes nothing. Settings that cannot be used are
+    // named in one message once the design is open.
+    void LoadClockConfig(QString designFilePath, QString seriesName);
+    bool SaveClockConfig(QXmlStreamWriter *writer);
+    void RetranslateUi();
 
-    void SetADC1Enable(bool) {}
-    void SetADC2Enable(bool) {}
-    void SetADC3Enable(bool) {}
-    void SetCAN1Enable(bool) {}
-    void SetCAN2Enable(bool) {}
-    void SetCAN3Enable(bool) {}
-    void SetI2C1Enable(bool) {}
-    void SetI2SF5Enable(bool) {}
-    void SetUSART1Enable(bool) {}
-    void SetUSART2Enable(bool) {}
-    void SetUSART3Enable(bool) {}
-    void SetUSBEnable(bool) {}
-    void SetUSBOTGFS1Enable(bool) {}
-    void SetUSBOTGFS2Enable(bool) {}
-    void SetUSBOTGFS1EnableWithHS(bool) {}
-    void SetUSBOTGHS1Enable(bool) {}
-    void SetFreeRTOSEnable(bool) {}
-    void SetClockOutPin(int) {}
-    void SetClockOut1Pin(int) {}
-    void SetClockOut2Pin(int) {}
-    void SetHextState(bool, bool) {}
-    void SetLextState(bool, bool) {}
+    // The current page: the page of the current kind, null when it has none.
+    QWidget *GetCurrentPage() const { return CurrentPage(); }
+    VN48MCUPLL *Page() const { return CurrentPage(); }
+    bool HasPage() const { return CurrentPage() != nullptr; }
+    int ChipKind() const { return chipKind; }
+    QString SeriesName() const { return seriesName; }
+    // The series whose design file settings the page restores.
+    void SetSeries(QString series) { seriesName = series; }
+    // The current page's clock model, null without a page. A generation run copies it, so
+    // that the worker thread never reads the page.
+    const ClockTreeModel *GetClockModel() const;
+    const ClockTreeModel *ClockModel() const { return GetClockModel(); }
+
+    // ---- queries ----
+    bool GenerateClockConfig(QString &code) const;
+    bool GenerateClkoutFunction(QString &code) const;
+    int GetAPB1Div() const;
+    int GetAPB2Div() const;
+    int GetSystickDiv() const;
+    double GetHextClock() const;
+    double GetSclk() const;
+    double GetAPB2Clock() const;
+    double GetIPClock(QString ipName) const;
+    QString GetERTCClockSource() const;
+    QString GetERTCHextDiv() const;
+    QString GetADCDiv() const;
+    QString GetADCClockSource() const;
+    QString GetCAN1ClockSource() const;
+    QString GetCAN2ClockSource() const;
+    QString GetCAN3ClockSource() const;
+    QString GetI2C1ClockSource() const;
+    QString GetUSART1ClockSource() const;
+    QString GetUSART2ClockSource() const;
+    QString GetUSART3ClockSource() const;
+    QString GetI2SF5ClockSource() const;
+    QString GetUSBClockSource() const;
+    QString GetUSBDiv() const;
+
+    // ---- state relays ----
+    void SetHextState(bool enabled, bool bypass);
+    void SetLextState(bool enabled, bool bypass);
+    void SetClockOutPin(int pin);
+    void SetClockOut1Pin(int pin);
+    void SetClockOut2Pin(int pin);
+    void SetFreeRTOSEnable(bool enable);
+    void SetADC1Enable(bool enable);
+    void SetADC2Enable(bool enable);
+    void SetADC3Enable(bool enable);
+    void SetCAN1Enable(bool enable);
+    void SetCAN2Enable(bool enable);
+    void SetCAN3Enable(bool enable);
+    void SetI2C1Enable(bool enable);
+    void SetI2SF5Enable(bool enable);
+    void SetUSART1Enable(bool enable);
+    void SetUSART2Enable(bool enable);
+    void SetUSART3Enable(bool enable);
+    void SetUSBEnable(bool enable);
+    void SetUSBOTGFS1Enable(bool enable);
+    void SetUSBOTGFS2Enable(bool enable);
+    void SetUSBOTGFS1EnableWithHS(bool enable);
+    void SetUSBOTGHS1Enable(bool enable);
 
     // --- DesignPage ---
     QWidget *PageWidget() override { return this; }
@@ -65,21 +108,52 @@ public:
     void RetranslatePage() override { RetranslateUi(); }
     void ResetPage() override { ResetConfig(); }
     bool SavePage(QXmlStreamWriter *writer) override { return SaveClockConfig(writer); }
-    void LoadPage(const QString &designFilePath) override { LoadClockConfig(designFilePath, m_series); }
-    IPSTATUS PageStatus() const override { return m_page ? IP_CONFIGURED : IP_NOT_CONFIGURED; }
+    void LoadPage(const QString &designFilePath) override { LoadClockConfig(designFilePath, seriesName); }
+    IPSTATUS PageStatus() const override { return HasPage() ? IP_CONFIGURED : IP_NOT_CONFIGURED; }
     DesignPageRecord PlainRecord() const override;
     void ShowPage() override { show(); }
     void HidePage() override { hide(); }
 
+    QAction *ConfigResetAction() const { return configResetAction; }
+    QGroupBox *ToolBarBox() const { return toolBarBox; }
+
 signals:
-    void SendClockHaveErrorSignal(bool flag);
     void SendClockChangedSignal();
+    void SendClockHaveErrorSignal(bool flag);
     void SendUSBClockSourceChangeSignal();
     void SendI2SF5ClockSourceChangeSignal();
 
+public slots:
+    void ZoomIn();
+    void ZoomOut();
+    void ZoomReset();
+    void ConfigReset();
+    void ReciveClockChangedSignal();
+    void ReciveClockHaveErrorSignal(bool flag);
+    void ReciveUSBClockSourceChangeSignal();
+    void ReciveI2SF5ClockSourceChangeSignal();
+
+private slots:
+    void ShowLoadNotes();
+
 private:
-    int m_chipKind = 0;
-    QString m_series;
-    StandInPage *m_page = nullptr;
-    DesignElementKeeper m_kept;   // ClockConfiguration of an opened design, written back as read
+    enum class Op;
+    VN48MCUPLL *CurrentPage() const;
+    // The current page when its kind offers the operation.
+    VN48MCUPLL *PageFor(Op op) const;
+    void CreateToolBar();
+
+    QVBoxLayout *mainLayout = nullptr;
+    QGroupBox *toolBarBox = nullptr;
+    int chipKind = 0;
+    QString seriesName;
+    QToolBar *toolBar = nullptr;
+    QAction *zoomInAction = nullptr;
+    QAction *zoomOutAction = nullptr;
+    QAction *zoomResetAction = nullptr;
+    QAction *configResetAction = nullptr;
+    VN48MCUPLL *page = nullptr;
+    QList<VN48MCUPLL::LoadNote> loadNotes;  // waiting for the message
+    QList<VN48MCUPLL::LoadNote> shownNotes; // named already for the current page
+    bool loadNotesShowing = false;
 };

@@ -2,7 +2,8 @@
 
 #include "ProjectTables.h"
 #include "chipdb/ChipDatabaseReader.h"
-#include "output/PackageManager.h"
+#include "output/packages/PackageManager.h"
+#include "output/packages/PackageRepository.h"
 #include "services/AppPaths.h"
 #include "services/MessageService.h"
 #include "widgets/CustomComboBox1.h"
@@ -445,14 +446,7 @@ void ProjectSetting::RefreshPackageVersions()
 {
     const QSignalBlocker blocker(VersionChoice);
     VersionChoice->clear();
-    const QString family = FamilyFolderName(SeriesName);
-    const QDir repository(PackagePath + QStringLiteral("/FB_") + family);
-    if (PackagePath.isEmpty() || !repository.exists())
-        return;
-    const QStringList folders = repository.entryList(QDir::Dirs | QDir::NoDotAndDotDot, QDir::Name | QDir::IgnoreCase);
-    for (const QString &name : folders) {
-        if (!name.startsWith(family + QStringLiteral("_Firmware_Library")))
-            continue;
+    for (const QString &name : PackageRepository::InstalledVersions(PackagePath, FamilyFolderName(SeriesName))) {
         QString shown = name;
         const int v = name.indexOf(QLatin1String("_V"));
         if (v >= 0 && name.midRef(v + 1).startsWith(QLatin1Char('V')))
@@ -466,7 +460,7 @@ void ProjectSetting::RefreshPackageVersions()
 void ProjectSetting::PackageVersionChanged_comboBoxSlot(QString)
 {
     const QString folder = VersionChoice->currentData(Qt::UserRole).toString();
-    const QString path = PackagePath + QStringLiteral("/FB_") + FamilyFolderName(SeriesName) + QLatin1Char('/') + folder;
+    const QString path = PackageRepository::VersionFolder(PackagePath, FamilyFolderName(SeriesName), folder);
     if (!PackagePath.isEmpty() && QFileInfo(path).isDir()) {
         PathEdit->setText(path);
         NoticeLabel->clear();

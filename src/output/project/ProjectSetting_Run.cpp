@@ -6,6 +6,7 @@
 #include "services/AppPaths.h"
 #include "services/MessageService.h"
 #include "services/SafeFileName.h"
+#include "widgets/BusyDialog.h"
 #include "widgets/CustomComboBox1.h"
 #include "widgets/CustomLineEdit.h"
 
@@ -213,16 +214,7 @@ void ProjectSetting::RunProjectGeneration()
     QProgressDialog busy;
     busy.setWindowTitle(QStringLiteral("VN48 Forge Board"));
     busy.setWindowIcon(QIcon(QStringLiteral(":/image/VarnexIcon")));
-    busy.setMinimumSize(400, 80);
-    busy.setWindowModality(Qt::ApplicationModal);
-    busy.setWindowFlags(Qt::Dialog | Qt::FramelessWindowHint | Qt::WindowTitleHint);
-    busy.setLabelText(tr("Generate code, Please Waiting..."));
-    busy.setCancelButton(nullptr);
-    busy.setRange(0, 0);
-    QFont font(QStringLiteral("Arial"), 13);
-    font.setWeight(60);
-    busy.setFont(font);
-    busy.setStyleSheet(QStringLiteral("QProgressBar{text-align:center;}"));
+    PrepareBusyDialog(&busy, tr("Generate code, Please Waiting..."));
     busy.show();
     QApplication::processEvents();
 

@@ -1,0 +1,29 @@
+/**
+  **************************************************************************
+  * @file     usb_app.h
+  * @brief    usb application
+  **************************************************************************
+  */
+
+#ifndef __USB_APP_H
+#define __USB_APP_H
+
+#ifdef __cplusplus
+extern "C" {
+#endif
+
+#include "vn48_firmware.h"
+
+/* usb application */
+void usb_app_init(void);
+void usb_app_task(void);
+
+/* add user code begin exported functions */
+
+/* add user code end exported functions */
+
+#ifdef __cplusplus
+}
+#endif
+
+#endif

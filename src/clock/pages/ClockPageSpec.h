@@ -1,0 +1,356 @@
+#pragma once
+
+// A clock page as data: the widgets and where they stand, what each choice means, which slot
+// each widget feeds, how frequencies are shown and checked, what is saved and in which order
+// it is loaded and reset, and the static drawing. One interpreter (VN48MCUPLL) reads these
+// tables; the page classes add only the code that decides by the current selections.
+
+#include <QList>
+#include <QString>
+
+class ClockTreeModel;
+
+// Marks a table text that a page translates in its own context.
+#define CLOCK_TEXT(text) text
+
+namespace clockspec {
+
+template <typename T>
+struct Span {
+    const T *data = nullptr;
+    int count = 0;
+    const T *begin() const { return data; }
+    const T *end() const { return data + count; }
+    bool isEmpty() const { return count == 0; }
+};
+
+template <typename T, int N>
+constexpr Span<T> span(const T (&rows)[N])
+{
+    return {rows, N};
+}
+
+// ---- choices ---------------------------------------------------------------------------------
+
+struct Choice {
+    const char *text; // combo item text (radio groups leave it empty)
+    double value;     // what the model holds for it
+};
+
+// Item index <-> model value. An index outside the items means indexFallback (a slot's "else"),
+// a value no item holds means valueFallback (a design file's "any other").
+struct ValueMap {
+    Span<Choice> choices;
+    int indexFallback;
+    int valueFallback;
+
+    double ValueAt(int index) const
+    {
+        return choices.data[index >= 0 && index < choices.count ? index : indexFallback].value;
+    }
+    int IndexOf(double value) const
+    {
+        for (int i = 0; i < choices.count; ++i)
+            if (choices.data[i].value == value)
+                return i;
+        return valueFallback;
+    }
+};
+
+// ---- widgets ---------------------------------------------------------------------------------
+
+enum class WidgetKind {
+    Label,        // caption or text label
+    LineEdit,     // input or read-only line edit with its own size and style
+    FrequencyBox, // read-only 80 x 25 box
+    LabeledBox,   // frequency box with its caption (text) 85 units to its right
+    ComboBox,
+    RadioButton,
+    ListButton,
+};
+
+enum WidgetFlag : unsigned {
+    ReadOnly = 0x01,
+    FixedWidth = 0x02,    // width is a fixed width, not a maximum
+    NumberInput = 0x04,   // validator on "[0-9\.]+$"
+    DarkGreenText = 0x08, // label text colour dark green
+};
+
+struct WidgetRow {
+    WidgetKind kind;
+    const char *name; // objectName; the page finds its widgets by it
+    int x;
+    int y;
+    int width;  // combo box: fixed width; line edit: maximum width (or fixed, FixedWidth)
+    int height; // fixed height, 0 for none
+    int z;      // -1 for none
+    int pointSize;
+    int weight;
+    const char *text; // label or caption text, initial line-edit text (not translated)
+    const ValueMap *items;
+    unsigned flags;
+    int maxLength;
+    const char *style; // style sheet, nullptr for none
+    int maxVisibleItems;
+};
+
+constexpr WidgetRow Label(const char *name, const char *text, int x, int y, int pointSize = 10, int weight = 0,
+                          unsigned flags = 0, const char *style = nullptr)
+{
+    return {WidgetKind::Label, name, x, y, 0, 0, -1, pointSize, weight, text, nullptr, flags, 0, style, 0};
+}
+
+constexpr WidgetRow Edit(const char *name, const char *text, int x, int y, int width, int height, unsigned flags,
+                         const char *style, int pointSize = 10, int weight = 0, int maxLength = 0)
+{
+    return {WidgetKind::LineEdit, name, x, y, width, height, -1, pointSize, weight, text, nullptr, flags,
+            maxLength, style, 0};
+}
+
+constexpr WidgetRow Box(const char *name, int x, int y, const char *text = "")
+{
+    return {WidgetKind::FrequencyBox, name, x, y, 80, 25, -1, 10, 0, text, nullptr, 0, 0, nullptr, 0};
+}
+
+// Caption of a labeled box: the box's name with "_LineEdit" replaced by "_Caption".
+constexpr WidgetRow LabeledBox(const char *name, const char *caption, int x, int y, int pointSize = 9)
+{
+    return {WidgetKind::LabeledBox, name, x, y, 80, 25, -1, pointSize, 0, caption, nullptr, 0, 0, nullptr, 0};
+}
+
+constexpr WidgetRow Combo(const char *name, int x, int y, int width, int z, const ValueMap *items, int height = 25,
+                          unsigned flags = 0, int maxVisibleItems = 0)
+{
+    return {WidgetKind::ComboBox, name, x, y, width, height, z, 10, 0, nullptr, items, flags, 0, nullptr,
+            maxVisibleItems};
+}
+
+constexpr WidgetRow Radio(const char *name, int x, int y)
+{
+    return {WidgetKind::RadioButton, name, x, y, 0, 0, -1, 10, 0, nullptr, nullptr, 0, 0, nullptr, 0};
+}
+
+constexpr WidgetRow ListButton(const char *name, int x, int y)
+{
+    return {WidgetKind::ListButton, name, x, y, 0, 0, 0, 10, 75, nullptr, nullptr, 0, 0, nullptr, 0};
+}
+
+// A widget or popup placed elsewhere on a page that otherwise shares another page's widgets.
+struct Move {
+    const char *name;
+    int x;
+    int y;
+};
+
+// A popup listing the peripherals on one bus, opened by its List button.
+struct Popup {
+    const char *name;
+    const char *button;
+    int x;
+    int y;
+    const char *names; // blank-separated, in list order
+};
+
+// Exclusive radio buttons that stand for one setting; button i holds the map's value i.
+struct RadioGroup {
+    const char *name;
+    Span<const char *> buttons;
+    const ValueMap *values;
+};
+
+// A widget signal and the page slot it runs (SIGNAL/SLOT signatures without the prefix).
+struct Connection {
+    const char *widget;
+    const char *signal;
+    const char *slot;
+};
+
+// A tool tip set at construction and again on each language switch (text gets a line feed).
+struct ToolTip {
+    const char *widget;
+    const char *text;
+};
+
+// ---- display ---------------------------------------------------------------------------------
+
+// A frequency of the model, in MHz unless named otherwise.
+enum class ClockValue {
+    Zero,
+    Sclk,
+    SclkHalf,
+    Ahb,
+    Systick, // AHB / SysTick divider
+    Apb1,
+    Apb1Tmr,
+    Apb2,
+    Apb2Tmr,
+    Adc,
+    Usb,
+    Pll,
+    PllHalf,
+    PllQuarter,
+    Hext,
+    HickOut,  // HICK as the page routes it: 48 or 8 MHz
+    LickKHz,
+    LextKHz,
+    LickMHz,
+};
+
+enum class Limit {
+    None,
+    MaxSclk,     // the model's greatest system clock
+    HalfMaxSclk, // the APB limit
+    Fixed,
+};
+
+// Page states a row can depend on.
+enum class PageFlag {
+    None,
+    AdcEnabled,
+    UsbEnabled,
+    HextEnabled,
+    LextEnabled,
+};
+
+// One read-only box: its value with three decimals, red above its limit (raising the page's
+// error when `error`), dark green within, grey while its peripheral is off.
+struct DisplayRow {
+    const char *box;
+    ClockValue value;
+    Limit limit;
+    double fixedLimit;
+    PageFlag greyUnless;
+    bool error;
+};
+
+// One option of the clock output selector.
+struct ClockOutOption {
+    const char *radio;
+    const char *nameLabel;
+    const char *valueLabel; // nullptr for "no clk"
+    const char *toolTip;
+    ClockValue value;
+    bool kHz;
+    PageFlag source; // None: always usable with a pin
+};
+
+// ---- check, peripheral clocks ----------------------------------------------------------------
+
+enum class CheckStep {
+    HextText,   // typed HEXT 4 to 25 while the HEXT pins are configured
+    SclkText,   // typed system clock within 4 and the limit
+    SclkLimit,  // the model's system clock
+    Apb1Limit,
+    Apb2Limit,
+    PllLimit,   // while the PLL text is enabled
+    UsbWarning, // USB on and not 48 MHz
+    AdcWarning, // ADC on and above 28 MHz
+};
+
+struct CheckRow {
+    CheckStep step;
+    const char *message; // a limit message gets " <limit>MHz" appended
+};
+
+struct IpClockRow {
+    const char *names; // blank-separated, compared exactly
+    ClockValue value;
+};
+
+// ---- design file -----------------------------------------------------------------------------
+
+enum class Format {
+    Int,
+    Fixed1,
+    Fixed6,
+};
+
+enum SettingFlag : unsigned {
+    KeptWithFreeRtos = 0x01, // a reset leaves it while FreeRTOS is on
+    TextInput = 0x02,        // a line edit holding the value as text
+};
+
+// One setting: design-file key, the widget or radio group that shows it, its value map and
+// model field, and its default. A page that lacks the widget holds the default in the model
+// and neither saves nor loads the key.
+struct Setting {
+    const char *key;
+    const char *control;
+    const ValueMap *map;
+    int ClockTreeModel::*intField;
+    double ClockTreeModel::*doubleField;
+    Format format;
+    double defaultValue;
+    unsigned flags;
+};
+
+struct KeyValue {
+    const char *key;
+    double value;
+};
+
+// ---- drawing ---------------------------------------------------------------------------------
+
+enum class Draw {
+    Frame, // (x1, y1) w x2 h y2, 2-pixel pen; the view's background item
+    Rect,  // (x1, y1) w x2 h y2
+    Line,
+    Arrow, // 7 units or so, head size 10, ending at (x2, y2)
+    Dot,
+    Arc,
+    MuxLeft,  // (x1, y1), height x2
+    MuxRight, // (x1, y1), height x2
+    Text,     // text at (x1, y1)
+};
+
+struct DrawRow {
+    Draw kind;
+    int x1;
+    int y1;
+    int x2;
+    int y2;
+    const char *text;
+};
+
+// A part of a drawing that some kinds share.
+struct DrawRegion {
+    Span<int> kinds;
+    Span<DrawRow> rows;
+};
+
+// ---- the page ---------------------------------------------------------------------------------
+
+struct ClockPageSpec {
+    Span<WidgetRow> widgets;   // in build order
+    Span<const char *> lacks;  // rows of `widgets` this page does not build
+    Span<Move> moves;
+    Span<Popup> popups;
+    Span<RadioGroup> radioGroups;
+    Span<Connection> connections; // in connection order
+    Span<ToolTip> toolTips;
+    Span<DisplayRow> display;
+    Span<ClockOutOption> clockOut;
+    Span<CheckRow> checks;
+    Span<CheckRow> checkTexts; // messages that differ from the checks rows
+    Span<IpClockRow> ipClocks;
+    Span<Setting> settings; // in save order
+    Span<const char *> loadOrder;
+    Span<const char *> resetOrder;
+    Span<KeyValue> defaults; // defaults that differ from the settings rows
+    Span<const char *> texts; // every further text the page translates
+
+    bool Lacks(const char *name) const;
+    // The message a check step shows on this page.
+    const char *MessageOf(const CheckRow &check) const;
+};
+
+// The static drawing of a chip kind, region by region; empty for a kind without one.
+QList<const DrawRegion *> DrawingOf(int chipKind);
+
+// The PLL-multiplier pages.
+const ClockPageSpec &C536ESpec();
+const ClockPageSpec &V536ESpec();
+const ClockPageSpec &C539Spec();
+const ClockPageSpec &C570Spec();
+
+} // namespace clockspec

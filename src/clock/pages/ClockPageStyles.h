@@ -1,0 +1,33 @@
+#pragma once
+
+// Style sheets of the clock pages' inputs and radio buttons.
+namespace clockstyle {
+
+inline constexpr char InputA[] =
+    "QLineEdit{border-style: outset; border-width: 2px; border-color: rgb(0, 176, 240);border-radius:1px;padding:1px "
+    "2px;}QToolTip{background-color: rgba(153, 217, 234, 255); color:rgb(60, 60, 60); font-size:12px; border: none; "
+    "border-radius:10px; }";
+inline constexpr char InputB[] =
+    "border-style: outset; border-width: 2px; border-color: rgb(0, 176, 240);border-radius:1px;padding:1px "
+    "2px;QToolTip{background-color: rgba(153, 217, 234, 255); color:rgb(60, 60, 60); font-size:12px; border: none; "
+    "border-radius:10px; }";
+inline constexpr char InputG[] =
+    "QLineEdit{background: rgb(152, 251, 152); border-style: outset; border-width: 2px; border-color: rgb(0, 176, "
+    "240);border-radius:1px;padding:1px 2px;;}QToolTip{background-color: rgba(153, 217, 234, 255); color:rgb(60, 60, "
+    "60); font-size:12px; border: none; border-radius:10px; }";
+inline constexpr char InputS[] =
+    "background: rgb(152, 251, 152); border-style: outset; border-width: 2px; border-color: rgb(0, 176, "
+    "240);border-radius:1px;padding:1px 2px;";
+inline constexpr char ToolTip[] =
+    "QToolTip{background-color: rgba(153, 217, 234, 255); color:rgb(60, 60, 60); font-size:12px; border: none; "
+    "border-radius:10px; }";
+inline constexpr char RadioBlue[] =
+    "QRadioButton{background-color:rgb(222, 235, 246); spacing: 0px;}QRadioButton::indicator:checked {width:12px; "
+    "height:12px; border-radius:6px; background-color:rgb(0, 176, 240);}QRadioButton::indicator:unchecked "
+    "{width:10px; height:10px; border-radius:5px; border: 1px solid rgb(0, 176, 240); }";
+inline constexpr char RadioGray[] =
+    "QRadioButton{background-color:rgb(222, 235, 246); spacing: 0px;}QRadioButton::indicator:checked {width:12px; "
+    "height:12px; border-radius:6px; background-color:gray;}QRadioButton::indicator:unchecked {width:10px; "
+    "height:10px; border-radius:5px; border: 1px solid gray; }";
+
+} // namespace clockstyle

@@ -1,0 +1,445 @@
+#include "VN48MCUPLL.h"
+
+#include "ClockPageStyles.h"
+#include "diagrams/ArrowLineItem.h"
+#include "pinview/PinGraphicsView.h"
+#include "widgets/CustomComboBox1.h"
+
+#include <QDialog>
+#include <QGraphicsPathItem>
+#include <QGraphicsProxyWidget>
+#include <QGraphicsScene>
+#include <QGraphicsTextItem>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPainterPath>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QScrollBar>
+#include <QVBoxLayout>
+
+namespace {
+
+const char *const ScrollBarStyle =
+    "QScrollBar{background:rgb(217, 233, 246); %1}QScrollBar::handle{background:rgb(139, 207, 215); border:2px solid "
+    "transparent; border-radius:5px;}QScrollBar::handle:hover{background:rgb(139, 207, 215);}QScrollBar::sub-line{"
+    "background:transparent;}QScrollBar::add-line{background:transparent;}";
+
+const char *const PopupStyle = "background: rgb(153, 217, 234); border-style: outset; border-width: 1px; "
+                               "border-color: rgb(0, 176, 240);border-radius:2px;padding:1px 2px;";
+
+QPen DrawingPen(int width)
+{
+    QPen pen(Qt::black, width, Qt::SolidLine);
+    pen.setCosmetic(true);
+    return pen;
+}
+
+QFont ArialFont(int pointSize, int weight)
+{
+    QFont font(QStringLiteral("Arial"), pointSize);
+    font.setWeight(weight);
+    return font;
+}
+
+} // namespace
+
+VN48MCUPLL::VN48MCUPLL(int kind, QWidget *parent, bool drawTree)
+    : QWidget(parent)
+    , chipKind(kind)
+    , model(kind)
+{
+    // The scene goes with the page: a page replaced on a chip change leaves nothing behind.
+    scene = new QGraphicsScene(this);
+    scene->setBackgroundBrush(QBrush(QColor(255, 255, 255, 255)));
+    view = new PinGraphicsView;
+    view->setRenderHint(QPainter::Antialiasing);
+    view->setScene(scene);
+    view->setViewportUpdateMode(QGraphicsView::FullViewportUpdate);
+    view->setStyleSheet(QStringLiteral("background-color: rgb(255, 255, 255); border: none;"));
+    view->verticalScrollBar()->setStyleSheet(QString::fromLatin1(ScrollBarStyle).arg("width: 12px;"));
+    view->horizontalScrollBar()->setStyleSheet(QString::fromLatin1(ScrollBarStyle).arg("height: 12px;"));
+    if (drawTree)
+        DrawStaticTree();
+    auto *layout = new QVBoxLayout(this);
+    layout->addWidget(view);
+    layout->setSpacing(0);
+    layout->setContentsMargins(0, 0, 0, 0);
+}
+
+VN48MCUPLL::~VN48MCUPLL()
+{
+    // The embedded widgets go before the view and the scene that show them; by now the page
+    // class is gone, so nothing they do on the way may reach its slots.
+    for (QWidget *widget : qAsConst(widgets))
+        widget->disconnect(this);
+    delete scene;
+    scene = nullptr;
+}
+
+// ---- drawing ------------------------------------------------------------------------------------
+
+void VN48MCUPLL::DrawArc(int x, int y)
+{
+    if (!scene)
+        return;
+    QPainterPath path;
+    path.arcMoveTo(x, y, 10, 10, 0);
+    path.arcTo(x, y, 10, 10, 0, 180);
+    auto *item = scene->addPath(path, DrawingPen(1));
+    QPen pen = item->pen();
+    pen.setCapStyle(Qt::RoundCap);
+    item->setPen(pen);
+}
+
+void VN48MCUPLL::DrawDot(int x, int y)
+{
+    if (!scene)
+        return;
+    scene->addEllipse(x, y, 6, 6, DrawingPen(1), QBrush(Qt::black, Qt::SolidPattern));
+}
+
+void VN48MCUPLL::DrawMuxLeft(int x, int y, int height)
+{
+    if (!scene)
+        return;
+    const QPolygonF shape({QPointF(x - 26, y + 20), QPointF(x, y), QPointF(x, y + height),
+                           QPointF(x - 26, y + height - 20)});
+    scene->addPolygon(shape, DrawingPen(1), QBrush(QColor(222, 235, 246)));
+}
+
+void VN48MCUPLL::DrawMuxRight(int x, int y, int height)
+{
+    if (!scene)
+        return;
+    const QPolygonF shape({QPointF(x, y), QPointF(x + 26, y + 20), QPointF(x + 26, y + height - 20),
+                           QPointF(x, y + height)});
+    scene->addPolygon(shape, DrawingPen(1), QBrush(QColor(222, 235, 246)));
+}
+
+void VN48MCUPLL::DrawStaticTree()
+{
+    using clockspec::Draw;
+    for (const clockspec::DrawRegion *region : clockspec::DrawingOf(chipKind)) {
+        for (const clockspec::DrawRow &r : region->rows) {
+            switch (r.kind) {
+            case Draw::Frame: {
+                QGraphicsRectItem *frame = scene->addRect(r.x1, r.y1, r.x2, r.y2, DrawingPen(2));
+                view->setBackgroundItem(frame);
+                break;
+            }
+            case Draw::Rect:
+                scene->addRect(r.x1, r.y1, r.x2, r.y2, DrawingPen(1));
+                break;
+            case Draw::Line:
+                scene->addLine(r.x1, r.y1, r.x2, r.y2, DrawingPen(1));
+                break;
+            case Draw::Arrow:
+                scene->addItem(new ArrowLineItem(QLineF(r.x1, r.y1, r.x2, r.y2), nullptr, 10));
+                break;
+            case Draw::Dot:
+                DrawDot(r.x1, r.y1);
+                break;
+            case Draw::Arc:
+                DrawArc(r.x1, r.y1);
+                break;
+            case Draw::MuxLeft:
+                DrawMuxLeft(r.x1, r.y1, r.x2);
+                break;
+            case Draw::MuxRight:
+                DrawMuxRight(r.x1, r.y1, r.x2);
+                break;
+            case Draw::Text: {
+                QGraphicsTextItem *text = scene->addText(QString::fromLatin1(r.text), ArialFont(10, 0));
+                text->setPos(r.x1, r.y1);
+                break;
+            }
+            }
+        }
+    }
+}
+
+// ---- builders ------------------------------------------------------------------------------------
+
+// The holder is a frameless window of the page holding the one widget; a plain widget rather
+// than a dialog, so that Escape in an embedded box cannot close it away.
+QWidget *VN48MCUPLL::PutInScene(QWidget *widget, int x, int y, int z, QGraphicsProxyWidget **proxy)
+{
+    auto *holder = new QWidget(this, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
+    holder->setAttribute(Qt::WA_TranslucentBackground);
+    holder->setContentsMargins(0, 0, 0, 0);
+    auto *layout = new QVBoxLayout(holder);
+    layout->setContentsMargins(0, 0, 0, 0);
+    // The proxy sizes the holder; size limits on an embedded window only reach a platform
+    // window that is never shown.
+    layout->setSizeConstraint(QLayout::SetNoConstraint);
+    layout->addWidget(widget);
+    QGraphicsProxyWidget *item = scene->addWidget(holder);
+    item->setPos(x, y);
+    if (z >= 0)
+        item->setZValue(z);
+    if (proxy)
+        *proxy = item;
+    return holder;
+}
+
+CustomComboBox1 *VN48MCUPLL::CreateComboBox(int x, int y, int width, int z)
+{
+    return CreateComboBoxWithProxy(x, y, width, z, nullptr);
+}
+
+CustomComboBox1 *VN48MCUPLL::CreateComboBoxWithProxy(int x, int y, int width, int z, QGraphicsProxyWidget **proxy)
+{
+    auto *combo = new CustomComboBox1(this);
+    combo->setFont(ArialFont(10, 0));
+    combo->setFixedWidth(width);
+    combo->setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
+    PutInScene(combo, x, y, z, proxy);
+    return combo;
+}
+
+QLineEdit *VN48MCUPLL::CreateLineEdit(QString text, int x, int y, int maxWidth)
+{
+    auto *edit = new QLineEdit(text, this);
+    edit->setFont(ArialFont(10, 0));
+    edit->setMaximumWidth(maxWidth);
+    edit->setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
+    edit->setAlignment(Qt::AlignCenter);
+    edit->setContextMenuPolicy(Qt::NoContextMenu);
+    PutInScene(edit, x, y, -1, nullptr);
+    return edit;
+}
+
+QLineEdit *VN48MCUPLL::CreateLineEditWithProxy(QString text, int x, int y, QGraphicsProxyWidget **proxy)
+{
+    auto *edit = new QLineEdit(text, this);
+    edit->setFont(ArialFont(10, 0));
+    edit->setMaximumWidth(60);
+    edit->setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
+    edit->setAlignment(Qt::AlignCenter);
+    edit->setContextMenuPolicy(Qt::NoContextMenu);
+    PutInScene(edit, x, y, -1, proxy);
+    return edit;
+}
+
+QLabel *VN48MCUPLL::CreateLabel(QString text, int x, int y, int pointSize, int weight)
+{
+    return CreateLabelWithProxy(text, x, y, pointSize, weight, nullptr);
+}
+
+QLabel *VN48MCUPLL::CreateLabelWithProxy(QString text, int x, int y, int pointSize, int weight,
+                                         QGraphicsProxyWidget **proxy)
+{
+    auto *label = new QLabel(text, this);
+    label->setFont(ArialFont(pointSize, weight));
+    PutInScene(label, x, y, -1, proxy);
+    return label;
+}
+
+QRadioButton *VN48MCUPLL::CreateRadioButton(int x, int y)
+{
+    auto *radio = new QRadioButton(this);
+    radio->setStyleSheet(QStringLiteral(
+        "QRadioButton{background-color:rgb(222, 235, 246); spacing: 0px; spacing: 0px;}QRadioButton::indicator:"
+        "checked {width:12px; height:12px; border-radius:6px; background-color:rgb(0, 176, 240);}QRadioButton::"
+        "indicator:unchecked {width:10px; height:10px; border-radius:5px; border: 1px solid rgb(0, 176, 240); }"));
+    PutInScene(radio, x, y, -1, nullptr);
+    return radio;
+}
+
+QLineEdit *VN48MCUPLL::CreateFrequencyBox(int x, int y)
+{
+    QLineEdit *box = CreateLineEdit(QString(), x, y, 60);
+    box->setReadOnly(true);
+    box->setFixedHeight(25);
+    box->setFixedWidth(80);
+    return box;
+}
+
+QLineEdit *VN48MCUPLL::CreateLabeledFrequencyBox(QString caption, int x, int y, int pointSize)
+{
+    CreateLabel(caption, x + 85, y + 3, pointSize, 0);
+    return CreateFrequencyBox(x, y);
+}
+
+QPushButton *VN48MCUPLL::CreateListButton(int x, int y)
+{
+    auto *button = new QPushButton(QIcon(QStringLiteral(":/image/btn_right_slider_hover.png")), tr("List"), this);
+    button->setFont(ArialFont(10, 75));
+    button->setStyleSheet(QStringLiteral("border-style: none;"));
+    PutInScene(button, x, y, 0, nullptr);
+    return button;
+}
+
+QDialog *VN48MCUPLL::CreateBusPeripheralList(QStringList names, int x, int y, int spacing)
+{
+    auto *holder = new QDialog(this, Qt::CustomizeWindowHint | Qt::WindowTitleHint);
+    holder->setContentsMargins(0, 0, 0, 0);
+    auto *outer = new QVBoxLayout(holder);
+    outer->setContentsMargins(0, 0, 0, 0);
+    outer->setSizeConstraint(QLayout::SetNoConstraint);
+    auto *group = new QGroupBox;
+    auto *list = new QVBoxLayout(group);
+    for (const QString &name : names) {
+        auto *label = new QLabel(name);
+        label->setFont(ArialFont(9, 0));
+        list->addWidget(label);
+    }
+    list->setSpacing(spacing);
+    group->setStyleSheet(QLatin1String(PopupStyle));
+    outer->addWidget(group);
+    QGraphicsProxyWidget *item = scene->addWidget(holder);
+    item->setPos(x, y);
+    item->setZValue(2);
+    return holder;
+}
+
+void VN48MCUPLL::SetLabelTextColor(QWidget *widget, QColor color)
+{
+    if (!widget)
+        return;
+    QPalette palette;
+    palette.setBrush(QPalette::All, QPalette::WindowText, QBrush(color, Qt::SolidPattern));
+    widget->setPalette(palette);
+}
+
+void VN48MCUPLL::SetLineEditTextColor(QWidget *widget, QColor color)
+{
+    if (!widget)
+        return;
+    QPalette palette;
+    palette.setBrush(QPalette::All, QPalette::Text, QBrush(color, Qt::SolidPattern));
+    widget->setPalette(palette);
+}
+
+void VN48MCUPLL::ZoomIn()
+{
+    view->zoomIn();
+}
+
+void VN48MCUPLL::ZoomOut()
+{
+    view->zoomOut();
+}
+
+void VN48MCUPLL::ZoomReset()
+{
+    view->zoomReset();
+}
+
+// ---- operations shared by the page classes --------------------------------------------------------
+
+void VN48MCUPLL::ShowHextText(QLineEdit *edit, const QString &text)
+{
+    if (!edit)
+        return;
+    const double value = text.toDouble();
+    const bool inUse = QString::number(value, 'f', 5) == QString::number(model.hext, 'f', 5);
+    QString style = QLatin1String(clockstyle::InputG);
+    if (!inUse)
+        style.replace(QLatin1String("rgb(152, 251, 152)"), QLatin1String("rgb(255, 255, 225)"));
+    SetStyle(edit, style);
+    SetLineEditTextColor(edit, value >= 4.0 && value <= 25.0 ? Qt::black : Qt::red);
+}
+
+void VN48MCUPLL::ShowPrefixedNumber(QLineEdit *edit, const QString &text, QChar prefix, int modelValue, int low,
+                                    int high)
+{
+    if (!edit || !edit->isEnabled())
+        return;
+    QString number = text;
+    if (text.startsWith(prefix))
+        number = text.mid(1);
+    else
+        edit->setText(prefix + text); // runs the slot again with the prefixed text
+    const int n = number.toInt();
+    const QString background = n == modelValue ? QStringLiteral("rgb(255, 255, 255)") : QStringLiteral("rgb(255, 255, 225)");
+    SetStyle(edit, QStringLiteral("background: %1; border-style: outset; border-width: 1px; border-color: rgb(0, "
+                                  "176, 240);border-radius:1px;padding:1px 2px;;")
+                       .arg(background));
+    SetLineEditTextColor(edit, n >= low && n <= high ? Qt::black : Qt::red);
+}
+
+void VN48MCUPLL::SetStyle(QWidget *widget, const QString &sheet)
+{
+    if (widget && widget->styleSheet() != sheet)
+        widget->setStyleSheet(sheet);
+}
+
+void VN48MCUPLL::SetRadioLook(QRadioButton *radio, bool blue)
+{
+    SetStyle(radio, QLatin1String(blue ? clockstyle::RadioBlue : clockstyle::RadioGray));
+}
+
+void VN48MCUPLL::SetSelectorEnabled(QWidget *caption, QRadioButton *first, QRadioButton *second, bool enable)
+{
+    SetRadioLook(first, enable);
+    SetRadioLook(second, enable);
+    for (QWidget *w : {caption, static_cast<QWidget *>(first), static_cast<QWidget *>(second)})
+        if (w)
+            w->setEnabled(enable);
+}
+
+void VN48MCUPLL::SetPllSourceSelectorEnabled(QWidget *caption, QRadioButton *hextRadio, QRadioButton *hickRadio,
+                                             bool enable)
+{
+    if (enable) {
+        SetRadioLook(hextRadio, hextEnabled);
+        if (hextRadio)
+            hextRadio->setEnabled(hextEnabled);
+        SetRadioLook(hickRadio, true);
+    } else {
+        SetRadioLook(hextRadio, false);
+        SetRadioLook(hickRadio, false);
+        if (hextRadio)
+            hextRadio->setEnabled(false);
+    }
+    if (caption)
+        caption->setEnabled(enable);
+    if (hickRadio)
+        hickRadio->setEnabled(enable);
+}
+
+void VN48MCUPLL::SetHextDivSelectorEnabled(QWidget *caption, QRadioButton *first, QRadioButton *second, bool enable)
+{
+    SetSelectorEnabled(caption, first, second, enable && hextEnabled);
+}
+
+double VN48MCUPLL::GetHickClock(const QRadioButton *usbFromHick, const QRadioButton *sclkFromHick,
+                                const QRadioButton *hick48ToSclk, const QRadioButton *sclkFromPll,
+                                const QRadioButton *pllFromHick) const
+{
+    const auto checked = [](const QRadioButton *r) { return r && r->isChecked(); };
+    if ((usbEnabled && checked(usbFromHick)) || (checked(sclkFromHick) && checked(hick48ToSclk))
+        || (checked(sclkFromPll) && checked(pllFromHick)))
+        return 48.0;
+    return 8.0;
+}
+
+void VN48MCUPLL::UpdateHickState(bool sclkFromHick, QWidget *divCaption, CustomComboBox1 *divCombo,
+                                 QWidget *hickCaption, QLineEdit *hickBox)
+{
+    if (divCaption)
+        divCaption->setEnabled(sclkFromHick);
+    if (divCombo)
+        divCombo->setEnabled(sclkFromHick);
+    if (hickCaption)
+        hickCaption->setEnabled(true);
+    if (hickBox) {
+        hickBox->setEnabled(true);
+        SetStyle(hickBox, QLatin1String(clockstyle::InputA));
+    }
+}
+
+QString VN48MCUPLL::GetPllConfigHex() const
+{
+    static const int frCodes[][2] = {{1, 0}, {2, 1}, {4, 2}, {8, 3}, {16, 4}, {32, 5}};
+    quint32 fr = 0;
+    for (const auto &code : frCodes)
+        if (code[0] == model.pllFr)
+            fr = quint32(code[1]);
+    const quint32 word = quint32(model.pllNs) << 6 | quint32(model.pllMs) | fr << 16
+                         | quint32(model.pllSource == 0 ? 1 : 0) << 22;
+    return QStringLiteral("0x") + QString::number(word, 16).rightJustified(8, QLatin1Char('0'));
+}

@@ -1,0 +1,588 @@
+// The interpreter of a clock page's tables: widgets, connections, tool tips, display rows,
+// checks, peripheral clocks, the design-file element, defaults and the bus popups.
+#include "VN48MCUPLL.h"
+
+#include "ClockPageStyles.h"
+#include "chipdb/ValueHelpers.h"
+#include "services/MessageService.h"
+#include "widgets/CustomComboBox1.h"
+
+#include <QButtonGroup>
+#include <QCoreApplication>
+#include <QDialog>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPoint>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QRegExpValidator>
+#include <QTimer>
+#include <QXmlStreamWriter>
+
+#include <limits>
+
+using namespace clockspec;
+
+namespace {
+const char *const RightIcon = ":/image/btn_right_slider_hover.png";
+const char *const DownIcon = ":/image/btn_down_slider_hover.png";
+const char *const ElementName = "ClockConfiguration";
+
+QString CaptionName(const char *boxName)
+{
+    QString name = QLatin1String(boxName);
+    name.replace(QLatin1String("_LineEdit"), QLatin1String("_Caption"));
+    return name;
+}
+
+QStringList Words(const char *names)
+{
+    return QString::fromLatin1(names).split(QLatin1Char(' '), Qt::SkipEmptyParts);
+}
+} // namespace
+
+// ---- widgets -----------------------------------------------------------------------------------
+
+QWidget *VN48MCUPLL::BuildRow(const WidgetRow &row, int x, int y)
+{
+    const QString text = QString::fromLatin1(row.text ? row.text : "");
+    switch (row.kind) {
+    case WidgetKind::Label: {
+        QLabel *label = CreateLabel(text, x, y, row.pointSize, row.weight);
+        if (row.flags & DarkGreenText)
+            SetLabelTextColor(label, Qt::darkGreen);
+        if (row.style)
+            label->setStyleSheet(QLatin1String(row.style));
+        return label;
+    }
+    case WidgetKind::LineEdit: {
+        QLineEdit *edit = CreateLineEdit(text, x, y, row.width);
+        QFont font = edit->font();
+        font.setPointSize(row.pointSize);
+        font.setWeight(row.weight);
+        edit->setFont(font);
+        edit->setReadOnly(row.flags & ReadOnly);
+        if (row.flags & FixedWidth)
+            edit->setFixedWidth(row.width);
+        if (row.height > 0)
+            edit->setFixedHeight(row.height);
+        if (row.maxLength > 0)
+            edit->setMaxLength(row.maxLength);
+        if (row.flags & NumberInput)
+            edit->setValidator(new QRegExpValidator(QRegExp(QStringLiteral("[0-9\\.]+$")), edit));
+        if (row.style)
+            edit->setStyleSheet(QLatin1String(row.style));
+        return edit;
+    }
+    case WidgetKind::FrequencyBox: {
+        QLineEdit *box = CreateFrequencyBox(x, y);
+        box->setText(text);
+        return box;
+    }
+    case WidgetKind::LabeledBox: {
+        QLabel *caption = CreateLabel(text, x + 85, y + 3, row.pointSize, 0);
+        caption->setObjectName(CaptionName(row.name));
+        widgets.insert(caption->objectName(), caption);
+        return CreateFrequencyBox(x, y);
+    }
+    case WidgetKind::ComboBox: {
+        CustomComboBox1 *combo = CreateComboBox(x, y, row.width, row.z);
+        if (row.height > 0)
+            combo->setFixedHeight(row.height);
+        if (row.items) {
+            QStringList items;
+            for (const Choice &choice : row.items->choices)
+                items << QString::fromLatin1(choice.text);
+            combo->insertItems(0, items);
+        }
+        if (row.maxVisibleItems > 0)
+            combo->setMaxVisibleItems(row.maxVisibleItems);
+        return combo;
+    }
+    case WidgetKind::RadioButton:
+        return CreateRadioButton(x, y);
+    case WidgetKind::ListButton:
+        return CreateListButton(x, y);
+    }
+    return nullptr;
+}
+
+void VN48MCUPLL::BuildWidgets(const ClockPageSpec &pageSpec)
+{
+    spec = &pageSpec;
+    // Before the widgets: set afterwards, the sheet would polish every one of them again.
+    setStyleSheet(QLatin1String(clockstyle::ToolTip));
+    // Where the page puts a widget or popup of the shared rows.
+    const auto place = [&pageSpec](const char *name, int x, int y) {
+        QPoint at(x, y);
+        for (const Move &move : pageSpec.moves)
+            if (qstrcmp(move.name, name) == 0)
+                at = QPoint(move.x, move.y);
+        return at;
+    };
+    for (const WidgetRow &row : pageSpec.widgets) {
+        if (pageSpec.Lacks(row.name))
+            continue;
+        const QPoint at = place(row.name, row.x, row.y);
+        QWidget *widget = BuildRow(row, at.x(), at.y());
+        widget->setObjectName(QLatin1String(row.name));
+        widgets.insert(widget->objectName(), widget);
+    }
+    for (const Popup &popup : pageSpec.popups) {
+        const QPoint at = place(popup.name, popup.x, popup.y);
+        QDialog *list = CreateBusPeripheralList(Words(popup.names), at.x(), at.y(), 4);
+        list->setVisible(false);
+        list->setObjectName(QLatin1String(popup.name));
+        widgets.insert(list->objectName(), list);
+    }
+    for (const RadioGroup &group : pageSpec.radioGroups) {
+        auto *buttons = new QButtonGroup(this);
+        buttons->setExclusive(true);
+        for (const char *name : group.buttons)
+            if (auto *radio = W<QRadioButton>(name))
+                buttons->addButton(radio);
+        groups.insert(QLatin1String(group.name), buttons);
+    }
+}
+
+void VN48MCUPLL::ConnectWidgets()
+{
+    for (const Connection &c : spec->connections) {
+        QList<QWidget *> senders;
+        if (QButtonGroup *group = groups.value(QLatin1String(c.widget))) {
+            for (QAbstractButton *button : group->buttons())
+                senders << button;
+        } else if (QWidget *widget = Widget(c.widget)) {
+            senders << widget;
+        }
+        const QByteArray signal = QByteArray("2") + c.signal;
+        const QByteArray slot = QByteArray("1") + c.slot;
+        for (QWidget *sender : qAsConst(senders))
+            connect(sender, signal.constData(), this, slot.constData());
+    }
+}
+
+void VN48MCUPLL::ApplyToolTips()
+{
+    for (const ToolTip &tip : spec->toolTips)
+        if (QWidget *widget = Widget(tip.widget))
+            widget->setToolTip(PageText(tip.text) + QLatin1Char('\n'));
+    for (const ClockOutOption &option : spec->clockOut)
+        if (option.toolTip)
+            if (QWidget *label = Widget(option.nameLabel))
+                label->setToolTip(PageText(option.toolTip) + QLatin1Char('\n'));
+}
+
+QString VN48MCUPLL::PageText(const char *text) const
+{
+    return QCoreApplication::translate(metaObject()->className(), text);
+}
+
+QStringList VN48MCUPLL::TranslatableTexts() const
+{
+    QStringList texts;
+    if (!spec)
+        return texts;
+    const auto add = [&texts](const char *text) {
+        if (text && !texts.contains(QLatin1String(text)))
+            texts << QString::fromLatin1(text);
+    };
+    for (const ToolTip &tip : spec->toolTips)
+        add(tip.text);
+    for (const ClockOutOption &option : spec->clockOut)
+        add(option.toolTip);
+    for (const CheckRow &check : spec->checks)
+        add(spec->MessageOf(check));
+    for (const char *text : spec->texts)
+        add(text);
+    return texts;
+}
+
+QRadioButton *VN48MCUPLL::GroupButton(const char *group, int index) const
+{
+    for (const RadioGroup &g : spec->radioGroups)
+        if (qstrcmp(g.name, group) == 0)
+            return index >= 0 && index < g.buttons.count ? W<QRadioButton>(g.buttons.data[index]) : nullptr;
+    return nullptr;
+}
+
+int VN48MCUPLL::CheckedIndex(const char *group) const
+{
+    for (const RadioGroup &g : spec->radioGroups)
+        if (qstrcmp(g.name, group) == 0)
+            for (int i = 0; i < g.buttons.count; ++i)
+                if (auto *radio = W<QRadioButton>(g.buttons.data[i]))
+                    if (radio->isChecked())
+                        return i;
+    return -1;
+}
+
+// ---- display ----------------------------------------------------------------------------------------
+
+double VN48MCUPLL::ClockValueOf(ClockValue value) const
+{
+    const ClockTreeModel &m = model;
+    switch (value) {
+    case ClockValue::Zero: return 0.0;
+    case ClockValue::Sclk: return m.sclk;
+    case ClockValue::SclkHalf: return m.sclk * 0.5;
+    case ClockValue::Ahb: return m.ahbClock;
+    case ClockValue::Systick: return m.systickDiv != 0 ? m.ahbClock / m.systickDiv : 0.0;
+    case ClockValue::Apb1: return m.apb1Clock;
+    case ClockValue::Apb1Tmr: return m.apb1TmrClock;
+    case ClockValue::Apb2: return m.apb2Clock;
+    case ClockValue::Apb2Tmr: return m.apb2TmrClock;
+    case ClockValue::Adc: return m.adcClock;
+    case ClockValue::Usb: return m.usbClock;
+    case ClockValue::Pll: return m.pllClock;
+    case ClockValue::PllHalf: return m.pllClock * 0.5;
+    case ClockValue::PllQuarter: return m.pllClock * 0.25;
+    case ClockValue::Hext: return m.hext;
+    case ClockValue::HickOut: return HickOutClock();
+    case ClockValue::LickKHz: return m.lick;
+    case ClockValue::LextKHz: return m.lext;
+    case ClockValue::LickMHz: return m.lick / 1000;
+    }
+    return 0.0;
+}
+
+bool VN48MCUPLL::PageFlagOf(PageFlag flag) const
+{
+    switch (flag) {
+    case PageFlag::None: return true;
+    case PageFlag::UsbEnabled: return usbEnabled;
+    case PageFlag::HextEnabled: return hextEnabled;
+    case PageFlag::LextEnabled: return lextEnabled;
+    case PageFlag::AdcEnabled: return false;
+    }
+    return false;
+}
+
+double VN48MCUPLL::LimitOf(Limit limit, double fixed) const
+{
+    switch (limit) {
+    case Limit::None: return std::numeric_limits<double>::infinity();
+    case Limit::MaxSclk: return model.GetMaxSclk();
+    case Limit::HalfMaxSclk: return model.GetMaxSclk() / 2;
+    case Limit::Fixed: return fixed;
+    }
+    return fixed;
+}
+
+bool VN48MCUPLL::ShowDisplayRows()
+{
+    bool error = false;
+    for (const DisplayRow &row : spec->display) {
+        QWidget *box = Widget(row.box);
+        if (!box)
+            continue;
+        const double value = ClockValueOf(row.value);
+        if (!PageFlagOf(row.greyUnless)) {
+            SetLineEditTextColor(box, Qt::gray);
+        } else if (value > LimitOf(row.limit, row.fixedLimit)) {
+            SetLineEditTextColor(box, Qt::red);
+            error = error || row.error;
+        } else {
+            SetLineEditTextColor(box, Qt::darkGreen);
+        }
+        if (auto *edit = qobject_cast<QLineEdit *>(box))
+            edit->setText(QString::number(value, 'f', 3));
+    }
+    return error;
+}
+
+// ---- check and peripheral clocks ------------------------------------------------------------------
+
+bool VN48MCUPLL::RunChecks()
+{
+    const double maxSclk = LimitOf(Limit::MaxSclk, 0);
+    const double apbLimit = LimitOf(Limit::HalfMaxSclk, 0);
+    const auto textValue = [this](const char *name) {
+        const QLineEdit *edit = W<QLineEdit>(name);
+        return edit ? edit->text().toDouble() : 0.0;
+    };
+    const auto limitMessage = [this](const char *text, double limit) {
+        return PageText(text) + QLatin1Char(' ') + QString::number(limit) + QStringLiteral("MHz");
+    };
+    for (const CheckRow &check : spec->checks) {
+        const char *message = spec->MessageOf(check);
+        switch (check.step) {
+        case CheckStep::HextText: {
+            const double hext = textValue("hext_LineEdit");
+            if (hextEnabled && !(hext >= 4.0 && hext <= 25.0)) {
+                ShowError(PageText(message));
+                return false;
+            }
+            break;
+        }
+        case CheckStep::SclkText: {
+            const double sclk = textValue("sclk_LineEdit");
+            if (!(sclk >= 4.0 && sclk <= maxSclk)) {
+                ShowError(PageText(message));
+                return false;
+            }
+            break;
+        }
+        case CheckStep::SclkLimit:
+            if (model.sclk > maxSclk) {
+                ShowError(limitMessage(message, maxSclk));
+                return false;
+            }
+            break;
+        case CheckStep::Apb1Limit:
+            if (model.apb1Clock > apbLimit) {
+                ShowError(limitMessage(message, apbLimit));
+                return false;
+            }
+            break;
+        case CheckStep::Apb2Limit:
+            if (model.apb2Clock > apbLimit) {
+                ShowError(limitMessage(message, apbLimit));
+                return false;
+            }
+            break;
+        case CheckStep::PllLimit: {
+            const QWidget *pllText = Widget("pllclk_Label");
+            if (pllText && pllText->isEnabled() && model.pllClock > maxSclk) {
+                ShowError(limitMessage(message, maxSclk));
+                return false;
+            }
+            break;
+        }
+        case CheckStep::UsbWarning:
+            if (model.usbEnabled && model.usbClock != 48.0 && !AskToContinue(PageText(message)))
+                return false;
+            break;
+        case CheckStep::AdcWarning:
+            if (model.adcEnabled && model.adcClock > 28 && !AskToContinue(PageText(message)))
+                return false;
+            break;
+        }
+    }
+    return true;
+}
+
+double VN48MCUPLL::GetIPClock(QString ipName) const
+{
+    if (!spec)
+        return 0.0;
+    for (const IpClockRow &row : spec->ipClocks)
+        if (Words(row.names).contains(ipName))
+            return ClockValueOf(row.value);
+    return 0.0;
+}
+
+// ---- design file ------------------------------------------------------------------------------------
+
+const Setting *VN48MCUPLL::SettingOf(const char *key) const
+{
+    for (const Setting &setting : spec->settings)
+        if (qstrcmp(setting.key, key) == 0)
+            return &setting;
+    return nullptr;
+}
+
+double VN48MCUPLL::DefaultOf(const Setting &setting) const
+{
+    for (const KeyValue &value : spec->defaults)
+        if (qstrcmp(value.key, setting.key) == 0)
+            return value.value;
+    return setting.defaultValue;
+}
+
+bool VN48MCUPLL::SaveSettings(QXmlStreamWriter *writer) const
+{
+    if (!writer || !spec)
+        return false;
+    writer->writeStartElement(QLatin1String(ElementName));
+    for (const Setting &setting : spec->settings) {
+        if (spec->Lacks(setting.control))
+            continue;
+        const double value = setting.intField ? model.*setting.intField : model.*setting.doubleField;
+        QString text;
+        switch (setting.format) {
+        case Format::Int: text = QString::number(int(value)); break;
+        case Format::Fixed1: text = QString::number(value, 'f', 1); break;
+        case Format::Fixed6: text = QString::number(value, 'f', 6); break;
+        }
+        writer->writeTextElement(QLatin1String(setting.key), text);
+    }
+    writer->writeEndElement();
+    return true;
+}
+
+QString VN48MCUPLL::AcceptLoadedText(const Setting &, const QString &text)
+{
+    return text;
+}
+
+void VN48MCUPLL::ApplySetting(const Setting &setting, double value, const QString *text)
+{
+    const ValueMap *map = setting.map;
+    const int index = map ? map->IndexOf(value) : -1;
+    if (setting.flags & TextInput) {
+        if (auto *edit = W<QLineEdit>(setting.control))
+            edit->setText(text ? *text : QString::number(value));
+    } else if (auto *combo = W<CustomComboBox1>(setting.control)) {
+        combo->setCurrentIndex(index);
+    } else if (QRadioButton *radio = GroupButton(setting.control, index)) {
+        radio->setChecked(true);
+    }
+    // The model holds what the chosen item stands for: a value no item offers falls back.
+    const double stored = map ? map->ValueAt(index) : value;
+    if (setting.intField)
+        model.*setting.intField = int(stored);
+    else if (setting.doubleField)
+        model.*setting.doubleField = stored;
+}
+
+bool VN48MCUPLL::LoadSettings(const QString &path)
+{
+    QHash<QString, QString> texts;
+    bool any = false;
+    for (const char *key : spec->loadOrder) {
+        const Setting *setting = SettingOf(key);
+        // A key of a widget the page lacks is not the page's: a file that holds it loads as if it did not.
+        if (!setting || spec->Lacks(setting->control))
+            continue;
+        const QString text = ReadDesignFileValue(path, QLatin1String(ElementName), QLatin1String(key));
+        texts.insert(QLatin1String(key), text);
+        any = any || !text.trimmed().isEmpty();
+    }
+    // A design saved before the page existed holds an empty element: the defaults stand.
+    if (!any)
+        return false;
+    for (const char *key : spec->loadOrder) {
+        const Setting *setting = SettingOf(key);
+        if (!setting || spec->Lacks(setting->control))
+            continue;
+        const QString text = texts.value(QLatin1String(key)).trimmed();
+        if (setting->flags & TextInput) {
+            // The text goes into the box as it stands in the file, once the page accepts it.
+            const QString accepted = AcceptLoadedText(*setting, text);
+            ApplySetting(*setting, accepted.toDouble(), &accepted);
+        } else {
+            ApplySetting(*setting, setting->format == Format::Int ? text.toInt() : text.toDouble());
+        }
+    }
+    return true;
+}
+
+void VN48MCUPLL::ApplyDefaults(const Span<const char *> &order, bool reset)
+{
+    for (const char *key : order) {
+        const Setting *setting = SettingOf(key);
+        if (!setting)
+            continue;
+        if (reset && (setting->flags & KeptWithFreeRtos) && freeRtosEnabled)
+            continue;
+        ApplySetting(*setting, DefaultOf(*setting));
+        AfterSettingApplied(*setting, reset);
+    }
+}
+
+void VN48MCUPLL::AddLoadNote(const QString &key, const QString &text, const QString &used)
+{
+    for (const LoadNote &note : qAsConst(loadNotes))
+        if (note.key == key && note.text == text)
+            return;
+    loadNotes.append({key, text, used});
+}
+
+QList<VN48MCUPLL::LoadNote> VN48MCUPLL::TakeLoadNotes()
+{
+    const QList<LoadNote> notes = loadNotes;
+    loadNotes.clear();
+    return notes;
+}
+
+// ---- boxes, signals, popups ------------------------------------------------------------------------
+
+void VN48MCUPLL::ShowError(const QString &text)
+{
+    MessageService::instance().ask(nullptr, MessageService::Kind::Error, PageText("Error"), text,
+                                   {{QMessageBox::Ok, PageText("Ok")}});
+}
+
+bool VN48MCUPLL::AskToContinue(const QString &text)
+{
+    return MessageService::instance().ask(nullptr, MessageService::Kind::Warning, PageText("Warning"), text,
+                                          {{QMessageBox::Yes, PageText("Yes")},
+                                           {QMessageBox::Cancel, PageText("Cancel")}})
+           == QMessageBox::Yes;
+}
+
+void VN48MCUPLL::EmitClockHaveError(bool flag)
+{
+    QMetaObject::invokeMethod(this, "SendClockHaveErrorSignal", Qt::DirectConnection, Q_ARG(bool, flag));
+}
+
+void VN48MCUPLL::StartDebounceTimer()
+{
+    debounceTimer = new QTimer(this);
+    connect(debounceTimer, SIGNAL(timeout()), this, SLOT(HandleTimeout()));
+    debounceTimer->start(500);
+}
+
+void VN48MCUPLL::FlushPendingSignals()
+{
+    // Cleared before emitting: a receiver that changes the tree again is seen at the next tick.
+    if (clockChangedPending) {
+        clockChangedPending = false;
+        QMetaObject::invokeMethod(this, "SendClockChangedSignal", Qt::DirectConnection);
+    }
+    if (usbSourceChangedPending) {
+        usbSourceChangedPending = false;
+        QMetaObject::invokeMethod(this, "SendUSBClockSourceChangeSignal", Qt::DirectConnection);
+    }
+    if (i2sf5SourceChangedPending) {
+        i2sf5SourceChangedPending = false;
+        QMetaObject::invokeMethod(this, "SendI2SF5ClockSourceChangeSignal", Qt::DirectConnection);
+    }
+}
+
+void VN48MCUPLL::TogglePopup(const char *button)
+{
+    QWidget *shown = nullptr;
+    for (const Popup &popup : spec->popups) {
+        if (qstrcmp(popup.button, button) != 0)
+            continue;
+        QWidget *list = Widget(popup.name);
+        auto *listButton = W<QPushButton>(popup.button);
+        if (!list || !listButton)
+            return;
+        const bool show = !list->isVisible();
+        list->setVisible(show);
+        listButton->setIcon(QIcon(QLatin1String(show ? DownIcon : RightIcon)));
+        shown = list;
+    }
+    HideOtherPopups(shown);
+}
+
+void VN48MCUPLL::HideOtherPopups(QWidget *keep)
+{
+    for (const Popup &popup : spec->popups) {
+        QWidget *list = Widget(popup.name);
+        if (!list || list == keep || !list->isVisible())
+            continue;
+        list->setVisible(false);
+        if (auto *listButton = W<QPushButton>(popup.button))
+            listButton->setIcon(QIcon(QLatin1String(RightIcon)));
+    }
+}
+
+void VN48MCUPLL::HideAllPopups()
+{
+    if (!spec)
+        return;
+    for (const Popup &popup : spec->popups) {
+        QWidget *list = Widget(popup.name);
+        if (!list || !list->isVisible())
+            continue;
+        list->setVisible(false);
+        if (auto *listButton = W<QPushButton>(popup.button)) {
+            listButton->setIcon(QIcon(QLatin1String(RightIcon)));
+            listButton->setFocus(Qt::MouseFocusReason);
+        }
+    }
+}

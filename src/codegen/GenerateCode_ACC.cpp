@@ -1,0 +1,39 @@
+#include "codegen/GenerateCode_ACC.h"
+
+#include "text/TemplateText.h"
+
+bool GenerateCode_ACC::EmitAccConfig(QString &text)
+{
+    return FillFunctionSection(text, [this](QString &body) {
+        return EmitAccWriteC1(body) && EmitAccWriteC2(body) && EmitAccWriteC3(body)
+               && ReplaceInterruptRemarksSection(body, m_instanceName) && EmitAccCalibrationMode(body);
+    });
+}
+
+bool GenerateCode_ACC::EmitAccWrite(QString &text, int compare)
+{
+    const QString n = QString::number(compare);
+    return RewriteCall(text, QStringLiteral("acc_write_c") + n, QStringLiteral("X"),
+                       {GetParamValue(QStringLiteral("Compare_") + n)});
+}
+
+bool GenerateCode_ACC::EmitAccWriteC1(QString &text)
+{
+    return EmitAccWrite(text, 1);
+}
+
+bool GenerateCode_ACC::EmitAccWriteC2(QString &text)
+{
+    return EmitAccWrite(text, 2);
+}
+
+bool GenerateCode_ACC::EmitAccWriteC3(QString &text)
+{
+    return EmitAccWrite(text, 3);
+}
+
+bool GenerateCode_ACC::EmitAccCalibrationMode(QString &text)
+{
+    return RewriteCall(text, QStringLiteral("acc_calibration_mode_enable"), QStringLiteral("X, <b>"),
+                       {GetParamValue(QStringLiteral("Enable_Trim"))});
+}

@@ -1,0 +1,474 @@
+#include "codegen/GenerateCode_ADC.h"
+
+#include "chipdb/ChipKind.h"
+#include "chipdb/ValueHelpers.h"
+#include "clock/ClockView.h"
+#include "text/TemplateText.h"
+
+namespace {
+
+using A = GenerateCode_ADC;
+
+const QString kEnable = QStringLiteral("ENABLE");
+const QString kTrue = QStringLiteral("TRUE");
+const QStringList kAdc1And2 = {QStringLiteral("ADC1"), QStringLiteral("ADC2")};
+const QStringList kAdc1And3 = {QStringLiteral("ADC1"), QStringLiteral("ADC3")};
+const QStringList kAdc1 = {QStringLiteral("ADC1")};
+
+// Families whose templates hold three converters and take the divider from the clock unit.
+bool hasSeveralConverters(int chipKind)
+{
+    return chipKind == CHIP_C536E || chipKind == CHIP_C539 || chipKind == CHIP_V536E || chipKind == CHIP_C570;
+}
+
+const std::vector<A::ChainStep> &ordinarySingle()
+{
+    static const std::vector<A::ChainStep> steps = {
+        {&A::EmitAdcOrdinaryChannels, {}}, {&A::EmitAdcOrdinaryConversionTrigger, {}},
+        {&A::EmitAdcOrdinaryPartitionedMode, {}}, {&A::EmitAdcDmaMode, {}}};
+    return steps;
+}
+
+const std::vector<A::ChainStep> &ordinarySeveral()
+{
+    static const std::vector<A::ChainStep> steps = {
+        {&A::EmitAdcOrdinaryChannels, {}}, {&A::EmitAdcOrdinaryConversionTrigger, {}},
+        {&A::EmitAdcTmr8TrgoRemap, kAdc1And2}, {&A::EmitAdcOrdinaryPartMode, {}},
+        {&A::EmitAdcPartitionedCount, {}}, {&A::EmitAdcDmaModeAdc1Adc2, kAdc1And3}};
+    return steps;
+}
+
+const std::vector<A::ChainStep> &preemptSingle()
+{
+    static const std::vector<A::ChainStep> steps = {
+        {&A::EmitAdcPreemptChannelLength, {}}, {&A::EmitAdcPreemptedSequence, {}},
+        {&A::EmitAdcPreemptModes, {}}, {&A::EmitAdcPreemptConversionTrigger, {}}};
+    return steps;
+}
+
+const std::vector<A::ChainStep> &preemptSeveral()
+{
+    static const std::vector<A::ChainStep> steps = {
+        {&A::EmitAdcPreemptChannelLength, {}}, {&A::EmitAdcPreemptedSequenceBare, {}},
+        {&A::EmitAdcPreemptModes, {}}, {&A::EmitAdcPreemptTrigger, {}}};
+    return steps;
+}
+
+const std::vector<A::ChainStep> &chainSteps(A::Chain chain)
+{
+    // Both chains end with the monitor, the interrupt blocks, the calibration and the remarks.
+    static const std::vector<A::ChainStep> single = {
+        {&A::EmitAdcClockPrescaler, {}}, {&A::EmitAdcTemperatureSensorVintrv, {}}, {&A::EmitAdcBaseStruct, {}},
+        {&A::EmitAdcOrdinaryConversions, {}}, {&A::EmitAdcPreemptedConversions, {}}, {&A::EmitAdcOversampling, {}},
+        {&A::EmitAdcVoltageMonitoring, {}}, {&A::EmitAdcPreemptInterrupt, {}},
+        {&A::EmitAdcVoltageMonitoringInterrupt, {}}, {&A::EmitAdcCalibration, {}}, {&A::EmitAdcInterruptRemarks, {}}};
+    static const std::vector<A::ChainStep> several = {
+        {&A::EmitAdcClockDiv, {}}, {&A::EmitAdcTemperatureSensorVintrv, kAdc1}, {&A::EmitAdcCombineMode, kAdc1},
+        {&A::EmitAdcBaseStruct, {}}, {&A::EmitAdcOrdinarySection, {}}, {&A::EmitAdcPreemptSection, {}},
+        {&A::EmitAdcVoltageMonitoring, {}}, {&A::EmitAdcPreemptInterrupt, {}},
+        {&A::EmitAdcVoltageMonitoringInterrupt, {}}, {&A::EmitAdcCalibration, {}}, {&A::EmitAdcInterruptRemarks, {}}};
+    return chain == A::Chain::SingleConverter ? single : several;
+}
+
+} // namespace
+
+// ---- helpers ----------------------------------------------------------------------------------------
+
+bool GenerateCode_ADC::KeepWhen(QString &text, const QString &tag, const QString &param, const QString &value)
+{
+    return ReplaceSection(text, tag, Param(param) == value);
+}
+
+bool GenerateCode_ADC::RunSteps(QString &body, const std::vector<ChainStep> &steps)
+{
+    for (const ChainStep &s : steps) {
+        if (!s.instances.isEmpty() && !s.instances.contains(m_instanceName))
+            continue;
+        if (!(this->*s.step)(body))
+            return false;
+    }
+    return true;
+}
+
+bool GenerateCode_ADC::FillWhenEnabled(QString &text, const QString &tag, const QString &param,
+                                       const std::vector<ChainStep> &steps)
+{
+    return FillOrRemoveSection(text, tag, Param(param) == kEnable,
+                               [&](QString &body) { return RunSteps(body, steps); });
+}
+
+bool GenerateCode_ADC::RewriteAdcCall(QString &text, const QString &name, const QStringList &values)
+{
+    QString shape = QStringLiteral("<a>");
+    for (int i = 0; i < values.size(); ++i)
+        shape += QStringLiteral(", X");
+    return RewriteCall(text, name, shape, values);
+}
+
+QString GenerateCode_ADC::TriggerLabel(const QString &param) const
+{
+    const RefParameter *p = FindParamIn(m_paramList, param);
+    if (!p)
+        return QString();
+    for (const PossibleValue &v : p->PossibleValues) {
+        if (v.Value == p->CurrentValue)
+            return v.Comment;
+    }
+    return QString();
+}
+
+// ---- entries and the section filler -------------------------------------------------------------------
+
+bool GenerateCode_ADC::EmitAdc1Function(QString &text)
+{
+    m_ipPins = GetIPPins(m_pinList);
+    return EmitAdc1FunctionSection(text);
+}
+
+bool GenerateCode_ADC::EmitAdcFunction(QString &text)
+{
+    m_ipPins = GetIPPins(m_pinList);
+    static const QStringList converters = {QStringLiteral("ADC1"), QStringLiteral("ADC2"), QStringLiteral("ADC3")};
+    const int index = converters.indexOf(m_instanceName);
+    return index < 0 || EmitAdcFunctionSection(text, index + 1);
+}
+
+QStringList GenerateCode_ADC::AdcSignals(int converter) const
+{
+    // ADC3 of the several-converter chips reaches only inputs 0 to 3 and 10 to 13.
+    QList<int> inputs;
+    for (int i = 0; i < 16; ++i) {
+        if (converter != 3 || !hasSeveralConverters(m_chipKind) || i < 4 || (i >= 10 && i < 14))
+            inputs << i;
+    }
+    QStringList names;
+    for (int i : inputs)
+        names << QStringLiteral("ADC%1_IN%2").arg(converter).arg(i);
+    return names;
+}
+
+bool GenerateCode_ADC::EmitAdcFunctionSection(QString &text, int converter)
+{
+    const QStringList signalNames = AdcSignals(converter);
+    const Chain chain = hasSeveralConverters(m_chipKind) ? Chain::SeveralConverters : Chain::SingleConverter;
+    return FillFunctionSection(
+        text,
+        [&](QString &body) {
+            return ReplaceSectionBySignals(body, signalNames, QStringLiteral("gpio_init_struct"), false)
+                   && ReplaceSectionBySignals(body, signalNames, QStringLiteral("gpio_default_para_init"), true)
+                   && EmitAdcInstancePins(body) && RunChain(chain, body);
+        },
+        QStringLiteral("adc%1 function").arg(converter));
+}
+
+bool GenerateCode_ADC::RunChain(Chain chain, QString &body)
+{
+    return RunSteps(body, chainSteps(chain));
+}
+
+// ---- pins, clock, base settings ---------------------------------------------------------------------
+
+bool GenerateCode_ADC::EmitAdcInstancePins(QString &text)
+{
+    const QString own = m_instanceName + QLatin1Char('_');
+    return ReplacePinSectionPerPin(text, QStringLiteral("adc"), m_ipPins, QStringLiteral("adc"), [&](const PinConfigRecord *pin) {
+        // The name of this converter among the pin's signals ("ADC1_IN0;ADC2_IN0" is IN0 for both).
+        const QStringList names = pin->signalName.split(QLatin1Char(';'));
+        QString label = names.value(0).trimmed();
+        for (const QString &name : names) {
+            if (name.contains(own)) {
+                label = name.trimmed();
+                break;
+            }
+        }
+        return label.toUpper().remove(own);
+    });
+}
+
+bool GenerateCode_ADC::EmitAdcClockPrescaler(QString &text)
+{
+    return RewriteCall(text, QStringLiteral("adc_clock_div_set"), QStringLiteral("X"), {Param(QStringLiteral("ClockPrescaler"))});
+}
+
+bool GenerateCode_ADC::EmitAdcClockDiv(QString &text)
+{
+    const ClockView *clock = PLLConfig();
+    return RewriteCall(text, QStringLiteral("crm_adc_clock_div_set"), QStringLiteral("X"),
+                       {clock ? clock->Model().GetADCDiv() : QString()});
+}
+
+bool GenerateCode_ADC::EmitAdcCombineMode(QString &text)
+{
+    return RewriteCall(text, QStringLiteral("adc_combine_mode_select"), QStringLiteral("X"), {Param(QStringLiteral("Mode"))});
+}
+
+bool GenerateCode_ADC::EmitAdcBaseStruct(QString &text)
+{
+    const QString s = QStringLiteral("adc_base_struct");
+    return RewriteField(text, s, QStringLiteral("sequence_mode"), Param(QStringLiteral("SequenceMode")), FieldSpaced)
+           && RewriteField(text, s, QStringLiteral("repeat_mode"), Param(QStringLiteral("RepeatMode")))
+           && RewriteField(text, s, QStringLiteral("data_align"), Param(QStringLiteral("DataAlign")))
+           && RewriteField(text, s, QStringLiteral("ordinary_channel_length"),
+                           Param(QStringLiteral("NbrOfOrdinarySequence")));
+}
+
+bool GenerateCode_ADC::EmitAdcTemperatureSensorVintrv(QString &text)
+{
+    return KeepWhen(text, QStringLiteral("temperature sensor VINTRV channel"), QStringLiteral("TemperatureVINTRV"), kTrue);
+}
+
+bool GenerateCode_ADC::EmitAdcResolution(QString &text)
+{
+    const QString tag = QStringLiteral("adc_resolution");
+    const bool wanted = Param(QStringLiteral("ResolutionSelect")) != QLatin1String("ADC_RESOLUTION_12B");
+    return FillOrRemoveSection(text, tag, wanted, [this](QString &body) { return EmitAdcResolutionSet(body); });
+}
+
+bool GenerateCode_ADC::EmitAdcResolutionSet(QString &text)
+{
+    return RewriteAdcCall(text, QStringLiteral("adc_resolution_set"), {Param(QStringLiteral("ResolutionSelect"))});
+}
+
+// ---- ordinary conversions ---------------------------------------------------------------------------
+
+bool GenerateCode_ADC::EmitAdcOrdinaryConversions(QString &text)
+{
+    return FillWhenEnabled(text, QStringLiteral("ordinary_conversions"), QStringLiteral("EnableOrdinaryConversion"),
+                           ordinarySingle());
+}
+
+bool GenerateCode_ADC::EmitAdcOrdinarySection(QString &text)
+{
+    return FillWhenEnabled(text, QStringLiteral("ordinary_conversions"), QStringLiteral("EnableOrdinaryConversion"),
+                           ordinarySeveral());
+}
+
+bool GenerateCode_ADC::EmitAdcOrdinaryChannels(QString &text)
+{
+    bool ok = false;
+    const quint32 count = TextToUInt(&ok, Param(QStringLiteral("NbrOfOrdinarySequence")));
+    const QString name = QStringLiteral("adc_ordinary_channel_set");
+    for (quint32 rank = 1; rank <= 16; ++rank) {
+        const QString r = QString::number(rank);
+        const QString shape = QStringLiteral("<a>, X, =") + r + QStringLiteral(", X");
+        const bool done = rank > count
+                              ? RemoveCallLine(text, name, shape)
+                              : RewriteCall(text, name, shape,
+                                            {Param(QStringLiteral("Channel_OrdinarySequence_") + r),
+                                             Param(QStringLiteral("SamplingTime_OrdinarySequence_") + r)},
+                                            CallLine);
+        if (!done)
+            return false;
+    }
+    return true;
+}
+
+bool GenerateCode_ADC::EmitAdcOrdinaryConversionTrigger(QString &text)
+{
+    return RewriteCall(text, QStringLiteral("adc_ordinary_conversion_trigger_set"), QStringLiteral("<a>, X, X"),
+                       {Param(QStringLiteral("OrdinaryTriggerSource")), kTrue});
+}
+
+bool GenerateCode_ADC::EmitAdcOrdinaryPartMode(QString &text)
+{
+    return RewriteAdcCall(text, QStringLiteral("adc_ordinary_part_mode_enable"),
+                          {Param(QStringLiteral("OrdinaryPartitionedMode"))});
+}
+
+bool GenerateCode_ADC::EmitAdcOrdinaryPartCount(QString &text)
+{
+    return RewriteAdcCall(text, QStringLiteral("adc_ordinary_part_count_set"),
+                          {Param(QStringLiteral("NbrOfOrdinaryPartitioned"))});
+}
+
+bool GenerateCode_ADC::EmitAdcPartitionedSection(QString &text, const QString &tag)
+{
+    return FillOrRemoveSection(text, tag, Param(QStringLiteral("OrdinaryPartitionedMode")) == kTrue,
+                               [this](QString &body) { return EmitAdcOrdinaryPartCount(body); });
+}
+
+bool GenerateCode_ADC::EmitAdcDmaModeWith(QString &text, bool withAdc1Adc2)
+{
+    const QString converter = CallArgument(text, QStringLiteral("adc_dma_mode_enable"), QStringLiteral("<a>, X"));
+    const QString tag = QStringLiteral("dma_mode");
+    if (converter.isEmpty() || !SectionBody(text, tag, nullptr))
+        return false;
+    const bool keep = HasDmaRequest(converter) || (withAdc1Adc2 && HasDmaRequest(QStringLiteral("ADC1_ADC2")));
+    return withAdc1Adc2 ? KeepSectionBareBody(text, tag, keep) : ReplaceSection(text, tag, keep);
+}
+
+bool GenerateCode_ADC::EmitAdcTriggerRemap(QString &text, const QString &tag, const QString &param,
+                                           const QString &marker)
+{
+    return ReplaceSection(text, tag, TriggerLabel(param).toUpper().contains(marker));
+}
+
+// ---- preempted conversions --------------------------------------------------------------------------
+
+bool GenerateCode_ADC::EmitAdcPreemptedConversions(QString &text)
+{
+    return FillWhenEnabled(text, QStringLiteral("preempt_conversions"), QStringLiteral("EnablePreemptedConversion"),
+                           preemptSingle());
+}
+
+bool GenerateCode_ADC::EmitAdcPreemptSection(QString &text)
+{
+    return FillWhenEnabled(text, QStringLiteral("preempt_conversions"), QStringLiteral("EnablePreemptedConversion"),
+                           preemptSeveral());
+}
+
+bool GenerateCode_ADC::EmitAdcPreemptChannelLength(QString &text)
+{
+    return RewriteAdcCall(text, QStringLiteral("adc_preempt_channel_length_set"),
+                          {Param(QStringLiteral("NbrOfPreemptedSequence"))});
+}
+
+bool GenerateCode_ADC::EmitAdcPreemptedSequenceWith(QString &text, bool blankLineAfter)
+{
+    bool ok = false;
+    const quint32 count = TextToUInt(&ok, Param(QStringLiteral("NbrOfPreemptedSequence")));
+    for (quint32 i = 1; i <= 4; ++i) {
+        const QString n = QString::number(i);
+        const QString tag = QStringLiteral("sequence_") + n;
+        if (i > count) {
+            if (!ReplaceSection(text, tag, false))
+                return false;
+            continue;
+        }
+        const bool filled = FillSectionBare(text, tag, [&](QString &body) {
+            if (!RewriteCall(body, QStringLiteral("adc_preempt_channel_set"), QStringLiteral("<a>, X, =") + n + QStringLiteral(", X"),
+                             {Param(QStringLiteral("Channel_PreemptedSequence_") + n),
+                              Param(QStringLiteral("SamplingTime_PreemptedSequence_") + n)},
+                             CallLine)
+                || !RewriteCall(body, QStringLiteral("adc_preempt_offset_value_set"), QStringLiteral("<a>, <b>, X"),
+                                {Param(QStringLiteral("PreemptedOffset_PreemptedSequence_") + n)}, CallLine))
+                return false;
+            if (blankLineAfter)
+                body += QLatin1Char('\n');
+            return true;
+        });
+        if (!filled)
+            return false;
+    }
+    return true;
+}
+
+bool GenerateCode_ADC::EmitAdcPreemptModes(QString &text)
+{
+    return KeepWhen(text, QStringLiteral("preempt_partitioned_mode"), QStringLiteral("PreemptedConvMode"),
+                    QStringLiteral("Partitioned"))
+           && KeepWhen(text, QStringLiteral("preempt_auto_mode"), QStringLiteral("PreemptedConvMode"),
+                       QStringLiteral("AutoPreempted"));
+}
+
+bool GenerateCode_ADC::EmitAdcPreemptTriggerWith(QString &text, bool withRemap)
+{
+    const QString tag = QStringLiteral("preempt_conversion_trigger");
+    const QString trigger = Param(QStringLiteral("PreemptedTriggerSource"));
+    return FillOrRemoveSection(text, tag, trigger != QLatin1String("DISABLE"), [&](QString &body) {
+        return RewriteCall(body, QStringLiteral("adc_preempt_conversion_trigger_set"), QStringLiteral("<a>, X, X"),
+                           {trigger, kTrue})
+               && (!withRemap || !kAdc1And2.contains(m_instanceName) || EmitAdcTmr8Ch4Remap(body));
+    });
+}
+
+// ---- oversampling, voltage monitor ------------------------------------------------------------------
+
+bool GenerateCode_ADC::EmitAdcOversampling(QString &text)
+{
+    const QString tag = QStringLiteral("Oversampling");
+    const bool wanted = Param(QStringLiteral("OrdinaryOversamplingEnable")) == kTrue
+                        || Param(QStringLiteral("PreemptedOversamplingEnable")) == kTrue;
+    return FillOrRemoveSection(text, tag, wanted, [this](QString &body) {
+        return EmitAdcOversampleRatioShift(body) && EmitAdcOrdinaryOversample(body) && EmitAdcPreemptOversample(body);
+    });
+}
+
+bool GenerateCode_ADC::EmitAdcOversampleRatioShift(QString &text)
+{
+    return RewriteAdcCall(text, QStringLiteral("adc_oversample_ratio_shift_set"),
+                          {Param(QStringLiteral("OversamplingRatioSelect")), Param(QStringLiteral("OversamplingShiftSelect"))});
+}
+
+bool GenerateCode_ADC::EmitAdcOrdinaryOversample(QString &text)
+{
+    const QString tag = QStringLiteral("ordinary_oversample");
+    return FillOrRemoveSection(text, tag, Param(QStringLiteral("OrdinaryOversamplingEnable")) == kTrue,
+                               [this](QString &body) { return EmitAdcOrdinaryOversampleModes(body); });
+}
+
+bool GenerateCode_ADC::EmitAdcOrdinaryOversampleModes(QString &text)
+{
+    return RewriteAdcCall(text, QStringLiteral("adc_ordinary_oversample_trig_enable"),
+                          {Param(QStringLiteral("OrdinaryOversamplingTriggerMode"))})
+           && RewriteAdcCall(text, QStringLiteral("adc_ordinary_oversample_restart_set"),
+                             {Param(QStringLiteral("OrdinaryOversamplingRestartMode"))});
+}
+
+bool GenerateCode_ADC::EmitAdcPreemptOversample(QString &text)
+{
+    return KeepWhen(text, QStringLiteral("preempt_oversample"), QStringLiteral("PreemptedOversamplingEnable"), kTrue);
+}
+
+bool GenerateCode_ADC::EmitAdcVoltageMonitoring(QString &text)
+{
+    const QString tag = QStringLiteral("voltage_monitoring");
+    return FillOrRemoveSection(text, tag, Param(QStringLiteral("EnableVoltageMonitoring")) == kEnable, [this](QString &body) {
+        return EmitAdcVoltageMonitorEnable(body) && EmitAdcVoltageMonitorSingleChannel(body)
+               && EmitAdcVoltageMonitorThresholds(body);
+    });
+}
+
+bool GenerateCode_ADC::EmitAdcVoltageMonitorEnable(QString &text)
+{
+    return RewriteAdcCall(text, QStringLiteral("adc_voltage_monitor_enable"), {Param(QStringLiteral("VoltageMonitoringMode"))});
+}
+
+bool GenerateCode_ADC::EmitAdcVoltageMonitorSingleChannel(QString &text)
+{
+    static const QStringList singleModes = {QStringLiteral("ADC_VMONITOR_SINGLE_ORDINARY"),
+                                            QStringLiteral("ADC_VMONITOR_SINGLE_PREEMPT"),
+                                            QStringLiteral("ADC_VMONITOR_SINGLE_ORDINARY_PREEMPT")};
+    const QString tag = QStringLiteral("voltage_monitor_single_channel");
+    return FillOrRemoveSection(text, tag, singleModes.contains(Param(QStringLiteral("VoltageMonitoringMode"))),
+                               [this](QString &body) {
+                                   return RewriteAdcCall(body, QStringLiteral("adc_voltage_monitor_single_channel_select"),
+                                                         {Param(QStringLiteral("VoltageMonitoringChannel"))});
+                               });
+}
+
+bool GenerateCode_ADC::EmitAdcVoltageMonitorThresholds(QString &text)
+{
+    return RewriteAdcCall(text, QStringLiteral("adc_voltage_monitor_threshold_value_set"),
+                          {Param(QStringLiteral("AWD1HighBoundary")), Param(QStringLiteral("AWD1LowBoundary"))});
+}
+
+// ---- interrupt blocks and calibration ---------------------------------------------------------------
+
+bool GenerateCode_ADC::EmitAdcPreemptInterrupt(QString &text)
+{
+    return KeepWhen(text, QStringLiteral("preempt_interrupt"), QStringLiteral("PreemptedInterrupt"), kEnable);
+}
+
+bool GenerateCode_ADC::EmitAdcConversionEndInterrupt(QString &text)
+{
+    return KeepWhen(text, QStringLiteral("Ordinary_channels_conversion_end_Interrupt"),
+                    QStringLiteral("OrdinaryConversionEndInterrupt"), kTrue);
+}
+
+bool GenerateCode_ADC::EmitAdcOverflowInterrupt(QString &text)
+{
+    return KeepWhen(text, QStringLiteral("Ordinary_conversion_overflow_interrupt"),
+                    QStringLiteral("OrdinaryOverflowInterrupt"), kTrue);
+}
+
+bool GenerateCode_ADC::EmitAdcVoltageMonitoringInterrupt(QString &text)
+{
+    return KeepWhen(text, QStringLiteral("voltage_monitoring_interrupt"), QStringLiteral("VoltageMonitoringInterrupt"),
+                    kEnable);
+}
+
+bool GenerateCode_ADC::EmitAdcCalibration(QString &text)
+{
+    return KeepWhen(text, QStringLiteral("adc_calibration"), QStringLiteral("AD_Calibration"), kEnable);
+}

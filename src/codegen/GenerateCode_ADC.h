@@ -1,0 +1,128 @@
+#pragma once
+
+// ADC emitter: fills the "[#adc<n> function]" section of one converter (its analog pins, clock,
+// base settings, ordinary and preempted conversions, oversampling, voltage monitor, interrupt
+// blocks and calibration) or removes it when the page is disabled.
+//
+// The two template forms share the steps and differ in the chain that runs them: the
+// single-converter form (C512, C516, C697) sets its own clock divider and has oversampling; the
+// several-converter form (C536E, C539, V536E) takes the divider from the clock unit, selects the
+// combine mode on ADC1 and has the timer trigger remaps and the "ADC1_ADC2" DMA rule. Steps take
+// the text by reference and return false only when a section or call they need is absent; a step
+// that fills a section leaves it as it was when an inner step fails.
+
+#include "codegen/GenerateCode_ClockAware.h"
+
+#include <vector>
+
+class GenerateCode_ADC : public GenerateCode_ClockAware
+{
+public:
+    using GenerateCode_ClockAware::GenerateCode_ClockAware;
+    using Step = bool (GenerateCode_ADC::*)(QString &);
+
+    // A step of a chain; with instances set it runs only for those converters.
+    struct ChainStep {
+        Step step;
+        QStringList instances;
+    };
+    enum class Chain {
+        SingleConverter,    // EmitAdc1Config
+        SeveralConverters,  // EmitAdcConfig
+    };
+
+    // ---- entries: store the IP pins, then fill the converter's section
+    // Single-converter families: "[#adc1 function]" whatever the instance name.
+    bool EmitAdc1Function(QString &text);
+    // Several-converter families: ADC1, ADC2 or ADC3 by name; any other name is true, text unchanged.
+    bool EmitAdcFunction(QString &text);
+    // The section filler: the GPIO structure lines kept for the converter's signals, the analog
+    // pins, the family's chain and the blank-line clean-up.
+    bool EmitAdcFunctionSection(QString &text, int converter);
+    bool EmitAdc1FunctionSection(QString &t) { return EmitAdcFunctionSection(t, 1); }
+    bool EmitAdc2FunctionSection(QString &t) { return EmitAdcFunctionSection(t, 2); }
+    bool EmitAdc3FunctionSection(QString &t) { return EmitAdcFunctionSection(t, 3); }
+    // The pin signals of a converter of this family, in template order.
+    QStringList AdcSignals(int converter) const;
+
+    // ---- chains, on the function body
+    bool RunChain(Chain chain, QString &body);
+    bool EmitAdc1Config(QString &body) { return RunChain(Chain::SingleConverter, body); }
+    bool EmitAdcConfig(QString &body) { return RunChain(Chain::SeveralConverters, body); }
+
+    // ---- pins, clock, base settings
+    bool EmitAdcInstancePins(QString &text);
+    bool EmitAdcClockPrescaler(QString &text);
+    // The ADC divider macro of the run's clock view ("CRM_ADC_DIV_6"); empty without a view.
+    bool EmitAdcClockDiv(QString &text);
+    bool EmitAdcCombineMode(QString &text);
+    bool EmitAdcBaseStruct(QString &text);
+    bool EmitAdcTemperatureSensorVintrv(QString &text);
+    bool EmitAdcResolution(QString &text);
+    bool EmitAdcResolutionSet(QString &text);
+
+    // ---- ordinary conversions; the single-converter form and the several-converter form
+    bool EmitAdcOrdinaryConversions(QString &text);
+    bool EmitAdcOrdinarySection(QString &text);
+    bool EmitAdcOrdinaryChannels(QString &text);
+    bool EmitAdcOrdinaryConversionTrigger(QString &text);
+    bool EmitAdcOrdinaryPartMode(QString &text);
+    bool EmitAdcOrdinaryPartCount(QString &text);
+    // The partitioned-count section (tag), filled with the count when the partitioned mode is on.
+    bool EmitAdcPartitionedSection(QString &text, const QString &tag);
+    bool EmitAdcOrdinaryPartitionedMode(QString &t) { return EmitAdcPartitionedSection(t, QStringLiteral("Ordinary_Partitioned_mode")); }
+    bool EmitAdcPartitionedCount(QString &t) { return EmitAdcPartitionedSection(t, QStringLiteral("number_of_partitioned_conversation")); }
+    // "[#dma_mode]" kept for a DMA request named after the converter the template's DMA call
+    // names; withAdc1Adc2 also for one named "ADC1_ADC2", and then kept without the added line end.
+    bool EmitAdcDmaModeWith(QString &text, bool withAdc1Adc2);
+    bool EmitAdcDmaMode(QString &t) { return EmitAdcDmaModeWith(t, false); }
+    bool EmitAdcDmaModeAdc1Adc2(QString &t) { return EmitAdcDmaModeWith(t, true); }
+    // The remap section kept when the label of the trigger chosen in param holds the marker.
+    bool EmitAdcTriggerRemap(QString &text, const QString &tag, const QString &param, const QString &marker);
+    bool EmitAdcTmr8TrgoRemap(QString &t) { return EmitAdcTriggerRemap(t, QStringLiteral("tmr8_trig_remap"), QStringLiteral("OrdinaryTriggerSource"), QStringLiteral("TMR8 TRGO")); }
+    bool EmitAdcTmr8Ch4Remap(QString &t) { return EmitAdcTriggerRemap(t, QStringLiteral("tmr8_ch4_remap"), QStringLiteral("PreemptedTriggerSource"), QStringLiteral("TMR8 CH4")); }
+
+    // ---- preempted conversions; the single-converter form and the several-converter form
+    bool EmitAdcPreemptedConversions(QString &text);
+    bool EmitAdcPreemptSection(QString &text);
+    bool EmitAdcPreemptChannelLength(QString &text);
+    // Sequences 1 to 4; those above NbrOfPreemptedSequence go. blankLineAfter: a filled sequence
+    // ends with an empty line (single-converter form); otherwise the sequences stand line by line.
+    bool EmitAdcPreemptedSequenceWith(QString &text, bool blankLineAfter);
+    bool EmitAdcPreemptedSequence(QString &t) { return EmitAdcPreemptedSequenceWith(t, true); }
+    bool EmitAdcPreemptedSequenceBare(QString &t) { return EmitAdcPreemptedSequenceWith(t, false); }
+    bool EmitAdcPreemptModes(QString &text);
+    // "[#preempt_conversion_trigger]"; withRemap also settles the TMR8 CH4 remap of ADC1 and ADC2.
+    bool EmitAdcPreemptTriggerWith(QString &text, bool withRemap);
+    bool EmitAdcPreemptConversionTrigger(QString &t) { return EmitAdcPreemptTriggerWith(t, false); }
+    bool EmitAdcPreemptTrigger(QString &t) { return EmitAdcPreemptTriggerWith(t, true); }
+
+    // ---- oversampling, voltage monitor
+    bool EmitAdcOversampling(QString &text);
+    bool EmitAdcOversampleRatioShift(QString &text);
+    bool EmitAdcOrdinaryOversample(QString &text);
+    bool EmitAdcOrdinaryOversampleModes(QString &text);
+    bool EmitAdcPreemptOversample(QString &text);
+    bool EmitAdcVoltageMonitoring(QString &text);
+    bool EmitAdcVoltageMonitorEnable(QString &text);
+    bool EmitAdcVoltageMonitorSingleChannel(QString &text);
+    bool EmitAdcVoltageMonitorThresholds(QString &text);
+
+    // ---- interrupt blocks and calibration
+    bool EmitAdcPreemptInterrupt(QString &text);
+    bool EmitAdcConversionEndInterrupt(QString &text);
+    bool EmitAdcOverflowInterrupt(QString &text);
+    bool EmitAdcVoltageMonitoringInterrupt(QString &text);
+    bool EmitAdcCalibration(QString &text);
+    bool EmitAdcInterruptRemarks(QString &text) { return ReplaceInterruptRemarksSection(text, m_instanceName); }
+
+private:
+    QString Param(const QString &name) const { return GetParamValue(name); }
+    bool KeepWhen(QString &text, const QString &tag, const QString &param, const QString &value);
+    bool RunSteps(QString &body, const std::vector<ChainStep> &steps);
+    // The section kept and filled by steps when param is "ENABLE", removed otherwise.
+    bool FillWhenEnabled(QString &text, const QString &tag, const QString &param, const std::vector<ChainStep> &steps);
+    // The first argument of the call stays; the values follow it.
+    bool RewriteAdcCall(QString &text, const QString &name, const QStringList &values);
+    QString TriggerLabel(const QString &param) const;
+};

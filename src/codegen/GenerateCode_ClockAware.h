@@ -1,0 +1,26 @@
+#pragma once
+
+#include "codegen/GenerateCode_IP.h"
+
+class ClockView;
+
+// Base of the emitters whose code depends on the clock tree (USB, I2SF5, and later ADC, ERTC,
+// SYSTEM). The dispatch step hands them the run's clock view; they only read it. Without a view
+// every clock answer is empty (or 0), as for a chip kind without a clock page.
+class GenerateCode_ClockAware : public GenerateCode_IP
+{
+public:
+    using GenerateCode_IP::GenerateCode_IP;
+
+    void SetPLLConfig(const ClockView *clock) { m_clock = clock; }
+    const ClockView *PLLConfig() const { return m_clock; }
+
+protected:
+    QString UsbClockSource() const;
+    QString UsbDiv() const;
+    QString I2sf5ClockSource() const;
+    double IPClock(const QString &ipName) const;
+
+private:
+    const ClockView *m_clock = nullptr;
+};

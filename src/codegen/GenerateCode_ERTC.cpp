@@ -1,0 +1,273 @@
+#include "codegen/GenerateCode_ERTC.h"
+
+#include "clock/ClockView.h"
+#include "text/TemplateText.h"
+
+namespace {
+
+const QString kEnable = QStringLiteral("ENABLE");
+const QString kMaskNone = QStringLiteral("ERTC_ALARM_MASK_NONE");
+
+const QStringList &pinSignals()
+{
+    static const QStringList names = {QStringLiteral("ERTC_OUT"), QStringLiteral("ERTC_TAMP1"),
+                                      QStringLiteral("ERTC_TAMP2"), QStringLiteral("ERTC_REFIN1"),
+                                      QStringLiteral("ERTC_REFIN2")};
+    return names;
+}
+
+} // namespace
+
+bool EmitInterruptSection(QString &block, const QString &enableValue)
+{
+    return ReplaceSection(block, QStringLiteral("interrupt"), enableValue == kEnable);
+}
+
+QString GenerateCode_ERTC::ErtcClockSource() const
+{
+    if (!PLLConfig())
+        return QString();
+    const QString source = PLLConfig()->Model().GetERTCClockSource();
+    if (source == QLatin1String("CRM_ERTC_CLOCK_HEXT_DIV"))
+        return PLLConfig()->Model().GetERTCHextDiv();
+    return source;
+}
+
+QString GenerateCode_ERTC::Hours(const QString &suffix) const
+{
+    const QString format = GetParamValue(QStringLiteral("HourFormat"));
+    if (format == QLatin1String("ERTC_HOUR_MODE_24"))
+        return GetParamValue(QStringLiteral("Hours_24") + suffix);
+    if (format == QLatin1String("ERTC_HOUR_MODE_12"))
+        return GetParamValue(QStringLiteral("Hours_12") + suffix);
+    return QString();
+}
+
+bool GenerateCode_ERTC::EmitErtcFunction(QString &text)
+{
+    m_ipPins = GetIPPins(m_pinList);
+    return EmitErtcFunctionSection(text);
+}
+
+bool GenerateCode_ERTC::EmitErtcFunctionSection(QString &text)
+{
+    return FillFunctionSection(text, [this](QString &body) {
+        if (!ReplaceSectionBySignals(body, pinSignals(), QStringLiteral("gpio_init_struct"), false)
+            || !ReplaceSectionBySignals(body, pinSignals(), QStringLiteral("gpio_default_para_init"), true)
+            || !EmitErtcExintInit(body))
+            return false;
+        for (const QString &signal : pinSignals()) {
+            if (!ReplacePinSectionShared(signal, signal.mid(5).toLower(), body))
+                return false;
+        }
+        return EmitErtcConfig(body);
+    }, QStringLiteral("ertc function"));
+}
+
+bool GenerateCode_ERTC::EmitErtcConfig(QString &body)
+{
+    return EmitErtcClockAndPrescaler(body) && EmitErtcCalenderTime(body) && EmitErtcCalenderDate(body)
+           && EmitErtcAlarmA(body) && EmitErtcAlarmB(body) && EmitErtcWakeupTimer(body) && EmitErtcTimestamp(body)
+           && EmitErtcTamper(body) && EmitErtcCalibration(body) && EmitErtcReferenceClock(body);
+}
+
+bool GenerateCode_ERTC::EmitErtcExintInit(QString &body)
+{
+    bool used = false;
+    for (const char *param : {"InterruptAlarmA", "InterruptAlarmB", "InterruptTimestamp", "InterruptTamper",
+                              "InterruptWakeupTimer"})
+        used = used || GetParamValue(QLatin1String(param)) == kEnable;
+    return ReplaceSection(body, QStringLiteral("exint_init_struct"), used);
+}
+
+bool GenerateCode_ERTC::EmitErtcClockAndPrescaler(QString &body)
+{
+    return RewriteCall(body, QStringLiteral("crm_ertc_clock_select"), QStringLiteral("X"), {ErtcClockSource()})
+           && RewriteCall(body, QStringLiteral("ertc_hour_mode_set"), QStringLiteral("X"),
+                          {GetParamValue(QStringLiteral("HourFormat"))})
+           && RewriteCall(body, QStringLiteral("ertc_divider_set"), QStringLiteral("X, X"),
+                          {GetParamValue(QStringLiteral("AsynchPrediv")), GetParamValue(QStringLiteral("SynchPrediv"))});
+}
+
+bool GenerateCode_ERTC::EmitErtcCalenderTime(QString &body)
+{
+    const QString hours = Hours(QString());
+    return FillOrRemoveSection(body, QStringLiteral("calender time"), !hours.isEmpty(), [&](QString &block) {
+        return RewriteCall(block, QStringLiteral("ertc_time_set"), QStringLiteral("X, X, X, X"),
+                           {hours, GetParamValue(QStringLiteral("Minutes")), GetParamValue(QStringLiteral("Seconds")),
+                            GetParamValue(QStringLiteral("TimeFormat"))})
+               && EmitErtcDaylightSet(block);
+    });
+}
+
+bool GenerateCode_ERTC::EmitErtcDaylightSet(QString &block)
+{
+    const QString tag = QStringLiteral("ertc_daylight_set");
+    if (!SectionBody(block, tag, nullptr))
+        return false;
+    const QString saving = GetParamValue(QStringLiteral("DayLightSaving"));
+    if (saving == QLatin1String("ERTC_DST_NONE"))
+        return ReplaceSectionWith(block, tag, QStringLiteral("\n"));
+    return FillSection(block, tag, [&](QString &call) {
+        return RewriteCall(call, QStringLiteral("ertc_daylight_set"), QStringLiteral("X, X"),
+                           {saving, GetParamValue(QStringLiteral("StoreOperation"))});
+    });
+}
+
+bool GenerateCode_ERTC::EmitErtcCalenderDate(QString &body)
+{
+    // The date is written only together with an initial time.
+    return FillOrRemoveSection(body, QStringLiteral("calender date"), !Hours(QString()).isEmpty(), [this](QString &block) {
+        return RewriteCall(block, QStringLiteral("ertc_date_set"), QStringLiteral("X, X, X, X"),
+                           {GetParamValue(QStringLiteral("Year")), GetParamValue(QStringLiteral("Month")),
+                            GetParamValue(QStringLiteral("Date")), GetParamValue(QStringLiteral("WeekDay"))});
+    });
+}
+
+bool GenerateCode_ERTC::EmitErtcAlarm(QString &body, QChar alarm)
+{
+    const QString x(alarm);
+    const bool used = GetParamValue(QStringLiteral("Alarm_") + x) == QStringLiteral("ERTC_ALARM_") + x;
+    return FillOrRemoveSection(body, QStringLiteral("alarm ") + x.toLower(), used, [&](QString &block) {
+        return EmitErtcAlarmSettings(block, alarm)
+               && EmitErtcOutput(block, QStringLiteral("OutPut_Alarm_") + x, QStringLiteral("ERTC_OUTPUT_ALARM_") + x)
+               && EmitInterruptSection(block, GetParamValue(QStringLiteral("InterruptAlarm") + x));
+    });
+}
+
+QString GenerateCode_ERTC::AlarmMask(QChar alarm) const
+{
+    const QString x = QStringLiteral("_") + alarm;
+    QString mask;
+    for (const char *field : {"AlarmMaskDateWeekDay", "AlarmMaskHours", "AlarmMaskMinutes"}) {
+        const QString value = GetParamValue(QLatin1String(field) + x);
+        if (value != kMaskNone)
+            mask += value + QStringLiteral(" | ");
+    }
+    const QString seconds = GetParamValue(QStringLiteral("AlarmMaskSeconds") + x);
+    if (seconds != kMaskNone)
+        mask += seconds;
+    mask = mask.trimmed();
+    if (mask.isEmpty())
+        return seconds;
+    if (mask.endsWith(QLatin1Char('|')))
+        mask.chop(2);
+    return mask;
+}
+
+bool GenerateCode_ERTC::EmitErtcAlarmSettings(QString &block, QChar alarm)
+{
+    const QString x = QStringLiteral("_") + alarm;
+    auto p = [&](const char *name) { return GetParamValue(QLatin1String(name) + x); };
+    return RewriteCall(block, QStringLiteral("ertc_alarm_mask_set"), QStringLiteral("<a>, X"), {AlarmMask(alarm)})
+           && RewriteCall(block, QStringLiteral("ertc_alarm_week_date_select"), QStringLiteral("<a>, X"),
+                          {p("AlarmDateWeekDaySel")})
+           && RewriteCall(block, QStringLiteral("ertc_alarm_set"), QStringLiteral("<a>, X, X, X, X, X"),
+                          {p("AlarmDateWeekDay"), Hours(x), p("Minutes"), p("Seconds"), p("TimeFormat")})
+           && RewriteCall(block, QStringLiteral("ertc_alarm_sub_second_set"), QStringLiteral("<a>, X, X"),
+                          {p("SubSeconds"), p("AlarmSubSecondMask")});
+}
+
+bool GenerateCode_ERTC::EmitErtcOutput(QString &block, const QString &param, const QString &source)
+{
+    return FillOrRemoveSection(block, QStringLiteral("output"), GetParamValue(param) == source, [this](QString &output) {
+        return RewriteCall(output, QStringLiteral("ertc_output_set"), QStringLiteral("<a>, X, X"),
+                           {GetParamValue(QStringLiteral("OutPutPolarity")), GetParamValue(QStringLiteral("OutPutType"))});
+    });
+}
+
+bool GenerateCode_ERTC::EmitErtcWakeupTimer(QString &body)
+{
+    const bool used = !GetParamValue(QStringLiteral("ClockSourceSelect")).isEmpty();
+    return FillOrRemoveSection(body, QStringLiteral("wakeup timer"), used, [this](QString &block) {
+        return EmitErtcWakeupClockCounter(block)
+               && EmitErtcOutput(block, QStringLiteral("OutPut_Wakeup"), QStringLiteral("ERTC_OUTPUT_WAKEUP"))
+               && EmitInterruptSection(block, GetParamValue(QStringLiteral("InterruptWakeupTimer")));
+    });
+}
+
+bool GenerateCode_ERTC::EmitErtcWakeupClockCounter(QString &block)
+{
+    return RewriteCall(block, QStringLiteral("ertc_wakeup_clock_set"), QStringLiteral("X"),
+                       {GetParamValue(QStringLiteral("ClockSourceSelect"))})
+           && RewriteCall(block, QStringLiteral("ertc_wakeup_counter_set"), QStringLiteral("X"),
+                          {GetParamValue(QStringLiteral("Counter"))});
+}
+
+bool GenerateCode_ERTC::EmitErtcTimestamp(QString &body)
+{
+    const bool used = !GetParamValue(QStringLiteral("Timestamp")).isEmpty();
+    return FillOrRemoveSection(body, QStringLiteral("timestamp"), used, [this](QString &block) {
+        return EmitErtcTimestampSettings(block)
+               && EmitInterruptSection(block, GetParamValue(QStringLiteral("InterruptTimestamp")));
+    });
+}
+
+bool GenerateCode_ERTC::EmitErtcTimestampSettings(QString &block)
+{
+    return RewriteCall(block, QStringLiteral("ertc_timestamp_valid_edge_set"), QStringLiteral("X"),
+                       {GetParamValue(QStringLiteral("TimeStampEdge"))})
+           && RewriteCall(block, QStringLiteral("ertc_timestamp_pin_select"), QStringLiteral("X"),
+                          {GetParamValue(QStringLiteral("Timestamp"))});
+}
+
+bool GenerateCode_ERTC::EmitErtcTamper(QString &body)
+{
+    const bool used = GetParamValue(QStringLiteral("Tamper_1")) == QLatin1String("ERTC_TAMPER_1")
+                      || GetParamValue(QStringLiteral("Tamper_2")) == QLatin1String("ERTC_TAMPER_2");
+    return FillOrRemoveSection(body, QStringLiteral("tamper"), used, [this](QString &block) {
+        return EmitErtcTamperSettings(block) && EmitErtcTamper1(block) && EmitErtcTamper2(block)
+               && EmitInterruptSection(block, GetParamValue(QStringLiteral("InterruptTamper")));
+    });
+}
+
+bool GenerateCode_ERTC::EmitErtcTamperSettings(QString &block)
+{
+    const QList<QPair<QString, QString>> calls = {
+        {QStringLiteral("ertc_tamper_filter_set"), QStringLiteral("Filter")},
+        {QStringLiteral("ertc_tamper_detect_freq_set"), QStringLiteral("SamplingFrequency")},
+        {QStringLiteral("ertc_tamper_precharge_set"), QStringLiteral("PrechargeDuration")},
+        {QStringLiteral("ertc_tamper_pull_up_enable"), QStringLiteral("TamperPullUp")},
+        {QStringLiteral("ertc_tamper_timestamp_enable"), QStringLiteral("TimeStampOnTamperDetection")},
+    };
+    for (const auto &call : calls) {
+        if (!RewriteCall(block, call.first, QStringLiteral("X"), {GetParamValue(call.second)}))
+            return false;
+    }
+    return true;
+}
+
+bool GenerateCode_ERTC::EmitErtcTamperInput(QString &block, int input)
+{
+    const QString n = QString::number(input);
+    const bool used = GetParamValue(QStringLiteral("Tamper_") + n) == QStringLiteral("ERTC_TAMPER_") + n;
+    if (!FillOrRemoveSection(block, QStringLiteral("tamper ") + n, used, [&](QString &settings) {
+            return RewriteCall(settings, QStringLiteral("ertc_tamper_valid_edge_set"), QStringLiteral("<a>, X"),
+                               {GetParamValue(QStringLiteral("Trigger_") + n)})
+                   && (input != 1
+                       || RewriteCall(settings, QStringLiteral("ertc_tamper_1_pin_select"), QStringLiteral("X"),
+                                      {GetParamValue(QStringLiteral("Tamper1Enable"))}));
+        }))
+        return false;
+    return ReplaceSection(block, QStringLiteral("tamper ") + n + QStringLiteral(" enable"), used);
+}
+
+bool GenerateCode_ERTC::EmitErtcCalibration(QString &body)
+{
+    const QString tag = QStringLiteral("calibration");
+    QString block;
+    if (!SectionBody(body, tag, &block))
+        return false;
+    const QString output = GetParamValue(QStringLiteral("CalibOutput"));
+    if (output.isEmpty())
+        return ReplaceSection(body, tag, false);
+    if (!RewriteCall(block, QStringLiteral("ertc_cal_output_select"), QStringLiteral("X"), {output}))
+        return false;
+    return ReplaceSectionWith(body, tag, block);
+}
+
+bool GenerateCode_ERTC::EmitErtcReferenceClock(QString &body)
+{
+    return ReplaceSection(body, QStringLiteral("reference clock"),
+                          GetParamValue(QStringLiteral("RefClockDetection")) == kEnable);
+}

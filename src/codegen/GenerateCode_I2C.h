@@ -1,0 +1,58 @@
+#pragma once
+
+// I2C emitter: fills "[#i2c<n> function]" of the configuration source or removes it for a disabled
+// page. Two settings chains: the timing form of the multiplexer families (digital filter and timing
+// word, masked second address, SMBus with PEC, time-outs, one DMA block per direction) and the speed
+// form of the remap families (duty cycle and speed, unmasked second address, SMBus with ARP, one DMA
+// block). The second-address and DMA steps are one routine each with the form as option.
+
+#include "codegen/GenerateCode_IP.h"
+
+#include <vector>
+
+class GenerateCode_I2C : public GenerateCode_IP
+{
+public:
+    using GenerateCode_IP::GenerateCode_IP;
+    using Step = bool (GenerateCode_I2C::*)(QString &);
+    enum class DmaBlock { Transmit, Receive, Both };
+
+    // ---- entries: store the IP pins and fill I2C1 to I2C3; another name gives false.
+    bool EmitI2c1To3(QString &text);      // multiplexer families, timing chain
+    bool EmitI2cFunction(QString &text);  // remap families: remap section, speed chain
+    // The filler (the IP pins stored): SCL, SDA and SMBA pins, the remap section when withGmux, the chain.
+    bool EmitI2cPins(QString &text, bool withGmux);
+
+    // ---- chains, on the function body
+    bool EmitI2cSettings(QString &text);  // timing form
+    bool EmitI2cConfig(QString &text);    // speed form
+
+    // ---- steps
+    bool EmitI2cInitCall(QString &text);
+    bool EmitI2cInitDutyCycle(QString &text);
+    bool EmitI2cOwnAddress1(QString &text);
+    bool EmitI2cClockStretch(QString &text);
+    bool EmitI2cGeneralCall(QString &text);
+    bool EmitI2cDualAddressWith(QString &text, bool withMask);
+    bool EmitI2cDualAddress(QString &t) { return EmitI2cDualAddressWith(t, true); }
+    bool EmitI2cDualAddressNoMask(QString &t) { return EmitI2cDualAddressWith(t, false); }
+    bool EmitI2cSmbus(QString &text);        // mode call and "[#smbus arp enable]"
+    bool EmitI2cSmbusModeSet(QString &text);
+    bool EmitI2cSmbusArp(QString &text);
+    bool EmitI2cSmbusEnable(QString &text);  // enable call with the mode, PEC call
+    bool EmitI2cExtTimeout(QString &text);
+    bool EmitI2cTimeout(QString &text);
+    bool EmitI2cDmaBlock(QString &text, DmaBlock block);
+    bool EmitI2cDmaTxEnable(QString &t) { return EmitI2cDmaBlock(t, DmaBlock::Transmit); }
+    bool EmitI2cDmaRxEnable(QString &t) { return EmitI2cDmaBlock(t, DmaBlock::Receive); }
+    bool EmitI2cDmaEnable(QString &t) { return EmitI2cDmaBlock(t, DmaBlock::Both); }
+    bool EmitI2cInterruptRemarks(QString &text);
+
+private:
+    bool RunSteps(const std::vector<Step> &steps, QString &text);
+    // The address parameter read as a number, doubled in 7-bit addressing, written in the
+    // parameter's own number format.
+    QString AddressValue(const QString &param) const;
+    // SMBusPeripheralMode without an "_ARP" tail.
+    QString SmbusMode() const;
+};

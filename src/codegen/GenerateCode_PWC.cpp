@@ -1,0 +1,124 @@
+#include "codegen/GenerateCode_PWC.h"
+
+#include "text/TemplateText.h"
+
+namespace {
+
+const QString kTrue = QStringLiteral("TRUE");
+const QString kInterruptMode = QStringLiteral("EXINT_LINE_INTERRUPUT");
+const QString kExintStruct = QStringLiteral("exint_init_struct");
+
+const QStringList &allWakeupPins()
+{
+    static const QStringList pins = {QStringLiteral("Wkup1"), QStringLiteral("Wkup2"), QStringLiteral("Wkup6"),
+                                     QStringLiteral("Wkup7")};
+    return pins;
+}
+
+} // namespace
+
+bool GenerateCode_PWC::EmitPwcFunction(QString &text, Form form)
+{
+    return EmitPwcFunctionSection(text, form);
+}
+
+bool GenerateCode_PWC::IsPwcUsed() const
+{
+    if (GetParamValue(QStringLiteral("VoltageMonitoring")) == kTrue)
+        return true;
+    for (const QString &pin : allWakeupPins()) {
+        if (!GetParamValue(pin).isEmpty())
+            return true;
+    }
+    return false;
+}
+
+bool GenerateCode_PWC::EmitPwcFunctionSection(QString &text, Form form)
+{
+    const bool fourPins = form == Form::FourWakeupPinsWithPvmSpecial;
+    return FillOrRemoveSection(text, QStringLiteral("pwc function"), m_enabled && IsPwcUsed(), [&](QString &body) {
+        return EmitPwcExintInitStruct(body) && (fourPins ? EmitPwcWakeupPins(body) : EmitPwcWakeupPin1(body))
+               && EmitPwcVoltageMonitor(body, fourPins) && RemoveBlankLinesBeforeBrace(body);
+    });
+}
+
+bool GenerateCode_PWC::EmitPwcExintInitStruct(QString &body)
+{
+    return ReplaceSection(body, QStringLiteral("exint_init_struct"),
+                          GetParamValue(QStringLiteral("VoltageMonitoring")) == kTrue);
+}
+
+bool GenerateCode_PWC::EmitPwcWakeupPinsOf(QString &body, const QStringList &pinParams)
+{
+    QStringList pins;
+    for (const QString &param : pinParams) {
+        const QString value = GetParamValue(param);
+        if (!value.isEmpty())
+            pins << value;
+    }
+    return FillOrRemoveSection(body, QStringLiteral("wakeup_pin"), !pins.isEmpty(), [&](QString &block) {
+        return RewriteCall(block, QStringLiteral("pwc_wakeup_pin_enable"), QStringLiteral("X, X"),
+                           {pins.join(QStringLiteral(" | ")), kTrue});
+    });
+}
+
+bool GenerateCode_PWC::EmitPwcWakeupPins(QString &body)
+{
+    return EmitPwcWakeupPinsOf(body, allWakeupPins());
+}
+
+bool GenerateCode_PWC::EmitPwcWakeupPin1(QString &body)
+{
+    return EmitPwcWakeupPinsOf(body, {QStringLiteral("Wkup1")});
+}
+
+bool GenerateCode_PWC::EmitPwcVoltageMonitor(QString &body, bool pvmSpecial)
+{
+    const bool on = GetParamValue(QStringLiteral("VoltageMonitoring")) == kTrue;
+    return FillOrRemoveSection(body, QStringLiteral("voltage_monitor_enable"), on, [&](QString &block) {
+        return EmitPwcPvmLevel(block) && EmitPwcExintLineConfig(block) && EmitPwcInterruptRemarks(block)
+               && (!pvmSpecial || EmitPwcPvmSpecial(block));
+    });
+}
+
+bool GenerateCode_PWC::EmitPwcPvmLevel(QString &body)
+{
+    const QString tag = QStringLiteral("pvm_level");
+    QString level;
+    if (!SectionBody(body, tag, &level))
+        return false;
+    const QString boundary = GetParamValue(QStringLiteral("BoundarySelect"));
+    if (boundary == QLatin1String("DISABLE"))
+        return ReplaceSection(body, tag, false);
+    if (!RewriteCall(level, QStringLiteral("pwc_pvm_level_select"), QStringLiteral("X"), {boundary}))
+        return false;
+    return ReplaceSectionWith(body, tag, level);
+}
+
+bool GenerateCode_PWC::EmitPwcExintLineConfig(QString &block)
+{
+    for (const auto &field : {qMakePair(QStringLiteral("line_mode"), QStringLiteral("InterruptEvent")),
+                              qMakePair(QStringLiteral("line_polarity"), QStringLiteral("TriggerPolarity"))}) {
+        if (!FirstMatch(block, FieldPattern(kExintStruct, field.first), nullptr))
+            return false;
+        RewriteFieldIfSet(block, kExintStruct, field.first, GetParamValue(field.second));
+    }
+    return true;
+}
+
+bool GenerateCode_PWC::EmitPwcInterruptRemarks(QString &block)
+{
+    const QString tag = QStringLiteral("interrupt remarks");
+    if (!SectionBody(block, tag, nullptr))
+        return false;
+    if (GetParamValue(QStringLiteral("InterruptEvent")) == kInterruptMode)
+        return ReplaceSection(block, tag, true);
+    return ReplaceSectionWith(block, tag, QStringLiteral("\n"));
+}
+
+bool GenerateCode_PWC::EmitPwcPvmSpecial(QString &block)
+{
+    const bool keep = GetParamValue(QStringLiteral("InterruptEvent")) == kInterruptMode
+                      && GetParamValue(QStringLiteral("TriggerPolarity")) != QLatin1String("EXINT_TRIGGER_RISING_EDGE");
+    return ReplaceSection(block, QStringLiteral("pvm_special"), keep);
+}

@@ -1,0 +1,36 @@
+#pragma once
+
+#include "codegen/GenerateCode_IP.h"
+
+// Power controller emitter: fills "[#pwc function]" with the standby wake-up pins and the power
+// voltage monitor, or removes the function when neither is set.
+//
+// The template forms differ in two data points, options of one pass: the multiplexer families
+// enable up to four wake-up pins in one call and handle the line flag of the monitor
+// ("[#pvm_special]"); the remap families have the first wake-up pin only.
+class GenerateCode_PWC : public GenerateCode_IP
+{
+public:
+    enum class Form { FourWakeupPinsWithPvmSpecial, WakeupPin1 };
+
+    using GenerateCode_IP::GenerateCode_IP;
+
+    bool EmitPwcFunction(QString &text, Form form);
+    bool EmitPwcFunctionSection(QString &text, Form form);
+    // A wake-up pin or the voltage monitor is set.
+    bool IsPwcUsed() const;
+
+    // ---- steps on the function body
+    bool EmitPwcExintInitStruct(QString &body);
+    // "[#wakeup_pin]": the pins of the list that are set, joined by " | "; none: removed.
+    bool EmitPwcWakeupPinsOf(QString &body, const QStringList &pinParams);
+    bool EmitPwcWakeupPins(QString &body);
+    bool EmitPwcWakeupPin1(QString &body);
+    // "[#voltage_monitor_enable]": threshold, EXINT line, remarks and, with pvmSpecial, the line
+    // flag handling.
+    bool EmitPwcVoltageMonitor(QString &body, bool pvmSpecial);
+    bool EmitPwcPvmLevel(QString &body);
+    bool EmitPwcExintLineConfig(QString &block);
+    bool EmitPwcInterruptRemarks(QString &block);
+    bool EmitPwcPvmSpecial(QString &block);
+};

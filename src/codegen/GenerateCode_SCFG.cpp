@@ -1,0 +1,27 @@
+#include "codegen/GenerateCode_SCFG.h"
+
+#include "text/TemplateText.h"
+
+bool GenerateCode_SCFG::EmitScfgFunction(QString &text)
+{
+    return EmitScfgFunctionSection(text);
+}
+
+bool GenerateCode_SCFG::EmitScfgFunctionSection(QString &text)
+{
+    return FillFunctionSection(text, [this](QString &body) {
+        return EmitScfgI2sFullDuplex(body) && EmitPvmLock(body) && EmitScfgCpuLock(body) && EmitSramLock(body)
+               && EmitScfgPb3Ultra(body) && EmitScfgPb10Ultra(body) && EmitScfgPb9Ultra(body);
+    }, QStringLiteral("scfg function"));
+}
+
+bool GenerateCode_SCFG::EmitScfgI2sFullDuplex(QString &body)
+{
+    return RewriteCall(body, QStringLiteral("scfg_i2s_full_duplex_config"), QStringLiteral("X"),
+                       {GetParamValue(QStringLiteral("I2SFullDuplex"))});
+}
+
+bool GenerateCode_SCFG::EmitScfgOption(QString &body, const QString &tag, const QString &param)
+{
+    return ReplaceSection(body, tag, GetParamValue(param) == QLatin1String("TRUE"));
+}

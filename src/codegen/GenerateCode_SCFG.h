@@ -1,0 +1,30 @@
+#pragma once
+
+#include "codegen/GenerateCode_IP.h"
+
+// System configuration controller emitter: fills "[#scfg function]" of the multiplexer families
+// with the I2S full-duplex pairing and the option blocks (locks, ultra-strength pins) the page
+// switches on. Every option block is one data row: its section stays when its parameter is
+// "TRUE" (exact), and goes otherwise.
+class GenerateCode_SCFG : public GenerateCode_IP
+{
+public:
+    using GenerateCode_IP::GenerateCode_IP;
+
+    bool EmitScfgFunction(QString &text);
+    bool EmitScfgFunctionSection(QString &text);
+
+    bool EmitScfgI2sFullDuplex(QString &body);
+    // Keeps "[#<tag>]" when the parameter is "TRUE", removes it otherwise; false when absent.
+    bool EmitScfgOption(QString &body, const QString &tag, const QString &param);
+    bool EmitPvmLock(QString &b) { return EmitScfgOption(b, QStringLiteral("pvm_lock"), QStringLiteral("PVM lock enable")); }
+    bool EmitSramLock(QString &b) { return EmitScfgOption(b, QStringLiteral("sram_lock"), QStringLiteral("SRAM lock enable")); }
+    bool EmitScfgCpuLock(QString &b) { return EmitScfgOption(b, QStringLiteral("cpu_lock"), QStringLiteral("CPU lock enable")); }
+    bool EmitScfgPb3Ultra(QString &b) { return EmitScfgOption(b, QStringLiteral("pb3_ultra"), QStringLiteral("PB3 Ultra Strength")); }
+    bool EmitScfgPb8Ultra(QString &b) { return EmitScfgOption(b, QStringLiteral("pb8_ultra"), QStringLiteral("PB8 Ultra Strength")); }
+    bool EmitScfgPb9Ultra(QString &b) { return EmitScfgOption(b, QStringLiteral("pb9_ultra"), QStringLiteral("PB9 Ultra Strength")); }
+    bool EmitScfgPb10Ultra(QString &b) { return EmitScfgOption(b, QStringLiteral("pb10_ultra"), QStringLiteral("PB10 Ultra Strength")); }
+    bool EmitPd12UltraStrength(QString &b) { return EmitScfgOption(b, QStringLiteral("pd12_ultra"), QStringLiteral("PD12 Ultra Strength")); }
+    bool EmitPd13UltraStrength(QString &b) { return EmitScfgOption(b, QStringLiteral("pd13_ultra"), QStringLiteral("PD13 Ultra Strength")); }
+    bool EmitScfgPa11Pa12Remap(QString &b) { return EmitScfgOption(b, QStringLiteral("pa11pa12_remap"), QStringLiteral("PA11 PA12 remap")); }
+};

@@ -1,0 +1,42 @@
+#pragma once
+
+// SPI emitter: fills "[#spi<n> function]" of the configuration source (pins, the init structure,
+// the chip-select, CRC, DMA and TI-mode blocks) or removes it for a disabled page. The settings
+// chain with and without the TI-mode block is one routine with an option.
+
+#include "codegen/GenerateCode_IP.h"
+
+class GenerateCode_SPI : public GenerateCode_IP
+{
+public:
+    using GenerateCode_IP::GenerateCode_IP;
+
+    // ---- entries: store the IP pins, then fill the instance's section; another instance name gives
+    // false and leaves the text alone.
+    // Multiplexer families: SPI1 to SPI3 with the TI-mode block.
+    bool EmitSpi1To3(QString &text);
+    // Remap families: SPI1 to SPI4 with the remap section, without the TI-mode block.
+    bool EmitSpi1To4(QString &text);
+
+    // ---- fillers of one section (the IP pins stored): pins, remap section when withGmux, chain.
+    bool EmitSpiPins(QString &text, bool withGmux);
+    bool EmitSpi1Pins(QString &t) { return EmitSpiPinsOf(t, 1); }
+    bool EmitSpi2Pins(QString &t) { return EmitSpiPinsOf(t, 2); }
+    bool EmitSpi3Pins(QString &t) { return EmitSpiPinsOf(t, 3); }
+
+    // ---- chain, on the function body; withTi also settles "[#interface protocol]".
+    bool EmitSpiConfigWith(QString &text, bool withTi);
+    bool EmitSpiConfig(QString &t) { return EmitSpiConfigWith(t, true); }
+    bool EmitSpiConfigNoTi(QString &t) { return EmitSpiConfigWith(t, false); }
+
+    // ---- steps
+    bool EmitSpiInitStruct(QString &text);
+    bool EmitSpiSoftwareCsSlave(QString &text);
+    bool EmitSpiHardwareCsMaster(QString &text);
+    bool EmitSpiCrc(QString &text);
+    bool EmitSpiTiMode(QString &text);
+
+private:
+    // The filler of SPI<n> of the multiplexer families, for the instance of that number only.
+    bool EmitSpiPinsOf(QString &text, int n);
+};

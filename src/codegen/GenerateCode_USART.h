@@ -1,0 +1,84 @@
+#pragma once
+
+// USART/UART emitter: fills "[#<instance> function]" of the configuration source (pins and the
+// settings chain of the family) or removes it for a disabled page, and keeps or drops the
+// instance's block of main.c with its printf remark.
+//
+// The seven settings chains of the families are one table of steps (Chain); the receiver-mute
+// step with or without the ID-bit line and the smartcard step with or without the receiver
+// timeout are one routine each with an option.
+
+#include "codegen/GenerateCode_IP.h"
+
+#include <vector>
+
+class GenerateCode_USART : public GenerateCode_IP
+{
+public:
+    using GenerateCode_IP::GenerateCode_IP;
+    using Step = bool (GenerateCode_USART::*)(QString &);
+
+    // The families' settings chains.
+    enum class Chain {
+        C512,    // C512_C516, C68x, D240_D244
+        C536E,   // C536E_C539_V536E, C570, C574_RX574
+        C611,    // C611_C615
+        C618,    // C618_V618
+        C620,    // C620, C650_C652
+        E033,    // E033
+        C610,    // C610
+    };
+
+    // ---- entries: store the IP pins and fill or remove the instance's section; no instance check.
+    // By the chip kind: a remap family takes EmitUsartFunctionGmux, the others EmitUsartFunctionMux.
+    bool EmitUsartFunction(QString &text);
+    // TX, RX, CTS, RTS, CK and DE pins, the C512 chain.
+    bool EmitUsartFunctionMux(QString &text);
+    // TX, RX, CTS, RTS and CK pins, the remap section, the C536E chain.
+    bool EmitUsartFunctionGmux(QString &text);
+    // main.c: the instance's block kept (printf remark only for a printf port) or removed.
+    bool EmitUsartFunctionBlock(QString &text) { return EmitUsartFunctionBlockWithPrintf(text); }
+    bool EmitUsartFunctionBlockWithPrintf(QString &text);
+
+    // ---- chains, on the function body
+    bool RunChain(Chain chain, QString &body);
+    bool EmitUsartConfig(QString &body) { return RunChain(Chain::C512, body); }
+
+    // ---- steps
+    bool EmitUartPrintf(QString &text, bool addNewline);
+    bool EmitUartPrintfLine(QString &text) { return EmitUartPrintf(text, true); }
+    bool EmitUsartInit(QString &text);
+    bool EmitUsartDataDirection(QString &text);
+    bool EmitUsartParitySelection(QString &text);
+    bool EmitUsartClockConfig(QString &text);
+    bool EmitUsartHalfDuplex(QString &text);
+    // withIdBits: the ID-bit line between the wake-up mode and the wake-up ID.
+    bool EmitUsartReceiverMuteWith(QString &text, bool withIdBits);
+    bool EmitUsartReceiverMute(QString &t) { return EmitUsartReceiverMuteWith(t, true); }
+    bool EmitUsartReceiverMuteNoIdBits(QString &t) { return EmitUsartReceiverMuteWith(t, false); }
+    bool EmitUsartIrda(QString &text);
+    bool EmitUsartLin(QString &text);
+    // withTimeout: the receiver timeout nested at the head of the block.
+    bool EmitUsartSmartcardWith(QString &text, bool withTimeout);
+    bool EmitUsartSmartcardWithTimeout(QString &t) { return EmitUsartSmartcardWith(t, true); }
+    bool EmitUsartSmartcard(QString &t) { return EmitUsartSmartcardWith(t, false); }
+    bool EmitUsartReceiverTimeout(QString &text);
+    bool EmitUsartCharacterMatch(QString &text);
+    bool EmitUsartRs485(QString &text);
+    bool EmitUsartModbus(QString &text);
+    bool EmitUsartDma(QString &text);
+    bool EmitUsartHardwareFlowControl(QString &text);
+    bool EmitUsartPinSwap(QString &text);
+    bool EmitUsartMsbFirst(QString &text);
+    bool EmitUsartDtPolarityReverse(QString &text);
+    bool EmitUsartTxPolarityReverse(QString &text);
+    bool EmitUsartRxPolarityReverse(QString &text);
+    bool EmitUsartInterruptRemarks(QString &text);
+
+private:
+    bool FillUsartFunction(QString &text, bool remap);
+    // The template line of call stays when the parameter is "TRUE" and goes with the blank lines
+    // after it otherwise; false when the line is absent.
+    bool KeepLineWhenTrue(QString &text, const QString &call, const QString &param);
+    static const std::vector<Step> &ChainSteps(Chain chain);
+};

@@ -1,0 +1,69 @@
+#include "codegen/GenerateCode_USB_OTG.h"
+
+#include "text/TemplateText.h"
+
+namespace {
+
+const QStringList kOtgPins = {QStringLiteral("SOF"), QStringLiteral("VBUS"), QStringLiteral("OE"), QStringLiteral("ID")};
+
+} // namespace
+
+bool GenerateCode_USB_OTG::EmitUsbOtgFs1Function(QString &text)
+{
+    m_ipPins = GetIPPins(m_pinList);
+    return FillUsbFunction(text, QStringLiteral("usb_otgfs1 function"), kOtgPins,
+                           &GenerateCode_USB_OTG::EmitUsbClockSource, QStringLiteral("OTGFS1_WKUP_IRQ"));
+}
+
+bool GenerateCode_USB_OTG::EmitUsbOtgHs1Function(QString &text)
+{
+    m_ipPins = GetIPPins(m_pinList);
+    return FillUsbFunction(text, QStringLiteral("usb_otghs1 function"), kOtgPins, nullptr,
+                           QStringLiteral("OTGHS_WKUP_IRQ"));
+}
+
+bool GenerateCode_USB_OTG::EmitUsbfsFunction(QString &text)
+{
+    m_ipPins = GetIPPins(m_pinList);
+    return FillUsbFunction(text, QStringLiteral("usbfs function"), {QStringLiteral("SOF")},
+                           &GenerateCode_USB_OTG::EmitUsbClockSourceAndDivider, QStringLiteral("USBFSWakeUp_IRQ"));
+}
+
+bool GenerateCode_USB_OTG::FillUsbFunction(QString &text, const QString &tag, const QStringList &pins, ClockStep clock,
+                                           const QString &wakeup)
+{
+    QStringList signalNames;
+    for (const QString &pin : pins)
+        signalNames << m_instanceName + QLatin1Char('_') + pin;
+    return FillFunctionSection(
+        text,
+        [&](QString &body) {
+            // A core without pins declares no GPIO structure.
+            if (!ReplaceSectionBySignals(body, signalNames, QStringLiteral("gpio_init_struct"), false)
+                || !ReplaceSectionBySignals(body, signalNames, QStringLiteral("gpio_default_para_init"), true))
+                return false;
+            return ReplaceInstancePinSections(body, pins, false) && (!clock || (this->*clock)(body)) && EmitUsbWakeup(body, wakeup);
+        },
+        tag);
+}
+
+bool GenerateCode_USB_OTG::EmitUsbClockSource(QString &text)
+{
+    return RewriteCall(text, QStringLiteral("crm_usb_clock_source_select"), QStringLiteral("X"), {UsbClockSource()});
+}
+
+bool GenerateCode_USB_OTG::EmitUsbClockSourceAndDivider(QString &text)
+{
+    if (!EmitUsbClockSource(text))
+        return false;
+    const bool pll = UsbClockSource() == QLatin1String("CRM_USB_CLOCK_SOURCE_PLL");
+    return FillOrRemoveSection(text, QStringLiteral("usb_clock_div"), pll, [this](QString &body) {
+        return RewriteCall(body, QStringLiteral("crm_usb_clock_div_set"), QStringLiteral("X"), {UsbDiv()});
+    });
+}
+
+bool GenerateCode_USB_OTG::EmitUsbWakeup(QString &text, const QString &interrupt)
+{
+    const bool enabled = IsInterruptEnabled(interrupt);
+    return KeepOrRemoveSections(text, {{QStringLiteral("exint_init_struct"), enabled}, {QStringLiteral("interrupt"), enabled}});
+}

@@ -1,0 +1,38 @@
+#pragma once
+
+// USB function emitter: fills "[#usb_otgfs1 function]", "[#usb_otghs1 function]" (OTG cores of the
+// multiplexer families) or "[#usbfs function]" (device-only core of the remap families): the GPIO
+// and EXINT declarations a core needs, its pins, the USB clock source (and divider) the clock tree
+// selects, and the wake-up EXINT line when its interrupt is enabled. One routine fills all three.
+
+#include "codegen/GenerateCode_ClockAware.h"
+
+class GenerateCode_USB_OTG : public GenerateCode_ClockAware
+{
+public:
+    using GenerateCode_ClockAware::GenerateCode_ClockAware;
+
+    // ---- entries: store the IP pins, then fill or remove the core's section (no instance check).
+    bool EmitUsbOtgFs1Function(QString &text);
+    bool EmitUsbOtgHs1Function(QString &text);
+    bool EmitUsbfsFunction(QString &text);
+
+    // ---- steps, on a function body
+    // Every "crm_usb_clock_source_select" names the clock tree's source; "[#usb_clock_div]" is left alone.
+    bool EmitUsbClockSource(QString &text);
+    // The source as above, then "[#usb_clock_div]" kept with the tree's divider for the PLL source,
+    // removed for any other.
+    bool EmitUsbClockSourceAndDivider(QString &text);
+    // "[#exint_init_struct]" and "[#interrupt]" kept when the wake-up interrupt is enabled.
+    bool EmitUsbWakeup(QString &text, const QString &interrupt);
+    bool EmitOtgWakeupExint(QString &t) { return EmitUsbWakeup(t, QStringLiteral("OTGFS1_WKUP_IRQ")); }
+    bool EmitUsbOtgHs1Wakeup(QString &t) { return EmitUsbWakeup(t, QStringLiteral("OTGHS_WKUP_IRQ")); }
+    bool EmitUsbfsWakeupInterrupt(QString &t) { return EmitUsbWakeup(t, QStringLiteral("USBFSWakeUp_IRQ")); }
+
+private:
+    using ClockStep = bool (GenerateCode_USB_OTG::*)(QString &);
+    // The section tag, its pin signals after the instance name ("SOF", ...), the clock step (none
+    // for the high-speed core) and the wake-up interrupt.
+    bool FillUsbFunction(QString &text, const QString &tag, const QStringList &pins, ClockStep clock,
+                         const QString &wakeup);
+};

@@ -1,0 +1,76 @@
+#pragma once
+
+#include <QList>
+#include <QObject>
+#include <QPointer>
+#include <QSslError>
+#include <QUrl>
+
+class Network;
+class ProgressDialog;
+class QAuthenticator;
+class QEventLoop;
+class QNetworkReply;
+class QSaveFile;
+class QWidget;
+
+// Fetches one file over verified HTTPS into a local file and returns when the transfer has
+// ended (a nested event loop runs meanwhile). The file is written under a temporary name and
+// takes the target's name only once it is complete, so a failed or cancelled transfer leaves
+// whatever was there before. With showMessages on, a progress dialog accompanies the transfer
+// and failures are shown; off, they are only returned.
+class HttpsDownload : public QObject
+{
+    Q_OBJECT
+public:
+    explicit HttpsDownload(QWidget *progressParent = nullptr);
+    ~HttpsDownload() override;
+
+    // Saves the file named by the address into `folder` (with "_V<version>" before its suffix
+    // when a version is given); on success `folder` holds the saved file's path.
+    bool StartDownload(QString url, QString &folder, QString version, qint64 expectedSize);
+    // Saves the file under `filePath` as given.
+    bool DownloadToFile(QString url, QString filePath, qint64 expectedSize);
+
+    bool showMessages = false;
+    // Redirections followed in one transfer, each to an https address.
+    static constexpr int MaxRedirects = 5;
+
+public slots:
+    void cancelDownload();
+
+private slots:
+    void httpFinished();
+    void httpReadyRead();
+    void slotAuthenticationRequired(QNetworkReply *reply, QAuthenticator *authenticator);
+    void ProgressDlgHide();
+    void sslErrors(QNetworkReply *reply, const QList<QSslError> &errors);
+
+private:
+    // The address of `url` (blanks around it dropped); invalid (with the message shown) when it
+    // is empty, malformed or not https.
+    QUrl CheckedAddress(const QString &url);
+    void InvalidAddress(const QString &url);
+    bool MayReplace(const QString &path);
+    bool Transfer(const QUrl &address, const QString &path, qint64 expectedSize);
+    void StartRequest(const QUrl &address);
+    QSaveFile *OpenFileForWrite(const QString &fileName);
+    void Fail(const QString &reason);
+    void Finish(bool result);
+    void ShowError(const QString &text);
+
+    QWidget *m_progressParent;
+    Network *m_network;
+    QEventLoop *m_loop;
+    QPointer<ProgressDialog> m_progress;
+    QUrl m_address;
+    QNetworkReply *m_reply = nullptr;
+    QSaveFile *m_file = nullptr;
+    QString m_path;
+    qint64 m_expectedSize = 0;
+    int m_redirects = 0;
+    bool m_aborted = false;
+    bool m_sslFailed = false;
+    bool m_writeFailed = false;
+    bool m_result = false;
+};

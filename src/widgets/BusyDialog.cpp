@@ -1,0 +1,19 @@
+#include "BusyDialog.h"
+
+#include <QFont>
+#include <QProgressDialog>
+#include <QString>
+
+void PrepareBusyDialog(QProgressDialog *busy, const QString &label)
+{
+    busy->setMinimumSize(400, 80);
+    busy->setWindowModality(Qt::ApplicationModal);
+    busy->setWindowFlags(Qt::Dialog | Qt::FramelessWindowHint | Qt::WindowTitleHint);
+    busy->setLabelText(label);
+    busy->setCancelButton(nullptr);
+    busy->setRange(0, 0);
+    QFont font(QStringLiteral("Arial"), 13);
+    font.setWeight(60);
+    busy->setFont(font);
+    busy->setStyleSheet(QStringLiteral("QProgressBar{text-align:center;}"));
+}

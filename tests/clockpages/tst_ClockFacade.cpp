@@ -1,0 +1,387 @@
+#include "ClockFiles.h"
+#include "TestDoubles.h"
+#include "TestRegistry.h"
+#include "app/FormConfiguration.h"
+#include "chipdb/ChipKind.h"
+#include "clock/pages/StandInClockPage.h"
+#include "clock/pages/VN48C536EPLL.h"
+#include "clock/pages/VN48C539PLL.h"
+#include "clock/pages/VN48C570PLL.h"
+#include "clock/pages/VN48PLLConfig.h"
+#include "clock/pages/VN48V536EPLL.h"
+#include "design/DesignSnapshot.h"
+#include "widgets/CustomComboBox1.h"
+
+#include <QAction>
+#include <QFile>
+#include <QGroupBox>
+#include <QLineEdit>
+#include <QPointer>
+#include <QRadioButton>
+#include <QSignalSpy>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QTranslator>
+#include <QVBoxLayout>
+#include <QXmlStreamWriter>
+
+namespace {
+
+QString Saved(VN48PLLConfig &facade)
+{
+    QString xml;
+    QXmlStreamWriter writer(&xml);
+    facade.SaveClockConfig(&writer);
+    writer.writeCharacters(QString()); // closes an empty element
+    return xml;
+}
+
+QList<QWidget *> LayoutWidgets(QWidget *widget)
+{
+    QList<QWidget *> out;
+    for (int i = 0; i < widget->layout()->count(); ++i)
+        if (QWidget *w = widget->layout()->itemAt(i)->widget())
+            out << w;
+    return out;
+}
+
+} // namespace
+
+// The clock facade: the page of the current kind above the tool bar, the queries and relays,
+// reset, and the design-file element.
+class TestClockFacade : public QObject
+{
+    Q_OBJECT
+private slots:
+    void onePageAboveTheToolBar()
+    {
+        RecordingMessageService messages;
+        VN48PLLConfig facade;
+        QVERIFY(!facade.HasPage());
+        QVERIFY(!facade.GetClockModel());
+        QVERIFY(facade.ToolBarBox()->isHidden());
+        facade.SetMCU(CHIP_C574);
+        QPointer<VN48MCUPLL> first = facade.Page();
+        QVERIFY(qobject_cast<StandInClockPage *>(first));
+        facade.SetMCU(CHIP_C536E);
+        QVERIFY(!first);
+        auto *page = qobject_cast<VN48C536EPLL *>(facade.Page());
+        QVERIFY(page);
+        QCOMPARE(LayoutWidgets(&facade), (QList<QWidget *>{page, facade.ToolBarBox()}));
+        QCOMPARE(facade.findChildren<VN48MCUPLL *>().size(), 1);
+        QVERIFY(!facade.ToolBarBox()->isHidden());
+        QCOMPARE(facade.GetCurrentPage(), static_cast<QWidget *>(page));
+        QCOMPARE(facade.GetClockModel(), &page->Model());
+        QCOMPARE(facade.GetClockModel()->sclk, 240.0);
+        QVERIFY(facade.CheckClockConfig());
+        QVERIFY(messages.messages.isEmpty());
+
+        facade.DeletePage();
+        QVERIFY(!facade.HasPage());
+        QCOMPARE(LayoutWidgets(&facade), (QList<QWidget *>{facade.ToolBarBox()}));
+    }
+
+    // A kind without a page: an empty view with the tool bar, and nothing to generate from.
+    void kindWithoutAPage()
+    {
+        RecordingMessageService messages;
+        VN48PLLConfig facade;
+        facade.SetMCU(CHIP_C536);
+        QVERIFY(!facade.HasPage());
+        QVERIFY(!facade.ToolBarBox()->isHidden());
+        QVERIFY(!facade.CheckClockConfig());
+        QVERIFY(!facade.GetClockModel());
+        QString code = "x";
+        QVERIFY(!facade.GenerateClockConfig(code));
+        QCOMPARE(facade.GetSclk(), 0.0);
+        QVERIFY(facade.GetUSBClockSource().isEmpty());
+        QXmlStreamWriter writer(&code);
+        QVERIFY(!facade.SaveClockConfig(&writer));
+        facade.SetHextState(true, false);
+        facade.ConfigReset();
+        QCOMPARE(messages.messages.size(), 1);
+    }
+
+    void unknownSeriesKeepsTheKind()
+    {
+        QTemporaryDir dir;
+        RecordingMessageService messages;
+        VN48PLLConfig facade;
+        facade.SetMCU(CHIP_C536E);
+        facade.LoadClockConfig(ClockFile(dir, "<ahbdiv>2</ahbdiv>"), "VN48X999");
+        QCOMPARE(messages.texts(), QStringList{"MCU in file not supported."});
+        QCOMPARE(messages.messages.first().title, QString("Warning"));
+        QCOMPARE(messages.messages.first().buttons, QMessageBox::StandardButtons(QMessageBox::Ok));
+        QCOMPARE(facade.ChipKind(), int(CHIP_C536E));
+        QCOMPARE(facade.GetClockModel()->ahbDiv, 1);
+
+        facade.LoadClockConfig(ClockFile(dir, "<ahbdiv>2</ahbdiv>"), "VN48C536E");
+        QCOMPARE(facade.GetClockModel()->ahbDiv, 2);
+        QCOMPARE(messages.messages.size(), 1);
+    }
+
+    void chipChangeReplacesThePage()
+    {
+        RecordingMessageService messages;
+        VN48PLLConfig facade;
+        facade.SetMCU(CHIP_C539);
+        QPointer<VN48MCUPLL> first = facade.Page();
+        QVERIFY(qobject_cast<VN48C539PLL *>(first));
+        QCOMPARE(facade.GetSclk(), 240.0);
+        facade.SetMCU(CHIP_C570);
+        QVERIFY(!first);
+        auto *page = qobject_cast<VN48C570PLL *>(facade.Page());
+        QVERIFY(page);
+        QCOMPARE(LayoutWidgets(&facade), (QList<QWidget *>{page, facade.ToolBarBox()}));
+        QCOMPARE(facade.findChildren<VN48MCUPLL *>().size(), 1);
+        QCOMPARE(facade.GetSclk(), 200.0);
+        QCOMPARE(facade.GetADCDiv(), QString("CRM_ADC_DIV_4"));
+        // The series has two ADCs: the third one's state reaches nothing.
+        facade.SetADC3Enable(true);
+        QVERIFY(!page->Model().adcEnabled);
+        facade.SetADC2Enable(true);
+        QCOMPARE(facade.GetIPClock("ADC2"), 25.0);
+        QVERIFY(messages.messages.isEmpty());
+    }
+
+    // The series name of a design file picks the page that restores the element.
+    void seriesNamePicksThePage()
+    {
+        QTemporaryDir dir;
+        RecordingMessageService messages;
+        VN48PLLConfig facade;
+        facade.SetMCU(CHIP_V536E);
+        auto *page = qobject_cast<VN48V536EPLL *>(facade.Page());
+        QVERIFY(page);
+        QCOMPARE(facade.GetSclk(), 200.0);
+        facade.LoadClockConfig(ClockFile(dir, "<hext>8.000000</hext><pllrcs>1</pllrcs><pllmult>30</pllmult>"
+                                                  "<sclkselect>1</sclkselect><ahbdiv>2</ahbdiv>"),
+                               "VN48V536E");
+        QCOMPARE(facade.Page(), page);
+        QCOMPARE(facade.ChipKind(), int(CHIP_V536E));
+        QCOMPARE(page->W<CustomComboBox1>("pllmult_ComboBox")->currentIndex(), 28);
+        QCOMPARE(facade.GetSclk(), 120.0);
+        QCOMPARE(facade.GetClockModel()->ahbDiv, 2);
+        QVERIFY(messages.messages.isEmpty());
+    }
+
+    void resetAsksFirst()
+    {
+        RecordingMessageService messages;
+        VN48PLLConfig facade;
+        facade.SetMCU(CHIP_C536E);
+        auto *ahb = facade.Page()->W<CustomComboBox1>("ahbdiv_ComboBox");
+        ahb->setCurrentIndex(3);
+        messages.answers << QMessageBox::Cancel;
+        facade.ConfigResetAction()->trigger();
+        QCOMPARE(messages.texts(),
+                 QStringList{"The current configuration will be reset. Please confirm whether to continue?"});
+        QCOMPARE(messages.messages.first().buttons, QMessageBox::Yes | QMessageBox::Cancel);
+        QCOMPARE(ahb->currentIndex(), 3);
+        QCOMPARE(facade.GetSclk(), 240.0);
+        QCOMPARE(facade.GetClockModel()->ahbDiv, 8);
+        messages.answers << QMessageBox::Yes;
+        facade.ConfigResetAction()->trigger();
+        QCOMPARE(ahb->currentIndex(), 0);
+        QCOMPARE(facade.GetClockModel()->ahbDiv, 1);
+    }
+
+    void retranslateRenamesTheResetAction()
+    {
+        VN48PLLConfig facade;
+        QCOMPARE(facade.ConfigResetAction()->text(), QString("Config Reset"));
+        facade.RetranslateUi();
+        QCOMPARE(facade.ConfigResetAction()->text(), QString("Reset Configuration"));
+    }
+
+    void queriesAnswerForTheirKinds()
+    {
+        RecordingMessageService messages;
+        VN48PLLConfig facade;
+        facade.SetMCU(CHIP_C536E);
+        QCOMPARE(facade.GetERTCClockSource(), QString("CRM_RTC_CLOCK_LICK"));
+        QCOMPARE(facade.GetADCDiv(), QString("CRM_ADC_DIV_6"));
+        QCOMPARE(facade.GetUSBDiv(), QString("CRM_USB_DIV_1"));
+        QVERIFY(facade.GetERTCHextDiv().isEmpty());
+        QVERIFY(facade.GetCAN1ClockSource().isEmpty());
+        QCOMPARE(facade.GetIPClock("SPIM"), 120.0);
+        QCOMPARE(facade.GetAPB1Div(), 2);
+        QCOMPARE(facade.GetSystickDiv(), 8);
+        QCOMPARE(facade.GetHextClock(), 8.0);
+        // The clock code is the page model's.
+        const QString clkout = "[#clkout function]\nvoid fb_clkout_init(void) {}\n[/#clkout function]\n";
+        QString code = clkout;
+        QString expected = clkout;
+        QCOMPARE(facade.GenerateClkoutFunction(code), facade.GetClockModel()->GenerateClkoutFunction(expected));
+        QCOMPARE(code, expected);
+
+        // A stand-in page answers from the default model of its kind.
+        facade.SetMCU(CHIP_C618);
+        QVERIFY(qobject_cast<StandInClockPage *>(facade.Page()));
+        QVERIFY(!facade.GetERTCHextDiv().isEmpty());
+        QCOMPARE(facade.GetERTCClockSource(), facade.GetClockModel()->GetERTCClockSource());
+        QVERIFY(facade.GetSclk() > 0);
+        QVERIFY(facade.CheckClockConfig());
+        facade.SetMCU(CHIP_C574);
+        QVERIFY(facade.GetERTCHextDiv().isEmpty());
+        QVERIFY(!facade.GetADCDiv().isEmpty());
+        QVERIFY(messages.messages.isEmpty());
+    }
+
+    void relaysReachThePage()
+    {
+        RecordingMessageService messages;
+        VN48PLLConfig facade;
+        facade.SetMCU(CHIP_C536E);
+        VN48MCUPLL *page = facade.Page();
+        facade.SetHextState(true, true);
+        QVERIFY(page->W<QLineEdit>("hext_LineEdit")->isEnabled());
+        QVERIFY(page->GetIPClock("ADC1") == 0.0);
+        facade.SetADC3Enable(true);
+        QCOMPARE(page->GetIPClock("ADC1"), 20.0);
+        facade.SetClockOutPin(4);
+        QVERIFY(page->W<QRadioButton>("clkout_RadioButton_8")->isEnabled());
+        // What the series lacks reaches nothing.
+        facade.SetClockOut1Pin(0);
+        facade.SetCAN1Enable(true);
+        facade.SetUSBOTGFS1Enable(true);
+        QVERIFY(!page->Model().usbEnabled);
+        facade.SetUSBEnable(true);
+        QVERIFY(page->Model().usbEnabled);
+        QVERIFY(messages.messages.isEmpty());
+    }
+
+    void pageSignalsPassThrough()
+    {
+        RecordingMessageService messages;
+        VN48PLLConfig facade;
+        facade.SetMCU(CHIP_C536E);
+        QSignalSpy changed(&facade, SIGNAL(SendClockChangedSignal()));
+        QSignalSpy usb(&facade, SIGNAL(SendUSBClockSourceChangeSignal()));
+        QSignalSpy errors(&facade, SIGNAL(SendClockHaveErrorSignal(bool)));
+        auto *page = qobject_cast<VN48C536EPLL *>(facade.Page());
+        facade.SetUSBEnable(true);
+        QVERIFY(errors.count() >= 1);
+        page->HandleTimeout();
+        QCOMPARE(changed.count(), 1);
+        QCOMPARE(usb.count(), 1);
+    }
+
+    // A stand-in page writes back what it read, and the defaults as an empty element.
+    void standInKeepsItsElement()
+    {
+        QTemporaryDir dir;
+        RecordingMessageService messages;
+        VN48PLLConfig facade;
+        facade.SetMCU(CHIP_C574);
+        QCOMPARE(Saved(facade), QString("<ClockConfiguration/>"));
+        facade.LoadClockConfig(ClockFile(dir, "<pllmult>40</pllmult><whatever a=\"1\">x</whatever>"), "VN48C574");
+        QCOMPARE(Saved(facade), QString("<ClockConfiguration><pllmult>40</pllmult><whatever a=\"1\">x</whatever>"
+                                        "</ClockConfiguration>"));
+        QVERIFY(!static_cast<StandInClockPage *>(facade.Page())->Note().isEmpty());
+        facade.ResetConfig();
+        QCOMPARE(Saved(facade), QString("<ClockConfiguration/>"));
+        QVERIFY(messages.messages.isEmpty());
+    }
+
+    // A generation run reads a copy of the page's model: later edits do not reach it.
+    void snapshotHoldsACopyOfThePageModel()
+    {
+        TempProgramDir dir(TempProgramDir::WithShippedDatabase);
+        RecordingMessageService messages;
+        QTranslator translator;
+        FormConfiguration w;
+        w.StartNewDesign(&translator, "VN48C536E", "VN48C536ECBT7", "LQFP48");
+        auto *mult = w.m_clockConfig->Page()->W<CustomComboBox1>("pllmult_ComboBox");
+        mult->setCurrentIndex(28);
+        const DesignSnapshot snapshot(w.Design(), w.PageRecords(), w.m_clockConfig->ClockModel(), w.ProjectOptions());
+        QVERIFY(snapshot.Clock());
+        QCOMPARE(snapshot.Clock()->sclk, 120.0);
+        mult->setCurrentIndex(58);
+        QCOMPARE(w.m_clockConfig->GetSclk(), 240.0);
+        QCOMPARE(snapshot.Clock()->sclk, 120.0);
+    }
+
+    // Every text of every page the facade builds has its Chinese in the page class's own context.
+    void everyPageTextIsTranslatedInItsPageContext()
+    {
+        RecordingMessageService messages;
+        QTranslator chinese;
+        QVERIFY(chinese.load(":/image/tr_zh.qm"));
+        VN48PLLConfig facade;
+        int count = 0;
+        const SeriesKind *kinds = SeriesKindTable(&count);
+        int pagesWithTexts = 0;
+        for (int i = 0; i < count; ++i) {
+            facade.SetMCU(kinds[i].kind);
+            if (!facade.Page())
+                continue;
+            const QByteArray context = facade.Page()->metaObject()->className();
+            const QStringList texts = facade.Page()->TranslatableTexts();
+            pagesWithTexts += texts.isEmpty() ? 0 : 1;
+            for (const QString &text : texts) {
+                const QString zh = chinese.translate(context, text.toUtf8());
+                QVERIFY2(!zh.isEmpty() && zh != text, qPrintable(context + " \"" + text + "\""));
+            }
+        }
+        QVERIFY(pagesWithTexts >= 1);
+        QVERIFY(messages.messages.isEmpty());
+    }
+
+    // The window loads the clock element twice while opening; a bad HEXT is named once, after.
+    void badHextIsNamedOnceAfterLoading()
+    {
+        QTemporaryDir dir;
+        RecordingMessageService messages;
+        VN48PLLConfig facade;
+        facade.SetMCU(CHIP_C536E);
+        const QString file = ClockFile(dir, "<hext>abc</hext><ahbdiv>4</ahbdiv>");
+        facade.LoadClockConfig(file, "VN48C536E");
+        facade.LoadClockConfig(file, "VN48C536E");
+        QVERIFY(messages.messages.isEmpty());
+        QTest::qWait(1);
+        QCOMPARE(messages.messages.size(), 1);
+        QVERIFY(messages.texts().first().contains("hext: \"abc\""));
+        QCOMPARE(facade.GetHextClock(), 8.0);
+        QCOMPARE(facade.GetClockModel()->ahbDiv, 4);
+        QTest::qWait(1);
+        QCOMPARE(messages.messages.size(), 1);
+    }
+
+    // Through the window: a design whose element holds an unusable HEXT opens at 8 MHz, the rest
+    // as saved, with one message.
+    void designWithABadHextOpens()
+    {
+        TempProgramDir dir(TempProgramDir::WithShippedDatabase);
+        RecordingMessageService messages;
+        QString text;
+        {
+            QTranslator translator;
+            FormConfiguration w;
+            w.StartNewDesign(&translator, "VN48C536E", "VN48C536ECBT7", "LQFP48");
+            w.m_clockConfig->Page()->W<CustomComboBox1>("ahbdiv_ComboBox")->setCurrentIndex(1);
+            QVERIFY(w.WriteDesignFile(dir.file("bad.VFBP")));
+            QFile file(dir.file("bad.VFBP"));
+            QVERIFY(file.open(QIODevice::ReadOnly));
+            text = QString::fromUtf8(file.readAll());
+        }
+        QVERIFY(text.contains("<hext>8.000000</hext>"));
+        QFile out(dir.file("bad.VFBP"));
+        QVERIFY(out.open(QIODevice::WriteOnly));
+        out.write(text.replace("<hext>8.000000</hext>", "<hext>abc</hext>").toUtf8());
+        out.close();
+        messages.messages.clear();
+
+        FormConfiguration w;
+        QVERIFY(w.OpenDesign(dir.file("bad.VFBP"), false));
+        QTest::qWait(1);
+        QVERIFY2(messages.messages.size() == 1, qPrintable(messages.texts().join('|')));
+        QVERIFY(messages.texts().first().contains("\"abc\""));
+        QCOMPARE(w.m_clockConfig->GetHextClock(), 8.0);
+        QCOMPARE(w.m_clockConfig->GetClockModel()->ahbDiv, 2);
+        QCOMPARE(w.m_clockConfig->GetSclk(), 240.0);
+    }
+};
+
+FORGE_TEST_CLASS(TestClockFacade)
+#include "tst_ClockFacade.moc"

@@ -1,0 +1,35 @@
+/* Minimal system configuration controller declarations for compiling generated code in tests. */
+#ifndef VN48_SCFG_H
+#define VN48_SCFG_H
+
+#include "vn48_core.h"
+#include "vn48_tmr.h"
+#include "vn48_usart.h"
+
+typedef enum {
+  IRTMR_POLARITY_NO_AFFECTE = 0x00,
+  IRTMR_POLARITY_REVERSE = 0x01
+} irtmr_polarity_type;
+
+/* The infrared source is named by its unit (TMR10, TMR11, USART1, USART2). */
+void scfg_infrared_config(const void *source, irtmr_polarity_type polarity);
+
+typedef enum {
+  SCFG_FULL_DUPLEX_I2S_NONE = 0x00,
+  SCFG_FULL_DUPLEX_I2S2 = 0x01,
+  SCFG_FULL_DUPLEX_I2S3 = 0x02
+} scfg_i2s_type;
+
+typedef enum {
+  SCFG_ULTRA_DRIVEN_PB3 = 0x00,
+  SCFG_ULTRA_DRIVEN_PB9 = 0x01,
+  SCFG_ULTRA_DRIVEN_PB10 = 0x02
+} scfg_ultra_driven_pins_type;
+
+void scfg_i2s_full_duplex_config(scfg_i2s_type i2s_full_duplex);
+void scfg_pvm_lock_enable(confirm_state new_state);
+void scfg_sram_operr_lock_enable(confirm_state new_state);
+void scfg_lockup_enable(confirm_state new_state);
+void scfg_pins_ultra_driven_enable(scfg_ultra_driven_pins_type value, confirm_state new_state);
+
+#endif

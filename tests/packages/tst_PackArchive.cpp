@@ -1,0 +1,144 @@
+#include "PackFixtures.h"
+#include "PropertyRun.h"
+#include "TestRegistry.h"
+#include "output/packages/PackArchive.h"
+
+#include <QTemporaryDir>
+#include <QTest>
+
+using namespace PackFixtures;
+
+// Pack archives are unpacked whole or not at all, and never outside their version folder.
+class TestPackArchive : public QObject
+{
+    Q_OBJECT
+    QTemporaryDir m_packs;
+    QString m_packZip;
+
+private slots:
+    void initTestCase()
+    {
+        m_packZip = MakePackZip(m_packs.path());
+        QVERIFY(!m_packZip.isEmpty());
+    }
+
+    void theTestPackUnpacksAsItsFolderIsLaidOut()
+    {
+        QTemporaryDir dir;
+        const QString target = dir.filePath("FB_VN48C536E_539/VN48C536E_539_Firmware_Library_V2.1.0");
+        PackArchive archive(m_packZip);
+        QVERIFY(archive.open());
+        std::atomic<int> written{0};
+        QVERIFY(archive.extractTo(target, &written));
+        QCOMPARE(written.load(), archive.entryCount());
+        const QString source = m_packs.filePath("VN48C536E_539_Firmware_Library_V2.1.0");
+        QCOMPARE(Tree(target), Tree(source));
+        for (const QString &file : Tree(source))
+            if (QFileInfo(source + "/" + file).isFile()) {
+                QFile a(source + "/" + file), b(target + "/" + file);
+                QVERIFY(a.open(QIODevice::ReadOnly) && b.open(QIODevice::ReadOnly));
+                QVERIFY2(a.readAll() == b.readAll(), qPrintable(file));
+            }
+        // Only the version folder is left beside it: no temporary folder.
+        QCOMPARE(QDir(dir.filePath("FB_VN48C536E_539")).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot),
+                 QStringList{"VN48C536E_539_Firmware_Library_V2.1.0"});
+    }
+
+    void refusedArchivesWriteNothing_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<uint>("mode");
+        QTest::newRow("absolute path") << "@OUTSIDE@/evil.txt" << uint(S_IFREG | 0644);
+        QTest::newRow("parent folder") << "../evil.txt" << uint(S_IFREG | 0644);
+        QTest::newRow("parent folder further down") << "libraries/../../evil.txt" << uint(S_IFREG | 0644);
+        QTest::newRow("parent folder with backslashes") << "libraries\\..\\..\\evil.txt" << uint(S_IFREG | 0644);
+        QTest::newRow("drive letter") << "C:/evil.txt" << uint(S_IFREG | 0644);
+        QTest::newRow("drive letter, backslash") << "c:\\evil.txt" << uint(S_IFREG | 0644);
+        QTest::newRow("link") << "libraries/link" << uint(S_IFLNK | 0777);
+        QTest::newRow("device node") << "libraries/node" << uint(S_IFCHR | 0644);
+    }
+    // The refused entry comes after good ones: the scan runs before anything is written.
+    void refusedArchivesWriteNothing()
+    {
+        QFETCH(QString, name);
+        QFETCH(uint, mode);
+        QTemporaryDir dir;
+        const QString outside = dir.filePath("outside");
+        QDir().mkpath(outside);
+        name.replace("@OUTSIDE@", outside);
+        const QString zip = dir.filePath("VN48X_Firmware_Library_V2.1.0.zip");
+        QVERIFY(WriteZip(zip, {{"readme.txt", "hello"}, {"libraries/a.h", "int a;"}, {name, outside.toUtf8(), mode}}));
+        PackArchive archive(zip);
+        QVERIFY(archive.open());
+        QString refused;
+        QVERIFY(!archive.checkEntries(&refused));
+        QCOMPARE(refused, name);
+        const QString target = dir.filePath("repo/FB_VN48X/VN48X_Firmware_Library_V2.1.0");
+        QVERIFY(!archive.extractTo(target));
+        QVERIFY(!QFileInfo::exists(target));
+        QVERIFY(Tree(dir.filePath("repo")).filter("VN48X_Firmware_Library_V2.1.0").isEmpty());
+        QVERIFY(Tree(outside).isEmpty());
+        QVERIFY(!QFileInfo::exists(dir.filePath("evil.txt")));
+        QVERIFY(!QFileInfo::exists(dir.filePath("repo/evil.txt")));
+    }
+
+    void notEveryFileIsAnArchive_data()
+    {
+        QTest::addColumn<QByteArray>("bytes");
+        QTest::addColumn<bool>("opens");
+        QTest::newRow("text") << QByteArray("not a zip at all\n") << false;
+        QTest::newRow("empty file") << QByteArray() << false;
+        QTest::newRow("archive without entries") << QByteArray("PK\x05\x06", 4) + QByteArray(18, '\0') << true;
+    }
+    void notEveryFileIsAnArchive()
+    {
+        QFETCH(QByteArray, bytes);
+        QFETCH(bool, opens);
+        QTemporaryDir dir;
+        QVERIFY(WriteFile(dir.filePath("x.zip"), bytes));
+        PackArchive archive(dir.filePath("x.zip"));
+        QCOMPARE(archive.open(), opens);
+        QCOMPARE(archive.entryCount(), 0);
+        QVERIFY(!archive.extractTo(dir.filePath("out")) || opens);
+    }
+
+    void aCancelledUnpackLeavesNothing()
+    {
+        QTemporaryDir dir;
+        PackArchive archive(m_packZip);
+        QVERIFY(archive.open());
+        const std::atomic<bool> cancel{true};
+        QVERIFY(!archive.extractTo(dir.filePath("FB_X/version"), nullptr, &cancel));
+        QCOMPARE(Tree(dir.filePath("FB_X")), QStringList());
+    }
+
+    // Mutated copies of the test pack's zip: no crash, no hang, and either the whole pack or
+    // nothing beside the target.
+    void mutatedPacksUnpackWholeOrNotAtAll()
+    {
+        QFile file(m_packZip);
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        const QByteArray original = file.readAll();
+        PropertyRun run(0x5a1f, 60);
+        QTemporaryDir dir;
+        for (int n = 0; n < run.cases(); ++n) {
+            QByteArray bytes = original;
+            const int flips = 1 + run.below(8);
+            for (int i = 0; i < flips; ++i)
+                bytes[run.below(bytes.size())] = char(run.below(256));
+            if (run.chance(20))
+                bytes.truncate(run.below(bytes.size()));
+            const QString zip = dir.filePath(QString("m%1.zip").arg(n));
+            QVERIFY(WriteFile(zip, bytes));
+            const QString family = dir.filePath(QString("FB_%1").arg(n));
+            PackArchive archive(zip);
+            const bool ok = archive.open() && archive.extractTo(family + "/version");
+            const QStringList left = Tree(family);
+            PROPERTY_CHECK(ok ? left.contains("version") && left.size() > 1 : left.isEmpty(),
+                           QString("seed %1 case %2: %3").arg(run.seed()).arg(n).arg(left.join(", ")));
+        }
+    }
+};
+
+FORGE_TEST_CLASS(TestPackArchive)
+#include "tst_PackArchive.moc"

@@ -1,0 +1,142 @@
+"""ADC sections: one "[#adc<n> function]" per converter of a template folder, its declaration in
+the configuration header and its call in main.c.
+
+The two forms differ in the clock call and the conversion parts, as their emitter chains do. The
+single-converter form (C512) sets its own clock divider and has the partitioned mode, the DMA mode
+and the oversampling as sections; the several-converter form (C536E) takes the divider from the
+clock unit, selects the combine mode on ADC1, writes the partitioned mode as a call with the count
+as a section, and has the timer trigger remaps on ADC1 and ADC2 and the DMA mode on ADC1 and ADC3.
+"""
+
+from .text import block, function_call, function_declaration, function_frame, interrupt_remarks, section
+
+_PIN = """\
+  /* configure the adc pin */
+  gpio_init_struct.gpio_mode = GPIO_MODE_ANALOG;
+  gpio_init_struct.gpio_pins = GPIO_PINS_0;
+  gpio_init_struct.gpio_pull = GPIO_PULL_NONE;
+  gpio_init(GPIOA, &gpio_init_struct);
+"""
+
+_BASE = """\
+  /* configure the adc base settings */
+  adc_base_default_para_init(&adc_base_struct);
+  adc_base_struct.sequence_mode = TRUE;
+  adc_base_struct.repeat_mode = FALSE;
+  adc_base_struct.data_align = ADC_RIGHT_ALIGNMENT;
+  adc_base_struct.ordinary_channel_length = 1;
+  adc_base_config($A, &adc_base_struct);
+
+"""
+
+_CALIBRATION = """\
+  /* calibrate the adc */
+  adc_calibration_init($A);
+  while(adc_calibration_init_status_get($A));
+  adc_calibration_start($A);
+  while(adc_calibration_status_get($A));
+"""
+
+
+def _sub(text, A):
+    return text.replace("$A", A)
+
+
+def _ordinary(A, multi):
+    body = "  /* configure the ordinary conversions */\n"
+    for rank in range(1, 17):
+        body += "  adc_ordinary_channel_set(%s, ADC_CHANNEL_0, %d, ADC_SAMPLETIME_1_5);\n" % (A, rank)
+    body += "  adc_ordinary_conversion_trigger_set(%s, ADC12_ORDINARY_TRIG_SOFTWARE, TRUE);\n" % A
+    if not multi:
+        body += section("Ordinary_Partitioned_mode",
+                        "  adc_ordinary_part_mode_enable(%s, TRUE);\n  adc_ordinary_part_count_set(%s, 2);\n"
+                        % (A, A))
+        body += section("dma_mode", "  adc_dma_mode_enable(%s, TRUE);\n" % A)
+        return block("ordinary_conversions", body)
+    if A in ("ADC1", "ADC2"):
+        body += section("tmr8_trig_remap", "  gpio_pin_remap_config(%s_ETO_GMUX, TRUE);\n" % A)
+    body += "  adc_ordinary_part_mode_enable(%s, FALSE);\n" % A
+    body += section("number_of_partitioned_conversation", "  adc_ordinary_part_count_set(%s, 1);\n" % A)
+    if A in ("ADC1", "ADC3"):
+        body += section("dma_mode", "  adc_dma_mode_enable(%s, TRUE);\n" % A)
+    return block("ordinary_conversions", body)
+
+
+def _preempted(A, multi):
+    body = "  /* configure the preempted conversions */\n"
+    body += "  adc_preempt_channel_length_set(%s, 4);\n" % A
+    for i in range(1, 5):
+        body += section("sequence_%d" % i,
+                        "  adc_preempt_channel_set(%s, ADC_CHANNEL_0, %d, ADC_SAMPLETIME_1_5);\n"
+                        "  adc_preempt_offset_value_set(%s, ADC_PREEMPT_CHANNEL_%d, 0);\n" % (A, i, A, i))
+    body += section("preempt_partitioned_mode", "  adc_preempt_part_mode_enable(%s, TRUE);\n" % A)
+    body += section("preempt_auto_mode", "  adc_preempt_auto_mode_enable(%s, TRUE);\n" % A)
+    trigger = "  adc_preempt_conversion_trigger_set(%s, ADC12_PREEMPT_TRIG_SOFTWARE, TRUE);\n" % A
+    if multi and A in ("ADC1", "ADC2"):
+        trigger += section("tmr8_ch4_remap", "  gpio_pin_remap_config(%s_ETP_GMUX, TRUE);\n" % A)
+    body += section("preempt_conversion_trigger", trigger)
+    return block("preempt_conversions", body)
+
+
+def _oversampling(A):
+    body = "  /* configure the oversampling */\n"
+    body += "  adc_oversample_ratio_shift_set(%s, ADC_OVERSAMPLE_RATIO_2, ADC_OVERSAMPLE_SHIFT_0);\n" % A
+    body += section("ordinary_oversample",
+                    "  adc_ordinary_oversample_trig_enable(%s, FALSE);\n"
+                    "  adc_ordinary_oversample_restart_set(%s, ADC_OVERSAMPLE_CONTINUE);\n"
+                    "  adc_ordinary_oversample_enable(%s, TRUE);\n" % (A, A, A))
+    body += section("preempt_oversample", "  adc_preempt_oversample_enable(%s, TRUE);\n" % A)
+    return block("Oversampling", body)
+
+
+def _monitoring(A):
+    body = "  /* configure the voltage monitoring */\n"
+    body += "  adc_voltage_monitor_enable(%s, ADC_VMONITOR_SINGLE_ORDINARY);\n" % A
+    body += section("voltage_monitor_single_channel",
+                    "  adc_voltage_monitor_single_channel_select(%s, ADC_CHANNEL_0);\n" % A)
+    body += "  adc_voltage_monitor_threshold_value_set(%s, 0xFFF, 0x000);\n" % A
+    return block("voltage_monitoring", body)
+
+
+def config_c(instance, prefix, form):
+    A, a = instance, instance.lower()
+    multi = len(form["adcs"]) > 1
+    declarations = section("gpio_init_struct", "  gpio_init_type gpio_init_struct;\n")
+    declarations += "  adc_base_config_type adc_base_struct;\n\n"
+    declarations += block("gpio_default_para_init", "  gpio_default_para_init(&gpio_init_struct);\n")
+    body = block("adc pin", _PIN)
+    body += "  /* configure the adc clock */\n"
+    if multi:
+        body += "  crm_adc_clock_div_set(CRM_ADC_DIV_6);\n\n"
+    else:
+        body += "  adc_clock_div_set(ADC_DIV_4);\n\n"
+    if A == "ADC1" or not multi:
+        body += block("temperature sensor VINTRV channel",
+                      "  /* enable the temperature sensor and vintrv channels */\n"
+                      "  adc_tempersensor_vintrv_enable(TRUE);\n")
+    if A == "ADC1" and multi:
+        body += "  /* select the combine mode */\n  adc_combine_mode_select(ADC_INDEPENDENT_MODE);\n\n"
+    body += _sub(_BASE, A)
+    body += _ordinary(A, multi)
+    body += _preempted(A, multi)
+    if not multi:
+        body += _oversampling(A)
+    body += _monitoring(A)
+    body += interrupt_remarks(a, prefix, "adc_interrupt_enable")
+    body += block("preempt_interrupt",
+                  "  /* enable the preempted conversion end interrupt */\n"
+                  "  //adc_interrupt_enable(%s, ADC_PCCE_INT, TRUE);\n" % A)
+    body += block("voltage_monitoring_interrupt",
+                  "  /* enable the voltage monitoring interrupt */\n"
+                  "  //adc_interrupt_enable(%s, ADC_VMOR_INT, TRUE);\n" % A)
+    body += "  /* enable the adc */\n  adc_enable(%s, TRUE);\n\n" % A
+    body += block("adc_calibration", _sub(_CALIBRATION, A))
+    return function_frame(a, declarations, body)
+
+
+def config_h(instance):
+    return function_declaration(instance.lower())
+
+
+def main_c(instance):
+    return function_call(instance.lower())

@@ -1,0 +1,74 @@
+"""DAC and ACC sections: "[#dac function]" (forms with a DAC) and "[#acc function]" of the
+configuration source, their declarations in the configuration header and their calls in main.c.
+
+Each DAC output has its pin section and one init block; inside the block the trigger-and-wave part
+and the no-trigger line, the output buffer, the DMA enable and the enable call. The ACC writes its
+three compare values, selects the start-of-frame source and enables the calibration.
+"""
+
+from .text import block, function_call, function_declaration, function_frame, interrupt_remarks, section
+
+_PIN = """\
+  /* configure the $N pin */
+  gpio_init_struct.gpio_mode = GPIO_MODE_ANALOG;
+  gpio_init_struct.gpio_pins = GPIO_PINS_$P;
+  gpio_init_struct.gpio_pull = GPIO_PULL_NONE;
+  gpio_init(GPIOA, &gpio_init_struct);
+"""
+
+_TRIGGER = """\
+  dac_trigger_enable($S, TRUE);
+  dac_trigger_select($S, DAC_SOFTWARE_TRIGGER);
+  dac_wave_generate($S, DAC_WAVE_GENERATE_NONE);
+"""
+
+
+def _out(n):
+    S = "DAC%d_SELECT" % n
+    trigger = _TRIGGER.replace("$S", S)
+    trigger += section("wave_noise", "  dac_mask_amplitude_select(%s, DAC_AMPLITUDE_1);\n" % S)
+    trigger += section("wave_triangle", "  dac_mask_amplitude_select(%s, DAC_AMPLITUDE_1);\n" % S)
+    body = "  /* configure the dac output %d */\n" % n
+    body += section("Trigger_Source_other", trigger)
+    body += section("Trigger_Source_none", "  dac_trigger_enable(%s, FALSE);\n" % S)
+    body += "  dac_output_buffer_enable(%s, FALSE);\n" % S
+    body += section("dma_mode", "  dac_dma_enable(%s, TRUE);\n" % S)
+    body += "  dac_enable(%s, TRUE);\n" % S
+    return block("OUT%d_init" % n, body)
+
+
+def dac_config_c(prefix, form):
+    declarations = "  gpio_init_type gpio_init_struct;\n  gpio_default_para_init(&gpio_init_struct);\n\n"
+    body = ""
+    for n, pad in ((1, 4), (2, 5)):
+        name = "OUT%d" % n
+        body += block(name + " pin", _PIN.replace("$N", name).replace("$P", str(pad)))
+    body += _out(1) + _out(2)
+    return function_frame("dac", declarations, body)
+
+
+def acc_config_c(prefix, form):
+    body = ("  /* configure the compare values */\n"
+            "  acc_write_c1(7980);\n  acc_write_c2(8000);\n  acc_write_c3(8020);\n\n"
+            "  /* select the start-of-frame source */\n  acc_sof_select(ACC_SOF_USB);\n\n")
+    body += interrupt_remarks("acc", prefix, "acc_interrupt_enable")
+    body += "  /* enable the calibration of the internal clock */\n"
+    body += "  acc_calibration_mode_enable(ACC_CAL_HICKTRIM, TRUE);\n\n"
+    return function_frame("acc", "", body)
+
+
+def names(form):
+    """The instances of this module in a form, in template order."""
+    return (["dac"] if form["dac"] else []) + (["acc"] if form["acc"] else [])
+
+
+def config_c(prefix, form):
+    return (dac_config_c(prefix, form) if form["dac"] else "") + (acc_config_c(prefix, form) if form["acc"] else "")
+
+
+def config_h(form):
+    return "".join(function_declaration(n) for n in names(form))
+
+
+def main_c(form):
+    return "".join(function_call(n) for n in names(form))

@@ -1,0 +1,29 @@
+"""SCFG section of the multiplexer form: "[#scfg function]" with the I2S full-duplex pairing and
+one option block per lock and ultra-strength pin, its declaration and call."""
+
+from .text import block, function_call, function_declaration, function_frame
+
+# (tag, call) in template order.
+_OPTIONS = [
+    ("pvm_lock", "scfg_pvm_lock_enable(TRUE);"),
+    ("sram_lock", "scfg_sram_operr_lock_enable(TRUE);"),
+    ("cpu_lock", "scfg_lockup_enable(TRUE);"),
+    ("pb3_ultra", "scfg_pins_ultra_driven_enable(SCFG_ULTRA_DRIVEN_PB3, TRUE);"),
+    ("pb9_ultra", "scfg_pins_ultra_driven_enable(SCFG_ULTRA_DRIVEN_PB9, TRUE);"),
+    ("pb10_ultra", "scfg_pins_ultra_driven_enable(SCFG_ULTRA_DRIVEN_PB10, TRUE);"),
+]
+
+
+def config_c(prefix, form):
+    body = "  scfg_i2s_full_duplex_config(SCFG_FULL_DUPLEX_I2S_NONE);\n\n"
+    for tag, call in _OPTIONS:
+        body += block(tag, "  %s\n" % call)
+    return function_frame("scfg", "", body)
+
+
+def config_h(form):
+    return function_declaration("scfg")
+
+
+def main_c(form):
+    return function_call("scfg")
