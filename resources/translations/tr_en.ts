@@ -517,8 +517,72 @@
             <translation>Mode and Configuration</translation>
         </message>
         <message>
-            <source>The modes and parameters of this peripheral cannot be set in this version.</source>
-            <translation>The modes and parameters of this peripheral cannot be set in this version.</translation>
+            <source>Mode</source>
+            <translation>Mode</translation>
+        </message>
+        <message>
+            <source>Configuration</source>
+            <translation>Configuration</translation>
+        </message>
+        <message>
+            <source>Reset Configuration</source>
+            <translation>Reset Configuration</translation>
+        </message>
+        <message>
+            <source>Error</source>
+            <translation>Error</translation>
+        </message>
+        <message>
+            <source>No Mode Settings!</source>
+            <translation>No Mode Settings!</translation>
+        </message>
+        <message>
+            <source>Ok</source>
+            <translation>Ok</translation>
+        </message>
+        <message>
+            <source>Disable</source>
+            <translation>Disable</translation>
+        </message>
+        <message>
+            <source> Settings</source>
+            <translation> Settings</translation>
+        </message>
+        <message>
+            <source>DMA Settings</source>
+            <translation>DMA Settings</translation>
+        </message>
+        <message>
+            <source>Parameters Settings</source>
+            <translation>Parameters Settings</translation>
+        </message>
+        <message>
+            <source>GPIO Settings</source>
+            <translation>GPIO Settings</translation>
+        </message>
+        <message>
+            <source>NVIC Settings</source>
+            <translation>NVIC Settings</translation>
+        </message>
+        <message>
+            <source>This peripheral has no parameters to be configured.</source>
+            <translation>This peripheral has no parameters to be configured.</translation>
+        </message>
+        <message>
+            <source>Warning</source>
+            <translation>Warning</translation>
+        </message>
+        <message>
+            <source>The current configuration will be reset. Please confirm whether to continue?</source>
+            <translation>The current configuration will be reset. Please confirm whether to continue?</translation>
+        </message>
+        <message>
+            <source>Yes</source>
+            <translation>Yes</translation>
+        </message>
+        <message>
+            <source>Cancel</source>
+            <translation>Cancel</translation>
         </message>
     </context>
     <context>

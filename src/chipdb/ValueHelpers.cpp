@@ -74,3 +74,12 @@ QString ReadDesignFileValue(QString path, QString section, QString key)
         return QString();
     return FirstChildElementNamed(sectionElement, key).text();
 }
+
+bool HasVisibleParameter(QList<RefParameter> parameters)
+{
+    for (const RefParameter &parameter : parameters) {
+        if (parameter.Visible)
+            return true;
+    }
+    return false;
+}

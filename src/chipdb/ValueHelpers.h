@@ -1,5 +1,8 @@
 #pragma once
 
+#include "ParameterRecords.h"
+
+#include <QList>
 #include <QString>
 
 // Parameter texts: a lower-case "0x" at the very start means base 16, anything else base 10.
@@ -17,3 +20,6 @@ bool IsSameSignal(QString first, QString second);
 // Text of the first `key` element in the first top-level `section` element of a design file;
 // empty when the file, the section or the key is missing.
 QString ReadDesignFileValue(QString path, QString section, QString key);
+
+// Whether some parameter of the list is shown; false for an empty list.
+bool HasVisibleParameter(QList<RefParameter> parameters);
