@@ -98,6 +98,21 @@ private slots:
         }
     }
 
+    // A box a page wide from an indent: the lines end at the page's edge, not beyond it.
+    void fittedLinesStayOnThePage()
+    {
+        ReportSession s(0);
+        QPainter *painter = s.begin();
+        const QString text = NineLetterWords(1000).trimmed();
+        s.report.DrawFittedText(painter, 65, s.report.PageWidth(), 90, s.report.fontSmall, text, 50, 145, 55);
+        const QStringList lines = s.device.lines(1);
+        QVERIFY(lines.size() > 2);
+        QCOMPARE(lines.join(QString()), text);
+        painter->setFont(s.report.fontSmall);
+        for (const QString &line : lines.mid(0, lines.size() - 1))
+            QVERIFY(painter->fontMetrics().horizontalAdvance(line) <= s.report.PageWidth() - 65);
+    }
+
     void fittedTextShorterThanTheMinimumStaysOneLine()
     {
         ReportSession s(0);

@@ -48,6 +48,10 @@ void GenerateReport::DrawWrappedText(QPainter *painter, int x, int width, int he
 void GenerateReport::DrawFittedText(QPainter *painter, int x, int width, int height, const QFont &font,
                                     const QString &text, int lineStep, int minCharsEn, int startCharsCh)
 {
+    // The box may be a page wide from an indent; lines are fitted to what the page has left,
+    // since the page cuts off whatever passes its edge.
+    if (pageWidth > x)
+        width = qMin(width, pageWidth - x);
     DrawLines(painter, x, width, height, font, text, lineStep, [&](const QString &rest) {
         if (UiLanguageFlag != 0)
             return FitCharsToWidth(painter, rest, width, startCharsCh);
