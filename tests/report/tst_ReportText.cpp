@@ -98,19 +98,22 @@ private slots:
         }
     }
 
-    // A box a page wide from an indent: the lines end at the page's edge, not beyond it.
+    // A box a page wide from an indent: every line ends at the page's edge, the short end of a
+    // long text included, whatever the text's length.
     void fittedLinesStayOnThePage()
     {
-        ReportSession s(0);
-        QPainter *painter = s.begin();
-        const QString text = NineLetterWords(1000).trimmed();
-        s.report.DrawFittedText(painter, 65, s.report.PageWidth(), 90, s.report.fontSmall, text, 50, 145, 55);
-        const QStringList lines = s.device.lines(1);
-        QVERIFY(lines.size() > 2);
-        QCOMPARE(lines.join(QString()), text);
-        painter->setFont(s.report.fontSmall);
-        for (const QString &line : lines.mid(0, lines.size() - 1))
-            QVERIFY(painter->fontMetrics().horizontalAdvance(line) <= s.report.PageWidth() - 65);
+        for (int length = 150; length <= 700; length += 10) {
+            ReportSession s(0);
+            QPainter *painter = s.begin();
+            const QString text = NineLetterWords(length).trimmed();
+            s.report.DrawFittedText(painter, 65, s.report.PageWidth(), 90, s.report.fontSmall, text, 50, 145, 55);
+            const QStringList lines = s.device.lines(1);
+            QCOMPARE(lines.join(QString()), text);
+            painter->setFont(s.report.fontSmall);
+            for (const QString &line : lines)
+                QVERIFY2(painter->fontMetrics().horizontalAdvance(line) <= s.report.PageWidth() - 65,
+                         qPrintable(QString::number(length)));
+        }
     }
 
     void fittedTextShorterThanTheMinimumStaysOneLine()

@@ -52,10 +52,14 @@ void GenerateReport::DrawFittedText(QPainter *painter, int x, int width, int hei
     // since the page cuts off whatever passes its edge.
     if (pageWidth > x)
         width = qMin(width, pageWidth - x);
+    bool firstLine = true;
     DrawLines(painter, x, width, height, font, text, lineStep, [&](const QString &rest) {
         if (UiLanguageFlag != 0)
             return FitCharsToWidth(painter, rest, width, startCharsCh);
-        const int n = FitWordsToWidth(painter, rest, width, minCharsEn);
+        // A short text stays whole; the short end of a long one is fitted like the rest, or
+        // the page would cut it off.
+        const int n = FitWordsToWidth(painter, rest, width, firstLine ? minCharsEn : 0);
+        firstLine = false;
         // Not even the first word fits: the line ends at the last character that does.
         return n > 0 ? n : FitCharsToWidth(painter, rest, width, 1);
     });
