@@ -3,8 +3,10 @@
 resources/VN48DB/projectTemplate/<SERIES>/<toolchain>/, from one source per toolchain in
 tools/project_templates/<toolchain>/ and the series table below.
 
-The sources hold @NAME@ fields that the table fills per series. The generated files are
-committed; the build copies them beside the program.
+The sources hold @NAME@ fields that the tables fill per series and toolchain, and blocks
+between a line "@FOR NAME@" and a line "@END NAME@" that are written once per entry of a list
+(CONFIG: the build configurations or targets, DRIVER: the family's driver modules), with @NAME@
+set to the entry. The generated files are committed; the build copies them beside the program.
 
     python3 tools/gen_project_templates.py           write the templates
     python3 tools/gen_project_templates.py --check   exit 1 when the committed files are stale
@@ -86,17 +88,79 @@ SERIES = {
     },
 }
 
-# Toolchains whose templates are written from a source here.
-TOOLCHAINS = ["Makefile", "CMake"]
+# Series whose device names in the Keil and IAR device lists begin with "-".
+DASHED = {"VN48C536E", "VN48C539", "VN48C570", "VN48V536E"}
+
+# Flash and RAM in KB of each row's starting device; the project writer puts in the design's own.
+MEMORY = {"VN48C536E": (1024, 96), "VN48C539": (1024, 96), "VN48C570": (512, 128), "VN48C512": (512, 96),
+          "VN48C516": (1024, 96), "VN48C697": (1024, 128), "VN48V536E": (512, 96)}
+
+# The driver modules of a family, as its firmware pack names them.
+DRIVERS = {
+    "c536e_539": ["adc", "can", "crc", "crm", "debug", "dma", "ertc", "exint", "flash", "gpio", "i2c", "misc", "pwc",
+                  "scfg", "spi", "tmr", "usart", "usb", "wdt", "wwdt"],
+    "v536e": ["adc", "can", "crc", "crm", "debug", "dma", "ertc", "exint", "flash", "gpio", "i2c", "misc", "pwc",
+              "scfg", "spi", "tmr", "usart", "usb", "wdt", "wwdt"],
+    "c512_516": ["acc", "adc", "can", "crc", "crm", "debug", "dma", "ertc", "exint", "flash", "gpio", "i2c", "misc",
+                 "pwc", "qspi", "scfg", "spi", "tmr", "usart", "usb", "wdt", "wwdt"],
+    "c570": ["acc", "adc", "can", "crc", "crm", "debug", "dma", "ertc", "exint", "flash", "gpio", "i2c", "misc", "pwc",
+             "qspi", "scfg", "spi", "tmr", "usart", "usb", "wdt", "wwdt"],
+    "c697": ["acc", "adc", "can", "crc", "crm", "debug", "dma", "ertc", "exint", "flash", "gpio", "i2c", "misc", "pwc",
+             "qspi", "scfg", "spi", "tmr", "usart", "usb", "wdt", "wwdt"],
+}
+
+CONFIGS = ["Debug", "Release"]
+
+# Toolchain folder -> its source folders (their files together) and its own fields.
+TOOLCHAINS = {
+    "Makefile": (["Makefile"], {}),
+    "CMake": (["CMake"], {}),
+    "MDK_V4": (["MDK_V4"], {}),
+    "MDK_V5": (["MDK_V5"], {}),
+    "IAR_V7.4": (["IAR"], {"IAR_VERSION": "7.4"}),
+    "IAR_V8.2": (["IAR"], {"IAR_VERSION": "8.2"}),
+    "IAR_V9.3": (["IAR"], {"IAR_VERSION": "9.3"}),
+    "VN48_IDE": (["Eclipse", "VN48_IDE"], {"LD_FOLDER": "ldscripts/"}),
+    "Eclipse_gcc": (["Eclipse"], {"LD_FOLDER": ""}),
+}
+
+BLOCK = re.compile(r"^@FOR (\w+)@\n(.*?)^@END \1@\n", re.M | re.S)
 
 
-def fill(text, series, fields):
+def series_values(series, fields):
+    flash, ram = MEMORY[series]
     values = dict(fields, SERIES=series)
+    values.update({
+        "DASH": "-" if series in DASHED else "",
+        "DEVICE_SYMBOL": fields["DEVICE"].replace("-", "_"),
+        "FLASH_KB": str(flash),
+        "FLASH_HEX": "%X" % (flash * 1024),
+        "FLASH_HEX_LOWER": "%x" % (flash * 1024),
+        "FLASH_END": "%08X" % (0x08000000 + flash * 1024 - 1),
+        "FLASH_FL": "%08x" % (flash * 1024),
+        "RAM_HEX": "%X" % (ram * 1024),
+        "RAM_HEX_LOWER": "%x" % (ram * 1024),
+        "RAM_END": "%08X" % (0x20000000 + ram * 1024 - 1),
+    })
+    return values
+
+
+def loop_entries(name, values):
+    if name == "CONFIG":
+        return CONFIGS
+    if name == "DRIVER":
+        return DRIVERS[values["FAMILY_CODE"]]
+    raise SystemExit("unknown block @FOR %s@" % name)
+
+
+def fill(text, values):
+    text = BLOCK.sub(lambda m: "".join(fill(m.group(2), dict(values, **{m.group(1): entry}))
+                                       for entry in loop_entries(m.group(1), values)), text)
     for name, value in values.items():
         text = text.replace("@%s@" % name, value)
     leftover = re.search(r"@[A-Z_]+@", text)
     if leftover:
-        raise SystemExit("unfilled field %s in a %s template" % (leftover.group(0), series))
+        raise SystemExit("unfilled field %s in a %s template" % (leftover.group(0), values["SERIES"]))
     return text
 
 
@@ -104,15 +168,17 @@ def expected():
     """Relative path -> text of every file the templates folder should hold."""
     files = {}
     for series, fields in sorted(SERIES.items()):
-        for toolchain in TOOLCHAINS:
-            base = os.path.join(SOURCES, toolchain)
-            for folder, _, names in os.walk(base):
-                for name in sorted(names):
-                    source = os.path.join(folder, name)
-                    rel = os.path.relpath(source, base)
-                    with open(source, encoding="latin-1", newline="") as f:
-                        text = f.read()
-                    files[os.path.join(series, toolchain, rel).replace(os.sep, "/")] = fill(text, series, fields)
+        for toolchain, (sources, own) in TOOLCHAINS.items():
+            values = dict(series_values(series, fields), **own)
+            for source_folder in sources:
+                base = os.path.join(SOURCES, source_folder)
+                for folder, _, names in os.walk(base):
+                    for name in sorted(names):
+                        source = os.path.join(folder, name)
+                        rel = os.path.relpath(source, base)
+                        with open(source, encoding="latin-1", newline="") as f:
+                            text = f.read()
+                        files[os.path.join(series, toolchain, rel).replace(os.sep, "/")] = fill(text, values)
     return files
 
 

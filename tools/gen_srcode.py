@@ -15,7 +15,7 @@ import sys
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 
-from srcode import frames  # noqa: E402
+from srcode import frames, newlib  # noqa: E402
 from srcode.families import FOLDERS, prefix  # noqa: E402
 
 ROOT = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "resources", "srcode")
@@ -26,6 +26,9 @@ def generate():
     out = {}
     for folder, form in sorted(FOLDERS.items()):
         for name, text in frames.files(prefix(folder), form).items():
+            out[folder + "/" + name] = text
+        # The C library's system calls: one source for every folder.
+        for name, text in newlib.files().items():
             out[folder + "/" + name] = text
     return out
 

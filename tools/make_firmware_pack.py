@@ -24,9 +24,17 @@ import zipfile
 ROOT = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..")
 FIRMWARE = os.path.join(ROOT, "tests", "firmware")
 
-# Test firmware headers and the driver module whose stub source defines what they declare.
-HEADER_MODULES = [("vn48_core.h", "misc"), ("vn48_misc.h", "misc"), ("vn48_gpio.h", "gpio"),
-                  ("vn48_crm.h", "crm")]
+
+
+def header_modules():
+    """Every test firmware header but the umbrella one, with the driver module whose stub source
+    defines what it declares: the module of its name, or misc when the family has no such module."""
+    pairs = []
+    for name in sorted(os.listdir(FIRMWARE)):
+        m = re.match(r"^vn48_(\w+)\.h$", name)
+        if m and name != "vn48_firmware.h":
+            pairs.append((name, m.group(1)))
+    return pairs
 # Defined by the system file, not by a driver stub.
 SYSTEM_FUNCTIONS = {"system_core_clock_update"}
 
@@ -129,7 +137,7 @@ def stub_definition(proto):
         body = "{\n  /* stub of the test pack */\n}\n"
     else:
         body = "{\n  return (%s)0;\n}\n" % ret
-    params = [p.strip() for p in args.split(",")] if args and args != "void" else []
+    params = [p.strip() for p in args.split(",") if p.strip() != "..."] if args and args != "void" else []
     uses = "".join("  (void)%s;\n" % re.split(r"[\s\*]+", p)[-1] for p in params)
     if uses:
         body = body.replace("{\n", "{\n" + uses, 1)
@@ -142,7 +150,9 @@ def driver_files(pack, fam):
     src = os.path.join(pack, "libraries", "drivers", "src")
     stubs = {m: [] for m in fam["modules"]}
     headers = {m: [] for m in fam["modules"]}
-    for header, module in HEADER_MODULES:
+    for header, module in header_modules():
+        if module not in stubs:
+            module = "misc"
         with open(os.path.join(FIRMWARE, header), encoding="latin-1") as f:
             text = f.read()
         headers[module].append(header)
@@ -178,7 +188,7 @@ def device_support(pack, fam):
     code = fam["code"]
     ds = os.path.join(pack, "libraries", "cmsis", fam["core"], "device_support")
     os.makedirs(ds, exist_ok=True)
-    for header in ["vn48_core.h", "vn48_misc.h", "vn48_gpio.h", "vn48_crm.h", "vn48_firmware.h"]:
+    for header in [h for h, _ in header_modules()] + ["vn48_firmware.h"]:
         shutil.copyfile(os.path.join(FIRMWARE, header), os.path.join(ds, header))
     g = guard("vn48%s_h" % code)
     write(os.path.join(ds, "vn48%s.h" % code),

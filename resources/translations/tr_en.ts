@@ -2085,8 +2085,8 @@
             <translation>This version cannot write %1 project files yet.</translation>
         </message>
         <message>
-            <source>The %1 project files could not be written.</source>
-            <translation>The %1 project files could not be written.</translation>
+            <source>The %1 project files could not be written: %2</source>
+            <translation>The %1 project files could not be written: %2</translation>
         </message>
     </context>
     <context>
@@ -2366,6 +2366,386 @@
         <message>
             <source> Open Folder  </source>
             <translation> Open Folder  </translation>
+        </message>
+    </context>
+    <context>
+        <name>ToolchainWriter</name>
+        <message>
+            <source>The toolchain project could not be written.</source>
+            <translation>The toolchain project could not be written.</translation>
+        </message>
+        <message>
+            <source>Written before the failure: %1</source>
+            <translation>Written before the failure: %1</translation>
+        </message>
+        <message>
+            <source>Cannot read %1.</source>
+            <translation>Cannot read %1.</translation>
+        </message>
+        <message>
+            <source>%1 is not well-formed XML.</source>
+            <translation>%1 is not well-formed XML.</translation>
+        </message>
+        <message>
+            <source>%1 holds no %2 in the expected form; the file was left as it was.</source>
+            <translation>%1 holds no %2 in the expected form; the file was left as it was.</translation>
+        </message>
+        <message>
+            <source>Cannot write %1.</source>
+            <translation>Cannot write %1.</translation>
+        </message>
+        <message>
+            <source>Cannot give %1 the project's name.</source>
+            <translation>Cannot give %1 the project's name.</translation>
+        </message>
+        <message>
+            <source>The flash or RAM size of %1 is not known; no project file was touched.</source>
+            <translation>The flash or RAM size of %1 is not known; no project file was touched.</translation>
+        </message>
+    </context>
+    <context>
+        <name>VN48V536EPLL</name>
+        <message>
+            <source>Low speed internal clock</source>
+            <translation>Low speed internal clock</translation>
+        </message>
+        <message>
+            <source>Low speed external crystal</source>
+            <translation>Low speed external crystal</translation>
+        </message>
+        <message>
+            <source>High speed external crystal</source>
+            <translation>High speed external crystal</translation>
+        </message>
+        <message>
+            <source>High speed internal clock</source>
+            <translation>High speed internal clock</translation>
+        </message>
+        <message>
+            <source>System clock</source>
+            <translation>System clock</translation>
+        </message>
+        <message>
+            <source>USB clock</source>
+            <translation>USB clock</translation>
+        </message>
+        <message>
+            <source>ADC clock</source>
+            <translation>ADC clock</translation>
+        </message>
+        <message>
+            <source>PLL clock / 2</source>
+            <translation>PLL clock / 2</translation>
+        </message>
+        <message>
+            <source>PLL clock / 4</source>
+            <translation>PLL clock / 4</translation>
+        </message>
+        <message>
+            <source>hext input error!</source>
+            <translation>hext input error!</translation>
+        </message>
+        <message>
+            <source>sclk input error!</source>
+            <translation>sclk input error!</translation>
+        </message>
+        <message>
+            <source>Can not support sclk greater than</source>
+            <translation>Can not support sclk greater than</translation>
+        </message>
+        <message>
+            <source>Can not support apb1clk greater than</source>
+            <translation>Can not support apb1clk greater than</translation>
+        </message>
+        <message>
+            <source>Can not support apb2clk greater than</source>
+            <translation>Can not support apb2clk greater than</translation>
+        </message>
+        <message>
+            <source>Can not support pll clock greater than</source>
+            <translation>Can not support pll clock greater than</translation>
+        </message>
+        <message>
+            <source>USB clock must be 48MHz. But the USB clock of current config is wrong.  please confirm whether to continue?</source>
+            <translation>USB clock must be 48MHz. But the USB clock of current config is wrong.  please confirm whether to continue?</translation>
+        </message>
+        <message>
+            <source>The maximum ADC clock is 28 MHz. The currently configured ADC clock is wrong.  please confirm whether to continue?</source>
+            <translation>The maximum ADC clock is 28 MHz. The currently configured ADC clock is wrong.  please confirm whether to continue?</translation>
+        </message>
+        <message>
+            <source>Error</source>
+            <translation>Error</translation>
+        </message>
+        <message>
+            <source>Ok</source>
+            <translation>Ok</translation>
+        </message>
+        <message>
+            <source>Warning</source>
+            <translation>Warning</translation>
+        </message>
+        <message>
+            <source>Yes</source>
+            <translation>Yes</translation>
+        </message>
+        <message>
+            <source>Cancel</source>
+            <translation>Cancel</translation>
+        </message>
+        <message>
+            <source>pll input clock source range 2-16MHz!</source>
+            <translation>pll input clock source range 2-16MHz!</translation>
+        </message>
+        <message>
+            <source>List</source>
+            <translation>List</translation>
+        </message>
+        <message>
+            <source>When FREERTOS is activated, this option is invalid.</source>
+            <translation>When FREERTOS is activated, this option is invalid.</translation>
+        </message>
+        <message>
+            <source>Low speed external crystal, Need to enable in "Pin out Configuration--CRM".</source>
+            <translation>Low speed external crystal, Need to enable in "Pin out Configuration--CRM".</translation>
+        </message>
+        <message>
+            <source>High speed external crystal, Need to enable in "Pin out Configuration--CRM".</source>
+            <translation>High speed external crystal, Need to enable in "Pin out Configuration--CRM".</translation>
+        </message>
+        <message>
+            <source>Clock output, Need to enable in "Pin out Configuration--CRM".</source>
+            <translation>Clock output, Need to enable in "Pin out Configuration--CRM".</translation>
+        </message>
+    </context>
+    <context>
+        <name>VN48C539PLL</name>
+        <message>
+            <source>Low speed internal clock</source>
+            <translation>Low speed internal clock</translation>
+        </message>
+        <message>
+            <source>Low speed external crystal</source>
+            <translation>Low speed external crystal</translation>
+        </message>
+        <message>
+            <source>High speed external crystal</source>
+            <translation>High speed external crystal</translation>
+        </message>
+        <message>
+            <source>High speed internal clock</source>
+            <translation>High speed internal clock</translation>
+        </message>
+        <message>
+            <source>System clock</source>
+            <translation>System clock</translation>
+        </message>
+        <message>
+            <source>USB clock</source>
+            <translation>USB clock</translation>
+        </message>
+        <message>
+            <source>ADC clock</source>
+            <translation>ADC clock</translation>
+        </message>
+        <message>
+            <source>PLL clock / 2</source>
+            <translation>PLL clock / 2</translation>
+        </message>
+        <message>
+            <source>PLL clock / 4</source>
+            <translation>PLL clock / 4</translation>
+        </message>
+        <message>
+            <source>hext input error!</source>
+            <translation>hext input error!</translation>
+        </message>
+        <message>
+            <source>sclk input error!</source>
+            <translation>sclk input error!</translation>
+        </message>
+        <message>
+            <source>Can not support sclk greater than</source>
+            <translation>Can not support sclk greater than</translation>
+        </message>
+        <message>
+            <source>Can not support apb1clk greater than</source>
+            <translation>Can not support apb1clk greater than</translation>
+        </message>
+        <message>
+            <source>Can not support apb2clk greater than</source>
+            <translation>Can not support apb2clk greater than</translation>
+        </message>
+        <message>
+            <source>Can not support pll clock greater than</source>
+            <translation>Can not support pll clock greater than</translation>
+        </message>
+        <message>
+            <source>USB clock must be 48MHz. But the USB clock of current config is wrong.  please confirm whether to continue?</source>
+            <translation>USB clock must be 48MHz. But the USB clock of current config is wrong.  please confirm whether to continue?</translation>
+        </message>
+        <message>
+            <source>The maximum ADC clock is 28 MHz. The currently configured ADC clock is wrong.  please confirm whether to continue?</source>
+            <translation>The maximum ADC clock is 28 MHz. The currently configured ADC clock is wrong.  please confirm whether to continue?</translation>
+        </message>
+        <message>
+            <source>Error</source>
+            <translation>Error</translation>
+        </message>
+        <message>
+            <source>Ok</source>
+            <translation>Ok</translation>
+        </message>
+        <message>
+            <source>Warning</source>
+            <translation>Warning</translation>
+        </message>
+        <message>
+            <source>Yes</source>
+            <translation>Yes</translation>
+        </message>
+        <message>
+            <source>Cancel</source>
+            <translation>Cancel</translation>
+        </message>
+        <message>
+            <source>pll input clock source range 2-16MHz!</source>
+            <translation>pll input clock source range 2-16MHz!</translation>
+        </message>
+        <message>
+            <source>List</source>
+            <translation>List</translation>
+        </message>
+        <message>
+            <source>When FREERTOS is activated, this option is invalid.</source>
+            <translation>When FREERTOS is activated, this option is invalid.</translation>
+        </message>
+        <message>
+            <source>Low speed external crystal, Need to enable in "Pin out Configuration--CRM".</source>
+            <translation>Low speed external crystal, Need to enable in "Pin out Configuration--CRM".</translation>
+        </message>
+        <message>
+            <source>High speed external crystal, Need to enable in "Pin out Configuration--CRM".</source>
+            <translation>High speed external crystal, Need to enable in "Pin out Configuration--CRM".</translation>
+        </message>
+        <message>
+            <source>Clock output, Need to enable in "Pin out Configuration--CRM".</source>
+            <translation>Clock output, Need to enable in "Pin out Configuration--CRM".</translation>
+        </message>
+    </context>
+    <context>
+        <name>VN48C570PLL</name>
+        <message>
+            <source>Low speed internal clock</source>
+            <translation>Low speed internal clock</translation>
+        </message>
+        <message>
+            <source>Low speed external crystal</source>
+            <translation>Low speed external crystal</translation>
+        </message>
+        <message>
+            <source>High speed external crystal</source>
+            <translation>High speed external crystal</translation>
+        </message>
+        <message>
+            <source>High speed internal clock</source>
+            <translation>High speed internal clock</translation>
+        </message>
+        <message>
+            <source>System clock</source>
+            <translation>System clock</translation>
+        </message>
+        <message>
+            <source>USB clock</source>
+            <translation>USB clock</translation>
+        </message>
+        <message>
+            <source>ADC clock</source>
+            <translation>ADC clock</translation>
+        </message>
+        <message>
+            <source>PLL clock / 2</source>
+            <translation>PLL clock / 2</translation>
+        </message>
+        <message>
+            <source>PLL clock / 4</source>
+            <translation>PLL clock / 4</translation>
+        </message>
+        <message>
+            <source>hext input error!</source>
+            <translation>hext input error!</translation>
+        </message>
+        <message>
+            <source>sclk input error!</source>
+            <translation>sclk input error!</translation>
+        </message>
+        <message>
+            <source>Can not support sclk greater than</source>
+            <translation>Can not support sclk greater than</translation>
+        </message>
+        <message>
+            <source>Can not support apb1clk greater than</source>
+            <translation>Can not support apb1clk greater than</translation>
+        </message>
+        <message>
+            <source>Can not support apb2clk greater than</source>
+            <translation>Can not support apb2clk greater than</translation>
+        </message>
+        <message>
+            <source>Can not support pll clock greater than</source>
+            <translation>Can not support pll clock greater than</translation>
+        </message>
+        <message>
+            <source>USB clock must be 48MHz. But the USB clock of current config is wrong.  please confirm whether to continue?</source>
+            <translation>USB clock must be 48MHz. But the USB clock of current config is wrong.  please confirm whether to continue?</translation>
+        </message>
+        <message>
+            <source>Error</source>
+            <translation>Error</translation>
+        </message>
+        <message>
+            <source>Ok</source>
+            <translation>Ok</translation>
+        </message>
+        <message>
+            <source>Warning</source>
+            <translation>Warning</translation>
+        </message>
+        <message>
+            <source>Yes</source>
+            <translation>Yes</translation>
+        </message>
+        <message>
+            <source>Cancel</source>
+            <translation>Cancel</translation>
+        </message>
+        <message>
+            <source>pll input clock source range 2-16MHz!</source>
+            <translation>pll input clock source range 2-16MHz!</translation>
+        </message>
+        <message>
+            <source>List</source>
+            <translation>List</translation>
+        </message>
+        <message>
+            <source>When FREERTOS is activated, this option is invalid.</source>
+            <translation>When FREERTOS is activated, this option is invalid.</translation>
+        </message>
+        <message>
+            <source>Low speed external crystal, Need to enable in "Pin out Configuration--CRM".</source>
+            <translation>Low speed external crystal, Need to enable in "Pin out Configuration--CRM".</translation>
+        </message>
+        <message>
+            <source>High speed external crystal, Need to enable in "Pin out Configuration--CRM".</source>
+            <translation>High speed external crystal, Need to enable in "Pin out Configuration--CRM".</translation>
+        </message>
+        <message>
+            <source>Clock output, Need to enable in "Pin out Configuration--CRM".</source>
+            <translation>Clock output, Need to enable in "Pin out Configuration--CRM".</translation>
+        </message>
+        <message>
+            <source>The maximum ADC clock is 28 MHz. The currently configured ADC clock is wrong, please confirm whether to continue?</source>
+            <translation>The maximum ADC clock is 28 MHz. The currently configured ADC clock is wrong, please confirm whether to continue?</translation>
         </message>
     </context>
 </TS>

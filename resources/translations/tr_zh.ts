@@ -2085,8 +2085,8 @@
             <translation>此版本尚不能写入 %1 工程文件。</translation>
         </message>
         <message>
-            <source>The %1 project files could not be written.</source>
-            <translation>无法写入 %1 工程文件。</translation>
+            <source>The %1 project files could not be written: %2</source>
+            <translation>无法写入 %1 工程文件: %2</translation>
         </message>
     </context>
     <context>
@@ -2366,6 +2366,386 @@
         <message>
             <source> Open Folder  </source>
             <translation> 打开文件夹  </translation>
+        </message>
+    </context>
+    <context>
+        <name>ToolchainWriter</name>
+        <message>
+            <source>The toolchain project could not be written.</source>
+            <translation>无法写入工具链工程。</translation>
+        </message>
+        <message>
+            <source>Written before the failure: %1</source>
+            <translation>失败前已写入: %1</translation>
+        </message>
+        <message>
+            <source>Cannot read %1.</source>
+            <translation>无法读取 %1。</translation>
+        </message>
+        <message>
+            <source>%1 is not well-formed XML.</source>
+            <translation>%1 不是格式正确的 XML。</translation>
+        </message>
+        <message>
+            <source>%1 holds no %2 in the expected form; the file was left as it was.</source>
+            <translation>%1 中没有预期形式的 %2;文件保持原样。</translation>
+        </message>
+        <message>
+            <source>Cannot write %1.</source>
+            <translation>无法写入 %1。</translation>
+        </message>
+        <message>
+            <source>Cannot give %1 the project's name.</source>
+            <translation>无法将 %1 改为工程名称。</translation>
+        </message>
+        <message>
+            <source>The flash or RAM size of %1 is not known; no project file was touched.</source>
+            <translation>%1 的闪存或 RAM 大小未知;未改动任何工程文件。</translation>
+        </message>
+    </context>
+    <context>
+        <name>VN48V536EPLL</name>
+        <message>
+            <source>Low speed internal clock</source>
+            <translation>低速内部时钟</translation>
+        </message>
+        <message>
+            <source>Low speed external crystal</source>
+            <translation>低速外部晶振</translation>
+        </message>
+        <message>
+            <source>High speed external crystal</source>
+            <translation>高速外部晶振</translation>
+        </message>
+        <message>
+            <source>High speed internal clock</source>
+            <translation>高速内部时钟</translation>
+        </message>
+        <message>
+            <source>System clock</source>
+            <translation>系统时钟</translation>
+        </message>
+        <message>
+            <source>USB clock</source>
+            <translation>USB时钟</translation>
+        </message>
+        <message>
+            <source>ADC clock</source>
+            <translation>ADC时钟</translation>
+        </message>
+        <message>
+            <source>PLL clock / 2</source>
+            <translation>PLL时钟 / 2</translation>
+        </message>
+        <message>
+            <source>PLL clock / 4</source>
+            <translation>PLL时钟 / 4</translation>
+        </message>
+        <message>
+            <source>hext input error!</source>
+            <translation>hext输入错误！</translation>
+        </message>
+        <message>
+            <source>sclk input error!</source>
+            <translation>sclk输入错误！</translation>
+        </message>
+        <message>
+            <source>Can not support sclk greater than</source>
+            <translation>sclk不能大于</translation>
+        </message>
+        <message>
+            <source>Can not support apb1clk greater than</source>
+            <translation>apb1clk不能大于</translation>
+        </message>
+        <message>
+            <source>Can not support apb2clk greater than</source>
+            <translation>apb2clk不能大于</translation>
+        </message>
+        <message>
+            <source>Can not support pll clock greater than</source>
+            <translation>pll时钟不能大于</translation>
+        </message>
+        <message>
+            <source>USB clock must be 48MHz. But the USB clock of current config is wrong.  please confirm whether to continue?</source>
+            <translation>USB时钟必须为48MHz，但当前配置的USB时钟不正确。请确认是否继续？</translation>
+        </message>
+        <message>
+            <source>The maximum ADC clock is 28 MHz. The currently configured ADC clock is wrong.  please confirm whether to continue?</source>
+            <translation>ADC时钟最大为28 MHz，当前配置的ADC时钟不正确。请确认是否继续？</translation>
+        </message>
+        <message>
+            <source>Error</source>
+            <translation>错误</translation>
+        </message>
+        <message>
+            <source>Ok</source>
+            <translation>确定</translation>
+        </message>
+        <message>
+            <source>Warning</source>
+            <translation>警告</translation>
+        </message>
+        <message>
+            <source>Yes</source>
+            <translation>是</translation>
+        </message>
+        <message>
+            <source>Cancel</source>
+            <translation>取消</translation>
+        </message>
+        <message>
+            <source>pll input clock source range 2-16MHz!</source>
+            <translation>pll输入时钟源范围为2-16MHz！</translation>
+        </message>
+        <message>
+            <source>List</source>
+            <translation>列表</translation>
+        </message>
+        <message>
+            <source>When FREERTOS is activated, this option is invalid.</source>
+            <translation>启用FREERTOS时，此选项无效。</translation>
+        </message>
+        <message>
+            <source>Low speed external crystal, Need to enable in "Pin out Configuration--CRM".</source>
+            <translation>低速外部晶振，需要在“引脚与配置--CRM”中启用。</translation>
+        </message>
+        <message>
+            <source>High speed external crystal, Need to enable in "Pin out Configuration--CRM".</source>
+            <translation>高速外部晶振，需要在“引脚与配置--CRM”中启用。</translation>
+        </message>
+        <message>
+            <source>Clock output, Need to enable in "Pin out Configuration--CRM".</source>
+            <translation>时钟输出，需要在“引脚与配置--CRM”中启用。</translation>
+        </message>
+    </context>
+    <context>
+        <name>VN48C539PLL</name>
+        <message>
+            <source>Low speed internal clock</source>
+            <translation>低速内部时钟</translation>
+        </message>
+        <message>
+            <source>Low speed external crystal</source>
+            <translation>低速外部晶振</translation>
+        </message>
+        <message>
+            <source>High speed external crystal</source>
+            <translation>高速外部晶振</translation>
+        </message>
+        <message>
+            <source>High speed internal clock</source>
+            <translation>高速内部时钟</translation>
+        </message>
+        <message>
+            <source>System clock</source>
+            <translation>系统时钟</translation>
+        </message>
+        <message>
+            <source>USB clock</source>
+            <translation>USB时钟</translation>
+        </message>
+        <message>
+            <source>ADC clock</source>
+            <translation>ADC时钟</translation>
+        </message>
+        <message>
+            <source>PLL clock / 2</source>
+            <translation>PLL时钟 / 2</translation>
+        </message>
+        <message>
+            <source>PLL clock / 4</source>
+            <translation>PLL时钟 / 4</translation>
+        </message>
+        <message>
+            <source>hext input error!</source>
+            <translation>hext输入错误！</translation>
+        </message>
+        <message>
+            <source>sclk input error!</source>
+            <translation>sclk输入错误！</translation>
+        </message>
+        <message>
+            <source>Can not support sclk greater than</source>
+            <translation>sclk不能大于</translation>
+        </message>
+        <message>
+            <source>Can not support apb1clk greater than</source>
+            <translation>apb1clk不能大于</translation>
+        </message>
+        <message>
+            <source>Can not support apb2clk greater than</source>
+            <translation>apb2clk不能大于</translation>
+        </message>
+        <message>
+            <source>Can not support pll clock greater than</source>
+            <translation>pll时钟不能大于</translation>
+        </message>
+        <message>
+            <source>USB clock must be 48MHz. But the USB clock of current config is wrong.  please confirm whether to continue?</source>
+            <translation>USB时钟必须为48MHz，但当前配置的USB时钟不正确。请确认是否继续？</translation>
+        </message>
+        <message>
+            <source>The maximum ADC clock is 28 MHz. The currently configured ADC clock is wrong.  please confirm whether to continue?</source>
+            <translation>ADC时钟最大为28 MHz，当前配置的ADC时钟不正确。请确认是否继续？</translation>
+        </message>
+        <message>
+            <source>Error</source>
+            <translation>错误</translation>
+        </message>
+        <message>
+            <source>Ok</source>
+            <translation>确定</translation>
+        </message>
+        <message>
+            <source>Warning</source>
+            <translation>警告</translation>
+        </message>
+        <message>
+            <source>Yes</source>
+            <translation>是</translation>
+        </message>
+        <message>
+            <source>Cancel</source>
+            <translation>取消</translation>
+        </message>
+        <message>
+            <source>pll input clock source range 2-16MHz!</source>
+            <translation>pll输入时钟源范围为2-16MHz！</translation>
+        </message>
+        <message>
+            <source>List</source>
+            <translation>列表</translation>
+        </message>
+        <message>
+            <source>When FREERTOS is activated, this option is invalid.</source>
+            <translation>启用FREERTOS时，此选项无效。</translation>
+        </message>
+        <message>
+            <source>Low speed external crystal, Need to enable in "Pin out Configuration--CRM".</source>
+            <translation>低速外部晶振，需要在“引脚与配置--CRM”中启用。</translation>
+        </message>
+        <message>
+            <source>High speed external crystal, Need to enable in "Pin out Configuration--CRM".</source>
+            <translation>高速外部晶振，需要在“引脚与配置--CRM”中启用。</translation>
+        </message>
+        <message>
+            <source>Clock output, Need to enable in "Pin out Configuration--CRM".</source>
+            <translation>时钟输出，需要在“引脚与配置--CRM”中启用。</translation>
+        </message>
+    </context>
+    <context>
+        <name>VN48C570PLL</name>
+        <message>
+            <source>Low speed internal clock</source>
+            <translation>低速内部时钟</translation>
+        </message>
+        <message>
+            <source>Low speed external crystal</source>
+            <translation>低速外部晶振</translation>
+        </message>
+        <message>
+            <source>High speed external crystal</source>
+            <translation>高速外部晶振</translation>
+        </message>
+        <message>
+            <source>High speed internal clock</source>
+            <translation>高速内部时钟</translation>
+        </message>
+        <message>
+            <source>System clock</source>
+            <translation>系统时钟</translation>
+        </message>
+        <message>
+            <source>USB clock</source>
+            <translation>USB时钟</translation>
+        </message>
+        <message>
+            <source>ADC clock</source>
+            <translation>ADC时钟</translation>
+        </message>
+        <message>
+            <source>PLL clock / 2</source>
+            <translation>PLL时钟 / 2</translation>
+        </message>
+        <message>
+            <source>PLL clock / 4</source>
+            <translation>PLL时钟 / 4</translation>
+        </message>
+        <message>
+            <source>hext input error!</source>
+            <translation>hext输入错误！</translation>
+        </message>
+        <message>
+            <source>sclk input error!</source>
+            <translation>sclk输入错误！</translation>
+        </message>
+        <message>
+            <source>Can not support sclk greater than</source>
+            <translation>sclk不能大于</translation>
+        </message>
+        <message>
+            <source>Can not support apb1clk greater than</source>
+            <translation>apb1clk不能大于</translation>
+        </message>
+        <message>
+            <source>Can not support apb2clk greater than</source>
+            <translation>apb2clk不能大于</translation>
+        </message>
+        <message>
+            <source>Can not support pll clock greater than</source>
+            <translation>pll时钟不能大于</translation>
+        </message>
+        <message>
+            <source>USB clock must be 48MHz. But the USB clock of current config is wrong.  please confirm whether to continue?</source>
+            <translation>USB时钟必须为48MHz，但当前配置的USB时钟不正确。请确认是否继续？</translation>
+        </message>
+        <message>
+            <source>Error</source>
+            <translation>错误</translation>
+        </message>
+        <message>
+            <source>Ok</source>
+            <translation>确定</translation>
+        </message>
+        <message>
+            <source>Warning</source>
+            <translation>警告</translation>
+        </message>
+        <message>
+            <source>Yes</source>
+            <translation>是</translation>
+        </message>
+        <message>
+            <source>Cancel</source>
+            <translation>取消</translation>
+        </message>
+        <message>
+            <source>pll input clock source range 2-16MHz!</source>
+            <translation>pll输入时钟源范围为2-16MHz！</translation>
+        </message>
+        <message>
+            <source>List</source>
+            <translation>列表</translation>
+        </message>
+        <message>
+            <source>When FREERTOS is activated, this option is invalid.</source>
+            <translation>启用FREERTOS时，此选项无效。</translation>
+        </message>
+        <message>
+            <source>Low speed external crystal, Need to enable in "Pin out Configuration--CRM".</source>
+            <translation>低速外部晶振，需要在“引脚与配置--CRM”中启用。</translation>
+        </message>
+        <message>
+            <source>High speed external crystal, Need to enable in "Pin out Configuration--CRM".</source>
+            <translation>高速外部晶振，需要在“引脚与配置--CRM”中启用。</translation>
+        </message>
+        <message>
+            <source>Clock output, Need to enable in "Pin out Configuration--CRM".</source>
+            <translation>时钟输出，需要在“引脚与配置--CRM”中启用。</translation>
+        </message>
+        <message>
+            <source>The maximum ADC clock is 28 MHz. The currently configured ADC clock is wrong, please confirm whether to continue?</source>
+            <translation>ADC时钟最大为28 MHz，当前配置的ADC时钟不正确，请确认是否继续？</translation>
         </message>
     </context>
 </TS>

@@ -1,3 +1,4 @@
+#include "ClockFiles.h"
 #include "TestDoubles.h"
 #include "TestRegistry.h"
 #include "clock/pages/VN48C536EPLL.h"
@@ -62,18 +63,6 @@ struct Page {
     }
     QStringList Texts() { return messages.texts(); }
 };
-
-// A design file holding the given ClockConfiguration children.
-QString DesignFile(const QTemporaryDir &dir, const QString &children)
-{
-    const QString path = dir.filePath("clock.VFBP");
-    QFile file(path);
-    if (file.open(QIODevice::WriteOnly))
-        file.write(("<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<Root>\n<ClockConfiguration>" + children
-                    + "</ClockConfiguration>\n</Root>\n")
-                       .toUtf8());
-    return path;
-}
 
 QString SavedDesign(const QTemporaryDir &dir, VN48C536EPLL &page)
 {
@@ -372,7 +361,7 @@ private slots:
         QFETCH(int, index);
         QTemporaryDir dir;
         Page p;
-        p.page.LoadClockConfig(DesignFile(dir, "<hext>8.000000</hext><sclkselect>1</sclkselect>" + children));
+        p.page.LoadClockConfig(ClockFile(dir, "<hext>8.000000</hext><sclkselect>1</sclkselect>" + children));
         QCOMPARE(p.Combo(qPrintable(combo))->currentIndex(), index);
         // Dividers come from the items, never 0.
         const ClockTreeModel &m = p.page.Model();
@@ -386,7 +375,7 @@ private slots:
         QTemporaryDir dir;
         Page p;
         const QString before = p.Saved();
-        p.page.LoadClockConfig(DesignFile(dir, QString()));
+        p.page.LoadClockConfig(ClockFile(dir, QString()));
         QCOMPARE(p.Saved(), before);
         QCOMPARE(p.page.Model().hext, 8.0);
         QCOMPARE(p.Text("sclk_LineEdit"), QString("240.000"));
@@ -410,7 +399,7 @@ private slots:
         QTemporaryDir dir;
         Page p;
         const QString hextElement = hext.isEmpty() ? QString() : "<hext>" + hext + "</hext>";
-        p.page.LoadClockConfig(DesignFile(dir, "<rtcsel>0</rtcsel>" + hextElement
+        p.page.LoadClockConfig(ClockFile(dir, "<rtcsel>0</rtcsel>" + hextElement
                                                    + "<pllrcs>0</pllrcs><ahbdiv>2</ahbdiv><systicsel>1</systicsel>"));
         QCOMPARE(p.Text("hext_LineEdit"), QString("8"));
         QCOMPARE(p.page.Model().hext, 8.0);
@@ -429,7 +418,7 @@ private slots:
         QTemporaryDir dir;
         Page p;
         p.page.SetHextEnable(true);
-        p.page.LoadClockConfig(DesignFile(dir, "<hext>12.500000</hext><pllrcs>0</pllrcs><sclkselect>0</sclkselect>"));
+        p.page.LoadClockConfig(ClockFile(dir, "<hext>12.500000</hext><pllrcs>0</pllrcs><sclkselect>0</sclkselect>"));
         // The box holds eight characters, as when typed.
         QCOMPARE(p.Text("hext_LineEdit"), QString("12.50000"));
         QCOMPARE(p.page.Model().hext, 12.5);

@@ -1,10 +1,14 @@
+#include "ClockFiles.h"
 #include "TestDoubles.h"
 #include "TestRegistry.h"
 #include "app/FormConfiguration.h"
 #include "chipdb/ChipKind.h"
 #include "clock/pages/StandInClockPage.h"
 #include "clock/pages/VN48C536EPLL.h"
+#include "clock/pages/VN48C539PLL.h"
+#include "clock/pages/VN48C570PLL.h"
 #include "clock/pages/VN48PLLConfig.h"
+#include "clock/pages/VN48V536EPLL.h"
 #include "design/DesignSnapshot.h"
 #include "widgets/CustomComboBox1.h"
 
@@ -22,22 +26,6 @@
 #include <QXmlStreamWriter>
 
 namespace {
-
-QString WriteFile(const QTemporaryDir &dir, const QString &name, const QString &text)
-{
-    const QString path = dir.filePath(name);
-    QFile file(path);
-    if (file.open(QIODevice::WriteOnly))
-        file.write(text.toUtf8());
-    return path;
-}
-
-QString ClockFile(const QTemporaryDir &dir, const QString &children)
-{
-    return WriteFile(dir, "clock.VFBP",
-                     "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<Root>\n<ClockConfiguration>" + children
-                         + "</ClockConfiguration>\n</Root>\n");
-}
 
 QString Saved(VN48PLLConfig &facade)
 {
@@ -72,7 +60,7 @@ private slots:
         QVERIFY(!facade.HasPage());
         QVERIFY(!facade.GetClockModel());
         QVERIFY(facade.ToolBarBox()->isHidden());
-        facade.SetMCU(CHIP_C539);
+        facade.SetMCU(CHIP_C574);
         QPointer<VN48MCUPLL> first = facade.Page();
         QVERIFY(qobject_cast<StandInClockPage *>(first));
         facade.SetMCU(CHIP_C536E);
@@ -130,6 +118,51 @@ private slots:
         facade.LoadClockConfig(ClockFile(dir, "<ahbdiv>2</ahbdiv>"), "VN48C536E");
         QCOMPARE(facade.GetClockModel()->ahbDiv, 2);
         QCOMPARE(messages.messages.size(), 1);
+    }
+
+    void chipChangeReplacesThePage()
+    {
+        RecordingMessageService messages;
+        VN48PLLConfig facade;
+        facade.SetMCU(CHIP_C539);
+        QPointer<VN48MCUPLL> first = facade.Page();
+        QVERIFY(qobject_cast<VN48C539PLL *>(first));
+        QCOMPARE(facade.GetSclk(), 240.0);
+        facade.SetMCU(CHIP_C570);
+        QVERIFY(!first);
+        auto *page = qobject_cast<VN48C570PLL *>(facade.Page());
+        QVERIFY(page);
+        QCOMPARE(LayoutWidgets(&facade), (QList<QWidget *>{page, facade.ToolBarBox()}));
+        QCOMPARE(facade.findChildren<VN48MCUPLL *>().size(), 1);
+        QCOMPARE(facade.GetSclk(), 200.0);
+        QCOMPARE(facade.GetADCDiv(), QString("CRM_ADC_DIV_4"));
+        // The series has two ADCs: the third one's state reaches nothing.
+        facade.SetADC3Enable(true);
+        QVERIFY(!page->Model().adcEnabled);
+        facade.SetADC2Enable(true);
+        QCOMPARE(facade.GetIPClock("ADC2"), 25.0);
+        QVERIFY(messages.messages.isEmpty());
+    }
+
+    // The series name of a design file picks the page that restores the element.
+    void seriesNamePicksThePage()
+    {
+        QTemporaryDir dir;
+        RecordingMessageService messages;
+        VN48PLLConfig facade;
+        facade.SetMCU(CHIP_V536E);
+        auto *page = qobject_cast<VN48V536EPLL *>(facade.Page());
+        QVERIFY(page);
+        QCOMPARE(facade.GetSclk(), 200.0);
+        facade.LoadClockConfig(ClockFile(dir, "<hext>8.000000</hext><pllrcs>1</pllrcs><pllmult>30</pllmult>"
+                                                  "<sclkselect>1</sclkselect><ahbdiv>2</ahbdiv>"),
+                               "VN48V536E");
+        QCOMPARE(facade.Page(), page);
+        QCOMPARE(facade.ChipKind(), int(CHIP_V536E));
+        QCOMPARE(page->W<CustomComboBox1>("pllmult_ComboBox")->currentIndex(), 28);
+        QCOMPARE(facade.GetSclk(), 120.0);
+        QCOMPARE(facade.GetClockModel()->ahbDiv, 2);
+        QVERIFY(messages.messages.isEmpty());
     }
 
     void resetAsksFirst()
@@ -240,9 +273,9 @@ private slots:
         QTemporaryDir dir;
         RecordingMessageService messages;
         VN48PLLConfig facade;
-        facade.SetMCU(CHIP_C570);
+        facade.SetMCU(CHIP_C574);
         QCOMPARE(Saved(facade), QString("<ClockConfiguration/>"));
-        facade.LoadClockConfig(ClockFile(dir, "<pllmult>40</pllmult><whatever a=\"1\">x</whatever>"), "VN48C570");
+        facade.LoadClockConfig(ClockFile(dir, "<pllmult>40</pllmult><whatever a=\"1\">x</whatever>"), "VN48C574");
         QCOMPARE(Saved(facade), QString("<ClockConfiguration><pllmult>40</pllmult><whatever a=\"1\">x</whatever>"
                                         "</ClockConfiguration>"));
         QVERIFY(!static_cast<StandInClockPage *>(facade.Page())->Note().isEmpty());

@@ -135,39 +135,62 @@ private slots:
         QVERIFY(!qgraphicsitem_cast<ArrowLineItem *>(static_cast<QGraphicsItem *>(&line)));
     }
 
-    // The PLL-multiplier drawing of kind 7, element by element; its frame pans the view.
-    void c536eDrawing()
+    // The PLL-multiplier drawings: kind 7, kinds 8 and 24 with their bus side re-spaced for the
+    // emac box, kind 4 without the hext predivider and the xmc box. The frame pans the view.
+    void multiplierDrawings_data()
     {
-        BasePage page(CHIP_C536E);
+        QTest::addColumn<int>("kind");
+        QTest::addColumn<QList<int>>("counts"); // lines, arrows, dots, arcs, muxes, rects, texts
+        QTest::addColumn<QPointF>("arrowEnd");  // an arrow of the kind's own bus side
+        QTest::addColumn<QPointF>("notArrowEnd");
+        QTest::newRow("C536E") << int(CHIP_C536E) << QList<int>{73, 30, 8, 1, 7, 6, 3} << QPointF(1181, 334)
+                               << QPointF(1181, 297);
+        QTest::newRow("C539") << int(CHIP_C539) << QList<int>{74, 31, 8, 1, 7, 6, 3} << QPointF(1181, 297)
+                              << QPointF(1181, 334);
+        QTest::newRow("V536E") << int(CHIP_V536E) << QList<int>{74, 31, 8, 1, 7, 6, 3} << QPointF(1181, 76)
+                               << QPointF(1181, 107);
+        // HEXT / 2 drawn as a text where the others have the predivider; no xmc box.
+        QTest::newRow("C570") << int(CHIP_C570) << QList<int>{72, 29, 8, 1, 7, 6, 4} << QPointF(339, 354)
+                              << QPointF(1181, 334);
+    }
+    void multiplierDrawings()
+    {
+        QFETCH(int, kind);
+        QFETCH(QList<int>, counts);
+        QFETCH(QPointF, arrowEnd);
+        QFETCH(QPointF, notArrowEnd);
+        BasePage page(kind);
         int lines = 0, arrows = 0, dots = 0, arcs = 0, muxes = 0, rects = 0, texts = 0;
+        QList<QPointF> arrowEnds;
         for (QGraphicsItem *item : page.Scene()->items()) {
-            if (item->type() == ArrowLineItem::Type)
+            if (item->type() == ArrowLineItem::Type) {
                 ++arrows;
-            else if (qgraphicsitem_cast<QGraphicsLineItem *>(item))
+                arrowEnds << static_cast<ArrowLineItem *>(item)->line().p2();
+            } else if (qgraphicsitem_cast<QGraphicsLineItem *>(item)) {
                 ++lines;
-            else if (qgraphicsitem_cast<QGraphicsEllipseItem *>(item))
+            } else if (qgraphicsitem_cast<QGraphicsEllipseItem *>(item)) {
                 ++dots;
-            else if (qgraphicsitem_cast<QGraphicsPathItem *>(item))
+            } else if (qgraphicsitem_cast<QGraphicsPathItem *>(item)) {
                 ++arcs;
-            else if (qgraphicsitem_cast<QGraphicsPolygonItem *>(item))
+            } else if (qgraphicsitem_cast<QGraphicsPolygonItem *>(item)) {
                 ++muxes;
-            else if (qgraphicsitem_cast<QGraphicsRectItem *>(item))
+            } else if (qgraphicsitem_cast<QGraphicsRectItem *>(item)) {
                 ++rects;
-            else if (qgraphicsitem_cast<QGraphicsTextItem *>(item))
+            } else if (qgraphicsitem_cast<QGraphicsTextItem *>(item)) {
                 ++texts;
+            }
         }
-        QCOMPARE(lines, 73);
-        QCOMPARE(arrows, 30);
-        QCOMPARE(dots, 8);
-        QCOMPARE(arcs, 1);
-        QCOMPARE(muxes, 7);
-        QCOMPARE(rects, 6);
-        QCOMPARE(texts, 3);
+        QCOMPARE((QList<int>{lines, arrows, dots, arcs, muxes, rects, texts}), counts);
+        QVERIFY(arrowEnds.contains(arrowEnd));
+        QVERIFY(!arrowEnds.contains(notArrowEnd));
         auto *frame = qgraphicsitem_cast<QGraphicsRectItem *>(page.View()->getBackgroundItem());
         QVERIFY(frame);
         QCOMPARE(frame->rect(), QRectF(0, 0, 1412, 833));
         QCOMPARE(frame->pen().width(), 2);
-        // A kind without a drawing has an empty scene.
+    }
+
+    void kindWithoutADrawing()
+    {
         BasePage none(CHIP_C574);
         QVERIFY(none.Scene()->items().isEmpty());
     }

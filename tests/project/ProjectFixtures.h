@@ -2,6 +2,7 @@
 // The test firmware pack, toolchain templates and a few file helpers for the project writer tests.
 
 #include <QDir>
+#include <QDirIterator>
 #include <QFile>
 #include <QFileInfo>
 #include <QProcess>
@@ -20,9 +21,10 @@ inline bool Run(const QString &program, const QStringList &args, const QString &
     process.start(program, args);
     const bool finished = process.waitForFinished(timeoutMs);
     const QString output = QString::fromLocal8Bit(process.readAll());
+    const bool ran = finished && process.exitStatus() == QProcess::NormalExit;
     if (log)
-        *log = program + " " + args.join(' ') + "\n" + output + process.errorString();
-    return finished && process.exitStatus() == QProcess::NormalExit && process.exitCode() == 0;
+        *log = program + " " + args.join(' ') + "\n" + output + (ran ? QString() : process.errorString());
+    return ran && process.exitCode() == 0;
 }
 
 // Writes <family>_Firmware_Library_<version>/ below outDir with tools/make_firmware_pack.py and
@@ -55,21 +57,16 @@ inline bool AppendText(const QString &path, const QString &text)
     return WriteText(path, ReadText(path) + text);
 }
 
-// The shipped templates of the series plus stand-ins for the toolchains whose templates come later.
+// A copy of the shipped templates of the series.
 inline QString Templates(const QString &dir)
 {
     const QString templates = dir + "/projectTemplate/VN48C536E";
     const QString shipped = QStringLiteral(FORGE_SOURCE_DIR) + "/resources/VN48DB/projectTemplate/VN48C536E";
-    for (const char *file : {"Makefile/Makefile", "CMake/CMakeLists.txt", "CMake/CMakePresets.json",
-                             "CMake/cmake/gcc-arm-none-eabi.cmake", "CMake/cmake/vn48_forgeboard/CMakeLists.txt"}) {
-        QDir().mkpath(QFileInfo(templates + "/" + file).path());
-        QFile::copy(shipped + "/" + file, templates + "/" + file);
+    QDirIterator it(shipped, QDir::Files | QDir::Hidden, QDirIterator::Subdirectories);
+    while (it.hasNext()) {
+        const QString file = it.next();
+        WriteText(templates + "/" + QDir(shipped).relativeFilePath(file), ReadText(file));
     }
-    WriteText(templates + "/MDK_V5/template.uvprojx", "<Project><Name>template</Name></Project>\n");
-    WriteText(templates + "/IAR_V9.3/template.ewp", "<project><name>template</name></project>\n");
-    WriteText(templates + "/VN48_IDE/.project", "<projectDescription><name>template</name></projectDescription>\n");
-    WriteText(templates + "/VN48_IDE/ldscripts/readme.txt", "linker scripts go here\n");
-    WriteText(templates + "/Eclipse_gcc/.project", "<projectDescription><name>template</name></projectDescription>\n");
     return templates;
 }
 

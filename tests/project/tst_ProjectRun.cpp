@@ -52,8 +52,10 @@ private slots:
         m_dir = nullptr;
     }
 
-    void aRunWithoutAWriterAsksAndCancelKeepsTheDialogOpen()
+    void aFailedWriterAsksAndCancelKeepsTheDialogOpen()
     {
+        const QString makefile = AppPaths::projectTemplateDir() + "/VN48C536E/Makefile/Makefile";
+        QVERIFY(WriteText(makefile, ReadText(makefile).replace("C_INCLUDES", "INCLUDES")));
         RecordingMessageService messages;
         auto s = Dialog();
         QCOMPARE(s->PathEdit->text(), m_pack);
@@ -62,7 +64,8 @@ private slots:
         QCOMPARE(messages.messages.size(), 1);
         const QString question = messages.texts().first();
         QVERIFY2(question.startsWith("Failure to Config Project file! Please confirm whether to continue?\n\n"
-                                     "This version cannot write Makefile project files yet."),
+                                     "The Makefile project files could not be written: "
+                                     + Project("Makefile") + " holds no C_INCLUDES list in the expected form"),
                  qPrintable(question));
         QCOMPARE(messages.messages.first().title, QString("Warning"));
         QCOMPARE(s->result(), 0);

@@ -170,7 +170,7 @@ private slots:
     {
         QTemporaryDir dir;
         const QString path = dir.filePath("p.uvprojx");
-        QVERIFY(ProjectFixtures::WriteText(path, QString::fromUtf8("<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n"
+        QVERIFY(ProjectFixtures::WriteText(path, QString::fromUtf8("<?xml version=\"1.0\" encoding=\"UTF-8\" standalone=\"no\" ?>\n"
                                                                    "<Project>\n  <Name>template</Name>\n\n  <Empty>  </Empty>\n</Project>\n")));
         ProjectXmlDocument doc;
         QVERIFY(doc.Load(path));
@@ -179,7 +179,7 @@ private slots:
         QFile file(path);
         QVERIFY(file.open(QIODevice::ReadOnly));
         QCOMPARE(QString::fromUtf8(file.readAll()),
-                 QString::fromUtf8("<?xml version='1.0' encoding='UTF-8'?>\n<Project>\n    <Name>演示</Name>\n"
+                 QString::fromUtf8("<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<Project>\n    <Name>演示</Name>\n"
                                    "    <Empty/>\n</Project>\n"));
         QVERIFY(ProjectFixtures::WriteText(path, "<Project><Open>"));
         QVERIFY(!doc.Load(path));

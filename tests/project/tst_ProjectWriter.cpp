@@ -97,10 +97,9 @@ private slots:
     void firstRunPlacesPackTemplatesStartupAndLinker()
     {
         const WriterRun run = RunMakefile();
-        // No Makefile writer yet: the dispatch fails, after everything else was done.
-        QCOMPARE(run.result, 3);
+        QCOMPARE(run.result, 0);
         QCOMPARE(run.results, 1);
-        QCOMPARE(run.failure, QString("This version cannot write Makefile project files yet."));
+        QCOMPARE(run.failure, QString());
         QVERIFY(run.fresh);
         for (const char *file : {"Makefile", "startup_vn48c536e_539.s", "VN48C536ExB_FLASH.ld",
                                  "libraries/cmsis/cm4/device_support/system_vn48c536e_539.c",
@@ -135,7 +134,7 @@ private slots:
         QVERIFY(WriteText(m_pack + "/libraries/drivers/src/vn48c536e_539_new.c", "int added;\n"));
 
         const WriterRun second = RunMakefile();
-        QCOMPARE(second.result, 3);
+        QCOMPARE(second.result, 0);
         QVERIFY(!second.fresh);
         for (const QString &file : edited)
             QVERIFY2(ReadText(P(file)).contains("/* the user's line */"), qPrintable(file));
@@ -200,7 +199,7 @@ private slots:
                                {"middlewares/usbd_class/cdc/", "cdc_class.h", "../../"},
                                {"/etc/", "hostname", "src/"}});
         const WriterRun run = Start(*t);
-        QCOMPARE(run.result, 3);
+        QCOMPARE(run.result, 0);
         QCOMPARE(ReadText(P("project/inc/usbd_conf_2.h")),
                  ReadText(m_pack + "/middlewares/usbd_class/cdc/usbd_conf.h"));
         QCOMPARE(ReadText(P("project/inc/opt.h")),
@@ -235,7 +234,7 @@ private slots:
     {
         QTest::addColumn<int>("toolchain");
         QTest::addColumn<int>("flashCode");
-        QTest::addColumn<QString>("breakPack"); // a pack file deleted (or "-" for no pack at all)
+        QTest::addColumn<QString>("breakPack"); // a pack file deleted; "-": no pack, "-<file>": a template broken
         QTest::addColumn<int>("result");
         QTest::addColumn<QString>("failure");
         QTest::addColumn<bool>("makefile");
@@ -249,10 +248,12 @@ private slots:
         QTest::newRow("no linker file") << 8 << FlashB
                                         << "libraries/cmsis/cm4/device_support/startup/gcc/linker/VN48C536ExB_FLASH.ld"
                                         << 1 << "Cannot copy the linker file" << true;
-        QTest::newRow("CMake, no writer") << 9 << FlashB << "" << 3
-                                          << "This version cannot write CMake project files yet." << false;
-        QTest::newRow("MDK_V5, no writer") << 7 << FlashB << "" << 3
-                                           << "This version cannot write MDK_V5 project files yet." << false;
+        QTest::newRow("Makefile without its source list")
+            << 8 << FlashB << "-Makefile" << 3
+            << "The Makefile project files could not be written: " << true;
+        QTest::newRow("MDK_V5 without its option file")
+            << 7 << FlashB << "-MDK_V5/template.uvoptx" << 3
+            << "The MDK_V5 project files could not be written: Cannot read " << false;
     }
     void resultCodesStopTheRunAtTheFailedStep()
     {
@@ -262,6 +263,11 @@ private slots:
         QFETCH(QString, failure);
         if (breakPack == "-")
             QVERIFY(QDir(m_pack).removeRecursively());
+        else if (breakPack == "-Makefile")
+            QVERIFY(WriteText(m_templates + "/Makefile/Makefile",
+                              ReadText(m_templates + "/Makefile/Makefile").replace("C_SOURCES", "SOURCES")));
+        else if (breakPack.startsWith("-"))
+            QVERIFY(QFile::remove(m_templates + "/" + breakPack.mid(1)));
         else if (!breakPack.isEmpty())
             QVERIFY(QFile::remove(m_pack + "/" + breakPack));
         auto t = Writer(toolchain, flashCode);
@@ -287,15 +293,19 @@ private slots:
     void anIdeToolchainGetsItsTemplateFolderOnce()
     {
         auto first = Writer(7);
-        QCOMPARE(Start(*first).result, 3);
-        QVERIFY(QFileInfo::exists(P("project/MDK_V5/template.uvprojx")));
+        QCOMPARE(Start(*first).result, 0);
+        QVERIFY(QFileInfo::exists(P("project/MDK_V5/Blinky.uvprojx")));
+        QVERIFY(!QFileInfo::exists(P("project/MDK_V5/template.uvprojx")));
         const QString startup = P("project/MDK_V5/startup_vn48c536e_539.s");
         QVERIFY(ReadText(startup).contains("Stack_Size      EQU     0x00000500"));
         QVERIFY(ReadText(startup).contains("Heap_Size       EQU     0x00000300"));
-        QVERIFY(AppendText(P("project/MDK_V5/template.uvprojx"), "<!-- the user's line -->\n"));
+        QVERIFY(AppendText(P("project/MDK_V5/Blinky.uvprojx"), "<!-- the user's line -->\n"));
         auto second = Writer(7);
-        QVERIFY(!Start(*second).fresh);
-        QVERIFY(ReadText(P("project/MDK_V5/template.uvprojx")).contains("the user's line"));
+        const WriterRun again = Start(*second);
+        QVERIFY(!again.fresh);
+        QCOMPARE(again.result, 0);
+        QVERIFY(ReadText(P("project/MDK_V5/Blinky.uvprojx")).contains("the user's line"));
+        QVERIFY(!QFileInfo::exists(P("project/MDK_V5/template.uvprojx")));
 
         auto ide = Writer(0);
         Start(*ide);

@@ -1,6 +1,5 @@
 #include "ProjectFixtures.h"
 #include "TestRegistry.h"
-#include "output/project/GenerateProjectThread.h"
 
 #include <QDirIterator>
 #include <QRegularExpression>
@@ -43,8 +42,8 @@ bool LinkBareMain(const QString &pack, const Family &family, const QString &scri
 
 } // namespace
 
-// The test firmware pack links, and the Makefile and CMake templates build a project that the
-// project writer laid out from it.
+// The test firmware pack links a bare main with each of its linker scripts; the shipped
+// templates are the script's output.
 class TestTestPack : public QObject
 {
     Q_OBJECT
@@ -107,45 +106,6 @@ private slots:
                      dir.path(), &log),
                  qPrintable(log));
         QVERIFY(QFileInfo(dir.filePath("VN48C536E_539_Firmware_Library_V2.1.0.zip")).size() > 1000);
-    }
-
-    // Laid out by the project writer (no Makefile or CMake writer yet: the templates as they
-    // are), with a main and the newlib stubs, the project builds.
-    void templatesBuildAProjectOfThePack_data()
-    {
-        QTest::addColumn<int>("toolchain");
-        QTest::addColumn<QString>("elf");
-        QTest::newRow("Makefile") << 8 << "build/template.elf";
-        QTest::newRow("CMake") << 9 << "build/Debug/template.elf";
-    }
-    void templatesBuildAProjectOfThePack()
-    {
-        QFETCH(int, toolchain);
-        QFETCH(QString, elf);
-        QTemporaryDir dir;
-        QString log;
-        const QString pack = MakePack(dir.path(), "VN48C536E_539", "V2.1.0", &log);
-        QVERIFY2(!pack.isEmpty(), qPrintable(log));
-        const QString project = dir.filePath("Blinky");
-        GenerateProjectThread writer("VN48C536E", "VN48C536EVGT7", PidWithFlash(13));
-        writer.SetProjectParameters(toolchain, "Blinky", project, Templates(dir.path()), pack, 0x200, 0x400, true, false);
-        writer.start();
-        writer.wait();
-        QCOMPARE(writer.Result(), 3);
-        QVERIFY(WriteText(project + "/project/src/main.c",
-                          "#include \"vn48c536e_539_gpio.h\"\nint main(void)\n{\n  gpio_init_type init;\n"
-                          "  gpio_default_para_init(&init);\n  for (;;) {\n  }\n}\n"));
-        QVERIFY(WriteText(project + "/project/src/syscalls.c", "int syscalls_stand_in;\n"));
-        QVERIFY(WriteText(project + "/project/src/sysmem.c", "int sysmem_stand_in;\n"));
-        if (toolchain == 8) {
-            QVERIFY2(Run("make", {"-j3"}, project, &log), qPrintable(log));
-        } else {
-            QVERIFY2(Run("cmake", {"--preset", "Debug"}, project, &log), qPrintable(log));
-            QVERIFY2(Run("cmake", {"--build", "--preset", "Debug"}, project, &log), qPrintable(log));
-        }
-        QVERIFY2(QFileInfo::exists(project + "/" + elf), qPrintable(log));
-        QVERIFY(Run("arm-none-eabi-size", {project + "/" + elf}, project, &log));
-        qInfo().noquote() << log;
     }
 };
 

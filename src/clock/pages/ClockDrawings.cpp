@@ -15,7 +15,7 @@ constexpr DrawRow T(int x, int y, const char *text) { return {Draw::Text, x, y, 
 constexpr DrawRow MuxR(int x, int y, int h) { return {Draw::MuxRight, x, y, h, 0, nullptr}; }
 constexpr DrawRow MuxL(int x, int y, int h) { return {Draw::MuxLeft, x, y, h, 0, nullptr}; }
 
-// ---- PLL-multiplier pages (C536E, C539, V536E) ----
+// ---- PLL-multiplier pages (C536E, C539, V536E, C570) ----
 
 const DrawRow kC536ECommon[] = {
     {Draw::Frame, 0, 0, 1412, 833, nullptr},
@@ -28,11 +28,11 @@ const DrawRow kC536ECommon[] = {
     L(145, 81, 245, 81), A(245, 81, 252, 81), D(197, 78), L(200, 81, 200, 29), L(200, 29, 410, 29),
     A(410, 29, 417, 29),
     L(147, 155, 245, 155), A(245, 155, 252, 155),
-    MuxR(252, 50, 200), L(278, 156, 410, 156), A(410, 156, 417, 156),
-    // hext: undivided and divided into the PLL hext divider, / 128 into the RTC selector,
+    MuxR(252, 50, 200),
+    // hext: into the PLL hext divider (the divided input differs by page), / 128 into the RTC selector,
     // and along y 260 to the system clock selector.
     L(147, 313, 333, 313), A(333, 313, 340, 313), D(187, 310),
-    L(190, 313, 190, 354), L(190, 354, 220, 354), L(270, 354, 333, 354), A(333, 354, 340, 354),
+    L(190, 313, 190, 354),
     L(190, 313, 190, 247), T(175, 225, "/128"), L(190, 227, 190, 219), L(190, 219, 245, 219), A(245, 219, 252, 219),
     L(190, 260, 643, 260), L(643, 260, 643, 303), L(643, 303, 727, 303), A(727, 303, 734, 303),
     MuxR(340, 285, 95), L(366, 335, 460, 335), A(460, 335, 467, 335),
@@ -57,29 +57,71 @@ const DrawRow kC536ECommon[] = {
     MuxL(359, 547, 238), L(333, 667, 55, 667), A(55, 667, 48, 667),
 };
 
-const DrawRow kC536EOnly[] = {
-    // Option rows of the clock output.
+// The RTC output and the divided HEXT input of the PLL hext divider, around the hext predivider.
+const DrawRow kPredividerPages[] = {
+    L(278, 156, 410, 156), A(410, 156, 417, 156),
+    L(190, 354, 220, 354), L(270, 354, 333, 354), A(333, 354, 340, 354),
+};
+
+// C570: HEXT / 2 fixed, drawn as a text; the RTC output a little shorter.
+const DrawRow kC570Only[] = {
+    L(278, 156, 408, 156), A(408, 156, 415, 156),
+    L(190, 354, 230, 354), T(230, 341, "/2"), L(250, 354, 332, 354), A(332, 354, 339, 354),
+};
+
+// Clock-output option rows and the bus side of C536E and C570.
+const DrawRow kC536EBusSide[] = {
     L(359, 573, 394, 573), L(359, 594, 394, 594), L(359, 614, 394, 614), L(359, 636, 394, 636),
     L(359, 658, 394, 658), L(359, 678, 394, 678), L(359, 699, 394, 699), L(359, 719, 394, 719),
     L(359, 740, 394, 740), L(359, 762, 394, 762),
-    // Bus side: i2s from the system clock; the AHB bus into its boxes; APB1 and APB2 branches.
+    // i2s from the system clock; the AHB bus into its boxes; APB1 and APB2 branches.
     L(895, 361, 895, 107), L(895, 107, 1174, 107), A(1174, 107, 1181, 107),
     L(1008, 158, 1008, 616),
     L(1008, 158, 1174, 158), A(1174, 158, 1181, 158), L(1008, 202, 1174, 202), A(1174, 202, 1181, 202),
     L(1008, 247, 1174, 247), A(1174, 247, 1181, 247), L(1008, 288, 1174, 288), A(1174, 288, 1181, 288),
-    L(1008, 334, 1174, 334), A(1174, 334, 1181, 334), L(1008, 386, 1174, 386), A(1174, 386, 1181, 386),
+    L(1008, 386, 1174, 386), A(1174, 386, 1181, 386),
     L(1008, 616, 1174, 616), A(1174, 616, 1181, 616),
     L(1109, 386, 1109, 470), L(1109, 470, 1174, 470), A(1174, 470, 1181, 470),
     L(1109, 616, 1109, 527), L(1109, 527, 1174, 527), A(1174, 527, 1181, 527),
     L(1109, 616, 1109, 701), L(1109, 701, 1174, 701), A(1174, 701, 1181, 701),
 };
 
-const int kMultiplierKinds[] = {CHIP_C536E, CHIP_C539, CHIP_V536E};
+// The C536E gpio box below its xmc box (C570 has no xmc box; its gpio box takes the y 288 arrow).
+const DrawRow kC536EOnly[] = {
+    L(1008, 334, 1174, 334), A(1174, 334, 1181, 334),
+};
+
+// V536E and C539: shorter option rows, and the bus side re-spaced for the emac box.
+const DrawRow kEmacBusSide[] = {
+    L(359, 572, 389, 572), L(359, 592, 389, 592), L(359, 612, 389, 612), L(359, 634, 389, 634),
+    L(359, 656, 389, 656), L(359, 677, 389, 677), L(359, 698, 389, 698), L(359, 718, 389, 718),
+    L(359, 739, 389, 739), L(359, 761, 389, 761),
+    L(895, 361, 895, 76), L(895, 76, 1174, 76), A(1174, 76, 1181, 76),
+    L(1008, 127, 1008, 608),
+    L(1008, 127, 1174, 127), A(1174, 127, 1181, 127), L(1008, 169, 1174, 169), A(1174, 169, 1181, 169),
+    L(1008, 215, 1174, 215), A(1174, 215, 1181, 215), L(1008, 257, 1174, 257), A(1174, 257, 1181, 257),
+    L(1008, 297, 1174, 297), A(1174, 297, 1181, 297), L(1008, 338, 1174, 338), A(1174, 338, 1181, 338),
+    L(1008, 377, 1174, 377), A(1174, 377, 1181, 377),
+    L(1008, 608, 1174, 608), A(1174, 608, 1181, 608),
+    L(1109, 377, 1109, 461), L(1109, 461, 1174, 461), A(1174, 461, 1181, 461),
+    L(1109, 608, 1109, 520), L(1109, 520, 1174, 520), A(1174, 520, 1181, 520),
+    L(1109, 608, 1109, 693), L(1109, 693, 1174, 693), A(1174, 693, 1181, 693),
+};
+
+const int kMultiplierKinds[] = {CHIP_C536E, CHIP_C539, CHIP_V536E, CHIP_C570};
+const int kPredividerKinds[] = {CHIP_C536E, CHIP_C539, CHIP_V536E};
+const int kC536EBusKinds[] = {CHIP_C536E, CHIP_C570};
+const int kEmacKinds[] = {CHIP_C539, CHIP_V536E};
 const int kC536EKind[] = {CHIP_C536E};
+const int kC570Kind[] = {CHIP_C570};
 
 const DrawRegion kRegions[] = {
     {span(kMultiplierKinds), span(kC536ECommon)},
+    {span(kPredividerKinds), span(kPredividerPages)},
+    {span(kC570Kind), span(kC570Only)},
+    {span(kC536EBusKinds), span(kC536EBusSide)},
     {span(kC536EKind), span(kC536EOnly)},
+    {span(kEmacKinds), span(kEmacBusSide)},
 };
 
 } // namespace

@@ -135,7 +135,7 @@ constexpr WidgetRow ListButton(const char *name, int x, int y)
     return {WidgetKind::ListButton, name, x, y, 0, 0, 0, 10, 75, nullptr, nullptr, 0, 0, nullptr, 0};
 }
 
-// A widget placed elsewhere on a page that otherwise shares another page's widgets.
+// A widget or popup placed elsewhere on a page that otherwise shares another page's widgets.
 struct Move {
     const char *name;
     int x;
@@ -268,11 +268,11 @@ enum class Format {
 enum SettingFlag : unsigned {
     KeptWithFreeRtos = 0x01, // a reset leaves it while FreeRTOS is on
     TextInput = 0x02,        // a line edit holding the value as text
-    NoWidget = 0x04,         // the model holds it; the page shows no widget
 };
 
 // One setting: design-file key, the widget or radio group that shows it, its value map and
-// model field, and its default.
+// model field, and its default. A page that lacks the widget holds the default in the model
+// and neither saves nor loads the key.
 struct Setting {
     const char *key;
     const char *control;
@@ -321,7 +321,8 @@ struct DrawRegion {
 // ---- the page ---------------------------------------------------------------------------------
 
 struct ClockPageSpec {
-    Span<WidgetRow> widgets; // in build order
+    Span<WidgetRow> widgets;   // in build order
+    Span<const char *> lacks;  // rows of `widgets` this page does not build
     Span<Move> moves;
     Span<Popup> popups;
     Span<RadioGroup> radioGroups;
@@ -330,12 +331,17 @@ struct ClockPageSpec {
     Span<DisplayRow> display;
     Span<ClockOutOption> clockOut;
     Span<CheckRow> checks;
+    Span<CheckRow> checkTexts; // messages that differ from the checks rows
     Span<IpClockRow> ipClocks;
     Span<Setting> settings; // in save order
     Span<const char *> loadOrder;
     Span<const char *> resetOrder;
     Span<KeyValue> defaults; // defaults that differ from the settings rows
     Span<const char *> texts; // every further text the page translates
+
+    bool Lacks(const char *name) const;
+    // The message a check step shows on this page.
+    const char *MessageOf(const CheckRow &check) const;
 };
 
 // The static drawing of a chip kind, region by region; empty for a kind without one.
@@ -343,5 +349,8 @@ QList<const DrawRegion *> DrawingOf(int chipKind);
 
 // The PLL-multiplier pages.
 const ClockPageSpec &C536ESpec();
+const ClockPageSpec &V536ESpec();
+const ClockPageSpec &C539Spec();
+const ClockPageSpec &C570Spec();
 
 } // namespace clockspec

@@ -1,6 +1,7 @@
 // The clock page of series C536E as tables: widgets, choices, connections, display, check,
 // peripheral clocks and design-file keys. The V536E, C539 and C570 pages are these rows with
-// their own differences.
+// their own differences (ClockPageSpecV536E.cpp, ClockPageSpecC570.cpp); the widget rows hold
+// every widget of the four pages, and each page names the ones it lacks.
 #include "ClockPageSpec.h"
 
 #include "ClockPageStyles.h"
@@ -167,6 +168,7 @@ const WidgetRow kWidgets[] = {
     LabeledBox("sdio_LineEdit", "sdio (MHz)", 1182, 190),
     LabeledBox("dma_LineEdit", "dma (MHz)", 1182, 235),
     LabeledBox("xmc_LineEdit", "xmc (MHz)", 1182, 276),
+    LabeledBox("emac_LineEdit", "emac (MHz)", 1182, 285), // V536E and C539
     LabeledBox("gpio_LineEdit", "gpio (MHz)", 1182, 322),
     LabeledBox("apb1peripheral_LineEdit", "apb1 peripheral (MHz)", 1182, 374),
     LabeledBox("apb1tmr_LineEdit", "apb1 tmr (MHz)", 1182, 458),
@@ -371,10 +373,13 @@ const char *const kTexts[] = {
     CLOCK_TEXT("Clock output, Need to enable in \"Pin out Configuration--CRM\"."),
 };
 
+const char *const kC536ELacks[] = {"emac_LineEdit"};
+
 ClockPageSpec MakeC536E()
 {
     ClockPageSpec spec;
     spec.widgets = span(kWidgets);
+    spec.lacks = span(kC536ELacks);
     spec.popups = span(kPopups);
     spec.radioGroups = span(kRadioGroups);
     spec.connections = span(kConnections);

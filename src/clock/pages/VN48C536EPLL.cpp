@@ -3,7 +3,7 @@
 #include "chipdb/ChipKind.h"
 
 VN48C536EPLL::VN48C536EPLL(QWidget *parent)
-    : PllMultiplierPage(CHIP_C536E, clockspec::C536ESpec(), parent)
+    : PllPredividerPage(CHIP_C536E, clockspec::C536ESpec(), parent)
 {
     Construct();
 }

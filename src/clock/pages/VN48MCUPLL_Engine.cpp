@@ -12,6 +12,7 @@
 #include <QDialog>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPoint>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QRegExpValidator>
@@ -111,20 +112,25 @@ void VN48MCUPLL::BuildWidgets(const ClockPageSpec &pageSpec)
     spec = &pageSpec;
     // Before the widgets: set afterwards, the sheet would polish every one of them again.
     setStyleSheet(QLatin1String(clockstyle::ToolTip));
-    for (const WidgetRow &row : pageSpec.widgets) {
-        int x = row.x;
-        int y = row.y;
+    // Where the page puts a widget or popup of the shared rows.
+    const auto place = [&pageSpec](const char *name, int x, int y) {
+        QPoint at(x, y);
         for (const Move &move : pageSpec.moves)
-            if (qstrcmp(move.name, row.name) == 0) {
-                x = move.x;
-                y = move.y;
-            }
-        QWidget *widget = BuildRow(row, x, y);
+            if (qstrcmp(move.name, name) == 0)
+                at = QPoint(move.x, move.y);
+        return at;
+    };
+    for (const WidgetRow &row : pageSpec.widgets) {
+        if (pageSpec.Lacks(row.name))
+            continue;
+        const QPoint at = place(row.name, row.x, row.y);
+        QWidget *widget = BuildRow(row, at.x(), at.y());
         widget->setObjectName(QLatin1String(row.name));
         widgets.insert(widget->objectName(), widget);
     }
     for (const Popup &popup : pageSpec.popups) {
-        QDialog *list = CreateBusPeripheralList(Words(popup.names), popup.x, popup.y, 4);
+        const QPoint at = place(popup.name, popup.x, popup.y);
+        QDialog *list = CreateBusPeripheralList(Words(popup.names), at.x(), at.y(), 4);
         list->setVisible(false);
         list->setObjectName(QLatin1String(popup.name));
         widgets.insert(list->objectName(), list);
@@ -186,7 +192,7 @@ QStringList VN48MCUPLL::TranslatableTexts() const
     for (const ClockOutOption &option : spec->clockOut)
         add(option.toolTip);
     for (const CheckRow &check : spec->checks)
-        add(check.message);
+        add(spec->MessageOf(check));
     for (const char *text : spec->texts)
         add(text);
     return texts;
@@ -299,11 +305,12 @@ bool VN48MCUPLL::RunChecks()
         return PageText(text) + QLatin1Char(' ') + QString::number(limit) + QStringLiteral("MHz");
     };
     for (const CheckRow &check : spec->checks) {
+        const char *message = spec->MessageOf(check);
         switch (check.step) {
         case CheckStep::HextText: {
             const double hext = textValue("hext_LineEdit");
             if (hextEnabled && !(hext >= 4.0 && hext <= 25.0)) {
-                ShowError(PageText(check.message));
+                ShowError(PageText(message));
                 return false;
             }
             break;
@@ -311,43 +318,43 @@ bool VN48MCUPLL::RunChecks()
         case CheckStep::SclkText: {
             const double sclk = textValue("sclk_LineEdit");
             if (!(sclk >= 4.0 && sclk <= maxSclk)) {
-                ShowError(PageText(check.message));
+                ShowError(PageText(message));
                 return false;
             }
             break;
         }
         case CheckStep::SclkLimit:
             if (model.sclk > maxSclk) {
-                ShowError(limitMessage(check.message, maxSclk));
+                ShowError(limitMessage(message, maxSclk));
                 return false;
             }
             break;
         case CheckStep::Apb1Limit:
             if (model.apb1Clock > apbLimit) {
-                ShowError(limitMessage(check.message, apbLimit));
+                ShowError(limitMessage(message, apbLimit));
                 return false;
             }
             break;
         case CheckStep::Apb2Limit:
             if (model.apb2Clock > apbLimit) {
-                ShowError(limitMessage(check.message, apbLimit));
+                ShowError(limitMessage(message, apbLimit));
                 return false;
             }
             break;
         case CheckStep::PllLimit: {
             const QWidget *pllText = Widget("pllclk_Label");
             if (pllText && pllText->isEnabled() && model.pllClock > maxSclk) {
-                ShowError(limitMessage(check.message, maxSclk));
+                ShowError(limitMessage(message, maxSclk));
                 return false;
             }
             break;
         }
         case CheckStep::UsbWarning:
-            if (model.usbEnabled && model.usbClock != 48.0 && !AskToContinue(PageText(check.message)))
+            if (model.usbEnabled && model.usbClock != 48.0 && !AskToContinue(PageText(message)))
                 return false;
             break;
         case CheckStep::AdcWarning:
-            if (model.adcEnabled && model.adcClock > 28 && !AskToContinue(PageText(check.message)))
+            if (model.adcEnabled && model.adcClock > 28 && !AskToContinue(PageText(message)))
                 return false;
             break;
         }
@@ -389,7 +396,7 @@ bool VN48MCUPLL::SaveSettings(QXmlStreamWriter *writer) const
         return false;
     writer->writeStartElement(QLatin1String(ElementName));
     for (const Setting &setting : spec->settings) {
-        if (setting.flags & NoWidget)
+        if (spec->Lacks(setting.control))
             continue;
         const double value = setting.intField ? model.*setting.intField : model.*setting.doubleField;
         QString text;
@@ -413,15 +420,13 @@ void VN48MCUPLL::ApplySetting(const Setting &setting, double value, const QStrin
 {
     const ValueMap *map = setting.map;
     const int index = map ? map->IndexOf(value) : -1;
-    if (!(setting.flags & NoWidget)) {
-        if (setting.flags & TextInput) {
-            if (auto *edit = W<QLineEdit>(setting.control))
-                edit->setText(text ? *text : QString::number(value));
-        } else if (auto *combo = W<CustomComboBox1>(setting.control)) {
-            combo->setCurrentIndex(index);
-        } else if (QRadioButton *radio = GroupButton(setting.control, index)) {
-            radio->setChecked(true);
-        }
+    if (setting.flags & TextInput) {
+        if (auto *edit = W<QLineEdit>(setting.control))
+            edit->setText(text ? *text : QString::number(value));
+    } else if (auto *combo = W<CustomComboBox1>(setting.control)) {
+        combo->setCurrentIndex(index);
+    } else if (QRadioButton *radio = GroupButton(setting.control, index)) {
+        radio->setChecked(true);
     }
     // The model holds what the chosen item stands for: a value no item offers falls back.
     const double stored = map ? map->ValueAt(index) : value;
@@ -436,6 +441,10 @@ bool VN48MCUPLL::LoadSettings(const QString &path)
     QHash<QString, QString> texts;
     bool any = false;
     for (const char *key : spec->loadOrder) {
+        const Setting *setting = SettingOf(key);
+        // A key of a widget the page lacks is not the page's: a file that holds it loads as if it did not.
+        if (!setting || spec->Lacks(setting->control))
+            continue;
         const QString text = ReadDesignFileValue(path, QLatin1String(ElementName), QLatin1String(key));
         texts.insert(QLatin1String(key), text);
         any = any || !text.trimmed().isEmpty();
@@ -445,7 +454,7 @@ bool VN48MCUPLL::LoadSettings(const QString &path)
         return false;
     for (const char *key : spec->loadOrder) {
         const Setting *setting = SettingOf(key);
-        if (!setting || (setting->flags & NoWidget))
+        if (!setting || spec->Lacks(setting->control))
             continue;
         const QString text = texts.value(QLatin1String(key)).trimmed();
         if (setting->flags & TextInput) {

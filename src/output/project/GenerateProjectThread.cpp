@@ -113,6 +113,7 @@ void GenerateProjectThread::PrepareModel()
     m.chipCode = SeriesFileCode(SeriesName, true);
     m.flashLetter = FlashLetter;
     m.flashSize = FlashSize;
+    m.pidFlashKb = FlashSizeFromPid(DevicePid);
     m.sramSize = SramSize;
     m.minHeapSize = quint32(MinHeapSize);
     m.minStackSize = quint32(MinStackSize);
@@ -371,7 +372,10 @@ bool GenerateProjectThread::RunWriter(ToolchainWriterKind kind)
     const QString name = GetToolchainName().isEmpty() ? QStringLiteral("IAR_V6.10") : GetToolchainName();
     if (!writer)
         return Fail(tr("This version cannot write %1 project files yet.").arg(name));
-    if (!writer->Write(m_model, &m_diagnostics))
-        return Fail(tr("The %1 project files could not be written.").arg(name));
-    return true;
+    const int before = m_diagnostics.size();
+    if (writer->Write(m_model, &m_diagnostics))
+        return true;
+    // The writer's first line names the file and the step.
+    const QString why = m_diagnostics.size() > before ? m_diagnostics.at(before) : QString();
+    return Fail(tr("The %1 project files could not be written: %2").arg(name, why));
 }

@@ -36,3 +36,11 @@ bool ProjectModel::IsDriverFileNeeded(const QString &path) const
     }
     return true;
 }
+
+bool ProjectModel::IsFamilyDriverFile(const QString &name) const
+{
+    for (const QString &module : allDriverModules)
+        if (name.contains(module))
+            return true;
+    return false;
+}

@@ -25,6 +25,7 @@ struct ProjectModel {
     QString chipCode;             // "c536e"
     char flashLetter = '\0';
     int flashSize = 0;            // bytes
+    int pidFlashKb = 0;           // the flash size the device's PID gives, in KB
     int sramSize = 0;             // bytes
     quint32 minHeapSize = 0;
     quint32 minStackSize = 0;
@@ -66,4 +67,6 @@ struct ProjectModel {
     bool IsDriverFile(const QString &path) const;
     // False only for a driver file whose module the design does not need.
     bool IsDriverFileNeeded(const QString &path) const;
+    // A name holding one of the family's driver modules ("vn48c536e_539_gpio").
+    bool IsFamilyDriverFile(const QString &name) const;
 };

@@ -42,6 +42,10 @@ const SeriesCode SeriesCodes[] = {
     {"VN48D244", "d244", "d240_244"}, {"VN48C611", "c611", "c611_615"}, {"VN48C615", "c615", "c611_615"},
 };
 
+// Series whose device names in the Keil and IAR device lists begin with "-".
+const char *const DashedSeries[] = {"VN48C536", "VN48C536E", "VN48C539", "VN48C570",  "VN48C574", "VN48C610",
+                                    "VN48C618", "VN48C620",  "VN48C650", "VN48C652", "VN48RX574", "VN48V536E"};
+
 struct Family {
     const char *series;
     const char *family;
@@ -169,6 +173,22 @@ QString SeriesFileCode(QString series, bool perChip)
         if (upper == QLatin1String(s.series))
             return QString::fromLatin1(perChip ? s.chip : s.family);
     return QString();
+}
+
+bool HasDashedKeilDeviceName(const QString &series)
+{
+    for (const char *dashed : DashedSeries)
+        if (series == QLatin1String(dashed))
+            return true;
+    return false;
+}
+
+bool IsCatalogueSeries(const QString &series)
+{
+    for (const SeriesCode &s : SeriesCodes)
+        if (series == QLatin1String(s.series))
+            return true;
+    return false;
 }
 
 char FlashSizeLetter(int kb)

@@ -47,6 +47,10 @@ bool ReadMemorySizes(QString seriesName, QString deviceName, int &flashBytes, in
 // Lower-case code of a series in pack file names, per chip ("c536e") or per family
 // ("c536e_539"); empty for a series the table does not list.
 QString SeriesFileCode(QString series, bool perChip);
+// The series' devices are "-" and the device in the Keil and IAR device lists (exact name).
+bool HasDashedKeilDeviceName(const QString &series);
+// One of the 24 series of the catalogue (exact name).
+bool IsCatalogueSeries(const QString &series);
 // Part-number letter of a flash size in KB; '\0' for a size without one.
 char FlashSizeLetter(int kb);
 

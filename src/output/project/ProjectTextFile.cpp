@@ -41,9 +41,31 @@ int ReplaceEach(QString &text, const QRegularExpression &pattern,
     return count;
 }
 
+bool ReplaceFirst(QString &text, const QRegularExpression &pattern,
+                  const std::function<QString(const QRegularExpressionMatch &)> &replacement)
+{
+    const QRegularExpressionMatch match = pattern.match(text);
+    if (!match.hasMatch())
+        return false;
+    text.replace(match.capturedStart(), match.capturedLength(), replacement(match));
+    return true;
+}
+
 int ReplaceAll(QString &text, const QRegularExpression &pattern, const QString &replacement)
 {
     return ReplaceEach(text, pattern, [&replacement](const QRegularExpressionMatch &) { return replacement; });
+}
+
+bool ApplyRow(QString &text, const RewriteRow &row, const ProjectModel &model)
+{
+    if (row.applies && !row.applies(model))
+        return false;
+    const QRegularExpression pattern(row.pattern(model), row.options);
+    const QRegularExpressionMatch first = pattern.match(text);
+    if (!first.hasMatch())
+        return false;
+    ReplaceAll(text, pattern, row.replacement(first, model));
+    return true;
 }
 
 } // namespace ProjectTextFile

@@ -1,10 +1,13 @@
 #pragma once
 
+#include <QCoreApplication>
+#include <QString>
 #include <QStringList>
 
 #include <memory>
 
 struct ProjectModel;
+class ProjectXmlDocument;
 
 // The writers of the toolchain project files, one per kind; the project writer thread picks one
 // by toolchain index.
@@ -12,11 +15,41 @@ enum class ToolchainWriterKind { Vn48Ide, EclipseGcc, Iar610, Iar, KeilMdk4, Kei
 
 class ToolchainWriter
 {
+    Q_DECLARE_TR_FUNCTIONS(ToolchainWriter)
 public:
     virtual ~ToolchainWriter() = default;
     // Edits the toolchain's files below the model's project folder (templates copied there
-    // already). False for a missing, malformed or unwritable file, the fault in diagnostics.
-    virtual bool Write(const ProjectModel &model, QStringList *diagnostics) = 0;
+    // already). False for a missing, malformed or unwritable file: then the first line the
+    // writer added to diagnostics names the file and the step, and a later one the files
+    // written before.
+    bool Write(const ProjectModel &model, QStringList *diagnostics);
+
+protected:
+    virtual bool WriteFiles(const ProjectModel &model) = 0;
+
+    // Each records the fault and returns false.
+    bool Fail(const QString &what);
+    bool CannotRead(const QString &path);
+    bool Malformed(const QString &path);
+    bool MissingElement(const QString &path, const QString &element);
+    // Checked before any file is touched.
+    bool UnknownMemorySize(const QString &device);
+
+    bool ReadText(const QString &path, QString *text);
+    // Written whole through a save file; the path joins the files written.
+    bool WriteText(const QString &path, const QString &text);
+    bool LoadXml(ProjectXmlDocument &document, const QString &path);
+    bool SaveXml(const ProjectXmlDocument &document, const QString &path);
+    // The project's copy of a template: renamed after the project and its text's "template"
+    // replaced when the template is there, else the copy of an earlier run.
+    bool PrepareProjectFile(const QString &folder, const QString &suffix, const QString &projectName, QString *path);
+    // The text of a project file with its "template" and "Template" turned into the project's name.
+    bool ReplaceTemplateText(QString path, const QString &projectName);
+
+private:
+    QStringList *m_diagnostics = nullptr;
+    QStringList m_written;
+    bool m_failed = false;
 };
 
 // The writer of a kind; null while the kind has none.

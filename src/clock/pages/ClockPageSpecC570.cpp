@@ -1,0 +1,69 @@
+// The clock page of series C570: the C536E rows without the hext predivider (HEXT / 2 is fixed)
+// and the xmc box, two ADCs, fewer peripherals on the buses, multiplier 50 and ADC / 4 to start
+// with, and the limits of its model (200 and 100 MHz).
+#include "ClockPageSpec.h"
+
+namespace clockspec {
+namespace {
+
+const char *const kC570Lacks[] = {"hextdiv_Caption", "hextdiv_ComboBox", "xmc_LineEdit", "emac_LineEdit"};
+
+const Move kC570Moves[] = {
+    {"lextin_Label", 18, 142},
+    {"lextout_Label", 6, 153},
+    {"hextin_Label", 18, 301},
+    {"hextout_Label", 6, 312},
+    {"usbclk_Label", 930, 527},
+    {"gpio_LineEdit", 1182, 276}, // where the C536E xmc box stands
+};
+
+const Popup kC570Popups[] = {
+    {"toapb1peripheral_List", "toapb1peripheral_List_Button", 1267, 419,
+     "SPI2 USART2 USART3 UART4 UART5 I2C1 I2C2 CAN1 CAN2"},
+    {"toapb1tmr_List", "toapb1tmr_List_Button", 1267, 503, "TMR2 TMR3 TMR4 TMR5"},
+    {"toapb2peripheral_List", "toapb2peripheral_List_Button", 1267, 649, "SPI1 USART1"},
+    {"toapb2tmr_List", "toapb2tmr_List_Button", 1267, 576, "TMR1 TMR8 TMR9 TMR10 TMR11"},
+};
+
+const IpClockRow kC570IpClocks[] = {
+    {"I2C1 I2C2", ClockValue::Apb1},
+    {"I2S1 I2S2", ClockValue::Sclk},
+    {"SPI1", ClockValue::Apb2},
+    {"SPI2 USART2 USART3 UART4 UART5", ClockValue::Apb1},
+    {"USART1", ClockValue::Apb2},
+    {"ADC1 ADC2", ClockValue::Adc},
+    {"CAN1 CAN2", ClockValue::Apb1},
+    {"TMR1 TMR8 TMR9 TMR10 TMR11", ClockValue::Apb2Tmr},
+    {"TMR2 TMR3 TMR4 TMR5", ClockValue::Apb1Tmr},
+    {"SPIM", ClockValue::SclkHalf},
+    {"SDIO1 SDIO2", ClockValue::Ahb},
+    {"WWDT", ClockValue::Apb1},
+    {"WDT", ClockValue::LickMHz},
+    {"SysTick", ClockValue::Systick},
+};
+
+const KeyValue kC570Defaults[] = {{"pllmult", 50}, {"adcdiv", 4}};
+
+const CheckRow kC570CheckTexts[] = {
+    {CheckStep::AdcWarning, CLOCK_TEXT("The maximum ADC clock is 28 MHz. The currently configured ADC clock is "
+                                       "wrong, please confirm whether to continue?")},
+};
+
+} // namespace
+
+const ClockPageSpec &C570Spec()
+{
+    static const ClockPageSpec spec = [] {
+        ClockPageSpec s = C536ESpec();
+        s.lacks = span(kC570Lacks);
+        s.moves = span(kC570Moves);
+        s.popups = span(kC570Popups);
+        s.ipClocks = span(kC570IpClocks);
+        s.defaults = span(kC570Defaults);
+        s.checkTexts = span(kC570CheckTexts);
+        return s;
+    }();
+    return spec;
+}
+
+} // namespace clockspec

@@ -1,0 +1,81 @@
+#pragma once
+
+#include "codegen/ProjectFileRecords.h"
+
+#include <QDomDocument>
+#include <QDomElement>
+#include <QList>
+#include <QString>
+#include <QStringList>
+
+#include <functional>
+
+struct ProjectModel;
+
+// How one IDE project format holds its source files: the groups (a Keil group's file list, an
+// IAR group, an Eclipse list of linked resources whose names carry the group) and their
+// entries. The edits of the source groups are written once against this and run on all three.
+class ProjectGroupFormat
+{
+public:
+    virtual ~ProjectGroupFormat() = default;
+
+    // Where project file groups are looked for and added (each target's groups, the project,
+    // each list of linked resources).
+    virtual QList<QDomElement> GroupRoots() const = 0;
+    // Every holder of entries, for the new-project pruning and the generated-file removal.
+    virtual QList<QDomElement> AllGroups() const = 0;
+    // The first group of that name; null when there is none.
+    virtual QDomElement FindGroup(const QString &name) const = 0;
+    // Where a regeneration drops the family's drivers, for a group found by name.
+    virtual QList<QDomElement> DriverScopes(const QDomElement &group) const { return {group}; }
+    virtual QList<QDomElement> Entries(const QDomElement &group) const = 0;
+    // Empty for an entry without its name.
+    virtual QString EntryName(const QDomElement &entry) const = 0;
+
+    virtual bool IsFamilyDriver(const QString &name) const = 0;
+    virtual bool IsGeneratedEntry(const QString &name, const QString &generatedFile) const = 0;
+    // After entries of generated files left the group (a group left empty may go with them).
+    virtual void AfterGeneratedRemoval(const QDomElement &group) { Q_UNUSED(group) }
+
+    // The name of the entry a needed driver gets ("rtc": the project's own rtc.c), and the entry.
+    virtual QString DriverEntryName(const QString &module) const = 0;
+    virtual void AppendDriver(QDomElement group, const QString &module) = 0;
+
+    // The groups of a root that take the files of a project file group; none: AppendGroup.
+    virtual QList<QDomElement> GroupsNamed(const QDomElement &root, const QString &name) const = 0;
+    // Adds the file to the group unless the group lists it already; true when it was added.
+    virtual bool AddFile(QDomElement group, const QString &groupName, const ProjectFile &file) = 0;
+    virtual void AppendGroup(QDomElement root, const ProjectFileGroup &group) = 0;
+};
+
+namespace ProjectGroupEditor {
+
+// A new project: entries of drivers the design does not need go.
+void PruneDriverFiles(ProjectGroupFormat &format, const ProjectModel &model);
+// A project written before: the family's drivers leave "user" and "firmware", the needed ones
+// are appended to "firmware", and a needed one still missing (rtc.c: in "user") is added.
+void RebuildDriverGroups(ProjectGroupFormat &format, const ProjectModel &model);
+// Entries of files code generation no longer writes go.
+void RemoveGeneratedFiles(ProjectGroupFormat &format, const ProjectModel &model);
+// The design's project file groups: missing files join their group, a missing group is added.
+void AddFileGroups(ProjectGroupFormat &format, const ProjectModel &model);
+
+// Runs an edit on a document through the format's view of it.
+template <class Format>
+void Apply(QDomDocument &document, const ProjectModel &model, void (*edit)(ProjectGroupFormat &, const ProjectModel &))
+{
+    Format format(document, model);
+    edit(format, model);
+}
+
+// A list of include folders edited: entries equal to a path to remove go, each path to add is
+// appended (made by add) unless an entry equals it. Entries and paths are compared by key.
+QStringList EditPathList(const QStringList &entries, const QStringList &remove, const QStringList &add,
+                         const std::function<QString(const QString &)> &key,
+                         const std::function<QString(const QString &)> &make);
+
+// The file name at the end of a path ("\" or "/").
+QString FileNameOf(const QString &path);
+
+} // namespace ProjectGroupEditor
