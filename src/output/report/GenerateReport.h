@@ -37,8 +37,8 @@ public:
     ~GenerateReport() override;
 
     void SetDesign(const ReportDesign &design) { m_design = design; }
-    const ReportDesign &Design() const { return m_design; }
     // The window-side step: copies what the sections read from the window, pictures included.
+    // Defined with the window (app/FormConfiguration_Report.cpp), so this layer never reads it.
     void SetConfigWindow(FormConfiguration *window);
 
     // Ask for a file and write it; false when nothing was written.
