@@ -9,8 +9,12 @@
 // On failure the result is 0 and *ok (when given) false.
 quint32 TextToUInt(bool *ok, QString text);
 qint32 TextToInt(bool *ok, QString text);
-// Value kind 2 (hexadecimal) gives "0x" and upper-case digits; any other kind unsigned decimal.
-QString FormatValueByType(quint32 value, int valueType);
+// Numbers as the parameter panel and the report show them: value kind 2 (hexadecimal) gives
+// "0x" and upper-case digits without leading zeros, any other kind decimal. A negative signed
+// value in hexadecimal shows its 32-bit two's-complement pattern.
+QString FormatUIntValue(quint32 value, int valueKind);
+QString FormatIntValue(qint32 value, int valueKind);
+inline QString FormatValueByType(quint32 value, int valueType) { return FormatUIntValue(value, valueType); }
 
 // Names that may be ";"-separated lists of alternatives: true when some trimmed part agrees.
 bool MatchNameList(QString first, QString second);
