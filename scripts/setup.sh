@@ -10,7 +10,7 @@ PACKAGES=(
   cmake ninja-build g++ gcc pkg-config python3
   qtbase5-dev qttools5-dev qttools5-dev-tools
   libqscintilla2-qt5-dev libzip-dev libxlsxwriter-dev openssl
-  fonts-dejavu-core fonts-wqy-microhei
+  fonts-dejavu-core fonts-wqy-microhei fonts-liberation poppler-utils
   make gcc-arm-none-eabi libnewlib-arm-none-eabi binutils-arm-none-eabi
 )
 PACKAGES+=("${EXTRA_PACKAGES[@]:-}")

@@ -2,6 +2,8 @@
 """Adds "context|English|Chinese" lines to resources/translations/tr_en.ts and tr_zh.ts.
 
 Usage: tools/add_translations.py FILE [FILE ...]
+A line "context|key|English|Chinese" adds a text looked up by a key (such as a footnote key)
+whose English translation differs from the key.
 Texts already present in a context are left as they are; the files stay sorted by context.
 """
 import sys
@@ -52,12 +54,14 @@ def main(files):
             if not line.strip() or line.startswith("#"):
                 continue
             parts = line.split("|")
-            if len(parts) != 3:
+            if len(parts) == 3:
+                parts.insert(1, parts[1])
+            if len(parts) != 4:
                 print(f"{f}: skipped malformed line: {line}", file=sys.stderr)
                 continue
-            context, english, chinese = (p.replace("\\n", "\n") for p in parts)
-            added += add(trees["en"], context, english, english)
-            add(trees["zh"], context, english, chinese)
+            context, source, english, chinese = (p.replace("\\n", "\n") for p in parts)
+            added += add(trees["en"], context, source, english)
+            add(trees["zh"], context, source, chinese)
     save(trees["en"], TS["en"], "en_US")
     save(trees["zh"], TS["zh"], "zh_CN")
     print(f"added {added} texts")

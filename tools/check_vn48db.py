@@ -3,7 +3,9 @@
 
 Reports every misspelt or unknown element and attribute, catalogue entries without files,
 PIDs that disagree with the catalogue sizes, remap groups that no pin can carry, mode signals
-without a reference signal, reference-mode parameters without a definition, and the like.
+without a reference signal, reference-mode parameters without a definition, selector items
+without a user name or sharing one, modes without their reference mode, pin signals of an
+instance without a reference signal, and the like.
 It also holds each description against the parameter names the code emitters read
 (tools/vn48db/emitter_names.py) and the values they paste against the test firmware headers.
 Exit code 0 when everything holds.
@@ -312,6 +314,57 @@ def walk(path, node):
         walk(path, child)
 
 
+def check_selector(path, mode, subs, ref_modes):
+    """What the peripheral pages match on: a selector of one mode bearing its own name is a check
+    box, any other a combo box whose items are found by their user names."""
+    name = mode.get("Name")
+    for attr in ("UserName", "UserNameCH"):
+        if not (mode.get(attr) or "").strip():
+            fail(path, "mode %s has no %s" % (name, attr))
+    if len(subs) == 1 and (subs[0].get("Name") or "").strip() == (name or "").strip():
+        # The box's parameters come from the reference mode named after it.
+        if (name, name) not in ref_modes:
+            fail(path, "check box %s has no RefMode with Name and BaseMode %s" % (name, name))
+        return
+    for attr in ("UserName", "UserNameCH"):
+        seen = set()
+        for sub in subs:
+            text = (sub.get(attr) or "").strip()
+            if not text:
+                fail(path, "mode %s/%s has no %s" % (name, sub.get("Name"), attr))
+            elif text in seen:
+                fail(path, "mode %s: %s %s names two items" % (name, attr, text))
+            seen.add(text)
+    for sub in subs:
+        if (name, sub.get("Name")) not in ref_modes:
+            fail(path, "mode %s/%s has no RefMode with BaseMode %s" % (name, sub.get("Name"), name))
+
+
+def page_signal_name(instance, name):
+    """A description's signal name as the page reads it for an instance."""
+    if any(word in name for word in ("EXINT", "WKUP", "IR_OUT")) or instance == "SYSTEM":
+        return name
+    if "XMC" in instance:
+        return "XMC_" + name
+    return instance + "_" + name
+
+
+def check_ref_signals(path, root, instances, offered):
+    """Every signal that a device's pins offer for an instance of the description is one of its
+    reference signals, once: the page follows the pins through them."""
+    names = [s.get("Name") for s in root.findall("RefSignal")]
+    for dup in sorted({n for n in names if names.count(n) > 1}):
+        fail(path, "RefSignal %s given twice" % dup)
+    real = [s.get("Name") for s in root.findall("RefSignal") if s.get("Virtual") != "true"]
+    for inst in instances:
+        if inst == "SYSTEM" or "XMC" in inst:
+            continue
+        known = {page_signal_name(inst, n) for n in real}
+        for signal in sorted(offered):
+            if signal.startswith(inst + "_") and signal not in known:
+                fail(path, "%s offered on the pins of %s has no RefSignal" % (signal, inst))
+
+
 def check_description(path):
     root = load(path)
     if root is None:
@@ -336,11 +389,13 @@ def check_description(path):
     name = os.path.basename(path).split("-")[0]
     modes = root.findall("ModeLogicOperator/Mode")
     base_modes = {}
+    ref_modes = {(rm.get("BaseMode"), rm.get("Name")) for rm in root.findall("RefMode")}
     for m in modes if name != "DMA" else []:
         subs = m.findall("ModeLogicOperator/*")
         if not subs:
             fail(path, "mode %s has no sub-mode" % m.get("Name"))
         base_modes[m.get("Name")] = {s.get("Name") for s in subs}
+        check_selector(path, m, subs, ref_modes)
         for s in subs:
             for sig in s.findall("SignalLogicalOp/*"):
                 if sig.get("Name") not in ref_signals:
@@ -537,6 +592,8 @@ def main():
         check_description(path)
         series = path.split(os.sep + "device" + os.sep)[1].split(os.sep)[0]
         root = load(path)
+        if root is not None and root.tag == "IP" and not os.path.basename(path).startswith(("GPIO-", "NVIC-", "DMA-")):
+            check_ref_signals(path, root, described[path], offered_in.get(series, set()))
         if root is not None:
             check_emitter_names(path, root, series, described[path])
         # An instance whose modes need signals has them on some pin of some device of its series.

@@ -533,8 +533,72 @@
             <translation>Mode and Configuration</translation>
         </message>
         <message>
-            <source>The modes and parameters of this peripheral cannot be set in this version.</source>
-            <translation>The modes and parameters of this peripheral cannot be set in this version.</translation>
+            <source>Mode</source>
+            <translation>Mode</translation>
+        </message>
+        <message>
+            <source>Configuration</source>
+            <translation>Configuration</translation>
+        </message>
+        <message>
+            <source>Reset Configuration</source>
+            <translation>Reset Configuration</translation>
+        </message>
+        <message>
+            <source>Error</source>
+            <translation>Error</translation>
+        </message>
+        <message>
+            <source>No Mode Settings!</source>
+            <translation>No Mode Settings!</translation>
+        </message>
+        <message>
+            <source>Ok</source>
+            <translation>Ok</translation>
+        </message>
+        <message>
+            <source>Disable</source>
+            <translation>Disable</translation>
+        </message>
+        <message>
+            <source> Settings</source>
+            <translation> Settings</translation>
+        </message>
+        <message>
+            <source>DMA Settings</source>
+            <translation>DMA Settings</translation>
+        </message>
+        <message>
+            <source>Parameters Settings</source>
+            <translation>Parameters Settings</translation>
+        </message>
+        <message>
+            <source>GPIO Settings</source>
+            <translation>GPIO Settings</translation>
+        </message>
+        <message>
+            <source>NVIC Settings</source>
+            <translation>NVIC Settings</translation>
+        </message>
+        <message>
+            <source>This peripheral has no parameters to be configured.</source>
+            <translation>This peripheral has no parameters to be configured.</translation>
+        </message>
+        <message>
+            <source>Warning</source>
+            <translation>Warning</translation>
+        </message>
+        <message>
+            <source>The current configuration will be reset. Please confirm whether to continue?</source>
+            <translation>The current configuration will be reset. Please confirm whether to continue?</translation>
+        </message>
+        <message>
+            <source>Yes</source>
+            <translation>Yes</translation>
+        </message>
+        <message>
+            <source>Cancel</source>
+            <translation>Cancel</translation>
         </message>
     </context>
     <context>
@@ -1184,6 +1248,666 @@
         <message>
             <source>Pins Configuration</source>
             <translation>Pins Configuration</translation>
+        </message>
+        <message>
+            <source>Clock Tree Configuration</source>
+            <translation>Clock Tree Configuration</translation>
+        </message>
+        <message>
+            <source>Core</source>
+            <translation>Core</translation>
+        </message>
+        <message>
+            <source>Date</source>
+            <translation>Date</translation>
+        </message>
+        <message>
+            <source>Default: </source>
+            <translation>Default: </translation>
+        </message>
+        <message>
+            <source>Device Series</source>
+            <translation>Device Series</translation>
+        </message>
+        <message>
+            <source>Driver capability</source>
+            <translation>Driver capability</translation>
+        </message>
+        <message>
+            <source>Exporting the pins configuration to excel, Please Waiting...</source>
+            <translation>Exporting the pins configuration to excel, Please Waiting...</translation>
+        </message>
+        <message>
+            <source>Firmware Package Name and Version</source>
+            <translation>Firmware Package Name and Version</translation>
+        </message>
+        <message>
+            <source>Flash</source>
+            <translation>Flash</translation>
+        </message>
+        <message>
+            <source>Frequency</source>
+            <translation>Frequency</translation>
+        </message>
+        <message>
+            <source>GPIO mode</source>
+            <translation>GPIO mode</translation>
+        </message>
+        <message>
+            <source>GPIO type</source>
+            <translation>GPIO type</translation>
+        </message>
+        <message>
+            <source>Generated with</source>
+            <translation>Generated with</translation>
+        </message>
+        <message>
+            <source>MCU Information</source>
+            <translation>MCU Information</translation>
+        </message>
+        <message>
+            <source>Max: </source>
+            <translation>Max: </translation>
+        </message>
+        <message>
+            <source>Minimum Heap Size</source>
+            <translation>Minimum Heap Size</translation>
+        </message>
+        <message>
+            <source>Minimum Stack Size</source>
+            <translation>Minimum Stack Size</translation>
+        </message>
+        <message>
+            <source>Name</source>
+            <translation>Name</translation>
+        </message>
+        <message>
+            <source>Output level</source>
+            <translation>Output level</translation>
+        </message>
+        <message>
+            <source>Overview</source>
+            <translation>Overview</translation>
+        </message>
+        <message>
+            <source>Pinout Configuration</source>
+            <translation>Pinout Configuration</translation>
+        </message>
+        <message>
+            <source>Product Line</source>
+            <translation>Product Line</translation>
+        </message>
+        <message>
+            <source>Project Folder</source>
+            <translation>Project Folder</translation>
+        </message>
+        <message>
+            <source>Project Name</source>
+            <translation>Project Name</translation>
+        </message>
+        <message>
+            <source>Project Settings</source>
+            <translation>Project Settings</translation>
+        </message>
+        <message>
+            <source>Project</source>
+            <translation>Project</translation>
+        </message>
+        <message>
+            <source>Pull type</source>
+            <translation>Pull type</translation>
+        </message>
+        <message>
+            <source>SRAM</source>
+            <translation>SRAM</translation>
+        </message>
+        <message>
+            <source>Software Project</source>
+            <translation>Software Project</translation>
+        </message>
+        <message>
+            <source>Toolchain/IDE</source>
+            <translation>Toolchain/IDE</translation>
+        </message>
+        <message>
+            <source>VN48 Forge Board Configuration Report</source>
+            <translation>VN48 Forge Board Configuration Report</translation>
+        </message>
+        <message>
+            <source>VN48 Forge Board V</source>
+            <translation>VN48 Forge Board V</translation>
+        </message>
+        <message>
+            <source>Value</source>
+            <translation>Value</translation>
+        </message>
+        <message>
+            <source>IMPORTANT_NOTICE_HEADER</source>
+            <translation>IMPORTANT NOTICE - PLEASE READ CAREFULLY</translation>
+        </message>
+        <message>
+            <source>IMPORTANT_NOTICE_1</source>
+            <translation>Purchasers are solely responsible for the choice, selection and use of Varnex Technology products. Varnex Technology assumes no liability for application assistance or for the design of purchasers' products; purchasers choose the products that suit their applications and verify them there.</translation>
+        </message>
+        <message>
+            <source>IMPORTANT_NOTICE_2</source>
+            <translation>No license, express or implied, to any intellectual property right is granted by Varnex Technology herein. Names of products or services of other makers appear for identification only and do not mean that Varnex Technology endorses those products, services or makers.</translation>
+        </message>
+        <message>
+            <source>IMPORTANT_NOTICE_3</source>
+            <translation>Varnex Technology products are sold under the terms and conditions of sale agreed at the time of the order. Varnex Technology gives no warranty beyond those terms, express or implied, including any warranty of merchantability or of fitness for a particular purpose.</translation>
+        </message>
+        <message>
+            <source>IMPORTANT_NOTICE_4</source>
+            <translation>Unless agreed in writing, Varnex Technology products are neither designed nor authorized for use in life-support equipment, aviation, aerospace, automotive safety, nuclear or military systems, or any other application in which a failure could lead to death, injury or severe damage to property or the environment.</translation>
+        </message>
+        <message>
+            <source>IMPORTANT_NOTICE_5</source>
+            <translation>Resale or use of Varnex Technology products under conditions that depart from the specifications stated in their documentation voids any warranty granted by Varnex Technology for those products.</translation>
+        </message>
+        <message>
+            <source>IMPORTANT_NOTICE_FOOTER</source>
+            <translation>Varnex Technology - All rights reserved</translation>
+        </message>
+        <message>
+            <source>VN48C610_Info_1</source>
+            <translation>(1) I = input, O = output, S = supply.</translation>
+        </message>
+        <message>
+            <source>VN48C610_Info_2</source>
+            <translation>(2) FT = 5 V tolerant.</translation>
+        </message>
+        <message>
+            <source>VN48C610_Info_3</source>
+            <translation>(3) TC = standard 3.3 V I/O: the pin must not be driven above VDD + 0.3 V.</translation>
+        </message>
+        <message>
+            <source>VN48C610_Info_4</source>
+            <translation>(4) Functions shown in brackets are available only after remapping. A remap moves all signals of one group of a peripheral together; it is selected with the IOMUX remap registers and takes effect when the peripheral clock is enabled.</translation>
+        </message>
+        <message>
+            <source>VN48C610_Info_5</source>
+            <translation>(5) PC13, PC14 and PC15 are supplied through the power switch, which can sink only a limited current (3 mA). Only one of these pins may be used as an output at a time, at a speed not above 2 MHz and with a load not above 30 pF, and they must not be used as current sources (for example to drive an LED).</translation>
+        </message>
+        <message>
+            <source>VN48C618_Info_1</source>
+            <translation>(1) I = input, O = output, S = supply.</translation>
+        </message>
+        <message>
+            <source>VN48C618_Info_2</source>
+            <translation>(2) FT = 5 V tolerant.</translation>
+        </message>
+        <message>
+            <source>VN48C618_Info_3</source>
+            <translation>(3) TC = standard 3.3 V I/O: the pin must not be driven above VDD + 0.3 V.</translation>
+        </message>
+        <message>
+            <source>VN48C618_Info_4</source>
+            <translation>(4) Functions shown in brackets are available only after remapping. A remap moves all signals of one group of a peripheral together; it is selected with the IOMUX remap registers and takes effect when the peripheral clock is enabled.</translation>
+        </message>
+        <message>
+            <source>VN48C618_Info_5</source>
+            <translation>(5) PC13, PC14 and PC15 are supplied through the power switch, which can sink only a limited current (3 mA). Only one of these pins may be used as an output at a time, at a speed not above 2 MHz and with a load not above 30 pF, and they must not be used as current sources (for example to drive an LED).</translation>
+        </message>
+        <message>
+            <source>VN48C618_Info_6</source>
+            <translation>(6) BOOT0 selects the boot memory together with BOOT1 or the user option bytes. Tie it to ground through a 10 kOhm resistor when the device always boots from the main Flash memory.</translation>
+        </message>
+        <message>
+            <source>VN48V618_Info_1</source>
+            <translation>(1) I = input, O = output, S = supply.</translation>
+        </message>
+        <message>
+            <source>VN48V618_Info_2</source>
+            <translation>(2) FT = 5 V tolerant.</translation>
+        </message>
+        <message>
+            <source>VN48V618_Info_3</source>
+            <translation>(3) TC = standard 3.3 V I/O: the pin must not be driven above VDD + 0.3 V.</translation>
+        </message>
+        <message>
+            <source>VN48V618_Info_4</source>
+            <translation>(4) Functions shown in brackets are available only after remapping. A remap moves all signals of one group of a peripheral together; it is selected with the IOMUX remap registers and takes effect when the peripheral clock is enabled.</translation>
+        </message>
+        <message>
+            <source>VN48V618_Info_5</source>
+            <translation>(5) PC13, PC14 and PC15 are supplied through the power switch, which can sink only a limited current (3 mA). Only one of these pins may be used as an output at a time, at a speed not above 2 MHz and with a load not above 30 pF, and they must not be used as current sources (for example to drive an LED).</translation>
+        </message>
+        <message>
+            <source>VN48V618_Info_6</source>
+            <translation>(6) BOOT0 selects the boot memory together with BOOT1 or the user option bytes. Tie it to ground through a 10 kOhm resistor when the device always boots from the main Flash memory.</translation>
+        </message>
+        <message>
+            <source>VN48C539_Info_1</source>
+            <translation>(1) I = input, O = output, S = supply.</translation>
+        </message>
+        <message>
+            <source>VN48C539_Info_2</source>
+            <translation>(2) FT = 5 V tolerant.</translation>
+        </message>
+        <message>
+            <source>VN48C539_Info_3</source>
+            <translation>(3) TC = standard 3.3 V I/O: the pin must not be driven above VDD + 0.3 V.</translation>
+        </message>
+        <message>
+            <source>VN48C539_Info_4</source>
+            <translation>(4) Functions shown in brackets are available only after remapping. A remap moves all signals of one group of a peripheral together; it is selected with the IOMUX remap registers and takes effect when the peripheral clock is enabled.</translation>
+        </message>
+        <message>
+            <source>VN48C539_Info_5</source>
+            <translation>(5) PC13, PC14 and PC15 are supplied through the power switch, which can sink only a limited current (3 mA). Only one of these pins may be used as an output at a time, at a speed not above 2 MHz and with a load not above 30 pF, and they must not be used as current sources (for example to drive an LED).</translation>
+        </message>
+        <message>
+            <source>VN48C539_Info_6</source>
+            <translation>(6) After the first power-up of the backup domain PC13, PC14 and PC15 are general-purpose I/O. Afterwards their function depends on the backup-domain registers, which a system reset does not clear; see the battery backup domain chapter of the reference manual.</translation>
+        </message>
+        <message>
+            <source>VN48C539_Info_7</source>
+            <translation>(7) After reset the debug pins are in their debug function: SWDIO with an internal pull-up and SWCLK with an internal pull-down. Using them as GPIO disconnects the debugger.</translation>
+        </message>
+        <message>
+            <source>VN48C539_Info_8</source>
+            <translation>(8) BOOT0 selects the boot memory together with BOOT1 or the user option bytes. Tie it to ground through a 10 kOhm resistor when the device always boots from the main Flash memory.</translation>
+        </message>
+        <message>
+            <source>VN48C539_Info_9</source>
+            <translation>(9) The Ethernet MII and RMII pins need the high-speed driver setting (maximum drive strength) to meet the interface timing at 100 Mbit/s.</translation>
+        </message>
+        <message>
+            <source>VN48C539_Info_10</source>
+            <translation>(10) If the device boots from Flash and leaves PB2 not used, it is recommended to pull PB2 down to ground.</translation>
+        </message>
+        <message>
+            <source>VN48C536E_Info_1</source>
+            <translation>(1) I = input, O = output, S = supply.</translation>
+        </message>
+        <message>
+            <source>VN48C536E_Info_2</source>
+            <translation>(2) FT = 5 V tolerant.</translation>
+        </message>
+        <message>
+            <source>VN48C536E_Info_3</source>
+            <translation>(3) TC = standard 3.3 V I/O: the pin must not be driven above VDD + 0.3 V.</translation>
+        </message>
+        <message>
+            <source>VN48C536E_Info_4</source>
+            <translation>(4) Functions shown in brackets are available only after remapping. A remap moves all signals of one group of a peripheral together; it is selected with the IOMUX remap registers and takes effect when the peripheral clock is enabled.</translation>
+        </message>
+        <message>
+            <source>VN48C536E_Info_5</source>
+            <translation>(5) PC13, PC14 and PC15 are supplied through the power switch, which can sink only a limited current (3 mA). Only one of these pins may be used as an output at a time, at a speed not above 2 MHz and with a load not above 30 pF, and they must not be used as current sources (for example to drive an LED).</translation>
+        </message>
+        <message>
+            <source>VN48C536E_Info_6</source>
+            <translation>(6) After the first power-up of the backup domain PC13, PC14 and PC15 are general-purpose I/O. Afterwards their function depends on the backup-domain registers, which a system reset does not clear; see the battery backup domain chapter of the reference manual.</translation>
+        </message>
+        <message>
+            <source>VN48C536E_Info_7</source>
+            <translation>(7) After reset the debug pins are in their debug function: SWDIO with an internal pull-up and SWCLK with an internal pull-down. Using them as GPIO disconnects the debugger.</translation>
+        </message>
+        <message>
+            <source>VN48C536E_Info_8</source>
+            <translation>(8) BOOT0 selects the boot memory together with BOOT1 or the user option bytes. Tie it to ground through a 10 kOhm resistor when the device always boots from the main Flash memory.</translation>
+        </message>
+        <message>
+            <source>VN48C536E_Info_9</source>
+            <translation>(9) The HEXT pins can be used as GPIO when no external crystal is fitted; in bypass mode the external clock is fed to HEXT_IN and HEXT_OUT stays a GPIO.</translation>
+        </message>
+        <message>
+            <source>VN48V536E_Info_1</source>
+            <translation>(1) I = input, O = output, S = supply.</translation>
+        </message>
+        <message>
+            <source>VN48V536E_Info_2</source>
+            <translation>(2) FT = 5 V tolerant.</translation>
+        </message>
+        <message>
+            <source>VN48V536E_Info_3</source>
+            <translation>(3) TC = standard 3.3 V I/O: the pin must not be driven above VDD + 0.3 V.</translation>
+        </message>
+        <message>
+            <source>VN48V536E_Info_4</source>
+            <translation>(4) Functions shown in brackets are available only after remapping. A remap moves all signals of one group of a peripheral together; it is selected with the IOMUX remap registers and takes effect when the peripheral clock is enabled.</translation>
+        </message>
+        <message>
+            <source>VN48V536E_Info_5</source>
+            <translation>(5) PC13, PC14 and PC15 are supplied through the power switch, which can sink only a limited current (3 mA). Only one of these pins may be used as an output at a time, at a speed not above 2 MHz and with a load not above 30 pF, and they must not be used as current sources (for example to drive an LED).</translation>
+        </message>
+        <message>
+            <source>VN48V536E_Info_6</source>
+            <translation>(6) After the first power-up of the backup domain PC13, PC14 and PC15 are general-purpose I/O. Afterwards their function depends on the backup-domain registers, which a system reset does not clear; see the battery backup domain chapter of the reference manual.</translation>
+        </message>
+        <message>
+            <source>VN48V536E_Info_7</source>
+            <translation>(7) After reset the debug pins are in their debug function: SWDIO with an internal pull-up and SWCLK with an internal pull-down. Using them as GPIO disconnects the debugger.</translation>
+        </message>
+        <message>
+            <source>VN48V536E_Info_8</source>
+            <translation>(8) BOOT0 selects the boot memory together with BOOT1 or the user option bytes. Tie it to ground through a 10 kOhm resistor when the device always boots from the main Flash memory.</translation>
+        </message>
+        <message>
+            <source>VN48V536E_Info_9</source>
+            <translation>(9) The Ethernet MII and RMII pins need the high-speed driver setting (maximum drive strength) to meet the interface timing at 100 Mbit/s.</translation>
+        </message>
+        <message>
+            <source>VN48C570_Info_1</source>
+            <translation>(1) I = input, O = output, S = supply.</translation>
+        </message>
+        <message>
+            <source>VN48C570_Info_2</source>
+            <translation>(2) FT = 5 V tolerant.</translation>
+        </message>
+        <message>
+            <source>VN48C570_Info_3</source>
+            <translation>(3) TC = standard 3.3 V I/O: the pin must not be driven above VDD + 0.3 V.</translation>
+        </message>
+        <message>
+            <source>VN48C570_Info_4</source>
+            <translation>(4) Functions shown in brackets are available only after remapping. A remap moves all signals of one group of a peripheral together; it is selected with the IOMUX remap registers and takes effect when the peripheral clock is enabled.</translation>
+        </message>
+        <message>
+            <source>VN48C570_Info_5</source>
+            <translation>(5) PC13, PC14 and PC15 are supplied through the power switch, which can sink only a limited current (3 mA). Only one of these pins may be used as an output at a time, at a speed not above 2 MHz and with a load not above 30 pF, and they must not be used as current sources (for example to drive an LED).</translation>
+        </message>
+        <message>
+            <source>VN48C570_Info_6</source>
+            <translation>(6) After the first power-up of the backup domain PC13, PC14 and PC15 are general-purpose I/O. Afterwards their function depends on the backup-domain registers, which a system reset does not clear; see the battery backup domain chapter of the reference manual.</translation>
+        </message>
+        <message>
+            <source>VN48C570_Info_7</source>
+            <translation>(7) After reset the debug pins are in their debug function: SWDIO with an internal pull-up and SWCLK with an internal pull-down. Using them as GPIO disconnects the debugger.</translation>
+        </message>
+        <message>
+            <source>VN48C570_Info_8</source>
+            <translation>(8) Keep the analog inputs between VSSA and VDDA while the ADC converts; an input outside this range injects current and disturbs the conversions of the neighbouring channels.</translation>
+        </message>
+        <message>
+            <source>VN48C570_Info_9</source>
+            <translation>(9) When no backup battery is fitted, connect VBAT to VDD and decouple it with a 100 nF capacitor to ground.</translation>
+        </message>
+        <message>
+            <source>VN48C574_Info_1</source>
+            <translation>(1) I = input, O = output, S = supply.</translation>
+        </message>
+        <message>
+            <source>VN48C574_Info_2</source>
+            <translation>(2) FT = 5 V tolerant.</translation>
+        </message>
+        <message>
+            <source>VN48C574_Info_3</source>
+            <translation>(3) TC = standard 3.3 V I/O: the pin must not be driven above VDD + 0.3 V.</translation>
+        </message>
+        <message>
+            <source>VN48C574_Info_4</source>
+            <translation>(4) Functions shown in brackets are available only after remapping. A remap moves all signals of one group of a peripheral together; it is selected with the IOMUX remap registers and takes effect when the peripheral clock is enabled.</translation>
+        </message>
+        <message>
+            <source>VN48C574_Info_5</source>
+            <translation>(5) PC13, PC14 and PC15 are supplied through the power switch, which can sink only a limited current (3 mA). Only one of these pins may be used as an output at a time, at a speed not above 2 MHz and with a load not above 30 pF, and they must not be used as current sources (for example to drive an LED).</translation>
+        </message>
+        <message>
+            <source>VN48C574_Info_6</source>
+            <translation>(6) After the first power-up of the backup domain PC13, PC14 and PC15 are general-purpose I/O. Afterwards their function depends on the backup-domain registers, which a system reset does not clear; see the battery backup domain chapter of the reference manual.</translation>
+        </message>
+        <message>
+            <source>VN48C574_Info_7</source>
+            <translation>(7) After reset the debug pins are in their debug function: SWDIO with an internal pull-up and SWCLK with an internal pull-down. Using them as GPIO disconnects the debugger.</translation>
+        </message>
+        <message>
+            <source>VN48C574_Info_8</source>
+            <translation>(8) I/Os marked FTf can sink the 20 mA of Fast-mode Plus I2C when that mode is enabled for the pin.</translation>
+        </message>
+        <message>
+            <source>VN48C574_Info_9</source>
+            <translation>(9) While the USB device is enabled, its data pins DM and DP are 3.3 V pins and are not 5 V tolerant.</translation>
+        </message>
+        <message>
+            <source>VN48RX574_Info_1</source>
+            <translation>(1) I = input, O = output, S = supply, RF= radio frequency</translation>
+        </message>
+        <message>
+            <source>VN48RX574_Info_2</source>
+            <translation>(2) FT = 5 V tolerant.</translation>
+        </message>
+        <message>
+            <source>VN48RX574_Info_3</source>
+            <translation>(3) TC = standard 3.3 V I/O: the pin must not be driven above VDD + 0.3 V.</translation>
+        </message>
+        <message>
+            <source>VN48RX574_Info_4</source>
+            <translation>(4) The RF pins connect to the antenna matching network only; they have no GPIO function and must not be loaded by other circuits.</translation>
+        </message>
+        <message>
+            <source>VN48RX574_Info_5</source>
+            <translation>(5) PC13, PC14 and PC15 are supplied through the power switch, which can sink only a limited current (3 mA). Only one of these pins may be used as an output at a time, at a speed not above 2 MHz and with a load not above 30 pF, and they must not be used as current sources (for example to drive an LED).</translation>
+        </message>
+        <message>
+            <source>VN48RX574_Info_6</source>
+            <translation>(6) After reset the debug pins are in their debug function: SWDIO with an internal pull-up and SWCLK with an internal pull-down. Using them as GPIO disconnects the debugger.</translation>
+        </message>
+        <message>
+            <source>VN48RX574_Info_7</source>
+            <translation>(7) BOOT0 selects the boot memory together with BOOT1 or the user option bytes. Tie it to ground through a 10 kOhm resistor when the device always boots from the main Flash memory.</translation>
+        </message>
+        <message>
+            <source>VN48RX574_Info_8</source>
+            <translation>(8) When no backup battery is fitted, connect VBAT to VDD and decouple it with a 100 nF capacitor to ground.</translation>
+        </message>
+        <message>
+            <source>VN48C536_Info_1</source>
+            <translation>(1) I = input, O = output, S = supply.</translation>
+        </message>
+        <message>
+            <source>VN48C536_Info_2</source>
+            <translation>(2) FT = 5 V tolerant.</translation>
+        </message>
+        <message>
+            <source>VN48C536_Info_3</source>
+            <translation>(3) TC = standard 3.3 V I/O: the pin must not be driven above VDD + 0.3 V.</translation>
+        </message>
+        <message>
+            <source>VN48C536_Info_4</source>
+            <translation>(4) Functions shown in brackets are available only after remapping. A remap moves all signals of one group of a peripheral together; it is selected with the IOMUX remap registers and takes effect when the peripheral clock is enabled.</translation>
+        </message>
+        <message>
+            <source>VN48C536_Info_5</source>
+            <translation>(5) PC13, PC14 and PC15 are supplied through the power switch, which can sink only a limited current (3 mA). Only one of these pins may be used as an output at a time, at a speed not above 2 MHz and with a load not above 30 pF, and they must not be used as current sources (for example to drive an LED).</translation>
+        </message>
+        <message>
+            <source>VN48C536_Info_6</source>
+            <translation>(6) After the first power-up of the backup domain PC13, PC14 and PC15 are general-purpose I/O. Afterwards their function depends on the backup-domain registers, which a system reset does not clear; see the battery backup domain chapter of the reference manual.</translation>
+        </message>
+        <message>
+            <source>VN48C536_Info_7</source>
+            <translation>(7) After reset the debug pins are in their debug function: SWDIO with an internal pull-up and SWCLK with an internal pull-down. Using them as GPIO disconnects the debugger.</translation>
+        </message>
+        <message>
+            <source>VN48C536_Info_8</source>
+            <translation>(8) BOOT0 selects the boot memory together with BOOT1 or the user option bytes. Tie it to ground through a 10 kOhm resistor when the device always boots from the main Flash memory.</translation>
+        </message>
+        <message>
+            <source>VN48C536_Info_9</source>
+            <translation>(9) In packages of 64 pins or fewer VREF+ is bonded to VDDA and VREF- to VSSA inside the package.</translation>
+        </message>
+        <message>
+            <source>VN48C512_516_Info_1</source>
+            <translation>(1) I = input, O = output, S = supply.</translation>
+        </message>
+        <message>
+            <source>VN48C512_516_Info_2</source>
+            <translation>(2) FT = 5 V tolerant.</translation>
+        </message>
+        <message>
+            <source>VN48C512_516_Info_3</source>
+            <translation>(3) TC = standard 3.3 V I/O: the pin must not be driven above VDD + 0.3 V.</translation>
+        </message>
+        <message>
+            <source>VN48C512_516_Info_4</source>
+            <translation>(4) Each I/O selects one of up to sixteen alternate functions through its multiplexer register; the functions listed in the pin table are the multiplexer choices of that pin, and an unlisted choice leaves the pin a general-purpose I/O.</translation>
+        </message>
+        <message>
+            <source>VN48C512_516_Info_5</source>
+            <translation>(5) After reset the debug pins are in their debug function: SWDIO with an internal pull-up and SWCLK with an internal pull-down. Using them as GPIO disconnects the debugger.</translation>
+        </message>
+        <message>
+            <source>VN48C512_516_Info_6</source>
+            <translation>(6) BOOT0 selects the boot memory together with BOOT1 or the user option bytes. Tie it to ground through a 10 kOhm resistor when the device always boots from the main Flash memory.</translation>
+        </message>
+        <message>
+            <source>VN48C620_Info_1</source>
+            <translation>(1) I = input, O = output, S = supply.</translation>
+        </message>
+        <message>
+            <source>VN48C620_Info_2</source>
+            <translation>(2) FT = 5 V tolerant.</translation>
+        </message>
+        <message>
+            <source>VN48C620_Info_3</source>
+            <translation>(3) TC = standard 3.3 V I/O: the pin must not be driven above VDD + 0.3 V.</translation>
+        </message>
+        <message>
+            <source>VN48C620_Info_4</source>
+            <translation>(4) Each I/O selects one of up to sixteen alternate functions through its multiplexer register; the functions listed in the pin table are the multiplexer choices of that pin, and an unlisted choice leaves the pin a general-purpose I/O.</translation>
+        </message>
+        <message>
+            <source>VN48C620_Info_5</source>
+            <translation>(5) After reset the debug pins are in their debug function: SWDIO with an internal pull-up and SWCLK with an internal pull-down. Using them as GPIO disconnects the debugger.</translation>
+        </message>
+        <message>
+            <source>VN48C620_Info_6</source>
+            <translation>(6) BOOT0 selects the boot memory together with BOOT1 or the user option bytes. Tie it to ground through a 10 kOhm resistor when the device always boots from the main Flash memory.</translation>
+        </message>
+        <message>
+            <source>VN48C620_Info_7</source>
+            <translation> </translation>
+        </message>
+        <message>
+            <source>VN48C650_652_Info_1</source>
+            <translation>(1) I = input, O = output, S = supply.</translation>
+        </message>
+        <message>
+            <source>VN48C650_652_Info_2</source>
+            <translation>(2) FT = 5 V tolerant.</translation>
+        </message>
+        <message>
+            <source>VN48C650_652_Info_3</source>
+            <translation>(3) I/Os marked FTf can sink the 20 mA of Fast-mode Plus I2C when that mode is enabled for the pin.</translation>
+        </message>
+        <message>
+            <source>VN48C650_652_Info_4</source>
+            <translation>(4) Each I/O selects one of up to sixteen alternate functions through its multiplexer register; the functions listed in the pin table are the multiplexer choices of that pin, and an unlisted choice leaves the pin a general-purpose I/O.</translation>
+        </message>
+        <message>
+            <source>VN48C650_652_Info_5</source>
+            <translation>(5) After reset the debug pins are in their debug function: SWDIO with an internal pull-up and SWCLK with an internal pull-down. Using them as GPIO disconnects the debugger.</translation>
+        </message>
+        <message>
+            <source>VN48C650_652_Info_6</source>
+            <translation>(6) While the USB device is enabled, its data pins DM and DP are 3.3 V pins and are not 5 V tolerant.</translation>
+        </message>
+        <message>
+            <source>VN48E033_Info_1</source>
+            <translation>(1) I = input, O = output, S = supply.</translation>
+        </message>
+        <message>
+            <source>VN48E033_Info_2</source>
+            <translation>(2) FT = 5 V tolerant.</translation>
+        </message>
+        <message>
+            <source>VN48E033_Info_3</source>
+            <translation>(3) The SWD pins share PA13 and PA14 with general-purpose functions; keep a way to enter the debug mode under reset when they are reassigned.</translation>
+        </message>
+        <message>
+            <source>VN48E033_Info_4</source>
+            <translation>(4) NC pins are not bonded inside the package; leave them open or connect them to ground.</translation>
+        </message>
+        <message>
+            <source>VN48C680_681_683_Info_1</source>
+            <translation>(1) I = input, O = output, S = supply.</translation>
+        </message>
+        <message>
+            <source>VN48C680_681_683_Info_2</source>
+            <translation>(2) FT = 5 V tolerant.</translation>
+        </message>
+        <message>
+            <source>VN48C680_681_683_Info_3</source>
+            <translation>(3) TC = standard 3.3 V I/O: the pin must not be driven above VDD + 0.3 V.</translation>
+        </message>
+        <message>
+            <source>VN48C680_681_683_Info_4</source>
+            <translation>(4) Each I/O selects one of up to sixteen alternate functions through its multiplexer register; the functions listed in the pin table are the multiplexer choices of that pin, and an unlisted choice leaves the pin a general-purpose I/O.</translation>
+        </message>
+        <message>
+            <source>VN48C680_681_683_Info_5</source>
+            <translation>(5) After reset the debug pins are in their debug function: SWDIO with an internal pull-up and SWCLK with an internal pull-down. Using them as GPIO disconnects the debugger.</translation>
+        </message>
+        <message>
+            <source>VN48C680_681_683_Info_6</source>
+            <translation>(6) BOOT0 selects the boot memory together with BOOT1 or the user option bytes. Tie it to ground through a 10 kOhm resistor when the device always boots from the main Flash memory.</translation>
+        </message>
+        <message>
+            <source>VN48C680_681_683_Info_7</source>
+            <translation>(7) Keep the analog inputs between VSSA and VDDA while the ADC converts; an input outside this range injects current and disturbs the conversions of the neighbouring channels.</translation>
+        </message>
+        <message>
+            <source>VN48D240_D244_Info_1</source>
+            <translation>(1) I = input, O = output, S = supply.</translation>
+        </message>
+        <message>
+            <source>VN48D240_D244_Info_2</source>
+            <translation>(2) FT = 5 V tolerant.</translation>
+        </message>
+        <message>
+            <source>VN48D240_D244_Info_3</source>
+            <translation>(3) TC = standard 3.3 V I/O: the pin must not be driven above VDD + 0.3 V.</translation>
+        </message>
+        <message>
+            <source>VN48D240_D244_Info_4</source>
+            <translation>(4) Functions shown in brackets are available only after remapping. A remap moves all signals of one group of a peripheral together; it is selected with the IOMUX remap registers and takes effect when the peripheral clock is enabled.</translation>
+        </message>
+        <message>
+            <source>VN48D240_D244_Info_5</source>
+            <translation>(5) PC13, PC14 and PC15 are supplied through the power switch, which can sink only a limited current (3 mA). Only one of these pins may be used as an output at a time, at a speed not above 2 MHz and with a load not above 30 pF, and they must not be used as current sources (for example to drive an LED).</translation>
+        </message>
+        <message>
+            <source>VN48D240_D244_Info_6</source>
+            <translation>(6) After reset the debug pins are in their debug function: SWDIO with an internal pull-up and SWCLK with an internal pull-down. Using them as GPIO disconnects the debugger.</translation>
+        </message>
+        <message>
+            <source>VN48D240_D244_Info_7</source>
+            <translation>(7) BOOT0 selects the boot memory together with BOOT1 or the user option bytes. Tie it to ground through a 10 kOhm resistor when the device always boots from the main Flash memory.</translation>
+        </message>
+        <message>
+            <source>VN48D240_D244_Info_8</source>
+            <translation>(8) In packages of 64 pins or fewer VREF+ is bonded to VDDA and VREF- to VSSA inside the package.</translation>
+        </message>
+        <message>
+            <source>VN48D240_D244_Info_9</source>
+            <translation>(9) Every VDD/VSS pair needs its own 100 nF decoupling capacitor close to the pins, and one 4.7 uF capacitor is shared by all VDD pins.</translation>
+        </message>
+        <message>
+            <source>VN48C611_C615_Info_1</source>
+            <translation>(1) I = input, O = output, S = supply.</translation>
+        </message>
+        <message>
+            <source>VN48C611_C615_Info_2</source>
+            <translation>(2) FT = 5 V tolerant.</translation>
+        </message>
+        <message>
+            <source>VN48C611_C615_Info_3</source>
+            <translation>(3) TC = standard 3.3 V I/O: the pin must not be driven above VDD + 0.3 V.</translation>
+        </message>
+        <message>
+            <source>VN48C611_C615_Info_4</source>
+            <translation>(4) Each I/O selects one of up to sixteen alternate functions through its multiplexer register; the functions listed in the pin table are the multiplexer choices of that pin, and an unlisted choice leaves the pin a general-purpose I/O.</translation>
+        </message>
+        <message>
+            <source>VN48C611_C615_Info_5</source>
+            <translation>(5) After reset the debug pins are in their debug function: SWDIO with an internal pull-up and SWCLK with an internal pull-down. Using them as GPIO disconnects the debugger.</translation>
+        </message>
+        <message>
+            <source>VN48C611_C615_Info_6</source>
+            <translation>(6) When no backup battery is fitted, connect VBAT to VDD and decouple it with a 100 nF capacitor to ground.</translation>
         </message>
     </context>
     <context>

@@ -533,8 +533,72 @@
             <translation>模式与配置</translation>
         </message>
         <message>
-            <source>The modes and parameters of this peripheral cannot be set in this version.</source>
-            <translation>此版本尚不能设置该外设的模式和参数。</translation>
+            <source>Mode</source>
+            <translation>模式</translation>
+        </message>
+        <message>
+            <source>Configuration</source>
+            <translation>配置</translation>
+        </message>
+        <message>
+            <source>Reset Configuration</source>
+            <translation>重置配置</translation>
+        </message>
+        <message>
+            <source>Error</source>
+            <translation>错误</translation>
+        </message>
+        <message>
+            <source>No Mode Settings!</source>
+            <translation>没有模式设置！</translation>
+        </message>
+        <message>
+            <source>Ok</source>
+            <translation>确定</translation>
+        </message>
+        <message>
+            <source>Disable</source>
+            <translation>禁用</translation>
+        </message>
+        <message>
+            <source> Settings</source>
+            <translation>设置</translation>
+        </message>
+        <message>
+            <source>DMA Settings</source>
+            <translation>DMA设置</translation>
+        </message>
+        <message>
+            <source>Parameters Settings</source>
+            <translation>参数设置</translation>
+        </message>
+        <message>
+            <source>GPIO Settings</source>
+            <translation>GPIO设置</translation>
+        </message>
+        <message>
+            <source>NVIC Settings</source>
+            <translation>NVIC设置</translation>
+        </message>
+        <message>
+            <source>This peripheral has no parameters to be configured.</source>
+            <translation>该外设没有需要配置的参数。</translation>
+        </message>
+        <message>
+            <source>Warning</source>
+            <translation>警告</translation>
+        </message>
+        <message>
+            <source>The current configuration will be reset. Please confirm whether to continue?</source>
+            <translation>当前配置将被重置，请确认是否继续？</translation>
+        </message>
+        <message>
+            <source>Yes</source>
+            <translation>是</translation>
+        </message>
+        <message>
+            <source>Cancel</source>
+            <translation>取消</translation>
         </message>
     </context>
     <context>
@@ -1184,6 +1248,666 @@
         <message>
             <source>Pins Configuration</source>
             <translation>引脚配置</translation>
+        </message>
+        <message>
+            <source>Clock Tree Configuration</source>
+            <translation>时钟树配置</translation>
+        </message>
+        <message>
+            <source>Core</source>
+            <translation>内核</translation>
+        </message>
+        <message>
+            <source>Date</source>
+            <translation>日期</translation>
+        </message>
+        <message>
+            <source>Default: </source>
+            <translation>默认：</translation>
+        </message>
+        <message>
+            <source>Device Series</source>
+            <translation>器件系列</translation>
+        </message>
+        <message>
+            <source>Driver capability</source>
+            <translation>驱动能力</translation>
+        </message>
+        <message>
+            <source>Exporting the pins configuration to excel, Please Waiting...</source>
+            <translation>正在导出引脚配置到Excel，请稍候...</translation>
+        </message>
+        <message>
+            <source>Firmware Package Name and Version</source>
+            <translation>固件包名称和版本</translation>
+        </message>
+        <message>
+            <source>Flash</source>
+            <translation>闪存</translation>
+        </message>
+        <message>
+            <source>Frequency</source>
+            <translation>频率</translation>
+        </message>
+        <message>
+            <source>GPIO mode</source>
+            <translation>GPIO模式</translation>
+        </message>
+        <message>
+            <source>GPIO type</source>
+            <translation>GPIO类型</translation>
+        </message>
+        <message>
+            <source>Generated with</source>
+            <translation>生成工具</translation>
+        </message>
+        <message>
+            <source>MCU Information</source>
+            <translation>MCU信息</translation>
+        </message>
+        <message>
+            <source>Max: </source>
+            <translation>最大：</translation>
+        </message>
+        <message>
+            <source>Minimum Heap Size</source>
+            <translation>最小堆大小</translation>
+        </message>
+        <message>
+            <source>Minimum Stack Size</source>
+            <translation>最小栈大小</translation>
+        </message>
+        <message>
+            <source>Name</source>
+            <translation>名称</translation>
+        </message>
+        <message>
+            <source>Output level</source>
+            <translation>输出电平</translation>
+        </message>
+        <message>
+            <source>Overview</source>
+            <translation>概述</translation>
+        </message>
+        <message>
+            <source>Pinout Configuration</source>
+            <translation>引脚分布配置</translation>
+        </message>
+        <message>
+            <source>Product Line</source>
+            <translation>产品线</translation>
+        </message>
+        <message>
+            <source>Project Folder</source>
+            <translation>工程目录</translation>
+        </message>
+        <message>
+            <source>Project Name</source>
+            <translation>工程名称</translation>
+        </message>
+        <message>
+            <source>Project Settings</source>
+            <translation>工程设置</translation>
+        </message>
+        <message>
+            <source>Project</source>
+            <translation>工程</translation>
+        </message>
+        <message>
+            <source>Pull type</source>
+            <translation>上下拉类型</translation>
+        </message>
+        <message>
+            <source>SRAM</source>
+            <translation>SRAM</translation>
+        </message>
+        <message>
+            <source>Software Project</source>
+            <translation>软件工程</translation>
+        </message>
+        <message>
+            <source>Toolchain/IDE</source>
+            <translation>工具链/IDE</translation>
+        </message>
+        <message>
+            <source>VN48 Forge Board Configuration Report</source>
+            <translation>VN48 Forge Board 配置报告</translation>
+        </message>
+        <message>
+            <source>VN48 Forge Board V</source>
+            <translation>VN48 Forge Board V</translation>
+        </message>
+        <message>
+            <source>Value</source>
+            <translation>值</translation>
+        </message>
+        <message>
+            <source>IMPORTANT_NOTICE_HEADER</source>
+            <translation>重要通知 - 请仔细阅读</translation>
+        </message>
+        <message>
+            <source>IMPORTANT_NOTICE_1</source>
+            <translation>购买方对 Varnex Technology 产品的选择和使用承担全部责任。Varnex Technology 不对应用协助或购买方产品的设计承担任何责任；购买方应自行选择适合其应用的产品，并在应用中加以验证。</translation>
+        </message>
+        <message>
+            <source>IMPORTANT_NOTICE_2</source>
+            <translation>Varnex Technology 在此不以明示或默示的方式授予任何知识产权许可。文中出现的其他厂商的产品或服务名称仅用于识别，并不表示 Varnex Technology 对该等产品、服务或厂商的认可。</translation>
+        </message>
+        <message>
+            <source>IMPORTANT_NOTICE_3</source>
+            <translation>Varnex Technology 产品依照订购时约定的销售条款和条件出售。除上述条款外，Varnex Technology 不作任何明示或默示的保证，包括适销性或特定用途适用性的保证。</translation>
+        </message>
+        <message>
+            <source>IMPORTANT_NOTICE_4</source>
+            <translation>除非另有书面约定，Varnex Technology 产品并非为生命支持设备、航空、航天、汽车安全、核能或军事系统，以及任何一旦失效可能导致死亡、人身伤害或严重财产与环境损害的应用而设计，亦未获授权用于此类应用。</translation>
+        </message>
+        <message>
+            <source>IMPORTANT_NOTICE_5</source>
+            <translation>以不同于其文档所述规格的条件转售或使用 Varnex Technology 产品，将使 Varnex Technology 对该等产品所作的任何保证失效。</translation>
+        </message>
+        <message>
+            <source>IMPORTANT_NOTICE_FOOTER</source>
+            <translation>Varnex Technology 保留所有权利</translation>
+        </message>
+        <message>
+            <source>VN48C610_Info_1</source>
+            <translation>(1) I = 输入，O = 输出，S = 电源。</translation>
+        </message>
+        <message>
+            <source>VN48C610_Info_2</source>
+            <translation>(2) FT = 可耐受 5 V。</translation>
+        </message>
+        <message>
+            <source>VN48C610_Info_3</source>
+            <translation>(3) TC = 标准 3.3 V I/O：引脚电压不得超过 VDD + 0.3 V。</translation>
+        </message>
+        <message>
+            <source>VN48C610_Info_4</source>
+            <translation>(4) 方括号中的功能仅在重映射后可用。重映射按外设的信号组整体移动引脚，由 IOMUX 重映射寄存器选择，并在外设时钟使能后生效。</translation>
+        </message>
+        <message>
+            <source>VN48C610_Info_5</source>
+            <translation>(5) PC13、PC14 和 PC15 经电源开关供电，其灌电流能力有限（3 mA）。这些引脚同一时间只能有一个用作输出，速度不超过 2 MHz，负载不超过 30 pF，且不能用作电流源（例如驱动 LED）。</translation>
+        </message>
+        <message>
+            <source>VN48C618_Info_1</source>
+            <translation>(1) I = 输入，O = 输出，S = 电源。</translation>
+        </message>
+        <message>
+            <source>VN48C618_Info_2</source>
+            <translation>(2) FT = 可耐受 5 V。</translation>
+        </message>
+        <message>
+            <source>VN48C618_Info_3</source>
+            <translation>(3) TC = 标准 3.3 V I/O：引脚电压不得超过 VDD + 0.3 V。</translation>
+        </message>
+        <message>
+            <source>VN48C618_Info_4</source>
+            <translation>(4) 方括号中的功能仅在重映射后可用。重映射按外设的信号组整体移动引脚，由 IOMUX 重映射寄存器选择，并在外设时钟使能后生效。</translation>
+        </message>
+        <message>
+            <source>VN48C618_Info_5</source>
+            <translation>(5) PC13、PC14 和 PC15 经电源开关供电，其灌电流能力有限（3 mA）。这些引脚同一时间只能有一个用作输出，速度不超过 2 MHz，负载不超过 30 pF，且不能用作电流源（例如驱动 LED）。</translation>
+        </message>
+        <message>
+            <source>VN48C618_Info_6</source>
+            <translation>(6) BOOT0 与 BOOT1 或用户选项字节共同选择启动存储区。若器件始终从主闪存启动，请经 10 kOhm 电阻将其接地。</translation>
+        </message>
+        <message>
+            <source>VN48V618_Info_1</source>
+            <translation>(1) I = 输入，O = 输出，S = 电源。</translation>
+        </message>
+        <message>
+            <source>VN48V618_Info_2</source>
+            <translation>(2) FT = 可耐受 5 V。</translation>
+        </message>
+        <message>
+            <source>VN48V618_Info_3</source>
+            <translation>(3) TC = 标准 3.3 V I/O：引脚电压不得超过 VDD + 0.3 V。</translation>
+        </message>
+        <message>
+            <source>VN48V618_Info_4</source>
+            <translation>(4) 方括号中的功能仅在重映射后可用。重映射按外设的信号组整体移动引脚，由 IOMUX 重映射寄存器选择，并在外设时钟使能后生效。</translation>
+        </message>
+        <message>
+            <source>VN48V618_Info_5</source>
+            <translation>(5) PC13、PC14 和 PC15 经电源开关供电，其灌电流能力有限（3 mA）。这些引脚同一时间只能有一个用作输出，速度不超过 2 MHz，负载不超过 30 pF，且不能用作电流源（例如驱动 LED）。</translation>
+        </message>
+        <message>
+            <source>VN48V618_Info_6</source>
+            <translation>(6) BOOT0 与 BOOT1 或用户选项字节共同选择启动存储区。若器件始终从主闪存启动，请经 10 kOhm 电阻将其接地。</translation>
+        </message>
+        <message>
+            <source>VN48C539_Info_1</source>
+            <translation>(1) I = 输入，O = 输出，S = 电源。</translation>
+        </message>
+        <message>
+            <source>VN48C539_Info_2</source>
+            <translation>(2) FT = 可耐受 5 V。</translation>
+        </message>
+        <message>
+            <source>VN48C539_Info_3</source>
+            <translation>(3) TC = 标准 3.3 V I/O：引脚电压不得超过 VDD + 0.3 V。</translation>
+        </message>
+        <message>
+            <source>VN48C539_Info_4</source>
+            <translation>(4) 方括号中的功能仅在重映射后可用。重映射按外设的信号组整体移动引脚，由 IOMUX 重映射寄存器选择，并在外设时钟使能后生效。</translation>
+        </message>
+        <message>
+            <source>VN48C539_Info_5</source>
+            <translation>(5) PC13、PC14 和 PC15 经电源开关供电，其灌电流能力有限（3 mA）。这些引脚同一时间只能有一个用作输出，速度不超过 2 MHz，负载不超过 30 pF，且不能用作电流源（例如驱动 LED）。</translation>
+        </message>
+        <message>
+            <source>VN48C539_Info_6</source>
+            <translation>(6) 电池备份域首次上电后，PC13、PC14 和 PC15 为通用 I/O。此后其功能取决于备份域寄存器，系统复位不会清除这些寄存器；详见参考手册的电池备份域章节。</translation>
+        </message>
+        <message>
+            <source>VN48C539_Info_7</source>
+            <translation>(7) 复位后调试引脚处于调试功能：SWDIO 带内部上拉，SWCLK 带内部下拉。将其用作 GPIO 会断开调试器连接。</translation>
+        </message>
+        <message>
+            <source>VN48C539_Info_8</source>
+            <translation>(8) BOOT0 与 BOOT1 或用户选项字节共同选择启动存储区。若器件始终从主闪存启动，请经 10 kOhm 电阻将其接地。</translation>
+        </message>
+        <message>
+            <source>VN48C539_Info_9</source>
+            <translation>(9) 以太网 MII 和 RMII 引脚需设置为高速驱动（最大驱动能力），才能满足 100 Mbit/s 的接口时序。</translation>
+        </message>
+        <message>
+            <source>VN48C539_Info_10</source>
+            <translation>(10) 若器件从闪存启动且未使用 PB2，建议将 PB2 下拉接地。</translation>
+        </message>
+        <message>
+            <source>VN48C536E_Info_1</source>
+            <translation>(1) I = 输入，O = 输出，S = 电源。</translation>
+        </message>
+        <message>
+            <source>VN48C536E_Info_2</source>
+            <translation>(2) FT = 可耐受 5 V。</translation>
+        </message>
+        <message>
+            <source>VN48C536E_Info_3</source>
+            <translation>(3) TC = 标准 3.3 V I/O：引脚电压不得超过 VDD + 0.3 V。</translation>
+        </message>
+        <message>
+            <source>VN48C536E_Info_4</source>
+            <translation>(4) 方括号中的功能仅在重映射后可用。重映射按外设的信号组整体移动引脚，由 IOMUX 重映射寄存器选择，并在外设时钟使能后生效。</translation>
+        </message>
+        <message>
+            <source>VN48C536E_Info_5</source>
+            <translation>(5) PC13、PC14 和 PC15 经电源开关供电，其灌电流能力有限（3 mA）。这些引脚同一时间只能有一个用作输出，速度不超过 2 MHz，负载不超过 30 pF，且不能用作电流源（例如驱动 LED）。</translation>
+        </message>
+        <message>
+            <source>VN48C536E_Info_6</source>
+            <translation>(6) 电池备份域首次上电后，PC13、PC14 和 PC15 为通用 I/O。此后其功能取决于备份域寄存器，系统复位不会清除这些寄存器；详见参考手册的电池备份域章节。</translation>
+        </message>
+        <message>
+            <source>VN48C536E_Info_7</source>
+            <translation>(7) 复位后调试引脚处于调试功能：SWDIO 带内部上拉，SWCLK 带内部下拉。将其用作 GPIO 会断开调试器连接。</translation>
+        </message>
+        <message>
+            <source>VN48C536E_Info_8</source>
+            <translation>(8) BOOT0 与 BOOT1 或用户选项字节共同选择启动存储区。若器件始终从主闪存启动，请经 10 kOhm 电阻将其接地。</translation>
+        </message>
+        <message>
+            <source>VN48C536E_Info_9</source>
+            <translation>(9) 未使用外部晶振时，HEXT 引脚可用作 GPIO；旁路模式下外部时钟接入 HEXT_IN，HEXT_OUT 仍可用作 GPIO。</translation>
+        </message>
+        <message>
+            <source>VN48V536E_Info_1</source>
+            <translation>(1) I = 输入，O = 输出，S = 电源。</translation>
+        </message>
+        <message>
+            <source>VN48V536E_Info_2</source>
+            <translation>(2) FT = 可耐受 5 V。</translation>
+        </message>
+        <message>
+            <source>VN48V536E_Info_3</source>
+            <translation>(3) TC = 标准 3.3 V I/O：引脚电压不得超过 VDD + 0.3 V。</translation>
+        </message>
+        <message>
+            <source>VN48V536E_Info_4</source>
+            <translation>(4) 方括号中的功能仅在重映射后可用。重映射按外设的信号组整体移动引脚，由 IOMUX 重映射寄存器选择，并在外设时钟使能后生效。</translation>
+        </message>
+        <message>
+            <source>VN48V536E_Info_5</source>
+            <translation>(5) PC13、PC14 和 PC15 经电源开关供电，其灌电流能力有限（3 mA）。这些引脚同一时间只能有一个用作输出，速度不超过 2 MHz，负载不超过 30 pF，且不能用作电流源（例如驱动 LED）。</translation>
+        </message>
+        <message>
+            <source>VN48V536E_Info_6</source>
+            <translation>(6) 电池备份域首次上电后，PC13、PC14 和 PC15 为通用 I/O。此后其功能取决于备份域寄存器，系统复位不会清除这些寄存器；详见参考手册的电池备份域章节。</translation>
+        </message>
+        <message>
+            <source>VN48V536E_Info_7</source>
+            <translation>(7) 复位后调试引脚处于调试功能：SWDIO 带内部上拉，SWCLK 带内部下拉。将其用作 GPIO 会断开调试器连接。</translation>
+        </message>
+        <message>
+            <source>VN48V536E_Info_8</source>
+            <translation>(8) BOOT0 与 BOOT1 或用户选项字节共同选择启动存储区。若器件始终从主闪存启动，请经 10 kOhm 电阻将其接地。</translation>
+        </message>
+        <message>
+            <source>VN48V536E_Info_9</source>
+            <translation>(9) 以太网 MII 和 RMII 引脚需设置为高速驱动（最大驱动能力），才能满足 100 Mbit/s 的接口时序。</translation>
+        </message>
+        <message>
+            <source>VN48C570_Info_1</source>
+            <translation>(1) I = 输入，O = 输出，S = 电源。</translation>
+        </message>
+        <message>
+            <source>VN48C570_Info_2</source>
+            <translation>(2) FT = 可耐受 5 V。</translation>
+        </message>
+        <message>
+            <source>VN48C570_Info_3</source>
+            <translation>(3) TC = 标准 3.3 V I/O：引脚电压不得超过 VDD + 0.3 V。</translation>
+        </message>
+        <message>
+            <source>VN48C570_Info_4</source>
+            <translation>(4) 方括号中的功能仅在重映射后可用。重映射按外设的信号组整体移动引脚，由 IOMUX 重映射寄存器选择，并在外设时钟使能后生效。</translation>
+        </message>
+        <message>
+            <source>VN48C570_Info_5</source>
+            <translation>(5) PC13、PC14 和 PC15 经电源开关供电，其灌电流能力有限（3 mA）。这些引脚同一时间只能有一个用作输出，速度不超过 2 MHz，负载不超过 30 pF，且不能用作电流源（例如驱动 LED）。</translation>
+        </message>
+        <message>
+            <source>VN48C570_Info_6</source>
+            <translation>(6) 电池备份域首次上电后，PC13、PC14 和 PC15 为通用 I/O。此后其功能取决于备份域寄存器，系统复位不会清除这些寄存器；详见参考手册的电池备份域章节。</translation>
+        </message>
+        <message>
+            <source>VN48C570_Info_7</source>
+            <translation>(7) 复位后调试引脚处于调试功能：SWDIO 带内部上拉，SWCLK 带内部下拉。将其用作 GPIO 会断开调试器连接。</translation>
+        </message>
+        <message>
+            <source>VN48C570_Info_8</source>
+            <translation>(8) ADC 转换期间模拟输入应保持在 VSSA 与 VDDA 之间；超出该范围的输入会注入电流，并干扰相邻通道的转换。</translation>
+        </message>
+        <message>
+            <source>VN48C570_Info_9</source>
+            <translation>(9) 未使用备用电池时，将 VBAT 连接到 VDD，并通过 100 nF 电容对地去耦。</translation>
+        </message>
+        <message>
+            <source>VN48C574_Info_1</source>
+            <translation>(1) I = 输入，O = 输出，S = 电源。</translation>
+        </message>
+        <message>
+            <source>VN48C574_Info_2</source>
+            <translation>(2) FT = 可耐受 5 V。</translation>
+        </message>
+        <message>
+            <source>VN48C574_Info_3</source>
+            <translation>(3) TC = 标准 3.3 V I/O：引脚电压不得超过 VDD + 0.3 V。</translation>
+        </message>
+        <message>
+            <source>VN48C574_Info_4</source>
+            <translation>(4) 方括号中的功能仅在重映射后可用。重映射按外设的信号组整体移动引脚，由 IOMUX 重映射寄存器选择，并在外设时钟使能后生效。</translation>
+        </message>
+        <message>
+            <source>VN48C574_Info_5</source>
+            <translation>(5) PC13、PC14 和 PC15 经电源开关供电，其灌电流能力有限（3 mA）。这些引脚同一时间只能有一个用作输出，速度不超过 2 MHz，负载不超过 30 pF，且不能用作电流源（例如驱动 LED）。</translation>
+        </message>
+        <message>
+            <source>VN48C574_Info_6</source>
+            <translation>(6) 电池备份域首次上电后，PC13、PC14 和 PC15 为通用 I/O。此后其功能取决于备份域寄存器，系统复位不会清除这些寄存器；详见参考手册的电池备份域章节。</translation>
+        </message>
+        <message>
+            <source>VN48C574_Info_7</source>
+            <translation>(7) 复位后调试引脚处于调试功能：SWDIO 带内部上拉，SWCLK 带内部下拉。将其用作 GPIO 会断开调试器连接。</translation>
+        </message>
+        <message>
+            <source>VN48C574_Info_8</source>
+            <translation>(8) 标有 FTf 的 I/O 在该引脚使能超快速模式 I2C 时可吸收 20 mA 电流。</translation>
+        </message>
+        <message>
+            <source>VN48C574_Info_9</source>
+            <translation>(9) USB 使能时，其数据引脚 DM 和 DP 为 3.3 V 引脚，不耐受 5 V。</translation>
+        </message>
+        <message>
+            <source>VN48RX574_Info_1</source>
+            <translation>(1) I = 输入，O = 输出，S = 电源，RF = 射频</translation>
+        </message>
+        <message>
+            <source>VN48RX574_Info_2</source>
+            <translation>(2) FT = 可耐受 5 V。</translation>
+        </message>
+        <message>
+            <source>VN48RX574_Info_3</source>
+            <translation>(3) TC = 标准 3.3 V I/O：引脚电压不得超过 VDD + 0.3 V。</translation>
+        </message>
+        <message>
+            <source>VN48RX574_Info_4</source>
+            <translation>(4) RF 引脚只能连接天线匹配网络；它们没有 GPIO 功能，也不得接入其他电路负载。</translation>
+        </message>
+        <message>
+            <source>VN48RX574_Info_5</source>
+            <translation>(5) PC13、PC14 和 PC15 经电源开关供电，其灌电流能力有限（3 mA）。这些引脚同一时间只能有一个用作输出，速度不超过 2 MHz，负载不超过 30 pF，且不能用作电流源（例如驱动 LED）。</translation>
+        </message>
+        <message>
+            <source>VN48RX574_Info_6</source>
+            <translation>(6) 复位后调试引脚处于调试功能：SWDIO 带内部上拉，SWCLK 带内部下拉。将其用作 GPIO 会断开调试器连接。</translation>
+        </message>
+        <message>
+            <source>VN48RX574_Info_7</source>
+            <translation>(7) BOOT0 与 BOOT1 或用户选项字节共同选择启动存储区。若器件始终从主闪存启动，请经 10 kOhm 电阻将其接地。</translation>
+        </message>
+        <message>
+            <source>VN48RX574_Info_8</source>
+            <translation>(8) 未使用备用电池时，将 VBAT 连接到 VDD，并通过 100 nF 电容对地去耦。</translation>
+        </message>
+        <message>
+            <source>VN48C536_Info_1</source>
+            <translation>(1) I = 输入，O = 输出，S = 电源。</translation>
+        </message>
+        <message>
+            <source>VN48C536_Info_2</source>
+            <translation>(2) FT = 可耐受 5 V。</translation>
+        </message>
+        <message>
+            <source>VN48C536_Info_3</source>
+            <translation>(3) TC = 标准 3.3 V I/O：引脚电压不得超过 VDD + 0.3 V。</translation>
+        </message>
+        <message>
+            <source>VN48C536_Info_4</source>
+            <translation>(4) 方括号中的功能仅在重映射后可用。重映射按外设的信号组整体移动引脚，由 IOMUX 重映射寄存器选择，并在外设时钟使能后生效。</translation>
+        </message>
+        <message>
+            <source>VN48C536_Info_5</source>
+            <translation>(5) PC13、PC14 和 PC15 经电源开关供电，其灌电流能力有限（3 mA）。这些引脚同一时间只能有一个用作输出，速度不超过 2 MHz，负载不超过 30 pF，且不能用作电流源（例如驱动 LED）。</translation>
+        </message>
+        <message>
+            <source>VN48C536_Info_6</source>
+            <translation>(6) 电池备份域首次上电后，PC13、PC14 和 PC15 为通用 I/O。此后其功能取决于备份域寄存器，系统复位不会清除这些寄存器；详见参考手册的电池备份域章节。</translation>
+        </message>
+        <message>
+            <source>VN48C536_Info_7</source>
+            <translation>(7) 复位后调试引脚处于调试功能：SWDIO 带内部上拉，SWCLK 带内部下拉。将其用作 GPIO 会断开调试器连接。</translation>
+        </message>
+        <message>
+            <source>VN48C536_Info_8</source>
+            <translation>(8) BOOT0 与 BOOT1 或用户选项字节共同选择启动存储区。若器件始终从主闪存启动，请经 10 kOhm 电阻将其接地。</translation>
+        </message>
+        <message>
+            <source>VN48C536_Info_9</source>
+            <translation>(9) 在 64 引脚及以下的封装中，VREF+ 在封装内部连接到 VDDA，VREF- 连接到 VSSA。</translation>
+        </message>
+        <message>
+            <source>VN48C512_516_Info_1</source>
+            <translation>(1) I = 输入，O = 输出，S = 电源。</translation>
+        </message>
+        <message>
+            <source>VN48C512_516_Info_2</source>
+            <translation>(2) FT = 可耐受 5 V。</translation>
+        </message>
+        <message>
+            <source>VN48C512_516_Info_3</source>
+            <translation>(3) TC = 标准 3.3 V I/O：引脚电压不得超过 VDD + 0.3 V。</translation>
+        </message>
+        <message>
+            <source>VN48C512_516_Info_4</source>
+            <translation>(4) 每个 I/O 通过其复用寄存器从最多十六个复用功能中选择一个；引脚表中列出的功能即该引脚的复用选项，未列出的选项使引脚保持为通用 I/O。</translation>
+        </message>
+        <message>
+            <source>VN48C512_516_Info_5</source>
+            <translation>(5) 复位后调试引脚处于调试功能：SWDIO 带内部上拉，SWCLK 带内部下拉。将其用作 GPIO 会断开调试器连接。</translation>
+        </message>
+        <message>
+            <source>VN48C512_516_Info_6</source>
+            <translation>(6) BOOT0 与 BOOT1 或用户选项字节共同选择启动存储区。若器件始终从主闪存启动，请经 10 kOhm 电阻将其接地。</translation>
+        </message>
+        <message>
+            <source>VN48C620_Info_1</source>
+            <translation>(1) I = 输入，O = 输出，S = 电源。</translation>
+        </message>
+        <message>
+            <source>VN48C620_Info_2</source>
+            <translation>(2) FT = 可耐受 5 V。</translation>
+        </message>
+        <message>
+            <source>VN48C620_Info_3</source>
+            <translation>(3) TC = 标准 3.3 V I/O：引脚电压不得超过 VDD + 0.3 V。</translation>
+        </message>
+        <message>
+            <source>VN48C620_Info_4</source>
+            <translation>(4) 每个 I/O 通过其复用寄存器从最多十六个复用功能中选择一个；引脚表中列出的功能即该引脚的复用选项，未列出的选项使引脚保持为通用 I/O。</translation>
+        </message>
+        <message>
+            <source>VN48C620_Info_5</source>
+            <translation>(5) 复位后调试引脚处于调试功能：SWDIO 带内部上拉，SWCLK 带内部下拉。将其用作 GPIO 会断开调试器连接。</translation>
+        </message>
+        <message>
+            <source>VN48C620_Info_6</source>
+            <translation>(6) BOOT0 与 BOOT1 或用户选项字节共同选择启动存储区。若器件始终从主闪存启动，请经 10 kOhm 电阻将其接地。</translation>
+        </message>
+        <message>
+            <source>VN48C620_Info_7</source>
+            <translation> </translation>
+        </message>
+        <message>
+            <source>VN48C650_652_Info_1</source>
+            <translation>(1) I = 输入，O = 输出，S = 电源。</translation>
+        </message>
+        <message>
+            <source>VN48C650_652_Info_2</source>
+            <translation>(2) FT = 可耐受 5 V。</translation>
+        </message>
+        <message>
+            <source>VN48C650_652_Info_3</source>
+            <translation>(3) 标有 FTf 的 I/O 在该引脚使能超快速模式 I2C 时可吸收 20 mA 电流。</translation>
+        </message>
+        <message>
+            <source>VN48C650_652_Info_4</source>
+            <translation>(4) 每个 I/O 通过其复用寄存器从最多十六个复用功能中选择一个；引脚表中列出的功能即该引脚的复用选项，未列出的选项使引脚保持为通用 I/O。</translation>
+        </message>
+        <message>
+            <source>VN48C650_652_Info_5</source>
+            <translation>(5) 复位后调试引脚处于调试功能：SWDIO 带内部上拉，SWCLK 带内部下拉。将其用作 GPIO 会断开调试器连接。</translation>
+        </message>
+        <message>
+            <source>VN48C650_652_Info_6</source>
+            <translation>(6) USB 使能时，其数据引脚 DM 和 DP 为 3.3 V 引脚，不耐受 5 V。</translation>
+        </message>
+        <message>
+            <source>VN48E033_Info_1</source>
+            <translation>(1) I = 输入，O = 输出，S = 电源。</translation>
+        </message>
+        <message>
+            <source>VN48E033_Info_2</source>
+            <translation>(2) FT = 可耐受 5 V。</translation>
+        </message>
+        <message>
+            <source>VN48E033_Info_3</source>
+            <translation>(3) SWD 引脚与 PA13、PA14 的通用功能复用；若将其另作他用，应保留在复位状态下进入调试模式的方法。</translation>
+        </message>
+        <message>
+            <source>VN48E033_Info_4</source>
+            <translation>(4) NC 引脚在封装内部未连接；可悬空或接地。</translation>
+        </message>
+        <message>
+            <source>VN48C680_681_683_Info_1</source>
+            <translation>(1) I = 输入，O = 输出，S = 电源。</translation>
+        </message>
+        <message>
+            <source>VN48C680_681_683_Info_2</source>
+            <translation>(2) FT = 可耐受 5 V。</translation>
+        </message>
+        <message>
+            <source>VN48C680_681_683_Info_3</source>
+            <translation>(3) TC = 标准 3.3 V I/O：引脚电压不得超过 VDD + 0.3 V。</translation>
+        </message>
+        <message>
+            <source>VN48C680_681_683_Info_4</source>
+            <translation>(4) 每个 I/O 通过其复用寄存器从最多十六个复用功能中选择一个；引脚表中列出的功能即该引脚的复用选项，未列出的选项使引脚保持为通用 I/O。</translation>
+        </message>
+        <message>
+            <source>VN48C680_681_683_Info_5</source>
+            <translation>(5) 复位后调试引脚处于调试功能：SWDIO 带内部上拉，SWCLK 带内部下拉。将其用作 GPIO 会断开调试器连接。</translation>
+        </message>
+        <message>
+            <source>VN48C680_681_683_Info_6</source>
+            <translation>(6) BOOT0 与 BOOT1 或用户选项字节共同选择启动存储区。若器件始终从主闪存启动，请经 10 kOhm 电阻将其接地。</translation>
+        </message>
+        <message>
+            <source>VN48C680_681_683_Info_7</source>
+            <translation>(7) ADC 转换期间模拟输入应保持在 VSSA 与 VDDA 之间；超出该范围的输入会注入电流，并干扰相邻通道的转换。</translation>
+        </message>
+        <message>
+            <source>VN48D240_D244_Info_1</source>
+            <translation>(1) I = 输入，O = 输出，S = 电源。</translation>
+        </message>
+        <message>
+            <source>VN48D240_D244_Info_2</source>
+            <translation>(2) FT = 可耐受 5 V。</translation>
+        </message>
+        <message>
+            <source>VN48D240_D244_Info_3</source>
+            <translation>(3) TC = 标准 3.3 V I/O：引脚电压不得超过 VDD + 0.3 V。</translation>
+        </message>
+        <message>
+            <source>VN48D240_D244_Info_4</source>
+            <translation>(4) 方括号中的功能仅在重映射后可用。重映射按外设的信号组整体移动引脚，由 IOMUX 重映射寄存器选择，并在外设时钟使能后生效。</translation>
+        </message>
+        <message>
+            <source>VN48D240_D244_Info_5</source>
+            <translation>(5) PC13、PC14 和 PC15 经电源开关供电，其灌电流能力有限（3 mA）。这些引脚同一时间只能有一个用作输出，速度不超过 2 MHz，负载不超过 30 pF，且不能用作电流源（例如驱动 LED）。</translation>
+        </message>
+        <message>
+            <source>VN48D240_D244_Info_6</source>
+            <translation>(6) 复位后调试引脚处于调试功能：SWDIO 带内部上拉，SWCLK 带内部下拉。将其用作 GPIO 会断开调试器连接。</translation>
+        </message>
+        <message>
+            <source>VN48D240_D244_Info_7</source>
+            <translation>(7) BOOT0 与 BOOT1 或用户选项字节共同选择启动存储区。若器件始终从主闪存启动，请经 10 kOhm 电阻将其接地。</translation>
+        </message>
+        <message>
+            <source>VN48D240_D244_Info_8</source>
+            <translation>(8) 在 64 引脚及以下的封装中，VREF+ 在封装内部连接到 VDDA，VREF- 连接到 VSSA。</translation>
+        </message>
+        <message>
+            <source>VN48D240_D244_Info_9</source>
+            <translation>(9) 每对 VDD/VSS 引脚都需要一个靠近引脚的 100 nF 去耦电容，所有 VDD 引脚另外共用一个 4.7 uF 电容。</translation>
+        </message>
+        <message>
+            <source>VN48C611_C615_Info_1</source>
+            <translation>(1) I = 输入，O = 输出，S = 电源。</translation>
+        </message>
+        <message>
+            <source>VN48C611_C615_Info_2</source>
+            <translation>(2) FT = 可耐受 5 V。</translation>
+        </message>
+        <message>
+            <source>VN48C611_C615_Info_3</source>
+            <translation>(3) TC = 标准 3.3 V I/O：引脚电压不得超过 VDD + 0.3 V。</translation>
+        </message>
+        <message>
+            <source>VN48C611_C615_Info_4</source>
+            <translation>(4) 每个 I/O 通过其复用寄存器从最多十六个复用功能中选择一个；引脚表中列出的功能即该引脚的复用选项，未列出的选项使引脚保持为通用 I/O。</translation>
+        </message>
+        <message>
+            <source>VN48C611_C615_Info_5</source>
+            <translation>(5) 复位后调试引脚处于调试功能：SWDIO 带内部上拉，SWCLK 带内部下拉。将其用作 GPIO 会断开调试器连接。</translation>
+        </message>
+        <message>
+            <source>VN48C611_C615_Info_6</source>
+            <translation>(6) 未使用备用电池时，将 VBAT 连接到 VDD，并通过 100 nF 电容对地去耦。</translation>
         </message>
     </context>
     <context>

@@ -10,7 +10,6 @@
 #include "chipdb/UiLanguage.h"
 #include "clock/pages/VN48PLLConfig.h"
 #include "output/codeview/FormCodeView.h"
-#include "output/GenerateReport.h"
 #include "AppVersion.h"
 #include "output/packages/NewVersionCheck.h"
 #include "output/packages/PackageManager.h"
@@ -357,40 +356,6 @@ void FormConfiguration::Version_Action_Triggered()
 {
     VersionAbout about;
     about.exec();
-}
-
-namespace {
-// The report generator of the open design, with the pin view back at its plain package first.
-template <class Run>
-void RunReport(FormConfiguration *w, Run run)
-{
-    if (w->m_chipView) {
-        w->m_chipView->ReceiveGPIOQuerySignals(QString(), QString());
-        w->m_chipView->ZoomReset();
-    }
-    GenerateReport report(w->m_series, w->m_mcuName);
-    report.SetDesign(w->CurrentReportDesign());
-    run(report);
-}
-} // namespace
-
-ReportDesign FormConfiguration::CurrentReportDesign() const
-{
-    ReportDesign design;
-    design.designFilePath = m_designFilePath;
-    design.package = m_mcuPackage;
-    design.pins = DesignPins();
-    return design;
-}
-
-void FormConfiguration::GenerateReport_Action_Triggered()
-{
-    RunReport(this, [](GenerateReport &report) { report.GeneratePdfReport(); });
-}
-
-void FormConfiguration::ExportExcel_Action_Triggered()
-{
-    RunReport(this, [](GenerateReport &report) { report.ExportPinExcel(); });
 }
 
 // Commands whose behaviour belongs to the code generation work; they are connected already so

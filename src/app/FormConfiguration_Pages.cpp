@@ -123,18 +123,25 @@ void FormConfiguration::CreateAllPages(QProgressDialog *loading, int progressBas
     SetUpLoadingDialog(dialog, loading ? progressBase + 2 * entries : entries + 3);
     m_progressValue = 0;
 
+    // In its place before the pages are built: a page then moves into the styled window once.
     m_pageContainer = new QWidgetE(this);
     auto *layout = new QVBoxLayout;
+    layout->setContentsMargins(0, 0, 0, 0);
+    m_pageContainer->setLayout(layout);
+    m_pageContainer->setContentsMargins(0, 0, 0, 0);
+    m_pageContainer->hide();
+    m_pageSplitter->addWidget(m_pageContainer);
 
     for (const IPListItem &entry : qAsConst(m_peripheralList)) {
         const QString name = entry.InstanceName;
         if (name == "GPIO" || name == "NVIC" || name == "DMA" || name == "EDMA")
             continue;
-        auto *page = new IP_ModeAndConfiguration(m_series, m_mcuName, entry, m_devicePinInfo, m_gpioDescription, this);
+        auto *page = new IP_ModeAndConfiguration(m_series, m_mcuName, entry, m_devicePinInfo, m_gpioDescription,
+                                                 m_pageContainer);
         page->SetClockConfig(m_clockConfig);
-        page->SetPinList(m_pinList);
-        page->SetInterruptList(m_nvicInterrupts);
-        page->SetDMAControllerList(m_dmaControllers);
+        page->SetGPIOList(m_pinList);
+        page->SetNVICList(m_nvicInterrupts);
+        page->SetDMAEntries(m_dmaControllers);
         Wire(page, SIGNAL(SendIPPinSignals(QList<ModeSignal>, QList<ModeSignal>, bool, QString)), this,
              SLOT(ReciveIPPinSignals_FormIP(QList<ModeSignal>, QList<ModeSignal>, bool, QString)));
         Wire(page, SIGNAL(ClearIPPinSignals(QList<ModeSignal>, bool, QString)), this,
@@ -242,13 +249,8 @@ void FormConfiguration::CreateAllPages(QProgressDialog *loading, int progressBas
     Wire(m_chipView, SIGNAL(SendAllConfigedSignals(DevicePinInfo *, bool, QString)), this,
          SLOT(ReciveAllConfigedSignals(DevicePinInfo *, bool, QString)));
 
-    layout->setContentsMargins(0, 0, 0, 0);
-    m_pageContainer->setLayout(layout);
-    m_pageContainer->setContentsMargins(0, 0, 0, 0);
     m_pageContainer->setSizeHint(QSize(13 * unit, m_pageContainer->height()));
-    m_pageContainer->hide();
     ProgressStep(dialog);
-    m_pageSplitter->addWidget(m_pageContainer);
     ProgressStep(dialog);
     m_pageSplitter->addWidget(m_chipView);
     ProgressStep(dialog);

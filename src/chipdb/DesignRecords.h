@@ -4,6 +4,7 @@
 // pointer with the pages; the code generators get the same records (or copies) before a run and
 // never free them. Plain data only.
 
+#include "ModeRecords.h"
 #include "ParameterRecords.h"
 
 #include <QList>
@@ -119,6 +120,7 @@ struct IpPageRecord {
     QString Name;               // IP name: "USART", "TMR6_7"
     QString GroupName;          // kind that names split-mode files: "USART", "TMR"
     bool Enabled = false;
+    QList<ModeSelection> Modes; // the selectors that hold a mode, in page order
     QList<RefParameter> Parameters;
 };
 

@@ -69,8 +69,21 @@ struct RefModeInfo {
     QList<RefModeParameter> Parameters;
 };
 
+// A page's choice in one mode selector: the selector (the mode group's Name, the BaseMode of
+// the reference modes it brings) and the chosen mode's Name; an empty mode name means none.
+struct ModeSelection {
+    QString baseMode;
+    QString modeName;
+
+    bool operator==(const ModeSelection &other) const
+    {
+        return baseMode == other.baseMode && modeName == other.modeName;
+    }
+};
+
 Q_DECLARE_METATYPE(ModeSignal)
 Q_DECLARE_METATYPE(SubModeInfo)
 Q_DECLARE_METATYPE(ModeInfo)
 Q_DECLARE_METATYPE(RefModeParameter)
 Q_DECLARE_METATYPE(RefModeInfo)
+Q_DECLARE_METATYPE(ModeSelection)

@@ -35,10 +35,17 @@ qint32 TextToInt(bool *ok, QString text)
     return text.toInt(ok, 10);
 }
 
-QString FormatValueByType(quint32 value, int valueType)
+QString FormatUIntValue(quint32 value, int valueKind)
 {
-    if (valueType == 2)
+    if (valueKind == 2)
         return QLatin1String("0x") + QString::number(value, 16).toUpper();
+    return QString::number(value);
+}
+
+QString FormatIntValue(qint32 value, int valueKind)
+{
+    if (valueKind == 2)
+        return FormatUIntValue(static_cast<quint32>(value), valueKind);
     return QString::number(value);
 }
 
@@ -73,4 +80,13 @@ QString ReadDesignFileValue(QString path, QString section, QString key)
     if (sectionElement.isNull())
         return QString();
     return FirstChildElementNamed(sectionElement, key).text();
+}
+
+bool HasVisibleParameter(QList<RefParameter> parameters)
+{
+    for (const RefParameter &parameter : parameters) {
+        if (parameter.Visible)
+            return true;
+    }
+    return false;
 }

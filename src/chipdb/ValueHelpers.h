@@ -1,13 +1,20 @@
 #pragma once
 
+#include "ParameterRecords.h"
+
+#include <QList>
 #include <QString>
 
 // Parameter texts: a lower-case "0x" at the very start means base 16, anything else base 10.
 // On failure the result is 0 and *ok (when given) false.
 quint32 TextToUInt(bool *ok, QString text);
 qint32 TextToInt(bool *ok, QString text);
-// Value kind 2 (hexadecimal) gives "0x" and upper-case digits; any other kind unsigned decimal.
-QString FormatValueByType(quint32 value, int valueType);
+// Numbers as the parameter panel and the report show them: value kind 2 (hexadecimal) gives
+// "0x" and upper-case digits without leading zeros, any other kind decimal. A negative signed
+// value in hexadecimal shows its 32-bit two's-complement pattern.
+QString FormatUIntValue(quint32 value, int valueKind);
+QString FormatIntValue(qint32 value, int valueKind);
+inline QString FormatValueByType(quint32 value, int valueType) { return FormatUIntValue(value, valueType); }
 
 // Names that may be ";"-separated lists of alternatives: true when some trimmed part agrees.
 bool MatchNameList(QString first, QString second);
@@ -17,3 +24,6 @@ bool IsSameSignal(QString first, QString second);
 // Text of the first `key` element in the first top-level `section` element of a design file;
 // empty when the file, the section or the key is missing.
 QString ReadDesignFileValue(QString path, QString section, QString key);
+
+// Whether some parameter of the list is shown; false for an empty list.
+bool HasVisibleParameter(QList<RefParameter> parameters);

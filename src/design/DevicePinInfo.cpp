@@ -70,6 +70,7 @@ PinAssignment DevicePinInfo::AssignmentOf(const MCUPinsBaseInfo &pin)
             assigned.shownPinName = function.InPin.isEmpty() ? pin.PinName : function.InPin;
         assigned.signalNames.append(function.Func);
         assigned.userLabel = function.UserLabel;
+        assigned.highestState = qMax(assigned.highestState, function.State);
     }
     return assigned;
 }

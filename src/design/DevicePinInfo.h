@@ -11,6 +11,7 @@ struct PinAssignment {
     QStringList signalNames;   // functions in use, in list order
     QString userLabel;         // label of the last function in use
     QString shownPinName;      // InPin of the first function in use; empty when none is
+    int highestState = 0;      // the highest state among the functions in use; 0 when none is
 };
 
 // The pin-out of the open design: every pin record of the device with the state of its

@@ -2,36 +2,45 @@
 #include "TestRegistry.h"
 
 #include <QDirIterator>
-#include <QDomDocument>
 #include <QFile>
 #include <QFileInfo>
 #include <QRegularExpression>
 #include <QTest>
 #include <QTranslator>
+#include <QXmlStreamReader>
 
 namespace {
 using Catalogue = QMap<QString, QMap<QString, QString>>; // context -> source -> translation
 
 Catalogue readTs(const QString &name, QStringList *problems)
 {
+    // Read as a stream: a translation that is a single blank (an empty footnote row) is a
+    // finished text, which a DOM would drop as white space.
     Catalogue out;
     QFile file(QStringLiteral(FORGE_SOURCE_DIR) + "/resources/translations/" + name);
-    QDomDocument doc;
-    if (!file.open(QIODevice::ReadOnly) || !doc.setContent(&file)) {
+    if (!file.open(QIODevice::ReadOnly)) {
         *problems << name + ": unreadable";
         return out;
     }
-    const QDomNodeList contexts = doc.elementsByTagName("context");
-    for (int i = 0; i < contexts.size(); ++i) {
-        const QDomElement context = contexts.at(i).toElement();
-        const QString contextName = context.firstChildElement("name").text();
-        for (QDomElement m = context.firstChildElement("message"); !m.isNull(); m = m.nextSiblingElement("message")) {
-            const QDomElement translation = m.firstChildElement("translation");
-            if (translation.text().isEmpty() || translation.hasAttribute("type"))
-                *problems << name + ": " + contextName + " \"" + m.firstChildElement("source").text() + "\" unfinished";
-            out[contextName][m.firstChildElement("source").text()] = translation.text();
+    QXmlStreamReader xml(&file);
+    QString contextName, source;
+    while (!xml.atEnd()) {
+        if (xml.readNext() != QXmlStreamReader::StartElement)
+            continue;
+        if (xml.name() == QLatin1String("name")) {
+            contextName = xml.readElementText();
+        } else if (xml.name() == QLatin1String("source")) {
+            source = xml.readElementText();
+        } else if (xml.name() == QLatin1String("translation")) {
+            const bool marked = xml.attributes().hasAttribute("type");
+            const QString translation = xml.readElementText();
+            if (translation.isEmpty() || marked)
+                *problems << name + ": " + contextName + " \"" + source + "\" unfinished";
+            out[contextName][source] = translation;
         }
     }
+    if (xml.hasError())
+        *problems << name + ": unreadable";
     return out;
 }
 

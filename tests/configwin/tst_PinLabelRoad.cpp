@@ -4,7 +4,7 @@
 #include "codegen/families/GenerateCode_All_C536E_C539_V536E.h"
 #include "design/DesignSnapshot.h"
 #include "design/DevicePinInfo.h"
-#include "output/GenerateReport.h"
+#include "output/report/GenerateReport.h"
 #include "pages/StandInPage.h"
 #include "pages/system/GPIO_Configuration.h"
 #include "pinview/ChipView.h"
@@ -44,9 +44,9 @@ int TableRow(const QTableWidget *table, const QString &pinName)
 
 QStringList ReportRow(const FormConfiguration &w, const QString &pinName)
 {
-    for (const QStringList &row : GenerateReport::PinRows(w.CurrentReportDesign().pins))
-        if (row.value(1) == pinName)
-            return row;
+    for (const ReportPinRow &row : GenerateReport::PinRows(w.CurrentReportDesign().pins))
+        if (row.cells.value(1) == pinName)
+            return row.cells;
     return {};
 }
 } // namespace

@@ -13,6 +13,8 @@
 #include "pages/StandInPage.h"
 #include "pages/middleware/Mid_ModeAndConfiguration.h"
 #include "pages/peripheral/IP_ModeAndConfiguration.h"
+#include "pages/peripheral/ProComboBox.h"
+#include "pages/peripheral/ProLabel.h"
 #include "pages/system/DMA_Configuration.h"
 #include "pages/system/GPIO_Configuration.h"
 #include "pages/system/NVIC_Configuration.h"
@@ -23,6 +25,7 @@
 #include "pinview/PinQGraphicsRectItem.h"
 
 #include <QAction>
+#include <algorithm>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
@@ -341,12 +344,27 @@ private slots:
         QCOMPARE(leaves, listed);
         QVERIFY(listed.size() > 30);
 
-        // Three signals given by hand, on the first pins that offer a peripheral function.
+        auto inUse = [&w]() {
+            QStringList out;
+            for (const MCUPinsBaseInfo &pin : w.m_devicePinInfo->pinsList)
+                for (const PinFunctionInfo &f : pin.FunctionList)
+                    if (f.State > 0)
+                        out << pin.PinName + ":" + f.Func;
+            return out;
+        };
+        // The new design's default modes hold pins of their own: the debug port.
+        const QStringList defaults = inUse();
+        QVERIFY(!defaults.isEmpty());
+        QVERIFY(defaults.first().contains("DEBUG_"));
+
+        // Three signals given by hand, on the first free pins that offer a peripheral function.
         QStringList assigned;
         const QList<MCUPinsBaseInfo> pinList = w.m_devicePinInfo->pinsList; // the model changes on each choice
         for (const MCUPinsBaseInfo &pin : pinList) {
             if (assigned.size() == 3)
                 break;
+            if (!DevicePinInfo::AssignmentOf(pin).signalNames.isEmpty())
+                continue;
             for (const PinFunctionInfo &f : pin.FunctionList) {
                 if (f.Func.startsWith("GPIO_") || f.Func.startsWith("EXINT"))
                     continue;
@@ -360,15 +378,14 @@ private slots:
             }
         }
         QCOMPARE(assigned.size(), 3);
-        auto inUse = [&w]() {
-            QStringList out;
-            for (const MCUPinsBaseInfo &pin : w.m_devicePinInfo->pinsList)
-                for (const PinFunctionInfo &f : pin.FunctionList)
-                    if (f.State > 0)
-                        out << pin.PinName + ":" + f.Func;
+        QStringList expected = defaults + assigned;
+        std::sort(expected.begin(), expected.end());
+        const auto sortedInUse = [&inUse]() {
+            QStringList out = inUse();
+            std::sort(out.begin(), out.end());
             return out;
         };
-        QCOMPARE(inUse(), assigned);
+        QCOMPARE(sortedInUse(), expected);
 
         const QString file = dir.file(device + ".VFBP");
         messages.paths.enqueue(file);
@@ -384,7 +401,7 @@ private slots:
         QVERIFY(w.OpenDesign(file, false));
         QCOMPARE(w.m_mcuName, device);
         QCOMPARE(w.m_chipView->PinRectItems().size(), pins);
-        QCOMPARE(inUse(), assigned);
+        QCOMPARE(sortedInUse(), expected);
         w.SaveProject_Action_Triggered();
         QCOMPARE(ReadText(file), saved);
     }
@@ -433,7 +450,7 @@ private slots:
         IP_ModeAndConfiguration *crm = w.m_ipPages.first();
         QTreeWidgetItem *adc = w.m_peripheralsConfig->Tree()->topLevelItem(6)->child(0);
         const NvicInterruptInfo *reset = w.m_nvicInterrupts.first();
-        const QString englishTitle = crm->Panel()->Title();
+        const QString englishTitle = crm->HeaderLabel()->text();
         QCOMPARE(englishTitle, QString("CRM Mode and Configuration"));
 
         messages.answers.enqueue(QMessageBox::Cancel);
@@ -441,7 +458,7 @@ private slots:
         QCOMPARE(UiLanguageFlag, 0);
         QVERIFY(w.m_englishAction->isChecked() && !w.m_chineseAction->isChecked());
         QCOMPARE(w.m_pinConfigButton->text(), QString("Pin out && Configuration"));
-        QCOMPARE(crm->Panel()->Title(), englishTitle);
+        QCOMPARE(crm->HeaderLabel()->text(), englishTitle);
         QVERIFY(!QFile::exists(AppPaths::configFile()));
 
         messages.answers.enqueue(QMessageBox::Yes);
@@ -453,8 +470,9 @@ private slots:
         QCOMPARE(w.m_helpMenu->title(), QString::fromUtf8("帮助"));
         QCOMPARE(w.m_peripheralsConfig->TitleLabel()->text(), QString::fromUtf8("模块分类"));
         QCOMPARE(adc->toolTip(0), QString::fromUtf8("ADC1:\n12位模数转换器\n"));
-        QCOMPARE(crm->Panel()->Title(), QString::fromUtf8("CRM 模式与配置"));
-        QCOMPARE(crm->Panel()->Description(), QString::fromUtf8("时钟和复位管理"));
+        QCOMPARE(crm->HeaderLabel()->text(), QString::fromUtf8("CRM 模式与配置"));
+        QCOMPARE(crm->ModeLabels().first()->text(), QString::fromUtf8("高速外部时钟（HEXT）"));
+        QCOMPARE(crm->ModeComboBoxes().first()->itemText(0), QString::fromUtf8("禁用"));
         QCOMPARE(reset->displayDescription, QString::fromUtf8("复位"));
         QCOMPARE(w.m_nvicPage->Panel()->Table()->item(0, 0)->text(), QString::fromUtf8("复位"));
         QCOMPARE(w.m_nvicPage->Panel()->Table()->horizontalHeaderItem(0)->text(), QString::fromUtf8("中断"));
@@ -466,7 +484,7 @@ private slots:
         w.m_englishAction->trigger();
         QCOMPARE(UiLanguageFlag, 0);
         QCOMPARE(w.m_pinConfigButton->text(), QString("Pin out && Configuration"));
-        QCOMPARE(crm->Panel()->Title(), englishTitle);
+        QCOMPARE(crm->HeaderLabel()->text(), englishTitle);
         QCOMPARE(adc->toolTip(0), QString("ADC1:\n12-bit analog-to-digital converter\n"));
         QCOMPARE(reset->displayDescription, QString("Reset"));
         QVERIFY(ChipDatabaseReader::ReadConfigValue(AppPaths::configFile(), "Language", stored));

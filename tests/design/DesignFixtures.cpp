@@ -36,6 +36,21 @@ bool AnyPinAssigned(const QList<MCUPinsBaseInfo> &pins)
     return false;
 }
 
+QStringList AssignedSignals(const QList<MCUPinsBaseInfo> &pins)
+{
+    QStringList assigned;
+    for (const MCUPinsBaseInfo &pin : pins)
+        for (const PinFunctionInfo &function : pin.FunctionList)
+            if (function.State > 0 && !pin.PinFixed)
+                assigned << pin.PinName + " " + function.Func;
+    return assigned;
+}
+
+QStringList NewDesignSignals()
+{
+    return {"PA13 DEBUG_JTMS_SWDIO", "PA14 DEBUG_JTCK_SWCLK"};
+}
+
 QString DesignFixture(const QString &name)
 {
     return QStringLiteral(FORGE_TEST_DATA_DIR) + "/design/" + name;

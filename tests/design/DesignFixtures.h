@@ -17,6 +17,10 @@ MCUPinsBaseInfo MakePin(const QString &name, const QStringList &functions,
 
 // True when a pin that is not fixed carries an assigned signal.
 bool AnyPinAssigned(const QList<MCUPinsBaseInfo> &pins);
+// "pin signal" for every function in use, in pin order.
+QStringList AssignedSignals(const QList<MCUPinsBaseInfo> &pins);
+// What a new design on a shipped VN48C536E device holds on its pins: the serial-wire debug port.
+QStringList NewDesignSignals();
 
 QString DesignFixture(const QString &name);   // path below tests/data/design
 QString ReadText(const QString &path);

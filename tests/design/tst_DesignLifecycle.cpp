@@ -10,6 +10,7 @@
 #include "output/project/ProjectSetting.h"
 #include "pages/StandInPage.h"
 #include "pages/peripheral/IP_ModeAndConfiguration.h"
+#include "pages/peripheral/ProComboBox.h"
 #include "pages/system/DMA_Configuration.h"
 #include "pages/system/NVIC_Configuration.h"
 #include "pages/system/NVIC_Settings.h"
@@ -177,6 +178,13 @@ private slots:
                                  "        <MCUSerials>VN48C536E</MCUSerials>\n"
                                  "        <MCUName>VN48C536ECBT7</MCUName>\n"
                                  "        <MCUPackage>LQFP48</MCUPackage>\n    </MCUInfo>\n"
+                                 // The default modes of a new design: the time base and the debug port.
+                                 "    <SYSTEM>\n        <Mode>\n"
+                                 "            <ModeSub name=\"Time_Base\" value=\"SysTick\"/>\n"
+                                 "        </Mode>\n    </SYSTEM>\n"
+                                 "    <DEBUG>\n        <Mode>\n"
+                                 "            <ModeSub name=\"Debug interface\" value=\"SWD\"/>\n"
+                                 "        </Mode>\n    </DEBUG>\n"
                                  "    <GPIO>\n        <Signal SignalName=\"USART1_TX\" PinName=\"PA9\">\n"
                                  "            <Parameters name=\"Label\" value=\"DBG_TX\"/>\n"
                                  "        </Signal>\n    </GPIO>\n" + DefaultClockElement() + "    <PINInfo>\n"
@@ -263,7 +271,7 @@ private slots:
         QVERIFY(w.m_newDesign);
         QVERIFY(!w.m_pageSplitter->isHidden());
         QVERIFY(w.m_clockConfig->isHidden());
-        QVERIFY(!AnyPinAssigned(w.m_devicePinInfo->pinsList));
+        QCOMPARE(AssignedSignals(w.m_devicePinInfo->pinsList), NewDesignSignals());
         QCOMPARE(messages.messages.size(), 4);   // the four questions, nothing else
 
         // Its first save asks for a file named after the new device.
@@ -293,7 +301,7 @@ private slots:
         w.NewProject_Action_Triggered();
         QVERIFY(ReadText(file).contains("<PinSub pinname=\"PA9\" signalname=\"USART1_TX\""));
         QCOMPARE(RecentDesigns::ReadRecentDesigns(RecentDesigns::ListFile()).value(0).path, file);
-        QVERIFY(!AnyPinAssigned(w.m_devicePinInfo->pinsList));
+        QCOMPARE(AssignedSignals(w.m_devicePinInfo->pinsList), NewDesignSignals());
         QVERIFY(w.m_designFilePath.isEmpty());
     }
 
@@ -326,6 +334,9 @@ private slots:
         TempProgramDir &dir = s.dir;
         RecordingMessageService &messages = s.messages;
         FormConfiguration &w = s.w;
+        // The debug port of the new design gives its pins back.
+        Page(w, "DEBUG")->ModeComboBox("Debug interface")->setCurrentIndex(0);
+        QVERIFY(!AnyPinAssigned(w.m_devicePinInfo->pinsList));
         QVERIFY(w.WriteDesignFile(dir.file("empty.VFBP")));
         const QString text = ReadText(dir.file("empty.VFBP"));
         QVERIFY(!text.contains("PINInfo"));
@@ -333,7 +344,17 @@ private slots:
         QVERIFY(text.contains(DefaultClockElement() + "    <ProjectInfomation>\n"));
     }
 
-    // Settings of pages this version cannot edit pass through open and save unchanged.
+    // The element of `tag` in a design file's text, as written; empty when there is none.
+    static QString Element(const QString &text, const QString &tag)
+    {
+        const int start = text.indexOf("    <" + tag + ">");
+        const QString end = "    </" + tag + ">\n";
+        const int stop = text.indexOf(end, start);
+        return start < 0 || stop < 0 ? QString() : text.mid(start, stop + end.size() - start);
+    }
+
+    // A peripheral's modes and parameters come back from the file and are written as read; the
+    // settings of pages this version cannot edit pass through open and save unchanged.
     void keptElementsSurviveOpenAndSave()
     {
         Session s(false);
@@ -343,14 +364,20 @@ private slots:
         const QString file = KeptElementsCopy(dir);
         const QString original = ReadText(file);
         QVERIFY(w.OpenDesign(file, false));
-        QCOMPARE(Page(w, "USART1")->Panel()->Table()->rowCount(), 2);
+        QCOMPARE(Page(w, "USART1")->SelectedModes(), (QList<ModeSelection>{{"Mode", "Asynchronous"}}));
+        QCOMPARE(Page(w, "USART1")->GetParamList().value(0).CurrentValue, QString("9600"));
         const auto *ahb = w.m_clockConfig->Page()->W<QComboBox>("ahbdiv_ComboBox");
         QCOMPARE(ahb->currentText(), QString("  /2"));
         QCOMPARE(Function(w, "PA9", "USART1_TX")->UserLabel, QString("DBG_TX"));
+        QVERIFY(Function(w, "PA10", "USART1_RX")->State > 0);   // the mode takes its pins
         QCOMPARE(w.m_projectSetting->ToolchainIndex, 7);
         QCOMPARE(w.m_projectSetting->PackageVersion, QString("V2.0.1"));
         w.SaveProject_Action_Triggered();
-        QCOMPARE(ReadText(file), original);
+        const QString saved = ReadText(file);
+        for (const char *tag : {"USART1", "DMA", "NVIC", "ClockConfiguration", "ProjectInfomation"}) {
+            QVERIFY2(!Element(original, tag).isEmpty(), tag);
+            QVERIFY2(saved.contains(Element(original, tag)), tag);
+        }
         QVERIFY(messages.messages.isEmpty());
     }
 
@@ -509,12 +536,15 @@ private slots:
 
         w.AllConfigReset();
         QCOMPARE(messages.texts().last(), QString("Reset succeed!"));
-        QVERIFY(!AnyPinAssigned(w.m_devicePinInfo->pinsList));
+        // Back to a new design's pins: USART1's are free, the default debug port has its own.
+        QCOMPARE(AssignedSignals(w.m_devicePinInfo->pinsList), NewDesignSignals());
+        QCOMPARE(Page(w, "USART1")->GetIPStatus(), IP_NOT_CONFIGURED);
+        QVERIFY(Page(w, "DEBUG")->SelectedModes().contains({"Debug interface", "SWD"}));
         QCOMPARE(w.m_nvicInterrupts.first()->preemptionPriority, w.m_nvicInterrupts.first()->preemptionDefault);
         QCOMPARE(w.m_designFilePath, file);
         QVERIFY(w.WriteDesignFile(dir.file("reset.VFBP")));
         const QString text = ReadText(dir.file("reset.VFBP"));
-        for (const char *gone : {"<USART1>", "<DMA>", "<NVIC>", "<GPIO>", "<PINInfo>", "<ahbdiv>2</ahbdiv>"})
+        for (const char *gone : {"<USART1>", "<DMA>", "<NVIC>", "<GPIO>", "USART1_TX", "<ahbdiv>2</ahbdiv>"})
             QVERIFY2(!text.contains(gone), gone);
         QVERIFY(text.contains("<ToolchainIDE>MDK_V5</ToolchainIDE>"));   // project settings stay
     }
@@ -527,16 +557,19 @@ private slots:
         FormConfiguration &w = s.w;
         NVIC_Settings *nvic = w.m_nvicPage->GetNVICSettings();
 
-        // Semaphores of SYSTEM reach the timers, the NVIC table and the DMA page, nobody else.
+        // Semaphores of SYSTEM reach the timers, the NVIC table and the DMA page, nobody else; the
+        // new design's time base has granted its own already.
+        const QStringList timeBase{"SYSTEM_TIMEBASE_SysTick"};
+        QCOMPARE(Page(w, "TMR1")->GrantedSemaphores(), timeBase);
         emit Page(w, "SYSTEM")->EnableSemaphore_To_OtherIP("SYSTEM", {"SYS_TICK"}, true);
-        QCOMPARE(Page(w, "TMR1")->GrantedSemaphores(), QStringList{"SYS_TICK"});
-        QCOMPARE(Page(w, "TMR3")->GrantedSemaphores(), QStringList{"SYS_TICK"});
+        QCOMPARE(Page(w, "TMR1")->GrantedSemaphores(), timeBase + QStringList{"SYS_TICK"});
+        QCOMPARE(Page(w, "TMR3")->GrantedSemaphores(), timeBase + QStringList{"SYS_TICK"});
         QVERIFY(Page(w, "USART1")->GrantedSemaphores().isEmpty());
         QVERIFY(Page(w, "SYSTEM")->GrantedSemaphores().isEmpty());
-        QCOMPARE(w.m_dmaPages.first()->GrantedSemaphores(), QStringList{"SYS_TICK"});
+        QCOMPARE(w.m_dmaPages.first()->GrantedSemaphores(), timeBase + QStringList{"SYS_TICK"});
         emit Page(w, "SYSTEM")->EnableSemaphore_To_OtherIP("SYSTEM", {"SYS_TICK"}, false);
-        QVERIFY(Page(w, "TMR1")->GrantedSemaphores().isEmpty());
-        QVERIFY(w.m_dmaPages.first()->GrantedSemaphores().isEmpty());
+        QCOMPARE(Page(w, "TMR1")->GrantedSemaphores(), timeBase);
+        QCOMPARE(w.m_dmaPages.first()->GrantedSemaphores(), timeBase);
 
         // Status flags: the NVIC table's configured list and the error icon; DMA names are ignored.
         emit Page(w, "USART1")->SendIPStatusFlag("USART1", IPSTATUS(IP_CONFIGURED | IP_ERROR), true);

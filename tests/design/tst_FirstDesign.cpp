@@ -44,7 +44,7 @@ private slots:
             start.findChild<QPushButton *>("NewDesign_PushButton")->click();
             FormConfiguration *design = start.DesignWindow();
             QVERIFY(design->isVisible());
-            QVERIFY(!AnyPinAssigned(design->m_devicePinInfo->pinsList));
+            QCOMPARE(AssignedSignals(design->m_devicePinInfo->pinsList), NewDesignSignals());
 
             messages.paths.enqueue(file);
             design->m_saveAction->trigger();
@@ -56,7 +56,7 @@ private slots:
                                      "    <MCUInfo>\n        <MCUSerials>VN48C536E</MCUSerials>\n"
                                      "        <MCUName>VN48C536ECBT7</MCUName>\n"
                                      "        <MCUPackage>LQFP48</MCUPackage>\n    </MCUInfo>\n"));
-            QVERIFY(!saved.contains("PINInfo"));
+            QVERIFY(saved.contains("    <PINInfo>\n        <PinSub pinname=\"PA13\" signalname=\"DEBUG_JTMS_SWDIO\""));
             QVERIFY(saved.endsWith("    </ProjectInfomation>\n</Root>\n"));
 
             // Quit: Yes saves to the design's file without asking for one; the project now
@@ -94,7 +94,7 @@ private slots:
         QCOMPARE(design->m_mcuName, QString("VN48C536ECBT7"));
         QCOMPARE(design->m_mcuPackage, QString("LQFP48"));
         QVERIFY(!design->m_newDesign);
-        QVERIFY(!AnyPinAssigned(design->m_devicePinInfo->pinsList));
+        QCOMPARE(AssignedSignals(design->m_devicePinInfo->pinsList), NewDesignSignals());
         QCOMPARE(design->m_recentActions.size(), 1);
 
         // The same design: saving it again writes the same file.

@@ -1,7 +1,7 @@
 #include "PackFixtures.h"
 #include "TestDoubles.h"
 #include "TestRegistry.h"
-#include "output/GenerateReport.h"
+#include "output/report/GenerateReport.h"
 #include "output/packages/PackArchive.h"
 
 #include <QFileInfo>

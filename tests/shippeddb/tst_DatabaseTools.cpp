@@ -143,6 +143,57 @@ private slots:
         QVERIFY2(output.contains(report), qPrintable(output));
     }
 
+    // What the peripheral pages match on: item names, reference modes and reference signals.
+    void checkReportsWhatThePagesMatchOn_data()
+    {
+        QTest::addColumn<QString>("file");
+        QTest::addColumn<QString>("before");
+        QTest::addColumn<QString>("after");
+        QTest::addColumn<QString>("report");
+        const QString usart = "device/VN48C570/Peripherals/USART-V1.xml";
+        const QString crm = "device/VN48C570/Peripherals/CRM-V1.xml";
+        QTest::newRow("an item without its Chinese name")
+            << usart << "UserNameCH=\"同步模式\"" << "UserNameCH=\"\""
+            << "mode Mode/Synchronous has no UserNameCH";
+        QTest::newRow("two items of one name")
+            << usart << "UserName=\"Synchronous\"" << "UserName=\"Asynchronous\""
+            << "mode Mode: UserName Asynchronous names two items";
+        QTest::newRow("an item without its reference mode")
+            << usart << "<RefMode Name=\"IrDA\" BaseMode=\"Mode\"" << "<RefMode Name=\"IrDA\" BaseMode=\"IrDA\""
+            << "mode Mode/IrDA has no RefMode with BaseMode Mode";
+        QTest::newRow("a box without its reference mode")
+            << crm << "<RefMode Name=\"CLKOUT\" BaseMode=\"CLKOUT\"" << "<RefMode Name=\"CLKOUT\" BaseMode=\"Clock\""
+            << "check box CLKOUT has no RefMode with Name and BaseMode CLKOUT";
+        QTest::newRow("a pin signal without its reference signal")
+            << usart << "<RefSignal Name=\"CTS\" IOMode=\"MuxInput\" />" << ""
+            << "USART1_CTS offered on the pins of USART1 has no RefSignal";
+        QTest::newRow("a reference signal twice")
+            << usart << "<RefSignal Name=\"CTS\" IOMode=\"MuxInput\" />"
+            << "<RefSignal Name=\"CTS\" IOMode=\"MuxInput\" /><RefSignal Name=\"CTS\" IOMode=\"MuxInput\" />"
+            << "RefSignal CTS given twice";
+    }
+    void checkReportsWhatThePagesMatchOn()
+    {
+        QFETCH(QString, file);
+        QFETCH(QString, before);
+        QFETCH(QString, after);
+        QFETCH(QString, report);
+        QTemporaryDir copy;
+        int code = 0;
+        const QString generated = Run({Source("tools/gen_vn48db.py"), copy.path()}, &code);
+        QVERIFY2(code == 0, qPrintable(generated));
+        QString text = QString::fromUtf8(Read(copy.filePath(file)));
+        QVERIFY2(text.contains(before), qPrintable(before));
+        text.replace(before, after);
+        QFile edited(copy.filePath(file));
+        QVERIFY(edited.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        edited.write(text.toUtf8());
+        edited.close();
+        const QString output = Run({Source("tools/check_vn48db.py"), copy.path()}, &code);
+        QCOMPARE(code, 1);
+        QVERIFY2(output.contains(report), qPrintable(output));
+    }
+
     // An emitter that starts reading a parameter the name list lacks is reported too.
     void checkReportsANameTheListLacks()
     {

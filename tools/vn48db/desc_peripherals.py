@@ -844,7 +844,11 @@ def crm(series=None):
                     [(osc + "_IN", None), (osc + "_OUT", None)])]))
     modes.append(mode("CLKOUT", "Clock Output", "时钟输出",
                       [submode("CLKOUT", "Clock Output", "时钟输出", [("CLKOUT", None)])]))
-    return description(modes, sig, [], [])
+    # The clock page holds the oscillators' settings; the modes bring no parameter of their own.
+    rmodes = [refmode(item, osc, [], P, P_CH) for osc in ("HEXT", "LEXT")
+              for item in ("BYPASS Clock Source", "Crystal/Ceramic Resonator")]
+    rmodes.append(refmode("CLKOUT", "CLKOUT", [], P, P_CH))
+    return description(modes, sig, rmodes, [])
 
 
 def system(series):

@@ -1,70 +1,351 @@
+// The page itself: construction, the set-up calls of the window, the default modes, the
+// retranslation and the small queries.
 #include "IP_ModeAndConfiguration.h"
 
-#include "pages/StandInPage.h"
+#include "PeripheralFamilyTables.h"
+#include "ProCheckBox.h"
+#include "ProComboBox.h"
+#include "ProLabel.h"
+#include "chipdb/ChipDatabaseReader.h"
+#include "chipdb/DescriptionFile.h"
+#include "chipdb/UiLanguage.h"
+#include "design/DevicePinInfo.h"
+#include "diagrams/CAN_Configuration_Diagram.h"
+#include "diagrams/I2C_Configuration_Diagram.h"
+#include "diagrams/OP_Configuration_Diagram.h"
+#include "diagrams/SPI_Configuration_Diagram.h"
+#include "diagrams/TMR_Configuration_Diagram.h"
+#include "diagrams/WDT_Configuration_Diagram.h"
+#include "diagrams/WWDT_Configuration_Diagram.h"
+#include "pages/system/DMASettingWidget.h"
+#include "pages/system/GPIOSettingWidget.h"
+#include "pages/system/NVIC_Settings.h"
+#include "widgets/WidgetStyles.h"
 
+#include <QGroupBox>
+#include <QLabel>
+#include <QPushButton>
+#include <QSplitter>
 #include <QVBoxLayout>
 
 IP_ModeAndConfiguration::IP_ModeAndConfiguration(QString series, QString deviceName, IPListItem item,
-                                                 DevicePinInfo *pinModel,
-                                                 XmlElementNode gpioDescription, QWidget *parent)
+                                                 DevicePinInfo *pinModel, XmlElementNode deviceDescription,
+                                                 QWidget *parent)
     : QWidget(parent), m_series(series), m_deviceName(deviceName), m_item(item),
-      m_pinModel(pinModel), m_gpioDescription(gpioDescription)
+      m_deviceDescription(deviceDescription), m_pinModel(pinModel)
 {
-    auto *layout = new QVBoxLayout(this);
+    if (m_pinModel) {
+        for (const PinSignalGroup &group : m_pinModel->signalGroups) {
+            if (group.IPName == m_item.InstanceName)
+                m_signalGroups.append(group);
+        }
+    }
+
+    // The parts are built without a parent and move into the page once, when its layout is set:
+    // a widget that moves into a styled window has its whole subtree styled again.
+    setStyleSheet("background-color: rgb(255, 255, 255); ");
+    setContentsMargins(2, 0, 2, 0);
+    setMinimumWidth(300);
+    setFont(WidgetStyles::Arial(11, 0));
+    auto *layout = new QVBoxLayout;
     layout->setContentsMargins(0, 0, 0, 0);
-    m_panel = new StandInPage(this);
-    layout->addWidget(m_panel);
-    RetranslateUi();
+    layout->setSpacing(0);
+
+    m_header = new QLabel(m_item.InstanceName + QStringLiteral(" ") + tr("Mode and Configuration"));
+    m_header->setFont(WidgetStyles::Arial(11, 60));
+    m_header->setStyleSheet("background-color: rgb(35, 184, 198); color: white; border-top-left-radius:5px; "
+                            "border-top-right-radius:5px;");
+    m_header->setAlignment(Qt::AlignHCenter | Qt::AlignVCenter);
+    m_header->setFixedHeight(25);
+
+    m_splitter = new QSplitter;
+    m_splitter->setStyleSheet("QSplitter::handle {background-color: gray}QSplitter {background-color: white}");
+    m_splitter->setHandleWidth(3);
+    m_splitter->setContentsMargins(0, 0, 0, 0);
+    m_splitter->setOrientation(Qt::Vertical);
+    m_splitter->setFrameShape(QFrame::NoFrame);
+
+    auto *bottom = new QGroupBox;
+    bottom->setFixedHeight(7);
+    bottom->setStyleSheet("background-color: rgb(255, 255, 255); border: none;border-bottom-left-radius:7px; "
+                          "border-bottom-right-radius:7px;");
+
+    if (!m_item.Version.isEmpty()) {
+        // Name and Version come from the device file: an unsafe one gives no path and so no
+        // description, never a file outside the series' Peripherals folder.
+        const QString path = DescriptionFile::Path(m_series, m_item.Name, m_item.Version);
+        if (!path.isEmpty())
+            m_description = ChipDatabaseReader::LoadIPFile(path);
+        LoadModes(m_description);
+        BuildModePanel();
+        BuildConfigurationArea();
+        m_splitter->setSizes({30000, 70000});
+    }
+
+    layout->addWidget(m_header);
+    layout->addSpacerItem(new QSpacerItem(20, 1, QSizePolicy::Fixed, QSizePolicy::Fixed));
+    layout->addWidget(m_splitter);
+    layout->addWidget(bottom);
+    m_pendingUpdate = false;
+    setLayout(layout);
 }
 
-void IP_ModeAndConfiguration::SetClockConfig(VN48PLLConfig *clockConfig) { m_clockConfig = clockConfig; }
-void IP_ModeAndConfiguration::SetPinList(QList<PinConfigRecord *> pins) { m_pins = pins; }
-void IP_ModeAndConfiguration::SetInterruptList(QList<NvicInterruptInfo *> interrupts) { m_interrupts = interrupts; }
-void IP_ModeAndConfiguration::SetDMAControllerList(QList<DMAControllerInfo *> controllers) { m_dmaControllers = controllers; }
-void IP_ModeAndConfiguration::SetDefaultModes() {}
-
-void IP_ModeAndConfiguration::RetranslateUi()
+IP_ModeAndConfiguration::~IP_ModeAndConfiguration()
 {
-    m_panel->SetTitle(m_item.InstanceName + QStringLiteral(" ") + tr("Mode and Configuration"));
-    m_panel->SetDescription(StandInPage::AboutOf(m_item));
-    m_panel->SetNote(tr("The modes and parameters of this peripheral cannot be set in this version."));
+    // The facade outlives the page: its connections go with the page's receivers, which Qt
+    // cuts when they are destroyed; the panels are children of the page.
+    qDeleteAll(m_dmaPanels);
+    m_dmaPanels.clear();
 }
 
-void IP_ModeAndConfiguration::ApplyADCCommonParams(QList<RefParameter> params, QString, bool)
+// ---------------------------------------------------------------- set-up by the window
+
+void IP_ModeAndConfiguration::SetGPIOList(QList<PinConfigRecord *> records)
 {
-    Q_UNUSED(params)
+    m_gpioRecords = records;
+    if (m_gpioSettings)
+        m_gpioSettings->SetGPIORecordList(records);
 }
 
-void IP_ModeAndConfiguration::RefreshNVICInterrupts() {}
-
-void IP_ModeAndConfiguration::ApplyPendingSignalRefresh()
+void IP_ModeAndConfiguration::SetNVICList(QList<NvicInterruptInfo *> records)
 {
-    m_pendingRefresh = false;
+    m_nvicRecords = records;
+    if (m_nvicSettings)
+        m_nvicSettings->SetNVICRecordList(records);
 }
 
-void IP_ModeAndConfiguration::UpdateParamPanelVisibility() {}
-void IP_ModeAndConfiguration::RebuildConfigTabs() {}
-void IP_ModeAndConfiguration::RefreshDMATables() {}
+void IP_ModeAndConfiguration::SetDMAEntries(QList<DMAControllerInfo *> entries)
+{
+    m_dmaEntries = entries;
+    BuildDMAPanels();
+    for (int i = 0; i < m_dmaPanels.size() && i < m_dmaEntries.size(); ++i) {
+        const DMAControllerInfo *entry = m_dmaEntries.at(i);
+        m_dmaPanels.at(i)->SetRequestData(entry->requests, entry->channelOptions, entry->firstChannelCount,
+                                          entry->secondChannelCount);
+    }
+    if (m_nvicSettings)
+        m_nvicSettings->SetDMAEntries(entries);
+}
+
+void IP_ModeAndConfiguration::SetDefaultModes()
+{
+    for (const PeripheralFamilyTables::DefaultMode &mode :
+         PeripheralFamilyTables::DefaultModes(m_series, m_item.InstanceName)) {
+        if (mode.checkBox) {
+            for (ProCheckBox *box : qAsConst(m_checkBoxes)) {
+                if (box->Name == mode.selector)
+                    box->setChecked(true);
+            }
+            continue;
+        }
+        for (ProComboBox *box : qAsConst(m_comboBoxes)) {
+            // An index past the entries (modes the device lacks) selects nothing.
+            if (box->Name != mode.selector || mode.index >= box->count())
+                continue;
+            box->setCurrentIndex(mode.index);
+            box->StoredText = box->currentText();
+        }
+    }
+}
+
+void IP_ModeAndConfiguration::Retranslate()
+{
+    m_header->setText(m_item.InstanceName + QStringLiteral(" ") + tr("Mode and Configuration"));
+    if (m_modeButton)
+        m_modeButton->setText(tr("Mode"));
+    RetranslateModePanel();
+    if (m_configButton)
+        m_configButton->setText(tr("Configuration"));
+    if (m_resetButton) {
+        m_resetButton->setText(tr("Reset Configuration"));
+        m_resetButton->setFixedSize(UiLanguageFlag == 0 ? 120 : 80, 25);
+    }
+    UpdateModeAnnotation();
+    RetranslateTabs();
+    if (m_paramPanel)
+        m_paramPanel->RefreshParams(true);
+    if (m_gpioSettings)
+        m_gpioSettings->Retranslate();
+    if (m_nvicSettings)
+        m_nvicSettings->Retranslate();
+    for (DMASettingWidget *panel : qAsConst(m_dmaPanels))
+        panel->Retranslate();
+    if (m_opDiagram)
+        m_opDiagram->Retranslate();
+    if (m_paramNoteLabel) {
+        m_paramNoteLabel->setText(QString());
+        m_paramNoteLabel->hide();
+    }
+}
+
+// ---------------------------------------------------------------- queries
+
+QList<ModeSignal> IP_ModeAndConfiguration::GetOtherModeSignals(QString name) const
+{
+    QList<ModeSignal> result;
+    for (const ProComboBox *box : m_comboBoxes) {
+        if (box->Name != name)
+            result += box->ValidSignals;
+    }
+    for (const ProCheckBox *box : m_checkBoxes) {
+        if (box->Name != name)
+            result += box->ValidSignals;
+    }
+    return result;
+}
+
+int IP_ModeAndConfiguration::GetModeComboIndex(QString name) const
+{
+    for (int i = 0; i < m_comboBoxes.size(); ++i) {
+        if (m_comboBoxes.at(i)->Name == name)
+            return i;
+    }
+    return -1;
+}
+
+ProComboBox *IP_ModeAndConfiguration::ModeComboBox(const QString &name) const
+{
+    const int index = GetModeComboIndex(name);
+    return index < 0 ? nullptr : m_comboBoxes.at(index);
+}
+
+ProCheckBox *IP_ModeAndConfiguration::ModeCheckBox(const QString &name) const
+{
+    for (ProCheckBox *box : m_checkBoxes) {
+        if (box->Name == name)
+            return box;
+    }
+    return nullptr;
+}
+
+QString IP_ModeAndConfiguration::GetSignalIOMode(QString signalName) const
+{
+    for (const ProComboBox *box : m_comboBoxes) {
+        const QString mode = box->SignalIOMode(signalName);
+        if (!mode.isEmpty())
+            return mode;
+    }
+    for (const ProCheckBox *box : m_checkBoxes) {
+        const QString mode = box->SignalIOMode(signalName);
+        if (!mode.isEmpty())
+            return mode;
+    }
+    for (const ModeSignal &signal : m_refSignals) {
+        if (signal.Name == signalName)
+            return signal.IOMode;
+    }
+    return QString();
+}
+
+QString IP_ModeAndConfiguration::PickInstanceSignal(QString functions) const
+{
+    const QString prefix = m_item.InstanceName.startsWith(QLatin1String("XMC_")) ? QStringLiteral("XMC")
+                                                                                 : m_item.InstanceName;
+    for (const QString &part : functions.split(QLatin1Char(';'))) {
+        if (part.contains(prefix + QLatin1Char('_')) || part.startsWith(prefix))
+            return part;
+    }
+    return functions;
+}
+
+bool IP_ModeAndConfiguration::SameSignalNames(const QList<ModeSignal> &a, const QList<ModeSignal> &b)
+{
+    if (a.isEmpty() || a.size() != b.size())
+        return false;
+    for (const ModeSignal &signal : a) {
+        bool found = false;
+        for (const ModeSignal &other : b)
+            found = found || other.Name == signal.Name;
+        if (!found)
+            return false;
+    }
+    return true;
+}
+
+QStringList IP_ModeAndConfiguration::GetUsedDMAChannels() const
+{
+    QStringList keys;
+    for (const DMASettingWidget *panel : m_dmaPanels) {
+        for (const DMARequest *request : panel->GetRequestList()) {
+            if (request && request->state == DMARequest::InUse)
+                keys.append(request->channelKey);
+        }
+    }
+    return keys;
+}
+
+QStringList IP_ModeAndConfiguration::GetInstanceDMAChannels() const
+{
+    QStringList keys;
+    for (const DMASettingWidget *panel : m_dmaPanels) {
+        for (const DMARequest *request : panel->GetRequestList()) {
+            if (request && request->state == DMARequest::InUse && request->ipInstance == m_item.InstanceName)
+                keys.append(request->channelKey);
+        }
+    }
+    return keys;
+}
+
+QStringList IP_ModeAndConfiguration::GetInterruptEventGroups() const
+{
+    return m_paramPanel ? m_paramPanel->GetInterruptEventGroups() : QStringList();
+}
+
+bool IP_ModeAndConfiguration::IsSecondModeSelected() const
+{
+    return m_comboBoxes.size() >= 2 && m_comboBoxes.at(1)->currentIndex() != 0;
+}
+
+QList<ModeSelection> IP_ModeAndConfiguration::SelectedModes() const
+{
+    QList<ModeSelection> modes;
+    for (const ProComboBox *box : m_comboBoxes) {
+        if (box->currentIndex() > 0)
+            modes.append({box->Name, box->GetItemNameByText(box->StoredText)});
+    }
+    for (const ProCheckBox *box : m_checkBoxes) {
+        if (box->isChecked())
+            modes.append({box->Name, box->Name});
+    }
+    return modes;
+}
+
+QList<RefParameter> IP_ModeAndConfiguration::GetParamList() const
+{
+    return m_paramPanel ? m_paramPanel->GetParamList() : QList<RefParameter>();
+}
+
+QWidget *IP_ModeAndConfiguration::Diagram() const
+{
+    const QList<QWidget *> diagrams = {m_i2cDiagram, m_canDiagram, m_tmrDiagram, m_wwdtDiagram,
+                                       m_wdtDiagram, m_opDiagram, m_spiDiagram};
+    for (QWidget *diagram : diagrams) {
+        if (diagram)
+            return diagram;
+    }
+    return nullptr;
+}
+
+// ---------------------------------------------------------------- DesignPage
 
 void IP_ModeAndConfiguration::ResetPage()
 {
-    ResetConfig();
+    ResetModes();
     SetDefaultModes();
 }
 
 DesignPageRecord IP_ModeAndConfiguration::PlainRecord() const
 {
-    return PageRecordOf(DesignPageKind::Peripheral, m_item, m_status, m_params);
+    return PageRecordOf(DesignPageKind::Peripheral, m_item, GetIPStatus(), GetParamList(), SelectedModes());
 }
 
 void IP_ModeAndConfiguration::ShowPage()
 {
     show();
-    ApplyPendingSignalRefresh();
-    UpdateParamPanelVisibility();
-    RebuildConfigTabs();
+    UpdateOnPageSelected();
+    UpdateResetButton();
+    RefreshConfigurationTabs();
     RefreshNVICInterrupts();
-    RefreshDMATables();
     SetPageShown(true);
 }
 
@@ -77,77 +358,9 @@ void IP_ModeAndConfiguration::HidePage()
 void IP_ModeAndConfiguration::SetPageShown(bool shown)
 {
     m_pageShown = shown;
-}
-
-void IP_ModeAndConfiguration::ResetConfig()
-{
-    m_kept.Clear();
-    m_semaphores.Clear();
-    m_dmaSemaphores.Clear();
-    m_panel->ShowKeptSettings(m_kept.Entries());
-}
-
-bool IP_ModeAndConfiguration::SaveIPConfig(QXmlStreamWriter *writer)
-{
-    return m_kept.Save(writer);
-}
-
-bool IP_ModeAndConfiguration::LoadIPConfig(QString designFilePath)
-{
-    m_kept.Load(designFilePath, m_item.InstanceName);
-    m_panel->ShowKeptSettings(m_kept.Entries());
-    return true;
-}
-
-void IP_ModeAndConfiguration::EnableSemaphores(QStringList semaphores)
-{
-    m_semaphores.Grant(semaphores);
-    m_dmaSemaphores.Grant(semaphores);
-}
-
-void IP_ModeAndConfiguration::CancelSemaphores(QStringList semaphores)
-{
-    m_semaphores.Withdraw(semaphores);
-    m_dmaSemaphores.Withdraw(semaphores);
-}
-
-void IP_ModeAndConfiguration::EnableDMASemaphores(QStringList semaphores)
-{
-    m_dmaSemaphores.Grant(semaphores);
-}
-
-void IP_ModeAndConfiguration::CancelDMASemaphores(QStringList semaphores)
-{
-    m_dmaSemaphores.Withdraw(semaphores);
-}
-
-// No parameter panel and no mode controls in this version: nothing to re-evaluate or list.
-void IP_ModeAndConfiguration::RefreshParameters(bool) {}
-
-QList<ModeSignal> IP_ModeAndConfiguration::GetOtherModeSignals(QString) const
-{
-    return {};
-}
-
-bool IP_ModeAndConfiguration::GPIOSettingContainsSignal(QString) const
-{
-    return false;
-}
-
-void IP_ModeAndConfiguration::RefreshGPIOSettings() {}
-void IP_ModeAndConfiguration::RefreshDMASettings() {}
-
-void IP_ModeAndConfiguration::ReceivePinCurrentSignal(QString, int) {}
-
-void IP_ModeAndConfiguration::ReciveAllConfigedSignals(DevicePinInfo *pinModel, bool, QString sendIPName)
-{
-    m_pinModel = pinModel;
-    const QString sender = sendIPName.trimmed();
-    m_pendingRefresh = !(sender.isEmpty() || sender == m_item.InstanceName || sender == "UserLabel");
-}
-
-void IP_ModeAndConfiguration::UpdateDMACondition(bool refreshNVIC)
-{
-    if (refreshNVIC)
-        emit SendRefreshNVIC(m_item.InstanceName);
+    if (!m_paramPanel)
+        return;
+    m_paramPanel->pageShown = shown;
+    if (shown)
+        m_paramPanel->ApplyPendingClockChange();
 }

@@ -1,63 +1,128 @@
 #pragma once
 
-#include "design/DMAControllerInfo.h"
-#include "chipdb/DesignRecords.h"
 #include "chipdb/ChipDbTypes.h"
+#include "chipdb/DesignRecords.h"
 #include "chipdb/DeviceRecords.h"
 #include "chipdb/ModeRecords.h"
 #include "chipdb/XmlElementNode.h"
-#include "design/DesignElementKeeper.h"
+#include "design/DMAControllerInfo.h"
 #include "design/SemaphoreSet.h"
 #include "pages/DesignPage.h"
+#include "ParamSettingWidget.h"
 
 #include <QList>
+#include <QPair>
+#include <QSize>
 #include <QWidget>
 
+class CAN_Configuration_Diagram;
+class CustomTabWidget;
+class DMASettingWidget;
 class DevicePinInfo;
 class GPIOSettingWidget;
-class StandInPage;
-class VN48PLLConfig;
+class I2C_Configuration_Diagram;
+class NVIC_Settings;
+class OP_Configuration_Diagram;
+class ProCheckBox;
+class ProComboBox;
+class ProLabel;
+class QGridLayout;
+class QLabel;
+class QPushButton;
+class QSplitter;
 class QXmlStreamWriter;
+class SPI_Configuration_Diagram;
+class TMR_Configuration_Diagram;
+class VN48PLLConfig;
+class WDT_Configuration_Diagram;
+class WWDT_Configuration_Diagram;
 
-// One peripheral instance page. This is the window's view of the page: the members it
-// calls and the signals it routes; the modes and parameters live behind them.
+using ModeEntries = QList<QPair<QString, QString>>;
+
+// The page of one peripheral instance (USART1, TMR3, CRM, DEBUG ...): a header, the mode panel
+// built from the instance's description, and the configuration area with its tabs. A mode choice
+// claims or releases pins through the window, grants and withdraws semaphores, sets the page's
+// configured status and its tabs. The page keeps its element of the design file.
 class IP_ModeAndConfiguration : public QWidget, public DesignPage
 {
     Q_OBJECT
 public:
-    IP_ModeAndConfiguration(QString series, QString deviceName, IPListItem item,
-                            DevicePinInfo *pinModel, XmlElementNode gpioDescription,
-                            QWidget *parent = nullptr);
+    IP_ModeAndConfiguration(QString series, QString deviceName, IPListItem item, DevicePinInfo *pinModel,
+                            XmlElementNode deviceDescription, QWidget *parent = nullptr);
+    ~IP_ModeAndConfiguration() override;
+
+    QSize sizeHint() const override { return m_sizeHint; }
 
     QString GetInstanceName() const { return m_item.InstanceName; }
     QString GetIPName() const { return m_item.Name; }
     QString GetGroupName() const { return m_item.GroupName; }
-    IPSTATUS GetIPStatus() const { return m_status; }
-    GPIOSettingWidget *GetGPIOSettingWidget() const { return m_gpioSettings; }
+    IPSTATUS GetIPStatus() const { return IPSTATUS(m_status); }
+    bool IsConfigured() const { return m_configured; }
     bool IsPageShown() const { return m_pageShown; }
-    StandInPage *Panel() const { return m_panel; }
+    GPIOSettingWidget *GetGPIOSettingWidget() const { return m_gpioSettings; }
 
+    // --- set-up by the window, in this order ---
     void SetClockConfig(VN48PLLConfig *clockConfig);
-    void SetPinList(QList<PinConfigRecord *> pins);
-    void SetInterruptList(QList<NvicInterruptInfo *> interrupts);
-    void SetDMAControllerList(QList<DMAControllerInfo *> controllers);
+    void SetGPIOList(QList<PinConfigRecord *> records);
+    void SetNVICList(QList<NvicInterruptInfo *> records);
+    void SetDMAEntries(QList<DMAControllerInfo *> entries);
     void SetDefaultModes();
-    void RetranslateUi();
+    void Retranslate();
 
-    void ApplyADCCommonParams(QList<RefParameter> params, QString senderName, bool fromRouting);
-    QList<RefParameter> GetParamList() const { return m_params; }
+    // --- queries ---
+    QList<ModeSignal> GetOtherModeSignals(QString name) const;
+    int GetModeComboIndex(QString name) const;
+    QString GetSignalIOMode(QString signalName) const;
+    QString PickInstanceSignal(QString functions) const;
+    static bool SameSignalNames(const QList<ModeSignal> &a, const QList<ModeSignal> &b);
+    QStringList GetUsedDMAChannels() const;
+    QStringList GetInstanceDMAChannels() const;
+    QStringList GetInterruptEventGroups() const;
+    bool IsSecondModeSelected() const;
+    // The selectors that hold a mode, in page order: combo boxes, then check boxes.
+    QList<ModeSelection> SelectedModes() const;
+    QList<RefParameter> GetParamList() const;
+
+    // --- mode signal lists and semaphores of the page's own choices ---
+    QList<ModeSignal> GetModeGroupSignals(QString name) const;
+    QList<ModeSignal> GetModeSignals(QString name, QString mode) const;
+    QList<ModeSignal> GetSignalsNotUsedByOtherModes(QList<ModeSignal> modeSignals, QString name) const;
+    void CancelSemaphore(QStringList semaphores);
+    void EnableSemaphore(QStringList semaphores);
+
+    // --- pin rules of modes (read-only on the pin model) ---
+    bool AreModeSignalsAvailable(DevicePinInfo *device, const QList<ModeSignal> &modeSignals) const;
+    bool CanPlaceSignal(const QString &signal, DevicePinInfo *device) const;
+    bool CanPlaceModeSignal(const QString &signal, const QList<ModeSignal> &modeSignals,
+                            const QList<ModeSignal> &releasedSignals, DevicePinInfo *device) const;
+    bool CanGroupPlaceSignal(const QString &signal, const QList<ModeSignal> &modeSignals,
+                             const QList<ModeSignal> &releasedSignals, DevicePinInfo *device) const;
+    bool GroupHasPlaceableMode(DevicePinInfo *device, const ModeInfo &group) const;
+
+    // --- configured state, availability, tabs ---
+    void UpdateModeStatus();
+    void UpdateComboItemAvailability(DevicePinInfo *device);
+    void UpdateCheckBoxAvailability(DevicePinInfo *device);
+    void UpdateModeAnnotation();
+    void RefreshConfigurationTabs();
     void RefreshNVICInterrupts();
-    void ApplyPendingSignalRefresh();
-    void UpdateParamPanelVisibility();
-    void RebuildConfigTabs();
-    void RefreshDMATables();
+    void UpdateResetButton();
     void SetPageShown(bool shown);
-    void ResetConfig();
+    void UpdateOnPageSelected();
 
-    // The page's element of the design file; this version keeps what it read and writes it back.
+    // --- design file ---
     bool SaveIPConfig(QXmlStreamWriter *writer);
-    bool LoadIPConfig(QString designFilePath);
+    bool HasModeToSave() const;
+    bool HasChangedParameters() const;
+    bool ReadIPConfig(QString designFile, ModeEntries *modeEntries, ModeEntries *parameterEntries) const;
+    bool LoadIPConfig(QString designFile);
+    void ClearDefaultModes(const ModeEntries &modeEntries);
 
+    // --- reset of the whole design ---
+    void ResetModes();
+
+    // --- messages from other pages, routed by the window ---
+    void ApplyADCCommonParams(QList<RefParameter> parameters, QString ipName, bool fromPage);
     void EnableSemaphores(QStringList semaphores);
     void CancelSemaphores(QStringList semaphores);
     void EnableDMASemaphores(QStringList semaphores);
@@ -65,17 +130,33 @@ public:
     void RefreshParameters(bool sendParamList);
     QStringList GrantedSemaphores() const { return m_semaphores.Names(); }
     QStringList GrantedDMASemaphores() const { return m_dmaSemaphores.Names(); }
-    // The signals of the page's mode controls (all of them for an empty name).
-    QList<ModeSignal> GetOtherModeSignals(QString modeName) const;
     bool GPIOSettingContainsSignal(QString signalName) const;
     void RefreshGPIOSettings();
     void RefreshDMASettings();
+
+    // --- widgets, for the window's views and the tests ---
+    QLabel *HeaderLabel() const { return m_header; }
+    QPushButton *ModeButton() const { return m_modeButton; }
+    QList<ProComboBox *> ModeComboBoxes() const { return m_comboBoxes; }
+    QList<ProCheckBox *> ModeCheckBoxes() const { return m_checkBoxes; }
+    QList<ProLabel *> ModeLabels() const { return m_labels; }
+    ProComboBox *ModeComboBox(const QString &name) const;
+    ProCheckBox *ModeCheckBox(const QString &name) const;
+    CustomTabWidget *TabWidget() const { return m_tabWidget; }
+    QLabel *AnnotationLabel() const { return m_annotationLabel; }
+    QPushButton *ResetButton() const { return m_resetButton; }
+    ParamSettingWidget *ParamPanel() const { return m_paramPanel; }
+    NVIC_Settings *NVICPanel() const { return m_nvicSettings; }
+    QList<DMASettingWidget *> DMAPanels() const { return m_dmaPanels; }
+    QWidget *Diagram() const;
+    const QList<ModeInfo> &ModeGroups() const { return m_modeGroups; }
+    const QList<ModeSignal> &ReferenceSignals() const { return m_refSignals; }
 
     // --- DesignPage ---
     QWidget *PageWidget() override { return this; }
     DesignPageKind PageKind() const override { return DesignPageKind::Peripheral; }
     QString PageName() const override { return GetInstanceName(); }
-    void RetranslatePage() override { RetranslateUi(); }
+    void RetranslatePage() override { Retranslate(); }
     void ResetPage() override;
     bool SavePage(QXmlStreamWriter *writer) override { return SaveIPConfig(writer); }
     void LoadPage(const QString &designFilePath) override { LoadIPConfig(designFilePath); }
@@ -85,49 +166,142 @@ public:
     void HidePage() override;
 
 signals:
-    void SendIPPinSignals(QList<ModeSignal> ipAllPinSignals, QList<ModeSignal> ipValidPinSignals,
+    void SendIPPinSignals(QList<ModeSignal> IPSignalsList, QList<ModeSignal> validSignalsList,
                           bool updateControlFlag, QString sendIPName);
-    void ClearIPPinSignals(QList<ModeSignal> ipAllPinSignals, bool updateControlFlag, QString sendIPName);
-    void SendPinRemapFlag(bool flag);
-    void SendPinRemapFlag1(bool flag);
-    void SendGPIOQuerySignals(QString pinName, QString signalName);
-    void SendGPIOSignalsUserLabelChange(QString signalName, QString pinName, QString userLabel);
-    void SendSignalPinNameChange(QString pinName, QString signalName);
-    void SendIPStatusFlag(QString ipName, IPSTATUS statusFlag, bool UpdateClockConfigFlag);
+    void ClearIPPinSignals(QList<ModeSignal> IPSignalsList, bool updateControlFlag, QString sendIPName);
+    void SendIPStatusFlag(QString ipName, IPSTATUS statusFlag, bool UpdateClockConfigFlag = false);
     void SendGPIOSettingChangeSignals1(QString instanceName, QString signalName);
+    void SendGPIOQuerySignals(QString pinName, QString pinSignal);
+    void SendGPIOSignalsUserLabelChange(QString pinName, QString pinSignal, QString userLabel);
+    void SendSignalPinNameChange(QString pinName, QString pinSignal);
     void SendDMARequestChangeSignals();
-    void EnableSemaphore_To_OtherIP(QString ipInstanceName, QStringList SemaphoreName, bool validFlag);
-    void SendParamList_To_OtherIP(QList<RefParameter> params, QString ipName);
-    void SendRefreshNVIC(QString instanceName);
-    void SendLextFlag(bool enableFlag, bool bypassFlag);
-    void SendHextFlag(bool enableFlag, bool bypassFlag);
+    void SendLextFlag(bool EnableFlag, bool bypassFlag);
+    void SendHextFlag(bool EnableFlag, bool bypassFlag);
     void SendClockOutPin(int pinNum);
     void SendClockOut1Pin(int pinNum);
     void SendClockOut2Pin(int pinNum);
+    void EnableSemaphore_To_OtherIP(QString ipInstanceName, QStringList SemaphoreName, bool validFlag);
+    void SendPinRemapFlag(bool flag);
+    void SendPinRemapFlag1(bool flag);
+    void SendRefreshNVIC(QString sendIpInstanceName);
+    void SendParamList_To_OtherIP(QList<RefParameter> RefParameterList, QString IPName);
+    void SendPinCurrentSignal(QString signalInfo, int pinNum);
 
 public slots:
-    void ReceivePinCurrentSignal(QString signalInfo, int pinNum);
+    void Mode_ComboBox_IndexChanged(int index);
+    void Mode_CheckBox_Changed(bool checked);
     void ReciveAllConfigedSignals(DevicePinInfo *pinModel, bool updateControlFlag, QString sendIPName);
-    void UpdateDMACondition(bool refreshNVIC);
+    void UpdateAllConfigedSignals(DevicePinInfo *pinModel, bool updateControlFlag, QString sendIPName);
+    void ResetConfigurationClickedSlot();
+    void ReciveGPIOSettingChangeSignals(QString instanceName, QString signalName);
+    void ReceiveGPIOQuerySignals(QString pinName, QString pinSignal);
+    void ReceiveGPIOSignalsUserLabelChange(QString pinName, QString pinSignal, QString userLabel);
+    void ReceiveSignalPinNameChange(QString pinName, QString pinSignal);
+    void TabWidgetTabBarClicked(int index);
+    void UpdateDMACondition(bool refreshNVIC = false);
+    void ReciveDMARequestChangeSignals();
+    void ReceiveDMAIPStatusFlag(QString ipName, IPSTATUS statusFlag);
+    void ReciveIPParamStatus(QString ipName, IPPARAMSTATUS statusFlag);
+    void ReciveUSBClockSourceChangeSignal();
+    void ReciveI2SF5ClockSourceChangeSignal();
+    void ReciveIPParamList(QList<RefParameter> RefParameterList, QString IPName);
+    void ReciveEXINTRefreshNVICList();
+    void ReciveSYSTEMRefreshNVICList();
+    void Recive_Parameter_Annotation(QString annotationText);
+    void ReceivePinCurrentSignal(QString signalInfo, int pinNum);
 
 private:
+    // --- mode panel ---
+    void LoadModes(const XmlElementNode &description);
+    void BuildModePanel();
+    void RetranslateModePanel();
+    void MarkSharedSignalOptions();
+    bool IsGroupRemoved(const QString &removeCondition, bool withInstance) const;
+
+    // --- configuration area ---
+    void BuildConfigurationArea();
+    void BuildParamPanel();
+    void BuildGPIOPanel();
+    void BuildNVICPanel();
+    void BuildDMAPanels();
+    void BuildDiagram(QSplitter *splitter);
+    void InsertTabSet(int set);
+    void RetranslateTabs();
+    QString DMATabText(int dmaIndex) const;
+
+    // --- mode changes ---
+    void SendOscillatorFlags(ProComboBox *box);
+    void PublishTimeBaseSemaphores();
+    QList<ModeSignal> GetSelectedModeSignals() const;
+    QList<PinSignalGroup> GetSignalGroupsOf(const QString &signal) const;
+    bool IsSignalInUse(DevicePinInfo *device, const QString &signal) const;
+    bool IsGroupInUse(const PinSignalGroup &group, DevicePinInfo *device) const;
+    bool IsGroupPinHeldByTimer(const GroupSignal &groupSignal, DevicePinInfo *device) const;
+    bool CanPinTakeSignalMode(const QString &signal, const QString &ioMode, const MCUPinsBaseInfo &pin,
+                              DevicePinInfo *device) const;
+    bool IsNameOnDevice(DevicePinInfo *device, const QString &name) const;
+
+    // --- configured state ---
+    bool ComboHasChoice(int number) const;   // number counts from 1; a missing box has none
+    bool CheckBoxChecked(int number) const;
+    void ApplyModeSetRule(int rule);
+    void ShowDiagramsByState();
+
+    // --- list entry and chip ---
     QString m_series;
     QString m_deviceName;
     IPListItem m_item;
+    XmlElementNode m_description;
+    XmlElementNode m_deviceDescription;
     DevicePinInfo *m_pinModel;
-    XmlElementNode m_gpioDescription;
     VN48PLLConfig *m_clockConfig = nullptr;
-    QList<PinConfigRecord *> m_pins;
-    QList<NvicInterruptInfo *> m_interrupts;
-    QList<DMAControllerInfo *> m_dmaControllers;
-    QList<RefParameter> m_params;
-    GPIOSettingWidget *m_gpioSettings = nullptr;
-    IPSTATUS m_status = IP_NOT_CONFIGURED;
-    bool m_pendingRefresh = false;
-    bool m_pageShown = false;
-    SemaphoreSet m_semaphores;
-    SemaphoreSet m_dmaSemaphores;
-    DesignElementKeeper m_kept;
-    StandInPage *m_panel;
+    QList<PinSignalGroup> m_signalGroups;
 
+    // --- state ---
+    bool m_configured = false;
+    int m_status = IP_NOT_CONFIGURED;
+    int m_currentTabIndex = 0;
+    bool m_pendingUpdate = false;
+    bool m_pageShown = false;
+    QSize m_sizeHint;
+    QStringList m_dmaSemaphoreList;
+    SemaphoreSet m_semaphores;       // granted by other pages
+    SemaphoreSet m_dmaSemaphores;
+
+    // --- modes ---
+    QList<ModeInfo> m_modeGroups;
+    QList<ModeSignal> m_refSignals;
+
+    // --- widgets ---
+    QLabel *m_header = nullptr;
+    QSplitter *m_splitter = nullptr;
+    QPushButton *m_modeButton = nullptr;
+    QWidget *m_modePanel = nullptr;
+    QGridLayout *m_modeGrid = nullptr;
+    QList<ProLabel *> m_labels;
+    QList<ProComboBox *> m_comboBoxes;
+    QList<ProCheckBox *> m_checkBoxes;
+    QPushButton *m_configButton = nullptr;
+    QLabel *m_annotationLabel = nullptr;
+    QPushButton *m_resetButton = nullptr;
+    CustomTabWidget *m_tabWidget = nullptr;
+    QLabel *m_paramNoteLabel = nullptr;
+
+    // --- panels and the window's records ---
+    ParamSettingWidget *m_paramPanel = nullptr;
+    GPIOSettingWidget *m_gpioSettings = nullptr;
+    NVIC_Settings *m_nvicSettings = nullptr;
+    QList<DMASettingWidget *> m_dmaPanels;
+    QList<PinConfigRecord *> m_gpioRecords;
+    QList<NvicInterruptInfo *> m_nvicRecords;
+    QList<DMAControllerInfo *> m_dmaEntries;
+
+    // --- diagrams ---
+    I2C_Configuration_Diagram *m_i2cDiagram = nullptr;
+    CAN_Configuration_Diagram *m_canDiagram = nullptr;
+    TMR_Configuration_Diagram *m_tmrDiagram = nullptr;
+    WWDT_Configuration_Diagram *m_wwdtDiagram = nullptr;
+    WDT_Configuration_Diagram *m_wdtDiagram = nullptr;
+    OP_Configuration_Diagram *m_opDiagram = nullptr;
+    SPI_Configuration_Diagram *m_spiDiagram = nullptr;
 };

@@ -1,11 +1,15 @@
 #pragma once
 
+#include "ModeOptionParts.h"
 #include "chipdb/ModeRecords.h"
 
 #include <QComboBox>
 #include <QList>
 #include <QString>
 #include <QStringList>
+
+class DevicePinInfo;
+class ProLabel;
 
 // One mode entry of a mode combo box.
 struct ModeOptionItem {
@@ -17,9 +21,10 @@ struct ModeOptionItem {
     QString Diagnostic;
     QString DiagnosticCH;
     QStringList Semaphores;     // granted while the mode is chosen
+    ModeCondition Condition;
     QList<ModeSignal> Signals;
     bool SignalsShared = false; // another option of the page needs the same signals
-    bool Available = true;      // cleared while the mode's pins are taken
+    bool Available = true;      // cleared while the mode cannot be chosen
 };
 
 // The combo box of one mode group on a peripheral page. Entry 0 is the empty choice
@@ -29,6 +34,8 @@ class ProComboBox : public QComboBox
     Q_OBJECT
 public:
     explicit ProComboBox(QWidget *parent = nullptr);
+    ProComboBox(ProLabel *label, QString name, QString text, ModeCondition condition, ModeNote note,
+                QStringList semaphores, QWidget *parent = nullptr);
 
     // An entry without a mode item (the empty choice).
     void AddTextItem(const QString &text);
@@ -36,6 +43,18 @@ public:
     void AddModeItem(const SubModeInfo &mode);
 
     const QList<ModeOptionItem> &Items() const { return m_items; }
+    QList<ModeOptionItem> &Items() { return m_items; }
+    ProLabel *Label() const { return m_label; }
+
+    // Lookups by the English or Chinese user name of an item (not by its Name).
+    QString GetItemNameByText(const QString &text) const;
+    QString GetItemDiagnosticByText(const QString &text) const;
+    QList<ModeSignal> GetItemSignalsByText(const QString &text) const;
+    // The entry of the first item of that Name; an empty name the empty choice; an unknown
+    // name changes nothing.
+    void SelectItemByName(const QString &name);
+    // The I/O mode the current item gives the signal; empty when it does not name it.
+    QString SignalIOMode(const QString &signalName) const;
 
     // Sets the availability of every mode item shown with this text.
     void SetItemAvailable(const QString &itemText, bool available);
@@ -43,13 +62,45 @@ public:
     // one (the empty choice, indexes past the items) always may.
     bool IsItemAvailable(int comboIndex) const;
 
+    // --- looks ---
+    void SetEnableState(bool enable);
+    void MarkItemNormal(const QString &itemText);
+    void MarkItemConditionFalse(const QString &itemText);
+    void MarkItemSignalsNotFound(const QString &itemText, DevicePinInfo *device);
+    void MarkItemConflict(const QString &itemText, DevicePinInfo *device);
+    QString SignalsNotFoundText(const QString &itemText, DevicePinInfo *device) const;
+    QString ConflictText(const QString &itemText, DevicePinInfo *device) const;
+
+    // --- semaphores granted by other options and pages, one entry per grant ---
+    void EnableSemaphore(const QStringList &names);
+    void CancelSemaphore(const QStringList &names);
+    void ClearReceivedSemaphores();
+    void UpdateEnableState();
+    void UpdateOwnEnableState();
+
+    ModeCondition Condition;
+    QString Name;
+    QString Text;
+    QString StoredText;         // the text of the item the box last accepted
+    QList<ModeSignal> ValidSignals;
+    QString DisplayDiagnostic;
+    QString DisplayNote;
+    QString Expression;
+    QStringList Semaphores;     // of the mode group itself
+    QStringList ReceivedSemaphores;
+
 protected:
     void wheelEvent(QWheelEvent *event) override;
     void focusInEvent(QFocusEvent *event) override;
     void focusOutEvent(QFocusEvent *event) override;
 
 private:
-    void applyLook(bool focused);
+    struct ItemMark;
+    void MarkItem(const QString &itemText, const ItemMark &mark, const QString &toolTip);
+    const ModeOptionItem *ItemByUserName(const QString &text) const;
+    // Semaphores the box grants itself: its group's and every item's.
+    bool IsOwnSemaphore(const QString &name) const;
 
+    ProLabel *m_label = nullptr;
     QList<ModeOptionItem> m_items;
 };

@@ -4,6 +4,11 @@
 
 NVIC_Settings::NVIC_Settings(QWidget *parent) : QWidget(parent) {}
 
+NVIC_Settings::NVIC_Settings(QString series, QString instanceName, QWidget *parent)
+    : QWidget(parent), m_series(series), m_instanceName(instanceName)
+{
+}
+
 void NVIC_Settings::RefreshTable()
 {
     ++m_refreshCount;

@@ -1,0 +1,13 @@
+#pragma once
+
+#include "ConfigurationDiagram.h"
+
+class I2C_Configuration_Diagram : public ConfigurationDiagram
+{
+    Q_OBJECT
+public:
+    explicit I2C_Configuration_Diagram(QWidget *parent);
+
+public slots:
+    void ReciveI2CParamValue(uint tr, uint tf, uint tSu, uint fSCL);
+};

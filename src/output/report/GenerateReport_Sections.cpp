@@ -1,0 +1,299 @@
+#include "GenerateReport.h"
+
+#include "chipdb/UiLanguage.h"
+#include "output/project/ProjectTables.h"
+
+#include <QDate>
+#include <QDir>
+#include <QFileInfo>
+#include <QPainter>
+#include <QTextOption>
+
+namespace {
+const QColor HeaderFill(120, 140, 160);
+
+QString Today()
+{
+    return QDate::currentDate().toString(QStringLiteral("yyyy-MM-dd"));
+}
+
+QTextOption CellOption(QTextOption::WrapMode wrap)
+{
+    QTextOption option(Qt::AlignCenter);
+    option.setWrapMode(wrap);
+    return option;
+}
+} // namespace
+
+QColor GenerateReport::PinStateColor(int state)
+{
+    if (state == 0)
+        return QColor(220, 230, 241);
+    if (state == 1)
+        return QColor(243, 233, 110);
+    if (state == 2 || state == 3)
+        return QColor(0, 200, 0);
+    return QColor(255, 255, 255);
+}
+
+void GenerateReport::DrawOverview(QPainter *painter)
+{
+    DrawPageHeader(painter);
+    DrawPageFooter(painter);
+    posY = pageTop;
+    DrawSectionHeading(painter, QStringLiteral("1 ") + tr("Overview"), false);
+    posY += 100;
+    DrawSectionHeading(painter, QStringLiteral("1.1 ") + tr("Project"), true);
+    posY += 100;
+    // The design file by its name alone: the report travels, the local folder says nothing.
+    const QStringList project = {
+        tr("Project Name"),   m_design.project.projectName,
+        tr("Design file"),    m_design.designFilePath.isEmpty() ? QString() : QFileInfo(m_design.designFilePath).fileName(),
+        tr("Generated with"), tr("VN48 Forge Board V") + m_design.programVersion,
+        tr("Date"),           Today(),
+    };
+    const int projectRows = project.size() / 2;
+    DrawGridTable(painter, posY, margin, projectRows, 2, 100, fontGrid, project);
+    posY += projectRows * 100 + 100;
+    DrawSectionHeading(painter, QStringLiteral("1.2 ") + tr("MCU Information"), true);
+
+    const int pid = int(m_design.pid);
+    const QString flash = QString::number(FlashSizeFromPid(pid)) + QLatin1String("KB");
+    QString sram;
+    QString maxSram;
+    if (FindMcuSram(&sram, &maxSram)) {
+        if (!maxSram.isEmpty())
+            sram = tr("Default: ") + sram + QLatin1String("    ") + tr("Max: ") + maxSram;
+    } else {
+        sram = QString::number(SramSizeFromPid(pid)) + QLatin1String("KB");
+    }
+    const ReportCatalogueRecord &catalogue = m_design.catalogue;
+    const QStringList mcu = {
+        tr("Product Line"),  catalogue.productLine,
+        tr("Device Series"), seriesName,
+        tr("Device"),        deviceName,
+        tr("Core"),          catalogue.found ? catalogue.mcu.Core : QString(),
+        tr("Frequency"),     catalogue.found ? catalogue.mcu.Frequency : QString(),
+        tr("Package"),       catalogue.found ? catalogue.mcu.Package : QString(),
+        tr("Flash"),         flash,
+        tr("SRAM"),          sram,
+    };
+    posY += 100;
+    DrawGridTable(painter, posY, margin, mcu.size() / 2, 2, 100, fontGrid, mcu);
+}
+
+bool GenerateReport::FindMcuSram(QString *sram, QString *maxSram) const
+{
+    if (!m_design.catalogue.found)
+        return false;
+    *sram = m_design.catalogue.mcu.SRAM;
+    *maxSram = m_design.catalogue.mcu.MaxSRAM;
+    return true;
+}
+
+void GenerateReport::DrawGridTable(QPainter *painter, int top, int left, int rows, int columns, int rowHeight,
+                                   const QFont &font, const QStringList &cells)
+{
+    painter->setFont(font);
+    SetTablePen(painter);
+    const int cellWidth = (pageWidth - 2 * left) / columns;
+    for (int r = 0; r < rows; ++r)
+        for (int c = 0; c < columns; ++c) {
+            const QRect cell(left + c * cellWidth, top + r * rowHeight, cellWidth, rowHeight);
+            painter->drawRect(cell);
+            painter->drawText(cell, Qt::AlignCenter, cells.value(r * columns + c));
+        }
+}
+
+void GenerateReport::DrawPinout(QPainter *painter)
+{
+    StartNewPage(painter);
+    DrawSectionHeading(painter, QStringLiteral("2 ") + tr("Pinout Configuration"), false);
+    posY += 300;
+    const QImage &picture = m_design.pinoutPicture;
+    if (picture.isNull() || picture.width() <= 5)
+        return;
+    double scale = double(pageWidth - 400) / picture.width();
+    // A package drawing taller than wide still ends above the footer.
+    const int room = pageHeight - bottomReserve - margin - posY;
+    if (picture.height() * scale > room)
+        scale = double(room) / picture.height();
+    const QImage scaled = picture.scaled(int(picture.width() * scale), int(picture.height() * scale),
+                                         Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+    const QImage cut = scaled.copy(0, 0, scaled.width() - 5, scaled.height());
+    painter->drawImage(QPoint((pageWidth - scaled.width() - 400) / 2 + 200, posY), cut);
+}
+
+void GenerateReport::DrawPinsConfiguration(QPainter *painter)
+{
+    StartNewPage(painter);
+    DrawSectionHeading(painter, QStringLiteral("3 ") + tr("Pins Configuration"), false);
+    posY += 100;
+    const QStringList headers = {tr("Pin Number"), tr("Pin Name"), tr("Pin Type"), tr("GPIO Structure"),
+                                 tr("Signal Name"), tr("Label")};
+    QStringList cells;
+    QList<int> states;
+    const QList<ReportPinRow> rows = PinRows(m_design.pins);
+    for (const ReportPinRow &row : rows) {
+        cells += row.cells;
+        states.append(row.state);
+    }
+    DrawPinTable(painter, margin, rows.size(), headers.size(), 80, headers, cells, states);
+    for (const QString &note : GetSeriesPinNotes()) {
+        posY += 100;
+        DrawFittedText(painter, margin, pageWidth, 90, fontNote, note, 100, 110, 50);
+    }
+}
+
+void GenerateReport::DrawHeaderRow(QPainter *painter, int left, const QList<int> &widths, int rowHeight,
+                                   const QStringList &headers)
+{
+    SetTablePen(painter);
+    painter->setBrush(QBrush(HeaderFill, Qt::SolidPattern));
+    int x = left;
+    for (int c = 0; c < widths.size(); ++c) {
+        const QRect cell(x, posY, widths.at(c), rowHeight);
+        painter->drawRect(cell);
+        // A caption wider than its column is set smaller rather than cut off.
+        QFont font = fontTableHeader;
+        painter->setFont(font);
+        while (font.pointSizeF() > 4 && IsWiderThan(painter, headers.value(c), cell.width() - 10)) {
+            font.setPointSizeF(font.pointSizeF() - 0.5);
+            painter->setFont(font);
+        }
+        painter->drawText(cell, Qt::AlignCenter, headers.value(c));
+        x += widths.at(c);
+    }
+    posY += rowHeight;
+}
+
+void GenerateReport::DrawPinTable(QPainter *painter, int left, int rows, int columns, int rowHeight,
+                                  const QStringList &headers, const QStringList &cells, const QList<int> &states)
+{
+    const int common = (pageWidth - 2 * left - 300) / (columns - 1);
+    QList<int> widths{300};
+    for (int c = 1; c < columns; ++c)
+        widths.append(common);
+    DrawHeaderRow(painter, left, widths, rowHeight, headers);
+    const QTextOption option = CellOption(QTextOption::WrapAtWordBoundaryOrAnywhere);
+    for (int i = 0; i < rows; ++i) {
+        const QBrush fill(PinStateColor(states.value(i)), Qt::SolidPattern);
+        auto setUp = [&]() {
+            painter->setFont(fontTableCell);
+            SetTablePen(painter);
+            painter->setBrush(fill);
+        };
+        setUp();
+        const bool tall = IsWiderThan(painter, cells.value(i * columns + columns - 2), common);
+        const int height = tall ? 2 * rowHeight : rowHeight;
+        // The whole row, tall or not, goes onto the new page; the header is not repeated.
+        if (BreakPageFor(painter, height))
+            setUp();
+        int x = left;
+        for (int c = 0; c < columns; ++c) {
+            QString text = cells.value(i * columns + c);
+            if (tall && c == columns - 1)
+                text.insert(text.size() / 2, QLatin1Char(' '));
+            const QRect cell(x, posY, widths.at(c), height);
+            painter->drawRect(cell);
+            painter->drawText(cell, text, option);
+            x += widths.at(c);
+        }
+        posY += height;
+    }
+}
+
+void GenerateReport::DrawClockTree(QPainter *painter)
+{
+    StartNewPage(painter);
+    DrawSectionHeading(painter, QStringLiteral("4 ") + tr("Clock Tree Configuration"), false);
+    posY += 100;
+    // A series without a clock page has its heading only.
+    if (m_design.clockPicture.isNull())
+        return;
+    const QImage upright =
+        m_design.clockPicture.transformed(QTransform().rotate(270), Qt::SmoothTransformation);
+    qCDebug(lcReport) << "scaled before:" << upright.width() << upright.height();
+    const float scale = float(pageWidth - 100) / upright.width();
+    QImage placed;
+    int x = 50;
+    if (upright.height() * scale > pageWidth - 280) {
+        const int height = pageHeight - 380;
+        const int width = int(upright.width() * (float(height) / upright.height()));
+        placed = upright.scaled(width, height, Qt::IgnoreAspectRatio, Qt::FastTransformation);
+        x = (pageWidth - width - 100) / 2 + 50;
+    } else {
+        placed = upright.scaled(pageWidth - 100, int(upright.height() * scale), Qt::IgnoreAspectRatio,
+                                Qt::FastTransformation);
+    }
+    painter->drawImage(QPoint(x, posY), placed);
+}
+
+void GenerateReport::DrawSoftwareProject(QPainter *painter)
+{
+    StartNewPage(painter);
+    DrawSectionHeading(painter, QStringLiteral("5 ") + tr("Software Project"), false);
+    posY += 100;
+    DrawSectionHeading(painter, QStringLiteral("5.1 ") + tr("Project Settings"), true);
+    posY += 100;
+    const ReportProjectValues &project = m_design.project;
+    const QStringList cells = {
+        tr("Project Name"),                      project.projectName,
+        tr("Project Folder"),                    project.projectFolder,
+        tr("Toolchain/IDE"),                     project.toolchainDisplayName,
+        tr("Firmware Package Name and Version"), QFileInfo(QDir::fromNativeSeparators(project.firmwarePath)).fileName(),
+        tr("Minimum Heap Size"),                 QLatin1String("0x") + QString::number(uint(project.minHeapSize), 16),
+        tr("Minimum Stack Size"),                QLatin1String("0x") + QString::number(uint(project.minStackSize), 16),
+    };
+    DrawNameValueTable(painter, margin, cells.size() / 2 + 1, 2, 80, {tr("Name"), tr("Value")}, cells);
+}
+
+void GenerateReport::DrawNameValueTable(QPainter *painter, int left, int rows, int columns, int rowHeight,
+                                        const QStringList &headers, const QStringList &cells)
+{
+    const int common = (pageWidth - 2 * left - 800) / (columns - 1);
+    QList<int> widths{800};
+    for (int c = 1; c < columns; ++c)
+        widths.append(common);
+    DrawHeaderRow(painter, left, widths, rowHeight, headers);
+    const QTextOption option = CellOption(QTextOption::WrapAnywhere);
+    for (int r = 1; r < rows; ++r) {
+        const int first = (r - 1) * columns;
+        const QBrush fill(r % 2 ? QColor(255, 255, 255) : QColor(230, 230, 230), Qt::SolidPattern);
+        auto setUp = [&]() {
+            painter->setFont(fontTableCell);
+            SetTablePen(painter);
+            painter->setBrush(fill);
+        };
+        setUp();
+        const bool tall = IsWiderThan(painter, cells.value(first + 1), common);
+        const int height = tall ? 2 * rowHeight : rowHeight;
+        if (BreakPageFor(painter, height))
+            setUp();
+        int x = left;
+        for (int c = 0; c < columns; ++c) {
+            const QRect cell(x, posY, widths.at(c), height);
+            painter->drawRect(cell);
+            painter->drawText(cell, cells.value(first + c), option);
+            x += widths.at(c);
+        }
+        posY += height;
+    }
+}
+
+void GenerateReport::DrawImportantNotice(QPainter *painter)
+{
+    StartNewPage(painter);
+    const bool english = UiLanguageFlag == 0;
+    posY = english ? 1750 : 2050;
+    DrawFittedText(painter, margin + (english ? 270 : 780), pageWidth, 90, fontItem, tr("IMPORTANT_NOTICE_HEADER"),
+                   100, 110, 50);
+    posY += 100;
+    const QString paragraphs[] = {tr("IMPORTANT_NOTICE_1"), tr("IMPORTANT_NOTICE_2"), tr("IMPORTANT_NOTICE_3"),
+                                  tr("IMPORTANT_NOTICE_4"), tr("IMPORTANT_NOTICE_5")};
+    for (const QString &paragraph : paragraphs) {
+        DrawFittedText(painter, margin + 35, pageWidth, 90, fontSmall, paragraph, 50, 145, 55);
+        posY += 100;
+    }
+    DrawFittedText(painter, margin + 800, pageWidth, 90, fontSmall, tr("IMPORTANT_NOTICE_FOOTER"), 50, 145, 55);
+}

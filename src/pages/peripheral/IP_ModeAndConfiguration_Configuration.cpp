@@ -1,0 +1,343 @@
+// The configuration area: its panels, the diagram, the clock facade connections and the
+// configuration tabs, chosen by the family tables.
+#include "IP_ModeAndConfiguration.h"
+
+#include "PeripheralFamilyTables.h"
+#include "chipdb/UiLanguage.h"
+#include "chipdb/ValueHelpers.h"
+#include "clock/pages/VN48PLLConfig.h"
+#include "diagrams/CAN_Configuration_Diagram.h"
+#include "diagrams/I2C_Configuration_Diagram.h"
+#include "diagrams/OP_Configuration_Diagram.h"
+#include "diagrams/SPI_Configuration_Diagram.h"
+#include "diagrams/TMR_Configuration_Diagram.h"
+#include "diagrams/WDT_Configuration_Diagram.h"
+#include "diagrams/WWDT_Configuration_Diagram.h"
+#include "pages/system/DMASettingWidget.h"
+#include "pages/system/GPIOSettingWidget.h"
+#include "pages/system/NVIC_Settings.h"
+#include "widgets/CustomTabWidget.h"
+#include "widgets/WidgetStyles.h"
+
+#include <QGridLayout>
+#include <QLabel>
+#include <QPushButton>
+#include <QSplitter>
+#include <QVBoxLayout>
+
+using PeripheralFamilyTables::TabSet;
+
+namespace {
+const char *const DangerIcon = ":/image/danger32.png";
+}
+
+void IP_ModeAndConfiguration::BuildConfigurationArea()
+{
+    if (!m_splitter)
+        return;
+    const QFont font = WidgetStyles::Arial(10, 0);
+    auto *area = new QWidget;
+    area->setContentsMargins(0, 1, 0, 0);
+    area->setStyleSheet("background-color: rgb(255, 255, 255);border: none");
+    auto *areaLayout = new QVBoxLayout;
+    areaLayout->setContentsMargins(0, 0, 0, 0);
+    areaLayout->setSpacing(0);
+
+    m_configButton = new QPushButton(tr("Configuration"));
+    m_configButton->setFont(font);
+    m_configButton->setStyleSheet("background-color: rgb(170, 170, 170); color: white;  font:bold; border: none;"
+                                  "border-radius:3px;");
+    m_configButton->setFixedHeight(20);
+
+    auto *configWidget = new QWidget;
+    configWidget->setContentsMargins(0, 0, 0, 0);
+    configWidget->setStyleSheet("background-color: rgb(255, 255, 255); border: none;");
+    auto *grid = new QGridLayout;
+    grid->setContentsMargins(0, 0, 0, 0);
+    grid->setSpacing(0);
+
+    m_annotationLabel = new QLabel;
+    m_annotationLabel->setFont(font);
+    m_annotationLabel->setStyleSheet("background-color: rgb(243, 233, 110);");
+    m_annotationLabel->hide();
+
+    m_resetButton = new QPushButton(tr("Reset Configuration"));
+    m_resetButton->setFont(font);
+    m_resetButton->setFixedSize(UiLanguageFlag == 0 ? 120 : 80, 25);
+    m_resetButton->setStyleSheet(
+        "QPushButton {background-color: rgb(73, 172, 226); color: white; border-radius:3px;}QPushButton::pressed "
+        "{background-color: rgb(73, 160, 200); color: white; border-radius:3px;padding-left: 2px;padding-top: 2px;}");
+    connect(m_resetButton, &QPushButton::clicked, this, &IP_ModeAndConfiguration::ResetConfigurationClickedSlot);
+    UpdateResetButton();
+
+    grid->addItem(new QSpacerItem(5, 5, QSizePolicy::Expanding, QSizePolicy::Fixed), 0, 0, 1, 5);
+    grid->addItem(new QSpacerItem(20, 20, QSizePolicy::Expanding, QSizePolicy::Fixed), 1, 0);
+    grid->addWidget(m_annotationLabel, 1, 1);
+    grid->addItem(new QSpacerItem(20, 20, QSizePolicy::Expanding, QSizePolicy::Fixed), 1, 2);
+    grid->addWidget(m_resetButton, 1, 3);
+    grid->addItem(new QSpacerItem(20, 20, QSizePolicy::Fixed, QSizePolicy::Fixed), 1, 4);
+    grid->addItem(new QSpacerItem(5, 5, QSizePolicy::Fixed, QSizePolicy::Fixed), 2, 0, 1, 5);
+
+    BuildParamPanel();
+    BuildGPIOPanel();
+    BuildNVICPanel();
+    m_gpioSettings->SetPinModel(m_pinModel);
+    m_gpioSettings->UpdateAllConfigedSignals({}, QString(), true);
+
+    m_tabWidget = new CustomTabWidget;
+    m_tabWidget->setTabFont(font);
+    m_tabWidget->setStyleSheet(
+        "QTabBar::tab {background: rgb(85, 126, 191); color:white; width:130px; height: 27px; "
+        "border-top-left-radius:3px; border-top-right-radius:3px; margin-left: 3px}QTabBar::tab:selected "
+        "{background:rgb(35, 184, 198); }QTabWidget::pane {border:0; }QTabWidget {background-color: rgb(255, "
+        "255, 255); border: none; }");
+    connect(m_tabWidget, &CustomTabWidget::tabBarClicked, this, &IP_ModeAndConfiguration::TabWidgetTabBarClicked);
+    m_currentTabIndex = 0;
+    grid->addWidget(m_tabWidget, 3, 0, 1, 5);
+
+    configWidget->setLayout(grid);
+    areaLayout->addWidget(m_configButton);
+
+    auto *inner = new QSplitter;
+    inner->setStyleSheet("QSplitter::handle {background-color: gray}");
+    inner->setHandleWidth(3);
+    inner->setContentsMargins(0, 0, 0, 0);
+    inner->setOrientation(Qt::Vertical);
+    BuildDiagram(inner);
+    inner->addWidget(configWidget);
+
+    m_paramNoteLabel = new QLabel(QStringLiteral("aaaaaaaaa"));
+    m_paramNoteLabel->hide();
+    m_paramNoteLabel->setStyleSheet("border-width: 1px; border-color: black;border-radius:1px;padding:1px 2px;");
+    m_paramNoteLabel->setWordWrap(true);
+    inner->addWidget(m_paramNoteLabel);
+    if (inner->count() == 3)
+        inner->setSizes({30000, 60000, 10000});
+
+    areaLayout->addWidget(inner);
+    areaLayout->addSpacerItem(new QSpacerItem(10, 10, QSizePolicy::Expanding, QSizePolicy::Fixed));
+    area->setLayout(areaLayout);
+    m_splitter->addWidget(area);
+    m_splitter->setFrameShape(QFrame::NoFrame);
+}
+
+void IP_ModeAndConfiguration::BuildParamPanel()
+{
+    m_paramPanel = new ParamSettingWidget(m_series, m_item.InstanceName, m_description, this);
+    connect(m_paramPanel, &ParamSettingWidget::SendIPParamStatus, this,
+            &IP_ModeAndConfiguration::ReciveIPParamStatus);
+    connect(m_paramPanel, &ParamSettingWidget::SendIPParamList, this, &IP_ModeAndConfiguration::ReciveIPParamList);
+    connect(m_paramPanel, &ParamSettingWidget::SendEXINTRefreshNVICList, this,
+            &IP_ModeAndConfiguration::ReciveEXINTRefreshNVICList);
+    connect(m_paramPanel, &ParamSettingWidget::SendSYSTEMRefreshNVICList, this,
+            &IP_ModeAndConfiguration::ReciveSYSTEMRefreshNVICList);
+    connect(m_paramPanel, &ParamSettingWidget::Send_Parameter_Annotation, this,
+            &IP_ModeAndConfiguration::Recive_Parameter_Annotation);
+    m_paramPanel->hide();
+}
+
+void IP_ModeAndConfiguration::BuildGPIOPanel()
+{
+    m_gpioSettings = new GPIOSettingWidget(m_series, m_item.InstanceName, m_deviceDescription, m_pinModel, this);
+    connect(m_gpioSettings, &GPIOSettingWidget::SendGPIOSettingChangeSignals, this,
+            &IP_ModeAndConfiguration::ReciveGPIOSettingChangeSignals);
+    connect(m_gpioSettings, &GPIOSettingWidget::SendGPIOQuerySignals, this,
+            &IP_ModeAndConfiguration::ReceiveGPIOQuerySignals);
+    connect(m_gpioSettings, &GPIOSettingWidget::SendGPIOSignalsUserLabelChange, this,
+            &IP_ModeAndConfiguration::ReceiveGPIOSignalsUserLabelChange);
+    connect(m_gpioSettings, &GPIOSettingWidget::SendSignalPinNameChange, this,
+            &IP_ModeAndConfiguration::ReceiveSignalPinNameChange);
+    connect(this, &IP_ModeAndConfiguration::SendPinCurrentSignal, m_gpioSettings,
+            &GPIOSettingWidget::ReceivePinCurrentSignal);
+    m_gpioSettings->hide();
+}
+
+void IP_ModeAndConfiguration::BuildNVICPanel()
+{
+    m_nvicSettings = new NVIC_Settings(m_series, m_item.InstanceName, this);
+    m_nvicSettings->hide();
+}
+
+void IP_ModeAndConfiguration::BuildDMAPanels()
+{
+    qDeleteAll(m_dmaPanels);
+    m_dmaPanels.clear();
+    // A page without a description has no configuration area to show them in.
+    if (!m_tabWidget)
+        return;
+    for (const DMAControllerInfo *entry : qAsConst(m_dmaEntries)) {
+        auto *panel = new DMASettingWidget(m_series, m_deviceName, m_item.InstanceName, entry->tree, false,
+                                           entry->name, this);
+        panel->hide();
+        connect(panel, &DMASettingWidget::SendDMARequestChangeSignals, this,
+                &IP_ModeAndConfiguration::ReciveDMARequestChangeSignals);
+        connect(panel, &DMASettingWidget::SendIPStatusFlag, this, &IP_ModeAndConfiguration::ReceiveDMAIPStatusFlag);
+        m_dmaPanels.append(panel);
+    }
+}
+
+void IP_ModeAndConfiguration::BuildDiagram(QSplitter *splitter)
+{
+    int canType = 0;
+    QWidget *diagram = nullptr;
+    switch (PeripheralFamilyTables::DiagramOf(m_series, m_item.Name, &canType)) {
+    case PeripheralFamilyTables::Diagram::None:
+        return;
+    case PeripheralFamilyTables::Diagram::I2C:
+        diagram = m_i2cDiagram = new I2C_Configuration_Diagram(nullptr);
+        connect(m_paramPanel, &ParamSettingWidget::SendI2CParamValue, m_i2cDiagram,
+                &I2C_Configuration_Diagram::ReciveI2CParamValue);
+        break;
+    case PeripheralFamilyTables::Diagram::CAN:
+        diagram = m_canDiagram = new CAN_Configuration_Diagram(nullptr, CAN_TYPE(canType));
+        connect(m_paramPanel, &ParamSettingWidget::SendCanParamValue, m_canDiagram,
+                &CAN_Configuration_Diagram::ReciveCanParamValue);
+        break;
+    case PeripheralFamilyTables::Diagram::OP:
+        diagram = m_opDiagram = new OP_Configuration_Diagram(nullptr);
+        connect(m_paramPanel, &ParamSettingWidget::SendOPModeType, m_opDiagram,
+                &OP_Configuration_Diagram::ReciveOPModeType);
+        break;
+    case PeripheralFamilyTables::Diagram::TMR:
+        diagram = m_tmrDiagram = new TMR_Configuration_Diagram(nullptr);
+        connect(m_paramPanel, &ParamSettingWidget::SendTMRParamValue, m_tmrDiagram,
+                &TMR_Configuration_Diagram::ReciveTMRParamValue);
+        break;
+    case PeripheralFamilyTables::Diagram::SPI:
+        diagram = m_spiDiagram = new SPI_Configuration_Diagram(nullptr);
+        connect(m_paramPanel, &ParamSettingWidget::SendSPIParamValue, m_spiDiagram,
+                &SPI_Configuration_Diagram::ReciveSPIParamValue);
+        break;
+    case PeripheralFamilyTables::Diagram::WWDT:
+        diagram = m_wwdtDiagram = new WWDT_Configuration_Diagram(nullptr);
+        connect(m_paramPanel, &ParamSettingWidget::SendWWDTParamValue, m_wwdtDiagram,
+                &WWDT_Configuration_Diagram::ReciveWWDTParamValue);
+        break;
+    case PeripheralFamilyTables::Diagram::WDT:
+        diagram = m_wdtDiagram = new WDT_Configuration_Diagram(nullptr);
+        connect(m_paramPanel, &ParamSettingWidget::SendWDTParamValue, m_wdtDiagram,
+                &WDT_Configuration_Diagram::ReciveWDTParamValue);
+        break;
+    }
+    splitter->addWidget(diagram);
+    diagram->hide();
+}
+
+void IP_ModeAndConfiguration::SetClockConfig(VN48PLLConfig *clockConfig)
+{
+    m_clockConfig = clockConfig;
+    if (!clockConfig)
+        return;
+    if (m_paramPanel) {
+        m_paramPanel->clockConfig = clockConfig;
+        connect(clockConfig, &VN48PLLConfig::SendClockChangedSignal, m_paramPanel,
+                &ParamSettingWidget::ReciveClockChangedSignal);
+    }
+    if (PeripheralFamilyTables::FollowsUSBClockSource(m_series, m_item.Name))
+        connect(clockConfig, &VN48PLLConfig::SendUSBClockSourceChangeSignal, this,
+                &IP_ModeAndConfiguration::ReciveUSBClockSourceChangeSignal);
+    if (PeripheralFamilyTables::FollowsI2SF5ClockSource(m_series, m_item.InstanceName))
+        connect(clockConfig, &VN48PLLConfig::SendI2SF5ClockSourceChangeSignal, this,
+                &IP_ModeAndConfiguration::ReciveI2SF5ClockSourceChangeSignal);
+}
+
+// ---------------------------------------------------------------- tabs
+
+QString IP_ModeAndConfiguration::DMATabText(int dmaIndex) const
+{
+    return m_dmaEntries.value(dmaIndex) ? m_dmaEntries.at(dmaIndex)->name + tr(" Settings") : tr("DMA Settings");
+}
+
+void IP_ModeAndConfiguration::InsertTabSet(int set)
+{
+    const auto tabSet = TabSet(set);
+    int position = 0;
+    const bool withP = tabSet != TabSet::GN;
+    const bool withG = tabSet == TabSet::GN || tabSet == TabSet::PG || tabSet == TabSet::PGN
+                       || tabSet == TabSet::PG_D || tabSet == TabSet::PGN_D;
+    const bool withN = tabSet == TabSet::GN || tabSet == TabSet::PN || tabSet == TabSet::PGN
+                       || tabSet == TabSet::PN_D || tabSet == TabSet::PGN_D;
+    const bool withD = tabSet == TabSet::PN_D || tabSet == TabSet::PG_D || tabSet == TabSet::PGN_D;
+    if (withP)
+        m_tabWidget->insertTab(position++, m_paramPanel, tr("Parameters Settings"));
+    if (withG)
+        m_tabWidget->insertTab(position++, m_gpioSettings, tr("GPIO Settings"));
+    if (withN)
+        m_tabWidget->insertTab(position++, m_nvicSettings, tr("NVIC Settings"));
+    if (withD) {
+        for (int i = 0; i < m_dmaPanels.size(); ++i)
+            m_tabWidget->insertTab(position + i, m_dmaPanels.at(i), DMATabText(i));
+    }
+}
+
+void IP_ModeAndConfiguration::RefreshConfigurationTabs()
+{
+    if (!m_tabWidget)
+        return;
+    Recive_Parameter_Annotation(QString());
+    m_tabWidget->clear();
+    if (!m_configured) {
+        if (m_item.InstanceName == QLatin1String("SCFG")) {
+            m_annotationLabel->setText(QString());
+            m_annotationLabel->hide();
+        }
+        return;
+    }
+    const TabSet set = PeripheralFamilyTables::TabSetOf(m_series, m_item.InstanceName);
+    if (set == TabSet::None)
+        return;
+    if (set == TabSet::Note) {
+        m_annotationLabel->setText(tr("This peripheral has no parameters to be configured."));
+        m_annotationLabel->show();
+    } else {
+        InsertTabSet(int(set));
+    }
+    if (m_tabWidget->tabText(0) == tr("Parameters Settings"))
+        m_tabWidget->setTabIcon(0, m_paramPanel->GetParamStatus() == PARAM_INVALID ? QIcon(DangerIcon) : QIcon());
+    if (m_currentTabIndex < m_tabWidget->count())
+        m_tabWidget->setCurrentIndex(m_currentTabIndex);
+    m_currentTabIndex = m_tabWidget->currentIndex();
+}
+
+void IP_ModeAndConfiguration::RetranslateTabs()
+{
+    if (!m_tabWidget || m_tabWidget->count() == 0)
+        return;
+    const TabSet set = PeripheralFamilyTables::TabSetOf(m_series, m_item.InstanceName);
+    int position = 0;
+    if (set != TabSet::GN)
+        m_tabWidget->setTabText(position++, tr("Parameters Settings"));
+    if (set == TabSet::GN || set == TabSet::PG || set == TabSet::PGN || set == TabSet::PG_D
+        || set == TabSet::PGN_D)
+        m_tabWidget->setTabText(position++, tr("GPIO Settings"));
+    if (set == TabSet::GN || set == TabSet::PN || set == TabSet::PGN || set == TabSet::PN_D
+        || set == TabSet::PGN_D)
+        m_tabWidget->setTabText(position++, tr("NVIC Settings"));
+    if (set != TabSet::PN_D && set != TabSet::PG_D && set != TabSet::PGN_D)
+        return;
+    if (PeripheralFamilyTables::NamesEveryDMATab(m_series)) {
+        for (int i = 0; i < m_dmaPanels.size(); ++i)
+            m_tabWidget->setTabText(position + i, DMATabText(i));
+    } else {
+        m_tabWidget->setTabText(position, tr("DMA Settings"));
+    }
+}
+
+void IP_ModeAndConfiguration::TabWidgetTabBarClicked(int index)
+{
+    if (index < 0)
+        return;
+    if (index != m_currentTabIndex)
+        Recive_Parameter_Annotation(QString());
+    if (index == 0 && m_paramPanel && HasVisibleParameter(m_paramPanel->GetParamList()))
+        m_paramPanel->RefreshAnnotation();
+    m_currentTabIndex = index;
+}
+
+void IP_ModeAndConfiguration::UpdateResetButton()
+{
+    if (!m_resetButton)
+        return;
+    const bool hiddenPage = m_item.InstanceName == QLatin1String("SCFG") || m_item.InstanceName == QLatin1String("DEBUG");
+    m_resetButton->setVisible(m_configured && !hiddenPage);
+}

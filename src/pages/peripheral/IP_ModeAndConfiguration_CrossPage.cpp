@@ -1,0 +1,244 @@
+// Messages between the page, its own tabs and the window: forwarded notices, semaphores of
+// other pages, the parameter status and the resets.
+#include "IP_ModeAndConfiguration.h"
+
+#include "ProCheckBox.h"
+#include "ProComboBox.h"
+#include "services/MessageService.h"
+#include "pages/system/DMASettingWidget.h"
+#include "pages/system/GPIOSettingWidget.h"
+#include "pages/system/NVIC_Settings.h"
+#include "widgets/CustomTabWidget.h"
+
+#include <QLabel>
+#include <QPushButton>
+
+// ---------------------------------------------------------------- forwarded notices
+
+void IP_ModeAndConfiguration::ReceiveDMAIPStatusFlag(QString ipName, IPSTATUS statusFlag)
+{
+    emit SendIPStatusFlag(ipName, statusFlag, true);
+}
+
+void IP_ModeAndConfiguration::ReciveDMARequestChangeSignals()
+{
+    emit SendDMARequestChangeSignals();
+    UpdateDMACondition(true);
+}
+
+void IP_ModeAndConfiguration::ReceiveGPIOQuerySignals(QString pinName, QString pinSignal)
+{
+    emit SendGPIOQuerySignals(pinName, pinSignal);
+}
+
+void IP_ModeAndConfiguration::ReceiveGPIOSignalsUserLabelChange(QString pinName, QString pinSignal,
+                                                                QString userLabel)
+{
+    emit SendGPIOSignalsUserLabelChange(pinName, pinSignal, userLabel);
+}
+
+void IP_ModeAndConfiguration::ReceiveSignalPinNameChange(QString pinName, QString pinSignal)
+{
+    emit SendSignalPinNameChange(pinName, pinSignal);
+}
+
+void IP_ModeAndConfiguration::ReciveGPIOSettingChangeSignals(QString instanceName, QString signalName)
+{
+    emit SendGPIOSettingChangeSignals1(instanceName, signalName);
+}
+
+void IP_ModeAndConfiguration::ReceivePinCurrentSignal(QString signalInfo, int pinNum)
+{
+    emit SendPinCurrentSignal(signalInfo, pinNum);
+}
+
+void IP_ModeAndConfiguration::ReciveEXINTRefreshNVICList()
+{
+    RefreshNVICInterrupts();
+    emit SendRefreshNVIC(m_item.InstanceName);
+}
+
+void IP_ModeAndConfiguration::ReciveSYSTEMRefreshNVICList()
+{
+    if (m_item.InstanceName == QLatin1String("SYSTEM"))
+        PublishTimeBaseSemaphores();
+}
+
+void IP_ModeAndConfiguration::Recive_Parameter_Annotation(QString)
+{
+    if (!m_paramNoteLabel)
+        return;
+    m_paramNoteLabel->setText(QString());
+    m_paramNoteLabel->hide();
+}
+
+void IP_ModeAndConfiguration::ReciveIPParamStatus(QString ipName, IPPARAMSTATUS statusFlag)
+{
+    if (!m_configured)
+        return;
+    if (m_tabWidget && m_tabWidget->tabText(0) == tr("Parameters Settings"))
+        m_tabWidget->setTabIcon(0, statusFlag == PARAM_INVALID ? QIcon(":/image/danger32.png") : QIcon());
+    m_status = statusFlag == PARAM_INVALID ? (m_status | IP_ERROR) : (m_status & IP_CONFIGURED);
+    emit SendIPStatusFlag(ipName, GetIPStatus(), false);
+}
+
+void IP_ModeAndConfiguration::ReciveIPParamList(QList<RefParameter> RefParameterList, QString IPName)
+{
+    emit SendParamList_To_OtherIP(RefParameterList, IPName);
+}
+
+// The clock sources of USB and I2SF5 switch no option in this version.
+void IP_ModeAndConfiguration::ReciveUSBClockSourceChangeSignal() {}
+void IP_ModeAndConfiguration::ReciveI2SF5ClockSourceChangeSignal() {}
+
+void IP_ModeAndConfiguration::ApplyADCCommonParams(QList<RefParameter> parameters, QString ipName, bool fromPage)
+{
+    if (m_paramPanel)
+        m_paramPanel->ApplyRelatedADCParams(parameters, ipName, fromPage);
+}
+
+// ---------------------------------------------------------------- called by the window
+
+void IP_ModeAndConfiguration::EnableSemaphores(QStringList semaphores)
+{
+    m_semaphores.Grant(semaphores);
+    for (ProComboBox *box : qAsConst(m_comboBoxes))
+        box->EnableSemaphore(semaphores);
+    for (ProCheckBox *box : qAsConst(m_checkBoxes))
+        box->EnableSemaphore(semaphores);
+    if (m_paramPanel)
+        m_paramPanel->EnableSemaphore(semaphores);
+    for (DMASettingWidget *panel : qAsConst(m_dmaPanels))
+        panel->EnableSemaphore(semaphores);
+    if (m_pinModel) {
+        UpdateComboItemAvailability(m_pinModel);
+        UpdateCheckBoxAvailability(m_pinModel);
+    }
+}
+
+void IP_ModeAndConfiguration::CancelSemaphores(QStringList semaphores)
+{
+    m_semaphores.Withdraw(semaphores);
+    for (ProComboBox *box : qAsConst(m_comboBoxes))
+        box->CancelSemaphore(semaphores);
+    for (ProCheckBox *box : qAsConst(m_checkBoxes)) {
+        box->CancelSemaphore(semaphores);
+        box->repaint();
+    }
+    if (m_paramPanel)
+        m_paramPanel->CancelSemaphore(semaphores);
+    for (DMASettingWidget *panel : qAsConst(m_dmaPanels))
+        panel->CancelSemaphore(semaphores);
+    if (m_pinModel) {
+        UpdateComboItemAvailability(m_pinModel);
+        UpdateCheckBoxAvailability(m_pinModel);
+    }
+}
+
+void IP_ModeAndConfiguration::EnableDMASemaphores(QStringList semaphores)
+{
+    m_dmaSemaphores.Grant(semaphores);
+    for (DMASettingWidget *panel : qAsConst(m_dmaPanels))
+        panel->EnableSemaphore(semaphores);
+}
+
+void IP_ModeAndConfiguration::CancelDMASemaphores(QStringList semaphores)
+{
+    m_dmaSemaphores.Withdraw(semaphores);
+    for (DMASettingWidget *panel : qAsConst(m_dmaPanels))
+        panel->CancelSemaphore(semaphores);
+}
+
+void IP_ModeAndConfiguration::RefreshParameters(bool sendParamList)
+{
+    if (m_paramPanel)
+        m_paramPanel->RefreshParams(sendParamList);
+}
+
+bool IP_ModeAndConfiguration::GPIOSettingContainsSignal(QString signalName) const
+{
+    return m_gpioSettings && m_gpioSettings->ContainsSignal(signalName);
+}
+
+void IP_ModeAndConfiguration::RefreshGPIOSettings()
+{
+    if (m_gpioSettings)
+        m_gpioSettings->RefreshTable();
+}
+
+void IP_ModeAndConfiguration::RefreshDMASettings()
+{
+    for (DMASettingWidget *panel : qAsConst(m_dmaPanels))
+        panel->RefreshRequestParameters();
+}
+
+// ---------------------------------------------------------------- resets
+
+void IP_ModeAndConfiguration::ResetConfigurationClickedSlot()
+{
+    const QMessageBox::StandardButton answer = MessageService::instance().ask(
+        nullptr, MessageService::Kind::Warning, tr("Warning"),
+        tr("The current configuration will be reset. Please confirm whether to continue?"),
+        {{QMessageBox::Yes, tr("Yes")}, {QMessageBox::Cancel, tr("Cancel")}});
+    if (answer != QMessageBox::Yes)
+        return;
+    if (m_gpioSettings)
+        m_gpioSettings->ResetConfiguration();
+    if (m_paramPanel)
+        m_paramPanel->ResetParamsToDefault();
+    for (DMASettingWidget *panel : qAsConst(m_dmaPanels))
+        panel->ResetConfiguration();
+    if (m_nvicSettings) {
+        m_nvicSettings->ResetToDefaults();
+        RefreshNVICInterrupts();
+    }
+    Recive_Parameter_Annotation(QString());
+}
+
+void IP_ModeAndConfiguration::ResetModes()
+{
+    // Withdrawn at the end: the chosen combo items' grants too, since the reset runs no mode
+    // change that would withdraw them and the DMA tabs of every page would go on offering a
+    // cleared peripheral's requests.
+    QStringList withdraw;
+    for (ProComboBox *box : qAsConst(m_comboBoxes)) {
+        box->StoredText = box->itemText(0);
+        box->ValidSignals.clear();
+        const int current = box->currentIndex();
+        if (current > 0 && current <= box->Items().size())
+            withdraw += box->Items().at(current - 1).Semaphores;
+        box->ClearReceivedSemaphores();
+        if (box->currentIndex() != 0) {
+            const bool blocked = box->blockSignals(true);
+            box->setCurrentIndex(0);
+            box->blockSignals(blocked);
+        }
+    }
+    for (ProCheckBox *box : qAsConst(m_checkBoxes)) {
+        box->ValidSignals.clear();
+        box->ClearReceivedSemaphores();
+        if (box->isChecked()) {
+            const bool blocked = box->blockSignals(true);
+            box->setChecked(false);
+            box->blockSignals(blocked);
+            withdraw += box->Semaphores;
+        }
+    }
+    CancelSemaphore(withdraw);
+    m_semaphores.Clear();
+    m_dmaSemaphores.Clear();
+    UpdateModeStatus();
+    UpdateResetButton();
+    for (DMASettingWidget *panel : qAsConst(m_dmaPanels))
+        panel->ResetConfiguration();
+    if (m_nvicSettings) {
+        m_nvicSettings->ResetToDefaults();
+        RefreshNVICInterrupts();
+    }
+    if (m_paramPanel)
+        m_paramPanel->ResetPanel();
+    emit SendIPStatusFlag(m_item.InstanceName, GetIPStatus(), true);
+    RefreshConfigurationTabs();
+    for (ProComboBox *box : qAsConst(m_comboBoxes))
+        box->UpdateEnableState();
+}

@@ -1,0 +1,255 @@
+// The page's element of the design file: which selectors hold a mode and which parameters
+// differ from their defaults; and the restore of the page from it.
+#include "IP_ModeAndConfiguration.h"
+
+#include "PeripheralFamilyTables.h"
+#include "ProCheckBox.h"
+#include "ProComboBox.h"
+#include "design/PageElementReader.h"
+
+#include <QPushButton>
+#include <QXmlStreamWriter>
+
+using PeripheralFamilyTables::DebugGroup;
+
+namespace {
+
+// A selector that the file records even when it holds nothing: the default-bearing ones of the
+// SYSTEM and DEBUG pages, so that a cleared default stays cleared when reopened.
+bool RecordsEmptyCombo(const QString &instance, const QString &series, const QString &name)
+{
+    if (instance == QLatin1String("SYSTEM"))
+        return name == QLatin1String("Time_Base");
+    return instance == QLatin1String("DEBUG") && PeripheralFamilyTables::DebugGroupOf(series) == DebugGroup::A
+           && name == QLatin1String("Debug interface");
+}
+
+bool RecordsUncheckedBox(const QString &instance, const QString &series, const QString &name)
+{
+    if (instance != QLatin1String("DEBUG"))
+        return false;
+    switch (PeripheralFamilyTables::DebugGroupOf(series)) {
+    case DebugGroup::B:
+        return name == QLatin1String("SWD") || name == QLatin1String("SWO");
+    case DebugGroup::C:
+        return name == QLatin1String("SWD");
+    default:
+        return false;
+    }
+}
+
+} // namespace
+
+bool IP_ModeAndConfiguration::HasModeToSave() const
+{
+    for (const ProComboBox *box : m_comboBoxes) {
+        if (box->currentIndex() != 0 || RecordsEmptyCombo(m_item.InstanceName, m_series, box->Name))
+            return true;
+    }
+    for (const ProCheckBox *box : m_checkBoxes) {
+        if (box->isChecked() || RecordsUncheckedBox(m_item.InstanceName, m_series, box->Name))
+            return true;
+    }
+    return false;
+}
+
+bool IP_ModeAndConfiguration::HasChangedParameters() const
+{
+    if (!m_paramPanel)
+        return false;
+    for (const RefParameter &parameter : m_paramPanel->GetParamList()) {
+        if (parameter.CurrentValue != parameter.DefaultValue)
+            return true;
+    }
+    return false;
+}
+
+bool IP_ModeAndConfiguration::SaveIPConfig(QXmlStreamWriter *writer)
+{
+    if (!writer)
+        return false;
+    if (!HasModeToSave())
+        return true;
+    const auto writeEntry = [writer](const QString &name, const QString &value) {
+        writer->writeEmptyElement(QStringLiteral("ModeSub"));
+        writer->writeAttribute(QStringLiteral("name"), name);
+        writer->writeAttribute(QStringLiteral("value"), value);
+    };
+    writer->writeStartElement(m_item.InstanceName);
+    writer->writeStartElement(QStringLiteral("Mode"));
+    for (const ProComboBox *box : qAsConst(m_comboBoxes)) {
+        if (box->currentIndex() != 0 || RecordsEmptyCombo(m_item.InstanceName, m_series, box->Name))
+            writeEntry(box->Name, box->GetItemNameByText(box->StoredText));
+    }
+    for (const ProCheckBox *box : qAsConst(m_checkBoxes)) {
+        if (box->isChecked())
+            writeEntry(box->Name, QStringLiteral("TRUE"));
+        else if (RecordsUncheckedBox(m_item.InstanceName, m_series, box->Name))
+            writeEntry(box->Name, QStringLiteral("FALSE"));
+    }
+    writer->writeEndElement();
+    const QList<RefParameter> parameters = GetParamList();
+    if (HasChangedParameters() && !parameters.isEmpty()) {
+        const bool can = m_item.Name == QLatin1String("CAN");
+        writer->writeStartElement(QStringLiteral("Parameters"));
+        for (const RefParameter &parameter : parameters) {
+            const bool always = can && (parameter.Name == QLatin1String("BaudRate")
+                                        || parameter.Name == QLatin1String("Sample_Point"));
+            if (!always && parameter.CurrentValue == parameter.DefaultValue)
+                continue;
+            writer->writeEmptyElement(QStringLiteral("ParametersSub"));
+            writer->writeAttribute(QStringLiteral("name"), parameter.Name);
+            writer->writeAttribute(QStringLiteral("value"), parameter.CurrentValue);
+        }
+        writer->writeEndElement();
+    }
+    writer->writeEndElement();
+    return true;
+}
+
+bool IP_ModeAndConfiguration::ReadIPConfig(QString designFile, ModeEntries *modeEntries,
+                                           ModeEntries *parameterEntries) const
+{
+    return PageElementReader::Read(designFile, m_item.InstanceName, modeEntries, parameterEntries);
+}
+
+void IP_ModeAndConfiguration::ClearDefaultModes(const ModeEntries &modeEntries)
+{
+    const auto named = [&modeEntries](const char *name) {
+        for (const auto &entry : modeEntries) {
+            if (entry.first == QLatin1String(name))
+                return true;
+        }
+        return false;
+    };
+    const auto uncheck = [this](int index) {
+        if (index < m_checkBoxes.size())
+            m_checkBoxes.at(index)->setChecked(false);
+    };
+    if (m_item.InstanceName == QLatin1String("SYSTEM")) {
+        if (named("Time_Base") && !m_comboBoxes.isEmpty())
+            m_comboBoxes.first()->setCurrentIndex(0);
+        return;
+    }
+    if (m_item.InstanceName != QLatin1String("DEBUG"))
+        return;
+    switch (PeripheralFamilyTables::DebugGroupOf(m_series)) {
+    case DebugGroup::A:
+        if (named("Debug interface") && !m_comboBoxes.isEmpty())
+            m_comboBoxes.first()->setCurrentIndex(0);
+        break;
+    case DebugGroup::B:
+        if (named("SWD"))
+            uncheck(0);
+        if (named("SWO"))
+            uncheck(1);
+        break;
+    case DebugGroup::C:
+        if (named("SWD"))
+            uncheck(0);
+        break;
+    case DebugGroup::None:
+        break;
+    }
+}
+
+bool IP_ModeAndConfiguration::LoadIPConfig(QString designFile)
+{
+    ModeEntries modeEntries;
+    ModeEntries parameterEntries;
+    ReadIPConfig(designFile, &modeEntries, &parameterEntries);
+    if (modeEntries.isEmpty())
+        return true;
+    ClearDefaultModes(modeEntries);
+    if (m_series == QLatin1String("VN48C610")
+        && (m_item.InstanceName == QLatin1String("TMR1") || m_item.InstanceName == QLatin1String("TMR3")
+            || m_item.InstanceName == QLatin1String("TMR15"))) {
+        bool activated = false;
+        for (const auto &entry : qAsConst(modeEntries))
+            activated = activated || entry.first == QLatin1String("Activated");
+        if (!activated)
+            modeEntries.prepend({QStringLiteral("Activated"), QStringLiteral("TRUE")});
+    }
+
+    // Two passes: the first grants the chosen modes' semaphores, the second sets the choices
+    // again, since a grant may have changed a selector that the first pass had already set.
+    QList<ModeSelection> applied;
+    for (int pass = 0; pass < 2; ++pass) {
+        for (const ModeInfo &group : qAsConst(m_modeGroups)) {
+            const QPair<QString, QString> *entry = nullptr;
+            for (const auto &candidate : qAsConst(modeEntries)) {
+                if (candidate.first == group.Name) {
+                    entry = &candidate;
+                    break;
+                }
+            }
+            if (!entry)
+                continue;
+            if (ProCheckBox *box = ModeCheckBox(entry->first)) {
+                if (entry->second == QLatin1String("TRUE")) {
+                    const bool blocked = box->blockSignals(true);
+                    box->setChecked(true);
+                    box->blockSignals(blocked);
+                    if (pass == 0) {
+                        EnableSemaphore(box->Semaphores);
+                        applied.append({box->Name, box->Name});
+                    }
+                }
+            }
+            if (ProComboBox *box = ModeComboBox(entry->first)) {
+                const bool blocked = box->blockSignals(true);
+                box->SelectItemByName(entry->second);
+                box->blockSignals(blocked);
+                if (pass == 0) {
+                    const QString item = box->GetItemNameByText(box->currentText());
+                    for (const ModeOptionItem &option : box->Items()) {
+                        if (option.Name == item) {
+                            EnableSemaphore(option.Semaphores);
+                            break;
+                        }
+                    }
+                    applied.append({box->Name, item});
+                }
+            }
+        }
+    }
+
+    QList<ModeSignal> allSignals;
+    QList<ModeSignal> validSignals;
+    for (ProCheckBox *box : qAsConst(m_checkBoxes)) {
+        if (!box->isChecked())
+            continue;
+        allSignals += GetModeGroupSignals(box->Name);
+        box->ValidSignals = GetModeSignals(box->Name, box->Name);
+        validSignals += box->ValidSignals;
+    }
+    for (ProComboBox *box : qAsConst(m_comboBoxes)) {
+        if (box->currentIndex() == 0)
+            continue;
+        box->StoredText = box->currentText();
+        const QString item = box->GetItemNameByText(box->StoredText);
+        allSignals += GetModeGroupSignals(box->Name);
+        box->ValidSignals = GetModeSignals(box->Name, item);
+        validSignals += box->ValidSignals;
+        if (m_item.InstanceName == QLatin1String("CRM"))
+            SendOscillatorFlags(box);
+    }
+    UpdateModeStatus();
+    UpdateResetButton();
+    if (m_paramPanel)
+        m_paramPanel->SetModeSelections(applied);
+    RefreshConfigurationTabs();
+    if (!validSignals.isEmpty())
+        emit SendIPPinSignals(allSignals, validSignals, false, m_item.InstanceName);
+    UpdateModeAnnotation();
+    if (m_nvicSettings) {
+        RefreshNVICInterrupts();
+        emit SendRefreshNVIC(m_item.InstanceName);
+    }
+    emit SendIPStatusFlag(m_item.InstanceName, GetIPStatus(), true);
+    if (!parameterEntries.isEmpty() && m_paramPanel)
+        m_paramPanel->ApplySavedParams(parameterEntries);
+    if (m_item.InstanceName == QLatin1String("SYSTEM"))
+        PublishTimeBaseSemaphores();
+    return true;
+}

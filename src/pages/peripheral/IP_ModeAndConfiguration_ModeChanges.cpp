@@ -1,0 +1,339 @@
+// What a mode choice sets off: semaphores, the configured state, the parameter panel, the pin
+// signals through the window, the tabs, the NVIC rows and the published status. Also the
+// signal lists of the selectors and the semaphores the page passes around.
+#include "IP_ModeAndConfiguration.h"
+
+#include "ProCheckBox.h"
+#include "ProComboBox.h"
+#include "design/DevicePinInfo.h"
+#include "pages/system/DMASettingWidget.h"
+#include "pages/system/GPIOSettingWidget.h"
+#include "pages/system/NVIC_Settings.h"
+
+namespace {
+
+QStringList WithoutNames(const QStringList &names, const QStringList &removed)
+{
+    QStringList result;
+    for (const QString &name : names) {
+        if (!removed.contains(name))
+            result.append(name);
+    }
+    return result;
+}
+
+QStringList ItemSemaphores(const ProComboBox *box, const QString &modeName)
+{
+    for (const ModeOptionItem &item : box->Items()) {
+        if (item.Name == modeName)
+            return item.Semaphores;
+    }
+    return {};
+}
+
+// Restores the normal cursor however a handler ends.
+struct WaitCursor {
+    explicit WaitCursor(QWidget *widget) : widget(widget) { widget->setCursor(Qt::WaitCursor); }
+    ~WaitCursor() { widget->setCursor(Qt::ArrowCursor); }
+    QWidget *widget;
+};
+
+} // namespace
+
+void IP_ModeAndConfiguration::Mode_CheckBox_Changed(bool)
+{
+    auto *box = qobject_cast<ProCheckBox *>(sender());
+    if (!box)
+        return;
+    WaitCursor cursor(this);
+    box->setEnabled(false);
+    const QString name = box->Name;
+    QString value;
+    if (box->isChecked()) {
+        value = name;
+        EnableSemaphore(box->Semaphores);
+    } else {
+        CancelSemaphore(box->Semaphores);
+    }
+    const QList<ModeSignal> all = GetModeGroupSignals(name);
+    const QList<ModeSignal> valid = GetModeSignals(name, value);
+    UpdateModeStatus();
+    UpdateResetButton();
+    if (m_paramPanel) {
+        if (value.isEmpty() && !valid.isEmpty()) {
+            box->setEnabled(true);
+            return;
+        }
+        m_paramPanel->SetModeValue(name, value);
+    }
+    box->ValidSignals.clear();
+    if (box->isChecked()) {
+        box->ValidSignals = valid;
+        emit SendIPPinSignals(all, valid, false, m_item.InstanceName);
+    } else {
+        const QList<ModeSignal> release = GetSignalsNotUsedByOtherModes(all, name);
+        if (!release.isEmpty())
+            emit ClearIPPinSignals(release, false, m_item.InstanceName);
+    }
+    if (m_pinModel) {
+        UpdateComboItemAvailability(m_pinModel);
+        UpdateCheckBoxAvailability(m_pinModel);
+    }
+    UpdateModeAnnotation();
+    RefreshConfigurationTabs();
+    if (m_nvicSettings) {
+        RefreshNVICInterrupts();
+        emit SendRefreshNVIC(m_item.InstanceName);
+    }
+    emit SendIPStatusFlag(m_item.InstanceName, GetIPStatus(), true);
+    box->setEnabled(true);
+}
+
+void IP_ModeAndConfiguration::Mode_ComboBox_IndexChanged(int index)
+{
+    auto *box = qobject_cast<ProComboBox *>(sender());
+    if (!box)
+        return;
+    WaitCursor cursor(this);
+    const QString group = box->Name;
+    const QString previousText = box->StoredText;
+    const QString previousMode = box->GetItemNameByText(previousText);
+    if (!box->IsItemAvailable(index)) {
+        // Back to the accepted item; the change this raises applies that item once more.
+        box->setCurrentText(previousText);
+        return;
+    }
+    const QString newText = box->itemText(index);
+    box->StoredText = newText;
+    const QString newMode = box->GetItemNameByText(newText);
+
+    const QStringList previousSet = ItemSemaphores(box, previousMode);
+    const QStringList newSet = ItemSemaphores(box, newMode);
+    const QStringList withdraw = WithoutNames(previousSet, newSet);
+    const QStringList grant = WithoutNames(newSet, previousSet);
+    if (!withdraw.isEmpty())
+        CancelSemaphore(withdraw);
+    if (!grant.isEmpty())
+        EnableSemaphore(grant);
+
+    UpdateModeStatus();
+    UpdateResetButton();
+    if (m_paramPanel)
+        m_paramPanel->SetModeValue(group, newMode);
+    const bool system = m_item.InstanceName == QLatin1String("SYSTEM");
+    if (system)
+        PublishTimeBaseSemaphores();
+
+    const QList<ModeSignal> all = GetModeGroupSignals(group);
+    const QList<ModeSignal> newValid = GetModeSignals(group, newMode);
+    const QList<ModeSignal> previousValid = GetModeSignals(group, previousMode);
+    box->ValidSignals.clear();
+    if (!newValid.isEmpty()) {
+        box->ValidSignals = newValid;
+        emit SendIPPinSignals(system ? previousValid : GetSignalsNotUsedByOtherModes(all, group), newValid, false,
+                              m_item.InstanceName);
+    } else if (!previousValid.isEmpty()) {
+        const QList<ModeSignal> release = system ? previousValid : GetSignalsNotUsedByOtherModes(previousValid, group);
+        if (!release.isEmpty())
+            emit ClearIPPinSignals(release, false, m_item.InstanceName);
+    }
+    if (m_pinModel) {
+        UpdateComboItemAvailability(m_pinModel);
+        UpdateCheckBoxAvailability(m_pinModel);
+    }
+    UpdateModeAnnotation();
+    if (m_nvicSettings) {
+        RefreshNVICInterrupts();
+        emit SendRefreshNVIC(m_item.InstanceName);
+    }
+    if (m_item.InstanceName == QLatin1String("CRM"))
+        SendOscillatorFlags(box);
+    RefreshConfigurationTabs();
+    emit SendIPStatusFlag(m_item.InstanceName, GetIPStatus(), true);
+}
+
+void IP_ModeAndConfiguration::PublishTimeBaseSemaphores()
+{
+    if (!m_paramPanel)
+        return;
+    emit EnableSemaphore_To_OtherIP(m_item.InstanceName, m_paramPanel->GetAllTimeBaseSemaphores(), false);
+    emit EnableSemaphore_To_OtherIP(m_item.InstanceName, m_paramPanel->GetCurrentTimeBaseSemaphores(), true);
+}
+
+void IP_ModeAndConfiguration::SendOscillatorFlags(ProComboBox *box)
+{
+    if (!box)
+        return;
+    const bool lext = box->Name == QLatin1String("LEXT");
+    if (!lext && box->Name != QLatin1String("HEXT"))
+        return;
+    static const QList<QPair<bool, bool>> flags = {{false, false}, {true, true}, {true, false}};
+    const int index = box->currentIndex();
+    if (index < 0 || index >= flags.size())
+        return;
+    if (lext)
+        emit SendLextFlag(flags.at(index).first, flags.at(index).second);
+    else
+        emit SendHextFlag(flags.at(index).first, flags.at(index).second);
+}
+
+// ---------------------------------------------------------------- signal lists
+
+namespace {
+const ModeInfo *FindGroup(const QList<ModeInfo> &groups, const QString &name)
+{
+    for (const ModeInfo &group : groups) {
+        if (group.Name == name || group.DisplayUserName == name)
+            return &group;
+    }
+    return nullptr;
+}
+} // namespace
+
+QList<ModeSignal> IP_ModeAndConfiguration::GetModeGroupSignals(QString name) const
+{
+    QList<ModeSignal> result;
+    const ModeInfo *group = FindGroup(m_modeGroups, name);
+    if (!group)
+        return result;
+    QStringList seen;
+    for (const SubModeInfo &mode : group->SubModes) {
+        for (const ModeSignal &signal : mode.SignalList) {
+            if (signal.Virtual || seen.contains(signal.Name))
+                continue;
+            seen.append(signal.Name);
+            result.append(signal);
+        }
+    }
+    return result;
+}
+
+QList<ModeSignal> IP_ModeAndConfiguration::GetModeSignals(QString name, QString mode) const
+{
+    QList<ModeSignal> result;
+    const ModeInfo *group = FindGroup(m_modeGroups, name);
+    if (!group)
+        return result;
+    for (const SubModeInfo &subMode : group->SubModes) {
+        if (subMode.Name != mode)
+            continue;
+        for (const ModeSignal &signal : subMode.SignalList) {
+            if (!signal.Virtual)
+                result.append(signal);
+        }
+        break;
+    }
+    return result;
+}
+
+QList<ModeSignal> IP_ModeAndConfiguration::GetSignalsNotUsedByOtherModes(QList<ModeSignal> modeSignals,
+                                                                         QString name) const
+{
+    QStringList others;
+    for (const ModeSignal &signal : GetOtherModeSignals(name))
+        others.append(signal.Name);
+    QList<ModeSignal> result;
+    for (const ModeSignal &signal : modeSignals) {
+        if (!others.contains(signal.Name))
+            result.append(signal);
+    }
+    return result;
+}
+
+// ---------------------------------------------------------------- semaphores of the page's choices
+
+void IP_ModeAndConfiguration::CancelSemaphore(QStringList semaphores)
+{
+    for (ProComboBox *box : qAsConst(m_comboBoxes))
+        box->CancelSemaphore(semaphores);
+    for (ProCheckBox *box : qAsConst(m_checkBoxes))
+        box->CancelSemaphore(semaphores);
+    if (m_paramPanel)
+        m_paramPanel->CancelSemaphore(semaphores);
+    for (DMASettingWidget *panel : qAsConst(m_dmaPanels)) {
+        if (!panel)
+            continue;
+        panel->CancelSemaphore(semaphores);
+        panel->refreshDAMSettingWidgetTable();
+    }
+    emit EnableSemaphore_To_OtherIP(m_item.InstanceName, semaphores, false);
+}
+
+void IP_ModeAndConfiguration::EnableSemaphore(QStringList semaphores)
+{
+    for (ProComboBox *box : qAsConst(m_comboBoxes))
+        box->EnableSemaphore(semaphores);
+    for (ProCheckBox *box : qAsConst(m_checkBoxes))
+        box->EnableSemaphore(semaphores);
+    if (m_paramPanel)
+        m_paramPanel->EnableSemaphore(semaphores);
+    for (DMASettingWidget *panel : qAsConst(m_dmaPanels)) {
+        if (!panel)
+            continue;
+        panel->EnableSemaphore(semaphores);
+        panel->refreshDAMSettingWidgetTable();
+    }
+    emit EnableSemaphore_To_OtherIP(m_item.InstanceName, semaphores, true);
+}
+
+// ---------------------------------------------------------------- the pins
+
+void IP_ModeAndConfiguration::ReciveAllConfigedSignals(DevicePinInfo *pinModel, bool updateControlFlag,
+                                                       QString sendIPName)
+{
+    m_pinModel = pinModel;
+    const QString sender = sendIPName.trimmed();
+    if (sender.isEmpty() || sender == m_item.InstanceName || sender == QLatin1String("UserLabel"))
+        UpdateAllConfigedSignals(pinModel, updateControlFlag, sendIPName);
+    else
+        m_pendingUpdate = true;
+}
+
+// The page's signals that sit on pins go to its GPIO tab; following them with the mode
+// options, and the clock-output pins of the CRM page, are not part of this version.
+void IP_ModeAndConfiguration::UpdateAllConfigedSignals(DevicePinInfo *pinModel, bool updateControlFlag,
+                                                       QString sendIPName)
+{
+    if (!m_gpioSettings || !pinModel)
+        return;
+    QList<GroupSignal> configured;
+    for (const MCUPinsBaseInfo &pin : qAsConst(pinModel->pinsList)) {
+        for (const PinFunctionInfo &function : pin.FunctionList) {
+            if (function.State <= 0)
+                continue;
+            for (const ModeSignal &reference : qAsConst(m_refSignals)) {
+                if (reference.Name != function.Func)
+                    continue;
+                GroupSignal entry;
+                entry.SignalName = function.Func;
+                entry.PinName = pin.PinName;
+                entry.ResolvedPinNum = pin.PinNum;
+                configured.append(entry);
+                break;
+            }
+        }
+    }
+    m_gpioSettings->UpdateAllConfigedSignals(configured, sendIPName, updateControlFlag);
+}
+
+void IP_ModeAndConfiguration::UpdateOnPageSelected()
+{
+    if (m_pendingUpdate) {
+        UpdateAllConfigedSignals(m_pinModel, true, QString());
+        m_pendingUpdate = false;
+    }
+    UpdateModeAnnotation();
+}
+
+// Whether the pins can take each option's signals, the mode notes and the interrupt rows of the
+// current modes are not worked out yet: every option stays as its conditions left it.
+void IP_ModeAndConfiguration::UpdateComboItemAvailability(DevicePinInfo *) {}
+void IP_ModeAndConfiguration::UpdateCheckBoxAvailability(DevicePinInfo *) {}
+void IP_ModeAndConfiguration::UpdateModeAnnotation() {}
+void IP_ModeAndConfiguration::RefreshNVICInterrupts() {}
+
+void IP_ModeAndConfiguration::UpdateDMACondition(bool refreshNVIC)
+{
+    if (refreshNVIC)
+        RefreshNVICInterrupts();
+}

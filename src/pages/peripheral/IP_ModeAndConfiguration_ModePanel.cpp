@@ -1,0 +1,242 @@
+// The mode panel: the mode lists read from the description, the selectors built from them and
+// their texts in the interface language.
+#include "IP_ModeAndConfiguration.h"
+
+#include "ProCheckBox.h"
+#include "ProComboBox.h"
+#include "ProLabel.h"
+#include "chipdb/ChipDatabaseReader.h"
+#include "chipdb/UiLanguage.h"
+#include "services/MessageService.h"
+#include "widgets/WidgetStyles.h"
+
+#include <QGridLayout>
+#include <QPushButton>
+#include <QScrollArea>
+#include <QScrollBar>
+#include <QSplitter>
+#include <QVBoxLayout>
+
+void IP_ModeAndConfiguration::LoadModes(const XmlElementNode &description)
+{
+    m_modeGroups = ChipDatabaseReader::ParseModes(m_item.InstanceName, description);
+    m_refSignals = ChipDatabaseReader::ParseRefSignals(m_item.InstanceName, description);
+    // A mode signal takes a pin only when a reference signal names it.
+    for (ModeInfo &group : m_modeGroups) {
+        for (SubModeInfo &mode : group.SubModes) {
+            for (ModeSignal &signal : mode.SignalList) {
+                signal.Virtual = true;
+                for (const ModeSignal &reference : qAsConst(m_refSignals)) {
+                    if (reference.Name != signal.Name)
+                        continue;
+                    signal.Virtual = reference.Virtual;
+                    if (signal.IOMode.isEmpty())
+                        signal.IOMode = reference.IOMode;
+                    break;
+                }
+            }
+        }
+    }
+}
+
+bool IP_ModeAndConfiguration::IsGroupRemoved(const QString &removeCondition, bool withInstance) const
+{
+    if (removeCondition.isEmpty())
+        return false;
+    return removeCondition.contains(m_series) || removeCondition.contains(m_deviceName)
+           || (withInstance && removeCondition.contains(m_item.InstanceName));
+}
+
+bool IP_ModeAndConfiguration::GroupHasPlaceableMode(DevicePinInfo *device, const ModeInfo &group) const
+{
+    for (const SubModeInfo &mode : group.SubModes) {
+        if (AreModeSignalsAvailable(device, mode.SignalList))
+            return true;
+    }
+    return false;
+}
+
+void IP_ModeAndConfiguration::BuildModePanel()
+{
+    bool anyShown = false;
+    for (const ModeInfo &group : qAsConst(m_modeGroups))
+        anyShown = anyShown || !IsGroupRemoved(group.RemoveCondition, false);
+    if (!anyShown) {
+        MessageService::instance().ask(nullptr, MessageService::Kind::Error, tr("Error"), tr("No Mode Settings!"),
+                                       {{QMessageBox::Ok, tr("Ok")}});
+        return;
+    }
+
+    const QFont font = WidgetStyles::Arial(10, 0);
+    auto *outer = new QWidget;
+    outer->setContentsMargins(0, 0, 0, 0);
+    auto *outerLayout = new QVBoxLayout;
+    outerLayout->setContentsMargins(0, 0, 0, 0);
+    outerLayout->setSpacing(2);
+
+    m_modeButton = new QPushButton(tr("Mode"));
+    m_modeButton->setFont(font);
+    m_modeButton->setStyleSheet("background-color: rgb(170, 170, 170); color: white;  font:bold; border: none;"
+                                "border-radius:3px;");
+    m_modeButton->setFixedHeight(20);
+
+    auto *scroll = new QScrollArea;
+    scroll->setFrameShape(QFrame::NoFrame);
+    scroll->setWidgetResizable(true);
+    scroll->horizontalScrollBar()->setStyleSheet(WidgetStyles::HorizontalScrollBar());
+    scroll->verticalScrollBar()->setStyleSheet(WidgetStyles::VerticalScrollBar());
+
+    m_modePanel = new QWidget;
+    m_modePanel->setContentsMargins(0, 0, 0, 0);
+    m_modeGrid = new QGridLayout;
+    m_modeGrid->setContentsMargins(0, 0, 0, 0);
+
+    int row = 1;
+    for (const ModeInfo &group : qAsConst(m_modeGroups)) {
+        if (IsGroupRemoved(group.RemoveCondition, false))
+            continue;
+        const QString text = group.DisplayUserName.isEmpty() ? group.Name : group.DisplayUserName;
+        const bool checkForm = group.SubModes.isEmpty()
+                               || (group.SubModes.size() == 1
+                                   && group.SubModes.first().Name.trimmed() == group.Name.trimmed());
+        if (checkForm) {
+            // A group without modes has no mode whose signals a box could stand for.
+            if (group.SubModes.isEmpty() || !AreModeSignalsAvailable(m_pinModel, group.SubModes.first().SignalList))
+                continue;
+            QStringList semaphores = group.Semaphores;
+            semaphores += group.SubModes.first().Semaphores;
+            auto *box = new ProCheckBox(group.Name, text, ConditionOf(group), NoteOf(group), semaphores);
+            box->SetModeSignalList(group.SubModes.first().SignalList);
+            box->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);
+            m_checkBoxes.append(box);
+            box->UpdateEnableState();
+            connect(box, &ProCheckBox::toggled, this, &IP_ModeAndConfiguration::Mode_CheckBox_Changed);
+            m_modeGrid->addItem(new QSpacerItem(20, 20, QSizePolicy::Fixed, QSizePolicy::Fixed), row, 0);
+            m_modeGrid->addWidget(box, row, 1);
+            m_modeGrid->addItem(new QSpacerItem(20, 20, QSizePolicy::Expanding, QSizePolicy::Fixed), row, 2, 1, 3);
+            m_modeGrid->addItem(new QSpacerItem(200, 20, QSizePolicy::Expanding, QSizePolicy::Fixed), row, 3);
+            ++row;
+            continue;
+        }
+        if (!GroupHasPlaceableMode(m_pinModel, group))
+            continue;
+        auto *label = new ProLabel(group.Name, text, group.DisplayDiagnostic, group.Expression);
+        label->setToolTip(group.DisplayDiagnostic + QLatin1Char('\n'));
+        m_labels.append(label);
+        auto *box = new ProComboBox(label, group.Name, text, ConditionOf(group), NoteOf(group), group.Semaphores);
+        box->setToolTip(group.DisplayDiagnostic + QLatin1Char('\n'));
+        m_comboBoxes.append(box);
+        box->AddTextItem(tr("Disable"));
+        for (const SubModeInfo &mode : group.SubModes) {
+            if (IsGroupRemoved(mode.RemoveCondition, true) || !AreModeSignalsAvailable(m_pinModel, mode.SignalList))
+                continue;
+            box->AddModeItem(mode);
+        }
+        box->UpdateEnableState();
+        box->setCurrentIndex(0);
+        box->StoredText = tr("Disable");
+        // Connected after the index is set: building the panel runs no mode change.
+        connect(box, QOverload<int>::of(&QComboBox::currentIndexChanged), this,
+                &IP_ModeAndConfiguration::Mode_ComboBox_IndexChanged);
+        m_modeGrid->addItem(new QSpacerItem(20, 20, QSizePolicy::Fixed, QSizePolicy::Fixed), row, 0);
+        m_modeGrid->addWidget(label, row, 1);
+        m_modeGrid->addItem(new QSpacerItem(20, 20, QSizePolicy::Expanding, QSizePolicy::Fixed), row, 2);
+        m_modeGrid->addWidget(box, row, 3);
+        m_modeGrid->addItem(new QSpacerItem(200, 20, QSizePolicy::Expanding, QSizePolicy::Fixed), row, 4);
+        ++row;
+    }
+    m_modeGrid->addItem(new QSpacerItem(1, 1, QSizePolicy::Expanding, QSizePolicy::Expanding), row, 0, 1, 5);
+    // The room below the selectors goes to the last row: the selectors keep their own height.
+    m_modeGrid->setRowStretch(row, 1);
+    m_modePanel->setLayout(m_modeGrid);
+    scroll->setWidget(m_modePanel);
+    outerLayout->addWidget(m_modeButton, 0);
+    outerLayout->addWidget(scroll, 1);
+    outerLayout->addSpacerItem(new QSpacerItem(1, 1, QSizePolicy::Expanding, QSizePolicy::Expanding));
+    outer->setLayout(outerLayout);
+    m_splitter->addWidget(outer);
+
+    MarkSharedSignalOptions();
+}
+
+void IP_ModeAndConfiguration::MarkSharedSignalOptions()
+{
+    for (ProComboBox *box : qAsConst(m_comboBoxes)) {
+        for (int i = 0; i < box->Items().size(); ++i) {
+            ModeOptionItem &item = box->Items()[i];
+            bool shared = false;
+            for (const ProComboBox *other : qAsConst(m_comboBoxes)) {
+                for (int j = 0; j < other->Items().size() && !shared; ++j) {
+                    if (other == box && j == i)
+                        continue;
+                    shared = SameSignalNames(item.Signals, other->Items().at(j).Signals);
+                }
+            }
+            for (const ProCheckBox *check : qAsConst(m_checkBoxes))
+                shared = shared || SameSignalNames(item.Signals, check->Signals);
+            item.SignalsShared = shared;
+        }
+    }
+    for (ProCheckBox *box : qAsConst(m_checkBoxes)) {
+        bool shared = false;
+        for (const ProComboBox *combo : qAsConst(m_comboBoxes)) {
+            for (const ModeOptionItem &item : combo->Items())
+                shared = shared || SameSignalNames(box->Signals, item.Signals);
+        }
+        for (const ProCheckBox *other : qAsConst(m_checkBoxes))
+            shared = shared || (other != box && SameSignalNames(box->Signals, other->Signals));
+        // A box keeps a shared mark once given.
+        if (shared)
+            box->SignalsShared = true;
+    }
+}
+
+void IP_ModeAndConfiguration::RetranslateModePanel()
+{
+    if (UiLanguageFlag == 0 || UiLanguageFlag == 1) {
+        const bool chinese = UiLanguageFlag == 1;
+        for (ModeInfo &group : m_modeGroups) {
+            group.DisplayUserName = chinese ? group.UserNameCH : group.UserName;
+            group.DisplayDiagnostic = chinese ? group.DiagnosticCH : group.Diagnostic;
+            group.DisplayNote = chinese ? group.NoteCH : group.Note;
+            for (SubModeInfo &mode : group.SubModes) {
+                mode.DisplayUserName = chinese ? mode.UserNameCH : mode.UserName;
+                mode.DisplayDiagnostic = chinese ? mode.DiagnosticCH : mode.Diagnostic;
+            }
+        }
+    }
+    for (const ModeInfo &group : qAsConst(m_modeGroups)) {
+        if (IsGroupRemoved(group.RemoveCondition, true))
+            continue;
+        for (ProCheckBox *box : qAsConst(m_checkBoxes)) {
+            if (box->Name != group.Name)
+                continue;
+            box->Text = group.DisplayUserName.isEmpty() ? group.Name : group.DisplayUserName;
+            box->DisplayDiagnostic = group.DisplayDiagnostic;
+            box->DisplayNote = group.DisplayNote;
+            box->setText(box->Text);
+        }
+        for (int b = 0; b < m_comboBoxes.size(); ++b) {
+            ProComboBox *box = m_comboBoxes.at(b);
+            if (box->Name != group.Name)
+                continue;
+            box->Text = group.DisplayUserName.isEmpty() ? group.Name : group.DisplayUserName;
+            box->DisplayDiagnostic = group.DisplayDiagnostic;
+            box->DisplayNote = group.DisplayNote;
+            m_labels.at(b)->setText(box->Text);
+            box->setItemText(0, tr("Disable"));
+            for (int k = 0; k < box->Items().size(); ++k) {
+                ModeOptionItem &item = box->Items()[k];
+                for (const SubModeInfo &mode : group.SubModes) {
+                    if (mode.Name != item.Name || IsGroupRemoved(mode.RemoveCondition, true))
+                        continue;
+                    item.text = mode.DisplayUserName.isEmpty() ? mode.Name : mode.DisplayUserName;
+                    item.DisplayDiagnostic = mode.DisplayDiagnostic;
+                    break;
+                }
+                box->setItemText(k + 1, item.text);
+            }
+            box->StoredText = box->currentText();
+        }
+    }
+}

@@ -1,0 +1,253 @@
+// Whether the pins of the device can take a mode's signals. Read-only on the pin model; the
+// acceptance of one signal on one pin is the pin view's rule (PinAssignmentEngine).
+#include "IP_ModeAndConfiguration.h"
+
+#include "PeripheralFamilyTables.h"
+#include "ProCheckBox.h"
+#include "ProComboBox.h"
+#include "chipdb/ValueHelpers.h"
+#include "design/DevicePinInfo.h"
+#include "design/PinAssignmentEngine.h"
+
+using PeripheralFamilyTables::VirtualSignal;
+
+namespace {
+
+// The first active record of that pin name, or null.
+const MCUPinsBaseInfo *FirstActivePin(DevicePinInfo *device, const QString &pinName)
+{
+    for (const MCUPinsBaseInfo &pin : qAsConst(device->pinsList)) {
+        if (pin.NotRemapped && IsSameSignal(pin.PinName, pinName))
+            return &pin;
+    }
+    return nullptr;
+}
+
+bool HasFunctionInUse(const MCUPinsBaseInfo &pin, const QString &func)
+{
+    for (const PinFunctionInfo &function : pin.FunctionList) {
+        if (function.Func == func && function.State > 0)
+            return true;
+    }
+    return false;
+}
+
+int IndexByName(const QList<ModeSignal> &list, const QString &name)
+{
+    for (int i = 0; i < list.size(); ++i) {
+        if (list.at(i).Name == name)
+            return i;
+    }
+    return -1;
+}
+
+} // namespace
+
+bool IP_ModeAndConfiguration::IsNameOnDevice(DevicePinInfo *device, const QString &name) const
+{
+    for (const MCUPinsBaseInfo &pin : qAsConst(device->pinsList)) {
+        if (IsSameSignal(pin.PinName, name))
+            return true;
+        for (const PinFunctionInfo &function : pin.FunctionList) {
+            if (function.Func == name)
+                return true;
+        }
+    }
+    return false;
+}
+
+bool IP_ModeAndConfiguration::AreModeSignalsAvailable(DevicePinInfo *device, const QList<ModeSignal> &modeSignals) const
+{
+    // Without a pin model nothing can be checked, and nothing is left out.
+    if (!device)
+        return true;
+    for (const ModeSignal &signal : modeSignals) {
+        QString name = signal.Name;
+        if (signal.Virtual) {
+            QString pinName;
+            switch (PeripheralFamilyTables::VirtualSignalOf(m_series, name, &pinName)) {
+            case VirtualSignal::NotListed:
+                continue;
+            case VirtualSignal::Mapped:
+                name = pinName;
+                break;
+            case VirtualSignal::Kept:
+                break;
+            }
+        }
+        bool ruled = false;
+        const bool available =
+            PeripheralFamilyTables::PackageSignalAvailable(m_series, device->Package, device->PinNums, name, &ruled);
+        if (ruled ? !available : !IsNameOnDevice(device, name))
+            return false;
+    }
+    return true;
+}
+
+bool IP_ModeAndConfiguration::CanPlaceSignal(const QString &signal, DevicePinInfo *device) const
+{
+    if (!device)
+        return false;
+    const PinAssignmentEngine rules(device);
+    for (const MCUPinsBaseInfo &pin : qAsConst(device->pinsList)) {
+        if (!pin.NotRemapped)
+            continue;
+        for (const PinFunctionInfo &function : pin.FunctionList) {
+            if (function.Func == signal && rules.CanPinTakeSignal(signal, pin))
+                return true;
+        }
+    }
+    return false;
+}
+
+bool IP_ModeAndConfiguration::CanPlaceModeSignal(const QString &signal, const QList<ModeSignal> &modeSignals,
+                                                 const QList<ModeSignal> &releasedSignals, DevicePinInfo *device) const
+{
+    return CanPlaceSignal(signal, device) && CanGroupPlaceSignal(signal, modeSignals, releasedSignals, device);
+}
+
+QList<ModeSignal> IP_ModeAndConfiguration::GetSelectedModeSignals() const
+{
+    QList<ModeSignal> used;
+    const auto add = [&used](const QList<ModeSignal> &list) {
+        for (const ModeSignal &signal : list) {
+            if (IndexByName(used, signal.Name) < 0)
+                used.append(signal);
+        }
+    };
+    for (const ProComboBox *box : m_comboBoxes)
+        add(box->ValidSignals);
+    for (const ProCheckBox *box : m_checkBoxes)
+        add(box->ValidSignals);
+    return used;
+}
+
+QList<PinSignalGroup> IP_ModeAndConfiguration::GetSignalGroupsOf(const QString &signal) const
+{
+    QList<PinSignalGroup> groups;
+    for (const PinSignalGroup &group : m_signalGroups) {
+        for (const GroupSignal &groupSignal : group.SignalList) {
+            if (groupSignal.SignalName == signal) {
+                groups.append(group);
+                break;
+            }
+        }
+    }
+    return groups;
+}
+
+bool IP_ModeAndConfiguration::IsSignalInUse(DevicePinInfo *device, const QString &signal) const
+{
+    for (const MCUPinsBaseInfo &pin : qAsConst(device->pinsList)) {
+        if (pin.NotRemapped && HasFunctionInUse(pin, signal))
+            return true;
+    }
+    return false;
+}
+
+bool IP_ModeAndConfiguration::IsGroupInUse(const PinSignalGroup &group, DevicePinInfo *device) const
+{
+    for (const GroupSignal &groupSignal : group.SignalList) {
+        const MCUPinsBaseInfo *pin = FirstActivePin(device, groupSignal.PinName);
+        if (pin && HasFunctionInUse(*pin, groupSignal.SignalName))
+            return true;
+    }
+    return false;
+}
+
+bool IP_ModeAndConfiguration::IsGroupPinHeldByTimer(const GroupSignal &groupSignal, DevicePinInfo *device) const
+{
+    if (groupSignal.ResolvedPinNum < 0)
+        return false;
+    const MCUPinsBaseInfo *pin = FirstActivePin(device, groupSignal.PinName);
+    if (!pin)
+        return false;
+    for (const PinFunctionInfo &function : pin->FunctionList) {
+        if ((function.State == 2 || function.State == 3) && function.Func != groupSignal.SignalName
+            && !PinAssignmentEngine::IsGPIOFunction(function.Func) && !function.Func.contains(QLatin1String("EXINT"))
+            && function.Func.startsWith(QLatin1String("TMR")) && PinAssignmentEngine::IsMuxOutputMode(function.IOMode))
+            return true;
+    }
+    return false;
+}
+
+bool IP_ModeAndConfiguration::CanPinTakeSignalMode(const QString &signal, const QString &ioMode,
+                                                   const MCUPinsBaseInfo &pin, DevicePinInfo *device) const
+{
+    return PinAssignmentEngine(device).CanPinTakeSignalMode(signal, ioMode, pin);
+}
+
+bool IP_ModeAndConfiguration::CanGroupPlaceSignal(const QString &signal, const QList<ModeSignal> &modeSignals,
+                                                  const QList<ModeSignal> &releasedSignals,
+                                                  DevicePinInfo *device) const
+{
+    const QList<PinSignalGroup> candidates = GetSignalGroupsOf(signal);
+    if (candidates.isEmpty())
+        return true;
+    if (!device)
+        return false;
+
+    QList<ModeSignal> used = GetSelectedModeSignals();
+    for (const ModeSignal &released : releasedSignals) {
+        const int index = IndexByName(used, released.Name);
+        if (index >= 0)
+            used.removeAt(index);
+    }
+    if (PeripheralFamilyTables::CouplesComparatorOutputs(m_series)) {
+        for (const auto &pair : {qMakePair(QStringLiteral("CMP1_OUT"), QStringLiteral("CMP2_OUT")),
+                                 qMakePair(QStringLiteral("CMP2_OUT"), QStringLiteral("CMP1_OUT"))}) {
+            if (signal == pair.first && IsSignalInUse(device, pair.second))
+                used.append({true, pair.second, QStringLiteral("MuxOutputPushPull"), false});
+        }
+    }
+
+    if (!signal.contains(QLatin1String("EMAC")) && !signal.contains(QLatin1String("CMP1"))
+        && !signal.contains(QLatin1String("CMP2"))) {
+        for (const PinSignalGroup &group : candidates) {
+            if (!IsGroupInUse(group, device))
+                continue;
+            QString pinName;
+            for (const GroupSignal &groupSignal : group.SignalList) {
+                if (groupSignal.SignalName == signal) {
+                    pinName = groupSignal.PinName;
+                    break;
+                }
+            }
+            QString other;
+            for (const GroupSignal &groupSignal : group.SignalList) {
+                if (groupSignal.SignalName != signal && IsSameSignal(groupSignal.PinName, pinName))
+                    other = groupSignal.SignalName;
+            }
+            // The pin this group gives the signal is taken by another signal of the page.
+            if (!other.isEmpty() && IndexByName(used, other) >= 0)
+                return false;
+            break;
+        }
+    }
+
+    for (const ModeSignal &modeSignal : modeSignals) {
+        const int index = IndexByName(used, modeSignal.Name);
+        if (index >= 0)
+            used[index].IOMode = modeSignal.IOMode;
+        else
+            used.append(modeSignal);
+    }
+
+    for (const PinSignalGroup &group : candidates) {
+        bool fits = true;
+        for (const GroupSignal &groupSignal : group.SignalList) {
+            const int index = IndexByName(used, groupSignal.SignalName);
+            if (index >= 0) {
+                const MCUPinsBaseInfo *pin = FirstActivePin(device, groupSignal.PinName);
+                fits = !pin || CanPinTakeSignalMode(used.at(index).Name, used.at(index).IOMode, *pin, device);
+            } else {
+                fits = groupSignal.TMRIPCanUse || !IsGroupPinHeldByTimer(groupSignal, device);
+            }
+            if (!fits)
+                break;
+        }
+        if (fits)
+            return true;
+    }
+    return false;
+}

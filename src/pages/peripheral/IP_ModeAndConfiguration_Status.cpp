@@ -1,0 +1,195 @@
+// The configured state of a page: the rule its chip family applies to its mode choices, the
+// diagrams that follow it, and the page status.
+#include "IP_ModeAndConfiguration.h"
+
+#include "PeripheralFamilyTables.h"
+#include "ProCheckBox.h"
+#include "ProComboBox.h"
+#include "design/DevicePinInfo.h"
+#include "diagrams/CAN_Configuration_Diagram.h"
+#include "diagrams/I2C_Configuration_Diagram.h"
+#include "diagrams/OP_Configuration_Diagram.h"
+#include "diagrams/SPI_Configuration_Diagram.h"
+#include "diagrams/TMR_Configuration_Diagram.h"
+#include "diagrams/WDT_Configuration_Diagram.h"
+#include "diagrams/WWDT_Configuration_Diagram.h"
+#include "pages/system/DMASettingWidget.h"
+
+using PeripheralFamilyTables::ModeSetRule;
+
+// A selector the page does not have holds no choice: the rules that name boxes by position
+// read the pages the chip database gives them, and a missing box never counts as chosen.
+bool IP_ModeAndConfiguration::ComboHasChoice(int number) const
+{
+    const int index = number - 1;
+    return index >= 0 && index < m_comboBoxes.size() && m_comboBoxes.at(index)->currentIndex() != 0;
+}
+
+bool IP_ModeAndConfiguration::CheckBoxChecked(int number) const
+{
+    const int index = number - 1;
+    return index >= 0 && index < m_checkBoxes.size() && m_checkBoxes.at(index)->isChecked();
+}
+
+void IP_ModeAndConfiguration::ApplyModeSetRule(int ruleValue)
+{
+    const auto rule = ModeSetRule(ruleValue);
+    const int combos = m_comboBoxes.size();
+    const int checks = m_checkBoxes.size();
+    const auto choiceOf = [this](const QString &group) {
+        const int index = GetModeComboIndex(group);
+        return index >= 0 && m_comboBoxes.at(index)->currentIndex() != 0;
+    };
+    bool anyChoice = false;
+    for (const ProComboBox *box : qAsConst(m_comboBoxes))
+        anyChoice = anyChoice || box->currentIndex() != 0;
+    bool anyBox = false;
+    for (const ProCheckBox *box : qAsConst(m_checkBoxes))
+        anyBox = anyBox || box->isChecked();
+
+    switch (rule) {
+    case ModeSetRule::FirstChoice:
+        if (combos > 0)
+            m_configured = ComboHasChoice(1);
+        return;
+    case ModeSetRule::AnyChoice:
+        m_configured = anyChoice || anyBox;
+        return;
+    case ModeSetRule::FirstBox:
+        m_configured = CheckBoxChecked(1);
+        return;
+    case ModeSetRule::AnyBox:
+        m_configured = anyBox;
+        return;
+    case ModeSetRule::Timer:
+        m_configured = CheckBoxChecked(1);
+        if (GetModeComboIndex("Subordinate mode") >= 0 && GetModeComboIndex("Sub-mode input selection") >= 0
+            && choiceOf("Subordinate mode") && !choiceOf("Sub-mode input selection"))
+            m_configured = false;
+        return;
+    case ModeSetRule::Comparator:
+        m_configured = ComboHasChoice(1) && ComboHasChoice(2);
+        return;
+    case ModeSetRule::Amplifier: {
+        m_configured = choiceOf("Mode");
+        for (const char *needed : {"Output_select", "INP_channel_select"}) {
+            if (GetModeComboIndex(needed) >= 0 && !choiceOf(needed))
+                m_configured = false;
+        }
+        const int mode = GetModeComboIndex("Mode");
+        const int modeIndex = mode >= 0 ? m_comboBoxes.at(mode)->currentIndex() : 0;
+        if ((modeIndex == 1 || modeIndex == 4 || modeIndex == 5 || modeIndex == 6)
+            && GetModeComboIndex("INM_channel_select") >= 0 && !choiceOf("INM_channel_select"))
+            m_configured = false;
+        return;
+    }
+    case ModeSetRule::NandBank:
+        m_configured = CheckBoxChecked(1);
+        if (checks >= 1 && combos >= 1 && CheckBoxChecked(1) && !ComboHasChoice(1))
+            m_configured = false;
+        return;
+    case ModeSetRule::PcCardBank:
+        m_configured = CheckBoxChecked(1);
+        if (checks >= 1 && combos >= 2 && CheckBoxChecked(1) && (!ComboHasChoice(1) || !ComboHasChoice(2)))
+            m_configured = false;
+        return;
+    case ModeSetRule::SdramBank:
+        m_configured = CheckBoxChecked(1);
+        if (checks >= 1 && combos >= 3 && CheckBoxChecked(1) && (!ComboHasChoice(2) || !ComboHasChoice(3)))
+            m_configured = false;
+        return;
+    case ModeSetRule::NorBank: {
+        m_configured = CheckBoxChecked(1);
+        if (checks == 0 || combos == 0 || !CheckBoxChecked(1))
+            return;
+        const int c = m_comboBoxes.first()->currentIndex();
+        if (c == 0) {
+            m_configured = false;
+        } else if (c == 1 || c == 2) {
+            if (combos >= 4) {
+                if (!ComboHasChoice(4))
+                    m_configured = false;
+                else if (checks >= 2 && combos >= 5 && ComboHasChoice(5) && !CheckBoxChecked(2))
+                    m_configured = false;
+            }
+        } else if (combos >= 3 && (!ComboHasChoice(2) || !ComboHasChoice(3))) {
+            m_configured = false;
+        }
+        return;
+    }
+    case ModeSetRule::NorSramBank: {
+        m_configured = CheckBoxChecked(1);
+        if (checks == 0 || combos == 0 || !CheckBoxChecked(1))
+            return;
+        const int c = m_comboBoxes.first()->currentIndex();
+        if (c == 0) {
+            m_configured = false;
+            return;
+        }
+        const int pins = m_pinModel ? m_pinModel->PinNums : 0;
+        const bool largeAt100 = PeripheralFamilyTables::ModeSetFamilyOf(m_series).norSramLargeAt100;
+        const bool large = pins == 144 || (largeAt100 && pins == 100);
+        const bool small = pins == 64 || (!largeAt100 && pins == 100);
+        enum { A, B, C, None } check = None;
+        if (large)
+            check = c <= 4 ? A : (c <= 6 ? B : C);
+        else if (small)
+            check = c <= 2 ? B : C;
+        const auto checkE = [&] {
+            if (checks >= 2 && combos >= 6 && ComboHasChoice(6) && !CheckBoxChecked(2))
+                m_configured = false;
+        };
+        if (check == A) {
+            if (combos >= 4 && (!ComboHasChoice(2) || !ComboHasChoice(4)))
+                m_configured = false;
+            if (m_configured)
+                checkE();
+        } else if (check == B) {
+            if (combos >= 5 && !ComboHasChoice(5))
+                m_configured = false;
+            if (m_configured)
+                checkE();
+        } else if (check == C) {
+            if (combos >= 4 && (!ComboHasChoice(3) || !ComboHasChoice(4)))
+                m_configured = false;
+        }
+        return;
+    }
+    }
+}
+
+void IP_ModeAndConfiguration::ShowDiagramsByState()
+{
+    const PeripheralFamilyTables::ModeSetFamily family = PeripheralFamilyTables::ModeSetFamilyOf(m_series);
+    if (family.i2cDiagram && m_item.Name == QLatin1String("I2C") && m_i2cDiagram)
+        m_i2cDiagram->setVisible(m_configured);
+    if (family.canDiagram && m_item.Name == QLatin1String("CAN") && m_canDiagram)
+        m_canDiagram->setVisible(m_configured);
+    if (family.opDiagram && m_item.Name.startsWith(QLatin1String("OP")) && m_opDiagram)
+        m_opDiagram->setVisible(m_configured);
+
+    QWidget *diagram = nullptr;
+    if (m_item.Name.startsWith(QLatin1String("WWDT")))
+        diagram = m_wwdtDiagram;
+    else if (m_item.Name.startsWith(QLatin1String("WDT")))
+        diagram = m_wdtDiagram;
+    else if (m_item.Name.startsWith(QLatin1String("TMR")))
+        diagram = m_tmrDiagram;
+    else if (m_item.Name == QLatin1String("SPI"))
+        diagram = m_spiDiagram;
+    if (diagram)
+        diagram->setVisible(m_configured);
+}
+
+void IP_ModeAndConfiguration::UpdateModeStatus()
+{
+    ModeSetRule rule;
+    if (PeripheralFamilyTables::ModeSetRuleOf(m_series, m_item.InstanceName, m_item.Name, &rule))
+        ApplyModeSetRule(int(rule));
+    ShowDiagramsByState();
+    for (DMASettingWidget *panel : qAsConst(m_dmaPanels)) {
+        if (panel)
+            panel->UpdateIPRequests(m_item.InstanceName, m_configured);
+    }
+    m_status = m_configured ? IP_CONFIGURED : IP_NOT_CONFIGURED;
+}

@@ -1,0 +1,53 @@
+#pragma once
+
+#include "ModeOptionParts.h"
+#include "chipdb/ModeRecords.h"
+
+#include <QCheckBox>
+#include <QList>
+#include <QString>
+#include <QStringList>
+
+class DevicePinInfo;
+
+// A mode selector that stands for one on/off mode. The page keeps its valid signals (those its
+// checked state occupies); other options and pages grant it semaphores.
+class ProCheckBox : public QCheckBox
+{
+    Q_OBJECT
+public:
+    ProCheckBox(QString name, QString text, ModeCondition condition, ModeNote note, QStringList semaphores,
+                QWidget *parent = nullptr);
+
+    void SetModeSignalList(const QList<ModeSignal> &modeSignals) { Signals = modeSignals; }
+    // The I/O mode the checked box gives the signal; empty when unchecked or not its signal.
+    QString SignalIOMode(const QString &signalName) const;
+
+    // --- looks: enabled state, tooltip and style; the checked state stays ---
+    void ShowNormal();
+    void ShowConditionFalse();
+    void ShowSignalsNotFound(DevicePinInfo *device);
+    void ShowConflict(DevicePinInfo *device);
+    QString SignalsNotFoundText(DevicePinInfo *device) const;
+    QString ConflictText(DevicePinInfo *device) const;
+
+    // --- semaphores granted by other options and pages, one entry per grant ---
+    void EnableSemaphore(const QStringList &names);
+    void CancelSemaphore(const QStringList &names);
+    void EnableSingleSemaphore(const QString &name);
+    void CancelSingleSemaphore(const QString &name);
+    void ClearReceivedSemaphores();
+    void UpdateEnableState();
+
+    QString Name;
+    QString Text;
+    ModeCondition Condition;
+    QString DisplayDiagnostic;
+    QString DisplayNote;
+    QString Expression;
+    QStringList Semaphores;
+    QList<ModeSignal> Signals;
+    bool SignalsShared = false;
+    QList<ModeSignal> ValidSignals;
+    QStringList ReceivedSemaphores;
+};

@@ -1,0 +1,487 @@
+#include "TestDoubles.h"
+#include "TestRegistry.h"
+
+#include "app/FormConfiguration.h"
+#include "chipdb/UiLanguage.h"
+#include "design/DevicePinInfo.h"
+#include "pages/peripheral/IP_ModeAndConfiguration.h"
+#include "pages/peripheral/ProCheckBox.h"
+#include "pages/peripheral/ProComboBox.h"
+#include "pages/peripheral/ProLabel.h"
+#include "pages/system/DMASettingWidget.h"
+#include "pages/system/DMA_Configuration.h"
+#include "widgets/CustomTabWidget.h"
+
+#include <QFile>
+#include <QLabel>
+#include <QPushButton>
+#include <QTest>
+#include <QTranslator>
+
+namespace {
+
+QStringList Names(const QList<ModeSignal> &signalList)
+{
+    QStringList names;
+    for (const ModeSignal &signal : signalList)
+        names << signal.Name;
+    return names;
+}
+
+// What a page sends while the test looks on.
+struct Traffic {
+    QList<QPair<QStringList, QStringList>> sent;   // (signals released first, signals placed)
+    QList<QStringList> cleared;
+    QList<int> statuses;
+    QList<QPair<QStringList, bool>> semaphores;
+
+    explicit Traffic(IP_ModeAndConfiguration *page)
+    {
+        QObject::connect(page, &IP_ModeAndConfiguration::SendIPPinSignals, page,
+                         [this](QList<ModeSignal> all, QList<ModeSignal> valid, bool, QString) {
+                             sent.append({Names(all), Names(valid)});
+                         });
+        QObject::connect(page, &IP_ModeAndConfiguration::ClearIPPinSignals, page,
+                         [this](QList<ModeSignal> all, bool, QString) { cleared.append(Names(all)); });
+        QObject::connect(page, &IP_ModeAndConfiguration::SendIPStatusFlag, page,
+                         [this](QString, IPSTATUS status, bool) { statuses.append(status); });
+        QObject::connect(page, &IP_ModeAndConfiguration::EnableSemaphore_To_OtherIP, page,
+                         [this](QString, QStringList names, bool grant) { semaphores.append({names, grant}); });
+    }
+};
+
+QStringList Entries(const QComboBox *box)
+{
+    QStringList entries;
+    for (int i = 0; i < box->count(); ++i)
+        entries << box->itemText(i);
+    return entries;
+}
+
+QStringList Tabs(const IP_ModeAndConfiguration *page)
+{
+    QStringList tabs;
+    for (int i = 0; i < page->TabWidget()->count(); ++i)
+        tabs << page->TabWidget()->tabText(i);
+    return tabs;
+}
+
+void Choose(ProComboBox *box, const QString &modeName)
+{
+    QVERIFY2(box, "no such selector");
+    for (int i = 0; i < box->Items().size(); ++i)
+        if (box->Items().at(i).Name == modeName) {
+            box->setCurrentIndex(i + 1);
+            return;
+        }
+    QFAIL(qPrintable("no mode " + modeName));
+}
+
+QString ReadText(const QString &path)
+{
+    QFile file(path);
+    file.open(QIODevice::ReadOnly);
+    return QString::fromUtf8(file.readAll());
+}
+
+void WriteText(const QString &path, const QString &text)
+{
+    QFile file(path);
+    QVERIFY(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    file.write(text.toUtf8());
+}
+
+struct Session {
+    explicit Session(const QString &device = "VN48C536ECBT7", const QString &package = "LQFP48")
+    {
+        w.StartNewDesign(&translator, "VN48C536E", device, package);
+    }
+    IP_ModeAndConfiguration *page(const QString &name) const
+    {
+        for (IP_ModeAndConfiguration *p : w.m_ipPages)
+            if (p->GetInstanceName() == name)
+                return p;
+        return nullptr;
+    }
+    int state(const QString &pin, const QString &func) const
+    {
+        for (const MCUPinsBaseInfo &p : w.m_devicePinInfo->pinsList)
+            if (p.PinName == pin)
+                for (const PinFunctionInfo &f : p.FunctionList)
+                    if (f.Func == func)
+                        return f.State;
+        return -1;
+    }
+    QStringList dmaPageSemaphores() const { return w.m_dmaPages.first()->GrantedSemaphores(); }
+
+    TempProgramDir dir{TempProgramDir::WithShippedDatabase};
+    RecordingMessageService messages;
+    QTranslator translator;
+    FormConfiguration w;
+};
+
+const char *const NoParameters = "This peripheral has no parameters to be configured.";
+
+} // namespace
+
+// The peripheral pages of a new design on the shipped VN48C536E devices, driven as the user
+// drives them: through their selectors.
+class TestPeripheralPage : public QObject
+{
+    Q_OBJECT
+private slots:
+    void init() { SetUiLanguageFlag(0); }
+    void cleanup() { SetUiLanguageFlag(1); }
+
+    void newDesignStartsWithTheTimeBaseAndTheDebugPort()
+    {
+        Session s;
+        IP_ModeAndConfiguration *system = s.page("SYSTEM");
+        ProComboBox *timeBase = system->ModeComboBox("Time_Base");
+        QVERIFY(timeBase);
+        QCOMPARE(Entries(timeBase).mid(0, 5), (QStringList{"Disable", "SysTick", "TMR1", "TMR2", "TMR3"}));
+        QCOMPARE(timeBase->currentText(), QString("SysTick"));
+        QCOMPARE(timeBase->StoredText, QString("SysTick"));
+        QCOMPARE(system->GetIPStatus(), IP_CONFIGURED);
+        QCOMPARE(Tabs(system), QStringList{"Parameters Settings"});
+
+        IP_ModeAndConfiguration *debug = s.page("DEBUG");
+        QCOMPARE(debug->ModeComboBox("Debug interface")->currentText(), QString("Serial Wire"));
+        QCOMPARE(s.state("PA13", "DEBUG_JTMS_SWDIO"), 2);
+        QCOMPARE(s.state("PA14", "DEBUG_JTCK_SWCLK"), 2);
+        QVERIFY(Tabs(debug).isEmpty());
+        QCOMPARE(debug->AnnotationLabel()->text(), QString(NoParameters));
+        QVERIFY(!debug->AnnotationLabel()->isHidden());
+        QVERIFY(debug->ResetButton()->isHidden());   // never on the debug page
+        QVERIFY(s.messages.messages.isEmpty());
+
+        // Nothing else of the new design is chosen.
+        QCOMPARE(s.page("USART1")->GetIPStatus(), IP_NOT_CONFIGURED);
+        QCOMPARE(s.page("USART1")->ModeComboBox("Mode")->currentIndex(), 0);
+    }
+
+    void usartModeTakesAndGivesBackItsPins()
+    {
+        Session s;
+        IP_ModeAndConfiguration *usart = s.page("USART1");
+        Traffic traffic(usart);
+        ProComboBox *mode = usart->ModeComboBox("Mode");
+        Choose(mode, "Asynchronous");
+        QCOMPARE(traffic.sent.size(), 1);
+        QCOMPARE(traffic.sent.first().first, (QStringList{"USART1_TX", "USART1_RX", "USART1_CK"}));
+        QCOMPARE(traffic.sent.first().second, (QStringList{"USART1_TX", "USART1_RX"}));
+        QVERIFY(traffic.cleared.isEmpty());
+        QCOMPARE(s.state("PA9", "USART1_TX"), 2);
+        QCOMPARE(s.state("PA10", "USART1_RX"), 2);
+        QCOMPARE(usart->GetIPStatus(), IP_CONFIGURED);
+        QCOMPARE(traffic.statuses, QList<int>{IP_CONFIGURED});
+        QCOMPARE(Tabs(usart), (QStringList{"Parameters Settings", "GPIO Settings", "NVIC Settings", "DMA Settings"}));
+        QVERIFY(s.dmaPageSemaphores().contains("USART1_DMA_ENABLE"));
+        QVERIFY(usart->DMAPanels().first()->ReceivedSemaphores().contains("USART1_DMA_ENABLE"));
+        QVERIFY(usart->DMAPanels().first()->IsModeSet());
+        QVERIFY(!usart->ResetButton()->isHidden());
+        QCOMPARE(usart->PlainRecord().page.Modes, (QList<ModeSelection>{{"Mode", "Asynchronous"}}));
+
+        mode->setCurrentIndex(0);
+        QCOMPARE(traffic.sent.size(), 1);
+        QCOMPARE(traffic.cleared, (QList<QStringList>{{"USART1_TX", "USART1_RX"}}));
+        QCOMPARE(s.state("PA9", "USART1_TX"), 0);
+        QCOMPARE(usart->GetIPStatus(), IP_NOT_CONFIGURED);
+        QCOMPARE(traffic.statuses.last(), int(IP_NOT_CONFIGURED));
+        QVERIFY(Tabs(usart).isEmpty());
+        QVERIFY(!s.dmaPageSemaphores().contains("USART1_DMA_ENABLE"));
+        QVERIFY(usart->ResetButton()->isHidden());
+        QVERIFY(!usart->PlainRecord().page.Enabled);
+    }
+
+    void clockOutputBoxPlacesItsPin()
+    {
+        Session s;
+        IP_ModeAndConfiguration *crm = s.page("CRM");
+        Traffic traffic(crm);
+        ProCheckBox *clockOut = crm->ModeCheckBox("CLKOUT");
+        QVERIFY(clockOut);
+        QCOMPARE(clockOut->text(), QString("Clock Output"));
+        clockOut->setChecked(true);
+        QCOMPARE(traffic.sent, (QList<QPair<QStringList, QStringList>>{{{"CRM_CLKOUT"}, {"CRM_CLKOUT"}}}));
+        QCOMPARE(s.state("PA8", "CRM_CLKOUT"), 2);
+        QCOMPARE(crm->GetIPStatus(), IP_CONFIGURED);
+        QCOMPARE(Tabs(crm), (QStringList{"GPIO Settings", "NVIC Settings"}));
+        QVERIFY(clockOut->isEnabled());
+        clockOut->setChecked(false);
+        QCOMPARE(traffic.cleared, QList<QStringList>{{"CRM_CLKOUT"}});
+        QCOMPARE(s.state("PA8", "CRM_CLKOUT"), 0);
+        QCOMPARE(crm->GetIPStatus(), IP_NOT_CONFIGURED);
+    }
+
+    void oscillatorChoicesTellTheClockPage()
+    {
+        Session s;
+        IP_ModeAndConfiguration *crm = s.page("CRM");
+        QList<QPair<bool, bool>> hext;
+        connect(crm, &IP_ModeAndConfiguration::SendHextFlag, this,
+                [&hext](bool enable, bool bypass) { hext.append({enable, bypass}); });
+        ProComboBox *box = crm->ModeComboBox("HEXT");
+        box->setCurrentIndex(1);
+        box->setCurrentIndex(2);
+        box->setCurrentIndex(0);
+        QCOMPARE(hext, (QList<QPair<bool, bool>>{{true, true}, {true, false}, {false, false}}));
+    }
+
+    void timerWithASubordinateModeNeedsItsInput()
+    {
+        Session s;
+        IP_ModeAndConfiguration *timer = s.page("TMR2");
+        timer->ModeCheckBox("Activated")->setChecked(true);
+        QCOMPARE(timer->GetIPStatus(), IP_CONFIGURED);
+        QVERIFY(timer->Diagram() && !timer->Diagram()->isHidden());
+        Choose(timer->ModeComboBox("Subordinate mode"), "Reset Mode");
+        QCOMPARE(timer->GetIPStatus(), IP_NOT_CONFIGURED);
+        QVERIFY(timer->Diagram()->isHidden());
+        Choose(timer->ModeComboBox("Sub-mode input selection"), "IS1");
+        QCOMPARE(timer->GetIPStatus(), IP_CONFIGURED);
+        timer->ModeCheckBox("Activated")->setChecked(false);
+        QCOMPARE(timer->GetIPStatus(), IP_NOT_CONFIGURED);
+    }
+
+    void anUnusableItemPutsThePreviousOneBack()
+    {
+        Session s;
+        IP_ModeAndConfiguration *usart = s.page("USART1");
+        ProComboBox *mode = usart->ModeComboBox("Mode");
+        Choose(mode, "Asynchronous");
+        mode->MarkItemConflict("Synchronous", s.w.m_devicePinInfo);
+        QVERIFY(!mode->IsItemAvailable(2));
+        Traffic traffic(usart);
+
+        mode->setCurrentIndex(2);
+        QCOMPARE(mode->currentText(), QString("Asynchronous"));
+        QCOMPARE(mode->StoredText, QString("Asynchronous"));
+        QCOMPARE(usart->GetIPStatus(), IP_CONFIGURED);
+        QCOMPARE(s.state("PA9", "USART1_TX"), 2);
+        QCOMPARE(s.state("PA10", "USART1_RX"), 2);
+        QCOMPARE(s.state("PA8", "USART1_CK"), 0);
+        QVERIFY(traffic.cleared.isEmpty());
+        // The accepted item is applied once more; it grants and withdraws nothing.
+        for (const auto &sent : traffic.sent)
+            QCOMPARE(sent.second, (QStringList{"USART1_TX", "USART1_RX"}));
+        for (const auto &grant : traffic.semaphores)
+            QVERIFY(grant.first.isEmpty());
+        QCOMPARE(s.dmaPageSemaphores().count("USART1_DMA_ENABLE"), 1);
+    }
+
+    void elementKeepsTheChoicesAndRestoresThemAtOnce()
+    {
+        Session s;
+        IP_ModeAndConfiguration *usart = s.page("USART1");
+        Choose(usart->ModeComboBox("Mode"), "Synchronous");
+        Choose(usart->ModeComboBox("Hardware Flow Control (RS232)"), "CTS/RTS");
+        const QString file = s.dir.file("usart.VFBP");
+        QVERIFY(s.w.WriteDesignFile(file));
+        QVERIFY(ReadText(file).contains("    <USART1>\n        <Mode>\n"
+                                        "            <ModeSub name=\"Mode\" value=\"Synchronous\"/>\n"
+                                        "            <ModeSub name=\"Hardware Flow Control (RS232)\" value=\"CTS/RTS\"/>\n"
+                                        "        </Mode>\n    </USART1>\n"));
+
+        // Restored on a new design's page: one pin request for both selectors, no mode change run.
+        s.w.StartNewDesign(&s.translator, "VN48C536E", "VN48C536ECBT7", "LQFP48");
+        IP_ModeAndConfiguration *fresh = s.page("USART1");
+        Traffic traffic(fresh);
+        QVERIFY(fresh->LoadIPConfig(file));
+        QCOMPARE(traffic.sent.size(), 1);
+        QCOMPARE(traffic.sent.first().first,
+                 (QStringList{"USART1_TX", "USART1_RX", "USART1_CK", "USART1_CTS", "USART1_RTS"}));
+        QCOMPARE(traffic.sent.first().second,
+                 (QStringList{"USART1_TX", "USART1_RX", "USART1_CK", "USART1_CTS", "USART1_RTS"}));
+        QVERIFY(traffic.cleared.isEmpty());
+        QCOMPARE(traffic.statuses, QList<int>{IP_CONFIGURED});
+        QCOMPARE(fresh->ModeComboBox("Mode")->currentText(), QString("Synchronous"));
+        QCOMPARE(fresh->ModeComboBox("Mode")->StoredText, QString("Synchronous"));
+        QCOMPARE(fresh->ModeComboBox("Hardware Flow Control (RS232)")->currentText(), QString("CTS/RTS"));
+        QCOMPARE(s.state("PA12", "USART1_RTS"), 2);
+        QCOMPARE(Tabs(fresh).size(), 4);
+
+        // And through the window, with the rest of the design.
+        QVERIFY(s.w.OpenDesign(file, true));
+        QCOMPARE(s.page("USART1")->SelectedModes(),
+                 (QList<ModeSelection>{{"Mode", "Synchronous"}, {"Hardware Flow Control (RS232)", "CTS/RTS"}}));
+        QCOMPARE(s.page("DEBUG")->ModeComboBox("Debug interface")->currentText(), QString("Serial Wire"));
+        QCOMPARE(s.state("PA8", "USART1_CK"), 2);
+        QVERIFY(s.messages.messages.isEmpty());
+    }
+
+    void aClearedDefaultStaysCleared()
+    {
+        Session s;
+        s.page("SYSTEM")->ModeComboBox("Time_Base")->setCurrentIndex(0);
+        const QString file = s.dir.file("no_time_base.VFBP");
+        QVERIFY(s.w.WriteDesignFile(file));
+        QVERIFY(ReadText(file).contains("    <SYSTEM>\n        <Mode>\n"
+                                        "            <ModeSub name=\"Time_Base\" value=\"\"/>\n"));
+        QVERIFY(s.w.OpenDesign(file, true));
+        QCOMPARE(s.page("SYSTEM")->ModeComboBox("Time_Base")->currentIndex(), 0);
+        QCOMPARE(s.page("SYSTEM")->GetIPStatus(), IP_NOT_CONFIGURED);
+    }
+
+    void unknownNamesOfAnElementAreIgnored()
+    {
+        Session s;
+        const QString file = s.dir.file("odd.VFBP");
+        WriteText(file, "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<Root>\n    <MCUInfo>\n"
+                        "        <MCUSerials>VN48C536E</MCUSerials>\n        <MCUName>VN48C536ECBT7</MCUName>\n"
+                        "        <MCUPackage>LQFP48</MCUPackage>\n    </MCUInfo>\n"
+                        "    <USART1>\n        <Mode>\n"
+                        "            <ModeSub name=\"No such selector\" value=\"Asynchronous\"/>\n"
+                        "            <ModeSub name=\"Mode\" value=\"No such mode\"/>\n"
+                        "            <ModeSub name=\"Hardware Flow Control (RS232)\" value=\"CTS Only\"/>\n"
+                        "        </Mode>\n        <Parameters>\n"
+                        "            <ParametersSub name=\"BaudRate\" value=\"9600\"/>\n"
+                        "            <ParametersSub name=\"No such parameter\" value=\"1\"/>\n"
+                        "            <ParametersSub name=\"Databitnum\" value=\"x);system(&quot;&quot;\"/>\n"
+                        "        </Parameters>\n        <Unknown/>\n    </USART1>\n"
+                        "    <SYSTEM>\n        <Mode>\n"
+                        "            <ModeSub name=\"Time_Base\" value=\"TMR2\"/>\n"
+                        "        </Mode>\n    </SYSTEM>\n</Root>\n");
+        QVERIFY(s.w.OpenDesign(file, true));
+        IP_ModeAndConfiguration *usart = s.page("USART1");
+        QCOMPARE(usart->ModeComboBox("Mode")->currentIndex(), 0);
+        QCOMPARE(usart->ModeComboBox("Hardware Flow Control (RS232)")->currentText(), QString("CTS Only"));
+        QCOMPARE(s.state("PA11", "USART1_CTS"), 2);
+        QCOMPARE(usart->GetParamList().size(), 1);   // neither the unknown name nor the unfit value
+        QCOMPARE(usart->GetParamList().first().Name, QString("BaudRate"));
+        QCOMPARE(usart->GetParamList().first().CurrentValue, QString("9600"));
+        QCOMPARE(s.page("SYSTEM")->ModeComboBox("Time_Base")->currentText(), QString("TMR2"));
+        QVERIFY(s.messages.messages.isEmpty());
+
+        // Written back: what was understood, nothing of the rest.
+        const QString again = s.dir.file("again.VFBP");
+        QVERIFY(s.w.WriteDesignFile(again));
+        const QString text = ReadText(again);
+        QVERIFY(text.contains("<ParametersSub name=\"BaudRate\" value=\"9600\"/>"));
+        QVERIFY(!text.contains("No such"));
+        QVERIFY(!text.contains("system("));
+    }
+
+    void designResetPutsTheDefaultsBack()
+    {
+        Session s;
+        IP_ModeAndConfiguration *usart = s.page("USART1");
+        Choose(usart->ModeComboBox("Mode"), "Asynchronous");
+        s.page("CRM")->ModeCheckBox("CLKOUT")->setChecked(true);
+        s.page("DEBUG")->ModeComboBox("Debug interface")->setCurrentIndex(0);
+
+        s.w.AllConfigReset();
+        QCOMPARE(s.messages.texts().last(), QString("Reset succeed!"));
+        QCOMPARE(usart->ModeComboBox("Mode")->currentIndex(), 0);
+        QCOMPARE(usart->ModeComboBox("Mode")->StoredText, QString("Disable"));
+        QCOMPARE(usart->GetIPStatus(), IP_NOT_CONFIGURED);
+        QVERIFY(Tabs(usart).isEmpty());
+        QVERIFY(!s.page("CRM")->ModeCheckBox("CLKOUT")->isChecked());
+        QCOMPARE(s.page("DEBUG")->ModeComboBox("Debug interface")->currentText(), QString("Serial Wire"));
+        QCOMPARE(s.page("SYSTEM")->ModeComboBox("Time_Base")->currentText(), QString("SysTick"));
+        QCOMPARE(s.state("PA9", "USART1_TX"), 0);
+        QCOMPARE(s.state("PA8", "CRM_CLKOUT"), 0);
+        QCOMPARE(s.state("PA13", "DEBUG_JTMS_SWDIO"), 2);
+        QVERIFY(!s.dmaPageSemaphores().contains("USART1_DMA_ENABLE"));
+    }
+
+    // A page reset on its own withdraws what its chosen items granted, on every page.
+    void resetModesWithdrawsTheChosenItemsGrants()
+    {
+        Session s;
+        IP_ModeAndConfiguration *usart = s.page("USART1");
+        Choose(usart->ModeComboBox("Mode"), "Asynchronous");
+        Traffic traffic(usart);
+        usart->ResetModes();
+        QCOMPARE(traffic.semaphores, (QList<QPair<QStringList, bool>>{{{"USART1_DMA_ENABLE"}, false}}));
+        QCOMPARE(traffic.statuses, QList<int>{IP_NOT_CONFIGURED});
+        QVERIFY(traffic.sent.isEmpty() && traffic.cleared.isEmpty());   // the pins are the pin view's
+        QVERIFY(!s.dmaPageSemaphores().contains("USART1_DMA_ENABLE"));
+        QVERIFY(usart->DMAPanels().first()->ReceivedSemaphores().isEmpty());
+
+        // Nothing chosen: one empty withdrawal and one status.
+        Traffic again(usart);
+        usart->ResetModes();
+        QCOMPARE(again.semaphores, (QList<QPair<QStringList, bool>>{{{}, false}}));
+        QCOMPARE(again.statuses.size(), 1);
+    }
+
+    void resetButtonAsksFirstAndLeavesTheModes()
+    {
+        Session s;
+        IP_ModeAndConfiguration *usart = s.page("USART1");
+        Choose(usart->ModeComboBox("Mode"), "Asynchronous");
+        s.messages.answers.enqueue(QMessageBox::Cancel);
+        usart->ResetButton()->click();
+        QCOMPARE(s.messages.texts().last(),
+                 QString("The current configuration will be reset. Please confirm whether to continue?"));
+        QCOMPARE(usart->DMAPanels().first()->ResetCount(), 0);
+        s.messages.answers.enqueue(QMessageBox::Yes);
+        usart->ResetButton()->click();
+        QCOMPARE(usart->DMAPanels().first()->ResetCount(), 1);
+        QCOMPARE(usart->ModeComboBox("Mode")->currentText(), QString("Asynchronous"));
+        QCOMPARE(s.state("PA9", "USART1_TX"), 2);
+    }
+
+    void chineseAndBack()
+    {
+        Session s;
+        IP_ModeAndConfiguration *usart = s.page("USART1");
+        Choose(usart->ModeComboBox("Mode"), "Asynchronous");
+        QTranslator chinese;
+        QVERIFY(chinese.load(":/image/tr_zh.qm"));
+        QCoreApplication::installTranslator(&chinese);
+        SetUiLanguageFlag(1);
+        usart->Retranslate();
+        ProComboBox *mode = usart->ModeComboBox("Mode");
+        QCOMPARE(usart->HeaderLabel()->text(), QString::fromUtf8("USART1 模式与配置"));
+        QCOMPARE(usart->ModeLabels().first()->text(), QString::fromUtf8("模式"));
+        QCOMPARE(mode->itemText(0), QString::fromUtf8("禁用"));
+        QCOMPARE(mode->currentText(), QString::fromUtf8("异步模式"));
+        QCOMPARE(mode->StoredText, QString::fromUtf8("异步模式"));
+        QCOMPARE(Tabs(usart).first(), QString::fromUtf8("参数设置"));
+        QCOMPARE(usart->ResetButton()->width(), 80);
+        // The chosen mode is still found by its Chinese name.
+        QCOMPARE(usart->SelectedModes(), (QList<ModeSelection>{{"Mode", "Asynchronous"}}));
+
+        QCoreApplication::removeTranslator(&chinese);
+        SetUiLanguageFlag(0);
+        usart->Retranslate();
+        QCOMPARE(usart->ModeLabels().first()->text(), QString("Mode"));
+        QCOMPARE(mode->itemText(0), QString("Disable"));
+        QCOMPARE(mode->currentText(), QString("Asynchronous"));
+        QCOMPARE(Tabs(usart), (QStringList{"Parameters Settings", "GPIO Settings", "NVIC Settings", "DMA Settings"}));
+        QCOMPARE(usart->ResetButton()->width(), 120);
+    }
+
+    // A description that cannot be read costs its page its modes, nothing else.
+    void brokenDescriptionLeavesTheRestOfTheDesign()
+    {
+        TempProgramDir dir(TempProgramDir::WithShippedDatabase);
+        RecordingMessageService messages;
+        WriteText(dir.file("VN48DB/device/VN48C536E/Peripherals/CRC-V1.xml"), "<IP><ModeLogicOperator>");
+        QTranslator translator;
+        FormConfiguration w;
+        w.StartNewDesign(&translator, "VN48C536E", "VN48C536ECBT7", "LQFP48");
+        QCOMPARE(messages.texts(), QStringList{"No Mode Settings!"});
+        QCOMPARE(messages.messages.first().kind, MessageService::Kind::Error);
+        IP_ModeAndConfiguration *crc = nullptr;
+        IP_ModeAndConfiguration *usart = nullptr;
+        for (IP_ModeAndConfiguration *page : w.m_ipPages) {
+            if (page->GetInstanceName() == "CRC")
+                crc = page;
+            if (page->GetInstanceName() == "USART1")
+                usart = page;
+        }
+        QVERIFY(crc && usart);
+        QVERIFY(crc->ModeComboBoxes().isEmpty() && crc->ModeCheckBoxes().isEmpty());
+        QVERIFY(!crc->HasModeToSave());
+        Choose(usart->ModeComboBox("Mode"), "Asynchronous");
+        QCOMPARE(usart->GetIPStatus(), IP_CONFIGURED);
+        QVERIFY(w.WriteDesignFile(dir.file("broken.VFBP")));
+        QVERIFY(!ReadText(dir.file("broken.VFBP")).contains("<CRC>"));
+    }
+};
+
+FORGE_TEST_CLASS(TestPeripheralPage)
+#include "tst_PeripheralPage.moc"

@@ -1,0 +1,217 @@
+#include "ReportDesigns.h"
+#include "ReportFixture.h"
+#include "TestDoubles.h"
+#include "TestRegistry.h"
+#include "WorkbookReader.h"
+#include "app/FormConfiguration.h"
+#include "pinview/ChipView.h"
+#include "pinview/CustomPinAction.h"
+#include "pinview/PinQGraphicsRectItem.h"
+
+#include <QDate>
+#include <QDir>
+#include <QProcess>
+#include <QRegularExpression>
+#include <QStandardPaths>
+#include <QTemporaryDir>
+#include <QTest>
+
+namespace {
+// The output of a poppler tool; empty when it cannot run.
+QString Poppler(const QString &tool, const QStringList &arguments)
+{
+    const QString program = QStandardPaths::findExecutable(tool);
+    if (program.isEmpty())
+        return QString();
+    QProcess process;
+    process.start(program, arguments);
+    process.waitForFinished(30000);
+    return QString::fromUtf8(process.readAllStandardOutput());
+}
+
+// The text of a page, ligatures ("ﬁ") spelt out.
+QString PageText(const QString &pdf, int page)
+{
+    const QString n = QString::number(page);
+    return Poppler("pdftotext", {"-f", n, "-l", n, "-layout", pdf, "-"}).normalized(QString::NormalizationForm_KC);
+}
+
+// Images listed on a page (their masks not counted), header logo and footer band included.
+int ImagesOnPage(const QString &pdf, int page)
+{
+    const QString n = QString::number(page);
+    const QStringList lines = Poppler("pdfimages", {"-list", "-f", n, "-l", n, pdf}).split('\n', Qt::SkipEmptyParts);
+    int count = 0;
+    for (const QString &line : lines) {
+        const QStringList fields = line.simplified().split(' ');
+        count += fields.size() > 2 && fields.at(0) == n && fields.at(2) == "image";
+    }
+    return count;
+}
+
+// A new design on the small package with a few pins assigned and labelled.
+struct WindowSession {
+    explicit WindowSession(int language) : scope(language)
+    {
+        w.StartNewDesign(&translator, "VN48C536E", "VN48C536ECBT7", "LQFP48");
+        Assign(30, "PA9", "USART1_TX");
+        Assign(31, "PA10", "USART1_RX");
+        Assign(15, "PA5", "GPIO_Output");
+        w.m_chipView->ReceiveGPIOSignalsUserLabelChange("PA5", "GPIO_Output", "LED_GREEN");
+    }
+    void Assign(int number, const QString &pin, const QString &signal)
+    {
+        PinQGraphicsRectItem *item = w.m_chipView->FindPinRectItem(number);
+        QVERIFY(item);
+        CustomPinAction *action = item->FindAction(pin, signal);
+        QVERIFY(action);
+        action->trigger();
+    }
+    LanguageScope scope;
+    TempProgramDir dir{TempProgramDir::WithShippedDatabase};
+    RecordingMessageService messages;
+    RecordingDesktopServices desktop;
+    QTranslator translator;
+    FormConfiguration w;
+};
+} // namespace
+
+class TestReportExport : public QObject
+{
+    Q_OBJECT
+private slots:
+    void proposedFiles_data()
+    {
+        QTest::addColumn<QString>("designFile");
+        QTest::addColumn<QString>("pdf");
+        QTest::addColumn<QString>("xlsx");
+        QTest::newRow("never saved") << QString() << "DEV1_ForgeBoard.pdf" << "DEV1_PinConfiguration.xlsx";
+        QTest::newRow("saved") << "/work/F/a.VFBP" << "/work/F/a.pdf" << "/work/F/a.xlsx";
+    }
+    // Nothing chosen: nothing written, nothing shown.
+    void proposedFiles()
+    {
+        QFETCH(QString, designFile);
+        QFETCH(QString, pdf);
+        QFETCH(QString, xlsx);
+        LanguageScope english(0);
+        RecordingMessageService messages;
+        GenerateReport report("VN48C536E", "DEV1");
+        ReportDesign design = ReportDesigns::Design();
+        design.designFilePath = designFile;
+        report.SetDesign(design);
+        QVERIFY(!report.GeneratePdfReport());
+        QVERIFY(!report.ExportPinExcel());
+        QCOMPARE(messages.dialogs.size(), 2);
+        QCOMPARE(messages.dialogs.at(0).directory, pdf);
+        QCOMPARE(messages.dialogs.at(0).filter, QString("PDF file(*.pdf)"));
+        QCOMPARE(messages.dialogs.at(1).directory, xlsx);
+        QCOMPARE(messages.dialogs.at(1).caption, QString("Save Pins Configuration Excel"));
+        QVERIFY(messages.messages.isEmpty());
+    }
+
+    // A file that cannot be written: the error box names it, and what was there stays.
+    void failedWriteKeepsTheOldFile()
+    {
+        LanguageScope english(0);
+        QTemporaryDir dir;
+        const QString blocked = dir.filePath("report.pdf");
+        QVERIFY(QDir().mkpath(blocked + "/inside"));   // a folder where the file would go
+        RecordingMessageService messages;
+        GenerateReport report("VN48C536E", "DEV1");
+        report.SetDesign(ReportDesigns::Design());
+        messages.paths.enqueue(blocked);
+        messages.paths.enqueue(blocked);
+        QVERIFY(!report.GeneratePdfReport());
+        QVERIFY(!report.ExportPinExcel());
+        const QString text = "Failed to open the file. It may be in use or the path is wrong.(" + blocked + ")";
+        QCOMPARE(messages.texts(), (QStringList{text, text}));
+        QCOMPARE(messages.messages.first().title, QString("Error"));
+        QVERIFY(QFileInfo(blocked + "/inside").isDir());
+    }
+
+    // As a user: a new design, a few pins, the report and the pin list.
+    void reportAndPinListOfANewDesign_data()
+    {
+        QTest::addColumn<int>("language");
+        QTest::addColumn<QStringList>("pageWords");
+        QTest::addColumn<QString>("firstNote");
+        QTest::newRow("English") << 0
+                                 << QStringList{"Overview", "Pinout Configuration", "Pins Configuration",
+                                                "Clock Tree Configuration", "Software Project", "IMPORTANT NOTICE"}
+                                 << "(1) I = input, O = output, S = supply.";
+        QTest::newRow("Chinese") << 1
+                                 << QStringList{QString::fromUtf8("概述"), QString::fromUtf8("引脚分布配置"),
+                                                QString::fromUtf8("引脚配置"), QString::fromUtf8("时钟树配置"),
+                                                QString::fromUtf8("软件工程"), QString::fromUtf8("重要通知")}
+                                 << QString::fromUtf8("(1) I = 输入，O = 输出，S = 电源。");
+    }
+    void reportAndPinListOfANewDesign()
+    {
+        QFETCH(int, language);
+        QFETCH(QStringList, pageWords);
+        QFETCH(QString, firstNote);
+        QVERIFY2(!QStandardPaths::findExecutable("pdftotext").isEmpty(), "poppler-utils is not installed");
+        WindowSession s(language);
+        const QString pdf = s.dir.file("report.pdf");
+        s.messages.paths.enqueue(pdf);
+        s.w.GenerateReport_Action_Triggered();
+        QCOMPARE(s.messages.messages.size(), 1);
+        QCOMPARE(s.messages.messages.first().kind, MessageService::Kind::Information);
+
+        const QString info = Poppler("pdfinfo", {pdf});
+        QVERIFY(info.contains(QRegularExpression("Title:\\s+VN48 Forge Board Configuration Report")));
+        const QRegularExpressionMatch pageCount = QRegularExpression("Pages:\\s+(\\d+)").match(info);
+        QVERIFY2(pageCount.hasMatch(), qPrintable(info));
+        const int pages = pageCount.captured(1).toInt();
+        // Every section on a page of its own, in order; the notes may run onto a further page.
+        QList<int> sectionPages;
+        for (int page = 1, section = 0; page <= pages; ++page) {
+            const QString text = PageText(pdf, page);
+            QVERIFY(text.contains(QDate::currentDate().toString("yyyy-MM-dd")));
+            if (section < pageWords.size() && text.contains(pageWords.at(section))) {
+                sectionPages.append(page);
+                ++section;
+            }
+        }
+        QCOMPARE(sectionPages.size(), pageWords.size());
+        QCOMPARE(sectionPages.first(), 1);
+        QCOMPARE(sectionPages.last(), pages);
+        const QString overview = PageText(pdf, 1);
+        QVERIFY(overview.contains("VN48C536ECBT7"));
+        QVERIFY(overview.contains("LQFP48"));
+        QVERIFY(overview.contains("240 MHz"));
+        QString pins;
+        for (int page = sectionPages.at(2); page < sectionPages.at(3); ++page)
+            pins += PageText(pdf, page);
+        for (const QString &word : {"PA9", "USART1_TX", "PA10", "USART1_RX", "LED_GREEN", "VBAT"})
+            QVERIFY2(pins.contains(word), qPrintable(word));
+        QVERIFY(!pins.contains("PB12"));
+        QVERIFY2(pins.simplified().contains(firstNote.normalized(QString::NormalizationForm_KC)), qPrintable(pins));
+        QVERIFY(pins.contains("(9) "));
+        QVERIFY(!pins.contains("(10) "));
+        // The package on page 2 and the clock tree on page 4, beside the logo and footer band.
+        QCOMPARE(ImagesOnPage(pdf, sectionPages.at(1)), 3);
+        QCOMPARE(ImagesOnPage(pdf, sectionPages.at(3)), 3);
+        QCOMPARE(ImagesOnPage(pdf, sectionPages.at(4)), 2);
+        QVERIFY(PageText(pdf, sectionPages.at(4)).contains("0x200"));
+
+        const QString xlsx = s.dir.file("pins.xlsx");
+        s.messages.paths.enqueue(xlsx);
+        s.w.ExportExcel_Action_Triggered();
+        const WorkbookSheet sheet = WorkbookSheet::Read(xlsx);
+        QVERIFY(sheet.read);
+        QStringList names;
+        for (int row = 3; sheet.cells.contains("B" + QString::number(row)); ++row)
+            names.append(sheet.cells.value("B" + QString::number(row)).text);
+        QVERIFY(names.contains("PA9"));
+        QVERIFY(names.contains("PA5"));
+        QVERIFY(!names.contains("PB12"));
+        const int firstNoteRow = 3 + names.size() + 2;
+        QCOMPARE(sheet.cells.value("A" + QString::number(firstNoteRow)).text, firstNote);
+        QCOMPARE(sheet.lastRow, firstNoteRow + 8);
+    }
+};
+
+FORGE_TEST_CLASS(TestReportExport)
+#include "tst_ReportExport.moc"
