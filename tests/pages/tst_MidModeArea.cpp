@@ -19,6 +19,14 @@ class TestMidModeArea : public QObject
         return ChipDatabaseReader::ParseModes(QStringLiteral("USB_DEVICE"), tree);
     }
 
+    static QList<MidModeArea::Selection> Nothing(int count)
+    {
+        QList<MidModeArea::Selection> selections;
+        for (int i = 0; i < count; ++i)
+            selections.append(MidModeArea::Selection());
+        return selections;
+    }
+
 private slots:
     void controlsOfTheGroups()
     {
@@ -62,6 +70,32 @@ private slots:
             QStringLiteral(FORGE_SOURCE_DIR) + QStringLiteral("/tests/data/middleware/absent.xml"));
         QVERIFY(MidModeArea::Plan(ChipDatabaseReader::ParseModes("LWIP", tree), "VN48C536E", "VN48C536EVGT7", "LWIP")
                     .isEmpty());
+    }
+
+    // The element keeps combos by item Name before ticked boxes, and reads back what it wrote;
+    // a pair of an unknown group, a box pair other than "TRUE" and an item the combo does not
+    // offer select nothing.
+    void modeEntriesRoundTrip()
+    {
+        const QList<ModeInfo> groups = Groups();
+        const QList<Control> controls = MidModeArea::Plan(groups, "VN48C536E", "VN48C536EVGT7", "USB_DEVICE");
+        QCOMPARE(controls.size(), 5);
+        QList<MidModeArea::Selection> chosen = Nothing(controls.size());
+        chosen[0].checked = true;   // Kernel
+        chosen[1].item = 2;         // Class: HID, shown without a user name
+        const PageElementReader::Entries written = MidModeArea::ModeEntries(groups, controls, chosen);
+        const PageElementReader::Entries expected{{"Class", "HID"}, {"Kernel", "TRUE"}};
+        QCOMPARE(written, expected);
+        QCOMPARE(MidModeArea::SelectionsFrom(groups, controls, written), chosen);
+
+        const PageElementReader::Entries odd{{"Nowhere", "TRUE"}, {"Empty", "true"}, {"Class", "HOSTONLY"},
+                                             {"Class", "CDC"}, {"Kernel", "TRUE"}};
+        const QList<MidModeArea::Selection> read = MidModeArea::SelectionsFrom(groups, controls, odd);
+        QList<MidModeArea::Selection> onlyKernel = Nothing(controls.size());
+        onlyKernel[0].checked = true;
+        QCOMPARE(read, onlyKernel);
+        // Nothing selected writes nothing.
+        QVERIFY(MidModeArea::ModeEntries(groups, controls, Nothing(controls.size())).isEmpty());
     }
 
     void displayTextFallsBackToTheName()

@@ -54,4 +54,47 @@ SemaphoreChange ComboChange(const QStringList &previous, const QStringList &next
     return change;
 }
 
+PageElementReader::Entries ModeEntries(const QList<ModeInfo> &groups, const QList<Control> &controls,
+                                       const QList<Selection> &selections)
+{
+    PageElementReader::Entries combos;
+    PageElementReader::Entries boxes;
+    for (int i = 0; i < controls.size() && i < selections.size(); ++i) {
+        const Control &control = controls.at(i);
+        const ModeInfo &group = groups.at(control.group);
+        const Selection &selection = selections.at(i);
+        if (control.kind == Control::Kind::Combo) {
+            if (selection.item >= 0 && selection.item < group.SubModes.size())
+                combos.append({group.Name, group.SubModes.at(selection.item).Name});
+        } else if (selection.checked) {
+            boxes.append({group.Name, QStringLiteral("TRUE")});
+        }
+    }
+    return combos + boxes;
+}
+
+QList<Selection> SelectionsFrom(const QList<ModeInfo> &groups, const QList<Control> &controls,
+                                const PageElementReader::Entries &modeEntries)
+{
+    QList<Selection> selections;
+    for (const Control &control : controls) {
+        const ModeInfo &group = groups.at(control.group);
+        Selection selection;
+        for (const auto &entry : modeEntries) {
+            if (entry.first != group.Name)
+                continue;
+            if (control.kind == Control::Kind::CheckBox) {
+                selection.checked = entry.second == QLatin1String("TRUE");
+            } else {
+                for (int item : control.items)
+                    if (group.SubModes.at(item).Name == entry.second)
+                        selection.item = item;
+            }
+            break;
+        }
+        selections.append(selection);
+    }
+    return selections;
+}
+
 } // namespace MidModeArea

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "chipdb/ModeRecords.h"
+#include "design/PageElementReader.h"
 
 #include <QList>
 #include <QString>
@@ -33,5 +34,24 @@ struct SemaphoreChange {
     QStringList granted;
 };
 SemaphoreChange ComboChange(const QStringList &previous, const QStringList &next);
+
+// What a control holds: a box's tick, a combo's item (index into the group's items; -1 is
+// "Disable").
+struct Selection {
+    bool checked = false;
+    int item = -1;
+    bool operator==(const Selection &other) const { return checked == other.checked && item == other.item; }
+};
+
+// The pairs of the page's "Mode" element: each combo off "Disable" (group Name, item Name), in
+// control order, then each ticked box (its Name, "TRUE"). Items are saved by Name, never by text,
+// so a design reopens on the same item in either language.
+PageElementReader::Entries ModeEntries(const QList<ModeInfo> &groups, const QList<Control> &controls,
+                                       const QList<Selection> &selections);
+// The selections an element's mode pairs give, one per control: the first pair naming the
+// control's group counts; a box only on "TRUE", a combo only on an item it offers. Pairs of unknown
+// groups are ignored.
+QList<Selection> SelectionsFrom(const QList<ModeInfo> &groups, const QList<Control> &controls,
+                                const PageElementReader::Entries &modeEntries);
 
 } // namespace MidModeArea
