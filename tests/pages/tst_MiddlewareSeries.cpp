@@ -43,6 +43,35 @@ private slots:
         QFETCH(bool, used);
         QCOMPARE(MiddlewareSeries::UsedAfterChange(series, middleware, previous, combos, boxes), used);
     }
+
+    void toolsShown_data()
+    {
+        QTest::addColumn<QString>("middleware");
+        QTest::addColumn<bool>("used");
+        QTest::addColumn<bool>("reset");
+        QTest::addColumn<bool>("search");
+        QTest::newRow("used LWIP: all tools") << "LWIP" << true << true << true;
+        QTest::newRow("unused LWIP: none") << "LWIP" << false << false << false;
+        QTest::newRow("used FREERTOS: reset only") << "FREERTOS" << true << true << false;
+        QTest::newRow("used USB_DEVICE: reset only") << "USB_DEVICE" << true << true << false;
+        QTest::newRow("unused USB_DEVICE: none") << "USB_DEVICE" << false << false << false;
+    }
+    void toolsShown()
+    {
+        QFETCH(QString, middleware);
+        QFETCH(bool, used);
+        QFETCH(bool, reset);
+        QFETCH(bool, search);
+        const MiddlewareSeries::ConfigTools tools = MiddlewareSeries::ToolsShown(middleware, used);
+        QCOMPARE(tools.reset, reset);
+        QCOMPARE(tools.search, search);
+    }
+
+    void resetButtonWidthFollowsTheLanguage()
+    {
+        QCOMPARE(MiddlewareSeries::ResetButtonWidth(0), 120);
+        QCOMPARE(MiddlewareSeries::ResetButtonWidth(1), 80);
+    }
 };
 
 FORGE_TEST_CLASS(TestMiddlewareSeries)

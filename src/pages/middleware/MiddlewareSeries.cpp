@@ -55,4 +55,17 @@ bool UsedAfterChange(const QString &series, const QString &middleware, bool prev
     return boxesChecked.contains(true);
 }
 
+ConfigTools ToolsShown(const QString &middleware, bool used)
+{
+    ConfigTools tools;
+    tools.reset = used;
+    tools.search = used && middleware == QLatin1String("LWIP");
+    return tools;
+}
+
+int ResetButtonWidth(int uiLanguage)
+{
+    return uiLanguage == 0 ? 120 : 80;
+}
+
 } // namespace MiddlewareSeries

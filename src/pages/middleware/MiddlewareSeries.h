@@ -20,4 +20,14 @@ UseRule RuleOf(const QString &middleware);
 bool UsedAfterChange(const QString &series, const QString &middleware, bool previouslyUsed,
                      const QList<int> &comboIndexes, const QList<bool> &boxesChecked);
 
+// The configuration tools a page shows: every used page "Reset Configuration"; only a used LWIP
+// page the search, "Show Advanced Parameters" and the comment toggle.
+struct ConfigTools {
+    bool reset = false;
+    bool search = false; // the search field and button, "Show Advanced Parameters", the comment toggle
+};
+ConfigTools ToolsShown(const QString &middleware, bool used);
+// "Reset Configuration" is wider in English (uiLanguage 0) than in Chinese.
+int ResetButtonWidth(int uiLanguage);
+
 } // namespace MiddlewareSeries
