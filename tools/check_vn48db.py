@@ -194,6 +194,50 @@ def owned(signal, instances):
     return any(signal.startswith(i + "_") for i in instances)
 
 
+# The middleware pages the window builds, and the pages their semaphores reach besides the series'
+# own descriptions.
+MIDDLEWARES = ("USB_DEVICE", "USB_HOST", "FREERTOS", "LWIP")
+MIDDLEWARE_SENDERS = {"FREERTOS": ("SYSTEM", "USB_DEVICE", "USB_HOST", "LWIP"),
+                      "USB_DEVICE": ("FREERTOS",), "USB_HOST": ("FREERTOS",), "LWIP": ("FREERTOS", "EMAC")}
+middleware_descriptions = {}
+
+
+def check_list_entry(path, series, ip):
+    """A peripheral or middleware entry names a description file of its series."""
+    check_attrs(path, ip, {"InstanceName", "Name", "GroupName", "Version", "Config", "About", "AboutCH"},
+                ("InstanceName", "Name", "GroupName", "Version", "About", "AboutCH"))
+    desc = os.path.join(ROOT, "device", series, "Peripherals", "%s-%s.xml" % (ip.get("Name"), ip.get("Version")))
+    if not os.path.isfile(desc):
+        fail(path, "%s has no description %s" % (ip.get("InstanceName"), desc))
+    if not re.fullmatch(r"[A-Za-z0-9_.-]+", (ip.get("Name") or "") + (ip.get("Version") or "")):
+        fail(path, "%s: name or version unfit for a file name" % ip.get("InstanceName"))
+
+
+def granted_semaphores(root):
+    names = {s.text.strip() for s in root.iter("Semaphore") if s.text and s.text.strip()}
+    names |= {v.get("Semaphore") for v in root.iter("PossibleValue") if v.get("Semaphore")}
+    return names
+
+
+def check_middleware(path, instances, descriptions):
+    """Each semaphore a mode condition of a middleware tests is granted by the page itself or by a
+    page the window routes to it (descriptions: instance -> root, of the series)."""
+    root = load(path)
+    if root is None:
+        return
+    for inst in instances:
+        reachable = granted_semaphores(root)
+        for sender in MIDDLEWARE_SENDERS.get(inst, ()):
+            if sender in descriptions:
+                reachable |= granted_semaphores(descriptions[sender])
+        for node in list(root.iter("Mode")) + list(root.iter("SubMode")):
+            for cond in node.findall("Condition"):
+                for word in re.findall(r"[A-Za-z_][A-Za-z0-9_]*", cond.get("Expression") or ""):
+                    if word not in reachable:
+                        fail(path, "%s: condition of %s tests %s, which no page routed to it grants"
+                             % (inst, node.get("Name"), word))
+
+
 def check_device(series, mcu):
     name = mcu.get("Name")
     path = os.path.join(ROOT, "device", series, name + ".xml")
@@ -253,14 +297,14 @@ def check_device(series, mcu):
         fail(path, "pin numbers are not 1..%d once each" % pins)
     instances = {}
     for ip in g["PeripheralsList"]:
-        check_attrs(path, ip, {"InstanceName", "Name", "GroupName", "Version", "Config", "About", "AboutCH"},
-                    ("InstanceName", "Name", "GroupName", "Version", "About", "AboutCH"))
         instances[ip.get("InstanceName")] = ip
-        desc = os.path.join(ROOT, "device", series, "Peripherals", "%s-%s.xml" % (ip.get("Name"), ip.get("Version")))
-        if not os.path.isfile(desc):
-            fail(path, "%s has no description %s" % (ip.get("InstanceName"), desc))
-        if not re.fullmatch(r"[A-Za-z0-9_.-]+", ip.get("Name") + ip.get("Version")):
-            fail(path, "%s: name or version unfit for a file name" % ip.get("InstanceName"))
+        check_list_entry(path, series, ip)
+    for ip in g.get("MiddlewaresList", []):
+        check_list_entry(path, series, ip)
+        if ip.get("InstanceName") not in MIDDLEWARES:
+            fail(path, "unknown middleware %s" % ip.get("InstanceName"))
+        key = os.path.join(ROOT, "device", series, "Peripherals", "%s-%s.xml" % (ip.get("Name"), ip.get("Version")))
+        middleware_descriptions.setdefault(key, set()).add(ip.get("InstanceName"))
     check_family(path, series, instances)
     check_multiplexers(path, series, instances, offered, len(g["PinsSignalsGroup"]))
     for system in ("GPIO", "NVIC", "DMA"):
@@ -603,6 +647,17 @@ def main():
             signals = offered_in.get(series, set())
             if not any(owned(f, {inst}) for f in signals):
                 fail(path, "no pin of the %s devices offers a signal of %s" % (series, inst))
+    for path in sorted(middleware_descriptions):
+        check_description(path)
+        series = path.split(os.sep + "device" + os.sep)[1].split(os.sep)[0]
+        roots = {}
+        for other, insts in list(described.items()) + list(middleware_descriptions.items()):
+            if other.split(os.sep + "device" + os.sep)[1].split(os.sep)[0] == series:
+                root = load(other)
+                if root is not None:
+                    roots.update({i: root for i in insts})
+        check_middleware(path, middleware_descriptions[path], roots)
+    described.update(middleware_descriptions)
     for series in {s for s, _ in devices}:
         folder = os.path.join(ROOT, "device", series, "Peripherals")
         for f in sorted(os.listdir(folder)):

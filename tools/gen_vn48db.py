@@ -16,6 +16,7 @@ sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 from vn48db.xmlout import el, group, write, write_text  # noqa: E402
 from vn48db import pid as pid_codes, packages  # noqa: E402
 from vn48db import desc_peripherals as dp, desc_more as dm, desc_system as ds  # noqa: E402
+from vn48db.desc_middleware import DESCRIPTIONS as MIDDLEWARE_DESCRIPTIONS  # noqa: E402
 from vn48db.catalogue import LINES, SERIES, ABOUT  # noqa: E402
 
 ROOT = sys.argv[1] if len(sys.argv) > 1 else os.path.join(
@@ -99,7 +100,9 @@ def device_file(series, device):
         group("PinsList", pin_elements),
         group("PinsSignalsGroup", groups),
         group("PeripheralsList", peripherals),
-        group("MiddlewaresList", []),
+        group("MiddlewaresList", [el("IP", {"InstanceName": instance, "Name": name, "GroupName": "Middlewares",
+                                            "Version": version, "About": en, "AboutCH": ch})
+                                  for instance, name, version, en, ch in series.middlewares]),
     ])
 
 
@@ -161,6 +164,9 @@ def main():
         for name, version in sorted(used):
             out(os.path.join(folder, "Peripherals", "%s-%s.xml" % (name, version)),
                 DESCRIPTIONS[(name, version)](series))
+        for _, name, version, _, _ in series.middlewares:
+            out(os.path.join(folder, "Peripherals", "%s-%s.xml" % (name, version)),
+                MIDDLEWARE_DESCRIPTIONS[(name, version)](series))
     for base, dirs, files in os.walk(ROOT):
         # The project templates are the output of tools/gen_project_templates.py.
         if os.path.normpath(base) == os.path.normpath(ROOT) and "projectTemplate" in dirs:

@@ -102,14 +102,14 @@ class TestShippedDesign : public QObject
         QVERIFY(w->m_pageSplitter->isVisible());
         QVERIFY(w->m_clockConfig->HasPage());
 
-        // The tree: no middleware, so the groups are top-level; one-member groups are leaves.
+        // The tree: the groups under "Peripherals", the middlewares under "Middlewares";
+        // one-member groups are leaves.
         PeripheralsConfig *tree = w->m_peripheralsConfig;
         QCOMPARE(tree->TitleLabel()->text(), QString("Module Categories"));
-        QVERIFY(!tree->PeripheralsRoot());
-        QVERIFY(!tree->MiddlewaresRoot());
-        QStringList top;
-        for (int i = 0; i < tree->Tree()->topLevelItemCount(); ++i)
-            top << tree->Tree()->topLevelItem(i)->text(0);
+        QTreeWidgetItem *groups = tree->PeripheralsRoot();
+        QVERIFY(groups && tree->MiddlewaresRoot());
+        QCOMPARE(Texts(tree->MiddlewaresRoot()), (QStringList{"    FREERTOS", "    USB_DEVICE", "    LWIP"}));
+        const QStringList top = Texts(groups);
         QStringList expectedTop;
         for (const QString &name : e.top)
             expectedTop << "   " + name;
@@ -117,24 +117,24 @@ class TestShippedDesign : public QObject
         QStringList timerLeaves;
         for (const QString &name : e.timers)
             timerLeaves << "    " + name;
-        QTreeWidgetItem *timers = tree->Tree()->topLevelItem(top.indexOf("   TMR"));
+        QTreeWidgetItem *timers = groups->child(top.indexOf("   TMR"));
         QCOMPARE(Texts(timers), timerLeaves);
-        QCOMPARE(tree->Tree()->topLevelItem(top.indexOf("   USART"))->childCount(), e.usartCount);
-        QCOMPARE(PeripheralsConfig::ItemLamp(tree->Tree()->topLevelItem(4)), QString(":/image/greenStone.png"));
+        QCOMPARE(groups->child(top.indexOf("   USART"))->childCount(), e.usartCount);
+        QCOMPARE(PeripheralsConfig::ItemLamp(groups->child(4)), QString(":/image/greenStone.png"));
         QCOMPARE(PeripheralsConfig::ItemLamp(timers), QString(":/image/background-light.png"));
 
         // One page per entry; every leaf shows its own page and no other.
         QCOMPARE(w->m_ipPages.size() + 3, w->m_peripheralList.size());
         QVERIFY(w->m_gpioPage && w->m_nvicPage);
         QCOMPARE(w->m_dmaPages.size(), 1);
-        QVERIFY(w->m_midPages.isEmpty());
+        QCOMPARE(w->m_midPages.size(), 3);
         QCOMPARE(w->findChildren<IP_ModeAndConfiguration *>().size(), w->m_ipPages.size());
         QCOMPARE(w->findChildren<PeripheralsConfig *>().size(), 1);
         QCOMPARE(w->findChildren<ChipView *>().size(), 1);
         QCOMPARE(w->m_pageSplitter->count(), 3);
         QCOMPARE(w->m_clockConfig->findChildren<VN48MCUPLL *>().size(), 1);
         const QList<QTreeWidgetItem *> leaves = tree->Leaves();
-        QCOMPARE(leaves.size(), w->m_peripheralList.size());
+        QCOMPARE(leaves.size(), w->m_peripheralList.size() + w->m_middlewareList.size());
         for (QTreeWidgetItem *leaf : leaves) {
             const QString name = leaf->text(0).trimmed();
             tree->ListItem_Clicked(leaf, 0);
@@ -335,8 +335,9 @@ private slots:
 
         // The tree: one leaf per instance of the device, each opening its own page.
         QStringList listed, leaves;
-        for (const IPListItem &ip : ChipDatabaseReader::ReadIPList(w.m_deviceFilePath, "PeripheralsList"))
-            listed << ip.InstanceName;
+        for (const char *list : {"PeripheralsList", "MiddlewaresList"})
+            for (const IPListItem &ip : ChipDatabaseReader::ReadIPList(w.m_deviceFilePath, list))
+                listed << ip.InstanceName;
         for (QTreeWidgetItem *leaf : w.m_peripheralsConfig->Leaves())
             leaves << leaf->text(0).trimmed();
         listed.sort();
@@ -448,7 +449,7 @@ private slots:
         w.RetranslateUi();
         w.StartNewDesign(&translator, "VN48C536E", "VN48C536EVGT7", "LQFP100");
         IP_ModeAndConfiguration *crm = w.m_ipPages.first();
-        QTreeWidgetItem *adc = w.m_peripheralsConfig->Tree()->topLevelItem(6)->child(0);
+        QTreeWidgetItem *adc = w.m_peripheralsConfig->PeripheralsRoot()->child(6)->child(0);
         const NvicInterruptInfo *reset = w.m_nvicInterrupts.first();
         const QString englishTitle = crm->HeaderLabel()->text();
         QCOMPARE(englishTitle, QString("CRM Mode and Configuration"));

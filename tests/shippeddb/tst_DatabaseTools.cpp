@@ -48,6 +48,29 @@ class TestDatabaseTools : public QObject
         return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
     }
 
+    // Generates a copy, replaces from by to in one file and checks it: report empty means no problem.
+    static void CheckEditedCopy(const QString &file, const QString &from, const QString &to, const QString &report)
+    {
+        QTemporaryDir copy;
+        int code = 0;
+        const QString generated = Run({Source("tools/gen_vn48db.py"), copy.path()}, &code);
+        QVERIFY2(code == 0, qPrintable(generated));
+        QByteArray text = Read(copy.filePath(file));
+        QVERIFY2(text.contains(from.toUtf8()), qPrintable(file + " lacks " + from));
+        text.replace(from.toUtf8(), to.toUtf8());
+        QFile out(copy.filePath(file));
+        QVERIFY(out.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        out.write(text);
+        out.close();
+        const QString output = Run({Source("tools/check_vn48db.py"), copy.path()}, &code);
+        if (report.isEmpty()) {
+            QVERIFY2(code == 0, qPrintable(output));
+            return;
+        }
+        QCOMPARE(code, 1);
+        QVERIFY2(output.contains(report), qPrintable(output));
+    }
+
 private slots:
     void generatorWritesTheShippedFiles()
     {
@@ -127,20 +150,39 @@ private slots:
         QFETCH(QString, from);
         QFETCH(QString, to);
         QFETCH(QString, report);
-        QTemporaryDir copy;
-        int code = 0;
-        const QString generated = Run({Source("tools/gen_vn48db.py"), copy.path()}, &code);
-        QVERIFY2(code == 0, qPrintable(generated));
-        QByteArray text = Read(copy.filePath(file));
-        QVERIFY2(text.contains(from.toUtf8()), qPrintable(file + " lacks " + from));
-        text.replace(from.toUtf8(), to.toUtf8());
-        QFile out(copy.filePath(file));
-        QVERIFY(out.open(QIODevice::WriteOnly | QIODevice::Truncate));
-        out.write(text);
-        out.close();
-        const QString output = Run({Source("tools/check_vn48db.py"), copy.path()}, &code);
-        QCOMPARE(code, 1);
-        QVERIFY2(output.contains(report), qPrintable(output));
+        CheckEditedCopy(file, from, to, report);
+    }
+
+    // The middleware lists name descriptions that exist under safe file names, and a mode
+    // condition tests only semaphores the page or a page routed to it can grant.
+    void checkHoldsTheMiddlewares_data()
+    {
+        QTest::addColumn<QString>("file");
+        QTest::addColumn<QString>("from");
+        QTest::addColumn<QString>("to");
+        QTest::addColumn<QString>("report");
+        const QString lwipMode = "<Mode Name=\"LWIP\" UserName=\"Enabled\" UserNameCH=\"使能\">";
+        QTest::newRow("condition on a semaphore FREERTOS grants")
+            << "device/VN48C536E/Peripherals/LWIP-V1.xml" << lwipMode
+            << lwipMode + "<Condition Expression=\"FREERTOS_MID_USED\" />" << "";
+        QTest::newRow("condition on a semaphore nobody routes to LWIP")
+            << "device/VN48C536E/Peripherals/LWIP-V1.xml" << lwipMode
+            << lwipMode + "<Condition Expression=\"USB_DEVICE_USED\" />"
+            << "condition of LWIP tests USB_DEVICE_USED, which no page routed to it grants";
+        QTest::newRow("middleware without its description")
+            << "device/VN48C536E/VN48C536EVGT7.xml" << "Name=\"LWIP\" GroupName=\"Middlewares\" Version=\"V1\""
+            << "Name=\"LWIP\" GroupName=\"Middlewares\" Version=\"V2\"" << "LWIP has no description";
+        QTest::newRow("middleware name that leaves the folder")
+            << "device/VN48C536E/VN48C536EVGT7.xml" << "Name=\"LWIP\" GroupName=\"Middlewares\""
+            << "Name=\"../LWIP\" GroupName=\"Middlewares\"" << "LWIP: name or version unfit for a file name";
+    }
+    void checkHoldsTheMiddlewares()
+    {
+        QFETCH(QString, file);
+        QFETCH(QString, from);
+        QFETCH(QString, to);
+        QFETCH(QString, report);
+        CheckEditedCopy(file, from, to, report);
     }
 
     // What the peripheral pages match on: item names, reference modes and reference signals.

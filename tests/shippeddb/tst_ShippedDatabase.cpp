@@ -243,7 +243,16 @@ private slots:
         }
         for (const char *system : {"GPIO", "NVIC", "DMA", "CRM", "SYSTEM", "DEBUG"})
             QVERIFY2(instances.contains(system), system);
-        QVERIFY(ChipDatabaseReader::ReadIPList(path, "MiddlewaresList").isEmpty());
+        // The middlewares each read their description; only VN48C536E offers them so far.
+        QStringList middlewares;
+        for (const IPListItem &ip : ChipDatabaseReader::ReadIPList(path, "MiddlewaresList")) {
+            middlewares << ip.InstanceName;
+            QVERIFY2(!ChipDatabaseReader::LoadIPFile(DescriptionPath(series, ip)).isEmpty(),
+                     qPrintable(DescriptionPath(series, ip)));
+        }
+        const QStringList middlewaresOffered = series == QLatin1String("VN48C536E")
+                                        ? QStringList{"FREERTOS", "USB_DEVICE", "LWIP"} : QStringList();
+        QCOMPARE(middlewares, middlewaresOffered);
 
         // Every group signal lands on a pin that offers it, and every group belongs to an instance.
         // A series without groups places each signal on its own, by the multiplexer number the GPIO

@@ -69,6 +69,13 @@ def device(name, pins, flash_kb, sram_kb, max_sram_kb=None, lacks=""):
                 max_sram_kb=max_sram_kb, lacks=lacks.split())
 
 
+# Middlewares of a series, on every device: instance, description name, version, about EN, CH.
+MIDDLEWARES = (
+    ("FREERTOS", "FREERTOS", "V1", "Real-time operating system", "实时操作系统"),
+    ("USB_DEVICE", "USB_DEVICE", "V1", "USB device library", "USB设备库"),
+    ("LWIP", "LWIP", "V1", "Lightweight TCP/IP stack", "轻量级TCP/IP协议栈"),
+)
+
 XMC_BANKS = "XMC_NORFlash-PSRAM-LCD_1 XMC_NANDFlash XMC_NORFlash-PSRAM-LCD_4"
 
 
@@ -83,7 +90,8 @@ SERIES = [
            [device("VN48C536ECBT7", 48, 128, 32, lacks=XMC_BANKS + " UART8 SDIO1"),
             device("VN48C536EVGT7", 100, 1024, 96, 224)],
            without(REMAP_FAMILY, "EMAC"),
-           help_text("VN48C536E series",
+           middlewares=MIDDLEWARES,
+           help_text=help_text("VN48C536E series",
                      "Arm Cortex-M4 microcontrollers with a floating-point unit, running at up to 240 MHz. "
                      "Peripheral signals move to other pins as whole groups (pin remapping).",
                      ["Up to 1024 KB flash and 224 KB SRAM", "Two DMA controllers with 7 and 5 channels",

@@ -7,6 +7,7 @@
 #include "ProLabel.h"
 #include "chipdb/ChipDatabaseReader.h"
 #include "chipdb/UiLanguage.h"
+#include "pages/ModeRemoval.h"
 #include "services/MessageService.h"
 #include "widgets/WidgetStyles.h"
 
@@ -41,10 +42,7 @@ void IP_ModeAndConfiguration::LoadModes(const XmlElementNode &description)
 
 bool IP_ModeAndConfiguration::IsGroupRemoved(const QString &removeCondition, bool withInstance) const
 {
-    if (removeCondition.isEmpty())
-        return false;
-    return removeCondition.contains(m_series) || removeCondition.contains(m_deviceName)
-           || (withInstance && removeCondition.contains(m_item.InstanceName));
+    return IsModeRemoved(removeCondition, m_series, m_deviceName, m_item.InstanceName, withInstance);
 }
 
 bool IP_ModeAndConfiguration::GroupHasPlaceableMode(DevicePinInfo *device, const ModeInfo &group) const
