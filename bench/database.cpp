@@ -12,6 +12,7 @@
 
 #include <QCoreApplication>
 #include <QDirIterator>
+#include <QDomDocument>
 #include <QFile>
 #include <QXmlStreamReader>
 
@@ -69,11 +70,13 @@ int main(int argc, char **argv)
     const double catalogueBase = bench::BestMs(runs, [&] { StreamPass(catalogue); });
 
     const double devicesMs = bench::BestMs(runs, [&] {
+        // As a new design reads its device.
         for (const QString &path : devices) {
-            DevicePinInfo pins(path);
-            sink = sink + pins.pinsList.size() + int(ChipDatabaseReader::ReadPid(path))
-                   + ChipDatabaseReader::ReadIPList(path, "PeripheralsList").size()
-                   + ChipDatabaseReader::ReadIPList(path, "MiddlewaresList").size();
+            const QDomDocument device = ChipDatabaseReader::DeviceDocument(path);
+            DevicePinInfo pins(path, device);
+            sink = sink + pins.pinsList.size() + int(ChipDatabaseReader::ReadPid(device))
+                   + ChipDatabaseReader::ReadIPList(device, "PeripheralsList").size()
+                   + ChipDatabaseReader::ReadIPList(device, "MiddlewaresList").size();
         }
     });
     const double devicesBase = bench::BestMs(runs, [&] {

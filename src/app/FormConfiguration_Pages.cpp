@@ -105,13 +105,15 @@ void FormConfiguration::CreateAllPages(QProgressDialog *loading, int progressBas
     const int unit = (screen ? screen->availableGeometry().width() : 1920) / 30;
     m_pageSplitter->setOrientation(Qt::Horizontal);
 
-    m_peripheralsConfig = new PeripheralsConfig(m_peripheralList, m_middlewareList);
+    // Every container is built inside the styled splitter: a finished tree given a styled parent
+    // has the style sheets of all its widgets worked out again.
+    m_peripheralsConfig = new PeripheralsConfig(m_peripheralList, m_middlewareList, m_pageSplitter);
     m_peripheralsConfig->m_size = QSize(4 * unit, m_peripheralsConfig->height());
     m_pageSplitter->addWidget(m_peripheralsConfig);
     m_peripheralsConfig->hide();
     Wire(m_peripheralsConfig, SIGNAL(SendIPName(QString)), this, SLOT(GetSelectIPName(QString)));
 
-    m_chipView = new ChipView(m_devicePinInfo);
+    m_chipView = new ChipView(m_devicePinInfo, m_pageSplitter);
     m_chipView->m_size = QSize(13 * unit, m_chipView->height());
     m_chipView->setContentsMargins(0, 0, 5, 0);
     Wire(this, SIGNAL(QueryIPSignal_ToChipView(QString)), m_chipView, SLOT(ReceiveQueryIPSignal(QString)));
@@ -123,14 +125,16 @@ void FormConfiguration::CreateAllPages(QProgressDialog *loading, int progressBas
     SetUpLoadingDialog(dialog, loading ? progressBase + 2 * entries : entries + 3);
     m_progressValue = 0;
 
-    m_pageContainer = new QWidgetE(this);
-    auto *layout = new QVBoxLayout;
+    m_pageContainer = new QWidgetE(m_pageSplitter);
+    m_pageContainer->hide();
+    auto *layout = new QVBoxLayout(m_pageContainer);
 
     for (const IPListItem &entry : qAsConst(m_peripheralList)) {
         const QString name = entry.InstanceName;
         if (name == "GPIO" || name == "NVIC" || name == "DMA" || name == "EDMA")
             continue;
-        auto *page = new IP_ModeAndConfiguration(m_series, m_mcuName, entry, m_devicePinInfo, m_gpioDescription, this);
+        auto *page = new IP_ModeAndConfiguration(m_series, m_mcuName, entry, m_devicePinInfo, m_gpioDescription,
+                                                 m_pageContainer);
         page->SetClockConfig(m_clockConfig);
         page->SetPinList(m_pinList);
         page->SetInterruptList(m_nvicInterrupts);
@@ -176,7 +180,8 @@ void FormConfiguration::CreateAllPages(QProgressDialog *loading, int progressBas
     for (const IPListItem &entry : qAsConst(m_peripheralList)) {
         if (entry.InstanceName != "GPIO")
             continue;
-        m_gpioPage = new GPIO_Configuration(m_series, m_mcuName, entry, m_devicePinInfo, m_gpioDescription, this);
+        m_gpioPage = new GPIO_Configuration(m_series, m_mcuName, entry, m_devicePinInfo, m_gpioDescription,
+                                            m_pageContainer);
         m_gpioPage->SetPinList(m_pinList);
         Wire(m_gpioPage, SIGNAL(SendIPStatusFlag(QString, IPSTATUS, bool)), m_peripheralsConfig,
              SLOT(ReceiveIPStatusFlag(QString, IPSTATUS, bool)));
@@ -201,7 +206,7 @@ void FormConfiguration::CreateAllPages(QProgressDialog *loading, int progressBas
                 continue;
             auto *page = new DMA_Configuration(m_series, m_mcuName, entry, controller->tree, controller->requests,
                                                controller->channelOptions, controller->firstChannelCount,
-                                               controller->secondChannelCount, this);
+                                               controller->secondChannelCount, m_pageContainer);
             Wire(page, SIGNAL(SendIPStatusFlag(QString, IPSTATUS, bool)), m_peripheralsConfig,
                  SLOT(ReceiveIPStatusFlag(QString, IPSTATUS, bool)));
             Wire(page, SIGNAL(SendDMARequestChangeSignals()), this, SLOT(ReceiveSingleDMARequestInfoChangeSignals()));
@@ -212,7 +217,7 @@ void FormConfiguration::CreateAllPages(QProgressDialog *loading, int progressBas
     for (const IPListItem &entry : qAsConst(m_peripheralList)) {
         if (entry.InstanceName != "NVIC")
             continue;
-        m_nvicPage = new NVIC_Configuration(m_series, m_mcuName, entry, m_nvicDescription, this);
+        m_nvicPage = new NVIC_Configuration(m_series, m_mcuName, entry, m_nvicDescription, m_pageContainer);
         m_nvicPage->SetInterruptList(m_nvicInterrupts);
         m_nvicPage->SetDMAControllerList(m_dmaControllers);
         m_peripheralsConfig->ReceiveIPStatusFlag("NVIC", IP_CONFIGURED, true);
@@ -221,7 +226,7 @@ void FormConfiguration::CreateAllPages(QProgressDialog *loading, int progressBas
     }
 
     for (const IPListItem &entry : qAsConst(m_middlewareList)) {
-        auto *page = new Mid_ModeAndConfiguration(m_series, m_mcuName, entry, m_gpioDescription, this);
+        auto *page = new Mid_ModeAndConfiguration(m_series, m_mcuName, entry, m_gpioDescription, m_pageContainer);
         page->SetClockConfig(m_clockConfig);
         Wire(page, SIGNAL(SendIPStatusFlag(QString, IPSTATUS, bool)), m_peripheralsConfig,
              SLOT(ReceiveIPStatusFlag(QString, IPSTATUS, bool)));
@@ -243,7 +248,6 @@ void FormConfiguration::CreateAllPages(QProgressDialog *loading, int progressBas
          SLOT(ReciveAllConfigedSignals(DevicePinInfo *, bool, QString)));
 
     layout->setContentsMargins(0, 0, 0, 0);
-    m_pageContainer->setLayout(layout);
     m_pageContainer->setContentsMargins(0, 0, 0, 0);
     m_pageContainer->setSizeHint(QSize(13 * unit, m_pageContainer->height()));
     m_pageContainer->hide();

@@ -3,19 +3,25 @@
 #include "chipdb/ChipDatabaseReader.h"
 #include "chipdb/ValueHelpers.h"
 
+#include <QDomDocument>
 #include <QRegularExpression>
 
 DevicePinInfo::DevicePinInfo(QString path)
+    : DevicePinInfo(path, ChipDatabaseReader::DeviceDocument(path))
+{
+}
+
+DevicePinInfo::DevicePinInfo(QString path, const QDomDocument &device)
     : deviceFilePath(path)
 {
-    xPinNum = ChipDatabaseReader::ReadXPinNum(path);
-    MCUName = ChipDatabaseReader::ReadMcuName(path);
-    yPinNum = ChipDatabaseReader::ReadYPinNum(path);
-    PinNums = ChipDatabaseReader::ReadPinNums(path);
-    Package = ChipDatabaseReader::ReadPackage(path);
+    xPinNum = ChipDatabaseReader::ReadXPinNum(device);
+    MCUName = ChipDatabaseReader::ReadMcuName(device);
+    yPinNum = ChipDatabaseReader::ReadYPinNum(device);
+    PinNums = ChipDatabaseReader::ReadPinNums(device);
+    Package = ChipDatabaseReader::ReadPackage(device);
     pinItemParam = 0;
-    pinsList = ChipDatabaseReader::ReadPinsList(path);
-    signalGroups = ChipDatabaseReader::ReadPinsSignalsGroup(path);
+    pinsList = ChipDatabaseReader::ReadPinsList(device);
+    signalGroups = ChipDatabaseReader::ReadPinsSignalsGroup(device);
     ResolveGroupSignalPins();
     RemoveUnresolvedGroupSignals();
 }
