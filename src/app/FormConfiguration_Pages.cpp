@@ -17,6 +17,7 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QDesktopWidget>
+#include <QProgressBar>
 #include <QProgressDialog>
 #include <QScreen>
 #include <QSplitter>
@@ -71,8 +72,17 @@ void FormConfiguration::ProgressStep(QProgressDialog *dialog)
 {
     ++m_progressValue;
     // Reaching the maximum would reset and hide the dialog before the pages are all in place.
-    dialog->setValue(qBound(dialog->minimum(), m_progressValue, dialog->maximum()));
+    const int value = qBound(dialog->minimum(), m_progressValue, dialog->maximum());
+    // Each update of the modal dialog runs the event loop; the bar follows every step, the
+    // dialog is updated at most every 50 ms.
+    if (m_progressShown.isValid() && !m_progressShown.hasExpired(ProgressInterval)) {
+        if (auto *bar = dialog->findChild<QProgressBar *>())
+            bar->setValue(value);
+        return;
+    }
+    dialog->setValue(value);
     QApplication::processEvents();
+    m_progressShown.start();
 }
 
 void FormConfiguration::SetUpLoadingDialog(QProgressDialog *dialog, int maximum)
@@ -124,6 +134,7 @@ void FormConfiguration::CreateAllPages(QProgressDialog *loading, int progressBas
         dialog = new QProgressDialog;
     SetUpLoadingDialog(dialog, loading ? progressBase + 2 * entries : entries + 3);
     m_progressValue = 0;
+    m_progressShown.start();
 
     m_pageContainer = new QWidgetE(m_pageSplitter);
     m_pageContainer->hide();

@@ -42,7 +42,6 @@ QSpacerItem *fixedSpacer(int w = 40, int h = 20)
 
 MainWindow::MainWindow(QWidget *parent)
     : QWidget(parent)
-    , m_designWindow(std::make_unique<FormConfiguration>())
 {
     setWindowIcon(QIcon(":/image/VarnexIcon"));
     setStyleSheet("QWidget::Widget {background-color: rgb(238, 245, 247);}");
@@ -265,8 +264,13 @@ QGroupBox *MainWindow::CreateRecentDesignsGroup()
     return group;
 }
 
-FormConfiguration *MainWindow::DesignWindow() const
+FormConfiguration *MainWindow::DesignWindow()
 {
+    if (!m_designWindow) {
+        m_designWindow = std::make_unique<FormConfiguration>();
+        // As if it had been there when the start page took its language.
+        m_designWindow->RetranslateUi();
+    }
     return m_designWindow.get();
 }
 
@@ -288,7 +292,8 @@ void MainWindow::SetLanguage(int language)
     }
     SetUiLanguageFlag(language);
     RetranslateUi();
-    m_designWindow->RetranslateUi();
+    if (m_designWindow)
+        m_designWindow->RetranslateUi();
 }
 
 void MainWindow::SetTranslator(QTranslator *translator)
@@ -303,13 +308,14 @@ void MainWindow::OpenDesignFromCommandLine(const QString &path)
 
 void MainWindow::OpenDesignSequence(const QString &path)
 {
-    m_designWindow->SetTranslator(m_translator);
-    if (!m_designWindow->OpenDesign(path, false))
+    FormConfiguration *design = DesignWindow();
+    design->SetTranslator(m_translator);
+    if (!design->OpenDesign(path, false))
         return;
-    m_designWindow->show();
+    design->show();
     hide();
-    m_designWindow->UpdateRecentDesigns(path);
-    m_designWindow->AdoptDesignPath(path);
+    design->UpdateRecentDesigns(path);
+    design->AdoptDesignPath(path);
 }
 
 void MainWindow::OpenDesign_PushButton_Clicked()
@@ -357,7 +363,12 @@ void MainWindow::DeleteSelectedDesignItem()
     if (!m_selectedRecent)
         return;
     m_selectedRecent->deleteLater();
-    m_designWindow->RemoveRecentDesign(RecentDesigns::PathOf(m_selectedRecent));
+    const QString path = RecentDesigns::PathOf(m_selectedRecent);
+    // A configuration window not built yet reads the list when it is.
+    if (m_designWindow)
+        m_designWindow->RemoveRecentDesign(path);
+    else
+        RecentDesigns::RemoveRecentDesign(path);
 }
 
 void MainWindow::Language_ComboBox_IndexChanged(int index)
@@ -371,7 +382,8 @@ void MainWindow::Language_ComboBox_IndexChanged(int index)
         return;
     }
     RetranslateUi();
-    m_designWindow->RetranslateUi();
+    if (m_designWindow)
+        m_designWindow->RetranslateUi();
     InterfaceLanguage::Store();
 }
 
@@ -433,7 +445,7 @@ void MainWindow::NewDesign_PushButton_Clicked()
         return;
     }
     m_busy = true;
-    m_designWindow->StartNewDesign(m_translator, m_chooser->SerialName(), device, m_chooser->PackageName());
+    DesignWindow()->StartNewDesign(m_translator, m_chooser->SerialName(), device, m_chooser->PackageName());
     hide();
     m_busy = false;
 }
