@@ -4,6 +4,7 @@
 #include "chipdb/ValueHelpers.h"
 
 #include <QDomDocument>
+#include <QHash>
 #include <QRegularExpression>
 
 DevicePinInfo::DevicePinInfo(QString path)
@@ -26,22 +27,43 @@ DevicePinInfo::DevicePinInfo(QString path, const QDomDocument &device)
     RemoveUnresolvedGroupSignals();
 }
 
+namespace {
+// The parts IsSameSignal compares besides the whole trimmed name: the first word split at "/".
+QStringList NameParts(const QString &name)
+{
+    return name.split(QLatin1Char(' ')).first().trimmed().split(QLatin1Char('/'));
+}
+} // namespace
+
 void DevicePinInfo::ResolveGroupSignalPins()
 {
+    // The first record that IsSameSignal matches, found through the first record of each whole
+    // name and each part instead of comparing every signal with every record.
+    QHash<QString, int> firstByName;
+    QHash<QString, int> firstByPart;
+    for (int i = pinsList.size() - 1; i >= 0; --i) {
+        firstByName.insert(pinsList.at(i).PinName.trimmed(), i);
+        for (const QString &part : NameParts(pinsList.at(i).PinName))
+            firstByPart.insert(part, i);
+    }
     for (PinSignalGroup &group : signalGroups) {
         for (GroupSignal &signal : group.SignalList) {
             // Only the first record of that name counts, active or not: a remap variant
             // listed later never stands in for it.
-            for (const MCUPinsBaseInfo &pin : qAsConst(pinsList)) {
-                if (!IsSameSignal(pin.PinName, signal.PinName))
-                    continue;
-                for (const PinFunctionInfo &function : pin.FunctionList) {
-                    if (function.Func == signal.SignalName) {
-                        signal.ResolvedPinNum = pin.PinNum;
-                        break;
-                    }
+            int first = firstByName.value(signal.PinName.trimmed(), -1);
+            for (const QString &part : NameParts(signal.PinName)) {
+                const int at = firstByPart.value(part, -1);
+                if (at >= 0 && (first < 0 || at < first))
+                    first = at;
+            }
+            if (first < 0)
+                continue;
+            const MCUPinsBaseInfo &pin = pinsList.at(first);
+            for (const PinFunctionInfo &function : pin.FunctionList) {
+                if (function.Func == signal.SignalName) {
+                    signal.ResolvedPinNum = pin.PinNum;
+                    break;
                 }
-                break;
             }
         }
     }
