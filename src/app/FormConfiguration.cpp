@@ -62,21 +62,7 @@ FormConfiguration::FormConfiguration(QWidget *parent) : QWidget(parent)
     setStyleSheet("background-color: rgb(255, 255, 255);");
     setWindowTitle(QStringLiteral("VN48 Forge Board ") + QStringLiteral("V1.2.00"));
 
-    // The scrolled content first, every widget then built inside it: a finished tree given a
-    // styled parent has the style sheets of all its widgets worked out again.
-    m_content = new QWidgetE(this);
-    m_content->setContentsMargins(0, 0, 0, 0);
-    auto *scrollArea = new QScrollArea(this);
-    scrollArea->horizontalScrollBar()->setStyleSheet(QString(kScrollBarStyle).arg("height: 12px;"));
-    scrollArea->verticalScrollBar()->setStyleSheet(QString(kScrollBarStyle).arg("width: 12px;"));
-    scrollArea->setWidget(m_content);
-    scrollArea->setWidgetResizable(true);
-    scrollArea->setFrameShape(QFrame::NoFrame);
-    auto *outer = new QVBoxLayout(this);
-    outer->setContentsMargins(0, 0, 0, 0);
-    outer->addWidget(scrollArea);
-
-    m_mainLayout = new QVBoxLayout(m_content);
+    m_mainLayout = new QVBoxLayout;
     CreateActions();
     CreateMenuBar();
     RebuildRecentMenu();
@@ -90,19 +76,32 @@ FormConfiguration::FormConfiguration(QWidget *parent) : QWidget(parent)
     CreatePageButtons();
     m_mainLayout->addLayout(m_pageButtonLayout, 1);
 
-    m_pageSplitter = new QSplitter(m_content);
+    m_pageSplitter = new QSplitter;
     m_pageSplitter->setStyleSheet("background-color: rgb(238, 245, 247);");
     m_pageSplitter->setHandleWidth(7);
     m_pageSplitter->setContentsMargins(0, 0, 0, 5);
     m_mainLayout->addWidget(m_pageSplitter, 2);
 
-    m_clockConfig = new VN48PLLConfig(m_content);
+    m_clockConfig = new VN48PLLConfig;
     m_mainLayout->addWidget(m_clockConfig, 3);
     m_clockConfig->hide();
-    m_codeView = new FormCodeView(m_content);
+    m_codeView = new FormCodeView(this);
     m_mainLayout->addWidget(m_codeView, 4);
     m_codeView->hide();
     m_mainLayout->setContentsMargins(5, 0, 5, 5);
+
+    auto *content = new QWidgetE(this);
+    content->setContentsMargins(0, 0, 0, 0);
+    content->setLayout(m_mainLayout);
+    auto *scrollArea = new QScrollArea(this);
+    scrollArea->horizontalScrollBar()->setStyleSheet(QString(kScrollBarStyle).arg("height: 12px;"));
+    scrollArea->verticalScrollBar()->setStyleSheet(QString(kScrollBarStyle).arg("width: 12px;"));
+    scrollArea->setWidget(content);
+    scrollArea->setWidgetResizable(true);
+    scrollArea->setFrameShape(QFrame::NoFrame);
+    auto *outer = new QVBoxLayout(this);
+    outer->setContentsMargins(0, 0, 0, 0);
+    outer->addWidget(scrollArea);
 
     // Desktops without a window manager ignore the maximised state; the screen's size then stands in.
     if (QScreen *screen = QGuiApplication::primaryScreen())
@@ -277,13 +276,13 @@ void FormConfiguration::CreateHeader()
 {
     m_headerLayout = new QHBoxLayout;
     m_headerLayout->setSpacing(0);
-    m_logoLabel = new QLabel(m_content);
+    m_logoLabel = new QLabel(this);
     m_logoLabel->setPixmap(QPixmap(":/image/Logo_1.png"));
     m_logoLabel->setFixedHeight(60);
     m_headerLayout->addWidget(m_logoLabel);
     m_headerLayout->addItem(new QSpacerItem(10, 10, QSizePolicy::Fixed, QSizePolicy::Expanding));
 
-    m_menuBox = new QGroupBox(m_content);
+    m_menuBox = new QGroupBox(this);
     m_menuBox->setStyleSheet("background-color: transparent; color: white; border:none");
     m_menuBox->setFixedHeight(60);
     m_menuBox->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
@@ -293,7 +292,7 @@ void FormConfiguration::CreateHeader()
     m_headerLayout->addWidget(m_menuBox);
     m_headerLayout->addItem(new QSpacerItem(10, 10, QSizePolicy::Expanding, QSizePolicy::Expanding));
 
-    m_deviceLabel = new QLabel(m_content);
+    m_deviceLabel = new QLabel(this);
     m_deviceLabel->setFont(ArialFont(13, 75));
     m_deviceLabel->setFrameShape(QFrame::Box);
     m_deviceLabel->setStyleSheet("background-color: transparent; color: rgb(73, 172, 226); "
@@ -307,7 +306,7 @@ void FormConfiguration::CreatePageButtons()
     m_pageButtonLayout->setSpacing(5);
     const QFont font = ArialFont(13, 60);
     auto makeButton = [&](QPushButton *&button) {
-        button = new QPushButton(m_content);
+        button = new QPushButton(this);
         button->setFont(font);
         button->setFixedHeight(28);
         m_pageButtonLayout->addWidget(button);

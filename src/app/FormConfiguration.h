@@ -345,7 +345,6 @@ private:
 
     QList<PageConnection> m_connections;
     QList<DesignPage *> m_pages;
-    QWidgetE *m_content = nullptr;   // the scrolled window content every widget is built in
     // When the loading dialog was last updated.
     QElapsedTimer m_progressShown;
     static const int ProgressInterval = 50;   // ms
