@@ -2,7 +2,9 @@
 #include "FormConfiguration.h"
 
 #include "PeripheralsConfig.h"
+#include "widgets/FocusChain.h"
 #include "widgets/QWidgetE.h"
+#include "widgets/WidgetStyles.h"
 #include "clock/pages/VN48PLLConfig.h"
 #include "output/project/ProjectSetting.h"
 #include "pages/middleware/Mid_ModeAndConfiguration.h"
@@ -267,6 +269,12 @@ void FormConfiguration::CreateAllPages(QProgressDialog *loading, int progressBas
     ProgressStep(dialog);
     m_pageSplitter->addWidget(m_chipView);
     ProgressStep(dialog);
+    const QList<QWidget *> built = {m_peripheralsConfig, m_pageContainer, m_chipView};
+    for (QWidget *container : built)
+        WidgetStyles::NoticeStyleSheets(container);
+    // The package view is built before the pages (they are wired to it) but comes after them
+    // in the Tab order.
+    FocusChain::MoveToEnd(m_chipView);
     m_peripheralsConfig->show();
 
     for (IP_ModeAndConfiguration *page : qAsConst(m_ipPages))

@@ -1,6 +1,8 @@
 #include "StandInPage.h"
 
+#include "widgets/FocusChain.h"
 #include "widgets/PanelTitleBar.h"
+#include "widgets/WidgetStyles.h"
 #include "chipdb/UiLanguage.h"
 
 #include <QHeaderView>
@@ -63,6 +65,8 @@ QTableWidget *StandInPage::Table()
                            "padding: 3px;}");
     m_table->hide();
     m_body->insertWidget(2, m_table, 1);
+    WidgetStyles::NoticeStyleSheets(m_table);
+    FocusChain::PlaceWith(m_table, this);
     return m_table;
 }
 

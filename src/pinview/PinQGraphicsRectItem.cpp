@@ -6,6 +6,7 @@
 #include "pinview/ChipView.h"
 #include "pinview/CustomPinAction.h"
 #include "pinview/Enter_UserLabel_Dialog.h"
+#include "widgets/WidgetStyles.h"
 #include "design/DevicePinInfo.h"
 #include "design/PinAssignmentEngine.h"
 
@@ -496,6 +497,7 @@ Enter_UserLabel_Dialog *PinQGraphicsRectItem::OpenedLabelDialog()
 {
     if (!m_labelDialog) {
         m_labelDialog = new Enter_UserLabel_Dialog(m_chipView);
+        WidgetStyles::NoticeStyleSheets(m_labelDialog);
         connect(m_labelDialog, &Enter_UserLabel_Dialog::UserLabelEditFinished, this,
                 &PinQGraphicsRectItem::UserLabelEditFinished_Slot);
     }
