@@ -5,9 +5,15 @@
 set -euo pipefail
 source "$(dirname "${BASH_SOURCE[0]}")/../scripts/setup.sh"
 
-run_scenario() {
-  local scenario="$1"
+# run_program PROGRAM ARGUMENT...: builds bench_PROGRAM and runs it with the arguments.
+run_program() {
+  local program="$1"
   shift
-  cmake --build "$BUILD_DIR" --target "bench_$scenario" -j "$JOBS"
-  "$BUILD_DIR/bench/bench_$scenario" "$@"
+  cmake --build "$BUILD_DIR" --target "bench_$program" -j "$JOBS"
+  "$BUILD_DIR/bench/bench_$program" "$@"
+}
+
+# run_scenario SCENARIO ARGUMENT...: the scenario's own program.
+run_scenario() {
+  run_program "$@"
 }

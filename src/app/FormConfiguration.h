@@ -14,6 +14,7 @@
 #include "services/MessageService.h"
 
 #include <QByteArray>
+#include <QElapsedTimer>
 #include <QList>
 #include <QPointer>
 #include <QString>
@@ -346,4 +347,7 @@ private:
 
     QList<PageConnection> m_connections;
     QList<DesignPage *> m_pages;
+    // When the loading dialog was last updated.
+    QElapsedTimer m_progressShown;
+    static const int ProgressInterval = 50;   // ms
 };

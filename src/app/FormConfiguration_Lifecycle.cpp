@@ -2,6 +2,7 @@
 #include "FormConfiguration.h"
 #include "pages/DesignPage.h"
 
+#include "chipdb/ChipDatabaseReader.h"
 #include "design/DesignFileReader.h"
 #include "design/DesignFileWriter.h"
 #include "New_Design_Select.h"
@@ -189,6 +190,8 @@ bool FormConfiguration::RestorePinsFromDesign(QString path)
 
 bool FormConfiguration::OpenDesign(QString path, bool clearFirst)
 {
+    // The check and the pages ask the catalogue several times; it is parsed once.
+    const ChipDatabaseReader::CatalogueScope catalogue;
     // Nothing is built from the file's names before the catalogue knows them.
     const DesignChipIdentity chip = DesignFileReader::ReadChipIdentity(path);
     if (!CheckDesignFile(chip.series, chip.device, chip.package))

@@ -2,7 +2,9 @@
 #include "FormConfiguration.h"
 
 #include "PeripheralsConfig.h"
+#include "widgets/FocusChain.h"
 #include "widgets/QWidgetE.h"
+#include "widgets/WidgetStyles.h"
 #include "clock/pages/VN48PLLConfig.h"
 #include "output/project/ProjectSetting.h"
 #include "pages/middleware/Mid_ModeAndConfiguration.h"
@@ -17,6 +19,7 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QDesktopWidget>
+#include <QProgressBar>
 #include <QProgressDialog>
 #include <QScreen>
 #include <QSplitter>
@@ -71,8 +74,17 @@ void FormConfiguration::ProgressStep(QProgressDialog *dialog)
 {
     ++m_progressValue;
     // Reaching the maximum would reset and hide the dialog before the pages are all in place.
-    dialog->setValue(qBound(dialog->minimum(), m_progressValue, dialog->maximum()));
+    const int value = qBound(dialog->minimum(), m_progressValue, dialog->maximum());
+    // Each update of the modal dialog runs the event loop; the bar follows every step, the
+    // dialog is updated at most every 50 ms.
+    if (m_progressShown.isValid() && !m_progressShown.hasExpired(ProgressInterval)) {
+        if (auto *bar = dialog->findChild<QProgressBar *>())
+            bar->setValue(value);
+        return;
+    }
+    dialog->setValue(value);
     QApplication::processEvents();
+    m_progressShown.start();
 }
 
 void FormConfiguration::SetUpLoadingDialog(QProgressDialog *dialog, int maximum)
@@ -105,13 +117,15 @@ void FormConfiguration::CreateAllPages(QProgressDialog *loading, int progressBas
     const int unit = (screen ? screen->availableGeometry().width() : 1920) / 30;
     m_pageSplitter->setOrientation(Qt::Horizontal);
 
-    m_peripheralsConfig = new PeripheralsConfig(m_peripheralList, m_middlewareList);
+    // Every container is built inside the styled splitter: a finished tree given a styled parent
+    // has the style sheets of all its widgets worked out again.
+    m_peripheralsConfig = new PeripheralsConfig(m_peripheralList, m_middlewareList, m_pageSplitter);
     m_peripheralsConfig->m_size = QSize(4 * unit, m_peripheralsConfig->height());
     m_pageSplitter->addWidget(m_peripheralsConfig);
     m_peripheralsConfig->hide();
     Wire(m_peripheralsConfig, SIGNAL(SendIPName(QString)), this, SLOT(GetSelectIPName(QString)));
 
-    m_chipView = new ChipView(m_devicePinInfo);
+    m_chipView = new ChipView(m_devicePinInfo, m_pageSplitter);
     m_chipView->m_size = QSize(13 * unit, m_chipView->height());
     m_chipView->setContentsMargins(0, 0, 5, 0);
     Wire(this, SIGNAL(QueryIPSignal_ToChipView(QString)), m_chipView, SLOT(ReceiveQueryIPSignal(QString)));
@@ -122,6 +136,7 @@ void FormConfiguration::CreateAllPages(QProgressDialog *loading, int progressBas
         dialog = new QProgressDialog;
     SetUpLoadingDialog(dialog, loading ? progressBase + 2 * entries : entries + 3);
     m_progressValue = 0;
+    m_progressShown.start();
 
     // In its place before the pages are built: a page then moves into the styled window once.
     m_pageContainer = new QWidgetE(this);
@@ -183,7 +198,8 @@ void FormConfiguration::CreateAllPages(QProgressDialog *loading, int progressBas
     for (const IPListItem &entry : qAsConst(m_peripheralList)) {
         if (entry.InstanceName != "GPIO")
             continue;
-        m_gpioPage = new GPIO_Configuration(m_series, m_mcuName, entry, m_devicePinInfo, m_gpioDescription, this);
+        m_gpioPage = new GPIO_Configuration(m_series, m_mcuName, entry, m_devicePinInfo, m_gpioDescription,
+                                            m_pageContainer);
         m_gpioPage->SetPinList(m_pinList);
         Wire(m_gpioPage, SIGNAL(SendIPStatusFlag(QString, IPSTATUS, bool)), m_peripheralsConfig,
              SLOT(ReceiveIPStatusFlag(QString, IPSTATUS, bool)));
@@ -208,7 +224,7 @@ void FormConfiguration::CreateAllPages(QProgressDialog *loading, int progressBas
                 continue;
             auto *page = new DMA_Configuration(m_series, m_mcuName, entry, controller->tree, controller->requests,
                                                controller->channelOptions, controller->firstChannelCount,
-                                               controller->secondChannelCount, this);
+                                               controller->secondChannelCount, m_pageContainer);
             Wire(page, SIGNAL(SendIPStatusFlag(QString, IPSTATUS, bool)), m_peripheralsConfig,
                  SLOT(ReceiveIPStatusFlag(QString, IPSTATUS, bool)));
             Wire(page, SIGNAL(SendDMARequestChangeSignals()), this, SLOT(ReceiveSingleDMARequestInfoChangeSignals()));
@@ -219,7 +235,7 @@ void FormConfiguration::CreateAllPages(QProgressDialog *loading, int progressBas
     for (const IPListItem &entry : qAsConst(m_peripheralList)) {
         if (entry.InstanceName != "NVIC")
             continue;
-        m_nvicPage = new NVIC_Configuration(m_series, m_mcuName, entry, m_nvicDescription, this);
+        m_nvicPage = new NVIC_Configuration(m_series, m_mcuName, entry, m_nvicDescription, m_pageContainer);
         m_nvicPage->SetInterruptList(m_nvicInterrupts);
         m_nvicPage->SetDMAControllerList(m_dmaControllers);
         m_peripheralsConfig->ReceiveIPStatusFlag("NVIC", IP_CONFIGURED, true);
@@ -228,7 +244,7 @@ void FormConfiguration::CreateAllPages(QProgressDialog *loading, int progressBas
     }
 
     for (const IPListItem &entry : qAsConst(m_middlewareList)) {
-        auto *page = new Mid_ModeAndConfiguration(m_series, m_mcuName, entry, m_gpioDescription, this);
+        auto *page = new Mid_ModeAndConfiguration(m_series, m_mcuName, entry, m_gpioDescription, m_pageContainer);
         page->SetClockConfig(m_clockConfig);
         Wire(page, SIGNAL(SendIPStatusFlag(QString, IPSTATUS, bool)), m_peripheralsConfig,
              SLOT(ReceiveIPStatusFlag(QString, IPSTATUS, bool)));
@@ -254,6 +270,12 @@ void FormConfiguration::CreateAllPages(QProgressDialog *loading, int progressBas
     ProgressStep(dialog);
     m_pageSplitter->addWidget(m_chipView);
     ProgressStep(dialog);
+    const QList<QWidget *> built = {m_peripheralsConfig, m_pageContainer, m_chipView};
+    for (QWidget *container : built)
+        WidgetStyles::NoticeStyleSheets(container);
+    // The package view is built before the pages (they are wired to it) but comes after them
+    // in the Tab order.
+    FocusChain::MoveToEnd(m_chipView);
     m_peripheralsConfig->show();
 
     for (IP_ModeAndConfiguration *page : qAsConst(m_ipPages))

@@ -12,6 +12,7 @@
 #include "widgets/CustomComboBox1.h"
 #include "widgets/CustomCommandLinkButton.h"
 #include "widgets/CustomQTextBrowser.h"
+#include "widgets/FocusChain.h"
 #include "widgets/QWidgetE.h"
 #include "widgets/WidgetStyles.h"
 #include "chipdb/ChipDatabaseReader.h"
@@ -43,20 +44,24 @@ QSpacerItem *fixedSpacer(int w = 40, int h = 20)
 
 MainWindow::MainWindow(QWidget *parent)
     : QWidget(parent)
-    , m_designWindow(std::make_unique<FormConfiguration>())
 {
     setWindowIcon(QIcon(":/image/VarnexIcon"));
     setStyleSheet("QWidget::Widget {background-color: rgb(238, 245, 247);}");
 
     auto *content = new QWidgetE(this);
     content->setContentsMargins(0, 0, 0, 0);
+    // Into its scroll area while empty, and the widgets built inside it: a finished tree given a
+    // styled parent has the style sheets of all its widgets worked out again.
+    WidgetStyles::FillWithScrollArea(this, content);
+    m_content = content;
     auto *grid = new QGridLayout(content);
     grid->setContentsMargins(0, 0, 0, 0);
     grid->addLayout(CreateHeader(), 0, 0, 1, 3);
     grid->addLayout(CreateLanguageRow(), 1, 0);
     grid->addLayout(CreateContentColumn(), 2, 0, 1, 3);
-
-    WidgetStyles::FillWithScrollArea(this, content);
+    WidgetStyles::NoticeStyleSheets(content);
+    // Built first, the scroll area still comes after the content in the Tab order.
+    FocusChain::GatherAfter(content);
 
     resize(WidgetStyles::StartSize(1350, 600, content->height(), content->minimumSizeHint().width()));
 
@@ -91,9 +96,9 @@ QLayout *MainWindow::CreateHeader()
 {
     auto *row = new QHBoxLayout;
     row->setSpacing(0);
-    auto *logo = new QLabel(this);
+    auto *logo = new QLabel(m_content);
     logo->setPixmap(QPixmap(":/image/Logo_1.png"));
-    m_titleLabel = new QLabel(tr("        VN48 Forge Board"), this);
+    m_titleLabel = new QLabel(tr("        VN48 Forge Board"), m_content);
     m_titleLabel->setObjectName("Title_Label");
     m_titleLabel->setFont(Arial(16, 75));
     m_titleLabel->setStyleSheet("background:rgb(255, 255, 255); color: rgb(76, 171, 225);  font:bold;");
@@ -109,11 +114,11 @@ QLayout *MainWindow::CreateLanguageRow()
     row->setContentsMargins(0, 0, 0, 0);
     row->setSpacing(20);
     row->addItem(new QSpacerItem(20, 20, QSizePolicy::Expanding, QSizePolicy::Minimum));
-    m_languageLabel = new QLabel(this);
+    m_languageLabel = new QLabel(m_content);
     m_languageLabel->setFont(Arial(11));
     m_languageLabel->setFixedHeight(30);
     m_languageLabel->setAlignment(Qt::AlignRight | Qt::AlignHCenter | Qt::AlignVCenter);
-    m_languageCombo = new CustomComboBox1(this);
+    m_languageCombo = new CustomComboBox1(m_content);
     m_languageCombo->setObjectName("Language_ComboBox");
     m_languageCombo->addItem(tr("English"));
     m_languageCombo->addItem(tr("Chinese"));
@@ -126,7 +131,7 @@ QLayout *MainWindow::CreateLanguageRow()
 
 QPushButton *MainWindow::CreateGroupButton(const char *name)
 {
-    auto *button = new QPushButton(this);
+    auto *button = new QPushButton(m_content);
     button->setObjectName(name);
     button->setFont(Arial(13, 60));
     button->setFixedHeight(25);
@@ -139,7 +144,7 @@ QLayout *MainWindow::CreateContentColumn()
 {
     auto *column = new QVBoxLayout;
     column->setContentsMargins(20, 20, 20, 20);
-    m_welcomeLabel = new QLabel(this);
+    m_welcomeLabel = new QLabel(m_content);
     m_welcomeLabel->setFont(Arial(12, 0));
     m_welcomeLabel->setAlignment(Qt::AlignLeft);
     // A narrow screen wraps the greeting instead of pushing the language choice out of sight.
@@ -169,7 +174,7 @@ QLayout *MainWindow::CreateContentColumn()
 
 QGroupBox *MainWindow::CreateGroupBox(const char *name)
 {
-    auto *group = new QGroupBox(this);
+    auto *group = new QGroupBox(m_content);
     group->setObjectName(name);
     group->setStyleSheet(GroupStyle);
     return group;
@@ -266,8 +271,13 @@ QGroupBox *MainWindow::CreateRecentDesignsGroup()
     return group;
 }
 
-FormConfiguration *MainWindow::DesignWindow() const
+FormConfiguration *MainWindow::DesignWindow()
 {
+    if (!m_designWindow) {
+        m_designWindow = std::make_unique<FormConfiguration>();
+        // As if it had been there when the start page took its language.
+        m_designWindow->RetranslateUi();
+    }
     return m_designWindow.get();
 }
 
@@ -289,7 +299,8 @@ void MainWindow::SetLanguage(int language)
     }
     SetUiLanguageFlag(language);
     RetranslateUi();
-    m_designWindow->RetranslateUi();
+    if (m_designWindow)
+        m_designWindow->RetranslateUi();
 }
 
 void MainWindow::SetTranslator(QTranslator *translator)
@@ -304,13 +315,14 @@ void MainWindow::OpenDesignFromCommandLine(const QString &path)
 
 void MainWindow::OpenDesignSequence(const QString &path)
 {
-    m_designWindow->SetTranslator(m_translator);
-    if (!m_designWindow->OpenDesign(path, false))
+    FormConfiguration *design = DesignWindow();
+    design->SetTranslator(m_translator);
+    if (!design->OpenDesign(path, false))
         return;
-    m_designWindow->show();
+    design->show();
     hide();
-    m_designWindow->UpdateRecentDesigns(path);
-    m_designWindow->AdoptDesignPath(path);
+    design->UpdateRecentDesigns(path);
+    design->AdoptDesignPath(path);
 }
 
 void MainWindow::OpenDesign_PushButton_Clicked()
@@ -358,7 +370,12 @@ void MainWindow::DeleteSelectedDesignItem()
     if (!m_selectedRecent)
         return;
     m_selectedRecent->deleteLater();
-    m_designWindow->RemoveRecentDesign(RecentDesigns::PathOf(m_selectedRecent));
+    const QString path = RecentDesigns::PathOf(m_selectedRecent);
+    // A configuration window not built yet reads the list when it is.
+    if (m_designWindow)
+        m_designWindow->RemoveRecentDesign(path);
+    else
+        RecentDesigns::RemoveRecentDesign(path);
 }
 
 void MainWindow::Language_ComboBox_IndexChanged(int index)
@@ -372,7 +389,8 @@ void MainWindow::Language_ComboBox_IndexChanged(int index)
         return;
     }
     RetranslateUi();
-    m_designWindow->RetranslateUi();
+    if (m_designWindow)
+        m_designWindow->RetranslateUi();
     InterfaceLanguage::Store();
 }
 
@@ -434,7 +452,7 @@ void MainWindow::NewDesign_PushButton_Clicked()
         return;
     }
     m_busy = true;
-    m_designWindow->StartNewDesign(m_translator, m_chooser->SerialName(), device, m_chooser->PackageName());
+    DesignWindow()->StartNewDesign(m_translator, m_chooser->SerialName(), device, m_chooser->PackageName());
     hide();
     m_busy = false;
 }

@@ -37,8 +37,8 @@ public:
     static QString DesignPathFromArguments(const QStringList &arguments);
 
     DeviceChooser *Chooser() const { return m_chooser; }
-    // The window that "New" showed (until the configuration window exists).
-    FormConfiguration *DesignWindow() const;
+    // The configuration window; built on first use (the first New or Open), not with the start page.
+    FormConfiguration *DesignWindow();
 
 public slots:
     void Language_ComboBox_IndexChanged(int index);
@@ -69,6 +69,7 @@ private:
     void OpenDesignSequence(const QString &path);
 
     QTranslator *m_translator = nullptr;
+    QWidget *m_content = nullptr;   // the scrolled page every widget below is built in
     std::unique_ptr<FormConfiguration> m_designWindow;
     DeviceChooser *m_chooser = nullptr;
     QTimer *m_versionCheckTimer = nullptr;

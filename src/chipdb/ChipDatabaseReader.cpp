@@ -409,10 +409,10 @@ void ReadInfoTexts(Record &record, const QDomElement &e)
 // Product lines and series: each entry has its name, two info texts and a nested list that
 // the filler reads from the group its name points to.
 template <typename Record, typename Fill>
-QList<Record> ReadInfoGroup(const QString &term, Fill fill)
+QList<Record> ReadInfoGroup(const QDomDocument &catalogue, const QString &term, Fill fill)
 {
     QList<Record> result;
-    for (const QDomElement &e : ChildElements(FindTermGroup(AppPaths::catalogueFile(), term))) {
+    for (const QDomElement &e : ChildElements(FindTermGroup(catalogue, term))) {
         Record record;
         ReadInfoTexts(record, e);
         fill(record, e);
@@ -485,37 +485,101 @@ bool ChipDatabaseReader::CreateConfigFile(QString path)
 
 // ===== chip catalogue =====
 
+namespace {
+// The parse of the catalogue that the open scope of this thread holds.
+struct CatalogueParse {
+    QString path;
+    QDomDocument document;
+};
+thread_local CatalogueParse *catalogueParse = nullptr;
+} // namespace
+
+ChipDatabaseReader::CatalogueScope::CatalogueScope()
+    : m_outermost(catalogueParse == nullptr)
+{
+    if (m_outermost)
+        catalogueParse = new CatalogueParse;
+}
+
+ChipDatabaseReader::CatalogueScope::~CatalogueScope()
+{
+    if (!m_outermost)
+        return;
+    delete catalogueParse;
+    catalogueParse = nullptr;
+}
+
+QDomDocument ChipDatabaseReader::CatalogueDocument()
+{
+    const QString path = AppPaths::catalogueFile();
+    if (catalogueParse && catalogueParse->path == path)
+        return catalogueParse->document;
+    QDomDocument doc;
+    LoadXmlDocument(path, &doc);
+    if (catalogueParse) {
+        catalogueParse->path = path;
+        catalogueParse->document = doc;
+    }
+    return doc;
+}
+
+QDomDocument ChipDatabaseReader::DeviceDocument(QString devicePath)
+{
+    QDomDocument doc;
+    LoadXmlDocument(devicePath, &doc);
+    return doc;
+}
+
 QList<ProductLineInfo> ChipDatabaseReader::ReadProductLines()
 {
-    return ReadInfoGroup<ProductLineInfo>(QStringLiteral("ProductLinesList"),
-                                          [](ProductLineInfo &line, const QDomElement &e) {
+    return ReadProductLines(CatalogueDocument());
+}
+
+QList<ProductLineInfo> ChipDatabaseReader::ReadProductLines(const QDomDocument &catalogue)
+{
+    return ReadInfoGroup<ProductLineInfo>(catalogue, QStringLiteral("ProductLinesList"),
+                                          [&catalogue](ProductLineInfo &line, const QDomElement &e) {
                                               line.Line = e.attribute(QStringLiteral("Line"));
-                                              line.SerialList = ReadSerialList(line.Line);
+                                              line.SerialList = ReadSerialList(catalogue, line.Line);
                                           });
 }
 
 QList<SerialInfo> ChipDatabaseReader::ReadSerialList(QString line)
 {
-    return ReadInfoGroup<SerialInfo>(line,
-                                     [](SerialInfo &serial, const QDomElement &e) {
+    return ReadSerialList(CatalogueDocument(), line);
+}
+
+QList<SerialInfo> ChipDatabaseReader::ReadSerialList(const QDomDocument &catalogue, QString line)
+{
+    return ReadInfoGroup<SerialInfo>(catalogue, line,
+                                     [&catalogue](SerialInfo &serial, const QDomElement &e) {
                                          serial.Serial = e.attribute(QStringLiteral("Serial"));
-                                         serial.McuList = ReadMcuList(serial.Serial);
+                                         serial.McuList = ReadMcuList(catalogue, serial.Serial);
                                      });
 }
 
 QList<McuInfo> ChipDatabaseReader::ReadMcuList(QString serial)
 {
+    return ReadMcuList(CatalogueDocument(), serial);
+}
+
+QList<McuInfo> ChipDatabaseReader::ReadMcuList(const QDomDocument &catalogue, QString serial)
+{
     QList<McuInfo> result;
-    for (const QDomElement &e : ChildElements(FindTermGroup(AppPaths::catalogueFile(), serial)))
+    for (const QDomElement &e : ChildElements(FindTermGroup(catalogue, serial)))
         result.append(ReadMcuInfo(e));
     return result;
 }
 
 QStringList ChipDatabaseReader::ReadPackageList()
 {
+    return ReadPackageList(CatalogueDocument());
+}
+
+QStringList ChipDatabaseReader::ReadPackageList(const QDomDocument &catalogue)
+{
     QStringList result;
-    const QDomElement group =
-        FindTermGroup(AppPaths::catalogueFile(), QStringLiteral("MCUPackageList"));
+    const QDomElement group = FindTermGroup(catalogue, QStringLiteral("MCUPackageList"));
     for (const QDomElement &e : ChildElements(group))
         result.append(e.text());
     return result;
@@ -523,9 +587,14 @@ QStringList ChipDatabaseReader::ReadPackageList()
 
 QList<SerialInfo> ChipDatabaseReader::ReadAllMcuNames()
 {
+    return ReadAllMcuNames(CatalogueDocument());
+}
+
+QList<SerialInfo> ChipDatabaseReader::ReadAllMcuNames(const QDomDocument &catalogue)
+{
     QList<SerialInfo> collected;
     QStringList names;
-    for (const ProductLineInfo &line : ReadProductLines()) {
+    for (const ProductLineInfo &line : ReadProductLines(catalogue)) {
         for (const SerialInfo &serial : line.SerialList) {
             collected.append(serial);
             names.append(serial.Serial);
@@ -560,7 +629,12 @@ QList<SerialInfo> ChipDatabaseReader::ReadAllMcuNames()
 QString ChipDatabaseReader::ReadBaseInfoValue(QString devicePath, QString group,
                                               QString attribute)
 {
-    for (const QDomElement &e : ChildElements(FindTermGroup(devicePath, group))) {
+    return ReadBaseInfoValue(DeviceDocument(devicePath), group, attribute);
+}
+
+QString ChipDatabaseReader::ReadBaseInfoValue(const QDomDocument &device, QString group, QString attribute)
+{
+    for (const QDomElement &e : ChildElements(FindTermGroup(device, group))) {
         if (e.hasAttribute(attribute))
             return e.attribute(attribute);
     }
@@ -569,43 +643,74 @@ QString ChipDatabaseReader::ReadBaseInfoValue(QString devicePath, QString group,
 
 QString ChipDatabaseReader::ReadMcuName(QString devicePath)
 {
-    return ReadBaseInfoValue(devicePath, QStringLiteral("MCUBaseInfo"), QStringLiteral("MCUName"));
+    return ReadMcuName(DeviceDocument(devicePath));
+}
+
+QString ChipDatabaseReader::ReadMcuName(const QDomDocument &device)
+{
+    return ReadBaseInfoValue(device, QStringLiteral("MCUBaseInfo"), QStringLiteral("MCUName"));
 }
 
 QString ChipDatabaseReader::ReadPackage(QString devicePath)
 {
-    return ReadBaseInfoValue(devicePath, QStringLiteral("MCUBaseInfo"), QStringLiteral("Package"));
+    return ReadPackage(DeviceDocument(devicePath));
+}
+
+QString ChipDatabaseReader::ReadPackage(const QDomDocument &device)
+{
+    return ReadBaseInfoValue(device, QStringLiteral("MCUBaseInfo"), QStringLiteral("Package"));
 }
 
 quint32 ChipDatabaseReader::ReadPid(QString devicePath)
 {
+    return ReadPid(DeviceDocument(devicePath));
+}
+
+quint32 ChipDatabaseReader::ReadPid(const QDomDocument &device)
+{
     // Base 16 accepts the text with or without its "0x".
-    return ReadBaseInfoValue(devicePath, QStringLiteral("MCUBaseInfo"), QStringLiteral("PID"))
-        .toUInt(nullptr, 16);
+    return ReadBaseInfoValue(device, QStringLiteral("MCUBaseInfo"), QStringLiteral("PID")).toUInt(nullptr, 16);
 }
 
 int ChipDatabaseReader::ReadPinNums(QString devicePath)
 {
-    return ReadDecimal(
-        ReadBaseInfoValue(devicePath, QStringLiteral("MCUBaseInfo"), QStringLiteral("PinNums")));
+    return ReadPinNums(DeviceDocument(devicePath));
+}
+
+int ChipDatabaseReader::ReadPinNums(const QDomDocument &device)
+{
+    return ReadDecimal(ReadBaseInfoValue(device, QStringLiteral("MCUBaseInfo"), QStringLiteral("PinNums")));
 }
 
 int ChipDatabaseReader::ReadXPinNum(QString devicePath)
 {
-    return ReadDecimal(
-        ReadBaseInfoValue(devicePath, QStringLiteral("MCUBaseInfo"), QStringLiteral("xPinNum")));
+    return ReadXPinNum(DeviceDocument(devicePath));
+}
+
+int ChipDatabaseReader::ReadXPinNum(const QDomDocument &device)
+{
+    return ReadDecimal(ReadBaseInfoValue(device, QStringLiteral("MCUBaseInfo"), QStringLiteral("xPinNum")));
 }
 
 int ChipDatabaseReader::ReadYPinNum(QString devicePath)
 {
-    return ReadDecimal(
-        ReadBaseInfoValue(devicePath, QStringLiteral("MCUBaseInfo"), QStringLiteral("yPinNum")));
+    return ReadYPinNum(DeviceDocument(devicePath));
+}
+
+int ChipDatabaseReader::ReadYPinNum(const QDomDocument &device)
+{
+    return ReadDecimal(ReadBaseInfoValue(device, QStringLiteral("MCUBaseInfo"), QStringLiteral("yPinNum")));
 }
 
 QList<MCUPinsBaseInfo> ChipDatabaseReader::ReadPinsList(QString devicePath)
 {
+    return ReadPinsList(DeviceDocument(devicePath));
+}
+
+QList<MCUPinsBaseInfo> ChipDatabaseReader::ReadPinsList(const QDomDocument &device)
+{
     QList<MCUPinsBaseInfo> result;
-    for (const QDomElement &e : ChildElements(FindTermGroup(devicePath, QStringLiteral("PinsList")))) {
+    for (const QDomElement &e : ChildElements(FindTermGroup(device, QStringLiteral("PinsList")))) {
         MCUPinsBaseInfo pin;
         pin.PinNum = ReadDecimal(e.attribute(QStringLiteral("PinNum")));
         pin.PinName = e.attribute(QStringLiteral("PinName"));
@@ -640,8 +745,13 @@ QList<MCUPinsBaseInfo> ChipDatabaseReader::ReadPinsList(QString devicePath)
 
 QList<PinSignalGroup> ChipDatabaseReader::ReadPinsSignalsGroup(QString devicePath)
 {
+    return ReadPinsSignalsGroup(DeviceDocument(devicePath));
+}
+
+QList<PinSignalGroup> ChipDatabaseReader::ReadPinsSignalsGroup(const QDomDocument &device)
+{
     QList<PinSignalGroup> result;
-    const QDomElement groups = FindTermGroup(devicePath, QStringLiteral("PinsSignalsGroup"));
+    const QDomElement groups = FindTermGroup(device, QStringLiteral("PinsSignalsGroup"));
     for (const QDomElement &e : ChildElements(groups)) {
         PinSignalGroup group;
         for (const QDomElement &s : ChildElements(e)) {
@@ -661,8 +771,13 @@ QList<PinSignalGroup> ChipDatabaseReader::ReadPinsSignalsGroup(QString devicePat
 
 QList<IPListItem> ChipDatabaseReader::ReadIPList(QString devicePath, QString listName)
 {
+    return ReadIPList(DeviceDocument(devicePath), listName);
+}
+
+QList<IPListItem> ChipDatabaseReader::ReadIPList(const QDomDocument &device, QString listName)
+{
     QList<IPListItem> result;
-    for (const QDomElement &e : ChildElements(FindTermGroup(devicePath, listName))) {
+    for (const QDomElement &e : ChildElements(FindTermGroup(device, listName))) {
         IPListItem item;
         item.InstanceName = e.attribute(QStringLiteral("InstanceName"));
         item.Name = e.attribute(QStringLiteral("Name"));

@@ -11,15 +11,37 @@
 #include <QString>
 #include <QStringList>
 
+class QDomDocument;
 class QDomNode;
 
 // Reader of the chip database and of config.xml. It keeps nothing: every call opens, parses
 // and closes its file (or walks the tree it is given), and a missing file, malformed XML or a
 // missing group gives an empty result without any message. All operations are static, so
-// callers may use them through an instance or through the class.
+// callers may use them through an instance or through the class. The catalogue and device
+// readers also come in a form that takes the file's parsed document, for callers that read
+// several records of one file; an empty document reads as a missing file.
 class ChipDatabaseReader
 {
 public:
+    // While one lives, the catalogue readers called on its thread share one parse of
+    // MCUList.xml instead of reading the file at each call; an operation that asks the
+    // catalogue several times (opening a design) holds one. Nested ones use the outermost.
+    class CatalogueScope
+    {
+    public:
+        CatalogueScope();
+        ~CatalogueScope();
+        CatalogueScope(const CatalogueScope &) = delete;
+        CatalogueScope &operator=(const CatalogueScope &) = delete;
+
+    private:
+        bool m_outermost;
+    };
+    // The catalogue's document: the scope's one when a scope is open on this thread.
+    static QDomDocument CatalogueDocument();
+    // The document of a device file; empty when it cannot be read.
+    static QDomDocument DeviceDocument(QString devicePath);
+
     // --- settings file (config.xml) ---
     // True when the key was found; `value` is left untouched otherwise.
     static bool ReadConfigValue(QString path, QString key, QString &value);
@@ -36,6 +58,11 @@ public:
     static QStringList ReadPackageList();
     // Every series of every line: VN48C, then VN48V, VN48D, VN48E, VN48RX, by name within each.
     static QList<SerialInfo> ReadAllMcuNames();
+    static QList<ProductLineInfo> ReadProductLines(const QDomDocument &catalogue);
+    static QList<SerialInfo> ReadSerialList(const QDomDocument &catalogue, QString line);
+    static QList<McuInfo> ReadMcuList(const QDomDocument &catalogue, QString serial);
+    static QStringList ReadPackageList(const QDomDocument &catalogue);
+    static QList<SerialInfo> ReadAllMcuNames(const QDomDocument &catalogue);
 
     // --- device description (device/<series>/<device>.xml) ---
     static QString ReadBaseInfoValue(QString devicePath, QString group, QString attribute);
@@ -51,6 +78,16 @@ public:
     // lead its description path out of the Peripherals folder lists them in RefusedNames and
     // has an empty Version (see DescriptionFile).
     static QList<IPListItem> ReadIPList(QString devicePath, QString listName);
+    static QString ReadBaseInfoValue(const QDomDocument &device, QString group, QString attribute);
+    static QString ReadMcuName(const QDomDocument &device);
+    static QString ReadPackage(const QDomDocument &device);
+    static quint32 ReadPid(const QDomDocument &device);
+    static int ReadPinNums(const QDomDocument &device);
+    static int ReadXPinNum(const QDomDocument &device);
+    static int ReadYPinNum(const QDomDocument &device);
+    static QList<MCUPinsBaseInfo> ReadPinsList(const QDomDocument &device);
+    static QList<PinSignalGroup> ReadPinsSignalsGroup(const QDomDocument &device);
+    static QList<IPListItem> ReadIPList(const QDomDocument &device, QString listName);
 
     // --- peripheral and middleware descriptions ---
     static XmlElementNode LoadIPFile(QString path);

@@ -6,6 +6,7 @@
 #include "chipdb/UiLanguage.h"
 #include "services/AppPaths.h"
 
+#include <QDomDocument>
 #include <QRegExp>
 
 #include <functional>
@@ -45,11 +46,13 @@ void DesignModel::Init(QString series, QString deviceName, QString package)
     m_mcuPackage = package;
     m_deviceFilePath = AppPaths::programDir() + "/VN48DB/device/" + series + "/" + deviceName + ".xml";
 
+    // One parse of the device file for all of its records.
+    const QDomDocument device = ChipDatabaseReader::DeviceDocument(m_deviceFilePath);
     delete m_devicePinInfo;
-    m_devicePinInfo = new DevicePinInfo(m_deviceFilePath);
-    m_mcuPid = ChipDatabaseReader::ReadPid(m_deviceFilePath);
+    m_devicePinInfo = new DevicePinInfo(m_deviceFilePath, device);
+    m_mcuPid = ChipDatabaseReader::ReadPid(device);
 
-    LoadIPLists();
+    LoadIPLists(device);
     m_gpioDescription = LoadSystemIPDescription("GPIO");
     m_nvicDescription = LoadSystemIPDescription("NVIC");
     LoadDMAControllers();
@@ -100,8 +103,13 @@ QList<PinConfigRecord> DesignModel::PinRecords() const
 
 void DesignModel::LoadIPLists()
 {
-    m_peripheralList = ChipDatabaseReader::ReadIPList(m_deviceFilePath, "PeripheralsList");
-    m_middlewareList = ChipDatabaseReader::ReadIPList(m_deviceFilePath, "MiddlewaresList");
+    LoadIPLists(ChipDatabaseReader::DeviceDocument(m_deviceFilePath));
+}
+
+void DesignModel::LoadIPLists(const QDomDocument &device)
+{
+    m_peripheralList = ChipDatabaseReader::ReadIPList(device, "PeripheralsList");
+    m_middlewareList = ChipDatabaseReader::ReadIPList(device, "MiddlewaresList");
     DescriptionFile::ReportRefused(m_deviceFilePath, m_peripheralList + m_middlewareList, nullptr);
 }
 

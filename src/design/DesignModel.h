@@ -10,6 +10,7 @@
 #include <QString>
 
 class DevicePinInfo;
+class QDomDocument;
 
 // The open design without its widgets: the chip, its pin model and the design-wide tables that
 // the pages share by pointer and the generators read through a snapshot. One instance lives as
@@ -29,6 +30,8 @@ public:
     void Init(QString series, QString deviceName, QString package);
 
     void LoadIPLists();
+    // The same from the device file's document.
+    void LoadIPLists(const QDomDocument &device);
     // The description of a system peripheral, by the version of its peripheral list entry.
     XmlElementNode LoadSystemIPDescription(QString instanceName) const;
     // One controller record per DMA description found ("DMA", then "EDMA").

@@ -3,39 +3,67 @@
 #include "chipdb/ChipDatabaseReader.h"
 #include "chipdb/ValueHelpers.h"
 
+#include <QDomDocument>
+#include <QHash>
 #include <QRegularExpression>
 
 DevicePinInfo::DevicePinInfo(QString path)
+    : DevicePinInfo(path, ChipDatabaseReader::DeviceDocument(path))
+{
+}
+
+DevicePinInfo::DevicePinInfo(QString path, const QDomDocument &device)
     : deviceFilePath(path)
 {
-    xPinNum = ChipDatabaseReader::ReadXPinNum(path);
-    MCUName = ChipDatabaseReader::ReadMcuName(path);
-    yPinNum = ChipDatabaseReader::ReadYPinNum(path);
-    PinNums = ChipDatabaseReader::ReadPinNums(path);
-    Package = ChipDatabaseReader::ReadPackage(path);
+    xPinNum = ChipDatabaseReader::ReadXPinNum(device);
+    MCUName = ChipDatabaseReader::ReadMcuName(device);
+    yPinNum = ChipDatabaseReader::ReadYPinNum(device);
+    PinNums = ChipDatabaseReader::ReadPinNums(device);
+    Package = ChipDatabaseReader::ReadPackage(device);
     pinItemParam = 0;
-    pinsList = ChipDatabaseReader::ReadPinsList(path);
-    signalGroups = ChipDatabaseReader::ReadPinsSignalsGroup(path);
+    pinsList = ChipDatabaseReader::ReadPinsList(device);
+    signalGroups = ChipDatabaseReader::ReadPinsSignalsGroup(device);
     ResolveGroupSignalPins();
     RemoveUnresolvedGroupSignals();
 }
 
+namespace {
+// The parts IsSameSignal compares besides the whole trimmed name: the first word split at "/".
+QStringList NameParts(const QString &name)
+{
+    return name.split(QLatin1Char(' ')).first().trimmed().split(QLatin1Char('/'));
+}
+} // namespace
+
 void DevicePinInfo::ResolveGroupSignalPins()
 {
+    // The first record that IsSameSignal matches, found through the first record of each whole
+    // name and each part instead of comparing every signal with every record.
+    QHash<QString, int> firstByName;
+    QHash<QString, int> firstByPart;
+    for (int i = pinsList.size() - 1; i >= 0; --i) {
+        firstByName.insert(pinsList.at(i).PinName.trimmed(), i);
+        for (const QString &part : NameParts(pinsList.at(i).PinName))
+            firstByPart.insert(part, i);
+    }
     for (PinSignalGroup &group : signalGroups) {
         for (GroupSignal &signal : group.SignalList) {
             // Only the first record of that name counts, active or not: a remap variant
             // listed later never stands in for it.
-            for (const MCUPinsBaseInfo &pin : qAsConst(pinsList)) {
-                if (!IsSameSignal(pin.PinName, signal.PinName))
-                    continue;
-                for (const PinFunctionInfo &function : pin.FunctionList) {
-                    if (function.Func == signal.SignalName) {
-                        signal.ResolvedPinNum = pin.PinNum;
-                        break;
-                    }
+            int first = firstByName.value(signal.PinName.trimmed(), -1);
+            for (const QString &part : NameParts(signal.PinName)) {
+                const int at = firstByPart.value(part, -1);
+                if (at >= 0 && (first < 0 || at < first))
+                    first = at;
+            }
+            if (first < 0)
+                continue;
+            const MCUPinsBaseInfo &pin = pinsList.at(first);
+            for (const PinFunctionInfo &function : pin.FunctionList) {
+                if (function.Func == signal.SignalName) {
+                    signal.ResolvedPinNum = pin.PinNum;
+                    break;
                 }
-                break;
             }
         }
     }

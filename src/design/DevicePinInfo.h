@@ -6,6 +6,8 @@
 #include <QString>
 #include <QStringList>
 
+class QDomDocument;
+
 // What the pin model holds for one pin record: the signals in use and the pin's user label.
 struct PinAssignment {
     QStringList signalNames;   // functions in use, in list order
@@ -25,6 +27,8 @@ public:
     DevicePinInfo() = default;
     // Reads the device description and resolves the group signals to pin numbers.
     explicit DevicePinInfo(QString deviceFilePath);
+    // The same from the file's document, read by the caller.
+    DevicePinInfo(QString deviceFilePath, const QDomDocument &device);
 
     QString MCUName;
     int xPinNum = 0;

@@ -1,12 +1,21 @@
 #include "StandInPage.h"
 
+#include "widgets/FocusChain.h"
 #include "widgets/PanelTitleBar.h"
+#include "widgets/WidgetStyles.h"
 #include "chipdb/UiLanguage.h"
 
 #include <QHeaderView>
 #include <QLabel>
 #include <QTableWidget>
 #include <QVBoxLayout>
+
+namespace {
+QFont BodyFont()
+{
+    return QFont("Arial", 10);
+}
+} // namespace
 
 StandInPage::StandInPage(QWidget *parent) : QWidget(parent)
 {
@@ -15,7 +24,7 @@ StandInPage::StandInPage(QWidget *parent) : QWidget(parent)
 
     m_title = NewPanelTitleBar(this);
 
-    QFont bodyFont("Arial", 10);
+    const QFont bodyFont = BodyFont();
     m_description = new QLabel(this);
     m_description->setFont(bodyFont);
     m_description->setWordWrap(true);
@@ -25,8 +34,27 @@ StandInPage::StandInPage(QWidget *parent) : QWidget(parent)
     m_note->setWordWrap(true);
     m_note->setStyleSheet("background-color: transparent; color: rgb(110, 110, 110);");
 
+    m_body = new QVBoxLayout;
+    m_body->setContentsMargins(10, 8, 10, 10);
+    m_body->setSpacing(8);
+    m_body->addWidget(m_description);
+    m_body->addWidget(m_note);
+    // The table goes here, between the note and the stretch, when one is first needed.
+    m_body->addStretch(0);
+
+    auto *layout = new QVBoxLayout(this);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->setSpacing(0);
+    layout->addWidget(m_title);
+    layout->addLayout(m_body, 1);
+}
+
+QTableWidget *StandInPage::Table()
+{
+    if (m_table)
+        return m_table;
     m_table = new QTableWidget(this);
-    m_table->setFont(bodyFont);
+    m_table->setFont(BodyFont());
     m_table->setSelectionBehavior(QAbstractItemView::SelectRows);
     m_table->setAlternatingRowColors(true);
     m_table->verticalHeader()->hide();
@@ -36,20 +64,10 @@ StandInPage::StandInPage(QWidget *parent) : QWidget(parent)
                            "QHeaderView::section{background-color: rgb(85, 126, 191); color: white; border: none;"
                            "padding: 3px;}");
     m_table->hide();
-
-    auto *body = new QVBoxLayout;
-    body->setContentsMargins(10, 8, 10, 10);
-    body->setSpacing(8);
-    body->addWidget(m_description);
-    body->addWidget(m_note);
-    body->addWidget(m_table, 1);
-    body->addStretch(0);
-
-    auto *layout = new QVBoxLayout(this);
-    layout->setContentsMargins(0, 0, 0, 0);
-    layout->setSpacing(0);
-    layout->addWidget(m_title);
-    layout->addLayout(body, 1);
+    m_body->insertWidget(2, m_table, 1);
+    WidgetStyles::NoticeStyleSheets(m_table);
+    FocusChain::PlaceWith(m_table, this);
+    return m_table;
 }
 
 void StandInPage::SetTitle(const QString &title)
@@ -71,6 +89,9 @@ void StandInPage::SetNote(const QString &note)
 
 void StandInPage::SetTable(const QStringList &headers, const QList<QStringList> &rows)
 {
+    if (headers.isEmpty() && !m_table)
+        return;   // hidden, and nothing to clear
+    Table();
     m_table->clear();
     m_table->setColumnCount(headers.size());
     m_table->setHorizontalHeaderLabels(headers);
@@ -91,6 +112,7 @@ void StandInPage::SetTable(const QStringList &headers, const QList<QStringList> 
 
 void StandInPage::SetEditableCells(int column, const QList<int> &rows)
 {
+    Table();
     for (int row : rows) {
         if (QTableWidgetItem *item = m_table->item(row, column))
             item->setFlags(item->flags() | Qt::ItemIsEditable);

@@ -8,6 +8,7 @@
 
 class QLabel;
 class QTableWidget;
+class QVBoxLayout;
 
 // What a page shows while its full editor is not part of the program: a title bar, what the
 // module is, a short note and, where the page holds design data, that data as a read-only table.
@@ -30,7 +31,8 @@ public:
     QString Title() const;
     QString Description() const;
     QString Note() const;
-    QTableWidget *Table() const { return m_table; }
+    // Built on first use: most pages never show one, and a table costs more to build than the rest.
+    QTableWidget *Table();
 
     // The About text of a module in the interface language.
     static QString AboutOf(const IPListItem &item);
@@ -39,5 +41,6 @@ private:
     QLabel *m_title;
     QLabel *m_description;
     QLabel *m_note;
-    QTableWidget *m_table;
+    QVBoxLayout *m_body;
+    QTableWidget *m_table = nullptr;
 };

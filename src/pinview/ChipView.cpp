@@ -123,19 +123,20 @@ ChipView::ChipView(DevicePinInfo *model, QWidget *parent)
     m_title->setAlignment(Qt::AlignCenter);
     m_title->setFixedHeight(25);
 
-    BuildPackageToolBars();
-    BuildSearchBox();
+    // The bar first and its tool bars and search box built in it: moved into the bar afterwards,
+    // each would have its style worked out again.
+    auto *bottomBar = new QGroupBox(this);
+    bottomBar->setStyleSheet(QLatin1String(BottomBarStyle));
+    BuildPackageToolBars(bottomBar);
+    BuildSearchBox(bottomBar);
 
-    auto *bottomLayout = new QHBoxLayout;
+    auto *bottomLayout = new QHBoxLayout(bottomBar);
     bottomLayout->addItem(new QSpacerItem(50, 50, QSizePolicy::Expanding, QSizePolicy::Fixed));
     bottomLayout->addWidget(m_zoomToolBar);
     bottomLayout->addItem(new QSpacerItem(40, 20, QSizePolicy::Fixed, QSizePolicy::Fixed));
     bottomLayout->addWidget(m_searchBox);
     bottomLayout->addWidget(m_searchToolBar);
     bottomLayout->addItem(new QSpacerItem(50, 50, QSizePolicy::Expanding, QSizePolicy::Fixed));
-    auto *bottomBar = new QGroupBox(this);
-    bottomBar->setStyleSheet(QLatin1String(BottomBarStyle));
-    bottomBar->setLayout(bottomLayout);
 
     auto *mainLayout = new QVBoxLayout(this);
     mainLayout->setSpacing(0);
@@ -160,7 +161,7 @@ void ChipView::NewScene()
     m_scene->setBackgroundBrush(QBrush(Qt::white, Qt::SolidPattern));
 }
 
-void ChipView::BuildPackageToolBars()
+void ChipView::BuildPackageToolBars(QWidget *bar)
 {
     const QFont actionFont(QStringLiteral("Arial"), 11, 0);
     auto makeAction = [&](const char *icon, void (ChipView::*slot)()) {
@@ -177,12 +178,12 @@ void ChipView::BuildPackageToolBars()
     m_rotateClockwiseAction = makeAction(":/image/rotate1.png", &ChipView::Rotated_Clockwise);
     m_rotateAntiClockwiseAction = makeAction(":/image/rotate2.png", &ChipView::Rotated_AnitClockwise);
 
-    m_zoomToolBar = new QToolBar(this);
+    m_zoomToolBar = new QToolBar(bar);
     m_zoomToolBar->setStyleSheet(QLatin1String(ToolBarStyle));
     m_zoomToolBar->addAction(m_zoomInAction);
     m_zoomToolBar->addAction(m_zoomResetAction);
     m_zoomToolBar->addAction(m_zoomOutAction);
-    m_searchToolBar = new QToolBar(this);
+    m_searchToolBar = new QToolBar(bar);
     m_searchToolBar->setStyleSheet(QLatin1String(ToolBarStyle));
     m_searchToolBar->addAction(m_searchAction);
     // Never shrink a tool bar into its overflow menu; the search box gives way first.
@@ -196,9 +197,9 @@ QList<QAction *> ChipView::ToolActions() const
             m_searchAction, m_rotateClockwiseAction, m_rotateAntiClockwiseAction};
 }
 
-void ChipView::BuildSearchBox()
+void ChipView::BuildSearchBox(QWidget *bar)
 {
-    m_searchBox = new QComboBox(this);
+    m_searchBox = new QComboBox(bar);
     m_searchBox->setFont(QFont(QStringLiteral("Arial"), 10, 60));
     m_searchBox->setEditable(true);
     m_searchBox->setStyleSheet(WidgetStyles::SearchCombo());

@@ -128,8 +128,9 @@ private:
     PinQGraphicsTextItem *CreatePinQueryMark(const QList<MCUPinsBaseInfo> &records, int side);
     PinQGraphicsTextItemConfigedInfo *CreatePinConfigedInfoText(const QList<MCUPinsBaseInfo> &records,
                                                                 int pixelSize, int side);
-    void BuildPackageToolBars();
-    void BuildSearchBox();
+    // Built inside the bottom bar that holds them.
+    void BuildPackageToolBars(QWidget *bar);
+    void BuildSearchBox(QWidget *bar);
     void RebuildSearchList();
     void ShowPinNumbers();
     void CloseLabelDialogs();

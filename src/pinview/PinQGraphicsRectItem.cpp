@@ -6,6 +6,7 @@
 #include "pinview/ChipView.h"
 #include "pinview/CustomPinAction.h"
 #include "pinview/Enter_UserLabel_Dialog.h"
+#include "widgets/WidgetStyles.h"
 #include "design/DevicePinInfo.h"
 #include "design/PinAssignmentEngine.h"
 
@@ -52,9 +53,6 @@ PinQGraphicsRectItem::PinQGraphicsRectItem(int pinItemParam, const QList<MCUPins
 {
     TakeRecords(records);
 
-    m_labelDialog = new Enter_UserLabel_Dialog(view);
-    connect(m_labelDialog, &Enter_UserLabel_Dialog::UserLabelEditFinished, this,
-            &PinQGraphicsRectItem::UserLabelEditFinished_Slot);
     m_blinkTimer = new QTimer(this);
     connect(m_blinkTimer, &QTimer::timeout, this, &PinQGraphicsRectItem::HandleTimeout);
 
@@ -222,7 +220,8 @@ void PinQGraphicsRectItem::UpdateToolTip()
 void PinQGraphicsRectItem::RetranslatePinItem()
 {
     m_enterLabelAction->setText(tr("Enter Label"));
-    m_labelDialog->Retranslate();
+    if (m_labelDialog)
+        m_labelDialog->Retranslate();
     for (MCUPinsBaseInfo &record : m_pinInfoList)
         record.Remarks = DisplayRemark(record);
     UpdateToolTip();
@@ -273,7 +272,7 @@ void PinQGraphicsRectItem::HandleTimeout()
 
 void PinQGraphicsRectItem::CloseLabelDialog()
 {
-    if (m_labelDialog->IsShown())
+    if (m_labelDialog && m_labelDialog->IsShown())
         m_labelDialog->Value_LineEdit_editingFinished();
 }
 
@@ -491,7 +490,18 @@ void PinQGraphicsRectItem::EnterLabelAction(QAction *)
         if (found)
             break;
     }
-    m_labelDialog->Open(caption, label, m_labelMenu->pos() + QPoint(-100, 15));
+    OpenedLabelDialog()->Open(caption, label, m_labelMenu->pos() + QPoint(-100, 15));
+}
+
+Enter_UserLabel_Dialog *PinQGraphicsRectItem::OpenedLabelDialog()
+{
+    if (!m_labelDialog) {
+        m_labelDialog = new Enter_UserLabel_Dialog(m_chipView);
+        WidgetStyles::NoticeStyleSheets(m_labelDialog);
+        connect(m_labelDialog, &Enter_UserLabel_Dialog::UserLabelEditFinished, this,
+                &PinQGraphicsRectItem::UserLabelEditFinished_Slot);
+    }
+    return m_labelDialog;
 }
 
 void PinQGraphicsRectItem::UserLabelEditFinished_Slot(QString userLabel)

@@ -54,6 +54,7 @@ public:
     QList<QMenu *> PinMenus() const { return m_pinMenus; }
     QMenu *LabelMenu() const { return m_labelMenu; }
     QAction *EnterLabelMenuAction() const { return m_enterLabelAction; }
+    // The label dialog; none until "Enter Label" first opens it.
     Enter_UserLabel_Dialog *LabelDialog() const { return m_labelDialog; }
     // The entry of a signal in the submenu of a pin name, or null.
     CustomPinAction *FindAction(const QString &pinName, const QString &signal) const;
@@ -95,5 +96,6 @@ private:
     bool m_blinking = false;
     int m_pinState = 0;
     bool m_blinkOn = false;
-    Enter_UserLabel_Dialog *m_labelDialog = nullptr;
+    Enter_UserLabel_Dialog *m_labelDialog = nullptr;   // built when first opened: one per pin adds up
+    Enter_UserLabel_Dialog *OpenedLabelDialog();
 };

@@ -9,6 +9,7 @@
 #include <QMouseEvent>
 #include <QScrollArea>
 #include <QScrollBar>
+#include <QStyle>
 #include <QVBoxLayout>
 
 namespace WidgetStyles {
@@ -139,6 +140,19 @@ static QString scrollBar(const char *extent)
 
 QString HorizontalScrollBar() { return scrollBar("height:12px;"); }
 QString VerticalScrollBar() { return scrollBar("width: 12px;"); }
+
+void NoticeStyleSheets(QWidget *root)
+{
+    // What Qt does for a polished widget whose style sheet changes: polish it again (the style
+    // drops what it had worked out for the widget before its sheet was set), then tell it.
+    root->style()->polish(root);
+    QEvent change(QEvent::StyleChange);
+    QCoreApplication::sendEvent(root, &change);
+    for (QObject *child : root->children()) {
+        if (child->isWidgetType())
+            NoticeStyleSheets(static_cast<QWidget *>(child));
+    }
+}
 
 QScrollArea *FillWithScrollArea(QWidget *owner, QWidget *content)
 {

@@ -53,6 +53,13 @@ QString SearchCombo();
 QString HorizontalScrollBar();
 QString VerticalScrollBar();
 
+// Widgets built inside a styled window and given a style sheet of their own before they are
+// first shown are not polished again (Qt repolishes only polished widgets), so the frames,
+// margins and sizes some of them derive from their style stay as worked out before their sheet.
+// Polishing each widget of a finished container once more and telling it, parents first, gives
+// them what moving the finished container into its place did, at a fraction of its cost.
+void NoticeStyleSheets(QWidget *root);
+
 // A frameless, resizable scroll area holding the content widget and filling the owner
 // through a margin-free box layout; its scroll bars get the program's slim look.
 QScrollArea *FillWithScrollArea(QWidget *owner, QWidget *content);

@@ -9,6 +9,7 @@
 #include "chipdb/ChipDatabaseReader.h"
 #include "chipdb/UiLanguage.h"
 
+#include <QApplication>
 #include <QComboBox>
 #include <QLabel>
 #include <QPushButton>
@@ -32,11 +33,20 @@ private slots:
         window.SetLanguage(0);
         window.show();
 
+        // The start page comes up without the configuration window; New builds it.
+        const auto designWindows = [] {
+            int n = 0;
+            for (QWidget *w : QApplication::topLevelWidgets())
+                n += qobject_cast<FormConfiguration *>(w) != nullptr;
+            return n;
+        };
+        QCOMPARE(designWindows(), 0);
         DeviceChooser *chooser = window.Chooser();
         const int index = chooser->Device_ComboBox->findText("VN48C536EVGT7");
         QVERIFY(index >= 0);
         chooser->Device_ComboBox->setCurrentIndex(index);
         window.findChild<QPushButton *>("NewDesign_PushButton")->click();
+        QCOMPARE(designWindows(), 1);
 
         FormConfiguration *design = window.DesignWindow();
         QVERIFY(design->isVisible());

@@ -116,6 +116,42 @@ private slots:
         QVERIFY(reader.ReadPackageList().isEmpty());
         QVERIFY(reader.ReadAllMcuNames().isEmpty());
     }
+
+    // Within a scope the catalogue is parsed once: a file changed meanwhile is seen only after it.
+    void scopeReadsTheCatalogueOnce()
+    {
+        TempProgramDir dir;
+        QVERIFY(dir.addFixture("chipdb/MCUList.xml", "VN48DB/MCUList.xml"));
+        const QString catalogue = dir.file("VN48DB/MCUList.xml");
+        const int devices = ChipDatabaseReader::ReadMcuList("VN48C536E").size();
+        QVERIFY(devices > 0);
+        {
+            const ChipDatabaseReader::CatalogueScope scope;
+            QCOMPARE(ChipDatabaseReader::ReadMcuList("VN48C536E").size(), devices);
+            QVERIFY(QFile::remove(catalogue));
+            {
+                const ChipDatabaseReader::CatalogueScope inner;   // the outer one's parse
+                QCOMPARE(ChipDatabaseReader::ReadMcuList("VN48C536E").size(), devices);
+            }
+            QCOMPARE(ChipDatabaseReader::ReadAllMcuNames().size(), 6);
+            QVERIFY(!ChipDatabaseReader::ReadPackageList().isEmpty());
+        }
+        QVERIFY(ChipDatabaseReader::ReadMcuList("VN48C536E").isEmpty());
+        QVERIFY(ChipDatabaseReader::ReadAllMcuNames().isEmpty());
+    }
+
+    // A scope opened before the program folder changes reads the catalogue of the new folder.
+    void scopeFollowsTheProgramFolder()
+    {
+        const ChipDatabaseReader::CatalogueScope scope;
+        {
+            TempProgramDir dir;
+            QVERIFY(dir.addFixture("chipdb/MCUList.xml", "VN48DB/MCUList.xml"));
+            QVERIFY(!ChipDatabaseReader::ReadMcuList("VN48C536E").isEmpty());
+        }
+        TempProgramDir empty;
+        QVERIFY(ChipDatabaseReader::ReadMcuList("VN48C536E").isEmpty());
+    }
 };
 
 FORGE_TEST_CLASS(TestCatalogueReader)

@@ -18,6 +18,7 @@
 #include <QLabel>
 #include <QMenu>
 #include <QPointer>
+#include <QImage>
 #include <QProgressDialog>
 #include <QSignalSpy>
 #include "services/AppPaths.h"
@@ -472,6 +473,21 @@ private slots:
         w.InitDesign("VN48C536E", "DEV1", "LQFP", &dialog, -10);
         QCOMPARE(dialog.value(), dialog.maximum());
         QVERIFY(dialog.isVisible());
+    }
+
+    // The loading dialog shows its cover image behind the text (the image's name has a blank).
+    void loadingDialogShowsItsImage()
+    {
+        TempProgramDir dir;
+        QVERIFY(dir.addFixture("configwin/VN48DB", "VN48DB"));
+        FormConfiguration w;
+        QProgressDialog dialog;
+        w.InitDesign("VN48C536E", "DEV1", "LQFP", &dialog, 0);
+        const QImage cover(":/image/PPT cover.png");
+        QVERIFY(!cover.isNull());
+        const QImage shown = dialog.grab().toImage();
+        QCOMPARE(QColor(shown.pixel(3, 3)), QColor(cover.pixel(3, 3)));
+        QVERIFY(QColor(shown.pixel(3, 3)) != dialog.palette().color(QPalette::Window));
     }
 };
 

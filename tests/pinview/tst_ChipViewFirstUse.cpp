@@ -127,11 +127,14 @@ private slots:
         QCOMPARE(h.Item(70)->toolTip(), QStringLiteral("Pin 70-----PA9\nFT\n\n+ USART1_TX\n"));
 
         // A right click offers "Enter Label"; a pasted "ab-cd" keeps "ab" after one message.
+        // No pin has a label dialog before one is opened.
+        QVERIFY(h.view->findChildren<Enter_UserLabel_Dialog *>().isEmpty());
         Click(h, 70, Qt::RightButton);
         QCOMPARE(OpenMenu(), h.Item(70)->LabelMenu());
         ChooseInOpenMenu("Enter Label");
         Enter_UserLabel_Dialog *box = h.Item(70)->LabelDialog();
         QVERIFY(box->isVisible());
+        QCOMPARE(h.view->findChildren<Enter_UserLabel_Dialog *>().size(), 1);
         QCOMPARE(box->Caption(), QStringLiteral("USART1_TX  (PA9)"));
         QApplication::clipboard()->setText("ab-cd");
         box->LabelEdit()->paste();

@@ -1,5 +1,7 @@
 #include "PinFixtures.h"
 #include "TestRegistry.h"
+#include "PropertyRun.h"
+#include "chipdb/ValueHelpers.h"
 #include "design/DevicePinInfo.h"
 
 #include <QTest>
@@ -62,6 +64,68 @@ private slots:
         QCOMPARE(kept.at(0).ResolvedPinNum, 3);
         QCOMPARE(kept.at(1).SignalName, QStringLiteral("SPI3_MISO"));
         QCOMPARE(kept.at(1).ResolvedPinNum, 4);
+    }
+
+    // Each group signal resolves against the first record that IsSameSignal matches, whatever
+    // the names: whole names, "/" alternatives, words after a blank, blanks around them.
+    void resolvesLikeTheFirstMatchingRecord()
+    {
+        PropertyRun run(4615, 300);
+        const QStringList parts = {"PA0", "PA1", "PB2", "PC3", "", " PA0", "PA1 "};
+        const auto name = [&run, &parts] {
+            QString text = run.pick(parts);
+            for (int n = run.below(3); n > 0; --n)
+                text += run.pick({"/", " ", "/ ", " /"}) + run.pick(parts);
+            return run.chance(20) ? QStringLiteral(" ") + text + QStringLiteral(" ") : text;
+        };
+        const QStringList functions = {"F1", "F2", "F3"};
+        for (int i = 0; i < run.cases(); ++i) {
+            DevicePinInfo model;
+            for (int p = run.below(8); p >= 0; --p) {
+                MCUPinsBaseInfo pin;
+                pin.PinNum = model.pinsList.size() + 1;
+                pin.PinName = name();
+                for (const QString &f : functions)
+                    if (run.chance(50)) {
+                        PinFunctionInfo function;
+                        function.Func = f;
+                        pin.FunctionList.append(function);
+                    }
+                model.pinsList.append(pin);
+            }
+            PinSignalGroup group;
+            for (int g = run.below(8); g >= 0; --g) {
+                GroupSignal signal;
+                signal.SignalName = run.pick(functions);
+                signal.PinName = name();
+                group.SignalList.append(signal);
+            }
+            model.signalGroups = {group};
+
+            QList<int> expected;
+            for (const GroupSignal &signal : qAsConst(group.SignalList)) {
+                int resolved = -1;
+                for (const MCUPinsBaseInfo &pin : qAsConst(model.pinsList)) {
+                    if (!IsSameSignal(pin.PinName, signal.PinName))
+                        continue;
+                    for (const PinFunctionInfo &function : pin.FunctionList)
+                        if (function.Func == signal.SignalName)
+                            resolved = pin.PinNum;
+                    break;
+                }
+                expected.append(resolved);
+            }
+            model.ResolveGroupSignalPins();
+            QList<int> resolved;
+            for (const GroupSignal &signal : model.signalGroups.first().SignalList)
+                resolved.append(signal.ResolvedPinNum);
+            QString text;
+            for (const MCUPinsBaseInfo &pin : qAsConst(model.pinsList))
+                text += "[" + pin.PinName + "]";
+            for (const GroupSignal &signal : qAsConst(group.SignalList))
+                text += " <" + signal.PinName + ">";
+            QVERIFY2(resolved == expected, qPrintable(run.where(i, text)));
+        }
     }
 
     void deviceWithoutGroups()

@@ -167,7 +167,10 @@ void VN48MCUPLL::DrawStaticTree()
 QWidget *VN48MCUPLL::PutInScene(QWidget *widget, int x, int y, int z, QGraphicsProxyWidget **proxy)
 {
     auto *holder = new QWidget(this, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
-    holder->setAttribute(Qt::WA_TranslucentBackground);
+    // No background of its own, drawn in the scene as a translucent one would be, without asking
+    // the platform for a window with an alpha channel: on X11 that search cost a third of a new
+    // design, and the holder is never shown as a window.
+    holder->setAttribute(Qt::WA_NoSystemBackground);
     holder->setContentsMargins(0, 0, 0, 0);
     auto *layout = new QVBoxLayout(holder);
     layout->setContentsMargins(0, 0, 0, 0);

@@ -1,0 +1,67 @@
+#pragma once
+
+// Waiting until a window is on the screen: shown, exposed and painted once. Shared by the program's
+// scenarios and the bare baseline program, so both stop their clocks at the same moment.
+
+#include <QApplication>
+#include <QEvent>
+#include <QEventLoop>
+#include <QTimer>
+#include <QWidget>
+
+#include <functional>
+
+namespace bench {
+
+// Notes the first paint of any widget in a window the test accepts (the window may not exist yet
+// when the watch starts).
+class PaintWatch : public QObject
+{
+public:
+    explicit PaintWatch(std::function<bool(QWidget *)> isWindow)
+        : m_isWindow(std::move(isWindow))
+    {
+        qApp->installEventFilter(this);
+    }
+    ~PaintWatch() override { qApp->removeEventFilter(this); }
+
+    bool painted = false;
+    QEventLoop loop;
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        if (!painted && event->type() == QEvent::Paint && watched->isWidgetType()
+            && m_isWindow(static_cast<QWidget *>(watched)->window())) {
+            painted = true;
+            // Quit after this paint has been handled, not before.
+            QTimer::singleShot(0, &loop, &QEventLoop::quit);
+        }
+        return false;
+    }
+
+private:
+    std::function<bool(QWidget *)> m_isWindow;
+};
+
+// Runs work, then the event loop until a window that isWindow accepts has been painted; false after
+// timeoutMs without such a paint.
+inline bool RunUntilPainted(const std::function<bool(QWidget *)> &isWindow, const std::function<void()> &work,
+                            int timeoutMs = 120000)
+{
+    PaintWatch watch(isWindow);
+    work();
+    if (!watch.painted) {
+        QTimer::singleShot(timeoutMs, &watch.loop, &QEventLoop::quit);
+        watch.loop.exec();
+    }
+    QCoreApplication::processEvents();
+    return watch.painted;
+}
+
+inline bool ShowUntilPainted(QWidget *window)
+{
+    return RunUntilPainted([window](QWidget *w) { return w == window; }, [window] { window->show(); });
+}
+
+} // namespace bench

@@ -1,0 +1,5 @@
+#!/usr/bin/env bash
+# Whole program, start to exit: the start page shown, beside a bare Qt Widgets program showing one window.
+# Runs on the display Qt finds (offscreen without one); "xvfb-run -a bench/startpage.sh" for X11.
+source "$(dirname "${BASH_SOURCE[0]}")/common.sh"
+run_program windows startpage "$@"

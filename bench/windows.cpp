@@ -1,0 +1,200 @@
+// Whole-program scenarios, each timed from the process start to its exit beside a bare Qt Widgets
+// program (bench_bare) run in turn with it:
+//   startpage  the start page shown                      / one window shown
+//   new48      start page, New for a 48-pin device, the configuration window shown / a second window shown
+//   new100     the same for a 100-pin device             / a second window shown
+//   open       a saved 100-pin design named on the command line, its window shown / a second window shown
+//   opensave   the same, then the design saved again     / a second window shown, the file's bytes copied
+// Each row gives the medians of several runs (the minimum in brackets) and their ratio, then the peak
+// memory of both. The platform is Qt's choice (QT_QPA_PLATFORM, DISPLAY); without a display the
+// offscreen one.
+//   bench_windows [--runs N] [scenario ...]
+
+#include "BenchTable.h"
+#include "ChildProcess.h"
+#include "ShownWindow.h"
+
+#include "app/DeviceChooser.h"
+#include "app/FormConfiguration.h"
+#include "app/MainWindow.h"
+#include "app/ProgramStart.h"
+#include "design/DevicePinInfo.h"
+#include "services/AppPaths.h"
+#include "widgets/CustomComboBox1.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QFile>
+#include <QGuiApplication>
+#include <QPushButton>
+#include <QTemporaryDir>
+
+#include <cstdio>
+
+namespace {
+
+const char *const Device48 = "VN48C536ECBT7";
+const char *const Device100 = "VN48C536EVGT7";
+
+bool IsDesignWindow(QWidget *window)
+{
+    return qobject_cast<FormConfiguration *>(window) != nullptr;
+}
+
+bool NewDesign(ProgramStart &start, const QString &device)
+{
+    DeviceChooser *chooser = start.Window().Chooser();
+    const int index = chooser->Device_ComboBox->findText(device);
+    if (index < 0)
+        return false;
+    chooser->Device_ComboBox->setCurrentIndex(index);
+    return bench::RunUntilPainted(IsDesignWindow, [&start] {
+        start.Window().findChild<QPushButton *>("NewDesign_PushButton")->click();
+    });
+}
+
+// A 100-pin design as the program saves it, with every other pin that can be a GPIO output set so.
+int MakeDesign(ProgramStart &start, const QString &device, const QString &path)
+{
+    if (!NewDesign(start, device))
+        return 2;
+    FormConfiguration *design = start.Window().DesignWindow();
+    int n = 0;
+    for (MCUPinsBaseInfo &pin : design->m_devicePinInfo->pinsList)
+        for (PinFunctionInfo &function : pin.FunctionList)
+            if (function.Func == QLatin1String("GPIO_Output") && n++ % 2 == 0) {
+                function.State = 1;
+                break;
+            }
+    return design->WriteDesignFile(path) ? 0 : 3;
+}
+
+// One run of a scenario in this process: returns once its last window has been painted.
+int Child(const QStringList &arguments)
+{
+    const QString what = arguments.value(0);
+    ProgramStart::SetApplicationAttributes();
+    int argc = 1;
+    char name[] = "bench_windows";
+    char *argv[] = {name, nullptr};
+    QApplication app(argc, argv);
+    AppPaths::setProgramDir(arguments.value(1));
+    ProgramStart start;
+    if (!bench::ShowUntilPainted(&start.Window()))
+        return 2;
+    if (what == "startpage")
+        return 0;
+    if (what == "new")
+        return NewDesign(start, arguments.value(2)) ? 0 : 2;
+    if (what == "makedesign")
+        return MakeDesign(start, arguments.value(2), arguments.value(3));
+    if (what == "open" || what == "opensave") {
+        const QString path = arguments.value(2);
+        if (!bench::RunUntilPainted(IsDesignWindow, [&] { start.Window().OpenDesignFromCommandLine(path); }))
+            return 2;
+        if (what == "opensave" && !start.Window().DesignWindow()->WriteDesignFile(arguments.value(3)))
+            return 3;
+        return 0;
+    }
+    return 4;
+}
+
+struct Scenario {
+    const char *name;
+    const char *title;
+    QStringList program;   // child arguments after the program folder
+    QStringList baseline;  // bench_bare arguments
+};
+
+} // namespace
+
+int main(int argc, char **argv)
+{
+    if (argc > 1 && QByteArray(argv[1]) == "--child") {
+        QStringList arguments;
+        for (int i = 2; i < argc; ++i)
+            arguments << QString::fromLocal8Bit(argv[i]);
+        return Child(arguments);
+    }
+
+    QCoreApplication app(argc, argv);
+    QStringList chosen = app.arguments().mid(1);
+    int runs = 7;
+    const int runsAt = chosen.indexOf("--runs");
+    if (runsAt >= 0) {
+        runs = qMax(1, chosen.value(runsAt + 1).toInt());
+        chosen.erase(chosen.begin() + runsAt, chosen.begin() + qMin(runsAt + 2, chosen.size()));
+    }
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM") && qEnvironmentVariableIsEmpty("DISPLAY")
+        && qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    const QString platform = qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")
+                                 ? QStringLiteral("default (DISPLAY %1)").arg(qEnvironmentVariable("DISPLAY"))
+                                 : qEnvironmentVariable("QT_QPA_PLATFORM");
+
+    // A program folder of its own: the shipped chip database, no settings, no recent designs.
+    QTemporaryDir folder;
+    if (!folder.isValid()
+        || !QFile::link(QStringLiteral(FORGE_BIN_DIR "/VN48DB"), folder.filePath("VN48DB"))) {
+        std::fprintf(stderr, "cannot set up a program folder\n");
+        return 1;
+    }
+    const QString self = QCoreApplication::applicationFilePath();
+    const QString bare = QCoreApplication::applicationDirPath() + "/bench_bare";
+    const QString design = folder.filePath("design100.VFBP");
+    const QString saved = folder.filePath("saved.VFBP");
+    const QString copied = folder.filePath("copied.VFBP");
+
+    const QList<Scenario> scenarios = {
+        {"startpage", "start page shown", {"startpage"}, {"--windows", "1"}},
+        {"new48", "New 48 pins", {"new", Device48}, {"--windows", "2"}},
+        {"new100", "New 100 pins", {"new", Device100}, {"--windows", "2"}},
+        {"open", "open 100-pin design", {"open", design}, {"--windows", "2"}},
+        {"opensave", "open, then save", {"opensave", design, saved}, {"--windows", "2", "--copy", design, copied}},
+    };
+    if (chosen.isEmpty())
+        for (const Scenario &s : scenarios)
+            chosen << s.name;
+
+    const bool needsDesign = chosen.contains("open") || chosen.contains("opensave");
+    if (needsDesign
+        && bench::RunProcess({self, "--child", "makedesign", folder.path(), Device100, design}).exitCode != 0) {
+        std::fprintf(stderr, "cannot write the 100-pin design\n");
+        return 1;
+    }
+
+    std::printf("Platform: %s; %d runs of each, in turn with the bare program\n", qPrintable(platform), runs);
+    bench::Header("Whole program, start to exit (median; min)", "case", "bare Qt program");
+    for (const Scenario &s : scenarios) {
+        if (!chosen.contains(s.name))
+            continue;
+        QList<double> programMs, bareMs;
+        QList<long> programKb, bareKb;
+        const QStringList program = QStringList{self, "--child", s.program.at(0), folder.path()} + s.program.mid(1);
+        const QStringList baseline = QStringList{bare} + s.baseline;
+        bool failed = false;
+        // One of each first, not counted: the files and libraries are read from disk once.
+        bench::RunProcess(program);
+        bench::RunProcess(baseline);
+        for (int i = 0; i < runs && !failed; ++i) {
+            const bench::ProcessRun p = bench::RunProcess(program);
+            const bench::ProcessRun b = bench::RunProcess(baseline);
+            failed = p.exitCode != 0 || b.exitCode != 0;
+            programMs << p.ms;
+            bareMs << b.ms;
+            programKb << p.peakKb;
+            bareKb << b.peakKb;
+        }
+        if (failed) {
+            std::printf("%-24s failed\n", s.title);
+            continue;
+        }
+        bench::Row(QString::fromLatin1(s.title), bench::Median(programMs), bench::Median(bareMs));
+        std::printf("%-24s %11.3f ms %11.3f ms %7.1fx\n", "  (min)", bench::Minimum(programMs),
+                    bench::Minimum(bareMs), bench::Minimum(programMs) / bench::Minimum(bareMs));
+        std::printf("%-24s %11.1f MB %11.1f MB %7.1fx\n", "  peak memory", bench::Median(programKb) / 1024.0,
+                    bench::Median(bareKb) / 1024.0, double(bench::Median(programKb)) / bench::Median(bareKb));
+        std::fflush(stdout);
+    }
+    return 0;
+}

@@ -1,0 +1,45 @@
+#include "ProgramStart.h"
+
+#include "AppVersion.h"
+#include "InterfaceLanguage.h"
+#include "MainWindow.h"
+#include "services/ForgeResources.h"
+
+#include <QApplication>
+#include <QFontDatabase>
+#include <QIcon>
+
+void ProgramStart::SetApplicationAttributes()
+{
+    QApplication::setAttribute(Qt::AA_EnableHighDpiScaling);
+    QApplication::setAttribute(Qt::AA_UseHighDpiPixmaps);
+}
+
+ProgramStart::ProgramStart()
+{
+    ForgeResources::init();
+    // A font that cannot be registered leaves the system fonts.
+    QFontDatabase::addApplicationFont(":/image/downArrowRegular.ttf");
+
+    // The one translator of the run; the language switches reload it in place.
+    const int language = InterfaceLanguage::AtStartup();
+    const bool loaded = m_translator.load(InterfaceLanguage::TranslationFile(language));
+    QApplication::setWindowIcon(QIcon(":/image/VarnexIcon"));
+    if (loaded)
+        QApplication::installTranslator(&m_translator);
+
+    m_window = std::make_unique<MainWindow>();
+    m_window->setWindowTitle(AppVersion::Title());
+    m_window->SetLanguage(language);
+    m_window->SetTranslator(&m_translator);
+}
+
+ProgramStart::~ProgramStart() = default;
+
+void ProgramStart::Show(const QStringList &arguments)
+{
+    m_window->show();
+    const QString design = MainWindow::DesignPathFromArguments(arguments);
+    if (!design.isEmpty())
+        m_window->OpenDesignFromCommandLine(design);
+}

@@ -1,0 +1,29 @@
+#pragma once
+
+#include <QStringList>
+#include <QTranslator>
+
+#include <memory>
+
+class MainWindow;
+
+// The program from its application object to the event loop: resources, fonts, the one translator
+// of the run and the start page. main runs it; the start-up benchmarks run the same steps.
+class ProgramStart
+{
+public:
+    // Before the application object exists.
+    static void SetApplicationAttributes();
+
+    // Resources, the font, the translator of the start-up language and the start page, not shown yet.
+    ProgramStart();
+    ~ProgramStart();
+
+    MainWindow &Window() { return *m_window; }
+    // Shows the start page, then opens the design the command line names, if any.
+    void Show(const QStringList &arguments);
+
+private:
+    QTranslator m_translator;   // outlives the window
+    std::unique_ptr<MainWindow> m_window;
+};

@@ -1,0 +1,22 @@
+#pragma once
+
+class QWidget;
+
+// A widget joins its window's focus chain (the Tab order) when it joins the window, at the end.
+// Widgets built in place rather than moved in, or built only when first needed, join at another
+// time than they used to; these put their focusable widgets back where the user finds them.
+namespace FocusChain {
+
+// The focusable widgets of root, in their order, go to the end of the Tab order, as if root had
+// joined its window last.
+void MoveToEnd(QWidget *root);
+
+// The focusable widgets of root, in their order, go right after root in the Tab order, before
+// the widgets that joined the window between root and them.
+void GatherAfter(QWidget *root);
+
+// A widget of region that joined late goes right after region in the Tab order, where it would
+// stand had it been built before region's other focusable widgets.
+void PlaceWith(QWidget *widget, QWidget *region);
+
+} // namespace FocusChain

@@ -1,0 +1,31 @@
+#include "TestRegistry.h"
+#include "widgets/WidgetStyles.h"
+
+#include <QGroupBox>
+#include <QTest>
+
+// Widgets built inside a styled window look as they did when they were built apart and moved in.
+class TestBuiltInPlace : public QObject
+{
+    Q_OBJECT
+private slots:
+    void groupBoxTakesTheFrameOfItsOwnSheet()
+    {
+        const QString sheet = "QGroupBox {background-color: white; border-right: 4px solid gray; "
+                              "border-bottom: 4px solid gray; border-radius: 5px;}";
+        QWidget window;
+        window.setStyleSheet("QWidget::Widget {background-color: rgb(238, 245, 247);}");
+        auto *moved = new QGroupBox;
+        moved->setStyleSheet(sheet);
+        moved->setParent(&window);
+        auto *inPlace = new QGroupBox(&window);
+        inPlace->setStyleSheet(sheet);
+        // Unnoticed, the frame is the one worked out before the sheet was set.
+        QVERIFY(inPlace->contentsMargins() != moved->contentsMargins());
+        WidgetStyles::NoticeStyleSheets(&window);
+        QCOMPARE(inPlace->contentsMargins(), moved->contentsMargins());
+    }
+};
+
+FORGE_TEST_CLASS(TestBuiltInPlace)
+#include "tst_BuiltInPlace.moc"
