@@ -1,34 +1,13 @@
 #include "OneParamWidget.h"
 
+#include "ParamValueChecks.h"
+
 #include "chipdb/ValueHelpers.h"
 
 #include <QHBoxLayout>
 #include <QLabel>
 
 namespace {
-
-bool ReadDouble(const QString &text, double *value)
-{
-    bool ok = false;
-    // QString::toDouble reads the C locale whatever the user's locale is.
-    *value = text.toDouble(&ok);
-    return ok;
-}
-
-// Whether `value` lies within the limits that read; a limit that does not read is ignored.
-template <typename T, typename Reader>
-bool WithinLimits(const QString &value, const QString &min, const QString &max, Reader read)
-{
-    T v;
-    if (!read(value, &v))
-        return false;
-    T limit;
-    if (read(min, &limit) && limit > v)
-        return false;
-    if (read(max, &limit) && v > limit)
-        return false;
-    return true;
-}
 
 bool ReadUInt(const QString &text, quint32 *value)
 {
@@ -110,23 +89,11 @@ QString OneParamWidget::ValueOfComment(QString text) const
 
 bool OneParamWidget::IsCurrentValueValid() const
 {
-    const QString value = Param.CurrentValue;
-    if (value.contains(QLatin1Char('=')))
-        return true;
-    const QString type = TypeName();
-    if (Param.Max.isEmpty() && Param.Min.isEmpty()) {
-        quint32 u;
-        qint32 i;
-        double d;
-        return ReadUInt(value, &u) || ReadInt(value, &i) || ReadDouble(value, &d);
-    }
-    if (type == QLatin1String("integer") || type == QLatin1String("hexadecimal") || type == QLatin1String("string"))
-        return WithinLimits<quint32>(value, Param.Min, Param.Max, ReadUInt);
-    if (type == QLatin1String("signedinteger") || type == QLatin1String("integer text"))
-        return WithinLimits<qint32>(value, Param.Min, Param.Max, ReadInt);
-    if (type == QLatin1String("double"))
-        return WithinLimits<double>(value, Param.Min, Param.Max, ReadDouble);
-    return true;
+    // The row reads "integer text" as signed; the panel's check does not know that type.
+    RefParameter checked = Param;
+    if (TypeName() == QLatin1String("integer text"))
+        checked.Type = QStringLiteral("signedinteger");
+    return CheckValueRange(checked);
 }
 
 QString OneParamWidget::FormatRangeValue(QString limit) const

@@ -1,52 +1,9 @@
 #include "ParamSettingWidget.h"
 
+#include "ParamValueChecks.h"
+
 #include "chipdb/ChipDatabaseReader.h"
 #include "chipdb/ValueHelpers.h"
-
-#include <QRegularExpression>
-
-namespace {
-
-bool WithinLimits(const RefParameter &definition, const QString &value)
-{
-    const QString type = definition.Type.toLower();
-    bool ok = false;
-    if (type == QLatin1String("signedinteger")) {
-        const qint32 number = TextToInt(&ok, value);
-        bool minOk = true, maxOk = true;
-        const qint32 min = TextToInt(&minOk, definition.Min);
-        const qint32 max = TextToInt(&maxOk, definition.Max);
-        return ok && (!minOk || definition.Min.isEmpty() || number >= min)
-               && (!maxOk || definition.Max.isEmpty() || number <= max);
-    }
-    const quint32 number = TextToUInt(&ok, value);
-    bool minOk = true, maxOk = true;
-    const quint32 min = TextToUInt(&minOk, definition.Min);
-    const quint32 max = TextToUInt(&maxOk, definition.Max);
-    return ok && (!minOk || definition.Min.isEmpty() || number >= min)
-           && (!maxOk || definition.Max.isEmpty() || number <= max);
-}
-
-// Whether a design file's value fits the parameter: one of its listed values, a number within
-// its limits, or a plain word for a text. Anything else would reach the generated code as is.
-bool FitsDefinition(const RefParameter &definition, const QString &value)
-{
-    const QString type = definition.Type.toLower();
-    if (!definition.PossibleValues.isEmpty() || type == QLatin1String("list")) {
-        for (const PossibleValue &possible : definition.PossibleValues) {
-            if (possible.Value == value)
-                return true;
-        }
-        return false;
-    }
-    if (type == QLatin1String("integer") || type == QLatin1String("hexadecimal")
-        || type == QLatin1String("signedinteger"))
-        return WithinLimits(definition, value);
-    static const QRegularExpression plain(QStringLiteral("^[A-Za-z0-9_.+-]*$"));
-    return plain.match(value).hasMatch();
-}
-
-} // namespace
 
 ParamSettingWidget::ParamSettingWidget(QString series, QString instanceName, XmlElementNode description,
                                        QWidget *parent)
@@ -87,7 +44,9 @@ bool ParamSettingWidget::IsAcceptableSavedValue(const QString &name, const QStri
 {
     for (const RefParameter &definition : ChipDatabaseReader::ParseInstanceRefParameters(m_instanceName, name,
                                                                                         m_description)) {
-        if (FitsDefinition(definition, value))
+        RefParameter candidate = definition;
+        candidate.CurrentValue = value;
+        if (IsAcceptableValue(candidate))
             return true;
     }
     return false;
