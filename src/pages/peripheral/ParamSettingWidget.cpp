@@ -81,9 +81,53 @@ void ParamSettingWidget::CancelSemaphore(QStringList semaphores)
         m_semaphores.removeOne(name);
 }
 
-// Without the parameter rows there is no time base, interrupt event or clock to follow.
-QStringList ParamSettingWidget::GetAllTimeBaseSemaphores() const { return {}; }
-QStringList ParamSettingWidget::GetCurrentTimeBaseSemaphores() const { return {}; }
+namespace {
+
+QString TimeBaseSemaphore(const QString &timer)
+{
+    return QLatin1String("TimeBase_") + timer + QLatin1String("_SYSTEM_FORNVIC");
+}
+
+} // namespace
+
+QStringList ParamSettingWidget::GetAllTimeBaseSemaphores() const
+{
+    QStringList semaphores;
+    for (const RefParameter &definition :
+         ChipDatabaseReader::ParseInstanceRefParameters(m_instanceName, QStringLiteral("Time_Base"), m_description)) {
+        if (definition.DefaultValue.startsWith(QLatin1String("TMR")))
+            semaphores.append(TimeBaseSemaphore(definition.DefaultValue));
+    }
+    return semaphores;
+}
+
+QStringList ParamSettingWidget::GetCurrentTimeBaseSemaphores() const
+{
+    bool hasDelayMode = false, hasTimeBase = false;
+    const QString delayMode = CurrentValueOf(QStringLiteral("Delay_Mode"), &hasDelayMode);
+    const QString timeBase = CurrentValueOf(QStringLiteral("Time_Base"), &hasTimeBase);
+    if (hasDelayMode && hasTimeBase && delayMode == QLatin1String("Interrupt")
+        && timeBase.startsWith(QLatin1String("TMR")))
+        return {TimeBaseSemaphore(timeBase)};
+    return {};
+}
+
+QString ParamSettingWidget::CurrentValueOf(const QString &name, bool *found) const
+{
+    for (const SavedParamValue &value : m_savedValues) {
+        if (value.first == name) {
+            *found = true;
+            return value.second;
+        }
+    }
+    // Without a value of its own a parameter holds the default of its first definition.
+    const QList<RefParameter> definitions =
+        ChipDatabaseReader::ParseInstanceRefParameters(m_instanceName, name, m_description);
+    *found = !definitions.isEmpty();
+    return definitions.isEmpty() ? QString() : definitions.first().DefaultValue;
+}
+
+// Without the parameter rows there is no interrupt event or clock to follow.
 QStringList ParamSettingWidget::GetInterruptEventGroups() const { return {}; }
 void ParamSettingWidget::ApplyRelatedADCParams(QList<RefParameter>, QString, bool) {}
 void ParamSettingWidget::ApplyPendingClockChange() {}
