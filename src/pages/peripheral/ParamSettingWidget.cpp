@@ -17,6 +17,11 @@ QList<RefParameter> ParamSettingWidget::GetParamList() const
     for (const SavedParamValue &value : m_savedValues) {
         RefParameter parameter = ChipDatabaseReader::ParseRefParameters(m_instanceName, value.first, m_description);
         parameter.CurrentValue = value.second;
+        const QString type = parameter.Type.toLower();
+        if (type == QLatin1String("integer") || type == QLatin1String("signedinteger")
+            || type == QLatin1String("hexadecimal"))
+            parameter.CurrentValueType =
+                value.second.startsWith(QLatin1String("0x")) ? VALUE_HEXADECIMAL : VALUE_DECIMAL;
         parameters.append(parameter);
     }
     return parameters;
