@@ -409,6 +409,45 @@ def check_ref_signals(path, root, instances, offered):
                 fail(path, "%s offered on the pins of %s has no RefSignal" % (signal, inst))
 
 
+def read_number(text, signed, hexadecimal=False):
+    """A number as the tool reads it: a lower-case "0x" at the start means base 16. Values of
+    "hexadecimal" parameters are hexadecimal digits, the prefix optional."""
+    if text is None:
+        return None
+    try:
+        if hexadecimal:
+            v = int(text.strip()[2:] if text.strip().lower().startswith("0x") else text.strip(), 16)
+            return v if 0 <= v <= 0xFFFFFFFF else None
+        if text.startswith("0x"):
+            v = int(text[2:].rstrip(), 16)
+            if v > 0xFFFFFFFF:
+                return None
+            return v - (1 << 32) if signed and v >= 1 << 31 else v
+        v = int(text.strip(), 10)
+    except ValueError:
+        return None
+    if signed:
+        return v if -(1 << 31) <= v < 1 << 31 else None
+    return v if 0 <= v <= 0xFFFFFFFF else None
+
+
+def check_default(path, p):
+    """A numeric parameter's default reads as its type does and lies within the limits that read."""
+    kind = (p.get("Type") or "").lower()
+    default = p.get("DefaultValue")
+    if kind not in ("integer", "hexadecimal", "signedinteger") or default is None or "=" in default:
+        return
+    signed = kind == "signedinteger"
+    hexadecimal = kind == "hexadecimal"
+    v = read_number(default, signed, hexadecimal)
+    if v is None:
+        fail(path, "%s: default %s does not read as %s" % (p.get("Name"), default, kind))
+        return
+    lo, hi = (read_number(p.get(k), signed, hexadecimal) for k in ("Min", "Max"))
+    if (lo is not None and v < lo) or (hi is not None and v > hi):
+        fail(path, "%s: default outside %s..%s" % (p.get("Name"), p.get("Min"), p.get("Max")))
+
+
 def check_description(path):
     root = load(path)
     if root is None:
@@ -424,11 +463,7 @@ def check_description(path):
         if p.get("Type") == "list" and values and p.get("DefaultValue") is not None \
                 and p.get("DefaultValue") not in values:
             fail(path, "%s: default %s is not a possible value" % (p.get("Name"), p.get("DefaultValue")))
-        if p.get("Type") in ("integer", "hexadecimal") and p.get("Min") and p.get("Max"):
-            base = 16 if p.get("Type") == "hexadecimal" else 10
-            lo, hi, v = (int(p.get(k), base) for k in ("Min", "Max", "DefaultValue"))
-            if not lo <= v <= hi:
-                fail(path, "%s: default outside %s..%s" % (p.get("Name"), p.get("Min"), p.get("Max")))
+        check_default(path, p)
     ref_signals = {s.get("Name"): s.get("IOMode") for s in root.findall("RefSignal")}
     name = os.path.basename(path).split("-")[0]
     modes = root.findall("ModeLogicOperator/Mode")

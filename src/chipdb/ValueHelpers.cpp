@@ -49,6 +49,22 @@ QString FormatIntValue(qint32 value, int valueKind)
     return QString::number(value);
 }
 
+QString NumberToTextByTypeName(int value, QString typeName)
+{
+    if (typeName.toLower() == QLatin1String("hexadecimal"))
+        return QString::number(value, 16);
+    return QString::number(value);
+}
+
+bool ContainsPossibleValue(QString value, QList<PossibleValue> values)
+{
+    for (const PossibleValue &entry : values) {
+        if (entry.Value == value)
+            return true;
+    }
+    return false;
+}
+
 bool MatchNameList(QString first, QString second)
 {
     if (first.trimmed() == second.trimmed())

@@ -15,6 +15,12 @@ qint32 TextToInt(bool *ok, QString text);
 QString FormatUIntValue(quint32 value, int valueKind);
 QString FormatIntValue(qint32 value, int valueKind);
 inline QString FormatValueByType(quint32 value, int valueType) { return FormatUIntValue(value, valueType); }
+inline QString FormatUIntByType(quint32 value, int valueKind) { return FormatUIntValue(value, valueKind); }
+inline QString FormatIntByType(qint32 value, int valueKind) { return FormatIntValue(value, valueKind); }
+// Base 16 (lower-case digits, no prefix) for the type name "hexadecimal" in any case, else base 10.
+QString NumberToTextByTypeName(int value, QString typeName);
+// Whether some entry's Value equals `value` exactly.
+bool ContainsPossibleValue(QString value, QList<PossibleValue> values);
 
 // Names that may be ";"-separated lists of alternatives: true when some trimmed part agrees.
 bool MatchNameList(QString first, QString second);

@@ -73,6 +73,53 @@ private slots:
         QCOMPARE(FormatValueByType(value, kind), text);
     }
 
+    void formatIntByType_data()
+    {
+        QTest::addColumn<int>("value");
+        QTest::addColumn<int>("kind");
+        QTest::addColumn<QString>("text");
+        QTest::newRow("negative in hex is two's complement") << -5 << 2 << "0xFFFFFFFB";
+        QTest::newRow("negative in decimal") << -5 << 1 << "-5";
+        QTest::newRow("limit in hex") << 65535 << 2 << "0xFFFF";
+    }
+    void formatIntByType()
+    {
+        QFETCH(int, value);
+        QFETCH(int, kind);
+        QFETCH(QString, text);
+        QCOMPARE(FormatIntByType(value, kind), text);
+    }
+
+    void numberToTextByTypeName_data()
+    {
+        QTest::addColumn<int>("value");
+        QTest::addColumn<QString>("typeName");
+        QTest::addColumn<QString>("text");
+        QTest::newRow("hexadecimal: lower-case, no prefix") << 171 << "hexadecimal" << "ab";
+        QTest::newRow("type name in any case") << 171 << "Hexadecimal" << "ab";
+        QTest::newRow("any other type is decimal") << 171 << "int" << "171";
+    }
+    void numberToTextByTypeName()
+    {
+        QFETCH(int, value);
+        QFETCH(QString, typeName);
+        QFETCH(QString, text);
+        QCOMPARE(NumberToTextByTypeName(value, typeName), text);
+    }
+
+    void containsPossibleValue()
+    {
+        PossibleValue a;
+        a.Value = "UART_MODE_TX";
+        PossibleValue b;
+        b.Value = "UART_MODE_RX";
+        b.disabled = true;
+        QVERIFY(ContainsPossibleValue("UART_MODE_RX", {a, b}));     // disabled entries still count
+        QVERIFY(!ContainsPossibleValue("uart_mode_tx", {a, b}));
+        QVERIFY(!ContainsPossibleValue("UART_MODE_TX ", {a, b}));
+        QVERIFY(!ContainsPossibleValue("", {}));
+    }
+
     void matchNameList_data()
     {
         QTest::addColumn<QString>("first");

@@ -136,6 +136,12 @@ private slots:
         QTest::newRow("hexadecimal default written with 0x")
             << "device/VN48C536E/Peripherals/CRC-V1.xml" << "DefaultValue=\"FFFFFFFF\"" << "DefaultValue=\"0xFFFFFFFF\""
             << "writes InitValue=0x0xFFFFFFFF into the code";
+        QTest::newRow("default that does not read as its type")
+            << "device/VN48C536E/Peripherals/USART-V1.xml" << "DefaultValue=\"115200\"" << "DefaultValue=\"fast\""
+            << "BaudRate: default fast does not read as integer";
+        QTest::newRow("default beyond its limit")
+            << "device/VN48C536E/Peripherals/USART-V1.xml" << "DefaultValue=\"115200\"" << "DefaultValue=\"7000000\""
+            << "BaudRate: default outside 1200..6000000";
         QTest::newRow("tamper mode no longer names its signal")
             << "device/VN48C539/Peripherals/RTC-V1.xml" << "<PossibleValue>RTC_TAMPER</PossibleValue>"
             << "<PossibleValue>ENABLE</PossibleValue>" << "looks for Tamper=RTC_TAMPER, which the page never holds";

@@ -149,6 +149,30 @@ private slots:
         SetUiLanguageFlag(m_savedLanguage);
     }
 
+    // The parameters whose rows explain themselves when hovered carry a note in both languages.
+    void parametersCarryTheirNotes_data()
+    {
+        QTest::addColumn<QString>("file");
+        QTest::addColumn<QString>("instance");
+        QTest::addColumn<QString>("parameter");
+        QTest::newRow("USART baud rate") << "USART-V1.xml" << "USART1" << "BaudRate";
+        QTest::newRow("SPI clock division") << "SPI-V1.xml" << "SPI1" << "ClkDivision";
+        QTest::newRow("timer period") << "TMR1-V1.xml" << "TMR1" << "Period";
+        QTest::newRow("SYSTEM delay mode") << "SYSTEM-V1.xml" << "SYSTEM" << "Delay_Mode";
+    }
+    void parametersCarryTheirNotes()
+    {
+        QFETCH(QString, file);
+        QFETCH(QString, instance);
+        QFETCH(QString, parameter);
+        const XmlElementNode tree =
+            ChipDatabaseReader::LoadIPFile(AppPaths::peripheralsDir("VN48C536E") + "/" + file);
+        const RefParameter param = ChipDatabaseReader::ParseRefParameters(instance, parameter, tree);
+        QCOMPARE(param.Name, parameter);
+        QVERIFY(!param.Note.isEmpty());
+        QVERIFY(!param.NoteCH.isEmpty());
+    }
+
     void catalogueListsDevicesThatHaveFilesAndHelpPages()
     {
         const QList<ProductLineInfo> lines = ChipDatabaseReader::ReadProductLines();

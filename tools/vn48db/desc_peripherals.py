@@ -78,7 +78,9 @@ def usart(series=None, uart=False):
     A, AC = "Advanced Parameters", "高级参数"
     params = [
         param("BaudRate", "Baud Rate", "波特率", B, BC, "integer", "115200", unit="Bits/s",
-              vmin="1200", vmax="6000000"),
+              vmin="1200", vmax="6000000",
+              note="The rate the receiver expects; the achieved rate follows the bus clock.",
+              note_ch="接收方期望的速率；实际速率取决于总线时钟。"),
         param("Databitnum", "Word Length", "数据位", B, BC, "list", "USART_DATA_8BITS",
               [("USART_DATA_8BITS", "8 Bits", "8位"), ("USART_DATA_9BITS", "9 Bits", "9位")]),
         param("STOPbitnum", "Stop Bits", "停止位", B, BC, "list", "USART_STOP_1_BIT",
@@ -189,7 +191,9 @@ def spi(series=None):
         param("FirstBit", "First Bit", "首位", B, BC, "list", "SPI_FIRST_BIT_MSB",
               [("SPI_FIRST_BIT_MSB", "MSB First", "高位在前"), ("SPI_FIRST_BIT_LSB", "LSB First", "低位在前")]),
         param("ClkDivision", "Clock Division", "时钟分频", C, CC, "list", "SPI_MCLK_DIV_2",
-              [("SPI_MCLK_DIV_%d" % d, str(d), str(d)) for d in (2, 3, 4, 8, 16, 32, 64, 128, 256, 512, 1024)]),
+              [("SPI_MCLK_DIV_%d" % d, str(d), str(d)) for d in (2, 3, 4, 8, 16, 32, 64, 128, 256, 512, 1024)],
+              note="The bus clock divided by this gives the serial clock.",
+              note_ch="总线时钟除以此值即为串行时钟。"),
         param("CLKPolarity", "Clock Polarity", "时钟极性", C, CC, "list", "SPI_CLOCK_POLARITY_LOW",
               [("SPI_CLOCK_POLARITY_LOW", "Low", "低"), ("SPI_CLOCK_POLARITY_HIGH", "High", "高")]),
         param("CLKPhase", "Clock Phase", "时钟相位", C, CC, "list", "SPI_CLOCK_PHASE_1EDGE",
@@ -570,7 +574,9 @@ def tmr(series, instance):
                ("TMR_COUNT_TWO_WAY_2", "Center Aligned 2", "中央对齐2"),
                ("TMR_COUNT_TWO_WAY_3", "Center Aligned 3", "中央对齐3")]),
         param("Period", "Period", "周期", B, BC, "integer", "65535", vmin="0",
-              vmax="4294967295" if wide else "65535"),
+              vmax="4294967295" if wide else "65535",
+              note="The counter counts this value plus one before it overflows.",
+              note_ch="计数器计到此值加一后溢出。"),
         param("ClockDivision", "Clock Division", "时钟分频", B, BC, "list", "TMR_CLOCK_DIV1",
               [("TMR_CLOCK_DIV1", "No Division", "不分频"), ("TMR_CLOCK_DIV2", "Division by 2", "2分频"),
                ("TMR_CLOCK_DIV4", "Division by 4", "4分频")]),
@@ -866,7 +872,9 @@ def system(series):
                             visible="false", condition="SYSTEM_TIMEBASE_" + src))
     params += [
         param("Delay_Mode", "Delay Mode", "延时模式", S, SC, "list", "Polling",
-              [("Polling", "Polling", "查询"), ("Interrupt", "Interrupt", "中断")]),
+              [("Polling", "Polling", "查询"), ("Interrupt", "Interrupt", "中断")],
+              note="Interrupt delays need the time base's interrupt.",
+              note_ch="中断延时需要时基中断。"),
         param("UART_Printf", "Printf Port", "打印端口", S, SC, "list", "NONE",
               [("NONE", "None", "无")] + [(u, u, u) for u in printf]),
         bool_param("SysTick_Interrupt", "SysTick Interrupt", "SysTick中断", S, SC),

@@ -1,52 +1,9 @@
 #include "ParamSettingWidget.h"
 
+#include "ParamValueChecks.h"
+
 #include "chipdb/ChipDatabaseReader.h"
 #include "chipdb/ValueHelpers.h"
-
-#include <QRegularExpression>
-
-namespace {
-
-bool WithinLimits(const RefParameter &definition, const QString &value)
-{
-    const QString type = definition.Type.toLower();
-    bool ok = false;
-    if (type == QLatin1String("signedinteger")) {
-        const qint32 number = TextToInt(&ok, value);
-        bool minOk = true, maxOk = true;
-        const qint32 min = TextToInt(&minOk, definition.Min);
-        const qint32 max = TextToInt(&maxOk, definition.Max);
-        return ok && (!minOk || definition.Min.isEmpty() || number >= min)
-               && (!maxOk || definition.Max.isEmpty() || number <= max);
-    }
-    const quint32 number = TextToUInt(&ok, value);
-    bool minOk = true, maxOk = true;
-    const quint32 min = TextToUInt(&minOk, definition.Min);
-    const quint32 max = TextToUInt(&maxOk, definition.Max);
-    return ok && (!minOk || definition.Min.isEmpty() || number >= min)
-           && (!maxOk || definition.Max.isEmpty() || number <= max);
-}
-
-// Whether a design file's value fits the parameter: one of its listed values, a number within
-// its limits, or a plain word for a text. Anything else would reach the generated code as is.
-bool FitsDefinition(const RefParameter &definition, const QString &value)
-{
-    const QString type = definition.Type.toLower();
-    if (!definition.PossibleValues.isEmpty() || type == QLatin1String("list")) {
-        for (const PossibleValue &possible : definition.PossibleValues) {
-            if (possible.Value == value)
-                return true;
-        }
-        return false;
-    }
-    if (type == QLatin1String("integer") || type == QLatin1String("hexadecimal")
-        || type == QLatin1String("signedinteger"))
-        return WithinLimits(definition, value);
-    static const QRegularExpression plain(QStringLiteral("^[A-Za-z0-9_.+-]*$"));
-    return plain.match(value).hasMatch();
-}
-
-} // namespace
 
 ParamSettingWidget::ParamSettingWidget(QString series, QString instanceName, XmlElementNode description,
                                        QWidget *parent)
@@ -60,6 +17,11 @@ QList<RefParameter> ParamSettingWidget::GetParamList() const
     for (const SavedParamValue &value : m_savedValues) {
         RefParameter parameter = ChipDatabaseReader::ParseRefParameters(m_instanceName, value.first, m_description);
         parameter.CurrentValue = value.second;
+        const QString type = parameter.Type.toLower();
+        if (type == QLatin1String("integer") || type == QLatin1String("signedinteger")
+            || type == QLatin1String("hexadecimal"))
+            parameter.CurrentValueType =
+                value.second.startsWith(QLatin1String("0x")) ? VALUE_HEXADECIMAL : VALUE_DECIMAL;
         parameters.append(parameter);
     }
     return parameters;
@@ -87,7 +49,9 @@ bool ParamSettingWidget::IsAcceptableSavedValue(const QString &name, const QStri
 {
     for (const RefParameter &definition : ChipDatabaseReader::ParseInstanceRefParameters(m_instanceName, name,
                                                                                         m_description)) {
-        if (FitsDefinition(definition, value))
+        RefParameter candidate = definition;
+        candidate.CurrentValue = value;
+        if (IsAcceptableValue(candidate))
             return true;
     }
     return false;
@@ -122,9 +86,53 @@ void ParamSettingWidget::CancelSemaphore(QStringList semaphores)
         m_semaphores.removeOne(name);
 }
 
-// Without the parameter rows there is no time base, interrupt event or clock to follow.
-QStringList ParamSettingWidget::GetAllTimeBaseSemaphores() const { return {}; }
-QStringList ParamSettingWidget::GetCurrentTimeBaseSemaphores() const { return {}; }
+namespace {
+
+QString TimeBaseSemaphore(const QString &timer)
+{
+    return QLatin1String("TimeBase_") + timer + QLatin1String("_SYSTEM_FORNVIC");
+}
+
+} // namespace
+
+QStringList ParamSettingWidget::GetAllTimeBaseSemaphores() const
+{
+    QStringList semaphores;
+    for (const RefParameter &definition :
+         ChipDatabaseReader::ParseInstanceRefParameters(m_instanceName, QStringLiteral("Time_Base"), m_description)) {
+        if (definition.DefaultValue.startsWith(QLatin1String("TMR")))
+            semaphores.append(TimeBaseSemaphore(definition.DefaultValue));
+    }
+    return semaphores;
+}
+
+QStringList ParamSettingWidget::GetCurrentTimeBaseSemaphores() const
+{
+    bool hasDelayMode = false, hasTimeBase = false;
+    const QString delayMode = CurrentValueOf(QStringLiteral("Delay_Mode"), &hasDelayMode);
+    const QString timeBase = CurrentValueOf(QStringLiteral("Time_Base"), &hasTimeBase);
+    if (hasDelayMode && hasTimeBase && delayMode == QLatin1String("Interrupt")
+        && timeBase.startsWith(QLatin1String("TMR")))
+        return {TimeBaseSemaphore(timeBase)};
+    return {};
+}
+
+QString ParamSettingWidget::CurrentValueOf(const QString &name, bool *found) const
+{
+    for (const SavedParamValue &value : m_savedValues) {
+        if (value.first == name) {
+            *found = true;
+            return value.second;
+        }
+    }
+    // Without a value of its own a parameter holds the default of its first definition.
+    const QList<RefParameter> definitions =
+        ChipDatabaseReader::ParseInstanceRefParameters(m_instanceName, name, m_description);
+    *found = !definitions.isEmpty();
+    return definitions.isEmpty() ? QString() : definitions.first().DefaultValue;
+}
+
+// Without the parameter rows there is no interrupt event or clock to follow.
 QStringList ParamSettingWidget::GetInterruptEventGroups() const { return {}; }
 void ParamSettingWidget::ApplyRelatedADCParams(QList<RefParameter>, QString, bool) {}
 void ParamSettingWidget::ApplyPendingClockChange() {}

@@ -74,6 +74,8 @@ public slots:
 
 private:
     bool IsAcceptableSavedValue(const QString &name, const QString &value) const;
+    // The saved value of a parameter, else its description default; *found false when neither.
+    QString CurrentValueOf(const QString &name, bool *found) const;
 
     QString m_series;
     QString m_instanceName;

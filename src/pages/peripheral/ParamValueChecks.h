@@ -1,0 +1,17 @@
+#pragma once
+
+#include "chipdb/ParameterRecords.h"
+
+#include <QStringList>
+
+// Whether the current value is a number within the limits that read. A value with "=" passes;
+// without limits any number passes; types other than the numeric and "string" ones pass.
+bool CheckValueRange(const RefParameter &param);
+// The panel's check of one shown parameter: a "list" value must not be one of the disabled
+// values whose condition is empty or holds; other types go through CheckValueRange.
+bool CheckParameterValue(const RefParameter &param, const QStringList &nameValueList,
+                         const QStringList &semaphoreList);
+// Whether a design file's value (the current value of `param`, a copy of the description's
+// definition) may be taken. Such values reach the generated C as they stand, so free-form text
+// is held to what the editors themselves would let through.
+bool IsAcceptableValue(const RefParameter &param);

@@ -1,0 +1,100 @@
+#include "TestRegistry.h"
+
+#include "pages/peripheral/ParamValueChecks.h"
+
+#include <QTest>
+
+namespace {
+
+RefParameter Param(QString type, QString value, QString min = QString(), QString max = QString())
+{
+    RefParameter p;
+    p.Name = "Value";
+    p.Type = type;
+    p.CurrentValue = value;
+    p.Min = min;
+    p.Max = max;
+    return p;
+}
+
+PossibleValue Possible(QString value, bool disabled = false, QString condition = QString())
+{
+    PossibleValue v;
+    v.Value = value;
+    v.disabled = disabled;
+    v.Condition = condition;
+    return v;
+}
+
+} // namespace
+
+// Which parameter values the panel counts as valid, and which values of a design file it takes.
+class TestParamValueChecks : public QObject
+{
+    Q_OBJECT
+private slots:
+    void checkValue_data()
+    {
+        QTest::addColumn<RefParameter>("param");
+        QTest::addColumn<bool>("valid");
+        QTest::newRow("integer 1-16 takes 0x10") << Param("integer", "0x10", "1", "16") << true;
+        QTest::newRow("integer 1-16 refuses 17") << Param("integer", "17", "1", "16") << false;
+        QTest::newRow("unreadable Max sets no bound") << Param("integer", "99", "1", "many") << true;
+        QTest::newRow("no limits, not a number") << Param("string edit", "abc") << false;
+        QTest::newRow("no limits, a double") << Param("integer", "2.5") << true;
+        QTest::newRow("signed below Min") << Param("signedinteger", "-6", "-5", "5") << false;
+
+        RefParameter list = Param("list", "B");
+        list.PossibleValues = {Possible("A"), Possible("B", true)};
+        QTest::newRow("disabled value, no condition") << list << false;
+        list.PossibleValues = {Possible("A"), Possible("B", true, "Mode=Fast")};
+        QTest::newRow("disabled value, condition false") << list << true;
+        list.PossibleValues = {Possible("A"), Possible("B", true, "Mode=Slow")};
+        QTest::newRow("disabled value, condition holds") << list << false;
+        list.CurrentValue = "A";
+        QTest::newRow("enabled value") << list << true;
+    }
+    void checkValue()
+    {
+        QFETCH(RefParameter, param);
+        QFETCH(bool, valid);
+        QCOMPARE(CheckParameterValue(param, {"Mode = Slow"}, {}), valid);
+    }
+
+    void acceptSavedValue_data()
+    {
+        QTest::addColumn<RefParameter>("param");
+        QTest::addColumn<bool>("accepted");
+        QTest::newRow("number within limits") << Param("integer", "9600", "100", "115200") << true;
+        QTest::newRow("number beyond a limit") << Param("integer", "50", "100", "115200") << false;
+        QTest::newRow("mac address") << Param("mac address", "00:1A:2b:3C:4D:5E") << true;
+        QTest::newRow("mac address with code after it") << Param("mac address", "00:1A:2B:3C:4D:5E\"); x(") << false;
+        QTest::newRow("string edit, printable") << Param("string edit", "lwip host 1") << true;
+        QTest::newRow("string edit, a quote") << Param("string edit", "a\"b") << false;
+        QTest::newRow("string edit, a backslash") << Param("string edit", "a\\b") << false;
+        QTest::newRow("string edit, a line break") << Param("string edit", "a\nb") << false;
+        QTest::newRow("assignment where the default has none") << Param("integer", "A=1") << false;
+        RefParameter assigned = Param("integer", "Clock = 8");
+        assigned.DefaultValue = "Clock = 4";
+        QTest::newRow("assignment where the default has one") << assigned << true;
+        assigned.CurrentValue = "Clock = 8;\nint x";
+        QTest::newRow("assignment with a line break") << assigned << false;
+
+        RefParameter list = Param("list", "B");
+        list.PossibleValues = {Possible("A"), Possible("B", true)};
+        QTest::newRow("disabled list value") << list << true;
+        list.CurrentValue = "C";
+        QTest::newRow("value not offered") << list << false;
+        QTest::newRow("unknown type, plain word") << Param("ip address", "192.168.1.20") << true;
+        QTest::newRow("unknown type, code") << Param("ip address", "1); f(") << false;
+    }
+    void acceptSavedValue()
+    {
+        QFETCH(RefParameter, param);
+        QFETCH(bool, accepted);
+        QCOMPARE(IsAcceptableValue(param), accepted);
+    }
+};
+
+FORGE_TEST_CLASS(TestParamValueChecks)
+#include "tst_ParamValueChecks.moc"

@@ -1,0 +1,49 @@
+#include "TestRegistry.h"
+
+#include "chipdb/ChipDatabaseReader.h"
+#include "pages/peripheral/ParamSettingWidget.h"
+
+#include <QTest>
+
+// Values a design file gives the parameter panel, as the page record reports them.
+class TestSavedParams : public QObject
+{
+    Q_OBJECT
+private slots:
+    void valueKindFollowsTheText_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QString>("value");
+        QTest::addColumn<int>("kind");
+        QTest::newRow("hex on an integer") << "Period" << "0x10" << int(VALUE_HEXADECIMAL);
+        QTest::newRow("decimal on an integer") << "Period" << "16" << int(VALUE_DECIMAL);
+        QTest::newRow("a list keeps its kind") << "Direction" << "0xDOWN" << int(VALUE_NOT_INTEGER);
+    }
+    void valueKindFollowsTheText()
+    {
+        QFETCH(QString, name);
+        QFETCH(QString, value);
+        QFETCH(int, kind);
+        ParamSettingWidget panel("VN48C536E", "TMR1",
+                                 ChipDatabaseReader::LoadIPFile(FORGE_TEST_DATA_DIR "/params/saved.xml"));
+        panel.ApplySavedParams({{name, value}});
+        const QList<RefParameter> params = panel.GetParamList();
+        QCOMPARE(params.size(), 1);
+        QCOMPARE(params.first().CurrentValue, value);
+        QCOMPARE(params.first().CurrentValueType, kind);
+    }
+
+    void valuesThatDoNotFitAreLeftOut()
+    {
+        ParamSettingWidget panel("VN48C536E", "TMR1",
+                                 ChipDatabaseReader::LoadIPFile(FORGE_TEST_DATA_DIR "/params/saved.xml"));
+        panel.ApplySavedParams({{"Period", "70000"}, {"Direction", "SIDEWAYS"}, {"Unknown", "1"},
+                                {"Period", "100"}, {"Period", "200"}});
+        const QList<RefParameter> params = panel.GetParamList();
+        QCOMPARE(params.size(), 1);
+        QCOMPARE(params.first().CurrentValue, QString("200"));
+    }
+};
+
+FORGE_TEST_CLASS(TestSavedParams)
+#include "tst_SavedParams.moc"
