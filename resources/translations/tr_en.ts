@@ -513,6 +513,32 @@
             <source>Anti-clockwise rotate</source>
             <translation>Anti-clockwise rotate</translation>
         </message>
+        <message>
+            <source>%1 on %2</source>
+            <translation>%1 on %2</translation>
+        </message>
+        <message>
+            <source>Moving the signal group to its new pins clears:
+%1
+
+Continue?</source>
+            <translation>Moving the signal group to its new pins clears:
+%1
+
+Continue?</translation>
+        </message>
+        <message>
+            <source>Question</source>
+            <translation>Question</translation>
+        </message>
+        <message>
+            <source>Yes</source>
+            <translation>Yes</translation>
+        </message>
+        <message>
+            <source>No</source>
+            <translation>No</translation>
+        </message>
     </context>
     <context>
         <name>IP_ModeAndConfiguration</name>
@@ -867,6 +893,10 @@
         <message>
             <source>Label must be letters/numbers/underscores, and start with a letter or an underscore.</source>
             <translation>Label must be letters/numbers/underscores, and start with a letter or an underscore.</translation>
+        </message>
+        <message>
+            <source>The label %1 is already used on pin %2.</source>
+            <translation>The label %1 is already used on pin %2.</translation>
         </message>
     </context>
     <context>

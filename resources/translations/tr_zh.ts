@@ -513,6 +513,32 @@
             <source>Anti-clockwise rotate</source>
             <translation>逆时针旋转</translation>
         </message>
+        <message>
+            <source>%1 on %2</source>
+            <translation>%2 上的 %1</translation>
+        </message>
+        <message>
+            <source>Moving the signal group to its new pins clears:
+%1
+
+Continue?</source>
+            <translation>将信号组移到新引脚会清除：
+%1
+
+是否继续？</translation>
+        </message>
+        <message>
+            <source>Question</source>
+            <translation>提问</translation>
+        </message>
+        <message>
+            <source>Yes</source>
+            <translation>是</translation>
+        </message>
+        <message>
+            <source>No</source>
+            <translation>否</translation>
+        </message>
     </context>
     <context>
         <name>IP_ModeAndConfiguration</name>
@@ -867,6 +893,10 @@
         <message>
             <source>Label must be letters/numbers/underscores, and start with a letter or an underscore.</source>
             <translation>标签只能由字母、数字和下划线组成，并以字母或下划线开头。</translation>
+        </message>
+        <message>
+            <source>The label %1 is already used on pin %2.</source>
+            <translation>标签 %1 已用于引脚 %2。</translation>
         </message>
     </context>
     <context>

@@ -55,6 +55,17 @@ PinQGraphicsRectItem::PinQGraphicsRectItem(int pinItemParam, const QList<MCUPins
     m_labelDialog = new Enter_UserLabel_Dialog(view);
     connect(m_labelDialog, &Enter_UserLabel_Dialog::UserLabelEditFinished, this,
             &PinQGraphicsRectItem::UserLabelEditFinished_Slot);
+    m_labelDialog->SetLabelCheck([this](const QString &label) {
+        // The label goes to the first record with a function in use.
+        QString pinName = m_pinInfoList.isEmpty() ? QString() : m_pinInfoList.last().PinName;
+        for (const MCUPinsBaseInfo &record : qAsConst(m_pinInfoList)) {
+            if (!DevicePinInfo::AssignmentOf(record).signalNames.isEmpty()) {
+                pinName = record.PinName;
+                break;
+            }
+        }
+        return Enter_UserLabel_Dialog::LabelRefusal(m_chipView ? m_chipView->PinModel() : nullptr, pinName, label);
+    });
     m_blinkTimer = new QTimer(this);
     connect(m_blinkTimer, &QTimer::timeout, this, &PinQGraphicsRectItem::HandleTimeout);
 
@@ -464,6 +475,9 @@ void PinQGraphicsRectItem::checkedLibAction(QAction *tmp1Action)
     }
 
     handOver.append(working);
+    // Nothing changes when the user would rather keep what other pins carry.
+    if (chosen->isChecked() && !m_chipView->ConfirmPinChanges(handOver))
+        return;
     UpdateToolTip();
     int colour = 0;
     for (const PinFunctionInfo &function : working.FunctionList) {
