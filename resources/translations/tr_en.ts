@@ -455,6 +455,26 @@
             <source>This version cannot look for a newer version.</source>
             <translation>This version cannot look for a newer version.</translation>
         </message>
+        <message>
+            <source>%1 on %2: cleared, the pin of its group is taken</source>
+            <translation>%1 on %2: cleared, the pin of its group is taken</translation>
+        </message>
+        <message>
+            <source>%1: moved from %2 to %3</source>
+            <translation>%1: moved from %2 to %3</translation>
+        </message>
+        <message>
+            <source>These entries of the design file do not fit the device and were left out:</source>
+            <translation>These entries of the design file do not fit the device and were left out:</translation>
+        </message>
+        <message>
+            <source>Signals of one peripheral stood on the pins of two groups; they now form one group:</source>
+            <translation>Signals of one peripheral stood on the pins of two groups; they now form one group:</translation>
+        </message>
+        <message>
+            <source>The design file stays as it is until you save the design.</source>
+            <translation>The design file stays as it is until you save the design.</translation>
+        </message>
     </context>
     <context>
         <name>PeripheralsConfig</name>
@@ -871,6 +891,26 @@ Continue?</translation>
         <message>
             <source>Open file error, MCU package in file not supported.</source>
             <translation>Open file error, MCU package in file not supported.</translation>
+        </message>
+        <message>
+            <source>%1: the device has no such peripheral or page</source>
+            <translation>%1: the device has no such peripheral or page</translation>
+        </message>
+        <message>
+            <source>pin %1: the package has no such pin</source>
+            <translation>pin %1: the package has no such pin</translation>
+        </message>
+        <message>
+            <source>pin %1: it does not offer %2</source>
+            <translation>pin %1: it does not offer %2</translation>
+        </message>
+        <message>
+            <source>pin %1: "%2" is no assignment state</source>
+            <translation>pin %1: "%2" is no assignment state</translation>
+        </message>
+        <message>
+            <source>GPIO settings of pin %1: the package has no such pin</source>
+            <translation>GPIO settings of pin %1: the package has no such pin</translation>
         </message>
     </context>
     <context>
@@ -1348,6 +1388,61 @@ Continue?</translation>
         <message>
             <source>Cannot copy %1 to %2</source>
             <translation>Cannot copy %1 to %2</translation>
+        </message>
+    </context>
+    <context>
+        <name>FileProblem</name>
+        <message>
+            <source>the file does not exist</source>
+            <translation>the file does not exist</translation>
+        </message>
+        <message>
+            <source>this is a folder, not a file</source>
+            <translation>this is a folder, not a file</translation>
+        </message>
+        <message>
+            <source>the file cannot be read</source>
+            <translation>the file cannot be read</translation>
+        </message>
+        <message>
+            <source>the file is too large</source>
+            <translation>the file is too large</translation>
+        </message>
+        <message>
+            <source>elements are nested too deeply at line %1</source>
+            <translation>elements are nested too deeply at line %1</translation>
+        </message>
+        <message>
+            <source>the file declares a document type at line %1</source>
+            <translation>the file declares a document type at line %1</translation>
+        </message>
+        <message>
+            <source>the file is damaged at line %1</source>
+            <translation>the file is damaged at line %1</translation>
+        </message>
+        <message>
+            <source>this is not a design file</source>
+            <translation>this is not a design file</translation>
+        </message>
+        <message>
+            <source>the design does not name its chip completely</source>
+            <translation>the design does not name its chip completely</translation>
+        </message>
+        <message>
+            <source>the folder does not exist</source>
+            <translation>the folder does not exist</translation>
+        </message>
+        <message>
+            <source>the folder is not writable</source>
+            <translation>the folder is not writable</translation>
+        </message>
+        <message>
+            <source>the file is write-protected</source>
+            <translation>the file is write-protected</translation>
+        </message>
+        <message>
+            <source>the file could not be written completely</source>
+            <translation>the file could not be written completely</translation>
         </message>
     </context>
 </TS>

@@ -455,6 +455,26 @@
             <source>This version cannot look for a newer version.</source>
             <translation>此版本尚不能检查新版本。</translation>
         </message>
+        <message>
+            <source>%1 on %2: cleared, the pin of its group is taken</source>
+            <translation>%2 上的 %1：已清除，其信号组的引脚已被占用</translation>
+        </message>
+        <message>
+            <source>%1: moved from %2 to %3</source>
+            <translation>%1：已从 %2 移到 %3</translation>
+        </message>
+        <message>
+            <source>These entries of the design file do not fit the device and were left out:</source>
+            <translation>设计文件中的以下条目与器件不符，已被忽略：</translation>
+        </message>
+        <message>
+            <source>Signals of one peripheral stood on the pins of two groups; they now form one group:</source>
+            <translation>同一外设的信号位于两个信号组的引脚上；现已归为一组：</translation>
+        </message>
+        <message>
+            <source>The design file stays as it is until you save the design.</source>
+            <translation>在保存设计之前，设计文件保持不变。</translation>
+        </message>
     </context>
     <context>
         <name>PeripheralsConfig</name>
@@ -871,6 +891,26 @@ Continue?</source>
         <message>
             <source>Open file error, MCU package in file not supported.</source>
             <translation>打开文件错误，不支持文件中的MCU封装。</translation>
+        </message>
+        <message>
+            <source>%1: the device has no such peripheral or page</source>
+            <translation>%1：该器件没有此外设或页面</translation>
+        </message>
+        <message>
+            <source>pin %1: the package has no such pin</source>
+            <translation>引脚 %1：该封装没有此引脚</translation>
+        </message>
+        <message>
+            <source>pin %1: it does not offer %2</source>
+            <translation>引脚 %1：不提供 %2</translation>
+        </message>
+        <message>
+            <source>pin %1: "%2" is no assignment state</source>
+            <translation>引脚 %1："%2" 不是有效的分配状态</translation>
+        </message>
+        <message>
+            <source>GPIO settings of pin %1: the package has no such pin</source>
+            <translation>引脚 %1 的 GPIO 设置：该封装没有此引脚</translation>
         </message>
     </context>
     <context>
@@ -1348,6 +1388,61 @@ Continue?</source>
         <message>
             <source>Cannot copy %1 to %2</source>
             <translation>无法将 %1 复制到 %2</translation>
+        </message>
+    </context>
+    <context>
+        <name>FileProblem</name>
+        <message>
+            <source>the file does not exist</source>
+            <translation>文件不存在</translation>
+        </message>
+        <message>
+            <source>this is a folder, not a file</source>
+            <translation>这是文件夹，不是文件</translation>
+        </message>
+        <message>
+            <source>the file cannot be read</source>
+            <translation>无法读取该文件</translation>
+        </message>
+        <message>
+            <source>the file is too large</source>
+            <translation>文件过大</translation>
+        </message>
+        <message>
+            <source>elements are nested too deeply at line %1</source>
+            <translation>第 %1 行的元素嵌套过深</translation>
+        </message>
+        <message>
+            <source>the file declares a document type at line %1</source>
+            <translation>文件在第 %1 行声明了文档类型</translation>
+        </message>
+        <message>
+            <source>the file is damaged at line %1</source>
+            <translation>文件在第 %1 行已损坏</translation>
+        </message>
+        <message>
+            <source>this is not a design file</source>
+            <translation>这不是设计文件</translation>
+        </message>
+        <message>
+            <source>the design does not name its chip completely</source>
+            <translation>设计文件未完整给出芯片信息</translation>
+        </message>
+        <message>
+            <source>the folder does not exist</source>
+            <translation>文件夹不存在</translation>
+        </message>
+        <message>
+            <source>the folder is not writable</source>
+            <translation>文件夹不可写</translation>
+        </message>
+        <message>
+            <source>the file is write-protected</source>
+            <translation>文件为只读</translation>
+        </message>
+        <message>
+            <source>the file could not be written completely</source>
+            <translation>文件未能完整写入</translation>
         </message>
     </context>
 </TS>

@@ -3,6 +3,7 @@
 #include "design/DMAControllerInfo.h"
 #include "design/DesignFileRecords.h"
 #include "design/DesignModel.h"
+#include "design/PinAssignmentEngine.h"
 #include "design/RecentDesigns.h"
 #include "chipdb/DesignRecords.h"
 #include "chipdb/ChipDbTypes.h"
@@ -309,6 +310,10 @@ private:
     bool AskToSave(bool newDesign);
     QString AskSavePath(QString startName);
     void InformUser(MessageService::Kind kind, const QString &text);
+    static QString AbsoluteDesignPath(const QString &path);
+    // After an opening: one message listing what the file held that the device has no place
+    // for, and the signals brought into one group.
+    void TellWhatDidNotFit(const QString &path);
     void SetLanguageMarks(bool english);
     void SwitchView(View view);
 
@@ -344,4 +349,5 @@ private:
 
     QList<PageConnection> m_connections;
     QList<DesignPage *> m_pages;
+    QList<PinFunctionChange> m_splitGroupChanges;   // of the opening in progress
 };

@@ -4,6 +4,7 @@
 
 #include "design/DesignFileReader.h"
 #include "design/DesignFileWriter.h"
+#include "chipdb/XmlDocumentFile.h"
 #include "New_Design_Select.h"
 #include "services/AppPaths.h"
 #include "output/project/ProjectSetting.h"
@@ -22,7 +23,9 @@
 
 void FormConfiguration::InformUser(MessageService::Kind kind, const QString &text)
 {
-    const QString title = kind == MessageService::Kind::Error ? tr("Error") : tr("Information");
+    const QString title = kind == MessageService::Kind::Error     ? tr("Error")
+                          : kind == MessageService::Kind::Warning ? tr("Warning")
+                                                                  : tr("Information");
     MessageService::instance().ask(nullptr, kind, title, text, {{QMessageBox::Ok, tr("Ok")}});
 }
 
@@ -59,9 +62,21 @@ bool FormConfiguration::WritePinInfo(QXmlStreamWriter *writer)
 
 bool FormConfiguration::WriteDesignFile(QString path)
 {
+    path = AbsoluteDesignPath(path);
+    // Saved under a new name, the file carries its own project name and location, as a save
+    // to the same file does; a failed save leaves the project settings as they were.
+    ProjectSetting::ProjectPlace before;
+    const bool newPlace = m_projectSetting && path != m_designFilePath;
+    if (newPlace) {
+        before = m_projectSetting->CurrentProjectPlace();
+        m_projectSetting->ShowProjectPlace(ProjectSetting::ProjectPlaceOfDesign(path));
+    }
     if (!DesignFileWriter::WriteDesignFile(path, {m_series, m_mcuName, m_mcuPackage}, DesignPins(),
-                                           BuildDesignSavers()))
+                                           BuildDesignSavers())) {
+        if (newPlace)
+            m_projectSetting->ShowProjectPlace(before);
         return false;
+    }
     UpdateRecentDesigns(path);
     m_designFilePath = path;
     if (m_projectSetting)
@@ -76,7 +91,12 @@ QString FormConfiguration::AskSavePath(QString startName)
     dialog.caption = tr("Save");
     dialog.directory = startName;
     dialog.filter = tr("VN48 Forge Board Design File (*.VFBP)");
-    return MessageService::instance().choosePath(nullptr, dialog);
+    dialog.defaultSuffix = QStringLiteral("VFBP");
+    QString path = MessageService::instance().choosePath(nullptr, dialog);
+    // A name typed without an extension is still a design file.
+    if (!path.isEmpty() && QFileInfo(path).suffix().isEmpty())
+        path += QStringLiteral(".VFBP");
+    return path;
 }
 
 bool FormConfiguration::SaveCurrentDesign()
@@ -134,6 +154,8 @@ DesignLoaders FormConfiguration::BuildDesignLoaders(QProgressDialog *loading)
         ChipView *view = m_chipView;
         loaders.pins = [this, view](const QString &path) {
             RestorePinsFromDesign(path);
+            // A file written before one group per peripheral held: its signals come together.
+            m_splitGroupChanges = view->Engine().GatherSplitGroups();
             view->RefreshPinItems();
             view->ResendAllConfigedSignals();
         };
@@ -189,9 +211,12 @@ bool FormConfiguration::RestorePinsFromDesign(QString path)
 
 bool FormConfiguration::OpenDesign(QString path, bool clearFirst)
 {
+    path = AbsoluteDesignPath(path);
+    // Every reader of the opening asks for the same file: it is parsed once.
+    XmlReadScope once;
     // Nothing is built from the file's names before the catalogue knows them.
-    const DesignChipIdentity chip = DesignFileReader::ReadChipIdentity(path);
-    if (!CheckDesignFile(chip.series, chip.device, chip.package))
+    DesignChipIdentity chip;
+    if (!DesignFileReader::ReadCheckedChipIdentity(path, &chip))
         return false;
     // Pages of a design still in place would be built a second time beside the new ones.
     if (clearFirst || m_peripheralsConfig || m_chipView || m_pageContainer)
@@ -200,6 +225,7 @@ bool FormConfiguration::OpenDesign(QString path, bool clearFirst)
     auto *loading = new QProgressDialog;
     loading->hide();
     InitDesign(chip.series, chip.device, chip.package, loading, DesignFileReader::FurtherRestoreSteps);
+    m_splitGroupChanges.clear();
     DesignFileReader::RestorePages(path, chip.series, BuildDesignLoaders(loading));
     loading->close();
     delete loading;
@@ -208,8 +234,42 @@ bool FormConfiguration::OpenDesign(QString path, bool clearFirst)
     if (m_projectSetting)
         m_projectSetting->SetDesignFilePath(path);
     m_newDesign = false;
+    TellWhatDidNotFit(path);
     NewVersionOnlineCheck();
     return true;
+}
+
+QString FormConfiguration::AbsoluteDesignPath(const QString &path)
+{
+    // A path given relative to the folder the program started in names the same file later.
+    return path.isEmpty() ? path : QFileInfo(path).absoluteFilePath();
+}
+
+void FormConfiguration::TellWhatDidNotFit(const QString &path)
+{
+    QStringList pageElements = {QStringLiteral("NVIC"), QStringLiteral("GPIO"), QStringLiteral("ClockConfiguration")};
+    for (DesignPage *page : AllPages())
+        pageElements.append(page->PageName());
+    const QStringList misfits = DesignFileReader::EntriesThatDoNotFit(
+        path, m_devicePinInfo ? m_devicePinInfo->pinsList : QList<MCUPinsBaseInfo>(), pageElements);
+    QStringList moved;
+    for (const PinFunctionChange &change : qAsConst(m_splitGroupChanges)) {
+        moved.append(change.toPin.isEmpty() ? tr("%1 on %2: cleared, the pin of its group is taken")
+                                                  .arg(change.signal, change.fromPin)
+                                            : tr("%1: moved from %2 to %3").arg(change.signal, change.fromPin, change.toPin));
+    }
+    m_splitGroupChanges.clear();
+    if (misfits.isEmpty() && moved.isEmpty())
+        return;
+    QString text;
+    if (!misfits.isEmpty())
+        text += tr("These entries of the design file do not fit the device and were left out:") + QStringLiteral("\n  ")
+                + misfits.join(QStringLiteral("\n  ")) + QStringLiteral("\n\n");
+    if (!moved.isEmpty())
+        text += tr("Signals of one peripheral stood on the pins of two groups; they now form one group:")
+                + QStringLiteral("\n  ") + moved.join(QStringLiteral("\n  ")) + QStringLiteral("\n\n");
+    text += tr("The design file stays as it is until you save the design.");
+    InformUser(MessageService::Kind::Warning, text);
 }
 
 void FormConfiguration::AdoptDesignPath(QString path)
@@ -239,7 +299,8 @@ void FormConfiguration::OpenDesign_List_Clicked()
         return;
     const QString path = RecentDesigns::PathOf(action);
     if (path.isEmpty() || !QFileInfo::exists(path)) {
-        InformUser(MessageService::Kind::Error, tr("File is not exists!"));
+        InformUser(MessageService::Kind::Error,
+                   FileProblem(FileProblem::NotFound).AfterMessage(tr("File is not exists!"), path));
         return;
     }
     if (!AskToSave(false))

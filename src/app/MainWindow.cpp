@@ -7,6 +7,7 @@
 #include "FormConfiguration.h"
 #include "services/AppPaths.h"
 #include "services/MessageService.h"
+#include "services/FileProblem.h"
 #include "design/RecentDesigns.h"
 #include "widgets/CustomComboBox1.h"
 #include "widgets/CustomCommandLinkButton.h"
@@ -301,8 +302,11 @@ void MainWindow::OpenDesignFromCommandLine(const QString &path)
     OpenDesignSequence(path);
 }
 
-void MainWindow::OpenDesignSequence(const QString &path)
+void MainWindow::OpenDesignSequence(const QString &given)
 {
+    // Stored and opened as an absolute path: a relative one names another file once the
+    // program runs from another folder.
+    const QString path = given.isEmpty() ? given : QFileInfo(given).absoluteFilePath();
     m_designWindow->SetTranslator(m_translator);
     if (!m_designWindow->OpenDesign(path, false))
         return;
@@ -328,7 +332,8 @@ void MainWindow::OpenDesign_List_Clicked()
     const QString path = RecentDesigns::PathOf(button);
     MessageService &messages = MessageService::instance();
     if (path.isEmpty() || !QFileInfo::exists(path)) {
-        messages.ask(nullptr, MessageService::Kind::Error, tr("Error"), tr("File is not exists!"),
+        messages.ask(nullptr, MessageService::Kind::Error, tr("Error"),
+                     FileProblem(FileProblem::NotFound).AfterMessage(tr("File is not exists!"), path),
                      {{QMessageBox::Ok, tr("Ok")}});
         return;
     }

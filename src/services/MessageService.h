@@ -30,6 +30,9 @@ public:
         QString caption;
         QString directory;
         QString filter;
+        // SaveFile: added to a name chosen without a suffix, before the dialog asks whether to
+        // replace an existing file.
+        QString defaultSuffix;
     };
 
     virtual ~MessageService() = default;
