@@ -475,6 +475,10 @@
             <source>The design file stays as it is until you save the design.</source>
             <translation>The design file stays as it is until you save the design.</translation>
         </message>
+        <message>
+            <source>The list of recent designs could not be saved in %1. The designs themselves are not affected.</source>
+            <translation>The list of recent designs could not be saved in %1. The designs themselves are not affected.</translation>
+        </message>
     </context>
     <context>
         <name>PeripheralsConfig</name>
@@ -1091,6 +1095,10 @@ Continue?</translation>
             <source>Pins Configuration</source>
             <translation>Pins Configuration</translation>
         </message>
+        <message>
+            <source>VN48 Forge Board Configuration Report</source>
+            <translation>VN48 Forge Board Configuration Report</translation>
+        </message>
     </context>
     <context>
         <name>CustomLineEdit1</name>
@@ -1443,6 +1451,13 @@ Continue?</translation>
         <message>
             <source>the file could not be written completely</source>
             <translation>the file could not be written completely</translation>
+        </message>
+    </context>
+    <context>
+        <name>SettingsFile</name>
+        <message>
+            <source>A setting could not be saved in %1. It applies until the program closes.</source>
+            <translation>A setting could not be saved in %1. It applies until the program closes.</translation>
         </message>
     </context>
 </TS>

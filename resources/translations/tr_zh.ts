@@ -475,6 +475,10 @@
             <source>The design file stays as it is until you save the design.</source>
             <translation>在保存设计之前，设计文件保持不变。</translation>
         </message>
+        <message>
+            <source>The list of recent designs could not be saved in %1. The designs themselves are not affected.</source>
+            <translation>最近设计列表无法保存到 %1。设计文件本身不受影响。</translation>
+        </message>
     </context>
     <context>
         <name>PeripheralsConfig</name>
@@ -1091,6 +1095,10 @@ Continue?</source>
             <source>Pins Configuration</source>
             <translation>引脚配置</translation>
         </message>
+        <message>
+            <source>VN48 Forge Board Configuration Report</source>
+            <translation>VN48 Forge Board 配置报告</translation>
+        </message>
     </context>
     <context>
         <name>CustomLineEdit1</name>
@@ -1443,6 +1451,13 @@ Continue?</source>
         <message>
             <source>the file could not be written completely</source>
             <translation>文件未能完整写入</translation>
+        </message>
+    </context>
+    <context>
+        <name>SettingsFile</name>
+        <message>
+            <source>A setting could not be saved in %1. It applies until the program closes.</source>
+            <translation>设置无法保存到 %1。它在程序关闭前有效。</translation>
         </message>
     </context>
 </TS>

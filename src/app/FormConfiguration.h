@@ -311,6 +311,7 @@ private:
     QString AskSavePath(QString startName);
     void InformUser(MessageService::Kind kind, const QString &text);
     static QString AbsoluteDesignPath(const QString &path);
+    void TellRecentListUnsaved();
     // After an opening: one message listing what the file held that the device has no place
     // for, and the signals brought into one group.
     void TellWhatDidNotFit(const QString &path);

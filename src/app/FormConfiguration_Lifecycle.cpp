@@ -385,18 +385,32 @@ void FormConfiguration::AllConfigReset()
 
 bool FormConfiguration::UpdateRecentDesigns(QString path)
 {
-    if (!RecentDesigns::UpdateRecentDesigns(path))
+    if (!RecentDesigns::UpdateRecentDesigns(path)) {
+        TellRecentListUnsaved();
         return false;
+    }
     RebuildRecentMenu();
     return true;
 }
 
 bool FormConfiguration::RemoveRecentDesign(QString path)
 {
-    if (!RecentDesigns::RemoveRecentDesign(path))
+    if (!RecentDesigns::RemoveRecentDesign(path)) {
+        TellRecentListUnsaved();
         return false;
+    }
     RebuildRecentMenu();
     return true;
+}
+
+void FormConfiguration::TellRecentListUnsaved()
+{
+    const QString list = RecentDesigns::ListFile();
+    // Once: the list stays as it was and every later open or save would say the same.
+    MessageService::instance().warningOnce(
+        nullptr, list,
+        tr("The list of recent designs could not be saved in %1. The designs themselves are not affected.")
+            .arg(FileProblem::OfWriting(list).Describe(list)));
 }
 
 void FormConfiguration::RebuildRecentMenu()

@@ -8,13 +8,13 @@
 #include "services/AppPaths.h"
 #include "services/MessageService.h"
 #include "services/FileProblem.h"
+#include "chipdb/SettingsFile.h"
 #include "design/RecentDesigns.h"
 #include "widgets/CustomComboBox1.h"
 #include "widgets/CustomCommandLinkButton.h"
 #include "widgets/CustomQTextBrowser.h"
 #include "widgets/QWidgetE.h"
 #include "widgets/WidgetStyles.h"
-#include "chipdb/ChipDatabaseReader.h"
 #include "chipdb/UiLanguage.h"
 
 #include <QFileInfo>
@@ -72,10 +72,7 @@ MainWindow::MainWindow(QWidget *parent)
 
     // The start-up version check runs unless the user turned it off.
     QString showNewVersion;
-    const QString config = AppPaths::configFile();
-    if (QFileInfo::exists(config) &&
-        !ChipDatabaseReader::ReadConfigValue(config, QStringLiteral("ShowNewVersion"), showNewVersion))
-        showNewVersion.clear();
+    SettingsFile::Read(QStringLiteral("ShowNewVersion"), showNewVersion);
     if (showNewVersion != QLatin1String("FALSE")) {
         m_versionCheckTimer = new QTimer(this);
         m_versionCheckTimer->setObjectName("VersionCheckTimer");

@@ -35,6 +35,46 @@ QList<QStringList> GenerateReport::PinRows(const QList<MCUPinsBaseInfo> &pins)
     return rows;
 }
 
+const char *const GenerateReport::ReportTitle = QT_TR_NOOP("VN48 Forge Board Configuration Report");
+
+QList<QPair<QString, QString>> GenerateReport::OverviewRows() const
+{
+    // The design by its file name: the report travels, the folders of this machine do not.
+    return {
+        {tr("Series"), seriesName},
+        {tr("Device"), deviceName},
+        {tr("Package"), m_design.package},
+        {tr("Design file"), QFileInfo(m_design.designFilePath).fileName()},
+    };
+}
+
+QStringList GenerateReport::PinTableHeaders()
+{
+    return {tr("Pin Number"), tr("Pin Name"), tr("Pin Type"), tr("GPIO Structure"), tr("Signal Name"), tr("Label")};
+}
+
+QList<QRect> GenerateReport::LayoutTableRow(const QFontMetrics &metrics, const QStringList &cells, int tableWidth,
+                                            int minHeight)
+{
+    static const int stretch[] = {1, 2, 2, 2, 3, 3};
+    // Each text wraps within its column, never cut: the row is as high as its tallest cell.
+    int height = minHeight;
+    QList<int> widths;
+    for (int c = 0; c < 6; ++c) {
+        widths.append(tableWidth * stretch[c] / 13);
+        const QRect needed = metrics.boundingRect(QRect(0, 0, widths.last() - 2 * CellPadding, 1 << 20),
+                                                  TableTextFlags, cells.value(c));
+        height = qMax(height, needed.height() + metrics.height() / 2);
+    }
+    QList<QRect> rects;
+    int x = 0;
+    for (int w : qAsConst(widths)) {
+        rects.append(QRect(x, 0, w, height));
+        x += w;
+    }
+    return rects;
+}
+
 QString GenerateReport::ProposedFile(const QString &suffix, const QString &fallback) const
 {
     if (m_design.designFilePath.isEmpty())
@@ -98,7 +138,7 @@ QByteArray GenerateReport::PdfBytes() const
     QPdfWriter writer(&buffer);
     writer.setPageSize(QPageSize(QPageSize::A4));
     writer.setResolution(300);
-    writer.setTitle(QStringLiteral("VN48 ForgeBord Configuration Report"));
+    writer.setTitle(QLatin1String(ReportTitle));
     writer.setCreator(tr("Varnex Technology"));
     writer.setPageMargins(QMarginsF(30, 30, 30, 30), QPageLayout::Point);
 
@@ -112,47 +152,36 @@ QByteArray GenerateReport::PdfBytes() const
     int y = 0;
     painter.setFont(titleFont);
     const int titleHeight = painter.fontMetrics().height();
-    painter.drawText(QRect(0, y, width, titleHeight), Qt::AlignLeft, deviceName + " " + tr("Configuration Report"));
+    painter.drawText(QRect(0, y, width, titleHeight), Qt::AlignLeft, tr(ReportTitle));
     y += titleHeight * 2;
 
     painter.setFont(textFont);
     const int line = painter.fontMetrics().height() * 3 / 2;
-    const QList<QPair<QString, QString>> overview = {
-        {tr("Series"), seriesName},
-        {tr("Device"), deviceName},
-        {tr("Package"), m_design.package},
-        {tr("Design file"), m_design.designFilePath},
-    };
-    for (const auto &item : overview) {
+    for (const auto &item : OverviewRows()) {
         painter.drawText(QRect(0, y, width / 4, line), Qt::AlignLeft | Qt::AlignVCenter, item.first);
         painter.drawText(QRect(width / 4, y, width * 3 / 4, line), Qt::AlignLeft | Qt::AlignVCenter, item.second);
         y += line;
     }
     y += line;
 
-    const QStringList headers = {tr("Pin Number"), tr("Pin Name"), tr("Pin Type"), tr("GPIO Structure"),
-                                 tr("Signal Name"), tr("Label")};
-    const int stretch[] = {1, 2, 2, 2, 3, 3};
-    const int columns = headers.size();
     auto drawRow = [&](const QStringList &cells, bool header) {
-        if (y + line > height) {
+        painter.setFont(header ? headerFont : textFont);
+        QList<QRect> rects = LayoutTableRow(painter.fontMetrics(), cells, width, line);
+        const int rowHeight = rects.value(0).height();
+        if (y + rowHeight > height) {
             writer.newPage();
             y = 0;
         }
-        painter.setFont(header ? headerFont : textFont);
-        int x = 0;
-        for (int c = 0; c < columns; ++c) {
-            const int w = width * stretch[c] / 13;
-            const QRect cell(x, y, w, line);
+        for (int c = 0; c < rects.size(); ++c) {
+            const QRect cell = rects.at(c).translated(0, y);
             if (header)
                 painter.fillRect(cell, QColor(132, 151, 176));
             painter.drawRect(cell);
-            painter.drawText(cell.adjusted(10, 0, -10, 0), Qt::AlignCenter, cells.value(c));
-            x += w;
+            painter.drawText(cell.adjusted(CellPadding, 0, -CellPadding, 0), TableTextFlags, cells.value(c));
         }
-        y += line;
+        y += rowHeight;
     };
-    drawRow(headers, true);
+    drawRow(PinTableHeaders(), true);
     for (const QStringList &row : PinRows(m_design.pins))
         drawRow(row, false);
     painter.end();
@@ -203,8 +232,7 @@ QByteArray GenerateReport::WorkbookBytes() const
         worksheet_set_column(sheet, c, c, widths[c], nullptr);
     worksheet_merge_range(sheet, 0, 0, 0, 5, tr("Pins Configuration").toUtf8().constData(), title);
     worksheet_set_row(sheet, 0, 35, nullptr);
-    const QStringList headers = {tr("Pin Number"), tr("Pin Name"), tr("Pin Type"), tr("GPIO Structure"),
-                                 tr("Signal Name"), tr("Label")};
+    const QStringList headers = PinTableHeaders();
     for (int c = 0; c < headers.size(); ++c)
         worksheet_write_string(sheet, 1, c, headers.at(c).toUtf8().constData(), header);
     worksheet_set_row(sheet, 1, 20, nullptr);
@@ -212,8 +240,15 @@ QByteArray GenerateReport::WorkbookBytes() const
     lxw_row_t row = 2;
     for (const QStringList &cells : PinRows(m_design.pins)) {
         lxw_format *f = cells.value(4) == QLatin1String("-") ? fixedRow : assignedRow;
-        for (int c = 0; c < cells.size(); ++c)
-            worksheet_write_string(sheet, row, c, cells.at(c).toUtf8().constData(), f);
+        // The pin number is a number, so that the sheet sorts and filters it as one.
+        bool number = false;
+        const int pinNumber = cells.value(0).toInt(&number);
+        for (int c = 0; c < cells.size(); ++c) {
+            if (c == 0 && number)
+                worksheet_write_number(sheet, row, c, pinNumber, f);
+            else
+                worksheet_write_string(sheet, row, c, cells.at(c).toUtf8().constData(), f);
+        }
         ++row;
     }
     if (workbook_close(workbook) != LXW_NO_ERROR)

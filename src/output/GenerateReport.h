@@ -2,7 +2,10 @@
 
 #include "chipdb/DeviceRecords.h"
 
+#include <QFontMetrics>
 #include <QList>
+#include <QPair>
+#include <QRect>
 #include <QString>
 #include <QStringList>
 #include <QWidget>
@@ -35,6 +38,18 @@ public:
     static QList<QStringList> PinRows(const QList<MCUPinsBaseInfo> &pins);
     // The proposed file: beside the design file and named after it, else device + fallback.
     QString ProposedFile(const QString &suffix, const QString &fallback) const;
+
+    // The report's title, in the document's properties (as it stands) and on its first page.
+    static const char *const ReportTitle;
+    // The overview lines of the report: caption and value.
+    QList<QPair<QString, QString>> OverviewRows() const;
+    static QStringList PinTableHeaders();
+    // The cells of a pin table row across the width, wrapping their texts (as drawn with
+    // TableTextFlags inside CellPadding) so that none is cut; all as high as the tallest.
+    static QList<QRect> LayoutTableRow(const QFontMetrics &metrics, const QStringList &cells, int tableWidth,
+                                       int minHeight);
+    static const int CellPadding = 10;
+    static const int TableTextFlags = Qt::AlignCenter | Qt::TextWordWrap;
 
 private:
     // One export: the file dialog, the bytes written whole, the finish box.

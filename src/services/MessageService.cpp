@@ -1,5 +1,7 @@
 #include "MessageService.h"
 
+#include <QSet>
+
 #include <QAbstractButton>
 #include <QFileDialog>
 
@@ -81,6 +83,15 @@ void MessageService::error(QWidget *parent, const QString &text)
     m.kind = Kind::Error;
     m.text = text;
     show(parent, m);
+}
+
+void MessageService::warningOnce(QWidget *parent, const QString &key, const QString &text)
+{
+    static QSet<QString> told;
+    if (told.contains(key))
+        return;
+    told.insert(key);
+    warning(parent, text);
 }
 
 QMessageBox::StandardButton MessageService::question(QWidget *parent, const QString &text,

@@ -26,9 +26,13 @@
 namespace {
 
 #if defined(__SANITIZE_ADDRESS__)
-const qint64 HangMs = 5000;   // the sanitizers make every step several times slower
+// The sanitizer build is unoptimised and checks every access: each step takes many times as
+// long, so it runs a quarter of the inputs with a longer limit.
+const qint64 HangMs = 8000;
+const int CaseShare = 4;
 #else
 const qint64 HangMs = 1000;
+const int CaseShare = 1;
 #endif
 
 QByteArray ReadBytes(const QString &path)
@@ -73,10 +77,11 @@ public:
             // A run of lines (elements, as the files are written) repeated.
             const int count = 1 + m_run.below(8);
             const int times = 1 + m_run.below(m_run.chance(20) ? 2000 : 5);
-            QList<QByteArray> run = lines.mid(line, count);
+            const QList<QByteArray> run = lines.mid(line, count);
+            const int after = qMin(line + count, lines.size());
             for (int i = 0; i < times; ++i)
                 for (int k = run.size() - 1; k >= 0; --k)
-                    lines.insert(line + count, run.at(k));
+                    lines.insert(after, run.at(k));
             *what = QString("lines %1+%2 repeated %3 times").arg(line).arg(count).arg(times);
             return lines.join('\n');
         }
@@ -199,7 +204,7 @@ private slots:
     // The readers of one opening, as the window runs them, on each input.
     void designFileReaders()
     {
-        PropertyRun run(20240514, 160);
+        PropertyRun run(20240514, 160 / CaseShare);
         Mutator mutate(run);
         const QString path = m_program->file("fuzzed.VFBP");
         const DevicePinInfo device(AppPaths::seriesDir("VN48C536E") + "/VN48C536ECBT7.xml");
@@ -234,7 +239,7 @@ private slots:
     // Through the window: a refused file leaves the open design as it was; an accepted one opens.
     void designOpenedInTheWindow()
     {
-        PropertyRun run(20240515, 24);
+        PropertyRun run(20240515, 24 / CaseShare);
         Mutator mutate(run);
         RecordingMessageService messages;
         QTranslator translator;
@@ -243,9 +248,12 @@ private slots:
         QVERIFY(w.OpenDesign(m_goodDesign, false));
         const QString path = m_program->file("fuzzed.VFBP");
         int opened = 0;
-        for (int i = 0; i < run.cases(); ++i) {
-            QString what;
-            const QByteArray input = mutate.Mutate(m_design, &what);
+        int refused = 0;
+        for (int i = 0; i < run.cases() + 2; ++i) {
+            // Both roads for certain first: the file as written, and cut in half.
+            QString what = i == 0 ? "as written" : "cut in half";
+            const QByteArray input = i == 0 ? m_design : i == 1 ? m_design.left(m_design.size() / 2)
+                                                                : mutate.Mutate(m_design, &what);
             WriteBytes(path, input);
             ChipView *view = w.m_chipView;
             const QList<MCUPinsBaseInfo> pins = w.m_devicePinInfo->pinsList;
@@ -255,6 +263,7 @@ private slots:
             PROPERTY_CHECK(clock.elapsed() < 4 * HangMs, run.where(i, what) + " took too long");
             PROPERTY_CHECK(ReadBytes(path) == input, run.where(i, what) + " changed the file");
             if (!accepted) {
+                ++refused;
                 PROPERTY_CHECK(w.m_chipView == view && w.m_designFilePath == m_goodDesign,
                                run.where(i, what) + " replaced the open design");
                 bool same = w.m_devicePinInfo->pinsList.size() == pins.size();
@@ -269,8 +278,7 @@ private slots:
                 QVERIFY(w.OpenDesign(m_goodDesign, true));
             }
         }
-        // Both roads were taken.
-        QVERIFY(opened > 0 && opened < run.cases());
+        QVERIFY(opened > 0 && refused > 0);
     }
 
     void settingsFile()
@@ -283,7 +291,7 @@ private slots:
                                                                {"Encoding", "GB18030"}})
             QVERIFY(ChipDatabaseReader::WriteConfigValue(path, key.first, key.second));
         const QByteArray seed = ReadBytes(path);
-        PropertyRun run(20240516, 60);
+        PropertyRun run(20240516, 60 / CaseShare);
         Mutator mutate(run);
         for (int i = 0; i < run.cases(); ++i) {
             QString what;
@@ -305,7 +313,7 @@ private slots:
     {
         const QByteArray seed = ReadBytes(QStringLiteral(FORGE_TEST_DATA_DIR) + "/design/recent_eight.xml");
         const QString path = m_program->file("recent.xml");
-        PropertyRun run(20240517, 40);
+        PropertyRun run(20240517, 40 / CaseShare);
         Mutator mutate(run);
         for (int i = 0; i < run.cases(); ++i) {
             QString what;
@@ -325,7 +333,7 @@ private slots:
         QVERIFY(!device.isEmpty() && !usart.isEmpty() && !catalogue.isEmpty());
         const QString devicePath = m_program->file("device.xml");
         const QString ipPath = m_program->file("ip.xml");
-        PropertyRun run(20240518, 120);
+        PropertyRun run(20240518, 120 / CaseShare);
         Mutator mutate(run);
         for (int i = 0; i < run.cases(); ++i) {
             QString what;
