@@ -1,7 +1,10 @@
 #include "TestDoubles.h"
 #include "TestRegistry.h"
 #include "app/FormConfiguration.h"
+#include "chipdb/ChipDatabaseReader.h"
+#include "design/DesignFileReader.h"
 #include "design/DevicePinInfo.h"
+#include "design/PinAssignmentEngine.h"
 
 #include <QDir>
 #include <QFile>
@@ -59,17 +62,30 @@ class TestOpeningWhatDoesNotFit : public QObject
 {
     Q_OBJECT
     std::unique_ptr<TempProgramDir> m_dir;
+
+    QString WriteDesign(const QString &device, const QStringList &pins, const QString &elements, QByteArray *text)
+    {
+        const QString file = m_dir->file("design.VFBP");
+        *text = DesignText(device, pins, elements);
+        QFile out(file);
+        out.open(QIODevice::WriteOnly | QIODevice::Truncate);
+        out.write(*text);
+        return file;
+    }
+
 private slots:
     void initTestCase() { m_dir.reset(new TempProgramDir(TempProgramDir::WithShippedDatabase)); }
     void cleanupTestCase() { m_dir.reset(); }
 
-    void opening_data()
+    // What the readers of an opening find, on the pin model of each shipped device.
+    void entries_data()
     {
         QTest::addColumn<QString>("device");
         QTest::addColumn<QStringList>("pins");
         QTest::addColumn<QString>("elements");
-        // The lines of the one message after opening, headers included; none when all fits.
-        QTest::addColumn<QStringList>("told");
+        QTest::addColumn<QStringList>("misfits");
+        // Signals taken off a pin to come together: "SIGNAL FROM>TO", TO empty when cleared.
+        QTest::addColumn<QStringList>("gathered");
         QTest::addColumn<QStringList>("inUse");
 
         for (const QString device : {"VN48C536ECBT7", "VN48C536EVGT7"}) {
@@ -78,46 +94,84 @@ private slots:
                 *data << device;
                 return data;
             };
-            *row("everything fits") << QStringList{"PA9 USART1_TX 1", "PA10 USART1_RX 1"} << QString()
+            *row("everything fits") << QStringList{"PA9 USART1_TX 1", "PA10 USART1_RX 1"} << QString() << QStringList{}
                                     << QStringList{} << QStringList{"PA9:USART1_TX=1", "PA10:USART1_RX=1"};
             // The first group holds as many signals as the second: it is kept.
             *row("one group per peripheral") << QStringList{"PA9 USART1_TX 1", "PB7 USART1_RX 2"} << QString()
-                                             << QStringList{Gathered, "  USART1_RX: moved from PB7 to PA10"}
+                                             << QStringList{} << QStringList{"USART1_RX PB7>PA10"}
                                              << QStringList{"PA9:USART1_TX=1", "PA10:USART1_RX=2"};
             *row("the busier group is kept")
-                << QStringList{"PA9 USART1_TX 1", "PB6 USART1_TX 1", "PB7 USART1_RX 1"} << QString()
-                << QStringList{Gathered, "  USART1_TX on PA9: cleared, the pin of its group is taken"}
-                << QStringList{"PB6:USART1_TX=1", "PB7:USART1_RX=1"};
+                << QStringList{"PA9 USART1_TX 1", "PB6 USART1_TX 1", "PB7 USART1_RX 1"} << QString() << QStringList{}
+                << QStringList{"USART1_TX PA9>"} << QStringList{"PB6:USART1_TX=1", "PB7:USART1_RX=1"};
             *row("the group's pin is taken")
-                << QStringList{"PA9 USART1_TX 1", "PA10 GPIO_Output 3", "PB7 USART1_RX 1"} << QString()
-                << QStringList{Gathered, "  USART1_RX on PB7: cleared, the pin of its group is taken"}
-                << QStringList{"PA9:USART1_TX=1", "PA10:GPIO_Output=3"};
+                << QStringList{"PA9 USART1_TX 1", "PA10 GPIO_Output 3", "PB7 USART1_RX 1"} << QString() << QStringList{}
+                << QStringList{"USART1_RX PB7>"} << QStringList{"PA9:USART1_TX=1", "PA10:GPIO_Output=3"};
             *row("a pin the package lacks") << QStringList{"PZ9 GPIO_Output 3", "PA9 USART1_TX 1"} << QString()
-                                            << QStringList{Misfits, "  pin PZ9: the package has no such pin"}
+                                            << QStringList{"pin PZ9: the package has no such pin"} << QStringList{}
                                             << QStringList{"PA9:USART1_TX=1"};
             *row("a signal the pin does not offer")
                 << QStringList{"PA9 USART1_TX SPI9_MOSI 1"} << QString()
-                << QStringList{Misfits, "  pin PA9: it does not offer SPI9_MOSI"} << QStringList{"PA9:USART1_TX=1"};
+                << QStringList{"pin PA9: it does not offer SPI9_MOSI"} << QStringList{} << QStringList{"PA9:USART1_TX=1"};
             *row("no assignment state") << QStringList{"PA9 USART1_TX x"} << QString()
-                                        << QStringList{Misfits, "  pin PA9: \"x\" is no assignment state"}
+                                        << QStringList{"pin PA9: \"x\" is no assignment state"} << QStringList{}
                                         << QStringList{};
             *row("an instance the device lacks")
                 << QStringList{} << "    <USART9>\n        <Mode/>\n    </USART9>\n"
-                << QStringList{Misfits, "  USART9: the device has no such peripheral or page"} << QStringList{};
+                << QStringList{"USART9: the device has no such peripheral or page"} << QStringList{} << QStringList{};
             *row("GPIO settings of a pin the package lacks")
                 << QStringList{"PA9 USART1_TX 1"}
                 << "    <GPIO>\n        <Signal SignalName=\"GPIO_Output\" PinName=\"PZ9\">\n"
                    "            <Parameters name=\"GPIO_Speed\" value=\"High\"/>\n        </Signal>\n    </GPIO>\n"
-                << QStringList{Misfits, "  GPIO settings of pin PZ9: the package has no such pin"}
+                << QStringList{"GPIO settings of pin PZ9: the package has no such pin"} << QStringList{}
                 << QStringList{"PA9:USART1_TX=1"};
         }
         // PE2 is on the 100-pin package only.
         QTest::newRow("VN48C536ECBT7: a pin of the bigger package")
             << "VN48C536ECBT7" << QStringList{"PE2 GPIO_Output 3"} << QString()
-            << QStringList{Misfits, "  pin PE2: the package has no such pin"} << QStringList{};
+            << QStringList{"pin PE2: the package has no such pin"} << QStringList{} << QStringList{};
         QTest::newRow("VN48C536EVGT7: a pin of its own package")
-            << "VN48C536EVGT7" << QStringList{"PE2 GPIO_Output 3"} << QString() << QStringList{}
+            << "VN48C536EVGT7" << QStringList{"PE2 GPIO_Output 3"} << QString() << QStringList{} << QStringList{}
             << QStringList{"PE2:GPIO_Output=3"};
+    }
+    void entries()
+    {
+        QFETCH(QString, device);
+        QFETCH(QStringList, pins);
+        QFETCH(QString, elements);
+        QFETCH(QStringList, misfits);
+        QFETCH(QStringList, gathered);
+        QFETCH(QStringList, inUse);
+        QByteArray text;
+        const QString file = WriteDesign(device, pins, elements, &text);
+        const QString deviceFile = AppPaths::seriesDir("VN48C536E") + "/" + device + ".xml";
+        DevicePinInfo model(deviceFile);
+        QVERIFY(DesignFileReader::RestorePinsFromDesign(file, &model.pinsList));
+        QStringList changes;
+        for (const PinFunctionChange &change : PinAssignmentEngine(&model).GatherSplitGroups())
+            changes << change.signal + " " + change.fromPin + ">" + change.toPin;
+        QCOMPARE(changes, gathered);
+        QStringList pages = {"NVIC", "GPIO", "ClockConfiguration"};
+        for (const IPListItem &item : ChipDatabaseReader::ReadIPList(deviceFile, "PeripheralsList"))
+            pages << item.InstanceName;
+        QCOMPARE(DesignFileReader::EntriesThatDoNotFit(file, model.pinsList, pages), misfits);
+        QCOMPARE(InUse(model), inUse);
+    }
+
+    // Through the window, on each device: one message after opening, the file as it was.
+    void opening_data()
+    {
+        QTest::addColumn<QString>("device");
+        QTest::addColumn<QStringList>("pins");
+        QTest::addColumn<QString>("elements");
+        QTest::addColumn<QStringList>("told");
+        QTest::newRow("VN48C536ECBT7: everything fits")
+            << "VN48C536ECBT7" << QStringList{"PA9 USART1_TX 1", "PA10 USART1_RX 1"} << QString() << QStringList{};
+        QTest::newRow("VN48C536EVGT7: both kinds")
+            << "VN48C536EVGT7" << QStringList{"PA9 USART1_TX 1", "PB7 USART1_RX 1", "PZ9 GPIO_Output 3"}
+            << "    <USART9>\n        <Mode/>\n    </USART9>\n"
+            << QStringList{Misfits, "  USART9: the device has no such peripheral or page",
+                           "  pin PZ9: the package has no such pin", "", Gathered,
+                           "  USART1_RX: moved from PB7 to PA10"};
     }
     void opening()
     {
@@ -125,18 +179,12 @@ private slots:
         QFETCH(QStringList, pins);
         QFETCH(QString, elements);
         QFETCH(QStringList, told);
-        QFETCH(QStringList, inUse);
-        TempProgramDir &dir = *m_dir;
         RecordingMessageService messages;
         QTranslator translator;
         FormConfiguration w;
         w.SetTranslator(&translator);
-        const QString file = dir.file("design.VFBP");
-        const QByteArray text = DesignText(device, pins, elements);
-        QFile out(file);
-        QVERIFY(out.open(QIODevice::WriteOnly));
-        out.write(text);
-        out.close();
+        QByteArray text;
+        const QString file = WriteDesign(device, pins, elements, &text);
 
         QVERIFY(w.OpenDesign(file, false));
         if (told.isEmpty()) {
@@ -146,7 +194,7 @@ private slots:
             QCOMPARE(messages.messages.first().kind, MessageService::Kind::Warning);
             QCOMPARE(messages.texts().first(), told.join("\n") + "\n\n" + Footer);
         }
-        QCOMPARE(InUse(*w.m_devicePinInfo), inUse);
+        QCOMPARE(w.m_devicePinInfo->AssignmentOfPin("PA10").signalNames, QStringList{"USART1_RX"});
         QFile in(file);
         QVERIFY(in.open(QIODevice::ReadOnly));
         QCOMPARE(in.readAll(), text);
