@@ -9,6 +9,7 @@
 #include <QXmlStreamReader>
 
 #include <algorithm>
+#include <cstring>
 
 namespace {
 
@@ -49,43 +50,56 @@ int LineAt(const QByteArray &bytes, int index)
 // start tag only makes it count deeper, never less deep.
 FileProblem CheckMarkup(const QByteArray &bytes)
 {
-    const int size = bytes.size();
-    const char *data = bytes.constData();
-    auto skipPast = [&](int from, const char *end) {
-        const int at = bytes.indexOf(end, from);
-        return at < 0 ? size : at + int(qstrlen(end));
+    // memchr and memcmp over the bytes: this pass comes before every parse of every file.
+    const char *const data = bytes.constData();
+    const char *const end = data + bytes.size();
+    auto at = [&](const char *p, const char *text) {
+        const size_t n = qstrlen(text);
+        return size_t(end - p) >= n && memcmp(p, text, n) == 0;
+    };
+    auto past = [&](const char *from, const char *text) {
+        const int found = bytes.indexOf(text, int(from - data));
+        return found < 0 ? end : data + found + qstrlen(text);
+    };
+    auto find = [&](const char *from, char c) {
+        const void *found = from < end ? memchr(from, c, size_t(end - from)) : nullptr;
+        return found ? static_cast<const char *>(found) : end;
     };
     int depth = 0;
-    int i = 0;
-    while (i < size) {
-        const int open = bytes.indexOf('<', i);
-        if (open < 0)
-            break;
-        const char next = open + 1 < size ? data[open + 1] : '\0';
-        if (bytes.mid(open, 4) == "<!--") {
-            i = skipPast(open + 4, "-->");
-        } else if (bytes.mid(open, 9) == "<![CDATA[") {
-            i = skipPast(open + 9, "]]>");
+    const char *p = data;
+    while ((p = find(p, '<')) < end) {
+        const char *const open = p;
+        const char next = open + 1 < end ? open[1] : '\0';
+        if (at(open, "<!--")) {
+            p = past(open + 4, "-->");
+        } else if (at(open, "<![CDATA[")) {
+            p = past(open + 9, "]]>");
         } else if (next == '?') {
-            i = skipPast(open + 2, "?>");
+            p = past(open + 2, "?>");
         } else if (next == '!') {
-            return FileProblem(FileProblem::DocumentType, LineAt(bytes, open));
+            return FileProblem(FileProblem::DocumentType, LineAt(bytes, int(open - data)));
         } else {
             // To the end of the tag; quoted attribute values may hold a ">".
-            int k = open + 1;
-            char quote = 0;
-            while (k < size && (quote || data[k] != '>')) {
-                if (quote && data[k] == quote)
-                    quote = 0;
-                else if (!quote && (data[k] == '"' || data[k] == '\''))
-                    quote = data[k];
-                ++k;
+            const char *q = open + 1;
+            const char *close = find(q, '>');
+            for (;;) {
+                const char *dq = std::min(find(q, '"'), close);
+                const char *sq = std::min(find(q, '\''), close);
+                const char *quote = std::min(dq, sq);
+                if (quote >= close)
+                    break;
+                q = find(quote + 1, *quote);
+                if (q >= end)
+                    break;
+                ++q;
+                if (q > close)
+                    close = find(q, '>');
             }
             if (next == '/')
                 --depth;
-            else if (!(k < size && data[k - 1] == '/') && ++depth > MaxXmlDepth)
-                return FileProblem(FileProblem::TooDeep, LineAt(bytes, open));
-            i = k + 1;
+            else if (!(close < end && close[-1] == '/') && ++depth > MaxXmlDepth)
+                return FileProblem(FileProblem::TooDeep, LineAt(bytes, int(open - data)));
+            p = close < end ? close + 1 : end;
         }
     }
     return FileProblem();

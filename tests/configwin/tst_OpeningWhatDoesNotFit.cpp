@@ -8,6 +8,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QMap>
 #include <QTest>
 #include <QTranslator>
 
@@ -62,6 +63,7 @@ class TestOpeningWhatDoesNotFit : public QObject
 {
     Q_OBJECT
     std::unique_ptr<TempProgramDir> m_dir;
+    QMap<QString, DevicePinInfo> m_models;   // read once per device
 
     QString WriteDesign(const QString &device, const QStringList &pins, const QString &elements, QByteArray *text)
     {
@@ -144,7 +146,9 @@ private slots:
         QByteArray text;
         const QString file = WriteDesign(device, pins, elements, &text);
         const QString deviceFile = AppPaths::seriesDir("VN48C536E") + "/" + device + ".xml";
-        DevicePinInfo model(deviceFile);
+        if (!m_models.contains(device))
+            m_models.insert(device, DevicePinInfo(deviceFile));
+        DevicePinInfo model = m_models.value(device);
         QVERIFY(DesignFileReader::RestorePinsFromDesign(file, &model.pinsList));
         QStringList changes;
         for (const PinFunctionChange &change : PinAssignmentEngine(&model).GatherSplitGroups())
