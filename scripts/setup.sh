@@ -12,6 +12,10 @@ PACKAGES=(
   libqscintilla2-qt5-dev libzip-dev libxlsxwriter-dev openssl
   fonts-dejavu-core fonts-wqy-microhei fonts-liberation poppler-utils
   make gcc-arm-none-eabi libnewlib-arm-none-eabi binutils-arm-none-eabi
+  # Opening folders, files and web pages from the program.
+  xdg-utils
+  # A virtual display for "xvfb-run scripts/run.sh", and the README's screenshot recipe.
+  xvfb xauth x11-apps netpbm
 )
 PACKAGES+=("${EXTRA_PACKAGES[@]:-}")
 # Only speeds up rebuilds: installed when we may, never a reason to stop.
@@ -38,8 +42,10 @@ if [ ${#missing[@]} -gt 0 ]; then
     apt-get install -y -q --no-install-recommends "${missing[@]}"
   else
     # Without root nothing is installed behind the user's back: say what to run, and stop.
-    echo "Missing Debian packages. Install them (as root, or through sudo) with:" >&2
-    echo "  sudo apt-get install -y --no-install-recommends ${missing[*]}" >&2
+    # The command is given as root runs it; "su -c" works where sudo is not set up.
+    echo "Missing Debian packages. As root, install them with:" >&2
+    echo "  apt-get install -y --no-install-recommends ${missing[*]}" >&2
+    echo "(for example: su -c 'apt-get install -y --no-install-recommends ${missing[*]}')" >&2
     exit 1
   fi
 fi

@@ -467,6 +467,34 @@
             <source>Generate code failed!</source>
             <translation>Generate code failed!</translation>
         </message>
+        <message>
+            <source>This version cannot look for a newer version.</source>
+            <translation>This version cannot look for a newer version.</translation>
+        </message>
+        <message>
+            <source>%1 on %2: cleared, the pin of its group is taken</source>
+            <translation>%1 on %2: cleared, the pin of its group is taken</translation>
+        </message>
+        <message>
+            <source>%1: moved from %2 to %3</source>
+            <translation>%1: moved from %2 to %3</translation>
+        </message>
+        <message>
+            <source>These entries of the design file do not fit the device and were left out:</source>
+            <translation>These entries of the design file do not fit the device and were left out:</translation>
+        </message>
+        <message>
+            <source>Signals of one peripheral stood on the pins of two groups; they now form one group:</source>
+            <translation>Signals of one peripheral stood on the pins of two groups; they now form one group:</translation>
+        </message>
+        <message>
+            <source>The design file stays as it is until you save the design.</source>
+            <translation>The design file stays as it is until you save the design.</translation>
+        </message>
+        <message>
+            <source>The list of recent designs could not be saved in %1. The designs themselves are not affected.</source>
+            <translation>The list of recent designs could not be saved in %1. The designs themselves are not affected.</translation>
+        </message>
     </context>
     <context>
         <name>PeripheralsConfig</name>
@@ -524,6 +552,32 @@
         <message>
             <source>Anti-clockwise rotate</source>
             <translation>Anti-clockwise rotate</translation>
+        </message>
+        <message>
+            <source>%1 on %2</source>
+            <translation>%1 on %2</translation>
+        </message>
+        <message>
+            <source>Question</source>
+            <translation>Question</translation>
+        </message>
+        <message>
+            <source>Yes</source>
+            <translation>Yes</translation>
+        </message>
+        <message>
+            <source>No</source>
+            <translation>No</translation>
+        </message>
+        <message>
+            <source>Moving the signal group to its new pins clears:
+%1
+
+Continue?</source>
+            <translation>Moving the signal group to its new pins clears:
+%1
+
+Continue?</translation>
         </message>
     </context>
     <context>
@@ -599,6 +653,10 @@
         <message>
             <source>Cancel</source>
             <translation>Cancel</translation>
+        </message>
+        <message>
+            <source>The modes and parameters of this peripheral cannot be set in this version.</source>
+            <translation>The modes and parameters of this peripheral cannot be set in this version.</translation>
         </message>
     </context>
     <context>
@@ -738,6 +796,14 @@
         <message>
             <source>The clock configuration of the design file holds settings that cannot be used:</source>
             <translation>The clock configuration of the design file holds settings that cannot be used:</translation>
+        </message>
+        <message>
+            <source>Clock Configuration</source>
+            <translation>Clock Configuration</translation>
+        </message>
+        <message>
+            <source>The clock tree keeps its default settings; it cannot be edited in this version.</source>
+            <translation>The clock tree keeps its default settings; it cannot be edited in this version.</translation>
         </message>
     </context>
     <context>
@@ -1052,6 +1118,10 @@
             <source>Collapse All</source>
             <translation>Collapse All</translation>
         </message>
+        <message>
+            <source>Firmware packages cannot be installed or removed in this version.</source>
+            <translation>Firmware packages cannot be installed or removed in this version.</translation>
+        </message>
     </context>
     <context>
         <name>DesignFileWriter</name>
@@ -1074,6 +1144,26 @@
             <source>Open file error, MCU package in file not supported.</source>
             <translation>Open file error, MCU package in file not supported.</translation>
         </message>
+        <message>
+            <source>%1: the device has no such peripheral or page</source>
+            <translation>%1: the device has no such peripheral or page</translation>
+        </message>
+        <message>
+            <source>pin %1: the package has no such pin</source>
+            <translation>pin %1: the package has no such pin</translation>
+        </message>
+        <message>
+            <source>pin %1: it does not offer %2</source>
+            <translation>pin %1: it does not offer %2</translation>
+        </message>
+        <message>
+            <source>pin %1: "%2" is no assignment state</source>
+            <translation>pin %1: "%2" is no assignment state</translation>
+        </message>
+        <message>
+            <source>GPIO settings of pin %1: the package has no such pin</source>
+            <translation>GPIO settings of pin %1: the package has no such pin</translation>
+        </message>
     </context>
     <context>
         <name>PinQGraphicsRectItem</name>
@@ -1095,6 +1185,10 @@
         <message>
             <source>Label must be letters/numbers/underscores, and start with a letter or an underscore.</source>
             <translation>Label must be letters/numbers/underscores, and start with a letter or an underscore.</translation>
+        </message>
+        <message>
+            <source>The label %1 is already used on pin %2.</source>
+            <translation>The label %1 is already used on pin %2.</translation>
         </message>
     </context>
     <context>
@@ -2168,6 +2262,10 @@
             <source>The %1 project files could not be written: %2</source>
             <translation>The %1 project files could not be written: %2</translation>
         </message>
+        <message>
+            <source>The %1 project files could not be written.</source>
+            <translation>The %1 project files could not be written.</translation>
+        </message>
     </context>
     <context>
         <name>ProjectFileOps</name>
@@ -2841,6 +2939,68 @@
         <message>
             <source>Creating "src" folder error!</source>
             <translation>Creating "src" folder error!</translation>
+        </message>
+    </context>
+    <context>
+        <name>FileProblem</name>
+        <message>
+            <source>the file does not exist</source>
+            <translation>the file does not exist</translation>
+        </message>
+        <message>
+            <source>this is a folder, not a file</source>
+            <translation>this is a folder, not a file</translation>
+        </message>
+        <message>
+            <source>the file cannot be read</source>
+            <translation>the file cannot be read</translation>
+        </message>
+        <message>
+            <source>the file is too large</source>
+            <translation>the file is too large</translation>
+        </message>
+        <message>
+            <source>elements are nested too deeply at line %1</source>
+            <translation>elements are nested too deeply at line %1</translation>
+        </message>
+        <message>
+            <source>the file declares a document type at line %1</source>
+            <translation>the file declares a document type at line %1</translation>
+        </message>
+        <message>
+            <source>the file is damaged at line %1</source>
+            <translation>the file is damaged at line %1</translation>
+        </message>
+        <message>
+            <source>this is not a design file</source>
+            <translation>this is not a design file</translation>
+        </message>
+        <message>
+            <source>the design does not name its chip completely</source>
+            <translation>the design does not name its chip completely</translation>
+        </message>
+        <message>
+            <source>the folder does not exist</source>
+            <translation>the folder does not exist</translation>
+        </message>
+        <message>
+            <source>the folder is not writable</source>
+            <translation>the folder is not writable</translation>
+        </message>
+        <message>
+            <source>the file is write-protected</source>
+            <translation>the file is write-protected</translation>
+        </message>
+        <message>
+            <source>the file could not be written completely</source>
+            <translation>the file could not be written completely</translation>
+        </message>
+    </context>
+    <context>
+        <name>SettingsFile</name>
+        <message>
+            <source>A setting could not be saved in %1. It applies until the program closes.</source>
+            <translation>A setting could not be saved in %1. It applies until the program closes.</translation>
         </message>
     </context>
 </TS>

@@ -467,6 +467,34 @@
             <source>Generate code failed!</source>
             <translation>生成代码失败！</translation>
         </message>
+        <message>
+            <source>This version cannot look for a newer version.</source>
+            <translation>此版本尚不能检查新版本。</translation>
+        </message>
+        <message>
+            <source>%1 on %2: cleared, the pin of its group is taken</source>
+            <translation>%2 上的 %1：已清除，其信号组的引脚已被占用</translation>
+        </message>
+        <message>
+            <source>%1: moved from %2 to %3</source>
+            <translation>%1：已从 %2 移到 %3</translation>
+        </message>
+        <message>
+            <source>These entries of the design file do not fit the device and were left out:</source>
+            <translation>设计文件中的以下条目与器件不符，已被忽略：</translation>
+        </message>
+        <message>
+            <source>Signals of one peripheral stood on the pins of two groups; they now form one group:</source>
+            <translation>同一外设的信号位于两个信号组的引脚上；现已归为一组：</translation>
+        </message>
+        <message>
+            <source>The design file stays as it is until you save the design.</source>
+            <translation>在保存设计之前，设计文件保持不变。</translation>
+        </message>
+        <message>
+            <source>The list of recent designs could not be saved in %1. The designs themselves are not affected.</source>
+            <translation>最近设计列表无法保存到 %1。设计文件本身不受影响。</translation>
+        </message>
     </context>
     <context>
         <name>PeripheralsConfig</name>
@@ -524,6 +552,32 @@
         <message>
             <source>Anti-clockwise rotate</source>
             <translation>逆时针旋转</translation>
+        </message>
+        <message>
+            <source>%1 on %2</source>
+            <translation>%2 上的 %1</translation>
+        </message>
+        <message>
+            <source>Question</source>
+            <translation>提问</translation>
+        </message>
+        <message>
+            <source>Yes</source>
+            <translation>是</translation>
+        </message>
+        <message>
+            <source>No</source>
+            <translation>否</translation>
+        </message>
+        <message>
+            <source>Moving the signal group to its new pins clears:
+%1
+
+Continue?</source>
+            <translation>将信号组移到新引脚会清除：
+%1
+
+是否继续？</translation>
         </message>
     </context>
     <context>
@@ -599,6 +653,10 @@
         <message>
             <source>Cancel</source>
             <translation>取消</translation>
+        </message>
+        <message>
+            <source>The modes and parameters of this peripheral cannot be set in this version.</source>
+            <translation>此版本尚不能设置该外设的模式和参数。</translation>
         </message>
     </context>
     <context>
@@ -738,6 +796,14 @@
         <message>
             <source>The clock configuration of the design file holds settings that cannot be used:</source>
             <translation>设计文件的时钟配置中有无法使用的设置：</translation>
+        </message>
+        <message>
+            <source>Clock Configuration</source>
+            <translation>时钟配置</translation>
+        </message>
+        <message>
+            <source>The clock tree keeps its default settings; it cannot be edited in this version.</source>
+            <translation>时钟树保持默认设置；此版本尚不能编辑。</translation>
         </message>
     </context>
     <context>
@@ -1052,6 +1118,10 @@
             <source>Collapse All</source>
             <translation>全部折叠</translation>
         </message>
+        <message>
+            <source>Firmware packages cannot be installed or removed in this version.</source>
+            <translation>此版本尚不能安装或删除固件包。</translation>
+        </message>
     </context>
     <context>
         <name>DesignFileWriter</name>
@@ -1074,6 +1144,26 @@
             <source>Open file error, MCU package in file not supported.</source>
             <translation>打开文件错误，不支持文件中的MCU封装。</translation>
         </message>
+        <message>
+            <source>%1: the device has no such peripheral or page</source>
+            <translation>%1：该器件没有此外设或页面</translation>
+        </message>
+        <message>
+            <source>pin %1: the package has no such pin</source>
+            <translation>引脚 %1：该封装没有此引脚</translation>
+        </message>
+        <message>
+            <source>pin %1: it does not offer %2</source>
+            <translation>引脚 %1：不提供 %2</translation>
+        </message>
+        <message>
+            <source>pin %1: "%2" is no assignment state</source>
+            <translation>引脚 %1："%2" 不是有效的分配状态</translation>
+        </message>
+        <message>
+            <source>GPIO settings of pin %1: the package has no such pin</source>
+            <translation>引脚 %1 的 GPIO 设置：该封装没有此引脚</translation>
+        </message>
     </context>
     <context>
         <name>PinQGraphicsRectItem</name>
@@ -1095,6 +1185,10 @@
         <message>
             <source>Label must be letters/numbers/underscores, and start with a letter or an underscore.</source>
             <translation>标签只能由字母、数字和下划线组成，并以字母或下划线开头。</translation>
+        </message>
+        <message>
+            <source>The label %1 is already used on pin %2.</source>
+            <translation>标签 %1 已用于引脚 %2。</translation>
         </message>
     </context>
     <context>
@@ -2168,6 +2262,10 @@
             <source>The %1 project files could not be written: %2</source>
             <translation>无法写入 %1 工程文件: %2</translation>
         </message>
+        <message>
+            <source>The %1 project files could not be written.</source>
+            <translation>无法写入 %1 工程文件。</translation>
+        </message>
     </context>
     <context>
         <name>ProjectFileOps</name>
@@ -2841,6 +2939,68 @@
         <message>
             <source>Creating "src" folder error!</source>
             <translation>创建"src"文件夹出错！</translation>
+        </message>
+    </context>
+    <context>
+        <name>FileProblem</name>
+        <message>
+            <source>the file does not exist</source>
+            <translation>文件不存在</translation>
+        </message>
+        <message>
+            <source>this is a folder, not a file</source>
+            <translation>这是文件夹，不是文件</translation>
+        </message>
+        <message>
+            <source>the file cannot be read</source>
+            <translation>无法读取该文件</translation>
+        </message>
+        <message>
+            <source>the file is too large</source>
+            <translation>文件过大</translation>
+        </message>
+        <message>
+            <source>elements are nested too deeply at line %1</source>
+            <translation>第 %1 行的元素嵌套过深</translation>
+        </message>
+        <message>
+            <source>the file declares a document type at line %1</source>
+            <translation>文件在第 %1 行声明了文档类型</translation>
+        </message>
+        <message>
+            <source>the file is damaged at line %1</source>
+            <translation>文件在第 %1 行已损坏</translation>
+        </message>
+        <message>
+            <source>this is not a design file</source>
+            <translation>这不是设计文件</translation>
+        </message>
+        <message>
+            <source>the design does not name its chip completely</source>
+            <translation>设计文件未完整给出芯片信息</translation>
+        </message>
+        <message>
+            <source>the folder does not exist</source>
+            <translation>文件夹不存在</translation>
+        </message>
+        <message>
+            <source>the folder is not writable</source>
+            <translation>文件夹不可写</translation>
+        </message>
+        <message>
+            <source>the file is write-protected</source>
+            <translation>文件为只读</translation>
+        </message>
+        <message>
+            <source>the file could not be written completely</source>
+            <translation>文件未能完整写入</translation>
+        </message>
+    </context>
+    <context>
+        <name>SettingsFile</name>
+        <message>
+            <source>A setting could not be saved in %1. It applies until the program closes.</source>
+            <translation>设置无法保存到 %1。它在程序关闭前有效。</translation>
         </message>
     </context>
 </TS>

@@ -3,6 +3,7 @@
 #include "design/DMAControllerInfo.h"
 #include "design/DesignFileRecords.h"
 #include "design/DesignModel.h"
+#include "design/PinAssignmentEngine.h"
 #include "design/RecentDesigns.h"
 #include "chipdb/DesignRecords.h"
 #include "chipdb/ChipDbTypes.h"
@@ -312,6 +313,11 @@ private:
     bool AskToSave(bool newDesign);
     QString AskSavePath(QString startName);
     void InformUser(MessageService::Kind kind, const QString &text);
+    static QString AbsoluteDesignPath(const QString &path);
+    void TellRecentListUnsaved();
+    // After an opening: one message listing what the file held that the device has no place
+    // for, and the signals brought into one group.
+    void TellWhatDidNotFit(const QString &path);
     void SetLanguageMarks(bool english);
     void SwitchView(View view);
 
@@ -350,4 +356,5 @@ private:
     // When the loading dialog was last updated.
     QElapsedTimer m_progressShown;
     static const int ProgressInterval = 50;   // ms
+    QList<PinFunctionChange> m_splitGroupChanges;   // of the opening in progress
 };

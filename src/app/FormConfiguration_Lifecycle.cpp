@@ -5,6 +5,7 @@
 #include "chipdb/ChipDatabaseReader.h"
 #include "design/DesignFileReader.h"
 #include "design/DesignFileWriter.h"
+#include "chipdb/XmlDocumentFile.h"
 #include "New_Design_Select.h"
 #include "services/AppPaths.h"
 #include "output/project/ProjectSetting.h"
@@ -23,7 +24,9 @@
 
 void FormConfiguration::InformUser(MessageService::Kind kind, const QString &text)
 {
-    const QString title = kind == MessageService::Kind::Error ? tr("Error") : tr("Information");
+    const QString title = kind == MessageService::Kind::Error     ? tr("Error")
+                          : kind == MessageService::Kind::Warning ? tr("Warning")
+                                                                  : tr("Information");
     MessageService::instance().ask(nullptr, kind, title, text, {{QMessageBox::Ok, tr("Ok")}});
 }
 
@@ -60,9 +63,21 @@ bool FormConfiguration::WritePinInfo(QXmlStreamWriter *writer)
 
 bool FormConfiguration::WriteDesignFile(QString path)
 {
+    path = AbsoluteDesignPath(path);
+    // Saved under a new name, the file carries its own project name and location, as a save
+    // to the same file does; a failed save leaves the project settings as they were.
+    ProjectSetting::ProjectPlace before;
+    const bool newPlace = m_projectSetting && path != m_designFilePath;
+    if (newPlace) {
+        before = m_projectSetting->CurrentProjectPlace();
+        m_projectSetting->ShowProjectPlace(ProjectSetting::ProjectPlaceOfDesign(path));
+    }
     if (!DesignFileWriter::WriteDesignFile(path, {m_series, m_mcuName, m_mcuPackage}, DesignPins(),
-                                           BuildDesignSavers()))
+                                           BuildDesignSavers())) {
+        if (newPlace)
+            m_projectSetting->ShowProjectPlace(before);
         return false;
+    }
     UpdateRecentDesigns(path);
     m_designFilePath = path;
     if (m_projectSetting)
@@ -77,7 +92,12 @@ QString FormConfiguration::AskSavePath(QString startName)
     dialog.caption = tr("Save");
     dialog.directory = startName;
     dialog.filter = tr("VN48 Forge Board Design File (*.VFBP)");
-    return MessageService::instance().choosePath(nullptr, dialog);
+    dialog.defaultSuffix = QStringLiteral("VFBP");
+    QString path = MessageService::instance().choosePath(nullptr, dialog);
+    // A name typed without an extension is still a design file.
+    if (!path.isEmpty() && QFileInfo(path).suffix().isEmpty())
+        path += QStringLiteral(".VFBP");
+    return path;
 }
 
 bool FormConfiguration::SaveCurrentDesign()
@@ -135,6 +155,8 @@ DesignLoaders FormConfiguration::BuildDesignLoaders(QProgressDialog *loading)
         ChipView *view = m_chipView;
         loaders.pins = [this, view](const QString &path) {
             RestorePinsFromDesign(path);
+            // A file written before one group per peripheral held: its signals come together.
+            m_splitGroupChanges = view->Engine().GatherSplitGroups();
             view->RefreshPinItems();
             view->ResendAllConfigedSignals();
         };
@@ -192,9 +214,12 @@ bool FormConfiguration::OpenDesign(QString path, bool clearFirst)
 {
     // The check and the pages ask the catalogue several times; it is parsed once.
     const ChipDatabaseReader::CatalogueScope catalogue;
+    path = AbsoluteDesignPath(path);
+    // Every reader of the opening asks for the same file: it is parsed once.
+    XmlReadScope once;
     // Nothing is built from the file's names before the catalogue knows them.
-    const DesignChipIdentity chip = DesignFileReader::ReadChipIdentity(path);
-    if (!CheckDesignFile(chip.series, chip.device, chip.package))
+    DesignChipIdentity chip;
+    if (!DesignFileReader::ReadCheckedChipIdentity(path, &chip))
         return false;
     // Pages of a design still in place would be built a second time beside the new ones.
     if (clearFirst || m_peripheralsConfig || m_chipView || m_pageContainer)
@@ -203,6 +228,7 @@ bool FormConfiguration::OpenDesign(QString path, bool clearFirst)
     auto *loading = new QProgressDialog;
     loading->hide();
     InitDesign(chip.series, chip.device, chip.package, loading, DesignFileReader::FurtherRestoreSteps);
+    m_splitGroupChanges.clear();
     DesignFileReader::RestorePages(path, chip.series, BuildDesignLoaders(loading));
     loading->close();
     delete loading;
@@ -211,8 +237,42 @@ bool FormConfiguration::OpenDesign(QString path, bool clearFirst)
     if (m_projectSetting)
         m_projectSetting->SetDesignFilePath(path);
     m_newDesign = false;
+    TellWhatDidNotFit(path);
     NewVersionOnlineCheck();
     return true;
+}
+
+QString FormConfiguration::AbsoluteDesignPath(const QString &path)
+{
+    // A path given relative to the folder the program started in names the same file later.
+    return path.isEmpty() ? path : QFileInfo(path).absoluteFilePath();
+}
+
+void FormConfiguration::TellWhatDidNotFit(const QString &path)
+{
+    QStringList pageElements = {QStringLiteral("NVIC"), QStringLiteral("GPIO"), QStringLiteral("ClockConfiguration")};
+    for (DesignPage *page : AllPages())
+        pageElements.append(page->PageName());
+    const QStringList misfits = DesignFileReader::EntriesThatDoNotFit(
+        path, m_devicePinInfo ? m_devicePinInfo->pinsList : QList<MCUPinsBaseInfo>(), pageElements);
+    QStringList moved;
+    for (const PinFunctionChange &change : qAsConst(m_splitGroupChanges)) {
+        moved.append(change.toPin.isEmpty() ? tr("%1 on %2: cleared, the pin of its group is taken")
+                                                  .arg(change.signal, change.fromPin)
+                                            : tr("%1: moved from %2 to %3").arg(change.signal, change.fromPin, change.toPin));
+    }
+    m_splitGroupChanges.clear();
+    if (misfits.isEmpty() && moved.isEmpty())
+        return;
+    QString text;
+    if (!misfits.isEmpty())
+        text += tr("These entries of the design file do not fit the device and were left out:") + QStringLiteral("\n  ")
+                + misfits.join(QStringLiteral("\n  ")) + QStringLiteral("\n\n");
+    if (!moved.isEmpty())
+        text += tr("Signals of one peripheral stood on the pins of two groups; they now form one group:")
+                + QStringLiteral("\n  ") + moved.join(QStringLiteral("\n  ")) + QStringLiteral("\n\n");
+    text += tr("The design file stays as it is until you save the design.");
+    InformUser(MessageService::Kind::Warning, text);
 }
 
 void FormConfiguration::AdoptDesignPath(QString path)
@@ -242,7 +302,8 @@ void FormConfiguration::OpenDesign_List_Clicked()
         return;
     const QString path = RecentDesigns::PathOf(action);
     if (path.isEmpty() || !QFileInfo::exists(path)) {
-        InformUser(MessageService::Kind::Error, tr("File is not exists!"));
+        InformUser(MessageService::Kind::Error,
+                   FileProblem(FileProblem::NotFound).AfterMessage(tr("File is not exists!"), path));
         return;
     }
     if (!AskToSave(false))
@@ -327,18 +388,32 @@ void FormConfiguration::AllConfigReset()
 
 bool FormConfiguration::UpdateRecentDesigns(QString path)
 {
-    if (!RecentDesigns::UpdateRecentDesigns(path))
+    if (!RecentDesigns::UpdateRecentDesigns(path)) {
+        TellRecentListUnsaved();
         return false;
+    }
     RebuildRecentMenu();
     return true;
 }
 
 bool FormConfiguration::RemoveRecentDesign(QString path)
 {
-    if (!RecentDesigns::RemoveRecentDesign(path))
+    if (!RecentDesigns::RemoveRecentDesign(path)) {
+        TellRecentListUnsaved();
         return false;
+    }
     RebuildRecentMenu();
     return true;
+}
+
+void FormConfiguration::TellRecentListUnsaved()
+{
+    const QString list = RecentDesigns::ListFile();
+    // Once: the list stays as it was and every later open or save would say the same.
+    MessageService::instance().warningOnce(
+        nullptr, list,
+        tr("The list of recent designs could not be saved in %1. The designs themselves are not affected.")
+            .arg(FileProblem::OfWriting(list).Describe(list)));
 }
 
 void FormConfiguration::RebuildRecentMenu()

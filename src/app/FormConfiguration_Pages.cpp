@@ -1,5 +1,6 @@
 // Building the pages of a design and the message map between them.
 #include "FormConfiguration.h"
+#include "chipdb/XmlDocumentFile.h"
 
 #include "PeripheralsConfig.h"
 #include "widgets/FocusChain.h"
@@ -28,6 +29,8 @@
 void FormConfiguration::InitDesign(QString series, QString deviceName, QString package,
                                    QProgressDialog *loading, int progressBase)
 {
+    // The device file and the descriptions that every page reads are parsed once.
+    XmlReadScope once;
     m_design.Init(series, deviceName, package);
     m_deviceLabel->setText("  " + deviceName + "  ");
     SelectClockPage(series);

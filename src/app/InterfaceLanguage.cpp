@@ -2,7 +2,7 @@
 
 #include "services/AppPaths.h"
 #include "services/MessageService.h"
-#include "chipdb/ChipDatabaseReader.h"
+#include "chipdb/SettingsFile.h"
 #include "chipdb/UiLanguage.h"
 
 #include <QCoreApplication>
@@ -30,9 +30,7 @@ int FromSetting(const QString &setting, const QLocale &locale)
 int AtStartup(const QLocale &locale)
 {
     QString setting;
-    const QString path = AppPaths::configFile();
-    if (QFileInfo::exists(path) && !ChipDatabaseReader::ReadConfigValue(path, QStringLiteral("Language"), setting))
-        setting.clear();
+    SettingsFile::Read(QStringLiteral("Language"), setting);
     return FromSetting(setting, locale);
 }
 
@@ -61,20 +59,10 @@ bool Switch(QTranslator *translator, int language)
 
 void Store()
 {
-    const QString path = AppPaths::configFile();
-    if (!QFileInfo::exists(path))
-        ChipDatabaseReader::CreateConfigFile(path);
-    if (ChipDatabaseReader::WriteConfigValue(path, QStringLiteral("Language"), SettingText(UiLanguageFlag)))
-        return;
     // Said once for a settings file, not again at every later switch.
-    static QStringList warned;
-    if (warned.contains(path))
-        return;
-    warned.append(path);
-    MessageService::instance().warning(
-        nullptr, Texts::tr("The interface language could not be saved in %1. It applies until the program "
-                           "closes; the next start may use another language.")
-                     .arg(QDir::toNativeSeparators(path)));
+    SettingsFile::Write(QStringLiteral("Language"), SettingText(UiLanguageFlag),
+                        Texts::tr("The interface language could not be saved in %1. It applies until the program "
+                                  "closes; the next start may use another language."));
 }
 
 } // namespace InterfaceLanguage

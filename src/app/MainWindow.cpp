@@ -8,6 +8,8 @@
 #include "output/packages/NewVersionCheck.h"
 #include "services/AppPaths.h"
 #include "services/MessageService.h"
+#include "services/FileProblem.h"
+#include "chipdb/SettingsFile.h"
 #include "design/RecentDesigns.h"
 #include "widgets/CustomComboBox1.h"
 #include "widgets/CustomCommandLinkButton.h"
@@ -15,7 +17,6 @@
 #include "widgets/FocusChain.h"
 #include "widgets/QWidgetE.h"
 #include "widgets/WidgetStyles.h"
-#include "chipdb/ChipDatabaseReader.h"
 #include "chipdb/UiLanguage.h"
 
 #include <QFileInfo>
@@ -77,10 +78,7 @@ MainWindow::MainWindow(QWidget *parent)
 
     // The start-up version check runs unless the user turned it off.
     QString showNewVersion;
-    const QString config = AppPaths::configFile();
-    if (QFileInfo::exists(config) &&
-        !ChipDatabaseReader::ReadConfigValue(config, QStringLiteral("ShowNewVersion"), showNewVersion))
-        showNewVersion.clear();
+    SettingsFile::Read(QStringLiteral("ShowNewVersion"), showNewVersion);
     if (showNewVersion != QLatin1String("FALSE")) {
         m_versionCheckTimer = new QTimer(this);
         m_versionCheckTimer->setObjectName("VersionCheckTimer");
@@ -313,8 +311,11 @@ void MainWindow::OpenDesignFromCommandLine(const QString &path)
     OpenDesignSequence(path);
 }
 
-void MainWindow::OpenDesignSequence(const QString &path)
+void MainWindow::OpenDesignSequence(const QString &given)
 {
+    // Stored and opened as an absolute path: a relative one names another file once the
+    // program runs from another folder.
+    const QString path = given.isEmpty() ? given : QFileInfo(given).absoluteFilePath();
     FormConfiguration *design = DesignWindow();
     design->SetTranslator(m_translator);
     if (!design->OpenDesign(path, false))
@@ -341,7 +342,8 @@ void MainWindow::OpenDesign_List_Clicked()
     const QString path = RecentDesigns::PathOf(button);
     MessageService &messages = MessageService::instance();
     if (path.isEmpty() || !QFileInfo::exists(path)) {
-        messages.ask(nullptr, MessageService::Kind::Error, tr("Error"), tr("File is not exists!"),
+        messages.ask(nullptr, MessageService::Kind::Error, tr("Error"),
+                     FileProblem(FileProblem::NotFound).AfterMessage(tr("File is not exists!"), path),
                      {{QMessageBox::Ok, tr("Ok")}});
         return;
     }

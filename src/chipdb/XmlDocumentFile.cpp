@@ -1,8 +1,15 @@
 #include "XmlDocumentFile.h"
 
+#include <QBuffer>
+#include <QDateTime>
 #include <QFile>
+#include <QFileInfo>
 #include <QXmlInputSource>
 #include <QXmlSimpleReader>
+#include <QXmlStreamReader>
+
+#include <algorithm>
+#include <cstring>
 
 namespace {
 
@@ -33,44 +40,195 @@ void DropIndentation(QDomNode node)
     }
 }
 
+int LineAt(const QByteArray &bytes, int index)
+{
+    return 1 + int(std::count(bytes.constBegin(), bytes.constBegin() + index, '\n'));
+}
+
+// The nesting of the elements and a document type declaration, found by a plain scan of the
+// markup. Well-formedness is the parser's to judge: any text that the scan might take for a
+// start tag only makes it count deeper, never less deep.
+FileProblem CheckMarkup(const QByteArray &bytes)
+{
+    // memchr and memcmp over the bytes: this pass comes before every parse of every file.
+    const char *const data = bytes.constData();
+    const char *const end = data + bytes.size();
+    auto at = [&](const char *p, const char *text) {
+        const size_t n = qstrlen(text);
+        return size_t(end - p) >= n && memcmp(p, text, n) == 0;
+    };
+    auto past = [&](const char *from, const char *text) {
+        const int found = bytes.indexOf(text, int(from - data));
+        return found < 0 ? end : data + found + qstrlen(text);
+    };
+    auto find = [&](const char *from, char c) {
+        const void *found = from < end ? memchr(from, c, size_t(end - from)) : nullptr;
+        return found ? static_cast<const char *>(found) : end;
+    };
+    int depth = 0;
+    const char *p = data;
+    while ((p = find(p, '<')) < end) {
+        const char *const open = p;
+        const char next = open + 1 < end ? open[1] : '\0';
+        if (at(open, "<!--")) {
+            p = past(open + 4, "-->");
+        } else if (at(open, "<![CDATA[")) {
+            p = past(open + 9, "]]>");
+        } else if (next == '?') {
+            p = past(open + 2, "?>");
+        } else if (next == '!') {
+            return FileProblem(FileProblem::DocumentType, LineAt(bytes, int(open - data)));
+        } else {
+            // To the end of the tag; quoted attribute values may hold a ">".
+            const char *q = open + 1;
+            const char *close = find(q, '>');
+            for (;;) {
+                const char *dq = std::min(find(q, '"'), close);
+                const char *sq = std::min(find(q, '\''), close);
+                const char *quote = std::min(dq, sq);
+                if (quote >= close)
+                    break;
+                q = find(quote + 1, *quote);
+                if (q >= end)
+                    break;
+                ++q;
+                if (q > close)
+                    close = find(q, '>');
+            }
+            if (next == '/')
+                --depth;
+            else if (!(close < end && close[-1] == '/') && ++depth > MaxXmlDepth)
+                return FileProblem(FileProblem::TooDeep, LineAt(bytes, int(open - data)));
+            p = close < end ? close + 1 : end;
+        }
+    }
+    return FileProblem();
+}
+
+struct ParsedXml {
+    bool ok = false;
+    QDomDocument doc;
+    FileProblem problem;
+};
+
+ParsedXml ParseXmlFile(const QString &path)
+{
+    ParsedXml result;
+    QByteArray bytes;
+    result.problem = ReadCheckedXmlFile(path, &bytes);
+    if (!result.problem.IsNone())
+        return result;
+    int line = 0;
+    if (!result.doc.setContent(bytes, false, nullptr, &line)) {
+        result.problem = FileProblem(FileProblem::Damaged, line);
+        result.doc = QDomDocument();
+        return result;
+    }
+    result.ok = true;
+    return result;
+}
+
+bool Refused(const FileProblem &found, FileProblem *problem)
+{
+    if (problem)
+        *problem = found;
+    return false;
+}
+
+// The scopes of this thread and what they keep.
+struct ScopeStore {
+    int depth = 0;
+    QHash<QString, std::shared_ptr<void>> made;
+};
+
+ScopeStore &Store()
+{
+    static thread_local ScopeStore store;
+    return store;
+}
+
 } // namespace
 
-bool LoadXmlDocument(const QString &path, QDomDocument *doc)
+FileProblem ReadCheckedXmlFile(const QString &path, QByteArray *bytes)
 {
     if (path.isEmpty())   // no file, e.g. a description whose name was refused
-        return false;
+        return FileProblem::NotFound;
     QFile file(path);
+    if (file.size() > MaxXmlFileBytes)
+        return FileProblem::TooLarge;
     if (!file.open(QIODevice::ReadOnly))
-        return false;
-    QDomDocument parsed;
-    if (!parsed.setContent(&file, false))
-        return false;
-    *doc = parsed;
+        return FileProblem::OfReading(path);
+    // Read no further than the limit: a file may grow, or be no plain file at all.
+    const QByteArray read = file.read(MaxXmlFileBytes + 1);
+    if (read.size() > MaxXmlFileBytes)
+        return FileProblem::TooLarge;
+    const FileProblem markup = CheckMarkup(read);
+    if (!markup.IsNone())
+        return markup;
+    *bytes = read;
+    return FileProblem();
+}
+
+bool LoadXmlDocument(const QString &path, QDomDocument *doc, FileProblem *problem)
+{
+    const ParsedXml parsed = XmlReadScope::Once<ParsedXml>(QStringLiteral("dom"), path, [&path]() {
+        return ParseXmlFile(path);
+    });
+    if (!parsed.ok)
+        return Refused(parsed.problem, problem);
+    *doc = parsed.doc;
     return true;
 }
 
-bool LoadXmlDocumentKeepingLeafText(const QString &path, QDomDocument *doc)
+bool LoadXmlDocumentKeepingLeafText(const QString &path, QDomDocument *doc, FileProblem *problem)
 {
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
-        return false;
+    QByteArray bytes;
+    const FileProblem found = ReadCheckedXmlFile(path, &bytes);
+    if (!found.IsNone())
+        return Refused(found, problem);
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::ReadOnly);
     QDomDocument parsed;
+    int line = 0;
     // The plain setContent drops every blanks-only text; only the reader it is built on can
     // be told to keep them. The same reader and features otherwise, no namespace processing.
     QT_WARNING_PUSH
     QT_WARNING_DISABLE_DEPRECATED
-    QXmlInputSource source(&file);
+    QXmlInputSource source(&buffer);
     QXmlSimpleReader reader;
     reader.setFeature(QStringLiteral("http://xml.org/sax/features/namespaces"), false);
     reader.setFeature(QStringLiteral("http://xml.org/sax/features/namespace-prefixes"), true);
     reader.setFeature(QStringLiteral("http://trolltech.com/xml/features/report-whitespace-only-CharData"), true);
-    const bool ok = parsed.setContent(&source, &reader);
+    const bool ok = parsed.setContent(&source, &reader, nullptr, &line);
     QT_WARNING_POP
     if (!ok)
-        return false;
+        return Refused(FileProblem(FileProblem::Damaged, line), problem);
     DropIndentation(parsed);
     *doc = parsed;
     return true;
+}
+
+XmlReadScope::XmlReadScope()
+{
+    ++Store().depth;
+}
+
+XmlReadScope::~XmlReadScope()
+{
+    if (--Store().depth == 0)
+        Store().made.clear();
+}
+
+std::shared_ptr<void> *XmlReadScope::Slot(const QString &kind, const QString &path)
+{
+    ScopeStore &store = Store();
+    if (store.depth == 0)
+        return nullptr;
+    const QFileInfo file(path);
+    const QString key = kind + QLatin1Char('\n') + file.absoluteFilePath() + QLatin1Char('\n')
+                        + QString::number(file.size()) + QLatin1Char('\n')
+                        + QString::number(file.lastModified().toMSecsSinceEpoch());
+    return &store.made[key];
 }
 
 bool CanXmlCarry(const QString &text)

@@ -1,18 +1,66 @@
 #pragma once
 
+#include "services/FileProblem.h"
+
+#include <QByteArray>
 #include <QDomDocument>
 #include <QDomElement>
+#include <QHash>
 #include <QString>
 
+#include <functional>
+#include <memory>
+
+// Limits of every reader of an XML file, far above any real file: a bigger or deeper file is
+// damaged or hostile, and a document is never built from it (deep nesting would exhaust the
+// stack inside the parser).
+const qint64 MaxXmlFileBytes = 16 * 1024 * 1024;
+const int MaxXmlDepth = 64;
+
+// Reads a file for an XML reader and checks it in one pass before anything is built from it:
+// its size, the nesting of its elements and no document type declaration. The bytes are given
+// back in `bytes`; the problem is None when the file may be parsed (well-formedness is the
+// parser's to judge).
+FileProblem ReadCheckedXmlFile(const QString &path, QByteArray *bytes);
+
 // Reads and parses a whole XML file (no namespace processing). False, with `doc` unchanged,
-// when the file cannot be opened or is not well-formed.
-bool LoadXmlDocument(const QString &path, QDomDocument *doc);
+// when the file cannot be opened, is refused by the check above or is not well-formed; the
+// reason then goes to `problem`. Within an XmlReadScope a file is parsed once: callers only
+// read the document.
+bool LoadXmlDocument(const QString &path, QDomDocument *doc, FileProblem *problem = nullptr);
 
 // The same, keeping the text of leaf elements exactly, blanks-only text included (a setting
 // of one space stays one space). Line-breaking blanks beside child elements and comments
 // (indentation) are dropped as the plain reader drops them, so a document written back is
-// formatted as before.
-bool LoadXmlDocumentKeepingLeafText(const QString &path, QDomDocument *doc);
+// formatted as before. Never shared: the caller may change the document.
+bool LoadXmlDocumentKeepingLeafText(const QString &path, QDomDocument *doc, FileProblem *problem = nullptr);
+
+// One operation (opening a design, building one): while a scope lives on this thread, what is
+// made from a file is made once, however many readers ask for it. A changed file (size or
+// time) is read again. Scopes nest; the outermost one ends the sharing.
+class XmlReadScope
+{
+public:
+    XmlReadScope();
+    ~XmlReadScope();
+    XmlReadScope(const XmlReadScope &) = delete;
+    XmlReadScope &operator=(const XmlReadScope &) = delete;
+
+    // `make` runs for the first asker of (kind, file) in the scope; without a scope, every time.
+    template <typename T>
+    static T Once(const QString &kind, const QString &path, const std::function<T()> &make)
+    {
+        std::shared_ptr<void> *slot = Slot(kind, path);
+        if (!slot)
+            return make();
+        if (!*slot)
+            *slot = std::make_shared<T>(make());
+        return *std::static_pointer_cast<T>(*slot);
+    }
+
+private:
+    static std::shared_ptr<void> *Slot(const QString &kind, const QString &path);
+};
 
 // True when every character of `text` may stand in an XML 1.0 document. Control characters
 // other than tab, line feed and carriage return, U+FFFE, U+FFFF and unpaired surrogates may not,

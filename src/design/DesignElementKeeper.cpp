@@ -1,47 +1,58 @@
 #include "DesignElementKeeper.h"
 
-#include <QFile>
+#include "chipdb/XmlDocumentFile.h"
+
+#include <QHash>
 #include <QXmlStreamReader>
 #include <QXmlStreamWriter>
 
-void DesignElementKeeper::Load(const QString &path, const QString &name)
+QHash<QString, QList<DesignElementKeeper::Token>> DesignElementKeeper::TopLevelElements(const QString &path)
 {
-    m_tokens.clear();
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
-        return;
-    QXmlStreamReader xml(&file);
+    QHash<QString, QList<Token>> elements;
+    QByteArray bytes;
+    if (!ReadCheckedXmlFile(path, &bytes).IsNone())
+        return elements;
+    QXmlStreamReader xml(bytes);
     QList<Token> tokens;
-    int depth = 0;      // of the reader, the document element being 1
-    int keptDepth = 0;  // depth of the kept element while inside it
-    bool done = false;
-    while (!xml.atEnd() && !done) {
+    QString name;
+    int depth = 0;   // of the reader, the document element being 1
+    while (!xml.atEnd()) {
         switch (xml.readNext()) {
         case QXmlStreamReader::StartElement:
             ++depth;
-            if (keptDepth == 0 && depth == 2 && xml.name() == name)
-                keptDepth = depth;
-            if (keptDepth > 0)
+            if (depth == 2) {
+                tokens.clear();
+                name = xml.name().toString();
+            }
+            if (depth >= 2)
                 tokens.append({Token::Start, xml.name().toString(), xml.attributes(), QString()});
             break;
         case QXmlStreamReader::Characters:
-            if (keptDepth > 0 && !xml.isWhitespace())
+            if (depth >= 2 && !xml.isWhitespace())
                 tokens.append({Token::Text, QString(), {}, xml.text().toString()});
             break;
         case QXmlStreamReader::EndElement:
-            if (keptDepth > 0) {
+            if (depth >= 2)
                 tokens.append({Token::End, QString(), {}, QString()});
-                done = depth == keptDepth;
-            }
+            // The first element of a name is the one kept.
+            if (depth == 2 && !elements.contains(name))
+                elements.insert(name, tokens);
             --depth;
             break;
         default:
             break;
         }
     }
-    // A file cut off inside the element keeps nothing of it.
-    if (done && !xml.hasError())
-        m_tokens = tokens;
+    return elements;
+}
+
+void DesignElementKeeper::Load(const QString &path, const QString &name)
+{
+    // Every page keeps its own element of the same file: it is read once per opening.
+    using Elements = QHash<QString, QList<Token>>;
+    const Elements elements =
+        XmlReadScope::Once<Elements>(QStringLiteral("top-level elements"), path, [&path]() { return TopLevelElements(path); });
+    m_tokens = elements.value(name);
 }
 
 bool DesignElementKeeper::Save(QXmlStreamWriter *writer) const

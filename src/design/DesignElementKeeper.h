@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QHash>
 #include <QList>
 #include <QString>
 #include <QXmlStreamAttributes>
@@ -30,5 +31,9 @@ private:
         QXmlStreamAttributes attributes;
         QString text;
     };
+    // Each child of the document element, the first of every name, as tokens. Nothing from a
+    // file the XML readers refuse; an element cut off by the end of the file is not complete
+    // and not kept.
+    static QHash<QString, QList<Token>> TopLevelElements(const QString &path);
     QList<Token> m_tokens;
 };

@@ -88,19 +88,31 @@ void Call(const std::function<void()> &f)
 
 } // namespace
 
-DesignChipIdentity DesignFileReader::ReadChipIdentity(const QString &path)
+DesignChipIdentity DesignFileReader::ReadChipIdentity(const QString &path, FileProblem *problem)
 {
     DesignChipIdentity chip;
-    chip.series = ReadDesignFileValue(path, QStringLiteral("MCUInfo"), QStringLiteral("MCUSerials"));
-    chip.device = ReadDesignFileValue(path, QStringLiteral("MCUInfo"), QStringLiteral("MCUName"));
-    chip.package = ReadDesignFileValue(path, QStringLiteral("MCUInfo"), QStringLiteral("MCUPackage"));
+    QDomDocument doc;
+    FileProblem found;
+    if (LoadXmlDocument(path, &doc, &found)) {
+        const QDomElement info = FirstChildElementNamed(doc.documentElement(), QStringLiteral("MCUInfo"));
+        chip.series = FirstChildElementNamed(info, QStringLiteral("MCUSerials")).text();
+        chip.device = FirstChildElementNamed(info, QStringLiteral("MCUName")).text();
+        chip.package = FirstChildElementNamed(info, QStringLiteral("MCUPackage")).text();
+        if (doc.documentElement().tagName() != QLatin1String("Root") || info.isNull())
+            found = FileProblem::NotDesignFile;
+        else if (chip.series.isEmpty() || chip.device.isEmpty() || chip.package.isEmpty())
+            found = FileProblem::NoChip;
+    }
+    if (problem)
+        *problem = found;
     return chip;
 }
 
-bool DesignFileReader::CheckDesignFile(const DesignChipIdentity &chip, QWidget *parent)
+bool DesignFileReader::CheckDesignFile(const DesignChipIdentity &chip, QWidget *parent, const QString &path,
+                                       const FileProblem &problem)
 {
     if (chip.series.isEmpty() || chip.device.isEmpty() || chip.package.isEmpty()) {
-        ShowOpenError(parent, tr("Open file error, can not get MCU information!"));
+        ShowOpenError(parent, problem.AfterMessage(tr("Open file error, can not get MCU information!"), path));
         return false;
     }
     // The series and device name the device description's folder and file.
@@ -119,12 +131,69 @@ bool DesignFileReader::CheckDesignFile(const DesignChipIdentity &chip, QWidget *
 bool DesignFileReader::ReadCheckedChipIdentity(const QString &path, DesignChipIdentity *chip,
                                                QWidget *parent)
 {
-    const DesignChipIdentity read = ReadChipIdentity(path);
-    if (!CheckDesignFile(read, parent))
+    FileProblem problem;
+    const DesignChipIdentity read = ReadChipIdentity(path, &problem);
+    if (!CheckDesignFile(read, parent, path, problem))
         return false;
     if (chip)
         *chip = read;
     return true;
+}
+
+QStringList DesignFileReader::EntriesThatDoNotFit(const QString &path, const QList<MCUPinsBaseInfo> &pins,
+                                                  const QStringList &pageElements)
+{
+    QStringList lines;
+    auto pinNamed = [&pins](const QString &name) -> const MCUPinsBaseInfo * {
+        for (const MCUPinsBaseInfo &pin : pins) {
+            if (pin.PinName == name)
+                return &pin;
+        }
+        return nullptr;
+    };
+    QDomDocument doc;
+    if (!LoadXmlDocument(path, &doc))
+        return lines;
+    const QDomElement root = doc.documentElement();
+
+    static const QStringList frame = {"ForgeBoardVersion", "MCUInfo", "PINInfo", "ProjectInfomation"};
+    QStringList unknown;
+    for (QDomElement e = root.firstChildElement(); !e.isNull(); e = e.nextSiblingElement()) {
+        if (!frame.contains(e.tagName()) && !pageElements.contains(e.tagName()) && !unknown.contains(e.tagName()))
+            unknown.append(e.tagName());
+    }
+    for (const QString &name : qAsConst(unknown))
+        lines.append(tr("%1: the device has no such peripheral or page").arg(name));
+
+    QList<PinInfoRecord> records;
+    ReadPinInfo(path, &records);
+    for (const PinInfoRecord &record : qAsConst(records)) {
+        const MCUPinsBaseInfo *pin = pinNamed(record.pinname);
+        if (!pin) {
+            lines.append(tr("pin %1: the package has no such pin").arg(record.pinname));
+            continue;
+        }
+        for (const QString &signal : record.signalname.split(QLatin1Char(' '), Qt::SkipEmptyParts)) {
+            bool offered = false;
+            for (const PinFunctionInfo &function : pin->FunctionList)
+                offered = offered || function.Func == signal;
+            if (!offered)
+                lines.append(tr("pin %1: it does not offer %2").arg(record.pinname, signal));
+        }
+        bool number = false;
+        const int state = record.signaltype.toInt(&number, 10);
+        if (!number || state < 0 || state > MaxPinState)
+            lines.append(tr("pin %1: \"%2\" is no assignment state").arg(record.pinname, record.signaltype));
+    }
+
+    const QDomElement gpio = FirstChildElementNamed(root, QStringLiteral("GPIO"));
+    for (QDomElement signal = gpio.firstChildElement(QStringLiteral("Signal")); !signal.isNull();
+         signal = signal.nextSiblingElement(QStringLiteral("Signal"))) {
+        const QString pinName = signal.attribute(QStringLiteral("PinName"));
+        if (!pinNamed(pinName))
+            lines.append(tr("GPIO settings of pin %1: the package has no such pin").arg(pinName));
+    }
+    return lines;
 }
 
 bool DesignFileReader::ReadPinInfo(const QString &path, QList<PinInfoRecord> *records)

@@ -2,6 +2,7 @@
 
 #include "DesignFileRecords.h"
 #include "chipdb/DeviceRecords.h"
+#include "services/FileProblem.h"
 
 #include <QCoreApplication>
 #include <QList>
@@ -20,14 +21,24 @@ public:
     // Restore steps after the pages' own: pins, clock, DMA, DMA again, NVIC, GPIO, clock again.
     static const int FurtherRestoreSteps = 7;
 
-    // MCUInfo as it stands in the file; empty texts for what is missing.
-    static DesignChipIdentity ReadChipIdentity(const QString &path);
+    // MCUInfo as it stands in the file; empty texts for what is missing. Why it could not be
+    // read whole goes to `problem` (a file that is not there, damaged, no design...).
+    static DesignChipIdentity ReadChipIdentity(const QString &path, FileProblem *problem = nullptr);
     // True when the catalogue knows the series, the device within it and the package, and the
-    // series and device names are fit to become file names. Otherwise the reason is shown.
-    static bool CheckDesignFile(const DesignChipIdentity &chip, QWidget *parent = nullptr);
+    // series and device names are fit to become file names. Otherwise the reason is shown, with
+    // the file's problem on a second line when the chip could not be read from the file.
+    static bool CheckDesignFile(const DesignChipIdentity &chip, QWidget *parent = nullptr,
+                                const QString &path = QString(), const FileProblem &problem = FileProblem());
     // Both of the above: the first thing an open does, before any design is touched.
     static bool ReadCheckedChipIdentity(const QString &path, DesignChipIdentity *chip,
                                         QWidget *parent = nullptr);
+
+    // What an opened file holds that the device has no place for, one line each for the user:
+    // pin entries naming a pin the package lacks or a signal their pin does not offer (or no
+    // pin state), GPIO entries of pins the package lacks, and elements that name no page of the
+    // design (`pageElements`: the element names of the design's pages). Empty when all fits.
+    static QStringList EntriesThatDoNotFit(const QString &path, const QList<MCUPinsBaseInfo> &pins,
+                                           const QStringList &pageElements);
 
     // The PinSub records of the first PINInfo element. False when the file cannot be read or
     // parsed; true with an empty list when it holds no PINInfo.

@@ -2,6 +2,7 @@
 
 #include "services/SaveFileWhole.h"
 #include "services/MessageService.h"
+#include "services/FileProblem.h"
 
 
 #include <QFileInfo>
@@ -78,7 +79,8 @@ bool DesignFileWriter::WriteDesignFile(const QString &path, const DesignChipIden
         written = SaveXmlFileWhole(path, [&](QXmlStreamWriter *xml) { WriteBody(xml, chip, pins, savers); });
     }
     if (!written)
-        MessageService::instance().error(parent, tr("Save file error!"));
+        MessageService::instance().error(parent,
+                                         FileProblem::OfWriting(path).AfterMessage(tr("Save file error!"), path));
     return written;
 }
 

@@ -112,17 +112,60 @@ PinAssignment DevicePinInfo::AssignmentOfPin(const QString &pinName) const
     return PinAssignment();
 }
 
-bool DevicePinInfo::IsValidLabel(const QString &label)
+namespace {
+
+bool IsIdentifier(const QString &text)
 {
     static const QRegularExpression pattern(QStringLiteral("^[a-zA-Z_][a-zA-Z0-9_]*$"));
-    return label.isEmpty() || pattern.match(label).hasMatch();
+    return text.isEmpty() || pattern.match(text).hasMatch();
+}
+
+// Reserved for the implementation in every scope: "__" or "_" and a capital first.
+bool StartsReserved(const QString &text)
+{
+    return text.size() >= 2 && text.at(0) == QLatin1Char('_')
+           && (text.at(1) == QLatin1Char('_') || (text.at(1) >= QLatin1Char('A') && text.at(1) <= QLatin1Char('Z')));
+}
+
+// The keywords of C up to C23, where some of them became plain words.
+bool IsCKeyword(const QString &text)
+{
+    static const QStringList keywords = {
+        "alignas", "alignof", "auto", "bool", "break", "case", "char", "const", "constexpr", "continue",
+        "default", "do", "double", "else", "enum", "extern", "false", "float", "for", "goto", "if", "inline",
+        "int", "long", "nullptr", "register", "restrict", "return", "short", "signed", "sizeof", "static",
+        "static_assert", "struct", "switch", "thread_local", "true", "typedef", "typeof", "typeof_unqual",
+        "union", "unsigned", "void", "volatile", "while"};
+    return keywords.contains(text);
+}
+
+} // namespace
+
+bool DevicePinInfo::IsValidLabel(const QString &label)
+{
+    return IsIdentifier(label) && !StartsReserved(label) && !IsCKeyword(label);
 }
 
 QString DevicePinInfo::ValidLabelPrefix(QString text)
 {
-    while (!IsValidLabel(text))
+    while (!IsIdentifier(text) || StartsReserved(text))
         text.chop(1);
     return text;
+}
+
+QString DevicePinInfo::PinWithLabel(const QString &label, const QString &pinName) const
+{
+    if (label.isEmpty())
+        return QString();
+    for (const MCUPinsBaseInfo &pin : pinsList) {
+        if (!pin.NotRemapped || IsSameSignal(pin.PinName, pinName))
+            continue;
+        for (const PinFunctionInfo &function : pin.FunctionList) {
+            if (function.State > 0 && function.UserLabel == label)
+                return pin.PinName;
+        }
+    }
+    return QString();
 }
 
 bool DevicePinInfo::LabelFunctionsInUse(MCUPinsBaseInfo &pin, const QString &label)

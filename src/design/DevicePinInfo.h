@@ -45,10 +45,16 @@ public:
     // The same for the active record of that exact name; empty when there is none.
     PinAssignment AssignmentOfPin(const QString &pinName) const;
 
-    // A user label is a C identifier or empty (no label).
+    // A user label is a C identifier or empty (no label), neither a C keyword nor a reserved
+    // identifier ("__x", "_X"): it becomes a name in the generated code.
     static bool IsValidLabel(const QString &label);
-    // The longest beginning of the text that is a valid label.
+    // The longest beginning of the text that a label may start with: letters, digits and
+    // underscores, not a digit first and never a reserved identifier's beginning. A keyword is
+    // such a beginning (more may follow) and is refused only as the whole label.
     static QString ValidLabelPrefix(QString text);
+    // The active pin, other than pinName, that carries the label on a function in use; empty
+    // when none does. Two pins under one name would clash in the generated code.
+    QString PinWithLabel(const QString &label, const QString &pinName) const;
     // Gives every function in use of the record the label; false when none is in use.
     static bool LabelFunctionsInUse(MCUPinsBaseInfo &pin, const QString &label);
     // The label belongs to the pin: every function in use of every active record of that name.

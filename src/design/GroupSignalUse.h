@@ -9,4 +9,5 @@ struct GroupSignalUse
     QString PinName;    // the group signal's pin name
     QString IOMode;     // the pin function's I/O mode
     int State = 0;      // the pin function's state
+    QString UserLabel;  // the pin function's user label, which moves with the signal
 };

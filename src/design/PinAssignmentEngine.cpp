@@ -40,6 +40,11 @@ bool GroupHasSignal(const PinSignalGroup &group, const QString &signal)
     return FirstGroupSignal(group, signal) != nullptr;
 }
 
+bool SameGroup(const PinSignalGroup &a, const PinSignalGroup &b)
+{
+    return a.IPName == b.IPName && a.GroupNum == b.GroupNum && a.GMUX == b.GMUX;
+}
+
 bool ListHasSignal(const QList<ModeSignal> &signalList, const QString &name)
 {
     for (const ModeSignal &signal : signalList) {
@@ -420,6 +425,7 @@ QList<GroupSignalUse> PinAssignmentEngine::GetGroupSignalUses(const PinSignalGro
                 use.PinName = groupSignal.PinName;
                 use.IOMode = function.IOMode;
                 use.State = function.State;
+                use.UserLabel = function.UserLabel;
                 uses.append(use);
             }
         }
@@ -494,6 +500,7 @@ void PinAssignmentEngine::PlaceSignalGroup(const QList<ModeSignal> &signalList, 
         if (PinFunctionInfo *function = GroupSignalFunction(group, use.SignalName)) {
             function->State = use.State;
             function->IOMode = use.IOMode;
+            function->UserLabel = use.UserLabel;
         }
     }
     for (const ModeSignal &signal : signalList) {
@@ -614,16 +621,20 @@ void PinAssignmentEngine::UpdatePinConfigInfoSlot(const QList<MCUPinsBaseInfo> &
                 }
                 continue;
             }
+            bool movedHere = false;
             for (int j = 0; j < pins.size(); ++j) {
                 if (!pins.at(j).NotRemapped || IsSameSignal(pins.at(j).PinName, name))
                     continue;
                 const int g = FirstFunction(pins.at(j), f.Func);
                 if (g < 0 || pins.at(j).FunctionList.at(g).State <= 0)
                     continue;
-                // The signal moves here with its claim and its I/O mode.
+                // The signal moves here with its claim, its I/O mode and its label.
                 const PinFunctionInfo &held = pins.at(j).FunctionList.at(g);
                 f.State = held.State;
                 f.IOMode = held.IOMode;
+                if (!held.UserLabel.isEmpty())
+                    f.UserLabel = held.UserLabel;
+                movedHere = true;
                 const QString otherName = pins.at(j).PinName;
                 const PinSignalGroup targetGroup = ChooseSignalGroup(f.Func, name);
                 const PinSignalGroup sourceGroup = GetHoldingSignalGroup(held.Func, otherName);
@@ -635,10 +646,51 @@ void PinAssignmentEngine::UpdatePinConfigInfoSlot(const QList<MCUPinsBaseInfo> &
                     FreeFunction(pins[j].FunctionList[g]);
                 }
             }
+            // Placed afresh, it still may not leave its peripheral's other signals in another group.
+            if (!movedHere)
+                PullGroupAlong(f.Func, name);
         }
         pins[target] = working;
     }
     RefreshPinModel();
+}
+
+QList<PinFunctionChange> PinAssignmentEngine::FunctionsClearedBy(const QList<MCUPinsBaseInfo> &records) const
+{
+    DevicePinInfo trial = *m_model;
+    PinAssignmentEngine(&trial).UpdatePinConfigInfoSlot(records);
+    auto touched = [&records](const QString &pinName) {
+        for (const MCUPinsBaseInfo &record : records) {
+            if (IsSameSignal(record.PinName, pinName))
+                return true;
+        }
+        return false;
+    };
+    // A peripheral signal now in use on a pin that did not carry it before has moved there.
+    auto arrivedElsewhere = [&](const QString &func) {
+        for (int i = 0; i < trial.pinsList.size(); ++i) {
+            const int f = FirstFunction(trial.pinsList.at(i), func);
+            if (f >= 0 && trial.pinsList.at(i).FunctionList.at(f).State > 0
+                && m_model->pinsList.at(i).FunctionList.at(f).State <= 0)
+                return true;
+        }
+        return false;
+    };
+    QList<PinFunctionChange> cleared;
+    for (int i = 0; i < m_model->pinsList.size(); ++i) {
+        const MCUPinsBaseInfo &before = m_model->pinsList.at(i);
+        if (!before.NotRemapped || touched(before.PinName))
+            continue;
+        for (int f = 0; f < before.FunctionList.size(); ++f) {
+            const PinFunctionInfo &function = before.FunctionList.at(f);
+            if (function.State <= 0 || trial.pinsList.at(i).FunctionList.at(f).State > 0)
+                continue;
+            if (!IsGPIOFunction(function.Func) && arrivedElsewhere(function.Func))
+                continue;
+            cleared.append({function.Func, before.PinName, QString()});
+        }
+    }
+    return cleared;
 }
 
 void PinAssignmentEngine::UpdatePinConfigInfoUserLabel(const MCUPinsBaseInfo &record)
@@ -776,12 +828,14 @@ void PinAssignmentEngine::MoveGroupSignals(const QList<GroupSignal> &targetSigna
     for (const GroupSignal &source : sourceSignals) {
         int state = 0;
         QString ioMode;
+        QString label;
         const int from = GroupPinIndex(source.PinName);
         if (from >= 0) {
             for (PinFunctionInfo &function : pins[from].FunctionList) {
                 if (function.Func == source.SignalName && function.State > 0) {
                     state = function.State;
                     ioMode = function.IOMode;
+                    label = function.UserLabel;
                     FreeFunction(function);
                 }
             }
@@ -792,8 +846,11 @@ void PinAssignmentEngine::MoveGroupSignals(const QList<GroupSignal> &targetSigna
             if (target.SignalName != source.SignalName)
                 continue;
             const int to = GroupPinIndex(target.PinName);
-            if (to >= 0 && FirstFunction(pins.at(to), source.SignalName) >= 0)
-                ApplySignalToPin(to, source.SignalName, state, ioMode);
+            const int f = to < 0 ? -1 : FirstFunction(pins.at(to), source.SignalName);
+            if (f < 0)
+                continue;
+            ApplySignalToPin(to, source.SignalName, state, ioMode);
+            pins[to].FunctionList[f].UserLabel = label;
         }
     }
     // A timer left in multiplexed output under a signal that holds it gives way.
@@ -811,6 +868,78 @@ void PinAssignmentEngine::MoveGroupSignals(const QList<GroupSignal> &targetSigna
             }
         }
     }
+}
+
+void PinAssignmentEngine::PullGroupAlong(const QString &signal, const QString &pinName)
+{
+    const PinSignalGroup target = ChooseSignalGroup(signal, pinName);
+    if (target.SignalList.isEmpty())
+        return;
+    for (const PinSignalGroup &group : GetGroupsWithSignal(signal)) {
+        if (SameGroup(group, target) || GetGroupSignalUses(group).isEmpty())
+            continue;
+        MoveGroupSignals(target.SignalList, group.SignalList);
+        ReleaseGroupTMRHold(group);
+        SetGroupTMRHold(target);
+    }
+}
+
+QList<PinFunctionChange> PinAssignmentEngine::GatherSplitGroups()
+{
+    QList<PinFunctionChange> changes;
+    QList<MCUPinsBaseInfo> &pins = m_model->pinsList;
+    QStringList done;
+    for (const PinSignalGroup &first : qAsConst(m_model->signalGroups)) {
+        if (done.contains(first.IPName))
+            continue;
+        done.append(first.IPName);
+        QList<PinSignalGroup> groups;
+        for (const PinSignalGroup &group : qAsConst(m_model->signalGroups)) {
+            if (group.IPName == first.IPName)
+                groups.append(group);
+        }
+        const int kept = BusiestGroupIndex(groups);
+        if (kept < 0)
+            continue;
+        const PinSignalGroup keeper = groups.at(kept);
+        bool changed = false;
+        for (int g = 0; g < groups.size(); ++g) {
+            if (g == kept)
+                continue;
+            bool left = false;
+            for (const GroupSignalUse &use : GetGroupSignalUses(groups.at(g))) {
+                const GroupSignal *home = FirstGroupSignal(keeper, use.SignalName);
+                // A pin both groups give the signal is no split.
+                if (home && IsSameSignal(home->PinName, use.PinName))
+                    continue;
+                PinFunctionInfo *from = FunctionOnGroupPin(use.PinName, use.SignalName);
+                if (!from || from->State <= 0)
+                    continue;
+                FreeFunction(*from);
+                left = true;
+                const int to = home ? GroupPinIndex(home->PinName) : -1;
+                const int f = to < 0 ? -1 : FirstFunction(pins.at(to), use.SignalName);
+                // Never at the cost of what the keeper's pin already carries.
+                if (f >= 0 && pins.at(to).FunctionList.at(f).State <= 0
+                    && CanPinTakeSignal(use.SignalName, pins.at(to))) {
+                    PinFunctionInfo &function = pins[to].FunctionList[f];
+                    function.State = use.State;
+                    function.IOMode = use.IOMode;
+                    function.UserLabel = use.UserLabel;
+                    changes.append({use.SignalName, use.PinName, pins.at(to).PinName});
+                } else {
+                    changes.append({use.SignalName, use.PinName, QString()});
+                }
+            }
+            if (left)
+                ReleaseGroupTMRHold(groups.at(g));
+            changed = changed || left;
+        }
+        if (changed)
+            SetGroupTMRHold(keeper);
+    }
+    RefreshPinModel();
+    return changes;
 }
 
 // ---------------------------------------------------------------------------------------

@@ -11,6 +11,13 @@
 
 class DevicePinInfo;
 
+// A signal taken off a pin by a change: moved to another pin, or cleared when `toPin` is empty.
+struct PinFunctionChange {
+    QString signal;
+    QString fromPin;
+    QString toPin;
+};
+
 // The rules that decide which pin takes which signal, on a device pin model it does not own.
 // It touches no widget: the package view forwards its slots here, then redraws its items
 // from the model and announces the new pin-out. Every operation that changes pins ends with
@@ -61,6 +68,9 @@ public:
     // --- updating from pin records ---
     void UpdatePinConfigInfoSlot(const QList<MCUPinsBaseInfo> &records);
     void UpdatePinConfigInfoUserLabel(const MCUPinsBaseInfo &record);
+    // The functions in use on pins other than the records' own that UpdatePinConfigInfoSlot
+    // would free (not move), worked out on a copy of the model: what the user is asked about.
+    QList<PinFunctionChange> FunctionsClearedBy(const QList<MCUPinsBaseInfo> &records) const;
     bool HasSingleEventOutPin() const;
 
     // --- group choice and group moves ---
@@ -74,6 +84,13 @@ public:
     QList<GroupSignal> GetHoldingGroupSignals(const QString &signal, const QString &pinName) const;
     void ApplySignalToPin(int index, const QString &signal, int state, const QString &ioMode);
     void MoveGroupSignals(const QList<GroupSignal> &targetSignals, const QList<GroupSignal> &sourceSignals);
+    // A signal placed on a pin brings the signals of its peripheral that stand in another
+    // group to the pins of the group chosen for it.
+    void PullGroupAlong(const QString &signal, const QString &pinName);
+    // One group per peripheral: signals that stand in another group than the busiest one of
+    // their peripheral move to its pins, or are cleared where they cannot go (a design file
+    // written before the rule). Returns what changed, in model order.
+    QList<PinFunctionChange> GatherSplitGroups();
 
     // --- what the drawing shows (model side of the pin display refresh) ---
     // Frees the labels of free functions and recomputes the shared-pin flags.

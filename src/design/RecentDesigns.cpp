@@ -5,6 +5,8 @@
 #include "chipdb/XmlDocumentFile.h"
 
 #include <QDateTime>
+#include <QDir>
+#include <QFileInfo>
 #include <QDomDocument>
 #include <QObject>
 #include <QVariant>
@@ -86,8 +88,11 @@ QList<RecentDesign> RecentDesigns::ReadRecentDesigns(const QString &listFile)
     return list;
 }
 
-bool RecentDesigns::UpdateRecentDesigns(const QString &path)
+bool RecentDesigns::UpdateRecentDesigns(const QString &given)
 {
+    // A relative path would name another file once the program runs from another folder.
+    const QString path =
+        given.isEmpty() || !QDir::isRelativePath(given.trimmed()) ? given : QFileInfo(given).absoluteFilePath();
     // The writer would drop such a character and the entry would name another file.
     if (!CanXmlCarry(path))
         return false;

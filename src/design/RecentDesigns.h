@@ -21,7 +21,8 @@ public:
 
     // The entries in file order; a missing, unreadable or malformed file gives none.
     static QList<RecentDesign> ReadRecentDesigns(const QString &listFile);
-    // Moves the path to the top with the current time, keeping at most five entries.
+    // Moves the path to the top with the current time, keeping at most five entries; a
+    // relative path is stored as the absolute path it names now.
     // False, with the old file whole, when the list cannot be written or the path holds a
     // character the list's XML cannot carry (a control character).
     static bool UpdateRecentDesigns(const QString &path);

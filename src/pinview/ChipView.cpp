@@ -3,6 +3,7 @@
 #include "widgets/WidgetStyles.h"
 
 #include "chipdb/ValueHelpers.h"
+#include "services/MessageService.h"
 #include "pinview/PinGraphicsView.h"
 #include "pinview/PinQGraphicsRectItem.h"
 #include "pinview/PinQGraphicsTextItem.h"
@@ -732,7 +733,34 @@ bool ChipView::CheckSignalGroupSwitch(const QString &signal, const QString &pinN
             break;
         }
     }
+    // Placed where no group fits, it would stand apart from its peripheral's signals in use.
+    if (!m_engine.ChooseSignalGroup(signal, pinName).SignalList.isEmpty())
+        return true;
+    for (const PinSignalGroup &group : m_engine.GetGroupsWithSignal(signal)) {
+        for (const GroupSignalUse &use : m_engine.GetGroupSignalUses(group)) {
+            if (!IsSameSignal(use.PinName, pinName))
+                return false;
+        }
+    }
     return true;
+}
+
+bool ChipView::ConfirmPinChanges(const QList<MCUPinsBaseInfo> &records)
+{
+    const QList<PinFunctionChange> cleared = m_engine.FunctionsClearedBy(records);
+    if (cleared.isEmpty())
+        return true;
+    QStringList lines;
+    for (const PinFunctionChange &change : cleared)
+        lines.append(tr("%1 on %2").arg(change.signal, change.fromPin));
+    const QString text = tr("Moving the signal group to its new pins clears:\n%1\n\nContinue?")
+                             .arg(lines.join(QLatin1Char('\n')));
+    const bool yes = MessageService::instance().ask(nullptr, MessageService::Kind::Question, tr("Question"), text,
+                                                    {{QMessageBox::Yes, tr("Yes")}, {QMessageBox::No, tr("No")}})
+                     == QMessageBox::Yes;
+    if (!yes)
+        RefreshPinDisplay();   // the menus show the model again
+    return yes;
 }
 
 void ChipView::ReceiveSignalPinNameChange(QString pinName, QString signalName)

@@ -63,6 +63,10 @@ public:
     void ClearPinHighlights();
     // Whether a grouped signal may be chosen on the pin from its menu.
     bool CheckSignalGroupSwitch(const QString &signal, const QString &pinName) const;
+    // Before records that move a signal group are handed over: when the move would free
+    // functions in use on other pins, the user is asked, naming each. False for "No", with
+    // every pin item showing the model again.
+    bool ConfirmPinChanges(const QList<MCUPinsBaseInfo> &records);
     // Switch a remap setting and rebuild the items of the pins it exchanges; emits nothing.
     void ApplyPinRemap(bool remap);
     void ApplyPinRemap1(bool remap);

@@ -48,6 +48,23 @@ QString Enter_UserLabel_Dialog::LabelRuleText()
     return tr("Label must be letters/numbers/underscores, and start with a letter or an underscore.");
 }
 
+QString Enter_UserLabel_Dialog::LabelRefusal(const DevicePinInfo *model, const QString &pinName, const QString &label)
+{
+    if (!DevicePinInfo::IsValidLabel(label))
+        return LabelRuleText();
+    const QString owner = model ? model->PinWithLabel(label, pinName) : QString();
+    if (!owner.isEmpty())
+        return tr("The label %1 is already used on pin %2.").arg(label, owner);
+    return QString();
+}
+
+QString Enter_UserLabel_Dialog::Refusal(const QString &label) const
+{
+    if (label.isEmpty())
+        return QString();
+    return m_check ? m_check(label) : LabelRefusal(nullptr, QString(), label);
+}
+
 void Enter_UserLabel_Dialog::Retranslate()
 {
     setWindowTitle(tr("Enter Label"));
@@ -62,6 +79,7 @@ void Enter_UserLabel_Dialog::Open(const QString &caption, const QString &label, 
 {
     m_captionLabel->setText(caption);
     m_labelEdit->setText(label);
+    m_openedLabel = label;
     showNormal();
     move(screenPos);
     m_shown = true;
@@ -75,14 +93,30 @@ void Enter_UserLabel_Dialog::UserLabel_LineEdit_textEdit(QString editText)
         MessageService::instance().error(nullptr, LabelRuleText());
         m_labelEdit->setText(text);
     }
+    if (!Refusal(text).isEmpty())
+        return;
     emit UserLabelEditFinished(text);
 }
 
 void Enter_UserLabel_Dialog::Value_LineEdit_editingFinished()
 {
-    const QString text = m_labelEdit->text();
-    if (!DevicePinInfo::IsValidLabel(text))
+    // The message box takes the focus, which finishes the edit once more.
+    if (m_refusing)
         return;
+    const QString text = m_labelEdit->text();
+    // Text the edits never let through (set from outside) keeps the box open, as before.
+    if (DevicePinInfo::ValidLabelPrefix(text) != text)
+        return;
+    const QString refusal = Refusal(text);
+    if (!refusal.isEmpty()) {
+        m_refusing = true;
+        MessageService::instance().error(nullptr, refusal);
+        m_refusing = false;
+        // The pin keeps the label it had when the box opened; the box stays open to mend it.
+        m_labelEdit->setText(m_openedLabel);
+        emit UserLabelEditFinished(m_openedLabel);
+        return;
+    }
     m_shown = false;
     close();
 }

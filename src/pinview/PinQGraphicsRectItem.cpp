@@ -463,6 +463,9 @@ void PinQGraphicsRectItem::checkedLibAction(QAction *tmp1Action)
     }
 
     handOver.append(working);
+    // Nothing changes when the user would rather keep what other pins carry.
+    if (chosen->isChecked() && !m_chipView->ConfirmPinChanges(handOver))
+        return;
     UpdateToolTip();
     int colour = 0;
     for (const PinFunctionInfo &function : working.FunctionList) {
@@ -500,6 +503,18 @@ Enter_UserLabel_Dialog *PinQGraphicsRectItem::OpenedLabelDialog()
         WidgetStyles::NoticeStyleSheets(m_labelDialog);
         connect(m_labelDialog, &Enter_UserLabel_Dialog::UserLabelEditFinished, this,
                 &PinQGraphicsRectItem::UserLabelEditFinished_Slot);
+        m_labelDialog->SetLabelCheck([this](const QString &label) {
+            // The label goes to the first record with a function in use.
+            QString pinName = m_pinInfoList.isEmpty() ? QString() : m_pinInfoList.last().PinName;
+            for (const MCUPinsBaseInfo &record : qAsConst(m_pinInfoList)) {
+                if (!DevicePinInfo::AssignmentOf(record).signalNames.isEmpty()) {
+                    pinName = record.PinName;
+                    break;
+                }
+            }
+            return Enter_UserLabel_Dialog::LabelRefusal(m_chipView ? m_chipView->PinModel() : nullptr, pinName,
+                                                        label);
+        });
     }
     return m_labelDialog;
 }

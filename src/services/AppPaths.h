@@ -2,15 +2,24 @@
 
 #include <QString>
 
-// Where the program keeps its files: settings, the recent designs list, the chip database
-// and the code preview folder all live beside the executable. Tests point the program
-// folder at a temporary directory; nothing else builds these paths by hand.
+// Where the program keeps its files. The chip database and the shipped files live beside the
+// executable; the settings, the recent designs list and the code preview folder too, unless
+// the user cannot write that folder (a system-wide installation): then they live in the user's
+// own folders, and settings found beside the program are copied there once. Tests point the
+// folders at temporary directories; nothing else builds these paths by hand.
 class AppPaths
 {
 public:
     static QString programDir();
     // An empty folder restores the executable's folder.
     static void setProgramDir(const QString &dir);
+    // Whether the user can write the program folder (tests may say no, as root writes anyway).
+    static bool programDirWritable();
+    static void setProgramDirReadOnly(bool readOnly);
+    // The user's configuration folder (QStandardPaths::AppConfigLocation); an empty folder
+    // restores it. The code preview goes below it, in "cache", when set by a test.
+    static QString userConfigDir();
+    static void setUserConfigDir(const QString &dir);
 
     static QString configFile();          // config.xml
     static QString recentDesignsFile();   // resentlyProject.xml

@@ -1,5 +1,7 @@
 #include "MessageService.h"
 
+#include <QSet>
+
 #include <QAbstractButton>
 #include <QCheckBox>
 #include <QFileDialog>
@@ -84,6 +86,15 @@ void MessageService::error(QWidget *parent, const QString &text)
     show(parent, m);
 }
 
+void MessageService::warningOnce(QWidget *parent, const QString &key, const QString &text)
+{
+    static QSet<QString> told;
+    if (told.contains(key))
+        return;
+    told.insert(key);
+    warning(parent, text);
+}
+
 QMessageBox::StandardButton MessageService::question(QWidget *parent, const QString &text,
                                                      QMessageBox::StandardButtons buttons,
                                                      QMessageBox::StandardButton defaultButton)
@@ -98,17 +109,17 @@ QMessageBox::StandardButton MessageService::question(QWidget *parent, const QStr
 
 QString MessageService::openFileName(QWidget *parent, const QString &caption, const QString &dir, const QString &filter)
 {
-    return choosePath(parent, {FileDialog::OpenFile, caption, dir, filter});
+    return choosePath(parent, {FileDialog::OpenFile, caption, dir, filter, QString()});
 }
 
 QString MessageService::saveFileName(QWidget *parent, const QString &caption, const QString &dir, const QString &filter)
 {
-    return choosePath(parent, {FileDialog::SaveFile, caption, dir, filter});
+    return choosePath(parent, {FileDialog::SaveFile, caption, dir, filter, QString()});
 }
 
 QString MessageService::existingDirectory(QWidget *parent, const QString &caption, const QString &dir)
 {
-    return choosePath(parent, {FileDialog::Directory, caption, dir, QString()});
+    return choosePath(parent, {FileDialog::Directory, caption, dir, QString(), QString()});
 }
 
 QMessageBox::StandardButton QtMessageService::show(QWidget *parent, const Message &message)
@@ -145,8 +156,16 @@ QString QtMessageService::choosePath(QWidget *parent, const FileDialog &dialog)
     switch (dialog.mode) {
     case FileDialog::OpenFile:
         return QFileDialog::getOpenFileName(parent, dialog.caption, dialog.directory, dialog.filter);
-    case FileDialog::SaveFile:
-        return QFileDialog::getSaveFileName(parent, dialog.caption, dialog.directory, dialog.filter);
+    case FileDialog::SaveFile: {
+        if (dialog.defaultSuffix.isEmpty())
+            return QFileDialog::getSaveFileName(parent, dialog.caption, dialog.directory, dialog.filter);
+        QFileDialog box(parent, dialog.caption, dialog.directory, dialog.filter);
+        box.setAcceptMode(QFileDialog::AcceptSave);
+        box.setDefaultSuffix(dialog.defaultSuffix);
+        if (box.exec() != QDialog::Accepted || box.selectedFiles().isEmpty())
+            return QString();
+        return box.selectedFiles().first();
+    }
     case FileDialog::Directory:
         return QFileDialog::getExistingDirectory(parent, dialog.caption, dialog.directory);
     }

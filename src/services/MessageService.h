@@ -32,6 +32,9 @@ public:
         QString caption;
         QString directory;
         QString filter;
+        // SaveFile: added to a name chosen without a suffix, before the dialog asks whether to
+        // replace an existing file.
+        QString defaultSuffix;
     };
 
     virtual ~MessageService() = default;
@@ -49,6 +52,9 @@ public:
     void information(QWidget *parent, const QString &text);
     void warning(QWidget *parent, const QString &text);
     void error(QWidget *parent, const QString &text);
+    // A warning shown the first time for `key` (a file the program could not write, say) and
+    // never again in this run: the user learns it once, not at every later attempt.
+    void warningOnce(QWidget *parent, const QString &key, const QString &text);
     QMessageBox::StandardButton question(QWidget *parent, const QString &text,
                                          QMessageBox::StandardButtons buttons = QMessageBox::Yes | QMessageBox::No,
                                          QMessageBox::StandardButton defaultButton = QMessageBox::NoButton);

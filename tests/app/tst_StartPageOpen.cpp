@@ -2,6 +2,7 @@
 #include "TestRegistry.h"
 #include "app/FormConfiguration.h"
 #include "app/MainWindow.h"
+#include "output/project/ProjectSetting.h"
 #include "design/RecentDesigns.h"
 #include "widgets/CustomCommandLinkButton.h"
 #include "chipdb/UiLanguage.h"
@@ -36,6 +37,13 @@ class TestStartPageOpen : public QObject
     static QList<CustomCommandLinkButton *> RecentButtons(const MainWindow &w)
     {
         return w.findChild<QWidget *>("RecentDesigns_GroupBox")->findChildren<CustomCommandLinkButton *>();
+    }
+
+    static QString ReadAll(const QString &path)
+    {
+        QFile file(path);
+        file.open(QIODevice::ReadOnly);
+        return QString::fromUtf8(file.readAll());
     }
 
     static void WriteRecentList(const QStringList &entries)
@@ -94,7 +102,8 @@ private slots:
         QCOMPARE(buttons.at(1)->objectName(), buttons.at(1)->text());
 
         QTest::mousePress(buttons.at(0), Qt::LeftButton);
-        QCOMPARE(messages.texts(), QStringList{"File is not exists!"});
+        QCOMPARE(messages.texts(),
+                 QStringList{"File is not exists!\n" + QDir::toNativeSeparators(gone) + ": the file does not exist"});
         QCOMPARE(RecentButtons(w).size(), 3);
 
         // A right press offers "Delete" and opens nothing.
@@ -137,7 +146,9 @@ private slots:
         w.show();
 
         w.OpenDesignFromCommandLine(MainWindow::DesignPathFromArguments({"prog", dir.file("none.VFBP")}));
-        QCOMPARE(messages.texts(), QStringList{"Open file error, can not get MCU information!"});
+        QCOMPARE(messages.texts(), QStringList{"Open file error, can not get MCU information!\n"
+                                               + QDir::toNativeSeparators(dir.file("none.VFBP"))
+                                               + ": the file does not exist"});
         QVERIFY(w.isVisible());
         QVERIFY(!w.DesignWindow()->isVisible());
 
@@ -148,6 +159,62 @@ private slots:
         QVERIFY(w.DesignWindow()->isVisible());
         QCOMPARE(w.DesignWindow()->m_designFilePath, file);
         QCOMPARE(RecentDesigns::ReadRecentDesigns(RecentDesigns::ListFile()).value(0).path, file);
+        w.DesignWindow()->hide();
+    }
+
+    // Save As to a new folder under a name without extension; the program started later in
+    // another folder, with the design named relative to the first one, then once more from a
+    // third: the recent entry opens the file, whose project is the new one.
+    void saveAsThenReopenFromAnotherFolder()
+    {
+        TempProgramDir dir(TempProgramDir::WithShippedDatabase);
+        RecordingMessageService messages;
+        const QString start = QDir::currentPath();
+        QVERIFY(QDir(dir.path()).mkpath("old") && QDir(dir.path()).mkpath("new/place") && QDir(dir.path()).mkpath("elsewhere"));
+        const QString old = DesignFile(dir, "old/first.VFBP");
+        const QString saved = dir.file("new/place/board.VFBP");
+        {
+            MainWindow w;
+            w.show();
+            w.OpenDesignFromCommandLine(old);
+            FormConfiguration *design = w.DesignWindow();
+            QCOMPARE(design->m_projectSetting->GetProjectName(), QString("first"));
+            messages.paths.enqueue(dir.file("new/place/board"));
+            design->SaveAsProject_Action_Triggered();
+            QCOMPARE(messages.texts(), QStringList{"Save file finished!"});
+            QCOMPARE(messages.dialogs.last().defaultSuffix, QString("VFBP"));
+            QVERIFY(QFile::exists(saved));
+            QCOMPARE(design->m_designFilePath, saved);
+            const QString text = ReadAll(saved);
+            QVERIFY2(text.contains("<ProjectName>board</ProjectName>"), qPrintable(text));
+            QVERIFY(text.contains("<ProjectLocation>" + dir.file("new/place") + "</ProjectLocation>"));
+            design->hide();
+        }
+
+        // Named relative to the folder the program starts in.
+        QVERIFY(QDir::setCurrent(dir.file("new")));
+        {
+            MainWindow w;
+            w.show();
+            w.OpenDesignFromCommandLine("place/board.VFBP");
+            QCOMPARE(w.DesignWindow()->m_designFilePath, saved);
+            QCOMPARE(RecentDesigns::ReadRecentDesigns(RecentDesigns::ListFile()).value(0).path, saved);
+            w.DesignWindow()->hide();
+        }
+
+        QVERIFY(QDir::setCurrent(dir.file("elsewhere")));
+        MainWindow w;
+        w.show();
+        const QList<CustomCommandLinkButton *> buttons = RecentButtons(w);
+        QVERIFY(!buttons.isEmpty());
+        messages.messages.clear();
+        messages.answers.enqueue(QMessageBox::Yes);
+        QTest::mousePress(buttons.first(), Qt::LeftButton);
+        QDir::setCurrent(start);
+        QCOMPARE(messages.texts(), QStringList{"Are you sure to open this design file?"});
+        QCOMPARE(w.DesignWindow()->m_designFilePath, saved);
+        QCOMPARE(w.DesignWindow()->m_projectSetting->GetProjectName(), QString("board"));
+        QCOMPARE(w.DesignWindow()->m_projectSetting->GetProjectLocation(), dir.file("new/place"));
         w.DesignWindow()->hide();
     }
 

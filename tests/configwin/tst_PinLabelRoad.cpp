@@ -11,7 +11,9 @@
 #include "pinview/CustomPinAction.h"
 #include "pinview/Enter_UserLabel_Dialog.h"
 #include "pinview/PinQGraphicsRectItem.h"
+#include "pinview/PinQGraphicsTextItemConfigedInfo.h"
 
+#include <QFile>
 #include <QLineEdit>
 #include <QTableWidget>
 #include <QTest>
@@ -155,6 +157,65 @@ private slots:
         const int pa6 = TableRow(table, "PA6");
         QVERIFY(pa6 >= 0);
         QVERIFY(!(table->item(pa6, 3)->flags() & Qt::ItemIsEditable));
+    }
+
+    // A label typed on PA9 for USART1_TX stays on USART1_TX when its group moves to PB6/PB7: in
+    // the pin view, the GPIO table, the design file and the generator's input. The GPIO settings
+    // an opened design held for the pin follow the signal too.
+    void labelAndSettingsFollowAGroupMove()
+    {
+        Session s;
+        FormConfiguration &w = s.w;
+        QVERIFY(Assign(w, 70, "PA9", "USART1_TX"));
+        QVERIFY(Assign(w, 71, "PA10", "USART1_RX"));
+        PinQGraphicsRectItem *pa9 = w.m_chipView->FindPinRectItem(70);
+        pa9->EnterLabelAction(nullptr);
+        QTest::keyClicks(pa9->LabelDialog()->LabelEdit(), "DBG_TX");
+        QTest::keyClick(pa9->LabelDialog()->LabelEdit(), Qt::Key_Return);
+
+        // A design file that holds a GPIO setting of PA9 beside the label.
+        const QString first = s.dir.file("first.VFBP");
+        QVERIFY(w.WriteDesignFile(first));
+        QFile file(first);
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        QString text = QString::fromUtf8(file.readAll());
+        file.close();
+        const QString labelLine = "<Parameters name=\"Label\" value=\"DBG_TX\"/>";
+        QVERIFY2(text.contains(labelLine), qPrintable(text));
+        text.replace(labelLine, "<Parameters name=\"GPIO_Speed\" value=\"High\"/>" + labelLine);
+        QVERIFY(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        file.write(text.toUtf8());
+        file.close();
+        QVERIFY(w.OpenDesign(first, true));
+        QCOMPARE(Fn(w, "PA9", "USART1_TX").UserLabel, QString("DBG_TX"));
+
+        QVERIFY(Assign(w, 92, "PB6", "USART1_TX"));
+        QVERIFY(s.messages.messages.isEmpty());
+        QCOMPARE(Fn(w, "PB6", "USART1_TX").UserLabel, QString("DBG_TX"));
+        QVERIFY(w.m_devicePinInfo->AssignmentOfPin("PA9").signalNames.isEmpty());
+        QCOMPARE(w.m_chipView->FindPinConfigedInfoItem(92)->toPlainText(), QString("DBG_TX"));
+        QTableWidget *table = w.m_gpioPage->Panel()->Table();
+        QCOMPARE(table->item(TableRow(table, "PB6"), 3)->text(), QString("DBG_TX"));
+        QCOMPARE(table->item(TableRow(table, "PA9"), 3)->text(), QString());
+
+        ProbeGenerator generator;
+        const DesignSnapshot snapshot(w.Design(), w.PageRecords());   // the generator reads its records
+        snapshot.FillGenerator(&generator);
+        QCOMPARE(PinNamed(generator.pins(), "PB6")->userLabel, QString("DBG_TX"));
+        QCOMPARE(PinNamed(generator.pins(), "PB6")->signalName, QString("USART1_TX"));
+        QVERIFY(!PinNamed(generator.pins(), "PA9") || PinNamed(generator.pins(), "PA9")->signalName.isEmpty());
+
+        const QString second = s.dir.file("second.VFBP");
+        QVERIFY(w.WriteDesignFile(second));
+        QFile saved(second);
+        QVERIFY(saved.open(QIODevice::ReadOnly));
+        const QString written = QString::fromUtf8(saved.readAll());
+        QVERIFY2(written.contains("<Signal SignalName=\"USART1_TX\" PinName=\"PB6\">\n"
+                                  "            <Parameters name=\"GPIO_Speed\" value=\"High\"/>\n"
+                                  "            <Parameters name=\"Label\" value=\"DBG_TX\"/>"),
+                 qPrintable(written));
+        QVERIFY(!written.contains("PinName=\"PA9\""));
+        QVERIFY(written.contains("<PinSub pinname=\"PB6\" signalname=\"USART1_TX\""));
     }
 
 private:

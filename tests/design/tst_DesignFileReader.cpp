@@ -4,6 +4,7 @@
 #include "design/DesignFileReader.h"
 #include "chipdb/ChipKind.h"
 
+#include <QDir>
 #include <QTest>
 
 namespace {
@@ -73,19 +74,25 @@ private slots:
     void unreadableChipLeavesTheCallersChipAlone_data()
     {
         QTest::addColumn<QString>("file");
-        QTest::newRow("no MCUPackage") << DesignFixture("missing_package.VFBP");
-        QTest::newRow("missing file") << DesignFixture("no_such_file.VFBP");
-        QTest::newRow("not XML") << DesignFixture("malformed.VFBP");
+        // The second line of the message: what is wrong with the file.
+        QTest::addColumn<QString>("reason");
+        QTest::newRow("no MCUPackage") << DesignFixture("missing_package.VFBP")
+                                       << "the design does not name its chip completely";
+        QTest::newRow("missing file") << DesignFixture("no_such_file.VFBP") << "the file does not exist";
+        QTest::newRow("not XML") << DesignFixture("malformed.VFBP") << "the file is damaged at line 1";
+        QTest::newRow("a folder") << DesignFixture("") << "this is a folder, not a file";
+        QTest::newRow("XML, no design") << DesignFixture("MCUList.xml") << "this is not a design file";
     }
     void unreadableChipLeavesTheCallersChipAlone()
     {
         QFETCH(QString, file);
+        QFETCH(QString, reason);
         TempProgramDir dir;
         QVERIFY(dir.addFixture("design/MCUList.xml", "VN48DB/MCUList.xml"));
         RecordingMessageService messages;
         DesignChipIdentity chip{"VN48D240", "VN48D240CBT7", "LQFP64"};
         QVERIFY(!DesignFileReader::ReadCheckedChipIdentity(file, &chip));
-        QCOMPARE(messages.texts(), QStringList{NoInfo});
+        QCOMPARE(messages.texts(), QStringList{NoInfo + "\n" + QDir::toNativeSeparators(file) + ": " + reason});
         QCOMPARE(chip.series, QString("VN48D240"));
         QCOMPARE(chip.device, QString("VN48D240CBT7"));
         QCOMPARE(chip.package, QString("LQFP64"));

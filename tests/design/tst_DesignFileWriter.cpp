@@ -166,7 +166,9 @@ private slots:
         savers.project = project.saver();
         const QString path = dir.filePath("missing/folder/design.VFBP");
         QVERIFY(!DesignFileWriter::WriteDesignFile(path, Chip, {}, savers));
-        QCOMPARE(messages.texts(), QStringList{"Save file error!"});
+        // The specified text, then the file and what is wrong.
+        QCOMPARE(messages.texts(),
+                 QStringList{"Save file error!\n" + QDir::toNativeSeparators(path) + ": the folder does not exist"});
         QCOMPARE(messages.messages.first().kind, MessageService::Kind::Error);
         QVERIFY(!QFile::exists(path));
     }
@@ -192,7 +194,8 @@ private slots:
         WithFileSizeLimit(1024, [&] { written = DesignFileWriter::WriteDesignFile(path, Chip, {}, savers); });
 
         QVERIFY(!written);
-        QCOMPARE(messages.texts(), QStringList{"Save file error!"});
+        QCOMPARE(messages.texts(), QStringList{"Save file error!\n" + QDir::toNativeSeparators(path)
+                                               + ": the file could not be written completely"});
         QCOMPARE(ReadText(path).toUtf8(), old);
         QCOMPARE(QDir(dir.path()).entryList(QDir::Files), QStringList{"design.VFBP"});
     }

@@ -388,7 +388,10 @@ private slots:
         const QString series = "        <MCUSerials>VN48C536E</MCUSerials>\n";
         const QString device = "        <MCUName>VN48C536ECBT7</MCUName>\n";
         const QString package = "        <MCUPackage>LQFP48</MCUPackage>\n";
-        QTest::newRow("no package") << series + device << "Open file error, can not get MCU information!";
+        // Followed by the file and the reason: "@FILE@" stands for the file.
+        QTest::newRow("no package") << series + device
+                                    << "Open file error, can not get MCU information!\n@FILE@: the design does not "
+                                       "name its chip completely";
         QTest::newRow("unknown device") << series + "        <MCUName>VN48C536EXXX</MCUName>\n" + package
                                         << "Open file error, MCU in file not supported.";
         QTest::newRow("device as a path") << series + "        <MCUName>../VN48C536E/VN48C536ECBT7</MCUName>\n"
@@ -413,7 +416,7 @@ private slots:
         messages.answers.enqueue(QMessageBox::No);
         messages.paths.enqueue(ChipFile(dir, "bad.VFBP", mcuInfo));
         w.OpenProject_Action_Triggered();
-        QCOMPARE(messages.texts().last(), message);
+        QCOMPARE(messages.texts().last(), QString(message).replace("@FILE@", QDir::toNativeSeparators(dir.file("bad.VFBP"))));
         QCOMPARE(messages.messages.last().kind, MessageService::Kind::Error);
         QVERIFY(view);
         QCOMPARE(w.m_chipView, view.data());
@@ -439,7 +442,8 @@ private slots:
 
         AssignUsart1TxByHand(&w);
         WithFileSizeLimit(before.size() / 2, [&w]() { w.SaveProject_Action_Triggered(); });
-        QCOMPARE(messages.texts(), QStringList{"Save file error!"});
+        QCOMPARE(messages.texts(), QStringList{"Save file error!\n" + QDir::toNativeSeparators(file)
+                                               + ": the file could not be written completely"});
         QCOMPARE(ReadText(file), before);
         QCOMPARE(RecentDesigns::ReadRecentDesigns(RecentDesigns::ListFile()).value(0).time, recent.value(0).time);
 
@@ -453,7 +457,8 @@ private slots:
         // Save As into a folder that does not exist: the design keeps its file.
         messages.paths.enqueue(dir.file("missing/other.VFBP"));
         w.SaveAsProject_Action_Triggered();
-        QCOMPARE(messages.texts().last(), QString("Save file error!"));
+        QCOMPARE(messages.texts().last(), "Save file error!\n" + QDir::toNativeSeparators(dir.file("missing/other.VFBP"))
+                                              + ": the folder does not exist");
         QCOMPARE(w.m_designFilePath, file);
         messages.answers.enqueue(QMessageBox::No);
         QVERIFY(w.close());
@@ -500,7 +505,8 @@ private slots:
 
         // A missing file is reported before any question; the entry stays.
         w.m_recentMenu->actions().at(2)->trigger();
-        QCOMPARE(messages.texts(), QStringList{"File is not exists!"});
+        QCOMPARE(messages.texts(), QStringList{"File is not exists!\n" + QDir::toNativeSeparators(dir.file("gone.VFBP"))
+                                               + ": the file does not exist"});
         QCOMPARE(w.m_recentMenu->actions().size(), 3);
 
         // Cancel at the confirmation leaves the design open.

@@ -176,7 +176,9 @@ private slots:
         messages.paths.enqueue(file);
         w.OpenProject_Action_Triggered();
         QVERIFY(w.WriteDesignFile(dir.file("again.VFBP")));
-        QCOMPARE(ReadText(dir.file("again.VFBP")), original);
+        // Saved under another name, it is that file's project.
+        QCOMPARE(ReadText(dir.file("again.VFBP")),
+                 QString(original).replace("<ProjectName>every_element<", "<ProjectName>again<"));
     }
 };
 

@@ -38,6 +38,75 @@ private slots:
         QTest::newRow("dash") << "ab-cd" << false;
         QTest::newRow("blank") << "ab cd" << false;
         QTest::newRow("non-ASCII letter") << QString::fromUtf8("引脚") << false;
+        // It becomes a name in the generated code.
+        QTest::newRow("keyword") << "int" << false;
+        QTest::newRow("short keyword") << "do" << false;
+        QTest::newRow("newer keyword") << "bool" << false;
+        QTest::newRow("keyword as a beginning") << "door" << true;
+        QTest::newRow("keyword's other case") << "Int" << true;
+        QTest::newRow("reserved, two underscores") << "__led" << false;
+        QTest::newRow("reserved, underscore and capital") << "_Led" << false;
+        QTest::newRow("reserved keyword") << "_Bool" << false;
+    }
+
+    // Typed as the user goes: a keyword may still grow into a fine label, and is refused with
+    // the rule's message only when the user finishes on it; the pin keeps the label it had.
+    void aKeywordIsRefusedWhenFinished()
+    {
+        RecordingMessageService messages;
+        ChipViewHarness h(Lqfp());
+        Enter_UserLabel_Dialog *box = OpenBoxOnPa2(h);
+        QTest::keyClicks(box->LabelEdit(), "do");
+        QVERIFY(messages.messages.isEmpty());
+        QTest::keyClick(box->LabelEdit(), Qt::Key_Return);
+        QCOMPARE(messages.texts(), QStringList({LabelError}));
+        QVERIFY(box->IsShown());
+        QCOMPARE(box->LabelEdit()->text(), QString());
+        QCOMPARE(Fn(h.model, "PA2", "USART2_TX").UserLabel, QString());
+
+        QTest::keyClicks(box->LabelEdit(), "door");
+        QTest::keyClick(box->LabelEdit(), Qt::Key_Return);
+        QVERIFY(!box->IsShown());
+        QCOMPARE(Fn(h.model, "PA2", "USART2_TX").UserLabel, QStringLiteral("door"));
+        QCOMPARE(messages.messages.size(), 1);
+    }
+
+    // Typed beginnings of a reserved identifier can never become a fine label.
+    void aReservedBeginningIsTakenAwayAtOnce()
+    {
+        RecordingMessageService messages;
+        ChipViewHarness h(Lqfp());
+        Enter_UserLabel_Dialog *box = OpenBoxOnPa2(h);
+        QTest::keyClicks(box->LabelEdit(), "_Led");
+        QCOMPARE(box->LabelEdit()->text(), QStringLiteral("_ed"));
+        QCOMPARE(messages.texts(), QStringList({LabelError}));
+        QCOMPARE(Fn(h.model, "PA2", "USART2_TX").UserLabel, QStringLiteral("_ed"));
+    }
+
+    // Two pins under one name would clash in the generated code: the message names the pin.
+    void aLabelOfAnotherPinIsRefusedNamingIt()
+    {
+        RecordingMessageService messages;
+        ChipViewHarness h(Lqfp());
+        h.Choose(3, "PA1", "USART2_CK");
+        h.Item(3)->EnterLabelAction(nullptr);
+        QTest::keyClicks(h.Item(3)->LabelDialog()->LabelEdit(), "Led");
+        QTest::keyClick(h.Item(3)->LabelDialog()->LabelEdit(), Qt::Key_Return);
+
+        Enter_UserLabel_Dialog *box = OpenBoxOnPa2(h);
+        QTest::keyClicks(box->LabelEdit(), "Led");
+        QTest::keyClick(box->LabelEdit(), Qt::Key_Return);
+        QCOMPARE(messages.texts(), QStringList({"The label Led is already used on pin PA1."}));
+        QVERIFY(box->IsShown());
+        QCOMPARE(Fn(h.model, "PA2", "USART2_TX").UserLabel, QString());
+        QCOMPARE(Fn(h.model, "PA1", "USART2_CK").UserLabel, QStringLiteral("Led"));
+
+        // Growing it into another name is fine.
+        QTest::keyClicks(box->LabelEdit(), "Led2");
+        QTest::keyClick(box->LabelEdit(), Qt::Key_Return);
+        QVERIFY(!box->IsShown());
+        QCOMPARE(Fn(h.model, "PA2", "USART2_TX").UserLabel, QStringLiteral("Led2"));
+        QCOMPARE(messages.messages.size(), 1);
     }
 
     void labelRule()

@@ -3,7 +3,7 @@
 #include "CustomFileSystemModel.h"
 #include "FindDialog.h"
 #include "MyQsciScintilla.h"
-#include "chipdb/ChipDatabaseReader.h"
+#include "chipdb/SettingsFile.h"
 #include "services/AppPaths.h"
 #include "widgets/WidgetStyles.h"
 
@@ -116,10 +116,8 @@ FormCodeView::~FormCodeView() = default;
 // decode nothing, so UTF-8 is used (and checked in the editors' menus) instead.
 QString FormCodeView::StoredEncoding()
 {
-    const QString config = AppPaths::configFile();
     QString stored;
-    if (QFileInfo::exists(config) && ChipDatabaseReader::ReadConfigValue(config, kEncodingKey, stored) &&
-        CodecNamed(stored))
+    if (SettingsFile::Read(kEncodingKey, stored) && CodecNamed(stored))
         return stored;
     return kDefaultEncoding;
 }
@@ -261,10 +259,7 @@ void FormCodeView::ChangeEncoding(const QString &encoding)
     for (const OpenFileList::Entry &entry : m_openFiles.entries())
         entry.editor->SetEncoding(encoding);
     ReloadAllFiles();
-    const QString config = AppPaths::configFile();
-    if (!QFileInfo::exists(config))
-        ChipDatabaseReader::CreateConfigFile(config);
-    ChipDatabaseReader::WriteConfigValue(config, kEncodingKey, encoding);
+    SettingsFile::Write(kEncodingKey, encoding);
 }
 
 void FormCodeView::SetupEditor(MyQsciScintilla *editor)

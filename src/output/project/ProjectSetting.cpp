@@ -4,6 +4,8 @@
 #include "chipdb/ChipDatabaseReader.h"
 #include "output/packages/PackageManager.h"
 #include "output/packages/PackageRepository.h"
+#include "chipdb/SettingsFile.h"
+#include "output/packages/PackageManager.h"
 #include "services/AppPaths.h"
 #include "services/MessageService.h"
 #include "widgets/CustomComboBox1.h"
@@ -87,10 +89,8 @@ ProjectSetting::ProjectSetting(QString seriesName, QString deviceName, int pid, 
         FlashSize = FlashSizeFromPid(pid) * 1024;
         SramSize = SramSizeFromPid(pid) * 1024;
     }
-    const QString config = AppPaths::configFile();
-    const bool haveConfig = QFileInfo::exists(config);
-    if (haveConfig)
-        ChipDatabaseReader::ReadConfigValue(config, QStringLiteral("PackagePath"), PackagePath);
+    const bool haveConfig = SettingsFile::Read(QStringLiteral("PackagePath"), PackagePath)
+                            || QFileInfo::exists(AppPaths::configFile());
     TemplateFolder = AppPaths::projectTemplateDir() + QLatin1Char('/') + SeriesName.toUpper();
 
     setWindowIcon(QIcon(QStringLiteral(":/image/VarnexIcon")));
@@ -140,12 +140,12 @@ ProjectSetting::ProjectSetting(QString seriesName, QString deviceName, int pid, 
 
     if (haveConfig) {
         QString location;
-        if (ChipDatabaseReader::ReadConfigValue(config, QStringLiteral("ProjectLocation"), location)) {
+        if (SettingsFile::Read(QStringLiteral("ProjectLocation"), location)) {
             LocationEdit->setText(location);
             ProjectFolder = location;
         }
         QString toolchain;
-        if (ChipDatabaseReader::ReadConfigValue(config, QStringLiteral("ToolchainIDE"), toolchain)) {
+        if (SettingsFile::Read(QStringLiteral("ToolchainIDE"), toolchain)) {
             const int entry = ToolchainChoice->findText(toolchain);
             if (entry >= 0)
                 ToolchainChoice->setCurrentIndex(entry);
@@ -481,11 +481,8 @@ void ProjectSetting::updateRepoPath(QString path)
 
 void ProjectSetting::closeEvent(QCloseEvent *event)
 {
-    const QString config = AppPaths::configFile();
-    if (!QFileInfo::exists(config))
-        ChipDatabaseReader::CreateConfigFile(config);
     if (!LocationEdit->text().trimmed().isEmpty())
-        ChipDatabaseReader::WriteConfigValue(config, QStringLiteral("ProjectLocation"), LocationEdit->text());
-    ChipDatabaseReader::WriteConfigValue(config, QStringLiteral("ToolchainIDE"), ToolchainChoice->currentText());
+        SettingsFile::Write(QStringLiteral("ProjectLocation"), LocationEdit->text());
+    SettingsFile::Write(QStringLiteral("ToolchainIDE"), ToolchainChoice->currentText());
     event->accept();
 }

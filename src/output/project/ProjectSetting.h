@@ -48,6 +48,15 @@ public:
     // Stores the path; when the file exists, the project takes its base name and folder (the
     // folder above when the file's folder bears the project name).
     void SetDesignFilePath(QString path);
+    // The project name and location as the fields show them.
+    struct ProjectPlace {
+        QString name;
+        QString location;
+    };
+    // What a design file at path gives, whether or not it exists yet.
+    static ProjectPlace ProjectPlaceOfDesign(const QString &path);
+    ProjectPlace CurrentProjectPlace() const;
+    void ShowProjectPlace(const ProjectPlace &place);
     void SetGeneratedFileList(QStringList names) { GeneratedFileNames = names; }
     void SetRemoveIncludePaths(QStringList paths) { IncludePathsToRemove = paths; }
 

@@ -25,17 +25,34 @@ QString FlagText(bool flag)
 void ProjectSetting::SetDesignFilePath(QString path)
 {
     DesignFilePath = path;
-    const QFileInfo file(path);
-    if (path.isEmpty() || !file.exists())
+    if (path.isEmpty() || !QFileInfo::exists(path))
         return;
-    ProjectName = file.completeBaseName();
-    NameEdit->setText(ProjectName);
-    QString location = file.absolutePath();
+    ShowProjectPlace(ProjectPlaceOfDesign(path));
+}
+
+ProjectSetting::ProjectPlace ProjectSetting::ProjectPlaceOfDesign(const QString &path)
+{
+    const QFileInfo file(path);
+    ProjectPlace place;
+    place.name = file.completeBaseName();
+    place.location = file.absolutePath();
     // A design kept in a folder of its own name lies inside its project folder.
-    if (QDir(location).dirName() == ProjectName)
-        location = location.left(location.lastIndexOf(QLatin1Char('/')));
-    ProjectFolder = location;
-    LocationEdit->setText(location);
+    if (QDir(place.location).dirName() == place.name)
+        place.location = place.location.left(place.location.lastIndexOf(QLatin1Char('/')));
+    return place;
+}
+
+ProjectSetting::ProjectPlace ProjectSetting::CurrentProjectPlace() const
+{
+    return {NameEdit->text(), LocationEdit->text()};
+}
+
+void ProjectSetting::ShowProjectPlace(const ProjectPlace &place)
+{
+    ProjectName = place.name;
+    NameEdit->setText(place.name);
+    ProjectFolder = place.location;
+    LocationEdit->setText(place.location);
 }
 
 bool ProjectSetting::WriteProjectInfo(QXmlStreamWriter &writer)

@@ -72,7 +72,7 @@ void GPIO_Configuration::LabelCellEdited(QTableWidgetItem *item)
         return;
     QTableWidget *table = m_panel->Table();
     const QString typed = item->text();
-    const QString label = DevicePinInfo::ValidLabelPrefix(typed);
+    QString label = DevicePinInfo::ValidLabelPrefix(typed);
     if (label != typed) {
         MessageService::instance().error(nullptr, Enter_UserLabel_Dialog::LabelRuleText());
         const QSignalBlocker quiet(table);
@@ -80,8 +80,19 @@ void GPIO_Configuration::LabelCellEdited(QTableWidgetItem *item)
     }
     const QTableWidgetItem *pinName = table->item(item->row(), PinNameColumn);
     const QTableWidgetItem *signalName = table->item(item->row(), SignalColumn);
-    if (pinName && signalName)
-        emit SendGPIOSignalsUserLabelChange(pinName->text(), signalName->text(), label);
+    if (!pinName || !signalName)
+        return;
+    // A keyword, or a label another pin carries: refused, the pin keeps its label.
+    const QString refusal =
+        label.isEmpty() ? QString() : Enter_UserLabel_Dialog::LabelRefusal(m_pinModel, pinName->text(), label);
+    if (!refusal.isEmpty()) {
+        if (label == typed || refusal != Enter_UserLabel_Dialog::LabelRuleText())
+            MessageService::instance().error(nullptr, refusal);
+        const QSignalBlocker quiet(table);
+        item->setText(m_pinModel ? m_pinModel->AssignmentOfPin(pinName->text()).userLabel : QString());
+        return;
+    }
+    emit SendGPIOSignalsUserLabelChange(pinName->text(), signalName->text(), label);
 }
 
 void GPIO_Configuration::RetranslateUi()
@@ -98,7 +109,28 @@ void GPIO_Configuration::ReceivePinCurrentSignal(QString, int) {}
 void GPIO_Configuration::ReciveAllConfigedSignals(DevicePinInfo *pinModel, bool, QString)
 {
     m_pinModel = pinModel;
+    FollowMovedSignals();
     RefreshTable();
+}
+
+void GPIO_Configuration::FollowMovedSignals()
+{
+    if (!m_pinModel)
+        return;
+    const QStringList pins = m_keptSignals.keys();
+    for (const QString &pinName : pins) {
+        const QString signalName = m_keptSignals.value(pinName).section(QLatin1Char(';'), 0, 0);
+        if (signalName.isEmpty() || m_pinModel->AssignmentOfPin(pinName).signalNames.contains(signalName))
+            continue;
+        for (const MCUPinsBaseInfo &pin : qAsConst(m_pinModel->pinsList)) {
+            const PinAssignment now = DevicePinInfo::AssignmentOf(pin);
+            if (pin.PinName == pinName || !now.signalNames.contains(signalName) || m_keptSignals.contains(pin.PinName))
+                continue;
+            m_keptSignals.insert(pin.PinName, m_keptSignals.take(pinName));
+            m_keptParameters.insert(pin.PinName, m_keptParameters.take(pinName));
+            break;
+        }
+    }
 }
 
 
@@ -106,6 +138,7 @@ void GPIO_Configuration::ResetConfig()
 {
     m_showType.clear();
     m_keptParameters.clear();
+    m_keptSignals.clear();
 }
 
 bool GPIO_Configuration::SaveGPIOConfig(QXmlStreamWriter *writer)
@@ -179,8 +212,10 @@ void GPIO_Configuration::LoadGPIOConfig(QString designFilePath)
             if (name == LabelParameter) {
                 if (!value.isEmpty() && DevicePinInfo::IsValidLabel(value))
                     emit SendGPIOSignalsUserLabelChange(pinName, signalName, value);
-            } else if (!name.isEmpty())
+            } else if (!name.isEmpty()) {
                 m_keptParameters[pinName].append({name, value});
+                m_keptSignals.insert(pinName, signalName);
+            }
         }
     }
     RefreshTable();

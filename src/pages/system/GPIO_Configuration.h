@@ -83,4 +83,7 @@ private:
     QString m_showType;   // as read; empty for "Show All"
     // Changed parameters (name, value) of a pin, by pin name, as read.
     QMap<QString, QList<QPair<QString, QString>>> m_keptParameters;
+    // The signal those parameters belong to, by pin name: they follow it to another pin.
+    QMap<QString, QString> m_keptSignals;
+    void FollowMovedSignals();
 };
