@@ -14,7 +14,6 @@
 #include "widgets/CustomComboBox1.h"
 #include "widgets/CustomCommandLinkButton.h"
 #include "widgets/CustomQTextBrowser.h"
-#include "widgets/FocusChain.h"
 #include "widgets/QWidgetE.h"
 #include "widgets/WidgetStyles.h"
 #include "chipdb/UiLanguage.h"
@@ -51,18 +50,13 @@ MainWindow::MainWindow(QWidget *parent)
 
     auto *content = new QWidgetE(this);
     content->setContentsMargins(0, 0, 0, 0);
-    // Into its scroll area while empty, and the widgets built inside it: a finished tree given a
-    // styled parent has the style sheets of all its widgets worked out again.
-    WidgetStyles::FillWithScrollArea(this, content);
-    m_content = content;
     auto *grid = new QGridLayout(content);
     grid->setContentsMargins(0, 0, 0, 0);
     grid->addLayout(CreateHeader(), 0, 0, 1, 3);
     grid->addLayout(CreateLanguageRow(), 1, 0);
     grid->addLayout(CreateContentColumn(), 2, 0, 1, 3);
-    WidgetStyles::NoticeStyleSheets(content);
-    // Built first, the scroll area still comes after the content in the Tab order.
-    FocusChain::GatherAfter(content);
+
+    WidgetStyles::FillWithScrollArea(this, content);
 
     resize(WidgetStyles::StartSize(1350, 600, content->height(), content->minimumSizeHint().width()));
 
@@ -94,9 +88,9 @@ QLayout *MainWindow::CreateHeader()
 {
     auto *row = new QHBoxLayout;
     row->setSpacing(0);
-    auto *logo = new QLabel(m_content);
+    auto *logo = new QLabel(this);
     logo->setPixmap(QPixmap(":/image/Logo_1.png"));
-    m_titleLabel = new QLabel(tr("        VN48 Forge Board"), m_content);
+    m_titleLabel = new QLabel(tr("        VN48 Forge Board"), this);
     m_titleLabel->setObjectName("Title_Label");
     m_titleLabel->setFont(Arial(16, 75));
     m_titleLabel->setStyleSheet("background:rgb(255, 255, 255); color: rgb(76, 171, 225);  font:bold;");
@@ -112,11 +106,11 @@ QLayout *MainWindow::CreateLanguageRow()
     row->setContentsMargins(0, 0, 0, 0);
     row->setSpacing(20);
     row->addItem(new QSpacerItem(20, 20, QSizePolicy::Expanding, QSizePolicy::Minimum));
-    m_languageLabel = new QLabel(m_content);
+    m_languageLabel = new QLabel(this);
     m_languageLabel->setFont(Arial(11));
     m_languageLabel->setFixedHeight(30);
     m_languageLabel->setAlignment(Qt::AlignRight | Qt::AlignHCenter | Qt::AlignVCenter);
-    m_languageCombo = new CustomComboBox1(m_content);
+    m_languageCombo = new CustomComboBox1(this);
     m_languageCombo->setObjectName("Language_ComboBox");
     m_languageCombo->addItem(tr("English"));
     m_languageCombo->addItem(tr("Chinese"));
@@ -129,7 +123,7 @@ QLayout *MainWindow::CreateLanguageRow()
 
 QPushButton *MainWindow::CreateGroupButton(const char *name)
 {
-    auto *button = new QPushButton(m_content);
+    auto *button = new QPushButton(this);
     button->setObjectName(name);
     button->setFont(Arial(13, 60));
     button->setFixedHeight(25);
@@ -142,7 +136,7 @@ QLayout *MainWindow::CreateContentColumn()
 {
     auto *column = new QVBoxLayout;
     column->setContentsMargins(20, 20, 20, 20);
-    m_welcomeLabel = new QLabel(m_content);
+    m_welcomeLabel = new QLabel(this);
     m_welcomeLabel->setFont(Arial(12, 0));
     m_welcomeLabel->setAlignment(Qt::AlignLeft);
     // A narrow screen wraps the greeting instead of pushing the language choice out of sight.
@@ -172,7 +166,7 @@ QLayout *MainWindow::CreateContentColumn()
 
 QGroupBox *MainWindow::CreateGroupBox(const char *name)
 {
-    auto *group = new QGroupBox(m_content);
+    auto *group = new QGroupBox(this);
     group->setObjectName(name);
     group->setStyleSheet(GroupStyle);
     return group;

@@ -69,7 +69,6 @@ private:
     void OpenDesignSequence(const QString &path);
 
     QTranslator *m_translator = nullptr;
-    QWidget *m_content = nullptr;   // the scrolled page every widget below is built in
     std::unique_ptr<FormConfiguration> m_designWindow;
     DeviceChooser *m_chooser = nullptr;
     QTimer *m_versionCheckTimer = nullptr;

@@ -52,27 +52,6 @@ void MoveToEnd(QWidget *root)
     }
 }
 
-void GatherAfter(QWidget *root)
-{
-    QWidget *window = root->window();
-    QList<QWidget *> moving;
-    for (QWidget *w = root->nextInFocusChain(); w && w != window && w != root; w = w->nextInFocusChain()) {
-        if (Focusable(w) && Inside(w, root))
-            moving.append(w);
-    }
-    // Qt moves a widget only behind a focusable one: root is made focusable for the moves.
-    const Qt::FocusPolicy policy = root->focusPolicy();
-    if (policy == Qt::NoFocus)
-        root->setFocusPolicy(Qt::TabFocus);
-    QWidget *previous = root;
-    for (QWidget *w : qAsConst(moving)) {
-        QWidget::setTabOrder(previous, w);
-        previous = w;
-    }
-    if (policy == Qt::NoFocus)
-        root->setFocusPolicy(Qt::NoFocus);
-}
-
 void PlaceWith(QWidget *widget, QWidget *region)
 {
     if (!Focusable(widget))

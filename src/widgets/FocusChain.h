@@ -11,10 +11,6 @@ namespace FocusChain {
 // joined its window last.
 void MoveToEnd(QWidget *root);
 
-// The focusable widgets of root, in their order, go right after root in the Tab order, before
-// the widgets that joined the window between root and them.
-void GatherAfter(QWidget *root);
-
 // A widget of region that joined late goes right after region in the Tab order, where it would
 // stand had it been built before region's other focusable widgets.
 void PlaceWith(QWidget *widget, QWidget *region);

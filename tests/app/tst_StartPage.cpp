@@ -67,24 +67,6 @@ class TestStartPage : public QObject
 {
     Q_OBJECT
 private slots:
-    // Tab goes from the language choice through the groups in reading order; the scroll area
-    // holding the page comes last.
-    void tabOrderFollowsThePage()
-    {
-        StartPageFixture fx;
-        auto window = startEnglish(fx);
-        QStringList order;
-        for (QWidget *w = window->nextInFocusChain(); w != window.get(); w = w->nextInFocusChain()) {
-            if (w->focusPolicy() != Qt::NoFocus)
-                order << (w->objectName().isEmpty() ? QString(w->metaObject()->className()) : w->objectName());
-        }
-        QCOMPARE(order.first(), QString("Language_ComboBox"));
-        QCOMPARE(order.mid(1, 3), (QStringList{"NewDisplay_PushButton", "Query_ComboBox", "ProductLine_ComboBox"}));
-        QVERIFY(order.indexOf("NewDesign_PushButton") < order.indexOf("OpenDisplay_PushButton"));
-        QVERIFY(order.indexOf("OpenDesign_PushButton") < order.indexOf("ListDisplay_PushButton"));
-        QCOMPARE(order.last(), QString("QScrollArea"));
-    }
-
     void startupLanguage_data()
     {
         QTest::addColumn<QString>("setting");
