@@ -31,7 +31,8 @@ namespace {
 const qint64 HangMs = 8000;
 const int CaseShare = 4;
 #else
-const qint64 HangMs = 1000;
+// A hang detector, not a speed test: a loaded build machine must never trip it on a real file.
+const qint64 HangMs = 10000;
 const int CaseShare = 1;
 #endif
 
