@@ -125,6 +125,8 @@ public:
     bool IsGpioPortUsed(QString portName) const;
     bool GenerateGpioFunction(QString outDir, QString &text);
     bool GenerateGpioHeaderFunction(QString outDir, QString &text);
+    // One GPIO emitter set up from the run, running the configuration or the header pass.
+    bool RunGpioPass(QString outDir, QString &text, bool header);
     bool GenerateGpioDeclaration(QString outDir, QString &text) { return GenerateGpioHeaderFunction(outDir, text); }
     bool KeepGpioFunction(QString &text);
     bool GenerateDmaChannelInit(QString outDir, QString &text);

@@ -353,21 +353,15 @@ bool GenerateCode_All::IsGpioPortUsed(QString portName) const
 
 bool GenerateCode_All::GenerateGpioFunction(QString outDir, QString &text)
 {
-    GenerateCode_GPIO gpio(m_chipKind, QStringLiteral("GPIO"));
-    gpio.SetPinList(m_pinList);
-    gpio.SetPinInfoList(m_pinTable);
-    gpio.SetNotUsedPinAnalog(m_notUsedPinAnalog);
-    gpio.SetCodeSplitIpFlag(m_codeSplitIP);
-    gpio.SetKeepUserCodeFlag(m_keepUserCode);
-    gpio.SetOutputDirectory(outDir);
-    gpio.SetTemplateRoot(m_templateRoot);
-    const bool ok = m_profile && m_profile->remapForm ? gpio.EmitGpioConfigGmux(text) : gpio.EmitGpioConfig(text);
-    m_diagnostics += gpio.Diagnostics();
-    m_droppedRegionNames += gpio.DroppedUserCodeRegions();
-    return ok;
+    return RunGpioPass(outDir, text, false);
 }
 
 bool GenerateCode_All::GenerateGpioHeaderFunction(QString outDir, QString &text)
+{
+    return RunGpioPass(outDir, text, true);
+}
+
+bool GenerateCode_All::RunGpioPass(QString outDir, QString &text, bool header)
 {
     GenerateCode_GPIO gpio(m_chipKind, QStringLiteral("GPIO"));
     gpio.SetPinList(m_pinList);
@@ -378,7 +372,13 @@ bool GenerateCode_All::GenerateGpioHeaderFunction(QString outDir, QString &text)
     gpio.SetKeepUserCodeFlag(m_keepUserCode);
     gpio.SetOutputDirectory(outDir);
     gpio.SetTemplateRoot(m_templateRoot);
-    const bool ok = gpio.EmitGpioHeader(text);
+    bool ok;
+    if (header)
+        ok = gpio.EmitGpioHeader(text);
+    else
+        ok = m_profile && m_profile->remapForm ? gpio.EmitGpioConfigGmux(text) : gpio.EmitGpioConfig(text);
+    if (!header) // the configuration pass names each missing pin once for the run
+        m_diagnostics += gpio.Diagnostics();
     m_droppedRegionNames += gpio.DroppedUserCodeRegions();
     return ok;
 }
