@@ -211,6 +211,7 @@ public slots:
     void ReceivePinCurrentSignal(QString signalInfo, int pinNum);
 
 private:
+    void ApplySemaphores(const QStringList &semaphores, bool enable);
     // --- mode panel ---
     void LoadModes(const XmlElementNode &description);
     void BuildModePanel();

@@ -244,36 +244,30 @@ QList<ModeSignal> IP_ModeAndConfiguration::GetSignalsNotUsedByOtherModes(QList<M
 
 void IP_ModeAndConfiguration::CancelSemaphore(QStringList semaphores)
 {
-    for (ProComboBox *box : qAsConst(m_comboBoxes))
-        box->CancelSemaphore(semaphores);
-    for (ProCheckBox *box : qAsConst(m_checkBoxes))
-        box->CancelSemaphore(semaphores);
-    if (m_paramPanel)
-        m_paramPanel->CancelSemaphore(semaphores);
-    for (DMASettingWidget *panel : qAsConst(m_dmaPanels)) {
-        if (!panel)
-            continue;
-        panel->CancelSemaphore(semaphores);
-        panel->refreshDAMSettingWidgetTable();
-    }
-    emit EnableSemaphore_To_OtherIP(m_item.InstanceName, semaphores, false);
+    ApplySemaphores(semaphores, false);
 }
 
 void IP_ModeAndConfiguration::EnableSemaphore(QStringList semaphores)
 {
+    ApplySemaphores(semaphores, true);
+}
+
+// Every holder of the page's choices takes the grant or withdrawal, then the other pages hear of it.
+void IP_ModeAndConfiguration::ApplySemaphores(const QStringList &semaphores, bool enable)
+{
     for (ProComboBox *box : qAsConst(m_comboBoxes))
-        box->EnableSemaphore(semaphores);
+        enable ? box->EnableSemaphore(semaphores) : box->CancelSemaphore(semaphores);
     for (ProCheckBox *box : qAsConst(m_checkBoxes))
-        box->EnableSemaphore(semaphores);
+        enable ? box->EnableSemaphore(semaphores) : box->CancelSemaphore(semaphores);
     if (m_paramPanel)
-        m_paramPanel->EnableSemaphore(semaphores);
+        enable ? m_paramPanel->EnableSemaphore(semaphores) : m_paramPanel->CancelSemaphore(semaphores);
     for (DMASettingWidget *panel : qAsConst(m_dmaPanels)) {
         if (!panel)
             continue;
-        panel->EnableSemaphore(semaphores);
+        enable ? panel->EnableSemaphore(semaphores) : panel->CancelSemaphore(semaphores);
         panel->refreshDAMSettingWidgetTable();
     }
-    emit EnableSemaphore_To_OtherIP(m_item.InstanceName, semaphores, true);
+    emit EnableSemaphore_To_OtherIP(m_item.InstanceName, semaphores, enable);
 }
 
 // ---------------------------------------------------------------- the pins
