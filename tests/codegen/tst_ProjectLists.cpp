@@ -179,6 +179,14 @@ private slots:
             QVERIFY2(onList.contains(name), qPrintable(name));
         for (const QString name : {"fb_gpio.c", "fb_gpio.h", "fb_usart.c", "fb_usart.h"})
             QVERIFY2(!onList.contains(name), qPrintable(name));
+        // Split on: the C536E family's DEBUG page set to the five-pin JTAG is no group in use; the
+        // C512 family never names a DEBUG pair.
+        Setup jtag;
+        jtag.split = true;
+        jtag.pages = {Page("DEBUG", "DEBUG", true, {Param("DEBUG", "JTAG_5PIN")})};
+        QVERIFY(generatorFor(jtag, d)->GetRemoveFileList().contains("fb_debug.c"));
+        jtag.kind = CHIP_C512;
+        QVERIFY(!generatorFor(jtag, d)->GetRemoveFileList().contains("fb_debug.c"));
         // No USB_DEVICE page: the device is unused, its application and stack go; the same with the
         // page in use keeps them. A disabled SYSTEM page names its files first.
         Setup noUsb;

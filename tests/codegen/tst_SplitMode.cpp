@@ -147,6 +147,29 @@ private slots:
             QVERIFY(!text.contains("fb_xmc_gpio_init") && !text.contains("xmc_bank"));
     }
 
+    // Only the NAND bank: the XMC file holds the pin function, then the bank; the NOR banks' functions
+    // leave the configuration source as absent instances.
+    void xmcNandBankOnly()
+    {
+        auto design = load();
+        QVERIFY(design);
+        for (const QString bank : {"XMC_NORFlash-PSRAM-LCD_1", "XMC_NORFlash-PSRAM-LCD_4"})
+            for (int i = 0; i < design->pages.size(); ++i)
+                if (design->pages.at(i).InstanceName == bank)
+                    design->pages.removeAt(i--);
+        enable(*design, "XMC_NANDFlash");
+        design->AddPin("PD14", "XMC_D0");
+        QTemporaryDir out;
+        const Run run = generate(*design, out.path());
+        QVERIFY2(run.ok, qPrintable(run.generator->Failure().step));
+        const QString xmc = readFile(out.path() + "/src/fb_xmc.c");
+        QVERIFY(definition(xmc, "fb_xmc_gpio_init") > 0);
+        QVERIFY(definition(xmc, "fb_xmc_bank2_nand_init") > definition(xmc, "fb_xmc_gpio_init"));
+        QVERIFY(!xmc.contains("nor_sram"));
+        const QString config = readFile(out.path() + "/src/vn48c536e_539_fb_config.c");
+        QVERIFY(!config.contains("fb_xmc_"));
+    }
+
     // A page of a split group whose section the configuration template lacks stops the run there.
     void pageWithoutSectionFails()
     {
