@@ -273,9 +273,10 @@ void FormConfiguration::CreateAllPages(QProgressDialog *loading, int progressBas
     ProgressStep(dialog);
     m_pageSplitter->addWidget(m_chipView);
     ProgressStep(dialog);
-    const QList<QWidget *> built = {m_peripheralsConfig, m_pageContainer, m_chipView};
-    for (QWidget *container : built)
-        WidgetStyles::NoticeStyleSheets(container);
+    // The pages are hidden: each is styled when first shown (styling every page here cost most of New).
+    WidgetStyles::NoticeStyleSheets(m_peripheralsConfig);
+    WidgetStyles::NoticeStyleSheet(m_pageContainer);
+    WidgetStyles::NoticeStyleSheets(m_chipView);
     // The package view is built before the pages (they are wired to it) but comes after them
     // in the Tab order.
     FocusChain::MoveToEnd(m_chipView);
