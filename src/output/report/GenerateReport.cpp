@@ -204,6 +204,8 @@ void GenerateReport::DrawReport(QPainter *painter, QPagedPaintDevice *device)
     DrawPinsConfiguration(painter);
     DrawClockTree(painter);
     DrawSoftwareProject(painter);
+    DrawPeripheralsAndMiddlewares(painter);
+    DrawSystemConfiguration(painter);
     DrawImportantNotice(painter);
 }
 
