@@ -199,6 +199,7 @@ void GenerateReport::BeginReport(QPainter *painter, QPagedPaintDevice *device)
 void GenerateReport::DrawReport(QPainter *painter, QPagedPaintDevice *device)
 {
     BeginReport(painter, device);
+    usesFreeRtos = false;   // set again by section 6 when FreeRTOS is reported
     DrawOverview(painter);
     DrawPinout(painter);
     DrawPinsConfiguration(painter);
