@@ -2,6 +2,7 @@
 #include "ReportFixture.h"
 #include "TestRegistry.h"
 
+#include <QGraphicsScene>
 #include <QTest>
 
 using namespace ReportDesigns;
@@ -176,6 +177,16 @@ private slots:
             QCOMPARE(s.device.images.last().rect.size().toSize(), placed);
             QCOMPARE(s.device.images.last().rect.x(), 50.0);
         }
+    }
+
+    // A diagram scene with nothing in it gives no picture, so no size of 0 to scale by.
+    void emptySceneGivesNoPicture()
+    {
+        QGraphicsScene scene;
+        QVERIFY(GenerateReport::ScenePicture(&scene, false).isNull());
+        scene.addRect(0, 0, 300, 120);
+        const QImage picture = GenerateReport::ScenePicture(&scene, false);
+        QVERIFY(picture.width() >= 300 && picture.height() >= 120);
     }
 
     // One long word in the last cell: a blank in its middle and a row twice as high; cells past
