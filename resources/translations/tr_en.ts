@@ -2003,6 +2003,114 @@ Continue?</translation>
             <source>VN48C611_C615_Info_6</source>
             <translation>(6) When no backup battery is fitted, connect VBAT to VDD and decouple it with a 100 nF capacitor to ground.</translation>
         </message>
+        <message>
+            <source>Disable</source>
+            <translation>Disable</translation>
+        </message>
+        <message>
+            <source>Enable</source>
+            <translation>Enable</translation>
+        </message>
+        <message>
+            <source>Peripherals and Middlewares Configuration</source>
+            <translation>Peripherals and Middlewares Configuration</translation>
+        </message>
+        <message>
+            <source>Parameter Setting</source>
+            <translation>Parameter Setting</translation>
+        </message>
+        <message>
+            <source>Sequence Diagram</source>
+            <translation>Sequence Diagram</translation>
+        </message>
+        <message>
+            <source>System Configuration</source>
+            <translation>System Configuration</translation>
+        </message>
+        <message>
+            <source> GPIO Configuration</source>
+            <translation> GPIO Configuration</translation>
+        </message>
+        <message>
+            <source>IP</source>
+            <translation>IP</translation>
+        </message>
+        <message>
+            <source>Signal</source>
+            <translation>Signal</translation>
+        </message>
+        <message>
+            <source> DMA Configuration</source>
+            <translation> DMA Configuration</translation>
+        </message>
+        <message>
+            <source>DMA Request</source>
+            <translation>DMA Request</translation>
+        </message>
+        <message>
+            <source>Nothing configuration in DMA Service.</source>
+            <translation>Nothing configuration in DMA Service.</translation>
+        </message>
+        <message>
+            <source>DMA request Settings:</source>
+            <translation>DMA request Settings:</translation>
+        </message>
+        <message>
+            <source> EDMA Configuration</source>
+            <translation> EDMA Configuration</translation>
+        </message>
+        <message>
+            <source>EDMA Request</source>
+            <translation>EDMA Request</translation>
+        </message>
+        <message>
+            <source>Nothing configuration in EDMA Service.</source>
+            <translation>Nothing configuration in EDMA Service.</translation>
+        </message>
+        <message>
+            <source>EDMA request Settings:</source>
+            <translation>EDMA request Settings:</translation>
+        </message>
+        <message>
+            <source>Channel</source>
+            <translation>Channel</translation>
+        </message>
+        <message>
+            <source>Direction</source>
+            <translation>Direction</translation>
+        </message>
+        <message>
+            <source>Priority</source>
+            <translation>Priority</translation>
+        </message>
+        <message>
+            <source> NVIC Configuration</source>
+            <translation> NVIC Configuration</translation>
+        </message>
+        <message>
+            <source>NVIC Interrupt Table</source>
+            <translation>NVIC Interrupt Table</translation>
+        </message>
+        <message>
+            <source>Enabled</source>
+            <translation>Enabled</translation>
+        </message>
+        <message>
+            <source>Preemption Priority</source>
+            <translation>Preemption Priority</translation>
+        </message>
+        <message>
+            <source>Sub Priority</source>
+            <translation>Sub Priority</translation>
+        </message>
+        <message>
+            <source>Uses FREERTOS Function</source>
+            <translation>Uses FREERTOS Function</translation>
+        </message>
+        <message>
+            <source>Unused</source>
+            <translation>Unused</translation>
+        </message>
     </context>
     <context>
         <name>CustomLineEdit1</name>

@@ -2003,6 +2003,114 @@ Continue?</source>
             <source>VN48C611_C615_Info_6</source>
             <translation>(6) 未使用备用电池时，将 VBAT 连接到 VDD，并通过 100 nF 电容对地去耦。</translation>
         </message>
+        <message>
+            <source>Disable</source>
+            <translation>禁用</translation>
+        </message>
+        <message>
+            <source>Enable</source>
+            <translation>使能</translation>
+        </message>
+        <message>
+            <source>Peripherals and Middlewares Configuration</source>
+            <translation>外设和中间件配置</translation>
+        </message>
+        <message>
+            <source>Parameter Setting</source>
+            <translation>参数设置</translation>
+        </message>
+        <message>
+            <source>Sequence Diagram</source>
+            <translation>时序图</translation>
+        </message>
+        <message>
+            <source>System Configuration</source>
+            <translation>系统配置</translation>
+        </message>
+        <message>
+            <source> GPIO Configuration</source>
+            <translation> GPIO配置</translation>
+        </message>
+        <message>
+            <source>IP</source>
+            <translation>IP</translation>
+        </message>
+        <message>
+            <source>Signal</source>
+            <translation>信号</translation>
+        </message>
+        <message>
+            <source> DMA Configuration</source>
+            <translation> DMA配置</translation>
+        </message>
+        <message>
+            <source>DMA Request</source>
+            <translation>DMA请求</translation>
+        </message>
+        <message>
+            <source>Nothing configuration in DMA Service.</source>
+            <translation>DMA服务中没有任何配置。</translation>
+        </message>
+        <message>
+            <source>DMA request Settings:</source>
+            <translation>DMA请求设置：</translation>
+        </message>
+        <message>
+            <source> EDMA Configuration</source>
+            <translation> EDMA配置</translation>
+        </message>
+        <message>
+            <source>EDMA Request</source>
+            <translation>EDMA请求</translation>
+        </message>
+        <message>
+            <source>Nothing configuration in EDMA Service.</source>
+            <translation>EDMA服务中没有任何配置。</translation>
+        </message>
+        <message>
+            <source>EDMA request Settings:</source>
+            <translation>EDMA请求设置：</translation>
+        </message>
+        <message>
+            <source>Channel</source>
+            <translation>通道</translation>
+        </message>
+        <message>
+            <source>Direction</source>
+            <translation>方向</translation>
+        </message>
+        <message>
+            <source>Priority</source>
+            <translation>优先级</translation>
+        </message>
+        <message>
+            <source> NVIC Configuration</source>
+            <translation> NVIC配置</translation>
+        </message>
+        <message>
+            <source>NVIC Interrupt Table</source>
+            <translation>NVIC中断表</translation>
+        </message>
+        <message>
+            <source>Enabled</source>
+            <translation>使能</translation>
+        </message>
+        <message>
+            <source>Preemption Priority</source>
+            <translation>抢占优先级</translation>
+        </message>
+        <message>
+            <source>Sub Priority</source>
+            <translation>子优先级</translation>
+        </message>
+        <message>
+            <source>Uses FREERTOS Function</source>
+            <translation>使用FREERTOS函数</translation>
+        </message>
+        <message>
+            <source>Unused</source>
+            <translation>未使用</translation>
+        </message>
     </context>
     <context>
         <name>CustomLineEdit1</name>
