@@ -225,10 +225,14 @@ void Mid_ModeAndConfiguration::BuildModeArea()
     }
     m_modeGridLayout->addItem(new QSpacerItem(1, 1, QSizePolicy::Expanding, QSizePolicy::Expanding), lastRow, 0, 1,
                               5);
+    // The room below the controls goes to the last row: the controls keep their own height.
+    m_modeGridLayout->setRowStretch(lastRow, 1);
     m_modeContentWidget->setLayout(m_modeGridLayout);
     m_modeContentWidget->setWindowFlags(m_modeContentWidget->windowFlags() | Qt::FramelessWindowHint);
     scroll->setWidget(m_modeContentWidget);
-    scroll->setWidgetResizable(false);
+    // Resizable, as on the peripheral pages: a fixed content kept the width of its first texts,
+    // so a longer translation was cut and a needless scroll bar showed.
+    scroll->setWidgetResizable(true);
     panelLayout->addWidget(m_modeButton, 0);
     panelLayout->addWidget(scroll, 1);
     panelLayout->addSpacerItem(new QSpacerItem(1, 1, QSizePolicy::Expanding, QSizePolicy::Expanding));
