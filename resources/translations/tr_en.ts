@@ -666,10 +666,6 @@ Continue?</translation>
             <translation>Mode and Configuration</translation>
         </message>
         <message>
-            <source>The modes and parameters of this middleware cannot be set in this version.</source>
-            <translation>The modes and parameters of this middleware cannot be set in this version.</translation>
-        </message>
-        <message>
             <source>Warning</source>
             <translation>Warning</translation>
         </message>

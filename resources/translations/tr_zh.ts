@@ -666,10 +666,6 @@ Continue?</source>
             <translation>模式与配置</translation>
         </message>
         <message>
-            <source>The modes and parameters of this middleware cannot be set in this version.</source>
-            <translation>此版本尚不能设置该中间件的模式和参数。</translation>
-        </message>
-        <message>
             <source>Warning</source>
             <translation>警告</translation>
         </message>

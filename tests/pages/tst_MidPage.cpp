@@ -364,6 +364,18 @@ private slots:
         // element is not.
         QCOMPARE(page->ReadTableRows(path, "Tasks").size(), 2);
         QVERIFY(page->ReadTableRows(path, "Queues").isEmpty());
+        // What the snapshot and the report read: the page's use, modes, parameters and tables.
+        const DesignPageRecord record = page->PlainRecord();
+        QCOMPARE(record.kind, DesignPageKind::Middleware);
+        QCOMPARE(record.page.InstanceName, QString("FREERTOS"));
+        QVERIFY(record.page.Enabled);
+        QCOMPARE(record.page.Modes, (QList<ModeSelection>{{"FREERTOS", "FREERTOS"}}));
+        QCOMPARE(record.page.Parameters.size(), 1);
+        QCOMPARE(record.page.Tables.size(), 2);
+        QCOMPARE(record.page.Tables.at(0).first, QString("Tasks"));
+        QCOMPARE(record.page.Tables.at(0).second.size(), 2);
+        QCOMPARE(record.page.Tables.at(0).second.at(0).at(1).CurrentValue, QString("2"));
+        QVERIFY(record.page.Tables.at(1).second.isEmpty());
         QCOMPARE(Element(Save(page.get())),
                  QString("<FREERTOS><Mode><ModeSub name=\"FREERTOS\" value=\"TRUE\"/></Mode>"
                          "<Parameters><ParametersSub name=\"configTICK_RATE_HZ\" value=\"500\"/></Parameters>"

@@ -116,10 +116,10 @@ Mid_ModeAndConfiguration::Mid_ModeAndConfiguration(QString series, QString devic
 
 Mid_ModeAndConfiguration::~Mid_ModeAndConfiguration()
 {
-    // The object pages live outside the tab widget until the tabs show them.
-    for (FreeRTOSTablePage *page : FreeRTOSTablePages())
-        delete page;
-    delete m_heapUsagePage;
+    // The object pages have no parent until the tabs show them; a page in a tab goes with it.
+    for (FreeRTOSTablePage *page : FreeRTOSPages())
+        if (!page->parent())
+            delete page;
     delete m_paramConfig;
 }
 
