@@ -4,7 +4,6 @@
 
 #include "MiddlewareSeries.h"
 #include "Mid_ParamSettingConfiguration.h"
-#include "freertos/FreeRTOSTablePage.h"
 #include "pages/peripheral/ProCheckBox.h"
 #include "pages/peripheral/ProComboBox.h"
 #include "widgets/CustomLineEdit.h"
