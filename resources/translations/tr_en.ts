@@ -666,8 +666,60 @@ Continue?</translation>
             <translation>Mode and Configuration</translation>
         </message>
         <message>
-            <source>The modes and parameters of this middleware cannot be set in this version.</source>
-            <translation>The modes and parameters of this middleware cannot be set in this version.</translation>
+            <source>Warning</source>
+            <translation>Warning</translation>
+        </message>
+        <message>
+            <source>The current configuration will be reset. Please confirm whether to continue?</source>
+            <translation>The current configuration will be reset. Please confirm whether to continue?</translation>
+        </message>
+        <message>
+            <source>Yes</source>
+            <translation>Yes</translation>
+        </message>
+        <message>
+            <source>Cancel</source>
+            <translation>Cancel</translation>
+        </message>
+        <message>
+            <source>Error</source>
+            <translation>Error</translation>
+        </message>
+        <message>
+            <source>No Mode Settings!</source>
+            <translation>No Mode Settings!</translation>
+        </message>
+        <message>
+            <source>Ok</source>
+            <translation>Ok</translation>
+        </message>
+        <message>
+            <source>Mode</source>
+            <translation>Mode</translation>
+        </message>
+        <message>
+            <source>Disable</source>
+            <translation>Disable</translation>
+        </message>
+        <message>
+            <source>Configuration</source>
+            <translation>Configuration</translation>
+        </message>
+        <message>
+            <source>Show Advanced Parameters</source>
+            <translation>Show Advanced Parameters</translation>
+        </message>
+        <message>
+            <source>Reset Configuration</source>
+            <translation>Reset Configuration</translation>
+        </message>
+        <message>
+            <source>Search</source>
+            <translation>Search</translation>
+        </message>
+        <message>
+            <source>Display parameter comments</source>
+            <translation>Display parameter comments</translation>
         </message>
     </context>
     <context>

@@ -666,8 +666,60 @@ Continue?</source>
             <translation>模式与配置</translation>
         </message>
         <message>
-            <source>The modes and parameters of this middleware cannot be set in this version.</source>
-            <translation>此版本尚不能设置该中间件的模式和参数。</translation>
+            <source>Warning</source>
+            <translation>警告</translation>
+        </message>
+        <message>
+            <source>The current configuration will be reset. Please confirm whether to continue?</source>
+            <translation>当前配置将被重置，请确认是否继续？</translation>
+        </message>
+        <message>
+            <source>Yes</source>
+            <translation>是</translation>
+        </message>
+        <message>
+            <source>Cancel</source>
+            <translation>取消</translation>
+        </message>
+        <message>
+            <source>Error</source>
+            <translation>错误</translation>
+        </message>
+        <message>
+            <source>No Mode Settings!</source>
+            <translation>没有模式设置！</translation>
+        </message>
+        <message>
+            <source>Ok</source>
+            <translation>确定</translation>
+        </message>
+        <message>
+            <source>Mode</source>
+            <translation>模式</translation>
+        </message>
+        <message>
+            <source>Disable</source>
+            <translation>禁用</translation>
+        </message>
+        <message>
+            <source>Configuration</source>
+            <translation>配置</translation>
+        </message>
+        <message>
+            <source>Show Advanced Parameters</source>
+            <translation>显示高级参数</translation>
+        </message>
+        <message>
+            <source>Reset Configuration</source>
+            <translation>重置配置</translation>
+        </message>
+        <message>
+            <source>Search</source>
+            <translation>搜索</translation>
+        </message>
+        <message>
+            <source>Display parameter comments</source>
+            <translation>显示参数注释</translation>
         </message>
     </context>
     <context>

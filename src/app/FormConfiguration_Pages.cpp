@@ -248,7 +248,7 @@ void FormConfiguration::CreateAllPages(QProgressDialog *loading, int progressBas
 
     for (const IPListItem &entry : qAsConst(m_middlewareList)) {
         auto *page = new Mid_ModeAndConfiguration(m_series, m_mcuName, entry, m_gpioDescription, m_pageContainer);
-        page->SetClockConfig(m_clockConfig);
+        page->SetPLLConfig(m_clockConfig);
         Wire(page, SIGNAL(SendIPStatusFlag(QString, IPSTATUS, bool)), m_peripheralsConfig,
              SLOT(ReceiveIPStatusFlag(QString, IPSTATUS, bool)));
         Wire(page, SIGNAL(SendIPStatusFlag(QString, IPSTATUS, bool)), this,
