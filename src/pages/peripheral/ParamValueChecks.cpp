@@ -55,7 +55,8 @@ bool IsMacAddress(const QString &value)
     return mac.match(value).hasMatch();
 }
 
-// Printable text that cannot end a C string or line early.
+} // namespace
+
 bool IsSafeFreeText(const QString &value)
 {
     for (const QChar c : value) {
@@ -64,8 +65,6 @@ bool IsSafeFreeText(const QString &value)
     }
     return true;
 }
-
-} // namespace
 
 bool CheckValueRange(const RefParameter &param)
 {
