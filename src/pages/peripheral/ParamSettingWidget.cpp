@@ -99,7 +99,7 @@ void ParamSettingWidget::AddGroupRow(const QString &group)
 {
     const bool folded = groupFoldedByName.value(group, newGroupFolded);
     auto *header = new QListWidgetItem(QIcon(QLatin1String(folded ? FoldedIcon : ExpandedIcon)), group);
-    header->setSizeHint(QSize(-1, 25));
+    header->setSizeHint(QSize(0, 25));
     addItem(header);
     itemGroups.insert(header, header);
     groupFolded.insert(header, folded);
@@ -122,7 +122,7 @@ bool ParamSettingWidget::AddParamRow(const QString &, const RefParameter &param)
         header->setForeground(QColor(255, 0, 0));
     paramWidgets.append(row);
     setItemWidget(item, row);
-    item->setSizeHint(QSize(-1, 25));
+    item->setSizeHint(QSize(0, 25));
     itemGroups.insert(item, header);
     item->setHidden(groupFolded.value(header, false));
     return ok;
