@@ -101,7 +101,10 @@ private slots:
         // An invisible parameter brings no row, no group and no status.
         panel.SetModeValue("Extra", "Extra");
         QVERIFY(!Headers(panel).contains("More"));
-        QCOMPARE(panel.GetParamValueByName("Hidden"), QString("99999"));
+        QCOMPARE(panel.GetParamValueByName("Hidden"), QString("99999"));   // above its Max, not shown
+        panel.SetModeValue("Mode", "Slow");
+        QCOMPARE(panel.GetParamStatus(), PARAM_VALID);
+        QCOMPARE(status.last().at(1).value<IPPARAMSTATUS>(), PARAM_VALID);
 
         // No mode left: the panel is empty.
         panel.SetModeSelections({{"Mode", ""}, {"Extra", ""}});
