@@ -7,6 +7,7 @@
 #include "widgets/CustomComboBox.h"
 #include "widgets/CustomLineEdit.h"
 
+#include <QComboBox>
 #include <QMenu>
 #include <QSignalSpy>
 #include <QTest>
@@ -110,6 +111,34 @@ private slots:
         panel.SetModeSelections({{"Mode", ""}, {"Extra", ""}});
         QCOMPARE(panel.count(), 0);
         QVERIFY(panel.GetParamList().isEmpty());
+    }
+
+    // Every editor type as the description reader delivers it: hexadecimal values with "0x",
+    // texts and addresses held to their own form, a reference to a missing parameter.
+    void typesOfTheDescription()
+    {
+        ParamSettingWidget panel("VN48C536E", "NET",
+                                 ChipDatabaseReader::LoadIPFile(QStringLiteral(FORGE_TEST_DATA_DIR "/params/types.xml")));
+        panel.SetModeValue("Common", "Common");
+        QCOMPARE(panel.GetParamStatus(), PARAM_VALID);
+        QCOMPARE(Row(panel, "Host")->LineEdit()->text(), QString("board"));
+        QCOMPARE(Row(panel, "Mac")->LineEdit()->text(), QString("00:00:44:45:56:01"));
+        QCOMPARE(Row(panel, "Offset")->CaptionText(), QString("Offset (-10-10)"));
+        QCOMPARE(Row(panel, "Gain")->CaptionText(), QString("Gain (0-2.5)"));
+        QCOMPARE(Row(panel, "Mask")->LineEdit()->text(), QString("0xFF"));
+        QCOMPARE(Row(panel, "Mask")->TypeChoice()->currentText(), QString("Hex"));
+        QCOMPARE(Row(panel, "Mask")->CaptionText(), QString("Mask (0x0-0xFFFF)"));
+        QCOMPARE(Row(panel, "Clock")->LineEdit()->text(), QString("8 MHz"));
+        QCOMPARE(panel.GetRefParameterByName("Count").Max, QString());   // no parameter "Limit"
+        QVERIFY(!Row(panel, "Host")->TypeChoice());
+
+        // A quote typed into the host name does not reach the parameter.
+        Row(panel, "Host")->LineEdit()->setText("bo\"ard");
+        Row(panel, "Host")->Value_LineEdit_editingFinished();
+        QVERIFY(!panel.IsChangePending());
+        Row(panel, "Mask")->LineEdit()->setText("0x1f");
+        Row(panel, "Mask")->Value_LineEdit_editingFinished();
+        QCOMPARE(panel.GetParamValueByName("Mask"), QString("0x001f"));
     }
 
     void variantFollowsItsCondition()
