@@ -495,6 +495,10 @@
             <source>The list of recent designs could not be saved in %1. The designs themselves are not affected.</source>
             <translation>The list of recent designs could not be saved in %1. The designs themselves are not affected.</translation>
         </message>
+        <message>
+            <source>These parameter values of the design file do not fit their parameters; the defaults stand in their place:</source>
+            <translation>These parameter values of the design file do not fit their parameters; the defaults stand in their place:</translation>
+        </message>
     </context>
     <context>
         <name>PeripheralsConfig</name>
@@ -3165,6 +3169,28 @@ Continue?</translation>
         <message>
             <source>A setting could not be saved in %1. It applies until the program closes.</source>
             <translation>A setting could not be saved in %1. It applies until the program closes.</translation>
+        </message>
+    </context>
+    <context>
+        <name>ParamSettingWidget</name>
+        <message>
+            <source>Expand All</source>
+            <translation>Expand All</translation>
+        </message>
+        <message>
+            <source>Fold All</source>
+            <translation>Fold All</translation>
+        </message>
+    </context>
+    <context>
+        <name>OneParamWidget</name>
+        <message>
+            <source>Parameter Description</source>
+            <translation>Parameter Description</translation>
+        </message>
+        <message>
+            <source>Dependency</source>
+            <translation>Dependency</translation>
         </message>
     </context>
 </TS>

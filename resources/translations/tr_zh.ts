@@ -495,6 +495,10 @@
             <source>The list of recent designs could not be saved in %1. The designs themselves are not affected.</source>
             <translation>最近设计列表无法保存到 %1。设计文件本身不受影响。</translation>
         </message>
+        <message>
+            <source>These parameter values of the design file do not fit their parameters; the defaults stand in their place:</source>
+            <translation>设计文件中的以下参数值与其参数不符，已改用默认值：</translation>
+        </message>
     </context>
     <context>
         <name>PeripheralsConfig</name>
@@ -3165,6 +3169,28 @@ Continue?</source>
         <message>
             <source>A setting could not be saved in %1. It applies until the program closes.</source>
             <translation>设置无法保存到 %1。它在程序关闭前有效。</translation>
+        </message>
+    </context>
+    <context>
+        <name>ParamSettingWidget</name>
+        <message>
+            <source>Expand All</source>
+            <translation>全部展开</translation>
+        </message>
+        <message>
+            <source>Fold All</source>
+            <translation>全部折叠</translation>
+        </message>
+    </context>
+    <context>
+        <name>OneParamWidget</name>
+        <message>
+            <source>Parameter Description</source>
+            <translation>参数说明</translation>
+        </message>
+        <message>
+            <source>Dependency</source>
+            <translation>依赖关系</translation>
         </message>
     </context>
 </TS>

@@ -288,7 +288,7 @@ QStringList IP_ModeAndConfiguration::GetInstanceDMAChannels() const
 
 QStringList IP_ModeAndConfiguration::GetInterruptEventGroups() const
 {
-    return m_paramPanel ? m_paramPanel->GetInterruptEventGroups() : QStringList();
+    return m_paramPanel ? m_paramPanel->GetExintInterruptGroups() : QStringList();
 }
 
 bool IP_ModeAndConfiguration::IsSecondModeSelected() const
