@@ -34,6 +34,7 @@ public:
     void SetEditContext(PinConfigRecord *row, QList<PinChoice> choices, bool pinNameEditable);
 
     PinConfigRecord *CurrentRow() const { return m_row; }
+    QList<PinNameChoice> Choices() const { return m_choices; }
     // The same line's record at a new address (its table replaced its copies); null: no editors.
     void SetCurrentRecord(PinConfigRecord *row) { m_row = row; }
 

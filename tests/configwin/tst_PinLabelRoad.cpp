@@ -165,7 +165,7 @@ private slots:
             gpio->TableLineClickedSlot(TableRow(table, "PA5"), LabelColumn);
             emit gpio->Delegate()->UserLabelChangedSignals(text);
             table->item(TableRow(table, "PA5"), LabelColumn)->setText(text);
-            QTest::qWait(80);
+            gpio->HandleTimeout();   // the table's next timer tick
         };
         type("led-red");
         QCOMPARE(messages.texts(), QStringList{Enter_UserLabel_Dialog::LabelRuleText()});
@@ -182,8 +182,7 @@ private slots:
     }
 
     // A label typed on PA9 for USART1_TX stays on USART1_TX when its group moves to PB6/PB7: in
-    // the pin view, the GPIO table, the design file and the generator's input. The GPIO settings
-    // an opened design held for the pin follow the signal too.
+    // the pin view, the GPIO table, the design file and the generator's input.
     void labelAndSettingsFollowAGroupMove()
     {
         Session s;
