@@ -142,8 +142,13 @@ class TestGPIOPage : public QObject
 {
     Q_OBJECT
 private slots:
-    void init() { SetUiLanguageFlag(0); }
-    void cleanup() { SetUiLanguageFlag(1); }
+    // English for every case; the flag of the program is left as it was found.
+    void init()
+    {
+        m_languageBefore = UiLanguageFlag;
+        SetUiLanguageFlag(0);
+    }
+    void cleanup() { SetUiLanguageFlag(m_languageBefore); }
 
     // A USART pin placed by its mode: its line, a setting changed in place, the record, the
     // peripheral's own GPIO tab and the search menu of the Signal on Pin column.
@@ -405,6 +410,9 @@ private slots:
         QCOMPARE(s.w.m_gpioPage->ShowTypeBox()->itemText(1), QString::fromUtf8("按外设分组"));
         QCoreApplication::removeTranslator(&zh);
     }
+
+private:
+    int m_languageBefore = 0;
 };
 
 FORGE_TEST_CLASS(TestGPIOPage)

@@ -118,8 +118,13 @@ class TestGPIOSettingWidget : public QObject
 {
     Q_OBJECT
 private slots:
-    void init() { SetUiLanguageFlag(0); }
-    void cleanup() { SetUiLanguageFlag(1); }
+    // English for every case; the flag of the program is left as it was found.
+    void init()
+    {
+        m_languageBefore = UiLanguageFlag;
+        SetUiLanguageFlag(0);
+    }
+    void cleanup() { SetUiLanguageFlag(m_languageBefore); }
 
     void pinSortKey_data()
     {
@@ -366,6 +371,9 @@ private slots:
         QCOMPARE(status.last().at(1).toInt(), int(IP_NOT_CONFIGURED));
         QVERIFY(!b.record("PB1")->listed);
     }
+
+private:
+    int m_languageBefore = 0;
 };
 
 FORGE_TEST_CLASS(TestGPIOSettingWidget)
