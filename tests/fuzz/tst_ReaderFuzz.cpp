@@ -3,6 +3,7 @@
 #include "TestRegistry.h"
 #include "app/FormConfiguration.h"
 #include "chipdb/ChipDatabaseReader.h"
+#include "chipdb/UiLanguage.h"
 #include "chipdb/ValueHelpers.h"
 #include "chipdb/XmlDocumentFile.h"
 #include "design/DesignElementKeeper.h"
@@ -10,6 +11,8 @@
 #include "design/DevicePinInfo.h"
 #include "design/PinAssignmentEngine.h"
 #include "design/RecentDesigns.h"
+#include "pages/system/GPIOSettingWidget.h"
+#include "pages/system/GPIO_Configuration.h"
 #include "pinview/ChipView.h"
 #include "pinview/CustomPinAction.h"
 #include "pinview/PinQGraphicsRectItem.h"
@@ -17,6 +20,7 @@
 #include <QBuffer>
 #include <QElapsedTimer>
 #include <QFile>
+#include <QTableWidget>
 #include <QTest>
 #include <QTranslator>
 #include <QXmlStreamWriter>
@@ -184,6 +188,9 @@ private slots:
     void initTestCase()
     {
         m_program.reset(new TempProgramDir(TempProgramDir::WithShippedDatabase));
+        // The table's English captions find the settings by their English comments.
+        const int language = UiLanguageFlag;
+        SetUiLanguageFlag(0);
         RecordingMessageService messages;
         QTranslator translator;
         FormConfiguration w;
@@ -195,10 +202,20 @@ private slots:
                     action->trigger();
         }
         w.m_chipView->ReceiveGPIOSignalsUserLabelChange("PB7", "GPIO_Output", "LED");
+        // A GPIO setting of PB7 for the GPIO element, set in the GPIO page's table.
+        GPIOSettingWidget *gpio = w.m_gpioPage->GpioTable();
+        for (int line = 0; line < gpio->Table()->rowCount(); ++line)
+            if (gpio->Table()->item(line, GPIOSettingWidget::PinNameColumn)->text() == "PB7") {
+                gpio->TableLineClickedSlot(line, GPIOSettingWidget::OutputLevelColumn);
+                gpio->Table()->item(line, GPIOSettingWidget::OutputLevelColumn)->setText("High");
+                break;
+            }
         m_goodDesign = m_program->file("good.VFBP");
         QVERIFY(w.WriteDesignFile(m_goodDesign));
         m_design = ReadBytes(m_goodDesign);
         QVERIFY(m_design.contains("<PinSub") && m_design.contains("LED") && m_design.contains("ProjectInfomation"));
+        SetUiLanguageFlag(language);
+        QVERIFY(m_design.contains("GPIO_OUTPUTLEVEL_HIGH"));
     }
     void cleanupTestCase() { m_program.reset(); }
 

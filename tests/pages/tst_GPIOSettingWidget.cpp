@@ -237,6 +237,22 @@ private slots:
         QVERIFY(!b.table.Delegate()->CurrentRow());
     }
 
+    // A setting edited on a line drawn before the pin view's last label change keeps that label.
+    void settingEditKeepsThePinModelsLabel()
+    {
+        DevicePinInfo model(FORGE_TEST_DATA_DIR "/gpio/nogroups.xml");
+        SetState(model, "PB1", "GPIO_Output", 1);
+        Bench b({"PB1"}, &model);
+        b.table.UpdateAllConfigedSignals({Bench::Entry("PB1", "GPIO_Output", "GPIO_Output")}, QString(), true);
+        model.SetUserLabel("PB1", "LED");
+        QSignalSpy labels(&b.table, &GPIOSettingWidget::SendGPIOSignalsUserLabelChange);
+        b.table.TableLineClickedSlot(0, Col::OutputLevelColumn);
+        b.table.Table()->item(0, Col::OutputLevelColumn)->setText("High");
+        QCOMPARE(Value(b.record("PB1"), "GPIO_Outputlevel"), QString("GPIO_OUTPUTLEVEL_HIGH"));
+        QCOMPARE(model.AssignmentOfPin("PB1").userLabel, QString("LED"));
+        QVERIFY(labels.isEmpty());
+    }
+
     // A line holding two signals asks the pin view for the first.
     void twoSignalLineQueriesTheFirst()
     {

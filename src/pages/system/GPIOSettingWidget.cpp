@@ -618,7 +618,10 @@ void GPIOSettingWidget::TableCellChangedSlot(int nRow, int)
         if (c >= 0)
             ApplySettingChange(parameter.DisplayComment, texts.at(OutputLevelColumn + c));
     }
-    ApplyUserLabel(label);
+    // Only a label the user changed goes to the pin model: a line drawn before the pin view's
+    // last label change must not take that label back.
+    if (label != before)
+        ApplyUserLabel(label);
     m_table->blockSignals(false);
     RefreshTable();
 }
