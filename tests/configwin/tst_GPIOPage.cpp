@@ -343,6 +343,21 @@ private slots:
         QVERIFY(usartSettings.isEmpty());
     }
 
+    // The whole design reset: the pins are freed and the GPIO page starts again from "Show All".
+    void wholeDesignReset()
+    {
+        Session s;
+        QVERIFY(s.assign(26, "PB13", "GPIO_Output"));
+        Edit(s.table(), "PB13", Col::OutputLevelColumn, "High");
+        s.w.m_gpioPage->ShowTypeBox()->setCurrentIndex(1);
+        s.messages.answers.enqueue(QMessageBox::Yes);
+        s.w.AllConfigReset();
+        QCOMPARE(s.w.m_gpioPage->ShowTypeBox()->currentIndex(), 0);
+        QVERIFY(!s.record("PB13")->listed);
+        QVERIFY(s.record("PB13")->gpioParameters.isEmpty());
+        QCOMPARE(Line(s.table(), "PB13"), -1);
+    }
+
     // What a design file may hold that does not fit: a label that breaks the rule is dropped and
     // named once, a value no longer offered keeps the default, unknown names are ignored, and a
     // file without a readable GPIO element opens with "Show All".
