@@ -319,6 +319,8 @@ QList<RefParameter> GPIOSettingWidget::BuildPinParameters(PinConfigRecord record
 void GPIOSettingWidget::ClearTableRows()
 {
     m_scrollPosition = m_table->verticalScrollBar()->value();
+    // The right-clicked cell goes with its line.
+    m_contextItem = nullptr;
     for (int row = m_table->rowCount() - 1; row >= 0; --row)
         m_table->removeRow(row);
     m_table->viewport()->update();
