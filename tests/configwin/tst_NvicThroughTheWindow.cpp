@@ -123,6 +123,8 @@ private slots:
         QCOMPARE(w.m_nvicPage->PriorityGroupComboBox()->currentIndex(), 4);
         QCOMPARE(w.m_nvicPage->ShowComboBox()->currentIndex(), 2);
         QVERIFY(!w.m_nvicInterrupts.at(usart)->available);
+        // A default the smaller group could not hold is back.
+        QCOMPARE(w.m_nvicInterrupts.at(RowOf(w, "PendSV_IRQ"))->preemptionPriority, 15);
         QVERIFY(messages.texts().contains("Reset succeed!"));
     }
 };

@@ -344,6 +344,12 @@ void NVIC_Configuration::ResetConfig()
 void NVIC_Configuration::ResetPage()
 {
     ResetConfig();
+    // The design's reset put the records back to their defaults, but a refresh under the old
+    // group may have cut a default the old group could not hold.
+    for (NvicInterruptInfo *record : qAsConst(m_records)) {
+        record->preemptionPriority = record->preemptionDefault;
+        record->subPriority = record->subDefault;
+    }
     m_table->RefreshTable();
 }
 
