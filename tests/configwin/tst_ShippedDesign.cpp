@@ -19,6 +19,7 @@
 #include "pages/system/GPIO_Configuration.h"
 #include "pages/system/NVIC_Configuration.h"
 #include "pages/system/NVIC_Settings.h"
+#include "widgets/CustomComboBox1.h"
 #include "pinview/ChipView.h"
 #include "pinview/CustomPinAction.h"
 #include "design/DevicePinInfo.h"
@@ -486,6 +487,8 @@ private slots:
         QCOMPARE(w.m_nvicPage->GetNVICSettings()->Table()->cellWidget(0, 0)->toolTip(), QString::fromUtf8("复位\n"));
         QCOMPARE(w.m_nvicPage->GetNVICSettings()->Table()->horizontalHeaderItem(0)->text(),
                  QString::fromUtf8("NVIC中断表"));
+        QCOMPARE(w.m_nvicPage->PriorityGroupComboBox()->currentText(), QString::fromUtf8("4位抢占优先级 0位子优先级"));
+        QCOMPARE(w.m_nvicPage->ShowComboBox()->currentText(), QString::fromUtf8("全部中断"));
         QString stored;
         QVERIFY(ChipDatabaseReader::ReadConfigValue(AppPaths::configFile(), "Language", stored));
         QCOMPARE(stored, QString("UI_CH"));
