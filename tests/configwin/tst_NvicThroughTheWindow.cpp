@@ -13,6 +13,7 @@
 #include "widgets/CustomComboBox2.h"
 
 #include <QCheckBox>
+#include <QFile>
 #include <QTableWidget>
 #include <QTest>
 #include <QTranslator>
@@ -102,6 +103,14 @@ private slots:
                 QVERIFY(generator.FillNvicConfigBody(body));
                 QCOMPARE(body, QString("  nvic_priority_group_config(NVIC_PRIORITY_GROUP_2);\n"
                                        "  nvic_irq_enable(USART1_IRQn, 3, 0);\n"));
+                // The interrupt file keeps the enabled row's handler and the system exceptions'.
+                QVERIFY(generator.WriteIntC(dir.path()));
+                QFile intC(dir.file("vn48c536e_539_int.c"));
+                QVERIFY(intC.open(QIODevice::ReadOnly));
+                const QString handlers = QString::fromLatin1(intC.readAll());
+                QVERIFY(handlers.contains("void USART1_IRQHandler(void)"));
+                QVERIFY(!handlers.contains("void USART2_IRQHandler(void)"));
+                QVERIFY(handlers.contains("void SysTick_Handler(void)"));
             }
             QVERIFY(w.WriteDesignFile(file));
         }
