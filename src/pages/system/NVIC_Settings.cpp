@@ -255,11 +255,31 @@ void NVIC_Settings::SetPriorityLimits(int preemptionMax, int preemptionMin, int 
     SetShowType(m_showType);
 }
 
+namespace {
+
+// The refresh runs after every change of any page: items and looks are only rebuilt when they
+// differ, which keeps it quick with many rows.
+void FillRange(CustomComboBox2 *combo, int minimum, int maximum)
+{
+    const int count = qMax(0, maximum - minimum + 1);
+    if (combo->count() == count && (count == 0 || combo->itemText(0) == QString::number(minimum)))
+        return;
+    combo->clear();
+    for (int value = minimum; value <= maximum; ++value)
+        combo->addItem(QString::number(value));
+}
+
+void SetComboEnabled(CustomComboBox2 *combo, bool enabled)
+{
+    if (combo->testAttribute(Qt::WA_Disabled) == enabled)
+        combo->setEnabled(enabled);
+}
+
+} // namespace
+
 void NVIC_Settings::FillPreemptionCombo(CustomComboBox2 *combo, NvicInterruptInfo *record)
 {
-    combo->clear();
-    for (int value = record->preemptionMinimum; value <= record->preemptionMaximum; ++value)
-        combo->addItem(QString::number(value));
+    FillRange(combo, record->preemptionMinimum, record->preemptionMaximum);
     if (record->preemptionPriority < record->preemptionMinimum || record->preemptionPriority > record->preemptionMaximum)
         record->preemptionPriority = record->preemptionMinimum;
     combo->setCurrentIndex(combo->findText(QString::number(record->preemptionPriority)));
@@ -267,9 +287,7 @@ void NVIC_Settings::FillPreemptionCombo(CustomComboBox2 *combo, NvicInterruptInf
 
 void NVIC_Settings::FillSubCombo(CustomComboBox2 *combo, NvicInterruptInfo *record)
 {
-    combo->clear();
-    for (int value = record->subMinimum; value <= record->subMaximum; ++value)
-        combo->addItem(QString::number(value));
+    FillRange(combo, record->subMinimum, record->subMaximum);
     // The sub priority is the item's index.
     if (combo->count() == 0)
         return;
@@ -378,11 +396,11 @@ void NVIC_Settings::RefreshTable()
         }
         if (CustomComboBox2 *combo = m_preemptionCombos.value(i)) {
             FillPreemptionCombo(combo, record);
-            combo->setEnabled(record->available && record->preemptionEditable);
+            SetComboEnabled(combo, record->available && record->preemptionEditable);
         }
         if (CustomComboBox2 *combo = m_subCombos.value(i)) {
             FillSubCombo(combo, record);
-            combo->setEnabled(record->available && record->subEditable);
+            SetComboEnabled(combo, record->available && record->subEditable);
         }
         if (QCheckBox *box = m_freeRtosBoxes.value(i)) {
             box->setEnabled(record->available && record->freeRTOSEditable);
