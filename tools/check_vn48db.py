@@ -484,7 +484,38 @@ def check_default(path, p):
         fail(path, "%s: default outside %s..%s" % (p.get("Name"), lo_text, hi_text))
 
 
-def check_description(path):
+# Interrupt rows the NVIC rules find by display name: one name in both languages.
+NVIC_RULE_ROWS = {"Reset_IRQ", "NonMaskableInt_IRQ", "HardFault_IRQ", "MemoryManagement_IRQ", "BusFault_IRQ",
+                  "UsageFault_IRQ", "SVCall_IRQ", "DebugMonitor_IRQ", "PendSV_IRQ", "SysTick_IRQ", "EMAC_IRQ"}
+NVIC_OWNER = re.compile(r"(E?DMA\d*_(Channel|Stream)\d+|CRM|DMAMUX|PVM|EXINT\d+|TimeBase_TMR\d+_SYSTEM_FORNVIC)$")
+
+
+def check_nvic(path, params, instances):
+    for key in ("IRQn", "PriorityGroup", "PreemptionPriority", "SubPriority"):
+        if key not in params:
+            fail(path, "no %s" % key)
+            return
+    for v in params["IRQn"][0].findall("PossibleValue"):
+        if not IRQ.search(v.get("Value")):
+            fail(path, "IRQn value %s does not parse" % v.get("Value"))
+        for owner in v.get("Condition").split(";") if v.get("Condition") is not None else []:
+            if owner not in instances and not NVIC_OWNER.match(owner):
+                fail(path, "interrupt %s: owner %s is no instance, channel, EXINT line or semaphore"
+                     % (v.get("Comment"), owner))
+        if {v.get("Comment"), v.get("CommentCH")} & NVIC_RULE_ROWS and v.get("Comment") != v.get("CommentCH"):
+            fail(path, "interrupt %s is named %s in Chinese" % (v.get("Comment"), v.get("CommentCH")))
+    for group in params["PriorityGroup"][0].findall("PossibleValue"):
+        token = group.get("Semaphore") or ""
+        if token != group.get("Value"):
+            fail(path, "priority group %s grants %s, not its own name" % (group.get("Value"), token))
+        for key in ("PreemptionPriority", "SubPriority"):
+            chosen = [p for p in params[key] if token and token in "".join(
+                c.get("Expression") or "" for c in p.findall("Condition"))]
+            if len(chosen) != 1:
+                fail(path, "priority group %s selects %d %s variants" % (group.get("Value"), len(chosen), key))
+
+
+def check_description(path, series_instances=None):
     root = load(path)
     if root is None:
         return
@@ -551,12 +582,7 @@ def check_description(path):
                     fail(path, "RefMode %s/%s brings %s, which the abstract mode already brings"
                          % (rm.get("BaseMode"), rm.get("Name"), p.get("Name")))
     if name == "NVIC":
-        for v in params["IRQn"][0].findall("PossibleValue"):
-            if not IRQ.search(v.get("Value")):
-                fail(path, "IRQn value %s does not parse" % v.get("Value"))
-        for key in ("PriorityGroup", "PreemptionPriority", "SubPriority"):
-            if key not in params:
-                fail(path, "no %s" % key)
+        check_nvic(path, params, series_instances or set())
     if name == "DMA":
         channels = {v.get("Value") for v in params["Instance"][0].findall("PossibleValue")}
         requests = {rm.get("Name") for rm in root.findall("RefMode") if rm.get("BaseMode") == "DMA_Request"}
@@ -702,18 +728,20 @@ def main():
     devices = check_catalogue()
     described = {}
     offered_in = {}
+    series_instances = {}
     for series, mcu in devices:
         result = check_device(series, mcu)
         if not result:
             continue
         instances, offered = result
+        series_instances.setdefault(series, set()).update(instances)
         offered_in.setdefault(series, set()).update(f for funcs in offered.values() for f in funcs)
         for inst, ip in instances.items():
             key = os.path.join(ROOT, "device", series, "Peripherals", "%s-%s.xml" % (ip.get("Name"), ip.get("Version")))
             described.setdefault(key, set()).add(inst)
     for path in sorted(described):
-        check_description(path)
         series = path.split(os.sep + "device" + os.sep)[1].split(os.sep)[0]
+        check_description(path, series_instances.get(series))
         root = load(path)
         if root is not None and root.tag == "IP" and not os.path.basename(path).startswith(("GPIO-", "NVIC-", "DMA-")):
             check_ref_signals(path, root, described[path], offered_in.get(series, set()))

@@ -815,6 +815,34 @@ Continue?</translation>
             <source>The interrupts in use and their priorities; they cannot be changed in this version.</source>
             <translation>The interrupts in use and their priorities; they cannot be changed in this version.</translation>
         </message>
+        <message>
+            <source>Mode and Configuration</source>
+            <translation>Mode and Configuration</translation>
+        </message>
+        <message>
+            <source>Configuration</source>
+            <translation>Configuration</translation>
+        </message>
+        <message>
+            <source>Show</source>
+            <translation>Show</translation>
+        </message>
+        <message>
+            <source>Available interrupts</source>
+            <translation>Available interrupts</translation>
+        </message>
+        <message>
+            <source>Enabled interrupts</source>
+            <translation>Enabled interrupts</translation>
+        </message>
+        <message>
+            <source>All interrupts</source>
+            <translation>All interrupts</translation>
+        </message>
+        <message>
+            <source>When FREERTOS is activated, this option is invalid.</source>
+            <translation>When FREERTOS is activated, this option is invalid.</translation>
+        </message>
     </context>
     <context>
         <name>DMA_Configuration</name>
@@ -1328,6 +1356,14 @@ Continue?</translation>
         <message>
             <source>No</source>
             <translation>No</translation>
+        </message>
+        <message>
+            <source>NVIC Interrupt Table</source>
+            <translation>NVIC Interrupt Table</translation>
+        </message>
+        <message>
+            <source>Uses FREERTOS Function</source>
+            <translation>Uses FREERTOS Function</translation>
         </message>
     </context>
     <context>

@@ -815,6 +815,34 @@ Continue?</source>
             <source>The interrupts in use and their priorities; they cannot be changed in this version.</source>
             <translation>正在使用的中断及其优先级；此版本尚不能修改。</translation>
         </message>
+        <message>
+            <source>Mode and Configuration</source>
+            <translation>模式与配置</translation>
+        </message>
+        <message>
+            <source>Configuration</source>
+            <translation>配置</translation>
+        </message>
+        <message>
+            <source>Show</source>
+            <translation>显示</translation>
+        </message>
+        <message>
+            <source>Available interrupts</source>
+            <translation>可用中断</translation>
+        </message>
+        <message>
+            <source>Enabled interrupts</source>
+            <translation>已使能中断</translation>
+        </message>
+        <message>
+            <source>All interrupts</source>
+            <translation>全部中断</translation>
+        </message>
+        <message>
+            <source>When FREERTOS is activated, this option is invalid.</source>
+            <translation>FREERTOS激活时，此选项无效。</translation>
+        </message>
     </context>
     <context>
         <name>DMA_Configuration</name>
@@ -1328,6 +1356,14 @@ Continue?</source>
         <message>
             <source>No</source>
             <translation>否</translation>
+        </message>
+        <message>
+            <source>NVIC Interrupt Table</source>
+            <translation>NVIC中断表</translation>
+        </message>
+        <message>
+            <source>Uses FREERTOS Function</source>
+            <translation>使用FREERTOS函数</translation>
         </message>
     </context>
     <context>

@@ -239,7 +239,7 @@ void FormConfiguration::CreateAllPages(QProgressDialog *loading, int progressBas
         if (entry.InstanceName != "NVIC")
             continue;
         m_nvicPage = new NVIC_Configuration(m_series, m_mcuName, entry, m_nvicDescription, m_pageContainer);
-        m_nvicPage->SetInterruptList(m_nvicInterrupts);
+        m_nvicPage->SetNVICInterruptList(m_nvicInterrupts);
         m_nvicPage->SetDMAControllerList(m_dmaControllers);
         m_peripheralsConfig->ReceiveIPStatusFlag("NVIC", IP_CONFIGURED, true);
         AddPage(m_nvicPage, layout, dialog);

@@ -111,7 +111,7 @@ void FormConfiguration::ReceiveIPStatusFlag(QString ipName, IPSTATUS statusFlag,
             SignalRouting::CallClockFeed(m_clockConfig, feed, configured);
     }
     if (m_nvicPage)
-        m_nvicPage->GetNVICSettings()->SetIPStatus(ipName, statusFlag);
+        m_nvicPage->GetNVICSettings()->UpdateIPStatus(ipName, statusFlag);
 }
 
 void FormConfiguration::ReciveClockHaveErrorSignal(bool flag)

@@ -11,8 +11,8 @@ struct SemaphoreRoute {
     enum class NvicAction {
         None,
         ApplySemaphores,   // NVIC_Settings::ApplySemaphores, then RefreshTable
-        FreeRtos,          // lock priority group 4 or release the groups, then SetFreeRTOSMode
-        LwIp,              // NVIC_Settings::SetLwIPMode
+        FreeRtos,          // lock priority group 4 or release the groups, then SetFreeRTOSActive
+        LwIp,              // NVIC_Settings::SetLwIPActive
     };
 
     struct IpAction {
@@ -81,11 +81,11 @@ void CrossPeripheralRules::Apply(const SemaphoreRoute &route, const QStringList 
             if (valid)
                 nvicPage->LockPriorityGroup(FreeRtosPriorityGroup);
             else
-                nvicPage->ReleasePriorityGroups();
-            nvicTable->SetFreeRTOSMode(valid);
+                nvicPage->UnlockPriorityGroup();
+            nvicTable->SetFreeRTOSActive(valid);
             break;
         case SemaphoreRoute::NvicAction::LwIp:
-            nvicTable->SetLwIPMode(valid);
+            nvicTable->SetLwIPActive(valid);
             break;
         }
     }

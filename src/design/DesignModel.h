@@ -41,7 +41,8 @@ public:
     void BuildInterruptList();
     void InitDMAControllers();
     void BuildAllDMARequests();
-    // The flags and numbers of every interrupt back to the description's defaults.
+    // The flags and numbers of every interrupt back to the description's defaults; the priority
+    // ranges of the chosen group stay.
     void ResetInterruptDefaults();
 
     // The display texts of the records follow the interface language.

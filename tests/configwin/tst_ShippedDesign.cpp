@@ -19,6 +19,8 @@
 #include "pages/system/GPIOSettingWidget.h"
 #include "pages/system/GPIO_Configuration.h"
 #include "pages/system/NVIC_Configuration.h"
+#include "pages/system/NVIC_Settings.h"
+#include "widgets/CustomComboBox1.h"
 #include "pinview/ChipView.h"
 #include "pinview/CustomPinAction.h"
 #include "design/DevicePinInfo.h"
@@ -154,8 +156,15 @@ class TestShippedDesign : public QObject
         int available = 0;
         for (const NvicInterruptInfo *info : qAsConst(w->m_nvicInterrupts))
             available += info->available;
-        QCOMPARE(available, 10);
-        QCOMPARE(w->m_nvicPage->Panel()->Table()->rowCount(), available);
+        // The ten system exceptions and the clock's interrupt, whose page is always in use.
+        QCOMPARE(available, 11);
+        // Every interrupt has its row; only the available ones can be switched.
+        const NVIC_Settings *nvicTable = w->m_nvicPage->GetNVICSettings();
+        QCOMPARE(nvicTable->Table()->rowCount(), w->m_nvicInterrupts.size());
+        int switchable = 0;
+        for (int row = 0; row < nvicTable->Table()->rowCount(); ++row)
+            switchable += nvicTable->Table()->cellWidget(row, 0)->isEnabled();
+        QCOMPARE(switchable, available);
         // The description's reference mode "DMA_Request" reads as a request that no channel serves;
         // the page leaves it out.
         QCOMPARE(w->m_dmaPages.first()->Panel()->Table()->rowCount(), w->m_dmaControllers.first()->requests.size() - 1);
@@ -481,8 +490,11 @@ private slots:
         QCOMPARE(crm->ModeLabels().first()->text(), QString::fromUtf8("高速外部时钟（HEXT）"));
         QCOMPARE(crm->ModeComboBoxes().first()->itemText(0), QString::fromUtf8("禁用"));
         QCOMPARE(reset->displayDescription, QString::fromUtf8("复位"));
-        QCOMPARE(w.m_nvicPage->Panel()->Table()->item(0, 0)->text(), QString::fromUtf8("复位"));
-        QCOMPARE(w.m_nvicPage->Panel()->Table()->horizontalHeaderItem(0)->text(), QString::fromUtf8("中断"));
+        QCOMPARE(w.m_nvicPage->GetNVICSettings()->Table()->cellWidget(0, 0)->toolTip(), QString::fromUtf8("复位\n"));
+        QCOMPARE(w.m_nvicPage->GetNVICSettings()->Table()->horizontalHeaderItem(0)->text(),
+                 QString::fromUtf8("NVIC中断表"));
+        QCOMPARE(w.m_nvicPage->PriorityGroupComboBox()->currentText(), QString::fromUtf8("4位抢占优先级 0位子优先级"));
+        QCOMPARE(w.m_nvicPage->ShowComboBox()->currentText(), QString::fromUtf8("全部中断"));
         QString stored;
         QVERIFY(ChipDatabaseReader::ReadConfigValue(AppPaths::configFile(), "Language", stored));
         QCOMPARE(stored, QString("UI_CH"));

@@ -112,6 +112,34 @@ private slots:
         QVERIFY2(output.contains("VN48C570VET7.xml: PID"), qPrintable(output));
     }
 
+    // The NVIC description holds what the interrupt table reads: owners it can match, one range
+    // per group, and rule rows named alike in both languages.
+    void checkHoldsTheInterruptDescription_data()
+    {
+        QTest::addColumn<QString>("from");
+        QTest::addColumn<QString>("to");
+        QTest::addColumn<QString>("report");
+        QTest::newRow("owner of no kind") << "Condition=\"USART1\"" << "Condition=\"USART99\""
+                                          << "owner USART99 is no instance";
+        QTest::newRow("value that does not parse") << "USART1_IRQn,N,Y:N,Y:0,Y:0,USART1_IRQHandler"
+                                                   << "USART1_IRQn,N" << "IRQn value USART1_IRQn,N does not parse";
+        QTest::newRow("group without its range") << "<Condition Expression=\"NVIC_PRIORITY_GROUP_2\" />"
+                                                 << "<Condition Expression=\"NVIC_PRIORITY_GROUP_9\" />"
+                                                 << "priority group NVIC_PRIORITY_GROUP_2 selects 0";
+        QTest::newRow("rule row translated") << "CommentCH=\"SysTick_IRQ\"" << "CommentCH=\"Tick\""
+                                             << "interrupt SysTick_IRQ is named Tick in Chinese";
+        QTest::newRow("DMA channel and time base owners pass") << "Condition=\"USART1\""
+                                                               << "Condition=\"USART1;DMA1_Channel4;DMAMUX;PVM;EXINT3;TimeBase_TMR2_SYSTEM_FORNVIC\""
+                                                               << QString();
+    }
+    void checkHoldsTheInterruptDescription()
+    {
+        QFETCH(QString, from);
+        QFETCH(QString, to);
+        QFETCH(QString, report);
+        CheckEditedCopy("device/VN48C536E/Peripherals/NVIC-V1.xml", from, to, report);
+    }
+
     // A description that drifts from the names and values the code emitters use is reported:
     // a renamed parameter, a pasted value no firmware header declares, a mode value that the
     // abstract mode would shadow.

@@ -111,7 +111,7 @@ void IP_ModeAndConfiguration::SetNVICList(QList<NvicInterruptInfo *> records)
 {
     m_nvicRecords = records;
     if (m_nvicSettings)
-        m_nvicSettings->SetNVICRecordList(records);
+        m_nvicSettings->SetInterruptList(records);
 }
 
 void IP_ModeAndConfiguration::SetDMAEntries(QList<DMAControllerInfo *> entries)
@@ -124,7 +124,7 @@ void IP_ModeAndConfiguration::SetDMAEntries(QList<DMAControllerInfo *> entries)
                                           entry->secondChannelCount);
     }
     if (m_nvicSettings)
-        m_nvicSettings->SetDMAEntries(entries);
+        m_nvicSettings->SetDMAControllerList(entries);
 }
 
 void IP_ModeAndConfiguration::SetDefaultModes()
@@ -167,7 +167,7 @@ void IP_ModeAndConfiguration::Retranslate()
     if (m_gpioSettings)
         m_gpioSettings->RetranslateTable();
     if (m_nvicSettings)
-        m_nvicSettings->Retranslate();
+        m_nvicSettings->RetranslateUi();
     for (DMASettingWidget *panel : qAsConst(m_dmaPanels))
         panel->Retranslate();
     if (m_opDiagram)

@@ -339,10 +339,3 @@ void IP_ModeAndConfiguration::UpdateOnPageSelected()
 void IP_ModeAndConfiguration::UpdateComboItemAvailability(DevicePinInfo *) {}
 void IP_ModeAndConfiguration::UpdateCheckBoxAvailability(DevicePinInfo *) {}
 void IP_ModeAndConfiguration::UpdateModeAnnotation() {}
-void IP_ModeAndConfiguration::RefreshNVICInterrupts() {}
-
-void IP_ModeAndConfiguration::UpdateDMACondition(bool refreshNVIC)
-{
-    if (refreshNVIC)
-        RefreshNVICInterrupts();
-}
