@@ -444,6 +444,11 @@ def check_default(path, p):
         fail(path, "%s: default %s does not read as %s" % (p.get("Name"), default, kind))
         return
     lo, hi = (read_number(p.get(k), signed, hexadecimal) for k in ("Min", "Max"))
+    for key, limit in (("Min", lo), ("Max", hi)):
+        # A limit relative to the instance clock ("PCLK/16") is the clock divided by a divider.
+        text = p.get(key)
+        if text is not None and limit is None and not re.fullmatch(r"[A-Za-z0-9_]+/[1-9][0-9]*", text):
+            fail(path, "%s: %s %s is neither a number nor a clock and divider" % (p.get("Name"), key, text))
     if (lo is not None and v < lo) or (hi is not None and v > hi):
         fail(path, "%s: default outside %s..%s" % (p.get("Name"), p.get("Min"), p.get("Max")))
 
