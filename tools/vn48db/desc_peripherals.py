@@ -206,7 +206,8 @@ def spi(series=None):
               [("SPI_FRAME_8BIT", "8 Bits", "8位"), ("SPI_FRAME_16BIT", "16 Bits", "16位")]),
         param("FirstBit", "First Bit", "首位", B, BC, "list", "SPI_FIRST_BIT_MSB",
               [("SPI_FIRST_BIT_MSB", "MSB First", "高位在前"), ("SPI_FIRST_BIT_LSB", "LSB First", "低位在前")]),
-        param("ClkDivision", "Clock Division", "时钟分频", C, CC, "list", "SPI_MCLK_DIV_2",
+        # With the clock shown against its maximum, the default division must reach it from the bus clock.
+        param("ClkDivision", "Clock Division", "时钟分频", C, CC, "list", "SPI_MCLK_DIV_4" if clocked else "SPI_MCLK_DIV_2",
               [("SPI_MCLK_DIV_%d" % d, str(d), str(d)) for d in (2, 3, 4, 8, 16, 32, 64, 128, 256, 512, 1024)],
               note="The bus clock divided by this gives the serial clock.",
               note_ch="总线时钟除以此值即为串行时钟。"),
