@@ -2,6 +2,8 @@
 #include "TestDoubles.h"
 #include "TestRegistry.h"
 
+#include "chipdb/ChipKind.h"
+#include "clock/pages/VN48PLLConfig.h"
 #include "pages/peripheral/ParamValueChecks.h"
 
 #include <QSignalSpy>
@@ -68,6 +70,23 @@ private slots:
         QCOMPARE(baud.Min, min);
         QCOMPARE(Value(params, "RealBaudRate"), real);
         QCOMPARE(CheckValueRange(baud), clock != 0.0 && baudRate != "0");
+    }
+
+    // The panel's form reads the facade that the page hands over later, at every rule.
+    void clocksComeFromTheFacadeOnceThereIsOne()
+    {
+        QList<RefParameter> params = ShippedParams("USART-V1.xml", "USART1");
+        VN48PLLConfig *facade = nullptr;
+        ParamRules rules("VN48C536E", "USART1", params, &facade);
+        rules.UpdateUSARTBaudRate();
+        QCOMPARE(Param(params, "BaudRate").Max, QString("0"));
+        VN48PLLConfig clocks;
+        clocks.SetMCU(CHIP_C536E);
+        facade = &clocks;
+        params = ShippedParams("USART-V1.xml", "USART1");   // the list each pass starts from
+        rules.UpdateUSARTBaudRate();
+        QCOMPARE(Param(params, "BaudRate").Max, QString("7500000"));    // USART1 on the 120 MHz bus
+        QCOMPARE(Value(params, "RealBaudRate"), QString("115163"));
     }
 
     void usartLimitsThatAreNotClockRelative_data()
