@@ -56,9 +56,6 @@ public:
                VN48PLLConfig *const *clockFacade, QObject *parent = nullptr);
     ~ParamRules() override;
 
-    QString SeriesName() const { return seriesName; }
-    QString IPName() const { return ipName; }
-
     // ---- dispatch ----
     // The rules of the series' family table for the instance, in table order.
     void UpdateParamRules();
