@@ -439,6 +439,19 @@ def read_number(text, signed, hexadecimal=False):
     return v if 0 <= v <= 0xFFFFFFFF else None
 
 
+def check_clock_limits(path, p):
+    """An integer limit that is not a number is relative to the instance clock ("PCLK/16"): a clock
+    name and a divider other than 0, which the parameter panel divides the clock by."""
+    if (p.get("Type") or "").lower() != "integer":
+        return
+    for key in ("Min", "Max"):
+        text = p.get(key)
+        if text is None or read_number(text, False) is not None or "=" in text:
+            continue
+        if not re.fullmatch(r"[A-Za-z0-9_]+/[1-9][0-9]*", text):
+            fail(path, "%s: %s %s is neither a number nor a clock and divider" % (p.get("Name"), key, text))
+
+
 def read_double(text):
     try:
         return float(text) if text is not None and text.strip() == text and text else None
@@ -531,6 +544,7 @@ def check_description(path, series_instances=None):
                 and p.get("DefaultValue") not in values:
             fail(path, "%s: default %s is not a possible value" % (p.get("Name"), p.get("DefaultValue")))
         check_default(path, p)
+        check_clock_limits(path, p)
     ref_signals = {s.get("Name"): s.get("IOMode") for s in root.findall("RefSignal")}
     name = os.path.basename(path).split("-")[0]
     modes = root.findall("ModeLogicOperator/Mode")

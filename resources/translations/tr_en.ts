@@ -3336,4 +3336,31 @@ Continue?</translation>
             <translation>Ok</translation>
         </message>
     </context>
+    <context>
+        <name>ParamRules</name>
+        <message>
+            <source>Error</source>
+            <translation>Error</translation>
+        </message>
+        <message>
+            <source> parameter setting is incorrect. </source>
+            <translation> parameter setting is incorrect. </translation>
+        </message>
+        <message>
+            <source> Clock Frequency is </source>
+            <translation> Clock Frequency is </translation>
+        </message>
+        <message>
+            <source>. Please set </source>
+            <translation>. Please set </translation>
+        </message>
+        <message>
+            <source> more than </source>
+            <translation> more than </translation>
+        </message>
+        <message>
+            <source>Ok</source>
+            <translation>Ok</translation>
+        </message>
+    </context>
 </TS>

@@ -3336,4 +3336,31 @@ Continue?</source>
             <translation>确定</translation>
         </message>
     </context>
+    <context>
+        <name>ParamRules</name>
+        <message>
+            <source>Error</source>
+            <translation>错误</translation>
+        </message>
+        <message>
+            <source> parameter setting is incorrect. </source>
+            <translation> 参数设置不正确。</translation>
+        </message>
+        <message>
+            <source> Clock Frequency is </source>
+            <translation> 时钟频率为 </translation>
+        </message>
+        <message>
+            <source>. Please set </source>
+            <translation>。请将 </translation>
+        </message>
+        <message>
+            <source> more than </source>
+            <translation> 设置为不小于 </translation>
+        </message>
+        <message>
+            <source>Ok</source>
+            <translation>确定</translation>
+        </message>
+    </context>
 </TS>

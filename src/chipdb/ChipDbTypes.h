@@ -24,9 +24,13 @@ enum CURRENTVALUETYPE : int {
 
 // The CAN controller kind of a CAN page: classic, nominal phase only, or CAN FD.
 enum CAN_TYPE : int {
-    CAN_CLASSIC = 0,
-    CAN_NOMINAL_ONLY = 1,
-    CAN_FD = 2,
+    CAN_TYPE_CLASSIC = 0,
+    CAN_TYPE_NOMINAL = 1,   // an FD-generation controller used with its nominal phase only
+    CAN_TYPE_FD = 2,
+    // Shorter names the diagrams use.
+    CAN_CLASSIC = CAN_TYPE_CLASSIC,
+    CAN_NOMINAL_ONLY = CAN_TYPE_NOMINAL,
+    CAN_FD = CAN_TYPE_FD,
 };
 
 Q_DECLARE_METATYPE(IPSTATUS)

@@ -49,6 +49,12 @@ QString FormatIntValue(qint32 value, int valueKind)
     return QString::number(value);
 }
 
+QString FormatValueByTypeName(quint32 value, QString typeName)
+{
+    return FormatUIntValue(value, typeName.toLower() == QLatin1String("hexadecimal") ? VALUE_HEXADECIMAL
+                                                                                      : VALUE_DECIMAL);
+}
+
 QString NumberToTextByTypeName(int value, QString typeName)
 {
     if (typeName.toLower() == QLatin1String("hexadecimal"))

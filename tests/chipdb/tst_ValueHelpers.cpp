@@ -90,6 +90,24 @@ private slots:
         QCOMPARE(FormatIntByType(value, kind), text);
     }
 
+    void formatValueByTypeName_data()
+    {
+        QTest::addColumn<uint>("value");
+        QTest::addColumn<QString>("typeName");
+        QTest::addColumn<QString>("text");
+        QTest::newRow("hexadecimal: prefix, upper-case digits") << 57600u << "hexadecimal" << "0xE100";
+        QTest::newRow("type name in any case") << 171u << "HEXADECIMAL" << "0xAB";
+        QTest::newRow("empty type name is decimal") << 57600u << "" << "57600";
+        QTest::newRow("other types are decimal") << 4294967295u << "integer" << "4294967295";
+    }
+    void formatValueByTypeName()
+    {
+        QFETCH(uint, value);
+        QFETCH(QString, typeName);
+        QFETCH(QString, text);
+        QCOMPARE(FormatValueByTypeName(value, typeName), text);
+    }
+
     void numberToTextByTypeName_data()
     {
         QTest::addColumn<int>("value");

@@ -2,7 +2,9 @@
 #include "TestRegistry.h"
 
 #include "chipdb/ChipDatabaseReader.h"
+#include "chipdb/ChipKind.h"
 #include "chipdb/UiLanguage.h"
+#include "clock/pages/VN48PLLConfig.h"
 #include "pages/peripheral/ParamSettingWidget.h"
 #include "services/AppPaths.h"
 
@@ -29,6 +31,9 @@ private slots:
     void everyModeOpensValid()
     {
         TempProgramDir dir{TempProgramDir::WithShippedDatabase};
+        // The clock tree of a new design: the baud rates and SPI clocks are held to it.
+        VN48PLLConfig clocks;
+        clocks.SetMCU(CHIP_C536E);
         int modes = 0;
         QStringList seen;
         for (const QString device : {"VN48C536ECBT7", "VN48C536EVGT7"}) {
@@ -40,6 +45,7 @@ private slots:
                 seen.append(ip.InstanceName + DescriptionPath(ip));
                 const XmlElementNode tree = ChipDatabaseReader::LoadIPFile(DescriptionPath(ip));
                 ParamSettingWidget panel("VN48C536E", ip.InstanceName, tree);
+                panel.clockConfig = &clocks;
                 for (const ModeInfo &mode : ChipDatabaseReader::ParseModes(ip.InstanceName, tree)) {
                     for (const SubModeInfo &sub : mode.SubModes) {
                         panel.ResetPanel();

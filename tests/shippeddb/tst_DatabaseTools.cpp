@@ -168,13 +168,16 @@ private slots:
             << "device/VN48C536E/Peripherals/USART-V1.xml" << "DefaultValue=\"115200\"" << "DefaultValue=\"fast\""
             << "BaudRate: default fast does not read as integer";
         QTest::newRow("default beyond its limit")
-            << "device/VN48C536E/Peripherals/USART-V1.xml" << "DefaultValue=\"115200\"" << "DefaultValue=\"7000000\""
+            << "device/VN48C539/Peripherals/USART-V1.xml" << "DefaultValue=\"115200\"" << "DefaultValue=\"7000000\""
             << "BaudRate: default outside 1200..6000000";
+        QTest::newRow("clock-relative limit with a zero divider")
+            << "device/VN48C536E/Peripherals/USART-V1.xml" << "Max=\"PCLK/16\"" << "Max=\"PCLK/0\""
+            << "BaudRate: Max PCLK/0 is neither a number nor a clock and divider";
         QTest::newRow("shown frequency beyond its limit")
-            << "device/VN48C536E/Peripherals/USART-V1.xml" << "Type=\"integer\" DefaultValue=\"115200\""
+            << "device/VN48C539/Peripherals/USART-V1.xml" << "Type=\"integer\" DefaultValue=\"115200\""
             << "Type=\"string\" DefaultValue=\"7000000\"" << "BaudRate: default outside 1200..6000000";
         QTest::newRow("shown double that does not read")
-            << "device/VN48C536E/Peripherals/USART-V1.xml" << "Type=\"integer\" DefaultValue=\"115200\""
+            << "device/VN48C539/Peripherals/USART-V1.xml" << "Type=\"integer\" DefaultValue=\"115200\""
             << "Type=\"double\" DefaultValue=\"1,5\"" << "BaudRate: default 1,5 does not read as double";
         QTest::newRow("tamper mode no longer names its signal")
             << "device/VN48C539/Peripherals/RTC-V1.xml" << "<PossibleValue>RTC_TAMPER</PossibleValue>"

@@ -12,6 +12,14 @@ DMA_TOKEN = "$IpInstance_DMA_ENABLE"
 
 OUT_PP, OUT_OD, IN, ANALOG = "MuxOutputPushPull", "MuxOutputOpenDrain", "MuxInput", "MuxAnalog"
 
+# Series whose USART baud-rate limits are given relative to the instance clock (the panel turns them
+# into numbers and shows the rate reached) and whose SPI shows its clock frequency.
+CLOCK_FOLLOWING_SERIAL = ("VN48C536E",)
+
+
+def follows_clock(series):
+    return series is not None and series.name in CLOCK_FOLLOWING_SERIAL
+
 
 def bool_param(name, en, ch, group_en, group_ch, default="FALSE", **kw):
     return param(name, en, ch, group_en, group_ch, "list", default,
@@ -64,8 +72,9 @@ def usart(series=None, uart=False):
                   "RXPolarityReverse"] if mux else []
     if mux:
         kinds = [k[:5] + (k[5] + ["USARTIDBit"],) if k[4] == "VM_RECEIVERMUTE" else k for k in kinds]
-    rmodes = [refmode("Common", "Common", ["BaudRate", "Databitnum", "STOPbitnum",
-                                            "Parityselection", "Mode", "UART_Printf"] + mux_common,
+    clocked = follows_clock(series)
+    rmodes = [refmode("Common", "Common", ["BaudRate"] + (["RealBaudRate"] if clocked else [])
+                      + ["Databitnum", "STOPbitnum", "Parityselection", "Mode", "UART_Printf"] + mux_common,
                       P, P_CH, abstract=True)]
     for n, _, _, _, vm, extra in kinds:
         rmodes.append(refmode(n, "Mode", [("VirtualMode", [vm])] + extra, P, P_CH))
@@ -78,9 +87,14 @@ def usart(series=None, uart=False):
     A, AC = "Advanced Parameters", "高级参数"
     params = [
         param("BaudRate", "Baud Rate", "波特率", B, BC, "integer", "115200", unit="Bits/s",
-              vmin="1200", vmax="6000000",
+              vmin="PCLK/65535" if clocked else "1200", vmax="PCLK/16" if clocked else "6000000",
               note="The rate the receiver expects; the achieved rate follows the bus clock.",
               note_ch="接收方期望的速率；实际速率取决于总线时钟。"),
+    ] + ([
+        param("RealBaudRate", "Real Baud Rate", "实际波特率", B, BC, "string", "0", unit="Bits/s",
+              note="The rate the integer divider reaches from the bus clock.",
+              note_ch="整数分频由总线时钟实际得到的速率。"),
+    ] if clocked else []) + [
         param("Databitnum", "Word Length", "数据位", B, BC, "list", "USART_DATA_8BITS",
               [("USART_DATA_8BITS", "8 Bits", "8位"), ("USART_DATA_9BITS", "9 Bits", "9位")]),
         param("STOPbitnum", "Stop Bits", "停止位", B, BC, "list", "USART_STOP_1_BIT",
@@ -171,9 +185,11 @@ def spi(series=None):
                            [("CS", IN)], [NSS_INPUT]),
                    submode("Hardware NSS Output Signal", "Hardware NSS Output Signal", "硬件片选输出",
                            [("CS", OUT_PP)], [NSS_OUTPUT])])]
-    rmodes = [refmode("Common", "Common", ["DataSize", "FirstBit", "ClkDivision", "CLKPolarity",
-                                            "CLKPhase", "CRCCalculation", "CRCPolynomial", "TIMode",
-                                            "VirtualCS", "CS"], P, P_CH, abstract=True)]
+    clocked = follows_clock(series)
+    rmodes = [refmode("Common", "Common", ["DataSize", "FirstBit", "ClkDivision"]
+                      + (["ClockFrequency", "CLOCK_SOURCE"] if clocked else [])
+                      + ["CLKPolarity", "CLKPhase", "CRCCalculation", "CRCPolynomial", "TIMode",
+                         "VirtualCS", "CS"], P, P_CH, abstract=True)]
     for n, _, _, _, tm, ms in kinds:
         rmodes.append(refmode(n, "Mode", [("TransmissionMode", [tm]), ("Mode", [ms])], P, P_CH))
     # The chip select settings stay in the abstract mode (a software select without a NSS mode); the
@@ -190,10 +206,16 @@ def spi(series=None):
               [("SPI_FRAME_8BIT", "8 Bits", "8位"), ("SPI_FRAME_16BIT", "16 Bits", "16位")]),
         param("FirstBit", "First Bit", "首位", B, BC, "list", "SPI_FIRST_BIT_MSB",
               [("SPI_FIRST_BIT_MSB", "MSB First", "高位在前"), ("SPI_FIRST_BIT_LSB", "LSB First", "低位在前")]),
-        param("ClkDivision", "Clock Division", "时钟分频", C, CC, "list", "SPI_MCLK_DIV_2",
+        # With the clock shown against its maximum, the default division must reach it from the bus clock.
+        param("ClkDivision", "Clock Division", "时钟分频", C, CC, "list", "SPI_MCLK_DIV_4" if clocked else "SPI_MCLK_DIV_2",
               [("SPI_MCLK_DIV_%d" % d, str(d), str(d)) for d in (2, 3, 4, 8, 16, 32, 64, 128, 256, 512, 1024)],
               note="The bus clock divided by this gives the serial clock.",
               note_ch="总线时钟除以此值即为串行时钟。"),
+    ] + ([
+        param("ClockFrequency", "Clock Frequency", "时钟频率", C, CC, "string", "0", unit="Hz",
+              vmin="0", vmax="36000000"),
+        param("CLOCK_SOURCE", "Clock Source", "时钟源", C, CC, "string", "PCLK", visible="false"),
+    ] if clocked else []) + [
         param("CLKPolarity", "Clock Polarity", "时钟极性", C, CC, "list", "SPI_CLOCK_POLARITY_LOW",
               [("SPI_CLOCK_POLARITY_LOW", "Low", "低"), ("SPI_CLOCK_POLARITY_HIGH", "High", "高")]),
         param("CLKPhase", "Clock Phase", "时钟相位", C, CC, "list", "SPI_CLOCK_PHASE_1EDGE",

@@ -13,6 +13,7 @@
 #include <QStringList>
 
 class OneParamWidget;
+class ParamRules;
 class QAction;
 class QMenu;
 class QTimer;
@@ -134,6 +135,7 @@ private:
     void ApplyAbstractMode();
     void ApplyModeSelection(QString baseMode, QString modeName);
     void TakeMode(const RefModeInfo &mode);
+    ParamRules &Rules();    // the per-family rules on this panel's list, made at first use
     bool SelectParameterVariant(QList<RefParameter> variants, RefParameter &chosen) const;
     void CancelValueSemaphores(const RefParameter &param);
     void EnableValueSemaphore(const RefParameter &param);
@@ -176,4 +178,5 @@ private:
     bool canSearchPending = true;
     bool clockRefreshPending = false;
     QStringList rejectedSavedValues;
+    ParamRules *rules = nullptr;
 };

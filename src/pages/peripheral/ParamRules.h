@@ -1,0 +1,167 @@
+#pragma once
+
+#include "chipdb/ChipDbTypes.h"
+#include "chipdb/ParameterRecords.h"
+
+#include <QList>
+#include <QObject>
+#include <QString>
+
+#include <memory>
+
+class VN48PLLConfig;
+
+// The clocks the rules read, in MHz. The panel answers through the clock facade; tests set them.
+class RuleClocks
+{
+public:
+    virtual ~RuleClocks() = default;
+    virtual double GetIPClock(QString ipName) const = 0;
+    virtual double GetAPB2Clock() const = 0;
+};
+
+// One combination of clock division and time segments that gives a wanted CAN baud rate.
+struct CANBitTimingResult {
+    uint division = 0;
+    uint bs1 = 0;           // classic: after the synchronization quantum; otherwise including it
+    uint bs2 = 0;
+    uint rsaw = 0;          // the resynchronization width written by the older classic series and FD
+    uint rsawLimit = 0;     // the number of widths the newer classic series offer
+    uint totalTq = 0;
+    double samplePoint = 0.0;   // percent, the candidate at which the result was found
+    double realBaudRate = 0.0;  // kbit/s
+};
+
+struct CANSegmentLimits {
+    uint bs1Min = 0;
+    uint bs1Max = 0;
+    uint bs2Min = 0;
+    uint bs2Max = 0;
+};
+
+// The rules of one parameter panel: limits, derived values and disabled choices that follow the
+// instance clock and the other values. They work on the panel's parameter list, which the panel
+// rebuilds from the description before every pass, so a rule only narrows what it finds. Which
+// rules run for a series and an instance is one table (UpdateParamRules).
+class ParamRules : public QObject
+{
+    Q_OBJECT
+public:
+    // `parameters` and `clocks` belong to the caller and outlive the rules.
+    ParamRules(QString series, QString instanceName, QList<RefParameter> &parameters, const RuleClocks &clocks,
+               QObject *parent = nullptr);
+    // The panel's form: the clocks of the facade the page hands to the panel later, read at each
+    // rule through the panel's own pointer.
+    ParamRules(QString series, QString instanceName, QList<RefParameter> &parameters,
+               VN48PLLConfig *const *clockFacade, QObject *parent = nullptr);
+    ~ParamRules() override;
+
+    // ---- dispatch ----
+    // The rules of the series' family table for the instance, in table order.
+    void UpdateParamRules();
+    // What a change of one parameter means for the CAN rules (sample point by baud rate, a kept
+    // result choice instead of a new search); `previousKind` is the value kind before the change.
+    void ApplyCANParamChange(QString paramName, QString paramValue, int previousKind, int newKind);
+
+    // ---- CAN ----
+    CAN_TYPE canType = CAN_TYPE_CLASSIC;
+    bool canSearchPending = true;
+    QList<CANBitTimingResult> canResults;       // classic or nominal phase
+    QList<CANBitTimingResult> canDataResults;   // data phase of CAN FD
+    CANSegmentLimits canNominalLimits;
+    CANSegmentLimits canDataLimits;
+    uint canChosenDataDivision = 0;
+    bool canDataResultChosen = false;
+
+    void SearchCANBitTimings();
+    void FindCANBitTimings(uint clockKHz, uint baudRate, double samplePoint, QList<CANBitTimingResult> &results,
+                           int phase);
+    static double GetCANSamplePointOffset(int index);
+    bool CheckCANDivision(uint bs1, uint bs2, uint clockKHz, uint baudRate, uint &division,
+                          double &realBaudRate) const;
+    bool CheckCANBaudRateDeviation(double realBaudRate, double wantedBaudRate) const;
+    void MatchCANFDDivisions();
+    virtual void UpdateCANBitTiming();
+    virtual void UpdateCANNominalBitTiming();
+    virtual void UpdateCANFDBitTiming();
+    // A filter switched to extended identifiers gets its mask's default back (FD-generation series).
+    void UpdateCANFilterMasks(QString lastParamName, QString lastParamValue);
+
+    // ---- SPI, SPIM, SDIO ----
+    virtual void UpdateSPIParams();
+    virtual void UpdateSPIMClock();
+    virtual void UpdateSDIOClock();
+    virtual void CheckSPIClkDivision(QString paramName, QString paramValue);
+
+    // ---- USART ----
+    virtual void UpdateUSARTBaudRate();
+    virtual void UpdateUSARTIDRange();
+
+    // ---- rules that the family tables name and later work fills ----
+    virtual void UpdateADCClock() {}
+    virtual void UpdateADCOrdinarySamplingRates() {}
+    virtual void UpdateADCPreemptedSamplingRates() {}
+    virtual void UpdateADCBoundaryMax() {}
+    virtual void UpdateADCBoundaryMax12Bit() {}
+    virtual void UpdateADCMonitorChannels() {}
+    virtual void UpdateADCPartitionedMax() {}
+    virtual void UpdateADCSlaveSequences() {}
+    virtual void UpdateADC2Sequences() {}
+    virtual void UpdateI2SAudioFreq() {}
+    virtual void UpdateI2CParams() {}
+    virtual void SendTMRDiagramValues() {}
+    virtual void UpdateTMRFilterFrequencies() {}
+    virtual void UpdateTMRDeadTimeValue() {}
+    virtual void AlignPWMInputFilters() {}
+    virtual void UpdateTRNGNoiseDividerFactor() {}
+    virtual void UpdateDVPScalingLimits() {}
+    virtual void EmitOPModeType() {}
+    virtual void CheckI2SAudioFreq(QString, QString) {}
+    virtual void CheckADCClockPrescaler(QString, QString) {}
+
+    // ---- parameter access ----
+    // A copy of the first parameter of that name; an empty one when there is none.
+    RefParameter GetRefParameterByName(QString name) const;
+    QString ValueOf(QString name) const;
+    // Writes the value into every parameter of that name.
+    void SetValueOf(QString name, QString value);
+    // Writes the number into every parameter of that name, each in its own value kind.
+    void SetNumberOf(QString name, quint32 value);
+    // The instance clock in Hz.
+    double InstanceClockHz() const;
+
+signals:
+    void SendCanParamValue(uint BS1, uint BS2, double Sample, uint dataBS1, uint dataBS2, double dataSample,
+                           CAN_TYPE CANType);
+    void SendSPIParamValue(uint InterfacelProtocol, uint CPOL, uint CPHA, uint LTF);
+    void SendI2CParamValue(uint tr, uint tf, uint tSu, uint fSCL);
+    void SendTMRParamValue(double tmr_clk, uint tmr_div, uint tmr_pr, uint tmr_Direction);
+    void SendOPModeType(uint mode);
+
+protected:
+    QString seriesName;
+    QString ipName;
+    QList<RefParameter> &refParameterList;
+
+private:
+    std::unique_ptr<RuleClocks> ownClocks;  // the facade's, in the panel's form
+
+protected:
+    const RuleClocks &clocks;
+
+public:
+    struct CANPhase;    // the parameter names of one bit-timing phase
+
+private:
+    enum class PhaseOutcome { Applied, NoResult, Stopped };
+    // Offers the results through the phase's select and writes the chosen one; `chosen` is set when applied.
+    PhaseOutcome ApplyCANPhase(const CANPhase &phase, const QList<CANBitTimingResult> &results,
+                               const CANBitTimingResult **chosen);
+    // A list parameter's entry for a count of time quanta, counted from 1; empty when beyond the list.
+    QString EntryForCount(const QString &name, uint count) const;
+    bool IsOlderClassicSeries() const;
+};
+
+// Truncation toward zero into an unsigned 32-bit value: NaN and negatives give 0, values beyond the
+// range its largest value, so no rule converts an out-of-range double.
+quint32 TruncateToUInt(double value);

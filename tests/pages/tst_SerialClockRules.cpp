@@ -1,0 +1,317 @@
+#include "ParamRulesFixture.h"
+#include "TestDoubles.h"
+#include "TestRegistry.h"
+
+#include "chipdb/ChipKind.h"
+#include "clock/pages/VN48PLLConfig.h"
+#include "pages/peripheral/ParamValueChecks.h"
+
+#include <QSignalSpy>
+#include <QTest>
+
+namespace {
+
+QString ShippedC536E(const QString &file)
+{
+    return QStringLiteral(FORGE_SOURCE_DIR "/resources/VN48DB/device/VN48C536E/Peripherals/") + file;
+}
+
+QList<RefParameter> ShippedParams(const QString &file, const QString &instance)
+{
+    return ChipDatabaseReader::ParseModeRefParameters(instance, ChipDatabaseReader::LoadIPFile(ShippedC536E(file)));
+}
+
+QStringList DisabledValues(const RefParameter &param)
+{
+    QStringList out;
+    for (const PossibleValue &entry : param.PossibleValues)
+        if (entry.disabled)
+            out << entry.Value;
+    return out;
+}
+
+} // namespace
+
+// The parameters that follow an instance clock: USART baud rates and identifiers, the SPI clock and
+// its divisions, the SPI memory interface and SDIO clocks.
+class TestSerialClockRules : public QObject
+{
+    Q_OBJECT
+private slots:
+    void usartBaudRate_data()
+    {
+        QTest::addColumn<double>("clock");
+        QTest::addColumn<QString>("baudRate");
+        QTest::addColumn<QString>("max");
+        QTest::addColumn<QString>("min");
+        QTest::addColumn<QString>("real");
+        QTest::newRow("72 MHz, 9600") << 72.0 << "9600" << "4500000" << "1098" << "9600";
+        QTest::newRow("hexadecimal request, hexadecimal result") << 72.0 << "0xE100" << "4500000" << "1098" << "0xE100";
+        QTest::newRow("120 MHz, 115200: divider 1042") << 120.0 << "115200" << "7500000" << "1831" << "115163";
+        // Nothing to divide by: the real rate is not written and the limits make the row show an error.
+        QTest::newRow("baud rate 0") << 72.0 << "0" << "4500000" << "1098" << "0";
+        QTest::newRow("no clock") << 0.0 << "9600" << "0" << "0" << "0";
+    }
+    void usartBaudRate()
+    {
+        QFETCH(double, clock);
+        QFETCH(QString, baudRate);
+        QFETCH(QString, max);
+        QFETCH(QString, min);
+        QFETCH(QString, real);
+        QList<RefParameter> params = ShippedParams("USART-V1.xml", "USART1");
+        SettableClocks clocks;
+        clocks.ipClocks.insert("USART1", clock);
+        Set(params, "BaudRate", baudRate);
+        ParamRules rules("VN48C536E", "USART1", params, clocks);
+        rules.UpdateParamRules();
+        const RefParameter baud = Param(params, "BaudRate");
+        QCOMPARE(baud.Max, max);
+        QCOMPARE(baud.Min, min);
+        QCOMPARE(Value(params, "RealBaudRate"), real);
+        QCOMPARE(CheckValueRange(baud), clock != 0.0 && baudRate != "0");
+    }
+
+    // The panel's form reads the facade that the page hands over later, at every rule.
+    void clocksComeFromTheFacadeOnceThereIsOne()
+    {
+        QList<RefParameter> params = ShippedParams("USART-V1.xml", "USART1");
+        VN48PLLConfig *facade = nullptr;
+        ParamRules rules("VN48C536E", "USART1", params, &facade);
+        rules.UpdateUSARTBaudRate();
+        QCOMPARE(Param(params, "BaudRate").Max, QString("0"));
+        VN48PLLConfig clocks;
+        clocks.SetMCU(CHIP_C536E);
+        facade = &clocks;
+        params = ShippedParams("USART-V1.xml", "USART1");   // the list each pass starts from
+        rules.UpdateUSARTBaudRate();
+        QCOMPARE(Param(params, "BaudRate").Max, QString("7500000"));    // USART1 on the 120 MHz bus
+        QCOMPARE(Value(params, "RealBaudRate"), QString("115163"));
+    }
+
+    void usartLimitsThatAreNotClockRelative_data()
+    {
+        QTest::addColumn<QString>("max");
+        QTest::addColumn<QString>("min");
+        QTest::addColumn<QString>("maxAfter");
+        QTest::addColumn<QString>("minAfter");
+        QTest::addColumn<QString>("real");
+        QTest::newRow("plain numbers stay") << "6000000" << "1200" << "6000000" << "1200" << "0";
+        QTest::newRow("two dividers") << "PCLK/8/2" << "PCLK/65535" << "PCLK/8/2" << "PCLK/65535" << "0";
+        QTest::newRow("a zero divider is no limit") << "PCLK/0" << "PCLK/65535" << "PCLK/0" << "1098" << "9600";
+    }
+    void usartLimitsThatAreNotClockRelative()
+    {
+        QFETCH(QString, max);
+        QFETCH(QString, min);
+        QFETCH(QString, maxAfter);
+        QFETCH(QString, minAfter);
+        QFETCH(QString, real);
+        QList<RefParameter> params = LoadParams("usart_c618.xml", "USART1");
+        for (RefParameter &param : params)
+            if (param.Name == QLatin1String("BaudRate")) {
+                param.Max = max;
+                param.Min = min;
+                param.CurrentValue = "9600";
+            }
+        SettableClocks clocks;
+        clocks.ipClocks.insert("USART1", 72.0);
+        ParamRules rules("VN48C618", "USART1", params, clocks);
+        rules.UpdateUSARTBaudRate();
+        QCOMPARE(Param(params, "BaudRate").Max, maxAfter);
+        QCOMPARE(Param(params, "BaudRate").Min, minAfter);
+        QCOMPARE(Value(params, "RealBaudRate"), real);
+    }
+
+    void usartIdentifierRange_data()
+    {
+        QTest::addColumn<QString>("mode");
+        QTest::addColumn<QString>("dataBits");
+        QTest::addColumn<QString>("parity");
+        QTest::addColumn<QString>("idBits");
+        QTest::addColumn<QString>("max");
+        QTest::newRow("mute, 8 bits, no parity")
+            << "VM_RECEIVERMUTE" << "USART_DATA_8BITS" << "USART_PARITY_NONE" << "USART_ID_RELATED_DATA_BIT" << "127";
+        QTest::newRow("mute, 8 bits, parity")
+            << "VM_RECEIVERMUTE" << "USART_DATA_8BITS" << "USART_PARITY_EVEN" << "USART_ID_RELATED_DATA_BIT" << "63";
+        QTest::newRow("mute, fixed 4 bits")
+            << "VM_RECEIVERMUTE" << "USART_DATA_9BITS" << "USART_PARITY_ODD" << "USART_ID_FIXED_4_BIT" << "15";
+        QTest::newRow("Modbus, 9 bits: at most 255")
+            << "VM_MODBUS" << "USART_DATA_9BITS" << "USART_PARITY_NONE" << "USART_ID_FIXED_4_BIT" << "255";
+        QTest::newRow("Modbus, 8 bits, parity")
+            << "VM_MODBUS" << "USART_DATA_8BITS" << "USART_PARITY_EVEN" << "USART_ID_RELATED_DATA_BIT" << "127";
+        QTest::newRow("other modes keep the description's")
+            << "VM_ASYNC" << "USART_DATA_8BITS" << "USART_PARITY_NONE" << "USART_ID_RELATED_DATA_BIT" << "0xF";
+        QTest::newRow("a length without a number keeps it")
+            << "VM_RECEIVERMUTE" << "USART_DATA_BITS" << "USART_PARITY_NONE" << "USART_ID_RELATED_DATA_BIT" << "0xF";
+    }
+    void usartIdentifierRange()
+    {
+        QFETCH(QString, mode);
+        QFETCH(QString, dataBits);
+        QFETCH(QString, parity);
+        QFETCH(QString, idBits);
+        QFETCH(QString, max);
+        QList<RefParameter> params = LoadParams("usart_c618.xml", "USART2");
+        Set(params, "VirtualMode", mode);
+        Set(params, "Databitnum", dataBits);
+        Set(params, "Parityselection", parity);
+        Set(params, "USARTIDBit", idBits);
+        SettableClocks clocks;
+        ParamRules rules("VN48C618", "USART2", params, clocks);
+        rules.UpdateParamRules();
+        QCOMPARE(Param(params, "USARTID").Max, max);
+    }
+
+    void spiDivisionsAboveTheMaximumAreDisabled()
+    {
+        QList<RefParameter> params = LoadParams("spi_clock.xml", "SPI1");
+        SettableClocks clocks;
+        clocks.ipClocks.insert("SPI1", 144.0);
+        Set(params, "CLKPolarity", "SPI_CLOCK_POLARITY_HIGH");
+        Set(params, "CLKPhase", "SPI_CLOCK_PHASE_2EDGE");
+        ParamRules rules("VN48C536E", "SPI1", params, clocks);
+        QSignalSpy diagram(&rules, &ParamRules::SendSPIParamValue);
+        rules.UpdateParamRules();
+        QCOMPARE(DisabledValues(Param(params, "ClkDivision")), QStringList{"SPI_MCLK_DIV_2"});
+        QCOMPARE(Value(params, "ClockFrequency"), QString("18000000"));
+        QCOMPARE(diagram.count(), 1);
+        QCOMPARE(diagram.first(), (QList<QVariant>{0u, 1u, 1u, 0u}));
+    }
+
+    void spiClockFollowsTheDivision_data()
+    {
+        QTest::addColumn<QString>("division");
+        QTest::addColumn<QString>("frequency");
+        QTest::newRow("division 4") << "SPI_MCLK_DIV_4" << "36000000";
+        QTest::newRow("a value without \"_\" is the divider") << "16" << "9000000";
+        QTest::newRow("an unreadable divider leaves it") << "SPI_MCLK_DIV_X" << "0";
+        QTest::newRow("a zero divider leaves it") << "SPI_MCLK_DIV_0" << "0";
+    }
+    void spiClockFollowsTheDivision()
+    {
+        QFETCH(QString, division);
+        QFETCH(QString, frequency);
+        QList<RefParameter> params = LoadParams("spi_clock.xml", "SPI1");
+        for (RefParameter &param : params)
+            if (param.Name == QLatin1String("ClkDivision")) {
+                param.PossibleValues[0].Value = division;
+                param.CurrentValue = division;
+            }
+        SettableClocks clocks;
+        clocks.ipClocks.insert("SPI1", 144.0);
+        ParamRules rules("VN48C536E", "SPI1", params, clocks);
+        rules.UpdateSPIParams();
+        QCOMPARE(Value(params, "ClockFrequency"), frequency);
+        QVERIFY(!DisabledValues(Param(params, "ClkDivision")).contains(division));
+    }
+
+    void anUnreachableDivisionIsNamedOnce_data()
+    {
+        QTest::addColumn<QString>("max");
+        QTest::addColumn<QString>("suggestion");
+        QTest::newRow("no remainder: the first not below") << "36000000" << "4";
+        QTest::newRow("remainder: the first above") << "50000000" << "4";
+    }
+    void anUnreachableDivisionIsNamedOnce()
+    {
+        QFETCH(QString, max);
+        QFETCH(QString, suggestion);
+        RecordingMessageService messages;
+        QList<RefParameter> params = LoadParams("spi_clock.xml", "SPI1");
+        for (RefParameter &param : params)
+            if (param.Name == QLatin1String("ClockFrequency"))
+                param.Max = max;
+        Set(params, "ClkDivision", "SPI_MCLK_DIV_2");
+        SettableClocks clocks;
+        clocks.ipClocks.insert("SPI1", 144.0);
+        ParamRules rules("VN48C536E", "SPI1", params, clocks);
+        rules.UpdateParamRules();
+        rules.CheckSPIClkDivision("ClkDivision", "SPI_MCLK_DIV_2");
+        QCOMPARE(messages.messages.size(), 1);
+        const MessageService::Message &message = messages.messages.first();
+        QCOMPARE(message.kind, MessageService::Kind::Error);
+        QCOMPARE(message.title, QString("Error"));
+        QCOMPARE(message.text, "\"Clock Division\" parameter setting is incorrect. PCLK Clock Frequency is "
+                               "144.000MHz. Please set \"Clock Division\" more than "
+                                   + suggestion);
+        QCOMPARE(message.buttonTexts.value(QMessageBox::Ok), QString("Ok"));
+        // The choice stays, shown in error.
+        QCOMPARE(Value(params, "ClkDivision"), QString("SPI_MCLK_DIV_2"));
+        QVERIFY(!CheckParameterValue(Param(params, "ClkDivision"), {}, {}));
+    }
+
+    void noMessageForAReachableDivisionOrWithoutMaximum_data()
+    {
+        QTest::addColumn<QString>("max");
+        QTest::addColumn<QString>("division");
+        QTest::newRow("reachable") << "36000000" << "SPI_MCLK_DIV_4";
+        QTest::newRow("another parameter") << "36000000" << "";
+        QTest::newRow("maximum 0") << "0" << "SPI_MCLK_DIV_2";
+        QTest::newRow("no maximum") << "" << "SPI_MCLK_DIV_2";
+    }
+    void noMessageForAReachableDivisionOrWithoutMaximum()
+    {
+        QFETCH(QString, max);
+        QFETCH(QString, division);
+        RecordingMessageService messages;
+        QList<RefParameter> params = LoadParams("spi_clock.xml", "SPI1");
+        for (RefParameter &param : params)
+            if (param.Name == QLatin1String("ClockFrequency"))
+                param.Max = max;
+        SettableClocks clocks;
+        clocks.ipClocks.insert("SPI1", 144.0);
+        ParamRules rules("VN48C536E", "SPI1", params, clocks);
+        rules.UpdateParamRules();
+        if (max.toUInt() == 0) {
+            QVERIFY(DisabledValues(Param(params, "ClkDivision")).isEmpty());
+            // Even an entry the description itself disables is no reason to divide by the missing maximum.
+            for (RefParameter &param : params)
+                if (param.Name == QLatin1String("ClkDivision"))
+                    param.PossibleValues[0].disabled = true;
+        }
+        rules.CheckSPIClkDivision(division.isEmpty() ? "CLKPhase" : "ClkDivision",
+                                  division.isEmpty() ? "SPI_MCLK_DIV_2" : division);
+        QCOMPARE(messages.messages.size(), 0);
+    }
+
+    void spimAndSdioClocks_data()
+    {
+        QTest::addColumn<QString>("series");
+        QTest::addColumn<QString>("instance");
+        QTest::addColumn<QString>("fixture");
+        QTest::addColumn<double>("clock");
+        QTest::addColumn<QString>("setting");    // name=value, or empty
+        QTest::addColumn<QString>("target");
+        QTest::addColumn<QString>("value");
+        QTest::newRow("SPIM") << "VN48C536E" << "SPIM" << "spim_clock.xml" << 120.0 << "" << "ClockSpeed"
+                              << "120000000";
+        QTest::newRow("SDIO divided") << "VN48C536E" << "SDIO1" << "sdio_clock.xml" << 48.0 << ""
+                                      << "ClockFrequency" << "400000";
+        QTest::newRow("SDIO bypassed") << "VN48C650" << "SDIO1" << "sdio_clock.xml" << 48.0
+                                       << "Clock_divider_bypass=TRUE" << "ClockFrequency" << "48000000";
+        QTest::newRow("SDIO divider unreadable") << "VN48C683" << "SDIO2" << "sdio_clock.xml" << 48.0
+                                                 << "Clock_division=many" << "ClockFrequency" << "0";
+    }
+    void spimAndSdioClocks()
+    {
+        QFETCH(QString, series);
+        QFETCH(QString, instance);
+        QFETCH(QString, fixture);
+        QFETCH(double, clock);
+        QFETCH(QString, setting);
+        QFETCH(QString, target);
+        QFETCH(QString, value);
+        QList<RefParameter> params = LoadParams(fixture, instance);
+        if (!setting.isEmpty())
+            Set(params, setting.section('=', 0, 0), setting.section('=', 1));
+        SettableClocks clocks;
+        clocks.ipClocks.insert(instance, clock);
+        ParamRules rules(series, instance, params, clocks);
+        rules.UpdateParamRules();
+        QCOMPARE(Value(params, target), value);
+    }
+};
+
+FORGE_TEST_CLASS(TestSerialClockRules)
+#include "tst_SerialClockRules.moc"
