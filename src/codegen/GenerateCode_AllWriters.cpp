@@ -8,7 +8,7 @@
 #include "codegen/GenerateCode_XMC.h"
 #include "codegen/GeneratorProfile.h"
 #include "codegen/TemplateFiles.h"
-#include "codegen/middleware/GenerateCode_FREERTOS.h"
+#include "codegen/middleware/freertos/GenerateCode_FREERTOS.h"
 #include "codegen/middleware/GenerateCode_LWIP.h"
 #include "codegen/middleware/GenerateCode_USB.h"
 #include "text/TemplateText.h"
@@ -659,9 +659,31 @@ bool GenerateCode_All::RunFreeRtosGenerator(QString incDir, QString srcDir, cons
     GenerateCode_FREERTOS rtos(m_chipKind, QStringLiteral("FREERTOS"));
     rtos.SetEnabled(page.Enabled);
     rtos.SetParamList(page.Parameters);
-    rtos.SetCodeSplitIP(m_codeSplitIP);
+    auto rows = [&page](GenerateCode_FREERTOS::Kind kind) {
+        const QString key = GenerateCode_FREERTOS::TableKey(kind);
+        for (const auto &table : page.Tables) {
+            if (table.first == key)
+                return table.second;
+        }
+        return GenerateCode_FREERTOS::Rows();
+    };
+    rtos.SetTasks(rows(GenerateCode_FREERTOS::Tasks));
+    rtos.SetEvents(rows(GenerateCode_FREERTOS::Events));
+    rtos.SetTimers(rows(GenerateCode_FREERTOS::Timers));
+    rtos.SetQueues(rows(GenerateCode_FREERTOS::Queues));
+    rtos.SetMutexes(rows(GenerateCode_FREERTOS::Mutexes));
+    rtos.SetRecursiveMutexes(rows(GenerateCode_FREERTOS::RecursiveMutexes));
+    rtos.SetBinarySemaphores(rows(GenerateCode_FREERTOS::BinarySemaphores));
+    rtos.SetCountingSemaphores(rows(GenerateCode_FREERTOS::CountingSemaphores));
     rtos.SetKeepUserCode(m_keepUserCode);
-    return rtos.Generate(incDir, srcDir);
+    rtos.SetCodeSplitIP(m_codeSplitIP);
+    rtos.SetTemplateRoot(m_templateRoot);
+    const bool ok = rtos.Generate(incDir, srcDir);
+    m_droppedUserCode += rtos.DroppedCode();
+    // The emitter names the file and what stopped it (a missing parameter, a bad object row).
+    if (!ok && !m_failure.IsSet())
+        m_failure = {rtos.Failure().first, QStringLiteral("RunFreeRtosGenerator: ") + rtos.Failure().second};
+    return ok;
 }
 
 bool GenerateCode_All::RunLwipGenerator(QString incDir, QString srcDir, const IpPageRecord *page)
