@@ -582,34 +582,47 @@ bool GenerateCode_All::WriteMiddlewareFiles(QString incDir, QString srcDir)
     m_currentFile = QStringLiteral("middleware");
     if (!m_profile)
         return true;
-    if (m_profile->middleware == MiddlewareForm::OtgDeviceAndHost) {
-        if (!Checked(WriteUsbAppFiles(incDir, srcDir), QStringLiteral("WriteUsbAppFiles")))
+    for (MiddlewareStep step : m_profile->middlewareSteps) {
+        if (!RunMiddlewareStep(step, incDir, srcDir))
             return false;
+    }
+    return true;
+}
+
+bool GenerateCode_All::RunMiddlewareStep(MiddlewareStep step, const QString &incDir, const QString &srcDir)
+{
+    switch (step) {
+    case MiddlewareStep::WriteUsbAppFiles:
+        return Checked(WriteUsbAppFiles(incDir, srcDir), QStringLiteral("WriteUsbAppFiles"));
+    case MiddlewareStep::RunUsbGenerator: {
         const IpPageRecord *device = FindMidPage(QStringLiteral("USB_DEVICE"), true);
         const IpPageRecord *host = FindMidPage(QStringLiteral("USB_HOST"), true);
-        if ((device || host) && !Checked(RunUsbGenerator(incDir, srcDir, device, host), QStringLiteral("RunUsbGenerator")))
-            return false;
-        if (!Checked(CopyFreeRtosTemplates(incDir, srcDir), QStringLiteral("CopyFreeRtosTemplates")))
-            return false;
+        return !(device || host) || Checked(RunUsbGenerator(incDir, srcDir, device, host), QStringLiteral("RunUsbGenerator"));
+    }
+    case MiddlewareStep::WriteUsbfsAppFiles:
+        return Checked(WriteUsbDeviceAppFiles(incDir, srcDir), QStringLiteral("WriteUsbDeviceAppFiles"));
+    case MiddlewareStep::GenerateUsbfsDevice: {
+        const IpPageRecord *device = FindMidPage(QStringLiteral("USB_DEVICE"), true);
+        return !device || Checked(RunUsbDeviceGenerator(incDir, srcDir, device), QStringLiteral("RunUsbDeviceGenerator"));
+    }
+    case MiddlewareStep::CopyFreeRtosTemplates:
+        return Checked(CopyFreeRtosTemplates(incDir, srcDir), QStringLiteral("CopyFreeRtosTemplates"));
+    case MiddlewareStep::WriteFreeRTOSFiles:
+        return Checked(CopyFreeRtosTemplates(incDir, srcDir), QStringLiteral("WriteFreeRTOSFiles"));
+    case MiddlewareStep::RunFreeRtosGenerator: {
         const IpPageRecord *rtos = FindMidPage(QStringLiteral("FREERTOS"), false);
         return !rtos || Checked(RunFreeRtosGenerator(incDir, srcDir, *rtos), QStringLiteral("RunFreeRtosGenerator"));
     }
-    if (!Checked(WriteUsbDeviceAppFiles(incDir, srcDir), QStringLiteral("WriteUsbDeviceAppFiles")))
-        return false;
-    if (const IpPageRecord *device = FindMidPage(QStringLiteral("USB_DEVICE"), true)) {
-        if (!Checked(RunUsbDeviceGenerator(incDir, srcDir, device), QStringLiteral("RunUsbDeviceGenerator")))
-            return false;
+    case MiddlewareStep::CopyLwipTemplates:
+        return Checked(WriteLwipFiles(incDir, srcDir), QStringLiteral("WriteLwipFiles"));
+    case MiddlewareStep::RunLwipGenerator:
+        return Checked(RunLwipGenerator(incDir, srcDir, FindMidPage(QStringLiteral("LWIP"), false)),
+                       QStringLiteral("RunLwipGenerator"));
+    case MiddlewareStep::WriteFreeRtosMiddleware:
+        return RunMiddlewareStep(MiddlewareStep::CopyFreeRtosTemplates, incDir, srcDir)
+               && RunMiddlewareStep(MiddlewareStep::RunFreeRtosGenerator, incDir, srcDir);
     }
-    if (!Checked(CopyFreeRtosTemplates(incDir, srcDir), QStringLiteral("WriteFreeRTOSFiles")))
-        return false;
-    if (const IpPageRecord *rtos = FindMidPage(QStringLiteral("FREERTOS"), false)) {
-        if (!Checked(RunFreeRtosGenerator(incDir, srcDir, *rtos), QStringLiteral("RunFreeRtosGenerator")))
-            return false;
-    }
-    if (!Checked(WriteLwipFiles(incDir, srcDir), QStringLiteral("WriteLwipFiles")))
-        return false;
-    return Checked(RunLwipGenerator(incDir, srcDir, FindMidPage(QStringLiteral("LWIP"), false)),
-                   QStringLiteral("RunLwipGenerator"));
+    return true;
 }
 
 bool GenerateCode_All::WriteUsbDeviceAppFiles(QString incDir, QString srcDir)

@@ -207,6 +207,16 @@ struct Design {
                     p.CurrentValue = value;
     }
 
+    // Devices whose series lists no FREERTOS page yet get the shipped one of VN48C536E.
+    void EnsureRtosPage()
+    {
+        if (MidPage("FREERTOS"))
+            return;
+        Design withRtos;
+        if (withRtos.Load("VN48C536E", "VN48C536EVGT7") && withRtos.MidPage("FREERTOS"))
+            midPages << *withRtos.MidPage("FREERTOS");
+    }
+
     // FreeRTOS on with every hook, both allocations, heap_5 and objects of every kind, one of them
     // dynamic and one static where the kind has both.
     void RtosAllOn()

@@ -103,11 +103,8 @@ private slots:
         QVERIFY(design.Load(series, device));
         // Series whose devices list no FREERTOS page yet get the shipped one, so every template
         // folder's FreeRTOS files are generated.
-        if (!design.MidPage("FREERTOS")) {
-            ShippedDesigns::Design withRtos;
-            QVERIFY(withRtos.Load("VN48C536E", "VN48C536EVGT7") && withRtos.MidPage("FREERTOS"));
-            design.midPages << *withRtos.MidPage("FREERTOS");
-        }
+        design.EnsureRtosPage();
+        QVERIFY(design.MidPage("FREERTOS"));
         if (allOn)
             design.AllOn();
 

@@ -424,6 +424,7 @@ private slots:
         for (const auto &d : {qMakePair(kC512, kC512Device), qMakePair(kC536E, kC536EDevice)}) {
             std::unique_ptr<ShippedDesigns::Design> design(Load(d.first, d.second));
             QVERIFY(design);
+            design->EnsureRtosPage();
             QVERIFY(design->MidPage("FREERTOS"));
             design->MidPage("FREERTOS")->Enabled = true;
             design->SetMidParam("USB_MID_STATUS", "1");
