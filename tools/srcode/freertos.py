@@ -22,7 +22,7 @@ def _head(name, brief):
         "  */\n/* add user code end") % (name, brief), 1) + "\n"
 
 
-def config_h(prefix, form, core="ARM_CM4F", priorities=True):
+def config_h(prefix, form, priorities=True):
     d = _define
     text = _head("FreeRTOSConfig.h", "kernel configuration")
     text += "#ifndef FREERTOS_CONFIG_H\n#define FREERTOS_CONFIG_H\n\n"
@@ -110,7 +110,7 @@ def config_h(prefix, form, core="ARM_CM4F", priorities=True):
 
 # ---- freertos_app.c ---------------------------------------------------------------------------
 
-def _handler(kind, comment, handle, static_lines, header=False):
+def _handler(kind, comment, handle, static_lines):
     """A "<kind>_handler" section: the sample handle and, nested, "<kind>_static" with its buffers."""
     return section(kind + "_handler", "/* %s */\n%s\n" % (comment, handle)
                    + section(kind + "_static", "".join(line + "\n" for line in static_lines)))
@@ -170,7 +170,7 @@ def _timer_function(weak):
     return text
 
 
-def _hook(tag, signature, region, body="", weak=False):
+def _hook(signature, region, body="", weak=False):
     doc = "/**\n  * @brief  %s\n  */\n" % region
     text = doc + "%s%s\n{\n%s" % ("__WEAK " if weak else "", signature, body)
     text += user_region(region, "  ") + "}\n"
@@ -260,24 +260,22 @@ def app_c(prefix, form):
                      ["StaticEventGroup_t my_event01_buffer;"]) + "\n"
     text += section("heap5_1", _HEAP5) + "\n"
     text += section("configSUPPORT_STATIC_ALLOCATION", _STATIC_MEMORY) + "\n"
-    text += section("USE_TICKLESS_IDLE", _hook("USE_TICKLESS_IDLE",
-                    "void vPortSuppressTicksAndSleep( TickType_t xExpectedIdleTime )", "vPortSuppressTicksAndSleep",
+    text += section("USE_TICKLESS_IDLE", _hook("void vPortSuppressTicksAndSleep( TickType_t xExpectedIdleTime )", "vPortSuppressTicksAndSleep",
                     "  (void)xExpectedIdleTime;\n", weak=True)) + "\n"
-    text += section("USE_IDLE_HOOK", _hook("USE_IDLE_HOOK", "void vApplicationIdleHook( void )",
+    text += section("USE_IDLE_HOOK", _hook("void vApplicationIdleHook( void )",
                                            "vApplicationIdleHook")) + "\n"
-    text += section("USE_TICK_HOOK", _hook("USE_TICK_HOOK", "void vApplicationTickHook( void )",
+    text += section("USE_TICK_HOOK", _hook("void vApplicationTickHook( void )",
                                            "vApplicationTickHook")) + "\n"
-    text += section("USE_MALLOC_FAILED_HOOK", _hook("USE_MALLOC_FAILED_HOOK", "void vApplicationMallocFailedHook(void)",
+    text += section("USE_MALLOC_FAILED_HOOK", _hook("void vApplicationMallocFailedHook(void)",
                                                     "vApplicationMallocFailedHook")) + "\n"
     text += section("USE_DAEMON_TASK_STARTUP_HOOK",
-                    _hook("USE_DAEMON_TASK_STARTUP_HOOK", "void vApplicationDaemonTaskStartupHook(void)",
+                    _hook("void vApplicationDaemonTaskStartupHook(void)",
                           "vApplicationDaemonTaskStartupHook")) + "\n"
     text += section("CHECK_FOR_STACK_OVERFLOW",
-                    _hook("CHECK_FOR_STACK_OVERFLOW",
-                          "void vApplicationStackOverflowHook(TaskHandle_t xTask, char *pcTaskName)",
+                    _hook("void vApplicationStackOverflowHook(TaskHandle_t xTask, char *pcTaskName)",
                           "vApplicationStackOverflowHook", "  (void)xTask;\n  (void)pcTaskName;\n")) + "\n"
     text += section("GENERATE_RUN_TIME_STATS",
-                    _hook("GENERATE_RUN_TIME_STATS", "void configureTimerForRunTimeStats(void)",
+                    _hook("void configureTimerForRunTimeStats(void)",
                           "configureTimerForRunTimeStats", weak=True) + "\n"
                     + "/**\n  * @brief  getRunTimeCounterValue\n  */\n"
                     + "__WEAK unsigned long getRunTimeCounterValue(void)\n{\n"
