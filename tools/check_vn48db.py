@@ -714,17 +714,30 @@ LOOKUPS = [re.compile(r'\b(?:GetParamValue|Param|param)\(\s*(?:request,\s*)?(?:Q
                       r'\s*QStringLiteral\("([^"]*)"\)(\s*\+|\.arg)?')]
 
 
+# The FreeRTOS emitter's rows and tests: the parameter of a configuration row, a macro named like its
+# parameter, a compared value.
+RTOS_LOOKUPS = [re.compile(r'\{ConfigEdit::\w+, "\w+", "(\w+)"()'),
+                re.compile(r'\b(?:value|block)\("(\w+)"()'),
+                re.compile(r'\bis\("(\w+)"()'),
+                re.compile(r'HasMiddlewareParam\(m_paramList, QStringLiteral\("(\w+)"\)()')]
+
+
 def check_emitter_sources():
     """Each literal parameter name an emitter source looks up is one the rules list."""
     for path in sorted(glob.glob(os.path.join(EMITTERS, "GenerateCode_*.cpp"))
-                       + glob.glob(os.path.join(EMITTERS, "GenerateCode_*.h"))):
+                       + glob.glob(os.path.join(EMITTERS, "GenerateCode_*.h"))
+                       + glob.glob(os.path.join(EMITTERS, "middleware", "freertos", "GenerateCode_*.cpp"))):
         emitter = os.path.splitext(os.path.basename(path))[0][len("GenerateCode_"):]
         if emitter.startswith("DMA"):
             emitter = "DMA"
+        patterns = LOOKUPS
+        if emitter.startswith("FREERTOS"):
+            emitter = "FREERTOS"
+            patterns = LOOKUPS + RTOS_LOOKUPS
         listed = emitter_names.listed_names(emitter)
         with open(path, encoding="utf-8") as f:
             text = f.read()
-        for pattern in LOOKUPS:
+        for pattern in patterns:
             for m in pattern.finditer(text):
                 literal, tail = m.group(1), m.group(2) or ""
                 if "%1" in literal or tail.strip() == ".arg":
@@ -778,6 +791,9 @@ def main():
                 if root is not None:
                     roots.update({i: root for i in insts})
         check_middleware(path, middleware_descriptions[path], roots)
+        root = roots.get(next(iter(middleware_descriptions[path])))
+        if root is not None:
+            check_emitter_names(path, root, series, middleware_descriptions[path])
     described.update(middleware_descriptions)
     for series in {s for s, _ in devices}:
         folder = os.path.join(ROOT, "device", series, "Peripherals")

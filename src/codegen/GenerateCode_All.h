@@ -24,6 +24,7 @@ class GenerateCode_LWIP;
 class GenerateCode_USB;
 struct DesignCondition;
 struct FamilyProfile;
+enum class MiddlewareStep;
 struct Walk;
 struct WalkRow;
 
@@ -108,6 +109,8 @@ public:
     bool WriteMainC(QString srcDir);
     bool WriteConfH(QString incDir);
     bool WriteMiddlewareFiles(QString incDir, QString srcDir);
+    // One step of the profile's middleware stage; false (the failure noted) when it fails.
+    bool RunMiddlewareStep(MiddlewareStep step, const QString &incDir, const QString &srcDir);
 
     // ---- split mode: one fb_<group>.c/.h per peripheral group
     // Cut each split page's section out of the configuration source (header) text, run the page's

@@ -6,7 +6,7 @@
 #include "codegen/GenerateCode_SYSTEM.h"
 #include "codegen/GeneratorProfile.h"
 #include "codegen/TemplateFiles.h"
-#include "codegen/middleware/GenerateCode_FREERTOS.h"
+#include "codegen/middleware/freertos/GenerateCode_FREERTOS.h"
 #include "codegen/middleware/GenerateCode_LWIP.h"
 #include "codegen/middleware/GenerateCode_USB.h"
 

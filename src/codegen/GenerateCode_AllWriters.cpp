@@ -8,7 +8,7 @@
 #include "codegen/GenerateCode_XMC.h"
 #include "codegen/GeneratorProfile.h"
 #include "codegen/TemplateFiles.h"
-#include "codegen/middleware/GenerateCode_FREERTOS.h"
+#include "codegen/middleware/freertos/GenerateCode_FREERTOS.h"
 #include "codegen/middleware/GenerateCode_LWIP.h"
 #include "codegen/middleware/GenerateCode_USB.h"
 #include "text/TemplateText.h"
@@ -582,34 +582,47 @@ bool GenerateCode_All::WriteMiddlewareFiles(QString incDir, QString srcDir)
     m_currentFile = QStringLiteral("middleware");
     if (!m_profile)
         return true;
-    if (m_profile->middleware == MiddlewareForm::OtgDeviceAndHost) {
-        if (!Checked(WriteUsbAppFiles(incDir, srcDir), QStringLiteral("WriteUsbAppFiles")))
+    for (MiddlewareStep step : m_profile->middlewareSteps) {
+        if (!RunMiddlewareStep(step, incDir, srcDir))
             return false;
+    }
+    return true;
+}
+
+bool GenerateCode_All::RunMiddlewareStep(MiddlewareStep step, const QString &incDir, const QString &srcDir)
+{
+    switch (step) {
+    case MiddlewareStep::WriteUsbAppFiles:
+        return Checked(WriteUsbAppFiles(incDir, srcDir), QStringLiteral("WriteUsbAppFiles"));
+    case MiddlewareStep::RunUsbGenerator: {
         const IpPageRecord *device = FindMidPage(QStringLiteral("USB_DEVICE"), true);
         const IpPageRecord *host = FindMidPage(QStringLiteral("USB_HOST"), true);
-        if ((device || host) && !Checked(RunUsbGenerator(incDir, srcDir, device, host), QStringLiteral("RunUsbGenerator")))
-            return false;
-        if (!Checked(CopyFreeRtosTemplates(incDir, srcDir), QStringLiteral("CopyFreeRtosTemplates")))
-            return false;
+        return !(device || host) || Checked(RunUsbGenerator(incDir, srcDir, device, host), QStringLiteral("RunUsbGenerator"));
+    }
+    case MiddlewareStep::WriteUsbfsAppFiles:
+        return Checked(WriteUsbDeviceAppFiles(incDir, srcDir), QStringLiteral("WriteUsbDeviceAppFiles"));
+    case MiddlewareStep::GenerateUsbfsDevice: {
+        const IpPageRecord *device = FindMidPage(QStringLiteral("USB_DEVICE"), true);
+        return !device || Checked(RunUsbDeviceGenerator(incDir, srcDir, device), QStringLiteral("RunUsbDeviceGenerator"));
+    }
+    case MiddlewareStep::CopyFreeRtosTemplates:
+        return Checked(CopyFreeRtosTemplates(incDir, srcDir), QStringLiteral("CopyFreeRtosTemplates"));
+    case MiddlewareStep::WriteFreeRTOSFiles:
+        return Checked(CopyFreeRtosTemplates(incDir, srcDir), QStringLiteral("WriteFreeRTOSFiles"));
+    case MiddlewareStep::RunFreeRtosGenerator: {
         const IpPageRecord *rtos = FindMidPage(QStringLiteral("FREERTOS"), false);
         return !rtos || Checked(RunFreeRtosGenerator(incDir, srcDir, *rtos), QStringLiteral("RunFreeRtosGenerator"));
     }
-    if (!Checked(WriteUsbDeviceAppFiles(incDir, srcDir), QStringLiteral("WriteUsbDeviceAppFiles")))
-        return false;
-    if (const IpPageRecord *device = FindMidPage(QStringLiteral("USB_DEVICE"), true)) {
-        if (!Checked(RunUsbDeviceGenerator(incDir, srcDir, device), QStringLiteral("RunUsbDeviceGenerator")))
-            return false;
+    case MiddlewareStep::CopyLwipTemplates:
+        return Checked(WriteLwipFiles(incDir, srcDir), QStringLiteral("WriteLwipFiles"));
+    case MiddlewareStep::RunLwipGenerator:
+        return Checked(RunLwipGenerator(incDir, srcDir, FindMidPage(QStringLiteral("LWIP"), false)),
+                       QStringLiteral("RunLwipGenerator"));
+    case MiddlewareStep::WriteFreeRtosMiddleware:
+        return RunMiddlewareStep(MiddlewareStep::CopyFreeRtosTemplates, incDir, srcDir)
+               && RunMiddlewareStep(MiddlewareStep::RunFreeRtosGenerator, incDir, srcDir);
     }
-    if (!Checked(CopyFreeRtosTemplates(incDir, srcDir), QStringLiteral("WriteFreeRTOSFiles")))
-        return false;
-    if (const IpPageRecord *rtos = FindMidPage(QStringLiteral("FREERTOS"), false)) {
-        if (!Checked(RunFreeRtosGenerator(incDir, srcDir, *rtos), QStringLiteral("RunFreeRtosGenerator")))
-            return false;
-    }
-    if (!Checked(WriteLwipFiles(incDir, srcDir), QStringLiteral("WriteLwipFiles")))
-        return false;
-    return Checked(RunLwipGenerator(incDir, srcDir, FindMidPage(QStringLiteral("LWIP"), false)),
-                   QStringLiteral("RunLwipGenerator"));
+    return true;
 }
 
 bool GenerateCode_All::WriteUsbDeviceAppFiles(QString incDir, QString srcDir)
@@ -659,9 +672,31 @@ bool GenerateCode_All::RunFreeRtosGenerator(QString incDir, QString srcDir, cons
     GenerateCode_FREERTOS rtos(m_chipKind, QStringLiteral("FREERTOS"));
     rtos.SetEnabled(page.Enabled);
     rtos.SetParamList(page.Parameters);
-    rtos.SetCodeSplitIP(m_codeSplitIP);
+    auto rows = [&page](GenerateCode_FREERTOS::Kind kind) {
+        const QString key = GenerateCode_FREERTOS::TableKey(kind);
+        for (const auto &table : page.Tables) {
+            if (table.first == key)
+                return table.second;
+        }
+        return GenerateCode_FREERTOS::Rows();
+    };
+    rtos.SetTasks(rows(GenerateCode_FREERTOS::Tasks));
+    rtos.SetEvents(rows(GenerateCode_FREERTOS::Events));
+    rtos.SetTimers(rows(GenerateCode_FREERTOS::Timers));
+    rtos.SetQueues(rows(GenerateCode_FREERTOS::Queues));
+    rtos.SetMutexes(rows(GenerateCode_FREERTOS::Mutexes));
+    rtos.SetRecursiveMutexes(rows(GenerateCode_FREERTOS::RecursiveMutexes));
+    rtos.SetBinarySemaphores(rows(GenerateCode_FREERTOS::BinarySemaphores));
+    rtos.SetCountingSemaphores(rows(GenerateCode_FREERTOS::CountingSemaphores));
     rtos.SetKeepUserCode(m_keepUserCode);
-    return rtos.Generate(incDir, srcDir);
+    rtos.SetCodeSplitIP(m_codeSplitIP);
+    rtos.SetTemplateRoot(m_templateRoot);
+    const bool ok = rtos.Generate(incDir, srcDir);
+    m_droppedUserCode += rtos.DroppedCode();
+    // The emitter names the file and what stopped it (a missing parameter, a bad object row).
+    if (!ok && !m_failure.IsSet())
+        m_failure = {rtos.Failure().first, QStringLiteral("RunFreeRtosGenerator: ") + rtos.Failure().second};
+    return ok;
 }
 
 bool GenerateCode_All::RunLwipGenerator(QString incDir, QString srcDir, const IpPageRecord *page)

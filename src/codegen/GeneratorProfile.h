@@ -105,6 +105,20 @@ enum class MiddlewareForm {
     DeviceOnlyWithLwip,   // USB device on the USBFS core, FreeRTOS, lwIP
 };
 
+// The middleware stage of a family: its steps in order; the first that fails ends the run.
+enum class MiddlewareStep {
+    WriteUsbAppFiles,        // copy the USB application files (either USB page used)
+    RunUsbGenerator,         // USB run on the OTG cores (a USB_DEVICE or USB_HOST page)
+    WriteUsbfsAppFiles,      // copy the USB application files (USB_DEVICE used)
+    GenerateUsbfsDevice,     // USB run on the device-only core (a USB_DEVICE page)
+    CopyFreeRtosTemplates,   // copy FreeRTOSConfig.h, freertos_app.h (and include_port.c for MDK 5)
+    WriteFreeRTOSFiles,      // the same copy under its other name
+    RunFreeRtosGenerator,    // FreeRTOS run (a FREERTOS page)
+    CopyLwipTemplates,       // copy the lwIP application files (LWIP used)
+    RunLwipGenerator,        // lwIP run, with or without a page
+    WriteFreeRtosMiddleware, // CopyFreeRtosTemplates, then RunFreeRtosGenerator
+};
+
 struct FamilyProfile {
     // The chip kinds the family serves; the project lists of any other kind are empty.
     QList<int> kinds;
@@ -134,6 +148,7 @@ struct FamilyProfile {
     QHash<QString, QString> splitSectionNames;
     QHash<QString, QString> splitPageLeadSections;
     MiddlewareForm middleware = MiddlewareForm::OtgDeviceAndHost;
+    QList<MiddlewareStep> middlewareSteps;
 };
 
 // The profiles of the families built on the generator base.

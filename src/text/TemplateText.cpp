@@ -144,6 +144,15 @@ bool ReplaceSectionWith(QString &text, const QString &tag, const QString &replac
     return ReplaceAllMatches(text, SectionPattern(tag), replacement) > 0;
 }
 
+bool ReplaceSectionWithText(QString &text, const QString &tag, bool keepBody, const QString &addedText,
+                            bool singleNewline)
+{
+    const QString pattern = singleNewline ? SingleNewlineSectionPattern(tag) : SectionPattern(tag);
+    return ReplaceAllMatches(text, QRegExp(pattern), [&](const QStringList &caps) {
+               return keepBody ? caps.value(1) + addedText : addedText;
+           }) > 0;
+}
+
 bool KeepSectionBareBody(QString &text, const QString &tag, bool keep)
 {
     return ReplaceAllMatches(text, QRegExp(SectionPattern(tag)), [keep](const QStringList &caps) {

@@ -45,6 +45,12 @@ bool KeepOrRemoveSection(bool keep, const QString &tag, QString &text);
 bool SectionBody(const QString &text, const QString &tag, QString *body);
 // Replaces the whole section match by replacement (literal); false and text unchanged when absent.
 bool ReplaceSectionWith(QString &text, const QString &tag, const QString &replacement);
+// The middleware passes' form: KEEP gives the body followed by addedText, REMOVE addedText alone
+// ("" leaves no trace, "\n" one line end). The match takes every newline after the closing tag, or
+// with singleNewline only the one ending its line. The tag is escaped. False, text unchanged, when
+// the section is absent.
+bool ReplaceSectionWithText(QString &text, const QString &tag, bool keepBody, const QString &addedText,
+                            bool singleNewline = false);
 // KEEP as the bare body (no newline added) or REMOVE; used by remark-like sections. False when absent.
 bool KeepSectionBareBody(QString &text, const QString &tag, bool keep);
 // FILL: runs fill on body + "\n"; the result replaces the section only when fill returns true.

@@ -57,6 +57,22 @@ struct Design {
                     item.InstanceName, ChipDatabaseReader::LoadIPFile(description));
             pages << page;
         }
+        // The FREERTOS page with its description's settings, off; other middleware pages are left out.
+        for (const IPListItem &item : model.m_middlewareList) {
+            if (item.InstanceName != "FREERTOS")
+                continue;
+            IpPageRecord page;
+            page.InstanceName = item.InstanceName;
+            page.Name = item.Name;
+            const QString description = DescriptionFile::Path(series, item.Name, item.Version);
+            if (!description.isEmpty())
+                page.Parameters = ChipDatabaseReader::ParseModeRefParameters(
+                    item.InstanceName, ChipDatabaseReader::LoadIPFile(description));
+            for (RefParameter &p : page.Parameters)
+                if (p.CurrentValue.isEmpty())
+                    p.CurrentValue = p.DefaultValue;
+            midPages << page;
+        }
         for (DMAControllerInfo *controller : model.m_dmaControllers)
             if (controller->name == "DMA")
                 requests = controller->requests;
@@ -153,12 +169,97 @@ struct Design {
         }
         for (NVICInterruptInfo *interrupt : model.m_nvicInterrupts)
             interrupt->enabled = true;
+        RtosAllOn();
         // The USB clock on, as a design with its USB page in use has it.
         ClockTreeModel tree = clock->Model();
         tree.usbEnabled = true;
         tree.hickToUsb = 1;
         tree.UpdateClockTree();
         clock = std::make_unique<ClockView>(tree);
+    }
+
+    // One row of an object table from name=value cells.
+    static QList<RefParameter> Row(const QStringList &cells)
+    {
+        QList<RefParameter> row;
+        for (const QString &cell : cells) {
+            RefParameter p;
+            p.Name = cell.section('=', 0, 0);
+            p.CurrentValue = cell.section('=', 1);
+            row << p;
+        }
+        return row;
+    }
+
+    IpPageRecord *MidPage(const QString &instance)
+    {
+        for (IpPageRecord &page : midPages)
+            if (page.InstanceName == instance)
+                return &page;
+        return nullptr;
+    }
+
+    void SetMidParam(const QString &name, const QString &value)
+    {
+        if (IpPageRecord *page = MidPage("FREERTOS"))
+            for (RefParameter &p : page->Parameters)
+                if (p.Name == name)
+                    p.CurrentValue = value;
+    }
+
+    // Devices whose series lists no FREERTOS page yet get the shipped one of VN48C536E.
+    void EnsureRtosPage()
+    {
+        if (MidPage("FREERTOS"))
+            return;
+        Design withRtos;
+        if (withRtos.Load("VN48C536E", "VN48C536EVGT7") && withRtos.MidPage("FREERTOS"))
+            midPages << *withRtos.MidPage("FREERTOS");
+    }
+
+    // FreeRTOS on with every hook, both allocations, heap_5 and objects of every kind, one of them
+    // dynamic and one static where the kind has both.
+    void RtosAllOn()
+    {
+        IpPageRecord *rtos = MidPage("FREERTOS");
+        if (!rtos)
+            return;
+        rtos->Enabled = true;
+        for (const char *name : {"USE_IDLE_HOOK", "USE_TICK_HOOK", "USE_MALLOC_FAILED_HOOK",
+                                 "USE_DAEMON_TASK_STARTUP_HOOK", "configGENERATE_RUN_TIME_STATS", "SYSTEM_Include"})
+            SetMidParam(name, "1");
+        SetMidParam("CHECK_FOR_STACK_OVERFLOW", "2");
+        SetMidParam("configUSE_TICKLESS_IDLE", "2");
+        SetMidParam("Memory_allocation", "2");
+        SetMidParam("Memory_management_method", "5");
+        SetMidParam("configUSE_TIMERS", "1");
+        rtos->Tables = {
+            {"Tasks", {Row({"TaskName=blink", "TaskPriority=2", "TaskStackSize=128", "TaskEntryFunction=blink_task",
+                            "TaskCodeGenerationOption=Default", "TaskParameters=NULL", "TaskAllocation=Dynamic",
+                            "TaskStackBuffer=blink_stack", "TaskBuffer=blink_tcb"}),
+                       Row({"TaskName=worker", "TaskPriority=1", "TaskStackSize=256", "TaskEntryFunction=worker_task",
+                            "TaskCodeGenerationOption=As weak", "TaskParameters=NULL", "TaskAllocation=Static",
+                            "TaskStackBuffer=worker_stack", "TaskBuffer=worker_tcb"})}},
+            {"Queues", {Row({"QueueName=rx_queue", "QueueSize=8", "QueueItemSize=uint32_t", "QueueAllocation=Dynamic",
+                             "QueueBufferName=rx_storage", "QueueBuffer=rx_qcb"}),
+                        Row({"QueueName=tx_queue", "QueueSize=4", "QueueItemSize=uint16_t", "QueueAllocation=Static",
+                             "QueueBufferName=tx_storage", "QueueBuffer=tx_qcb"})}},
+            {"SoftwareTimers", {Row({"TimersName=tick", "TimersCallback=tick_cb", "TimersType=pdTRUE",
+                                     "TimersAutoreload=100", "TimersAllocation=Dynamic", "TimersBuffer=tick_buf",
+                                     "TimersCodeGenerationOption=Default"}),
+                                Row({"TimersName=once", "TimersCallback=once_cb", "TimersType=pdFALSE",
+                                     "TimersAutoreload=500", "TimersAllocation=Static", "TimersBuffer=once_buf",
+                                     "TimersCodeGenerationOption=As weak"})}},
+            {"Events", {Row({"EventName=flags", "EventAllocation=Static", "EventBuffer=flags_buf"})}},
+            {"Mutexes", {Row({"MutexName=lock", "MutexAllocation=Dynamic", "MutexBuffer=lock_buf"})}},
+            {"RecursiveMutexes", {Row({"RecursiveMutexName=rlock", "RecursiveMutexAllocation=Static",
+                                       "RecursiveMutexBuffer=rlock_buf"})}},
+            {"BinarySemaphores", {Row({"BinarySemaphoreName=done", "BinarySemaphoreAllocation=Dynamic",
+                                       "BinarySemaphoreBuffer=done_buf"})}},
+            {"CountingSemaphores", {Row({"CountingSemaphoreName=slots", "CountingSemaphoreAllocation=Static",
+                                         "CountingSemaphoreBuffer=slots_buf", "CountingMaxCount=4",
+                                         "CountingInitialCount=0"})}},
+        };
     }
 
     bool kindUsesRemapGroups() const

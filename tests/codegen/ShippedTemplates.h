@@ -32,4 +32,19 @@ inline void DropUnsettledSections(QString &text)
     SettleLeftoverSections(text, [](const QString &) { return LeftoverChoice(); });
 }
 
+// The kernel's two headers beside a file that includes freertos_app.h: the configuration with every
+// block kept, the application header without its sample objects.
+inline QList<QPair<QString, QString>> FreeRtosHeaders(int chipKind)
+{
+    QString config = Read(chipKind, "FreeRTOSConfig.h");
+    SettleLeftoverSections(config, [](const QString &) {
+        LeftoverChoice keep;
+        keep.keep = true;
+        return keep;
+    });
+    QString app = Read(chipKind, "freertos_app.h");
+    DropUnsettledSections(app);
+    return {{"FreeRTOSConfig.h", config}, {"freertos_app.h", app}};
+}
+
 } // namespace ShippedTemplates

@@ -101,6 +101,10 @@ private slots:
         QFETCH(bool, split);
         ShippedDesigns::Design design;
         QVERIFY(design.Load(series, device));
+        // Series whose devices list no FREERTOS page yet get the shipped one, so every template
+        // folder's FreeRTOS files are generated.
+        design.EnsureRtosPage();
+        QVERIFY(design.MidPage("FREERTOS"));
         if (allOn)
             design.AllOn();
 
@@ -130,6 +134,11 @@ private slots:
         }
         if (!split)
             QVERIFY(!main.contains("#include \"fb_usart.h\""));
+        // The FREERTOS page is there in both runs: on, its files (every object kind, both
+        // allocations, every hook); off, none of them and no section of it.
+        for (const QString &name : {"src/freertos_app.c", "inc/freertos_app.h", "inc/FreeRTOSConfig.h"})
+            QVERIFY2(files.contains(name) == allOn, qPrintable(name));
+        QCOMPARE(main.contains("fb_freertos_init();"), allOn);
         const QString define = "#define " + clockGroupDefine(design.kind) + "\n";
         for (auto it = files.constBegin(); it != files.constEnd(); ++it) {
             const QString text = QString::fromLatin1(it.value());

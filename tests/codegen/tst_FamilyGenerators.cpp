@@ -424,7 +424,11 @@ private slots:
         for (const auto &d : {qMakePair(kC512, kC512Device), qMakePair(kC536E, kC536EDevice)}) {
             std::unique_ptr<ShippedDesigns::Design> design(Load(d.first, d.second));
             QVERIFY(design);
-            design->midPages << MidPage("FREERTOS", true) << MidPage("USB_DEVICE", true);
+            design->EnsureRtosPage();
+            QVERIFY(design->MidPage("FREERTOS"));
+            design->MidPage("FREERTOS")->Enabled = true;
+            design->SetMidParam("USB_MID_STATUS", "1");
+            design->midPages << MidPage("USB_DEVICE", true);
             auto generator = GeneratorFor(*design);
             generator->SetIDEType(ide);
             QTemporaryDir out;
@@ -435,8 +439,8 @@ private slots:
             QCOMPARE(QFile::exists(out.path() + "/src/include_port.c"), port);
             // The used middleware keeps its blocks; the kernel takes SVC and PendSV.
             const QString main = ReadFile(out.path() + "/src/main.c");
-            QVERIFY(main.contains("#include \"freertos_app.h\"") && main.contains("freertos_app_init();"));
-            QVERIFY(main.contains("usb_app_init();") && main.contains("usb_app_task();"));
+            QVERIFY(main.contains("#include \"freertos_app.h\"") && main.contains("fb_freertos_init();"));
+            QVERIFY(main.contains("fb_usb_app_init();") && main.contains("fb_usb_app_task();"));
             QVERIFY(QFile::exists(out.path() + "/src/usb_app.c"));
             QVERIFY(!main.contains("fb_lwip"));
             const QString isr = ReadFile(out.path() + "/src/" + GetFamilyName(design->kind).toLower() + "_int.c");

@@ -330,11 +330,12 @@ private slots:
         SettleLeftoverSections(system, keepAll);
         // ... and the middleware headers the template copies beside it.
         QList<QPair<QString, QString>> mainFiles = {{headerName, header}, {"fb_system.h", system}};
-        for (const QString &middleware : {"usb_app.h", "freertos_app.h", "fb_lwip.h"}) {
+        for (const QString &middleware : {"usb_app.h", "fb_lwip.h"}) {
             const QString text = ShippedTemplates::Read(kind, middleware);
             if (!text.isEmpty())
                 mainFiles.append({middleware, text});
         }
+        mainFiles.append(ShippedTemplates::FreeRtosHeaders(kind));
         const auto compiledMain = FirmwareCompile::CompileC(main, mainFiles);
         QVERIFY2(compiledMain.ok, qPrintable(compiledMain.output));
     }

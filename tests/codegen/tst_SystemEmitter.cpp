@@ -331,9 +331,11 @@ private slots:
             });
             QVERIFY(isr.contains("TMR2_GLOBAL_IRQHandler"));
             const QString header = GetFamilyName(kind).toLower() + "_int.h";
+            QString isrHeader = ShippedTemplates::Read(kind, "_int.h");
+            ShippedTemplates::DropUnsettledSections(isrHeader);
             const auto result = FirmwareCompile::CompileC(
-                isr, {{header, ShippedTemplates::Read(kind, "_int.h")}, {"fb_system.h", run.SystemH()},
-                      {"freertos_app.h", ShippedTemplates::Read(kind, "freertos_app.h")}});
+                isr, QList<QPair<QString, QString>>{{header, isrHeader}, {"fb_system.h", run.SystemH()}}
+                         + ShippedTemplates::FreeRtosHeaders(kind));
             QVERIFY2(result.ok, qPrintable(result.output));
         }
     }

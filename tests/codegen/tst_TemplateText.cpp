@@ -46,6 +46,40 @@ private slots:
         QCOMPARE(text, expected);
     }
 
+    // The middleware form: the added text after a kept body or in place of a removed section, one
+    // or all line ends taken, the tag matched as written.
+    void replaceSectionWithText_data()
+    {
+        QTest::addColumn<QString>("tag");
+        QTest::addColumn<bool>("keep");
+        QTest::addColumn<QString>("added");
+        QTest::addColumn<bool>("single");
+        QTest::addColumn<QString>("expected");
+        const QString text = "a\n[#x.y]\nbody\n[/#x.y]\n\nz\n";
+        QTest::newRow("keep, nothing added") << "x.y" << true << "" << false << "a\nbody\nz\n";
+        QTest::newRow("keep, a line end added") << "x.y" << true << "\n" << false << "a\nbody\n\nz\n";
+        QTest::newRow("remove, a line end added") << "x.y" << false << "\n" << false << "a\n\nz\n";
+        QTest::newRow("remove, one line end taken") << "x.y" << false << "" << true << "a\n\nz\n";
+        QTest::newRow("a tag that only matches unescaped") << "x+y" << false << "" << false << text;
+        QTest::newRow("a dot matches only a dot") << "xzy" << false << "" << false << text;
+    }
+    void replaceSectionWithText()
+    {
+        QFETCH(QString, tag);
+        QFETCH(bool, keep);
+        QFETCH(QString, added);
+        QFETCH(bool, single);
+        QFETCH(QString, expected);
+        QString text = "a\n[#x.y]\nbody\n[/#x.y]\n\nz\n";
+        const bool found = ReplaceSectionWithText(text, tag, keep, added, single);
+        QCOMPARE(found, tag == "x.y");
+        QCOMPARE(text, expected);
+        // A tag of pattern characters: the escaped form finds its own section and no other.
+        QString plus = "[#a+b]\nx\n[/#a+b]\n[#aab]\ny\n[/#aab]\n";
+        QVERIFY(ReplaceSectionWithText(plus, "a+b", false, QString()));
+        QCOMPARE(plus, QString("[#aab]\ny\n[/#aab]\n"));
+    }
+
     void keepOrRemoveSection_data()
     {
         QTest::addColumn<QString>("text");

@@ -45,7 +45,8 @@ inline Result CompileC(const QString &source, const QList<QPair<QString, QString
     QStringList args = {QStringLiteral("-std=gnu17"), QStringLiteral("-fsyntax-only"),
                         QStringLiteral("-Werror=implicit-function-declaration"),
                         QStringLiteral("-I") + dir.path(),
-                        QStringLiteral("-I") + QStringLiteral(FORGE_TEST_FIRMWARE_DIR)};
+                        QStringLiteral("-I") + QStringLiteral(FORGE_TEST_FIRMWARE_DIR),
+                        QStringLiteral("-I") + QStringLiteral(FORGE_TEST_FIRMWARE_DIR "/freertos")};
     for (const QString &inc : includeDirs)
         args << QStringLiteral("-I") + inc;
     args << dir.filePath(QStringLiteral("generated.c"));

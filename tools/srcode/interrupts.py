@@ -51,7 +51,17 @@ _FAULTS = [
 _DEBUG_MONITOR = ("DebugMon_Handler", "DebugMonitor_IRQ")
 
 _TIMEBASE_CALL = "  fb_timebase_handler();\n"
-_FREERTOS_TICK = "  /* the kernel's tick */\n  xPortSysTickHandler();\n"
+# The kernel's tick, once its scheduler runs (when the kernel can tell).
+_FREERTOS_TICK = """\
+#if (INCLUDE_xTaskGetSchedulerState == 1)
+  if(xTaskGetSchedulerState() != taskSCHEDULER_NOT_STARTED)
+  {
+#endif
+    xPortSysTickHandler();
+#if (INCLUDE_xTaskGetSchedulerState == 1)
+  }
+#endif
+"""
 
 
 def _timebase(form):
@@ -93,6 +103,7 @@ def int_c(prefix, form):
     text += _handler(*_DEBUG_MONITOR)
     text += "\n" + section("kernel PendSV_Handler",
                            section("PendSV_Handler", _handler("PendSV_Handler", "PendSV_IRQ"))) + "\n"
+    text += section("FreeRTOS_extern", "extern void xPortSysTickHandler(void);\n") + "\n"
     text += _handler("SysTick_Handler", "SysTick_IRQ",
                      section("TimeBase_SysTick_Handler", _TIMEBASE_CALL)
                      + section("FreeRTOS_SysTick_Handler", _FREERTOS_TICK)) + "\n"
@@ -116,7 +127,10 @@ def int_h(prefix, form):
     text += "void Reset_Handler(void);\n"
     for name, _, _ in _FAULTS:
         text += "void %s(void);\n" % name
-    text += "void SVC_Handler(void);\nvoid DebugMon_Handler(void);\nvoid PendSV_Handler(void);\n"
+    # The kernel's port brings its own SVC and PendSV handlers.
+    text += section("kernel SVC_Handler", "void SVC_Handler(void);\n")
+    text += "void DebugMon_Handler(void);\n"
+    text += section("kernel PendSV_Handler", "void PendSV_Handler(void);\n") + "\n"
     text += "void SysTick_Handler(void);\n"
     for handler, _ in _handlers(form):
         text += "void %s(void);\n" % handler

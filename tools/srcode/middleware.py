@@ -6,6 +6,7 @@ adds them. Also the middleware blocks of main.c, which the middleware step keeps
 """
 
 from .families import FIRMWARE_HEADER
+from . import freertos
 from .text import block, section, user_region
 
 
@@ -146,15 +147,15 @@ _USB_CONF_H = """\
 
 _USB_APP_H = """\
 /* usb application */
-void usb_app_init(void);
-void usb_app_task(void);
+void fb_usb_app_init(void);
+void fb_usb_app_task(void);
 """
 
 _USB_APP_C = """\
 /**
   * @brief  start the usb application.
   */
-void usb_app_init(void)
+void fb_usb_app_init(void)
 {
   /* add user code begin usb_app_init */
 
@@ -164,7 +165,7 @@ void usb_app_init(void)
 /**
   * @brief  the usb application's work in the main loop.
   */
-void usb_app_task(void)
+void fb_usb_app_task(void)
 {
   /* add user code begin usb_app_task */
 
@@ -173,50 +174,26 @@ void usb_app_task(void)
 """
 
 
-_FREERTOS_CONFIG_H = """\
-/* kernel configuration of the generated project */
-#define configUSE_PREEMPTION                     1
-#define configCPU_CLOCK_HZ                       (system_core_clock)
-#define configTICK_RATE_HZ                       ((uint32_t)1000)
-#define configMAX_PRIORITIES                     (32)
-#define configMINIMAL_STACK_SIZE                 ((uint16_t)128)
-#define configTOTAL_HEAP_SIZE                    ((uint32_t)(10 * 1024))
-#define configUSE_16_BIT_TICKS                   0
-#define configUSE_MUTEXES                        1
-#define configUSE_TIMERS                         1
-"""
-
-_FREERTOS_APP_H = """\
-/* start-up of the kernel objects and the scheduler */
-void freertos_app_init(void);
-/* the kernel's tick, called by the SysTick handler */
-void xPortSysTickHandler(void);
-"""
-
-_INCLUDE_PORT_C = """\
-/* the port file of the kernel for the toolchain's assembler */
-"""
-
-
 def main_c_includes(form):
     """Includes of the middleware headers in main.c."""
     text = section("usb_app_include", '#include "usb_app.h"\n')
-    text += section("freertos_include", '#include "freertos_app.h"\n')
     if form["remap"]:
         text += section("lwip_app_include", '#include "fb_lwip.h"\n')
+    # Last, so that the blank line after it stays when the kernel is not used.
+    text += section("freertos_include", '#include "freertos_app.h"\n')
     return text + "\n"
 
 
 def main_c_init(form):
-    text = block("usb_app_init", "  /* usb app init */\n  usb_app_init();\n")
+    text = block("usb_app_init", "  /* usb app init */\n  fb_usb_app_init();\n")
     if form["remap"]:
         text += block("lwip_app_init", "  /* lwip app init */\n  fb_lwip_init();\n")
-    text += block("freertos_app_init", "  /* init freertos function: starts the scheduler */\n  freertos_app_init();\n")
+    text += block("freertos_app_init", "  /* init freertos function. */\n  fb_freertos_init();\n")
     return text
 
 
 def main_c_task(form):
-    text = section("usb_app_task", "    /* usb app task */\n    usb_app_task();\n")
+    text = section("usb_app_task", "    /* usb app task */\n    fb_usb_app_task();\n")
     if form["remap"]:
         text += section("lwip_app_task", "    /* lwip app task */\n    fb_lwip_process();\n")
     return text
@@ -230,18 +207,9 @@ def _usb_files():
     }
 
 
-def _freertos_files():
-    return {
-        "FreeRTOSConfig.h": _header("FreeRTOSConfig.h", "kernel configuration", _FREERTOS_CONFIG_H),
-        "freertos_app.h": _header("freertos_app.h", "kernel objects of the application", _FREERTOS_APP_H),
-        "include_port.c": _source("include_port.c", "port file of the kernel", "FreeRTOSConfig.h",
-                                  _INCLUDE_PORT_C),
-    }
-
-
 def files(prefix, form):
     common = dict(_usb_files())
-    common.update(_freertos_files())
+    common.update(freertos.files(prefix, form))
     if form["remap"]:
         return dict(common, **{
             "ethernetif.h": _header("ethernetif.h", "ethernet interface of the lwip stack", _ETHERNETIF_H),

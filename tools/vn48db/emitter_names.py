@@ -367,6 +367,35 @@ rule("SCFG", "SCFG", MUX, compares={"PVM lock enable": ["TRUE"], "PB3 Ultra Stre
 rule("RTC", "RTC", REMAP, compares={"Tamper": ["RTC_TAMPER"], "InterruptAlarm": ["ENABLE"], "InterruptTamper": ["ENABLE"]})
 
 
+# ---- FreeRTOS ----------------------------------------------------------------------------------
+# Every parameter of the FREERTOS page the FreeRTOS emitter reads: the values it writes into
+# FreeRTOSConfig.h and the ones it only compares. A missing one fails the run, so the check holds
+# the description to all of them.
+_RTOS_WRITTEN = [
+    "configUSE_PRE_EMPTION", "configUSE_TIME_SLICING", "configTICK_RATE_HZ", "configMAX_PRIORITIES",
+    "configMINIMAL_STACK_SIZE", "configMAX_TASK_NAME_LEN", "configUSE_16_BIT_TICKS", "configUSE_MUTEXES",
+    "configUSE_RECURSIVE_MUTEXES", "configUSE_COUNTING_SEMAPHORES", "configQUEUE_REGISTRY_SIZE",
+    "configUSE_PORT_OPTIMISED_TASK_SELECTION", "configUSE_TICKLESS_IDLE", "TOTAL_HEAP_SIZE", "USE_IDLE_HOOK",
+    "USE_TICK_HOOK", "CHECK_FOR_STACK_OVERFLOW", "configUSE_CO_ROUTINES", "configMAX_CO_ROUTINE_PRIORITIES",
+    "configTIMER_TASK_PRIORITY", "configTIMER_QUEUE_LENGTH", "configTIMER_TASK_STACK_DEPTH",
+    "configLIBRARY_MAX_SYSCALL_INTERRUPT_PRIORITY", "configLIBRARY_LOWEST_INTERRUPT_PRIORITY",
+    "INCLUDE_vTaskPrioritySet", "INCLUDE_uxTaskPriorityGet", "INCLUDE_vTaskDelete", "INCLUDE_vTaskCleanUpResources",
+    "INCLUDE_vTaskSuspend", "INCLUDE_vTaskDelayUntil", "INCLUDE_vTaskDelay", "INCLUDE_xTaskGetSchedulerState",
+    "INCLUDE_xTimerPendFunctionCall", "INCLUDE_xQueueGetMutexHolder", "INCLUDE_uxTaskGetStackHighWaterMark",
+    "INCLUDE_xTaskGetCurrentTaskHandle", "INCLUDE_eTaskGetState"]
+_RTOS_COMPARED = {
+    "configIDLE_SHOULD_YIELD": ["1"], "configUSE_APPLICATION_TASK_TAG": ["1"],
+    "configENABLE_BACKWARD_COMPATIBILITY": ["0"], "configUSE_TASK_NOTIFICATIONS": ["0", "1"],
+    "configRECORD_STACK_HIGH_ADDRESS": ["1"], "Memory_allocation": ["0", "1", "2"],
+    "Memory_management_method": ["1", "2", "3", "4", "5"], "USE_MALLOC_FAILED_HOOK": ["1"],
+    "USE_DAEMON_TASK_STARTUP_HOOK": ["1"], "configGENERATE_RUN_TIME_STATS": ["1"], "configUSE_TRACE_FACILITY": ["1"],
+    "configUSE_STATS_FORMATTING_FUNCTIONS": ["1"], "configUSE_TIMERS": ["1"], "INCLUDE_xTaskResumeFromISR": ["0"],
+    "INCLUDE_xSemaphoreGetMutexHolder": ["1"], "INCLUDE_xTaskAbortDelay": ["1"], "INCLUDE_xTaskGetHandle": ["1"],
+    "INCLUDE_uxTaskGetStackHighWaterMark2": ["1"], "USB_MID_STATUS": ["1"], "LWIP_MID_STATUS": ["1"],
+    "SYSTEM_Include": ["1"]}
+rule("FREERTOS", "FREERTOS", BOTH, pastes=_RTOS_WRITTEN, compares=_RTOS_COMPARED)
+
+
 def rules_for(description, form, instance, signals):
     return [r for r in RULES if r.applies(description, form, instance, signals)]
 

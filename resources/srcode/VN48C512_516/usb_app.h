@@ -15,8 +15,8 @@ extern "C" {
 #include "vn48_firmware.h"
 
 /* usb application */
-void usb_app_init(void);
-void usb_app_task(void);
+void fb_usb_app_init(void);
+void fb_usb_app_task(void);
 
 /* add user code begin exported functions */
 

@@ -120,6 +120,10 @@ void PendSV_Handler(void)
 [/#PendSV_Handler]
 [/#kernel PendSV_Handler]
 
+[#FreeRTOS_extern]
+extern void xPortSysTickHandler(void);
+[/#FreeRTOS_extern]
+
 /**
   * @brief  this function handles SysTick_Handler.
   */
@@ -132,8 +136,14 @@ void SysTick_Handler(void)
   fb_timebase_handler();
 [/#TimeBase_SysTick_Handler]
 [#FreeRTOS_SysTick_Handler]
-  /* the kernel's tick */
-  xPortSysTickHandler();
+#if (INCLUDE_xTaskGetSchedulerState == 1)
+  if(xTaskGetSchedulerState() != taskSCHEDULER_NOT_STARTED)
+  {
+#endif
+    xPortSysTickHandler();
+#if (INCLUDE_xTaskGetSchedulerState == 1)
+  }
+#endif
 [/#FreeRTOS_SysTick_Handler]
 }
 

@@ -18,7 +18,7 @@
 /**
   * @brief  start the usb application.
   */
-void usb_app_init(void)
+void fb_usb_app_init(void)
 {
   /* add user code begin usb_app_init */
 
@@ -28,7 +28,7 @@ void usb_app_init(void)
 /**
   * @brief  the usb application's work in the main loop.
   */
-void usb_app_task(void)
+void fb_usb_app_task(void)
 {
   /* add user code begin usb_app_task */
 

@@ -439,12 +439,12 @@ int main(void)
 
 [#usb_app_init]
   /* usb app init */
-  usb_app_init();
+  fb_usb_app_init();
 [/#usb_app_init]
 
 [#freertos_app_init]
-  /* init freertos function: starts the scheduler */
-  freertos_app_init();
+  /* init freertos function. */
+  fb_freertos_init();
 [/#freertos_app_init]
 
   /* add user code begin 2 */
@@ -455,7 +455,7 @@ int main(void)
   {
 [#usb_app_task]
     /* usb app task */
-    usb_app_task();
+    fb_usb_app_task();
 [/#usb_app_task]
     /* add user code begin 3 */
 

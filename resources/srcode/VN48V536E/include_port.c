@@ -2,19 +2,13 @@
 /**
   **************************************************************************
   * @file     include_port.c
-  * @brief    port file of the kernel
+  * @brief    the kernel's port for the two ARM compilers of the MDK toolchain
   **************************************************************************
   */
 /* add user code end Header */
 
-#include "FreeRTOSConfig.h"
-
-/* add user code begin private includes */
-
-/* add user code end private includes */
-
-/* the port file of the kernel for the toolchain's assembler */
-
-/* add user code begin 0 */
-
-/* add user code end 0 */
+#if defined(__ARMCC_VERSION) && (__ARMCC_VERSION > 6000000)
+#include "../../middlewares/freertos/source/portable/GCC/ARM_CM4F/port.c"
+#elif defined(__ARMCC_VERSION)
+#include "../../middlewares/freertos/source/portable/rvds/ARM_CM4F/port.c"
+#endif

@@ -20,12 +20,12 @@
 [#usb_app_include]
 #include "usb_app.h"
 [/#usb_app_include]
-[#freertos_include]
-#include "freertos_app.h"
-[/#freertos_include]
 [#lwip_app_include]
 #include "fb_lwip.h"
 [/#lwip_app_include]
+[#freertos_include]
+#include "freertos_app.h"
+[/#freertos_include]
 
 [#split_ip_include]
 //add split_ip_include
@@ -507,7 +507,7 @@ int main(void)
 
 [#usb_app_init]
   /* usb app init */
-  usb_app_init();
+  fb_usb_app_init();
 [/#usb_app_init]
 
 [#lwip_app_init]
@@ -516,8 +516,8 @@ int main(void)
 [/#lwip_app_init]
 
 [#freertos_app_init]
-  /* init freertos function: starts the scheduler */
-  freertos_app_init();
+  /* init freertos function. */
+  fb_freertos_init();
 [/#freertos_app_init]
 
   /* add user code begin 2 */
@@ -528,7 +528,7 @@ int main(void)
   {
 [#usb_app_task]
     /* usb app task */
-    usb_app_task();
+    fb_usb_app_task();
 [/#usb_app_task]
 [#lwip_app_task]
     /* lwip app task */

@@ -18,9 +18,14 @@ void HardFault_Handler(void);
 void MemManage_Handler(void);
 void BusFault_Handler(void);
 void UsageFault_Handler(void);
+[#kernel SVC_Handler]
 void SVC_Handler(void);
+[/#kernel SVC_Handler]
 void DebugMon_Handler(void);
+[#kernel PendSV_Handler]
 void PendSV_Handler(void);
+[/#kernel PendSV_Handler]
+
 void SysTick_Handler(void);
 void WWDT_IRQHandler(void);
 void PVM_IRQHandler(void);

@@ -683,6 +683,8 @@ const FamilyProfile &ProfileC512C516()
         p.remapForm = false;
         p.splitsDebugPage = false;
         p.middleware = MiddlewareForm::OtgDeviceAndHost;
+        p.middlewareSteps = {MiddlewareStep::WriteUsbAppFiles, MiddlewareStep::RunUsbGenerator,
+                             MiddlewareStep::CopyFreeRtosTemplates, MiddlewareStep::RunFreeRtosGenerator};
         return p;
     }();
     return profile;
@@ -710,6 +712,9 @@ const FamilyProfile &ProfileC536EC539V536E()
                                {"XMC_NANDFlash", "xmc_bank2_nand"}};
         p.splitPageLeadSections = {{"EMAC", "emac define"}};
         p.middleware = MiddlewareForm::DeviceOnlyWithLwip;
+        p.middlewareSteps = {MiddlewareStep::WriteUsbfsAppFiles,    MiddlewareStep::GenerateUsbfsDevice,
+                             MiddlewareStep::WriteFreeRTOSFiles,    MiddlewareStep::RunFreeRtosGenerator,
+                             MiddlewareStep::CopyLwipTemplates,     MiddlewareStep::RunLwipGenerator};
         return p;
     }();
     return profile;

@@ -1,0 +1,15 @@
+/* Queues, as far as the generated application creates them. */
+#ifndef INC_QUEUE_H
+#define INC_QUEUE_H
+
+#ifndef INC_FREERTOS_H
+#error "include FreeRTOS.h before queue.h"
+#endif
+
+typedef struct QueueDefinition *QueueHandle_t;
+
+QueueHandle_t xQueueCreate(UBaseType_t uxQueueLength, UBaseType_t uxItemSize);
+QueueHandle_t xQueueCreateStatic(UBaseType_t uxQueueLength, UBaseType_t uxItemSize, uint8_t *pucQueueStorage,
+                                 StaticQueue_t *pxQueueBuffer);
+
+#endif
