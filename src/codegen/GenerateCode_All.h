@@ -7,6 +7,7 @@
 #include "chipdb/DesignRecords.h"
 #include "chipdb/DeviceRecords.h"
 #include "chipdb/ParameterRecords.h"
+#include "codegen/ProjectFileRecords.h"
 #include "text/UserCodeMerge.h"
 
 #include <QCoreApplication>
@@ -59,6 +60,10 @@ public:
     void SetPinInfoList(QList<GpioPinDescription *> table) { m_pinTable = table; }
     // The design's requests of the controller "DMA"; the configured list keeps those in use (state 2).
     void SetDMARequestList(QList<DMARequest *> requests);
+    // Every controller by name: the requests in use of "DMA" as SetDMARequestList keeps them, those
+    // of "EDMA" apart. Taken instead of SetDMARequestList by the families with both controllers.
+    void SetDMAControllerList(QList<QPair<QString, QList<DMARequest *>>> controllers);
+    bool TakesDMAControllerList() const;
     // The signal groups of the device pin model (remap families).
     void SetRemapList(QList<PinSignalGroup> groups) { m_remapList = groups; }
     // Toolchain index of the project settings and its ARM compiler choice.
@@ -203,6 +208,20 @@ public:
     // the XMC pin function is written only then.
     bool IsAnyXmcBankEnabled() const;
 
+    // ---- project lists: what the toolchain project must name and drop for this design
+    // Driver base names ("vn48c536e_539_gpio"): every module of the family, and those in use.
+    QStringList GetDriverFileList() const;
+    QStringList GetUsedDriverFileList() const;
+    // Bare names of generated files to delete from inc and src before writing again.
+    QStringList GetRemoveFileList() const;
+    // Firmware-pack files the design's middlewares need.
+    QList<CopyFileRecord> GetCopyFileList() const;
+    // Source groups of the toolchain project.
+    QList<ProjectFileGroup> GetProjectGroupList() const;
+    // Include paths to take out of and to add to the toolchain project.
+    QStringList GetRemoveIncludePathList() const;
+    QStringList GetIncludePathList() const;
+
 protected:
     // The family's file writers, in their order; the first false ends the run.
     virtual bool WriteSourceFiles(QString incDir, QString srcDir);
@@ -251,6 +270,7 @@ protected:
     const ClockView *m_clock = nullptr;
     bool m_addNecessaryFiles = true;
     QList<DMARequest *> m_dmaAllRequests;
+    QList<DMARequest *> m_edmaRequests;   // in use, of the controller "EDMA"
     QList<PinSignalGroup> m_remapList;
     int m_ideType = 0;
     int m_armCompilerType = 0;
