@@ -205,6 +205,10 @@ public:
     static bool CopyDirectory(QString source, QString target);
     // Deletes every file below the folder, in every sub-folder; only inside the code view folder.
     static void RemoveDirectoryFiles(QString folder);
+    // The box after a successful run and what its buttons open. firstForm: the firmware pack was
+    // used and the toolchain project written; notes: what the run could not do (a support file).
+    void ShowGenerationOutcome(const QString &codeFolder, const QString &baseName, int toolchain, bool firstForm,
+                               const QStringList &notes);
 
     // --- members (used directly by the window's operations) ---
 private:
@@ -386,9 +390,6 @@ private:
     QString PagesInError(bool *freeRtos) const;
     // The critical box of a check that stops a run.
     void ShowCheckError(const QString &text);
-    // The box after a successful run and what its buttons open.
-    void ShowGenerationOutcome(const QString &codeFolder, const QString &baseName, int toolchain, bool firstForm,
-                               const QStringList &notes);
 
     bool ApplyUiLanguage(int language);
     void RetranslateDMARequests() { m_design.RetranslateDMARequests(); }

@@ -1,16 +1,9 @@
+#include "FixtureDesign.h"
 #include "ProjectBuildHarness.h"
 #include "TestDoubles.h"
 #include "TestRegistry.h"
 #include "app/FormConfiguration.h"
-#include "clock/pages/VN48PLLConfig.h"
-#include "design/DevicePinInfo.h"
 #include "output/project/ProjectSetting.h"
-#include "pages/peripheral/IP_ModeAndConfiguration.h"
-#include "pages/peripheral/ProCheckBox.h"
-#include "pages/peripheral/ProComboBox.h"
-#include "pinview/ChipView.h"
-#include "pinview/CustomPinAction.h"
-#include "pinview/PinQGraphicsRectItem.h"
 #include "widgets/CustomComboBox1.h"
 #include "widgets/CustomLineEdit.h"
 
@@ -72,71 +65,10 @@ bool BuildProject(const GccBuild &b, const QString &project, QString *log)
     return true;
 }
 
-IP_ModeAndConfiguration *Page(const FormConfiguration &w, const QString &name)
-{
-    for (IP_ModeAndConfiguration *p : w.m_ipPages)
-        if (p->GetInstanceName() == name)
-            return p;
-    return nullptr;
-}
-
-bool Choose(ProComboBox *box, const QString &modeName)
-{
-    if (!box)
-        return false;
-    for (int i = 0; i < box->Items().size(); ++i)
-        if (box->Items().at(i).Name == modeName) {
-            box->setCurrentIndex(i + 1);
-            return box->currentIndex() == i + 1;
-        }
-    return false;
-}
-
-int PinNumber(const FormConfiguration &w, const QString &pin)
-{
-    for (const MCUPinsBaseInfo &info : w.m_devicePinInfo->pinsList)
-        if (info.PinName == pin)
-            return info.PinNum;
-    return -1;
-}
-
-// The fixture design, set as a user sets it: a labelled output pin, USART1 asynchronous, a PWM
-// channel of TMR3, ADC1's input 0, the serial-wire debug port, TMR7 as time base, and the
-// system clock from the PLL on the external crystal.
-QString MakeFixtureDesign(FormConfiguration &w)
-{
-    PinQGraphicsRectItem *item = w.m_chipView->FindPinRectItem(PinNumber(w, "PC13"));
-    CustomPinAction *output = item ? item->FindAction("PC13", "GPIO_Output") : nullptr;
-    if (!output)
-        return "no GPIO_Output on PC13";
-    output->trigger();
-    w.m_devicePinInfo->SetUserLabel("PC13", "LED");
-    if (!Choose(Page(w, "TMR3")->ModeComboBox("Channel1"), "PWM Generation CH1"))
-        return "TMR3";
-    if (!Choose(Page(w, "DEBUG")->ModeComboBox("Debug interface"), "SWD"))
-        return "DEBUG";
-    // The pages are looked at, as a user does who sets them.
-    for (const char *page : {"TMR3", "DEBUG"})
-        w.GetSelectIPName(page);
-    ProComboBox *hext = Page(w, "CRM")->ModeComboBox("HEXT");
-    if (!hext)
-        return "CRM";
-    hext->setCurrentIndex(2);   // crystal
-    ClockTreeModel &clock = w.m_clockConfig->Page()->Model();
-    if (!clock.hextEnabled)
-        return "HEXT not enabled on the clock page";
-    clock.pllSource = 0;   // HEXT
-    clock.sclkSelect = 1;  // PLL
-    clock.pllMult = 18;    // 8 MHz x 18 = 144 MHz
-    clock.UpdateClockTree();
-    if (!qFuzzyCompare(clock.sclk, 144.0))
-        return QString("system clock %1 MHz, not 144").arg(clock.sclk);
-    return QString();
-}
-
 // Answers the project settings dialog of the next "Generate code": the toolchain, the project
 // "Blinky" at the location, the heap; split mode off. Cancels instead with an empty location.
-void AnswerProjectSettings(const QString &toolchain, const QString &location, const QString &heap = "0x200")
+void AnswerProjectSettings(const QString &toolchain, const QString &location, const QString &heap = "0x200",
+                           const QString &stack = "0x400")
 {
     QTimer::singleShot(0, [=] {
         auto *dialog = qobject_cast<ProjectSetting *>(QApplication::activeModalWidget());
@@ -150,6 +82,7 @@ void AnswerProjectSettings(const QString &toolchain, const QString &location, co
         dialog->NameEdit->setText("Blinky");
         dialog->LocationEdit->setText(location);
         dialog->HeapEdit->setText(heap);
+        dialog->StackEdit->setText(stack);
         dialog->SplitBox->setChecked(false);
         dialog->OkButton->click();
     });
@@ -158,23 +91,6 @@ void AnswerProjectSettings(const QString &toolchain, const QString &location, co
         if (auto *dialog = qobject_cast<QDialog *>(QApplication::activeModalWidget()))
             dialog->reject();
     });
-}
-
-// Until the pages hand their parameters' defaults to a run, what a new design generates holds
-// empty arguments (the SYSTEM page's printf port, for one) and cannot compile: names the pages.
-QString PagesWithoutValues(const FormConfiguration &w)
-{
-    QStringList pages;
-    for (const DesignPageRecord &record : w.PageRecords()) {
-        if (record.kind != DesignPageKind::Peripheral || !record.page.Enabled)
-            continue;
-        bool printfPort = record.page.InstanceName != "SYSTEM";
-        for (const RefParameter &parameter : record.page.Parameters)
-            printfPort = printfPort || (parameter.Name == "UART_Printf" && !parameter.CurrentValue.isEmpty());
-        if (!printfPort)
-            pages << record.page.InstanceName;
-    }
-    return pages.join(", ");
 }
 
 bool InsertIntoRegion(const QString &path, const QString &region, const QString &code)
@@ -210,7 +126,7 @@ class TestGeneratedProject : public QObject
     {
         std::unique_ptr<FormConfiguration> w(new FormConfiguration);
         w->StartNewDesign(translator, "VN48C536E", "VN48C536ECBT7", "LQFP48");
-        const QString fault = MakeFixtureDesign(*w);
+        const QString fault = FixtureDesign::Make(*w);
         if (!fault.isEmpty())
             qWarning().noquote() << "fixture design:" << fault;
         w->m_projectSetting->updateRepoPath(m_repo);
@@ -293,17 +209,19 @@ private slots:
         for (auto it = edited.constBegin(); it != edited.constEnd(); ++it)
             QVERIFY2(again.value(it.key()) == it.value(), qPrintable(it.key() + " changed"));
 
-        const QString empty = PagesWithoutValues(*w);
-        if (!empty.isEmpty())
-            QSKIP(qPrintable("generated, not built: the pages hand the run no parameter values (" + empty + ")"));
         QString log;
         QVERIFY2(BuildProject(b, project, &log), qPrintable(log));
         const QString elf = project + "/" + b.elf;
         QVERIFY2(QFileInfo::exists(elf), qPrintable(log));
         QVERIFY(ProjectFixtures::Run("arm-none-eabi-nm", {elf}, project, &log));
         QVERIFY2(log.contains(QRegularExpression("\\n08000000 [TtRrDd] g_pfnVectors\\n")), qPrintable(log));
-        for (const char *function : {"main", "user_tick", "board_led_on", "tmr_base_init"})
-            QVERIFY2(log.contains(QRegularExpression(QString(" T %1\\n").arg(function))), function);
+        QStringList functions;
+        for (const QString &line : log.split('\n'))
+            if (line.contains(" T "))
+                functions << line.section(' ', 2);
+        for (const char *function : {"main", "user_tick", "board_led_on", "usart_init", "tmr_base_init", "adc_base_config"})
+            QVERIFY2(functions.contains(function), qPrintable(QString(function) + " not in the program; "
+                                                              + functions.filter(QRegularExpression("^fb_")).join(' ')));
         QVERIFY(ProjectFixtures::Run("arm-none-eabi-size", {elf}, project, &log));
         qInfo().noquote() << log;
     }
@@ -318,15 +236,12 @@ private slots:
         QTranslator translator;
         auto w = Window(&translator);
         QVERIFY(w);
-        // 28 KB of heap beside the stack and the program's data: more than the 32 KB of RAM, though
-        // each size alone passes the dialog.
+        // 28 KB of heap and 4 KB of stack beside the program's data: more than the 32 KB of RAM,
+        // though each size alone passes the dialog.
         messages.answers.enqueue(QMessageBox::Ok);
-        AnswerProjectSettings(b.name, m_dir->file("work"), "0x7000");
+        AnswerProjectSettings(b.name, m_dir->file("work"), "0x7000", "0x1000");
         w->m_generateAction->trigger();
         QCOMPARE(messages.texts(), QStringList("Generate code finished!"));
-        const QString empty = PagesWithoutValues(*w);
-        if (!empty.isEmpty())
-            QSKIP(qPrintable("generated, not built: the pages hand the run no parameter values (" + empty + ")"));
         QString log;
         QVERIFY(!BuildProject(b, m_dir->file("work/Blinky"), &log));
         QVERIFY2(log.contains("region `RAM' overflowed"), qPrintable(log));
