@@ -254,16 +254,24 @@ void FormConfiguration::GeneralCode_Action_Triggered()
 void FormConfiguration::ShowGenerationOutcome(const QString &codeFolder, const QString &baseName, int toolchain,
                                               bool firstForm, const QStringList &notes)
 {
-    QMap<QMessageBox::StandardButton, QString> buttons = {{QMessageBox::Open, tr(" Open Folder  ")},
-                                                          {QMessageBox::Ok, tr("OK")}};
-    const bool offersProject = firstForm && !IsGccProjectToolchain(toolchain);
-    if (offersProject)
-        buttons.insert(QMessageBox::Apply, tr(" Open Project  "));
-    QString text = tr("Generate code finished!");
+    MessageService::Message box;
+    box.kind = MessageService::Kind::Information;
+    box.title = tr("Information");
+    box.text = tr("Generate code finished!");
     if (!notes.isEmpty())
-        text += QStringLiteral("\n\n") + notes.join(QLatin1Char('\n'));
-    const QMessageBox::StandardButton answer =
-        MessageService::instance().ask(nullptr, MessageService::Kind::Information, tr("Information"), text, buttons);
+        box.text += QStringLiteral("\n\n") + notes.join(QLatin1Char('\n'));
+    const bool offersProject = firstForm && !IsGccProjectToolchain(toolchain);
+    box.actionOrder = {QMessageBox::Open};
+    box.buttonTexts = {{QMessageBox::Open, tr(" Open Folder  ")}, {QMessageBox::Ok, tr("OK")}};
+    if (offersProject) {
+        box.actionOrder << QMessageBox::Apply;
+        box.buttonTexts.insert(QMessageBox::Apply, tr(" Open Project  "));
+    }
+    box.actionOrder << QMessageBox::Ok;
+    box.buttons = QMessageBox::NoButton;
+    for (QMessageBox::StandardButton which : qAsConst(box.actionOrder))
+        box.buttons |= which;
+    const QMessageBox::StandardButton answer = MessageService::instance().show(nullptr, box);
     if (answer == QMessageBox::Open) {
         const bool projectRoot = firstForm && IsGccProjectToolchain(toolchain);
         DesktopServices::instance().openFolder(projectRoot ? QFileInfo(codeFolder).canonicalPath() : codeFolder);

@@ -164,8 +164,8 @@ private slots:
         QTest::addColumn<int>("answer");
         QTest::addColumn<QStringList>("buttons");
         QTest::addColumn<QString>("opened");   // relative to the project folder
-        const QStringList folderOnly = {"OK", " Open Folder  "};
-        const QStringList withProject = {"OK", " Open Folder  ", " Open Project  "};
+        const QStringList folderOnly = {" Open Folder  ", "OK"};
+        const QStringList withProject = {" Open Folder  ", " Open Project  ", "OK"};
         QTest::newRow("IAR 8.2 project") << 4 << true << int(QMessageBox::Apply) << withProject
                                          << "project/IAR_V8.2/Motor.eww";
         QTest::newRow("IAR 7.4 project") << 3 << true << int(QMessageBox::Apply) << withProject
@@ -201,7 +201,10 @@ private slots:
         w.ShowGenerationOutcome(dir.filePath("Motor/project"), "Motor", toolchain, firstForm, {});
         QCOMPARE(messages.texts(), QStringList("Generate code finished!"));
         QCOMPARE(messages.messages.first().title, QString("Information"));
-        QCOMPARE(messages.messages.first().buttonTexts.values(), buttons);
+        QStringList shown;
+        for (QMessageBox::StandardButton which : messages.messages.first().actionOrder)
+            shown << messages.messages.first().buttonTexts.value(which);
+        QCOMPARE(shown, buttons);
         if (opened.isNull()) {
             QVERIFY(desktop.opened.isEmpty());
             return;

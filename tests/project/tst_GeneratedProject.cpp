@@ -177,8 +177,8 @@ private slots:
         w->m_generateAction->trigger();
         QCOMPARE(messages.texts(), QStringList("Generate code finished!"));
         // A Makefile or CMake project offers its folder, not an IDE project.
-        QCOMPARE(messages.messages.first().buttonTexts.keys(), (QList<QMessageBox::StandardButton>{QMessageBox::Ok,
-                                                                                                 QMessageBox::Open}));
+        QCOMPARE(messages.messages.first().actionOrder,
+                 (QList<QMessageBox::StandardButton>{QMessageBox::Open, QMessageBox::Ok}));
         QCOMPARE(desktop.opened, QList<QUrl>{QUrl::fromLocalFile(QFileInfo(project).canonicalFilePath())});
         QCOMPARE(w->GetDesignFilePath(), project + "/Blinky.VFBP");
         QVERIFY(QFileInfo::exists(project + "/Blinky.VFBP"));
