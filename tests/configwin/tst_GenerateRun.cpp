@@ -19,7 +19,10 @@
 #include "design/DevicePinInfo.h"
 #include "output/project/ProjectSetting.h"
 #include "services/AppPaths.h"
+#include "widgets/CustomComboBox1.h"
 #include "widgets/CustomLineEdit.h"
+
+#include <QCheckBox>
 
 #include <QAction>
 #include <QApplication>
@@ -359,6 +362,58 @@ private slots:
         FormConfiguration::RemoveDirectoryFiles(AppPaths::codeViewDir() + "/project/src");
         QVERIFY(!QFileInfo::exists(AppPaths::codeViewDir() + "/project/src/sub/main.c"));
         QVERIFY(QFileInfo(AppPaths::codeViewDir() + "/project/src/sub").isDir());
+    }
+
+    // The run-time support files: written whole from the family's template; one the user keeps stays
+    // with "Keep User Code"; a series without the template is named.
+    void supportFilesComeFromTheFamilysTemplates()
+    {
+        TempProgramDir dir;
+        QVERIFY(dir.addFixture("configwin/VN48DB", "VN48DB"));
+        FormConfiguration w;
+        QTranslator translator;
+        w.StartNewDesign(&translator, "VN48C536E", "DEV1", "LQFP");
+        QTemporaryDir src;
+        QFile shipped(":/srcode/VN48C536E_539/sysmem.c");
+        QVERIFY(shipped.open(QIODevice::ReadOnly));
+        QString problem;
+        QVERIFY(w.CopySrcodeFile("vn48c536e", src.path(), "sysmem.c", &problem));
+        QCOMPARE(ReadFile(src.filePath("sysmem.c")), shipped.readAll());
+        QVERIFY(WriteFile(src.filePath("syscalls.c"), "int mine;\n"));
+        QVERIFY(w.CopySrcodeFile("VN48C536E", src.path(), "syscalls.c", &problem));
+        QCOMPARE(ReadFile(src.filePath("syscalls.c")), QByteArray("int mine;\n"));
+        w.m_projectSetting->KeepUserCode = false;
+        QVERIFY(w.CopySrcodeFile("VN48C536E", src.path(), "syscalls.c", &problem));
+        QVERIFY(ReadFile(src.filePath("syscalls.c")).contains("int _write(int file, char *ptr, int len)"));
+        QVERIFY(problem.isEmpty());
+        QVERIFY(!w.CopySrcodeFile("VN48C570", src.path(), "sysmem2.c", &problem));
+        QCOMPARE(problem, QString("No template of sysmem2.c for the series VN48C570: the project will not link without "
+                                  "it."));
+        QVERIFY(!QFileInfo::exists(src.filePath("sysmem2.c")));
+    }
+
+    // Changing the split option or the toolchain in the project settings hands them the lists that
+    // change with it, computed afresh.
+    void settingsChangesRefreshTheirLists()
+    {
+        TempProgramDir dir{TempProgramDir::WithShippedDatabase};
+        FormConfiguration w;
+        QTranslator translator;
+        w.StartNewDesign(&translator, "VN48C536E", "VN48C536ECBT7", "LQFP48");
+        ProjectSetting *s = w.m_projectSetting;
+        const QList<ProjectFileGroup> groups = w.GetSourceFileRecords();
+        QVERIFY(!groups.isEmpty());
+        s->SetSourceFileRecords({});
+        s->SetGeneratedFileList({"stale.c"});
+        s->SplitBox->toggle();
+        QCOMPARE(s->ProjectFileGroups.size(), groups.size());
+        QCOMPARE(s->ProjectFileGroups.first().files.first().fileName, groups.first().files.first().fileName);
+        QCOMPARE(s->GeneratedFileNames, w.GetGeneratedFileList());
+        s->SetSourceFileRecords({});
+        s->SetIncludePathsToAdd({"stale"});
+        s->ToolchainChoice->setCurrentText("MDK_V5");
+        QCOMPARE(s->ProjectFileGroups.size(), groups.size());
+        QCOMPARE(s->IncludePathsToAdd, w.GetIncludePathList());
     }
 
     // A series whose chip kind has no generator hands empty lists over.
