@@ -24,6 +24,11 @@ ROOT = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "resources
 FIXTURE = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "tests", "data", "clock", "clock_config.c")
 
 
+# Templates kept with CR LF line ends, as the firmware packs' own files are; the program reads them
+# in text mode, which gives "\n".
+CRLF_FILES = {"fb_instance.c", "fb_instance.h"}
+
+
 def generate():
     """Relative path -> text of every template file."""
     out = {}
@@ -49,7 +54,8 @@ def main():
     for rel, text in files.items():
         path = os.path.join(args.out, rel)
         os.makedirs(os.path.dirname(path), exist_ok=True)
-        with open(path, "w", encoding="latin-1", newline="\n") as f:
+        newline = "\r\n" if os.path.basename(rel) in CRLF_FILES else "\n"
+        with open(path, "w", encoding="latin-1", newline=newline) as f:
             f.write(text)
     with open(args.fixture, "w", encoding="latin-1", newline="\n") as f:
         f.write(clock.fixture())

@@ -2996,6 +2996,10 @@ Continue?</translation>
             <source>Creating "src" folder error!</source>
             <translation>Creating "src" folder error!</translation>
         </message>
+        <message>
+            <source>The peripheral group "%1" of the chip database cannot name a file; no code was generated.</source>
+            <translation>The peripheral group "%1" of the chip database cannot name a file; no code was generated.</translation>
+        </message>
     </context>
     <context>
         <name>FileProblem</name>

@@ -2996,6 +2996,10 @@ Continue?</source>
             <source>Creating "src" folder error!</source>
             <translation>创建"src"文件夹出错！</translation>
         </message>
+        <message>
+            <source>The peripheral group "%1" of the chip database cannot name a file; no code was generated.</source>
+            <translation>芯片数据库中的外设组“%1”不能用作文件名；未生成代码。</translation>
+        </message>
     </context>
     <context>
         <name>FileProblem</name>

@@ -800,13 +800,11 @@ QList<IPListItem> ChipDatabaseReader::ReadIPList(const QDomDocument &device, QSt
 
 XmlElementNode ChipDatabaseReader::LoadIPFile(QString path)
 {
-    QDomDocument doc;
-    if (!LoadXmlDocument(path, &doc))
+    // One streaming pass: a design's descriptions are most of what opening it reads.
+    XmlElementNode root;
+    if (!LoadXmlElementTree(path, &root) || root.tagName != QLatin1String("IP"))
         return XmlElementNode();
-    const QDomElement root = doc.documentElement();
-    if (root.tagName() != QLatin1String("IP"))
-        return XmlElementNode();
-    return BuildElementTree(root);
+    return root;
 }
 
 XmlElementNode ChipDatabaseReader::BuildElementTree(const QDomNode &node)

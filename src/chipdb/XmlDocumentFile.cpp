@@ -9,6 +9,7 @@
 #include <QXmlStreamReader>
 
 #include <algorithm>
+#include <vector>
 #include <cstring>
 
 namespace {
@@ -61,10 +62,11 @@ FileProblem CheckMarkup(const QByteArray &bytes)
         const int found = bytes.indexOf(text, int(from - data));
         return found < 0 ? end : data + found + qstrlen(text);
     };
-    auto find = [&](const char *from, char c) {
-        const void *found = from < end ? memchr(from, c, size_t(end - from)) : nullptr;
-        return found ? static_cast<const char *>(found) : end;
+    auto findBefore = [&](const char *from, const char *limit, char c) {
+        const void *found = from < limit ? memchr(from, c, size_t(limit - from)) : nullptr;
+        return found ? static_cast<const char *>(found) : limit;
     };
+    auto find = [&](const char *from, char c) { return findBefore(from, end, c); };
     int depth = 0;
     const char *p = data;
     while ((p = find(p, '<')) < end) {
@@ -83,8 +85,10 @@ FileProblem CheckMarkup(const QByteArray &bytes)
             const char *q = open + 1;
             const char *close = find(q, '>');
             for (;;) {
-                const char *dq = std::min(find(q, '"'), close);
-                const char *sq = std::min(find(q, '\''), close);
+                // Only up to the tag's end: a search to the end of the file for a quote kind
+                // the tag lacks made the pass quadratic.
+                const char *dq = findBefore(q, close, '"');
+                const char *sq = findBefore(q, close, '\'');
                 const char *quote = std::min(dq, sq);
                 if (quote >= close)
                     break;
@@ -122,6 +126,108 @@ ParsedXml ParseXmlFile(const QString &path)
     if (!result.doc.setContent(bytes, false, nullptr, &line)) {
         result.problem = FileProblem(FileProblem::Damaged, line);
         result.doc = QDomDocument();
+        return result;
+    }
+    result.ok = true;
+    return result;
+}
+
+struct ParsedTree {
+    bool ok = false;
+    XmlElementNode root;
+    FileProblem problem;
+};
+
+// An element while its children are read.
+struct OpenElement {
+    XmlElementNode node;
+    QString text;              // text of its text children, for the leaf rule
+    bool hasElementChild = false;
+    bool lastWasText = false;  // the reader may hand one text over in pieces
+};
+
+void CloseElement(std::vector<OpenElement> &stack, XmlElementNode *root)
+{
+    OpenElement closing = std::move(stack.back());
+    stack.pop_back();
+    XmlElementNode &node = closing.node;
+    if (node.children.size() == 1 && !closing.hasElementChild && node.attributes.isEmpty()) {
+        node.children.clear();
+        node.text = closing.text;
+    }
+    if (stack.empty())
+        *root = std::move(node);
+    else
+        stack.back().node.children.append(std::move(node));
+}
+
+// Tag and attribute names repeat all through a file: one shared string per name.
+class NameTable
+{
+public:
+    QString operator()(const QStringRef &name)
+    {
+        const auto found = m_names.constFind(QStringView(name));
+        if (found != m_names.constEnd())
+            return found.value();
+        const QString owned = name.toString();
+        m_names.insert(QStringView(owned), owned);   // the key views the shared value's characters
+        return owned;
+    }
+
+private:
+    QHash<QStringView, QString> m_names;
+};
+
+ParsedTree ParseTreeBytes(const QByteArray &bytes)
+{
+    ParsedTree result;
+    QXmlStreamReader reader(bytes);
+    reader.setNamespaceProcessing(false);
+    std::vector<OpenElement> stack;
+    NameTable names;
+    while (!reader.atEnd()) {
+        switch (reader.readNext()) {
+        case QXmlStreamReader::StartElement: {
+            OpenElement open;
+            open.node.tagName = names(reader.qualifiedName());
+            const QXmlStreamAttributes attributes = reader.attributes();
+            open.node.attributes.reserve(attributes.size());
+            for (const QXmlStreamAttribute &a : attributes)
+                open.node.attributes.append(XmlAttribute{names(a.qualifiedName()), a.value().toString()});
+            if (!stack.empty()) {
+                stack.back().hasElementChild = true;
+                stack.back().lastWasText = false;
+            }
+            stack.push_back(std::move(open));
+            break;
+        }
+        case QXmlStreamReader::EndElement:
+            if (!stack.empty())
+                CloseElement(stack, &result.root);
+            break;
+        case QXmlStreamReader::Characters:
+            if (stack.empty() || (reader.isWhitespace() && !reader.isCDATA()))
+                break;
+            if (!stack.back().lastWasText || reader.isCDATA())
+                stack.back().node.children.append(XmlElementNode());
+            stack.back().text += reader.text();
+            stack.back().lastWasText = !reader.isCDATA();
+            break;
+        case QXmlStreamReader::Comment:
+        case QXmlStreamReader::ProcessingInstruction:
+            if (!stack.empty()) {
+                stack.back().node.children.append(XmlElementNode());
+                stack.back().lastWasText = false;
+            }
+            break;
+        default:
+            break;
+        }
+    }
+    if (reader.hasError()) {
+        result.problem = FileProblem(FileProblem::Damaged, int(reader.lineNumber()));
+        result.root = XmlElementNode();
         return result;
     }
     result.ok = true;
@@ -177,6 +283,22 @@ bool LoadXmlDocument(const QString &path, QDomDocument *doc, FileProblem *proble
     if (!parsed.ok)
         return Refused(parsed.problem, problem);
     *doc = parsed.doc;
+    return true;
+}
+
+bool LoadXmlElementTree(const QString &path, XmlElementNode *root, FileProblem *problem)
+{
+    const ParsedTree parsed = XmlReadScope::Once<ParsedTree>(QStringLiteral("tree"), path, [&path]() {
+        ParsedTree tree;
+        QByteArray bytes;
+        tree.problem = ReadCheckedXmlFile(path, &bytes);
+        if (tree.problem.IsNone())
+            tree = ParseTreeBytes(bytes);
+        return tree;
+    });
+    if (!parsed.ok)
+        return Refused(parsed.problem, problem);
+    *root = parsed.root;
     return true;
 }
 

@@ -8,6 +8,8 @@
 #include <QHash>
 #include <QString>
 
+#include "XmlElementNode.h"
+
 #include <functional>
 #include <memory>
 
@@ -34,6 +36,12 @@ bool LoadXmlDocument(const QString &path, QDomDocument *doc, FileProblem *proble
 // (indentation) are dropped as the plain reader drops them, so a document written back is
 // formatted as before. Never shared: the caller may change the document.
 bool LoadXmlDocumentKeepingLeafText(const QString &path, QDomDocument *doc, FileProblem *problem = nullptr);
+
+// The element tree of an XML file built in one streaming pass, the tree the document route
+// gives: blanks-only text dropped, the lone text child of an element without attributes as its
+// text, every other non-element child (text, comment, processing instruction) as an empty
+// node. Attributes in file order. Same refusals as LoadXmlDocument; shared within a scope.
+bool LoadXmlElementTree(const QString &path, XmlElementNode *root, FileProblem *problem = nullptr);
 
 // One operation (opening a design, building one): while a scope lives on this thread, what is
 // made from a file is made once, however many readers ask for it. A changed file (size or

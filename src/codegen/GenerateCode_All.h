@@ -16,11 +16,16 @@
 #include <QStringList>
 
 #include <functional>
+#include <memory>
 
 class ClockView;
+class GenerateCode_FREERTOS;
+class GenerateCode_LWIP;
+class GenerateCode_USB;
 struct DesignCondition;
 struct FamilyProfile;
 struct Walk;
+struct WalkRow;
 
 // Where a generation run stopped: the file being written and the step that failed.
 struct GenerationFailure {
@@ -107,6 +112,38 @@ public:
     bool WriteMainC(QString srcDir);
     bool WriteConfH(QString incDir);
     bool WriteMiddlewareFiles(QString incDir, QString srcDir);
+
+    // ---- split mode: one fb_<group>.c/.h per peripheral group
+    // Cut each split page's section out of the configuration source (header) text, run the page's
+    // dispatch step on it and write the group's sections into fb_<group>.c in srcFolder
+    // (fb_<group>.h in incFolder), user code carried over; a group left without code writes no
+    // file. Then the removals of instances no page stands for. False at the first failure: a section
+    // the text lacks, a step, a file that cannot be written (it keeps its old text) or a group
+    // whose name cannot be a file name (named in UserMessages; nothing is written then).
+    bool WriteFbInstanceC(QString srcFolder, QString &configText);
+    bool WriteFbInstanceH(QString incFolder, QString &configText);
+    // The page's step of the source (header) walk on pageText; a page no row takes keeps its
+    // section's body when enabled and loses it otherwise.
+    bool GenerateFbInstanceCIP(int pageIndex, QString &pageText);
+    bool GenerateFbInstanceHIP(int pageIndex, QString &pageText);
+    // The section name of a page in split mode: the XMC banks' own names, else the instance in
+    // lower case.
+    QString GetXmcSectionName(QString instanceName) const;
+    // A group name that can name fb_<group>.c: letters, digits, "_", "." and "-", no "..".
+    static bool IsSafeGroupName(const QString &group);
+
+    // ---- project lists (the family's kinds only; empty for any other kind or family)
+    // Every firmware-library driver of the family, "<prefix><module>"; the drivers the design needs.
+    QStringList GetDriverFileList() const;
+    QStringList GetUsedDriverFileList() const;
+    // Bare names to delete from the project's inc and src folders before regeneration.
+    QStringList GetRemoveFileList() const;
+    // Firmware-pack files the middlewares need: USB records first, then lwIP's.
+    QList<CopyFileRecord> GetCopyFileList() const;
+    // Source groups: SYSTEM, USB, FreeRTOS, lwIP, then the split files.
+    QList<ProjectFileGroup> GetProjectGroupList() const;
+    QStringList GetRemoveIncludePathList() const;
+    QStringList GetIncludePathList() const;
 
     // ---- walks and dispatch
     bool GenerateFbConfigCIPs(QString &text);
@@ -231,6 +268,23 @@ protected:
     // Records the first failure of the run; returns ok.
     bool Checked(bool ok, const QString &step);
     bool RunWalk(const Walk &walk, QString &text);
+    // The first row of the walk that takes the page; null when none does.
+    static const WalkRow *MatchingRow(const Walk &walk, const IpPageRecord &page);
+    // The walk's removals of the instances that no page of the design stands for.
+    bool RunAbsentRows(const Walk &walk, QString &text);
+    bool WriteFbInstance(const QString &folder, QString &configText, bool header);
+    bool RunSplitPageStep(int pageIndex, QString &pageText, bool header);
+    // Every group split mode can write, and those in use (both end with "DMA" and "GPIO").
+    QStringList SplitGroups() const;
+    QStringList UsedSplitGroups() const;
+    // Short-lived middleware emitters of the project lists, set up from the pages as the
+    // generation run does; null where the design has no page for the step.
+    std::unique_ptr<GenerateCode_USB> UsbListEmitter(bool withParams) const;
+    std::unique_ptr<GenerateCode_FREERTOS> FreeRtosListEmitter() const;
+    std::unique_ptr<GenerateCode_LWIP> LwipListEmitter() const;
+    bool ServesOwnKind() const;
+    // The family's USB runs on the OTG cores (device and host) rather than the device-only core.
+    bool UsesOtgCores() const;
     bool RunStep(const QString &stepName, QString &text, const IpPageRecord *page, const QString &instanceName);
     bool Holds(const DesignCondition &condition) const;
     // Removes every section left in text, naming each in the diagnostics unless it is one of

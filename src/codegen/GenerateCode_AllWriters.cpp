@@ -135,12 +135,17 @@ bool GenerateCode_All::WriteFbConfigC(QString srcDir)
     QString text;
     if (!Checked(ReadTemplateText(m_templateRoot, m_chipKind, file, &text), QStringLiteral("template")))
         return false;
-    // Split mode writes the peripheral functions to their group files; until that writer joins,
-    // they stay here.
-    if (!Checked(GenerateFbConfigCIPs(text), QStringLiteral("GenerateFbConfigCIPs")))
-        return false;
-    if (m_profile && m_profile->remapForm && !Checked(GenerateXmcFunction(text), QStringLiteral("GenerateXmcFunction")))
-        return false;
+    // Split mode writes the peripheral functions, the XMC pin function among them, to their group
+    // files.
+    if (m_codeSplitIP) {
+        if (!Checked(WriteFbInstanceC(srcDir, text), QStringLiteral("WriteFbInstanceC")))
+            return false;
+    } else {
+        if (!Checked(GenerateFbConfigCIPs(text), QStringLiteral("GenerateFbConfigCIPs")))
+            return false;
+        if (m_profile && m_profile->remapForm && !Checked(GenerateXmcFunction(text), QStringLiteral("GenerateXmcFunction")))
+            return false;
+    }
     if (!Checked(ReplaceConfigPeriphClockSection(text), QStringLiteral("ReplaceConfigPeriphClockSection"))
         || !Checked(ReplaceFamilyNvicSection(text), QStringLiteral("ReplaceConfigNvicSection"))
         || !Checked(GenerateDmaChannelInit(srcDir, text), QStringLiteral("GenerateDmaChannelInit"))
@@ -166,10 +171,15 @@ bool GenerateCode_All::WriteFbConfigH(QString incDir)
     QString old;
     if (m_keepUserCode && ReadLatin1File(path, &old))
         MergeUserCode(old, text, static_cast<QStringList *>(nullptr));
-    if (!Checked(GenerateFbConfigHIPs(text), QStringLiteral("GenerateFbConfigHIPs")))
-        return false;
-    if (m_profile && m_profile->remapForm && !Checked(KeepXmcGpioFunction(text), QStringLiteral("KeepXmcGpioFunction")))
-        return false;
+    if (m_codeSplitIP) {
+        if (!Checked(WriteFbInstanceH(incDir, text), QStringLiteral("WriteFbInstanceH")))
+            return false;
+    } else {
+        if (!Checked(GenerateFbConfigHIPs(text), QStringLiteral("GenerateFbConfigHIPs")))
+            return false;
+        if (m_profile && m_profile->remapForm && !Checked(KeepXmcGpioFunction(text), QStringLiteral("KeepXmcGpioFunction")))
+            return false;
+    }
     if (!Checked(KeepConfigPeriphClockSection(text), QStringLiteral("KeepConfigPeriphClockSection"))
         || !Checked(KeepConfigNvicSection(text), QStringLiteral("KeepConfigNvicSection"))
         || !Checked(GenerateDmaChannelDefines(incDir, text), QStringLiteral("GenerateDmaChannelDefines"))
@@ -213,7 +223,7 @@ bool GenerateCode_All::ReplaceSplitIncludeSection(QString &text) const
 {
     QString includes;
     if (m_codeSplitIP) {
-        const bool countDebug = m_profile && m_profile->splitIncludesCountDebug;
+        const bool countDebug = m_profile && m_profile->splitsDebugPage;
         for (const QString &module : countDebug ? GetUsedDriverModuleList() : GetUsedIpKinds())
             includes += QStringLiteral("#include \"fb_") + module.trimmed().toLower() + QStringLiteral(".h\"\n");
     }
@@ -290,6 +300,8 @@ bool GenerateCode_All::Holds(const DesignCondition &c) const
     case DesignCondition::Dma: return IsDmaControllerUsed(c.arg);
     case DesignCondition::Timebase: return IsTimeBaseSource(c.arg);
     case DesignCondition::Printf: return IsUartPrintfPort(c.arg);
+    case DesignCondition::Always: return true;
+    case DesignCondition::ChipKind: return m_chipKind == c.arg.toInt();
     }
     return false;
 }
@@ -472,19 +484,34 @@ bool GenerateCode_All::GenerateMainCIPs(QString &text)
 
 bool GenerateCode_All::RunWalk(const Walk &walk, QString &text)
 {
+    for (const IpPageRecord &page : m_ipPages) {
+        const WalkRow *row = MatchingRow(walk, page);
+        if (row && !RunStep(row->step, text, &page, page.InstanceName))
+            return Checked(false, row->step + QStringLiteral(" (") + page.InstanceName + QLatin1Char(')'));
+    }
+    return RunAbsentRows(walk, text);
+}
+
+const WalkRow *GenerateCode_All::MatchingRow(const Walk &walk, const IpPageRecord &page)
+{
+    for (const WalkRow &row : walk.rows) {
+        if (row.names.contains(row.byInstance ? page.InstanceName : page.Name))
+            return &row;
+    }
+    return nullptr;
+}
+
+bool GenerateCode_All::RunAbsentRows(const Walk &walk, QString &text)
+{
     QSet<QString> present;
     for (const IpPageRecord &page : m_ipPages) {
-        for (const WalkRow &row : walk.rows) {
-            if (!row.names.contains(row.byInstance ? page.InstanceName : page.Name))
-                continue;
-            if (row.presence == WalkRow::ByName)
-                present.insert(page.Name);
-            else if (row.presence == WalkRow::Instance && page.InstanceName == row.presenceKey)
-                present.insert(row.presenceKey);
-            if (!RunStep(row.step, text, &page, page.InstanceName))
-                return Checked(false, row.step + QStringLiteral(" (") + page.InstanceName + QLatin1Char(')'));
-            break;
-        }
+        const WalkRow *row = MatchingRow(walk, page);
+        if (!row)
+            continue;
+        if (row->presence == WalkRow::ByName)
+            present.insert(page.Name);
+        else if (row->presence == WalkRow::Instance && page.InstanceName == row->presenceKey)
+            present.insert(row->presenceKey);
     }
     for (const AbsentRow &absent : walk.absent) {
         if (present.contains(absent.presence))

@@ -72,7 +72,8 @@ struct Walk {
 
 // A condition over the design of a peripheral-clock or driver-module row.
 struct DesignCondition {
-    enum Kind { Enabled, Port, Dma, Timebase, Printf } kind;
+    // Always holds whatever the design; ChipKind holds for the chip kind of the number in arg.
+    enum Kind { Enabled, Port, Dma, Timebase, Printf, Always, ChipKind } kind;
     QString arg;
 };
 
@@ -88,6 +89,15 @@ struct ModuleRow {
     QList<int> onlyKinds;             // the row applies to these chip kinds only; empty: to every kind
 };
 
+// One firmware-library driver of the family: "<prefix><module>" in the project when any condition
+// holds. withPlainEntry: the entry is followed by the bare module name (a file the project takes
+// from its own sources).
+struct DriverModuleRow {
+    QString module;
+    QList<DesignCondition> when;
+    bool withPlainEntry = false;
+};
+
 enum class GeneratorWriter { Rtc, FbConfigC, FbConfigH, MainC, IntH, IntC, ConfH, System, Middleware };
 
 enum class MiddlewareForm {
@@ -96,6 +106,8 @@ enum class MiddlewareForm {
 };
 
 struct FamilyProfile {
+    // The chip kinds the family serves; the project lists of any other kind are empty.
+    QList<int> kinds;
     QList<GeneratorWriter> writers;
     QHash<QString, DispatchStep> steps;
     Walk source;
@@ -103,6 +115,7 @@ struct FamilyProfile {
     Walk main;
     QList<PeriphClockRow> periphClocks;
     QList<ModuleRow> modules;
+    QList<DriverModuleRow> driverModules;
     // enabled(X) of the clock and module rows: the page is in use the way IsPeripheralUsed says
     // (IOMUX always, DEBUG by its port) instead of its enabled flag.
     bool enabledByUse = false;
@@ -111,8 +124,15 @@ struct FamilyProfile {
     // Pins routed by remap groups: the GPIO function pass with "[#gpio gmux]", the XMC pin function,
     // the remap list handed to the steps that take it.
     bool remapForm = false;
-    // The split-mode includes of main.c count the debug port's group (GetUsedDriverModuleList).
-    bool splitIncludesCountDebug = false;
+    // Split mode gives the DEBUG page its group file: the group lists keep its group
+    // (GetSplitIpNamesWithDebug) and count it in use by its port (GetUsedDriverModuleList).
+    bool splitsDebugPage = false;
+    // Split mode: the section name of a page whose InstanceName is a key (other pages: the
+    // InstanceName in lower case), and the section cut before a page's own, keyed by the section
+    // name in upper case ("EMAC": "emac define"). The remap form's XMC pin function goes to the
+    // group "XMC" ahead of the bank pages.
+    QHash<QString, QString> splitSectionNames;
+    QHash<QString, QString> splitPageLeadSections;
     MiddlewareForm middleware = MiddlewareForm::OtgDeviceAndHost;
 };
 

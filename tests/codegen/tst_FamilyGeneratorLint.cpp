@@ -48,13 +48,14 @@ struct Run {
     bool ok = false;
 };
 
-Run generate(const ShippedDesigns::Design &design, const QString &out)
+Run generate(const ShippedDesigns::Design &design, const QString &out, bool split)
 {
     Run run;
     run.generator.reset(CreateFamilyGenerator(design.kind));
     if (!run.generator)
         return run;
     design.Fill(*run.generator);
+    run.generator->SetCodeSplitIP(split);
     run.ok = run.generator->Generate(out);
     return run;
 }
@@ -62,7 +63,7 @@ Run generate(const ShippedDesigns::Design &design, const QString &out)
 } // namespace
 
 // Every template folder of the two families, generated for a shipped device with every page off and
-// with every page on: each run succeeds, no file keeps a section tag, every C file and header compiles
+// with every page on, with split mode off and on: each run succeeds, no file keeps a section tag, every C file and header compiles
 // against the test firmware, and a second run writes the same bytes.
 class TestFamilyGeneratorLint : public QObject
 {
@@ -79,13 +80,17 @@ private slots:
         QTest::addColumn<QString>("series");
         QTest::addColumn<QString>("device");
         QTest::addColumn<bool>("allOn");
+        QTest::addColumn<bool>("split");
         const QList<QPair<QString, QString>> devices = {{"VN48C536E", "VN48C536EVGT7"},
                                                         {"VN48V536E", "VN48V536EVET7"},
                                                         {"VN48C512", "VN48C512VET7"},
                                                         {"VN48C697", "VN48C697VGT7"}};
         for (const auto &d : devices) {
-            QTest::newRow(qPrintable(d.second + " all off")) << d.first << d.second << false;
-            QTest::newRow(qPrintable(d.second + " all on")) << d.first << d.second << true;
+            for (const bool split : {false, true}) {
+                const QString mode = split ? " split" : "";
+                QTest::newRow(qPrintable(d.second + " all off" + mode)) << d.first << d.second << false << split;
+                QTest::newRow(qPrintable(d.second + " all on" + mode)) << d.first << d.second << true << split;
+            }
         }
     }
     void everyFolderAllOffAndAllOn()
@@ -93,6 +98,7 @@ private slots:
         QFETCH(QString, series);
         QFETCH(QString, device);
         QFETCH(bool, allOn);
+        QFETCH(bool, split);
         ShippedDesigns::Design design;
         QVERIFY(design.Load(series, device));
         if (allOn)
@@ -100,7 +106,7 @@ private slots:
 
         QTemporaryDir out;
         QVERIFY(out.isValid());
-        const Run first = generate(design, out.path());
+        const Run first = generate(design, out.path(), split);
         QVERIFY(first.generator);
         QVERIFY2(first.ok, qPrintable(first.generator->Failure().file + ": " + first.generator->Failure().step));
         // What the last passes settled on their own are whole sections of instances without a page.
@@ -114,6 +120,16 @@ private slots:
             QVERIFY2(files.contains("src/" + name), qPrintable(name));
         for (const QString &name : {prefix + "_fb_config.h", prefix + "_int.h", prefix + "_conf.h"})
             QVERIFY2(files.contains("inc/" + name), qPrintable(name));
+        // Split: a group file pair for every group main.c includes, and no peripheral function left in
+        // the configuration source.
+        const QString main = QString::fromLatin1(files.value("src/main.c"));
+        if (split && allOn) {
+            QVERIFY(files.contains("src/fb_usart.c") && files.contains("inc/fb_usart.h"));
+            const QString config = QString::fromLatin1(files.value("src/" + prefix + "_fb_config.c"));
+            QVERIFY(!config.contains("void fb_usart1_init(void)"));
+        }
+        if (!split)
+            QVERIFY(!main.contains("#include \"fb_usart.h\""));
         const QString define = "#define " + clockGroupDefine(design.kind) + "\n";
         for (auto it = files.constBegin(); it != files.constEnd(); ++it) {
             const QString text = QString::fromLatin1(it.value());
@@ -129,7 +145,7 @@ private slots:
             QVERIFY2(compiled.ok, qPrintable(it.key() + "\n" + errorsOf(compiled.output)));
         }
 
-        const Run second = generate(design, out.path());
+        const Run second = generate(design, out.path(), split);
         QVERIFY(second.ok);
         const QMap<QString, QByteArray> again = filesBelow(out.path());
         QCOMPARE(again.keys(), files.keys());

@@ -76,7 +76,12 @@ private slots:
             QString text;
             QVERIFY2(ReadTemplateText(":/srcode", kind, file, &text), qPrintable(file));
             QVERIFY(!text.isEmpty());
+            QVERIFY2(!text.contains('\r'), qPrintable(file));
         }
+        // The group file templates are stored with CR LF; reading gives plain line feeds.
+        QFile raw(":/srcode/" + GetFamilyName(kind) + "/fb_instance.c");
+        QVERIFY(raw.open(QIODevice::ReadOnly));
+        QVERIFY(raw.readAll().contains("#include \"fb_instance.h\"\r\n"));
     }
 };
 

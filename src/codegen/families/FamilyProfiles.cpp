@@ -577,6 +577,75 @@ QList<ModuleRow> C536EModules()
             {"BPR_MODULE_ENABLED", Enabled({"RTC"}), {}}};
 }
 
+DriverModuleRow Driver(const QString &module, const QList<C> &when)
+{
+    return DriverModuleRow{module, when, false};
+}
+
+const QList<C> kAlways = {{C::Always, QString()}};
+
+QList<DriverModuleRow> C512Drivers()
+{
+    const QStringList timers = {"TMR1", "TMR2", "TMR3", "TMR4", "TMR6", "TMR7", "TMR9", "TMR10", "TMR11", "TMR13", "TMR14"};
+    const QStringList usarts = {"USART1", "USART2", "USART3", "USART4", "USART5", "USART6", "UART7", "UART8"};
+    return {Driver("crm", kAlways),
+            Driver("tmr", EnabledOrEach(C::Timebase, timers)),
+            Driver("ertc", Enabled({"ERTC"})),
+            Driver("gpio", Ports({"GPIOA", "GPIOB", "GPIOC", "GPIOD", "GPIOF"})),
+            Driver("i2c", Enabled({"I2C1", "I2C2", "I2C3"})),
+            Driver("usart", EnabledOrEach(C::Printf, usarts)),
+            Driver("pwc", kAlways),
+            Driver("adc", Enabled({"ADC1"})),
+            Driver("spi", Enabled({"SPI1", "SPI2", "SPI3", "I2S1", "I2S2", "I2S3", "I2SF5"})),
+            Driver("dma", {{C::Dma, "DMA1"}, {C::Dma, "DMA2"}}),
+            Driver("debug", Enabled({"DEBUG"})),
+            Driver("flash", kAlways),
+            Driver("crc", Enabled({"CRC"})),
+            Driver("wwdt", Enabled({"WWDT"})),
+            Driver("wdt", Enabled({"WDT"})),
+            Driver("exint", Enabled({"EXINT", "ERTC", "PWC", "USB_OTGFS1", "USB_OTGHS1"})),
+            Driver("misc", kAlways),
+            Driver("scfg", Enabled({"SCFG", "IRTMR", "EXINT"})),
+            Driver("usb", Enabled({"USB_OTGFS1", "USB_OTGHS1"})),
+            Driver("acc", Enabled({"ACC"})),
+            Driver("can", Enabled({"CAN1"})),
+            // The C697 always carries its quad SPI flash interface.
+            Driver("qspi", Enabled({"QSPI1"}) + QList<C>{{C::ChipKind, QString::number(CHIP_C697)}})};
+}
+
+QList<DriverModuleRow> C536EDrivers()
+{
+    const QStringList timers = {"TMR1", "TMR2", "TMR3", "TMR4", "TMR5", "TMR6", "TMR7",
+                                "TMR8", "TMR9", "TMR10", "TMR11", "TMR12", "TMR13", "TMR14"};
+    const QStringList usarts = {"USART1", "USART2", "USART3", "UART4", "UART5", "USART6", "UART7", "UART8"};
+    // The RTC's plain entry names the project's own rtc.c.
+    return {Driver("crm", kAlways),
+            Driver("tmr", EnabledOrEach(C::Timebase, timers)),
+            DriverModuleRow{"rtc", Enabled({"RTC"}), true},
+            Driver("gpio", Ports({"GPIOA", "GPIOB", "GPIOC", "GPIOD", "GPIOE"}) + Enabled({"DEBUG"})),
+            Driver("i2c", Enabled({"I2C1", "I2C2", "I2C3"})),
+            Driver("usart", EnabledOrEach(C::Printf, usarts)),
+            Driver("pwc", kAlways),
+            Driver("adc", Enabled({"ADC1", "ADC2", "ADC3"})),
+            Driver("spi", Enabled({"SPI1", "SPI2", "SPI3", "SPI4", "I2S1", "I2S2", "I2S3", "I2S4"})),
+            Driver("dma", {{C::Dma, "DMA1"}, {C::Dma, "DMA2"}}),
+            Driver("flash", kAlways),
+            Driver("crc", Enabled({"CRC"})),
+            Driver("wwdt", Enabled({"WWDT"})),
+            Driver("wdt", Enabled({"WDT"})),
+            Driver("exint", Enabled({"EXINT", "RTC", "PWC", "USBFS"})),
+            Driver("misc", kAlways),
+            Driver("usb", Enabled({"USBFS"})),
+            Driver("acc", Enabled({"ACC"})),
+            Driver("can", Enabled({"CAN1", "CAN2"})),
+            Driver("dac", Enabled({"DAC"})),
+            Driver("xmc", Enabled({"XMC_NORFlash-PSRAM-LCD_1", "XMC_NANDFlash", "XMC_NORFlash-PSRAM-LCD_4"})),
+            Driver("emac", Enabled({"EMAC"})),
+            Driver("sdio", Enabled({"SDIO1", "SDIO2"})),
+            Driver("debug", Enabled({"DEBUG"})),
+            Driver("bpr", Enabled({"RTC"}))};
+}
+
 const QList<GeneratorWriter> kCommonWriters = {GeneratorWriter::FbConfigC, GeneratorWriter::FbConfigH,
                                                GeneratorWriter::MainC,     GeneratorWriter::IntH,
                                                GeneratorWriter::IntC,      GeneratorWriter::ConfH,
@@ -600,6 +669,7 @@ const FamilyProfile &ProfileC512C516()
 {
     static const FamilyProfile profile = [] {
         FamilyProfile p;
+        p.kinds = {CHIP_C516, CHIP_C512, CHIP_C697};
         p.writers = kCommonWriters;
         p.steps = C512Steps();
         p.source = C512Source();
@@ -607,10 +677,11 @@ const FamilyProfile &ProfileC512C516()
         p.main = C512Main();
         p.periphClocks = C512Clocks();
         p.modules = C512Modules();
+        p.driverModules = C512Drivers();
         p.enabledByUse = false;
         p.missingModuleFails = true;
         p.remapForm = false;
-        p.splitIncludesCountDebug = false;
+        p.splitsDebugPage = false;
         p.middleware = MiddlewareForm::OtgDeviceAndHost;
         return p;
     }();
@@ -621,6 +692,7 @@ const FamilyProfile &ProfileC536EC539V536E()
 {
     static const FamilyProfile profile = [] {
         FamilyProfile p;
+        p.kinds = {CHIP_C536E, CHIP_C539, CHIP_V536E};
         p.writers = QList<GeneratorWriter>{GeneratorWriter::Rtc} + kCommonWriters;
         p.steps = C536ESteps();
         p.source = C536ESource();
@@ -628,10 +700,15 @@ const FamilyProfile &ProfileC536EC539V536E()
         p.main = C536EMain();
         p.periphClocks = C536EClocks();
         p.modules = C536EModules();
+        p.driverModules = C536EDrivers();
         p.enabledByUse = true;
         p.missingModuleFails = false;
         p.remapForm = true;
-        p.splitIncludesCountDebug = true;
+        p.splitsDebugPage = true;
+        p.splitSectionNames = {{"XMC_NORFlash-PSRAM-LCD_1", "xmc_bank1_nor_sram1"},
+                               {"XMC_NORFlash-PSRAM-LCD_4", "xmc_bank1_nor_sram4"},
+                               {"XMC_NANDFlash", "xmc_bank2_nand"}};
+        p.splitPageLeadSections = {{"EMAC", "emac define"}};
         p.middleware = MiddlewareForm::DeviceOnlyWithLwip;
         return p;
     }();

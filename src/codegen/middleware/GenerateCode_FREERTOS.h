@@ -6,6 +6,7 @@
 // filled by the middleware code generation.
 
 #include "codegen/GenerateCode_IP.h"
+#include "codegen/ProjectFileRecords.h"
 
 class GenerateCode_FREERTOS : public GenerateCode_IP
 {
@@ -29,7 +30,26 @@ public:
     // first file that cannot be settled.
     bool Generate(QString incDir, QString srcDir);
 
+    // ---- project lists
+    // The kernel port folder of the chip's core ("ARM_CM4F", "ARM_CM3", "ARM_CM0").
+    QString CoreFolder() const;
+    // Unused: the application files; always: every kernel, port and heap source.
+    QStringList GetRemoveFileList() const;
+    // FreeRTOS takes nothing from the pack by copy.
+    QList<CopyFileRecord> GetCopyList() const { return {}; }
+    // Used: "user" (freertos_app.c, include_port.c for MDK 5) and "middlewares/freertos" (kernel,
+    // the toolchain's port, the chosen heap).
+    QList<ProjectFileGroup> GetProjectGroupList() const;
+    // Every FreeRTOS include folder, used or not.
+    QStringList GetRemoveIncludePathList() const;
+    // Used: the include and heap folders and the toolchain's port folder.
+    QStringList GetIncludePathList() const;
+
 private:
+    // The toolchain's port flavour ("GCC", "IAR", "rvds"); empty for none. forIncludes: the MDK 5
+    // include path follows the ARM compiler, its sources come through include_port.c.
+    QString PortFlavour(bool forIncludes) const;
+
     Rows m_tasks, m_events, m_timers, m_queues, m_mutexes, m_recursiveMutexes, m_binarySemaphores,
         m_countingSemaphores;
     int m_ideType = 0;

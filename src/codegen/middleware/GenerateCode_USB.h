@@ -5,6 +5,7 @@
 // fills the descriptor defines of the class files it writes.
 
 #include "codegen/GenerateCode_IP.h"
+#include "codegen/ProjectFileRecords.h"
 
 class GenerateCode_USB : public GenerateCode_IP
 {
@@ -41,6 +42,30 @@ public:
     // are filled by the middleware code generation. False when main.c cannot be settled.
     bool Generate(QString incDir, QString srcDir);
     bool GenerateUsbfs(QString incDir, QString srcDir);
+
+    // ---- project lists of the device-only USBFS core (USB_DEVICE_FS1_Mode)
+    // Names the project writer deletes before regeneration: the application and stack files of an
+    // unused device, every class's files (the chosen class is copied again), msc_diskio unless MSC.
+    QStringList GetUsbfsRemoveFileList() const;
+    // The chosen class's files from the firmware pack; empty when the device is unused.
+    QList<CopyFileRecord> GetUsbfsCopyList() const;
+    // "usbd_class", "middlewares/usbd_driver" and "user" when the device is used.
+    QList<ProjectFileGroup> GetUsbfsProjectGroupList() const;
+    QStringList GetUsbfsRemoveIncludePathList() const;
+    QStringList GetUsbfsIncludePathList() const;
+
+    // ---- project lists of the two OTG cores FS and HS, device or host (USB_DEVICE_FS_Mode,
+    // USB_DEVICE_HS_Mode, USB_HOST_FS_Mode, USB_HOST_HS_Mode); a class both cores run brings its
+    // second-core "_2" sources.
+    QStringList GetOtgFsHsRemoveFileList() const;
+    QList<CopyFileRecord> GetOtgFsHsCopyList() const;
+    QList<ProjectFileGroup> GetOtgFsHsProjectGroupList() const;
+    QStringList GetOtgRemoveFileList() const { return GetOtgFsHsRemoveFileList(); }
+    QList<CopyFileRecord> GetOtgCopyList() const { return GetOtgFsHsCopyList(); }
+    QList<ProjectFileGroup> GetProjectGroupList() const { return GetOtgFsHsProjectGroupList(); }
+    // The OTG stack's include folder: out when neither device nor host is used, in when one is.
+    QStringList GetOtgRemoveIncludePathList() const;
+    QStringList GetIncludePathList() const;
 
 private:
     bool SettleMainBlocks(const QString &srcDir, bool used) const;

@@ -1,0 +1,216 @@
+// The project lists a family generator hands the project writer: driver modules, files to delete
+// before regeneration, pack files to copy, source groups and include paths. Each list asks
+// short-lived emitters built from the design's pages; nothing is read or written on disk.
+#include "codegen/GenerateCode_All.h"
+
+#include "codegen/GenerateCode_SYSTEM.h"
+#include "codegen/GeneratorProfile.h"
+#include "codegen/TemplateFiles.h"
+#include "codegen/middleware/GenerateCode_FREERTOS.h"
+#include "codegen/middleware/GenerateCode_LWIP.h"
+#include "codegen/middleware/GenerateCode_USB.h"
+
+namespace {
+
+// The answers of the three middleware emitters to one list question, in the order USB (the
+// family's core: OTG or device-only), FreeRTOS, lwIP; a step without its page adds nothing.
+template <typename List>
+List middlewareAnswers(const GenerateCode_USB &usb, bool otg, List (GenerateCode_USB::*otgQuery)() const,
+                       List (GenerateCode_USB::*usbfsQuery)() const, const GenerateCode_FREERTOS *rtos,
+                       List (GenerateCode_FREERTOS::*rtosQuery)() const, const GenerateCode_LWIP *lwip,
+                       List (GenerateCode_LWIP::*lwipQuery)() const)
+{
+    List out = (usb.*(otg ? otgQuery : usbfsQuery))();
+    if (rtos)
+        out += (rtos->*rtosQuery)();
+    if (lwip)
+        out += (lwip->*lwipQuery)();
+    return out;
+}
+
+} // namespace
+
+bool GenerateCode_All::UsesOtgCores() const
+{
+    return m_profile && m_profile->middleware == MiddlewareForm::OtgDeviceAndHost;
+}
+
+bool GenerateCode_All::ServesOwnKind() const
+{
+    return m_profile && m_profile->kinds.contains(m_chipKind);
+}
+
+// ---- driver modules ------------------------------------------------------------------------------
+
+QStringList GenerateCode_All::GetDriverFileList() const
+{
+    QStringList out;
+    if (!ServesOwnKind())
+        return out;
+    const QString prefix = FilePrefix() + QLatin1Char('_');
+    for (const DriverModuleRow &row : m_profile->driverModules) {
+        out << prefix + row.module;
+        if (row.withPlainEntry)
+            out << row.module;
+    }
+    return out;
+}
+
+QStringList GenerateCode_All::GetUsedDriverFileList() const
+{
+    QStringList out;
+    if (!ServesOwnKind())
+        return out;
+    const QString prefix = FilePrefix() + QLatin1Char('_');
+    for (const DriverModuleRow &row : m_profile->driverModules) {
+        bool used = false;
+        for (const DesignCondition &c : row.when)
+            used = used || Holds(c);
+        if (!used)
+            continue;
+        out << prefix + row.module;
+        if (row.withPlainEntry)
+            out << row.module;
+    }
+    return out;
+}
+
+// ---- middleware emitters of the lists ------------------------------------------------------------
+
+std::unique_ptr<GenerateCode_USB> GenerateCode_All::UsbListEmitter(bool withParams) const
+{
+    auto usb = std::make_unique<GenerateCode_USB>(m_chipKind, QStringLiteral("USB"));
+    const IpPageRecord *device = FindMidPage(QStringLiteral("USB_DEVICE"), true);
+    usb->SetDeviceUsed(device && device->Enabled);
+    if (withParams)
+        usb->SetDeviceParamList(device ? device->Parameters : QList<RefParameter>());
+    // The device-only core has no host side.
+    if (UsesOtgCores()) {
+        const IpPageRecord *host = FindMidPage(QStringLiteral("USB_HOST"), true);
+        usb->SetHostUsed(host && host->Enabled);
+        if (withParams)
+            usb->SetHostParamList(host ? host->Parameters : QList<RefParameter>());
+    }
+    return usb;
+}
+
+std::unique_ptr<GenerateCode_FREERTOS> GenerateCode_All::FreeRtosListEmitter() const
+{
+    const IpPageRecord *page = FindMidPage(QStringLiteral("FREERTOS"), false);
+    if (!page)
+        return nullptr;
+    auto rtos = std::make_unique<GenerateCode_FREERTOS>(m_chipKind, page->InstanceName);
+    rtos->SetEnabled(page->Enabled);
+    rtos->SetParamList(page->Parameters);
+    rtos->SetIDEType(m_ideType);
+    rtos->SetARMCompilerType(m_armCompilerType);
+    return rtos;
+}
+
+std::unique_ptr<GenerateCode_LWIP> GenerateCode_All::LwipListEmitter() const
+{
+    if (!m_profile || m_profile->middleware != MiddlewareForm::DeviceOnlyWithLwip)
+        return nullptr;
+    const IpPageRecord *page = FindMidPage(QStringLiteral("LWIP"), false);
+    if (!page)
+        return nullptr;
+    auto lwip = std::make_unique<GenerateCode_LWIP>(m_chipKind, page->InstanceName);
+    lwip->SetEnabled(page->Enabled);
+    lwip->SetParamList(page->Parameters);
+    return lwip;
+}
+
+// ---- files to delete, files to copy ----------------------------------------------------------------
+
+QStringList GenerateCode_All::GetRemoveFileList() const
+{
+    QStringList out;
+    if (!m_profile)
+        return out;
+    for (const IpPageRecord &page : m_ipPages) {
+        if (page.InstanceName != QLatin1String("SYSTEM"))
+            continue;
+        GenerateCode_SYSTEM system(m_chipKind, page.InstanceName);
+        system.SetEnabled(page.Enabled);
+        system.SetParamList(page.Parameters);
+        out << system.GetRemoveFileList();
+    }
+    out << middlewareAnswers(*UsbListEmitter(true), UsesOtgCores(), &GenerateCode_USB::GetOtgFsHsRemoveFileList,
+                             &GenerateCode_USB::GetUsbfsRemoveFileList, FreeRtosListEmitter().get(),
+                             &GenerateCode_FREERTOS::GetRemoveFileList, LwipListEmitter().get(),
+                             &GenerateCode_LWIP::GetRemoveFileList);
+    // Group files of an earlier run that this one does not write; a name that cannot be a file
+    // name is no file of ours.
+    const QStringList used = m_codeSplitIP ? UsedSplitGroups() : QStringList();
+    for (const QString &group : SplitGroups()) {
+        if (used.contains(group) || !IsSafeGroupName(group))
+            continue;
+        out << QStringLiteral("fb_") + group.toLower() + QStringLiteral(".c")
+            << QStringLiteral("fb_") + group.toLower() + QStringLiteral(".h");
+    }
+    return out;
+}
+
+QList<CopyFileRecord> GenerateCode_All::GetCopyFileList() const
+{
+    if (!m_profile)
+        return {};
+    return middlewareAnswers(*UsbListEmitter(true), UsesOtgCores(), &GenerateCode_USB::GetOtgFsHsCopyList,
+                             &GenerateCode_USB::GetUsbfsCopyList, FreeRtosListEmitter().get(),
+                             &GenerateCode_FREERTOS::GetCopyList, LwipListEmitter().get(), &GenerateCode_LWIP::GetCopyList);
+}
+
+// ---- project groups ------------------------------------------------------------------------------
+
+QList<ProjectFileGroup> GenerateCode_All::GetProjectGroupList() const
+{
+    QList<ProjectFileGroup> out;
+    if (!m_profile)
+        return out;
+    for (const IpPageRecord &page : m_ipPages) {
+        if (page.InstanceName != QLatin1String("SYSTEM"))
+            continue;
+        GenerateCode_SYSTEM system(m_chipKind, page.InstanceName);
+        system.SetEnabled(page.Enabled);
+        system.SetParamList(page.Parameters);
+        out << system.GetSystemUserFileList();
+    }
+    out << middlewareAnswers(*UsbListEmitter(true), UsesOtgCores(), &GenerateCode_USB::GetOtgFsHsProjectGroupList,
+                             &GenerateCode_USB::GetUsbfsProjectGroupList, FreeRtosListEmitter().get(),
+                             &GenerateCode_FREERTOS::GetProjectGroupList, LwipListEmitter().get(),
+                             &GenerateCode_LWIP::GetProjectGroupList);
+    if (!m_codeSplitIP)
+        return out;
+    ProjectFileGroup split{QStringLiteral("user"), {}};
+    for (const QString &group : UsedSplitGroups()) {
+        if (!IsSafeGroupName(group))
+            continue;
+        const QString file = QStringLiteral("fb_") + group.toLower() + QStringLiteral(".c");
+        split.files << ProjectFile{file, QStringLiteral("..\\src\\") + file};
+    }
+    if (!split.files.isEmpty())
+        out << split;
+    return out;
+}
+
+// ---- include paths -------------------------------------------------------------------------------
+
+QStringList GenerateCode_All::GetRemoveIncludePathList() const
+{
+    if (!m_profile)
+        return {};
+    return middlewareAnswers(*UsbListEmitter(false), UsesOtgCores(), &GenerateCode_USB::GetOtgRemoveIncludePathList,
+                             &GenerateCode_USB::GetUsbfsRemoveIncludePathList, FreeRtosListEmitter().get(),
+                             &GenerateCode_FREERTOS::GetRemoveIncludePathList, LwipListEmitter().get(),
+                             &GenerateCode_LWIP::GetRemoveIncludePathList);
+}
+
+QStringList GenerateCode_All::GetIncludePathList() const
+{
+    if (!m_profile)
+        return {};
+    return middlewareAnswers(*UsbListEmitter(false), UsesOtgCores(), &GenerateCode_USB::GetIncludePathList,
+                             &GenerateCode_USB::GetUsbfsIncludePathList, FreeRtosListEmitter().get(),
+                             &GenerateCode_FREERTOS::GetIncludePathList, LwipListEmitter().get(),
+                             &GenerateCode_LWIP::GetIncludePathList);
+}
