@@ -245,20 +245,6 @@ public:
     // the XMC pin function is written only then.
     bool IsAnyXmcBankEnabled() const;
 
-    // ---- project lists: what the toolchain project must name and drop for this design
-    // Driver base names ("vn48c536e_539_gpio"): every module of the family, and those in use.
-    QStringList GetDriverFileList() const;
-    QStringList GetUsedDriverFileList() const;
-    // Bare names of generated files to delete from inc and src before writing again.
-    QStringList GetRemoveFileList() const;
-    // Firmware-pack files the design's middlewares need.
-    QList<CopyFileRecord> GetCopyFileList() const;
-    // Source groups of the toolchain project.
-    QList<ProjectFileGroup> GetProjectGroupList() const;
-    // Include paths to take out of and to add to the toolchain project.
-    QStringList GetRemoveIncludePathList() const;
-    QStringList GetIncludePathList() const;
-
 protected:
     // The family's file writers, in their order; the first false ends the run.
     virtual bool WriteSourceFiles(QString incDir, QString srcDir);

@@ -1,3 +1,4 @@
+#include "../project/FixtureDesign.h"
 #include "TestDoubles.h"
 #include "TestRegistry.h"
 #include "app/FormConfiguration.h"
@@ -393,26 +394,37 @@ private slots:
     }
 
     // Changing the split option or the toolchain in the project settings hands them the lists that
-    // change with it, computed afresh.
+    // change with it, computed afresh: with USART1 on, split on lists fb_usart.c in group "user" and
+    // keeps its pair off the delete list; split off the reverse.
     void settingsChangesRefreshTheirLists()
     {
         TempProgramDir dir{TempProgramDir::WithShippedDatabase};
         FormConfiguration w;
         QTranslator translator;
         w.StartNewDesign(&translator, "VN48C536E", "VN48C536ECBT7", "LQFP48");
+        QVERIFY(FixtureDesign::Choose(FixtureDesign::Page(w, "USART1")->ModeComboBox("Mode"), "Asynchronous"));
         ProjectSetting *s = w.m_projectSetting;
-        const QList<ProjectFileGroup> groups = w.GetSourceFileRecords();
-        QVERIFY(!groups.isEmpty());
-        s->SetSourceFileRecords({});
-        s->SetGeneratedFileList({"stale.c"});
-        s->SplitBox->toggle();
-        QCOMPARE(s->ProjectFileGroups.size(), groups.size());
-        QCOMPARE(s->ProjectFileGroups.first().files.first().fileName, groups.first().files.first().fileName);
-        QCOMPARE(s->GeneratedFileNames, w.GetGeneratedFileList());
+        const auto userFiles = [s] {
+            QStringList files;
+            for (const ProjectFileGroup &group : s->ProjectFileGroups)
+                for (const ProjectFile &file : group.files)
+                    if (group.name == "user")
+                        files << file.fileName + " " + file.relativePath;
+            return files;
+        };
+        for (bool split : {false, true}) {
+            s->SetSourceFileRecords({});
+            s->SetGeneratedFileList({"stale.c"});
+            s->SplitBox->setChecked(split);
+            QCOMPARE(userFiles().contains("fb_usart.c ..\\src\\fb_usart.c"), split);
+            QCOMPARE(s->GeneratedFileNames.contains("fb_usart.c"), !split);
+            QCOMPARE(s->GeneratedFileNames.contains("fb_usart.h"), !split);
+            QVERIFY(!s->GeneratedFileNames.contains("stale.c"));
+        }
         s->SetSourceFileRecords({});
         s->SetIncludePathsToAdd({"stale"});
         s->ToolchainChoice->setCurrentText("MDK_V5");
-        QCOMPARE(s->ProjectFileGroups.size(), groups.size());
+        QVERIFY(userFiles().contains("fb_usart.c ..\\src\\fb_usart.c"));
         QCOMPARE(s->IncludePathsToAdd, w.GetIncludePathList());
     }
 

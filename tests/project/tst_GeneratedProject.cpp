@@ -66,7 +66,8 @@ bool BuildProject(const GccBuild &b, const QString &project, QString *log)
 }
 
 // Answers the project settings dialog of the next "Generate code": the toolchain, the project
-// "Blinky" at the location, the heap; split mode off. Cancels instead with an empty location.
+// "Blinky" at the location, the heap and stack; the rest as the dialog offers it (one source and
+// header per peripheral group). Cancels instead with an empty location.
 void AnswerProjectSettings(const QString &toolchain, const QString &location, const QString &heap = "0x200",
                            const QString &stack = "0x400")
 {
@@ -83,7 +84,6 @@ void AnswerProjectSettings(const QString &toolchain, const QString &location, co
         dialog->LocationEdit->setText(location);
         dialog->HeapEdit->setText(heap);
         dialog->StackEdit->setText(stack);
-        dialog->SplitBox->setChecked(false);
         dialog->OkButton->click();
     });
     // Whatever goes wrong above, the dialog does not stay open.
