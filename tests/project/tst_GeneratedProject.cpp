@@ -211,6 +211,9 @@ private slots:
 
         QString log;
         QVERIFY2(BuildProject(b, project, &log), qPrintable(log));
+        // The generated sources compile without a warning against the pack's headers.
+        const QStringList warnings = log.split('\n').filter("warning:");
+        QVERIFY2(warnings.isEmpty(), qPrintable(warnings.join('\n')));
         const QString elf = project + "/" + b.elf;
         QVERIFY2(QFileInfo::exists(elf), qPrintable(log));
         QVERIFY(ProjectFixtures::Run("arm-none-eabi-nm", {elf}, project, &log));
