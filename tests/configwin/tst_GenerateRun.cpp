@@ -3,6 +3,7 @@
 #include "TestRegistry.h"
 #include "app/FormConfiguration.h"
 #include "clock/pages/VN48PLLConfig.h"
+#include "chipdb/ChipKind.h"
 #include "codegen/families/FamilyGenerators.h"
 #include "codegen/families/GenerateCode_All_C512_C516.h"
 #include "codegen/families/GenerateCode_All_C536E_C539_V536E.h"
@@ -310,6 +311,37 @@ private slots:
         QVERIFY(w.m_clockConfig->isVisible());
         QVERIFY(!messages.texts().contains("Generate code finished!"));
         QCOMPARE(ReadFile(marker), QByteArray("kept"));
+    }
+
+    // A series whose clock facade has no page (VN48C536) never gets past the clock check.
+    void aSeriesWithoutClockPageStopsAtTheClock()
+    {
+        TempProgramDir dir;
+        QVERIFY(dir.addFixture("configwin/VN48DB", "VN48DB"));
+        RecordingMessageService messages;
+        FormConfiguration w;
+        QTranslator translator;
+        w.StartNewDesign(&translator, "VN48C536E", "DEV1", "LQFP");
+        w.m_series = "VN48C536";
+        w.m_clockConfig->SetMCU(CHIP_C536);
+        QVERIFY(!w.m_clockConfig->HasPage());
+        // A dialog the run should not show is closed and noted; the timer goes with the test.
+        bool dialogShown = false;
+        QTimer closer;
+        closer.setSingleShot(true);
+        connect(&closer, &QTimer::timeout, [&dialogShown] {
+            if (auto *dialog = qobject_cast<QDialog *>(QApplication::activeModalWidget())) {
+                dialogShown = true;
+                dialog->reject();
+            }
+        });
+        closer.start(0);
+        w.m_generateAction->trigger();
+        QVERIFY(!dialogShown);
+        QVERIFY(!messages.texts().contains("Generate code finished!"));
+        QString output = "unset";
+        QCOMPARE(w.GenerateCodeView(output), 1);
+        w.m_series = "VN48C536E";
     }
 
     // The preview starts from the user's generated folders, without documents, manuals and pictures;

@@ -65,13 +65,17 @@ bool BuildProject(const GccBuild &b, const QString &project, QString *log)
     return true;
 }
 
-// Answers the project settings dialog of the next "Generate code": the toolchain, the project
+// Presses "Generate code" and answers its project settings dialog: the toolchain, the project
 // "Blinky" at the location, the heap and stack; the rest as the dialog offers it (one source and
-// header per peripheral group). Cancels instead with an empty location.
-void AnswerProjectSettings(const QString &toolchain, const QString &location, const QString &heap = "0x200",
-                           const QString &stack = "0x400")
+// header per peripheral group). Cancels instead with an empty location. The timers end with the
+// call, so none of them reaches a later dialog.
+void GenerateWithAnswers(FormConfiguration &w, const QString &toolchain, const QString &location,
+                         const QString &heap = "0x200", const QString &stack = "0x400")
 {
-    QTimer::singleShot(0, [=] {
+    QTimer answer, guard;
+    answer.setSingleShot(true);
+    guard.setSingleShot(true);
+    QObject::connect(&answer, &QTimer::timeout, [=] {
         auto *dialog = qobject_cast<ProjectSetting *>(QApplication::activeModalWidget());
         if (!dialog)
             return;
@@ -87,10 +91,13 @@ void AnswerProjectSettings(const QString &toolchain, const QString &location, co
         dialog->OkButton->click();
     });
     // Whatever goes wrong above, the dialog does not stay open.
-    QTimer::singleShot(60000, [] {
+    QObject::connect(&guard, &QTimer::timeout, [] {
         if (auto *dialog = qobject_cast<QDialog *>(QApplication::activeModalWidget()))
             dialog->reject();
     });
+    answer.start(0);
+    guard.start(60000);
+    w.m_generateAction->trigger();
 }
 
 bool InsertIntoRegion(const QString &path, const QString &region, const QString &code)
@@ -167,14 +174,12 @@ private slots:
         const QString project = m_dir->file("work/Blinky");
 
         // Cancelled: no message, nothing written.
-        AnswerProjectSettings(b.name, QString());
-        w->m_generateAction->trigger();
+        GenerateWithAnswers(*w, b.name, QString());
         QVERIFY2(messages.messages.isEmpty(), qPrintable(messages.texts().join('\n')));
         QVERIFY(!QFileInfo::exists(project));
 
         messages.answers.enqueue(QMessageBox::Open);
-        AnswerProjectSettings(b.name, m_dir->file("work"));
-        w->m_generateAction->trigger();
+        GenerateWithAnswers(*w, b.name, m_dir->file("work"));
         QCOMPARE(messages.texts(), QStringList("Generate code finished!"));
         // A Makefile or CMake project offers its folder, not an IDE project.
         QCOMPARE(messages.messages.first().actionOrder,
@@ -201,8 +206,7 @@ private slots:
         // Pressed again: every file as it was, the user's code included.
         messages.messages.clear();
         messages.answers.enqueue(QMessageBox::Ok);
-        AnswerProjectSettings(b.name, m_dir->file("work"));
-        w->m_generateAction->trigger();
+        GenerateWithAnswers(*w, b.name, m_dir->file("work"));
         QCOMPARE(messages.texts(), QStringList("Generate code finished!"));
         const QMap<QString, QByteArray> again = ProjectBuildHarness::Snapshot(project);
         QCOMPARE(again.keys(), edited.keys());
@@ -242,8 +246,7 @@ private slots:
         // 28 KB of heap and 4 KB of stack beside the program's data: more than the 32 KB of RAM,
         // though each size alone passes the dialog.
         messages.answers.enqueue(QMessageBox::Ok);
-        AnswerProjectSettings(b.name, m_dir->file("work"), "0x7000", "0x1000");
-        w->m_generateAction->trigger();
+        GenerateWithAnswers(*w, b.name, m_dir->file("work"), "0x7000", "0x1000");
         QCOMPARE(messages.texts(), QStringList("Generate code finished!"));
         QString log;
         QVERIFY(!BuildProject(b, m_dir->file("work/Blinky"), &log));
