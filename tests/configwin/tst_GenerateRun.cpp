@@ -313,6 +313,39 @@ private slots:
         QCOMPARE(ReadFile(marker), QByteArray("kept"));
     }
 
+    // A Makefile project whose "src" folder cannot be made stops there: no generation, no saved design.
+    void aSourceFolderThatCannotBeMadeStopsTheRun()
+    {
+        TempProgramDir dir;
+        QVERIFY(dir.addFixture("configwin/VN48DB", "VN48DB"));
+        RecordingMessageService messages;
+        FormConfiguration w;
+        QTranslator translator;
+        w.StartNewDesign(&translator, "VN48C536E", "DEV1", "LQFP");
+        // A file stands where the project's code folder goes.
+        QVERIFY(WriteFile(dir.file("work/DEV1_ForgeBoard/project"), "a file"));
+        messages.answers.enqueue(QMessageBox::Yes);   // the project folder exists: overwrite
+        QTimer answer;
+        answer.setSingleShot(true);
+        connect(&answer, &QTimer::timeout, [&dir] {
+            auto *dialog = qobject_cast<ProjectSetting *>(QApplication::activeModalWidget());
+            if (!dialog)
+                return;
+            dialog->ToolchainChoice->setCurrentText("Makefile");
+            dialog->CopyBox->setChecked(false);
+            dialog->LocationEdit->setText(dir.file("work"));
+            dialog->OkButton->click();
+            if (dialog->isVisible())
+                dialog->reject();
+        });
+        answer.start(0);
+        w.m_generateAction->trigger();
+        QCOMPARE(messages.texts().last(), QString("Creating \"src\" folder error!"));
+        QCOMPARE(messages.messages.last().title, QString("Error"));
+        QVERIFY(!QFileInfo::exists(dir.file("work/DEV1_ForgeBoard/DEV1_ForgeBoard.VFBP")));
+        QCOMPARE(ReadFile(dir.file("work/DEV1_ForgeBoard/project")), QByteArray("a file"));
+    }
+
     // A series whose clock facade has no page (VN48C536) never gets past the clock check.
     void aSeriesWithoutClockPageStopsAtTheClock()
     {
