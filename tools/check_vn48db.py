@@ -431,21 +431,49 @@ def read_number(text, signed, hexadecimal=False):
     return v if 0 <= v <= 0xFFFFFFFF else None
 
 
+def read_double(text):
+    try:
+        return float(text) if text is not None and text.strip() == text and text else None
+    except ValueError:
+        return None
+
+
 def check_default(path, p):
-    """A numeric parameter's default reads as its type does and lies within the limits that read."""
+    """A default reads as its type does and lies within the limits that read, as the parameter
+    panel checks a shown value: without limits any number passes, with limits the numeric types
+    and "string" hold the value to them; a value with "=" and limits that refer to another
+    parameter ("=#") are the panel's to resolve."""
     kind = (p.get("Type") or "").lower()
     default = p.get("DefaultValue")
-    if kind not in ("integer", "hexadecimal", "signedinteger") or default is None or "=" in default:
+    if kind == "list" or default is None or "=" in default:
         return
-    signed = kind == "signedinteger"
-    hexadecimal = kind == "hexadecimal"
-    v = read_number(default, signed, hexadecimal)
-    if v is None:
-        fail(path, "%s: default %s does not read as %s" % (p.get("Name"), default, kind))
+    lo_text, hi_text = p.get("Min"), p.get("Max")
+    if "=#" in (lo_text or "") or "=#" in (hi_text or ""):
         return
-    lo, hi = (read_number(p.get(k), signed, hexadecimal) for k in ("Min", "Max"))
+    if kind in ("integer", "hexadecimal", "signedinteger"):
+        signed = kind == "signedinteger"
+        hexadecimal = kind == "hexadecimal"
+        v = read_number(default, signed, hexadecimal)
+        if v is None:
+            fail(path, "%s: default %s does not read as %s" % (p.get("Name"), default, kind))
+            return
+        lo, hi = (read_number(t, signed, hexadecimal) for t in (lo_text, hi_text))
+    elif p.get("Visible") == "false" or kind not in ("string", "double"):
+        return   # hidden texts and free-form types are not held to numbers
+    elif not lo_text and not hi_text:
+        if read_number(default, False) is None and read_number(default, True) is None \
+                and read_double(default) is None:
+            fail(path, "%s: default %s is not a number" % (p.get("Name"), default))
+        return
+    else:
+        reader = read_double if kind == "double" else (lambda t: read_number(t, False))
+        v = reader(default)
+        if v is None:
+            fail(path, "%s: default %s does not read as %s" % (p.get("Name"), default, kind))
+            return
+        lo, hi = reader(lo_text), reader(hi_text)
     if (lo is not None and v < lo) or (hi is not None and v > hi):
-        fail(path, "%s: default outside %s..%s" % (p.get("Name"), p.get("Min"), p.get("Max")))
+        fail(path, "%s: default outside %s..%s" % (p.get("Name"), lo_text, hi_text))
 
 
 def check_description(path):

@@ -496,6 +496,10 @@
             <translation>The list of recent designs could not be saved in %1. The designs themselves are not affected.</translation>
         </message>
         <message>
+            <source>These parameter values of the design file do not fit their parameters; the defaults stand in their place:</source>
+            <translation>These parameter values of the design file do not fit their parameters; the defaults stand in their place:</translation>
+        </message>
+        <message>
             <source>Create or open a design first.</source>
             <translation>Create or open a design first.</translation>
         </message>
@@ -722,8 +726,60 @@ Continue?</translation>
             <translation>Mode and Configuration</translation>
         </message>
         <message>
-            <source>The modes and parameters of this middleware cannot be set in this version.</source>
-            <translation>The modes and parameters of this middleware cannot be set in this version.</translation>
+            <source>Warning</source>
+            <translation>Warning</translation>
+        </message>
+        <message>
+            <source>The current configuration will be reset. Please confirm whether to continue?</source>
+            <translation>The current configuration will be reset. Please confirm whether to continue?</translation>
+        </message>
+        <message>
+            <source>Yes</source>
+            <translation>Yes</translation>
+        </message>
+        <message>
+            <source>Cancel</source>
+            <translation>Cancel</translation>
+        </message>
+        <message>
+            <source>Error</source>
+            <translation>Error</translation>
+        </message>
+        <message>
+            <source>No Mode Settings!</source>
+            <translation>No Mode Settings!</translation>
+        </message>
+        <message>
+            <source>Ok</source>
+            <translation>Ok</translation>
+        </message>
+        <message>
+            <source>Mode</source>
+            <translation>Mode</translation>
+        </message>
+        <message>
+            <source>Disable</source>
+            <translation>Disable</translation>
+        </message>
+        <message>
+            <source>Configuration</source>
+            <translation>Configuration</translation>
+        </message>
+        <message>
+            <source>Show Advanced Parameters</source>
+            <translation>Show Advanced Parameters</translation>
+        </message>
+        <message>
+            <source>Reset Configuration</source>
+            <translation>Reset Configuration</translation>
+        </message>
+        <message>
+            <source>Search</source>
+            <translation>Search</translation>
+        </message>
+        <message>
+            <source>Display parameter comments</source>
+            <translation>Display parameter comments</translation>
         </message>
     </context>
     <context>
@@ -2059,6 +2115,114 @@ Continue?</translation>
             <source>VN48C611_C615_Info_6</source>
             <translation>(6) When no backup battery is fitted, connect VBAT to VDD and decouple it with a 100 nF capacitor to ground.</translation>
         </message>
+        <message>
+            <source>Disable</source>
+            <translation>Disable</translation>
+        </message>
+        <message>
+            <source>Enable</source>
+            <translation>Enable</translation>
+        </message>
+        <message>
+            <source>Peripherals and Middlewares Configuration</source>
+            <translation>Peripherals and Middlewares Configuration</translation>
+        </message>
+        <message>
+            <source>Parameter Setting</source>
+            <translation>Parameter Setting</translation>
+        </message>
+        <message>
+            <source>Sequence Diagram</source>
+            <translation>Sequence Diagram</translation>
+        </message>
+        <message>
+            <source>System Configuration</source>
+            <translation>System Configuration</translation>
+        </message>
+        <message>
+            <source> GPIO Configuration</source>
+            <translation> GPIO Configuration</translation>
+        </message>
+        <message>
+            <source>IP</source>
+            <translation>IP</translation>
+        </message>
+        <message>
+            <source>Signal</source>
+            <translation>Signal</translation>
+        </message>
+        <message>
+            <source> DMA Configuration</source>
+            <translation> DMA Configuration</translation>
+        </message>
+        <message>
+            <source>DMA Request</source>
+            <translation>DMA Request</translation>
+        </message>
+        <message>
+            <source>Nothing configuration in DMA Service.</source>
+            <translation>Nothing configuration in DMA Service.</translation>
+        </message>
+        <message>
+            <source>DMA request Settings:</source>
+            <translation>DMA request Settings:</translation>
+        </message>
+        <message>
+            <source> EDMA Configuration</source>
+            <translation> EDMA Configuration</translation>
+        </message>
+        <message>
+            <source>EDMA Request</source>
+            <translation>EDMA Request</translation>
+        </message>
+        <message>
+            <source>Nothing configuration in EDMA Service.</source>
+            <translation>Nothing configuration in EDMA Service.</translation>
+        </message>
+        <message>
+            <source>EDMA request Settings:</source>
+            <translation>EDMA request Settings:</translation>
+        </message>
+        <message>
+            <source>Channel</source>
+            <translation>Channel</translation>
+        </message>
+        <message>
+            <source>Direction</source>
+            <translation>Direction</translation>
+        </message>
+        <message>
+            <source>Priority</source>
+            <translation>Priority</translation>
+        </message>
+        <message>
+            <source> NVIC Configuration</source>
+            <translation> NVIC Configuration</translation>
+        </message>
+        <message>
+            <source>NVIC Interrupt Table</source>
+            <translation>NVIC Interrupt Table</translation>
+        </message>
+        <message>
+            <source>Enabled</source>
+            <translation>Enabled</translation>
+        </message>
+        <message>
+            <source>Preemption Priority</source>
+            <translation>Preemption Priority</translation>
+        </message>
+        <message>
+            <source>Sub Priority</source>
+            <translation>Sub Priority</translation>
+        </message>
+        <message>
+            <source>Uses FREERTOS Function</source>
+            <translation>Uses FREERTOS Function</translation>
+        </message>
+        <message>
+            <source>Unused</source>
+            <translation>Unused</translation>
+        </message>
     </context>
     <context>
         <name>CustomLineEdit1</name>
@@ -3061,6 +3225,28 @@ Continue?</translation>
         <message>
             <source>A setting could not be saved in %1. It applies until the program closes.</source>
             <translation>A setting could not be saved in %1. It applies until the program closes.</translation>
+        </message>
+    </context>
+    <context>
+        <name>ParamSettingWidget</name>
+        <message>
+            <source>Expand All</source>
+            <translation>Expand All</translation>
+        </message>
+        <message>
+            <source>Fold All</source>
+            <translation>Fold All</translation>
+        </message>
+    </context>
+    <context>
+        <name>OneParamWidget</name>
+        <message>
+            <source>Parameter Description</source>
+            <translation>Parameter Description</translation>
+        </message>
+        <message>
+            <source>Dependency</source>
+            <translation>Dependency</translation>
         </message>
     </context>
 </TS>

@@ -496,6 +496,10 @@
             <translation>最近设计列表无法保存到 %1。设计文件本身不受影响。</translation>
         </message>
         <message>
+            <source>These parameter values of the design file do not fit their parameters; the defaults stand in their place:</source>
+            <translation>设计文件中的以下参数值与其参数不符，已改用默认值：</translation>
+        </message>
+        <message>
             <source>Create or open a design first.</source>
             <translation>请先新建或打开一个设计。</translation>
         </message>
@@ -722,8 +726,60 @@ Continue?</source>
             <translation>模式与配置</translation>
         </message>
         <message>
-            <source>The modes and parameters of this middleware cannot be set in this version.</source>
-            <translation>此版本尚不能设置该中间件的模式和参数。</translation>
+            <source>Warning</source>
+            <translation>警告</translation>
+        </message>
+        <message>
+            <source>The current configuration will be reset. Please confirm whether to continue?</source>
+            <translation>当前配置将被重置，请确认是否继续？</translation>
+        </message>
+        <message>
+            <source>Yes</source>
+            <translation>是</translation>
+        </message>
+        <message>
+            <source>Cancel</source>
+            <translation>取消</translation>
+        </message>
+        <message>
+            <source>Error</source>
+            <translation>错误</translation>
+        </message>
+        <message>
+            <source>No Mode Settings!</source>
+            <translation>没有模式设置！</translation>
+        </message>
+        <message>
+            <source>Ok</source>
+            <translation>确定</translation>
+        </message>
+        <message>
+            <source>Mode</source>
+            <translation>模式</translation>
+        </message>
+        <message>
+            <source>Disable</source>
+            <translation>禁用</translation>
+        </message>
+        <message>
+            <source>Configuration</source>
+            <translation>配置</translation>
+        </message>
+        <message>
+            <source>Show Advanced Parameters</source>
+            <translation>显示高级参数</translation>
+        </message>
+        <message>
+            <source>Reset Configuration</source>
+            <translation>重置配置</translation>
+        </message>
+        <message>
+            <source>Search</source>
+            <translation>搜索</translation>
+        </message>
+        <message>
+            <source>Display parameter comments</source>
+            <translation>显示参数注释</translation>
         </message>
     </context>
     <context>
@@ -2059,6 +2115,114 @@ Continue?</source>
             <source>VN48C611_C615_Info_6</source>
             <translation>(6) 未使用备用电池时，将 VBAT 连接到 VDD，并通过 100 nF 电容对地去耦。</translation>
         </message>
+        <message>
+            <source>Disable</source>
+            <translation>禁用</translation>
+        </message>
+        <message>
+            <source>Enable</source>
+            <translation>使能</translation>
+        </message>
+        <message>
+            <source>Peripherals and Middlewares Configuration</source>
+            <translation>外设和中间件配置</translation>
+        </message>
+        <message>
+            <source>Parameter Setting</source>
+            <translation>参数设置</translation>
+        </message>
+        <message>
+            <source>Sequence Diagram</source>
+            <translation>时序图</translation>
+        </message>
+        <message>
+            <source>System Configuration</source>
+            <translation>系统配置</translation>
+        </message>
+        <message>
+            <source> GPIO Configuration</source>
+            <translation> GPIO配置</translation>
+        </message>
+        <message>
+            <source>IP</source>
+            <translation>IP</translation>
+        </message>
+        <message>
+            <source>Signal</source>
+            <translation>信号</translation>
+        </message>
+        <message>
+            <source> DMA Configuration</source>
+            <translation> DMA配置</translation>
+        </message>
+        <message>
+            <source>DMA Request</source>
+            <translation>DMA请求</translation>
+        </message>
+        <message>
+            <source>Nothing configuration in DMA Service.</source>
+            <translation>DMA服务中没有任何配置。</translation>
+        </message>
+        <message>
+            <source>DMA request Settings:</source>
+            <translation>DMA请求设置：</translation>
+        </message>
+        <message>
+            <source> EDMA Configuration</source>
+            <translation> EDMA配置</translation>
+        </message>
+        <message>
+            <source>EDMA Request</source>
+            <translation>EDMA请求</translation>
+        </message>
+        <message>
+            <source>Nothing configuration in EDMA Service.</source>
+            <translation>EDMA服务中没有任何配置。</translation>
+        </message>
+        <message>
+            <source>EDMA request Settings:</source>
+            <translation>EDMA请求设置：</translation>
+        </message>
+        <message>
+            <source>Channel</source>
+            <translation>通道</translation>
+        </message>
+        <message>
+            <source>Direction</source>
+            <translation>方向</translation>
+        </message>
+        <message>
+            <source>Priority</source>
+            <translation>优先级</translation>
+        </message>
+        <message>
+            <source> NVIC Configuration</source>
+            <translation> NVIC配置</translation>
+        </message>
+        <message>
+            <source>NVIC Interrupt Table</source>
+            <translation>NVIC中断表</translation>
+        </message>
+        <message>
+            <source>Enabled</source>
+            <translation>使能</translation>
+        </message>
+        <message>
+            <source>Preemption Priority</source>
+            <translation>抢占优先级</translation>
+        </message>
+        <message>
+            <source>Sub Priority</source>
+            <translation>子优先级</translation>
+        </message>
+        <message>
+            <source>Uses FREERTOS Function</source>
+            <translation>使用FREERTOS函数</translation>
+        </message>
+        <message>
+            <source>Unused</source>
+            <translation>未使用</translation>
+        </message>
     </context>
     <context>
         <name>CustomLineEdit1</name>
@@ -3061,6 +3225,28 @@ Continue?</source>
         <message>
             <source>A setting could not be saved in %1. It applies until the program closes.</source>
             <translation>设置无法保存到 %1。它在程序关闭前有效。</translation>
+        </message>
+    </context>
+    <context>
+        <name>ParamSettingWidget</name>
+        <message>
+            <source>Expand All</source>
+            <translation>全部展开</translation>
+        </message>
+        <message>
+            <source>Fold All</source>
+            <translation>全部折叠</translation>
+        </message>
+    </context>
+    <context>
+        <name>OneParamWidget</name>
+        <message>
+            <source>Parameter Description</source>
+            <translation>参数说明</translation>
+        </message>
+        <message>
+            <source>Dependency</source>
+            <translation>依赖关系</translation>
         </message>
     </context>
 </TS>

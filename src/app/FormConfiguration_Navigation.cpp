@@ -1,5 +1,6 @@
 // The three views of the window and the choice of page inside the pin-out view.
 #include "FormConfiguration.h"
+#include "widgets/WidgetStyles.h"
 #include "pages/DesignPage.h"
 #include "widgets/QWidgetE.h"
 
@@ -212,8 +213,10 @@ void FormConfiguration::GetSelectIPName(QString ipName)
     if (m_pageContainer) {
         m_pageContainer->show();
         for (DesignPage *page : qAsConst(m_pages)) {
-            if (page->PageName() == ipName)
+            if (page->PageName() == ipName) {
+                WidgetStyles::NoticeStyleSheetsOnce(page->PageWidget());
                 page->ShowPage();
+            }
             else
                 page->HidePage();
         }

@@ -248,7 +248,7 @@ void FormConfiguration::CreateAllPages(QProgressDialog *loading, int progressBas
 
     for (const IPListItem &entry : qAsConst(m_middlewareList)) {
         auto *page = new Mid_ModeAndConfiguration(m_series, m_mcuName, entry, m_gpioDescription, m_pageContainer);
-        page->SetClockConfig(m_clockConfig);
+        page->SetPLLConfig(m_clockConfig);
         Wire(page, SIGNAL(SendIPStatusFlag(QString, IPSTATUS, bool)), m_peripheralsConfig,
              SLOT(ReceiveIPStatusFlag(QString, IPSTATUS, bool)));
         Wire(page, SIGNAL(SendIPStatusFlag(QString, IPSTATUS, bool)), this,
@@ -273,9 +273,10 @@ void FormConfiguration::CreateAllPages(QProgressDialog *loading, int progressBas
     ProgressStep(dialog);
     m_pageSplitter->addWidget(m_chipView);
     ProgressStep(dialog);
-    const QList<QWidget *> built = {m_peripheralsConfig, m_pageContainer, m_chipView};
-    for (QWidget *container : built)
-        WidgetStyles::NoticeStyleSheets(container);
+    // The pages are hidden: each is styled when first shown (styling every page here cost most of New).
+    WidgetStyles::NoticeStyleSheets(m_peripheralsConfig);
+    WidgetStyles::NoticeStyleSheet(m_pageContainer);
+    WidgetStyles::NoticeStyleSheets(m_chipView);
     // The package view is built before the pages (they are wired to it) but comes after them
     // in the Tab order.
     FocusChain::MoveToEnd(m_chipView);

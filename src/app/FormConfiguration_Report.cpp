@@ -6,6 +6,11 @@
 #include "clock/pages/VN48PLLConfig.h"
 #include "output/project/ProjectSetting.h"
 #include "output/report/GenerateReport.h"
+#include "pages/middleware/Mid_ModeAndConfiguration.h"
+#include "pages/peripheral/IP_ModeAndConfiguration.h"
+#include "pages/peripheral/ProCheckBox.h"
+#include "pages/peripheral/ProComboBox.h"
+#include "pages/system/DMA_Configuration.h"
 #include "pinview/ChipView.h"
 
 namespace {
@@ -20,6 +25,34 @@ void RunReport(FormConfiguration *w, Run run)
     GenerateReport report(w->m_series, w->m_mcuName);
     report.SetConfigWindow(w);
     run(report);
+}
+
+// The mode groups of a page and the state of its mode controls.
+ReportModes PageModes(const IP_ModeAndConfiguration *page)
+{
+    ReportModes modes;
+    for (const ModeInfo &group : page->ModeGroups())
+        modes.groups.append({group.Name, group.DisplayUserName.isEmpty() ? group.Name : group.DisplayUserName});
+    for (const ProComboBox *box : page->ModeComboBoxes())
+        modes.comboBoxes.append({box->Name, box->currentText(), false});
+    for (const ProCheckBox *box : page->ModeCheckBoxes())
+        modes.checkBoxes.append({box->Name, QString(), box->checkState() != Qt::Unchecked});
+    return modes;
+}
+
+// The pin records of a peripheral's GPIO table: the pins carrying one of its signals.
+QList<PinConfigRecord> PagePins(const IP_ModeAndConfiguration *page, const QList<PinConfigRecord> &pins)
+{
+    QList<PinConfigRecord> own;
+    for (const PinConfigRecord &pin : pins) {
+        bool mine = false;
+        for (const QString &signal : pin.signalName.split(QLatin1Char(';'), Qt::SkipEmptyParts))
+            for (const ModeSignal &reference : page->ReferenceSignals())
+                mine = mine || reference.Name == signal;
+        if (mine)
+            own.append(pin);
+    }
+    return own;
 }
 
 // "1.2.0" from the program's version number.
@@ -46,6 +79,36 @@ ReportDesign FormConfiguration::CurrentReportDesign() const
         design.project.minHeapSize = settings->MinHeapSize;
         design.project.minStackSize = settings->MinStackSize;
     }
+    // A pin carrying a signal is shown in the GPIO tables.
+    QList<PinConfigRecord> pins = m_design.PinRecords();
+    for (PinConfigRecord &pin : pins)
+        pin.listed = pin.listed || !pin.signalName.isEmpty();
+    design.gpioPins = pins;
+    // The configuration diagrams draw no picture yet: the pages give none.
+    for (const IP_ModeAndConfiguration *page : m_ipPages) {
+        if (!page)
+            continue;
+        design.peripheralPages.append({page->GetInstanceName(), PageModes(page), page->GetParamList(), {}});
+        // A page without a GPIO table is passed over.
+        if (page->GetGPIOSettingWidget())
+            design.gpioTables.append({page->GetInstanceName(), PagePins(page, pins)});
+    }
+    // The middleware pages give their names; their modes, tabs and RTOS tables are not built yet.
+    for (const Mid_ModeAndConfiguration *page : m_midPages)
+        if (page)
+            design.middlewarePages.append({page->GetName(), {}, {}, false, {}, {}});
+    for (const DMA_Configuration *page : m_dmaPages) {
+        if (!page)
+            continue;
+        ReportDmaPage dma{page->GetName(), {}};
+        for (const DMARequest *request : page->Requests())
+            if (request)
+                dma.requests.append(*request);
+        design.dmaPages.append(dma);
+    }
+    for (const NvicInterruptInfo *info : m_nvicInterrupts)
+        if (info)
+            design.interrupts.append(*info);
     return design;
 }
 

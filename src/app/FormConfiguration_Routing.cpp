@@ -157,13 +157,13 @@ void FormConfiguration::ReceiveParamList_From_OtherIP(QList<RefParameter> RefPar
     for (int index : SignalRouting::AdcParamReceivers(m_series, IPName, names))
         m_ipPages.at(index)->ApplyADCCommonParams(RefParameterList, IPName, true);
     if (Mid_ModeAndConfiguration *lwip = FirstLwIPPage(m_midPages))
-        lwip->TakeIPParamList(RefParameterList, IPName);
+        lwip->SetOtherIPParamList(RefParameterList, IPName);
 }
 
 void FormConfiguration::ReceiveParamList_From_OtherMid(QList<RefParameter> RefParameterList, QString MidName)
 {
     if (Mid_ModeAndConfiguration *lwip = FirstLwIPPage(m_midPages))
-        lwip->TakeMidParamList(RefParameterList, MidName);
+        lwip->SetOtherMidParamList(RefParameterList, MidName);
 }
 
 void FormConfiguration::ReceivePerpheralsGPIOSettingChangeSignals(QString instanceName, QString signalName)

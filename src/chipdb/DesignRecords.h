@@ -122,6 +122,8 @@ struct IpPageRecord {
     bool Enabled = false;
     QList<ModeSelection> Modes; // the selectors that hold a mode, in page order
     QList<RefParameter> Parameters;
+    // FREERTOS: the object tables by table key ("Tasks", ...), each a list of rows of cells.
+    QList<QPair<QString, QList<QList<RefParameter>>>> Tables;
 };
 
 Q_DECLARE_METATYPE(PinConfigRecord *)

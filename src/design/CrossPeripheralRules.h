@@ -33,7 +33,7 @@ struct SemaphoreRoute {
 
     NvicAction nvic = NvicAction::None;
     QList<IpAction> ipActions;        // in the order they are to be called
-    QList<int> middlewarePages;       // each: pass the list, then RefreshParameters()
+    QList<int> middlewarePages;       // each: pass the list, then RefreshModeParams()
     // Every DMA page receives the list, whatever the sender.
 };
 
@@ -111,8 +111,8 @@ void CrossPeripheralRules::Apply(const SemaphoreRoute &route, const QStringList 
         MidPage *page = midPages.value(index);
         if (!page)
             continue;
-        valid ? page->EnableSemaphores(list) : page->CancelSemaphores(list);
-        page->RefreshParameters();
+        valid ? page->EnableSemaphore_From_OtherIP(list) : page->CancelSemaphore_From_OtherIP(list);
+        page->RefreshModeParams();
     }
 
     for (DmaPage *page : dmaPages) {

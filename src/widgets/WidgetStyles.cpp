@@ -141,13 +141,27 @@ static QString scrollBar(const char *extent)
 QString HorizontalScrollBar() { return scrollBar("height:12px;"); }
 QString VerticalScrollBar() { return scrollBar("width: 12px;"); }
 
-void NoticeStyleSheets(QWidget *root)
+void NoticeStyleSheet(QWidget *widget)
 {
     // What Qt does for a polished widget whose style sheet changes: polish it again (the style
     // drops what it had worked out for the widget before its sheet was set), then tell it.
-    root->style()->polish(root);
+    widget->style()->polish(widget);
     QEvent change(QEvent::StyleChange);
-    QCoreApplication::sendEvent(root, &change);
+    QCoreApplication::sendEvent(widget, &change);
+}
+
+void NoticeStyleSheetsOnce(QWidget *root)
+{
+    static const char *const Noticed = "forgeStylesNoticed";
+    if (root->property(Noticed).toBool())
+        return;
+    root->setProperty(Noticed, true);
+    NoticeStyleSheets(root);
+}
+
+void NoticeStyleSheets(QWidget *root)
+{
+    NoticeStyleSheet(root);
     for (QObject *child : root->children()) {
         if (child->isWidgetType())
             NoticeStyleSheets(static_cast<QWidget *>(child));

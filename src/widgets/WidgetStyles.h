@@ -59,6 +59,11 @@ QString VerticalScrollBar();
 // Polishing each widget of a finished container once more and telling it, parents first, gives
 // them what moving the finished container into its place did, at a fraction of its cost.
 void NoticeStyleSheets(QWidget *root);
+// The same for root alone, not its children.
+void NoticeStyleSheet(QWidget *widget);
+// NoticeStyleSheets once per widget tree: a page hidden since it was built is styled when first
+// shown, not with every other page of the design.
+void NoticeStyleSheetsOnce(QWidget *root);
 
 // A frameless, resizable scroll area holding the content widget and filling the owner
 // through a margin-free box layout; its scroll bars get the program's slim look.

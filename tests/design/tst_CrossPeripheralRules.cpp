@@ -55,9 +55,9 @@ struct FakeMidPage {
     QString name;
     CallLog *log;
     QString GetName() const { return name; }
-    void EnableSemaphores(const QStringList &l) { log->calls << name + ".Enable(" + l.join(',') + ")"; }
-    void CancelSemaphores(const QStringList &l) { log->calls << name + ".Cancel(" + l.join(',') + ")"; }
-    void RefreshParameters() { log->calls << name + ".Refresh()"; }
+    void EnableSemaphore_From_OtherIP(const QStringList &l) { log->calls << name + ".Enable(" + l.join(',') + ")"; }
+    void CancelSemaphore_From_OtherIP(const QStringList &l) { log->calls << name + ".Cancel(" + l.join(',') + ")"; }
+    void RefreshModeParams() { log->calls << name + ".Refresh()"; }
 };
 
 struct FakeNvicPage {

@@ -6,6 +6,9 @@
 #include "chipdb/ValueHelpers.h"
 #include "chipdb/XmlDocumentFile.h"
 #include "design/DesignElementKeeper.h"
+#include "design/PageElementReader.h"
+#include "pages/middleware/Mid_ModeAndConfiguration.h"
+#include "pages/peripheral/ProCheckBox.h"
 #include "design/DesignFileReader.h"
 #include "design/DevicePinInfo.h"
 #include "design/PinAssignmentEngine.h"
@@ -195,10 +198,15 @@ private slots:
                     action->trigger();
         }
         w.m_chipView->ReceiveGPIOSignalsUserLabelChange("PB7", "GPIO_Output", "LED");
+        // A middleware element for the middleware pages' readers.
+        for (Mid_ModeAndConfiguration *page : w.m_midPages)
+            if (page->GetName() == "FREERTOS")
+                page->ModeCheckBoxes().first()->setChecked(true);
         m_goodDesign = m_program->file("good.VFBP");
         QVERIFY(w.WriteDesignFile(m_goodDesign));
         m_design = ReadBytes(m_goodDesign);
         QVERIFY(m_design.contains("<PinSub") && m_design.contains("LED") && m_design.contains("ProjectInfomation"));
+        QVERIFY(m_design.contains("<FREERTOS>"));
     }
     void cleanupTestCase() { m_program.reset(); }
 
@@ -223,7 +231,7 @@ private slots:
                 DesignFileReader::RestorePinsFromDesign(path, &model.pinsList);
                 PinAssignmentEngine(&model).GatherSplitGroups();
                 DesignFileReader::EntriesThatDoNotFit(path, model.pinsList, {"USART1", "NVIC", "GPIO"});
-                for (const QString &name : {"USART1", "NVIC", "ClockConfiguration", "GPIO"}) {
+                for (const QString &name : {"USART1", "NVIC", "ClockConfiguration", "GPIO", "FREERTOS"}) {
                     DesignElementKeeper kept;
                     kept.Load(path, name);
                     kept.Entries();
@@ -231,6 +239,7 @@ private slots:
                     buffer.open(QIODevice::WriteOnly);
                     QXmlStreamWriter writer(&buffer);
                     kept.Save(&writer);
+                    PageElementReader::ReadTableRows(path, name, QStringLiteral("Tasks"));
                 }
                 ReadDesignFileValue(path, "ProjectInfomation", "ProjectName");
             });

@@ -4,6 +4,9 @@
 #include "TestRegistry.h"
 #include "WorkbookReader.h"
 #include "app/FormConfiguration.h"
+#include "pages/peripheral/IP_ModeAndConfiguration.h"
+#include "pages/peripheral/ProCheckBox.h"
+#include "pages/peripheral/ProComboBox.h"
 #include "pinview/ChipView.h"
 #include "pinview/CustomPinAction.h"
 #include "pinview/PinQGraphicsRectItem.h"
@@ -75,6 +78,54 @@ struct WindowSession {
     FormConfiguration w;
 };
 } // namespace
+
+// A design configured on its pages: USART1 on two pins, an output pin with a label, ADC1 with two
+// channels and its DMA request, two interrupts enabled.
+struct ConfiguredSession {
+    explicit ConfiguredSession(int language) : scope(language)
+    {
+        w.StartNewDesign(&translator, "VN48C536E", "VN48C536ECBT7", "LQFP48");
+        ProComboBox *mode = Page("USART1")->ModeComboBox("Mode");
+        for (int i = 0; i < mode->Items().size(); ++i)
+            if (mode->Items().at(i).Name == "Asynchronous")
+                mode->setCurrentIndex(i + 1);
+        for (const char *channel : {"IN1", "IN2"}) {
+            if (ProCheckBox *box = Page("ADC1")->ModeCheckBox(channel))
+                box->setChecked(true);
+            else if (ProComboBox *combo = Page("ADC1")->ModeComboBox(channel))
+                combo->setCurrentIndex(1);
+        }
+        PinQGraphicsRectItem *item = w.m_chipView->FindPinRectItem(15);
+        if (CustomPinAction *action = item ? item->FindAction("PA5", "GPIO_Output") : nullptr)
+            action->trigger();
+        w.m_chipView->ReceiveGPIOSignalsUserLabelChange("PA5", "GPIO_Output", "LED_GREEN");
+        for (DMAControllerInfo *controller : w.Design().m_dmaControllers)
+            for (DMARequest *request : controller->requests)
+                if (controller->name == "DMA" && request->Name == "ADC1" && request->state != DMARequest::InUse) {
+                    request->state = DMARequest::InUse;
+                    request->channel = "DMA1 Channel 1";
+                }
+        for (NvicInterruptInfo *info : w.Design().m_nvicInterrupts)
+            if (info->irqName.startsWith("USART1") || info->irqName.startsWith("ADC1")) {
+                info->available = true;
+                info->enabled = true;
+                info->preemptionPriority = 2;
+            }
+    }
+    IP_ModeAndConfiguration *Page(const QString &name) const
+    {
+        for (IP_ModeAndConfiguration *page : w.m_ipPages)
+            if (page->GetInstanceName() == name)
+                return page;
+        return nullptr;
+    }
+    LanguageScope scope;
+    TempProgramDir dir{TempProgramDir::WithShippedDatabase};
+    RecordingMessageService messages;
+    RecordingDesktopServices desktop;
+    QTranslator translator;
+    FormConfiguration w;
+};
 
 class TestReportExport : public QObject
 {
@@ -210,6 +261,70 @@ private slots:
         const int firstNoteRow = 3 + names.size() + 2;
         QCOMPARE(sheet.cells.value("A" + QString::number(firstNoteRow)).text, firstNote);
         QCOMPARE(sheet.lastRow, firstNoteRow + 8);
+    }
+
+    // Sections 6 and 7 of a configured design, read back from the PDF.
+    void configuredDesignSections_data()
+    {
+        QTest::addColumn<int>("language");
+        QTest::addColumn<QStringList>("section6");
+        QTest::addColumn<QStringList>("headings7");
+        QTest::newRow("English") << 0 << QStringList{"Peripherals and Middlewares Configuration", "USART1",
+                                                     "Mode: Asynchronous", "ADC1", "IN1: Enable", "IN2: Enable"}
+                                 << QStringList{"7 System Configuration", "7.1 GPIO Configuration",
+                                                "7.2 DMA Configuration", "7.3 NVIC Configuration"};
+        QTest::newRow("Chinese") << 1
+                                 << QStringList{QString::fromUtf8("外设和中间件配置"), "USART1",
+                                                QString::fromUtf8("模式: 异步模式"), "ADC1",
+                                                QString::fromUtf8("IN1: 使能")}
+                                 << QStringList{QString::fromUtf8("7 系统配置"), QString::fromUtf8("7.1 GPIO配置"),
+                                                QString::fromUtf8("7.2 DMA配置"), QString::fromUtf8("7.3 NVIC配置")};
+    }
+    void configuredDesignSections()
+    {
+        QFETCH(int, language);
+        QFETCH(QStringList, section6);
+        QFETCH(QStringList, headings7);
+        QVERIFY2(!QStandardPaths::findExecutable("pdftotext").isEmpty(), "poppler-utils is not installed");
+        ConfiguredSession s(language);
+        QVERIFY(s.Page("USART1") && s.Page("ADC1"));
+        const QString pdf = s.dir.file("report.pdf");
+        s.messages.paths.enqueue(pdf);
+        s.w.GenerateReport_Action_Triggered();
+        QCOMPARE(s.messages.messages.size(), 1);
+        const QRegularExpressionMatch pageCount =
+            QRegularExpression("Pages:\\s+(\\d+)").match(Poppler("pdfinfo", {pdf}));
+        QVERIFY(pageCount.hasMatch());
+        QStringList pages;
+        for (int page = 1; page <= pageCount.captured(1).toInt(); ++page)
+            pages.append(PageText(pdf, page));
+        auto pageOf = [&](const QString &text, int from) {
+            for (int i = from; i < pages.size(); ++i)
+                if (pages.at(i).simplified().contains(text))
+                    return i;
+            return -1;
+        };
+        const int six = pageOf(section6.first(), 0);
+        QVERIFY(six > 0);
+        for (const QString &text : section6)
+            QVERIFY2(pageOf(text, six) >= six, qPrintable(text));
+        // Section 7 opens a page with its GPIO table; DMA and NVIC take a page each.
+        const int seven = pageOf(headings7.at(0), six);
+        QVERIFY(seven > six);
+        const int gpio = pageOf(headings7.at(1), six);
+        QCOMPARE(gpio, seven);
+        QVERIFY(pageOf(headings7.at(2), six) > gpio);
+        QVERIFY(pageOf(headings7.at(3), six) > pageOf(headings7.at(2), six));
+        const QString gpioText = pages.at(gpio).simplified();
+        for (const QString &word : {"USART1", "PA9", "USART1_TX", "PA10", "GPIO", "PA5", "LED_GREEN"})
+            QVERIFY2(gpioText.contains(word), qPrintable(word));
+        const QString dma = pages.at(pageOf(headings7.at(2), six));
+        QVERIFY(dma.contains("ADC1"));
+        QVERIFY(dma.contains("DMA1 Channel 1"));
+        const QString nvic = pages.at(pageOf(headings7.at(3), six));
+        const int enabled = nvic.indexOf("true");
+        QVERIFY(enabled > 0);
+        QVERIFY(enabled < nvic.indexOf(language == 0 ? "Unused" : QString::fromUtf8("未使用")));
     }
 };
 

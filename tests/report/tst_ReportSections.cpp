@@ -43,12 +43,14 @@ private slots:
         QTest::addColumn<int>("noticeX");
         QTest::newRow("English") << 0
                                  << QStringList{"1 Overview", "2 Pinout Configuration", "3 Pins Configuration",
-                                                "4 Clock Tree Configuration", "5 Software Project"}
+                                                "4 Clock Tree Configuration", "5 Software Project",
+                                                "6 Peripherals and Middlewares Configuration", "7 System Configuration"}
                                  << "IMPORTANT NOTICE - PLEASE READ CAREFULLY" << 1750 << 300;
         QTest::newRow("Chinese") << 1
                                  << QStringList{QString::fromUtf8("1 概述"), QString::fromUtf8("2 引脚分布配置"),
                                                 QString::fromUtf8("3 引脚配置"), QString::fromUtf8("4 时钟树配置"),
-                                                QString::fromUtf8("5 软件工程")}
+                                                QString::fromUtf8("5 软件工程"), QString::fromUtf8("6 外设和中间件配置"),
+                                                QString::fromUtf8("7 系统配置")}
                                  << QString::fromUtf8("重要通知") << 2050 << 810;
     }
     void sectionsOpenTheirOwnPages()
@@ -61,7 +63,8 @@ private slots:
         ReportSession s(language);
         s.report.SetDesign(Design());
         s.drawAll();
-        QCOMPARE(s.device.pages(), 6);
+        // Section 7 gives DMA and NVIC a page each.
+        QCOMPARE(s.device.pages(), 10);
         for (int i = 0; i < headings.size(); ++i) {
             const RecordingPageDevice::Found found = s.device.find(headings.at(i));
             QVERIFY2(found.page == i + 1, qPrintable(headings.at(i)));
@@ -69,13 +72,13 @@ private slots:
             QVERIFY(found.baseline.y() > 150 && found.baseline.y() < 240);
         }
         const RecordingPageDevice::Found heading = s.device.find(notice);
-        QCOMPARE(heading.page, 6);
+        QCOMPARE(heading.page, 10);
         QVERIFY(heading.baseline.y() > noticeTop && heading.baseline.y() < noticeTop + 90);
         for (const RecordingPageDevice::Text &t : s.device.texts)
-            if (t.page == 6 && t.text.startsWith(notice.left(2)))
+            if (t.page == 10 && t.text.startsWith(notice.left(2)))
                 QCOMPARE(t.baseline.x(), qreal(noticeX));
         // The notice's five paragraphs and its footer line follow the heading.
-        QVERIFY(s.device.lines(6).size() > 8);
+        QVERIFY(s.device.lines(10).size() > 8);
     }
 
     void overviewShowsTheDeviceAndItsMemory_data()

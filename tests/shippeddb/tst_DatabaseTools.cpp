@@ -142,6 +142,12 @@ private slots:
         QTest::newRow("default beyond its limit")
             << "device/VN48C536E/Peripherals/USART-V1.xml" << "DefaultValue=\"115200\"" << "DefaultValue=\"7000000\""
             << "BaudRate: default outside 1200..6000000";
+        QTest::newRow("shown frequency beyond its limit")
+            << "device/VN48C536E/Peripherals/USART-V1.xml" << "Type=\"integer\" DefaultValue=\"115200\""
+            << "Type=\"string\" DefaultValue=\"7000000\"" << "BaudRate: default outside 1200..6000000";
+        QTest::newRow("shown double that does not read")
+            << "device/VN48C536E/Peripherals/USART-V1.xml" << "Type=\"integer\" DefaultValue=\"115200\""
+            << "Type=\"double\" DefaultValue=\"1,5\"" << "BaudRate: default 1,5 does not read as double";
         QTest::newRow("tamper mode no longer names its signal")
             << "device/VN48C539/Peripherals/RTC-V1.xml" << "<PossibleValue>RTC_TAMPER</PossibleValue>"
             << "<PossibleValue>ENABLE</PossibleValue>" << "looks for Tamper=RTC_TAMPER, which the page never holds";

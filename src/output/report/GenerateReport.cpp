@@ -199,11 +199,14 @@ void GenerateReport::BeginReport(QPainter *painter, QPagedPaintDevice *device)
 void GenerateReport::DrawReport(QPainter *painter, QPagedPaintDevice *device)
 {
     BeginReport(painter, device);
+    usesFreeRtos = false;   // set again by section 6 when FreeRTOS is reported
     DrawOverview(painter);
     DrawPinout(painter);
     DrawPinsConfiguration(painter);
     DrawClockTree(painter);
     DrawSoftwareProject(painter);
+    DrawPeripheralsAndMiddlewares(painter);
+    DrawSystemConfiguration(painter);
     DrawImportantNotice(painter);
 }
 

@@ -8,6 +8,7 @@
 #include <QList>
 #include <QString>
 #include <QStringList>
+#include <QTextOption>
 #include <QWidget>
 
 #include <functional>
@@ -24,6 +25,27 @@ struct ReportPinRow {
     int pinNumber = 0;
     QStringList cells;   // number, name, type, GPIO structure, signals, label
     int state = 0;       // 0 for a fixed pin, else the highest state of its assigned signals
+};
+
+// A table of the report: columns from `left`, a row height that doubles for a tall row.
+struct ReportTable {
+    // How a long last cell is opened for wrapping: a blank put in its middle.
+    enum class Blank { Never, WhenTall, WhenLong };
+    int left = 0;
+    QList<int> widths;
+    QList<int> longAbove;   // per column: a cell wider than this makes its row tall; 0 is never measured
+    int rowHeight = 80;
+    QFont font;
+    QTextOption::WrapMode wrap = QTextOption::WrapAtWordBoundaryOrAnywhere;
+    Blank blank = Blank::Never;
+};
+
+// One row: its cells (cells past the columns are not drawn; a short row leaves the rest empty
+// unless its last cell spans them) and its fill.
+struct ReportTableRow {
+    QStringList cells;
+    QColor fill;
+    bool spanLast = false;
 };
 
 // The PDF configuration report and the Excel pin list of the open design. The exporter reads a
@@ -95,6 +117,49 @@ public:
                             const QStringList &headers, const QStringList &cells);
     bool FindMcuSram(QString *sram, QString *maxSram) const;
 
+    // The part of a table on one page: its top and the height drawn there.
+    struct TablePart {
+        int top;
+        int height;
+    };
+    // Draws the rows from posY; a row that would cross the bottom starts a new page, without a
+    // header. `beforeBreak` gets the part on the page being left. Returns the last part.
+    TablePart DrawTableRows(QPainter *painter, const ReportTable &table, const QList<ReportTableRow> &rows,
+                            const std::function<void(TablePart)> &beforeBreak = nullptr);
+    // The header row at posY, which it advances: captions set smaller to fit, or wrapped.
+    void DrawHeaderRow(QPainter *painter, int left, const QList<int> &widths, int rowHeight,
+                       const QStringList &headers, const QFont &font, bool wrap);
+    // White for even rows, grey for odd ones.
+    static QColor AlternateFill(int index);
+
+    // --- section 6: peripherals and middlewares ---
+    void DrawPeripheralsAndMiddlewares(QPainter *painter);
+    bool DrawParamTable(QPainter *painter, const QString &caption, const QList<RefParameter> &params,
+                        const QString &heading, int index);
+    bool DrawFreeRTOSTable(QPainter *painter, const QString &caption, const QList<QList<RefParameter>> &rows,
+                           int kind, const QString &heading, int index);
+    void DrawConfigurationDiagram(QPainter *painter, const ReportPeripheralPage &page, const QString &instanceName,
+                                  const QString &heading);
+    // The mode lines of a page: "group: mode" for every chosen mode.
+    QStringList ModeLines(const ReportModes &modes) const;
+    // The diagram an instance gets by its name; false for none.
+    static bool DiagramKindFor(const QString &instanceName, ReportDiagramKind *kind);
+
+    // --- section 7: system configuration ---
+    void DrawSystemConfiguration(QPainter *painter);
+    void DrawGPIOConfiguration(QPainter *painter, int number);
+    static bool IsSignalNotListed(const PinConfigRecord *record, const QStringList &listed);
+    static QString GetGpioParamText(const QList<RefParameter> &params, const QString &caption, bool *found);
+    static QString SplitLongName(const QString &text);
+    void DrawDMAConfiguration(QPainter *painter, int number);
+    void DrawEDMAConfiguration(QPainter *painter, int *number);
+    void DrawRequestParamLine(QPainter *painter, const RefParameter *param, int x, int lineStep);
+    static QString GetPossibleValueComment(const QList<PossibleValue> &values, const QString &value);
+    static const RefParameter *FindRequestParam(const DMARequest *request, const QString &name);
+    void DrawNVICConfiguration(QPainter *painter, int number);
+    // What tells the DMA and EDMA sub-sections apart.
+    struct DmaKind;
+
     int PageNumber() const { return pageNumber; }
     int PosY() const { return posY; }
     void SetPosY(int y) { posY = y; }
@@ -123,6 +188,12 @@ private:
     // The header row of the pin and settings tables.
     void DrawHeaderRow(QPainter *painter, int left, const QList<int> &widths, int rowHeight,
                        const QStringList &headers);
+    // The visible parameters under their title (drawn before the first) and group captions.
+    void DrawParameterRows(QPainter *painter, const QString &title, const QList<RefParameter> &params,
+                           bool peripheral);
+    // One DMA or EDMA sub-section, the controller told by its row of captions and settings.
+    void DrawDmaSubsection(QPainter *painter, int number, const ReportDmaPage *page, const DmaKind &kind);
+    void DrawRequestSettings(QPainter *painter, const DMARequest &request, const DmaKind &kind);
     // Draws the text in lines of `cut(rest)` characters.
     void DrawLines(QPainter *painter, int x, int width, int height, const QFont &font, const QString &text,
                    int lineStep, const std::function<int(const QString &)> &cut);

@@ -7,21 +7,12 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QPainter>
-#include <QTextOption>
+#include <QVector>
 
 namespace {
-const QColor HeaderFill(120, 140, 160);
-
 QString Today()
 {
     return QDate::currentDate().toString(QStringLiteral("yyyy-MM-dd"));
-}
-
-QTextOption CellOption(QTextOption::WrapMode wrap)
-{
-    QTextOption option(Qt::AlignCenter);
-    option.setWrapMode(wrap);
-    return option;
 }
 } // namespace
 
@@ -145,62 +136,26 @@ void GenerateReport::DrawPinsConfiguration(QPainter *painter)
     }
 }
 
-void GenerateReport::DrawHeaderRow(QPainter *painter, int left, const QList<int> &widths, int rowHeight,
-                                   const QStringList &headers)
-{
-    SetTablePen(painter);
-    painter->setBrush(QBrush(HeaderFill, Qt::SolidPattern));
-    int x = left;
-    for (int c = 0; c < widths.size(); ++c) {
-        const QRect cell(x, posY, widths.at(c), rowHeight);
-        painter->drawRect(cell);
-        // A caption wider than its column is set smaller rather than cut off.
-        QFont font = fontTableHeader;
-        painter->setFont(font);
-        while (font.pointSizeF() > 4 && IsWiderThan(painter, headers.value(c), cell.width() - 10)) {
-            font.setPointSizeF(font.pointSizeF() - 0.5);
-            painter->setFont(font);
-        }
-        painter->drawText(cell, Qt::AlignCenter, headers.value(c));
-        x += widths.at(c);
-    }
-    posY += rowHeight;
-}
-
 void GenerateReport::DrawPinTable(QPainter *painter, int left, int rows, int columns, int rowHeight,
                                   const QStringList &headers, const QStringList &cells, const QList<int> &states)
 {
     const int common = (pageWidth - 2 * left - 300) / (columns - 1);
-    QList<int> widths{300};
+    ReportTable table;
+    table.left = left;
+    table.widths = {300};
     for (int c = 1; c < columns; ++c)
-        widths.append(common);
-    DrawHeaderRow(painter, left, widths, rowHeight, headers);
-    const QTextOption option = CellOption(QTextOption::WrapAtWordBoundaryOrAnywhere);
-    for (int i = 0; i < rows; ++i) {
-        const QBrush fill(PinStateColor(states.value(i)), Qt::SolidPattern);
-        auto setUp = [&]() {
-            painter->setFont(fontTableCell);
-            SetTablePen(painter);
-            painter->setBrush(fill);
-        };
-        setUp();
-        const bool tall = IsWiderThan(painter, cells.value(i * columns + columns - 2), common);
-        const int height = tall ? 2 * rowHeight : rowHeight;
-        // The whole row, tall or not, goes onto the new page; the header is not repeated.
-        if (BreakPageFor(painter, height))
-            setUp();
-        int x = left;
-        for (int c = 0; c < columns; ++c) {
-            QString text = cells.value(i * columns + c);
-            if (tall && c == columns - 1)
-                text.insert(text.size() / 2, QLatin1Char(' '));
-            const QRect cell(x, posY, widths.at(c), height);
-            painter->drawRect(cell);
-            painter->drawText(cell, text, option);
-            x += widths.at(c);
-        }
-        posY += height;
-    }
+        table.widths.append(common);
+    // The signals make a row tall; its label then gets a blank where it may wrap.
+    table.longAbove = QVector<int>(columns, 0).toList();
+    table.longAbove[columns - 2] = common;
+    table.rowHeight = rowHeight;
+    table.font = fontTableCell;
+    table.blank = ReportTable::Blank::WhenTall;
+    DrawHeaderRow(painter, left, table.widths, rowHeight, headers);
+    QList<ReportTableRow> tableRows;
+    for (int i = 0; i < rows; ++i)
+        tableRows.append({cells.mid(i * columns, columns), PinStateColor(states.value(i))});
+    DrawTableRows(painter, table, tableRows);
 }
 
 void GenerateReport::DrawClockTree(QPainter *painter)
@@ -252,33 +207,20 @@ void GenerateReport::DrawNameValueTable(QPainter *painter, int left, int rows, i
                                         const QStringList &headers, const QStringList &cells)
 {
     const int common = (pageWidth - 2 * left - 800) / (columns - 1);
-    QList<int> widths{800};
+    ReportTable table;
+    table.left = left;
+    table.widths = {800};
     for (int c = 1; c < columns; ++c)
-        widths.append(common);
-    DrawHeaderRow(painter, left, widths, rowHeight, headers);
-    const QTextOption option = CellOption(QTextOption::WrapAnywhere);
-    for (int r = 1; r < rows; ++r) {
-        const int first = (r - 1) * columns;
-        const QBrush fill(r % 2 ? QColor(255, 255, 255) : QColor(230, 230, 230), Qt::SolidPattern);
-        auto setUp = [&]() {
-            painter->setFont(fontTableCell);
-            SetTablePen(painter);
-            painter->setBrush(fill);
-        };
-        setUp();
-        const bool tall = IsWiderThan(painter, cells.value(first + 1), common);
-        const int height = tall ? 2 * rowHeight : rowHeight;
-        if (BreakPageFor(painter, height))
-            setUp();
-        int x = left;
-        for (int c = 0; c < columns; ++c) {
-            const QRect cell(x, posY, widths.at(c), height);
-            painter->drawRect(cell);
-            painter->drawText(cell, cells.value(first + c), option);
-            x += widths.at(c);
-        }
-        posY += height;
-    }
+        table.widths.append(common);
+    table.longAbove = {0, common};
+    table.rowHeight = rowHeight;
+    table.font = fontTableCell;
+    table.wrap = QTextOption::WrapAnywhere;
+    DrawHeaderRow(painter, left, table.widths, rowHeight, headers);
+    QList<ReportTableRow> tableRows;
+    for (int r = 1; r < rows; ++r)
+        tableRows.append({cells.mid((r - 1) * columns, columns), AlternateFill(r - 1)});
+    DrawTableRows(painter, table, tableRows);
 }
 
 void GenerateReport::DrawImportantNotice(QPainter *painter)

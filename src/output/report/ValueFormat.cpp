@@ -2,21 +2,28 @@
 
 #include "chipdb/UiLanguage.h"
 
-namespace {
-
-QString Comment(const RefParameter &param)
+QString ReportComment(const RefParameter &param)
 {
     if (UiIsChinese() && !param.CommentCH.isEmpty())
         return param.CommentCH;
     return param.Comment.isEmpty() && param.CommentCH.isEmpty() ? param.DisplayComment : param.Comment;
 }
 
-QString Comment(const PossibleValue &value)
+QString ReportComment(const PossibleValue &value)
 {
     if (UiIsChinese() && !value.CommentCH.isEmpty())
         return value.CommentCH;
     return value.Comment.isEmpty() && value.CommentCH.isEmpty() ? value.DisplayComment : value.Comment;
 }
+
+QString ReportGroup(const RefParameter &param)
+{
+    if (UiIsChinese() && !param.GroupCH.isEmpty())
+        return param.GroupCH;
+    return param.Group.isEmpty() && param.GroupCH.isEmpty() ? param.DisplayGroup : param.Group;
+}
+
+namespace {
 
 bool IsNumberType(const QString &type)
 {
@@ -36,7 +43,7 @@ QString Scaled(quint32 value, quint32 scale)
 
 QString FormatParamCaption(RefParameter param)
 {
-    const QString caption = Comment(param);
+    const QString caption = ReportComment(param);
     const QString type = param.Type.toLower();
     const bool open = param.Min.trimmed().isEmpty() || param.Max.trimmed().isEmpty();
     if (IsNumberType(type) || type == QLatin1String("double")) {
@@ -96,7 +103,7 @@ QString FormatParamValue(RefParameter param)
     if (type == QLatin1String("string"))
         return FormatStringValue(param.CurrentValue, param);
     if (type == QLatin1String("list"))
-        return Comment(FindCurrentPossibleValue(param));
+        return ReportComment(FindCurrentPossibleValue(param));
     return param.CurrentValue;
 }
 

@@ -8,6 +8,11 @@
 // The caption and value texts of a parameter row in the report: comment with the allowed range,
 // current value with its unit. Texts follow the interface language.
 
+// The comment and the group caption in the interface language (the Chinese text when there is one).
+QString ReportComment(const RefParameter &param);
+QString ReportComment(const PossibleValue &value);
+QString ReportGroup(const RefParameter &param);
+
 QString FormatParamCaption(RefParameter param);
 QString FormatParamValue(RefParameter param);
 // One range bound in the parameter's number form; empty when a number type cannot read it.

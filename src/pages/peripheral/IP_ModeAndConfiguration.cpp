@@ -41,34 +41,40 @@ IP_ModeAndConfiguration::IP_ModeAndConfiguration(QString series, QString deviceN
         }
     }
 
-    // The parts are built without a parent and move into the page once, when its layout is set:
-    // a widget that moves into a styled window has its whole subtree styled again.
+    // Every part is built in its place, parents first: a finished tree moved into a styled parent
+    // has its whole subtree styled again, which made building the pages most of a new design's
+    // cost. The window has the page's widgets notice their style sheets when it is first shown.
     setStyleSheet("background-color: rgb(255, 255, 255); ");
     setContentsMargins(2, 0, 2, 0);
     setMinimumWidth(300);
     setFont(WidgetStyles::Arial(11, 0));
-    auto *layout = new QVBoxLayout;
+    auto *layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->setSpacing(0);
 
-    m_header = new QLabel(m_item.InstanceName + QStringLiteral(" ") + tr("Mode and Configuration"));
+    m_header = new QLabel(m_item.InstanceName + QStringLiteral(" ") + tr("Mode and Configuration"), this);
     m_header->setFont(WidgetStyles::Arial(11, 60));
     m_header->setStyleSheet("background-color: rgb(35, 184, 198); color: white; border-top-left-radius:5px; "
                             "border-top-right-radius:5px;");
     m_header->setAlignment(Qt::AlignHCenter | Qt::AlignVCenter);
     m_header->setFixedHeight(25);
 
-    m_splitter = new QSplitter;
+    m_splitter = new QSplitter(this);
     m_splitter->setStyleSheet("QSplitter::handle {background-color: gray}QSplitter {background-color: white}");
     m_splitter->setHandleWidth(3);
     m_splitter->setContentsMargins(0, 0, 0, 0);
     m_splitter->setOrientation(Qt::Vertical);
     m_splitter->setFrameShape(QFrame::NoFrame);
 
-    auto *bottom = new QGroupBox;
+    auto *bottom = new QGroupBox(this);
     bottom->setFixedHeight(7);
     bottom->setStyleSheet("background-color: rgb(255, 255, 255); border: none;border-bottom-left-radius:7px; "
                           "border-bottom-right-radius:7px;");
+
+    layout->addWidget(m_header);
+    layout->addSpacerItem(new QSpacerItem(20, 1, QSizePolicy::Fixed, QSizePolicy::Fixed));
+    layout->addWidget(m_splitter);
+    layout->addWidget(bottom);
 
     if (!m_item.Version.isEmpty()) {
         // Name and Version come from the device file: an unsafe one gives no path and so no
@@ -81,13 +87,7 @@ IP_ModeAndConfiguration::IP_ModeAndConfiguration(QString series, QString deviceN
         BuildConfigurationArea();
         m_splitter->setSizes({30000, 70000});
     }
-
-    layout->addWidget(m_header);
-    layout->addSpacerItem(new QSpacerItem(20, 1, QSizePolicy::Fixed, QSizePolicy::Fixed));
-    layout->addWidget(m_splitter);
-    layout->addWidget(bottom);
     m_pendingUpdate = false;
-    setLayout(layout);
 }
 
 IP_ModeAndConfiguration::~IP_ModeAndConfiguration()
@@ -288,7 +288,7 @@ QStringList IP_ModeAndConfiguration::GetInstanceDMAChannels() const
 
 QStringList IP_ModeAndConfiguration::GetInterruptEventGroups() const
 {
-    return m_paramPanel ? m_paramPanel->GetInterruptEventGroups() : QStringList();
+    return m_paramPanel ? m_paramPanel->GetExintInterruptGroups() : QStringList();
 }
 
 bool IP_ModeAndConfiguration::IsSecondModeSelected() const

@@ -7,6 +7,7 @@
 #include "ProLabel.h"
 #include "chipdb/ChipDatabaseReader.h"
 #include "chipdb/UiLanguage.h"
+#include "pages/ModeDescription.h"
 #include "pages/ModeRemoval.h"
 #include "services/MessageService.h"
 #include "widgets/WidgetStyles.h"
@@ -22,22 +23,7 @@ void IP_ModeAndConfiguration::LoadModes(const XmlElementNode &description)
 {
     m_modeGroups = ChipDatabaseReader::ParseModes(m_item.InstanceName, description);
     m_refSignals = ChipDatabaseReader::ParseRefSignals(m_item.InstanceName, description);
-    // A mode signal takes a pin only when a reference signal names it.
-    for (ModeInfo &group : m_modeGroups) {
-        for (SubModeInfo &mode : group.SubModes) {
-            for (ModeSignal &signal : mode.SignalList) {
-                signal.Virtual = true;
-                for (const ModeSignal &reference : qAsConst(m_refSignals)) {
-                    if (reference.Name != signal.Name)
-                        continue;
-                    signal.Virtual = reference.Virtual;
-                    if (signal.IOMode.isEmpty())
-                        signal.IOMode = reference.IOMode;
-                    break;
-                }
-            }
-        }
-    }
+    ResolveModeSignals(&m_modeGroups, m_refSignals);
 }
 
 bool IP_ModeAndConfiguration::IsGroupRemoved(const QString &removeCondition, bool withInstance) const
@@ -66,27 +52,33 @@ void IP_ModeAndConfiguration::BuildModePanel()
     }
 
     const QFont font = WidgetStyles::Arial(10, 0);
-    auto *outer = new QWidget;
+    auto *outer = new QWidget(m_splitter);
+    m_splitter->addWidget(outer);
     outer->setContentsMargins(0, 0, 0, 0);
-    auto *outerLayout = new QVBoxLayout;
+    auto *outerLayout = new QVBoxLayout(outer);
     outerLayout->setContentsMargins(0, 0, 0, 0);
     outerLayout->setSpacing(2);
 
-    m_modeButton = new QPushButton(tr("Mode"));
+    m_modeButton = new QPushButton(tr("Mode"), outer);
     m_modeButton->setFont(font);
     m_modeButton->setStyleSheet("background-color: rgb(170, 170, 170); color: white;  font:bold; border: none;"
                                 "border-radius:3px;");
     m_modeButton->setFixedHeight(20);
 
-    auto *scroll = new QScrollArea;
+    auto *scroll = new QScrollArea(outer);
     scroll->setFrameShape(QFrame::NoFrame);
     scroll->setWidgetResizable(true);
     scroll->horizontalScrollBar()->setStyleSheet(WidgetStyles::HorizontalScrollBar());
     scroll->verticalScrollBar()->setStyleSheet(WidgetStyles::VerticalScrollBar());
 
+    outerLayout->addWidget(m_modeButton, 0);
+    outerLayout->addWidget(scroll, 1);
+    outerLayout->addSpacerItem(new QSpacerItem(1, 1, QSizePolicy::Expanding, QSizePolicy::Expanding));
+
     m_modePanel = new QWidget;
     m_modePanel->setContentsMargins(0, 0, 0, 0);
-    m_modeGrid = new QGridLayout;
+    scroll->setWidget(m_modePanel);
+    m_modeGrid = new QGridLayout(m_modePanel);
     m_modeGrid->setContentsMargins(0, 0, 0, 0);
 
     int row = 1;
@@ -103,7 +95,7 @@ void IP_ModeAndConfiguration::BuildModePanel()
                 continue;
             QStringList semaphores = group.Semaphores;
             semaphores += group.SubModes.first().Semaphores;
-            auto *box = new ProCheckBox(group.Name, text, ConditionOf(group), NoteOf(group), semaphores);
+            auto *box = new ProCheckBox(group.Name, text, ConditionOf(group), NoteOf(group), semaphores, m_modePanel);
             box->SetModeSignalList(group.SubModes.first().SignalList);
             box->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);
             m_checkBoxes.append(box);
@@ -118,10 +110,10 @@ void IP_ModeAndConfiguration::BuildModePanel()
         }
         if (!GroupHasPlaceableMode(m_pinModel, group))
             continue;
-        auto *label = new ProLabel(group.Name, text, group.DisplayDiagnostic, group.Expression);
+        auto *label = new ProLabel(group.Name, text, group.DisplayDiagnostic, group.Expression, m_modePanel);
         label->setToolTip(group.DisplayDiagnostic + QLatin1Char('\n'));
         m_labels.append(label);
-        auto *box = new ProComboBox(label, group.Name, text, ConditionOf(group), NoteOf(group), group.Semaphores);
+        auto *box = new ProComboBox(label, group.Name, text, ConditionOf(group), NoteOf(group), group.Semaphores, m_modePanel);
         box->setToolTip(group.DisplayDiagnostic + QLatin1Char('\n'));
         m_comboBoxes.append(box);
         box->AddTextItem(tr("Disable"));
@@ -146,13 +138,6 @@ void IP_ModeAndConfiguration::BuildModePanel()
     m_modeGrid->addItem(new QSpacerItem(1, 1, QSizePolicy::Expanding, QSizePolicy::Expanding), row, 0, 1, 5);
     // The room below the selectors goes to the last row: the selectors keep their own height.
     m_modeGrid->setRowStretch(row, 1);
-    m_modePanel->setLayout(m_modeGrid);
-    scroll->setWidget(m_modePanel);
-    outerLayout->addWidget(m_modeButton, 0);
-    outerLayout->addWidget(scroll, 1);
-    outerLayout->addSpacerItem(new QSpacerItem(1, 1, QSizePolicy::Expanding, QSizePolicy::Expanding));
-    outer->setLayout(outerLayout);
-    m_splitter->addWidget(outer);
 
     MarkSharedSignalOptions();
 }
@@ -191,18 +176,8 @@ void IP_ModeAndConfiguration::MarkSharedSignalOptions()
 
 void IP_ModeAndConfiguration::RetranslateModePanel()
 {
-    if (UiLanguageFlag == 0 || UiLanguageFlag == 1) {
-        const bool chinese = UiLanguageFlag == 1;
-        for (ModeInfo &group : m_modeGroups) {
-            group.DisplayUserName = chinese ? group.UserNameCH : group.UserName;
-            group.DisplayDiagnostic = chinese ? group.DiagnosticCH : group.Diagnostic;
-            group.DisplayNote = chinese ? group.NoteCH : group.Note;
-            for (SubModeInfo &mode : group.SubModes) {
-                mode.DisplayUserName = chinese ? mode.UserNameCH : mode.UserName;
-                mode.DisplayDiagnostic = chinese ? mode.DiagnosticCH : mode.Diagnostic;
-            }
-        }
-    }
+    if (UiLanguageFlag == 0 || UiLanguageFlag == 1)
+        RetranslateModeRecords(&m_modeGroups, UiLanguageFlag == 1);
     for (const ModeInfo &group : qAsConst(m_modeGroups)) {
         if (IsGroupRemoved(group.RemoveCondition, true))
             continue;
