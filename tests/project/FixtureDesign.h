@@ -1,23 +1,18 @@
 #pragma once
 // The design the generated-project test and the generation benchmark share: VN48C536ECBT7 with a
 // labelled output pin, USART1 asynchronous, a PWM channel of TMR3, ADC1's input 0, the serial-wire
-// debug port, TMR7 as time base and the system clock from the PLL on the external crystal.
+// debug port, TMR4 as time base and the system clock from the PLL on the external crystal.
 
 #include "app/FormConfiguration.h"
-#include "chipdb/ChipDatabaseReader.h"
-#include "chipdb/DescriptionFile.h"
 #include "clock/ClockTreeModel.h"
 #include "clock/pages/VN48PLLConfig.h"
 #include "design/DevicePinInfo.h"
 #include "pages/peripheral/IP_ModeAndConfiguration.h"
-#include "pages/peripheral/ParamSettingWidget.h"
 #include "pages/peripheral/ProCheckBox.h"
 #include "pages/peripheral/ProComboBox.h"
 #include "pinview/ChipView.h"
 #include "pinview/CustomPinAction.h"
 #include "pinview/PinQGraphicsRectItem.h"
-
-#include <functional>
 
 namespace FixtureDesign {
 
@@ -49,30 +44,6 @@ inline int PinNumber(const FormConfiguration &w, const QString &pin)
     return -1;
 }
 
-// The page's parameters hold the defaults of their descriptions, as the parameter panel shows
-// them to the user (the first definition of a name gives its default).
-inline void HoldDefaults(const FormConfiguration &w, const QString &instance)
-{
-    for (const IPListItem &item : w.m_peripheralList) {
-        if (item.InstanceName != instance)
-            continue;
-        const XmlElementNode description =
-            ChipDatabaseReader::LoadIPFile(DescriptionFile::Path(w.GetSeriesName(), item.Name, item.Version));
-        QList<SavedParamValue> defaults;
-        QStringList named;
-        std::function<void(const XmlElementNode &)> walk = [&](const XmlElementNode &node) {
-            if (node.tagName == "RefParameter" && !named.contains(node.attribute("Name"))) {
-                named << node.attribute("Name");
-                defaults.append({node.attribute("Name"), node.attribute("DefaultValue")});
-            }
-            for (const XmlElementNode &child : node.children)
-                walk(child);
-        };
-        walk(description);
-        Page(w, instance)->ParamPanel()->ApplySavedParams(defaults);
-    }
-}
-
 // Sets the design in the window's new design as a user sets it; empty, or what could not be set.
 // The window must have started a new design for VN48C536ECBT7.
 inline QString Make(FormConfiguration &w)
@@ -96,10 +67,8 @@ inline QString Make(FormConfiguration &w)
     in0->setChecked(true);
     if (!Choose(Page(w, "DEBUG")->ModeComboBox("Debug interface"), "SWD"))
         return "DEBUG";
-    if (!Choose(Page(w, "SYSTEM")->ModeComboBox("Time_Base"), "TMR7"))
+    if (!Choose(Page(w, "SYSTEM")->ModeComboBox("Time_Base"), "TMR4"))
         return "SYSTEM";
-    for (const char *page : {"USART1", "TMR3", "ADC1", "DEBUG", "SYSTEM", "CRM"})
-        HoldDefaults(w, page);
     for (const char *page : {"USART1", "TMR3", "ADC1"})
         if (Page(w, page)->GetIPStatus() != IP_CONFIGURED)
             return QString(page) + " is not configured";
