@@ -60,10 +60,14 @@ private slots:
                 if (b->text() == " Open Project  ")
                     b->click();
         });
-        QTimer::singleShot(5000, [] {
+        // The box does not stay open whatever happens above; the guard ends with the test.
+        QTimer guard;
+        guard.setSingleShot(true);
+        connect(&guard, &QTimer::timeout, [] {
             if (auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget()))
                 box->reject();
         });
+        guard.start(5000);
         QCOMPARE(real.show(nullptr, m), QMessageBox::Apply);
         QCOMPARE(shown, QStringList({" Open Folder  ", " Open Project  ", "OK"}));
     }

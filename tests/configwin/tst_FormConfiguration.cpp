@@ -149,7 +149,15 @@ private slots:
         FormConfiguration w;
         QTranslator translator;
         w.StartNewDesign(&translator, "VN48C536E", "DEV1", "LQFP");
-        auto answer = [](bool confirm, const QString &location) {
+        // Whatever happens in an answer, the dialog does not stay open; the guard ends with the test,
+        // so it never closes a dialog of a later one.
+        QTimer guard;
+        guard.setSingleShot(true);
+        connect(&guard, &QTimer::timeout, [] {
+            if (auto *dialog = qobject_cast<QDialog *>(QApplication::activeModalWidget()))
+                dialog->reject();
+        });
+        auto answer = [&guard](bool confirm, const QString &location) {
             QTimer::singleShot(0, [confirm, location] {
                 auto *dialog = qobject_cast<ProjectSetting *>(QApplication::activeModalWidget());
                 if (!dialog)
@@ -163,11 +171,7 @@ private slots:
                 dialog->LocationEdit->setText(location);
                 dialog->OkButton->click();
             });
-            // Whatever happens above, the dialog does not stay open.
-            QTimer::singleShot(5000, [] {
-                if (auto *dialog = qobject_cast<QDialog *>(QApplication::activeModalWidget()))
-                    dialog->reject();
-            });
+            guard.start(5000);
         };
         answer(false, QString());
         w.m_generateAction->trigger();
