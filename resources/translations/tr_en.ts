@@ -3193,4 +3193,26 @@ Continue?</translation>
             <translation>Dependency</translation>
         </message>
     </context>
+    <context>
+        <name>ProCheckBox</name>
+        <message>
+            <source>Conflict with:</source>
+            <translation>Conflict with:</translation>
+        </message>
+        <message>
+            <source>The following signals are not found in all pins, you can switch pin remapping in SCFG: </source>
+            <translation>The following signals are not found in all pins, you can switch pin remapping in SCFG: </translation>
+        </message>
+    </context>
+    <context>
+        <name>ProComboBox</name>
+        <message>
+            <source>Conflict with:</source>
+            <translation>Conflict with:</translation>
+        </message>
+        <message>
+            <source>The following signals are not found in all pins, you can switch pin remapping in SCFG: </source>
+            <translation>The following signals are not found in all pins, you can switch pin remapping in SCFG: </translation>
+        </message>
+    </context>
 </TS>

@@ -3193,4 +3193,26 @@ Continue?</source>
             <translation>依赖关系</translation>
         </message>
     </context>
+    <context>
+        <name>ProCheckBox</name>
+        <message>
+            <source>Conflict with:</source>
+            <translation>冲突对象：</translation>
+        </message>
+        <message>
+            <source>The following signals are not found in all pins, you can switch pin remapping in SCFG: </source>
+            <translation>以下信号在所有引脚中均未找到，可在 SCFG 中切换引脚重映射：</translation>
+        </message>
+    </context>
+    <context>
+        <name>ProComboBox</name>
+        <message>
+            <source>Conflict with:</source>
+            <translation>冲突对象：</translation>
+        </message>
+        <message>
+            <source>The following signals are not found in all pins, you can switch pin remapping in SCFG: </source>
+            <translation>以下信号在所有引脚中均未找到，可在 SCFG 中切换引脚重映射：</translation>
+        </message>
+    </context>
 </TS>

@@ -272,44 +272,6 @@ void IP_ModeAndConfiguration::ApplySemaphores(const QStringList &semaphores, boo
 
 // ---------------------------------------------------------------- the pins
 
-void IP_ModeAndConfiguration::ReciveAllConfigedSignals(DevicePinInfo *pinModel, bool updateControlFlag,
-                                                       QString sendIPName)
-{
-    m_pinModel = pinModel;
-    const QString sender = sendIPName.trimmed();
-    if (sender.isEmpty() || sender == m_item.InstanceName || sender == QLatin1String("UserLabel"))
-        UpdateAllConfigedSignals(pinModel, updateControlFlag, sendIPName);
-    else
-        m_pendingUpdate = true;
-}
-
-// The page's signals that sit on pins go to its GPIO tab; following them with the mode
-// options, and the clock-output pins of the CRM page, are not part of this version.
-void IP_ModeAndConfiguration::UpdateAllConfigedSignals(DevicePinInfo *pinModel, bool updateControlFlag,
-                                                       QString sendIPName)
-{
-    if (!m_gpioSettings || !pinModel)
-        return;
-    QList<GroupSignal> configured;
-    for (const MCUPinsBaseInfo &pin : qAsConst(pinModel->pinsList)) {
-        for (const PinFunctionInfo &function : pin.FunctionList) {
-            if (function.State <= 0)
-                continue;
-            for (const ModeSignal &reference : qAsConst(m_refSignals)) {
-                if (reference.Name != function.Func)
-                    continue;
-                GroupSignal entry;
-                entry.SignalName = function.Func;
-                entry.PinName = pin.PinName;
-                entry.ResolvedPinNum = pin.PinNum;
-                configured.append(entry);
-                break;
-            }
-        }
-    }
-    m_gpioSettings->UpdateAllConfigedSignals(configured, sendIPName, updateControlFlag);
-}
-
 void IP_ModeAndConfiguration::UpdateOnPageSelected()
 {
     if (m_pendingUpdate) {
@@ -319,10 +281,7 @@ void IP_ModeAndConfiguration::UpdateOnPageSelected()
     UpdateModeAnnotation();
 }
 
-// Whether the pins can take each option's signals, the mode notes and the interrupt rows of the
-// current modes are not worked out yet: every option stays as its conditions left it.
-void IP_ModeAndConfiguration::UpdateComboItemAvailability(DevicePinInfo *) {}
-void IP_ModeAndConfiguration::UpdateCheckBoxAvailability(DevicePinInfo *) {}
+// The mode notes of the current modes are not worked out yet.
 void IP_ModeAndConfiguration::UpdateModeAnnotation() {}
 void IP_ModeAndConfiguration::RefreshNVICInterrupts() {}
 
