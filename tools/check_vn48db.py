@@ -290,6 +290,10 @@ def check_device(series, mcu):
         for f in pin:
             check_attrs(path, f, {"Func", "IOMode", "Multi", "InPin"}, ("Func",))
             funcs.append(f.get("Func"))
+            # The GPIO table finds a pin's settings by the I/O mode of its first function.
+            if f.get("IOMode") and f.get("IOMode") not in IO_MODE_NAMES:
+                fail(path, "pin %s: %s has I/O mode %s, no GPIO mode" % (pin.get("PinName"), f.get("Func"),
+                                                                        f.get("IOMode")))
         if len(set(funcs)) != len(funcs):
             fail(path, "pin %s lists a function twice" % pin.get("PinName"))
         offered[pin.get("PinName")] = funcs
@@ -347,6 +351,10 @@ VOCABULARY = {
 IRQ = re.compile(r"(\w+),(.+),(.+):(.+),(.+):(.+),(.+):([0-9]+),(\w+)(,(\w+))*")
 GPIO_MODE_NAMES = {"GPIO_Input", "GPIO_Output", "GPIO_Analog", "GPIO_EXINT", "MuxOutputPushPull", "MuxOutputOpenDrain",
                    "MuxInput", "MuxAnalog"}
+IO_MODE_NAMES = GPIO_MODE_NAMES | {"Oscillator"}
+GPIO_SETTINGS = {"GPIO_Outputlevel": ("Output level", "输出电平"), "GPIO_Type": ("GPIO type", "GPIO类型"),
+                 "GPIO_PullType_Set": ("Pull type", "上下拉"), "GPIO_Mode": ("GPIO mode", "GPIO模式"),
+                 "GPIO_DriverCapability": ("Driver capability", "驱动能力")}
 
 
 def walk(path, node):
@@ -508,8 +516,11 @@ def check_description(path):
                 if sig.get("Name") not in ref_signals:
                     fail(path, "mode %s/%s: signal %s has no RefSignal" % (m.get("Name"), s.get("Name"), sig.get("Name")))
     for io in ref_signals.values():
-        if io not in GPIO_MODE_NAMES and io != "Oscillator":
+        if io not in IO_MODE_NAMES:
             fail(path, "reference signal I/O mode %s is no GPIO mode" % io)
+    for sig in root.findall(".//SignalLogicalOp/Signal"):
+        if sig.get("IOMode") and sig.get("IOMode") not in IO_MODE_NAMES:
+            fail(path, "signal %s: I/O mode %s is no GPIO mode" % (sig.get("Name"), sig.get("IOMode")))
     abstract = 0
     for rm in root.findall("RefMode"):
         if rm.get("Abstract") == "true":
@@ -563,10 +574,15 @@ def check_description(path):
         defined = {rm.get("Name") for rm in root.findall("RefMode")}
         for missing in GPIO_MODE_NAMES - defined:
             fail(path, "no GPIO mode %s" % missing)
-        comments = {p[0].get("Comment") for p in params.values()}
-        for caption in ("Output level", "GPIO type", "Pull type", "GPIO mode", "Driver capability"):
-            if caption not in comments:
-                fail(path, "no GPIO parameter with the comment %s" % caption)
+        # The table pairs its columns with these by the comment in the interface's language.
+        for pname, (caption, caption_ch) in GPIO_SETTINGS.items():
+            if pname not in params:
+                fail(path, "no GPIO parameter %s" % pname)
+                continue
+            for d in params[pname]:
+                if (d.get("Comment"), d.get("CommentCH")) != (caption, caption_ch):
+                    fail(path, "%s: comments %s/%s, not %s/%s" % (pname, d.get("Comment"), d.get("CommentCH"),
+                                                                  caption, caption_ch))
 
 
 # ---- names the code emitters read ----------------------------------------------------------

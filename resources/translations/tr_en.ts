@@ -662,6 +662,26 @@ Continue?</translation>
             <source>The modes and parameters of this peripheral cannot be set in this version.</source>
             <translation>The modes and parameters of this peripheral cannot be set in this version.</translation>
         </message>
+        <message>
+            <source>Please select a </source>
+            <translation>Please select a </translation>
+        </message>
+        <message>
+            <source>Please note: Full duplex affiliated parameters must be same as the leader</source>
+            <translation>Please note: Full duplex affiliated parameters must be same as the leader</translation>
+        </message>
+        <message>
+            <source>Please note: When configuring ADC, it is also necessary to configure ADC-Common</source>
+            <translation>Please note: When configuring ADC, it is also necessary to configure ADC-Common</translation>
+        </message>
+        <message>
+            <source>As specified in CAN protocol, the maximum allowable oscillator tolerance is 1%. To guarantee normal communication, it is recommended to use "High speed external crystal (HEXT)" as the CAN clock source.</source>
+            <translation>As specified in CAN protocol, the maximum allowable oscillator tolerance is 1%. To guarantee normal communication, it is recommended to use "High speed external crystal (HEXT)" as the CAN clock source.</translation>
+        </message>
+        <message>
+            <source>As specified in CAN protocol, the maximum allowable oscillator tolerance is 1.58%. To guarantee normal communication, it is recommended to use "High speed external crystal (HEXT)" as the CAN clock source.</source>
+            <translation>As specified in CAN protocol, the maximum allowable oscillator tolerance is 1.58%. To guarantee normal communication, it is recommended to use "High speed external crystal (HEXT)" as the CAN clock source.</translation>
+        </message>
     </context>
     <context>
         <name>Mid_ModeAndConfiguration</name>
@@ -725,6 +745,10 @@ Continue?</translation>
             <source>Display parameter comments</source>
             <translation>Display parameter comments</translation>
         </message>
+        <message>
+            <source>The modes and parameters of this middleware cannot be set in this version.</source>
+            <translation>The modes and parameters of this middleware cannot be set in this version.</translation>
+        </message>
     </context>
     <context>
         <name>GPIO_Configuration</name>
@@ -751,6 +775,54 @@ Continue?</translation>
         <message>
             <source>The pins that can carry a signal. A pin's user label can be typed in its row; its GPIO settings cannot be changed in this version.</source>
             <translation>The pins that can carry a signal. A pin's user label can be typed in its row; its GPIO settings cannot be changed in this version.</translation>
+        </message>
+        <message>
+            <source>Mode and Configuration</source>
+            <translation>Mode and Configuration</translation>
+        </message>
+        <message>
+            <source>Configuration</source>
+            <translation>Configuration</translation>
+        </message>
+        <message>
+            <source>Reset Configuration</source>
+            <translation>Reset Configuration</translation>
+        </message>
+        <message>
+            <source>Show All</source>
+            <translation>Show All</translation>
+        </message>
+        <message>
+            <source>Groups By Peripherals</source>
+            <translation>Groups By Peripherals</translation>
+        </message>
+        <message>
+            <source>GPIO</source>
+            <translation>GPIO</translation>
+        </message>
+        <message>
+            <source>Warning</source>
+            <translation>Warning</translation>
+        </message>
+        <message>
+            <source>The current configuration will be reset. Please confirm whether to continue?</source>
+            <translation>The current configuration will be reset. Please confirm whether to continue?</translation>
+        </message>
+        <message>
+            <source>Yes</source>
+            <translation>Yes</translation>
+        </message>
+        <message>
+            <source>Cancel</source>
+            <translation>Cancel</translation>
+        </message>
+        <message>
+            <source>%1 on %2: "%3"</source>
+            <translation>%1 on %2: "%3"</translation>
+        </message>
+        <message>
+            <source>These labels of the design file are not valid labels and were left out:</source>
+            <translation>These labels of the design file are not valid labels and were left out:</translation>
         </message>
     </context>
     <context>
@@ -3191,6 +3263,61 @@ Continue?</translation>
         <message>
             <source>Dependency</source>
             <translation>Dependency</translation>
+        </message>
+    </context>
+    <context>
+        <name>GPIOSettingWidget</name>
+        <message>
+            <source>Output level</source>
+            <translation>Output level</translation>
+        </message>
+        <message>
+            <source>GPIO type</source>
+            <translation>GPIO type</translation>
+        </message>
+        <message>
+            <source>Pull type</source>
+            <translation>Pull type</translation>
+        </message>
+        <message>
+            <source>GPIO mode</source>
+            <translation>GPIO mode</translation>
+        </message>
+        <message>
+            <source>Driver capability</source>
+            <translation>Driver capability</translation>
+        </message>
+        <message>
+            <source>Label</source>
+            <translation>Label</translation>
+        </message>
+        <message>
+            <source>Pin Name</source>
+            <translation>Pin Name</translation>
+        </message>
+        <message>
+            <source>Signal on Pin</source>
+            <translation>Signal on Pin</translation>
+        </message>
+        <message>
+            <source>Modified</source>
+            <translation>Modified</translation>
+        </message>
+        <message>
+            <source>Search</source>
+            <translation>Search</translation>
+        </message>
+        <message>
+            <source>Search: </source>
+            <translation>Search: </translation>
+        </message>
+        <message>
+            <source>Error</source>
+            <translation>Error</translation>
+        </message>
+        <message>
+            <source>Ok</source>
+            <translation>Ok</translation>
         </message>
     </context>
     <context>

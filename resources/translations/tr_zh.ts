@@ -662,6 +662,26 @@ Continue?</source>
             <source>The modes and parameters of this peripheral cannot be set in this version.</source>
             <translation>此版本尚不能设置该外设的模式和参数。</translation>
         </message>
+        <message>
+            <source>Please select a </source>
+            <translation>请选择</translation>
+        </message>
+        <message>
+            <source>Please note: Full duplex affiliated parameters must be same as the leader</source>
+            <translation>请注意：全双工从属参数必须与主机相同</translation>
+        </message>
+        <message>
+            <source>Please note: When configuring ADC, it is also necessary to configure ADC-Common</source>
+            <translation>请注意：配置 ADC 时，还需要配置 ADC-Common</translation>
+        </message>
+        <message>
+            <source>As specified in CAN protocol, the maximum allowable oscillator tolerance is 1%. To guarantee normal communication, it is recommended to use "High speed external crystal (HEXT)" as the CAN clock source.</source>
+            <translation>根据 CAN 协议规定，振荡器最大允许误差为 1%。为保证正常通信，建议使用“高速外部晶振 (HEXT)”作为 CAN 时钟源。</translation>
+        </message>
+        <message>
+            <source>As specified in CAN protocol, the maximum allowable oscillator tolerance is 1.58%. To guarantee normal communication, it is recommended to use "High speed external crystal (HEXT)" as the CAN clock source.</source>
+            <translation>根据 CAN 协议规定，振荡器最大允许误差为 1.58%。为保证正常通信，建议使用“高速外部晶振 (HEXT)”作为 CAN 时钟源。</translation>
+        </message>
     </context>
     <context>
         <name>Mid_ModeAndConfiguration</name>
@@ -725,6 +745,10 @@ Continue?</source>
             <source>Display parameter comments</source>
             <translation>显示参数注释</translation>
         </message>
+        <message>
+            <source>The modes and parameters of this middleware cannot be set in this version.</source>
+            <translation>此版本尚不能设置该中间件的模式和参数。</translation>
+        </message>
     </context>
     <context>
         <name>GPIO_Configuration</name>
@@ -751,6 +775,54 @@ Continue?</source>
         <message>
             <source>The pins that can carry a signal. A pin's user label can be typed in its row; its GPIO settings cannot be changed in this version.</source>
             <translation>可承载信号的引脚。引脚的用户标签可在其所在行输入；此版本尚不能修改其GPIO设置。</translation>
+        </message>
+        <message>
+            <source>Mode and Configuration</source>
+            <translation>模式与配置</translation>
+        </message>
+        <message>
+            <source>Configuration</source>
+            <translation>配置</translation>
+        </message>
+        <message>
+            <source>Reset Configuration</source>
+            <translation>重置配置</translation>
+        </message>
+        <message>
+            <source>Show All</source>
+            <translation>显示全部</translation>
+        </message>
+        <message>
+            <source>Groups By Peripherals</source>
+            <translation>按外设分组</translation>
+        </message>
+        <message>
+            <source>GPIO</source>
+            <translation>GPIO</translation>
+        </message>
+        <message>
+            <source>Warning</source>
+            <translation>警告</translation>
+        </message>
+        <message>
+            <source>The current configuration will be reset. Please confirm whether to continue?</source>
+            <translation>当前配置将被重置，请确认是否继续？</translation>
+        </message>
+        <message>
+            <source>Yes</source>
+            <translation>是</translation>
+        </message>
+        <message>
+            <source>Cancel</source>
+            <translation>取消</translation>
+        </message>
+        <message>
+            <source>%1 on %2: "%3"</source>
+            <translation>%2 上的 %1："%3"</translation>
+        </message>
+        <message>
+            <source>These labels of the design file are not valid labels and were left out:</source>
+            <translation>设计文件中的以下标签不是有效标签，已略去：</translation>
         </message>
     </context>
     <context>
@@ -3191,6 +3263,61 @@ Continue?</source>
         <message>
             <source>Dependency</source>
             <translation>依赖关系</translation>
+        </message>
+    </context>
+    <context>
+        <name>GPIOSettingWidget</name>
+        <message>
+            <source>Output level</source>
+            <translation>输出电平</translation>
+        </message>
+        <message>
+            <source>GPIO type</source>
+            <translation>GPIO类型</translation>
+        </message>
+        <message>
+            <source>Pull type</source>
+            <translation>上下拉</translation>
+        </message>
+        <message>
+            <source>GPIO mode</source>
+            <translation>GPIO模式</translation>
+        </message>
+        <message>
+            <source>Driver capability</source>
+            <translation>驱动能力</translation>
+        </message>
+        <message>
+            <source>Label</source>
+            <translation>标签</translation>
+        </message>
+        <message>
+            <source>Pin Name</source>
+            <translation>引脚名称</translation>
+        </message>
+        <message>
+            <source>Signal on Pin</source>
+            <translation>引脚信号</translation>
+        </message>
+        <message>
+            <source>Modified</source>
+            <translation>已修改</translation>
+        </message>
+        <message>
+            <source>Search</source>
+            <translation>搜索</translation>
+        </message>
+        <message>
+            <source>Search: </source>
+            <translation>搜索：</translation>
+        </message>
+        <message>
+            <source>Error</source>
+            <translation>错误</translation>
+        </message>
+        <message>
+            <source>Ok</source>
+            <translation>确定</translation>
         </message>
     </context>
     <context>

@@ -182,7 +182,7 @@ DesignLoaders FormConfiguration::BuildDesignLoaders(QProgressDialog *loading)
     const QList<GPIOSettingWidget *> gpioTables = m_ipGpioSettings;
     loaders.gpioTables = [gpioPage, gpioTables]() {
         if (gpioPage)
-            gpioPage->RefreshTable();
+            gpioPage->RefreshGPIOTable();
         for (GPIOSettingWidget *table : gpioTables) {
             if (table)
                 table->RefreshTable();

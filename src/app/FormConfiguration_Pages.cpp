@@ -203,7 +203,7 @@ void FormConfiguration::CreateAllPages(QProgressDialog *loading, int progressBas
             continue;
         m_gpioPage = new GPIO_Configuration(m_series, m_mcuName, entry, m_devicePinInfo, m_gpioDescription,
                                             m_pageContainer);
-        m_gpioPage->SetPinList(m_pinList);
+        m_gpioPage->SetDesignPins(m_pinList);
         Wire(m_gpioPage, SIGNAL(SendIPStatusFlag(QString, IPSTATUS, bool)), m_peripheralsConfig,
              SLOT(ReceiveIPStatusFlag(QString, IPSTATUS, bool)));
         Wire(m_gpioPage, SIGNAL(SendGPIOQuerySignals(QString, QString)), m_chipView,

@@ -169,7 +169,7 @@ void FormConfiguration::ReceiveParamList_From_OtherMid(QList<RefParameter> RefPa
 void FormConfiguration::ReceivePerpheralsGPIOSettingChangeSignals(QString instanceName, QString signalName)
 {
     if (m_gpioPage)
-        m_gpioPage->RefreshTable();
+        m_gpioPage->RefreshGPIOTable();
     for (IP_ModeAndConfiguration *page : qAsConst(m_ipPages)) {
         if (page->GetInstanceName() != instanceName && page->GPIOSettingContainsSignal(signalName))
             page->RefreshGPIOSettings();

@@ -52,6 +52,8 @@ public:
 
     // Copies of the pin list whose pin name, signals and user label are the pin model's.
     QList<PinConfigRecord> PinRecords() const;
+    // The record with the pin name, signals and user label the pin model holds for its pin.
+    static PinConfigRecord WithPinModel(const PinConfigRecord &record, const DevicePinInfo *pinModel);
     QList<MCUPinsBaseInfo> DesignPins() const;
 
     // One interrupt record from an "IRQn" value; false when the value does not match.

@@ -16,6 +16,7 @@
 #include "pages/peripheral/ProComboBox.h"
 #include "pages/peripheral/ProLabel.h"
 #include "pages/system/DMA_Configuration.h"
+#include "pages/system/GPIOSettingWidget.h"
 #include "pages/system/GPIO_Configuration.h"
 #include "pages/system/NVIC_Configuration.h"
 #include "pinview/ChipView.h"
@@ -143,7 +144,12 @@ class TestShippedDesign : public QObject
         }
 
         // The system pages show the design's data.
-        QCOMPARE(w->m_gpioPage->Panel()->Table()->rowCount(), w->m_pinList.size());
+        // The GPIO page lists the pins a new design already uses, and says whether there are any.
+        int configured = 0;
+        for (const MCUPinsBaseInfo &pin : w->m_devicePinInfo->pinsList)
+            configured += pin.NotRemapped && !DevicePinInfo::AssignmentOf(pin).signalNames.isEmpty();
+        QCOMPARE(w->m_gpioPage->GpioTable()->Table()->rowCount(), configured);
+        QCOMPARE(w->m_gpioPage->PageStatus(), configured ? IP_CONFIGURED : IP_NOT_CONFIGURED);
         QVERIFY(!w->m_pinList.isEmpty() && w->m_pinList.size() < pinCount);
         int available = 0;
         for (const NvicInterruptInfo *info : qAsConst(w->m_nvicInterrupts))
@@ -425,15 +431,15 @@ private slots:
         QTest::keyClicks(pb6->LabelDialog()->LabelEdit(), "TX_LINE");
         QTest::keyClick(pb6->LabelDialog()->LabelEdit(), Qt::Key_Return);
 
-        const QTableWidget *table = w.m_gpioPage->Panel()->Table();
+        const QTableWidget *table = w.m_gpioPage->GpioTable()->Table();
         int row = -1;
         for (int i = 0; i < table->rowCount(); ++i)
-            if (table->item(i, 1)->text() == "PB6")
+            if (table->item(i, GPIOSettingWidget::PinNameColumn)->text() == "PB6")
                 row = i;
         QVERIFY(row >= 0);
-        QCOMPARE(table->item(row, 0)->text(), QString("92"));
-        QCOMPARE(table->item(row, 2)->text(), QString("USART1_TX"));
-        QCOMPARE(table->item(row, 3)->text(), QString("TX_LINE"));
+        QCOMPARE(table->item(row, GPIOSettingWidget::SignalColumn)->text(), QString("USART1_TX"));
+        QCOMPARE(table->item(row, GPIOSettingWidget::LabelColumn)->text(), QString("TX_LINE"));
+        QCOMPARE(w.m_gpioPage->PageStatus(), IP_CONFIGURED);
     }
 
     // The switch with the real translation files: the window, the tree, the pages and the

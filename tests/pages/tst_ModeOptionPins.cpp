@@ -11,6 +11,7 @@
 #include "pinview/CustomPinAction.h"
 #include "pinview/PinQGraphicsRectItem.h"
 
+#include <QLabel>
 #include <QTest>
 #include <QTranslator>
 
@@ -155,6 +156,25 @@ private slots:
                         function.State = 1;
         crm->UpdateAllConfigedSignals(s.w.m_devicePinInfo, false, "CRM");
         QCOMPARE(pins, QList<int>{0});
+    }
+
+    void aTimerAsksForItsSubModeInput()
+    {
+        PinSession s;
+        IP_ModeAndConfiguration *timer = s.page("TMR2");
+        QList<int> statuses;
+        connect(timer, &IP_ModeAndConfiguration::SendIPStatusFlag, this,
+                [&statuses](QString, IPSTATUS status, bool) { statuses.append(status); });
+        timer->ModeCheckBox("Activated")->setChecked(true);
+        ProComboBox *subordinate = timer->ModeComboBox("Subordinate mode");
+        subordinate->setCurrentIndex(subordinate->findText("Reset Mode"));
+        QCOMPARE(timer->AnnotationLabel()->text(), QString("Please select a Sub-mode input selection"));
+        QVERIFY(!timer->AnnotationLabel()->isHidden());
+        QVERIFY(statuses.last() & IP_ERROR);
+        ProComboBox *input = timer->ModeComboBox("Sub-mode input selection");
+        input->setCurrentIndex(input->findText("IS1"));
+        QVERIFY(timer->AnnotationLabel()->isHidden());
+        QCOMPARE(statuses.last(), int(IP_CONFIGURED));
     }
 };
 

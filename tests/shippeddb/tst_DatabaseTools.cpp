@@ -165,6 +165,37 @@ private slots:
         CheckEditedCopy(file, from, to, report);
     }
 
+    // What the GPIO table matches on: I/O modes that are GPIO modes, the five settings under their
+    // captions in both languages, defaults among the values.
+    void checkHoldsTheGpioNames_data()
+    {
+        QTest::addColumn<QString>("file");
+        QTest::addColumn<QString>("from");
+        QTest::addColumn<QString>("to");
+        QTest::addColumn<QString>("report");
+        const QString gpio = "device/VN48C536E/Peripherals/GPIO-V1.xml";
+        QTest::newRow("device function with an unknown I/O mode")
+            << "device/VN48C536E/VN48C536ECBT7.xml" << "<Function Func=\"GPIO_Output\" IOMode=\"GPIO_Output\" />"
+            << "<Function Func=\"GPIO_Output\" IOMode=\"Output\" />" << "has I/O mode Output, no GPIO mode";
+        QTest::newRow("Chinese caption that is not the table's")
+            << gpio << "CommentCH=\"上下拉\"" << "CommentCH=\"上拉下拉\""
+            << "GPIO_PullType_Set: comments Pull type/上拉下拉, not Pull type/上下拉";
+        QTest::newRow("default that is no value")
+            << gpio << "DefaultValue=\"GPIO_PULL_NONE\"" << "DefaultValue=\"GPIO_PULL_WEAK\""
+            << "GPIO_PullType_Set: default GPIO_PULL_WEAK is not a possible value";
+        QTest::newRow("a GPIO mode missing")
+            << gpio << "<RefMode Name=\"MuxAnalog\"" << "<RefMode Name=\"MuxAnalogue\""
+            << "no GPIO mode MuxAnalog";
+    }
+    void checkHoldsTheGpioNames()
+    {
+        QFETCH(QString, file);
+        QFETCH(QString, from);
+        QFETCH(QString, to);
+        QFETCH(QString, report);
+        CheckEditedCopy(file, from, to, report);
+    }
+
     // The middleware lists name descriptions that exist under safe file names, and a mode
     // condition tests only semaphores the page or a page routed to it can grant.
     void checkHoldsTheMiddlewares_data()

@@ -104,7 +104,7 @@ void IP_ModeAndConfiguration::SetGPIOList(QList<PinConfigRecord *> records)
 {
     m_gpioRecords = records;
     if (m_gpioSettings)
-        m_gpioSettings->SetGPIORecordList(records);
+        m_gpioSettings->SetDesignPins(records);
 }
 
 void IP_ModeAndConfiguration::SetNVICList(QList<NvicInterruptInfo *> records)
@@ -165,7 +165,7 @@ void IP_ModeAndConfiguration::Retranslate()
     if (m_paramPanel)
         m_paramPanel->RefreshParams(true);
     if (m_gpioSettings)
-        m_gpioSettings->Retranslate();
+        m_gpioSettings->RetranslateTable();
     if (m_nvicSettings)
         m_nvicSettings->Retranslate();
     for (DMASettingWidget *panel : qAsConst(m_dmaPanels))

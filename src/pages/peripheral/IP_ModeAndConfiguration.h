@@ -255,6 +255,15 @@ private:
     bool ComboHasChoice(int number) const;   // number counts from 1; a missing box has none
     bool CheckBoxChecked(int number) const;
     void ApplyModeSetRule(int rule);
+    // --- mode annotation ---
+    void PromptFor(const QString &text);
+    void ClearAnnotation();
+    void ShowAnnotationNote(const QString &text);
+    void SetNoParametersText(bool always = false);
+    QString LabelTextOf(int comboIndex) const;
+    bool BankPrompt(bool secondForm);   // whether it prompted
+    void BankSelectorsPrompt(const QList<int> &selectors);
+    void RemapReport(int form);
     void ShowDiagramsByState();
 
     // --- list entry and chip ---

@@ -9,24 +9,6 @@
 
 namespace {
 
-// One of the page's signals placed on a pin by a mode, as its GPIO tab lists it.
-struct PlacedRow {
-    int pinNum = 0;
-    QString inPin;
-    QString pinName;
-    QString signalsOnPin;   // every function in use on the pin, joined with ";"
-};
-
-QString SignalsInUse(const MCUPinsBaseInfo &pin)
-{
-    QStringList names;
-    for (const PinFunctionInfo &function : pin.FunctionList) {
-        if (function.State > 0)
-            names.append(function.Func);
-    }
-    return names.join(QLatin1Char(';'));
-}
-
 // The pin number a clock output reports for the pin text: the first listed pin it contains.
 int ClockPinNumber(const QString &pinText, const QStringList &pins)
 {
@@ -164,7 +146,7 @@ void IP_ModeAndConfiguration::UpdateAllConfigedSignals(DevicePinInfo *pinModel, 
     }
 
     QList<GroupSignal> placed;
-    QList<PlacedRow> rows;
+    QList<GPIOPinRow> rows;
     for (MCUPinsBaseInfo &pin : pinModel->pinsList) {
         if (!pin.NotRemapped)
             continue;
@@ -187,7 +169,13 @@ void IP_ModeAndConfiguration::UpdateAllConfigedSignals(DevicePinInfo *pinModel, 
                 for (const ModeSignal &reference : qAsConst(m_refSignals)) {
                     if (reference.Virtual || reference.Name != function.Func)
                         continue;
-                    rows.append({pin.PinNum, function.InPin, pin.PinName, SignalsInUse(pin)});
+                    GPIOPinRow row;
+                    row.pinNumber = pin.PinNum;
+                    row.pinName = function.InPin;
+                    row.packagePinName = pin.PinName;
+                    row.signalName = DevicePinInfo::AssignmentOf(pin).signalNames.join(QLatin1Char(';'));
+                    row.userLabel = function.UserLabel;
+                    rows.append(row);
                     break;
                 }
             }
@@ -198,51 +186,45 @@ void IP_ModeAndConfiguration::UpdateAllConfigedSignals(DevicePinInfo *pinModel, 
         QStringList requested;
         for (const ModeSignal &signal : GetOtherModeSignals(QString()))
             requested.append(signal.Name);
-        QList<GroupSignal> shown;
-        QList<PlacedRow> kept;
-        for (const PlacedRow &row : qAsConst(rows)) {
-            const QString own = PickInstanceSignal(row.signalsOnPin);
+        QList<GPIOPinRow> kept;
+        for (GPIOPinRow row : qAsConst(rows)) {
+            const QString own = PickInstanceSignal(row.signalName);
             if (!requested.contains(own))
                 continue;
-            kept.append(row);
-            const QString ioMode = GetSignalIOMode(own);
+            row.gpioModeName = GetSignalIOMode(own);
             bool written = false;
             for (MCUPinsBaseInfo &pin : pinModel->pinsList) {
                 if (!pin.NotRemapped || written)
                     continue;
                 for (PinFunctionInfo &function : pin.FunctionList) {
                     if (function.State > 0 && function.Func == own) {
-                        function.IOMode = ioMode;
+                        function.IOMode = row.gpioModeName;
                         written = true;
                         break;
                     }
                 }
             }
-            GroupSignal entry;
-            entry.SignalName = own;
-            entry.PinName = row.pinName;
-            entry.ResolvedPinNum = row.pinNum;
-            shown.append(entry);
+            kept.append(row);
         }
-        m_gpioSettings->UpdateAllConfigedSignals(shown, sendIPName, true);
+        m_gpioSettings->UpdateAllConfigedSignals(kept, sendIPName, true);
 
         if (m_item.InstanceName == QLatin1String("CRM")) {
             if (m_series == QLatin1String("VN48C650") || m_series == QLatin1String("VN48C652")) {
                 QString out1;
                 QString out2;
-                for (const PlacedRow &row : qAsConst(kept)) {
-                    if (row.signalsOnPin == QLatin1String("CRM_CLKOUT1"))
-                        out1 = row.inPin;
-                    if (row.signalsOnPin == QLatin1String("CRM_CLKOUT2"))
-                        out2 = row.inPin;
+                for (const GPIOPinRow &row : qAsConst(kept)) {
+                    if (row.signalName == QLatin1String("CRM_CLKOUT1"))
+                        out1 = row.pinName;
+                    if (row.signalName == QLatin1String("CRM_CLKOUT2"))
+                        out2 = row.pinName;
                 }
                 SendClockOut1PinByName(out1);
                 SendClockOut2PinByName(out2);
             } else {
                 QString out;
-                for (const PlacedRow &row : qAsConst(kept)) {
-                    if (row.signalsOnPin == QLatin1String("CRM_CLKOUT")) {
-                        out = row.inPin;
+                for (const GPIOPinRow &row : qAsConst(kept)) {
+                    if (row.signalName == QLatin1String("CRM_CLKOUT")) {
+                        out = row.pinName;
                         break;
                     }
                 }

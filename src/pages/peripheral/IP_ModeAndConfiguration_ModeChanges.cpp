@@ -281,8 +281,6 @@ void IP_ModeAndConfiguration::UpdateOnPageSelected()
     UpdateModeAnnotation();
 }
 
-// The mode notes of the current modes are not worked out yet.
-void IP_ModeAndConfiguration::UpdateModeAnnotation() {}
 void IP_ModeAndConfiguration::RefreshNVICInterrupts() {}
 
 void IP_ModeAndConfiguration::UpdateDMACondition(bool refreshNVIC)
