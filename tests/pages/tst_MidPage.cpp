@@ -217,6 +217,7 @@ private slots:
             QVERIFY(m_dir->addFixture("middleware/VN48DB/device/VN48C536E/Peripherals/FREERTOS-V1.xml",
                                       "VN48DB/device/VN48C570/Peripherals/FREERTOS-V1.xml"));
         std::unique_ptr<Mid_ModeAndConfiguration> page(Page(instance, instance, series));
+        page->EnableSemaphore_From_OtherIP({"RTOS_ALLOWED"});   // the fixture's condition on the box
         Traffic traffic(page.get());
         page->ModeCheckBoxes().first()->setChecked(true);
         QCOMPARE(page->IsMidUsed(), used);
@@ -305,6 +306,7 @@ private slots:
     void tickedBoxWritesOnlyItsMode()
     {
         std::unique_ptr<Mid_ModeAndConfiguration> page(Page("FREERTOS"));
+        page->EnableSemaphore_From_OtherIP({"RTOS_ALLOWED"});
         page->ModeCheckBoxes().first()->setChecked(true);
         QCOMPARE(Element(Save(page.get())),
                  QString("<FREERTOS><Mode><ModeSub name=\"FREERTOS\" value=\"TRUE\"/></Mode></FREERTOS>"));
