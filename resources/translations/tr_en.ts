@@ -721,6 +721,10 @@ Continue?</translation>
             <source>Display parameter comments</source>
             <translation>Display parameter comments</translation>
         </message>
+        <message>
+            <source>%1: the design file holds values these parameters cannot take; their defaults are used instead:</source>
+            <translation>%1: the design file holds values these parameters cannot take; their defaults are used instead:</translation>
+        </message>
     </context>
     <context>
         <name>GPIO_Configuration</name>

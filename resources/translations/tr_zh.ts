@@ -721,6 +721,10 @@ Continue?</source>
             <source>Display parameter comments</source>
             <translation>显示参数注释</translation>
         </message>
+        <message>
+            <source>%1: the design file holds values these parameters cannot take; their defaults are used instead:</source>
+            <translation>%1：设计文件中这些参数的值无法使用，已改用默认值：</translation>
+        </message>
     </context>
     <context>
         <name>GPIO_Configuration</name>

@@ -246,11 +246,12 @@ private slots:
         QCOMPARE(page->GetSemaphoreList(), (QStringList{"S2", "S3"}));
         QCOMPARE(page->ParamConfig()->GetModeValues(), (QList<DesignNameValue>{{"USB_DEVICE_FS1", "ITEM_B"}}));
         QVERIFY(page->IsMidUsed());
-        // Back to "Disable": all of B's withdrawn, the empty value stored for the group.
+        // Back to "Disable": all of B's withdrawn; with no mode left the model keeps no
+        // selection at all.
         combo->setCurrentIndex(0);
         QCOMPARE(traffic.semaphores.last(), qMakePair(QStringList{"S2", "S3"}, false));
         QVERIFY(page->GetSemaphoreList().isEmpty());
-        QCOMPARE(page->ParamConfig()->GetModeValues(), (QList<DesignNameValue>{{"USB_DEVICE_FS1", ""}}));
+        QVERIFY(page->ParamConfig()->GetModeValues().isEmpty());
         QVERIFY(!page->IsMidUsed());
         QCOMPARE(traffic.statuses, (QList<int>{2, 2, 1}));
     }

@@ -7,6 +7,7 @@
 #include "chipdb/ChipDatabaseReader.h"
 #include "chipdb/DescriptionFile.h"
 #include "chipdb/UiLanguage.h"
+#include "clock/pages/VN48PLLConfig.h"
 #include "freertos/FreeRTOS_BinarySemaphores_Config.h"
 #include "freertos/FreeRTOS_CountingSemaphores_Config.h"
 #include "freertos/FreeRTOS_Events_Config.h"
@@ -365,7 +366,12 @@ void Mid_ModeAndConfiguration::BuildParameterTabs()
 {
     m_paramTabList = ChipDatabaseReader::ParseParameterTabNames(m_midDescription);
     m_paramConfig = new Mid_ParamSettingConfiguration(m_serialName, m_mcuName, GetName(), m_midDescription);
-    m_paramConfig->SetParamList(m_modeRefParamList);
+    // Only the parameters a mode can bring belong to the model.
+    QList<RefParameter> modeParams;
+    for (const RefParameter &parameter : qAsConst(m_modeRefParamList))
+        if (!parameter.Mode.isEmpty())
+            modeParams.append(parameter);
+    m_paramConfig->SetParamList(modeParams);
     m_paramConfig->SetTabNameList(m_paramTabList);
     connect(m_paramConfig, &Mid_ParamSettingConfiguration::Send_RefreshParamTabParams_Signal, this,
             &Mid_ModeAndConfiguration::RefreshParamTabParams);
@@ -460,8 +466,13 @@ QStringList Mid_ModeAndConfiguration::GetSemaphoreList() const
 void Mid_ModeAndConfiguration::SetPLLConfig(VN48PLLConfig *pll)
 {
     m_pllConfig = pll;
-    if (GetName() == QLatin1String("FREERTOS"))
-        m_paramConfig->SetPLLConfig(pll);
+    if (GetName() != QLatin1String("FREERTOS"))
+        return;
+    m_paramConfig->SetPLLConfig(pll);
+    if (pll)
+        connect(pll, &VN48PLLConfig::SendClockChangedSignal, m_paramConfig,
+                &Mid_ParamSettingConfiguration::ReciveClockChangedSignal,
+                Qt::UniqueConnection);
 }
 
 void Mid_ModeAndConfiguration::SetOtherIPParamList(QList<RefParameter> list, QString)

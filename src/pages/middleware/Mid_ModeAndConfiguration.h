@@ -166,6 +166,7 @@ private:
     static void SaveTableRows(QXmlStreamWriter *writer, const QList<QList<RefParameter>> &rows,
                               const QString &tableKey);
     bool IsSavedParam(const RefParameter &parameter) const;
+    void ShowRefusedValues(const QStringList &names);
 
     QSize m_preferredSize;
     IPListItem m_midItem;
