@@ -23,6 +23,16 @@ QString Pick(const QString &english, const QString &chinese)
     return UiIsChinese() ? chinese : english;
 }
 
+// The panel's test, and no comment marks in a text that lands inside a C comment or string.
+bool IsAcceptableSavedValue(const RefParameter &parameter)
+{
+    if (!IsAcceptableValue(parameter))
+        return false;
+    const QString &value = parameter.CurrentValue;
+    return !(value.contains(QLatin1String("/*")) || value.contains(QLatin1String("*/"))
+             || value.contains(QLatin1String("//")));
+}
+
 bool IsNumberType(const QString &type)
 {
     const QString t = type.toLower();
@@ -202,7 +212,7 @@ QStringList Mid_ParamSettingConfiguration::LoadParamValues(QList<DesignNameValue
     if (saved.isEmpty())
         return refused;
     // A saved value reaches the generated code: one its parameter's type would not accept
-    // leaves the parameter as it is and is named to the user.
+    // gives way to the default and is named to the user.
     QSet<QString> refusedSet;
     const auto assignAll = [this, &saved, &refused, &refusedSet]() {
         int found = 0;
@@ -211,16 +221,14 @@ QStringList Mid_ParamSettingConfiguration::LoadParamValues(QList<DesignNameValue
             if (!parameter)
                 continue;
             ++found;
-            RefParameter trial = *parameter;
-            AssignSavedValue(trial, pair.second);
-            if (!IsAcceptableValue(trial)) {
+            AssignSavedValue(*parameter, pair.second);
+            if (!IsAcceptableSavedValue(*parameter)) {
+                parameter->CurrentValue = parameter->DefaultValue;
                 if (!refusedSet.contains(pair.first)) {
                     refusedSet.insert(pair.first);
                     refused << pair.first;
                 }
-                continue;
             }
-            *parameter = trial;
         }
         return found;
     };
