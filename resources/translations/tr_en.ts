@@ -3171,4 +3171,19 @@ Continue?</translation>
             <translation>A setting could not be saved in %1. It applies until the program closes.</translation>
         </message>
     </context>
+    <context>
+        <name>Mid_ParamSettingWidget</name>
+        <message>
+            <source>Expand All</source>
+            <translation>Expand All</translation>
+        </message>
+        <message>
+            <source>Fold All</source>
+            <translation>Fold All</translation>
+        </message>
+        <message>
+            <source>Copy</source>
+            <translation>Copy</translation>
+        </message>
+    </context>
 </TS>

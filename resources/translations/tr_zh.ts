@@ -3171,4 +3171,19 @@ Continue?</source>
             <translation>设置无法保存到 %1。它在程序关闭前有效。</translation>
         </message>
     </context>
+    <context>
+        <name>Mid_ParamSettingWidget</name>
+        <message>
+            <source>Expand All</source>
+            <translation>全部展开</translation>
+        </message>
+        <message>
+            <source>Fold All</source>
+            <translation>全部折叠</translation>
+        </message>
+        <message>
+            <source>Copy</source>
+            <translation>复制</translation>
+        </message>
+    </context>
 </TS>

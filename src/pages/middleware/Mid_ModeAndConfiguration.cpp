@@ -4,6 +4,7 @@
 
 #include "MiddlewareSeries.h"
 #include "Mid_ParamSettingConfiguration.h"
+#include "Mid_ParamSettingWidget.h"
 #include "chipdb/ChipDatabaseReader.h"
 #include "chipdb/DescriptionFile.h"
 #include "chipdb/UiLanguage.h"
@@ -121,6 +122,9 @@ Mid_ModeAndConfiguration::~Mid_ModeAndConfiguration()
     for (FreeRTOSTablePage *page : FreeRTOSPages())
         if (!page->parent())
             delete page;
+    for (Mid_ParamSettingWidget *widget : qAsConst(m_paramWidgetList))
+        if (!widget->parent())
+            delete widget;
     delete m_paramConfig;
 }
 
@@ -377,6 +381,12 @@ void Mid_ModeAndConfiguration::BuildParameterTabs()
             &Mid_ModeAndConfiguration::RefreshParamTabParams);
     connect(m_paramConfig, &Mid_ParamSettingConfiguration::SendIPParamStatus, this,
             &Mid_ModeAndConfiguration::ReciveIPParamStatus);
+    for (const ParameterTabName &tab : qAsConst(m_paramTabList)) {
+        auto *widget = new Mid_ParamSettingWidget(tab, m_paramConfig);
+        connect(widget, &Mid_ParamSettingWidget::Send_Parameter_Annotation, this,
+                &Mid_ModeAndConfiguration::Recive_Parameter_Annotation);
+        m_paramWidgetList.append(widget);
+    }
     if (GetName() != QLatin1String("FREERTOS"))
         return;
     connect(m_paramConfig, &Mid_ParamSettingConfiguration::Send_FREERTOS_INTERRUPT_PRIORITY, this,
@@ -495,11 +505,6 @@ void Mid_ModeAndConfiguration::ReciveFREERTOSConfigParamList(QList<RefParameter>
         page->SetFREERTOSConfigParamList(tmpRefParamList);
 }
 
-void Mid_ModeAndConfiguration::Recive_Parameter_Annotation(QString annotationText)
-{
-    m_commentBrowser->setText(annotationText);
-    m_commentScrollArea->setVisible(!annotationText.isEmpty() && m_showParamComments);
-}
 
 void Mid_ModeAndConfiguration::ShowPage()
 {
@@ -595,6 +600,12 @@ void Mid_ModeAndConfiguration::RetranslateTabCaptions()
     if (!m_paramTabWidget || !m_midUsed)
         return;
     int index = 0;
+    for (Mid_ParamSettingWidget *widget : qAsConst(m_paramWidgetList)) {
+        widget->RetranslateMenu();
+        if (index < m_paramTabWidget->count())
+            m_paramTabWidget->setTabText(index, widget->GetParameterTabName().DisplayName);
+        ++index;
+    }
     for (FreeRTOSTablePage *page : FreeRTOSPages()) {
         if (index < m_paramTabWidget->count())
             m_paramTabWidget->setTabText(index, page->GetParameterTabName().DisplayName);

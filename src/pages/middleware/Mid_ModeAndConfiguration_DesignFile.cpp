@@ -182,6 +182,8 @@ bool Mid_ModeAndConfiguration::LoadMidConfig(QString designFilePath)
     RebuildParamTabs();
     m_paramConfig->SetModeValues(selections);
     m_paramConfig->SetModeValues(selections);
+    // The tabs hide by the lists their widgets hold: hand them the derived one first.
+    RefreshParamTabParams();
     UpdateTabVisibility();
     emit SendIPStatusFlag(GetName(), GetIPStatus(), true);
     const QStringList refused = m_paramConfig->LoadParamValues(paramPairs);
