@@ -10,6 +10,7 @@
 #include "widgets/CustomLineEdit.h"
 #include "widgets/CustomTabWidget.h"
 
+#include <QLineEdit>
 #include <QTest>
 #include <QTreeWidget>
 
@@ -144,6 +145,26 @@ private slots:
         for (const RefParameter &parameter : recorded)
             found = found || (parameter.Name == "configUSE_TIMERS" && parameter.CurrentValue == "0");
         QVERIFY(found);
+    }
+
+    void typedHeapAboveTheSramBecomesTheSram()
+    {
+        std::unique_ptr<Mid_ModeAndConfiguration> page(FreeRtosPage());
+        page->TabWidgetTabBarClicked(0);
+        Mid_ParamSettingWidget *widget = page->ParamWidgets().first();
+        QLineEdit *edit = nullptr;
+        for (int g = 0; g < widget->Tree()->topLevelItemCount(); ++g) {
+            QTreeWidgetItem *header = widget->Tree()->topLevelItem(g);
+            for (int r = 0; r < header->childCount(); ++r)
+                if (header->child(r)->data(0, Qt::UserRole + 1).toString() == "TOTAL_HEAP_SIZE")
+                    edit = qobject_cast<QLineEdit *>(widget->Tree()->itemWidget(header->child(r), 1));
+        }
+        QVERIFY(edit);
+        edit->setText("500000");
+        edit->setModified(true);
+        emit edit->editingFinished();
+        page->ParamConfig()->HandleTimeout();
+        QCOMPARE(page->ParamConfig()->GetParamByName("TOTAL_HEAP_SIZE").CurrentValue, QString("98304"));
     }
 
     void foldedGroupsSurviveRebuildsNotAReset()

@@ -2,6 +2,7 @@
 
 #include "Mid_ParamSettingConfiguration.h"
 #include "chipdb/UiLanguage.h"
+#include "chipdb/ValueHelpers.h"
 
 #include <QAction>
 #include <QApplication>
@@ -21,6 +22,27 @@ const int HeaderRole = Qt::UserRole + 2;
 QString GroupOf(const RefParameter &parameter)
 {
     return parameter.DisplayGroup.isEmpty() ? parameter.Group : parameter.DisplayGroup;
+}
+
+// A typed number beyond a limit becomes that limit, in the kind the user typed.
+QString ClampToLimits(const RefParameter &parameter, const QString &text)
+{
+    const QString type = parameter.Type.toLower();
+    if (type != QLatin1String("integer") && type != QLatin1String("hexadecimal"))
+        return text;
+    bool ok = false;
+    const quint32 value = TextToUInt(&ok, text);
+    if (!ok)
+        return text;
+    const int kind = text.startsWith(QLatin1String("0x")) ? VALUE_HEXADECIMAL : VALUE_DECIMAL;
+    bool limitOk = false;
+    const quint32 max = TextToUInt(&limitOk, parameter.Max);
+    if (limitOk && value > max)
+        return FormatValueByType(max, kind);
+    const quint32 min = TextToUInt(&limitOk, parameter.Min);
+    if (limitOk && value < min)
+        return FormatValueByType(min, kind);
+    return text;
 }
 
 QString CaptionOf(const RefParameter &parameter)
@@ -135,9 +157,13 @@ QWidget *Mid_ParamSettingWidget::MakeEditor(const RefParameter &parameter)
     }
     auto *edit = new QLineEdit(parameter.CurrentValue);
     edit->setEnabled(parameter.Enable);
-    connect(edit, &QLineEdit::editingFinished, this, [this, edit, name, kind]() {
-        if (edit->isModified())
-            m_model->ParamModefySlot(name, edit->text().trimmed(), kind, true, true);
+    const RefParameter limits = parameter;
+    connect(edit, &QLineEdit::editingFinished, this, [this, edit, name, kind, limits]() {
+        if (edit->isModified()) {
+            const QString text = ClampToLimits(limits, edit->text().trimmed());
+            edit->setText(text);
+            m_model->ParamModefySlot(name, text, kind, true, true);
+        }
         edit->setModified(false);
     });
     return edit;
