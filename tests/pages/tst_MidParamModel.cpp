@@ -330,6 +330,20 @@ private slots:
         QVERIFY(statuses.isEmpty());
     }
 
+    void savedListValuesSurviveTheChecks()
+    {
+        auto model = FreeRtos();
+        model->SetModeValue("FREERTOS", "FREERTOS");
+        QVERIFY(model->LoadParamValues({{"configUSE_TIMERS", "0"}, {"USE_IDLE_HOOK", "1"}}).isEmpty());
+        model->UpdateModeChange();
+        QCOMPARE(model->GetParamByName("configUSE_TIMERS").CurrentValue, QString("0"));
+        QCOMPARE(model->GetParamByName("USE_IDLE_HOOK").CurrentValue, QString("1"));
+        QCOMPARE(model->GetParamByName("INCLUDE_xTimerPendFunctionCall").CurrentValue, QString("0"));
+        // Back to the defaults, the values follow the description again.
+        model->ResetToDefaults();
+        QCOMPARE(model->GetParamByName("configUSE_TIMERS").CurrentValue, QString("1"));
+    }
+
     void interruptPriorityNotice_data()
     {
         QTest::addColumn<QString>("series");

@@ -228,6 +228,10 @@ QStringList Mid_ParamSettingConfiguration::LoadParamValues(QList<DesignNameValue
                     refusedSet.insert(pair.first);
                     refused << pair.first;
                 }
+            } else if (parameter->CurrentValue != parameter->DefaultValue) {
+                // The user chose it: the next derivation would otherwise put an untouched
+                // list back to its default.
+                parameter->ManualModify = true;
             }
         }
         return found;
