@@ -805,6 +805,10 @@ Continue?</translation>
             <source>The modes and parameters of this middleware cannot be set in this version.</source>
             <translation>The modes and parameters of this middleware cannot be set in this version.</translation>
         </message>
+        <message>
+            <source>%1: the design file holds values these parameters cannot take; their defaults are used instead:</source>
+            <translation>%1: the design file holds values these parameters cannot take; their defaults are used instead:</translation>
+        </message>
     </context>
     <context>
         <name>GPIO_Configuration</name>
@@ -3459,6 +3463,21 @@ Continue?</translation>
         <message>
             <source>The following signals are not found in all pins, you can switch pin remapping in SCFG: </source>
             <translation>The following signals are not found in all pins, you can switch pin remapping in SCFG: </translation>
+        </message>
+    </context>
+    <context>
+        <name>Mid_ParamSettingWidget</name>
+        <message>
+            <source>Expand All</source>
+            <translation>Expand All</translation>
+        </message>
+        <message>
+            <source>Fold All</source>
+            <translation>Fold All</translation>
+        </message>
+        <message>
+            <source>Copy</source>
+            <translation>Copy</translation>
         </message>
     </context>
 </TS>

@@ -805,6 +805,10 @@ Continue?</source>
             <source>The modes and parameters of this middleware cannot be set in this version.</source>
             <translation>此版本尚不能设置该中间件的模式和参数。</translation>
         </message>
+        <message>
+            <source>%1: the design file holds values these parameters cannot take; their defaults are used instead:</source>
+            <translation>%1：设计文件中这些参数的值无法使用，已改用默认值：</translation>
+        </message>
     </context>
     <context>
         <name>GPIO_Configuration</name>
@@ -3459,6 +3463,21 @@ Continue?</source>
         <message>
             <source>The following signals are not found in all pins, you can switch pin remapping in SCFG: </source>
             <translation>以下信号在所有引脚中均未找到，可在 SCFG 中切换引脚重映射：</translation>
+        </message>
+    </context>
+    <context>
+        <name>Mid_ParamSettingWidget</name>
+        <message>
+            <source>Expand All</source>
+            <translation>全部展开</translation>
+        </message>
+        <message>
+            <source>Fold All</source>
+            <translation>全部折叠</translation>
+        </message>
+        <message>
+            <source>Copy</source>
+            <translation>复制</translation>
         </message>
     </context>
 </TS>
