@@ -18,8 +18,8 @@ bool ComboBoxDelegate::IsGeneratorRequest(const QString &channelText) const
     // A generator's name never reads like a channel; what blocks a channel is a generator
     // that already holds it.
     for (const DMARequest *request : m_requests) {
-        if (request && request->kind == DMARequest::Generator && !request->channel.isEmpty()
-            && request->channel == channelText)
+        if (request && request->kind == DMARequest::Generator && !request->channelName.isEmpty()
+            && request->channelName == channelText)
             return true;
     }
     return false;
@@ -62,7 +62,7 @@ QWidget *ComboBoxDelegate::createChannelEditor(QWidget *parent) const
         const PossibleValue &value = instance->PossibleValues.at(i);
         // Another generator's channel, or for a generator a channel of another controller.
         const bool blocked =
-            (IsGeneratorRequest(value.DisplayComment) && value.DisplayComment != m_currentRequest->channel)
+            (IsGeneratorRequest(value.DisplayComment) && value.DisplayComment != m_currentRequest->channelName)
             || (generator && !value.Value.contains(m_currentRequest->controller));
         // Listed but not choosable: no item flags in the combo box's model.
         if (blocked)

@@ -42,7 +42,7 @@ DMARequest request(const QString &name, int kind, const QString &controller = QS
     r.Name = name;
     r.kind = kind;
     r.controller = controller;
-    r.channel = channel;
+    r.channelName = channel;
     r.parameters << channels()
                  << parameter("Direction", {{"Peripheral to memory", "P2M"}, {"Memory to peripheral", "M2P"}})
                  << parameter("Priority", {{"Low", "L"}, {"Medium", "M"}, {"High", "H"}});

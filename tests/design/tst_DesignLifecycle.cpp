@@ -590,7 +590,7 @@ private slots:
         // A DMA request change hands the channels in use to the NVIC table.
         DMARequest *request = w.m_dmaControllers.first()->requests.first();
         request->state = DMARequest::InUse;
-        request->channelKey = "DMA1_Channel1";
+        request->channelValue = "DMA1_Channel1";
         emit w.m_dmaPages.first()->SendDMARequestChangeSignals();
         QCOMPARE(nvic->DMAChannelKeys(), QStringList{"DMA1_Channel1"});
 
