@@ -172,6 +172,7 @@ void DMASettingWidget::BuildRequestTable()
         + QLatin1String(kScrollBarStyle));
     m_requestTable->horizontalHeader()->setStyleSheet(
         QStringLiteral("QHeaderView::section{background: rgb(35, 184, 198); color: white; padding: 5px;}"));
+    m_requestTable->horizontalHeader()->setSortIndicator(0, Qt::AscendingOrder);
     m_delegate = new ComboBoxDelegate(this);
     m_requestTable->setItemDelegate(m_delegate);
     connect(m_requestTable, &QTableWidget::cellClicked, this, &DMASettingWidget::TableLineClickedSlot);

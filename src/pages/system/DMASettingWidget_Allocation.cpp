@@ -452,6 +452,12 @@ void DMASettingWidget::refreshDAMSettingWidgetTable()
             m_currentRow = row;
     }
     m_requestTable->setSortingEnabled(true);
+    // Sorting moved the rows: the current request's row is found again.
+    for (int row = 0; row < m_requestTable->rowCount(); ++row) {
+        const QTableWidgetItem *item = m_requestTable->item(row, 0);
+        if (m_currentRequest && item && item->data(Qt::UserRole).value<DMARequest *>() == m_currentRequest)
+            m_currentRow = row;
+    }
     FitTableHeight();
     m_requestTable->blockSignals(blocked);
     HighlightSelectedRow();
