@@ -247,10 +247,9 @@ bool DMA_Configuration::SaveDesign(QXmlStreamWriter *writer)
     return true;
 }
 
-bool DMA_Configuration::ReadRequestParameters(QString designFilePath, QString elementName,
-                                              QList<QPair<QString, QString>> *pairs) const
+bool DMA_Configuration::ReadControllerElement(QString designFilePath, QList<StoredRequest> *stored) const
 {
-    pairs->clear();
+    stored->clear();
     QFile file(designFilePath);
     if (!file.open(QIODevice::ReadOnly))
         return false;
@@ -263,18 +262,17 @@ bool DMA_Configuration::ReadRequestParameters(QString designFilePath, QString el
             continue;
         }
         while (xml.readNextStartElement()) {
-            if (xml.name() != elementName) {
-                xml.skipCurrentElement();
-                continue;
-            }
+            StoredRequest request;
+            request.first = xml.name().toString();
             while (xml.readNextStartElement()) {
                 const QXmlStreamAttributes attributes = xml.attributes();
-                pairs->append({attributes.value(QLatin1String("name")).toString(),
-                               attributes.value(QLatin1String("value")).toString()});
+                request.second.append({attributes.value(QLatin1String("name")).toString(),
+                                       attributes.value(QLatin1String("value")).toString()});
                 xml.skipCurrentElement();
             }
+            stored->append(request);
         }
-        return !xml.hasError();
+        break;
     }
     return !xml.hasError();
 }
@@ -282,11 +280,17 @@ bool DMA_Configuration::ReadRequestParameters(QString designFilePath, QString el
 bool DMA_Configuration::LoadDesign(QString designFilePath)
 {
     QStringList refused;
-    for (int i = 0; i < m_requests.size(); ++i) {
-        DMARequest *request = m_requests.at(i);
-        QList<QPair<QString, QString>> pairs;
-        if (!ReadRequestParameters(designFilePath, ElementNameOf(i), &pairs) || pairs.isEmpty())
+    QList<StoredRequest> stored;
+    ReadControllerElement(designFilePath, &stored);
+    // In file order, so that of two requests naming one channel the first keeps it.
+    for (const StoredRequest &entry : qAsConst(stored)) {
+        int i = 0;
+        while (i < m_requests.size() && ElementNameOf(i) != entry.first)
+            ++i;
+        const QList<QPair<QString, QString>> &pairs = entry.second;
+        if (i == m_requests.size() || pairs.isEmpty())
             continue;
+        DMARequest *request = m_requests.at(i);
         // The channel must be one the request may use and not held by another request in use:
         // a file naming anything else is not trusted with it.
         QString channelValue;

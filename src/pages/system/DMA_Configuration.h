@@ -80,8 +80,10 @@ public slots:
 private:
     void CreateConfigurationArea();
     QString FirstTabText() const;
-    bool ReadRequestParameters(QString designFilePath, QString elementName,
-                               QList<QPair<QString, QString>> *pairs) const;
+    // One request element of the file: its name and its (name, value) pairs.
+    using StoredRequest = QPair<QString, QList<QPair<QString, QString>>>;
+    // The children of the first element named by the controller, in file order.
+    bool ReadControllerElement(QString designFilePath, QList<StoredRequest> *stored) const;
 
     QSize m_sizeHint;
     int m_currentTabIndex = 0;
