@@ -25,6 +25,17 @@ bool ComboBoxDelegate::IsGeneratorRequest(const QString &channelText) const
     return false;
 }
 
+bool ComboBoxDelegate::IsHeldByPeripheral(const QString &channelText) const
+{
+    // A channel is never shared: a peripheral request in use keeps its channel to itself.
+    for (const DMARequest *request : m_requests) {
+        if (request && request != m_currentRequest && request->kind == DMARequest::Peripheral
+            && request->state == DMARequest::InUse && request->channelName == channelText)
+            return true;
+    }
+    return false;
+}
+
 QWidget *ComboBoxDelegate::createEditor(QWidget *parent, const QStyleOptionViewItem &option,
                                         const QModelIndex &index) const
 {
@@ -62,7 +73,8 @@ QWidget *ComboBoxDelegate::createChannelEditor(QWidget *parent) const
         const PossibleValue &value = instance->PossibleValues.at(i);
         // Another generator's channel, or for a generator a channel of another controller.
         const bool blocked =
-            (IsGeneratorRequest(value.DisplayComment) && value.DisplayComment != m_currentRequest->channelName)
+            ((IsGeneratorRequest(value.DisplayComment) || IsHeldByPeripheral(value.DisplayComment))
+             && value.DisplayComment != m_currentRequest->channelName)
             || (generator && !value.Value.contains(m_currentRequest->controller));
         // Listed but not choosable: no item flags in the combo box's model.
         if (blocked)

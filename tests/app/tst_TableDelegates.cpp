@@ -218,6 +218,22 @@ private slots:
         QVERIFY(!delegate.IsGeneratorRequest("DMA1 Channel 1"));
     }
 
+    void dmaChannelOfAPeripheralInUseIsNotOffered()
+    {
+        DMARequest current = request("CURRENT", DMARequest::Peripheral, "DMA1", "DMA1 Channel 2");
+        DMARequest peripheral = request("SPI1_RX", DMARequest::Peripheral, "DMA1", "DMA1 Channel 1");
+        DMARequest memToMem = request("MEMTOMEM", DMARequest::MemToMem, "DMA2", "DMA2 Channel 1");
+        peripheral.state = memToMem.state = current.state = DMARequest::InUse;
+        ComboBoxDelegate delegate;
+        delegate.SetCurrentRequest(&current, {&peripheral, &memToMem, &current});
+        auto model = rowModel({"", "", "", ""});
+        QWidget parent;
+        auto *combo = qobject_cast<QComboBox *>(delegate.createEditor(&parent, {}, model->index(0, 1)));
+        QVERIFY(combo);
+        // Its own channel and a memory-to-memory request's stay choosable.
+        QCOMPARE(choosable(combo), QString("0111"));
+    }
+
     void dmaEditRoundTrip_data()
     {
         QTest::addColumn<int>("column");

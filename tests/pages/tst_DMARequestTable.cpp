@@ -202,6 +202,22 @@ private slots:
         QCOMPARE(t.controller->channelOptions.at(1)->state, 1);
     }
 
+    void panelChannelMovesTheRequest()
+    {
+        Table t;
+        t.widget.EnableSemaphore({"ADC1_DMA_ENABLE", "USART1_DMA_ENABLE"});
+        t.place("ADC1");
+        t.widget.TableLineClickedSlot(0, 0);
+        t.widget.ParamModefySlot("Instance", "DMA1_Channel2", 0, false, true);
+        DMARequest *adc = t.request("ADC1");
+        QCOMPARE(adc->channelValue, QString("DMA1_Channel2"));
+        QCOMPARE(t.controller->channelOptions.at(0)->state, 0);
+        QCOMPARE(t.controller->channelOptions.at(1)->state, 2);
+        // The freed channel serves the next request.
+        t.place("USART1_TX");
+        QCOMPARE(t.request("USART1_TX")->channelValue, QString("DMA1_Channel1"));
+    }
+
     void cellEditNeverSharesAPeripheralChannel()
     {
         Table t;

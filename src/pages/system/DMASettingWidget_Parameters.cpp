@@ -13,6 +13,7 @@
 #include <QLineEdit>
 #include <QScrollArea>
 #include <QScrollBar>
+#include <QTableWidget>
 
 bool DMASettingWidget::EvaluateCondition(const QString &expression) const
 {
@@ -406,6 +407,27 @@ void DMASettingWidget::ParamModefySlot(QString paramName, QString paramValue, in
     // Rows live only while a request is shown; a late change without one is dropped.
     if (!m_currentRequest)
         return;
+    if (paramName == QLatin1String("Instance")) {
+        // A channel chosen in the panel moves the request as a channel cell edit does, so the
+        // channel bookkeeping follows and no channel is shared.
+        QString text;
+        for (const RefParameter &parameter : m_currentRequest->parameters)
+            if (parameter.Name == paramName)
+                for (const PossibleValue &value : parameter.PossibleValues)
+                    if (value.Value == paramValue)
+                        text = value.DisplayComment;
+        for (int row = 0; row < m_requestTable->rowCount() && !text.isEmpty(); ++row) {
+            const QTableWidgetItem *item = m_requestTable->item(row, 0);
+            if (item && item->data(Qt::UserRole).value<DMARequest *>() == m_currentRequest
+                && m_requestTable->item(row, 1)) {
+                m_currentChannel = m_currentRequest->channelValue;
+                m_requestTable->item(row, 1)->setText(text);
+                return;
+            }
+        }
+        m_refreshPending = true;
+        return;
+    }
     bool found = false;
     for (RefParameter &parameter : m_currentRequest->parameters)
         if (parameter.Name == paramName) {
