@@ -237,6 +237,34 @@ private slots:
         QVERIFY(text.isEmpty());
     }
 
+    void tabsFollowTheChannelCounts_data()
+    {
+        QTest::addColumn<QString>("instance");
+        QTest::addColumn<int>("dma1");
+        QTest::addColumn<int>("dma2");
+        QTest::addColumn<QStringList>("tabs");
+        QTest::newRow("DMA1 only") << "DMA" << 7 << 0 << QStringList{"DMA1", "MemToMem"};
+        QTest::newRow("DMA2 only") << "DMA" << 0 << 5 << QStringList{"DMA2", "MemToMem"};
+        QTest::newRow("no channel") << "DMA" << 0 << 0 << QStringList{"MemToMem"};
+        QTest::newRow("enhanced") << "EDMA" << 8 << 0 << QStringList{"EDMA", "MemToMem"};
+    }
+    void tabsFollowTheChannelCounts()
+    {
+        QFETCH(QString, instance);
+        QFETCH(int, dma1);
+        QFETCH(int, dma2);
+        QFETCH(QStringList, tabs);
+        IPListItem item;
+        item.InstanceName = instance;
+        DMA_Configuration page("VN48C536E", "DEV", item, XmlElementNode(), {}, {}, dma1, dma2);
+        QStringList shown;
+        for (int i = 0; i < page.Tabs()->count(); ++i)
+            shown << page.Tabs()->tabText(i);
+        QCOMPARE(shown, tabs);
+        page.RetranslateUi();
+        QCOMPARE(page.Tabs()->tabText(page.Tabs()->count() - 1), QString("MemToMem"));
+    }
+
     void edmaController()
     {
         DMAControllerInfo controller;

@@ -332,6 +332,39 @@ private slots:
         QCOMPARE(DMASettingWidget::SyncEventName(channel), event);
     }
 
+    void syncEventWhileARequestRaisesIt()
+    {
+        auto controller = Controller("edma_mux.xml", "EDMA");
+        DMASettingWidget widget("VN48C650", "DEV", "EDMA", controller->tree, DMASettingWidget::ControllerRole, "EDMA");
+        widget.SetRequestLists(controller->requests, controller->channelOptions, controller->firstChannelCount,
+                               controller->secondChannelCount);
+        auto setSync = [](DMARequest *r, const QString &sync, const QString &event) {
+            r->parameters.clear();
+            RefParameter a;
+            a.Name = "SyncEnable";
+            a.CurrentValue = sync;
+            RefParameter b;
+            b.Name = "EventEnable";
+            b.CurrentValue = event;
+            r->parameters << a << b;
+            r->channelValue = "EDMA_Stream1";
+        };
+        DMARequest *first = controller->requests.at(0);
+        DMARequest *second = controller->requests.at(1);
+        setSync(first, "ENABLE", "TRUE");
+        setSync(second, "ENABLE", "TRUE");
+        const QString event = "EDMA_MUX_STREAM1_EVENT";
+        widget.UpdateSyncEventSemaphores(first);
+        widget.UpdateSyncEventSemaphores(second);
+        QCOMPARE(widget.ReceivedSemaphores().count(event), 1);
+        setSync(first, "DISABLE", "TRUE");
+        widget.UpdateSyncEventSemaphores(first);
+        QCOMPARE(widget.ReceivedSemaphores().count(event), 1);
+        setSync(second, "ENABLE", "FALSE");
+        widget.UpdateSyncEventSemaphores(second);
+        QCOMPARE(widget.ReceivedSemaphores().count(event), 0);
+    }
+
     void chineseCaptionsMatchTheDescription()
     {
         SetUiLanguageFlag(1);
