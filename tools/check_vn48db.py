@@ -290,6 +290,10 @@ def check_device(series, mcu):
         for f in pin:
             check_attrs(path, f, {"Func", "IOMode", "Multi", "InPin"}, ("Func",))
             funcs.append(f.get("Func"))
+            # The GPIO table finds a pin's settings by the I/O mode of its first function.
+            if f.get("IOMode") and f.get("IOMode") not in IO_MODE_NAMES:
+                fail(path, "pin %s: %s has I/O mode %s, no GPIO mode" % (pin.get("PinName"), f.get("Func"),
+                                                                        f.get("IOMode")))
         if len(set(funcs)) != len(funcs):
             fail(path, "pin %s lists a function twice" % pin.get("PinName"))
         offered[pin.get("PinName")] = funcs
@@ -347,6 +351,10 @@ VOCABULARY = {
 IRQ = re.compile(r"(\w+),(.+),(.+):(.+),(.+):(.+),(.+):([0-9]+),(\w+)(,(\w+))*")
 GPIO_MODE_NAMES = {"GPIO_Input", "GPIO_Output", "GPIO_Analog", "GPIO_EXINT", "MuxOutputPushPull", "MuxOutputOpenDrain",
                    "MuxInput", "MuxAnalog"}
+IO_MODE_NAMES = GPIO_MODE_NAMES | {"Oscillator"}
+GPIO_SETTINGS = {"GPIO_Outputlevel": ("Output level", "输出电平"), "GPIO_Type": ("GPIO type", "GPIO类型"),
+                 "GPIO_PullType_Set": ("Pull type", "上下拉"), "GPIO_Mode": ("GPIO mode", "GPIO模式"),
+                 "GPIO_DriverCapability": ("Driver capability", "驱动能力")}
 
 
 def walk(path, node):
@@ -431,21 +439,49 @@ def read_number(text, signed, hexadecimal=False):
     return v if 0 <= v <= 0xFFFFFFFF else None
 
 
+def read_double(text):
+    try:
+        return float(text) if text is not None and text.strip() == text and text else None
+    except ValueError:
+        return None
+
+
 def check_default(path, p):
-    """A numeric parameter's default reads as its type does and lies within the limits that read."""
+    """A default reads as its type does and lies within the limits that read, as the parameter
+    panel checks a shown value: without limits any number passes, with limits the numeric types
+    and "string" hold the value to them; a value with "=" and limits that refer to another
+    parameter ("=#") are the panel's to resolve."""
     kind = (p.get("Type") or "").lower()
     default = p.get("DefaultValue")
-    if kind not in ("integer", "hexadecimal", "signedinteger") or default is None or "=" in default:
+    if kind == "list" or default is None or "=" in default:
         return
-    signed = kind == "signedinteger"
-    hexadecimal = kind == "hexadecimal"
-    v = read_number(default, signed, hexadecimal)
-    if v is None:
-        fail(path, "%s: default %s does not read as %s" % (p.get("Name"), default, kind))
+    lo_text, hi_text = p.get("Min"), p.get("Max")
+    if "=#" in (lo_text or "") or "=#" in (hi_text or ""):
         return
-    lo, hi = (read_number(p.get(k), signed, hexadecimal) for k in ("Min", "Max"))
+    if kind in ("integer", "hexadecimal", "signedinteger"):
+        signed = kind == "signedinteger"
+        hexadecimal = kind == "hexadecimal"
+        v = read_number(default, signed, hexadecimal)
+        if v is None:
+            fail(path, "%s: default %s does not read as %s" % (p.get("Name"), default, kind))
+            return
+        lo, hi = (read_number(t, signed, hexadecimal) for t in (lo_text, hi_text))
+    elif p.get("Visible") == "false" or kind not in ("string", "double"):
+        return   # hidden texts and free-form types are not held to numbers
+    elif not lo_text and not hi_text:
+        if read_number(default, False) is None and read_number(default, True) is None \
+                and read_double(default) is None:
+            fail(path, "%s: default %s is not a number" % (p.get("Name"), default))
+        return
+    else:
+        reader = read_double if kind == "double" else (lambda t: read_number(t, False))
+        v = reader(default)
+        if v is None:
+            fail(path, "%s: default %s does not read as %s" % (p.get("Name"), default, kind))
+            return
+        lo, hi = reader(lo_text), reader(hi_text)
     if (lo is not None and v < lo) or (hi is not None and v > hi):
-        fail(path, "%s: default outside %s..%s" % (p.get("Name"), p.get("Min"), p.get("Max")))
+        fail(path, "%s: default outside %s..%s" % (p.get("Name"), lo_text, hi_text))
 
 
 _GRANTS = {}
@@ -469,7 +505,38 @@ def granted_anywhere(path, token):
     return any(p.match(token) for p in _GRANTS[folder])
 
 
-def check_description(path):
+# Interrupt rows the NVIC rules find by display name: one name in both languages.
+NVIC_RULE_ROWS = {"Reset_IRQ", "NonMaskableInt_IRQ", "HardFault_IRQ", "MemoryManagement_IRQ", "BusFault_IRQ",
+                  "UsageFault_IRQ", "SVCall_IRQ", "DebugMonitor_IRQ", "PendSV_IRQ", "SysTick_IRQ", "EMAC_IRQ"}
+NVIC_OWNER = re.compile(r"(E?DMA\d*_(Channel|Stream)\d+|CRM|DMAMUX|PVM|EXINT\d+|TimeBase_TMR\d+_SYSTEM_FORNVIC)$")
+
+
+def check_nvic(path, params, instances):
+    for key in ("IRQn", "PriorityGroup", "PreemptionPriority", "SubPriority"):
+        if key not in params:
+            fail(path, "no %s" % key)
+            return
+    for v in params["IRQn"][0].findall("PossibleValue"):
+        if not IRQ.search(v.get("Value")):
+            fail(path, "IRQn value %s does not parse" % v.get("Value"))
+        for owner in v.get("Condition").split(";") if v.get("Condition") is not None else []:
+            if owner not in instances and not NVIC_OWNER.match(owner):
+                fail(path, "interrupt %s: owner %s is no instance, channel, EXINT line or semaphore"
+                     % (v.get("Comment"), owner))
+        if {v.get("Comment"), v.get("CommentCH")} & NVIC_RULE_ROWS and v.get("Comment") != v.get("CommentCH"):
+            fail(path, "interrupt %s is named %s in Chinese" % (v.get("Comment"), v.get("CommentCH")))
+    for group in params["PriorityGroup"][0].findall("PossibleValue"):
+        token = group.get("Semaphore") or ""
+        if token != group.get("Value"):
+            fail(path, "priority group %s grants %s, not its own name" % (group.get("Value"), token))
+        for key in ("PreemptionPriority", "SubPriority"):
+            chosen = [p for p in params[key] if token and token in "".join(
+                c.get("Expression") or "" for c in p.findall("Condition"))]
+            if len(chosen) != 1:
+                fail(path, "priority group %s selects %d %s variants" % (group.get("Value"), len(chosen), key))
+
+
+def check_description(path, series_instances=None):
     root = load(path)
     if root is None:
         return
@@ -501,8 +568,11 @@ def check_description(path):
                 if sig.get("Name") not in ref_signals:
                     fail(path, "mode %s/%s: signal %s has no RefSignal" % (m.get("Name"), s.get("Name"), sig.get("Name")))
     for io in ref_signals.values():
-        if io not in GPIO_MODE_NAMES and io != "Oscillator":
+        if io not in IO_MODE_NAMES:
             fail(path, "reference signal I/O mode %s is no GPIO mode" % io)
+    for sig in root.findall(".//SignalLogicalOp/Signal"):
+        if sig.get("IOMode") and sig.get("IOMode") not in IO_MODE_NAMES:
+            fail(path, "signal %s: I/O mode %s is no GPIO mode" % (sig.get("Name"), sig.get("IOMode")))
     abstract = 0
     for rm in root.findall("RefMode"):
         if rm.get("Abstract") == "true":
@@ -533,12 +603,7 @@ def check_description(path):
                     fail(path, "RefMode %s/%s brings %s, which the abstract mode already brings"
                          % (rm.get("BaseMode"), rm.get("Name"), p.get("Name")))
     if name == "NVIC":
-        for v in params["IRQn"][0].findall("PossibleValue"):
-            if not IRQ.search(v.get("Value")):
-                fail(path, "IRQn value %s does not parse" % v.get("Value"))
-        for key in ("PriorityGroup", "PreemptionPriority", "SubPriority"):
-            if key not in params:
-                fail(path, "no %s" % key)
+        check_nvic(path, params, series_instances or set())
     if name == "DMA":
         channels = {v.get("Value") for v in params["Instance"][0].findall("PossibleValue")}
         requests = {rm.get("Name") for rm in root.findall("RefMode") if rm.get("BaseMode") == "DMA_Request"}
@@ -568,10 +633,15 @@ def check_description(path):
         defined = {rm.get("Name") for rm in root.findall("RefMode")}
         for missing in GPIO_MODE_NAMES - defined:
             fail(path, "no GPIO mode %s" % missing)
-        comments = {p[0].get("Comment") for p in params.values()}
-        for caption in ("Output level", "GPIO type", "Pull type", "GPIO mode", "Driver capability"):
-            if caption not in comments:
-                fail(path, "no GPIO parameter with the comment %s" % caption)
+        # The table pairs its columns with these by the comment in the interface's language.
+        for pname, (caption, caption_ch) in GPIO_SETTINGS.items():
+            if pname not in params:
+                fail(path, "no GPIO parameter %s" % pname)
+                continue
+            for d in params[pname]:
+                if (d.get("Comment"), d.get("CommentCH")) != (caption, caption_ch):
+                    fail(path, "%s: comments %s/%s, not %s/%s" % (pname, d.get("Comment"), d.get("CommentCH"),
+                                                                  caption, caption_ch))
 
 
 # ---- names the code emitters read ----------------------------------------------------------
@@ -691,18 +761,20 @@ def main():
     devices = check_catalogue()
     described = {}
     offered_in = {}
+    series_instances = {}
     for series, mcu in devices:
         result = check_device(series, mcu)
         if not result:
             continue
         instances, offered = result
+        series_instances.setdefault(series, set()).update(instances)
         offered_in.setdefault(series, set()).update(f for funcs in offered.values() for f in funcs)
         for inst, ip in instances.items():
             key = os.path.join(ROOT, "device", series, "Peripherals", "%s-%s.xml" % (ip.get("Name"), ip.get("Version")))
             described.setdefault(key, set()).add(inst)
     for path in sorted(described):
-        check_description(path)
         series = path.split(os.sep + "device" + os.sep)[1].split(os.sep)[0]
+        check_description(path, series_instances.get(series))
         root = load(path)
         if root is not None and root.tag == "IP" and not os.path.basename(path).startswith(("GPIO-", "NVIC-", "DMA-")):
             check_ref_signals(path, root, described[path], offered_in.get(series, set()))

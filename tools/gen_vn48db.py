@@ -17,6 +17,9 @@ from vn48db.xmlout import el, group, write, write_text  # noqa: E402
 from vn48db import pid as pid_codes, packages  # noqa: E402
 from vn48db import desc_peripherals as dp, desc_more as dm, desc_system as ds  # noqa: E402
 from vn48db.desc_middleware import DESCRIPTIONS as MIDDLEWARE_DESCRIPTIONS  # noqa: E402
+from vn48db.desc_usb_otg import DESCRIPTIONS as OTG_DESCRIPTIONS  # noqa: E402
+
+MIDDLEWARE_DESCRIPTIONS = {**MIDDLEWARE_DESCRIPTIONS, **OTG_DESCRIPTIONS}
 from vn48db.catalogue import LINES, SERIES, ABOUT  # noqa: E402
 
 ROOT = sys.argv[1] if len(sys.argv) > 1 else os.path.join(

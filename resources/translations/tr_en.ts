@@ -495,6 +495,10 @@
             <source>The list of recent designs could not be saved in %1. The designs themselves are not affected.</source>
             <translation>The list of recent designs could not be saved in %1. The designs themselves are not affected.</translation>
         </message>
+        <message>
+            <source>These parameter values of the design file do not fit their parameters; the defaults stand in their place:</source>
+            <translation>These parameter values of the design file do not fit their parameters; the defaults stand in their place:</translation>
+        </message>
     </context>
     <context>
         <name>PeripheralsConfig</name>
@@ -666,6 +670,62 @@ Continue?</translation>
             <translation>Mode and Configuration</translation>
         </message>
         <message>
+            <source>Warning</source>
+            <translation>Warning</translation>
+        </message>
+        <message>
+            <source>The current configuration will be reset. Please confirm whether to continue?</source>
+            <translation>The current configuration will be reset. Please confirm whether to continue?</translation>
+        </message>
+        <message>
+            <source>Yes</source>
+            <translation>Yes</translation>
+        </message>
+        <message>
+            <source>Cancel</source>
+            <translation>Cancel</translation>
+        </message>
+        <message>
+            <source>Error</source>
+            <translation>Error</translation>
+        </message>
+        <message>
+            <source>No Mode Settings!</source>
+            <translation>No Mode Settings!</translation>
+        </message>
+        <message>
+            <source>Ok</source>
+            <translation>Ok</translation>
+        </message>
+        <message>
+            <source>Mode</source>
+            <translation>Mode</translation>
+        </message>
+        <message>
+            <source>Disable</source>
+            <translation>Disable</translation>
+        </message>
+        <message>
+            <source>Configuration</source>
+            <translation>Configuration</translation>
+        </message>
+        <message>
+            <source>Show Advanced Parameters</source>
+            <translation>Show Advanced Parameters</translation>
+        </message>
+        <message>
+            <source>Reset Configuration</source>
+            <translation>Reset Configuration</translation>
+        </message>
+        <message>
+            <source>Search</source>
+            <translation>Search</translation>
+        </message>
+        <message>
+            <source>Display parameter comments</source>
+            <translation>Display parameter comments</translation>
+        </message>
+        <message>
             <source>The modes and parameters of this middleware cannot be set in this version.</source>
             <translation>The modes and parameters of this middleware cannot be set in this version.</translation>
         </message>
@@ -696,6 +756,54 @@ Continue?</translation>
             <source>The pins that can carry a signal. A pin's user label can be typed in its row; its GPIO settings cannot be changed in this version.</source>
             <translation>The pins that can carry a signal. A pin's user label can be typed in its row; its GPIO settings cannot be changed in this version.</translation>
         </message>
+        <message>
+            <source>Mode and Configuration</source>
+            <translation>Mode and Configuration</translation>
+        </message>
+        <message>
+            <source>Configuration</source>
+            <translation>Configuration</translation>
+        </message>
+        <message>
+            <source>Reset Configuration</source>
+            <translation>Reset Configuration</translation>
+        </message>
+        <message>
+            <source>Show All</source>
+            <translation>Show All</translation>
+        </message>
+        <message>
+            <source>Groups By Peripherals</source>
+            <translation>Groups By Peripherals</translation>
+        </message>
+        <message>
+            <source>GPIO</source>
+            <translation>GPIO</translation>
+        </message>
+        <message>
+            <source>Warning</source>
+            <translation>Warning</translation>
+        </message>
+        <message>
+            <source>The current configuration will be reset. Please confirm whether to continue?</source>
+            <translation>The current configuration will be reset. Please confirm whether to continue?</translation>
+        </message>
+        <message>
+            <source>Yes</source>
+            <translation>Yes</translation>
+        </message>
+        <message>
+            <source>Cancel</source>
+            <translation>Cancel</translation>
+        </message>
+        <message>
+            <source>%1 on %2: "%3"</source>
+            <translation>%1 on %2: "%3"</translation>
+        </message>
+        <message>
+            <source>These labels of the design file are not valid labels and were left out:</source>
+            <translation>These labels of the design file are not valid labels and were left out:</translation>
+        </message>
     </context>
     <context>
         <name>NVIC_Configuration</name>
@@ -706,6 +814,34 @@ Continue?</translation>
         <message>
             <source>The interrupts in use and their priorities; they cannot be changed in this version.</source>
             <translation>The interrupts in use and their priorities; they cannot be changed in this version.</translation>
+        </message>
+        <message>
+            <source>Mode and Configuration</source>
+            <translation>Mode and Configuration</translation>
+        </message>
+        <message>
+            <source>Configuration</source>
+            <translation>Configuration</translation>
+        </message>
+        <message>
+            <source>Show</source>
+            <translation>Show</translation>
+        </message>
+        <message>
+            <source>Available interrupts</source>
+            <translation>Available interrupts</translation>
+        </message>
+        <message>
+            <source>Enabled interrupts</source>
+            <translation>Enabled interrupts</translation>
+        </message>
+        <message>
+            <source>All interrupts</source>
+            <translation>All interrupts</translation>
+        </message>
+        <message>
+            <source>When FREERTOS is activated, this option is invalid.</source>
+            <translation>When FREERTOS is activated, this option is invalid.</translation>
         </message>
     </context>
     <context>
@@ -1248,6 +1384,14 @@ Continue?</translation>
         <message>
             <source>No</source>
             <translation>No</translation>
+        </message>
+        <message>
+            <source>NVIC Interrupt Table</source>
+            <translation>NVIC Interrupt Table</translation>
+        </message>
+        <message>
+            <source>Uses FREERTOS Function</source>
+            <translation>Uses FREERTOS Function</translation>
         </message>
     </context>
     <context>
@@ -3141,6 +3285,83 @@ Continue?</translation>
         <message>
             <source>A setting could not be saved in %1. It applies until the program closes.</source>
             <translation>A setting could not be saved in %1. It applies until the program closes.</translation>
+        </message>
+    </context>
+    <context>
+        <name>ParamSettingWidget</name>
+        <message>
+            <source>Expand All</source>
+            <translation>Expand All</translation>
+        </message>
+        <message>
+            <source>Fold All</source>
+            <translation>Fold All</translation>
+        </message>
+    </context>
+    <context>
+        <name>OneParamWidget</name>
+        <message>
+            <source>Parameter Description</source>
+            <translation>Parameter Description</translation>
+        </message>
+        <message>
+            <source>Dependency</source>
+            <translation>Dependency</translation>
+        </message>
+    </context>
+    <context>
+        <name>GPIOSettingWidget</name>
+        <message>
+            <source>Output level</source>
+            <translation>Output level</translation>
+        </message>
+        <message>
+            <source>GPIO type</source>
+            <translation>GPIO type</translation>
+        </message>
+        <message>
+            <source>Pull type</source>
+            <translation>Pull type</translation>
+        </message>
+        <message>
+            <source>GPIO mode</source>
+            <translation>GPIO mode</translation>
+        </message>
+        <message>
+            <source>Driver capability</source>
+            <translation>Driver capability</translation>
+        </message>
+        <message>
+            <source>Label</source>
+            <translation>Label</translation>
+        </message>
+        <message>
+            <source>Pin Name</source>
+            <translation>Pin Name</translation>
+        </message>
+        <message>
+            <source>Signal on Pin</source>
+            <translation>Signal on Pin</translation>
+        </message>
+        <message>
+            <source>Modified</source>
+            <translation>Modified</translation>
+        </message>
+        <message>
+            <source>Search</source>
+            <translation>Search</translation>
+        </message>
+        <message>
+            <source>Search: </source>
+            <translation>Search: </translation>
+        </message>
+        <message>
+            <source>Error</source>
+            <translation>Error</translation>
+        </message>
+        <message>
+            <source>Ok</source>
+            <translation>Ok</translation>
         </message>
     </context>
     <context>

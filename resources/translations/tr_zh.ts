@@ -495,6 +495,10 @@
             <source>The list of recent designs could not be saved in %1. The designs themselves are not affected.</source>
             <translation>最近设计列表无法保存到 %1。设计文件本身不受影响。</translation>
         </message>
+        <message>
+            <source>These parameter values of the design file do not fit their parameters; the defaults stand in their place:</source>
+            <translation>设计文件中的以下参数值与其参数不符，已改用默认值：</translation>
+        </message>
     </context>
     <context>
         <name>PeripheralsConfig</name>
@@ -666,6 +670,62 @@ Continue?</source>
             <translation>模式与配置</translation>
         </message>
         <message>
+            <source>Warning</source>
+            <translation>警告</translation>
+        </message>
+        <message>
+            <source>The current configuration will be reset. Please confirm whether to continue?</source>
+            <translation>当前配置将被重置，请确认是否继续？</translation>
+        </message>
+        <message>
+            <source>Yes</source>
+            <translation>是</translation>
+        </message>
+        <message>
+            <source>Cancel</source>
+            <translation>取消</translation>
+        </message>
+        <message>
+            <source>Error</source>
+            <translation>错误</translation>
+        </message>
+        <message>
+            <source>No Mode Settings!</source>
+            <translation>没有模式设置！</translation>
+        </message>
+        <message>
+            <source>Ok</source>
+            <translation>确定</translation>
+        </message>
+        <message>
+            <source>Mode</source>
+            <translation>模式</translation>
+        </message>
+        <message>
+            <source>Disable</source>
+            <translation>禁用</translation>
+        </message>
+        <message>
+            <source>Configuration</source>
+            <translation>配置</translation>
+        </message>
+        <message>
+            <source>Show Advanced Parameters</source>
+            <translation>显示高级参数</translation>
+        </message>
+        <message>
+            <source>Reset Configuration</source>
+            <translation>重置配置</translation>
+        </message>
+        <message>
+            <source>Search</source>
+            <translation>搜索</translation>
+        </message>
+        <message>
+            <source>Display parameter comments</source>
+            <translation>显示参数注释</translation>
+        </message>
+        <message>
             <source>The modes and parameters of this middleware cannot be set in this version.</source>
             <translation>此版本尚不能设置该中间件的模式和参数。</translation>
         </message>
@@ -696,6 +756,54 @@ Continue?</source>
             <source>The pins that can carry a signal. A pin's user label can be typed in its row; its GPIO settings cannot be changed in this version.</source>
             <translation>可承载信号的引脚。引脚的用户标签可在其所在行输入；此版本尚不能修改其GPIO设置。</translation>
         </message>
+        <message>
+            <source>Mode and Configuration</source>
+            <translation>模式与配置</translation>
+        </message>
+        <message>
+            <source>Configuration</source>
+            <translation>配置</translation>
+        </message>
+        <message>
+            <source>Reset Configuration</source>
+            <translation>重置配置</translation>
+        </message>
+        <message>
+            <source>Show All</source>
+            <translation>显示全部</translation>
+        </message>
+        <message>
+            <source>Groups By Peripherals</source>
+            <translation>按外设分组</translation>
+        </message>
+        <message>
+            <source>GPIO</source>
+            <translation>GPIO</translation>
+        </message>
+        <message>
+            <source>Warning</source>
+            <translation>警告</translation>
+        </message>
+        <message>
+            <source>The current configuration will be reset. Please confirm whether to continue?</source>
+            <translation>当前配置将被重置，请确认是否继续？</translation>
+        </message>
+        <message>
+            <source>Yes</source>
+            <translation>是</translation>
+        </message>
+        <message>
+            <source>Cancel</source>
+            <translation>取消</translation>
+        </message>
+        <message>
+            <source>%1 on %2: "%3"</source>
+            <translation>%2 上的 %1："%3"</translation>
+        </message>
+        <message>
+            <source>These labels of the design file are not valid labels and were left out:</source>
+            <translation>设计文件中的以下标签不是有效标签，已略去：</translation>
+        </message>
     </context>
     <context>
         <name>NVIC_Configuration</name>
@@ -706,6 +814,34 @@ Continue?</source>
         <message>
             <source>The interrupts in use and their priorities; they cannot be changed in this version.</source>
             <translation>正在使用的中断及其优先级；此版本尚不能修改。</translation>
+        </message>
+        <message>
+            <source>Mode and Configuration</source>
+            <translation>模式与配置</translation>
+        </message>
+        <message>
+            <source>Configuration</source>
+            <translation>配置</translation>
+        </message>
+        <message>
+            <source>Show</source>
+            <translation>显示</translation>
+        </message>
+        <message>
+            <source>Available interrupts</source>
+            <translation>可用中断</translation>
+        </message>
+        <message>
+            <source>Enabled interrupts</source>
+            <translation>已使能中断</translation>
+        </message>
+        <message>
+            <source>All interrupts</source>
+            <translation>全部中断</translation>
+        </message>
+        <message>
+            <source>When FREERTOS is activated, this option is invalid.</source>
+            <translation>FREERTOS激活时，此选项无效。</translation>
         </message>
     </context>
     <context>
@@ -1248,6 +1384,14 @@ Continue?</source>
         <message>
             <source>No</source>
             <translation>否</translation>
+        </message>
+        <message>
+            <source>NVIC Interrupt Table</source>
+            <translation>NVIC中断表</translation>
+        </message>
+        <message>
+            <source>Uses FREERTOS Function</source>
+            <translation>使用FREERTOS函数</translation>
         </message>
     </context>
     <context>
@@ -3141,6 +3285,83 @@ Continue?</source>
         <message>
             <source>A setting could not be saved in %1. It applies until the program closes.</source>
             <translation>设置无法保存到 %1。它在程序关闭前有效。</translation>
+        </message>
+    </context>
+    <context>
+        <name>ParamSettingWidget</name>
+        <message>
+            <source>Expand All</source>
+            <translation>全部展开</translation>
+        </message>
+        <message>
+            <source>Fold All</source>
+            <translation>全部折叠</translation>
+        </message>
+    </context>
+    <context>
+        <name>OneParamWidget</name>
+        <message>
+            <source>Parameter Description</source>
+            <translation>参数说明</translation>
+        </message>
+        <message>
+            <source>Dependency</source>
+            <translation>依赖关系</translation>
+        </message>
+    </context>
+    <context>
+        <name>GPIOSettingWidget</name>
+        <message>
+            <source>Output level</source>
+            <translation>输出电平</translation>
+        </message>
+        <message>
+            <source>GPIO type</source>
+            <translation>GPIO类型</translation>
+        </message>
+        <message>
+            <source>Pull type</source>
+            <translation>上下拉</translation>
+        </message>
+        <message>
+            <source>GPIO mode</source>
+            <translation>GPIO模式</translation>
+        </message>
+        <message>
+            <source>Driver capability</source>
+            <translation>驱动能力</translation>
+        </message>
+        <message>
+            <source>Label</source>
+            <translation>标签</translation>
+        </message>
+        <message>
+            <source>Pin Name</source>
+            <translation>引脚名称</translation>
+        </message>
+        <message>
+            <source>Signal on Pin</source>
+            <translation>引脚信号</translation>
+        </message>
+        <message>
+            <source>Modified</source>
+            <translation>已修改</translation>
+        </message>
+        <message>
+            <source>Search</source>
+            <translation>搜索</translation>
+        </message>
+        <message>
+            <source>Search: </source>
+            <translation>搜索：</translation>
+        </message>
+        <message>
+            <source>Error</source>
+            <translation>错误</translation>
+        </message>
+        <message>
+            <source>Ok</source>
+            <translation>确定</translation>
         </message>
     </context>
     <context>

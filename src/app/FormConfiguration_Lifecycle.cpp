@@ -182,7 +182,7 @@ DesignLoaders FormConfiguration::BuildDesignLoaders(QProgressDialog *loading)
     const QList<GPIOSettingWidget *> gpioTables = m_ipGpioSettings;
     loaders.gpioTables = [gpioPage, gpioTables]() {
         if (gpioPage)
-            gpioPage->RefreshTable();
+            gpioPage->RefreshGPIOTable();
         for (GPIOSettingWidget *table : gpioTables) {
             if (table)
                 table->RefreshTable();
@@ -262,12 +262,23 @@ void FormConfiguration::TellWhatDidNotFit(const QString &path)
                                             : tr("%1: moved from %2 to %3").arg(change.signal, change.fromPin, change.toPin));
     }
     m_splitGroupChanges.clear();
-    if (misfits.isEmpty() && moved.isEmpty())
+    QStringList defaulted;
+    for (IP_ModeAndConfiguration *page : qAsConst(m_ipPages)) {
+        if (!page->ParamPanel())
+            continue;
+        for (const QString &name : page->ParamPanel()->RejectedSavedValues())
+            defaulted.append(page->GetInstanceName() + QLatin1Char(' ') + name);
+    }
+    if (misfits.isEmpty() && moved.isEmpty() && defaulted.isEmpty())
         return;
     QString text;
     if (!misfits.isEmpty())
         text += tr("These entries of the design file do not fit the device and were left out:") + QStringLiteral("\n  ")
                 + misfits.join(QStringLiteral("\n  ")) + QStringLiteral("\n\n");
+    if (!defaulted.isEmpty())
+        text += tr("These parameter values of the design file do not fit their parameters; the defaults stand "
+                   "in their place:")
+                + QStringLiteral("\n  ") + defaulted.join(QStringLiteral("\n  ")) + QStringLiteral("\n\n");
     if (!moved.isEmpty())
         text += tr("Signals of one peripheral stood on the pins of two groups; they now form one group:")
                 + QStringLiteral("\n  ") + moved.join(QStringLiteral("\n  ")) + QStringLiteral("\n\n");

@@ -203,7 +203,7 @@ void FormConfiguration::CreateAllPages(QProgressDialog *loading, int progressBas
             continue;
         m_gpioPage = new GPIO_Configuration(m_series, m_mcuName, entry, m_devicePinInfo, m_gpioDescription,
                                             m_pageContainer);
-        m_gpioPage->SetPinList(m_pinList);
+        m_gpioPage->SetDesignPins(m_pinList);
         Wire(m_gpioPage, SIGNAL(SendIPStatusFlag(QString, IPSTATUS, bool)), m_peripheralsConfig,
              SLOT(ReceiveIPStatusFlag(QString, IPSTATUS, bool)));
         Wire(m_gpioPage, SIGNAL(SendGPIOQuerySignals(QString, QString)), m_chipView,
@@ -239,7 +239,7 @@ void FormConfiguration::CreateAllPages(QProgressDialog *loading, int progressBas
         if (entry.InstanceName != "NVIC")
             continue;
         m_nvicPage = new NVIC_Configuration(m_series, m_mcuName, entry, m_nvicDescription, m_pageContainer);
-        m_nvicPage->SetInterruptList(m_nvicInterrupts);
+        m_nvicPage->SetNVICInterruptList(m_nvicInterrupts);
         m_nvicPage->SetDMAControllerList(m_dmaControllers);
         m_peripheralsConfig->ReceiveIPStatusFlag("NVIC", IP_CONFIGURED, true);
         AddPage(m_nvicPage, layout, dialog);
@@ -248,7 +248,7 @@ void FormConfiguration::CreateAllPages(QProgressDialog *loading, int progressBas
 
     for (const IPListItem &entry : qAsConst(m_middlewareList)) {
         auto *page = new Mid_ModeAndConfiguration(m_series, m_mcuName, entry, m_gpioDescription, m_pageContainer);
-        page->SetClockConfig(m_clockConfig);
+        page->SetPLLConfig(m_clockConfig);
         Wire(page, SIGNAL(SendIPStatusFlag(QString, IPSTATUS, bool)), m_peripheralsConfig,
              SLOT(ReceiveIPStatusFlag(QString, IPSTATUS, bool)));
         Wire(page, SIGNAL(SendIPStatusFlag(QString, IPSTATUS, bool)), this,

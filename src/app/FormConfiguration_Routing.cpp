@@ -111,7 +111,7 @@ void FormConfiguration::ReceiveIPStatusFlag(QString ipName, IPSTATUS statusFlag,
             SignalRouting::CallClockFeed(m_clockConfig, feed, configured);
     }
     if (m_nvicPage)
-        m_nvicPage->GetNVICSettings()->SetIPStatus(ipName, statusFlag);
+        m_nvicPage->GetNVICSettings()->UpdateIPStatus(ipName, statusFlag);
 }
 
 void FormConfiguration::ReciveClockHaveErrorSignal(bool flag)
@@ -157,19 +157,19 @@ void FormConfiguration::ReceiveParamList_From_OtherIP(QList<RefParameter> RefPar
     for (int index : SignalRouting::AdcParamReceivers(m_series, IPName, names))
         m_ipPages.at(index)->ApplyADCCommonParams(RefParameterList, IPName, true);
     if (Mid_ModeAndConfiguration *lwip = FirstLwIPPage(m_midPages))
-        lwip->TakeIPParamList(RefParameterList, IPName);
+        lwip->SetOtherIPParamList(RefParameterList, IPName);
 }
 
 void FormConfiguration::ReceiveParamList_From_OtherMid(QList<RefParameter> RefParameterList, QString MidName)
 {
     if (Mid_ModeAndConfiguration *lwip = FirstLwIPPage(m_midPages))
-        lwip->TakeMidParamList(RefParameterList, MidName);
+        lwip->SetOtherMidParamList(RefParameterList, MidName);
 }
 
 void FormConfiguration::ReceivePerpheralsGPIOSettingChangeSignals(QString instanceName, QString signalName)
 {
     if (m_gpioPage)
-        m_gpioPage->RefreshTable();
+        m_gpioPage->RefreshGPIOTable();
     for (IP_ModeAndConfiguration *page : qAsConst(m_ipPages)) {
         if (page->GetInstanceName() != instanceName && page->GPIOSettingContainsSignal(signalName))
             page->RefreshGPIOSettings();

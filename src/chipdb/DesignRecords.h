@@ -13,8 +13,9 @@
 #include <QStringList>
 
 // One package pin that has alternate functions; the GPIO tables fill it while the design is edited.
-// Its pin name, signals and user label live in the pin model: the design model's own records leave
-// them empty and the copies it hands on (DesignModel::PinRecords) carry the pin model's.
+// Its GPIO mode and settings live here. Its pin name, signals and user label live in the pin
+// model: the GPIO tables keep a mirror of them here for their own look-ups, and the copies the
+// design model hands on (DesignModel::PinRecords) carry the pin model's.
 struct PinConfigRecord {
     int pinNumber = 0;
     QString pinName;            // shown pin name: InPin of the first configured function
@@ -122,6 +123,8 @@ struct IpPageRecord {
     bool Enabled = false;
     QList<ModeSelection> Modes; // the selectors that hold a mode, in page order
     QList<RefParameter> Parameters;
+    // FREERTOS: the object tables by table key ("Tasks", ...), each a list of rows of cells.
+    QList<QPair<QString, QList<QList<RefParameter>>>> Tables;
 };
 
 Q_DECLARE_METATYPE(PinConfigRecord *)

@@ -89,13 +89,21 @@ bool IsSameSignal(QString first, QString second)
 
 QString ReadDesignFileValue(QString path, QString section, QString key)
 {
+    return ReadDesignFileValues(path, section, {key}).value(key);
+}
+
+QHash<QString, QString> ReadDesignFileValues(QString path, QString section, const QStringList &keys)
+{
+    QHash<QString, QString> values;
     QDomDocument doc;
     if (!LoadXmlDocument(path, &doc))
-        return QString();
+        return values;
     const QDomElement sectionElement = FirstChildElementNamed(doc.documentElement(), section);
     if (sectionElement.isNull())
-        return QString();
-    return FirstChildElementNamed(sectionElement, key).text();
+        return values;
+    for (const QString &key : keys)
+        values.insert(key, FirstChildElementNamed(sectionElement, key).text());
+    return values;
 }
 
 bool HasVisibleParameter(QList<RefParameter> parameters)

@@ -2,8 +2,10 @@
 
 #include "ParameterRecords.h"
 
+#include <QHash>
 #include <QList>
 #include <QString>
+#include <QStringList>
 
 // Parameter texts: a lower-case "0x" at the very start means base 16, anything else base 10.
 // On failure the result is 0 and *ok (when given) false.
@@ -30,6 +32,8 @@ bool IsSameSignal(QString first, QString second);
 // Text of the first `key` element in the first top-level `section` element of a design file;
 // empty when the file, the section or the key is missing.
 QString ReadDesignFileValue(QString path, QString section, QString key);
+// The same for several keys with one read of the file; a missing key maps to an empty text.
+QHash<QString, QString> ReadDesignFileValues(QString path, QString section, const QStringList &keys);
 
 // Whether some parameter of the list is shown; false for an empty list.
 bool HasVisibleParameter(QList<RefParameter> parameters);

@@ -11,8 +11,8 @@ struct SemaphoreRoute {
     enum class NvicAction {
         None,
         ApplySemaphores,   // NVIC_Settings::ApplySemaphores, then RefreshTable
-        FreeRtos,          // lock priority group 4 or release the groups, then SetFreeRTOSMode
-        LwIp,              // NVIC_Settings::SetLwIPMode
+        FreeRtos,          // lock priority group 4 or release the groups, then SetFreeRTOSActive
+        LwIp,              // NVIC_Settings::SetLwIPActive
     };
 
     struct IpAction {
@@ -33,7 +33,7 @@ struct SemaphoreRoute {
 
     NvicAction nvic = NvicAction::None;
     QList<IpAction> ipActions;        // in the order they are to be called
-    QList<int> middlewarePages;       // each: pass the list, then RefreshParameters()
+    QList<int> middlewarePages;       // each: pass the list, then RefreshModeParams()
     // Every DMA page receives the list, whatever the sender.
 };
 
@@ -81,11 +81,11 @@ void CrossPeripheralRules::Apply(const SemaphoreRoute &route, const QStringList 
             if (valid)
                 nvicPage->LockPriorityGroup(FreeRtosPriorityGroup);
             else
-                nvicPage->ReleasePriorityGroups();
-            nvicTable->SetFreeRTOSMode(valid);
+                nvicPage->UnlockPriorityGroup();
+            nvicTable->SetFreeRTOSActive(valid);
             break;
         case SemaphoreRoute::NvicAction::LwIp:
-            nvicTable->SetLwIPMode(valid);
+            nvicTable->SetLwIPActive(valid);
             break;
         }
     }
@@ -111,8 +111,8 @@ void CrossPeripheralRules::Apply(const SemaphoreRoute &route, const QStringList 
         MidPage *page = midPages.value(index);
         if (!page)
             continue;
-        valid ? page->EnableSemaphores(list) : page->CancelSemaphores(list);
-        page->RefreshParameters();
+        valid ? page->EnableSemaphore_From_OtherIP(list) : page->CancelSemaphore_From_OtherIP(list);
+        page->RefreshModeParams();
     }
 
     for (DmaPage *page : dmaPages) {

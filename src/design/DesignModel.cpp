@@ -90,15 +90,19 @@ QList<PinConfigRecord> DesignModel::PinRecords() const
     for (const PinConfigRecord *pin : m_pinList) {
         if (!pin)
             continue;
-        PinConfigRecord record = *pin;
-        const PinAssignment assigned =
-            m_devicePinInfo ? m_devicePinInfo->AssignmentOfPin(pin->packagePinName) : PinAssignment();
-        record.pinName = assigned.shownPinName;
-        record.signalName = assigned.signalNames.join(QLatin1Char(';'));
-        record.userLabel = assigned.userLabel;
-        records.append(record);
+        records.append(WithPinModel(*pin, m_devicePinInfo));
     }
     return records;
+}
+
+PinConfigRecord DesignModel::WithPinModel(const PinConfigRecord &record, const DevicePinInfo *pinModel)
+{
+    PinConfigRecord copy = record;
+    const PinAssignment assigned = pinModel ? pinModel->AssignmentOfPin(record.packagePinName) : PinAssignment();
+    copy.pinName = assigned.shownPinName;
+    copy.signalName = assigned.signalNames.join(QLatin1Char(';'));
+    copy.userLabel = assigned.userLabel;
+    return copy;
 }
 
 void DesignModel::LoadIPLists()
@@ -265,6 +269,11 @@ void DesignModel::ResetInterruptDefaults()
             reset.irqName = record->irqName;
             reset.handlerName = record->handlerName;
             reset.owners = record->owners;
+            // The ranges belong to the NVIC page's priority group, not to the record's defaults.
+            reset.preemptionMaximum = record->preemptionMaximum;
+            reset.preemptionMinimum = record->preemptionMinimum;
+            reset.subMaximum = record->subMaximum;
+            reset.subMinimum = record->subMinimum;
             *record = reset;
             break;
         }

@@ -41,7 +41,8 @@ public:
     void BuildInterruptList();
     void InitDMAControllers();
     void BuildAllDMARequests();
-    // The flags and numbers of every interrupt back to the description's defaults.
+    // The flags and numbers of every interrupt back to the description's defaults; the priority
+    // ranges of the chosen group stay.
     void ResetInterruptDefaults();
 
     // The display texts of the records follow the interface language.
@@ -52,6 +53,8 @@ public:
 
     // Copies of the pin list whose pin name, signals and user label are the pin model's.
     QList<PinConfigRecord> PinRecords() const;
+    // The record with the pin name, signals and user label the pin model holds for its pin.
+    static PinConfigRecord WithPinModel(const PinConfigRecord &record, const DevicePinInfo *pinModel);
     QList<MCUPinsBaseInfo> DesignPins() const;
 
     // One interrupt record from an "IRQn" value; false when the value does not match.

@@ -22,3 +22,25 @@ bool PageElementReader::Read(const QString &designFile, const QString &elementNa
     }
     return true;
 }
+
+QList<PageElementReader::Entries> PageElementReader::ReadTableRows(const QString &designFile,
+                                                                   const QString &elementName,
+                                                                   const QString &tableKey)
+{
+    QList<Entries> rows;
+    QDomDocument doc;
+    if (!LoadXmlDocument(designFile, &doc))
+        return rows;
+    const QDomElement page = FirstChildElementNamed(doc.documentElement(), elementName);
+    for (QDomElement table = page.firstChildElement(tableKey); !table.isNull();
+         table = table.nextSiblingElement(tableKey)) {
+        for (QDomElement group = table.firstChildElement(QStringLiteral("ParametersGroup")); !group.isNull();
+             group = group.nextSiblingElement(QStringLiteral("ParametersGroup"))) {
+            Entries row;
+            for (QDomElement cell = group.firstChildElement(); !cell.isNull(); cell = cell.nextSiblingElement())
+                row.append({cell.attribute(QStringLiteral("name")), cell.attribute(QStringLiteral("value"))});
+            rows.append(row);
+        }
+    }
+    return rows;
+}

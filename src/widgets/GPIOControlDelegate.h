@@ -34,6 +34,9 @@ public:
     void SetEditContext(PinConfigRecord *row, QList<PinChoice> choices, bool pinNameEditable);
 
     PinConfigRecord *CurrentRow() const { return m_row; }
+    QList<PinNameChoice> Choices() const { return m_choices; }
+    // The same line's record at a new address (its table replaced its copies); null: no editors.
+    void SetCurrentRecord(PinConfigRecord *row) { m_row = row; }
 
     // Assigned by the GPIO page right after the row context: the row's signal and pin texts.
     QString signalName;

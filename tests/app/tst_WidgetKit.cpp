@@ -288,6 +288,12 @@ private slots:
         QVERIFY(free->toolTip().isEmpty());
         QVERIFY(free->flags() & Qt::ItemIsSelectable);
 
+        // A pin named twice: each entry follows its own flag, so a used second entry cannot be chosen.
+        combo.SetPinList({{"PA2", true}, {"PA2", false}});
+        QVERIFY(items->item(0)->flags() & Qt::ItemIsSelectable);
+        QVERIFY(!(items->item(1)->flags() & Qt::ItemIsSelectable));
+        QCOMPARE(items->item(1)->background().color(), QColor(255, 0, 127));
+
         // A new list replaces the old one.
         combo.SetPinList({{"PC1", false}});
         QCOMPARE(combo.count(), 1);

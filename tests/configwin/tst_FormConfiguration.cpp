@@ -350,10 +350,15 @@ private slots:
 
         w.m_dmaControllers.first()->requests.at(11)->state = DMARequest::InUse;
         w.m_dmaControllers.first()->requests.at(11)->channelValue = "DMA1_Channel1";
+        // The first record stands for the channel's interrupt.
+        NvicInterruptInfo *channelIrq = w.m_nvicInterrupts.first();
+        channelIrq->handlerName = "DMA1_Channel1_IRQHandler";
+        channelIrq->owners = QStringList{"DMA1_Channel1"};
+        channelIrq->available = false;
         w.GetSelectIPName("NVIC");
         QVERIFY(w.m_nvicPage->isVisible());
         QVERIFY(!Page(w, "USART2")->isVisible());
-        QCOMPARE(w.m_nvicPage->GetNVICSettings()->DMAChannelKeys(), QStringList({"DMA1_Channel1"}));
+        QVERIFY(channelIrq->available);
 
         w.GetSelectIPName("DMA");
         QVERIFY(w.m_dmaPages.first()->isVisible());

@@ -5,13 +5,14 @@
 #include "design/DesignSnapshot.h"
 #include "design/DevicePinInfo.h"
 #include "output/report/GenerateReport.h"
-#include "pages/StandInPage.h"
+#include "pages/system/GPIOSettingWidget.h"
 #include "pages/system/GPIO_Configuration.h"
 #include "pinview/ChipView.h"
 #include "pinview/CustomPinAction.h"
 #include "pinview/Enter_UserLabel_Dialog.h"
 #include "pinview/PinQGraphicsRectItem.h"
 #include "pinview/PinQGraphicsTextItemConfigedInfo.h"
+#include "widgets/GPIOControlDelegate.h"
 
 #include <QFile>
 #include <QLineEdit>
@@ -39,10 +40,23 @@ const PinConfigRecord *PinNamed(const QList<PinConfigRecord *> &pins, const QStr
 int TableRow(const QTableWidget *table, const QString &pinName)
 {
     for (int i = 0; i < table->rowCount(); ++i)
-        if (table->item(i, 1)->text() == pinName)
+        if (table->item(i, GPIOSettingWidget::PinNameColumn)->text() == pinName)
             return i;
     return -1;
 }
+
+// Whether the table's delegate gives the cell an editor once its line was clicked.
+bool HasEditor(GPIOSettingWidget *gpio, int row, int column)
+{
+    gpio->TableLineClickedSlot(row, column);
+    QWidget parent;
+    const QModelIndex index = gpio->Table()->model()->index(row, column);
+    QWidget *editor = gpio->Delegate()->createEditor(&parent, QStyleOptionViewItem(), index);
+    delete editor;
+    return editor != nullptr;
+}
+
+const int LabelColumn = GPIOSettingWidget::LabelColumn;
 
 QStringList ReportRow(const FormConfiguration &w, const QString &pinName)
 {
@@ -98,15 +112,16 @@ private slots:
         // In the GPIO table: an output on PA5, labelled in its row.
         QVERIFY(Assign(w, 30, "PA5", "GPIO_Output"));
         w.GetSelectIPName("GPIO");
-        QTableWidget *table = w.m_gpioPage->Panel()->Table();
+        GPIOSettingWidget *gpio = w.m_gpioPage->GpioTable();
+        QTableWidget *table = gpio->Table();
         const int pa5 = TableRow(table, "PA5");
         QVERIFY(pa5 >= 0);
-        QCOMPARE(table->item(pa5, 2)->text(), QString("GPIO_Output"));
-        QVERIFY(table->item(pa5, 3)->flags() & Qt::ItemIsEditable);
-        QVERIFY(!(table->item(pa5, 2)->flags() & Qt::ItemIsEditable));
-        table->item(pa5, 3)->setText("LED_1");
+        QCOMPARE(table->item(pa5, GPIOSettingWidget::SignalColumn)->text(), QString("GPIO_Output"));
+        QVERIFY(HasEditor(gpio, pa5, LabelColumn));
+        QVERIFY(!HasEditor(gpio, pa5, GPIOSettingWidget::SignalColumn));
+        table->item(pa5, LabelColumn)->setText("LED_1");
         QVERIFY(messages.messages.isEmpty());
-        QCOMPARE(table->item(TableRow(table, "PB6"), 3)->text(), QString("TX_LINE"));
+        QCOMPARE(table->item(TableRow(table, "PB6"), LabelColumn)->text(), QString("TX_LINE"));
 
         // The generator's pin records, through the snapshot.
         ProbeGenerator generator;
@@ -140,28 +155,34 @@ private slots:
         FormConfiguration &w = s.w;
         RecordingMessageService &messages = s.messages;
         QVERIFY(Assign(w, 30, "PA5", "GPIO_Output"));
-        QTableWidget *table = w.m_gpioPage->Panel()->Table();
-        const int pa5 = TableRow(table, "PA5");
+        GPIOSettingWidget *gpio = w.m_gpioPage->GpioTable();
+        QTableWidget *table = gpio->Table();
+        int pa5 = TableRow(table, "PA5");
         QVERIFY(pa5 >= 0);
 
-        table->item(pa5, 3)->setText("led-red");
+        // What the label editor sends while the user types, then the text it commits.
+        auto type = [&](const QString &text) {
+            gpio->TableLineClickedSlot(TableRow(table, "PA5"), LabelColumn);
+            emit gpio->Delegate()->UserLabelChangedSignals(text);
+            table->item(TableRow(table, "PA5"), LabelColumn)->setText(text);
+            gpio->HandleTimeout();   // the table's next timer tick
+        };
+        type("led-red");
         QCOMPARE(messages.texts(), QStringList{Enter_UserLabel_Dialog::LabelRuleText()});
-        QCOMPARE(table->item(pa5, 3)->text(), QString("led"));
+        pa5 = TableRow(table, "PA5");
+        QCOMPARE(table->item(pa5, LabelColumn)->text(), QString("led"));
         QCOMPARE(Fn(w, "PA5", "GPIO_Output").UserLabel, QString("led"));
 
-        table->item(pa5, 3)->setText("9");
+        type("9");
         QCOMPARE(messages.messages.size(), 2);
         QVERIFY(Fn(w, "PA5", "GPIO_Output").UserLabel.isEmpty());
 
-        // A pin without a signal has no label to give.
-        const int pa6 = TableRow(table, "PA6");
-        QVERIFY(pa6 >= 0);
-        QVERIFY(!(table->item(pa6, 3)->flags() & Qt::ItemIsEditable));
+        // A pin without a signal has no line, so no label to give.
+        QCOMPARE(TableRow(table, "PA6"), -1);
     }
 
     // A label typed on PA9 for USART1_TX stays on USART1_TX when its group moves to PB6/PB7: in
-    // the pin view, the GPIO table, the design file and the generator's input. The GPIO settings
-    // an opened design held for the pin follow the signal too.
+    // the pin view, the GPIO table, the design file and the generator's input.
     void labelAndSettingsFollowAGroupMove()
     {
         Session s;
@@ -173,7 +194,7 @@ private slots:
         QTest::keyClicks(pa9->LabelDialog()->LabelEdit(), "DBG_TX");
         QTest::keyClick(pa9->LabelDialog()->LabelEdit(), Qt::Key_Return);
 
-        // A design file that holds a GPIO setting of PA9 beside the label.
+        // A design file that holds a setting name of PA9 that the GPIO description does not know.
         const QString first = s.dir.file("first.VFBP");
         QVERIFY(w.WriteDesignFile(first));
         QFile file(first);
@@ -194,9 +215,9 @@ private slots:
         QCOMPARE(Fn(w, "PB6", "USART1_TX").UserLabel, QString("DBG_TX"));
         QVERIFY(w.m_devicePinInfo->AssignmentOfPin("PA9").signalNames.isEmpty());
         QCOMPARE(w.m_chipView->FindPinConfigedInfoItem(92)->toPlainText(), QString("DBG_TX"));
-        QTableWidget *table = w.m_gpioPage->Panel()->Table();
-        QCOMPARE(table->item(TableRow(table, "PB6"), 3)->text(), QString("DBG_TX"));
-        QCOMPARE(table->item(TableRow(table, "PA9"), 3)->text(), QString());
+        QTableWidget *table = w.m_gpioPage->GpioTable()->Table();
+        QCOMPARE(table->item(TableRow(table, "PB6"), LabelColumn)->text(), QString("DBG_TX"));
+        QCOMPARE(TableRow(table, "PA9"), -1);
 
         ProbeGenerator generator;
         const DesignSnapshot snapshot(w.Design(), w.PageRecords());   // the generator reads its records
@@ -210,10 +231,12 @@ private slots:
         QFile saved(second);
         QVERIFY(saved.open(QIODevice::ReadOnly));
         const QString written = QString::fromUtf8(saved.readAll());
+        // The unknown name was ignored when the file was read.
         QVERIFY2(written.contains("<Signal SignalName=\"USART1_TX\" PinName=\"PB6\">\n"
-                                  "            <Parameters name=\"GPIO_Speed\" value=\"High\"/>\n"
-                                  "            <Parameters name=\"Label\" value=\"DBG_TX\"/>"),
+                                  "            <Parameters name=\"Label\" value=\"DBG_TX\"/>\n"
+                                  "        </Signal>"),
                  qPrintable(written));
+        QVERIFY(!written.contains("GPIO_Speed"));
         QVERIFY(!written.contains("PinName=\"PA9\""));
         QVERIFY(written.contains("<PinSub pinname=\"PB6\" signalname=\"USART1_TX\""));
     }

@@ -17,8 +17,11 @@
 #include "pages/peripheral/ProComboBox.h"
 #include "pages/peripheral/ProLabel.h"
 #include "pages/system/DMA_Configuration.h"
+#include "pages/system/GPIOSettingWidget.h"
 #include "pages/system/GPIO_Configuration.h"
 #include "pages/system/NVIC_Configuration.h"
+#include "pages/system/NVIC_Settings.h"
+#include "widgets/CustomComboBox1.h"
 #include "pinview/ChipView.h"
 #include "pinview/CustomPinAction.h"
 #include "design/DevicePinInfo.h"
@@ -145,13 +148,25 @@ class TestShippedDesign : public QObject
         }
 
         // The system pages show the design's data.
-        QCOMPARE(w->m_gpioPage->Panel()->Table()->rowCount(), w->m_pinList.size());
+        // The GPIO page lists the pins a new design already uses, and says whether there are any.
+        int configured = 0;
+        for (const MCUPinsBaseInfo &pin : w->m_devicePinInfo->pinsList)
+            configured += pin.NotRemapped && !DevicePinInfo::AssignmentOf(pin).signalNames.isEmpty();
+        QCOMPARE(w->m_gpioPage->GpioTable()->Table()->rowCount(), configured);
+        QCOMPARE(w->m_gpioPage->PageStatus(), configured ? IP_CONFIGURED : IP_NOT_CONFIGURED);
         QVERIFY(!w->m_pinList.isEmpty() && w->m_pinList.size() < pinCount);
         int available = 0;
         for (const NvicInterruptInfo *info : qAsConst(w->m_nvicInterrupts))
             available += info->available;
-        QCOMPARE(available, 10);
-        QCOMPARE(w->m_nvicPage->Panel()->Table()->rowCount(), available);
+        // The ten system exceptions and the clock's interrupt, whose page is always in use.
+        QCOMPARE(available, 11);
+        // Every interrupt has its row; only the available ones can be switched.
+        const NVIC_Settings *nvicTable = w->m_nvicPage->GetNVICSettings();
+        QCOMPARE(nvicTable->Table()->rowCount(), w->m_nvicInterrupts.size());
+        int switchable = 0;
+        for (int row = 0; row < nvicTable->Table()->rowCount(); ++row)
+            switchable += nvicTable->Table()->cellWidget(row, 0)->isEnabled();
+        QCOMPARE(switchable, available);
         // A new design uses no request: both tables of the DMA page are empty.
         QCOMPARE(w->m_dmaPages.first()->Tabs()->count(), 2);
         QCOMPARE(w->m_dmaPages.first()->RequestTable()->RequestTable()->rowCount(), 0);
@@ -428,15 +443,15 @@ private slots:
         QTest::keyClicks(pb6->LabelDialog()->LabelEdit(), "TX_LINE");
         QTest::keyClick(pb6->LabelDialog()->LabelEdit(), Qt::Key_Return);
 
-        const QTableWidget *table = w.m_gpioPage->Panel()->Table();
+        const QTableWidget *table = w.m_gpioPage->GpioTable()->Table();
         int row = -1;
         for (int i = 0; i < table->rowCount(); ++i)
-            if (table->item(i, 1)->text() == "PB6")
+            if (table->item(i, GPIOSettingWidget::PinNameColumn)->text() == "PB6")
                 row = i;
         QVERIFY(row >= 0);
-        QCOMPARE(table->item(row, 0)->text(), QString("92"));
-        QCOMPARE(table->item(row, 2)->text(), QString("USART1_TX"));
-        QCOMPARE(table->item(row, 3)->text(), QString("TX_LINE"));
+        QCOMPARE(table->item(row, GPIOSettingWidget::SignalColumn)->text(), QString("USART1_TX"));
+        QCOMPARE(table->item(row, GPIOSettingWidget::LabelColumn)->text(), QString("TX_LINE"));
+        QCOMPARE(w.m_gpioPage->PageStatus(), IP_CONFIGURED);
     }
 
     // The switch with the real translation files: the window, the tree, the pages and the
@@ -478,8 +493,11 @@ private slots:
         QCOMPARE(crm->ModeLabels().first()->text(), QString::fromUtf8("高速外部时钟（HEXT）"));
         QCOMPARE(crm->ModeComboBoxes().first()->itemText(0), QString::fromUtf8("禁用"));
         QCOMPARE(reset->displayDescription, QString::fromUtf8("复位"));
-        QCOMPARE(w.m_nvicPage->Panel()->Table()->item(0, 0)->text(), QString::fromUtf8("复位"));
-        QCOMPARE(w.m_nvicPage->Panel()->Table()->horizontalHeaderItem(0)->text(), QString::fromUtf8("中断"));
+        QCOMPARE(w.m_nvicPage->GetNVICSettings()->Table()->cellWidget(0, 0)->toolTip(), QString::fromUtf8("复位\n"));
+        QCOMPARE(w.m_nvicPage->GetNVICSettings()->Table()->horizontalHeaderItem(0)->text(),
+                 QString::fromUtf8("NVIC中断表"));
+        QCOMPARE(w.m_nvicPage->PriorityGroupComboBox()->currentText(), QString::fromUtf8("4位抢占优先级 0位子优先级"));
+        QCOMPARE(w.m_nvicPage->ShowComboBox()->currentText(), QString::fromUtf8("全部中断"));
         QString stored;
         QVERIFY(ChipDatabaseReader::ReadConfigValue(AppPaths::configFile(), "Language", stored));
         QCOMPARE(stored, QString("UI_CH"));

@@ -55,15 +55,15 @@ struct FakeMidPage {
     QString name;
     CallLog *log;
     QString GetName() const { return name; }
-    void EnableSemaphores(const QStringList &l) { log->calls << name + ".Enable(" + l.join(',') + ")"; }
-    void CancelSemaphores(const QStringList &l) { log->calls << name + ".Cancel(" + l.join(',') + ")"; }
-    void RefreshParameters() { log->calls << name + ".Refresh()"; }
+    void EnableSemaphore_From_OtherIP(const QStringList &l) { log->calls << name + ".Enable(" + l.join(',') + ")"; }
+    void CancelSemaphore_From_OtherIP(const QStringList &l) { log->calls << name + ".Cancel(" + l.join(',') + ")"; }
+    void RefreshModeParams() { log->calls << name + ".Refresh()"; }
 };
 
 struct FakeNvicPage {
     CallLog *log;
     void LockPriorityGroup(int index) { log->calls << QString("NVIC.Lock(%1)").arg(index); }
-    void ReleasePriorityGroups() { log->calls << "NVIC.Release()"; }
+    void UnlockPriorityGroup() { log->calls << "NVIC.Release()"; }
 };
 
 struct FakeNvicTable {
@@ -73,8 +73,8 @@ struct FakeNvicTable {
         log->calls << "Table.Apply(" + l.join(',') + (valid ? ",true)" : ",false)");
     }
     void RefreshTable() { log->calls << "Table.Refresh()"; }
-    void SetFreeRTOSMode(bool on) { log->calls << QString("Table.FreeRTOS(%1)").arg(on); }
-    void SetLwIPMode(bool on) { log->calls << QString("Table.LwIP(%1)").arg(on); }
+    void SetFreeRTOSActive(bool on) { log->calls << QString("Table.FreeRTOS(%1)").arg(on); }
+    void SetLwIPActive(bool on) { log->calls << QString("Table.LwIP(%1)").arg(on); }
 };
 
 struct FakeDmaPage {

@@ -37,6 +37,11 @@
 namespace {
 // A window on the shipped database, with the message seam recorded; optionally a new design of
 // the shipped 48-pin device open in it.
+// The clock's interrupt is available from the start (its page is always in use), so a new
+// design lists it.
+const QString NewDesignNvicElement = QStringLiteral("    <NVIC>\n        <CRM_IRQHandler>0;0;0;0;0</CRM_IRQHandler>\n"
+                                                    "    </NVIC>\n");
+
 struct Session {
     explicit Session(bool newDesign = true)
     {
@@ -184,7 +189,10 @@ private slots:
                                  "        </Mode>\n    </SYSTEM>\n"
                                  "    <DEBUG>\n        <Mode>\n"
                                  "            <ModeSub name=\"Debug interface\" value=\"SWD\"/>\n"
-                                 "        </Mode>\n    </DEBUG>\n"
+                                 "        </Mode>\n        <Parameters>\n"
+                                 "            <ParametersSub name=\"DEBUG\" value=\"SWD\"/>\n"
+                                 "        </Parameters>\n    </DEBUG>\n"
+                                 + NewDesignNvicElement +
                                  "    <GPIO>\n        <Signal SignalName=\"USART1_TX\" PinName=\"PA9\">\n"
                                  "            <Parameters name=\"Label\" value=\"DBG_TX\"/>\n"
                                  "        </Signal>\n    </GPIO>\n" + DefaultClockElement() + "    <PINInfo>\n"
@@ -550,8 +558,9 @@ private slots:
         QCOMPARE(w.m_designFilePath, file);
         QVERIFY(w.WriteDesignFile(dir.file("reset.VFBP")));
         const QString text = ReadText(dir.file("reset.VFBP"));
-        for (const char *gone : {"<USART1>", "<DMA>", "<NVIC>", "<GPIO>", "USART1_TX", "<ahbdiv>2</ahbdiv>"})
+        for (const char *gone : {"<USART1>", "<DMA>", "<GPIO>", "USART1_TX", "<ahbdiv>2</ahbdiv>"})
             QVERIFY2(!text.contains(gone), gone);
+        QVERIFY(text.contains(NewDesignNvicElement));
         QVERIFY(text.contains("<ToolchainIDE>MDK_V5</ToolchainIDE>"));   // project settings stay
     }
 
@@ -592,7 +601,10 @@ private slots:
         request->state = DMARequest::InUse;
         request->channelValue = "DMA1_Channel1";
         emit w.m_dmaPages.first()->SendDMARequestChangeSignals();
-        QCOMPARE(nvic->DMAChannelKeys(), QStringList{"DMA1_Channel1"});
+        for (const NvicInterruptInfo *info : nvic->InterruptList()) {
+            if (info->handlerName.contains("DMA"))
+                QCOMPARE(info->available, info->owners.contains("DMA1_Channel1"));
+        }
 
         emit w.m_clockConfig->SendClockHaveErrorSignal(true);
         QVERIFY(!w.m_clockConfigButton->icon().isNull());

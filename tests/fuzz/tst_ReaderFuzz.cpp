@@ -3,13 +3,19 @@
 #include "TestRegistry.h"
 #include "app/FormConfiguration.h"
 #include "chipdb/ChipDatabaseReader.h"
+#include "chipdb/UiLanguage.h"
 #include "chipdb/ValueHelpers.h"
 #include "chipdb/XmlDocumentFile.h"
 #include "design/DesignElementKeeper.h"
+#include "design/PageElementReader.h"
+#include "pages/middleware/Mid_ModeAndConfiguration.h"
+#include "pages/peripheral/ProCheckBox.h"
 #include "design/DesignFileReader.h"
 #include "design/DevicePinInfo.h"
 #include "design/PinAssignmentEngine.h"
 #include "design/RecentDesigns.h"
+#include "pages/system/GPIOSettingWidget.h"
+#include "pages/system/GPIO_Configuration.h"
 #include "pinview/ChipView.h"
 #include "pinview/CustomPinAction.h"
 #include "pinview/PinQGraphicsRectItem.h"
@@ -17,6 +23,7 @@
 #include <QBuffer>
 #include <QElapsedTimer>
 #include <QFile>
+#include <QTableWidget>
 #include <QTest>
 #include <QTranslator>
 #include <QXmlStreamWriter>
@@ -184,6 +191,9 @@ private slots:
     void initTestCase()
     {
         m_program.reset(new TempProgramDir(TempProgramDir::WithShippedDatabase));
+        // The table's English captions find the settings by their English comments.
+        const int language = UiLanguageFlag;
+        SetUiLanguageFlag(0);
         RecordingMessageService messages;
         QTranslator translator;
         FormConfiguration w;
@@ -204,11 +214,26 @@ private slots:
                     if (parameter.Name == "Instance")
                         parameter.CurrentValue = "DMA1_Channel4";
             }
+        // A middleware element for the middleware pages' readers.
+        for (Mid_ModeAndConfiguration *page : w.m_midPages)
+            if (page->GetName() == "FREERTOS")
+                page->ModeCheckBoxes().first()->setChecked(true);
+        // A GPIO setting of PB7 for the GPIO element, set in the GPIO page's table.
+        GPIOSettingWidget *gpio = w.m_gpioPage->GpioTable();
+        for (int line = 0; line < gpio->Table()->rowCount(); ++line)
+            if (gpio->Table()->item(line, GPIOSettingWidget::PinNameColumn)->text() == "PB7") {
+                gpio->TableLineClickedSlot(line, GPIOSettingWidget::OutputLevelColumn);
+                gpio->Table()->item(line, GPIOSettingWidget::OutputLevelColumn)->setText("High");
+                break;
+            }
         m_goodDesign = m_program->file("good.VFBP");
         QVERIFY(w.WriteDesignFile(m_goodDesign));
         m_design = ReadBytes(m_goodDesign);
         QVERIFY(m_design.contains("<PinSub") && m_design.contains("LED") && m_design.contains("ProjectInfomation"));
         QVERIFY(m_design.contains("<USART1_TX>"));
+        QVERIFY(m_design.contains("<FREERTOS>"));
+        SetUiLanguageFlag(language);
+        QVERIFY(m_design.contains("GPIO_OUTPUTLEVEL_HIGH"));
     }
     void cleanupTestCase() { m_program.reset(); }
 
@@ -233,7 +258,7 @@ private slots:
                 DesignFileReader::RestorePinsFromDesign(path, &model.pinsList);
                 PinAssignmentEngine(&model).GatherSplitGroups();
                 DesignFileReader::EntriesThatDoNotFit(path, model.pinsList, {"USART1", "NVIC", "GPIO"});
-                for (const QString &name : {"USART1", "NVIC", "ClockConfiguration", "GPIO"}) {
+                for (const QString &name : {"USART1", "NVIC", "ClockConfiguration", "GPIO", "FREERTOS"}) {
                     DesignElementKeeper kept;
                     kept.Load(path, name);
                     kept.Entries();
@@ -241,6 +266,7 @@ private slots:
                     buffer.open(QIODevice::WriteOnly);
                     QXmlStreamWriter writer(&buffer);
                     kept.Save(&writer);
+                    PageElementReader::ReadTableRows(path, name, QStringLiteral("Tasks"));
                 }
                 ReadDesignFileValue(path, "ProjectInfomation", "ProjectName");
             });

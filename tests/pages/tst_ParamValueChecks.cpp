@@ -40,7 +40,12 @@ private slots:
         QTest::newRow("integer 1-16 takes 0x10") << Param("integer", "0x10", "1", "16") << true;
         QTest::newRow("integer 1-16 refuses 17") << Param("integer", "17", "1", "16") << false;
         QTest::newRow("unreadable Max sets no bound") << Param("integer", "99", "1", "many") << true;
-        QTest::newRow("no limits, not a number") << Param("string edit", "abc") << false;
+        QTest::newRow("no limits, not a number") << Param("string", "abc") << false;
+        // Texts that are no numbers are held to their own form.
+        QTest::newRow("free text") << Param("string edit", "abc") << true;
+        QTest::newRow("free text with a quote") << Param("string edit", "a\"bc") << false;
+        QTest::newRow("mac address") << Param("mac address", "00:0a:44:45:56:01") << true;
+        QTest::newRow("mac address of five parts") << Param("mac address", "00:0a:44:45:56") << false;
         QTest::newRow("no limits, a double") << Param("integer", "2.5") << true;
         QTest::newRow("signed below Min") << Param("signedinteger", "-6", "-5", "5") << false;
 

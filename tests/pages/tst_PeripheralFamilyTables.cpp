@@ -9,12 +9,42 @@ using namespace PeripheralFamilyTables;
 Q_DECLARE_METATYPE(PeripheralFamilyTables::TabSet)
 Q_DECLARE_METATYPE(PeripheralFamilyTables::Diagram)
 Q_DECLARE_METATYPE(PeripheralFamilyTables::ModeSetRule)
+Q_DECLARE_METATYPE(PeripheralFamilyTables::NvicKind)
 
 // The per-series rules of the peripheral pages, one table reader each.
 class TestPeripheralFamilyTables : public QObject
 {
     Q_OBJECT
 private slots:
+    void nvicKinds_data()
+    {
+        QTest::addColumn<QString>("series");
+        QTest::addColumn<QString>("instance");
+        QTest::addColumn<QString>("ipName");
+        QTest::addColumn<NvicKind>("kind");
+        QTest::newRow("USART by IP name") << "VN48C536E" << "USART1" << "USART" << NvicKind::DmaLinked;
+        QTest::newRow("timer by instance") << "VN48C536E" << "TMR2" << "TMR2_5" << NvicKind::DmaLinked;
+        QTest::newRow("C650 TMR9: own rows") << "VN48C650" << "TMR9" << "TMR9_12" << NvicKind::OwnRows;
+        QTest::newRow("C680 TMR9: DMA channels too") << "VN48C680" << "TMR9" << "TMR9_12" << NvicKind::DmaLinked;
+        QTest::newRow("C610 TMR1 by IP name") << "VN48C610" << "TMR1_X" << "TMR1" << NvicKind::DmaLinked;
+        QTest::newRow("C610 TMR16 by instance") << "VN48C610" << "TMR16" << "TMR16_17" << NvicKind::DmaLinked;
+        QTest::newRow("EXINT") << "VN48C512" << "EXINT" << "EXINT" << NvicKind::Exint;
+        QTest::newRow("CRM") << "VN48D240" << "CRM" << "CRM" << NvicKind::Crm;
+        QTest::newRow("PWC") << "VN48E033" << "PWC" << "PWC" << NvicKind::Pwc;
+        QTest::newRow("NAND bank by instance") << "VN48C539" << "XMC_NANDFlash" << "XMC" << NvicKind::OwnRows;
+        QTest::newRow("CRC has none") << "VN48C536E" << "CRC" << "CRC" << NvicKind::None;
+        QTest::newRow("series outside the tables") << "VN48X999" << "USART1" << "USART" << NvicKind::None;
+        QTest::newRow("names are case-sensitive") << "VN48C536E" << "usart1" << "usart" << NvicKind::None;
+    }
+    void nvicKinds()
+    {
+        QFETCH(QString, series);
+        QFETCH(QString, instance);
+        QFETCH(QString, ipName);
+        QFETCH(NvicKind, kind);
+        QCOMPARE(NvicKindOf(series, instance, ipName), kind);
+    }
+
     void tabSets_data()
     {
         QTest::addColumn<QString>("series");

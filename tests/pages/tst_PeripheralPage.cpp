@@ -175,7 +175,9 @@ private slots:
         QCOMPARE(s.state("PA9", "USART1_TX"), 2);
         QCOMPARE(s.state("PA10", "USART1_RX"), 2);
         QCOMPARE(usart->GetIPStatus(), IP_CONFIGURED);
-        QCOMPARE(traffic.statuses, QList<int>{IP_CONFIGURED});
+        // The mode change and the parameter panel's checks report the same state.
+        QVERIFY(!traffic.statuses.isEmpty());
+        QCOMPARE(traffic.statuses.count(IP_CONFIGURED), traffic.statuses.size());
         QCOMPARE(Tabs(usart), (QStringList{"Parameters Settings", "GPIO Settings", "NVIC Settings", "DMA Settings"}));
         QVERIFY(s.dmaPageSemaphores().contains("USART1_DMA_ENABLE"));
         QVERIFY(usart->DMAPanels().first()->ReceivedSemaphores().contains("USART1_DMA_ENABLE"));
@@ -279,10 +281,11 @@ private slots:
         Choose(usart->ModeComboBox("Hardware Flow Control (RS232)"), "CTS/RTS");
         const QString file = s.dir.file("usart.VFBP");
         QVERIFY(s.w.WriteDesignFile(file));
+        // The modes, then the values the modes set apart from the defaults.
         QVERIFY(ReadText(file).contains("    <USART1>\n        <Mode>\n"
                                         "            <ModeSub name=\"Mode\" value=\"Synchronous\"/>\n"
                                         "            <ModeSub name=\"Hardware Flow Control (RS232)\" value=\"CTS/RTS\"/>\n"
-                                        "        </Mode>\n    </USART1>\n"));
+                                        "        </Mode>\n        <Parameters>\n"));
 
         // Restored on a new design's page: one pin request for both selectors, no mode change run.
         s.w.StartNewDesign(&s.translator, "VN48C536E", "VN48C536ECBT7", "LQFP48");
@@ -295,7 +298,10 @@ private slots:
         QCOMPARE(traffic.sent.first().second,
                  (QStringList{"USART1_TX", "USART1_RX", "USART1_CK", "USART1_CTS", "USART1_RTS"}));
         QVERIFY(traffic.cleared.isEmpty());
-        QCOMPARE(traffic.statuses, QList<int>{IP_CONFIGURED});
+        QVERIFY(!traffic.statuses.isEmpty());
+        QCOMPARE(traffic.statuses.count(IP_CONFIGURED), traffic.statuses.size());
+        QVERIFY(fresh->ParamPanel()->RejectedSavedValues().isEmpty());   // the modes' own values fit
+        QCOMPARE(fresh->ParamPanel()->GetParamValueByName("VirtualMode"), QString("VM_SYNC"));
         QCOMPARE(fresh->ModeComboBox("Mode")->currentText(), QString("Synchronous"));
         QCOMPARE(fresh->ModeComboBox("Mode")->StoredText, QString("Synchronous"));
         QCOMPARE(fresh->ModeComboBox("Hardware Flow Control (RS232)")->currentText(), QString("CTS/RTS"));
@@ -348,11 +354,14 @@ private slots:
         QCOMPARE(usart->ModeComboBox("Mode")->currentIndex(), 0);
         QCOMPARE(usart->ModeComboBox("Hardware Flow Control (RS232)")->currentText(), QString("CTS Only"));
         QCOMPARE(s.state("PA11", "USART1_CTS"), 2);
-        QCOMPARE(usart->GetParamList().size(), 1);   // neither the unknown name nor the unfit value
-        QCOMPARE(usart->GetParamList().first().Name, QString("BaudRate"));
-        QCOMPARE(usart->GetParamList().first().CurrentValue, QString("9600"));
+        // The unknown name is passed over, the unfit value gives the default back.
+        QCOMPARE(usart->ParamPanel()->GetParamValueByName("BaudRate"), QString("9600"));
+        QCOMPARE(usart->ParamPanel()->GetParamValueByName("Databitnum"), QString("USART_DATA_8BITS"));
+        QCOMPARE(usart->ParamPanel()->RejectedSavedValues(), QStringList{"Databitnum"});
         QCOMPARE(s.page("SYSTEM")->ModeComboBox("Time_Base")->currentText(), QString("TMR2"));
-        QVERIFY(s.messages.messages.isEmpty());
+        // One message after opening names the value set back; the file keeps it until saved.
+        QCOMPARE(s.messages.messages.size(), 1);
+        QVERIFY(s.messages.messages.first().text.contains("\n  USART1 Databitnum\n"));
 
         // Written back: what was understood, nothing of the rest.
         const QString again = s.dir.file("again.VFBP");

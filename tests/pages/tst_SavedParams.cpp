@@ -26,22 +26,27 @@ private slots:
         QFETCH(int, kind);
         ParamSettingWidget panel("VN48C536E", "TMR1",
                                  ChipDatabaseReader::LoadIPFile(FORGE_TEST_DATA_DIR "/params/saved.xml"));
+        panel.SetModeSelections({{"Common", "Common"}});
         panel.ApplySavedParams({{name, value}});
-        const QList<RefParameter> params = panel.GetParamList();
-        QCOMPARE(params.size(), 1);
-        QCOMPARE(params.first().CurrentValue, value);
-        QCOMPARE(params.first().CurrentValueType, kind);
+        const RefParameter param = panel.GetRefParameterByName(name);
+        QCOMPARE(param.CurrentValue, value);
+        QCOMPARE(param.CurrentValueType, kind);
+        QVERIFY(panel.RejectedSavedValues().isEmpty());
     }
 
     void valuesThatDoNotFitAreLeftOut()
     {
         ParamSettingWidget panel("VN48C536E", "TMR1",
                                  ChipDatabaseReader::LoadIPFile(FORGE_TEST_DATA_DIR "/params/saved.xml"));
+        panel.SetModeSelections({{"Common", "Common"}});
         panel.ApplySavedParams({{"Period", "70000"}, {"Direction", "SIDEWAYS"}, {"Unknown", "1"},
                                 {"Period", "100"}, {"Period", "200"}});
-        const QList<RefParameter> params = panel.GetParamList();
-        QCOMPARE(params.size(), 1);
-        QCOMPARE(params.first().CurrentValue, QString("200"));
+        // A later value of a name replaces the earlier one; a value that does not fit its
+        // parameter gives the default back and is named; an unknown name is passed over.
+        QCOMPARE(panel.GetParamValueByName("Period"), QString("200"));
+        QCOMPARE(panel.GetParamValueByName("Direction"), QString("UP"));
+        QCOMPARE(panel.RejectedSavedValues(), QStringList{"Direction"});
+        QCOMPARE(panel.GetParamList().size(), 2);
     }
 };
 

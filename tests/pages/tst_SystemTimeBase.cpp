@@ -36,7 +36,8 @@ private slots:
         QTest::newRow("polling") << "Polling" << "TMR2" << QStringList();
         QTest::newRow("lower-case timer") << "Interrupt" << "tmr3" << QStringList();
         QTest::newRow("SysTick") << "Interrupt" << "SysTick" << QStringList();
-        QTest::newRow("defaults: SysTick, polling") << "" << "" << QStringList();
+        QTest::newRow("defaults: polling") << "" << "" << QStringList();
+        QTest::newRow("interrupt on the chosen timer") << "Interrupt" << "" << QStringList{"TimeBase_TMR2_SYSTEM_FORNVIC"};
     }
     void currentSemaphore()
     {
@@ -44,6 +45,11 @@ private slots:
         QFETCH(QString, timeBase);
         QFETCH(QStringList, current);
         ParamSettingWidget panel("VN48C536E", "SYSTEM", TimeBaseDescription());
+        // The page grants the chosen item's semaphore, then hands over its choice.
+        const QString mode = timeBase.isEmpty() || timeBase == "TMR2" ? "TMR2" : "SysTick";
+        panel.EnableSemaphore(QStringList{"SYSTEM_TIMEBASE_" + mode});
+        panel.SetModeSelections({{"Time_Base", mode}});
+        QCOMPARE(panel.GetParamValueByName("Time_Base"), mode);
         QList<SavedParamValue> values;
         if (!delayMode.isEmpty())
             values.append({"Delay_Mode", delayMode});

@@ -112,6 +112,34 @@ private slots:
         QVERIFY2(output.contains("VN48C570VET7.xml: PID"), qPrintable(output));
     }
 
+    // The NVIC description holds what the interrupt table reads: owners it can match, one range
+    // per group, and rule rows named alike in both languages.
+    void checkHoldsTheInterruptDescription_data()
+    {
+        QTest::addColumn<QString>("from");
+        QTest::addColumn<QString>("to");
+        QTest::addColumn<QString>("report");
+        QTest::newRow("owner of no kind") << "Condition=\"USART1\"" << "Condition=\"USART99\""
+                                          << "owner USART99 is no instance";
+        QTest::newRow("value that does not parse") << "USART1_IRQn,N,Y:N,Y:0,Y:0,USART1_IRQHandler"
+                                                   << "USART1_IRQn,N" << "IRQn value USART1_IRQn,N does not parse";
+        QTest::newRow("group without its range") << "<Condition Expression=\"NVIC_PRIORITY_GROUP_2\" />"
+                                                 << "<Condition Expression=\"NVIC_PRIORITY_GROUP_9\" />"
+                                                 << "priority group NVIC_PRIORITY_GROUP_2 selects 0";
+        QTest::newRow("rule row translated") << "CommentCH=\"SysTick_IRQ\"" << "CommentCH=\"Tick\""
+                                             << "interrupt SysTick_IRQ is named Tick in Chinese";
+        QTest::newRow("DMA channel and time base owners pass") << "Condition=\"USART1\""
+                                                               << "Condition=\"USART1;DMA1_Channel4;DMAMUX;PVM;EXINT3;TimeBase_TMR2_SYSTEM_FORNVIC\""
+                                                               << QString();
+    }
+    void checkHoldsTheInterruptDescription()
+    {
+        QFETCH(QString, from);
+        QFETCH(QString, to);
+        QFETCH(QString, report);
+        CheckEditedCopy("device/VN48C536E/Peripherals/NVIC-V1.xml", from, to, report);
+    }
+
     // A description that drifts from the names and values the code emitters use is reported:
     // a renamed parameter, a pasted value no firmware header declares, a mode value that the
     // abstract mode would shadow.
@@ -142,6 +170,12 @@ private slots:
         QTest::newRow("default beyond its limit")
             << "device/VN48C536E/Peripherals/USART-V1.xml" << "DefaultValue=\"115200\"" << "DefaultValue=\"7000000\""
             << "BaudRate: default outside 1200..6000000";
+        QTest::newRow("shown frequency beyond its limit")
+            << "device/VN48C536E/Peripherals/USART-V1.xml" << "Type=\"integer\" DefaultValue=\"115200\""
+            << "Type=\"string\" DefaultValue=\"7000000\"" << "BaudRate: default outside 1200..6000000";
+        QTest::newRow("shown double that does not read")
+            << "device/VN48C536E/Peripherals/USART-V1.xml" << "Type=\"integer\" DefaultValue=\"115200\""
+            << "Type=\"double\" DefaultValue=\"1,5\"" << "BaudRate: default 1,5 does not read as double";
         QTest::newRow("tamper mode no longer names its signal")
             << "device/VN48C539/Peripherals/RTC-V1.xml" << "<PossibleValue>RTC_TAMPER</PossibleValue>"
             << "<PossibleValue>ENABLE</PossibleValue>" << "looks for Tamper=RTC_TAMPER, which the page never holds";
@@ -151,6 +185,37 @@ private slots:
             << "brings BusWide, which the abstract mode already brings";
     }
     void checkHoldsDescriptionsToTheEmitters()
+    {
+        QFETCH(QString, file);
+        QFETCH(QString, from);
+        QFETCH(QString, to);
+        QFETCH(QString, report);
+        CheckEditedCopy(file, from, to, report);
+    }
+
+    // What the GPIO table matches on: I/O modes that are GPIO modes, the five settings under their
+    // captions in both languages, defaults among the values.
+    void checkHoldsTheGpioNames_data()
+    {
+        QTest::addColumn<QString>("file");
+        QTest::addColumn<QString>("from");
+        QTest::addColumn<QString>("to");
+        QTest::addColumn<QString>("report");
+        const QString gpio = "device/VN48C536E/Peripherals/GPIO-V1.xml";
+        QTest::newRow("device function with an unknown I/O mode")
+            << "device/VN48C536E/VN48C536ECBT7.xml" << "<Function Func=\"GPIO_Output\" IOMode=\"GPIO_Output\" />"
+            << "<Function Func=\"GPIO_Output\" IOMode=\"Output\" />" << "has I/O mode Output, no GPIO mode";
+        QTest::newRow("Chinese caption that is not the table's")
+            << gpio << "CommentCH=\"上下拉\"" << "CommentCH=\"上拉下拉\""
+            << "GPIO_PullType_Set: comments Pull type/上拉下拉, not Pull type/上下拉";
+        QTest::newRow("default that is no value")
+            << gpio << "DefaultValue=\"GPIO_PULL_NONE\"" << "DefaultValue=\"GPIO_PULL_WEAK\""
+            << "GPIO_PullType_Set: default GPIO_PULL_WEAK is not a possible value";
+        QTest::newRow("a GPIO mode missing")
+            << gpio << "<RefMode Name=\"MuxAnalog\"" << "<RefMode Name=\"MuxAnalogue\""
+            << "no GPIO mode MuxAnalog";
+    }
+    void checkHoldsTheGpioNames()
     {
         QFETCH(QString, file);
         QFETCH(QString, from);

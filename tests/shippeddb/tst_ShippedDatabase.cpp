@@ -267,15 +267,21 @@ private slots:
         }
         for (const char *system : {"GPIO", "NVIC", "DMA", "CRM", "SYSTEM", "DEBUG"})
             QVERIFY2(instances.contains(system), system);
-        // The middlewares each read their description; only VN48C536E offers them so far.
+        // The middlewares each read their description; each series offers those its middleware
+        // pages evaluate (the two-core OTG family a host too, lwIP where the family has an EMAC).
         QStringList middlewares;
         for (const IPListItem &ip : ChipDatabaseReader::ReadIPList(path, "MiddlewaresList")) {
             middlewares << ip.InstanceName;
             QVERIFY2(!ChipDatabaseReader::LoadIPFile(DescriptionPath(series, ip)).isEmpty(),
                      qPrintable(DescriptionPath(series, ip)));
         }
-        const QStringList middlewaresOffered = series == QLatin1String("VN48C536E")
-                                        ? QStringList{"FREERTOS", "USB_DEVICE", "LWIP"} : QStringList();
+        static const QHash<QString, QStringList> offeredBySeries = {
+            {"VN48C536E", {"FREERTOS", "USB_DEVICE", "LWIP"}}, {"VN48C539", {"FREERTOS", "USB_DEVICE", "LWIP"}},
+            {"VN48V536E", {"FREERTOS", "USB_DEVICE", "LWIP"}}, {"VN48C570", {"FREERTOS", "USB_DEVICE"}},
+            {"VN48C512", {"FREERTOS", "USB_DEVICE", "USB_HOST"}}, {"VN48C516", {"FREERTOS", "USB_DEVICE", "USB_HOST"}},
+            {"VN48C697", {"FREERTOS", "USB_DEVICE", "USB_HOST"}}};
+        QVERIFY2(offeredBySeries.contains(series), qPrintable(series));
+        const QStringList middlewaresOffered = offeredBySeries.value(series);
         QCOMPARE(middlewares, middlewaresOffered);
 
         // Every group signal lands on a pin that offers it, and every group belongs to an instance.

@@ -70,11 +70,17 @@ def device(name, pins, flash_kb, sram_kb, max_sram_kb=None, lacks=""):
 
 
 # Middlewares of a series, on every device: instance, description name, version, about EN, CH.
-MIDDLEWARES = (
-    ("FREERTOS", "FREERTOS", "V1", "Real-time operating system", "实时操作系统"),
-    ("USB_DEVICE", "USB_DEVICE", "V1", "USB device library", "USB设备库"),
-    ("LWIP", "LWIP", "V1", "Lightweight TCP/IP stack", "轻量级TCP/IP协议栈"),
-)
+_FREERTOS = ("FREERTOS", "FREERTOS", "V1", "Real-time operating system", "实时操作系统")
+_USB_DEVICE = ("USB_DEVICE", "USB_DEVICE", "V1", "USB device library", "USB设备库")
+_USB_DEVICE_OTG = ("USB_DEVICE", "USB_DEVICE", "V2", "USB device library", "USB设备库")
+_USB_HOST_OTG = ("USB_HOST", "USB_HOST", "V1", "USB host library", "USB主机库")
+_LWIP = ("LWIP", "LWIP", "V1", "Lightweight TCP/IP stack", "轻量级TCP/IP协议栈")
+
+# What each series offers, as the middleware pages evaluate it: the device-only chips a USB device,
+# the two-core OTG family device and host, lwIP where the series has an EMAC.
+MIDDLEWARES = (_FREERTOS, _USB_DEVICE, _LWIP)
+MIDDLEWARES_NO_EMAC = (_FREERTOS, _USB_DEVICE)
+MIDDLEWARES_OTG = (_FREERTOS, _USB_DEVICE_OTG, _USB_HOST_OTG)
 
 XMC_BANKS = "XMC_NORFlash-PSRAM-LCD_1 XMC_NANDFlash XMC_NORFlash-PSRAM-LCD_4"
 
@@ -112,7 +118,8 @@ SERIES = [
            [device("VN48C539RCT7", 64, 256, 96, lacks=XMC_BANKS + " UART8"),
             device("VN48C539VGT7", 100, 1024, 96, 224)],
            REMAP_FAMILY,
-           help_text("VN48C539 series",
+           middlewares=MIDDLEWARES,
+           help_text=help_text("VN48C539 series",
                      "Arm Cortex-M4 microcontrollers at up to 240 MHz with a 10/100 Mbit/s Ethernet MAC (MII and "
                      "RMII). The other peripherals are those of the VN48C536E series.",
                      ["Up to 1024 KB flash and 224 KB SRAM", "Ethernet MAC with MII and RMII and a PPS output",
@@ -135,7 +142,8 @@ SERIES = [
            [(i, "TMR10_11", v, g) if i in ("TMR10", "TMR11") else (i, d, v, g)
             for i, d, v, g in without(REMAP_FAMILY, "ADC3 DAC TMR6 TMR7 TMR12 TMR13 TMR14 USART6 UART7 UART8 SPI3 "
                                                     "SPI4 I2S3 I2S4 I2C3 SDIO2 EMAC " + XMC_BANKS)],
-           help_text("VN48C570 series",
+           middlewares=MIDDLEWARES_NO_EMAC,
+           help_text=help_text("VN48C570 series",
                      "Arm Cortex-M4 microcontrollers at up to 200 MHz with a compact set of peripherals; ports A "
                      "to D and F. Peripheral signals move to other pins as whole groups.",
                      ["Up to 512 KB flash and 96 KB SRAM", "Two 12-bit ADCs sharing 16 external inputs",
@@ -154,7 +162,8 @@ SERIES = [
            [device("VN48C512CCT7", 48, 256, 128, lacks="UART8 SPI2 I2S2"),
             device("VN48C512VET7", 100, 512, 128, lacks="UART8")],
            without(MUX_FAMILY, "USB_OTGHS1"),
-           help_text("VN48C512 series",
+           middlewares=MIDDLEWARES_OTG,
+           help_text=help_text("VN48C512 series",
                      "Arm Cortex-M4 microcontrollers at up to 216 MHz. Every pin chooses its alternate function by "
                      "a multiplexer number, so each signal moves on its own.",
                      ["Up to 512 KB flash and 128 KB SRAM", "Quad-SPI memory interface, USB OTG full speed",
@@ -172,7 +181,8 @@ SERIES = [
            [device("VN48C516RCT7", 64, 256, 128, lacks="UART8"),
             device("VN48C516VGT7", 100, 1024, 256)],
            without(MUX_FAMILY, "USB_OTGHS1"),
-           help_text("VN48C516 series",
+           middlewares=MIDDLEWARES_OTG,
+           help_text=help_text("VN48C516 series",
                      "Arm Cortex-M4 microcontrollers at up to 216 MHz with up to 1024 KB flash; the peripherals of "
                      "the VN48C512 series and an eighth serial port on 100 pins.",
                      ["Up to 1024 KB flash and 256 KB SRAM", "Quad-SPI memory interface, USB OTG full speed",
@@ -190,7 +200,8 @@ SERIES = [
            [device("VN48C697RGT7", 64, 1024, 256, lacks="UART8"),
             device("VN48C697VGT7", 100, 1024, 512)],
            MUX_FAMILY,
-           help_text("VN48C697 series",
+           middlewares=MIDDLEWARES_OTG,
+           help_text=help_text("VN48C697 series",
                      "Arm Cortex-M4 microcontrollers at up to 216 MHz with a second USB OTG controller for high "
                      "speed and up to 512 KB SRAM.",
                      ["1024 KB flash and up to 512 KB SRAM", "USB OTG full speed and USB OTG high speed",
@@ -207,7 +218,8 @@ SERIES = [
            [device("VN48V536ERCT7", 64, 256, 64, lacks=XMC_BANKS + " UART8 SDIO1"),
             device("VN48V536EVET7", 100, 512, 96)],
            REMAP_FAMILY,
-           help_text("VN48V536E series",
+           middlewares=MIDDLEWARES,
+           help_text=help_text("VN48V536E series",
                      "Arm Cortex-M4 microcontrollers at up to 200 MHz with the peripherals of the VN48C539 series, "
                      "Ethernet MAC included, at a lower clock limit.",
                      ["Up to 512 KB flash and 96 KB SRAM", "Ethernet MAC with MII and RMII",

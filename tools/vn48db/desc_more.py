@@ -381,7 +381,7 @@ def emac(series=None):
         param("Auto_Negotiation", "Auto Negotiation", "自动协商", B, BC, "list", "EMAC_AUTO_NEGOTIATION_ON",
               [("EMAC_AUTO_NEGOTIATION_OFF", "Disable", "禁用"), ("EMAC_AUTO_NEGOTIATION_ON", "Enable", "使能")]),
         bool_param("Hardware_Checksum", "IPv4 Checksum Offload", "IPv4校验和硬件计算", B, BC),
-        param("MAC_address", "MAC Address", "MAC地址", B, BC, "string", "00:00:44:45:56:01"),
+        param("MAC_address", "MAC Address", "MAC地址", B, BC, "mac address", "00:00:44:45:56:01"),
         param("EXINT19_WakeUp", "Wake-Up Line (EXINT19)", "唤醒线（EXINT19）", B, BC, "list", "DISABLE",
               [("DISABLE", "Disable", "禁用"), ("EXINT_LINE_INTERRUPUT", "Interrupt", "中断"),
                ("EXINT_LINE_EVENT", "Event", "事件")]),
@@ -392,7 +392,7 @@ def emac(series=None):
     for phy, values in EMAC_PHYS.items():
         on = "PHY=" + phy
         if phy == "Other":
-            params.append(param("Other_PHY_name", "PHY Name", "PHY名称", G, GC, "string", "OTHER_PHY", condition=on))
+            params.append(param("Other_PHY_name", "PHY Name", "PHY名称", G, GC, "string edit", "OTHER_PHY", condition=on))
             common.append("Other_PHY_name")
         for (suffix, en, ch), value in zip(EMAC_PHY_ROWS, values):
             params.append(param(phy + suffix, en, ch, G, GC, "hexadecimal", value, vmin="0", vmax="FFFF", condition=on))

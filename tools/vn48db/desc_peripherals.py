@@ -857,9 +857,19 @@ def crm(series=None):
     return description(modes, sig, rmodes, [])
 
 
+# Series whose delay functions run on a narrower set of timers than every timer they have: the
+# general-purpose and advanced timers with a counter of their own that the time-base code drives.
+TIME_BASE_TIMERS = {
+    "VN48C536E": ["TMR1", "TMR2", "TMR3", "TMR4", "TMR8"],
+}
+
+
 def system(series):
     """Time base and printf port: the timers and serial ports that every device of the series has."""
-    time_bases = ["SysTick"] + series.common_instances(lambda i: i.startswith("TMR"))
+    timers = series.common_instances(lambda i: i.startswith("TMR"))
+    if series.name in TIME_BASE_TIMERS:
+        timers = [t for t in TIME_BASE_TIMERS[series.name] if t in timers]
+    time_bases = ["SysTick"] + timers
     printf = series.common_instances(lambda i: i.startswith(("USART", "UART")))
     items = [submode(src, src, src, [], ["SYSTEM_TIMEBASE_" + src]) for src in time_bases]
     modes = [mode("Time_Base", "Timebase Source", "时基源", items)]

@@ -74,6 +74,7 @@ def gpio(series):
 
 # ---- NVIC ---------------------------------------------------------------------------
 
+# The generators keep these handlers whatever their enabled state.
 SYSTEM_EXCEPTIONS = [  # display name, IRQ name, handler, flags, description EN, CH
     ("Reset_IRQ", "Reset_IRQn", "Reset_Handler", "Y,N:Y,N:0,N:0", "Reset", "复位"),
     ("NonMaskableInt_IRQ", "NonMaskableInt_IRQn", "NMI_Handler", "Y,N:Y,N:0,N:0",
@@ -148,7 +149,7 @@ def i2c_irqs(instance):
 # owner instance.
 REMAP_FAMILY_IRQS = (
     [irq("WWDT", ["WWDT"], "Window watchdog interrupt", "窗口看门狗中断"),
-     irq("PVM", ["PWC"], "Power voltage monitor interrupt", "电压监测中断"),
+     irq("PVM", ["PVM"], "Power voltage monitor interrupt", "电压监测中断"),
      irq("TAMPER", ["RTC"], "Tamper interrupt", "侵入检测中断"),
      irq("RTC", ["RTC"], "RTC global interrupt", "RTC全局中断"),
      irq("CRM", ["CRM"], "Clock and reset manager interrupt", "时钟和复位管理中断")]
@@ -191,7 +192,7 @@ REMAP_FAMILY_IRQS = (
 # Peripheral interrupts of the series that choose pin functions by number.
 MUX_FAMILY_IRQS = (
     [irq("WWDT", ["WWDT"], "Window watchdog interrupt", "窗口看门狗中断"),
-     irq("PVM", ["PWC"], "Power voltage monitor interrupt", "电压监测中断"),
+     irq("PVM", ["PVM"], "Power voltage monitor interrupt", "电压监测中断"),
      irq("ERTC_TAMP_STAMP", ["ERTC"], "ERTC tamper and time stamp interrupt", "ERTC侵入和时间戳中断"),
      irq("ERTC_WKUP", ["ERTC"], "ERTC wake-up timer interrupt", "ERTC唤醒定时器中断"),
      irq("CRM", ["CRM"], "Clock and reset manager interrupt", "时钟和复位管理中断")]
@@ -249,7 +250,7 @@ def nvic(series):
                             vmin="0", vmax=str((1 << (4 - g)) - 1), condition=token))
     values = []
     for name, irq, handler, flags, en, ch in SYSTEM_EXCEPTIONS:
-        values.append(el("PossibleValue", {"Value": "%s,%s,%s" % (irq, flags, handler), "Comment": name,
+        values.append(el("PossibleValue", {"Value": "%s,%s,%s,Y" % (irq, flags, handler), "Comment": name,
                                            "CommentCH": name, "Diagnostic": en, "DiagnosticCH": ch}))
     for stem, owners, en, ch in series.peripheral_irqs() + dma_irqs(series):
         values.append(el("PossibleValue", {

@@ -155,7 +155,10 @@ class Series:
                 elif o.startswith("EXINT"):
                     if self.has("EXINT"):
                         kept.append(o)
-                elif self.has(o):
+                elif o == "PVM":   # the PWC page's name for its interrupt
+                    if self.has("PWC"):
+                        kept.append(o)
+                elif any(self.has(o, d) for d in self.devices):
                     kept.append(o)
             if any(not o.startswith("TimeBase_") for o in kept):
                 rows.append((stem, kept, en, ch))

@@ -104,14 +104,14 @@ void IP_ModeAndConfiguration::SetGPIOList(QList<PinConfigRecord *> records)
 {
     m_gpioRecords = records;
     if (m_gpioSettings)
-        m_gpioSettings->SetGPIORecordList(records);
+        m_gpioSettings->SetDesignPins(records);
 }
 
 void IP_ModeAndConfiguration::SetNVICList(QList<NvicInterruptInfo *> records)
 {
     m_nvicRecords = records;
     if (m_nvicSettings)
-        m_nvicSettings->SetNVICRecordList(records);
+        m_nvicSettings->SetInterruptList(records);
 }
 
 void IP_ModeAndConfiguration::SetDMAEntries(QList<DMAControllerInfo *> entries)
@@ -124,7 +124,7 @@ void IP_ModeAndConfiguration::SetDMAEntries(QList<DMAControllerInfo *> entries)
                                           entry->secondChannelCount);
     }
     if (m_nvicSettings)
-        m_nvicSettings->SetDMAEntries(entries);
+        m_nvicSettings->SetDMAControllerList(entries);
 }
 
 void IP_ModeAndConfiguration::SetDefaultModes()
@@ -165,9 +165,9 @@ void IP_ModeAndConfiguration::Retranslate()
     if (m_paramPanel)
         m_paramPanel->RefreshParams(true);
     if (m_gpioSettings)
-        m_gpioSettings->Retranslate();
+        m_gpioSettings->RetranslateTable();
     if (m_nvicSettings)
-        m_nvicSettings->Retranslate();
+        m_nvicSettings->RetranslateUi();
     for (DMASettingWidget *panel : qAsConst(m_dmaPanels))
         panel->RetranslateUi();
     if (m_opDiagram)
@@ -288,7 +288,7 @@ QStringList IP_ModeAndConfiguration::GetInstanceDMAChannels() const
 
 QStringList IP_ModeAndConfiguration::GetInterruptEventGroups() const
 {
-    return m_paramPanel ? m_paramPanel->GetInterruptEventGroups() : QStringList();
+    return m_paramPanel ? m_paramPanel->GetExintInterruptGroups() : QStringList();
 }
 
 bool IP_ModeAndConfiguration::IsSecondModeSelected() const

@@ -157,7 +157,7 @@ void IP_ModeAndConfiguration::RefreshParameters(bool sendParamList)
 
 bool IP_ModeAndConfiguration::GPIOSettingContainsSignal(QString signalName) const
 {
-    return m_gpioSettings && m_gpioSettings->ContainsSignal(signalName);
+    return m_gpioSettings && m_gpioSettings->HasSignal(signalName);
 }
 
 void IP_ModeAndConfiguration::RefreshGPIOSettings()
@@ -185,7 +185,7 @@ void IP_ModeAndConfiguration::ResetConfigurationClickedSlot()
     if (answer != QMessageBox::Yes)
         return;
     if (m_gpioSettings)
-        m_gpioSettings->ResetConfiguration();
+        m_gpioSettings->ResetToDefaults();
     if (m_paramPanel)
         m_paramPanel->ResetParamsToDefault();
     for (DMASettingWidget *panel : qAsConst(m_dmaPanels))

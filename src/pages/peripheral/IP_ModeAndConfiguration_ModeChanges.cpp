@@ -283,31 +283,46 @@ void IP_ModeAndConfiguration::ReciveAllConfigedSignals(DevicePinInfo *pinModel, 
         m_pendingUpdate = true;
 }
 
-// The page's signals that sit on pins go to its GPIO tab; following them with the mode
-// options, and the clock-output pins of the CRM page, are not part of this version.
-void IP_ModeAndConfiguration::UpdateAllConfigedSignals(DevicePinInfo *pinModel, bool updateControlFlag,
-                                                       QString sendIPName)
+// The pins that the page's modes placed go to its GPIO tab, one line per pin, with the I/O mode
+// the page's current modes give their signal; following them with the mode options, and the
+// clock-output pins of the CRM page, are not part of this version.
+void IP_ModeAndConfiguration::UpdateAllConfigedSignals(DevicePinInfo *pinModel, bool, QString sendIPName)
 {
     if (!m_gpioSettings || !pinModel)
         return;
-    QList<GroupSignal> configured;
+    QList<GPIOPinRow> rows;
     for (const MCUPinsBaseInfo &pin : qAsConst(pinModel->pinsList)) {
+        if (!pin.NotRemapped)
+            continue;
         for (const PinFunctionInfo &function : pin.FunctionList) {
-            if (function.State <= 0)
+            if (function.State < 2)
                 continue;
-            for (const ModeSignal &reference : qAsConst(m_refSignals)) {
-                if (reference.Name != function.Func)
-                    continue;
-                GroupSignal entry;
-                entry.SignalName = function.Func;
-                entry.PinName = pin.PinName;
-                entry.ResolvedPinNum = pin.PinNum;
-                configured.append(entry);
-                break;
-            }
+            bool ours = false;
+            for (const ModeSignal &reference : qAsConst(m_refSignals))
+                ours = ours || (!reference.Virtual && reference.Name == function.Func);
+            if (!ours)
+                continue;
+            GPIOPinRow row;
+            row.pinNumber = pin.PinNum;
+            row.pinName = function.InPin;
+            row.packagePinName = pin.PinName;
+            row.signalName = DevicePinInfo::AssignmentOf(pin).signalNames.join(QLatin1Char(';'));
+            row.userLabel = function.UserLabel;
+            rows.append(row);
         }
     }
-    m_gpioSettings->UpdateAllConfigedSignals(configured, sendIPName, updateControlFlag);
+    QStringList requested;
+    for (const ModeSignal &signal : GetOtherModeSignals(QString()))
+        requested.append(signal.Name);
+    QList<GPIOPinRow> kept;
+    for (GPIOPinRow row : qAsConst(rows)) {
+        const QString own = PickInstanceSignal(row.signalName);
+        if (!requested.contains(own))
+            continue;
+        row.gpioModeName = GetSignalIOMode(own);
+        kept.append(row);
+    }
+    m_gpioSettings->UpdateAllConfigedSignals(kept, sendIPName, true);
 }
 
 void IP_ModeAndConfiguration::UpdateOnPageSelected()
@@ -324,10 +339,3 @@ void IP_ModeAndConfiguration::UpdateOnPageSelected()
 void IP_ModeAndConfiguration::UpdateComboItemAvailability(DevicePinInfo *) {}
 void IP_ModeAndConfiguration::UpdateCheckBoxAvailability(DevicePinInfo *) {}
 void IP_ModeAndConfiguration::UpdateModeAnnotation() {}
-void IP_ModeAndConfiguration::RefreshNVICInterrupts() {}
-
-void IP_ModeAndConfiguration::UpdateDMACondition(bool refreshNVIC)
-{
-    if (refreshNVIC)
-        RefreshNVICInterrupts();
-}

@@ -7,6 +7,7 @@
 #include "ProLabel.h"
 #include "chipdb/ChipDatabaseReader.h"
 #include "chipdb/UiLanguage.h"
+#include "pages/ModeDescription.h"
 #include "pages/ModeRemoval.h"
 #include "services/MessageService.h"
 #include "widgets/WidgetStyles.h"
@@ -22,22 +23,7 @@ void IP_ModeAndConfiguration::LoadModes(const XmlElementNode &description)
 {
     m_modeGroups = ChipDatabaseReader::ParseModes(m_item.InstanceName, description);
     m_refSignals = ChipDatabaseReader::ParseRefSignals(m_item.InstanceName, description);
-    // A mode signal takes a pin only when a reference signal names it.
-    for (ModeInfo &group : m_modeGroups) {
-        for (SubModeInfo &mode : group.SubModes) {
-            for (ModeSignal &signal : mode.SignalList) {
-                signal.Virtual = true;
-                for (const ModeSignal &reference : qAsConst(m_refSignals)) {
-                    if (reference.Name != signal.Name)
-                        continue;
-                    signal.Virtual = reference.Virtual;
-                    if (signal.IOMode.isEmpty())
-                        signal.IOMode = reference.IOMode;
-                    break;
-                }
-            }
-        }
-    }
+    ResolveModeSignals(&m_modeGroups, m_refSignals);
 }
 
 bool IP_ModeAndConfiguration::IsGroupRemoved(const QString &removeCondition, bool withInstance) const
@@ -190,18 +176,8 @@ void IP_ModeAndConfiguration::MarkSharedSignalOptions()
 
 void IP_ModeAndConfiguration::RetranslateModePanel()
 {
-    if (UiLanguageFlag == 0 || UiLanguageFlag == 1) {
-        const bool chinese = UiLanguageFlag == 1;
-        for (ModeInfo &group : m_modeGroups) {
-            group.DisplayUserName = chinese ? group.UserNameCH : group.UserName;
-            group.DisplayDiagnostic = chinese ? group.DiagnosticCH : group.Diagnostic;
-            group.DisplayNote = chinese ? group.NoteCH : group.Note;
-            for (SubModeInfo &mode : group.SubModes) {
-                mode.DisplayUserName = chinese ? mode.UserNameCH : mode.UserName;
-                mode.DisplayDiagnostic = chinese ? mode.DiagnosticCH : mode.Diagnostic;
-            }
-        }
-    }
+    if (UiLanguageFlag == 0 || UiLanguageFlag == 1)
+        RetranslateModeRecords(&m_modeGroups, UiLanguageFlag == 1);
     for (const ModeInfo &group : qAsConst(m_modeGroups)) {
         if (IsGroupRemoved(group.RemoveCondition, true))
             continue;

@@ -1,11 +1,22 @@
 #include "OneParamWidget.h"
 
+#include "ConditionExpression.h"
 #include "ParamValueChecks.h"
 
 #include "chipdb/ValueHelpers.h"
+#include "widgets/CustomComboBox.h"
+#include "widgets/CustomLineEdit.h"
+#include "widgets/WidgetStyles.h"
 
+#include <QComboBox>
 #include <QHBoxLayout>
 #include <QLabel>
+#include <QListView>
+#include <QListWidget>
+#include <QRegularExpression>
+#include <QRegularExpressionValidator>
+#include <QSpacerItem>
+#include <QStandardItemModel>
 
 namespace {
 
@@ -23,6 +34,13 @@ bool ReadInt(const QString &text, qint32 *value)
     return ok;
 }
 
+bool ReadDouble(const QString &text, double *value)
+{
+    bool ok = false;
+    *value = text.toDouble(&ok);
+    return ok;
+}
+
 QString ScaledText(quint32 value, quint32 scale, bool whole)
 {
     if (whole)
@@ -30,21 +48,420 @@ QString ScaledText(quint32 value, quint32 scale, bool whole)
     return QString::number(double(value) / double(scale), 'f', 3);
 }
 
+const char *const TypeChoiceSheet =
+    "QComboBox{border:none;background:transparent;}"
+    "QComboBox QAbstractItemView{border:none;selection-background-color:lightgray;padding-top:4px;"
+    "padding-bottom:4px;}"
+    "QComboBox::drop-down{subcontrol-origin:padding;subcontrol-position:top right;width:20px;"
+    "border-top-right-radius:3px;border-bottom-right-radius:3px;}"
+    "QScrollBar{background:rgb(217, 233, 246);width:12px;}"
+    "QScrollBar::handle{background:rgb(139, 207, 215);border:2px solid transparent;border-radius:5px;}"
+    "QScrollBar::handle:hover{background:rgb(139, 207, 215);}"
+    "QScrollBar::sub-line{background:transparent;}QScrollBar::add-line{background:transparent;}";
+
+const char *const ToolTipSheet = "QToolTip{background-color: rgba(153, 217, 234, 255); color:rgb(60, 60, 60); "
+                                 "font-size:12px; border: none; border-radius:10px; }";
+
 } // namespace
 
-OneParamWidget::OneParamWidget(RefParameter param, QWidget *parent)
-    : QWidget(parent), Param(param)
+OneParamWidget::OneParamWidget(RefParameter param, QListWidgetItem *item, QStringList paramValueList,
+                               QStringList semaphoreList, QWidget *parent)
+    : QWidget(parent), ListItem(item), ParamValueList(paramValueList), SemaphoreList(semaphoreList), Param(param)
 {
-    auto *layout = new QHBoxLayout(this);
-    layout->setContentsMargins(0, 0, 0, 0);
-    m_caption = new QLabel(Param.DisplayComment, this);
-    layout->addWidget(m_caption);
+    setContentsMargins(0, 0, 0, 0);
+    setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);
+    Param_Label = new QLabel(Param.DisplayComment, this);
+    Param_Label->setFont(WidgetStyles::Arial(10, 0));
+    Param_Label->setStyleSheet(QStringLiteral("background:transparent;"));
+    Param_Label->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);
+    setToolTip(DescriptionText(Param));
+    setStyleSheet(QLatin1String(ToolTipSheet));
     UpdateRangeLabel();
+}
+
+OneParamWidget::~OneParamWidget() = default;
+
+QString OneParamWidget::DescriptionText(const RefParameter &param)
+{
+    QString text;
+    if (!param.DisplayNote.trimmed().isEmpty())
+        text = QLatin1String("<b>") + param.DisplayComment + QLatin1String(": </b><br><br><b>")
+               + tr("Parameter Description") + QLatin1String(": </b><br>") + param.DisplayNote.trimmed();
+    if (!param.DisplayDiagnostic.trimmed().isEmpty())
+        text += QLatin1String("<br><b>") + tr("Dependency") + QLatin1String(": </b><br>")
+                + param.DisplayDiagnostic.trimmed();
+    return text;
 }
 
 QString OneParamWidget::CaptionText() const
 {
-    return m_caption->text();
+    return Param_Label->text();
+}
+
+void OneParamWidget::SetCaption()
+{
+    const QString type = TypeName();
+    if (type == QLatin1String("integer") || type == QLatin1String("signedinteger")
+        || type == QLatin1String("hexadecimal")) {
+        UpdateRangeLabel();
+        return;
+    }
+    QString caption = Param.DisplayComment;
+    if (type == QLatin1String("double") && !Param.Min.trimmed().isEmpty() && !Param.Max.trimmed().isEmpty())
+        caption += Param.Min == Param.Max ? QLatin1String(" (") + Param.Min + QLatin1Char(')')
+                                          : QLatin1String(" (") + Param.Min + QLatin1Char('-') + Param.Max
+                                                + QLatin1Char(')');
+    if (type == QLatin1String("string") && Param.Min != Param.Max) {
+        caption += QLatin1String(" (") + FormatStringRange() + QLatin1Char(')');
+        Param_Label->setEnabled(false);
+    }
+    Param_Label->setText(caption);
+}
+
+bool OneParamWidget::BuildEditor()
+{
+    SetCaption();
+    const QString type = TypeName();
+    bool ok = true;
+    QWidget *editor = nullptr;
+    if (type == QLatin1String("list")) {
+        ok = BuildListEditor();
+        editor = Param_ComboBox;
+    } else {
+        Value_LineEdit = new CustomLineEdit(this);
+        editor = Value_LineEdit;
+        bool check = true, connectEdit = true;
+        if (type == QLatin1String("string")) {
+            Value_LineEdit->setText(FormatFrequencyText(Param.CurrentValue));
+            Value_LineEdit->setEnabled(false);
+            connectEdit = false;
+        } else if (type == QLatin1String("string edit")) {
+            Value_LineEdit->setText(Param.CurrentValue);
+            Value_LineEdit->setEnabled(true);
+            check = false;
+        } else if (type == QLatin1String("string text")) {
+            Value_LineEdit->setText(Param.CurrentValue + QLatin1Char(' ') + Param.Unit);
+            Value_LineEdit->setEnabled(false);
+            check = false;
+            connectEdit = false;
+        } else if (type == QLatin1String("integer text")) {
+            Value_LineEdit->setText(AppendUnit(Param.CurrentValue));
+            Value_LineEdit->setEnabled(false);
+            connectEdit = false;
+        } else if (type == QLatin1String("mac address")) {
+            Value_LineEdit->setValidator(new QRegularExpressionValidator(
+                QRegularExpression(QStringLiteral("([A-Fa-f0-9]{2}:){5}[A-Fa-f0-9]{2}")), Value_LineEdit));
+            Value_LineEdit->setInputMask(QStringLiteral("HH:HH:HH:HH:HH:HH; "));
+            Value_LineEdit->setText(Param.CurrentValue);
+            check = false;
+        } else if (type == QLatin1String("ip address")) {
+            Value_LineEdit->setValidator(new QRegularExpressionValidator(
+                QRegularExpression(QStringLiteral("([0-9]{1,3}.){3}[0-9]{1,3}")), Value_LineEdit));
+            Value_LineEdit->setText(Param.CurrentValue);
+            check = false;
+        } else {
+            Value_LineEdit->setText(AppendUnit(Param.CurrentValue));
+        }
+        if (check) {
+            const bool valid = IsCurrentValueValid();
+            Value_LineEdit->SetValidState(valid);
+            ok = valid;
+        }
+        if (connectEdit)
+            connect(Value_LineEdit, &QLineEdit::editingFinished, this, &OneParamWidget::Value_LineEdit_editingFinished);
+        if (type == QLatin1String("hexadecimal")
+            || ((type == QLatin1String("integer") || type == QLatin1String("signedinteger")) && Param.Enable))
+            BuildTypeChoice();
+    }
+    editor->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);
+
+    auto *layout = new QHBoxLayout(this);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->addItem(new QSpacerItem(20, 20, QSizePolicy::Expanding, QSizePolicy::Expanding));
+    layout->addWidget(Param_Label);
+    layout->addWidget(editor);
+    if (ParamType_ComboBox) {
+        layout->addWidget(ParamType_ComboBox);
+    } else {
+        auto *blank = new QLabel(QStringLiteral("    "), this);
+        blank->setStyleSheet(QStringLiteral("background:transparent"));
+        blank->setFixedWidth(50);
+        layout->addWidget(blank);
+    }
+    layout->setStretch(0, 2);
+    layout->setStretch(1, 6);
+    layout->setStretch(2, 8);
+    layout->setStretch(3, 2);
+
+    if (!Param.Enable) {
+        Param_Label->setEnabled(false);
+        if (Value_LineEdit)
+            Value_LineEdit->setEnabled(false);
+        if (Param_ComboBox)
+            Param_ComboBox->setEnabled(false);
+        if (ParamType_ComboBox)
+            ParamType_ComboBox->setEnabled(false);
+    } else if (Param_ComboBox && Param_ComboBox->count() == 0) {
+        Param_Label->setEnabled(false);
+        Param_ComboBox->setEnabled(false);
+    }
+    return ok;
+}
+
+bool OneParamWidget::BuildListEditor()
+{
+    Param_ComboBox = new CustomComboBox(this);
+    DisabledValueTexts.clear();
+    QStringList unavailable;
+    for (const PossibleValue &entry : Param.PossibleValues) {
+        const bool holds = entry.Condition.isEmpty() || EvaluateCondition(entry.Condition, ParamValueList, SemaphoreList);
+        if (holds) {
+            Param_ComboBox->addItem(entry.DisplayComment);
+            if (entry.disabled)
+                DisabledValueTexts.append(entry.DisplayComment);
+            continue;
+        }
+        if (entry.Action == QLatin1String("Remove"))
+            continue;
+        Param_ComboBox->addItem(entry.DisplayComment);
+        if (auto *items = qobject_cast<QStandardItemModel *>(Param_ComboBox->model())) {
+            QStandardItem *item = items->item(Param_ComboBox->count() - 1);
+            item->setEnabled(false);
+            item->setToolTip(entry.DisplayDiagnostic);
+        }
+        unavailable.append(entry.DisplayComment);
+    }
+    bool ok = true;
+    if (Param_ComboBox->count() > 0) {
+        Param_ComboBox->setCurrentIndex(-1);
+        for (int i = 0; i < Param_ComboBox->count(); ++i) {
+            if (!unavailable.contains(Param_ComboBox->itemText(i))) {
+                Param_ComboBox->setCurrentIndex(i);
+                break;
+            }
+        }
+        if (!Param.CurrentValue.isEmpty()) {
+            for (int i = 0; i < Param_ComboBox->count(); ++i) {
+                const QString text = Param_ComboBox->itemText(i);
+                if (!unavailable.contains(text) && ValueOfComment(text) == Param.CurrentValue) {
+                    Param_ComboBox->setCurrentIndex(i);
+                    break;
+                }
+            }
+        }
+        m_comboText = Param_ComboBox->currentText();
+        const QString value = ValueOfComment(m_comboText);
+        if (value != Param.CurrentValue) {
+            Param.CurrentValue = value;
+            EmitChange(false, false);
+        }
+    }
+    if (DisabledValueTexts.contains(m_comboText) && Param_ComboBox->count() > 0) {
+        Param_ComboBox->SetErrorState(true);
+        ok = false;
+    }
+    connect(Param_ComboBox, QOverload<int>::of(&QComboBox::currentIndexChanged), this,
+            &OneParamWidget::Param_ComboBox_IndexChanged);
+    return ok;
+}
+
+void OneParamWidget::BuildTypeChoice()
+{
+    ParamType_ComboBox = new QComboBox(this);
+    ParamType_ComboBox->addItems({QStringLiteral("Dec"), QStringLiteral("Hex")});
+    ParamType_ComboBox->setCurrentIndex(Param.CurrentValue.trimmed().startsWith(QLatin1String("0x")) ? 1 : 0);
+    ParamType_ComboBox->setFont(WidgetStyles::Arial(9, 0));
+    ParamType_ComboBox->setFixedWidth(50);
+    ParamType_ComboBox->setView(new QListView(ParamType_ComboBox));
+    ParamType_ComboBox->setStyleSheet(QLatin1String(TypeChoiceSheet));
+    connect(ParamType_ComboBox, QOverload<int>::of(&QComboBox::currentIndexChanged), this,
+            &OneParamWidget::ParamType_ComboBox_IndexChanged);
+}
+
+void OneParamWidget::EmitChange(bool updateFlag, bool manualModifyFlag)
+{
+    emit SendParamModefySignal(Param.Name, Param.CurrentValue, CURRENTVALUETYPE(Param.CurrentValueType), updateFlag,
+                               manualModifyFlag);
+}
+
+void OneParamWidget::Param_ComboBox_IndexChanged(int)
+{
+    const QString previous = m_comboText;
+    const QString now = Param_ComboBox->currentText();
+    m_comboText = now;
+    for (const PossibleValue &entry : qAsConst(Param.PossibleValues)) {
+        if (entry.DisplayComment == previous) {
+            if (!entry.Semaphore.isEmpty())
+                emit SendCancelSemaphoreSignal(entry.Semaphore);
+            break;
+        }
+    }
+    for (const PossibleValue &entry : qAsConst(Param.PossibleValues)) {
+        if (entry.DisplayComment == now) {
+            if (!entry.Semaphore.isEmpty())
+                emit SendEnableSemaphoreSignal(entry.Semaphore);
+            Param.CurrentValue = entry.Value;
+            EmitChange(true, true);
+            break;
+        }
+    }
+    if (DisabledValueTexts.contains(now))
+        Param_ComboBox->SetErrorState(true);
+}
+
+void OneParamWidget::RestoreText()
+{
+    Value_LineEdit->setText(AppendUnit(Param.CurrentValue));
+}
+
+bool OneParamWidget::StoreIntegerEdit(const QString &entered, bool isSigned)
+{
+    bool ok = false;
+    qint64 v = 0, limit = 0;
+    const auto read = [isSigned](const QString &text, qint64 *value) {
+        bool good = false;
+        *value = isSigned ? qint64(TextToInt(&good, text)) : qint64(TextToUInt(&good, text));
+        return good;
+    };
+    ok = read(entered, &v);
+    if (!ok || entered == Param.CurrentValue) {
+        RestoreText();
+        return false;
+    }
+    if (read(Param.Min, &limit) && limit > v)
+        Value_LineEdit->setText(AppendUnit(Param.Min));
+    if (read(Param.Max, &limit) && v > limit)
+        Value_LineEdit->setText(AppendUnit(Param.Max));
+    if (ParamType_ComboBox) {
+        const bool hex = NormalizeValueText(Value_LineEdit->text()).trimmed().startsWith(QLatin1String("0x"));
+        const bool blocked = ParamType_ComboBox->blockSignals(true);
+        ParamType_ComboBox->setCurrentIndex(hex ? 1 : 0);
+        ParamType_ComboBox->blockSignals(blocked);
+        Param.CurrentValueType = hex ? VALUE_HEXADECIMAL : VALUE_DECIMAL;
+    }
+    if (!isSigned || ParamType_ComboBox)
+        UpdateRangeLabel();
+    return true;
+}
+
+void OneParamWidget::Value_LineEdit_editingFinished()
+{
+    if (!Value_LineEdit)
+        return;
+    const QString type = TypeName();
+    const QString entered = NormalizeValueText(Value_LineEdit->text());
+    if (type == QLatin1String("hexadecimal") || type == QLatin1String("integer")) {
+        if (!StoreIntegerEdit(entered, false))
+            return;
+    } else if (type == QLatin1String("signedinteger")) {
+        if (!StoreIntegerEdit(entered, true))
+            return;
+    } else if (type == QLatin1String("double")) {
+        double d = 0, limit = 0;
+        if (!ReadDouble(entered, &d) || entered == Param.CurrentValue) {
+            RestoreText();
+            return;
+        }
+        if (ReadDouble(Param.Min, &limit) && limit > d)
+            Value_LineEdit->setText(AppendUnit(Param.Min));
+        if (ReadDouble(Param.Max, &limit) && d > limit)
+            Value_LineEdit->setText(AppendUnit(Param.Max));
+    } else if (type == QLatin1String("ip address")) {
+        QStringList parts = Value_LineEdit->text().split(QLatin1Char('.'));
+        if (parts.size() != 4) {
+            RestoreText();
+            return;
+        }
+        for (QString &part : parts) {
+            qint32 v = 0;
+            if (!ReadInt(part, &v)) {
+                RestoreText();
+                return;
+            }
+            if (v < 0)
+                part = QStringLiteral("000");
+            else if (v > 255)
+                part = QStringLiteral("255");
+        }
+        Value_LineEdit->setText(parts.join(QLatin1Char('.')));
+    } else if (type == QLatin1String("string edit") && !IsSafeFreeText(Value_LineEdit->text())) {
+        // Free text goes into the generated C inside quotes.
+        RestoreText();
+        return;
+    }
+
+    if (type == QLatin1String("string edit") || type == QLatin1String("mac address")
+        || type == QLatin1String("ip address")) {
+        if (Value_LineEdit->text().trimmed().isEmpty())
+            Value_LineEdit->setText(Param.DefaultValue);
+        Param.CurrentValue = Value_LineEdit->text();
+    } else {
+        Param.CurrentValue = NormalizeValueText(Value_LineEdit->text());
+        Value_LineEdit->setText(AppendUnit(Param.CurrentValue));
+    }
+    EmitChange(true, false);
+}
+
+void OneParamWidget::ParamType_ComboBox_IndexChanged(int n)
+{
+    if (!Value_LineEdit)
+        return;
+    const QString type = TypeName();
+    const QString entered = NormalizeValueText(Value_LineEdit->text());
+    if (type == QLatin1String("hexadecimal") || type == QLatin1String("integer")) {
+        quint32 v = 0;
+        if (!ReadUInt(entered, &v)) {
+            RestoreText();
+            return;
+        }
+        if (n == 0) {
+            Param.CurrentValue = QString::number(v);
+            Param.CurrentValueType = VALUE_DECIMAL;
+        } else if (n == 1) {
+            const QString t = QLatin1String("0x") + QString::number(v, 16).toUpper();
+            Param.CurrentValue = type == QLatin1String("hexadecimal") ? NormalizeValueText(t) : t;
+            Param.CurrentValueType = VALUE_HEXADECIMAL;
+        }
+        Value_LineEdit->setText(AppendUnit(Param.CurrentValue));
+    } else if (type == QLatin1String("signedinteger")) {
+        qint32 v = 0;
+        if (!ReadInt(entered, &v)) {
+            RestoreText();
+            return;
+        }
+        if (n == 0) {
+            Param.CurrentValue = QString::number(v);
+            Param.CurrentValueType = VALUE_DECIMAL;
+        } else if (n == 1) {
+            Param.CurrentValue = FormatIntByType(v, VALUE_HEXADECIMAL);
+            Param.CurrentValueType = VALUE_HEXADECIMAL;
+        }
+        Value_LineEdit->setText(AppendUnit(Param.CurrentValue));
+    }
+    UpdateRangeLabel();
+    EmitChange(true, false);
+}
+
+void OneParamWidget::SelectListItem()
+{
+    if (ListItem && ListItem->listWidget())
+        ListItem->listWidget()->setCurrentItem(ListItem);
+}
+
+void OneParamWidget::Param_ComboBox_Clicked()
+{
+    SelectListItem();
+}
+
+void OneParamWidget::Value_LineEdit_Clicked()
+{
+    SelectListItem();
+}
+
+void OneParamWidget::mousePressEvent(QMouseEvent *event)
+{
+    SelectListItem();
+    QWidget::mousePressEvent(event);
 }
 
 QString OneParamWidget::NormalizeValueText(QString text) const
@@ -124,7 +541,7 @@ void OneParamWidget::UpdateRangeLabel()
             caption += QLatin1String(" (") + FormatRangeValue(Param.Min) + QLatin1Char('-')
                        + FormatRangeValue(Param.Max) + QLatin1Char(')');
     }
-    m_caption->setText(caption);
+    Param_Label->setText(caption);
 }
 
 QString OneParamWidget::FormatStringRange() const

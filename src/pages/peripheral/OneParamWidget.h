@@ -3,19 +3,36 @@
 #include "chipdb/ParameterRecords.h"
 
 #include <QString>
+#include <QStringList>
 #include <QWidget>
 
+class CustomComboBox;
+class CustomLineEdit;
+class QComboBox;
 class QLabel;
+class QListWidgetItem;
 
-// One row of the "Parameters Settings" tab: the caption and the value of one parameter. The
-// text rules read only the row's copy of the parameter and change nothing but the caption.
+// One row of a parameter list: a caption, the editor of the parameter's type and, for integers,
+// a "Dec"/"Hex" choice. The row holds its own copy of the parameter and of its creator's
+// name-value and semaphore lists, taken when it was made; to show anything else the creator
+// builds a new row. Stored values are decimal, signed decimal or "0x" hexadecimal, never with
+// their unit.
 class OneParamWidget : public QWidget
 {
     Q_OBJECT
 public:
-    explicit OneParamWidget(RefParameter param, QWidget *parent = nullptr);
+    explicit OneParamWidget(RefParameter param, QListWidgetItem *item = nullptr,
+                            QStringList paramValueList = QStringList(), QStringList semaphoreList = QStringList(),
+                            QWidget *parent = nullptr);
+    ~OneParamWidget() override;
 
-    RefParameter Param;
+    // Caption, editor and choice; false when the value shown is not acceptable. A list row
+    // may report a replaced value while it is built, so connect the signals first.
+    bool BuildEditor();
+    RefParameter GetRefParameter() const { return Param; }
+
+    // The description shown for the row: its note and, under "Dependency", its diagnostic.
+    static QString DescriptionText(const RefParameter &param);
 
     // The stored form of an entered text: unit taken off, leading zeros dropped, hexadecimal
     // digits padded to the width of Max.
@@ -29,9 +46,46 @@ public:
     QString FormatFrequencyText(QString text) const;
 
     QString CaptionText() const;
+    CustomLineEdit *LineEdit() const { return Value_LineEdit; }
+    CustomComboBox *ComboBox() const { return Param_ComboBox; }
+    QComboBox *TypeChoice() const { return ParamType_ComboBox; }
+    QLabel *Caption() const { return Param_Label; }
+
+signals:
+    void SendParamModefySignal(QString paramName, QString paramValue, CURRENTVALUETYPE paramType, bool updateFlag,
+                               bool manualModifyFlag = false);
+    void SendCancelSemaphoreSignal(QString Semaphore);
+    void SendEnableSemaphoreSignal(QString Semaphore);
+
+public slots:
+    void Param_ComboBox_IndexChanged(int index);
+    void Value_LineEdit_editingFinished();
+    void ParamType_ComboBox_IndexChanged(int n);
+    void Param_ComboBox_Clicked();
+    void Value_LineEdit_Clicked();
+
+protected:
+    void mousePressEvent(QMouseEvent *event) override;
 
 private:
     QString TypeName() const { return Param.Type.toLower(); }
+    bool BuildListEditor();
+    void BuildTypeChoice();
+    void SetCaption();
+    void SelectListItem();
+    void EmitChange(bool updateFlag, bool manualModifyFlag);
+    // The line edit shows the stored value again; the edit is dropped without a signal.
+    void RestoreText();
+    bool StoreIntegerEdit(const QString &entered, bool isSigned);
 
-    QLabel *m_caption = nullptr;
+    QLabel *Param_Label = nullptr;
+    CustomLineEdit *Value_LineEdit = nullptr;
+    CustomComboBox *Param_ComboBox = nullptr;
+    QComboBox *ParamType_ComboBox = nullptr;
+    QListWidgetItem *ListItem = nullptr;
+    QStringList ParamValueList;
+    QStringList SemaphoreList;
+    RefParameter Param;
+    QStringList DisabledValueTexts;
+    QString m_comboText;     // the list text chosen last
 };

@@ -6,60 +6,94 @@
 #include "chipdb/XmlElementNode.h"
 
 #include <QList>
+#include <QListWidget>
+#include <QMap>
 #include <QPair>
 #include <QString>
 #include <QStringList>
-#include <QWidget>
 
+class OneParamWidget;
+class QAction;
+class QMenu;
+class QTimer;
 class VN48PLLConfig;
 
 // One saved parameter value of a design file: (name, value).
 using SavedParamValue = QPair<QString, QString>;
 
-// The "Parameters Settings" tab of a peripheral page. This form keeps the page's mode choices,
-// the semaphores granted to it and the values a design file gave it; its parameter list is those
-// values, so that they survive a save. The rows, checks and rules are not part of it yet.
-class ParamSettingWidget : public QWidget
+// The "Parameters Settings" tab of a peripheral page: the parameters of the chosen modes as
+// foldable groups of typed rows. The parameter list is derived anew from the description, the
+// mode choices and the conditions at every refresh; an edit is only recorded, and the next tick
+// of a 100 ms timer refreshes, checks and rebuilds the rows. Everything runs on the GUI thread.
+class ParamSettingWidget : public QListWidget
 {
     Q_OBJECT
 public:
     ParamSettingWidget(QString series, QString instanceName, XmlElementNode description,
                        QWidget *parent = nullptr);
+    ~ParamSettingWidget() override;
 
     VN48PLLConfig *clockConfig = nullptr;
     bool pageShown = false;
 
-    QList<RefParameter> GetParamList() const;
-    IPPARAMSTATUS GetParamStatus() const { return m_paramStatus; }
-    QList<ModeSelection> ModeSelections() const { return m_modeSelections; }
-    QStringList ReceivedSemaphores() const { return m_semaphores; }
+    QList<RefParameter> GetParamList() const { return refParameterList; }
+    IPPARAMSTATUS GetParamStatus() const { return paramStatus; }
+    QList<ModeSelection> ModeSelections() const { return modeSelections; }
+    QStringList ReceivedSemaphores() const { return SemaphoreList; }
+    QStringList GetParamValueList() const { return ParamValueList; }
+    QList<OneParamWidget *> ParamRows() const { return paramWidgets; }
+    bool IsGroupFolded(const QString &group) const { return groupFoldedByName.value(group, false); }
+    bool IsChangePending() const { return paramChangePending; }
+    QString LastParamName() const { return lastParamName; }
+    QMenu *ContextMenu() const { return contextMenu; }
 
     // The choice of one selector; an empty mode name records that it holds none.
     void SetModeValue(QString baseMode, QString modeName);
     void SetModeSelections(QList<ModeSelection> selections);
-    // Values of a design file, by parameter name, in file order; a later value of a name
-    // replaces the earlier one. Names the description does not define and values that do not
-    // fit their parameter are left out.
-    void ApplySavedParams(QList<SavedParamValue> values);
-    void EnableSemaphore(QStringList semaphores);
-    void CancelSemaphore(QStringList semaphores);
+    void ResetPanel();
+    void RefreshParams(bool sendADCCommon);
+    void RefreshAnnotation();
+
+    RefParameter GetRefParameterByName(QString name) const;
+    QString GetParamValueByName(QString name) const;
+    QStringList MakeParamValueList() const;
+    void RefreshParameters();
+    void BuildParamRows();
+    void ClearParamRows();
+
+    // Checks after every refresh: status 2 when a shown parameter is not valid.
+    void CheckParameterStatus();
+    bool CheckParameterValue(const RefParameter &param) const;
+    QStringList GetExintInterruptGroups() const;
+    void UpdateDVPScalingLimits();
+    void EmitOPModeType();
 
     QStringList GetAllTimeBaseSemaphores() const;
     QStringList GetCurrentTimeBaseSemaphores() const;
-    QStringList GetInterruptEventGroups() const;
-    void ApplyRelatedADCParams(QList<RefParameter> parameters, QString sourceName, bool rebuildRows);
+
     void ApplyPendingClockChange();
-    void RefreshParams(bool sendADCCommon);
-    void RefreshAnnotation();
     void ResetParamsToDefault();
-    void ResetPanel();
+    // Values of a design file, in file order. Values that do not fit their parameter go back to
+    // the default; the names of those are kept for the window to tell the user.
+    void ApplySavedParams(QList<SavedParamValue> values);
+    QStringList RejectedSavedValues() const { return rejectedSavedValues; }
+
+    // Hooks of the per-family rules; they do nothing until those rules are added.
+    void UpdateParamRules();
+    void ApplyRelatedADCParams(QList<RefParameter> parameters, QString sourceName, bool rebuildRows);
+    void MirrorPWMInputFilter(QString paramName, QString paramValue);
+    void UpdateWWDTParams();
+    void UpdateWDTParams();
+    void UpdateSysTickParams();
+    void UpdateCANFilterMasks();
+    void ApplyCANParamChange(QString paramName, QString paramValue, CURRENTVALUETYPE previousKind);
+    void CheckI2SAudioFreq(QString paramName, QString paramValue);
+    void CheckSPIClkDivision(QString paramName, QString paramValue);
+    void CheckADCClockPrescaler(QString paramName, QString paramValue);
 
 signals:
     void SendIPParamStatus(QString ipName, IPPARAMSTATUS statusFlag);
     void SendIPParamList(QList<RefParameter> parameters, QString ipName);
-    void SendEXINTRefreshNVICList();
-    void SendSYSTEMRefreshNVICList();
-    void Send_Parameter_Annotation(QString annotationText);
     void SendI2CParamValue(uint tr, uint tf, uint tSu, uint fSCL);
     void SendCanParamValue(uint BS1, uint BS2, double Sample, uint dataBS1, uint dataBS2, double dataSample,
                            CAN_TYPE CANType);
@@ -68,20 +102,78 @@ signals:
     void SendWDTParamValue(double Clk, uint Window, uint Counter, uint Prescaler, bool windowFuncFlag);
     void SendOPModeType(uint mode);
     void SendSPIParamValue(uint InterfacelProtocol, uint CPOL, uint CPHA, uint LTF);
+    void SendEXINTRefreshNVICList();
+    void SendSYSTEMRefreshNVICList();
+    void Send_Parameter_Annotation(QString annotationText);
 
 public slots:
+    void ExpandAllTreeItem();
+    void FoldAllTreeItem();
+    void ParamModefySlot(QString paramName, QString paramValue, CURRENTVALUETYPE paramType, bool updateFlag,
+                         bool manualModifyFlag);
+    void EnableSemaphore(QStringList semaphores);
+    void EnableSemaphore(QString semaphore);
+    void CancelSemaphore(QStringList semaphores);
+    void CancelSemaphore(QString semaphore);
+    void HandleTimeout();
     void ReciveClockChangedSignal();
+    void UpdateModeChange();
+
+protected:
+    void mousePressEvent(QMouseEvent *event) override;
+    void contextMenuEvent(QContextMenuEvent *event) override;
 
 private:
-    bool IsAcceptableSavedValue(const QString &name, const QString &value) const;
-    // The saved value of a parameter, else its description default; *found false when neither.
-    QString CurrentValueOf(const QString &name, bool *found) const;
+    void AddGroupRow(const QString &group);
+    bool AddParamRow(const QString &group, const RefParameter &param);
+    void SyncGroupFoldStates(const QStringList &groups);
+    void SetGroupFolded(QListWidgetItem *header, bool folded);
+    void EmitEmptiedList();
+    void EmitParamList();
 
-    QString m_series;
-    QString m_instanceName;
-    XmlElementNode m_description;
-    QList<ModeSelection> m_modeSelections;
-    QStringList m_semaphores;           // one entry per grant
-    QList<SavedParamValue> m_savedValues;
-    IPPARAMSTATUS m_paramStatus = PARAM_VALID;
+    void ApplyAbstractMode();
+    void ApplyModeSelection(QString baseMode, QString modeName);
+    void TakeMode(const RefModeInfo &mode);
+    bool SelectParameterVariant(QList<RefParameter> variants, RefParameter &chosen) const;
+    void CancelValueSemaphores(const RefParameter &param);
+    void EnableValueSemaphore(const RefParameter &param);
+    bool AllModeSelectionsEmpty() const;
+    void ResolveParameterReferences();
+    int ApplySavedPass(const QList<SavedParamValue> &values);
+    void NoteRejectedSavedValues(const QList<SavedParamValue> &values);
+    bool IsAcceptableSavedValue(const RefParameter &param) const;
+
+    QMenu *contextMenu = nullptr;
+    QAction *expandAllAction = nullptr;
+    QAction *foldAllAction = nullptr;
+    bool newGroupFolded = false;
+    // Runs of UpdateModeChange and ResetPanel; a run started from inside one (through the
+    // signals it emits) is done again when the outer one ends, never nested.
+    bool refreshing = false;
+    bool refreshAgain = false;
+    QString seriesName;
+    QString ipName;
+    QMap<QListWidgetItem *, QListWidgetItem *> itemGroups;
+    QMap<QListWidgetItem *, bool> groupFolded;
+    QListWidgetItem *currentRowItem = nullptr;
+    QList<RefParameter> refParameterList;
+    QStringList ParamValueList;
+    XmlElementNode ipDescription;
+    QList<OneParamWidget *> paramWidgets;
+    QTimer *refreshTimer = nullptr;
+    bool paramChangePending = false;
+    QStringList SemaphoreList;
+    QList<ModeSelection> modeSelections;
+    QMap<QString, bool> groupFoldedByName;
+    int scrollValue = 0;
+    IPPARAMSTATUS paramStatus = PARAM_VALID;
+    QString lastParamName;
+    QString lastParamValue;
+    bool sendADC1List = true;
+    bool sendADCCommonList = true;
+    bool rowsEnabled = true;
+    bool resetValues = false;
+    bool canSearchPending = true;
+    bool clockRefreshPending = false;
+    QStringList rejectedSavedValues;
 };

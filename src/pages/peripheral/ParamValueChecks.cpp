@@ -55,7 +55,8 @@ bool IsMacAddress(const QString &value)
     return mac.match(value).hasMatch();
 }
 
-// Printable text that cannot end a C string or line early.
+} // namespace
+
 bool IsSafeFreeText(const QString &value)
 {
     for (const QChar c : value) {
@@ -65,12 +66,18 @@ bool IsSafeFreeText(const QString &value)
     return true;
 }
 
-} // namespace
-
 bool CheckValueRange(const RefParameter &param)
 {
     const QString value = param.CurrentValue;
     if (value.contains(QLatin1Char('=')))
+        return true;
+    // Texts that are no numbers are held to their own form, not to a number they never are.
+    const QString textType = param.Type.toLower();
+    if (textType == QLatin1String("mac address"))
+        return IsMacAddress(value);
+    if (textType == QLatin1String("string edit"))
+        return IsSafeFreeText(value);
+    if (textType == QLatin1String("ip address") || textType == QLatin1String("string text"))
         return true;
     if (param.Max.isEmpty() && param.Min.isEmpty()) {
         quint32 u;

@@ -15,3 +15,5 @@ bool CheckParameterValue(const RefParameter &param, const QStringList &nameValue
 // definition) may be taken. Such values reach the generated C as they stand, so free-form text
 // is held to what the editors themselves would let through.
 bool IsAcceptableValue(const RefParameter &param);
+// Printable text that cannot end a C string or line early: no quotes, backslashes or line breaks.
+bool IsSafeFreeText(const QString &value);

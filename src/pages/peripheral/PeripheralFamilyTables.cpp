@@ -434,4 +434,100 @@ bool ModeSetRuleOf(const QString &series, const QString &instance, const QString
     return false;
 }
 
+// ---- NVIC tab kinds ------------------------------------------------------------------------
+
+namespace {
+
+// Names tested in order; "P:" tests the IP name, "I:" the instance name.
+struct NvicFamily {
+    const char *series;
+    const char *dmaLinked;
+    const char *ownRows;
+};
+
+const QList<NvicFamily> &NvicFamilies()
+{
+    static const QList<NvicFamily> families = {
+        {"VN48C536E VN48C539 VN48V536E",
+         "P:USART P:UART P:SPI P:I2S P:I2C I:TMR1 I:TMR2 I:TMR3 I:TMR4 I:TMR5 I:TMR6 I:TMR7 I:TMR8 I:TMR9 "
+         "I:TMR10 I:TMR11 I:TMR12 I:TMR13 I:TMR14 I:ADC1 I:ADC2 I:ADC3 P:CAN P:SDIO",
+         "P:WWDT P:RTC P:USBFS P:ACC I:XMC_NANDFlash P:EMAC"},
+        {"VN48C512 VN48C516 VN48C697",
+         "P:USART P:UART P:SPI P:I2S P:I2SF P:I2C I:TMR1 I:TMR2 I:TMR3 I:TMR4 I:TMR6 I:TMR7 I:TMR9 I:TMR10 "
+         "I:TMR11 I:TMR13 I:TMR14 P:ADC P:CAN P:QSPI",
+         "P:WWDT P:ERTC P:IRTMR P:USB_OTGFS P:USB_OTGHS P:ACC"},
+        {"VN48C570",
+         "P:USART P:UART P:SPI P:I2S P:I2C I:TMR1 I:TMR2 I:TMR3 I:TMR4 I:TMR5 I:TMR8 I:TMR9 I:TMR10 I:TMR11 "
+         "I:ADC1 I:ADC2 P:CAN P:SDIO",
+         "P:WWDT P:RTC P:USBFS P:ACC"},
+        {"VN48C574 VN48RX574",
+         "P:USART P:UART P:SPI P:I2S P:I2C I:TMR1 I:TMR2 I:TMR3 I:TMR4 I:TMR5 I:TMR9 I:TMR10 I:TMR11 I:ADC1 "
+         "P:CAN P:SDIO",
+         "P:WWDT P:ERTC P:USB_OTGFS I:CMP1 I:CMP2"},
+        {"VN48C610",
+         "P:USART P:UART P:SPI P:I2S P:I2C P:TMR1 P:TMR3 P:TMR6 P:TMR14 P:TMR15 I:TMR16 I:TMR17 P:ADC",
+         "P:WWDT P:ERTC P:IRTMR P:CMP"},
+        {"VN48C611 VN48C615",
+         "P:USART P:UART P:SPI P:I2S P:I2C P:TMR1 P:TMR3 P:TMR6 P:TMR4 P:TMR15 I:TMR16 I:TMR17 P:ADC",
+         "P:WWDT P:ERTC P:CAN P:IRTMR P:CMP"},
+        {"VN48C618 VN48V618",
+         "P:USART P:UART P:SPI P:I2S P:I2C I:TMR1 I:TMR2 I:TMR3 I:TMR4 I:TMR6 I:TMR7 I:TMR9 I:TMR10 I:TMR11 "
+         "I:TMR12 I:TMR13 I:TMR14 P:ADC P:CAN P:DAC",
+         "P:WWDT P:ERTC P:IRTMR P:USB_OTGFS P:ACC"},
+        {"VN48C620",
+         "P:USART P:UART P:SPI P:I2S P:I2C I:TMR1 I:TMR2 I:TMR3 I:TMR6 I:TMR7 I:TMR13 I:TMR14 I:TMR15 I:TMR16 "
+         "I:TMR17 P:ADC P:CAN P:DAC",
+         "P:WWDT P:ERTC P:IRTMR P:USB_OTGFS P:ACC"},
+        {"VN48C650 VN48C652",
+         "P:USART P:UART P:SPI P:I2S P:I2C I:TMR1 I:TMR2 I:TMR3 I:TMR4 I:TMR5 I:TMR6 I:TMR7 I:TMR8 I:TMR20 "
+         "I:ADC1 I:ADC2 I:ADC3 P:DAC P:DVP P:QSPI P:SDIO",
+         "P:WWDT P:ERTC P:IRTMR P:USB_OTGFS P:ACC I:TMR9 I:TMR10 I:TMR11 I:TMR12 I:TMR13 I:TMR14 P:CAN P:EMAC "
+         "I:XMC_NANDFlash_1 I:XMC_NANDFlash_2 I:XMC_PCCard I:XMC_SDRAM_1 I:XMC_SDRAM_2"},
+        {"VN48C680 VN48C681 VN48C683",
+         "P:USART P:UART P:SPI P:I2S P:I2SF P:I2C I:TMR1 I:TMR2 I:TMR3 I:TMR4 I:TMR5 I:TMR6 I:TMR7 I:TMR8 "
+         "I:TMR9 I:TMR10 I:TMR11 I:TMR12 I:TMR13 I:TMR14 I:ADC1 I:ADC2 P:DAC P:QSPI P:SDIO P:AES",
+         "P:WWDT P:ERTC P:IRTMR P:USB_OTGFS P:ACC P:CAN P:EMAC I:XMC_SDRAM_1 I:XMC_SDRAM_2 P:TRNG"},
+        {"VN48E033",
+         "P:USART P:UART P:SPI P:I2S P:I2C I:TMR1 I:TMR3 I:TMR6 I:TMR14 I:TMR15 I:TMR16 I:TMR17 P:ADC P:CAN",
+         "P:WWDT P:ERTC P:IRTMR P:HWDIV"},
+        {"VN48D240 VN48D244",
+         "P:USART P:UART P:SPI P:I2S P:I2C I:TMR1 I:TMR3 I:TMR4 I:TMR6 I:TMR7 I:TMR9 I:TMR10 I:TMR11 I:ADC1 "
+         "I:ADC2 P:CAN P:DAC",
+         "P:WWDT P:ERTC P:IRTMR I:CMP1 I:CMP2"},
+    };
+    return families;
+}
+
+bool NamesPage(const char *names, const QString &instance, const QString &ipName)
+{
+    for (const QString &word : Words(names)) {
+        const QString name = word.mid(2);
+        if (word.startsWith(QLatin1String("I:")) ? name == instance : name == ipName)
+            return true;
+    }
+    return false;
+}
+
+} // namespace
+
+NvicKind NvicKindOf(const QString &series, const QString &instance, const QString &ipName)
+{
+    for (const NvicFamily &family : NvicFamilies()) {
+        if (!Listed(family.series, series))
+            continue;
+        if (NamesPage(family.dmaLinked, instance, ipName))
+            return NvicKind::DmaLinked;
+        if (ipName == QLatin1String("EXINT"))
+            return NvicKind::Exint;
+        if (ipName == QLatin1String("CRM"))
+            return NvicKind::Crm;
+        if (NamesPage(family.ownRows, instance, ipName))
+            return NvicKind::OwnRows;
+        if (ipName == QLatin1String("PWC"))
+            return NvicKind::Pwc;
+        return NvicKind::None;
+    }
+    return NvicKind::None;
+}
+
 } // namespace PeripheralFamilyTables

@@ -66,4 +66,12 @@ ModeSetFamily ModeSetFamilyOf(const QString &series);
 // none does.
 bool ModeSetRuleOf(const QString &series, const QString &instance, const QString &ipName, ModeSetRule *rule);
 
+// ---- interrupt rows of the page's NVIC tab (one rule table per chip family) ----
+// DmaLinked: own name and the DMA channels of the page's requests; Exint: the lines in interrupt
+// mode; Crm: always shown; OwnRows: own name only; Pwc: own rows while the first mode box is set.
+enum class NvicKind { None, DmaLinked, Exint, Crm, OwnRows, Pwc };
+// The first test that holds, in the order DMA-linked names, "EXINT", "CRM", own-rows names,
+// "PWC"; None for a page no test names or a series without a family.
+NvicKind NvicKindOf(const QString &series, const QString &instance, const QString &ipName);
+
 } // namespace PeripheralFamilyTables

@@ -178,6 +178,7 @@ private:
     QTimer *m_scrollTimer = nullptr;
     QScrollArea *m_scrollArea = nullptr;
     int m_savedScrollValue = 0;
+    bool m_buildingRows = false;
     int m_scrollTries = 0;
     ComboBoxDelegate *m_delegate = nullptr;
     int m_rowCounts[6] = {0, 0, 0, 0, 0, 0};

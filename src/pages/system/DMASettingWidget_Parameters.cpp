@@ -6,11 +6,9 @@
 #include "pages/peripheral/ConditionExpression.h"
 #include "pages/peripheral/OneParamWidget.h"
 
-#include <QComboBox>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QLayout>
-#include <QLineEdit>
 #include <QScrollArea>
 #include <QScrollBar>
 #include <QTableWidget>
@@ -321,31 +319,13 @@ void DMASettingWidget::SetDMANumFromChannel(DMARequest *request)
 
 QWidget *DMASettingWidget::BuildParamRow(const RefParameter &parameter)
 {
-    auto *row = new OneParamWidget(parameter, this);
-    const QString name = parameter.Name;
-    const int kind = parameter.CurrentValueType;
-    if (parameter.PossibleValues.isEmpty()) {
-        auto *edit = new QLineEdit(parameter.CurrentValue, row);
-        connect(edit, &QLineEdit::editingFinished, this, [this, edit, name, kind]() {
-            ParamModefySlot(name, edit->text().trimmed(), kind, false, true);
-        });
-        row->layout()->addWidget(edit);
-    } else {
-        auto *box = new QComboBox(row);
-        box->setObjectName(name);
-        for (const PossibleValue &value : parameter.PossibleValues) {
-            // A choice whose condition fails for the current values is not offered.
-            if (!value.Condition.isEmpty() && !EvaluateCondition(value.Condition))
-                continue;
-            box->addItem(value.DisplayComment, value.Value);
-            if (value.Value == parameter.CurrentValue)
-                box->setCurrentIndex(box->count() - 1);
-        }
-        connect(box, QOverload<int>::of(&QComboBox::activated), this, [this, box, name, kind](int index) {
-            ParamModefySlot(name, box->itemData(index).toString(), kind, false, true);
-        });
-        row->layout()->addWidget(box);
-    }
+    // The row judges its choices' conditions against copies of the two lists as they are now.
+    auto *row = new OneParamWidget(parameter, nullptr, m_assignments, m_enabledSemaphores, this);
+    connect(row, &OneParamWidget::SendParamModefySignal, this,
+            [this](QString name, QString value, CURRENTVALUETYPE type, bool updateFlag, bool manual) {
+                ParamModefySlot(name, value, int(type), updateFlag, manual);
+            });
+    row->BuildEditor();
     row->setEnabled(parameter.Enable);
     return row;
 }
@@ -390,7 +370,9 @@ void DMASettingWidget::ShowRequestSettings()
             continue;
         if (parameter.Name == QLatin1String("FIFOThreshold"))
             ApplyFifoThresholdRules(m_currentRequest, parameter);
+        m_buildingRows = true;
         QWidget *row = BuildParamRow(parameter);
+        m_buildingRows = false;
         row->setFixedHeight(25);
         m_paramWidgets.append(static_cast<OneParamWidget *>(row));
         for (int g = 0; g < grids.size(); ++g)
@@ -407,6 +389,16 @@ void DMASettingWidget::ParamModefySlot(QString paramName, QString paramValue, in
     // Rows live only while a request is shown; a late change without one is dropped.
     if (!m_currentRequest)
         return;
+    if (m_buildingRows) {
+        // A row replacing a value it cannot show while the panel is built: stored quietly, or
+        // every rebuild would ask for the next one.
+        for (RefParameter &parameter : m_currentRequest->parameters)
+            if (parameter.Name == paramName && paramName != QLatin1String("Instance")) {
+                parameter.CurrentValue = paramValue;
+                break;
+            }
+        return;
+    }
     if (paramName == QLatin1String("Instance")) {
         // A channel chosen in the panel moves the request as a channel cell edit does, so the
         // channel bookkeeping follows and no channel is shared.

@@ -1,32 +1,882 @@
 #include "GPIOSettingWidget.h"
 
-GPIOSettingWidget::GPIOSettingWidget(QString series, QString instanceName, XmlElementNode deviceDescription,
-                                     DevicePinInfo *pinModel, QWidget *parent)
-    : QWidget(parent), m_series(series), m_instanceName(instanceName), m_deviceDescription(deviceDescription),
-      m_pinModel(pinModel)
+#include "chipdb/ChipDatabaseReader.h"
+#include "chipdb/UiLanguage.h"
+#include "chipdb/ValueHelpers.h"
+#include "design/DevicePinInfo.h"
+#include "design/PinAssignmentEngine.h"
+#include "pinview/Enter_UserLabel_Dialog.h"
+#include "services/MessageService.h"
+#include "widgets/GPIOControlDelegate.h"
+#include "widgets/WidgetStyles.h"
+
+#include <QAction>
+#include <QCursor>
+#include <QHeaderView>
+#include <QMenu>
+#include <QScrollBar>
+#include <QSignalBlocker>
+#include <QTableWidget>
+#include <QTimer>
+#include <QVBoxLayout>
+
+namespace {
+
+const char *const kTableStyle =
+    "QTableWidget::item:selected { background-color: rgb(153, 217, 234); color: black; }"
+    "QTableWidget { background-color: white; border: 1px solid rgb(228, 228, 228); border-radius: 5px; }"
+    "QHeaderView::section { padding: 5px; margin: 0px; border-left: none; border-top: none;"
+    " border-right: 1px solid white; border-bottom: 1px solid white;"
+    " background-color: rgb(35, 184, 198); color: white; }"
+    "QScrollBar:horizontal { height: 12px; background: rgb(217, 233, 246); }"
+    "QScrollBar:vertical { width: 12px; background: rgb(217, 233, 246); }"
+    "QScrollBar::handle, QScrollBar::handle:hover { background: rgb(139, 207, 215);"
+    " border: 2px solid transparent; border-radius: 5px; }"
+    "QScrollBar::add-line, QScrollBar::sub-line { width: 0px; height: 0px; }";
+
+// Blanks each side of a caption, English then Chinese: they set the column widths.
+const int kCaptionPadding[GPIOSettingWidget::ColumnCount][2] = {{0, 3}, {1, 7}, {0, 2}, {1, 3}, {1, 3},
+                                                               {6, 6}, {2, 4}, {5, 6}, {0, 0}};
+
+const QColor kModifiedColour(0, 255, 0);
+
+QString Padded(const QString &caption, int column)
 {
+    const QString blanks(kCaptionPadding[column][UiLanguageFlag == 0 ? 0 : 1], QLatin1Char(' '));
+    return blanks + caption + blanks;
 }
 
-void GPIOSettingWidget::UpdateAllConfigedSignals(QList<GroupSignal> configuredSignals, QString, bool)
+QString CellText(const QTableWidget *table, int row, int column, bool *present = nullptr)
 {
-    m_configured = configuredSignals;
+    const QTableWidgetItem *item = table->item(row, column);
+    if (present)
+        *present = item != nullptr;
+    return item ? item->text() : QString();
 }
 
-bool GPIOSettingWidget::ContainsSignal(const QString &signalName) const
+QTableWidgetItem *Centred(QTableWidgetItem *item)
 {
-    for (const GroupSignal &signal : m_configured) {
-        if (signal.SignalName == signalName)
+    item->setTextAlignment(Qt::AlignCenter);
+    return item;
+}
+
+void EmptyRecord(PinConfigRecord *record)
+{
+    record->gpioModeName.clear();
+    record->signalName.clear();
+    record->userLabel.clear();
+    record->gpioParameters.clear();
+    record->listed = false;
+}
+
+} // namespace
+
+// ---------------------------------------------------------------- free functions
+
+CustomTableWidgetItem::~CustomTableWidgetItem() = default;
+
+bool CustomTableWidgetItem::operator<(const QTableWidgetItem &other) const
+{
+    return data(Qt::UserRole).toString() < other.data(Qt::UserRole).toString();
+}
+
+QString GetParamValueComment(RefParameter parameter)
+{
+    for (const PossibleValue &value : qAsConst(parameter.PossibleValues)) {
+        if (value.Value == parameter.CurrentValue)
+            return value.DisplayComment;
+    }
+    return QString();
+}
+
+QString GetParamValueByComment(RefParameter parameter, QString comment)
+{
+    for (const PossibleValue &value : qAsConst(parameter.PossibleValues)) {
+        if (value.DisplayComment == comment)
+            return value.Value;
+    }
+    return QString();
+}
+
+QString TrimToValidLabel(QString text)
+{
+    while (!text.isEmpty() && !DevicePinInfo::IsValidLabel(text))
+        text.chop(1);
+    return text;
+}
+
+QString PinSortKey(QString pinName)
+{
+    if (pinName.size() < 2 || pinName.at(0) != QLatin1Char('P') || pinName.at(1) < QLatin1Char('A')
+        || pinName.at(1) > QLatin1Char('H'))
+        return QString();
+    int number = 0;
+    for (int i = 2; i < pinName.size() && i < 6 && pinName.at(i).isDigit(); ++i)
+        number = number * 10 + pinName.at(i).digitValue();
+    return pinName.left(2) + QStringLiteral("%1").arg(number, 3, 10, QLatin1Char('0'));
+}
+
+bool GPIOSettingWidget::IsGPIOSignal(const QString &signal)
+{
+    return signal.contains(QLatin1String("GPIO_Input")) || signal.contains(QLatin1String("GPIO_Output"))
+           || signal.contains(QLatin1String("GPIO_Analog")) || signal.contains(QLatin1String("EVENTOUT"));
+}
+
+// ---------------------------------------------------------------- construction
+
+GPIOSettingWidget::GPIOSettingWidget(QString chipSeries, QString ownerInstanceName, XmlElementNode gpioDescription,
+                                     DevicePinInfo *devicePinInfo, QWidget *parent)
+    : QWidget(parent), m_ownerInstanceName(ownerInstanceName), m_devicePinInfo(devicePinInfo),
+      m_chipSeries(chipSeries), m_gpioDescription(gpioDescription)
+{
+    TranslateCaptions();
+    BuildTable();
+    m_mainLayout = new QVBoxLayout(this);
+    m_mainLayout->setContentsMargins(0, 0, 0, 0);
+    m_mainLayout->setSpacing(0);
+    m_mainLayout->addWidget(m_table);
+    m_mainLayout->addSpacerItem(new QSpacerItem(20, 2, QSizePolicy::Fixed, QSizePolicy::Fixed));
+
+    m_labelCheckTimer = new QTimer(this);
+    connect(m_labelCheckTimer, &QTimer::timeout, this, &GPIOSettingWidget::HandleTimeout);
+    m_labelCheckTimer->start(50);
+}
+
+GPIOSettingWidget::~GPIOSettingWidget() = default;
+
+void GPIOSettingWidget::TranslateCaptions()
+{
+    m_outputLevelText = tr("Output level");
+    m_gpioTypeText = tr("GPIO type");
+    m_pullTypeText = tr("Pull type");
+    m_gpioModeText = tr("GPIO mode");
+    m_driverCapabilityText = tr("Driver capability");
+    m_labelText = tr("Label");
+}
+
+QStringList GPIOSettingWidget::HeaderLabels() const
+{
+    const QStringList captions = {tr("Pin Name"),  tr("Signal on Pin"),      m_outputLevelText,
+                                  m_gpioTypeText,  m_pullTypeText,           m_gpioModeText,
+                                  m_driverCapabilityText, m_labelText,       tr("Modified")};
+    QStringList labels;
+    for (int column = 0; column < captions.size(); ++column)
+        labels.append(Padded(captions.at(column), column));
+    return labels;
+}
+
+void GPIOSettingWidget::BuildTable()
+{
+    m_table = new QTableWidget(this);
+    m_table->setColumnCount(ColumnCount);
+    m_table->setHorizontalHeaderLabels(HeaderLabels());
+    m_table->setContentsMargins(0, 0, 0, 0);
+    m_table->resizeColumnsToContents();
+    m_table->resizeRowsToContents();
+    m_table->verticalHeader()->setVisible(false);
+    m_table->setSelectionBehavior(QAbstractItemView::SelectRows);
+    m_table->setSelectionMode(QAbstractItemView::SingleSelection);
+    m_table->horizontalHeader()->setHighlightSections(false);
+    m_table->verticalHeader()->setHighlightSections(false);
+    m_table->horizontalHeader()->setStretchLastSection(true);
+    m_table->setStyleSheet(QLatin1String(kTableStyle));
+
+    m_table->setContextMenuPolicy(Qt::CustomContextMenu);
+    m_contextMenu = new QMenu(this);
+    m_searchAction = new QAction(QIcon(QStringLiteral(":/image/icon-search.png")), tr("Search"), this);
+    QFont menuFont(QStringLiteral("Arial"), 10);
+    menuFont.setWeight(0);
+    m_searchAction->setFont(menuFont);
+    m_contextMenu->addAction(m_searchAction);
+
+    m_delegate = new GPIOControlDelegate(this);
+    m_table->setItemDelegate(m_delegate);
+
+    connect(m_table, &QTableWidget::cellClicked, this, &GPIOSettingWidget::TableLineClickedSlot);
+    connect(m_table, &QTableWidget::cellChanged, this, &GPIOSettingWidget::TableCellChangedSlot);
+    connect(m_table->horizontalHeader(), &QHeaderView::sectionClicked, this,
+            &GPIOSettingWidget::SectionSortingByColumn);
+    connect(m_table, &QTableWidget::customContextMenuRequested, this, &GPIOSettingWidget::tableContexMenuRequestSlot);
+    connect(m_contextMenu, &QMenu::triggered, this, &GPIOSettingWidget::MenuClickedSlot);
+    connect(m_delegate, &GPIOControlDelegate::PinNameChangedSignals, this, &GPIOSettingWidget::SignalPinNameChangeSlot);
+    connect(m_delegate, &GPIOControlDelegate::UserLabelChangedSignals, this,
+            &GPIOSettingWidget::SignalUserLabelChangeSlot);
+    // An editor opened from the keyboard edits the line it is on, not the line clicked last.
+    connect(m_table, &QTableWidget::currentCellChanged, this, &GPIOSettingWidget::CurrentCellChangedSlot);
+}
+
+// ---------------------------------------------------------------- queries
+
+QStringList GPIOSettingWidget::GetListedSignals() const
+{
+    QStringList names;
+    for (const PinConfigRecord &row : m_rows)
+        names.append(row.signalName);
+    return names;
+}
+
+bool GPIOSettingWidget::HasSignal(QString signal) const
+{
+    for (const PinConfigRecord &row : m_rows) {
+        if (row.signalName == signal)
             return true;
     }
     return false;
 }
 
-// The rows are not drawn yet.
-void GPIOSettingWidget::RefreshTable() {}
-void GPIOSettingWidget::Retranslate() {}
-void GPIOSettingWidget::ReceivePinCurrentSignal(QString, int) {}
-
-void GPIOSettingWidget::ResetConfiguration()
+PinConfigRecord *GPIOSettingWidget::LastRowWithSignal(const QString &signal)
 {
-    ++m_resetCount;
+    for (int i = m_rows.size() - 1; i >= 0; --i) {
+        if (m_rows.at(i).signalName == signal)
+            return &m_rows[i];
+    }
+    return nullptr;
+}
+
+bool GPIOSettingWidget::IsSignalSetOnPin(QString pinName, QString signal) const
+{
+    if (!m_devicePinInfo)
+        return false;
+    for (const MCUPinsBaseInfo &pin : qAsConst(m_devicePinInfo->pinsList)) {
+        if (!pin.NotRemapped || !IsSameSignal(pin.PinName, pinName))
+            continue;
+        for (const PinFunctionInfo &function : pin.FunctionList) {
+            if (function.Func == signal && function.State > 0)
+                return true;
+        }
+    }
+    return false;
+}
+
+QList<PinChoice> GPIOSettingWidget::GetCandidatePins(QString signal) const
+{
+    QList<PinChoice> choices;
+    if (!m_devicePinInfo)
+        return choices;
+    const PinAssignmentEngine rules(m_devicePinInfo);
+    for (const MCUPinsBaseInfo &pin : qAsConst(m_devicePinInfo->pinsList)) {
+        if (!pin.NotRemapped)
+            continue;
+        for (const PinFunctionInfo &function : pin.FunctionList) {
+            if (function.Func == signal) {
+                choices.append({pin.PinName, rules.CanPinTakeSignal(signal, pin)});
+                break;
+            }
+        }
+    }
+    return choices;
+}
+
+QList<RefParameter> GPIOSettingWidget::BuildPinParameters(PinConfigRecord record) const
+{
+    QList<RefParameter> parameters;
+    const RefModeInfo mode = ChipDatabaseReader::ParseRefMode(m_gpioDescription, record.gpioModeName);
+    if (mode.Name.isEmpty())
+        return parameters;
+    for (const RefModeParameter &reference : mode.Parameters) {
+        RefParameter parameter =
+            ChipDatabaseReader::ParseRefParameters(m_ownerInstanceName, reference.Name, m_gpioDescription);
+        if (!parameter.Visible)
+            continue;
+        if (!reference.PossibleValues.isEmpty()) {
+            QList<PossibleValue> offered;
+            for (const QString &wanted : reference.PossibleValues) {
+                for (const PossibleValue &value : qAsConst(parameter.PossibleValues)) {
+                    if (value.Value == wanted) {
+                        offered.append(value);
+                        break;
+                    }
+                }
+            }
+            parameter.PossibleValues = offered;
+        }
+        bool defaultOffered = false;
+        for (const PossibleValue &value : qAsConst(parameter.PossibleValues))
+            defaultOffered = defaultOffered || value.Value == parameter.DefaultValue;
+        if (!defaultOffered && !parameter.PossibleValues.isEmpty()) {
+            parameter.DefaultValue = parameter.PossibleValues.first().Value;
+            parameter.CurrentValue = parameter.DefaultValue;
+        }
+        // The pin keeps the settings the new mode offers too.
+        for (const RefParameter &old : qAsConst(record.gpioParameters)) {
+            if (old.Name != parameter.Name)
+                continue;
+            for (const PossibleValue &value : qAsConst(parameter.PossibleValues)) {
+                if (value.Value == old.CurrentValue) {
+                    parameter.CurrentValue = old.CurrentValue;
+                    break;
+                }
+            }
+            break;
+        }
+        parameters.append(parameter);
+    }
+    return parameters;
+}
+
+// ---------------------------------------------------------------- the lines
+
+void GPIOSettingWidget::ClearTableRows()
+{
+    m_scrollPosition = m_table->verticalScrollBar()->value();
+    // The right-clicked cell goes with its line.
+    m_contextItem = nullptr;
+    for (int row = m_table->rowCount() - 1; row >= 0; --row)
+        m_table->removeRow(row);
+    m_table->viewport()->update();
+}
+
+void GPIOSettingWidget::FillTable()
+{
+    m_table->setSortingEnabled(false);
+    const QStringList captions = {m_outputLevelText, m_gpioTypeText, m_pullTypeText, m_gpioModeText,
+                                  m_driverCapabilityText};
+    for (const PinConfigRecord &row : qAsConst(m_rows)) {
+        if (!row.listed)
+            continue;
+        const int line = m_table->rowCount();
+        m_table->insertRow(line);
+        auto *pinItem = new CustomTableWidgetItem(row.pinName);
+        pinItem->setData(Qt::UserRole, PinSortKey(row.pinName));
+        m_table->setItem(line, PinNameColumn, Centred(pinItem));
+        m_table->setItem(line, SignalColumn, Centred(new QTableWidgetItem(row.signalName)));
+        bool modified = !row.userLabel.isEmpty();
+        for (int c = 0; c < captions.size(); ++c) {
+            QString text = QStringLiteral("n/a");
+            for (const RefParameter &parameter : row.gpioParameters) {
+                if (parameter.DisplayComment != captions.at(c))
+                    continue;
+                text = GetParamValueComment(parameter);
+                modified = modified || parameter.CurrentValue != parameter.DefaultValue;
+                break;
+            }
+            m_table->setItem(line, OutputLevelColumn + c, Centred(new QTableWidgetItem(text)));
+        }
+        m_table->setItem(line, LabelColumn, Centred(new QTableWidgetItem(row.userLabel)));
+        auto *mark = Centred(new QTableWidgetItem(modified ? QStringLiteral("Y") : QStringLiteral("N")));
+        if (modified)
+            mark->setForeground(kModifiedColour);
+        m_table->setItem(line, ModifiedColumn, mark);
+    }
+    m_table->setSortingEnabled(true);
+    m_table->sortItems(m_sortColumn, m_sortOrder == 0 ? Qt::AscendingOrder : Qt::DescendingOrder);
+    m_table->verticalScrollBar()->setValue(m_scrollPosition);
+}
+
+void GPIOSettingWidget::SectionSortingByColumn(int nCol)
+{
+    if (nCol != m_sortColumn) {
+        m_sortColumn = nCol;
+        m_sortOrder = 0;
+    } else {
+        m_sortOrder = m_sortOrder == 0 ? 1 : 0;
+    }
+    m_table->sortItems(m_sortColumn, m_sortOrder == 0 ? Qt::AscendingOrder : Qt::DescendingOrder);
+}
+
+int GPIOSettingWidget::FindSelectedRow() const
+{
+    for (int row = 0; row < m_table->rowCount(); ++row) {
+        const QTableWidgetItem *item = m_table->item(row, PinNameColumn);
+        if (!item || item->text().isEmpty())
+            return -1;
+        if (IsSameSignal(item->text(), m_selectedPinName))
+            return row;
+    }
+    return -1;
+}
+
+void GPIOSettingWidget::RefreshTable()
+{
+    if (m_rows.isEmpty())
+        return;
+    m_selectedSignal.clear();
+    m_selectedPin.clear();
+    m_table->setVisible(true);
+    SyncRowsFromMasters();
+    const bool wasBlocked = m_table->blockSignals(true);
+    ClearTableRows();
+    FillTable();
+    const int row = FindSelectedRow();
+    if (row >= 0 && row < m_table->rowCount()) {
+        m_table->selectRow(row);
+        TableLineClickedSlot(row, 0);
+    } else {
+        m_selectedPinName.clear();
+    }
+    m_table->blockSignals(wasBlocked);
+}
+
+void GPIOSettingWidget::ClearRows(bool clearDesignPins)
+{
+    if (m_rows.isEmpty())
+        return;
+    if (clearDesignPins) {
+        for (const PinConfigRecord &row : qAsConst(m_rows)) {
+            for (PinConfigRecord *record : qAsConst(m_designPins)) {
+                if (IsSameSignal(record->packagePinName, row.packagePinName)) {
+                    EmptyRecord(record);
+                    break;
+                }
+            }
+        }
+    }
+    m_rows.clear();
+    RenewEditContext();
+}
+
+void GPIOSettingWidget::ClearDesignPinsByName(QStringList pinNames)
+{
+    for (const QString &name : pinNames) {
+        for (PinConfigRecord *record : qAsConst(m_designPins)) {
+            if (record->pinName == name) {
+                EmptyRecord(record);
+                break;
+            }
+        }
+    }
+}
+
+QStringList GPIOSettingWidget::FindStalePins(QList<GPIOSignalEntry> entries) const
+{
+    QStringList stale;
+    for (const PinConfigRecord &row : m_rows) {
+        int decided = 0; // 1 kept, -1 stale
+        for (const GPIOSignalEntry &entry : entries) {
+            if (IsGPIOSignal(entry.signalName)) {
+                if (IsSameSignal(entry.pinName, row.pinName)) {
+                    decided = 1;
+                    break;
+                }
+                continue;
+            }
+            if (entry.signalName == row.signalName) {
+                decided = IsSameSignal(entry.pinName, row.pinName) ? 1 : -1;
+                break;
+            }
+        }
+        if (decided == 0)
+            decided = IsSignalSetOnPin(row.pinName, row.signalName) ? 1 : -1;
+        if (decided < 0)
+            stale.append(row.pinName);
+    }
+    return stale;
+}
+
+// ---------------------------------------------------------------- following the pin view
+
+void GPIOSettingWidget::ReceivePinCurrentSignal(QString signalInfo, int pinNum)
+{
+    QString pinName;
+    for (const PinConfigRecord &row : qAsConst(m_rows)) {
+        if (row.pinNumber == pinNum)
+            pinName = row.pinName;
+    }
+    const QStringList parts = signalInfo.split(QLatin1Char(' '));
+    QString wanted;
+    for (int i = 0; i < parts.size(); ++i) {
+        const QString part = parts.at(i).trimmed();
+        if (part.isEmpty())
+            continue;
+        wanted += part;
+        if (i != parts.size() - 1)
+            wanted += QLatin1Char(';');
+    }
+    for (int row = 0; row < m_table->rowCount(); ++row) {
+        const QTableWidgetItem *pin = m_table->item(row, PinNameColumn);
+        const QTableWidgetItem *signal = m_table->item(row, SignalColumn);
+        const QTableWidgetItem *label = m_table->item(row, LabelColumn);
+        if (!pin || !signal || !label || pin->text().trimmed().isEmpty() || signal->text().trimmed().isEmpty())
+            return;
+        if (pin->text().trimmed() == pinName
+            && (signal->text().trimmed() == wanted || label->text().trimmed() == wanted)) {
+            m_selectedPinName = pinName;
+            m_table->selectRow(row);
+            TableLineClickedSlot(row, 0);
+            return;
+        }
+    }
+}
+
+// ---------------------------------------------------------------- context menu
+
+void GPIOSettingWidget::tableContexMenuRequestSlot(QPoint pos)
+{
+    m_contextItem = m_table->itemAt(pos);
+    if (!m_contextItem || m_contextItem->tableWidget() != m_table || m_contextItem->column() != SignalColumn)
+        return;
+    m_searchAction->setText(tr("Search: ") + m_contextItem->text().trimmed());
+    m_contextMenu->exec(QCursor::pos());
+}
+
+void GPIOSettingWidget::MenuClickedSlot(QAction *action)
+{
+    if (action != m_searchAction || !m_contextItem || m_contextItem->tableWidget() != m_table
+        || m_contextItem->column() != SignalColumn)
+        return;
+    emit SendGPIOQuerySignals(QString(), m_contextItem->text().trimmed());
+}
+
+// ---------------------------------------------------------------- the label rule
+
+void GPIOSettingWidget::HandleTimeout()
+{
+    if (!m_labelErrorPending)
+        return;
+    m_labelErrorPending = false;
+    MessageService::instance().ask(nullptr, MessageService::Kind::Error, tr("Error"),
+                                   Enter_UserLabel_Dialog::LabelRuleText(), {{QMessageBox::Ok, tr("Ok")}});
+}
+
+void GPIOSettingWidget::SignalUserLabelChangeSlot(QString userLabel)
+{
+    // A keyword is a beginning that more letters may still make a label: no message while typing.
+    if (!userLabel.trimmed().isEmpty() && DevicePinInfo::ValidLabelPrefix(userLabel) != userLabel)
+        m_labelErrorPending = true;
+}
+
+// ---------------------------------------------------------------- clicks and edits
+
+void GPIOSettingWidget::CurrentCellChangedSlot(int row, int, int previousRow, int)
+{
+    if (row >= 0 && row != previousRow)
+        SetEditContextForLine(row);
+}
+
+bool GPIOSettingWidget::SetEditContextForLine(int row)
+{
+    bool hasSignal = false;
+    bool hasPin = false;
+    const QString signal = CellText(m_table, row, SignalColumn, &hasSignal);
+    const QString pin = CellText(m_table, row, PinNameColumn, &hasPin);
+    if (!hasSignal || !hasPin || pin.isEmpty())
+        return false;
+    PinConfigRecord *record = LastRowWithSignal(signal);
+    QList<PinChoice> choices;
+    bool editable = false;
+    const bool noGroups = m_devicePinInfo && m_devicePinInfo->signalGroups.isEmpty();
+    const QString trimmed = signal.trimmed();
+    const bool gpioLike = signal.contains(QLatin1String("EVENTOUT")) || signal.contains(QLatin1String("GPIO"))
+                          || trimmed.contains(QLatin1Char(' ')) || trimmed.contains(QLatin1Char(';'));
+    if (noGroups && !gpioLike) {
+        choices = GetCandidatePins(signal);
+        editable = true;
+    } else {
+        choices = {{pin, true}};
+        editable = noGroups;
+    }
+    m_delegate->SetEditContext(record, choices, editable);
+    m_delegate->signalName = signal;
+    m_delegate->currentPinName = pin;
+    m_selectedSignal = signal;
+    m_selectedPin = pin;
+    m_selectedPinName = pin;
+    return true;
+}
+
+void GPIOSettingWidget::RenewEditContext()
+{
+    m_delegate->SetCurrentRecord(m_delegate->CurrentRow() ? LastRowWithSignal(m_delegate->signalName) : nullptr);
+}
+
+void GPIOSettingWidget::TableLineClickedSlot(int nRow, int)
+{
+    if (!SetEditContextForLine(nRow))
+        return;
+    emit SendGPIOQuerySignals(m_selectedPin, m_selectedSignal.section(QLatin1Char(';'), 0, 0));
+}
+
+void GPIOSettingWidget::TableCellChangedSlot(int nRow, int)
+{
+    QStringList texts;
+    for (int column = 0; column <= LabelColumn; ++column) {
+        bool present = false;
+        texts.append(CellText(m_table, nRow, column, &present));
+        if (!present)
+            return;
+    }
+    // The edit belongs to its own line, whichever line was clicked last.
+    if (texts.at(SignalColumn) != m_selectedSignal || !IsSameSignal(texts.at(PinNameColumn), m_selectedPin))
+        SetEditContextForLine(nRow);
+    const PinConfigRecord *record = LastRowWithSignal(texts.at(SignalColumn));
+    if (!record)
+        return;
+    QString label = TrimToValidLabel(texts.at(LabelColumn));
+    const QString before = record->userLabel;
+    if (!label.isEmpty() && label != before) {
+        // A label that another pin carries would name two pins alike in the generated code.
+        const QString refusal = Enter_UserLabel_Dialog::LabelRefusal(m_devicePinInfo, texts.at(PinNameColumn), label);
+        if (!refusal.isEmpty()) {
+            MessageService::instance().error(nullptr, refusal);
+            label = before;
+        }
+    }
+    const QList<RefParameter> parameters = record->gpioParameters;
+    const QStringList captions = {m_outputLevelText, m_gpioTypeText, m_pullTypeText, m_gpioModeText,
+                                  m_driverCapabilityText};
+    m_table->blockSignals(true);
+    for (const RefParameter &parameter : parameters) {
+        const int c = captions.indexOf(parameter.DisplayComment);
+        if (c >= 0)
+            ApplySettingChange(parameter.DisplayComment, texts.at(OutputLevelColumn + c));
+    }
+    // Only a label the user changed goes to the pin model: a line drawn before the pin view's
+    // last label change must not take that label back.
+    if (label != before)
+        ApplyUserLabel(label);
+    m_table->blockSignals(false);
+    RefreshTable();
+}
+
+void GPIOSettingWidget::RebuildAndReselect()
+{
+    const bool wasBlocked = m_table->blockSignals(true);
+    ClearTableRows();
+    FillTable();
+    m_table->blockSignals(wasBlocked);
+    for (int row = 0; row < m_table->rowCount(); ++row) {
+        bool hasSignal = false;
+        bool hasPin = false;
+        const QString signal = CellText(m_table, row, SignalColumn, &hasSignal);
+        const QString pin = CellText(m_table, row, PinNameColumn, &hasPin);
+        if (!hasSignal || !hasPin || signal.isEmpty() || pin.isEmpty())
+            return;
+        if (signal == m_selectedSignal && IsSameSignal(pin, m_selectedPin)) {
+            const QSignalBlocker quiet(m_table);
+            m_table->selectRow(row);
+            return;
+        }
+    }
+}
+
+void GPIOSettingWidget::ApplySettingChange(QString parameterComment, QString valueComment)
+{
+    QString changedSignal;
+    for (PinConfigRecord &row : m_rows) {
+        if (row.signalName != m_selectedSignal || !IsSameSignal(row.pinName, m_selectedPin))
+            continue;
+        for (RefParameter &parameter : row.gpioParameters) {
+            if (parameter.DisplayComment != parameterComment)
+                continue;
+            // A text that names no value of the parameter leaves it as it is.
+            const QString value = GetParamValueByComment(parameter, valueComment);
+            if (!value.isEmpty())
+                parameter.CurrentValue = value;
+            changedSignal = row.signalName;
+            break;
+        }
+        break;
+    }
+    for (PinConfigRecord *record : qAsConst(m_designPins)) {
+        if (!MatchNameList(record->signalName, m_selectedSignal) || !IsSameSignal(record->pinName, m_selectedPin))
+            continue;
+        for (RefParameter &parameter : record->gpioParameters) {
+            if (parameter.DisplayComment != parameterComment)
+                continue;
+            const QString value = GetParamValueByComment(parameter, valueComment);
+            if (!value.isEmpty())
+                parameter.CurrentValue = value;
+            break;
+        }
+        break;
+    }
+    RebuildAndReselect();
+    emit SendGPIOSettingChangeSignals(m_ownerInstanceName, changedSignal);
+}
+
+void GPIOSettingWidget::ApplyUserLabel(QString label)
+{
+    for (PinConfigRecord &row : m_rows) {
+        if (IsSameSignal(row.pinName, m_selectedPin))
+            row.userLabel = label;
+    }
+    for (PinConfigRecord *record : qAsConst(m_designPins)) {
+        if (record->listed && IsSameSignal(record->pinName, m_selectedPin))
+            record->userLabel = label;
+    }
+    // The pin model is the label's home; the pin view shows it from there.
+    if (m_devicePinInfo && !m_selectedPin.isEmpty())
+        m_devicePinInfo->SetUserLabel(m_selectedPin, label);
+    RebuildAndReselect();
+    emit SendGPIOSignalsUserLabelChange(m_selectedPin, m_selectedSignal, label);
+    emit SendGPIOSettingChangeSignals(m_ownerInstanceName, m_selectedSignal);
+}
+
+void GPIOSettingWidget::SignalPinNameChangeSlot(QString pinName, QString pinSignal)
+{
+    m_selectedSignal = pinSignal;
+    m_selectedPin = pinName;
+    emit SendSignalPinNameChange(pinName, pinSignal);
+}
+
+// ---------------------------------------------------------------- following the pin state
+
+void GPIOSettingWidget::UpdateAllConfigedSignals(QList<GPIOSignalEntry> entries, QString sendIPName,
+                                                 bool updateControlFlag)
+{
+    const bool wasBlocked = m_table->blockSignals(true);
+    if (entries.isEmpty()) {
+        m_selectedSignal.clear();
+        m_selectedPin.clear();
+        ClearRows(updateControlFlag);
+        m_table->hide();
+        ClearTableRows();
+        m_selectedPinName.clear();
+    } else {
+        m_table->show();
+        MergeConfiguredSignals(entries, sendIPName, updateControlFlag);
+        ClearTableRows();
+        FillTable();
+        if (sendIPName != QLatin1String("UserLabel")) {
+            const int row = FindSelectedRow();
+            if (row >= 0) {
+                m_table->selectRow(row);
+                TableLineClickedSlot(row, 0);
+            } else {
+                m_selectedPinName.clear();
+            }
+        }
+    }
+    m_table->blockSignals(wasBlocked);
+}
+
+void GPIOSettingWidget::SyncRowsFromMasters()
+{
+    for (PinConfigRecord &row : m_rows) {
+        for (const PinConfigRecord *record : qAsConst(m_designPins)) {
+            if (!IsSameSignal(record->packagePinName, row.packagePinName))
+                continue;
+            row.pinName = record->pinName;
+            row.gpioModeName = record->gpioModeName;
+            row.signalName = record->signalName;
+            row.userLabel = record->userLabel;
+            row.gpioParameters = record->gpioParameters;
+            row.listed = record->listed;
+            break;
+        }
+    }
+}
+
+void GPIOSettingWidget::MergeConfiguredSignals(const QList<GPIOSignalEntry> &entries, const QString &sendIPName,
+                                               bool updateControlFlag)
+{
+    auto matching = [this](const GPIOSignalEntry &entry) -> PinConfigRecord * {
+        for (PinConfigRecord *record : qAsConst(m_designPins)) {
+            if (IsSameSignal(record->packagePinName, entry.packagePinName))
+                return record;
+        }
+        return nullptr;
+    };
+    auto takeMode = [this](PinConfigRecord *d, const QString &mode) {
+        if (d->gpioModeName == mode)
+            return;
+        d->gpioModeName = mode;
+        d->gpioParameters = BuildPinParameters(*d);
+    };
+
+    if (m_rows.isEmpty()) {
+        for (PinConfigRecord *d : qAsConst(m_designPins)) {
+            for (const GPIOSignalEntry &e : entries) {
+                if (!IsSameSignal(e.packagePinName, d->packagePinName))
+                    continue;
+                takeMode(d, e.gpioModeName);
+                d->signalName = e.signalName;
+                d->pinName = e.pinName;
+                d->userLabel = e.userLabel;
+                d->listed = true;
+                m_rows.append(*d);
+                break;
+            }
+        }
+        RenewEditContext();
+        return;
+    }
+
+    const QStringList stale = FindStalePins(entries);
+    SyncRowsFromMasters();
+    if (updateControlFlag)
+        ClearDesignPinsByName(stale);
+    const bool fromLabel = sendIPName == QLatin1String("UserLabel");
+    QList<PinConfigRecord> rows;
+    for (const GPIOSignalEntry &e : entries) {
+        PinConfigRecord *d = matching(e);
+        if (!d)
+            continue;
+        const PinConfigRecord *carrier = nullptr;
+        if (!IsGPIOSignal(e.signalName)) {
+            for (const PinConfigRecord &row : qAsConst(m_rows)) {
+                if (row.signalName == e.signalName) {
+                    carrier = &row;
+                    break;
+                }
+            }
+        }
+        if (!carrier) {
+            d->pinName = e.pinName;
+            d->signalName = e.signalName;
+            d->userLabel = e.userLabel;
+            d->listed = true;
+            takeMode(d, e.gpioModeName);
+        } else {
+            d->pinName = e.pinName;
+            d->signalName = e.signalName;
+            d->userLabel = fromLabel ? e.userLabel : carrier->userLabel;
+            d->listed = true;
+            if (e.gpioModeName == d->gpioModeName || d->gpioModeName.trimmed().isEmpty()) {
+                d->gpioModeName = e.gpioModeName;
+                d->gpioParameters = carrier->gpioParameters;
+            } else {
+                d->gpioModeName = e.gpioModeName;
+                d->gpioParameters = BuildPinParameters(*d);
+            }
+            if (d->gpioParameters.isEmpty())
+                d->gpioParameters = BuildPinParameters(*d);
+            if (!fromLabel && !d->userLabel.isEmpty()) {
+                emit SendGPIOSignalsUserLabelChange(d->pinName, d->signalName, d->userLabel);
+                emit SendGPIOSettingChangeSignals(m_ownerInstanceName, d->signalName);
+            }
+        }
+        rows.append(*d);
+    }
+    m_rows = rows;
+    RenewEditContext();
+}
+
+// ---------------------------------------------------------------- reset and language
+
+void GPIOSettingWidget::ResetToDefaults()
+{
+    for (PinConfigRecord &row : m_rows) {
+        for (RefParameter &parameter : row.gpioParameters)
+            parameter.CurrentValue = parameter.DefaultValue;
+        row.userLabel.clear();
+        for (PinConfigRecord *d : qAsConst(m_designPins)) {
+            if (!MatchNameList(d->signalName, row.signalName)
+                || !IsSameSignal(d->packagePinName, row.packagePinName))
+                continue;
+            for (RefParameter &parameter : d->gpioParameters)
+                parameter.CurrentValue = parameter.DefaultValue;
+            d->userLabel.clear();
+            if (m_devicePinInfo)
+                m_devicePinInfo->SetUserLabel(d->pinName, QString());
+            emit SendGPIOSettingChangeSignals(m_ownerInstanceName, d->signalName);
+            emit SendGPIOSignalsUserLabelChange(d->pinName, d->signalName, QString());
+            break;
+        }
+    }
+    const bool wasBlocked = m_table->blockSignals(true);
+    ClearTableRows();
+    FillTable();
+    m_table->blockSignals(wasBlocked);
+}
+
+void GPIOSettingWidget::RetranslateTable()
+{
+    TranslateCaptions();
+    m_table->setHorizontalHeaderLabels(HeaderLabels());
+    m_searchAction->setText(tr("Search"));
+    RefreshTable();
+    const int row = FindSelectedRow();
+    if (row >= 0)
+        TableLineClickedSlot(row, 0);
 }

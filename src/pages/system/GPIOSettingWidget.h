@@ -2,36 +2,110 @@
 
 #include "chipdb/DesignRecords.h"
 #include "chipdb/DeviceRecords.h"
+#include "chipdb/ParameterRecords.h"
 #include "chipdb/XmlElementNode.h"
+#include "widgets/PinChoice.h"
 
 #include <QList>
 #include <QString>
+#include <QStringList>
+#include <QTableWidgetItem>
 #include <QWidget>
 
 class DevicePinInfo;
+class GPIOControlDelegate;
+class QAction;
+class QMenu;
+class QTableWidget;
+class QTimer;
+class QVBoxLayout;
 
-// The GPIO settings table of the GPIO page or of a peripheral page's GPIO tab. This form keeps
-// what it is handed: the pin model, the window's GPIO records and the configured signals.
+// One configured pin as a page hands it to its GPIO table.
+struct GPIOPinRow {
+    int pinNumber = 0;
+    QString pinName;          // InPin of the first function in use
+    QString packagePinName;
+    QString signalName;       // the functions in use, joined by ";"
+    QString gpioModeName;     // IOMode of the first function in use
+    QString userLabel;
+};
+using GPIOSignalEntry = GPIOPinRow;
+
+// The Pin Name cell: sorts by the port-and-number key in its user data, not by its text.
+class CustomTableWidgetItem : public QTableWidgetItem
+{
+public:
+    using QTableWidgetItem::QTableWidgetItem;
+    ~CustomTableWidgetItem() override;
+    bool operator<(const QTableWidgetItem &other) const override;
+};
+
+// The display comment of the parameter's current value; empty when no value has it.
+QString GetParamValueComment(RefParameter parameter);
+// The Value whose display comment is `comment`; empty when none has it.
+QString GetParamValueByComment(RefParameter parameter, QString comment);
+// The longest beginning of the text that is a valid label ("ab-c" gives "ab", "9ab" nothing).
+QString TrimToValidLabel(QString text);
+// "PA1" gives "PA001", "PC13" "PC013"; a name that is no port pin of A to H gives "".
+QString PinSortKey(QString pinName);
+
+// The GPIO pin table of the GPIO page and of a peripheral page's GPIO tab: one line per pin
+// that carries a configured signal, with its five GPIO settings, its label and whether anything
+// differs from the defaults. Lines are copies (`m_rows`); every edit is written into the
+// design's pin records as well, which the design file and the generators read.
 class GPIOSettingWidget : public QWidget
 {
     Q_OBJECT
 public:
-    GPIOSettingWidget(QString series, QString instanceName, XmlElementNode deviceDescription,
-                      DevicePinInfo *pinModel, QWidget *parent = nullptr);
+    enum Column {
+        PinNameColumn = 0,
+        SignalColumn,
+        OutputLevelColumn,
+        TypeColumn,
+        PullColumn,
+        ModeColumn,
+        DriveColumn,
+        LabelColumn,
+        ModifiedColumn,
+        ColumnCount
+    };
 
-    void SetPinModel(DevicePinInfo *pinModel) { m_pinModel = pinModel; }
-    DevicePinInfo *PinModel() const { return m_pinModel; }
-    void SetGPIORecordList(QList<PinConfigRecord *> records) { m_records = records; }
-    QList<PinConfigRecord *> GPIORecordList() const { return m_records; }
+    GPIOSettingWidget(QString chipSeries, QString ownerInstanceName, XmlElementNode gpioDescription,
+                      DevicePinInfo *devicePinInfo, QWidget *parent = nullptr);
+    ~GPIOSettingWidget() override;
 
-    // The signals of the table's instance that sit on pins; an empty list empties the table.
-    void UpdateAllConfigedSignals(QList<GroupSignal> configuredSignals, QString sendIPName, bool updateControlFlag);
-    QList<GroupSignal> ConfiguredSignals() const { return m_configured; }
-    bool ContainsSignal(const QString &signalName) const;
+    void SetPinModel(DevicePinInfo *pinModel) { m_devicePinInfo = pinModel; }
+    DevicePinInfo *PinModel() const { return m_devicePinInfo; }
+    void SetDesignPins(QList<PinConfigRecord *> pins) { m_designPins = pins; }
+    QList<PinConfigRecord *> DesignPins() const { return m_designPins; }
+    QString OwnerInstanceName() const { return m_ownerInstanceName; }
+    QTableWidget *Table() const { return m_table; }
+    GPIOControlDelegate *Delegate() const { return m_delegate; }
+    QList<PinConfigRecord> Rows() const { return m_rows; }
+
     void RefreshTable();
-    void ResetConfiguration();
-    void Retranslate();
-    int ResetCount() const { return m_resetCount; }
+    QStringList GetListedSignals() const;
+    bool HasRows() const { return !m_rows.isEmpty(); }
+    bool HasSignal(QString signal) const;
+
+    // Makes the lines follow the configured pins of the owning page.
+    void UpdateAllConfigedSignals(QList<GPIOSignalEntry> entries, QString sendIPName, bool updateControlFlag);
+    // Every setting of every line back to its default, every label cleared.
+    void ResetToDefaults();
+    void RetranslateTable();
+
+    void ClearRows(bool clearDesignPins);
+    QStringList FindStalePins(QList<GPIOSignalEntry> entries) const;
+    void ClearDesignPinsByName(QStringList pinNames);
+    QList<RefParameter> BuildPinParameters(PinConfigRecord record) const;
+    QList<PinChoice> GetCandidatePins(QString signal) const;
+    int FindSelectedRow() const;
+    void FillTable();
+    void ClearTableRows();
+    bool IsSignalSetOnPin(QString pinName, QString signal) const;
+
+    // A signal text naming a GPIO function rather than a peripheral's.
+    static bool IsGPIOSignal(const QString &signal);
 
 signals:
     void SendGPIOSettingChangeSignals(QString instanceName, QString signalName);
@@ -41,13 +115,57 @@ signals:
 
 public slots:
     void ReceivePinCurrentSignal(QString signalInfo, int pinNum);
+    void SectionSortingByColumn(int nCol);
+    void tableContexMenuRequestSlot(QPoint pos);
+    void MenuClickedSlot(QAction *action);
+    void HandleTimeout();
+    void TableLineClickedSlot(int nRow, int nCol);
+    void TableCellChangedSlot(int nRow, int nCol);
+    void SignalPinNameChangeSlot(QString pinName, QString pinSignal);
+    void SignalUserLabelChangeSlot(QString userLabel);
 
 private:
-    QString m_series;
-    QString m_instanceName;
-    XmlElementNode m_deviceDescription;
-    DevicePinInfo *m_pinModel;
-    QList<PinConfigRecord *> m_records;
-    QList<GroupSignal> m_configured;
-    int m_resetCount = 0;
+    void BuildTable();
+    QStringList HeaderLabels() const;
+    void TranslateCaptions();
+    void MergeConfiguredSignals(const QList<GPIOSignalEntry> &entries, const QString &sendIPName,
+                                bool updateControlFlag);
+    void SyncRowsFromMasters();
+    void ApplySettingChange(QString parameterComment, QString valueComment);
+    void ApplyUserLabel(QString label);
+    // The lines again, then the line of the selected signal and pin selected (not clicked).
+    void RebuildAndReselect();
+    // The delegate edits this line: its record, pin choices and texts; the selection follows.
+    bool SetEditContextForLine(int row);
+    // After `m_rows` was replaced: the delegate's record is looked up again in the new rows.
+    void RenewEditContext();
+    PinConfigRecord *LastRowWithSignal(const QString &signal);
+    void CurrentCellChangedSlot(int row, int column, int previousRow, int previousColumn);
+
+    QString m_ownerInstanceName;
+    QTimer *m_labelCheckTimer = nullptr;
+    bool m_labelErrorPending = false;
+    DevicePinInfo *m_devicePinInfo = nullptr;
+    QString m_chipSeries;
+    QTableWidget *m_table = nullptr;
+    QVBoxLayout *m_mainLayout = nullptr;
+    QString m_selectedPinName;
+    XmlElementNode m_gpioDescription;
+    QList<PinConfigRecord *> m_designPins;
+    QList<PinConfigRecord> m_rows;
+    QString m_selectedSignal;
+    QString m_selectedPin;
+    QString m_outputLevelText;
+    QString m_gpioTypeText;
+    QString m_pullTypeText;
+    QString m_gpioModeText;
+    QString m_driverCapabilityText;
+    QString m_labelText;
+    int m_scrollPosition = 0;
+    QMenu *m_contextMenu = nullptr;
+    QAction *m_searchAction = nullptr;
+    QTableWidgetItem *m_contextItem = nullptr;
+    int m_sortColumn = 0;
+    int m_sortOrder = 0;
+    GPIOControlDelegate *m_delegate = nullptr;
 };

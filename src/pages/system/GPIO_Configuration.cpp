@@ -1,222 +1,487 @@
 #include "GPIO_Configuration.h"
 
-#include "pages/StandInPage.h"
+#include "GPIOSettingWidget.h"
 
+#include "chipdb/UiLanguage.h"
+#include "chipdb/ValueHelpers.h"
 #include "chipdb/XmlDocumentFile.h"
+#include "design/DesignModel.h"
 #include "design/DevicePinInfo.h"
-#include "pinview/Enter_UserLabel_Dialog.h"
+#include "services/MessageService.h"
+#include "widgets/CustomComboBox1.h"
+#include "widgets/WidgetStyles.h"
 
 #include <QDomDocument>
-#include "services/MessageService.h"
-
-#include <QSignalBlocker>
-#include <QTableWidget>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QLabel>
+#include <QPushButton>
+#include <QSplitter>
+#include <QTabWidget>
 #include <QVBoxLayout>
 #include <QXmlStreamWriter>
 
 namespace {
 const QLatin1String LabelParameter("Label");
-enum Column { NumberColumn, PinNameColumn, SignalColumn, LabelColumn };
+const int ShowTypeCount = 2;
 } // namespace
 
-GPIO_Configuration::GPIO_Configuration(QString, QString, IPListItem item, DevicePinInfo *pinModel,
-                                       XmlElementNode, QWidget *parent)
-    : QWidget(parent), m_item(item), m_pinModel(pinModel)
+GPIO_Configuration::GPIO_Configuration(QString chipSeries, QString deviceName, IPListItem ipInfo,
+                                       DevicePinInfo *devicePinInfo, XmlElementNode gpioDescription, QWidget *parent)
+    : QWidget(parent), m_chipSeries(chipSeries), m_deviceName(deviceName), m_ipInfo(ipInfo),
+      m_gpioDescription(gpioDescription), m_devicePinInfo(devicePinInfo)
 {
-    auto *layout = new QVBoxLayout(this);
-    layout->setContentsMargins(0, 0, 0, 0);
-    m_panel = new StandInPage(this);
-    layout->addWidget(m_panel);
-    connect(m_panel->Table(), &QTableWidget::itemChanged, this, &GPIO_Configuration::LabelCellEdited);
+    setStyleSheet(QStringLiteral("background-color: rgb(255, 255, 255);"));
+    setContentsMargins(2, 0, 2, 0);
+    setFont(WidgetStyles::Arial(11, 0));
+    auto *mainLayout = new QVBoxLayout(this);
+    mainLayout->setContentsMargins(0, 0, 0, 0);
+    mainLayout->setSpacing(0);
+
+    m_titleLabel = new QLabel(this);
+    m_titleLabel->setFont(WidgetStyles::Arial(11, 60));
+    m_titleLabel->setStyleSheet("background-color: rgb(35, 184, 198); color: white; border-top-left-radius:5px; "
+                                "border-top-right-radius:5px;");
+    m_titleLabel->setAlignment(Qt::AlignCenter);
+    m_titleLabel->setFixedHeight(25);
+    mainLayout->addWidget(m_titleLabel);
+    mainLayout->addSpacerItem(new QSpacerItem(20, 1, QSizePolicy::Fixed, QSizePolicy::Fixed));
+
+    m_splitter = new QSplitter(Qt::Vertical, this);
+    m_splitter->setHandleWidth(3);
+    m_splitter->setStyleSheet("QSplitter::handle {background-color: gray}");
+    m_splitter->setContentsMargins(0, 0, 0, 0);
+    mainLayout->addWidget(m_splitter);
+
+    auto *bottom = new QGroupBox(this);
+    bottom->setFixedHeight(7);
+    bottom->setStyleSheet("QGroupBox {background-color: white; border: none; border-bottom-left-radius:7px; "
+                          "border-bottom-right-radius:7px;}");
+    mainLayout->addWidget(bottom);
+
+    if (m_splitter)
+        CreateConfigurationArea();
+
+    m_gpioTable = new GPIOSettingWidget(m_chipSeries, m_ipInfo.InstanceName, m_gpioDescription, m_devicePinInfo, this);
+    m_gpioTable->SetPinModel(m_devicePinInfo);
+    m_gpioTable->hide();
+    connect(m_gpioTable, &GPIOSettingWidget::SendGPIOSettingChangeSignals, this,
+            &GPIO_Configuration::ReciveGPIOSettingChangeSignals);
+    connect(m_gpioTable, &GPIOSettingWidget::SendGPIOQuerySignals, this, &GPIO_Configuration::ReceiveGPIOQuerySignals);
+    connect(m_gpioTable, &GPIOSettingWidget::SendGPIOSignalsUserLabelChange, this,
+            &GPIO_Configuration::ReceiveGPIOSignalsUserLabelChange);
+    connect(m_gpioTable, &GPIOSettingWidget::SendSignalPinNameChange, this,
+            &GPIO_Configuration::ReceiveSignalPinNameChange);
+    connect(this, &GPIO_Configuration::SendPinCurrentSignal, m_gpioTable, &GPIOSettingWidget::ReceivePinCurrentSignal);
     RetranslateUi();
 }
 
-void GPIO_Configuration::SetPinList(QList<PinConfigRecord *> pins)
+GPIO_Configuration::~GPIO_Configuration() = default;
+
+void GPIO_Configuration::CreateConfigurationArea()
 {
-    m_pins = pins;
-    RefreshTable();
+    auto *container = new QWidget;
+    container->setFont(WidgetStyles::Arial(10, 0));
+    auto *layout = new QVBoxLayout(container);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->setSpacing(2);
+
+    m_configurationButton = new QPushButton(container);
+    m_configurationButton->setStyleSheet("QPushButton {color: white; font-weight: bold; background-color: "
+                                         "rgb(170, 170, 170); border: none; border-radius: 3px;}");
+    m_configurationButton->setFixedHeight(20);
+    layout->addWidget(m_configurationButton, 0);
+
+    m_configurationBody = new QWidget(container);
+    m_configurationLayout = new QGridLayout(m_configurationBody);
+    m_configurationLayout->setContentsMargins(0, 0, 0, 0);
+    layout->addWidget(m_configurationBody, 1);
+
+    m_showTypeComboBox = new CustomComboBox1(m_configurationBody);
+    m_showTypeComboBox->addItem(QString());
+    m_showTypeComboBox->addItem(QString());
+    m_showTypeComboBox->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
+    m_configurationLayout->addWidget(m_showTypeComboBox, 1, 1);
+    m_configurationLayout->addItem(new QSpacerItem(20, 20, QSizePolicy::Expanding, QSizePolicy::Fixed), 1, 2);
+
+    m_resetButton = new QPushButton(m_configurationBody);
+    m_resetButton->setStyleSheet("QPushButton {color: white; background-color: rgb(73, 172, 226); border-radius: 3px;}"
+                                 "QPushButton:pressed {background-color: rgb(73, 160, 200); padding-left: 2px; "
+                                 "padding-top: 2px;}");
+    m_configurationLayout->addWidget(m_resetButton, 1, 3);
+    m_configurationLayout->addItem(new QSpacerItem(20, 20, QSizePolicy::Fixed, QSizePolicy::Fixed), 1, 4);
+
+    m_tabWidget = new QTabWidget(m_configurationBody);
+    m_tabWidget->setStyleSheet(
+        "QTabBar::tab {background: rgb(85, 126, 191); color: white; min-width: 130px; height: 27px; "
+        "border-top-left-radius: 3px; border-top-right-radius: 3px; margin-left: 3px}"
+        "QTabBar::tab:selected {background: rgb(35, 184, 198);}QTabWidget::pane {border: 0;}");
+    m_configurationLayout->addWidget(m_tabWidget, 2, 0, 1, 5);
+    m_currentTabIndex = 0;
+
+    connect(m_resetButton, &QPushButton::clicked, this, &GPIO_Configuration::ResetConfigurationClickedSlot);
+    connect(m_showTypeComboBox, QOverload<int>::of(&QComboBox::currentIndexChanged), this,
+            &GPIO_Configuration::GPIOShowType_ComboBox_IndexChanged);
+    connect(m_tabWidget, &QTabWidget::tabBarClicked, this, &GPIO_Configuration::TabWidgetTabBarClicked);
+    m_splitter->addWidget(container);
 }
 
-void GPIO_Configuration::SetPeripheralGpioSettings(QList<GPIOSettingWidget *> settings)
+void GPIO_Configuration::SetResetButtonSize()
 {
-    if (settings != m_peripheralGpioSettings)
-        m_peripheralGpioSettings = settings;
-}
-
-void GPIO_Configuration::RefreshTabs()
-{
-    RefreshTable();
-}
-
-void GPIO_Configuration::RefreshTable()
-{
-    // Signals and labels as the pin model holds them now; the rows only name the pins.
-    QList<QStringList> rows;
-    QList<int> labelled;
-    for (const PinConfigRecord *pin : qAsConst(m_pins)) {
-        const PinAssignment assigned =
-            m_pinModel ? m_pinModel->AssignmentOfPin(pin->packagePinName) : PinAssignment();
-        if (!assigned.signalNames.isEmpty())
-            labelled.append(rows.size());
-        rows.append({QString::number(pin->pinNumber), pin->packagePinName,
-                     assigned.signalNames.join(QLatin1Char(';')), assigned.userLabel});
-    }
-    const QSignalBlocker quiet(m_panel->Table());
-    m_panel->SetTable({tr("Pin Number"), tr("Pin Name"), tr("Signal"), tr("User Label")}, rows);
-    m_panel->SetEditableCells(LabelColumn, labelled);
-}
-
-void GPIO_Configuration::LabelCellEdited(QTableWidgetItem *item)
-{
-    if (!item || item->column() != LabelColumn)
-        return;
-    QTableWidget *table = m_panel->Table();
-    const QString typed = item->text();
-    QString label = DevicePinInfo::ValidLabelPrefix(typed);
-    if (label != typed) {
-        MessageService::instance().error(nullptr, Enter_UserLabel_Dialog::LabelRuleText());
-        const QSignalBlocker quiet(table);
-        item->setText(label);
-    }
-    const QTableWidgetItem *pinName = table->item(item->row(), PinNameColumn);
-    const QTableWidgetItem *signalName = table->item(item->row(), SignalColumn);
-    if (!pinName || !signalName)
-        return;
-    // A keyword, or a label another pin carries: refused, the pin keeps its label.
-    const QString refusal =
-        label.isEmpty() ? QString() : Enter_UserLabel_Dialog::LabelRefusal(m_pinModel, pinName->text(), label);
-    if (!refusal.isEmpty()) {
-        if (label == typed || refusal != Enter_UserLabel_Dialog::LabelRuleText())
-            MessageService::instance().error(nullptr, refusal);
-        const QSignalBlocker quiet(table);
-        item->setText(m_pinModel ? m_pinModel->AssignmentOfPin(pinName->text()).userLabel : QString());
-        return;
-    }
-    emit SendGPIOSignalsUserLabelChange(pinName->text(), signalName->text(), label);
+    m_resetButton->setFixedSize(UiLanguageFlag == 0 ? 120 : 80, 25);
 }
 
 void GPIO_Configuration::RetranslateUi()
 {
-    m_panel->SetTitle(tr("GPIO Configuration"));
-    m_panel->SetDescription(StandInPage::AboutOf(m_item));
-    m_panel->SetNote(tr("The pins that can carry a signal. A pin's user label can be typed in its row; its GPIO "
-                        "settings cannot be changed in this version."));
-    RefreshTable();
+    m_titleLabel->setText(m_ipInfo.InstanceName + QLatin1Char(' ') + tr("Mode and Configuration"));
+    m_configurationButton->setText(tr("Configuration"));
+    m_resetButton->setText(tr("Reset Configuration"));
+    SetResetButtonSize();
+    m_showTypeComboBox->setItemText(0, tr("Show All"));
+    m_showTypeComboBox->setItemText(1, tr("Groups By Peripherals"));
+    for (int i = 0; i < m_tabWidget->count(); ++i) {
+        if (m_tabWidget->widget(i) == m_gpioTable)
+            m_tabWidget->setTabText(i, tr("GPIO"));
+    }
+    m_gpioTable->RetranslateTable();
 }
 
-void GPIO_Configuration::ReceivePinCurrentSignal(QString, int) {}
+// ---------------------------------------------------------------- set-up by the window
 
-void GPIO_Configuration::ReciveAllConfigedSignals(DevicePinInfo *pinModel, bool, QString)
+void GPIO_Configuration::SetDesignPins(QList<PinConfigRecord *> pins)
 {
-    m_pinModel = pinModel;
-    FollowMovedSignals();
-    RefreshTable();
+    m_designPins = pins;
+    m_gpioTable->SetDesignPins(pins);
 }
 
-void GPIO_Configuration::FollowMovedSignals()
+void GPIO_Configuration::SetPeripheralGpioSettings(QList<GPIOSettingWidget *> tables)
 {
-    if (!m_pinModel)
-        return;
-    const QStringList pins = m_keptSignals.keys();
-    for (const QString &pinName : pins) {
-        const QString signalName = m_keptSignals.value(pinName).section(QLatin1Char(';'), 0, 0);
-        if (signalName.isEmpty() || m_pinModel->AssignmentOfPin(pinName).signalNames.contains(signalName))
+    if (tables != m_peripheralTables)
+        m_peripheralTables = tables;
+}
+
+void GPIO_Configuration::RefreshGPIOTable()
+{
+    m_gpioTable->RefreshTable();
+}
+
+void GPIO_Configuration::ShowPage()
+{
+    show();
+    RebuildTabs();
+}
+
+// ---------------------------------------------------------------- tabs
+
+bool GPIO_Configuration::HasConfiguredPin(DevicePinInfo *devicePinInfo) const
+{
+    if (!devicePinInfo)
+        return false;
+    for (const MCUPinsBaseInfo &pin : qAsConst(devicePinInfo->pinsList)) {
+        if (!pin.NotRemapped)
             continue;
-        for (const MCUPinsBaseInfo &pin : qAsConst(m_pinModel->pinsList)) {
-            const PinAssignment now = DevicePinInfo::AssignmentOf(pin);
-            if (pin.PinName == pinName || !now.signalNames.contains(signalName) || m_keptSignals.contains(pin.PinName))
+        for (const PinFunctionInfo &function : pin.FunctionList) {
+            if (function.State > 0)
+                return true;
+        }
+    }
+    return false;
+}
+
+void GPIO_Configuration::AddPeripheralTabs()
+{
+    for (GPIOSettingWidget *table : qAsConst(m_peripheralTables)) {
+        if (table && table->HasRows())
+            m_tabWidget->addTab(table, table->OwnerInstanceName());
+    }
+}
+
+void GPIO_Configuration::ReciveAllConfigedSignals(DevicePinInfo *devicePinInfo, bool, QString sendIPName)
+{
+    m_devicePinInfo = devicePinInfo;
+    m_gpioTable->SetPinModel(devicePinInfo);
+    m_tabWidget->clear();
+    if (!HasConfiguredPin(devicePinInfo)) {
+        m_gpioTable->UpdateAllConfigedSignals({}, sendIPName, true);
+        m_status = IP_NOT_CONFIGURED;
+        emit SendIPStatusFlag(m_ipInfo.InstanceName, IP_NOT_CONFIGURED, false);
+        return;
+    }
+    m_status = IP_CONFIGURED;
+    emit SendIPStatusFlag(m_ipInfo.InstanceName, IP_CONFIGURED, false);
+
+    QList<GPIOSignalEntry> entries;
+    for (const MCUPinsBaseInfo &pin : qAsConst(devicePinInfo->pinsList)) {
+        if (!pin.NotRemapped)
+            continue;
+        GPIOSignalEntry entry;
+        bool first = true;
+        for (const PinFunctionInfo &function : pin.FunctionList) {
+            if (function.State <= 0)
                 continue;
-            m_keptSignals.insert(pin.PinName, m_keptSignals.take(pinName));
-            m_keptParameters.insert(pin.PinName, m_keptParameters.take(pinName));
-            break;
+            if (first) {
+                entry.pinName = function.InPin;
+                entry.gpioModeName = function.IOMode;
+                entry.userLabel = function.UserLabel;
+                entry.signalName = function.Func;
+                first = false;
+            } else {
+                entry.signalName += QLatin1Char(';') + function.Func;
+            }
+        }
+        if (first)
+            continue;
+        entry.pinNumber = pin.PinNum;
+        entry.packagePinName = pin.PinName;
+        entries.append(entry);
+    }
+
+    if (m_showTypeComboBox->currentIndex() == 0) {
+        m_gpioTable->UpdateAllConfigedSignals(entries, sendIPName, true);
+        m_tabWidget->addTab(m_gpioTable, tr("GPIO"));
+    } else {
+        QStringList peripheralSignals;
+        for (GPIOSettingWidget *table : qAsConst(m_peripheralTables)) {
+            if (table)
+                peripheralSignals += table->GetListedSignals();
+        }
+        QList<GPIOSignalEntry> kept;
+        for (const GPIOSignalEntry &entry : qAsConst(entries)) {
+            if (!peripheralSignals.contains(entry.signalName) || entry.signalName.contains(QLatin1String("GPIO_")))
+                kept.append(entry);
+        }
+        // The peripheral tables keep the records of their pins: nothing is cleared from here.
+        m_gpioTable->UpdateAllConfigedSignals(kept, sendIPName, false);
+        if (!kept.isEmpty())
+            m_tabWidget->addTab(m_gpioTable, tr("GPIO"));
+        if (IsShown())
+            AddPeripheralTabs();
+    }
+    if (IsShown()) {
+        if (m_currentTabIndex < m_tabWidget->count())
+            m_tabWidget->setCurrentIndex(m_currentTabIndex);
+        m_currentTabIndex = m_tabWidget->currentIndex();
+    }
+}
+
+void GPIO_Configuration::RebuildTabs()
+{
+    m_tabWidget->clear();
+    if (m_gpioTable && m_gpioTable->HasRows())
+        m_tabWidget->addTab(m_gpioTable, tr("GPIO"));
+    if (m_showTypeComboBox->currentIndex() != 0)
+        AddPeripheralTabs();
+    if (m_currentTabIndex < m_tabWidget->count())
+        m_tabWidget->setCurrentIndex(m_currentTabIndex);
+}
+
+void GPIO_Configuration::GPIOShowType_ComboBox_IndexChanged(int)
+{
+    if (m_devicePinInfo)
+        ReciveAllConfigedSignals(m_devicePinInfo, false, QString());
+}
+
+void GPIO_Configuration::TabWidgetTabBarClicked(int k)
+{
+    if (k >= 0)
+        m_currentTabIndex = k;
+}
+
+// ---------------------------------------------------------------- relays
+
+void GPIO_Configuration::ReciveGPIOSettingChangeSignals(QString, QString signalName)
+{
+    emit SendGPIOSettingChangeSignals1(signalName);
+}
+
+void GPIO_Configuration::ReceiveGPIOQuerySignals(QString pinName, QString pinSignal)
+{
+    emit SendGPIOQuerySignals(pinName, pinSignal);
+}
+
+void GPIO_Configuration::ReceiveGPIOSignalsUserLabelChange(QString pinName, QString pinSignal, QString userLabel)
+{
+    emit SendGPIOSignalsUserLabelChange(pinName, pinSignal, userLabel);
+}
+
+void GPIO_Configuration::ReceiveSignalPinNameChange(QString pinName, QString pinSignal)
+{
+    emit SendSignalPinNameChange(pinName, pinSignal);
+}
+
+void GPIO_Configuration::ReceivePinCurrentSignal(QString signalInfo, int pinNum)
+{
+    emit SendPinCurrentSignal(signalInfo, pinNum);
+}
+
+// ---------------------------------------------------------------- reset
+
+void GPIO_Configuration::ResetConfigurationClickedSlot()
+{
+    const QMessageBox::StandardButton answer = MessageService::instance().ask(
+        this, MessageService::Kind::Warning, tr("Warning"),
+        tr("The current configuration will be reset. Please confirm whether to continue?"),
+        {{QMessageBox::Yes, tr("Yes")}, {QMessageBox::Cancel, tr("Cancel")}});
+    if (answer != QMessageBox::Yes)
+        return;
+    if (m_gpioTable && m_gpioTable->HasRows())
+        m_gpioTable->ResetToDefaults();
+    if (m_showTypeComboBox->currentIndex() != 0) {
+        for (GPIOSettingWidget *table : qAsConst(m_peripheralTables)) {
+            if (table && table->HasRows())
+                table->ResetToDefaults();
         }
     }
 }
 
-
-void GPIO_Configuration::ResetConfig()
+void GPIO_Configuration::ResetPage()
 {
-    m_showType.clear();
-    m_keptParameters.clear();
-    m_keptSignals.clear();
+    m_currentTabIndex = 0;
+    m_showTypeComboBox->setCurrentIndex(0);
+    for (PinConfigRecord *record : qAsConst(m_designPins)) {
+        record->gpioModeName.clear();
+        record->signalName.clear();
+        record->userLabel.clear();
+        record->gpioParameters.clear();
+        record->listed = false;
+    }
 }
 
-bool GPIO_Configuration::SaveGPIOConfig(QXmlStreamWriter *writer)
+// ---------------------------------------------------------------- design file
+
+bool GPIO_Configuration::IsPinConfigModified(const PinConfigRecord *record) const
+{
+    if (!record)
+        return false;
+    for (const RefParameter &parameter : record->gpioParameters) {
+        if (parameter.CurrentValue != parameter.DefaultValue)
+            return true;
+    }
+    return !record->userLabel.trimmed().isEmpty();
+}
+
+bool GPIO_Configuration::HasSettingsToSave() const
+{
+    if (m_showTypeComboBox->currentIndex() != 0)
+        return true;
+    for (const PinConfigRecord *record : m_designPins) {
+        const PinConfigRecord pin = DesignModel::WithPinModel(*record, m_devicePinInfo);
+        if (pin.listed && !pin.signalName.isEmpty() && IsPinConfigModified(&pin))
+            return true;
+    }
+    return false;
+}
+
+bool GPIO_Configuration::SaveDesign(QXmlStreamWriter *writer)
 {
     if (!writer)
         return false;
-    struct Entry {
-        QString signalName, pinName, label;
-        QList<QPair<QString, QString>> parameters;
-    };
-    QList<Entry> entries;
-    if (m_pinModel) {
-        for (const MCUPinsBaseInfo &pin : qAsConst(m_pinModel->pinsList)) {
-            const PinAssignment assigned = DevicePinInfo::AssignmentOf(pin);
-            if (assigned.signalNames.isEmpty())
-                continue;
-            const QList<QPair<QString, QString>> parameters = m_keptParameters.value(pin.PinName);
-            if (parameters.isEmpty() && assigned.userLabel.trimmed().isEmpty())
-                continue;
-            entries.append({assigned.signalNames.join(QLatin1Char(';')), pin.PinName, assigned.userLabel, parameters});
-        }
-    }
-    if (m_showType.isEmpty() && entries.isEmpty())
+    if (!HasSettingsToSave())
         return true;
-
     writer->writeStartElement(QStringLiteral("GPIO"));
-    if (!m_showType.isEmpty())
-        writer->writeTextElement(QStringLiteral("ShowType"), m_showType);
-    for (const Entry &entry : qAsConst(entries)) {
+    if (m_showTypeComboBox->currentIndex() != 0)
+        writer->writeTextElement(QStringLiteral("ShowType"), QString::number(m_showTypeComboBox->currentIndex()));
+    auto parameter = [writer](const QString &name, const QString &value) {
+        writer->writeStartElement(QStringLiteral("Parameters"));
+        writer->writeAttribute(QStringLiteral("name"), name);
+        writer->writeAttribute(QStringLiteral("value"), value);
+        writer->writeEndElement();
+    };
+    for (const PinConfigRecord *record : qAsConst(m_designPins)) {
+        // Signals, pin and label as the pin model holds them, the settings from the record.
+        const PinConfigRecord pin = DesignModel::WithPinModel(*record, m_devicePinInfo);
+        if (!pin.listed || pin.signalName.isEmpty() || !IsPinConfigModified(&pin))
+            continue;
         writer->writeStartElement(QStringLiteral("Signal"));
-        writer->writeAttribute(QStringLiteral("SignalName"), entry.signalName);
-        writer->writeAttribute(QStringLiteral("PinName"), entry.pinName);
-        auto parameter = [writer](const QString &name, const QString &value) {
-            writer->writeStartElement(QStringLiteral("Parameters"));
-            writer->writeAttribute(QStringLiteral("name"), name);
-            writer->writeAttribute(QStringLiteral("value"), value);
-            writer->writeEndElement();
-        };
-        for (const auto &kept : entry.parameters)
-            parameter(kept.first, kept.second);
-        if (!entry.label.trimmed().isEmpty())
-            parameter(LabelParameter, entry.label);
+        writer->writeAttribute(QStringLiteral("SignalName"), pin.signalName);
+        writer->writeAttribute(QStringLiteral("PinName"), pin.pinName);
+        for (const RefParameter &setting : pin.gpioParameters) {
+            if (setting.CurrentValue != setting.DefaultValue)
+                parameter(setting.Name, setting.CurrentValue);
+        }
+        if (!pin.userLabel.trimmed().isEmpty())
+            parameter(LabelParameter, pin.userLabel);
         writer->writeEndElement();
     }
     writer->writeEndElement();
     return true;
 }
 
-void GPIO_Configuration::LoadGPIOConfig(QString designFilePath)
+bool GPIO_Configuration::ReadSignalParameters(QString designFilePath, QString signalName, QString pinName,
+                                              QList<QPair<QString, QString>> *pairs) const
 {
-    ResetConfig();
     QDomDocument doc;
     if (!LoadXmlDocument(designFilePath, &doc))
-        return;
-    const QDomElement gpio = FirstChildElementNamed(doc.documentElement(), QStringLiteral("GPIO"));
-    if (gpio.isNull())
-        return;
-    const QString showType = gpio.firstChildElement(QStringLiteral("ShowType")).text().trimmed();
-    if (showType == QLatin1String("1"))
-        m_showType = showType;
-    for (QDomElement signal = gpio.firstChildElement(QStringLiteral("Signal")); !signal.isNull();
-         signal = signal.nextSiblingElement(QStringLiteral("Signal"))) {
-        const QString pinName = signal.attribute(QStringLiteral("PinName"));
-        const QString signalName = signal.attribute(QStringLiteral("SignalName"));
-        if (pinName.isEmpty())
-            continue;
-        for (QDomElement p = signal.firstChildElement(QStringLiteral("Parameters")); !p.isNull();
-             p = p.nextSiblingElement(QStringLiteral("Parameters"))) {
-            const QString name = p.attribute(QStringLiteral("name"));
-            const QString value = p.attribute(QStringLiteral("value"));
-            if (name == LabelParameter) {
-                if (!value.isEmpty() && DevicePinInfo::IsValidLabel(value))
-                    emit SendGPIOSignalsUserLabelChange(pinName, signalName, value);
-            } else if (!name.isEmpty()) {
-                m_keptParameters[pinName].append({name, value});
-                m_keptSignals.insert(pinName, signalName);
-            }
+        return false;
+    QDomElement gpio;
+    for (QDomElement child = doc.documentElement().firstChildElement(); !child.isNull();
+         child = child.nextSiblingElement()) {
+        if (child.tagName() == QLatin1String("GPIO")) {
+            gpio = child;
+            break;
         }
     }
-    RefreshTable();
+    if (gpio.isNull())
+        return true;
+    for (QDomElement signal = gpio.firstChildElement(); !signal.isNull(); signal = signal.nextSiblingElement()) {
+        if (signal.attribute(QStringLiteral("SignalName")) != signalName
+            || !IsSameSignal(signal.attribute(QStringLiteral("PinName")), pinName))
+            continue;
+        for (QDomElement entry = signal.firstChildElement(); !entry.isNull(); entry = entry.nextSiblingElement()) {
+            if (pairs)
+                pairs->append({entry.attribute(QStringLiteral("name")), entry.attribute(QStringLiteral("value"))});
+        }
+    }
+    return true;
+}
+
+bool GPIO_Configuration::LoadDesign(QString designFilePath)
+{
+    QStringList dropped;
+    for (PinConfigRecord *record : qAsConst(m_designPins)) {
+        if (!record->listed || record->signalName.isEmpty() || record->pinName.isEmpty())
+            continue;
+        QList<QPair<QString, QString>> pairs;
+        ReadSignalParameters(designFilePath, record->signalName, record->pinName, &pairs);
+        if (pairs.isEmpty())
+            continue;
+        for (const auto &pair : qAsConst(pairs)) {
+            for (RefParameter &parameter : record->gpioParameters) {
+                if (parameter.Name != pair.first)
+                    continue;
+                for (const PossibleValue &value : qAsConst(parameter.PossibleValues)) {
+                    if (value.Value == pair.second) {
+                        parameter.CurrentValue = value.Value;
+                        break;
+                    }
+                }
+                break;
+            }
+        }
+        for (const auto &pair : qAsConst(pairs)) {
+            if (pair.first != LabelParameter)
+                continue;
+            // The label becomes a name in the generated code: one that breaks the rule is dropped.
+            if (!DevicePinInfo::IsValidLabel(pair.second)) {
+                dropped.append(tr("%1 on %2: \"%3\"").arg(record->signalName, record->pinName, pair.second));
+                break;
+            }
+            record->userLabel = pair.second;
+            if (m_devicePinInfo)
+                m_devicePinInfo->SetUserLabel(record->pinName, record->userLabel);
+            emit SendGPIOSignalsUserLabelChange(record->pinName, record->signalName, record->userLabel);
+            break;
+        }
+    }
+    bool ok = false;
+    const int showType = ReadDesignFileValue(designFilePath, QStringLiteral("GPIO"), QStringLiteral("ShowType"))
+                             .trimmed()
+                             .toInt(&ok, 10);
+    if (showType >= 0 && showType < ShowTypeCount)
+        m_showTypeComboBox->setCurrentIndex(ok ? showType : 0);
+    if (!dropped.isEmpty())
+        MessageService::instance().warning(
+            nullptr, tr("These labels of the design file are not valid labels and were left out:") + QLatin1Char('\n')
+                         + dropped.join(QLatin1Char('\n')));
+    return true;
 }

@@ -1,58 +1,766 @@
 #include "NVIC_Settings.h"
 
-#include "pages/StandInPage.h"
+#include "widgets/CustomComboBox2.h"
+#include "widgets/WidgetStyles.h"
 
-NVIC_Settings::NVIC_Settings(QWidget *parent) : QWidget(parent) {}
+#include <QCheckBox>
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QLabel>
+#include <QTableWidget>
+#include <QVBoxLayout>
 
-NVIC_Settings::NVIC_Settings(QString series, QString instanceName, QWidget *parent)
-    : QWidget(parent), m_series(series), m_instanceName(instanceName)
+namespace {
+
+enum Column { NameColumn = 0, EnableColumn, PreemptionColumn, SubColumn, FreeRTOSColumn, ColumnCount };
+
+const char *const RowProperty = "nvicRow";
+
+const QString ToolTipStyle = QStringLiteral(
+    "QToolTip{background-color: rgba(153, 217, 234, 255); color:rgb(60, 60, 60); font-size:12px; border: none; "
+    "border-radius:10px; }");
+
+const QString CheckBoxStyle = QStringLiteral(
+    "QCheckBox::indicator:enabled:checked {image:url(:/image/checked.png); }"
+    "QCheckBox::indicator:enabled:unchecked {image:url(:/image/check_un.png); }"
+    "QCheckBox::indicator:disabled:checked {image:url(:/image/checked_disable.png); }"
+    "QCheckBox::indicator:disabled:unchecked {image:url(:/image/checkun_disable.png); }"
+    "QCheckBox::indicator {width: 25px; height: 25px }");
+
+const QString TableStyle = QStringLiteral(
+    "QTableWidget::item:selected { background-color: rgb(255, 255, 255); }"
+    "QTableWidget { background-color: rgb(255, 255, 255); border: 1px solid rgb(228, 228, 228); "
+    "border-radius: 5px; }"
+    "QHeaderView::section { background-color: rgb(35, 184, 198); color: white; }"
+    "QScrollBar:vertical { width: 12px; background: rgb(217, 233, 246); border-radius: 5px; }"
+    "QScrollBar::handle:vertical { background: rgb(139, 207, 215); border-radius: 5px; }"
+    "QScrollBar:horizontal { height: 12px; background: rgb(217, 233, 246); border-radius: 5px; }"
+    "QScrollBar::handle:horizontal { background: rgb(139, 207, 215); border-radius: 5px; }"
+    "QScrollBar::add-line, QScrollBar::sub-line { background: transparent; border: none; }"
+    "QScrollBar::add-page, QScrollBar::sub-page { background: transparent; }");
+
+// The exceptions the FreeRTOS rules treat one by one; the rules match the display name, which
+// is the same in both languages for these rows.
+const QStringList FaultRows = {"Reset_IRQ", "NonMaskableInt_IRQ", "HardFault_IRQ"};
+const QStringList RtosOwnedRows = {"PendSV_IRQ", "SysTick_IRQ"};
+const QString SvcRow = QStringLiteral("SVCall_IRQ");
+const QStringList ConfigurableFaultRows = {"MemoryManagement_IRQ", "BusFault_IRQ", "UsageFault_IRQ",
+                                           "DebugMonitor_IRQ"};
+const QString EmacRow = QStringLiteral("EMAC_IRQ");
+
+struct SeriesRow {
+    const char *series;
+    NvicSeriesFacts facts;
+};
+
+// Series that differ from the default facts.
+const SeriesRow SeriesTable[] = {
+    {"VN48E033", {false, false, 3, false}},
+    {"VN48C539", {true, true, 5, true}},
+    {"VN48C652", {true, true, 5, true}},
+    {"VN48C683", {true, true, 5, true}},
+    {"VN48V536E", {true, true, 5, true}},
+};
+
+int DecimalOrZero(const QString &text)
 {
+    bool ok = false;
+    const int value = text.trimmed().toInt(&ok, 10);
+    return ok ? value : 0;
+}
+
+} // namespace
+
+NvicSeriesFacts NVIC_Settings::SeriesFacts(const QString &series)
+{
+    for (const SeriesRow &row : SeriesTable) {
+        if (series == QLatin1String(row.series))
+            return row.facts;
+    }
+    return NvicSeriesFacts();
+}
+
+NVIC_Settings::NVIC_Settings(QString series, QString ownerName, QWidget *parent)
+    : QWidget(parent), m_series(series), m_ownerName(ownerName)
+{
+    // An I2S page uses the interrupts of the SPI of the same number; I2SF has its own.
+    if (m_ownerName.contains(QLatin1String("I2S")) && !m_ownerName.contains(QLatin1String("I2SF")))
+        m_ownerName.replace(QLatin1String("I2S"), QLatin1String("SPI"));
+    m_pageMode = m_ownerName == QLatin1String("NVIC");
+    m_freeRtosLimit = SeriesFacts(m_series).freeRtosLimit;
+    TranslateCaptions();
+    m_layout = new QVBoxLayout;
+    SetUpTable();
+    m_layout->addWidget(m_table);
+    m_table->hide();
+    setLayout(m_layout);
+    m_layout->setContentsMargins(0, 0, 0, 0);
+}
+
+void NVIC_Settings::TranslateCaptions()
+{
+    m_captions = QStringList{tr("NVIC Interrupt Table"), tr("Enabled"), tr("Preemption Priority"), tr("Sub Priority"),
+                  tr("Uses FREERTOS Function")};
+}
+
+void NVIC_Settings::SetUpTable()
+{
+    m_table = new QTableWidget(this);
+    m_table->setColumnCount(ColumnCount);
+    m_table->setShowGrid(true);
+    m_table->setHorizontalHeaderLabels(m_captions);
+    m_table->setContentsMargins(0, 0, 0, 0);
+    m_table->resizeColumnsToContents();
+    m_table->resizeRowsToContents();
+    m_table->verticalHeader()->setVisible(false);
+    m_table->setSelectionBehavior(QAbstractItemView::SelectRows);
+    m_table->setSelectionMode(QAbstractItemView::SingleSelection);
+    m_table->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    m_table->horizontalHeader()->setHighlightSections(false);
+    m_table->horizontalHeader()->setStretchLastSection(true);
+    m_table->setColumnWidth(NameColumn, 230);
+    m_table->setColumnWidth(EnableColumn, 180);
+    m_table->setColumnWidth(PreemptionColumn, 180);
+    m_table->setStyleSheet(TableStyle);
+}
+
+// ---- cell widgets ----------------------------------------------------------------------------
+
+QLabel *NVIC_Settings::MakeNameLabel(const NvicInterruptInfo *record)
+{
+    auto *label = new QLabel(record->displayName, m_table);
+    label->setFont(WidgetStyles::Arial(10, 0));
+    label->setAlignment(Qt::AlignCenter);
+    label->setEnabled(record->available);
+    label->setToolTip(record->displayDescription + QLatin1Char('\n'));
+    label->setStyleSheet(ToolTipStyle);
+    return label;
+}
+
+QWidget *NVIC_Settings::MakeCheckCell(bool checked, bool enabled, int row, QCheckBox **box)
+{
+    auto *container = new QWidget(m_table);
+    auto *layout = new QHBoxLayout(container);
+    layout->setContentsMargins(0, 0, 0, 0);
+    auto *check = new QCheckBox(container);
+    check->setChecked(checked);
+    check->setEnabled(enabled);
+    check->setStyleSheet(CheckBoxStyle);
+    check->setProperty(RowProperty, row);
+    layout->addWidget(check, 0, Qt::AlignCenter);
+    *box = check;
+    return container;
+}
+
+CustomComboBox2 *NVIC_Settings::MakeCombo(int row)
+{
+    auto *combo = new CustomComboBox2(m_table);
+    combo->setProperty(RowProperty, row);
+    return combo;
+}
+
+int NVIC_Settings::RowOf(QObject *widget) const
+{
+    if (!widget)
+        return -1;
+    const QVariant row = widget->property(RowProperty);
+    return row.isValid() ? row.toInt() : -1;
+}
+
+QCheckBox *NVIC_Settings::EnableCheckBox(int row) const
+{
+    return m_pageMode ? m_enableBoxes.value(row) : m_tabBoxes.value(row);
+}
+
+QCheckBox *NVIC_Settings::FreeRTOSCheckBox(int row) const
+{
+    return m_freeRtosBoxes.value(row);
+}
+
+CustomComboBox2 *NVIC_Settings::PreemptionComboBox(int row) const
+{
+    return m_pageMode ? m_preemptionCombos.value(row) : m_tabPreemptionDisplays.value(row);
+}
+
+CustomComboBox2 *NVIC_Settings::SubComboBox(int row) const
+{
+    return m_pageMode ? m_subCombos.value(row) : m_tabSubDisplays.value(row);
+}
+
+// ---- the NVIC page's table -------------------------------------------------------------------
+
+void NVIC_Settings::BuildTable()
+{
+    // Dropping the rows deletes their cell widgets.
+    m_table->setRowCount(0);
+    m_nameLabels.clear();
+    m_enableBoxes.clear();
+    m_freeRtosBoxes.clear();
+    m_preemptionCombos.clear();
+    m_subCombos.clear();
+
+    m_table->show();
+    m_table->setRowCount(m_records.size());
+    m_table->setSelectionBehavior(QAbstractItemView::SelectRows);
+    for (int i = 0; i < m_records.size(); ++i) {
+        NvicInterruptInfo *record = m_records.at(i);
+        QLabel *label = MakeNameLabel(record);
+        m_table->setCellWidget(i, NameColumn, label);
+        m_nameLabels.append(label);
+
+        QCheckBox *enable = nullptr;
+        m_table->setCellWidget(i, EnableColumn,
+                               MakeCheckCell(record->enabled, record->available && record->enableEditable, i, &enable));
+        connect(enable, &QCheckBox::stateChanged, this, &NVIC_Settings::NVICEnable_CheckBox_Changed);
+        m_enableBoxes.append(enable);
+
+        // The combos get their items from RefreshTable, once the page has set the ranges.
+        CustomComboBox2 *preemption = MakeCombo(i);
+        preemption->setEnabled(record->available && record->preemptionEditable);
+        connect(preemption, QOverload<int>::of(&QComboBox::activated), this,
+                &NVIC_Settings::PreemptionPriority_ComboBox_activated);
+        m_table->setCellWidget(i, PreemptionColumn, preemption);
+        m_preemptionCombos.append(preemption);
+
+        CustomComboBox2 *sub = MakeCombo(i);
+        sub->setEnabled(record->available && record->subEditable);
+        connect(sub, QOverload<int>::of(&QComboBox::activated), this, &NVIC_Settings::SubPriority_ComboBox_activated);
+        m_table->setCellWidget(i, SubColumn, sub);
+        m_subCombos.append(sub);
+
+        QCheckBox *rtos = nullptr;
+        m_table->setCellWidget(
+            i, FreeRTOSColumn,
+            MakeCheckCell(record->usesFreeRTOS, record->available && record->freeRTOSEditable, i, &rtos));
+        connect(rtos, &QCheckBox::stateChanged, this, &NVIC_Settings::NVICFREERTOSFuncEnable_CheckBox_Changed);
+        m_freeRtosBoxes.append(rtos);
+    }
+    m_table->setColumnHidden(SubColumn, !SeriesFacts(m_series).subPriority);
+    m_table->setColumnHidden(FreeRTOSColumn, !m_freeRtosActive);
+}
+
+void NVIC_Settings::SetPriorityLimits(int preemptionMax, int preemptionMin, int subMax, int subMin)
+{
+    m_preemptionMax = preemptionMax;
+    m_preemptionMin = preemptionMin;
+    m_subMax = subMax;
+    m_subMin = subMin;
+    for (NvicInterruptInfo *record : qAsConst(m_records)) {
+        record->preemptionMaximum = preemptionMax;
+        record->preemptionMinimum = preemptionMin;
+        record->subMaximum = subMax;
+        record->subMinimum = subMin;
+    }
+    RefreshTable();
+    SetShowType(m_showType);
+}
+
+namespace {
+
+// The refresh runs after every change of any page: items and looks are only rebuilt when they
+// differ, which keeps it quick with many rows.
+void FillRange(CustomComboBox2 *combo, int minimum, int maximum)
+{
+    const int count = qMax(0, maximum - minimum + 1);
+    if (combo->count() == count && (count == 0 || combo->itemText(0) == QString::number(minimum)))
+        return;
+    combo->clear();
+    for (int value = minimum; value <= maximum; ++value)
+        combo->addItem(QString::number(value));
+}
+
+void SetComboEnabled(CustomComboBox2 *combo, bool enabled)
+{
+    if (combo->testAttribute(Qt::WA_Disabled) == enabled)
+        combo->setEnabled(enabled);
+}
+
+} // namespace
+
+void NVIC_Settings::FillPreemptionCombo(CustomComboBox2 *combo, NvicInterruptInfo *record)
+{
+    FillRange(combo, record->preemptionMinimum, record->preemptionMaximum);
+    if (record->preemptionPriority < record->preemptionMinimum || record->preemptionPriority > record->preemptionMaximum)
+        record->preemptionPriority = record->preemptionMinimum;
+    combo->setCurrentIndex(combo->findText(QString::number(record->preemptionPriority)));
+}
+
+void NVIC_Settings::FillSubCombo(CustomComboBox2 *combo, NvicInterruptInfo *record)
+{
+    FillRange(combo, record->subMinimum, record->subMaximum);
+    // The sub priority is the item's index.
+    if (combo->count() == 0)
+        return;
+    if (record->subPriority >= combo->count() || record->subPriority < 0)
+        record->subPriority = combo->count() - 1;
+    combo->setCurrentIndex(record->subPriority);
+}
+
+int NVIC_Settings::FreeRTOSMinimumOf(const NvicInterruptInfo *record) const
+{
+    // A limit the group cannot hold would leave the combo empty: kept within the row's range.
+    return qBound(0, m_freeRtosLimit, qMax(0, record->preemptionMaximum));
+}
+
+void NVIC_Settings::ApplySystemRowRules()
+{
+    if (!m_pageMode)
+        return;
+    for (NvicInterruptInfo *record : qAsConst(m_records)) {
+        const QString &name = record->displayName;
+        if (!m_freeRtosActive) {
+            record->freeRTOSEditable = false;
+            record->usesFreeRTOS = false;
+            record->freeRTOSSwitchedOff = false;
+            record->preemptionMinimum = 0;
+            if (name == SvcRow || name == QLatin1String("SysTick_IRQ")) {
+                record->preemptionEditable = true;
+                record->subEditable = true;
+            } else if (name == QLatin1String("PendSV_IRQ")) {
+                record->preemptionEditable = true;
+                if (record->preemptionPriority > record->preemptionMaximum)
+                    record->preemptionPriority = record->preemptionMinimum;
+                record->subEditable = true;
+                if (record->subPriority > record->subMaximum)
+                    record->subPriority = record->subMinimum;
+            }
+            continue;
+        }
+        if (FaultRows.contains(name)) {
+            record->freeRTOSEditable = false;
+            record->usesFreeRTOS = false;
+        } else if (RtosOwnedRows.contains(name)) {
+            record->freeRTOSEditable = false;
+            record->usesFreeRTOS = true;
+            record->preemptionEditable = false;
+            record->subEditable = false;
+            record->preemptionPriority = record->preemptionMaximum;
+            record->subPriority = record->subMaximum;
+        } else if (name == SvcRow) {
+            record->freeRTOSEditable = false;
+            record->usesFreeRTOS = false;
+            record->preemptionEditable = false;
+            record->subEditable = false;
+            record->preemptionPriority = record->preemptionMinimum;
+            record->subPriority = record->subMinimum;
+        } else if (ConfigurableFaultRows.contains(name)) {
+            record->freeRTOSEditable = true;
+        } else if (record->available) {
+            record->freeRTOSEditable = true;
+            if (!record->freeRTOSSwitchedOff)
+                record->usesFreeRTOS = true;
+            if (record->usesFreeRTOS && record->preemptionEditable) {
+                record->preemptionMinimum = FreeRTOSMinimumOf(record);
+                if (record->preemptionPriority < record->preemptionMinimum)
+                    record->preemptionPriority = record->preemptionMinimum;
+            }
+        } else {
+            record->freeRTOSEditable = false;
+            record->usesFreeRTOS = false;
+            record->freeRTOSSwitchedOff = false;
+            record->preemptionMinimum = 0;
+            record->preemptionPriority = 0;
+        }
+    }
+}
+
+void NVIC_Settings::ApplyEMACRule()
+{
+    if (!m_pageMode)
+        return;
+    for (NvicInterruptInfo *record : qAsConst(m_records)) {
+        if (record->displayName != EmacRow)
+            continue;
+        if (m_freeRtosActive && m_lwIpActive) {
+            record->enableEditable = false;
+            record->enabled = true;
+        } else {
+            record->enableEditable = record->available;
+        }
+    }
 }
 
 void NVIC_Settings::RefreshTable()
 {
-    ++m_refreshCount;
-    if (!m_panel)
-        return;
-    QList<QStringList> rows;
-    for (const NvicInterruptInfo *info : qAsConst(m_interrupts)) {
-        if (!info->available)
-            continue;
-        rows.append({info->displayDescription, info->irqName, info->enabled ? tr("Yes") : tr("No"),
-                     QString::number(info->preemptionPriority), QString::number(info->subPriority)});
+    ApplySystemRowRules();
+    if (SeriesFacts(m_series).emacRule)
+        ApplyEMACRule();
+    const int rows = qMin(m_table->rowCount(), m_records.size());
+    for (int i = 0; i < rows; ++i) {
+        NvicInterruptInfo *record = m_records.at(i);
+        if (QLabel *label = m_nameLabels.value(i))
+            label->setEnabled(record->available);
+        if (QCheckBox *box = m_enableBoxes.value(i)) {
+            box->setEnabled(record->available && record->enableEditable);
+            box->setChecked(record->enabled);
+        }
+        if (CustomComboBox2 *combo = m_preemptionCombos.value(i)) {
+            FillPreemptionCombo(combo, record);
+            SetComboEnabled(combo, record->available && record->preemptionEditable);
+        }
+        if (CustomComboBox2 *combo = m_subCombos.value(i)) {
+            FillSubCombo(combo, record);
+            SetComboEnabled(combo, record->available && record->subEditable);
+        }
+        if (QCheckBox *box = m_freeRtosBoxes.value(i)) {
+            box->setEnabled(record->available && record->freeRTOSEditable);
+            const bool blocked = box->blockSignals(true);
+            box->setChecked(record->usesFreeRTOS);
+            box->blockSignals(blocked);
+        }
     }
-    m_panel->SetTable({tr("Interrupt"), tr("IRQ"), tr("Enabled"), tr("Preemption Priority"), tr("Sub Priority")},
-                      rows);
+}
+
+void NVIC_Settings::SetShowType(int type)
+{
+    m_showType = type;
+    if (type < 0 || type > 2)
+        return;
+    const int rows = qMin(m_table->rowCount(), m_records.size());
+    for (int i = 0; i < rows; ++i) {
+        const NvicInterruptInfo *record = m_records.at(i);
+        bool hidden = false;
+        if (type == 0)
+            hidden = !record->available;
+        else if (type == 1)
+            hidden = !record->enabled;
+        m_table->setRowHidden(i, hidden);
+    }
+}
+
+void NVIC_Settings::SetFreeRTOSActive(bool active)
+{
+    m_freeRtosActive = active;
+    if (!m_pageMode)
+        return;
+    RefreshTable();
+    m_table->setColumnHidden(FreeRTOSColumn, !active);
+    m_table->setColumnWidth(EnableColumn, active ? 130 : 180);
+    m_table->setColumnWidth(PreemptionColumn, active ? 150 : 180);
+}
+
+void NVIC_Settings::SetFreeRTOSInterruptPriority(QString value)
+{
+    m_freeRtosLimit = DecimalOrZero(value);
+    if (!m_pageMode)
+        return;
+    for (NvicInterruptInfo *record : qAsConst(m_records)) {
+        if (!record->usesFreeRTOS || FaultRows.contains(record->displayName)
+            || RtosOwnedRows.contains(record->displayName))
+            continue;
+        record->preemptionMinimum = FreeRTOSMinimumOf(record);
+        record->preemptionPriority = record->preemptionMinimum;
+    }
+    RefreshTable();
+    m_table->setColumnHidden(FreeRTOSColumn, !m_freeRtosActive);
+}
+
+void NVIC_Settings::SetLwIPActive(bool active)
+{
+    m_lwIpActive = active;
+    if (m_pageMode)
+        RefreshTable();
+}
+
+void NVIC_Settings::RetranslateUi()
+{
+    TranslateCaptions();
+    m_table->setHorizontalHeaderLabels(m_captions);
+    for (QLabel *label : qAsConst(m_nameLabels)) {
+        for (const NvicInterruptInfo *record : qAsConst(m_records)) {
+            if (record->name != label->text() && record->nameCH != label->text())
+                continue;
+            label->setText(record->displayName);
+            label->setToolTip(record->displayDescription + QLatin1Char('\n'));
+            break;
+        }
+    }
+}
+
+// ---- slots -----------------------------------------------------------------------------------
+
+void NVIC_Settings::NVICEnable_CheckBox_Changed(int state)
+{
+    const bool checked = state == Qt::PartiallyChecked || state == Qt::Checked;
+    const int row = RowOf(sender());
+    if (!m_pageMode) {
+        if (row >= 0 && row < m_tabRecords.size())
+            m_tabRecords.at(row)->enabled = checked;
+        return;
+    }
+    if (row < 0 || row >= m_records.size())
+        return;
+    m_records.at(row)->enabled = checked;
+    SetShowType(m_showType);
+}
+
+void NVIC_Settings::NVICFREERTOSFuncEnable_CheckBox_Changed(int state)
+{
+    if (!m_pageMode)
+        return;
+    const int row = RowOf(sender());
+    if (row < 0 || row >= m_records.size()) {
+        SetShowType(m_showType);
+        return;
+    }
+    NvicInterruptInfo *record = m_records.at(row);
+    if (state == Qt::PartiallyChecked || state == Qt::Checked) {
+        record->usesFreeRTOS = true;
+        record->freeRTOSSwitchedOff = false;
+        record->preemptionMinimum = FreeRTOSMinimumOf(record);
+        if (record->preemptionPriority < record->preemptionMinimum)
+            record->preemptionPriority = record->preemptionMinimum;
+    } else {
+        record->usesFreeRTOS = false;
+        record->freeRTOSSwitchedOff = true;
+        record->preemptionMinimum = 0;
+    }
+    if (CustomComboBox2 *combo = m_preemptionCombos.value(row))
+        FillPreemptionCombo(combo, record);
+    SetShowType(m_showType);
+}
+
+void NVIC_Settings::PreemptionPriority_ComboBox_activated(int index)
+{
+    const int row = RowOf(sender());
+    if (row < 0 || row >= m_records.size())
+        return;
+    NvicInterruptInfo *record = m_records.at(row);
+    const int value = index + record->preemptionMinimum;
+    if (value >= record->preemptionMinimum && value <= record->preemptionMaximum)
+        record->preemptionPriority = value;
+}
+
+void NVIC_Settings::SubPriority_ComboBox_activated(int index)
+{
+    const int row = RowOf(sender());
+    if (row < 0 || row >= m_records.size())
+        return;
+    if (index >= m_subMin && index <= m_subMax)
+        m_records.at(row)->subPriority = index;
+}
+
+// ---- availability ----------------------------------------------------------------------------
+
+void NVIC_Settings::MakeUnavailable(NvicInterruptInfo *record)
+{
+    record->available = false;
+    record->enabled = false;
+}
+
+QStringList NVIC_Settings::UsedDMAChannels() const
+{
+    return ChannelKeysInUse(m_dmaControllers);
+}
+
+bool NVIC_Settings::Shared(const QString &a, const QString &b) const
+{
+    for (const NvicInterruptInfo *record : m_records) {
+        if (record->owners.size() > 1 && record->owners.contains(a) && record->owners.contains(b))
+            return true;
+    }
+    return false;
+}
+
+void NVIC_Settings::AddTabRecord(NvicInterruptInfo *record)
+{
+    for (const NvicInterruptInfo *tabRecord : qAsConst(m_tabRecords)) {
+        if (tabRecord->displayName == record->displayName)
+            return;
+    }
+    m_tabRecords.append(record);
+}
+
+void NVIC_Settings::InitInterruptNames()
+{
+    m_ownerNames = QStringList{m_ownerName == QLatin1String("PWC") ? QStringLiteral("PVM") : m_ownerName};
+}
+
+void NVIC_Settings::UpdatePWCInterrupts(QStringList channelsOfPeripheral, QStringList channelsOfPage)
+{
+    QStringList names = channelsOfPeripheral;
+    names.append(m_ownerName == QLatin1String("PWC") ? QStringLiteral("PVM") : m_ownerName);
+    for (const QString &dropped : qAsConst(m_ownerNames)) {
+        if (names.contains(dropped))
+            continue;
+        bool keep = false;
+        for (const QString &other : names + channelsOfPage)
+            keep = keep || Shared(dropped, other);
+        if (keep)
+            continue;
+        for (NvicInterruptInfo *record : qAsConst(m_records)) {
+            if (record->owners.contains(dropped)) {
+                MakeUnavailable(record);
+                break;
+            }
+        }
+    }
+    m_ownerNames = names;
+}
+
+void NVIC_Settings::UpdateEXINTInterrupts(QStringList usedLines)
+{
+    for (NvicInterruptInfo *record : qAsConst(m_records)) {
+        if (!record->handlerName.contains(QLatin1String("EXINT")))
+            continue;
+        bool used = false;
+        for (const QString &owner : qAsConst(record->owners))
+            used = used || usedLines.contains(owner);
+        if (!used)
+            MakeUnavailable(record);
+    }
+    m_ownerNames = usedLines;
+}
+
+void NVIC_Settings::UpdateCRMInterrupts(bool active)
+{
+    m_table->setVisible(active);
+    m_tabActive = active;
+    if (active) {
+        m_tabRecords.clear();
+        ClearTabTable();
+        if (m_ownerName == QLatin1String("CRM") && m_ownerNames.isEmpty())
+            m_ownerNames = QStringList{QStringLiteral("CRM")};
+        for (const QString &name : qAsConst(m_ownerNames)) {
+            for (NvicInterruptInfo *record : qAsConst(m_records)) {
+                if (!record->owners.contains(name))
+                    continue;
+                record->available = true;
+                AddTabRecord(record);
+            }
+        }
+        BuildTabTable();
+        return;
+    }
+    const QStringList used = UsedDMAChannels();
+    for (const QString &name : qAsConst(m_ownerNames)) {
+        bool shared = false;
+        for (const QString &channel : used)
+            shared = shared || Shared(name, channel);
+        if (shared)
+            continue;
+        for (NvicInterruptInfo *record : qAsConst(m_records)) {
+            if (!record->owners.contains(name))
+                continue;
+            if (name != QLatin1String("CRM"))
+                record->available = false;
+            // A row that stays available and locked keeps its state.
+            if (!record->available || record->enableEditable)
+                record->enabled = false;
+        }
+    }
+    m_ownerNames.clear();
+    m_tabRecords.clear();
+    ClearTabTable();
+}
+
+void NVIC_Settings::BuildTabTable()
+{
+    m_table->setRowCount(m_tabRecords.size());
+    m_table->setSelectionBehavior(QAbstractItemView::SelectRows);
+    for (int i = 0; i < m_tabRecords.size(); ++i) {
+        const NvicInterruptInfo *record = m_tabRecords.at(i);
+        QLabel *label = MakeNameLabel(record);
+        m_table->setCellWidget(i, NameColumn, label);
+        m_nameLabels.append(label);
+
+        QCheckBox *box = nullptr;
+        QWidget *container = MakeCheckCell(record->enabled, record->available && record->enableEditable, i, &box);
+        connect(box, &QCheckBox::stateChanged, this, &NVIC_Settings::NVICEnable_CheckBox_Changed);
+        m_table->setCellWidget(i, EnableColumn, container);
+        m_tabBoxes.append(box);
+        m_tabContainers.append(container);
+
+        // Priorities are set on the NVIC page; the tab only shows them.
+        CustomComboBox2 *preemption = MakeCombo(i);
+        preemption->addItem(QString::number(record->preemptionPriority));
+        preemption->setEnabled(false);
+        m_table->setCellWidget(i, PreemptionColumn, preemption);
+        m_tabPreemptionDisplays.append(preemption);
+
+        CustomComboBox2 *sub = MakeCombo(i);
+        sub->addItem(QString::number(record->subPriority));
+        sub->setEnabled(false);
+        m_table->setCellWidget(i, SubColumn, sub);
+        m_tabSubDisplays.append(sub);
+    }
+    m_table->setColumnHidden(FreeRTOSColumn, true);
+    m_table->setColumnHidden(SubColumn, !SeriesFacts(m_series).subPriority);
+}
+
+void NVIC_Settings::ClearTabTable()
+{
+    // Removing a cell widget deletes it, container and box included.
+    for (int row = m_table->rowCount() - 1; row >= 0; --row) {
+        for (int column = 0; column < ColumnCount; ++column)
+            m_table->removeCellWidget(row, column);
+    }
+    m_nameLabels.clear();
+    m_tabBoxes.clear();
+    m_tabContainers.clear();
+    m_tabPreemptionDisplays.clear();
+    m_tabSubDisplays.clear();
+    m_table->clearContents();
+    m_table->setRowCount(0);
+}
+
+void NVIC_Settings::ResetToDefaults()
+{
+    for (NvicInterruptInfo *record : qAsConst(m_tabRecords)) {
+        record->enabled = false;
+        if (record->preemptionDefault >= record->preemptionMinimum
+            && record->preemptionDefault <= record->preemptionMaximum)
+            record->preemptionPriority = record->preemptionDefault;
+        if (record->subDefault >= record->subMinimum && record->subDefault <= record->subMaximum)
+            record->subPriority = record->subDefault;
+    }
+}
+
+void NVIC_Settings::UpdateDMAInterrupts(QStringList channelsInUse)
+{
+    for (NvicInterruptInfo *record : qAsConst(m_records)) {
+        if (!record->handlerName.contains(QLatin1String("DMA")))
+            continue;
+        bool inUse = false;
+        if (!channelsInUse.isEmpty()) {
+            for (const QString &owner : qAsConst(record->owners)) {
+                if (channelsInUse.contains(owner) || owner == QLatin1String("DMAMUX")) {
+                    inUse = true;
+                    break;
+                }
+            }
+        }
+        if (inUse)
+            record->available = true;
+        else
+            MakeUnavailable(record);
+    }
 }
 
 void NVIC_Settings::ApplySemaphores(QStringList semaphores, bool valid)
 {
-    for (NvicInterruptInfo *row : qAsConst(m_interrupts)) {
-        bool named = false;
-        for (const QString &condition : qAsConst(row->owners))
-            named = named || semaphores.contains(condition);
-        if (!named)
-            continue;
-        bool configured = false;
-        for (const QString &condition : qAsConst(row->owners))
-            configured = configured || m_configuredIPs.contains(condition);
-        row->available = valid || configured;
+    for (const QString &semaphore : qAsConst(semaphores)) {
+        for (NvicInterruptInfo *record : qAsConst(m_records)) {
+            if (!record->owners.contains(semaphore))
+                continue;
+            if (valid) {
+                // Forced on and locked while the semaphore holds.
+                record->available = true;
+                record->enableEditable = false;
+                record->enabled = true;
+                continue;
+            }
+            record->enableEditable = true;
+            bool configured = false;
+            for (const QString &owner : qAsConst(record->owners))
+                configured = configured || m_configuredIPs.contains(owner);
+            record->available = configured;
+            record->enabled = configured;
+        }
     }
 }
 
-void NVIC_Settings::SetFreeRTOSMode(bool on)
-{
-    m_freeRtos = on;
-    RefreshTable();
-}
-
-void NVIC_Settings::SetLwIPMode(bool on)
-{
-    m_lwIp = on;
-    RefreshTable();
-}
-
-void NVIC_Settings::SetIPStatus(QString ipName, IPSTATUS status)
+void NVIC_Settings::UpdateIPStatus(QString ipName, IPSTATUS status)
 {
     if (status == IP_CONFIGURED || status == IPSTATUS(6)) {
         if (!m_configuredIPs.contains(ipName))
@@ -60,10 +768,4 @@ void NVIC_Settings::SetIPStatus(QString ipName, IPSTATUS status)
     } else {
         m_configuredIPs.removeAll(ipName);
     }
-}
-
-void NVIC_Settings::SetFreeRTOSInterruptPriority(QString priority)
-{
-    m_freeRtosPriority = priority;
-    RefreshTable();
 }

@@ -5,62 +5,133 @@
 #include "design/DMAControllerInfo.h"
 
 #include <QList>
+#include <QString>
 #include <QStringList>
 #include <QWidget>
 
-class StandInPage;
+class CustomComboBox2;
+class QCheckBox;
+class QLabel;
+class QTableWidget;
+class QVBoxLayout;
 
-// The interrupt table of the NVIC page.
+// What the interrupt table and the NVIC page differ in from one series to the next.
+struct NvicSeriesFacts {
+    bool subPriority = true;      // the "Sub Priority" column
+    bool groupChoice = true;      // the priority-group label and combo of the page
+    int freeRtosLimit = 5;        // lowest preemption of an interrupt that uses FreeRTOS
+    bool emacRule = false;        // lwIP with FreeRTOS forces the EMAC interrupt on
+};
+
+// The interrupt table. Owner "NVIC": the NVIC page's table of every interrupt, all editable.
+// Any other owner: a peripheral page's "NVIC Settings" tab listing the peripheral's own
+// interrupts, of which only the enable box can be changed. All tables work on the design's
+// shared interrupt records; a change here is the record's state everywhere.
 class NVIC_Settings : public QWidget
 {
     Q_OBJECT
 public:
-    explicit NVIC_Settings(QWidget *parent = nullptr);
-    // The NVIC tab of a peripheral page.
-    NVIC_Settings(QString series, QString instanceName, QWidget *parent = nullptr);
+    NVIC_Settings(QString series, QString ownerName, QWidget *parent = nullptr);
 
-    void SetInterruptList(QList<NvicInterruptInfo *> interrupts) { m_interrupts = interrupts; }
-    void SetNVICRecordList(QList<NvicInterruptInfo *> interrupts) { m_interrupts = interrupts; }
-    QList<NvicInterruptInfo *> NVICRecordList() const { return m_interrupts; }
-    void SetDMAEntries(QList<DMAControllerInfo *> entries) { m_dmaEntries = entries; }
-    QList<DMAControllerInfo *> DMAEntries() const { return m_dmaEntries; }
-    QString InstanceName() const { return m_instanceName; }
-    // A page's rows back to disabled with their default priorities; a page's own rows are not
-    // told apart yet, so nothing of the shared records changes.
-    void ResetToDefaults() { ++m_resetCount; }
-    int ResetCount() const { return m_resetCount; }
-    void Retranslate() {}
-    void UpdateDMAInterrupts(QStringList channelKeys) { m_dmaChannelKeys = channelKeys; }
-    QStringList DMAChannelKeys() const { return m_dmaChannelKeys; }
-    // The table is shown on the page's panel.
-    void ShowOn(StandInPage *panel) { m_panel = panel; }
+    static NvicSeriesFacts SeriesFacts(const QString &series);
+
+    void SetInterruptList(QList<NvicInterruptInfo *> records) { m_records = records; }
+    QList<NvicInterruptInfo *> InterruptList() const { return m_records; }
+    void SetDMAControllerList(QList<DMAControllerInfo *> controllers) { m_dmaControllers = controllers; }
+
+    // --- the NVIC page's table ---
+    void BuildTable();
+    void SetPriorityLimits(int preemptionMax, int preemptionMin, int subMax, int subMin);
     void RefreshTable();
-    int RefreshCount() const { return m_refreshCount; }
+    // 0 available, 1 enabled, 2 all interrupts; another number changes no row.
+    void SetShowType(int type);
+    int ShowType() const { return m_showType; }
+    void SetFreeRTOSActive(bool active);
+    void SetFreeRTOSInterruptPriority(QString value);
+    void SetLwIPActive(bool active);
+    void RetranslateUi();
 
-    // Rows conditioned on a granted semaphore become available; a withdrawn one makes them
-    // unavailable unless a condition names a configured peripheral.
+    // --- availability ---
+    void InitInterruptNames();
+    void UpdatePWCInterrupts(QStringList channelsOfPeripheral, QStringList channelsOfPage);
+    void UpdateEXINTInterrupts(QStringList usedLines);
+    void UpdateCRMInterrupts(bool active);
+    void ResetToDefaults();
+    void UpdateDMAInterrupts(QStringList channelsInUse);
     void ApplySemaphores(QStringList semaphores, bool valid);
-    void SetFreeRTOSMode(bool on);
-    void SetLwIPMode(bool on);
-    // Status 2 or 6 lists the peripheral as configured; any other status drops it.
-    void SetIPStatus(QString ipName, IPSTATUS status);
-    void SetFreeRTOSInterruptPriority(QString priority);
-    bool FreeRTOSMode() const { return m_freeRtos; }
-    bool LwIPMode() const { return m_lwIp; }
+    void UpdateIPStatus(QString ipName, IPSTATUS status);
+
+    // --- state, for the page and the tests ---
+    QTableWidget *Table() const { return m_table; }
+    QString OwnerName() const { return m_ownerName; }
+    bool IsNVICPageMode() const { return m_pageMode; }
+    bool IsTabActive() const { return m_tabActive; }
+    QStringList OwnerNames() const { return m_ownerNames; }
+    QList<NvicInterruptInfo *> TabRecords() const { return m_tabRecords; }
+    bool FreeRTOSActive() const { return m_freeRtosActive; }
+    bool LwIPActive() const { return m_lwIpActive; }
+    int FreeRTOSInterruptPriorityLimit() const { return m_freeRtosLimit; }
     QStringList ConfiguredIPs() const { return m_configuredIPs; }
-    QString FreeRTOSInterruptPriority() const { return m_freeRtosPriority; }
+    // The cell widgets of a row: the enable and FreeRTOS boxes and the two priority combos
+    // (page mode), or the enable box and the two read-only displays (tab mode).
+    QCheckBox *EnableCheckBox(int row) const;
+    QCheckBox *FreeRTOSCheckBox(int row) const;
+    CustomComboBox2 *PreemptionComboBox(int row) const;
+    CustomComboBox2 *SubComboBox(int row) const;
+
+private slots:
+    void NVICEnable_CheckBox_Changed(int state);
+    void NVICFREERTOSFuncEnable_CheckBox_Changed(int state);
+    void PreemptionPriority_ComboBox_activated(int index);
+    void SubPriority_ComboBox_activated(int index);
 
 private:
+    void SetUpTable();
+    void TranslateCaptions();
+    void ApplySystemRowRules();
+    void ApplyEMACRule();
+    // The lowest preemption a FreeRTOS interrupt may take, within the record's range.
+    int FreeRTOSMinimumOf(const NvicInterruptInfo *record) const;
+    void FillPreemptionCombo(CustomComboBox2 *combo, NvicInterruptInfo *record);
+    void FillSubCombo(CustomComboBox2 *combo, NvicInterruptInfo *record);
+    QLabel *MakeNameLabel(const NvicInterruptInfo *record);
+    QWidget *MakeCheckCell(bool checked, bool enabled, int row, QCheckBox **box);
+    CustomComboBox2 *MakeCombo(int row);
+    int RowOf(QObject *widget) const;
+    QStringList UsedDMAChannels() const;
+    bool Shared(const QString &a, const QString &b) const;
+    void AddTabRecord(NvicInterruptInfo *record);
+    void BuildTabTable();
+    void ClearTabTable();
+    static void MakeUnavailable(NvicInterruptInfo *record);
+
+    QTableWidget *m_table = nullptr;
+    QVBoxLayout *m_layout = nullptr;
+    QList<QCheckBox *> m_enableBoxes;
+    QList<QCheckBox *> m_freeRtosBoxes;
+    QList<QLabel *> m_nameLabels;
+    QList<CustomComboBox2 *> m_preemptionCombos;
+    QList<CustomComboBox2 *> m_subCombos;
+    QList<QCheckBox *> m_tabBoxes;
+    QList<QWidget *> m_tabContainers;
+    QList<CustomComboBox2 *> m_tabSubDisplays;
+    QList<CustomComboBox2 *> m_tabPreemptionDisplays;
     QString m_series;
-    QString m_instanceName;
-    QList<NvicInterruptInfo *> m_interrupts;
-    QList<DMAControllerInfo *> m_dmaEntries;
-    int m_resetCount = 0;
-    QStringList m_dmaChannelKeys;
-    int m_refreshCount = 0;
-    bool m_freeRtos = false;
-    bool m_lwIp = false;
+    QString m_ownerName;
+    bool m_pageMode = false;
+    bool m_tabActive = false;
+    QStringList m_captions;
+    int m_preemptionMax = 0;
+    int m_preemptionMin = 0;
+    int m_subMax = 0;
+    int m_subMin = 0;
+    QStringList m_ownerNames;
+    QList<NvicInterruptInfo *> m_records;
+    QList<NvicInterruptInfo *> m_tabRecords;
+    QList<DMAControllerInfo *> m_dmaControllers;
+    int m_showType = 2;
     QStringList m_configuredIPs;
-    QString m_freeRtosPriority;
-    StandInPage *m_panel = nullptr;
+    bool m_freeRtosActive = false;
+    int m_freeRtosLimit = 5;
+    bool m_lwIpActive = false;
 };

@@ -1,0 +1,13 @@
+#pragma once
+
+#include "FreeRTOSTablePage.h"
+
+// The FreeRTOS tab of the binary semaphores.
+class FreeRTOS_BinarySemaphores_Config : public FreeRTOSTablePage
+{
+public:
+    FreeRTOS_BinarySemaphores_Config(ParameterTabName tabName, XmlElementNode description, QWidget *parent = nullptr)
+        : FreeRTOSTablePage(tabName, description, parent)
+    {
+    }
+};

@@ -1,0 +1,13 @@
+#pragma once
+
+#include "FreeRTOSTablePage.h"
+
+// The FreeRTOS tab of the event groups.
+class FreeRTOS_Events_Config : public FreeRTOSTablePage
+{
+public:
+    FreeRTOS_Events_Config(ParameterTabName tabName, XmlElementNode description, QWidget *parent = nullptr)
+        : FreeRTOSTablePage(tabName, description, parent)
+    {
+    }
+};

@@ -1,0 +1,13 @@
+#pragma once
+
+#include "FreeRTOSTablePage.h"
+
+// The FreeRTOS tab of the mutexes.
+class FreeRTOS_Mutexes_Config : public FreeRTOSTablePage
+{
+public:
+    FreeRTOS_Mutexes_Config(ParameterTabName tabName, XmlElementNode description, QWidget *parent = nullptr)
+        : FreeRTOSTablePage(tabName, description, parent)
+    {
+    }
+};

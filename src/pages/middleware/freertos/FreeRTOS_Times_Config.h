@@ -1,0 +1,13 @@
+#pragma once
+
+#include "FreeRTOSTablePage.h"
+
+// The FreeRTOS tab of the software timers.
+class FreeRTOS_Times_Config : public FreeRTOSTablePage
+{
+public:
+    FreeRTOS_Times_Config(ParameterTabName tabName, XmlElementNode description, QWidget *parent = nullptr)
+        : FreeRTOSTablePage(tabName, description, parent)
+    {
+    }
+};

@@ -1,0 +1,221 @@
+// Value checks and status, instance operations, the system time base, clock changes, the reset
+// to defaults and the values of a design file.
+#include "ParamSettingWidget.h"
+
+#include "ParamPanelTables.h"
+#include "ParamValueChecks.h"
+
+#include "chipdb/ChipDatabaseReader.h"
+
+void ParamSettingWidget::CheckParameterStatus()
+{
+    paramStatus = PARAM_VALID;
+    for (const RefParameter &param : qAsConst(refParameterList)) {
+        if (param.Visible && !CheckParameterValue(param)) {
+            paramStatus = PARAM_INVALID;
+            break;
+        }
+    }
+    emit SendIPParamStatus(ipName, paramStatus);
+}
+
+bool ParamSettingWidget::CheckParameterValue(const RefParameter &param) const
+{
+    return ::CheckParameterValue(param, ParamValueList, SemaphoreList);
+}
+
+QStringList ParamSettingWidget::GetExintInterruptGroups() const
+{
+    QStringList groups;
+    for (const RefParameter &param : refParameterList) {
+        if (param.Name.contains(QLatin1String("InterruptEvent_"))
+            && (param.CurrentValue == QLatin1String("EXINT_LINE_INTERRUPUT")
+                || param.CurrentValue == QLatin1String("EXINT_LINE_INTERRUPT")))
+            groups.append(param.Group);
+    }
+    return groups;
+}
+
+void ParamSettingWidget::UpdateDVPScalingLimits()
+{
+    static const char *const pairs[][2] = {
+        {"Horizontal_Scaling_Resize_Source_Factor", "Horizontal_Scaling_Resize_Target_Factor"},
+        {"Vertical_Scaling_Resize_Source_Factor", "Vertical_Scaling_Resize_Target_Factor"},
+        {"Frame_Rate_Contorl_Source_Factor", "Frame_Rate_Contorl_Target_Factor"},
+    };
+    for (const auto &pair : pairs) {
+        const RefParameter source = GetRefParameterByName(QLatin1String(pair[0]));
+        if (source.CurrentValue.trimmed().isEmpty())
+            continue;
+        for (RefParameter &param : refParameterList) {
+            if (param.Name == QLatin1String(pair[1])) {
+                param.Max = source.CurrentValue;
+                break;
+            }
+        }
+    }
+}
+
+void ParamSettingWidget::EmitOPModeType()
+{
+    static const char *const modes[] = {"OP_STANDALONE_MODE", "OP_FOLLOWER_MODE",      "OP_PGA_MODE",
+                                        "OP_PGA_INM0_MODE",   "OP_PGA_INM0_BIAS_MODE", "OP_PGA_INM0_INM1_BIAS_MODE"};
+    const QString value = GetRefParameterByName(QStringLiteral("OP_Mode")).CurrentValue;
+    uint code = 0;
+    for (uint i = 0; i < sizeof(modes) / sizeof(modes[0]); ++i) {
+        if (value == QLatin1String(modes[i]))
+            code = i + 1;
+    }
+    emit SendOPModeType(code);
+}
+
+// ---------------------------------------------------------------- time base
+
+namespace {
+
+QString TimeBaseSemaphore(const QString &timer)
+{
+    return QLatin1String("TimeBase_") + timer + QLatin1String("_SYSTEM_FORNVIC");
+}
+
+} // namespace
+
+QStringList ParamSettingWidget::GetAllTimeBaseSemaphores() const
+{
+    QStringList semaphores;
+    for (const RefParameter &definition :
+         ChipDatabaseReader::ParseInstanceRefParameters(ipName, QStringLiteral("Time_Base"), ipDescription)) {
+        if (definition.DefaultValue.startsWith(QLatin1String("TMR")))
+            semaphores.append(TimeBaseSemaphore(definition.DefaultValue));
+    }
+    return semaphores;
+}
+
+QStringList ParamSettingWidget::GetCurrentTimeBaseSemaphores() const
+{
+    const QString delayMode = GetRefParameterByName(QStringLiteral("Delay_Mode")).CurrentValue;
+    const QString timeBase = GetRefParameterByName(QStringLiteral("Time_Base")).CurrentValue;
+    if (delayMode == QLatin1String("Interrupt") && timeBase.startsWith(QLatin1String("TMR")))
+        return {TimeBaseSemaphore(timeBase)};
+    return {};
+}
+
+// ---------------------------------------------------------------- clock changes
+
+void ParamSettingWidget::ReciveClockChangedSignal()
+{
+    clockRefreshPending = !pageShown;
+    rowsEnabled = pageShown;
+    if (ipName.contains(QLatin1String("SYSTEM")))
+        RefreshParams(true);
+    if (ParamPanelTables::FollowsClockChange(seriesName, ipName, false))
+        RefreshParams(true);
+    rowsEnabled = true;
+}
+
+void ParamSettingWidget::ApplyPendingClockChange()
+{
+    if (!clockRefreshPending)
+        return;
+    clockRefreshPending = false;
+    if (ParamPanelTables::FollowsClockChange(seriesName, ipName, true))
+        RefreshParams(true);
+}
+
+// ---------------------------------------------------------------- defaults and saved values
+
+void ParamSettingWidget::ResetParamsToDefault()
+{
+    for (RefParameter &param : refParameterList) {
+        if (param.Visible)
+            param.CurrentValue = param.DefaultValue;
+    }
+    resetValues = true;
+    RefreshParams(true);
+    resetValues = false;
+}
+
+bool ParamSettingWidget::IsAcceptableSavedValue(const RefParameter &param) const
+{
+    return IsAcceptableValue(param);
+}
+
+int ParamSettingWidget::ApplySavedPass(const QList<SavedParamValue> &values)
+{
+    int applied = 0;
+    for (const SavedParamValue &value : values) {
+        for (RefParameter &param : refParameterList) {
+            if (param.Name != value.first)
+                continue;
+            ++applied;
+            // Held to what the editors allow before it reaches a row, the file or the code.
+            RefParameter candidate = param;
+            candidate.CurrentValue = value.second;
+            if (!IsAcceptableSavedValue(candidate)) {
+                param.CurrentValue = param.DefaultValue;
+                break;
+            }
+            param.CurrentValue = value.second;
+            const QString type = param.Type.toLower();
+            if (type == QLatin1String("integer") || type == QLatin1String("signedinteger")
+                || type == QLatin1String("hexadecimal"))
+                param.CurrentValueType =
+                    value.second.startsWith(QLatin1String("0x")) ? VALUE_HEXADECIMAL : VALUE_DECIMAL;
+            break;
+        }
+    }
+    return applied;
+}
+
+void ParamSettingWidget::NoteRejectedSavedValues(const QList<SavedParamValue> &values)
+{
+    // Named are the values that did not fit and did not come back through a mode.
+    rejectedSavedValues.clear();
+    for (int i = 0; i < values.size(); ++i) {
+        const SavedParamValue &value = values.at(i);
+        bool replacedLater = false;   // a later value of the name is the one that counts
+        for (int j = i + 1; j < values.size() && !replacedLater; ++j)
+            replacedLater = values.at(j).first == value.first;
+        if (replacedLater)
+            continue;
+        for (const RefParameter &param : qAsConst(refParameterList)) {
+            if (param.Name != value.first)
+                continue;
+            RefParameter candidate = param;
+            candidate.CurrentValue = value.second;
+            if (param.CurrentValue != value.second && !IsAcceptableSavedValue(candidate)
+                && !rejectedSavedValues.contains(param.Name))
+                rejectedSavedValues.append(param.Name);
+            break;
+        }
+    }
+}
+
+void ParamSettingWidget::ApplySavedParams(QList<SavedParamValue> values)
+{
+    rejectedSavedValues.clear();
+    if (values.isEmpty())
+        return;
+    QStringList savedNames;
+    for (const SavedParamValue &value : values)
+        savedNames.append(value.first);
+    for (int pass = 0;;) {
+        const int applied = ApplySavedPass(values);
+        RefreshParameters();
+        for (RefParameter &param : refParameterList) {
+            if (savedNames.contains(param.Name) && !IsAcceptableSavedValue(param))
+                param.CurrentValue = param.DefaultValue;
+        }
+        canSearchPending = false;
+        if (applied == values.size())
+            break;
+        canSearchPending = true;
+        if (++pass == 10) {
+            NoteRejectedSavedValues(values);
+            return;
+        }
+    }
+    ApplySavedPass(values);
+    RefreshParameters();
+    NoteRejectedSavedValues(values);
+}

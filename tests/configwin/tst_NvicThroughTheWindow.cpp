@@ -1,0 +1,142 @@
+#include "TestDoubles.h"
+#include "TestRegistry.h"
+
+#include "app/FormConfiguration.h"
+#include "chipdb/ChipKind.h"
+#include "codegen/families/GenerateCode_All_C536E_C539_V536E.h"
+#include "design/DesignSnapshot.h"
+#include "pages/peripheral/IP_ModeAndConfiguration.h"
+#include "pages/peripheral/ProComboBox.h"
+#include "pages/system/NVIC_Configuration.h"
+#include "pages/system/NVIC_Settings.h"
+#include "widgets/CustomComboBox1.h"
+#include "widgets/CustomComboBox2.h"
+
+#include <QCheckBox>
+#include <QFile>
+#include <QTableWidget>
+#include <QTest>
+#include <QTranslator>
+
+namespace {
+
+IP_ModeAndConfiguration *Page(const FormConfiguration &w, const QString &name)
+{
+    for (IP_ModeAndConfiguration *page : w.m_ipPages)
+        if (page->GetInstanceName() == name)
+            return page;
+    return nullptr;
+}
+
+int RowOf(const FormConfiguration &w, const QString &name)
+{
+    for (int i = 0; i < w.m_nvicInterrupts.size(); ++i)
+        if (w.m_nvicInterrupts.at(i)->displayName == name)
+            return i;
+    return -1;
+}
+
+void ChooseMode(IP_ModeAndConfiguration *page, const QString &selector, const QString &mode)
+{
+    ProComboBox *box = page->ModeComboBox(selector);
+    QVERIFY(box);
+    for (int i = 0; i < box->Items().size(); ++i)
+        if (box->Items().at(i).Name == mode) {
+            box->setCurrentIndex(i + 1);
+            return;
+        }
+    QFAIL(qPrintable("no mode " + mode));
+}
+
+} // namespace
+
+// The interrupt choices of a new user, through the window on the shipped chip database: made in a
+// peripheral's tab and on the NVIC page, they reach a generation run and survive save and open.
+class TestNvicThroughTheWindow : public QObject
+{
+    Q_OBJECT
+private slots:
+    void usartInterruptFromTabToGeneratedCode()
+    {
+        TempProgramDir dir{TempProgramDir::WithShippedDatabase};
+        RecordingMessageService messages;
+        QTranslator translator;
+        const QString file = dir.file("nvic.VFBP");
+        {
+            FormConfiguration w;
+            w.StartNewDesign(&translator, "VN48C536E", "VN48C536EVGT7", "LQFP100");
+            NVIC_Settings *table = w.m_nvicPage->GetNVICSettings();
+            const int usart = RowOf(w, "USART1_IRQ");
+            QVERIFY(usart >= 0);
+            // System exceptions are switchable-looking rows; the peripherals' rows are grey.
+            QVERIFY(table->Table()->cellWidget(RowOf(w, "SysTick_IRQ"), 0)->isEnabled());
+            QVERIFY(!table->Table()->cellWidget(usart, 0)->isEnabled());
+            QVERIFY(!table->EnableCheckBox(usart)->isEnabled());
+
+            IP_ModeAndConfiguration *page = Page(w, "USART1");
+            ChooseMode(page, "Mode", "Asynchronous");
+            NVIC_Settings *tab = page->NVICPanel();
+            QCOMPARE(tab->TabRecords().size(), 1);
+            QCOMPARE(tab->TabRecords().first()->displayName, QString("USART1_IRQ"));
+            QVERIFY(!tab->PreemptionComboBox(0)->isEnabled());
+            tab->EnableCheckBox(0)->setChecked(true);
+
+            w.GetSelectIPName("NVIC");
+            QVERIFY(table->EnableCheckBox(usart)->isEnabled());
+            QVERIFY(table->EnableCheckBox(usart)->isChecked());
+            emit table->PreemptionComboBox(usart)->activated(3);
+            w.m_nvicPage->PriorityGroupComboBox()->setCurrentIndex(2);
+            QCOMPARE(table->PreemptionComboBox(usart)->currentText(), QString("3"));
+            w.m_nvicPage->ShowComboBox()->setCurrentIndex(1);
+            QVERIFY(!table->Table()->isRowHidden(usart));
+            QVERIFY(table->Table()->isRowHidden(RowOf(w, "USART2_IRQ")));
+
+            // The run reads the group and the row from the snapshot.
+            GenerateCode_All_C536E_C539_V536E generator(CHIP_C536E);
+            {
+                DesignSnapshot snapshot(w.Design(), w.PageRecords());
+                QCOMPARE(snapshot.PriorityGroup().CurrentValue, QString("NVIC_PRIORITY_GROUP_2"));
+                snapshot.FillGenerator(&generator);
+                QString body = "  nvic_priority_group_config(NVIC_PRIORITY_GROUP_4);\n"
+                               "  nvic_irq_enable(USART1_IRQn, 0, 0);\n"
+                               "  nvic_irq_enable(USART2_IRQn, 0, 0);\n";
+                QVERIFY(generator.FillNvicConfigBody(body));
+                QCOMPARE(body, QString("  nvic_priority_group_config(NVIC_PRIORITY_GROUP_2);\n"
+                                       "  nvic_irq_enable(USART1_IRQn, 3, 0);\n"));
+                // The interrupt file keeps the enabled row's handler and the system exceptions'.
+                QVERIFY(generator.WriteIntC(dir.path()));
+                QFile intC(dir.file("vn48c536e_539_int.c"));
+                QVERIFY(intC.open(QIODevice::ReadOnly));
+                const QString handlers = QString::fromLatin1(intC.readAll());
+                QVERIFY(handlers.contains("void USART1_IRQHandler(void)"));
+                QVERIFY(!handlers.contains("void USART2_IRQHandler(void)"));
+                QVERIFY(handlers.contains("void SysTick_Handler(void)"));
+            }
+            QVERIFY(w.WriteDesignFile(file));
+        }
+
+        FormConfiguration w;
+        QVERIFY(w.OpenDesign(file, false));
+        NVIC_Settings *table = w.m_nvicPage->GetNVICSettings();
+        const int usart = RowOf(w, "USART1_IRQ");
+        QCOMPARE(w.m_nvicPage->PriorityGroupComboBox()->currentIndex(), 2);
+        QCOMPARE(w.m_nvicPage->ShowComboBox()->currentIndex(), 1);
+        QVERIFY(table->EnableCheckBox(usart)->isChecked());
+        QVERIFY(table->EnableCheckBox(usart)->isEnabled());
+        QCOMPARE(table->PreemptionComboBox(usart)->currentText(), QString("3"));
+        QCOMPARE(Page(w, "USART1")->NVICPanel()->TabRecords().size(), 1);
+
+        // Reset: the default group and every interrupt shown.
+        messages.answers.enqueue(QMessageBox::Yes);
+        w.AllConfigReset();
+        QCOMPARE(w.m_nvicPage->PriorityGroupComboBox()->currentIndex(), 4);
+        QCOMPARE(w.m_nvicPage->ShowComboBox()->currentIndex(), 2);
+        QVERIFY(!w.m_nvicInterrupts.at(usart)->available);
+        // A default the smaller group could not hold is back.
+        QCOMPARE(w.m_nvicInterrupts.at(RowOf(w, "PendSV_IRQ"))->preemptionPriority, 15);
+        QVERIFY(messages.texts().contains("Reset succeed!"));
+    }
+};
+
+FORGE_TEST_CLASS(TestNvicThroughTheWindow)
+#include "tst_NvicThroughTheWindow.moc"

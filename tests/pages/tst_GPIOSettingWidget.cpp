@@ -1,0 +1,396 @@
+#include "TestDoubles.h"
+#include "TestRegistry.h"
+#include "chipdb/ChipDatabaseReader.h"
+#include "chipdb/UiLanguage.h"
+#include "design/DevicePinInfo.h"
+#include "pages/system/GPIOSettingWidget.h"
+#include "pages/system/GPIO_Configuration.h"
+#include "widgets/ComboBoxForGPIOPinName.h"
+#include "widgets/GPIOControlDelegate.h"
+
+#include <QDirIterator>
+#include <QHeaderView>
+#include <QSignalSpy>
+#include <QTableWidget>
+#include <QTest>
+#include <QTimer>
+#include <QTranslator>
+
+#include <memory>
+
+namespace {
+
+using Col = GPIOSettingWidget::Column;
+
+XmlElementNode GpioDescription()
+{
+    return ChipDatabaseReader::LoadIPFile(FORGE_SOURCE_DIR "/resources/VN48DB/device/VN48C536E/Peripherals/GPIO-V1.xml");
+}
+
+// A table over hand-made records: one record per pin name, as the window builds them.
+struct Bench {
+    explicit Bench(const QStringList &pins, DevicePinInfo *model = nullptr)
+        : table("VN48C536E", "GPIO", GpioDescription(), model)
+    {
+        for (const QString &pin : pins) {
+            auto record = std::make_unique<PinConfigRecord>();
+            record->packagePinName = pin;
+            record->pinNumber = records.size() + 1;
+            pointers.append(record.get());
+            records.push_back(std::move(record));
+        }
+        table.SetDesignPins(pointers);
+        table.resize(1000, 400);
+    }
+    static GPIOSignalEntry Entry(const QString &pin, const QString &signal, const QString &mode,
+                                 const QString &label = QString())
+    {
+        GPIOSignalEntry e;
+        e.pinName = pin;
+        e.packagePinName = pin;
+        e.signalName = signal;
+        e.gpioModeName = mode;
+        e.userLabel = label;
+        return e;
+    }
+    PinConfigRecord *record(const QString &pin) const
+    {
+        for (PinConfigRecord *r : pointers)
+            if (r->packagePinName == pin)
+                return r;
+        return nullptr;
+    }
+    int line(const QString &pin) const
+    {
+        for (int i = 0; i < table.Table()->rowCount(); ++i)
+            if (table.Table()->item(i, Col::PinNameColumn)->text() == pin)
+                return i;
+        return -1;
+    }
+    QString cell(const QString &pin, int column) const
+    {
+        const int l = line(pin);
+        return l < 0 ? QStringLiteral("<no line>") : table.Table()->item(l, column)->text();
+    }
+    QStringList pinColumn() const
+    {
+        QStringList names;
+        for (int i = 0; i < table.Table()->rowCount(); ++i)
+            names << table.Table()->item(i, Col::PinNameColumn)->text();
+        return names;
+    }
+
+    std::vector<std::unique_ptr<PinConfigRecord>> records;
+    QList<PinConfigRecord *> pointers;
+    GPIOSettingWidget table;
+};
+
+QString Value(const PinConfigRecord *record, const QString &name)
+{
+    for (const RefParameter &p : record->gpioParameters)
+        if (p.Name == name)
+            return p.CurrentValue;
+    return QStringLiteral("<none>");
+}
+
+RefParameter *Parameter(PinConfigRecord *record, const QString &name)
+{
+    for (RefParameter &p : record->gpioParameters)
+        if (p.Name == name)
+            return &p;
+    return nullptr;
+}
+
+void SetState(DevicePinInfo &model, const QString &pin, const QString &func, int state)
+{
+    for (MCUPinsBaseInfo &p : model.pinsList)
+        if (p.PinName == pin)
+            for (PinFunctionInfo &f : p.FunctionList)
+                if (f.Func == func)
+                    f.State = state;
+}
+
+} // namespace
+
+// The GPIO pin table on its own: sort keys, the label rule, the edit context, pin moves on a
+// device without pin signal groups, and the page's tabs over it.
+class TestGPIOSettingWidget : public QObject
+{
+    Q_OBJECT
+private slots:
+    // English for every case; the flag of the program is left as it was found.
+    void init()
+    {
+        m_languageBefore = UiLanguageFlag;
+        SetUiLanguageFlag(0);
+    }
+    void cleanup() { SetUiLanguageFlag(m_languageBefore); }
+
+    void pinSortKey_data()
+    {
+        QTest::addColumn<QString>("pin");
+        QTest::addColumn<QString>("key");
+        QTest::newRow("PA1") << "PA1" << "PA001";
+        QTest::newRow("PC13") << "PC13" << "PC013";
+        QTest::newRow("PB10 and more") << "PB10-x" << "PB010";
+        QTest::newRow("five digits") << "PD12345" << "PD1234";
+        QTest::newRow("no digits") << "PH" << "PH000";
+        QTest::newRow("port after H") << "PI3" << "";
+        QTest::newRow("lower case") << "pa1" << "";
+        QTest::newRow("power pin") << "VDD" << "";
+    }
+    void pinSortKey()
+    {
+        QFETCH(QString, pin);
+        QFETCH(QString, key);
+        QCOMPARE(PinSortKey(pin), key);
+    }
+
+    void trimToValidLabel_data()
+    {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<QString>("label");
+        QTest::newRow("dash") << "ab-c" << "ab";
+        QTest::newRow("digit first") << "9ab" << "";
+        QTest::newRow("blank inside") << "led red" << "led";
+        QTest::newRow("valid") << "_led_1" << "_led_1";
+        QTest::newRow("keyword") << "int" << "in";
+    }
+    void trimToValidLabel()
+    {
+        QFETCH(QString, text);
+        QFETCH(QString, label);
+        QCOMPARE(TrimToValidLabel(text), label);
+    }
+
+    // Pins without a port key first; the header's column and order survive a refresh.
+    void sortOrderSurvivesRefresh()
+    {
+        Bench b({"PA2", "PA10", "PB0", "VDD", "NRST"});
+        QList<GPIOSignalEntry> entries;
+        for (const QString &pin : {"PA2", "PA10", "PB0", "VDD", "NRST"})
+            entries << Bench::Entry(pin, "GPIO_Output", "GPIO_Output");
+        b.table.UpdateAllConfigedSignals(entries, QString(), true);
+        QCOMPARE(b.pinColumn(), (QStringList{"VDD", "NRST", "PA2", "PA10", "PB0"}));
+        b.table.SectionSortingByColumn(Col::PinNameColumn);
+        QCOMPARE(b.pinColumn(), (QStringList{"PB0", "PA10", "PA2", "VDD", "NRST"}));
+        b.table.RefreshTable();
+        QCOMPARE(b.pinColumn(), (QStringList{"PB0", "PA10", "PA2", "VDD", "NRST"}));
+        b.table.SectionSortingByColumn(Col::PinNameColumn);
+        QCOMPARE(b.pinColumn().mid(2), (QStringList{"PA2", "PA10", "PB0"}));
+    }
+
+    // A digit typed first gives the message once, at the next tick; the committed label is empty.
+    void labelRuleMessageOnceAndEmptyLabel()
+    {
+        RecordingMessageService messages;
+        Bench b({"PB13"});
+        b.table.UpdateAllConfigedSignals({Bench::Entry("PB13", "GPIO_Output", "GPIO_Output")}, QString(), true);
+        b.table.TableLineClickedSlot(0, Col::LabelColumn);
+        emit b.table.Delegate()->UserLabelChangedSignals("2");
+        emit b.table.Delegate()->UserLabelChangedSignals("2l");
+        QVERIFY(messages.messages.isEmpty());
+        // The next tick of the table's 50 ms timer shows it; later ticks show nothing more.
+        const QTimer *timer = b.table.findChild<QTimer *>();
+        QVERIFY(timer && timer->isActive());
+        QCOMPARE(timer->interval(), 50);
+        b.table.HandleTimeout();
+        b.table.HandleTimeout();
+        QCOMPARE(messages.texts(),
+                 QStringList{"Label must be letters/numbers/underscores, and start with a letter or an underscore."});
+        QCOMPARE(messages.messages.first().title, QString("Error"));
+        b.table.Table()->item(0, Col::LabelColumn)->setText("2l");
+        QCOMPARE(b.cell("PB13", Col::LabelColumn), QString());
+        QVERIFY(b.record("PB13")->userLabel.isEmpty());
+        QCOMPARE(messages.messages.size(), 1);
+    }
+
+    // An edit on a line that was not clicked changes that line's pin, not the pin clicked last.
+    void editChangesItsOwnLine()
+    {
+        Bench b({"PA2", "PB0"});
+        b.table.UpdateAllConfigedSignals({Bench::Entry("PA2", "GPIO_Output", "GPIO_Output"),
+                                          Bench::Entry("PB0", "GPIO_Output", "GPIO_Output")},
+                                         QString(), true);
+        b.table.TableLineClickedSlot(b.line("PA2"), 0);
+        b.table.Table()->item(b.line("PB0"), Col::OutputLevelColumn)->setText("High");
+        QCOMPARE(Value(b.record("PB0"), "GPIO_Outputlevel"), QString("GPIO_OUTPUTLEVEL_HIGH"));
+        QCOMPARE(Value(b.record("PA2"), "GPIO_Outputlevel"), QString("GPIO_OUTPUTLEVEL_LOW"));
+        QCOMPARE(b.cell("PB0", Col::ModifiedColumn), QString("Y"));
+        QCOMPARE(b.cell("PA2", Col::ModifiedColumn), QString("N"));
+    }
+
+    // The delegate's record follows the table's copies: a merge replaces them.
+    void editContextFollowsTheNewRows()
+    {
+        Bench b({"PA2"});
+        b.table.UpdateAllConfigedSignals({Bench::Entry("PA2", "GPIO_Output", "GPIO_Output")}, QString(), true);
+        b.table.TableLineClickedSlot(0, 0);
+        // A label from the pin view does not select again.
+        b.table.UpdateAllConfigedSignals({Bench::Entry("PA2", "GPIO_Output", "GPIO_Output", "LED")}, "UserLabel", true);
+        const PinConfigRecord *row = b.table.Delegate()->CurrentRow();
+        QVERIFY(row);
+        QCOMPARE(row->userLabel, QString("LED"));
+        QCOMPARE(b.table.Rows().size(), 1);
+        // No pin any more: no record to edit.
+        b.table.UpdateAllConfigedSignals({}, "UserLabel", true);
+        QVERIFY(!b.table.Delegate()->CurrentRow());
+    }
+
+    // A setting edited on a line drawn before the pin view's last label change keeps that label.
+    void settingEditKeepsThePinModelsLabel()
+    {
+        DevicePinInfo model(FORGE_TEST_DATA_DIR "/gpio/nogroups.xml");
+        SetState(model, "PB1", "GPIO_Output", 1);
+        Bench b({"PB1"}, &model);
+        b.table.UpdateAllConfigedSignals({Bench::Entry("PB1", "GPIO_Output", "GPIO_Output")}, QString(), true);
+        model.SetUserLabel("PB1", "LED");
+        QSignalSpy labels(&b.table, &GPIOSettingWidget::SendGPIOSignalsUserLabelChange);
+        b.table.TableLineClickedSlot(0, Col::OutputLevelColumn);
+        b.table.Table()->item(0, Col::OutputLevelColumn)->setText("High");
+        QCOMPARE(Value(b.record("PB1"), "GPIO_Outputlevel"), QString("GPIO_OUTPUTLEVEL_HIGH"));
+        QCOMPARE(model.AssignmentOfPin("PB1").userLabel, QString("LED"));
+        QVERIFY(labels.isEmpty());
+    }
+
+    // A line holding two signals asks the pin view for the first.
+    void twoSignalLineQueriesTheFirst()
+    {
+        Bench b({"PA9"});
+        b.table.UpdateAllConfigedSignals({Bench::Entry("PA9", "USART1_TX;USART2_RX", "MuxOutputPushPull")}, QString(),
+                                         true);
+        QSignalSpy queries(&b.table, &GPIOSettingWidget::SendGPIOQuerySignals);
+        b.table.TableLineClickedSlot(0, 1);
+        QCOMPARE(queries.size(), 1);
+        QCOMPARE(queries.first(), (QList<QVariant>{QString("PA9"), QString("USART1_TX")}));
+    }
+
+    // A labelled peripheral signal with changed settings, moved to a pin without a mode yet.
+    void movedSignalKeepsSettingsAndLabel_data()
+    {
+        QTest::addColumn<bool>("updateControlFlag");
+        QTest::newRow("old record emptied") << true;
+        QTest::newRow("old record kept") << false;
+    }
+    void movedSignalKeepsSettingsAndLabel()
+    {
+        QFETCH(bool, updateControlFlag);
+        Bench b({"PA2", "PB0"});
+        b.table.UpdateAllConfigedSignals({Bench::Entry("PA2", "USART1_TX", "MuxOutputPushPull", "TX")}, QString(),
+                                         true);
+        Parameter(b.record("PA2"), "GPIO_PullType_Set")->CurrentValue = "GPIO_PULL_UP";
+        b.table.RefreshTable();
+        QCOMPARE(b.cell("PA2", Col::PullColumn), QString("Pull-up"));
+
+        QSignalSpy labels(&b.table, &GPIOSettingWidget::SendGPIOSignalsUserLabelChange);
+        b.table.UpdateAllConfigedSignals({Bench::Entry("PB0", "USART1_TX", "MuxOutputPushPull")}, QString(),
+                                         updateControlFlag);
+        QCOMPARE(b.cell("PB0", Col::PullColumn), QString("Pull-up"));
+        QCOMPARE(b.cell("PB0", Col::LabelColumn), QString("TX"));
+        QCOMPARE(Value(b.record("PB0"), "GPIO_PullType_Set"), QString("GPIO_PULL_UP"));
+        QCOMPARE(labels.size(), 1);
+        QCOMPARE(labels.first(), (QList<QVariant>{QString("PB0"), QString("USART1_TX"), QString("TX")}));
+        QCOMPARE(b.line("PA2"), -1);
+        const PinConfigRecord *old = b.record("PA2");
+        QCOMPARE(old->listed, !updateControlFlag);
+        QCOMPARE(old->userLabel, updateControlFlag ? QString() : QString("TX"));
+        QCOMPARE(Value(old, "GPIO_PullType_Set"), updateControlFlag ? QString("<none>") : QString("GPIO_PULL_UP"));
+    }
+
+    // On a device without pin signal groups a peripheral line offers the pins of its signal, the
+    // ones it may not go to marked; a GPIO line offers its own pin only.
+    void pinChoicesOnADeviceWithoutGroups()
+    {
+        DevicePinInfo model(FORGE_TEST_DATA_DIR "/gpio/nogroups.xml");
+        QVERIFY(model.signalGroups.isEmpty());
+        SetState(model, "PA2", "EMAC_MII_TXD0", 1);
+        SetState(model, "PA10", "ADC1_IN0", 1);
+        Bench b({"PA2", "PA10", "PB0", "PB1"}, &model);
+
+        QCOMPARE(b.table.GetCandidatePins("EMAC_RMII_TXD0").size(), 1);
+        QVERIFY(b.table.GetCandidatePins("EMAC_RMII_TXD0").first().usable);
+        const QList<PinChoice> tx = b.table.GetCandidatePins("USART1_TX");
+        QCOMPARE(tx.size(), 3);
+        QCOMPARE(tx.at(0).pinName, QString("PA2"));
+        QVERIFY(!tx.at(0).usable);   // EMAC_MII_TXD0 holds it
+        QVERIFY(!tx.at(1).usable);   // ADC1_IN0 holds it and USART1_TX is no Multi function
+        QVERIFY(tx.at(2).usable);
+        QVERIFY(b.table.GetCandidatePins("OPA1_VINP").first().usable);   // both Multi
+
+        SetState(model, "PB0", "USART1_TX", 2);
+        SetState(model, "PB1", "GPIO_Output", 1);
+        b.table.UpdateAllConfigedSignals({Bench::Entry("PB0", "USART1_TX", "MuxOutputPushPull"),
+                                          Bench::Entry("PB1", "GPIO_Output", "GPIO_Output")},
+                                         QString(), true);
+        QWidget parent;
+        b.table.TableLineClickedSlot(b.line("PB0"), 0);
+        auto *editor = qobject_cast<ComboBoxForGPIOPinName *>(b.table.Delegate()->createEditor(
+            &parent, QStyleOptionViewItem(), b.table.Table()->model()->index(b.line("PB0"), Col::PinNameColumn)));
+        QVERIFY(editor);
+        QCOMPARE(editor->count(), 3);
+        QSignalSpy moves(&b.table, &GPIOSettingWidget::SendSignalPinNameChange);
+        editor->setCurrentIndex(2);   // the own pin: no move
+        editor->setCurrentIndex(0);
+        QCOMPARE(moves.size(), 1);
+        QCOMPARE(moves.first(), (QList<QVariant>{QString("PA2"), QString("USART1_TX")}));
+
+        b.table.TableLineClickedSlot(b.line("PB1"), 0);
+        QCOMPARE(b.table.Delegate()->Choices().size(), 1);
+    }
+
+    // The table pairs its setting columns with the parameters by their comment in the interface
+    // language: every shipped GPIO description's Chinese comments are the captions' translations.
+    void shippedChineseCommentsAreTheCaptions()
+    {
+        QTranslator zh;
+        QVERIFY(zh.load(":/image/tr_zh.qm"));
+        const QList<QPair<QString, const char *>> settings = {{"GPIO_Outputlevel", "Output level"},
+                                                               {"GPIO_Type", "GPIO type"},
+                                                               {"GPIO_PullType_Set", "Pull type"},
+                                                               {"GPIO_Mode", "GPIO mode"},
+                                                               {"GPIO_DriverCapability", "Driver capability"}};
+        QDirIterator files(FORGE_SOURCE_DIR "/resources/VN48DB/device", {"GPIO-*.xml"}, QDir::Files,
+                           QDirIterator::Subdirectories);
+        int checked = 0;
+        while (files.hasNext()) {
+            const XmlElementNode tree = ChipDatabaseReader::LoadIPFile(files.next());
+            for (const auto &setting : settings) {
+                const RefParameter parameter = ChipDatabaseReader::ParseRefParameters("GPIO", setting.first, tree);
+                QCOMPARE(parameter.Comment, QString(setting.second));
+                QCOMPARE(parameter.CommentCH, zh.translate("GPIOSettingWidget", setting.second));
+            }
+            ++checked;
+        }
+        QVERIFY(checked >= 7);
+    }
+
+    // The page over the same device: a pin state with configured pins, then without.
+    void pageTabsAndStatusFollowThePins()
+    {
+        DevicePinInfo model(FORGE_TEST_DATA_DIR "/gpio/nogroups.xml");
+        Bench b({"PA2", "PA10", "PB0", "PB1"}, &model);
+        IPListItem item;
+        item.InstanceName = "GPIO";
+        GPIO_Configuration page("VN48C536E", "GPIOFIX", item, &model, GpioDescription());
+        page.SetDesignPins(b.pointers);
+        QSignalSpy status(&page, &GPIO_Configuration::SendIPStatusFlag);
+        SetState(model, "PB1", "GPIO_Output", 1);
+        page.ReciveAllConfigedSignals(&model, true, QString());
+        QCOMPARE(page.TabWidget()->count(), 1);
+        QCOMPARE(page.PageStatus(), IP_CONFIGURED);
+        QCOMPARE(status.last().at(1).toInt(), int(IP_CONFIGURED));
+        QCOMPARE(page.GpioTable()->GetListedSignals(), QStringList{"GPIO_Output"});
+
+        SetState(model, "PB1", "GPIO_Output", 0);
+        page.ReciveAllConfigedSignals(&model, true, QString());
+        QCOMPARE(page.TabWidget()->count(), 0);
+        QCOMPARE(status.last().at(1).toInt(), int(IP_NOT_CONFIGURED));
+        QVERIFY(!b.record("PB1")->listed);
+    }
+
+private:
+    int m_languageBefore = 0;
+};
+
+FORGE_TEST_CLASS(TestGPIOSettingWidget)
+#include "tst_GPIOSettingWidget.moc"

@@ -1,0 +1,613 @@
+#include "TestRegistry.h"
+
+#include "chipdb/ChipDatabaseReader.h"
+#include "chipdb/UiLanguage.h"
+#include "design/DesignModel.h"
+#include "pages/system/NVIC_Configuration.h"
+#include "pages/system/NVIC_Settings.h"
+#include "widgets/CustomComboBox1.h"
+#include "widgets/CustomComboBox2.h"
+
+#include <QCheckBox>
+#include <QLabel>
+#include <QStandardItemModel>
+#include <QTableWidget>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QXmlStreamWriter>
+
+#include <functional>
+#include <memory>
+
+namespace {
+
+XmlElementNode Description(const QString &fixture)
+{
+    return ChipDatabaseReader::LoadIPFile(QStringLiteral(FORGE_TEST_DATA_DIR "/nvic/") + fixture + ".xml");
+}
+
+QList<NvicInterruptInfo *> BuildRecords(const XmlElementNode &tree)
+{
+    QList<NvicInterruptInfo *> records;
+    const QList<RefParameter> irqn = ChipDatabaseReader::ParseInstanceRefParameters("NVIC", "IRQn", tree);
+    for (const PossibleValue &value : irqn.value(0).PossibleValues) {
+        auto *record = new NvicInterruptInfo;
+        if (DesignModel::ParseInterruptValue(value, record))
+            records.append(record);
+        else
+            delete record;
+    }
+    return records;
+}
+
+NvicInterruptInfo *Row(const QList<NvicInterruptInfo *> &records, const QString &name)
+{
+    for (NvicInterruptInfo *record : records)
+        if (record->displayName == name)
+            return record;
+    return nullptr;
+}
+
+// The NVIC page of a series on a fixture description, over its own records.
+struct Page {
+    explicit Page(const QString &series, const QString &fixture = QString(),
+                  std::function<void(QList<NvicInterruptInfo *> &)> before = nullptr)
+        : tree(Description(fixture.isEmpty() ? series : fixture)), records(BuildRecords(tree))
+    {
+        if (before)
+            before(records);
+        IPListItem item;
+        item.InstanceName = item.Name = "NVIC";
+        page = std::make_unique<NVIC_Configuration>(series, "DEV", item, tree);
+        page->SetNVICInterruptList(records);
+    }
+    ~Page()
+    {
+        page.reset();
+        qDeleteAll(records);
+    }
+    NvicInterruptInfo *row(const QString &name) const { return Row(records, name); }
+    int index(const QString &name) const { return records.indexOf(row(name)); }
+    NVIC_Settings *table() const { return page->GetNVICSettings(); }
+    QString saved() const
+    {
+        QString text;
+        QXmlStreamWriter writer(&text);
+        const bool ok = page->SaveNVICConfig(&writer);
+        return ok ? text : QStringLiteral("failed");
+    }
+
+    XmlElementNode tree;
+    QList<NvicInterruptInfo *> records;
+    std::unique_ptr<NVIC_Configuration> page;
+};
+
+QString WriteDesign(const QTemporaryDir &dir, const QString &nvicChildren)
+{
+    const QString path = dir.filePath("design.VFBP");
+    QFile file(path);
+    if (!file.open(QIODevice::WriteOnly))
+        return QString();
+    file.write(("<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<Root>\n<NVIC>" + nvicChildren + "</NVIC>\n</Root>\n")
+                   .toUtf8());
+    return path;
+}
+
+QStringList Items(const QComboBox *box)
+{
+    QStringList items;
+    for (int i = 0; i < box->count(); ++i)
+        items << box->itemText(i);
+    return items;
+}
+
+bool ItemEnabled(const QComboBox *box, int index)
+{
+    auto *model = qobject_cast<QStandardItemModel *>(box->model());
+    return model && model->item(index)->isEnabled();
+}
+
+void AvailableAt(NvicInterruptInfo *record, int preemption, int sub = 0)
+{
+    record->available = true;
+    record->preemptionPriority = preemption;
+    record->subPriority = sub;
+}
+
+} // namespace
+
+// The NVIC page and its interrupt table: priority groups, the FreeRTOS and lwIP rules, the
+// design-file element, and the operations that make interrupts available.
+class TestNvicPage : public QObject
+{
+    Q_OBJECT
+private slots:
+    // The display texts of the descriptions are read in English.
+    void init() { UiLanguageFlag = 0; }
+
+    void priorityGroupSetsTheRanges_data()
+    {
+        QTest::addColumn<int>("group");
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<QStringList>("preemption");
+        QTest::addColumn<QStringList>("sub");
+        QTest::addColumn<int>("rowAt9");
+        QTest::addColumn<QString>("saved");
+        const QStringList sixteen = {"0", "1", "2", "3", "4", "5", "6", "7", "8", "9", "10", "11", "12", "13",
+                                     "14", "15"};
+        QTest::newRow("default: 4 bits pre-emption")
+            << 4 << "4 bits for pre-emption priority 0 bits for subpriority" << sixteen << QStringList{"0"} << 9
+            << QString();
+        QTest::newRow("2 bits each") << 2 << "2 bits for pre-emption priority 2 bits for subpriority"
+                                     << QStringList{"0", "1", "2", "3"} << QStringList{"0", "1", "2", "3"} << 0
+                                     << "<PriorityGroup>NVIC_PRIORITY_GROUP_2</PriorityGroup>";
+        QTest::newRow("no pre-emption") << 0 << "0 bits for pre-emption priority 4 bits for subpriority"
+                                        << QStringList{"0"} << sixteen << 0
+                                        << "<PriorityGroup>NVIC_PRIORITY_GROUP_0</PriorityGroup>";
+    }
+    // On the shipped description of VN48C536E.
+    void priorityGroupSetsTheRanges()
+    {
+        QFETCH(int, group);
+        QFETCH(QString, text);
+        QFETCH(QStringList, preemption);
+        QFETCH(QStringList, sub);
+        QFETCH(int, rowAt9);
+        QFETCH(QString, saved);
+        const XmlElementNode shipped =
+            ChipDatabaseReader::LoadIPFile(
+            QStringLiteral(FORGE_SOURCE_DIR "/resources/VN48DB/device/VN48C536E/Peripherals/NVIC-V1.xml"));
+        QList<NvicInterruptInfo *> records = BuildRecords(shipped);
+        AvailableAt(Row(records, "USART1_IRQ"), 9);
+        IPListItem item;
+        item.InstanceName = item.Name = "NVIC";
+        {
+            NVIC_Configuration page("VN48C536E", "VN48C536EVGT7", item, shipped);
+            page.SetNVICInterruptList(records);
+            page.PriorityGroupComboBox()->setCurrentIndex(group);
+            QCOMPARE(page.PriorityGroupComboBox()->currentText(), text);
+            const int row = records.indexOf(Row(records, "USART1_IRQ"));
+            QCOMPARE(Items(page.GetNVICSettings()->PreemptionComboBox(row)), preemption);
+            QCOMPARE(Items(page.GetNVICSettings()->SubComboBox(row)), sub);
+            QCOMPARE(Row(records, "USART1_IRQ")->preemptionPriority, rowAt9);
+            QString written;
+            QXmlStreamWriter writer(&written);
+            QVERIFY(page.SaveNVICConfig(&writer));
+            QCOMPARE(written.contains("PriorityGroup"), !saved.isEmpty());
+            QVERIFY(written.contains(saved));
+            // The generators read the group from the page's plain record.
+            QCOMPARE(page.PlainRecord().page.Parameters.value(0).CurrentValue, "NVIC_PRIORITY_GROUP_" + QString::number(group));
+        }
+        qDeleteAll(records);
+    }
+
+    void savedRowValues_data()
+    {
+        QTest::addColumn<QString>("value");
+        QTest::addColumn<bool>("available");
+        QTest::addColumn<bool>("enabled");
+        QTest::addColumn<int>("preemption");
+        QTest::addColumn<int>("sub");
+        QTest::newRow("three fields") << "1;2;1" << true << true << 2 << 1;
+        QTest::newRow("five fields") << "1;2;3;0;0" << true << true << 2 << 3;
+        QTest::newRow("two fields: priorities only") << "3;0" << false << false << 3 << 0;
+        QTest::newRow("four fields: nothing") << "1;2;1;0" << false << false << 0 << 0;
+        QTest::newRow("out of range: corrected") << "1;9;7" << true << true << 0 << 3;
+        QTest::newRow("not numbers") << "1;x;y" << true << true << 0 << 0;
+    }
+    void savedRowValues()
+    {
+        QFETCH(QString, value);
+        QFETCH(bool, available);
+        QFETCH(bool, enabled);
+        QFETCH(int, preemption);
+        QFETCH(int, sub);
+        Page p("VN48C539");
+        QTemporaryDir dir;
+        const QString path = WriteDesign(dir, "<Unknown>1;1;1</Unknown><PriorityGroup>NVIC_PRIORITY_GROUP_2</PriorityGroup>"
+                                              "<ShowType>7</ShowType><USART1_IRQHandler>"
+                                                  + value + "</USART1_IRQHandler>");
+        QVERIFY(p.page->LoadNVICConfig(path));
+        const NvicInterruptInfo *usart = p.row("USART1_IRQ");
+        QCOMPARE(usart->available, available);
+        QCOMPARE(usart->enabled, enabled);
+        QCOMPARE(usart->preemptionPriority, preemption);
+        QCOMPARE(usart->subPriority, sub);
+        QCOMPARE(p.page->PriorityGroupComboBox()->currentIndex(), 2);
+        QCOMPARE(p.page->ShowComboBox()->currentIndex(), 2);   // 7 names no filter
+        QCOMPARE(p.table()->PreemptionComboBox(p.index("USART1_IRQ"))->currentText(), QString::number(preemption));
+    }
+
+    // The FreeRTOS choices of a row come back with FreeRTOS active, as the window opens a design
+    // after its middleware pages.
+    void savedFreeRTOSChoices_data()
+    {
+        QTest::addColumn<QString>("value");
+        QTest::addColumn<bool>("enabled");
+        QTest::addColumn<int>("preemption");
+        QTest::addColumn<bool>("usesFreeRTOS");
+        QTest::addColumn<QString>("firstChoice");
+        QTest::newRow("uses FreeRTOS") << "1;5;0;1;0" << true << 5 << true << "5";
+        QTest::newRow("switched off by the user") << "0;3;0;0;1" << false << 3 << false << "0";
+    }
+    void savedFreeRTOSChoices()
+    {
+        QFETCH(QString, value);
+        QFETCH(bool, enabled);
+        QFETCH(int, preemption);
+        QFETCH(bool, usesFreeRTOS);
+        QFETCH(QString, firstChoice);
+        Page p("VN48C539");
+        p.page->LockPriorityGroup(4);
+        p.table()->SetFreeRTOSActive(true);
+        QTemporaryDir dir;
+        QVERIFY(p.page->LoadNVICConfig(WriteDesign(dir, "<USART1_IRQHandler>" + value + "</USART1_IRQHandler>")));
+        const NvicInterruptInfo *usart = p.row("USART1_IRQ");
+        QVERIFY(usart->available);
+        QCOMPARE(usart->enabled, enabled);
+        QCOMPARE(usart->preemptionPriority, preemption);
+        QCOMPARE(usart->usesFreeRTOS, usesFreeRTOS);
+        QCOMPARE(p.table()->FreeRTOSCheckBox(p.index("USART1_IRQ"))->isChecked(), usesFreeRTOS);
+        QCOMPARE(p.table()->PreemptionComboBox(p.index("USART1_IRQ"))->itemText(0), firstChoice);
+    }
+
+    void nothingToStoreWritesNoElement()
+    {
+        Page p("VN48C539", "no_available");
+        QCOMPARE(p.saved(), QString());
+        p.page->ShowComboBox()->setCurrentIndex(1);
+        QCOMPARE(p.saved(), QString("<NVIC><ShowType>1</ShowType></NVIC>"));
+        QCOMPARE(Page("VN48C539", "no_available").page->SaveNVICConfig(nullptr), false);
+    }
+
+    void saveAndOpenKeepTheChoices()
+    {
+        QTemporaryDir dir;
+        QString element;
+        {
+            Page p("VN48C539");
+            AvailableAt(p.row("USART1_IRQ"), 0);
+            p.page->PriorityGroupComboBox()->setCurrentIndex(2);
+            p.page->ShowComboBox()->setCurrentIndex(1);
+            const int usart = p.index("USART1_IRQ");
+            p.table()->EnableCheckBox(usart)->setChecked(true);
+            p.table()->PreemptionComboBox(usart)->activated(3);
+            p.table()->SubComboBox(usart)->activated(2);
+            p.table()->PreemptionComboBox(p.index("PendSV_IRQ"))->activated(1);
+            element = p.saved();
+            QCOMPARE(element, QString("<NVIC><PriorityGroup>NVIC_PRIORITY_GROUP_2</PriorityGroup><ShowType>1</ShowType>"
+                                      "<PendSV_Handler>1;1;0;0;0</PendSV_Handler>"
+                                      "<USART1_IRQHandler>1;3;2;0;0</USART1_IRQHandler></NVIC>"));
+        }
+        const QString inner = element.mid(6, element.size() - 13);
+        Page again("VN48C539");
+        QVERIFY(again.page->LoadNVICConfig(WriteDesign(dir, inner)));
+        QCOMPARE(again.saved(), element);
+        QCOMPARE(again.page->PriorityGroupComboBox()->currentIndex(), 2);
+        QCOMPARE(again.page->ShowComboBox()->currentIndex(), 1);
+        QVERIFY(again.table()->EnableCheckBox(again.index("USART1_IRQ"))->isChecked());
+        QCOMPARE(again.table()->PreemptionComboBox(again.index("USART1_IRQ"))->currentText(), QString("3"));
+        QCOMPARE(again.table()->SubComboBox(again.index("USART1_IRQ"))->currentText(), QString("2"));
+
+        // Reset: the default group and every interrupt shown.
+        again.page->ResetConfig();
+        QCOMPARE(again.page->PriorityGroupComboBox()->currentIndex(), 4);
+        QCOMPARE(again.page->ShowComboBox()->currentIndex(), 2);
+        QCOMPARE(again.page->GetPriorityGroup().CurrentValue, QString("NVIC_PRIORITY_GROUP_4"));
+    }
+
+    void freeRTOSLocksTheGroupAndTheSystemRows()
+    {
+        Page p("VN48C539", QString(), [](QList<NvicInterruptInfo *> &records) {
+            AvailableAt(Row(records, "USART1_IRQ"), 2);
+            AvailableAt(Row(records, "SPI2_IRQ"), 0);
+        });
+        p.page->PriorityGroupComboBox()->setCurrentIndex(2);
+        p.page->LockPriorityGroup(4);
+        p.table()->SetFreeRTOSActive(true);
+        CustomComboBox1 *groups = p.page->PriorityGroupComboBox();
+        QCOMPARE(groups->currentIndex(), 4);
+        for (int i = 0; i < 4; ++i) {
+            QVERIFY(!ItemEnabled(groups, i));
+            QCOMPARE(groups->itemData(i, Qt::ToolTipRole).toString(),
+                     QString("When FREERTOS is activated, this option is invalid."));
+        }
+        QVERIFY(ItemEnabled(groups, 4));
+        QVERIFY(!p.table()->Table()->isColumnHidden(4));
+
+        NVIC_Settings *t = p.table();
+        for (const char *name : {"PendSV_IRQ", "SysTick_IRQ"}) {
+            QCOMPARE(p.row(name)->preemptionPriority, 15);
+            QVERIFY(p.row(name)->usesFreeRTOS);
+            QVERIFY(!t->PreemptionComboBox(p.index(name))->isEnabled());
+        }
+        QCOMPARE(p.row("SVCall_IRQ")->preemptionPriority, 0);
+        QVERIFY(!t->PreemptionComboBox(p.index("SVCall_IRQ"))->isEnabled());
+
+        // An available peripheral row uses FreeRTOS from the limit up; the user's "no" lasts.
+        const int usart = p.index("USART1_IRQ");
+        QVERIFY(t->FreeRTOSCheckBox(usart)->isChecked());
+        QCOMPARE(p.row("USART1_IRQ")->preemptionPriority, 5);
+        QCOMPARE(t->PreemptionComboBox(usart)->itemText(0), QString("5"));
+        t->FreeRTOSCheckBox(usart)->setChecked(false);
+        t->RefreshTable();
+        QVERIFY(!p.row("USART1_IRQ")->usesFreeRTOS);
+        QCOMPARE(t->PreemptionComboBox(usart)->itemText(0), QString("0"));
+
+        // A new limit puts every FreeRTOS row at it, also one set higher; one beyond the group's
+        // range is held at the range's end.
+        p.row("SPI2_IRQ")->preemptionPriority = 10;
+        t->SetFreeRTOSInterruptPriority("6");
+        QCOMPARE(p.row("SPI2_IRQ")->preemptionPriority, 6);
+        QCOMPARE(p.row("TMR2_GLOBAL_IRQ")->preemptionPriority, 0);   // not available
+        QCOMPARE(p.row("USART1_IRQ")->preemptionPriority, 5);        // switched off
+        t->SetFreeRTOSInterruptPriority("20");
+        QCOMPARE(p.row("SPI2_IRQ")->preemptionPriority, 15);
+        QCOMPARE(Items(t->PreemptionComboBox(p.index("SPI2_IRQ"))), QStringList{"15"});
+        t->SetFreeRTOSInterruptPriority("five");
+        QCOMPARE(p.row("SPI2_IRQ")->preemptionPriority, 0);
+
+        // Off: every group and system row editable again.
+        p.page->UnlockPriorityGroup();
+        t->SetFreeRTOSActive(false);
+        for (int i = 0; i < 5; ++i) {
+            QVERIFY(ItemEnabled(groups, i));
+            QVERIFY(groups->itemData(i, Qt::ToolTipRole).toString().isEmpty());
+        }
+        for (const char *name : {"PendSV_IRQ", "SysTick_IRQ", "SVCall_IRQ"})
+            QVERIFY(t->PreemptionComboBox(p.index(name))->isEnabled());
+        QVERIFY(!p.row("SPI2_IRQ")->usesFreeRTOS);
+        QVERIFY(t->Table()->isColumnHidden(4));
+    }
+
+    void seriesWithoutSubPriorities()
+    {
+        Page p("VN48E033");
+        QVERIFY(p.table()->Table()->isColumnHidden(3));
+        QVERIFY(p.page->PriorityGroupLabel()->isHidden());
+        QVERIFY(p.page->PriorityGroupComboBox()->isHidden());
+        QCOMPARE(p.table()->FreeRTOSInterruptPriorityLimit(), 3);
+        QCOMPARE(NVIC_Settings("VN48C539", "NVIC").FreeRTOSInterruptPriorityLimit(), 5);
+        QVERIFY(!Page("VN48C539").table()->Table()->isColumnHidden(3));
+    }
+
+    void emacFollowsFreeRTOSAndLwIP_data()
+    {
+        QTest::addColumn<QString>("series");
+        QTest::addColumn<bool>("freeRtos");
+        QTest::addColumn<bool>("lwIp");
+        QTest::addColumn<bool>("locked");
+        QTest::newRow("both on") << "VN48C539" << true << true << true;
+        QTest::newRow("FreeRTOS only") << "VN48C539" << true << false << false;
+        QTest::newRow("lwIP only") << "VN48C539" << false << true << false;
+        QTest::newRow("series without the rule") << "VN48C536E" << true << true << false;
+    }
+    void emacFollowsFreeRTOSAndLwIP()
+    {
+        QFETCH(QString, series);
+        QFETCH(bool, freeRtos);
+        QFETCH(bool, lwIp);
+        QFETCH(bool, locked);
+        Page p(series, "VN48C539", [](QList<NvicInterruptInfo *> &records) { AvailableAt(Row(records, "EMAC_IRQ"), 0); });
+        p.table()->SetFreeRTOSActive(freeRtos);
+        p.table()->SetLwIPActive(lwIp);
+        QCheckBox *box = p.table()->EnableCheckBox(p.index("EMAC_IRQ"));
+        QCOMPARE(box->isChecked(), locked);
+        QCOMPARE(box->isEnabled(), !locked);
+        // Off again: editable.
+        p.table()->SetLwIPActive(false);
+        QVERIFY(box->isEnabled());
+    }
+
+    void showFilter()
+    {
+        Page p("VN48C539", QString(), [](QList<NvicInterruptInfo *> &records) { AvailableAt(Row(records, "USART1_IRQ"), 0); });
+        QTableWidget *table = p.table()->Table();
+        const int usart = p.index("USART1_IRQ");
+        const int spi = p.index("SPI2_IRQ");
+        p.page->ShowComboBox()->setCurrentIndex(0);
+        QVERIFY(!table->isRowHidden(usart));
+        QVERIFY(table->isRowHidden(spi));
+        p.page->ShowComboBox()->setCurrentIndex(1);
+        QVERIFY(table->isRowHidden(usart));
+        QVERIFY(!table->isRowHidden(p.index("Reset_IRQ")));
+        p.table()->EnableCheckBox(usart)->setChecked(true);
+        QVERIFY(!table->isRowHidden(usart));
+        p.table()->EnableCheckBox(usart)->setChecked(false);
+        QVERIFY(table->isRowHidden(usart));
+        p.page->ShowComboBox()->setCurrentIndex(2);
+        QVERIFY(!table->isRowHidden(spi));
+    }
+
+    // ---- availability ----
+
+    void tabOfAPeripheralListsItsOwnRows()
+    {
+        QList<NvicInterruptInfo *> records = BuildRecords(Description("VN48C539"));
+        {
+            NVIC_Settings tab("VN48C539", "USART1");
+            tab.SetInterruptList(records);
+            QVERIFY(tab.Table()->isHidden());
+            tab.InitInterruptNames();
+            tab.UpdateCRMInterrupts(true);
+            NvicInterruptInfo *usart = Row(records, "USART1_IRQ");
+            QVERIFY(usart->available);
+            QCOMPARE(tab.TabRecords(), QList<NvicInterruptInfo *>{usart});
+            QVERIFY(!tab.Table()->isHidden());
+            QVERIFY(tab.Table()->isColumnHidden(4));
+            QCOMPARE(tab.Table()->rowCount(), 1);
+            QVERIFY(!tab.PreemptionComboBox(0)->isEnabled());
+            QVERIFY(!tab.SubComboBox(0)->isEnabled());
+            tab.EnableCheckBox(0)->setChecked(true);
+            QVERIFY(usart->enabled);
+
+            tab.UpdateCRMInterrupts(false);
+            QVERIFY(!usart->available);
+            QVERIFY(!usart->enabled);
+            QVERIFY(tab.Table()->isHidden());
+            QVERIFY(tab.TabRecords().isEmpty());
+        }
+        qDeleteAll(records);
+    }
+
+    void ownerNames_data()
+    {
+        QTest::addColumn<QString>("owner");
+        QTest::addColumn<QString>("used");
+        QTest::addColumn<QStringList>("names");
+        QTest::newRow("I2S uses the SPI's rows") << "I2S2" << "SPI2" << QStringList{"SPI2"};
+        QTest::newRow("I2SF keeps its name") << "I2SF5" << "I2SF5" << QStringList{"I2SF5"};
+        QTest::newRow("PWC stands for PVM") << "PWC" << "PWC" << QStringList{"PVM"};
+    }
+    void ownerNames()
+    {
+        QFETCH(QString, owner);
+        QFETCH(QString, used);
+        QFETCH(QStringList, names);
+        NVIC_Settings tab("VN48C539", owner);
+        QCOMPARE(tab.OwnerName(), used);
+        tab.InitInterruptNames();
+        QCOMPARE(tab.OwnerNames(), names);
+    }
+
+    void crmTabKeepsItsRowsAvailable()
+    {
+        QList<NvicInterruptInfo *> records = BuildRecords(Description("VN48C539"));
+        {
+            NVIC_Settings tab("VN48C539", "CRM");
+            tab.SetInterruptList(records);
+            tab.UpdateCRMInterrupts(true);
+            QCOMPARE(tab.OwnerNames(), QStringList{"CRM"});
+            NvicInterruptInfo *crm = Row(records, "CRM_IRQ");
+            QVERIFY(crm->available);
+            crm->enabled = true;
+            tab.UpdateCRMInterrupts(false);
+            QVERIFY(crm->available);
+            QVERIFY(!crm->enabled);
+        }
+        qDeleteAll(records);
+    }
+
+    void rowSharedWithADmaChannelInUse_data()
+    {
+        QTest::addColumn<int>("state");
+        QTest::addColumn<bool>("available");
+        QTest::newRow("channel in use") << int(DMARequest::InUse) << true;
+        QTest::newRow("channel free") << int(DMARequest::Available) << false;
+    }
+    void rowSharedWithADmaChannelInUse()
+    {
+        QFETCH(int, state);
+        QFETCH(bool, available);
+        QList<NvicInterruptInfo *> records = BuildRecords(Description("VN48C539"));
+        DMAControllerInfo controller;
+        auto *request = new DMARequest;
+        request->state = state;
+        request->channelValue = "DMA2_Channel3";
+        controller.requests.append(request);
+        {
+            NVIC_Settings tab("VN48C539", "UART4");
+            tab.SetInterruptList(records);
+            tab.SetDMAControllerList({&controller});
+            tab.InitInterruptNames();
+            tab.UpdateCRMInterrupts(true);
+            tab.UpdateCRMInterrupts(false);
+            QCOMPARE(Row(records, "UART4_IRQ")->available, available);
+        }
+        qDeleteAll(records);
+    }
+
+    void droppedDmaChannelLosesItsRow()
+    {
+        QList<NvicInterruptInfo *> records = BuildRecords(Description("VN48C539"));
+        {
+            NVIC_Settings tab("VN48C539", "USART1");
+            tab.SetInterruptList(records);
+            tab.UpdatePWCInterrupts({"DMA1_Channel4"}, {"DMA1_Channel4"});
+            tab.UpdateCRMInterrupts(true);
+            QCOMPARE(tab.OwnerNames(), (QStringList{"DMA1_Channel4", "USART1"}));
+            QVERIFY(Row(records, "DMA1_Channel4_IRQ")->available);
+            tab.UpdatePWCInterrupts({}, {});
+            tab.UpdateCRMInterrupts(true);
+            QVERIFY(!Row(records, "DMA1_Channel4_IRQ")->available);
+            QVERIFY(Row(records, "USART1_IRQ")->available);
+        }
+        qDeleteAll(records);
+    }
+
+    void exintLines()
+    {
+        QList<NvicInterruptInfo *> records = BuildRecords(Description("VN48C539"));
+        {
+            NVIC_Settings tab("VN48C539", "EXINT");
+            tab.SetInterruptList(records);
+            tab.UpdateEXINTInterrupts({"EXINT0"});
+            tab.UpdateCRMInterrupts(true);
+            QVERIFY(Row(records, "EXINT0_IRQ")->available);
+            QVERIFY(!Row(records, "EXINT9_5_IRQ")->available);
+            tab.UpdateEXINTInterrupts({"EXINT7"});
+            tab.UpdateCRMInterrupts(true);
+            QVERIFY(!Row(records, "EXINT0_IRQ")->available);
+            QVERIFY(Row(records, "EXINT9_5_IRQ")->available);
+            QCOMPARE(tab.TabRecords().size(), 1);
+        }
+        qDeleteAll(records);
+    }
+
+    void dmaRowsFollowTheChannelsInUse_data()
+    {
+        QTest::addColumn<QStringList>("channels");
+        QTest::addColumn<QStringList>("available");
+        QTest::newRow("none in use") << QStringList() << QStringList();
+        QTest::newRow("channel 4") << QStringList{"DMA1_Channel4"} << QStringList{"DMA1_Channel4_IRQ", "DMAMUX_IRQ"};
+        QTest::newRow("channels 4 and 5") << QStringList{"DMA1_Channel5", "DMA1_Channel4"}
+                                          << QStringList{"DMA1_Channel4_IRQ", "DMA1_Channel5_IRQ", "DMAMUX_IRQ"};
+    }
+    void dmaRowsFollowTheChannelsInUse()
+    {
+        QFETCH(QStringList, channels);
+        QFETCH(QStringList, available);
+        Page p("VN48C539", QString(), [](QList<NvicInterruptInfo *> &records) {
+            for (NvicInterruptInfo *record : records)
+                if (record->handlerName.contains("DMA"))
+                    record->available = record->enabled = true;
+        });
+        p.table()->UpdateDMAInterrupts(channels);
+        QStringList found;
+        for (const NvicInterruptInfo *record : p.records)
+            if (record->handlerName.contains("DMA") && record->available)
+                found << record->displayName;
+        QCOMPARE(found, available);
+        QCOMPARE(p.row("DMA1_Channel5_IRQ")->enabled, available.contains("DMA1_Channel5_IRQ"));
+    }
+
+    void timeBaseSemaphoreForcesTheTimerRowOn_data()
+    {
+        QTest::addColumn<bool>("timerConfigured");
+        QTest::newRow("timer configured") << true;
+        QTest::newRow("timer unused") << false;
+    }
+    void timeBaseSemaphoreForcesTheTimerRowOn()
+    {
+        QFETCH(bool, timerConfigured);
+        Page p("VN48C539");
+        const QStringList semaphore{"TimeBase_TMR2_SYSTEM_FORNVIC"};
+        NvicInterruptInfo *timer = p.row("TMR2_GLOBAL_IRQ");
+        p.table()->ApplySemaphores(semaphore, true);
+        p.table()->RefreshTable();
+        QVERIFY(timer->available && timer->enabled && !timer->enableEditable);
+        QCheckBox *box = p.table()->EnableCheckBox(p.index("TMR2_GLOBAL_IRQ"));
+        QVERIFY(box->isChecked() && !box->isEnabled());
+
+        p.table()->UpdateIPStatus("TMR2", timerConfigured ? IP_CONFIGURED : IP_NOT_CONFIGURED);
+        p.table()->ApplySemaphores(semaphore, false);
+        p.table()->RefreshTable();
+        QCOMPARE(timer->available, timerConfigured);
+        QCOMPARE(timer->enabled, timerConfigured);
+        QVERIFY(timer->enableEditable);
+        QCOMPARE(box->isEnabled(), timerConfigured);
+    }
+};
+
+FORGE_TEST_CLASS(TestNvicPage)
+#include "tst_NvicPage.moc"

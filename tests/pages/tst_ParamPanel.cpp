@@ -1,0 +1,338 @@
+#include "TestRegistry.h"
+
+#include "chipdb/ChipDatabaseReader.h"
+#include "chipdb/UiLanguage.h"
+#include "pages/peripheral/OneParamWidget.h"
+#include "pages/peripheral/ParamSettingWidget.h"
+#include "widgets/CustomComboBox.h"
+#include "widgets/CustomLineEdit.h"
+
+#include <QComboBox>
+#include <QMenu>
+#include <QSignalSpy>
+#include <QTest>
+#include <QTimer>
+
+namespace {
+
+XmlElementNode Demo()
+{
+    return ChipDatabaseReader::LoadIPFile(QStringLiteral(FORGE_TEST_DATA_DIR "/params/panel.xml"));
+}
+
+QStringList Headers(const ParamSettingWidget &panel)
+{
+    QStringList headers;
+    for (int i = 0; i < panel.count(); ++i) {
+        if (!panel.itemWidget(panel.item(i)))
+            headers.append(panel.item(i)->text());
+    }
+    return headers;
+}
+
+QListWidgetItem *Header(const ParamSettingWidget &panel, const QString &group)
+{
+    for (int i = 0; i < panel.count(); ++i) {
+        if (!panel.itemWidget(panel.item(i)) && panel.item(i)->text() == group)
+            return panel.item(i);
+    }
+    return nullptr;
+}
+
+OneParamWidget *Row(const ParamSettingWidget &panel, const QString &name)
+{
+    for (OneParamWidget *row : panel.ParamRows()) {
+        if (row->GetRefParameter().Name == name)
+            return row;
+    }
+    return nullptr;
+}
+
+bool RowHidden(const ParamSettingWidget &panel, const QString &name)
+{
+    for (int i = 0; i < panel.count(); ++i) {
+        auto *row = qobject_cast<OneParamWidget *>(panel.itemWidget(panel.item(i)));
+        if (row && row->GetRefParameter().Name == name)
+            return panel.item(i)->isHidden();
+    }
+    return false;
+}
+
+void Click(ParamSettingWidget &panel, QListWidgetItem *item, Qt::MouseButton button = Qt::LeftButton)
+{
+    QTest::mouseClick(panel.viewport(), button, Qt::NoModifier, panel.visualItemRect(item).center());
+}
+
+} // namespace
+
+// The parameter panel: its groups and rows, the deferred refresh after an edit, the mode
+// choices and the values carried through a refresh.
+class TestParamPanel : public QObject
+{
+    Q_OBJECT
+private slots:
+    void init() { SetUiLanguageFlag(0); }
+    void cleanup() { SetUiLanguageFlag(1); }
+
+    void modesBringTheirGroupsAndValues()
+    {
+        ParamSettingWidget panel("VN48C536E", "DEMO", Demo());
+        QSignalSpy status(&panel, &ParamSettingWidget::SendIPParamStatus);
+        panel.SetModeValue("Mode", "Slow");
+        QCOMPARE(Headers(panel), (QStringList{"Basic", "Advanced"}));
+        // A mode's listed value stands whatever the default; a limit that names another
+        // parameter takes that parameter's value.
+        QCOMPARE(panel.GetParamValueByName("Burst"), QString("2"));
+        QCOMPARE(panel.GetRefParameterByName("Size").Max, QString("100"));
+        QCOMPARE(Row(panel, "Size")->CaptionText(), QString("Size (1-100)"));
+        QCOMPARE(status.last().at(1).value<IPPARAMSTATUS>(), PARAM_VALID);
+
+        // Another mode of the same selector takes the place of the first one's parameters.
+        // A shown value the new mode does not list is carried over.
+        panel.SetModeValue("Mode", "Fast");
+        QCOMPARE(panel.GetParamValueByName("Burst"), QString("2"));
+        QVERIFY(!panel.GetRefParameterByName("Window").Name.isEmpty());
+        // Window's default lies above its Max: the row is red, its group header too.
+        QCOMPARE(panel.GetParamStatus(), PARAM_INVALID);
+        QCOMPARE(status.last().at(1).value<IPPARAMSTATUS>(), PARAM_INVALID);
+        QVERIFY(!Row(panel, "Window")->LineEdit()->ValidState());
+        QCOMPARE(Header(panel, "Advanced")->foreground().color(), QColor(255, 0, 0));
+        QVERIFY(Header(panel, "Basic")->foreground().color() != QColor(255, 0, 0));
+
+        // An invisible parameter brings no row, no group and no status.
+        panel.SetModeValue("Extra", "Extra");
+        QVERIFY(!Headers(panel).contains("More"));
+        QCOMPARE(panel.GetParamValueByName("Hidden"), QString("99999"));   // above its Max, not shown
+        panel.SetModeValue("Mode", "Slow");
+        QCOMPARE(panel.GetParamStatus(), PARAM_VALID);
+        QCOMPARE(status.last().at(1).value<IPPARAMSTATUS>(), PARAM_VALID);
+
+        // No mode left: the panel is empty.
+        panel.SetModeSelections({{"Mode", ""}, {"Extra", ""}});
+        QCOMPARE(panel.count(), 0);
+        QVERIFY(panel.GetParamList().isEmpty());
+    }
+
+    // Every editor type as the description reader delivers it: hexadecimal values with "0x",
+    // texts and addresses held to their own form, a reference to a missing parameter.
+    void typesOfTheDescription()
+    {
+        ParamSettingWidget panel("VN48C536E", "NET",
+                                 ChipDatabaseReader::LoadIPFile(QStringLiteral(FORGE_TEST_DATA_DIR "/params/types.xml")));
+        panel.SetModeValue("Common", "Common");
+        QCOMPARE(panel.GetParamStatus(), PARAM_VALID);
+        QCOMPARE(Row(panel, "Host")->LineEdit()->text(), QString("board"));
+        QCOMPARE(Row(panel, "Mac")->LineEdit()->text(), QString("00:00:44:45:56:01"));
+        QCOMPARE(Row(panel, "Offset")->CaptionText(), QString("Offset (-10-10)"));
+        QCOMPARE(Row(panel, "Gain")->CaptionText(), QString("Gain (0-2.5)"));
+        QCOMPARE(Row(panel, "Mask")->LineEdit()->text(), QString("0xFF"));
+        QCOMPARE(Row(panel, "Mask")->TypeChoice()->currentText(), QString("Hex"));
+        QCOMPARE(Row(panel, "Mask")->CaptionText(), QString("Mask (0x0-0xFFFF)"));
+        QCOMPARE(Row(panel, "Clock")->LineEdit()->text(), QString("8 MHz"));
+        QCOMPARE(panel.GetRefParameterByName("Count").Max, QString());   // no parameter "Limit"
+        QVERIFY(!Row(panel, "Host")->TypeChoice());
+
+        // A quote typed into the host name does not reach the parameter.
+        Row(panel, "Host")->LineEdit()->setText("bo\"ard");
+        Row(panel, "Host")->Value_LineEdit_editingFinished();
+        QVERIFY(!panel.IsChangePending());
+        Row(panel, "Mask")->LineEdit()->setText("0x1f");
+        Row(panel, "Mask")->Value_LineEdit_editingFinished();
+        QCOMPARE(panel.GetParamValueByName("Mask"), QString("0x001f"));
+    }
+
+    void variantFollowsItsCondition()
+    {
+        ParamSettingWidget panel("VN48C536E", "DEMO", Demo());
+        panel.SetModeValue("Mode", "Fast");
+        QCOMPARE(panel.GetParamValueByName("Burst"), QString("1"));
+        // The row reports the choice; the next tick refreshes.
+        Row(panel, "Role")->ComboBox()->setCurrentText("Device");
+        QVERIFY(panel.IsChangePending());
+        QVERIFY(panel.ReceivedSemaphores().contains("DEMO_DEVICE"));
+        panel.HandleTimeout();
+        QVERIFY(!panel.IsChangePending());
+        // The variant whose condition holds is taken; the shown value carries over.
+        QCOMPARE(panel.GetRefParameterByName("Burst").DefaultValue, QString("4"));
+        QCOMPARE(panel.GetParamValueByName("Burst"), QString("1"));
+        QCOMPARE(panel.ReceivedSemaphores().count("DEMO_DEVICE"), 1);
+        // The description names the dependency of the variant in force.
+        QCOMPARE(OneParamWidget::DescriptionText(panel.GetRefParameterByName("Burst")),
+                 QString("<br><b>Dependency: </b><br>Device bursts"));
+    }
+
+    void editsWithinOneTickAreProcessedOnce()
+    {
+        ParamSettingWidget panel("VN48C536E", "DEMO", Demo());
+        panel.SetModeValue("Mode", "Slow");
+        QSignalSpy status(&panel, &ParamSettingWidget::SendIPParamStatus);
+        panel.ParamModefySlot("Speed", "200", VALUE_DECIMAL, true, false);
+        panel.ParamModefySlot("Speed", "300", VALUE_DECIMAL, true, false);
+        panel.ParamModefySlot("Size", "9", VALUE_DECIMAL, true, false);
+        QVERIFY(status.isEmpty());
+        QTRY_VERIFY_WITH_TIMEOUT(!panel.IsChangePending(), 2000);
+        // One refresh: the list check and the rows report once each.
+        QCOMPARE(status.size(), 2);
+        QCOMPARE(panel.LastParamName(), QString("Size"));
+        QCOMPARE(panel.GetParamValueByName("Speed"), QString("300"));
+        QCOMPARE(panel.GetRefParameterByName("Size").Max, QString("300"));
+        QTest::qWait(250);
+        QCOMPARE(status.size(), 2);
+    }
+
+    void listValueNoLongerOfferedFallsBack()
+    {
+        ParamSettingWidget panel("VN48C536E", "DEMO", Demo());
+        panel.SetModeValue("Mode", "Slow");
+        // "Hub" is offered only above 500; a value outside the list is dropped at the refresh.
+        panel.ParamModefySlot("Role", "GATEWAY", VALUE_NOT_INTEGER, true, true);
+        panel.HandleTimeout();
+        QCOMPARE(panel.GetParamValueByName("Role"), QString("HOST"));
+        QCOMPARE(Row(panel, "Role")->ComboBox()->count(), 2);   // "Hub" removed while Speed <= 500
+        panel.ParamModefySlot("Speed", "600", VALUE_DECIMAL, true, false);
+        panel.HandleTimeout();
+        QCOMPARE(Row(panel, "Role")->ComboBox()->count(), 3);
+    }
+
+    void foldsAndHexChoiceSurviveRebuilds()
+    {
+        ParamSettingWidget panel("VN48C536E", "DEMO", Demo());
+        panel.resize(400, 400);
+        panel.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&panel));
+        panel.SetModeValue("Mode", "Slow");
+        Click(panel, Header(panel, "Basic"));
+        QVERIFY(panel.IsGroupFolded("Basic"));
+        QVERIFY(RowHidden(panel, "Speed"));
+        QCOMPARE(Header(panel, "Basic")->icon().cacheKey() == Header(panel, "Advanced")->icon().cacheKey(), false);
+
+        // "Hex" on Size: the value and its kind change, and stay through the next refresh.
+        Row(panel, "Size")->TypeChoice()->setCurrentIndex(1);
+        QCOMPARE(panel.GetParamValueByName("Size"), QString("0x8"));
+        panel.HandleTimeout();
+        QVERIFY(panel.IsGroupFolded("Basic"));
+        QVERIFY(RowHidden(panel, "Speed"));
+        QVERIFY(!RowHidden(panel, "Burst"));
+        QCOMPARE(panel.GetRefParameterByName("Size").CurrentValueType, int(VALUE_HEXADECIMAL));
+        QCOMPARE(Row(panel, "Size")->CaptionText(), QString("Size (0x1-0x64)"));
+
+        // Fold All, then a mode that brings a new group: the new group comes folded.
+        panel.FoldAllTreeItem();
+        panel.SetModeValue("Extra2", "");
+        QVERIFY(panel.IsGroupFolded("Advanced"));
+        panel.ExpandAllTreeItem();
+        QVERIFY(!RowHidden(panel, "Speed"));
+    }
+
+    void pressNamesTheRowAndTheMenuOffersFolding()
+    {
+        ParamSettingWidget panel("VN48C536E", "DEMO", Demo());
+        panel.resize(400, 400);
+        panel.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&panel));
+        panel.SetModeValue("Mode", "Fast");
+        QSignalSpy annotation(&panel, &ParamSettingWidget::Send_Parameter_Annotation);
+        QListWidgetItem *burst = nullptr;
+        for (int i = 0; i < panel.count(); ++i) {
+            if (panel.itemWidget(panel.item(i)) == Row(panel, "Burst"))
+                burst = panel.item(i);
+        }
+        QVERIFY(burst);
+        // The press's own position counts, wherever the cursor is now.
+        QCursor::setPos(0, 0);
+        Click(panel, burst, Qt::RightButton);
+        QCOMPARE(annotation.size(), 1);
+        QCOMPARE(annotation.last().first().toString(),
+                 QString("<b>Burst: </b><br><br><b>Parameter Description: </b><br>Beats per burst."));
+        QVERIFY(!panel.IsGroupFolded("Advanced"));
+        panel.RefreshAnnotation();
+        QCOMPARE(annotation.last().first().toString(), annotation.first().first().toString());
+
+        QStringList texts;
+        for (QAction *action : panel.ContextMenu()->actions())
+            texts.append(action->text());
+        QCOMPARE(texts, (QStringList{"Expand All", "Fold All"}));
+
+        // A press while a change waits does nothing: the rows are about to be rebuilt.
+        panel.ParamModefySlot("Speed", "7", VALUE_DECIMAL, true, false);
+        Click(panel, Header(panel, "Basic"));
+        QVERIFY(!panel.IsGroupFolded("Basic"));
+        QCOMPARE(annotation.size(), 2);
+    }
+
+    // A page slot that answers a signal of the refresh by asking for another refresh must not
+    // hang or nest: the second run follows the first.
+    void refreshAskedForFromItsOwnSignalRunsAfterIt()
+    {
+        ParamSettingWidget panel("VN48C536E", "DEMO", Demo());
+        int runs = 0;
+        connect(&panel, &ParamSettingWidget::SendIPParamStatus, &panel, [&panel, &runs]() {
+            if (++runs == 1)
+                panel.RefreshParams(true);
+        });
+        panel.SetModeValue("Mode", "Slow");
+        QCOMPARE(runs, 4);   // two reports per refresh, two refreshes
+        QCOMPARE(panel.GetParamValueByName("Burst"), QString("2"));
+
+        connect(&panel, &ParamSettingWidget::SendIPParamStatus, &panel, [&panel]() { panel.ResetPanel(); });
+        panel.SetModeValue("Mode", "Fast");
+        QVERIFY(panel.GetParamList().isEmpty());
+        QVERIFY(panel.ModeSelections().isEmpty());
+    }
+
+    void clockChange_data()
+    {
+        QTest::addColumn<QString>("instance");
+        QTest::addColumn<bool>("atChange");
+        QTest::addColumn<bool>("whenShown");
+        QTest::newRow("SPI1 begins with SPI") << "SPI1" << true << true;
+        QTest::newRow("I2C1 is not clock-bound here") << "I2C1" << false << false;
+        QTest::newRow("SYSTEM at every change only") << "SYSTEM" << true << false;
+        QTest::newRow("a name that only contains SPI") << "QSPI1" << false << false;
+    }
+    void clockChange()
+    {
+        QFETCH(QString, instance);
+        QFETCH(bool, atChange);
+        QFETCH(bool, whenShown);
+        ParamSettingWidget panel("VN48C536E", instance, Demo());
+        panel.SetModeValue("Mode", "Slow");
+        const int rows = panel.count();
+        QSignalSpy lists(&panel, &ParamSettingWidget::SendIPParamStatus);
+        panel.ParamModefySlot("Speed", "300", VALUE_DECIMAL, false, false);   // no tick runs here
+        panel.pageShown = false;
+        panel.ReciveClockChangedSignal();
+        // A hidden page recomputes its values but keeps its rows: one check report, no build.
+        QCOMPARE(lists.size(), atChange ? 1 : 0);
+        QCOMPARE(panel.count(), rows);
+        panel.ApplyPendingClockChange();
+        QCOMPARE(lists.size(), (atChange ? 1 : 0) + (whenShown ? 2 : 0));
+        panel.ApplyPendingClockChange();   // once only
+        QCOMPARE(lists.size(), (atChange ? 1 : 0) + (whenShown ? 2 : 0));
+    }
+
+    void savedValueOfAnUnknownNameStopsAfterTenPasses()
+    {
+        ParamSettingWidget panel("VN48C536E", "DEMO", Demo());
+        panel.SetModeValue("Mode", "Slow");
+        QSignalSpy status(&panel, &ParamSettingWidget::SendIPParamStatus);
+        panel.ApplySavedParams({{"Speed", "0x20"}, {"Never", "1"}});
+        QCOMPARE(status.size(), 10 * 2);
+        QCOMPARE(panel.GetParamValueByName("Speed"), QString("0x20"));
+        QCOMPARE(panel.GetRefParameterByName("Speed").CurrentValueType, int(VALUE_HEXADECIMAL));
+    }
+
+    void resetToDefaultsKeepsHiddenValues()
+    {
+        ParamSettingWidget panel("VN48C536E", "DEMO", Demo());
+        panel.SetModeSelections({{"Mode", "Slow"}, {"Extra", "Extra"}});
+        panel.ApplySavedParams({{"Speed", "250"}, {"Hidden", "5"}});
+        QCOMPARE(panel.GetParamValueByName("Speed"), QString("250"));
+        panel.ResetParamsToDefault();
+        QCOMPARE(panel.GetParamValueByName("Speed"), QString("100"));
+        QCOMPARE(panel.GetParamValueByName("Burst"), QString("2"));
+    }
+};
+
+FORGE_TEST_CLASS(TestParamPanel)
+#include "tst_ParamPanel.moc"
