@@ -107,6 +107,12 @@ private slots:
         QCOMPARE(Row(table, 0), (QStringList{"USART1_TX", "DMA1 Channel 4", "Memory To Peripheral", "Low"}));
         QCOMPARE(statuses.last().at(0).toString(), QString("DMA"));
         QCOMPARE(statuses.last().at(1).toInt(), int(IP_CONFIGURED));
+        // The channel's interrupt can be switched on.
+        bool channelIrq = false;
+        for (const NvicInterruptInfo *irq : s.w.m_nvicInterrupts)
+            if (irq->owners.contains("DMA1_Channel4"))
+                channelIrq = irq->available;
+        QVERIFY(channelIrq);
         // The peripheral's own tab lists it.
         DMASettingWidget *usartTab = s.page("USART1")->DMAPanels().first();
         QCOMPARE(usartTab->RequestTable()->rowCount(), 1);
