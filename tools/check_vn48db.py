@@ -497,6 +497,27 @@ def check_default(path, p):
         fail(path, "%s: default outside %s..%s" % (p.get("Name"), lo_text, hi_text))
 
 
+_GRANTS = {}
+
+
+def granted_anywhere(path, token):
+    """Whether some description beside `path` grants the token, "$IpInstance" standing for any
+    instance name."""
+    folder = os.path.dirname(path)
+    if folder not in _GRANTS:
+        patterns = set()
+        for other in glob.glob(os.path.join(folder, "*.xml")):
+            with open(other, encoding="utf-8") as f:
+                text = f.read()
+            for sem in re.findall(r'Semaphore="([^"]*)"', text) + re.findall(r"<Semaphore>([^<]*)<", text):
+                for one in re.split(r"[;,]", sem):
+                    one = one.strip()
+                    if one:
+                        patterns.add(re.escape(one).replace(re.escape("$IpInstance"), r"\w+"))
+        _GRANTS[folder] = [re.compile(p + "$") for p in patterns]
+    return any(p.match(token) for p in _GRANTS[folder])
+
+
 # Interrupt rows the NVIC rules find by display name: one name in both languages.
 NVIC_RULE_ROWS = {"Reset_IRQ", "NonMaskableInt_IRQ", "HardFault_IRQ", "MemoryManagement_IRQ", "BusFault_IRQ",
                   "UsageFault_IRQ", "SVCall_IRQ", "DebugMonitor_IRQ", "PendSV_IRQ", "SysTick_IRQ", "EMAC_IRQ"}
@@ -610,6 +631,18 @@ def check_description(path, series_instances=None):
                 for req in ch.findall("ModeLogicOperator/*"):
                     if req.get("Name") not in requests:
                         fail(path, "channel %s serves unknown request %s" % (ch.get("Name"), req.get("Name")))
+                    for cond in req.findall("Condition"):
+                        for token in re.split(r"[&|]", cond.get("Expression") or ""):
+                            token = token.strip().lstrip("!")
+                            if token and "=" not in token and not granted_anywhere(path, token):
+                                fail(path, "channel %s: %s waits for %s, which no mode grants"
+                                     % (ch.get("Name"), req.get("Name"), token))
+        directions = {v.get("Value") for v in params.get("Direction", [root])[0].findall("PossibleValue")}
+        for rm in root.findall("RefMode"):
+            for p in rm.findall("Parameter[@Name='Direction']"):
+                for v in [p.get("DefaultValue")] + [pv.text for pv in p.findall("PossibleValue")]:
+                    if v and v not in directions:
+                        fail(path, "request %s has direction %s, no Direction value" % (rm.get("Name"), v))
     if name == "GPIO":
         defined = {rm.get("Name") for rm in root.findall("RefMode")}
         for missing in GPIO_MODE_NAMES - defined:

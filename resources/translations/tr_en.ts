@@ -958,6 +958,34 @@ Continue?</translation>
             <source>The requests that the DMA channels can serve; they cannot be assigned in this version.</source>
             <translation>The requests that the DMA channels can serve; they cannot be assigned in this version.</translation>
         </message>
+        <message>
+            <source>EDMA</source>
+            <translation>EDMA</translation>
+        </message>
+        <message>
+            <source>DMA1</source>
+            <translation>DMA1</translation>
+        </message>
+        <message>
+            <source>DMA2</source>
+            <translation>DMA2</translation>
+        </message>
+        <message>
+            <source>DMA1,DMA2</source>
+            <translation>DMA1,DMA2</translation>
+        </message>
+        <message>
+            <source>MemToMem</source>
+            <translation>MemToMem</translation>
+        </message>
+        <message>
+            <source>Mode and Configuration</source>
+            <translation>Mode and Configuration</translation>
+        </message>
+        <message>
+            <source>These DMA requests of the design file name a channel they cannot use or one already in use, and were not restored: </source>
+            <translation>These DMA requests of the design file name a channel they cannot use or one already in use, and were not restored: </translation>
+        </message>
     </context>
     <context>
         <name>VN48PLLConfig</name>
@@ -3478,6 +3506,113 @@ Continue?</translation>
         <message>
             <source>Copy</source>
             <translation>Copy</translation>
+        </message>
+    </context>
+    <context>
+        <name>DMASettingWidget</name>
+        <message>
+            <source>DMA Request Settings</source>
+            <translation>DMA Request Settings</translation>
+        </message>
+        <message>
+            <source>EDMA Request Settings</source>
+            <translation>EDMA Request Settings</translation>
+        </message>
+        <message>
+            <source>DMA Request Generator Settings</source>
+            <translation>DMA Request Generator Settings</translation>
+        </message>
+        <message>
+            <source>EDMA Request Generator Settings</source>
+            <translation>EDMA Request Generator Settings</translation>
+        </message>
+        <message>
+            <source>DMA Request Synchronization Settings</source>
+            <translation>DMA Request Synchronization Settings</translation>
+        </message>
+        <message>
+            <source>EDMA Request Synchronization Settings</source>
+            <translation>EDMA Request Synchronization Settings</translation>
+        </message>
+        <message>
+            <source>Double memory mode</source>
+            <translation>Double memory mode</translation>
+        </message>
+        <message>
+            <source>2D Mode</source>
+            <translation>2D Mode</translation>
+        </message>
+        <message>
+            <source>2D mode</source>
+            <translation>2D mode</translation>
+        </message>
+        <message>
+            <source>Linked table transfer Mode</source>
+            <translation>Linked table transfer Mode</translation>
+        </message>
+        <message>
+            <source>Channel</source>
+            <translation>Channel</translation>
+        </message>
+        <message>
+            <source>Direction</source>
+            <translation>Direction</translation>
+        </message>
+        <message>
+            <source>Priority</source>
+            <translation>Priority</translation>
+        </message>
+        <message>
+            <source>Add</source>
+            <translation>Add</translation>
+        </message>
+        <message>
+            <source>Delete</source>
+            <translation>Delete</translation>
+        </message>
+        <message>
+            <source>Error</source>
+            <translation>Error</translation>
+        </message>
+        <message>
+            <source>OK</source>
+            <translation>OK</translation>
+        </message>
+        <message>
+            <source>No available DMA channels for configurated peripherals!</source>
+            <translation>No available DMA channels for configurated peripherals!</translation>
+        </message>
+        <message>
+            <source>No available DMA requests for configurated peripherals!</source>
+            <translation>No available DMA requests for configurated peripherals!</translation>
+        </message>
+        <message>
+            <source>No available DMA request!</source>
+            <translation>No available DMA request!</translation>
+        </message>
+        <message>
+            <source>No available channel for configurated DMA Request! </source>
+            <translation>No available channel for configurated DMA Request! </translation>
+        </message>
+        <message>
+            <source> has been used</source>
+            <translation> has been used</translation>
+        </message>
+        <message>
+            <source>EDMA Request</source>
+            <translation>EDMA Request</translation>
+        </message>
+        <message>
+            <source>DMA Request</source>
+            <translation>DMA Request</translation>
+        </message>
+        <message>
+            <source>DMA Request Parameters</source>
+            <translation>DMA Request Parameters</translation>
+        </message>
+        <message>
+            <source>EDMA Request Parameters</source>
+            <translation>EDMA Request Parameters</translation>
         </message>
     </context>
 </TS>

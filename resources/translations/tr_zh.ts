@@ -958,6 +958,34 @@ Continue?</source>
             <source>The requests that the DMA channels can serve; they cannot be assigned in this version.</source>
             <translation>DMA通道可服务的请求；此版本尚不能分配。</translation>
         </message>
+        <message>
+            <source>EDMA</source>
+            <translation>EDMA</translation>
+        </message>
+        <message>
+            <source>DMA1</source>
+            <translation>DMA1</translation>
+        </message>
+        <message>
+            <source>DMA2</source>
+            <translation>DMA2</translation>
+        </message>
+        <message>
+            <source>DMA1,DMA2</source>
+            <translation>DMA1,DMA2</translation>
+        </message>
+        <message>
+            <source>MemToMem</source>
+            <translation>存储器到存储器</translation>
+        </message>
+        <message>
+            <source>Mode and Configuration</source>
+            <translation>模式与配置</translation>
+        </message>
+        <message>
+            <source>These DMA requests of the design file name a channel they cannot use or one already in use, and were not restored: </source>
+            <translation>设计文件中的这些DMA请求指定了不能使用或已被占用的通道，未被恢复：</translation>
+        </message>
     </context>
     <context>
         <name>VN48PLLConfig</name>
@@ -3478,6 +3506,113 @@ Continue?</source>
         <message>
             <source>Copy</source>
             <translation>复制</translation>
+        </message>
+    </context>
+    <context>
+        <name>DMASettingWidget</name>
+        <message>
+            <source>DMA Request Settings</source>
+            <translation>DMA请求设置</translation>
+        </message>
+        <message>
+            <source>EDMA Request Settings</source>
+            <translation>EDMA请求设置</translation>
+        </message>
+        <message>
+            <source>DMA Request Generator Settings</source>
+            <translation>DMA请求发生器设置</translation>
+        </message>
+        <message>
+            <source>EDMA Request Generator Settings</source>
+            <translation>EDMA请求发生器设置</translation>
+        </message>
+        <message>
+            <source>DMA Request Synchronization Settings</source>
+            <translation>DMA请求同步设置</translation>
+        </message>
+        <message>
+            <source>EDMA Request Synchronization Settings</source>
+            <translation>EDMA请求同步设置</translation>
+        </message>
+        <message>
+            <source>Double memory mode</source>
+            <translation>双存储器模式</translation>
+        </message>
+        <message>
+            <source>2D Mode</source>
+            <translation>2D模式</translation>
+        </message>
+        <message>
+            <source>2D mode</source>
+            <translation>2D模式</translation>
+        </message>
+        <message>
+            <source>Linked table transfer Mode</source>
+            <translation>链表传输模式</translation>
+        </message>
+        <message>
+            <source>Channel</source>
+            <translation>通道</translation>
+        </message>
+        <message>
+            <source>Direction</source>
+            <translation>方向</translation>
+        </message>
+        <message>
+            <source>Priority</source>
+            <translation>优先级</translation>
+        </message>
+        <message>
+            <source>Add</source>
+            <translation>添加</translation>
+        </message>
+        <message>
+            <source>Delete</source>
+            <translation>删除</translation>
+        </message>
+        <message>
+            <source>Error</source>
+            <translation>错误</translation>
+        </message>
+        <message>
+            <source>OK</source>
+            <translation>确定</translation>
+        </message>
+        <message>
+            <source>No available DMA channels for configurated peripherals!</source>
+            <translation>已配置的外设没有可用的DMA通道！</translation>
+        </message>
+        <message>
+            <source>No available DMA requests for configurated peripherals!</source>
+            <translation>已配置的外设没有可用的DMA请求！</translation>
+        </message>
+        <message>
+            <source>No available DMA request!</source>
+            <translation>没有可用的DMA请求！</translation>
+        </message>
+        <message>
+            <source>No available channel for configurated DMA Request! </source>
+            <translation>已配置的DMA请求没有可用通道！</translation>
+        </message>
+        <message>
+            <source> has been used</source>
+            <translation> 已被占用</translation>
+        </message>
+        <message>
+            <source>EDMA Request</source>
+            <translation>EDMA请求</translation>
+        </message>
+        <message>
+            <source>DMA Request</source>
+            <translation>DMA请求</translation>
+        </message>
+        <message>
+            <source>DMA Request Parameters</source>
+            <translation>DMA请求参数</translation>
+        </message>
+        <message>
+            <source>EDMA Request Parameters</source>
+            <translation>EDMA请求参数</translation>
         </message>
     </context>
 </TS>

@@ -140,7 +140,7 @@ public:
     {
         DesignModel::AttachRequestChannels(request, modeTree);
     }
-    static QList<DMAChannelOption *> ReadDMAChannelOptions(DMAControllerInfo *controller)
+    static QList<DMAChannel *> ReadDMAChannelOptions(DMAControllerInfo *controller)
     {
         return DesignModel::ReadDMAChannelOptions(controller);
     }

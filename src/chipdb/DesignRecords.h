@@ -80,8 +80,8 @@ using NVICInterruptInfo = NvicInterruptInfo;
 
 // A channel that can serve a request (in a request's list), or a request that a channel can
 // serve (in a channel option's list).
-struct DMAChannelEntry {
-    QString name;
+struct DMAPlacement {
+    QString target;             // the channel value, or the request name
     QString diagnostic;
     QString text1;
     QString text2;
@@ -90,10 +90,10 @@ struct DMAChannelEntry {
 };
 
 // One Parameter child of a request's RefMode.
-struct DMARequestOption {
-    QString Name;
+struct DMAOption {
+    QString name;
     QString Comment;
-    QString DefaultValue;
+    QString defaultValue;
     QStringList displayTexts;
     QStringList values;
 };
@@ -104,14 +104,14 @@ struct DMARequest {
     enum State { NotAvailable = 0, Available = 1, InUse = 2 };
 
     QString Name;
-    QString ipInstance;
+    QString instance;
     int kind = Peripheral;
-    QString controller;         // generators only: "EDMA", "DMA2" or "DMA1"
-    QString channel;            // shown channel, set when a page assigns one
-    QString channelKey;
+    QString controller;         // "EDMA", "DMA2" or "DMA1"
+    QString channelName;        // shown channel, set when a page assigns one
+    QString channelValue;
     int state = NotAvailable;
-    QList<DMAChannelEntry> channels;
-    QList<DMARequestOption> options;
+    QList<DMAPlacement> placements;
+    QList<DMAOption> options;
     QList<RefParameter> parameters;
 };
 

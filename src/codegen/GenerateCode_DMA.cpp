@@ -77,7 +77,7 @@ DMARequest *GenerateCode_DMA::FindDmaChannelRequest(int controller, int channel)
 {
     const QString key = channelName(controller, channel);
     for (DMARequest *r : m_requests) {
-        if (r && r->channelKey == key)
+        if (r && r->channelValue == key)
             return r;
     }
     return nullptr;
@@ -202,7 +202,7 @@ bool GenerateCode_DMA::EmitDmaFlexibleConfig(QString &body, const DMARequest *re
     if (request->kind == DMARequest::MemToMem)
         return ReplaceSection(body, tag, false);
     // "DMA1_Channel3" runs on controller DMA1 through FLEX_CHANNEL3.
-    const QStringList key = request->channelKey.split(QLatin1Char('_'));
+    const QStringList key = request->channelValue.split(QLatin1Char('_'));
     return FillSectionBare(body, tag, [&](QString &section) {
         return RewriteCall(section, QStringLiteral("dma_flexible_config"), QStringLiteral("X, X, X"),
                            {key.value(0), QStringLiteral("FLEX_") + key.value(1).toUpper(),
@@ -313,7 +313,7 @@ QString GenerateCode_DMA::DmaPeripheralName(const DMARequest &request, Periphera
                 return QLatin1String(ext);
         }
     }
-    QString name = request.ipInstance;
+    QString name = request.instance;
     const bool keepI2sf = naming == PeripheralNaming::SpiForI2s && name.contains(QLatin1String("I2SF"));
     if (name.contains(QLatin1String("I2S")) && !keepI2sf)
         name.replace(QLatin1String("I2S"), QLatin1String("SPI"));
@@ -345,7 +345,7 @@ bool GenerateCode_DMA::EmitDmaMainChannelsWith(QString &text, PeripheralNaming n
                 }
                 if (handle.isEmpty())
                     return false;
-                target = request->ipInstance == QLatin1String("DAC")
+                target = request->instance == QLatin1String("DAC")
                              ? QStringLiteral("(uint32_t)") + handle
                              : QStringLiteral("(uint32_t)&") + DmaPeripheralName(*request, naming) + QStringLiteral("->") + handle;
             }

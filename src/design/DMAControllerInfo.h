@@ -8,7 +8,7 @@
 #include <QStringList>
 
 // A request that a DMA channel can serve, as the description's mode tree lists it.
-struct DMAModeCondition : DMAChannelEntry {
+struct DMAModeCondition : DMAPlacement {
     QStringList semaphores;
 };
 
@@ -26,12 +26,13 @@ struct DMAModeInfo {
     QList<DMASubModeInfo> subModes;
 };
 
-// One possible value of the controller's "Instance" parameter.
-struct DMAChannelOption {
-    QString text;
+// One possible value of the controller's "Instance" parameter. state: 0 free, 1 held by a
+// memory-to-memory request, 2 held by a peripheral or generator request.
+struct DMAChannel {
+    QString displayName;
     QString value;
     int state = 0;
-    QList<DMAChannelEntry> entries;
+    QList<DMAPlacement> placements;
 };
 
 // One DMA controller description of the chip ("DMA" or "EDMA").
@@ -39,7 +40,7 @@ struct DMAControllerInfo {
     QString name;
     XmlElementNode tree;
     QList<DMARequest *> requests;           // owned
-    QList<DMAChannelOption *> channelOptions; // owned
+    QList<DMAChannel *> channelOptions; // owned
     QList<DMAModeInfo> modeTree;
     int firstChannelCount = 0;
     int secondChannelCount = 0;
@@ -63,7 +64,7 @@ inline QStringList ChannelKeysInUse(const QList<DMAControllerInfo *> &controller
             continue;
         for (const DMARequest *request : controller->requests) {
             if (request && request->state == DMARequest::InUse)
-                keys.append(request->channelKey);
+                keys.append(request->channelValue);
         }
     }
     return keys;

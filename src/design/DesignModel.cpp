@@ -290,8 +290,8 @@ void DesignModel::RetranslateDMARequests()
                     continue;
                 }
                 SwitchParameterTexts(parameter, [request](PossibleValue &value) {
-                    if (value.Value == request->channelKey)
-                        request->channel = value.DisplayComment;
+                    if (value.Value == request->channelValue)
+                        request->channelName = value.DisplayComment;
                 });
             }
 }
@@ -299,9 +299,9 @@ void DesignModel::RetranslateDMARequests()
 void DesignModel::RetranslateDMAChannels()
 {
     for (DMAControllerInfo *controller : qAsConst(m_dmaControllers)) {
-        const QList<DMAChannelOption *> fresh = ReadDMAChannelOptions(controller);
+        const QList<DMAChannel *> fresh = ReadDMAChannelOptions(controller);
         for (int i = 0; i < fresh.size() && i < controller->channelOptions.size(); ++i)
-            controller->channelOptions[i]->text = fresh.at(i)->text;
+            controller->channelOptions[i]->displayName = fresh.at(i)->displayName;
         qDeleteAll(fresh);
     }
 }

@@ -65,7 +65,7 @@ public:
                                           QString value);
     static void MergeDMAChannelSlots(DMAControllerInfo *controller);
     static void AttachRequestChannels(DMARequest *request, const QList<DMAModeInfo> &modeTree);
-    static QList<DMAChannelOption *> ReadDMAChannelOptions(DMAControllerInfo *controller);
+    static QList<DMAChannel *> ReadDMAChannelOptions(DMAControllerInfo *controller);
     static int ReadDMAModeTree(DMAControllerInfo *controller);
 
     QString m_series;

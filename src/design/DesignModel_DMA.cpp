@@ -30,21 +30,21 @@ QList<DMARequest *> DesignModel::BuildDMARequests(DMAControllerInfo *controller)
                                   : request->Name.contains("DMA2") ? "DMA2"
                                                                     : "DMA1";
         }
-        QList<DMARequestOption> options;
+        QList<DMAOption> options;
         for (const XmlElementNode &param : element.children) {
             if (param.tagName != "Parameter")
                 continue;
-            DMARequestOption option;
-            option.Name = param.attribute("Name");
+            DMAOption option;
+            option.name = param.attribute("Name");
             option.Comment = param.attribute("Comment");
-            option.DefaultValue = param.attribute("DefaultValue");
+            option.defaultValue = param.attribute("DefaultValue");
             for (const XmlElementNode &value : param.children) {
                 if (value.tagName != "PossibleValue")
                     continue;
-                option.displayTexts.append(GetDMAValueDisplayText(tree, "DMA", option.Name, value.text));
+                option.displayTexts.append(GetDMAValueDisplayText(tree, "DMA", option.name, value.text));
                 option.values.append(value.text);
-                if (option.Name == "IpInstance")
-                    request->ipInstance = value.text;
+                if (option.name == "IpInstance")
+                    request->instance = value.text;
             }
             options.append(option);
         }
@@ -66,7 +66,7 @@ QList<DMARequest *> DesignModel::BuildDMARequests(DMAControllerInfo *controller)
         for (int i = 0; i < copies; ++i) {
             auto *copy = new DMARequest(*memToMem);
             copy->controller.clear();
-            copy->channels.clear();
+            copy->placements.clear();
             result.prepend(copy);
         }
     }
@@ -107,13 +107,13 @@ QString DesignModel::GetDMAValueDisplayText(const XmlElementNode &tree, QString 
 
 void DesignModel::MergeDMAChannelSlots(DMAControllerInfo *controller)
 {
-    for (DMAChannelOption *option : qAsConst(controller->channelOptions))
+    for (DMAChannel *option : qAsConst(controller->channelOptions))
         for (const DMAModeInfo &unit : qAsConst(controller->modeTree))
             for (const DMASubModeInfo &channel : unit.subModes) {
                 if (channel.name != option->value)
                     continue;
                 for (const DMAModeCondition &condition : channel.conditions)
-                    option->entries.append(condition);
+                    option->placements.append(condition);
             }
     for (const DMAModeInfo &unit : qAsConst(controller->modeTree)) {
         if (unit.name == "DMA1" || unit.name == "EDMA")
@@ -128,10 +128,10 @@ void DesignModel::AttachRequestChannels(DMARequest *request, const QList<DMAMode
     for (const DMAModeInfo &unit : modeTree)
         for (const DMASubModeInfo &channel : unit.subModes)
             for (const DMAModeCondition &condition : channel.conditions)
-                if (condition.name == request->Name) {
-                    DMAChannelEntry entry = condition;
-                    entry.name = channel.name;
-                    request->channels.append(entry);
+                if (condition.target == request->Name) {
+                    DMAPlacement entry = condition;
+                    entry.target = channel.name;
+                    request->placements.append(entry);
                 }
 }
 
@@ -145,15 +145,15 @@ void DesignModel::InitDMAControllers()
     }
 }
 
-QList<DMAChannelOption *> DesignModel::ReadDMAChannelOptions(DMAControllerInfo *controller)
+QList<DMAChannel *> DesignModel::ReadDMAChannelOptions(DMAControllerInfo *controller)
 {
-    QList<DMAChannelOption *> options;
+    QList<DMAChannel *> options;
     const RefParameter instance = ChipDatabaseReader::ParseRefParameters(controller->name, "Instance", controller->tree);
     if (instance.Name.isEmpty())
         return options;
     for (const PossibleValue &value : instance.PossibleValues) {
-        auto *option = new DMAChannelOption;
-        option->text = value.DisplayComment;
+        auto *option = new DMAChannel;
+        option->displayName = value.DisplayComment;
         option->value = value.Value;
         options.append(option);
     }
@@ -187,7 +187,7 @@ int DesignModel::ReadDMAModeTree(DMAControllerInfo *controller)
                             if (f.tagName.isEmpty())
                                 continue;
                             DMAModeCondition condition;
-                            condition.name = f.attribute("Name");
+                            condition.target = f.attribute("Name");
                             for (const XmlElementNode &g : f.children) {
                                 if (g.tagName == "Semaphore") {
                                     condition.semaphores.append(g.text);

@@ -18,8 +18,19 @@ bool ComboBoxDelegate::IsGeneratorRequest(const QString &channelText) const
     // A generator's name never reads like a channel; what blocks a channel is a generator
     // that already holds it.
     for (const DMARequest *request : m_requests) {
-        if (request && request->kind == DMARequest::Generator && !request->channel.isEmpty()
-            && request->channel == channelText)
+        if (request && request->kind == DMARequest::Generator && !request->channelName.isEmpty()
+            && request->channelName == channelText)
+            return true;
+    }
+    return false;
+}
+
+bool ComboBoxDelegate::IsHeldByPeripheral(const QString &channelText) const
+{
+    // A channel is never shared: a peripheral request in use keeps its channel to itself.
+    for (const DMARequest *request : m_requests) {
+        if (request && request != m_currentRequest && request->kind == DMARequest::Peripheral
+            && request->state == DMARequest::InUse && request->channelName == channelText)
             return true;
     }
     return false;
@@ -62,7 +73,8 @@ QWidget *ComboBoxDelegate::createChannelEditor(QWidget *parent) const
         const PossibleValue &value = instance->PossibleValues.at(i);
         // Another generator's channel, or for a generator a channel of another controller.
         const bool blocked =
-            (IsGeneratorRequest(value.DisplayComment) && value.DisplayComment != m_currentRequest->channel)
+            ((IsGeneratorRequest(value.DisplayComment) || IsHeldByPeripheral(value.DisplayComment))
+             && value.DisplayComment != m_currentRequest->channelName)
             || (generator && !value.Value.contains(m_currentRequest->controller));
         // Listed but not choosable: no item flags in the combo box's model.
         if (blocked)

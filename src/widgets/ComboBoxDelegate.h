@@ -22,6 +22,8 @@ public:
 
     // Whether a generator request of the page holds the channel shown with this text.
     bool IsGeneratorRequest(const QString &channelText) const;
+    // Whether another peripheral request in use holds the channel shown with this text.
+    bool IsHeldByPeripheral(const QString &channelText) const;
 
     QWidget *createEditor(QWidget *parent, const QStyleOptionViewItem &option,
                           const QModelIndex &index) const override;

@@ -42,7 +42,7 @@ DMARequest request(const QString &name, int kind, const QString &controller = QS
     r.Name = name;
     r.kind = kind;
     r.controller = controller;
-    r.channel = channel;
+    r.channelName = channel;
     r.parameters << channels()
                  << parameter("Direction", {{"Peripheral to memory", "P2M"}, {"Memory to peripheral", "M2P"}})
                  << parameter("Priority", {{"Low", "L"}, {"Medium", "M"}, {"High", "H"}});
@@ -216,6 +216,22 @@ private slots:
         QCOMPARE(choosable(combo), expected);
         // A peripheral request's channel is no generator's.
         QVERIFY(!delegate.IsGeneratorRequest("DMA1 Channel 1"));
+    }
+
+    void dmaChannelOfAPeripheralInUseIsNotOffered()
+    {
+        DMARequest current = request("CURRENT", DMARequest::Peripheral, "DMA1", "DMA1 Channel 2");
+        DMARequest peripheral = request("SPI1_RX", DMARequest::Peripheral, "DMA1", "DMA1 Channel 1");
+        DMARequest memToMem = request("MEMTOMEM", DMARequest::MemToMem, "DMA2", "DMA2 Channel 1");
+        peripheral.state = memToMem.state = current.state = DMARequest::InUse;
+        ComboBoxDelegate delegate;
+        delegate.SetCurrentRequest(&current, {&peripheral, &memToMem, &current});
+        auto model = rowModel({"", "", "", ""});
+        QWidget parent;
+        auto *combo = qobject_cast<QComboBox *>(delegate.createEditor(&parent, {}, model->index(0, 1)));
+        QVERIFY(combo);
+        // Its own channel and a memory-to-memory request's stay choosable.
+        QCOMPARE(choosable(combo), QString("0111"));
     }
 
     void dmaEditRoundTrip_data()

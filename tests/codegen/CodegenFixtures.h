@@ -133,12 +133,12 @@ struct Design {
         return &nvicStore.back();
     }
 
-    DMARequest *AddRequest(const QString &name, const QString &channelKey, const QString &controller = "DMA1",
+    DMARequest *AddRequest(const QString &name, const QString &channelValue, const QString &controller = "DMA1",
                            const QList<RefParameter> &params = {})
     {
         DMARequest r;
         r.Name = name;
-        r.channelKey = channelKey;
+        r.channelValue = channelValue;
         r.controller = controller;
         r.state = DMARequest::InUse;
         r.parameters = params;

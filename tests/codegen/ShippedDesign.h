@@ -167,13 +167,13 @@ struct Design {
         // One request per channel of both controllers.
         QSet<QString> channels;
         for (DMARequest *request : requests) {
-            for (const DMAChannelEntry &channel : request->channels) {
-                if (channels.contains(channel.name) || !channel.name.contains("_Channel"))
+            for (const DMAPlacement &channel : request->placements) {
+                if (channels.contains(channel.target) || !channel.target.contains("_Channel"))
                     continue;
-                channels << channel.name;
-                request->channelKey = channel.name;
-                request->channel = channel.name;
-                request->controller = channel.name.section('_', 0, 0);
+                channels << channel.target;
+                request->channelValue = channel.target;
+                request->channelName = channel.target;
+                request->controller = channel.target.section('_', 0, 0);
                 request->state = DMARequest::InUse;
                 SetUpRequest(request);
                 break;
@@ -286,17 +286,17 @@ struct Design {
         for (RefParameter &p : request->parameters)
             if (p.CurrentValue.isEmpty())
                 p.CurrentValue = p.DefaultValue;
-        for (const DMARequestOption &option : request->options) {
-            const QString value = option.DefaultValue.isEmpty() ? option.values.value(0) : option.DefaultValue;
+        for (const DMAOption &option : request->options) {
+            const QString value = option.defaultValue.isEmpty() ? option.values.value(0) : option.defaultValue;
             bool found = false;
             for (RefParameter &p : request->parameters)
-                if (p.Name == option.Name) {
+                if (p.Name == option.name) {
                     p.CurrentValue = value;
                     found = true;
                 }
             if (!found) {
                 RefParameter p;
-                p.Name = option.Name;
+                p.Name = option.name;
                 p.CurrentValue = value;
                 request->parameters << p;
             }
@@ -307,8 +307,8 @@ struct Design {
         if (!handle) {
             RefParameter p;
             p.Name = "DMA_Handle";
-            p.CurrentValue = request->ipInstance == "DAC"             ? "DAC_DHR12R1_ADDRESS"
-                             : request->ipInstance.startsWith("ADC") ? "odt"
+            p.CurrentValue = request->instance == "DAC"             ? "DAC_DHR12R1_ADDRESS"
+                             : request->instance.startsWith("ADC") ? "odt"
                                                                      : "dt";
             request->parameters << p;
         }

@@ -39,11 +39,11 @@ struct DmaRun {
     bool keepUserCode = false;
     QString outDir;
 
-    DMARequest *Request(const QString &name, const QString &instance, const QString &channelKey, int kind,
+    DMARequest *Request(const QString &name, const QString &instance, const QString &channelValue, int kind,
                         const QList<RefParameter> &params)
     {
-        DMARequest *r = d.AddRequest(name, channelKey, channelKey.left(4), params);
-        r->ipInstance = instance;
+        DMARequest *r = d.AddRequest(name, channelValue, channelValue.left(4), params);
+        r->instance = instance;
         r->kind = kind;
         return r;
     }

@@ -287,7 +287,7 @@ private slots:
         for (DMARequest *request : design->requests)
             if (request->Name == "USART1_TX") {
                 request->state = DMARequest::InUse;
-                request->channelKey = "DMA1_Channel4";
+                request->channelValue = "DMA1_Channel4";
                 request->controller = "DMA1";
             }
         const QString templateText = ShippedTemplates::Read(CHIP_C536E, "main.c");

@@ -67,7 +67,7 @@ private slots:
         w.InitDesign("VN48C536E", "DEV1", "LQFP", nullptr, 0);
         DMARequest *memToMem = w.m_dmaControllers.first()->requests.first();
         memToMem->state = DMARequest::InUse;
-        memToMem->channelKey = "DMA1_Channel1";
+        memToMem->channelValue = "DMA1_Channel1";
 
         ProbeGenerator generator;
         {
@@ -86,17 +86,17 @@ private slots:
             // Only the request in use, as a copy.
             QCOMPARE(generator.requests().size(), 1);
             QVERIFY(generator.requests().first() != memToMem);
-            QCOMPARE(generator.requests().first()->channelKey, QString("DMA1_Channel1"));
+            QCOMPARE(generator.requests().first()->channelValue, QString("DMA1_Channel1"));
 
             // Edits the window makes during the run do not reach the generator.
             w.m_nvicInterrupts.first()->preemptionPriority = 9;
             w.m_devicePinInfo->pinsList[0].FunctionList[0].State = 1;
             w.m_devicePinInfo->SetUserLabel("PA0", "LED");
-            memToMem->channelKey = "DMA2_Channel5";
+            memToMem->channelValue = "DMA2_Channel5";
             QCOMPARE(generator.interrupts().first()->preemptionPriority, 0);
             QVERIFY(generator.pins().first()->userLabel.isEmpty());
             QVERIFY(generator.pins().first()->signalName.isEmpty());
-            QCOMPARE(generator.requests().first()->channelKey, QString("DMA1_Channel1"));
+            QCOMPARE(generator.requests().first()->channelValue, QString("DMA1_Channel1"));
         }
     }
 

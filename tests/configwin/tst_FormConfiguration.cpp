@@ -363,7 +363,7 @@ private slots:
         QCOMPARE(query.takeFirst().at(0).toString(), QString("USART2"));
 
         w.m_dmaControllers.first()->requests.at(11)->state = DMARequest::InUse;
-        w.m_dmaControllers.first()->requests.at(11)->channelKey = "DMA1_Channel1";
+        w.m_dmaControllers.first()->requests.at(11)->channelValue = "DMA1_Channel1";
         // The first record stands for the channel's interrupt.
         NvicInterruptInfo *channelIrq = w.m_nvicInterrupts.first();
         channelIrq->handlerName = "DMA1_Channel1_IRQHandler";
@@ -423,13 +423,13 @@ private slots:
         QVERIFY(w.m_englishAction->isChecked());
 
         messages.answers.enqueue(QMessageBox::Yes);
-        w.m_dmaControllers.first()->requests.at(11)->channelKey = "DMA1_Channel2";
+        w.m_dmaControllers.first()->requests.at(11)->channelValue = "DMA1_Channel2";
         w.m_chineseAction->trigger();
         QCOMPARE(UiLanguageFlag, 1);
         QVERIFY(w.m_chineseAction->isChecked());
         QCOMPARE(w.m_nvicInterrupts.first()->displayName, QString("TMR1-CH"));
-        QCOMPARE(w.m_dmaControllers.first()->channelOptions.first()->text, QString("DMA1-CH1"));
-        QCOMPARE(w.m_dmaControllers.first()->requests.at(11)->channel, QString("DMA1-CH2"));
+        QCOMPARE(w.m_dmaControllers.first()->channelOptions.first()->displayName, QString("DMA1-CH1"));
+        QCOMPARE(w.m_dmaControllers.first()->requests.at(11)->channelName, QString("DMA1-CH2"));
         QString stored;
         QVERIFY(ChipDatabaseReader::ReadConfigValue(AppPaths::configFile(), "Language", stored));
         QCOMPARE(stored, QString("UI_CH"));

@@ -2,6 +2,7 @@
 #include "TestRegistry.h"
 #include "app/FormConfiguration.h"
 #include "app/PeripheralsConfig.h"
+#include "pages/system/DMASettingWidget.h"
 #include "services/AppPaths.h"
 #include "widgets/QWidgetE.h"
 #include "chipdb/ChipDatabaseReader.h"
@@ -27,6 +28,7 @@
 #include "pinview/Enter_UserLabel_Dialog.h"
 #include "pinview/PinQGraphicsRectItem.h"
 
+#include <QTableWidget>
 #include <QAction>
 #include <algorithm>
 #include <QLabel>
@@ -165,9 +167,10 @@ class TestShippedDesign : public QObject
         for (int row = 0; row < nvicTable->Table()->rowCount(); ++row)
             switchable += nvicTable->Table()->cellWidget(row, 0)->isEnabled();
         QCOMPARE(switchable, available);
-        // The description's reference mode "DMA_Request" reads as a request that no channel serves;
-        // the page leaves it out.
-        QCOMPARE(w->m_dmaPages.first()->Panel()->Table()->rowCount(), w->m_dmaControllers.first()->requests.size() - 1);
+        // A new design uses no request: both tables of the DMA page are empty.
+        QCOMPARE(w->m_dmaPages.first()->Tabs()->count(), 2);
+        QCOMPARE(w->m_dmaPages.first()->RequestTable()->RequestTable()->rowCount(), 0);
+        QCOMPARE(w->m_dmaPages.first()->MemToMemTable()->RequestTable()->rowCount(), 0);
 
         // DMA: one controller description with 7 + 5 channels gives 12 memory-to-memory requests,
         // the 11 copies in front.
@@ -182,12 +185,12 @@ class TestShippedDesign : public QObject
             memToMem += request->Name == "MEMTOMEM";
         QCOMPARE(memToMem, 12);
         for (int i = 0; i < 11; ++i)
-            QVERIFY(dma->requests.at(i)->Name == "MEMTOMEM" && dma->requests.at(i)->channels.isEmpty());
+            QVERIFY(dma->requests.at(i)->Name == "MEMTOMEM" && dma->requests.at(i)->placements.isEmpty());
         const DMARequest *described = nullptr;   // the one read from the description comes last
         for (const DMARequest *request : dma->requests)
             if (request->Name == "MEMTOMEM")
                 described = request;
-        QCOMPARE(described->channels.size(), 12);   // every channel serves it
+        QCOMPARE(described->placements.size(), 12);   // every channel serves it
 
         // Interrupts of the shipped NVIC description: every "IRQn" value parses.
         QCOMPARE(w->m_nvicInterrupts.size(), e.interrupts);

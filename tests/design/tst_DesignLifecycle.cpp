@@ -599,7 +599,7 @@ private slots:
         // A DMA request change hands the channels in use to the NVIC table.
         DMARequest *request = w.m_dmaControllers.first()->requests.first();
         request->state = DMARequest::InUse;
-        request->channelKey = "DMA1_Channel1";
+        request->channelValue = "DMA1_Channel1";
         emit w.m_dmaPages.first()->SendDMARequestChangeSignals();
         for (const NvicInterruptInfo *info : nvic->InterruptList()) {
             if (info->handlerName.contains("DMA"))

@@ -124,8 +124,8 @@ private slots:
         QCOMPARE(dma->firstChannelCount, 7);
         QCOMPARE(dma->secondChannelCount, 5);
         QCOMPARE(dma->channelOptions.size(), 12);
-        QCOMPARE(dma->channelOptions.first()->text, QString("DMA1 Channel 1"));
-        QCOMPARE(dma->channelOptions.first()->entries.size(), 2);   // MEMTOMEM and USART1_TX
+        QCOMPARE(dma->channelOptions.first()->displayName, QString("DMA1 Channel 1"));
+        QCOMPARE(dma->channelOptions.first()->placements.size(), 2);   // MEMTOMEM and USART1_TX
 
         const QList<DMARequest *> &requests = dma->requests;
         int memToMem = 0;
@@ -135,22 +135,22 @@ private slots:
         QCOMPARE(requests.size(), 14);
         for (int i = 0; i < 11; ++i) {
             QCOMPARE(requests.at(i)->Name, QString("MEMTOMEM"));
-            QVERIFY(requests.at(i)->channels.isEmpty());
+            QVERIFY(requests.at(i)->placements.isEmpty());
         }
         const DMARequest *usart = requests.at(11);
         QCOMPARE(usart->Name, QString("USART1_TX"));
         QCOMPARE(usart->kind, int(DMARequest::Peripheral));
         QCOMPARE(usart->state, int(DMARequest::NotAvailable));
-        QCOMPARE(usart->ipInstance, QString("USART2"));
-        QCOMPARE(usart->channels.size(), 2);   // channel 1 of DMA1 and of DMA2
-        QCOMPARE(usart->channels.first().name, QString("DMA1_Channel1"));
-        QCOMPARE(usart->channels.first().expression, QString("USART1"));
+        QCOMPARE(usart->instance, QString("USART2"));
+        QCOMPARE(usart->placements.size(), 2);   // channel 1 of DMA1 and of DMA2
+        QCOMPARE(usart->placements.first().target, QString("DMA1_Channel1"));
+        QCOMPARE(usart->placements.first().expression, QString("USART1"));
         QCOMPARE(usart->options.at(1).displayTexts, QStringList({"Peripheral to memory", ""}));
-        QCOMPARE(usart->options.at(1).DefaultValue, QString("P2M"));
+        QCOMPARE(usart->options.at(1).defaultValue, QString("P2M"));
         QCOMPARE(usart->parameters.size(), 2);
         QVERIFY(usart->parameters.at(1).CurrentValue.isEmpty());
         QCOMPARE(usart->parameters.at(1).ModeTag, QString("DMA_Base"));
-        QCOMPARE(requests.at(12)->channels.size(), 12);   // the one read from the description
+        QCOMPARE(requests.at(12)->placements.size(), 12);   // the one read from the description
         const DMARequest *generator = requests.at(13);
         QCOMPARE(generator->kind, int(DMARequest::Generator));
         QCOMPARE(generator->controller, QString("DMA2"));

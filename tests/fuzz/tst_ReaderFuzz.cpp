@@ -205,6 +205,15 @@ private slots:
                     action->trigger();
         }
         w.m_chipView->ReceiveGPIOSignalsUserLabelChange("PB7", "GPIO_Output", "LED");
+        // A DMA request in use, so that the controller's element is among the mutated ones.
+        for (DMARequest *request : w.m_dmaControllers.first()->requests)
+            if (request->Name == "USART1_TX") {
+                request->state = DMARequest::InUse;
+                request->channelValue = "DMA1_Channel4";
+                for (RefParameter &parameter : request->parameters)
+                    if (parameter.Name == "Instance")
+                        parameter.CurrentValue = "DMA1_Channel4";
+            }
         // A middleware element for the middleware pages' readers.
         for (Mid_ModeAndConfiguration *page : w.m_midPages)
             if (page->GetName() == "FREERTOS")
@@ -221,6 +230,7 @@ private slots:
         QVERIFY(w.WriteDesignFile(m_goodDesign));
         m_design = ReadBytes(m_goodDesign);
         QVERIFY(m_design.contains("<PinSub") && m_design.contains("LED") && m_design.contains("ProjectInfomation"));
+        QVERIFY(m_design.contains("<USART1_TX>"));
         QVERIFY(m_design.contains("<FREERTOS>"));
         SetUiLanguageFlag(language);
         QVERIFY(m_design.contains("GPIO_OUTPUTLEVEL_HIGH"));

@@ -503,7 +503,7 @@ private slots:
         DMAControllerInfo controller;
         auto *request = new DMARequest;
         request->state = state;
-        request->channelKey = "DMA2_Channel3";
+        request->channelValue = "DMA2_Channel3";
         controller.requests.append(request);
         {
             NVIC_Settings tab("VN48C539", "UART4");

@@ -12,6 +12,7 @@
 #include "pages/system/DMA_Configuration.h"
 #include "widgets/CustomTabWidget.h"
 
+#include <QTableWidget>
 #include <QFile>
 #include <QLabel>
 #include <QPushButton>
@@ -180,7 +181,7 @@ private slots:
         QCOMPARE(Tabs(usart), (QStringList{"Parameters Settings", "GPIO Settings", "NVIC Settings", "DMA Settings"}));
         QVERIFY(s.dmaPageSemaphores().contains("USART1_DMA_ENABLE"));
         QVERIFY(usart->DMAPanels().first()->ReceivedSemaphores().contains("USART1_DMA_ENABLE"));
-        QVERIFY(usart->DMAPanels().first()->IsModeSet());
+        QCOMPARE(usart->DMAPanels().first()->AvailableRequestNames(), (QStringList{"Select", "USART1_TX", "USART1_RX"}));
         QVERIFY(!usart->ResetButton()->isHidden());
         QCOMPARE(usart->PlainRecord().page.Modes, (QList<ModeSelection>{{"Mode", "Asynchronous"}}));
 
@@ -424,10 +425,17 @@ private slots:
         usart->ResetButton()->click();
         QCOMPARE(s.messages.texts().last(),
                  QString("The current configuration will be reset. Please confirm whether to continue?"));
-        QCOMPARE(usart->DMAPanels().first()->ResetCount(), 0);
+        DMASettingWidget *dma = usart->DMAPanels().first();
+        dma->AddButtonClickedSlot();
+        dma->TableRequestNameComboBoxChanged("USART1_TX");
+        QCOMPARE(dma->RequestTable()->rowCount(), 1);
+        s.messages.answers.enqueue(QMessageBox::Cancel);
+        usart->ResetButton()->click();
+        QCOMPARE(dma->RequestTable()->rowCount(), 1);
         s.messages.answers.enqueue(QMessageBox::Yes);
         usart->ResetButton()->click();
-        QCOMPARE(usart->DMAPanels().first()->ResetCount(), 1);
+        QCOMPARE(dma->RequestTable()->rowCount(), 0);
+        QCOMPARE(dma->AvailableRequestNames(), (QStringList{"Select", "USART1_TX", "USART1_RX"}));
         QCOMPARE(usart->ModeComboBox("Mode")->currentText(), QString("Asynchronous"));
         QCOMPARE(s.state("PA9", "USART1_TX"), 2);
     }

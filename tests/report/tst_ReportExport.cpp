@@ -103,7 +103,7 @@ struct ConfiguredSession {
             for (DMARequest *request : controller->requests)
                 if (controller->name == "DMA" && request->Name == "ADC1" && request->state != DMARequest::InUse) {
                     request->state = DMARequest::InUse;
-                    request->channel = "DMA1 Channel 1";
+                    request->channelName = "DMA1 Channel 1";
                 }
         for (NvicInterruptInfo *info : w.Design().m_nvicInterrupts)
             if (info->irqName.startsWith("USART1") || info->irqName.startsWith("ADC1")) {

@@ -60,7 +60,7 @@ DMARequest Request(const QString &name, int kind, int state, const QList<RefPara
     r.Name = name;
     r.kind = kind;
     r.state = state;
-    r.channel = "DMA1 Channel " + name.right(1);
+    r.channelName = "DMA1 Channel " + name.right(1);
     r.parameters = params;
     return r;
 }

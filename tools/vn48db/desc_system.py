@@ -271,6 +271,15 @@ def request_instance(request):
     return REQUEST_OWNERS.get(request, request.split("_")[0])
 
 
+def request_handle(request):
+    """The register of the request's peripheral that a transfer addresses: the DAC's holding
+    register by its address macro, an ADC's data register, the data register of the others."""
+    owner = request_instance(request)
+    if owner == "DAC":
+        return "DAC_DHR12R1_ADDRESS"
+    return "odt" if owner.startswith("ADC") else "dt"
+
+
 def request_direction(request):
     if request.endswith("_RX") or request.startswith(("ADC", "SDIO")) or request == "QSPI1":
         return "DMA_DIR_PERIPHERAL_TO_MEMORY"
@@ -302,7 +311,7 @@ def dma(series):
                     requests.append(r)
     mux = series.family == "mux"
     request_params = ["Instance", "Direction", "Priority", "Mode", "PeriphInc", "MemInc", "PeriphDataAlignment",
-                      "MemDataAlignment", "RequestSelect"]
+                      "MemDataAlignment", "RequestSelect", "DMA_Handle"]
     if mux:
         request_params += DMAMUX_PARAMS
     ref_modes = [refmode("DMA_Request", "DMA_Request", request_params, D, DC)]
@@ -316,7 +325,8 @@ def dma(series):
             el("Parameter", {"Name": "IpInstance"}, [el("PossibleValue", text=request_instance(r))]),
             el("Parameter", {"Name": "Direction", "DefaultValue": direction},
                [el("PossibleValue", text=direction)]),
-            el("Parameter", {"Name": "RequestSelect"}, [el("PossibleValue", text=request_select(r, mux))])]))
+            el("Parameter", {"Name": "RequestSelect"}, [el("PossibleValue", text=request_select(r, mux))]),
+            el("Parameter", {"Name": "DMA_Handle"}, [el("PossibleValue", text=request_handle(r))])]))
     widths = lambda kind: [("DMA_%s_DATA_WIDTH_%s" % (kind, w), w.capitalize(), c)
                            for w, c in (("BYTE", "字节"), ("HALFWORD", "半字"), ("WORD", "字"))]
     params = [
@@ -339,6 +349,7 @@ def dma(series):
         param("MemDataAlignment", "Memory Data Width", "存储器数据宽度", D, DC, "list",
               "DMA_MEMORY_DATA_WIDTH_BYTE", widths("MEMORY")),
         param("RequestSelect", "Request", "请求", D, DC, "string", "", visible="false"),
+        param("DMA_Handle", "Peripheral Register", "外设寄存器", D, DC, "string", "", visible="false"),
     ]
     if mux:
         params += dmamux_params(D, DC)

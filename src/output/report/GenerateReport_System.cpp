@@ -320,7 +320,7 @@ void GenerateReport::DrawDmaSubsection(QPainter *painter, int number, const Repo
         table.wrap = QTextOption::WordWrap;
         QList<ReportTableRow> rows;
         for (const DMARequest *request : qAsConst(inUse)) {
-            QStringList cells{request->Name, request->channel};
+            QStringList cells{request->Name, request->channelName};
             // Direction and priority in the order the request lists them.
             for (const RefParameter &param : request->parameters)
                 if (param.Name == QLatin1String("Direction") || param.Name == QLatin1String("Priority"))
@@ -334,7 +334,7 @@ void GenerateReport::DrawDmaSubsection(QPainter *painter, int number, const Repo
     for (const DMARequest *request : qAsConst(inUse)) {
         SetTablePen(painter);
         DrawWrappedText(painter, 50, pageWidth - 100, 80, fontBold,
-                        request->Name + QLatin1String(": ") + request->channel + QLatin1Char(' ') + kind.settingsTitle,
+                        request->Name + QLatin1String(": ") + request->channelName + QLatin1Char(' ') + kind.settingsTitle,
                         100, 110, 50);
         posY += 80;
         DrawRequestSettings(painter, *request, kind);

@@ -120,7 +120,7 @@ void IP_ModeAndConfiguration::SetDMAEntries(QList<DMAControllerInfo *> entries)
     BuildDMAPanels();
     for (int i = 0; i < m_dmaPanels.size() && i < m_dmaEntries.size(); ++i) {
         const DMAControllerInfo *entry = m_dmaEntries.at(i);
-        m_dmaPanels.at(i)->SetRequestData(entry->requests, entry->channelOptions, entry->firstChannelCount,
+        m_dmaPanels.at(i)->SetRequestLists(entry->requests, entry->channelOptions, entry->firstChannelCount,
                                           entry->secondChannelCount);
     }
     if (m_nvicSettings)
@@ -169,7 +169,7 @@ void IP_ModeAndConfiguration::Retranslate()
     if (m_nvicSettings)
         m_nvicSettings->RetranslateUi();
     for (DMASettingWidget *panel : qAsConst(m_dmaPanels))
-        panel->Retranslate();
+        panel->RetranslateUi();
     if (m_opDiagram)
         m_opDiagram->Retranslate();
     if (m_paramNoteLabel) {
@@ -268,7 +268,7 @@ QStringList IP_ModeAndConfiguration::GetUsedDMAChannels() const
     for (const DMASettingWidget *panel : m_dmaPanels) {
         for (const DMARequest *request : panel->GetRequestList()) {
             if (request && request->state == DMARequest::InUse)
-                keys.append(request->channelKey);
+                keys.append(request->channelValue);
         }
     }
     return keys;
@@ -279,8 +279,8 @@ QStringList IP_ModeAndConfiguration::GetInstanceDMAChannels() const
     QStringList keys;
     for (const DMASettingWidget *panel : m_dmaPanels) {
         for (const DMARequest *request : panel->GetRequestList()) {
-            if (request && request->state == DMARequest::InUse && request->ipInstance == m_item.InstanceName)
-                keys.append(request->channelKey);
+            if (request && request->state == DMARequest::InUse && request->instance == m_item.InstanceName)
+                keys.append(request->channelValue);
         }
     }
     return keys;

@@ -166,8 +166,8 @@ void IP_ModeAndConfiguration::BuildDMAPanels()
     if (!m_tabWidget)
         return;
     for (const DMAControllerInfo *entry : qAsConst(m_dmaEntries)) {
-        auto *panel = new DMASettingWidget(m_series, m_deviceName, m_item.InstanceName, entry->tree, false,
-                                           entry->name, this);
+        auto *panel = new DMASettingWidget(m_series, m_deviceName, m_item.InstanceName, entry->tree,
+                                           DMASettingWidget::PeripheralRole, entry->name, this);
         panel->hide();
         connect(panel, &DMASettingWidget::SendDMARequestChangeSignals, this,
                 &IP_ModeAndConfiguration::ReciveDMARequestChangeSignals);

@@ -168,8 +168,10 @@ void IP_ModeAndConfiguration::RefreshGPIOSettings()
 
 void IP_ModeAndConfiguration::RefreshDMASettings()
 {
-    for (DMASettingWidget *panel : qAsConst(m_dmaPanels))
+    for (DMASettingWidget *panel : qAsConst(m_dmaPanels)) {
         panel->RefreshRequestParameters();
+        panel->refreshDAMSettingWidgetTable();
+    }
 }
 
 // ---------------------------------------------------------------- resets

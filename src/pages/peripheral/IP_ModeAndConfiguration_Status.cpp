@@ -189,7 +189,7 @@ void IP_ModeAndConfiguration::UpdateModeStatus()
     ShowDiagramsByState();
     for (DMASettingWidget *panel : qAsConst(m_dmaPanels)) {
         if (panel)
-            panel->UpdateIPRequests(m_item.InstanceName, m_configured);
+            panel->EnableInstanceRequests(m_item.InstanceName, m_configured);
     }
     m_status = m_configured ? IP_CONFIGURED : IP_NOT_CONFIGURED;
 }

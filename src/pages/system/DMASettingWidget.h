@@ -3,58 +3,183 @@
 #include "chipdb/ChipDbTypes.h"
 #include "chipdb/DesignRecords.h"
 #include "chipdb/XmlElementNode.h"
+#include "design/DMAControllerInfo.h"
 
 #include <QList>
+#include <QPair>
 #include <QString>
 #include <QStringList>
 #include <QWidget>
 
-struct DMAChannelOption;
+class ComboBoxDelegate;
+class OneParamWidget;
+class QComboBox;
+class QGridLayout;
+class QGroupBox;
+class QPushButton;
+class QScrollArea;
+class QTableWidget;
+class QTimer;
+class QVBoxLayout;
 
-// One DMA tab of a peripheral page: the requests of one DMA description ("DMA" or "EDMA") that
-// the page's instance may use. This form keeps what the page hands it: the request data, the
-// semaphores granted to it and the page's configured state.
+// The DMA request editor: the in-use requests of one DMA controller within its scope, Add and
+// Delete, and the settings of the selected request below the table. Role 0 is a peripheral
+// page's "DMA Settings" tab, role 1 the controller tab of the DMA page, role 2 its "MemToMem"
+// tab. All widgets of a controller share its request and channel records.
 class DMASettingWidget : public QWidget
 {
     Q_OBJECT
 public:
-    DMASettingWidget(QString series, QString deviceName, QString instanceName, XmlElementNode description,
-                     bool systemPage, QString dmaName, QWidget *parent = nullptr);
+    enum Role { PeripheralRole = 0, ControllerRole = 1, MemToMemRole = 2 };
 
-    QString DMAName() const { return m_dmaName; }
+    DMASettingWidget(QString series, QString mcuName, QString ownerInstance, XmlElementNode dmaDescription,
+                     int role, QString controllerKind, QWidget *parent = nullptr);
+
+    QString DMAName() const { return m_controllerKind; }
+    QString OwnerInstance() const { return m_ownerInstance; }
+    int WidgetRole() const { return m_role; }
     QList<DMARequest *> GetRequestList() const { return m_requests; }
-    void SetRequestData(QList<DMARequest *> requests, QList<DMAChannelOption *> channelOptions,
-                        int firstChannelCount, int secondChannelCount);
-    // The page's instance and whether its modes configure it.
-    void UpdateIPRequests(QString instanceName, bool modeSet);
-    bool IsModeSet() const { return m_modeSet; }
-    QStringList ReceivedSemaphores() const { return m_semaphores; }
-    int ResetCount() const { return m_resetCount; }
+    QList<DMAChannel *> Channels() const { return m_channels; }
+    void SetRequestLists(QList<DMARequest *> requests, QList<DMAChannel *> channels, int dma1ChannelCount,
+                         int dma2ChannelCount);
+    // Makes the requests of `instanceName` that need no semaphore available while `modeSet`.
+    void EnableInstanceRequests(QString instanceName, bool modeSet);
+    QStringList ReceivedSemaphores() const { return m_enabledSemaphores; }
+    bool HasRequestMux() const { return m_hasRequestMux; }
 
-    void RefreshRequestParameters();
+    // Counts the controller's requests in use and reloads the parameters of those this widget owns.
+    int RefreshRequestParameters();
     void ResetConfiguration();
-    void Retranslate();
+    void RetranslateUi();
+
+    // --- conditions, names and channels ---
+    bool EvaluateCondition(const QString &expression) const;
+    QStringList AvailableRequestNames() const;
+    int RequestState(const QString &name) const;
+    DMARequest *FindRequest(const QString &name, bool availableOnly);
+    DMAChannel AllocateChannel(DMARequest *request);
+    QString FindUsedPartnerChannel(const QString &name) const;
+    static QStringList InstanceChoices(const DMARequest *request);
+    void SetChannelState(const QString &value, int state);
+    void SetRequestState(DMARequest *request, int state);
+    void RepackMemToMemRequests(DMARequest *fixed);
+    void RecheckRequestChannel(DMARequest *request);
+    static bool IsRequestOfInstance(const DMARequest *request, const QString &instance);
+
+    // --- parameter loading ---
+    void LoadRequestParameters(DMARequest *request);
+    void FilterInstanceChoices(DMARequest *request);
+    // The request's own option for the parameter narrows its choices and sets its default.
+    static void NarrowByOption(const DMARequest *request, RefParameter &parameter);
+    QStringList ChannelsForRequest(const DMARequest *request) const;
+    bool SelectParameterVariant(const QList<RefParameter> &definitions, RefParameter &out) const;
+    static QList<QPair<QString, int>> VisibleParameterKinds(const DMARequest *request);
+    static QStringList ParameterAssignments(const DMARequest *request);
+    static QString ParameterValue(const QString &name, const QList<RefParameter> &parameters);
+    static QString ValueForDisplay(const QList<PossibleValue> &values, const QString &text);
+    static QString DisplayOfValue(const RefParameter &parameter);
+    // The event name a request multiplexer channel raises ("dma2_ch5" gives "DMA2_MUX_CH5_EVENT");
+    // empty for a channel value without "_".
+    static QString SyncEventName(const QString &channelValue);
+
+    // --- settings panel ---
+    void ShowRequestSettings();
+    void UpdateSyncEventSemaphores(DMARequest *request);
+    void ApplyFifoThresholdRules(DMARequest *request, const RefParameter &fifoThreshold);
+    void UpdateParameterEnables(DMARequest *request);
+    void SetDMANumFromChannel(DMARequest *request);
+
+    // What tests and the owners read.
+    QTableWidget *RequestTable() const { return m_requestTable; }
+    DMARequest *CurrentRequest() const { return m_currentRequest; }
+    QStringList Assignments() const { return m_assignments; }
+    QList<OneParamWidget *> ParamRows() const { return m_paramWidgets; }
+    // The titles of the boxes shown for the current request, in panel order.
+    QStringList VisibleBoxTitles() const;
+    QPushButton *AddButton() const { return m_addButton; }
+    QPushButton *DeleteButton() const { return m_deleteButton; }
 
 signals:
     void SendDMARequestChangeSignals();
     void SendIPStatusFlag(QString ipName, IPSTATUS statusFlag);
 
 public slots:
-    void CancelSemaphore(QStringList semaphores);
-    void EnableSemaphore(QStringList semaphores);
+    void AddButtonClickedSlot();
+    void DelButtonClickedSlot();
+    void HandleTimeout();
+    void EnableSemaphore(QStringList SemaphoreList);
+    void CancelSemaphore(QStringList SemaphoreList);
+    void ParamModefySlot(QString paramName, QString paramValue, int paramType, bool updateFlag,
+                         bool manualModifyFlag);
+    void ScrollTimeout();
+    void TableLineClickedSlot(int nRow, int nCol);
+    void TableCellChangedSlot(int nRow, int nCol);
+    void TableRequestNameComboBoxChanged(QString text);
     void refreshDAMSettingWidgetTable();
 
 private:
+    void BuildLayout();
+    void BuildRequestTable();
+    QGroupBox *BuildGroupBox(QGridLayout **grid);
+    void HideSettingGroups();
+    void HighlightSelectedRow();
+    void ClearRowHighlight();
+    void ShowError(const QString &text);
+    void RemoveLastRow();
+    void FitTableHeight();
+    void ApplyTexts();
+    QWidget *BuildParamRow(const RefParameter &parameter);
+    static QString ControllerOfChannel(const QString &channelName);
+
     QString m_series;
-    QString m_deviceName;
-    QString m_instanceName;
-    XmlElementNode m_description;
-    QString m_dmaName;
+    QString m_mcuName;
+    QString m_controllerKind;
+    QString m_ownerInstance;
+    QList<DMAChannel *> m_channels;
+    QTableWidget *m_requestTable = nullptr;
+    QVBoxLayout *m_mainLayout = nullptr;
+    XmlElementNode m_dmaDescription;
     QList<DMARequest *> m_requests;
-    QList<DMAChannelOption *> m_channelOptions;
-    int m_firstChannelCount = 0;
-    int m_secondChannelCount = 0;
-    bool m_modeSet = false;
-    QStringList m_semaphores;   // one entry per grant
-    int m_resetCount = 0;
+    DMARequest *m_currentRequest = nullptr;
+    QStringList m_assignments;
+    QStringList m_enabledSemaphores;
+    QString m_currentChannel;
+    int m_dma1ChannelCount = 0;
+    int m_dma2ChannelCount = 0;
+    bool m_hasRequestMux = false;
+    QList<OneParamWidget *> m_paramWidgets;
+    QGroupBox *m_parametersBox = nullptr;
+    QGridLayout *m_parametersGrid = nullptr;
+    QGroupBox *m_syncBox = nullptr;
+    QGridLayout *m_syncGrid = nullptr;
+    QGroupBox *m_generatorBox = nullptr;
+    QGridLayout *m_generatorGrid = nullptr;
+    QGroupBox *m_doubleMemoryBox = nullptr;
+    QGridLayout *m_doubleMemoryGrid = nullptr;
+    QGroupBox *m_twoDModeBox = nullptr;
+    QGridLayout *m_twoDModeGrid = nullptr;
+    QGroupBox *m_linkedTableBox = nullptr;
+    QGridLayout *m_linkedTableGrid = nullptr;
+    QPushButton *m_addButton = nullptr;
+    QPushButton *m_deleteButton = nullptr;
+    QString m_requestSettingsTitle;
+    QString m_generatorTitle;
+    QString m_syncTitle;
+    QString m_doubleMemoryTitle;
+    QString m_twoDModeTitle;
+    QString m_linkedTableTitle;
+    QString m_channelHeader;
+    QString m_directionHeader;
+    QString m_priorityHeader;
+    int m_role = ControllerRole;
+    int m_currentRow = -1;
+    bool m_refreshPending = false;
+    QTimer *m_refreshTimer = nullptr;
+    QTimer *m_scrollTimer = nullptr;
+    QScrollArea *m_scrollArea = nullptr;
+    int m_savedScrollValue = 0;
+    bool m_buildingRows = false;
+    int m_scrollTries = 0;
+    ComboBoxDelegate *m_delegate = nullptr;
+    int m_rowCounts[6] = {0, 0, 0, 0, 0, 0};
 };
