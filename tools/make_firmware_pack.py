@@ -188,8 +188,15 @@ def device_support(pack, fam):
     code = fam["code"]
     ds = os.path.join(pack, "libraries", "cmsis", fam["core"], "device_support")
     os.makedirs(ds, exist_ok=True)
-    for header in [h for h, _ in header_modules()] + ["vn48_firmware.h"]:
+    for header in [h for h, _ in header_modules()]:
         shutil.copyfile(os.path.join(FIRMWARE, header), os.path.join(ds, header))
+    # The umbrella header takes the family's device header first: it chooses the family's form of
+    # the clock calls (crm_pll_config) before the clock header declares them.
+    with open(os.path.join(FIRMWARE, "vn48_firmware.h"), encoding="latin-1") as f:
+        umbrella = f.read()
+    umbrella = umbrella.replace("#define VN48_FIRMWARE_H\n",
+                                "#define VN48_FIRMWARE_H\n\n#include \"vn48%s.h\"\n" % code, 1)
+    write(os.path.join(ds, "vn48_firmware.h"), umbrella)
     g = guard("vn48%s_h" % code)
     write(os.path.join(ds, "vn48%s.h" % code),
           "/* Device header of the vn48%s family (test pack). */\n#ifndef %s\n#define %s\n\n"

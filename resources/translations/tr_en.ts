@@ -499,6 +499,62 @@
             <source>These parameter values of the design file do not fit their parameters; the defaults stand in their place:</source>
             <translation>These parameter values of the design file do not fit their parameters; the defaults stand in their place:</translation>
         </message>
+        <message>
+            <source>Create or open a design first.</source>
+            <translation>Create or open a design first.</translation>
+        </message>
+        <message>
+            <source>Written before it stopped:</source>
+            <translation>Written before it stopped:</translation>
+        </message>
+        <message>
+            <source>No template of %1 for the series %2: the project will not link without it.</source>
+            <translation>No template of %1 for the series %2: the project will not link without it.</translation>
+        </message>
+        <message>
+            <source>%1 could not be written.</source>
+            <translation>%1 could not be written.</translation>
+        </message>
+        <message>
+            <source>The manually configured pin signal does not take effect.</source>
+            <translation>The manually configured pin signal does not take effect.</translation>
+        </message>
+        <message>
+            <source>These peripherals still have some not configured or wrong parameter value.
+Peripherals:   </source>
+            <translation>These peripherals still have some not configured or wrong parameter value.
+Peripherals:   </translation>
+        </message>
+        <message>
+            <source>Creating "src" folder error!</source>
+            <translation>Creating "src" folder error!</translation>
+        </message>
+        <message>
+            <source> Open Folder  </source>
+            <translation> Open Folder  </translation>
+        </message>
+        <message>
+            <source> Open Project  </source>
+            <translation> Open Project  </translation>
+        </message>
+        <message>
+            <source>OK</source>
+            <translation>OK</translation>
+        </message>
+        <message>
+            <source>Generate code finished!</source>
+            <translation>Generate code finished!</translation>
+        </message>
+        <message>
+            <source>Open the project error! 
+
+Please install toolchain to open the project.
+</source>
+            <translation>Open the project error! 
+
+Please install toolchain to open the project.
+</translation>
+        </message>
     </context>
     <context>
         <name>PeripheralsConfig</name>

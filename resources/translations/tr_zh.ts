@@ -499,6 +499,62 @@
             <source>These parameter values of the design file do not fit their parameters; the defaults stand in their place:</source>
             <translation>设计文件中的以下参数值与其参数不符，已改用默认值：</translation>
         </message>
+        <message>
+            <source>Create or open a design first.</source>
+            <translation>请先新建或打开一个设计。</translation>
+        </message>
+        <message>
+            <source>Written before it stopped:</source>
+            <translation>停止前已写入：</translation>
+        </message>
+        <message>
+            <source>No template of %1 for the series %2: the project will not link without it.</source>
+            <translation>系列 %2 没有 %1 的模板：缺少它工程将无法链接。</translation>
+        </message>
+        <message>
+            <source>%1 could not be written.</source>
+            <translation>无法写入 %1。</translation>
+        </message>
+        <message>
+            <source>The manually configured pin signal does not take effect.</source>
+            <translation>手动配置的引脚信号未生效。</translation>
+        </message>
+        <message>
+            <source>These peripherals still have some not configured or wrong parameter value.
+Peripherals:   </source>
+            <translation>这些外设仍有未配置或错误的参数值。
+外设：   </translation>
+        </message>
+        <message>
+            <source>Creating "src" folder error!</source>
+            <translation>创建 "src" 文件夹出错！</translation>
+        </message>
+        <message>
+            <source> Open Folder  </source>
+            <translation> 打开文件夹  </translation>
+        </message>
+        <message>
+            <source> Open Project  </source>
+            <translation> 打开工程  </translation>
+        </message>
+        <message>
+            <source>OK</source>
+            <translation>确定</translation>
+        </message>
+        <message>
+            <source>Generate code finished!</source>
+            <translation>生成代码完成！</translation>
+        </message>
+        <message>
+            <source>Open the project error! 
+
+Please install toolchain to open the project.
+</source>
+            <translation>打开工程出错！
+
+请安装工具链后再打开工程。
+</translation>
+        </message>
     </context>
     <context>
         <name>PeripheralsConfig</name>

@@ -358,24 +358,6 @@ void FormConfiguration::Version_Action_Triggered()
     about.exec();
 }
 
-// Commands whose behaviour belongs to the code generation work; they are connected already so
-// the message map is complete. The ones that the user starts say that they cannot run yet rather
-// than doing nothing.
-void FormConfiguration::GeneralCode_Action_Triggered()
-{
-    // The project settings are edited and the project written; the code is not generated yet,
-    // so the generator's lists stay empty.
-    if (ProjectSetting *project = m_projectSetting) {
-        project->NewDesign = m_newDesign;
-        const int accepted = project->exec();
-        project->close();
-        if (accepted != QDialog::Accepted)
-            return;
-    }
-    InformUser(MessageService::Kind::Information, tr("Code generation is not available in this version."));
-}
-void FormConfiguration::ReceiveGenerateSplitIPSiganl() {}
-void FormConfiguration::ReceiveIDEorAC56ChangedSiganll() {}
 void FormConfiguration::NewVersionOnlineCheck()
 {
     if (NewVersionCheck(AppVersion::VersionNumber, this).OnlineCheck())

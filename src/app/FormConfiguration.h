@@ -12,6 +12,7 @@
 #include "chipdb/ModeRecords.h"
 #include "chipdb/ParameterRecords.h"
 #include "chipdb/XmlElementNode.h"
+#include "codegen/ProjectFileRecords.h"
 #include "services/MessageService.h"
 
 #include <QByteArray>
@@ -54,6 +55,17 @@ class QVBoxLayout;
 class QWidgetE;
 class QXmlStreamWriter;
 class VN48PLLConfig;
+
+// What the toolchain project must name and drop for the design, as the family generator answers.
+struct ProjectFileLists {
+    QStringList usedDrivers;
+    QStringList allDrivers;
+    QList<CopyFileRecord> copyRecords;
+    QList<ProjectFileGroup> sourceGroups;
+    QStringList includePaths;
+    QStringList generatedFiles;
+    QStringList removeIncludePaths;
+};
 
 // The configuration window of an open design: pin view, peripheral tree and every page of the
 // design, the clock page and the code view, with the menus and tool bar around them. One
@@ -167,7 +179,36 @@ public:
     // Runs a generator on the generation thread and waits for it, keeping paint and timer events
     // flowing but no user input. Deletes the generator. The result of Generate.
     bool RunGenerator(int chipKind, QString outputPath, GenerateCode_All *generator);
-    void ReportGeneration(const GenerateCode_All *generator, bool ok);
+    // writtenBefore: the files a failed run changed before it stopped.
+    void ReportGeneration(const GenerateCode_All *generator, bool ok, const QStringList &writtenBefore = {});
+
+    // --- code generation
+    // The project lists from one generator of the design as it stands; empty lists for a chip
+    // kind without a family.
+    ProjectFileLists CollectProjectLists() const;
+    QStringList GetUsedDriverFileList() const { return CollectProjectLists().usedDrivers; }
+    QStringList GetDriverFileList() const { return CollectProjectLists().allDrivers; }
+    QList<CopyFileRecord> GetMiddlewareCopyRecords() const { return CollectProjectLists().copyRecords; }
+    QList<ProjectFileGroup> GetSourceFileRecords() const { return CollectProjectLists().sourceGroups; }
+    QStringList GetIncludePathList() const { return CollectProjectLists().includePaths; }
+    QStringList GetGeneratedFileList() const { return CollectProjectLists().generatedFiles; }
+    QStringList GetRemoveIncludePathList() const { return CollectProjectLists().removeIncludePaths; }
+    // Copies the family's template of a run-time support file (syscalls.c, sysmem.c) into folder,
+    // written whole; with "Keep User Code" an existing file stays. False, with the reason in
+    // *problem, when the template is missing or the file cannot be written.
+    bool CopySrcodeFile(QString seriesName, QString folder, QString fileName, QString *problem = nullptr);
+    // The code preview: 0 generated, 1 clock rejected, 2 a pin or page in error, 3 not generated
+    // or failed (outputPath is set when the generator ran, so what it wrote can be shown).
+    int GenerateCodeView(QString &outputPath);
+    // A copy of the user's generated folder into the code view: documents, manuals and pictures
+    // stay out and their namesakes there go. False when the source is missing or a copy fails.
+    static bool CopyDirectory(QString source, QString target);
+    // Deletes every file below the folder, in every sub-folder; only inside the code view folder.
+    static void RemoveDirectoryFiles(QString folder);
+    // The box after a successful run and what its buttons open. firstForm: the firmware pack was
+    // used and the toolchain project written; notes: what the run could not do (a support file).
+    void ShowGenerationOutcome(const QString &codeFolder, const QString &baseName, int toolchain, bool firstForm,
+                               const QStringList &notes);
 
     // --- members (used directly by the window's operations) ---
 private:
@@ -342,7 +383,13 @@ private:
     void SelectClockPage(QString series);
     void InitDMAControllers() { m_design.InitDMAControllers(); }
 
-    int GenerateCodeView(QString &outputPath);
+    // "pin-signal / ..." of the pins whose hand-set signal does not take effect; empty when none.
+    QString PinSignalsNotInEffect() const;
+    // "( name, ... )" of the peripheral and middleware pages in error; empty when none. *freeRtos:
+    // the enabled flag of the page "FREERTOS".
+    QString PagesInError(bool *freeRtos) const;
+    // The critical box of a check that stops a run.
+    void ShowCheckError(const QString &text);
 
     bool ApplyUiLanguage(int language);
     void RetranslateDMARequests() { m_design.RetranslateDMARequests(); }

@@ -17,13 +17,45 @@
 #include "pages/peripheral/IP_ModeAndConfiguration.h"
 
 #include <QApplication>
+#include <QCryptographicHash>
+#include <QDir>
+#include <QDirIterator>
 #include <QEventLoop>
+#include <QFile>
 #include <QProgressDialog>
 #include <QPushButton>
 #include <QSplitter>
 #include <QThread>
 
 namespace {
+// Every file below the folder by its path relative to it, with a digest of its bytes.
+QMap<QString, QByteArray> FileDigests(const QString &folder)
+{
+    QMap<QString, QByteArray> digests;
+    if (folder.isEmpty())
+        return digests;
+    QDirIterator it(folder, QDir::Files | QDir::Hidden, QDirIterator::Subdirectories);
+    while (it.hasNext()) {
+        const QString path = it.next();
+        QFile file(path);
+        if (file.open(QIODevice::ReadOnly))
+            digests.insert(QDir(folder).relativeFilePath(path), QCryptographicHash::hash(file.readAll(),
+                                                                                         QCryptographicHash::Sha1));
+    }
+    return digests;
+}
+
+// The files that are new or changed since the digests were taken.
+QStringList ChangedFiles(const QString &folder, const QMap<QString, QByteArray> &before)
+{
+    QStringList changed;
+    const QMap<QString, QByteArray> after = FileDigests(folder);
+    for (auto it = after.constBegin(); it != after.constEnd(); ++it)
+        if (before.value(it.key()) != it.value())
+            changed << it.key();
+    return changed;
+}
+
 const char *const kCurrentButton = "background-color: rgb(35, 184, 198); color: white;  "
                                    "border-top-left-radius:5px; border-top-right-radius:5px;";
 const char *const kOtherButton = "background-color: rgb(85, 126, 191); color: white;  "
@@ -97,30 +129,15 @@ void FormConfiguration::ShowGeneratedCodeView()
     const int result = GenerateCodeView(outputPath);
     if (result == 1) {
         SwitchView(View::Clock);
-    } else if (result == 2 || result == 3) {
+    } else if (result == 2 || outputPath.isEmpty()) {
         SwitchView(View::PinOut);
     } else {
+        // A failed run has said where it stopped; what it wrote before is shown.
         m_codeView->ShowProject(AppPaths::codeViewDir());
         m_codeView->ReloadAllFiles();
         SwitchView(View::Code);
     }
     m_generateFinished = true;
-}
-
-// Generation for the code preview: the clock check, then the family generator of the chip
-// kind into the preview folder. 0 generated, 1 clock rejected, 4 generation failed (the user has
-// been told where it stopped; the preview shows what was written before).
-int FormConfiguration::GenerateCodeView(QString &outputPath)
-{
-    if (!m_clockConfig->CheckClockConfig())
-        return 1;
-    outputPath = AppPaths::codeViewDir() + "/project";
-    const int kind = ChipKindFromSeries(m_series);
-    GenerateCode_All *generator = CreateFamilyGenerator(kind);
-    // Outlives the run: the generator reads these copies on the worker thread.
-    const DesignSnapshot snapshot(m_design, PageRecords(), m_clockConfig->ClockModel(), ProjectOptions());
-    snapshot.FillGenerator(generator);
-    return RunGenerator(kind, outputPath, generator) ? 0 : 4;
 }
 
 GenerationOptions FormConfiguration::ProjectOptions() const
@@ -139,6 +156,7 @@ GenerationOptions FormConfiguration::ProjectOptions() const
 
 bool FormConfiguration::RunGenerator(int chipKind, QString outputPath, GenerateCode_All *generator)
 {
+    const QMap<QString, QByteArray> before = FileDigests(outputPath);
     m_generateFinished = false;
     m_generateResult = false;
     m_generateCodeThread->StartGeneration(chipKind, outputPath, generator);
@@ -149,14 +167,14 @@ bool FormConfiguration::RunGenerator(int chipKind, QString outputPath, GenerateC
     const bool result = m_generateResult;
     // The worker is done with the generator once it has reported.
     m_generateCodeThread->wait();
-    ReportGeneration(generator, result);
+    ReportGeneration(generator, result, result ? QStringList() : ChangedFiles(outputPath, before));
     delete generator;
     return result;
 }
 
 // What the run could not show itself, now on the GUI thread: its messages (a folder it could not
 // make), where a failed run stopped, and user code that found no place in the new files.
-void FormConfiguration::ReportGeneration(const GenerateCode_All *generator, bool ok)
+void FormConfiguration::ReportGeneration(const GenerateCode_All *generator, bool ok, const QStringList &writtenBefore)
 {
     if (!generator) {
         if (!ok)
@@ -178,6 +196,9 @@ void FormConfiguration::ReportGeneration(const GenerateCode_All *generator, bool
         const GenerationFailure failure = generator->Failure();
         QString text = failure.IsSet() ? tr("Generating the code stopped at %1 (step %2).").arg(failure.file, failure.step)
                                        : tr("Generate code failed!");
+        if (!writtenBefore.isEmpty())
+            text += QStringLiteral("\n\n") + tr("Written before it stopped:") + QLatin1Char('\n')
+                    + writtenBefore.join(QLatin1Char('\n'));
         if (!lost.isEmpty())
             text += QStringLiteral("\n\n") + lost;
         InformUser(MessageService::Kind::Error, text);

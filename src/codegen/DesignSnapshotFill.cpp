@@ -4,8 +4,10 @@
 #include "codegen/GenerateCode_All.h"
 #include "codegen/GeneratorProfile.h"
 
-// The order of the generator factories: project flags, the design's lists, the "DMA" requests, the
-// NVIC priority group, the clock, the pins' code labels and, for the remap families, the remap list.
+// The one set-up of every family generator, in the factories' order: project flags, the design's
+// lists, the requests of the first controller named exactly "DMA" (or every controller, for the
+// families that keep "DMA" and "EDMA" apart), the NVIC priority group, the clock, the pins' code
+// labels and, last, for the remap families, the remap list.
 void DesignSnapshot::FillGenerator(GenerateCode_All *generator) const
 {
     if (!generator)
@@ -21,8 +23,14 @@ void DesignSnapshot::FillGenerator(GenerateCode_All *generator) const
     generator->SetPinList(m_pins);
     generator->SetPinInfoList(m_pinTable);
     generator->SetNVICList(m_interrupts);
-    if (m_hasDmaController)
+    if (generator->TakesDMAControllerList()) {
+        QList<QPair<QString, QList<DMARequest *>>> controllers;
+        for (const DMAControllerRequests &controller : m_dmaControllers)
+            controllers.append({controller.name, controller.requests});
+        generator->SetDMAControllerList(controllers);
+    } else if (m_hasDmaController) {
         generator->SetDMARequestList(m_dmaRequests);
+    }
     generator->SetNVICPriorityGroup(m_priorityGroup);
     generator->SetPLLConfig(m_clockView.get());
     generator->SetHextClock(HextClock());

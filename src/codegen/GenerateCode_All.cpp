@@ -1,5 +1,6 @@
 #include "codegen/GenerateCode_All.h"
 
+#include "chipdb/ChipKind.h"
 #include "chipdb/ValueHelpers.h"
 #include "codegen/GenerateCode_DEBUG.h"
 #include "codegen/GenerateCode_GPIO.h"
@@ -125,13 +126,37 @@ QString GenerateCode_All::FamilyName() const
     return GetFamilyName(m_chipKind);
 }
 
+namespace {
+QList<DMARequest *> InUse(const QList<DMARequest *> &requests)
+{
+    QList<DMARequest *> used;
+    for (DMARequest *r : requests)
+        if (r && r->state == DMARequest::InUse)
+            used << r;
+    return used;
+}
+} // namespace
+
 void GenerateCode_All::SetDMARequestList(QList<DMARequest *> requests)
 {
+    m_dmaRequests = InUse(requests);
+}
+
+void GenerateCode_All::SetDMAControllerList(QList<QPair<QString, QList<DMARequest *>>> controllers)
+{
     m_dmaRequests.clear();
-    for (DMARequest *r : requests) {
-        if (r && r->state == DMARequest::InUse)
-            m_dmaRequests << r;
+    m_edmaRequests.clear();
+    for (const auto &controller : controllers) {
+        if (controller.first == QLatin1String("DMA"))
+            m_dmaRequests << InUse(controller.second);
+        else if (controller.first == QLatin1String("EDMA"))
+            m_edmaRequests << InUse(controller.second);
     }
+}
+
+bool GenerateCode_All::TakesDMAControllerList() const
+{
+    return m_chipKind == CHIP_C650 || m_chipKind == CHIP_C652;
 }
 
 // ---- interrupt files -------------------------------------------------------------------------------

@@ -66,6 +66,10 @@ public:
     void SetPinInfoList(QList<GpioPinDescription *> table) { m_pinTable = table; }
     // The design's requests of the controller "DMA"; the configured list keeps those in use (state 2).
     void SetDMARequestList(QList<DMARequest *> requests);
+    // Every controller by name: the requests in use of "DMA" as SetDMARequestList keeps them, those
+    // of "EDMA" apart. Taken instead of SetDMARequestList by the families with both controllers.
+    void SetDMAControllerList(QList<QPair<QString, QList<DMARequest *>>> controllers);
+    bool TakesDMAControllerList() const;
     // The signal groups of the device pin model (remap families).
     void SetRemapList(QList<PinSignalGroup> groups) { m_remapList = groups; }
     // Toolchain index of the project settings and its ARM compiler choice.
@@ -309,6 +313,7 @@ protected:
     const ClockView *m_clock = nullptr;
     bool m_addNecessaryFiles = true;
     QList<DMARequest *> m_dmaAllRequests;
+    QList<DMARequest *> m_edmaRequests;   // in use, of the controller "EDMA"
     QList<PinSignalGroup> m_remapList;
     int m_ideType = 0;
     int m_armCompilerType = 0;

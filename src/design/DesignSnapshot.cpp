@@ -44,12 +44,17 @@ DesignSnapshot::DesignSnapshot(const DesignModel &design, const QList<DesignPage
             break;
         }
     }
-    for (const DMAControllerInfo *controller : design.m_dmaControllers)
-        if (controller && controller->name == "DMA") {
-            m_dmaRequests = DeepCopy(controller->requests);
+    // The first record named exactly "DMA" is the request list of the plain factories.
+    for (const DMAControllerInfo *controller : design.m_dmaControllers) {
+        if (!controller)
+            continue;
+        DMAControllerRequests copy{controller->name, DeepCopy(controller->requests)};
+        if (!m_hasDmaController && controller->name == QLatin1String("DMA")) {
+            m_dmaRequests = copy.requests;
             m_hasDmaController = true;
-            break;
         }
+        m_dmaControllers.append(copy);
+    }
     if (clock) {
         m_clock = *clock;
         m_clockView = std::make_unique<ClockView>(*m_clock);
@@ -63,5 +68,7 @@ DesignSnapshot::~DesignSnapshot()
     qDeleteAll(m_pins);
     qDeleteAll(m_interrupts);
     qDeleteAll(m_pinTable);
-    qDeleteAll(m_dmaRequests);
+    // m_dmaRequests is one of the controllers' lists.
+    for (const DMAControllerRequests &controller : qAsConst(m_dmaControllers))
+        qDeleteAll(controller.requests);
 }

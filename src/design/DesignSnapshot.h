@@ -14,6 +14,12 @@
 class DesignModel;
 class GenerateCode_All;
 
+// The requests of one DMA controller ("DMA", "EDMA"), copied for a run.
+struct DMAControllerRequests {
+    QString name;
+    QList<DMARequest *> requests;
+};
+
 // The project options a generation run takes from the project settings; without settings these
 // defaults hold.
 struct GenerationOptions {
@@ -53,6 +59,9 @@ public:
     // The requests of the controller "DMA"; HasDMAController is false without one.
     QList<DMARequest *> DMARequests() const { return m_dmaRequests; }
     bool HasDMAController() const { return m_hasDmaController; }
+    // Every controller with its requests, in the design's order (the families that keep the
+    // requests of "DMA" and "EDMA" apart take them all).
+    QList<DMAControllerRequests> DMAControllers() const { return m_dmaControllers; }
     RefParameter PriorityGroup() const { return m_priorityGroup; }
     const std::optional<ClockTreeModel> &Clock() const { return m_clock; }
     // What the clock-aware steps read of the clock model above; null without one.
@@ -71,6 +80,7 @@ private:
     QList<GpioPinDescription *> m_pinTable;
     QList<DMARequest *> m_dmaRequests;
     bool m_hasDmaController = false;
+    QList<DMAControllerRequests> m_dmaControllers;
     RefParameter m_priorityGroup;
     std::optional<ClockTreeModel> m_clock;
     std::unique_ptr<ClockView> m_clockView;

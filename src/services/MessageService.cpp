@@ -5,6 +5,7 @@
 #include <QAbstractButton>
 #include <QCheckBox>
 #include <QFileDialog>
+#include <QPushButton>
 
 namespace {
 MessageService *&current()
@@ -130,6 +131,18 @@ QMessageBox::StandardButton QtMessageService::show(QWidget *parent, const Messag
         {Kind::Error, QMessageBox::Critical},
         {Kind::Question, QMessageBox::Question},
     };
+    if (!message.actionOrder.isEmpty()) {
+        QMessageBox box(icons.value(message.kind), message.title.isEmpty() ? kindTitle(message.kind) : message.title,
+                        message.text, QMessageBox::NoButton, parent);
+        QMap<QAbstractButton *, QMessageBox::StandardButton> answers;
+        for (QMessageBox::StandardButton which : message.actionOrder) {
+            QAbstractButton *button =
+                box.addButton(message.buttonTexts.value(which, buttonText(which)), QMessageBox::ActionRole);
+            answers.insert(button, which);
+        }
+        box.exec();
+        return answers.value(box.clickedButton(), QMessageBox::NoButton);
+    }
     QMessageBox box(icons.value(message.kind), message.title.isEmpty() ? kindTitle(message.kind) : message.title,
                     message.text, message.buttons & ~QMessageBox::StandardButtons(message.checkBox), parent);
     if (message.defaultButton != QMessageBox::NoButton)

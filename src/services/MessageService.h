@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QCoreApplication>
+#include <QList>
 #include <QMap>
 #include <QMessageBox>
 #include <QString>
@@ -25,6 +26,9 @@ public:
         QMap<QMessageBox::StandardButton, QString> buttonTexts;
         // One of `buttons` shown as a check box that answers the box when clicked.
         QMessageBox::StandardButton checkBox = QMessageBox::NoButton;
+        // When set: `buttons` shown as action buttons in this order, whatever the platform's
+        // order of standard buttons.
+        QList<QMessageBox::StandardButton> actionOrder;
     };
 
     struct FileDialog {

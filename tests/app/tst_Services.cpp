@@ -1,8 +1,13 @@
 #include "TestDoubles.h"
 #include "TestRegistry.h"
 
+#include <QAbstractButton>
+#include <QApplication>
 #include <QFile>
 #include <QTest>
+#include <QTimer>
+
+#include <algorithm>
 
 class TestServices : public QObject
 {
@@ -30,6 +35,41 @@ private slots:
         MessageService::instance().error(nullptr, "Broken");
         QCOMPARE(messages.texts(), QStringList({"Save?", "Again?", "Broken"}));
         QCOMPARE(messages.messages.last().kind, MessageService::Kind::Error);
+    }
+
+    // Action buttons stand in the order given and answer with the button they stand for.
+    void actionButtonsKeepTheirOrder()
+    {
+        QtMessageService real;
+        MessageService::Message m;
+        m.text = "Done";
+        m.actionOrder = {QMessageBox::Open, QMessageBox::Apply, QMessageBox::Ok};
+        m.buttonTexts = {{QMessageBox::Open, " Open Folder  "}, {QMessageBox::Apply, " Open Project  "},
+                         {QMessageBox::Ok, "OK"}};
+        QStringList shown;
+        QTimer::singleShot(0, [&shown] {
+            auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget());
+            if (!box)
+                return;
+            QList<QAbstractButton *> buttons = box->buttons();
+            std::sort(buttons.begin(), buttons.end(),
+                      [](QAbstractButton *a, QAbstractButton *b) { return a->x() < b->x(); });
+            for (QAbstractButton *b : buttons)
+                shown << b->text();
+            for (QAbstractButton *b : buttons)
+                if (b->text() == " Open Project  ")
+                    b->click();
+        });
+        // The box does not stay open whatever happens above; the guard ends with the test.
+        QTimer guard;
+        guard.setSingleShot(true);
+        connect(&guard, &QTimer::timeout, [] {
+            if (auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget()))
+                box->reject();
+        });
+        guard.start(5000);
+        QCOMPARE(real.show(nullptr, m), QMessageBox::Apply);
+        QCOMPARE(shown, QStringList({" Open Folder  ", " Open Project  ", "OK"}));
     }
 
     void embeddedResourcesArePresent()

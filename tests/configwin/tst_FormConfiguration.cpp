@@ -92,15 +92,14 @@ private slots:
         }
     }
 
-    // Commands of later work say so instead of doing nothing.
-    void commandsOfLaterWorkSaySo()
+    // Without a design "Generate code" says what it needs instead of doing nothing.
+    void generateCodeWithoutADesignSaysSo()
     {
         RecordingMessageService messages;
         FormConfiguration w;
         w.m_generateAction->trigger();
         w.m_generateToolAction->trigger();
-        QCOMPARE(messages.texts(), QStringList({"Code generation is not available in this version.",
-                                                "Code generation is not available in this version."}));
+        QCOMPARE(messages.texts(), QStringList({"Create or open a design first.", "Create or open a design first."}));
     }
 
     // The silent check after a new design marks "New version download" when the server publishes
@@ -139,17 +138,26 @@ private slots:
         QVERIFY(messages.dialogs.isEmpty());
     }
 
-    // Until code generation lands, "Generate code" edits the project settings (and writes the
-    // project); a confirmed dialog is followed by the note that no code is generated yet.
+    // "Generate code" lets the user confirm the project settings first; cancelled, nothing more
+    // happens.
     void generateCodeShowsTheProjectSettingsFirst()
     {
         TempProgramDir dir;
         QVERIFY(dir.addFixture("configwin/VN48DB", "VN48DB"));
         RecordingMessageService messages;
+        RecordingDesktopServices desktop;
         FormConfiguration w;
         QTranslator translator;
         w.StartNewDesign(&translator, "VN48C536E", "DEV1", "LQFP");
-        auto answer = [](bool confirm, const QString &location) {
+        // Whatever happens in an answer, the dialog does not stay open; the guard ends with the test,
+        // so it never closes a dialog of a later one.
+        QTimer guard;
+        guard.setSingleShot(true);
+        connect(&guard, &QTimer::timeout, [] {
+            if (auto *dialog = qobject_cast<QDialog *>(QApplication::activeModalWidget()))
+                dialog->reject();
+        });
+        auto answer = [&guard](bool confirm, const QString &location) {
             QTimer::singleShot(0, [confirm, location] {
                 auto *dialog = qobject_cast<ProjectSetting *>(QApplication::activeModalWidget());
                 if (!dialog)
@@ -163,19 +171,25 @@ private slots:
                 dialog->LocationEdit->setText(location);
                 dialog->OkButton->click();
             });
-            // Whatever happens above, the dialog does not stay open.
-            QTimer::singleShot(5000, [] {
-                if (auto *dialog = qobject_cast<QDialog *>(QApplication::activeModalWidget()))
-                    dialog->reject();
-            });
+            guard.start(5000);
         };
         answer(false, QString());
         w.m_generateAction->trigger();
         QVERIFY(messages.messages.isEmpty());
+        QVERIFY(!QFileInfo::exists(dir.file("work")));
+
+        // The fixture's chip database lacks what the interrupt header needs: the run stops there, says
+        // where and what it had written, and the design is not saved.
         answer(true, dir.file("work"));
         w.m_generateAction->trigger();
-        QCOMPARE(messages.texts(), QStringList{"Code generation is not available in this version."});
-        QCOMPARE(w.m_projectSetting->GetProjectLocation(), dir.file("work/DEV1_ForgeBoard"));
+        QCOMPARE(messages.texts(), QStringList{"Generating the code stopped at vn48c536e_539_int.h (step WriteIntH).\n\n"
+                                               "Written before it stopped:\ninc/vn48c536e_539_fb_config.h\nsrc/main.c\n"
+                                               "src/vn48c536e_539_fb_config.c"});
+        const QString project = dir.file("work/DEV1_ForgeBoard");
+        QCOMPARE(w.m_projectSetting->GetProjectLocation(), project);
+        QCOMPARE(w.GetDesignFilePath(), project + "/DEV1_ForgeBoard.VFBP");
+        QVERIFY(!QFileInfo::exists(w.GetDesignFilePath()));
+        QVERIFY(desktop.opened.isEmpty());
     }
 
     void newDesignBuildsTreePagesAndClock()
@@ -374,7 +388,10 @@ private slots:
         QVERIFY(w.m_codeView->isVisible());
         QVERIFY(!w.m_clockConfig->isVisible());
         // The fixture's DMA request names no register: the run stops there and says so.
-        QCOMPARE(messages.texts(), QStringList("Generating the code stopped at main.c (step GenerateDmaMainChannels)."));
+        QCOMPARE(messages.texts().size(), 1);
+        QVERIFY2(messages.texts().first().startsWith("Generating the code stopped at main.c (step "
+                                                     "GenerateDmaMainChannels).\n\nWritten before it stopped:\n"),
+                 qPrintable(messages.texts().first()));
         QVERIFY(w.m_codeView->RootPath().endsWith("CodeView/project"));
         w.m_pinConfigButton->click();
         QVERIFY(w.m_pageSplitter->isVisible());

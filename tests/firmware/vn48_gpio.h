@@ -127,7 +127,10 @@ typedef enum {
   TMR11_GMUX_0001,
   TMR12_GMUX_0001,
   TMR13_GMUX_0001,
-  TMR14_GMUX_0001
+  TMR14_GMUX_0001,
+  /* Keeps the type as wide as an int where enums are short: the serial and debug remaps are 0x1000
+     and above. */
+  GPIO_REMAP_TYPE_WIDTH = 0x7FFFFFFF
 } gpio_remap_type;
 
 void gpio_default_para_init(gpio_init_type *gpio_init_struct);

@@ -1,0 +1,361 @@
+// "Generate code" and the code preview: the checks before a run, the project lists, the project
+// settings dialog, the run-time support files, the generator run and its outcome.
+#include "FormConfiguration.h"
+
+#include "clock/pages/VN48PLLConfig.h"
+#include "codegen/GenerateCode_All.h"
+#include "codegen/families/FamilyGenerators.h"
+#include "design/DesignSnapshot.h"
+#include "design/DevicePinInfo.h"
+#include "output/project/ProjectFileOps.h"
+#include "output/project/ProjectSetting.h"
+#include "output/project/ProjectTables.h"
+#include "pages/middleware/Mid_ModeAndConfiguration.h"
+#include "pages/peripheral/IP_ModeAndConfiguration.h"
+#include "services/AppPaths.h"
+#include "services/DesktopServices.h"
+#include "services/MessageService.h"
+#include "services/SaveFileWhole.h"
+
+#include <QDir>
+#include <QDirIterator>
+#include <QFile>
+#include <QFileInfo>
+
+#include <memory>
+
+namespace {
+const int MaxListedPins = 4;
+
+bool IsGccProjectToolchain(int toolchain)
+{
+    return toolchain == ToolchainMakefile || toolchain == ToolchainCMake;
+}
+
+// The toolchain project a toolchain's IDE opens, inside its folder of the code folder.
+QString ToolchainProjectFile(int toolchain, const QString &baseName)
+{
+    switch (toolchain) {
+    case ToolchainVn48Ide:
+    case ToolchainEclipseGcc: return QStringLiteral(".project");
+    case ToolchainIar74:
+    case ToolchainIar82:
+    case ToolchainIar93: return baseName + QStringLiteral(".eww");
+    case ToolchainMdk4: return baseName + QStringLiteral(".uvproj");
+    case ToolchainMdk5: return baseName + QStringLiteral(".uvprojx");
+    default: return QString();
+    }
+}
+
+// The folder is the code view folder or lies inside it.
+bool InsideCodeView(const QString &folder)
+{
+    const QString root = QDir(AppPaths::codeViewDir()).canonicalPath();
+    const QString path = QDir(folder).canonicalPath();
+    return !root.isEmpty() && !path.isEmpty() && (path == root || path.startsWith(root + QLatin1Char('/')));
+}
+} // namespace
+
+// ---------------------------------------------------------------- checks
+
+QString FormConfiguration::PinSignalsNotInEffect() const
+{
+    QStringList entries;
+    bool more = false;
+    for (const MCUPinsBaseInfo &pin : DesignPins()) {
+        for (const PinFunctionInfo &function : pin.FunctionList) {
+            if (function.State != 1)
+                continue;
+            if (entries.size() == MaxListedPins)
+                more = true;
+            else
+                entries << pin.PinName + QLatin1Char('-') + function.Func;
+            break;   // one entry per pin
+        }
+        if (more)
+            break;
+    }
+    QString joined = entries.join(QStringLiteral(" / "));
+    if (more)
+        joined += QStringLiteral(" / ......");
+    return joined;
+}
+
+QString FormConfiguration::PagesInError(bool *freeRtos) const
+{
+    QStringList names;
+    for (const IP_ModeAndConfiguration *page : m_ipPages)
+        if (page->PageStatus() & IP_ERROR)
+            names << page->GetInstanceName();
+    bool rtos = false;
+    for (const Mid_ModeAndConfiguration *page : m_midPages) {
+        if (page->PageStatus() & IP_ERROR)
+            names << page->GetName();
+        if (page->GetName() == QLatin1String("FREERTOS"))
+            rtos = page->PlainRecord().page.Enabled;
+    }
+    if (freeRtos)
+        *freeRtos = rtos;
+    return names.isEmpty() ? QString() : QStringLiteral("( ") + names.join(QStringLiteral(", ")) + QStringLiteral(" )");
+}
+
+void FormConfiguration::ShowCheckError(const QString &text)
+{
+    MessageService::instance().ask(nullptr, MessageService::Kind::Error, tr("Error"), text,
+                                   {{QMessageBox::Ok, tr("Ok")}});
+}
+
+// ---------------------------------------------------------------- project lists
+
+ProjectFileLists FormConfiguration::CollectProjectLists() const
+{
+    ProjectFileLists lists;
+    const int kind = ChipKindFromSeries(m_series);
+    // One snapshot and one generator answer every list of an occasion.
+    const std::unique_ptr<GenerateCode_All> generator(CreateFamilyGenerator(kind));
+    if (!generator)
+        return lists;
+    const DesignSnapshot snapshot(m_design, PageRecords(), m_clockConfig ? m_clockConfig->ClockModel() : nullptr,
+                                  ProjectOptions());
+    snapshot.FillGenerator(generator.get());
+    lists.usedDrivers = generator->GetUsedDriverFileList();
+    lists.allDrivers = generator->GetDriverFileList();
+    lists.copyRecords = generator->GetCopyFileList();
+    lists.sourceGroups = generator->GetProjectGroupList();
+    lists.includePaths = generator->GetIncludePathList();
+    lists.generatedFiles = generator->GetRemoveFileList();
+    lists.removeIncludePaths = generator->GetRemoveIncludePathList();
+    return lists;
+}
+
+void FormConfiguration::ReceiveGenerateSplitIPSiganl()
+{
+    if (!m_projectSetting)
+        return;
+    const ProjectFileLists lists = CollectProjectLists();
+    m_projectSetting->SetSourceFileRecords(lists.sourceGroups);
+    m_projectSetting->SetGeneratedFileList(lists.generatedFiles);
+}
+
+void FormConfiguration::ReceiveIDEorAC56ChangedSiganll()
+{
+    if (!m_projectSetting)
+        return;
+    const ProjectFileLists lists = CollectProjectLists();
+    m_projectSetting->SetSourceFileRecords(lists.sourceGroups);
+    m_projectSetting->SetIncludePathsToAdd(lists.includePaths);
+}
+
+// ---------------------------------------------------------------- the run
+
+bool FormConfiguration::CopySrcodeFile(QString seriesName, QString folder, QString fileName, QString *problem)
+{
+    const QString family = FamilyFolderName(seriesName.toUpper());
+    const QString target = folder + QLatin1Char('/') + fileName;
+    // Like the startup file, a support file the user may have edited stays.
+    if (QFileInfo(target).isFile() && (!m_projectSetting || m_projectSetting->KeepUserCode))
+        return true;
+    QFile source(QStringLiteral(":/srcode/") + family + QLatin1Char('/') + fileName);
+    if (family.isEmpty() || !source.open(QIODevice::ReadOnly)) {
+        if (problem)
+            *problem = tr("No template of %1 for the series %2: the project will not link without it.")
+                           .arg(fileName, seriesName);
+        return false;
+    }
+    if (!SaveFileWhole(target, source.readAll())) {
+        if (problem)
+            *problem = tr("%1 could not be written.").arg(QDir::toNativeSeparators(target));
+        return false;
+    }
+    return true;
+}
+
+void FormConfiguration::GeneralCode_Action_Triggered()
+{
+    if (!m_clockConfig || !m_projectSetting) {
+        InformUser(MessageService::Kind::Information, tr("Create or open a design first."));
+        return;
+    }
+    if (!m_clockConfig->CheckClockConfig()) {
+        ClockConfig_PushButton_Clicked();
+        return;
+    }
+    const QString pins = PinSignalsNotInEffect();
+    if (!pins.isEmpty()) {
+        PINConfig_PushButton_Clicked();
+        ShowCheckError(tr("The manually configured pin signal does not take effect.") + QLatin1Char('\n') + pins);
+        return;
+    }
+    bool freeRtos = false;
+    const QString pages = PagesInError(&freeRtos);
+    if (!pages.isEmpty()) {
+        PINConfig_PushButton_Clicked();
+        ShowCheckError(tr("These peripherals still have some not configured or wrong parameter value.\nPeripherals:   ")
+                       + pages);
+        return;
+    }
+
+    ProjectSetting *project = m_projectSetting;
+    const ProjectFileLists lists = CollectProjectLists();
+    project->SetFreeRtosActive(freeRtos);
+    project->SetUsedDriverModules(lists.usedDrivers);
+    project->SetAllDriverModules(lists.allDrivers);
+    project->SetCopyFileRecords(lists.copyRecords);
+    project->SetSourceFileRecords(lists.sourceGroups);
+    project->SetIncludePathsToAdd(lists.includePaths);
+    project->SetDesignFilePath(m_designFilePath);
+    project->SetGeneratedFileList(lists.generatedFiles);
+    project->SetRemoveIncludePaths(lists.removeIncludePaths);
+    project->NewDesign = m_newDesign;
+
+    QString projectFolder;
+    if (project->exec() == QDialog::Accepted) {
+        projectFolder = project->GetProjectLocation();
+        m_designFilePath = project->GetDesignFilePath();
+    }
+    const bool useFirmware = project->UseFirmware;
+    const int toolchain = project->ToolchainIndex;
+    const bool projectWritten = project->ProjectWritten;
+    project->close();
+    if (projectFolder.isEmpty())
+        return;
+
+    m_newDesign = false;
+    const QString baseName = QFileInfo(m_designFilePath).completeBaseName();
+    const QString codeFolder = projectFolder + QStringLiteral("/project");
+    const int kind = ChipKindFromSeries(m_series);
+
+    QStringList notes;
+    if (IsGccProjectToolchain(toolchain)) {
+        const QString srcFolder = codeFolder + QStringLiteral("/src");
+        if (!QFileInfo(srcFolder).isDir() && !QDir().mkpath(srcFolder)) {
+            ShowCheckError(tr("Creating \"src\" folder error!"));
+            return;
+        }
+        for (const QString &file : {QStringLiteral("syscalls.c"), QStringLiteral("sysmem.c")}) {
+            QString problem;
+            if (!CopySrcodeFile(m_series, srcFolder, file, &problem))
+                notes << problem;
+        }
+    }
+
+    // The snapshot outlives the run: the generator reads its copies on the worker thread.
+    const DesignSnapshot snapshot(m_design, PageRecords(), m_clockConfig->ClockModel(), ProjectOptions());
+    GenerateCode_All *generator = CreateFamilyGenerator(kind);
+    snapshot.FillGenerator(generator);
+    // Failures are told by the run's report, which names the file and step and what was written.
+    if (!RunGenerator(kind, codeFolder, generator))
+        return;
+
+    WriteDesignFile(m_designFilePath);
+    ShowGenerationOutcome(codeFolder, baseName, toolchain, useFirmware && projectWritten, notes);
+}
+
+void FormConfiguration::ShowGenerationOutcome(const QString &codeFolder, const QString &baseName, int toolchain,
+                                              bool firstForm, const QStringList &notes)
+{
+    MessageService::Message box;
+    box.kind = MessageService::Kind::Information;
+    box.title = tr("Information");
+    box.text = tr("Generate code finished!");
+    if (!notes.isEmpty())
+        box.text += QStringLiteral("\n\n") + notes.join(QLatin1Char('\n'));
+    const bool offersProject = firstForm && !IsGccProjectToolchain(toolchain);
+    box.actionOrder = {QMessageBox::Open};
+    box.buttonTexts = {{QMessageBox::Open, tr(" Open Folder  ")}, {QMessageBox::Ok, tr("OK")}};
+    if (offersProject) {
+        box.actionOrder << QMessageBox::Apply;
+        box.buttonTexts.insert(QMessageBox::Apply, tr(" Open Project  "));
+    }
+    box.actionOrder << QMessageBox::Ok;
+    box.buttons = QMessageBox::NoButton;
+    for (QMessageBox::StandardButton which : qAsConst(box.actionOrder))
+        box.buttons |= which;
+    const QMessageBox::StandardButton answer = MessageService::instance().show(nullptr, box);
+    if (answer == QMessageBox::Open) {
+        const bool projectRoot = firstForm && IsGccProjectToolchain(toolchain);
+        DesktopServices::instance().openFolder(projectRoot ? QFileInfo(codeFolder).canonicalPath() : codeFolder);
+    } else if (answer == QMessageBox::Apply && offersProject) {
+        const QString file = codeFolder + QLatin1Char('/') + ToolchainDisplayName(toolchain) + QLatin1Char('/')
+                             + ToolchainProjectFile(toolchain, baseName);
+        if (!DesktopServices::instance().openFile(file))
+            MessageService::instance().ask(
+                nullptr, MessageService::Kind::Warning, tr("Warning"),
+                tr("Open the project error! \n\nPlease install toolchain to open the project.\n"),
+                {{QMessageBox::Ok, tr("Ok")}});
+    }
+}
+
+// ---------------------------------------------------------------- the code preview
+
+int FormConfiguration::GenerateCodeView(QString &outputPath)
+{
+    outputPath.clear();
+    if (!m_clockConfig || !m_clockConfig->CheckClockConfig())
+        return 1;
+    const QString pins = PinSignalsNotInEffect();
+    if (!pins.isEmpty()) {
+        ShowCheckError(tr("The manually configured pin signal does not take effect.") + QLatin1Char('\n') + pins);
+        return 2;
+    }
+    const QString pages = PagesInError(nullptr);
+    if (!pages.isEmpty()) {
+        ShowCheckError(tr("These peripherals still have some not configured or wrong parameter value.\nPeripherals:   ")
+                       + pages);
+        return 2;
+    }
+
+    QString userFolder;
+    if (m_projectSetting) {
+        const QString name = m_projectSetting->GetProjectName();
+        const QString location = m_projectSetting->CurrentProjectPlace().location;
+        const QString design = location + QLatin1Char('/') + name + QStringLiteral(".VFBP");
+        userFolder = QFileInfo::exists(design) && design == m_designFilePath ? location
+                                                                               : location + QLatin1Char('/') + name;
+    }
+    const QString root = AppPaths::codeViewDir();
+    const QString output = root + QStringLiteral("/project");
+    if (!QDir().mkpath(output))
+        return 3;
+    RemoveDirectoryFiles(output + QStringLiteral("/inc"));
+    RemoveDirectoryFiles(output + QStringLiteral("/src"));
+    if (!userFolder.isEmpty() && !m_newDesign && QFileInfo(userFolder).isDir()) {
+        CopyDirectory(userFolder + QStringLiteral("/project/inc"), output + QStringLiteral("/inc"));
+        CopyDirectory(userFolder + QStringLiteral("/project/src"), output + QStringLiteral("/src"));
+    }
+    if (m_projectSetting) {
+        const ProjectFileLists lists = CollectProjectLists();
+        m_projectSetting->SetCopyFileRecords(lists.copyRecords);
+        m_projectSetting->SetGeneratedFileList(lists.generatedFiles);
+        m_projectSetting->RemoveGeneratedFileCopies(root);
+        if (!m_projectSetting->CopyMiddlewareFiles(root))
+            return 3;
+    }
+    const int kind = ChipKindFromSeries(m_series);
+    GenerateCode_All *generator = CreateFamilyGenerator(kind);
+    if (!generator)
+        return 3;
+    const DesignSnapshot snapshot(m_design, PageRecords(), m_clockConfig->ClockModel(), ProjectOptions());
+    snapshot.FillGenerator(generator);
+    const bool ok = RunGenerator(kind, output, generator);
+    outputPath = output;
+    return ok ? 0 : 3;
+}
+
+bool FormConfiguration::CopyDirectory(QString source, QString target)
+{
+    CopyFolderOptions options = ProjectFileOps::PackCopyOptions(false);
+    options.removeTargetOfSkippedFile = true;
+    return ProjectFileOps::CopyFolder(source, target, options);
+}
+
+void FormConfiguration::RemoveDirectoryFiles(QString folder)
+{
+    // Whatever path arrives here, nothing outside the scratch folder of the preview is deleted.
+    if (!InsideCodeView(folder))
+        return;
+    QDirIterator it(folder, QDir::Files | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot,
+                    QDirIterator::Subdirectories);
+    while (it.hasNext())
+        QFile::remove(it.next());
+}

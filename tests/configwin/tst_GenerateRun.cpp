@@ -1,0 +1,515 @@
+#include "../project/FixtureDesign.h"
+#include "TestDoubles.h"
+#include "TestRegistry.h"
+#include "app/FormConfiguration.h"
+#include "clock/pages/VN48PLLConfig.h"
+#include "chipdb/ChipKind.h"
+#include "codegen/families/FamilyGenerators.h"
+#include "codegen/families/GenerateCode_All_C512_C516.h"
+#include "codegen/families/GenerateCode_All_C536E_C539_V536E.h"
+#include "codegen/families/GenerateCode_All_C570.h"
+#include "codegen/families/GenerateCode_All_C574_RX574.h"
+#include "codegen/families/GenerateCode_All_C610.h"
+#include "codegen/families/GenerateCode_All_C611_C615.h"
+#include "codegen/families/GenerateCode_All_C618_V618.h"
+#include "codegen/families/GenerateCode_All_C620.h"
+#include "codegen/families/GenerateCode_All_C650_C652.h"
+#include "codegen/families/GenerateCode_All_C68x.h"
+#include "codegen/families/GenerateCode_All_D240_D244.h"
+#include "codegen/families/GenerateCode_All_E033.h"
+#include "design/DesignSnapshot.h"
+#include "design/DevicePinInfo.h"
+#include "output/project/ProjectSetting.h"
+#include "services/AppPaths.h"
+#include "widgets/CustomComboBox1.h"
+#include "widgets/CustomLineEdit.h"
+
+#include <QCheckBox>
+
+#include <QAction>
+#include <QApplication>
+#include <QDir>
+#include <QFile>
+#include <QPushButton>
+#include <QSplitter>
+#include <QTest>
+#include <QTimer>
+#include <QTranslator>
+
+#include <algorithm>
+#include <memory>
+
+namespace {
+
+template <class Family>
+bool IsFamily(GenerateCode_All *g)
+{
+    return dynamic_cast<Family *>(g) != nullptr;
+}
+
+// What a generator was handed of the DMA controllers.
+template <class Family>
+class DmaProbe : public Family
+{
+public:
+    explicit DmaProbe(int kind) : Family(kind) {}
+    int dma() const { return this->m_dmaRequests.size(); }
+    int edma() const { return this->m_edmaRequests.size(); }
+};
+
+bool WriteFile(const QString &path, const QByteArray &bytes)
+{
+    QDir().mkpath(QFileInfo(path).path());
+    QFile f(path);
+    return f.open(QIODevice::WriteOnly) && f.write(bytes) == bytes.size();
+}
+
+QByteArray ReadFile(const QString &path)
+{
+    QFile f(path);
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+}
+
+// A controller of that name with one request in use.
+DMAControllerInfo *Controller(const QString &name)
+{
+    auto *controller = new DMAControllerInfo;
+    controller->name = name;
+    auto *request = new DMARequest;
+    request->state = DMARequest::InUse;
+    controller->requests.append(request);
+    return controller;
+}
+
+} // namespace
+
+// "Generate code" and the code preview in the window: the checks before a run, the family set-up,
+// the outcome box, and what the preview copies and deletes.
+class TestGenerateRun : public QObject
+{
+    Q_OBJECT
+private slots:
+    void everyKindGetsTheGeneratorOfItsFamily_data()
+    {
+        QTest::addColumn<int>("kind");
+        QTest::addColumn<QString>("family");
+        const QList<QPair<QList<int>, QString>> table = {
+            {{19, 20, 30}, "C512_C516"}, {{7, 8, 24}, "C536E_C539_V536E"}, {{4}, "C570"}, {{5, 17}, "C574_RX574"},
+            {{9}, "C610"}, {{33, 34}, "C611_C615"}, {{18, 29}, "C618_V618"}, {{15}, "C620"}, {{13, 14}, "C650_C652"},
+            {{21, 22, 23}, "C68x"}, {{16}, "E033"}, {{25, 26}, "D240_D244"}, {{0, 2, 1, 3, 31}, ""}};
+        for (const auto &row : table)
+            for (int kind : row.first)
+                QTest::newRow(qPrintable(QString::number(kind))) << kind << row.second;
+    }
+    void everyKindGetsTheGeneratorOfItsFamily()
+    {
+        QFETCH(int, kind);
+        QFETCH(QString, family);
+        const std::unique_ptr<GenerateCode_All> g(CreateFamilyGenerator(kind));
+        if (family.isEmpty()) {
+            QVERIFY(!g);
+            return;
+        }
+        QVERIFY(g);
+        // The kind reaches the constructor unchanged (kind 30 picks its own templates and prefix).
+        QCOMPARE(g->ChipKindValue(), kind);
+        const QMap<QString, bool> is = {
+            {"C512_C516", IsFamily<GenerateCode_All_C512_C516>(g.get())},
+            {"C536E_C539_V536E", IsFamily<GenerateCode_All_C536E_C539_V536E>(g.get())},
+            {"C570", IsFamily<GenerateCode_All_C570>(g.get())},
+            {"C574_RX574", IsFamily<GenerateCode_All_C574_RX574>(g.get())},
+            {"C610", IsFamily<GenerateCode_All_C610>(g.get())},
+            {"C611_C615", IsFamily<GenerateCode_All_C611_C615>(g.get())},
+            {"C618_V618", IsFamily<GenerateCode_All_C618_V618>(g.get())},
+            {"C620", IsFamily<GenerateCode_All_C620>(g.get())},
+            {"C650_C652", IsFamily<GenerateCode_All_C650_C652>(g.get())},
+            {"C68x", IsFamily<GenerateCode_All_C68x>(g.get())},
+            {"E033", IsFamily<GenerateCode_All_E033>(g.get())},
+            {"D240_D244", IsFamily<GenerateCode_All_D240_D244>(g.get())}};
+        QCOMPARE(is.keys(true), QStringList{family});
+    }
+
+    // Only a controller named exactly "DMA" gives the request list; the families with two
+    // controllers take "DMA" and "EDMA" apart.
+    void theDmaRequestsOfTheControllerNamedDma_data()
+    {
+        QTest::addColumn<QStringList>("controllers");
+        QTest::addColumn<int>("dma");
+        QTest::addColumn<int>("c650Dma");
+        QTest::addColumn<int>("c650Edma");
+        QTest::newRow("dma and DMA1 are not DMA") << QStringList{"dma", "DMA1"} << 0 << 0 << 0;
+        QTest::newRow("DMA and EDMA") << QStringList{"EDMA", "DMA"} << 1 << 1 << 1;
+        QTest::newRow("two named DMA: the first") << QStringList{"DMA", "DMA"} << 1 << 2 << 0;
+    }
+    void theDmaRequestsOfTheControllerNamedDma()
+    {
+        QFETCH(QStringList, controllers);
+        QFETCH(int, dma);
+        QFETCH(int, c650Dma);
+        QFETCH(int, c650Edma);
+        DesignModel design;
+        for (const QString &name : controllers)
+            design.m_dmaControllers.append(Controller(name));
+        const DesignSnapshot snapshot(design, {});
+        DmaProbe<GenerateCode_All_C536E_C539_V536E> plain(7);
+        snapshot.FillGenerator(&plain);
+        QCOMPARE(plain.dma(), dma);
+        QCOMPARE(plain.edma(), 0);
+        DmaProbe<GenerateCode_All_C650_C652> both(13);
+        snapshot.FillGenerator(&both);
+        QCOMPARE(both.dma(), c650Dma);
+        QCOMPARE(both.edma(), c650Edma);
+    }
+
+    // The outcome box: which buttons it offers and what they open.
+    void theOutcomeOpensTheFolderOrTheToolchainProject_data()
+    {
+        QTest::addColumn<int>("toolchain");
+        QTest::addColumn<bool>("firstForm");
+        QTest::addColumn<int>("answer");
+        QTest::addColumn<QStringList>("buttons");
+        QTest::addColumn<QString>("opened");   // relative to the project folder
+        const QStringList folderOnly = {" Open Folder  ", "OK"};
+        const QStringList withProject = {" Open Folder  ", " Open Project  ", "OK"};
+        QTest::newRow("IAR 8.2 project") << 4 << true << int(QMessageBox::Apply) << withProject
+                                         << "project/IAR_V8.2/Motor.eww";
+        QTest::newRow("IAR 7.4 project") << 3 << true << int(QMessageBox::Apply) << withProject
+                                         << "project/IAR_V7.4/Motor.eww";
+        QTest::newRow("MDK 5 project") << 7 << true << int(QMessageBox::Apply) << withProject
+                                       << "project/MDK_V5/Motor.uvprojx";
+        QTest::newRow("MDK 4 project") << 6 << true << int(QMessageBox::Apply) << withProject
+                                       << "project/MDK_V4/Motor.uvproj";
+        QTest::newRow("Eclipse project") << 1 << true << int(QMessageBox::Apply) << withProject
+                                         << "project/Eclipse_gcc/.project";
+        QTest::newRow("IDE project") << 0 << true << int(QMessageBox::Apply) << withProject
+                                     << "project/VN48_IDE/.project";
+        QTest::newRow("IDE folder") << 0 << true << int(QMessageBox::Open) << withProject << "project";
+        QTest::newRow("Makefile: the project folder") << 8 << true << int(QMessageBox::Open) << folderOnly << "";
+        QTest::newRow("CMake: the project folder") << 9 << true << int(QMessageBox::Open) << folderOnly << "";
+        QTest::newRow("no pack: the code folder") << 7 << false << int(QMessageBox::Open) << folderOnly << "project";
+        QTest::newRow("no pack, Makefile") << 8 << false << int(QMessageBox::Open) << folderOnly << "project";
+        QTest::newRow("OK opens nothing") << 7 << true << int(QMessageBox::Ok) << withProject << QString();
+    }
+    void theOutcomeOpensTheFolderOrTheToolchainProject()
+    {
+        QFETCH(int, toolchain);
+        QFETCH(bool, firstForm);
+        QFETCH(int, answer);
+        QFETCH(QStringList, buttons);
+        QFETCH(QString, opened);
+        QTemporaryDir dir;
+        QVERIFY(QDir().mkpath(dir.filePath("Motor/project")));
+        RecordingMessageService messages;
+        RecordingDesktopServices desktop;
+        messages.answers.enqueue(QMessageBox::StandardButton(answer));
+        FormConfiguration w;
+        w.ShowGenerationOutcome(dir.filePath("Motor/project"), "Motor", toolchain, firstForm, {});
+        QCOMPARE(messages.texts(), QStringList("Generate code finished!"));
+        QCOMPARE(messages.messages.first().title, QString("Information"));
+        QStringList shown;
+        for (QMessageBox::StandardButton which : messages.messages.first().actionOrder)
+            shown << messages.messages.first().buttonTexts.value(which);
+        QCOMPARE(shown, buttons);
+        if (opened.isNull()) {
+            QVERIFY(desktop.opened.isEmpty());
+            return;
+        }
+        const QString project = QFileInfo(dir.filePath("Motor")).canonicalFilePath();
+        const QString expected = opened.isEmpty() ? project : dir.filePath("Motor/" + opened);
+        QCOMPARE(desktop.opened, QList<QUrl>{QUrl::fromLocalFile(expected)});
+    }
+
+    void aProjectTheDesktopCannotOpenIsToldOf()
+    {
+        QTemporaryDir dir;
+        RecordingMessageService messages;
+        RecordingDesktopServices desktop;
+        desktop.result = false;
+        messages.answers.enqueue(QMessageBox::Apply);
+        FormConfiguration w;
+        w.ShowGenerationOutcome(dir.filePath("Motor/project"), "Motor", 7, true, {"sysmem.c could not be written."});
+        QCOMPARE(messages.texts(), QStringList({"Generate code finished!\n\nsysmem.c could not be written.",
+                                                "Open the project error! \n\nPlease install toolchain to open the "
+                                                "project.\n"}));
+        QCOMPARE(messages.messages.last().title, QString("Warning"));
+    }
+
+    // Hand-set pin signals that do not take effect stop the run: the first four pins, one signal
+    // each, and the pin page is shown.
+    void pinsWhoseSignalDoesNotTakeEffectStopTheRun_data()
+    {
+        QTest::addColumn<int>("pins");
+        QTest::addColumn<QString>("tail");
+        QTest::newRow("four") << 4 << "";
+        QTest::newRow("five") << 5 << " / ......";
+    }
+    void pinsWhoseSignalDoesNotTakeEffectStopTheRun()
+    {
+        QFETCH(int, pins);
+        QFETCH(QString, tail);
+        TempProgramDir dir{TempProgramDir::WithShippedDatabase};
+        RecordingMessageService messages;
+        FormConfiguration w;
+        QTranslator translator;
+        w.StartNewDesign(&translator, "VN48C536E", "VN48C536ECBT7", "LQFP48");
+        QStringList expected;
+        int set = 0;
+        for (MCUPinsBaseInfo &pin : w.m_devicePinInfo->pinsList) {
+            if (set == pins)
+                break;
+            if (pin.FunctionList.isEmpty())
+                continue;
+            // A pin with two records in state 1 is named with its first.
+            for (PinFunctionInfo &function : pin.FunctionList)
+                function.State = 1;
+            if (expected.size() < 4)
+                expected << pin.PinName + "-" + pin.FunctionList[0].Func;
+            ++set;
+        }
+        QCOMPARE(set, pins);
+        QVERIFY(std::any_of(w.m_devicePinInfo->pinsList.cbegin(), w.m_devicePinInfo->pinsList.cend(),
+                            [](const MCUPinsBaseInfo &pin) { return pin.FunctionList.size() > 1
+                                                                    && pin.FunctionList[1].State == 1; }));
+        w.m_clockConfigButton->click();
+        w.m_generateAction->trigger();
+        QCOMPARE(messages.texts(), QStringList("The manually configured pin signal does not take effect.\n"
+                                               + expected.join(" / ") + tail));
+        QCOMPARE(messages.messages.first().title, QString("Error"));
+        QVERIFY(w.m_pageSplitter->isVisible());
+        // The preview stops the same way, without switching pages.
+        messages.messages.clear();
+        w.m_clockConfigButton->click();
+        QString output = "unset";
+        QCOMPARE(w.GenerateCodeView(output), 2);
+        QVERIFY(output.isEmpty());
+        QCOMPARE(messages.texts().size(), 1);
+        QVERIFY(w.m_clockConfig->isVisible());
+    }
+
+    // A clock tree the page rejects stops both before any file is touched.
+    void aRejectedClockTouchesNoFile()
+    {
+        TempProgramDir dir;
+        QVERIFY(dir.addFixture("configwin/VN48DB", "VN48DB"));
+        RecordingMessageService messages;
+        FormConfiguration w;
+        QTranslator translator;
+        w.StartNewDesign(&translator, "VN48C536E", "DEV1", "LQFP");
+        const QString marker = AppPaths::codeViewDir() + "/project/src/main.c";
+        QVERIFY(WriteFile(marker, "kept"));
+        ClockTreeModel &clock = w.m_clockConfig->Page()->Model();
+        clock.sclkSelect = 1;
+        clock.pllSource = 0;
+        clock.pllMult = 60;   // far above the system clock's limit
+        clock.UpdateClockTree();
+        QString output = "unset";
+        QCOMPARE(w.GenerateCodeView(output), 1);
+        QVERIFY(output.isEmpty());
+        QCOMPARE(ReadFile(marker), QByteArray("kept"));
+        messages.messages.clear();
+        w.m_generateAction->trigger();
+        QVERIFY(w.m_clockConfig->isVisible());
+        QVERIFY(!messages.texts().contains("Generate code finished!"));
+        QCOMPARE(ReadFile(marker), QByteArray("kept"));
+    }
+
+    // A Makefile project whose "src" folder cannot be made stops there: no generation, no saved design.
+    void aSourceFolderThatCannotBeMadeStopsTheRun()
+    {
+        TempProgramDir dir;
+        QVERIFY(dir.addFixture("configwin/VN48DB", "VN48DB"));
+        RecordingMessageService messages;
+        FormConfiguration w;
+        QTranslator translator;
+        w.StartNewDesign(&translator, "VN48C536E", "DEV1", "LQFP");
+        // A file stands where the project's code folder goes.
+        QVERIFY(WriteFile(dir.file("work/DEV1_ForgeBoard/project"), "a file"));
+        messages.answers.enqueue(QMessageBox::Yes);   // the project folder exists: overwrite
+        QTimer answer;
+        answer.setSingleShot(true);
+        connect(&answer, &QTimer::timeout, [&dir] {
+            auto *dialog = qobject_cast<ProjectSetting *>(QApplication::activeModalWidget());
+            if (!dialog)
+                return;
+            dialog->ToolchainChoice->setCurrentText("Makefile");
+            dialog->CopyBox->setChecked(false);
+            dialog->LocationEdit->setText(dir.file("work"));
+            dialog->OkButton->click();
+            if (dialog->isVisible())
+                dialog->reject();
+        });
+        answer.start(0);
+        w.m_generateAction->trigger();
+        QCOMPARE(messages.texts().last(), QString("Creating \"src\" folder error!"));
+        QCOMPARE(messages.messages.last().title, QString("Error"));
+        QVERIFY(!QFileInfo::exists(dir.file("work/DEV1_ForgeBoard/DEV1_ForgeBoard.VFBP")));
+        QCOMPARE(ReadFile(dir.file("work/DEV1_ForgeBoard/project")), QByteArray("a file"));
+    }
+
+    // A series whose clock facade has no page (VN48C536) never gets past the clock check.
+    void aSeriesWithoutClockPageStopsAtTheClock()
+    {
+        TempProgramDir dir;
+        QVERIFY(dir.addFixture("configwin/VN48DB", "VN48DB"));
+        RecordingMessageService messages;
+        FormConfiguration w;
+        QTranslator translator;
+        w.StartNewDesign(&translator, "VN48C536E", "DEV1", "LQFP");
+        w.m_series = "VN48C536";
+        w.m_clockConfig->SetMCU(CHIP_C536);
+        QVERIFY(!w.m_clockConfig->HasPage());
+        // A dialog the run should not show is closed and noted; the timer goes with the test.
+        bool dialogShown = false;
+        QTimer closer;
+        closer.setSingleShot(true);
+        connect(&closer, &QTimer::timeout, [&dialogShown] {
+            if (auto *dialog = qobject_cast<QDialog *>(QApplication::activeModalWidget())) {
+                dialogShown = true;
+                dialog->reject();
+            }
+        });
+        closer.start(0);
+        w.m_generateAction->trigger();
+        QVERIFY(!dialogShown);
+        QVERIFY(!messages.texts().contains("Generate code finished!"));
+        QString output = "unset";
+        QCOMPARE(w.GenerateCodeView(output), 1);
+        w.m_series = "VN48C536E";
+    }
+
+    // The preview starts from the user's generated folders, without documents, manuals and pictures;
+    // a design never generated copies nothing.
+    void thePreviewCopiesTheUsersSourcesOnly()
+    {
+        TempProgramDir dir;
+        QVERIFY(dir.addFixture("configwin/VN48DB", "VN48DB"));
+        RecordingMessageService messages;
+        FormConfiguration w;
+        QTranslator translator;
+        w.StartNewDesign(&translator, "VN48C536E", "DEV1", "LQFP");
+        const QString user = dir.file("work/Blinky/project");
+        for (const char *name : {"src/leds.c", "src/notes.txt", "src/manual.pdf", "src/doc/extra.c", "inc/leds.h"})
+            QVERIFY(WriteFile(user + "/" + name, QByteArray("user ") + name));
+        w.m_projectSetting->ProjectName = "Blinky";
+        w.m_projectSetting->LocationEdit->setText(dir.file("work"));
+        const QString view = AppPaths::codeViewDir() + "/project";
+        // What the preview held before: the text file's namesake goes, the C file is replaced.
+        QVERIFY(WriteFile(view + "/src/notes.txt", "old"));
+        QVERIFY(WriteFile(view + "/src/leds.c", "old"));
+
+        QString output;
+        w.GenerateCodeView(output);
+        QVERIFY(!QFileInfo::exists(view + "/src/leds.c"));
+        QVERIFY(!QFileInfo::exists(view + "/src/notes.txt"));
+
+        w.m_newDesign = false;
+        w.GenerateCodeView(output);
+        QCOMPARE(output, view);
+        QCOMPARE(ReadFile(view + "/src/leds.c"), QByteArray("user src/leds.c"));
+        QCOMPARE(ReadFile(view + "/inc/leds.h"), QByteArray("user inc/leds.h"));
+        for (const char *name : {"src/notes.txt", "src/manual.pdf", "src/doc"})
+            QVERIFY2(!QFileInfo::exists(view + "/" + name), name);
+        QVERIFY(QFileInfo::exists(view + "/src/main.c"));
+        // The user's folder is as it was.
+        QCOMPARE(ReadFile(user + "/src/notes.txt"), QByteArray("user src/notes.txt"));
+    }
+
+    // Emptying folders for the preview never reaches outside the code view folder.
+    void onlyTheCodeViewFolderIsEmptied()
+    {
+        TempProgramDir dir;
+        QTemporaryDir outside;
+        QVERIFY(WriteFile(outside.filePath("src/main.c"), "mine"));
+        QVERIFY(WriteFile(AppPaths::codeViewDir() + "/project/src/sub/main.c", "view"));
+        FormConfiguration::RemoveDirectoryFiles(outside.filePath("src"));
+        FormConfiguration::RemoveDirectoryFiles(AppPaths::codeViewDir() + "/project/src/../../../..");
+        QCOMPARE(ReadFile(outside.filePath("src/main.c")), QByteArray("mine"));
+        QCOMPARE(ReadFile(AppPaths::codeViewDir() + "/project/src/sub/main.c"), QByteArray("view"));
+        FormConfiguration::RemoveDirectoryFiles(AppPaths::codeViewDir() + "/project/src");
+        QVERIFY(!QFileInfo::exists(AppPaths::codeViewDir() + "/project/src/sub/main.c"));
+        QVERIFY(QFileInfo(AppPaths::codeViewDir() + "/project/src/sub").isDir());
+    }
+
+    // The run-time support files: written whole from the family's template; one the user keeps stays
+    // with "Keep User Code"; a series without the template is named.
+    void supportFilesComeFromTheFamilysTemplates()
+    {
+        TempProgramDir dir;
+        QVERIFY(dir.addFixture("configwin/VN48DB", "VN48DB"));
+        FormConfiguration w;
+        QTranslator translator;
+        w.StartNewDesign(&translator, "VN48C536E", "DEV1", "LQFP");
+        QTemporaryDir src;
+        QFile shipped(":/srcode/VN48C536E_539/sysmem.c");
+        QVERIFY(shipped.open(QIODevice::ReadOnly));
+        QString problem;
+        QVERIFY(w.CopySrcodeFile("vn48c536e", src.path(), "sysmem.c", &problem));
+        QCOMPARE(ReadFile(src.filePath("sysmem.c")), shipped.readAll());
+        QVERIFY(WriteFile(src.filePath("syscalls.c"), "int mine;\n"));
+        QVERIFY(w.CopySrcodeFile("VN48C536E", src.path(), "syscalls.c", &problem));
+        QCOMPARE(ReadFile(src.filePath("syscalls.c")), QByteArray("int mine;\n"));
+        w.m_projectSetting->KeepUserCode = false;
+        QVERIFY(w.CopySrcodeFile("VN48C536E", src.path(), "syscalls.c", &problem));
+        QVERIFY(ReadFile(src.filePath("syscalls.c")).contains("int _write(int file, char *ptr, int len)"));
+        QVERIFY(problem.isEmpty());
+        QVERIFY(!w.CopySrcodeFile("VN48C570", src.path(), "sysmem2.c", &problem));
+        QCOMPARE(problem, QString("No template of sysmem2.c for the series VN48C570: the project will not link without "
+                                  "it."));
+        QVERIFY(!QFileInfo::exists(src.filePath("sysmem2.c")));
+    }
+
+    // Changing the split option or the toolchain in the project settings hands them the lists that
+    // change with it, computed afresh: with USART1 on, split on lists fb_usart.c in group "user" and
+    // keeps its pair off the delete list; split off the reverse.
+    void settingsChangesRefreshTheirLists()
+    {
+        TempProgramDir dir{TempProgramDir::WithShippedDatabase};
+        FormConfiguration w;
+        QTranslator translator;
+        w.StartNewDesign(&translator, "VN48C536E", "VN48C536ECBT7", "LQFP48");
+        QVERIFY(FixtureDesign::Choose(FixtureDesign::Page(w, "USART1")->ModeComboBox("Mode"), "Asynchronous"));
+        ProjectSetting *s = w.m_projectSetting;
+        const auto userFiles = [s] {
+            QStringList files;
+            for (const ProjectFileGroup &group : s->ProjectFileGroups)
+                for (const ProjectFile &file : group.files)
+                    if (group.name == "user")
+                        files << file.fileName + " " + file.relativePath;
+            return files;
+        };
+        for (bool split : {false, true}) {
+            s->SetSourceFileRecords({});
+            s->SetGeneratedFileList({"stale.c"});
+            s->SplitBox->setChecked(split);
+            QCOMPARE(userFiles().contains("fb_usart.c ..\\src\\fb_usart.c"), split);
+            QCOMPARE(s->GeneratedFileNames.contains("fb_usart.c"), !split);
+            QCOMPARE(s->GeneratedFileNames.contains("fb_usart.h"), !split);
+            QVERIFY(!s->GeneratedFileNames.contains("stale.c"));
+        }
+        s->SetSourceFileRecords({});
+        s->SetIncludePathsToAdd({"stale"});
+        s->ToolchainChoice->setCurrentText("MDK_V5");
+        QVERIFY(userFiles().contains("fb_usart.c ..\\src\\fb_usart.c"));
+        QCOMPARE(s->IncludePathsToAdd, w.GetIncludePathList());
+    }
+
+    // A series whose chip kind has no generator hands empty lists over.
+    void aKindWithoutFamilyHasEmptyLists()
+    {
+        TempProgramDir dir;
+        QVERIFY(dir.addFixture("configwin/VN48DB", "VN48DB"));
+        FormConfiguration w;
+        QTranslator translator;
+        w.StartNewDesign(&translator, "VN48C536E", "DEV1", "LQFP");
+        QVERIFY(!w.GetUsedDriverFileList().isEmpty());
+        w.m_series = "VN48C536";
+        const ProjectFileLists lists = w.CollectProjectLists();
+        QVERIFY(lists.usedDrivers.isEmpty() && lists.allDrivers.isEmpty() && lists.copyRecords.isEmpty()
+                && lists.sourceGroups.isEmpty() && lists.includePaths.isEmpty() && lists.generatedFiles.isEmpty()
+                && lists.removeIncludePaths.isEmpty());
+        w.m_series = "VN48C536E";
+    }
+};
+
+FORGE_TEST_CLASS(TestGenerateRun)
+#include "tst_GenerateRun.moc"

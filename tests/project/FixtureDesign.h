@@ -1,0 +1,91 @@
+#pragma once
+// The design the generated-project test and the generation benchmark share: VN48C536ECBT7 with a
+// labelled output pin, USART1 asynchronous, a PWM channel of TMR3, ADC1's input 0, the serial-wire
+// debug port, TMR4 as time base and the system clock from the PLL on the external crystal.
+
+#include "app/FormConfiguration.h"
+#include "clock/ClockTreeModel.h"
+#include "clock/pages/VN48PLLConfig.h"
+#include "design/DevicePinInfo.h"
+#include "pages/peripheral/IP_ModeAndConfiguration.h"
+#include "pages/peripheral/ProCheckBox.h"
+#include "pages/peripheral/ProComboBox.h"
+#include "pinview/ChipView.h"
+#include "pinview/CustomPinAction.h"
+#include "pinview/PinQGraphicsRectItem.h"
+
+namespace FixtureDesign {
+
+inline IP_ModeAndConfiguration *Page(const FormConfiguration &w, const QString &name)
+{
+    for (IP_ModeAndConfiguration *p : w.m_ipPages)
+        if (p->GetInstanceName() == name)
+            return p;
+    return nullptr;
+}
+
+inline bool Choose(ProComboBox *box, const QString &modeName)
+{
+    if (!box)
+        return false;
+    for (int i = 0; i < box->Items().size(); ++i)
+        if (box->Items().at(i).Name == modeName) {
+            box->setCurrentIndex(i + 1);
+            return box->currentIndex() == i + 1;
+        }
+    return false;
+}
+
+inline int PinNumber(const FormConfiguration &w, const QString &pin)
+{
+    for (const MCUPinsBaseInfo &info : w.m_devicePinInfo->pinsList)
+        if (info.PinName == pin)
+            return info.PinNum;
+    return -1;
+}
+
+// Sets the design in the window's new design as a user sets it; empty, or what could not be set.
+// The window must have started a new design for VN48C536ECBT7.
+inline QString Make(FormConfiguration &w)
+{
+    PinQGraphicsRectItem *item = w.m_chipView->FindPinRectItem(PinNumber(w, "PC13"));
+    CustomPinAction *output = item ? item->FindAction("PC13", "GPIO_Output") : nullptr;
+    if (!output)
+        return "no GPIO_Output on PC13";
+    output->trigger();
+    w.m_devicePinInfo->SetUserLabel("PC13", "LED");
+    if (!Choose(Page(w, "USART1")->ModeComboBox("Mode"), "Asynchronous"))
+        return "USART1";
+    if (ProCheckBox *activated = Page(w, "TMR3")->ModeCheckBox("Activated"))
+        activated->setChecked(true);
+    if (!Choose(Page(w, "TMR3")->ModeComboBox("Clock Source"), "Internal Clock")
+        || !Choose(Page(w, "TMR3")->ModeComboBox("Channel1"), "PWM Generation CH1"))
+        return "TMR3";
+    ProCheckBox *in0 = Page(w, "ADC1")->ModeCheckBox("IN0");
+    if (!in0)
+        return "ADC1";
+    in0->setChecked(true);
+    if (!Choose(Page(w, "DEBUG")->ModeComboBox("Debug interface"), "SWD"))
+        return "DEBUG";
+    if (!Choose(Page(w, "SYSTEM")->ModeComboBox("Time_Base"), "TMR4"))
+        return "SYSTEM";
+    for (const char *page : {"USART1", "TMR3", "ADC1"})
+        if (Page(w, page)->GetIPStatus() != IP_CONFIGURED)
+            return QString(page) + " is not configured";
+    ProComboBox *hext = Page(w, "CRM")->ModeComboBox("HEXT");
+    if (!hext)
+        return "CRM";
+    hext->setCurrentIndex(2);   // crystal
+    ClockTreeModel &clock = w.m_clockConfig->Page()->Model();
+    if (!clock.hextEnabled)
+        return "HEXT not enabled on the clock page";
+    clock.pllSource = 0;   // HEXT
+    clock.sclkSelect = 1;  // PLL
+    clock.pllMult = 18;    // 8 MHz x 18 = 144 MHz
+    clock.UpdateClockTree();
+    if (!qFuzzyCompare(clock.sclk, 144.0))
+        return QString("system clock %1 MHz, not 144").arg(clock.sclk);
+    return QString();
+}
+
+} // namespace FixtureDesign
