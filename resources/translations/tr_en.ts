@@ -718,6 +718,26 @@ Continue?</translation>
             <source>The modes and parameters of this peripheral cannot be set in this version.</source>
             <translation>The modes and parameters of this peripheral cannot be set in this version.</translation>
         </message>
+        <message>
+            <source>Please select a </source>
+            <translation>Please select a </translation>
+        </message>
+        <message>
+            <source>Please note: Full duplex affiliated parameters must be same as the leader</source>
+            <translation>Please note: Full duplex affiliated parameters must be same as the leader</translation>
+        </message>
+        <message>
+            <source>Please note: When configuring ADC, it is also necessary to configure ADC-Common</source>
+            <translation>Please note: When configuring ADC, it is also necessary to configure ADC-Common</translation>
+        </message>
+        <message>
+            <source>As specified in CAN protocol, the maximum allowable oscillator tolerance is 1%. To guarantee normal communication, it is recommended to use "High speed external crystal (HEXT)" as the CAN clock source.</source>
+            <translation>As specified in CAN protocol, the maximum allowable oscillator tolerance is 1%. To guarantee normal communication, it is recommended to use "High speed external crystal (HEXT)" as the CAN clock source.</translation>
+        </message>
+        <message>
+            <source>As specified in CAN protocol, the maximum allowable oscillator tolerance is 1.58%. To guarantee normal communication, it is recommended to use "High speed external crystal (HEXT)" as the CAN clock source.</source>
+            <translation>As specified in CAN protocol, the maximum allowable oscillator tolerance is 1.58%. To guarantee normal communication, it is recommended to use "High speed external crystal (HEXT)" as the CAN clock source.</translation>
+        </message>
     </context>
     <context>
         <name>Mid_ModeAndConfiguration</name>
@@ -784,6 +804,10 @@ Continue?</translation>
         <message>
             <source>The modes and parameters of this middleware cannot be set in this version.</source>
             <translation>The modes and parameters of this middleware cannot be set in this version.</translation>
+        </message>
+        <message>
+            <source>%1: the design file holds values these parameters cannot take; their defaults are used instead:</source>
+            <translation>%1: the design file holds values these parameters cannot take; their defaults are used instead:</translation>
         </message>
     </context>
     <context>
@@ -3417,6 +3441,43 @@ Continue?</translation>
         <message>
             <source>Ok</source>
             <translation>Ok</translation>
+        </message>
+    </context>
+    <context>
+        <name>ProCheckBox</name>
+        <message>
+            <source>Conflict with:</source>
+            <translation>Conflict with:</translation>
+        </message>
+        <message>
+            <source>The following signals are not found in all pins, you can switch pin remapping in SCFG: </source>
+            <translation>The following signals are not found in all pins, you can switch pin remapping in SCFG: </translation>
+        </message>
+    </context>
+    <context>
+        <name>ProComboBox</name>
+        <message>
+            <source>Conflict with:</source>
+            <translation>Conflict with:</translation>
+        </message>
+        <message>
+            <source>The following signals are not found in all pins, you can switch pin remapping in SCFG: </source>
+            <translation>The following signals are not found in all pins, you can switch pin remapping in SCFG: </translation>
+        </message>
+    </context>
+    <context>
+        <name>Mid_ParamSettingWidget</name>
+        <message>
+            <source>Expand All</source>
+            <translation>Expand All</translation>
+        </message>
+        <message>
+            <source>Fold All</source>
+            <translation>Fold All</translation>
+        </message>
+        <message>
+            <source>Copy</source>
+            <translation>Copy</translation>
         </message>
     </context>
 </TS>

@@ -718,6 +718,26 @@ Continue?</source>
             <source>The modes and parameters of this peripheral cannot be set in this version.</source>
             <translation>此版本尚不能设置该外设的模式和参数。</translation>
         </message>
+        <message>
+            <source>Please select a </source>
+            <translation>请选择</translation>
+        </message>
+        <message>
+            <source>Please note: Full duplex affiliated parameters must be same as the leader</source>
+            <translation>请注意：全双工从属参数必须与主机相同</translation>
+        </message>
+        <message>
+            <source>Please note: When configuring ADC, it is also necessary to configure ADC-Common</source>
+            <translation>请注意：配置 ADC 时，还需要配置 ADC-Common</translation>
+        </message>
+        <message>
+            <source>As specified in CAN protocol, the maximum allowable oscillator tolerance is 1%. To guarantee normal communication, it is recommended to use "High speed external crystal (HEXT)" as the CAN clock source.</source>
+            <translation>根据 CAN 协议规定，振荡器最大允许误差为 1%。为保证正常通信，建议使用“高速外部晶振 (HEXT)”作为 CAN 时钟源。</translation>
+        </message>
+        <message>
+            <source>As specified in CAN protocol, the maximum allowable oscillator tolerance is 1.58%. To guarantee normal communication, it is recommended to use "High speed external crystal (HEXT)" as the CAN clock source.</source>
+            <translation>根据 CAN 协议规定，振荡器最大允许误差为 1.58%。为保证正常通信，建议使用“高速外部晶振 (HEXT)”作为 CAN 时钟源。</translation>
+        </message>
     </context>
     <context>
         <name>Mid_ModeAndConfiguration</name>
@@ -784,6 +804,10 @@ Continue?</source>
         <message>
             <source>The modes and parameters of this middleware cannot be set in this version.</source>
             <translation>此版本尚不能设置该中间件的模式和参数。</translation>
+        </message>
+        <message>
+            <source>%1: the design file holds values these parameters cannot take; their defaults are used instead:</source>
+            <translation>%1：设计文件中这些参数的值无法使用，已改用默认值：</translation>
         </message>
     </context>
     <context>
@@ -3417,6 +3441,43 @@ Continue?</source>
         <message>
             <source>Ok</source>
             <translation>确定</translation>
+        </message>
+    </context>
+    <context>
+        <name>ProCheckBox</name>
+        <message>
+            <source>Conflict with:</source>
+            <translation>冲突对象：</translation>
+        </message>
+        <message>
+            <source>The following signals are not found in all pins, you can switch pin remapping in SCFG: </source>
+            <translation>以下信号在所有引脚中均未找到，可在 SCFG 中切换引脚重映射：</translation>
+        </message>
+    </context>
+    <context>
+        <name>ProComboBox</name>
+        <message>
+            <source>Conflict with:</source>
+            <translation>冲突对象：</translation>
+        </message>
+        <message>
+            <source>The following signals are not found in all pins, you can switch pin remapping in SCFG: </source>
+            <translation>以下信号在所有引脚中均未找到，可在 SCFG 中切换引脚重映射：</translation>
+        </message>
+    </context>
+    <context>
+        <name>Mid_ParamSettingWidget</name>
+        <message>
+            <source>Expand All</source>
+            <translation>全部展开</translation>
+        </message>
+        <message>
+            <source>Fold All</source>
+            <translation>全部折叠</translation>
+        </message>
+        <message>
+            <source>Copy</source>
+            <translation>复制</translation>
         </message>
     </context>
 </TS>

@@ -217,11 +217,15 @@ private slots:
             QVERIFY(m_dir->addFixture("middleware/VN48DB/device/VN48C536E/Peripherals/FREERTOS-V1.xml",
                                       "VN48DB/device/VN48C570/Peripherals/FREERTOS-V1.xml"));
         std::unique_ptr<Mid_ModeAndConfiguration> page(Page(instance, instance, series));
+        page->EnableSemaphore_From_OtherIP({"RTOS_ALLOWED"});   // the fixture's condition on the box
         Traffic traffic(page.get());
         page->ModeCheckBoxes().first()->setChecked(true);
         QCOMPARE(page->IsMidUsed(), used);
         QCOMPARE(int(page->GetIPStatus()), used ? 2 : 1);
-        QCOMPARE(traffic.statuses, QList<int>{used ? 2 : 1});
+        // The mode slot reports once; each check of the parameter tab reports the same again.
+        QVERIFY(!traffic.statuses.isEmpty());
+        for (int status : qAsConst(traffic.statuses))
+            QCOMPARE(status, used ? 2 : 1);
         QCOMPARE(page->ResetButton()->isVisibleTo(page.get()), used);
         QCOMPARE(page->SearchLineEdit()->isVisibleTo(page.get()), used && instance == "LWIP");
         QCOMPARE(page->ShowAdvancedCheckBox()->isVisibleTo(page.get()), used && instance == "LWIP");
@@ -246,11 +250,12 @@ private slots:
         QCOMPARE(page->GetSemaphoreList(), (QStringList{"S2", "S3"}));
         QCOMPARE(page->ParamConfig()->GetModeValues(), (QList<DesignNameValue>{{"USB_DEVICE_FS1", "ITEM_B"}}));
         QVERIFY(page->IsMidUsed());
-        // Back to "Disable": all of B's withdrawn, the empty value stored for the group.
+        // Back to "Disable": all of B's withdrawn; with no mode left the model keeps no
+        // selection at all.
         combo->setCurrentIndex(0);
         QCOMPARE(traffic.semaphores.last(), qMakePair(QStringList{"S2", "S3"}, false));
         QVERIFY(page->GetSemaphoreList().isEmpty());
-        QCOMPARE(page->ParamConfig()->GetModeValues(), (QList<DesignNameValue>{{"USB_DEVICE_FS1", ""}}));
+        QVERIFY(page->ParamConfig()->GetModeValues().isEmpty());
         QVERIFY(!page->IsMidUsed());
         QCOMPARE(traffic.statuses, (QList<int>{2, 2, 1}));
     }
@@ -305,6 +310,7 @@ private slots:
     void tickedBoxWritesOnlyItsMode()
     {
         std::unique_ptr<Mid_ModeAndConfiguration> page(Page("FREERTOS"));
+        page->EnableSemaphore_From_OtherIP({"RTOS_ALLOWED"});
         page->ModeCheckBoxes().first()->setChecked(true);
         QCOMPARE(Element(Save(page.get())),
                  QString("<FREERTOS><Mode><ModeSub name=\"FREERTOS\" value=\"TRUE\"/></Mode></FREERTOS>"));

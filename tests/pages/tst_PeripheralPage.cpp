@@ -238,7 +238,7 @@ private slots:
         QCOMPARE(timer->GetIPStatus(), IP_CONFIGURED);
         QVERIFY(timer->Diagram() && !timer->Diagram()->isHidden());
         Choose(timer->ModeComboBox("Subordinate mode"), "Reset Mode");
-        QCOMPARE(timer->GetIPStatus(), IP_NOT_CONFIGURED);
+        QCOMPARE(int(timer->GetIPStatus()), IP_NOT_CONFIGURED | IP_ERROR);   // the note asks for the input
         QVERIFY(timer->Diagram()->isHidden());
         Choose(timer->ModeComboBox("Sub-mode input selection"), "IS1");
         QCOMPARE(timer->GetIPStatus(), IP_CONFIGURED);

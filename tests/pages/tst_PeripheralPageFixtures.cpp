@@ -9,6 +9,7 @@
 #include "pages/peripheral/ProLabel.h"
 #include "widgets/CustomTabWidget.h"
 
+#include <QLabel>
 #include <QTest>
 
 #include <memory>
@@ -147,6 +148,9 @@ private slots:
         f.page->ModeComboBox(selector)->setCurrentIndex(1);
         QCOMPARE(f.page->GetIPStatus(), IP_NOT_CONFIGURED);
         QVERIFY(f.tabs().isEmpty());
+        // Nor do they prompt for a selector that is not there.
+        QVERIFY(f.page->AnnotationLabel()->text().isEmpty());
+        QVERIFY(f.page->AnnotationLabel()->isHidden());
     }
 
     void unreadableDescriptionsGiveOneMessage_data()

@@ -28,89 +28,143 @@ USB_CLASSES = [
 ]
 
 
-_OFF_ON = [("0", "Disabled", "禁用"), ("1", "Enabled", "使能")]
-_K, _KC = "Kernel", "内核"
-_H, _HC = "Hooks", "钩子函数"
-_I, _IC = "Include API", "包含的接口"
+# FreeRTOS parameter tabs: English and Chinese names.
+FR_CONFIG = ("Config Parameters", "配置参数")
+FR_INCLUDE = ("Include Parameters", "包含参数")
+FR_HOOKS = ("Hooks and Statistics", "钩子与统计")
+FR_TIMERS = ("Timers and Interrupts", "定时器与中断")
+OFF_ON = [("0", "Disabled", "禁用"), ("1", "Enabled", "使能")]
+TIMEBASE_TIMERS = "|".join("SYSTEM_TIMEBASE_TMR%d" % n for n in range(1, 21))
 
-# The FreeRTOS page's settings: name, English and Chinese comment, group, type, default, values
-# (None for a number). The generator writes them into FreeRTOSConfig.h and freertos_app.c/.h and
-# fails on one the page lacks, so every name it reads is here (tools/vn48db/emitter_names.py lists
-# them for the check).
+# name, English, Chinese, tab, group (en, ch), type, default, values or (min, max)
+KERNEL, KERNEL_CH = "Kernel settings", "内核设置"
+MEMORY, MEMORY_CH = "Memory management", "内存管理"
+HOOKS, HOOKS_CH = "Hook functions", "钩子函数"
+STATS, STATS_CH = "Run time and task statistics", "运行时间与任务统计"
+CO_ROUTINES, CO_ROUTINES_CH = "Co-routines", "协程"
+TIMERS, TIMERS_CH = "Software timers", "软件定时器"
+PRIORITIES, PRIORITIES_CH = "Interrupt priorities", "中断优先级"
+API, API_CH = "API functions", "API 函数"
 FREERTOS_PARAMS = [
-    ("configUSE_PRE_EMPTION", "Preemption", "抢占式调度", _K, "list", "1", _OFF_ON),
-    ("configUSE_TIME_SLICING", "Time slicing", "时间片", _K, "list", "1", _OFF_ON),
-    ("configTICK_RATE_HZ", "Tick rate (Hz)", "节拍频率(Hz)", _K, "integer", "1000", None),
-    ("configMAX_PRIORITIES", "Max priorities", "最大优先级数", _K, "integer", "16", None),
-    ("configMINIMAL_STACK_SIZE", "Minimal stack size (words)", "最小堆栈(字)", _K, "integer", "128", None),
-    ("configMAX_TASK_NAME_LEN", "Max task name length", "任务名最大长度", _K, "integer", "16", None),
-    ("configUSE_16_BIT_TICKS", "16-bit ticks", "16位节拍", _K, "list", "0", _OFF_ON),
-    ("configIDLE_SHOULD_YIELD", "Idle task yields", "空闲任务让出", _K, "list", "1", _OFF_ON),
-    ("configUSE_MUTEXES", "Mutexes", "互斥量", _K, "list", "1", _OFF_ON),
-    ("configUSE_RECURSIVE_MUTEXES", "Recursive mutexes", "递归互斥量", _K, "list", "1", _OFF_ON),
-    ("configUSE_COUNTING_SEMAPHORES", "Counting semaphores", "计数信号量", _K, "list", "1", _OFF_ON),
-    ("configQUEUE_REGISTRY_SIZE", "Queue registry size", "队列注册表大小", _K, "integer", "8", None),
-    ("configUSE_APPLICATION_TASK_TAG", "Application task tag", "应用任务标签", _K, "list", "0", _OFF_ON),
-    ("configENABLE_BACKWARD_COMPATIBILITY", "Backward compatibility", "向后兼容", _K, "list", "0", _OFF_ON),
-    ("configUSE_PORT_OPTIMISED_TASK_SELECTION", "Port optimised task selection", "端口优化任务选择", _K, "list",
-     "0", _OFF_ON),
-    ("configUSE_TICKLESS_IDLE", "Tickless idle", "无节拍空闲", _K, "list", "0",
-     _OFF_ON + [("2", "User defined", "用户定义")]),
-    ("configUSE_TASK_NOTIFICATIONS", "Task notifications", "任务通知", _K, "list", "1", _OFF_ON),
-    ("configRECORD_STACK_HIGH_ADDRESS", "Record stack high address", "记录堆栈高地址", _K, "list", "0", _OFF_ON),
-    ("Memory_allocation", "Memory allocation", "内存分配", _K, "list", "2",
-     [("0", "Dynamic", "动态"), ("1", "Static", "静态"), ("2", "Dynamic and static", "动态和静态")]),
-    ("TOTAL_HEAP_SIZE", "Total heap size (bytes)", "堆总大小(字节)", _K, "integer", "15360", None),
-    ("Memory_management_method", "Memory management", "内存管理", _K, "list", "4",
-     [(str(n), "heap_%d" % n, "heap_%d" % n) for n in range(1, 6)]),
-    ("USE_IDLE_HOOK", "Idle hook", "空闲钩子", _H, "list", "0", _OFF_ON),
-    ("USE_TICK_HOOK", "Tick hook", "节拍钩子", _H, "list", "0", _OFF_ON),
-    ("USE_MALLOC_FAILED_HOOK", "Malloc failed hook", "内存分配失败钩子", _H, "list", "0", _OFF_ON),
-    ("USE_DAEMON_TASK_STARTUP_HOOK", "Daemon task startup hook", "守护任务启动钩子", _H, "list", "0", _OFF_ON),
-    ("CHECK_FOR_STACK_OVERFLOW", "Check for stack overflow", "堆栈溢出检查", _H, "list", "0",
-     [("0", "Disabled", "禁用"), ("1", "Option 1", "方式1"), ("2", "Option 2", "方式2")]),
-    ("configGENERATE_RUN_TIME_STATS", "Run time statistics", "运行时间统计", _H, "list", "0", _OFF_ON),
-    ("configUSE_TRACE_FACILITY", "Trace facility", "跟踪功能", _H, "list", "1", _OFF_ON),
-    ("configUSE_STATS_FORMATTING_FUNCTIONS", "Statistics formatting", "统计格式化函数", _H, "list", "0", _OFF_ON),
-    ("configUSE_CO_ROUTINES", "Co-routines", "协程", _K, "list", "0", _OFF_ON),
-    ("configMAX_CO_ROUTINE_PRIORITIES", "Max co-routine priorities", "协程最大优先级数", _K, "integer", "2", None),
-    ("configUSE_TIMERS", "Software timers", "软件定时器", _K, "list", "1", _OFF_ON),
-    ("configTIMER_TASK_PRIORITY", "Timer task priority", "定时器任务优先级", _K, "integer", "2", None),
-    ("configTIMER_QUEUE_LENGTH", "Timer queue length", "定时器队列长度", _K, "integer", "10", None),
-    ("configTIMER_TASK_STACK_DEPTH", "Timer task stack depth", "定时器任务堆栈深度", _K, "integer", "256", None),
-    ("configLIBRARY_LOWEST_INTERRUPT_PRIORITY", "Lowest interrupt priority", "最低中断优先级", _K, "integer",
-     "15", None),
-    ("configLIBRARY_MAX_SYSCALL_INTERRUPT_PRIORITY", "Max syscall interrupt priority", "最高系统调用中断优先级", _K,
-     "integer", "5", None),
-] + [(name, name, name, _I, "list", default, _OFF_ON) for name, default in (
-    ("INCLUDE_vTaskPrioritySet", "1"), ("INCLUDE_uxTaskPriorityGet", "1"), ("INCLUDE_vTaskDelete", "1"),
-    ("INCLUDE_vTaskCleanUpResources", "0"), ("INCLUDE_vTaskSuspend", "1"), ("INCLUDE_vTaskDelayUntil", "1"),
-    ("INCLUDE_vTaskDelay", "1"), ("INCLUDE_xTaskGetSchedulerState", "1"), ("INCLUDE_xTaskResumeFromISR", "1"),
-    ("INCLUDE_xTimerPendFunctionCall", "0"), ("INCLUDE_xQueueGetMutexHolder", "0"),
-    ("INCLUDE_xSemaphoreGetMutexHolder", "0"), ("INCLUDE_uxTaskGetStackHighWaterMark", "0"),
-    ("INCLUDE_xTaskGetCurrentTaskHandle", "0"), ("INCLUDE_eTaskGetState", "0"), ("INCLUDE_xTaskAbortDelay", "0"),
-    ("INCLUDE_xTaskGetHandle", "0"), ("INCLUDE_uxTaskGetStackHighWaterMark2", "0"))] + [
-    # Set by the window from the other pages, not shown.
-    ("USB_MID_STATUS", "USB application", "USB应用", _K, "list", "0", _OFF_ON),
-    ("LWIP_MID_STATUS", "lwIP application", "lwIP应用", _K, "list", "0", _OFF_ON),
-    ("SYSTEM_Include", "System header", "系统头文件", _K, "list", "0", _OFF_ON),
+    ("configUSE_PRE_EMPTION", "USE_PREEMPTION", "使用抢占", FR_CONFIG, KERNEL, KERNEL_CH, "list", "1", OFF_ON),
+    ("configUSE_TIME_SLICING", "USE_TIME_SLICING", "使用时间片", FR_CONFIG, KERNEL, KERNEL_CH, "list", "1", OFF_ON),
+    ("configUSE_PORT_OPTIMISED_TASK_SELECTION", "USE_PORT_OPTIMISED_TASK_SELECTION", "使用优化任务选择",
+     FR_CONFIG, KERNEL, KERNEL_CH, "list", "0", OFF_ON),
+    ("configUSE_TICKLESS_IDLE", "USE_TICKLESS_IDLE", "使用低功耗无节拍模式", FR_CONFIG, KERNEL, KERNEL_CH, "list", "0",
+     [("0", "Disabled", "禁用"), ("1", "Built-in", "内置"), ("2", "User defined", "用户定义")]),
+    ("configCPU_CLOCK_HZ", "CPU_CLOCK_HZ", "CPU 时钟频率", FR_CONFIG, KERNEL, KERNEL_CH, "integer", "0", ("", "")),
+    ("configTICK_RATE_HZ", "TICK_RATE_HZ", "节拍频率", FR_CONFIG, KERNEL, KERNEL_CH, "integer", "1000", ("1", "1000")),
+    ("configMAX_PRIORITIES", "MAX_PRIORITIES", "最大优先级数", FR_CONFIG, KERNEL, KERNEL_CH, "integer", "16",
+     ("2", "32")),
+    ("configMINIMAL_STACK_SIZE", "MINIMAL_STACK_SIZE (Words)", "最小栈大小（字）", FR_CONFIG, KERNEL, KERNEL_CH,
+     "integer", "128", ("64", "")),
+    ("configMAX_TASK_NAME_LEN", "MAX_TASK_NAME_LEN", "任务名最大长度", FR_CONFIG, KERNEL, KERNEL_CH, "integer", "16",
+     ("1", "255")),
+    ("configUSE_16_BIT_TICKS", "USE_16_BIT_TICKS", "使用 16 位节拍计数", FR_CONFIG, KERNEL, KERNEL_CH, "list", "0",
+     OFF_ON),
+    ("configIDLE_SHOULD_YIELD", "IDLE_SHOULD_YIELD", "空闲任务让出", FR_CONFIG, KERNEL, KERNEL_CH, "list", "1", OFF_ON),
+    ("configUSE_MUTEXES", "USE_MUTEXES", "使用互斥量", FR_CONFIG, KERNEL, KERNEL_CH, "list", "1", OFF_ON),
+    ("configUSE_RECURSIVE_MUTEXES", "USE_RECURSIVE_MUTEXES", "使用递归互斥量", FR_CONFIG, KERNEL, KERNEL_CH, "list",
+     "1", OFF_ON),
+    ("configUSE_COUNTING_SEMAPHORES", "USE_COUNTING_SEMAPHORES", "使用计数信号量", FR_CONFIG, KERNEL, KERNEL_CH,
+     "list", "1", OFF_ON),
+    ("configQUEUE_REGISTRY_SIZE", "QUEUE_REGISTRY_SIZE", "队列注册表大小", FR_CONFIG, KERNEL, KERNEL_CH, "integer",
+     "8", ("0", "255")),
+    ("configUSE_APPLICATION_TASK_TAG", "USE_APPLICATION_TASK_TAG", "使用任务标签", FR_CONFIG, KERNEL, KERNEL_CH,
+     "list", "0", OFF_ON),
+    ("configENABLE_BACKWARD_COMPATIBILITY", "ENABLE_BACKWARD_COMPATIBILITY", "向后兼容", FR_CONFIG, KERNEL,
+     KERNEL_CH, "list", "0", OFF_ON),
+    ("configUSE_TASK_NOTIFICATIONS", "USE_TASK_NOTIFICATIONS", "使用任务通知", FR_CONFIG, KERNEL, KERNEL_CH, "list",
+     "1", OFF_ON),
+    ("configRECORD_STACK_HIGH_ADDRESS", "RECORD_STACK_HIGH_ADDRESS", "记录栈高地址", FR_CONFIG, KERNEL, KERNEL_CH,
+     "list", "0", OFF_ON),
+    ("Memory_allocation", "Memory allocation", "内存分配方式", FR_CONFIG, MEMORY, MEMORY_CH, "list", "2",
+     [("0", "Dynamic", "动态"), ("1", "Static", "静态"), ("2", "Dynamic / Static", "动态 / 静态")]),
+    ("MCU_SRAM_SIZE", "MCU SRAM size (Bytes)", "MCU SRAM 大小（字节）", FR_CONFIG, MEMORY, MEMORY_CH, "integer", "0",
+     ("", "")),
+    ("TOTAL_HEAP_SIZE", "TOTAL_HEAP_SIZE (Bytes)", "堆总大小（字节）", FR_CONFIG, MEMORY, MEMORY_CH, "integer",
+     "15360", ("", "")),
+    ("Memory_management_method", "Memory management scheme", "内存管理方案", FR_CONFIG, MEMORY, MEMORY_CH, "list",
+     "4", [(str(n), "heap_%d" % n, "heap_%d" % n) for n in range(1, 6)]),
+    ("USE_IDLE_HOOK", "USE_IDLE_HOOK", "使用空闲钩子", FR_HOOKS, HOOKS, HOOKS_CH, "list", "0", OFF_ON),
+    ("USE_TICK_HOOK", "USE_TICK_HOOK", "使用节拍钩子", FR_HOOKS, HOOKS, HOOKS_CH, "list", "0", OFF_ON),
+    ("USE_MALLOC_FAILED_HOOK", "USE_MALLOC_FAILED_HOOK", "使用内存分配失败钩子", FR_HOOKS, HOOKS, HOOKS_CH, "list",
+     "0", OFF_ON),
+    ("USE_DAEMON_TASK_STARTUP_HOOK", "USE_DAEMON_TASK_STARTUP_HOOK", "使用守护任务启动钩子", FR_HOOKS, HOOKS,
+     HOOKS_CH, "list", "0", OFF_ON),
+    ("CHECK_FOR_STACK_OVERFLOW", "CHECK_FOR_STACK_OVERFLOW", "栈溢出检查", FR_HOOKS, HOOKS, HOOKS_CH, "list", "0",
+     [("0", "Disabled", "禁用"), ("1", "Option 1", "方法 1"), ("2", "Option 2", "方法 2")]),
+    ("configGENERATE_RUN_TIME_STATS", "GENERATE_RUN_TIME_STATS", "生成运行时间统计", FR_HOOKS, STATS, STATS_CH,
+     "list", "0", OFF_ON),
+    ("configUSE_TRACE_FACILITY", "USE_TRACE_FACILITY", "使用跟踪功能", FR_HOOKS, STATS, STATS_CH, "list", "1", OFF_ON),
+    ("configUSE_STATS_FORMATTING_FUNCTIONS", "USE_STATS_FORMATTING_FUNCTIONS", "使用统计格式化函数", FR_HOOKS, STATS,
+     STATS_CH, "list", "0", OFF_ON),
+    ("configUSE_CO_ROUTINES", "USE_CO_ROUTINES", "使用协程", FR_HOOKS, CO_ROUTINES, CO_ROUTINES_CH, "list", "0",
+     OFF_ON),
+    ("configMAX_CO_ROUTINE_PRIORITIES", "MAX_CO_ROUTINE_PRIORITIES", "协程最大优先级数", FR_HOOKS, CO_ROUTINES,
+     CO_ROUTINES_CH, "integer", "2", ("1", "8")),
+    ("configUSE_TIMERS", "USE_TIMERS", "使用软件定时器", FR_TIMERS, TIMERS, TIMERS_CH, "list", "1", OFF_ON),
+    ("configTIMER_TASK_PRIORITY", "TIMER_TASK_PRIORITY", "定时器任务优先级", FR_TIMERS, TIMERS, TIMERS_CH, "integer",
+     "2", ("0", "=configMAX_PRIORITIES-1")),
+    ("configTIMER_QUEUE_LENGTH", "TIMER_QUEUE_LENGTH", "定时器队列长度", FR_TIMERS, TIMERS, TIMERS_CH, "integer", "10",
+     ("1", "255")),
+    ("configTIMER_TASK_STACK_DEPTH", "TIMER_TASK_STACK_DEPTH (Words)", "定时器任务栈深度（字）", FR_TIMERS, TIMERS,
+     TIMERS_CH, "integer", "256", ("64", "32768")),
+    ("configLIBRARY_LOWEST_INTERRUPT_PRIORITY", "LIBRARY_LOWEST_INTERRUPT_PRIORITY", "库最低中断优先级", FR_TIMERS,
+     PRIORITIES, PRIORITIES_CH, "hexadecimal", "f", ("0", "f")),
+    ("configLIBRARY_MAX_SYSCALL_INTERRUPT_PRIORITY", "LIBRARY_MAX_SYSCALL_INTERRUPT_PRIORITY", "库最高系统调用中断优先级",
+     FR_TIMERS, PRIORITIES, PRIORITIES_CH, "hexadecimal", "5", ("1", "f")),
+] + [
+    (name, name, name, FR_INCLUDE, API, API_CH, "list", default, OFF_ON)
+    for name, default in [("INCLUDE_vTaskPrioritySet", "1"), ("INCLUDE_uxTaskPriorityGet", "1"),
+                          ("INCLUDE_vTaskDelete", "1"), ("INCLUDE_vTaskCleanUpResources", "0"),
+                          ("INCLUDE_vTaskSuspend", "1"), ("INCLUDE_vTaskDelayUntil", "1"),
+                          ("INCLUDE_vTaskDelay", "1"), ("INCLUDE_xTaskGetSchedulerState", "1"),
+                          ("INCLUDE_xTaskResumeFromISR", "1"), ("INCLUDE_xTimerPendFunctionCall", "1"),
+                          ("INCLUDE_xQueueGetMutexHolder", "1"), ("INCLUDE_xSemaphoreGetMutexHolder", "1"),
+                          ("INCLUDE_uxTaskGetStackHighWaterMark", "1"), ("INCLUDE_xTaskGetCurrentTaskHandle", "1"),
+                          ("INCLUDE_eTaskGetState", "1"), ("INCLUDE_xTaskAbortDelay", "0"),
+                          ("INCLUDE_xTaskGetHandle", "0"), ("INCLUDE_uxTaskGetStackHighWaterMark2", "0")]
 ]
-_HIDDEN = {"USB_MID_STATUS", "LWIP_MID_STATUS", "SYSTEM_Include"}
+
+# Hidden flags that follow the semaphores the USB, lwIP and SYSTEM pages route here: the first
+# variant holds while one of its semaphores is active, the second otherwise.
+FREERTOS_STATUS_FLAGS = [
+    ("USB_MID_STATUS", "USB_DEVICE_USED|USB_HOST_USED"),
+    ("LWIP_MID_STATUS", "LWIP_USED"),
+    ("SYSTEM_Include", TIMEBASE_TIMERS),
+]
+
+
+def mid_param(row, mode_name):
+    name, en, ch, tab, group_en, group_ch, type_, default, extra = row
+    values = extra if type_ == "list" else None
+    vmin, vmax = (extra if type_ != "list" else (None, None))
+    node = param(name, en, ch, group_en, group_ch, type_, default, values, vmin=vmin or None, vmax=vmax or None)
+    node.set("Mode", mode_name)
+    node.set("TabName", tab[0])
+    node.set("TabNameCH", tab[1])
+    return node
+
+
+def status_flag(name, condition, value):
+    node = param(name, name, name, None, None, "list", value, [(v, v, v) for v in ("0", "1")], visible="false",
+                 condition=condition)
+    node.set("Mode", "FREERTOS")
+    return node
 
 
 def freertos(series=None):
     modes = [mode("FREERTOS", "Enabled", "使能", [submode("FREERTOS", "Enabled", "使能")],
                   semaphores=["FREERTOS_MID_USED"])]
+    params = [mid_param(row, "FREERTOS") for row in FREERTOS_PARAMS]
+    for name, condition in FREERTOS_STATUS_FLAGS:
+        params += [status_flag(name, condition, "1"), status_flag(name, None, "0")]
+    names = [row[0] for row in FREERTOS_PARAMS] + [name for name, _ in FREERTOS_STATUS_FLAGS]
     tabs = el("RefParameter", {"Name": "TableTab_List", "Comment": "Object tables", "CommentCH": "对象表",
                                "Type": "list", "DefaultValue": TABLE_TABS[0][0], "Visible": "false"},
               [possible(key, en, ch) for key, en, ch in TABLE_TABS])
-    params = [param(name, en, ch, group[0], group[1], type_, default, values,
-                    visible="false" if name in _HIDDEN else None)
-              for name, en, ch, group, type_, default, values in
-              [(p[0], p[1], p[2], (p[3], {_K: _KC, _H: _HC, _I: _IC}[p[3]]), p[4], p[5], p[6])
-               for p in FREERTOS_PARAMS]]
-    names = [p[0] for p in FREERTOS_PARAMS]
-    return description(modes, [], [refmode("FREERTOS", "FREERTOS", names, M, MC)], [tabs] + params)
+    return description(modes, [], [refmode("FREERTOS", "FREERTOS", names, M, MC)], params + [tabs])
 
 
 def usb_device(series=None):

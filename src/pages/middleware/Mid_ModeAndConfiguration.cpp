@@ -4,9 +4,11 @@
 
 #include "MiddlewareSeries.h"
 #include "Mid_ParamSettingConfiguration.h"
+#include "Mid_ParamSettingWidget.h"
 #include "chipdb/ChipDatabaseReader.h"
 #include "chipdb/DescriptionFile.h"
 #include "chipdb/UiLanguage.h"
+#include "clock/pages/VN48PLLConfig.h"
 #include "freertos/FreeRTOS_BinarySemaphores_Config.h"
 #include "freertos/FreeRTOS_CountingSemaphores_Config.h"
 #include "freertos/FreeRTOS_Events_Config.h"
@@ -120,6 +122,9 @@ Mid_ModeAndConfiguration::~Mid_ModeAndConfiguration()
     for (FreeRTOSTablePage *page : FreeRTOSPages())
         if (!page->parent())
             delete page;
+    for (Mid_ParamSettingWidget *widget : qAsConst(m_paramWidgetList))
+        if (!widget->parent())
+            delete widget;
     delete m_paramConfig;
 }
 
@@ -365,12 +370,23 @@ void Mid_ModeAndConfiguration::BuildParameterTabs()
 {
     m_paramTabList = ChipDatabaseReader::ParseParameterTabNames(m_midDescription);
     m_paramConfig = new Mid_ParamSettingConfiguration(m_serialName, m_mcuName, GetName(), m_midDescription);
-    m_paramConfig->SetParamList(m_modeRefParamList);
+    // Only the parameters a mode can bring belong to the model.
+    QList<RefParameter> modeParams;
+    for (const RefParameter &parameter : qAsConst(m_modeRefParamList))
+        if (!parameter.Mode.isEmpty())
+            modeParams.append(parameter);
+    m_paramConfig->SetParamList(modeParams);
     m_paramConfig->SetTabNameList(m_paramTabList);
     connect(m_paramConfig, &Mid_ParamSettingConfiguration::Send_RefreshParamTabParams_Signal, this,
             &Mid_ModeAndConfiguration::RefreshParamTabParams);
     connect(m_paramConfig, &Mid_ParamSettingConfiguration::SendIPParamStatus, this,
             &Mid_ModeAndConfiguration::ReciveIPParamStatus);
+    for (const ParameterTabName &tab : qAsConst(m_paramTabList)) {
+        auto *widget = new Mid_ParamSettingWidget(tab, m_paramConfig);
+        connect(widget, &Mid_ParamSettingWidget::Send_Parameter_Annotation, this,
+                &Mid_ModeAndConfiguration::Recive_Parameter_Annotation);
+        m_paramWidgetList.append(widget);
+    }
     if (GetName() != QLatin1String("FREERTOS"))
         return;
     connect(m_paramConfig, &Mid_ParamSettingConfiguration::Send_FREERTOS_INTERRUPT_PRIORITY, this,
@@ -460,8 +476,13 @@ QStringList Mid_ModeAndConfiguration::GetSemaphoreList() const
 void Mid_ModeAndConfiguration::SetPLLConfig(VN48PLLConfig *pll)
 {
     m_pllConfig = pll;
-    if (GetName() == QLatin1String("FREERTOS"))
-        m_paramConfig->SetPLLConfig(pll);
+    if (GetName() != QLatin1String("FREERTOS"))
+        return;
+    m_paramConfig->SetPLLConfig(pll);
+    if (pll)
+        connect(pll, &VN48PLLConfig::SendClockChangedSignal, m_paramConfig,
+                &Mid_ParamSettingConfiguration::ReciveClockChangedSignal,
+                Qt::UniqueConnection);
 }
 
 void Mid_ModeAndConfiguration::SetOtherIPParamList(QList<RefParameter> list, QString)
@@ -484,11 +505,6 @@ void Mid_ModeAndConfiguration::ReciveFREERTOSConfigParamList(QList<RefParameter>
         page->SetFREERTOSConfigParamList(tmpRefParamList);
 }
 
-void Mid_ModeAndConfiguration::Recive_Parameter_Annotation(QString annotationText)
-{
-    m_commentBrowser->setText(annotationText);
-    m_commentScrollArea->setVisible(!annotationText.isEmpty() && m_showParamComments);
-}
 
 void Mid_ModeAndConfiguration::ShowPage()
 {
@@ -584,6 +600,12 @@ void Mid_ModeAndConfiguration::RetranslateTabCaptions()
     if (!m_paramTabWidget || !m_midUsed)
         return;
     int index = 0;
+    for (Mid_ParamSettingWidget *widget : qAsConst(m_paramWidgetList)) {
+        widget->RetranslateMenu();
+        if (index < m_paramTabWidget->count())
+            m_paramTabWidget->setTabText(index, widget->GetParameterTabName().DisplayName);
+        ++index;
+    }
     for (FreeRTOSTablePage *page : FreeRTOSPages()) {
         if (index < m_paramTabWidget->count())
             m_paramTabWidget->setTabText(index, page->GetParameterTabName().DisplayName);

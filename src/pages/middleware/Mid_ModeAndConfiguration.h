@@ -10,6 +10,7 @@
 #include "pages/DesignPage.h"
 
 #include <QList>
+#include <QMap>
 #include <QSize>
 #include <QStringList>
 #include <QWidget>
@@ -28,6 +29,7 @@ class FreeRTOS_RecursiveMutexes_Config;
 class FreeRTOS_Tasks_Config;
 class FreeRTOS_Times_Config;
 class Mid_ParamSettingConfiguration;
+class Mid_ParamSettingWidget;
 struct ModeOptionItem;
 class ProCheckBox;
 class ProComboBox;
@@ -63,8 +65,8 @@ public:
     // --- the window's hooks ---
     void SetPLLConfig(VN48PLLConfig *pll);
     void RetranslateUi();
-    void RebuildParamTabs() {}
-    void UpdateTabVisibility() {}
+    void RebuildParamTabs();
+    void UpdateTabVisibility();
     void UpdateConfigToolsVisibility();
     // Semaphores another page granted or withdrew: the controls and the model follow; nothing
     // is sent on.
@@ -102,6 +104,7 @@ public:
     CustomTabWidget *ParamTabWidget() const { return m_paramTabWidget; }
     QLabel *TitleLabel() const { return m_titleLabel; }
     QList<ParameterTabName> TableTabList() const { return m_tableTabList; }
+    QList<Mid_ParamSettingWidget *> ParamWidgets() const { return m_paramWidgetList; }
     // The FreeRTOS object pages that exist, heap usage first.
     QList<FreeRTOSTablePage *> FreeRTOSPages() const;
     // The same without the heap-usage page: the tables of the design file.
@@ -126,18 +129,18 @@ public slots:
     void Mode_PushButton_Clicked();
     void Configiguration_PushButton_Clicked() {}
     void ResetConfigurationClickedSlot();
-    void TabWidgetTabBarClicked(int) {}
-    void ReciveIPParamStatus(QString, ParameterTabName, IPPARAMSTATUS) {}
+    void TabWidgetTabBarClicked(int index);
+    void ReciveIPParamStatus(QString ipName, ParameterTabName tabName, IPPARAMSTATUS statusFlag);
     void ReciveFREERTOSConfigParamList(QList<RefParameter> tmpRefParamList);
     void Recive_FREERTOS_INTERRUPT_PRIORITY(QString) {}
     void ReceiveAddOrDelAllEditName(QString, QString, bool) {}
     void ReciveSendTaskNameMinLengh(int) {}
     void Recive_Parameter_Annotation(QString annotationText);
-    void RefreshParamTabParams() {}
+    void RefreshParamTabParams();
     void ReciveMidParamList(QList<RefParameter>, QString) {}
-    void ShowAdvancedParam_CheckSlot(int) {}
-    void QueryEditingFinished() {}
-    void DisplayParamInfo() {}
+    void ShowAdvancedParam_CheckSlot(int state);
+    void QueryEditingFinished();
+    void DisplayParamInfo();
 
 signals:
     void SendIPStatusFlag(QString ipName, IPSTATUS statusFlag, bool UpdateClockConfigFlag = true);
@@ -166,6 +169,7 @@ private:
     static void SaveTableRows(QXmlStreamWriter *writer, const QList<QList<RefParameter>> &rows,
                               const QString &tableKey);
     bool IsSavedParam(const RefParameter &parameter) const;
+    void ShowRefusedValues(const QStringList &names);
 
     QSize m_preferredSize;
     IPListItem m_midItem;
@@ -215,4 +219,7 @@ private:
     FreeRTOS_BinarySemaphores_Config *m_binarySemaphoresPage = nullptr;
     FreeRTOS_CountingSemaphores_Config *m_countingSemaphoresPage = nullptr;
     bool m_showParamComments = false;
+    QList<Mid_ParamSettingWidget *> m_paramWidgetList;
+    // The last status the task and heap-usage pages reported, by their caption.
+    QMap<QString, int> m_tableStatus;
 };

@@ -7,6 +7,7 @@
 #include "pages/peripheral/ProComboBox.h"
 #include "services/MessageService.h"
 
+#include <QTimer>
 #include <QXmlStreamWriter>
 
 bool Mid_ModeAndConfiguration::HasModeSelected() const
@@ -181,9 +182,14 @@ bool Mid_ModeAndConfiguration::LoadMidConfig(QString designFilePath)
     RebuildParamTabs();
     m_paramConfig->SetModeValues(selections);
     m_paramConfig->SetModeValues(selections);
+    // The tabs hide by the lists their widgets hold: hand them the derived one first.
+    RefreshParamTabParams();
     UpdateTabVisibility();
     emit SendIPStatusFlag(GetName(), GetIPStatus(), true);
-    m_paramConfig->LoadParamValues(paramPairs);
+    const QStringList refused = m_paramConfig->LoadParamValues(paramPairs);
+    // Shown once the design is open, not in the middle of loading it.
+    if (!refused.isEmpty())
+        QTimer::singleShot(0, this, [this, refused]() { ShowRefusedValues(refused); });
     RefreshParamTabParams();
     if (GetName() == QLatin1String("FREERTOS")) {
         ReciveFREERTOSConfigParamList(m_paramConfig->GetParamList());
@@ -248,4 +254,14 @@ void Mid_ModeAndConfiguration::ResetConfigurationClickedSlot()
             page->ResetConfig();
     }
     Recive_Parameter_Annotation(QString());
+}
+
+void Mid_ModeAndConfiguration::ShowRefusedValues(const QStringList &names)
+{
+    MessageService::instance().ask(nullptr, MessageService::Kind::Warning, tr("Warning"),
+                                   tr("%1: the design file holds values these parameters cannot take; their "
+                                      "defaults are used instead:")
+                                           .arg(GetName())
+                                       + QLatin1Char('\n') + names.join(QLatin1Char('\n')),
+                                   {{QMessageBox::Ok, tr("Ok")}});
 }

@@ -1,16 +1,135 @@
 #include "Mid_ParamSettingConfiguration.h"
 
 #include "chipdb/ChipDatabaseReader.h"
+#include "chipdb/UiLanguage.h"
+#include "chipdb/ValueHelpers.h"
+#include "clock/pages/VN48PLLConfig.h"
+#include "pages/peripheral/ParamValueChecks.h"
+
+#include <QSet>
+#include <QTimer>
 
 namespace {
 const QLatin1String ChecksumParameter("Hardware_Checksum");
 const QLatin1String ChecksumSemaphore("EMAC_Hardware_Checksum_Enable");
+
+QString ValueText(const RefParameter &parameter)
+{
+    return parameter.Name + QLatin1String(" = ") + parameter.CurrentValue;
+}
+
+QString Pick(const QString &english, const QString &chinese)
+{
+    return UiIsChinese() ? chinese : english;
+}
+
+// The panel's test, and no comment marks in a text that lands inside a C comment or string.
+bool IsAcceptableSavedValue(const RefParameter &parameter)
+{
+    if (!IsAcceptableValue(parameter))
+        return false;
+    const QString &value = parameter.CurrentValue;
+    return !(value.contains(QLatin1String("/*")) || value.contains(QLatin1String("*/"))
+             || value.contains(QLatin1String("//")));
+}
+
+bool IsNumberType(const QString &type)
+{
+    const QString t = type.toLower();
+    return t == QLatin1String("integer") || t == QLatin1String("signedinteger") || t == QLatin1String("hexadecimal");
+}
 } // namespace
 
-Mid_ParamSettingConfiguration::Mid_ParamSettingConfiguration(QString serialName, QString, QString midName,
+Mid_ParamSettingConfiguration::Mid_ParamSettingConfiguration(QString serialName, QString mcuName, QString midName,
                                                              XmlElementNode description)
     : m_serialName(serialName), m_midName(midName), m_midDescription(description)
 {
+    m_checkTimer = new QTimer(this);
+    connect(m_checkTimer, &QTimer::timeout, this, &Mid_ParamSettingConfiguration::HandleTimeout);
+    m_checkTimer->start(100);
+    if (m_midName == QLatin1String("FREERTOS"))
+        m_mcuSramSize = GetMcuSramSize(serialName, mcuName);
+}
+
+int Mid_ParamSettingConfiguration::SramTextToBytes(const QString &sram)
+{
+    bool ok = false;
+    const int kilobytes = sram.left(qMax(0, sram.size() - 2)).toInt(&ok, 10);
+    return ok ? kilobytes * 1024 : 0;
+}
+
+int Mid_ParamSettingConfiguration::GetMcuSramSize(QString serialName, QString mcuName)
+{
+    int size = 0;
+    for (const McuInfo &mcu : ChipDatabaseReader::ReadMcuList(serialName))
+        if (mcu.Name == mcuName)
+            size = SramTextToBytes(mcu.SRAM);
+    return size;
+}
+
+RefParameter *Mid_ParamSettingConfiguration::FindParam(const QString &name)
+{
+    for (RefParameter &parameter : m_refParamList)
+        if (parameter.Name == name)
+            return &parameter;
+    return nullptr;
+}
+
+RefParameter Mid_ParamSettingConfiguration::GetParamByName(const QString &name) const
+{
+    for (const RefParameter &parameter : m_refParamList)
+        if (parameter.Name == name)
+            return parameter;
+    return RefParameter();
+}
+
+void Mid_ParamSettingConfiguration::SetParamValue(const QString &name, const QString &value)
+{
+    if (RefParameter *parameter = FindParam(name))
+        parameter->CurrentValue = value;
+}
+
+QString Mid_ParamSettingConfiguration::FindParamTabName(const QString &text) const
+{
+    for (const RefParameter &parameter : m_refParamList)
+        if (parameter.Visible && (parameter.DisplayComment == text || parameter.Name == text))
+            return parameter.TabName;
+    return QString();
+}
+
+QStringList Mid_ParamSettingConfiguration::GetParamAssignments() const
+{
+    QStringList texts;
+    for (const RefParameter &parameter : m_refParamList)
+        texts << ValueText(parameter);
+    return texts;
+}
+
+QStringList Mid_ParamSettingConfiguration::GetVisibleParamAssignments() const
+{
+    QStringList texts;
+    for (const RefParameter &parameter : m_refParamList)
+        if (parameter.Visible)
+            texts << ValueText(parameter);
+    return texts;
+}
+
+QStringList Mid_ParamSettingConfiguration::GetVisibleModifiedFlags() const
+{
+    QStringList texts;
+    for (const RefParameter &parameter : m_refParamList)
+        if (parameter.Visible)
+            texts << parameter.Name + (parameter.ManualModify ? QLatin1String(" = TRUE") : QLatin1String(" = FALSE"));
+    return texts;
+}
+
+QList<QPair<QString, int>> Mid_ParamSettingConfiguration::GetVisibleParamKinds() const
+{
+    QList<QPair<QString, int>> kinds;
+    for (const RefParameter &parameter : m_refParamList)
+        if (parameter.Visible)
+            kinds.append({parameter.Name, parameter.CurrentValueType});
+    return kinds;
 }
 
 void Mid_ParamSettingConfiguration::SetModeValue(QString mode, QString value)
@@ -44,6 +163,22 @@ bool Mid_ParamSettingConfiguration::IsNoModeSelected() const
     return true;
 }
 
+void Mid_ParamSettingConfiguration::EmitTabParamStatus()
+{
+    for (const ParameterTabName &tab : qAsConst(m_tabNameList)) {
+        IPPARAMSTATUS status = PARAM_VALID;
+        for (const RefParameter &parameter : qAsConst(m_refParamList)) {
+            if (parameter.TabName != tab.TabName || !parameter.Visible)
+                continue;
+            if (!IsParamValid(parameter)) {
+                status = PARAM_INVALID;
+                break;
+            }
+        }
+        emit SendIPParamStatus(m_midName, tab, status);
+    }
+}
+
 void Mid_ParamSettingConfiguration::ClearConfig()
 {
     m_semaphoreList.clear();
@@ -53,33 +188,69 @@ void Mid_ParamSettingConfiguration::ClearConfig()
 
 void Mid_ParamSettingConfiguration::ResetToDefaults()
 {
-    for (RefParameter &parameter : m_refParamList) {
-        if (!parameter.Visible)
-            continue;
-        parameter.CurrentValue = parameter.DefaultValue;
-        parameter.ManualModify = false;
+    for (int pass = 0; pass < 2; ++pass) {
+        for (RefParameter &parameter : m_refParamList) {
+            if (!parameter.Visible)
+                continue;
+            parameter.CurrentValue = parameter.DefaultValue;
+            parameter.ManualModify = false;
+        }
+        UpdateModeChange();
     }
-    UpdateModeChange();
 }
 
-void Mid_ParamSettingConfiguration::LoadParamValues(QList<DesignNameValue> saved)
+void Mid_ParamSettingConfiguration::AssignSavedValue(RefParameter &parameter, const QString &value)
 {
-    for (const DesignNameValue &pair : saved) {
-        RefParameter *target = nullptr;
-        for (RefParameter &parameter : m_refParamList) {
-            if (parameter.Name == pair.first) {
-                target = &parameter;
-                break;
+    parameter.CurrentValue = value;
+    if (IsNumberType(parameter.Type))
+        parameter.CurrentValueType = value.startsWith(QLatin1String("0x")) ? VALUE_HEXADECIMAL : VALUE_DECIMAL;
+}
+
+QStringList Mid_ParamSettingConfiguration::LoadParamValues(QList<DesignNameValue> saved)
+{
+    QStringList refused;
+    if (saved.isEmpty())
+        return refused;
+    // A saved value reaches the generated code: one its parameter's type would not accept
+    // gives way to the default and is named to the user.
+    QSet<QString> refusedSet;
+    const auto assignAll = [this, &saved, &refused, &refusedSet]() {
+        int found = 0;
+        for (const DesignNameValue &pair : qAsConst(saved)) {
+            RefParameter *parameter = FindParam(pair.first);
+            if (!parameter)
+                continue;
+            ++found;
+            AssignSavedValue(*parameter, pair.second);
+            if (!IsAcceptableSavedValue(*parameter)) {
+                parameter->CurrentValue = parameter->DefaultValue;
+                if (!refusedSet.contains(pair.first)) {
+                    refusedSet.insert(pair.first);
+                    refused << pair.first;
+                }
+            } else if (parameter->CurrentValue != parameter->DefaultValue) {
+                // The user chose it: the next derivation would otherwise put an untouched
+                // list back to its default.
+                parameter->ManualModify = true;
             }
         }
-        if (!target) {
-            RefParameter parameter = ChipDatabaseReader::ParseRefParameters(m_midName, pair.first, m_midDescription);
-            parameter.Name = pair.first;
-            m_refParamList.append(parameter);
-            target = &m_refParamList.last();
+        return found;
+    };
+    m_checking = true;
+    for (int pass = 0; pass < 10; ++pass) {
+        const int found = assignAll();
+        CheckAllParams();
+        for (RefParameter &parameter : m_refParamList)
+            if (!CheckParamValue(parameter))
+                parameter.CurrentValue = parameter.DefaultValue;
+        if (found == saved.size()) {
+            assignAll();
+            CheckAllParams();
+            break;
         }
-        target->CurrentValue = pair.second;
     }
+    m_checking = false;
+    return refused;
 }
 
 void Mid_ParamSettingConfiguration::SetTaskNameMinLength(int length)
@@ -109,6 +280,24 @@ void Mid_ParamSettingConfiguration::SetOtherIPParamList(QList<RefParameter> list
     UpdateModeChange();
 }
 
+void Mid_ParamSettingConfiguration::RetranslateParams()
+{
+    for (ParameterTabName &tab : m_tabNameList)
+        tab.DisplayName = Pick(tab.TabName, tab.TabNameCH);
+    for (RefParameter &parameter : m_allParamList) {
+        parameter.DisplayComment = Pick(parameter.Comment, parameter.CommentCH);
+        parameter.DisplayGroup = Pick(parameter.Group, parameter.GroupCH);
+        parameter.DisplayTabName = Pick(parameter.TabName, parameter.TabNameCH);
+        parameter.DisplayDiagnostic = Pick(parameter.Diagnostic, parameter.DiagnosticCH);
+        parameter.DisplayNote = Pick(parameter.Note, parameter.NoteCH);
+        for (PossibleValue &value : parameter.PossibleValues) {
+            value.DisplayComment = Pick(value.Comment, value.CommentCH);
+            value.DisplayDiagnostic = Pick(value.Diagnostic, value.DiagnosticCH);
+        }
+    }
+    UpdateModeChange();
+}
+
 void Mid_ParamSettingConfiguration::EnableSemaphore(QString semaphore)
 {
     m_semaphoreList.append(semaphore);
@@ -130,24 +319,46 @@ void Mid_ParamSettingConfiguration::CancelSemaphore(QStringList semaphores)
         m_semaphoreList.removeOne(semaphore);
 }
 
-void Mid_ParamSettingConfiguration::ParamModefySlot(QString paramName, QString paramValue,
-                                                    CURRENTVALUETYPE paramType, bool, bool manualModifyFlag)
+void Mid_ParamSettingConfiguration::EnableValueSemaphore(const RefParameter &parameter)
 {
-    for (RefParameter &parameter : m_refParamList) {
-        if (parameter.Name != paramName)
+    for (const PossibleValue &value : parameter.PossibleValues) {
+        if (value.Value != parameter.CurrentValue)
             continue;
-        parameter.CurrentValue = paramValue;
-        parameter.CurrentValueType = paramType;
-        if (manualModifyFlag)
-            parameter.ManualModify = true;
-        break;
+        if (!value.Semaphore.isEmpty() && !m_semaphoreList.contains(value.Semaphore))
+            m_semaphoreList.append(value.Semaphore);
+        return;
     }
 }
 
-void Mid_ParamSettingConfiguration::UpdateModeChange()
+void Mid_ParamSettingConfiguration::CancelParamSemaphores(const RefParameter &parameter)
 {
-    if (IsNoModeSelected())
-        m_refParamList.clear();
+    for (const PossibleValue &value : parameter.PossibleValues)
+        if (!value.Semaphore.isEmpty())
+            CancelSemaphore(value.Semaphore);
+}
+
+void Mid_ParamSettingConfiguration::ParamModefySlot(QString paramName, QString paramValue,
+                                                    CURRENTVALUETYPE paramType, bool, bool manualModifyFlag)
+{
+    bool reload = true;
+    if (RefParameter *parameter = FindParam(paramName)) {
+        parameter->CurrentValue = paramValue;
+        parameter->CurrentValueType = paramType;
+        if (manualModifyFlag)
+            parameter->ManualModify = true;
+        reload = parameter->Reload;
+    }
+    m_lastParamName = paramName;
+    m_lastParamValue = paramValue;
+    if (reload)
+        m_checkPending = true;
+}
+
+double Mid_ParamSettingConfiguration::SystemClockMHz() const
+{
+    if (m_sclkSource)
+        return m_sclkSource();
+    return m_pllConfig ? m_pllConfig->GetSclk() : 0.0;
 }
 
 void Mid_ParamSettingConfiguration::ReciveClockChangedSignal()

@@ -103,6 +103,8 @@ public:
     void UpdateModeStatus();
     void UpdateComboItemAvailability(DevicePinInfo *device);
     void UpdateCheckBoxAvailability(DevicePinInfo *device);
+    void RefreshSignalAvailability(DevicePinInfo *device);
+    bool IsSignalOnPackage(const QString &signal, DevicePinInfo *device) const;
     void UpdateModeAnnotation();
     void RefreshConfigurationTabs();
     void RefreshNVICInterrupts();
@@ -242,10 +244,26 @@ private:
                               DevicePinInfo *device) const;
     bool IsNameOnDevice(DevicePinInfo *device, const QString &name) const;
 
+    // --- following the pins ---
+    bool OptionSignalsPass(const QList<ModeSignal> &optionSignals, bool covered,
+                           const QList<ModeSignal> &heldSignals, DevicePinInfo *device) const;
+    void SendClockOutPinByName(const QString &pinText);
+    void SendClockOut1PinByName(const QString &pinText);
+    void SendClockOut2PinByName(const QString &pinText);
+
     // --- configured state ---
     bool ComboHasChoice(int number) const;   // number counts from 1; a missing box has none
     bool CheckBoxChecked(int number) const;
     void ApplyModeSetRule(int rule);
+    // --- mode annotation ---
+    void PromptFor(const QString &text);
+    void ClearAnnotation();
+    void ShowAnnotationNote(const QString &text);
+    void SetNoParametersText(bool always = false);
+    QString LabelTextOf(int comboIndex) const;
+    bool BankPrompt(bool secondForm);   // whether it prompted
+    void BankSelectorsPrompt(const QList<int> &selectors);
+    void RemapReport(int form);
     void ShowDiagramsByState();
 
     // --- list entry and chip ---

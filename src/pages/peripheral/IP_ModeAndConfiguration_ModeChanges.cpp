@@ -272,59 +272,6 @@ void IP_ModeAndConfiguration::ApplySemaphores(const QStringList &semaphores, boo
 
 // ---------------------------------------------------------------- the pins
 
-void IP_ModeAndConfiguration::ReciveAllConfigedSignals(DevicePinInfo *pinModel, bool updateControlFlag,
-                                                       QString sendIPName)
-{
-    m_pinModel = pinModel;
-    const QString sender = sendIPName.trimmed();
-    if (sender.isEmpty() || sender == m_item.InstanceName || sender == QLatin1String("UserLabel"))
-        UpdateAllConfigedSignals(pinModel, updateControlFlag, sendIPName);
-    else
-        m_pendingUpdate = true;
-}
-
-// The pins that the page's modes placed go to its GPIO tab, one line per pin, with the I/O mode
-// the page's current modes give their signal; following them with the mode options, and the
-// clock-output pins of the CRM page, are not part of this version.
-void IP_ModeAndConfiguration::UpdateAllConfigedSignals(DevicePinInfo *pinModel, bool, QString sendIPName)
-{
-    if (!m_gpioSettings || !pinModel)
-        return;
-    QList<GPIOPinRow> rows;
-    for (const MCUPinsBaseInfo &pin : qAsConst(pinModel->pinsList)) {
-        if (!pin.NotRemapped)
-            continue;
-        for (const PinFunctionInfo &function : pin.FunctionList) {
-            if (function.State < 2)
-                continue;
-            bool ours = false;
-            for (const ModeSignal &reference : qAsConst(m_refSignals))
-                ours = ours || (!reference.Virtual && reference.Name == function.Func);
-            if (!ours)
-                continue;
-            GPIOPinRow row;
-            row.pinNumber = pin.PinNum;
-            row.pinName = function.InPin;
-            row.packagePinName = pin.PinName;
-            row.signalName = DevicePinInfo::AssignmentOf(pin).signalNames.join(QLatin1Char(';'));
-            row.userLabel = function.UserLabel;
-            rows.append(row);
-        }
-    }
-    QStringList requested;
-    for (const ModeSignal &signal : GetOtherModeSignals(QString()))
-        requested.append(signal.Name);
-    QList<GPIOPinRow> kept;
-    for (GPIOPinRow row : qAsConst(rows)) {
-        const QString own = PickInstanceSignal(row.signalName);
-        if (!requested.contains(own))
-            continue;
-        row.gpioModeName = GetSignalIOMode(own);
-        kept.append(row);
-    }
-    m_gpioSettings->UpdateAllConfigedSignals(kept, sendIPName, true);
-}
-
 void IP_ModeAndConfiguration::UpdateOnPageSelected()
 {
     if (m_pendingUpdate) {
@@ -334,8 +281,3 @@ void IP_ModeAndConfiguration::UpdateOnPageSelected()
     UpdateModeAnnotation();
 }
 
-// Whether the pins can take each option's signals, the mode notes and the interrupt rows of the
-// current modes are not worked out yet: every option stays as its conditions left it.
-void IP_ModeAndConfiguration::UpdateComboItemAvailability(DevicePinInfo *) {}
-void IP_ModeAndConfiguration::UpdateCheckBoxAvailability(DevicePinInfo *) {}
-void IP_ModeAndConfiguration::UpdateModeAnnotation() {}

@@ -1,6 +1,7 @@
 #include "ProCheckBox.h"
 
 #include "ModeOptionLooks.h"
+#include "ModeOptionRules.h"
 #include "widgets/WidgetStyles.h"
 
 using ModeOptionLooks::CheckLook;
@@ -62,15 +63,62 @@ void ProCheckBox::ShowConflict(DevicePinInfo *device)
     setStyleSheet(ModeOptionLooks::CheckBox(CheckLook::Conflict));
 }
 
-// The reasons why the pins cannot take the box's signals are not worked out yet.
-QString ProCheckBox::SignalsNotFoundText(DevicePinInfo *) const
+QString ProCheckBox::SignalsNotFoundText(DevicePinInfo *device) const
 {
-    return QString();
+    return ModeOptionRules::SignalsNotFoundText(
+        tr("The following signals are not found in all pins, you can switch pin remapping in SCFG: "), Signals, device);
 }
 
-QString ProCheckBox::ConflictText(DevicePinInfo *) const
+QString ProCheckBox::ConflictText(DevicePinInfo *device) const
 {
-    return QString();
+    return ModeOptionRules::ConflictText(tr("Conflict with:"), Signals, device, ModeOptionRules::NameMatch::Exact);
+}
+
+bool ProCheckBox::AllSignalsFound(DevicePinInfo *device) const
+{
+    return ModeOptionRules::MissingSignals(Signals, device).isEmpty();
+}
+
+void ProCheckBox::ShowAvailable()
+{
+    if (!Expression.isEmpty() && !EvaluateCondition(Expression, Condition.AndFlag))
+        ShowConditionFalse();
+    else
+        ShowNormal();
+}
+
+void ProCheckBox::ShowUnavailable(DevicePinInfo *device)
+{
+    if (!AllSignalsFound(device))
+        ShowSignalsNotFound(device);
+    else if (!Expression.isEmpty() && !EvaluateCondition(Expression, Condition.AndFlag))
+        ShowConditionFalse();
+    else
+        ShowConflict(device);
+}
+
+void ProCheckBox::FollowConfiguredSignals(QList<GroupSignal> configuredSignals, DevicePinInfo *device)
+{
+    bool anyReal = false;
+    for (const ModeSignal &signal : qAsConst(Signals))
+        anyReal = anyReal || !signal.Virtual;
+    if (!isEnabled() || !anyReal)
+        return;
+    if (configuredSignals.isEmpty()) {
+        setChecked(false);
+        return;
+    }
+    for (const ModeSignal &signal : qAsConst(Signals)) {
+        if (!ModeOptionRules::HasConfiguredSignal(configuredSignals, signal.Name)) {
+            setChecked(false);
+            return;
+        }
+    }
+    // The pins cannot tell this box from the other option with the same signals.
+    if (SignalsShared)
+        return;
+    const QList<GroupSignal> group = ModeOptionRules::GroupOfConfiguredSignals(configuredSignals, device);
+    setChecked(!ModeOptionRules::TimerBlocksGroup(group, device));
 }
 
 void ProCheckBox::EnableSemaphore(const QStringList &names)
@@ -118,8 +166,19 @@ void ProCheckBox::ClearReceivedSemaphores()
     UpdateEnableState();
 }
 
-// Conditions over semaphores are not evaluated yet: every box is usable.
+bool ProCheckBox::EvaluateCondition(const QString &expression, bool andFlag) const
+{
+    return ModeOptionRules::EvaluateCondition(expression, andFlag, ReceivedSemaphores);
+}
+
+// A condition naming "ABCDEF" marks a box the description keeps always usable.
 void ProCheckBox::UpdateEnableState()
 {
+    if (!Expression.isEmpty() && !Expression.contains(QLatin1String("ABCDEF"))
+        && !EvaluateCondition(Expression, Condition.AndFlag)) {
+        setChecked(false);
+        ShowConditionFalse();
+        return;
+    }
     ShowNormal();
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "ModeOptionParts.h"
+#include "chipdb/DeviceRecords.h"
 #include "chipdb/ModeRecords.h"
 
 #include <QCheckBox>
@@ -30,6 +31,13 @@ public:
     void ShowConflict(DevicePinInfo *device);
     QString SignalsNotFoundText(DevicePinInfo *device) const;
     QString ConflictText(DevicePinInfo *device) const;
+    bool AllSignalsFound(DevicePinInfo *device) const;
+    // The look the pins and the condition give the box: usable, or why not.
+    void ShowAvailable();
+    void ShowUnavailable(DevicePinInfo *device);
+
+    // Checks the box when every signal sits on a pin, unchecks it when one has left.
+    void FollowConfiguredSignals(QList<GroupSignal> configuredSignals, DevicePinInfo *device);
 
     // --- semaphores granted by other options and pages, one entry per grant ---
     void EnableSemaphore(const QStringList &names);
@@ -38,6 +46,7 @@ public:
     void CancelSingleSemaphore(const QString &name);
     void ClearReceivedSemaphores();
     void UpdateEnableState();
+    bool EvaluateCondition(const QString &expression, bool andFlag) const;
 
     QString Name;
     QString Text;

@@ -1,8 +1,11 @@
 #include "ProComboBox.h"
 
 #include "ModeOptionLooks.h"
+#include "ModeOptionRules.h"
 #include "ProLabel.h"
 #include "widgets/WidgetStyles.h"
+
+#include "chipdb/ValueHelpers.h"
 
 #include <QBrush>
 #include <QListView>
@@ -210,15 +213,143 @@ void ProComboBox::MarkItemConflict(const QString &itemText, DevicePinInfo *devic
     MarkItem(itemText, {QColor(255, 0, 127), QColor(70, 70, 70), 0, false}, ConflictText(itemText, device));
 }
 
-// The reasons why the pins cannot take an item's signals are not worked out yet.
-QString ProComboBox::SignalsNotFoundText(const QString &, DevicePinInfo *) const
+QString ProComboBox::SignalsNotFoundText(const QString &itemText, DevicePinInfo *device) const
 {
-    return QString();
+    return ModeOptionRules::SignalsNotFoundText(
+        tr("The following signals are not found in all pins, you can switch pin remapping in SCFG: "),
+        GetItemSignalsByText(itemText), device);
 }
 
-QString ProComboBox::ConflictText(const QString &, DevicePinInfo *) const
+QString ProComboBox::ConflictText(const QString &itemText, DevicePinInfo *device) const
 {
-    return QString();
+    return ModeOptionRules::ConflictText(tr("Conflict with:"), GetItemSignalsByText(itemText), device,
+                                         ModeOptionRules::NameMatch::List);
+}
+
+bool ProComboBox::AllItemSignalsFound(const QString &userName, DevicePinInfo *device) const
+{
+    return ModeOptionRules::MissingSignals(GetItemSignalsByText(userName), device).isEmpty();
+}
+
+namespace {
+const ModeOptionItem *ItemByText(const QList<ModeOptionItem> &items, const QString &text)
+{
+    for (const ModeOptionItem &item : items) {
+        if (item.text == text)
+            return &item;
+    }
+    return nullptr;
+}
+} // namespace
+
+void ProComboBox::ShowItemAvailable(const QString &itemText)
+{
+    const ModeOptionItem *item = ItemByText(m_items, itemText);
+    if (!item)
+        return;
+    if (!item->Condition.Expression.isEmpty() && !EvaluateCondition(item->Condition.Expression, item->Condition.AndFlag))
+        MarkItemConditionFalse(itemText);
+    else
+        MarkItemNormal(itemText);
+}
+
+void ProComboBox::ShowItemUnavailable(const QString &itemText, DevicePinInfo *device)
+{
+    const ModeOptionItem *item = ItemByText(m_items, itemText);
+    if (!item)
+        return;
+    if (!AllItemSignalsFound(itemText, device))
+        MarkItemSignalsNotFound(itemText, device);
+    else if (!item->Condition.Expression.isEmpty()
+             && !EvaluateCondition(item->Condition.Expression, item->Condition.AndFlag))
+        MarkItemConditionFalse(itemText);
+    else
+        MarkItemConflict(itemText, device);
+}
+
+void ProComboBox::FollowConfiguredSignals(QList<GroupSignal> configuredSignals, DevicePinInfo *device)
+{
+    if (!isEnabled())
+        return;
+    if (const ModeOptionItem *item = ItemByText(m_items, StoredText))
+        CheckSelectedItem(*item, configuredSignals, device);
+    else
+        SelectItemForSignals(configuredSignals);
+}
+
+void ProComboBox::CheckSelectedItem(const ModeOptionItem &item, const QList<GroupSignal> &configuredSignals,
+                                    DevicePinInfo *device)
+{
+    if (item.Signals.isEmpty())
+        return;
+    for (const ModeSignal &signal : item.Signals) {
+        if (!signal.Virtual && !ModeOptionRules::HasConfiguredSignal(configuredSignals, signal.Name)) {
+            setCurrentIndex(0);
+            return;
+        }
+    }
+    if (ModeOptionRules::TimerBlocksGroup(GroupOfConfiguredSignals(configuredSignals, device), device))
+        setCurrentIndex(0);
+}
+
+void ProComboBox::SelectItemForSignals(const QList<GroupSignal> &configuredSignals)
+{
+    if (configuredSignals.isEmpty())
+        return;
+    const auto covers = [](const ModeOptionItem &wide, const ModeOptionItem &narrow) {
+        for (const ModeSignal &signal : narrow.Signals) {
+            bool found = false;
+            for (const ModeSignal &other : wide.Signals)
+                found = found || other.Name == signal.Name;
+            if (!found)
+                return false;
+        }
+        return true;
+    };
+    const ModeOptionItem *match = nullptr;
+    int matches = 0;
+    for (int i = 0; i < m_items.size(); ++i) {
+        bool covered = false;
+        for (int j = 0; j < m_items.size() && !covered; ++j)
+            covered = j != i && covers(m_items.at(j), m_items.at(i));
+        if (covered)
+            continue;
+        bool placed = true;
+        for (const ModeSignal &signal : m_items.at(i).Signals)
+            placed = placed && ModeOptionRules::HasConfiguredSignal(configuredSignals, signal.Name);
+        if (placed) {
+            match = &m_items.at(i);
+            ++matches;
+        }
+    }
+    if (matches != 1)
+        return;
+    const int entry = findText(match->text, Qt::MatchExactly);
+    for (const ModeOptionItem &item : qAsConst(m_items)) {
+        if (item.text == match->text && !item.SignalsShared && item.Available) {
+            setCurrentIndex(entry);
+            return;
+        }
+    }
+}
+
+QList<GroupSignal> ProComboBox::GroupOfConfiguredSignals(QList<GroupSignal> configuredSignals, DevicePinInfo *device)
+{
+    for (const GroupSignal &entry : configuredSignals) {
+        if (!entry.SignalName.startsWith(QLatin1String("CMP1")) && !entry.SignalName.startsWith(QLatin1String("CMP2")))
+            continue;
+        // A comparator output in use elsewhere counts as configured with its inputs.
+        const QList<GroupSignal> configured = configuredSignals;
+        for (const GroupSignal &output : ModeOptionRules::UsedComparatorOutputs(device)) {
+            bool known = false;
+            for (const GroupSignal &other : configured)
+                known = known || MatchNameList(other.SignalName, output.SignalName);
+            if (!known)
+                configuredSignals.append(output);
+        }
+        break;
+    }
+    return ModeOptionRules::GroupOfConfiguredSignals(configuredSignals, device);
 }
 
 bool ProComboBox::IsOwnSemaphore(const QString &name) const
@@ -262,22 +393,39 @@ void ProComboBox::ClearReceivedSemaphores()
     UpdateEnableState();
 }
 
-// Conditions over semaphores are not evaluated yet: the box and its items are usable.
-void ProComboBox::UpdateEnableState()
+bool ProComboBox::EvaluateCondition(const QString &expression, bool andFlag) const
 {
-    UpdateOwnEnableState();
-    for (const ModeOptionItem &item : qAsConst(m_items))
-        MarkItemNormal(item.text);
+    return ModeOptionRules::EvaluateCondition(expression, andFlag, ReceivedSemaphores);
 }
 
-void ProComboBox::UpdateOwnEnableState()
+void ProComboBox::UpdateEnableState()
 {
-    SetEnableState(true);
-    setToolTip(QString());
-    if (m_label) {
-        m_label->setEnabled(true);
-        m_label->setToolTip(QString());
+    if (!UpdateOwnEnableState())
+        return;
+    // Copied: a mark may select entry 0 and let the page change the items' availability.
+    const QList<ModeOptionItem> items = m_items;
+    for (const ModeOptionItem &item : items) {
+        if (item.Condition.Expression.isEmpty() || EvaluateCondition(item.Condition.Expression, item.Condition.AndFlag))
+            ShowItemAvailable(item.text);
+        else
+            MarkItemConditionFalse(item.text);
     }
+}
+
+bool ProComboBox::UpdateOwnEnableState()
+{
+    if (Expression.isEmpty() || EvaluateCondition(Expression, Condition.AndFlag)) {
+        SetEnableState(true);
+        setToolTip(QString());
+        if (m_label) {
+            m_label->setEnabled(true);
+            m_label->setToolTip(QString());
+        }
+        return true;
+    }
+    SetEnableState(false);
+    setCurrentIndex(0);
+    return false;
 }
 
 void ProComboBox::wheelEvent(QWheelEvent *event)

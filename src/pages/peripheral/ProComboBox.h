@@ -1,6 +1,7 @@
 #pragma once
 
 #include "ModeOptionParts.h"
+#include "chipdb/DeviceRecords.h"
 #include "chipdb/ModeRecords.h"
 
 #include <QComboBox>
@@ -70,13 +71,25 @@ public:
     void MarkItemConflict(const QString &itemText, DevicePinInfo *device);
     QString SignalsNotFoundText(const QString &itemText, DevicePinInfo *device) const;
     QString ConflictText(const QString &itemText, DevicePinInfo *device) const;
+    bool AllItemSignalsFound(const QString &userName, DevicePinInfo *device) const;
+    void ShowItemAvailable(const QString &itemText);
+    void ShowItemUnavailable(const QString &itemText, DevicePinInfo *device);
+
+    // --- following the signals placed on pins ---
+    void FollowConfiguredSignals(QList<GroupSignal> configuredSignals, DevicePinInfo *device);
+    void CheckSelectedItem(const ModeOptionItem &item, const QList<GroupSignal> &configuredSignals,
+                           DevicePinInfo *device);
+    void SelectItemForSignals(const QList<GroupSignal> &configuredSignals);
+    static QList<GroupSignal> GroupOfConfiguredSignals(QList<GroupSignal> configuredSignals, DevicePinInfo *device);
 
     // --- semaphores granted by other options and pages, one entry per grant ---
     void EnableSemaphore(const QStringList &names);
     void CancelSemaphore(const QStringList &names);
     void ClearReceivedSemaphores();
     void UpdateEnableState();
-    void UpdateOwnEnableState();
+    // The selector's own condition; false when it disabled the box.
+    bool UpdateOwnEnableState();
+    bool EvaluateCondition(const QString &expression, bool andFlag) const;
 
     ModeCondition Condition;
     QString Name;

@@ -1,0 +1,380 @@
+// Conditions, formulas, value checks and the master check with the FreeRTOS rules.
+#include "Mid_ParamSettingConfiguration.h"
+
+#include "chipdb/ValueHelpers.h"
+#include "pages/peripheral/ConditionExpression.h"
+#include "pages/peripheral/ParamValueChecks.h"
+
+namespace {
+
+bool IsDigitsOnly(const QString &text)
+{
+    if (text.isEmpty())
+        return false;
+    for (const QChar c : text)
+        if (c < QLatin1Char('0') || c > QLatin1Char('9'))
+            return false;
+    return true;
+}
+
+bool IsNumber(const QString &text)
+{
+    bool ok = false;
+    TextToUInt(&ok, text);
+    if (ok)
+        return true;
+    TextToInt(&ok, text);
+    if (ok)
+        return true;
+    text.toDouble(&ok);
+    return ok;
+}
+
+QString LowerType(const RefParameter &parameter)
+{
+    return parameter.Type.toLower();
+}
+
+// The unsigned range test of "integer text": the panel's range check knows it under "integer".
+bool UnsignedRangeHolds(RefParameter parameter)
+{
+    parameter.Type = QStringLiteral("integer");
+    return CheckValueRange(parameter);
+}
+
+bool ReadUIntText(const QString &text, quint32 *value)
+{
+    bool ok = false;
+    *value = TextToUInt(&ok, text);
+    return ok;
+}
+
+} // namespace
+
+// ---- conditions and formulas -------------------------------------------------------------
+
+bool Mid_ParamSettingConfiguration::EvaluateCondition(const QString &expression) const
+{
+    return ::EvaluateCondition(expression, m_paramValueSnapshot, m_semaphoreList);
+}
+
+QString Mid_ParamSettingConfiguration::EvaluateFormula(const QString &formula, int kind) const
+{
+    const QString body = formula.mid(1);
+    const auto readOperand = [this](const QString &operand, qint32 *value) {
+        const QString name = operand.trimmed();
+        bool ok = false;
+        if (IsDigitsOnly(name)) {
+            *value = TextToInt(&ok, name);
+            return ok;
+        }
+        const RefParameter parameter = GetParamByName(name);
+        if (parameter.Name.isEmpty())
+            return false;
+        *value = TextToInt(&ok, parameter.CurrentValue);
+        return ok;
+    };
+    QChar op;
+    for (const QChar candidate : {QLatin1Char('+'), QLatin1Char('-'), QLatin1Char('|'), QLatin1Char('*'),
+                                  QLatin1Char('/')}) {
+        if (body.contains(candidate)) {
+            op = candidate;
+            break;
+        }
+    }
+    if (!op.isNull()) {
+        const QStringList operands = body.split(op);
+        quint32 result = 0;
+        for (int i = 0; i < operands.size(); ++i) {
+            qint32 value = 0;
+            if (!readOperand(operands.at(i), &value))
+                return formula;
+            const quint32 u = quint32(value);
+            if (op == QLatin1Char('+')) {
+                result += u;
+            } else if (op == QLatin1Char('|')) {
+                result |= u;
+            } else if (i == 0) {
+                result = u;
+            } else if (op == QLatin1Char('-')) {
+                result -= u;
+            } else if (op == QLatin1Char('*')) {
+                result *= u;
+            } else {
+                // A zero divisor fails like any other formula; so does the one quotient that
+                // does not fit 32 bits.
+                if (value == 0 || (qint32(result) == INT32_MIN && value == -1))
+                    return formula;
+                result = quint32(qint32(result) / value);
+            }
+        }
+        return FormatValueByType(result, kind);
+    }
+    if (body.startsWith(QLatin1Char('!'))) {
+        qint32 value = 0;
+        if (!readOperand(QString(body).remove(QLatin1Char('!')), &value))
+            return formula;
+        return FormatValueByType(value == 0 ? 1u : 0u, kind);
+    }
+    return GetParamByName(body).CurrentValue;
+}
+
+void Mid_ParamSettingConfiguration::ResolveFormulas()
+{
+    for (int i = 0; i < m_refParamList.size(); ++i) {
+        RefParameter parameter = m_refParamList.at(i);
+        const int kind = parameter.CurrentValueType;
+        if (parameter.Min.startsWith(QLatin1Char('=')))
+            parameter.Min = EvaluateFormula(parameter.Min, kind);
+        if (parameter.Max.startsWith(QLatin1Char('=')))
+            parameter.Max = EvaluateFormula(parameter.Max, kind);
+        if (parameter.DefaultValue.startsWith(QLatin1Char('='))) {
+            parameter.DefaultValue = EvaluateFormula(parameter.DefaultValue, kind);
+            if (parameter.CurrentValue.startsWith(QLatin1Char('=')))
+                parameter.CurrentValue = parameter.DefaultValue;
+        }
+        if (parameter.CurrentValue.isEmpty())
+            parameter.CurrentValue = parameter.DefaultValue;
+        m_refParamList[i] = parameter;
+    }
+}
+
+// ---- value checks ------------------------------------------------------------------------
+
+bool Mid_ParamSettingConfiguration::IsParamValid(const RefParameter &parameter) const
+{
+    bool valid = true;
+    if (LowerType(parameter) == QLatin1String("list")) {
+        for (const PossibleValue &value : parameter.PossibleValues) {
+            if (!value.disabled || value.Value != parameter.CurrentValue)
+                continue;
+            if (value.Condition.isEmpty() || EvaluateCondition(value.Condition))
+                valid = false;
+        }
+    }
+    return CheckValueByType(parameter) && valid;
+}
+
+bool Mid_ParamSettingConfiguration::CheckValueByType(const RefParameter &parameter)
+{
+    if (parameter.CurrentValue.contains(QLatin1Char('=')))
+        return true;
+    const QString type = LowerType(parameter);
+    if (type == QLatin1String("integer text"))
+        return UnsignedRangeHolds(parameter);
+    if (type == QLatin1String("integer") || type == QLatin1String("hexadecimal") || type == QLatin1String("string")
+        || type == QLatin1String("signedinteger") || type == QLatin1String("double"))
+        return CheckValueRange(parameter);
+    return true;
+}
+
+bool Mid_ParamSettingConfiguration::CheckParamValue(const RefParameter &parameter)
+{
+    const QString type = LowerType(parameter);
+    const QString value = parameter.CurrentValue;
+    if (type.isEmpty() || value.contains(QLatin1Char('=')))
+        return true;
+    if (type == QLatin1String("string edit") || type == QLatin1String("mac address"))
+        return true;
+    if (type == QLatin1String("ip address")) {
+        const QStringList parts = value.split(QLatin1Char('.'));
+        if (parts.size() != 4)
+            return false;
+        for (const QString &part : parts) {
+            bool ok = false;
+            const qint32 number = TextToInt(&ok, part);
+            if (!ok || quint32(number) > 255u)
+                return false;
+        }
+        return true;
+    }
+    if (type == QLatin1String("list"))
+        return ContainsPossibleValue(value, parameter.PossibleValues);
+    if (parameter.Min.isEmpty() && parameter.Max.isEmpty())
+        return IsNumber(value);
+    if (type == QLatin1String("integer") || type == QLatin1String("hexadecimal") || type == QLatin1String("string")
+        || type == QLatin1String("signedinteger") || type == QLatin1String("double"))
+        return CheckValueRange(parameter);
+    return true;
+}
+
+void Mid_ParamSettingConfiguration::RestoreInvalidNumbers()
+{
+    for (RefParameter &parameter : m_refParamList) {
+        const QString type = LowerType(parameter);
+        if (type != QLatin1String("integer") && type != QLatin1String("signedinteger")
+            && type != QLatin1String("hexadecimal"))
+            continue;
+        if (!CheckParamValue(parameter))
+            parameter.CurrentValue = parameter.DefaultValue;
+    }
+}
+
+// ---- the master check --------------------------------------------------------------------
+
+void Mid_ParamSettingConfiguration::HandleTimeout()
+{
+    if (!m_checkPending || m_checking)
+        return;
+    // A rule's message box runs a nested event loop while the pass is on: the guard keeps its
+    // ticks from starting a second pass.
+    m_checking = true;
+    RunUsbFifoRules();
+    CheckAllParams();
+    if (GetParamAssignments() != m_paramValueSnapshot)
+        CheckAllParams();
+    m_checking = false;
+    UpdateModeChange();
+    emit Send_RefreshParamTabParams_Signal();
+    if (m_midName == QLatin1String("FREERTOS"))
+        emit SendFREERTOSConfigParamList(m_refParamList);
+    m_checkPending = false;
+}
+
+void Mid_ParamSettingConfiguration::UpdateModeChange()
+{
+    if (m_checking)
+        return;
+    m_checking = true;
+    if (!IsNoModeSelected()) {
+        CheckAllParams();
+        m_checking = false;
+        return;
+    }
+    for (const RefParameter &parameter : qAsConst(m_refParamList))
+        CancelParamSemaphores(parameter);
+    m_refParamList.clear();
+    m_modeValueList.clear();
+    m_checking = false;
+    m_sentInterruptPriority.clear();
+}
+
+void Mid_ParamSettingConfiguration::CheckAllParams()
+{
+    const QList<QPair<QString, int>> kinds = GetVisibleParamKinds();
+    m_paramValueSnapshot = GetParamAssignments();
+    m_visibleValueSnapshot = GetVisibleParamAssignments();
+    m_modifiedFlagSnapshot = GetVisibleModifiedFlags();
+
+    if (!IsNoModeSelected())
+        ApplyAbstractModes();
+    const QList<DesignNameValue> selections = m_modeValueList;
+    for (const DesignNameValue &selection : selections)
+        ApplyModeParams(selection.first, selection.second);
+
+    for (const auto &kind : kinds)
+        if (RefParameter *parameter = FindParam(kind.first))
+            parameter->CurrentValueType = kind.second;
+
+    ResolveFormulas();
+    ResolveFormulas();
+    for (RefParameter &parameter : m_refParamList) {
+        for (QString *text : {&parameter.Min, &parameter.Max, &parameter.DefaultValue, &parameter.CurrentValue})
+            if (text->startsWith(QLatin1Char('=')))
+                text->clear();
+    }
+
+    const bool freeRtos = m_midName == QLatin1String("FREERTOS");
+    if (freeRtos) {
+        CheckFreeRTOSMemoryParams();
+        if (m_serialName != QLatin1String("VN48E033"))
+            SendInterruptPriorityNotice();
+        CheckFreeRTOSApiOptions();
+    }
+    if (m_midName == QLatin1String("LWIP"))
+        RunLwipRules();
+    RestoreInvalidNumbers();
+    EmitTabParamStatus();
+    if (freeRtos)
+        emit SendMidParamList(m_refParamList, m_midName);
+}
+
+void Mid_ParamSettingConfiguration::SendInterruptPriorityNotice()
+{
+    const QString priority =
+        GetParamByName(QStringLiteral("configLIBRARY_MAX_SYSCALL_INTERRUPT_PRIORITY")).CurrentValue.trimmed();
+    if (priority == m_sentInterruptPriority)
+        return;
+    m_sentInterruptPriority = priority;
+    emit Send_FREERTOS_INTERRUPT_PRIORITY(priority);
+}
+
+// The USB FIFO size rules, by series and middleware; their members come with the USB code.
+void Mid_ParamSettingConfiguration::RunUsbFifoRules()
+{
+    struct FifoRule {
+        QStringList series;     // empty: every other series
+        QString midName;
+        void (*check)(Mid_ParamSettingConfiguration *, const QString &, const QString &);
+    };
+    static const QList<FifoRule> rules = {};
+    for (const FifoRule &rule : rules) {
+        if (rule.midName != m_midName || (!rule.series.isEmpty() && !rule.series.contains(m_serialName)))
+            continue;
+        rule.check(this, m_lastParamName, m_lastParamValue);
+    }
+}
+
+// The lwIP option rules; their members come with the lwIP code.
+void Mid_ParamSettingConfiguration::RunLwipRules()
+{
+    static const QList<void (*)(Mid_ParamSettingConfiguration *)> rules = {};
+    for (const auto rule : rules)
+        rule(this);
+}
+
+void Mid_ParamSettingConfiguration::CheckFreeRTOSMemoryParams()
+{
+    const QString sram = QString::number(m_mcuSramSize);
+    if (RefParameter *parameter = FindParam(QStringLiteral("MCU_SRAM_SIZE"))) {
+        parameter->Min = sram;
+        parameter->Max = sram;
+        parameter->CurrentValue = sram;
+    }
+    if (RefParameter *parameter = FindParam(QStringLiteral("configCPU_CLOCK_HZ")))
+        parameter->CurrentValue = QString::number(qint32(SystemClockMHz() * 1000.0 * 1000.0));
+    if (RefParameter *parameter = FindParam(QStringLiteral("TOTAL_HEAP_SIZE")))
+        parameter->Max = sram;
+
+    const QString allocation = GetParamByName(QStringLiteral("Memory_allocation")).CurrentValue;
+    QString budgetText;
+    if (allocation == QLatin1String("1"))
+        budgetText = GetParamByName(QStringLiteral("MCU_SRAM_SIZE")).CurrentValue;
+    else if (allocation == QLatin1String("0") || allocation == QLatin1String("2"))
+        budgetText = GetParamByName(QStringLiteral("TOTAL_HEAP_SIZE")).CurrentValue;
+    else
+        return;
+    quint32 budget = 0;
+    if (!ReadUIntText(budgetText, &budget))
+        return;
+    if (RefParameter *stack = FindParam(QStringLiteral("configMINIMAL_STACK_SIZE")))
+        stack->Max = FormatValueByType(budget / 4, stack->CurrentValueType);
+    if (allocation != QLatin1String("1")) {
+        quint32 stackSize = 0;
+        if (!ReadUIntText(GetParamByName(QStringLiteral("configMINIMAL_STACK_SIZE")).CurrentValue, &stackSize))
+            return;
+        if (RefParameter *heap = FindParam(QStringLiteral("TOTAL_HEAP_SIZE")))
+            heap->Min = FormatValueByType(stackSize * 4, heap->CurrentValueType);
+    }
+    if (RefParameter *parameter = FindParam(QStringLiteral("configMAX_TASK_NAME_LEN")))
+        parameter->Min = QString::number(m_taskNameMinLength);
+}
+
+void Mid_ParamSettingConfiguration::CheckFreeRTOSApiOptions()
+{
+    if (GetParamByName(QStringLiteral("configUSE_TIMERS")).CurrentValue == QLatin1String("0")) {
+        RefParameter *parameter = FindParam(QStringLiteral("INCLUDE_xTimerPendFunctionCall"));
+        if (parameter && parameter->PossibleValues.size() >= 2) {
+            parameter->PossibleValues.removeAt(1);
+            parameter->CurrentValue = QStringLiteral("0");
+        }
+    }
+    const QString tickless = GetParamByName(QStringLiteral("configUSE_TICKLESS_IDLE")).CurrentValue;
+    if (tickless == QLatin1String("1") || tickless == QLatin1String("2")) {
+        RefParameter *parameter = FindParam(QStringLiteral("INCLUDE_vTaskSuspend"));
+        if (parameter && parameter->PossibleValues.size() >= 2) {
+            parameter->PossibleValues.removeAt(0);
+            parameter->CurrentValue = QStringLiteral("1");
+        }
+    }
+}

@@ -1,0 +1,242 @@
+// After a pin change: which options the pins still allow, the page's signals on pins for its GPIO
+// tab, the clock-output pins of the CRM page, and the options following signals placed by hand.
+#include "IP_ModeAndConfiguration.h"
+
+#include "ProCheckBox.h"
+#include "ProComboBox.h"
+#include "design/DevicePinInfo.h"
+#include "pages/system/GPIOSettingWidget.h"
+
+namespace {
+
+// The pin number a clock output reports for the pin text: the first listed pin it contains.
+int ClockPinNumber(const QString &pinText, const QStringList &pins)
+{
+    if (pinText.isEmpty())
+        return 0;
+    for (int i = 0; i < pins.size(); ++i) {
+        if (pinText.contains(pins.at(i)))
+            return i + 1;
+    }
+    return -1;
+}
+
+} // namespace
+
+void IP_ModeAndConfiguration::ReciveAllConfigedSignals(DevicePinInfo *pinModel, bool updateControlFlag,
+                                                       QString sendIPName)
+{
+    m_pinModel = pinModel;
+    const QString sender = sendIPName.trimmed();
+    if (sender.isEmpty() || sender == m_item.InstanceName || sender == QLatin1String("UserLabel"))
+        UpdateAllConfigedSignals(pinModel, updateControlFlag, sendIPName);
+    else
+        m_pendingUpdate = true;
+}
+
+bool IP_ModeAndConfiguration::IsSignalOnPackage(const QString &signal, DevicePinInfo *device) const
+{
+    ModeSignal real;
+    real.Name = signal;
+    return AreModeSignalsAvailable(device, {real});
+}
+
+void IP_ModeAndConfiguration::RefreshSignalAvailability(DevicePinInfo *device)
+{
+    for (ModeSignal &signal : m_refSignals)
+        signal.Available = IsSignalOnPackage(signal.Name, device);
+}
+
+// An option's signals against the page's reference signals: a missing reference or a virtual one
+// passes, one no pin offers fails, the rest must be placeable by the pin rules. A record the
+// option's own state covers is passed over.
+bool IP_ModeAndConfiguration::OptionSignalsPass(const QList<ModeSignal> &optionSignals, bool covered,
+                                                const QList<ModeSignal> &heldSignals, DevicePinInfo *device) const
+{
+    for (const ModeSignal &signal : optionSignals) {
+        const ModeSignal *record = nullptr;
+        for (const ModeSignal &reference : m_refSignals) {
+            if (reference.Name != signal.Name)
+                continue;
+            if (covered && reference.Available)
+                continue;
+            record = &reference;
+            break;
+        }
+        if (!record || record->Virtual)
+            continue;
+        if (!record->Available)
+            return false;
+        if (!CanPlaceModeSignal(record->Name, optionSignals, heldSignals, device))
+            return false;
+    }
+    return true;
+}
+
+void IP_ModeAndConfiguration::UpdateComboItemAvailability(DevicePinInfo *device)
+{
+    if (!device)
+        return;
+    for (ProComboBox *box : qAsConst(m_comboBoxes)) {
+        const QString current = box->currentText();
+        const QList<ModeSignal> held = box->GetItemSignalsByText(current);
+        // Copied: a mark can move the box to its empty entry and run the page's slot.
+        const QList<ModeOptionItem> items = box->Items();
+        for (const ModeOptionItem &item : items) {
+            if (!box->AllItemSignalsFound(item.text, device)) {
+                box->ShowItemUnavailable(item.text, device);
+                continue;
+            }
+            // The current choice keeps its pins: every signal of it passes.
+            if (item.text == current || OptionSignalsPass(item.Signals, false, held, device))
+                box->ShowItemAvailable(item.text);
+            else
+                box->ShowItemUnavailable(item.text, device);
+        }
+        box->UpdateOwnEnableState();
+    }
+}
+
+void IP_ModeAndConfiguration::UpdateCheckBoxAvailability(DevicePinInfo *device)
+{
+    if (!device)
+        return;
+    for (ProCheckBox *box : qAsConst(m_checkBoxes)) {
+        if (OptionSignalsPass(box->Signals, box->isChecked(), {}, device)) {
+            box->ShowAvailable();
+            continue;
+        }
+        box->setChecked(false);
+        box->ShowUnavailable(device);
+    }
+}
+
+void IP_ModeAndConfiguration::SendClockOutPinByName(const QString &pinText)
+{
+    const int pin = ClockPinNumber(pinText, {"PA8", "PA9", "PB13", "PC9", "PF2", "PE4"});
+    if (pin >= 0)
+        emit SendClockOutPin(pin);
+}
+
+void IP_ModeAndConfiguration::SendClockOut1PinByName(const QString &pinText)
+{
+    const int pin = ClockPinNumber(pinText, {"PA8", "PE4"});
+    if (pin >= 0)
+        emit SendClockOut1Pin(pin);
+}
+
+void IP_ModeAndConfiguration::SendClockOut2PinByName(const QString &pinText)
+{
+    const int pin = ClockPinNumber(pinText, {"PC9"});
+    if (pin >= 0)
+        emit SendClockOut2Pin(pin);
+}
+
+void IP_ModeAndConfiguration::UpdateAllConfigedSignals(DevicePinInfo *pinModel, bool updateControlFlag,
+                                                       QString sendIPName)
+{
+    if (!pinModel)
+        return;
+    m_pinModel = pinModel;
+    // A label typed in the pin view moves no signal.
+    if (sendIPName != QLatin1String("UserLabel")) {
+        RefreshSignalAvailability(pinModel);
+        UpdateComboItemAvailability(pinModel);
+        UpdateCheckBoxAvailability(pinModel);
+    }
+
+    QList<GroupSignal> placed;
+    QList<GPIOPinRow> rows;
+    for (MCUPinsBaseInfo &pin : pinModel->pinsList) {
+        if (!pin.NotRemapped)
+            continue;
+        for (PinFunctionInfo &function : pin.FunctionList) {
+            if (function.State > 0) {
+                for (const ModeSignal &reference : qAsConst(m_refSignals)) {
+                    if (reference.Name != function.Func)
+                        continue;
+                    GroupSignal entry;
+                    entry.SignalName = function.Func;
+                    entry.PinName = pin.PinName;
+                    entry.ResolvedPinNum = pin.PinNum;
+                    entry.TMRIPCanUse = false;
+                    placed.append(entry);
+                    function.IOMode = reference.IOMode;
+                    break;
+                }
+            }
+            if (function.State >= 2) {
+                for (const ModeSignal &reference : qAsConst(m_refSignals)) {
+                    if (reference.Virtual || reference.Name != function.Func)
+                        continue;
+                    GPIOPinRow row;
+                    row.pinNumber = pin.PinNum;
+                    row.pinName = function.InPin;
+                    row.packagePinName = pin.PinName;
+                    row.signalName = DevicePinInfo::AssignmentOf(pin).signalNames.join(QLatin1Char(';'));
+                    row.userLabel = function.UserLabel;
+                    rows.append(row);
+                    break;
+                }
+            }
+        }
+    }
+
+    if (m_gpioSettings) {
+        QStringList requested;
+        for (const ModeSignal &signal : GetOtherModeSignals(QString()))
+            requested.append(signal.Name);
+        QList<GPIOPinRow> kept;
+        for (GPIOPinRow row : qAsConst(rows)) {
+            const QString own = PickInstanceSignal(row.signalName);
+            if (!requested.contains(own))
+                continue;
+            row.gpioModeName = GetSignalIOMode(own);
+            bool written = false;
+            for (MCUPinsBaseInfo &pin : pinModel->pinsList) {
+                if (!pin.NotRemapped || written)
+                    continue;
+                for (PinFunctionInfo &function : pin.FunctionList) {
+                    if (function.State > 0 && function.Func == own) {
+                        function.IOMode = row.gpioModeName;
+                        written = true;
+                        break;
+                    }
+                }
+            }
+            kept.append(row);
+        }
+        m_gpioSettings->UpdateAllConfigedSignals(kept, sendIPName, true);
+
+        if (m_item.InstanceName == QLatin1String("CRM")) {
+            if (m_series == QLatin1String("VN48C650") || m_series == QLatin1String("VN48C652")) {
+                QString out1;
+                QString out2;
+                for (const GPIOPinRow &row : qAsConst(kept)) {
+                    if (row.signalName == QLatin1String("CRM_CLKOUT1"))
+                        out1 = row.pinName;
+                    if (row.signalName == QLatin1String("CRM_CLKOUT2"))
+                        out2 = row.pinName;
+                }
+                SendClockOut1PinByName(out1);
+                SendClockOut2PinByName(out2);
+            } else {
+                QString out;
+                for (const GPIOPinRow &row : qAsConst(kept)) {
+                    if (row.signalName == QLatin1String("CRM_CLKOUT")) {
+                        out = row.pinName;
+                        break;
+                    }
+                }
+                SendClockOutPinByName(out);
+            }
+        }
+    }
+
+    if (sendIPName != m_item.Name && updateControlFlag) {
+        for (ProComboBox *box : qAsConst(m_comboBoxes))
+            box->FollowConfiguredSignals(placed, pinModel);
+        for (ProCheckBox *box : qAsConst(m_checkBoxes))
+            box->FollowConfiguredSignals(placed, pinModel);
+    }
+}

@@ -1,0 +1,25 @@
+#pragma once
+
+#include <QString>
+
+// Which annotation rule a peripheral page follows, by chip series and instance name.
+namespace ModeAnnotationTable {
+
+enum class Rule {
+    None, SubMode, BankFirst, BankSecond, Nand, PcCard, Sdram, Comparator, Amplifier, FullDuplex,
+    AdcCommon, NoParameters, CanNote, RemapR1, RemapR2, RemapR3, RemapR4
+};
+
+// Second-form banks: which pin counts take form A, which form B; any other count neither.
+enum class BankForm { None, A, B };
+
+struct Annotation {
+    Rule rule = Rule::None;
+    bool canOnePercent = false;   // the series' CAN note names a 1% tolerance
+};
+
+// A series without a row, or an instance its row does not list (and that is no CAN), gets None.
+Annotation AnnotationOf(const QString &series, const QString &instance);
+BankForm BankFormOf(const QString &series, int pinCount);
+
+} // namespace ModeAnnotationTable

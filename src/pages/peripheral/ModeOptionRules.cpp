@@ -1,0 +1,325 @@
+#include "ModeOptionRules.h"
+
+#include "chipdb/ValueHelpers.h"
+#include "design/DevicePinInfo.h"
+
+namespace ModeOptionRules {
+
+namespace {
+
+bool Matches(const QString &func, const QString &name, NameMatch match)
+{
+    return match == NameMatch::Exact ? func == name : MatchNameList(func, name);
+}
+
+bool Offers(const MCUPinsBaseInfo &pin, const QString &name, NameMatch match)
+{
+    for (const PinFunctionInfo &function : pin.FunctionList) {
+        if (Matches(function.Func, name, match))
+            return true;
+    }
+    return false;
+}
+
+const PinFunctionInfo *FirstInUse(const MCUPinsBaseInfo &pin)
+{
+    for (const PinFunctionInfo &function : pin.FunctionList) {
+        if (function.State > 0)
+            return &function;
+    }
+    return nullptr;
+}
+
+// The first other variant of the pin (remapped or not) with a function in use, and that function.
+const MCUPinsBaseInfo *BusyOtherVariant(const MCUPinsBaseInfo &pin, DevicePinInfo *device,
+                                        const PinFunctionInfo **function)
+{
+    for (const MCUPinsBaseInfo &other : qAsConst(device->pinsList)) {
+        if (other.PinNum != pin.PinNum || IsSameSignal(other.PinName, pin.PinName))
+            continue;
+        if (const PinFunctionInfo *used = FirstInUse(other)) {
+            *function = used;
+            return &other;
+        }
+    }
+    return nullptr;
+}
+
+const PinFunctionInfo *OtherFunctionInUse(const MCUPinsBaseInfo &pin, const QString &name, NameMatch match)
+{
+    for (const PinFunctionInfo &function : pin.FunctionList) {
+        if (function.State > 0 && !Matches(function.Func, name, match))
+            return &function;
+    }
+    return nullptr;
+}
+
+QString Line(const QString &signal, const QString &pin, const QString &holder)
+{
+    return signal + QLatin1String("------") + pin + QLatin1Char('(') + holder + QLatin1String(")\n");
+}
+
+const MCUPinsBaseInfo *FirstActivePin(DevicePinInfo *device, const QString &pinName)
+{
+    for (const MCUPinsBaseInfo &pin : qAsConst(device->pinsList)) {
+        if (pin.NotRemapped && IsSameSignal(pin.PinName, pinName))
+            return &pin;
+    }
+    return nullptr;
+}
+
+bool IsMuxOutput(const QString &ioMode)
+{
+    return ioMode.contains(QLatin1String("MuxOutputPushPull")) || ioMode.contains(QLatin1String("MuxOutputOpenDrain"));
+}
+
+bool LiteralHolds(QString literal, const QStringList &received)
+{
+    literal = literal.trimmed();
+    if (literal.contains(QLatin1Char('!'))) {
+        const QString name = literal.remove(QLatin1Char('!')).trimmed();
+        return received.isEmpty() || !received.contains(name);
+    }
+    return received.contains(literal);
+}
+
+} // namespace
+
+bool EvaluateCondition(const QString &expression, bool andFlag, const QStringList &received)
+{
+    const QChar outer = andFlag ? QLatin1Char('&') : QLatin1Char('|');
+    const QChar inner = andFlag ? QLatin1Char('|') : QLatin1Char('&');
+    for (const QString &term : expression.split(outer)) {
+        bool anyTrue = false;
+        bool allTrue = true;
+        for (const QString &literal : term.split(inner)) {
+            const bool holds = LiteralHolds(literal, received);
+            anyTrue = anyTrue || holds;
+            allTrue = allTrue && holds;
+        }
+        if (andFlag && !anyTrue)
+            return false;
+        if (!andFlag && allTrue)
+            return true;
+    }
+    return andFlag;
+}
+
+QStringList MissingSignals(const QList<ModeSignal> &modeSignals, DevicePinInfo *device)
+{
+    QStringList missing;
+    if (!device)
+        return missing;
+    for (const ModeSignal &signal : modeSignals) {
+        if (signal.Virtual)
+            continue;
+        bool offered = false;
+        for (const MCUPinsBaseInfo &pin : qAsConst(device->pinsList)) {
+            if (pin.NotRemapped && Offers(pin, signal.Name, NameMatch::Exact)) {
+                offered = true;
+                break;
+            }
+        }
+        if (!offered)
+            missing.append(signal.Name);
+    }
+    return missing;
+}
+
+QString SignalsNotFoundText(const QString &heading, const QList<ModeSignal> &modeSignals, DevicePinInfo *device)
+{
+    const QStringList missing = MissingSignals(modeSignals, device);
+    if (missing.isEmpty())
+        return QString();
+    return heading + QLatin1Char('\n') + missing.join(QLatin1Char('/'));
+}
+
+QList<PinSignalGroup> GroupsContainingSignals(const QList<ModeSignal> &modeSignals, DevicePinInfo *device)
+{
+    QList<PinSignalGroup> groups;
+    if (!device)
+        return groups;
+    for (const PinSignalGroup &group : qAsConst(device->signalGroups)) {
+        bool holdsAll = true;
+        for (const ModeSignal &signal : modeSignals) {
+            if (signal.Virtual)
+                continue;
+            bool held = false;
+            for (const GroupSignal &groupSignal : group.SignalList)
+                held = held || groupSignal.SignalName == signal.Name;
+            if (!held) {
+                holdsAll = false;
+                break;
+            }
+        }
+        if (holdsAll)
+            groups.append(group);
+    }
+    return groups;
+}
+
+QList<QPair<QString, QString>> GroupConflicts(const PinSignalGroup &group, const QList<ModeSignal> &modeSignals,
+                                              DevicePinInfo *device, NameMatch match)
+{
+    QList<QPair<QString, QString>> entries;
+    if (!device)
+        return entries;
+    for (const GroupSignal &groupSignal : group.SignalList) {
+        bool considered = !groupSignal.TMRIPCanUse;
+        for (const ModeSignal &signal : modeSignals)
+            considered = considered || Matches(groupSignal.SignalName, signal.Name, match);
+        if (!considered)
+            continue;
+        const MCUPinsBaseInfo *pin = FirstActivePin(device, groupSignal.PinName);
+        if (!pin)
+            continue;
+        for (const PinFunctionInfo &function : pin->FunctionList) {
+            if (function.State > 0 && function.Func.startsWith(QLatin1String("TMR")) && IsMuxOutput(function.IOMode)) {
+                entries.append({function.Func, pin->PinName});
+                break;
+            }
+            if (Matches(function.Func, groupSignal.SignalName, match) && function.TMRHeld)
+                entries.append({function.TMRHolders.value(0), pin->PinName});
+        }
+    }
+    return entries;
+}
+
+QString ConflictText(const QString &heading, const QList<ModeSignal> &modeSignals, DevicePinInfo *device,
+                     NameMatch match)
+{
+    if (!device)
+        return QString();
+    QStringList lines;
+    for (const ModeSignal &signal : modeSignals) {
+        if (signal.Virtual)
+            continue;
+        if (match == NameMatch::List) {
+            // A pin that still offers the signal free leaves nothing to report for it.
+            bool freePin = false;
+            for (const MCUPinsBaseInfo &pin : qAsConst(device->pinsList)) {
+                const PinFunctionInfo *used = nullptr;
+                if (pin.NotRemapped && Offers(pin, signal.Name, match) && !OtherFunctionInUse(pin, signal.Name, match)
+                    && !BusyOtherVariant(pin, device, &used)) {
+                    freePin = true;
+                    break;
+                }
+            }
+            if (freePin)
+                continue;
+        }
+        for (const MCUPinsBaseInfo &pin : qAsConst(device->pinsList)) {
+            if (!pin.NotRemapped || !Offers(pin, signal.Name, match))
+                continue;
+            if (const PinFunctionInfo *other = OtherFunctionInUse(pin, signal.Name, match)) {
+                lines.append(Line(signal.Name, pin.PinName, other->Func));
+                continue;
+            }
+            const PinFunctionInfo *used = nullptr;
+            if (const MCUPinsBaseInfo *variant = BusyOtherVariant(pin, device, &used))
+                lines.append(Line(signal.Name, variant->PinName, used->Func));
+        }
+    }
+    for (const PinSignalGroup &group : GroupsContainingSignals(modeSignals, device)) {
+        for (const auto &entry : GroupConflicts(group, modeSignals, device, match)) {
+            for (const GroupSignal &groupSignal : group.SignalList) {
+                if (!IsSameSignal(groupSignal.PinName, entry.second))
+                    continue;
+                const QString line = Line(groupSignal.SignalName, entry.second, entry.first);
+                if (!lines.contains(line))
+                    lines.append(line);
+                if (match == NameMatch::Exact)
+                    break;
+            }
+        }
+    }
+    if (lines.isEmpty())
+        return QString();
+    return heading + QLatin1Char('\n') + lines.join(QString());
+}
+
+QString TimerMuxOutputOnPin(const GroupSignal &groupSignal, DevicePinInfo *device)
+{
+    const MCUPinsBaseInfo *pin = device ? FirstActivePin(device, groupSignal.PinName) : nullptr;
+    if (!pin)
+        return QString();
+    static const char *const notTimers[] = {"GPIO_Input", "GPIO_Output", "GPIO_Analog", "EXINT", "EVENTOUT"};
+    for (const PinFunctionInfo &function : pin->FunctionList) {
+        if (function.State <= 1 || function.Func == groupSignal.SignalName)
+            continue;
+        bool excluded = false;
+        for (const char *name : notTimers)
+            excluded = excluded || function.Func.contains(QLatin1String(name));
+        if (!excluded && function.Func.startsWith(QLatin1String("TMR")) && IsMuxOutput(function.IOMode))
+            return function.Func;
+    }
+    return QString();
+}
+
+QList<GroupSignal> UsedComparatorOutputs(DevicePinInfo *device)
+{
+    QList<GroupSignal> outputs;
+    if (!device)
+        return outputs;
+    for (const MCUPinsBaseInfo &pin : qAsConst(device->pinsList)) {
+        if (!pin.NotRemapped || pin.PinFixed)
+            continue;
+        for (const PinFunctionInfo &function : pin.FunctionList) {
+            if (function.State > 0
+                && (function.Func == QLatin1String("CMP1_OUT") || function.Func == QLatin1String("CMP2_OUT"))) {
+                GroupSignal output;
+                output.SignalName = function.Func;
+                output.PinName = pin.PinName;
+                output.ResolvedPinNum = pin.PinNum;
+                output.TMRIPCanUse = false;
+                outputs.append(output);
+            }
+        }
+    }
+    return outputs;
+}
+
+QList<GroupSignal> GroupOfConfiguredSignals(const QList<GroupSignal> &configured, DevicePinInfo *device)
+{
+    if (!device)
+        return {};
+    for (const PinSignalGroup &group : qAsConst(device->signalGroups)) {
+        bool holdsAll = true;
+        for (const GroupSignal &entry : configured) {
+            bool held = false;
+            for (const GroupSignal &groupSignal : group.SignalList) {
+                if (groupSignal.SignalName == entry.SignalName && IsSameSignal(groupSignal.PinName, entry.PinName)) {
+                    held = true;
+                    break;
+                }
+            }
+            if (!held) {
+                holdsAll = false;
+                break;
+            }
+        }
+        if (holdsAll)
+            return group.SignalList;
+    }
+    return {};
+}
+
+bool TimerBlocksGroup(const QList<GroupSignal> &group, DevicePinInfo *device)
+{
+    for (const GroupSignal &groupSignal : group) {
+        if (!groupSignal.TMRIPCanUse && !TimerMuxOutputOnPin(groupSignal, device).isEmpty())
+            return true;
+    }
+    return false;
+}
+
+bool HasConfiguredSignal(const QList<GroupSignal> &configured, const QString &name)
+{
+    for (const GroupSignal &entry : configured) {
+        if (entry.SignalName == name)
+            return true;
+    }
+    return false;
+}
+
+} // namespace ModeOptionRules

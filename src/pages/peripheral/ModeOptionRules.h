@@ -1,0 +1,50 @@
+#pragma once
+
+#include "chipdb/DeviceRecords.h"
+#include "chipdb/ModeRecords.h"
+
+#include <QList>
+#include <QPair>
+#include <QString>
+#include <QStringList>
+
+class DevicePinInfo;
+
+// What the mode option widgets read from the pin model and from their grants: whether an
+// option's signals are offered, which pins hold them, and its condition over semaphores.
+namespace ModeOptionRules {
+
+// "&" and "|" without parentheses; with andFlag the "&" parts must each hold one true name,
+// without it one "|" part must hold only true names. A name with "!" tests its absence.
+bool EvaluateCondition(const QString &expression, bool andFlag, const QStringList &received);
+
+// Exact or list comparison of function and signal names, by the widget that asks.
+enum class NameMatch { Exact, List };
+
+// The real signals of the list that no active pin offers, in list order.
+QStringList MissingSignals(const QList<ModeSignal> &modeSignals, DevicePinInfo *device);
+// The heading, a line break and the missing names joined with "/"; empty when none is missing.
+QString SignalsNotFoundText(const QString &heading, const QList<ModeSignal> &modeSignals, DevicePinInfo *device);
+
+// The groups that hold every real signal of the list; all groups for a list without one.
+QList<PinSignalGroup> GroupsContainingSignals(const QList<ModeSignal> &modeSignals, DevicePinInfo *device);
+// (holder, pin) pairs of timer outputs and timer holds on the pins of the group's signals.
+QList<QPair<QString, QString>> GroupConflicts(const PinSignalGroup &group, const QList<ModeSignal> &modeSignals,
+                                              DevicePinInfo *device, NameMatch match);
+// "Conflict with:" and one line per pin that holds a signal of the list; empty when none.
+// The list form skips a signal that some pin still offers free and names every group signal
+// of a taken pin.
+QString ConflictText(const QString &heading, const QList<ModeSignal> &modeSignals, DevicePinInfo *device,
+                     NameMatch match);
+
+// The timer function a peripheral mode put on the pin in a multiplexed output mode; empty when none.
+QString TimerMuxOutputOnPin(const GroupSignal &groupSignal, DevicePinInfo *device);
+QList<GroupSignal> UsedComparatorOutputs(DevicePinInfo *device);
+// The signals of the first group that places every configured signal on its pin; empty when none.
+QList<GroupSignal> GroupOfConfiguredSignals(const QList<GroupSignal> &configured, DevicePinInfo *device);
+// Whether a signal of the group whose pin a timer output holds forbids the configuration.
+bool TimerBlocksGroup(const QList<GroupSignal> &group, DevicePinInfo *device);
+
+bool HasConfiguredSignal(const QList<GroupSignal> &configured, const QString &name);
+
+} // namespace ModeOptionRules
