@@ -68,6 +68,18 @@ struct Design {
             if (!description.isEmpty())
                 page.Parameters = ChipDatabaseReader::ParseModeRefParameters(
                     item.InstanceName, ChipDatabaseReader::LoadIPFile(description));
+            // No other page grants a semaphore here: of a parameter's variants the one without a
+            // condition holds, as the page's model picks it.
+            for (int i = page.Parameters.size() - 1; i >= 0; --i) {
+                const RefParameter &p = page.Parameters.at(i);
+                if (p.Expression.isEmpty())
+                    continue;
+                for (const RefParameter &other : qAsConst(page.Parameters))
+                    if (other.Name == p.Name && other.Expression.isEmpty()) {
+                        page.Parameters.removeAt(i);
+                        break;
+                    }
+            }
             for (RefParameter &p : page.Parameters)
                 if (p.CurrentValue.isEmpty())
                     p.CurrentValue = p.DefaultValue;
