@@ -4,6 +4,7 @@
 #include <QAbstractButton>
 #include <QApplication>
 #include <QFile>
+#include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
 
@@ -70,6 +71,37 @@ private slots:
         guard.start(5000);
         QCOMPARE(real.show(nullptr, m), QMessageBox::Apply);
         QCOMPARE(shown, QStringList({" Open Folder  ", " Open Project  ", "OK"}));
+    }
+
+    // A local file counts as opened only when the desktop's opener found an application for it.
+    void aLocalFileIsOpenedOnlyWhenTheOpenerSaysSo_data()
+    {
+        QTest::addColumn<QString>("opener");
+        QTest::addColumn<bool>("opened");
+        QTest::newRow("no application") << "exit 3" << false;
+        QTest::newRow("an application") << "exit 0" << true;
+        QTest::newRow("still at work") << "sleep 3" << true;
+    }
+    void aLocalFileIsOpenedOnlyWhenTheOpenerSaysSo()
+    {
+#if !defined(Q_OS_UNIX) || defined(Q_OS_MACOS)
+        QSKIP("the desktop opens files itself here");
+#endif
+        QFETCH(QString, opener);
+        QTemporaryDir bin;
+        QFile script(bin.filePath("xdg-open"));
+        QVERIFY(script.open(QIODevice::WriteOnly));
+        script.write(("#!/bin/sh\necho \"$1\" > \"" + bin.filePath("asked") + "\"\n" + opener + "\n").toUtf8());
+        script.close();
+        QVERIFY(script.setPermissions(script.permissions() | QFileDevice::ExeOwner));
+        const QByteArray path = qgetenv("PATH");
+        qputenv("PATH", bin.path().toUtf8() + ":" + path);
+        const bool opened = QtDesktopServices().openFile(bin.filePath("Demo.eww"));
+        qputenv("PATH", path);
+        QTEST(opened, "opened");
+        QFile asked(bin.filePath("asked"));
+        QVERIFY(asked.open(QIODevice::ReadOnly));
+        QCOMPARE(asked.readAll().trimmed(), bin.filePath("Demo.eww").toUtf8());
     }
 
     void embeddedResourcesArePresent()

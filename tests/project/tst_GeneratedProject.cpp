@@ -1,4 +1,5 @@
 #include "FixtureDesign.h"
+#include "IdeProjectCheck.h"
 #include "ProjectBuildHarness.h"
 #include "TestDoubles.h"
 #include "TestRegistry.h"
@@ -113,8 +114,9 @@ bool InsertIntoRegion(const QString &path, const QString &region, const QString 
 
 } // namespace
 
-// A design made in the configuration window is generated through "Generate code" for the
-// Makefile and CMake toolchains, on the test firmware pack, and built by the cross compiler.
+// A design made in the configuration window is generated through "Generate code" on the test
+// firmware pack: the Makefile and CMake projects are built by the cross compiler, the IDE projects
+// checked for what an IDE would read.
 class TestGeneratedProject : public QObject
 {
     Q_OBJECT
@@ -231,6 +233,85 @@ private slots:
                                                               + functions.filter(QRegularExpression("^fb_")).join(' ')));
         QVERIFY(ProjectFixtures::Run("arm-none-eabi-size", {elf}, project, &log));
         qInfo().noquote() << log;
+    }
+
+    void ideProjectsListTheDesignAndKeepTheUsersEntries_data()
+    {
+        QTest::addColumn<int>("toolchain");
+        for (int t : {ToolchainVn48Ide, ToolchainEclipseGcc, ToolchainIar74, ToolchainIar82, ToolchainIar93,
+                      ToolchainMdk4, ToolchainMdk5})
+            QTest::newRow(qPrintable(ToolchainFolderName(t))) << t;
+    }
+    void ideProjectsListTheDesignAndKeepTheUsersEntries()
+    {
+        QFETCH(int, toolchain);
+        RecordingMessageService messages;
+        RecordingDesktopServices desktop;
+        QTranslator translator;
+        auto w = Window(&translator);
+        QVERIFY(w);
+        const QString project = m_dir->file("work/Blinky");
+        const QString tc = IdeProjectCheck::ToolchainDir(project, toolchain);
+
+        messages.answers.enqueue(QMessageBox::Ok);
+        GenerateWithAnswers(*w, ToolchainFolderName(toolchain), m_dir->file("work"));
+        QCOMPARE(messages.texts(), QStringList("Generate code finished!"));
+        QCOMPARE(messages.messages.first().actionOrder,
+                 (QList<QMessageBox::StandardButton>{QMessageBox::Open, QMessageBox::Apply, QMessageBox::Ok}));
+
+        // Every generated source is in the project, beside the drivers the design uses.
+        IdeProjectCheck::Referenced referenced = IdeProjectCheck::ReferencedPaths(toolchain, tc, "Blinky");
+        QStringList missing = IdeProjectCheck::Missing(referenced);
+        QVERIFY2(missing.isEmpty(), qPrintable(missing.join('\n')));
+        const QStringList sources = QDir(project + "/project/src").entryList({"*.c"}, QDir::Files);
+        QVERIFY(sources.contains("main.c") && sources.contains("vn48c536e_539_fb_config.c"));
+        const QString files = referenced.files.join('\n');
+        for (const QString &source : sources)
+            QVERIFY2(referenced.files.contains(project + "/project/src/" + source), qPrintable(source + " not listed\n" + files));
+        for (const char *driver : {"gpio", "usart", "tmr", "adc"})
+            QVERIFY2(files.contains(QString("libraries/drivers/src/vn48c536e_539_%1.c").arg(driver)), driver);
+        QVERIFY(!files.contains("vn48c536e_539_can.c"));
+        QVERIFY2(referenced.folders.contains(project + "/project/inc"), qPrintable(referenced.folders.join('\n')));
+        QVERIFY2(referenced.defines.contains("VN48C536ECBT7"), qPrintable(referenced.defines.join(',')));
+        // The chip's memory: its linker file, or for Keil the ranges of 128 KB flash and 32 KB RAM.
+        if (IdeProjectCheck::KindOf(toolchain) == IdeProjectCheck::Kind::Keil) {
+            const QString cpu = ReadText(QDir(tc).entryInfoList({"Blinky.uvproj*"}).value(0).filePath());
+            QVERIFY2(cpu.contains(toolchain == ToolchainMdk5 ? "IRAM(0x20000000,0x8000) IROM(0x08000000,0x20000)"
+                                                             : "IRAM(0x20000000-0x20007FFF) IROM(0x08000000-0x801FFFF)"),
+                     qPrintable(cpu.section("<Cpu>", 1, 1).section("</Cpu>", 0, 0)));
+        } else {
+            QVERIFY2(files.contains(QRegularExpression("/VN48C536ExB(_FLASH\\.ld|\\.icf)(\\n|$)")), qPrintable(files));
+        }
+
+        // The user adds a source to the project and code to main.c; two more runs: the first keeps
+        // both, the second changes no byte.
+        QVERIFY(WriteText(project + "/project/src/leds.c", "void board_leds(void);\nvoid board_leds(void)\n{\n}\n"));
+        QVERIFY(IdeProjectCheck::AddUserSource(tc, toolchain));
+        QVERIFY(InsertIntoRegion(project + "/project/src/main.c", "private includes", "int user_counter;\n"));
+        messages.answers.enqueue(QMessageBox::Ok);
+        GenerateWithAnswers(*w, ToolchainFolderName(toolchain), m_dir->file("work"));
+        const QMap<QString, QByteArray> regenerated = ProjectBuildHarness::Snapshot(project);
+        messages.answers.enqueue(QMessageBox::Ok);
+        GenerateWithAnswers(*w, ToolchainFolderName(toolchain), m_dir->file("work"));
+        QCOMPARE(messages.texts(), QStringList({"Generate code finished!", "Generate code finished!", "Generate code finished!"}));
+        const QMap<QString, QByteArray> again = ProjectBuildHarness::Snapshot(project);
+        QCOMPARE(again.keys(), regenerated.keys());
+        for (auto it = regenerated.constBegin(); it != regenerated.constEnd(); ++it)
+            QVERIFY2(again.value(it.key()) == it.value(), qPrintable(it.key() + " changed"));
+        QVERIFY(ReadText(project + "/project/src/main.c").contains("int user_counter;\n"));
+        referenced = IdeProjectCheck::ReferencedPaths(toolchain, tc, "Blinky");
+        missing = IdeProjectCheck::Missing(referenced);
+        QVERIFY2(missing.isEmpty(), qPrintable(missing.join('\n')));
+        QVERIFY(referenced.files.contains(project + "/project/src/leds.c"));
+        for (const QString &source : sources)
+            QVERIFY2(referenced.files.count(project + "/project/src/" + source)
+                         == referenced.files.count(project + "/project/src/main.c"),
+                     qPrintable(source + " listed again or lost"));
+
+        if (IdeProjectCheck::KindOf(toolchain) == IdeProjectCheck::Kind::Eclipse) {
+            QString log;
+            QVERIFY2(IdeProjectCheck::CompileEclipseSources(tc, &log), qPrintable(log));
+        }
     }
 
     void aHeapTheRamCannotHoldFailsTheLinkNamingTheRam_data() { addBuildRows(); }

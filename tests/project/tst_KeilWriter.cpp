@@ -235,6 +235,13 @@ private slots:
         QCOMPARE(FileNames(Group(d, "firmware")), QStringList({"vn48c536e_539_crm.c", "vn48c536e_539_gpio.c"}));
         QCOMPARE(FileNames(Group(d, "firmware", 1)), QStringList({"vn48c536e_539_crm.c", "vn48c536e_539_gpio.c"}));
         QCOMPARE(Text(FirstAtPath(d.documentElement(), {"Targets", "Target", "uAC6"})), v5 ? QString("1") : QString());
+        if (v5) {
+            // The compiler's warning level and language follow the choice in both targets.
+            for (const char *option : {"wLevel", "v6Lang"})
+                for (const QDomElement &value : AtPath(d.documentElement(), {"Targets", "Target", "TargetOption",
+                                                                             "TargetArmAds", "Cads", option}))
+                    QCOMPARE(Text(value), QString("3"));
+        }
         QVERIFY(KeilWriter::GetKeilRegEntryName(options.Document(), "UL2CM3").startsWith("-FF0VN48C536E_256 -FL00040000 "));
         QVERIFY(ReadText(folder + "/Demo.uvproj" + suffix).startsWith("<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n"));
 
