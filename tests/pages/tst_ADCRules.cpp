@@ -2,6 +2,9 @@
 #include "TestDoubles.h"
 #include "TestRegistry.h"
 
+#include "pages/peripheral/ParamSettingWidget.h"
+
+#include <QSignalSpy>
 #include <QTest>
 
 namespace {
@@ -26,6 +29,21 @@ QStringList EntryValues(const RefParameter &param)
 QList<RefParameter> Adc(const QString &instance = QStringLiteral("ADC1"))
 {
     return LoadParams(QStringLiteral("adc_c650.xml"), instance);
+}
+
+// A related instance's list: one parameter whose current value brings a semaphore.
+QList<RefParameter> RelatedList(const QString &value)
+{
+    RefParameter param;
+    param.Name = QStringLiteral("Mode");
+    param.CurrentValue = value;
+    for (const QString &entry : {QStringLiteral("DUAL"), QStringLiteral("TRIPLE")}) {
+        PossibleValue possible;
+        possible.Value = entry;
+        possible.Semaphore = QStringLiteral("ADC_") + entry;
+        param.PossibleValues << possible;
+    }
+    return {param};
 }
 
 } // namespace
@@ -300,6 +318,27 @@ private slots:
         Set(params, "EnableOrdinaryConversion", "DISABLE");
         rules.UpdateADCMonitorChannels();
         QVERIFY(Param(params, "VoltageMonitoringChannel").PossibleValues.isEmpty());
+    }
+
+    void relatedListsBringTheirSemaphores()
+    {
+        ParamSettingWidget panel("VN48C650", "ADC2",
+                                 ChipDatabaseReader::LoadIPFile(QStringLiteral(FORGE_TEST_DATA_DIR "/params/panel.xml")));
+        QSignalSpy refreshes(&panel, &ParamSettingWidget::SendIPParamStatus);
+        // Nothing received and nothing held: no refresh.
+        panel.ApplyRelatedADCParams({}, "ADC1", true);
+        QCOMPARE(refreshes.size(), 0);
+        panel.ApplyRelatedADCParams(RelatedList("DUAL"), "ADC1", true);
+        QCOMPARE(panel.ReceivedSemaphores().count("ADC_DUAL"), 1);
+        QVERIFY(refreshes.size() > 0);
+        panel.ApplyRelatedADCParams(RelatedList("TRIPLE"), "ADC1", true);
+        QCOMPARE(panel.ReceivedSemaphores().count("ADC_DUAL"), 0);
+        QCOMPARE(panel.ReceivedSemaphores().count("ADC_TRIPLE"), 1);
+        // An empty list after one gives the semaphores back.
+        const int before = refreshes.size();
+        panel.ApplyRelatedADCParams({}, "ADC1", true);
+        QVERIFY(!panel.ReceivedSemaphores().contains("ADC_TRIPLE"));
+        QVERIFY(refreshes.size() > before);
     }
 };
 
