@@ -3470,6 +3470,18 @@ Continue?</translation>
             <source>Ok</source>
             <translation>Ok</translation>
         </message>
+        <message>
+            <source> Clock Frequency must be less than or equal to </source>
+            <translation> Clock Frequency must be less than or equal to </translation>
+        </message>
+        <message>
+            <source>MHz and less than or equal to APB2 clock </source>
+            <translation>MHz and less than or equal to APB2 clock </translation>
+        </message>
+        <message>
+            <source> parameter setting is incorrect. Due to the low I2S clock, the maximum value that can be set is </source>
+            <translation> parameter setting is incorrect. Due to the low I2S clock, the maximum value that can be set is </translation>
+        </message>
     </context>
     <context>
         <name>ProCheckBox</name>

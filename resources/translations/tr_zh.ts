@@ -3470,6 +3470,18 @@ Continue?</source>
             <source>Ok</source>
             <translation>确定</translation>
         </message>
+        <message>
+            <source> Clock Frequency must be less than or equal to </source>
+            <translation> 时钟频率必须小于或等于 </translation>
+        </message>
+        <message>
+            <source>MHz and less than or equal to APB2 clock </source>
+            <translation>MHz，且小于或等于APB2时钟 </translation>
+        </message>
+        <message>
+            <source> parameter setting is incorrect. Due to the low I2S clock, the maximum value that can be set is </source>
+            <translation> 参数设置错误。由于I2S时钟较低，可设置的最大值为 </translation>
+        </message>
     </context>
     <context>
         <name>ProCheckBox</name>

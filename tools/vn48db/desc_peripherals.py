@@ -367,6 +367,8 @@ def adc(series, name):
                             O, OC, "list", "ADC_CHANNEL_0", channel_values))
         params.append(param("SamplingTime_OrdinarySequence_%d" % i, "Rank %d Sampling Time" % i,
                             "序列%d采样时间" % i, O, OC, "list", sample_values[0][0], sample_values))
+        params.append(_sampling_rate("SamplingRate_OrdinarySequence_%d" % i, "Rank %d Sampling Rate" % i,
+                                     "序列%d采样率" % i, O, OC))
     params += [
         enable_param("EnablePreemptedConversion", "Preempted Conversion", "抢占转换", J, JC),
         param("NbrOfPreemptedSequence", "Number Of Conversions", "转换数量", J, JC, "integer", "1",
@@ -382,7 +384,8 @@ def adc(series, name):
     params += _adc_conversion_params(series, instance, channel_values, sample_values, O, OC, J, JC, V, VC, G, GC)
     base = ["Mode", "DataAlign", "SequenceMode", "RepeatMode", "TemperatureVINTRV", "AD_Calibration",
             "EnableOrdinaryConversion", "NbrOfOrdinarySequence"]
-    base += ["%s_OrdinarySequence_%d" % (k, i) for i in range(1, 17) for k in ("Channel", "SamplingTime")]
+    base += ["%s_OrdinarySequence_%d" % (k, i) for i in range(1, 17) for k in ("Channel", "SamplingTime",
+                                                                             "SamplingRate")]
     base += ["EnablePreemptedConversion", "NbrOfPreemptedSequence", "PreemptedConvMode",
              "PreemptedInterrupt", "EnableVoltageMonitoring", "VoltageMonitoringInterrupt"]
     base += [p.get("Name") for p in params[len(params) - len(_ADC_MORE[mux]):]]
@@ -397,7 +400,7 @@ def adc(series, name):
 # the single-converter series add clock, resolution, oversampling and two interrupts.
 _ADC_MORE = {False: ["OrdinaryTriggerSource", "OrdinaryPartitionedMode", "NbrOfOrdinaryPartitioned"]
              + ["%s_PreemptedSequence_%d" % (k, n) for n in range(1, 5) for k in ("Channel", "SamplingTime",
-                                                                               "PreemptedOffset")]
+                                                                               "PreemptedOffset", "SamplingRate")]
              + ["PreemptedTriggerSource", "VoltageMonitoringMode", "VoltageMonitoringChannel", "AWD1HighBoundary",
                 "AWD1LowBoundary"]}
 _ADC_MORE[True] = _ADC_MORE[False] + ["ClockPrescaler", "ResolutionSelect", "OrdinaryOversamplingEnable",
@@ -405,6 +408,11 @@ _ADC_MORE[True] = _ADC_MORE[False] + ["ClockPrescaler", "ResolutionSelect", "Ord
                                       "OversamplingShiftSelect", "OrdinaryOversamplingTriggerMode",
                                       "OrdinaryOversamplingRestartMode", "OrdinaryConversionEndInterrupt",
                                       "OrdinaryOverflowInterrupt"]
+
+
+def _sampling_rate(name, en, ch, G, GC, condition=None):
+    """A rank's sampling rate, which the panel computes from the ADC clock and the sampling time."""
+    return param(name, en, ch, G, GC, "double", "0", unit="MSPS", enable="false", condition=condition)
 
 
 def _adc_conversion_params(series, instance, channel_values, sample_values, O, OC, J, JC, V, VC, G, GC):
@@ -443,6 +451,8 @@ def _adc_conversion_params(series, instance, channel_values, sample_values, O, O
                   "list", sample_values[0][0], sample_values, condition=on_preempt),
             param("PreemptedOffset_PreemptedSequence_%d" % n, "Sequence %d Offset" % n, "序列%d偏移量" % n, J, JC,
                   "integer", "0", vmin="0", vmax="4095", condition=on_preempt),
+            _sampling_rate("SamplingRate_PreemptedSequence_%d" % n, "Sequence %d Sampling Rate" % n, "序列%d采样率" % n,
+                           J, JC, condition=on_preempt),
         ]
     params += [
         param("PreemptedTriggerSource", "Trigger Source", "触发源", J, JC, "list", "DISABLE", preempt,
@@ -627,7 +637,7 @@ def tmr(series, instance):
             out.append("OCIdleState_%d" % n)
         pwm = [("OCMode_%d" % n, ["TMR_OUTPUT_CONTROL_PWM_MODE_A"])] + out[1:] + ["OC%dImmediatelyMode_PWM" % n]
         inputs = ["InputSelection_Channel%d" % n, "InputPolarity_CH%d" % n, "InputDivider_Channel%d" % n,
-                  "InputFilter_CH%d" % n, "InputFilter_STI_%d" % n]
+                  "InputFilter_CH%d" % n, "InputFilter_CH%d_Frequency" % n, "InputFilter_STI_%d" % n]
         if n == 1 and instance == "TMR14" and mux:
             inputs.append("InputRemap_CH1")
         rmodes.append(refmode("Input Capture direct mode", "Channel%d" % n,
@@ -664,7 +674,7 @@ def tmr(series, instance):
         params += _tmr_combined_params("Combined Channels", "组合通道")
     if advanced:
         K, KC = "Break And Dead Time", "刹车和死区"
-        brk = [("BreakState", ["TRUE"]), "BrakeInputValidity", "DeadTime", "AutomaticOutput", "WriteProtected",
+        brk = [("BreakState", ["TRUE"]), "BrakeInputValidity", "DeadTime", "DeadTimeValue", "AutomaticOutput", "WriteProtected",
                "FrozenChannelStatus1", "FrozenChannelStatus2"] + (["BreakInputFilter"] if channel5 else [])
         rmodes.append(refmode("Break", "Break", brk, K, KC))
         params += [
@@ -672,6 +682,7 @@ def tmr(series, instance):
             param("BrakeInputValidity", "Break Polarity", "刹车极性", K, KC, "list", "TMR_BRK_INPUT_ACTIVE_LOW",
                   [("TMR_BRK_INPUT_ACTIVE_LOW", "Low", "低"), ("TMR_BRK_INPUT_ACTIVE_HIGH", "High", "高")]),
             param("DeadTime", "Dead Time", "死区时间", K, KC, "integer", "0", vmin="0", vmax="255"),
+            param("DeadTimeValue", "Dead Time Value", "死区时间值", K, KC, "string", "0", unit="ns", enable="false"),
             bool_param("AutomaticOutput", "Automatic Output", "自动输出", K, KC),
             param("WriteProtected", "Write Protection", "写保护", K, KC, "list", "TMR_WP_OFF",
                   [("TMR_WP_OFF", "Off", "关闭"), ("TMR_WP_LEVEL_3", "Level 3", "等级3"),
@@ -794,6 +805,7 @@ def _tmr_channel_params(n, wide, idle, complementary, G, GC):
         param("InputDivider_Channel%d" % n, "Input Divider", "输入分频", G, GC, "list", "TMR_CHANNEL_INPUT_DIV_1",
               INPUT_DIVIDERS),
         param("InputFilter_CH%d" % n, "Input Filter", "输入滤波", G, GC, "integer", "0", vmin="0", vmax="15"),
+        _filter_frequency("InputFilter_CH%d_Frequency" % n, G, GC),
         param("InputFilter_STI_%d" % n, "Trigger Input Filter", "触发输入滤波", G, GC, "integer", "0", vmin="0",
               vmax="15", condition="InputSelection_Channel%d=TMR_CC_CHANNEL_MAPPED_STI" % n),
     ]
@@ -822,13 +834,19 @@ def _tmr_combined_modes(channels, instance, mux):
         entries.append(("PWM Input on CH%d" % n, "PWM Input on CH%d" % n, "CH%d上的PWM输入" % n, [("CH%d" % n, IN)],
                         [("Multi_Channels", ["PWM_Input_%d" % n]),
                          ("SubModeInput_Selection_ForMultiChannels", ["TMR_SUB_INPUT_SEL_" + trigger]),
-                         ("SubordinateMode_ForMultiChannels", ["TMR_SUB_RESET_MODE"])] + ic(n)))
+                         ("SubordinateMode_ForMultiChannels", ["TMR_SUB_RESET_MODE"])] + ic(1) + ic(2)
+                        + ["IC1Filter_Frequency", "IC2Filter_Frequency"]))
     if channels == 4:
         entries.append(("XOR ON / Hall Sensor Mode", "XOR ON / Hall Sensor Mode", "异或/霍尔传感器模式",
                         [("CH1", IN), ("CH2", IN), ("CH3", IN)],
                         [("Multi_Channels", ["XOR_HALL_Mode"]), "IC1Polarity", "IC1Filter", "IC1InputDivider",
                          "HallDelay"]))
     return entries
+
+
+def _filter_frequency(name, G, GC):
+    """The highest signal frequency a digital filter passes; the panel computes it from the clock."""
+    return param(name, "Filter Frequency", "滤波频率", G, GC, "string", "0", unit="Hz", enable="false")
 
 
 def _tmr_combined_params(G, GC):
@@ -850,6 +868,7 @@ def _tmr_combined_params(G, GC):
             param("IC%dPolarity" % n, "Channel %d Polarity" % n, "通道%d极性" % n, G, GC, "list", "TMR_INPUT_RISING_EDGE",
                   INPUT_POLARITIES),
             param("IC%dFilter" % n, "Channel %d Filter" % n, "通道%d滤波" % n, G, GC, "integer", "0", vmin="0", vmax="15"),
+            _filter_frequency("IC%dFilter_Frequency" % n, G, GC),
             param("IC%dInputDivider" % n, "Channel %d Divider" % n, "通道%d分频" % n, G, GC, "list",
                   "TMR_CHANNEL_INPUT_DIV_1", INPUT_DIVIDERS),
         ]

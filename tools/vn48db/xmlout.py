@@ -47,7 +47,7 @@ def possible(value, en=None, ch=None, semaphore=None, condition=None, action=Non
 
 def param(name, en, ch, group_en, group_ch, type_, default, values=None, unit=None, vmin=None,
           vmax=None, visible=None, reload=None, condition=None, diag=None, diag_ch=None,
-          note=None, note_ch=None, description=None):
+          note=None, note_ch=None, description=None, enable=None):
     """A RefParameter; values is a list of (value, en, ch[, semaphore])."""
     children = []
     if description:
@@ -62,7 +62,7 @@ def param(name, en, ch, group_en, group_ch, type_, default, values=None, unit=No
     return el("RefParameter", {"Name": name, "Comment": en, "CommentCH": ch, "Group": group_en,
                                "GroupCH": group_ch, "Type": type_, "DefaultValue": default,
                                "Unit": unit, "Min": vmin, "Max": vmax, "Visible": visible,
-                               "Reload": reload}, children)
+                               "Reload": reload, "Enable": enable}, children)
 
 
 def signal(name, iomode=None):

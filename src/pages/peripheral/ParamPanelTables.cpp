@@ -48,6 +48,9 @@ const CheckRow CheckRows[] = {
 };
 
 const std::initializer_list<const char *> ADC1ListSeries = {"VN48C536E", "VN48C539", "VN48V536E", "VN48C570"};
+// The two-converter series whose ADC2 takes ADC1's sequence lengths.
+const std::initializer_list<const char *> ADC2PairSeries = {"VN48C536E", "VN48C539", "VN48V536E",
+                                                            "VN48C570", "VN48C574", "VN48RX574"};
 const std::initializer_list<const char *> CommonListSeries = {"VN48C650", "VN48C652", "VN48D240", "VN48D244",
                                                               "VN48C680", "VN48C681", "VN48C683"};
 
@@ -145,6 +148,11 @@ bool SendsParamList(const QString &series, const QString &instance, bool adc1Wan
 bool HoldsADC1List(const QString &series)
 {
     return In(series, CommonListSeries);
+}
+
+bool RefreshesADC2Twice(const QString &series)
+{
+    return In(series, ADC2PairSeries);
 }
 
 bool FollowsClockChange(const QString &series, const QString &instance, bool whenShown)

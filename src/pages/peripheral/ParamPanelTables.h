@@ -20,6 +20,10 @@ bool SendsParamList(const QString &series, const QString &instance, bool adc1Wan
 // Whether the series is one whose ADC1 list is held back while more than one mode is chosen.
 bool HoldsADC1List(const QString &series);
 
+// Whether the series' ADC2 panel refreshes twice on a related list, so that the lengths it took
+// from ADC1 reach the conditions that read them.
+bool RefreshesADC2Twice(const QString &series);
+
 // Whether a clock change refreshes the instance's panel at once (`whenShown` false) or when its
 // page is shown with a change pending (true). SYSTEM is in no row: its panel follows every change.
 bool FollowsClockChange(const QString &series, const QString &instance, bool whenShown);

@@ -2,6 +2,7 @@
 
 #include "chipdb/ValueHelpers.h"
 #include "clock/pages/VN48PLLConfig.h"
+#include "services/MessageService.h"
 
 #include <limits>
 
@@ -81,4 +82,53 @@ void ParamRules::SetNumberOf(QString name, quint32 value)
 double ParamRules::InstanceClockHz() const
 {
     return clocks.GetIPClock(ipName) * 1000.0 * 1000.0;
+}
+
+void ParamRules::SetFirstValueOf(QString name, QString value)
+{
+    for (RefParameter &param : refParameterList) {
+        if (param.Name == name) {
+            param.CurrentValue = value;
+            return;
+        }
+    }
+}
+
+void ParamRules::SetFirstLimitsOf(QString name, const QString *max, const QString *min)
+{
+    for (RefParameter &param : refParameterList) {
+        if (param.Name == name) {
+            if (max)
+                param.Max = *max;
+            if (min)
+                param.Min = *min;
+            return;
+        }
+    }
+}
+
+quint32 SuffixDivider(const QString &value)
+{
+    bool ok = false;
+    const quint32 divider = TextToUInt(&ok, value.mid(value.lastIndexOf(QLatin1Char('_')) + 1));
+    return ok ? divider : 0;
+}
+
+bool ParamRules::IsChosenEntryDisabled(const RefParameter &param, const QString &value)
+{
+    for (const PossibleValue &entry : param.PossibleValues)
+        if (entry.Value == value)
+            return entry.disabled;
+    return false;
+}
+
+void ParamRules::ShowRuleError(const QString &text)
+{
+    MessageService::Message message;
+    message.kind = MessageService::Kind::Error;
+    message.title = tr("Error");
+    message.text = text;
+    message.buttons = QMessageBox::Ok;
+    message.buttonTexts = {{QMessageBox::Ok, tr("Ok")}};
+    MessageService::instance().show(nullptr, message);
 }

@@ -97,32 +97,59 @@ public:
     virtual void UpdateUSARTBaudRate();
     virtual void UpdateUSARTIDRange();
 
-    // ---- rules that the family tables name and later work fills ----
-    virtual void UpdateADCClock() {}
-    virtual void UpdateADCOrdinarySamplingRates() {}
-    virtual void UpdateADCPreemptedSamplingRates() {}
-    virtual void UpdateADCBoundaryMax() {}
-    virtual void UpdateADCBoundaryMax12Bit() {}
-    virtual void UpdateADCMonitorChannels() {}
-    virtual void UpdateADCPartitionedMax() {}
-    virtual void UpdateADCSlaveSequences() {}
-    virtual void UpdateADC2Sequences() {}
-    virtual void UpdateI2SAudioFreq() {}
-    virtual void UpdateI2CParams() {}
-    virtual void SendTMRDiagramValues() {}
-    virtual void UpdateTMRFilterFrequencies() {}
-    virtual void UpdateTMRDeadTimeValue() {}
-    virtual void AlignPWMInputFilters() {}
-    virtual void UpdateTRNGNoiseDividerFactor() {}
+    // ---- ADC ----
+    // The last lists the related instances published; the panel keeps them (ApplyRelatedADCParams).
+    QList<RefParameter> adc1ParamList;
+    QList<RefParameter> adcCommonParamList;
+    virtual void UpdateADCClock();
+    virtual void UpdateADCOrdinarySamplingRates();
+    virtual void UpdateADCPreemptedSamplingRates();
+    virtual void UpdateADCBoundaryMax();
+    virtual void UpdateADCBoundaryMax12Bit();
+    virtual void UpdateADCMonitorChannels();
+    virtual void UpdateADCPartitionedMax();
+    virtual void UpdateADCSlaveSequences();
+    virtual void UpdateADC2Sequences();
+    virtual void CheckADCClockPrescaler(QString paramName, QString paramValue);
+    // The ADC clock of the sampling rates, in MHz; 0 when the series has none.
+    double GetADCClock() const;
+    RefParameter GetADC1ParameterByName(QString name) const;
+
+    // ---- I2C, I2S ----
+    virtual void UpdateI2CParams();
+    void UpdateI2CDigitalFilterTime();
+    void UpdateI2CTiming();
+    void UpdateI2CCCLETimeout();
+    void UpdateI2CDCLHTimeout();
+    int GetI2CDataSetupTime() const;
+    virtual void UpdateI2SAudioFreq();
+    virtual void CheckI2SAudioFreq(QString paramName, QString paramValue);
+
+    // ---- timers, TRNG ----
+    virtual void SendTMRDiagramValues();
+    virtual void UpdateTMRFilterFrequencies();
+    virtual void UpdateTMRDeadTimeValue();
+    virtual void AlignPWMInputFilters();
+    void MirrorPWMInputFilter(QString paramName, QString paramValue);
+    quint32 GetTMRFilterFrequency(QString filterCode) const;
+    virtual void UpdateTRNGNoiseDividerFactor();
+
+    // ---- watchdogs, SysTick ----
+    void UpdateWDTParams();
+    void UpdateWWDTParams();
+    void UpdateSysTickParams();
+
+    // ---- rules that the family tables name and other parts fill ----
     virtual void UpdateDVPScalingLimits() {}
     virtual void EmitOPModeType() {}
-    virtual void CheckI2SAudioFreq(QString, QString) {}
-    virtual void CheckADCClockPrescaler(QString, QString) {}
 
     // ---- parameter access ----
     // A copy of the first parameter of that name; an empty one when there is none.
     RefParameter GetRefParameterByName(QString name) const;
     QString ValueOf(QString name) const;
+    // Writes the value, or the limits, into the first parameter of that name only.
+    void SetFirstValueOf(QString name, QString value);
+    void SetFirstLimitsOf(QString name, const QString *max, const QString *min);
     // Writes the value into every parameter of that name.
     void SetValueOf(QString name, QString value);
     // Writes the number into every parameter of that name, each in its own value kind.
@@ -137,6 +164,8 @@ signals:
     void SendI2CParamValue(uint tr, uint tf, uint tSu, uint fSCL);
     void SendTMRParamValue(double tmr_clk, uint tmr_div, uint tmr_pr, uint tmr_Direction);
     void SendOPModeType(uint mode);
+    void SendWWDTParamValue(double Clk, uint Window, uint Counter, uint Prescaler);
+    void SendWDTParamValue(double Clk, uint Window, uint Counter, uint Prescaler, bool windowFuncFlag);
 
 protected:
     QString seriesName;
@@ -160,8 +189,19 @@ private:
     // A list parameter's entry for a count of time quanta, counted from 1; empty when beyond the list.
     QString EntryForCount(const QString &name, uint count) const;
     bool IsOlderClassicSeries() const;
+    void AdoptADC1Value(const QString &name);
+    // Whether the user's choice is an entry a rule disabled; such a choice stays, in error.
+    static bool IsChosenEntryDisabled(const RefParameter &param, const QString &value);
+    // The one message that names an unreachable choice.
+    void ShowRuleError(const QString &text);
+    void UpdateADCBoundary(bool twelveBitsOnly);
+    void UpdateADCSamplingRates(const QString &countName, const QString &timePrefix, const QString &ratePrefix);
+    void UpdateI2CTimeout(const QString &prefix, quint32 multiplier);
 };
 
 // Truncation toward zero into an unsigned 32-bit value: NaN and negatives give 0, values beyond the
 // range its largest value, so no rule converts an out-of-range double.
 quint32 TruncateToUInt(double value);
+// The divider of a choice such as "..._DIV_4": the number after its last "_", or the whole text;
+// 0 when it does not read, so that nothing divides by it.
+quint32 SuffixDivider(const QString &value);

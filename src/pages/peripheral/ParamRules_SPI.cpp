@@ -1,23 +1,9 @@
 #include "ParamRules.h"
 
 #include "chipdb/ValueHelpers.h"
-#include "services/MessageService.h"
 
 // The serial clocks that follow the instance clock: the SPI clock and the divisions that would
 // exceed its maximum, the SPI memory interface clock and the SDIO card clock.
-
-namespace {
-
-// The divider of a division value: the part after its last "_", or the whole value; 0 when it
-// does not read or is 0, so that no division by it happens.
-quint32 DividerOf(const QString &value)
-{
-    bool ok = false;
-    const quint32 divider = TextToUInt(&ok, value.mid(value.lastIndexOf(QLatin1Char('_')) + 1));
-    return ok ? divider : 0;
-}
-
-} // namespace
 
 void ParamRules::UpdateSPIParams()
 {
@@ -36,13 +22,13 @@ void ParamRules::UpdateSPIParams()
             if (param.Name != division)
                 continue;
             for (PossibleValue &entry : param.PossibleValues) {
-                const quint32 d = DividerOf(entry.Value);
+                const quint32 d = SuffixDivider(entry.Value);
                 if (d != 0 && f / d > maxF)
                     entry.disabled = true;
             }
         }
     }
-    if (const quint32 d = DividerOf(ValueOf(division)))
+    if (const quint32 d = SuffixDivider(ValueOf(division)))
         SetNumberOf(QStringLiteral("ClockFrequency"), TruncateToUInt(f / d));
 }
 
@@ -51,14 +37,7 @@ void ParamRules::CheckSPIClkDivision(QString paramName, QString paramValue)
     if (paramName != QLatin1String("ClkDivision"))
         return;
     const RefParameter division = GetRefParameterByName(paramName);
-    bool chosenDisabled = false;
-    for (const PossibleValue &entry : division.PossibleValues) {
-        if (entry.Value == paramValue) {
-            chosenDisabled = entry.disabled;
-            break;
-        }
-    }
-    if (!chosenDisabled)
+    if (!IsChosenEntryDisabled(division, paramValue))
         return;
     const double mhz = clocks.GetIPClock(ipName);
     const quint32 fi = TruncateToUInt(mhz * 1000.0 * 1000.0);
@@ -77,15 +56,9 @@ void ParamRules::CheckSPIClkDivision(QString paramName, QString paramValue)
         }
     }
     const QString quoted = QLatin1Char('"') + division.DisplayComment + QLatin1Char('"');
-    MessageService::Message message;
-    message.kind = MessageService::Kind::Error;
-    message.title = tr("Error");
-    message.text = quoted + tr(" parameter setting is incorrect. ") + ValueOf(QStringLiteral("CLOCK_SOURCE"))
+    ShowRuleError(quoted + tr(" parameter setting is incorrect. ") + ValueOf(QStringLiteral("CLOCK_SOURCE"))
                    + tr(" Clock Frequency is ") + QString::number(mhz, 'f', 3) + QLatin1String("MHz")
-                   + tr(". Please set ") + quoted + tr(" more than ") + QString::number(suggestion);
-    message.buttons = QMessageBox::Ok;
-    message.buttonTexts = {{QMessageBox::Ok, tr("Ok")}};
-    MessageService::instance().show(nullptr, message);
+                   + tr(". Please set ") + quoted + tr(" more than ") + QString::number(suggestion));
 }
 
 void ParamRules::UpdateSPIMClock()

@@ -3,6 +3,7 @@
 // panel's signals.
 #include "ParamSettingWidget.h"
 
+#include "ParamPanelTables.h"
 #include "ParamRules.h"
 
 namespace {
@@ -34,6 +35,8 @@ ParamRules &ParamSettingWidget::Rules()
         connect(rules, &ParamRules::SendI2CParamValue, this, &ParamSettingWidget::SendI2CParamValue);
         connect(rules, &ParamRules::SendTMRParamValue, this, &ParamSettingWidget::SendTMRParamValue);
         connect(rules, &ParamRules::SendOPModeType, this, &ParamSettingWidget::SendOPModeType);
+        connect(rules, &ParamRules::SendWDTParamValue, this, &ParamSettingWidget::SendWDTParamValue);
+        connect(rules, &ParamRules::SendWWDTParamValue, this, &ParamSettingWidget::SendWWDTParamValue);
     }
     return *rules;
 }
@@ -72,8 +75,56 @@ void ParamSettingWidget::CheckADCClockPrescaler(QString paramName, QString param
     Rules().CheckADCClockPrescaler(paramName, paramValue);
 }
 
-void ParamSettingWidget::ApplyRelatedADCParams(QList<RefParameter>, QString, bool) {}
-void ParamSettingWidget::MirrorPWMInputFilter(QString, QString) {}
-void ParamSettingWidget::UpdateWWDTParams() {}
-void ParamSettingWidget::UpdateWDTParams() {}
-void ParamSettingWidget::UpdateSysTickParams() {}
+void ParamSettingWidget::ApplyRelatedADCParams(QList<RefParameter> parameters, QString sourceName, bool rebuildRows)
+{
+    QList<RefParameter> *slot = nullptr;
+    if (sourceName == QLatin1String("ADC1"))
+        slot = &Rules().adc1ParamList;
+    else if (sourceName == QLatin1String("ADC-Common"))
+        slot = &Rules().adcCommonParamList;
+    if (slot) {
+        if (parameters.isEmpty() && slot->isEmpty())
+            return;
+        // The semaphores the related instance's last list brought in give way to the new list's.
+        for (const RefParameter &param : qAsConst(*slot))
+            for (const PossibleValue &entry : param.PossibleValues)
+                if (!entry.Semaphore.isEmpty())
+                    CancelSemaphore(entry.Semaphore);
+        *slot = parameters;
+        for (const RefParameter &param : qAsConst(*slot)) {
+            for (const PossibleValue &entry : param.PossibleValues) {
+                if (entry.Value == param.CurrentValue) {
+                    if (!entry.Semaphore.isEmpty())
+                        SemaphoreList.append(entry.Semaphore);
+                    break;
+                }
+            }
+        }
+    }
+    rowsEnabled = rebuildRows || pageShown;
+    RefreshParameters();
+    // The second pass lets the lengths ADC2 took from ADC1 reach the conditions that read them.
+    if (ParamPanelTables::RefreshesADC2Twice(seriesName) && ipName == QLatin1String("ADC2"))
+        RefreshParameters();
+    rowsEnabled = true;
+}
+
+void ParamSettingWidget::MirrorPWMInputFilter(QString paramName, QString paramValue)
+{
+    Rules().MirrorPWMInputFilter(paramName, paramValue);
+}
+
+void ParamSettingWidget::UpdateWWDTParams()
+{
+    Rules().UpdateWWDTParams();
+}
+
+void ParamSettingWidget::UpdateWDTParams()
+{
+    Rules().UpdateWDTParams();
+}
+
+void ParamSettingWidget::UpdateSysTickParams()
+{
+    Rules().UpdateSysTickParams();
+}
