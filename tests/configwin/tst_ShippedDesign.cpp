@@ -11,7 +11,6 @@
 #include "output/codeview/FindDialog.h"
 #include "output/codeview/FormCodeView.h"
 #include "output/project/ProjectSetting.h"
-#include "pages/StandInPage.h"
 #include "pages/middleware/Mid_ModeAndConfiguration.h"
 #include "pages/peripheral/IP_ModeAndConfiguration.h"
 #include "pages/peripheral/ProComboBox.h"

@@ -8,7 +8,6 @@
 #include "widgets/CustomComboBox1.h"
 #include "clock/pages/VN48PLLConfig.h"
 #include "output/project/ProjectSetting.h"
-#include "pages/StandInPage.h"
 #include "pages/peripheral/IP_ModeAndConfiguration.h"
 #include "pages/peripheral/ProComboBox.h"
 #include "pages/system/DMA_Configuration.h"
