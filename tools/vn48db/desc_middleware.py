@@ -32,7 +32,7 @@ def _col(name, en, ch, default, type_="string", values=None, vmin=None, vmax=Non
 TABLE_COLUMNS = {
     "Tasks": [
         ("TaskName", "Task Name", "任务名称", "myTask", "identifier"),
-        ("TaskPriority", "Priority", "优先级", "0", "integer", None, "0", None),
+        ("TaskPriority", "Priority", "优先级", "0", "decimal", None, "0", None),
         ("TaskStackSize", "Stack Size (Words)", "栈大小（字）", "128", "integer", None, "64", "65535"),
         ("TaskEntryFunction", "Entry Function", "入口函数", "StartTask", "identifier"),
         ("TaskCodeGenerationOption", "Code Generation Option", "代码生成选项", "Default", "list",

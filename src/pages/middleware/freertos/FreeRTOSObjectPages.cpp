@@ -29,6 +29,13 @@ void FreeRTOS_Tasks_Config::SetFREERTOSConfigParamList(QList<RefParameter> list)
     emit SendTaskNameMinLengh(longest);
 }
 
+void FreeRTOS_Tasks_Config::ResetConfig()
+{
+    FreeRTOSTablePage::ResetConfig();
+    if (!m_configParamList.isEmpty() && m_tableWidget)
+        AddButtonClickedSlot();
+}
+
 int FreeRTOS_Tasks_Config::HeapBytes(const QList<RefParameter> &row) const
 {
     const int s = IndexIn(row, QStringLiteral("TaskStackSize"));

@@ -659,8 +659,8 @@ void FreeRTOSTablePage::LoadTableConfig(QList<PageElementReader::Entries> rows)
     UpdateHeapUsage();
     if (!changed.isEmpty())
         MessageService::instance().warning(
-            nullptr, tr("These stored values of %1 were not valid and were replaced:\n%2")
-                         .arg(m_tabName.TabName, changed.join(QLatin1Char('\n'))));
+            nullptr, tr("These stored values of %1 were not valid and were replaced: %2")
+                         .arg(m_tabName.TabName, changed.join(QStringLiteral("; "))));
 }
 
 void FreeRTOSTablePage::RetranslateUi()

@@ -10,6 +10,8 @@ public:
     FreeRTOS_Tasks_Config(ParameterTabName tabName, XmlElementNode description, QWidget *parent = nullptr);
 
     void SetFREERTOSConfigParamList(QList<RefParameter> list) override;
+    // One default task stays once the parameter list is known.
+    void ResetConfig() override;
 
 protected:
     int HeapBytes(const QList<RefParameter> &row) const override;
