@@ -729,6 +729,10 @@ Continue?</translation>
             <source>The modes and parameters of this middleware cannot be set in this version.</source>
             <translation>The modes and parameters of this middleware cannot be set in this version.</translation>
         </message>
+        <message>
+            <source>These stored values were not valid and were replaced: %1</source>
+            <translation>These stored values were not valid and were replaced: %1</translation>
+        </message>
     </context>
     <context>
         <name>GPIO_Configuration</name>

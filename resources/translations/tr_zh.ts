@@ -729,6 +729,10 @@ Continue?</source>
             <source>The modes and parameters of this middleware cannot be set in this version.</source>
             <translation>此版本尚不能设置该中间件的模式和参数。</translation>
         </message>
+        <message>
+            <source>These stored values were not valid and were replaced: %1</source>
+            <translation>以下保存的值无效，已被替换：%1</translation>
+        </message>
     </context>
     <context>
         <name>GPIO_Configuration</name>

@@ -376,9 +376,11 @@ private slots:
         QCOMPARE(Cell(queues, 1, "QueueItemSize"), QString("uint16_t"));
         QCOMPARE(Cell(queues, 1, "QueueBuffer"), QString("goodBlock"));
         QCOMPARE(Cell(queues, 2, "QueueAllocation"), QString("Dynamic"));
-        QCOMPARE(m_messages->messages.size(), 1);
-        const QString text = m_messages->texts().first();
+        const QStringList problems = queues->TakeLoadProblems();
+        QCOMPARE(problems.size(), 3);
+        const QString text = problems.join("; ");
         QVERIFY(text.contains("1bad") && text.contains("x); evil(") && text.contains("Sideways"));
+        QVERIFY(queues->TakeLoadProblems().isEmpty());
         // A stored length in hexadecimal counts.
         int bytes = -1;
         for (const auto &line : family.heap->GetHeapRows())

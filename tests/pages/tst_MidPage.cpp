@@ -430,6 +430,28 @@ private slots:
         QCOMPARE(record.page.HeapUsage.first().at(1).CurrentValue, QString("one"));
     }
 
+    void storedTasksWithBadCellsOpenWithOneMessage()
+    {
+        std::unique_ptr<Mid_ModeAndConfiguration> page(Page("FREERTOS"));
+        const QString path = Write("d.VFBP", "<Root><FREERTOS><Mode><ModeSub name=\"FREERTOS\" value=\"TRUE\"/></Mode>"
+                                             "<Parameters><ParametersSub name=\"P\" value=\"7\"/></Parameters>"
+                                             "<Tasks><ParametersGroup><ParametersSub name=\"TaskName\" value=\"2nd task\"/>"
+                                             "<ParametersSub name=\"TaskPriority\" value=\"3\"/></ParametersGroup>"
+                                             "<ParametersGroup><ParametersSub name=\"TaskName\" value=\"kept\"/>"
+                                             "<ParametersSub name=\"TaskPriority\" value=\"12\"/></ParametersGroup>"
+                                             "</Tasks></FREERTOS></Root>");
+        QVERIFY(page->LoadMidConfig(path));
+        const QList<QList<RefParameter>> tasks = page->GetTaskList();
+        QCOMPARE(tasks.size(), 2);
+        QCOMPARE(tasks.at(0).at(0).CurrentValue, QString("task01"));
+        QCOMPARE(tasks.at(0).at(1).CurrentValue, QString("3"));
+        QCOMPARE(tasks.at(1).at(0).CurrentValue, QString("kept"));
+        QCOMPARE(tasks.at(1).at(1).CurrentValue, QString("0"));
+        QCOMPARE(m_messages->messages.size(), 1);
+        QVERIFY(m_messages->texts().first().contains("2nd task"));
+        QVERIFY(m_messages->texts().first().contains("12"));
+    }
+
     void cancelledResetChangesNothing()
     {
         std::unique_ptr<Mid_ModeAndConfiguration> page(Page("FREERTOS"));

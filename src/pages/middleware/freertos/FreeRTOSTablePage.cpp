@@ -623,6 +623,7 @@ void FreeRTOSTablePage::LoadTableConfig(QList<PageElementReader::Entries> rows)
         return;
     ClearTable();
     QStringList changed;
+    m_loadProblems.clear();
     for (const PageElementReader::Entries &stored : qAsConst(rows)) {
         QList<RefParameter> row = CreateNewRow();
         // The allocation first, so that the buffers are checked against it.
@@ -636,8 +637,9 @@ void FreeRTOSTablePage::LoadTableConfig(QList<PageElementReader::Entries> rows)
             const QString problem = CheckCell(row, c, pair.second);
             if (!problem.isEmpty()) {
                 const int n = IndexIn(row, m_kind.nameColumn);
-                changed.append(QStringLiteral("%1 %2: %3").arg(n < 0 ? QString() : row.at(n).CurrentValue,
-                                                              pair.first, pair.second));
+                changed.append(QStringLiteral("%1 %2 %3: %4")
+                                   .arg(m_tabName.TabName, n < 0 ? QString() : row.at(n).CurrentValue, pair.first,
+                                        pair.second));
                 continue;
             }
             if (pair.first == m_kind.allocationColumn) {
@@ -657,10 +659,14 @@ void FreeRTOSTablePage::LoadTableConfig(QList<PageElementReader::Entries> rows)
         AddTableRow(row);
     }
     UpdateHeapUsage();
-    if (!changed.isEmpty())
-        MessageService::instance().warning(
-            nullptr, tr("These stored values of %1 were not valid and were replaced: %2")
-                         .arg(m_tabName.TabName, changed.join(QStringLiteral("; "))));
+    m_loadProblems = changed;
+}
+
+QStringList FreeRTOSTablePage::TakeLoadProblems()
+{
+    QStringList problems;
+    problems.swap(m_loadProblems);
+    return problems;
 }
 
 void FreeRTOSTablePage::RetranslateUi()

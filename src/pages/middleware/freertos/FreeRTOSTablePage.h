@@ -49,8 +49,10 @@ public:
     QPushButton *GetAddButton() const { return m_addButton; }
     QPushButton *GetDeleteButton() const { return m_deleteButton; }
     // An empty list changes nothing; otherwise the rows replace the table's. Every stored cell is
-    // checked; a failing cell keeps the new row's value and is named in one message.
+    // checked; a failing cell keeps the new row's value and is listed for the caller's message.
     virtual void LoadTableConfig(QList<PageElementReader::Entries> rows);
+    // The cells the last load replaced ("tab row column: stored value"), handed over once.
+    QStringList TakeLoadProblems();
     virtual void ResetConfig();
     virtual void SetFREERTOSConfigParamList(QList<RefParameter> list);
     void AddOrDelAllEditName(QString tabName, QString editName, bool addFlag);
@@ -104,6 +106,7 @@ protected:
     XmlElementNode m_description;
     FreeRTOSTableKind m_kind;
     QStringList m_allEditNameList;
+    QStringList m_loadProblems;
     QList<ColumnHeader> m_columnHeaderList;
     QList<RefParameter> m_columnTemplateList;
     QList<RefParameter> m_configParamList;
