@@ -219,12 +219,55 @@ def granted_semaphores(root):
     return names
 
 
+# The column parameters each FreeRTOS object table requires, in the order its page places them.
+FREERTOS_COLUMNS = {
+    "Tasks": ["TaskName", "TaskPriority", "TaskStackSize", "TaskEntryFunction", "TaskCodeGenerationOption",
+              "TaskParameters", "TaskAllocation", "TaskStackBuffer", "TaskBuffer"],
+    "Queues": ["QueueName", "QueueSize", "QueueItemSize", "QueueAllocation", "QueueBufferName", "QueueBufferSize",
+               "QueueBuffer"],
+    "SoftwareTimers": ["TimersName", "TimersCallback", "TimersType", "TimersCodeGenerationOption",
+                       "TimersAutoreload", "TimersAllocation", "TimersBuffer"],
+    "Events": ["EventName", "EventAllocation", "EventBuffer"],
+    "Mutexes": ["MutexName", "MutexAllocation", "MutexBuffer"],
+    "RecursiveMutexes": ["RecursiveMutexName", "RecursiveMutexAllocation", "RecursiveMutexBuffer"],
+    "BinarySemaphores": ["BinarySemaphoreName", "BinarySemaphoreAllocation", "BinarySemaphoreBuffer"],
+    "CountingSemaphores": ["CountingSemaphoreName", "CountingMaxCount", "CountingInitialCount",
+                           "CountingSemaphoreAllocation", "CountingSemaphoreBuffer"],
+}
+
+
+def check_freertos_tables(path, root):
+    """Each object tab lists its columns in its page's order, each column parameter exists, and
+    every allocation column offers "Dynamic" and "Static"."""
+    params = {p.get("Name"): p for p in root.findall("RefParameter")}
+    tabs = params.get("TableTab_List")
+    keys = [v.get("Value") for v in tabs.findall("PossibleValue")] if tabs is not None else []
+    for key in keys:
+        if key == "HeapUsage":
+            continue
+        listing = params.get(key)
+        columns = (listing.get("DefaultValue") or "").split(";") if listing is not None else []
+        if columns != FREERTOS_COLUMNS.get(key, columns):
+            fail(path, "FREERTOS: %s lists the columns %s" % (key, columns))
+        for name in columns:
+            if name not in params:
+                fail(path, "FREERTOS: column %s of %s is not described" % (name, key))
+            elif name.endswith("Allocation"):
+                values = {v.get("Value") for v in params[name].findall("PossibleValue")}
+                if not {"Dynamic", "Static"} <= values:
+                    fail(path, "FREERTOS: %s lacks Dynamic or Static" % name)
+        if key + "HeapTemplate" not in params:
+            fail(path, "FREERTOS: %s has no heap template" % key)
+
+
 def check_middleware(path, instances, descriptions):
     """Each semaphore a mode condition of a middleware tests is granted by the page itself or by a
     page the window routes to it (descriptions: instance -> root, of the series)."""
     root = load(path)
     if root is None:
         return
+    if "FREERTOS" in instances:
+        check_freertos_tables(path, root)
     for inst in instances:
         reachable = granted_semaphores(root)
         for sender in MIDDLEWARE_SENDERS.get(inst, ()):

@@ -809,6 +809,10 @@ Continue?</translation>
             <source>%1: the design file holds values these parameters cannot take; their defaults are used instead:</source>
             <translation>%1: the design file holds values these parameters cannot take; their defaults are used instead:</translation>
         </message>
+        <message>
+            <source>These stored values were not valid and were replaced: %1</source>
+            <translation>These stored values were not valid and were replaced: %1</translation>
+        </message>
     </context>
     <context>
         <name>GPIO_Configuration</name>
@@ -3625,6 +3629,99 @@ Continue?</translation>
         <message>
             <source>EDMA Request Parameters</source>
             <translation>EDMA Request Parameters</translation>
+        </message>
+    </context>
+    <context>
+        <name>FreeRTOSTablePage</name>
+        <message>
+            <source>Add</source>
+            <translation>Add</translation>
+        </message>
+        <message>
+            <source>Delete</source>
+            <translation>Delete</translation>
+        </message>
+        <message>
+            <source>The input string does not conform to the naming rules of C language</source>
+            <translation>The input string does not conform to the naming rules of C language</translation>
+        </message>
+        <message>
+            <source> already exists, please choose another one! </source>
+            <translation> already exists, please choose another one! </translation>
+        </message>
+        <message>
+            <source>Please enter numbers</source>
+            <translation>Please enter numbers</translation>
+        </message>
+        <message>
+            <source>Input error, input range is %1--%2</source>
+            <translation>Input error, input range is %1--%2</translation>
+        </message>
+        <message>
+            <source>Enter NULL, a number or a variable name, optionally with a leading &amp;</source>
+            <translation>Enter NULL, a number or a variable name, optionally with a leading &amp;</translation>
+        </message>
+        <message>
+            <source>Enter a C type name</source>
+            <translation>Enter a C type name</translation>
+        </message>
+        <message>
+            <source>Unknown choice</source>
+            <translation>Unknown choice</translation>
+        </message>
+        <message>
+            <source>These stored values of %1 were not valid and were replaced: %2</source>
+            <translation>These stored values of %1 were not valid and were replaced: %2</translation>
+        </message>
+        <message>
+            <source>Set configUSE_MUTEXES to Enable first</source>
+            <translation>Set configUSE_MUTEXES to Enable first</translation>
+        </message>
+        <message>
+            <source>Set configUSE_RECURSIVE_MUTEXES to Enable first</source>
+            <translation>Set configUSE_RECURSIVE_MUTEXES to Enable first</translation>
+        </message>
+        <message>
+            <source>Set configUSE_COUNTING_SEMAPHORES to Enable first</source>
+            <translation>Set configUSE_COUNTING_SEMAPHORES to Enable first</translation>
+        </message>
+        <message>
+            <source>Set configUSE_TIMERS to Enable first</source>
+            <translation>Set configUSE_TIMERS to Enable first</translation>
+        </message>
+        <message>
+            <source>The task name may have at most %1 characters</source>
+            <translation>The task name may have at most %1 characters</translation>
+        </message>
+    </context>
+    <context>
+        <name>FreeRTOS_Tasks_Config</name>
+        <message>
+            <source>The task name may have at most %1 characters</source>
+            <translation>The task name may have at most %1 characters</translation>
+        </message>
+    </context>
+    <context>
+        <name>FreeRTOS_HeapUsage_Config</name>
+        <message>
+            <source>Fold All</source>
+            <translation>Fold All</translation>
+        </message>
+        <message>
+            <source>Expand All</source>
+            <translation>Expand All</translation>
+        </message>
+        <message>
+            <source>Heap size: %1</source>
+            <translation>Heap size: %1</translation>
+        </message>
+        <message>
+            <source>Heap used: %1</source>
+            <translation>Heap used: %1</translation>
+        </message>
+        <message>
+            <source>Heap left: %1</source>
+            <translation>Heap left: %1</translation>
         </message>
     </context>
 </TS>

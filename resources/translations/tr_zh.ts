@@ -809,6 +809,10 @@ Continue?</source>
             <source>%1: the design file holds values these parameters cannot take; their defaults are used instead:</source>
             <translation>%1：设计文件中这些参数的值无法使用，已改用默认值：</translation>
         </message>
+        <message>
+            <source>These stored values were not valid and were replaced: %1</source>
+            <translation>以下保存的值无效，已被替换：%1</translation>
+        </message>
     </context>
     <context>
         <name>GPIO_Configuration</name>
@@ -3625,6 +3629,99 @@ Continue?</source>
         <message>
             <source>EDMA Request Parameters</source>
             <translation>EDMA请求参数</translation>
+        </message>
+    </context>
+    <context>
+        <name>FreeRTOSTablePage</name>
+        <message>
+            <source>Add</source>
+            <translation>添加</translation>
+        </message>
+        <message>
+            <source>Delete</source>
+            <translation>删除</translation>
+        </message>
+        <message>
+            <source>The input string does not conform to the naming rules of C language</source>
+            <translation>输入的字符串不符合C语言命名规则</translation>
+        </message>
+        <message>
+            <source> already exists, please choose another one! </source>
+            <translation> 已存在，请另选一个！</translation>
+        </message>
+        <message>
+            <source>Please enter numbers</source>
+            <translation>请输入数字</translation>
+        </message>
+        <message>
+            <source>Input error, input range is %1--%2</source>
+            <translation>输入错误，输入范围为 %1--%2</translation>
+        </message>
+        <message>
+            <source>Enter NULL, a number or a variable name, optionally with a leading &amp;</source>
+            <translation>请输入 NULL、数字或变量名（可带前导 &amp;）</translation>
+        </message>
+        <message>
+            <source>Enter a C type name</source>
+            <translation>请输入C类型名</translation>
+        </message>
+        <message>
+            <source>Unknown choice</source>
+            <translation>未知选项</translation>
+        </message>
+        <message>
+            <source>These stored values of %1 were not valid and were replaced: %2</source>
+            <translation>%1 中以下保存的值无效，已被替换：%2</translation>
+        </message>
+        <message>
+            <source>Set configUSE_MUTEXES to Enable first</source>
+            <translation>请先将 configUSE_MUTEXES 设为使能</translation>
+        </message>
+        <message>
+            <source>Set configUSE_RECURSIVE_MUTEXES to Enable first</source>
+            <translation>请先将 configUSE_RECURSIVE_MUTEXES 设为使能</translation>
+        </message>
+        <message>
+            <source>Set configUSE_COUNTING_SEMAPHORES to Enable first</source>
+            <translation>请先将 configUSE_COUNTING_SEMAPHORES 设为使能</translation>
+        </message>
+        <message>
+            <source>Set configUSE_TIMERS to Enable first</source>
+            <translation>请先将 configUSE_TIMERS 设为使能</translation>
+        </message>
+        <message>
+            <source>The task name may have at most %1 characters</source>
+            <translation>任务名称最多 %1 个字符</translation>
+        </message>
+    </context>
+    <context>
+        <name>FreeRTOS_Tasks_Config</name>
+        <message>
+            <source>The task name may have at most %1 characters</source>
+            <translation>任务名称最多 %1 个字符</translation>
+        </message>
+    </context>
+    <context>
+        <name>FreeRTOS_HeapUsage_Config</name>
+        <message>
+            <source>Fold All</source>
+            <translation>全部折叠</translation>
+        </message>
+        <message>
+            <source>Expand All</source>
+            <translation>全部展开</translation>
+        </message>
+        <message>
+            <source>Heap size: %1</source>
+            <translation>堆大小：%1</translation>
+        </message>
+        <message>
+            <source>Heap used: %1</source>
+            <translation>已用堆：%1</translation>
+        </message>
+        <message>
+            <source>Heap left: %1</source>
+            <translation>剩余堆：%1</translation>
         </message>
     </context>
 </TS>

@@ -125,6 +125,8 @@ struct IpPageRecord {
     QList<RefParameter> Parameters;
     // FREERTOS: the object tables by table key ("Tasks", ...), each a list of rows of cells.
     QList<QPair<QString, QList<QList<RefParameter>>>> Tables;
+    // FREERTOS: one row per dynamic object on the heap, cells "Group", "Name" and "Bytes".
+    QList<QList<RefParameter>> HeapUsage;
 };
 
 Q_DECLARE_METATYPE(PinConfigRecord *)

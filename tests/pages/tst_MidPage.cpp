@@ -312,8 +312,11 @@ private slots:
         std::unique_ptr<Mid_ModeAndConfiguration> page(Page("FREERTOS"));
         page->EnableSemaphore_From_OtherIP({"RTOS_ALLOWED"});
         page->ModeCheckBoxes().first()->setChecked(true);
+        // A used page has its one default task.
         QCOMPARE(Element(Save(page.get())),
-                 QString("<FREERTOS><Mode><ModeSub name=\"FREERTOS\" value=\"TRUE\"/></Mode></FREERTOS>"));
+                 QString("<FREERTOS><Mode><ModeSub name=\"FREERTOS\" value=\"TRUE\"/></Mode><Tasks><ParametersGroup>"
+                         "<ParametersSub name=\"TaskName\" value=\"task01\"/><ParametersSub name=\"TaskPriority\" "
+                         "value=\"0\"/></ParametersGroup></Tasks></FREERTOS>"));
         QVERIFY(page->SaveMidConfig(nullptr) == false);
     }
 
@@ -350,7 +353,7 @@ private slots:
                                    "<ModeSub name=\"FREERTOS\" value=\"TRUE\"/></Mode>"
                                    "<Parameters><ParametersSub name=\"configTICK_RATE_HZ\" value=\"500\"/></Parameters>"
                                    "<Tasks><ParametersGroup><ParametersSub name=\"TaskName\" value=\"one\"/>"
-                                   "<ParametersSub name=\"Priority\" value=\"2\"/></ParametersGroup></Tasks>"
+                                   "<ParametersSub name=\"TaskPriority\" value=\"2\"/></ParametersGroup></Tasks>"
                                    "<Tasks><ParametersGroup><ParametersSub name=\"TaskName\" value=\"two\"/>"
                                    "</ParametersGroup></Tasks></FREERTOS>"
                                    "<FREERTOS><Mode><ModeSub name=\"FREERTOS\" value=\"TRUE\"/></Mode>"
@@ -386,8 +389,9 @@ private slots:
                  QString("<FREERTOS><Mode><ModeSub name=\"FREERTOS\" value=\"TRUE\"/></Mode>"
                          "<Parameters><ParametersSub name=\"configTICK_RATE_HZ\" value=\"500\"/></Parameters>"
                          "<Tasks><ParametersGroup><ParametersSub name=\"TaskName\" value=\"one\"/>"
-                         "<ParametersSub name=\"Priority\" value=\"2\"/></ParametersGroup>"
-                         "<ParametersGroup><ParametersSub name=\"TaskName\" value=\"two\"/></ParametersGroup>"
+                         "<ParametersSub name=\"TaskPriority\" value=\"2\"/></ParametersGroup>"
+                         "<ParametersGroup><ParametersSub name=\"TaskName\" value=\"two\"/>"
+                         "<ParametersSub name=\"TaskPriority\" value=\"0\"/></ParametersGroup>"
                          "</Tasks></FREERTOS>"));
     }
 
@@ -413,6 +417,50 @@ private slots:
         QVERIFY(traffic.semaphores.isEmpty());
     }
 
+    void objectTablesReachEveryTabAndTheRecord()
+    {
+        std::unique_ptr<Mid_ModeAndConfiguration> page(Page("FREERTOS"));
+        const QString path = Write("d.VFBP", "<Root><FREERTOS><Mode><ModeSub name=\"FREERTOS\" value=\"TRUE\"/></Mode>"
+                                             "<Parameters><ParametersSub name=\"P\" value=\"7\"/></Parameters>"
+                                             "<Tasks><ParametersGroup><ParametersSub name=\"TaskName\" value=\"one\"/>"
+                                             "</ParametersGroup></Tasks></FREERTOS></Root>");
+        QVERIFY(page->LoadMidConfig(path));
+        QCOMPARE(page->GetTaskList().size(), 1);
+        QVERIFY(page->GetQueueList().isEmpty());
+        FreeRTOSTablePage *tasks = page->FreeRTOSTablePages().first();
+        // A name another tab takes reaches the task tab through the page.
+        page->ReceiveAddOrDelAllEditName("Queues", "shared", true);
+        QVERIFY(tasks->GetAllEditNames().contains("shared"));
+        page->ReceiveAddOrDelAllEditName("Queues", "shared", false);
+        QVERIFY(!tasks->GetAllEditNames().contains("shared"));
+        const DesignPageRecord record = page->PlainRecord();
+        QCOMPARE(record.page.HeapUsage.size(), 1);
+        QCOMPARE(record.page.HeapUsage.first().at(0).CurrentValue, QString("Tasks"));
+        QCOMPARE(record.page.HeapUsage.first().at(1).CurrentValue, QString("one"));
+    }
+
+    void storedTasksWithBadCellsOpenWithOneMessage()
+    {
+        std::unique_ptr<Mid_ModeAndConfiguration> page(Page("FREERTOS"));
+        const QString path = Write("d.VFBP", "<Root><FREERTOS><Mode><ModeSub name=\"FREERTOS\" value=\"TRUE\"/></Mode>"
+                                             "<Parameters><ParametersSub name=\"P\" value=\"7\"/></Parameters>"
+                                             "<Tasks><ParametersGroup><ParametersSub name=\"TaskName\" value=\"2nd task\"/>"
+                                             "<ParametersSub name=\"TaskPriority\" value=\"3\"/></ParametersGroup>"
+                                             "<ParametersGroup><ParametersSub name=\"TaskName\" value=\"kept\"/>"
+                                             "<ParametersSub name=\"TaskPriority\" value=\"12\"/></ParametersGroup>"
+                                             "</Tasks></FREERTOS></Root>");
+        QVERIFY(page->LoadMidConfig(path));
+        const QList<QList<RefParameter>> tasks = page->GetTaskList();
+        QCOMPARE(tasks.size(), 2);
+        QCOMPARE(tasks.at(0).at(0).CurrentValue, QString("task01"));
+        QCOMPARE(tasks.at(0).at(1).CurrentValue, QString("3"));
+        QCOMPARE(tasks.at(1).at(0).CurrentValue, QString("kept"));
+        QCOMPARE(tasks.at(1).at(1).CurrentValue, QString("0"));
+        QCOMPARE(m_messages->messages.size(), 1);
+        QVERIFY(m_messages->texts().first().contains("2nd task"));
+        QVERIFY(m_messages->texts().first().contains("12"));
+    }
+
     void cancelledResetChangesNothing()
     {
         std::unique_ptr<Mid_ModeAndConfiguration> page(Page("FREERTOS"));
@@ -427,11 +475,12 @@ private slots:
         QCOMPARE(m_messages->texts().last(),
                  QString("The current configuration will be reset. Please confirm whether to continue?"));
         QCOMPARE(Element(Save(page.get())), before);
-        // "Yes" keeps the mode and empties the tables.
+        // "Yes" keeps the mode and empties the tables, but for the one default task.
         m_messages->answers.enqueue(QMessageBox::Yes);
         page->ResetConfigurationClickedSlot();
         QVERIFY(page->IsMidUsed());
-        QVERIFY(page->FreeRTOSTablePages().first()->GetTableRows().isEmpty());
+        QCOMPARE(page->GetTaskList().size(), 1);
+        QCOMPARE(page->GetTaskList().first().first().CurrentValue, QString("task01"));
     }
 
     void designResetLeavesThePageAsBuilt()

@@ -83,7 +83,7 @@ private slots:
         std::unique_ptr<Mid_ModeAndConfiguration> page(FreeRtosPage());
         QCOMPARE(TabTexts(page->ParamTabWidget()),
                  (QStringList{"Config Parameters", "Hooks and Statistics", "Timers and Interrupts",
-                              "Include Parameters", "Heap Usage", "Tasks", "Queues", "Timers", "Events", "Mutexes",
+                              "Include Parameters", "Heap Usage", "Tasks", "Queues", "Software Timers", "Events", "Mutexes",
                               "Recursive Mutexes", "Binary Semaphores", "Counting Semaphores"}));
         // The chip's SRAM reaches the model: 96 KB.
         QCOMPARE(page->ParamConfig()->GetParamByName("MCU_SRAM_SIZE").CurrentValue, QString("98304"));

@@ -455,6 +455,56 @@ QList<FreeRTOSTablePage *> Mid_ModeAndConfiguration::FreeRTOSTablePages() const
     return pages;
 }
 
+void Mid_ModeAndConfiguration::ReceiveAddOrDelAllEditName(QString tabName, QString editName, bool addFlag)
+{
+    for (FreeRTOSTablePage *page : FreeRTOSTablePages())
+        page->AddOrDelAllEditName(tabName, editName, addFlag);
+}
+
+namespace {
+Mid_ModeAndConfiguration::ObjectRows RowsOf(const FreeRTOSTablePage *page)
+{
+    return page ? page->GetTableRows() : Mid_ModeAndConfiguration::ObjectRows();
+}
+
+RefParameter HeapCell(const QString &name, const QString &value)
+{
+    RefParameter cell;
+    cell.Name = name;
+    cell.CurrentValue = value;
+    return cell;
+}
+} // namespace
+
+Mid_ModeAndConfiguration::ObjectRows Mid_ModeAndConfiguration::GetTaskList() const { return RowsOf(m_tasksPage); }
+Mid_ModeAndConfiguration::ObjectRows Mid_ModeAndConfiguration::GetQueueList() const { return RowsOf(m_queuesPage); }
+Mid_ModeAndConfiguration::ObjectRows Mid_ModeAndConfiguration::GetTimerList() const { return RowsOf(m_timersPage); }
+Mid_ModeAndConfiguration::ObjectRows Mid_ModeAndConfiguration::GetEventList() const { return RowsOf(m_eventsPage); }
+Mid_ModeAndConfiguration::ObjectRows Mid_ModeAndConfiguration::GetMutexList() const { return RowsOf(m_mutexesPage); }
+Mid_ModeAndConfiguration::ObjectRows Mid_ModeAndConfiguration::GetRecursiveMutexList() const
+{
+    return RowsOf(m_recursiveMutexesPage);
+}
+Mid_ModeAndConfiguration::ObjectRows Mid_ModeAndConfiguration::GetBinarySemaphoreList() const
+{
+    return RowsOf(m_binarySemaphoresPage);
+}
+Mid_ModeAndConfiguration::ObjectRows Mid_ModeAndConfiguration::GetCountingSemaphoreList() const
+{
+    return RowsOf(m_countingSemaphoresPage);
+}
+
+Mid_ModeAndConfiguration::ObjectRows Mid_ModeAndConfiguration::GetHeapUsageList() const
+{
+    ObjectRows rows;
+    if (!m_heapUsagePage)
+        return rows;
+    for (const FreeRTOS_HeapUsage_Config::HeapLine &line : m_heapUsagePage->GetHeapRows())
+        rows.append({HeapCell(QStringLiteral("Group"), line.group), HeapCell(QStringLiteral("Name"), line.name),
+                     HeapCell(QStringLiteral("Bytes"), QString::number(line.bytes))});
+    return rows;
+}
+
 bool Mid_ModeAndConfiguration::HasVisibleParam(const QList<RefParameter> &list)
 {
     for (const RefParameter &parameter : list)
@@ -526,6 +576,7 @@ DesignPageRecord Mid_ModeAndConfiguration::PlainRecord() const
     record.page.Enabled = m_midUsed;
     for (FreeRTOSTablePage *page : FreeRTOSTablePages())
         record.page.Tables.append({page->GetParameterTabName().TabKey, page->GetTableRows()});
+    record.page.HeapUsage = GetHeapUsageList();
     return record;
 }
 

@@ -109,6 +109,18 @@ public:
     QList<FreeRTOSTablePage *> FreeRTOSPages() const;
     // The same without the heap-usage page: the tables of the design file.
     QList<FreeRTOSTablePage *> FreeRTOSTablePages() const;
+    // The rows of each object table (empty when the page has none), for the FreeRTOS code.
+    using ObjectRows = QList<QList<RefParameter>>;
+    ObjectRows GetTaskList() const;
+    ObjectRows GetQueueList() const;
+    ObjectRows GetTimerList() const;
+    ObjectRows GetEventList() const;
+    ObjectRows GetMutexList() const;
+    ObjectRows GetRecursiveMutexList() const;
+    ObjectRows GetBinarySemaphoreList() const;
+    ObjectRows GetCountingSemaphoreList() const;
+    // One row per dynamic object on the heap: "Group", "Name" and "Bytes" cells.
+    ObjectRows GetHeapUsageList() const;
 
     // --- DesignPage ---
     QWidget *PageWidget() override { return this; }
@@ -133,7 +145,8 @@ public slots:
     void ReciveIPParamStatus(QString ipName, ParameterTabName tabName, IPPARAMSTATUS statusFlag);
     void ReciveFREERTOSConfigParamList(QList<RefParameter> tmpRefParamList);
     void Recive_FREERTOS_INTERRUPT_PRIORITY(QString) {}
-    void ReceiveAddOrDelAllEditName(QString, QString, bool) {}
+    // Every table page hears of a name taken or given up on any tab, the sender included.
+    void ReceiveAddOrDelAllEditName(QString tabName, QString editName, bool addFlag);
     void ReciveSendTaskNameMinLengh(int) {}
     void Recive_Parameter_Annotation(QString annotationText);
     void RefreshParamTabParams();

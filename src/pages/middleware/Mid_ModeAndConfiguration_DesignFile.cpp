@@ -193,8 +193,16 @@ bool Mid_ModeAndConfiguration::LoadMidConfig(QString designFilePath)
     RefreshParamTabParams();
     if (GetName() == QLatin1String("FREERTOS")) {
         ReciveFREERTOSConfigParamList(m_paramConfig->GetParamList());
-        for (FreeRTOSTablePage *page : FreeRTOSTablePages())
+        // The cells a stored table could not keep are named once, for all tables.
+        QStringList replaced;
+        for (FreeRTOSTablePage *page : FreeRTOSTablePages()) {
             page->LoadTableConfig(ReadTableRows(designFilePath, page->GetParameterTabName().TabKey));
+            replaced += page->TakeLoadProblems();
+        }
+        if (!replaced.isEmpty())
+            MessageService::instance().warning(
+                nullptr, tr("These stored values were not valid and were replaced: %1")
+                             .arg(replaced.join(QStringLiteral("; "))));
     }
     return true;
 }

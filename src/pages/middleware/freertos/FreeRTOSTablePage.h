@@ -7,32 +7,73 @@
 #include "design/PageElementReader.h"
 
 #include <QList>
+#include <QModelIndex>
 #include <QString>
+#include <QStringList>
 #include <QWidget>
 
-// One FreeRTOS object tab of the FREERTOS page, in its least form: its tab name and the rows a
-// design file gave it, kept as they were read, so that a design passes through unchanged. The
-// table itself, its checks and the heap usage come with the full pages.
+class QPushButton;
+class QTableWidget;
+class QVBoxLayout;
+class CustomComboBox2;
+
+// What one kind of FreeRTOS object fixes about its table: the columns the steps act on and its gate.
+struct FreeRTOSTableKind {
+    QString nameColumn;
+    QString allocationColumn;
+    QStringList bufferColumns;    // generated names for static objects, "NULL" for dynamic ones
+    QStringList gates;            // the table is usable while none of these is "0"
+    const char *gateText = nullptr; // tooltip of the disabled Add button (translated in this context)
+};
+
+// One FreeRTOS object tab of the FREERTOS page: one row per object, the columns as the description
+// lists them. Object and buffer names are C identifiers unique across all tabs; every page keeps the
+// names of all tabs, told to it through the middleware page.
 class FreeRTOSTablePage : public QWidget
 {
     Q_OBJECT
 public:
     using Rows = QList<QList<RefParameter>>;
 
+    struct ColumnHeader {
+        QString Name, DisplayHeader, HeaderCH, HeaderEN, DisplayTip, TipEN, TipCH;
+    };
+
     FreeRTOSTablePage(ParameterTabName tabName, XmlElementNode description, QWidget *parent = nullptr);
+    ~FreeRTOSTablePage() override;
 
     ParameterTabName GetParameterTabName() const { return m_tabName; }
     Rows GetTableRows() const { return m_tableRowList; }
-    // An empty list changes nothing; otherwise the rows replace the table's, each pair one cell.
-    void LoadTableConfig(QList<PageElementReader::Entries> rows);
-    void ResetConfig() { m_tableRowList.clear(); }
-    // An empty list empties the table.
-    void SetFREERTOSConfigParamList(QList<RefParameter> list);
-    void AddOrDelAllEditName(QString, QString, bool) {}
-    void RetranslateUi();
+    QStringList GetAllEditNames() const { return m_allEditNameList; }
+    QTableWidget *GetTableWidget() const { return m_tableWidget; }
+    QPushButton *GetAddButton() const { return m_addButton; }
+    QPushButton *GetDeleteButton() const { return m_deleteButton; }
+    // An empty list changes nothing; otherwise the rows replace the table's. Every stored cell is
+    // checked; a failing cell keeps the new row's value and is listed for the caller's message.
+    virtual void LoadTableConfig(QList<PageElementReader::Entries> rows);
+    // The cells the last load replaced ("tab row column: stored value"), handed over once.
+    QStringList TakeLoadProblems();
+    virtual void ResetConfig();
+    virtual void SetFREERTOSConfigParamList(QList<RefParameter> list);
+    void AddOrDelAllEditName(QString tabName, QString editName, bool addFlag);
+    virtual void RetranslateUi();
+
+    // Number texts: decimal digits, or with `allowHex` a "0x" hexadecimal number.
+    static bool IsNumberText(const QString &text, bool allowHex);
+    static QString ClampToRange(QString value, QString max, QString min);
+    static bool IsCIdentifier(const QString &text);
+    // "NULL", a number, or an identifier with an optional leading "&".
+    static bool IsArgumentText(const QString &text);
+    // Identifiers separated by blanks with an optional trailing "*".
+    static bool IsTypeNameText(const QString &text);
 
 public slots:
-    void ReceiveUpdateHeapUsage(QString groupName_EN, QList<FreeRTOSParamHeadUsage> paramHeadUsageList);
+    virtual void ReceiveUpdateHeapUsage(QString groupName_EN, QList<FreeRTOSParamHeadUsage> paramHeadUsageList);
+    void AddButtonClickedSlot();
+    void DelButtonClickedSlot();
+    void OnComboBoxActivated();
+    void OnCellChange(int nRow, int nColumn);
+    void Mode_ComboBox_IndexChanged(int indexn);
 
 signals:
     void SendIPParamStatus(QString ipName, ParameterTabName tabName, IPPARAMSTATUS statusFlag);
@@ -41,8 +82,61 @@ signals:
     void SendTaskNameMinLengh(int minLength);
 
 protected:
+    FreeRTOSTablePage(ParameterTabName tabName, XmlElementNode description, FreeRTOSTableKind kind,
+                      QWidget *parent);
+
+    // The steps a kind may refine.
+    virtual int HeapBytes(const QList<RefParameter> &row) const;
+    // The upper limit of a number column in a row (empty: the parameter's own Max).
+    virtual QString NumberMax(const QList<RefParameter> &row, const RefParameter &param) const;
+    // Columns computed from the others (queue buffer size); called after every change of a row.
+    virtual void UpdateDerived(QList<RefParameter> &row) const { Q_UNUSED(row) }
+    // A check of a cell beyond its column type; an empty result accepts.
+    virtual QString ExtraCheck(const QList<RefParameter> &row, const RefParameter &param, const QString &text) const;
+    // After a cell took a value (the counting maximum limits the initial count).
+    virtual void AfterValueSet(QList<RefParameter> &row, const RefParameter &param) const;
+
+    int ColumnOf(const QString &name) const;
+    static int IndexIn(const QList<RefParameter> &row, const QString &name);
+    QString ConfigValue(const QString &name) const;
+    bool IsNameColumn(const QString &name) const;
+    bool IsBufferColumn(const QString &name) const { return m_kind.bufferColumns.contains(name); }
+
     ParameterTabName m_tabName;
     XmlElementNode m_description;
+    FreeRTOSTableKind m_kind;
+    QStringList m_allEditNameList;
+    QStringList m_loadProblems;
+    QList<ColumnHeader> m_columnHeaderList;
+    QList<RefParameter> m_columnTemplateList;
     QList<RefParameter> m_configParamList;
     Rows m_tableRowList;
+    QTableWidget *m_tableWidget = nullptr;
+    QVBoxLayout *m_mainLayout = nullptr;
+    QPushButton *m_addButton = nullptr;
+    QPushButton *m_deleteButton = nullptr;
+
+private:
+    void LoadColumnHeaders();
+    void CreateTableWidget();
+    QList<RefParameter> CreateNewRow();
+    QString CreateDefaultName() const;
+    QString CreateBufferName(const QList<RefParameter> &row, const RefParameter &buffer) const;
+    QString CreateFreeValue(const QString &prefix, const QStringList &taken) const;
+    QList<PossibleValue> GetAllocationValues() const;
+    QModelIndex CellOf(QWidget *widget) const;
+    void AddTableRow(const QList<RefParameter> &row);
+    void UpdateTableCell(int row, int column, const RefParameter &param);
+    CustomComboBox2 *CreateAllocationComboBox(const RefParameter &param);
+    void AddEditName(const QString &name);
+    void RemoveEditName(const QString &name);
+    // Why a text may not stand in a cell; empty when it may. `quiet` skips the uniqueness test.
+    QString CheckCell(const QList<RefParameter> &row, int column, const QString &text) const;
+    void ClearTable();
+    void ApplyConfigParamList();
+    void ApplyAllocation(QList<RefParameter> &row, const QString &value);
+    void UpdateHeapUsage();
+    void RefreshRow(int r);
+    bool IsGateOpen() const;
+    void SetAddEnabled(bool enabled);
 };

@@ -2,12 +2,28 @@
 
 #include "FreeRTOSTablePage.h"
 
-// The FreeRTOS tab of the counting semaphores.
+// The FreeRTOS tab of the counting semaphores: an initial count never above the row's maximum.
 class FreeRTOS_CountingSemaphores_Config : public FreeRTOSTablePage
 {
 public:
     FreeRTOS_CountingSemaphores_Config(ParameterTabName tabName, XmlElementNode description, QWidget *parent = nullptr)
-        : FreeRTOSTablePage(tabName, description, parent)
+        : FreeRTOSTablePage(tabName, description,
+                            {QStringLiteral("CountingSemaphoreName"), QStringLiteral("CountingSemaphoreAllocation"),
+                             {QStringLiteral("CountingSemaphoreBuffer")}, {QStringLiteral("configUSE_COUNTING_SEMAPHORES")},
+                             QT_TRANSLATE_NOOP("FreeRTOSTablePage", "Set configUSE_COUNTING_SEMAPHORES to Enable first")},
+                            parent)
     {
+    }
+
+protected:
+    void AfterValueSet(QList<RefParameter> &row, const RefParameter &param) const override
+    {
+        if (param.Name != QLatin1String("CountingMaxCount"))
+            return;
+        const int initial = IndexIn(row, QStringLiteral("CountingInitialCount"));
+        if (initial < 0)
+            return;
+        row[initial].Max = param.CurrentValue;
+        row[initial].CurrentValue = ClampToRange(row.at(initial).CurrentValue, param.CurrentValue, row.at(initial).Min);
     }
 };

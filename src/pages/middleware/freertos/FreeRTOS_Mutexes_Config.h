@@ -7,7 +7,9 @@ class FreeRTOS_Mutexes_Config : public FreeRTOSTablePage
 {
 public:
     FreeRTOS_Mutexes_Config(ParameterTabName tabName, XmlElementNode description, QWidget *parent = nullptr)
-        : FreeRTOSTablePage(tabName, description, parent)
+        : FreeRTOSTablePage(tabName, description,
+                            {QStringLiteral("MutexName"), QStringLiteral("MutexAllocation"), {QStringLiteral("MutexBuffer")}, {QStringLiteral("configUSE_MUTEXES")}, QT_TRANSLATE_NOOP("FreeRTOSTablePage", "Set configUSE_MUTEXES to Enable first")},
+                            parent)
     {
     }
 };

@@ -2,12 +2,19 @@
 
 #include "FreeRTOSTablePage.h"
 
-// The FreeRTOS tab of the tasks.
+// The FreeRTOS tab of the tasks: priorities below configMAX_PRIORITIES, names no longer than
+// configMAX_TASK_NAME_LEN, and the stack (in words) on the heap for a dynamic task.
 class FreeRTOS_Tasks_Config : public FreeRTOSTablePage
 {
 public:
-    FreeRTOS_Tasks_Config(ParameterTabName tabName, XmlElementNode description, QWidget *parent = nullptr)
-        : FreeRTOSTablePage(tabName, description, parent)
-    {
-    }
+    FreeRTOS_Tasks_Config(ParameterTabName tabName, XmlElementNode description, QWidget *parent = nullptr);
+
+    void SetFREERTOSConfigParamList(QList<RefParameter> list) override;
+    // One default task stays once the parameter list is known.
+    void ResetConfig() override;
+
+protected:
+    int HeapBytes(const QList<RefParameter> &row) const override;
+    QString NumberMax(const QList<RefParameter> &row, const RefParameter &param) const override;
+    QString ExtraCheck(const QList<RefParameter> &row, const RefParameter &param, const QString &text) const override;
 };

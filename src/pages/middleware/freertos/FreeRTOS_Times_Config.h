@@ -7,7 +7,11 @@ class FreeRTOS_Times_Config : public FreeRTOSTablePage
 {
 public:
     FreeRTOS_Times_Config(ParameterTabName tabName, XmlElementNode description, QWidget *parent = nullptr)
-        : FreeRTOSTablePage(tabName, description, parent)
+        : FreeRTOSTablePage(tabName, description,
+                            {QStringLiteral("TimersName"), QStringLiteral("TimersAllocation"),
+                             {QStringLiteral("TimersBuffer")}, {QStringLiteral("configUSE_TIMERS")},
+                             QT_TRANSLATE_NOOP("FreeRTOSTablePage", "Set configUSE_TIMERS to Enable first")},
+                            parent)
     {
     }
 };

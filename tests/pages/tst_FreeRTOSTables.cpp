@@ -1,0 +1,467 @@
+#include "TestDoubles.h"
+#include "TestRegistry.h"
+
+#include "chipdb/ChipDatabaseReader.h"
+#include "pages/middleware/freertos/FreeRTOS_BinarySemaphores_Config.h"
+#include "pages/middleware/freertos/FreeRTOS_CountingSemaphores_Config.h"
+#include "pages/middleware/freertos/FreeRTOS_Events_Config.h"
+#include "pages/middleware/freertos/FreeRTOS_HeapUsage_Config.h"
+#include "pages/middleware/freertos/FreeRTOS_Mutexes_Config.h"
+#include "pages/middleware/freertos/FreeRTOS_Queues_Config.h"
+#include "pages/middleware/freertos/FreeRTOS_RecursiveMutexes_Config.h"
+#include "pages/middleware/freertos/FreeRTOS_Tasks_Config.h"
+#include "pages/middleware/freertos/FreeRTOS_Times_Config.h"
+#include "widgets/CustomComboBox2.h"
+
+#include <QPushButton>
+#include <QTableWidget>
+#include <QTest>
+#include <memory>
+
+namespace {
+
+ParameterTabName Tab(const QString &key, const QString &english)
+{
+    ParameterTabName tab;
+    tab.TabKey = key;
+    tab.TabName = english;
+    tab.DisplayName = english;
+    return tab;
+}
+
+QList<RefParameter> Config(const QList<QPair<QString, QString>> &values)
+{
+    QList<RefParameter> list;
+    for (const auto &pair : values) {
+        RefParameter parameter;
+        parameter.Name = pair.first;
+        parameter.CurrentValue = pair.second;
+        list.append(parameter);
+    }
+    return list;
+}
+
+QString Cell(FreeRTOSTablePage *page, int row, const QString &column)
+{
+    for (const RefParameter &cell : page->GetTableRows().value(row))
+        if (cell.Name == column)
+            return cell.CurrentValue;
+    return QStringLiteral("<none>");
+}
+
+int Column(FreeRTOSTablePage *page, const QString &column)
+{
+    const QList<RefParameter> row = page->GetTableRows().value(0);
+    for (int c = 0; c < row.size(); ++c)
+        if (row.at(c).Name == column)
+            return c;
+    return -1;
+}
+
+void Type(FreeRTOSTablePage *page, int row, const QString &column, const QString &text)
+{
+    page->GetTableWidget()->item(row, Column(page, column))->setText(text);
+}
+
+void Choose(FreeRTOSTablePage *page, int row, const QString &column, int index)
+{
+    auto *combo = qobject_cast<QComboBox *>(page->GetTableWidget()->cellWidget(row, Column(page, column)));
+    QVERIFY(combo);
+    combo->setCurrentIndex(index);
+}
+
+// The nine pages of the shipped FREERTOS description, joined as the middleware page joins them.
+struct Family {
+    XmlElementNode description;
+    FreeRTOS_HeapUsage_Config *heap = nullptr;
+    QMap<QString, FreeRTOSTablePage *> pages;
+    std::vector<std::unique_ptr<QWidget>> owned;
+
+    Family()
+    {
+        description = ChipDatabaseReader::LoadIPFile(
+            QStringLiteral(FORGE_SOURCE_DIR "/resources/VN48DB/device/VN48C536E/Peripherals/FREERTOS-V1.xml"));
+        heap = new FreeRTOS_HeapUsage_Config(Tab("HeapUsage", "Heap Usage"), description);
+        owned.emplace_back(heap);
+        Add(new FreeRTOS_Tasks_Config(Tab("Tasks", "Tasks"), description));
+        Add(new FreeRTOS_Queues_Config(Tab("Queues", "Queues"), description));
+        Add(new FreeRTOS_Times_Config(Tab("SoftwareTimers", "Software Timers"), description));
+        Add(new FreeRTOS_Events_Config(Tab("Events", "Events"), description));
+        Add(new FreeRTOS_Mutexes_Config(Tab("Mutexes", "Mutexes"), description));
+        Add(new FreeRTOS_RecursiveMutexes_Config(Tab("RecursiveMutexes", "Recursive Mutexes"), description));
+        Add(new FreeRTOS_BinarySemaphores_Config(Tab("BinarySemaphores", "Binary Semaphores"), description));
+        Add(new FreeRTOS_CountingSemaphores_Config(Tab("CountingSemaphores", "Counting Semaphores"), description));
+    }
+    void Add(FreeRTOSTablePage *page)
+    {
+        owned.emplace_back(page);
+        QObject::connect(page, &FreeRTOSTablePage::SendAddOrDelAllEditName, page,
+                         [this](QString tab, QString name, bool add) {
+                             for (FreeRTOSTablePage *other : qAsConst(pages))
+                                 other->AddOrDelAllEditName(tab, name, add);
+                         });
+        QObject::connect(page, &FreeRTOSTablePage::SendUpdateHeapUsage, heap,
+                         &FreeRTOS_HeapUsage_Config::ReceiveUpdateHeapUsage);
+        pages.insert(page->GetParameterTabName().TabKey, page);
+    }
+    void Configure(const QList<QPair<QString, QString>> &values)
+    {
+        const QList<RefParameter> list = Config(values);
+        heap->SetFREERTOSConfigParamList(list);
+        for (FreeRTOSTablePage *page : qAsConst(pages))
+            page->SetFREERTOSConfigParamList(list);
+    }
+    FreeRTOSTablePage *operator[](const QString &key) const { return pages.value(key); }
+};
+
+const QList<QPair<QString, QString>> Defaults = {{"Memory_allocation", "2"},
+                                                 {"configMAX_PRIORITIES", "5"},
+                                                 {"configMAX_TASK_NAME_LEN", "16"},
+                                                 {"TOTAL_HEAP_SIZE", "3072"}};
+
+} // namespace
+
+// The FreeRTOS object tables and the heap-usage tab, on the shipped FREERTOS description.
+class TestFreeRTOSTables : public QObject
+{
+    Q_OBJECT
+
+    std::unique_ptr<RecordingMessageService> m_messages;
+
+private slots:
+    void init() { m_messages.reset(new RecordingMessageService); }
+    void cleanup() { m_messages.reset(); }
+
+    void namesAreNumberedFreeAndChecked_data()
+    {
+        QTest::addColumn<QString>("key");
+        QTest::addColumn<QString>("nameColumn");
+        QTest::newRow("queues") << "Queues" << "QueueName";
+        QTest::newRow("timers") << "SoftwareTimers" << "TimersName";
+        QTest::newRow("events") << "Events" << "EventName";
+        QTest::newRow("mutexes") << "Mutexes" << "MutexName";
+        QTest::newRow("recursive mutexes") << "RecursiveMutexes" << "RecursiveMutexName";
+        QTest::newRow("binary semaphores") << "BinarySemaphores" << "BinarySemaphoreName";
+        QTest::newRow("counting semaphores") << "CountingSemaphores" << "CountingSemaphoreName";
+    }
+    void namesAreNumberedFreeAndChecked()
+    {
+        QFETCH(QString, key);
+        QFETCH(QString, nameColumn);
+        Family family;
+        family.Configure(Defaults);
+        FreeRTOSTablePage *page = family[key];
+        page->AddButtonClickedSlot();
+        page->AddButtonClickedSlot();
+        const QString first = Cell(page, 0, nameColumn);
+        QVERIFY(first.endsWith("01"));
+        const QString prefix = first.left(first.size() - 2);
+        QCOMPARE(Cell(page, 1, nameColumn), prefix + "02");
+        page->GetTableWidget()->setCurrentCell(0, 0);
+        page->DelButtonClickedSlot();
+        page->AddButtonClickedSlot();
+        QCOMPARE(Cell(page, 1, nameColumn), prefix + "03");
+
+        for (const QString &bad : {QString("1st"), QString("my queue"), QString()}) {
+            m_messages->messages.clear();
+            Type(page, 0, nameColumn, bad);
+            QCOMPARE(Cell(page, 0, nameColumn), prefix + "02");
+            QCOMPARE(page->GetTableWidget()->item(0, 0)->text(), prefix + "02");
+            QCOMPARE(m_messages->texts(), QStringList{"The input string does not conform to the naming rules of C language"});
+        }
+        // A name another tab holds is refused here too.
+        family["Tasks"]->AddButtonClickedSlot();
+        const QString task = Cell(family["Tasks"], 0, "TaskName");
+        m_messages->messages.clear();
+        Type(page, 0, nameColumn, task);
+        QCOMPARE(m_messages->texts(), QStringList{task + " already exists, please choose another one! "});
+        Type(page, 0, nameColumn, "blinky");
+        QCOMPARE(Cell(page, 0, nameColumn), QString("blinky"));
+        QVERIFY(family["Mutexes"]->GetAllEditNames().contains("blinky"));
+        QVERIFY(!family["Mutexes"]->GetAllEditNames().contains(prefix + "02"));
+    }
+
+    void gatesEmptyTheTableAndGrayAdd()
+    {
+        Family family;
+        family.Configure(Defaults);
+        FreeRTOSTablePage *recursive = family["RecursiveMutexes"];
+        recursive->AddButtonClickedSlot();
+        family["Mutexes"]->AddButtonClickedSlot();
+        family.Configure(Defaults + QList<QPair<QString, QString>>{{"configUSE_MUTEXES", "1"},
+                                                                   {"configUSE_RECURSIVE_MUTEXES", "0"}});
+        QCOMPARE(recursive->GetTableRows().size(), 0);
+        QVERIFY(!recursive->GetAddButton()->isEnabled());
+        QCOMPARE(recursive->GetAddButton()->toolTip(), QString("Set configUSE_RECURSIVE_MUTEXES to Enable first"));
+        QCOMPARE(family["Mutexes"]->GetTableRows().size(), 1);
+        QVERIFY(family["Mutexes"]->GetAddButton()->isEnabled());
+        family.Configure(Defaults);
+        QVERIFY(recursive->GetAddButton()->isEnabled());
+        QCOMPARE(recursive->GetTableRows().size(), 0);
+    }
+
+    void allocationFollowsMemoryAllocation()
+    {
+        Family family;
+        family.Configure(Defaults);
+        FreeRTOSTablePage *mutexes = family["Mutexes"];
+        mutexes->AddButtonClickedSlot();
+        QCOMPARE(Cell(mutexes, 0, "MutexAllocation"), QString("Dynamic"));
+        QCOMPARE(Cell(mutexes, 0, "MutexBuffer"), QString("NULL"));
+        QVERIFY(!(mutexes->GetTableWidget()->item(0, 2)->flags() & Qt::ItemIsEditable));
+        family.Configure({{"Memory_allocation", "1"}});
+        QCOMPARE(Cell(mutexes, 0, "MutexAllocation"), QString("Static"));
+        const QString buffer = Cell(mutexes, 0, "MutexBuffer");
+        QCOMPARE(buffer, Cell(mutexes, 0, "MutexName") + "_ControlBlock");
+        QVERIFY(family["Queues"]->GetAllEditNames().contains(buffer));
+        // Only the one choice is left, and a typed "NULL" is no buffer name.
+        auto *combo = qobject_cast<QComboBox *>(mutexes->GetTableWidget()->cellWidget(0, 1));
+        QCOMPARE(combo->count(), 1);
+        Type(mutexes, 0, "MutexBuffer", "NULL");
+        QCOMPARE(Cell(mutexes, 0, "MutexBuffer"), buffer);
+    }
+
+    void countingLimits_data()
+    {
+        QTest::addColumn<QString>("column");
+        QTest::addColumn<QString>("max");
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<QString>("message");
+        const QString range = "Input error, input range is %1--%2";
+        QTest::newRow("above the limit") << "CountingMaxCount" << "" << "11" << range.arg(1).arg(10);
+        QTest::newRow("within") << "CountingMaxCount" << "" << "10" << "";
+        QTest::newRow("above the row's maximum") << "CountingInitialCount" << "5" << "6" << range.arg(0).arg(5);
+        QTest::newRow("at the row's maximum") << "CountingInitialCount" << "5" << "5" << "";
+        QTest::newRow("negative") << "CountingMaxCount" << "" << "-3" << "Please enter numbers";
+        QTest::newRow("fraction") << "CountingMaxCount" << "" << "2.5" << "Please enter numbers";
+        QTest::newRow("hexadecimal") << "CountingMaxCount" << "" << "0x2" << "Please enter numbers";
+    }
+    void countingLimits()
+    {
+        QFETCH(QString, column);
+        QFETCH(QString, max);
+        QFETCH(QString, typed);
+        QFETCH(QString, message);
+        Family family;
+        family.Configure(Defaults);
+        FreeRTOSTablePage *page = family["CountingSemaphores"];
+        page->AddButtonClickedSlot();
+        if (!max.isEmpty())
+            Type(page, 0, "CountingMaxCount", max);
+        m_messages->messages.clear();
+        const QString before = Cell(page, 0, column);
+        Type(page, 0, column, typed);
+        QCOMPARE(m_messages->texts(), message.isEmpty() ? QStringList() : QStringList{message});
+        QCOMPARE(Cell(page, 0, column), message.isEmpty() ? typed : before);
+    }
+
+    void tasks()
+    {
+        Family family;
+        family.Configure(Defaults);
+        FreeRTOSTablePage *tasks = family["Tasks"];
+        QCOMPARE(tasks->GetTableRows().size(), 1);
+        tasks->GetTableWidget()->setCurrentCell(0, 0);
+        QVERIFY(!tasks->GetDeleteButton()->isEnabled());
+
+        Type(tasks, 0, "TaskPriority", "4");
+        QCOMPARE(Cell(tasks, 0, "TaskPriority"), QString("4"));
+        Type(tasks, 0, "TaskPriority", "5");
+        QCOMPARE(Cell(tasks, 0, "TaskPriority"), QString("4"));
+        Type(tasks, 0, "TaskPriority", "003");
+        QCOMPARE(Cell(tasks, 0, "TaskPriority"), QString("003"));
+        family.Configure({{"configMAX_PRIORITIES", "0x20"}, {"configMAX_TASK_NAME_LEN", "16"}});
+        Type(tasks, 0, "TaskPriority", "31");
+        QCOMPARE(Cell(tasks, 0, "TaskPriority"), QString("31"));
+
+        Type(tasks, 0, "TaskName", QString(17, 'a'));
+        QVERIFY(Cell(tasks, 0, "TaskName") != QString(17, 'a'));
+        Type(tasks, 0, "TaskName", QString(16, 'a'));
+        QCOMPARE(Cell(tasks, 0, "TaskName"), QString(16, 'a'));
+
+        // The heap page reports a dynamic task's stack in bytes, the control block besides.
+        QList<int> stacks;
+        for (const QString &stack : {QString("128"), QString("0x100"), QString("64")}) {
+            tasks->AddButtonClickedSlot();
+            Type(tasks, tasks->GetTableRows().size() - 1, "TaskStackSize", stack);
+        }
+        tasks->AddButtonClickedSlot();
+        Choose(tasks, 4, "TaskAllocation", 1);
+        QCOMPARE(Cell(tasks, 4, "TaskAllocation"), QString("Static"));
+        const int block = family.heap->GetHeapRows().first().bytes - 128 * 4;
+        QList<int> reported;
+        for (const auto &line : family.heap->GetHeapRows())
+            if (line.group == "Tasks")
+                reported << line.bytes - block;
+        QCOMPARE(reported, (QList<int>{512, 512, 1024, 256}));
+    }
+
+    void taskParametersAndItemTypes_data()
+    {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<bool>("argument");
+        QTest::addColumn<bool>("typeName");
+        QTest::newRow("NULL") << "NULL" << true << true;
+        QTest::newRow("number") << "0x10" << true << false;
+        QTest::newRow("address") << "&config" << true << false;
+        QTest::newRow("type with blanks") << " unsigned int " << false << true;
+        QTest::newRow("pointer") << "struct item *" << false << true;
+        QTest::newRow("code") << "x); evil(" << false << false;
+        QTest::newRow("comment") << "a/*b*/" << false << false;
+    }
+    void taskParametersAndItemTypes()
+    {
+        QFETCH(QString, text);
+        QFETCH(bool, argument);
+        QFETCH(bool, typeName);
+        QCOMPARE(FreeRTOSTablePage::IsArgumentText(text), argument);
+        QCOMPARE(FreeRTOSTablePage::IsTypeNameText(text), typeName);
+    }
+
+    void queueBufferSizes_data()
+    {
+        QTest::addColumn<QString>("itemType");
+        QTest::addColumn<QString>("staticSize");
+        QTest::newRow("uint32_t") << "uint32_t" << "40";
+        QTest::newRow("blanks") << " uint16_t " << "20";
+        QTest::newRow("unknown type") << "UINT16_T" << "10 * sizeof(UINT16_T)";
+    }
+    void queueBufferSizes()
+    {
+        QFETCH(QString, itemType);
+        QFETCH(QString, staticSize);
+        Family family;
+        family.Configure(Defaults);
+        FreeRTOSTablePage *queues = family["Queues"];
+        queues->AddButtonClickedSlot();
+        Type(queues, 0, "QueueSize", "10");
+        Type(queues, 0, "QueueItemSize", itemType);
+        QCOMPARE(Cell(queues, 0, "QueueBufferName"), QString("NULL"));
+        QCOMPARE(Cell(queues, 0, "QueueBufferSize"), QString("n/a"));
+        QCOMPARE(Cell(queues, 0, "QueueBuffer"), QString("NULL"));
+        Choose(queues, 0, "QueueAllocation", 1);
+        QCOMPARE(Cell(queues, 0, "QueueBufferSize"), staticSize);
+        QCOMPARE(queues->GetTableWidget()->item(0, Column(queues, "QueueBufferSize"))->text(), staticSize);
+    }
+
+    void timers()
+    {
+        Family family;
+        family.Configure(Defaults);
+        FreeRTOSTablePage *timers = family["SoftwareTimers"];
+        timers->AddButtonClickedSlot();
+        timers->AddButtonClickedSlot();
+        QCOMPARE(Cell(timers, 0, "TimersCallback"), QString("Callback"));
+        QCOMPARE(Cell(timers, 1, "TimersCallback"), QString("Callback02"));
+        Type(timers, 0, "TimersAutoreload", " 5");
+        QCOMPARE(m_messages->texts(), QStringList{"Please enter numbers"});
+        QCOMPARE(Cell(timers, 0, "TimersAutoreload"), QString("1000"));
+    }
+
+    void storedRowsAreChecked()
+    {
+        Family family;
+        family.Configure(Defaults);
+        FreeRTOSTablePage *queues = family["Queues"];
+        const QList<PageElementReader::Entries> rows = {
+            {{"QueueName", "1bad"}, {"QueueSize", "0x10"}, {"QueueItemSize", "uint8_t"}},
+            {{"QueueName", "good"}, {"QueueSize", "4"}, {"QueueItemSize", "x); evil("},
+             {"QueueAllocation", "Static"}, {"QueueBuffer", "goodBlock"}},
+            {{"QueueName", "fine"}, {"QueueAllocation", "Sideways"}}};
+        queues->LoadTableConfig(rows);
+        QCOMPARE(queues->GetTableRows().size(), 3);
+        QVERIFY(FreeRTOSTablePage::IsCIdentifier(Cell(queues, 0, "QueueName")));
+        QCOMPARE(Cell(queues, 0, "QueueSize"), QString("0x10"));
+        QCOMPARE(Cell(queues, 1, "QueueName"), QString("good"));
+        QCOMPARE(Cell(queues, 1, "QueueItemSize"), QString("uint16_t"));
+        QCOMPARE(Cell(queues, 1, "QueueBuffer"), QString("goodBlock"));
+        QCOMPARE(Cell(queues, 2, "QueueAllocation"), QString("Dynamic"));
+        const QStringList problems = queues->TakeLoadProblems();
+        QCOMPARE(problems.size(), 3);
+        const QString text = problems.join("; ");
+        QVERIFY(text.contains("1bad") && text.contains("x); evil(") && text.contains("Sideways"));
+        QVERIFY(queues->TakeLoadProblems().isEmpty());
+        // A stored length in hexadecimal counts.
+        int bytes = -1;
+        for (const auto &line : family.heap->GetHeapRows())
+            if (line.group == "Queues" && line.name == Cell(queues, 0, "QueueName"))
+                bytes = line.bytes;
+        const int block = [&] {
+            for (const auto &line : family.heap->GetHeapRows())
+                if (line.name == "fine")
+                    return line.bytes - 16 * 2;
+            return -1;
+        }();
+        QCOMPARE(bytes - block, 16);
+    }
+
+    void heapUsage()
+    {
+        Family family;
+        family.Configure(Defaults);
+        FreeRTOSTablePage *mutexes = family["Mutexes"];
+        mutexes->AddButtonClickedSlot();
+        mutexes->AddButtonClickedSlot();
+        Type(mutexes, 0, "MutexName", "zeta");
+        QStringList names;
+        for (const auto &line : family.heap->GetHeapRows())
+            if (line.group == "Mutexes")
+                names << line.name;
+        QCOMPARE(names.first(), QString("zeta"));
+        QCOMPARE(names.size(), 2);
+
+        Type(mutexes, 1, "MutexName", "HEAP_TOTAL_USED");
+        for (const auto &line : family.heap->GetHeapRows())
+            QVERIFY(line.name != "HEAP_TOTAL_USED");
+
+        QCOMPARE(family.heap->GetHeapSize(), 3072);
+        family.Configure({{"Memory_allocation", "1"}, {"MCU_SRAM_SIZE", "0x20000"}, {"TOTAL_HEAP_SIZE", "5"}});
+        QCOMPARE(family.heap->GetHeapSize(), 0x20000);
+    }
+
+    void heapOverflowMarksInvalid()
+    {
+        Family family;
+        QList<int> statuses;
+        QObject::connect(family.heap, &FreeRTOSTablePage::SendIPParamStatus, family.heap,
+                         [&](QString, ParameterTabName, IPPARAMSTATUS status) { statuses << status; });
+        family.Configure({{"Memory_allocation", "2"}, {"TOTAL_HEAP_SIZE", "700"}});
+        family["Mutexes"]->AddButtonClickedSlot();
+        // The one task the table starts with and a mutex fit, a second mutex does not.
+        QVERIFY(statuses.isEmpty());
+        family["Mutexes"]->AddButtonClickedSlot();
+        QCOMPARE(statuses, QList<int>{PARAM_INVALID});
+        family["Mutexes"]->GetTableWidget()->setCurrentCell(1, 0);
+        family["Mutexes"]->DelButtonClickedSlot();
+        QCOMPARE(statuses, (QList<int>{PARAM_INVALID, PARAM_VALID}));
+    }
+
+    void heapGroupsFold()
+    {
+        Family family;
+        family.Configure(Defaults);
+        FreeRTOSHeapUsageList *list = family.heap->GetListWidget();
+        list->resize(400, 600);
+        family.heap->show();
+        QVERIFY(QTest::qWaitForWindowExposed(family.heap));
+        family["Mutexes"]->AddButtonClickedSlot();
+        QListWidgetItem *header = list->findItems("Mutexes", Qt::MatchExactly).value(0);
+        QVERIFY(header);
+        const QPoint at = list->visualItemRect(header).center();
+        QTest::mouseClick(list->viewport(), Qt::RightButton, {}, at);
+        QCOMPARE(list->groupFoldedMap.value(header), false);
+        QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, at);
+        QCOMPARE(list->groupFoldedMap.value(header), true);
+        QVERIFY(list->groupChildMap.value(header).last()->isHidden());
+
+        family.heap->FoldAllTreeItem();
+        family["Events"]->AddButtonClickedSlot();
+        QListWidgetItem *events = list->findItems("Events", Qt::MatchExactly).value(0);
+        QVERIFY(events);
+        QCOMPARE(list->groupFoldedMap.value(events), true);
+        QVERIFY(list->groupChildMap.value(events).last()->isHidden());
+    }
+};
+
+FORGE_TEST_CLASS(TestFreeRTOSTables)
+#include "tst_FreeRTOSTables.moc"
