@@ -1479,17 +1479,6 @@ Continue?</translation>
         </message>
     </context>
     <context>
-        <name>StandInPage</name>
-        <message>
-            <source>Setting kept from the design file</source>
-            <translation>Setting kept from the design file</translation>
-        </message>
-        <message>
-            <source>Value</source>
-            <translation>Value</translation>
-        </message>
-    </context>
-    <context>
         <name>GenerateReport</name>
         <message>
             <source>Error</source>

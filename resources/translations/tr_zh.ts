@@ -1479,17 +1479,6 @@ Continue?</source>
         </message>
     </context>
     <context>
-        <name>StandInPage</name>
-        <message>
-            <source>Setting kept from the design file</source>
-            <translation>设计文件中保留的设置</translation>
-        </message>
-        <message>
-            <source>Value</source>
-            <translation>值</translation>
-        </message>
-    </context>
-    <context>
         <name>GenerateReport</name>
         <message>
             <source>Error</source>
