@@ -1,6 +1,7 @@
 #include "Mid_ParamSettingConfiguration.h"
 
 #include "chipdb/ChipDatabaseReader.h"
+#include "pages/middleware/UsbFifoRules.h"
 
 namespace {
 const QLatin1String ChecksumParameter("Hardware_Checksum");
@@ -141,6 +142,15 @@ void Mid_ParamSettingConfiguration::ParamModefySlot(QString paramName, QString p
         if (manualModifyFlag)
             parameter.ManualModify = true;
         break;
+    }
+    // The USB FIFOs share one memory: a size past it shrinks back, and the page shows the result.
+    const QList<RefParameter> before = m_refParamList;
+    UsbFifoRules::Run(m_serialName, m_midName, m_refParamList, paramName);
+    for (int i = 0; i < m_refParamList.size(); ++i) {
+        if (m_refParamList.at(i).CurrentValue != before.at(i).CurrentValue) {
+            emit Send_RefreshParamTabParams_Signal();
+            break;
+        }
     }
 }
 
