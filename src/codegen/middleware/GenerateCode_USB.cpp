@@ -104,8 +104,3 @@ bool GenerateCode_USB::Generate(QString, QString srcDir)
 {
     return SettleMainBlocks(srcDir, m_deviceUsed || m_hostUsed);
 }
-
-bool GenerateCode_USB::GenerateUsbfs(QString, QString srcDir)
-{
-    return SettleMainBlocks(srcDir, m_deviceUsed);
-}

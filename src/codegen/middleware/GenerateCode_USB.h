@@ -41,11 +41,9 @@ public:
     // Older entry with the include and source folders; only the include folder is read.
     bool UpdateUsbPrinterDesc(const QString &incDir, const QString &srcDir) const;
 
-    // Generation entries of the OTG cores (device or host) and of the device-only USBFS core: the
-    // USB blocks of main.c stay when the core is used and go otherwise. The USB application files
-    // are filled by the middleware code generation. False when main.c cannot be settled.
+    // Generation entry of the OTG cores (device or host): the USB blocks of main.c stay when a core
+    // is used and go otherwise. False when main.c cannot be settled.
     bool Generate(QString incDir, QString srcDir);
-    bool GenerateUsbfs(QString incDir, QString srcDir);
 
     // ---- USB run of the device-only USBFS core (USB_DEVICE_FS1_Mode)
     // usb_conf.h, usb_app.h, usb_app.c and the chosen class's descriptor header (with msc_diskio for
