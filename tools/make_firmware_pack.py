@@ -448,9 +448,6 @@ def middlewares(pack):
                                       "#define USB_CORE_STUB_H\nint usb_core_stub(void);\n#endif\n",
         "usb_drivers/src/usb_core.c": "/* USB core of the test pack. */\n#include \"usb_core.h\"\n"
                                       "int usb_core_stub(void) { return 0; }\n",
-        "usbd_class/cdc/cdc_class.c": "/* CDC class of the test pack. */\nint cdc_class_stub;\n",
-        "usbd_class/cdc/cdc_class.h": "/* CDC class of the test pack. */\n#ifndef CDC_CLASS_STUB_H\n"
-                                      "#define CDC_CLASS_STUB_H\n#endif\n",
         "usbd_class/cdc/usbd_conf.h": "/* USB device configuration of the test pack. */\n#ifndef USBD_CONF_STUB_H\n"
                                       "#define USBD_CONF_STUB_H\n#define USBD_CONF_STUB 1\n#endif\n",
         "usbd_class/cdc/readme.txt": "Notes on the CDC class; never copied into a project.\n",
@@ -461,8 +458,37 @@ def middlewares(pack):
         "doc/middlewares.txt": "Documentation; never copied into a project.\n",
         "documents/overview.html": "<p>Documentation; never copied into a project.</p>\n",
     }
+    files.update(usb_device_files())
     for rel, text in files.items():
         write(os.path.join(mid, rel), text)
+
+
+# The device stack and its classes: the headers are the test firmware's (tests/firmware/usbd, the
+# names the generated usb_app.c uses and the descriptor defines the generator edits), the sources
+# stubs.
+USBD_CLASSES = ["cdc", "custom_hid", "keyboard", "mouse", "msc", "printer", "winusb"]
+
+
+def usb_device_files():
+    usbd = os.path.join(FIRMWARE, "usbd")
+
+    def header(name):
+        with open(os.path.join(usbd, name)) as f:
+            return f.read()
+
+    def stub(name):
+        return "/* %s of the test pack's usb device stack. */\nint %s_stub;\n" % (name, name.replace(".c", ""))
+
+    files = {}
+    for stem in ("usbd_core", "usbd_int", "usbd_sdr"):
+        files["usbd_drivers/inc/%s.h" % stem] = header(stem + ".h")
+        files["usbd_drivers/src/%s.c" % stem] = stub(stem + ".c")
+    for cls in USBD_CLASSES:
+        names = [cls + "_class", cls + "_desc"] + (["msc_bot_scsi"] if cls == "msc" else [])
+        for stem in names:
+            files["usbd_class/%s/%s.h" % (cls, stem)] = header(stem + ".h")
+            files["usbd_class/%s/%s.c" % (cls, stem)] = stub(stem + ".c")
+    return files
 
 
 def boards(pack, fam):

@@ -3713,4 +3713,58 @@ Continue?</translation>
             <translation>Heap left: %1</translation>
         </message>
     </context>
+    <context>
+        <name>GenerateCode_USB</name>
+        <message>
+            <source>The USB_DEVICE page has no parameter %1.</source>
+            <translation>The USB_DEVICE page has no parameter %1.</translation>
+        </message>
+        <message>
+            <source>usb_conf.h has no define %1.</source>
+            <translation>usb_conf.h has no define %1.</translation>
+        </message>
+        <message>
+            <source>The USB_DEVICE parameter %1 is not a byte count: %2</source>
+            <translation>The USB_DEVICE parameter %1 is not a byte count: %2</translation>
+        </message>
+        <message>
+            <source>%1 cannot be completed: the file or one of its USB sections is missing.</source>
+            <translation>%1 cannot be completed: the file or one of its USB sections is missing.</translation>
+        </message>
+        <message>
+            <source>The USB_DEVICE parameter %1 cannot go into a descriptor: %2</source>
+            <translation>The USB_DEVICE parameter %1 cannot go into a descriptor: %2</translation>
+        </message>
+        <message>
+            <source>The class header has no define %1.</source>
+            <translation>The class header has no define %1.</translation>
+        </message>
+        <message>
+            <source>%1 is missing from the include folder: install the firmware package of the chip and generate again.</source>
+            <translation>%1 is missing from the include folder: install the firmware package of the chip and generate again.</translation>
+        </message>
+        <message>
+            <source>%1 cannot be written.</source>
+            <translation>%1 cannot be written.</translation>
+        </message>
+    </context>
+    <context>
+        <name>UsbFifoRules</name>
+        <message>
+            <source>Error</source>
+            <translation>Error</translation>
+        </message>
+        <message>
+            <source>Ok</source>
+            <translation>Ok</translation>
+        </message>
+        <message>
+            <source>The sum of endpoint transmit and receive FIFO sizes must be less than or equal to </source>
+            <translation>The sum of endpoint transmit and receive FIFO sizes must be less than or equal to </translation>
+        </message>
+        <message>
+            <source> must be less than or equal to </source>
+            <translation> must be less than or equal to </translation>
+        </message>
+    </context>
 </TS>

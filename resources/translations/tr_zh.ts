@@ -3713,4 +3713,58 @@ Continue?</source>
             <translation>剩余堆：%1</translation>
         </message>
     </context>
+    <context>
+        <name>GenerateCode_USB</name>
+        <message>
+            <source>The USB_DEVICE page has no parameter %1.</source>
+            <translation>USB_DEVICE页面没有参数%1。</translation>
+        </message>
+        <message>
+            <source>usb_conf.h has no define %1.</source>
+            <translation>usb_conf.h中没有定义%1。</translation>
+        </message>
+        <message>
+            <source>The USB_DEVICE parameter %1 is not a byte count: %2</source>
+            <translation>USB_DEVICE参数%1不是字节数：%2</translation>
+        </message>
+        <message>
+            <source>%1 cannot be completed: the file or one of its USB sections is missing.</source>
+            <translation>无法完成%1：文件或其中的USB段缺失。</translation>
+        </message>
+        <message>
+            <source>The USB_DEVICE parameter %1 cannot go into a descriptor: %2</source>
+            <translation>USB_DEVICE参数%1不能写入描述符：%2</translation>
+        </message>
+        <message>
+            <source>The class header has no define %1.</source>
+            <translation>类头文件中没有定义%1。</translation>
+        </message>
+        <message>
+            <source>%1 is missing from the include folder: install the firmware package of the chip and generate again.</source>
+            <translation>头文件目录中缺少%1：请安装该芯片的固件包后重新生成。</translation>
+        </message>
+        <message>
+            <source>%1 cannot be written.</source>
+            <translation>无法写入%1。</translation>
+        </message>
+    </context>
+    <context>
+        <name>UsbFifoRules</name>
+        <message>
+            <source>Error</source>
+            <translation>错误</translation>
+        </message>
+        <message>
+            <source>Ok</source>
+            <translation>确定</translation>
+        </message>
+        <message>
+            <source>The sum of endpoint transmit and receive FIFO sizes must be less than or equal to </source>
+            <translation>端点发送和接收FIFO大小之和必须小于或等于</translation>
+        </message>
+        <message>
+            <source> must be less than or equal to </source>
+            <translation> 必须小于或等于</translation>
+        </message>
+    </context>
 </TS>

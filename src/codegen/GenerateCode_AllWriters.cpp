@@ -19,6 +19,14 @@
 
 namespace {
 
+// Sets the value of the list's parameter of that name; a list without one is left as it is.
+void SetParamValue(QList<RefParameter> &params, const QString &name, const QString &value)
+{
+    for (RefParameter &p : params)
+        if (p.Name == name)
+            p.CurrentValue = value;
+}
+
 const QString kPeriphClock = QStringLiteral("config periph clock");
 
 // Sections of main.c that the SYSTEM and middleware steps settle after the main.c writer; left for
@@ -662,16 +670,29 @@ bool GenerateCode_All::RunUsbDeviceGenerator(QString incDir, QString srcDir, con
 {
     GenerateCode_USB usb(m_chipKind, QStringLiteral("USB"));
     usb.SetDeviceUsed(device && device->Enabled);
-    usb.SetDeviceParamList(device ? device->Parameters : QList<RefParameter>());
+    QList<RefParameter> params = device ? device->Parameters : QList<RefParameter>();
+    // With the kernel in the design the first task starts the USB application, not main.c.
+    if (IsMiddlewareUsed({QStringLiteral("FREERTOS")}))
+        SetParamValue(params, QStringLiteral("FREERTOS_MID_ENABLE"), QStringLiteral("TRUE"));
+    usb.SetDeviceParamList(params);
     usb.SetKeepUserCode(m_keepUserCode);
-    return usb.GenerateUsbfs(incDir, srcDir);
+    usb.SetTemplateRoot(m_templateRoot);
+    const bool ok = usb.EmitUsbfsDeviceFiles(incDir, srcDir);
+    m_droppedUserCode.append(usb.DroppedUserCodeRegions());
+    // The emitter names what stopped it: a missing parameter, a value unfit for C, a class header.
+    if (!ok && !m_failure.IsSet() && !usb.Problem().isEmpty())
+        m_failure = {QStringLiteral("USB_DEVICE"), QStringLiteral("RunUsbDeviceGenerator: ") + usb.Problem()};
+    return ok;
 }
 
 bool GenerateCode_All::RunFreeRtosGenerator(QString incDir, QString srcDir, const IpPageRecord &page)
 {
     GenerateCode_FREERTOS rtos(m_chipKind, QStringLiteral("FREERTOS"));
     rtos.SetEnabled(page.Enabled);
-    rtos.SetParamList(page.Parameters);
+    QList<RefParameter> params = page.Parameters;
+    if (IsMiddlewareUsed({QStringLiteral("USB_DEVICE"), QStringLiteral("USB_HOST")}))
+        SetParamValue(params, QStringLiteral("USB_MID_STATUS"), QStringLiteral("1"));
+    rtos.SetParamList(params);
     auto rows = [&page](GenerateCode_FREERTOS::Kind kind) {
         const QString key = GenerateCode_FREERTOS::TableKey(kind);
         for (const auto &table : page.Tables) {

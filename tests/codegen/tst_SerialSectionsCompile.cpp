@@ -331,7 +331,8 @@ private slots:
         // ... and the middleware headers the template copies beside it.
         QList<QPair<QString, QString>> mainFiles = {{headerName, header}, {"fb_system.h", system}};
         for (const QString &middleware : {"usb_app.h", "fb_lwip.h"}) {
-            const QString text = ShippedTemplates::Read(kind, middleware);
+            QString text = ShippedTemplates::Read(kind, middleware);
+            SettleLeftoverSections(text, keepAll);
             if (!text.isEmpty())
                 mainFiles.append({middleware, text});
         }

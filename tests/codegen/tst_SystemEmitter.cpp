@@ -333,8 +333,15 @@ private slots:
             const QString header = GetFamilyName(kind).toLower() + "_int.h";
             QString isrHeader = ShippedTemplates::Read(kind, "_int.h");
             ShippedTemplates::DropUnsettledSections(isrHeader);
+            // The device-only USB core's handler calls into the USB application.
+            QString usbApp = ShippedTemplates::Read(kind, "usb_app.h");
+            SettleLeftoverSections(usbApp, [](const QString &) {
+                LeftoverChoice keep;
+                keep.keep = true;
+                return keep;
+            });
             const auto result = FirmwareCompile::CompileC(
-                isr, QList<QPair<QString, QString>>{{header, isrHeader}, {"fb_system.h", run.SystemH()}}
+                isr, QList<QPair<QString, QString>>{{header, isrHeader}, {"fb_system.h", run.SystemH()}, {"usb_app.h", usbApp}}
                          + ShippedTemplates::FreeRtosHeaders(kind));
             QVERIFY2(result.ok, qPrintable(result.output));
         }

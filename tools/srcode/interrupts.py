@@ -50,6 +50,9 @@ _FAULTS = [
 # After SVC: the debug monitor, which neither loops nor belongs to an RTOS.
 _DEBUG_MONITOR = ("DebugMon_Handler", "DebugMonitor_IRQ")
 
+# The device-only USB core's transfers arrive on its low-priority line.
+_USBFS_HANDLER = "USBFS_L_CAN1_RX0_IRQHandler"
+
 _TIMEBASE_CALL = "  fb_timebase_handler();\n"
 # The kernel's tick, once its scheduler runs (when the kernel can tell).
 _FREERTOS_TICK = """\
@@ -96,6 +99,8 @@ def int_c(prefix, form):
     text += section("fb_system_include", '#include "fb_system.h"\n') + "\n"
     text += user_region("private includes") + "\n"
     text += section("freertos_include", '#include "freertos_app.h"\n') + "\n"
+    if form["serial"]["usbfs"]:
+        text += section("usb_app_include", '#include "usb_app.h"\n') + "\n"
     for name, region, loops in _FAULTS:
         text += _handler(name, region, "  while(1)\n  {\n  }\n" if loops else "") + "\n"
     # The chip's SVC and PendSV handlers give way to an RTOS kernel's ("kernel" sections).
@@ -110,6 +115,8 @@ def int_c(prefix, form):
     for handler, timebase in _handlers(form):
         region = handler.replace("_IRQHandler", "_IRQ")
         inner = section(timebase, _TIMEBASE_CALL) if timebase else ""
+        if handler == _USBFS_HANDLER and form["serial"]["usbfs"]:
+            inner += section("fs1_irq_handler", "  fb_usbfs_irq_handler();\n")
         text += section(handler, _handler(handler, region, inner)) + "\n"
     return text
 

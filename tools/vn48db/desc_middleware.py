@@ -117,10 +117,12 @@ def table_parameters():
 # USB device classes: suffix, English and Chinese name.
 USB_CLASSES = [
     ("CDC", "Communication Device Class", "通信设备类"),
-    ("HID", "Human Interface Device Class", "人机接口设备类"),
-    ("CUSTOM_HID", "Custom Human Interface Device Class", "自定义人机接口设备类"),
+    ("CUSTOMHID", "Custom Human Interface Device Class", "自定义人机接口设备类"),
+    ("KEYBOARD", "Keyboard Class", "键盘类"),
+    ("MOUSE", "Mouse Class", "鼠标类"),
     ("MSC", "Mass Storage Class", "大容量存储类"),
     ("PRINTER", "Printer Class", "打印机类"),
+    ("WINUSB", "WinUSB Class", "WinUSB类"),
 ]
 
 
@@ -272,9 +274,56 @@ def usb_device(series=None):
     values = [("VM_USB_DEVICE_FS1_" + s, en, ch) for s, en, ch in USB_CLASSES]
     params = [param("USB_DEVICE_FS1_Mode", "Device class", "设备类", M, MC, "list", values[0][0], values,
                     visible="false")]
-    rmodes = [refmode("%s_%s" % (group_name, s), group_name, [("USB_DEVICE_FS1_Mode", ["VM_USB_DEVICE_FS1_" + s])],
-                      M, MC) for s, _, _ in USB_CLASSES]
-    return description(modes, [], rmodes, params)
+    rmodes = [refmode("%s_%s" % (group_name, s), group_name, [("USB_DEVICE_FS1_Mode", ["VM_USB_DEVICE_FS1_" + s])]
+                      + usb_device_fs1_names(s), M, MC) for s, _, _ in USB_CLASSES]
+    return description(modes, [], rmodes, params + usb_device_fs1_params())
+
+
+# The device-only core's buffer and descriptor settings, which the USB emitter writes into
+# usb_conf.h and the class descriptor header.
+_UB, _UBC = "Buffer", "缓冲区"
+_UD, _UDC = "Descriptor", "描述符"
+_USB_DEFAULT_PID = {"CDC": "5740", "CUSTOMHID": "5745", "KEYBOARD": "5741", "MOUSE": "5742", "MSC": "5720",
+                    "PRINTER": "5730", "WINUSB": "5750"}
+
+
+def _usb_fifo_names():
+    return ["DEVICE_FS1_%s_FIFO_Size_IN%d" % (d, n) for n in range(8) for d in ("Transmit", "Receive")]
+
+
+def usb_device_fs1_names(suffix):
+    return (["DEVICE_FS1_FIFO_Size", "Endpoint_FIFO_Auto_Malloc"] + _usb_fifo_names()
+            + ["DEVICE_FS1_VID", "DEVICE_FS1_Manufacturer"]
+            + ["DEVICE_FS1_%s_%s" % (k, suffix) for k in ("PID", "Product", "Configuration", "Interface")]
+            + ["FREERTOS_MID_ENABLE"])
+
+
+def usb_device_fs1_params():
+    out = [param("DEVICE_FS1_FIFO_Size", "USB buffer size (bytes)", "USB缓冲区大小(字节)", _UB, _UBC, "list", "768",
+                 [("512", "512", "512"), ("768", "768", "768")]),
+           param("Endpoint_FIFO_Auto_Malloc", "Endpoint buffers placed by the stack", "端点缓冲区自动分配", _UB, _UBC,
+                 "list", "TRUE", [("TRUE", "Enabled", "使能"), ("FALSE", "Disabled", "禁用")])]
+    # Endpoints 0 and 1 get full packets; together the defaults fit the smaller buffer.
+    for name in _usb_fifo_names():
+        direction, n = name.split("_")[2], name[-1]
+        out.append(param(name, "Endpoint %s %s buffer (bytes)" % (n, "transmit" if direction == "Transmit" else "receive"),
+                         "端点%s%s缓冲区(字节)" % (n, "发送" if direction == "Transmit" else "接收"), _UB, _UBC,
+                         "integer", "64" if n in "01" else "16", vmin="0", vmax="768"))
+    out += [param("DEVICE_FS1_VID", "Vendor id", "厂商ID", _UD, _UDC, "hexadecimal", "2E3C", vmin="0",
+                  vmax="FFFF"),
+            param("DEVICE_FS1_Manufacturer", "Manufacturer string", "厂商字符串", _UD, _UDC, "string edit",
+                  "Forge Board")]
+    for s, en, ch in USB_CLASSES:
+        out += [param("DEVICE_FS1_PID_%s" % s, "Product id", "产品ID", _UD, _UDC, "hexadecimal", _USB_DEFAULT_PID[s],
+                      vmin="0", vmax="FFFF"),
+                param("DEVICE_FS1_Product_%s" % s, "Product string", "产品字符串", _UD, _UDC, "string edit", "Forge " + en),
+                param("DEVICE_FS1_Configuration_%s" % s, "Configuration string", "配置字符串", _UD, _UDC, "string edit",
+                      "Forge Config"),
+                param("DEVICE_FS1_Interface_%s" % s, "Interface string", "接口字符串", _UD, _UDC, "string edit",
+                      "Forge Interface")]
+    out.append(param("FREERTOS_MID_ENABLE", "Runs under FreeRTOS", "运行于FreeRTOS", _UB, _UBC, "list", "FALSE",
+                     [("TRUE", "Yes", "是"), ("FALSE", "No", "否")], visible="false"))
+    return out
 
 
 def lwip(series=None):

@@ -17,6 +17,9 @@ extern "C" {
 /* usb application */
 void fb_usb_app_init(void);
 void fb_usb_app_task(void);
+[#fs1_irq_handler]
+void fb_usbfs_irq_handler(void);
+[/#fs1_irq_handler]
 
 /* add user code begin exported functions */
 

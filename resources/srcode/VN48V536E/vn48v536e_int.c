@@ -20,6 +20,10 @@
 #include "freertos_app.h"
 [/#freertos_include]
 
+[#usb_app_include]
+#include "usb_app.h"
+[/#usb_app_include]
+
 /**
   * @brief  this function handles NMI_Handler.
   */
@@ -300,6 +304,9 @@ void USBFS_L_CAN1_RX0_IRQHandler(void)
   /* add user code begin USBFS_L_CAN1_RX0_IRQ 0 */
 
   /* add user code end USBFS_L_CAN1_RX0_IRQ 0 */
+[#fs1_irq_handler]
+  fb_usbfs_irq_handler();
+[/#fs1_irq_handler]
 }
 [/#USBFS_L_CAN1_RX0_IRQHandler]
 

@@ -53,12 +53,12 @@ QString GenerateCode_USB::GetHostParam(const QString &name) const
 
 bool GenerateCode_USB::ReplaceDefineNumber(QString &text, const QString &parameterName, const QString &defineName) const
 {
-    return replaceDefine(text, defineName, QStringLiteral("[0-9A-Zx]+"), GetDeviceParam(parameterName), false);
+    return replaceDefine(text, defineName, QStringLiteral("[0-9A-Fa-fx]+"), GetDeviceParam(parameterName), false);
 }
 
 bool GenerateCode_USB::ReplaceDefineString(QString &text, const QString &parameterName, const QString &defineName) const
 {
-    return replaceDefine(text, defineName, QStringLiteral("\"[0-9A-Za-z ]+\""), GetDeviceParam(parameterName), true);
+    return replaceDefine(text, defineName, QStringLiteral("\"[^\"\n]*\""), GetDeviceParam(parameterName), true);
 }
 
 bool GenerateCode_USB::UpdatePrinterDescFile(const QString &folder) const
@@ -103,9 +103,4 @@ bool GenerateCode_USB::SettleMainBlocks(const QString &srcDir, bool used) const
 bool GenerateCode_USB::Generate(QString, QString srcDir)
 {
     return SettleMainBlocks(srcDir, m_deviceUsed || m_hostUsed);
-}
-
-bool GenerateCode_USB::GenerateUsbfs(QString, QString srcDir)
-{
-    return SettleMainBlocks(srcDir, m_deviceUsed);
 }

@@ -5,10 +5,14 @@
 // fills the descriptor defines of the class files it writes.
 
 #include "codegen/GenerateCode_IP.h"
+#include "text/UserCodeMerge.h"
 #include "codegen/ProjectFileRecords.h"
+
+#include <QCoreApplication>
 
 class GenerateCode_USB : public GenerateCode_IP
 {
+    Q_DECLARE_TR_FUNCTIONS(GenerateCode_USB)
 public:
     // Device and host unused, both parameter lists empty.
     GenerateCode_USB(int chipKind, QString name);
@@ -37,11 +41,34 @@ public:
     // Older entry with the include and source folders; only the include folder is read.
     bool UpdateUsbPrinterDesc(const QString &incDir, const QString &srcDir) const;
 
-    // Generation entries of the OTG cores (device or host) and of the device-only USBFS core: the
-    // USB blocks of main.c stay when the core is used and go otherwise. The USB application files
-    // are filled by the middleware code generation. False when main.c cannot be settled.
+    // Generation entry of the OTG cores (device or host): the USB blocks of main.c stay when a core
+    // is used and go otherwise. False when main.c cannot be settled.
     bool Generate(QString incDir, QString srcDir);
-    bool GenerateUsbfs(QString incDir, QString srcDir);
+
+    // ---- USB run of the device-only USBFS core (USB_DEVICE_FS1_Mode)
+    // usb_conf.h, usb_app.h, usb_app.c and the chosen class's descriptor header (with msc_diskio for
+    // MSC) when the device is used, then the USB blocks of main.c and the interrupt source. Stops at
+    // the first failing step; Problem() then names a missing parameter, a value unfit for a C file or
+    // a class header the firmware pack did not bring.
+    bool EmitUsbfsDeviceFiles(QString incDir, QString srcDir);
+    QString Problem() const { return m_problem; }
+    void SetTemplateRoot(const QString &root) { m_templateRoot = root; }
+    QList<DroppedUserCode> DroppedUserCodeRegions() const { return m_dropped; }
+
+    bool UpdateUsbfsConfH(const QString &incDir);
+    bool UpdateUsbfsAppH(const QString &incDir);
+    bool UpdateUsbfsAppC(const QString &srcDir);
+    bool UpdateUsbfsMainC(const QString &srcDir);
+    bool UpdateUsbfsIntC(const QString &srcDir);
+    bool EmitUsbfsBufferOptions(QString &text);
+    bool EmitUsbfsEndpointAddresses(QString &text);
+    // The chosen class's descriptor header gets the FS1 ids and strings; MSC also copies msc_diskio.
+    bool WriteUsbfsClassFiles(const QString &incDir, const QString &srcDir);
+
+    // Descriptor values the model and the writer refuse: a string holding a quote, backslash or line
+    // break; an id that is not hexadecimal.
+    static bool IsSafeDescriptorString(const QString &value);
+    static bool IsHexId(const QString &value);
 
     // ---- project lists of the device-only USBFS core (USB_DEVICE_FS1_Mode)
     // Names the project writer deletes before regeneration: the application and stack files of an
@@ -63,15 +90,28 @@ public:
     QStringList GetOtgRemoveFileList() const { return GetOtgFsHsRemoveFileList(); }
     QList<CopyFileRecord> GetOtgCopyList() const { return GetOtgFsHsCopyList(); }
     QList<ProjectFileGroup> GetProjectGroupList() const { return GetOtgFsHsProjectGroupList(); }
+    // ---- project lists of the one OTG core FS1, device or host (USB_DEVICE_FS1_Mode, USB_HOST_FS1_Mode)
+    QStringList GetRemoveFileList() const;
+    QList<CopyFileRecord> GetUsbFs1CopyList() const;
+    QList<ProjectFileGroup> GetUsbFs1ProjectGroupList() const;
     // The OTG stack's include folder: out when neither device nor host is used, in when one is.
     QStringList GetOtgRemoveIncludePathList() const;
     QStringList GetIncludePathList() const;
 
 private:
     bool SettleMainBlocks(const QString &srcDir, bool used) const;
+    bool Fail(const QString &problem);
+    bool UsbfsCoreInUse() const;
+    bool UsbfsClassChosen(const QString &suffix) const;
+    // The device parameter's value; fails naming it when the page lacks it.
+    bool RequireDeviceParam(const QString &name, QString *value);
+    bool ApplyDescriptorDefines(QString &text, const QString &core, const QString &suffix, const QString &infix);
 
     bool m_deviceUsed = false;
     QList<RefParameter> m_deviceParams;
     bool m_hostUsed = false;
     QList<RefParameter> m_hostParams;
+    QString m_problem;
+    QString m_templateRoot = QStringLiteral(":/srcode");
+    QList<DroppedUserCode> m_dropped;
 };

@@ -2,6 +2,8 @@
 // groups and include paths, for the device-only USBFS core and for the two OTG cores.
 #include "codegen/middleware/GenerateCode_USB.h"
 
+#include <functional>
+
 namespace {
 
 // One USB class as the firmware pack holds it.
@@ -179,41 +181,56 @@ Chosen chosenOn(const GenerateCode_USB &usb, bool host, const QString &suffix)
 
 } // namespace
 
-QStringList GenerateCode_USB::GetOtgFsHsRemoveFileList() const
+namespace {
+
+// The OTG remove list: application, stack and user files of an unused role, every class's files
+// (with the second-core sources on the two-core family), msc_diskio unless a core runs the device
+// storage class.
+QStringList otgRemoveFiles(bool deviceUsed, bool hostUsed, bool msc, bool twoCores)
 {
-    const bool none = !m_deviceUsed && !m_hostUsed;
+    const bool none = !deviceUsed && !hostUsed;
     QStringList out;
     if (none)
         out << kAppFiles;
-    if (!m_hostUsed)
+    if (!hostUsed)
         out << QStringLiteral("usbh_user.c") << QStringLiteral("usbh_user.h");
     if (none)
         out << QStringLiteral("usb_core.c") << QStringLiteral("usb_core.h");
-    if (!m_deviceUsed)
+    if (!deviceUsed)
         out << kDeviceStack;
-    if (!m_hostUsed)
+    if (!hostUsed)
         out << kHostStack;
-    const bool msc = chosenOn(*this, false, QStringLiteral("MSC")).any;
     for (const UsbClass &c : deviceClasses()) {
         if (c.suffix == QLatin1String("PRINTER") && !msc)
             out << QStringLiteral("msc_diskio.c") << QStringLiteral("msc_diskio.h");
-        out << removeNames(c, true);
+        out << removeNames(c, twoCores);
     }
     // Files of a host storage class stay: the user may have edited them.
     for (const UsbClass &c : hostClasses())
         if (c.suffix != QLatin1String("MSC"))
-            out << removeNames(c, true);
+            out << removeNames(c, twoCores);
     return out;
 }
 
-QList<CopyFileRecord> GenerateCode_USB::GetOtgFsHsCopyList() const
+} // namespace
+
+QStringList GenerateCode_USB::GetOtgFsHsRemoveFileList() const
+{
+    return otgRemoveFiles(m_deviceUsed, m_hostUsed, chosenOn(*this, false, QStringLiteral("MSC")).any, true);
+}
+
+namespace {
+
+using Chooser = std::function<Chosen(bool host, const QString &suffix)>;
+
+QList<CopyFileRecord> otgCopies(bool deviceUsed, bool hostUsed, const Chooser &chosenOf)
 {
     QList<CopyFileRecord> out;
     for (const bool host : {false, true}) {
-        if (!(host ? m_hostUsed : m_deviceUsed))
+        if (!(host ? hostUsed : deviceUsed))
             continue;
         for (const UsbClass &c : host ? hostClasses() : deviceClasses()) {
-            const Chosen chosen = chosenOn(*this, host, c.suffix);
+            const Chosen chosen = chosenOf(host, c.suffix);
             if (chosen.any)
                 appendRecords(out, c, chosen.both);
         }
@@ -221,33 +238,46 @@ QList<CopyFileRecord> GenerateCode_USB::GetOtgFsHsCopyList() const
     return out;
 }
 
-QList<ProjectFileGroup> GenerateCode_USB::GetOtgFsHsProjectGroupList() const
+// A class group per used role (also when empty), the stack group and "user".
+QList<ProjectFileGroup> otgGroups(bool deviceUsed, bool hostUsed, const Chooser &chosenOf)
 {
     QList<ProjectFileGroup> out;
     for (const bool host : {false, true}) {
-        if (!(host ? m_hostUsed : m_deviceUsed))
+        if (!(host ? hostUsed : deviceUsed))
             continue;
         ProjectFileGroup group{host ? QStringLiteral("usbh_class") : QStringLiteral("usbd_class"), {}};
         for (const UsbClass &c : host ? hostClasses() : deviceClasses()) {
-            const Chosen chosen = chosenOn(*this, host, c.suffix);
+            const Chosen chosen = chosenOf(host, c.suffix);
             if (chosen.any)
                 group.files += classSources(c, chosen.both);
         }
         out << group;
     }
-    if (!m_deviceUsed && !m_hostUsed)
+    if (!deviceUsed && !hostUsed)
         return out;
     QStringList stack{QStringLiteral("usb_core.c")};
-    if (m_deviceUsed)
+    if (deviceUsed)
         stack += sourcesOf(kDeviceStack);
-    if (m_hostUsed)
+    if (hostUsed)
         stack += sourcesOf(kHostStack);
     QStringList user{QStringLiteral("usb_app.c")};
-    if (m_hostUsed)
+    if (hostUsed)
         user << QStringLiteral("usbh_user.c");
     out << ProjectFileGroup{QStringLiteral("middlewares/usb_driver"), filesAt(stack, kOtgDrivers + "src/")}
         << ProjectFileGroup{QStringLiteral("user"), filesAt(user, QStringLiteral("../src/"))};
     return out;
+}
+
+} // namespace
+
+QList<CopyFileRecord> GenerateCode_USB::GetOtgFsHsCopyList() const
+{
+    return otgCopies(m_deviceUsed, m_hostUsed, [this](bool host, const QString &s) { return chosenOn(*this, host, s); });
+}
+
+QList<ProjectFileGroup> GenerateCode_USB::GetOtgFsHsProjectGroupList() const
+{
+    return otgGroups(m_deviceUsed, m_hostUsed, [this](bool host, const QString &s) { return chosenOn(*this, host, s); });
 }
 
 QStringList GenerateCode_USB::GetOtgRemoveIncludePathList() const
@@ -258,4 +288,33 @@ QStringList GenerateCode_USB::GetOtgRemoveIncludePathList() const
 QStringList GenerateCode_USB::GetIncludePathList() const
 {
     return m_deviceUsed || m_hostUsed ? QStringList{kOtgDrivers + "inc"} : QStringList();
+}
+
+// ---- one OTG core FS1 --------------------------------------------------------------------------
+
+namespace {
+
+bool chosenOnFs1(const GenerateCode_USB &usb, bool host, const QString &suffix)
+{
+    return host ? usb.GetHostParam(QStringLiteral("USB_HOST_FS1_Mode")) == QLatin1String("VM_USB_HOST_FS1_") + suffix
+                : usb.GetDeviceParam(QStringLiteral("USB_DEVICE_FS1_Mode")) == QLatin1String("VM_USB_DEVICE_FS1_") + suffix;
+}
+
+} // namespace
+
+QStringList GenerateCode_USB::GetRemoveFileList() const
+{
+    return otgRemoveFiles(m_deviceUsed, m_hostUsed, chosenOnFs1(*this, false, QStringLiteral("MSC")), false);
+}
+
+QList<CopyFileRecord> GenerateCode_USB::GetUsbFs1CopyList() const
+{
+    return otgCopies(m_deviceUsed, m_hostUsed,
+                     [this](bool host, const QString &s) { return Chosen{chosenOnFs1(*this, host, s), false}; });
+}
+
+QList<ProjectFileGroup> GenerateCode_USB::GetUsbFs1ProjectGroupList() const
+{
+    return otgGroups(m_deviceUsed, m_hostUsed,
+                     [this](bool host, const QString &s) { return Chosen{chosenOnFs1(*this, host, s), false}; });
 }

@@ -3,6 +3,7 @@
 
 #include "chipdb/ValueHelpers.h"
 #include "pages/peripheral/ConditionExpression.h"
+#include "pages/middleware/UsbFifoRules.h"
 #include "pages/peripheral/ParamValueChecks.h"
 
 namespace {
@@ -299,20 +300,10 @@ void Mid_ParamSettingConfiguration::SendInterruptPriorityNotice()
     emit Send_FREERTOS_INTERRUPT_PRIORITY(priority);
 }
 
-// The USB FIFO size rules, by series and middleware; their members come with the USB code.
+// The USB FIFO size rules: the FIFOs of one core share one memory (rules by series and page).
 void Mid_ParamSettingConfiguration::RunUsbFifoRules()
 {
-    struct FifoRule {
-        QStringList series;     // empty: every other series
-        QString midName;
-        void (*check)(Mid_ParamSettingConfiguration *, const QString &, const QString &);
-    };
-    static const QList<FifoRule> rules = {};
-    for (const FifoRule &rule : rules) {
-        if (rule.midName != m_midName || (!rule.series.isEmpty() && !rule.series.contains(m_serialName)))
-            continue;
-        rule.check(this, m_lastParamName, m_lastParamValue);
-    }
+    UsbFifoRules::Run(m_serialName, m_midName, m_refParamList, m_lastParamName);
 }
 
 // The lwIP option rules; their members come with the lwIP code.

@@ -1,0 +1,10 @@
+/* keyboard_class.h of the project's own usb device stack (tests and test pack). */
+#ifndef __KEYBOARD_CLASS_H
+#define __KEYBOARD_CLASS_H
+
+#include "usbd_core.h"
+
+extern usbd_class_handler keyboard_class_handler;
+void usb_hid_keyboard_send_char(void *udev, uint8_t ascii_code);
+
+#endif
