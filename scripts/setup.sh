@@ -12,6 +12,8 @@ PACKAGES=(
   libqscintilla2-qt5-dev libzip-dev libxlsxwriter-dev openssl
   fonts-dejavu-core fonts-wqy-microhei fonts-liberation poppler-utils
   make gcc-arm-none-eabi libnewlib-arm-none-eabi binutils-arm-none-eabi
+  # lwIP's option headers: generated lwipopts.h is compile-checked against them.
+  liblwip-dev
   # Opening folders, files and web pages from the program.
   xdg-utils
   # A virtual display for "xvfb-run scripts/run.sh", and the README's screenshot recipe.
