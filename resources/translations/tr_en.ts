@@ -3747,6 +3747,10 @@ Continue?</translation>
             <source>%1 cannot be written.</source>
             <translation>%1 cannot be written.</translation>
         </message>
+        <message>
+            <source>The USB class step %1 is not available.</source>
+            <translation>The USB class step %1 is not available.</translation>
+        </message>
     </context>
     <context>
         <name>UsbFifoRules</name>

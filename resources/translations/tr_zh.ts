@@ -3747,6 +3747,10 @@ Continue?</source>
             <source>%1 cannot be written.</source>
             <translation>无法写入%1。</translation>
         </message>
+        <message>
+            <source>The USB class step %1 is not available.</source>
+            <translation>USB 类步骤 %1 不可用。</translation>
+        </message>
     </context>
     <context>
         <name>UsbFifoRules</name>

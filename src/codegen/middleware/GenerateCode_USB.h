@@ -70,6 +70,19 @@ public:
     static bool IsSafeDescriptorString(const QString &value);
     static bool IsHexId(const QString &value);
 
+    // ---- class steps of the two OTG cores FS and HS: each edits its class's descriptor and class
+    // files for whichever core runs the class, with the second-core "_2" copies when both do.
+    // False, Problem() naming the cause, at the first failing edit.
+    bool WriteCdcFiles(const QString &incDir, const QString &srcDir);
+    bool WriteCustomHidFiles(const QString &incDir, const QString &srcDir);
+    bool WriteKeyboardFiles(const QString &incDir, const QString &srcDir);
+    bool WriteMouseFiles(const QString &incDir, const QString &srcDir);
+    bool WritePrinterFiles(const QString &incDir, const QString &srcDir);
+    bool WriteWinusbFiles(const QString &incDir, const QString &srcDir);
+    bool WriteMscFiles(const QString &incDir, const QString &srcDir);
+    bool WriteHostCdcFiles(const QString &incDir, const QString &srcDir);
+    bool WriteHostHidFiles(const QString &incDir, const QString &srcDir);
+
     // ---- project lists of the device-only USBFS core (USB_DEVICE_FS1_Mode)
     // Names the project writer deletes before regeneration: the application and stack files of an
     // unused device, every class's files (the chosen class is copied again), msc_diskio unless MSC.
