@@ -438,6 +438,15 @@ private slots:
         checksum.CurrentValue = "TRUE";
         model->SetOtherIPParamList({checksum});
         QCOMPARE(model->GetParamByName("CHECKSUM_BY_HARDWARE").CurrentValue, QString("1"));
+        // Another peripheral page relays its list later: the offload stays.
+        RefParameter speed;
+        speed.Name = "BaudRate";
+        speed.CurrentValue = "115200";
+        model->SetOtherIPParamList({speed});
+        QCOMPARE(model->GetParamByName("CHECKSUM_BY_HARDWARE").CurrentValue, QString("1"));
+        checksum.CurrentValue = "FALSE";
+        model->SetOtherIPParamList({checksum});
+        QCOMPARE(model->GetParamByName("CHECKSUM_BY_HARDWARE").CurrentValue, QString("0"));
     }
 
     // The FREERTOS page's list bounds the thread stacks and priorities the description leaves open.

@@ -580,6 +580,7 @@ ADDRESSES = [("IP_ADDRESS", "IP Address", "IP地址", "192.168.81.37"),
              ("NETMASK_ADDRESS", "Netmask Address", "子网掩码", "255.255.255.0"),
              ("GATEWAY_ADDRESS", "Gateway Address", "网关地址", "192.168.81.187")]
 RTOS = "FREERTOS_MID_USED"
+CHECKSUM_OFFLOAD = "EMAC_Hardware_Checksum_Enable"
 
 
 def _node(node, tab):
@@ -614,6 +615,10 @@ def extras_before(group_en):
         return [_node(param("WITH_RTOS", "With RTOS", "使用RTOS", _SYS, _SYS_CH, "list", "1", [OFF_ON[1]],
                             condition=RTOS), GENERAL),
                 _node(param("WITH_RTOS", "With RTOS", "使用RTOS", _SYS, _SYS_CH, "list", "0", [OFF_ON[0]]), GENERAL),
+                # The EMAC page's checksum offload: its list sets the value when it arrives, the
+                # semaphore keeps it after another page's list replaced that one.
+                _node(param("CHECKSUM_BY_HARDWARE", "Checksum by Hardware", "硬件计算校验和", _SYS, _SYS_CH, "list",
+                            "1", OFF_ON, condition=CHECKSUM_OFFLOAD), GENERAL),
                 _node(param("CHECKSUM_BY_HARDWARE", "Checksum by Hardware", "硬件计算校验和", _SYS, _SYS_CH, "list",
                             "0", OFF_ON), GENERAL)]
     return []
