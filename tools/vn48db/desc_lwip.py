@@ -10,7 +10,7 @@ them from the FreeRTOS page. Texts that lwIP writes as C (quoted
 strings, macro calls) are the C text itself, since the writer compares them with lwIP's headers.
 """
 
-from .xmlout import description, mode, param, refmode, submode
+from .xmlout import description, el, mode, param, refmode, submode
 
 M, MC = "Mode", "模式"
 
@@ -644,6 +644,24 @@ def option_nodes(row, tab, group):
     return [_node(option(row, tab, group), tab)]
 
 
+# Comments of the parameters that are no lwIP option, or whose default follows another page.
+NOTES = {
+    "IP_ADDRESS": ("Static address of the board, used while LWIP_DHCP is disabled.",
+                   "板卡的静态地址，LWIP_DHCP 禁用时使用。"),
+    "NETMASK_ADDRESS": ("Network mask used while LWIP_DHCP is disabled.", "LWIP_DHCP 禁用时使用的子网掩码。"),
+    "GATEWAY_ADDRESS": ("Default gateway used while LWIP_DHCP is disabled.", "LWIP_DHCP 禁用时使用的默认网关。"),
+    "WITH_RTOS": ("Follows the FREERTOS page: enabled while FreeRTOS is in use.",
+                  "跟随 FREERTOS 页面：使用 FreeRTOS 时使能。"),
+    "CHECKSUM_BY_HARDWARE": ("Follows the IPv4 checksum offload of the EMAC page.",
+                             "跟随 EMAC 页面的 IPv4 校验和硬件计算设置。"),
+    "NO_SYS": ("Enabled: lwIP runs without an operating system, the default without FreeRTOS.",
+               "使能：lwIP 不依赖操作系统运行，未使用 FreeRTOS 时的默认值。"),
+    "PBUF_IP_HLEN": ("IP header length the pool checks count: 40 with IPv6, 20 without.",
+                     "内存池检查计入的 IP 首部长度：使用 IPv6 时为 40，否则为 20。"),
+    "PBUF_TRANSPORT_HLEN": ("Transport header length the pool checks count.", "内存池检查计入的传输层首部长度。"),
+}
+
+
 def lwip_params():
     params = []
     for tab, group, rows in SECTIONS:
@@ -651,6 +669,10 @@ def lwip_params():
         for row in rows:
             params += option_nodes(row, tab, group)
         params += extras_after(group[0])
+    for p in params:
+        note = NOTES.get(p.get("Name"))
+        if note:
+            p.append(el("Annotation", {"Note": note[0], "NoteCH": note[1]}))
     return params
 
 
