@@ -11,7 +11,6 @@
 #include <QCoreApplication>
 
 struct UsbFileEditor;
-struct UsbDeviceStep;
 
 class GenerateCode_USB : public GenerateCode_IP
 {
@@ -110,6 +109,19 @@ public:
     static bool InsertPrinterDesc2Defines(QString &text) { return InsertDesc2Defines(text, QStringLiteral("PRINTER")); }
     static bool InsertWinusbDesc2Defines(QString &text) { return InsertDesc2Defines(text, QStringLiteral("WINUSB")); }
 
+    // ---- class file editors the class steps of every family share; each fails, Problem() naming
+    // the file, when its file is missing or cannot be written.
+    // custom_hid_class.c of the source folder loses its board LED calls.
+    bool UpdateCustomHidClassC(const QString &srcDir);
+    // The second instance of the device class of mode suffix classSuffix: its "_2" sources get the
+    // "_2" names and static objects, the shared class header the "_2" declarations.
+    bool EditSecondCoreClassFiles(const QString &incDir, const QString &srcDir, const QString &classSuffix);
+    // usbh_cdc_class.h of the include folder loses its weak markers; when both host cores run CDC it
+    // also declares the "_2" handler and functions and no longer declares usbh_cdc.
+    bool UpdateUsbhCdcClassH(const QString &incDir);
+    // usbh_cdc_class.c of the source folder keeps its weak functions under __WEAK.
+    bool ReplaceUsbhCdcClassWeakMacro(const QString &srcDir);
+
     // ---- project lists of the device-only USBFS core (USB_DEVICE_FS1_Mode)
     // Names the project writer deletes before regeneration: the application and stack files of an
     // unused device, every class's files (the chosen class is copied again), msc_diskio unless MSC.
@@ -154,9 +166,7 @@ private:
     bool RunFileEditor(const QString &folder, const UsbFileEditor &editor);
     bool RunFileEditors(const QString &incDir, const QString &srcDir, const QList<const UsbFileEditor *> &editors);
     bool WriteUsbTemplate(const QString &outDir, const QString &fileName);
-    bool RunDeviceClassStep(const QString &incDir, const QString &srcDir, const UsbDeviceStep &step);
-    // custom_hid_class.c of the source folder loses its board LED calls.
-    bool UpdateCustomHidClassC(const QString &srcDir);
+    bool RunDeviceClassStep(const QString &incDir, const QString &srcDir, const QString &suffix);
 
     bool m_deviceUsed = false;
     QList<RefParameter> m_deviceParams;

@@ -216,8 +216,6 @@ const UsbFileEditor kUsbhHidMouse2C = editor("usbh_hid_mouse_2.c", Folder::Sourc
      makeStatic("void usbh_hid_mouse_process(usb_hid_mouse_type *mouse)"),
      replace("void usbh_hid_mouse_decode(uint8_t *mouse_data)", "void usbh_hid_mouse_decode_2(uint8_t *mouse_data)")});
 
-} // namespace
-
 // A device class step: the descriptor header, the editors that always run, the second instance's
 // editors when both cores run the class, and the user templates.
 struct UsbDeviceStep {
@@ -228,15 +226,24 @@ struct UsbDeviceStep {
     QStringList sourceTemplates;
 };
 
-namespace {
+const UsbDeviceStep kSteps[] = {
+    {"CDC", {}, {&kCdcDesc2C, &kCdcClassH, &kCdcClass2C}, {}, {}},
+    {"CUSTOMHID", {&kCustomHidClassC}, {&kCustomHidDesc2C, &kCustomHidClassH, &kCustomHidClass2C}, {}, {}},
+    {"KEYBOARD", {}, {&kKeyboardDesc2C, &kKeyboardClassH, &kKeyboardClass2C}, {}, {}},
+    {"MOUSE", {}, {&kMouseDesc2C, &kMouseClassH, &kMouseClass2C}, {}, {}},
+    {"MSC", {}, {&kMscDesc2C, &kMscClassH, &kMscClass2C}, {"msc_diskio.h"}, {"msc_diskio.c"}},
+    {"PRINTER", {}, {&kPrinterDesc2C, &kPrinterClassH, &kPrinterClass2C}, {}, {}},
+    {"WINUSB", {}, {&kWinusbDesc2C, &kWinusbClassH, &kWinusbClass2C}, {}, {}},
+};
 
-const UsbDeviceStep kCdcStep{"CDC", {}, {&kCdcDesc2C, &kCdcClassH, &kCdcClass2C}, {}, {}};
-const UsbDeviceStep kCustomHidStep{"CUSTOMHID", {&kCustomHidClassC}, {&kCustomHidDesc2C, &kCustomHidClassH, &kCustomHidClass2C}, {}, {}};
-const UsbDeviceStep kKeyboardStep{"KEYBOARD", {}, {&kKeyboardDesc2C, &kKeyboardClassH, &kKeyboardClass2C}, {}, {}};
-const UsbDeviceStep kMouseStep{"MOUSE", {}, {&kMouseDesc2C, &kMouseClassH, &kMouseClass2C}, {}, {}};
-const UsbDeviceStep kMscStep{"MSC", {}, {&kMscDesc2C, &kMscClassH, &kMscClass2C}, {"msc_diskio.h"}, {"msc_diskio.c"}};
-const UsbDeviceStep kPrinterStep{"PRINTER", {}, {&kPrinterDesc2C, &kPrinterClassH, &kPrinterClass2C}, {}, {}};
-const UsbDeviceStep kWinusbStep{"WINUSB", {}, {&kWinusbDesc2C, &kWinusbClassH, &kWinusbClass2C}, {}, {}};
+const UsbDeviceStep *deviceStep(const QString &suffix)
+{
+    for (const UsbDeviceStep &step : kSteps) {
+        if (suffix == QLatin1String(step.suffix))
+            return &step;
+    }
+    return nullptr;
+}
 
 } // namespace
 
@@ -298,12 +305,18 @@ bool bothHostCores(const GenerateCode_USB &usb, const QString &suffix)
 }
 } // namespace
 
-bool GenerateCode_USB::RunDeviceClassStep(const QString &incDir, const QString &srcDir, const UsbDeviceStep &step)
+bool GenerateCode_USB::EditSecondCoreClassFiles(const QString &incDir, const QString &srcDir, const QString &classSuffix)
 {
-    const QString suffix = QLatin1String(step.suffix);
+    const UsbDeviceStep *step = deviceStep(classSuffix);
+    return step && RunFileEditors(incDir, srcDir, step->bothCores);
+}
+
+bool GenerateCode_USB::RunDeviceClassStep(const QString &incDir, const QString &srcDir, const QString &suffix)
+{
+    const UsbDeviceStep &step = *deviceStep(suffix);
     if (!UpdateClassDesc(incDir, suffix) || !RunFileEditors(incDir, srcDir, step.always))
         return false;
-    if (bothDeviceCores(*this, suffix) && !RunFileEditors(incDir, srcDir, step.bothCores))
+    if (bothDeviceCores(*this, suffix) && !EditSecondCoreClassFiles(incDir, srcDir, suffix))
         return false;
     for (const QString &file : step.includeTemplates) {
         if (!WriteUsbTemplate(incDir, file))
@@ -316,22 +329,31 @@ bool GenerateCode_USB::RunDeviceClassStep(const QString &incDir, const QString &
     return true;
 }
 
-bool GenerateCode_USB::WriteCdcFiles(const QString &incDir, const QString &srcDir) { return RunDeviceClassStep(incDir, srcDir, kCdcStep); }
-bool GenerateCode_USB::WriteCustomHidFiles(const QString &incDir, const QString &srcDir) { return RunDeviceClassStep(incDir, srcDir, kCustomHidStep); }
-bool GenerateCode_USB::WriteKeyboardFiles(const QString &incDir, const QString &srcDir) { return RunDeviceClassStep(incDir, srcDir, kKeyboardStep); }
-bool GenerateCode_USB::WriteMouseFiles(const QString &incDir, const QString &srcDir) { return RunDeviceClassStep(incDir, srcDir, kMouseStep); }
-bool GenerateCode_USB::WritePrinterFiles(const QString &incDir, const QString &srcDir) { return RunDeviceClassStep(incDir, srcDir, kPrinterStep); }
-bool GenerateCode_USB::WriteWinusbFiles(const QString &incDir, const QString &srcDir) { return RunDeviceClassStep(incDir, srcDir, kWinusbStep); }
-bool GenerateCode_USB::WriteMscFiles(const QString &incDir, const QString &srcDir) { return RunDeviceClassStep(incDir, srcDir, kMscStep); }
+bool GenerateCode_USB::WriteCdcFiles(const QString &incDir, const QString &srcDir) { return RunDeviceClassStep(incDir, srcDir, QStringLiteral("CDC")); }
+bool GenerateCode_USB::WriteCustomHidFiles(const QString &incDir, const QString &srcDir) { return RunDeviceClassStep(incDir, srcDir, QStringLiteral("CUSTOMHID")); }
+bool GenerateCode_USB::WriteKeyboardFiles(const QString &incDir, const QString &srcDir) { return RunDeviceClassStep(incDir, srcDir, QStringLiteral("KEYBOARD")); }
+bool GenerateCode_USB::WriteMouseFiles(const QString &incDir, const QString &srcDir) { return RunDeviceClassStep(incDir, srcDir, QStringLiteral("MOUSE")); }
+bool GenerateCode_USB::WritePrinterFiles(const QString &incDir, const QString &srcDir) { return RunDeviceClassStep(incDir, srcDir, QStringLiteral("PRINTER")); }
+bool GenerateCode_USB::WriteWinusbFiles(const QString &incDir, const QString &srcDir) { return RunDeviceClassStep(incDir, srcDir, QStringLiteral("WINUSB")); }
+bool GenerateCode_USB::WriteMscFiles(const QString &incDir, const QString &srcDir) { return RunDeviceClassStep(incDir, srcDir, QStringLiteral("MSC")); }
+
+bool GenerateCode_USB::UpdateUsbhCdcClassH(const QString &incDir)
+{
+    return RunFileEditor(incDir, bothHostCores(*this, QStringLiteral("CDC")) ? kUsbhCdcClassHBoth : kUsbhCdcClassH);
+}
+
+bool GenerateCode_USB::ReplaceUsbhCdcClassWeakMacro(const QString &srcDir)
+{
+    return RunFileEditor(srcDir, kUsbhCdcClassC);
+}
 
 bool GenerateCode_USB::WriteHostCdcFiles(const QString &incDir, const QString &srcDir)
 {
-    const bool both = bothHostCores(*this, QStringLiteral("CDC"));
-    QList<const UsbFileEditor *> editors{both ? &kUsbhCdcClassHBoth : &kUsbhCdcClassH, &kUsbhCdcClassC};
-    if (both)
-        editors << &kUsbhCdcClass2C;
-    return RunFileEditors(incDir, srcDir, editors) && WriteUsbTemplate(incDir, QStringLiteral("usbh_user.h"))
-           && WriteUsbTemplate(srcDir, QStringLiteral("usbh_user.c"));
+    if (!UpdateUsbhCdcClassH(incDir) || !ReplaceUsbhCdcClassWeakMacro(srcDir))
+        return false;
+    if (bothHostCores(*this, QStringLiteral("CDC")) && !RunFileEditor(srcDir, kUsbhCdcClass2C))
+        return false;
+    return WriteUsbTemplate(incDir, QStringLiteral("usbh_user.h")) && WriteUsbTemplate(srcDir, QStringLiteral("usbh_user.c"));
 }
 
 bool GenerateCode_USB::WriteHostHidFiles(const QString &incDir, const QString &srcDir)
