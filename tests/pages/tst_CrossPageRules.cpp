@@ -57,7 +57,7 @@ std::unique_ptr<DMAControllerInfo> ControllerWith(const QString &controller, con
     return info;
 }
 
-// The clock page of a series with the USB clock taken from `usbSource` (empty: USB unused).
+// The USB clock of the clock page: from the HICK (1) or the PLL (0); without USB in use it has none.
 void SetUsbSource(VN48PLLConfig &clocks, int hickToUsb, bool usbEnabled)
 {
     ClockTreeModel &model = clocks.Page()->Model();
