@@ -99,6 +99,28 @@ private slots:
         QCOMPARE(pins, sent);
     }
 
+    // Only the page's own pin changes, the user's labels and blank senders run at once; another
+    // page's wait for the selection.
+    void aPinUpdateOfAnotherPageWaitsForTheSelection()
+    {
+        FixturePage f("VN48C620", "FIX620", "CRM", "CRM");
+        f.page->ModeCheckBox("CLKOUT")->setChecked(true);
+        for (MCUPinsBaseInfo &p : f.pins->pinsList)
+            for (PinFunctionInfo &function : p.FunctionList)
+                if (p.PinName == "PE4" && function.Func == "CRM_CLKOUT")
+                    function.State = 2;
+        QList<int> pins;
+        connect(f.page, &IP_ModeAndConfiguration::SendClockOutPin, this, [&pins](int p) { pins.append(p); });
+        f.page->ReciveAllConfigedSignals(f.pins.get(), false, "USART1");
+        QVERIFY(pins.isEmpty());
+        f.page->UpdateOnPageSelected();
+        QCOMPARE(pins, QList<int>{6});
+        f.page->UpdateOnPageSelected();
+        QCOMPARE(pins, QList<int>{6});
+        f.page->ReciveAllConfigedSignals(f.pins.get(), false, "   ");
+        QCOMPARE(pins, (QList<int>{6, 6}));
+    }
+
     void twoClockOutputsReportTheirOwnPins()
     {
         FixturePage f("VN48C650", "FIX650", "CRM", "CRM");

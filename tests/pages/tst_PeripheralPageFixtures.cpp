@@ -172,6 +172,9 @@ private slots:
         QVERIFY(!f.page->TabWidget());
         QVERIFY(!f.page->ParamPanel());
         QVERIFY(!f.page->GetGPIOSettingWidget());
+        QVERIFY(!f.page->GPIOSettingContainsSignal("CMP1_OUT"));
+        f.page->RefreshGPIOSettings();
+        f.page->RebuildDMATables();
         QVERIFY(!f.page->HeaderLabel()->text().isEmpty());
         f.page->SetDMAEntries({});
         f.page->RefreshConfigurationTabs();
