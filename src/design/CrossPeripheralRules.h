@@ -17,9 +17,9 @@ struct SemaphoreRoute {
 
     struct IpAction {
         enum Op {
-            PassDmaList,   // EnableDMASemaphores / CancelDMASemaphores
-            PassList,      // EnableSemaphores / CancelSemaphores
-            Refresh,       // RefreshParameters(sendParamList)
+            PassDmaList,   // EnableDMATabSemaphores / CancelDMATabSemaphores
+            PassList,      // EnableSemaphoresFromOtherIP / CancelSemaphoresFromOtherIP
+            Refresh,       // RefreshParamsIfActive(sendParamList)
         };
         int page = 0;      // index into the peripheral page list
         Op op = PassList;
@@ -96,13 +96,13 @@ void CrossPeripheralRules::Apply(const SemaphoreRoute &route, const QStringList 
             continue;
         switch (action.op) {
         case SemaphoreRoute::IpAction::PassDmaList:
-            valid ? page->EnableDMASemaphores(list) : page->CancelDMASemaphores(list);
+            valid ? page->EnableDMATabSemaphores(list) : page->CancelDMATabSemaphores(list);
             break;
         case SemaphoreRoute::IpAction::PassList:
-            valid ? page->EnableSemaphores(list) : page->CancelSemaphores(list);
+            valid ? page->EnableSemaphoresFromOtherIP(list) : page->CancelSemaphoresFromOtherIP(list);
             break;
         case SemaphoreRoute::IpAction::Refresh:
-            page->RefreshParameters(action.sendParamList);
+            page->RefreshParamsIfActive(action.sendParamList);
             break;
         }
     }

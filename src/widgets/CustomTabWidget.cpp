@@ -60,6 +60,12 @@ void CustomTabWidget::setTabIcon(int index, const QIcon &icon)
         b->setIcon(icon);
 }
 
+QIcon CustomTabWidget::tabIcon(int index) const
+{
+    const QPushButton *b = m_tabBar->button(index);
+    return b ? b->icon() : QIcon();
+}
+
 QString CustomTabWidget::tabText(int index) const
 {
     return m_tabBar->tabText(index);

@@ -19,6 +19,7 @@ public:
     void setCurrentIndex(int index);
     void setTabText(int index, const QString &text);
     void setTabIcon(int index, const QIcon &icon);
+    QIcon tabIcon(int index) const;
     QString tabText(int index) const;
     void setTabFont(const QFont &font);
     void setTabVisible(int index, bool visible);

@@ -44,11 +44,11 @@ struct FakeIpPage {
     QString name;
     CallLog *log;
     QString GetInstanceName() const { return name; }
-    void EnableSemaphores(const QStringList &l) { log->calls << name + ".Enable(" + l.join(',') + ")"; }
-    void CancelSemaphores(const QStringList &l) { log->calls << name + ".Cancel(" + l.join(',') + ")"; }
-    void EnableDMASemaphores(const QStringList &l) { log->calls << name + ".EnableDMA(" + l.join(',') + ")"; }
-    void CancelDMASemaphores(const QStringList &l) { log->calls << name + ".CancelDMA(" + l.join(',') + ")"; }
-    void RefreshParameters(bool send) { log->calls << name + ".Refresh(" + (send ? "true" : "false") + ")"; }
+    void EnableSemaphoresFromOtherIP(const QStringList &l) { log->calls << name + ".Enable(" + l.join(',') + ")"; }
+    void CancelSemaphoresFromOtherIP(const QStringList &l) { log->calls << name + ".Cancel(" + l.join(',') + ")"; }
+    void EnableDMATabSemaphores(const QStringList &l) { log->calls << name + ".EnableDMA(" + l.join(',') + ")"; }
+    void CancelDMATabSemaphores(const QStringList &l) { log->calls << name + ".CancelDMA(" + l.join(',') + ")"; }
+    void RefreshParamsIfActive(bool send) { log->calls << name + ".Refresh(" + (send ? "true" : "false") + ")"; }
 };
 
 struct FakeMidPage {

@@ -1,4 +1,4 @@
-#include "TestDoubles.h"
+#include "PeripheralFixturePage.h"
 #include "TestRegistry.h"
 
 #include "chipdb/UiLanguage.h"
@@ -14,48 +14,6 @@
 
 #include <memory>
 
-namespace {
-
-// One page built on a small device and description of tests/data/pages.
-struct FixturePage {
-    FixturePage(const QString &series, const QString &device, const QString &instance, const QString &name,
-                const QString &version = "V1")
-    {
-        dir.addFixture("pages/VN48DB", "VN48DB");
-        pins = std::make_unique<DevicePinInfo>(dir.file("VN48DB/device/" + series + "/" + device + ".xml"));
-        IPListItem item;
-        item.InstanceName = instance;
-        item.Name = name;
-        item.GroupName = name;
-        item.Version = version;
-        page = new IP_ModeAndConfiguration(series, device, item, pins.get(), XmlElementNode(), &parent);
-    }
-
-    QStringList tabs() const
-    {
-        QStringList out;
-        for (int i = 0; i < page->TabWidget()->count(); ++i)
-            out << page->TabWidget()->tabText(i);
-        return out;
-    }
-    QStringList selectors() const
-    {
-        QStringList out;
-        for (const ProLabel *label : page->ModeLabels())
-            out << "combo " + label->text();
-        for (const ProCheckBox *box : page->ModeCheckBoxes())
-            out << "box " + box->text();
-        return out;
-    }
-
-    TempProgramDir dir;
-    RecordingMessageService messages;
-    std::unique_ptr<DevicePinInfo> pins;
-    QWidget parent;
-    IP_ModeAndConfiguration *page = nullptr;
-};
-
-} // namespace
 
 // Peripheral pages of other series, on small fixture devices and descriptions.
 class TestPeripheralPageFixtures : public QObject
@@ -153,6 +111,34 @@ private slots:
         QVERIFY(f.page->AnnotationLabel()->isHidden());
     }
 
+    // A memory bank with fewer selectors than the full form has nothing to prompt for.
+    void bankPromptsReadOnlyTheSelectorsThere_data()
+    {
+        QTest::addColumn<QString>("instance");
+        QTest::newRow("PC card") << "XMC_PCCard";
+        QTest::newRow("SDRAM") << "XMC_SDRAM_1";
+    }
+    void bankPromptsReadOnlyTheSelectorsThere()
+    {
+        QFETCH(QString, instance);
+        FixturePage f("VN48C650", "FIX650", instance, "XMC");
+        QCOMPARE(f.page->ModeComboBoxes().size(), 1);
+        f.page->ModeCheckBox("Activated")->setChecked(true);
+        QCOMPARE(f.page->GetIPStatus(), IP_CONFIGURED);
+        QVERIFY(f.page->AnnotationLabel()->text().isEmpty());
+        QVERIFY(f.page->AnnotationLabel()->isHidden());
+    }
+
+    void aRemapReportNeedsTheRemapBox()
+    {
+        FixturePage f("VN48C610", "FIX610", "SCFG", "SCFG");
+        int flags = 0;
+        connect(f.page, &IP_ModeAndConfiguration::SendPinRemapFlag, this, [&flags] { ++flags; });
+        f.page->ModeCheckBox("Fast mode plus")->setChecked(true);
+        f.page->UpdateModeAnnotation();
+        QCOMPARE(flags, 0);
+    }
+
     void unreadableDescriptionsGiveOneMessage_data()
     {
         QTest::addColumn<QString>("name");
@@ -186,6 +172,9 @@ private slots:
         QVERIFY(!f.page->TabWidget());
         QVERIFY(!f.page->ParamPanel());
         QVERIFY(!f.page->GetGPIOSettingWidget());
+        QVERIFY(!f.page->GPIOSettingContainsSignal("CMP1_OUT"));
+        f.page->RefreshGPIOSettings();
+        f.page->RebuildDMATables();
         QVERIFY(!f.page->HeaderLabel()->text().isEmpty());
         f.page->SetDMAEntries({});
         f.page->RefreshConfigurationTabs();

@@ -20,6 +20,7 @@ class CustomTabWidget;
 class DMASettingWidget;
 class DevicePinInfo;
 class GPIOSettingWidget;
+struct GPIOPinRow;
 class I2C_Configuration_Diagram;
 class NVIC_Settings;
 class OP_Configuration_Diagram;
@@ -125,16 +126,22 @@ public:
 
     // --- messages from other pages, routed by the window ---
     void ApplyADCCommonParams(QList<RefParameter> parameters, QString ipName, bool fromPage);
-    void EnableSemaphores(QStringList semaphores);
-    void CancelSemaphores(QStringList semaphores);
-    void EnableDMASemaphores(QStringList semaphores);
-    void CancelDMASemaphores(QStringList semaphores);
-    void RefreshParameters(bool sendParamList);
+    void EnableSemaphoresFromOtherIP(QStringList semaphores);
+    void CancelSemaphoresFromOtherIP(QStringList semaphores);
+    void EnableDMATabSemaphores(QStringList semaphores);
+    void CancelDMATabSemaphores(QStringList semaphores);
+    void RefreshParamsIfActive(bool sendParamList);
     QStringList GrantedSemaphores() const { return m_semaphores.Names(); }
     QStringList GrantedDMASemaphores() const { return m_dmaSemaphores.Names(); }
     bool GPIOSettingContainsSignal(QString signalName) const;
     void RefreshGPIOSettings();
     void RefreshDMASettings();
+    void RebuildDMATables();
+
+    // --- DMA semaphores the page grants itself (ADC modes), once per name ---
+    void CancelDMASemaphore(const QString &name);
+    void EnableDMASemaphore(const QString &name);
+    QStringList OwnDMASemaphores() const { return m_dmaSemaphoreList; }
 
     // --- widgets, for the window's views and the tests ---
     QLabel *HeaderLabel() const { return m_header; }
@@ -244,12 +251,15 @@ private:
                               DevicePinInfo *device) const;
     bool IsNameOnDevice(DevicePinInfo *device, const QString &name) const;
 
+    // --- clock-source and ADC rules ---
+    void FollowACCBoxState();
+    void ApplyAdcModeDMARule(const QList<RefParameter> &parameters);
+    void ApplyDMARequestSemaphore();
+
     // --- following the pins ---
     bool OptionSignalsPass(const QList<ModeSignal> &optionSignals, bool covered,
                            const QList<ModeSignal> &heldSignals, DevicePinInfo *device) const;
-    void SendClockOutPinByName(const QString &pinText);
-    void SendClockOut1PinByName(const QString &pinText);
-    void SendClockOut2PinByName(const QString &pinText);
+    void SendClockOutputPins(const QList<GPIOPinRow> &rows);
 
     // --- configured state ---
     bool ComboHasChoice(int number) const;   // number counts from 1; a missing box has none
@@ -283,7 +293,7 @@ private:
     bool m_pendingUpdate = false;
     bool m_pageShown = false;
     QSize m_sizeHint;
-    QStringList m_dmaSemaphoreList;
+    QStringList m_dmaSemaphoreList;  // granted by this page's ADC rules
     SemaphoreSet m_semaphores;       // granted by other pages
     SemaphoreSet m_dmaSemaphores;
 

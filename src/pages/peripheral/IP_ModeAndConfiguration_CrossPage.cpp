@@ -84,22 +84,13 @@ void IP_ModeAndConfiguration::ReciveIPParamStatus(QString ipName, IPPARAMSTATUS 
 
 void IP_ModeAndConfiguration::ReciveIPParamList(QList<RefParameter> RefParameterList, QString IPName)
 {
+    ApplyAdcModeDMARule(RefParameterList);
     emit SendParamList_To_OtherIP(RefParameterList, IPName);
-}
-
-// The clock sources of USB and I2SF5 switch no option in this version.
-void IP_ModeAndConfiguration::ReciveUSBClockSourceChangeSignal() {}
-void IP_ModeAndConfiguration::ReciveI2SF5ClockSourceChangeSignal() {}
-
-void IP_ModeAndConfiguration::ApplyADCCommonParams(QList<RefParameter> parameters, QString ipName, bool fromPage)
-{
-    if (m_paramPanel)
-        m_paramPanel->ApplyRelatedADCParams(parameters, ipName, fromPage);
 }
 
 // ---------------------------------------------------------------- called by the window
 
-void IP_ModeAndConfiguration::EnableSemaphores(QStringList semaphores)
+void IP_ModeAndConfiguration::EnableSemaphoresFromOtherIP(QStringList semaphores)
 {
     m_semaphores.Grant(semaphores);
     for (ProComboBox *box : qAsConst(m_comboBoxes))
@@ -108,15 +99,17 @@ void IP_ModeAndConfiguration::EnableSemaphores(QStringList semaphores)
         box->EnableSemaphore(semaphores);
     if (m_paramPanel)
         m_paramPanel->EnableSemaphore(semaphores);
-    for (DMASettingWidget *panel : qAsConst(m_dmaPanels))
-        panel->EnableSemaphore(semaphores);
+    for (DMASettingWidget *panel : qAsConst(m_dmaPanels)) {
+        if (panel)
+            panel->EnableSemaphore(semaphores);
+    }
     if (m_pinModel) {
         UpdateComboItemAvailability(m_pinModel);
         UpdateCheckBoxAvailability(m_pinModel);
     }
 }
 
-void IP_ModeAndConfiguration::CancelSemaphores(QStringList semaphores)
+void IP_ModeAndConfiguration::CancelSemaphoresFromOtherIP(QStringList semaphores)
 {
     m_semaphores.Withdraw(semaphores);
     for (ProComboBox *box : qAsConst(m_comboBoxes))
@@ -125,33 +118,42 @@ void IP_ModeAndConfiguration::CancelSemaphores(QStringList semaphores)
         box->CancelSemaphore(semaphores);
         box->repaint();
     }
+    FollowACCBoxState();
     if (m_paramPanel)
         m_paramPanel->CancelSemaphore(semaphores);
-    for (DMASettingWidget *panel : qAsConst(m_dmaPanels))
-        panel->CancelSemaphore(semaphores);
+    for (DMASettingWidget *panel : qAsConst(m_dmaPanels)) {
+        if (panel)
+            panel->CancelSemaphore(semaphores);
+    }
     if (m_pinModel) {
         UpdateComboItemAvailability(m_pinModel);
         UpdateCheckBoxAvailability(m_pinModel);
     }
 }
 
-void IP_ModeAndConfiguration::EnableDMASemaphores(QStringList semaphores)
+void IP_ModeAndConfiguration::EnableDMATabSemaphores(QStringList semaphores)
 {
     m_dmaSemaphores.Grant(semaphores);
-    for (DMASettingWidget *panel : qAsConst(m_dmaPanels))
-        panel->EnableSemaphore(semaphores);
+    for (DMASettingWidget *panel : qAsConst(m_dmaPanels)) {
+        if (panel)
+            panel->EnableSemaphore(semaphores);
+    }
 }
 
-void IP_ModeAndConfiguration::CancelDMASemaphores(QStringList semaphores)
+void IP_ModeAndConfiguration::CancelDMATabSemaphores(QStringList semaphores)
 {
     m_dmaSemaphores.Withdraw(semaphores);
-    for (DMASettingWidget *panel : qAsConst(m_dmaPanels))
-        panel->CancelSemaphore(semaphores);
+    for (DMASettingWidget *panel : qAsConst(m_dmaPanels)) {
+        if (panel)
+            panel->CancelSemaphore(semaphores);
+    }
 }
 
-void IP_ModeAndConfiguration::RefreshParameters(bool sendParamList)
+// An unused page's parameters are rebuilt when it is configured; refreshing them now would
+// only announce a list that no one reads.
+void IP_ModeAndConfiguration::RefreshParamsIfActive(bool sendParamList)
 {
-    if (m_paramPanel)
+    if (m_paramPanel && m_configured)
         m_paramPanel->RefreshParams(sendParamList);
 }
 
@@ -166,9 +168,18 @@ void IP_ModeAndConfiguration::RefreshGPIOSettings()
         m_gpioSettings->RefreshTable();
 }
 
+// The page's tables are redrawn at once, not when it is next selected: a request placed on the
+// DMA page shows on the peripheral's tab the moment the user looks there.
 void IP_ModeAndConfiguration::RefreshDMASettings()
 {
+    RebuildDMATables();
+}
+
+void IP_ModeAndConfiguration::RebuildDMATables()
+{
     for (DMASettingWidget *panel : qAsConst(m_dmaPanels)) {
+        if (!panel)
+            continue;
         panel->RefreshRequestParameters();
         panel->refreshDAMSettingWidgetTable();
     }

@@ -2,6 +2,7 @@
 // tab, the clock-output pins of the CRM page, and the options following signals placed by hand.
 #include "IP_ModeAndConfiguration.h"
 
+#include "PeripheralFamilyTables.h"
 #include "ProCheckBox.h"
 #include "ProComboBox.h"
 #include "design/DevicePinInfo.h"
@@ -111,25 +112,27 @@ void IP_ModeAndConfiguration::UpdateCheckBoxAvailability(DevicePinInfo *device)
     }
 }
 
-void IP_ModeAndConfiguration::SendClockOutPinByName(const QString &pinText)
+// Each clock output of the series tells the clock page the number of its pin, 0 when it has none;
+// a pin outside the output's list says nothing.
+void IP_ModeAndConfiguration::SendClockOutputPins(const QList<GPIOPinRow> &rows)
 {
-    const int pin = ClockPinNumber(pinText, {"PA8", "PA9", "PB13", "PC9", "PF2", "PE4"});
-    if (pin >= 0)
-        emit SendClockOutPin(pin);
-}
-
-void IP_ModeAndConfiguration::SendClockOut1PinByName(const QString &pinText)
-{
-    const int pin = ClockPinNumber(pinText, {"PA8", "PE4"});
-    if (pin >= 0)
-        emit SendClockOut1Pin(pin);
-}
-
-void IP_ModeAndConfiguration::SendClockOut2PinByName(const QString &pinText)
-{
-    const int pin = ClockPinNumber(pinText, {"PC9"});
-    if (pin >= 0)
-        emit SendClockOut2Pin(pin);
+    for (const PeripheralFamilyTables::ClockOutput &output : PeripheralFamilyTables::ClockOutputsOf(m_series)) {
+        QString pinText;
+        for (const GPIOPinRow &row : rows) {
+            if (row.signalName == output.signal) {
+                pinText = row.pinName;
+                break;
+            }
+        }
+        const int pin = ClockPinNumber(pinText, output.pins);
+        if (pin < 0)
+            continue;
+        switch (output.output) {
+        case 1: emit SendClockOut1Pin(pin); break;
+        case 2: emit SendClockOut2Pin(pin); break;
+        default: emit SendClockOutPin(pin); break;
+        }
+    }
 }
 
 void IP_ModeAndConfiguration::UpdateAllConfigedSignals(DevicePinInfo *pinModel, bool updateControlFlag,
@@ -208,29 +211,8 @@ void IP_ModeAndConfiguration::UpdateAllConfigedSignals(DevicePinInfo *pinModel, 
         }
         m_gpioSettings->UpdateAllConfigedSignals(kept, sendIPName, true);
 
-        if (m_item.InstanceName == QLatin1String("CRM")) {
-            if (m_series == QLatin1String("VN48C650") || m_series == QLatin1String("VN48C652")) {
-                QString out1;
-                QString out2;
-                for (const GPIOPinRow &row : qAsConst(kept)) {
-                    if (row.signalName == QLatin1String("CRM_CLKOUT1"))
-                        out1 = row.pinName;
-                    if (row.signalName == QLatin1String("CRM_CLKOUT2"))
-                        out2 = row.pinName;
-                }
-                SendClockOut1PinByName(out1);
-                SendClockOut2PinByName(out2);
-            } else {
-                QString out;
-                for (const GPIOPinRow &row : qAsConst(kept)) {
-                    if (row.signalName == QLatin1String("CRM_CLKOUT")) {
-                        out = row.pinName;
-                        break;
-                    }
-                }
-                SendClockOutPinByName(out);
-            }
-        }
+        if (m_item.InstanceName == QLatin1String("CRM"))
+            SendClockOutputPins(kept);
     }
 
     if (sendIPName != m_item.Name && updateControlFlag) {

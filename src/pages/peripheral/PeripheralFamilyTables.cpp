@@ -351,10 +351,61 @@ bool FollowsUSBClockSource(const QString &series, const QString &ipName)
                      series);
 }
 
+bool HasI2SF5Clock(const QString &series)
+{
+    return Listed("VN48C516 VN48C512 VN48C697 VN48C680 VN48C681 VN48C683", series);
+}
+
 bool FollowsI2SF5ClockSource(const QString &series, const QString &instance)
 {
-    return instance == QLatin1String("I2SF5")
-           && Listed("VN48C516 VN48C512 VN48C697 VN48C680 VN48C681 VN48C683", series);
+    return instance == QLatin1String("I2SF5") && HasI2SF5Clock(series);
+}
+
+// ---- clock outputs of the CRM page ----
+
+QList<ClockOutput> ClockOutputsOf(const QString &series)
+{
+    if (Listed("VN48C650 VN48C652", series))
+        return {{QStringLiteral("CRM_CLKOUT1"), Words("PA8 PE4"), 1}, {QStringLiteral("CRM_CLKOUT2"), Words("PC9"), 2}};
+    return {{QStringLiteral("CRM_CLKOUT"), Words("PA8 PA9 PB13 PC9 PF2 PE4"), 0}};
+}
+
+// ---- DMA semaphores that ADC modes and DMA requests grant ----
+
+bool AdcModeGrantsDMA(const QString &series)
+{
+    return Listed("VN48C536E VN48C539 VN48V536E VN48C570", series);
+}
+
+QString AdcCommonDMASemaphore(const QString &series, const QString &instance)
+{
+    if (!Listed("VN48C650 VN48C652 VN48D240 VN48D244 VN48C680 VN48C681 VN48C683", series))
+        return QString();
+    if (instance == QLatin1String("ADC2"))
+        return QStringLiteral("ADC2_DMA_ENABLE");
+    if (instance == QLatin1String("ADC3"))
+        return QStringLiteral("ADC3_DMA_ENABLE");
+    return QString();
+}
+
+DMARequestSemaphore DMARequestSemaphoreOf(const QString &series, const QString &instance)
+{
+    static const struct {
+        const char *series;
+        const char *instance;
+        const char *request;
+        const char *controller;
+        const char *semaphore;
+    } rows[] = {
+        {"VN48C618 VN48V618 VN48C516 VN48C512 VN48C697", "ADC1", "ADC1", "", "DMARequest_ADC1"},
+        {"VN48C650 VN48C652", "DVP", "DVP", "EDMA", "EDMARequest_DVP"},
+    };
+    for (const auto &row : rows) {
+        if (instance == QLatin1String(row.instance) && Listed(row.series, series))
+            return {QString::fromLatin1(row.request), QString::fromLatin1(row.controller),
+                    QString::fromLatin1(row.semaphore)};
+    }
+    return {};
 }
 
 VirtualSignal VirtualSignalOf(const QString &series, const QString &name, QString *pinName)

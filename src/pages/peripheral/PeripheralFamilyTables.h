@@ -36,6 +36,29 @@ Diagram DiagramOf(const QString &series, const QString &ipName, int *canType = n
 // ---- clock facade connections ----
 bool FollowsUSBClockSource(const QString &series, const QString &ipName);
 bool FollowsI2SF5ClockSource(const QString &series, const QString &instance);
+// The series whose clock page chooses an I2SF5 clock source.
+bool HasI2SF5Clock(const QString &series);
+
+// ---- clock outputs of the CRM page ----
+struct ClockOutput {
+    QString signal;       // "CRM_CLKOUT"
+    QStringList pins;     // the pin reported as n is pins[n - 1]
+    int output = 0;       // 0: the single output, 1 and 2: the first and second of two
+};
+QList<ClockOutput> ClockOutputsOf(const QString &series);
+
+// ---- DMA semaphores that ADC modes and DMA requests grant ----
+// Whether an ADC page's own "Mode" parameter decides between ADC1's and the combined DMA.
+bool AdcModeGrantsDMA(const QString &series);
+// The DMA semaphore that the common ADC settings decide on this page; empty where none.
+QString AdcCommonDMASemaphore(const QString &series, const QString &instance);
+// A semaphore that the page's parameters get while one of its DMA requests is in use.
+struct DMARequestSemaphore {
+    QString request;      // the request's Name; empty: the page has no such rule
+    QString controller;   // only requests of this controller count; empty: any
+    QString semaphore;
+};
+DMARequestSemaphore DMARequestSemaphoreOf(const QString &series, const QString &instance);
 
 // ---- virtual signals and pin-package rules ----
 enum class VirtualSignal { NotListed, Kept, Mapped };
