@@ -599,6 +599,7 @@ void FreeRTOSTablePage::ApplyConfigParamList()
 
 void FreeRTOSTablePage::UpdateHeapUsage()
 {
+    AfterRowsChanged();
     if (m_columnTemplateList.isEmpty())
         return;
     QList<FreeRTOSParamHeadUsage> list;
@@ -703,6 +704,7 @@ void FreeRTOSTablePage::RetranslateUi()
     m_deleteButton->setText(tr("Delete"));
     if (!m_addButton->isEnabled() && m_kind.gateText)
         m_addButton->setToolTip(tr(m_kind.gateText));
+    AfterRowsChanged();
 }
 
 void FreeRTOSTablePage::ReceiveUpdateHeapUsage(QString, QList<FreeRTOSParamHeadUsage>)
