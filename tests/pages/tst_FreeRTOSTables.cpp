@@ -265,6 +265,8 @@ private slots:
         QCOMPARE(tasks->GetTableRows().size(), 1);
         tasks->GetTableWidget()->setCurrentCell(0, 0);
         QVERIFY(!tasks->GetDeleteButton()->isEnabled());
+        // Drawn gray too, not in the blue of a usable button.
+        QVERIFY(tasks->GetDeleteButton()->styleSheet().contains("gray"));
 
         Type(tasks, 0, "TaskPriority", "4");
         QCOMPARE(Cell(tasks, 0, "TaskPriority"), QString("4"));

@@ -119,6 +119,23 @@ private slots:
         QCOMPARE(built, (QList<bool>{false, false, true, false}));
     }
 
+    void withTwoTabsBothAreBuiltOnARefresh()
+    {
+        QVERIFY(m_dir->addFixture("middleware/twotabs/LWIP-V1.xml", "VN48DB/device/VN48C536E/Peripherals/LWIP-V1.xml"));
+        std::unique_ptr<Mid_ModeAndConfiguration> page(
+            new Mid_ModeAndConfiguration("VN48C536E", "VN48C536EVGT7", Entry("LWIP"), XmlElementNode()));
+        page->ModeCheckBoxes().first()->setChecked(true);
+        QCOMPARE(page->ParamWidgets().size(), 2);
+        page->TabWidgetTabBarClicked(1);
+        for (Mid_ParamSettingWidget *widget : page->ParamWidgets())
+            widget->ClearParamList();
+        page->RefreshParamTabParams();
+        for (Mid_ParamSettingWidget *widget : page->ParamWidgets()) {
+            QVERIFY(widget->IsBuilt());
+            QCOMPARE(widget->RowCount(), 1);
+        }
+    }
+
     void searchFindsVisibleParametersOnly_data()
     {
         QTest::addColumn<QString>("text");
