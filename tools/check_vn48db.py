@@ -236,6 +236,11 @@ FREERTOS_COLUMNS = {
 }
 
 
+HEAP_TOTALS = ["HEAP_TOTAL_SIZE", "HEAP_STILL_AVAILABLE", "HEAP_TOTAL_USED", "TOTAL_TASKS_USED",
+               "TOTAL_QUEUES_USED", "TOTAL_SOFTWARETIMERS_USED", "TOTAL_BINARYSEM_USED", "TOTAL_COUNTINGSEM_USED",
+               "TOTAL_EVENTS_USED", "TOTAL_MUTEXES_USED", "TOTAL_RECURSIVEMUTEXES_USED"]
+
+
 def check_freertos_tables(path, root):
     """Each object tab lists its columns in its page's order, each column parameter exists, and
     every allocation column offers "Dynamic" and "Static"."""
@@ -258,6 +263,10 @@ def check_freertos_tables(path, root):
                     fail(path, "FREERTOS: %s lacks Dynamic or Static" % name)
         if key + "HeapTemplate" not in params:
             fail(path, "FREERTOS: %s has no heap template" % key)
+    if "HeapUsage" in keys:
+        for name in HEAP_TOTALS:
+            if name not in params:
+                fail(path, "FREERTOS: the heap total %s is not described" % name)
 
 
 def check_middleware(path, instances, descriptions):

@@ -3682,12 +3682,20 @@ Continue?</translation>
             <source>The task name may have at most %1 characters</source>
             <translation>The task name may have at most %1 characters</translation>
         </message>
+        <message>
+            <source>The input length of this parameter must be &lt;= configMAX_TASK_NAME_LEN</source>
+            <translation>The input length of this parameter must be &lt;= configMAX_TASK_NAME_LEN</translation>
+        </message>
     </context>
     <context>
         <name>FreeRTOS_Tasks_Config</name>
         <message>
             <source>The task name may have at most %1 characters</source>
             <translation>The task name may have at most %1 characters</translation>
+        </message>
+        <message>
+            <source>The input length of this parameter must be &lt;= configMAX_TASK_NAME_LEN</source>
+            <translation>The input length of this parameter must be &lt;= configMAX_TASK_NAME_LEN</translation>
         </message>
     </context>
     <context>
@@ -3777,6 +3785,17 @@ Continue?</translation>
         <message>
             <source> must be less than or equal to </source>
             <translation> must be less than or equal to </translation>
+        </message>
+    </context>
+    <context>
+        <name>ParamGroupList</name>
+        <message>
+            <source>Expand All</source>
+            <translation>Expand All</translation>
+        </message>
+        <message>
+            <source>Fold All</source>
+            <translation>Fold All</translation>
         </message>
     </context>
 </TS>

@@ -3682,12 +3682,20 @@ Continue?</source>
             <source>The task name may have at most %1 characters</source>
             <translation>任务名称最多 %1 个字符</translation>
         </message>
+        <message>
+            <source>The input length of this parameter must be &lt;= configMAX_TASK_NAME_LEN</source>
+            <translation>此参数的输入长度必须 &lt;= configMAX_TASK_NAME_LEN</translation>
+        </message>
     </context>
     <context>
         <name>FreeRTOS_Tasks_Config</name>
         <message>
             <source>The task name may have at most %1 characters</source>
             <translation>任务名称最多 %1 个字符</translation>
+        </message>
+        <message>
+            <source>The input length of this parameter must be &lt;= configMAX_TASK_NAME_LEN</source>
+            <translation>此参数的输入长度必须 &lt;= configMAX_TASK_NAME_LEN</translation>
         </message>
     </context>
     <context>
@@ -3777,6 +3785,17 @@ Continue?</source>
         <message>
             <source> must be less than or equal to </source>
             <translation> 必须小于或等于</translation>
+        </message>
+    </context>
+    <context>
+        <name>ParamGroupList</name>
+        <message>
+            <source>Expand All</source>
+            <translation>全部展开</translation>
+        </message>
+        <message>
+            <source>Fold All</source>
+            <translation>全部折叠</translation>
         </message>
     </context>
 </TS>

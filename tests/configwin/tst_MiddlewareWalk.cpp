@@ -6,13 +6,17 @@
 #include "chipdb/UiLanguage.h"
 #include "pages/middleware/Mid_ModeAndConfiguration.h"
 #include "pages/middleware/Mid_ParamSettingConfiguration.h"
+#include "pages/middleware/freertos/FreeRTOSTablePage.h"
 #include "pages/peripheral/ProCheckBox.h"
 #include "pages/peripheral/ProComboBox.h"
+#include "pages/system/NVIC_Configuration.h"
+#include "pages/system/NVIC_Settings.h"
 
 #include <QAction>
 #include <QCoreApplication>
 #include <QFile>
 #include <QScopeGuard>
+#include <QTableWidget>
 #include <QTest>
 #include <QTranslator>
 #include <QTreeWidgetItem>
@@ -122,6 +126,40 @@ private slots:
             QVERIFY(!page->GetSemaphoreList().contains("LWIP_USED"));
             QCOMPARE(Lamp(w, page->GetName()), off);
         }
+    }
+
+    // What the FREERTOS page hands on through the window: its interrupt priority ceiling to the
+    // NVIC page, its parameters to the lwIP page; and the longest task name back to its model.
+    void freeRtosRelays()
+    {
+        TempProgramDir dir(TempProgramDir::WithShippedDatabase);
+        RecordingMessageService messages;
+        FormConfiguration w;
+        w.StartNewDesign(nullptr, "VN48C536E", "VN48C536EVGT7", "LQFP100");
+        Mid_ModeAndConfiguration *freertos = Mid(w, "FREERTOS");
+        Mid_ModeAndConfiguration *lwip = Mid(w, "LWIP");
+        QVERIFY(freertos && lwip && w.m_nvicPage);
+        freertos->ModeCheckBoxes().first()->setChecked(true);
+        Mid_ParamSettingConfiguration *model = freertos->ParamConfig();
+        model->ParamModefySlot("configLIBRARY_MAX_SYSCALL_INTERRUPT_PRIORITY", "3", VALUE_DECIMAL, true, true);
+        model->HandleTimeout();
+        QCOMPARE(w.m_nvicPage->GetNVICSettings()->FreeRTOSInterruptPriorityLimit(), 3);
+
+        model->ParamModefySlot("configUSE_TIMERS", "0", VALUE_NOT_INTEGER, true, true);
+        model->HandleTimeout();
+        bool timersOff = false;
+        for (const RefParameter &parameter : lwip->ParamConfig()->GetOtherMidParamList())
+            timersOff = timersOff || (parameter.Name == "configUSE_TIMERS" && parameter.CurrentValue == "0");
+        QVERIFY(timersOff);
+
+        FreeRTOSTablePage *tasks = freertos->FreeRTOSTablePages().first();
+        QCOMPARE(tasks->GetParameterTabName().TabKey, QString("Tasks"));
+        tasks->GetTableWidget()->item(0, 0)->setText("twelve_chars");
+        QCOMPARE(model->GetParamByName("configMAX_TASK_NAME_LEN").Min, QString("12"));
+        // A limit below the longest name is raised to it by the model's check.
+        model->ParamModefySlot("configMAX_TASK_NAME_LEN", "5", VALUE_DECIMAL, true, true);
+        model->HandleTimeout();
+        QVERIFY(model->GetParamByName("configMAX_TASK_NAME_LEN").CurrentValue.toInt() >= 12);
     }
 };
 

@@ -2,6 +2,7 @@
 #include "TestRegistry.h"
 
 #include "chipdb/ChipDatabaseReader.h"
+#include "chipdb/UiLanguage.h"
 #include "pages/middleware/freertos/FreeRTOS_BinarySemaphores_Config.h"
 #include "pages/middleware/freertos/FreeRTOS_CountingSemaphores_Config.h"
 #include "pages/middleware/freertos/FreeRTOS_Events_Config.h"
@@ -14,6 +15,7 @@
 #include "widgets/CustomComboBox2.h"
 
 #include <QPushButton>
+#include <QScopeGuard>
 #include <QTableWidget>
 #include <QTest>
 #include <memory>
@@ -263,6 +265,8 @@ private slots:
         QCOMPARE(tasks->GetTableRows().size(), 1);
         tasks->GetTableWidget()->setCurrentCell(0, 0);
         QVERIFY(!tasks->GetDeleteButton()->isEnabled());
+        // Drawn gray too, not in the blue of a usable button.
+        QVERIFY(tasks->GetDeleteButton()->styleSheet().contains("gray"));
 
         Type(tasks, 0, "TaskPriority", "4");
         QCOMPARE(Cell(tasks, 0, "TaskPriority"), QString("4"));
@@ -294,6 +298,44 @@ private slots:
             if (line.group == "Tasks")
                 reported << line.bytes - block;
         QCOMPARE(reported, (QList<int>{512, 512, 1024, 256}));
+    }
+
+    // A typed name beyond configMAX_TASK_NAME_LEN is refused; a name a lowered limit leaves
+    // too long stays, shown red, and the tab reports invalid until it fits again.
+    void tooLongTaskNamesShowRed()
+    {
+        Family family;
+        FreeRTOSTablePage *tasks = family["Tasks"];
+        QList<int> statuses;
+        QObject::connect(tasks, &FreeRTOSTablePage::SendIPParamStatus, tasks,
+                         [&](QString, ParameterTabName, IPPARAMSTATUS status) { statuses << status; });
+        family.Configure(Defaults);
+        Type(tasks, 0, "TaskName", "abcdefghij");
+        QCOMPARE(Cell(tasks, 0, "TaskName"), QString("abcdefghij"));
+        QCOMPARE(statuses.last(), int(PARAM_VALID));
+        const auto name = [tasks] { return tasks->GetTableWidget()->item(0, Column(tasks, "TaskName")); };
+        QCOMPARE(name()->foreground().color(), QColor(Qt::black));
+
+        QList<QPair<QString, QString>> lowered = Defaults;
+        lowered[2].second = "8";
+        family.Configure(lowered);
+        QCOMPARE(Cell(tasks, 0, "TaskName"), QString("abcdefghij"));
+        QCOMPARE(name()->foreground().color(), QColor(Qt::red));
+        QVERIFY(!name()->toolTip().isEmpty());
+        QCOMPARE(statuses.last(), int(PARAM_INVALID));
+
+        m_messages->messages.clear();
+        Type(tasks, 0, "TaskName", "abcdefghi");
+        QCOMPARE(m_messages->texts(),
+                 QStringList{"The input length of this parameter must be <= configMAX_TASK_NAME_LEN"});
+        QCOMPARE(Cell(tasks, 0, "TaskName"), QString("abcdefghij"));
+        Type(tasks, 0, "TaskName", "abcdefgh");
+        QCOMPARE(name()->foreground().color(), QColor(Qt::black));
+        QCOMPARE(statuses.last(), int(PARAM_VALID));
+
+        // Without the limit in the list every name counts as too long.
+        family.Configure({{"Memory_allocation", "2"}, {"TOTAL_HEAP_SIZE", "3072"}});
+        QCOMPARE(statuses.last(), int(PARAM_INVALID));
     }
 
     void taskParametersAndItemTypes_data()
@@ -417,6 +459,8 @@ private slots:
         QCOMPARE(family.heap->GetHeapSize(), 3072);
         family.Configure({{"Memory_allocation", "1"}, {"MCU_SRAM_SIZE", "0x20000"}, {"TOTAL_HEAP_SIZE", "5"}});
         QCOMPARE(family.heap->GetHeapSize(), 0x20000);
+        family.Configure({{"Memory_allocation", "3"}, {"MCU_SRAM_SIZE", "4096"}, {"TOTAL_HEAP_SIZE", "5"}});
+        QCOMPARE(family.heap->GetHeapSize(), 4096);
     }
 
     void heapOverflowMarksInvalid()
@@ -428,16 +472,34 @@ private slots:
         family.Configure({{"Memory_allocation", "2"}, {"TOTAL_HEAP_SIZE", "700"}});
         family["Mutexes"]->AddButtonClickedSlot();
         // The one task the table starts with and a mutex fit, a second mutex does not.
-        QVERIFY(statuses.isEmpty());
+        QVERIFY(!statuses.contains(PARAM_INVALID));
         family["Mutexes"]->AddButtonClickedSlot();
-        QCOMPARE(statuses, QList<int>{PARAM_INVALID});
+        QCOMPARE(statuses.last(), int(PARAM_INVALID));
+        QVERIFY(family.heap->GetHeapUsed() > 700);
+        // The totals are panel rows: the used total fails its check against the heap size.
+        const auto redHeaders = [&family] {
+            int red = 0;
+            for (QListWidgetItem *header : family.heap->GetListWidget()->Headers())
+                red += header->foreground().color() == QColor(255, 0, 0) ? 1 : 0;
+            return red;
+        };
+        QCOMPARE(redHeaders(), 1);
         family["Mutexes"]->GetTableWidget()->setCurrentCell(1, 0);
         family["Mutexes"]->DelButtonClickedSlot();
-        QCOMPARE(statuses, (QList<int>{PARAM_INVALID, PARAM_VALID}));
+        QCOMPARE(statuses.last(), int(PARAM_VALID));
+        QCOMPARE(redHeaders(), 0);
+        // No parameters: the page empties, object rows included.
+        family.heap->SetFREERTOSConfigParamList({});
+        QCOMPARE(family.heap->GetListWidget()->count(), 0);
+        QVERIFY(family.heap->GetHeapRows().isEmpty());
     }
 
     void heapGroupsFold()
     {
+        // Headers show the group in the language of the interface.
+        const int language = UiLanguageFlag;
+        SetUiLanguageFlag(0);
+        auto restore = qScopeGuard([language] { SetUiLanguageFlag(language); });
         Family family;
         family.Configure(Defaults);
         FreeRTOSHeapUsageList *list = family.heap->GetListWidget();
@@ -449,17 +511,22 @@ private slots:
         QVERIFY(header);
         const QPoint at = list->visualItemRect(header).center();
         QTest::mouseClick(list->viewport(), Qt::RightButton, {}, at);
-        QCOMPARE(list->groupFoldedMap.value(header), false);
+        QCOMPARE(list->IsGroupFolded("Mutexes"), false);
         QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, at);
-        QCOMPARE(list->groupFoldedMap.value(header), true);
-        QVERIFY(list->groupChildMap.value(header).last()->isHidden());
+        QCOMPARE(list->IsGroupFolded("Mutexes"), true);
+        QVERIFY(list->item(list->row(header) + 1)->isHidden());
+        // A new report rebuilds the list: the group stays folded.
+        family["Mutexes"]->AddButtonClickedSlot();
+        header = list->findItems("Mutexes", Qt::MatchExactly).value(0);
+        QVERIFY(list->item(list->row(header) + 2)->isHidden());
 
         family.heap->FoldAllTreeItem();
         family["Events"]->AddButtonClickedSlot();
         QListWidgetItem *events = list->findItems("Events", Qt::MatchExactly).value(0);
         QVERIFY(events);
-        QCOMPARE(list->groupFoldedMap.value(events), true);
-        QVERIFY(list->groupChildMap.value(events).last()->isHidden());
+        QCOMPARE(list->IsGroupFolded("Events"), true);
+        QVERIFY(list->item(list->row(events) + 1)->isHidden());
+        QVERIFY(list->RowOf(list->item(list->row(events) + 1)));
     }
 };
 

@@ -367,8 +367,8 @@ private slots:
         QCOMPARE(pages.at(1)->GetParameterTabName().TabKey, QString("Tasks"));
         QVERIFY(page->LoadMidConfig(path));
         QVERIFY(page->ModeCheckBoxes().first()->isChecked());
-        QCOMPARE(page->GetParamList().size(), 1);
-        QCOMPARE(page->GetParamList().first().CurrentValue, QString("500"));
+        QCOMPARE(page->GetParamList().size(), 2);
+        QCOMPARE(page->ParamConfig()->GetParamByName("configTICK_RATE_HZ").CurrentValue, QString("500"));
         // Two table elements inside the first page element are both read; the second page
         // element is not.
         QCOMPARE(page->ReadTableRows(path, "Tasks").size(), 2);
@@ -379,7 +379,7 @@ private slots:
         QCOMPARE(record.page.InstanceName, QString("FREERTOS"));
         QVERIFY(record.page.Enabled);
         QCOMPARE(record.page.Modes, (QList<ModeSelection>{{"FREERTOS", "FREERTOS"}}));
-        QCOMPARE(record.page.Parameters.size(), 1);
+        QCOMPARE(record.page.Parameters.size(), 2);
         QCOMPARE(record.page.Tables.size(), 2);
         QCOMPARE(record.page.Tables.at(0).first, QString("Tasks"));
         QCOMPARE(record.page.Tables.at(0).second.size(), 2);

@@ -6,13 +6,18 @@
 #include "pages/middleware/Mid_ModeAndConfiguration.h"
 #include "pages/middleware/Mid_ParamSettingConfiguration.h"
 #include "pages/middleware/Mid_ParamSettingWidget.h"
+#include "pages/peripheral/OneParamWidget.h"
 #include "pages/peripheral/ProCheckBox.h"
 #include "widgets/CustomLineEdit.h"
 #include "widgets/CustomTabWidget.h"
 
+#include <QApplication>
+#include <QClipboard>
+#include <QContextMenuEvent>
 #include <QLineEdit>
+#include <QMenu>
+#include <QSignalSpy>
 #include <QTest>
-#include <QTreeWidget>
 
 #include <memory>
 
@@ -41,7 +46,7 @@ RefParameter Row(const QString &name, const QString &group, const QString &mode 
 {
     RefParameter parameter;
     parameter.Name = name;
-    parameter.Group = group;
+    parameter.Group = parameter.DisplayGroup = group;
     parameter.TabName = "Main";
     parameter.Type = "integer";
     parameter.CurrentValue = "1";
@@ -114,6 +119,23 @@ private slots:
         QCOMPARE(built, (QList<bool>{false, false, true, false}));
     }
 
+    void withTwoTabsBothAreBuiltOnARefresh()
+    {
+        QVERIFY(m_dir->addFixture("middleware/twotabs/LWIP-V1.xml", "VN48DB/device/VN48C536E/Peripherals/LWIP-V1.xml"));
+        std::unique_ptr<Mid_ModeAndConfiguration> page(
+            new Mid_ModeAndConfiguration("VN48C536E", "VN48C536EVGT7", Entry("LWIP"), XmlElementNode()));
+        page->ModeCheckBoxes().first()->setChecked(true);
+        QCOMPARE(page->ParamWidgets().size(), 2);
+        page->TabWidgetTabBarClicked(1);
+        for (Mid_ParamSettingWidget *widget : page->ParamWidgets())
+            widget->ClearParamList();
+        page->RefreshParamTabParams();
+        for (Mid_ParamSettingWidget *widget : page->ParamWidgets()) {
+            QVERIFY(widget->IsBuilt());
+            QCOMPARE(widget->RowCount(), 1);
+        }
+    }
+
     void searchFindsVisibleParametersOnly_data()
     {
         QTest::addColumn<QString>("text");
@@ -153,12 +175,9 @@ private slots:
         page->TabWidgetTabBarClicked(0);
         Mid_ParamSettingWidget *widget = page->ParamWidgets().first();
         QLineEdit *edit = nullptr;
-        for (int g = 0; g < widget->Tree()->topLevelItemCount(); ++g) {
-            QTreeWidgetItem *header = widget->Tree()->topLevelItem(g);
-            for (int r = 0; r < header->childCount(); ++r)
-                if (header->child(r)->data(0, Qt::UserRole + 1).toString() == "TOTAL_HEAP_SIZE")
-                    edit = qobject_cast<QLineEdit *>(widget->Tree()->itemWidget(header->child(r), 1));
-        }
+        for (OneParamWidget *row : widget->Rows())
+            if (row->GetRefParameter().Name == "TOTAL_HEAP_SIZE")
+                edit = row->LineEdit();
         QVERIFY(edit);
         edit->setText("500000");
         edit->setModified(true);
@@ -169,26 +188,93 @@ private slots:
 
     void foldedGroupsSurviveRebuildsNotAReset()
     {
-        Mid_ParamSettingConfiguration model("VN48C536E", QString(), "LWIP", XmlElementNode());
         ParameterTabName tab;
         tab.TabName = tab.DisplayName = "Main";
-        Mid_ParamSettingWidget widget(tab, &model);
+        Mid_ParamSettingWidget widget("VN48C536E", QString(), "LWIP", tab, XmlElementNode());
         widget.isShownTab = true;
+        const auto refresh = [&widget](const QList<RefParameter> &list, bool advanced) {
+            widget.SetTabParams(list, advanced);
+            widget.RefreshParams();
+        };
         const QList<RefParameter> list = {Row("A", "First"), Row("B", "Second"), Row("C", "Second", "Advanced")};
-        widget.SetTabParams(list, false);
+        refresh(list, false);
         QCOMPARE(widget.RowCount(), 2);
         widget.SetGroupFolded("First", true);
-        widget.SetTabParams(list, true);
+        refresh(list, true);
         QCOMPARE(widget.RowCount(), 3);
         QVERIFY(widget.IsGroupFolded("First"));
-        QVERIFY(!widget.Tree()->topLevelItem(0)->isExpanded());
+        QVERIFY(widget.item(1)->isHidden());
         widget.ClearParamList();
-        widget.SetTabParams(list, false);
+        refresh(list, false);
         QVERIFY(!widget.IsGroupFolded("First"));
         // After Fold All a new group starts folded.
         widget.FoldAllTreeItem();
-        widget.SetTabParams(list + QList<RefParameter>{Row("D", "Third")}, false);
+        refresh(list + QList<RefParameter>{Row("D", "Third")}, false);
         QVERIFY(widget.IsGroupFolded("Third"));
+    }
+
+    // The rows are the panel's rows: an invalid one reddens its header, their reports go on to
+    // the model, the menu's Copy takes the row where the menu opened.
+    void rowsArePanelRows()
+    {
+        ParameterTabName tab;
+        tab.TabName = tab.DisplayName = "Main";
+        Mid_ParamSettingWidget widget("VN48C536E", QString(), "LWIP", tab, XmlElementNode());
+        RefParameter bad = Row("Bad", "First");
+        bad.DisplayComment = "Bad one";
+        bad.Min = "0";
+        bad.Max = "5";
+        bad.CurrentValue = "9";
+        RefParameter good = Row("Good", "Second");
+        good.DisplayComment = "Good one";
+        good.DisplayNote = "Explained";
+        widget.resize(400, 300);
+        widget.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&widget));
+        widget.SetTabParams({bad, good}, false);
+        widget.RefreshParams();
+        QCOMPARE(widget.RowCount(), 2);
+        QListWidgetItem *badRow = widget.item(1);
+        QListWidgetItem *second = widget.item(2);
+        QCOMPARE(widget.item(0)->foreground().color(), QColor(255, 0, 0));
+        QVERIFY(second->foreground().color() != QColor(255, 0, 0));
+
+        QSignalSpy changes(&widget, &Mid_ParamSettingWidget::SendParamModefySignal);
+        OneParamWidget *goodRow = widget.Rows().at(1);
+        goodRow->LineEdit()->setText("3");
+        emit goodRow->LineEdit()->editingFinished();
+        QCOMPARE(changes.size(), 1);
+        QCOMPARE(changes.first().at(0).toString(), QString("Good"));
+        QCOMPARE(changes.first().at(1).toString(), QString("3"));
+
+        // A right click on a header only selects it and clears the comment; a left one folds.
+        QSignalSpy notes(&widget, &Mid_ParamSettingWidget::Send_Parameter_Annotation);
+        const QPoint header = widget.visualItemRect(second).center();
+        QTest::mouseClick(widget.viewport(), Qt::RightButton, {}, header);
+        QVERIFY(!widget.IsGroupFolded("Second"));
+        QCOMPARE(notes.last().first().toString(), QString());
+        QTest::mouseClick(widget.viewport(), Qt::LeftButton, {}, header);
+        QVERIFY(widget.IsGroupFolded("Second"));
+        QVERIFY(widget.item(3)->isHidden());
+
+        const QPoint onRow = widget.visualItemRect(badRow).center();
+        QContextMenuEvent onRowEvent(QContextMenuEvent::Mouse, onRow, widget.viewport()->mapToGlobal(onRow));
+        QApplication::sendEvent(widget.viewport(), &onRowEvent);
+        widget.ContextMenu()->hide();
+        QVERIFY(widget.CopyAction()->isEnabled());
+        widget.CopyParamName();
+        QCOMPARE(QApplication::clipboard()->text(), QString("Bad one"));
+        QContextMenuEvent onHeader(QContextMenuEvent::Mouse, header, widget.viewport()->mapToGlobal(header));
+        QApplication::sendEvent(widget.viewport(), &onHeader);
+        widget.ContextMenu()->hide();
+        QVERIFY(!widget.CopyAction()->isEnabled());
+
+        // The search opens a folded group and selects the row.
+        QVERIFY(widget.LocateParam("Good one"));
+        QVERIFY(!widget.IsGroupFolded("Second"));
+        QCOMPARE(widget.LastItem(), widget.item(3));
+        QCOMPARE(widget.QListWidget::currentItem(), widget.item(3));
+        QVERIFY(!widget.LocateParam("Missing"));
     }
 };
 

@@ -97,6 +97,23 @@ HEAP_TEMPLATES = {"Tasks": 92, "Queues": 80, "SoftwareTimers": 44, "Events": 32,
                   "RecursiveMutexes": 80, "BinarySemaphores": 80, "CountingSemaphores": 80}
 
 
+HEAP_MAX = "0x7FFFFFFF"
+# The totals of the heap-usage tab, in the order the tab appends missing ones.
+HEAP_TOTALS = [
+    ("HEAP_TOTAL_SIZE", "Total heap size", "堆总大小"),
+    ("HEAP_STILL_AVAILABLE", "Heap still available", "剩余堆"),
+    ("HEAP_TOTAL_USED", "Total heap used", "已用堆"),
+    ("TOTAL_TASKS_USED", "Tasks total", "任务合计"),
+    ("TOTAL_QUEUES_USED", "Queues total", "队列合计"),
+    ("TOTAL_SOFTWARETIMERS_USED", "Software timers total", "软件定时器合计"),
+    ("TOTAL_BINARYSEM_USED", "Binary semaphores total", "二值信号量合计"),
+    ("TOTAL_COUNTINGSEM_USED", "Counting semaphores total", "计数信号量合计"),
+    ("TOTAL_EVENTS_USED", "Events total", "事件组合计"),
+    ("TOTAL_MUTEXES_USED", "Mutexes total", "互斥量合计"),
+    ("TOTAL_RECURSIVEMUTEXES_USED", "Recursive mutexes total", "递归互斥量合计"),
+]
+
+
 def table_parameters():
     """The column list of each kind (its DefaultValue), the column parameters and the heap templates."""
     out = []
@@ -110,8 +127,15 @@ def table_parameters():
             vmin = c[6] if len(c) > 6 else None
             vmax = c[7] if len(c) > 7 else None
             out.append(_col(name, en, ch, default, type_, values, vmin, vmax, note=en, note_ch=ch))
+    # Each template falls into its kind's group of the heap-usage tab, where its objects stand.
+    tabs = {key: (en, ch) for key, en, ch in TABLE_TABS}
     for key, size in HEAP_TEMPLATES.items():
-        out.append(param(key + "HeapTemplate", key, key, T, TC, "integer", str(size), visible="false"))
+        en, ch = tabs[key]
+        out.append(param(key + "HeapTemplate", en, ch, en, ch, "integer text", str(size), unit="Bytes",
+                         vmin="0", vmax=HEAP_MAX))
+    for name, en, ch in HEAP_TOTALS:
+        out.append(param(name, en, ch, "Heap totals", "堆合计", "integer text", "0", unit="Bytes", vmin="0",
+                         vmax=HEAP_MAX))
     return out
 
 

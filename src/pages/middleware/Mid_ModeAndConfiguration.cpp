@@ -382,7 +382,13 @@ void Mid_ModeAndConfiguration::BuildParameterTabs()
     connect(m_paramConfig, &Mid_ParamSettingConfiguration::SendIPParamStatus, this,
             &Mid_ModeAndConfiguration::ReciveIPParamStatus);
     for (const ParameterTabName &tab : qAsConst(m_paramTabList)) {
-        auto *widget = new Mid_ParamSettingWidget(tab, m_paramConfig);
+        auto *widget = new Mid_ParamSettingWidget(m_serialName, m_mcuName, GetName(), tab, m_midDescription);
+        connect(widget, &Mid_ParamSettingWidget::SendParamModefySignal, m_paramConfig,
+                &Mid_ParamSettingConfiguration::ParamModefySlot);
+        connect(widget, &Mid_ParamSettingWidget::SendCancelSemaphoreSignal, m_paramConfig,
+                QOverload<QString>::of(&Mid_ParamSettingConfiguration::CancelSemaphore));
+        connect(widget, &Mid_ParamSettingWidget::SendEnableSemaphoreSignal, m_paramConfig,
+                QOverload<QString>::of(&Mid_ParamSettingConfiguration::EnableSemaphore));
         connect(widget, &Mid_ParamSettingWidget::Send_Parameter_Annotation, this,
                 &Mid_ModeAndConfiguration::Recive_Parameter_Annotation);
         m_paramWidgetList.append(widget);
@@ -553,6 +559,24 @@ void Mid_ModeAndConfiguration::ReciveFREERTOSConfigParamList(QList<RefParameter>
         return;
     for (FreeRTOSTablePage *page : FreeRTOSPages())
         page->SetFREERTOSConfigParamList(tmpRefParamList);
+}
+
+void Mid_ModeAndConfiguration::Recive_FREERTOS_INTERRUPT_PRIORITY(QString priorityNum)
+{
+    emit Send_FREERTOS_INTERRUPT_PRIORITY(priorityNum);
+}
+
+void Mid_ModeAndConfiguration::ReciveMidParamList(QList<RefParameter> list, QString midName)
+{
+    emit SendParamList_To_OtherMid(list, midName);
+}
+
+void Mid_ModeAndConfiguration::ReciveSendTaskNameMinLengh(int minLength)
+{
+    if (GetName() != QLatin1String("FREERTOS"))
+        return;
+    m_paramConfig->SetTaskNameMinLength(minLength);
+    RefreshParamTabParams();
 }
 
 

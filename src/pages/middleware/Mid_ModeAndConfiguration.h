@@ -144,13 +144,14 @@ public slots:
     void TabWidgetTabBarClicked(int index);
     void ReciveIPParamStatus(QString ipName, ParameterTabName tabName, IPPARAMSTATUS statusFlag);
     void ReciveFREERTOSConfigParamList(QList<RefParameter> tmpRefParamList);
-    void Recive_FREERTOS_INTERRUPT_PRIORITY(QString) {}
+    void Recive_FREERTOS_INTERRUPT_PRIORITY(QString priorityNum);
     // Every table page hears of a name taken or given up on any tab, the sender included.
     void ReceiveAddOrDelAllEditName(QString tabName, QString editName, bool addFlag);
-    void ReciveSendTaskNameMinLengh(int) {}
+    // The longest task name is the least configMAX_TASK_NAME_LEN may be.
+    void ReciveSendTaskNameMinLengh(int minLength);
     void Recive_Parameter_Annotation(QString annotationText);
     void RefreshParamTabParams();
-    void ReciveMidParamList(QList<RefParameter>, QString) {}
+    void ReciveMidParamList(QList<RefParameter> list, QString midName);
     void ShowAdvancedParam_CheckSlot(int state);
     void QueryEditingFinished();
     void DisplayParamInfo();

@@ -182,7 +182,9 @@ void Mid_ModeAndConfiguration::RefreshParamTabParams()
     const bool all = m_paramWidgetList.size() <= 2;
     for (int i = 0; i < m_paramWidgetList.size(); ++i) {
         Mid_ParamSettingWidget *widget = m_paramWidgetList.at(i);
-        widget->isShownTab = all || i == m_currentTabIndex;
         widget->SetTabParams(list, m_showAdvanced);
+        widget->SetSemaphoreList(m_paramConfig->GetSemaphoreList());
+        widget->isShownTab = all || i == m_currentTabIndex;
+        widget->RefreshParams();
     }
 }

@@ -255,6 +255,9 @@ QStringList Mid_ParamSettingConfiguration::LoadParamValues(QList<DesignNameValue
 
 void Mid_ParamSettingConfiguration::SetTaskNameMinLength(int length)
 {
+    // The task page reports after every change; only a new length needs a pass.
+    if (length == m_taskNameMinLength)
+        return;
     m_taskNameMinLength = length;
     UpdateModeChange();
 }

@@ -1,70 +1,78 @@
 #pragma once
 
+#include "pages/peripheral/ParamGroupList.h"
 #include "chipdb/ParameterRecords.h"
+#include "chipdb/XmlElementNode.h"
 
-#include <QList>
-#include <QMap>
-#include <QString>
-#include <QWidget>
+#include <QPoint>
 
-class Mid_ParamSettingConfiguration;
-class QMenu;
-class QTreeWidget;
-class QTreeWidgetItem;
+class QTimer;
 
 // One parameter tab of a middleware page: the model's parameters of that tab under foldable
-// group headers, one row each. Rows are built only when the tab is shown and out of date;
-// a change goes to the model, whose next check refreshes the tab.
-class Mid_ParamSettingWidget : public QWidget
+// group headers, one panel row each. The widget holds no parameter data of its own: the page
+// hands it the model's list and semaphores before every refresh, and a row's report goes on
+// to the model. Rows are built only where they are seen: a tab not shown is only marked.
+class Mid_ParamSettingWidget : public ParamGroupList
 {
     Q_OBJECT
 public:
-    Mid_ParamSettingWidget(ParameterTabName tabName, Mid_ParamSettingConfiguration *model,
-                           QWidget *parent = nullptr);
+    Mid_ParamSettingWidget(QString serialName, QString mcuName, QString midName, ParameterTabName tabName,
+                           XmlElementNode description, QWidget *parent = nullptr);
 
     ParameterTabName GetParameterTabName() const { return tabName; }
-    QList<RefParameter> GetParamList() const { return m_tabParamList; }
+    QList<RefParameter> GetParamList() const { return tabParamList; }
     // The entries of the tab; "Advanced" ones only while the switch is on.
-    void SetTabParams(const QList<RefParameter> &list, bool showAdvanced);
-    // Builds the rows when they are missing or out of date.
+    void SetTabParams(QList<RefParameter> list, bool showAdvanced);
+    void SetSemaphoreList(QStringList list) { semaphores = list; }
+    // After the model changed: a shown tab rebuilds now, another when it is next shown.
+    void RefreshParams();
     void ShowTabParams();
     void ShowParamInfo();
     bool HasParam(const QString &text) const;
-    void LocateParam(const QString &text);
+    bool LocateParam(const QString &text);
     // Full reset: rows and fold states go.
     void ClearParamList();
     void RetranslateMenu();
-    bool IsGroupFolded(const QString &group) const { return m_groupFoldStates.value(group, m_defaultFolded); }
-    int RowCount() const;
-    bool IsBuilt() const { return m_built; }
-    QTreeWidget *Tree() const { return m_tree; }
+    int RowCount() const { return Rows().size(); }
+    bool IsBuilt() const { return !needsRebuild; }
+    QAction *CopyAction() const { return copyAction; }
+    static QString AnnotationOf(const OneParamWidget *row);
 
     ParameterTabName tabName;
     int paramStatus = 1;
-    bool isShownTab = false;
+    bool isShownTab = true;
 
 public slots:
-    void ExpandAllTreeItem();
-    void FoldAllTreeItem();
-    void SetGroupFolded(const QString &group, bool folded);
+    void CopyParamName();
+    void ParamModefySlot(QString paramName, QString paramValue, CURRENTVALUETYPE paramType, bool updateFlag,
+                         bool manualModifyFlag);
+    void EnableSemaphore(QString Semaphore) { emit SendEnableSemaphoreSignal(Semaphore); }
+    void CancelSemaphore(QString Semaphore) { emit SendCancelSemaphoreSignal(Semaphore); }
+    void HandleTimeout();
 
 signals:
+    void SendParamModefySignal(QString paramName, QString paramValue, CURRENTVALUETYPE paramType, bool updateFlag,
+                               bool manualModifyFlag);
+    void SendCancelSemaphoreSignal(QString Semaphore);
+    void SendEnableSemaphoreSignal(QString Semaphore);
     void Send_Parameter_Annotation(QString annotationText);
 
 protected:
-    void contextMenuEvent(QContextMenuEvent *event) override;
+    void ConnectRow(OneParamWidget *row) override;
+    void PrepareContextMenu(QListWidgetItem *item) override;
 
 private:
-    void BuildRows();
-    QWidget *MakeEditor(const RefParameter &parameter);
-    void CopyParamAt(const QPoint &viewportPos);
+    void BuildParamList();
+    void EmitAnnotationOf(QListWidgetItem *item);
 
-    Mid_ParamSettingConfiguration *m_model = nullptr;
-    QTreeWidget *m_tree = nullptr;
-    QMenu *m_contextMenu = nullptr;
-    QList<RefParameter> m_tabParamList;
-    QMap<QString, bool> m_groupFoldStates;
-    bool m_defaultFolded = false;
-    bool m_built = false;
-    QString m_selectedName;
+    QAction *copyAction = nullptr;
+    QPoint menuPosition;
+    QTimer *scrollTimer = nullptr;
+    QString serialName;
+    QString midName;
+    QStringList valueTexts;
+    QStringList semaphores;
+    QList<RefParameter> tabParamList;
+    QList<RefParameter> midParamList;
+    bool needsRebuild = true;
 };

@@ -3,6 +3,7 @@
 
 #include "chipdb/ValueHelpers.h"
 
+#include <QColor>
 #include <QPushButton>
 #include <QTableWidget>
 
@@ -20,13 +21,46 @@ void FreeRTOS_Tasks_Config::SetFREERTOSConfigParamList(QList<RefParameter> list)
     // The scheduler needs one task: a usable table never stands empty.
     if (!list.isEmpty() && m_tableRowList.isEmpty() && m_tableWidget)
         AddButtonClickedSlot();
-    int longest = 1;
+}
+
+void FreeRTOS_Tasks_Config::AfterRowsChanged()
+{
+    UpdateTaskNameStatus();
+    UpdateTaskNameMinLength();
+}
+
+void FreeRTOS_Tasks_Config::UpdateTaskNameMinLength()
+{
+    int longest = 0;
     for (const QList<RefParameter> &row : qAsConst(m_tableRowList)) {
         const int n = IndexIn(row, m_kind.nameColumn);
         if (n >= 0)
             longest = qMax(longest, row.at(n).CurrentValue.size());
     }
     emit SendTaskNameMinLengh(longest);
+}
+
+void FreeRTOS_Tasks_Config::UpdateTaskNameStatus()
+{
+    if (!m_tableWidget)
+        return;
+    // Without the limit in the list every name counts as too long.
+    const quint32 limit = TextToUInt(nullptr, ConfigValue(QStringLiteral("configMAX_TASK_NAME_LEN")));
+    const QString tip = m_columnHeaderList.isEmpty() ? QString() : m_columnHeaderList.first().DisplayTip;
+    bool tooLong = false;
+    const bool blocked = m_tableWidget->blockSignals(true);
+    for (int r = 0; r < m_tableWidget->rowCount(); ++r) {
+        QTableWidgetItem *item = m_tableWidget->item(r, 0);
+        if (!item)
+            continue;
+        const bool over = quint32(item->text().trimmed().size()) > limit;
+        tooLong = tooLong || over;
+        item->setForeground(over ? QColor(Qt::red) : QColor(Qt::black));
+        item->setToolTip(over ? tip : QString());
+    }
+    m_tableWidget->blockSignals(blocked);
+    m_nameStatus = tooLong ? PARAM_INVALID : PARAM_VALID;
+    emit SendIPParamStatus(QStringLiteral("FREERTOS"), m_tabName, m_nameStatus);
 }
 
 void FreeRTOS_Tasks_Config::ResetConfig()
@@ -59,7 +93,7 @@ QString FreeRTOS_Tasks_Config::ExtraCheck(const QList<RefParameter> &, const Ref
     bool ok = false;
     const quint32 length = TextToUInt(&ok, ConfigValue(QStringLiteral("configMAX_TASK_NAME_LEN")));
     if (ok && quint32(text.size()) > length)
-        return tr("The task name may have at most %1 characters").arg(length);
+        return tr("The input length of this parameter must be <= configMAX_TASK_NAME_LEN");
     return QString();
 }
 

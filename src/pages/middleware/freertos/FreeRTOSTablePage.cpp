@@ -29,6 +29,13 @@ const char GrayButton[] =
     "2px;padding-top: 2px;}QToolTip{background-color: rgba(153, 217, 234, 255); color:rgb(60, 60, 60); "
     "font-size:12px; border: none; border-radius:10px; }";
 
+// A disabled button is drawn gray: the blue sheet would hide that it does nothing.
+void SetButtonEnabled(QPushButton *button, bool enabled)
+{
+    button->setEnabled(enabled);
+    button->setStyleSheet(QLatin1String(enabled ? BlueButton : GrayButton));
+}
+
 bool IsNumberType(const QString &type)
 {
     return type == QLatin1String("integer") || type == QLatin1String("decimal");
@@ -73,7 +80,7 @@ FreeRTOSTablePage::FreeRTOSTablePage(ParameterTabName tabName, XmlElementNode de
     buttons->setFixedHeight(35);
     m_mainLayout->addWidget(buttons);
     m_mainLayout->addSpacerItem(new QSpacerItem(20, 15, QSizePolicy::Expanding, QSizePolicy::Expanding));
-    m_deleteButton->setEnabled(false);
+    SetButtonEnabled(m_deleteButton, false);
 }
 
 FreeRTOSTablePage::~FreeRTOSTablePage()
@@ -125,7 +132,7 @@ void FreeRTOSTablePage::CreateTableWidget()
     connect(m_tableWidget, &QTableWidget::itemSelectionChanged, this, [this]() {
         // The first task always stays: the scheduler needs one.
         const int r = m_tableWidget->currentRow();
-        m_deleteButton->setEnabled(r >= 0 && !(m_tabName.TabKey == QLatin1String("Tasks") && r == 0));
+        SetButtonEnabled(m_deleteButton, r >= 0 && !(m_tabName.TabKey == QLatin1String("Tasks") && r == 0));
     });
 }
 
@@ -557,9 +564,8 @@ void FreeRTOSTablePage::SetAddEnabled(bool enabled)
 {
     if (!m_addButton)
         return;
-    m_addButton->setEnabled(enabled);
+    SetButtonEnabled(m_addButton, enabled);
     m_addButton->setToolTip(enabled || !m_kind.gateText ? QString() : tr(m_kind.gateText));
-    m_addButton->setStyleSheet(QLatin1String(enabled ? BlueButton : GrayButton));
 }
 
 void FreeRTOSTablePage::SetFREERTOSConfigParamList(QList<RefParameter> list)
@@ -599,6 +605,7 @@ void FreeRTOSTablePage::ApplyConfigParamList()
 
 void FreeRTOSTablePage::UpdateHeapUsage()
 {
+    AfterRowsChanged();
     if (m_columnTemplateList.isEmpty())
         return;
     QList<FreeRTOSParamHeadUsage> list;
@@ -703,6 +710,7 @@ void FreeRTOSTablePage::RetranslateUi()
     m_deleteButton->setText(tr("Delete"));
     if (!m_addButton->isEnabled() && m_kind.gateText)
         m_addButton->setToolTip(tr(m_kind.gateText));
+    AfterRowsChanged();
 }
 
 void FreeRTOSTablePage::ReceiveUpdateHeapUsage(QString, QList<FreeRTOSParamHeadUsage>)

@@ -95,6 +95,8 @@ protected:
     virtual QString ExtraCheck(const QList<RefParameter> &row, const RefParameter &param, const QString &text) const;
     // After a cell took a value (the counting maximum limits the initial count).
     virtual void AfterValueSet(QList<RefParameter> &row, const RefParameter &param) const;
+    // After the rows changed (and after a language switch): the heap report goes out next.
+    virtual void AfterRowsChanged() {}
 
     int ColumnOf(const QString &name) const;
     static int IndexIn(const QList<RefParameter> &row, const QString &name);

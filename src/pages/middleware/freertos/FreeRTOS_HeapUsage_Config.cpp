@@ -1,47 +1,60 @@
 #include "FreeRTOS_HeapUsage_Config.h"
 
 #include "chipdb/ChipDatabaseReader.h"
-#include "chipdb/ValueHelpers.h"
+#include "chipdb/UiLanguage.h"
+#include "pages/peripheral/OneParamWidget.h"
 
 #include <QHBoxLayout>
-#include <QMouseEvent>
 #include <QPushButton>
 #include <QVBoxLayout>
 
 namespace {
-// A name the totals use; an object of that name would be mistaken for them.
-const QLatin1String TotalName("HEAP_TOTAL_USED");
+struct HeapKind {
+    const char *group;    // the English group the object table reports under
+    const char *heapTemplate;
+    const char *total;
+};
+const HeapKind Kinds[] = {
+    {"Tasks", "TasksHeapTemplate", "TOTAL_TASKS_USED"},
+    {"Queues", "QueuesHeapTemplate", "TOTAL_QUEUES_USED"},
+    {"Software Timers", "SoftwareTimersHeapTemplate", "TOTAL_SOFTWARETIMERS_USED"},
+    {"Binary Semaphores", "BinarySemaphoresHeapTemplate", "TOTAL_BINARYSEM_USED"},
+    {"Counting Semaphores", "CountingSemaphoresHeapTemplate", "TOTAL_COUNTINGSEM_USED"},
+    {"Events", "EventsHeapTemplate", "TOTAL_EVENTS_USED"},
+    {"Mutexes", "MutexesHeapTemplate", "TOTAL_MUTEXES_USED"},
+    {"Recursive Mutexes", "RecursiveMutexesHeapTemplate", "TOTAL_RECURSIVEMUTEXES_USED"},
+};
+const QLatin1String TotalSize("HEAP_TOTAL_SIZE");
+const QLatin1String StillAvailable("HEAP_STILL_AVAILABLE");
+const QLatin1String TotalUsed("HEAP_TOTAL_USED");
+
+// "0x…" is unsigned hexadecimal, anything else signed decimal; a text that does not read is 0.
+qint64 ReadAmount(const QString &text)
+{
+    bool ok = false;
+    const qint64 value = text.startsWith(QLatin1String("0x")) ? qint64(text.mid(2).toUInt(&ok, 16))
+                                                              : qint64(text.toInt(&ok, 10));
+    return ok ? value : 0;
+}
+
+QString Amount(qint64 value)
+{
+    return QString::number(qint32(value));
+}
+
+QStringList TotalNames()
+{
+    QStringList names{TotalSize, StillAvailable, TotalUsed};
+    for (const HeapKind &kind : Kinds)
+        names.append(QLatin1String(kind.total));
+    return names;
+}
 } // namespace
-
-void FreeRTOSHeapUsageList::SetFolded(QListWidgetItem *header, bool folded)
-{
-    for (QListWidgetItem *item : groupChildMap.value(header))
-        if (item != header && item->listWidget())
-            item->setHidden(folded);
-    groupFoldedMap[header] = folded;
-    header->setIcon(QIcon(folded ? QStringLiteral(":/image/right-arrow.png") : QStringLiteral(":/image/down-arrow.png")));
-    groupFoldedByName[header->text()] = folded;
-}
-
-void FreeRTOSHeapUsageList::mousePressEvent(QMouseEvent *event)
-{
-    QListWidget::mousePressEvent(event);
-    // The press's own position: the cursor may have moved since.
-    lastItem = itemAt(event->pos());
-    if (!lastItem || event->button() != Qt::LeftButton || !groupFoldedMap.contains(lastItem))
-        return;
-    SetFolded(lastItem, !groupFoldedMap.value(lastItem));
-}
 
 FreeRTOS_HeapUsage_Config::FreeRTOS_HeapUsage_Config(ParameterTabName tabName, XmlElementNode description,
                                                      QWidget *parent)
     : FreeRTOSTablePage(tabName, description, parent)
 {
-    const RefParameter tabs = ChipDatabaseReader::ParseRefParameters(QStringLiteral("FREERTOS"),
-                                                                     QStringLiteral("TableTab_List"), description);
-    for (const PossibleValue &value : tabs.PossibleValues)
-        if (value.Value != tabName.TabKey)
-            m_groupOrder.append(value.Comment);
     m_list = new FreeRTOSHeapUsageList(this);
     m_foldButton = new QPushButton(tr("Fold All"));
     m_expandButton = new QPushButton(tr("Expand All"));
@@ -53,113 +66,186 @@ FreeRTOS_HeapUsage_Config::FreeRTOS_HeapUsage_Config(ParameterTabName tabName, X
     buttons->addWidget(m_foldButton);
     m_mainLayout->addLayout(buttons);
     m_mainLayout->addWidget(m_list);
-    Rebuild();
 }
 
-int FreeRTOS_HeapUsage_Config::TemplateBytes(const QString &group) const
+bool FreeRTOS_HeapUsage_Config::IsTotalName(const QString &name)
 {
-    QString key = group;
-    key.remove(QLatin1Char(' '));
-    const RefParameter heapTemplate = ChipDatabaseReader::ParseRefParameters(
-        QStringLiteral("FREERTOS"), key + QStringLiteral("HeapTemplate"), m_description);
-    return int(TextToUInt(nullptr, heapTemplate.DefaultValue));
+    return TotalNames().contains(name);
 }
 
-QList<FreeRTOS_HeapUsage_Config::HeapLine> FreeRTOS_HeapUsage_Config::GetHeapRows() const
+int FreeRTOS_HeapUsage_Config::IndexOfRow(const QString &name) const
 {
-    QList<HeapLine> lines;
-    for (const QString &group : m_groupOrder)
-        for (const FreeRTOSParamHeadUsage &usage : m_groups.value(group))
-            if (usage.name != TotalName)
-                lines.append({group, usage.name, usage.bytes + TemplateBytes(group)});
-    return lines;
+    for (int i = 0; i < m_heapRows.size(); ++i)
+        if (m_heapRows.at(i).Name == name)
+            return i;
+    return -1;
 }
 
-int FreeRTOS_HeapUsage_Config::GetHeapSize() const
+QString FreeRTOS_HeapUsage_Config::RowValue(const QString &name) const
 {
-    // All static: the whole RAM is the program's own, there is no heap to report against.
-    const QString source = ConfigValue(QStringLiteral("Memory_allocation")) == QLatin1String("1")
-                               ? QStringLiteral("MCU_SRAM_SIZE")
-                               : QStringLiteral("TOTAL_HEAP_SIZE");
-    return int(TextToUInt(nullptr, ConfigValue(source)));
+    const int i = IndexOfRow(name);
+    return i < 0 ? QString() : m_heapRows.at(i).CurrentValue;
 }
 
-int FreeRTOS_HeapUsage_Config::GetHeapUsed() const
+void FreeRTOS_HeapUsage_Config::SetRowValue(const QString &name, const QString &value)
 {
-    int used = 0;
-    for (const HeapLine &line : GetHeapRows())
-        used += line.bytes;
-    return used;
+    const int i = IndexOfRow(name);
+    if (i >= 0)
+        m_heapRows[i].CurrentValue = value;
+}
+
+void FreeRTOS_HeapUsage_Config::TranslateRow(RefParameter &row) const
+{
+    const bool chinese = UiIsChinese();
+    row.DisplayComment = chinese ? row.CommentCH : row.Comment;
+    row.DisplayGroup = chinese ? row.GroupCH : row.Group;
+}
+
+RefParameter FreeRTOS_HeapUsage_Config::ParseRow(const QString &name) const
+{
+    RefParameter row = ChipDatabaseReader::ParseRefParameters(QStringLiteral("FREERTOS"), name, m_description);
+    TranslateRow(row);
+    return row;
+}
+
+bool FreeRTOS_HeapUsage_Config::MakeObjectRow(const QString &group, const FreeRTOSParamHeadUsage &usage,
+                                              RefParameter *row) const
+{
+    for (const HeapKind &kind : Kinds) {
+        if (group != QLatin1String(kind.group))
+            continue;
+        *row = ParseRow(QLatin1String(kind.heapTemplate));
+        if (row->Name.isEmpty())
+            return false;
+        row->Name = row->Comment = row->CommentCH = row->DisplayComment = usage.name;
+        row->CurrentValue = Amount(ReadAmount(row->DefaultValue) + usage.bytes);
+        return true;
+    }
+    return false;
 }
 
 void FreeRTOS_HeapUsage_Config::ReceiveUpdateHeapUsage(QString groupName_EN,
                                                        QList<FreeRTOSParamHeadUsage> paramHeadUsageList)
 {
-    if (!m_groupOrder.contains(groupName_EN))
-        m_groupOrder.append(groupName_EN);
-    m_groups[groupName_EN] = paramHeadUsageList;
-    Rebuild();
+    // The rows of the kind follow the report: values updated, the objects gone removed.
+    for (int i = 0; i < m_heapRows.size(); ++i) {
+        RefParameter &row = m_heapRows[i];
+        if (row.Group != groupName_EN)
+            continue;
+        const auto found = std::find_if(paramHeadUsageList.cbegin(), paramHeadUsageList.cend(),
+                                        [&row](const FreeRTOSParamHeadUsage &u) { return u.name == row.Name; });
+        if (found == paramHeadUsageList.cend()) {
+            m_heapRows.removeAt(i--);
+            continue;
+        }
+        row.CurrentValue = Amount(ReadAmount(row.DefaultValue) + found->bytes);
+    }
+    // A new object stands before the next reported object that has a row; a name a row already
+    // has (a total's among them) adds nothing.
+    for (int r = 0; r < paramHeadUsageList.size(); ++r) {
+        const FreeRTOSParamHeadUsage &usage = paramHeadUsageList.at(r);
+        if (IndexOfRow(usage.name) >= 0)
+            continue;
+        RefParameter row;
+        if (!MakeObjectRow(groupName_EN, usage, &row))
+            continue;
+        int at = -1;
+        for (int next = r + 1; next < paramHeadUsageList.size() && at < 0; ++next)
+            at = IndexOfRow(paramHeadUsageList.at(next).name);
+        if (at < 0)
+            m_heapRows.append(row);
+        else
+            m_heapRows.insert(at, row);
+    }
+    Recompute();
+    RefreshList();
+}
+
+void FreeRTOS_HeapUsage_Config::Recompute()
+{
+    for (const QString &name : TotalNames()) {
+        if (IndexOfRow(name) >= 0)
+            continue;
+        const RefParameter total = ParseRow(name);
+        if (!total.Name.isEmpty())   // a description without the total shows none
+            m_heapRows.append(total);
+    }
+    const QString allocation = ConfigValue(QStringLiteral("Memory_allocation"));
+    const bool fromHeap = allocation == QLatin1String("0") || allocation == QLatin1String("2");
+    SetRowValue(TotalSize, ConfigValue(fromHeap ? QStringLiteral("TOTAL_HEAP_SIZE") : QStringLiteral("MCU_SRAM_SIZE")));
+    qint64 used = 0;
+    for (const HeapKind &kind : Kinds) {
+        qint64 sum = 0;
+        for (const RefParameter &row : qAsConst(m_heapRows))
+            if (row.Group == QLatin1String(kind.group))
+                sum += ReadAmount(row.CurrentValue);
+        SetRowValue(QLatin1String(kind.total), Amount(sum));
+        used += ReadAmount(RowValue(QLatin1String(kind.total)));
+    }
+    SetRowValue(TotalUsed, Amount(used));
+    const int usedRow = IndexOfRow(TotalUsed);
+    if (usedRow >= 0)
+        m_heapRows[usedRow].Max = RowValue(TotalSize);
+    const qint64 left = ReadAmount(RowValue(TotalSize)) - ReadAmount(RowValue(TotalUsed));
+    SetRowValue(StillAvailable, Amount(qMax<qint64>(left, 0)));
+}
+
+void FreeRTOS_HeapUsage_Config::RefreshList()
+{
+    m_status = PARAM_VALID;
+    m_list->ClearRows();
+    if (m_heapRows.isEmpty())
+        return;
+    if (!m_list->BuildGroups(m_heapRows))
+        m_status = PARAM_INVALID;
+    emit SendIPParamStatus(QStringLiteral("FREERTOS"), m_tabName, m_status);
+}
+
+QList<FreeRTOS_HeapUsage_Config::HeapLine> FreeRTOS_HeapUsage_Config::GetHeapRows() const
+{
+    QList<HeapLine> lines;
+    for (const RefParameter &row : m_heapRows)
+        if (!IsTotalName(row.Name))
+            lines.append({row.Group, row.Name, int(ReadAmount(row.CurrentValue))});
+    return lines;
+}
+
+int FreeRTOS_HeapUsage_Config::GetHeapSize() const
+{
+    return int(ReadAmount(RowValue(TotalSize)));
+}
+
+int FreeRTOS_HeapUsage_Config::GetHeapUsed() const
+{
+    return int(ReadAmount(RowValue(TotalUsed)));
 }
 
 void FreeRTOS_HeapUsage_Config::ResetConfig()
 {
-    m_groups.clear();
-    Rebuild();
+    m_heapRows.clear();
+    m_list->ClearRows();
+    m_status = PARAM_VALID;
 }
 
 void FreeRTOS_HeapUsage_Config::SetFREERTOSConfigParamList(QList<RefParameter> list)
 {
     m_configParamList = list;
-    Rebuild();
-}
-
-void FreeRTOS_HeapUsage_Config::Rebuild()
-{
-    m_list->clear();
-    m_list->groupChildMap.clear();
-    m_list->groupFoldedMap.clear();
-    m_list->lastItem = nullptr;
-    for (const QString &group : qAsConst(m_groupOrder)) {
-        auto *header = new QListWidgetItem(group, m_list);
-        QFont bold = header->font();
-        bold.setBold(true);
-        header->setFont(bold);
-        QList<QListWidgetItem *> children{header};
-        for (const HeapLine &line : GetHeapRows())
-            if (line.group == group)
-                children.append(new QListWidgetItem(QStringLiteral("    %1: %2").arg(line.name).arg(line.bytes), m_list));
-        m_list->groupChildMap.insert(header, children);
-        m_list->SetFolded(header, m_list->groupFoldedByName.value(group, false));
+    if (list.isEmpty()) {
+        ResetConfig();
+        return;
     }
-    const int size = GetHeapSize();
-    const int used = GetHeapUsed();
-    new QListWidgetItem(tr("Heap size: %1").arg(size), m_list);
-    new QListWidgetItem(tr("Heap used: %1").arg(used), m_list);
-    auto *left = new QListWidgetItem(tr("Heap left: %1").arg(size - used), m_list);
-    const bool overflow = !m_configParamList.isEmpty() && used > size;
-    if (overflow)
-        left->setForeground(Qt::red);
-    if (overflow != m_overflow) {
-        m_overflow = overflow;
-        emit SendIPParamStatus(QStringLiteral("FREERTOS"), m_tabName, overflow ? PARAM_INVALID : PARAM_VALID);
-    }
+    Recompute();
+    RefreshList();
 }
 
 void FreeRTOS_HeapUsage_Config::ExpandAllTreeItem()
 {
-    for (QListWidgetItem *header : m_list->groupFoldedMap.keys())
-        m_list->SetFolded(header, false);
-    for (const QString &group : qAsConst(m_groupOrder))
-        m_list->groupFoldedByName[group] = false;
+    m_list->ExpandAllTreeItem();
 }
 
 void FreeRTOS_HeapUsage_Config::FoldAllTreeItem()
 {
-    for (QListWidgetItem *header : m_list->groupFoldedMap.keys())
-        m_list->SetFolded(header, true);
-    // A kind that reports later starts folded too.
-    for (const QString &group : qAsConst(m_groupOrder))
-        m_list->groupFoldedByName[group] = true;
+    m_list->FoldAllTreeItem();
 }
 
 void FreeRTOS_HeapUsage_Config::RetranslateUi()
@@ -167,5 +253,9 @@ void FreeRTOS_HeapUsage_Config::RetranslateUi()
     FreeRTOSTablePage::RetranslateUi();
     m_foldButton->setText(tr("Fold All"));
     m_expandButton->setText(tr("Expand All"));
-    Rebuild();
+    m_list->RetranslateFoldActions();
+    for (RefParameter &row : m_heapRows)
+        TranslateRow(row);
+    if (!m_heapRows.isEmpty())
+        RefreshList();
 }

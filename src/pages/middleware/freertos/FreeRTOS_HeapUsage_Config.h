@@ -1,31 +1,24 @@
 #pragma once
 
 #include "FreeRTOSTablePage.h"
+#include "pages/peripheral/ParamGroupList.h"
 
-#include <QListWidget>
-#include <QMap>
-
-// The list of the heap-usage tab: a left click on a group header folds or unfolds its lines.
-class FreeRTOSHeapUsageList : public QListWidget
+// The list of the heap-usage tab: the panel's rows under foldable group headers; Fold All and
+// Expand All on an empty list leave the choice for later groups as it was.
+class FreeRTOSHeapUsageList : public ParamGroupList
 {
     Q_OBJECT
 public:
-    using QListWidget::QListWidget;
-
-    QMap<QListWidgetItem *, QList<QListWidgetItem *>> groupChildMap;
-    QMap<QListWidgetItem *, bool> groupFoldedMap;
-    QMap<QString, bool> groupFoldedByName;
-    QListWidgetItem *lastItem = nullptr;
-
-    void SetFolded(QListWidgetItem *header, bool folded);
-
-protected:
-    void mousePressEvent(QMouseEvent *event) override;
+    explicit FreeRTOSHeapUsageList(QWidget *parent = nullptr) : ParamGroupList(parent)
+    {
+        keepChoiceWithoutHeaders = true;
+    }
+    using ParamGroupList::RetranslateFoldActions;
 };
 
 // The FreeRTOS tab of the heap the dynamic objects of the other tabs take: one group per kind,
-// one line per object with its own bytes plus its kind's control block, and the totals against
-// the heap size. A use beyond the heap marks the page invalid.
+// one row per object with its own bytes plus its kind's control block, and the totals against
+// the heap size. A use beyond the heap fails its row's check and marks the page invalid.
 class FreeRTOS_HeapUsage_Config : public FreeRTOSTablePage
 {
     Q_OBJECT
@@ -38,9 +31,13 @@ public:
 
     FreeRTOS_HeapUsage_Config(ParameterTabName tabName, XmlElementNode description, QWidget *parent = nullptr);
 
+    // The object rows, without the totals.
     QList<HeapLine> GetHeapRows() const;
+    // Every row shown: the totals and the objects.
+    QList<RefParameter> GetHeapParamRows() const { return m_heapRows; }
     int GetHeapSize() const;
     int GetHeapUsed() const;
+    IPPARAMSTATUS GetStatus() const { return m_status; }
     FreeRTOSHeapUsageList *GetListWidget() const { return m_list; }
     void ResetConfig() override;
     void SetFREERTOSConfigParamList(QList<RefParameter> list) override;
@@ -52,13 +49,19 @@ public slots:
     void FoldAllTreeItem();
 
 private:
-    int TemplateBytes(const QString &group) const;
-    void Rebuild();
+    static bool IsTotalName(const QString &name);
+    int IndexOfRow(const QString &name) const;
+    QString RowValue(const QString &name) const;
+    void SetRowValue(const QString &name, const QString &value);
+    RefParameter ParseRow(const QString &name) const;
+    bool MakeObjectRow(const QString &group, const FreeRTOSParamHeadUsage &usage, RefParameter *row) const;
+    void Recompute();
+    void RefreshList();
+    void TranslateRow(RefParameter &row) const;
 
-    QStringList m_groupOrder;
-    QMap<QString, QList<FreeRTOSParamHeadUsage>> m_groups;
+    QList<RefParameter> m_heapRows;
     FreeRTOSHeapUsageList *m_list = nullptr;
     QPushButton *m_foldButton = nullptr;
     QPushButton *m_expandButton = nullptr;
-    bool m_overflow = false;
+    IPPARAMSTATUS m_status = PARAM_VALID;
 };

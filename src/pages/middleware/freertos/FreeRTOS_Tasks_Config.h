@@ -3,7 +3,8 @@
 #include "FreeRTOSTablePage.h"
 
 // The FreeRTOS tab of the tasks: priorities below configMAX_PRIORITIES, names no longer than
-// configMAX_TASK_NAME_LEN, and the stack (in words) on the heap for a dynamic task.
+// configMAX_TASK_NAME_LEN, and the stack (in words) on the heap for a dynamic task. A name the
+// limit no longer allows (a lowered limit, a loaded design) stays, shown red, and the tab is invalid.
 class FreeRTOS_Tasks_Config : public FreeRTOSTablePage
 {
 public:
@@ -12,9 +13,16 @@ public:
     void SetFREERTOSConfigParamList(QList<RefParameter> list) override;
     // One default task stays once the parameter list is known.
     void ResetConfig() override;
+    IPPARAMSTATUS GetNameStatus() const { return m_nameStatus; }
 
 protected:
     int HeapBytes(const QList<RefParameter> &row) const override;
     QString NumberMax(const QList<RefParameter> &row, const RefParameter &param) const override;
     QString ExtraCheck(const QList<RefParameter> &row, const RefParameter &param, const QString &text) const override;
+    void AfterRowsChanged() override;
+
+private:
+    void UpdateTaskNameStatus();
+    void UpdateTaskNameMinLength();
+    IPPARAMSTATUS m_nameStatus = PARAM_VALID;
 };

@@ -1,0 +1,200 @@
+#include "ParamGroupList.h"
+
+#include "OneParamWidget.h"
+#include "widgets/WidgetStyles.h"
+
+#include <QAction>
+#include <QContextMenuEvent>
+#include <QMenu>
+#include <QMouseEvent>
+#include <QScrollBar>
+
+namespace {
+const char *const FoldedIcon = ":/image/right-arrow.png";
+const char *const ExpandedIcon = ":/image/down-arrow.png";
+const int RowHeight = 25;
+} // namespace
+
+ParamGroupList::ParamGroupList(QWidget *parent) : QListWidget(parent)
+{
+    horizontalScrollBar()->setStyleSheet(WidgetStyles::HorizontalScrollBar());
+    verticalScrollBar()->setStyleSheet(WidgetStyles::VerticalScrollBar());
+    setFrameShape(QFrame::NoFrame);
+    setSpacing(0);
+    contextMenu = new QMenu(this);
+    contextMenu->setStyleSheet(QStringLiteral(
+        "QMenu::item{background-color: rgb(238, 245, 247); color: black}"
+        "QMenu::item:selected{background-color: rgb(150, 210, 225); color: black}"
+        "QMenu::item:disabled{background-color: rgb(238, 245, 247); color: gray}"));
+    expandAllAction = contextMenu->addAction(QString());
+    foldAllAction = contextMenu->addAction(QString());
+    connect(expandAllAction, &QAction::triggered, this, &ParamGroupList::ExpandAllTreeItem);
+    connect(foldAllAction, &QAction::triggered, this, &ParamGroupList::FoldAllTreeItem);
+    RetranslateFoldActions();
+}
+
+ParamGroupList::~ParamGroupList() = default;
+
+void ParamGroupList::RetranslateFoldActions()
+{
+    expandAllAction->setText(tr("Expand All"));
+    foldAllAction->setText(tr("Fold All"));
+}
+
+void ParamGroupList::ClearRows()
+{
+    for (OneParamWidget *row : qAsConst(paramRowList))
+        disconnect(row, nullptr, this, nullptr);
+    paramRowList.clear();
+    clear();   // the items and the rows set on them go
+    groupOfItem.clear();
+    headerFolded.clear();
+    lastItem = nullptr;
+}
+
+void ParamGroupList::ClearAll()
+{
+    ClearRows();
+    groupFoldStates.clear();
+    scrollPosition = 0;
+}
+
+bool ParamGroupList::BuildGroups(const QList<RefParameter> &params, const QStringList &valueTexts,
+                                 const QStringList &semaphores)
+{
+    ClearRows();
+    QStringList groups;
+    for (const RefParameter &param : params)
+        if (param.Visible && !param.DisplayGroup.isEmpty() && !groups.contains(param.DisplayGroup))
+            groups.append(param.DisplayGroup);
+    for (const QString &name : groupFoldStates.keys())
+        if (!groups.contains(name))
+            groupFoldStates.remove(name);
+    for (const QString &group : qAsConst(groups))
+        if (!groupFoldStates.contains(group))
+            groupFoldStates.insert(group, defaultFolded);
+    bool ok = true;
+    for (const QString &group : qAsConst(groups)) {
+        AddGroupItem(group);
+        for (const RefParameter &param : params)
+            if (param.Visible && param.DisplayGroup == group && !AddParamRow(param, valueTexts, semaphores))
+                ok = false;
+    }
+    verticalScrollBar()->setValue(scrollPosition);
+    return ok;
+}
+
+void ParamGroupList::AddGroupItem(const QString &group)
+{
+    const bool folded = IsGroupFolded(group);
+    auto *header = new QListWidgetItem(QIcon(QLatin1String(folded ? FoldedIcon : ExpandedIcon)), group);
+    header->setSizeHint(QSize(-1, RowHeight));
+    addItem(header);
+    groupOfItem.insert(header, header);
+    headerFolded.insert(header, folded);
+    lastItem = header;
+}
+
+bool ParamGroupList::AddParamRow(const RefParameter &param, const QStringList &valueTexts,
+                                 const QStringList &semaphores)
+{
+    QListWidgetItem *header = lastItem;
+    auto *item = new QListWidgetItem;
+    addItem(item);
+    auto *row = new OneParamWidget(param, item, valueTexts, semaphores, this);
+    ConnectRow(row);
+    const bool ok = row->BuildEditor();
+    if (!ok && header)
+        header->setForeground(QColor(255, 0, 0, 255));
+    paramRowList.append(row);
+    setItemWidget(item, row);
+    item->setSizeHint(QSize(-1, RowHeight));
+    groupOfItem.insert(item, header);
+    item->setHidden(headerFolded.value(header, false));
+    return ok;
+}
+
+OneParamWidget *ParamGroupList::RowOf(QListWidgetItem *item) const
+{
+    return item ? qobject_cast<OneParamWidget *>(itemWidget(item)) : nullptr;
+}
+
+QList<QListWidgetItem *> ParamGroupList::Headers() const
+{
+    QList<QListWidgetItem *> headers;
+    for (int i = 0; i < count(); ++i)
+        if (headerFolded.contains(item(i)))
+            headers.append(item(i));
+    return headers;
+}
+
+void ParamGroupList::SetHeaderFolded(QListWidgetItem *header, bool folded)
+{
+    for (auto it = groupOfItem.cbegin(); it != groupOfItem.cend(); ++it)
+        if (it.value() == header && it.key() != header)
+            it.key()->setHidden(folded);
+    headerFolded.insert(header, folded);
+    groupFoldStates.insert(header->text(), folded);
+    header->setIcon(QIcon(QLatin1String(folded ? FoldedIcon : ExpandedIcon)));
+}
+
+void ParamGroupList::SetGroupFolded(const QString &group, bool folded)
+{
+    for (QListWidgetItem *header : headerFolded.keys())
+        if (header->text() == group)
+            SetHeaderFolded(header, folded);
+}
+
+void ParamGroupList::SelectRow(OneParamWidget *row)
+{
+    for (int i = 0; i < count(); ++i) {
+        QListWidgetItem *entry = item(i);
+        if (itemWidget(entry) != row)
+            continue;
+        QListWidgetItem *header = groupOfItem.value(entry);
+        if (header && headerFolded.value(header))
+            SetHeaderFolded(header, false);
+        setCurrentItem(entry);
+        lastItem = entry;
+        scrollToItem(entry);
+        return;
+    }
+}
+
+void ParamGroupList::SetAllFolded(bool folded)
+{
+    if (keepChoiceWithoutHeaders && headerFolded.isEmpty())
+        return;
+    for (QListWidgetItem *header : headerFolded.keys())
+        SetHeaderFolded(header, folded);
+    defaultFolded = folded;
+}
+
+void ParamGroupList::ExpandAllTreeItem()
+{
+    SetAllFolded(false);
+}
+
+void ParamGroupList::FoldAllTreeItem()
+{
+    SetAllFolded(true);
+}
+
+void ParamGroupList::mousePressEvent(QMouseEvent *event)
+{
+    QListWidget::mousePressEvent(event);
+    // The press's own position: the pointer may have moved on since it was queued.
+    lastItem = itemAt(event->pos());
+    if (!lastItem)
+        return;
+    if (event->button() == Qt::LeftButton && headerFolded.contains(lastItem))
+        SetHeaderFolded(lastItem, !headerFolded.value(lastItem));
+    emit ItemPressed(lastItem);
+}
+
+void ParamGroupList::contextMenuEvent(QContextMenuEvent *event)
+{
+    PrepareContextMenu(itemAt(event->pos()));
+    contextMenu->popup(event->globalPos());
+    event->accept();
+}

@@ -1,0 +1,85 @@
+#pragma once
+
+#include "chipdb/ParameterRecords.h"
+
+#include <QList>
+#include <QListWidget>
+#include <QMap>
+#include <QString>
+#include <QStringList>
+
+class OneParamWidget;
+class QAction;
+class QMenu;
+
+// Parameter rows under foldable group headers, the form the middleware parameter tabs and the
+// FreeRTOS heap-usage tab share. Each row is the panel's `OneParamWidget`; a build discards every
+// row and makes all anew, while the fold state of each group, kept by its text, survives.
+class ParamGroupList : public QListWidget
+{
+    Q_OBJECT
+public:
+    explicit ParamGroupList(QWidget *parent = nullptr);
+    ~ParamGroupList() override;
+
+    // Rows for the visible entries with a display group, grouped in the order the groups first
+    // appear. False when some row reports its value invalid; that group's header turns red.
+    bool BuildGroups(const QList<RefParameter> &params, const QStringList &valueTexts = QStringList(),
+                     const QStringList &semaphores = QStringList());
+    // Rows and headers go; the fold states stay.
+    void ClearRows();
+    // Rows, headers and fold states go.
+    void ClearAll();
+
+    bool IsGroupFolded(const QString &group) const { return groupFoldStates.value(group, defaultFolded); }
+    void SetGroupFolded(const QString &group, bool folded);
+    bool IsHeader(QListWidgetItem *item) const { return headerFolded.contains(item); }
+    QListWidgetItem *HeaderOf(QListWidgetItem *item) const { return groupOfItem.value(item); }
+    OneParamWidget *RowOf(QListWidgetItem *item) const;
+    QList<OneParamWidget *> Rows() const { return paramRowList; }
+    QList<QListWidgetItem *> Headers() const;
+    QListWidgetItem *LastItem() const { return lastItem; }
+    bool DefaultFolded() const { return defaultFolded; }
+    QMenu *ContextMenu() const { return contextMenu; }
+    // Selects a row's item, its group unfolded, and shows it.
+    void SelectRow(OneParamWidget *row);
+
+public slots:
+    void ExpandAllTreeItem();
+    void FoldAllTreeItem();
+
+signals:
+    // A mouse press on an item (a left press on a header has toggled it).
+    void ItemPressed(QListWidgetItem *item);
+
+protected:
+    void mousePressEvent(QMouseEvent *event) override;
+    void contextMenuEvent(QContextMenuEvent *event) override;
+    // A row's reports are connected before its editor is built: a list row may report a
+    // replaced value while it is built.
+    virtual void ConnectRow(OneParamWidget *row) { Q_UNUSED(row) }
+    // Before the menu shows; `item` is the one at the event's position, or null.
+    virtual void PrepareContextMenu(QListWidgetItem *item) { Q_UNUSED(item) }
+    void RetranslateFoldActions();
+
+    QMenu *contextMenu = nullptr;
+    QAction *expandAllAction = nullptr;
+    QAction *foldAllAction = nullptr;
+    // During a build the header rows go under; afterwards the item last pressed or found.
+    QListWidgetItem *lastItem = nullptr;
+    int scrollPosition = 0;
+    // Fold All and Expand All on a list without headers leave the choice for later groups.
+    bool keepChoiceWithoutHeaders = false;
+
+private:
+    void AddGroupItem(const QString &group);
+    bool AddParamRow(const RefParameter &param, const QStringList &valueTexts, const QStringList &semaphores);
+    void SetHeaderFolded(QListWidgetItem *header, bool folded);
+    void SetAllFolded(bool folded);
+
+    QMap<QListWidgetItem *, QListWidgetItem *> groupOfItem;
+    QMap<QListWidgetItem *, bool> headerFolded;
+    QMap<QString, bool> groupFoldStates;
+    QList<OneParamWidget *> paramRowList;
+    bool defaultFolded = false;
+};
