@@ -241,6 +241,29 @@ private slots:
         QCOMPARE(get(list, "SNMP_THREAD_PRIO").Max, QString("3"));
     }
 
+    // Under the kernel lwIP's stack size 0 would be below the bound: the default rises to it and an
+    // untyped value follows; a typed value outside stays for the page to mark.
+    void threadStackDefaultRisesToKernelMinimum()
+    {
+        const auto other = params({"configMINIMAL_STACK_SIZE=128", "TOTAL_HEAP_SIZE=15360", "configMAX_PRIORITIES=7"});
+        auto list = params({"TCPIP_THREAD_STACKSIZE=0", "DEFAULT_THREAD_STACKSIZE=2", "SLIPIF_THREAD_STACKSIZE=0",
+                            "SNMP_STACK_SIZE=0"});
+        for (RefParameter &p : list)
+            p.DefaultValue = "0";
+        list[1].ManualModify = true;   // typed 2
+        list[2].CurrentValue = "512";  // a value above the bound stays
+        LwipRules::CheckLwipThreadParams(list, other);
+        QCOMPARE(fields(list, "TCPIP_THREAD_STACKSIZE"), QString("default 128, min 128, max 3840, value 128"));
+        QCOMPARE(fields(list, "DEFAULT_THREAD_STACKSIZE"), QString("default 128, min 128, max 3840, value 2"));
+        QCOMPARE(get(list, "SLIPIF_THREAD_STACKSIZE").CurrentValue, QString("512"));
+
+        // Without the kernel nothing moves.
+        auto alone = params({"TCPIP_THREAD_STACKSIZE=0"});
+        alone[0].DefaultValue = "0";
+        LwipRules::CheckLwipThreadParams(alone, {});
+        QCOMPARE(fields(alone, "TCPIP_THREAD_STACKSIZE"), QString("default 0, min , max , value 0"));
+    }
+
     void hardwareChecksum_data()
     {
         QTest::addColumn<QStringList>("other");

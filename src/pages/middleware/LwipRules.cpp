@@ -91,6 +91,23 @@ void followDefault(RefParameter *p, qint32 value)
         p->CurrentValue = p->DefaultValue;
 }
 
+// lwIP's stack size 0 leaves the size to the port, which a kernel port cannot take: under the
+// kernel a default below the kernel's smallest stack becomes that stack, and a value nobody typed
+// follows it, so a new design is valid and its threads get a usable stack.
+void raiseDefaultToMin(RefParameter &p, qint32 min)
+{
+    bool ok = false;
+    const qint32 value = TextToInt(&ok, p.DefaultValue);
+    if (!ok || value >= min)
+        return;
+    const QString old = p.DefaultValue;
+    p.DefaultValue = p.Min;
+    bool isNumber = false;
+    const qint32 current = TextToInt(&isNumber, p.CurrentValue);
+    if (p.CurrentValue == old || (!p.ManualModify && isNumber && current < min))
+        p.CurrentValue = p.DefaultValue;
+}
+
 void setMin(RefParameter *p, qint32 value)
 {
     if (p)
@@ -257,8 +274,10 @@ void LwipRules::CheckLwipThreadParams(QList<RefParameter> &params, const QList<R
                                       "SNMP_THREAD_PRIO"};
     for (RefParameter &p : params) {
         if (stacks.contains(p.Name)) {
-            if (p.Min.isEmpty() && minimalStack)
+            if (p.Min.isEmpty() && minimalStack) {
                 p.Min = format(p, minStack);
+                raiseDefaultToMin(p, minStack);
+            }
             if (p.Max.isEmpty() && heapKnown)
                 p.Max = format(p, heap / 4);
         } else if (prios.contains(p.Name)) {
