@@ -8,6 +8,7 @@
 #include "pages/middleware/Mid_ParamSettingConfiguration.h"
 #include "pages/peripheral/ProCheckBox.h"
 #include "pages/peripheral/ProComboBox.h"
+#include "widgets/CustomTabWidget.h"
 
 #include <QAction>
 #include <QCoreApplication>
@@ -122,6 +123,51 @@ private slots:
             QVERIFY(!page->GetSemaphoreList().contains("LWIP_USED"));
             QCOMPARE(Lamp(w, page->GetName()), off);
         }
+    }
+
+    // The USB device page with a class: its settings on their two tabs; a descriptor text no C
+    // string can hold and an id that is no hexadecimal number take their defaults again; an
+    // endpoint FIFO past the buffer brings the box and shrinks to what is left.
+    void usbDevicePage_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<QString>("kept");
+        QTest::addColumn<int>("boxes");
+        QTest::newRow("product string") << "DEVICE_FS1_Product_CDC" << "Bench Port" << "Bench Port" << 0;
+        QTest::newRow("product string with a quote") << "DEVICE_FS1_Product_CDC" << "My \"Port" << "default" << 0;
+        QTest::newRow("manufacturer with a backslash") << "DEVICE_FS1_Manufacturer" << "A\\B" << "default" << 0;
+        QTest::newRow("interface with a line break") << "DEVICE_FS1_Interface_CDC" << "a\nb" << "default" << 0;
+        QTest::newRow("vendor id not hexadecimal") << "DEVICE_FS1_VID" << "12G4" << "default" << 0;
+        QTest::newRow("endpoint FIFO past the buffer") << "DEVICE_FS1_Transmit_FIFO_Size_IN2" << "700" << "336" << 1;
+    }
+    void usbDevicePage()
+    {
+        QFETCH(QString, name);
+        QFETCH(QString, typed);
+        QFETCH(QString, kept);
+        QFETCH(int, boxes);
+        TempProgramDir dir(TempProgramDir::WithShippedDatabase);
+        RecordingMessageService messages;
+        FormConfiguration w;
+        w.StartNewDesign(nullptr, "VN48C536E", "VN48C536EVGT7", "LQFP100");
+        Mid_ModeAndConfiguration *usb = Mid(w, "USB_DEVICE");
+        QVERIFY(usb);
+        ProComboBox *usbClass = usb->ModeComboBoxes().first();
+        usbClass->setCurrentIndex(usbClass->findText("Communication Device Class"));
+        QStringList tabs;
+        for (int i = 0; i < usb->ParamTabWidget()->count(); ++i)
+            tabs << usb->ParamTabWidget()->tabText(i);
+        QCOMPARE(tabs, QStringList({"Buffer Settings", "Device Descriptor"}));
+        Mid_ParamSettingConfiguration *model = usb->ParamConfig();
+        // The class reaches the generator with the page's settings.
+        QCOMPARE(model->GetParamByName("USB_DEVICE_FS1_Mode").CurrentValue, QString("VM_USB_DEVICE_FS1_CDC"));
+        const RefParameter before = model->GetParamByName(name);
+        QVERIFY(!before.Name.isEmpty());
+        model->ParamModefySlot(name, typed, VALUE_DECIMAL, true, true);
+        model->HandleTimeout();
+        QCOMPARE(model->GetParamByName(name).CurrentValue, kept == "default" ? before.DefaultValue : kept);
+        QCOMPARE(messages.messages.size(), boxes);
     }
 };
 
