@@ -382,6 +382,7 @@ private slots:
         for (const QString &f : {"cdc_class.c", "custom_hid_desc.h", "msc_bot_scsi.h", "winusb_desc.c", "printer_class.h"})
             QVERIFY(removed.contains(f));
         QCOMPARE(usb->GetUsbfsRemoveIncludePathList(), used ? QStringList() : QStringList{"../../middlewares/usbd_drivers/inc"});
+        QCOMPARE(usb->GetUsbfsIncludePathList(), used ? QStringList{"../../middlewares/usbd_drivers/inc"} : QStringList());
         QStringList names;
         for (const CopyFileRecord &r : usb->GetUsbfsCopyList()) {
             QCOMPARE(r.sourceFolder, "middlewares/usbd_class/" + headerStem(suffix) + "/");
