@@ -62,18 +62,7 @@ struct Design {
             if (item.InstanceName != "FREERTOS")
                 continue;
             IpPageRecord page = MidPageOf(series, item);
-            // No other page grants a semaphore here: of a parameter's variants the one without a
-            // condition holds, as the page's model picks it.
-            for (int i = page.Parameters.size() - 1; i >= 0; --i) {
-                const RefParameter &p = page.Parameters.at(i);
-                if (p.Expression.isEmpty())
-                    continue;
-                for (const RefParameter &other : qAsConst(page.Parameters))
-                    if (other.Name == p.Name && other.Expression.isEmpty()) {
-                        page.Parameters.removeAt(i);
-                        break;
-                    }
-            }
+            KeepPlainVariants(page.Parameters);
             for (RefParameter &p : page.Parameters)
                 if (p.CurrentValue.isEmpty())
                     p.CurrentValue = p.DefaultValue;
@@ -86,6 +75,22 @@ struct Design {
         priorityGroup.CurrentValue = "NVIC_PRIORITY_GROUP_4";
         clock = std::make_unique<ClockView>(ClockView::DefaultOf(kind));
         return true;
+    }
+
+    // No other page grants a semaphore here: of a parameter's variants the one without a condition
+    // holds, as the page's model picks it.
+    static void KeepPlainVariants(QList<RefParameter> &params)
+    {
+        for (int i = params.size() - 1; i >= 0; --i) {
+            const RefParameter &p = params.at(i);
+            if (p.Expression.isEmpty())
+                continue;
+            for (const RefParameter &other : qAsConst(params))
+                if (other.Name == p.Name && other.Expression.isEmpty()) {
+                    params.removeAt(i);
+                    break;
+                }
+        }
     }
 
     // A middleware page, off, with its description's parameters.
@@ -235,6 +240,7 @@ struct Design {
                 continue;
             IpPageRecord page = MidPageOf(series, item);
             page.Enabled = true;
+            KeepPlainVariants(page.Parameters);
             for (RefParameter &p : page.Parameters)
                 if (p.CurrentValue.isEmpty())
                     p.CurrentValue = p.DefaultValue;

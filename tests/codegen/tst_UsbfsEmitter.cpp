@@ -41,6 +41,7 @@ QList<RefParameter> pageSettings(const QStringList &overrides = {}, const QStrin
     const QString description = DescriptionFile::Path("VN48C536E", "USB_DEVICE", "V1");
     QList<RefParameter> params =
         ChipDatabaseReader::ParseModeRefParameters("USB_DEVICE", ChipDatabaseReader::LoadIPFile(description));
+    ShippedDesigns::Design::KeepPlainVariants(params);
     for (RefParameter &p : params)
         if (p.CurrentValue.isEmpty())
             p.CurrentValue = p.DefaultValue;

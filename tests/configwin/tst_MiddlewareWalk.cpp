@@ -169,6 +169,30 @@ private slots:
         QCOMPARE(model->GetParamByName(name).CurrentValue, kept == "default" ? before.DefaultValue : kept);
         QCOMPARE(messages.messages.size(), boxes);
     }
+
+    // The USB page knows whether the kernel runs: the first task, not main.c, then starts the USB
+    // application.
+    void usbPageFollowsTheKernel()
+    {
+        TempProgramDir dir(TempProgramDir::WithShippedDatabase);
+        RecordingMessageService messages;
+        FormConfiguration w;
+        w.StartNewDesign(nullptr, "VN48C536E", "VN48C536EVGT7", "LQFP100");
+        Mid_ModeAndConfiguration *usb = Mid(w, "USB_DEVICE");
+        Mid_ModeAndConfiguration *freertos = Mid(w, "FREERTOS");
+        QVERIFY(usb && freertos);
+        ProComboBox *usbClass = usb->ModeComboBoxes().first();
+        usbClass->setCurrentIndex(usbClass->findText("Communication Device Class"));
+        auto underKernel = [usb] {
+            usb->ParamConfig()->UpdateModeChange();
+            return usb->ParamConfig()->GetParamByName("FREERTOS_MID_ENABLE").CurrentValue;
+        };
+        QCOMPARE(underKernel(), QString("FALSE"));
+        freertos->ModeCheckBoxes().first()->setChecked(true);
+        QCOMPARE(underKernel(), QString("TRUE"));
+        freertos->ModeCheckBoxes().first()->setChecked(false);
+        QCOMPARE(underKernel(), QString("FALSE"));
+    }
 };
 
 FORGE_TEST_CLASS(TestMiddlewareWalk)

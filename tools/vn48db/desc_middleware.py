@@ -323,8 +323,10 @@ def usb_device_fs1_params():
                       "Forge Config"),
                 param("DEVICE_FS1_Interface_%s" % s, "Interface string", "接口字符串", _UD, _UDC, "string edit",
                       "Forge Interface")]
-    out.append(param("FREERTOS_MID_ENABLE", "Runs under FreeRTOS", "运行于FreeRTOS", _UB, _UBC, "list", "FALSE",
-                     [("TRUE", "Yes", "是"), ("FALSE", "No", "否")], visible="false"))
+    # "TRUE" while the FREERTOS page grants its semaphore: the first task then starts the application.
+    for condition, value in (("FREERTOS_MID_USED", "TRUE"), (None, "FALSE")):
+        out.append(param("FREERTOS_MID_ENABLE", "Runs under FreeRTOS", "运行于FreeRTOS", _UB, _UBC, "list", value,
+                         [("TRUE", "Yes", "是"), ("FALSE", "No", "否")], visible="false", condition=condition))
     # The middleware page shows a parameter only with its mode and on its tab.
     for node in out:
         tab = _USB_TABS[node.get("Group")]
