@@ -808,15 +808,23 @@ RTOS_LOOKUPS = [re.compile(r'\{ConfigEdit::\w+, "\w+", "(\w+)"()'),
                 re.compile(r'HasMiddlewareParam\(m_paramList, QStringLiteral\("(\w+)"\)()')]
 
 
+# The device-only USB run's lookups of the device page.
+USB_LOOKUPS = [re.compile(r'\b(?:GetDeviceParam|GetHostParam|RequireDeviceParam)\(QStringLiteral\("(\w+)"\)()')]
+
+
 def check_emitter_sources():
     """Each literal parameter name an emitter source looks up is one the rules list."""
     for path in sorted(glob.glob(os.path.join(EMITTERS, "GenerateCode_*.cpp"))
                        + glob.glob(os.path.join(EMITTERS, "GenerateCode_*.h"))
-                       + glob.glob(os.path.join(EMITTERS, "middleware", "freertos", "GenerateCode_*.cpp"))):
+                       + glob.glob(os.path.join(EMITTERS, "middleware", "freertos", "GenerateCode_*.cpp"))
+                       + glob.glob(os.path.join(EMITTERS, "middleware", "GenerateCode_USB_Usbfs*.cpp"))):
         emitter = os.path.splitext(os.path.basename(path))[0][len("GenerateCode_"):]
         if emitter.startswith("DMA"):
             emitter = "DMA"
         patterns = LOOKUPS
+        if emitter.startswith("USB_Usbfs"):
+            emitter = "USB"
+            patterns = LOOKUPS + USB_LOOKUPS
         if emitter.startswith("FREERTOS"):
             emitter = "FREERTOS"
             patterns = LOOKUPS + RTOS_LOOKUPS

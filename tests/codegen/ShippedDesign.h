@@ -61,25 +61,8 @@ struct Design {
         for (const IPListItem &item : model.m_middlewareList) {
             if (item.InstanceName != "FREERTOS")
                 continue;
-            IpPageRecord page;
-            page.InstanceName = item.InstanceName;
-            page.Name = item.Name;
-            const QString description = DescriptionFile::Path(series, item.Name, item.Version);
-            if (!description.isEmpty())
-                page.Parameters = ChipDatabaseReader::ParseModeRefParameters(
-                    item.InstanceName, ChipDatabaseReader::LoadIPFile(description));
-            // No other page grants a semaphore here: of a parameter's variants the one without a
-            // condition holds, as the page's model picks it.
-            for (int i = page.Parameters.size() - 1; i >= 0; --i) {
-                const RefParameter &p = page.Parameters.at(i);
-                if (p.Expression.isEmpty())
-                    continue;
-                for (const RefParameter &other : qAsConst(page.Parameters))
-                    if (other.Name == p.Name && other.Expression.isEmpty()) {
-                        page.Parameters.removeAt(i);
-                        break;
-                    }
-            }
+            IpPageRecord page = MidPageOf(series, item);
+            KeepPlainVariants(page.Parameters);
             for (RefParameter &p : page.Parameters)
                 if (p.CurrentValue.isEmpty())
                     p.CurrentValue = p.DefaultValue;
@@ -92,6 +75,35 @@ struct Design {
         priorityGroup.CurrentValue = "NVIC_PRIORITY_GROUP_4";
         clock = std::make_unique<ClockView>(ClockView::DefaultOf(kind));
         return true;
+    }
+
+    // No other page grants a semaphore here: of a parameter's variants the one without a condition
+    // holds, as the page's model picks it.
+    static void KeepPlainVariants(QList<RefParameter> &params)
+    {
+        for (int i = params.size() - 1; i >= 0; --i) {
+            const RefParameter &p = params.at(i);
+            if (p.Expression.isEmpty())
+                continue;
+            for (const RefParameter &other : qAsConst(params))
+                if (other.Name == p.Name && other.Expression.isEmpty()) {
+                    params.removeAt(i);
+                    break;
+                }
+        }
+    }
+
+    // A middleware page, off, with its description's parameters.
+    static IpPageRecord MidPageOf(const QString &series, const IPListItem &item)
+    {
+        IpPageRecord page;
+        page.InstanceName = item.InstanceName;
+        page.Name = item.Name;
+        const QString description = DescriptionFile::Path(series, item.Name, item.Version);
+        if (!description.isEmpty())
+            page.Parameters = ChipDatabaseReader::ParseModeRefParameters(
+                item.InstanceName, ChipDatabaseReader::LoadIPFile(description));
+        return page;
     }
 
     IpPageRecord *Page(const QString &instance)
@@ -217,6 +229,28 @@ struct Design {
             for (RefParameter &p : page->Parameters)
                 if (p.Name == name)
                     p.CurrentValue = value;
+    }
+
+    // The series' USB_DEVICE page in use with one device class (the mode suffix, "CDC" ...), every
+    // setting at its description's default. False when the series lists no such page.
+    bool UseUsbDevice(const QString &series, const QString &classSuffix)
+    {
+        for (const IPListItem &item : model.m_middlewareList) {
+            if (item.InstanceName != "USB_DEVICE")
+                continue;
+            IpPageRecord page = MidPageOf(series, item);
+            page.Enabled = true;
+            KeepPlainVariants(page.Parameters);
+            for (RefParameter &p : page.Parameters)
+                if (p.CurrentValue.isEmpty())
+                    p.CurrentValue = p.DefaultValue;
+            for (RefParameter &p : page.Parameters)
+                if (p.Name == "USB_DEVICE_FS1_Mode")
+                    p.CurrentValue = "VM_USB_DEVICE_FS1_" + classSuffix;
+            midPages << page;
+            return true;
+        }
+        return false;
     }
 
     // Devices whose series lists no FREERTOS page yet get the shipped one of VN48C536E.

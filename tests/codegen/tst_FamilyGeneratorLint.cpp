@@ -81,6 +81,7 @@ private slots:
         QTest::addColumn<QString>("device");
         QTest::addColumn<bool>("allOn");
         QTest::addColumn<bool>("split");
+        QTest::addColumn<QString>("usbClass");
         const QList<QPair<QString, QString>> devices = {{"VN48C536E", "VN48C536EVGT7"},
                                                         {"VN48V536E", "VN48V536EVET7"},
                                                         {"VN48C512", "VN48C512VET7"},
@@ -88,10 +89,17 @@ private slots:
         for (const auto &d : devices) {
             for (const bool split : {false, true}) {
                 const QString mode = split ? " split" : "";
-                QTest::newRow(qPrintable(d.second + " all off" + mode)) << d.first << d.second << false << split;
-                QTest::newRow(qPrintable(d.second + " all on" + mode)) << d.first << d.second << true << split;
+                QTest::newRow(qPrintable(d.second + " all off" + mode)) << d.first << d.second << false << split << "";
+                QTest::newRow(qPrintable(d.second + " all on" + mode)) << d.first << d.second << true << split << "";
             }
         }
+        // The USB device page in use with a class: without the kernel main.c starts the USB
+        // application, with it the first task does.
+        QTest::newRow("VN48C536EVGT7 all off, USB CDC") << "VN48C536E" << "VN48C536EVGT7" << false << false << "CDC";
+        QTest::newRow("VN48C536EVGT7 all on split, USB MSC") << "VN48C536E" << "VN48C536EVGT7" << true << true << "MSC";
+        QTest::newRow("VN48V536EVET7 all on, USB WinUSB") << "VN48V536E" << "VN48V536EVET7" << true << false << "WINUSB";
+        QTest::newRow("VN48V536EVET7 all off split, USB keyboard") << "VN48V536E" << "VN48V536EVET7" << false << true
+                                                                    << "KEYBOARD";
     }
     void everyFolderAllOffAndAllOn()
     {
@@ -99,6 +107,7 @@ private slots:
         QFETCH(QString, device);
         QFETCH(bool, allOn);
         QFETCH(bool, split);
+        QFETCH(QString, usbClass);
         ShippedDesigns::Design design;
         QVERIFY(design.Load(series, device));
         // Series whose devices list no FREERTOS page yet get the shipped one, so every template
@@ -110,6 +119,15 @@ private slots:
 
         QTemporaryDir out;
         QVERIFY(out.isValid());
+        // The class headers the project writer copies from the firmware pack before the run.
+        const QString usbd = QStringLiteral(FORGE_TEST_FIRMWARE_DIR "/usbd");
+        if (!usbClass.isEmpty()) {
+            QVERIFY(design.UseUsbDevice(series, usbClass));
+            const QString stem = usbClass == "CUSTOMHID" ? QString("custom_hid") : usbClass.toLower();
+            QDir(out.path()).mkpath("inc");
+            for (const QString &header : QDir(usbd).entryList({stem + "_*.h"}))
+                QVERIFY(QFile::copy(usbd + "/" + header, out.path() + "/inc/" + header));
+        }
         const Run first = generate(design, out.path(), split);
         QVERIFY(first.generator);
         QVERIFY2(first.ok, qPrintable(first.generator->Failure().file + ": " + first.generator->Failure().step));
@@ -139,6 +157,13 @@ private slots:
         for (const QString &name : {"src/freertos_app.c", "inc/freertos_app.h", "inc/FreeRTOSConfig.h"})
             QVERIFY2(files.contains(name) == allOn, qPrintable(name));
         QCOMPARE(main.contains("fb_freertos_init();"), allOn);
+        // The USB application: main.c or the first task starts it.
+        for (const QString &name : {"src/usb_app.c", "inc/usb_app.h", "inc/usb_conf.h"})
+            QVERIFY2(files.contains(name) == !usbClass.isEmpty(), qPrintable(name));
+        if (!usbClass.isEmpty()) {
+            QCOMPARE(main.contains("fb_usb_app_init();"), !allOn);
+            QCOMPARE(QString::fromLatin1(files.value("src/freertos_app.c")).contains("fb_usb_app_init();"), allOn);
+        }
         const QString define = "#define " + clockGroupDefine(design.kind) + "\n";
         for (auto it = files.constBegin(); it != files.constEnd(); ++it) {
             const QString text = QString::fromLatin1(it.value());
@@ -150,7 +175,7 @@ private slots:
                 source = define + "#include \"" + QFileInfo(it.key()).fileName() + "\"\n";
             else
                 continue;
-            const auto compiled = FirmwareCompile::CompileC(source, {}, {out.path() + "/inc"});
+            const auto compiled = FirmwareCompile::CompileC(source, {}, {out.path() + "/inc", usbd});
             QVERIFY2(compiled.ok, qPrintable(it.key() + "\n" + errorsOf(compiled.output)));
         }
 

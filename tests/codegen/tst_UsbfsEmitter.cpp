@@ -41,6 +41,7 @@ QList<RefParameter> pageSettings(const QStringList &overrides = {}, const QStrin
     const QString description = DescriptionFile::Path("VN48C536E", "USB_DEVICE", "V1");
     QList<RefParameter> params =
         ChipDatabaseReader::ParseModeRefParameters("USB_DEVICE", ChipDatabaseReader::LoadIPFile(description));
+    ShippedDesigns::Design::KeepPlainVariants(params);
     for (RefParameter &p : params)
         if (p.CurrentValue.isEmpty())
             p.CurrentValue = p.DefaultValue;
@@ -252,6 +253,8 @@ private slots:
         QTest::newRow("missing fifo size") << QStringList{"Endpoint_FIFO_Auto_Malloc=FALSE"}
                                            << QStringList{"DEVICE_FS1_Receive_FIFO_Size_IN3"} << true
                                            << "DEVICE_FS1_Receive_FIFO_Size_IN3";
+        QTest::newRow("missing class") << QStringList() << QStringList{"USB_DEVICE_FS1_Mode"} << true
+                                       << "USB_DEVICE_FS1_Mode";
         QTest::newRow("no class header") << QStringList() << QStringList() << false << "cdc_desc.h";
     }
     void refusedInput()
@@ -301,6 +304,55 @@ private slots:
         const auto compiled = FirmwareCompile::CompileC(again.read(again.src(), "msc_diskio.c"), {}, {again.inc()});
         QVERIFY2(compiled.ok, qPrintable(compiled.output));
     }
+    // Through the family generator, as "Generate code" runs it: the user's code in usb_app.c survives
+    // a second run, which writes the same bytes; without the pack's class header the run stops naming
+    // the header and keeps what it wrote before.
+    void generatorRuns_data()
+    {
+        QTest::addColumn<bool>("header");
+        QTest::newRow("class header copied") << true;
+        QTest::newRow("no pack copied") << false;
+    }
+    void generatorRuns()
+    {
+        QFETCH(bool, header);
+        ShippedDesigns::Design design;
+        QVERIFY(design.Load("VN48C536E", "VN48C536EVGT7"));
+        QVERIFY(design.UseUsbDevice("VN48C536E", "CDC"));
+        for (RefParameter &p : design.midPages.last().Parameters)
+            if (p.Name == "DEVICE_FS1_Product_CDC")
+                p.CurrentValue = "Bench Port";
+        QTemporaryDir out;
+        QDir(out.path()).mkpath("inc");
+        if (header)
+            QVERIFY(QFile::copy(kUsbd + "/cdc_desc.h", out.path() + "/inc/cdc_desc.h"));
+        auto run = [&] {
+            std::unique_ptr<GenerateCode_All> generator(CreateFamilyGenerator(design.kind));
+            design.Fill(*generator);
+            generator->SetKeepUserCode(true);
+            const bool ok = generator->Generate(out.path());
+            return qMakePair(ok, generator->Failure().step);
+        };
+        const auto first = run();
+        QCOMPARE(first.first, header);
+        QVERIFY(QFile::exists(out.path() + "/src/main.c") && QFile::exists(out.path() + "/inc/usb_conf.h"));
+        if (!header) {
+            QVERIFY2(first.second.contains("cdc_desc.h") && first.second.contains("firmware package"),
+                     qPrintable(first.second));
+            return;
+        }
+        QVERIFY(readFile(out.path() + "/inc/cdc_desc.h").contains("\"Bench Port\""));
+        QVERIFY(readFile(out.path() + "/src/main.c").contains("  fb_usb_app_init();\n"));
+        QString app = readFile(out.path() + "/src/usb_app.c");
+        app.replace("/* add user code begin usb_app_init 1 */\n", "/* add user code begin usb_app_init 1 */\n  led_on();\n");
+        WriteLatin1File(out.path() + "/src/usb_app.c", app);
+        const QString desc = readFile(out.path() + "/inc/cdc_desc.h"), conf = readFile(out.path() + "/inc/usb_conf.h");
+        QVERIFY(run().first);
+        QCOMPARE(readFile(out.path() + "/src/usb_app.c"), app);
+        QCOMPARE(readFile(out.path() + "/inc/cdc_desc.h"), desc);
+        QCOMPARE(readFile(out.path() + "/inc/usb_conf.h"), conf);
+    }
+
     // The lists of the device-only core and of the one OTG core.
     void deviceOnlyLists_data()
     {
@@ -329,11 +381,14 @@ private slots:
         auto usb = emitter({}, used);
         usb->SetDeviceParamList(pageSettings({"USB_DEVICE_FS1_Mode=" + mode(suffix)}));
         const QStringList removed = usb->GetUsbfsRemoveFileList();
-        QCOMPARE(removed.contains("usb_app.c") && removed.contains("usbd_sdr.h") && removed.contains("usb_conf.h"), !used);
+        for (const QString &f : {"usb_app.c", "usb_app.h", "usb_conf.h", "usbd_core.c", "usbd_core.h", "usbd_int.c",
+                                 "usbd_int.h", "usbd_sdr.c", "usbd_sdr.h"})
+            QVERIFY2(removed.contains(f) == !used, qPrintable(f));
         QCOMPARE(removed.contains("msc_diskio.c"), diskioRemoved);
         for (const QString &f : {"cdc_class.c", "custom_hid_desc.h", "msc_bot_scsi.h", "winusb_desc.c", "printer_class.h"})
             QVERIFY(removed.contains(f));
         QCOMPARE(usb->GetUsbfsRemoveIncludePathList(), used ? QStringList() : QStringList{"../../middlewares/usbd_drivers/inc"});
+        QCOMPARE(usb->GetUsbfsIncludePathList(), used ? QStringList{"../../middlewares/usbd_drivers/inc"} : QStringList());
         QStringList names;
         for (const CopyFileRecord &r : usb->GetUsbfsCopyList()) {
             QCOMPARE(r.sourceFolder, "middlewares/usbd_class/" + headerStem(suffix) + "/");

@@ -11,6 +11,7 @@
 #include "pages/peripheral/ProComboBox.h"
 #include "pages/system/NVIC_Configuration.h"
 #include "pages/system/NVIC_Settings.h"
+#include "widgets/CustomTabWidget.h"
 
 #include <QAction>
 #include <QCoreApplication>
@@ -131,6 +132,54 @@ private slots:
     // What the FREERTOS page hands on through the window: its interrupt priority ceiling to the
     // NVIC page, its parameters to the lwIP page; and the longest task name back to its model.
     void freeRtosRelays()
+    // The USB device page with a class: its settings on their two tabs; a descriptor text no C
+    // string can hold and an id that is no hexadecimal number take their defaults again; an
+    // endpoint FIFO past the buffer brings the box and shrinks to what is left.
+    void usbDevicePage_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<QString>("kept");
+        QTest::addColumn<int>("boxes");
+        QTest::newRow("product string") << "DEVICE_FS1_Product_CDC" << "Bench Port" << "Bench Port" << 0;
+        QTest::newRow("product string with a quote") << "DEVICE_FS1_Product_CDC" << "My \"Port" << "default" << 0;
+        QTest::newRow("manufacturer with a backslash") << "DEVICE_FS1_Manufacturer" << "A\\B" << "default" << 0;
+        QTest::newRow("interface with a line break") << "DEVICE_FS1_Interface_CDC" << "a\nb" << "default" << 0;
+        QTest::newRow("vendor id not hexadecimal") << "DEVICE_FS1_VID" << "12G4" << "default" << 0;
+        QTest::newRow("endpoint FIFO past the buffer") << "DEVICE_FS1_Transmit_FIFO_Size_IN2" << "700" << "336" << 1;
+    }
+    void usbDevicePage()
+    {
+        QFETCH(QString, name);
+        QFETCH(QString, typed);
+        QFETCH(QString, kept);
+        QFETCH(int, boxes);
+        TempProgramDir dir(TempProgramDir::WithShippedDatabase);
+        RecordingMessageService messages;
+        FormConfiguration w;
+        w.StartNewDesign(nullptr, "VN48C536E", "VN48C536EVGT7", "LQFP100");
+        Mid_ModeAndConfiguration *usb = Mid(w, "USB_DEVICE");
+        QVERIFY(usb);
+        ProComboBox *usbClass = usb->ModeComboBoxes().first();
+        usbClass->setCurrentIndex(usbClass->findText("Communication Device Class"));
+        QStringList tabs;
+        for (int i = 0; i < usb->ParamTabWidget()->count(); ++i)
+            tabs << usb->ParamTabWidget()->tabText(i);
+        QCOMPARE(tabs, QStringList({"Buffer Settings", "Device Descriptor"}));
+        Mid_ParamSettingConfiguration *model = usb->ParamConfig();
+        // The class reaches the generator with the page's settings.
+        QCOMPARE(model->GetParamByName("USB_DEVICE_FS1_Mode").CurrentValue, QString("VM_USB_DEVICE_FS1_CDC"));
+        const RefParameter before = model->GetParamByName(name);
+        QVERIFY(!before.Name.isEmpty());
+        model->ParamModefySlot(name, typed, VALUE_DECIMAL, true, true);
+        model->HandleTimeout();
+        QCOMPARE(model->GetParamByName(name).CurrentValue, kept == "default" ? before.DefaultValue : kept);
+        QCOMPARE(messages.messages.size(), boxes);
+    }
+
+    // The USB page knows whether the kernel runs: the first task, not main.c, then starts the USB
+    // application.
+    void usbPageFollowsTheKernel()
     {
         TempProgramDir dir(TempProgramDir::WithShippedDatabase);
         RecordingMessageService messages;
@@ -160,6 +209,20 @@ private slots:
         model->ParamModefySlot("configMAX_TASK_NAME_LEN", "5", VALUE_DECIMAL, true, true);
         model->HandleTimeout();
         QVERIFY(model->GetParamByName("configMAX_TASK_NAME_LEN").CurrentValue.toInt() >= 12);
+        Mid_ModeAndConfiguration *usb = Mid(w, "USB_DEVICE");
+        Mid_ModeAndConfiguration *freertos = Mid(w, "FREERTOS");
+        QVERIFY(usb && freertos);
+        ProComboBox *usbClass = usb->ModeComboBoxes().first();
+        usbClass->setCurrentIndex(usbClass->findText("Communication Device Class"));
+        auto underKernel = [usb] {
+            usb->ParamConfig()->UpdateModeChange();
+            return usb->ParamConfig()->GetParamByName("FREERTOS_MID_ENABLE").CurrentValue;
+        };
+        QCOMPARE(underKernel(), QString("FALSE"));
+        freertos->ModeCheckBoxes().first()->setChecked(true);
+        QCOMPARE(underKernel(), QString("TRUE"));
+        freertos->ModeCheckBoxes().first()->setChecked(false);
+        QCOMPARE(underKernel(), QString("FALSE"));
     }
 };
 

@@ -299,6 +299,8 @@ def usb_device(series=None):
     values = [("VM_USB_DEVICE_FS1_" + s, en, ch) for s, en, ch in USB_CLASSES]
     params = [param("USB_DEVICE_FS1_Mode", "Device class", "设备类", M, MC, "list", values[0][0], values,
                     visible="false")]
+    # The page's model holds only parameters with a mode.
+    params[0].set("Mode", group_name)
     rmodes = [refmode("%s_%s" % (group_name, s), group_name, [("USB_DEVICE_FS1_Mode", ["VM_USB_DEVICE_FS1_" + s])]
                       + usb_device_fs1_names(s), M, MC) for s, _, _ in USB_CLASSES]
     return description(modes, [], rmodes, params + usb_device_fs1_params())
@@ -346,9 +348,20 @@ def usb_device_fs1_params():
                       "Forge Config"),
                 param("DEVICE_FS1_Interface_%s" % s, "Interface string", "接口字符串", _UD, _UDC, "string edit",
                       "Forge Interface")]
-    out.append(param("FREERTOS_MID_ENABLE", "Runs under FreeRTOS", "运行于FreeRTOS", _UB, _UBC, "list", "FALSE",
-                     [("TRUE", "Yes", "是"), ("FALSE", "No", "否")], visible="false"))
+    # "TRUE" while the FREERTOS page grants its semaphore: the first task then starts the application.
+    for condition, value in (("FREERTOS_MID_USED", "TRUE"), (None, "FALSE")):
+        out.append(param("FREERTOS_MID_ENABLE", "Runs under FreeRTOS", "运行于FreeRTOS", _UB, _UBC, "list", value,
+                         [("TRUE", "Yes", "是"), ("FALSE", "No", "否")], visible="false", condition=condition))
+    # The middleware page shows a parameter only with its mode and on its tab.
+    for node in out:
+        tab = _USB_TABS[node.get("Group")]
+        node.set("Mode", "USB_DEVICE_FS1")
+        node.set("TabName", tab[0])
+        node.set("TabNameCH", tab[1])
     return out
+
+
+_USB_TABS = {_UB: ("Buffer Settings", "缓冲区设置"), _UD: ("Device Descriptor", "设备描述符")}
 
 
 # Description builders by (name, version), as the peripheral ones.

@@ -122,6 +122,21 @@ rule("SDIO", "SDIO", BOTH,
      pastes=["Clock_division", "SDIO_CK_edge", "Power_saving_mode", "Hardware_flow_control", "Clock_divider_bypass",
              "BusWide"])
 
+# The device-only full-speed core's USB_DEVICE page: the ids go into the class descriptor header, the
+# strings between its quotes (the emitter refuses a string no C literal can hold, so they are no
+# pasted names), the FIFO sizes into usb_conf.h's endpoint addresses.
+from .desc_middleware import USB_CLASSES as _USB_CLASSES  # noqa: E402
+
+_USB_FS1_CLASSES = [s for s, _, _ in _USB_CLASSES if s != "NONE"]
+rule("USB", "USB_DEVICE", REMAP,
+     pastes=["DEVICE_FS1_VID"] + ["DEVICE_FS1_PID_%s" % s for s in _USB_FS1_CLASSES],
+     reads=(["USB_DEVICE_FS1_Mode", "DEVICE_FS1_Manufacturer"]
+            + ["DEVICE_FS1_%s_FIFO_Size_IN%d" % (d, n) for n in range(8) for d in ("Transmit", "Receive")]
+            + ["DEVICE_FS1_%s_%s" % (k, s) for s in _USB_FS1_CLASSES for k in ("Product", "Configuration", "Interface")]),
+     compares={"USB_DEVICE_FS1_Mode": ["VM_USB_DEVICE_FS1_" + s for s, _, _ in _USB_CLASSES],
+               "DEVICE_FS1_FIFO_Size": ["512"], "Endpoint_FIFO_Auto_Malloc": ["TRUE", "FALSE"],
+               "FREERTOS_MID_ENABLE": ["TRUE"]})
+
 # ---- ADC ----------------------------------------------------------------------------------------------
 
 _ADC_SEQUENCES = (numbered("Channel_OrdinarySequence_%d", range(1, 17))

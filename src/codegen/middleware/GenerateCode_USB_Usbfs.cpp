@@ -95,6 +95,10 @@ bool GenerateCode_USB::EmitUsbfsDeviceFiles(QString incDir, QString srcDir)
 {
     m_problem.clear();
     if (m_deviceUsed) {
+        // Every file below follows the class; without it the run would write a core with none.
+        QString mode;
+        if (!RequireDeviceParam(kMode, &mode))
+            return false;
         if (!UpdateUsbfsConfH(incDir) || !UpdateUsbfsAppH(incDir) || !UpdateUsbfsAppC(srcDir)
             || !WriteUsbfsClassFiles(incDir, srcDir))
             return false;

@@ -87,7 +87,9 @@ public:
     bool IsParamValid(const RefParameter &parameter) const;
     static bool CheckValueByType(const RefParameter &parameter);
     static bool CheckParamValue(const RefParameter &parameter);
-    void RestoreInvalidNumbers();
+    // Numbers the type or limits refuse, and free text holding a quote, backslash or line break,
+    // take their defaults again.
+    void RestoreInvalidValues();
 
     static int GetMcuSramSize(QString serialName, QString mcuName);
     static int SramTextToBytes(const QString &sram);

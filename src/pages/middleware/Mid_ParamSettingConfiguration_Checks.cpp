@@ -176,7 +176,9 @@ bool Mid_ParamSettingConfiguration::CheckParamValue(const RefParameter &paramete
     const QString value = parameter.CurrentValue;
     if (type.isEmpty() || value.contains(QLatin1Char('=')))
         return true;
-    if (type == QLatin1String("string edit") || type == QLatin1String("mac address"))
+    if (type == QLatin1String("string edit"))
+        return IsSafeFreeText(value);
+    if (type == QLatin1String("mac address"))
         return true;
     if (type == QLatin1String("ip address")) {
         const QStringList parts = value.split(QLatin1Char('.'));
@@ -200,12 +202,13 @@ bool Mid_ParamSettingConfiguration::CheckParamValue(const RefParameter &paramete
     return true;
 }
 
-void Mid_ParamSettingConfiguration::RestoreInvalidNumbers()
+void Mid_ParamSettingConfiguration::RestoreInvalidValues()
 {
     for (RefParameter &parameter : m_refParamList) {
         const QString type = LowerType(parameter);
+        // Free text goes into C strings and comments as typed (the USB descriptor strings).
         if (type != QLatin1String("integer") && type != QLatin1String("signedinteger")
-            && type != QLatin1String("hexadecimal"))
+            && type != QLatin1String("hexadecimal") && type != QLatin1String("string edit"))
             continue;
         if (!CheckParamValue(parameter))
             parameter.CurrentValue = parameter.DefaultValue;
@@ -285,7 +288,7 @@ void Mid_ParamSettingConfiguration::CheckAllParams()
     }
     if (m_midName == QLatin1String("LWIP"))
         RunLwipRules();
-    RestoreInvalidNumbers();
+    RestoreInvalidValues();
     EmitTabParamStatus();
     if (freeRtos)
         emit SendMidParamList(m_refParamList, m_midName);
