@@ -11,6 +11,7 @@
 #include "pages/peripheral/ProComboBox.h"
 #include "pages/system/NVIC_Configuration.h"
 #include "pages/system/NVIC_Settings.h"
+
 #include "widgets/CustomTabWidget.h"
 
 #include <QAction>
@@ -132,6 +133,37 @@ private slots:
     // What the FREERTOS page hands on through the window: its interrupt priority ceiling to the
     // NVIC page, its parameters to the lwIP page; and the longest task name back to its model.
     void freeRtosRelays()
+    {
+        TempProgramDir dir(TempProgramDir::WithShippedDatabase);
+        RecordingMessageService messages;
+        FormConfiguration w;
+        w.StartNewDesign(nullptr, "VN48C536E", "VN48C536EVGT7", "LQFP100");
+        Mid_ModeAndConfiguration *freertos = Mid(w, "FREERTOS");
+        Mid_ModeAndConfiguration *lwip = Mid(w, "LWIP");
+        QVERIFY(freertos && lwip && w.m_nvicPage);
+        freertos->ModeCheckBoxes().first()->setChecked(true);
+        Mid_ParamSettingConfiguration *model = freertos->ParamConfig();
+        model->ParamModefySlot("configLIBRARY_MAX_SYSCALL_INTERRUPT_PRIORITY", "3", VALUE_DECIMAL, true, true);
+        model->HandleTimeout();
+        QCOMPARE(w.m_nvicPage->GetNVICSettings()->FreeRTOSInterruptPriorityLimit(), 3);
+
+        model->ParamModefySlot("configUSE_TIMERS", "0", VALUE_NOT_INTEGER, true, true);
+        model->HandleTimeout();
+        bool timersOff = false;
+        for (const RefParameter &parameter : lwip->ParamConfig()->GetOtherMidParamList())
+            timersOff = timersOff || (parameter.Name == "configUSE_TIMERS" && parameter.CurrentValue == "0");
+        QVERIFY(timersOff);
+
+        FreeRTOSTablePage *tasks = freertos->FreeRTOSTablePages().first();
+        QCOMPARE(tasks->GetParameterTabName().TabKey, QString("Tasks"));
+        tasks->GetTableWidget()->item(0, 0)->setText("twelve_chars");
+        QCOMPARE(model->GetParamByName("configMAX_TASK_NAME_LEN").Min, QString("12"));
+        // A limit below the longest name is raised to it by the model's check.
+        model->ParamModefySlot("configMAX_TASK_NAME_LEN", "5", VALUE_DECIMAL, true, true);
+        model->HandleTimeout();
+        QVERIFY(model->GetParamByName("configMAX_TASK_NAME_LEN").CurrentValue.toInt() >= 12);
+    }
+
     // The USB device page with a class: its settings on their two tabs; a descriptor text no C
     // string can hold and an id that is no hexadecimal number take their defaults again; an
     // endpoint FIFO past the buffer brings the box and shrinks to what is left.
@@ -185,30 +217,6 @@ private slots:
         RecordingMessageService messages;
         FormConfiguration w;
         w.StartNewDesign(nullptr, "VN48C536E", "VN48C536EVGT7", "LQFP100");
-        Mid_ModeAndConfiguration *freertos = Mid(w, "FREERTOS");
-        Mid_ModeAndConfiguration *lwip = Mid(w, "LWIP");
-        QVERIFY(freertos && lwip && w.m_nvicPage);
-        freertos->ModeCheckBoxes().first()->setChecked(true);
-        Mid_ParamSettingConfiguration *model = freertos->ParamConfig();
-        model->ParamModefySlot("configLIBRARY_MAX_SYSCALL_INTERRUPT_PRIORITY", "3", VALUE_DECIMAL, true, true);
-        model->HandleTimeout();
-        QCOMPARE(w.m_nvicPage->GetNVICSettings()->FreeRTOSInterruptPriorityLimit(), 3);
-
-        model->ParamModefySlot("configUSE_TIMERS", "0", VALUE_NOT_INTEGER, true, true);
-        model->HandleTimeout();
-        bool timersOff = false;
-        for (const RefParameter &parameter : lwip->ParamConfig()->GetOtherMidParamList())
-            timersOff = timersOff || (parameter.Name == "configUSE_TIMERS" && parameter.CurrentValue == "0");
-        QVERIFY(timersOff);
-
-        FreeRTOSTablePage *tasks = freertos->FreeRTOSTablePages().first();
-        QCOMPARE(tasks->GetParameterTabName().TabKey, QString("Tasks"));
-        tasks->GetTableWidget()->item(0, 0)->setText("twelve_chars");
-        QCOMPARE(model->GetParamByName("configMAX_TASK_NAME_LEN").Min, QString("12"));
-        // A limit below the longest name is raised to it by the model's check.
-        model->ParamModefySlot("configMAX_TASK_NAME_LEN", "5", VALUE_DECIMAL, true, true);
-        model->HandleTimeout();
-        QVERIFY(model->GetParamByName("configMAX_TASK_NAME_LEN").CurrentValue.toInt() >= 12);
         Mid_ModeAndConfiguration *usb = Mid(w, "USB_DEVICE");
         Mid_ModeAndConfiguration *freertos = Mid(w, "FREERTOS");
         QVERIFY(usb && freertos);
