@@ -1,9 +1,13 @@
 #include "../firmware/FirmwareCompile.h"
+#include "LwipFixtures.h"
 #include "ShippedDesign.h"
 #include "TestDoubles.h"
 #include "TestRegistry.h"
 #include "codegen/TemplateFiles.h"
 #include "codegen/families/FamilyGenerators.h"
+#include "codegen/middleware/MiddlewareFrame.h"
+#include "chipdb/DescriptionFile.h"
+#include "chipdb/ChipDatabaseReader.h"
 
 #include <QDirIterator>
 #include <QTemporaryDir>
@@ -48,9 +52,42 @@ struct Run {
     bool ok = false;
 };
 
+// The MAC family's LWIP page (on only with the MAC): the shipped description's settings, or (while the description gives
+// none) the stack's defaults; on with the design's other pages, under the kernel (NO_SYS 0) or polled
+// from main.c (NO_SYS 1).
+void addLwipPage(ShippedDesigns::Design &design, bool on, bool underRtos)
+{
+    if (!design.kindUsesRemapGroups())
+        return;
+    IpPageRecord page;
+    page.InstanceName = "LWIP";
+    page.Name = "LWIP";
+    for (const IPListItem &item : design.model.m_middlewareList) {
+        if (item.InstanceName != "LWIP")
+            continue;
+        const QString description = DescriptionFile::Path(design.model.m_series, item.Name, item.Version);
+        if (!description.isEmpty())
+            page.Parameters = ChipDatabaseReader::ParseModeRefParameters(item.InstanceName,
+                                                                         ChipDatabaseReader::LoadIPFile(description));
+    }
+    for (RefParameter &p : page.Parameters)
+        if (p.CurrentValue.isEmpty())
+            p.CurrentValue = p.DefaultValue;
+    if (!HasMiddlewareParam(page.Parameters, "LWIP_RAM_HEAP_POINTER"))
+        page.Parameters = LwipFixtures::DefaultParams();
+    LwipFixtures::Set(page.Parameters, "NO_SYS", underRtos ? "0" : "1");
+    LwipFixtures::Set(page.Parameters, "WITH_RTOS", underRtos ? "1" : "0");
+    page.Enabled = on;
+    design.midPages << page;
+}
+
 Run generate(const ShippedDesigns::Design &design, const QString &out, bool split)
 {
     Run run;
+    // The project writer brings the stack's option headers before a run with lwIP.
+    for (const IpPageRecord &page : design.midPages)
+        if (page.InstanceName == "LWIP" && page.Enabled && !LwipFixtures::CopyOptionHeaders(out + "/inc"))
+            return run;
     run.generator.reset(CreateFamilyGenerator(design.kind));
     if (!run.generator)
         return run;
@@ -82,6 +119,7 @@ private slots:
         QTest::addColumn<bool>("allOn");
         QTest::addColumn<bool>("split");
         const QList<QPair<QString, QString>> devices = {{"VN48C536E", "VN48C536EVGT7"},
+                                                        {"VN48C539", "VN48C539VGT7"},
                                                         {"VN48V536E", "VN48V536EVET7"},
                                                         {"VN48C512", "VN48C512VET7"},
                                                         {"VN48C697", "VN48C697VGT7"}};
@@ -107,17 +145,21 @@ private slots:
         QVERIFY(design.MidPage("FREERTOS"));
         if (allOn)
             design.AllOn();
+        // lwIP with the other pages: under the kernel, or polled in split mode.
+        addLwipPage(design, allOn && design.Page("EMAC"), !split);
 
-        QTemporaryDir out;
-        QVERIFY(out.isValid());
-        const Run first = generate(design, out.path(), split);
+        QTemporaryDir root;
+        QVERIFY(root.isValid());
+        // The generated sources stand in <root>/project, where sys_arch.h may go to the pack's port.
+        const QString outPath = root.path() + "/project";
+        const Run first = generate(design, outPath, split);
         QVERIFY(first.generator);
         QVERIFY2(first.ok, qPrintable(first.generator->Failure().file + ": " + first.generator->Failure().step));
         // What the last passes settled on their own are whole sections of instances without a page.
         for (const QString &note : first.generator->Diagnostics())
             QVERIFY2(note.endsWith(" function]"), qPrintable(note));
 
-        const QMap<QString, QByteArray> files = filesBelow(out.path());
+        const QMap<QString, QByteArray> files = filesBelow(outPath);
         QVERIFY(files.contains("src/main.c"));
         const QString prefix = GetFamilyName(design.kind).toLower();
         for (const QString &name : {prefix + "_fb_config.c", prefix + "_int.c"})
@@ -138,6 +180,18 @@ private slots:
         // allocations, every hook); off, none of them and no section of it.
         for (const QString &name : {"src/freertos_app.c", "inc/freertos_app.h", "inc/FreeRTOSConfig.h"})
             QVERIFY2(files.contains(name) == allOn, qPrintable(name));
+        // lwIP on: its files, its port header moved to the pack's copy, no option header left in inc;
+        // off: none of its files and no trace in main.c.
+        const bool lwip = allOn && design.kindUsesRemapGroups() && design.Page("EMAC");
+        for (const QString &name : {"src/fb_lwip.c", "inc/fb_lwip.h", "inc/lwipopts.h", "src/ethernetif.c", "src/sys_arch.c"})
+            QVERIFY2(files.contains(name) == lwip, qPrintable(name));
+        QVERIFY(!files.contains("inc/sys_arch.h") && !files.contains("inc/opt.h") && !files.contains("inc/tftp_opts.h"));
+        const QString port = root.path() + "/middlewares/3rd_party/lwip/port";
+        QCOMPARE(QFileInfo::exists(port + "/arch/sys_arch.h"), lwip);
+        QCOMPARE(main.contains("fb_lwip_init();"), lwip && split);
+        QStringList includes = {outPath + "/inc"};
+        if (lwip)
+            includes << port << LwipFixtures::LwipIncludeDir();
         QCOMPARE(main.contains("fb_freertos_init();"), allOn);
         const QString define = "#define " + clockGroupDefine(design.kind) + "\n";
         for (auto it = files.constBegin(); it != files.constEnd(); ++it) {
@@ -150,13 +204,14 @@ private slots:
                 source = define + "#include \"" + QFileInfo(it.key()).fileName() + "\"\n";
             else
                 continue;
-            const auto compiled = FirmwareCompile::CompileC(source, {}, {out.path() + "/inc"});
+            const auto compiled = FirmwareCompile::CompileC(source, {}, includes);
             QVERIFY2(compiled.ok, qPrintable(it.key() + "\n" + errorsOf(compiled.output)));
         }
 
-        const Run second = generate(design, out.path(), split);
+        const Run second = generate(design, outPath, split);
         QVERIFY(second.ok);
-        const QMap<QString, QByteArray> again = filesBelow(out.path());
+        QVERIFY(QFileInfo::exists(port + "/arch/sys_arch.h") == lwip);
+        const QMap<QString, QByteArray> again = filesBelow(outPath);
         QCOMPARE(again.keys(), files.keys());
         for (auto it = files.constBegin(); it != files.constEnd(); ++it)
             QVERIFY2(again.value(it.key()) == it.value(), qPrintable(it.key() + " changed on the second run"));
