@@ -49,7 +49,7 @@ struct Project {
     {
         WriteLatin1File(src() + "/main.c", ShippedTemplates::Read(kind, "main.c"));
         WriteLatin1File(intC(), ShippedTemplates::Read(kind, "_int.c"));
-        const bool copied = CopyTemplateFiles(":/srcode", kind,
+        const bool copied = GenerateCode_LWIP::RestoreSysArchHeader(inc()) && CopyTemplateFiles(":/srcode", kind,
                                               {{"ethernetif.c", src()}, {"ethernetif.h", inc()}, {"lwipopts.h", inc()},
                                                {"fb_lwip.c", src()}, {"fb_lwip.h", inc()}, {"sys_arch.c", src()},
                                                {"sys_arch.h", inc()}},
@@ -253,8 +253,13 @@ private slots:
         QString fbCode = fb;
         fbCode.replace("/* add user code begin lwip_init */\n", "/* add user code begin lwip_init */\n  my_init();\n");
         WriteLatin1File(p.src() + "/fb_lwip.c", fbCode);
+        QString portHeader = readFile(p.portArch() + "/sys_arch.h");
+        portHeader.replace("/* add user code begin exported functions */\n",
+                     "/* add user code begin exported functions */\nvoid my_port(void);\n");
+        WriteLatin1File(p.portArch() + "/sys_arch.h", portHeader);
         const QMap<QString, QByteArray> first = filesBelow(p.root());
         QVERIFY(first.value("project/inc/lwipopts.h").contains("#include \"my_options.h\""));
+        QVERIFY(first.value("middlewares/3rd_party/lwip/port/arch/sys_arch.h").contains("void my_port(void);"));
         QVERIFY(p.Prepare());
         auto again = emitter(params, true, split);
         QVERIFY2(again->Generate(p.inc(), p.src()), qPrintable(again->Problem()));

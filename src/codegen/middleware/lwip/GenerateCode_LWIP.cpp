@@ -143,23 +143,37 @@ void GenerateCode_LWIP::RemoveOptionHeaders(QString incDir)
     }
 }
 
+QString GenerateCode_LWIP::PortArchFolder(QString incDir)
+{
+    // The port folder belongs to the project beside the generated sources: <root>/project/inc.
+    // Anywhere else two levels up may be any folder of the user's, so nothing there is touched.
+    const QDir inc(QFileInfo(incDir).absoluteFilePath());
+    QDir root = inc;
+    const bool inProject = inc.dirName() == QLatin1String("inc") && root.cdUp()
+                           && root.dirName() == QLatin1String("project") && root.cdUp();
+    return inProject ? root.absolutePath() + QStringLiteral("/middlewares/3rd_party/lwip/port/arch") : QString();
+}
+
+bool GenerateCode_LWIP::RestoreSysArchHeader(QString incDir)
+{
+    const QString header = incDir + QStringLiteral("/sys_arch.h");
+    const QString arch = PortArchFolder(incDir);
+    if (arch.isEmpty() || QFileInfo::exists(header) || !QFileInfo::exists(arch + QStringLiteral("/sys_arch.h")))
+        return true;
+    return QFile::copy(arch + QStringLiteral("/sys_arch.h"), header);
+}
+
 void GenerateCode_LWIP::MoveSysArchHeader(QString incDir)
 {
     const QString header = incDir + QStringLiteral("/sys_arch.h");
     if (!QFileInfo::exists(header))
         return;
-    // The port folder belongs to the project beside the generated sources: <root>/project/inc.
-    // Anywhere else two levels up may be any folder of the user's, so nothing there is replaced.
-    const QDir inc(QFileInfo(incDir).absoluteFilePath());
-    QDir projectDir = inc;
-    const bool inProject = inc.dirName() == QLatin1String("inc") && projectDir.cdUp()
-                           && projectDir.dirName() == QLatin1String("project") && projectDir.cdUp();
-    if (!inProject) {
+    const QString arch = PortArchFolder(incDir);
+    if (arch.isEmpty()) {
         m_notes << QStringLiteral("sys_arch.h stays in ") + incDir +
                        QStringLiteral(": it is not the inc folder of a project, so no port folder is replaced");
         return;
     }
-    const QString arch = projectDir.absolutePath() + QStringLiteral("/middlewares/3rd_party/lwip/port/arch");
     const QString target = arch + QStringLiteral("/sys_arch.h");
     if (!QDir().mkpath(arch)) {
         m_notes << QStringLiteral("sys_arch.h stays in ") + incDir + QStringLiteral(": ") + arch +

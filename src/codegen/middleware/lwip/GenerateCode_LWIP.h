@@ -39,6 +39,11 @@ public:
     // Moves incDir/sys_arch.h into <project root>/middlewares/3rd_party/lwip/port/arch, only when
     // incDir is the "inc" folder of a "project" folder; otherwise it stays and a note says so.
     void MoveSysArchHeader(QString incDir);
+    // "<root>/middlewares/3rd_party/lwip/port/arch" when incDir is "<root>/project/inc", else empty.
+    static QString PortArchFolder(QString incDir);
+    // Before the template copy: brings the port's sys_arch.h of an earlier run back into incDir, so
+    // its user code is carried over. False when that copy fails.
+    static bool RestoreSysArchHeader(QString incDir);
 
     // ---- lwipopts.h
     // The eight option headers, in the order the groups name them.
