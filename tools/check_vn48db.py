@@ -604,8 +604,9 @@ def check_description(path, series_instances=None):
     for p in root.findall("RefParameter"):
         params.setdefault(p.get("Name"), []).append(p)
         values = [v.get("Value") for v in p.findall("PossibleValue")]
+        # A default with "=" is a formula the page computes from other parameters.
         if p.get("Type") == "list" and values and p.get("DefaultValue") is not None \
-                and p.get("DefaultValue") not in values:
+                and "=" not in p.get("DefaultValue") and p.get("DefaultValue") not in values:
             fail(path, "%s: default %s is not a possible value" % (p.get("Name"), p.get("DefaultValue")))
         check_default(path, p)
         check_clock_limits(path, p)

@@ -5,6 +5,7 @@ mode grants follow the window's routes: FREERTOS reaches the USB and lwIP pages,
 FREERTOS.
 """
 
+from .desc_lwip import lwip
 from .xmlout import description, mode, param, possible, refmode, submode, el
 
 M, MC = "Mode", "模式"
@@ -324,11 +325,6 @@ def usb_device_fs1_params():
     out.append(param("FREERTOS_MID_ENABLE", "Runs under FreeRTOS", "运行于FreeRTOS", _UB, _UBC, "list", "FALSE",
                      [("TRUE", "Yes", "是"), ("FALSE", "No", "否")], visible="false"))
     return out
-
-
-def lwip(series=None):
-    modes = [mode("LWIP", "Enabled", "使能", [submode("LWIP", "Enabled", "使能")], semaphores=["LWIP_USED"])]
-    return description(modes, [], [refmode("LWIP", "LWIP", [], M, MC)], [])
 
 
 # Description builders by (name, version), as the peripheral ones.

@@ -408,3 +408,15 @@ def listed_names(emitter):
             names.update(r.names())
             names.update(n for n, _ in r.labels)
     return names
+
+
+# ---- lwIP ----------------------------------------------------------------------------------------
+# The lwIP emitter reads every option its lwipopts.h groups name, the two switches the template
+# owns, the static addresses of fb_lwip.c and the application switches of the project lists.
+from .desc_lwip import option_names as _lwip_options  # noqa: E402
+
+rule("LWIP", "LWIP", BOTH,
+     reads=_lwip_options() + ["WITH_RTOS", "CHECKSUM_BY_HARDWARE", "IP_ADDRESS", "GATEWAY_ADDRESS", "NETMASK_ADDRESS"],
+     compares={"NO_SYS": ["0", "1"], "LWIP_DHCP": ["0", "1"], "LWIP_SNMP": ["1"], "LWIP_SNTP": ["1"],
+               "LWIP_SMTP": ["1"], "LWIP_MDNS": ["1"], "LWIP_TFTP": ["1"], "WITH_RTOS": ["0", "1"],
+               "CHECKSUM_BY_HARDWARE": ["0", "1"]})

@@ -3,6 +3,7 @@
 
 #include "chipdb/ValueHelpers.h"
 #include "pages/peripheral/ConditionExpression.h"
+#include "pages/middleware/LwipRules.h"
 #include "pages/middleware/UsbFifoRules.h"
 #include "pages/peripheral/ParamValueChecks.h"
 
@@ -306,12 +307,10 @@ void Mid_ParamSettingConfiguration::RunUsbFifoRules()
     UsbFifoRules::Run(m_serialName, m_midName, m_refParamList, m_lastParamName);
 }
 
-// The lwIP option rules; their members come with the lwIP code.
+// The lwIP option rules: defaults and bounds that follow TCP, pool, FreeRTOS and EMAC settings.
 void Mid_ParamSettingConfiguration::RunLwipRules()
 {
-    static const QList<void (*)(Mid_ParamSettingConfiguration *)> rules = {};
-    for (const auto rule : rules)
-        rule(this);
+    LwipRules::Run(m_refParamList, m_otherMidParamList, m_otherIPParamList);
 }
 
 void Mid_ParamSettingConfiguration::CheckFreeRTOSMemoryParams()
