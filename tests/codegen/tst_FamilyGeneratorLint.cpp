@@ -5,7 +5,7 @@
 #include "TestRegistry.h"
 #include "codegen/TemplateFiles.h"
 #include "codegen/families/FamilyGenerators.h"
-#include "codegen/middleware/MiddlewareFrame.h"
+#include "pages/middleware/Mid_ParamSettingConfiguration.h"
 #include "chipdb/DescriptionFile.h"
 #include "chipdb/ChipDatabaseReader.h"
 
@@ -52,9 +52,9 @@ struct Run {
     bool ok = false;
 };
 
-// The MAC family's LWIP page (on only with the MAC): the shipped description's settings, or (while the description gives
-// none) the stack's defaults; on with the design's other pages, under the kernel (NO_SYS 0) or polled
-// from main.c (NO_SYS 1).
+// The MAC family's LWIP page (on only with the MAC) as the page's model settles it from the shipped
+// description: its formulas and option rules run, under the kernel (NO_SYS 0) or polled from main.c
+// (NO_SYS 1).
 void addLwipPage(ShippedDesigns::Design &design, bool on, bool underRtos)
 {
     if (!design.kindUsesRemapGroups())
@@ -62,22 +62,25 @@ void addLwipPage(ShippedDesigns::Design &design, bool on, bool underRtos)
     IpPageRecord page;
     page.InstanceName = "LWIP";
     page.Name = "LWIP";
-    for (const IPListItem &item : design.model.m_middlewareList) {
-        if (item.InstanceName != "LWIP")
-            continue;
-        const QString description = DescriptionFile::Path(design.model.m_series, item.Name, item.Version);
-        if (!description.isEmpty())
-            page.Parameters = ChipDatabaseReader::ParseModeRefParameters(item.InstanceName,
-                                                                         ChipDatabaseReader::LoadIPFile(description));
-    }
-    for (RefParameter &p : page.Parameters)
-        if (p.CurrentValue.isEmpty())
-            p.CurrentValue = p.DefaultValue;
-    if (!HasMiddlewareParam(page.Parameters, "LWIP_RAM_HEAP_POINTER"))
-        page.Parameters = LwipFixtures::DefaultParams();
-    LwipFixtures::Set(page.Parameters, "NO_SYS", underRtos ? "0" : "1");
-    LwipFixtures::Set(page.Parameters, "WITH_RTOS", underRtos ? "1" : "0");
     page.Enabled = on;
+    const QString description = DescriptionFile::Path(design.model.m_series, "LWIP", "V1");
+    if (!description.isEmpty()) {
+        const XmlElementNode tree = ChipDatabaseReader::LoadIPFile(description);
+        Mid_ParamSettingConfiguration model(design.model.m_series, QString(), "LWIP", tree);
+        QList<RefParameter> params;
+        for (const RefParameter &parameter : ChipDatabaseReader::ParseModeRefParameters("LWIP", tree))
+            if (!parameter.Mode.isEmpty())
+                params << parameter;
+        model.SetParamList(params);
+        model.SetTabNameList(ChipDatabaseReader::ParseParameterTabNames(tree));
+        if (underRtos)
+            model.EnableSemaphore(QString("FREERTOS_MID_USED"));
+        model.SetModeValue("LWIP", "LWIP");
+        model.HandleTimeout();
+        if (!underRtos)
+            model.SetParamValue("NO_SYS", "1");
+        page.Parameters = model.GetParamList();
+    }
     design.midPages << page;
 }
 
