@@ -18,6 +18,7 @@ import argparse
 import os
 import re
 import shutil
+import subprocess
 import sys
 import zipfile
 
@@ -451,16 +452,56 @@ def middlewares(pack):
         "usbd_class/cdc/usbd_conf.h": "/* USB device configuration of the test pack. */\n#ifndef USBD_CONF_STUB_H\n"
                                       "#define USBD_CONF_STUB_H\n#define USBD_CONF_STUB 1\n#endif\n",
         "usbd_class/cdc/readme.txt": "Notes on the CDC class; never copied into a project.\n",
-        "3rd_party/lwip-2.1.2/src/include/lwip/opt.h": "/* Options of the test pack's IP stack stand-in. */\n"
-                                                        "#ifndef LWIP_OPT_STUB_H\n#define LWIP_OPT_STUB_H\n#endif\n",
+        "3rd_party/lwip-2.1.2/port/arch/sys_arch.h": LWIP_PORT_HEADER,
         "3rd_party/lwip-2.1.2/src/core/init.c": "/* IP stack stand-in (test pack). */\nint lwip_init_stub;\n",
         "3rd_party/lwip-2.1.2/doc/rawapi.txt": "Documentation; never copied into a project.\n",
         "doc/middlewares.txt": "Documentation; never copied into a project.\n",
         "documents/overview.html": "<p>Documentation; never copied into a project.</p>\n",
     }
     files.update(usb_device_files())
+    files.update(lwip_option_headers())
     for rel, text in files.items():
         write(os.path.join(mid, rel), text)
+
+
+# The stack's option headers come from Debian's liblwip-dev (lwIP 2.1.3) when the pack is made; they
+# are read, never committed. Pack path below 3rd_party/lwip-2.1.2/src/include -> path below the
+# package's include folder.
+LWIP_OPTION_HEADERS = {
+    "lwip/opt.h": "lwip/opt.h",
+    "netif/ppp/ppp_opts.h": "netif/ppp/ppp_opts.h",
+    "lwip/apps/httpd_opts.h": "lwip/apps/httpd_opts.h",
+    "lwip/apps/snmp_opts.h": "lwip/apps/snmp_opts.h",
+    "lwip/apps/sntp_opts.h": "lwip/apps/sntp_opts.h",
+    "lwip/apps/smtp_opts.h": "lwip/apps/smtp_opts.h",
+    "lwip/apps/mdns_opts.h": "lwip/apps/mdns_opts.h",
+    "lwip/apps/tftp_opts.h": "lwip/apps/tftp_opts.h",
+}
+
+# The pack's own port header, which a generated sys_arch.h replaces in the project's copy.
+LWIP_PORT_HEADER = ("/* Port of the test pack's IP stack: the types of a system without an RTOS. */\n"
+                    "#ifndef LWIP_ARCH_SYS_ARCH_H\n#define LWIP_ARCH_SYS_ARCH_H\n#endif\n")
+
+
+def lwip_include_dir():
+    try:
+        out = subprocess.run(["pkg-config", "--variable=includedir", "lwip"], capture_output=True, text=True,
+                             check=False).stdout.strip()
+    except OSError:
+        out = ""
+    return out or "/usr/include/lwip"
+
+
+def lwip_option_headers():
+    base = lwip_include_dir()
+    files = {}
+    for rel, src in LWIP_OPTION_HEADERS.items():
+        path = os.path.join(base, src)
+        if not os.path.isfile(path):
+            sys.exit("lwIP's option header %s is missing: install liblwip-dev (scripts/setup.sh)" % path)
+        with open(path, encoding="latin-1") as f:
+            files["3rd_party/lwip-2.1.2/src/include/" + rel] = f.read()
+    return files
 
 
 # The device stack and its classes: the headers are the test firmware's (tests/firmware/usbd, the

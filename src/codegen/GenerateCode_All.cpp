@@ -1,4 +1,5 @@
 #include "codegen/GenerateCode_All.h"
+#include "codegen/middleware/lwip/GenerateCode_LWIP.h"
 
 #include "chipdb/ChipKind.h"
 #include "chipdb/ValueHelpers.h"
@@ -449,6 +450,9 @@ bool GenerateCode_All::WriteLwipFiles(QString incDir, QString srcDir)
 {
     if (!IsMiddlewareUsed({QStringLiteral("LWIP")}))
         return true;
+    // An earlier run moved sys_arch.h into the port folder: its user code comes back from there.
+    if (!GenerateCode_LWIP::RestoreSysArchHeader(incDir))
+        return false;
     return CopyTemplateFiles(m_templateRoot, m_chipKind,
                              {{QStringLiteral("ethernetif.c"), srcDir}, {QStringLiteral("ethernetif.h"), incDir},
                               {QStringLiteral("lwipopts.h"), incDir}, {QStringLiteral("fb_lwip.c"), srcDir},

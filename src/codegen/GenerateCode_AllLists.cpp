@@ -7,7 +7,7 @@
 #include "codegen/GeneratorProfile.h"
 #include "codegen/TemplateFiles.h"
 #include "codegen/middleware/freertos/GenerateCode_FREERTOS.h"
-#include "codegen/middleware/GenerateCode_LWIP.h"
+#include "codegen/middleware/lwip/GenerateCode_LWIP.h"
 #include "codegen/middleware/GenerateCode_USB.h"
 
 namespace {

@@ -9,7 +9,7 @@
 #include "codegen/GeneratorProfile.h"
 #include "codegen/TemplateFiles.h"
 #include "codegen/middleware/freertos/GenerateCode_FREERTOS.h"
-#include "codegen/middleware/GenerateCode_LWIP.h"
+#include "codegen/middleware/lwip/GenerateCode_LWIP.h"
 #include "codegen/middleware/GenerateCode_USB.h"
 #include "text/TemplateText.h"
 
@@ -727,5 +727,10 @@ bool GenerateCode_All::RunLwipGenerator(QString incDir, QString srcDir, const Ip
     lwip.SetParamList(page ? page->Parameters : QList<RefParameter>());
     lwip.SetCodeSplitIP(m_codeSplitIP);
     lwip.SetKeepUserCode(m_keepUserCode);
-    return lwip.Generate(incDir, srcDir);
+    const bool ok = lwip.Generate(incDir, srcDir);
+    m_diagnostics += lwip.Notes();
+    // The emitter names what stopped it: missing option headers, an option it cannot settle.
+    if (!ok && !m_failure.IsSet())
+        m_failure = {QStringLiteral("LWIP"), QStringLiteral("RunLwipGenerator: ") + lwip.Problem()};
+    return ok;
 }

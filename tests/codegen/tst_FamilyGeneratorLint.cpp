@@ -1,9 +1,13 @@
 #include "../firmware/FirmwareCompile.h"
+#include "LwipFixtures.h"
 #include "ShippedDesign.h"
 #include "TestDoubles.h"
 #include "TestRegistry.h"
 #include "codegen/TemplateFiles.h"
 #include "codegen/families/FamilyGenerators.h"
+#include "pages/middleware/Mid_ParamSettingConfiguration.h"
+#include "chipdb/DescriptionFile.h"
+#include "chipdb/ChipDatabaseReader.h"
 
 #include <QDirIterator>
 #include <QTemporaryDir>
@@ -48,9 +52,45 @@ struct Run {
     bool ok = false;
 };
 
+// The MAC family's LWIP page (on only with the MAC) as the page's model settles it from the shipped
+// description: its formulas and option rules run, under the kernel (NO_SYS 0) or polled from main.c
+// (NO_SYS 1).
+void addLwipPage(ShippedDesigns::Design &design, bool on, bool underRtos)
+{
+    if (!design.kindUsesRemapGroups())
+        return;
+    IpPageRecord page;
+    page.InstanceName = "LWIP";
+    page.Name = "LWIP";
+    page.Enabled = on;
+    const QString description = DescriptionFile::Path(design.model.m_series, "LWIP", "V1");
+    if (!description.isEmpty()) {
+        const XmlElementNode tree = ChipDatabaseReader::LoadIPFile(description);
+        Mid_ParamSettingConfiguration model(design.model.m_series, QString(), "LWIP", tree);
+        QList<RefParameter> params;
+        for (const RefParameter &parameter : ChipDatabaseReader::ParseModeRefParameters("LWIP", tree))
+            if (!parameter.Mode.isEmpty())
+                params << parameter;
+        model.SetParamList(params);
+        model.SetTabNameList(ChipDatabaseReader::ParseParameterTabNames(tree));
+        if (underRtos)
+            model.EnableSemaphore(QString("FREERTOS_MID_USED"));
+        model.SetModeValue("LWIP", "LWIP");
+        model.HandleTimeout();
+        if (!underRtos)
+            model.SetParamValue("NO_SYS", "1");
+        page.Parameters = model.GetParamList();
+    }
+    design.midPages << page;
+}
+
 Run generate(const ShippedDesigns::Design &design, const QString &out, bool split)
 {
     Run run;
+    // The project writer brings the stack's option headers before a run with lwIP.
+    for (const IpPageRecord &page : design.midPages)
+        if (page.InstanceName == "LWIP" && page.Enabled && !LwipFixtures::CopyOptionHeaders(out + "/inc"))
+            return run;
     run.generator.reset(CreateFamilyGenerator(design.kind));
     if (!run.generator)
         return run;
@@ -83,6 +123,7 @@ private slots:
         QTest::addColumn<bool>("split");
         QTest::addColumn<QString>("usbClass");
         const QList<QPair<QString, QString>> devices = {{"VN48C536E", "VN48C536EVGT7"},
+                                                        {"VN48C539", "VN48C539VGT7"},
                                                         {"VN48V536E", "VN48V536EVET7"},
                                                         {"VN48C512", "VN48C512VET7"},
                                                         {"VN48C697", "VN48C697VGT7"}};
@@ -116,26 +157,30 @@ private slots:
         QVERIFY(design.MidPage("FREERTOS"));
         if (allOn)
             design.AllOn();
+        // lwIP with the other pages: under the kernel, or polled in split mode.
+        addLwipPage(design, allOn && design.Page("EMAC"), !split);
 
-        QTemporaryDir out;
-        QVERIFY(out.isValid());
+        QTemporaryDir root;
+        QVERIFY(root.isValid());
+        // The generated sources stand in <root>/project, where sys_arch.h may go to the pack's port.
+        const QString outPath = root.path() + "/project";
         // The class headers the project writer copies from the firmware pack before the run.
         const QString usbd = QStringLiteral(FORGE_TEST_FIRMWARE_DIR "/usbd");
         if (!usbClass.isEmpty()) {
             QVERIFY(design.UseUsbDevice(series, usbClass));
             const QString stem = usbClass == "CUSTOMHID" ? QString("custom_hid") : usbClass.toLower();
-            QDir(out.path()).mkpath("inc");
+            QDir(outPath).mkpath("inc");
             for (const QString &header : QDir(usbd).entryList({stem + "_*.h"}))
-                QVERIFY(QFile::copy(usbd + "/" + header, out.path() + "/inc/" + header));
+                QVERIFY(QFile::copy(usbd + "/" + header, outPath + "/inc/" + header));
         }
-        const Run first = generate(design, out.path(), split);
+        const Run first = generate(design, outPath, split);
         QVERIFY(first.generator);
         QVERIFY2(first.ok, qPrintable(first.generator->Failure().file + ": " + first.generator->Failure().step));
         // What the last passes settled on their own are whole sections of instances without a page.
         for (const QString &note : first.generator->Diagnostics())
             QVERIFY2(note.endsWith(" function]"), qPrintable(note));
 
-        const QMap<QString, QByteArray> files = filesBelow(out.path());
+        const QMap<QString, QByteArray> files = filesBelow(outPath);
         QVERIFY(files.contains("src/main.c"));
         const QString prefix = GetFamilyName(design.kind).toLower();
         for (const QString &name : {prefix + "_fb_config.c", prefix + "_int.c"})
@@ -156,6 +201,18 @@ private slots:
         // allocations, every hook); off, none of them and no section of it.
         for (const QString &name : {"src/freertos_app.c", "inc/freertos_app.h", "inc/FreeRTOSConfig.h"})
             QVERIFY2(files.contains(name) == allOn, qPrintable(name));
+        // lwIP on: its files, its port header moved to the pack's copy, no option header left in inc;
+        // off: none of its files and no trace in main.c.
+        const bool lwip = allOn && design.kindUsesRemapGroups() && design.Page("EMAC");
+        for (const QString &name : {"src/fb_lwip.c", "inc/fb_lwip.h", "inc/lwipopts.h", "src/ethernetif.c", "src/sys_arch.c"})
+            QVERIFY2(files.contains(name) == lwip, qPrintable(name));
+        QVERIFY(!files.contains("inc/sys_arch.h") && !files.contains("inc/opt.h") && !files.contains("inc/tftp_opts.h"));
+        const QString port = root.path() + "/middlewares/3rd_party/lwip/port";
+        QCOMPARE(QFileInfo::exists(port + "/arch/sys_arch.h"), lwip);
+        QCOMPARE(main.contains("fb_lwip_init();"), lwip && split);
+        QStringList includes = {outPath + "/inc", usbd};
+        if (lwip)
+            includes << port << LwipFixtures::LwipIncludeDir();
         QCOMPARE(main.contains("fb_freertos_init();"), allOn);
         // The USB application: main.c or the first task starts it.
         for (const QString &name : {"src/usb_app.c", "inc/usb_app.h", "inc/usb_conf.h"})
@@ -175,13 +232,14 @@ private slots:
                 source = define + "#include \"" + QFileInfo(it.key()).fileName() + "\"\n";
             else
                 continue;
-            const auto compiled = FirmwareCompile::CompileC(source, {}, {out.path() + "/inc", usbd});
+            const auto compiled = FirmwareCompile::CompileC(source, {}, includes);
             QVERIFY2(compiled.ok, qPrintable(it.key() + "\n" + errorsOf(compiled.output)));
         }
 
-        const Run second = generate(design, out.path(), split);
+        const Run second = generate(design, outPath, split);
         QVERIFY(second.ok);
-        const QMap<QString, QByteArray> again = filesBelow(out.path());
+        QVERIFY(QFileInfo::exists(port + "/arch/sys_arch.h") == lwip);
+        const QMap<QString, QByteArray> again = filesBelow(outPath);
         QCOMPARE(again.keys(), files.keys());
         for (auto it = files.constBegin(); it != files.constEnd(); ++it)
             QVERIFY2(again.value(it.key()) == it.value(), qPrintable(it.key() + " changed on the second run"));

@@ -101,6 +101,10 @@ def int_c(prefix, form):
     text += section("freertos_include", '#include "freertos_app.h"\n') + "\n"
     if form["serial"]["usbfs"]:
         text += section("usb_app_include", '#include "usb_app.h"\n') + "\n"
+    if form["remap"]:
+        # The stack's clock and, under the RTOS, the input task woken from the MAC interrupt.
+        text += section("lwip_include", '#include "fb_lwip.h"\n')
+        text += section("lwip_sys_include", '#include "ethernetif.h"\n') + "\n"
     for name, region, loops in _FAULTS:
         text += _handler(name, region, "  while(1)\n  {\n  }\n" if loops else "") + "\n"
     # The chip's SVC and PendSV handlers give way to an RTOS kernel's ("kernel" sections).
@@ -111,12 +115,15 @@ def int_c(prefix, form):
     text += section("FreeRTOS_extern", "extern void xPortSysTickHandler(void);\n") + "\n"
     text += _handler("SysTick_Handler", "SysTick_IRQ",
                      section("TimeBase_SysTick_Handler", _TIMEBASE_CALL)
-                     + section("FreeRTOS_SysTick_Handler", _FREERTOS_TICK)) + "\n"
+                     + section("FreeRTOS_SysTick_Handler", _FREERTOS_TICK)
+                     + (section("Lwip_SysTick_Handler", "  fb_time_user_handler();\n") if form["remap"] else "")) + "\n"
     for handler, timebase in _handlers(form):
         region = handler.replace("_IRQHandler", "_IRQ")
         inner = section(timebase, _TIMEBASE_CALL) if timebase else ""
         if handler == _USBFS_HANDLER and form["serial"]["usbfs"]:
             inner += section("fs1_irq_handler", "  fb_usbfs_irq_handler();\n")
+        if handler == "EMAC_IRQHandler":
+            inner += section("lwip_sys_callback", "  eth_rxpkt_callback();\n")
         text += section(handler, _handler(handler, region, inner)) + "\n"
     return text
 

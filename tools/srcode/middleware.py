@@ -8,6 +8,7 @@ adds them. Also the middleware blocks of main.c, which the middleware step keeps
 from .families import FIRMWARE_HEADER
 from . import freertos
 from .text import block, section, user_region
+from .lwip import lwip_files
 
 
 def _source_head(name, brief):
@@ -40,103 +41,6 @@ def _source(name, brief, header, body):
     text += "\n" + user_region("0")
     return text
 
-
-_ETHERNETIF_H = """\
-/* link between the mac driver and the stack */
-error_status ethernetif_low_level_init(void);
-uint16_t ethernetif_frame_length(void);
-"""
-
-_ETHERNETIF_C = """\
-/**
-  * @brief  prepare the mac for the stack: the mac itself is set up by fb_emac_init.
-  */
-error_status ethernetif_low_level_init(void)
-{
-  /* add user code begin low_level_init */
-
-  /* add user code end low_level_init */
-  return SUCCESS;
-}
-
-/**
-  * @brief  length of the frame waiting in the receive descriptors; 0 when none.
-  */
-uint16_t ethernetif_frame_length(void)
-{
-  /* add user code begin frame_length */
-
-  /* add user code end frame_length */
-  return 0;
-}
-"""
-
-_LWIPOPTS_H = """\
-/* stack options of the generated project */
-#define NO_SYS                           1
-#define MEM_ALIGNMENT                    4
-#define MEM_SIZE                         (10 * 1024)
-#define TCP_MSS                          (1500 - 40)
-#define LWIP_DHCP                        0
-"""
-
-_FB_LWIP_H = """\
-/* lwip start-up and polling */
-void fb_lwip_init(void);
-void fb_lwip_process(void);
-"""
-
-_FB_LWIP_C = """\
-/**
-  * @brief  start the stack on the mac.
-  */
-void fb_lwip_init(void)
-{
-  ethernetif_low_level_init();
-  /* add user code begin lwip_init */
-
-  /* add user code end lwip_init */
-}
-
-/**
-  * @brief  poll the stack: received frames and timers.
-  */
-void fb_lwip_process(void)
-{
-  if(ethernetif_frame_length() != 0)
-  {
-    /* add user code begin lwip_input */
-
-    /* add user code end lwip_input */
-  }
-}
-"""
-
-_SYS_ARCH_H = """\
-/* time source of the stack */
-uint32_t sys_now(void);
-void sys_arch_tick(void);
-"""
-
-_SYS_ARCH_C = """\
-static volatile uint32_t sys_ms = 0;
-
-/**
-  * @brief  count one millisecond of the stack's clock.
-  */
-void sys_arch_tick(void)
-{
-  sys_ms++;
-}
-
-/**
-  * @brief  milliseconds since start-up.
-  */
-uint32_t sys_now(void)
-{
-  return sys_ms;
-}
-"""
 
 _USB_CONF_H = """\
 /* usb stack configuration of the generated project */
@@ -323,7 +227,7 @@ def main_c_includes(form):
 def main_c_init(form):
     text = block("usb_app_init", "  /* usb app init */\n  fb_usb_app_init();\n")
     if form["remap"]:
-        text += block("lwip_app_init", "  /* lwip app init */\n  fb_lwip_init();\n")
+        text += block("lwip_app_init", "  /* init lwip function. */\n  fb_lwip_init();\n")
     text += block("freertos_app_init", "  /* init freertos function. */\n  fb_freertos_init();\n")
     return text
 
@@ -331,7 +235,7 @@ def main_c_init(form):
 def main_c_task(form):
     text = section("usb_app_task", "    /* usb app task */\n    fb_usb_app_task();\n")
     if form["remap"]:
-        text += section("lwip_app_task", "    /* lwip app task */\n    fb_lwip_process();\n")
+        text += section("lwip_app_task", "    /* lwip app task */\n    fb_lwip_app();\n")
     return text
 
 
@@ -347,15 +251,5 @@ def files(prefix, form):
     common = dict(_usbfs_files() if form["serial"]["usbfs"] else _usb_files())
     common.update(freertos.files(prefix, form))
     if form["remap"]:
-        return dict(common, **{
-            "ethernetif.h": _header("ethernetif.h", "ethernet interface of the lwip stack", _ETHERNETIF_H),
-            "ethernetif.c": _source("ethernetif.c", "ethernet interface of the lwip stack", "ethernetif.h",
-                                    _ETHERNETIF_C),
-            "lwipopts.h": _header("lwipopts.h", "lwip options", _LWIPOPTS_H),
-            "fb_lwip.h": _header("fb_lwip.h", "lwip start-up and polling", _FB_LWIP_H),
-            "fb_lwip.c": _source("fb_lwip.c", "lwip start-up and polling", "fb_lwip.h",
-                                 '#include "ethernetif.h"\n#include "lwipopts.h"\n\n' + _FB_LWIP_C),
-            "sys_arch.h": _header("sys_arch.h", "time source of the lwip stack", _SYS_ARCH_H),
-            "sys_arch.c": _source("sys_arch.c", "time source of the lwip stack", "sys_arch.h", _SYS_ARCH_C),
-        })
+        return dict(common, **lwip_files(prefix, _header, _source))
     return common

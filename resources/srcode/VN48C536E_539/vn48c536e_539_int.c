@@ -24,6 +24,13 @@
 #include "usb_app.h"
 [/#usb_app_include]
 
+[#lwip_include]
+#include "fb_lwip.h"
+[/#lwip_include]
+[#lwip_sys_include]
+#include "ethernetif.h"
+[/#lwip_sys_include]
+
 /**
   * @brief  this function handles NMI_Handler.
   */
@@ -149,6 +156,9 @@ void SysTick_Handler(void)
   }
 #endif
 [/#FreeRTOS_SysTick_Handler]
+[#Lwip_SysTick_Handler]
+  fb_time_user_handler();
+[/#Lwip_SysTick_Handler]
 }
 
 [#WWDT_IRQHandler]
@@ -775,6 +785,9 @@ void EMAC_IRQHandler(void)
   /* add user code begin EMAC_IRQ 0 */
 
   /* add user code end EMAC_IRQ 0 */
+[#lwip_sys_callback]
+  eth_rxpkt_callback();
+[/#lwip_sys_callback]
 }
 [/#EMAC_IRQHandler]
 

@@ -1,7 +1,7 @@
 /**
   **************************************************************************
   * @file     fb_lwip.h
-  * @brief    lwip start-up and polling
+  * @brief    lwip start-up, addresses and clock
   **************************************************************************
   */
 
@@ -14,9 +14,15 @@ extern "C" {
 
 #include "vn48_firmware.h"
 
-/* lwip start-up and polling */
+/* four bytes of an ipv4 address */
+#define ADDR_LENGTH                      (4)
+
+/* milliseconds since start-up, counted in SysTick_Handler */
+extern volatile uint32_t local_time;
+
 void fb_lwip_init(void);
-void fb_lwip_process(void);
+void fb_lwip_app(void);
+void fb_time_user_handler(void);
 
 /* add user code begin exported functions */
 

@@ -511,7 +511,7 @@ int main(void)
 [/#usb_app_init]
 
 [#lwip_app_init]
-  /* lwip app init */
+  /* init lwip function. */
   fb_lwip_init();
 [/#lwip_app_init]
 
@@ -532,7 +532,7 @@ int main(void)
 [/#usb_app_task]
 [#lwip_app_task]
     /* lwip app task */
-    fb_lwip_process();
+    fb_lwip_app();
 [/#lwip_app_task]
     /* add user code begin 3 */
 

@@ -57,4 +57,8 @@ void vPortExitCritical(void);
 
 void vPortSuppressTicksAndSleep(TickType_t xExpectedIdleTime);
 
+/* Waiting without end, and the switch an interrupt asks for (the lwIP port). */
+#define portMAX_DELAY ((TickType_t)0xffffffffUL)
+#define portYIELD_FROM_ISR(x) ((void)(x))
+
 #endif

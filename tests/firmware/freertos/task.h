@@ -28,4 +28,7 @@ void vApplicationStackOverflowHook(TaskHandle_t xTask, char *pcTaskName);
 void vApplicationGetIdleTaskMemory(StaticTask_t **ppxIdleTaskTCBBuffer, StackType_t **ppxIdleTaskStackBuffer,
                                    uint32_t *pulIdleTaskStackSize);
 
+/* The tick count the lwIP port measures waits with. */
+TickType_t xTaskGetTickCount(void);
+
 #endif
