@@ -444,10 +444,6 @@ def middlewares(pack):
                                                         "int rtos_port_stub;\n",
         "freertos/source/portable/memmang/heap_4.c": "/* Heap of the RTOS stand-in (test pack). */\n"
                                                      "int rtos_heap_stub;\n",
-        "usb_drivers/inc/usb_core.h": "/* USB core of the test pack. */\n#ifndef USB_CORE_STUB_H\n"
-                                      "#define USB_CORE_STUB_H\nint usb_core_stub(void);\n#endif\n",
-        "usb_drivers/src/usb_core.c": "/* USB core of the test pack. */\n#include \"usb_core.h\"\n"
-                                      "int usb_core_stub(void) { return 0; }\n",
         "usbd_class/cdc/usbd_conf.h": "/* USB device configuration of the test pack. */\n#ifndef USBD_CONF_STUB_H\n"
                                       "#define USBD_CONF_STUB_H\n#define USBD_CONF_STUB 1\n#endif\n",
         "usbd_class/cdc/readme.txt": "Notes on the CDC class; never copied into a project.\n",
@@ -459,6 +455,7 @@ def middlewares(pack):
         "documents/overview.html": "<p>Documentation; never copied into a project.</p>\n",
     }
     files.update(usb_device_files())
+    files.update(usb_otg_files())
     for rel, text in files.items():
         write(os.path.join(mid, rel), text)
 
@@ -469,12 +466,15 @@ def middlewares(pack):
 USBD_CLASSES = ["cdc", "custom_hid", "keyboard", "mouse", "msc", "printer", "winusb"]
 
 
-def usb_device_files():
-    usbd = os.path.join(FIRMWARE, "usbd")
+def firmware_text(folder, name):
+    """A header of the test firmware (tests/firmware/<folder>/<name>)."""
+    with open(os.path.join(FIRMWARE, folder, name)) as f:
+        return f.read()
 
+
+def usb_device_files():
     def header(name):
-        with open(os.path.join(usbd, name)) as f:
-            return f.read()
+        return firmware_text("usbd", name)
 
     def stub(name):
         return "/* %s of the test pack's usb device stack. */\nint %s_stub;\n" % (name, name.replace(".c", ""))
@@ -488,6 +488,22 @@ def usb_device_files():
         for stem in names:
             files["usbd_class/%s/%s.h" % (cls, stem)] = header(stem + ".h")
             files["usbd_class/%s/%s.c" % (cls, stem)] = stub(stem + ".c")
+    return files
+
+
+# The stack of the OTG cores, device and host: the headers are the test firmware's (tests/firmware/usb,
+# the names the generated usb_app.c and usbh_user.c use), the sources stubs.
+USB_OTG_STACK = ["usb_core", "usbd_core", "usbd_int", "usbd_sdr", "usbh_core", "usbh_int", "usbh_ctrl"]
+
+
+def usb_otg_files():
+    def header(name):
+        return firmware_text("usb", name)
+
+    files = {"usb_drivers/inc/usb_std.h": header("usb_std.h")}
+    for stem in USB_OTG_STACK:
+        files["usb_drivers/inc/%s.h" % stem] = header(stem + ".h")
+        files["usb_drivers/src/%s.c" % stem] = "/* %s.c of the test pack's otg usb stack. */\nint %s_stub;\n" % (stem, stem)
     return files
 
 

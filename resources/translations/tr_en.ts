@@ -3751,6 +3751,14 @@ Continue?</translation>
             <source>The USB class step %1 is not available.</source>
             <translation>The USB class step %1 is not available.</translation>
         </message>
+        <message>
+            <source>The USB_HOST page has no parameter %1.</source>
+            <translation>The USB_HOST page has no parameter %1.</translation>
+        </message>
+        <message>
+            <source>The %1 parameter %2 is not a size: %3</source>
+            <translation>The %1 parameter %2 is not a size: %3</translation>
+        </message>
     </context>
     <context>
         <name>UsbFifoRules</name>

@@ -3751,6 +3751,14 @@ Continue?</source>
             <source>The USB class step %1 is not available.</source>
             <translation>USB 类步骤 %1 不可用。</translation>
         </message>
+        <message>
+            <source>The USB_HOST page has no parameter %1.</source>
+            <translation>USB_HOST 页没有参数 %1。</translation>
+        </message>
+        <message>
+            <source>The %1 parameter %2 is not a size: %3</source>
+            <translation>%1 的参数 %2 不是大小：%3</translation>
+        </message>
     </context>
     <context>
         <name>UsbFifoRules</name>

@@ -28,6 +28,7 @@ struct Design {
     DesignModel model;
     QList<IpPageRecord> pages;
     QList<IpPageRecord> midPages;
+    QString m_series;
     std::deque<PinConfigRecord> pinStore;
     QList<PinConfigRecord *> pins;
     QList<DMARequest *> requests;
@@ -58,32 +59,10 @@ struct Design {
             pages << page;
         }
         // The FREERTOS page with its description's settings, off; other middleware pages are left out.
+        m_series = series;
         for (const IPListItem &item : model.m_middlewareList) {
-            if (item.InstanceName != "FREERTOS")
-                continue;
-            IpPageRecord page;
-            page.InstanceName = item.InstanceName;
-            page.Name = item.Name;
-            const QString description = DescriptionFile::Path(series, item.Name, item.Version);
-            if (!description.isEmpty())
-                page.Parameters = ChipDatabaseReader::ParseModeRefParameters(
-                    item.InstanceName, ChipDatabaseReader::LoadIPFile(description));
-            // No other page grants a semaphore here: of a parameter's variants the one without a
-            // condition holds, as the page's model picks it.
-            for (int i = page.Parameters.size() - 1; i >= 0; --i) {
-                const RefParameter &p = page.Parameters.at(i);
-                if (p.Expression.isEmpty())
-                    continue;
-                for (const RefParameter &other : qAsConst(page.Parameters))
-                    if (other.Name == p.Name && other.Expression.isEmpty()) {
-                        page.Parameters.removeAt(i);
-                        break;
-                    }
-            }
-            for (RefParameter &p : page.Parameters)
-                if (p.CurrentValue.isEmpty())
-                    p.CurrentValue = p.DefaultValue;
-            midPages << page;
+            if (item.InstanceName == "FREERTOS")
+                midPages << MidPageOf(item);
         }
         for (DMAControllerInfo *controller : model.m_dmaControllers)
             if (controller->name == "DMA")
@@ -217,6 +196,53 @@ struct Design {
             for (RefParameter &p : page->Parameters)
                 if (p.Name == name)
                     p.CurrentValue = value;
+    }
+
+    // A middleware page of the device with its description's settings. No other page grants a
+    // semaphore here: of a parameter's variants the one without a condition holds, as the page's
+    // model picks it.
+    IpPageRecord MidPageOf(const IPListItem &item) const
+    {
+        IpPageRecord page;
+        page.InstanceName = item.InstanceName;
+        page.Name = item.Name;
+        const QString description = DescriptionFile::Path(m_series, item.Name, item.Version);
+        if (!description.isEmpty())
+            page.Parameters = ChipDatabaseReader::ParseModeRefParameters(item.InstanceName,
+                                                                         ChipDatabaseReader::LoadIPFile(description));
+        for (int i = page.Parameters.size() - 1; i >= 0; --i) {
+            const RefParameter &p = page.Parameters.at(i);
+            if (p.Expression.isEmpty())
+                continue;
+            for (const RefParameter &other : qAsConst(page.Parameters))
+                if (other.Name == p.Name && other.Expression.isEmpty()) {
+                    page.Parameters.removeAt(i);
+                    break;
+                }
+        }
+        for (RefParameter &p : page.Parameters)
+            if (p.CurrentValue.isEmpty())
+                p.CurrentValue = p.DefaultValue;
+        return page;
+    }
+
+    // The device's middleware page of that instance, used, with "name=value" settings (a core's
+    // class); false when the device has no such page.
+    bool AddUsedMidPage(const QString &instance, const QStringList &settings)
+    {
+        for (const IPListItem &item : model.m_middlewareList) {
+            if (item.InstanceName != instance)
+                continue;
+            IpPageRecord page = MidPageOf(item);
+            page.Enabled = true;
+            for (const QString &setting : settings)
+                for (RefParameter &p : page.Parameters)
+                    if (p.Name == setting.section('=', 0, 0))
+                        p.CurrentValue = setting.section('=', 1);
+            midPages << page;
+            return true;
+        }
+        return false;
     }
 
     // Devices whose series lists no FREERTOS page yet get the shipped one of VN48C536E.

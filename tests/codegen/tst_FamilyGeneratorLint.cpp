@@ -13,6 +13,9 @@
 
 namespace {
 
+// The OTG cores' stack headers, which the project takes from the firmware pack.
+const QString kUsbStack = QStringLiteral(FORGE_TEST_FIRMWARE_DIR "/usb");
+
 // Every file below a folder by its path relative to it.
 QMap<QString, QByteArray> filesBelow(const QString &root)
 {
@@ -105,8 +108,18 @@ private slots:
         // folder's FreeRTOS files are generated.
         design.EnsureRtosPage();
         QVERIFY(design.MidPage("FREERTOS"));
-        if (allOn)
+        const bool otg = design.kind == CHIP_C512 || design.kind == CHIP_C516 || design.kind == CHIP_C697;
+        if (allOn) {
             design.AllOn();
+            // A class on each OTG core the series has: the host stack's mass storage, which needs
+            // no class files.
+            if (otg) {
+                QStringList settings{"USB_HOST_FS_Mode=VM_USB_HOST_FS_MSC"};
+                if (design.kind == CHIP_C697)
+                    settings << "USB_HOST_HS_Mode=VM_USB_HOST_HS_MSC";
+                QVERIFY(design.AddUsedMidPage("USB_HOST", settings));
+            }
+        }
 
         QTemporaryDir out;
         QVERIFY(out.isValid());
@@ -134,6 +147,13 @@ private slots:
         }
         if (!split)
             QVERIFY(!main.contains("#include \"fb_usart.h\""));
+        if (allOn && design.MidPage("USB_HOST")) {
+            // Under the kernel the first task starts the USB application.
+            QVERIFY(!main.contains("fb_usb_app_init();"));
+            const QString app = QString::fromLatin1(files.value("src/usb_app.c"));
+            QVERIFY(app.contains("usbh_irq_handler(&otg_core_struct_fs);"));
+            QCOMPARE(app.contains("usbh_irq_handler(&otg_core_struct_hs);"), design.kind == CHIP_C697);
+        }
         // The FREERTOS page is there in both runs: on, its files (every object kind, both
         // allocations, every hook); off, none of them and no section of it.
         for (const QString &name : {"src/freertos_app.c", "inc/freertos_app.h", "inc/FreeRTOSConfig.h"})
@@ -150,7 +170,10 @@ private slots:
                 source = define + "#include \"" + QFileInfo(it.key()).fileName() + "\"\n";
             else
                 continue;
-            const auto compiled = FirmwareCompile::CompileC(source, {}, {out.path() + "/inc"});
+            QStringList includes{out.path() + "/inc"};
+            if (otg)
+                includes << kUsbStack;
+            const auto compiled = FirmwareCompile::CompileC(source, {}, includes);
             QVERIFY2(compiled.ok, qPrintable(it.key() + "\n" + errorsOf(compiled.output)));
         }
 

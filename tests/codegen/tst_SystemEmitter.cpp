@@ -303,9 +303,10 @@ private slots:
         expected.sort();
         found.sort();
         QCOMPARE(found, expected);
-        // The copies compile as they stand.
+        // The copies compile as they stand; those with sections the USB run settles first compile
+        // after it (TestUsbOtgEmitter).
         for (const QString &file : written) {
-            if (!file.endsWith(".c"))
+            if (!file.endsWith(".c") || readFile(run.dir.filePath(file)).contains("[#"))
                 continue;
             QList<QPair<QString, QString>> headers;
             for (const QString &h : written) {
