@@ -4,6 +4,8 @@
 
 #include "vn48_firmware.h"
 
+#ifndef USB_STS_TYPE_DEFINED
+#define USB_STS_TYPE_DEFINED
 typedef enum
 {
   USB_OK,
@@ -12,5 +14,14 @@ typedef enum
   USB_NOT_SUPPORT,
   USB_ERROR,
 } usb_sts_type;
+#endif
+
+/* weak functions of the class sources, under both spellings */
+#ifndef __weak
+#define __weak __attribute__((weak))
+#endif
+#ifndef __WEAK
+#define __WEAK __attribute__((weak))
+#endif
 
 #endif
