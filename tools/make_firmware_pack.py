@@ -520,7 +520,28 @@ def usb_device_files():
         names = [cls + "_class", cls + "_desc"] + (["msc_bot_scsi"] if cls == "msc" else [])
         for stem in names:
             files["usbd_class/%s/%s.h" % (cls, stem)] = header(stem + ".h")
-            files["usbd_class/%s/%s.c" % (cls, stem)] = stub(stem + ".c")
+            files["usbd_class/%s/%s.c" % (cls, stem)] = header(stem + ".c")
+    files.update(usb_host_class_files())
+    return files
+
+
+# The host classes, our own files holding the declarations and names the generator edits. The pack
+# has no "_2" copies: the project writer makes them from the first-core sources.
+USBH_CLASSES = {
+    "usbh_cdc": ["usbh_cdc_class"],
+    "usbh_hid": ["usbh_hid_class", "usbh_hid_keyboard", "usbh_hid_mouse"],
+    "usbh_msc": ["usbh_msc_class", "usbh_msc_bot_scsi"],
+}
+
+
+def usb_host_class_files():
+    usbh = os.path.join(FIRMWARE, "usbh_class")
+    files = {}
+    for folder, stems in USBH_CLASSES.items():
+        for stem in stems:
+            for ext in (".h", ".c"):
+                with open(os.path.join(usbh, stem + ext)) as f:
+                    files["usbh_class/%s/%s%s" % (folder, stem, ext)] = f.read()
     return files
 
 

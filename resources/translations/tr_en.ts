@@ -3748,8 +3748,16 @@ Continue?</translation>
             <translation>%1 cannot be written.</translation>
         </message>
         <message>
-            <source>The USB class step %1 is not available.</source>
-            <translation>The USB class step %1 is not available.</translation>
+            <source>%1 lacks the line the second core's definitions follow: %2</source>
+            <translation>%1 lacks the line the second core's definitions follow: %2</translation>
+        </message>
+        <message>
+            <source>%1 is missing from the source folder: both USB cores run its class, and the second core needs this copy of the firmware package's class source. Prepare the project files again and generate.</source>
+            <translation>%1 is missing from the source folder: both USB cores run its class, and the second core needs this copy of the firmware package's class source. Prepare the project files again and generate.</translation>
+        </message>
+        <message>
+            <source>%1 is missing from the source folder: install the firmware package of the chip and generate again.</source>
+            <translation>%1 is missing from the source folder: install the firmware package of the chip and generate again.</translation>
         </message>
         <message>
             <source>The USB_HOST page has no parameter %1.</source>

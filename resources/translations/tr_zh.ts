@@ -3748,8 +3748,16 @@ Continue?</source>
             <translation>无法写入%1。</translation>
         </message>
         <message>
-            <source>The USB class step %1 is not available.</source>
-            <translation>USB 类步骤 %1 不可用。</translation>
+            <source>%1 lacks the line the second core's definitions follow: %2</source>
+            <translation>%1 中缺少第二个内核的定义所跟随的行：%2</translation>
+        </message>
+        <message>
+            <source>%1 is missing from the source folder: both USB cores run its class, and the second core needs this copy of the firmware package's class source. Prepare the project files again and generate.</source>
+            <translation>源文件目录中缺少%1：两个 USB 内核运行同一个类，第二个内核需要固件包类源文件的这份副本。请重新准备工程文件后再生成。</translation>
+        </message>
+        <message>
+            <source>%1 is missing from the source folder: install the firmware package of the chip and generate again.</source>
+            <translation>源文件目录中缺少%1：请安装该芯片的固件包后重新生成。</translation>
         </message>
         <message>
             <source>The USB_HOST page has no parameter %1.</source>

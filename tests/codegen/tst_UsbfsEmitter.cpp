@@ -70,8 +70,12 @@ struct Output {
         for (const QString &file : {"usb_app.c", "main.c"})
             WriteLatin1File(src() + "/" + file, ShippedTemplates::Read(CHIP_C536E, file));
         WriteLatin1File(src() + "/" + kIsr, ShippedTemplates::Read(CHIP_C536E, kIsr));
-        if (!classSuffix.isEmpty())
-            QFile::copy(kUsbd + "/" + headerStem(classSuffix) + "_desc.h", inc() + "/" + headerStem(classSuffix) + "_desc.h");
+        if (!classSuffix.isEmpty()) {
+            const QString stem = headerStem(classSuffix);
+            QFile::copy(kUsbd + "/" + stem + "_desc.h", inc() + "/" + stem + "_desc.h");
+            for (const QString &source : {stem + "_class.c", stem + "_desc.c"})
+                QFile::copy(kUsbd + "/" + source, src() + "/" + source);
+        }
     }
     QString read(const QString &folder, const QString &file) const { return readFile(folder + "/" + file); }
 };
@@ -173,6 +177,7 @@ private slots:
         QVERIFY(out.read(out.inc(), "usb_app.h").contains("void fb_usbfs_irq_handler(void);"));
         QCOMPARE(out.read(out.inc(), "usb_conf.h").contains("/*  #define USBD_SUPPORT_WINUSB"), suffix != "WINUSB");
         QCOMPARE(QFile::exists(out.src() + "/msc_diskio.c") && QFile::exists(out.inc() + "/msc_diskio.h"), suffix == "MSC");
+        QVERIFY(!out.read(out.src(), stem + "_class.c").contains("vn48_led"));   // the board's LEDs are the user's
         const auto compiled = FirmwareCompile::CompileC(app, {}, {out.inc(), kUsbd});
         QVERIFY2(compiled.ok, qPrintable(compiled.output + app));
     }

@@ -12,6 +12,8 @@
 
 #include <functional>
 
+struct UsbFileEditor;
+
 class GenerateCode_USB : public GenerateCode_IP
 {
     Q_DECLARE_TR_FUNCTIONS(GenerateCode_USB)
@@ -129,6 +131,42 @@ public:
     bool CoreInUse(const QString &core) const { return DeviceCoreInUse(core) || HostCoreInUse(core); }
     // The role's mode of the core names the class (the used flags are not looked at).
     bool ClassChosen(bool host, const QString &core, const QString &suffix) const;
+    // ---- descriptor headers of the two OTG cores: <class>_desc.h of the include folder takes the
+    // ids and strings of the core that runs the class into its plain defines; when both cores run
+    // it, the FS values go into the plain defines and the HS values into the "_2" block added for
+    // the second instance. False, Problem() naming the cause and the header left as it was, when the
+    // header is missing, lacks a define or line, or a value cannot go into it.
+    bool UpdateCdcDesc(const QString &incDir);
+    bool UpdateCustomHidDesc(const QString &incDir);
+    bool UpdateKeyboardDesc(const QString &incDir);
+    bool UpdateMouseDesc(const QString &incDir);
+    bool UpdateMscDesc(const QString &incDir);
+    bool UpdatePrinterDesc(const QString &incDir);
+    bool UpdateWinusbDesc(const QString &incDir);
+    // The "_2" ids, strings and declarations of the class of mode suffix classSuffix (CDC,
+    // CUSTOMHID, ...) after their first-core lines, with the second instance's defaults; a "_2" line
+    // already there is not added again. False at the first line the text lacks, named in *missing.
+    static bool InsertDesc2Defines(QString &text, const QString &classSuffix, QString *missing = nullptr);
+    static bool InsertCdcDesc2Defines(QString &text) { return InsertDesc2Defines(text, QStringLiteral("CDC")); }
+    static bool InsertCustomHidDesc2Defines(QString &text) { return InsertDesc2Defines(text, QStringLiteral("CUSTOMHID")); }
+    static bool InsertKeyboardDesc2Defines(QString &text) { return InsertDesc2Defines(text, QStringLiteral("KEYBOARD")); }
+    static bool InsertMouseDesc2Defines(QString &text) { return InsertDesc2Defines(text, QStringLiteral("MOUSE")); }
+    static bool InsertMscDesc2Defines(QString &text) { return InsertDesc2Defines(text, QStringLiteral("MSC")); }
+    static bool InsertPrinterDesc2Defines(QString &text) { return InsertDesc2Defines(text, QStringLiteral("PRINTER")); }
+    static bool InsertWinusbDesc2Defines(QString &text) { return InsertDesc2Defines(text, QStringLiteral("WINUSB")); }
+
+    // ---- class file editors the class steps of every family share; each fails, Problem() naming
+    // the file, when its file is missing or cannot be written.
+    // custom_hid_class.c of the source folder loses its board LED calls.
+    bool UpdateCustomHidClassC(const QString &srcDir);
+    // The second instance of the device class of mode suffix classSuffix: its "_2" sources get the
+    // "_2" names and static objects, the shared class header the "_2" declarations.
+    bool EditSecondCoreClassFiles(const QString &incDir, const QString &srcDir, const QString &classSuffix);
+    // usbh_cdc_class.h of the include folder loses its weak markers; when both host cores run CDC it
+    // also declares the "_2" handler and functions and no longer declares usbh_cdc.
+    bool UpdateUsbhCdcClassH(const QString &incDir);
+    // usbh_cdc_class.c of the source folder keeps its weak functions under __WEAK.
+    bool ReplaceUsbhCdcClassWeakMacro(const QString &srcDir);
 
     // ---- project lists of the device-only USBFS core (USB_DEVICE_FS1_Mode)
     // Names the project writer deletes before regeneration: the application and stack files of an
@@ -164,7 +202,6 @@ private:
     bool UsbfsClassChosen(const QString &suffix) const;
     // The device parameter's value; fails naming it when the page lacks it.
     bool RequireDeviceParam(const QString &name, QString *value);
-    bool ApplyDescriptorDefines(QString &text, const QString &core, const QString &suffix, const QString &infix);
     // OTG runs: the mode parameter of each core of a used role, and the FIFO sizes written, must be on
     // the page; a missing one would read "ErrorValue".
     bool RequireOtgModes(const QStringList &cores);
@@ -172,6 +209,16 @@ private:
     bool EmitFifoGroups(QString &text, const QString &core);
     // Reads, edits and writes one output file; user code of regions the edit took out is reported.
     bool UpdateOtgFile(const QString &path, const std::function<bool(QString &)> &edit);
+    // The six descriptor defines of a class (macro infix) from the core's parameters (core prefix
+    // DEVICE_FS1, DEVICE_FS, DEVICE_HS ...), into the "_2" defines when second is set.
+    bool ApplyDescriptorDefines(QString &text, const QString &core, const QString &suffix, const QString &infix,
+                                bool second = false);
+    bool UpdateClassDesc(const QString &incDir, const QString &suffix);
+    // Reads folder/file, applies the editor's rows, writes it whole; a missing file fails naming it.
+    bool RunFileEditor(const QString &folder, const UsbFileEditor &editor);
+    bool RunFileEditors(const QString &incDir, const QString &srcDir, const QList<const UsbFileEditor *> &editors);
+    bool WriteUsbTemplate(const QString &outDir, const QString &fileName);
+    bool RunDeviceClassStep(const QString &incDir, const QString &srcDir, const QString &suffix);
 
     bool m_deviceUsed = false;
     QList<RefParameter> m_deviceParams;

@@ -647,10 +647,5 @@ bool GenerateCode_USB::WriteUsbFs1HostCdcFiles(const QString &incDir, const QStr
 
 bool GenerateCode_USB::WriteUsbFs1HostHidFiles(const QString &incDir, const QString &srcDir)
 {
-    for (const QPair<QString, QString> &file : {qMakePair(incDir, QStringLiteral("usbh_user.h")),
-                                                 qMakePair(srcDir, QStringLiteral("usbh_user.c"))}) {
-        if (!WriteTemplateFile(m_templateRoot, ChipKindValue(), m_keepUserCode, file.first, file.second, &m_dropped))
-            return Fail(tr("%1 cannot be written.").arg(file.second));
-    }
-    return true;
+    return WriteUsbTemplate(incDir, QStringLiteral("usbh_user.h")) && WriteUsbTemplate(srcDir, QStringLiteral("usbh_user.c"));
 }

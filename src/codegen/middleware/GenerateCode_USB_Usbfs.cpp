@@ -210,38 +210,6 @@ bool GenerateCode_USB::UpdateUsbfsAppC(const QString &srcDir)
     return Fail(tr("%1 cannot be completed: the file or one of its USB sections is missing.").arg(QStringLiteral("usb_app.c")));
 }
 
-bool GenerateCode_USB::ApplyDescriptorDefines(QString &text, const QString &core, const QString &suffix,
-                                              const QString &infix)
-{
-    struct Row {
-        QString parameter;
-        QString define;
-        bool number;
-    };
-    const QString p = core + QLatin1Char('_');
-    const QString d = QStringLiteral("USBD_") + infix + QLatin1Char('_');
-    const Row rows[] = {
-        {p + QStringLiteral("VID"), d + QStringLiteral("VENDOR_ID"), true},
-        {p + QStringLiteral("PID_") + suffix, d + QStringLiteral("PRODUCT_ID"), true},
-        {p + QStringLiteral("Manufacturer"), d + QStringLiteral("DESC_MANUFACTURER_STRING"), false},
-        {p + QStringLiteral("Product_") + suffix, d + QStringLiteral("DESC_PRODUCT_STRING"), false},
-        {p + QStringLiteral("Configuration_") + suffix, d + QStringLiteral("DESC_CONFIGURATION_STRING"), false},
-        {p + QStringLiteral("Interface_") + suffix, d + QStringLiteral("DESC_INTERFACE_STRING"), false},
-    };
-    for (const Row &row : rows) {
-        QString value;
-        if (!RequireDeviceParam(row.parameter, &value))
-            return false;
-        if (row.number ? !IsHexId(value) : !IsSafeDescriptorString(value))
-            return Fail(tr("The USB_DEVICE parameter %1 cannot go into a descriptor: %2").arg(row.parameter, value));
-        const bool ok = row.number ? ReplaceDefineNumber(text, row.parameter, row.define)
-                                   : ReplaceDefineString(text, row.parameter, row.define);
-        if (!ok)
-            return Fail(tr("The class header has no define %1.").arg(row.define));
-    }
-    return true;
-}
-
 bool GenerateCode_USB::WriteUsbfsClassFiles(const QString &incDir, const QString &srcDir)
 {
     for (const UsbfsClass &c : kClasses) {
@@ -257,13 +225,11 @@ bool GenerateCode_USB::WriteUsbfsClassFiles(const QString &incDir, const QString
                 return ApplyDescriptorDefines(text, QStringLiteral("DEVICE_FS1"), suffix, QLatin1String(c.infix));
             }))
             return Fail(tr("%1 cannot be written.").arg(header));
-        if (suffix == QLatin1String("MSC")) {
-            if (!WriteTemplateFile(m_templateRoot, ChipKindValue(), m_keepUserCode, incDir,
-                                   QStringLiteral("msc_diskio.h"), &m_dropped)
-                || !WriteTemplateFile(m_templateRoot, ChipKindValue(), m_keepUserCode, srcDir,
-                                      QStringLiteral("msc_diskio.c"), &m_dropped))
-                return Fail(tr("%1 cannot be written.").arg(QStringLiteral("msc_diskio")));
-        }
+        if (suffix == QLatin1String("CUSTOMHID"))
+            return UpdateCustomHidClassC(srcDir);
+        if (suffix == QLatin1String("MSC"))
+            return WriteUsbTemplate(incDir, QStringLiteral("msc_diskio.h"))
+                   && WriteUsbTemplate(srcDir, QStringLiteral("msc_diskio.c"));
         return true;
     }
     return true;

@@ -5,6 +5,6 @@
 #include "usbd_core.h"
 
 extern usbd_class_handler custom_hid_class_handler;
-error_status custom_hid_class_send_report(void *udev, uint8_t *report, uint16_t len);
+usb_sts_type custom_hid_class_send_report(void *udev, uint8_t *report, uint16_t len);
 
 #endif

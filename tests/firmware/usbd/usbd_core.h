@@ -11,6 +11,11 @@ typedef struct { volatile uint32_t ctrl; volatile uint32_t intsts; } usb_reg_typ
 typedef struct { void (*init)(void *udev); void (*event)(void *udev, uint32_t event); } usbd_class_handler;
 typedef struct { const uint8_t *(*descriptor)(uint16_t *length); } usbd_desc_handler;
 
+#ifndef USB_STS_TYPE_DEFINED
+#define USB_STS_TYPE_DEFINED
+typedef enum { USB_OK, USB_FAIL, USB_WAIT, USB_NOT_SUPPORT, USB_ERROR } usb_sts_type;
+#endif
+
 typedef struct {
   usb_reg_type *usb_reg;
   usbd_class_handler *class_handler;
