@@ -14,6 +14,7 @@ namespace {
 
 const QString kUsb = QStringLiteral(FORGE_TEST_FIRMWARE_DIR "/usb");
 const QString kUsbd = QStringLiteral(FORGE_TEST_FIRMWARE_DIR "/usbd");
+const QString kUsbh = QStringLiteral(FORGE_TEST_FIRMWARE_DIR "/usbh_class");
 const QString kFs1Fixture = QStringLiteral(FORGE_SOURCE_DIR "/tests/data/clock/usb_fs1");
 const QString kIsr = QStringLiteral("vn48c512_516_int.c");
 
@@ -49,6 +50,13 @@ QList<RefParameter> page(bool host, const QStringList &overrides = {}, const QSt
             rows.append({"DEVICE_" + core + "_Receive_FIFO_Size", core == "FS" ? "128" : "256"});
             for (int ep = 0; ep < 8; ++ep)
                 rows.append({QString("DEVICE_%1_Transmit_FIFO_Size_IN%2").arg(core).arg(ep), "20"});
+            rows.append({"DEVICE_" + core + "_VID", core == "FS" ? "0x2E3C" : "0x2E3D"});
+            rows.append({"DEVICE_" + core + "_Manufacturer", "Forge " + core});
+            for (const QString &cls : {"CDC", "CUSTOMHID", "KEYBOARD", "MOUSE", "MSC", "PRINTER", "WINUSB"}) {
+                rows.append({QString("DEVICE_%1_PID_%2").arg(core, cls), "0x5740"});
+                for (const QString &what : {"Product", "Configuration", "Interface"})
+                    rows.append({QString("DEVICE_%1_%2_%3").arg(core, what, cls), QString("%1 %2 %3").arg(core, cls, what)});
+            }
         }
     }
     for (const QString &name : {"USB_FS1_VBUS", "USB_HS1_VBUS", "USB_FS1_SOF", "USB_HS1_SOF", "FREERTOS_MID_ENABLE"})
@@ -124,6 +132,23 @@ struct Output {
                             QString("#ifndef USBH_%1_H\n#define USBH_%1_H\n#include \"usbh_core.h\"\n"
                                     "extern usbh_class_handler_type uhost_%2_class_handler;\n#endif\n")
                                 .arg(cls.toUpper(), cls));
+    }
+    // The class files the project writer copies from the pack: a class's sources and headers, and
+    // the second-core copies of its sources when both cores run it.
+    void classFiles(const QString &folder, const QStringList &stems, bool second)
+    {
+        for (const QString &stem : stems) {
+            QFile::remove(inc() + "/" + stem + ".h");
+            QFile::copy(folder + "/" + stem + ".h", inc() + "/" + stem + ".h");
+            for (const QString &name : second ? QStringList{stem, stem + "_2"} : QStringList{stem}) {
+                QFile::remove(src() + "/" + name + ".c");
+                QFile::copy(folder + "/" + stem + ".c", src() + "/" + name + ".c");
+            }
+        }
+    }
+    FirmwareCompile::Result compile(const QString &text) const
+    {
+        return FirmwareCompile::CompileC(text, {}, {inc(), kUsb, kUsbd, kUsbh});
     }
     FirmwareCompile::Result compileApp() const
     {
@@ -234,18 +259,19 @@ private slots:
         QCOMPARE(app.count("#include \"cdc_class.h\""), 1);
     }
 
-    // The entry runs the class step before main.c and the interrupt source: a failing step leaves
-    // those as they were, the application files already written stay.
-    void classStepRunsBeforeMainAndStopsTheRun()
+    // The entry runs the class step before main.c and the interrupt source: a "_2" copy missing
+    // when both cores run the class stops the run naming it; main.c and the interrupt source stay
+    // as they were, the application files already written stay.
+    void missingSecondCopyStopsBeforeMain()
     {
         Output out;
+        out.classFiles(kUsbd, {"cdc_class", "cdc_desc"}, true);
+        QFile::remove(out.src() + "/cdc_class_2.c");
         const QString main = out.main(), isr = out.interrupts();
         auto usb = emitter({true, {"USB_DEVICE_FS_Mode=VM_USB_DEVICE_FS_CDC", "USB_DEVICE_HS_Mode=VM_USB_DEVICE_HS_CDC"}});
-        usb->SetTemplateRoot(":/srcode");
-        if (usb->EmitOtgFsHsFiles(out.inc(), out.src()))
-            QSKIP("the CDC class step is built: the order shows in the class file tests");
-        QVERIFY(!usb->Problem().isEmpty());
-        QVERIFY(!hasTag(out.appC()));
+        QVERIFY(!usb->EmitOtgFsHsFiles(out.inc(), out.src()));
+        QVERIFY2(usb->Problem().contains("cdc_class_2.c"), qPrintable(usb->Problem()));
+        QVERIFY(!hasTag(out.appC()) && out.appC().contains("&cdc_class_handler_2"));
         QCOMPARE(out.main(), main);
         QCOMPARE(out.interrupts(), isr);
     }
@@ -417,7 +443,71 @@ private slots:
         QVERIFY2(compiled.ok, qPrintable(compiled.output + out.appC()));
     }
 
+    // The whole run with the class steps: CDC on both cores gives the second core its own instance,
+    // and the files compile; a second run writes the same bytes.
+    void cdcOnBothCoresRunsThrough()
+    {
+        Output out;
+        const Pages pages{true, {"USB_DEVICE_FS_Mode=VM_USB_DEVICE_FS_CDC", "USB_DEVICE_HS_Mode=VM_USB_DEVICE_HS_CDC"}};
+        QList<QStringList> runs;
+        for (int run = 0; run < 2; ++run) {
+            out.copyTemplates();
+            if (run == 0)
+                out.classFiles(kUsbd, {"cdc_class", "cdc_desc"}, true);
+            auto usb = emitter(pages);
+            usb->SetTemplateRoot(":/srcode");
+            QVERIFY2(usb->EmitOtgFsHsFiles(out.inc(), out.src()), qPrintable(usb->Problem()));
+            QStringList texts{out.conf(), out.appH(), out.appC(), out.main(), out.interrupts()};
+            for (const QString &file : {"inc/cdc_class.h", "inc/cdc_desc.h", "src/cdc_class_2.c", "src/cdc_desc_2.c"})
+                texts << readFile(out.dir.path() + "/" + file);
+            runs << texts;
+        }
+        QCOMPARE(runs.at(1), runs.at(0));
+        const QString app = out.appC();
+        QVERIFY(app.contains("&cdc_class_handler_2, &cdc_desc_handler_2"));
+        for (const QString &file : {out.src() + "/usb_app.c", out.src() + "/cdc_class_2.c", out.src() + "/cdc_desc_2.c",
+                                    out.src() + "/cdc_class.c"}) {
+            const auto compiled = out.compile(readFile(file));
+            QVERIFY2(compiled.ok, qPrintable(file + "\n" + compiled.output));
+        }
+    }
+
+    // Host HID on the HS core next to a CDC device on FS: the user hook files appear and compile.
+    void hostHidWritesTheUserHooks()
+    {
+        Output out;
+        out.classFiles(kUsbd, {"cdc_class", "cdc_desc"}, false);
+        out.classFiles(kUsbh, {"usbh_hid_class", "usbh_hid_keyboard", "usbh_hid_mouse"}, false);
+        auto usb = emitter({true, {"USB_DEVICE_FS_Mode=VM_USB_DEVICE_FS_CDC"}, true, {"USB_HOST_HS_Mode=VM_USB_HOST_HS_HID"}});
+        usb->SetTemplateRoot(":/srcode");
+        QVERIFY2(usb->EmitOtgFsHsFiles(out.inc(), out.src()), qPrintable(usb->Problem()));
+        QVERIFY(QFile::exists(out.inc() + "/usbh_user.h") && QFile::exists(out.src() + "/usbh_user.c"));
+        QVERIFY(!QFile::exists(out.src() + "/usbh_hid_class_2.c"));
+        for (const QString &file : {out.src() + "/usb_app.c", out.src() + "/usbh_user.c"}) {
+            const auto compiled = out.compile(readFile(file));
+            QVERIFY2(compiled.ok, qPrintable(file + "\n" + compiled.output));
+        }
+    }
+
     // ---- one core FS1, on the fixture texts of the one-core form
+
+    // Host CDC on FS1: the shared host CDC step takes the weak markers out of the header and
+    // writes the user hook files.
+    void oneCoreHostCdcStep()
+    {
+        Output out;
+        out.classFiles(kUsbh, {"usbh_cdc_class"}, false);
+        auto usb = std::make_unique<GenerateCode_USB>(CHIP_C512, "USB");
+        usb->SetHostUsed(true);
+        usb->SetHostParamList({parameter("USB_HOST_FS1_Mode", "VM_USB_HOST_FS1_CDC")});
+        usb->SetTemplateRoot(":/srcode");
+        QVERIFY2(usb->WriteUsbFs1HostCdcFiles(out.inc(), out.src()), qPrintable(usb->Problem()));
+        const QString header = readFile(out.inc() + "/usbh_cdc_class.h");
+        QVERIFY(!header.contains("__weak ") && header.contains("extern usbh_cdc_type usbh_cdc;"));
+        QVERIFY(readFile(out.src() + "/usbh_cdc_class.c").contains("__WEAK"));
+        QVERIFY(QFile::exists(out.inc() + "/usbh_user.h") && QFile::exists(out.src() + "/usbh_user.c"));
+    }
+
 
     void oneCoreHostCdcConfiguration()
     {
