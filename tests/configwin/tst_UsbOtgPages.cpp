@@ -1,5 +1,6 @@
 #include "TestDoubles.h"
 #include "TestRegistry.h"
+#include "MidPages.h"
 
 #include "app/FormConfiguration.h"
 #include "chipdb/UiLanguage.h"
@@ -14,13 +15,7 @@ class TestUsbOtgPages : public QObject
 {
     Q_OBJECT
 
-    static Mid_ModeAndConfiguration *Mid(const FormConfiguration &w, const QString &name)
-    {
-        for (Mid_ModeAndConfiguration *page : w.m_midPages)
-            if (page->GetName() == name)
-                return page;
-        return nullptr;
-    }
+    static Mid_ModeAndConfiguration *Mid(const FormConfiguration &w, const QString &name) { return MidPageNamed(w, name); }
 
     static QString Value(const Mid_ModeAndConfiguration *page, const QString &name)
     {
