@@ -17,7 +17,7 @@ import sys
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 
-from srcode import clock, frames, newlib  # noqa: E402
+from srcode import clock, frames, middleware, newlib  # noqa: E402
 from srcode.families import FOLDERS, prefix  # noqa: E402
 
 ROOT = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "resources", "srcode")
@@ -59,6 +59,12 @@ def main():
             f.write(text)
     with open(args.fixture, "w", encoding="latin-1", newline="\n") as f:
         f.write(clock.fixture())
+    # The one-core OTG form's USB application files (no family ships them yet), beside the clock fixture.
+    usb_dir = os.path.join(os.path.dirname(args.fixture), "usb_fs1")
+    os.makedirs(usb_dir, exist_ok=True)
+    for name, text in middleware.otg_fs1_fixture().items():
+        with open(os.path.join(usb_dir, name), "w", encoding="latin-1", newline="\n") as f:
+            f.write(text)
     return 0
 
 

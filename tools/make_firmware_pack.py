@@ -61,6 +61,39 @@ FAMILIES = {
                  "I2C1_EVT", "I2C1_ERR", "I2C2_EVT", "I2C2_ERR", "SPI1", "SPI2", "USART1", "USART2",
                  "USART3", "EXINT15_10", "ERTCAlarm", "OTGFS1_WKUP"],
     },
+    # The two-core OTG families: full-speed and high-speed USB cores.
+    "VN48C512_516": {
+        "code": "c512_516",
+        "core": "cm4",
+        "cpu": "cortex-m4",
+        "crm_group": "VN48_CRM_PLL_MN",
+        "boards": ["c512", "c516"],
+        "modules": ["acc", "adc", "can", "crc", "crm", "debug", "dma", "ertc", "exint", "flash", "gpio", "i2c",
+                    "misc", "pwc", "qspi", "scfg", "spi", "tmr", "usart", "usb", "wdt", "wwdt"],
+        "memory": {
+            "VN48C512": {"C": (256, 96), "E": (512, 128)},
+            "VN48C516": {"C": (256, 96), "G": (1024, 192)},
+        },
+        "irqs": ["WWDT", "PVM", "TAMP_STAMP", "ERTC_WKUP", "FLASH", "CRM", "EXINT0", "EXINT1", "EXINT2",
+                 "EXINT3", "EXINT4", "DMA1_Channel1", "DMA1_Channel2", "DMA1_Channel3", "DMA1_Channel4",
+                 "DMA1_Channel5", "DMA1_Channel6", "DMA1_Channel7", "ADC1", "CAN1_TX", "CAN1_RX0", "CAN1_RX1",
+                 "CAN1_SE", "EXINT9_5", "TMR1_CH", "TMR2_GLOBAL", "TMR3_GLOBAL", "TMR4_GLOBAL", "I2C1_EVT",
+                 "I2C1_ERR", "SPI1", "SPI2", "USART1", "USART2", "USART3", "EXINT15_10", "ERTCAlarm",
+                 "OTGFS1_WKUP", "OTGFS1", "OTGHS_EP1_OUT", "OTGHS_EP1_IN", "OTGHS_WKUP", "OTGHS"],
+    },
+    "VN48C697": {
+        "code": "c697",
+        "core": "cm4",
+        "cpu": "cortex-m4",
+        "crm_group": "VN48_CRM_PLL_MN",
+        "boards": ["c697"],
+        "modules": ["acc", "adc", "can", "crc", "crm", "debug", "dma", "ertc", "exint", "flash", "gpio", "i2c",
+                    "misc", "pwc", "qspi", "scfg", "spi", "tmr", "usart", "usb", "wdt", "wwdt"],
+        "memory": {"VN48C697": {"G": (1024, 384)}},
+        "irqs": ["WWDT", "PVM", "TAMP_STAMP", "ERTC_WKUP", "FLASH", "CRM", "EXINT0", "EXINT1", "EXINT2",
+                 "EXINT3", "EXINT4", "DMA1_Channel1", "ADC1", "TMR2_GLOBAL", "USART1", "USART2",
+                 "OTGFS1_WKUP", "OTGFS1", "OTGHS_WKUP", "OTGHS"],
+    },
     "VN48E033": {
         "code": "e033",
         "core": "cm0plus",
@@ -445,10 +478,6 @@ def middlewares(pack):
                                                         "int rtos_port_stub;\n",
         "freertos/source/portable/memmang/heap_4.c": "/* Heap of the RTOS stand-in (test pack). */\n"
                                                      "int rtos_heap_stub;\n",
-        "usb_drivers/inc/usb_core.h": "/* USB core of the test pack. */\n#ifndef USB_CORE_STUB_H\n"
-                                      "#define USB_CORE_STUB_H\nint usb_core_stub(void);\n#endif\n",
-        "usb_drivers/src/usb_core.c": "/* USB core of the test pack. */\n#include \"usb_core.h\"\n"
-                                      "int usb_core_stub(void) { return 0; }\n",
         "usbd_class/cdc/usbd_conf.h": "/* USB device configuration of the test pack. */\n#ifndef USBD_CONF_STUB_H\n"
                                       "#define USBD_CONF_STUB_H\n#define USBD_CONF_STUB 1\n#endif\n",
         "usbd_class/cdc/readme.txt": "Notes on the CDC class; never copied into a project.\n",
@@ -460,6 +489,7 @@ def middlewares(pack):
     }
     files.update(usb_device_files())
     files.update(lwip_option_headers())
+    files.update(usb_otg_files())
     for rel, text in files.items():
         write(os.path.join(mid, rel), text)
 
@@ -510,12 +540,15 @@ def lwip_option_headers():
 USBD_CLASSES = ["cdc", "custom_hid", "keyboard", "mouse", "msc", "printer", "winusb"]
 
 
-def usb_device_files():
-    usbd = os.path.join(FIRMWARE, "usbd")
+def firmware_text(folder, name):
+    """A header of the test firmware (tests/firmware/<folder>/<name>)."""
+    with open(os.path.join(FIRMWARE, folder, name)) as f:
+        return f.read()
 
+
+def usb_device_files():
     def header(name):
-        with open(os.path.join(usbd, name)) as f:
-            return f.read()
+        return firmware_text("usbd", name)
 
     def stub(name):
         return "/* %s of the test pack's usb device stack. */\nint %s_stub;\n" % (name, name.replace(".c", ""))
@@ -550,6 +583,22 @@ def usb_host_class_files():
             for ext in (".h", ".c"):
                 with open(os.path.join(usbh, stem + ext)) as f:
                     files["usbh_class/%s/%s%s" % (folder, stem, ext)] = f.read()
+    return files
+
+
+# The stack of the OTG cores, device and host: the headers are the test firmware's (tests/firmware/usb,
+# the names the generated usb_app.c and usbh_user.c use), the sources stubs.
+USB_OTG_STACK = ["usb_core", "usbd_core", "usbd_int", "usbd_sdr", "usbh_core", "usbh_int", "usbh_ctrl"]
+
+
+def usb_otg_files():
+    def header(name):
+        return firmware_text("usb", name)
+
+    files = {"usb_drivers/inc/usb_std.h": header("usb_std.h")}
+    for stem in USB_OTG_STACK:
+        files["usb_drivers/inc/%s.h" % stem] = header(stem + ".h")
+        files["usb_drivers/src/%s.c" % stem] = "/* %s.c of the test pack's otg usb stack. */\nint %s_stub;\n" % (stem, stem)
     return files
 
 

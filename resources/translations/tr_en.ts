@@ -3767,6 +3767,14 @@ Continue?</translation>
             <source>%1 is missing from the source folder: install the firmware package of the chip and generate again.</source>
             <translation>%1 is missing from the source folder: install the firmware package of the chip and generate again.</translation>
         </message>
+        <message>
+            <source>The USB_HOST page has no parameter %1.</source>
+            <translation>The USB_HOST page has no parameter %1.</translation>
+        </message>
+        <message>
+            <source>The %1 parameter %2 is not a size: %3</source>
+            <translation>The %1 parameter %2 is not a size: %3</translation>
+        </message>
     </context>
     <context>
         <name>UsbFifoRules</name>

@@ -3767,6 +3767,14 @@ Continue?</source>
             <source>%1 is missing from the source folder: install the firmware package of the chip and generate again.</source>
             <translation>源文件目录中缺少%1：请安装该芯片的固件包后重新生成。</translation>
         </message>
+        <message>
+            <source>The USB_HOST page has no parameter %1.</source>
+            <translation>USB_HOST 页没有参数 %1。</translation>
+        </message>
+        <message>
+            <source>The %1 parameter %2 is not a size: %3</source>
+            <translation>%1 的参数 %2 不是大小：%3</translation>
+        </message>
     </context>
     <context>
         <name>UsbFifoRules</name>

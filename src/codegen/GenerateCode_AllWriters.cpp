@@ -658,12 +658,25 @@ bool GenerateCode_All::RunUsbGenerator(QString incDir, QString srcDir, const IpP
                                        const IpPageRecord *host)
 {
     GenerateCode_USB usb(m_chipKind, QStringLiteral("USB"));
+    // With the kernel in the design the first task starts the USB application, not main.c.
+    const bool rtos = IsMiddlewareUsed({QStringLiteral("FREERTOS")});
+    auto params = [rtos](const IpPageRecord *page) {
+        QList<RefParameter> list = page ? page->Parameters : QList<RefParameter>();
+        if (rtos)
+            SetParamValue(list, QStringLiteral("FREERTOS_MID_ENABLE"), QStringLiteral("TRUE"));
+        return list;
+    };
     usb.SetDeviceUsed(device && device->Enabled);
-    usb.SetDeviceParamList(device ? device->Parameters : QList<RefParameter>());
+    usb.SetDeviceParamList(params(device));
     usb.SetHostUsed(host && host->Enabled);
-    usb.SetHostParamList(host ? host->Parameters : QList<RefParameter>());
+    usb.SetHostParamList(params(host));
     usb.SetKeepUserCode(m_keepUserCode);
-    return usb.Generate(incDir, srcDir);
+    usb.SetTemplateRoot(m_templateRoot);
+    const bool ok = usb.EmitOtgFsHsFiles(incDir, srcDir);
+    m_droppedUserCode.append(usb.DroppedUserCodeRegions());
+    if (!ok && !m_failure.IsSet() && !usb.Problem().isEmpty())
+        m_failure = {QStringLiteral("USB"), QStringLiteral("RunUsbGenerator: ") + usb.Problem()};
+    return ok;
 }
 
 bool GenerateCode_All::RunUsbDeviceGenerator(QString incDir, QString srcDir, const IpPageRecord *device)

@@ -28,6 +28,7 @@ struct Design {
     DesignModel model;
     QList<IpPageRecord> pages;
     QList<IpPageRecord> midPages;
+    QString m_series;
     std::deque<PinConfigRecord> pinStore;
     QList<PinConfigRecord *> pins;
     QList<DMARequest *> requests;
@@ -58,6 +59,7 @@ struct Design {
             pages << page;
         }
         // The FREERTOS page with its description's settings, off; other middleware pages are left out.
+        m_series = series;
         for (const IPListItem &item : model.m_middlewareList) {
             if (item.InstanceName != "FREERTOS")
                 continue;
@@ -233,20 +235,28 @@ struct Design {
 
     // The series' USB_DEVICE page in use with one device class (the mode suffix, "CDC" ...), every
     // setting at its description's default. False when the series lists no such page.
-    bool UseUsbDevice(const QString &series, const QString &classSuffix)
+    bool UseUsbDevice(const QString &, const QString &classSuffix)
+    {
+        return AddUsedMidPage("USB_DEVICE", {"USB_DEVICE_FS1_Mode=VM_USB_DEVICE_FS1_" + classSuffix});
+    }
+
+    // The device's middleware page of that instance, used, with "name=value" settings (a core's
+    // class); false when the device has no such page.
+    bool AddUsedMidPage(const QString &instance, const QStringList &settings)
     {
         for (const IPListItem &item : model.m_middlewareList) {
-            if (item.InstanceName != "USB_DEVICE")
+            if (item.InstanceName != instance)
                 continue;
-            IpPageRecord page = MidPageOf(series, item);
+            IpPageRecord page = MidPageOf(m_series, item);
             page.Enabled = true;
             KeepPlainVariants(page.Parameters);
             for (RefParameter &p : page.Parameters)
                 if (p.CurrentValue.isEmpty())
                     p.CurrentValue = p.DefaultValue;
-            for (RefParameter &p : page.Parameters)
-                if (p.Name == "USB_DEVICE_FS1_Mode")
-                    p.CurrentValue = "VM_USB_DEVICE_FS1_" + classSuffix;
+            for (const QString &setting : settings)
+                for (RefParameter &p : page.Parameters)
+                    if (p.Name == setting.section('=', 0, 0))
+                        p.CurrentValue = setting.section('=', 1);
             midPages << page;
             return true;
         }

@@ -17,6 +17,9 @@
 
 namespace {
 
+// The OTG cores' stack headers, which the project takes from the firmware pack.
+const QString kUsbStack = QStringLiteral(FORGE_TEST_FIRMWARE_DIR "/usb");
+
 // Every file below a folder by its path relative to it.
 QMap<QString, QByteArray> filesBelow(const QString &root)
 {
@@ -155,8 +158,18 @@ private slots:
         // folder's FreeRTOS files are generated.
         design.EnsureRtosPage();
         QVERIFY(design.MidPage("FREERTOS"));
-        if (allOn)
+        const bool otg = design.kind == CHIP_C512 || design.kind == CHIP_C516 || design.kind == CHIP_C697;
+        if (allOn) {
             design.AllOn();
+            // A class on each OTG core the series has: the host stack's mass storage, which needs
+            // no class files.
+            if (otg) {
+                QStringList settings{"USB_HOST_FS_Mode=VM_USB_HOST_FS_MSC"};
+                if (design.kind == CHIP_C697)
+                    settings << "USB_HOST_HS_Mode=VM_USB_HOST_HS_MSC";
+                QVERIFY(design.AddUsedMidPage("USB_HOST", settings));
+            }
+        }
         // lwIP with the other pages: under the kernel, or polled in split mode.
         addLwipPage(design, allOn && design.Page("EMAC"), !split);
 
@@ -197,6 +210,13 @@ private slots:
         }
         if (!split)
             QVERIFY(!main.contains("#include \"fb_usart.h\""));
+        if (allOn && design.MidPage("USB_HOST")) {
+            // Under the kernel the first task starts the USB application.
+            QVERIFY(!main.contains("fb_usb_app_init();"));
+            const QString app = QString::fromLatin1(files.value("src/usb_app.c"));
+            QVERIFY(app.contains("usbh_irq_handler(&otg_core_struct_fs);"));
+            QCOMPARE(app.contains("usbh_irq_handler(&otg_core_struct_hs);"), design.kind == CHIP_C697);
+        }
         // The FREERTOS page is there in both runs: on, its files (every object kind, both
         // allocations, every hook); off, none of them and no section of it.
         for (const QString &name : {"src/freertos_app.c", "inc/freertos_app.h", "inc/FreeRTOSConfig.h"})
@@ -211,6 +231,8 @@ private slots:
         QCOMPARE(QFileInfo::exists(port + "/arch/sys_arch.h"), lwip);
         QCOMPARE(main.contains("fb_lwip_init();"), lwip && split);
         QStringList includes = {outPath + "/inc", usbd};
+        if (otg)
+            includes << kUsbStack;
         if (lwip)
             includes << port << LwipFixtures::LwipIncludeDir();
         QCOMPARE(main.contains("fb_freertos_init();"), allOn);

@@ -429,12 +429,15 @@ private slots:
             design->MidPage("FREERTOS")->Enabled = true;
             design->SetMidParam("USB_MID_STATUS", "1");
             IpPageRecord usb = MidPage("USB_DEVICE", true);
-            // The device-only core's run reads the page's settings; no class, so no pack header is needed.
-            const QString description = DescriptionFile::Path(d.first, "USB_DEVICE", "V1");
+            // The USB run reads the page's settings; no class, so no pack header is needed. The
+            // device-only core's page is the first version, the OTG cores' the second.
+            QString description = DescriptionFile::Path(d.first, "USB_DEVICE", "V1");
+            if (!QFile::exists(description))
+                description = DescriptionFile::Path(d.first, "USB_DEVICE", "V2");
             if (!description.isEmpty()) {
                 usb.Parameters = ChipDatabaseReader::ParseModeRefParameters("USB_DEVICE", ChipDatabaseReader::LoadIPFile(description));
                 for (RefParameter &p : usb.Parameters)
-                    p.CurrentValue = p.Name == "USB_DEVICE_FS1_Mode" ? QString("VM_USB_DEVICE_FS1_NONE") : p.DefaultValue;
+                    p.CurrentValue = p.Name.endsWith("_Mode") ? "VM_" + p.Name.chopped(5) + "_NONE" : p.DefaultValue;
             }
             design->midPages << usb;
             auto generator = GeneratorFor(*design);
@@ -448,9 +451,8 @@ private slots:
             // The used middleware keeps its blocks; the kernel takes SVC and PendSV.
             const QString main = ReadFile(out.path() + "/src/main.c");
             QVERIFY(main.contains("#include \"freertos_app.h\"") && main.contains("fb_freertos_init();"));
-            // The device-only core's application starts in the first task once the kernel runs.
-            const bool inMain = d.first != kC536E;
-            QCOMPARE(main.contains("fb_usb_app_init();") && main.contains("fb_usb_app_task();"), inMain);
+            // The USB application starts in the first task once the kernel runs.
+            QVERIFY(!main.contains("fb_usb_app_init();") && !main.contains("fb_usb_app_task();"));
             QVERIFY(QFile::exists(out.path() + "/src/usb_app.c"));
             QVERIFY(!main.contains("fb_lwip"));
             const QString isr = ReadFile(out.path() + "/src/" + GetFamilyName(design->kind).toLower() + "_int.c");

@@ -304,9 +304,11 @@ private slots:
         found.sort();
         QCOMPARE(found, expected);
         // The copies compile as they stand; the lwIP copies once the lwIP step has finished them
-        // (compiled against the stack's headers in its own tests).
+        // (compiled against the stack's headers in its own tests), those with sections the USB run
+        // settles after it (TestUsbOtgEmitter).
         for (const QString &file : written) {
-            if (!file.endsWith(".c") || written.contains("inc/lwipopts.h"))
+            if (!file.endsWith(".c") || written.contains("inc/lwipopts.h")
+                || readFile(run.dir.filePath(file)).contains("[#"))
                 continue;
             QList<QPair<QString, QString>> headers;
             for (const QString &h : written) {

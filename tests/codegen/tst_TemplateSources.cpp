@@ -59,6 +59,13 @@ private slots:
         QFile written(fixture), committedFixture(QString(FORGE_SOURCE_DIR) + "/tests/data/clock/clock_config.c");
         QVERIFY(written.open(QIODevice::ReadOnly) && committedFixture.open(QIODevice::ReadOnly));
         QVERIFY2(written.readAll() == committedFixture.readAll(), "clock_config.c differs: run tools/gen_srcode.py");
+        // So do the one-core USB tests their application files.
+        for (const QString &file : {"usb_app.c", "usb_app.h"}) {
+            QFile one(fixtureDir.filePath("usb_fs1/" + file)),
+                committedOne(QString(FORGE_SOURCE_DIR) + "/tests/data/clock/usb_fs1/" + file);
+            QVERIFY(one.open(QIODevice::ReadOnly) && committedOne.open(QIODevice::ReadOnly));
+            QVERIFY2(one.readAll() == committedOne.readAll(), qPrintable(file + " differs: run tools/gen_srcode.py"));
+        }
     }
 
     void everyFamilyOfTheFirstGeneratorsHasItsFolder_data()

@@ -1,5 +1,6 @@
 #include "TestDoubles.h"
 #include "TestRegistry.h"
+#include "MidPages.h"
 
 #include "app/FormConfiguration.h"
 #include "app/PeripheralsConfig.h"
@@ -29,13 +30,7 @@ class TestMiddlewareWalk : public QObject
 {
     Q_OBJECT
 
-    static Mid_ModeAndConfiguration *Mid(const FormConfiguration &w, const QString &name)
-    {
-        for (Mid_ModeAndConfiguration *page : w.m_midPages)
-            if (page->GetName() == name)
-                return page;
-        return nullptr;
-    }
+    static Mid_ModeAndConfiguration *Mid(const FormConfiguration &w, const QString &name) { return MidPageNamed(w, name); }
 
     static QString Lamp(const FormConfiguration &w, const QString &name)
     {

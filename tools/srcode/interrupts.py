@@ -52,6 +52,9 @@ _DEBUG_MONITOR = ("DebugMon_Handler", "DebugMonitor_IRQ")
 
 # The device-only USB core's transfers arrive on its low-priority line.
 _USBFS_HANDLER = "USBFS_L_CAN1_RX0_IRQHandler"
+# The two OTG cores' handlers call the USB application's.
+_OTG_HANDLERS = {"OTGFS1_IRQHandler": ("fs1_irq_handler", "  fb_otgfs1_irq_handler();\n"),
+                 "OTGHS_IRQHandler": ("hs_irq_handler", "  fb_otghs_irq_handler();\n")}
 
 _TIMEBASE_CALL = "  fb_timebase_handler();\n"
 # The kernel's tick, once its scheduler runs (when the kernel can tell).
@@ -99,7 +102,7 @@ def int_c(prefix, form):
     text += section("fb_system_include", '#include "fb_system.h"\n') + "\n"
     text += user_region("private includes") + "\n"
     text += section("freertos_include", '#include "freertos_app.h"\n') + "\n"
-    if form["serial"]["usbfs"]:
+    if form["serial"]["usbfs"] or form["serial"]["usb_otg"]:
         text += section("usb_app_include", '#include "usb_app.h"\n') + "\n"
     if form["remap"]:
         # The stack's clock and, under the RTOS, the input task woken from the MAC interrupt.
@@ -124,6 +127,8 @@ def int_c(prefix, form):
             inner += section("fs1_irq_handler", "  fb_usbfs_irq_handler();\n")
         if handler == "EMAC_IRQHandler":
             inner += section("lwip_sys_callback", "  eth_rxpkt_callback();\n")
+        if form["serial"]["usb_otg"] and handler in _OTG_HANDLERS:
+            inner += section(*_OTG_HANDLERS[handler])
         text += section(handler, _handler(handler, region, inner)) + "\n"
     return text
 

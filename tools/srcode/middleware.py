@@ -42,41 +42,6 @@ def _source(name, brief, header, body):
     return text
 
 
-_USB_CONF_H = """\
-/* usb stack configuration of the generated project */
-#define USB_EPT_MAX_NUM                  8
-#define USB_VBUS_IGNORE
-#define USB_SOF_OUTPUT_ENABLE            0
-"""
-
-_USB_APP_H = """\
-/* usb application */
-void fb_usb_app_init(void);
-void fb_usb_app_task(void);
-"""
-
-_USB_APP_C = """\
-/**
-  * @brief  start the usb application.
-  */
-void fb_usb_app_init(void)
-{
-  /* add user code begin usb_app_init */
-
-  /* add user code end usb_app_init */
-}
-
-/**
-  * @brief  the usb application's work in the main loop.
-  */
-void fb_usb_app_task(void)
-{
-  /* add user code begin usb_app_task */
-
-  /* add user code end usb_app_task */
-}
-"""
-
 
 # The device-only full-speed core: one device class at a time, chosen by the USB_DEVICE page.
 _USBFS_CLASSES = [
@@ -214,6 +179,267 @@ def _usbfs_files():
     }
 
 
+# The two OTG cores, full speed (FS, "OTG1") and high speed (HS, "OTG2"), each a device or a host
+# of one class, chosen by the USB_DEVICE and USB_HOST pages. The passes keep a section per class and
+# core; the high-speed sections call the second-core "_2" names when both cores run one class.
+_OTG_DEVICE_CLASSES = ["cdc", "custom_hid", "keyboard", "mouse", "msc", "printer", "winusb"]
+_OTG_CORES = [("fs", "full-speed", "USB_FULL_SPEED_CORE_ID", "USB_OTG1_ID"),
+              ("hs", "high-speed", "USB_HIGH_SPEED_CORE_ID", "USB_OTG2_ID")]
+OTG_FS1_CORES = [("fs1", "full-speed", "USB_FULL_SPEED_CORE_ID", "USB_OTG1_ID")]
+
+
+def _otg_conf_h(prefix):
+    rows = [("USBD_RX_SIZE", 128), ("USBD_EP0_TX_SIZE", 24)] + [("USBD_EP%d_TX_SIZE" % n, 20) for n in range(1, 8)]
+    rows2 = ([("USBD2_RX_SIZE", 256), ("USBD2_EP0_TX_SIZE", 64), ("USBD2_EP1_TX_SIZE", 256)]
+             + [("USBD2_EP%d_TX_SIZE" % n, 20) for n in range(2, 8)])
+    line = lambda name, value: "#define %-32s %d\n" % (name, value)
+    text = "/* roles of the otg cores */\n#define USE_OTG_DEVICE_MODE\n#define USE_OTG_HOST_MODE\n"
+    if prefix == "vn48c512_516":
+        text += "\n/* the high-speed core of the series */\n#define USB_OTG_HS\n"
+    text += "\n/* device fifo sizes of the full-speed core in 32-bit words (1280-byte fifo) */\n"
+    text += "".join(line(n, v) for n, v in rows)
+    text += "\n/* device fifo sizes of the high-speed core in 32-bit words (4096-byte fifo) */\n"
+    text += "".join(line(n, v) for n, v in rows2)
+    text += "\n" + line("USB_EPT_MAX_NUM", 8)
+    text += "\n#ifdef USE_OTG_HOST_MODE\n" + line("USB_HOST_CHANNEL_NUM", 16)
+    text += "/* host fifo sizes in 32-bit words */\n"
+    text += "".join(line(n, v) for n, v in [("USBH_RX_FIFO_SIZE", 128), ("USBH_NP_TX_FIFO_SIZE", 96),
+                                            ("USBH_P_TX_FIFO_SIZE", 96), ("USBH2_RX_FIFO_SIZE", 256),
+                                            ("USBH2_NP_TX_FIFO_SIZE", 256), ("USBH2_P_TX_FIFO_SIZE", 256)])
+    text += "#endif\n\n"
+    text += "/* microsoft os descriptors of the winusb class */\n#define USBD_SUPPORT_WINUSB    1\n\n"
+    text += "/* sof signal on its pin */\n#define USB_SOF_OUTPUT_ENABLE\n\n"
+    text += "/* no vbus pin: the core takes the bus as powered */\n#define USB_VBUS_IGNORE\n\n"
+    text += "/* #define USB_LOW_POWER_WAKUP */\n/* #define OTG_USE_DMA */\n/* #define USBH_DEBUG_ENABLE */\n\n"
+    text += "void usb_delay_ms(uint32_t ms);\nvoid usb_delay_us(uint32_t us);\n"
+    return text
+
+
+_OTG_APP_H = """\
+/* usb application */
+void fb_usb_app_init(void);
+void fb_usb_app_task(void);
+""" + section("fs1_irq_handler", "void fb_otgfs1_irq_handler(void);\n") \
+    + section("hs_irq_handler", "void fb_otghs_irq_handler(void);\n")
+
+# Task bodies of the device classes on one core ($c: fs or hs).
+_OTG_DEVICE_TASKS = {
+    "cdc": """\
+  /* echo on the $speed core: what arrives goes back; after data one zero-length packet */
+  length = usb_vcp_get_rxdata(&otg_core_struct_$c.dev, (uint8_t *)usbd_app_buffer_$c);
+  if(length > 0 || send_zero_packet_$c == 1)
+  {
+    send_zero_packet_$c = (length > 0) ? 1 : 0;
+    timeout = 5000000;
+    do
+    {
+      if(usb_vcp_send_data(&otg_core_struct_$c.dev, (uint8_t *)usbd_app_buffer_$c, length) == SUCCESS)
+      {
+        break;
+      }
+    } while(timeout--);
+  }
+""",
+    "winusb": """\
+  /* echo on the $speed core */
+  length = usb_winusb_get_rxdata(&otg_core_struct_$c.dev, (uint8_t *)usbd_app_buffer_$c);
+  if(length > 0)
+  {
+    usb_winusb_send_data(&otg_core_struct_$c.dev, (uint8_t *)usbd_app_buffer_$c, length);
+  }
+""",
+    "mouse": "  /* for example: usb_hid_mouse_send(&otg_core_struct_$c.dev, LEFT_BUTTON); */\n",
+    "keyboard": "  /* for example: usb_hid_keyboard_send_char(&otg_core_struct_$c.dev, 'a'); */\n",
+    "custom_hid": "  /* for example: custom_hid_class_send_report(&otg_core_struct_$c.dev, report, 64); */\n",
+    "printer": "  /* for example: usb_printer_get_rxdata(&otg_core_struct_$c.dev, (uint8_t *)usbd_app_buffer_$c); */\n",
+}
+
+
+def _otg_fill(text, core):
+    c, speed, core_id, otg_id = core
+    return text.replace("$core_id", core_id).replace("$otg_id", otg_id).replace("$speed", speed).replace("$c", c)
+
+
+def _otg_app_c(prefix, cores=_OTG_CORES):
+    """cores: the two-core list, or the one-core list of the single-core form (fixtures until its
+    families come)."""
+    text = '#include "usb_conf.h"\n#include "usb_core.h"\n#include "fb_system.h"\n'
+    if prefix == "vn48c512_516":
+        text += '#include "vn48c512_516_fb_config.h"\n'
+    for word in _OTG_DEVICE_CLASSES:
+        text += section("device_%s_include" % word,
+                        '#include "usbd_int.h"\n#include "%s_class.h"\n#include "%s_desc.h"\n' % (word, word))
+    for word in ("hid", "cdc"):
+        text += section("host_%s_include" % word,
+                        '#include "usbh_int.h"\n#include "usbh_%s_class.h"\n#include "usbh_user.h"\n' % word)
+    # A host mass-storage core is served by the stack alone; its interrupt handler needs the host stack.
+    text += section("host_msc_include", '#include "usbh_int.h"\n')
+    text += "\n" + user_region("private includes") + "\n"
+    for name in ("private typedef", "private define", "private macro"):
+        text += user_region(name) + "\n"
+    for core in cores:
+        text += section("core_struct_%s" % core[0], _otg_fill("static otg_core_type otg_core_struct_$c;\n", core))
+    text += "\n"
+    for core in cores:
+        text += section("%s_device_buffer" % core[0], _otg_fill("uint32_t usbd_app_buffer_$c[128];\n", core))
+    text += "\n" + user_region("private variables") + "\n" + user_region("function prototypes") + "\n"
+    text += user_region("0") + "\n"
+    text += "/**\n  * @brief  start the usb cores.\n  */\nvoid fb_usb_app_init(void)\n{\n"
+    text += user_region("usb_app_init 0", "  ") + "\n"
+    for word in _OTG_DEVICE_CLASSES:
+        for core in cores:
+            text += section("%s_device_%s_init" % (core[0], word), _otg_fill(
+                "  /* $speed core: usb device, %s class */\n"
+                "  usbd_init(&otg_core_struct_$c, $core_id, $otg_id, &%s_class_handler, &%s_desc_handler);\n"
+                % (word.replace("_", " "), word, word), core))
+    for word in ("hid", "cdc"):
+        for core in cores:
+            text += section("%s_host_%s_init" % (core[0], word), _otg_fill(
+                "  /* $speed core: usb host, %s class */\n"
+                "  usbh_init(&otg_core_struct_$c, $core_id, $otg_id, &uhost_%s_class_handler, &usbh_user_handle);\n"
+                % (word, word), core))
+    text += "\n" + user_region("usb_app_init 1", "  ") + "}\n\n"
+    text += "/**\n  * @brief  the usb application's work in the main loop.\n  */\nvoid fb_usb_app_task(void)\n{\n"
+    text += section("length_need", "  uint32_t length = 0;\n")
+    text += section("device_cdc_variable", "  uint32_t timeout = 0;\n" + "".join(
+        "  static uint8_t send_zero_packet_%s = 0;\n" % core[0] for core in cores))
+    text += user_region("usb_app_task 0", "  ") + "\n"
+    for word in ("cdc", "winusb", "mouse", "keyboard", "custom_hid", "printer"):
+        for core in cores:
+            text += section("%s_device_%s_task" % (core[0], word), _otg_fill(_OTG_DEVICE_TASKS[word], core))
+    text += section("fs_hs_device_msc_task" if len(cores) == 2 else "%s_device_msc_task" % cores[0][0], "  /* the storage functions are implemented in msc_diskio.c */\n")
+    for word in ("hid", "cdc"):
+        for core in cores:
+            text += section("%s_host_%s_task" % (core[0], word),
+                            _otg_fill("  usbh_loop_handler(&otg_core_struct_$c.host);\n", core))
+    text += "\n" + user_region("usb_app_task 1", "  ") + "\n" + user_region("usb_app_task 2", "  ") + "}\n\n"
+    handlers = (("fs1_irq_handler", "fb_otgfs1_irq_handler", "otgfs1_irq_handler"),
+                ("hs_irq_handler", "fb_otghs_irq_handler", "otghs_irq_handler"))
+    for core, (tag, fn, region) in zip(cores, handlers):
+        body = "/**\n  * @brief  interrupt of the %s core.\n  */\nvoid %s(void)\n{\n" % (core[1], fn)
+        body += user_region(region + " 0", "  ") + "\n"
+        body += section("device_irq_handler", _otg_fill("  usbd_irq_handler(&otg_core_struct_$c);\n", core))
+        body += section("host_irq_handler", _otg_fill("  usbh_irq_handler(&otg_core_struct_$c);\n", core))
+        body += "\n" + user_region(region + " 1", "  ") + "}\n"
+        text += section(tag, body) + "\n"
+    text += ("/**\n  * @brief  the usb stack's millisecond delay.\n  */\nvoid usb_delay_ms(uint32_t ms)\n{\n"
+             + user_region("delay_ms 0", "  ") + "\n  fb_delay_ms(ms);\n\n" + user_region("delay_ms 1", "  ") + "}\n\n")
+    # Not every time base has a microsecond delay: whole milliseconds, never shorter than asked.
+    text += ("/**\n  * @brief  the usb stack's microsecond delay.\n  */\nvoid usb_delay_us(uint32_t us)\n{\n"
+             "  fb_delay_ms((us + 999) / 1000);\n}\n\n")
+    text += user_region("1")
+    return text
+
+
+_USBH_USER_H = """\
+/* what the host classes report to the application */
+extern usbh_user_handler_type usbh_user_handle;
+"""
+
+_USBH_USER_C = """\
+static usb_sts_type usbh_user_init(void);
+static usb_sts_type usbh_user_reset(void);
+static usb_sts_type usbh_user_attached(void);
+static usb_sts_type usbh_user_disconnect(void);
+static usb_sts_type usbh_user_enumeration_done(void);
+static usb_sts_type usbh_user_application(void);
+
+usbh_user_handler_type usbh_user_handle =
+{
+  usbh_user_init,
+  usbh_user_reset,
+  usbh_user_attached,
+  usbh_user_disconnect,
+  usbh_user_enumeration_done,
+  usbh_user_application,
+};
+
+/**
+  * @brief  the host stack starts.
+  */
+static usb_sts_type usbh_user_init(void)
+{
+  /* add user code begin user_init */
+
+  /* add user code end user_init */
+  return USB_OK;
+}
+
+/**
+  * @brief  the host port was reset.
+  */
+static usb_sts_type usbh_user_reset(void)
+{
+  /* add user code begin user_reset */
+
+  /* add user code end user_reset */
+  return USB_OK;
+}
+
+/**
+  * @brief  a device was attached.
+  */
+static usb_sts_type usbh_user_attached(void)
+{
+  /* add user code begin user_attached */
+
+  /* add user code end user_attached */
+  return USB_OK;
+}
+
+/**
+  * @brief  the device went away.
+  */
+static usb_sts_type usbh_user_disconnect(void)
+{
+  /* add user code begin user_disconnect */
+
+  /* add user code end user_disconnect */
+  return USB_OK;
+}
+
+/**
+  * @brief  the device is enumerated.
+  */
+static usb_sts_type usbh_user_enumeration_done(void)
+{
+  /* add user code begin user_enumeration_done */
+
+  /* add user code end user_enumeration_done */
+  return USB_OK;
+}
+
+/**
+  * @brief  the application's work with the device, called from the host loop.
+  */
+static usb_sts_type usbh_user_application(void)
+{
+  /* add user code begin user_application */
+
+  /* add user code end user_application */
+  return USB_OK;
+}
+"""
+
+
+def otg_fs1_fixture():
+    """usb_app.c and usb_app.h of the one-core form, for the tests until its families come."""
+    return {"usb_app.c": _source("usb_app.c", "usb application", "usb_app.h", _otg_app_c("", OTG_FS1_CORES)),
+            "usb_app.h": _header("usb_app.h", "usb application", _OTG_APP_H.split("[#hs_irq_handler]")[0])}
+
+
+def _otg_files(prefix):
+    return {
+        "usb_conf.h": _header("usb_conf.h", "usb stack configuration of the otg cores", _otg_conf_h(prefix)),
+        "usb_app.h": _header("usb_app.h", "usb application", _OTG_APP_H),
+        "usb_app.c": _source("usb_app.c", "usb application", "usb_app.h", _otg_app_c(prefix)),
+        "usbh_user.h": _header("usbh_user.h", "user hooks of the usb host classes", _USBH_USER_H, "usbh_core.h"),
+        "usbh_user.c": _source("usbh_user.c", "user hooks of the usb host classes", "usbh_user.h", _USBH_USER_C),
+        "msc_diskio.h": _header("msc_diskio.h", "storage of the mass storage class", _MSC_DISKIO_H),
+        "msc_diskio.c": _source("msc_diskio.c", "storage of the mass storage class", "msc_diskio.h", _MSC_DISKIO_C),
+    }
+
+
 def main_c_includes(form):
     """Includes of the middleware headers in main.c."""
     text = section("usb_app_include", '#include "usb_app.h"\n')
@@ -239,16 +465,8 @@ def main_c_task(form):
     return text
 
 
-def _usb_files():
-    return {
-        "usb_conf.h": _header("usb_conf.h", "usb stack configuration", _USB_CONF_H),
-        "usb_app.h": _header("usb_app.h", "usb application", _USB_APP_H),
-        "usb_app.c": _source("usb_app.c", "usb application", "usb_app.h", '#include "usb_conf.h"\n\n' + _USB_APP_C),
-    }
-
-
 def files(prefix, form):
-    common = dict(_usbfs_files() if form["serial"]["usbfs"] else _usb_files())
+    common = dict(_usbfs_files() if form["serial"]["usbfs"] else _otg_files(prefix))
     common.update(freertos.files(prefix, form))
     if form["remap"]:
         return dict(common, **lwip_files(prefix, _header, _source))

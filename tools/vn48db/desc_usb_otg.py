@@ -1,8 +1,10 @@
 """USB middleware descriptions of the two-core OTG family: a full-speed (FS) and a high-speed (HS)
 core, each running one device class (USB_DEVICE page) or one host class (USB_HOST page).
 
-Each core is one combo group; its items force the core's mode parameter to the class's value, and
-the parameter of a core the series lacks stays at NONE, so the code never takes it for used.
+Each core is one combo group; its items force the core's mode parameter to the class's value and
+bring the core's FIFO sizes (32-bit words) and, on the device page, its descriptor values. Every
+core's mode parameter, the VBUS and SOF switches and the RTOS flag come with any class, so the code
+always finds them: the mode of a core that runs nothing, or that the series lacks, stays at NONE.
 """
 
 from .xmlout import description, mode, param, refmode, submode
@@ -29,25 +31,125 @@ CORES = [("FS", "USB_OTGFS1", "Class For FS IP", "FS 外设的类"),
          ("HS", "USB_OTGHS1", "Class For HS IP", "HS 外设的类")]
 
 
+_B, _BC = "FIFO", "FIFO"
+_D, _DC = "Descriptor", "描述符"
+_DEFAULT_PID = {"CDC": "5740", "CUSTOMHID": "5745", "KEYBOARD": "5741", "MOUSE": "5742", "MSC": "5720",
+                "PRINTER": "5730", "WINUSB": "5750"}
+# Receive FIFO limit in 32-bit words, and the defaults of each core's device and host FIFOs.
+_RX_MAX = {"FS": "320", "HS": "1024"}
+_DEVICE_FIFO = {"FS": ["128", "24"] + ["20"] * 7, "HS": ["256", "64", "256"] + ["20"] * 6}
+_HOST_FIFO = {"FS": ["128", "96", "96"], "HS": ["256", "256", "256"]}
+
+
+def _fifo_names(role, core):
+    if role == "DEVICE":
+        return (["DEVICE_%s_Receive_FIFO_Size" % core]
+                + ["DEVICE_%s_Transmit_FIFO_Size_IN%d" % (core, n) for n in range(8)])
+    return ["HOST_%s_%s" % (core, s) for s in ("Receive_FIFO_Size", "Transmit_FIFO_Size_NP", "Transmit_FIFO_Size_P")]
+
+
+def _fifo_params(role, core):
+    defaults = (_DEVICE_FIFO if role == "DEVICE" else _HOST_FIFO)[core]
+    out = []
+    for name, default in zip(_fifo_names(role, core), defaults):
+        what = name.split("%s_" % core, 1)[1]
+        if what == "Receive_FIFO_Size":
+            en, ch, vmax = "%s receive FIFO (words)" % core, "%s接收FIFO(字)" % core, _RX_MAX[core]
+        elif what.startswith("Transmit_FIFO_Size_IN"):
+            n = what[-1]
+            en, ch, vmax = "%s endpoint %s transmit FIFO (words)" % (core, n), "%s端点%s发送FIFO(字)" % (core, n), _RX_MAX[core]
+        else:
+            kind = "non-periodic" if what.endswith("NP") else "periodic"
+            en = "%s %s transmit FIFO (words)" % (core, kind)
+            ch = "%s%s发送FIFO(字)" % (core, "非周期" if kind == "non-periodic" else "周期")
+            vmax = _RX_MAX[core]
+        out.append(param(name, en, ch, _B, _BC, "integer", default, vmin="0", vmax=vmax))
+    return out
+
+
+def _descriptor_names(core, suffix):
+    return (["DEVICE_%s_VID" % core, "DEVICE_%s_Manufacturer" % core]
+            + ["DEVICE_%s_%s_%s" % (core, k, suffix) for k in ("PID", "Product", "Configuration", "Interface")])
+
+
+def _descriptor_params(core):
+    out = [param("DEVICE_%s_VID" % core, "%s vendor id" % core, "%s厂商ID" % core, _D, _DC, "hexadecimal", "2E3C",
+                 vmin="0", vmax="FFFF"),
+           param("DEVICE_%s_Manufacturer" % core, "%s manufacturer string" % core, "%s厂商字符串" % core, _D, _DC,
+                 "string edit", "Forge Board")]
+    for s, en, _ in DEVICE_CLASSES:
+        short = en.split(" (")[0]
+        out += [param("DEVICE_%s_PID_%s" % (core, s), "%s product id" % core, "%s产品ID" % core, _D, _DC, "hexadecimal",
+                      _DEFAULT_PID[s], vmin="0", vmax="FFFF"),
+                param("DEVICE_%s_Product_%s" % (core, s), "%s product string" % core, "%s产品字符串" % core, _D, _DC,
+                      "string edit", "Forge " + short),
+                param("DEVICE_%s_Configuration_%s" % (core, s), "%s configuration string" % core, "%s配置字符串" % core,
+                      _D, _DC, "string edit", "Forge Config"),
+                param("DEVICE_%s_Interface_%s" % (core, s), "%s interface string" % core, "%s接口字符串" % core, _D, _DC,
+                      "string edit", "Forge Interface")]
+    return out
+
+
+_P, _PC = "Pins", "引脚"
+_TAB = ("Parameter Settings", "参数设置")
+_ON_OFF = [("TRUE", "Enabled", "使能"), ("FALSE", "Disabled", "禁用")]
+
+
+# The core's VBUS sensing and SOF output, as the USB code is to configure them.
+def _pin_switches(core):
+    pin = "%s1" % core
+    return [param("USB_%s_VBUS" % pin, "VBUS sensing (%s core)" % core, "VBUS检测（%s内核）" % core, _P, _PC, "list",
+                  "FALSE", _ON_OFF),
+            param("USB_%s_SOF" % pin, "SOF output (%s core)" % core, "SOF输出（%s内核）" % core, _P, _PC, "list",
+                  "FALSE", _ON_OFF)]
+
+
+def _mode_params(role, core, classes, present):
+    """The core's mode: the class whose item is chosen (its semaphore is held), NONE otherwise."""
+    parameter = "USB_%s_%s_Mode" % (role, core)
+    prefix = "VM_USB_%s_%s_" % (role, core)
+    values = [(prefix + "NONE", "None", "无")] + [(prefix + s, cen, cch) for s, cen, cch in classes]
+    out = []
+    if present:
+        out += [param(parameter, "Class of the %s core" % core, "%s 内核的类" % core, M, MC, "list", prefix + s, values,
+                      visible="false", condition="USB_%s_%s_%s" % (role, core, s)) for s, _, _ in classes]
+    out.append(param(parameter, "Class of the %s core" % core, "%s 内核的类" % core, M, MC, "list", prefix + "NONE",
+                     values, visible="false"))
+    return out
+
+
 def _has(series, instance):
     return any(p[0] == instance for p in series.peripherals)
 
 
 def _two_core(series, role, classes, used_semaphore):
     modes, ref_modes, params = [], [], []
+    common = ["USB_%s_%s_Mode" % (role, core) for core, _, _, _ in CORES]
+    pins = []
     for core, instance, en, ch in CORES:
         group = "USB_%s_%s" % (role, core)
-        parameter = group + "_Mode"
-        prefix = "VM_USB_%s_%s_" % (role, core)
-        if series is None or _has(series, instance):
+        present = series is None or _has(series, instance)
+        if present:
             items = [submode("%s_%s" % (group, s), cen, cch, semaphores=[used_semaphore, "%s_%s" % (group, s)])
                      for s, cen, cch in classes]
             modes.append(mode(group, en, ch, items))
-            ref_modes += [refmode("%s_%s" % (group, s), group, [(parameter, [prefix + s])], M, MC)
-                          for s, _, _ in classes]
-        values = [(prefix + "NONE", "None", "无")] + [(prefix + s, cen, cch) for s, cen, cch in classes]
-        params.append(param(parameter, "Class of the %s core" % core, "%s 内核的类" % core, M, MC, "list",
-                            prefix + "NONE", values, visible="false"))
+            for s, _, _ in classes:
+                names = _fifo_names(role, core) + (_descriptor_names(core, s) if role == "DEVICE" else [])
+                ref_modes.append(refmode("%s_%s" % (group, s), group, names, M, MC))
+            params += _fifo_params(role, core)
+            if role == "DEVICE":
+                params += _descriptor_params(core)
+            pins += _pin_switches(core)
+        params += _mode_params(role, core, classes, present)
+    common += [p.get("Name") for p in pins] + ["FREERTOS_MID_ENABLE"]
+    params += pins + [param("FREERTOS_MID_ENABLE", "Runs under FreeRTOS", "运行于FreeRTOS", _B, _BC, "list", "FALSE",
+                            [("TRUE", "Yes", "是"), ("FALSE", "No", "否")], visible="false")]
+    ref_modes.insert(0, refmode("Common", "Common", common, M, MC, abstract=True))
+    # The page's model takes the parameters a mode can bring; visible ones show on one tab.
+    for node in params:
+        node.set("Mode", "USB_%s" % role)
+        node.set("TabName", _TAB[0])
+        node.set("TabNameCH", _TAB[1])
     return description(modes, [], ref_modes, params)
 
 

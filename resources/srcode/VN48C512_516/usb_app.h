@@ -17,6 +17,12 @@ extern "C" {
 /* usb application */
 void fb_usb_app_init(void);
 void fb_usb_app_task(void);
+[#fs1_irq_handler]
+void fb_otgfs1_irq_handler(void);
+[/#fs1_irq_handler]
+[#hs_irq_handler]
+void fb_otghs_irq_handler(void);
+[/#hs_irq_handler]
 
 /* add user code begin exported functions */
 

@@ -20,6 +20,10 @@
 #include "freertos_app.h"
 [/#freertos_include]
 
+[#usb_app_include]
+#include "usb_app.h"
+[/#usb_app_include]
+
 /**
   * @brief  this function handles NMI_Handler.
   */
@@ -690,6 +694,9 @@ void OTGFS1_IRQHandler(void)
   /* add user code begin OTGFS1_IRQ 0 */
 
   /* add user code end OTGFS1_IRQ 0 */
+[#fs1_irq_handler]
+  fb_otgfs1_irq_handler();
+[/#fs1_irq_handler]
 }
 [/#OTGFS1_IRQHandler]
 
@@ -750,6 +757,9 @@ void OTGHS_IRQHandler(void)
   /* add user code begin OTGHS_IRQ 0 */
 
   /* add user code end OTGHS_IRQ 0 */
+[#hs_irq_handler]
+  fb_otghs_irq_handler();
+[/#hs_irq_handler]
 }
 [/#OTGHS_IRQHandler]
 

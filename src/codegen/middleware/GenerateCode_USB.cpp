@@ -92,15 +92,3 @@ bool GenerateCode_USB::UpdateUsbPrinterDesc(const QString &incDir, const QString
     Q_UNUSED(srcDir)
     return UpdatePrinterDescFile(incDir);
 }
-
-bool GenerateCode_USB::SettleMainBlocks(const QString &srcDir, bool used) const
-{
-    return SettleFileSections(MainSourcePath(srcDir), {{QStringLiteral("usb_app_include"), used},
-                                                       {QStringLiteral("usb_app_init"), used},
-                                                       {QStringLiteral("usb_app_task"), used}});
-}
-
-bool GenerateCode_USB::Generate(QString, QString srcDir)
-{
-    return SettleMainBlocks(srcDir, m_deviceUsed || m_hostUsed);
-}

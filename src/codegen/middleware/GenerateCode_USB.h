@@ -10,6 +10,8 @@
 
 #include <QCoreApplication>
 
+#include <functional>
+
 struct UsbFileEditor;
 
 class GenerateCode_USB : public GenerateCode_IP
@@ -42,10 +44,6 @@ public:
     bool UpdatePrinterDescFile(const QString &folder) const;
     // Older entry with the include and source folders; only the include folder is read.
     bool UpdateUsbPrinterDesc(const QString &incDir, const QString &srcDir) const;
-
-    // Generation entry of the OTG cores (device or host): the USB blocks of main.c stay when a core
-    // is used and go otherwise. False when main.c cannot be settled.
-    bool Generate(QString incDir, QString srcDir);
 
     // ---- USB run of the device-only USBFS core (USB_DEVICE_FS1_Mode)
     // usb_conf.h, usb_app.h, usb_app.c and the chosen class's descriptor header (with msc_diskio for
@@ -85,6 +83,54 @@ public:
     bool WriteHostCdcFiles(const QString &incDir, const QString &srcDir);
     bool WriteHostHidFiles(const QString &incDir, const QString &srcDir);
 
+    // ---- USB run of the two OTG cores FS and HS (USB_DEVICE_FS_Mode, USB_DEVICE_HS_Mode,
+    // USB_HOST_FS_Mode, USB_HOST_HS_Mode): usb_conf.h, usb_app.h, usb_app.c and the class steps when
+    // a role is used, then the USB blocks of main.c and the interrupt source. Stops at the first
+    // failing step; Problem() names it. User code of a section that goes is reported in
+    // DroppedUserCodeRegions() and kept in the file's side file.
+    bool EmitOtgFsHsFiles(QString incDir, QString srcDir);
+    bool UpdateUsbConfH(const QString &incDir);
+    bool UpdateUsbAppH(const QString &incDir);
+    bool UpdateUsbAppC(const QString &srcDir);
+    // main.c of every OTG entry: the USB blocks stay while a role is used outside the RTOS.
+    bool UpdateMainC(const QString &srcDir);
+    bool UpdateUsbIntC(const QString &srcDir);
+    bool EmitConfSwitchesFsHs(QString &text) const;
+    bool EmitFifoSizesFsHs(QString &text);
+    bool EmitFsIrqHandler(QString &text) const;
+    bool EmitHsIrqHandler(QString &text) const;
+    bool EmitClassIncludeFsHs(QString &text) const;
+    bool EmitCoreStructFsHs(QString &text) const;
+    bool EmitDeviceBufferFsHs(QString &text) const;
+    bool EmitClassInitFsHs(QString &text) const;
+    bool EmitClassTaskFsHs(QString &text) const;
+    bool EmitFsIrqHandlerBody(QString &text) const;
+    bool EmitHsIrqHandlerBody(QString &text) const;
+    bool EmitMainSections(QString &text) const;
+    bool EmitIntSectionsFsHs(QString &text) const;
+
+    // ---- USB run of the one OTG core FS1 (USB_DEVICE_FS1_Mode, USB_HOST_FS1_Mode)
+    bool EmitOtgFs1Files(QString incDir, QString srcDir);
+    bool UpdateUsbConfHFs1(const QString &incDir);
+    bool UpdateUsbAppHFs1(const QString &incDir);
+    bool UpdateUsbAppCFs1(const QString &srcDir);
+    bool UpdateUsbIntCFs1(const QString &srcDir);
+    bool EmitConfSwitchesFs1(QString &text) const;
+    bool EmitFifoSizesFs1(QString &text);
+    bool EmitCoreStructFs1(QString &text) const;
+    bool EmitFs1IrqHandler(QString &text) const;
+    bool EmitIntSectionsFs1(QString &text) const;
+    // The FS1 host class steps: CDC finishes the class files as the two-core step does for one
+    // core; both write the user hook files usbh_user.h/.c.
+    bool WriteUsbFs1HostCdcFiles(const QString &incDir, const QString &srcDir);
+    bool WriteUsbFs1HostHidFiles(const QString &incDir, const QString &srcDir);
+
+    // Core predicates; core is "FS", "HS", "FS1" or "FS2".
+    bool DeviceCoreInUse(const QString &core) const;
+    bool HostCoreInUse(const QString &core) const;
+    bool CoreInUse(const QString &core) const { return DeviceCoreInUse(core) || HostCoreInUse(core); }
+    // The role's mode of the core names the class (the used flags are not looked at).
+    bool ClassChosen(bool host, const QString &core, const QString &suffix) const;
     // ---- descriptor headers of the two OTG cores: <class>_desc.h of the include folder takes the
     // ids and strings of the core that runs the class into its plain defines; when both cores run
     // it, the FS values go into the plain defines and the HS values into the "_2" block added for
@@ -151,12 +197,18 @@ public:
     QStringList GetIncludePathList() const;
 
 private:
-    bool SettleMainBlocks(const QString &srcDir, bool used) const;
     bool Fail(const QString &problem);
     bool UsbfsCoreInUse() const;
     bool UsbfsClassChosen(const QString &suffix) const;
     // The device parameter's value; fails naming it when the page lacks it.
     bool RequireDeviceParam(const QString &name, QString *value);
+    // OTG runs: the mode parameter of each core of a used role, and the FIFO sizes written, must be on
+    // the page; a missing one would read "ErrorValue".
+    bool RequireOtgModes(const QStringList &cores);
+    bool RequireRoleParam(bool host, const QString &name, QString *value);
+    bool EmitFifoGroups(QString &text, const QString &core);
+    // Reads, edits and writes one output file; user code of regions the edit took out is reported.
+    bool UpdateOtgFile(const QString &path, const std::function<bool(QString &)> &edit);
     // The six descriptor defines of a class (macro infix) from the core's parameters (core prefix
     // DEVICE_FS1, DEVICE_FS, DEVICE_HS ...), into the "_2" defines when second is set.
     bool ApplyDescriptorDefines(QString &text, const QString &core, const QString &suffix, const QString &infix,

@@ -1,0 +1,19 @@
+/* usbd_core.h of the project's own otg usb stack (tests and test pack). */
+#ifndef __USBD_CORE_H
+#define __USBD_CORE_H
+
+#include "usb_std.h"
+#include "usb_conf.h"
+
+typedef struct { usb_sts_type (*init_handler)(void *udev); usb_sts_type (*event_handler)(void *udev, uint32_t event); } usbd_class_handler;
+typedef struct { const uint8_t *(*get_device_descriptor)(uint16_t *length); } usbd_desc_handler;
+
+typedef struct
+{
+  usbd_class_handler *class_handler;
+  usbd_desc_handler *desc_handler;
+  void *class_data;
+  uint8_t speed;
+} usbd_core_type;
+
+#endif
