@@ -236,9 +236,11 @@ private slots:
         if (lwip)
             includes << port << LwipFixtures::LwipIncludeDir();
         QCOMPARE(main.contains("fb_freertos_init();"), allOn);
-        // The USB application: main.c or the first task starts it.
+        // The USB application (a device class, or the OTG cores' host class): main.c or the first
+        // task starts it.
+        const bool usbApp = !usbClass.isEmpty() || (otg && allOn);
         for (const QString &name : {"src/usb_app.c", "inc/usb_app.h", "inc/usb_conf.h"})
-            QVERIFY2(files.contains(name) == !usbClass.isEmpty(), qPrintable(name));
+            QVERIFY2(files.contains(name) == usbApp, qPrintable(name));
         if (!usbClass.isEmpty()) {
             QCOMPARE(main.contains("fb_usb_app_init();"), !allOn);
             QCOMPARE(QString::fromLatin1(files.value("src/freertos_app.c")).contains("fb_usb_app_init();"), allOn);
