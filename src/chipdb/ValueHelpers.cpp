@@ -84,13 +84,25 @@ bool MatchNameList(QString first, QString second)
     return AnyPartEqual(a, b);
 }
 
+// The text before the first space, trimmed.
+static QStringRef FirstWord(const QString &text)
+{
+    const int space = text.indexOf(QLatin1Char(' '));
+    return (space < 0 ? QStringRef(&text) : text.leftRef(space)).trimmed();
+}
+
 bool IsSameSignal(QString first, QString second)
 {
-    if (first.trimmed() == second.trimmed())
+    // Compared in place: the pin rules ask this for every pin of the package, for every signal
+    // of every mode, on every change of any page.
+    if (QStringRef(&first).trimmed() == QStringRef(&second).trimmed())
         return true;
-    const QString firstWord = first.split(QLatin1Char(' ')).first().trimmed();
-    const QString secondWord = second.split(QLatin1Char(' ')).first().trimmed();
-    return AnyPartEqual(firstWord.split(QLatin1Char('/')), secondWord.split(QLatin1Char('/')));
+    const QVector<QStringRef> secondParts = FirstWord(second).split(QLatin1Char('/'));
+    for (const QStringRef &part : FirstWord(first).split(QLatin1Char('/'))) {
+        if (secondParts.contains(part))
+            return true;
+    }
+    return false;
 }
 
 QString ReadDesignFileValue(QString path, QString section, QString key)

@@ -9,11 +9,11 @@
 using namespace WidgetStyles;
 
 ComboBoxForGPIOPinName::ComboBoxForGPIOPinName(QWidget *parent)
-    : QComboBox(parent)
+    : QComboBox(nullptr)
 {
     setContentsMargins(0, 0, 0, 0);
     setFont(KitFont());
-    setView(new QListView(this));
+    SetComboView(this, new QListView(this), parent);
     ComboLook look{"1px", Blue, "black", "6px", ItemView::None, Arrow::Blue, true};
     setStyleSheet(Combo(look));
 }

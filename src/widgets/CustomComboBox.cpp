@@ -7,9 +7,9 @@
 using namespace WidgetStyles;
 
 CustomComboBox::CustomComboBox(QWidget *parent)
-    : KitComboBox(parent, true)
+    : KitComboBox(nullptr, true)
 {
-    setView(new QListView(this));
+    SetComboView(this, new QListView(this), parent);
     applyLook(Look::Normal);
 }
 

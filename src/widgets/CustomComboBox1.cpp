@@ -6,10 +6,10 @@
 using namespace WidgetStyles;
 
 CustomComboBox1::CustomComboBox1(QWidget *parent)
-    : KitComboBox(parent, false)
+    : KitComboBox(nullptr, false)
     , m_listView(new CustomListView(this))
 {
-    setView(m_listView);
+    SetComboView(this, m_listView, parent);
     applyLook(Look::Normal);
 }
 

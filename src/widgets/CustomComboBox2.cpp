@@ -7,9 +7,9 @@
 using namespace WidgetStyles;
 
 CustomComboBox2::CustomComboBox2(QWidget *parent)
-    : KitComboBox(parent, false)
+    : KitComboBox(nullptr, false)
 {
-    setView(new QListView(this));
+    SetComboView(this, new QListView(this), parent);
     applyLook(Look::Normal);
 }
 

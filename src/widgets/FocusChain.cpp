@@ -26,6 +26,32 @@ QWidget *FocusableBefore(QWidget *start, const QWidget *outside)
     return nullptr;
 }
 
+// The widgets, in their order, go right after previous in the Tab order. A widget whose focus
+// proxy is its own child moves with the proxy's whole group.
+void PlaceAfter(QWidget *previous, const QList<QWidget *> &moving)
+{
+    QWidget *compound = nullptr;
+    for (QWidget *w : moving) {
+        if (compound && compound->isAncestorOf(w))
+            continue;
+        QWidget::setTabOrder(previous, w);
+        previous = w;
+        compound = w->focusProxy() && w->isAncestorOf(w->focusProxy()) ? w : nullptr;
+    }
+}
+
+// The same after any widget: Qt moves a widget only behind a focusable one, so previous is made
+// focusable for the move.
+void PlaceAfterAny(QWidget *previous, const QList<QWidget *> &moving)
+{
+    const Qt::FocusPolicy policy = previous->focusPolicy();
+    if (policy == Qt::NoFocus)
+        previous->setFocusPolicy(Qt::TabFocus);
+    PlaceAfter(previous, moving);
+    if (policy == Qt::NoFocus)
+        previous->setFocusPolicy(Qt::NoFocus);
+}
+
 } // namespace
 
 namespace FocusChain {
@@ -41,29 +67,26 @@ void MoveToEnd(QWidget *root)
     QWidget *previous = FocusableBefore(window, root);
     if (!previous)
         return;   // nothing focusable outside root: the order is the same
-    // A widget whose focus proxy is its own child moves with the proxy's whole group.
-    QWidget *compound = nullptr;
-    for (QWidget *w : qAsConst(moving)) {
-        if (compound && compound->isAncestorOf(w))
-            continue;
-        QWidget::setTabOrder(previous, w);
-        previous = w;
-        compound = w->focusProxy() && w->isAncestorOf(w->focusProxy()) ? w : nullptr;
+    PlaceAfter(previous, moving);
+}
+
+void PutContentFirst(QWidget *container)
+{
+    QList<QWidget *> content;
+    for (QWidget *w = container->nextInFocusChain(); w && container->isAncestorOf(w); w = w->nextInFocusChain()) {
+        if (Focusable(w))
+            content.append(w);
     }
+    QWidget *previous = container->previousInFocusChain();
+    if (content.isEmpty() || !previous || previous == container)
+        return;
+    PlaceAfterAny(previous, content);
 }
 
 void PlaceWith(QWidget *widget, QWidget *region)
 {
-    if (!Focusable(widget))
-        return;
-    // Right after region: Qt moves a widget only behind a focusable one, so region is made
-    // focusable for the move.
-    const Qt::FocusPolicy policy = region->focusPolicy();
-    if (policy == Qt::NoFocus)
-        region->setFocusPolicy(Qt::TabFocus);
-    QWidget::setTabOrder(region, widget);
-    if (policy == Qt::NoFocus)
-        region->setFocusPolicy(Qt::NoFocus);
+    if (Focusable(widget))
+        PlaceAfterAny(region, {widget});
 }
 
 } // namespace FocusChain

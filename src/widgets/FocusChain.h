@@ -15,4 +15,9 @@ void MoveToEnd(QWidget *root);
 // stand had it been built before region's other focusable widgets.
 void PlaceWith(QWidget *widget, QWidget *region);
 
+// A container built before its content, so that the content is built in place, stands before
+// that content in the Tab order; this puts its focusable content before it, where it stood when
+// the content was built first and moved in.
+void PutContentFirst(QWidget *container);
+
 } // namespace FocusChain

@@ -1,6 +1,8 @@
 #include "WidgetStyles.h"
 
+#include <QAbstractItemView>
 #include <QAction>
+#include <QComboBox>
 #include <QContextMenuEvent>
 #include <QCoreApplication>
 #include <QGuiApplication>
@@ -148,6 +150,20 @@ void NoticeStyleSheet(QWidget *widget)
     widget->style()->polish(widget);
     QEvent change(QEvent::StyleChange);
     QCoreApplication::sendEvent(widget, &change);
+}
+
+void SetComboView(QComboBox *combo, QAbstractItemView *view, QWidget *parent)
+{
+    Q_ASSERT(!combo->parentWidget());
+    combo->setView(view);
+    if (parent)
+        combo->setParent(parent);
+}
+
+void SetStyleSheetIfChanged(QWidget *widget, const QString &sheet)
+{
+    if (widget->styleSheet() != sheet)
+        widget->setStyleSheet(sheet);
 }
 
 void NoticeStyleSheetsOnce(QWidget *root)

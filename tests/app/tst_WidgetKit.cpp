@@ -1,5 +1,7 @@
 #include "TestRegistry.h"
 
+#include "pages/peripheral/ProComboBox.h"
+#include "pages/system/DMASettingWidget.h"
 #include "widgets/ComboBoxForGPIOPinName.h"
 #include "widgets/CustomComboBox.h"
 #include "widgets/CustomComboBox1.h"
@@ -8,15 +10,22 @@
 #include "widgets/CustomLineEdit1.h"
 #include "widgets/CustomListView.h"
 #include "widgets/CustomQTextBrowser.h"
+#include "widgets/FocusChain.h"
 
+#include <QAbstractItemView>
 #include <QAbstractScrollArea>
 #include <QApplication>
+#include <QLineEdit>
 #include <QMenu>
+#include <QPushButton>
+#include <QScrollArea>
 #include <QSignalSpy>
 #include <QStandardItemModel>
+#include <QTableWidget>
 #include <QTest>
 #include <QTimer>
 #include <QTranslator>
+#include <QVBoxLayout>
 #include <functional>
 #include <memory>
 
@@ -42,9 +51,22 @@ QWidget *makeWidget(const QString &kind, QWidget *parent)
         return new CustomComboBox(parent);
     if (kind == "ComboBoxForGPIOPinName")
         return new ComboBoxForGPIOPinName(parent);
+    if (kind == "ProComboBox")
+        return new ProComboBox(parent);
     if (kind == "CustomLineEdit")
         return new CustomLineEdit(parent);
     return nullptr;
+}
+
+// The focusable widgets of window in Tab order.
+QList<QWidget *> tabOrder(QWidget *window)
+{
+    QList<QWidget *> order;
+    for (QWidget *w = window->nextInFocusChain(); w && w != window; w = w->nextInFocusChain()) {
+        if (w->focusPolicy() != Qt::NoFocus)
+            order.append(w);
+    }
+    return order;
 }
 
 void sendFocus(QWidget *w, QEvent::Type type)
@@ -341,6 +363,88 @@ private slots:
         QCOMPARE(browserEntries.value(0), QString("CustomQTextBrowser:Copy\tCtrl+C"));
     }
 
+    void comboStandsWhereItWasBuilt_data()
+    {
+        QTest::addColumn<QString>("kind");
+        for (const char *kind :
+             {"CustomComboBox", "CustomComboBox1", "CustomComboBox2", "ComboBoxForGPIOPinName", "ProComboBox"})
+            QTest::newRow(kind) << QString(kind);
+    }
+
+    // A combo gets its list view before it joins its parent (giving it the view inside a big window
+    // walked the whole window): it still stands where it was built.
+    void comboStandsWhereItWasBuilt()
+    {
+        QFETCH(QString, kind);
+        QWidget window;
+        auto *layout = new QVBoxLayout(&window);
+        auto *before = new QLineEdit(&window);
+        auto *combo = qobject_cast<QComboBox *>(makeWidget(kind, &window));
+        QVERIFY(combo);
+        auto *after = new QLineEdit(&window);
+        for (QWidget *w : {static_cast<QWidget *>(before), static_cast<QWidget *>(combo), static_cast<QWidget *>(after)})
+            layout->addWidget(w);
+        combo->addItems({"one", "two"});
+        window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+
+        QCOMPARE(combo->parentWidget(), &window);
+        QVERIFY(!combo->isWindow());
+        QVERIFY(combo->isVisible());
+        QCOMPARE(tabOrder(&window), (QList<QWidget *>{before, combo, after}));
+        // Its own view, in its pop-up.
+        QVERIFY(combo->view());
+        QVERIFY(combo->view()->window() != &window);
+        QVERIFY(combo->view()->window()->parentWidget() == combo);
+        QCOMPARE(combo->view()->model(), combo->model());
+        combo->setCurrentIndex(1);
+        QCOMPARE(combo->currentText(), QString("two"));
+    }
+
+    void parentlessComboIsAWindow()
+    {
+        CustomComboBox2 combo;
+        QVERIFY(combo.isWindow());
+        QVERIFY(combo.view());
+    }
+
+    // Containers built before their content keep the Tab order of content built first and moved in.
+    void contentGoesBeforeItsContainerInTheTabOrder()
+    {
+        QWidget window;
+        auto *first = new QLineEdit(&window);
+        auto *area = new QScrollArea(&window);
+        auto *content = new QWidget;
+        area->setWidget(content);
+        auto *a = new QPushButton("a", content);
+        auto *b = new QLineEdit(content);
+        auto *last = new QLineEdit(&window);
+        FocusChain::PutContentFirst(area);
+        QCOMPARE(tabOrder(&window), (QList<QWidget *>{first, a, b, area, last}));
+        // The widget before the container is no more focusable than it was.
+        auto *label = new QWidget(&window);
+        auto *area2 = new QScrollArea(&window);
+        auto *content2 = new QWidget;
+        area2->setWidget(content2);
+        auto *c = new QLineEdit(content2);
+        FocusChain::PutContentFirst(area2);
+        QCOMPARE(label->focusPolicy(), Qt::NoFocus);
+        QCOMPARE(tabOrder(&window), (QList<QWidget *>{first, a, b, area, last, c, area2}));
+    }
+
+    void dmaPanelKeepsItsTabOrder()
+    {
+        QWidget window;
+        auto *panel = new DMASettingWidget("VN48C536E", "VN48C536EVGT7", "USART1", XmlElementNode(),
+                                           DMASettingWidget::PeripheralRole, "DMA", &window);
+        const QList<QWidget *> order = tabOrder(&window);
+        QCOMPARE(order.size(), 4);
+        QCOMPARE(order.at(0), static_cast<QWidget *>(panel->RequestTable()));
+        QCOMPARE(order.at(1), static_cast<QWidget *>(panel->AddButton()));
+        QCOMPARE(order.at(2), static_cast<QWidget *>(panel->DeleteButton()));
+        QVERIFY(qobject_cast<QScrollArea *>(order.at(3)));
+        QVERIFY(order.at(3)->isAncestorOf(panel->RequestTable()));
+    }
     void listViewTellsItsFocus()
     {
         CustomListView view;

@@ -171,6 +171,11 @@ private slots:
         QTest::newRow("equal after trimming") << " PA9 PB6 " << "PA9 PB6" << true;
         QTest::newRow("leading blank gives empty first word") << " PA9" << "PA9 x" << false;
         QTest::newRow("letter case") << "pa9" << "PA9" << false;
+        QTest::newRow("empty alternatives agree") << "A//B" << "C//D" << true;
+        QTest::newRow("both with empty first word") << " A" << " B" << true;
+        QTest::newRow("first word trimmed of a tab") << "PA9\t (boot)" << "PA9" << true;
+        QTest::newRow("alternative before a later word") << "SPI1_NSS/I2S1_WS x" << "I2S1_WS/TMR1_CH1 y" << true;
+        QTest::newRow("empty and blank") << "" << "  " << true;
     }
     void isSameSignal()
     {

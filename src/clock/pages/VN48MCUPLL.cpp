@@ -4,6 +4,7 @@
 #include "diagrams/ArrowLineItem.h"
 #include "pinview/PinGraphicsView.h"
 #include "widgets/CustomComboBox1.h"
+#include "widgets/WidgetStyles.h"
 
 #include <QDialog>
 #include <QGraphicsPathItem>
@@ -366,8 +367,8 @@ void VN48MCUPLL::ShowPrefixedNumber(QLineEdit *edit, const QString &text, QChar 
 
 void VN48MCUPLL::SetStyle(QWidget *widget, const QString &sheet)
 {
-    if (widget && widget->styleSheet() != sheet)
-        widget->setStyleSheet(sheet);
+    if (widget)
+        WidgetStyles::SetStyleSheetIfChanged(widget, sheet);
 }
 
 void VN48MCUPLL::SetRadioLook(QRadioButton *radio, bool blue)

@@ -267,12 +267,12 @@ bool OneParamWidget::BuildListEditor()
 
 void OneParamWidget::BuildTypeChoice()
 {
-    ParamType_ComboBox = new QComboBox(this);
+    ParamType_ComboBox = new QComboBox;
+    WidgetStyles::SetComboView(ParamType_ComboBox, new QListView(ParamType_ComboBox), this);
     ParamType_ComboBox->addItems({QStringLiteral("Dec"), QStringLiteral("Hex")});
     ParamType_ComboBox->setCurrentIndex(Param.CurrentValue.trimmed().startsWith(QLatin1String("0x")) ? 1 : 0);
     ParamType_ComboBox->setFont(WidgetStyles::Arial(9, 0));
     ParamType_ComboBox->setFixedWidth(50);
-    ParamType_ComboBox->setView(new QListView(ParamType_ComboBox));
     ParamType_ComboBox->setStyleSheet(QLatin1String(TypeChoiceSheet));
     connect(ParamType_ComboBox, QOverload<int>::of(&QComboBox::currentIndexChanged), this,
             &OneParamWidget::ParamType_ComboBox_IndexChanged);

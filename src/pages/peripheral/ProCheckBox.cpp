@@ -39,28 +39,28 @@ void ProCheckBox::ShowNormal()
     setEnabled(true);
     setFont(WidgetStyles::KitFont());
     setToolTip(WithLineBreaks(DisplayNote));
-    setStyleSheet(ModeOptionLooks::CheckBox(CheckLook::Normal));
+    WidgetStyles::SetStyleSheetIfChanged(this, ModeOptionLooks::CheckBox(CheckLook::Normal));
 }
 
 void ProCheckBox::ShowConditionFalse()
 {
     setEnabled(false);
     setToolTip(WithLineBreaks(DisplayDiagnostic) + QLatin1Char('\n'));
-    setStyleSheet(ModeOptionLooks::CheckBox(CheckLook::ConditionFalse));
+    WidgetStyles::SetStyleSheetIfChanged(this, ModeOptionLooks::CheckBox(CheckLook::ConditionFalse));
 }
 
 void ProCheckBox::ShowSignalsNotFound(DevicePinInfo *device)
 {
     setEnabled(false);
     setToolTip(SignalsNotFoundText(device) + QLatin1Char('\n'));
-    setStyleSheet(ModeOptionLooks::CheckBox(CheckLook::SignalsNotFound));
+    WidgetStyles::SetStyleSheetIfChanged(this, ModeOptionLooks::CheckBox(CheckLook::SignalsNotFound));
 }
 
 void ProCheckBox::ShowConflict(DevicePinInfo *device)
 {
     setEnabled(false);
     setToolTip(ConflictText(device));
-    setStyleSheet(ModeOptionLooks::CheckBox(CheckLook::Conflict));
+    WidgetStyles::SetStyleSheetIfChanged(this, ModeOptionLooks::CheckBox(CheckLook::Conflict));
 }
 
 QString ProCheckBox::SignalsNotFoundText(DevicePinInfo *device) const

@@ -14,12 +14,12 @@
 using ModeOptionLooks::ComboLook;
 
 ProComboBox::ProComboBox(QWidget *parent)
-    : QComboBox(parent)
+    : QComboBox(nullptr)
 {
     setMaxVisibleItems(15);
     setFont(WidgetStyles::KitFont());
     setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);
-    setView(new QListView(this));
+    WidgetStyles::SetComboView(this, new QListView(this), parent);
     setStyleSheet(ModeOptionLooks::ComboBox(ComboLook::Base));
 }
 
@@ -140,7 +140,7 @@ void ProComboBox::SetEnableState(bool enable)
             m_label->setEnabled(true);
             m_label->setToolTip(DisplayNote);
         }
-        setStyleSheet(ModeOptionLooks::ComboBox(ComboLook::Enabled));
+        WidgetStyles::SetStyleSheetIfChanged(this, ModeOptionLooks::ComboBox(ComboLook::Enabled));
         return;
     }
     setToolTip(DisplayDiagnostic + QLatin1Char('\n'));
@@ -149,7 +149,7 @@ void ProComboBox::SetEnableState(bool enable)
         m_label->setToolTip(DisplayDiagnostic + QLatin1Char('\n'));
     }
     setCurrentIndex(0);
-    setStyleSheet(ModeOptionLooks::ComboBox(ComboLook::Disabled));
+    WidgetStyles::SetStyleSheetIfChanged(this, ModeOptionLooks::ComboBox(ComboLook::Disabled));
 }
 
 struct ProComboBox::ItemMark {
@@ -182,7 +182,7 @@ void ProComboBox::MarkItem(const QString &itemText, const ItemMark &mark, const 
             m_label->setEnabled(true);
             m_label->setToolTip(DisplayNote);
         }
-        setStyleSheet(ModeOptionLooks::ComboBox(ComboLook::Enabled));
+        WidgetStyles::SetStyleSheetIfChanged(this, ModeOptionLooks::ComboBox(ComboLook::Enabled));
     } else if (usable == 0 && isEnabled()) {
         SetEnableState(false);
         if (m_label)

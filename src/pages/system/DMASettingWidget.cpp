@@ -4,6 +4,7 @@
 #include "pages/peripheral/OneParamWidget.h"
 #include "services/MessageService.h"
 #include "widgets/ComboBoxDelegate.h"
+#include "widgets/FocusChain.h"
 #include "widgets/CustomComboBox2.h"
 
 #include <QGridLayout>
@@ -91,69 +92,70 @@ void DMASettingWidget::SetRequestLists(QList<DMARequest *> requests, QList<DMACh
 
 void DMASettingWidget::BuildLayout()
 {
+    // Built parents first, each widget in its place: a finished tree moved into the scroll area
+    // or a layout of this styled page has the style sheets of its whole subtree worked out again,
+    // which made the DMA tabs the largest part of building a design's pages.
     m_mainLayout = new QVBoxLayout(this);
-    BuildRequestTable();
-
-    m_parametersBox = BuildGroupBox(&m_parametersGrid);
-    m_syncBox = BuildGroupBox(&m_syncGrid);
-    m_generatorBox = BuildGroupBox(&m_generatorGrid);
-    m_doubleMemoryBox = BuildGroupBox(&m_doubleMemoryGrid);
-    m_twoDModeBox = BuildGroupBox(&m_twoDModeGrid);
-    m_linkedTableBox = BuildGroupBox(&m_linkedTableGrid);
-
-    m_addButton = new QPushButton(tr("Add"), this);
-    m_deleteButton = new QPushButton(tr("Delete"), this);
-    for (QPushButton *button : {m_addButton, m_deleteButton}) {
-        button->setFont(QFont(QStringLiteral("Arial"), 10));
-        button->setFixedSize(80, 25);
-        button->setStyleSheet(QLatin1String(kButtonStyle));
-    }
-    connect(m_addButton, &QPushButton::clicked, this, &DMASettingWidget::AddButtonClickedSlot);
-    connect(m_deleteButton, &QPushButton::clicked, this, &DMASettingWidget::DelButtonClickedSlot);
-
-    auto *buttonBar = new QWidget(this);
-    auto *buttonLayout = new QHBoxLayout(buttonBar);
-    buttonLayout->setContentsMargins(0, 0, 0, 0);
-    buttonLayout->addWidget(m_addButton);
-    buttonLayout->addWidget(m_deleteButton);
-    buttonLayout->addItem(new QSpacerItem(20, 15, QSizePolicy::Expanding, QSizePolicy::Minimum));
-    buttonBar->setFixedHeight(m_addButton->height() + 10);
-
-    auto *panel = new QWidget(this);
-    auto *panelLayout = new QVBoxLayout(panel);
-    panelLayout->setContentsMargins(0, 0, 0, 0);
-    for (QGroupBox *box : {m_parametersBox, m_doubleMemoryBox, m_twoDModeBox, m_linkedTableBox, m_syncBox,
-                           m_generatorBox})
-        panelLayout->addWidget(box);
-    auto *panelHolder = new QWidget(this);
-    auto *holderLayout = new QVBoxLayout(panelHolder);
-    holderLayout->setContentsMargins(0, 0, 0, 0);
-    holderLayout->addWidget(panel);
-
-    auto *content = new QWidget(this);
-    auto *contentLayout = new QVBoxLayout(content);
-    contentLayout->setContentsMargins(0, 0, 0, 0);
-    contentLayout->addWidget(m_requestTable);
-    contentLayout->addWidget(buttonBar);
-    contentLayout->addItem(new QSpacerItem(20, 20, QSizePolicy::Minimum, QSizePolicy::Expanding));
-    contentLayout->addWidget(panelHolder);
-
-    HideSettingGroups();
-
+    m_mainLayout->setContentsMargins(0, 0, 0, 0);
+    setContentsMargins(0, 0, 0, 0);
     m_scrollArea = new QScrollArea(this);
     m_scrollArea->setStyleSheet(QLatin1String(kScrollBarStyle));
     m_scrollArea->setWidgetResizable(true);
     m_scrollArea->setFrameShape(QFrame::NoFrame);
-    m_scrollArea->setWidget(content);
     m_mainLayout->addWidget(m_scrollArea);
-    m_mainLayout->setContentsMargins(0, 0, 0, 0);
-    setContentsMargins(0, 0, 0, 0);
+    auto *content = new QWidget;
+    m_scrollArea->setWidget(content);
+    auto *contentLayout = new QVBoxLayout(content);
+    contentLayout->setContentsMargins(0, 0, 0, 0);
+
+    BuildRequestTable(content);
+    contentLayout->addWidget(m_requestTable);
+
+    auto *buttonBar = new QWidget(content);
+    contentLayout->addWidget(buttonBar);
+    auto *buttonLayout = new QHBoxLayout(buttonBar);
+    buttonLayout->setContentsMargins(0, 0, 0, 0);
+    m_addButton = new QPushButton(tr("Add"), buttonBar);
+    m_deleteButton = new QPushButton(tr("Delete"), buttonBar);
+    for (QPushButton *button : {m_addButton, m_deleteButton}) {
+        button->setFont(QFont(QStringLiteral("Arial"), 10));
+        button->setFixedSize(80, 25);
+        button->setStyleSheet(QLatin1String(kButtonStyle));
+        buttonLayout->addWidget(button);
+    }
+    connect(m_addButton, &QPushButton::clicked, this, &DMASettingWidget::AddButtonClickedSlot);
+    connect(m_deleteButton, &QPushButton::clicked, this, &DMASettingWidget::DelButtonClickedSlot);
+    buttonLayout->addItem(new QSpacerItem(20, 15, QSizePolicy::Expanding, QSizePolicy::Minimum));
+    buttonBar->setFixedHeight(m_addButton->height() + 10);
+    contentLayout->addItem(new QSpacerItem(20, 20, QSizePolicy::Minimum, QSizePolicy::Expanding));
+
+    auto *panelHolder = new QWidget(content);
+    contentLayout->addWidget(panelHolder);
+    auto *holderLayout = new QVBoxLayout(panelHolder);
+    holderLayout->setContentsMargins(0, 0, 0, 0);
+    auto *panel = new QWidget(panelHolder);
+    holderLayout->addWidget(panel);
+    auto *panelLayout = new QVBoxLayout(panel);
+    panelLayout->setContentsMargins(0, 0, 0, 0);
+    m_parametersBox = BuildGroupBox(panel, &m_parametersGrid);
+    m_doubleMemoryBox = BuildGroupBox(panel, &m_doubleMemoryGrid);
+    m_twoDModeBox = BuildGroupBox(panel, &m_twoDModeGrid);
+    m_linkedTableBox = BuildGroupBox(panel, &m_linkedTableGrid);
+    m_syncBox = BuildGroupBox(panel, &m_syncGrid);
+    m_generatorBox = BuildGroupBox(panel, &m_generatorGrid);
+    for (QGroupBox *box : {m_parametersBox, m_doubleMemoryBox, m_twoDModeBox, m_linkedTableBox, m_syncBox,
+                           m_generatorBox})
+        panelLayout->addWidget(box);
+
+    // The scroll area came first but keeps its place after the table and buttons in the Tab order.
+    FocusChain::PutContentFirst(m_scrollArea);
+    HideSettingGroups();
     RetranslateUi();
 }
 
-void DMASettingWidget::BuildRequestTable()
+void DMASettingWidget::BuildRequestTable(QWidget *parent)
 {
-    m_requestTable = new QTableWidget(this);
+    m_requestTable = new QTableWidget(parent);
     m_requestTable->setColumnCount(4);
     m_requestTable->setContentsMargins(0, 0, 0, 0);
     m_requestTable->verticalHeader()->hide();
@@ -180,9 +182,9 @@ void DMASettingWidget::BuildRequestTable()
     FitTableHeight();
 }
 
-QGroupBox *DMASettingWidget::BuildGroupBox(QGridLayout **grid)
+QGroupBox *DMASettingWidget::BuildGroupBox(QWidget *parent, QGridLayout **grid)
 {
-    auto *box = new QGroupBox(this);
+    auto *box = new QGroupBox(parent);
     box->setFont(QFont(QStringLiteral("Arial"), 10, 0));
     box->setStyleSheet(QStringLiteral(
         "QGroupBox {background-color: rgb(255, 255, 255); border:1px solid rgb(228, 228, 228);border-radius:5px;}"));

@@ -119,8 +119,8 @@ public slots:
 
 private:
     void BuildLayout();
-    void BuildRequestTable();
-    QGroupBox *BuildGroupBox(QGridLayout **grid);
+    void BuildRequestTable(QWidget *parent);
+    QGroupBox *BuildGroupBox(QWidget *parent, QGridLayout **grid);
     void HideSettingGroups();
     void HighlightSelectedRow();
     void ClearRowHighlight();

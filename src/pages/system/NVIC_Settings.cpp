@@ -126,9 +126,11 @@ void NVIC_Settings::SetUpTable()
 
 // ---- cell widgets ----------------------------------------------------------------------------
 
+// The cell widgets are built in the table's viewport, where setCellWidget puts them: moved there
+// each had its style sheets worked out twice, half the cost of building the NVIC page's table.
 QLabel *NVIC_Settings::MakeNameLabel(const NvicInterruptInfo *record)
 {
-    auto *label = new QLabel(record->displayName, m_table);
+    auto *label = new QLabel(record->displayName, m_table->viewport());
     label->setFont(WidgetStyles::Arial(10, 0));
     label->setAlignment(Qt::AlignCenter);
     label->setEnabled(record->available);
@@ -139,7 +141,7 @@ QLabel *NVIC_Settings::MakeNameLabel(const NvicInterruptInfo *record)
 
 QWidget *NVIC_Settings::MakeCheckCell(bool checked, bool enabled, int row, QCheckBox **box)
 {
-    auto *container = new QWidget(m_table);
+    auto *container = new QWidget(m_table->viewport());
     auto *layout = new QHBoxLayout(container);
     layout->setContentsMargins(0, 0, 0, 0);
     auto *check = new QCheckBox(container);
@@ -154,7 +156,7 @@ QWidget *NVIC_Settings::MakeCheckCell(bool checked, bool enabled, int row, QChec
 
 CustomComboBox2 *NVIC_Settings::MakeCombo(int row)
 {
-    auto *combo = new CustomComboBox2(m_table);
+    auto *combo = new CustomComboBox2(m_table->viewport());
     combo->setProperty(RowProperty, row);
     return combo;
 }
