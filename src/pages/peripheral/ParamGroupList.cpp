@@ -12,7 +12,6 @@
 namespace {
 const char *const FoldedIcon = ":/image/right-arrow.png";
 const char *const ExpandedIcon = ":/image/down-arrow.png";
-const int RowHeight = 25;
 } // namespace
 
 ParamGroupList::ParamGroupList(QWidget *parent) : QListWidget(parent)
@@ -55,7 +54,7 @@ void ParamGroupList::ClearRows()
 void ParamGroupList::ClearAll()
 {
     ClearRows();
-    groupFoldStates.clear();
+    ClearFoldStates();
     scrollPosition = 0;
 }
 
@@ -88,7 +87,7 @@ void ParamGroupList::AddGroupItem(const QString &group)
 {
     const bool folded = IsGroupFolded(group);
     auto *header = new QListWidgetItem(QIcon(QLatin1String(folded ? FoldedIcon : ExpandedIcon)), group);
-    header->setSizeHint(QSize(-1, RowHeight));
+    header->setSizeHint(rowSizeHint);
     addItem(header);
     groupOfItem.insert(header, header);
     headerFolded.insert(header, folded);
@@ -108,7 +107,7 @@ bool ParamGroupList::AddParamRow(const RefParameter &param, const QStringList &v
         header->setForeground(QColor(255, 0, 0, 255));
     paramRowList.append(row);
     setItemWidget(item, row);
-    item->setSizeHint(QSize(-1, RowHeight));
+    item->setSizeHint(rowSizeHint);
     groupOfItem.insert(item, header);
     item->setHidden(headerFolded.value(header, false));
     return ok;
@@ -185,7 +184,7 @@ void ParamGroupList::mousePressEvent(QMouseEvent *event)
     QListWidget::mousePressEvent(event);
     // The press's own position: the pointer may have moved on since it was queued.
     lastItem = itemAt(event->pos());
-    if (!lastItem)
+    if (!lastItem || !AcceptsPress())
         return;
     if (event->button() == Qt::LeftButton && headerFolded.contains(lastItem))
         SetHeaderFolded(lastItem, !headerFolded.value(lastItem));

@@ -5,6 +5,7 @@
 #include <QList>
 #include <QListWidget>
 #include <QMap>
+#include <QSize>
 #include <QString>
 #include <QStringList>
 
@@ -30,6 +31,8 @@ public:
     void ClearRows();
     // Rows, headers and fold states go.
     void ClearAll();
+    // Only the fold states go; rows, headers and the scroll position stay.
+    void ClearFoldStates() { groupFoldStates.clear(); }
 
     bool IsGroupFolded(const QString &group) const { return groupFoldStates.value(group, defaultFolded); }
     void SetGroupFolded(const QString &group, bool folded);
@@ -60,6 +63,8 @@ protected:
     virtual void ConnectRow(OneParamWidget *row) { Q_UNUSED(row) }
     // Before the menu shows; `item` is the one at the event's position, or null.
     virtual void PrepareContextMenu(QListWidgetItem *item) { Q_UNUSED(item) }
+    // False while a press must neither toggle a header nor be reported (the item is still noted).
+    virtual bool AcceptsPress() const { return true; }
     void RetranslateFoldActions();
 
     QMenu *contextMenu = nullptr;
@@ -70,6 +75,9 @@ protected:
     int scrollPosition = 0;
     // Fold All and Expand All on a list without headers leave the choice for later groups.
     bool keepChoiceWithoutHeaders = false;
+    // Size hint of headers and rows. A width of -1 leaves it invalid, so the rows take the
+    // style's own height; the peripheral panel sets a valid hint for rows 25 high.
+    QSize rowSizeHint = QSize(-1, 25);
 
 private:
     void AddGroupItem(const QString &group);

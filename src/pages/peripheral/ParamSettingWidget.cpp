@@ -3,46 +3,22 @@
 #include "OneParamWidget.h"
 #include "ParamPanelTables.h"
 
-#include "widgets/WidgetStyles.h"
-
-#include <QAction>
 #include <QContextMenuEvent>
 #include <QMenu>
-#include <QMouseEvent>
-#include <QScrollBar>
 #include <QThread>
 #include <QTimer>
 
 using namespace ParamPanelTables;
 
-namespace {
-
-const char *const FoldedIcon = ":/image/right-arrow.png";
-const char *const ExpandedIcon = ":/image/down-arrow.png";
-
-} // namespace
-
 ParamSettingWidget::ParamSettingWidget(QString series, QString instanceName, XmlElementNode description,
                                        QWidget *parent)
-    : QListWidget(parent), seriesName(series), ipName(instanceName), ipDescription(description)
+    : ParamGroupList(parent), seriesName(series), ipName(instanceName), ipDescription(description)
 {
     refreshTimer = new QTimer(this);
     connect(refreshTimer, &QTimer::timeout, this, &ParamSettingWidget::HandleTimeout);
     refreshTimer->start(100);
-
-    horizontalScrollBar()->setStyleSheet(WidgetStyles::HorizontalScrollBar());
-    verticalScrollBar()->setStyleSheet(WidgetStyles::VerticalScrollBar());
-    setFrameShape(QFrame::NoFrame);
-    setSpacing(0);
-
-    contextMenu = new QMenu(this);
-    contextMenu->setStyleSheet(QStringLiteral("QMenu::item{background-color: rgb(238, 245, 247); color: black}"
-                                              "QMenu::item:selected{background-color: rgb(150, 210, 225); color: "
-                                              "black}"));
-    expandAllAction = contextMenu->addAction(tr("Expand All"));
-    foldAllAction = contextMenu->addAction(tr("Fold All"));
-    connect(expandAllAction, &QAction::triggered, this, &ParamSettingWidget::ExpandAllTreeItem);
-    connect(foldAllAction, &QAction::triggered, this, &ParamSettingWidget::FoldAllTreeItem);
+    rowSizeHint = QSize(0, 25);
+    connect(this, &ParamGroupList::ItemPressed, this, &ParamSettingWidget::RefreshAnnotation);
 }
 
 ParamSettingWidget::~ParamSettingWidget() = default;
@@ -51,130 +27,40 @@ ParamSettingWidget::~ParamSettingWidget() = default;
 
 void ParamSettingWidget::ClearParamRows()
 {
-    for (OneParamWidget *row : qAsConst(paramWidgets))
-        disconnect(row, nullptr, this, nullptr);
-    paramWidgets.clear();
-    clear();   // deletes the items and the rows set on them
-    itemGroups.clear();
-    groupFolded.clear();
-    currentRowItem = nullptr;
+    ClearRows();
     paramStatus = PARAM_VALID;
 }
 
 void ParamSettingWidget::BuildParamRows()
 {
     ClearParamRows();
+    // An empty list keeps the fold states for the groups that come back.
     if (refParameterList.isEmpty())
         return;
-    QStringList groups;
-    for (const RefParameter &param : qAsConst(refParameterList)) {
-        if (param.Visible && !param.DisplayGroup.isEmpty() && !groups.contains(param.DisplayGroup))
-            groups.append(param.DisplayGroup);
-    }
-    SyncGroupFoldStates(groups);
-    for (const QString &group : qAsConst(groups)) {
-        AddGroupRow(group);
-        for (const RefParameter &param : qAsConst(refParameterList)) {
-            if (param.Visible && param.DisplayGroup == group && !AddParamRow(group, param))
-                paramStatus = PARAM_INVALID;
-        }
-    }
-    verticalScrollBar()->setValue(scrollValue);
+    if (!BuildGroups(refParameterList, ParamValueList, SemaphoreList))
+        paramStatus = PARAM_INVALID;
     emit SendIPParamStatus(ipName, paramStatus);
 }
 
-void ParamSettingWidget::SyncGroupFoldStates(const QStringList &groups)
+void ParamSettingWidget::ConnectRow(OneParamWidget *row)
 {
-    for (const QString &name : groupFoldedByName.keys()) {
-        if (!groups.contains(name))
-            groupFoldedByName.remove(name);
-    }
-    for (const QString &group : groups) {
-        if (!groupFoldedByName.contains(group))
-            groupFoldedByName.insert(group, newGroupFolded);
-    }
-}
-
-void ParamSettingWidget::AddGroupRow(const QString &group)
-{
-    const bool folded = groupFoldedByName.value(group, newGroupFolded);
-    auto *header = new QListWidgetItem(QIcon(QLatin1String(folded ? FoldedIcon : ExpandedIcon)), group);
-    header->setSizeHint(QSize(0, 25));
-    addItem(header);
-    itemGroups.insert(header, header);
-    groupFolded.insert(header, folded);
-    currentRowItem = header;
-}
-
-bool ParamSettingWidget::AddParamRow(const QString &, const RefParameter &param)
-{
-    QListWidgetItem *header = currentRowItem;
-    auto *item = new QListWidgetItem;
-    addItem(item);
-    auto *row = new OneParamWidget(param, item, ParamValueList, SemaphoreList, this);
     connect(row, &OneParamWidget::SendParamModefySignal, this, &ParamSettingWidget::ParamModefySlot);
     connect(row, &OneParamWidget::SendCancelSemaphoreSignal, this,
             QOverload<QString>::of(&ParamSettingWidget::CancelSemaphore));
     connect(row, &OneParamWidget::SendEnableSemaphoreSignal, this,
             QOverload<QString>::of(&ParamSettingWidget::EnableSemaphore));
-    const bool ok = row->BuildEditor();
-    if (!ok && header)
-        header->setForeground(QColor(255, 0, 0));
-    paramWidgets.append(row);
-    setItemWidget(item, row);
-    item->setSizeHint(QSize(0, 25));
-    itemGroups.insert(item, header);
-    item->setHidden(groupFolded.value(header, false));
-    return ok;
-}
-
-void ParamSettingWidget::SetGroupFolded(QListWidgetItem *header, bool folded)
-{
-    for (auto it = itemGroups.cbegin(); it != itemGroups.cend(); ++it) {
-        if (it.value() == header && it.key() != header)
-            it.key()->setHidden(folded);
-    }
-    groupFolded.insert(header, folded);
-    groupFoldedByName.insert(header->text(), folded);
-    header->setIcon(QIcon(QLatin1String(folded ? FoldedIcon : ExpandedIcon)));
-}
-
-void ParamSettingWidget::ExpandAllTreeItem()
-{
-    for (QListWidgetItem *header : groupFolded.keys())
-        SetGroupFolded(header, false);
-    newGroupFolded = false;
-}
-
-void ParamSettingWidget::FoldAllTreeItem()
-{
-    for (QListWidgetItem *header : groupFolded.keys())
-        SetGroupFolded(header, true);
-    newGroupFolded = true;
-}
-
-void ParamSettingWidget::mousePressEvent(QMouseEvent *event)
-{
-    QListWidget::mousePressEvent(event);
-    // The press's own position: the cursor may have moved on since it was queued.
-    QListWidgetItem *item = itemAt(event->pos());
-    currentRowItem = item;
-    if (!item || paramChangePending)
-        return;
-    if (event->button() == Qt::LeftButton && groupFolded.contains(item))
-        SetGroupFolded(item, !groupFolded.value(item));
-    RefreshAnnotation();
 }
 
 void ParamSettingWidget::contextMenuEvent(QContextMenuEvent *event)
 {
+    // Modal here, unlike the middleware tabs' menu.
     contextMenu->exec(event->globalPos());
     event->accept();
 }
 
 void ParamSettingWidget::RefreshAnnotation()
 {
-    auto *row = currentRowItem ? qobject_cast<OneParamWidget *>(itemWidget(currentRowItem)) : nullptr;
+    OneParamWidget *row = RowOf(LastItem());
     emit Send_Parameter_Annotation(row ? OneParamWidget::DescriptionText(row->GetRefParameter()) : QString());
 }
 
@@ -197,7 +83,7 @@ void ParamSettingWidget::UpdateModeChange()
         refreshAgain = false;
         if (AllModeSelectionsEmpty()) {
             ClearParamRows();
-            groupFoldedByName.clear();
+            ClearFoldStates();
             refParameterList.clear();
             modeSelections.clear();
             EmitEmptiedList();
@@ -254,7 +140,7 @@ void ParamSettingWidget::ResetPanel()
     SemaphoreList.clear();
     modeSelections.clear();
     ClearParamRows();
-    groupFoldedByName.clear();
+    ClearFoldStates();
     refParameterList.clear();
     EmitEmptiedList();
     refreshing = false;
@@ -265,8 +151,7 @@ void ParamSettingWidget::RefreshParams(bool sendADCCommon)
     sendADCCommonList = sendADCCommon;
     UpdateModeChange();
     sendADCCommonList = true;
-    expandAllAction->setText(tr("Expand All"));
-    foldAllAction->setText(tr("Fold All"));
+    RetranslateFoldActions();
 }
 
 // ---------------------------------------------------------------- deferred processing

@@ -4,18 +4,15 @@
 #include "chipdb/ModeRecords.h"
 #include "chipdb/ParameterRecords.h"
 #include "chipdb/XmlElementNode.h"
+#include "ParamGroupList.h"
 
 #include <QList>
-#include <QListWidget>
-#include <QMap>
 #include <QPair>
 #include <QString>
 #include <QStringList>
 
 class OneParamWidget;
 class ParamRules;
-class QAction;
-class QMenu;
 class QTimer;
 class VN48PLLConfig;
 
@@ -26,7 +23,8 @@ using SavedParamValue = QPair<QString, QString>;
 // foldable groups of typed rows. The parameter list is derived anew from the description, the
 // mode choices and the conditions at every refresh; an edit is only recorded, and the next tick
 // of a 100 ms timer refreshes, checks and rebuilds the rows. Everything runs on the GUI thread.
-class ParamSettingWidget : public QListWidget
+// The groups, folds and the menu are those of ParamGroupList, shared with the middleware tabs.
+class ParamSettingWidget : public ParamGroupList
 {
     Q_OBJECT
 public:
@@ -42,11 +40,9 @@ public:
     QList<ModeSelection> ModeSelections() const { return modeSelections; }
     QStringList ReceivedSemaphores() const { return SemaphoreList; }
     QStringList GetParamValueList() const { return ParamValueList; }
-    QList<OneParamWidget *> ParamRows() const { return paramWidgets; }
-    bool IsGroupFolded(const QString &group) const { return groupFoldedByName.value(group, false); }
+    QList<OneParamWidget *> ParamRows() const { return Rows(); }
     bool IsChangePending() const { return paramChangePending; }
     QString LastParamName() const { return lastParamName; }
-    QMenu *ContextMenu() const { return contextMenu; }
 
     // The choice of one selector; an empty mode name records that it holds none.
     void SetModeValue(QString baseMode, QString modeName);
@@ -108,8 +104,6 @@ signals:
     void Send_Parameter_Annotation(QString annotationText);
 
 public slots:
-    void ExpandAllTreeItem();
-    void FoldAllTreeItem();
     void ParamModefySlot(QString paramName, QString paramValue, CURRENTVALUETYPE paramType, bool updateFlag,
                          bool manualModifyFlag);
     void EnableSemaphore(QStringList semaphores);
@@ -121,14 +115,12 @@ public slots:
     void UpdateModeChange();
 
 protected:
-    void mousePressEvent(QMouseEvent *event) override;
     void contextMenuEvent(QContextMenuEvent *event) override;
+    void ConnectRow(OneParamWidget *row) override;
+    // A press while a change waits is ignored: the rows are about to be rebuilt.
+    bool AcceptsPress() const override { return !paramChangePending; }
 
 private:
-    void AddGroupRow(const QString &group);
-    bool AddParamRow(const QString &group, const RefParameter &param);
-    void SyncGroupFoldStates(const QStringList &groups);
-    void SetGroupFolded(QListWidgetItem *header, bool folded);
     void EmitEmptiedList();
     void EmitParamList();
 
@@ -145,29 +137,19 @@ private:
     void NoteRejectedSavedValues(const QList<SavedParamValue> &values);
     bool IsAcceptableSavedValue(const RefParameter &param) const;
 
-    QMenu *contextMenu = nullptr;
-    QAction *expandAllAction = nullptr;
-    QAction *foldAllAction = nullptr;
-    bool newGroupFolded = false;
     // Runs of UpdateModeChange and ResetPanel; a run started from inside one (through the
     // signals it emits) is done again when the outer one ends, never nested.
     bool refreshing = false;
     bool refreshAgain = false;
     QString seriesName;
     QString ipName;
-    QMap<QListWidgetItem *, QListWidgetItem *> itemGroups;
-    QMap<QListWidgetItem *, bool> groupFolded;
-    QListWidgetItem *currentRowItem = nullptr;
     QList<RefParameter> refParameterList;
     QStringList ParamValueList;
     XmlElementNode ipDescription;
-    QList<OneParamWidget *> paramWidgets;
     QTimer *refreshTimer = nullptr;
     bool paramChangePending = false;
     QStringList SemaphoreList;
     QList<ModeSelection> modeSelections;
-    QMap<QString, bool> groupFoldedByName;
-    int scrollValue = 0;
     IPPARAMSTATUS paramStatus = PARAM_VALID;
     QString lastParamName;
     QString lastParamValue;

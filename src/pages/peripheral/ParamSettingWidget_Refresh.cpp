@@ -42,7 +42,7 @@ void ParamSettingWidget::ParamModefySlot(QString paramName, QString paramValue, 
     if (ipName.contains(QLatin1String("CAN")))
         ApplyCANParamChange(paramName, paramValue, previousKind);
     if (updateFlag)
-        scrollValue = verticalScrollBar()->value();
+        scrollPosition = verticalScrollBar()->value();
     lastParamName = paramName;
     lastParamValue = paramValue;
     if (reload)
