@@ -75,9 +75,9 @@ protected:
     int scrollPosition = 0;
     // Fold All and Expand All on a list without headers leave the choice for later groups.
     bool keepChoiceWithoutHeaders = false;
-    // Size hint of headers and rows. A width of -1 leaves it invalid, so the rows take the
-    // style's own height; the peripheral panel sets a valid hint for rows 25 high.
-    QSize rowSizeHint = QSize(-1, 25);
+    // Size hint of headers and rows: a width of -1 would make the hint invalid and the rows only
+    // the style's ~20 px high, too low for their editors.
+    QSize rowSizeHint = QSize(0, 25);
 
 private:
     void AddGroupItem(const QString &group);

@@ -17,7 +17,6 @@ ParamSettingWidget::ParamSettingWidget(QString series, QString instanceName, Xml
     refreshTimer = new QTimer(this);
     connect(refreshTimer, &QTimer::timeout, this, &ParamSettingWidget::HandleTimeout);
     refreshTimer->start(100);
-    rowSizeHint = QSize(0, 25);
     connect(this, &ParamGroupList::ItemPressed, this, &ParamSettingWidget::RefreshAnnotation);
 }
 
