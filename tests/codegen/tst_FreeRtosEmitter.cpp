@@ -43,10 +43,11 @@ QList<RefParameter> task(const QString &name, const QString &allocation, const Q
 }
 
 // The FREERTOS page's settings as the shipped description gives them, some overridden.
-QList<RefParameter> pageSettings(const QStringList &overrides = {}, const QStringList &dropped = {})
+QList<RefParameter> pageSettings(const QStringList &overrides = {}, const QStringList &dropped = {},
+                                 const QString &series = "VN48C536E", const QString &device = "VN48C536EVGT7")
 {
     ShippedDesigns::Design design;
-    design.Load("VN48C536E", "VN48C536EVGT7");
+    design.Load(series, device);
     for (const QString &o : overrides)
         design.SetMidParam(o.section('=', 0, 0), o.section('=', 1));
     QList<RefParameter> params = design.MidPage("FREERTOS") ? design.MidPage("FREERTOS")->Parameters : QList<RefParameter>();
@@ -256,8 +257,10 @@ private slots:
 
     void onlyTheFirstTaskStartsUsbAndLwip()
     {
-        Output out;
-        auto rtos = emitter(pageSettings({"USB_MID_STATUS=1", "LWIP_MID_STATUS=1"}));
+        // lwIP needs the Ethernet MAC: a series that has one.
+        Output out(CHIP_C539);
+        auto rtos = emitter(pageSettings({"USB_MID_STATUS=1", "LWIP_MID_STATUS=1"}, {}, "VN48C539", "VN48C539VGT7"),
+                            CHIP_C539);
         rtos->SetTasks({task("t1", "Dynamic"), task("t2", "Dynamic"), task("t3", "Static")});
         QVERIFY(rtos->WriteFreertosAppC(out.src()));
         const QString text = readFile(out.src() + "/freertos_app.c");
@@ -283,8 +286,9 @@ private slots:
         QFETCH(QString, lwip);
         QFETCH(bool, split);
         QFETCH(QString, included);
-        Output out;
-        auto rtos = emitter(pageSettings({"LWIP_MID_STATUS=" + lwip}));
+        // lwIP needs the Ethernet MAC: a series that has one.
+        Output out(CHIP_C539);
+        auto rtos = emitter(pageSettings({"LWIP_MID_STATUS=" + lwip}, {}, "VN48C539", "VN48C539VGT7"), CHIP_C539);
         rtos->SetCodeSplitIP(split);
         QVERIFY(rtos->WriteFreertosAppC(out.src()));
         const QString text = readFile(out.src() + "/freertos_app.c");

@@ -55,7 +55,8 @@ private slots:
         auto removeTranslator = qScopeGuard([&] { QCoreApplication::removeTranslator(&translator); });
         FormConfiguration w;
         w.RetranslateUi();
-        w.StartNewDesign(&translator, "VN48C536E", "VN48C536EVGT7", "LQFP100");
+        // A series with an Ethernet MAC, so with the lwIP page.
+        w.StartNewDesign(&translator, "VN48C539", "VN48C539VGT7", "LQFP100");
         QVERIFY(messages.messages.isEmpty());
         Mid_ModeAndConfiguration *freertos = Mid(w, "FREERTOS");
         Mid_ModeAndConfiguration *usb = Mid(w, "USB_DEVICE");
@@ -132,7 +133,7 @@ private slots:
         TempProgramDir dir(TempProgramDir::WithShippedDatabase);
         RecordingMessageService messages;
         FormConfiguration w;
-        w.StartNewDesign(nullptr, "VN48C536E", "VN48C536EVGT7", "LQFP100");
+        w.StartNewDesign(nullptr, "VN48C539", "VN48C539VGT7", "LQFP100");
         Mid_ModeAndConfiguration *freertos = Mid(w, "FREERTOS");
         Mid_ModeAndConfiguration *lwip = Mid(w, "LWIP");
         QVERIFY(freertos && lwip && w.m_nvicPage);

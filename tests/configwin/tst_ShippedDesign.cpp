@@ -112,7 +112,8 @@ class TestShippedDesign : public QObject
         QCOMPARE(tree->TitleLabel()->text(), QString("Module Categories"));
         QTreeWidgetItem *groups = tree->PeripheralsRoot();
         QVERIFY(groups && tree->MiddlewaresRoot());
-        QCOMPARE(Texts(tree->MiddlewaresRoot()), (QStringList{"    FREERTOS", "    USB_DEVICE", "    LWIP"}));
+        // The series has no Ethernet MAC, so no lwIP page.
+        QCOMPARE(Texts(tree->MiddlewaresRoot()), (QStringList{"    FREERTOS", "    USB_DEVICE"}));
         const QStringList top = Texts(groups);
         QStringList expectedTop;
         for (const QString &name : e.top)
@@ -131,7 +132,7 @@ class TestShippedDesign : public QObject
         QCOMPARE(w->m_ipPages.size() + 3, w->m_peripheralList.size());
         QVERIFY(w->m_gpioPage && w->m_nvicPage);
         QCOMPARE(w->m_dmaPages.size(), 1);
-        QCOMPARE(w->m_midPages.size(), 3);
+        QCOMPARE(w->m_midPages.size(), 2);
         QCOMPARE(w->findChildren<IP_ModeAndConfiguration *>().size(), w->m_ipPages.size());
         QCOMPARE(w->findChildren<PeripheralsConfig *>().size(), 1);
         QCOMPARE(w->findChildren<ChipView *>().size(), 1);

@@ -20,10 +20,11 @@ const QString LwipRoot = QStringLiteral("/usr/include/lwip");
 
 std::unique_ptr<Mid_ParamSettingConfiguration> LwipModel(bool underRtos)
 {
+    // The shipped page of a series with an Ethernet MAC.
     const XmlElementNode tree = ChipDatabaseReader::LoadIPFile(
-        FORGE_TEST_DATA_DIR "/../../resources/VN48DB/device/VN48C536E/Peripherals/LWIP-V1.xml");
+        FORGE_TEST_DATA_DIR "/../../resources/VN48DB/device/VN48C539/Peripherals/LWIP-V1.xml");
     std::unique_ptr<Mid_ParamSettingConfiguration> model(
-        new Mid_ParamSettingConfiguration("VN48C536E", QString(), "LWIP", tree));
+        new Mid_ParamSettingConfiguration("VN48C539", QString(), "LWIP", tree));
     QList<RefParameter> params;
     for (const RefParameter &parameter : ChipDatabaseReader::ParseModeRefParameters("LWIP", tree))
         if (!parameter.Mode.isEmpty())

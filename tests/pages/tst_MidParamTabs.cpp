@@ -121,9 +121,10 @@ private slots:
 
     void withTwoTabsBothAreBuiltOnARefresh()
     {
-        QVERIFY(m_dir->addFixture("middleware/twotabs/LWIP-V1.xml", "VN48DB/device/VN48C536E/Peripherals/LWIP-V1.xml"));
+        // lwIP on a series with an Ethernet MAC.
+        QVERIFY(m_dir->addFixture("middleware/twotabs/LWIP-V1.xml", "VN48DB/device/VN48C539/Peripherals/LWIP-V1.xml"));
         std::unique_ptr<Mid_ModeAndConfiguration> page(
-            new Mid_ModeAndConfiguration("VN48C536E", "VN48C536EVGT7", Entry("LWIP"), XmlElementNode()));
+            new Mid_ModeAndConfiguration("VN48C539", "VN48C539VGT7", Entry("LWIP"), XmlElementNode()));
         page->ModeCheckBoxes().first()->setChecked(true);
         QCOMPARE(page->ParamWidgets().size(), 2);
         page->TabWidgetTabBarClicked(1);
@@ -190,7 +191,7 @@ private slots:
     {
         ParameterTabName tab;
         tab.TabName = tab.DisplayName = "Main";
-        Mid_ParamSettingWidget widget("VN48C536E", QString(), "LWIP", tab, XmlElementNode());
+        Mid_ParamSettingWidget widget("VN48C539", QString(), "LWIP", tab, XmlElementNode());
         widget.isShownTab = true;
         const auto refresh = [&widget](const QList<RefParameter> &list, bool advanced) {
             widget.SetTabParams(list, advanced);
@@ -219,7 +220,7 @@ private slots:
     {
         ParameterTabName tab;
         tab.TabName = tab.DisplayName = "Main";
-        Mid_ParamSettingWidget widget("VN48C536E", QString(), "LWIP", tab, XmlElementNode());
+        Mid_ParamSettingWidget widget("VN48C539", QString(), "LWIP", tab, XmlElementNode());
         RefParameter bad = Row("Bad", "First");
         bad.DisplayComment = "Bad one";
         bad.Min = "0";

@@ -235,19 +235,20 @@ private slots:
         QTest::addColumn<QString>("from");
         QTest::addColumn<QString>("to");
         QTest::addColumn<QString>("report");
+        // lwIP on a series with an Ethernet MAC.
         const QString lwipMode = "<Mode Name=\"LWIP\" UserName=\"Enabled\" UserNameCH=\"使能\">";
         QTest::newRow("condition on a semaphore FREERTOS grants")
-            << "device/VN48C536E/Peripherals/LWIP-V1.xml" << lwipMode
+            << "device/VN48C539/Peripherals/LWIP-V1.xml" << lwipMode
             << lwipMode + "<Condition Expression=\"FREERTOS_MID_USED\" />" << "";
         QTest::newRow("condition on a semaphore nobody routes to LWIP")
-            << "device/VN48C536E/Peripherals/LWIP-V1.xml" << lwipMode
+            << "device/VN48C539/Peripherals/LWIP-V1.xml" << lwipMode
             << lwipMode + "<Condition Expression=\"USB_DEVICE_USED\" />"
             << "condition of LWIP tests USB_DEVICE_USED, which no page routed to it grants";
         QTest::newRow("middleware without its description")
-            << "device/VN48C536E/VN48C536EVGT7.xml" << "Name=\"LWIP\" GroupName=\"Middlewares\" Version=\"V1\""
+            << "device/VN48C539/VN48C539VGT7.xml" << "Name=\"LWIP\" GroupName=\"Middlewares\" Version=\"V1\""
             << "Name=\"LWIP\" GroupName=\"Middlewares\" Version=\"V2\"" << "LWIP has no description";
         QTest::newRow("middleware name that leaves the folder")
-            << "device/VN48C536E/VN48C536EVGT7.xml" << "Name=\"LWIP\" GroupName=\"Middlewares\""
+            << "device/VN48C539/VN48C539VGT7.xml" << "Name=\"LWIP\" GroupName=\"Middlewares\""
             << "Name=\"../LWIP\" GroupName=\"Middlewares\"" << "LWIP: name or version unfit for a file name";
     }
     void checkHoldsTheMiddlewares()

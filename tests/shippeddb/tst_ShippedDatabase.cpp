@@ -268,7 +268,7 @@ private slots:
         for (const char *system : {"GPIO", "NVIC", "DMA", "CRM", "SYSTEM", "DEBUG"})
             QVERIFY2(instances.contains(system), system);
         // The middlewares each read their description; each series offers those its middleware
-        // pages evaluate (the two-core OTG family a host too, lwIP where the family has an EMAC).
+        // pages evaluate (the two-core OTG family a host too, lwIP where the series has an EMAC).
         QStringList middlewares;
         for (const IPListItem &ip : ChipDatabaseReader::ReadIPList(path, "MiddlewaresList")) {
             middlewares << ip.InstanceName;
@@ -276,13 +276,17 @@ private slots:
                      qPrintable(DescriptionPath(series, ip)));
         }
         static const QHash<QString, QStringList> offeredBySeries = {
-            {"VN48C536E", {"FREERTOS", "USB_DEVICE", "LWIP"}}, {"VN48C539", {"FREERTOS", "USB_DEVICE", "LWIP"}},
+            {"VN48C536E", {"FREERTOS", "USB_DEVICE"}}, {"VN48C539", {"FREERTOS", "USB_DEVICE", "LWIP"}},
             {"VN48V536E", {"FREERTOS", "USB_DEVICE", "LWIP"}}, {"VN48C570", {"FREERTOS", "USB_DEVICE"}},
             {"VN48C512", {"FREERTOS", "USB_DEVICE", "USB_HOST"}}, {"VN48C516", {"FREERTOS", "USB_DEVICE", "USB_HOST"}},
             {"VN48C697", {"FREERTOS", "USB_DEVICE", "USB_HOST"}}};
         QVERIFY2(offeredBySeries.contains(series), qPrintable(series));
         const QStringList middlewaresOffered = offeredBySeries.value(series);
         QCOMPARE(middlewares, middlewaresOffered);
+        // lwIP needs the Ethernet MAC: a series lists its page exactly when it has an EMAC instance.
+        QCOMPARE(middlewares.contains("LWIP"), instances.contains("EMAC"));
+        if (series == "VN48C536E")
+            QVERIFY2(!middlewares.contains("LWIP"), qPrintable(mcu.Name));
 
         // Every group signal lands on a pin that offers it, and every group belongs to an instance.
         // A series without groups places each signal on its own, by the multiplexer number the GPIO

@@ -96,7 +96,7 @@ SERIES = [
            [device("VN48C536ECBT7", 48, 128, 32, lacks=XMC_BANKS + " UART8 SDIO1"),
             device("VN48C536EVGT7", 100, 1024, 96, 224)],
            without(REMAP_FAMILY, "EMAC"),
-           middlewares=MIDDLEWARES,
+           middlewares=MIDDLEWARES_NO_EMAC,
            help_text=help_text("VN48C536E series",
                      "Arm Cortex-M4 microcontrollers with a floating-point unit, running at up to 240 MHz. "
                      "Peripheral signals move to other pins as whole groups (pin remapping).",
