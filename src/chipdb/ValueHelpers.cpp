@@ -105,6 +105,32 @@ bool IsSameSignal(QString first, QString second)
     return false;
 }
 
+SignalNameMatcher::SignalNameMatcher(const QString &name)
+    : m_trimmed(name.trimmed())
+{
+    for (const QStringRef &part : FirstWord(name).split(QLatin1Char('/')))
+        m_parts.append(part.toString());
+}
+
+bool SignalNameMatcher::Matches(const QString &candidate) const
+{
+    if (QStringRef(&candidate).trimmed() == m_trimmed)
+        return true;
+    const QStringRef word = FirstWord(candidate);
+    int start = 0;
+    for (;;) {
+        const int slash = word.indexOf(QLatin1Char('/'), start);
+        const QStringRef part = word.mid(start, slash < 0 ? -1 : slash - start);
+        for (const QString &own : m_parts) {
+            if (own == part)
+                return true;
+        }
+        if (slash < 0)
+            return false;
+        start = slash + 1;
+    }
+}
+
 QString ReadDesignFileValue(QString path, QString section, QString key)
 {
     return ReadDesignFileValues(path, section, {key}).value(key);

@@ -30,6 +30,18 @@ bool ContainsPossibleValue(QString value, QList<PossibleValue> values);
 bool MatchNameList(QString first, QString second);
 // Signal names: only the first word counts, and "/" separates alternatives within it.
 bool IsSameSignal(QString first, QString second);
+// IsSameSignal(candidate, name) for many candidates and one name: the name is split once and
+// candidates are compared in place, so a scan over the package allocates nothing per pin.
+class SignalNameMatcher
+{
+public:
+    explicit SignalNameMatcher(const QString &name);
+    bool Matches(const QString &candidate) const;
+
+private:
+    QString m_trimmed;
+    QStringList m_parts;
+};
 
 // Text of the first `key` element in the first top-level `section` element of a design file;
 // empty when the file, the section or the key is missing.

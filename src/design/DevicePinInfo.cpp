@@ -112,6 +112,16 @@ PinAssignment DevicePinInfo::AssignmentOfPin(const QString &pinName) const
     return PinAssignment();
 }
 
+const MCUPinsBaseInfo *DevicePinInfo::FirstActivePin(const QString &pinName) const
+{
+    const SignalNameMatcher matcher(pinName);
+    for (const MCUPinsBaseInfo &pin : pinsList) {
+        if (pin.NotRemapped && matcher.Matches(pin.PinName))
+            return &pin;
+    }
+    return nullptr;
+}
+
 namespace {
 
 bool IsIdentifier(const QString &text)

@@ -44,6 +44,9 @@ public:
     static PinAssignment AssignmentOf(const MCUPinsBaseInfo &pin);
     // The same for the active record of that exact name; empty when there is none.
     PinAssignment AssignmentOfPin(const QString &pinName) const;
+    // The first active record (not a remap variant) whose name IsSameSignal matches; null when
+    // there is none.
+    const MCUPinsBaseInfo *FirstActivePin(const QString &pinName) const;
 
     // A user label is a C identifier or empty (no label), neither a C keyword nor a reserved
     // identifier ("__x", "_X"): it becomes a name in the generated code.

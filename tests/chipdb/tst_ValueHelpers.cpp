@@ -184,6 +184,9 @@ private slots:
         QFETCH(bool, same);
         QCOMPARE(IsSameSignal(first, second), same);
         QCOMPARE(IsSameSignal(second, first), same);
+        // The matcher that splits one name once answers the same, either way round.
+        QCOMPARE(SignalNameMatcher(second).Matches(first), same);
+        QCOMPARE(SignalNameMatcher(first).Matches(second), same);
     }
 
     void readDesignFileValue()

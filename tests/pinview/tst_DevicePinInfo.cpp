@@ -128,6 +128,46 @@ private slots:
         }
     }
 
+    // FirstActivePin (the page rules' pin lookup, with the name split once) gives the record the
+    // plain scan with IsSameSignal gives: the first one not a remap variant, whatever the names.
+    void firstActivePinIsTheFirstMatchingActiveRecord()
+    {
+        PropertyRun run(5207, 500);
+        const QStringList parts = {"PA0", "PA1", "PB2", "", " PA0", "PA1 ", "\tPA0"};
+        const auto name = [&run, &parts] {
+            QString text = run.pick(parts);
+            for (int n = run.below(3); n > 0; --n)
+                text += run.pick({"/", " ", "/ ", " /", "//"}) + run.pick(parts);
+            return run.chance(20) ? QStringLiteral(" ") + text + QStringLiteral(" ") : text;
+        };
+        for (int i = 0; i < run.cases(); ++i) {
+            DevicePinInfo model;
+            for (int p = run.below(8); p >= 0; --p) {
+                MCUPinsBaseInfo pin;
+                pin.PinNum = model.pinsList.size() + 1;
+                pin.PinName = name();
+                pin.NotRemapped = run.chance(70);
+                model.pinsList.append(pin);
+            }
+            const QString wanted = name();
+            const MCUPinsBaseInfo *expected = nullptr;
+            for (const MCUPinsBaseInfo &pin : qAsConst(model.pinsList)) {
+                if (pin.NotRemapped && IsSameSignal(pin.PinName, wanted)) {
+                    expected = &pin;
+                    break;
+                }
+            }
+            QString text;
+            for (const MCUPinsBaseInfo &pin : qAsConst(model.pinsList))
+                text += "[" + pin.PinName + (pin.NotRemapped ? "]" : "]r");
+            text += " <" + wanted + ">";
+            QVERIFY2(model.FirstActivePin(wanted) == expected, qPrintable(run.where(i, text)));
+            QVERIFY2(SignalNameMatcher(wanted).Matches(model.pinsList.first().PinName)
+                         == IsSameSignal(model.pinsList.first().PinName, wanted),
+                     qPrintable(run.where(i, text)));
+        }
+    }
+
     void deviceWithoutGroups()
     {
         DevicePinInfo model = Custom({Pin(1, "PA0", {"GPIO_Output"})});

@@ -16,11 +16,7 @@ namespace {
 // The first active record of that pin name, or null.
 const MCUPinsBaseInfo *FirstActivePin(DevicePinInfo *device, const QString &pinName)
 {
-    for (const MCUPinsBaseInfo &pin : qAsConst(device->pinsList)) {
-        if (pin.NotRemapped && IsSameSignal(pin.PinName, pinName))
-            return &pin;
-    }
-    return nullptr;
+    return device->FirstActivePin(pinName);
 }
 
 bool HasFunctionInUse(const MCUPinsBaseInfo &pin, const QString &func)

@@ -61,11 +61,7 @@ QString Line(const QString &signal, const QString &pin, const QString &holder)
 
 const MCUPinsBaseInfo *FirstActivePin(DevicePinInfo *device, const QString &pinName)
 {
-    for (const MCUPinsBaseInfo &pin : qAsConst(device->pinsList)) {
-        if (pin.NotRemapped && IsSameSignal(pin.PinName, pinName))
-            return &pin;
-    }
-    return nullptr;
+    return device->FirstActivePin(pinName);
 }
 
 bool IsMuxOutput(const QString &ioMode)
