@@ -198,7 +198,7 @@ def owned(signal, instances):
 # own descriptions.
 MIDDLEWARES = ("USB_DEVICE", "USB_HOST", "FREERTOS", "LWIP")
 MIDDLEWARE_SENDERS = {"FREERTOS": ("SYSTEM", "USB_DEVICE", "USB_HOST", "LWIP"),
-                      "USB_DEVICE": ("FREERTOS",), "USB_HOST": ("FREERTOS",), "LWIP": ("FREERTOS", "EMAC")}
+                      "USB_DEVICE": ("FREERTOS", "USB_HOST"), "USB_HOST": ("FREERTOS", "USB_DEVICE"), "LWIP": ("FREERTOS", "EMAC")}
 middleware_descriptions = {}
 
 

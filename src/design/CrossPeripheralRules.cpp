@@ -117,6 +117,9 @@ const QList<SeriesRule> &MiddlewareRules()
         {{}, {{"USB_OTGFS1", "USB_OTGFS2", "USB_OTGHS1", "USBFS", "SYSTEM"}, {"USB_DEVICE", "USB_HOST"}}},
         {{}, {{"SYSTEM", "USB_DEVICE", "USB_HOST", "LWIP"}, {"FREERTOS"}}},
         {{}, {{"FREERTOS"}, {"USB_DEVICE", "USB_HOST", "LWIP"}}},
+        // An OTG core runs one role: each USB page learns which cores the other holds.
+        {{}, {{"USB_DEVICE"}, {"USB_HOST"}}},
+        {{}, {{"USB_HOST"}, {"USB_DEVICE"}}},
         {{}, {{"EMAC"}, {"LWIP"}}},
         {{"VN48C536E", "VN48C539", "VN48V536E", "VN48C570"}, {{"CAN1", "CAN2"}, {"USB_DEVICE"}}},
     };

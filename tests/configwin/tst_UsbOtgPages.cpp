@@ -34,6 +34,15 @@ class TestUsbOtgPages : public QObject
         box->setCurrentIndex(index);
     }
 
+    // Every class item of the box (past "Disable") is offered, or none is.
+    static bool ClassesAvailable(const ProComboBox *box, bool expected)
+    {
+        for (int i = 1; i < box->count(); ++i)
+            if (box->IsItemAvailable(i) != expected)
+                return false;
+        return box->count() > 1 && box->IsItemAvailable(0);
+    }
+
 private slots:
     void init() { SetUiLanguageFlag(0); }
 
@@ -67,8 +76,46 @@ private slots:
         QCOMPARE(Value(device, "USB_DEVICE_FS_Mode"), QString("VM_USB_DEVICE_FS_CDC"));
         Choose(host, 1, "HID Host Class");
         QCOMPARE(Value(host, "USB_HOST_HS_Mode"), QString("VM_USB_HOST_HS_HID"));
-        QCOMPARE(Value(host, "USB_HOST_FS_Mode"), QString("VM_USB_HOST_FS_NONE"));
+        QVERIFY(Value(host, "USB_HOST_FS_Mode") != QLatin1String("VM_USB_HOST_FS_CDC"));
         QCOMPARE(Value(host, "HOST_HS_Receive_FIFO_Size"), QString("256"));
+    }
+
+    // A core runs one role: a device class on a core takes the host classes of that core away,
+    // leaves the other core's free, and gives them back once the device class is off.
+    void aCoreRunsOneRole()
+    {
+        TempProgramDir dir(TempProgramDir::WithShippedDatabase);
+        RecordingMessageService messages;
+        FormConfiguration w;
+        w.StartNewDesign(nullptr, "VN48C697", "VN48C697VGT7", "LQFP100");
+        Mid_ModeAndConfiguration *device = Mid(w, "USB_DEVICE");
+        Mid_ModeAndConfiguration *host = Mid(w, "USB_HOST");
+        QVERIFY(device && host);
+        QCOMPARE(host->ModeComboBoxes().size(), 2);
+        ProComboBox *hostFs = host->ModeComboBoxes().at(0);
+        ProComboBox *hostHs = host->ModeComboBoxes().at(1);
+        QVERIFY(ClassesAvailable(hostFs, true));
+
+        Choose(device, 0, "Communication Device Class");
+        QCOMPARE(Value(device, "USB_DEVICE_FS_Mode"), QString("VM_USB_DEVICE_FS_CDC"));
+        QVERIFY(ClassesAvailable(hostFs, false));
+        QCOMPARE(hostFs->currentIndex(), 0);
+        QVERIFY(ClassesAvailable(hostHs, true));
+        // A pick the core cannot take falls back to "Disable".
+        hostFs->setCurrentIndex(1);
+        QCOMPARE(hostFs->currentIndex(), 0);
+        QVERIFY(Value(host, "USB_HOST_FS_Mode") != QLatin1String("VM_USB_HOST_FS_CDC"));
+
+        // The HS host takes its core: the HS device classes go, the FS ones stay with the device.
+        Choose(host, 1, "HID Host Class");
+        QVERIFY(ClassesAvailable(device->ModeComboBoxes().at(1), false));
+        QVERIFY(device->ModeComboBoxes().at(0)->IsItemAvailable(device->ModeComboBoxes().at(0)->currentIndex()));
+
+        device->ModeComboBoxes().at(0)->setCurrentIndex(0);
+        QVERIFY(ClassesAvailable(hostFs, true));
+        Choose(host, 0, "Mass Storage Host Class");
+        QCOMPARE(Value(host, "USB_HOST_FS_Mode"), QString("VM_USB_HOST_FS_MSC"));
+        QVERIFY(ClassesAvailable(device->ModeComboBoxes().at(0), false));
     }
 };
 

@@ -130,7 +130,13 @@ def _two_core(series, role, classes, used_semaphore):
         group = "USB_%s_%s" % (role, core)
         present = series is None or _has(series, instance)
         if present:
-            items = [submode("%s_%s" % (group, s), cen, cch, semaphores=[used_semaphore, "%s_%s" % (group, s)])
+            # A core runs one role: a class here holds the core and needs the other page to leave it free.
+            other = "HOST" if role == "DEVICE" else "DEVICE"
+            items = [submode("%s_%s" % (group, s), cen, cch,
+                             semaphores=[used_semaphore, "%s_%s" % (group, s), "%s_CORE_USED" % group],
+                             condition="!USB_%s_%s_CORE_USED" % (other, core),
+                             diag="The %s core already runs a %s class" % (core, other.lower()),
+                             diag_ch="%s 内核已运行%s类" % (core, "主机" if other == "HOST" else "设备"))
                      for s, cen, cch in classes]
             modes.append(mode(group, en, ch, items))
             for s, _, _ in classes:

@@ -69,8 +69,10 @@ def signal(name, iomode=None):
     return el("Signal", {"Name": name, "IOMode": iomode})
 
 
-def submode(name, en, ch, signals=(), semaphores=(), remove=None):
+def submode(name, en, ch, signals=(), semaphores=(), remove=None, condition=None, diag=None, diag_ch=None):
     children = []
+    if condition:
+        children.append(el("Condition", {"Expression": condition, "Diagnostic": diag, "DiagnosticCH": diag_ch}))
     for s in semaphores:
         children.append(el("Semaphore", text=s))
     if signals:
