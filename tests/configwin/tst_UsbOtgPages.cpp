@@ -7,6 +7,7 @@
 #include "pages/middleware/Mid_ModeAndConfiguration.h"
 #include "pages/peripheral/ProComboBox.h"
 
+#include <QMessageBox>
 #include <QTest>
 
 // The USB pages of the two OTG cores as the window builds them: each core's class combo, and the
@@ -116,6 +117,14 @@ private slots:
         Choose(host, 0, "Mass Storage Host Class");
         QCOMPARE(Value(host, "USB_HOST_FS_Mode"), QString("VM_USB_HOST_FS_MSC"));
         QVERIFY(ClassesAvailable(device->ModeComboBoxes().at(0), false));
+
+        // Reset Configuration withdraws the chosen classes' grants: both cores free again.
+        messages.answers.enqueue(QMessageBox::Yes);
+        w.AllConfigReset();
+        QVERIFY(ClassesAvailable(device->ModeComboBoxes().at(0), true));
+        QVERIFY(ClassesAvailable(device->ModeComboBoxes().at(1), true));
+        QVERIFY(ClassesAvailable(hostFs, true));
+        QVERIFY(!host->GetSemaphoreList().contains("USB_DEVICE_FS_CORE_USED"));
     }
 };
 

@@ -4,6 +4,7 @@
 #include "Mid_ParamSettingConfiguration.h"
 #include "freertos/FreeRTOSTablePage.h"
 #include "pages/peripheral/ProCheckBox.h"
+#include "pages/peripheral/ModeSelectorReset.h"
 #include "pages/peripheral/ProComboBox.h"
 #include "services/MessageService.h"
 
@@ -209,27 +210,9 @@ bool Mid_ModeAndConfiguration::LoadMidConfig(QString designFilePath)
 
 void Mid_ModeAndConfiguration::AllConfigReset()
 {
-    for (ProComboBox *box : qAsConst(m_modeComboBoxList)) {
-        box->StoredText = box->itemText(0);
-        box->ValidSignals.clear();
-        box->ClearReceivedSemaphores();
-        if (box->currentIndex() != 0) {
-            const bool blocked = box->blockSignals(true);
-            box->setCurrentIndex(0);
-            box->blockSignals(blocked);
-        }
-    }
-    QStringList withdrawn;
-    for (ProCheckBox *box : qAsConst(m_modeCheckBoxList)) {
-        box->ValidSignals.clear();
-        box->ClearReceivedSemaphores();
-        if (box->isChecked()) {
-            const bool blocked = box->blockSignals(true);
-            box->setChecked(false);
-            box->blockSignals(blocked);
-            withdrawn += box->Semaphores;
-        }
-    }
+    // The chosen class's grants go too (another page's core or kernel rule would keep holding
+    // them otherwise).
+    const QStringList withdrawn = ResetModeSelectors(m_modeComboBoxList, m_modeCheckBoxList);
     CancelModeSemaphores(withdrawn);
     UpdateUsedState();
     UpdateConfigToolsVisibility();

@@ -4,6 +4,7 @@
 
 #include "ProCheckBox.h"
 #include "ProComboBox.h"
+#include "ModeSelectorReset.h"
 #include "services/MessageService.h"
 #include "pages/system/DMASettingWidget.h"
 #include "pages/system/GPIOSettingWidget.h"
@@ -213,30 +214,7 @@ void IP_ModeAndConfiguration::ResetModes()
     // Withdrawn at the end: the chosen combo items' grants too, since the reset runs no mode
     // change that would withdraw them and the DMA tabs of every page would go on offering a
     // cleared peripheral's requests.
-    QStringList withdraw;
-    for (ProComboBox *box : qAsConst(m_comboBoxes)) {
-        box->StoredText = box->itemText(0);
-        box->ValidSignals.clear();
-        const int current = box->currentIndex();
-        if (current > 0 && current <= box->Items().size())
-            withdraw += box->Items().at(current - 1).Semaphores;
-        box->ClearReceivedSemaphores();
-        if (box->currentIndex() != 0) {
-            const bool blocked = box->blockSignals(true);
-            box->setCurrentIndex(0);
-            box->blockSignals(blocked);
-        }
-    }
-    for (ProCheckBox *box : qAsConst(m_checkBoxes)) {
-        box->ValidSignals.clear();
-        box->ClearReceivedSemaphores();
-        if (box->isChecked()) {
-            const bool blocked = box->blockSignals(true);
-            box->setChecked(false);
-            box->blockSignals(blocked);
-            withdraw += box->Semaphores;
-        }
-    }
+    const QStringList withdraw = ResetModeSelectors(m_comboBoxes, m_checkBoxes);
     CancelSemaphore(withdraw);
     m_semaphores.Clear();
     m_dmaSemaphores.Clear();
