@@ -77,7 +77,7 @@ protected:
     bool keepChoiceWithoutHeaders = false;
     // Size hint of headers and rows: a width of -1 would make the hint invalid and the rows only
     // the style's ~20 px high, too low for their editors.
-    QSize rowSizeHint = QSize(0, 25);
+    static constexpr QSize rowSizeHint = QSize(0, 25);
 
 private:
     void AddGroupItem(const QString &group);
