@@ -264,10 +264,19 @@ FileProblem ReadCheckedXmlFile(const QString &path, QByteArray *bytes)
         return FileProblem::TooLarge;
     if (!file.open(QIODevice::ReadOnly))
         return FileProblem::OfReading(path);
-    // Read no further than the limit: a file may grow, or be no plain file at all.
-    const QByteArray read = file.read(MaxXmlFileBytes + 1);
-    if (read.size() > MaxXmlFileBytes)
-        return FileProblem::TooLarge;
+    // Read no further than the limit: a file may grow, or be no plain file at all. The buffer
+    // follows what arrives; asking for the limit at once would hold 16 MB per file read.
+    QByteArray read;
+    read.reserve(int(qMin(file.size(), MaxXmlFileBytes) + 1));
+    char chunk[64 * 1024];
+    for (;;) {
+        const qint64 got = file.read(chunk, qMin<qint64>(sizeof chunk, MaxXmlFileBytes + 1 - read.size()));
+        if (got <= 0)
+            break;
+        read.append(chunk, int(got));
+        if (read.size() > MaxXmlFileBytes)
+            return FileProblem::TooLarge;
+    }
     const FileProblem markup = CheckMarkup(read);
     if (!markup.IsNone())
         return markup;
