@@ -370,6 +370,8 @@ private slots:
         b.table.ResetToDefaults();
         QVERIFY(b.table.HasSignal("USART1_TX"));
         QVERIFY(!b.table.IsTableBuilt());
+        // Nor does an idle table keep a timer running.
+        QVERIFY(!b.table.findChild<QTimer *>()->isActive());
         QVERIFY(!b.table.findChild<QTableWidget *>());
 
         tabs.setCurrentIndex(1);
@@ -463,7 +465,9 @@ private slots:
                 b.table.Table();
             QStringList signalsSent;
             auto note = [&signalsSent](const QString &name) {
-                return [&signalsSent, name](const QString &a, const QString &c) { signalsSent << name + " " + a + " " + c; };
+                return [&signalsSent, name](const QString &a, const QString &c) {
+                    signalsSent << name + " " + a + " " + c;
+                };
             };
             connect(&b.table, &GPIOSettingWidget::SendGPIOSettingChangeSignals, this, note("setting"));
             connect(&b.table, &GPIOSettingWidget::SendGPIOQuerySignals, this, note("query"));

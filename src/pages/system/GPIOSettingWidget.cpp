@@ -203,6 +203,7 @@ void GPIOSettingWidget::EnsureTable()
         return;
     BuildTable();
     m_mainLayout->insertWidget(0, m_table);
+    // The lines, the selected line and the visibility the updates kept while the table waited.
     const QSignalBlocker quiet(m_table);
     FillTable();
     if (m_selectedRowIndex >= 0) {
@@ -612,7 +613,8 @@ void GPIOSettingWidget::ReceivePinCurrentSignal(QString signalInfo, int pinNum)
     const QVector<Line> lines = Lines();
     for (int row = 0; row < lines.size(); ++row) {
         const Line &line = lines.at(row);
-        if (!line.hasPin || !line.hasSignal || !line.hasLabel || line.pin.trimmed().isEmpty() || line.signal.trimmed().isEmpty())
+        if (!line.hasPin || !line.hasSignal || !line.hasLabel || line.pin.trimmed().isEmpty()
+            || line.signal.trimmed().isEmpty())
             return;
         if (line.pin.trimmed() == pinName && (line.signal.trimmed() == wanted || line.label.trimmed() == wanted)) {
             m_selectedPinName = pinName;
@@ -627,6 +629,8 @@ void GPIOSettingWidget::ReceivePinCurrentSignal(QString signalInfo, int pinNum)
 
 void GPIOSettingWidget::tableContexMenuRequestSlot(QPoint pos)
 {
+    if (!m_table)
+        return;
     m_contextItem = m_table->itemAt(pos);
     if (!m_contextItem || m_contextItem->tableWidget() != m_table || m_contextItem->column() != SignalColumn)
         return;
