@@ -9,6 +9,7 @@
 #include "widgets/GPIOControlDelegate.h"
 
 #include <QDirIterator>
+#include <QItemSelectionModel>
 #include <QHeaderView>
 #include <QSignalSpy>
 #include <QTableWidget>
@@ -16,6 +17,7 @@
 #include <QTimer>
 #include <QTranslator>
 
+#include <functional>
 #include <memory>
 
 namespace {
@@ -110,7 +112,58 @@ void SetState(DevicePinInfo &model, const QString &pin, const QString &func, int
                     f.State = state;
 }
 
+
+// Everything a look at the table shows: the lines cell by cell (a "*" marks a green cell), the
+// selected lines, the captions and whether the table is shown at all.
+QStringList Shown(const GPIOSettingWidget &widget)
+{
+    const QTableWidget *t = widget.Table();
+    QStringList shown;
+    QStringList captions;
+    for (int c = 0; c < t->columnCount(); ++c)
+        captions << t->horizontalHeaderItem(c)->text();
+    shown << captions.join('|') << (t->isHidden() ? QStringLiteral("hidden") : QStringLiteral("shown"));
+    for (int r = 0; r < t->rowCount(); ++r) {
+        QStringList cells;
+        for (int c = 0; c < t->columnCount(); ++c) {
+            const QTableWidgetItem *item = t->item(r, c);
+            cells << (item ? item->text() + (item->foreground().color() == QColor(0, 255, 0) ? "*" : "") : "<none>");
+        }
+        shown << cells.join('|');
+    }
+    QStringList selected;
+    for (const QModelIndex &index : t->selectionModel()->selectedRows())
+        selected << QString::number(index.row());
+    shown << "selected " + selected.join(',') << QStringLiteral("current %1").arg(t->currentRow());
+    return shown;
+}
+
+// What the table keeps besides its cells: the rows, the design records and the edit context.
+QStringList Kept(const Bench &b)
+{
+    QStringList kept;
+    auto describe = [](const PinConfigRecord &r) {
+        QStringList values;
+        for (const RefParameter &p : r.gpioParameters)
+            values << p.Name + "=" + p.CurrentValue;
+        return QStringList{r.packagePinName, r.pinName, r.signalName, r.gpioModeName, r.userLabel,
+                           r.listed ? "listed" : "-", values.join(',')}
+            .join('|');
+    };
+    for (const PinConfigRecord &r : b.table.Rows())
+        kept << "row " + describe(r);
+    for (const PinConfigRecord *r : b.pointers)
+        kept << "record " + describe(*r);
+    const GPIOControlDelegate *d = b.table.Delegate();
+    kept << "context " + (d->CurrentRow() ? describe(*d->CurrentRow()) : QString("none")) + " " + d->signalName + " "
+                + d->currentPinName + QStringLiteral(" %1").arg(d->Choices().size());
+    return kept;
+}
+
+using Steps = std::function<void(Bench &)>;
 } // namespace
+
+Q_DECLARE_METATYPE(Steps)
 
 // The GPIO pin table on its own: sort keys, the label rule, the edit context, pin moves on a
 // device without pin signal groups, and the page's tabs over it.
@@ -295,6 +348,144 @@ private slots:
         QCOMPARE(old->listed, !updateControlFlag);
         QCOMPARE(old->userLabel, updateControlFlag ? QString() : QString("TX"));
         QCOMPARE(Value(old, "GPIO_PullType_Set"), updateControlFlag ? QString("<none>") : QString("GPIO_PULL_UP"));
+    }
+
+    // The table widget is built when the widget is first shown or the table asked for, not by
+    // the updates before; the layouts around it see the same size either way.
+    void tableBuiltWhenFirstShown()
+    {
+        QTabWidget tabs;
+        Bench b({"PA2", "PB0"});
+        tabs.addTab(new QWidget, "Parameters Settings");
+        tabs.addTab(&b.table, "GPIO Settings");
+        const QSize hint = b.table.sizeHint();
+        const QSize minimum = b.table.minimumSizeHint();
+        tabs.show();
+        b.table.UpdateAllConfigedSignals({Bench::Entry("PA2", "USART1_TX", "MuxOutputPushPull"),
+                                          Bench::Entry("PB0", "GPIO_Output", "GPIO_Output")},
+                                         QString(), true);
+        b.table.ReceivePinCurrentSignal("GPIO_Output", b.record("PB0")->pinNumber);
+        b.table.RefreshTable();
+        b.table.RetranslateTable();
+        b.table.ResetToDefaults();
+        QVERIFY(b.table.HasSignal("USART1_TX"));
+        QVERIFY(!b.table.IsTableBuilt());
+        // Nor does an idle table keep a timer running.
+        QVERIFY(!b.table.findChild<QTimer *>()->isActive());
+        QVERIFY(!b.table.findChild<QTableWidget *>());
+
+        tabs.setCurrentIndex(1);
+        QVERIFY(b.table.IsTableBuilt());
+        QTableWidget *t = b.table.findChild<QTableWidget *>();
+        QVERIFY(t && t->isVisible());
+        QCOMPARE(t->rowCount(), 2);
+        QCOMPARE(b.table.sizeHint(), hint);
+        QCOMPARE(b.table.minimumSizeHint(), minimum);
+        tabs.removeTab(1);
+        b.table.setParent(nullptr);
+    }
+
+    // A table built late shows and keeps what one built at once shows and keeps, after any
+    // sequence of updates made while it was not built.
+    void lateTableShowsWhatAnEarlyOneShows_data()
+    {
+        QTest::addColumn<Steps>("steps");
+        const auto entries = [] {
+            return QList<GPIOSignalEntry>{Bench::Entry("PA2", "USART1_TX", "MuxOutputPushPull", "TX"),
+                                          Bench::Entry("PA10", "USART1_RX;TIM1_CH3", "MuxInput"),
+                                          Bench::Entry("PB0", "GPIO_Output", "GPIO_Output"),
+                                          Bench::Entry("VDD", "GPIO_Input", "GPIO_Input")};
+        };
+        QTest::newRow("merged") << Steps([=](Bench &b) { b.table.UpdateAllConfigedSignals(entries(), {}, true); });
+        QTest::newRow("pin chosen in the pin view, refreshed") << Steps([=](Bench &b) {
+            b.table.UpdateAllConfigedSignals(entries(), {}, true);
+            b.table.ReceivePinCurrentSignal("USART1_TX", b.record("PA2")->pinNumber);
+            b.table.RefreshTable();
+        });
+        QTest::newRow("label from the pin view") << Steps([=](Bench &b) {
+            b.table.UpdateAllConfigedSignals(entries(), {}, true);
+            b.table.ReceivePinCurrentSignal("GPIO_Output", b.record("PB0")->pinNumber);
+            QList<GPIOSignalEntry> labelled = entries();
+            labelled[2].userLabel = "LED";
+            b.table.UpdateAllConfigedSignals(labelled, "UserLabel", true);
+        });
+        QTest::newRow("record changed, refreshed") << Steps([=](Bench &b) {
+            b.table.UpdateAllConfigedSignals(entries(), {}, true);
+            Parameter(b.record("PB0"), "GPIO_Outputlevel")->CurrentValue = "GPIO_OUTPUTLEVEL_HIGH";
+            b.table.RefreshTable();
+        });
+        QTest::newRow("signal moved") << Steps([=](Bench &b) {
+            b.table.UpdateAllConfigedSignals(entries(), {}, true);
+            Parameter(b.record("PA2"), "GPIO_PullType_Set")->CurrentValue = "GPIO_PULL_UP";
+            b.table.RefreshTable();
+            QList<GPIOSignalEntry> moved = entries();
+            moved[0] = Bench::Entry("PB1", "USART1_TX", "MuxOutputPushPull");
+            b.table.UpdateAllConfigedSignals(moved, {}, true);
+        });
+        QTest::newRow("reset") << Steps([=](Bench &b) {
+            b.table.UpdateAllConfigedSignals(entries(), {}, true);
+            Parameter(b.record("PB0"), "GPIO_Outputlevel")->CurrentValue = "GPIO_OUTPUTLEVEL_HIGH";
+            b.table.RefreshTable();
+            b.table.ResetToDefaults();
+        });
+        QTest::newRow("emptied") << Steps([=](Bench &b) {
+            b.table.UpdateAllConfigedSignals(entries(), {}, true);
+            b.table.UpdateAllConfigedSignals({}, {}, true);
+        });
+        QTest::newRow("emptied, filled again") << Steps([=](Bench &b) {
+            b.table.UpdateAllConfigedSignals({}, {}, true);
+            b.table.UpdateAllConfigedSignals(entries(), {}, true);
+            b.table.ReceivePinCurrentSignal("TX", b.record("PA2")->pinNumber);
+        });
+        QTest::newRow("sorted by two columns") << Steps([=](Bench &b) {
+            b.table.UpdateAllConfigedSignals(entries(), {}, true);
+            b.table.SectionSortingByColumn(Col::ModeColumn);
+            b.table.SectionSortingByColumn(Col::ModeColumn);
+            b.table.ReceivePinCurrentSignal("USART1_RX TIM1_CH3", b.record("PA10")->pinNumber);
+            b.table.RefreshTable();
+        });
+        QTest::newRow("Chinese") << Steps([=](Bench &b) {
+            b.table.UpdateAllConfigedSignals(entries(), {}, true);
+            b.table.ReceivePinCurrentSignal("GPIO_Output", b.record("PB0")->pinNumber);
+            SetUiLanguageFlag(1);
+            b.table.RetranslateTable();
+        });
+    }
+    void lateTableShowsWhatAnEarlyOneShows()
+    {
+        QFETCH(Steps, steps);
+        const QStringList pins = {"PA2", "PA10", "PB0", "PB1", "VDD"};
+        QList<QStringList> shown;
+        QList<QStringList> kept;
+        QList<QStringList> emitted;
+        for (const bool early : {true, false}) {
+            SetUiLanguageFlag(0);
+            Bench b(pins);
+            if (early)
+                b.table.Table();
+            QStringList signalsSent;
+            auto note = [&signalsSent](const QString &name) {
+                return [&signalsSent, name](const QString &a, const QString &c) {
+                    signalsSent << name + " " + a + " " + c;
+                };
+            };
+            connect(&b.table, &GPIOSettingWidget::SendGPIOSettingChangeSignals, this, note("setting"));
+            connect(&b.table, &GPIOSettingWidget::SendGPIOQuerySignals, this, note("query"));
+            connect(&b.table, &GPIOSettingWidget::SendGPIOSignalsUserLabelChange, this,
+                    [&signalsSent](const QString &pin, const QString &signal, const QString &label) {
+                        signalsSent << "label " + pin + " " + signal + " " + label;
+                    });
+            steps(b);
+            QCOMPARE(b.table.IsTableBuilt(), early);
+            kept << Kept(b);
+            shown << Shown(b.table);
+            emitted << signalsSent;
+            disconnect(&b.table, nullptr, this, nullptr);
+        }
+        QCOMPARE(shown.at(1), shown.at(0));
+        QCOMPARE(kept.at(1), kept.at(0));
+        QCOMPARE(emitted.at(1), emitted.at(0));
+        QVERIFY(shown.at(0).size() > 4 || shown.at(0).contains("hidden"));
     }
 
     // On a device without pin signal groups a peripheral line offers the pins of its signal, the

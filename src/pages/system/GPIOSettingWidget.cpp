@@ -40,6 +40,21 @@ const int kCaptionPadding[GPIOSettingWidget::ColumnCount][2] = {{0, 3}, {1, 7}, 
 
 const QColor kModifiedColour(0, 255, 0);
 
+// The fixed gap below the table.
+const int kGapWidth = 20;
+const int kGapHeight = 2;
+
+// The size hint and minimum size hint of a table in the table style, learnt once.
+QPair<QSize, QSize> BuiltTableHints()
+{
+    static const QPair<QSize, QSize> hints = [] {
+        QTableWidget probe;
+        probe.setStyleSheet(QLatin1String(kTableStyle));
+        return qMakePair(probe.sizeHint(), probe.minimumSizeHint());
+    }();
+    return hints;
+}
+
 QString Padded(const QString &caption, int column)
 {
     const QString blanks(kCaptionPadding[column][UiLanguageFlag == 0 ? 0 : 1], QLatin1Char(' '));
@@ -130,16 +145,21 @@ GPIOSettingWidget::GPIOSettingWidget(QString chipSeries, QString ownerInstanceNa
       m_chipSeries(chipSeries), m_gpioDescription(gpioDescription)
 {
     TranslateCaptions();
-    BuildTable();
     m_mainLayout = new QVBoxLayout(this);
     m_mainLayout->setContentsMargins(0, 0, 0, 0);
     m_mainLayout->setSpacing(0);
-    m_mainLayout->addWidget(m_table);
-    m_mainLayout->addSpacerItem(new QSpacerItem(20, 2, QSizePolicy::Fixed, QSizePolicy::Fixed));
+    m_mainLayout->addSpacerItem(new QSpacerItem(kGapWidth, kGapHeight, QSizePolicy::Fixed, QSizePolicy::Fixed));
 
+    // The delegate holds the edit context, which the updates keep before the table exists.
+    m_delegate = new GPIOControlDelegate(this);
+    connect(m_delegate, &GPIOControlDelegate::PinNameChangedSignals, this, &GPIOSettingWidget::SignalPinNameChangeSlot);
+    connect(m_delegate, &GPIOControlDelegate::UserLabelChangedSignals, this,
+            &GPIOSettingWidget::SignalUserLabelChangeSlot);
+
+    // Ticks only while a label message waits: seventy idle tables must not wake the program.
     m_labelCheckTimer = new QTimer(this);
+    m_labelCheckTimer->setInterval(50);
     connect(m_labelCheckTimer, &QTimer::timeout, this, &GPIOSettingWidget::HandleTimeout);
-    m_labelCheckTimer->start(50);
 }
 
 GPIOSettingWidget::~GPIOSettingWidget() = default;
@@ -165,6 +185,36 @@ QStringList GPIOSettingWidget::HeaderLabels() const
     return labels;
 }
 
+QTableWidget *GPIOSettingWidget::Table() const
+{
+    const_cast<GPIOSettingWidget *>(this)->EnsureTable();
+    return m_table;
+}
+
+void GPIOSettingWidget::showEvent(QShowEvent *event)
+{
+    EnsureTable();
+    QWidget::showEvent(event);
+}
+
+void GPIOSettingWidget::EnsureTable()
+{
+    if (m_table)
+        return;
+    BuildTable();
+    m_mainLayout->insertWidget(0, m_table);
+    // The lines, the selected line and the visibility the updates kept while the table waited.
+    const QSignalBlocker quiet(m_table);
+    FillTable();
+    if (m_selectedRowIndex >= 0) {
+        const int line = ListedOrder().indexOf(m_selectedRowIndex);
+        if (line >= 0)
+            m_table->selectRow(line);
+        m_selectedRowIndex = -1;
+    }
+    m_table->setVisible(!m_tableHidden);
+}
+
 void GPIOSettingWidget::BuildTable()
 {
     m_table = new QTableWidget(this);
@@ -182,14 +232,6 @@ void GPIOSettingWidget::BuildTable()
     m_table->setStyleSheet(QLatin1String(kTableStyle));
 
     m_table->setContextMenuPolicy(Qt::CustomContextMenu);
-    m_contextMenu = new QMenu(this);
-    m_searchAction = new QAction(QIcon(QStringLiteral(":/image/icon-search.png")), tr("Search"), this);
-    QFont menuFont(QStringLiteral("Arial"), 10);
-    menuFont.setWeight(0);
-    m_searchAction->setFont(menuFont);
-    m_contextMenu->addAction(m_searchAction);
-
-    m_delegate = new GPIOControlDelegate(this);
     m_table->setItemDelegate(m_delegate);
 
     connect(m_table, &QTableWidget::cellClicked, this, &GPIOSettingWidget::TableLineClickedSlot);
@@ -197,12 +239,21 @@ void GPIOSettingWidget::BuildTable()
     connect(m_table->horizontalHeader(), &QHeaderView::sectionClicked, this,
             &GPIOSettingWidget::SectionSortingByColumn);
     connect(m_table, &QTableWidget::customContextMenuRequested, this, &GPIOSettingWidget::tableContexMenuRequestSlot);
-    connect(m_contextMenu, &QMenu::triggered, this, &GPIOSettingWidget::MenuClickedSlot);
-    connect(m_delegate, &GPIOControlDelegate::PinNameChangedSignals, this, &GPIOSettingWidget::SignalPinNameChangeSlot);
-    connect(m_delegate, &GPIOControlDelegate::UserLabelChangedSignals, this,
-            &GPIOSettingWidget::SignalUserLabelChangeSlot);
     // An editor opened from the keyboard edits the line it is on, not the line clicked last.
     connect(m_table, &QTableWidget::currentCellChanged, this, &GPIOSettingWidget::CurrentCellChangedSlot);
+}
+
+void GPIOSettingWidget::EnsureContextMenu()
+{
+    if (m_contextMenu)
+        return;
+    m_contextMenu = new QMenu(this);
+    m_searchAction = new QAction(QIcon(QStringLiteral(":/image/icon-search.png")), tr("Search"), this);
+    QFont menuFont(QStringLiteral("Arial"), 10);
+    menuFont.setWeight(0);
+    m_searchAction->setFont(menuFont);
+    m_contextMenu->addAction(m_searchAction);
+    connect(m_contextMenu, &QMenu::triggered, this, &GPIOSettingWidget::MenuClickedSlot);
 }
 
 // ---------------------------------------------------------------- queries
@@ -318,49 +369,126 @@ QList<RefParameter> GPIOSettingWidget::BuildPinParameters(PinConfigRecord record
 
 void GPIOSettingWidget::ClearTableRows()
 {
-    m_scrollPosition = m_table->verticalScrollBar()->value();
-    // The right-clicked cell goes with its line.
+    // The right-clicked cell and the selection go with their lines.
     m_contextItem = nullptr;
+    m_selectedRowIndex = -1;
+    if (!m_table)
+        return;
+    m_scrollPosition = m_table->verticalScrollBar()->value();
     for (int row = m_table->rowCount() - 1; row >= 0; --row)
         m_table->removeRow(row);
     m_table->viewport()->update();
 }
 
-void GPIOSettingWidget::FillTable()
+QStringList GPIOSettingWidget::CellTexts(const PinConfigRecord &row, bool *modified) const
 {
-    m_table->setSortingEnabled(false);
     const QStringList captions = {m_outputLevelText, m_gpioTypeText, m_pullTypeText, m_gpioModeText,
                                   m_driverCapabilityText};
+    QStringList texts = {row.pinName, row.signalName};
+    bool changed = !row.userLabel.isEmpty();
+    for (const QString &caption : captions) {
+        QString text = QStringLiteral("n/a");
+        for (const RefParameter &parameter : row.gpioParameters) {
+            if (parameter.DisplayComment != caption)
+                continue;
+            text = GetParamValueComment(parameter);
+            changed = changed || parameter.CurrentValue != parameter.DefaultValue;
+            break;
+        }
+        texts.append(text);
+    }
+    texts.append(row.userLabel);
+    texts.append(changed ? QStringLiteral("Y") : QStringLiteral("N"));
+    if (modified)
+        *modified = changed;
+    return texts;
+}
+
+void GPIOSettingWidget::FillTable()
+{
+    if (!m_table)
+        return;
+    m_table->setSortingEnabled(false);
     for (const PinConfigRecord &row : qAsConst(m_rows)) {
         if (!row.listed)
             continue;
+        bool modified = false;
+        const QStringList texts = CellTexts(row, &modified);
         const int line = m_table->rowCount();
         m_table->insertRow(line);
-        auto *pinItem = new CustomTableWidgetItem(row.pinName);
+        auto *pinItem = new CustomTableWidgetItem(texts.at(PinNameColumn));
         pinItem->setData(Qt::UserRole, PinSortKey(row.pinName));
         m_table->setItem(line, PinNameColumn, Centred(pinItem));
-        m_table->setItem(line, SignalColumn, Centred(new QTableWidgetItem(row.signalName)));
-        bool modified = !row.userLabel.isEmpty();
-        for (int c = 0; c < captions.size(); ++c) {
-            QString text = QStringLiteral("n/a");
-            for (const RefParameter &parameter : row.gpioParameters) {
-                if (parameter.DisplayComment != captions.at(c))
-                    continue;
-                text = GetParamValueComment(parameter);
-                modified = modified || parameter.CurrentValue != parameter.DefaultValue;
-                break;
-            }
-            m_table->setItem(line, OutputLevelColumn + c, Centred(new QTableWidgetItem(text)));
+        for (int column = SignalColumn; column < ColumnCount; ++column) {
+            auto *item = Centred(new QTableWidgetItem(texts.at(column)));
+            if (column == ModifiedColumn && modified)
+                item->setForeground(kModifiedColour);
+            m_table->setItem(line, column, item);
         }
-        m_table->setItem(line, LabelColumn, Centred(new QTableWidgetItem(row.userLabel)));
-        auto *mark = Centred(new QTableWidgetItem(modified ? QStringLiteral("Y") : QStringLiteral("N")));
-        if (modified)
-            mark->setForeground(kModifiedColour);
-        m_table->setItem(line, ModifiedColumn, mark);
     }
     m_table->setSortingEnabled(true);
     m_table->sortItems(m_sortColumn, m_sortOrder == 0 ? Qt::AscendingOrder : Qt::DescendingOrder);
     m_table->verticalScrollBar()->setValue(m_scrollPosition);
+}
+
+QVector<int> GPIOSettingWidget::ListedOrder() const
+{
+    QVector<int> order;
+    for (int i = 0; i < m_rows.size(); ++i) {
+        if (m_rows.at(i).listed)
+            order.append(i);
+    }
+    // As the table sorts once filled: enabling sorting sorts by the header's untouched indicator
+    // (first column, descending), then by the chosen column; both sorts keep the order of ties.
+    auto sortBy = [this, &order](int column, bool ascending) {
+        QVector<QString> keys(m_rows.size());
+        for (int i : qAsConst(order))
+            keys[i] = column == PinNameColumn ? PinSortKey(m_rows.at(i).pinName) : CellTexts(m_rows.at(i)).at(column);
+        std::stable_sort(order.begin(), order.end(), [&keys, ascending](int a, int b) {
+            return ascending ? keys.at(a) < keys.at(b) : keys.at(b) < keys.at(a);
+        });
+    };
+    sortBy(PinNameColumn, false);
+    sortBy(m_sortColumn, m_sortOrder == 0);
+    return order;
+}
+
+QVector<GPIOSettingWidget::Line> GPIOSettingWidget::Lines() const
+{
+    QVector<Line> lines;
+    if (m_table) {
+        lines.reserve(m_table->rowCount());
+        for (int row = 0; row < m_table->rowCount(); ++row) {
+            Line line;
+            line.pin = CellText(m_table, row, PinNameColumn, &line.hasPin);
+            line.signal = CellText(m_table, row, SignalColumn, &line.hasSignal);
+            line.label = CellText(m_table, row, LabelColumn, &line.hasLabel);
+            lines.append(line);
+        }
+        return lines;
+    }
+    for (int index : ListedOrder()) {
+        const PinConfigRecord &row = m_rows.at(index);
+        lines.append({row.pinName, row.signalName, row.userLabel, true, true, true});
+    }
+    return lines;
+}
+
+void GPIOSettingWidget::SelectLine(int line)
+{
+    if (m_table) {
+        m_table->selectRow(line);
+        return;
+    }
+    const QVector<int> order = ListedOrder();
+    m_selectedRowIndex = line >= 0 && line < order.size() ? order.at(line) : -1;
+}
+
+void GPIOSettingWidget::SetTableShown(bool shown)
+{
+    m_tableHidden = !shown;
+    if (m_table)
+        m_table->setVisible(shown);
 }
 
 void GPIOSettingWidget::SectionSortingByColumn(int nCol)
@@ -371,16 +499,17 @@ void GPIOSettingWidget::SectionSortingByColumn(int nCol)
     } else {
         m_sortOrder = m_sortOrder == 0 ? 1 : 0;
     }
-    m_table->sortItems(m_sortColumn, m_sortOrder == 0 ? Qt::AscendingOrder : Qt::DescendingOrder);
+    if (m_table)
+        m_table->sortItems(m_sortColumn, m_sortOrder == 0 ? Qt::AscendingOrder : Qt::DescendingOrder);
 }
 
 int GPIOSettingWidget::FindSelectedRow() const
 {
-    for (int row = 0; row < m_table->rowCount(); ++row) {
-        const QTableWidgetItem *item = m_table->item(row, PinNameColumn);
-        if (!item || item->text().isEmpty())
+    const QVector<Line> lines = Lines();
+    for (int row = 0; row < lines.size(); ++row) {
+        if (lines.at(row).pin.isEmpty())
             return -1;
-        if (IsSameSignal(item->text(), m_selectedPinName))
+        if (IsSameSignal(lines.at(row).pin, m_selectedPinName))
             return row;
     }
     return -1;
@@ -392,19 +521,18 @@ void GPIOSettingWidget::RefreshTable()
         return;
     m_selectedSignal.clear();
     m_selectedPin.clear();
-    m_table->setVisible(true);
+    SetTableShown(true);
     SyncRowsFromMasters();
-    const bool wasBlocked = m_table->blockSignals(true);
+    const QSignalBlocker quiet(m_table);
     ClearTableRows();
     FillTable();
     const int row = FindSelectedRow();
-    if (row >= 0 && row < m_table->rowCount()) {
-        m_table->selectRow(row);
+    if (row >= 0) {
+        SelectLine(row);
         TableLineClickedSlot(row, 0);
     } else {
         m_selectedPinName.clear();
     }
-    m_table->blockSignals(wasBlocked);
 }
 
 void GPIOSettingWidget::ClearRows(bool clearDesignPins)
@@ -482,16 +610,15 @@ void GPIOSettingWidget::ReceivePinCurrentSignal(QString signalInfo, int pinNum)
         if (i != parts.size() - 1)
             wanted += QLatin1Char(';');
     }
-    for (int row = 0; row < m_table->rowCount(); ++row) {
-        const QTableWidgetItem *pin = m_table->item(row, PinNameColumn);
-        const QTableWidgetItem *signal = m_table->item(row, SignalColumn);
-        const QTableWidgetItem *label = m_table->item(row, LabelColumn);
-        if (!pin || !signal || !label || pin->text().trimmed().isEmpty() || signal->text().trimmed().isEmpty())
+    const QVector<Line> lines = Lines();
+    for (int row = 0; row < lines.size(); ++row) {
+        const Line &line = lines.at(row);
+        if (!line.hasPin || !line.hasSignal || !line.hasLabel || line.pin.trimmed().isEmpty()
+            || line.signal.trimmed().isEmpty())
             return;
-        if (pin->text().trimmed() == pinName
-            && (signal->text().trimmed() == wanted || label->text().trimmed() == wanted)) {
+        if (line.pin.trimmed() == pinName && (line.signal.trimmed() == wanted || line.label.trimmed() == wanted)) {
             m_selectedPinName = pinName;
-            m_table->selectRow(row);
+            SelectLine(row);
             TableLineClickedSlot(row, 0);
             return;
         }
@@ -502,9 +629,12 @@ void GPIOSettingWidget::ReceivePinCurrentSignal(QString signalInfo, int pinNum)
 
 void GPIOSettingWidget::tableContexMenuRequestSlot(QPoint pos)
 {
+    if (!m_table)
+        return;
     m_contextItem = m_table->itemAt(pos);
     if (!m_contextItem || m_contextItem->tableWidget() != m_table || m_contextItem->column() != SignalColumn)
         return;
+    EnsureContextMenu();
     m_searchAction->setText(tr("Search: ") + m_contextItem->text().trimmed());
     m_contextMenu->exec(QCursor::pos());
 }
@@ -521,6 +651,7 @@ void GPIOSettingWidget::MenuClickedSlot(QAction *action)
 
 void GPIOSettingWidget::HandleTimeout()
 {
+    m_labelCheckTimer->stop();
     if (!m_labelErrorPending)
         return;
     m_labelErrorPending = false;
@@ -531,8 +662,11 @@ void GPIOSettingWidget::HandleTimeout()
 void GPIOSettingWidget::SignalUserLabelChangeSlot(QString userLabel)
 {
     // A keyword is a beginning that more letters may still make a label: no message while typing.
-    if (!userLabel.trimmed().isEmpty() && DevicePinInfo::ValidLabelPrefix(userLabel) != userLabel)
+    if (!userLabel.trimmed().isEmpty() && DevicePinInfo::ValidLabelPrefix(userLabel) != userLabel) {
         m_labelErrorPending = true;
+        if (!m_labelCheckTimer->isActive())
+            m_labelCheckTimer->start();
+    }
 }
 
 // ---------------------------------------------------------------- clicks and edits
@@ -545,12 +679,14 @@ void GPIOSettingWidget::CurrentCellChangedSlot(int row, int, int previousRow, in
 
 bool GPIOSettingWidget::SetEditContextForLine(int row)
 {
-    bool hasSignal = false;
-    bool hasPin = false;
-    const QString signal = CellText(m_table, row, SignalColumn, &hasSignal);
-    const QString pin = CellText(m_table, row, PinNameColumn, &hasPin);
-    if (!hasSignal || !hasPin || pin.isEmpty())
+    const QVector<Line> lines = Lines();
+    if (row < 0 || row >= lines.size())
         return false;
+    const Line &line = lines.at(row);
+    if (!line.hasSignal || !line.hasPin || line.pin.isEmpty())
+        return false;
+    const QString signal = line.signal;
+    const QString pin = line.pin;
     PinConfigRecord *record = LastRowWithSignal(signal);
     QList<PinChoice> choices;
     bool editable = false;
@@ -588,6 +724,9 @@ void GPIOSettingWidget::TableLineClickedSlot(int nRow, int)
 
 void GPIOSettingWidget::TableCellChangedSlot(int nRow, int)
 {
+    // The user's edit, read from the cells: there is none before the table is built.
+    if (!m_table)
+        return;
     QStringList texts;
     for (int column = 0; column <= LabelColumn; ++column) {
         bool present = false;
@@ -630,20 +769,19 @@ void GPIOSettingWidget::TableCellChangedSlot(int nRow, int)
 
 void GPIOSettingWidget::RebuildAndReselect()
 {
-    const bool wasBlocked = m_table->blockSignals(true);
-    ClearTableRows();
-    FillTable();
-    m_table->blockSignals(wasBlocked);
-    for (int row = 0; row < m_table->rowCount(); ++row) {
-        bool hasSignal = false;
-        bool hasPin = false;
-        const QString signal = CellText(m_table, row, SignalColumn, &hasSignal);
-        const QString pin = CellText(m_table, row, PinNameColumn, &hasPin);
-        if (!hasSignal || !hasPin || signal.isEmpty() || pin.isEmpty())
+    {
+        const QSignalBlocker quiet(m_table);
+        ClearTableRows();
+        FillTable();
+    }
+    const QVector<Line> lines = Lines();
+    for (int row = 0; row < lines.size(); ++row) {
+        const Line &line = lines.at(row);
+        if (!line.hasSignal || !line.hasPin || line.signal.isEmpty() || line.pin.isEmpty())
             return;
-        if (signal == m_selectedSignal && IsSameSignal(pin, m_selectedPin)) {
+        if (line.signal == m_selectedSignal && IsSameSignal(line.pin, m_selectedPin)) {
             const QSignalBlocker quiet(m_table);
-            m_table->selectRow(row);
+            SelectLine(row);
             return;
         }
     }
@@ -714,30 +852,29 @@ void GPIOSettingWidget::SignalPinNameChangeSlot(QString pinName, QString pinSign
 void GPIOSettingWidget::UpdateAllConfigedSignals(QList<GPIOSignalEntry> entries, QString sendIPName,
                                                  bool updateControlFlag)
 {
-    const bool wasBlocked = m_table->blockSignals(true);
+    const QSignalBlocker quiet(m_table);
     if (entries.isEmpty()) {
         m_selectedSignal.clear();
         m_selectedPin.clear();
         ClearRows(updateControlFlag);
-        m_table->hide();
+        SetTableShown(false);
         ClearTableRows();
         m_selectedPinName.clear();
     } else {
-        m_table->show();
+        SetTableShown(true);
         MergeConfiguredSignals(entries, sendIPName, updateControlFlag);
         ClearTableRows();
         FillTable();
         if (sendIPName != QLatin1String("UserLabel")) {
             const int row = FindSelectedRow();
             if (row >= 0) {
-                m_table->selectRow(row);
+                SelectLine(row);
                 TableLineClickedSlot(row, 0);
             } else {
                 m_selectedPinName.clear();
             }
         }
     }
-    m_table->blockSignals(wasBlocked);
 }
 
 void GPIOSettingWidget::SyncRowsFromMasters()
@@ -864,19 +1001,40 @@ void GPIOSettingWidget::ResetToDefaults()
             break;
         }
     }
-    const bool wasBlocked = m_table->blockSignals(true);
+    const QSignalBlocker quiet(m_table);
     ClearTableRows();
     FillTable();
-    m_table->blockSignals(wasBlocked);
 }
 
 void GPIOSettingWidget::RetranslateTable()
 {
     TranslateCaptions();
-    m_table->setHorizontalHeaderLabels(HeaderLabels());
-    m_searchAction->setText(tr("Search"));
+    if (m_table)
+        m_table->setHorizontalHeaderLabels(HeaderLabels());
+    if (m_searchAction)
+        m_searchAction->setText(tr("Search"));
     RefreshTable();
     const int row = FindSelectedRow();
     if (row >= 0)
         TableLineClickedSlot(row, 0);
+}
+
+// ---------------------------------------------------------------- size before the build
+
+// The tab and splitter around the widget size it alike whether the table is built or not: a
+// table's hints depend on its style only, not on its lines.
+QSize GPIOSettingWidget::sizeHint() const
+{
+    if (m_table)
+        return QWidget::sizeHint();
+    const QSize table = BuiltTableHints().first;
+    return {qMax(table.width(), kGapWidth), table.height() + kGapHeight};
+}
+
+QSize GPIOSettingWidget::minimumSizeHint() const
+{
+    if (m_table)
+        return QWidget::minimumSizeHint();
+    const QSize table = BuiltTableHints().second;
+    return {qMax(table.width(), kGapWidth), table.height() + kGapHeight};
 }

@@ -10,6 +10,7 @@
 #include <QString>
 #include <QStringList>
 #include <QTableWidgetItem>
+#include <QVector>
 #include <QWidget>
 
 class DevicePinInfo;
@@ -53,6 +54,8 @@ QString PinSortKey(QString pinName);
 // that carries a configured signal, with its five GPIO settings, its label and whether anything
 // differs from the defaults. Lines are copies (`m_rows`); every edit is written into the
 // design's pin records as well, which the design file and the generators read.
+// The table widget is built when first shown or asked for (`Table()`); until then every update
+// works on the copies alone and the build shows their state.
 class GPIOSettingWidget : public QWidget
 {
     Q_OBJECT
@@ -79,7 +82,9 @@ public:
     void SetDesignPins(QList<PinConfigRecord *> pins) { m_designPins = pins; }
     QList<PinConfigRecord *> DesignPins() const { return m_designPins; }
     QString OwnerInstanceName() const { return m_ownerInstanceName; }
-    QTableWidget *Table() const { return m_table; }
+    // Builds the table when it was not built yet.
+    QTableWidget *Table() const;
+    bool IsTableBuilt() const { return m_table != nullptr; }
     GPIOControlDelegate *Delegate() const { return m_delegate; }
     QList<PinConfigRecord> Rows() const { return m_rows; }
 
@@ -99,10 +104,14 @@ public:
     void ClearDesignPinsByName(QStringList pinNames);
     QList<RefParameter> BuildPinParameters(PinConfigRecord record) const;
     QList<PinChoice> GetCandidatePins(QString signal) const;
+    // The line of the selected pin name, or -1.
     int FindSelectedRow() const;
     void FillTable();
     void ClearTableRows();
     bool IsSignalSetOnPin(QString pinName, QString signal) const;
+
+    QSize sizeHint() const override;
+    QSize minimumSizeHint() const override;
 
     // A signal text naming a GPIO function rather than a peripheral's.
     static bool IsGPIOSignal(const QString &signal);
@@ -124,8 +133,29 @@ public slots:
     void SignalPinNameChangeSlot(QString pinName, QString pinSignal);
     void SignalUserLabelChangeSlot(QString userLabel);
 
+protected:
+    void showEvent(QShowEvent *event) override;
+
 private:
+    // The texts of a line as the table shows them, from the table's items once it is built.
+    struct Line {
+        QString pin;
+        QString signal;
+        QString label;
+        bool hasPin = false;   // the cell exists
+        bool hasSignal = false;
+        bool hasLabel = false;
+    };
+    QVector<Line> Lines() const;
+    // Indexes of the listed rows in the order the table shows them after filling.
+    QVector<int> ListedOrder() const;
+    // The nine cell texts of a row; `modified` tells whether anything differs from the defaults.
+    QStringList CellTexts(const PinConfigRecord &row, bool *modified = nullptr) const;
+    void SelectLine(int line);
+    void SetTableShown(bool shown);
+    void EnsureTable();
     void BuildTable();
+    void EnsureContextMenu();
     QStringList HeaderLabels() const;
     void TranslateCaptions();
     void MergeConfiguredSignals(const QList<GPIOSignalEntry> &entries, const QString &sendIPName,
@@ -167,5 +197,8 @@ private:
     QTableWidgetItem *m_contextItem = nullptr;
     int m_sortColumn = 0;
     int m_sortOrder = 0;
+    // Before the table is built: whether it is hidden and the m_rows index of the selected line.
+    bool m_tableHidden = false;
+    int m_selectedRowIndex = -1;
     GPIOControlDelegate *m_delegate = nullptr;
 };
