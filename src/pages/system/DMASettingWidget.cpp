@@ -184,6 +184,10 @@ void DMASettingWidget::BuildLayout()
     holderLayout->addWidget(panel);
     auto *panelLayout = new QVBoxLayout(panel);
     panelLayout->setContentsMargins(0, 0, 0, 0);
+    // The boxes' sheet is the panel's, in force before they are made: a box given its own sheet
+    // under a styled page keeps a frame worked out without its border.
+    panel->setStyleSheet(QStringLiteral(
+        "QGroupBox {background-color: rgb(255, 255, 255); border:1px solid rgb(228, 228, 228);border-radius:5px;}"));
     m_parametersBox = BuildGroupBox(panel, &m_parametersGrid);
     m_doubleMemoryBox = BuildGroupBox(panel, &m_doubleMemoryGrid);
     m_twoDModeBox = BuildGroupBox(panel, &m_twoDModeGrid);
@@ -233,8 +237,6 @@ QGroupBox *DMASettingWidget::BuildGroupBox(QWidget *parent, QGridLayout **grid)
 {
     auto *box = new QGroupBox(parent);
     box->setFont(QFont(QStringLiteral("Arial"), 10, 0));
-    box->setStyleSheet(QStringLiteral(
-        "QGroupBox {background-color: rgb(255, 255, 255); border:1px solid rgb(228, 228, 228);border-radius:5px;}"));
     box->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
     *grid = new QGridLayout(box);
     (*grid)->setContentsMargins(20, 20, 20, 20);
