@@ -437,6 +437,7 @@ private slots:
         QWidget window;
         auto *panel = new DMASettingWidget("VN48C536E", "VN48C536EVGT7", "USART1", XmlElementNode(),
                                            DMASettingWidget::PeripheralRole, "DMA", &window);
+        panel->RequestTable();   // the panel's widgets are built when first asked for
         const QList<QWidget *> order = tabOrder(&window);
         QCOMPARE(order.size(), 4);
         QCOMPARE(order.at(0), static_cast<QWidget *>(panel->RequestTable()));

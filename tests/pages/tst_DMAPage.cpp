@@ -13,6 +13,7 @@
 #include "pages/peripheral/ProComboBox.h"
 #include "pages/system/DMASettingWidget.h"
 #include "pages/system/DMA_Configuration.h"
+#include "widgets/CustomTabWidget.h"
 
 #include <QFile>
 #include <QSignalSpy>
@@ -200,6 +201,64 @@ private slots:
         QVERIFY(reopened.WriteDesignFile(s.dir.file("again.VFBP")));
         QCOMPARE(ReadText(s.dir.file("again.VFBP")).section("<DMA>", 1).section("</DMA>", 0, 0),
                  saved.section("<DMA>", 1).section("</DMA>", 0, 0));
+    }
+
+    // The request editors are built when their tab is first shown; the design saved and opened
+    // again without showing them is the same, and the tab built then shows what was placed.
+    void editorsAreBuiltWhenFirstShown()
+    {
+        Session s;
+        auto built = [](const FormConfiguration &w) {
+            QStringList names;
+            for (IP_ModeAndConfiguration *page : w.m_ipPages)
+                for (const DMASettingWidget *panel : page->DMAPanels())
+                    if (panel->WidgetsBuilt())
+                        names << page->GetInstanceName();
+            for (const DMA_Configuration *page : w.m_dmaPages) {
+                if (page->RequestTable()->WidgetsBuilt())
+                    names << "requests";
+                if (page->MemToMemTable()->WidgetsBuilt())
+                    names << "copies";
+            }
+            return names;
+        };
+        QCOMPARE(s.page("USART1")->DMAPanels().size(), 1);
+        QVERIFY(built(s.w).isEmpty());
+        IP_ModeAndConfiguration *usart = s.page("USART1");
+        Choose(usart->ModeComboBox("Mode"), "Asynchronous");
+        s.w.GetSelectIPName("USART1");
+        QVERIFY(usart->isVisible());
+        QCOMPARE(built(s.w), QStringList());   // the parameters tab is in front
+        s.w.GetSelectIPName("DMA");
+        QCOMPARE(built(s.w), QStringList{"requests"});
+        s.place(s.dma()->RequestTable(), "USART1_TX");
+
+        const QString path = s.dir.file("lazy.VFBP");
+        QVERIFY(s.w.WriteDesignFile(path));
+        FormConfiguration reopened;
+        QVERIFY(reopened.OpenDesign(path, false));
+        QVERIFY(built(reopened).isEmpty());
+        QVERIFY(reopened.WriteDesignFile(s.dir.file("again.VFBP")));
+        QCOMPARE(ReadText(s.dir.file("again.VFBP")).replace("<ProjectName>again<", "<ProjectName>lazy<"),
+                 ReadText(path));
+
+        // The peripheral's tab, shown now, lists the request as the page's tab of the first window.
+        s.w.GetSelectIPName("USART1");
+        CustomTabWidget *tabs = usart->TabWidget();
+        const int dmaTab = tabs->count() - 1;
+        QCOMPARE(tabs->tabText(dmaTab), QString("DMA Settings"));
+        tabs->setCurrentIndex(dmaTab);
+        DMASettingWidget *usartTab = usart->DMAPanels().first();
+        QVERIFY(usartTab->WidgetsBuilt());
+        QVERIFY(usartTab->RequestTable()->isVisible());
+        const QStringList row = {"USART1_TX", "DMA1 Channel 4", "Memory To Peripheral", "Low"};
+        QCOMPARE(Row(usartTab, 0), row);
+        IP_ModeAndConfiguration *usartAgain = nullptr;
+        for (IP_ModeAndConfiguration *page : reopened.m_ipPages)
+            if (page->GetInstanceName() == "USART1")
+                usartAgain = page;
+        QCOMPARE(usartAgain->DMAPanels().first()->RequestTable()->rowCount(), 1);
+        QCOMPARE(Row(usartAgain->DMAPanels().first(), 0), row);
     }
 
     void aChannelNamedTwiceIsRestoredOnce()

@@ -318,6 +318,117 @@ private slots:
         QCOMPARE(t.row(0).at(3), QString("High"));
     }
 
+    // The widgets wait for the first show; meanwhile the records change, and the table built
+    // then shows them. Shown again after a change it was not told of, it shows them too.
+    void widgetsWaitForTheFirstShow()
+    {
+        Table t;
+        DMASettingWidget tab("VN48C536E", "DEV", "USART1", t.controller->tree, DMASettingWidget::PeripheralRole, "DMA");
+        tab.SetRequestLists(t.controller->requests, t.controller->channelOptions, t.controller->firstChannelCount,
+                            t.controller->secondChannelCount);
+        QVERIFY(!t.widget.WidgetsBuilt());
+        for (DMASettingWidget *w : {&t.widget, &tab})
+            w->EnableSemaphore({"USART1_DMA_ENABLE"});
+        t.place("USART1_TX");
+        QVERIFY(t.widget.WidgetsBuilt());
+        tab.refreshDAMSettingWidgetTable();
+        tab.RetranslateUi();
+        tab.HandleTimeout();
+        QVERIFY(!tab.WidgetsBuilt());
+        QVERIFY(tab.findChildren<QWidget *>().isEmpty());
+        QVERIFY(tab.VisibleBoxTitles().isEmpty());
+
+        tab.show();
+        QVERIFY(tab.WidgetsBuilt());
+        QVERIFY(tab.RequestTable()->isVisible());
+        QCOMPARE(tab.RequestTable()->rowCount(), 1);
+        QCOMPARE(tab.RequestTable()->item(0, 1)->text(), QString("DMA1 Channel 1"));
+
+        tab.hide();
+        t.widget.ResetConfiguration();
+        QCOMPARE(tab.RequestTable()->rowCount(), 1);   // not told
+        tab.show();
+        QCOMPARE(tab.RequestTable()->rowCount(), 0);
+    }
+
+    // A peripheral's tab built late or early sends the same signals, leaves the same records
+    // and shows the same rows, whatever happened to the requests meanwhile.
+    void lateTableMatchesEarlyTable_data()
+    {
+        QTest::addColumn<QString>("step");
+        QTest::addColumn<int>("rows");
+        QTest::newRow("placed on the controller tab") << "" << 1;
+        QTest::newRow("reset on the peripheral tab") << "reset" << 0;
+        QTest::newRow("token withdrawn") << "cancel" << 0;
+        QTest::newRow("retranslated") << "retranslate" << 1;
+        QTest::newRow("mode cleared, set again") << "mode" << 1;
+    }
+    void lateTableMatchesEarlyTable()
+    {
+        QFETCH(QString, step);
+        QFETCH(int, rows);
+        struct Outcome {
+            bool builtMeanwhile = false;
+            QStringList sent;
+            QStringList records;
+            QList<QStringList> rows;
+        };
+        auto run = [&step](bool early) {
+            Outcome o;
+            Table t;
+            DMASettingWidget tab("VN48C536E", "DEV", "USART1", t.controller->tree, DMASettingWidget::PeripheralRole,
+                                 "DMA");
+            tab.SetRequestLists(t.controller->requests, t.controller->channelOptions,
+                                t.controller->firstChannelCount, t.controller->secondChannelCount);
+            if (early)
+                tab.RequestTable();
+            QObject::connect(&tab, &DMASettingWidget::SendDMARequestChangeSignals, [&o] { o.sent << "change"; });
+            QObject::connect(&tab, &DMASettingWidget::SendIPStatusFlag, [&o](QString ip, IPSTATUS status) {
+                o.sent << ip + QString::number(int(status));
+            });
+            for (DMASettingWidget *w : {&t.widget, &tab})
+                w->EnableSemaphore({"USART1_DMA_ENABLE", "ADC1_DMA_ENABLE"});
+            tab.EnableInstanceRequests("USART1", true);
+            t.place("USART1_TX");
+            t.place("ADC1");
+            tab.refreshDAMSettingWidgetTable();   // as the window does on every change
+            if (step == "reset") {
+                tab.ResetConfiguration();
+            } else if (step == "cancel") {
+                tab.CancelSemaphore({"USART1_DMA_ENABLE"});
+            } else if (step == "retranslate") {
+                tab.RetranslateUi();
+            } else if (step == "mode") {
+                tab.EnableInstanceRequests("USART1", false);
+                tab.EnableInstanceRequests("USART1", true);
+            }
+            o.builtMeanwhile = tab.WidgetsBuilt();
+            for (const DMARequest *r : t.controller->requests)
+                o.records << QStringList{r->Name, QString::number(r->state), r->channelName, r->channelValue,
+                                         r->instance, r->controller}
+                                     .join(':')
+                                 + DMASettingWidget::ParameterAssignments(r).join(',');
+            for (const DMAChannel *c : t.controller->channelOptions)
+                o.records << c->value + QString::number(c->state);
+            o.records << tab.ReceivedSemaphores();
+            for (int r = 0; r < tab.RequestTable()->rowCount(); ++r) {
+                QStringList cells;
+                for (int c = 0; c < 4; ++c)
+                    cells << (tab.RequestTable()->item(r, c) ? tab.RequestTable()->item(r, c)->text() : QString());
+                o.rows << cells;
+            }
+            return o;
+        };
+        const Outcome early = run(true);
+        const Outcome late = run(false);
+        QVERIFY(early.builtMeanwhile);
+        QVERIFY(!late.builtMeanwhile);
+        QCOMPARE(late.sent, early.sent);
+        QCOMPARE(late.records, early.records);
+        QCOMPARE(late.rows, early.rows);
+        QCOMPARE(late.rows.size(), rows);
+    }
+
     void syncEventNames_data()
     {
         QTest::addColumn<QString>("channel");

@@ -4,8 +4,8 @@
 #include "pages/peripheral/OneParamWidget.h"
 #include "services/MessageService.h"
 #include "widgets/ComboBoxDelegate.h"
-#include "widgets/FocusChain.h"
 #include "widgets/CustomComboBox2.h"
+#include "widgets/FocusChain.h"
 
 #include <QGridLayout>
 #include <QGroupBox>
@@ -47,15 +47,62 @@ DMASettingWidget::DMASettingWidget(QString series, QString mcuName, QString owne
 {
     for (const char *name : kRequestMuxSeries)
         m_hasRequestMux = m_hasRequestMux || m_series == QLatin1String(name);
+    ApplyTexts();
+}
 
+// A design has one editor per controller on every peripheral page with requests, seen one at
+// a time: the widgets wait for the first show. Until then nothing but the records changes: no
+// request is current, so there is no panel to refresh either.
+void DMASettingWidget::EnsureBuilt()
+{
+    if (m_built)
+        return;
+    m_built = true;
     m_refreshTimer = new QTimer(this);
     connect(m_refreshTimer, &QTimer::timeout, this, &DMASettingWidget::HandleTimeout);
     m_refreshTimer->start(50);
     m_scrollTimer = new QTimer(this);
     connect(m_scrollTimer, &QTimer::timeout, this, &DMASettingWidget::ScrollTimeout);
-
-    ApplyTexts();
     BuildLayout();
+    // Built late, the widgets joined the end of the window's Tab order: back to right after this
+    // editor, where they stood when built with it.
+    if (!isWindow()) {
+        QList<QWidget *> built;
+        for (QWidget *w = window()->previousInFocusChain(); w && isAncestorOf(w); w = w->previousInFocusChain())
+            built.append(w);   // last first
+        for (QWidget *w : qAsConst(built))
+            FocusChain::PlaceWith(w, this);
+    }
+    // Shown already: a child added now would wait for the event loop to appear.
+    if (isVisible())
+        m_scrollArea->show();
+}
+
+void DMASettingWidget::showEvent(QShowEvent *event)
+{
+    if (!m_built)
+        EnsureBuilt();
+    else if (RowsFromRecords() != m_shownRows)
+        refreshDAMSettingWidgetTable();   // another editor or the design file changed the requests
+    QWidget::showEvent(event);
+}
+
+QTableWidget *DMASettingWidget::RequestTable() const
+{
+    const_cast<DMASettingWidget *>(this)->EnsureBuilt();
+    return m_requestTable;
+}
+
+QPushButton *DMASettingWidget::AddButton() const
+{
+    const_cast<DMASettingWidget *>(this)->EnsureBuilt();
+    return m_addButton;
+}
+
+QPushButton *DMASettingWidget::DeleteButton() const
+{
+    const_cast<DMASettingWidget *>(this)->EnsureBuilt();
+    return m_deleteButton;
 }
 
 void DMASettingWidget::ApplyTexts()
@@ -137,6 +184,10 @@ void DMASettingWidget::BuildLayout()
     holderLayout->addWidget(panel);
     auto *panelLayout = new QVBoxLayout(panel);
     panelLayout->setContentsMargins(0, 0, 0, 0);
+    // The boxes' sheet is the panel's, in force before they are made: a box given its own sheet
+    // under a styled page keeps a frame worked out without its border.
+    panel->setStyleSheet(QStringLiteral(
+        "QGroupBox {background-color: rgb(255, 255, 255); border:1px solid rgb(228, 228, 228);border-radius:5px;}"));
     m_parametersBox = BuildGroupBox(panel, &m_parametersGrid);
     m_doubleMemoryBox = BuildGroupBox(panel, &m_doubleMemoryGrid);
     m_twoDModeBox = BuildGroupBox(panel, &m_twoDModeGrid);
@@ -186,8 +237,6 @@ QGroupBox *DMASettingWidget::BuildGroupBox(QWidget *parent, QGridLayout **grid)
 {
     auto *box = new QGroupBox(parent);
     box->setFont(QFont(QStringLiteral("Arial"), 10, 0));
-    box->setStyleSheet(QStringLiteral(
-        "QGroupBox {background-color: rgb(255, 255, 255); border:1px solid rgb(228, 228, 228);border-radius:5px;}"));
     box->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
     *grid = new QGridLayout(box);
     (*grid)->setContentsMargins(20, 20, 20, 20);
@@ -196,12 +245,16 @@ QGroupBox *DMASettingWidget::BuildGroupBox(QWidget *parent, QGridLayout **grid)
 
 void DMASettingWidget::FitTableHeight()
 {
+    if (!m_requestTable)
+        return;
     m_requestTable->setFixedHeight(m_requestTable->horizontalHeader()->sizeHint().height()
                                    + kRowHeight * m_requestTable->rowCount());
 }
 
 void DMASettingWidget::HideSettingGroups()
 {
+    if (!m_built)
+        return;
     for (QGroupBox *box : {m_generatorBox, m_parametersBox, m_syncBox, m_doubleMemoryBox, m_twoDModeBox,
                            m_linkedTableBox})
         box->hide();
@@ -210,6 +263,8 @@ void DMASettingWidget::HideSettingGroups()
 QStringList DMASettingWidget::VisibleBoxTitles() const
 {
     QStringList titles;
+    if (!m_built)
+        return titles;   // no request shown yet
     for (const QGroupBox *box : {m_parametersBox, m_doubleMemoryBox, m_twoDModeBox, m_linkedTableBox, m_syncBox,
                                  m_generatorBox})
         if (!box->isHidden())
@@ -227,6 +282,7 @@ void DMASettingWidget::ShowError(const QString &text)
 
 void DMASettingWidget::AddButtonClickedSlot()
 {
+    EnsureBuilt();
     int inUse = 0;
     for (const DMARequest *request : qAsConst(m_requests))
         inUse += request->state == DMARequest::InUse ? 1 : 0;
@@ -258,6 +314,7 @@ void DMASettingWidget::AddButtonClickedSlot()
 
 void DMASettingWidget::DelButtonClickedSlot()
 {
+    EnsureBuilt();
     const int row = m_requestTable->currentRow();
     if (row < 0)
         return;
@@ -290,7 +347,7 @@ void DMASettingWidget::DelButtonClickedSlot()
 // put back a step later once the panel has its size: timer steps, never a sleep on this thread.
 void DMASettingWidget::HandleTimeout()
 {
-    if (!m_refreshPending)
+    if (!m_refreshPending || !m_built)
         return;
     m_refreshPending = false;
     ShowRequestSettings();
@@ -300,6 +357,8 @@ void DMASettingWidget::HandleTimeout()
 
 void DMASettingWidget::ScrollTimeout()
 {
+    if (!m_scrollArea)
+        return;
     QScrollBar *bar = m_scrollArea->verticalScrollBar();
     int maximum = 0;
     if (m_savedScrollValue >= 1) {
@@ -318,6 +377,8 @@ void DMASettingWidget::ScrollTimeout()
 void DMASettingWidget::RetranslateUi()
 {
     ApplyTexts();
+    if (!m_built)
+        return;   // the texts go in when the widgets are built
     m_addButton->setText(tr("Add"));
     m_deleteButton->setText(tr("Delete"));
     const bool dma = m_controllerKind == QLatin1String("DMA");

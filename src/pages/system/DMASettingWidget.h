@@ -26,6 +26,8 @@ class QVBoxLayout;
 // Delete, and the settings of the selected request below the table. Role 0 is a peripheral
 // page's "DMA Settings" tab, role 1 the controller tab of the DMA page, role 2 its "MemToMem"
 // tab. All widgets of a controller share its request and channel records.
+// The widgets are built when the editor is first shown or an accessor hands one out; until then
+// every change goes to the records only, and the table is drawn from them when built.
 class DMASettingWidget : public QWidget
 {
     Q_OBJECT
@@ -89,15 +91,18 @@ public:
     void UpdateParameterEnables(DMARequest *request);
     void SetDMANumFromChannel(DMARequest *request);
 
-    // What tests and the owners read.
-    QTableWidget *RequestTable() const { return m_requestTable; }
+    // What tests and the owners read; the widgets are built on the first call.
+    QTableWidget *RequestTable() const;
     DMARequest *CurrentRequest() const { return m_currentRequest; }
     QStringList Assignments() const { return m_assignments; }
     QList<OneParamWidget *> ParamRows() const { return m_paramWidgets; }
     // The titles of the boxes shown for the current request, in panel order.
     QStringList VisibleBoxTitles() const;
-    QPushButton *AddButton() const { return m_addButton; }
-    QPushButton *DeleteButton() const { return m_deleteButton; }
+    QPushButton *AddButton() const;
+    QPushButton *DeleteButton() const;
+    bool WidgetsBuilt() const { return m_built; }
+    // The requests the table lists: those in use within this editor's scope, in record order.
+    QList<DMARequest *> ShownRequests() const;
 
 signals:
     void SendDMARequestChangeSignals();
@@ -117,7 +122,28 @@ public slots:
     void TableRequestNameComboBoxChanged(QString text);
     void refreshDAMSettingWidgetTable();
 
+protected:
+    void showEvent(QShowEvent *event) override;
+
 private:
+    // One row of the table as the records give it; a null text is a cell left empty.
+    struct TableRow {
+        DMARequest *request = nullptr;
+        QString channel;
+        QString direction;
+        QString priority;
+        bool operator==(const TableRow &other) const
+        {
+            return request == other.request && channel == other.channel && direction == other.direction && priority == other.priority
+                   && direction.isNull() == other.direction.isNull()
+                   && priority.isNull() == other.priority.isNull();
+        }
+    };
+    QList<TableRow> RowsFromRecords() const;
+    void EnsureBuilt();
+    // Moves the request to the channel shown as channelText; false, and nothing changes, when
+    // another peripheral or generator request holds that channel.
+    bool MoveRequestToChannel(DMARequest *request, const QString &channelText);
     void BuildLayout();
     void BuildRequestTable(QWidget *parent);
     QGroupBox *BuildGroupBox(QWidget *parent, QGridLayout **grid);
@@ -182,4 +208,6 @@ private:
     int m_scrollTries = 0;
     ComboBoxDelegate *m_delegate = nullptr;
     int m_rowCounts[6] = {0, 0, 0, 0, 0, 0};
+    bool m_built = false;
+    QList<TableRow> m_shownRows;   // what the table shows, to tell whether it is behind the records
 };

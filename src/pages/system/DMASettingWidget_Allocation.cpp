@@ -170,12 +170,15 @@ QString DMASettingWidget::ControllerOfChannel(const QString &channelName)
 
 void DMASettingWidget::RemoveLastRow()
 {
+    if (!m_requestTable)
+        return;
     m_requestTable->removeRow(m_requestTable->rowCount() - 1);
     FitTableHeight();
 }
 
 void DMASettingWidget::TableRequestNameComboBoxChanged(QString text)
 {
+    EnsureBuilt();
     const bool blocked = m_requestTable->blockSignals(true);
     DMARequest *request = FindRequest(text, text == QLatin1String("MEMTOMEM"));
     if (!request) {
@@ -226,58 +229,69 @@ void DMASettingWidget::TableRequestNameComboBoxChanged(QString text)
     m_requestTable->blockSignals(blocked);
 }
 
-void DMASettingWidget::TableCellChangedSlot(int nRow, int)
+bool DMASettingWidget::MoveRequestToChannel(DMARequest *request, const QString &channelText)
 {
-    const QTableWidgetItem *requestItem = m_requestTable->item(nRow, 0);
-    DMARequest *request = requestItem ? requestItem->data(Qt::UserRole).value<DMARequest *>() : nullptr;
-    const QTableWidgetItem *channelItem = m_requestTable->item(nRow, 1);
-    const QTableWidgetItem *directionItem = m_requestTable->item(nRow, 2);
-    const QTableWidgetItem *priorityItem = m_requestTable->item(nRow, 3);
-    if (!request || !channelItem || !directionItem || !priorityItem)
-        return;
-    const QString channelText = channelItem->text();
-    // A channel another peripheral or generator request holds is never shared: the edit is undone.
+    // A channel another peripheral or generator request holds is never shared.
     if (channelText != request->channelName) {
         for (const DMARequest *other : qAsConst(m_requests))
             if (other != request && other->state == DMARequest::InUse && other->kind != DMARequest::MemToMem
-                && other->channelName == channelText) {
-                refreshDAMSettingWidgetTable();
-                return;
-            }
+                && other->channelName == channelText)
+                return false;
     }
     request->controller = ControllerOfChannel(channelText);
     request->state = DMARequest::InUse;
     for (RefParameter &parameter : request->parameters) {
-        if (parameter.Name == QLatin1String("Direction")) {
-            parameter.CurrentValue = ValueForDisplay(parameter.PossibleValues, directionItem->text());
-        } else if (parameter.Name == QLatin1String("Priority")) {
-            parameter.CurrentValue = ValueForDisplay(parameter.PossibleValues, priorityItem->text());
-        } else if (parameter.Name == QLatin1String("Instance")) {
-            for (const PossibleValue &value : parameter.PossibleValues)
-                if (value.DisplayComment == channelText) {
-                    request->channelValue = value.Value;
-                    parameter.CurrentValue = value.Value;
-                    break;
-                }
-            request->channelName = channelText;
-            SetChannelState(m_currentChannel, 0);
-            bool tookMemToMem = false;
-            for (DMAChannel *channel : qAsConst(m_channels))
-                if (channel->displayName == channelText) {
-                    tookMemToMem = tookMemToMem || channel->state == 1;
-                    channel->state = request->Name == QLatin1String("MEMTOMEM") ? 1 : 2;
-                }
-            m_currentChannel = request->channelValue;
-            if (tookMemToMem)
-                RepackMemToMemRequests(request);
+        if (parameter.Name != QLatin1String("Instance"))
+            continue;
+        for (const PossibleValue &value : parameter.PossibleValues)
+            if (value.DisplayComment == channelText) {
+                request->channelValue = value.Value;
+                parameter.CurrentValue = value.Value;
+                break;
+            }
+        request->channelName = channelText;
+        SetChannelState(m_currentChannel, 0);
+        bool tookMemToMem = false;
+        for (DMAChannel *channel : qAsConst(m_channels))
+            if (channel->displayName == channelText) {
+                tookMemToMem = tookMemToMem || channel->state == 1;
+                channel->state = request->Name == QLatin1String("MEMTOMEM") ? 1 : 2;
+            }
+        m_currentChannel = request->channelValue;
+        if (tookMemToMem)
+            RepackMemToMemRequests(request);
+    }
+    return true;
+}
+
+void DMASettingWidget::TableCellChangedSlot(int nRow, int)
+{
+    EnsureBuilt();
+    const QTableWidgetItem *requestItem = m_requestTable->item(nRow, 0);
+    DMARequest *request = requestItem ? requestItem->data(Qt::UserRole).value<DMARequest *>() : nullptr;
+    const QTableWidgetItem *channelItem = m_requestTable->item(nRow, 1);
+    if (!request || !channelItem)
+        return;
+    // A row without a direction or priority cell still takes the edits of the cells it has.
+    const QTableWidgetItem *directionItem = m_requestTable->item(nRow, 2);
+    const QTableWidgetItem *priorityItem = m_requestTable->item(nRow, 3);
+    const bool moved = MoveRequestToChannel(request, channelItem->text());
+    if (moved) {
+        for (RefParameter &parameter : request->parameters) {
+            if (directionItem && parameter.Name == QLatin1String("Direction"))
+                parameter.CurrentValue = ValueForDisplay(parameter.PossibleValues, directionItem->text());
+            else if (priorityItem && parameter.Name == QLatin1String("Priority"))
+                parameter.CurrentValue = ValueForDisplay(parameter.PossibleValues, priorityItem->text());
         }
     }
-    refreshDAMSettingWidgetTable();
-    emit SendDMARequestChangeSignals();
+    refreshDAMSettingWidgetTable();   // a refused edit is undone
+    if (moved)
+        emit SendDMARequestChangeSignals();
 }
 
 void DMASettingWidget::TableLineClickedSlot(int nRow, int)
 {
+    EnsureBuilt();
     const QTableWidgetItem *item = m_requestTable->item(nRow, 0);
     if (!item) {
         m_delegate->SetCurrentRequest(nullptr, m_requests);
@@ -417,20 +431,50 @@ void DMASettingWidget::EnableInstanceRequests(QString instanceName, bool modeSet
 
 // ---------------------------------------------------------------- table
 
-void DMASettingWidget::refreshDAMSettingWidgetTable()
+QList<DMARequest *> DMASettingWidget::ShownRequests() const
 {
-    HideSettingGroups();
-    const bool blocked = m_requestTable->blockSignals(true);
-    for (int row = m_requestTable->rowCount() - 1; row >= 0; --row)
-        m_requestTable->removeRow(row);
-    m_requestTable->setSortingEnabled(false);
-    for (DMARequest *request : qAsConst(m_requests)) {
+    QList<DMARequest *> shown;
+    for (DMARequest *request : m_requests) {
         if (request->state != DMARequest::InUse)
             continue;
         if (m_role == MemToMemRole && request->Name != QLatin1String("MEMTOMEM"))
             continue;
         if (m_role == PeripheralRole && !IsRequestOfInstance(request, m_ownerInstance))
             continue;
+        shown << request;
+    }
+    return shown;
+}
+
+QList<DMASettingWidget::TableRow> DMASettingWidget::RowsFromRecords() const
+{
+    QList<TableRow> rows;
+    for (DMARequest *request : ShownRequests()) {
+        TableRow row;
+        row.request = request;
+        row.channel = request->channelName;
+        for (const RefParameter &parameter : request->parameters) {
+            if (parameter.DisplayComment == m_directionHeader)
+                row.direction = DisplayOfValue(parameter);
+            if (parameter.DisplayComment == m_priorityHeader)
+                row.priority = DisplayOfValue(parameter);
+        }
+        rows << row;
+    }
+    return rows;
+}
+
+void DMASettingWidget::refreshDAMSettingWidgetTable()
+{
+    if (!m_built)
+        return;   // drawn from the records when built
+    HideSettingGroups();
+    const bool blocked = m_requestTable->blockSignals(true);
+    for (int row = m_requestTable->rowCount() - 1; row >= 0; --row)
+        m_requestTable->removeRow(row);
+    m_requestTable->setSortingEnabled(false);
+    m_shownRows = RowsFromRecords();
+    for (const TableRow &shown : qAsConst(m_shownRows)) {
         const int row = m_requestTable->rowCount();
         m_requestTable->insertRow(row);
         m_requestTable->setRowHeight(row, kRowHeight);
@@ -440,15 +484,13 @@ void DMASettingWidget::refreshDAMSettingWidgetTable()
             m_requestTable->setItem(row, column, item);
             return item;
         };
-        put(0, request->Name)->setData(Qt::UserRole, QVariant::fromValue(request));
-        put(1, request->channelName);
-        for (const RefParameter &parameter : request->parameters) {
-            if (parameter.DisplayComment == m_directionHeader)
-                put(2, DisplayOfValue(parameter));
-            if (parameter.DisplayComment == m_priorityHeader)
-                put(3, DisplayOfValue(parameter));
-        }
-        if (request == m_currentRequest)
+        put(0, shown.request->Name)->setData(Qt::UserRole, QVariant::fromValue(shown.request));
+        put(1, shown.channel);
+        if (!shown.direction.isNull())
+            put(2, shown.direction);
+        if (!shown.priority.isNull())
+            put(3, shown.priority);
+        if (shown.request == m_currentRequest)
             m_currentRow = row;
     }
     m_requestTable->setSortingEnabled(true);
@@ -467,7 +509,7 @@ void DMASettingWidget::refreshDAMSettingWidgetTable()
 
 void DMASettingWidget::HighlightSelectedRow()
 {
-    if (m_currentRow < 0 || m_currentRow >= m_requestTable->rowCount() || !m_currentRequest)
+    if (!m_requestTable || m_currentRow < 0 || m_currentRow >= m_requestTable->rowCount() || !m_currentRequest)
         return;
     const bool blocked = m_requestTable->blockSignals(true);
     for (int column = 0; column < m_requestTable->columnCount(); ++column) {
@@ -482,6 +524,8 @@ void DMASettingWidget::HighlightSelectedRow()
 
 void DMASettingWidget::ClearRowHighlight()
 {
+    if (!m_requestTable)
+        return;
     const bool blocked = m_requestTable->blockSignals(true);
     for (int row = 0; row < m_requestTable->rowCount(); ++row)
         for (int column = 0; column < m_requestTable->columnCount(); ++column) {
@@ -499,13 +543,15 @@ void DMASettingWidget::ResetConfiguration()
 {
     m_currentRow = -1;
     m_currentRequest = nullptr;
-    if (m_requestTable->rowCount() == 0)
+    // The requests of this scope in use now, whether or not the table has been drawn.
+    const QList<DMARequest *> shown = ShownRequests();
+    if (shown.isEmpty()) {
+        if (m_built && m_requestTable->rowCount() > 0)
+            refreshDAMSettingWidgetTable();   // an unconfirmed new row goes
         return;
-    for (int row = 0; row < m_requestTable->rowCount(); ++row) {
-        const QTableWidgetItem *item = m_requestTable->item(row, 0);
-        if (auto *request = item ? item->data(Qt::UserRole).value<DMARequest *>() : nullptr)
-            SetRequestState(request, DMARequest::Available);
     }
+    for (DMARequest *request : shown)
+        SetRequestState(request, DMARequest::Available);
     refreshDAMSettingWidgetTable();
     emit SendDMARequestChangeSignals();
     bool inUse = false;

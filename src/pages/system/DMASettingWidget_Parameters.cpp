@@ -11,7 +11,6 @@
 #include <QLayout>
 #include <QScrollArea>
 #include <QScrollBar>
-#include <QTableWidget>
 
 bool DMASettingWidget::EvaluateCondition(const QString &expression) const
 {
@@ -332,7 +331,7 @@ QWidget *DMASettingWidget::BuildParamRow(const RefParameter &parameter)
 
 void DMASettingWidget::ShowRequestSettings()
 {
-    if (!m_currentRequest || m_currentRequest->state != DMARequest::InUse)
+    if (!m_built || !m_currentRequest || m_currentRequest->state != DMARequest::InUse)
         return;
     m_savedScrollValue = m_scrollArea->verticalScrollBar()->value();
     m_assignments = ParameterAssignments(m_currentRequest);
@@ -408,16 +407,17 @@ void DMASettingWidget::ParamModefySlot(QString paramName, QString paramValue, in
                 for (const PossibleValue &value : parameter.PossibleValues)
                     if (value.Value == paramValue)
                         text = value.DisplayComment;
-        for (int row = 0; row < m_requestTable->rowCount() && !text.isEmpty(); ++row) {
-            const QTableWidgetItem *item = m_requestTable->item(row, 0);
-            if (item && item->data(Qt::UserRole).value<DMARequest *>() == m_currentRequest
-                && m_requestTable->item(row, 1)) {
-                m_currentChannel = m_currentRequest->channelValue;
-                m_requestTable->item(row, 1)->setText(text);
-                return;
-            }
+        if (text.isEmpty() || !ShownRequests().contains(m_currentRequest)) {
+            m_refreshPending = true;
+            return;
         }
-        m_refreshPending = true;
+        if (text == m_currentRequest->channelName)
+            return;
+        m_currentChannel = m_currentRequest->channelValue;
+        const bool moved = MoveRequestToChannel(m_currentRequest, text);
+        refreshDAMSettingWidgetTable();
+        if (moved)
+            emit SendDMARequestChangeSignals();
         return;
     }
     bool found = false;
@@ -432,7 +432,7 @@ void DMASettingWidget::ParamModefySlot(QString paramName, QString paramValue, in
         }
     if (!found)
         m_refreshPending = true;
-    if (updateFlag)
+    if (updateFlag && m_scrollArea)
         m_savedScrollValue = m_scrollArea->verticalScrollBar()->value();
     // The table shows these two: keep its row in step with the panel.
     if (paramName == QLatin1String("Direction") || paramName == QLatin1String("Priority"))
