@@ -184,24 +184,36 @@ void NoticeStyleSheets(QWidget *root)
     }
 }
 
-QScrollArea *FillWithScrollArea(QWidget *owner, QWidget *content)
-{
-    QScrollArea *area = FillWithScrollArea(owner);
-    area->setWidget(content);
-    area->setWidgetResizable(true);
-    return area;
-}
-
-QScrollArea *FillWithScrollArea(QWidget *owner)
+namespace {
+QScrollArea *SlimScrollArea(QWidget *owner)
 {
     auto *area = new QScrollArea(owner);
     area->horizontalScrollBar()->setStyleSheet(HorizontalScrollBar());
     area->verticalScrollBar()->setStyleSheet(VerticalScrollBar());
+    return area;
+}
+
+QScrollArea *FrameAndFill(QWidget *owner, QScrollArea *area)
+{
     area->setFrameShape(QFrame::NoFrame);
     auto *outer = new QVBoxLayout(owner);
     outer->setContentsMargins(0, 0, 0, 0);
     outer->addWidget(area);
     return area;
+}
+} // namespace
+
+QScrollArea *FillWithScrollArea(QWidget *owner, QWidget *content)
+{
+    QScrollArea *area = SlimScrollArea(owner);
+    area->setWidget(content);
+    area->setWidgetResizable(true);
+    return FrameAndFill(owner, area);
+}
+
+QScrollArea *FillWithScrollArea(QWidget *owner)
+{
+    return FrameAndFill(owner, SlimScrollArea(owner));
 }
 
 void SetScrollContent(QScrollArea *area, QWidget *content)
