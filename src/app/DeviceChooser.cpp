@@ -41,7 +41,7 @@ QLineEdit *makeDataLine(QWidget *owner, const char *name)
 }
 } // namespace
 
-DeviceChooser::DeviceChooser(QWidget *owner)
+DeviceChooser::DeviceChooser(QWidget *owner, Filling filling)
     : QObject(owner)
     , Query_ComboBox(new CustomComboBox1(owner))
     , ProductLine_ComboBox(makeCombo(owner, "ProductLine_ComboBox"))
@@ -54,8 +54,6 @@ DeviceChooser::DeviceChooser(QWidget *owner)
     , SRAM_LineEdit(makeDataLine(owner, "SRAM_LineEdit"))
     , SerialInfo_TextBrowser(new CustomQTextBrowser(owner))
 {
-    m_productLines = ChipDatabaseReader::ReadProductLines();
-
     for (int i = 0; i < 9; ++i) {
         auto *label = new QLabel(owner);
         label->setFont(Arial(11));
@@ -65,14 +63,11 @@ DeviceChooser::DeviceChooser(QWidget *owner)
     // Search box: every device name; a typed text is never added as an item.
     Query_ComboBox->setObjectName("Query_ComboBox");
     Query_ComboBox->setEditable(true);
-    auto *queryEdit = new CustomLineEdit1(Query_ComboBox);
-    queryEdit->setFont(Arial(10));
-    Query_ComboBox->setLineEdit(queryEdit);
+    m_queryEdit = new CustomLineEdit1(Query_ComboBox);
+    m_queryEdit->setFont(Arial(10));
+    Query_ComboBox->setLineEdit(m_queryEdit);
     Query_ComboBox->setFont(Arial(10));
     Query_ComboBox->setInsertPolicy(QComboBox::NoInsert);
-    const QStringList names = AllDeviceNames();
-    Query_ComboBox->addItems(names);
-    Query_ComboBox->setMaxCount(names.size());
     auto *completer = new QCompleter(Query_ComboBox->model(), owner);
     completer->setCaseSensitivity(Qt::CaseInsensitive);
     completer->setFilterMode(Qt::MatchContains);
@@ -80,17 +75,33 @@ DeviceChooser::DeviceChooser(QWidget *owner)
     Query_ComboBox->setCompleter(completer);
     // The combo box would itself pick an item whose name matches the typed text in any letter
     // case when editing ends; the search takes exact names only.
-    disconnect(queryEdit, SIGNAL(editingFinished()), Query_ComboBox, SLOT(_q_editingFinished()));
-    Query_ComboBox->setCurrentIndex(-1);
+    disconnect(m_queryEdit, SIGNAL(editingFinished()), Query_ComboBox, SLOT(_q_editingFinished()));
 
+    // No paragraph alignment here: the help page replaces the whole document, and setting one would
+    // give the document the pane's initial, narrow width, laying the page out once for nothing.
     SerialInfo_TextBrowser->setObjectName("SerialInfo_TextBrowser");
-    SerialInfo_TextBrowser->setAlignment(Qt::AlignLeft);
     SerialInfo_TextBrowser->setOpenLinks(false);
     SerialInfo_TextBrowser->setLineWrapMode(QTextEdit::WidgetWidth);
     SerialInfo_TextBrowser->horizontalScrollBar()->setStyleSheet(WidgetStyles::HorizontalScrollBar());
     SerialInfo_TextBrowser->verticalScrollBar()->setStyleSheet(WidgetStyles::VerticalScrollBar());
     SerialInfo_TextBrowser->setStyleSheet("QTextBrowser{border-style: outset; border-width: 1px; border-color: gray;"
                                           "color:black;border-radius:2px;padding:1px 2px;}");
+
+    if (filling == Filling::Now)
+        Fill();
+}
+
+void DeviceChooser::Fill()
+{
+    if (m_filled)
+        return;
+    m_filled = true;
+    m_productLines = ChipDatabaseReader::ReadProductLines();
+
+    const QStringList names = AllDeviceNames();
+    Query_ComboBox->addItems(names);
+    Query_ComboBox->setMaxCount(names.size());
+    Query_ComboBox->setCurrentIndex(-1);
 
     // First product line, its first series and that series' first device; the search text
     // stays empty.
@@ -107,7 +118,7 @@ DeviceChooser::DeviceChooser(QWidget *owner)
     }
 
     connect(Query_ComboBox, QOverload<int>::of(&QComboBox::activated), this, &DeviceChooser::QueryActived);
-    connect(queryEdit, &QLineEdit::editingFinished, this, &DeviceChooser::QueryEditingFinished);
+    connect(m_queryEdit, &QLineEdit::editingFinished, this, &DeviceChooser::QueryEditingFinished);
     connect(ProductLine_ComboBox, QOverload<int>::of(&QComboBox::currentIndexChanged), this,
             &DeviceChooser::ProductLine_ComboBox_IndexChanged);
     connect(MCUSerial_ComboBox, QOverload<int>::of(&QComboBox::currentIndexChanged), this,
@@ -180,9 +191,15 @@ void DeviceChooser::clearDeviceData()
 
 void DeviceChooser::showHelpPage(const QString &serial)
 {
-    m_helpPage = HelpPagePath(serial);
+    const QString page = HelpPagePath(serial);
+    // The page shown already is not read and laid out again (the captions are re-set with the
+    // language, the page only changes with the series or the language).
+    if (m_helpShown && page == m_helpPage)
+        return;
+    m_helpPage = page;
     // A missing page leaves the pane empty rather than showing another series' page.
-    if (QFileInfo::exists(m_helpPage))
+    m_helpShown = QFileInfo::exists(m_helpPage);
+    if (m_helpShown)
         SerialInfo_TextBrowser->setSource(QUrl::fromLocalFile(m_helpPage));
     else
         SerialInfo_TextBrowser->clear();

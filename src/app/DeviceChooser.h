@@ -16,12 +16,18 @@ class QWidget;
 // The device chooser that the start page and the new design dialog share: a search box over
 // all device names, the cascade product line -> series -> device, the chosen device's data
 // and its series' help page. It creates its widgets as children of the owner; the owner lays
-// them out. The catalogue is read once, at construction.
+// them out. The catalogue is read once, when the fields are filled.
 class DeviceChooser : public QObject
 {
     Q_OBJECT
 public:
-    explicit DeviceChooser(QWidget *owner);
+    enum class Filling { Now, Later };
+    // Later: the owner calls Fill() once it has put the widgets where they stay (moving styled
+    // widgets restyles them, which costs little while they are empty).
+    explicit DeviceChooser(QWidget *owner, Filling filling = Filling::Now);
+
+    // Reads the catalogue, fills the fields and connects them; once.
+    void Fill();
 
     // Every device name of the catalogue, sorted by character code.
     QStringList AllDeviceNames() const;
@@ -77,4 +83,7 @@ private:
     int m_currentLine = 0;
     int m_currentSerial = 0;
     QString m_helpPage;
+    bool m_helpShown = false;   // m_helpPage is in the pane
+    bool m_filled = false;
+    QLineEdit *m_queryEdit = nullptr;
 };

@@ -16,6 +16,7 @@
 #include "output/project/ProjectSetting.h"
 #include "pinview/ChipView.h"
 #include "design/DevicePinInfo.h"
+#include "services/ForgeResources.h"
 
 #include <QAction>
 #include <QDir>
@@ -59,7 +60,7 @@ QFont ArialFont(int points, int weight)
 FormConfiguration::FormConfiguration(QWidget *parent) : QWidget(parent)
 {
     m_designFilePath = QString();
-    setWindowIcon(QIcon(":/image/VarnexIcon"));
+    setWindowIcon(QIcon(ForgeResources::AppIconPath));
     setStyleSheet("background-color: rgb(255, 255, 255);");
     setWindowTitle(QStringLiteral("VN48 Forge Board ") + QStringLiteral("V1.2.00"));
 

@@ -14,6 +14,7 @@
 #include "pages/system/GPIO_Configuration.h"
 #include "pages/system/NVIC_Configuration.h"
 #include "pinview/ChipView.h"
+#include "services/ForgeResources.h"
 
 #include <QAction>
 #include <QApplication>
@@ -99,7 +100,7 @@ void FormConfiguration::SetUpLoadingDialog(QProgressDialog *dialog, int maximum)
     dialog->setWindowTitle("VN48 Forge Board");
     dialog->setMinimumSize(400, 120);
     dialog->setWindowModality(Qt::ApplicationModal);
-    dialog->setWindowIcon(QIcon(":/image/VarnexIcon"));
+    dialog->setWindowIcon(QIcon(ForgeResources::AppIconPath));
     dialog->setWindowFlags(Qt::Dialog | Qt::WindowTitleHint);
     dialog->setLabelText(tr("Loading......"));
     dialog->setCancelButton(nullptr);

@@ -17,6 +17,7 @@
 #include "widgets/QWidgetE.h"
 #include "widgets/WidgetStyles.h"
 #include "chipdb/UiLanguage.h"
+#include "services/ForgeResources.h"
 
 #include <QFileInfo>
 #include <QGridLayout>
@@ -45,18 +46,22 @@ QSpacerItem *fixedSpacer(int w = 40, int h = 20)
 MainWindow::MainWindow(QWidget *parent)
     : QWidget(parent)
 {
-    setWindowIcon(QIcon(":/image/VarnexIcon"));
+    setWindowIcon(QIcon(ForgeResources::AppIconPath));
     setStyleSheet("QWidget::Widget {background-color: rgb(238, 245, 247);}");
 
-    auto *content = new QWidgetE(this);
+    // The content is built inside the scroll area: put there afterwards, the whole styled tree
+    // would be styled again. Its rows join it (and are styled there) before the device chooser
+    // fills its fields.
+    QScrollArea *area = WidgetStyles::FillWithScrollArea(this);
+    auto *content = new QWidgetE(area->viewport());
     content->setContentsMargins(0, 0, 0, 0);
     auto *grid = new QGridLayout(content);
     grid->setContentsMargins(0, 0, 0, 0);
     grid->addLayout(CreateHeader(), 0, 0, 1, 3);
     grid->addLayout(CreateLanguageRow(), 1, 0);
     grid->addLayout(CreateContentColumn(), 2, 0, 1, 3);
-
-    WidgetStyles::FillWithScrollArea(this, content);
+    m_chooser->Fill();
+    WidgetStyles::SetScrollContent(area, content);
 
     resize(WidgetStyles::StartSize(1350, 600, content->height(), content->minimumSizeHint().width()));
 
@@ -182,7 +187,7 @@ QGroupBox *MainWindow::CreateNewDesignGroup()
     for (int c = 0; c < 5; ++c)
         grid->setColumnStretch(c, stretch[c]);
 
-    m_chooser = new DeviceChooser(group);
+    m_chooser = new DeviceChooser(group, DeviceChooser::Filling::Later);
     const QList<QLabel *> &labels = m_chooser->Labels;
     grid->addWidget(labels.at(0), 0, 0);
     grid->addWidget(m_chooser->Query_ComboBox, 0, 1);

@@ -5,6 +5,7 @@
 #include "widgets/CustomQTextBrowser.h"
 #include "widgets/QWidgetE.h"
 #include "widgets/WidgetStyles.h"
+#include "services/ForgeResources.h"
 
 #include <QGridLayout>
 #include <QGroupBox>
@@ -19,7 +20,7 @@ New_Design_Select::New_Design_Select(QWidget *parent)
     : QDialog(parent)
 {
     setWindowTitle(tr("New Design"));
-    setWindowIcon(QIcon(":/image/VarnexIcon.ico"));
+    setWindowIcon(QIcon(ForgeResources::AppIconPath));
     setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowCloseButtonHint);
 
     auto *content = new QWidgetE(this);

@@ -24,7 +24,7 @@ ProgramStart::ProgramStart()
     // The one translator of the run; the language switches reload it in place.
     const int language = InterfaceLanguage::AtStartup();
     const bool loaded = m_translator.load(InterfaceLanguage::TranslationFile(language));
-    QApplication::setWindowIcon(QIcon(":/image/VarnexIcon"));
+    QApplication::setWindowIcon(QIcon(ForgeResources::AppIconPath));
     if (loaded)
         QApplication::installTranslator(&m_translator);
 

@@ -2,6 +2,7 @@
 
 #include "AppVersion.h"
 #include "widgets/WidgetStyles.h"
+#include "services/ForgeResources.h"
 
 #include <QGridLayout>
 #include <QIcon>
@@ -12,7 +13,7 @@ VersionAbout::VersionAbout()
     : QDialog(nullptr)
 {
     setWindowTitle(tr("About"));
-    setWindowIcon(QIcon(":/image/VarnexIcon.ico"));
+    setWindowIcon(QIcon(ForgeResources::AppIconPath));
     setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowCloseButtonHint);
     resize(220, 160);
 

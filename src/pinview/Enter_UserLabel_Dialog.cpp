@@ -2,6 +2,7 @@
 
 #include "design/DevicePinInfo.h"
 #include "services/MessageService.h"
+#include "services/ForgeResources.h"
 
 #include <QHBoxLayout>
 #include <QIcon>
@@ -15,7 +16,7 @@ const int MaximumLabelLength = 16;
 Enter_UserLabel_Dialog::Enter_UserLabel_Dialog(QWidget *parent) : QWidget(parent)
 {
     setWindowFlags(Qt::Tool | Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint);
-    setWindowIcon(QIcon(QStringLiteral(":/image/VarnexIcon.ico")));
+    setWindowIcon(QIcon(ForgeResources::AppIconPath));
     setContentsMargins(0, 0, 0, 0);
 
     m_labelLayout = new QHBoxLayout(this);

@@ -4,4 +4,7 @@
 // the program and the tests call init() once so that the linker keeps them.
 namespace ForgeResources {
 void init();
+// The program's window icon, named with its suffix: a bare name has its type looked up in the
+// MIME database first.
+constexpr const char *AppIconPath = ":/image/VarnexIcon.ico";
 }

@@ -184,18 +184,54 @@ void NoticeStyleSheets(QWidget *root)
     }
 }
 
-QScrollArea *FillWithScrollArea(QWidget *owner, QWidget *content)
+namespace {
+QScrollArea *SlimScrollArea(QWidget *owner)
 {
     auto *area = new QScrollArea(owner);
     area->horizontalScrollBar()->setStyleSheet(HorizontalScrollBar());
     area->verticalScrollBar()->setStyleSheet(VerticalScrollBar());
-    area->setWidget(content);
-    area->setWidgetResizable(true);
+    return area;
+}
+
+QScrollArea *FrameAndFill(QWidget *owner, QScrollArea *area)
+{
     area->setFrameShape(QFrame::NoFrame);
     auto *outer = new QVBoxLayout(owner);
     outer->setContentsMargins(0, 0, 0, 0);
     outer->addWidget(area);
     return area;
+}
+} // namespace
+
+QScrollArea *FillWithScrollArea(QWidget *owner, QWidget *content)
+{
+    QScrollArea *area = SlimScrollArea(owner);
+    area->setWidget(content);
+    area->setWidgetResizable(true);
+    return FrameAndFill(owner, area);
+}
+
+QScrollArea *FillWithScrollArea(QWidget *owner)
+{
+    return FrameAndFill(owner, SlimScrollArea(owner));
+}
+
+void SetScrollContent(QScrollArea *area, QWidget *content)
+{
+    area->setWidget(content);
+    area->setWidgetResizable(true);
+    // Built before its content, the area comes first in the window's tab chain (the cycle is the one
+    // a content built first gives) and would take the first focus when the window is shown: the
+    // content's first widget that takes Tab keeps it.
+    QWidget *window = area->window();
+    if (window->focusWidget())
+        return;
+    for (QWidget *w = content->nextInFocusChain(); content->isAncestorOf(w); w = w->nextInFocusChain()) {
+        if ((w->focusPolicy() & Qt::TabFocus) && w->isEnabled() && w->isVisibleTo(window) && !w->focusProxy()) {
+            w->setFocus(Qt::OtherFocusReason);
+            return;
+        }
+    }
 }
 
 QSize StartSize(int maxWidth, int maxHeight, int contentHeight, int contentWidth)

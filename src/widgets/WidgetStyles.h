@@ -80,6 +80,10 @@ void SetStyleSheetIfChanged(QWidget *widget, const QString &sheet);
 // A frameless, resizable scroll area holding the content widget and filling the owner
 // through a margin-free box layout; its scroll bars get the program's slim look.
 QScrollArea *FillWithScrollArea(QWidget *owner, QWidget *content);
+// The same area still empty: build the content as a child of its viewport, then hand it over with
+// SetScrollContent. A finished content tree moved into a styled window is restyled widget by widget.
+QScrollArea *FillWithScrollArea(QWidget *owner);
+void SetScrollContent(QScrollArea *area, QWidget *content);
 
 // Size of a window whose scrolled content is contentHeight high: the given width, or the
 // screen's available width when smaller, less 20; the content's height + 20 while that fits

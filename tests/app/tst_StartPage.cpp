@@ -12,6 +12,7 @@
 #include "chipdb/ChipDatabaseReader.h"
 
 #include <QAbstractItemView>
+#include <QApplication>
 #include <QCompleter>
 #include <QDir>
 #include <QFile>
@@ -20,6 +21,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTest>
+#include <QTextDocument>
 #include <QTimer>
 
 namespace {
@@ -425,6 +427,60 @@ private slots:
         // The database text tool's buttons are nowhere on the page.
         for (QPushButton *button : window->findChildren<QPushButton *>())
             QVERIFY(button->text() != "To TXT" && button->text() != "From TXT");
+    }
+
+    void helpPageIsReadOnceAndLaidOutWhenShown()
+    {
+        StartPageFixture fx;
+        auto window = startEnglish(fx);
+        QTextDocument *page = window->Chooser()->SerialInfo_TextBrowser->document();
+        QVERIFY(page->toPlainText().contains("VN48C536E series"));
+        // Not laid out at the pane's initial width: it gets its width when the page is shown.
+        QVERIFY(page->pageSize().isNull());
+        const int revision = page->revision();
+        window->RetranslateUi();
+        QCOMPARE(page->revision(), revision);
+        window->show();
+        QVERIFY(QTest::qWaitForWindowExposed(window.get()));
+        QVERIFY(page->pageSize().width() > 0);
+        QVERIFY(page->toPlainText().contains("VN48C536E series"));
+    }
+
+    void startPageKeepsItsTabOrderFocusAndFrames()
+    {
+        StartPageFixture fx;
+        auto window = startEnglish(fx);
+        window->show();
+        QApplication::setActiveWindow(window.get());
+        QVERIFY(QTest::qWaitForWindowActive(window.get()));
+        auto *language = window->findChild<QComboBox *>("Language_ComboBox");
+        QCOMPARE(QApplication::focusWidget(), language);
+
+        // Tab goes through the page in build order, then the scroll area, then round again.
+        QStringList chain;
+        QWidget *w = language;
+        do {
+            if (w->focusPolicy() & Qt::TabFocus)
+                chain << (w->objectName().isEmpty() ? QString(w->metaObject()->className()) : w->objectName());
+            w = w->nextInFocusChain();
+        } while (w != language);
+        QCOMPARE(chain.mid(0, 3), QStringList({"Language_ComboBox", "NewDisplay_PushButton", "Query_ComboBox"}));
+        QCOMPARE(chain.mid(chain.size() - 3),
+                 QStringList({"OpenDesign_PushButton", "ListDisplay_PushButton", "QScrollArea"}));
+
+        // The group boxes' frames and the combo boxes' lists follow their own sheets.
+        for (const char *name : {"NewDesign_GroupBox", "OpenDesign_GroupBox", "RecentDesigns_GroupBox"}) {
+            auto *group = window->findChild<QGroupBox *>(name);
+            const QMargins margins = group->contentsMargins();
+            const QString sheet = group->styleSheet();
+            group->setStyleSheet(QString());
+            group->setStyleSheet(sheet);
+            QCOMPARE(group->contentsMargins(), margins);
+        }
+        for (QComboBox *combo : {language, static_cast<QComboBox *>(window->Chooser()->ProductLine_ComboBox)}) {
+            combo->view()->ensurePolished();
+            QCOMPARE(combo->view()->palette().color(QPalette::Highlight), QColor("lightgray"));
+        }
     }
 
     void newRefusesADeviceWithoutDescription()

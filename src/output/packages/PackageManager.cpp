@@ -12,6 +12,7 @@
 #include "widgets/BusyDialog.h"
 #include "widgets/CustomLineEdit.h"
 #include "widgets/WidgetStyles.h"
+#include "services/ForgeResources.h"
 
 #include <QApplication>
 #include <QDateTime>
@@ -44,7 +45,7 @@ const char *const NoVersionIcon = ":/image/background-light.png";
 void ShowBusyWindow(QProgressDialog *busy, const QString &label)
 {
     busy->setWindowTitle(QStringLiteral("VN48 Forge Board"));
-    busy->setWindowIcon(QIcon(QStringLiteral(":/image/VarnexIcon")));
+    busy->setWindowIcon(QIcon(ForgeResources::AppIconPath));
     PrepareBusyDialog(busy, label);
     busy->show();
     QApplication::processEvents();
@@ -90,7 +91,7 @@ PackageManager::PackageManager(QWidget *parent) : QDialog(parent)
     BuildFamilyRows();
     RefreshPackageTree();
     setWindowTitle(tr("Package Manager"));
-    setWindowIcon(QIcon(QStringLiteral(":/image/VarnexIcon")));
+    setWindowIcon(QIcon(ForgeResources::AppIconPath));
     setWindowFlags(Qt::CustomizeWindowHint | Qt::WindowCloseButtonHint);
 
     const int width = qMin(700, available.width());

@@ -11,6 +11,7 @@
 #include "widgets/CustomComboBox1.h"
 #include "widgets/CustomLineEdit.h"
 #include "widgets/WidgetStyles.h"
+#include "services/ForgeResources.h"
 
 #include <QCheckBox>
 #include <QCloseEvent>
@@ -93,7 +94,7 @@ ProjectSetting::ProjectSetting(QString seriesName, QString deviceName, int pid, 
                             || QFileInfo::exists(AppPaths::configFile());
     TemplateFolder = AppPaths::projectTemplateDir() + QLatin1Char('/') + SeriesName.toUpper();
 
-    setWindowIcon(QIcon(QStringLiteral(":/image/VarnexIcon")));
+    setWindowIcon(QIcon(ForgeResources::AppIconPath));
     setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowCloseButtonHint);
     setStyleSheet(DialogSheet());
 

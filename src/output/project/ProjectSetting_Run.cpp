@@ -9,6 +9,7 @@
 #include "widgets/BusyDialog.h"
 #include "widgets/CustomComboBox1.h"
 #include "widgets/CustomLineEdit.h"
+#include "services/ForgeResources.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -213,7 +214,7 @@ void ProjectSetting::RunProjectGeneration()
 
     QProgressDialog busy;
     busy.setWindowTitle(QStringLiteral("VN48 Forge Board"));
-    busy.setWindowIcon(QIcon(QStringLiteral(":/image/VarnexIcon")));
+    busy.setWindowIcon(QIcon(ForgeResources::AppIconPath));
     PrepareBusyDialog(&busy, tr("Generate code, Please Waiting..."));
     busy.show();
     QApplication::processEvents();

@@ -2,6 +2,7 @@
 
 #include "chipdb/UiLanguage.h"
 #include "widgets/BusyDialog.h"
+#include "services/ForgeResources.h"
 
 #include <QCoreApplication>
 #include <QFile>
@@ -42,7 +43,7 @@ bool GenerateReport::ExportPinExcel()
                        QProgressDialog busy;
                        PrepareBusyDialog(&busy, tr("Exporting the pins configuration to excel, Please Waiting..."));
                        busy.setWindowTitle(QStringLiteral("VN48 Forge Board"));
-                       busy.setWindowIcon(QIcon(QStringLiteral(":/image/VarnexIcon")));
+                       busy.setWindowIcon(QIcon(ForgeResources::AppIconPath));
                        busy.show();
                        KeepAlive();
                        return WorkbookBytes();
