@@ -93,8 +93,15 @@ void CustomTabWidget::setTabVisible(int index, bool visible)
 void CustomTabWidget::clear()
 {
     m_tabBar->clear();
-    while (m_stack->count() > 0)
-        m_stack->removeWidget(m_stack->widget(0));
+    // The current page goes last: the stack shows the next page whenever its current one is
+    // taken, and pages built when first shown would all be built by a clear.
+    QWidget *current = m_stack->currentWidget();
+    for (int i = m_stack->count() - 1; i >= 0; --i) {
+        if (m_stack->widget(i) != current)
+            m_stack->removeWidget(m_stack->widget(i));
+    }
+    if (current)
+        m_stack->removeWidget(current);
     m_currentIndex = 0;
 }
 

@@ -80,7 +80,7 @@ const TableHints &EmptyTableHints()
 {
     static const TableHints hints = [] {
         QTableWidget probe;
-        probe.setStyleSheet(TableStyle);
+        probe.setStyleSheet(TableStyle + CheckBoxStyle + ToolTipStyle);
         probe.ensurePolished();
         return TableHints{probe.sizeHint(), probe.minimumSizeHint()};
     }();
@@ -175,7 +175,9 @@ void NVIC_Settings::SetUpTable()
     m_table->setColumnWidth(NameColumn, 230);
     m_table->setColumnWidth(EnableColumn, 180);
     m_table->setColumnWidth(PreemptionColumn, 180);
-    m_table->setStyleSheet(TableStyle);
+    // The cells' check boxes and name tool tips take their looks from here: one sheet for the
+    // table rather than one per cell widget.
+    m_table->setStyleSheet(TableStyle + CheckBoxStyle + ToolTipStyle);
 }
 
 void NVIC_Settings::ApplyColumns()
@@ -201,7 +203,6 @@ QLabel *NVIC_Settings::MakeNameLabel(const NvicInterruptInfo *record)
     label->setAlignment(Qt::AlignCenter);
     label->setEnabled(record->available);
     label->setToolTip(record->displayDescription + QLatin1Char('\n'));
-    label->setStyleSheet(ToolTipStyle);
     return label;
 }
 
@@ -213,7 +214,6 @@ QWidget *NVIC_Settings::MakeCheckCell(bool checked, bool enabled, int row, QChec
     auto *check = new QCheckBox(container);
     check->setChecked(checked);
     check->setEnabled(enabled);
-    check->setStyleSheet(CheckBoxStyle);
     check->setProperty(RowProperty, row);
     layout->addWidget(check, 0, Qt::AlignCenter);
     *box = check;
