@@ -67,7 +67,7 @@ public:
     // --- state, for the page and the tests ---
     // The accessors of inner widgets build the table first.
     QTableWidget *Table() const;
-    // Whether the table and its rows exist yet.
+    // Whether the table exists yet; a hidden tab's rows may still wait for its next show.
     bool IsBuilt() const { return m_table != nullptr; }
     QString OwnerName() const { return m_ownerName; }
     bool IsNVICPageMode() const { return m_pageMode; }
