@@ -1,3 +1,4 @@
+#include "NvicTableDump.h"
 #include "TestDoubles.h"
 #include "TestRegistry.h"
 
@@ -46,6 +47,14 @@ void ChooseMode(IP_ModeAndConfiguration *page, const QString &selector, const QS
             return;
         }
     QFAIL(qPrintable("no mode " + mode));
+}
+
+int BuiltTables(const FormConfiguration &w)
+{
+    int built = w.m_nvicPage->GetNVICSettings()->IsBuilt();
+    for (IP_ModeAndConfiguration *page : w.m_ipPages)
+        built += page->NVICPanel() && page->NVICPanel()->IsBuilt();
+    return built;
 }
 
 } // namespace
@@ -135,6 +144,62 @@ private slots:
         // A default the smaller group could not hold is back.
         QCOMPARE(w.m_nvicInterrupts.at(RowOf(w, "PendSV_IRQ"))->preemptionPriority, 15);
         QVERIFY(messages.texts().contains("Reset succeed!"));
+    }
+
+    // A new or opened design builds no interrupt table: each is built when first shown, and shows
+    // what a table built at once and edited through its cells shows.
+    void builtWhenShownAndTheSameAfterReopening()
+    {
+        TempProgramDir dir{TempProgramDir::WithShippedDatabase};
+        RecordingMessageService messages;
+        QTranslator translator;
+        const QString file = dir.file("nvic.VFBP");
+        QStringList pageRows;
+        QStringList tabRows;
+        {
+            FormConfiguration w;
+            w.StartNewDesign(&translator, "VN48C536E", "VN48C536EVGT7", "LQFP100");
+            QCOMPARE(BuiltTables(w), 0);
+            QVERIFY(w.m_nvicPage->findChildren<QTableWidget *>().isEmpty());
+
+            // Both built at once here, and edited through their cells.
+            NVIC_Settings *table = w.m_nvicPage->GetNVICSettings();
+            IP_ModeAndConfiguration *usartPage = Page(w, "USART1");
+            NVIC_Settings *tab = usartPage->NVICPanel();
+            table->Table();
+            tab->Table();
+            ChooseMode(usartPage, "Mode", "Asynchronous");
+            tab->EnableCheckBox(0)->setChecked(true);
+            w.GetSelectIPName("NVIC");
+            const int usart = RowOf(w, "USART1_IRQ");
+            w.m_nvicPage->PriorityGroupComboBox()->setCurrentIndex(2);
+            // As a user's choice: the item, then the signal.
+            table->PreemptionComboBox(usart)->setCurrentIndex(3);
+            emit table->PreemptionComboBox(usart)->activated(3);
+            table->SubComboBox(usart)->setCurrentIndex(1);
+            emit table->SubComboBox(usart)->activated(1);
+            w.m_nvicPage->ShowComboBox()->setCurrentIndex(0);
+            pageRows = NvicTableDump(table);
+            w.GetSelectIPName("USART1");
+            tabRows = NvicTableDump(tab);
+            QVERIFY(tabRows.size() == 2 && tabRows.last().contains("box[1]"));
+            QVERIFY(w.WriteDesignFile(file));
+        }
+
+        FormConfiguration w;
+        w.show();
+        QVERIFY(w.OpenDesign(file, false));
+        QCOMPARE(BuiltTables(w), 0);
+        w.GetSelectIPName("USART1");
+        // The page is shown, its NVIC tab is not: only the tab's state is there.
+        NVIC_Settings *tab = Page(w, "USART1")->NVICPanel();
+        QVERIFY(tab->IsTabActive());
+        QVERIFY(!tab->IsBuilt());
+        QCOMPARE(NvicTableDump(tab), tabRows);
+        w.GetSelectIPName("NVIC");
+        NVIC_Settings *table = w.m_nvicPage->GetNVICSettings();
+        QVERIFY(table->IsBuilt());
+        QCOMPARE(NvicTableDump(table), pageRows);
     }
 };
 

@@ -1,3 +1,4 @@
+#include "NvicTableDump.h"
 #include "TestRegistry.h"
 
 #include "chipdb/ChipDatabaseReader.h"
@@ -112,6 +113,50 @@ void AvailableAt(NvicInterruptInfo *record, int preemption, int sub = 0)
     record->available = true;
     record->preemptionPriority = preemption;
     record->subPriority = sub;
+}
+
+// One step of what the window does to the NVIC page while the user looks elsewhere.
+void Apply(Page &p, const QString &step, const QTemporaryDir &dir)
+{
+    NVIC_Settings *t = p.table();
+    if (step == "usart") {
+        p.row("USART1_IRQ")->available = true;
+        p.row("SPI2_IRQ")->available = true;
+        t->RefreshTable();
+    } else if (step == "group2") {
+        p.page->PriorityGroupComboBox()->setCurrentIndex(2);
+    } else if (step == "freertos") {
+        p.page->LockPriorityGroup(4);
+        t->SetFreeRTOSActive(true);
+    } else if (step == "freertos off") {
+        p.page->UnlockPriorityGroup();
+        t->SetFreeRTOSActive(false);
+    } else if (step == "limit 6") {
+        t->SetFreeRTOSInterruptPriority("6");
+    } else if (step == "lwip") {
+        p.row("EMAC_IRQ")->available = true;
+        t->SetLwIPActive(true);
+    } else if (step == "timer") {
+        t->ApplySemaphores({"TimeBase_TMR2_SYSTEM_FORNVIC"}, true);
+        t->RefreshTable();
+    } else if (step == "dma") {
+        t->UpdateDMAInterrupts({"DMA1_Channel4"});
+        t->RefreshTable();
+    } else if (step.startsWith("show ")) {
+        p.page->ShowComboBox()->setCurrentIndex(step.mid(5).toInt());
+    } else if (step == "reset") {
+        p.page->ResetPage();
+    } else if (step == "open") {
+        QVERIFY(p.page->LoadNVICConfig(WriteDesign(
+            dir, "<PriorityGroup>NVIC_PRIORITY_GROUP_3</PriorityGroup><ShowType>1</ShowType>"
+                 "<USART1_IRQHandler>1;6;1;0;1</USART1_IRQHandler><SPI2_IRQHandler>0;9;0;0;0</SPI2_IRQHandler>")));
+    } else if (step == "chinese") {
+        UiLanguageFlag = 1;
+        t->RetranslateUi();
+        UiLanguageFlag = 0;
+    } else {
+        QFAIL(qPrintable("no step " + step));
+    }
 }
 
 } // namespace
@@ -417,6 +462,162 @@ private slots:
         QVERIFY(table->isRowHidden(usart));
         p.page->ShowComboBox()->setCurrentIndex(2);
         QVERIFY(!table->isRowHidden(spi));
+    }
+
+    // ---- built when first shown ----
+
+    void pageTableWaitsForTheFirstShow()
+    {
+        Page p("VN48C539");
+        Apply(p, "usart", QTemporaryDir());
+        Apply(p, "freertos", QTemporaryDir());
+        QVERIFY(!p.table()->IsBuilt());
+        QVERIFY(p.page->findChildren<QTableWidget *>().isEmpty());
+        QVERIFY(p.page->findChildren<QCheckBox *>().isEmpty());
+        QVERIFY(p.page->findChildren<CustomComboBox2 *>().isEmpty());
+        // The rules ran on the records all the same.
+        QVERIFY(p.row("USART1_IRQ")->usesFreeRTOS);
+        QCOMPARE(p.row("PendSV_IRQ")->preemptionPriority, 15);
+
+        p.page->show();
+        QVERIFY(p.table()->IsBuilt());
+        QTableWidget *table = p.page->findChild<QTableWidget *>();
+        QVERIFY(table && table->isVisible());
+        QCOMPARE(table->rowCount(), p.records.size());
+        QCOMPARE(p.page->findChildren<CustomComboBox2 *>().size(), 2 * p.records.size());
+    }
+
+    void tabTableWaitsForTheFirstShow()
+    {
+        QList<NvicInterruptInfo *> records = BuildRecords(Description("VN48C539"));
+        {
+            QWidget window;
+            auto *tab = new NVIC_Settings("VN48C539", "USART1", &window);
+            tab->SetInterruptList(records);
+            tab->InitInterruptNames();
+            tab->UpdateCRMInterrupts(true);
+            QVERIFY(Row(records, "USART1_IRQ")->available);
+            QCOMPARE(tab->TabRecords().size(), 1);
+            QVERIFY(!tab->IsBuilt());
+            QVERIFY(tab->findChildren<QWidget *>().isEmpty());
+            // Layouts see the table's size before it exists.
+            NVIC_Settings built("VN48C539", "USART1");
+            built.SetInterruptList(records);
+            built.Table();
+            built.InitInterruptNames();
+            built.UpdateCRMInterrupts(true);
+            QCOMPARE(tab->sizeHint(), built.sizeHint());
+
+            window.show();
+            QVERIFY(tab->IsBuilt());
+            QVERIFY(tab->Table()->isVisible());
+            QCOMPARE(tab->Table()->rowCount(), 1);
+        }
+        qDeleteAll(records);
+    }
+
+    void lateTableShowsWhatAnEarlyOneShows_data()
+    {
+        QTest::addColumn<QStringList>("steps");
+        QTest::newRow("new design") << QStringList();
+        QTest::newRow("rows made available") << QStringList{"usart", "dma", "timer"};
+        QTest::newRow("group and filter") << QStringList{"usart", "group2", "show 0"};
+        QTest::newRow("enabled filter, then rows change") << QStringList{"show 1", "timer", "usart"};
+        QTest::newRow("FreeRTOS with a limit") << QStringList{"usart", "freertos", "limit 6"};
+        QTest::newRow("FreeRTOS and lwIP") << QStringList{"freertos", "lwip", "show 0"};
+        QTest::newRow("FreeRTOS on and off") << QStringList{"usart", "freertos", "limit 6", "freertos off"};
+        QTest::newRow("opened design") << QStringList{"usart", "open"};
+        QTest::newRow("opened, then reset") << QStringList{"usart", "group2", "open", "reset"};
+        QTest::newRow("other language") << QStringList{"usart", "chinese"};
+    }
+    void lateTableShowsWhatAnEarlyOneShows()
+    {
+        QFETCH(QStringList, steps);
+        QTemporaryDir dir;
+        Page early("VN48C539");
+        Page late("VN48C539");
+        // Built before any change, as every table was.
+        QVERIFY(!early.table()->IsBuilt());
+        early.table()->Table();
+        for (const QString &step : steps) {
+            Apply(early, step, dir);
+            Apply(late, step, dir);
+        }
+        QVERIFY(!late.table()->IsBuilt());
+        QCOMPARE(late.saved(), early.saved());
+        // Shown: the late one builds now.
+        early.page->show();
+        late.page->show();
+        QCOMPARE(NvicTableDump(late.table()), NvicTableDump(early.table()));
+        // Building it changed no record.
+        QCOMPARE(late.saved(), early.saved());
+    }
+
+    void lateTabShowsWhatAnEarlyTabShows_data()
+    {
+        QTest::addColumn<QString>("owner");
+        QTest::addColumn<QStringList>("steps");
+        QTest::newRow("active") << "USART1" << QStringList{"names", "on"};
+        QTest::newRow("active, then reset") << "USART1" << QStringList{"names", "on", "enable", "reset", "on"};
+        QTest::newRow("a DMA channel, then none")
+            << "USART1" << QStringList{"channel", "on", "no channel", "on"};
+        QTest::newRow("active, then not") << "USART1" << QStringList{"names", "on", "off"};
+        QTest::newRow("EXINT lines") << "EXINT" << QStringList{"lines", "on"};
+        QTest::newRow("CRM") << "CRM" << QStringList{"on", "chinese"};
+    }
+    void lateTabShowsWhatAnEarlyTabShows()
+    {
+        QFETCH(QString, owner);
+        QFETCH(QStringList, steps);
+        QList<NvicInterruptInfo *> earlyRecords = BuildRecords(Description("VN48C539"));
+        QList<NvicInterruptInfo *> lateRecords = BuildRecords(Description("VN48C539"));
+        {
+            // The early tab is on screen from the start and follows every change at once.
+            QWidget earlyWindow;
+            QWidget lateWindow;
+            auto *early = new NVIC_Settings("VN48C539", owner, &earlyWindow);
+            auto *late = new NVIC_Settings("VN48C539", owner, &lateWindow);
+            earlyWindow.show();
+            QVERIFY(early->IsBuilt());
+            early->SetInterruptList(earlyRecords);
+            late->SetInterruptList(lateRecords);
+            for (const QString &step : steps) {
+                for (NVIC_Settings *tab : {early, late}) {
+                    if (step == "names")
+                        tab->InitInterruptNames();
+                    else if (step == "on")
+                        tab->UpdateCRMInterrupts(true);
+                    else if (step == "off")
+                        tab->UpdateCRMInterrupts(false);
+                    else if (step == "channel")
+                        tab->UpdatePWCInterrupts({"DMA1_Channel4"}, {"DMA1_Channel4"});
+                    else if (step == "no channel")
+                        tab->UpdatePWCInterrupts({}, {});
+                    else if (step == "lines")
+                        tab->UpdateEXINTInterrupts({"EXINT0", "EXINT7"});
+                    else if (step == "enable")
+                        tab->TabRecords().first()->enabled = true;
+                    else if (step == "reset")
+                        tab->ResetToDefaults();
+                    else if (step == "chinese") {
+                        UiLanguageFlag = 1;
+                        tab->RetranslateUi();
+                        UiLanguageFlag = 0;
+                    }
+                }
+            }
+            QVERIFY(!late->IsBuilt());
+            QCOMPARE(late->IsTabActive(), early->IsTabActive());
+            lateWindow.show();
+            QVERIFY(late->IsBuilt());
+            QCOMPARE(NvicTableDump(late), NvicTableDump(early));
+        }
+        for (int i = 0; i < earlyRecords.size(); ++i) {
+            QCOMPARE(lateRecords.at(i)->available, earlyRecords.at(i)->available);
+            QCOMPARE(lateRecords.at(i)->enabled, earlyRecords.at(i)->enabled);
+        }
+        qDeleteAll(earlyRecords);
+        qDeleteAll(lateRecords);
     }
 
     // ---- availability ----

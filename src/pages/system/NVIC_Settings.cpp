@@ -7,6 +7,7 @@
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QLabel>
+#include <QShowEvent>
 #include <QTableWidget>
 #include <QVBoxLayout>
 
@@ -69,6 +70,23 @@ int DecimalOrZero(const QString &text)
     return ok ? value : 0;
 }
 
+// What the styled table tells layouts, for the layouts that ask before it is built.
+struct TableHints {
+    QSize size;
+    QSize minimum;
+};
+
+const TableHints &EmptyTableHints()
+{
+    static const TableHints hints = [] {
+        QTableWidget probe;
+        probe.setStyleSheet(TableStyle + CheckBoxStyle + ToolTipStyle);
+        probe.ensurePolished();
+        return TableHints{probe.sizeHint(), probe.minimumSizeHint()};
+    }();
+    return hints;
+}
+
 } // namespace
 
 NvicSeriesFacts NVIC_Settings::SeriesFacts(const QString &series)
@@ -90,11 +108,47 @@ NVIC_Settings::NVIC_Settings(QString series, QString ownerName, QWidget *parent)
     m_freeRtosLimit = SeriesFacts(m_series).freeRtosLimit;
     TranslateCaptions();
     m_layout = new QVBoxLayout;
-    SetUpTable();
-    m_layout->addWidget(m_table);
-    m_table->hide();
     setLayout(m_layout);
     m_layout->setContentsMargins(0, 0, 0, 0);
+}
+
+void NVIC_Settings::EnsureBuilt()
+{
+    if (!m_table) {
+        SetUpTable();
+        m_layout->addWidget(m_table);
+        ApplyColumns();
+        if (m_pageMode && m_pageRowsWanted) {
+            BuildPageRows();
+            ShowPageRows();
+            ShowRowFilter();
+        }
+        m_table->setVisible(TableWanted());
+    }
+    if (!m_pageMode && m_tabRowsPending)
+        SyncTabRows();
+}
+
+void NVIC_Settings::showEvent(QShowEvent *event)
+{
+    EnsureBuilt();
+    // The table is laid out now, not after the first paint.
+    m_layout->activate();
+    QWidget::showEvent(event);
+}
+
+QSize NVIC_Settings::sizeHint() const
+{
+    if (m_table || !TableWanted())
+        return QWidget::sizeHint();
+    return EmptyTableHints().size;
+}
+
+QSize NVIC_Settings::minimumSizeHint() const
+{
+    if (m_table || !TableWanted())
+        return QWidget::minimumSizeHint();
+    return EmptyTableHints().minimum;
 }
 
 void NVIC_Settings::TranslateCaptions()
@@ -121,7 +175,21 @@ void NVIC_Settings::SetUpTable()
     m_table->setColumnWidth(NameColumn, 230);
     m_table->setColumnWidth(EnableColumn, 180);
     m_table->setColumnWidth(PreemptionColumn, 180);
-    m_table->setStyleSheet(TableStyle);
+    // The cells' check boxes and name tool tips take their looks from here: one sheet for the
+    // table rather than one per cell widget.
+    m_table->setStyleSheet(TableStyle + CheckBoxStyle + ToolTipStyle);
+}
+
+void NVIC_Settings::ApplyColumns()
+{
+    if (m_pageMode) {
+        m_table->setColumnHidden(FreeRTOSColumn, !m_freeRtosActive);
+        m_table->setColumnWidth(EnableColumn, m_freeRtosActive ? 130 : 180);
+        m_table->setColumnWidth(PreemptionColumn, m_freeRtosActive ? 150 : 180);
+    } else {
+        m_table->setColumnHidden(FreeRTOSColumn, true);
+    }
+    m_table->setColumnHidden(SubColumn, !SeriesFacts(m_series).subPriority);
 }
 
 // ---- cell widgets ----------------------------------------------------------------------------
@@ -135,7 +203,6 @@ QLabel *NVIC_Settings::MakeNameLabel(const NvicInterruptInfo *record)
     label->setAlignment(Qt::AlignCenter);
     label->setEnabled(record->available);
     label->setToolTip(record->displayDescription + QLatin1Char('\n'));
-    label->setStyleSheet(ToolTipStyle);
     return label;
 }
 
@@ -147,7 +214,6 @@ QWidget *NVIC_Settings::MakeCheckCell(bool checked, bool enabled, int row, QChec
     auto *check = new QCheckBox(container);
     check->setChecked(checked);
     check->setEnabled(enabled);
-    check->setStyleSheet(CheckBoxStyle);
     check->setProperty(RowProperty, row);
     layout->addWidget(check, 0, Qt::AlignCenter);
     *box = check;
@@ -169,29 +235,54 @@ int NVIC_Settings::RowOf(QObject *widget) const
     return row.isValid() ? row.toInt() : -1;
 }
 
+QTableWidget *NVIC_Settings::Table() const
+{
+    const_cast<NVIC_Settings *>(this)->EnsureBuilt();
+    return m_table;
+}
+
 QCheckBox *NVIC_Settings::EnableCheckBox(int row) const
 {
+    const_cast<NVIC_Settings *>(this)->EnsureBuilt();
     return m_pageMode ? m_enableBoxes.value(row) : m_tabBoxes.value(row);
 }
 
 QCheckBox *NVIC_Settings::FreeRTOSCheckBox(int row) const
 {
+    const_cast<NVIC_Settings *>(this)->EnsureBuilt();
     return m_freeRtosBoxes.value(row);
 }
 
 CustomComboBox2 *NVIC_Settings::PreemptionComboBox(int row) const
 {
+    const_cast<NVIC_Settings *>(this)->EnsureBuilt();
     return m_pageMode ? m_preemptionCombos.value(row) : m_tabPreemptionDisplays.value(row);
 }
 
 CustomComboBox2 *NVIC_Settings::SubComboBox(int row) const
 {
+    const_cast<NVIC_Settings *>(this)->EnsureBuilt();
     return m_pageMode ? m_subCombos.value(row) : m_tabSubDisplays.value(row);
 }
 
 // ---- the NVIC page's table -------------------------------------------------------------------
 
 void NVIC_Settings::BuildTable()
+{
+    const bool wanted = m_pageRowsWanted;
+    m_pageRowsWanted = true;
+    m_pageRowCount = m_records.size();
+    if (!m_table) {
+        if (!wanted)
+            updateGeometry();
+        return;
+    }
+    BuildPageRows();
+    ApplyColumns();
+    m_table->show();
+}
+
+void NVIC_Settings::BuildPageRows()
 {
     // Dropping the rows deletes their cell widgets.
     m_table->setRowCount(0);
@@ -201,10 +292,9 @@ void NVIC_Settings::BuildTable()
     m_preemptionCombos.clear();
     m_subCombos.clear();
 
-    m_table->show();
-    m_table->setRowCount(m_records.size());
+    m_table->setRowCount(m_pageRowCount);
     m_table->setSelectionBehavior(QAbstractItemView::SelectRows);
-    for (int i = 0; i < m_records.size(); ++i) {
+    for (int i = 0; i < m_pageRowCount; ++i) {
         NvicInterruptInfo *record = m_records.at(i);
         QLabel *label = MakeNameLabel(record);
         m_table->setCellWidget(i, NameColumn, label);
@@ -237,8 +327,6 @@ void NVIC_Settings::BuildTable()
         connect(rtos, &QCheckBox::stateChanged, this, &NVIC_Settings::NVICFREERTOSFuncEnable_CheckBox_Changed);
         m_freeRtosBoxes.append(rtos);
     }
-    m_table->setColumnHidden(SubColumn, !SeriesFacts(m_series).subPriority);
-    m_table->setColumnHidden(FreeRTOSColumn, !m_freeRtosActive);
 }
 
 void NVIC_Settings::SetPriorityLimits(int preemptionMax, int preemptionMin, int subMax, int subMin)
@@ -277,25 +365,35 @@ void SetComboEnabled(CustomComboBox2 *combo, bool enabled)
         combo->setEnabled(enabled);
 }
 
+void KeepPreemptionInRange(NvicInterruptInfo *record)
+{
+    if (record->preemptionPriority < record->preemptionMinimum || record->preemptionPriority > record->preemptionMaximum)
+        record->preemptionPriority = record->preemptionMinimum;
+}
+
 } // namespace
 
+void NVIC_Settings::KeepPrioritiesInRange(NvicInterruptInfo *record)
+{
+    KeepPreemptionInRange(record);
+    // The sub priority is the index of its item in the row's list.
+    const int subCount = qMax(0, record->subMaximum - record->subMinimum + 1);
+    if (subCount > 0 && (record->subPriority >= subCount || record->subPriority < 0))
+        record->subPriority = subCount - 1;
+}
+
+// The combos show the records; the ranges are the records' business (KeepPrioritiesInRange).
 void NVIC_Settings::FillPreemptionCombo(CustomComboBox2 *combo, NvicInterruptInfo *record)
 {
     FillRange(combo, record->preemptionMinimum, record->preemptionMaximum);
-    if (record->preemptionPriority < record->preemptionMinimum || record->preemptionPriority > record->preemptionMaximum)
-        record->preemptionPriority = record->preemptionMinimum;
     combo->setCurrentIndex(combo->findText(QString::number(record->preemptionPriority)));
 }
 
 void NVIC_Settings::FillSubCombo(CustomComboBox2 *combo, NvicInterruptInfo *record)
 {
     FillRange(combo, record->subMinimum, record->subMaximum);
-    // The sub priority is the item's index.
-    if (combo->count() == 0)
-        return;
-    if (record->subPriority >= combo->count() || record->subPriority < 0)
-        record->subPriority = combo->count() - 1;
-    combo->setCurrentIndex(record->subPriority);
+    if (combo->count() > 0)
+        combo->setCurrentIndex(record->subPriority);
 }
 
 int NVIC_Settings::FreeRTOSMinimumOf(const NvicInterruptInfo *record) const
@@ -387,6 +485,20 @@ void NVIC_Settings::RefreshTable()
     ApplySystemRowRules();
     if (SeriesFacts(m_series).emacRule)
         ApplyEMACRule();
+    if (!m_pageMode)
+        return;
+    const int rows = qMin(m_pageRowCount, m_records.size());
+    for (int i = 0; i < rows; ++i)
+        KeepPrioritiesInRange(m_records.at(i));
+    if (!m_table)
+        return;
+    ShowPageRows();
+    // A row that became available or enabled without its box being clicked follows the filter too.
+    ShowRowFilter();
+}
+
+void NVIC_Settings::ShowPageRows()
+{
     const int rows = qMin(m_table->rowCount(), m_records.size());
     for (int i = 0; i < rows; ++i) {
         NvicInterruptInfo *record = m_records.at(i);
@@ -416,6 +528,13 @@ void NVIC_Settings::RefreshTable()
 void NVIC_Settings::SetShowType(int type)
 {
     m_showType = type;
+    if (m_table)
+        ShowRowFilter();
+}
+
+void NVIC_Settings::ShowRowFilter()
+{
+    const int type = m_showType;
     if (type < 0 || type > 2)
         return;
     const int rows = qMin(m_table->rowCount(), m_records.size());
@@ -436,9 +555,8 @@ void NVIC_Settings::SetFreeRTOSActive(bool active)
     if (!m_pageMode)
         return;
     RefreshTable();
-    m_table->setColumnHidden(FreeRTOSColumn, !active);
-    m_table->setColumnWidth(EnableColumn, active ? 130 : 180);
-    m_table->setColumnWidth(PreemptionColumn, active ? 150 : 180);
+    if (m_table)
+        ApplyColumns();
 }
 
 void NVIC_Settings::SetFreeRTOSInterruptPriority(QString value)
@@ -454,7 +572,8 @@ void NVIC_Settings::SetFreeRTOSInterruptPriority(QString value)
         record->preemptionPriority = record->preemptionMinimum;
     }
     RefreshTable();
-    m_table->setColumnHidden(FreeRTOSColumn, !m_freeRtosActive);
+    if (m_table)
+        m_table->setColumnHidden(FreeRTOSColumn, !m_freeRtosActive);
 }
 
 void NVIC_Settings::SetLwIPActive(bool active)
@@ -467,6 +586,8 @@ void NVIC_Settings::SetLwIPActive(bool active)
 void NVIC_Settings::RetranslateUi()
 {
     TranslateCaptions();
+    if (!m_table)
+        return;
     m_table->setHorizontalHeaderLabels(m_captions);
     for (QLabel *label : qAsConst(m_nameLabels)) {
         for (const NvicInterruptInfo *record : qAsConst(m_records)) {
@@ -517,8 +638,10 @@ void NVIC_Settings::NVICFREERTOSFuncEnable_CheckBox_Changed(int state)
         record->freeRTOSSwitchedOff = true;
         record->preemptionMinimum = 0;
     }
-    if (CustomComboBox2 *combo = m_preemptionCombos.value(row))
+    if (CustomComboBox2 *combo = m_preemptionCombos.value(row)) {
+        KeepPreemptionInRange(record);
         FillPreemptionCombo(combo, record);
+    }
     SetShowType(m_showType);
 }
 
@@ -616,11 +739,13 @@ void NVIC_Settings::UpdateEXINTInterrupts(QStringList usedLines)
 
 void NVIC_Settings::UpdateCRMInterrupts(bool active)
 {
-    m_table->setVisible(active);
+    if (m_table)
+        m_table->setVisible(active);
+    else if (m_tabActive != active)
+        updateGeometry();
     m_tabActive = active;
     if (active) {
         m_tabRecords.clear();
-        ClearTabTable();
         if (m_ownerName == QLatin1String("CRM") && m_ownerNames.isEmpty())
             m_ownerNames = QStringList{QStringLiteral("CRM")};
         for (const QString &name : qAsConst(m_ownerNames)) {
@@ -631,7 +756,7 @@ void NVIC_Settings::UpdateCRMInterrupts(bool active)
                 AddTabRecord(record);
             }
         }
-        BuildTabTable();
+        TabRowsChanged();
         return;
     }
     const QStringList used = UsedDMAChannels();
@@ -653,7 +778,23 @@ void NVIC_Settings::UpdateCRMInterrupts(bool active)
     }
     m_ownerNames.clear();
     m_tabRecords.clear();
+    TabRowsChanged();
+}
+
+// A hidden tab gets its rows when it is shown or asked for them.
+void NVIC_Settings::TabRowsChanged()
+{
+    m_tabRowsPending = true;
+    if (m_table && isVisible())
+        SyncTabRows();
+}
+
+void NVIC_Settings::SyncTabRows()
+{
+    m_tabRowsPending = false;
     ClearTabTable();
+    if (m_tabActive)
+        BuildTabTable();
 }
 
 void NVIC_Settings::BuildTabTable()

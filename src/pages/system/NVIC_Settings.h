@@ -27,6 +27,9 @@ struct NvicSeriesFacts {
 // Any other owner: a peripheral page's "NVIC Settings" tab listing the peripheral's own
 // interrupts, of which only the enable box can be changed. All tables work on the design's
 // shared interrupt records; a change here is the record's state everywhere.
+// The table and its cell widgets are built when the widget is first shown or an accessor asks
+// for them: until then every operation only changes the records and the members below, and the
+// build shows them.
 class NVIC_Settings : public QWidget
 {
     Q_OBJECT
@@ -62,7 +65,10 @@ public:
     void UpdateIPStatus(QString ipName, IPSTATUS status);
 
     // --- state, for the page and the tests ---
-    QTableWidget *Table() const { return m_table; }
+    // The accessors of inner widgets build the table first.
+    QTableWidget *Table() const;
+    // Whether the table exists yet; a hidden tab's rows may still wait for its next show.
+    bool IsBuilt() const { return m_table != nullptr; }
     QString OwnerName() const { return m_ownerName; }
     bool IsNVICPageMode() const { return m_pageMode; }
     bool IsTabActive() const { return m_tabActive; }
@@ -79,6 +85,12 @@ public:
     CustomComboBox2 *PreemptionComboBox(int row) const;
     CustomComboBox2 *SubComboBox(int row) const;
 
+    QSize sizeHint() const override;
+    QSize minimumSizeHint() const override;
+
+protected:
+    void showEvent(QShowEvent *event) override;
+
 private slots:
     void NVICEnable_CheckBox_Changed(int state);
     void NVICFREERTOSFuncEnable_CheckBox_Changed(int state);
@@ -86,7 +98,18 @@ private slots:
     void SubPriority_ComboBox_activated(int index);
 
 private:
+    // Builds the table if it is not there and brings pending rows up to date.
+    void EnsureBuilt();
+    bool TableWanted() const { return m_pageMode ? m_pageRowsWanted : m_tabActive; }
     void SetUpTable();
+    void ApplyColumns();
+    void BuildPageRows();
+    void ShowPageRows();
+    void ShowRowFilter();
+    // Brings a record's priorities within its ranges, as the combos of its row list them.
+    static void KeepPrioritiesInRange(NvicInterruptInfo *record);
+    void TabRowsChanged();
+    void SyncTabRows();
     void TranslateCaptions();
     void ApplySystemRowRules();
     void ApplyEMACRule();
@@ -129,6 +152,9 @@ private:
     QList<NvicInterruptInfo *> m_records;
     QList<NvicInterruptInfo *> m_tabRecords;
     QList<DMAControllerInfo *> m_dmaControllers;
+    bool m_pageRowsWanted = false;   // BuildTable was asked for
+    int m_pageRowCount = 0;          // rows of the page's table, built or not
+    bool m_tabRowsPending = false;   // the tab's rows differ from m_tabRecords
     int m_showType = 2;
     QStringList m_configuredIPs;
     bool m_freeRtosActive = false;
