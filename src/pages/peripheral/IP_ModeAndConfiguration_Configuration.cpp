@@ -35,33 +35,53 @@ void IP_ModeAndConfiguration::BuildConfigurationArea()
 {
     if (!m_splitter)
         return;
+    // Every widget is made under its final, already styled parent: a finished tree moved into
+    // a styled one is styled a second time, and with ~60 pages that was most of this area's cost.
     const QFont font = WidgetStyles::Arial(10, 0);
-    auto *area = new QWidget;
+    auto *area = new QWidget(m_splitter);
     area->setContentsMargins(0, 1, 0, 0);
     area->setStyleSheet("background-color: rgb(255, 255, 255);border: none");
-    auto *areaLayout = new QVBoxLayout;
+    m_splitter->addWidget(area);
+    auto *areaLayout = new QVBoxLayout(area);
     areaLayout->setContentsMargins(0, 0, 0, 0);
     areaLayout->setSpacing(0);
 
-    m_configButton = new QPushButton(tr("Configuration"));
+    m_configButton = new QPushButton(tr("Configuration"), area);
     m_configButton->setFont(font);
     m_configButton->setStyleSheet("background-color: rgb(170, 170, 170); color: white;  font:bold; border: none;"
                                   "border-radius:3px;");
     m_configButton->setFixedHeight(20);
+    areaLayout->addWidget(m_configButton);
 
-    auto *configWidget = new QWidget;
+    auto *inner = new QSplitter(area);
+    inner->setStyleSheet("QSplitter::handle {background-color: gray}");
+    inner->setHandleWidth(3);
+    inner->setContentsMargins(0, 0, 0, 0);
+    inner->setOrientation(Qt::Vertical);
+    areaLayout->addWidget(inner);
+    areaLayout->addSpacerItem(new QSpacerItem(10, 10, QSizePolicy::Expanding, QSizePolicy::Fixed));
+
+    BuildParamPanel();
+    BuildGPIOPanel();
+    BuildNVICPanel();
+    m_gpioSettings->SetPinModel(m_pinModel);
+    m_gpioSettings->UpdateAllConfigedSignals({}, QString(), true);
+    BuildDiagram(inner);
+
+    auto *configWidget = new QWidget(inner);
     configWidget->setContentsMargins(0, 0, 0, 0);
     configWidget->setStyleSheet("background-color: rgb(255, 255, 255); border: none;");
-    auto *grid = new QGridLayout;
+    inner->addWidget(configWidget);
+    auto *grid = new QGridLayout(configWidget);
     grid->setContentsMargins(0, 0, 0, 0);
     grid->setSpacing(0);
 
-    m_annotationLabel = new QLabel;
+    m_annotationLabel = new QLabel(configWidget);
     m_annotationLabel->setFont(font);
     m_annotationLabel->setStyleSheet("background-color: rgb(243, 233, 110);");
     m_annotationLabel->hide();
 
-    m_resetButton = new QPushButton(tr("Reset Configuration"));
+    m_resetButton = new QPushButton(tr("Reset Configuration"), configWidget);
     m_resetButton->setFont(font);
     m_resetButton->setFixedSize(UiLanguageFlag == 0 ? 120 : 80, 25);
     m_resetButton->setStyleSheet(
@@ -78,13 +98,7 @@ void IP_ModeAndConfiguration::BuildConfigurationArea()
     grid->addItem(new QSpacerItem(20, 20, QSizePolicy::Fixed, QSizePolicy::Fixed), 1, 4);
     grid->addItem(new QSpacerItem(5, 5, QSizePolicy::Fixed, QSizePolicy::Fixed), 2, 0, 1, 5);
 
-    BuildParamPanel();
-    BuildGPIOPanel();
-    BuildNVICPanel();
-    m_gpioSettings->SetPinModel(m_pinModel);
-    m_gpioSettings->UpdateAllConfigedSignals({}, QString(), true);
-
-    m_tabWidget = new CustomTabWidget;
+    m_tabWidget = new CustomTabWidget(configWidget);
     m_tabWidget->setTabFont(font);
     m_tabWidget->setStyleSheet(
         "QTabBar::tab {background: rgb(85, 126, 191); color:white; width:130px; height: 27px; "
@@ -95,18 +109,7 @@ void IP_ModeAndConfiguration::BuildConfigurationArea()
     m_currentTabIndex = 0;
     grid->addWidget(m_tabWidget, 3, 0, 1, 5);
 
-    configWidget->setLayout(grid);
-    areaLayout->addWidget(m_configButton);
-
-    auto *inner = new QSplitter;
-    inner->setStyleSheet("QSplitter::handle {background-color: gray}");
-    inner->setHandleWidth(3);
-    inner->setContentsMargins(0, 0, 0, 0);
-    inner->setOrientation(Qt::Vertical);
-    BuildDiagram(inner);
-    inner->addWidget(configWidget);
-
-    m_paramNoteLabel = new QLabel(QStringLiteral("aaaaaaaaa"));
+    m_paramNoteLabel = new QLabel(QStringLiteral("aaaaaaaaa"), inner);
     m_paramNoteLabel->hide();
     m_paramNoteLabel->setStyleSheet("border-width: 1px; border-color: black;border-radius:1px;padding:1px 2px;");
     m_paramNoteLabel->setWordWrap(true);
@@ -114,10 +117,6 @@ void IP_ModeAndConfiguration::BuildConfigurationArea()
     if (inner->count() == 3)
         inner->setSizes({30000, 60000, 10000});
 
-    areaLayout->addWidget(inner);
-    areaLayout->addSpacerItem(new QSpacerItem(10, 10, QSizePolicy::Expanding, QSizePolicy::Fixed));
-    area->setLayout(areaLayout);
-    m_splitter->addWidget(area);
     m_splitter->setFrameShape(QFrame::NoFrame);
 }
 
@@ -184,37 +183,37 @@ void IP_ModeAndConfiguration::BuildDiagram(QSplitter *splitter)
     case PeripheralFamilyTables::Diagram::None:
         return;
     case PeripheralFamilyTables::Diagram::I2C:
-        diagram = m_i2cDiagram = new I2C_Configuration_Diagram(nullptr);
+        diagram = m_i2cDiagram = new I2C_Configuration_Diagram(splitter);
         connect(m_paramPanel, &ParamSettingWidget::SendI2CParamValue, m_i2cDiagram,
                 &I2C_Configuration_Diagram::ReciveI2CParamValue);
         break;
     case PeripheralFamilyTables::Diagram::CAN:
-        diagram = m_canDiagram = new CAN_Configuration_Diagram(nullptr, CAN_TYPE(canType));
+        diagram = m_canDiagram = new CAN_Configuration_Diagram(splitter, CAN_TYPE(canType));
         connect(m_paramPanel, &ParamSettingWidget::SendCanParamValue, m_canDiagram,
                 &CAN_Configuration_Diagram::ReciveCanParamValue);
         break;
     case PeripheralFamilyTables::Diagram::OP:
-        diagram = m_opDiagram = new OP_Configuration_Diagram(nullptr);
+        diagram = m_opDiagram = new OP_Configuration_Diagram(splitter);
         connect(m_paramPanel, &ParamSettingWidget::SendOPModeType, m_opDiagram,
                 &OP_Configuration_Diagram::ReciveOPModeType);
         break;
     case PeripheralFamilyTables::Diagram::TMR:
-        diagram = m_tmrDiagram = new TMR_Configuration_Diagram(nullptr);
+        diagram = m_tmrDiagram = new TMR_Configuration_Diagram(splitter);
         connect(m_paramPanel, &ParamSettingWidget::SendTMRParamValue, m_tmrDiagram,
                 &TMR_Configuration_Diagram::ReciveTMRParamValue);
         break;
     case PeripheralFamilyTables::Diagram::SPI:
-        diagram = m_spiDiagram = new SPI_Configuration_Diagram(nullptr);
+        diagram = m_spiDiagram = new SPI_Configuration_Diagram(splitter);
         connect(m_paramPanel, &ParamSettingWidget::SendSPIParamValue, m_spiDiagram,
                 &SPI_Configuration_Diagram::ReciveSPIParamValue);
         break;
     case PeripheralFamilyTables::Diagram::WWDT:
-        diagram = m_wwdtDiagram = new WWDT_Configuration_Diagram(nullptr);
+        diagram = m_wwdtDiagram = new WWDT_Configuration_Diagram(splitter);
         connect(m_paramPanel, &ParamSettingWidget::SendWWDTParamValue, m_wwdtDiagram,
                 &WWDT_Configuration_Diagram::ReciveWWDTParamValue);
         break;
     case PeripheralFamilyTables::Diagram::WDT:
-        diagram = m_wdtDiagram = new WDT_Configuration_Diagram(nullptr);
+        diagram = m_wdtDiagram = new WDT_Configuration_Diagram(splitter);
         connect(m_paramPanel, &ParamSettingWidget::SendWDTParamValue, m_wdtDiagram,
                 &WDT_Configuration_Diagram::ReciveWDTParamValue);
         break;
