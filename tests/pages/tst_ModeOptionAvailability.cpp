@@ -57,6 +57,14 @@ struct Session {
         return true;
     }
 
+    // The same pins freed again, by hand and by the pages.
+    bool freeThem()
+    {
+        page("SPI1")->ModeComboBox("Mode")->setCurrentIndex(0);
+        page("I2C1")->ModeComboBox("I2C")->setCurrentIndex(0);
+        return assign("PA9", "Reset_State") && assign("PB13", "Reset_State") && assign("PA5", "Reset_State");
+    }
+
     TempProgramDir dir{TempProgramDir::WithShippedDatabase};
     RecordingMessageService messages;
     QTranslator translator;
@@ -145,6 +153,12 @@ private slots:
         const QString taken = AvailabilityTable(s.w);
         QVERIFY(taken != fresh);
         QVERIFY(SameTable(taken, device + "-taken.txt"));
+
+        // Freed and taken again: the answers follow the pins both ways.
+        QVERIFY(s.freeThem());
+        QCOMPARE(AvailabilityTable(s.w), fresh);
+        QVERIFY(s.takeSomePins());
+        QCOMPARE(AvailabilityTable(s.w), taken);
 
         // Saved and opened again: the reopened pin model gives the same answers.
         const QString path = s.dir.file("availability.VFBP");
