@@ -4,9 +4,10 @@
 #include "chipdb/ValueHelpers.h"
 
 #include <QDomDocument>
-#include <algorithm>
 #include <QHash>
 #include <QRegularExpression>
+
+#include <algorithm>
 
 DevicePinInfo::DevicePinInfo(QString path)
     : DevicePinInfo(path, ChipDatabaseReader::DeviceDocument(path))
@@ -38,28 +39,14 @@ QStringList NameParts(const QString &name)
 
 void DevicePinInfo::ResolveGroupSignalPins()
 {
-    // The first record that IsSameSignal matches, found through the first record of each whole
-    // name and each part instead of comparing every signal with every record.
-    QHash<QString, int> firstByName;
-    QHash<QString, int> firstByPart;
-    for (int i = pinsList.size() - 1; i >= 0; --i) {
-        firstByName.insert(pinsList.at(i).PinName.trimmed(), i);
-        for (const QString &part : NameParts(pinsList.at(i).PinName))
-            firstByPart.insert(part, i);
-    }
     for (PinSignalGroup &group : signalGroups) {
         for (GroupSignal &signal : group.SignalList) {
             // Only the first record of that name counts, active or not: a remap variant
             // listed later never stands in for it.
-            int first = firstByName.value(signal.PinName.trimmed(), -1);
-            for (const QString &part : NameParts(signal.PinName)) {
-                const int at = firstByPart.value(part, -1);
-                if (at >= 0 && (first < 0 || at < first))
-                    first = at;
-            }
-            if (first < 0)
+            const QVector<int> &records = RecordsNamed(signal.PinName);
+            if (records.isEmpty())
                 continue;
-            const MCUPinsBaseInfo &pin = pinsList.at(first);
+            const MCUPinsBaseInfo &pin = pinsList.at(records.first());
             for (const PinFunctionInfo &function : pin.FunctionList) {
                 if (function.Func == signal.SignalName) {
                     signal.ResolvedPinNum = pin.PinNum;

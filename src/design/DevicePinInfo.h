@@ -5,10 +5,10 @@
 #include <QHash>
 #include <QList>
 #include <QString>
+#include <QStringList>
 #include <QVector>
 
 #include <functional>
-#include <QStringList>
 
 class QDomDocument;
 
