@@ -173,6 +173,7 @@ public:
         QByteArray signal;
         QPointer<QObject> receiver;
         QByteArray slot;
+        QMetaObject::Connection handle;
     };
     QList<PageConnection> Connections() const { return m_connections; }
 
@@ -370,7 +371,7 @@ private:
     // The pin signals of an "XMC" sender lose those that the mode controls of an XMC page use.
     QList<ModeSignal> WithoutXmcModeSignals(QList<ModeSignal> signalList, const QString &sendIPName) const;
     void Wire(QObject *sender, const char *signal, QObject *receiver, const char *slot);
-    void Unwire(QObject *object);
+    void UnwireAll();
 
     void LoadIPLists() { m_design.LoadIPLists(); }
     XmlElementNode LoadSystemIPDescription(QString instanceName)

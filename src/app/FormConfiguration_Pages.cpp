@@ -57,21 +57,18 @@ void FormConfiguration::SelectClockPage(QString series)
 
 void FormConfiguration::Wire(QObject *sender, const char *signal, QObject *receiver, const char *slot)
 {
-    if (connect(sender, signal, receiver, slot))
-        m_connections.append({sender, QByteArray(signal), receiver, QByteArray(slot)});
+    const QMetaObject::Connection handle = connect(sender, signal, receiver, slot);
+    if (handle)
+        m_connections.append({sender, QByteArray(signal), receiver, QByteArray(slot), handle});
 }
 
-// Removes every recorded connection in which the object takes part.
-void FormConfiguration::Unwire(QObject *object)
+// Cuts every recorded connection at once, before anything of the design is destroyed: no page
+// hears another one go, and no signature is looked up again.
+void FormConfiguration::UnwireAll()
 {
-    for (int i = m_connections.size() - 1; i >= 0; --i) {
-        const PageConnection &c = m_connections.at(i);
-        if (c.sender != object && c.receiver != object && c.sender && c.receiver)
-            continue;
-        if (c.sender && c.receiver)
-            disconnect(c.sender, c.signal.constData(), c.receiver, c.slot.constData());
-        m_connections.removeAt(i);
-    }
+    for (const PageConnection &c : qAsConst(m_connections))
+        disconnect(c.handle);
+    m_connections.clear();
 }
 
 void FormConfiguration::ProgressStep(QProgressDialog *dialog)
@@ -320,13 +317,9 @@ QList<DesignPageRecord> FormConfiguration::PageRecords() const
 
 void FormConfiguration::ClearDesign()
 {
-    if (m_peripheralsConfig)
-        Unwire(m_peripheralsConfig);
-    Unwire(m_resetAction);
-    for (DesignPage *page : qAsConst(m_pages)) {
-        Unwire(page->PageWidget());
+    UnwireAll();
+    for (DesignPage *page : qAsConst(m_pages))
         delete page;
-    }
     m_pages.clear();
     // The typed views of the same pages.
     m_ipPages.clear();
@@ -339,11 +332,8 @@ void FormConfiguration::ClearDesign()
     m_pageContainer = nullptr;
     delete m_peripheralsConfig;
     m_peripheralsConfig = nullptr;
-    if (m_chipView)
-        Unwire(m_chipView);
     delete m_chipView;
     m_chipView = nullptr;
-    m_connections.clear();
     if (m_projectSetting) {
         disconnect(m_projectSetting, SIGNAL(SendGenerateSplitIPSiganl()), this, SLOT(ReceiveGenerateSplitIPSiganl()));
         disconnect(m_projectSetting, SIGNAL(SendIDEorAC56ChangedSiganl()), this,

@@ -7,6 +7,8 @@
 #include <QHash>
 #include <QRegularExpression>
 
+#include <algorithm>
+
 DevicePinInfo::DevicePinInfo(QString path)
     : DevicePinInfo(path, ChipDatabaseReader::DeviceDocument(path))
 {
@@ -37,28 +39,14 @@ QStringList NameParts(const QString &name)
 
 void DevicePinInfo::ResolveGroupSignalPins()
 {
-    // The first record that IsSameSignal matches, found through the first record of each whole
-    // name and each part instead of comparing every signal with every record.
-    QHash<QString, int> firstByName;
-    QHash<QString, int> firstByPart;
-    for (int i = pinsList.size() - 1; i >= 0; --i) {
-        firstByName.insert(pinsList.at(i).PinName.trimmed(), i);
-        for (const QString &part : NameParts(pinsList.at(i).PinName))
-            firstByPart.insert(part, i);
-    }
     for (PinSignalGroup &group : signalGroups) {
         for (GroupSignal &signal : group.SignalList) {
             // Only the first record of that name counts, active or not: a remap variant
             // listed later never stands in for it.
-            int first = firstByName.value(signal.PinName.trimmed(), -1);
-            for (const QString &part : NameParts(signal.PinName)) {
-                const int at = firstByPart.value(part, -1);
-                if (at >= 0 && (first < 0 || at < first))
-                    first = at;
-            }
-            if (first < 0)
+            const QVector<int> &records = RecordsNamed(signal.PinName);
+            if (records.isEmpty())
                 continue;
-            const MCUPinsBaseInfo &pin = pinsList.at(first);
+            const MCUPinsBaseInfo &pin = pinsList.at(records.first());
             for (const PinFunctionInfo &function : pin.FunctionList) {
                 if (function.Func == signal.SignalName) {
                     signal.ResolvedPinNum = pin.PinNum;
@@ -112,14 +100,111 @@ PinAssignment DevicePinInfo::AssignmentOfPin(const QString &pinName) const
     return PinAssignment();
 }
 
+DevicePinInfo::NameIndex &DevicePinInfo::Index() const
+{
+    bool current = m_index.names.size() == pinsList.size();
+    for (int i = 0; current && i < pinsList.size(); ++i)
+        current = pinsList.at(i).PinName.constData() == m_index.names.at(i).constData();
+    if (current)
+        return m_index;
+    m_index = NameIndex();
+    m_index.names.reserve(pinsList.size());
+    for (int i = 0; i < pinsList.size(); ++i) {
+        const MCUPinsBaseInfo &pin = pinsList.at(i);
+        m_index.names.append(pin.PinName);
+        m_index.byWholeName[pin.PinName.trimmed()].append(i);
+        QStringList parts = NameParts(pin.PinName);
+        parts.removeDuplicates();
+        for (const QString &part : qAsConst(parts))
+            m_index.byNamePart[part].append(i);
+        for (const PinFunctionInfo &function : pin.FunctionList) {
+            QVector<int> &records = m_index.byFunction[function.Func];
+            if (records.isEmpty() || records.last() != i)
+                records.append(i);
+        }
+    }
+    return m_index;
+}
+
+const QVector<int> &DevicePinInfo::RecordsNamed(const QString &pinName) const
+{
+    NameIndex &index = Index();
+    const auto asked = index.byAskedName.constFind(pinName);
+    if (asked != index.byAskedName.constEnd())
+        return asked.value();
+    QVector<int> records = index.byWholeName.value(pinName.trimmed());
+    for (const QString &part : NameParts(pinName)) {
+        const auto found = index.byNamePart.constFind(part);
+        if (found != index.byNamePart.constEnd())
+            records += found.value();
+    }
+    std::sort(records.begin(), records.end());
+    records.erase(std::unique(records.begin(), records.end()), records.end());
+    return index.byAskedName.insert(pinName, records).value();
+}
+
 const MCUPinsBaseInfo *DevicePinInfo::FirstActivePin(const QString &pinName) const
 {
-    const SignalNameMatcher matcher(pinName);
-    for (const MCUPinsBaseInfo &pin : pinsList) {
-        if (pin.NotRemapped && matcher.Matches(pin.PinName))
-            return &pin;
+    for (int i : RecordsNamed(pinName)) {
+        if (pinsList.at(i).NotRemapped)
+            return &pinsList.at(i);
     }
     return nullptr;
+}
+
+bool DevicePinInfo::HasPinNamed(const QString &pinName) const
+{
+    return !RecordsNamed(pinName).isEmpty();
+}
+
+namespace {
+bool Offers(const MCUPinsBaseInfo &pin, const QString &func)
+{
+    for (const PinFunctionInfo &function : pin.FunctionList) {
+        if (function.Func == func)
+            return true;
+    }
+    return false;
+}
+} // namespace
+
+bool DevicePinInfo::FindOffering(const QString &func, bool activeOnly,
+                                 const std::function<bool(const MCUPinsBaseInfo &)> &accept) const
+{
+    NameIndex &index = Index();
+    bool stale = false;
+    for (int i : index.byFunction.value(func)) {
+        const MCUPinsBaseInfo &pin = pinsList.at(i);
+        if (!Offers(pin, func)) {
+            stale = true;
+            continue;
+        }
+        if ((!activeOnly || pin.NotRemapped) && (!accept || accept(pin)))
+            return true;
+    }
+    if (stale)
+        m_index = NameIndex();
+    for (const MCUPinsBaseInfo &pin : pinsList) {
+        if ((!activeOnly || pin.NotRemapped) && Offers(pin, func) && (!accept || accept(pin)))
+            return true;
+    }
+    return false;
+}
+
+bool DevicePinInfo::HasFunction(const QString &func) const
+{
+    return FindOffering(func, false, {});
+}
+
+bool DevicePinInfo::ActivePinOffers(const QString &func) const
+{
+    return FindOffering(func, true, {});
+}
+
+bool DevicePinInfo::ActivePinOffers(const QString &func,
+                                    const std::function<bool(const MCUPinsBaseInfo &)> &accept) const
+{
+    return FindOffering(func, true, accept);
 }
 
 namespace {

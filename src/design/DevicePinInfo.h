@@ -2,9 +2,13 @@
 
 #include "chipdb/DeviceRecords.h"
 
+#include <QHash>
 #include <QList>
 #include <QString>
 #include <QStringList>
+#include <QVector>
+
+#include <functional>
 
 class QDomDocument;
 
@@ -47,6 +51,14 @@ public:
     // The first active record (not a remap variant) whose name IsSameSignal matches; null when
     // there is none.
     const MCUPinsBaseInfo *FirstActivePin(const QString &pinName) const;
+    // Whether some record, remap variants included, has a name IsSameSignal matches.
+    bool HasPinNamed(const QString &pinName) const;
+    // Whether some record, remap variants included, offers a function of exactly that name.
+    bool HasFunction(const QString &func) const;
+    // Whether some active record (not a remap variant) offers a function of exactly that name.
+    bool ActivePinOffers(const QString &func) const;
+    // Whether some active record offering a function of exactly that name is accepted.
+    bool ActivePinOffers(const QString &func, const std::function<bool(const MCUPinsBaseInfo &)> &accept) const;
 
     // A user label is a C identifier or empty (no label), neither a C keyword nor a reserved
     // identifier ("__x", "_X"): it becomes a name in the generated code.
@@ -67,4 +79,24 @@ public:
     // records goes through the same resolution as one read from a file.
     void ResolveGroupSignalPins();
     void RemoveUnresolvedGroupSignals();
+
+private:
+    // Record indexes by name part and by function, so that the page rules' many questions each
+    // cost a lookup instead of a pass over the package. The names are checked on every question
+    // (the lists are public): the held copies make a record added, removed or renamed show, and
+    // the index is built again. Functions are not checked so: an answer from the index is
+    // confirmed on the record, and "none" comes from a pass over the package.
+    struct NameIndex {
+        QVector<QString> names;
+        QHash<QString, QVector<int>> byWholeName;
+        QHash<QString, QVector<int>> byNamePart;
+        QHash<QString, QVector<int>> byFunction;
+        QHash<QString, QVector<int>> byAskedName;   // RecordsNamed's answers so far
+    };
+    NameIndex &Index() const;
+    // The records a name matches by IsSameSignal, ascending.
+    const QVector<int> &RecordsNamed(const QString &pinName) const;
+    bool FindOffering(const QString &func, bool activeOnly,
+                      const std::function<bool(const MCUPinsBaseInfo &)> &accept) const;
+    mutable NameIndex m_index;
 };

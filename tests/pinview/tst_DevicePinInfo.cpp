@@ -1,12 +1,64 @@
 #include "PinFixtures.h"
+#include "TestDoubles.h"
 #include "TestRegistry.h"
 #include "PropertyRun.h"
 #include "chipdb/ValueHelpers.h"
 #include "design/DevicePinInfo.h"
+#include "services/AppPaths.h"
 
 #include <QTest>
 
 using namespace pinfixture;
+
+namespace {
+
+// The plain passes over the package that the indexed lookups stand for.
+const MCUPinsBaseInfo *ScanFirstActivePin(const DevicePinInfo &model, const QString &name)
+{
+    for (const MCUPinsBaseInfo &pin : model.pinsList)
+        if (pin.NotRemapped && IsSameSignal(pin.PinName, name))
+            return &pin;
+    return nullptr;
+}
+bool ScanHasPinNamed(const DevicePinInfo &model, const QString &name)
+{
+    for (const MCUPinsBaseInfo &pin : model.pinsList)
+        if (IsSameSignal(pin.PinName, name))
+            return true;
+    return false;
+}
+bool ScanOffers(const DevicePinInfo &model, const QString &func, bool activeOnly)
+{
+    for (const MCUPinsBaseInfo &pin : model.pinsList)
+        for (const PinFunctionInfo &function : pin.FunctionList)
+            if (function.Func == func && (!activeOnly || pin.NotRemapped))
+                return true;
+    return false;
+}
+
+// Every lookup against its plain pass, for every pin name, group pin name and function of the
+// model and a few names no pin has; "" when all agree, else the first name that differs.
+QString LookupsDifferFromTheScan(const DevicePinInfo &model)
+{
+    QStringList names = {"", " ", "PZ99", "NO_SUCH_FUNCTION", "PA0/PZ1", "PA1 extra"};
+    for (const MCUPinsBaseInfo &pin : model.pinsList) {
+        names << pin.PinName << " " + pin.PinName;
+        for (const PinFunctionInfo &function : pin.FunctionList)
+            names << function.Func;
+    }
+    for (const PinSignalGroup &group : model.signalGroups)
+        for (const GroupSignal &signal : group.SignalList)
+            names << signal.PinName << signal.SignalName;
+    for (const QString &name : qAsConst(names)) {
+        if (model.FirstActivePin(name) != ScanFirstActivePin(model, name) || model.HasPinNamed(name) != ScanHasPinNamed(model, name)
+            || model.HasFunction(name) != ScanOffers(model, name, false)
+            || model.ActivePinOffers(name) != ScanOffers(model, name, true))
+            return name;
+    }
+    return QString();
+}
+
+} // namespace
 
 class TestDevicePinInfo : public QObject
 {
@@ -166,6 +218,69 @@ private slots:
                          == IsSameSignal(model.pinsList.first().PinName, wanted),
                      qPrintable(run.where(i, text)));
         }
+    }
+
+    // The indexed lookups on the shipped 48- and 100-pin packages, with pins taken and remap
+    // variants switched, give what the plain passes give.
+    void lookupsOnShippedPackagesAreThePlainScans_data()
+    {
+        QTest::addColumn<QString>("device");
+        QTest::newRow("48 pins") << "VN48C536ECBT7";
+        QTest::newRow("100 pins") << "VN48C536EVGT7";
+    }
+    void lookupsOnShippedPackagesAreThePlainScans()
+    {
+        QFETCH(QString, device);
+        TempProgramDir program(TempProgramDir::WithShippedDatabase);
+        DevicePinInfo model(AppPaths::seriesDir("VN48C536E") + "/" + device + ".xml");
+        QVERIFY(model.pinsList.size() > 40);
+        QCOMPARE(LookupsDifferFromTheScan(model), QString());
+        for (int i = 0; i < model.pinsList.size(); i += 3) {
+            MCUPinsBaseInfo &pin = model.pinsList[i];
+            if (!pin.FunctionList.isEmpty())
+                pin.FunctionList.last().State = 2;
+            if (i % 2)
+                pin.NotRemapped = !pin.NotRemapped;
+        }
+        QCOMPARE(LookupsDifferFromTheScan(model), QString());
+    }
+
+    // The lookups follow the records: added, removed, renamed in place or replaced, functions
+    // renamed, and a model read again.
+    void lookupsFollowChangedRecords()
+    {
+        DevicePinInfo model = Custom({Pin(1, "PA0", {"F1"}), Pin(2, "PA1/PB1", {"F2"}), Pin(3, "PA2", {"F3"})});
+        QCOMPARE(model.FirstActivePin("PB1"), &model.pinsList[1]);
+        QVERIFY(model.HasFunction("F3"));
+
+        model.pinsList.append(Pin(4, "PB1", {"F4"}));
+        model.pinsList[1].NotRemapped = false;
+        QCOMPARE(model.FirstActivePin("PB1"), &model.pinsList[3]);
+        QVERIFY(model.ActivePinOffers("F4"));
+
+        model.pinsList[0].PinName += "/PB1";
+        QCOMPARE(model.FirstActivePin("PB1"), &model.pinsList[0]);
+        model.pinsList[2].PinName = "PC2";
+        QVERIFY(!model.HasPinNamed("PA2"));
+        QCOMPARE(model.FirstActivePin("PC2"), &model.pinsList[2]);
+
+        model.pinsList.removeFirst();
+        QCOMPARE(model.FirstActivePin("PB1"), &model.pinsList[2]);
+        model.pinsList[1] = Pin(3, "PD2", {"F9"});
+        QVERIFY(!model.HasPinNamed("PC2"));
+        QVERIFY(!model.HasFunction("F3"));
+        QVERIFY(model.ActivePinOffers("F9"));
+
+        model.pinsList[2].FunctionList[0].Func = "F5";
+        QVERIFY(!model.HasFunction("F4"));
+        QVERIFY(model.ActivePinOffers("F5"));
+        QCOMPARE(LookupsDifferFromTheScan(model), QString());
+
+        model = Custom({Pin(1, "PB1", {"F7"})});
+        QCOMPARE(model.FirstActivePin("PB1"), &model.pinsList[0]);
+        QVERIFY(model.HasFunction("F7"));
+        QVERIFY(!model.HasFunction("F5"));
+        QCOMPARE(LookupsDifferFromTheScan(model), QString());
     }
 
     void deviceWithoutGroups()

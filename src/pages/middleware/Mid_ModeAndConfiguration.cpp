@@ -70,24 +70,26 @@ Mid_ModeAndConfiguration::Mid_ModeAndConfiguration(QString series, QString devic
     setMinimumWidth(300);
     setFont(WidgetStyles::Arial(11, 0));
 
-    m_titleLabel = new QLabel(GetName() + QStringLiteral(" ") + tr("Mode and Configuration"));
+    // Parents first: the trees below are built in their place instead of moved under this
+    // styled page when finished, which styles every widget of them again.
+    auto *layout = new QVBoxLayout(this);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->setSpacing(0);
+
+    m_titleLabel = new QLabel(GetName() + QStringLiteral(" ") + tr("Mode and Configuration"), this);
     m_titleLabel->setFont(WidgetStyles::Arial(11, 60));
     m_titleLabel->setStyleSheet("background-color: rgb(35, 184, 198); color: white; border-top-left-radius:5px; "
                                 "border-top-right-radius:5px;");
     m_titleLabel->setAlignment(Qt::AlignHCenter | Qt::AlignVCenter);
     m_titleLabel->setFixedHeight(25);
 
-    m_mainSplitter = new QSplitter;
+    m_mainSplitter = new QSplitter(this);
+    m_mainSplitter->setWindowFlags(m_mainSplitter->windowFlags() | Qt::FramelessWindowHint);
     m_mainSplitter->setStyleSheet("QSplitter::handle {background-color: gray}QSplitter {background-color: white}");
     m_mainSplitter->setHandleWidth(3);
     m_mainSplitter->setContentsMargins(0, 0, 0, 0);
     m_mainSplitter->setOrientation(Qt::Vertical);
     m_mainSplitter->setFrameShape(QFrame::NoFrame);
-
-    auto *bottom = new QGroupBox;
-    bottom->setFixedHeight(7);
-    bottom->setStyleSheet("background-color: rgb(255, 255, 255); border: none;border-bottom-left-radius:7px; "
-                          "border-bottom-right-radius:7px;");
 
     // Name and Version come from the device file: an unsafe one, or an entry without a version,
     // gives no description, and the page is the page of a missing description: built whole,
@@ -106,14 +108,14 @@ Mid_ModeAndConfiguration::Mid_ModeAndConfiguration(QString series, QString devic
     m_mainSplitter->setSizes({30000, 70000});
     UpdateConfigToolsVisibility();
 
-    auto *layout = new QVBoxLayout;
-    layout->setContentsMargins(0, 0, 0, 0);
-    layout->setSpacing(0);
+    auto *bottom = new QGroupBox(this);
+    bottom->setFixedHeight(7);
+    bottom->setStyleSheet("background-color: rgb(255, 255, 255); border: none;border-bottom-left-radius:7px; "
+                          "border-bottom-right-radius:7px;");
     layout->addWidget(m_titleLabel);
     layout->addSpacerItem(new QSpacerItem(20, 1, QSizePolicy::Fixed, QSizePolicy::Fixed));
     layout->addWidget(m_mainSplitter);
     layout->addWidget(bottom);
-    setLayout(layout);
 }
 
 Mid_ModeAndConfiguration::~Mid_ModeAndConfiguration()
@@ -363,7 +365,6 @@ void Mid_ModeAndConfiguration::BuildConfigurationArea()
     panelLayout->addSpacerItem(new QSpacerItem(10, 10, QSizePolicy::Expanding, QSizePolicy::Fixed));
     panel->setLayout(panelLayout);
     m_mainSplitter->addWidget(panel);
-    m_mainSplitter->setWindowFlags(m_mainSplitter->windowFlags() | Qt::FramelessWindowHint);
 }
 
 void Mid_ModeAndConfiguration::BuildParameterTabs()

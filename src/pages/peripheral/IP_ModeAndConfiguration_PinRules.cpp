@@ -41,15 +41,7 @@ int IndexByName(const QList<ModeSignal> &list, const QString &name)
 
 bool IP_ModeAndConfiguration::IsNameOnDevice(DevicePinInfo *device, const QString &name) const
 {
-    for (const MCUPinsBaseInfo &pin : qAsConst(device->pinsList)) {
-        if (IsSameSignal(pin.PinName, name))
-            return true;
-        for (const PinFunctionInfo &function : pin.FunctionList) {
-            if (function.Func == name)
-                return true;
-        }
-    }
-    return false;
+    return device->HasPinNamed(name) || device->HasFunction(name);
 }
 
 bool IP_ModeAndConfiguration::AreModeSignalsAvailable(DevicePinInfo *device, const QList<ModeSignal> &modeSignals) const
@@ -85,15 +77,9 @@ bool IP_ModeAndConfiguration::CanPlaceSignal(const QString &signal, DevicePinInf
     if (!device)
         return false;
     const PinAssignmentEngine rules(device);
-    for (const MCUPinsBaseInfo &pin : qAsConst(device->pinsList)) {
-        if (!pin.NotRemapped)
-            continue;
-        for (const PinFunctionInfo &function : pin.FunctionList) {
-            if (function.Func == signal && rules.CanPinTakeSignal(signal, pin))
-                return true;
-        }
-    }
-    return false;
+    return device->ActivePinOffers(signal, [&rules, &signal](const MCUPinsBaseInfo &pin) {
+        return rules.CanPinTakeSignal(signal, pin);
+    });
 }
 
 bool IP_ModeAndConfiguration::CanPlaceModeSignal(const QString &signal, const QList<ModeSignal> &modeSignals,

@@ -109,14 +109,7 @@ QStringList MissingSignals(const QList<ModeSignal> &modeSignals, DevicePinInfo *
     for (const ModeSignal &signal : modeSignals) {
         if (signal.Virtual)
             continue;
-        bool offered = false;
-        for (const MCUPinsBaseInfo &pin : qAsConst(device->pinsList)) {
-            if (pin.NotRemapped && Offers(pin, signal.Name, NameMatch::Exact)) {
-                offered = true;
-                break;
-            }
-        }
-        if (!offered)
+        if (!device->ActivePinOffers(signal.Name))
             missing.append(signal.Name);
     }
     return missing;
