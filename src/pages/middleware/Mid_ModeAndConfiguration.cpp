@@ -27,6 +27,7 @@
 #include "widgets/CustomLineEdit.h"
 #include "widgets/CustomQTextBrowser.h"
 #include "widgets/CustomTabWidget.h"
+#include "widgets/FocusChain.h"
 #include "widgets/WidgetStyles.h"
 
 #include <QAction>
@@ -104,7 +105,8 @@ Mid_ModeAndConfiguration::Mid_ModeAndConfiguration(QString series, QString devic
         ReadTableTabList();
     m_modeRefParamList = ChipDatabaseReader::ParseModeRefParameters(GetName(), m_midDescription);
     BuildModeArea();
-    BuildConfigurationArea();
+    BuildConfigurationPanel();
+    BuildParameterModel();
     m_mainSplitter->setSizes({30000, 70000});
     UpdateConfigToolsVisibility();
 
@@ -248,14 +250,69 @@ void Mid_ModeAndConfiguration::BuildModeArea()
     m_mainSplitter->addWidget(panel);
 }
 
+// The panel takes its place in the splitter (and in the Tab order) now; its content comes
+// when it is first needed.
+void Mid_ModeAndConfiguration::BuildConfigurationPanel()
+{
+    m_configPanel = new QWidget(this);
+    m_configPanel->setContentsMargins(0, 1, 0, 0);
+    m_configPanel->setStyleSheet("background-color: rgb(255, 255, 255);border: none");
+    m_configPanel->setWindowFlags(m_configPanel->windowFlags() | Qt::FramelessWindowHint);
+    m_mainSplitter->addWidget(m_configPanel);
+}
+
+Mid_ModeAndConfiguration *Mid_ModeAndConfiguration::BuiltArea() const
+{
+    auto *self = const_cast<Mid_ModeAndConfiguration *>(this);
+    self->EnsureConfigurationArea();
+    return self;
+}
+
+void Mid_ModeAndConfiguration::EnsureConfigurationArea()
+{
+    if (m_configBuilt)
+        return;
+    m_configBuilt = true;
+    BuildConfigurationArea();
+    // Built late, the area's widgets joined the end of the Tab order: they go back right after
+    // the panel, where they stood when the page was built whole.
+    QList<QWidget *> moving;
+    QWidget *compound = nullptr;
+    QWidget *window = m_configPanel->window();
+    for (QWidget *w = window->nextInFocusChain(); w && w != window; w = w->nextInFocusChain()) {
+        if (w->focusPolicy() == Qt::NoFocus || !m_configPanel->isAncestorOf(w))
+            continue;
+        if (compound && compound->isAncestorOf(w))
+            continue;
+        moving.append(w);
+        compound = w->focusProxy() && w->isAncestorOf(w->focusProxy()) ? w : nullptr;
+    }
+    for (int i = moving.size() - 1; i >= 0; --i)
+        FocusChain::PlaceWith(moving.at(i), m_configPanel);
+    UpdateConfigToolsVisibility();
+    // The tab widgets take the model's lists they missed.
+    RefreshParamTabParams();
+}
+
+void Mid_ModeAndConfiguration::setVisible(bool visible)
+{
+    if (visible)
+        EnsureConfigurationArea();
+    QWidget::setVisible(visible);
+}
+
+void Mid_ModeAndConfiguration::showEvent(QShowEvent *event)
+{
+    // Shown with its parent rather than on its own.
+    EnsureConfigurationArea();
+    QWidget::showEvent(event);
+}
+
 void Mid_ModeAndConfiguration::BuildConfigurationArea()
 {
     const QFont font10 = WidgetStyles::Arial(10, 0);
     const QFont font9 = WidgetStyles::Arial(9, 0);
-    auto *panel = new QWidget(this);
-    panel->setContentsMargins(0, 1, 0, 0);
-    panel->setStyleSheet("background-color: rgb(255, 255, 255);border: none");
-    panel->setWindowFlags(panel->windowFlags() | Qt::FramelessWindowHint);
+    QWidget *panel = m_configPanel;
     auto *panelLayout = new QVBoxLayout;
     panelLayout->setContentsMargins(0, 0, 0, 0);
     panelLayout->setSpacing(0);
@@ -333,7 +390,6 @@ void Mid_ModeAndConfiguration::BuildConfigurationArea()
     m_paramTabWidget->setTabFont(font10);
     connect(m_paramTabWidget, &CustomTabWidget::tabBarClicked, this, &Mid_ModeAndConfiguration::TabWidgetTabBarClicked);
     grid->addWidget(m_paramTabWidget, 4, 0, 1, 9);
-    m_currentTabIndex = 0;
 
     m_configContentWidget->setLayout(grid);
     panelLayout->addWidget(m_configButton);
@@ -364,10 +420,9 @@ void Mid_ModeAndConfiguration::BuildConfigurationArea()
     panelLayout->addWidget(inner);
     panelLayout->addSpacerItem(new QSpacerItem(10, 10, QSizePolicy::Expanding, QSizePolicy::Fixed));
     panel->setLayout(panelLayout);
-    m_mainSplitter->addWidget(panel);
 }
 
-void Mid_ModeAndConfiguration::BuildParameterTabs()
+void Mid_ModeAndConfiguration::BuildParameterModel()
 {
     m_paramTabList = ChipDatabaseReader::ParseParameterTabNames(m_midDescription);
     m_paramConfig = new Mid_ParamSettingConfiguration(m_serialName, m_mcuName, GetName(), m_midDescription);
@@ -382,6 +437,14 @@ void Mid_ModeAndConfiguration::BuildParameterTabs()
             &Mid_ModeAndConfiguration::RefreshParamTabParams);
     connect(m_paramConfig, &Mid_ParamSettingConfiguration::SendIPParamStatus, this,
             &Mid_ModeAndConfiguration::ReciveIPParamStatus);
+    if (GetName() == QLatin1String("FREERTOS"))
+        BuildFreeRTOSPages();
+}
+
+// The parameter tabs hold no data of their own: the model's lists are handed to them on every
+// refresh, so they are made with the configuration area.
+void Mid_ModeAndConfiguration::BuildParameterTabs()
+{
     for (const ParameterTabName &tab : qAsConst(m_paramTabList)) {
         auto *widget = new Mid_ParamSettingWidget(m_serialName, m_mcuName, GetName(), tab, m_midDescription);
         connect(widget, &Mid_ParamSettingWidget::SendParamModefySignal, m_paramConfig,
@@ -394,8 +457,11 @@ void Mid_ModeAndConfiguration::BuildParameterTabs()
                 &Mid_ModeAndConfiguration::Recive_Parameter_Annotation);
         m_paramWidgetList.append(widget);
     }
-    if (GetName() != QLatin1String("FREERTOS"))
-        return;
+}
+
+// The object tables keep their rows in their pages: these are made with the page.
+void Mid_ModeAndConfiguration::BuildFreeRTOSPages()
+{
     connect(m_paramConfig, &Mid_ParamSettingConfiguration::Send_FREERTOS_INTERRUPT_PRIORITY, this,
             &Mid_ModeAndConfiguration::Recive_FREERTOS_INTERRUPT_PRIORITY);
     connect(m_paramConfig, &Mid_ParamSettingConfiguration::SendFREERTOSConfigParamList, this,
@@ -613,12 +679,15 @@ void Mid_ModeAndConfiguration::RetranslateUi()
     if (m_modeButton)
         m_modeButton->setText(tr("Mode"));
     RetranslateModeArea();
-    m_configButton->setText(tr("Configuration"));
-    m_resetButton->setText(tr("Reset Configuration"));
-    m_showAdvancedCheckBox->setText(tr("Show Advanced Parameters"));
-    m_paramInfoToolBar->setToolTip(tr("Display parameter comments"));
-    m_searchToolBar->setToolTip(tr("Search"));
-    m_resetButton->setFixedSize(MiddlewareSeries::ResetButtonWidth(UiLanguageFlag), 25);
+    // An area not built yet takes the language when it is built.
+    if (m_configBuilt) {
+        m_configButton->setText(tr("Configuration"));
+        m_resetButton->setText(tr("Reset Configuration"));
+        m_showAdvancedCheckBox->setText(tr("Show Advanced Parameters"));
+        m_paramInfoToolBar->setToolTip(tr("Display parameter comments"));
+        m_searchToolBar->setToolTip(tr("Search"));
+        m_resetButton->setFixedSize(MiddlewareSeries::ResetButtonWidth(UiLanguageFlag), 25);
+    }
     UpdateTabVisibility();
     m_paramConfig->RetranslateParams();
     RefreshParamTabParams();

@@ -40,6 +40,7 @@ class QGridLayout;
 class QLabel;
 class QPushButton;
 class QScrollArea;
+class QShowEvent;
 class QSplitter;
 class QToolBar;
 class QXmlStreamWriter;
@@ -96,15 +97,18 @@ public:
     QList<ProComboBox *> ModeComboBoxes() const { return m_modeComboBoxList; }
     QList<ProLabel *> ModeLabels() const { return m_modeLabelList; }
     QGridLayout *ModeGrid() const { return m_modeGridLayout; }
-    QPushButton *ResetButton() const { return m_resetButton; }
-    QCheckBox *ShowAdvancedCheckBox() const { return m_showAdvancedCheckBox; }
-    CustomLineEdit *SearchLineEdit() const { return m_searchLineEdit; }
-    QToolBar *SearchToolBar() const { return m_searchToolBar; }
-    QToolBar *ParamInfoToolBar() const { return m_paramInfoToolBar; }
-    CustomTabWidget *ParamTabWidget() const { return m_paramTabWidget; }
+    // The configuration area is built when the page is first shown or a mode is chosen; these
+    // build it when asked for one of its widgets.
+    QPushButton *ResetButton() const { return BuiltArea()->m_resetButton; }
+    QCheckBox *ShowAdvancedCheckBox() const { return BuiltArea()->m_showAdvancedCheckBox; }
+    CustomLineEdit *SearchLineEdit() const { return BuiltArea()->m_searchLineEdit; }
+    QToolBar *SearchToolBar() const { return BuiltArea()->m_searchToolBar; }
+    QToolBar *ParamInfoToolBar() const { return BuiltArea()->m_paramInfoToolBar; }
+    CustomTabWidget *ParamTabWidget() const { return BuiltArea()->m_paramTabWidget; }
+    bool IsConfigurationAreaBuilt() const { return m_configBuilt; }
     QLabel *TitleLabel() const { return m_titleLabel; }
     QList<ParameterTabName> TableTabList() const { return m_tableTabList; }
-    QList<Mid_ParamSettingWidget *> ParamWidgets() const { return m_paramWidgetList; }
+    QList<Mid_ParamSettingWidget *> ParamWidgets() const { return BuiltArea()->m_paramWidgetList; }
     // The FreeRTOS object pages that exist, heap usage first.
     QList<FreeRTOSTablePage *> FreeRTOSPages() const;
     // The same without the heap-usage page: the tables of the design file.
@@ -134,6 +138,11 @@ public:
     DesignPageRecord PlainRecord() const override;
     void ShowPage() override;
     void HidePage() override { hide(); }
+
+    void setVisible(bool visible) override;
+
+protected:
+    void showEvent(QShowEvent *event) override;
 
 public slots:
     void Mode_ComboBox_IndexChanged(int index);
@@ -166,8 +175,13 @@ private:
     void ReadModeDescription();
     void ReadTableTabList();
     void BuildModeArea();
+    void BuildConfigurationPanel();
     void BuildConfigurationArea();
+    void BuildParameterModel();
     void BuildParameterTabs();
+    void BuildFreeRTOSPages();
+    void EnsureConfigurationArea();
+    Mid_ModeAndConfiguration *BuiltArea() const;
     void RetranslateModeArea();
     void RetranslateTabCaptions();
     bool IsRemoved(const QString &removeCondition) const;
@@ -208,6 +222,8 @@ private:
     QList<ProLabel *> m_modeLabelList;
     QList<ProComboBox *> m_modeComboBoxList;
     QList<ProCheckBox *> m_modeCheckBoxList;
+    QWidget *m_configPanel = nullptr;
+    bool m_configBuilt = false;
     QPushButton *m_configButton = nullptr;
     QCheckBox *m_showAdvancedCheckBox = nullptr;
     bool m_showAdvanced = false;

@@ -107,6 +107,8 @@ void Mid_ModeAndConfiguration::UpdateUsedState()
 
 void Mid_ModeAndConfiguration::UpdateConfigToolsVisibility()
 {
+    if (!m_configBuilt)
+        return;
     const MiddlewareSeries::ConfigTools tools = MiddlewareSeries::ToolsShown(GetName(), m_midUsed);
     m_resetButton->setVisible(tools.reset);
     for (QWidget *widget : std::initializer_list<QWidget *>{m_showAdvancedCheckBox, m_searchLineEdit,

@@ -24,6 +24,9 @@ bool IsMiddlewareWithTabs(const QString &name)
 
 void Mid_ModeAndConfiguration::RebuildParamTabs()
 {
+    // Tabs with content need the area; without a mode they are all gone anyway.
+    if (m_midUsed)
+        EnsureConfigurationArea();
     if (!m_paramTabWidget)
         return;
     Recive_Parameter_Annotation(QString());
@@ -80,7 +83,7 @@ void Mid_ModeAndConfiguration::ReciveIPParamStatus(QString ipName, ParameterTabN
 {
     if (!m_midUsed)
         return;
-    for (int i = 0; i < m_paramTabWidget->count(); ++i) {
+    for (int i = 0; m_paramTabWidget && i < m_paramTabWidget->count(); ++i) {
         if (m_paramTabWidget->tabText(i) != tabName.DisplayName)
             continue;
         m_paramTabWidget->setTabIcon(i, statusFlag == PARAM_INVALID ? QIcon(DangerIcon) : QIcon());
@@ -151,6 +154,8 @@ void Mid_ModeAndConfiguration::QueryEditingFinished()
 
 void Mid_ModeAndConfiguration::Recive_Parameter_Annotation(QString annotationText)
 {
+    if (!m_commentBrowser)
+        return;
     if (m_showParamComments && !annotationText.trimmed().isEmpty()) {
         m_commentBrowser->setText(annotationText);
         m_commentScrollArea->setVisible(true);

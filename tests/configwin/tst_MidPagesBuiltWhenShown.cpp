@@ -1,0 +1,215 @@
+#include "TestDoubles.h"
+#include "TestRegistry.h"
+#include "MidPages.h"
+
+#include "app/FormConfiguration.h"
+#include "chipdb/ChipKind.h"
+#include "clock/ClockTreeModel.h"
+#include "codegen/GenerateCode_All.h"
+#include "codegen/families/FamilyGenerators.h"
+#include "design/DesignSnapshot.h"
+#include "pages/middleware/Mid_ModeAndConfiguration.h"
+#include "pages/middleware/Mid_ParamSettingWidget.h"
+#include "pages/middleware/freertos/FreeRTOSTablePage.h"
+#include "pages/peripheral/ProCheckBox.h"
+#include "pages/peripheral/ProComboBox.h"
+#include "widgets/CustomTabWidget.h"
+
+#include <QAbstractButton>
+#include <QDirIterator>
+#include <QFile>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include <memory>
+
+namespace {
+
+QByteArray ReadAll(const QString &path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+// Every file under root, by its path below root.
+QMap<QString, QByteArray> Tree(const QString &root)
+{
+    QMap<QString, QByteArray> files;
+    QDirIterator it(root, QDir::Files, QDirIterator::Subdirectories);
+    while (it.hasNext()) {
+        const QString path = it.next();
+        files.insert(path.mid(root.size()), ReadAll(path));
+    }
+    return files;
+}
+
+// The focusable widgets from `from` (excluded) up to `to` (excluded), in Tab order.
+QStringList TabOrderBetween(QWidget *from, QWidget *to)
+{
+    QStringList order;
+    for (QWidget *w = from->nextInFocusChain(); w && w != to && w != from; w = w->nextInFocusChain()) {
+        if (w->focusPolicy() == Qt::NoFocus)
+            continue;
+        QString text;
+        if (auto *button = qobject_cast<QAbstractButton *>(w))
+            text = button->text();
+        order << QString::fromLatin1(w->metaObject()->className()) + QLatin1Char(':') + text;
+    }
+    return order;
+}
+
+} // namespace
+
+// The configuration area of a middleware page (tools, parameter tabs) is built when the page is
+// first shown or a mode is chosen; the design, its file and its code are the same either way.
+class TestMidPagesBuiltWhenShown : public QObject
+{
+    Q_OBJECT
+
+    // FREERTOS on with one task more, a USB device class: chosen while the pages are hidden,
+    // or after each was shown once.
+    static void Configure(FormConfiguration &w, bool showFirst)
+    {
+        if (showFirst)
+            for (Mid_ModeAndConfiguration *page : w.m_midPages) {
+                page->ShowPage();
+                page->HidePage();
+            }
+        Mid_ModeAndConfiguration *freertos = MidPageNamed(w, "FREERTOS");
+        Mid_ModeAndConfiguration *usb = MidPageNamed(w, "USB_DEVICE");
+        QVERIFY(freertos && usb);
+        freertos->ModeCheckBoxes().first()->setChecked(true);
+        ProComboBox *usbClass = usb->ModeComboBoxes().first();
+        usbClass->setCurrentIndex(1);
+        QVERIFY(usb->HasModeSelected());
+        for (FreeRTOSTablePage *page : freertos->FreeRTOSTablePages())
+            if (page->GetParameterTabName().TabKey == "Tasks")
+                page->AddButtonClickedSlot();
+    }
+
+    static void Generate(FormConfiguration &w, const QString &out)
+    {
+        ClockTreeModel clock(CHIP_C536E);
+        const DesignSnapshot snapshot(w.Design(), w.PageRecords(), &clock, w.ProjectOptions());
+        // The class header comes with the chip's firmware package.
+        QVERIFY(QDir(out).mkpath("inc"));
+        QVERIFY(QFile::copy(FORGE_TEST_FIRMWARE_DIR "/usbd/cdc_desc.h", out + "/inc/cdc_desc.h"));
+        std::unique_ptr<GenerateCode_All> generator(CreateFamilyGenerator(CHIP_C536E));
+        snapshot.FillGenerator(generator.get());
+        const bool ok = generator->Generate(out);
+        QVERIFY2(ok, qPrintable(generator->Failure().file + " " + generator->Failure().step + " "
+                                + generator->Diagnostics().join(" | ")));
+    }
+
+private slots:
+    void areaIsBuiltWhenThePageIsShown()
+    {
+        TempProgramDir dir(TempProgramDir::WithShippedDatabase);
+        RecordingMessageService messages;
+        FormConfiguration w;
+        w.InitDesign("VN48C536E", "VN48C536EVGT7", "LQFP100", nullptr, 0);
+        QVERIFY(!w.m_midPages.isEmpty());
+        for (Mid_ModeAndConfiguration *page : w.m_midPages) {
+            QVERIFY2(!page->IsConfigurationAreaBuilt(), qPrintable(page->GetName()));
+            QVERIFY(page->findChildren<CustomTabWidget *>().isEmpty());
+            QVERIFY(page->findChildren<Mid_ParamSettingWidget *>().isEmpty());
+        }
+        Mid_ModeAndConfiguration *usb = MidPageNamed(w, "USB_DEVICE");
+        usb->ShowPage();
+        QVERIFY(usb->IsConfigurationAreaBuilt());
+        QCOMPARE(usb->findChildren<CustomTabWidget *>().size(), 1);
+        QVERIFY(usb->ResetButton()->parentWidget());
+        // Choosing a mode on a hidden page gives its tabs content: the area is built then.
+        Mid_ModeAndConfiguration *freertos = MidPageNamed(w, "FREERTOS");
+        QVERIFY(!freertos->IsConfigurationAreaBuilt());
+        freertos->ModeCheckBoxes().first()->setChecked(true);
+        QVERIFY(freertos->IsConfigurationAreaBuilt());
+        QVERIFY(freertos->ParamTabWidget()->count() > 0);
+    }
+
+    // Built late, the area keeps its place in the Tab order: right after the mode area, before
+    // what follows the page, in the order of a page built whole.
+    void tabOrderIsThatOfAPageBuiltWhole()
+    {
+        TempProgramDir dir(TempProgramDir::WithShippedDatabase);
+        RecordingMessageService messages;
+        FormConfiguration w;
+        w.InitDesign("VN48C536E", "VN48C536EVGT7", "LQFP100", nullptr, 0);
+        IPListItem entry;
+        for (const IPListItem &item : qAsConst(w.m_middlewareList))
+            if (item.InstanceName == "USB_DEVICE")
+                entry = item;
+        QCOMPARE(entry.InstanceName, QString("USB_DEVICE"));
+
+        QWidget window;
+        auto *first = new QLineEdit(&window);
+        auto *early = new Mid_ModeAndConfiguration("VN48C536E", "VN48C536EVGT7", entry, XmlElementNode(), &window);
+        QVERIFY(early->ParamTabWidget());
+        auto *middle = new QLineEdit(&window);
+        auto *late = new Mid_ModeAndConfiguration("VN48C536E", "VN48C536EVGT7", entry, XmlElementNode(), &window);
+        auto *last = new QLineEdit(&window);
+        QVERIFY(!late->IsConfigurationAreaBuilt());
+        late->ShowPage();
+        QVERIFY(late->IsConfigurationAreaBuilt());
+        const QStringList whole = TabOrderBetween(first, middle);
+        QVERIFY(whole.contains("QPushButton:Configuration"));
+        QVERIFY(whole.contains("QPushButton:Reset Configuration"));
+        QCOMPARE(TabOrderBetween(middle, last), whole);
+        QVERIFY(TabOrderBetween(last, &window).isEmpty());
+    }
+
+    // The same choices, made with the pages never shown and after each was shown: the same
+    // design file, the same reopened design, the same generated files.
+    void designAndCodeDoNotDependOnShowing()
+    {
+        TempProgramDir dir(TempProgramDir::WithShippedDatabase);
+        RecordingMessageService messages;
+        // One file name: the project is named after it.
+        QVERIFY(QDir(dir.path()).mkpath("hidden") && QDir(dir.path()).mkpath("shown"));
+        const QString hiddenPath = dir.file("hidden/design.VFBP");
+        const QString shownPath = dir.file("shown/design.VFBP");
+        QTemporaryDir hiddenOut, shownOut;
+        {
+            FormConfiguration w;
+            w.InitDesign("VN48C536E", "VN48C536EVGT7", "LQFP100", nullptr, 0);
+            Configure(w, false);
+            QVERIFY(!MidPageNamed(w, "USB_HOST") || !MidPageNamed(w, "USB_HOST")->IsConfigurationAreaBuilt());
+            QVERIFY(w.WriteDesignFile(hiddenPath));
+            Generate(w, hiddenOut.path());
+        }
+        {
+            FormConfiguration w;
+            w.InitDesign("VN48C536E", "VN48C536EVGT7", "LQFP100", nullptr, 0);
+            Configure(w, true);
+            QVERIFY(w.WriteDesignFile(shownPath));
+            Generate(w, shownOut.path());
+        }
+        QVERIFY(!ReadAll(hiddenPath).isEmpty());
+        // The same but for the folder the project lives in.
+        QCOMPARE(ReadAll(shownPath).replace("/shown<", "/hidden<"), ReadAll(hiddenPath));
+        const QMap<QString, QByteArray> hiddenFiles = Tree(hiddenOut.path());
+        const QMap<QString, QByteArray> shownFiles = Tree(shownOut.path());
+        QVERIFY(!hiddenFiles.isEmpty());
+        QCOMPARE(shownFiles.keys(), hiddenFiles.keys());
+        for (const QString &name : hiddenFiles.keys())
+            QVERIFY2(shownFiles.value(name) == hiddenFiles.value(name), qPrintable(name));
+
+        // Reopened with the pages hidden, then shown: saved again, the same file.
+        FormConfiguration w;
+        QVERIFY(w.OpenDesign(hiddenPath, true));
+        const QString again = dir.file("again/design.VFBP");
+        QVERIFY(QDir(dir.path()).mkpath("again"));
+        QVERIFY(w.WriteDesignFile(again));
+        const QByteArray reopened = ReadAll(again).replace("/again<", "/hidden<");
+        QCOMPARE(reopened, ReadAll(hiddenPath));
+        for (Mid_ModeAndConfiguration *page : w.m_midPages)
+            page->ShowPage();
+        QVERIFY(w.WriteDesignFile(again));
+        QCOMPARE(ReadAll(again).replace("/again<", "/hidden<"), ReadAll(hiddenPath));
+    }
+};
+
+FORGE_TEST_CLASS(TestMidPagesBuiltWhenShown)
+#include "tst_MidPagesBuiltWhenShown.moc"
