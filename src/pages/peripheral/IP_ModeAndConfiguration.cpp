@@ -85,7 +85,6 @@ IP_ModeAndConfiguration::IP_ModeAndConfiguration(QString series, QString deviceN
         LoadModes(m_description);
         BuildModePanel();
         BuildConfigurationArea();
-        m_splitter->setSizes({30000, 70000});
     }
     m_pendingUpdate = false;
 }
@@ -317,6 +316,7 @@ QList<RefParameter> IP_ModeAndConfiguration::GetParamList() const
 
 QWidget *IP_ModeAndConfiguration::Diagram() const
 {
+    const_cast<IP_ModeAndConfiguration *>(this)->EnsureConfigurationArea();
     const QList<QWidget *> diagrams = {m_i2cDiagram, m_canDiagram, m_tmrDiagram, m_wwdtDiagram,
                                        m_wdtDiagram, m_opDiagram, m_spiDiagram};
     for (QWidget *diagram : diagrams) {
@@ -341,6 +341,7 @@ DesignPageRecord IP_ModeAndConfiguration::PlainRecord() const
 
 void IP_ModeAndConfiguration::ShowPage()
 {
+    EnsureConfigurationArea();
     show();
     UpdateOnPageSelected();
     UpdateResetButton();

@@ -15,6 +15,8 @@
 #include <QSize>
 #include <QWidget>
 
+#include <functional>
+
 class CAN_Configuration_Diagram;
 class CustomTabWidget;
 class DMASettingWidget;
@@ -151,13 +153,16 @@ public:
     QList<ProLabel *> ModeLabels() const { return m_labels; }
     ProComboBox *ModeComboBox(const QString &name) const;
     ProCheckBox *ModeCheckBox(const QString &name) const;
-    CustomTabWidget *TabWidget() const { return m_tabWidget; }
-    QLabel *AnnotationLabel() const { return m_annotationLabel; }
-    QPushButton *ResetButton() const { return m_resetButton; }
+    // The configuration area is built when the page is first shown; these build it on demand.
+    CustomTabWidget *TabWidget() const;
+    QLabel *AnnotationLabel() const;
+    QPushButton *ResetButton() const;
+    bool IsConfigurationAreaBuilt() const { return m_areaBuilt; }
+    void EnsureConfigurationArea();
     ParamSettingWidget *ParamPanel() const { return m_paramPanel; }
     NVIC_Settings *NVICPanel() const { return m_nvicSettings; }
     QList<DMASettingWidget *> DMAPanels() const { return m_dmaPanels; }
-    QWidget *Diagram() const;
+    QWidget *Diagram() const;   // builds the configuration area
     const QList<ModeInfo> &ModeGroups() const { return m_modeGroups; }
     const QList<ModeSignal> &ReferenceSignals() const { return m_refSignals; }
 
@@ -219,6 +224,9 @@ public slots:
     void Recive_Parameter_Annotation(QString annotationText);
     void ReceivePinCurrentSignal(QString signalInfo, int pinNum);
 
+protected:
+    void showEvent(QShowEvent *event) override;
+
 private:
     void ApplySemaphores(const QStringList &semaphores, bool enable);
     // --- mode panel ---
@@ -235,6 +243,11 @@ private:
     void BuildNVICPanel();
     void BuildDMAPanels();
     void BuildDiagram(QSplitter *splitter);
+    void FollowDiagramValues();
+    template <typename D, typename... S, typename... R>
+    void FollowDiagram(void (ParamSettingWidget::*signal)(S...), D *const &diagram, void (D::*slot)(R...));
+    void PlaceAreaInTabOrder(QWidget *area, QWidget *lastBefore);
+    void FillTabs(bool followIndex);
     void InsertTabSet(int set);
     void RetranslateTabs();
     QString DMATabText(int dmaIndex) const;
@@ -266,6 +279,8 @@ private:
     bool CheckBoxChecked(int number) const;
     void ApplyModeSetRule(int rule);
     // --- mode annotation ---
+    void SetAnnotation(const QString &text);
+    void SetAnnotationShown(bool shown);
     void PromptFor(const QString &text);
     void ClearAnnotation();
     void ShowAnnotationNote(const QString &text);
@@ -290,6 +305,17 @@ private:
     bool m_configured = false;
     int m_status = IP_NOT_CONFIGURED;
     int m_currentTabIndex = 0;
+    // The configuration area's state, kept while the area is not built and applied when it is:
+    // a page without a description has no area at all.
+    bool m_hasConfigArea = false;
+    bool m_areaBuilt = false;
+    QString m_annotationText;
+    bool m_annotationShown = false;
+    bool m_annotationWide = false;
+    int m_filledTabSet = 0;          // the TabSet whose tabs the area shows; None for no tabs
+    bool m_paramTabInvalid = false;
+    bool m_diagramShown = false;
+    std::function<void()> m_diagramValues;   // hands the diagram the values last sent for it
     bool m_pendingUpdate = false;
     bool m_pageShown = false;
     QSize m_sizeHint;

@@ -14,29 +14,43 @@
 using ModeAnnotationTable::BankForm;
 using ModeAnnotationTable::Rule;
 
+// The note is kept here and shown by the label once the configuration area is built.
+void IP_ModeAndConfiguration::SetAnnotation(const QString &text)
+{
+    m_annotationText = text;
+    if (m_annotationLabel)
+        m_annotationLabel->setText(text);
+}
+
+void IP_ModeAndConfiguration::SetAnnotationShown(bool shown)
+{
+    m_annotationShown = shown;
+    if (m_annotationLabel)
+        m_annotationLabel->setVisible(shown);
+}
+
 void IP_ModeAndConfiguration::PromptFor(const QString &text)
 {
-    m_annotationLabel->setText(tr("Please select a ") + text);
-    m_annotationLabel->show();
+    SetAnnotation(tr("Please select a ") + text);
+    SetAnnotationShown(true);
     m_status |= IP_ERROR;
 }
 
 void IP_ModeAndConfiguration::ClearAnnotation()
 {
-    m_annotationLabel->setText(QString());
-    m_annotationLabel->hide();
+    SetAnnotation(QString());
+    SetAnnotationShown(false);
 }
 
 void IP_ModeAndConfiguration::ShowAnnotationNote(const QString &text)
 {
-    m_annotationLabel->setText(text);
-    m_annotationLabel->show();
+    SetAnnotation(text);
+    SetAnnotationShown(true);
 }
 
 void IP_ModeAndConfiguration::SetNoParametersText(bool always)
 {
-    m_annotationLabel->setText(always || m_configured ? tr("This peripheral has no parameters to be configured.")
-                                                      : QString());
+    SetAnnotation(always || m_configured ? tr("This peripheral has no parameters to be configured.") : QString());
 }
 
 QString IP_ModeAndConfiguration::LabelTextOf(int comboIndex) const
@@ -152,7 +166,7 @@ void IP_ModeAndConfiguration::RemapReport(int form)
         if (checked)
             SetNoParametersText(true);
         else
-            m_annotationLabel->setText(QString());
+            SetAnnotation(QString());
         return;
     }
     SetNoParametersText();
@@ -169,7 +183,7 @@ void IP_ModeAndConfiguration::RemapReport(int form)
 
 void IP_ModeAndConfiguration::UpdateModeAnnotation()
 {
-    if (!m_annotationLabel)
+    if (!m_hasConfigArea)
         return;
     const ModeAnnotationTable::Annotation annotation =
         ModeAnnotationTable::AnnotationOf(m_series, m_item.InstanceName);
@@ -266,8 +280,11 @@ void IP_ModeAndConfiguration::UpdateModeAnnotation()
                                : tr("As specified in CAN protocol, the maximum allowable oscillator tolerance is "
                                     "1.58%. To guarantee normal communication, it is recommended to use \"High speed "
                                     "external crystal (HEXT)\" as the CAN clock source."));
-        m_annotationLabel->setWordWrap(true);
-        m_annotationLabel->setMinimumWidth(600);
+        m_annotationWide = true;
+        if (m_annotationLabel) {
+            m_annotationLabel->setWordWrap(true);
+            m_annotationLabel->setMinimumWidth(600);
+        }
         return;
     case Rule::RemapR1:
         RemapReport(1);

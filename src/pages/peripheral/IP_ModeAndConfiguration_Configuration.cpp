@@ -17,6 +17,7 @@
 #include "pages/system/GPIOSettingWidget.h"
 #include "pages/system/NVIC_Settings.h"
 #include "widgets/CustomTabWidget.h"
+#include "widgets/FocusChain.h"
 #include "widgets/WidgetStyles.h"
 
 #include <QGridLayout>
@@ -33,10 +34,30 @@ const char *const DangerIcon = ":/image/danger32.png";
 
 void IP_ModeAndConfiguration::BuildConfigurationArea()
 {
-    if (!m_splitter)
+    // The panels hold the state that save, the other pages and the generators read: they are
+    // built with the page. The area that shows them waits for the page's first show.
+    m_hasConfigArea = true;
+    BuildParamPanel();
+    BuildGPIOPanel();
+    BuildNVICPanel();
+    m_gpioSettings->SetPinModel(m_pinModel);
+    m_gpioSettings->UpdateAllConfigedSignals({}, QString(), true);
+    FollowDiagramValues();
+}
+
+void IP_ModeAndConfiguration::EnsureConfigurationArea()
+{
+    if (m_areaBuilt || !m_hasConfigArea || !m_splitter)
         return;
+    m_areaBuilt = true;
+    // Where the area's widgets stood in the Tab order when they were built with the panels.
+    QWidget *beforeConfigButton = m_paramPanel->previousInFocusChain();
+    QWidget *lastOfPanels = m_nvicSettings;
+    while (m_nvicSettings->isAncestorOf(lastOfPanels->nextInFocusChain()))
+        lastOfPanels = lastOfPanels->nextInFocusChain();
+
     // Every widget is made under its final, already styled parent: a finished tree moved into
-    // a styled one is styled a second time, and with ~60 pages that was most of this area's cost.
+    // a styled one is styled a second time.
     const QFont font = WidgetStyles::Arial(10, 0);
     auto *area = new QWidget(m_splitter);
     area->setContentsMargins(0, 1, 0, 0);
@@ -61,11 +82,6 @@ void IP_ModeAndConfiguration::BuildConfigurationArea()
     areaLayout->addWidget(inner);
     areaLayout->addSpacerItem(new QSpacerItem(10, 10, QSizePolicy::Expanding, QSizePolicy::Fixed));
 
-    BuildParamPanel();
-    BuildGPIOPanel();
-    BuildNVICPanel();
-    m_gpioSettings->SetPinModel(m_pinModel);
-    m_gpioSettings->UpdateAllConfigedSignals({}, QString(), true);
     BuildDiagram(inner);
 
     auto *configWidget = new QWidget(inner);
@@ -79,7 +95,12 @@ void IP_ModeAndConfiguration::BuildConfigurationArea()
     m_annotationLabel = new QLabel(configWidget);
     m_annotationLabel->setFont(font);
     m_annotationLabel->setStyleSheet("background-color: rgb(243, 233, 110);");
-    m_annotationLabel->hide();
+    m_annotationLabel->setText(m_annotationText);
+    if (m_annotationWide) {
+        m_annotationLabel->setWordWrap(true);
+        m_annotationLabel->setMinimumWidth(600);
+    }
+    m_annotationLabel->setVisible(m_annotationShown);
 
     m_resetButton = new QPushButton(tr("Reset Configuration"), configWidget);
     m_resetButton->setFont(font);
@@ -106,7 +127,6 @@ void IP_ModeAndConfiguration::BuildConfigurationArea()
         "{background:rgb(35, 184, 198); }QTabWidget::pane {border:0; }QTabWidget {background-color: rgb(255, "
         "255, 255); border: none; }");
     connect(m_tabWidget, &CustomTabWidget::tabBarClicked, this, &IP_ModeAndConfiguration::TabWidgetTabBarClicked);
-    m_currentTabIndex = 0;
     grid->addWidget(m_tabWidget, 3, 0, 1, 5);
 
     m_paramNoteLabel = new QLabel(QStringLiteral("aaaaaaaaa"), inner);
@@ -116,8 +136,48 @@ void IP_ModeAndConfiguration::BuildConfigurationArea()
     inner->addWidget(m_paramNoteLabel);
     if (inner->count() == 3)
         inner->setSizes({30000, 60000, 10000});
+    m_splitter->setSizes({30000, 70000});
 
-    m_splitter->setFrameShape(QFrame::NoFrame);
+    // Built late, the widgets joined the end of the Tab order: back where they stood.
+    QList<QWidget *> rest;
+    for (QWidget *w = m_configButton->nextInFocusChain(); area->isAncestorOf(w); w = w->nextInFocusChain()) {
+        if (w->focusPolicy() != Qt::NoFocus)
+            rest.append(w);
+    }
+    FocusChain::PlaceWith(m_configButton, beforeConfigButton);
+    for (QWidget *w : qAsConst(rest)) {
+        FocusChain::PlaceWith(w, lastOfPanels);
+        lastOfPanels = w;
+    }
+
+    FillTabs(false);
+    // Shown already: a child added now would wait for the event loop to appear.
+    if (m_splitter->isVisible())
+        area->show();
+}
+
+void IP_ModeAndConfiguration::showEvent(QShowEvent *event)
+{
+    EnsureConfigurationArea();
+    QWidget::showEvent(event);
+}
+
+CustomTabWidget *IP_ModeAndConfiguration::TabWidget() const
+{
+    const_cast<IP_ModeAndConfiguration *>(this)->EnsureConfigurationArea();
+    return m_tabWidget;
+}
+
+QLabel *IP_ModeAndConfiguration::AnnotationLabel() const
+{
+    const_cast<IP_ModeAndConfiguration *>(this)->EnsureConfigurationArea();
+    return m_annotationLabel;
+}
+
+QPushButton *IP_ModeAndConfiguration::ResetButton() const
+{
+    const_cast<IP_ModeAndConfiguration *>(this)->EnsureConfigurationArea();
+    return m_resetButton;
 }
 
 void IP_ModeAndConfiguration::BuildParamPanel()
@@ -162,7 +222,7 @@ void IP_ModeAndConfiguration::BuildDMAPanels()
     qDeleteAll(m_dmaPanels);
     m_dmaPanels.clear();
     // A page without a description has no configuration area to show them in.
-    if (!m_tabWidget)
+    if (!m_hasConfigArea)
         return;
     for (const DMAControllerInfo *entry : qAsConst(m_dmaEntries)) {
         auto *panel = new DMASettingWidget(m_series, m_deviceName, m_item.InstanceName, entry->tree,
@@ -175,6 +235,54 @@ void IP_ModeAndConfiguration::BuildDMAPanels()
     }
 }
 
+// The diagram is built with the area, later than the parameter panel sends it values: the
+// values last sent are kept and handed to it when it is built.
+template <typename D, typename... S, typename... R>
+void IP_ModeAndConfiguration::FollowDiagram(void (ParamSettingWidget::*signal)(S...), D *const &diagram,
+                                            void (D::*slot)(R...))
+{
+    connect(m_paramPanel, signal, this, [this, &diagram, slot](S... values) {
+        m_diagramValues = [&diagram, slot, values...]() { (diagram->*slot)(values...); };
+        if (diagram)
+            m_diagramValues();
+    });
+}
+
+void IP_ModeAndConfiguration::FollowDiagramValues()
+{
+    switch (PeripheralFamilyTables::DiagramOf(m_series, m_item.Name)) {
+    case PeripheralFamilyTables::Diagram::None:
+        return;
+    case PeripheralFamilyTables::Diagram::I2C:
+        FollowDiagram(&ParamSettingWidget::SendI2CParamValue, m_i2cDiagram,
+                      &I2C_Configuration_Diagram::ReciveI2CParamValue);
+        return;
+    case PeripheralFamilyTables::Diagram::CAN:
+        FollowDiagram(&ParamSettingWidget::SendCanParamValue, m_canDiagram,
+                      &CAN_Configuration_Diagram::ReciveCanParamValue);
+        return;
+    case PeripheralFamilyTables::Diagram::OP:
+        FollowDiagram(&ParamSettingWidget::SendOPModeType, m_opDiagram, &OP_Configuration_Diagram::ReciveOPModeType);
+        return;
+    case PeripheralFamilyTables::Diagram::TMR:
+        FollowDiagram(&ParamSettingWidget::SendTMRParamValue, m_tmrDiagram,
+                      &TMR_Configuration_Diagram::ReciveTMRParamValue);
+        return;
+    case PeripheralFamilyTables::Diagram::SPI:
+        FollowDiagram(&ParamSettingWidget::SendSPIParamValue, m_spiDiagram,
+                      &SPI_Configuration_Diagram::ReciveSPIParamValue);
+        return;
+    case PeripheralFamilyTables::Diagram::WWDT:
+        FollowDiagram(&ParamSettingWidget::SendWWDTParamValue, m_wwdtDiagram,
+                      &WWDT_Configuration_Diagram::ReciveWWDTParamValue);
+        return;
+    case PeripheralFamilyTables::Diagram::WDT:
+        FollowDiagram(&ParamSettingWidget::SendWDTParamValue, m_wdtDiagram,
+                      &WDT_Configuration_Diagram::ReciveWDTParamValue);
+        return;
+    }
+}
+
 void IP_ModeAndConfiguration::BuildDiagram(QSplitter *splitter)
 {
     int canType = 0;
@@ -184,42 +292,30 @@ void IP_ModeAndConfiguration::BuildDiagram(QSplitter *splitter)
         return;
     case PeripheralFamilyTables::Diagram::I2C:
         diagram = m_i2cDiagram = new I2C_Configuration_Diagram(splitter);
-        connect(m_paramPanel, &ParamSettingWidget::SendI2CParamValue, m_i2cDiagram,
-                &I2C_Configuration_Diagram::ReciveI2CParamValue);
         break;
     case PeripheralFamilyTables::Diagram::CAN:
         diagram = m_canDiagram = new CAN_Configuration_Diagram(splitter, CAN_TYPE(canType));
-        connect(m_paramPanel, &ParamSettingWidget::SendCanParamValue, m_canDiagram,
-                &CAN_Configuration_Diagram::ReciveCanParamValue);
         break;
     case PeripheralFamilyTables::Diagram::OP:
         diagram = m_opDiagram = new OP_Configuration_Diagram(splitter);
-        connect(m_paramPanel, &ParamSettingWidget::SendOPModeType, m_opDiagram,
-                &OP_Configuration_Diagram::ReciveOPModeType);
         break;
     case PeripheralFamilyTables::Diagram::TMR:
         diagram = m_tmrDiagram = new TMR_Configuration_Diagram(splitter);
-        connect(m_paramPanel, &ParamSettingWidget::SendTMRParamValue, m_tmrDiagram,
-                &TMR_Configuration_Diagram::ReciveTMRParamValue);
         break;
     case PeripheralFamilyTables::Diagram::SPI:
         diagram = m_spiDiagram = new SPI_Configuration_Diagram(splitter);
-        connect(m_paramPanel, &ParamSettingWidget::SendSPIParamValue, m_spiDiagram,
-                &SPI_Configuration_Diagram::ReciveSPIParamValue);
         break;
     case PeripheralFamilyTables::Diagram::WWDT:
         diagram = m_wwdtDiagram = new WWDT_Configuration_Diagram(splitter);
-        connect(m_paramPanel, &ParamSettingWidget::SendWWDTParamValue, m_wwdtDiagram,
-                &WWDT_Configuration_Diagram::ReciveWWDTParamValue);
         break;
     case PeripheralFamilyTables::Diagram::WDT:
         diagram = m_wdtDiagram = new WDT_Configuration_Diagram(splitter);
-        connect(m_paramPanel, &ParamSettingWidget::SendWDTParamValue, m_wdtDiagram,
-                &WDT_Configuration_Diagram::ReciveWDTParamValue);
         break;
     }
     splitter->addWidget(diagram);
-    diagram->hide();
+    if (m_diagramValues)
+        m_diagramValues();
+    diagram->setVisible(m_diagramShown);
 }
 
 void IP_ModeAndConfiguration::SetClockConfig(VN48PLLConfig *clockConfig)
@@ -247,55 +343,94 @@ QString IP_ModeAndConfiguration::DMATabText(int dmaIndex) const
     return m_dmaEntries.value(dmaIndex) ? m_dmaEntries.at(dmaIndex)->name + tr(" Settings") : tr("DMA Settings");
 }
 
+namespace {
+struct TabParts {
+    bool p, g, n, d;
+};
+
+TabParts PartsOf(TabSet set)
+{
+    TabParts parts;
+    parts.p = set != TabSet::GN;
+    parts.g = set == TabSet::GN || set == TabSet::PG || set == TabSet::PGN || set == TabSet::PG_D
+              || set == TabSet::PGN_D;
+    parts.n = set == TabSet::GN || set == TabSet::PN || set == TabSet::PGN || set == TabSet::PN_D
+              || set == TabSet::PGN_D;
+    parts.d = set == TabSet::PN_D || set == TabSet::PG_D || set == TabSet::PGN_D;
+    return parts;
+}
+} // namespace
+
 void IP_ModeAndConfiguration::InsertTabSet(int set)
 {
-    const auto tabSet = TabSet(set);
+    const TabParts parts = PartsOf(TabSet(set));
     int position = 0;
-    const bool withP = tabSet != TabSet::GN;
-    const bool withG = tabSet == TabSet::GN || tabSet == TabSet::PG || tabSet == TabSet::PGN
-                       || tabSet == TabSet::PG_D || tabSet == TabSet::PGN_D;
-    const bool withN = tabSet == TabSet::GN || tabSet == TabSet::PN || tabSet == TabSet::PGN
-                       || tabSet == TabSet::PN_D || tabSet == TabSet::PGN_D;
-    const bool withD = tabSet == TabSet::PN_D || tabSet == TabSet::PG_D || tabSet == TabSet::PGN_D;
-    if (withP)
+    if (parts.p)
         m_tabWidget->insertTab(position++, m_paramPanel, tr("Parameters Settings"));
-    if (withG)
+    if (parts.g)
         m_tabWidget->insertTab(position++, m_gpioSettings, tr("GPIO Settings"));
-    if (withN)
+    if (parts.n)
         m_tabWidget->insertTab(position++, m_nvicSettings, tr("NVIC Settings"));
-    if (withD) {
+    if (parts.d) {
         for (int i = 0; i < m_dmaPanels.size(); ++i)
             m_tabWidget->insertTab(position + i, m_dmaPanels.at(i), DMATabText(i));
     }
 }
 
-void IP_ModeAndConfiguration::RefreshConfigurationTabs()
+// The tabs of m_filledTabSet, with the parameters tab's icon. Following the index, the current
+// tab stays if the new set has it and is the first otherwise; else the kept index is applied.
+void IP_ModeAndConfiguration::FillTabs(bool followIndex)
 {
-    if (!m_tabWidget)
-        return;
-    Recive_Parameter_Annotation(QString());
-    m_tabWidget->clear();
-    if (!m_configured) {
-        if (m_item.InstanceName == QLatin1String("SCFG")) {
-            m_annotationLabel->setText(QString());
-            m_annotationLabel->hide();
+    const auto set = TabSet(m_filledTabSet);
+    const bool filled = set != TabSet::None && set != TabSet::Note;
+    if (!m_tabWidget) {
+        if (followIndex) {
+            const TabParts parts = PartsOf(set);
+            const int count = !filled ? 0 : int(parts.p) + int(parts.g) + int(parts.n)
+                                                 + (parts.d ? m_dmaPanels.size() : 0);
+            if (m_currentTabIndex < 0 || m_currentTabIndex >= count)
+                m_currentTabIndex = 0;
         }
         return;
     }
-    const TabSet set = PeripheralFamilyTables::TabSetOf(m_series, m_item.InstanceName);
-    if (set == TabSet::None)
-        return;
-    if (set == TabSet::Note) {
-        m_annotationLabel->setText(tr("This peripheral has no parameters to be configured."));
-        m_annotationLabel->show();
-    } else {
-        InsertTabSet(int(set));
-    }
+    m_tabWidget->clear();
+    if (filled)
+        InsertTabSet(m_filledTabSet);
     if (m_tabWidget->tabText(0) == tr("Parameters Settings"))
-        m_tabWidget->setTabIcon(0, m_paramPanel->GetParamStatus() == PARAM_INVALID ? QIcon(DangerIcon) : QIcon());
+        m_tabWidget->setTabIcon(0, m_paramTabInvalid ? QIcon(DangerIcon) : QIcon());
     if (m_currentTabIndex < m_tabWidget->count())
         m_tabWidget->setCurrentIndex(m_currentTabIndex);
-    m_currentTabIndex = m_tabWidget->currentIndex();
+    if (followIndex)
+        m_currentTabIndex = m_tabWidget->currentIndex();
+}
+
+void IP_ModeAndConfiguration::RefreshConfigurationTabs()
+{
+    if (!m_hasConfigArea)
+        return;
+    Recive_Parameter_Annotation(QString());
+    m_filledTabSet = int(TabSet::None);
+    if (!m_configured) {
+        if (m_item.InstanceName == QLatin1String("SCFG")) {
+            SetAnnotation(QString());
+            SetAnnotationShown(false);
+        }
+        FillTabs(false);
+        return;
+    }
+    const TabSet set = PeripheralFamilyTables::TabSetOf(m_series, m_item.InstanceName);
+    if (set == TabSet::None) {
+        FillTabs(false);
+        return;
+    }
+    if (set == TabSet::Note) {
+        SetAnnotation(tr("This peripheral has no parameters to be configured."));
+        SetAnnotationShown(true);
+    } else {
+        m_filledTabSet = int(set);
+        m_paramTabInvalid = m_paramPanel->GetParamStatus() == PARAM_INVALID;
+    }
+    FillTabs(true);
 }
 
 void IP_ModeAndConfiguration::RetranslateTabs()
@@ -303,16 +438,15 @@ void IP_ModeAndConfiguration::RetranslateTabs()
     if (!m_tabWidget || m_tabWidget->count() == 0)
         return;
     const TabSet set = PeripheralFamilyTables::TabSetOf(m_series, m_item.InstanceName);
+    const TabParts parts = PartsOf(set);
     int position = 0;
-    if (set != TabSet::GN)
+    if (parts.p)
         m_tabWidget->setTabText(position++, tr("Parameters Settings"));
-    if (set == TabSet::GN || set == TabSet::PG || set == TabSet::PGN || set == TabSet::PG_D
-        || set == TabSet::PGN_D)
+    if (parts.g)
         m_tabWidget->setTabText(position++, tr("GPIO Settings"));
-    if (set == TabSet::GN || set == TabSet::PN || set == TabSet::PGN || set == TabSet::PN_D
-        || set == TabSet::PGN_D)
+    if (parts.n)
         m_tabWidget->setTabText(position++, tr("NVIC Settings"));
-    if (set != TabSet::PN_D && set != TabSet::PG_D && set != TabSet::PGN_D)
+    if (!parts.d)
         return;
     if (PeripheralFamilyTables::NamesEveryDMATab(m_series)) {
         for (int i = 0; i < m_dmaPanels.size(); ++i)

@@ -77,8 +77,9 @@ void IP_ModeAndConfiguration::ReciveIPParamStatus(QString ipName, IPPARAMSTATUS 
 {
     if (!m_configured)
         return;
+    m_paramTabInvalid = statusFlag == PARAM_INVALID;
     if (m_tabWidget && m_tabWidget->tabText(0) == tr("Parameters Settings"))
-        m_tabWidget->setTabIcon(0, statusFlag == PARAM_INVALID ? QIcon(":/image/danger32.png") : QIcon());
+        m_tabWidget->setTabIcon(0, m_paramTabInvalid ? QIcon(":/image/danger32.png") : QIcon());
     m_status = statusFlag == PARAM_INVALID ? (m_status | IP_ERROR) : (m_status & IP_CONFIGURED);
     emit SendIPStatusFlag(ipName, GetIPStatus(), false);
 }

@@ -160,25 +160,36 @@ void IP_ModeAndConfiguration::ApplyModeSetRule(int ruleValue)
 
 void IP_ModeAndConfiguration::ShowDiagramsByState()
 {
+    // The page's one diagram, if its family follows the configured state; kept for a diagram
+    // built later.
     const PeripheralFamilyTables::ModeSetFamily family = PeripheralFamilyTables::ModeSetFamilyOf(m_series);
-    if (family.i2cDiagram && m_item.Name == QLatin1String("I2C") && m_i2cDiagram)
-        m_i2cDiagram->setVisible(m_configured);
-    if (family.canDiagram && m_item.Name == QLatin1String("CAN") && m_canDiagram)
-        m_canDiagram->setVisible(m_configured);
-    if (family.opDiagram && m_item.Name.startsWith(QLatin1String("OP")) && m_opDiagram)
-        m_opDiagram->setVisible(m_configured);
-
-    QWidget *diagram = nullptr;
-    if (m_item.Name.startsWith(QLatin1String("WWDT")))
-        diagram = m_wwdtDiagram;
-    else if (m_item.Name.startsWith(QLatin1String("WDT")))
-        diagram = m_wdtDiagram;
-    else if (m_item.Name.startsWith(QLatin1String("TMR")))
-        diagram = m_tmrDiagram;
-    else if (m_item.Name == QLatin1String("SPI"))
-        diagram = m_spiDiagram;
-    if (diagram)
-        diagram->setVisible(m_configured);
+    bool follows = false;
+    switch (PeripheralFamilyTables::DiagramOf(m_series, m_item.Name)) {
+    case PeripheralFamilyTables::Diagram::None:
+        break;
+    case PeripheralFamilyTables::Diagram::I2C:
+        follows = family.i2cDiagram && m_item.Name == QLatin1String("I2C");
+        break;
+    case PeripheralFamilyTables::Diagram::CAN:
+        follows = family.canDiagram && m_item.Name == QLatin1String("CAN");
+        break;
+    case PeripheralFamilyTables::Diagram::OP:
+        follows = family.opDiagram && m_item.Name.startsWith(QLatin1String("OP"));
+        break;
+    case PeripheralFamilyTables::Diagram::WWDT:
+    case PeripheralFamilyTables::Diagram::WDT:
+    case PeripheralFamilyTables::Diagram::TMR:
+        follows = true;
+        break;
+    case PeripheralFamilyTables::Diagram::SPI:
+        follows = m_item.Name == QLatin1String("SPI");
+        break;
+    }
+    if (!follows)
+        return;
+    m_diagramShown = m_configured;
+    if (QWidget *diagram = m_areaBuilt ? Diagram() : nullptr)
+        diagram->setVisible(m_diagramShown);
 }
 
 void IP_ModeAndConfiguration::UpdateModeStatus()

@@ -1,0 +1,219 @@
+#include "TestDoubles.h"
+#include "TestRegistry.h"
+#include "app/FormConfiguration.h"
+#include "chipdb/UiLanguage.h"
+#include "diagrams/ConfigurationDiagram.h"
+#include "pages/peripheral/IP_ModeAndConfiguration.h"
+#include "pages/peripheral/ProCheckBox.h"
+#include "pages/peripheral/ProComboBox.h"
+#include "widgets/CustomTabWidget.h"
+
+#include <QFile>
+#include <QLabel>
+#include <QPushButton>
+#include <QRegularExpression>
+#include <QTest>
+#include <QTranslator>
+
+namespace {
+
+// A new 100-pin design; `early` builds every page's configuration area at once, as the program
+// did when the pages were made.
+struct Window {
+    explicit Window(bool early) : early(early)
+    {
+        w.StartNewDesign(&translator, "VN48C536E", "VN48C536EVGT7", "LQFP100");
+        if (early)
+            BuildAll();
+    }
+    void BuildAll()
+    {
+        for (IP_ModeAndConfiguration *p : w.m_ipPages)
+            p->EnsureConfigurationArea();
+    }
+    int Built() const
+    {
+        int built = 0;
+        for (IP_ModeAndConfiguration *p : w.m_ipPages)
+            built += p->IsConfigurationAreaBuilt() ? 1 : 0;
+        return built;
+    }
+    IP_ModeAndConfiguration *page(const QString &name) const
+    {
+        for (IP_ModeAndConfiguration *p : w.m_ipPages)
+            if (p->GetInstanceName() == name)
+                return p;
+        return nullptr;
+    }
+    void choose(const QString &pageName, const QString &selector, const QString &modeName)
+    {
+        ProComboBox *box = page(pageName)->ModeComboBox(selector);
+        QVERIFY2(box, qPrintable(pageName + " " + selector));
+        for (int i = 0; i < box->Items().size(); ++i)
+            if (box->Items().at(i).Name == modeName) {
+                box->setCurrentIndex(i + 1);
+                return;
+            }
+        QFAIL(qPrintable("no mode " + modeName));
+    }
+    void check(const QString &pageName, const QString &box)
+    {
+        QVERIFY2(page(pageName)->ModeCheckBox(box), qPrintable(pageName + " " + box));
+        page(pageName)->ModeCheckBox(box)->setChecked(true);
+    }
+    QByteArray saved(const QString &name)
+    {
+        const QString path = dir.file(name);
+        if (!w.WriteDesignFile(path))
+            return QByteArray("<not written>");
+        QFile file(path);
+        file.open(QIODevice::ReadOnly);
+        QByteArray kept;
+        for (const QByteArray &line : file.readAll().split('\n'))
+            if (!line.contains("<ProjectName>") && !line.contains("<ProjectLocation>"))
+                kept += line + '\n';
+        return kept;
+    }
+    // Every page's configuration area as the user sees it (building the late ones).
+    QStringList shown() const
+    {
+        QStringList shown;
+        for (IP_ModeAndConfiguration *p : w.m_ipPages) {
+            shown << p->GetInstanceName();
+            if (QLabel *note = p->AnnotationLabel())
+                shown << QString("note %1 %2 %3 %4")
+                             .arg(note->text())
+                             .arg(note->isHidden())
+                             .arg(note->wordWrap())
+                             .arg(note->minimumWidth());
+            if (QPushButton *reset = p->ResetButton())
+                shown << QString("reset %1 %2 %3").arg(reset->text()).arg(reset->isHidden()).arg(reset->width());
+            if (CustomTabWidget *tabs = p->TabWidget()) {
+                QStringList texts;
+                for (int i = 0; i < tabs->count(); ++i)
+                    texts << tabs->tabText(i) + (tabs->tabIcon(i).isNull() ? "" : " (!)");
+                shown << QString("tabs %1 current %2").arg(texts.join(',')).arg(tabs->currentIndex());
+            }
+            if (auto *diagram = qobject_cast<ConfigurationDiagram *>(p->Diagram()))
+                shown << QString("diagram %1 %2").arg(diagram->ValuesText()).arg(diagram->isHidden());
+        }
+        return shown;
+    }
+
+    bool early;
+    TempProgramDir dir{TempProgramDir::WithShippedDatabase};
+    RecordingMessageService messages;
+    QTranslator translator;
+    FormConfiguration w;
+};
+
+// Mode choices, a parameter edit, a reset and a language switch, made while the areas wait.
+void Drive(Window &s)
+{
+    s.check("TMR1", "Activated");
+    s.page("TMR1")->ParamPanel()->ApplySavedParams({{"Period", "1000"}});
+    s.check("TMR2", "Activated");
+    s.choose("TMR2", "Subordinate mode", "Reset Mode");   // the note asks for the input
+    s.choose("USART1", "Mode", "Asynchronous");
+    s.choose("USART2", "Mode", "Asynchronous");
+    s.page("USART2")->ResetPage();
+    s.check("WDT", "Activated");
+    s.choose("SPI1", "Mode", "Full-Duplex Master");
+    SetUiLanguageFlag(1);
+    for (IP_ModeAndConfiguration *p : s.w.m_ipPages)
+        p->Retranslate();
+}
+
+QStringList FocusOrder(IP_ModeAndConfiguration *page)
+{
+    QStringList order;
+    QWidget *window = page->window();
+    for (QWidget *w = window->nextInFocusChain(); w && w != window; w = w->nextInFocusChain()) {
+        if (w->focusPolicy() == Qt::NoFocus || !page->isAncestorOf(w))
+            continue;
+        if (w == page->ParamPanel())
+            order << "parameters";
+        else if (auto *button = qobject_cast<QPushButton *>(w))
+            order << button->text();
+        else if (auto *box = qobject_cast<ProCheckBox *>(w))
+            order << box->Name;
+        else if (auto *combo = qobject_cast<ProComboBox *>(w))
+            order << combo->Name;
+    }
+    return order;
+}
+
+} // namespace
+
+// A peripheral page's configuration area (its note, reset button, tabs and diagram) is built
+// when the page is first shown; until then the page keeps what the area shows.
+class TestLateConfigurationArea : public QObject
+{
+    Q_OBJECT
+private slots:
+    void init() { SetUiLanguageFlag(0); }
+    void cleanup() { SetUiLanguageFlag(0); }
+
+    void builtWhenThePageIsShown()
+    {
+        Window s(false);
+        QCOMPARE(s.Built(), 0);
+        // The parameters, which save and the generators read, are there from the start.
+        QVERIFY(s.page("USART1")->ParamPanel());
+        s.choose("USART1", "Mode", "Asynchronous");
+        QVERIFY(!s.page("USART1")->GetParamList().isEmpty());
+        QCOMPARE(s.Built(), 0);
+        s.w.GetSelectIPName("USART1");
+        QVERIFY(s.page("USART1")->IsConfigurationAreaBuilt());
+        QCOMPARE(s.Built(), 1);
+        QVERIFY(s.page("USART1")->ResetButton()->isVisible());
+        QCOMPARE(s.page("USART1")->TabWidget()->tabText(0), QString("Parameters Settings"));
+    }
+
+    // The same steps on areas built at once and on areas built afterwards: the same notes,
+    // buttons, tabs and diagrams, the same design file, and the same after reopening it.
+    void sameAreaEarlyOrLate()
+    {
+        Window early(true);
+        Window late(false);
+        Drive(early);
+        Drive(late);
+        QCOMPARE(late.Built(), 0);
+        const QStringList shown = early.shown();
+        QVERIFY(shown.contains("diagram 240 MHz / 0, 1000, 1 0"));   // the edited period
+        QVERIFY(!shown.filter(QRegularExpression("^note .+ 0 0 0$")).isEmpty());   // TMR2's prompt
+        QCOMPARE(late.shown(), shown);
+        SetUiLanguageFlag(0);
+        const QByteArray file = early.saved("early.VFBP");
+        QCOMPARE(late.saved("late.VFBP"), file);
+
+        Window reopenedEarly(false);
+        QVERIFY(reopenedEarly.w.OpenDesign(early.dir.file("early.VFBP"), true));
+        reopenedEarly.BuildAll();
+        Window reopenedLate(false);
+        QVERIFY(reopenedLate.w.OpenDesign(early.dir.file("early.VFBP"), true));
+        QCOMPARE(reopenedLate.Built(), 0);
+        QCOMPARE(reopenedLate.shown(), reopenedEarly.shown());
+        QCOMPARE(reopenedLate.saved("again.VFBP"), file);
+    }
+
+    // Built late, the area's buttons keep their place in the Tab order: the configuration
+    // button right after the mode selectors, the reset button and the tabs after the parameters.
+    void keepsTheTabOrder()
+    {
+        Window s(false);
+        s.check("TMR1", "Activated");
+        s.w.show();
+        s.w.GetSelectIPName("TMR1");
+        const QStringList order = FocusOrder(s.page("TMR1"));
+        const int config = order.indexOf("Configuration");
+        QVERIFY2(config > 0, qPrintable(order.join('|')));
+        QCOMPARE(order.at(config - 1), s.page("TMR1")->ModeCheckBoxes().last()->Name);
+        QCOMPARE(order.at(config + 1), QString("parameters"));
+        QCOMPARE(order.at(config + 2), QString("Reset Configuration"));
+        QCOMPARE(order.at(config + 3), QString("Parameters Settings"));
+    }
+};
+
+FORGE_TEST_CLASS(TestLateConfigurationArea)
+#include "tst_LateConfigurationArea.moc"
