@@ -119,7 +119,9 @@ public:
     bool HasChangedParameters() const;
     bool ReadIPConfig(QString designFile, ModeEntries *modeEntries, ModeEntries *parameterEntries) const;
     bool LoadIPConfig(QString designFile);
-    void ClearDefaultModes(const ModeEntries &modeEntries);
+    // Clears the defaults the file names with another value; returns the names of those that
+    // already hold the file's value and are left as they are.
+    QStringList ClearDefaultModes(const ModeEntries &modeEntries);
 
     // --- reset of the whole design ---
     void ResetModes();
@@ -156,6 +158,8 @@ public:
     QPushButton *ResetButton() const { return m_resetButton; }
     ParamSettingWidget *ParamPanel() const { return m_paramPanel; }
     NVIC_Settings *NVICPanel() const { return m_nvicSettings; }
+    // How often the options were checked against the pins: each pass marks every option.
+    int AvailabilityRefreshes() const { return m_availabilityRefreshes; }
     QList<DMASettingWidget *> DMAPanels() const { return m_dmaPanels; }
     QWidget *Diagram() const;
     const QList<ModeInfo> &ModeGroups() const { return m_modeGroups; }
@@ -291,6 +295,7 @@ private:
     int m_status = IP_NOT_CONFIGURED;
     int m_currentTabIndex = 0;
     bool m_pendingUpdate = false;
+    int m_availabilityRefreshes = 0;
     bool m_pageShown = false;
     QSize m_sizeHint;
     QStringList m_dmaSemaphoreList;  // granted by this page's ADC rules
