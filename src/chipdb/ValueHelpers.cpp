@@ -12,15 +12,6 @@ bool HasHexPrefix(const QString &text)
     return text.startsWith(QLatin1String("0x"));
 }
 
-bool AnyPartEqual(const QStringList &first, const QStringList &second)
-{
-    for (const QString &a : first) {
-        if (second.contains(a))
-            return true;
-    }
-    return false;
-}
-
 } // namespace
 
 quint32 TextToUInt(bool *ok, QString text)
@@ -71,17 +62,33 @@ bool ContainsPossibleValue(QString value, QList<PossibleValue> values)
     return false;
 }
 
-bool MatchNameList(QString first, QString second)
+// Compared in place, part by part: the mode rules ask this for every function of every pin of
+// the package, for every option of every page, on each refresh.
+bool MatchNameList(const QString &first, const QString &second)
 {
-    if (first.trimmed() == second.trimmed())
+    const QStringRef whole(&first);
+    const QStringRef other(&second);
+    if (whole.trimmed() == other.trimmed())
         return true;
-    QStringList a = first.split(QLatin1Char(';'));
-    QStringList b = second.split(QLatin1Char(';'));
-    for (QString &part : a)
-        part = part.trimmed();
-    for (QString &part : b)
-        part = part.trimmed();
-    return AnyPartEqual(a, b);
+    const QChar separator = QLatin1Char(';');
+    if (!first.contains(separator) && !second.contains(separator))
+        return false;
+    for (int from = 0; from <= first.size();) {
+        int end = first.indexOf(separator, from);
+        if (end < 0)
+            end = first.size();
+        const QStringRef part = first.midRef(from, end - from).trimmed();
+        for (int at = 0; at <= second.size();) {
+            int stop = second.indexOf(separator, at);
+            if (stop < 0)
+                stop = second.size();
+            if (second.midRef(at, stop - at).trimmed() == part)
+                return true;
+            at = stop + 1;
+        }
+        from = end + 1;
+    }
+    return false;
 }
 
 // The text before the first space, trimmed.

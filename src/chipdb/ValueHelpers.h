@@ -27,7 +27,7 @@ QString NumberToTextByTypeName(int value, QString typeName);
 bool ContainsPossibleValue(QString value, QList<PossibleValue> values);
 
 // Names that may be ";"-separated lists of alternatives: true when some trimmed part agrees.
-bool MatchNameList(QString first, QString second);
+bool MatchNameList(const QString &first, const QString &second);
 // Signal names: only the first word counts, and "/" separates alternatives within it.
 bool IsSameSignal(QString first, QString second);
 // IsSameSignal(candidate, name) for many candidates and one name: the name is split once and

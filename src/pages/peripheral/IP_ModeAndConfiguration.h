@@ -121,7 +121,9 @@ public:
     bool HasChangedParameters() const;
     bool ReadIPConfig(QString designFile, ModeEntries *modeEntries, ModeEntries *parameterEntries) const;
     bool LoadIPConfig(QString designFile);
-    void ClearDefaultModes(const ModeEntries &modeEntries);
+    // Clears the defaults the file names with another value; returns the names of those that
+    // already hold the file's value and are left as they are.
+    QStringList ClearDefaultModes(const ModeEntries &modeEntries);
 
     // --- reset of the whole design ---
     void ResetModes();
@@ -161,6 +163,8 @@ public:
     void EnsureConfigurationArea();
     ParamSettingWidget *ParamPanel() const { return m_paramPanel; }
     NVIC_Settings *NVICPanel() const { return m_nvicSettings; }
+    // How often the options were checked against the pins: each pass marks every option.
+    int AvailabilityRefreshes() const { return m_availabilityRefreshes; }
     QList<DMASettingWidget *> DMAPanels() const { return m_dmaPanels; }
     QWidget *Diagram() const;   // builds the configuration area
     const QList<ModeInfo> &ModeGroups() const { return m_modeGroups; }
@@ -317,6 +321,7 @@ private:
     bool m_diagramShown = false;
     std::function<void()> m_diagramValues;   // hands the diagram the values last sent for it
     bool m_pendingUpdate = false;
+    int m_availabilityRefreshes = 0;
     bool m_pageShown = false;
     QSize m_sizeHint;
     QStringList m_dmaSemaphoreList;  // granted by this page's ADC rules

@@ -113,44 +113,61 @@ bool IP_ModeAndConfiguration::ReadIPConfig(QString designFile, ModeEntries *mode
     return PageElementReader::Read(designFile, m_item.InstanceName, modeEntries, parameterEntries);
 }
 
-void IP_ModeAndConfiguration::ClearDefaultModes(const ModeEntries &modeEntries)
+QStringList IP_ModeAndConfiguration::ClearDefaultModes(const ModeEntries &modeEntries)
 {
-    const auto named = [&modeEntries](const char *name) {
+    const auto saved = [&modeEntries](const char *name, QString *value) {
         for (const auto &entry : modeEntries) {
-            if (entry.first == QLatin1String(name))
+            if (entry.first == QLatin1String(name)) {
+                *value = entry.second;
                 return true;
+            }
         }
         return false;
     };
-    const auto uncheck = [this](int index) {
-        if (index < m_checkBoxes.size())
-            m_checkBoxes.at(index)->setChecked(false);
+    // A default already holding the saved value stays: clearing and choosing it again would
+    // withdraw and grant the same semaphores and refresh every other page twice.
+    QStringList kept;
+    const auto clearCombo = [&](const char *name) {
+        QString value;
+        if (!saved(name, &value) || m_comboBoxes.isEmpty())
+            return;
+        ProComboBox *box = m_comboBoxes.first();
+        if (box->currentIndex() != 0 && box->GetItemNameByText(box->currentText()) == value)
+            kept.append(QLatin1String(name));
+        else
+            box->setCurrentIndex(0);
+    };
+    const auto uncheck = [&](const char *name, int index) {
+        QString value;
+        if (!saved(name, &value) || index >= m_checkBoxes.size())
+            return;
+        ProCheckBox *box = m_checkBoxes.at(index);
+        if (box->isChecked() && value == QLatin1String("TRUE"))
+            kept.append(QLatin1String(name));
+        else
+            box->setChecked(false);
     };
     if (m_item.InstanceName == QLatin1String("SYSTEM")) {
-        if (named("Time_Base") && !m_comboBoxes.isEmpty())
-            m_comboBoxes.first()->setCurrentIndex(0);
-        return;
+        clearCombo("Time_Base");
+        return kept;
     }
     if (m_item.InstanceName != QLatin1String("DEBUG"))
-        return;
+        return kept;
     switch (PeripheralFamilyTables::DebugGroupOf(m_series)) {
     case DebugGroup::A:
-        if (named("Debug interface") && !m_comboBoxes.isEmpty())
-            m_comboBoxes.first()->setCurrentIndex(0);
+        clearCombo("Debug interface");
         break;
     case DebugGroup::B:
-        if (named("SWD"))
-            uncheck(0);
-        if (named("SWO"))
-            uncheck(1);
+        uncheck("SWD", 0);
+        uncheck("SWO", 1);
         break;
     case DebugGroup::C:
-        if (named("SWD"))
-            uncheck(0);
+        uncheck("SWD", 0);
         break;
     case DebugGroup::None:
         break;
     }
+    return kept;
 }
 
 bool IP_ModeAndConfiguration::LoadIPConfig(QString designFile)
@@ -160,7 +177,7 @@ bool IP_ModeAndConfiguration::LoadIPConfig(QString designFile)
     ReadIPConfig(designFile, &modeEntries, &parameterEntries);
     if (modeEntries.isEmpty())
         return true;
-    ClearDefaultModes(modeEntries);
+    const QStringList kept = ClearDefaultModes(modeEntries);
     if (m_series == QLatin1String("VN48C610")
         && (m_item.InstanceName == QLatin1String("TMR1") || m_item.InstanceName == QLatin1String("TMR3")
             || m_item.InstanceName == QLatin1String("TMR15"))) {
@@ -191,7 +208,8 @@ bool IP_ModeAndConfiguration::LoadIPConfig(QString designFile)
                     box->setChecked(true);
                     box->blockSignals(blocked);
                     if (pass == 0) {
-                        EnableSemaphore(box->Semaphores);
+                        if (!kept.contains(entry->first))
+                            EnableSemaphore(box->Semaphores);
                         applied.append({box->Name, box->Name});
                     }
                 }
@@ -203,7 +221,7 @@ bool IP_ModeAndConfiguration::LoadIPConfig(QString designFile)
                 if (pass == 0) {
                     const QString item = box->GetItemNameByText(box->currentText());
                     for (const ModeOptionItem &option : box->Items()) {
-                        if (option.Name == item) {
+                        if (option.Name == item && !kept.contains(entry->first)) {
                             EnableSemaphore(option.Semaphores);
                             break;
                         }

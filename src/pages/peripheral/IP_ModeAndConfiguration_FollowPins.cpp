@@ -78,23 +78,36 @@ void IP_ModeAndConfiguration::UpdateComboItemAvailability(DevicePinInfo *device)
 {
     if (!device)
         return;
+    ++m_availabilityRefreshes;
+    ProComboBox::ConflictTexts known;
     for (ProComboBox *box : qAsConst(m_comboBoxes)) {
         const QString current = box->currentText();
         const QList<ModeSignal> held = box->GetItemSignalsByText(current);
+        // A mark that moves the box runs the page's slot, which may move signals between pins:
+        // the texts worked out before no longer hold.
+        const auto marked = [&known, box](int before) {
+            if (box->currentIndex() != before)
+                known.clear();
+        };
         // Copied: a mark can move the box to its empty entry and run the page's slot.
         const QList<ModeOptionItem> items = box->Items();
         for (const ModeOptionItem &item : items) {
+            const int before = box->currentIndex();
             if (!box->AllItemSignalsFound(item.text, device)) {
-                box->ShowItemUnavailable(item.text, device);
+                box->ShowItemUnavailable(item.text, device, &known);
+                marked(before);
                 continue;
             }
             // The current choice keeps its pins: every signal of it passes.
             if (item.text == current || OptionSignalsPass(item.Signals, false, held, device))
                 box->ShowItemAvailable(item.text);
             else
-                box->ShowItemUnavailable(item.text, device);
+                box->ShowItemUnavailable(item.text, device, &known);
+            marked(before);
         }
+        const int before = box->currentIndex();
         box->UpdateOwnEnableState();
+        marked(before);
     }
 }
 

@@ -208,9 +208,19 @@ void ProComboBox::MarkItemSignalsNotFound(const QString &itemText, DevicePinInfo
              SignalsNotFoundText(itemText, device) + QLatin1Char('\n'));
 }
 
-void ProComboBox::MarkItemConflict(const QString &itemText, DevicePinInfo *device)
+void ProComboBox::MarkItemConflict(const QString &itemText, DevicePinInfo *device, ConflictTexts *known)
 {
-    MarkItem(itemText, {QColor(255, 0, 127), QColor(70, 70, 70), 0, false}, ConflictText(itemText, device));
+    QString text;
+    if (known) {
+        QString key;
+        for (const ModeSignal &signal : GetItemSignalsByText(itemText))
+            key += signal.Name + (signal.Virtual ? QLatin1String("\n1\n") : QLatin1String("\n0\n"));
+        const auto found = known->constFind(key);
+        text = found != known->constEnd() ? found.value() : *known->insert(key, ConflictText(itemText, device));
+    } else {
+        text = ConflictText(itemText, device);
+    }
+    MarkItem(itemText, {QColor(255, 0, 127), QColor(70, 70, 70), 0, false}, text);
 }
 
 QString ProComboBox::SignalsNotFoundText(const QString &itemText, DevicePinInfo *device) const
@@ -253,7 +263,7 @@ void ProComboBox::ShowItemAvailable(const QString &itemText)
         MarkItemNormal(itemText);
 }
 
-void ProComboBox::ShowItemUnavailable(const QString &itemText, DevicePinInfo *device)
+void ProComboBox::ShowItemUnavailable(const QString &itemText, DevicePinInfo *device, ConflictTexts *known)
 {
     const ModeOptionItem *item = ItemByText(m_items, itemText);
     if (!item)
@@ -264,7 +274,7 @@ void ProComboBox::ShowItemUnavailable(const QString &itemText, DevicePinInfo *de
              && !EvaluateCondition(item->Condition.Expression, item->Condition.AndFlag))
         MarkItemConditionFalse(itemText);
     else
-        MarkItemConflict(itemText, device);
+        MarkItemConflict(itemText, device, known);
 }
 
 void ProComboBox::FollowConfiguredSignals(QList<GroupSignal> configuredSignals, DevicePinInfo *device)

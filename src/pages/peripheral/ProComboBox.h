@@ -5,6 +5,7 @@
 #include "chipdb/ModeRecords.h"
 
 #include <QComboBox>
+#include <QHash>
 #include <QList>
 #include <QString>
 #include <QStringList>
@@ -68,12 +69,16 @@ public:
     void MarkItemNormal(const QString &itemText);
     void MarkItemConditionFalse(const QString &itemText);
     void MarkItemSignalsNotFound(const QString &itemText, DevicePinInfo *device);
-    void MarkItemConflict(const QString &itemText, DevicePinInfo *device);
+    // Conflict texts already worked out, by signal list: in one pass over a page's options the
+    // pins stay as they are unless a mark moves a selector, so options naming the same signals
+    // share one text.
+    using ConflictTexts = QHash<QString, QString>;
+    void MarkItemConflict(const QString &itemText, DevicePinInfo *device, ConflictTexts *known = nullptr);
     QString SignalsNotFoundText(const QString &itemText, DevicePinInfo *device) const;
     QString ConflictText(const QString &itemText, DevicePinInfo *device) const;
     bool AllItemSignalsFound(const QString &userName, DevicePinInfo *device) const;
     void ShowItemAvailable(const QString &itemText);
-    void ShowItemUnavailable(const QString &itemText, DevicePinInfo *device);
+    void ShowItemUnavailable(const QString &itemText, DevicePinInfo *device, ConflictTexts *known = nullptr);
 
     // --- following the signals placed on pins ---
     void FollowConfiguredSignals(QList<GroupSignal> configuredSignals, DevicePinInfo *device);
