@@ -1,5 +1,6 @@
 #include "TestDoubles.h"
 #include "TestRegistry.h"
+#include "WindowSteps.h"
 #include "../codegen/ShippedTemplates.h"
 #include "app/FormConfiguration.h"
 #include "chipdb/ChipKind.h"
@@ -34,13 +35,7 @@ using Col = GPIOSettingWidget::Column;
 
 struct Session {
     Session() { w.StartNewDesign(&translator, "VN48C536E", "VN48C536ECBT7", "LQFP48"); }
-    IP_ModeAndConfiguration *page(const QString &name) const
-    {
-        for (IP_ModeAndConfiguration *p : w.m_ipPages)
-            if (p->GetInstanceName() == name)
-                return p;
-        return nullptr;
-    }
+    IP_ModeAndConfiguration *page(const QString &name) const { return windowsteps::Page(w, name); }
     void choose(const QString &pageName, const QString &selector, const QString &modeName)
     {
         ProComboBox *box = page(pageName)->ModeComboBox(selector);

@@ -1,5 +1,6 @@
 #include "TestDoubles.h"
 #include "TestRegistry.h"
+#include "WindowSteps.h"
 #include "app/FormConfiguration.h"
 #include "chipdb/UiLanguage.h"
 #include "pages/peripheral/IP_ModeAndConfiguration.h"
@@ -44,19 +45,10 @@ struct Window {
                 tables << p->GetGPIOSettingWidget();
         return tables;
     }
-    IP_ModeAndConfiguration *page(const QString &name) const
-    {
-        for (IP_ModeAndConfiguration *p : w.m_ipPages)
-            if (p->GetInstanceName() == name)
-                return p;
-        return nullptr;
-    }
+    IP_ModeAndConfiguration *page(const QString &name) const { return windowsteps::Page(w, name); }
     void choose(const QString &pageName, const QString &selector, const QString &modeName)
     {
-        ProComboBox *box = page(pageName)->ModeComboBox(selector);
-        for (int i = 0; i < box->Items().size(); ++i)
-            if (box->Items().at(i).Name == modeName)
-                box->setCurrentIndex(i + 1);
+        QVERIFY2(windowsteps::ChooseMode(w, pageName, selector, modeName), qPrintable(pageName + " " + modeName));
     }
     bool assign(int pinNumber, const QString &pin, const QString &signal)
     {
@@ -81,19 +73,7 @@ struct Window {
         QFAIL(qPrintable("no line of " + pin));
     }
     // The design file written, without the lines naming the file and its folder.
-    QByteArray saved(const QString &name)
-    {
-        const QString path = dir.file(name);
-        if (!w.WriteDesignFile(path))
-            return QByteArray("<not written>");
-        QFile file(path);
-        file.open(QIODevice::ReadOnly);
-        QByteArray kept;
-        for (const QByteArray &line : file.readAll().split('\n'))
-            if (!line.contains("<ProjectName>") && !line.contains("<ProjectLocation>"))
-                kept += line + '\n';
-        return kept;
-    }
+    QByteArray saved(const QString &name) { return windowsteps::SavedWithoutLocation(w, dir.file(name)); }
     // Every GPIO table as the user sees it: lines cell by cell, selection and whether it shows.
     QStringList shown() const
     {

@@ -1,5 +1,6 @@
 #include "TestDoubles.h"
 #include "TestRegistry.h"
+#include "WindowSteps.h"
 #include "app/FormConfiguration.h"
 #include "chipdb/UiLanguage.h"
 #include "diagrams/ConfigurationDiagram.h"
@@ -38,42 +39,17 @@ struct Window {
             built += p->IsConfigurationAreaBuilt() ? 1 : 0;
         return built;
     }
-    IP_ModeAndConfiguration *page(const QString &name) const
-    {
-        for (IP_ModeAndConfiguration *p : w.m_ipPages)
-            if (p->GetInstanceName() == name)
-                return p;
-        return nullptr;
-    }
+    IP_ModeAndConfiguration *page(const QString &name) const { return windowsteps::Page(w, name); }
     void choose(const QString &pageName, const QString &selector, const QString &modeName)
     {
-        ProComboBox *box = page(pageName)->ModeComboBox(selector);
-        QVERIFY2(box, qPrintable(pageName + " " + selector));
-        for (int i = 0; i < box->Items().size(); ++i)
-            if (box->Items().at(i).Name == modeName) {
-                box->setCurrentIndex(i + 1);
-                return;
-            }
-        QFAIL(qPrintable("no mode " + modeName));
+        QVERIFY2(windowsteps::ChooseMode(w, pageName, selector, modeName), qPrintable(pageName + " " + modeName));
     }
     void check(const QString &pageName, const QString &box)
     {
         QVERIFY2(page(pageName)->ModeCheckBox(box), qPrintable(pageName + " " + box));
         page(pageName)->ModeCheckBox(box)->setChecked(true);
     }
-    QByteArray saved(const QString &name)
-    {
-        const QString path = dir.file(name);
-        if (!w.WriteDesignFile(path))
-            return QByteArray("<not written>");
-        QFile file(path);
-        file.open(QIODevice::ReadOnly);
-        QByteArray kept;
-        for (const QByteArray &line : file.readAll().split('\n'))
-            if (!line.contains("<ProjectName>") && !line.contains("<ProjectLocation>"))
-                kept += line + '\n';
-        return kept;
-    }
+    QByteArray saved(const QString &name) { return windowsteps::SavedWithoutLocation(w, dir.file(name)); }
     // Every page's configuration area as the user sees it (building the late ones).
     QStringList shown() const
     {

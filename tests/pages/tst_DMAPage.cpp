@@ -1,5 +1,6 @@
 #include "TestDoubles.h"
 #include "TestRegistry.h"
+#include "WindowSteps.h"
 
 #include "../codegen/ShippedTemplates.h"
 #include "../firmware/FirmwareCompile.h"
@@ -61,13 +62,7 @@ DMARequest *Request(const FormConfiguration &w, const QString &name)
 
 struct Session {
     Session() { w.StartNewDesign(&translator, "VN48C536E", "VN48C536EVGT7", "LQFP100"); }
-    IP_ModeAndConfiguration *page(const QString &name) const
-    {
-        for (IP_ModeAndConfiguration *p : w.m_ipPages)
-            if (p->GetInstanceName() == name)
-                return p;
-        return nullptr;
-    }
+    IP_ModeAndConfiguration *page(const QString &name) const { return windowsteps::Page(w, name); }
     DMA_Configuration *dma() const { return w.m_dmaPages.first(); }
     void place(DMASettingWidget *table, const QString &name)
     {

@@ -1,5 +1,6 @@
 #include "TestDoubles.h"
 #include "TestRegistry.h"
+#include "WindowSteps.h"
 
 #include "app/FormConfiguration.h"
 #include "chipdb/UiLanguage.h"
@@ -23,13 +24,7 @@ struct Session {
     {
         w.StartNewDesign(&translator, "VN48C536E", device, package);
     }
-    IP_ModeAndConfiguration *page(const QString &name) const
-    {
-        for (IP_ModeAndConfiguration *p : w.m_ipPages)
-            if (p->GetInstanceName() == name)
-                return p;
-        return nullptr;
-    }
+    IP_ModeAndConfiguration *page(const QString &name) const { return windowsteps::Page(w, name); }
     bool assign(const QString &pin, const QString &signal)
     {
         int number = -1;

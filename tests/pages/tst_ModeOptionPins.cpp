@@ -1,5 +1,6 @@
 #include "TestDoubles.h"
 #include "TestRegistry.h"
+#include "WindowSteps.h"
 
 #include "app/FormConfiguration.h"
 #include "chipdb/UiLanguage.h"
@@ -22,13 +23,7 @@ struct PinSession {
     {
         w.StartNewDesign(&translator, "VN48C536E", device, package);
     }
-    IP_ModeAndConfiguration *page(const QString &name) const
-    {
-        for (IP_ModeAndConfiguration *p : w.m_ipPages)
-            if (p->GetInstanceName() == name)
-                return p;
-        return nullptr;
-    }
+    IP_ModeAndConfiguration *page(const QString &name) const { return windowsteps::Page(w, name); }
     int pinNumber(const QString &pin) const
     {
         for (const MCUPinsBaseInfo &p : w.m_devicePinInfo->pinsList)

@@ -1,0 +1,48 @@
+#include "WindowSteps.h"
+
+#include "app/FormConfiguration.h"
+#include "pages/peripheral/IP_ModeAndConfiguration.h"
+#include "pages/peripheral/ProComboBox.h"
+
+#include <QFile>
+
+namespace windowsteps {
+
+IP_ModeAndConfiguration *Page(const FormConfiguration &window, const QString &name)
+{
+    for (IP_ModeAndConfiguration *p : window.m_ipPages)
+        if (p->GetInstanceName() == name)
+            return p;
+    return nullptr;
+}
+
+bool ChooseMode(const FormConfiguration &window, const QString &page, const QString &selector,
+                const QString &mode)
+{
+    IP_ModeAndConfiguration *p = Page(window, page);
+    ProComboBox *box = p ? p->ModeComboBox(selector) : nullptr;
+    if (!box)
+        return false;
+    for (int i = 0; i < box->Items().size(); ++i)
+        if (box->Items().at(i).Name == mode) {
+            box->setCurrentIndex(i + 1);   // the first entry is the empty choice
+            return true;
+        }
+    return false;
+}
+
+QByteArray SavedWithoutLocation(FormConfiguration &window, const QString &path)
+{
+    if (!window.WriteDesignFile(path))
+        return QByteArray("<not written>");
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return QByteArray("<not read>");
+    QByteArray kept;
+    for (const QByteArray &line : file.readAll().split('\n'))
+        if (!line.contains("<ProjectName>") && !line.contains("<ProjectLocation>"))
+            kept += line + '\n';
+    return kept;
+}
+
+} // namespace windowsteps
