@@ -110,6 +110,8 @@ QWidget *VN48MCUPLL::BuildRow(const WidgetRow &row, int x, int y)
 void VN48MCUPLL::BuildWidgets(const ClockPageSpec &pageSpec)
 {
     spec = &pageSpec;
+    // The widgets wait off the page until it is first shown (PlaceWidgets).
+    building = true;
     // Before the widgets: set afterwards, the sheet would polish every one of them again.
     setStyleSheet(QLatin1String(clockstyle::ToolTip));
     // Where the page puts a widget or popup of the shared rows.
@@ -139,10 +141,11 @@ void VN48MCUPLL::BuildWidgets(const ClockPageSpec &pageSpec)
         auto *buttons = new QButtonGroup(this);
         buttons->setExclusive(true);
         for (const char *name : group.buttons)
-            if (auto *radio = W<QRadioButton>(name))
+            if (auto *radio = PartAs<QRadioButton>(name))
                 buttons->addButton(radio);
         groups.insert(QLatin1String(group.name), buttons);
     }
+    building = false;
 }
 
 void VN48MCUPLL::ConnectWidgets()
@@ -152,7 +155,7 @@ void VN48MCUPLL::ConnectWidgets()
         if (QButtonGroup *group = groups.value(QLatin1String(c.widget))) {
             for (QAbstractButton *button : group->buttons())
                 senders << button;
-        } else if (QWidget *widget = Widget(c.widget)) {
+        } else if (QWidget *widget = Part(c.widget)) {
             senders << widget;
         }
         const QByteArray signal = QByteArray("2") + c.signal;
@@ -165,11 +168,11 @@ void VN48MCUPLL::ConnectWidgets()
 void VN48MCUPLL::ApplyToolTips()
 {
     for (const ToolTip &tip : spec->toolTips)
-        if (QWidget *widget = Widget(tip.widget))
+        if (QWidget *widget = Part(tip.widget))
             widget->setToolTip(PageText(tip.text) + QLatin1Char('\n'));
     for (const ClockOutOption &option : spec->clockOut)
         if (option.toolTip)
-            if (QWidget *label = Widget(option.nameLabel))
+            if (QWidget *label = Part(option.nameLabel))
                 label->setToolTip(PageText(option.toolTip) + QLatin1Char('\n'));
 }
 
@@ -202,7 +205,7 @@ QRadioButton *VN48MCUPLL::GroupButton(const char *group, int index) const
 {
     for (const RadioGroup &g : spec->radioGroups)
         if (qstrcmp(g.name, group) == 0)
-            return index >= 0 && index < g.buttons.count ? W<QRadioButton>(g.buttons.data[index]) : nullptr;
+            return index >= 0 && index < g.buttons.count ? PartAs<QRadioButton>(g.buttons.data[index]) : nullptr;
     return nullptr;
 }
 
@@ -211,7 +214,7 @@ int VN48MCUPLL::CheckedIndex(const char *group) const
     for (const RadioGroup &g : spec->radioGroups)
         if (qstrcmp(g.name, group) == 0)
             for (int i = 0; i < g.buttons.count; ++i)
-                if (auto *radio = W<QRadioButton>(g.buttons.data[i]))
+                if (auto *radio = PartAs<QRadioButton>(g.buttons.data[i]))
                     if (radio->isChecked())
                         return i;
     return -1;
@@ -273,7 +276,7 @@ bool VN48MCUPLL::ShowDisplayRows()
 {
     bool error = false;
     for (const DisplayRow &row : spec->display) {
-        QWidget *box = Widget(row.box);
+        QWidget *box = Part(row.box);
         if (!box)
             continue;
         const double value = ClockValueOf(row.value);
@@ -298,7 +301,7 @@ bool VN48MCUPLL::RunChecks()
     const double maxSclk = LimitOf(Limit::MaxSclk, 0);
     const double apbLimit = LimitOf(Limit::HalfMaxSclk, 0);
     const auto textValue = [this](const char *name) {
-        const QLineEdit *edit = W<QLineEdit>(name);
+        const QLineEdit *edit = PartAs<QLineEdit>(name);
         return edit ? edit->text().toDouble() : 0.0;
     };
     const auto limitMessage = [this](const char *text, double limit) {
@@ -342,7 +345,7 @@ bool VN48MCUPLL::RunChecks()
             }
             break;
         case CheckStep::PllLimit: {
-            const QWidget *pllText = Widget("pllclk_Label");
+            const QWidget *pllText = Part("pllclk_Label");
             if (pllText && pllText->isEnabled() && model.pllClock > maxSclk) {
                 ShowError(limitMessage(message, maxSclk));
                 return false;
@@ -421,9 +424,9 @@ void VN48MCUPLL::ApplySetting(const Setting &setting, double value, const QStrin
     const ValueMap *map = setting.map;
     const int index = map ? map->IndexOf(value) : -1;
     if (setting.flags & TextInput) {
-        if (auto *edit = W<QLineEdit>(setting.control))
+        if (auto *edit = PartAs<QLineEdit>(setting.control))
             edit->setText(text ? *text : QString::number(value));
-    } else if (auto *combo = W<CustomComboBox1>(setting.control)) {
+    } else if (auto *combo = PartAs<CustomComboBox1>(setting.control)) {
         combo->setCurrentIndex(index);
     } else if (QRadioButton *radio = GroupButton(setting.control, index)) {
         radio->setChecked(true);
@@ -547,8 +550,8 @@ void VN48MCUPLL::TogglePopup(const char *button)
     for (const Popup &popup : spec->popups) {
         if (qstrcmp(popup.button, button) != 0)
             continue;
-        QWidget *list = Widget(popup.name);
-        auto *listButton = W<QPushButton>(popup.button);
+        QWidget *list = Part(popup.name);
+        auto *listButton = PartAs<QPushButton>(popup.button);
         if (!list || !listButton)
             return;
         const bool show = !list->isVisible();
@@ -562,11 +565,11 @@ void VN48MCUPLL::TogglePopup(const char *button)
 void VN48MCUPLL::HideOtherPopups(QWidget *keep)
 {
     for (const Popup &popup : spec->popups) {
-        QWidget *list = Widget(popup.name);
+        QWidget *list = Part(popup.name);
         if (!list || list == keep || !list->isVisible())
             continue;
         list->setVisible(false);
-        if (auto *listButton = W<QPushButton>(popup.button))
+        if (auto *listButton = PartAs<QPushButton>(popup.button))
             listButton->setIcon(QIcon(QLatin1String(RightIcon)));
     }
 }
@@ -576,11 +579,11 @@ void VN48MCUPLL::HideAllPopups()
     if (!spec)
         return;
     for (const Popup &popup : spec->popups) {
-        QWidget *list = Widget(popup.name);
+        QWidget *list = Part(popup.name);
         if (!list || !list->isVisible())
             continue;
         list->setVisible(false);
-        if (auto *listButton = W<QPushButton>(popup.button)) {
+        if (auto *listButton = PartAs<QPushButton>(popup.button)) {
             listButton->setIcon(QIcon(QLatin1String(RightIcon)));
             listButton->setFocus(Qt::MouseFocusReason);
         }
