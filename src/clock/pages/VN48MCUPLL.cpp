@@ -98,25 +98,17 @@ void VN48MCUPLL::showEvent(QShowEvent *event)
 
 void VN48MCUPLL::PlaceWidgets()
 {
-    if (pending.isEmpty())
+    if (WidgetsPlaced())
         return;
     const QVector<Placement> waiting = pending;
     pending.clear();
     // In the order they were built: the drawing stacks and tabs through them as before.
-    for (const Placement &p : waiting) {
-        if (!p.popup) {
-            PutInScene(p.widget, p.x, p.y, p.z, nullptr);
-            continue;
-        }
-        const bool hidden = p.widget->isHidden();
-        p.widget->setParent(this, p.widget->windowFlags());
-        QGraphicsProxyWidget *item = scene->addWidget(p.widget);
-        item->setPos(p.x, p.y);
-        item->setZValue(p.z);
-        p.widget->setVisible(!hidden);
-    }
+    for (const Placement &p : waiting)
+        PutInScene(p.widget, p.x, p.y, p.z, nullptr);
     delete shelf;
     shelf = nullptr;
+    if (popupsWaiting)
+        BuildPopups();
 }
 
 // ---- drawing ------------------------------------------------------------------------------------
@@ -208,7 +200,7 @@ void VN48MCUPLL::DrawStaticTree()
 QWidget *VN48MCUPLL::PutInScene(QWidget *widget, int x, int y, int z, QGraphicsProxyWidget **proxy)
 {
     if (building) {
-        pending.append({widget, x, y, z, false});
+        pending.append({widget, x, y, z});
         return nullptr;
     }
     auto *holder = new QWidget(this, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
@@ -322,7 +314,7 @@ QPushButton *VN48MCUPLL::CreateListButton(int x, int y)
 
 QDialog *VN48MCUPLL::CreateBusPeripheralList(QStringList names, int x, int y, int spacing)
 {
-    auto *holder = new QDialog(Home(), Qt::CustomizeWindowHint | Qt::WindowTitleHint);
+    auto *holder = new QDialog(this, Qt::CustomizeWindowHint | Qt::WindowTitleHint);
     holder->setContentsMargins(0, 0, 0, 0);
     auto *outer = new QVBoxLayout(holder);
     outer->setContentsMargins(0, 0, 0, 0);
@@ -337,10 +329,6 @@ QDialog *VN48MCUPLL::CreateBusPeripheralList(QStringList names, int x, int y, in
     list->setSpacing(spacing);
     group->setStyleSheet(QLatin1String(PopupStyle));
     outer->addWidget(group);
-    if (building) {
-        pending.append({holder, x, y, 2, true});
-        return holder;
-    }
     QGraphicsProxyWidget *item = scene->addWidget(holder);
     item->setPos(x, y);
     item->setZValue(2);

@@ -120,7 +120,7 @@ public:
     // shown or an outside caller asks for one of them.
     void PlaceWidgets();
     // False while the tables' widgets wait, unplaced, for the page to be shown.
-    bool WidgetsPlaced() const { return pending.isEmpty(); }
+    bool WidgetsPlaced() const { return pending.isEmpty() && !popupsWaiting; }
     // Every text the page translates in its own context: the tables' and the page's own.
     QStringList TranslatableTexts() const;
     // A text of the page's tables, translated in the page class's context.
@@ -230,16 +230,19 @@ private:
         int x;
         int y;
         int z;
-        bool popup;
     };
     // The parent of new widgets: while the tables are built, an unstyled shelf off the page,
     // so that no widget is polished under the page's style before it is seen.
     QWidget *Home();
+    // Where the page puts a widget or popup of the shared rows.
+    QPoint PlaceOf(const char *name, int x, int y) const;
+    void BuildPopups();
     QWidget *PutInScene(QWidget *widget, int x, int y, int z, QGraphicsProxyWidget **proxy);
     QWidget *BuildRow(const clockspec::WidgetRow &row, int x, int y);
     void DrawStaticTree();
     QList<LoadNote> loadNotes;
     QWidget *shelf = nullptr;
     bool building = false;
+    bool popupsWaiting = false;
     QVector<Placement> pending;
 };

@@ -107,6 +107,15 @@ QWidget *VN48MCUPLL::BuildRow(const WidgetRow &row, int x, int y)
     return nullptr;
 }
 
+QPoint VN48MCUPLL::PlaceOf(const char *name, int x, int y) const
+{
+    QPoint at(x, y);
+    for (const Move &move : spec->moves)
+        if (qstrcmp(move.name, name) == 0)
+            at = QPoint(move.x, move.y);
+    return at;
+}
+
 void VN48MCUPLL::BuildWidgets(const ClockPageSpec &pageSpec)
 {
     spec = &pageSpec;
@@ -114,29 +123,16 @@ void VN48MCUPLL::BuildWidgets(const ClockPageSpec &pageSpec)
     building = true;
     // Before the widgets: set afterwards, the sheet would polish every one of them again.
     setStyleSheet(QLatin1String(clockstyle::ToolTip));
-    // Where the page puts a widget or popup of the shared rows.
-    const auto place = [&pageSpec](const char *name, int x, int y) {
-        QPoint at(x, y);
-        for (const Move &move : pageSpec.moves)
-            if (qstrcmp(move.name, name) == 0)
-                at = QPoint(move.x, move.y);
-        return at;
-    };
     for (const WidgetRow &row : pageSpec.widgets) {
         if (pageSpec.Lacks(row.name))
             continue;
-        const QPoint at = place(row.name, row.x, row.y);
+        const QPoint at = PlaceOf(row.name, row.x, row.y);
         QWidget *widget = BuildRow(row, at.x(), at.y());
         widget->setObjectName(QLatin1String(row.name));
         widgets.insert(widget->objectName(), widget);
     }
-    for (const Popup &popup : pageSpec.popups) {
-        const QPoint at = place(popup.name, popup.x, popup.y);
-        QDialog *list = CreateBusPeripheralList(Words(popup.names), at.x(), at.y(), 4);
-        list->setVisible(false);
-        list->setObjectName(QLatin1String(popup.name));
-        widgets.insert(list->objectName(), list);
-    }
+    // The bus lists hold no state but whether they are open: they are made with the drawing.
+    popupsWaiting = pageSpec.popups.count > 0;
     for (const RadioGroup &group : pageSpec.radioGroups) {
         auto *buttons = new QButtonGroup(this);
         buttons->setExclusive(true);
@@ -146,6 +142,18 @@ void VN48MCUPLL::BuildWidgets(const ClockPageSpec &pageSpec)
         groups.insert(QLatin1String(group.name), buttons);
     }
     building = false;
+}
+
+void VN48MCUPLL::BuildPopups()
+{
+    popupsWaiting = false;
+    for (const Popup &popup : spec->popups) {
+        const QPoint at = PlaceOf(popup.name, popup.x, popup.y);
+        QDialog *list = CreateBusPeripheralList(Words(popup.names), at.x(), at.y(), 4);
+        list->setVisible(false);
+        list->setObjectName(QLatin1String(popup.name));
+        widgets.insert(list->objectName(), list);
+    }
 }
 
 void VN48MCUPLL::ConnectWidgets()
