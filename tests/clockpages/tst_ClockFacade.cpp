@@ -14,7 +14,11 @@
 
 #include <QAction>
 #include <QFile>
+#include <QComboBox>
+#include <QGraphicsProxyWidget>
+#include <QGraphicsScene>
 #include <QGroupBox>
+#include <QLabel>
 #include <QLineEdit>
 #include <QPointer>
 #include <QRadioButton>
@@ -34,6 +38,51 @@ QString Saved(VN48PLLConfig &facade)
     facade.SaveClockConfig(&writer);
     writer.writeCharacters(QString()); // closes an empty element
     return xml;
+}
+
+int ProxyCount(const VN48MCUPLL *page)
+{
+    int count = 0;
+    for (QGraphicsItem *item : page->Scene()->items())
+        count += qgraphicsitem_cast<QGraphicsProxyWidget *>(item) ? 1 : 0;
+    return count;
+}
+
+// What the page shows, widget by widget: texts, chosen items, checked and enabled states.
+QStringList Shown(VN48MCUPLL *page)
+{
+    page->PlaceWidgets();
+    QStringList out;
+    for (QWidget *w : page->findChildren<QWidget *>()) {
+        // The table's widgets, not the scroll bars of a view that was never shown.
+        if (w->objectName().isEmpty() || w->objectName().startsWith("qt_"))
+            continue;
+        QString value;
+        if (auto *edit = qobject_cast<QLineEdit *>(w))
+            value = edit->text() + '|' + edit->palette().color(QPalette::Text).name() + '|' + edit->styleSheet();
+        else if (auto *label = qobject_cast<QLabel *>(w))
+            value = label->text() + '|' + label->palette().color(QPalette::WindowText).name();
+        else if (auto *combo = qobject_cast<QComboBox *>(w))
+            value = QString::number(combo->currentIndex());
+        else if (auto *radio = qobject_cast<QRadioButton *>(w))
+            value = radio->isChecked() ? "on" : "off";
+        out << w->objectName() + '=' + value + (w->isEnabled() ? "" : " disabled")
+                   + (w->isVisibleTo(w->parentWidget()) ? "" : " hidden") + ' ' + w->toolTip();
+    }
+    out.sort();
+    return out;
+}
+
+QString ClockCode(const VN48PLLConfig &facade)
+{
+    QFile file(":/srcode/VN48C536E_539/vn48c536e_539_fb_config.c");
+    if (!file.open(QIODevice::ReadOnly))
+        return QString();
+    QString code = QString::fromUtf8(file.readAll());
+    QString clkout = "[#clkout function]\nvoid fb_clkout_init(void) {}\n[/#clkout function]\n";
+    if (!facade.GenerateClockConfig(code) || !facade.GenerateClkoutFunction(clkout))
+        return QString();
+    return code + clkout;
 }
 
 QList<QWidget *> LayoutWidgets(QWidget *widget)
@@ -225,6 +274,116 @@ private slots:
         facade.SetMCU(CHIP_C574);
         QVERIFY(facade.GetERTCHextDiv().isEmpty());
         QVERIFY(!facade.GetADCDiv().isEmpty());
+        QVERIFY(messages.messages.isEmpty());
+    }
+
+    // The page's widgets go on its drawing when the clock view is first shown; before that the
+    // page answers and follows the pins all the same.
+    void pageWidgetsWaitUntilShown()
+    {
+        RecordingMessageService messages;
+        VN48PLLConfig facade;
+        facade.SetMCU(CHIP_C536E);
+        VN48MCUPLL *page = facade.Page();
+        QVERIFY(!page->WidgetsPlaced());
+        QCOMPARE(ProxyCount(page), 0);
+        facade.SetHextState(true, false);
+        facade.SetADC1Enable(true);
+        QCOMPARE(facade.GetIPClock("ADC1"), 20.0);
+        QCOMPARE(facade.GetSclk(), 240.0);
+        QVERIFY(!page->WidgetsPlaced());
+
+        facade.show();
+        QVERIFY(page->WidgetsPlaced());
+        VN48PLLConfig early;
+        early.SetMCU(CHIP_C536E);
+        early.Page()->PlaceWidgets();
+        QVERIFY(ProxyCount(page) > 100);
+        QCOMPARE(ProxyCount(page), ProxyCount(early.Page()));
+
+        // A caller reaching an inner widget finds it on the drawing.
+        VN48PLLConfig asked;
+        asked.SetMCU(CHIP_C536E);
+        QVERIFY(!asked.Page()->WidgetsPlaced());
+        QLineEdit *hext = asked.Page()->W<QLineEdit>("hext_LineEdit");
+        QVERIFY(asked.Page()->WidgetsPlaced());
+        QVERIFY(hext->window()->graphicsProxyWidget());
+        QCOMPARE(hext->window()->parentWidget(), static_cast<QWidget *>(asked.Page()));
+        QVERIFY(messages.messages.isEmpty());
+    }
+
+    // The same design whether the clock view was shown before the changes, after them or never:
+    // the saved element, the clock code, the peripheral clocks, the notifications and what the
+    // page shows once seen.
+    void clockStateIsTheSameWhetherShownOrNot()
+    {
+        QTemporaryDir dir;
+        RecordingMessageService messages;
+        VN48PLLConfig never, before, after;
+        QList<QSignalSpy *> spies;
+        for (VN48PLLConfig *facade : {&never, &before, &after}) {
+            facade->SetMCU(CHIP_C536E);
+            facade->SetSeries("VN48C536E");
+        }
+        before.show();
+        const QString file = ClockFile(dir, "<hext>12.000000</hext><pllrcs>0</pllrcs><pllmult>20</pllmult>"
+                                            "<sclkselect>1</sclkselect><ahbdiv>2</ahbdiv><rtcsel>2</rtcsel>");
+        for (VN48PLLConfig *facade : {&never, &before, &after}) {
+            spies << new QSignalSpy(facade, SIGNAL(SendClockChangedSignal()))
+                  << new QSignalSpy(facade, SIGNAL(SendUSBClockSourceChangeSignal()));
+            facade->SetHextState(true, false);
+            facade->SetLextState(true, true);
+            facade->SetUSBEnable(true);
+            facade->SetADC2Enable(true);
+            facade->SetClockOutPin(4);
+            facade->SetFreeRTOSEnable(true);
+            facade->LoadClockConfig(file, "VN48C536E");
+            facade->SetUSBEnable(false);
+            qobject_cast<VN48C536EPLL *>(facade->Page())->HandleTimeout();
+        }
+        after.show();
+        for (int i = 0; i < 2; ++i) {
+            QCOMPARE(spies[i]->count(), spies[i + 2]->count());
+            QCOMPARE(spies[i]->count(), spies[i + 4]->count());
+        }
+        qDeleteAll(spies);
+        QVERIFY(!never.Page()->WidgetsPlaced());
+        QCOMPARE(never.GetSclk(), 192.0);
+        const QString code = ClockCode(never);
+        QVERIFY(code.contains("crm_sysclk_switch(CRM_SCLK_PLL);"));
+        for (VN48PLLConfig *facade : {&before, &after}) {
+            QCOMPARE(Saved(*facade), Saved(never));
+            QCOMPARE(ClockCode(*facade), code);
+            for (const char *ip : {"ADC1", "SPIM", "USART1", "TMR1", "USB"})
+                QCOMPARE(facade->GetIPClock(ip), never.GetIPClock(ip));
+            QCOMPARE(facade->GetERTCClockSource(), never.GetERTCClockSource());
+            QCOMPARE(facade->GetSystickDiv(), never.GetSystickDiv());
+        }
+        QVERIFY(!never.Page()->WidgetsPlaced());
+
+        // Saved and reopened, shown or not.
+        QFile saved(dir.filePath("again.VFBP"));
+        QVERIFY(saved.open(QIODevice::WriteOnly));
+        saved.write(("<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<Root>\n" + Saved(never) + "\n</Root>\n").toUtf8());
+        saved.close();
+        VN48PLLConfig reopened, reopenedShown;
+        reopenedShown.show();
+        for (VN48PLLConfig *facade : {&reopened, &reopenedShown}) {
+            facade->SetMCU(CHIP_C536E);
+            facade->SetHextState(true, false);
+            facade->LoadClockConfig(saved.fileName(), "VN48C536E");
+        }
+        QVERIFY(!reopened.Page()->WidgetsPlaced());
+        QCOMPARE(Saved(reopened), Saved(never));
+        QCOMPARE(Saved(reopenedShown), Saved(never));
+        QCOMPARE(ClockCode(reopened), ClockCode(reopenedShown));
+
+        // Seen at last, the late page shows what the early one shows.
+        const QStringList shown = Shown(before.Page());
+        QVERIFY(shown.size() > 100);
+        QCOMPARE(Shown(after.Page()), shown);
+        QCOMPARE(Shown(never.Page()), shown);
+        QCOMPARE(Shown(reopened.Page()), Shown(reopenedShown.Page()));
         QVERIFY(messages.messages.isEmpty());
     }
 

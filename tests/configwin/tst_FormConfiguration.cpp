@@ -203,6 +203,8 @@ private slots:
         QCOMPARE(w.m_deviceLabel->text(), QString("  DEV1  "));
         QCOMPARE(w.m_mcuPid, 0x1234u);
         QVERIFY(w.m_clockConfig->HasPage());
+        // The clock view is not shown yet: its widgets wait off its drawing.
+        QVERIFY(!w.m_clockConfig->Page()->WidgetsPlaced());
 
         // CRM, USART1, USART2 and ADC1 get peripheral pages; GPIO, NVIC and DMA their own.
         QStringList names;
@@ -383,6 +385,7 @@ private slots:
 
         w.m_clockConfigButton->click();
         QVERIFY(w.m_clockConfig->isVisible());
+        QVERIFY(w.m_clockConfig->Page()->WidgetsPlaced());
         QVERIFY(!w.m_pageSplitter->isVisible());
         w.m_codeViewButton->click();
         QVERIFY(w.m_codeView->isVisible());

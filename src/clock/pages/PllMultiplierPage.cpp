@@ -62,14 +62,14 @@ void PllMultiplierPage::Construct()
 {
     BuildWidgets(*spec);
     // The boxes every page of the group builds beside its tables.
-    if (auto *wdt = W<QLineEdit>("towdt_LineEdit")) {
+    if (auto *wdt = PartAs<QLineEdit>("towdt_LineEdit")) {
         wdt->setText(QStringLiteral("40"));
         SetLineEditTextColor(wdt, Qt::darkGreen);
     }
-    if (auto *range = W<QLabel>("sclkrange_Label"))
+    if (auto *range = PartAs<QLabel>("sclkrange_Label"))
         range->setText(QStringLiteral("(4 - ") + QString::number(model.GetMaxSclk()) + QLatin1Char(')'));
     ApplyToolTips();
-    if (QWidget *div = Widget("clockoutdiv_ComboBox"))
+    if (QWidget *div = Part("clockoutdiv_ComboBox"))
         div->setToolTip(PageText(ClockOutOffTip) + QLatin1Char('\n'));
     InitDefaults();
     ConnectWidgets();
@@ -96,10 +96,10 @@ void PllMultiplierPage::AfterSettingApplied(const Setting &setting, bool)
     // Defaults and reset set a few things beside the settings themselves.
     const QLatin1String key(setting.key);
     if (key == QLatin1String("sclkselect")) {
-        Enable(Widget("sclk_LineEdit"), model.sclkSelect == 1);
+        Enable(Part("sclk_LineEdit"), model.sclkSelect == 1);
     } else if (key == QLatin1String("apb1div")) {
         for (const char *box : {"apb1tmrmult_LineEdit", "apb2tmrmult_LineEdit"})
-            if (auto *edit = W<QLineEdit>(box))
+            if (auto *edit = PartAs<QLineEdit>(box))
                 edit->setText(QStringLiteral("* 1"));
         model.apb1TmrMult = model.apb2TmrMult = 1;
     } else if (key == QLatin1String("hicktousb")) {
@@ -152,7 +152,7 @@ QString PllMultiplierPage::AcceptLoadedText(const Setting &setting, const QStrin
 void PllMultiplierPage::RetranslateUi()
 {
     for (const Popup &popup : spec->popups)
-        if (auto *button = W<QPushButton>(popup.button))
+        if (auto *button = PartAs<QPushButton>(popup.button))
             button->setText(PageText("List"));
     UpdateHextPart();
     UpdateLextPart();
@@ -160,7 +160,7 @@ void PllMultiplierPage::RetranslateUi()
     SetClockOutPartEnabled(clockOutPin != 0);
     if (clockOutPin != 0)
         SetClockOutUsbOptionEnabled(usbEnabled);
-    if (auto *combo = W<CustomComboBox1>("systicdiv_ComboBox"))
+    if (auto *combo = PartAs<CustomComboBox1>("systicdiv_ComboBox"))
         if (auto *items = qobject_cast<QStandardItemModel *>(combo->model()))
             if (items->item(1) && !items->item(1)->isEnabled())
                 items->item(1)->setToolTip(PageText(FreeRtosTip) + QLatin1Char('\n'));
@@ -200,7 +200,7 @@ void PllMultiplierPage::SetFreeRTOSEnable(bool enable)
     if (freeRtosEnabled == enable)
         return;
     freeRtosEnabled = enable;
-    auto *combo = W<CustomComboBox1>("systicdiv_ComboBox");
+    auto *combo = PartAs<CustomComboBox1>("systicdiv_ComboBox");
     auto *items = combo ? qobject_cast<QStandardItemModel *>(combo->model()) : nullptr;
     if (!items || !items->item(1))
         return;
@@ -234,10 +234,10 @@ void PllMultiplierPage::SetHextEnable(bool enable)
         }
         if (SclkFromHext()) {
             if (clockOutPin != 0 && (ClkoutChecked(PllHalf) || ClkoutChecked(PllQuarter))) {
-                W<QRadioButton>("sclkselectpll_RadioButton")->setChecked(true);
+                PartAs<QRadioButton>("sclkselectpll_RadioButton")->setChecked(true);
                 model.sclkSelect = 1;
             } else {
-                W<QRadioButton>("sclkselecthick_RadioButton")->setChecked(true);
+                PartAs<QRadioButton>("sclkselecthick_RadioButton")->setChecked(true);
                 model.sclkSelect = 2;
             }
         }
@@ -271,7 +271,7 @@ void PllMultiplierPage::SetLextBypass(bool bypass)
 
 bool PllMultiplierPage::Checked(const char *radio) const
 {
-    const QRadioButton *button = W<QRadioButton>(radio);
+    const QRadioButton *button = PartAs<QRadioButton>(radio);
     return button && button->isChecked();
 }
 
@@ -323,7 +323,7 @@ double PllMultiplierPage::ComboValue(const char *combo, int index) const
 bool PllMultiplierPage::ReadHextInput(double &out)
 {
     out = 0;
-    const QLineEdit *edit = W<QLineEdit>("hext_LineEdit");
+    const QLineEdit *edit = PartAs<QLineEdit>("hext_LineEdit");
     const double value = edit ? edit->text().toDouble() : 0.0;
     if (value >= 4.0 && value <= 25.0) {
         out = value;
@@ -336,7 +336,7 @@ bool PllMultiplierPage::ReadHextInput(double &out)
 bool PllMultiplierPage::ReadSclkInput(double &out)
 {
     out = 0;
-    const QLineEdit *edit = W<QLineEdit>("sclk_LineEdit");
+    const QLineEdit *edit = PartAs<QLineEdit>("sclk_LineEdit");
     const double value = edit ? edit->text().toDouble() : 0.0;
     if (value >= 4.0 && value <= model.GetMaxSclk()) {
         out = value;
@@ -403,7 +403,7 @@ void PllMultiplierPage::RecomputeForSclkSource()
 
 void PllMultiplierPage::SyncPllMultCombo()
 {
-    auto *combo = W<CustomComboBox1>("pllmult_ComboBox");
+    auto *combo = PartAs<CustomComboBox1>("pllmult_ComboBox");
     if (!combo)
         return;
     const int index = model.pllMult - 2;
@@ -422,9 +422,9 @@ void PllMultiplierPage::SyncApbDividerWidgets()
     for (const auto &row : rows) {
         for (const WidgetRow &widget : spec->widgets)
             if (qstrcmp(widget.name, row.combo) == 0 && widget.items)
-                if (auto *combo = W<CustomComboBox1>(row.combo))
+                if (auto *combo = PartAs<CustomComboBox1>(row.combo))
                     combo->setCurrentIndex(widget.items->IndexOf(row.div));
-        if (auto *box = W<QLineEdit>(row.box))
+        if (auto *box = PartAs<QLineEdit>(row.box))
             box->setText(QStringLiteral("* ") + QString::number(row.mult));
     }
 }
@@ -438,7 +438,7 @@ bool PllMultiplierPage::CheckPllInput()
         return true;
     ShowError(PageText("pll input clock source range 2-16MHz!"));
     model.hext = input < 2.0 ? double(2 * model.hextDiv) : 16.0;
-    if (auto *edit = W<QLineEdit>("hext_LineEdit"))
+    if (auto *edit = PartAs<QLineEdit>("hext_LineEdit"))
         edit->setText(Mhz(model.hext));
     HextReturnPressed();
     return false;
@@ -454,18 +454,18 @@ void PllMultiplierPage::UpdateClockDisplay()
     bool error = ShowDisplayRows();
     SyncApbDividerWidgets();
 
-    if (auto *usb = W<QLabel>("usbclk_Label")) {
+    if (auto *usb = PartAs<QLabel>("usbclk_Label")) {
         const bool wrong = model.usbEnabled && model.usbClock != 48.0;
         error = error || wrong;
         SetLabelTextColor(usb, wrong ? Qt::red : Qt::darkGreen);
         usb->setText(Mhz(model.usbClock) + QStringLiteral(" MHz"));
     }
-    if (auto *usbDiv = W<CustomComboBox1>("usbdiv_ComboBox")) {
+    if (auto *usbDiv = PartAs<CustomComboBox1>("usbdiv_ComboBox")) {
         const double steps = (model.usbDiv - 1.0) * 2;
         const bool listed = steps >= 0 && steps <= 12 && steps == int(steps);
         usbDiv->setCurrentIndex(listed ? int(steps) : 0);
     }
-    if (auto *pll = W<QLabel>("pllclk_Label")) {
+    if (auto *pll = PartAs<QLabel>("pllclk_Label")) {
         if (pll->isEnabled()) {
             const bool wrong = model.pllClock > maxSclk;
             error = error || wrong;
@@ -484,14 +484,14 @@ void PllMultiplierPage::UpdateClockDisplay()
 void PllMultiplierPage::UpdateClockOutDisplay()
 {
     for (const ClockOutOption &option : spec->clockOut)
-        if (QWidget *value = Widget(option.valueLabel))
+        if (QWidget *value = Part(option.valueLabel))
             value->setVisible(false);
-    auto *output = W<QLabel>("clkoutclk_Label");
+    auto *output = PartAs<QLabel>("clkoutclk_Label");
     for (const ClockOutOption &option : spec->clockOut) {
-        const auto *radio = W<QRadioButton>(option.radio);
+        const auto *radio = PartAs<QRadioButton>(option.radio);
         if (!radio || !radio->isChecked())
             continue;
-        auto *valueLabel = W<QLabel>(option.valueLabel);
+        auto *valueLabel = PartAs<QLabel>(option.valueLabel);
         if (!valueLabel) {
             if (output)
                 output->setText(QString());
@@ -511,7 +511,7 @@ void PllMultiplierPage::UpdateClockOutDisplay()
 
 void PllMultiplierPage::UpdateRtcDisplay()
 {
-    auto *rtc = W<QLineEdit>("rtc_LineEdit");
+    auto *rtc = PartAs<QLineEdit>("rtc_LineEdit");
     if (!rtc)
         return;
     if (Checked("rtcsel_RadioButton_0")) {
@@ -526,7 +526,7 @@ void PllMultiplierPage::UpdateRtcDisplay()
 
 void PllMultiplierPage::SetSclkInputLook(const char *background, int radius)
 {
-    if (auto *edit = W<QLineEdit>("sclk_LineEdit"))
+    if (auto *edit = PartAs<QLineEdit>("sclk_LineEdit"))
         SetStyle(edit, QStringLiteral("background: %1; border-style: outset; border-width: 2px; border-color: "
                                            "rgb(0, 176, 240);border-radius:%2px;padding:1px 2px;;")
                                 .arg(QLatin1String(background))
@@ -540,8 +540,8 @@ void PllMultiplierPage::UpdateEnabledParts()
     UpdateLextPart();
     UpdateAdcPart();
     UpdateHextPart();
-    Enable(Widget("hick_Caption"), true);
-    if (auto *hick = W<QLineEdit>("hick_LineEdit")) {
+    Enable(Part("hick_Caption"), true);
+    if (auto *hick = PartAs<QLineEdit>("hick_LineEdit")) {
         hick->setEnabled(true);
         SetStyle(hick, QLatin1String(clockstyle::InputA));
     }
@@ -570,10 +570,10 @@ void PllMultiplierPage::UpdateLextPart()
 
 void PllMultiplierPage::UpdateAdcPart()
 {
-    Enable(Widget("adcdiv_Caption"), adcEnabled);
-    EnableCombo(W<CustomComboBox1>("toadcdiv_ComboBox"), adcEnabled);
-    Enable(Widget("adc_Caption"), adcEnabled);
-    if (QWidget *adc = Widget("adc_LineEdit")) {
+    Enable(Part("adcdiv_Caption"), adcEnabled);
+    EnableCombo(PartAs<CustomComboBox1>("toadcdiv_ComboBox"), adcEnabled);
+    Enable(Part("adc_Caption"), adcEnabled);
+    if (QWidget *adc = Part("adc_LineEdit")) {
         adc->setEnabled(adcEnabled);
         SetLineEditTextColor(adc, adcEnabled ? Qt::darkGreen : Qt::gray);
     }
@@ -583,7 +583,7 @@ void PllMultiplierPage::UpdateAdcPart()
 void PllMultiplierPage::UpdateHextPart()
 {
     QRadioButton *rtcHext = GroupButton("rtcsel", 2);
-    auto *sclkHext = W<QRadioButton>("sclkselecthext_RadioButton");
+    auto *sclkHext = PartAs<QRadioButton>("sclkselecthext_RadioButton");
     SetHextInputEnabled(hextEnabled);
     SetRadioLook(sclkHext, hextEnabled);
     SetRadioLook(rtcHext, hextEnabled);
@@ -599,28 +599,28 @@ void PllMultiplierPage::UpdatePllPart()
 {
     const bool inUse = PllInUse();
     SetPllSourceRadiosEnable(inUse);
-    Enable(Widget("pllmult_Caption"), inUse);
-    EnableCombo(W<CustomComboBox1>("pllmult_ComboBox"), inUse);
-    Enable(Widget("pllclk_Label"), inUse);
+    Enable(Part("pllmult_Caption"), inUse);
+    EnableCombo(PartAs<CustomComboBox1>("pllmult_ComboBox"), inUse);
+    Enable(Part("pllclk_Label"), inUse);
     if (inUse && PllFromHext()) {
         SetPllHextDivRadiosEnable(true);
         const bool divided = Checked("pllhextdiv_RadioButton_1") && hextEnabled;
-        Enable(Widget("hextdiv_Caption"), divided);
-        EnableCombo(W<CustomComboBox1>("hextdiv_ComboBox"), divided);
+        Enable(Part("hextdiv_Caption"), divided);
+        EnableCombo(PartAs<CustomComboBox1>("hextdiv_ComboBox"), divided);
     } else {
-        Enable(Widget("hextdiv_Caption"), false);
-        EnableCombo(W<CustomComboBox1>("hextdiv_ComboBox"), false);
-        SetSelectorEnabled(Widget("pllhextdiv_Caption"), GroupButton("pllhextdiv", 0), GroupButton("pllhextdiv", 1),
+        Enable(Part("hextdiv_Caption"), false);
+        EnableCombo(PartAs<CustomComboBox1>("hextdiv_ComboBox"), false);
+        SetSelectorEnabled(Part("pllhextdiv_Caption"), GroupButton("pllhextdiv", 0), GroupButton("pllhextdiv", 1),
                            false);
     }
 }
 
 void PllMultiplierPage::UpdateUsbPart()
 {
-    auto *usbClock = W<QLabel>("usbclk_Label");
+    auto *usbClock = PartAs<QLabel>("usbclk_Label");
     if (!usbEnabled) {
-        Enable(Widget("usbdiv_Caption"), false);
-        EnableCombo(W<CustomComboBox1>("usbdiv_ComboBox"), false);
+        Enable(Part("usbdiv_Caption"), false);
+        EnableCombo(PartAs<CustomComboBox1>("usbdiv_ComboBox"), false);
         SetHickToUsbRadiosEnable(false);
         SetClockOutUsbOptionEnabled(false);
         if (usbClock)
@@ -632,46 +632,46 @@ void PllMultiplierPage::UpdateUsbPart()
     if (usbClock)
         usbClock->setVisible(true);
     const bool fromPll = UsbFromPll();
-    Enable(Widget("usbdiv_Caption"), fromPll);
-    EnableCombo(W<CustomComboBox1>("usbdiv_ComboBox"), fromPll);
+    Enable(Part("usbdiv_Caption"), fromPll);
+    EnableCombo(PartAs<CustomComboBox1>("usbdiv_ComboBox"), fromPll);
 }
 
 void PllMultiplierPage::SetPllSourceRadiosEnable(bool on)
 {
-    SetPllSourceSelectorEnabled(Widget("pllrcs_Caption"), GroupButton("pllrcs", 0), GroupButton("pllrcs", 1), on);
+    SetPllSourceSelectorEnabled(Part("pllrcs_Caption"), GroupButton("pllrcs", 0), GroupButton("pllrcs", 1), on);
 }
 
 void PllMultiplierPage::SetPllHextDivRadiosEnable(bool on)
 {
-    SetHextDivSelectorEnabled(Widget("pllhextdiv_Caption"), GroupButton("pllhextdiv", 0),
+    SetHextDivSelectorEnabled(Part("pllhextdiv_Caption"), GroupButton("pllhextdiv", 0),
                               GroupButton("pllhextdiv", 1), on);
 }
 
 void PllMultiplierPage::SetHickToUsbRadiosEnable(bool on)
 {
-    SetSelectorEnabled(Widget("hicktousb_Caption"), GroupButton("hicktousb", 0), GroupButton("hicktousb", 1), on);
+    SetSelectorEnabled(Part("hicktousb_Caption"), GroupButton("hicktousb", 0), GroupButton("hicktousb", 1), on);
 }
 
 void PllMultiplierPage::SetHickSelectRadiosEnable(bool on)
 {
-    SetSelectorEnabled(Widget("hicktosclk_Caption"), GroupButton("hicktosclk", 0), GroupButton("hicktosclk", 1), on);
+    SetSelectorEnabled(Part("hicktosclk_Caption"), GroupButton("hicktosclk", 0), GroupButton("hicktosclk", 1), on);
 }
 
 void PllMultiplierPage::SetLextInputEnabled(bool on)
 {
-    if (auto *lext = W<QLineEdit>("lext_LineEdit")) {
+    if (auto *lext = PartAs<QLineEdit>("lext_LineEdit")) {
         SetStyle(lext, QLatin1String(on ? clockstyle::InputA : LextOffStyle));
         lext->setToolTip(on ? PageText("Low speed external crystal") + QLatin1Char('\n')
                             : PageText("Low speed external crystal, Need to enable in \"Pin out "
                                        "Configuration--CRM\".") + QLatin1Char('\n'));
         lext->setEnabled(on);
     }
-    Enable(Widget("lext_Caption"), on);
-    if (QWidget *in = Widget("lextin_Label")) {
+    Enable(Part("lext_Caption"), on);
+    if (QWidget *in = Part("lextin_Label")) {
         in->setEnabled(on);
         SetStyle(in, on ? QStringLiteral("color: blue") : QStringLiteral("color: gray"));
     }
-    if (QWidget *out = Widget("lextout_Label")) {
+    if (QWidget *out = Part("lextout_Label")) {
         const bool used = on && !lextBypass;
         out->setEnabled(used);
         SetStyle(out, used ? QStringLiteral("color: blue") : QStringLiteral("color: gray"));
@@ -680,7 +680,7 @@ void PllMultiplierPage::SetLextInputEnabled(bool on)
 
 void PllMultiplierPage::SetHextInputEnabled(bool on)
 {
-    auto *hext = W<QLineEdit>("hext_LineEdit");
+    auto *hext = PartAs<QLineEdit>("hext_LineEdit");
     if (hext) {
         SetStyle(hext, QLatin1String(on ? clockstyle::InputG : HextOffStyle));
         hext->setToolTip(on ? PageText("High speed external crystal") + QLatin1Char('\n')
@@ -688,12 +688,12 @@ void PllMultiplierPage::SetHextInputEnabled(bool on)
                                        "Configuration--CRM\".") + QLatin1Char('\n'));
         hext->setEnabled(on);
     }
-    Enable(Widget("hext_Caption"), on);
-    if (QWidget *in = Widget("hextin_Label")) {
+    Enable(Part("hext_Caption"), on);
+    if (QWidget *in = Part("hextin_Label")) {
         in->setEnabled(on);
         SetStyle(in, on ? QStringLiteral("color: blue") : QStringLiteral("color: gray"));
     }
-    if (QWidget *out = Widget("hextout_Label")) {
+    if (QWidget *out = Part("hextout_Label")) {
         const bool used = on && !hextBypass;
         out->setEnabled(used);
         SetStyle(out, used ? QStringLiteral("color: blue") : QStringLiteral("color: gray"));
@@ -705,11 +705,11 @@ void PllMultiplierPage::SetHextInputEnabled(bool on)
 void PllMultiplierPage::SetClockOutOptionEnabled(int option, bool on)
 {
     const ClockOutOption &row = spec->clockOut.data[option];
-    auto *radio = W<QRadioButton>(row.radio);
+    auto *radio = PartAs<QRadioButton>(row.radio);
     SetRadioLook(radio, on);
     Enable(radio, on);
-    Enable(Widget(row.nameLabel), on);
-    Enable(Widget(row.valueLabel), on);
+    Enable(Part(row.nameLabel), on);
+    Enable(Part(row.valueLabel), on);
 }
 
 void PllMultiplierPage::SetClockOutUsbOptionEnabled(bool on)
@@ -735,13 +735,13 @@ void PllMultiplierPage::SetClockOutPartEnabled(bool on)
         const bool present = PageFlagOf(option.source);
         SetClockOutOptionEnabled(i, on && present);
         if (!(on && present))
-            if (auto *value = W<QLabel>(option.valueLabel))
+            if (auto *value = PartAs<QLabel>(option.valueLabel))
                 value->setText(QString());
         if (!present && ClkoutChecked(i))
             GroupButton("clkout", Sclk)->setChecked(true);
     }
-    Enable(Widget("clockoutdiv_Caption"), on);
-    if (auto *div = W<CustomComboBox1>("clockoutdiv_ComboBox")) {
+    Enable(Part("clockoutdiv_Caption"), on);
+    if (auto *div = PartAs<CustomComboBox1>("clockoutdiv_ComboBox")) {
         EnableCombo(div, on);
         div->setToolTip(on ? QString() : PageText(ClockOutOffTip) + QLatin1Char('\n'));
     }
@@ -749,9 +749,9 @@ void PllMultiplierPage::SetClockOutPartEnabled(bool on)
         if (spec->clockOut.data[i].source == PageFlag::None)
             SetClockOutOptionEnabled(i, on);
     if (clockOutPin == 0)
-        if (auto *output = W<QLabel>("clkoutclk_Label"))
+        if (auto *output = PartAs<QLabel>("clkoutclk_Label"))
             output->setText(QString());
-    Enable(Widget("clkout_Caption"), on);
+    Enable(Part("clkout_Caption"), on);
 }
 
 // ---- slots -----------------------------------------------------------------------------------------------
@@ -779,13 +779,13 @@ void PllMultiplierPage::HextReturnPressed()
     }
     RecomputeAndShow();
     UpdateRtcDisplay();
-    if (auto *edit = W<QLineEdit>("hext_LineEdit"))
+    if (auto *edit = PartAs<QLineEdit>("hext_LineEdit"))
         SetStyle(edit, QLatin1String(clockstyle::InputG));
 }
 
 void PllMultiplierPage::HextTextChanged(const QString &text)
 {
-    ShowHextText(W<QLineEdit>("hext_LineEdit"), text);
+    ShowHextText(PartAs<QLineEdit>("hext_LineEdit"), text);
 }
 
 void PllMultiplierPage::HextDivChanged(int index)
@@ -827,7 +827,7 @@ void PllMultiplierPage::SclkHextToggled(bool checked)
     UpdateEnabledParts();
     if (checked) {
         model.sclkSelect = 0;
-        Enable(Widget("sclk_LineEdit"), false);
+        Enable(Part("sclk_LineEdit"), false);
         SetSclkInputLook(SclkWhite, 1);
         double value = 0;
         if (!ReadHextInput(value))
@@ -843,7 +843,7 @@ void PllMultiplierPage::SclkPllToggled(bool checked)
     UpdateEnabledParts();
     if (checked) {
         model.sclkSelect = 1;
-        Enable(Widget("sclk_LineEdit"), true);
+        Enable(Part("sclk_LineEdit"), true);
         SetSclkInputLook(SclkGreen, 1);
         if (!ReadHextIfPllFromHext())
             return;
@@ -857,7 +857,7 @@ void PllMultiplierPage::SclkHickToggled(bool checked)
     UpdateEnabledParts();
     if (checked) {
         model.sclkSelect = 2;
-        Enable(Widget("sclk_LineEdit"), false);
+        Enable(Part("sclk_LineEdit"), false);
         SetSclkInputLook(SclkWhite, 1);
         RecomputeAndShow();
     }
@@ -967,7 +967,7 @@ void PllMultiplierPage::SclkReturnPressed()
 
 void PllMultiplierPage::SclkTextChanged(const QString &text)
 {
-    auto *edit = W<QLineEdit>("sclk_LineEdit");
+    auto *edit = PartAs<QLineEdit>("sclk_LineEdit");
     if (!edit)
         return;
     const double value = text.toDouble();

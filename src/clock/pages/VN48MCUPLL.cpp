@@ -75,8 +75,40 @@ VN48MCUPLL::~VN48MCUPLL()
     // class is gone, so nothing they do on the way may reach its slots.
     for (QWidget *widget : qAsConst(widgets))
         widget->disconnect(this);
+    delete shelf;
+    shelf = nullptr;
     delete scene;
     scene = nullptr;
+}
+
+QWidget *VN48MCUPLL::Home()
+{
+    if (!building)
+        return this;
+    if (!shelf)
+        shelf = new QWidget;
+    return shelf;
+}
+
+void VN48MCUPLL::showEvent(QShowEvent *event)
+{
+    PlaceWidgets();
+    QWidget::showEvent(event);
+}
+
+void VN48MCUPLL::PlaceWidgets()
+{
+    if (WidgetsPlaced())
+        return;
+    const QVector<Placement> waiting = pending;
+    pending.clear();
+    // In the order they were built: the drawing stacks and tabs through them as before.
+    for (const Placement &p : waiting)
+        PutInScene(p.widget, p.x, p.y, p.z, nullptr);
+    delete shelf;
+    shelf = nullptr;
+    if (popupsWaiting)
+        BuildPopups();
 }
 
 // ---- drawing ------------------------------------------------------------------------------------
@@ -167,6 +199,10 @@ void VN48MCUPLL::DrawStaticTree()
 // than a dialog, so that Escape in an embedded box cannot close it away.
 QWidget *VN48MCUPLL::PutInScene(QWidget *widget, int x, int y, int z, QGraphicsProxyWidget **proxy)
 {
+    if (building) {
+        pending.append({widget, x, y, z});
+        return nullptr;
+    }
     auto *holder = new QWidget(this, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
     // No background of its own, drawn in the scene as a translucent one would be, without asking
     // the platform for a window with an alpha channel: on X11 that search cost a third of a new
@@ -195,7 +231,7 @@ CustomComboBox1 *VN48MCUPLL::CreateComboBox(int x, int y, int width, int z)
 
 CustomComboBox1 *VN48MCUPLL::CreateComboBoxWithProxy(int x, int y, int width, int z, QGraphicsProxyWidget **proxy)
 {
-    auto *combo = new CustomComboBox1(this);
+    auto *combo = new CustomComboBox1(Home());
     combo->setFont(ArialFont(10, 0));
     combo->setFixedWidth(width);
     combo->setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
@@ -205,7 +241,7 @@ CustomComboBox1 *VN48MCUPLL::CreateComboBoxWithProxy(int x, int y, int width, in
 
 QLineEdit *VN48MCUPLL::CreateLineEdit(QString text, int x, int y, int maxWidth)
 {
-    auto *edit = new QLineEdit(text, this);
+    auto *edit = new QLineEdit(text, Home());
     edit->setFont(ArialFont(10, 0));
     edit->setMaximumWidth(maxWidth);
     edit->setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
@@ -217,7 +253,7 @@ QLineEdit *VN48MCUPLL::CreateLineEdit(QString text, int x, int y, int maxWidth)
 
 QLineEdit *VN48MCUPLL::CreateLineEditWithProxy(QString text, int x, int y, QGraphicsProxyWidget **proxy)
 {
-    auto *edit = new QLineEdit(text, this);
+    auto *edit = new QLineEdit(text, Home());
     edit->setFont(ArialFont(10, 0));
     edit->setMaximumWidth(60);
     edit->setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
@@ -235,7 +271,7 @@ QLabel *VN48MCUPLL::CreateLabel(QString text, int x, int y, int pointSize, int w
 QLabel *VN48MCUPLL::CreateLabelWithProxy(QString text, int x, int y, int pointSize, int weight,
                                          QGraphicsProxyWidget **proxy)
 {
-    auto *label = new QLabel(text, this);
+    auto *label = new QLabel(text, Home());
     label->setFont(ArialFont(pointSize, weight));
     PutInScene(label, x, y, -1, proxy);
     return label;
@@ -243,7 +279,7 @@ QLabel *VN48MCUPLL::CreateLabelWithProxy(QString text, int x, int y, int pointSi
 
 QRadioButton *VN48MCUPLL::CreateRadioButton(int x, int y)
 {
-    auto *radio = new QRadioButton(this);
+    auto *radio = new QRadioButton(Home());
     radio->setStyleSheet(QStringLiteral(
         "QRadioButton{background-color:rgb(222, 235, 246); spacing: 0px; spacing: 0px;}QRadioButton::indicator:"
         "checked {width:12px; height:12px; border-radius:6px; background-color:rgb(0, 176, 240);}QRadioButton::"
@@ -269,7 +305,7 @@ QLineEdit *VN48MCUPLL::CreateLabeledFrequencyBox(QString caption, int x, int y, 
 
 QPushButton *VN48MCUPLL::CreateListButton(int x, int y)
 {
-    auto *button = new QPushButton(QIcon(QStringLiteral(":/image/btn_right_slider_hover.png")), tr("List"), this);
+    auto *button = new QPushButton(QIcon(QStringLiteral(":/image/btn_right_slider_hover.png")), tr("List"), Home());
     button->setFont(ArialFont(10, 75));
     button->setStyleSheet(QStringLiteral("border-style: none;"));
     PutInScene(button, x, y, 0, nullptr);

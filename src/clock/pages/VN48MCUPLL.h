@@ -7,6 +7,7 @@
 #include <QHash>
 #include <QString>
 #include <QStringList>
+#include <QVector>
 #include <QWidget>
 
 class CustomComboBox1;
@@ -106,10 +107,20 @@ public:
     QList<LoadNote> TakeLoadNotes();
 
     // ---- the page's tables ----
-    // The widget of that objectName, null when the page has none.
-    QWidget *Widget(const char *name) const { return widgets.value(QLatin1String(name)); }
+    // The widget of that objectName, null when the page has none. The page's widgets are put
+    // on its drawing first, as when it is shown: a caller sees them where the user would.
+    QWidget *Widget(const char *name) const
+    {
+        const_cast<VN48MCUPLL *>(this)->PlaceWidgets();
+        return Part(name);
+    }
     template <typename T>
     T *W(const char *name) const { return qobject_cast<T *>(Widget(name)); }
+    // Puts the widgets of the page's tables on the drawing; done once, when the page is first
+    // shown or an outside caller asks for one of them.
+    void PlaceWidgets();
+    // False while the tables' widgets wait, unplaced, for the page to be shown.
+    bool WidgetsPlaced() const { return pending.isEmpty() && !popupsWaiting; }
     // Every text the page translates in its own context: the tables' and the page's own.
     QStringList TranslatableTexts() const;
     // A text of the page's tables, translated in the page class's context.
@@ -146,6 +157,12 @@ public:
     bool IsUsbSourceChangedPending() const { return usbSourceChangedPending; }
 
 protected:
+    void showEvent(QShowEvent *event) override;
+    // The page's own reach to its widgets: placed or not, they hold the page's state.
+    QWidget *Part(const char *name) const { return widgets.value(QLatin1String(name)); }
+    template <typename T>
+    T *PartAs(const char *name) const { return qobject_cast<T *>(Part(name)); }
+
     // ---- interpreter of the page's tables ----
     void BuildWidgets(const clockspec::ClockPageSpec &pageSpec);
     void ConnectWidgets();
@@ -207,8 +224,25 @@ protected:
     bool i2sf5SourceChangedPending = false;
 
 private:
+    // A widget of the tables waiting for its place on the drawing.
+    struct Placement {
+        QWidget *widget;
+        int x;
+        int y;
+        int z;
+    };
+    // The parent of new widgets: while the tables are built, an unstyled shelf off the page,
+    // so that no widget is polished under the page's style before it is seen.
+    QWidget *Home();
+    // Where the page puts a widget or popup of the shared rows.
+    QPoint PlaceOf(const char *name, int x, int y) const;
+    void BuildPopups();
     QWidget *PutInScene(QWidget *widget, int x, int y, int z, QGraphicsProxyWidget **proxy);
     QWidget *BuildRow(const clockspec::WidgetRow &row, int x, int y);
     void DrawStaticTree();
     QList<LoadNote> loadNotes;
+    QWidget *shelf = nullptr;
+    bool building = false;
+    bool popupsWaiting = false;
+    QVector<Placement> pending;
 };

@@ -107,41 +107,52 @@ QWidget *VN48MCUPLL::BuildRow(const WidgetRow &row, int x, int y)
     return nullptr;
 }
 
+QPoint VN48MCUPLL::PlaceOf(const char *name, int x, int y) const
+{
+    QPoint at(x, y);
+    for (const Move &move : spec->moves)
+        if (qstrcmp(move.name, name) == 0)
+            at = QPoint(move.x, move.y);
+    return at;
+}
+
 void VN48MCUPLL::BuildWidgets(const ClockPageSpec &pageSpec)
 {
     spec = &pageSpec;
+    // The widgets wait off the page until it is first shown (PlaceWidgets).
+    building = true;
     // Before the widgets: set afterwards, the sheet would polish every one of them again.
     setStyleSheet(QLatin1String(clockstyle::ToolTip));
-    // Where the page puts a widget or popup of the shared rows.
-    const auto place = [&pageSpec](const char *name, int x, int y) {
-        QPoint at(x, y);
-        for (const Move &move : pageSpec.moves)
-            if (qstrcmp(move.name, name) == 0)
-                at = QPoint(move.x, move.y);
-        return at;
-    };
     for (const WidgetRow &row : pageSpec.widgets) {
         if (pageSpec.Lacks(row.name))
             continue;
-        const QPoint at = place(row.name, row.x, row.y);
+        const QPoint at = PlaceOf(row.name, row.x, row.y);
         QWidget *widget = BuildRow(row, at.x(), at.y());
         widget->setObjectName(QLatin1String(row.name));
         widgets.insert(widget->objectName(), widget);
     }
-    for (const Popup &popup : pageSpec.popups) {
-        const QPoint at = place(popup.name, popup.x, popup.y);
-        QDialog *list = CreateBusPeripheralList(Words(popup.names), at.x(), at.y(), 4);
-        list->setVisible(false);
-        list->setObjectName(QLatin1String(popup.name));
-        widgets.insert(list->objectName(), list);
-    }
+    // The bus lists hold no state but whether they are open: they are made with the drawing.
+    popupsWaiting = pageSpec.popups.count > 0;
     for (const RadioGroup &group : pageSpec.radioGroups) {
         auto *buttons = new QButtonGroup(this);
         buttons->setExclusive(true);
         for (const char *name : group.buttons)
-            if (auto *radio = W<QRadioButton>(name))
+            if (auto *radio = PartAs<QRadioButton>(name))
                 buttons->addButton(radio);
         groups.insert(QLatin1String(group.name), buttons);
+    }
+    building = false;
+}
+
+void VN48MCUPLL::BuildPopups()
+{
+    popupsWaiting = false;
+    for (const Popup &popup : spec->popups) {
+        const QPoint at = PlaceOf(popup.name, popup.x, popup.y);
+        QDialog *list = CreateBusPeripheralList(Words(popup.names), at.x(), at.y(), 4);
+        list->setVisible(false);
+        list->setObjectName(QLatin1String(popup.name));
+        widgets.insert(list->objectName(), list);
     }
 }
 
@@ -152,7 +163,7 @@ void VN48MCUPLL::ConnectWidgets()
         if (QButtonGroup *group = groups.value(QLatin1String(c.widget))) {
             for (QAbstractButton *button : group->buttons())
                 senders << button;
-        } else if (QWidget *widget = Widget(c.widget)) {
+        } else if (QWidget *widget = Part(c.widget)) {
             senders << widget;
         }
         const QByteArray signal = QByteArray("2") + c.signal;
@@ -165,11 +176,11 @@ void VN48MCUPLL::ConnectWidgets()
 void VN48MCUPLL::ApplyToolTips()
 {
     for (const ToolTip &tip : spec->toolTips)
-        if (QWidget *widget = Widget(tip.widget))
+        if (QWidget *widget = Part(tip.widget))
             widget->setToolTip(PageText(tip.text) + QLatin1Char('\n'));
     for (const ClockOutOption &option : spec->clockOut)
         if (option.toolTip)
-            if (QWidget *label = Widget(option.nameLabel))
+            if (QWidget *label = Part(option.nameLabel))
                 label->setToolTip(PageText(option.toolTip) + QLatin1Char('\n'));
 }
 
@@ -202,7 +213,7 @@ QRadioButton *VN48MCUPLL::GroupButton(const char *group, int index) const
 {
     for (const RadioGroup &g : spec->radioGroups)
         if (qstrcmp(g.name, group) == 0)
-            return index >= 0 && index < g.buttons.count ? W<QRadioButton>(g.buttons.data[index]) : nullptr;
+            return index >= 0 && index < g.buttons.count ? PartAs<QRadioButton>(g.buttons.data[index]) : nullptr;
     return nullptr;
 }
 
@@ -211,7 +222,7 @@ int VN48MCUPLL::CheckedIndex(const char *group) const
     for (const RadioGroup &g : spec->radioGroups)
         if (qstrcmp(g.name, group) == 0)
             for (int i = 0; i < g.buttons.count; ++i)
-                if (auto *radio = W<QRadioButton>(g.buttons.data[i]))
+                if (auto *radio = PartAs<QRadioButton>(g.buttons.data[i]))
                     if (radio->isChecked())
                         return i;
     return -1;
@@ -273,7 +284,7 @@ bool VN48MCUPLL::ShowDisplayRows()
 {
     bool error = false;
     for (const DisplayRow &row : spec->display) {
-        QWidget *box = Widget(row.box);
+        QWidget *box = Part(row.box);
         if (!box)
             continue;
         const double value = ClockValueOf(row.value);
@@ -298,7 +309,7 @@ bool VN48MCUPLL::RunChecks()
     const double maxSclk = LimitOf(Limit::MaxSclk, 0);
     const double apbLimit = LimitOf(Limit::HalfMaxSclk, 0);
     const auto textValue = [this](const char *name) {
-        const QLineEdit *edit = W<QLineEdit>(name);
+        const QLineEdit *edit = PartAs<QLineEdit>(name);
         return edit ? edit->text().toDouble() : 0.0;
     };
     const auto limitMessage = [this](const char *text, double limit) {
@@ -342,7 +353,7 @@ bool VN48MCUPLL::RunChecks()
             }
             break;
         case CheckStep::PllLimit: {
-            const QWidget *pllText = Widget("pllclk_Label");
+            const QWidget *pllText = Part("pllclk_Label");
             if (pllText && pllText->isEnabled() && model.pllClock > maxSclk) {
                 ShowError(limitMessage(message, maxSclk));
                 return false;
@@ -421,9 +432,9 @@ void VN48MCUPLL::ApplySetting(const Setting &setting, double value, const QStrin
     const ValueMap *map = setting.map;
     const int index = map ? map->IndexOf(value) : -1;
     if (setting.flags & TextInput) {
-        if (auto *edit = W<QLineEdit>(setting.control))
+        if (auto *edit = PartAs<QLineEdit>(setting.control))
             edit->setText(text ? *text : QString::number(value));
-    } else if (auto *combo = W<CustomComboBox1>(setting.control)) {
+    } else if (auto *combo = PartAs<CustomComboBox1>(setting.control)) {
         combo->setCurrentIndex(index);
     } else if (QRadioButton *radio = GroupButton(setting.control, index)) {
         radio->setChecked(true);
@@ -547,8 +558,8 @@ void VN48MCUPLL::TogglePopup(const char *button)
     for (const Popup &popup : spec->popups) {
         if (qstrcmp(popup.button, button) != 0)
             continue;
-        QWidget *list = Widget(popup.name);
-        auto *listButton = W<QPushButton>(popup.button);
+        QWidget *list = Part(popup.name);
+        auto *listButton = PartAs<QPushButton>(popup.button);
         if (!list || !listButton)
             return;
         const bool show = !list->isVisible();
@@ -562,11 +573,11 @@ void VN48MCUPLL::TogglePopup(const char *button)
 void VN48MCUPLL::HideOtherPopups(QWidget *keep)
 {
     for (const Popup &popup : spec->popups) {
-        QWidget *list = Widget(popup.name);
+        QWidget *list = Part(popup.name);
         if (!list || list == keep || !list->isVisible())
             continue;
         list->setVisible(false);
-        if (auto *listButton = W<QPushButton>(popup.button))
+        if (auto *listButton = PartAs<QPushButton>(popup.button))
             listButton->setIcon(QIcon(QLatin1String(RightIcon)));
     }
 }
@@ -576,11 +587,11 @@ void VN48MCUPLL::HideAllPopups()
     if (!spec)
         return;
     for (const Popup &popup : spec->popups) {
-        QWidget *list = Widget(popup.name);
+        QWidget *list = Part(popup.name);
         if (!list || !list->isVisible())
             continue;
         list->setVisible(false);
-        if (auto *listButton = W<QPushButton>(popup.button)) {
+        if (auto *listButton = PartAs<QPushButton>(popup.button)) {
             listButton->setIcon(QIcon(QLatin1String(RightIcon)));
             listButton->setFocus(Qt::MouseFocusReason);
         }
