@@ -1,3 +1,4 @@
+#include "WindowSteps.h"
 #include "DesignFixtures.h"
 #include "TestDoubles.h"
 #include "TestRegistry.h"
@@ -16,13 +17,7 @@
 
 namespace {
 
-IP_ModeAndConfiguration *Page(const FormConfiguration &w, const QString &name)
-{
-    for (IP_ModeAndConfiguration *page : w.m_ipPages)
-        if (page->GetInstanceName() == name)
-            return page;
-    return nullptr;
-}
+using windowsteps::Page;
 
 QString Sorted(QStringList names)
 {
