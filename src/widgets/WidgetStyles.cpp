@@ -6,12 +6,14 @@
 #include <QContextMenuEvent>
 #include <QCoreApplication>
 #include <QGuiApplication>
+#include <QHash>
 #include <QMenu>
 #include <QScreen>
 #include <QMouseEvent>
 #include <QScrollArea>
 #include <QScrollBar>
 #include <QStyle>
+#include <QTableWidget>
 #include <QVBoxLayout>
 
 namespace WidgetStyles {
@@ -273,6 +275,19 @@ void ForwardLeftPressToParent(QWidget *widget, QMouseEvent *event)
     QMouseEvent copy(event->type(), event->localPos() + QPointF(widget->pos()), event->button(), event->buttons(),
                      event->modifiers());
     QCoreApplication::sendEvent(parent, &copy);
+}
+
+const TableHints &StyledTableHints(const QString &styleSheet)
+{
+    static QHash<QString, TableHints> learnt;
+    auto found = learnt.find(styleSheet);
+    if (found == learnt.end()) {
+        QTableWidget probe;
+        probe.setStyleSheet(styleSheet);
+        probe.ensurePolished();
+        found = learnt.insert(styleSheet, TableHints{probe.sizeHint(), probe.minimumSizeHint()});
+    }
+    return *found;
 }
 
 } // namespace WidgetStyles

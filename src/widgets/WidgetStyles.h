@@ -2,6 +2,7 @@
 
 #include <QFont>
 #include <QList>
+#include <QSize>
 #include <QString>
 
 #include <functional>
@@ -76,6 +77,15 @@ void SetComboView(QComboBox *combo, QAbstractItemView *view, QWidget *parent);
 // Setting a style sheet again repolishes a polished widget even when the sheet is the same; the
 // mode selectors of every page are told their state on every grant and withdrawal of any page.
 void SetStyleSheetIfChanged(QWidget *widget, const QString &sheet);
+
+// What an empty table in the given style sheet tells layouts: tables built when first shown
+// answer with these before they exist, so the pages around them lay out the same. Learnt once
+// per sheet.
+struct TableHints {
+    QSize size;
+    QSize minimum;
+};
+const TableHints &StyledTableHints(const QString &styleSheet);
 
 // A frameless, resizable scroll area holding the content widget and filling the owner
 // through a margin-free box layout; its scroll bars get the program's slim look.

@@ -44,17 +44,6 @@ const QColor kModifiedColour(0, 255, 0);
 const int kGapWidth = 20;
 const int kGapHeight = 2;
 
-// The size hint and minimum size hint of a table in the table style, learnt once.
-QPair<QSize, QSize> BuiltTableHints()
-{
-    static const QPair<QSize, QSize> hints = [] {
-        QTableWidget probe;
-        probe.setStyleSheet(QLatin1String(kTableStyle));
-        return qMakePair(probe.sizeHint(), probe.minimumSizeHint());
-    }();
-    return hints;
-}
-
 QString Padded(const QString &caption, int column)
 {
     const QString blanks(kCaptionPadding[column][UiLanguageFlag == 0 ? 0 : 1], QLatin1Char(' '));
@@ -1027,7 +1016,7 @@ QSize GPIOSettingWidget::sizeHint() const
 {
     if (m_table)
         return QWidget::sizeHint();
-    const QSize table = BuiltTableHints().first;
+    const QSize table = WidgetStyles::StyledTableHints(QLatin1String(kTableStyle)).size;
     return {qMax(table.width(), kGapWidth), table.height() + kGapHeight};
 }
 
@@ -1035,6 +1024,6 @@ QSize GPIOSettingWidget::minimumSizeHint() const
 {
     if (m_table)
         return QWidget::minimumSizeHint();
-    const QSize table = BuiltTableHints().second;
+    const QSize table = WidgetStyles::StyledTableHints(QLatin1String(kTableStyle)).minimum;
     return {qMax(table.width(), kGapWidth), table.height() + kGapHeight};
 }

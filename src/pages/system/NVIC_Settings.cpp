@@ -70,23 +70,6 @@ int DecimalOrZero(const QString &text)
     return ok ? value : 0;
 }
 
-// What the styled table tells layouts, for the layouts that ask before it is built.
-struct TableHints {
-    QSize size;
-    QSize minimum;
-};
-
-const TableHints &EmptyTableHints()
-{
-    static const TableHints hints = [] {
-        QTableWidget probe;
-        probe.setStyleSheet(TableStyle + CheckBoxStyle + ToolTipStyle);
-        probe.ensurePolished();
-        return TableHints{probe.sizeHint(), probe.minimumSizeHint()};
-    }();
-    return hints;
-}
-
 } // namespace
 
 NvicSeriesFacts NVIC_Settings::SeriesFacts(const QString &series)
@@ -141,14 +124,14 @@ QSize NVIC_Settings::sizeHint() const
 {
     if (m_table || !TableWanted())
         return QWidget::sizeHint();
-    return EmptyTableHints().size;
+    return WidgetStyles::StyledTableHints(TableStyle + CheckBoxStyle + ToolTipStyle).size;
 }
 
 QSize NVIC_Settings::minimumSizeHint() const
 {
     if (m_table || !TableWanted())
         return QWidget::minimumSizeHint();
-    return EmptyTableHints().minimum;
+    return WidgetStyles::StyledTableHints(TableStyle + CheckBoxStyle + ToolTipStyle).minimum;
 }
 
 void NVIC_Settings::TranslateCaptions()
