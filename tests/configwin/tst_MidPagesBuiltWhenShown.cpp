@@ -174,8 +174,10 @@ private slots:
         {
             FormConfiguration w;
             w.InitDesign("VN48C536E", "VN48C536EVGT7", "LQFP100", nullptr, 0);
+            // This run takes the late path: the areas are built by the mode choices, never shown.
+            for (Mid_ModeAndConfiguration *page : w.m_midPages)
+                QVERIFY2(!page->IsConfigurationAreaBuilt(), qPrintable(page->GetName()));
             Configure(w, false);
-            QVERIFY(!MidPageNamed(w, "USB_HOST") || !MidPageNamed(w, "USB_HOST")->IsConfigurationAreaBuilt());
             QVERIFY(w.WriteDesignFile(hiddenPath));
             Generate(w, hiddenOut.path());
         }
