@@ -92,6 +92,7 @@ public:
     // ---- the option writers: append a default comment and a define when the design differs
     bool WriteParamOption(QString &out, const QString &option) const;
     bool WriteParamOptionAlways(QString &out, const QString &option) const;
+    bool WriteParamDefine(QString &out, const QString &option, bool always) const;
     bool WriteParamOptionInFile(QString &out, const QString &headerText, const QString &fileName,
                                 const QString &option) const;
     bool WriteNumberOption(QString &out, const QString &headerText, const QString &fileName,

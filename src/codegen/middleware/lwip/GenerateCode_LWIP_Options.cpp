@@ -353,26 +353,30 @@ bool GenerateCode_LWIP::WriteOptionGroup(const OptionGroup &group, QString &out,
 
 bool GenerateCode_LWIP::WriteParamOption(QString &out, const QString &option) const
 {
-    const QString def = GetParamDefaultValue(option);
-    const QString value = Param(option);
-    if (!usable(def) || !usable(value))
-        return false;
-    bool okValue = false;
-    bool okDefault = false;
-    const quint32 v = number(value.trimmed(), &okValue);
-    const quint32 d = number(def.trimmed(), &okDefault);
-    const bool equal = okValue && okDefault ? v == d : value.trimmed() == def.trimmed();
-    if (!equal)
-        out += commentA(option, def) + QStringLiteral("#define ") + option + QStringLiteral("  ") + value + QLatin1Char('\n');
-    return true;
+    return WriteParamDefine(out, option, false);
 }
 
 bool GenerateCode_LWIP::WriteParamOptionAlways(QString &out, const QString &option) const
+{
+    return WriteParamDefine(out, option, true);
+}
+
+// The option's define with its default in a comment; unless `always`, only when the value differs
+// from the default (as numbers when both read as numbers).
+bool GenerateCode_LWIP::WriteParamDefine(QString &out, const QString &option, bool always) const
 {
     const QString def = GetParamDefaultValue(option);
     const QString value = Param(option);
     if (!usable(def) || !usable(value))
         return false;
+    if (!always) {
+        bool okValue = false;
+        bool okDefault = false;
+        const quint32 v = number(value.trimmed(), &okValue);
+        const quint32 d = number(def.trimmed(), &okDefault);
+        if (okValue && okDefault ? v == d : value.trimmed() == def.trimmed())
+            return true;
+    }
     out += commentA(option, def) + QStringLiteral("#define ") + option + QStringLiteral("  ") + value + QLatin1Char('\n');
     return true;
 }
