@@ -2,18 +2,16 @@
 
 #include "WidgetStyles.h"
 
-#include <QListView>
 #include <QStandardItemModel>
 #include <QWheelEvent>
 
 using namespace WidgetStyles;
 
 ComboBoxForGPIOPinName::ComboBoxForGPIOPinName(QWidget *parent)
-    : QComboBox(nullptr)
+    : StyledComboBox(parent)
 {
     setContentsMargins(0, 0, 0, 0);
     setFont(KitFont());
-    SetComboView(this, new QListView(this), parent);
     ComboLook look{"1px", Blue, "black", "6px", ItemView::None, Arrow::Blue, true};
     setStyleSheet(Combo(look));
 }

@@ -2,10 +2,10 @@
 
 #include "PinNameChoice.h"
 
-#include <QComboBox>
+#include "StyledComboBox.h"
 
 // Pin-name editor of the GPIO table: lists every pin and marks the ones already used.
-class ComboBoxForGPIOPinName : public QComboBox
+class ComboBoxForGPIOPinName : public StyledComboBox
 {
     Q_OBJECT
 public:

@@ -2,14 +2,11 @@
 
 #include "WidgetStyles.h"
 
-#include <QListView>
-
 using namespace WidgetStyles;
 
 CustomComboBox::CustomComboBox(QWidget *parent)
-    : KitComboBox(nullptr, true)
+    : KitComboBox(parent, true)
 {
-    SetComboView(this, new QListView(this), parent);
     applyLook(Look::Normal);
 }
 

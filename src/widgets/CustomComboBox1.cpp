@@ -6,10 +6,8 @@
 using namespace WidgetStyles;
 
 CustomComboBox1::CustomComboBox1(QWidget *parent)
-    : KitComboBox(nullptr, false)
-    , m_listView(new CustomListView(this))
+    : KitComboBox(parent, false, [] { return new CustomListView; })
 {
-    SetComboView(this, m_listView, parent);
     applyLook(Look::Normal);
 }
 

@@ -2,7 +2,6 @@
 
 #include "KitComboBox.h"
 
-class CustomListView;
 
 // The bordered combo box of the clock pages, system pages, project settings and the device
 // chooser.
@@ -15,6 +14,4 @@ public:
 protected:
     void applyLook(Look look) override;
 
-private:
-    CustomListView *m_listView;
 };

@@ -2,14 +2,11 @@
 
 #include "WidgetStyles.h"
 
-#include <QListView>
-
 using namespace WidgetStyles;
 
 CustomComboBox2::CustomComboBox2(QWidget *parent)
-    : KitComboBox(nullptr, false)
+    : KitComboBox(parent, false)
 {
-    SetComboView(this, new QListView(this), parent);
     applyLook(Look::Normal);
 }
 

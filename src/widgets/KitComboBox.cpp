@@ -5,8 +5,8 @@
 #include <QMouseEvent>
 #include <QWheelEvent>
 
-KitComboBox::KitComboBox(QWidget *parent, bool forwardPress)
-    : QComboBox(parent)
+KitComboBox::KitComboBox(QWidget *parent, bool forwardPress, ListMaker makeList)
+    : StyledComboBox(parent, std::move(makeList))
     , m_forwardPress(forwardPress)
 {
     setContentsMargins(0, 0, 0, 0);
@@ -23,7 +23,7 @@ void KitComboBox::mousePressEvent(QMouseEvent *event)
 {
     if (event->button() == Qt::LeftButton)
         emit clicked();
-    QComboBox::mousePressEvent(event);
+    StyledComboBox::mousePressEvent(event);
     if (m_forwardPress)
         WidgetStyles::ForwardLeftPressToParent(this, event);
 }
@@ -36,11 +36,11 @@ void KitComboBox::wheelEvent(QWheelEvent *event)
 void KitComboBox::focusInEvent(QFocusEvent *event)
 {
     applyLook(Look::Focused);
-    QComboBox::focusInEvent(event);
+    StyledComboBox::focusInEvent(event);
 }
 
 void KitComboBox::focusOutEvent(QFocusEvent *event)
 {
     applyLook(Look::Normal);
-    QComboBox::focusOutEvent(event);
+    StyledComboBox::focusOutEvent(event);
 }

@@ -1,6 +1,5 @@
 #include "WidgetStyles.h"
 
-#include <QAbstractItemView>
 #include <QAction>
 #include <QComboBox>
 #include <QContextMenuEvent>
@@ -152,14 +151,6 @@ void NoticeStyleSheet(QWidget *widget)
     widget->style()->polish(widget);
     QEvent change(QEvent::StyleChange);
     QCoreApplication::sendEvent(widget, &change);
-}
-
-void SetComboView(QComboBox *combo, QAbstractItemView *view, QWidget *parent)
-{
-    Q_ASSERT(!combo->parentWidget());
-    combo->setView(view);
-    if (parent)
-        combo->setParent(parent);
 }
 
 void SetStyleSheetIfChanged(QWidget *widget, const QString &sheet)

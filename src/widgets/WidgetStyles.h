@@ -7,7 +7,6 @@
 
 #include <functional>
 
-class QAbstractItemView;
 class QAbstractScrollArea;
 class QComboBox;
 class QContextMenuEvent;
@@ -67,12 +66,6 @@ void NoticeStyleSheet(QWidget *widget);
 // NoticeStyleSheets once per widget tree: a page hidden since it was built is styled when first
 // shown, not with every other page of the design.
 void NoticeStyleSheetsOnce(QWidget *root);
-
-// A combo's list view lives in its pop-up, a window of its own, and moving the view there walks the
-// whole focus chain of the window the combo is in: inside a design's window, every widget of
-// every page, for every combo built. So a combo is built without a parent, given its view, and
-// only then put under parent (when there is one).
-void SetComboView(QComboBox *combo, QAbstractItemView *view, QWidget *parent);
 
 // Setting a style sheet again repolishes a polished widget even when the sheet is the same; the
 // mode selectors of every page are told their state on every grant and withdrawal of any page.

@@ -39,6 +39,15 @@ struct Window {
             built += p->IsConfigurationAreaBuilt() ? 1 : 0;
         return built;
     }
+    // Mode selectors of every page that have made their pop-up lists.
+    int ListsMade() const
+    {
+        int made = 0;
+        for (IP_ModeAndConfiguration *p : w.m_ipPages)
+            for (ProComboBox *combo : p->findChildren<ProComboBox *>())
+                made += combo->HasList() ? 1 : 0;
+        return made;
+    }
     IP_ModeAndConfiguration *page(const QString &name) const { return windowsteps::Page(w, name); }
     void choose(const QString &pageName, const QString &selector, const QString &modeName)
     {
@@ -134,6 +143,8 @@ private slots:
     {
         Window s(false);
         QCOMPARE(s.Built(), 0);
+        // No mode selector of a page not yet shown has made its pop-up list.
+        QCOMPARE(s.ListsMade(), 0);
         // The parameters, which save and the generators read, are there from the start.
         QVERIFY(s.page("USART1")->ParamPanel());
         s.choose("USART1", "Mode", "Asynchronous");
@@ -144,6 +155,11 @@ private slots:
         QCOMPARE(s.Built(), 1);
         QVERIFY(s.page("USART1")->ResetButton()->isVisible());
         QCOMPARE(s.page("USART1")->TabWidget()->tabText(0), QString("Parameters Settings"));
+        const QList<ProComboBox *> shownSelectors = s.page("USART1")->findChildren<ProComboBox *>();
+        QVERIFY(!shownSelectors.isEmpty());
+        for (ProComboBox *combo : shownSelectors)
+            QVERIFY(combo->HasList());
+        QCOMPARE(s.ListsMade(), shownSelectors.size());
     }
 
     // The same steps on areas built at once and on areas built afterwards: the same notes,

@@ -6,12 +6,12 @@
 #include "chipdb/ValueHelpers.h"
 #include "widgets/CustomComboBox.h"
 #include "widgets/CustomLineEdit.h"
+#include "widgets/StyledComboBox.h"
 #include "widgets/WidgetStyles.h"
 
 #include <QComboBox>
 #include <QHBoxLayout>
 #include <QLabel>
-#include <QListView>
 #include <QListWidget>
 #include <QRegularExpression>
 #include <QRegularExpressionValidator>
@@ -267,8 +267,7 @@ bool OneParamWidget::BuildListEditor()
 
 void OneParamWidget::BuildTypeChoice()
 {
-    ParamType_ComboBox = new QComboBox;
-    WidgetStyles::SetComboView(ParamType_ComboBox, new QListView(ParamType_ComboBox), this);
+    ParamType_ComboBox = new StyledComboBox(this);
     ParamType_ComboBox->addItems({QStringLiteral("Dec"), QStringLiteral("Hex")});
     ParamType_ComboBox->setCurrentIndex(Param.CurrentValue.trimmed().startsWith(QLatin1String("0x")) ? 1 : 0);
     ParamType_ComboBox->setFont(WidgetStyles::Arial(9, 0));

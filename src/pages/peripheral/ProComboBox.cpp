@@ -8,18 +8,16 @@
 #include "chipdb/ValueHelpers.h"
 
 #include <QBrush>
-#include <QListView>
 #include <QWheelEvent>
 
 using ModeOptionLooks::ComboLook;
 
 ProComboBox::ProComboBox(QWidget *parent)
-    : QComboBox(nullptr)
+    : StyledComboBox(parent)
 {
     setMaxVisibleItems(15);
     setFont(WidgetStyles::KitFont());
     setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);
-    WidgetStyles::SetComboView(this, new QListView(this), parent);
     setStyleSheet(ModeOptionLooks::ComboBox(ComboLook::Base));
 }
 
@@ -446,11 +444,11 @@ void ProComboBox::wheelEvent(QWheelEvent *event)
 void ProComboBox::focusInEvent(QFocusEvent *event)
 {
     setStyleSheet(ModeOptionLooks::ComboBox(ComboLook::Focused));
-    QComboBox::focusInEvent(event);
+    StyledComboBox::focusInEvent(event);
 }
 
 void ProComboBox::focusOutEvent(QFocusEvent *event)
 {
     setStyleSheet(ModeOptionLooks::ComboBox(ComboLook::Base));
-    QComboBox::focusOutEvent(event);
+    StyledComboBox::focusOutEvent(event);
 }

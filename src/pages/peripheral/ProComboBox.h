@@ -4,7 +4,8 @@
 #include "chipdb/DeviceRecords.h"
 #include "chipdb/ModeRecords.h"
 
-#include <QComboBox>
+#include "widgets/StyledComboBox.h"
+
 #include <QHash>
 #include <QList>
 #include <QString>
@@ -31,7 +32,7 @@ struct ModeOptionItem {
 
 // The combo box of one mode group on a peripheral page. Entry 0 is the empty choice
 // ("Disable"), added as a text entry; entry n (n >= 1) shows mode item n - 1.
-class ProComboBox : public QComboBox
+class ProComboBox : public StyledComboBox
 {
     Q_OBJECT
 public:
