@@ -6,11 +6,13 @@
 #include "diagrams/ConfigurationDiagram.h"
 #include "pages/peripheral/IP_ModeAndConfiguration.h"
 #include "pages/peripheral/ProCheckBox.h"
+#include "pages/peripheral/ParamSettingWidget.h"
 #include "pages/peripheral/ProComboBox.h"
 #include "widgets/CustomTabWidget.h"
 
 #include <QFile>
 #include <QLabel>
+#include <QMenu>
 #include <QPushButton>
 #include <QRegularExpression>
 #include <QTest>
@@ -145,6 +147,9 @@ private slots:
         QCOMPARE(s.Built(), 0);
         // No mode selector of a page not yet shown has made its pop-up list.
         QCOMPARE(s.ListsMade(), 0);
+        // Nor a parameter list its fold menu.
+        for (IP_ModeAndConfiguration *p : s.w.m_ipPages)
+            QVERIFY2(!p->ParamPanel() || p->ParamPanel()->findChildren<QMenu *>().isEmpty(), qPrintable(p->GetInstanceName()));
         // The parameters, which save and the generators read, are there from the start.
         QVERIFY(s.page("USART1")->ParamPanel());
         s.choose("USART1", "Mode", "Asynchronous");

@@ -15,7 +15,7 @@ Mid_ParamSettingWidget::Mid_ParamSettingWidget(QString serial, QString, QString 
                                                XmlElementNode, QWidget *parent)
     : ParamGroupList(parent), tabName(tab), serialName(serial), midName(mid)
 {
-    copyAction = contextMenu->addAction(tr("Copy"));
+    copyAction = ContextMenu()->addAction(tr("Copy"));
     connect(copyAction, &QAction::triggered, this, &Mid_ParamSettingWidget::CopyParamName);
     connect(this, &ParamGroupList::ItemPressed, this, &Mid_ParamSettingWidget::EmitAnnotationOf);
     scrollTimer = new QTimer(this);

@@ -20,6 +20,14 @@ ParamGroupList::ParamGroupList(QWidget *parent) : QListWidget(parent)
     verticalScrollBar()->setStyleSheet(WidgetStyles::VerticalScrollBar());
     setFrameShape(QFrame::NoFrame);
     setSpacing(0);
+}
+
+ParamGroupList::~ParamGroupList() = default;
+
+QMenu *ParamGroupList::ContextMenu()
+{
+    if (contextMenu)
+        return contextMenu;
     contextMenu = new QMenu(this);
     contextMenu->setStyleSheet(QStringLiteral(
         "QMenu::item{background-color: rgb(238, 245, 247); color: black}"
@@ -30,12 +38,13 @@ ParamGroupList::ParamGroupList(QWidget *parent) : QListWidget(parent)
     connect(expandAllAction, &QAction::triggered, this, &ParamGroupList::ExpandAllTreeItem);
     connect(foldAllAction, &QAction::triggered, this, &ParamGroupList::FoldAllTreeItem);
     RetranslateFoldActions();
+    return contextMenu;
 }
-
-ParamGroupList::~ParamGroupList() = default;
 
 void ParamGroupList::RetranslateFoldActions()
 {
+    if (!contextMenu)
+        return;
     expandAllAction->setText(tr("Expand All"));
     foldAllAction->setText(tr("Fold All"));
 }
@@ -193,6 +202,7 @@ void ParamGroupList::mousePressEvent(QMouseEvent *event)
 
 void ParamGroupList::contextMenuEvent(QContextMenuEvent *event)
 {
+    ContextMenu();
     PrepareContextMenu(itemAt(event->pos()));
     contextMenu->popup(event->globalPos());
     event->accept();

@@ -43,7 +43,8 @@ public:
     QList<QListWidgetItem *> Headers() const;
     QListWidgetItem *LastItem() const { return lastItem; }
     bool DefaultFolded() const { return defaultFolded; }
-    QMenu *ContextMenu() const { return contextMenu; }
+    // The fold menu, made when first asked for: most lists never show it.
+    QMenu *ContextMenu();
     // Selects a row's item, its group unfolded, and shows it.
     void SelectRow(OneParamWidget *row);
 

@@ -53,7 +53,7 @@ void ParamSettingWidget::ConnectRow(OneParamWidget *row)
 void ParamSettingWidget::contextMenuEvent(QContextMenuEvent *event)
 {
     // Modal here, unlike the middleware tabs' menu.
-    contextMenu->exec(event->globalPos());
+    ContextMenu()->exec(event->globalPos());
     event->accept();
 }
 
