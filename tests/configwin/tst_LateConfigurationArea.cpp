@@ -15,6 +15,7 @@
 #include <QMenu>
 #include <QPushButton>
 #include <QRegularExpression>
+#include <QScrollArea>
 #include <QTest>
 #include <QTranslator>
 
@@ -126,6 +127,8 @@ QStringList FocusOrder(IP_ModeAndConfiguration *page)
             order << box->Name;
         else if (auto *combo = qobject_cast<ProComboBox *>(w))
             order << combo->Name;
+        else if (qobject_cast<QScrollArea *>(w))
+            order << "scroll";
     }
     return order;
 }
@@ -209,6 +212,9 @@ private slots:
         QCOMPARE(order.at(config + 1), QString("parameters"));
         QCOMPARE(order.at(config + 2), QString("Reset Configuration"));
         QCOMPARE(order.at(config + 3), QString("Parameters Settings"));
+        // The mode area, built on the first show too, comes before its selectors.
+        QCOMPARE(order.mid(0, 2), QStringList({"Mode", "scroll"}));
+        QCOMPARE(order.at(2), s.page("TMR1")->ModeCheckBoxes().first()->Name);
     }
 };
 

@@ -149,7 +149,7 @@ public:
 
     // --- widgets, for the window's views and the tests ---
     QLabel *HeaderLabel() const { return m_header; }
-    QPushButton *ModeButton() const { return m_modeButton; }
+    QPushButton *ModeButton() const;   // builds the mode area
     QList<ProComboBox *> ModeComboBoxes() const { return m_comboBoxes; }
     QList<ProCheckBox *> ModeCheckBoxes() const { return m_checkBoxes; }
     QList<ProLabel *> ModeLabels() const { return m_labels; }
@@ -236,6 +236,8 @@ private:
     // --- mode panel ---
     void LoadModes(const XmlElementNode &description);
     void BuildModePanel();
+    // The header button and scroll area around the selectors, built on the page's first show.
+    void EnsureModeArea();
     void RetranslateModePanel();
     void MarkSharedSignalOptions();
     bool IsGroupRemoved(const QString &removeCondition, bool withInstance) const;

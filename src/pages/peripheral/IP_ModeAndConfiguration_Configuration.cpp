@@ -47,6 +47,7 @@ void IP_ModeAndConfiguration::BuildConfigurationArea()
 
 void IP_ModeAndConfiguration::EnsureConfigurationArea()
 {
+    EnsureModeArea();
     if (m_areaBuilt || !m_hasConfigArea || !m_splitter)
         return;
     m_areaBuilt = true;

@@ -10,6 +10,7 @@
 #include "pages/ModeDescription.h"
 #include "pages/ModeRemoval.h"
 #include "services/MessageService.h"
+#include "widgets/FocusChain.h"
 #include "widgets/WidgetStyles.h"
 
 #include <QGridLayout>
@@ -51,33 +52,11 @@ void IP_ModeAndConfiguration::BuildModePanel()
         return;
     }
 
-    const QFont font = WidgetStyles::Arial(10, 0);
-    auto *outer = new QWidget(m_splitter);
-    m_splitter->addWidget(outer);
-    outer->setContentsMargins(0, 0, 0, 0);
-    auto *outerLayout = new QVBoxLayout(outer);
-    outerLayout->setContentsMargins(0, 0, 0, 0);
-    outerLayout->setSpacing(2);
-
-    m_modeButton = new QPushButton(tr("Mode"), outer);
-    m_modeButton->setFont(font);
-    m_modeButton->setStyleSheet("background-color: rgb(170, 170, 170); color: white;  font:bold; border: none;"
-                                "border-radius:3px;");
-    m_modeButton->setFixedHeight(20);
-
-    auto *scroll = new QScrollArea(outer);
-    scroll->setFrameShape(QFrame::NoFrame);
-    scroll->setWidgetResizable(true);
-    scroll->horizontalScrollBar()->setStyleSheet(WidgetStyles::HorizontalScrollBar());
-    scroll->verticalScrollBar()->setStyleSheet(WidgetStyles::VerticalScrollBar());
-
-    outerLayout->addWidget(m_modeButton, 0);
-    outerLayout->addWidget(scroll, 1);
-    outerLayout->addSpacerItem(new QSpacerItem(1, 1, QSizePolicy::Expanding, QSizePolicy::Expanding));
-
-    m_modePanel = new QWidget;
+    // The selectors hold the page's mode choices and are built now, in a panel under the page;
+    // the area that frames them waits for the page's first show.
+    m_modePanel = new QWidget(this);
     m_modePanel->setContentsMargins(0, 0, 0, 0);
-    scroll->setWidget(m_modePanel);
+    m_modePanel->hide();
     m_modeGrid = new QGridLayout(m_modePanel);
     m_modeGrid->setContentsMargins(0, 0, 0, 0);
 
@@ -140,6 +119,51 @@ void IP_ModeAndConfiguration::BuildModePanel()
     m_modeGrid->setRowStretch(row, 1);
 
     MarkSharedSignalOptions();
+}
+
+void IP_ModeAndConfiguration::EnsureModeArea()
+{
+    if (!m_modePanel || m_modeButton)
+        return;
+    // Where the selectors stood in the Tab order: the button and the scroll area went before them.
+    QWidget *beforePanel = m_modePanel->previousInFocusChain();
+
+    const QFont font = WidgetStyles::Arial(10, 0);
+    auto *outer = new QWidget(m_splitter);
+    m_splitter->insertWidget(0, outer);
+    outer->setContentsMargins(0, 0, 0, 0);
+    auto *outerLayout = new QVBoxLayout(outer);
+    outerLayout->setContentsMargins(0, 0, 0, 0);
+    outerLayout->setSpacing(2);
+
+    m_modeButton = new QPushButton(tr("Mode"), outer);
+    m_modeButton->setFont(font);
+    m_modeButton->setStyleSheet("background-color: rgb(170, 170, 170); color: white;  font:bold; border: none;"
+                                "border-radius:3px;");
+    m_modeButton->setFixedHeight(20);
+
+    auto *scroll = new QScrollArea(outer);
+    scroll->setFrameShape(QFrame::NoFrame);
+    scroll->setWidgetResizable(true);
+    scroll->horizontalScrollBar()->setStyleSheet(WidgetStyles::HorizontalScrollBar());
+    scroll->verticalScrollBar()->setStyleSheet(WidgetStyles::VerticalScrollBar());
+
+    outerLayout->addWidget(m_modeButton, 0);
+    outerLayout->addWidget(scroll, 1);
+    outerLayout->addSpacerItem(new QSpacerItem(1, 1, QSizePolicy::Expanding, QSizePolicy::Expanding));
+
+    scroll->setWidget(m_modePanel);
+    FocusChain::PlaceWith(m_modeButton, beforePanel);
+    FocusChain::PlaceWith(scroll, m_modeButton);
+    // Shown already: a child added now would wait for the event loop to appear.
+    if (m_splitter->isVisible())
+        outer->show();
+}
+
+QPushButton *IP_ModeAndConfiguration::ModeButton() const
+{
+    const_cast<IP_ModeAndConfiguration *>(this)->EnsureModeArea();
+    return m_modeButton;
 }
 
 void IP_ModeAndConfiguration::MarkSharedSignalOptions()
