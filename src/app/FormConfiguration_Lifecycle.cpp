@@ -1,6 +1,7 @@
 // The design lifecycle: save, open, new, the recent designs, reset and close.
 #include "FormConfiguration.h"
 #include "pages/DesignPage.h"
+#include "widgets/WidgetStyles.h"
 
 #include "chipdb/ChipDatabaseReader.h"
 #include "design/DesignFileReader.h"
@@ -232,6 +233,7 @@ bool FormConfiguration::OpenDesign(QString path, bool clearFirst)
     DesignFileReader::RestorePages(path, chip.series, BuildDesignLoaders(loading));
     loading->close();
     delete loading;
+    WidgetStyles::LeavePolishToShow();
 
     m_designFilePath = path;
     if (m_projectSetting)

@@ -214,6 +214,7 @@ void FormConfiguration::GetSelectIPName(QString ipName)
         m_pageContainer->show();
         for (DesignPage *page : qAsConst(m_pages)) {
             if (page->PageName() == ipName) {
+                WidgetStyles::PolishDeferred(page->PageWidget());
                 WidgetStyles::NoticeStyleSheetsOnce(page->PageWidget());
                 page->ShowPage();
             }

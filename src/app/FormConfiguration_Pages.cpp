@@ -44,6 +44,7 @@ void FormConfiguration::InitDesign(QString series, QString deviceName, QString p
     m_pinConfigButton->setIcon(QIcon());
     m_clockConfigButton->setIcon(QIcon());
     m_newDesign = true;
+    WidgetStyles::LeavePolishToShow();
 }
 
 void FormConfiguration::SelectClockPage(QString series)
@@ -83,6 +84,7 @@ void FormConfiguration::ProgressStep(QProgressDialog *dialog)
             bar->setValue(value);
         return;
     }
+    WidgetStyles::LeavePolishToShow();
     dialog->setValue(value);
     QApplication::processEvents();
     m_progressShown.start();
@@ -294,6 +296,7 @@ void FormConfiguration::CreateAllPages(QProgressDialog *loading, int progressBas
 void FormConfiguration::AddPage(DesignPage *page, QLayout *layout, QProgressDialog *dialog)
 {
     page->PageWidget()->hide();
+    WidgetStyles::DeferPolish(page->PageWidget());
     layout->addWidget(page->PageWidget());
     m_pages.append(page);
     ProgressStep(dialog);

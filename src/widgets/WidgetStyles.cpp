@@ -4,6 +4,7 @@
 #include <QComboBox>
 #include <QContextMenuEvent>
 #include <QCoreApplication>
+#include <QSet>
 #include <QGuiApplication>
 #include <QHash>
 #include <QMenu>
@@ -151,6 +152,78 @@ void NoticeStyleSheet(QWidget *widget)
     widget->style()->polish(widget);
     QEvent change(QEvent::StyleChange);
     QCoreApplication::sendEvent(widget, &change);
+}
+
+namespace {
+class PolishDeferral : public QObject
+{
+public:
+    QSet<const QWidget *> roots;
+
+    bool Waiting(const QWidget *w) const
+    {
+        for (; w; w = w->parentWidget())
+            if (roots.contains(w))
+                return true;
+        return false;
+    }
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override;
+};
+
+PolishDeferral *Deferral()
+{
+    static PolishDeferral *deferral = [] {
+        auto *d = new PolishDeferral;
+        QCoreApplication::instance()->installEventFilter(d);
+        QObject::connect(QCoreApplication::instance(), &QObject::destroyed, [d] { delete d; });
+        return d;
+    }();
+    return deferral;
+}
+
+bool PolishDeferral::eventFilter(QObject *watched, QEvent *event)
+{
+    if (roots.isEmpty() || !watched->isWidgetType())
+        return false;
+    if (event->type() == QEvent::Polish)
+        return Waiting(static_cast<QWidget *>(watched));
+    // Shown some other way than its owner's: styled now rather than never.
+    if (event->type() == QEvent::Show && roots.contains(static_cast<QWidget *>(watched)))
+        WidgetStyles::PolishDeferred(static_cast<QWidget *>(watched));
+    return false;
+}
+
+void SendPolish(QWidget *w)
+{
+    QEvent polish(QEvent::Polish);
+    QCoreApplication::sendEvent(w, &polish);
+    for (QObject *child : w->children())
+        if (child->isWidgetType())
+            SendPolish(static_cast<QWidget *>(child));
+}
+} // namespace
+
+void DeferPolish(QWidget *root)
+{
+    PolishDeferral *d = Deferral();
+    d->roots.insert(root);
+    QObject::connect(root, &QObject::destroyed, d, [d, root] { d->roots.remove(root); });
+}
+
+bool PolishDeferred(QWidget *root)
+{
+    PolishDeferral *d = Deferral();
+    if (!d->roots.remove(root))
+        return false;
+    SendPolish(root);
+    return true;
+}
+
+void LeavePolishToShow()
+{
+    QCoreApplication::removePostedEvents(nullptr, QEvent::PolishRequest);
 }
 
 void SetStyleSheetIfChanged(QWidget *widget, const QString &sheet)

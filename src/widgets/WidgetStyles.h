@@ -67,6 +67,17 @@ void NoticeStyleSheet(QWidget *widget);
 // shown, not with every other page of the design.
 void NoticeStyleSheetsOnce(QWidget *root);
 
+// Qt asks every new widget to polish (style) itself at the next pass of the event loop, shown
+// or not. Called after building a design's pages, this leaves each widget to be polished when it
+// is first shown or sized: styling every widget of every page would cost most of a new design.
+void LeavePolishToShow();
+
+// Widgets inside root are not polished (styled) until PolishDeferred(root): Qt polishes a
+// widget's whole subtree, hidden pages included, whenever their container is laid out.
+void DeferPolish(QWidget *root);
+// Polishes root's widgets, parents first, as Qt would have; true when they had waited.
+bool PolishDeferred(QWidget *root);
+
 // Setting a style sheet again repolishes a polished widget even when the sheet is the same; the
 // mode selectors of every page are told their state on every grant and withdrawal of any page.
 void SetStyleSheetIfChanged(QWidget *widget, const QString &sheet);
