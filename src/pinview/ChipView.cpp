@@ -255,7 +255,8 @@ void ChipView::DrawPackage()
     DrawPinOneMark();
     DrawChipNameTexts();
     DrawLogo();
-    for (const PinPlacement &place : m_outline.PinPlacements(xPinNum, yPinNum))
+    m_placements = m_outline.PinPlacements(xPinNum, yPinNum);
+    for (const PinPlacement &place : qAsConst(m_placements))
         AddPinItems(place);
     m_body->SetPinItems(m_pinRects);
     RefreshPinDisplay();
@@ -341,14 +342,7 @@ void ChipView::AddPinItems(const PinPlacement &place)
     name->setParentItem(m_body);
     m_pinNameTexts.append(name);
 
-    PinQGraphicsTextItem *number = CreatePinNumberText(records, textPx + 1, place.side);
-    number->setPlainText(QString::number(place.pinNum));
-    number->m_pinNum = place.pinNum;
-    number->setDefaultTextColor(Qt::white);
-    number->setPos(place.numberPos);
-    number->setRotation(place.rotation);
-    number->setParentItem(m_body);
-    m_pinNumberTexts.append(number);
+    m_numberRecords.append(records); // the number item, when made, keeps the records of now
 
     PinQGraphicsTextItem *mark = CreatePinQueryMark(records, place.side);
     mark->m_pinNum = place.pinNum;
@@ -364,21 +358,44 @@ void ChipView::AddPinItems(const PinPlacement &place)
     m_configedTexts.append(configed);
 }
 
+// The font goes first: the text is then laid out once.
 PinQGraphicsTextItem *ChipView::CreatePinNameText(const QList<MCUPinsBaseInfo> &records, int pixelSize, int side)
 {
     auto *item = new PinQGraphicsTextItem(records, side);
-    item->setPlainText(PinAssignmentEngine::PinNameText(records));
     item->setFont(ArialPixels(pixelSize));
+    item->setPlainText(PinAssignmentEngine::PinNameText(records));
     return item;
 }
 
 PinQGraphicsTextItem *ChipView::CreatePinNumberText(const QList<MCUPinsBaseInfo> &records, int pixelSize, int side)
 {
     auto *item = new PinQGraphicsTextItem(records, side);
-    if (!records.isEmpty())
-        item->setPlainText(QString::number(records.first().PinNum));
     item->setFont(ArialPixels(pixelSize));
     return item;
+}
+
+// The numbers show only after a click on the body: they are made then (or when asked for), each
+// stacked where it stood when every pin's items were made together.
+void ChipView::EnsurePinNumbers()
+{
+    if (m_pinNumbersBuilt || !m_body)
+        return;
+    m_pinNumbersBuilt = true;
+    const int textPx = m_outline.pinTextPx;
+    for (int i = 0; i < m_placements.size(); ++i) {
+        const PinPlacement &place = m_placements.at(i);
+        PinQGraphicsTextItem *number = CreatePinNumberText(m_numberRecords.value(i), textPx + 1, place.side);
+        number->setPlainText(QString::number(place.pinNum));
+        number->m_pinNum = place.pinNum;
+        number->setDefaultTextColor(Qt::white);
+        number->setPos(place.numberPos);
+        number->setRotation(place.rotation);
+        number->setVisible(pinNumberDisplay);
+        number->setParentItem(m_body);
+        if (i < m_queryMarks.size())
+            number->stackBefore(m_queryMarks.at(i));
+        m_pinNumberTexts.append(number);
+    }
 }
 
 PinQGraphicsTextItem *ChipView::CreatePinQueryMark(const QList<MCUPinsBaseInfo> &records, int side)
@@ -390,7 +407,7 @@ PinQGraphicsTextItemConfigedInfo *ChipView::CreatePinConfigedInfoText(const QLis
                                                                       int pixelSize, int side)
 {
     auto *item = new PinQGraphicsTextItemConfigedInfo(records, side);
-    item->setFont(ArialPixels(pixelSize));
+    item->SetTextFont(ArialPixels(pixelSize));
     connect(item, &PinQGraphicsTextItemConfigedInfo::sendConfigedSignalInfo, this, &ChipView::SetQueryInfo);
     connect(item, &PinQGraphicsTextItemConfigedInfo::sendConfigedSignalInfoQueryImmediately, this,
             &ChipView::SetImmediatelyQueryInfo);
@@ -399,6 +416,8 @@ PinQGraphicsTextItemConfigedInfo *ChipView::CreatePinConfigedInfoText(const QLis
 
 void ChipView::ShowPinNumbers()
 {
+    if (pinNumberDisplay)
+        EnsurePinNumbers();
     for (PinQGraphicsTextItem *number : qAsConst(m_pinNumberTexts))
         number->setVisible(pinNumberDisplay);
 }
@@ -424,6 +443,7 @@ PinQGraphicsTextItemConfigedInfo *ChipView::FindPinConfigedInfoItem(int pinNum) 
 
 PinQGraphicsTextItem *ChipView::FindPinNumberTextItem(int pinNum) const
 {
+    const_cast<ChipView *>(this)->EnsurePinNumbers();
     return FindByPinNum(m_pinNumberTexts, pinNum);
 }
 
@@ -437,12 +457,18 @@ PinQGraphicsTextItem *ChipView::FindPinQueryMarkItem(int pinNum) const
 void ChipView::RefreshPinDisplay()
 {
     m_engine.RefreshPinModel();
-    for (PinQGraphicsRectItem *item : qAsConst(m_pinRects))
-        item->UpdatePinItem(GetPinRecordsByNum(item->PinNum()));
-    for (int i = 0; i < m_configedTexts.size() && i < m_pinRects.size(); ++i)
-        PlacePinConfigedInfo(GetPinRecordsByNum(m_pinRects.at(i)->PinNum()));
-    for (PinQGraphicsTextItem *name : qAsConst(m_pinNameTexts))
-        UpdatePinNameColor(GetPinRecordsByNum(name->m_pinNum));
+    // The items of one pin stand at one index in each list.
+    for (int i = 0; i < m_pinRects.size(); ++i) {
+        PinQGraphicsRectItem *item = m_pinRects.at(i);
+        const QList<MCUPinsBaseInfo> records = GetPinRecordsByNum(item->PinNum());
+        item->UpdatePinItem(records);
+        if (records.isEmpty())
+            continue;
+        if (i < m_configedTexts.size() && i < m_pinNameTexts.size())
+            PlacePinConfigedInfo(item, m_pinNameTexts.at(i), m_configedTexts.at(i), records);
+        if (i < m_pinNameTexts.size())
+            UpdatePinNameColor(m_pinNameTexts.at(i), records);
+    }
 }
 
 void ChipView::RefreshPinItems()
@@ -459,17 +485,10 @@ void ChipView::RefreshPinItems()
     RefreshPinDisplay();
 }
 
-void ChipView::PlacePinConfigedInfo(const QList<MCUPinsBaseInfo> &records)
+void ChipView::PlacePinConfigedInfo(PinQGraphicsRectItem *rect, PinQGraphicsTextItem *name,
+                                    PinQGraphicsTextItemConfigedInfo *configed, const QList<MCUPinsBaseInfo> &records)
 {
-    if (records.isEmpty())
-        return;
-    const int pinNum = records.first().PinNum;
-    PinQGraphicsRectItem *rect = FindPinRectItem(pinNum);
-    PinQGraphicsTextItem *name = FindPinNameTextItem(pinNum);
-    PinQGraphicsTextItemConfigedInfo *configed = FindPinConfigedInfoItem(pinNum);
-    if (!rect || !name || !configed)
-        return;
-    configed->setPlainText(PinAssignmentEngine::ComposePinConfigedInfo(records));
+    configed->SetText(PinAssignmentEngine::ComposePinConfigedInfo(records));
     const int nx = static_cast<int>(name->pos().x());
     const int ny = static_cast<int>(name->pos().y());
     const int rectWidth = static_cast<int>(rect->boundingRect().width());
@@ -491,13 +510,8 @@ void ChipView::PlacePinConfigedInfo(const QList<MCUPinsBaseInfo> &records)
     }
 }
 
-void ChipView::UpdatePinNameColor(const QList<MCUPinsBaseInfo> &records)
+void ChipView::UpdatePinNameColor(PinQGraphicsTextItem *name, const QList<MCUPinsBaseInfo> &records)
 {
-    if (records.isEmpty())
-        return;
-    PinQGraphicsTextItem *name = FindPinNameTextItem(records.first().PinNum);
-    if (!name)
-        return;
     const int state = PinAssignmentEngine::EffectivePinState(records);
     name->setDefaultTextColor(state >= 2 ? Qt::white : Qt::black);
 }
@@ -566,6 +580,9 @@ void ChipView::RedrawScene()
     m_pinNumberTexts.clear();
     m_configedTexts.clear();
     m_queryMarks.clear();
+    m_placements.clear();
+    m_numberRecords.clear();
+    m_pinNumbersBuilt = false;
     m_body = nullptr;
     delete m_scene;
     NewScene();
@@ -696,7 +713,7 @@ void ChipView::SetConfiguredTextPins(int pinNum, const QList<MCUPinsBaseInfo> &r
     if (PinQGraphicsTextItemConfigedInfo *configed = FindPinConfigedInfoItem(pinNum)) {
         configed->SetPins(records);
         if (records.isEmpty())
-            configed->setPlainText(QString()); // the display refresh passes over a pin without records
+            configed->SetText(QString()); // the display refresh passes over a pin without records
     }
 }
 

@@ -83,6 +83,7 @@ public:
     const PackageOutline &Outline() const { return m_outline; }
     QSize BodySize() const { return QSize(m_bodyWidth, m_bodyHeight); }
     bool PinNumbersShown() const { return pinNumberDisplay; }
+    bool PinNumbersBuilt() const { return m_pinNumbersBuilt; }
     QString LastQueryIPName() const { return lastQueryIPName; }
     QList<QAction *> ToolActions() const;
 
@@ -147,8 +148,10 @@ private:
     void RefreshRemappedPinMarks(int pinNum, const QList<MCUPinsBaseInfo> &records);
     void SetPinNameText(int pinNum, const QList<MCUPinsBaseInfo> &records);
     void SetConfiguredTextPins(int pinNum, const QList<MCUPinsBaseInfo> &records);
-    void PlacePinConfigedInfo(const QList<MCUPinsBaseInfo> &records);
-    void UpdatePinNameColor(const QList<MCUPinsBaseInfo> &records);
+    void PlacePinConfigedInfo(PinQGraphicsRectItem *rect, PinQGraphicsTextItem *name,
+                              PinQGraphicsTextItemConfigedInfo *configed, const QList<MCUPinsBaseInfo> &records);
+    void UpdatePinNameColor(PinQGraphicsTextItem *name, const QList<MCUPinsBaseInfo> &records);
+    void EnsurePinNumbers();
 
     PackageOutline m_outline;
     int xPinNum = 0;
@@ -166,7 +169,10 @@ private:
     QGraphicsRectItemEXT *m_body = nullptr;
     QList<PinQGraphicsRectItem *> m_pinRects;
     QList<PinQGraphicsTextItem *> m_pinNameTexts;
-    QList<PinQGraphicsTextItem *> m_pinNumberTexts;
+    QList<PinPlacement> m_placements;
+    QList<QList<MCUPinsBaseInfo>> m_numberRecords;
+    QList<PinQGraphicsTextItem *> m_pinNumberTexts; // made when first shown or asked for
+    bool m_pinNumbersBuilt = false;
     QList<PinQGraphicsTextItemConfigedInfo *> m_configedTexts;
     QList<PinQGraphicsTextItem *> m_queryMarks;
     bool pinNumberDisplay = false;

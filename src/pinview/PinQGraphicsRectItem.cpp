@@ -56,16 +56,7 @@ PinQGraphicsRectItem::PinQGraphicsRectItem(int pinItemParam, const QList<MCUPins
     m_blinkTimer = new QTimer(this);
     connect(m_blinkTimer, &QTimer::timeout, this, &PinQGraphicsRectItem::HandleTimeout);
 
-    m_signalMenu = new QMenu;
-    BuildMenus();
-
-    m_labelMenu = new QMenu;
-    m_enterLabelAction = new QAction(this);
-    m_enterLabelAction->setFont(ItemFont());
-    m_labelMenu->addAction(m_enterLabelAction);
-    connect(m_labelMenu, &QMenu::triggered, this, &PinQGraphicsRectItem::EnterLabelAction);
-    m_enterLabelAction->setText(tr("Enter Label"));
-
+    BuildEntries();
     UpdatePinItem(m_pinInfoList);
 }
 
@@ -92,10 +83,34 @@ void PinQGraphicsRectItem::TakeRecords(const QList<MCUPinsBaseInfo> &records)
     }
 }
 
-void PinQGraphicsRectItem::BuildMenus()
+void PinQGraphicsRectItem::BuildEntries()
 {
+    m_entries.clear();
     for (const QList<PinFunctionInfo> &functions : qAsConst(m_funcLists)) {
         const QString name = functions.first().InPin;
+        QList<MenuEntry> entries;
+        entries.append({ResetStateText, name});
+        for (const PinFunctionInfo &function : functions)
+            entries.append({function.Func, function.InPin});
+        m_entries.append(entries);
+        setPen(QPen(Qt::black, 1));
+    }
+}
+
+void PinQGraphicsRectItem::EnsureMenus() const
+{
+    if (!m_menusBuilt)
+        const_cast<PinQGraphicsRectItem *>(this)->BuildMenus();
+}
+
+void PinQGraphicsRectItem::BuildMenus()
+{
+    m_menusBuilt = true;
+    if (!m_signalMenu)
+        m_signalMenu = new QMenu;
+    for (int i = 0; i < m_entries.size(); ++i) {
+        const QList<MenuEntry> &entries = m_entries.at(i);
+        const QString name = entries.first().pinName;
         auto *menu = new QMenu(name);
         connect(menu, &QMenu::triggered, this, &PinQGraphicsRectItem::checkedLibAction);
 
@@ -113,8 +128,8 @@ void PinQGraphicsRectItem::BuildMenus()
         reset->setFont(TitleFont());
         menu->addAction(reset);
         actions.append(reset);
-        for (const PinFunctionInfo &function : functions) {
-            auto *action = new CustomPinAction(function.Func, function.InPin, menu);
+        for (int k = 1; k < entries.size(); ++k) {
+            auto *action = new CustomPinAction(entries.at(k).signalName, entries.at(k).pinName, menu);
             action->setCheckable(true);
             action->setFont(ItemFont());
             menu->addAction(action);
@@ -123,8 +138,79 @@ void PinQGraphicsRectItem::BuildMenus()
         m_signalMenu->addMenu(menu);
         m_pinMenus.append(menu);
         m_actionLists.append(actions);
-        setPen(QPen(Qt::black, 1));
+        for (int k = 1; k < entries.size(); ++k)
+            ShowEntry(i, k);
     }
+}
+
+void PinQGraphicsRectItem::EnsureLabelMenu() const
+{
+    if (m_labelMenu)
+        return;
+    auto *self = const_cast<PinQGraphicsRectItem *>(this);
+    self->m_labelMenu = new QMenu;
+    self->m_enterLabelAction = new QAction(self);
+    m_enterLabelAction->setFont(ItemFont());
+    m_labelMenu->addAction(m_enterLabelAction);
+    connect(m_labelMenu, &QMenu::triggered, self, &PinQGraphicsRectItem::EnterLabelAction);
+    m_enterLabelAction->setText(tr("Enter Label"));
+}
+
+QMenu *PinQGraphicsRectItem::SignalMenu() const
+{
+    EnsureMenus();
+    return m_signalMenu;
+}
+
+QList<QMenu *> PinQGraphicsRectItem::PinMenus() const
+{
+    EnsureMenus();
+    return m_pinMenus;
+}
+
+QMenu *PinQGraphicsRectItem::LabelMenu() const
+{
+    EnsureLabelMenu();
+    return m_labelMenu;
+}
+
+QAction *PinQGraphicsRectItem::EnterLabelMenuAction() const
+{
+    EnsureLabelMenu();
+    return m_enterLabelAction;
+}
+
+QList<QStringList> PinQGraphicsRectItem::CheckedSignals() const
+{
+    QList<QStringList> lists;
+    for (const QList<MenuEntry> &entries : m_entries) {
+        QStringList checked;
+        for (int k = 1; k < entries.size(); ++k) {
+            if (entries.at(k).checked)
+                checked.append(entries.at(k).signalName);
+        }
+        lists.append(checked);
+    }
+    return lists;
+}
+
+void PinQGraphicsRectItem::SetEntryChecked(int menu, int entry, bool checked)
+{
+    m_entries[menu][entry].checked = checked;
+    ShowEntry(menu, entry);
+}
+
+void PinQGraphicsRectItem::ShowEntry(int menu, int entry)
+{
+    if (menu >= m_actionLists.size() || entry >= m_actionLists.at(menu).size())
+        return;
+    const MenuEntry &state = m_entries.at(menu).at(entry);
+    CustomPinAction *action = m_actionLists.at(menu).at(entry);
+    if (entry == 0)
+        return; // the reset entry has no tick
+    action->setChecked(state.checked);
+    if (action->icon().isNull() == state.addIcon)
+        action->setIcon(state.addIcon ? QIcon(QStringLiteral(":/image/add_P.png")) : QIcon());
 }
 
 void PinQGraphicsRectItem::ClearMenus(bool deferDeletion)
@@ -143,13 +229,14 @@ void PinQGraphicsRectItem::ClearMenus(bool deferDeletion)
     }
     m_pinMenus.clear();
     m_actionLists.clear();
+    m_menusBuilt = false;
 }
 
 void PinQGraphicsRectItem::RebuildMenus(const QList<MCUPinsBaseInfo> &records)
 {
     ClearMenus(true);
     TakeRecords(records);
-    BuildMenus();
+    BuildEntries();
     UpdatePinItem(records);
 }
 
@@ -157,32 +244,34 @@ void PinQGraphicsRectItem::UpdatePinItem(const QList<MCUPinsBaseInfo> &records)
 {
     TakeRecords(records);
     int colour = 0;
-    const int menus = qMin(m_funcLists.size(), m_actionLists.size());
+    const int menus = qMin(m_funcLists.size(), m_entries.size());
     for (int i = 0; i < menus; ++i) {
         const QList<PinFunctionInfo> &functions = m_funcLists.at(i);
-        const QList<CustomPinAction *> &actions = m_actionLists.at(i);
+        QList<MenuEntry> &entries = m_entries[i];
         bool multiActive = false;
         for (const PinFunctionInfo &function : functions)
             multiActive = multiActive || (function.Multi && function.State > 0);
         for (const PinFunctionInfo &function : functions) {
-            CustomPinAction *action = nullptr;
-            for (int k = 1; k < actions.size() && !action; ++k) {
-                if (actions.at(k)->m_signalName == function.Func && actions.at(k)->m_pinName == function.InPin)
-                    action = actions.at(k);
+            int found = -1;
+            for (int k = 1; k < entries.size() && found < 0; ++k) {
+                if (entries.at(k).signalName == function.Func && entries.at(k).pinName == function.InPin)
+                    found = k;
             }
-            if (!action)
+            if (found < 0)
                 continue;
+            MenuEntry &entry = entries[found];
             const bool addable = function.Multi && multiActive;
             if (function.State <= 0) {
-                action->setChecked(false);
-                action->setIcon(addable ? QIcon(QStringLiteral(":/image/add_P.png")) : QIcon());
+                entry.checked = false;
+                entry.addIcon = addable;
             } else {
-                action->setChecked(true);
+                entry.checked = true;
                 if (colour != 1)
                     colour = function.State;
                 if (addable)
-                    action->setIcon(QIcon());
+                    entry.addIcon = false;
             }
+            ShowEntry(i, found);
         }
     }
     UpdateToolTip();
@@ -192,14 +281,14 @@ void PinQGraphicsRectItem::UpdatePinItem(const QList<MCUPinsBaseInfo> &records)
 void PinQGraphicsRectItem::UpdateToolTip()
 {
     QString signalLines;
-    for (const QList<CustomPinAction *> &actions : qAsConst(m_actionLists)) {
-        for (int k = 1; k < actions.size(); ++k) {
-            const CustomPinAction *action = actions.at(k);
-            if (!action->isChecked())
+    for (const QList<MenuEntry> &entries : qAsConst(m_entries)) {
+        for (int k = 1; k < entries.size(); ++k) {
+            const MenuEntry &entry = entries.at(k);
+            if (!entry.checked)
                 continue;
-            signalLines += QStringLiteral("+ ") + action->text();
-            if (m_actionLists.size() > 1)
-                signalLines += QStringLiteral("    ") + action->m_pinName;
+            signalLines += QStringLiteral("+ ") + entry.signalName;
+            if (m_entries.size() > 1)
+                signalLines += QStringLiteral("    ") + entry.pinName;
             signalLines += QLatin1Char('\n');
         }
         if (!signalLines.isEmpty())
@@ -219,7 +308,8 @@ void PinQGraphicsRectItem::UpdateToolTip()
 
 void PinQGraphicsRectItem::RetranslatePinItem()
 {
-    m_enterLabelAction->setText(tr("Enter Label"));
+    if (m_enterLabelAction)
+        m_enterLabelAction->setText(tr("Enter Label"));
     if (m_labelDialog)
         m_labelDialog->Retranslate();
     for (MCUPinsBaseInfo &record : m_pinInfoList)
@@ -325,6 +415,7 @@ void PinQGraphicsRectItem::HighlightPinSignal(const QString &pinName, const QStr
 
 CustomPinAction *PinQGraphicsRectItem::FindAction(const QString &pinName, const QString &signal) const
 {
+    EnsureMenus();
     for (const QList<CustomPinAction *> &actions : m_actionLists) {
         for (CustomPinAction *action : actions) {
             if (action->m_signalName == signal && IsSameSignal(action->m_pinName, pinName))
@@ -336,17 +427,22 @@ CustomPinAction *PinQGraphicsRectItem::FindAction(const QString &pinName, const 
 
 bool PinQGraphicsRectItem::SelectSignalOnPin(const QString &pinName, const QString &signal)
 {
-    for (int i = 0; i < m_actionLists.size(); ++i) {
-        const QList<CustomPinAction *> actions = m_actionLists.at(i);
-        bool selected = false;
-        for (CustomPinAction *action : actions) {
-            if (action->m_signalName != signal || !IsSameSignal(action->m_pinName, pinName))
-                continue;
-            action->setChecked(true);
-            checkedLibAction(action);
-            selected = true;
+    for (int i = 0; i < m_entries.size(); ++i) {
+        QList<int> matching;
+        for (int k = 0; k < m_entries.at(i).size(); ++k) {
+            const MenuEntry &entry = m_entries.at(i).at(k);
+            if (entry.signalName == signal && IsSameSignal(entry.pinName, pinName))
+                matching.append(k);
         }
-        if (selected)
+        for (int k : qAsConst(matching)) {
+            // A choice can bring new records, and with them new entries.
+            if (i >= m_entries.size() || k >= m_entries.at(i).size())
+                break;
+            if (k > 0)
+                SetEntryChecked(i, k, true);
+            ApplyChoice(i, k);
+        }
+        if (!matching.isEmpty())
             return true;
     }
     return false;
@@ -361,14 +457,14 @@ int PinQGraphicsRectItem::MenuIndexOfRecord(int recordIndex) const
         if (!m_pinInfoList.at(r).FunctionList.isEmpty())
             ++menu;
     }
-    return menu < m_actionLists.size() ? menu : -1;
+    return menu < m_entries.size() ? menu : -1;
 }
 
-int PinQGraphicsRectItem::MatchingFunction(const MCUPinsBaseInfo &record, const CustomPinAction *action)
+int PinQGraphicsRectItem::MatchingFunction(const MCUPinsBaseInfo &record, const MenuEntry &entry)
 {
     for (int f = 0; f < record.FunctionList.size(); ++f) {
         const PinFunctionInfo &function = record.FunctionList.at(f);
-        if (function.Func == action->m_signalName && IsSameSignal(function.InPin, action->m_pinName))
+        if (function.Func == entry.signalName && IsSameSignal(function.InPin, entry.pinName))
             return f;
     }
     return -1;
@@ -384,27 +480,44 @@ void PinQGraphicsRectItem::FreeFunction(PinFunctionInfo &function)
 void PinQGraphicsRectItem::checkedLibAction(QAction *tmp1Action)
 {
     auto *chosen = qobject_cast<CustomPinAction *>(tmp1Action);
-    if (!chosen || !m_chipView)
+    if (!chosen)
         return;
+    for (int i = 0; i < m_actionLists.size(); ++i) {
+        const int k = m_actionLists.at(i).indexOf(chosen);
+        if (k < 0)
+            continue;
+        // The menu has ticked or unticked the action: the entry takes its tick.
+        if (k > 0)
+            m_entries[i][k].checked = chosen->isChecked();
+        ApplyChoice(i, k);
+        return;
+    }
+}
+
+void PinQGraphicsRectItem::ApplyChoice(int chosenMenu, int chosenEntry)
+{
+    if (!m_chipView)
+        return;
+    const MenuEntry chosen = m_entries.at(chosenMenu).at(chosenEntry);
     int recordIndex = -1;
     for (int r = 0; r < m_pinInfoList.size() && recordIndex < 0; ++r) {
-        if (IsSameSignal(m_pinInfoList.at(r).PinName, chosen->m_pinName))
+        if (IsSameSignal(m_pinInfoList.at(r).PinName, chosen.pinName))
             recordIndex = r;
     }
     const int menuIndex = MenuIndexOfRecord(recordIndex);
     if (menuIndex < 0)
         return;
     MCUPinsBaseInfo working = m_pinInfoList.at(recordIndex);
-    const QList<CustomPinAction *> actions = m_actionLists.at(menuIndex);
+    const QList<MenuEntry> entries = m_entries.at(menuIndex);
     QList<MCUPinsBaseInfo> handOver;
 
-    if (chosen->text() == ResetStateText) {
+    if (chosen.signalName == ResetStateText) {
         bool changed = false;
-        for (int k = 1; k < actions.size(); ++k) {
-            if (!actions.at(k)->isChecked())
+        for (int k = 1; k < entries.size(); ++k) {
+            if (!entries.at(k).checked)
                 continue;
-            actions.at(k)->setChecked(false);
-            const int f = MatchingFunction(working, actions.at(k));
+            SetEntryChecked(menuIndex, k, false);
+            const int f = MatchingFunction(working, entries.at(k));
             if (f >= 0)
                 FreeFunction(working.FunctionList[f]);
             changed = true;
@@ -419,13 +532,13 @@ void PinQGraphicsRectItem::checkedLibAction(QAction *tmp1Action)
     }
 
     const int chosenFunction = MatchingFunction(working, chosen);
-    if (!chosen->isChecked()) {
+    if (!chosen.checked) {
         if (chosenFunction >= 0)
             FreeFunction(working.FunctionList[chosenFunction]);
     } else {
-        if (!m_chipView->CheckSignalGroupSwitch(chosen->m_signalName, working.PinName)) {
+        if (!m_chipView->CheckSignalGroupSwitch(chosen.signalName, working.PinName)) {
             MessageService::instance().error(nullptr, tr("Unable to find signal group, switching failed!"));
-            chosen->setChecked(false);
+            SetEntryChecked(chosenMenu, chosenEntry, false);
             return;
         }
         bool chosenMulti = false;
@@ -434,9 +547,9 @@ void PinQGraphicsRectItem::checkedLibAction(QAction *tmp1Action)
             function.State |= PinAssignmentEngine::IsGPIOFunction(function.Func) ? 3 : 1;
             chosenMulti = function.Multi;
         }
-        for (int k = 1; k < actions.size(); ++k) {
-            CustomPinAction *other = actions.at(k);
-            if (other->text() == chosen->text())
+        for (int k = 1; k < entries.size(); ++k) {
+            const MenuEntry &other = entries.at(k);
+            if (other.signalName == chosen.signalName)
                 continue;
             const int f = MatchingFunction(working, other);
             if (f < 0)
@@ -444,7 +557,7 @@ void PinQGraphicsRectItem::checkedLibAction(QAction *tmp1Action)
             if (chosenMulti && working.FunctionList.at(f).Multi)
                 continue;
             FreeFunction(working.FunctionList[f]);
-            other->setChecked(false);
+            SetEntryChecked(menuIndex, k, false);
         }
         for (int r = 0; r < m_pinInfoList.size(); ++r) {
             if (IsSameSignal(m_pinInfoList.at(r).PinName, working.PinName))
@@ -454,9 +567,8 @@ void PinQGraphicsRectItem::checkedLibAction(QAction *tmp1Action)
                 FreeFunction(function);
             const int otherMenu = MenuIndexOfRecord(r);
             if (otherMenu >= 0) {
-                const QList<CustomPinAction *> otherActions = m_actionLists.at(otherMenu);
-                for (int k = 1; k < otherActions.size(); ++k)
-                    otherActions.at(k)->setChecked(false);
+                for (int k = 1; k < m_entries.at(otherMenu).size(); ++k)
+                    SetEntryChecked(otherMenu, k, false);
             }
             handOver.append(other);
         }
@@ -464,7 +576,7 @@ void PinQGraphicsRectItem::checkedLibAction(QAction *tmp1Action)
 
     handOver.append(working);
     // Nothing changes when the user would rather keep what other pins carry.
-    if (chosen->isChecked() && !m_chipView->ConfirmPinChanges(handOver))
+    if (chosen.checked && !m_chipView->ConfirmPinChanges(handOver))
         return;
     UpdateToolTip();
     int colour = 0;
@@ -493,7 +605,9 @@ void PinQGraphicsRectItem::EnterLabelAction(QAction *)
         if (found)
             break;
     }
-    OpenedLabelDialog()->Open(caption, label, m_labelMenu->pos() + QPoint(-100, 15));
+    // A menu never shown stands at the origin, as one not built.
+    const QPoint menuPos = m_labelMenu ? m_labelMenu->pos() : QPoint();
+    OpenedLabelDialog()->Open(caption, label, menuPos + QPoint(-100, 15));
 }
 
 Enter_UserLabel_Dialog *PinQGraphicsRectItem::OpenedLabelDialog()
@@ -542,8 +656,9 @@ void PinQGraphicsRectItem::mousePressEvent(QGraphicsSceneMouseEvent *event)
     const bool inside = rect().contains(event->pos());
     if (event->button() == Qt::LeftButton) {
         event->accept();
-        if (!inside || m_pinMenus.isEmpty())
+        if (!inside || m_entries.isEmpty())
             return;
+        EnsureMenus();
         if (m_pinMenus.size() == 1)
             m_pinMenus.first()->popup(event->screenPos());
         else
@@ -559,6 +674,7 @@ void PinQGraphicsRectItem::mousePressEvent(QGraphicsSceneMouseEvent *event)
         for (const QList<PinFunctionInfo> &functions : qAsConst(m_funcLists)) {
             for (const PinFunctionInfo &function : functions) {
                 if (function.State > 0) {
+                    EnsureLabelMenu();
                     m_labelMenu->popup(event->screenPos());
                     return;
                 }
