@@ -317,7 +317,10 @@ void MainWindow::OpenDesignSequence(const QString &given)
     const QString path = given.isEmpty() ? given : QFileInfo(given).absoluteFilePath();
     FormConfiguration *design = DesignWindow();
     design->SetTranslator(m_translator);
-    if (!design->OpenDesign(path, false))
+    m_busy = true;
+    const bool opened = design->OpenDesign(path, false);
+    m_busy = false;
+    if (!opened)
         return;
     design->show();
     hide();
@@ -474,6 +477,10 @@ void MainWindow::Set_ENCH_FromTXT_PushButton_Clicked()
 
 void MainWindow::HandleTimeout()
 {
+    // Not while a design is being built: the check waits on the network, and New or Open would
+    // wait with it. The timer goes on and the check runs once that is done.
+    if (m_busy)
+        return;
     // Once per run: the check's own event loop must not start a second one.
     if (m_versionCheckTimer) {
         m_versionCheckTimer->stop();

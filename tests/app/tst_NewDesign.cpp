@@ -1,4 +1,5 @@
 #include "TestDoubles.h"
+#include "TestHttpsServer.h"
 #include "TestRegistry.h"
 #include "app/DeviceChooser.h"
 #include "app/FormConfiguration.h"
@@ -8,12 +9,14 @@
 #include "widgets/CustomQTextBrowser.h"
 #include "chipdb/ChipDatabaseReader.h"
 #include "chipdb/UiLanguage.h"
+#include "services/AppPaths.h"
 
 #include <QApplication>
 #include <QComboBox>
 #include <QLabel>
 #include <QPushButton>
 #include <QTest>
+#include <QTimer>
 #include <QTranslator>
 #include <QTreeWidget>
 
@@ -75,6 +78,37 @@ private slots:
         design->hide();
         QCoreApplication::removeTranslator(&translator);
         SetUiLanguageFlag(1);
+    }
+
+    // The start-up version check that falls due while New builds the design waits until the
+    // window is there: New does not wait on the network.
+    void startUpCheckWaitsForNew()
+    {
+        TempProgramDir dir(TempProgramDir::WithShippedDatabase);
+        TrustTestCa trust;
+        TestHttpsServer server;
+        QVERIFY(server.start());
+        server.serve("/cn/download/VarnexDownloadResource.xml",
+                     "<Root><VarnexTool><Entry><Name>VN48 Forge Board</Name><Version>1.3.0</Version>"
+                     "</Entry></VarnexTool></Root>");
+        ChipDatabaseReader::CreateConfigFile(AppPaths::configFile());
+        ChipDatabaseReader::WriteConfigValue(AppPaths::configFile(), "DownloadServerCN", server.url("/cn/download/"));
+        RecordingMessageService messages;
+        messages.answers << QMessageBox::Cancel;
+        MainWindow window;
+        window.show();
+        auto *check = window.findChild<QTimer *>("VersionCheckTimer");
+        QVERIFY(check);
+        check->start(0);   // falls due at the first pass of the event loop, inside New
+        DeviceChooser *chooser = window.Chooser();
+        chooser->Device_ComboBox->setCurrentIndex(chooser->Device_ComboBox->findText("VN48C536EVGT7"));
+        window.findChild<QPushButton *>("NewDesign_PushButton")->click();
+        QVERIFY(window.DesignWindow()->isVisible());
+        QCOMPARE(messages.messages.size(), 0);
+        QTRY_COMPARE(messages.messages.size(), 1);
+        QCOMPARE(messages.messages.first().checkBox, QMessageBox::Ignore);
+        QVERIFY(!check->isActive());
+        window.DesignWindow()->hide();
     }
 
     // Each shipped series under its product line, with its help page in both languages and
