@@ -149,6 +149,8 @@ void FormConfiguration::CreateAllPages(QProgressDialog *loading, int progressBas
     m_pageContainer->setContentsMargins(0, 0, 0, 0);
     m_pageContainer->hide();
     m_pageSplitter->addWidget(m_pageContainer);
+    // Each page is styled when first shown, not while it is built.
+    WidgetStyles::HoldPolishOfChildren(m_pageContainer);
 
     for (const IPListItem &entry : qAsConst(m_peripheralList)) {
         const QString name = entry.InstanceName;
@@ -296,7 +298,6 @@ void FormConfiguration::CreateAllPages(QProgressDialog *loading, int progressBas
 void FormConfiguration::AddPage(DesignPage *page, QLayout *layout, QProgressDialog *dialog)
 {
     page->PageWidget()->hide();
-    WidgetStyles::DeferPolish(page->PageWidget());
     layout->addWidget(page->PageWidget());
     m_pages.append(page);
     ProgressStep(dialog);

@@ -155,17 +155,21 @@ void NoticeStyleSheet(QWidget *widget)
 }
 
 namespace {
+// Holds back the polish of every widget inside a held container's children until the child is
+// released (or shown).
 class PolishDeferral : public QObject
 {
 public:
-    QSet<const QWidget *> roots;
+    QSet<const QWidget *> holders;
+    QSet<const QWidget *> released;
 
-    bool Waiting(const QWidget *w) const
+    // The child of a holder that w lies in, when that child still waits.
+    const QWidget *WaitingChild(const QWidget *w) const
     {
-        for (; w; w = w->parentWidget())
-            if (roots.contains(w))
-                return true;
-        return false;
+        for (const QWidget *p = w->parentWidget(); p; w = p, p = p->parentWidget())
+            if (holders.contains(p))
+                return released.contains(w) ? nullptr : w;
+        return nullptr;
     }
 
 protected:
@@ -185,12 +189,16 @@ PolishDeferral *Deferral()
 
 bool PolishDeferral::eventFilter(QObject *watched, QEvent *event)
 {
-    if (roots.isEmpty() || !watched->isWidgetType())
+    if (holders.isEmpty() || !watched->isWidgetType()
+        || (event->type() != QEvent::Polish && event->type() != QEvent::Show))
+        return false;
+    const QWidget *child = WaitingChild(static_cast<QWidget *>(watched));
+    if (!child)
         return false;
     if (event->type() == QEvent::Polish)
-        return Waiting(static_cast<QWidget *>(watched));
+        return true;
     // Shown some other way than its owner's: styled now rather than never.
-    if (event->type() == QEvent::Show && roots.contains(static_cast<QWidget *>(watched)))
+    if (child == watched)
         WidgetStyles::PolishDeferred(static_cast<QWidget *>(watched));
     return false;
 }
@@ -205,19 +213,23 @@ void SendPolish(QWidget *w)
 }
 } // namespace
 
-void DeferPolish(QWidget *root)
+void HoldPolishOfChildren(QWidget *container)
 {
     PolishDeferral *d = Deferral();
-    d->roots.insert(root);
-    QObject::connect(root, &QObject::destroyed, d, [d, root] { d->roots.remove(root); });
+    if (d->holders.contains(container))
+        return;
+    d->holders.insert(container);
+    QObject::connect(container, &QObject::destroyed, d, [d, container] { d->holders.remove(container); });
 }
 
-bool PolishDeferred(QWidget *root)
+bool PolishDeferred(QWidget *child)
 {
     PolishDeferral *d = Deferral();
-    if (!d->roots.remove(root))
+    if (d->WaitingChild(child) != child)
         return false;
-    SendPolish(root);
+    d->released.insert(child);
+    QObject::connect(child, &QObject::destroyed, d, [d, child] { d->released.remove(child); });
+    SendPolish(child);
     return true;
 }
 

@@ -72,11 +72,13 @@ void NoticeStyleSheetsOnce(QWidget *root);
 // is first shown or sized: styling every widget of every page would cost most of a new design.
 void LeavePolishToShow();
 
-// Widgets inside root are not polished (styled) until PolishDeferred(root): Qt polishes a
-// widget's whole subtree, hidden pages included, whenever their container is laid out.
-void DeferPolish(QWidget *root);
-// Polishes root's widgets, parents first, as Qt would have; true when they had waited.
-bool PolishDeferred(QWidget *root);
+// The children of container (a design's pages) and their widgets are not polished (styled)
+// until PolishDeferred(child) or the child's first show: Qt polishes a widget's whole subtree,
+// hidden pages included, whenever their container is laid out, and widgets polish themselves
+// while being built.
+void HoldPolishOfChildren(QWidget *container);
+// Polishes child's widgets, parents first, as Qt would have; true when they had waited.
+bool PolishDeferred(QWidget *child);
 
 // Setting a style sheet again repolishes a polished widget even when the sheet is the same; the
 // mode selectors of every page are told their state on every grant and withdrawal of any page.

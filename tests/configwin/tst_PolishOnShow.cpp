@@ -21,7 +21,8 @@ struct Window {
         w.StartNewDesign(&translator, "VN48C536E", "VN48C536EVGT7", "LQFP100");
     }
     // Widgets of page that have been polished (styled).
-    // hidden: leaves out scroll bars, which polish themselves while their scroll area is built.
+    // hidden: leaves out scroll bars, which polish themselves when their scroll area is built
+    // before it joins its page.
     static int Polished(QWidget *page, int *all = nullptr, bool hidden = false)
     {
         int polished = 0;
