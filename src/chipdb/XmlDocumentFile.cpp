@@ -1,5 +1,7 @@
 #include "XmlDocumentFile.h"
 
+#include "XmlTreeScanner.h"
+
 #include <QBuffer>
 #include <QDateTime>
 #include <QFile>
@@ -301,10 +303,23 @@ bool LoadXmlElementTree(const QString &path, XmlElementNode *root, FileProblem *
         ParsedTree tree;
         QByteArray bytes;
         tree.problem = ReadCheckedXmlFile(path, &bytes);
+        // The quick scan reads what our database is written in; anything else, and every
+        // fault, goes to the full reader, which also names the line.
         if (tree.problem.IsNone())
+            tree.ok = ScanXmlElementTree(bytes, &tree.root);
+        if (tree.problem.IsNone() && !tree.ok)
             tree = ParseTreeBytes(bytes);
         return tree;
     });
+    if (!parsed.ok)
+        return Refused(parsed.problem, problem);
+    *root = parsed.root;
+    return true;
+}
+
+bool ReadXmlElementTreeByStreamReader(const QByteArray &bytes, XmlElementNode *root, FileProblem *problem)
+{
+    const ParsedTree parsed = ParseTreeBytes(bytes);
     if (!parsed.ok)
         return Refused(parsed.problem, problem);
     *root = parsed.root;
