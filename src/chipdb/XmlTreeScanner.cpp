@@ -1,5 +1,7 @@
 #include "XmlTreeScanner.h"
 
+#include "XmlDocumentFile.h"
+
 #include <QHash>
 #include <QLatin1String>
 
@@ -150,7 +152,9 @@ bool Reference(const char *from, const char *to, uint *code)
 
 // The text of [from, to) with its references resolved; in an attribute value a literal tab
 // or line feed is a space (a referenced one stays). False at a bad reference or a "<" in it.
-bool Decode(const char *from, const char *to, bool attribute, QString *out)
+// `plainText` makes the string of text that needs no change: the caller shares repeated ones.
+template <typename PlainText>
+bool Decode(const char *from, const char *to, bool attribute, QString *out, PlainText plainText)
 {
     QByteArray bytes;
     bool plain = true;
@@ -185,7 +189,7 @@ bool Decode(const char *from, const char *to, bool attribute, QString *out)
         }
     }
     if (plain) {
-        *out = QString::fromUtf8(from, int(to - from));
+        *out = plainText(from, to);
     } else {
         bytes.append(run, int(to - run));
         *out = QString::fromUtf8(bytes);
@@ -242,8 +246,12 @@ public:
                 bool selfClosed = false;
                 if (!StartTag(&selfClosed))
                     return false;
-                if (selfClosed && !Close(&tree, &closed))
+                if (selfClosed) {
+                    if (!Close(&tree, &closed))
+                        return false;
+                } else if (m_stack.size() > size_t(MaxXmlDepth)) {
                     return false;
+                }
             }
         }
         // After it: blanks and comments again.
@@ -374,15 +382,22 @@ private:
         return true;
     }
 
+    // Names and most values repeat all through a file: one shared string for each. The key
+    // is the bytes as they stand in the file (UTF-8), which outlive the scan.
     QString Intern(const char *from, const char *to)
     {
         const QLatin1String key(from, int(to - from));
-        const auto found = m_names.constFind(key);
-        if (found != m_names.constEnd())
+        const auto found = m_strings.constFind(key);
+        if (found != m_strings.constEnd())
             return found.value();
-        const QString name = QString(key);
-        m_names.insert(key, name);   // the key views the file's bytes, which outlive the scan
-        return name;
+        const QString text = QString::fromUtf8(from, int(to - from));
+        m_strings.insert(key, text);
+        return text;
+    }
+
+    bool DecodeShared(const char *from, const char *to, bool attribute, QString *out)
+    {
+        return Decode(from, to, attribute, out, [this](const char *f, const char *t) { return Intern(f, t); });
     }
 
     void AddEmptyChild()
@@ -403,7 +418,7 @@ private:
             if (gt - from >= 2 && gt[-1] == ']' && gt[-2] == ']')
                 return false;
         QString text;
-        if (!Decode(from, to, false, &text))
+        if (!DecodeShared(from, to, false, &text))
             return false;
         Open &open = m_stack.back();
         if (!open.lastWasText)
@@ -418,6 +433,7 @@ private:
     {
         ++m_p;
         Open open;
+        m_attributes.clear();
         if (!Name(&open.name))
             return false;
         open.nameSize = int(m_p - open.name);
@@ -440,17 +456,28 @@ private:
             const char *name = nullptr;
             if (!blank || !Name(&name))
                 return false;
-            const QString attributeName = Intern(name, m_p);
+            XmlAttribute attribute{Intern(name, m_p), QString()};
             const char *from = nullptr;
             const char *to = nullptr;
-            if (!Value(&from, &to))
+            if (!Value(&from, &to) || !DecodeShared(from, to, true, &attribute.value))
                 return false;
-            for (const XmlAttribute &a : qAsConst(open.node.attributes))
-                if (a.name == attributeName)
+            // Equal names are one shared string.
+            for (const XmlAttribute &a : m_attributes)
+                if (a.name.constData() == attribute.name.constData())
                     return false;
-            open.node.attributes.append(XmlAttribute{attributeName, QString()});
-            if (!Decode(from, to, true, &open.node.attributes.last().value))
-                return false;
+            m_attributes.push_back(std::move(attribute));
+        }
+        if (!m_attributes.empty()) {
+            // Into the list without copies: it has no moving append.
+            QList<XmlAttribute> &attributes = open.node.attributes;
+            attributes.reserve(int(m_attributes.size()));
+            for (XmlAttribute &a : m_attributes) {
+                attributes.append(XmlAttribute());
+                XmlAttribute &slot = attributes.last();
+                slot.name.swap(a.name);
+                slot.value.swap(a.value);
+            }
+            m_attributes.clear();
         }
         if (!m_stack.empty()) {
             m_stack.back().hasElementChild = true;
@@ -503,7 +530,8 @@ private:
     const char *m_p;
     const char *const m_end;
     std::vector<Open> m_stack;
-    QHash<QLatin1String, QString> m_names;
+    QHash<QLatin1String, QString> m_strings;
+    std::vector<XmlAttribute> m_attributes;   // of the start tag being read
 };
 
 } // namespace

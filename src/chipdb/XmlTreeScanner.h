@@ -11,6 +11,6 @@
 //
 // False, with `root` untouched, at anything else and at any fault: a processing instruction,
 // CDATA, a name with a colon, a carriage return, a bad reference, a mismatched tag, a
-// truncated file. The caller then hands the file to the full reader, which judges it and
+// truncated file, elements nested deeper than the readers' limit. The caller then hands the file to the full reader, which judges it and
 // names the line of a fault.
 bool ScanXmlElementTree(const QByteArray &bytes, XmlElementNode *root);

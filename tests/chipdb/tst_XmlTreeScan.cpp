@@ -11,11 +11,12 @@ namespace {
 // Exactly the same tree: names, attributes in order, texts, children.
 bool SameTree(const XmlElementNode &a, const XmlElementNode &b, const QString &path, QString *where)
 {
-    bool same = a.tagName == b.tagName && a.text == b.text && a.children.size() == b.children.size()
-                && a.attributes.size() == b.attributes.size();
+    bool same = a.tagName == b.tagName && a.text == b.text && a.text.isNull() == b.text.isNull()
+                && a.children.size() == b.children.size() && a.attributes.size() == b.attributes.size();
     for (int i = 0; same && i < a.attributes.size(); ++i)
         same = a.attributes.at(i).name == b.attributes.at(i).name
-               && a.attributes.at(i).value == b.attributes.at(i).value;
+               && a.attributes.at(i).value == b.attributes.at(i).value
+               && a.attributes.at(i).value.isNull() == b.attributes.at(i).value.isNull();
     const QString here = path + QLatin1Char('/') + a.tagName;
     if (!same) {
         *where = here + " vs " + b.tagName + ": \"" + a.text + "\" \"" + b.text + "\"";
@@ -123,6 +124,8 @@ private slots:
         QTest::newRow("leaf with attribute keeps its text node") << QByteArray("<a k=\"1\">t</a>") << true;
         QTest::newRow("leaves") << QByteArray("<a><b>t</b><c></c><d/><e> </e></a>") << true;
         QTest::newRow("name characters") << QByteArray("<_a.b-c1 d-e.f_='1'/>") << true;
+        QTest::newRow("empty values and repeated ones")
+            << QByteArray("<a b='' c=\"\"><d b='x' c='x'/><d b='x' c='&#120;'>x</d><e>x</e></a>") << true;
 
         // Handed to the full reader, which reads them as ever.
         QTest::newRow("CDATA") << QByteArray("<a>x<![CDATA[y<z]]></a>") << false;
@@ -169,7 +172,10 @@ private slots:
         QTest::newRow("unquoted value") << QByteArray("<a b=1/>") << false;
         QTest::newRow("attribute without value") << QByteArray("<a b/>") << false;
         QTest::newRow("document type") << QByteArray("<!DOCTYPE a>\n<a/>") << false;
-        QTest::newRow("too deep") << QByteArray(70, '<').replace("<", "<a>") << false;
+        QTest::newRow("too deep") << QByteArray(MaxXmlDepth + 1, '<').replace("<", "<a>") << false;
+        QTest::newRow("deepest allowed")
+            << QByteArray(MaxXmlDepth, '<').replace("<", "<a>") + "<b/>" + QByteArray(MaxXmlDepth, '<').replace("<", "</a>")
+            << true;
     }
     // Whatever the path, a file loads into the tree, or is refused with the problem, that the
     // streaming reader gave.
@@ -204,7 +210,7 @@ private slots:
         QVERIFY2(SameTree(loaded, expected, QString(), &where), qPrintable(where));
 
         XmlElementNode quick;
-        QCOMPARE(ScanXmlElementTree(bytes, &quick), scanned);
+        QCOMPARE(ScanXmlElementTree(xml, &quick), scanned);
         if (!scanned)
             QVERIFY(quick.isEmpty());
     }
