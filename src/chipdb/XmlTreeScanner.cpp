@@ -63,20 +63,51 @@ bool PlainCharacters(const uchar *p, const uchar *const end)
     return true;
 }
 
+// What each byte is to the scan, looked up once per byte in its loops.
+enum ByteClass : uchar {
+    Blank = 1,
+    NameStart = 2,
+    NameChar = 4,
+    SpecialInValue = 8,   // a reference, a blank to turn into a space, or a "<"
+};
+
+struct ByteClasses {
+    uchar of[256] = {};
+    constexpr ByteClasses()
+    {
+        of[uchar(' ')] = of[uchar('\t')] = of[uchar('\n')] = Blank;
+        for (int c = 'a'; c <= 'z'; ++c)
+            of[c] = of[c - 'a' + 'A'] = NameStart | NameChar;
+        of[uchar('_')] = NameStart | NameChar;
+        for (int c = '0'; c <= '9'; ++c)
+            of[c] = NameChar;
+        of[uchar('.')] = of[uchar('-')] = NameChar;
+        of[uchar('&')] = of[uchar('<')] = SpecialInValue;
+        of[uchar('\t')] |= SpecialInValue;
+        of[uchar('\n')] |= SpecialInValue;
+    }
+};
+
+constexpr ByteClasses byteClasses;
+
+bool Is(char c, ByteClass kind)
+{
+    return byteClasses.of[uchar(c)] & kind;
+}
+
 bool IsBlank(char c)
 {
-    return c == ' ' || c == '\t' || c == '\n';
+    return Is(c, Blank);
 }
 
 bool IsNameStart(char c)
 {
-    const char lower = char(c | 0x20);
-    return (lower >= 'a' && lower <= 'z') || c == '_';
+    return Is(c, NameStart);
 }
 
 bool IsNameChar(char c)
 {
-    return IsNameStart(c) || (c >= '0' && c <= '9') || c == '.' || c == '-';
+    return Is(c, NameChar);
 }
 
 bool IsXmlCharacter(uint code)
@@ -161,7 +192,9 @@ bool Decode(const char *from, const char *to, bool attribute, QString *out, Plai
     const char *run = from;
     for (const char *q = from; q < to;) {
         const char c = *q;
-        if (c == '&') {
+        if (!Is(c, SpecialInValue)) {
+            ++q;
+        } else if (c == '&') {
             const void *semicolon = memchr(q, ';', size_t(to - q));
             uint code = 0;
             if (!semicolon || !Reference(q + 1, static_cast<const char *>(semicolon), &code))
@@ -185,7 +218,7 @@ bool Decode(const char *from, const char *to, bool attribute, QString *out, Plai
         } else if (c == '<') {
             return false;
         } else {
-            ++q;
+            ++q;   // a blank in text
         }
     }
     if (plain) {
