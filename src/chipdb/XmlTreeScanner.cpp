@@ -2,7 +2,6 @@
 
 #include "XmlDocumentFile.h"
 
-#include <QHash>
 #include <QLatin1String>
 
 #include <cstring>
@@ -230,6 +229,64 @@ bool Decode(const char *from, const char *to, bool attribute, QString *out, Plai
     return true;
 }
 
+// One shared string for each distinct run of bytes: names and most values repeat all through
+// a file. Open addressing over the file's own bytes, which outlive the scan.
+class StringTable
+{
+public:
+    StringTable() : m_slots(1024) {}
+
+    QString Get(const char *from, const char *to)
+    {
+        if (2 * (m_used + 1) > m_slots.size())
+            Grow();
+        const int size = int(to - from);
+        uint hash = 2166136261u;   // FNV-1a
+        for (const char *p = from; p < to; ++p)
+            hash = (hash ^ uchar(*p)) * 16777619u;
+        const size_t mask = m_slots.size() - 1;
+        for (size_t i = hash & mask;; i = (i + 1) & mask) {
+            Slot &slot = m_slots[i];
+            if (!slot.bytes) {
+                slot.bytes = from;
+                slot.size = size;
+                slot.hash = hash;
+                slot.text = QString::fromUtf8(from, size);
+                ++m_used;
+                return slot.text;
+            }
+            if (slot.hash == hash && slot.size == size && memcmp(slot.bytes, from, size_t(size)) == 0)
+                return slot.text;
+        }
+    }
+
+private:
+    struct Slot {
+        const char *bytes = nullptr;
+        int size = 0;
+        uint hash = 0;
+        QString text;
+    };
+
+    void Grow()
+    {
+        std::vector<Slot> old(m_slots.size() * 2);
+        old.swap(m_slots);
+        const size_t mask = m_slots.size() - 1;
+        for (Slot &slot : old) {
+            if (!slot.bytes)
+                continue;
+            size_t i = slot.hash & mask;
+            while (m_slots[i].bytes)
+                i = (i + 1) & mask;
+            m_slots[i] = std::move(slot);
+        }
+    }
+
+    std::vector<Slot> m_slots;
+    size_t m_used = 0;
+};
+
 class Scanner
 {
 public:
@@ -415,17 +472,9 @@ private:
         return true;
     }
 
-    // Names and most values repeat all through a file: one shared string for each. The key
-    // is the bytes as they stand in the file (UTF-8), which outlive the scan.
     QString Intern(const char *from, const char *to)
     {
-        const QLatin1String key(from, int(to - from));
-        const auto found = m_strings.constFind(key);
-        if (found != m_strings.constEnd())
-            return found.value();
-        const QString text = QString::fromUtf8(from, int(to - from));
-        m_strings.insert(key, text);
-        return text;
+        return m_strings.Get(from, to);
     }
 
     bool DecodeShared(const char *from, const char *to, bool attribute, QString *out)
@@ -563,7 +612,7 @@ private:
     const char *m_p;
     const char *const m_end;
     std::vector<Open> m_stack;
-    QHash<QLatin1String, QString> m_strings;
+    StringTable m_strings;
     std::vector<XmlAttribute> m_attributes;   // of the start tag being read
 };
 
