@@ -255,10 +255,6 @@ ScopeStore &Store()
     return store;
 }
 
-} // namespace
-
-namespace {
-
 // The bytes of the file, within the size limit; not yet checked.
 FileProblem ReadXmlFileBytes(const QString &path, QByteArray *bytes)
 {
