@@ -85,15 +85,51 @@ void SetElementText(QDomElement element, const QString &value)
 
 // ----- element tree helpers -----
 
-QList<XmlElementNode> ChildrenTagged(const XmlElementNode &node, const QString &tag)
+// The children of a node with one tag, walked in place: readers look for one parameter among
+// hundreds many times over, and a copied list of them cost a node allocation each.
+class ChildrenTagged
 {
-    QList<XmlElementNode> result;
-    for (const XmlElementNode &child : node.children) {
-        if (child.tagName == tag)
-            result.append(child);
-    }
-    return result;
-}
+public:
+    using Nodes = QList<XmlElementNode>;
+
+    class Iterator
+    {
+    public:
+        Iterator(Nodes::const_iterator at, Nodes::const_iterator end, const QString *tag)
+            : m_at(at), m_end(end), m_tag(tag)
+        {
+            Skip();
+        }
+        const XmlElementNode &operator*() const { return *m_at; }
+        Iterator &operator++()
+        {
+            ++m_at;
+            Skip();
+            return *this;
+        }
+        bool operator!=(const Iterator &other) const { return m_at != other.m_at; }
+
+    private:
+        void Skip()
+        {
+            while (m_at != m_end && m_at->tagName != *m_tag)
+                ++m_at;
+        }
+        Nodes::const_iterator m_at;
+        Nodes::const_iterator m_end;
+        const QString *m_tag;
+    };
+
+    // The tag is kept: a temporary argument ends before the loop over the range runs.
+    ChildrenTagged(const XmlElementNode &node, QString tag) : m_children(node.children), m_tag(std::move(tag)) {}
+    ChildrenTagged(XmlElementNode &&, QString) = delete;   // the range views the node
+    Iterator begin() const { return Iterator(m_children.cbegin(), m_children.cend(), &m_tag); }
+    Iterator end() const { return Iterator(m_children.cend(), m_children.cend(), &m_tag); }
+
+private:
+    const Nodes &m_children;
+    const QString m_tag;
+};
 
 QString ReplaceInstance(QString text, const QString &instanceName)
 {

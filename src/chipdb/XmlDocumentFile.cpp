@@ -1,5 +1,7 @@
 #include "XmlDocumentFile.h"
 
+#include "XmlTreeScanner.h"
+
 #include <QBuffer>
 #include <QDateTime>
 #include <QFile>
@@ -253,9 +255,8 @@ ScopeStore &Store()
     return store;
 }
 
-} // namespace
-
-FileProblem ReadCheckedXmlFile(const QString &path, QByteArray *bytes)
+// The bytes of the file, within the size limit; not yet checked.
+FileProblem ReadXmlFileBytes(const QString &path, QByteArray *bytes)
 {
     if (path.isEmpty())   // no file, e.g. a description whose name was refused
         return FileProblem::NotFound;
@@ -277,11 +278,21 @@ FileProblem ReadCheckedXmlFile(const QString &path, QByteArray *bytes)
         if (read.size() > MaxXmlFileBytes)
             return FileProblem::TooLarge;
     }
-    const FileProblem markup = CheckMarkup(read);
-    if (!markup.IsNone())
-        return markup;
     *bytes = read;
     return FileProblem();
+}
+
+} // namespace
+
+FileProblem ReadCheckedXmlFile(const QString &path, QByteArray *bytes)
+{
+    QByteArray read;
+    FileProblem found = ReadXmlFileBytes(path, &read);
+    if (found.IsNone())
+        found = CheckMarkup(read);
+    if (found.IsNone())
+        *bytes = read;
+    return found;
 }
 
 bool LoadXmlDocument(const QString &path, QDomDocument *doc, FileProblem *problem)
@@ -300,11 +311,29 @@ bool LoadXmlElementTree(const QString &path, XmlElementNode *root, FileProblem *
     const ParsedTree parsed = XmlReadScope::Once<ParsedTree>(QStringLiteral("tree"), path, [&path]() {
         ParsedTree tree;
         QByteArray bytes;
-        tree.problem = ReadCheckedXmlFile(path, &bytes);
+        tree.problem = ReadXmlFileBytes(path, &bytes);
+        if (!tree.problem.IsNone())
+            return tree;
+        // The quick scan reads what our database is written in, and what it reads passes the
+        // markup check (no document type, not too deep). Anything else, and every fault, goes
+        // the full way: the check, then the streaming reader, which names the line.
+        tree.ok = ScanXmlElementTree(bytes, &tree.root);
+        if (tree.ok)
+            return tree;
+        tree.problem = CheckMarkup(bytes);
         if (tree.problem.IsNone())
             tree = ParseTreeBytes(bytes);
         return tree;
     });
+    if (!parsed.ok)
+        return Refused(parsed.problem, problem);
+    *root = parsed.root;
+    return true;
+}
+
+bool ReadXmlElementTreeByStreamReader(const QByteArray &bytes, XmlElementNode *root, FileProblem *problem)
+{
+    const ParsedTree parsed = ParseTreeBytes(bytes);
     if (!parsed.ok)
         return Refused(parsed.problem, problem);
     *root = parsed.root;

@@ -43,6 +43,11 @@ bool LoadXmlDocumentKeepingLeafText(const QString &path, QDomDocument *doc, File
 // node. Attributes in file order. Same refusals as LoadXmlDocument; shared within a scope.
 bool LoadXmlElementTree(const QString &path, XmlElementNode *root, FileProblem *problem = nullptr);
 
+// The tree of bytes given by ReadCheckedXmlFile, built by the general streaming reader alone:
+// what LoadXmlElementTree falls back on for a file its quick scan does not read, and the
+// tree that scan must give.
+bool ReadXmlElementTreeByStreamReader(const QByteArray &bytes, XmlElementNode *root, FileProblem *problem = nullptr);
+
 // One operation (opening a design, building one): while a scope lives on this thread, what is
 // made from a file is made once, however many readers ask for it. A changed file (size or
 // time) is read again. Scopes nest; the outermost one ends the sharing.

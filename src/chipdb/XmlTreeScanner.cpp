@@ -1,0 +1,629 @@
+#include "XmlTreeScanner.h"
+
+#include "XmlDocumentFile.h"
+
+#include <QLatin1String>
+
+#include <cstring>
+#include <vector>
+
+namespace {
+
+// Every byte of the file is a character the full reader takes without a second thought:
+// well-formed UTF-8 of XML characters, tab and line feed the only control characters. A
+// carriage return is left to the full reader (it joins line ends and blanks attributes), and
+// so are noncharacters and a byte order mark past the start.
+bool PlainCharacters(const uchar *p, const uchar *const end)
+{
+    const quint64 highBits = 0x8080808080808080ULL;
+    const quint64 lift = 0x6060606060606060ULL;   // a byte >= 0x20 (and < 0x80) gains its high bit
+    while (p < end) {
+        if (end - p >= 8) {
+            quint64 word;
+            memcpy(&word, p, sizeof word);
+            if ((word & highBits) == 0 && ((word + lift) & highBits) == highBits) {
+                p += 8;
+                continue;
+            }
+        }
+        const uchar c = *p;
+        if (c < 0x80) {
+            if (c < 0x20 && c != '\t' && c != '\n')
+                return false;
+            ++p;
+            continue;
+        }
+        auto follows = [&](int i, uchar low, uchar high) { return p + i < end && p[i] >= low && p[i] <= high; };
+        int size = 0;
+        if (c >= 0xc2 && c <= 0xdf) {
+            size = follows(1, 0x80, 0xbf) ? 2 : 0;
+        } else if (c >= 0xe0 && c <= 0xef) {
+            const uchar low = c == 0xe0 ? 0xa0 : 0x80;
+            const uchar high = c == 0xed ? 0x9f : 0xbf;   // no surrogates
+            if (follows(1, low, high) && follows(2, 0x80, 0xbf)) {
+                size = 3;
+                const uint code = ((c & 0x0fu) << 12) | ((p[1] & 0x3fu) << 6) | (p[2] & 0x3fu);
+                if ((code >= 0xfdd0 && code <= 0xfdef) || code >= 0xfffe || code == 0xfeff)
+                    size = 0;
+            }
+        } else if (c >= 0xf0 && c <= 0xf4) {
+            const uchar low = c == 0xf0 ? 0x90 : 0x80;
+            const uchar high = c == 0xf4 ? 0x8f : 0xbf;
+            if (follows(1, low, high) && follows(2, 0x80, 0xbf) && follows(3, 0x80, 0xbf)) {
+                size = 4;
+                if ((p[1] & 0x0f) == 0x0f && p[2] == 0xbf && p[3] >= 0xbe)   // U+xFFFE, U+xFFFF
+                    size = 0;
+            }
+        }
+        if (size == 0)
+            return false;
+        p += size;
+    }
+    return true;
+}
+
+// What each byte is to the scan, looked up once per byte in its loops.
+enum ByteClass : uchar {
+    Blank = 1,
+    NameStart = 2,
+    NameChar = 4,
+    SpecialInValue = 8,   // a reference, a blank to turn into a space, or a "<"
+};
+
+struct ByteClasses {
+    uchar of[256] = {};
+    constexpr ByteClasses()
+    {
+        of[uchar(' ')] = of[uchar('\t')] = of[uchar('\n')] = Blank;
+        for (int c = 'a'; c <= 'z'; ++c)
+            of[c] = of[c - 'a' + 'A'] = NameStart | NameChar;
+        of[uchar('_')] = NameStart | NameChar;
+        for (int c = '0'; c <= '9'; ++c)
+            of[c] = NameChar;
+        of[uchar('.')] = of[uchar('-')] = NameChar;
+        of[uchar('&')] = of[uchar('<')] = SpecialInValue;
+        of[uchar('\t')] |= SpecialInValue;
+        of[uchar('\n')] |= SpecialInValue;
+    }
+};
+
+constexpr ByteClasses byteClasses;
+
+bool Is(char c, ByteClass kind)
+{
+    return byteClasses.of[uchar(c)] & kind;
+}
+
+bool IsBlank(char c)
+{
+    return Is(c, Blank);
+}
+
+bool IsNameStart(char c)
+{
+    return Is(c, NameStart);
+}
+
+bool IsNameChar(char c)
+{
+    return Is(c, NameChar);
+}
+
+bool IsXmlCharacter(uint code)
+{
+    return code == 0x9 || code == 0xa || code == 0xd || (code >= 0x20 && code <= 0xd7ff)
+           || (code >= 0xe000 && code <= 0xfffd && !(code >= 0xfdd0 && code <= 0xfdef))
+           || (code >= 0x10000 && code <= 0x10ffff && (code & 0xfffe) != 0xfffe);
+}
+
+void AppendUtf8(QByteArray &out, uint code)
+{
+    if (code < 0x80) {
+        out.append(char(code));
+    } else if (code < 0x800) {
+        out.append(char(0xc0 | (code >> 6)));
+        out.append(char(0x80 | (code & 0x3f)));
+    } else if (code < 0x10000) {
+        out.append(char(0xe0 | (code >> 12)));
+        out.append(char(0x80 | ((code >> 6) & 0x3f)));
+        out.append(char(0x80 | (code & 0x3f)));
+    } else {
+        out.append(char(0xf0 | (code >> 18)));
+        out.append(char(0x80 | ((code >> 12) & 0x3f)));
+        out.append(char(0x80 | ((code >> 6) & 0x3f)));
+        out.append(char(0x80 | (code & 0x3f)));
+    }
+}
+
+// The character a reference between "&" and ";" stands for: one of the five predefined
+// entities or a character reference ("&#65;", "&#x41;"). False for anything else.
+bool Reference(const char *from, const char *to, uint *code)
+{
+    const QLatin1String name(from, int(to - from));
+    if (name == QLatin1String("lt"))
+        *code = '<';
+    else if (name == QLatin1String("gt"))
+        *code = '>';
+    else if (name == QLatin1String("amp"))
+        *code = '&';
+    else if (name == QLatin1String("apos"))
+        *code = '\'';
+    else if (name == QLatin1String("quot"))
+        *code = '"';
+    else if (name.size() < 2 || name.at(0) != QLatin1Char('#'))
+        return false;
+    else {
+        const bool hex = name.at(1) == QLatin1Char('x');
+        const char *q = from + (hex ? 2 : 1);
+        if (q == to)
+            return false;
+        uint value = 0;
+        for (; q < to; ++q) {
+            const char c = *q;
+            uint digit;
+            if (c >= '0' && c <= '9')
+                digit = uint(c - '0');
+            else if (hex && c >= 'a' && c <= 'f')
+                digit = uint(c - 'a' + 10);
+            else if (hex && c >= 'A' && c <= 'F')
+                digit = uint(c - 'A' + 10);
+            else
+                return false;
+            value = value * (hex ? 16 : 10) + digit;
+            if (value > 0x10ffff)
+                return false;
+        }
+        if (!IsXmlCharacter(value))
+            return false;
+        *code = value;
+    }
+    return true;
+}
+
+// The text of [from, to) with its references resolved; in an attribute value a literal tab
+// or line feed is a space (a referenced one stays). False at a bad reference or a "<" in it.
+// `plainText` makes the string of text that needs no change: the caller shares repeated ones.
+template <typename PlainText>
+bool Decode(const char *from, const char *to, bool attribute, QString *out, PlainText plainText)
+{
+    QByteArray bytes;
+    bool plain = true;
+    const char *run = from;
+    for (const char *q = from; q < to;) {
+        const char c = *q;
+        if (!Is(c, SpecialInValue)) {
+            ++q;
+        } else if (c == '&') {
+            const void *semicolon = memchr(q, ';', size_t(to - q));
+            uint code = 0;
+            if (!semicolon || !Reference(q + 1, static_cast<const char *>(semicolon), &code))
+                return false;
+            if (plain) {
+                bytes.reserve(int(to - from));
+                plain = false;
+            }
+            bytes.append(run, int(q - run));
+            AppendUtf8(bytes, code);
+            q = static_cast<const char *>(semicolon) + 1;
+            run = q;
+        } else if (attribute && (c == '\t' || c == '\n')) {
+            if (plain) {
+                bytes.reserve(int(to - from));
+                plain = false;
+            }
+            bytes.append(run, int(q - run));
+            bytes.append(' ');
+            run = ++q;
+        } else if (c == '<') {
+            return false;
+        } else {
+            ++q;   // a blank in text
+        }
+    }
+    if (plain) {
+        *out = plainText(from, to);
+    } else {
+        bytes.append(run, int(to - run));
+        *out = QString::fromUtf8(bytes);
+    }
+    return true;
+}
+
+// One shared string for each distinct run of bytes: names and most values repeat all through
+// a file. Open addressing over the file's own bytes, which outlive the scan.
+class StringTable
+{
+public:
+    StringTable() : m_slots(1024) {}
+
+    QString Get(const char *from, const char *to)
+    {
+        if (2 * (m_used + 1) > m_slots.size())
+            Grow();
+        const int size = int(to - from);
+        uint hash = 2166136261u;   // FNV-1a
+        for (const char *p = from; p < to; ++p)
+            hash = (hash ^ uchar(*p)) * 16777619u;
+        const size_t mask = m_slots.size() - 1;
+        for (size_t i = hash & mask;; i = (i + 1) & mask) {
+            Slot &slot = m_slots[i];
+            if (!slot.bytes) {
+                slot.bytes = from;
+                slot.size = size;
+                slot.hash = hash;
+                slot.text = QString::fromUtf8(from, size);
+                ++m_used;
+                return slot.text;
+            }
+            if (slot.hash == hash && slot.size == size && memcmp(slot.bytes, from, size_t(size)) == 0)
+                return slot.text;
+        }
+    }
+
+private:
+    struct Slot {
+        const char *bytes = nullptr;
+        int size = 0;
+        uint hash = 0;
+        QString text;
+    };
+
+    void Grow()
+    {
+        std::vector<Slot> old(m_slots.size() * 2);
+        old.swap(m_slots);
+        const size_t mask = m_slots.size() - 1;
+        for (Slot &slot : old) {
+            if (!slot.bytes)
+                continue;
+            size_t i = slot.hash & mask;
+            while (m_slots[i].bytes)
+                i = (i + 1) & mask;
+            m_slots[i] = std::move(slot);
+        }
+    }
+
+    std::vector<Slot> m_slots;
+    size_t m_used = 0;
+};
+
+class Scanner
+{
+public:
+    Scanner(const char *begin, const char *end) : m_p(begin), m_end(end) {}
+
+    bool Run(XmlElementNode *root)
+    {
+        if (!Declaration())
+            return false;
+        // Before the root element: blanks and comments.
+        for (;;) {
+            SkipBlanks();
+            if (At("<!--")) {
+                if (!Comment())
+                    return false;
+            } else if (m_p + 1 < m_end && *m_p == '<' && IsNameStart(m_p[1])) {
+                break;
+            } else {
+                return false;
+            }
+        }
+        m_stack.reserve(16);
+        XmlElementNode tree;
+        bool closed = false;
+        while (!closed) {
+            const void *lt = memchr(m_p, '<', size_t(m_end - m_p));
+            if (!lt)
+                return false;
+            const char *const tag = static_cast<const char *>(lt);
+            if (tag > m_p && !m_stack.empty() && !Text(m_p, tag))
+                return false;
+            m_p = tag;
+            if (m_p + 1 >= m_end)
+                return false;
+            const char next = m_p[1];
+            if (next == '/') {
+                if (!EndTag() || !Close(&tree, &closed))
+                    return false;
+            } else if (next == '!') {
+                if (!At("<!--") || !Comment())
+                    return false;
+                if (!m_stack.empty()) {
+                    AddEmptyChild();
+                    m_stack.back().lastWasText = false;
+                }
+            } else {
+                bool selfClosed = false;
+                if (!StartTag(&selfClosed))
+                    return false;
+                if (selfClosed) {
+                    if (!Close(&tree, &closed))
+                        return false;
+                } else if (m_stack.size() > size_t(MaxXmlDepth)) {
+                    return false;
+                }
+            }
+        }
+        // After it: blanks and comments again.
+        for (;;) {
+            SkipBlanks();
+            if (m_p == m_end)
+                break;
+            if (!At("<!--") || !Comment())
+                return false;
+        }
+        *root = std::move(tree);
+        return true;
+    }
+
+private:
+    struct Open {
+        XmlElementNode node;
+        QString text;              // text of its text children, for the leaf rule
+        const char *name = nullptr;
+        int nameSize = 0;
+        bool hasElementChild = false;
+        bool lastWasText = false;
+    };
+
+    bool At(const char *text) const
+    {
+        const size_t n = strlen(text);
+        return size_t(m_end - m_p) >= n && memcmp(m_p, text, n) == 0;
+    }
+
+    bool SkipBlanks()
+    {
+        const char *const from = m_p;
+        while (m_p < m_end && IsBlank(*m_p))
+            ++m_p;
+        return m_p > from;
+    }
+
+    // Past a name; false when none starts here.
+    bool Name(const char **from)
+    {
+        if (m_p >= m_end || !IsNameStart(*m_p))
+            return false;
+        *from = m_p;
+        while (m_p < m_end && IsNameChar(*m_p))
+            ++m_p;
+        // Names beginning with "xml" are reserved; let the full reader judge them.
+        return !(m_p - *from >= 3 && (((*from)[0] | 0x20) == 'x') && (((*from)[1] | 0x20) == 'm')
+                 && (((*from)[2] | 0x20) == 'l'));
+    }
+
+    // A quoted value after a name: blanks, "=", blanks, the value in either quote kind.
+    bool Value(const char **from, const char **to)
+    {
+        SkipBlanks();
+        if (m_p >= m_end || *m_p != '=')
+            return false;
+        ++m_p;
+        SkipBlanks();
+        if (m_p >= m_end || (*m_p != '"' && *m_p != '\''))
+            return false;
+        const char quote = *m_p++;
+        const void *close = memchr(m_p, quote, size_t(m_end - m_p));
+        if (!close)
+            return false;
+        *from = m_p;
+        *to = static_cast<const char *>(close);
+        m_p = *to + 1;
+        return true;
+    }
+
+    // An optional byte order mark and XML declaration of version 1.0 in UTF-8.
+    bool Declaration()
+    {
+        if (At("\xef\xbb\xbf"))
+            m_p += 3;
+        if (!At("<?xml") || m_p + 5 >= m_end || !IsBlank(m_p[5]))
+            return true;
+        m_p += 5;
+        auto pseudoAttribute = [this](const char *name, const char **from, const char **to) {
+            const size_t n = strlen(name);
+            if (size_t(m_end - m_p) < n || memcmp(m_p, name, n) != 0)
+                return false;
+            m_p += n;
+            return Value(from, to);
+        };
+        auto is = [](const char *from, const char *to, const char *text) {
+            return size_t(to - from) == strlen(text) && qstrnicmp(from, text, uint(to - from)) == 0;
+        };
+        const char *from = nullptr;
+        const char *to = nullptr;
+        SkipBlanks();
+        if (!pseudoAttribute("version", &from, &to) || QLatin1String(from, int(to - from)) != QLatin1String("1.0"))
+            return false;
+        bool blank = SkipBlanks();
+        if (blank && pseudoAttribute("encoding", &from, &to)) {
+            if (!is(from, to, "UTF-8"))
+                return false;
+            blank = SkipBlanks();
+        }
+        if (blank && pseudoAttribute("standalone", &from, &to)) {
+            if (!is(from, to, "yes") && !is(from, to, "no"))
+                return false;
+            SkipBlanks();
+        }
+        if (!At("?>"))
+            return false;
+        m_p += 2;
+        return true;
+    }
+
+    // At "<!--": past the comment. "--" may not stand in it.
+    bool Comment()
+    {
+        const char *q = m_p + 4;
+        for (;;) {
+            const void *dash = memchr(q, '-', size_t(m_end - q));
+            if (!dash)
+                return false;
+            q = static_cast<const char *>(dash);
+            if (q + 1 < m_end && q[1] == '-')
+                break;
+            ++q;
+        }
+        if (q + 2 >= m_end || q[2] != '>')
+            return false;
+        m_p = q + 3;
+        return true;
+    }
+
+    QString Intern(const char *from, const char *to)
+    {
+        return m_strings.Get(from, to);
+    }
+
+    bool DecodeShared(const char *from, const char *to, bool attribute, QString *out)
+    {
+        return Decode(from, to, attribute, out, [this](const char *f, const char *t) { return Intern(f, t); });
+    }
+
+    void AddEmptyChild()
+    {
+        m_stack.back().node.children.append(XmlElementNode());
+    }
+
+    // The characters between two pieces of markup inside an element. Blanks alone are
+    // dropped; a reference makes the text more than blanks.
+    bool Text(const char *from, const char *to)
+    {
+        const char *q = from;
+        while (q < to && IsBlank(*q))
+            ++q;
+        if (q == to)
+            return true;
+        for (const char *gt = q; (gt = static_cast<const char *>(memchr(gt, '>', size_t(to - gt)))) != nullptr; ++gt)
+            if (gt - from >= 2 && gt[-1] == ']' && gt[-2] == ']')
+                return false;
+        QString text;
+        if (!DecodeShared(from, to, false, &text))
+            return false;
+        Open &open = m_stack.back();
+        if (!open.lastWasText)
+            AddEmptyChild();
+        open.text += text;
+        open.lastWasText = true;
+        return true;
+    }
+
+    // At "<" and a name: the start tag with its attributes.
+    bool StartTag(bool *selfClosed)
+    {
+        ++m_p;
+        Open open;
+        m_attributes.clear();
+        if (!Name(&open.name))
+            return false;
+        open.nameSize = int(m_p - open.name);
+        open.node.tagName = Intern(open.name, m_p);
+        for (;;) {
+            const bool blank = SkipBlanks();
+            if (m_p >= m_end)
+                return false;
+            if (*m_p == '>') {
+                ++m_p;
+                break;
+            }
+            if (*m_p == '/') {
+                if (m_p + 1 >= m_end || m_p[1] != '>')
+                    return false;
+                m_p += 2;
+                *selfClosed = true;
+                break;
+            }
+            const char *name = nullptr;
+            if (!blank || !Name(&name))
+                return false;
+            XmlAttribute attribute{Intern(name, m_p), QString()};
+            const char *from = nullptr;
+            const char *to = nullptr;
+            if (!Value(&from, &to) || !DecodeShared(from, to, true, &attribute.value))
+                return false;
+            // Equal names are one shared string.
+            for (const XmlAttribute &a : m_attributes)
+                if (a.name.constData() == attribute.name.constData())
+                    return false;
+            m_attributes.push_back(std::move(attribute));
+        }
+        if (!m_attributes.empty()) {
+            // Into the list without copies: it has no moving append.
+            QList<XmlAttribute> &attributes = open.node.attributes;
+            attributes.reserve(int(m_attributes.size()));
+            for (XmlAttribute &a : m_attributes) {
+                attributes.append(XmlAttribute());
+                XmlAttribute &slot = attributes.last();
+                slot.name.swap(a.name);
+                slot.value.swap(a.value);
+            }
+            m_attributes.clear();
+        }
+        if (!m_stack.empty()) {
+            m_stack.back().hasElementChild = true;
+            m_stack.back().lastWasText = false;
+        }
+        m_stack.push_back(std::move(open));
+        return true;
+    }
+
+    // At "</": the end tag of the innermost open element.
+    bool EndTag()
+    {
+        if (m_stack.empty())
+            return false;
+        const Open &open = m_stack.back();
+        const char *name = m_p + 2;
+        if (m_end - name <= open.nameSize || memcmp(name, open.name, size_t(open.nameSize)) != 0
+            || IsNameChar(name[open.nameSize]))
+            return false;
+        m_p = name + open.nameSize;
+        SkipBlanks();
+        if (m_p >= m_end || *m_p != '>')
+            return false;
+        ++m_p;
+        return true;
+    }
+
+    // The innermost element is complete: into its parent, or the root when it is the last.
+    bool Close(XmlElementNode *tree, bool *closedRoot)
+    {
+        Open &closing = m_stack.back();
+        XmlElementNode &node = closing.node;
+        if (node.children.size() == 1 && !closing.hasElementChild && node.attributes.isEmpty()) {
+            node.children.clear();
+            node.text = std::move(closing.text);
+        }
+        if (m_stack.size() == 1) {
+            *tree = std::move(node);
+            *closedRoot = true;
+        } else {
+            // Append an empty node and move into it: the list has no moving append.
+            QList<XmlElementNode> &siblings = m_stack[m_stack.size() - 2].node.children;
+            siblings.append(XmlElementNode());
+            siblings.last() = std::move(node);
+        }
+        m_stack.pop_back();
+        return true;
+    }
+
+    const char *m_p;
+    const char *const m_end;
+    std::vector<Open> m_stack;
+    StringTable m_strings;
+    std::vector<XmlAttribute> m_attributes;   // of the start tag being read
+};
+
+} // namespace
+
+bool ScanXmlElementTree(const QByteArray &bytes, XmlElementNode *root)
+{
+    const char *const begin = bytes.constData();
+    const char *const end = begin + bytes.size();
+    const bool bom = bytes.startsWith("\xef\xbb\xbf");
+    if (!PlainCharacters(reinterpret_cast<const uchar *>(begin + (bom ? 3 : 0)), reinterpret_cast<const uchar *>(end)))
+        return false;
+    return Scanner(begin, end).Run(root);
+}

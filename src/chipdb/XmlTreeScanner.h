@@ -1,0 +1,16 @@
+#pragma once
+
+#include <QByteArray>
+
+#include "XmlElementNode.h"
+
+// The element tree of a file in the plain XML the chip database is written in, read by a
+// hand-written scan: UTF-8, an optional byte order mark and XML declaration, elements with
+// ASCII names, attributes in either quote kind, the predefined and numeric character
+// references, comments. The tree is the one LoadXmlElementTree builds.
+//
+// False, with `root` untouched, at anything else and at any fault: a processing instruction,
+// CDATA, a name with a colon, a carriage return, a bad reference, a mismatched tag, a
+// truncated file, elements nested deeper than the readers' limit. The caller then hands the file to the full reader, which judges it and
+// names the line of a fault.
+bool ScanXmlElementTree(const QByteArray &bytes, XmlElementNode *root);
