@@ -278,7 +278,8 @@ private slots:
     // semaphores, each time making every page that hears of them check all its options against
     // the pins): beyond what New costs, a page is refreshed by the one broadcast after the pins
     // are restored, once by its own restored modes and, for the timers, by the time base the
-    // SYSTEM page publishes once.
+    // SYSTEM page publishes once. A page with nothing chosen and none of its signals on a pin
+    // is not refreshed at all until it is shown.
     void openingDoesNotRefreshEveryPagePerRestoredPage()
     {
         TempProgramDir dir{TempProgramDir::WithShippedDatabase};
