@@ -230,7 +230,12 @@ bool FormConfiguration::OpenDesign(QString path, bool clearFirst)
     loading->hide();
     InitDesign(chip.series, chip.device, chip.package, loading, DesignFileReader::FurtherRestoreSteps);
     m_splitGroupChanges.clear();
+    // Pages that the restored pins and semaphores can only give new looks catch up when shown.
+    for (IP_ModeAndConfiguration *page : qAsConst(m_ipPages))
+        page->SetRestoring(true);
     DesignFileReader::RestorePages(path, chip.series, BuildDesignLoaders(loading));
+    for (IP_ModeAndConfiguration *page : qAsConst(m_ipPages))
+        page->SetRestoring(false);
     loading->close();
     delete loading;
     WidgetStyles::LeavePolishToShow();

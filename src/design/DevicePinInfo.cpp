@@ -143,13 +143,19 @@ const QVector<int> &DevicePinInfo::RecordsNamed(const QString &pinName) const
     return index.byAskedName.insert(pinName, records).value();
 }
 
-const MCUPinsBaseInfo *DevicePinInfo::FirstActivePin(const QString &pinName) const
+int DevicePinInfo::FirstActivePinIndex(const QString &pinName) const
 {
     for (int i : RecordsNamed(pinName)) {
         if (pinsList.at(i).NotRemapped)
-            return &pinsList.at(i);
+            return i;
     }
-    return nullptr;
+    return -1;
+}
+
+const MCUPinsBaseInfo *DevicePinInfo::FirstActivePin(const QString &pinName) const
+{
+    const int index = FirstActivePinIndex(pinName);
+    return index < 0 ? nullptr : &pinsList.at(index);
 }
 
 bool DevicePinInfo::HasPinNamed(const QString &pinName) const

@@ -51,6 +51,8 @@ public:
     // The first active record (not a remap variant) whose name IsSameSignal matches; null when
     // there is none.
     const MCUPinsBaseInfo *FirstActivePin(const QString &pinName) const;
+    // Its index in pinsList; -1 when there is none.
+    int FirstActivePinIndex(const QString &pinName) const;
     // Whether some record, remap variants included, has a name IsSameSignal matches.
     bool HasPinNamed(const QString &pinName) const;
     // Whether some record, remap variants included, offers a function of exactly that name.

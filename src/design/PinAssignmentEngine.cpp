@@ -102,12 +102,7 @@ bool PinAssignmentEngine::IsMuxOutputMode(const QString &ioMode)
 
 int PinAssignmentEngine::GroupPinIndex(const QString &pinName) const
 {
-    const QList<MCUPinsBaseInfo> &pins = m_model->pinsList;
-    for (int i = 0; i < pins.size(); ++i) {
-        if (pins.at(i).NotRemapped && IsSameSignal(pins.at(i).PinName, pinName))
-            return i;
-    }
-    return -1;
+    return m_model->FirstActivePinIndex(pinName);
 }
 
 int PinAssignmentEngine::BusiestGroupIndex(const QList<PinSignalGroup> &groups) const

@@ -69,12 +69,17 @@ QStringList DesignState(const FormConfiguration &w)
 }
 
 // The files of the code preview, by name.
-QMap<QString, QByteArray> GeneratedCode(FormConfiguration &w)
+QMap<QString, QByteArray> GeneratedCode(FormConfiguration &w, RecordingMessageService &messages)
 {
     QMap<QString, QByteArray> files;
     QString output;
-    if (w.GenerateCodeView(output) != 0)
+    const int refused = w.GenerateCodeView(output);
+    if (refused != 0) {
+        // A design the generator turns down is turned down the same way, with the same reasons.
+        files.insert("refused", QByteArray::number(refused) + ' ' + messages.texts().join('\n').toUtf8());
+        messages.messages.clear();
         return files;
+    }
     const QString root = AppPaths::codeViewDir() + "/project";
     QDirIterator it(root, QDir::Files, QDirIterator::Subdirectories);
     while (it.hasNext()) {
@@ -108,6 +113,52 @@ bool Choose(FormConfiguration &w, const QString &instance, const QString &which)
     return true;
 }
 
+// Every other pin that can be a GPIO output becomes one, chosen on the pins as a user would:
+// most options of the other pages then conflict with a pin in use.
+bool SetGPIOOutputs(FormConfiguration &w)
+{
+    QList<MCUPinsBaseInfo> chosen;
+    int n = 0;
+    for (MCUPinsBaseInfo pin : w.m_devicePinInfo->pinsList) {
+        bool inUse = false;
+        for (const PinFunctionInfo &function : pin.FunctionList)
+            inUse = inUse || function.State > 0;
+        if (!pin.NotRemapped || inUse)
+            continue;
+        for (PinFunctionInfo &function : pin.FunctionList) {
+            if (function.Func == "GPIO_Output" && n++ % 2 == 0) {
+                function.State = 3;   // a GPIO function chosen on its pin is in effect at once
+                chosen.append(pin);
+                break;
+            }
+        }
+    }
+    if (chosen.isEmpty())
+        return false;
+    w.m_chipView->UpdatePinConfigInfoSlot(chosen);
+    return true;
+}
+
+// "PIN=SIGNAL": the signal chosen on the pin by hand, no mode chosen for it.
+bool PlaceByHand(FormConfiguration &w, const QString &choice)
+{
+    const QString pinName = choice.section('=', 0, 0);
+    const QString signal = choice.section('=', 1);
+    for (MCUPinsBaseInfo pin : w.m_devicePinInfo->pinsList) {
+        if (!pin.NotRemapped || pin.PinName != pinName)
+            continue;
+        bool offered = false;
+        for (PinFunctionInfo &function : pin.FunctionList) {
+            offered = offered || function.Func == signal;
+            function.State = function.Func == signal ? 1 : 0;
+        }
+        if (offered)
+            w.m_chipView->UpdatePinConfigInfoSlot({pin});
+        return offered;
+    }
+    return false;
+}
+
 } // namespace
 
 // A saved design opened again is the same design: same page states, same file when saved, same
@@ -125,6 +176,13 @@ private slots:
             << QStringList{"USART1:first", "SPI1:first", "I2C1:first", "label"};
         QTest::newRow("timers with a changed time base")
             << QStringList{"SYSTEM:last", "TMR1:first", "TMR3:last", "USART2:first"};
+        // Pages with nothing chosen leave the looks the restored pins give them to their showing.
+        QTest::newRow("GPIO outputs on every other pin") << QStringList{"gpio"};
+        QTest::newRow("GPIO outputs beside peripherals and a timer time base")
+            << QStringList{"gpio", "USART1:first", "SYSTEM:last", "TMR3:first", "label"};
+        QTest::newRow("signals chosen on pins by hand") << QStringList{"gpio", "pin:PA9=USART1_TX", "pin:PB6=I2C1_SCL"};
+        QTest::newRow("both signals of a mode chosen by hand")
+            << QStringList{"pin:PA9=USART1_TX", "pin:PA10=USART1_RX"};
     }
     void reopenedDesignIsTheSame()
     {
@@ -152,24 +210,38 @@ private slots:
                                                                         QString("LABEL_%1").arg(++labels));
                     continue;
                 }
+                if (choice == "gpio") {
+                    QVERIFY(SetGPIOOutputs(w));
+                    continue;
+                }
+                if (choice.startsWith("pin:")) {
+                    QVERIFY2(PlaceByHand(w, choice.mid(4)), qPrintable(choice));
+                    continue;
+                }
                 QVERIFY2(Choose(w, choice.section(':', 0, 0), choice.section(':', 1)), qPrintable(choice));
             }
             if (choices.contains("label"))
                 QVERIFY(labels > 0);
             QVERIFY(w.WriteDesignFile(file));
             before = DesignState(w);
-            codeBefore = GeneratedCode(w);
+            codeBefore = GeneratedCode(w, messages);
             QVERIFY(!codeBefore.isEmpty());
+            // Only signals left on pins by hand without their mode keep the generator back.
+            if (choices.filter("pin:").isEmpty())
+                QVERIFY2(!codeBefore.contains("refused"), codeBefore.value("refused").constData());
         }
 
         FormConfiguration w;
         QVERIFY(w.OpenDesign(file, false));
-        QCOMPARE(DesignState(w), before);
-        QCOMPARE(GeneratedCode(w), codeBefore);
+        QVERIFY2(messages.messages.isEmpty(), qPrintable(messages.texts().join('\n')));
+        // Code and file first, before any page is shown: pages that catch up with the pins
+        // when shown hold everything these read already.
+        QCOMPARE(GeneratedCode(w, messages), codeBefore);
         // Saved over itself (the project is named after the file), it writes the same bytes.
         const QString saved = ReadText(file);
         QVERIFY(w.WriteDesignFile(file));
         QCOMPARE(ReadText(file), saved);
+        QCOMPARE(DesignState(w), before);
         QVERIFY2(messages.messages.isEmpty(), qPrintable(messages.texts().join('\n')));
     }
 
@@ -206,7 +278,8 @@ private slots:
     // semaphores, each time making every page that hears of them check all its options against
     // the pins): beyond what New costs, a page is refreshed by the one broadcast after the pins
     // are restored, once by its own restored modes and, for the timers, by the time base the
-    // SYSTEM page publishes once.
+    // SYSTEM page publishes once. A page with nothing chosen and none of its signals on a pin
+    // is not refreshed at all until it is shown.
     void openingDoesNotRefreshEveryPagePerRestoredPage()
     {
         TempProgramDir dir{TempProgramDir::WithShippedDatabase};
@@ -220,18 +293,42 @@ private slots:
             for (IP_ModeAndConfiguration *page : w.m_ipPages)
                 atNew.insert(page->GetInstanceName(), page->AvailabilityRefreshes());
             QVERIFY(Choose(w, "USART1", "first"));
+            QVERIFY(SetGPIOOutputs(w));
             QVERIFY(w.WriteDesignFile(file));
         }
         FormConfiguration w;
         QVERIFY(w.OpenDesign(file, false));
         QCOMPARE(w.m_ipPages.size(), atNew.size());
+        int quiet = 0;
         for (IP_ModeAndConfiguration *page : w.m_ipPages) {
             const QString name = page->GetInstanceName();
+            // A page with nothing chosen and none of its signals on a pin is not refreshed at
+            // all: it catches up when shown.
+            if (page->PinsChangeOnlyLooks(w.m_devicePinInfo)) {
+                ++quiet;
+                QVERIFY2(page->AvailabilityRefreshes() == atNew.value(name),
+                         qPrintable(QString("%1: %2 refreshes, New made %3").arg(name)
+                                        .arg(page->AvailabilityRefreshes()).arg(atNew.value(name))));
+                continue;
+            }
             const int allowed = atNew.value(name) + 2 + (name.startsWith("TMR") ? 2 : 0);
             QVERIFY2(page->AvailabilityRefreshes() <= allowed,
                      qPrintable(QString("%1: %2 refreshes, New made %3").arg(name).arg(page->AvailabilityRefreshes())
                                     .arg(atNew.value(name))));
         }
+        QVERIFY2(quiet > w.m_ipPages.size() / 2, qPrintable(QString::number(quiet)));
+
+        // Shown, a page that waited marks the options the GPIO outputs took from it.
+        IP_ModeAndConfiguration *spi = Page(w, "SPI1");
+        QVERIFY(spi && spi->PinsChangeOnlyLooks(w.m_devicePinInfo));
+        const int before = spi->AvailabilityRefreshes();
+        spi->UpdateOnPageSelected();
+        QCOMPARE(spi->AvailabilityRefreshes(), before + 1);
+        bool conflict = false;
+        for (ProComboBox *box : spi->ModeComboBoxes())
+            for (int i = 1; i < box->count(); ++i)
+                conflict = conflict || box->itemData(i, Qt::ToolTipRole).toString().contains("Conflict with:");
+        QVERIFY(conflict);
         QVERIFY(messages.messages.isEmpty());
     }
 };

@@ -114,6 +114,10 @@ public:
     void UpdateResetButton();
     void SetPageShown(bool shown);
     void UpdateOnPageSelected();
+    // While a design file is restored, a page that pin changes and other pages' semaphores
+    // can only give new looks leaves those looks to its next showing (see PinsChangeOnlyLooks).
+    void SetRestoring(bool restoring);
+    bool PinsChangeOnlyLooks(DevicePinInfo *device) const;
 
     // --- design file ---
     bool SaveIPConfig(QXmlStreamWriter *writer);
@@ -279,6 +283,7 @@ private:
     bool OptionSignalsPass(const QList<ModeSignal> &optionSignals, bool covered,
                            const QList<ModeSignal> &heldSignals, DevicePinInfo *device) const;
     void SendClockOutputPins(const QList<GPIOPinRow> &rows);
+    bool LeavesLooksToShowing() const;
 
     // --- configured state ---
     bool ComboHasChoice(int number) const;   // number counts from 1; a missing box has none
@@ -324,6 +329,7 @@ private:
     std::function<void()> m_diagramValues;   // hands the diagram the values last sent for it
     bool m_pendingUpdate = false;
     int m_availabilityRefreshes = 0;
+    bool m_restoring = false;
     bool m_pageShown = false;
     QSize m_sizeHint;
     QStringList m_dmaSemaphoreList;  // granted by this page's ADC rules

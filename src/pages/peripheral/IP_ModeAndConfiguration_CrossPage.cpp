@@ -105,7 +105,7 @@ void IP_ModeAndConfiguration::EnableSemaphoresFromOtherIP(QStringList semaphores
         if (panel)
             panel->EnableSemaphore(semaphores);
     }
-    if (m_pinModel) {
+    if (m_pinModel && !LeavesLooksToShowing()) {
         UpdateComboItemAvailability(m_pinModel);
         UpdateCheckBoxAvailability(m_pinModel);
     }
@@ -127,7 +127,7 @@ void IP_ModeAndConfiguration::CancelSemaphoresFromOtherIP(QStringList semaphores
         if (panel)
             panel->CancelSemaphore(semaphores);
     }
-    if (m_pinModel) {
+    if (m_pinModel && !LeavesLooksToShowing()) {
         UpdateComboItemAvailability(m_pinModel);
         UpdateCheckBoxAvailability(m_pinModel);
     }

@@ -29,10 +29,58 @@ void IP_ModeAndConfiguration::ReciveAllConfigedSignals(DevicePinInfo *pinModel, 
 {
     m_pinModel = pinModel;
     const QString sender = sendIPName.trimmed();
-    if (sender.isEmpty() || sender == m_item.InstanceName || sender == QLatin1String("UserLabel"))
-        UpdateAllConfigedSignals(pinModel, updateControlFlag, sendIPName);
-    else
+    if (sender.isEmpty() && m_restoring && PinsChangeOnlyLooks(pinModel)) {
+        RefreshSignalAvailability(pinModel);
         m_pendingUpdate = true;
+    } else if (sender.isEmpty() || sender == m_item.InstanceName || sender == QLatin1String("UserLabel")) {
+        UpdateAllConfigedSignals(pinModel, updateControlFlag, sendIPName);
+    } else {
+        m_pendingUpdate = true;
+    }
+}
+
+void IP_ModeAndConfiguration::SetRestoring(bool restoring)
+{
+    m_restoring = restoring;
+}
+
+// With nothing chosen, no GPIO rows and none of the page's signals on a pin, following the pins
+// chooses, clears and writes nothing: it only marks the options and the selectors' enabled
+// state. The CRM page always follows, as it tells the clock page its output pins.
+bool IP_ModeAndConfiguration::PinsChangeOnlyLooks(DevicePinInfo *device) const
+{
+    if (!device || m_item.InstanceName == QLatin1String("CRM"))
+        return false;
+    if (m_gpioSettings && m_gpioSettings->HasRows())
+        return false;
+    for (const ProComboBox *box : m_comboBoxes) {
+        if (box->currentIndex() != 0)
+            return false;
+    }
+    for (const ProCheckBox *box : m_checkBoxes) {
+        if (box->isChecked())
+            return false;
+    }
+    for (const MCUPinsBaseInfo &pin : qAsConst(device->pinsList)) {
+        if (!pin.NotRemapped)
+            continue;
+        for (const PinFunctionInfo &function : pin.FunctionList) {
+            if (function.State <= 0)
+                continue;
+            for (const ModeSignal &reference : m_refSignals) {
+                if (reference.Name == function.Func)
+                    return false;
+            }
+        }
+    }
+    return true;
+}
+
+// A page that already owes its next showing a full refresh, and that the pins can only give
+// new looks, is not marked again for each semaphore another page restores.
+bool IP_ModeAndConfiguration::LeavesLooksToShowing() const
+{
+    return m_restoring && m_pendingUpdate && PinsChangeOnlyLooks(m_pinModel);
 }
 
 bool IP_ModeAndConfiguration::IsSignalOnPackage(const QString &signal, DevicePinInfo *device) const
