@@ -158,6 +158,9 @@ void FormConfiguration::CreateAllPages(QProgressDialog *loading, int progressBas
             continue;
         auto *page = new IP_ModeAndConfiguration(m_series, m_mcuName, entry, m_devicePinInfo, m_gpioDescription,
                                                  m_pageContainer);
+        // Until the default modes are set, a page the pins can only give new looks leaves them to
+        // its first showing.
+        page->SetRestoring(true);
         page->SetClockConfig(m_clockConfig);
         page->SetGPIOList(m_pinList);
         page->SetNVICList(m_nvicInterrupts);
@@ -286,6 +289,8 @@ void FormConfiguration::CreateAllPages(QProgressDialog *loading, int progressBas
 
     for (IP_ModeAndConfiguration *page : qAsConst(m_ipPages))
         page->SetDefaultModes();
+    for (IP_ModeAndConfiguration *page : qAsConst(m_ipPages))
+        page->SetRestoring(false);
 
     Wire(m_resetAction, SIGNAL(triggered()), this, SLOT(AllConfigReset()));
 

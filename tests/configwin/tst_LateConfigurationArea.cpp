@@ -150,6 +150,9 @@ private slots:
         QCOMPARE(s.Built(), 0);
         // No mode selector of a page not yet shown has made its pop-up list.
         QCOMPARE(s.ListsMade(), 0);
+        // A page with nothing chosen leaves its options' looks to its first showing, however
+        // often the default modes of other pages grant and withdraw.
+        QCOMPARE(s.page("USART2")->AvailabilityRefreshes(), 0);
         // Nor a parameter list its fold menu.
         for (IP_ModeAndConfiguration *p : s.w.m_ipPages)
             QVERIFY2(!p->ParamPanel() || p->ParamPanel()->findChildren<QMenu *>().isEmpty(), qPrintable(p->GetInstanceName()));
