@@ -302,8 +302,11 @@ void DeviceChooser::RetranslateUi()
         Labels.at(i)->setText(tr(captions[i]));
 
     const bool chinese = UiLanguageFlag != 0;
+    bool linesChanged = false;
     for (ProductLineInfo &line : m_productLines) {
-        line.Info = chinese ? line.InfoCH : line.InfoEN;
+        const QString &info = chinese ? line.InfoCH : line.InfoEN;
+        linesChanged = linesChanged || info != line.Info;
+        line.Info = info;
         for (SerialInfo &serial : line.SerialList)
             serial.Info = chinese ? serial.InfoCH : serial.InfoEN;
     }
@@ -313,6 +316,12 @@ void DeviceChooser::RetranslateUi()
         for (const ProductLineInfo &line : qAsConst(m_productLines))
             ProductLine_ComboBox->addItem(line.Info);
         ProductLine_ComboBox->setCurrentIndex(m_currentLine);
+    }
+    // The box keeps the smallest width it worked out for its first texts; the other language's
+    // names would be cut to that width.
+    if (linesChanged) {
+        WidgetStyles::NoticeStyleSheet(ProductLine_ComboBox);
+        ProductLine_ComboBox->updateGeometry();
     }
     if (m_currentLine >= 0 && m_currentLine < m_productLines.size()) {
         for (const SerialInfo &serial : m_productLines.at(m_currentLine).SerialList) {
