@@ -27,6 +27,7 @@ CustomComboBox1 *makeCombo(QWidget *owner, const char *name)
     combo->setFont(Arial(10));
     combo->setMaxVisibleItems(50);
     combo->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);
+    combo->MakeListWhenOpened();
     return combo;
 }
 
@@ -62,6 +63,7 @@ DeviceChooser::DeviceChooser(QWidget *owner, Filling filling)
 
     // Search box: every device name; a typed text is never added as an item.
     Query_ComboBox->setObjectName("Query_ComboBox");
+    Query_ComboBox->MakeListWhenOpened();
     Query_ComboBox->setEditable(true);
     m_queryEdit = new CustomLineEdit1(Query_ComboBox);
     m_queryEdit->setFont(Arial(10));
