@@ -64,11 +64,13 @@ DeviceChooser::DeviceChooser(QWidget *owner, Filling filling)
     // Search box: every device name; a typed text is never added as an item.
     Query_ComboBox->setObjectName("Query_ComboBox");
     Query_ComboBox->MakeListWhenOpened();
+    // The font first: making the box editable works out its size, which a later font would
+    // make it work out again, with its pop-up list.
+    Query_ComboBox->setFont(Arial(10));
     Query_ComboBox->setEditable(true);
     m_queryEdit = new CustomLineEdit1(Query_ComboBox);
     m_queryEdit->setFont(Arial(10));
     Query_ComboBox->setLineEdit(m_queryEdit);
-    Query_ComboBox->setFont(Arial(10));
     Query_ComboBox->setInsertPolicy(QComboBox::NoInsert);
     auto *completer = new QCompleter(Query_ComboBox->model(), owner);
     completer->setCaseSensitivity(Qt::CaseInsensitive);
