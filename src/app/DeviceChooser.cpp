@@ -27,6 +27,7 @@ CustomComboBox1 *makeCombo(QWidget *owner, const char *name)
     combo->setFont(Arial(10));
     combo->setMaxVisibleItems(50);
     combo->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);
+    combo->MakeListWhenOpened();
     return combo;
 }
 
@@ -62,11 +63,14 @@ DeviceChooser::DeviceChooser(QWidget *owner, Filling filling)
 
     // Search box: every device name; a typed text is never added as an item.
     Query_ComboBox->setObjectName("Query_ComboBox");
+    Query_ComboBox->MakeListWhenOpened();
+    // The font first: making the box editable works out its size, which a later font would
+    // make it work out again, with its pop-up list.
+    Query_ComboBox->setFont(Arial(10));
     Query_ComboBox->setEditable(true);
     m_queryEdit = new CustomLineEdit1(Query_ComboBox);
     m_queryEdit->setFont(Arial(10));
     Query_ComboBox->setLineEdit(m_queryEdit);
-    Query_ComboBox->setFont(Arial(10));
     Query_ComboBox->setInsertPolicy(QComboBox::NoInsert);
     auto *completer = new QCompleter(Query_ComboBox->model(), owner);
     completer->setCaseSensitivity(Qt::CaseInsensitive);
@@ -302,8 +306,11 @@ void DeviceChooser::RetranslateUi()
         Labels.at(i)->setText(tr(captions[i]));
 
     const bool chinese = UiLanguageFlag != 0;
+    bool linesChanged = false;
     for (ProductLineInfo &line : m_productLines) {
-        line.Info = chinese ? line.InfoCH : line.InfoEN;
+        const QString &info = chinese ? line.InfoCH : line.InfoEN;
+        linesChanged = linesChanged || info != line.Info;
+        line.Info = info;
         for (SerialInfo &serial : line.SerialList)
             serial.Info = chinese ? serial.InfoCH : serial.InfoEN;
     }
@@ -313,6 +320,12 @@ void DeviceChooser::RetranslateUi()
         for (const ProductLineInfo &line : qAsConst(m_productLines))
             ProductLine_ComboBox->addItem(line.Info);
         ProductLine_ComboBox->setCurrentIndex(m_currentLine);
+    }
+    // The box keeps the smallest width it worked out for its first texts; the other language's
+    // names would be cut to that width.
+    if (linesChanged) {
+        WidgetStyles::NoticeStyleSheet(ProductLine_ComboBox);
+        ProductLine_ComboBox->updateGeometry();
     }
     if (m_currentLine >= 0 && m_currentLine < m_productLines.size()) {
         for (const SerialInfo &serial : m_productLines.at(m_currentLine).SerialList) {

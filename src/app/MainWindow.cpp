@@ -49,17 +49,22 @@ MainWindow::MainWindow(QWidget *parent)
     setWindowIcon(QIcon(ForgeResources::AppIconPath));
     setStyleSheet("QWidget::Widget {background-color: rgb(238, 245, 247);}");
 
-    // The content is built inside the scroll area: put there afterwards, the whole styled tree
-    // would be styled again. Its rows join it (and are styled there) before the device chooser
-    // fills its fields.
+    // The content is built inside the scroll area, each widget in the parent it stays in: moved
+    // there afterwards, the whole styled tree would be styled again. The device chooser fills its
+    // fields once they are in place.
     QScrollArea *area = WidgetStyles::FillWithScrollArea(this);
     auto *content = new QWidgetE(area->viewport());
+    m_content = content;
     content->setContentsMargins(0, 0, 0, 0);
     auto *grid = new QGridLayout(content);
     grid->setContentsMargins(0, 0, 0, 0);
     grid->addLayout(CreateHeader(), 0, 0, 1, 3);
     grid->addLayout(CreateLanguageRow(), 1, 0);
     grid->addLayout(CreateContentColumn(), 2, 0, 1, 3);
+    // The sheets the widgets were given before they were first polished (group frames, button
+    // sizes) take effect as they would have for a moved tree.
+    for (QWidget *group : {m_newGroup, m_openGroup, m_recentGroup})
+        WidgetStyles::NoticeStyleSheet(group);
     m_chooser->Fill();
     WidgetStyles::SetScrollContent(area, content);
 
@@ -93,9 +98,9 @@ QLayout *MainWindow::CreateHeader()
 {
     auto *row = new QHBoxLayout;
     row->setSpacing(0);
-    auto *logo = new QLabel(this);
+    auto *logo = new QLabel(m_content);
     logo->setPixmap(QPixmap(":/image/Logo_1.png"));
-    m_titleLabel = new QLabel(tr("        VN48 Forge Board"), this);
+    m_titleLabel = new QLabel(tr("        VN48 Forge Board"), m_content);
     m_titleLabel->setObjectName("Title_Label");
     m_titleLabel->setFont(Arial(16, 75));
     m_titleLabel->setStyleSheet("background:rgb(255, 255, 255); color: rgb(76, 171, 225);  font:bold;");
@@ -111,12 +116,13 @@ QLayout *MainWindow::CreateLanguageRow()
     row->setContentsMargins(0, 0, 0, 0);
     row->setSpacing(20);
     row->addItem(new QSpacerItem(20, 20, QSizePolicy::Expanding, QSizePolicy::Minimum));
-    m_languageLabel = new QLabel(this);
+    m_languageLabel = new QLabel(m_content);
     m_languageLabel->setFont(Arial(11));
     m_languageLabel->setFixedHeight(30);
     m_languageLabel->setAlignment(Qt::AlignRight | Qt::AlignHCenter | Qt::AlignVCenter);
-    m_languageCombo = new CustomComboBox1(this);
+    m_languageCombo = new CustomComboBox1(m_content);
     m_languageCombo->setObjectName("Language_ComboBox");
+    m_languageCombo->MakeListWhenOpened();
     m_languageCombo->addItem(tr("English"));
     m_languageCombo->addItem(tr("Chinese"));
     m_languageCombo->setFont(Arial(11));
@@ -128,7 +134,7 @@ QLayout *MainWindow::CreateLanguageRow()
 
 QPushButton *MainWindow::CreateGroupButton(const char *name)
 {
-    auto *button = new QPushButton(this);
+    auto *button = new QPushButton(m_content);
     button->setObjectName(name);
     button->setFont(Arial(13, 60));
     button->setFixedHeight(25);
@@ -141,7 +147,7 @@ QLayout *MainWindow::CreateContentColumn()
 {
     auto *column = new QVBoxLayout;
     column->setContentsMargins(20, 20, 20, 20);
-    m_welcomeLabel = new QLabel(this);
+    m_welcomeLabel = new QLabel(m_content);
     m_welcomeLabel->setFont(Arial(12, 0));
     m_welcomeLabel->setAlignment(Qt::AlignLeft);
     // A narrow screen wraps the greeting instead of pushing the language choice out of sight.
@@ -171,7 +177,7 @@ QLayout *MainWindow::CreateContentColumn()
 
 QGroupBox *MainWindow::CreateGroupBox(const char *name)
 {
-    auto *group = new QGroupBox(this);
+    auto *group = new QGroupBox(m_content);
     group->setObjectName(name);
     group->setStyleSheet(GroupStyle);
     return group;

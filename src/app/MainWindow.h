@@ -69,6 +69,7 @@ private:
     void OpenDesignSequence(const QString &path);
 
     QTranslator *m_translator = nullptr;
+    QWidget *m_content = nullptr;   // the scroll area's content: the parent the page is built in
     std::unique_ptr<FormConfiguration> m_designWindow;
     DeviceChooser *m_chooser = nullptr;
     QTimer *m_versionCheckTimer = nullptr;

@@ -4,6 +4,7 @@
 #include "InterfaceLanguage.h"
 #include "MainWindow.h"
 #include "services/ForgeResources.h"
+#include "chipdb/UiLanguage.h"
 
 #include <QApplication>
 #include <QFontDatabase>
@@ -28,6 +29,7 @@ ProgramStart::ProgramStart()
     if (loaded)
         QApplication::installTranslator(&m_translator);
 
+    SetUiLanguageFlag(language);
     m_window = std::make_unique<MainWindow>();
     m_window->setWindowTitle(AppVersion::Title());
     m_window->SetLanguage(language);

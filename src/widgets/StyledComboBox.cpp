@@ -35,6 +35,9 @@ void StyledComboBox::changeEvent(QEvent *event)
     // QComboBox answers a style or font change by making its list (to restyle it); without a
     // list only the box itself is updated, and MakeList catches the list up.
     if (m_waiting && (event->type() == QEvent::StyleChange || event->type() == QEvent::FontChange)) {
+        // Sizes the box worked out before are out of date now; only the list's catching up
+        // makes it work them out again.
+        m_stale = m_sized;
         QWidget::changeEvent(event);
         return;
     }
@@ -43,14 +46,21 @@ void StyledComboBox::changeEvent(QEvent *event)
 
 QSize StyledComboBox::sizeHint() const
 {
-    MakeList();
+    MakeListForSize();
     return QComboBox::sizeHint();
 }
 
 QSize StyledComboBox::minimumSizeHint() const
 {
-    MakeList();
+    MakeListForSize();
     return QComboBox::minimumSizeHint();
+}
+
+void StyledComboBox::MakeListForSize() const
+{
+    if (!m_whenOpened || m_stale)
+        MakeList();
+    m_sized = true;
 }
 
 void StyledComboBox::showPopup()
@@ -61,6 +71,7 @@ void StyledComboBox::showPopup()
 
 void StyledComboBox::showEvent(QShowEvent *event)
 {
-    MakeList();
+    if (!m_whenOpened)
+        MakeList();
     QComboBox::showEvent(event);
 }

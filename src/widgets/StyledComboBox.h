@@ -24,6 +24,10 @@ public:
     // The pop-up's list, made now if it is not yet.
     QAbstractItemView *view() const;
     bool HasList() const { return !m_waiting; }
+    // From now on the list waits until it pops up or code asks for it, also while the box is laid
+    // out and shown, unless the box is restyled or refonted after its size was worked out: for
+    // boxes on a window shown at once whose lists most users never open.
+    void MakeListWhenOpened() { m_whenOpened = true; }
 
     QSize sizeHint() const override;
     QSize minimumSizeHint() const override;
@@ -35,7 +39,12 @@ protected:
 
 private:
     void MakeList() const;
+    void MakeListForSize() const;
 
     ListMaker m_makeList;
     mutable bool m_waiting = true;
+    bool m_whenOpened = false;
+    mutable bool m_sized = false;   // the box has worked out a size
+    bool m_stale = false;           // ... and was restyled or refonted since, while it had no list
+
 };

@@ -6,9 +6,11 @@
 #include "app/DeviceChooser.h"
 #include "app/InterfaceLanguage.h"
 #include "app/MainWindow.h"
+#include "app/ProgramStart.h"
 #include "app/FormConfiguration.h"
 #include "widgets/CustomComboBox1.h"
 #include "widgets/CustomQTextBrowser.h"
+#include "widgets/WidgetStyles.h"
 #include "chipdb/ChipDatabaseReader.h"
 
 #include <QAbstractItemView>
@@ -19,7 +21,9 @@
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPointer>
 #include <QPushButton>
+#include <QScrollArea>
 #include <QTest>
 #include <QTextDocument>
 #include <QTimer>
@@ -63,6 +67,18 @@ QAbstractItemView *typeIntoSearch(MainWindow &window, const QString &text)
     QTest::keyClicks(edit, text);
     return window.Chooser()->Query_ComboBox->completer()->popup();
 }
+// Notes every widget that is given another parent while it watches.
+struct ParentChanges : QObject {
+    ParentChanges() { qApp->installEventFilter(this); }
+    ~ParentChanges() override { qApp->removeEventFilter(this); }
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        if (event->type() == QEvent::ParentChange && watched->isWidgetType())
+            moved << static_cast<QWidget *>(watched);
+        return false;
+    }
+    QList<QPointer<QWidget>> moved;
+};
 } // namespace
 
 class TestStartPage : public QObject
@@ -111,6 +127,92 @@ private slots:
         }
         QVERIFY(!QFile::exists(fx.dir.file("config.xml")));
         QCOMPARE(AppVersion::Title(), QString("VN48 Forge Board V1.2.00"));
+    }
+
+    void startsInTheLanguageOfTheSettings_data()
+    {
+        QTest::addColumn<QString>("setting");
+        QTest::addColumn<QString>("productLine");
+        QTest::addColumn<QString>("helpPage");
+        QTest::newRow("English") << "UI_EN" << "High performance" << "VN48C536E_Info_EN.htm";
+        QTest::newRow("Chinese") << "UI_CH" << QString::fromUtf8("高性能系列") << "VN48C536E_Info_CH.htm";
+    }
+    // The page is built in the language it shows: the help pane is given that language's page
+    // only, and the product-line box's smallest width is the one its own names give (built in
+    // the other language first, it kept that language's width and cut longer names).
+    void startsInTheLanguageOfTheSettings()
+    {
+        QFETCH(QString, setting);
+        QFETCH(QString, productLine);
+        QFETCH(QString, helpPage);
+        StartPageFixture fx;
+        writeConfig("Language", setting);
+        ProgramStart start;
+        MainWindow &window = start.Window();
+        DeviceChooser *c = window.Chooser();
+        QCOMPARE(c->ProductLine_ComboBox->itemText(0), productLine);
+        QVERIFY(c->CurrentHelpPage().endsWith(helpPage));
+        QCOMPARE(c->SerialInfo_TextBrowser->backwardHistoryCount(), 0);
+        window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        const QSize smallest = c->ProductLine_ComboBox->minimumSizeHint();
+        WidgetStyles::NoticeStyleSheet(c->ProductLine_ComboBox);
+        QCOMPARE(smallest, c->ProductLine_ComboBox->minimumSizeHint());
+    }
+
+    // Moved into the scroll area's content after they were built, the rows were styled a second
+    // time with everything in them.
+    void pageIsBuiltWhereItStays()
+    {
+        StartPageFixture fx;
+        ParentChanges changes;
+        MainWindow window;
+        QWidget *content = window.findChild<QLabel *>("Title_Label")->parentWidget();
+        QVERIFY(qobject_cast<QScrollArea *>(content->parentWidget()->parentWidget()));
+        QList<QWidget *> page;
+        for (QWidget *w : content->findChildren<QWidget *>(QString(), Qt::FindDirectChildrenOnly))
+            page << w << w->findChildren<QWidget *>();
+        QVERIFY(page.size() > 30);
+        // A widget made with its parent is told once, when it is made.
+        for (QWidget *w : qAsConst(page))
+            QVERIFY2(changes.moved.count(w) <= 1, qPrintable(w->objectName() + " " + w->metaObject()->className()));
+        QVERIFY(window.findChild<QGroupBox *>("NewDesign_GroupBox")->parentWidget() == content);
+    }
+
+    void productLineWidthFollowsTheLanguageSwitch_data()
+    {
+        QTest::addColumn<QString>("setting");
+        QTest::addColumn<QList<int>>("switches");
+        QTest::newRow("English, then Chinese") << "UI_EN" << QList<int>{1};
+        QTest::newRow("Chinese, then English") << "UI_CH" << QList<int>{0};
+        QTest::newRow("English, Chinese, English") << "UI_EN" << QList<int>{1, 0};
+    }
+    // After a switch the box is as wide as at a start in the new language.
+    void productLineWidthFollowsTheLanguageSwitch()
+    {
+        QFETCH(QString, setting);
+        QFETCH(QList<int>, switches);
+        StartPageFixture fx;
+        const auto startedIn = [&fx](const QString &language) {
+            writeConfig("Language", language);
+            auto start = std::make_unique<ProgramStart>();
+            start->Window().show();
+            return start;
+        };
+        const int last = switches.last();
+        QSize expected;
+        {
+            auto reference = startedIn(InterfaceLanguage::SettingText(last));
+            QVERIFY(QTest::qWaitForWindowExposed(&reference->Window()));
+            expected = reference->Window().Chooser()->ProductLine_ComboBox->minimumSizeHint();
+        }
+        auto start = startedIn(setting);
+        QVERIFY(QTest::qWaitForWindowExposed(&start->Window()));
+        auto *language = start->Window().findChild<QComboBox *>("Language_ComboBox");
+        for (int to : switches)
+            language->setCurrentIndex(to);
+        QCOMPARE(UiLanguageFlag, last);
+        QCOMPARE(start->Window().Chooser()->ProductLine_ComboBox->minimumSizeHint(), expected);
     }
 
     void opensOnTheFirstDeviceOfTheCatalogue()

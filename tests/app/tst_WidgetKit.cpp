@@ -403,6 +403,66 @@ private slots:
 
     void comboMakesItsListWhenFirstNeeded_data() { comboStandsWhereItWasBuilt_data(); }
 
+    void comboMakesItsListWhenOpened_data() { comboStandsWhereItWasBuilt_data(); }
+
+    // Told to wait for its pop-up, a combo is laid out and shown without its list, as large as
+    // one that had its list from the start; restyled or refonted after it was sized, it makes the
+    // list to work out its size again. Its pop-up is the same.
+    void comboMakesItsListWhenOpened()
+    {
+        QFETCH(QString, kind);
+        QWidget window;
+        window.setStyleSheet("QWidget{font-size:11pt;} QAbstractItemView{selection-background-color:"
+                             " rgb(10, 20, 30);}");
+        auto *layout = new QVBoxLayout(&window);
+        // Takes the focus, which changes a combo's look.
+        layout->addWidget(new QLineEdit(&window));
+        auto *lazy = qobject_cast<StyledComboBox *>(makeWidget(kind, &window));
+        auto *eager = qobject_cast<StyledComboBox *>(makeWidget(kind, &window));
+        auto *restyled = qobject_cast<StyledComboBox *>(makeWidget(kind, &window));
+        QVERIFY(lazy && eager && restyled);
+        lazy->MakeListWhenOpened();
+        restyled->MakeListWhenOpened();
+        QVERIFY(eager->view());
+        for (StyledComboBox *combo : {lazy, eager, restyled}) {
+            layout->addWidget(combo);
+            combo->addItems({"one", "a much longer second entry", "three"});
+            combo->setFont(QFont("Arial", 13));
+            combo->setStyleSheet(combo->styleSheet() + "QComboBox{padding-left: 7px;}");
+        }
+
+        window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        QVERIFY(!lazy->HasList());
+        QCOMPARE(lazy->sizeHint(), eager->sizeHint());
+        QCOMPARE(lazy->minimumSizeHint(), eager->minimumSizeHint());
+        QCOMPARE(lazy->size(), eager->size());
+
+        // A sheet that changes its size, given after the box was sized.
+        for (StyledComboBox *combo : {eager, restyled})
+            combo->setStyleSheet(combo->styleSheet() + "QComboBox{padding-left: 30px;}");
+        QVERIFY(!restyled->HasList());
+        QCOMPARE(restyled->sizeHint(), eager->sizeHint());
+        QVERIFY(restyled->HasList());
+        QTRY_COMPARE(restyled->size(), eager->size());
+
+        // The same pop-up as the box that had its list from the start.
+        lazy->setStyleSheet(eager->styleSheet());
+        QVERIFY(!lazy->HasList());
+        QTRY_COMPARE(lazy->size(), eager->size());
+        for (StyledComboBox *combo : {lazy, eager}) {
+            combo->showPopup();
+            QVERIFY(combo->HasList());
+            QTRY_VERIFY(combo->view()->isVisible());
+            combo->view()->ensurePolished();
+        }
+        QCOMPARE(lazy->view()->font(), eager->view()->font());
+        QCOMPARE(lazy->view()->palette(), eager->view()->palette());
+        QCOMPARE(lazy->view()->window()->size(), eager->view()->window()->size());
+        for (StyledComboBox *combo : {lazy, eager})
+            combo->hidePopup();
+    }
+
     // A combo on a hidden page makes its pop-up list only when it is laid out, shown, pops up or
     // is asked for the list; restyled and refonted meanwhile, it ends up as one that had its
     // list from the start: the same size, the same list, font and colours in the pop-up.
