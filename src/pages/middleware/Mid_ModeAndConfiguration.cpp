@@ -276,19 +276,7 @@ void Mid_ModeAndConfiguration::EnsureConfigurationArea()
     BuildConfigurationArea();
     // Built late, the area's widgets joined the end of the Tab order: they go back right after
     // the panel, where they stood when the page was built whole.
-    QList<QWidget *> moving;
-    QWidget *compound = nullptr;
-    QWidget *window = m_configPanel->window();
-    for (QWidget *w = window->nextInFocusChain(); w && w != window; w = w->nextInFocusChain()) {
-        if (w->focusPolicy() == Qt::NoFocus || !m_configPanel->isAncestorOf(w))
-            continue;
-        if (compound && compound->isAncestorOf(w))
-            continue;
-        moving.append(w);
-        compound = w->focusProxy() && w->isAncestorOf(w->focusProxy()) ? w : nullptr;
-    }
-    for (int i = moving.size() - 1; i >= 0; --i)
-        FocusChain::PlaceWith(moving.at(i), m_configPanel);
+    FocusChain::PlaceLateContent(m_configPanel);
     UpdateConfigToolsVisibility();
     // The tab widgets take the model's lists they missed.
     RefreshParamTabParams();
@@ -296,8 +284,10 @@ void Mid_ModeAndConfiguration::EnsureConfigurationArea()
 
 void Mid_ModeAndConfiguration::setVisible(bool visible)
 {
-    if (visible)
+    if (visible) {
         EnsureConfigurationArea();
+        BuildTabbedFreeRTOSPages();
+    }
     QWidget::setVisible(visible);
 }
 
@@ -305,7 +295,18 @@ void Mid_ModeAndConfiguration::showEvent(QShowEvent *event)
 {
     // Shown with its parent rather than on its own.
     EnsureConfigurationArea();
+    BuildTabbedFreeRTOSPages();
     QWidget::showEvent(event);
+}
+
+// The object pages keep their rows; their tables are made once the page shows them in its tabs.
+// All at once: the tab widget sizes itself by every page it holds.
+void Mid_ModeAndConfiguration::BuildTabbedFreeRTOSPages()
+{
+    if (!m_midUsed)
+        return;
+    for (FreeRTOSTablePage *page : FreeRTOSPages())
+        page->EnsureWidgets();
 }
 
 void Mid_ModeAndConfiguration::BuildConfigurationArea()
@@ -459,7 +460,8 @@ void Mid_ModeAndConfiguration::BuildParameterTabs()
     }
 }
 
-// The object tables keep their rows in their pages: these are made with the page.
+// The object pages keep the rows of their tables: the pages are made with the middleware page,
+// their widgets when they are first shown.
 void Mid_ModeAndConfiguration::BuildFreeRTOSPages()
 {
     connect(m_paramConfig, &Mid_ParamSettingConfiguration::Send_FREERTOS_INTERRUPT_PRIORITY, this,

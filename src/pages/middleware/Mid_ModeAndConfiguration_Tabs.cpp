@@ -33,6 +33,8 @@ void Mid_ModeAndConfiguration::RebuildParamTabs()
     m_paramTabWidget->clear();
     if (!m_midUsed)
         return;
+    if (isVisible())
+        BuildTabbedFreeRTOSPages();
     int index = 0;
     if (IsMiddlewareWithTabs(GetName()))
         for (Mid_ParamSettingWidget *widget : qAsConst(m_paramWidgetList))
