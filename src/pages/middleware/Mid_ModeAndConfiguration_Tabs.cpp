@@ -33,7 +33,8 @@ void Mid_ModeAndConfiguration::RebuildParamTabs()
     m_paramTabWidget->clear();
     if (!m_midUsed)
         return;
-    if (isVisible())
+    // A page shown (or being shown) builds the tables it puts in its tabs.
+    if (!isHidden())
         BuildTabbedFreeRTOSPages();
     int index = 0;
     if (IsMiddlewareWithTabs(GetName()))
