@@ -18,6 +18,7 @@
 #include "widgets/CustomTabWidget.h"
 
 #include <QAbstractButton>
+#include <QAbstractItemView>
 #include <QDirIterator>
 #include <QFile>
 #include <QLineEdit>
@@ -78,6 +79,31 @@ QMap<QString, QStringList> ObjectTabs(Mid_ModeAndConfiguration *freertos)
     for (FreeRTOSTablePage *page : freertos->FreeRTOSPages())
         tabs.insert(page->GetParameterTabName().TabKey, FreeRTOSTableDump(page));
     return tabs;
+}
+
+// The tables, lists and buttons of a page's object tabs in Tab order, with the tab each belongs
+// to. Cell choices and heap rows are left out: they are made anew on every refresh, and join the
+// end of the Tab order then, built early or late.
+QStringList TabOrderWithin(Mid_ModeAndConfiguration *page)
+{
+    QStringList order;
+    QWidget *window = page->window();
+    for (QWidget *w = window->nextInFocusChain(); w && w != window; w = w->nextInFocusChain()) {
+        if (w->focusPolicy() == Qt::NoFocus || !page->isAncestorOf(w)
+            || !(qobject_cast<QAbstractButton *>(w) || qobject_cast<QAbstractItemView *>(w)))
+            continue;
+        QString tab;
+        for (FreeRTOSTablePage *object : page->FreeRTOSPages())
+            if (object->isAncestorOf(w))
+                tab = object->GetParameterTabName().TabKey;
+        if (tab.isEmpty())
+            continue;
+        QString text;
+        if (auto *button = qobject_cast<QAbstractButton *>(w))
+            text = button->text();
+        order << tab + QLatin1Char('/') + QString::fromLatin1(w->metaObject()->className()) + QLatin1Char(':') + text;
+    }
+    return order;
 }
 
 bool AnyObjectPageBuilt(Mid_ModeAndConfiguration *freertos)
@@ -185,6 +211,7 @@ private slots:
         QVERIFY(QDir(dir.path()).mkpath("late"));
         const QString path = dir.file("late/design.VFBP");
         QMap<QString, QStringList> early;
+        QStringList earlyOrder;
         {
             FormConfiguration w;
             w.InitDesign("VN48C536E", "VN48C536EVGT7", "LQFP100", nullptr, 0);
@@ -195,7 +222,9 @@ private slots:
             for (FreeRTOSTablePage *page : freertos->FreeRTOSPages())
                 QVERIFY(page->IsWidgetBuilt());
             early = ObjectTabs(freertos);
+            earlyOrder = TabOrderWithin(freertos);
         }
+        QVERIFY(earlyOrder.contains("Queues/QTableWidget:"));
         QCOMPARE(early.size(), 9);
         QVERIFY(early.value("Queues").size() > 3);
         {
@@ -212,6 +241,8 @@ private slots:
             for (FreeRTOSTablePage *page : freertos->FreeRTOSPages())
                 QVERIFY(page->IsWidgetBuilt());
             QCOMPARE(ObjectTabs(freertos), early);
+            // Built late, the tables and their buttons keep their place in the Tab order.
+            QCOMPARE(TabOrderWithin(freertos), earlyOrder);
         }
         FormConfiguration w;
         QVERIFY(w.OpenDesign(path, true));
