@@ -656,8 +656,10 @@ void Mid_ModeAndConfiguration::ReciveSendTaskNameMinLengh(int minLength)
 {
     if (GetName() != QLatin1String("FREERTOS"))
         return;
-    m_paramConfig->SetTaskNameMinLength(minLength);
-    RefreshParamTabParams();
+    // Every change of the task table reports the length: the tabs show anew only what changed
+    // (rebuilding them per report made opening a design with tasks slow).
+    if (m_paramConfig->SetTaskNameMinLength(minLength))
+        RefreshParamTabParams();
 }
 
 
