@@ -89,4 +89,24 @@ void PlaceWith(QWidget *widget, QWidget *region)
         PlaceAfterAny(region, {widget});
 }
 
+void PlaceLateContent(QWidget *region)
+{
+    // A window's content joined its own chain in order.
+    if (region->isWindow())
+        return;
+    QList<QWidget *> moving;
+    QWidget *compound = nullptr;
+    QWidget *window = region->window();
+    for (QWidget *w = window->nextInFocusChain(); w && w != window; w = w->nextInFocusChain()) {
+        if (!Focusable(w) || !region->isAncestorOf(w))
+            continue;
+        if (compound && compound->isAncestorOf(w))
+            continue;
+        moving.append(w);
+        compound = w->focusProxy() && w->isAncestorOf(w->focusProxy()) ? w : nullptr;
+    }
+    for (int i = moving.size() - 1; i >= 0; --i)
+        PlaceWith(moving.at(i), region);
+}
+
 } // namespace FocusChain

@@ -15,6 +15,10 @@ void MoveToEnd(QWidget *root);
 // stand had it been built before region's other focusable widgets.
 void PlaceWith(QWidget *widget, QWidget *region);
 
+// The focusable widgets of region built after region joined its window go right after region,
+// in their order, where they stood had region been built whole before it joined.
+void PlaceLateContent(QWidget *region);
+
 // A container built before its content, so that the content is built in place, stands before
 // that content in the Tab order; this puts its focusable content before it, where it stood when
 // the content was built first and moved in.

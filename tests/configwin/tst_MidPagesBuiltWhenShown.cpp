@@ -1,3 +1,4 @@
+#include "FreeRTOSTableDump.h"
 #include "TestDoubles.h"
 #include "TestRegistry.h"
 #include "MidPages.h"
@@ -9,6 +10,7 @@
 #include "codegen/families/FamilyGenerators.h"
 #include "design/DesignSnapshot.h"
 #include "pages/middleware/Mid_ModeAndConfiguration.h"
+#include "pages/middleware/Mid_ParamSettingConfiguration.h"
 #include "pages/middleware/Mid_ParamSettingWidget.h"
 #include "pages/middleware/freertos/FreeRTOSTablePage.h"
 #include "pages/peripheral/ProCheckBox.h"
@@ -16,10 +18,12 @@
 #include "widgets/CustomTabWidget.h"
 
 #include <QAbstractButton>
+#include <QAbstractItemView>
 #include <QDirIterator>
 #include <QFile>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QTableWidget>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -60,6 +64,56 @@ QStringList TabOrderBetween(QWidget *from, QWidget *to)
     return order;
 }
 
+FreeRTOSTablePage *ObjectPage(Mid_ModeAndConfiguration *freertos, const QString &key)
+{
+    for (FreeRTOSTablePage *page : freertos->FreeRTOSPages())
+        if (page->GetParameterTabName().TabKey == key)
+            return page;
+    return nullptr;
+}
+
+// What every object tab of the page shows, by its key.
+QMap<QString, QStringList> ObjectTabs(Mid_ModeAndConfiguration *freertos)
+{
+    QMap<QString, QStringList> tabs;
+    for (FreeRTOSTablePage *page : freertos->FreeRTOSPages())
+        tabs.insert(page->GetParameterTabName().TabKey, FreeRTOSTableDump(page));
+    return tabs;
+}
+
+// The tables, lists and buttons of a page's object tabs in Tab order, with the tab each belongs
+// to. Cell choices and heap rows are left out: they are made anew on every refresh, and join the
+// end of the Tab order then, built early or late.
+QStringList TabOrderWithin(Mid_ModeAndConfiguration *page)
+{
+    QStringList order;
+    QWidget *window = page->window();
+    for (QWidget *w = window->nextInFocusChain(); w && w != window; w = w->nextInFocusChain()) {
+        if (w->focusPolicy() == Qt::NoFocus || !page->isAncestorOf(w)
+            || !(qobject_cast<QAbstractButton *>(w) || qobject_cast<QAbstractItemView *>(w)))
+            continue;
+        QString tab;
+        for (FreeRTOSTablePage *object : page->FreeRTOSPages())
+            if (object->isAncestorOf(w))
+                tab = object->GetParameterTabName().TabKey;
+        if (tab.isEmpty())
+            continue;
+        QString text;
+        if (auto *button = qobject_cast<QAbstractButton *>(w))
+            text = button->text();
+        order << tab + QLatin1Char('/') + QString::fromLatin1(w->metaObject()->className()) + QLatin1Char(':') + text;
+    }
+    return order;
+}
+
+bool AnyObjectPageBuilt(Mid_ModeAndConfiguration *freertos)
+{
+    for (FreeRTOSTablePage *page : freertos->FreeRTOSPages())
+        if (page->IsWidgetBuilt())
+            return true;
+    return !freertos->findChildren<QTableWidget *>().isEmpty();
+}
+
 } // namespace
 
 // The configuration area of a middleware page (tools, parameter tabs) is built when the page is
@@ -84,9 +138,11 @@ class TestMidPagesBuiltWhenShown : public QObject
         ProComboBox *usbClass = usb->ModeComboBoxes().first();
         usbClass->setCurrentIndex(1);
         QVERIFY(usb->HasModeSelected());
-        for (FreeRTOSTablePage *page : freertos->FreeRTOSTablePages())
-            if (page->GetParameterTabName().TabKey == "Tasks")
-                page->AddButtonClickedSlot();
+        ObjectPage(freertos, "Tasks")->AddButtonClickedSlot();
+        // Static objects: buffers named, none on the heap.
+        freertos->ParamConfig()->ParamModefySlot("Memory_allocation", "1", VALUE_DECIMAL, true, true);
+        freertos->ParamConfig()->HandleTimeout();
+        ObjectPage(freertos, "Queues")->AddButtonClickedSlot();
     }
 
     static void Generate(FormConfiguration &w, const QString &out)
@@ -115,7 +171,9 @@ private slots:
             QVERIFY2(!page->IsConfigurationAreaBuilt(), qPrintable(page->GetName()));
             QVERIFY(page->findChildren<CustomTabWidget *>().isEmpty());
             QVERIFY(page->findChildren<Mid_ParamSettingWidget *>().isEmpty());
+            QVERIFY(!AnyObjectPageBuilt(page));
         }
+        QVERIFY(!MidPageNamed(w, "FREERTOS")->FreeRTOSPages().isEmpty());
         Mid_ModeAndConfiguration *usb = MidPageNamed(w, "USB_DEVICE");
         usb->ShowPage();
         QVERIFY(usb->IsConfigurationAreaBuilt());
@@ -127,6 +185,72 @@ private slots:
         freertos->ModeCheckBoxes().first()->setChecked(true);
         QVERIFY(freertos->IsConfigurationAreaBuilt());
         QVERIFY(freertos->ParamTabWidget()->count() > 0);
+    }
+
+    // The object tables of FREERTOS are built when the page shows them; their rows wait in the
+    // pages. Built late they show what tables built at once show, after the same steps taken
+    // while hidden (rows added, a reset, a kernel setting changed) and after a save and reopen.
+    void freeRTOSTablesAreBuiltWhenShown()
+    {
+        TempProgramDir dir(TempProgramDir::WithShippedDatabase);
+        RecordingMessageService messages;
+        const auto steps = [](Mid_ModeAndConfiguration *freertos) {
+            freertos->ModeCheckBoxes().first()->setChecked(true);
+            ObjectPage(freertos, "Tasks")->AddButtonClickedSlot();
+            ObjectPage(freertos, "Queues")->AddButtonClickedSlot();
+            ObjectPage(freertos, "Queues")->AddButtonClickedSlot();
+            freertos->ResetConfigurationClickedSlot();
+            ObjectPage(freertos, "Queues")->AddButtonClickedSlot();
+            ObjectPage(freertos, "Mutexes")->AddButtonClickedSlot();
+            freertos->ParamConfig()->ParamModefySlot("Memory_allocation", "1", VALUE_DECIMAL, true, true);
+            freertos->ParamConfig()->HandleTimeout();
+            ObjectPage(freertos, "BinarySemaphores")->AddButtonClickedSlot();
+            freertos->ParamConfig()->ParamModefySlot("configMAX_TASK_NAME_LEN", "5", VALUE_DECIMAL, true, true);
+            freertos->ParamConfig()->HandleTimeout();
+        };
+        QVERIFY(QDir(dir.path()).mkpath("late"));
+        const QString path = dir.file("late/design.VFBP");
+        QMap<QString, QStringList> early;
+        QStringList earlyOrder;
+        {
+            FormConfiguration w;
+            w.InitDesign("VN48C536E", "VN48C536EVGT7", "LQFP100", nullptr, 0);
+            Mid_ModeAndConfiguration *freertos = MidPageNamed(w, "FREERTOS");
+            freertos->ShowPage();
+            QVERIFY(!AnyObjectPageBuilt(freertos));   // FreeRTOS is off: no tabs to show
+            steps(freertos);
+            for (FreeRTOSTablePage *page : freertos->FreeRTOSPages())
+                QVERIFY(page->IsWidgetBuilt());
+            early = ObjectTabs(freertos);
+            earlyOrder = TabOrderWithin(freertos);
+        }
+        QVERIFY(earlyOrder.contains("Queues/QTableWidget:"));
+        QCOMPARE(early.size(), 9);
+        QVERIFY(early.value("Queues").size() > 3);
+        {
+            FormConfiguration w;
+            w.InitDesign("VN48C536E", "VN48C536EVGT7", "LQFP100", nullptr, 0);
+            Mid_ModeAndConfiguration *freertos = MidPageNamed(w, "FREERTOS");
+            QVERIFY(!AnyObjectPageBuilt(freertos));
+            steps(freertos);
+            QVERIFY(freertos->ParamTabWidget()->count() > 9);
+            QVERIFY(!AnyObjectPageBuilt(freertos));
+            QVERIFY(w.WriteDesignFile(path));
+            QVERIFY(!AnyObjectPageBuilt(freertos));
+            freertos->ShowPage();
+            for (FreeRTOSTablePage *page : freertos->FreeRTOSPages())
+                QVERIFY(page->IsWidgetBuilt());
+            QCOMPARE(ObjectTabs(freertos), early);
+            // Built late, the tables and their buttons keep their place in the Tab order.
+            QCOMPARE(TabOrderWithin(freertos), earlyOrder);
+        }
+        FormConfiguration w;
+        QVERIFY(w.OpenDesign(path, true));
+        Mid_ModeAndConfiguration *freertos = MidPageNamed(w, "FREERTOS");
+        QVERIFY(freertos->IsMidUsed());
+        QVERIFY(!AnyObjectPageBuilt(freertos));
+        freertos->ShowPage();
+        QCOMPARE(ObjectTabs(freertos), early);
     }
 
     // Built late, the area keeps its place in the Tab order: right after the mode area, before

@@ -1,3 +1,4 @@
+#include "FreeRTOSTableDump.h"
 #include "TestDoubles.h"
 #include "TestRegistry.h"
 
@@ -114,6 +115,7 @@ struct Family {
             page->SetFREERTOSConfigParamList(list);
     }
     FreeRTOSTablePage *operator[](const QString &key) const { return pages.value(key); }
+    QList<FreeRTOSTablePage *> All() const { return QList<FreeRTOSTablePage *>{heap} + pages.values(); }
 };
 
 const QList<QPair<QString, QString>> Defaults = {{"Memory_allocation", "2"},
@@ -492,6 +494,72 @@ private slots:
         family.heap->SetFREERTOSConfigParamList({});
         QCOMPARE(family.heap->GetListWidget()->count(), 0);
         QVERIFY(family.heap->GetHeapRows().isEmpty());
+    }
+
+    // The pages keep their rows; their widgets are made when first shown. Pages told the same
+    // while unbuilt (rows added, a stored table, allocation and limits changed, a reset, another
+    // language) show, once built, what pages built at once show.
+    void lateTablesShowWhatEarlyOnesShow()
+    {
+        const int language = UiLanguageFlag;
+        SetUiLanguageFlag(0);
+        auto restore = qScopeGuard([language] { SetUiLanguageFlag(language); });
+        Family early, late;
+        for (FreeRTOSTablePage *page : early.All())
+            page->EnsureWidgets();
+        for (FreeRTOSTablePage *page : late.All()) {
+            QVERIFY(!page->IsWidgetBuilt());
+            QVERIFY(page->findChildren<QWidget *>().isEmpty());
+        }
+        QList<QPair<QString, QString>> tight = Defaults;
+        tight[2].second = "5";                    // configMAX_TASK_NAME_LEN: "Task01" is too long
+        tight[3].second = "400";                  // TOTAL_HEAP_SIZE: the objects overflow it
+        const QList<PageElementReader::Entries> stored = {
+            {{"QueueName", "rx"}, {"QueueSize", "8"}, {"QueueItemSize", "uint16_t"}},
+            {{"QueueName", "1bad"}, {"QueueAllocation", "Static"}, {"QueueBuffer", "rxBlock"}}};
+        for (Family *family : {&early, &late}) {
+            family->Configure(Defaults);
+            (*family)["Tasks"]->AddButtonClickedSlot();
+            (*family)["Queues"]->AddButtonClickedSlot();
+            (*family)["Mutexes"]->AddButtonClickedSlot();
+            (*family)["CountingSemaphores"]->AddButtonClickedSlot();
+            family->Configure({{"Memory_allocation", "1"}, {"configMAX_TASK_NAME_LEN", "16"}});
+            (*family)["Queues"]->LoadTableConfig(stored);
+            family->Configure(tight);
+            // Dynamic again: these take the heap.
+            (*family)["Tasks"]->AddButtonClickedSlot();
+            (*family)["Mutexes"]->AddButtonClickedSlot();
+            (*family)["CountingSemaphores"]->ResetConfig();
+            family->Configure(tight + QList<QPair<QString, QString>>{{"configUSE_RECURSIVE_MUTEXES", "0"}});
+            SetUiLanguageFlag(1);
+            for (FreeRTOSTablePage *page : family->All())
+                page->RetranslateUi();
+            SetUiLanguageFlag(0);
+        }
+        for (FreeRTOSTablePage *page : late.All())
+            QVERIFY(!page->IsWidgetBuilt());
+        QCOMPARE(late["Queues"]->GetTableRows().size(), 2);
+        QCOMPARE(static_cast<FreeRTOS_Tasks_Config *>(late["Tasks"])->GetNameStatus(), PARAM_INVALID);
+        QCOMPARE(static_cast<FreeRTOS_Tasks_Config *>(early["Tasks"])->GetNameStatus(), PARAM_INVALID);
+        QCOMPARE(late.heap->GetStatus(), PARAM_INVALID);
+        QCOMPARE(early.heap->GetStatus(), PARAM_INVALID);
+        for (const QString &key : early.pages.keys() + QStringList{"heap"}) {
+            FreeRTOSTablePage *built = key == "heap" ? early.heap : early[key];
+            FreeRTOSTablePage *waited = key == "heap" ? late.heap : late[key];
+            const QStringList shown = FreeRTOSTableDump(built);
+            QVERIFY(!waited->IsWidgetBuilt());
+            QCOMPARE(FreeRTOSTableDump(waited), shown);
+            QVERIFY(waited->IsWidgetBuilt());
+            QCOMPARE(waited->GetTableRows().size(), built->GetTableRows().size());
+        }
+        // Red names and a red heap header reached the late widgets too.
+        QVERIFY(FreeRTOSTableDump(late["Tasks"]).join('\n').contains("#ff0000"));
+        QVERIFY(FreeRTOSTableDump(late.heap).join('\n').contains("#ff0000"));
+        QVERIFY(FreeRTOSTableDump(late["RecursiveMutexes"]).join('\n').contains("gray"));
+        // Built late, the table still writes its edits back to the rows.
+        Type(late["Queues"], 0, "QueueName", "uart_rx");
+        QCOMPARE(Cell(late["Queues"], 0, "QueueName"), QString("uart_rx"));
+        QVERIFY(late["Tasks"]->GetAllEditNames().contains("uart_rx"));
     }
 
     void heapGroupsFold()

@@ -167,27 +167,37 @@ void Mid_ModeAndConfiguration::BuildModeArea()
         return;
     }
 
-    auto *panel = new QWidget;
+    // Parents first: the area is built in its place in the styled page; moved in when finished,
+    // every widget of it was styled again.
+    auto *panel = new QWidget(m_mainSplitter);
     panel->setContentsMargins(0, 0, 0, 0);
-    auto *panelLayout = new QVBoxLayout;
+    panel->setWindowFlags(panel->windowFlags() | Qt::FramelessWindowHint);
+    m_mainSplitter->addWidget(panel);
+    auto *panelLayout = new QVBoxLayout(panel);
     panelLayout->setContentsMargins(0, 0, 0, 0);
     panelLayout->setSpacing(2);
 
-    m_modeButton = new QPushButton(tr("Mode"));
+    m_modeButton = new QPushButton(tr("Mode"), panel);
     m_modeButton->setFont(WidgetStyles::Arial(10, 0));
     m_modeButton->setStyleSheet(GrayHeaderStyle);
     m_modeButton->setFixedHeight(20);
 
-    auto *scroll = new QScrollArea(this);
+    auto *scroll = new QScrollArea(panel);
     scroll->setFrameShape(QFrame::NoFrame);
     scroll->horizontalScrollBar()->setStyleSheet(WidgetStyles::HorizontalScrollBar());
     scroll->verticalScrollBar()->setStyleSheet(WidgetStyles::VerticalScrollBar());
 
-    m_modeContentWidget = new QWidget(this);
+    m_modeContentWidget = new QWidget;
     m_modeContentWidget->setContentsMargins(0, 0, 0, 0);
-    m_modeGridLayout = new QGridLayout;
+    m_modeContentWidget->setWindowFlags(m_modeContentWidget->windowFlags() | Qt::FramelessWindowHint);
+    scroll->setWidget(m_modeContentWidget);
+    // Resizable, as on the peripheral pages: a fixed content kept the width of its first texts,
+    // so a longer translation was cut and a needless scroll bar showed.
+    scroll->setWidgetResizable(true);
+    m_modeGridLayout = new QGridLayout(m_modeContentWidget);
     m_modeGridLayout->setContentsMargins(0, 0, 0, 0);
 
+    QWidget *content = m_modeContentWidget;
     int lastRow = 1;
     for (const MidModeArea::Control &control : qAsConst(m_modeControls)) {
         const ModeInfo &group = m_modeGroupList.at(control.group);
@@ -195,7 +205,8 @@ void Mid_ModeAndConfiguration::BuildModeArea()
         const int row = control.row;
         lastRow = row + 1;
         if (control.kind == MidModeArea::Control::Kind::CheckBox) {
-            auto *box = new ProCheckBox(group.Name, text, ConditionOf(group), NoteOf(group), control.semaphores);
+            auto *box = new ProCheckBox(group.Name, text, ConditionOf(group), NoteOf(group), control.semaphores,
+                                        content);
             if (control.withSignals)
                 box->SetModeSignalList(group.SubModes.first().SignalList);
             box->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);
@@ -210,6 +221,8 @@ void Mid_ModeAndConfiguration::BuildModeArea()
                                       3);
             continue;
         }
+        // Made on the page and moved into the grid, as they always were: made in the grid, the
+        // box resolves its style otherwise and asks for 2 px more each way.
         auto *label = new ProLabel(group.Name, text, group.DisplayDiagnostic, group.Expression, this);
         auto *box = new ProComboBox(label, group.Name, text, ConditionOf(group), NoteOf(group), group.Semaphores,
                                     this);
@@ -236,18 +249,17 @@ void Mid_ModeAndConfiguration::BuildModeArea()
                               5);
     // The room below the controls goes to the last row: the controls keep their own height.
     m_modeGridLayout->setRowStretch(lastRow, 1);
-    m_modeContentWidget->setLayout(m_modeGridLayout);
-    m_modeContentWidget->setWindowFlags(m_modeContentWidget->windowFlags() | Qt::FramelessWindowHint);
-    scroll->setWidget(m_modeContentWidget);
-    // Resizable, as on the peripheral pages: a fixed content kept the width of its first texts,
-    // so a longer translation was cut and a needless scroll bar showed.
-    scroll->setWidgetResizable(true);
+    // The check boxes stood after the combo boxes in the Tab order when the area was moved in
+    // whole; they keep that place.
+    QWidget *previous = m_modeComboBoxList.isEmpty() ? nullptr : m_modeComboBoxList.last();
+    for (ProCheckBox *box : qAsConst(m_modeCheckBoxList)) {
+        if (previous)
+            QWidget::setTabOrder(previous, box);
+        previous = box;
+    }
     panelLayout->addWidget(m_modeButton, 0);
     panelLayout->addWidget(scroll, 1);
     panelLayout->addSpacerItem(new QSpacerItem(1, 1, QSizePolicy::Expanding, QSizePolicy::Expanding));
-    panel->setLayout(panelLayout);
-    panel->setWindowFlags(panel->windowFlags() | Qt::FramelessWindowHint);
-    m_mainSplitter->addWidget(panel);
 }
 
 // The panel takes its place in the splitter (and in the Tab order) now; its content comes
@@ -276,19 +288,7 @@ void Mid_ModeAndConfiguration::EnsureConfigurationArea()
     BuildConfigurationArea();
     // Built late, the area's widgets joined the end of the Tab order: they go back right after
     // the panel, where they stood when the page was built whole.
-    QList<QWidget *> moving;
-    QWidget *compound = nullptr;
-    QWidget *window = m_configPanel->window();
-    for (QWidget *w = window->nextInFocusChain(); w && w != window; w = w->nextInFocusChain()) {
-        if (w->focusPolicy() == Qt::NoFocus || !m_configPanel->isAncestorOf(w))
-            continue;
-        if (compound && compound->isAncestorOf(w))
-            continue;
-        moving.append(w);
-        compound = w->focusProxy() && w->isAncestorOf(w->focusProxy()) ? w : nullptr;
-    }
-    for (int i = moving.size() - 1; i >= 0; --i)
-        FocusChain::PlaceWith(moving.at(i), m_configPanel);
+    FocusChain::PlaceLateContent(m_configPanel);
     UpdateConfigToolsVisibility();
     // The tab widgets take the model's lists they missed.
     RefreshParamTabParams();
@@ -296,8 +296,10 @@ void Mid_ModeAndConfiguration::EnsureConfigurationArea()
 
 void Mid_ModeAndConfiguration::setVisible(bool visible)
 {
-    if (visible)
+    if (visible) {
         EnsureConfigurationArea();
+        BuildTabbedFreeRTOSPages();
+    }
     QWidget::setVisible(visible);
 }
 
@@ -305,7 +307,18 @@ void Mid_ModeAndConfiguration::showEvent(QShowEvent *event)
 {
     // Shown with its parent rather than on its own.
     EnsureConfigurationArea();
+    BuildTabbedFreeRTOSPages();
     QWidget::showEvent(event);
+}
+
+// The object pages keep their rows; their tables are made once the page shows them in its tabs.
+// All at once: the tab widget sizes itself by every page it holds.
+void Mid_ModeAndConfiguration::BuildTabbedFreeRTOSPages()
+{
+    if (!m_midUsed)
+        return;
+    for (FreeRTOSTablePage *page : FreeRTOSPages())
+        page->EnsureWidgets();
 }
 
 void Mid_ModeAndConfiguration::BuildConfigurationArea()
@@ -459,7 +472,8 @@ void Mid_ModeAndConfiguration::BuildParameterTabs()
     }
 }
 
-// The object tables keep their rows in their pages: these are made with the page.
+// The object pages keep the rows of their tables: the pages are made with the middleware page,
+// their widgets when they are first shown.
 void Mid_ModeAndConfiguration::BuildFreeRTOSPages()
 {
     connect(m_paramConfig, &Mid_ParamSettingConfiguration::Send_FREERTOS_INTERRUPT_PRIORITY, this,
@@ -642,8 +656,10 @@ void Mid_ModeAndConfiguration::ReciveSendTaskNameMinLengh(int minLength)
 {
     if (GetName() != QLatin1String("FREERTOS"))
         return;
-    m_paramConfig->SetTaskNameMinLength(minLength);
-    RefreshParamTabParams();
+    // Every change of the task table reports the length: the tabs show anew only what changed
+    // (rebuilding them per report made opening a design with tasks slow).
+    if (m_paramConfig->SetTaskNameMinLength(minLength))
+        RefreshParamTabParams();
 }
 
 

@@ -181,6 +181,7 @@ private:
     void BuildParameterTabs();
     void BuildFreeRTOSPages();
     void EnsureConfigurationArea();
+    void BuildTabbedFreeRTOSPages();
     Mid_ModeAndConfiguration *BuiltArea() const;
     void RetranslateModeArea();
     void RetranslateTabCaptions();

@@ -33,6 +33,9 @@ void Mid_ModeAndConfiguration::RebuildParamTabs()
     m_paramTabWidget->clear();
     if (!m_midUsed)
         return;
+    // A page shown (or being shown) builds the tables it puts in its tabs.
+    if (!isHidden())
+        BuildTabbedFreeRTOSPages();
     int index = 0;
     if (IsMiddlewareWithTabs(GetName()))
         for (Mid_ParamSettingWidget *widget : qAsConst(m_paramWidgetList))

@@ -71,7 +71,8 @@ public:
     // accept is not taken; the names of such parameters are returned, once each.
     QStringList LoadParamValues(QList<DesignNameValue> saved);
 
-    void SetTaskNameMinLength(int length);
+    // False when the length is the one the model has: nothing changed.
+    bool SetTaskNameMinLength(int length);
     void SetOtherMidParamList(QList<RefParameter> list);
     // The lwIP page follows the checksum setting of the peripheral list it received last.
     void SetOtherIPParamList(QList<RefParameter> list);

@@ -503,13 +503,21 @@ QString OneParamWidget::ValueOfComment(QString text) const
     return QString();
 }
 
-bool OneParamWidget::IsCurrentValueValid() const
+bool OneParamWidget::IsValueValid(const RefParameter &param)
 {
     // The row reads "integer text" as signed; the panel's check does not know that type.
-    RefParameter checked = Param;
-    if (TypeName() == QLatin1String("integer text"))
+    RefParameter checked = param;
+    if (param.Type.toLower() == QLatin1String("integer text"))
         checked.Type = QStringLiteral("signedinteger");
     return CheckValueRange(checked);
+}
+
+bool OneParamWidget::IsShownValueValid(const RefParameter &param)
+{
+    static const QStringList unchecked = {QStringLiteral("list"), QStringLiteral("string edit"),
+                                          QStringLiteral("string text"), QStringLiteral("mac address"),
+                                          QStringLiteral("ip address")};
+    return unchecked.contains(param.Type.toLower()) || IsValueValid(param);
 }
 
 QString OneParamWidget::FormatRangeValue(QString limit) const

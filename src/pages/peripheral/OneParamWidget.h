@@ -39,7 +39,11 @@ public:
     QString NormalizeValueText(QString text) const;
     QString AppendUnit(QString text) const;
     QString ValueOfComment(QString text) const;
-    bool IsCurrentValueValid() const;
+    bool IsCurrentValueValid() const { return IsValueValid(Param); }
+    static bool IsValueValid(const RefParameter &param);
+    // What BuildEditor reports for a row of the parameter, known without building it: rows
+    // that take or show any text pass, and a list is judged by its editor (here it passes).
+    static bool IsShownValueValid(const RefParameter &param);
     QString FormatRangeValue(QString limit) const;
     void UpdateRangeLabel();
     QString FormatStringRange() const;

@@ -19,7 +19,7 @@ void FreeRTOS_Tasks_Config::SetFREERTOSConfigParamList(QList<RefParameter> list)
 {
     FreeRTOSTablePage::SetFREERTOSConfigParamList(list);
     // The scheduler needs one task: a usable table never stands empty.
-    if (!list.isEmpty() && m_tableRowList.isEmpty() && m_tableWidget)
+    if (!list.isEmpty() && m_tableRowList.isEmpty() && HasColumns())
         AddButtonClickedSlot();
 }
 
@@ -40,33 +40,53 @@ void FreeRTOS_Tasks_Config::UpdateTaskNameMinLength()
     emit SendTaskNameMinLengh(longest);
 }
 
+quint32 FreeRTOS_Tasks_Config::NameLengthLimit() const
+{
+    // Without the limit in the list every name counts as too long.
+    return TextToUInt(nullptr, ConfigValue(QStringLiteral("configMAX_TASK_NAME_LEN")));
+}
+
+bool FreeRTOS_Tasks_Config::IsNameTooLong(const QList<RefParameter> &row, quint32 limit)
+{
+    // The first column holds the name.
+    return !row.isEmpty() && quint32(row.first().CurrentValue.trimmed().size()) > limit;
+}
+
 void FreeRTOS_Tasks_Config::UpdateTaskNameStatus()
+{
+    if (!HasColumns())
+        return;
+    const quint32 limit = NameLengthLimit();
+    bool tooLong = false;
+    for (const QList<RefParameter> &row : qAsConst(m_tableRowList))
+        tooLong = tooLong || IsNameTooLong(row, limit);
+    DecorateTable();
+    m_nameStatus = tooLong ? PARAM_INVALID : PARAM_VALID;
+    emit SendIPParamStatus(QStringLiteral("FREERTOS"), m_tabName, m_nameStatus);
+}
+
+void FreeRTOS_Tasks_Config::DecorateTable()
 {
     if (!m_tableWidget)
         return;
-    // Without the limit in the list every name counts as too long.
-    const quint32 limit = TextToUInt(nullptr, ConfigValue(QStringLiteral("configMAX_TASK_NAME_LEN")));
+    const quint32 limit = NameLengthLimit();
     const QString tip = m_columnHeaderList.isEmpty() ? QString() : m_columnHeaderList.first().DisplayTip;
-    bool tooLong = false;
     const bool blocked = m_tableWidget->blockSignals(true);
-    for (int r = 0; r < m_tableWidget->rowCount(); ++r) {
+    for (int r = 0; r < m_tableWidget->rowCount() && r < m_tableRowList.size(); ++r) {
         QTableWidgetItem *item = m_tableWidget->item(r, 0);
         if (!item)
             continue;
-        const bool over = quint32(item->text().trimmed().size()) > limit;
-        tooLong = tooLong || over;
+        const bool over = IsNameTooLong(m_tableRowList.at(r), limit);
         item->setForeground(over ? QColor(Qt::red) : QColor(Qt::black));
         item->setToolTip(over ? tip : QString());
     }
     m_tableWidget->blockSignals(blocked);
-    m_nameStatus = tooLong ? PARAM_INVALID : PARAM_VALID;
-    emit SendIPParamStatus(QStringLiteral("FREERTOS"), m_tabName, m_nameStatus);
 }
 
 void FreeRTOS_Tasks_Config::ResetConfig()
 {
     FreeRTOSTablePage::ResetConfig();
-    if (!m_configParamList.isEmpty() && m_tableWidget)
+    if (!m_configParamList.isEmpty() && HasColumns())
         AddButtonClickedSlot();
 }
 

@@ -5,6 +5,7 @@
 #include "chipdb/ValueHelpers.h"
 #include "services/MessageService.h"
 #include "widgets/CustomComboBox2.h"
+#include "widgets/FocusChain.h"
 
 #include <QHBoxLayout>
 #include <QHeaderView>
@@ -52,6 +53,35 @@ FreeRTOSTablePage::FreeRTOSTablePage(ParameterTabName tabName, XmlElementNode de
     : QWidget(parent), m_tabName(tabName), m_description(description), m_kind(kind)
 {
     LoadColumnHeaders();
+}
+
+FreeRTOSTablePage *FreeRTOSTablePage::BuiltPage() const
+{
+    auto *self = const_cast<FreeRTOSTablePage *>(this);
+    self->EnsureWidgets();
+    return self;
+}
+
+void FreeRTOSTablePage::setVisible(bool visible)
+{
+    if (visible)
+        EnsureWidgets();
+    QWidget::setVisible(visible);
+}
+
+void FreeRTOSTablePage::EnsureWidgets()
+{
+    if (m_widgetBuilt)
+        return;
+    m_widgetBuilt = true;
+    BuildWidgets();
+    // Built late, the page's widgets joined the end of the Tab order: they go back right after
+    // the page, where they stood when the page was built whole and moved in.
+    FocusChain::PlaceLateContent(this);
+}
+
+void FreeRTOSTablePage::BuildWidgets()
+{
     m_mainLayout = new QVBoxLayout(this);
     m_mainLayout->setContentsMargins(0, 0, 0, 0);
     if (m_columnTemplateList.isEmpty())
@@ -81,6 +111,11 @@ FreeRTOSTablePage::FreeRTOSTablePage(ParameterTabName tabName, XmlElementNode de
     m_mainLayout->addWidget(buttons);
     m_mainLayout->addSpacerItem(new QSpacerItem(20, 15, QSizePolicy::Expanding, QSizePolicy::Expanding));
     SetButtonEnabled(m_deleteButton, false);
+    if (!m_addEnabled)
+        SetAddEnabled(false);
+    for (int r = 0; r < m_tableRowList.size(); ++r)
+        AddTableRow(m_tableRowList.at(r));
+    DecorateTable();
 }
 
 FreeRTOSTablePage::~FreeRTOSTablePage()
@@ -345,11 +380,12 @@ void FreeRTOSTablePage::AddOrDelAllEditName(QString tabName, QString editName, b
 
 void FreeRTOSTablePage::AddButtonClickedSlot()
 {
-    if (!m_tableWidget)
+    if (!HasColumns())
         return;
     const QList<RefParameter> row = CreateNewRow();
     m_tableRowList.append(row);
-    AddTableRow(row);
+    if (m_tableWidget)
+        AddTableRow(row);
     UpdateHeapUsage();
 }
 
@@ -562,6 +598,7 @@ bool FreeRTOSTablePage::IsGateOpen() const
 
 void FreeRTOSTablePage::SetAddEnabled(bool enabled)
 {
+    m_addEnabled = enabled;
     if (!m_addButton)
         return;
     SetButtonEnabled(m_addButton, enabled);
@@ -663,7 +700,8 @@ void FreeRTOSTablePage::LoadTableConfig(QList<PageElementReader::Entries> rows)
         }
         UpdateDerived(row);
         m_tableRowList.append(row);
-        AddTableRow(row);
+        if (m_tableWidget)
+            AddTableRow(row);
     }
     UpdateHeapUsage();
     m_loadProblems = changed;
@@ -698,8 +736,12 @@ void FreeRTOSTablePage::RetranslateUi()
     for (QList<RefParameter> &row : m_tableRowList)
         for (RefParameter &param : row)
             translate(param);
-    if (!m_tableWidget)
+    if (!m_tableWidget) {
+        // The status and its tooltips follow the language whether or not the table is built.
+        if (HasColumns())
+            AfterRowsChanged();
         return;
+    }
     for (int c = 0; c < m_columnHeaderList.size(); ++c) {
         m_tableWidget->horizontalHeaderItem(c)->setText(m_columnHeaderList.at(c).DisplayHeader);
         m_tableWidget->horizontalHeaderItem(c)->setToolTip(m_columnHeaderList.at(c).DisplayTip);

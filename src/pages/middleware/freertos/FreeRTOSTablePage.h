@@ -45,9 +45,14 @@ public:
     ParameterTabName GetParameterTabName() const { return m_tabName; }
     Rows GetTableRows() const { return m_tableRowList; }
     QStringList GetAllEditNames() const { return m_allEditNameList; }
-    QTableWidget *GetTableWidget() const { return m_tableWidget; }
-    QPushButton *GetAddButton() const { return m_addButton; }
-    QPushButton *GetDeleteButton() const { return m_deleteButton; }
+    // The rows live in m_tableRowList; the table and its buttons are built from them when the
+    // page is first shown, or when one of these asks for them.
+    QTableWidget *GetTableWidget() const { return BuiltPage()->m_tableWidget; }
+    QPushButton *GetAddButton() const { return BuiltPage()->m_addButton; }
+    QPushButton *GetDeleteButton() const { return BuiltPage()->m_deleteButton; }
+    bool IsWidgetBuilt() const { return m_widgetBuilt; }
+    void EnsureWidgets();
+    void setVisible(bool visible) override;
     // An empty list changes nothing; otherwise the rows replace the table's. Every stored cell is
     // checked; a failing cell keeps the new row's value and is listed for the caller's message.
     virtual void LoadTableConfig(QList<PageElementReader::Entries> rows);
@@ -97,6 +102,12 @@ protected:
     virtual void AfterValueSet(QList<RefParameter> &row, const RefParameter &param) const;
     // After the rows changed (and after a language switch): the heap report goes out next.
     virtual void AfterRowsChanged() {}
+    // The widgets of the page, made from the records; a kind adds its own after the table's.
+    virtual void BuildWidgets();
+    // The built table's cells took the rows' values: a kind marks what its rows say.
+    virtual void DecorateTable() {}
+    FreeRTOSTablePage *BuiltPage() const;
+    bool HasColumns() const { return !m_columnTemplateList.isEmpty(); }
 
     int ColumnOf(const QString &name) const;
     static int IndexIn(const QList<RefParameter> &row, const QString &name);
@@ -117,6 +128,8 @@ protected:
     QVBoxLayout *m_mainLayout = nullptr;
     QPushButton *m_addButton = nullptr;
     QPushButton *m_deleteButton = nullptr;
+    bool m_widgetBuilt = false;
+    bool m_addEnabled = true;
 
 private:
     void LoadColumnHeaders();

@@ -55,6 +55,11 @@ FreeRTOS_HeapUsage_Config::FreeRTOS_HeapUsage_Config(ParameterTabName tabName, X
                                                      QWidget *parent)
     : FreeRTOSTablePage(tabName, description, parent)
 {
+}
+
+void FreeRTOS_HeapUsage_Config::BuildWidgets()
+{
+    FreeRTOSTablePage::BuildWidgets();
     m_list = new FreeRTOSHeapUsageList(this);
     m_foldButton = new QPushButton(tr("Fold All"));
     m_expandButton = new QPushButton(tr("Expand All"));
@@ -66,6 +71,8 @@ FreeRTOS_HeapUsage_Config::FreeRTOS_HeapUsage_Config(ParameterTabName tabName, X
     buttons->addWidget(m_foldButton);
     m_mainLayout->addLayout(buttons);
     m_mainLayout->addWidget(m_list);
+    if (!m_heapRows.isEmpty())
+        m_list->BuildGroups(m_heapRows);
 }
 
 bool FreeRTOS_HeapUsage_Config::IsTotalName(const QString &name)
@@ -193,11 +200,16 @@ void FreeRTOS_HeapUsage_Config::Recompute()
 void FreeRTOS_HeapUsage_Config::RefreshList()
 {
     m_status = PARAM_VALID;
-    m_list->ClearRows();
+    if (m_list)
+        m_list->ClearRows();
     if (m_heapRows.isEmpty())
         return;
-    if (!m_list->BuildGroups(m_heapRows))
-        m_status = PARAM_INVALID;
+    // The rows decide the status, as the list's rows would: the list may not be built.
+    for (const RefParameter &row : qAsConst(m_heapRows))
+        if (row.Visible && !row.DisplayGroup.isEmpty() && !OneParamWidget::IsShownValueValid(row))
+            m_status = PARAM_INVALID;
+    if (m_list)
+        m_list->BuildGroups(m_heapRows);
     emit SendIPParamStatus(QStringLiteral("FREERTOS"), m_tabName, m_status);
 }
 
@@ -223,7 +235,8 @@ int FreeRTOS_HeapUsage_Config::GetHeapUsed() const
 void FreeRTOS_HeapUsage_Config::ResetConfig()
 {
     m_heapRows.clear();
-    m_list->ClearRows();
+    if (m_list)
+        m_list->ClearRows();
     m_status = PARAM_VALID;
 }
 
@@ -240,20 +253,27 @@ void FreeRTOS_HeapUsage_Config::SetFREERTOSConfigParamList(QList<RefParameter> l
 
 void FreeRTOS_HeapUsage_Config::ExpandAllTreeItem()
 {
-    m_list->ExpandAllTreeItem();
+    GetListWidget()->ExpandAllTreeItem();
 }
 
 void FreeRTOS_HeapUsage_Config::FoldAllTreeItem()
 {
-    m_list->FoldAllTreeItem();
+    GetListWidget()->FoldAllTreeItem();
+}
+
+FreeRTOSHeapUsageList *FreeRTOS_HeapUsage_Config::GetListWidget() const
+{
+    return static_cast<FreeRTOS_HeapUsage_Config *>(BuiltPage())->m_list;
 }
 
 void FreeRTOS_HeapUsage_Config::RetranslateUi()
 {
     FreeRTOSTablePage::RetranslateUi();
-    m_foldButton->setText(tr("Fold All"));
-    m_expandButton->setText(tr("Expand All"));
-    m_list->RetranslateFoldActions();
+    if (m_list) {
+        m_foldButton->setText(tr("Fold All"));
+        m_expandButton->setText(tr("Expand All"));
+        m_list->RetranslateFoldActions();
+    }
     for (RefParameter &row : m_heapRows)
         TranslateRow(row);
     if (!m_heapRows.isEmpty())

@@ -38,7 +38,7 @@ public:
     int GetHeapSize() const;
     int GetHeapUsed() const;
     IPPARAMSTATUS GetStatus() const { return m_status; }
-    FreeRTOSHeapUsageList *GetListWidget() const { return m_list; }
+    FreeRTOSHeapUsageList *GetListWidget() const;
     void ResetConfig() override;
     void SetFREERTOSConfigParamList(QList<RefParameter> list) override;
     void RetranslateUi() override;
@@ -47,6 +47,9 @@ public slots:
     void ReceiveUpdateHeapUsage(QString groupName_EN, QList<FreeRTOSParamHeadUsage> paramHeadUsageList) override;
     void ExpandAllTreeItem();
     void FoldAllTreeItem();
+
+protected:
+    void BuildWidgets() override;
 
 private:
     static bool IsTotalName(const QString &name);

@@ -20,9 +20,12 @@ protected:
     QString NumberMax(const QList<RefParameter> &row, const RefParameter &param) const override;
     QString ExtraCheck(const QList<RefParameter> &row, const RefParameter &param, const QString &text) const override;
     void AfterRowsChanged() override;
+    void DecorateTable() override;
 
 private:
     void UpdateTaskNameStatus();
     void UpdateTaskNameMinLength();
+    quint32 NameLengthLimit() const;
+    static bool IsNameTooLong(const QList<RefParameter> &row, quint32 limit);
     IPPARAMSTATUS m_nameStatus = PARAM_VALID;
 };
