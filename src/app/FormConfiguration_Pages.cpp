@@ -77,11 +77,14 @@ void FormConfiguration::ProgressStep(QProgressDialog *dialog)
     ++m_progressValue;
     // Reaching the maximum would reset and hide the dialog before the pages are all in place.
     const int value = qBound(dialog->minimum(), m_progressValue, dialog->maximum());
-    // Each update of the modal dialog runs the event loop; the bar follows every step, the
-    // dialog is updated at most every 50 ms.
+    // Each update of the modal dialog runs the event loop, and its bar repaints at once: the
+    // dialog is updated at most every 50 ms, the bar catching up then; only the end is shown
+    // at once.
     if (m_progressShown.isValid() && !m_progressShown.hasExpired(ProgressInterval)) {
-        if (auto *bar = dialog->findChild<QProgressBar *>())
-            bar->setValue(value);
+        if (value == dialog->maximum()) {
+            if (auto *bar = dialog->findChild<QProgressBar *>())
+                bar->setValue(value);
+        }
         return;
     }
     WidgetStyles::LeavePolishToShow();
