@@ -27,7 +27,6 @@ CustomComboBox1 *makeCombo(QWidget *owner, const char *name)
     combo->setFont(Arial(10));
     combo->setMaxVisibleItems(50);
     combo->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);
-    combo->MakeListWhenOpened();
     return combo;
 }
 
@@ -63,7 +62,6 @@ DeviceChooser::DeviceChooser(QWidget *owner, Filling filling)
 
     // Search box: every device name; a typed text is never added as an item.
     Query_ComboBox->setObjectName("Query_ComboBox");
-    Query_ComboBox->MakeListWhenOpened();
     // The font first: making the box editable works out its size, which a later font would
     // make it work out again, with its pop-up list.
     Query_ComboBox->setFont(Arial(10));

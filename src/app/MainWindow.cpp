@@ -122,7 +122,6 @@ QLayout *MainWindow::CreateLanguageRow()
     m_languageLabel->setAlignment(Qt::AlignRight | Qt::AlignHCenter | Qt::AlignVCenter);
     m_languageCombo = new CustomComboBox1(m_content);
     m_languageCombo->setObjectName("Language_ComboBox");
-    m_languageCombo->MakeListWhenOpened();
     m_languageCombo->addItem(tr("English"));
     m_languageCombo->addItem(tr("Chinese"));
     m_languageCombo->setFont(Arial(11));

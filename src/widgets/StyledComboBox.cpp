@@ -58,7 +58,7 @@ QSize StyledComboBox::minimumSizeHint() const
 
 void StyledComboBox::MakeListForSize() const
 {
-    if (!m_whenOpened || m_stale)
+    if (m_stale)
         MakeList();
     m_sized = true;
 }
@@ -67,11 +67,4 @@ void StyledComboBox::showPopup()
 {
     MakeList();
     QComboBox::showPopup();
-}
-
-void StyledComboBox::showEvent(QShowEvent *event)
-{
-    if (!m_whenOpened)
-        MakeList();
-    QComboBox::showEvent(event);
 }

@@ -6,11 +6,11 @@
 
 class QAbstractItemView;
 
-// A combo box whose pop-up list is made when it is first needed: when its size is asked (its
-// page is laid out for showing), it is shown or pops up, or code asks for the list. Until then
-// restyling and font changes touch the box alone. Making the list and restyling it with the
-// box cost about a millisecond per combo under the styled window, and most combos of a design
-// sit on pages the user never opens.
+// A combo box whose pop-up list is made when it is first needed: when it pops up, code asks for
+// the list, or the box is restyled or refonted after its size was worked out (only the list's
+// catching up makes QComboBox work its size out again). Until then restyling and font changes
+// touch the box alone. Making the list and restyling it with the box cost about a millisecond
+// per combo under the styled window, and most lists are never opened.
 class StyledComboBox : public QComboBox
 {
     Q_OBJECT
@@ -24,10 +24,6 @@ public:
     // The pop-up's list, made now if it is not yet.
     QAbstractItemView *view() const;
     bool HasList() const { return !m_waiting; }
-    // From now on the list waits until it pops up or code asks for it, also while the box is laid
-    // out and shown, unless the box is restyled or refonted after its size was worked out: for
-    // boxes on a window shown at once whose lists most users never open.
-    void MakeListWhenOpened() { m_whenOpened = true; }
 
     QSize sizeHint() const override;
     QSize minimumSizeHint() const override;
@@ -35,7 +31,6 @@ public:
 
 protected:
     void changeEvent(QEvent *event) override;
-    void showEvent(QShowEvent *event) override;
 
 private:
     void MakeList() const;
@@ -43,7 +38,6 @@ private:
 
     ListMaker m_makeList;
     mutable bool m_waiting = true;
-    bool m_whenOpened = false;
     mutable bool m_sized = false;   // the box has worked out a size
     bool m_stale = false;           // ... and was restyled or refonted since, while it had no list
 

@@ -405,7 +405,7 @@ private slots:
 
     void comboMakesItsListWhenOpened_data() { comboStandsWhereItWasBuilt_data(); }
 
-    // Told to wait for its pop-up, a combo is laid out and shown without its list, as large as
+    // A combo is laid out and shown without its list, as large as
     // one that had its list from the start; restyled or refonted after it was sized, it makes the
     // list to work out its size again. Its pop-up is the same.
     void comboMakesItsListWhenOpened()
@@ -421,8 +421,6 @@ private slots:
         auto *eager = qobject_cast<StyledComboBox *>(makeWidget(kind, &window));
         auto *restyled = qobject_cast<StyledComboBox *>(makeWidget(kind, &window));
         QVERIFY(lazy && eager && restyled);
-        lazy->MakeListWhenOpened();
-        restyled->MakeListWhenOpened();
         QVERIFY(eager->view());
         for (StyledComboBox *combo : {lazy, eager, restyled}) {
             layout->addWidget(combo);
@@ -463,8 +461,8 @@ private slots:
             combo->hidePopup();
     }
 
-    // A combo on a hidden page makes its pop-up list only when it is laid out, shown, pops up or
-    // is asked for the list; restyled and refonted meanwhile, it ends up as one that had its
+    // A combo on a hidden page makes its pop-up list only when it pops up or is asked for the
+    // list; restyled and refonted while hidden and before it was sized, it ends up as one that had its
     // list from the start: the same size, the same list, font and colours in the pop-up.
     void comboMakesItsListWhenFirstNeeded()
     {
@@ -493,7 +491,7 @@ private slots:
 
         window.show();
         QVERIFY(QTest::qWaitForWindowExposed(&window));
-        QVERIFY(lazy->HasList());
+        QVERIFY(!lazy->HasList());
         QCOMPARE(lazy->sizeHint(), eager->sizeHint());
         QCOMPARE(lazy->minimumSizeHint(), eager->minimumSizeHint());
         QCOMPARE(lazy->size(), eager->size());

@@ -166,11 +166,14 @@ private slots:
         QCOMPARE(s.Built(), 1);
         QVERIFY(s.page("USART1")->ResetButton()->isVisible());
         QCOMPARE(s.page("USART1")->TabWidget()->tabText(0), QString("Parameters Settings"));
-        const QList<ProComboBox *> shownSelectors = s.page("USART1")->findChildren<ProComboBox *>();
-        QVERIFY(!shownSelectors.isEmpty());
-        for (ProComboBox *combo : shownSelectors)
-            QVERIFY(combo->HasList());
-        QCOMPARE(s.ListsMade(), shownSelectors.size());
+        // Shown, the selectors still wait for their lists until one pops up.
+        QCOMPARE(s.ListsMade(), 0);
+        ProComboBox *mode = s.page("USART1")->ModeComboBox("Mode");
+        QVERIFY(mode);
+        mode->showPopup();
+        QVERIFY(mode->HasList());
+        mode->hidePopup();
+        QCOMPARE(s.ListsMade(), 1);
     }
 
     // The same steps on areas built at once and on areas built afterwards: the same notes,
