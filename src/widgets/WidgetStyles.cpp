@@ -4,6 +4,7 @@
 #include <QComboBox>
 #include <QContextMenuEvent>
 #include <QCoreApplication>
+#include <QPushButton>
 #include <QSet>
 #include <QGuiApplication>
 #include <QHash>
@@ -231,6 +232,16 @@ bool PolishDeferred(QWidget *child)
     QObject::connect(child, &QObject::destroyed, d, [d, child] { d->released.remove(child); });
     SendPolish(child);
     return true;
+}
+
+QPushButton *PanelHeaderButton(const QString &text, QWidget *parent)
+{
+    auto *button = new QPushButton(text, parent);
+    button->setFont(Arial(10, 0));
+    button->setStyleSheet(QStringLiteral("background-color: rgb(170, 170, 170); color: white;  font:bold; "
+                                         "border: none;border-radius:3px;"));
+    button->setFixedHeight(20);
+    return button;
 }
 
 void LeavePolishToShow()

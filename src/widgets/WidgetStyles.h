@@ -13,6 +13,7 @@ class QContextMenuEvent;
 class QMenu;
 class QMouseEvent;
 class QRect;
+class QPushButton;
 class QScrollArea;
 class QWidget;
 
@@ -50,6 +51,8 @@ QString Menu();
 QString BlueButton();
 // The same button while disabled.
 QString GrayButton();
+// The gray bar over a page's mode or configuration panel.
+QPushButton *PanelHeaderButton(const QString &text, QWidget *parent);
 // An editable search box: blue outset border, black text, the slim pop-up list and the arrow image.
 QString SearchCombo();
 QString HorizontalScrollBar();

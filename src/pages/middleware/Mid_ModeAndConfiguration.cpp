@@ -44,8 +44,6 @@
 
 namespace {
 
-const char *const GrayHeaderStyle =
-    "background-color: rgb(170, 170, 170); color: white;  font:bold; border: none;border-radius:3px;";
 const char *const ToolBarStyle =
     "QToolBar {background-color: rgb(255, 255, 255);color: white; spacing: 30;} QToolTip{background-color: "
     "rgb(153, 217, 234); color:rgb(60, 60, 60); font-size:12px; border: none;}QToolButton:hover{border: 1px "
@@ -177,10 +175,7 @@ void Mid_ModeAndConfiguration::BuildModeArea()
     panelLayout->setContentsMargins(0, 0, 0, 0);
     panelLayout->setSpacing(2);
 
-    m_modeButton = new QPushButton(tr("Mode"), panel);
-    m_modeButton->setFont(WidgetStyles::Arial(10, 0));
-    m_modeButton->setStyleSheet(GrayHeaderStyle);
-    m_modeButton->setFixedHeight(20);
+    m_modeButton = WidgetStyles::PanelHeaderButton(tr("Mode"), panel);
 
     auto *scroll = new QScrollArea(panel);
     scroll->setFrameShape(QFrame::NoFrame);
@@ -330,10 +325,7 @@ void Mid_ModeAndConfiguration::BuildConfigurationArea()
     panelLayout->setContentsMargins(0, 0, 0, 0);
     panelLayout->setSpacing(0);
 
-    m_configButton = new QPushButton(tr("Configuration"));
-    m_configButton->setFont(font10);
-    m_configButton->setStyleSheet(GrayHeaderStyle);
-    m_configButton->setFixedHeight(20);
+    m_configButton = WidgetStyles::PanelHeaderButton(tr("Configuration"), nullptr);
 
     m_showAdvancedCheckBox = new QCheckBox(tr("Show Advanced Parameters"), this);
     m_showAdvancedCheckBox->setFont(font9);

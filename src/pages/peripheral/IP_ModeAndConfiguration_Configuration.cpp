@@ -68,11 +68,7 @@ void IP_ModeAndConfiguration::EnsureConfigurationArea()
     areaLayout->setContentsMargins(0, 0, 0, 0);
     areaLayout->setSpacing(0);
 
-    m_configButton = new QPushButton(tr("Configuration"), area);
-    m_configButton->setFont(font);
-    m_configButton->setStyleSheet("background-color: rgb(170, 170, 170); color: white;  font:bold; border: none;"
-                                  "border-radius:3px;");
-    m_configButton->setFixedHeight(20);
+    m_configButton = WidgetStyles::PanelHeaderButton(tr("Configuration"), area);
     areaLayout->addWidget(m_configButton);
 
     auto *inner = new QSplitter(area);

@@ -128,7 +128,6 @@ void IP_ModeAndConfiguration::EnsureModeArea()
     // Where the selectors stood in the Tab order: the button and the scroll area went before them.
     QWidget *beforePanel = m_modePanel->previousInFocusChain();
 
-    const QFont font = WidgetStyles::Arial(10, 0);
     auto *outer = new QWidget(m_splitter);
     m_splitter->insertWidget(0, outer);
     outer->setContentsMargins(0, 0, 0, 0);
@@ -136,11 +135,7 @@ void IP_ModeAndConfiguration::EnsureModeArea()
     outerLayout->setContentsMargins(0, 0, 0, 0);
     outerLayout->setSpacing(2);
 
-    m_modeButton = new QPushButton(tr("Mode"), outer);
-    m_modeButton->setFont(font);
-    m_modeButton->setStyleSheet("background-color: rgb(170, 170, 170); color: white;  font:bold; border: none;"
-                                "border-radius:3px;");
-    m_modeButton->setFixedHeight(20);
+    m_modeButton = WidgetStyles::PanelHeaderButton(tr("Mode"), outer);
 
     auto *scroll = new QScrollArea(outer);
     scroll->setFrameShape(QFrame::NoFrame);

@@ -87,11 +87,7 @@ void NVIC_Configuration::BuildConfigurationPane()
     auto *paneLayout = new QVBoxLayout(pane);
     paneLayout->setContentsMargins(0, 0, 0, 0);
     paneLayout->setSpacing(2);
-    m_configButton = new QPushButton(tr("Configuration"), pane);
-    m_configButton->setFont(WidgetStyles::Arial(10, 0));
-    m_configButton->setStyleSheet(QStringLiteral("background-color: rgb(170, 170, 170); color: white;  font:bold; "
-                                                 "border: none;border-radius:3px;"));
-    m_configButton->setFixedHeight(20);
+    m_configButton = WidgetStyles::PanelHeaderButton(tr("Configuration"), pane);
     paneLayout->addWidget(m_configButton);
     m_configBody = new QWidget(pane);
     m_configGrid = new QGridLayout(m_configBody);
