@@ -9,7 +9,6 @@
 #include "widgets/CustomQTextBrowser.h"
 #include "chipdb/ChipDatabaseReader.h"
 #include "chipdb/UiLanguage.h"
-#include "services/AppPaths.h"
 
 #include <QApplication>
 #include <QComboBox>
@@ -88,11 +87,7 @@ private slots:
         TrustTestCa trust;
         TestHttpsServer server;
         QVERIFY(server.start());
-        server.serve("/cn/download/VarnexDownloadResource.xml",
-                     "<Root><VarnexTool><Entry><Name>VN48 Forge Board</Name><Version>1.3.0</Version>"
-                     "</Entry></VarnexTool></Root>");
-        ChipDatabaseReader::CreateConfigFile(AppPaths::configFile());
-        ChipDatabaseReader::WriteConfigValue(AppPaths::configFile(), "DownloadServerCN", server.url("/cn/download/"));
+        server.ServeNewerVersion();
         RecordingMessageService messages;
         messages.answers << QMessageBox::Cancel;
         MainWindow window;

@@ -451,10 +451,7 @@ private slots:
         TrustTestCa trust;
         TestHttpsServer server;
         QVERIFY(server.start());
-        server.serve("/cn/download/VarnexDownloadResource.xml",
-                     "<Root><VarnexTool><Entry><Name>VN48 Forge Board</Name><Version>1.3.0</Version>"
-                     "</Entry></VarnexTool></Root>");
-        writeConfig("DownloadServerCN", server.url("/cn/download/"));
+        server.ServeNewerVersion();
         RecordingMessageService messages;
         MainWindow window;
         auto *check = window.findChild<QTimer *>("VersionCheckTimer");

@@ -401,13 +401,11 @@ private slots:
         QCOMPARE(combo->currentText(), QString("two"));
     }
 
-    void comboMakesItsListWhenFirstNeeded_data() { comboStandsWhereItWasBuilt_data(); }
-
     void comboMakesItsListWhenOpened_data() { comboStandsWhereItWasBuilt_data(); }
 
-    // A combo is laid out and shown without its list, as large as
-    // one that had its list from the start; restyled or refonted after it was sized, it makes the
-    // list to work out its size again. Its pop-up is the same.
+    // A combo is built, restyled, refonted, laid out and shown without its list, as large as one
+    // that had its list from the start; restyled or refonted after it was sized, it makes the list
+    // to work out its size again. Its pop-up is the same; asked for its list, it makes it.
     void comboMakesItsListWhenOpened()
     {
         QFETCH(QString, kind);
@@ -427,6 +425,8 @@ private slots:
             combo->addItems({"one", "a much longer second entry", "three"});
             combo->setFont(QFont("Arial", 13));
             combo->setStyleSheet(combo->styleSheet() + "QComboBox{padding-left: 7px;}");
+            combo->setEnabled(false);
+            combo->setEnabled(true);
         }
 
         window.show();
@@ -457,54 +457,8 @@ private slots:
         QCOMPARE(lazy->view()->font(), eager->view()->font());
         QCOMPARE(lazy->view()->palette(), eager->view()->palette());
         QCOMPARE(lazy->view()->window()->size(), eager->view()->window()->size());
-        for (StyledComboBox *combo : {lazy, eager})
-            combo->hidePopup();
-    }
-
-    // A combo on a hidden page makes its pop-up list only when it pops up or is asked for the
-    // list; restyled and refonted while hidden and before it was sized, it ends up as one that had its
-    // list from the start: the same size, the same list, font and colours in the pop-up.
-    void comboMakesItsListWhenFirstNeeded()
-    {
-        QFETCH(QString, kind);
-        QWidget window;
-        window.setStyleSheet("QWidget{font-size:11pt;} QAbstractItemView{selection-background-color:"
-                             " rgb(10, 20, 30);}");
-        auto *layout = new QVBoxLayout(&window);
-        // Takes the focus, which changes a combo's look.
-        layout->addWidget(new QLineEdit(&window));
-        auto *lazy = qobject_cast<StyledComboBox *>(makeWidget(kind, &window));
-        auto *eager = qobject_cast<StyledComboBox *>(makeWidget(kind, &window));
-        QVERIFY(lazy && eager);
-        QVERIFY(eager->view());
-        QVERIFY(eager->HasList());
-        const QFont font("Arial", 13);
-        for (StyledComboBox *combo : {lazy, eager}) {
-            layout->addWidget(combo);
-            combo->addItems({"one", "a much longer second entry", "three"});
-            combo->setFont(font);
-            combo->setStyleSheet(combo->styleSheet() + "QComboBox{padding-left: 7px;}");
-            combo->setEnabled(false);
-            combo->setEnabled(true);
-        }
-        QVERIFY(!lazy->HasList());
-
-        window.show();
-        QVERIFY(QTest::qWaitForWindowExposed(&window));
-        QVERIFY(!lazy->HasList());
-        QCOMPARE(lazy->sizeHint(), eager->sizeHint());
-        QCOMPARE(lazy->minimumSizeHint(), eager->minimumSizeHint());
-        QCOMPARE(lazy->size(), eager->size());
         QCOMPARE(lazy->view()->metaObject()->className(), eager->view()->metaObject()->className());
         QCOMPARE(lazy->view()->model(), lazy->model());
-        for (StyledComboBox *combo : {lazy, eager}) {
-            combo->showPopup();
-            QTRY_VERIFY(combo->view()->isVisible());
-            combo->view()->ensurePolished();
-        }
-        QCOMPARE(lazy->view()->font(), eager->view()->font());
-        QCOMPARE(lazy->view()->palette(), eager->view()->palette());
-        QCOMPARE(lazy->view()->window()->size(), eager->view()->window()->size());
         for (StyledComboBox *combo : {lazy, eager})
             combo->hidePopup();
 

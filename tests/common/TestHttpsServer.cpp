@@ -1,5 +1,7 @@
 #include "TestHttpsServer.h"
 
+#include "chipdb/ChipDatabaseReader.h"
+#include "services/AppPaths.h"
 #include "services/Network.h"
 
 #include <QFile>
@@ -150,4 +152,13 @@ void TestHttpsServer::answer(QSslSocket *socket, const QString &path)
         return;
     }
     socket->disconnectFromHost();
+}
+
+void TestHttpsServer::ServeNewerVersion()
+{
+    serve("/cn/download/VarnexDownloadResource.xml",
+          "<Root><VarnexTool><Entry><Name>VN48 Forge Board</Name><Version>1.3.0</Version>"
+          "</Entry></VarnexTool></Root>");
+    ChipDatabaseReader::CreateConfigFile(AppPaths::configFile());
+    ChipDatabaseReader::WriteConfigValue(AppPaths::configFile(), "DownloadServerCN", url("/cn/download/"));
 }

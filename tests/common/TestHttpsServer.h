@@ -50,6 +50,9 @@ public:
     QString url(const QString &path) const;
 
     void serve(const QString &path, const QByteArray &body) { responses[path] = {200, body, {}, false}; }
+    // The program's download server (for Chinese users, in the settings file) becomes this one,
+    // and its resource list names a newer version of the program.
+    void ServeNewerVersion();
     void serveFile(const QString &path, const QString &file);
     void redirect(const QString &path, const QString &location, int status = 302)
     {
