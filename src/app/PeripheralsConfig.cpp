@@ -7,6 +7,8 @@
 #include <QContextMenuEvent>
 #include <QCursor>
 #include <QGridLayout>
+#include <QHash>
+#include <QIcon>
 #include <QLabel>
 #include <QMenu>
 #include <QScrollBar>
@@ -157,7 +159,12 @@ QString PeripheralsConfig::ToolTipFor(const IPListItem &entry)
 
 void PeripheralsConfig::SetLamp(QTreeWidgetItem *item, const QString &lamp)
 {
-    item->setIcon(0, QIcon(lamp));
+    // A handful of lamps on every peripheral: each image is read once (icons share their data).
+    static QHash<QString, QIcon> icons;
+    auto known = icons.find(lamp);
+    if (known == icons.end())
+        known = icons.insert(lamp, QIcon(lamp));
+    item->setIcon(0, *known);
     item->setData(0, kLampRole, lamp);
 }
 
