@@ -13,8 +13,11 @@
 #include "pages/middleware/Mid_ParamSettingConfiguration.h"
 #include "pages/middleware/Mid_ParamSettingWidget.h"
 #include "pages/middleware/freertos/FreeRTOSTablePage.h"
+#include "pages/peripheral/OneParamWidget.h"
 #include "pages/peripheral/ProCheckBox.h"
 #include "pages/peripheral/ProComboBox.h"
+#include "widgets/CustomComboBox.h"
+#include "widgets/CustomLineEdit.h"
 #include "widgets/CustomTabWidget.h"
 
 #include <QAbstractButton>
@@ -106,6 +109,39 @@ QStringList TabOrderWithin(Mid_ModeAndConfiguration *page)
     return order;
 }
 
+// What every parameter tab of the page shows, each tab shown in turn: group headers and rows
+// with their editors' texts, choices and states.
+QStringList ParamTabRows(Mid_ModeAndConfiguration *page)
+{
+    QStringList rows;
+    const QList<Mid_ParamSettingWidget *> widgets = page->ParamWidgets();
+    for (int i = 0; i < widgets.size(); ++i) {
+        page->TabWidgetTabBarClicked(i);
+        Mid_ParamSettingWidget *widget = widgets.at(i);
+        rows << QStringLiteral("tab ") + widget->GetParameterTabName().TabName;
+        for (int n = 0; n < widget->count(); ++n) {
+            QListWidgetItem *item = widget->item(n);
+            const OneParamWidget *row = widget->RowOf(item);
+            QString text = (item->isHidden() ? QStringLiteral("hidden ") : QString())
+                           + (row ? row->CaptionText() : QStringLiteral("header ") + item->text());
+            if (row && row->LineEdit())
+                text += QStringLiteral(" = ") + row->LineEdit()->text()
+                        + (row->LineEdit()->isEnabled() ? QString() : QStringLiteral(" (off)"));
+            if (row && row->ComboBox()) {
+                QStringList items;
+                for (int c = 0; c < row->ComboBox()->count(); ++c)
+                    items << row->ComboBox()->itemText(c);
+                text += QStringLiteral(" = ") + row->ComboBox()->currentText() + QStringLiteral(" of ")
+                        + items.join(QLatin1Char(',')) + (row->ComboBox()->isEnabled() ? QString() : QStringLiteral(" (off)"));
+            }
+            if (row && row->TypeChoice())
+                text += QStringLiteral(" as ") + row->TypeChoice()->currentText();
+            rows << text;
+        }
+    }
+    return rows;
+}
+
 bool AnyObjectPageBuilt(Mid_ModeAndConfiguration *freertos)
 {
     for (FreeRTOSTablePage *page : freertos->FreeRTOSPages())
@@ -143,6 +179,17 @@ class TestMidPagesBuiltWhenShown : public QObject
         freertos->ParamConfig()->ParamModefySlot("Memory_allocation", "1", VALUE_DECIMAL, true, true);
         freertos->ParamConfig()->HandleTimeout();
         ObjectPage(freertos, "Queues")->AddButtonClickedSlot();
+    }
+
+    // The same files, byte for byte, under both folders.
+    static void SameTrees(const QString &actualRoot, const QString &expectedRoot)
+    {
+        const QMap<QString, QByteArray> expected = Tree(expectedRoot);
+        const QMap<QString, QByteArray> actual = Tree(actualRoot);
+        QVERIFY(!expected.isEmpty());
+        QCOMPARE(actual.keys(), expected.keys());
+        for (const QString &name : expected.keys())
+            QVERIFY2(actual.value(name) == expected.value(name), qPrintable(name));
     }
 
     static void Generate(FormConfiguration &w, const QString &out)
@@ -315,12 +362,7 @@ private slots:
         QVERIFY(!ReadAll(hiddenPath).isEmpty());
         // The same but for the folder the project lives in.
         QCOMPARE(ReadAll(shownPath).replace("/shown<", "/hidden<"), ReadAll(hiddenPath));
-        const QMap<QString, QByteArray> hiddenFiles = Tree(hiddenOut.path());
-        const QMap<QString, QByteArray> shownFiles = Tree(shownOut.path());
-        QVERIFY(!hiddenFiles.isEmpty());
-        QCOMPARE(shownFiles.keys(), hiddenFiles.keys());
-        for (const QString &name : hiddenFiles.keys())
-            QVERIFY2(shownFiles.value(name) == hiddenFiles.value(name), qPrintable(name));
+        SameTrees(shownOut.path(), hiddenOut.path());
 
         // Reopened with the pages hidden, then shown: saved again, the same file.
         FormConfiguration w;
@@ -334,6 +376,57 @@ private slots:
             page->ShowPage();
         QVERIFY(w.WriteDesignFile(again));
         QCOMPARE(ReadAll(again).replace("/again<", "/hidden<"), ReadAll(hiddenPath));
+    }
+
+    // A design with FreeRTOS tasks and queues opened with its pages hidden: its parameter tabs are
+    // built when shown and show what the tabs of the design as made showed; saved again the file
+    // is the same, and so is the code.
+    void freeRTOSDesignWithTasksReopensTheSame()
+    {
+        TempProgramDir dir(TempProgramDir::WithShippedDatabase);
+        RecordingMessageService messages;
+        QVERIFY(QDir(dir.path()).mkpath("made") && QDir(dir.path()).mkpath("again"));
+        const QString madePath = dir.file("made/design.VFBP");
+        const QString againPath = dir.file("again/design.VFBP");
+        QTemporaryDir madeOut, againOut;
+        QStringList madeRows;
+        QMap<QString, QStringList> madeObjects;
+        {
+            FormConfiguration w;
+            w.InitDesign("VN48C536E", "VN48C536EVGT7", "LQFP100", nullptr, 0);
+            Mid_ModeAndConfiguration *freertos = MidPageNamed(w, "FREERTOS");
+            freertos->ShowPage();
+            freertos->ModeCheckBoxes().first()->setChecked(true);
+            for (int i = 0; i < 3; ++i)
+                ObjectPage(freertos, "Tasks")->AddButtonClickedSlot();
+            ObjectPage(freertos, "Queues")->AddButtonClickedSlot();
+            ObjectPage(freertos, "Queues")->AddButtonClickedSlot();
+            ObjectPage(freertos, "Mutexes")->AddButtonClickedSlot();
+            ObjectPage(freertos, "BinarySemaphores")->AddButtonClickedSlot();
+            freertos->ParamConfig()->ParamModefySlot("configMAX_TASK_NAME_LEN", "12", VALUE_DECIMAL, true, true);
+            freertos->ParamConfig()->HandleTimeout();
+            madeRows = ParamTabRows(freertos);
+            madeObjects = ObjectTabs(freertos);
+            QVERIFY(w.WriteDesignFile(madePath));
+            Generate(w, madeOut.path());
+        }
+        QVERIFY(madeRows.size() > 20);
+        QVERIFY(madeObjects.value("Tasks").size() > 3);
+
+        FormConfiguration w;
+        QVERIFY(w.OpenDesign(madePath, true));
+        Mid_ModeAndConfiguration *freertos = MidPageNamed(w, "FREERTOS");
+        QVERIFY(freertos->IsMidUsed());
+        QVERIFY(w.WriteDesignFile(againPath));
+        QCOMPARE(ReadAll(againPath).replace("/again<", "/made<"), ReadAll(madePath));
+        Generate(w, againOut.path());
+        SameTrees(againOut.path(), madeOut.path());
+
+        freertos->ShowPage();
+        QCOMPARE(ParamTabRows(freertos), madeRows);
+        QCOMPARE(ObjectTabs(freertos), madeObjects);
+        QVERIFY(w.WriteDesignFile(againPath));
+        QCOMPARE(ReadAll(againPath).replace("/again<", "/made<"), ReadAll(madePath));
     }
 };
 

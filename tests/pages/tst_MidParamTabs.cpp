@@ -8,6 +8,7 @@
 #include "pages/middleware/Mid_ParamSettingWidget.h"
 #include "pages/peripheral/OneParamWidget.h"
 #include "pages/peripheral/ProCheckBox.h"
+#include "widgets/CustomComboBox.h"
 #include "widgets/CustomLineEdit.h"
 #include "widgets/CustomTabWidget.h"
 
@@ -109,6 +110,7 @@ private slots:
     void onlyTheShownTabIsBuiltWhenThereAreMoreThanTwo()
     {
         std::unique_ptr<Mid_ModeAndConfiguration> page(FreeRtosPage());
+        page->show();
         page->TabWidgetTabBarClicked(2);
         for (Mid_ParamSettingWidget *widget : page->ParamWidgets())
             widget->ClearParamList();
@@ -119,6 +121,59 @@ private slots:
         QCOMPARE(built, (QList<bool>{false, false, true, false}));
     }
 
+    // A hidden page's refresh builds no rows: the value a list row would replace goes to the model
+    // at once, as from the row built; the rows come when the page is shown, the same, quietly.
+    void hiddenPageReportsReplacedValuesAndBuildsWhenShown()
+    {
+        RefParameter other = Row("Other", "First");
+        RefParameter list = Row("Choice", "First");
+        list.Type = "list";
+        list.CurrentValue = "2";
+        PossibleValue one;
+        one.DisplayComment = "One";
+        one.Value = "1";
+        PossibleValue two = one;
+        two.DisplayComment = "Two";
+        two.Value = "2";
+        two.Condition = "Other=5";
+        list.PossibleValues = {one, two};
+        ParameterTabName tab;
+        tab.TabName = tab.DisplayName = "Main";
+        QStringList reports[2];
+        QStringList shown[2];
+        for (int deferred = 0; deferred < 2; ++deferred) {
+            Mid_ParamSettingWidget widget("VN48C539", QString(), "LWIP", tab, XmlElementNode());
+            widget.isShownTab = true;
+            QSignalSpy changes(&widget, &Mid_ParamSettingWidget::SendParamModefySignal);
+            widget.SetTabParams({other, list}, false);
+            widget.RefreshParams(deferred);
+            QCOMPARE(widget.IsBuilt(), !deferred);
+            QCOMPARE(changes.size(), 1);
+            if (deferred)
+                widget.BuildDeferredRows();
+            QVERIFY(widget.IsBuilt());
+            QCOMPARE(changes.size(), 1);
+            for (const QList<QVariant> &report : qAsConst(changes))
+                reports[deferred] << report.at(0).toString() + "=" + report.at(1).toString() + " "
+                                         + report.at(3).toString() + report.at(4).toString();
+            for (const OneParamWidget *row : widget.Rows())
+                shown[deferred] << row->CaptionText()
+                                         + (row->ComboBox() ? row->ComboBox()->currentText() : row->LineEdit()->text());
+        }
+        QCOMPARE(reports[1], reports[0]);
+        QCOMPARE(reports[0], QStringList{"Choice=1 falsefalse"});
+        QCOMPARE(shown[1], shown[0]);
+        QCOMPARE(shown[0].size(), 2);
+
+        // The FreeRTOS page hidden: a refresh builds nothing; shown, the tab is built.
+        std::unique_ptr<Mid_ModeAndConfiguration> page(FreeRtosPage());
+        page->RefreshParamTabParams();
+        for (Mid_ParamSettingWidget *widget : page->ParamWidgets())
+            QVERIFY(!widget->IsBuilt());
+        page->show();
+        QVERIFY(page->ParamWidgets().at(page->ParamTabWidget()->currentIndex())->IsBuilt());
+    }
+
     void withTwoTabsBothAreBuiltOnARefresh()
     {
         // lwIP on a series with an Ethernet MAC.
@@ -127,6 +182,7 @@ private slots:
             new Mid_ModeAndConfiguration("VN48C539", "VN48C539VGT7", Entry("LWIP"), XmlElementNode()));
         page->ModeCheckBoxes().first()->setChecked(true);
         QCOMPARE(page->ParamWidgets().size(), 2);
+        page->show();
         page->TabWidgetTabBarClicked(1);
         for (Mid_ParamSettingWidget *widget : page->ParamWidgets())
             widget->ClearParamList();

@@ -296,6 +296,10 @@ void Mid_ModeAndConfiguration::setVisible(bool visible)
         BuildTabbedFreeRTOSPages();
     }
     QWidget::setVisible(visible);
+    // ShowPage refreshes the tabs itself.
+    if (visible && !m_showingPage)
+        for (Mid_ParamSettingWidget *widget : qAsConst(m_paramWidgetList))
+            widget->BuildDeferredRows();
 }
 
 void Mid_ModeAndConfiguration::showEvent(QShowEvent *event)
@@ -657,7 +661,9 @@ void Mid_ModeAndConfiguration::ReciveSendTaskNameMinLengh(int minLength)
 
 void Mid_ModeAndConfiguration::ShowPage()
 {
+    m_showingPage = true;
     show();
+    m_showingPage = false;
     UpdateConfigToolsVisibility();
     RebuildParamTabs();
     UpdateTabVisibility();

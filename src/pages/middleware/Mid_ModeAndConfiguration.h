@@ -225,6 +225,7 @@ private:
     QList<ProCheckBox *> m_modeCheckBoxList;
     QWidget *m_configPanel = nullptr;
     bool m_configBuilt = false;
+    bool m_showingPage = false;
     QPushButton *m_configButton = nullptr;
     QCheckBox *m_showAdvancedCheckBox = nullptr;
     bool m_showAdvanced = false;

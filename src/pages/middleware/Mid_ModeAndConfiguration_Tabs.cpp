@@ -186,13 +186,16 @@ void Mid_ModeAndConfiguration::ShowAdvancedParam_CheckSlot(int state)
 void Mid_ModeAndConfiguration::RefreshParamTabParams()
 {
     const QList<RefParameter> list = m_paramConfig->GetParamList();
-    // With up to two tabs every tab is kept built; with more, only the one shown.
+    // With up to two tabs every tab is kept built; with more, only the one shown. A hidden page
+    // (a design being opened) builds them when shown; the values its rows would replace go to
+    // the model now, as from rows built.
     const bool all = m_paramWidgetList.size() <= 2;
+    const bool hidden = isHidden();
     for (int i = 0; i < m_paramWidgetList.size(); ++i) {
         Mid_ParamSettingWidget *widget = m_paramWidgetList.at(i);
         widget->SetTabParams(list, m_showAdvanced);
         widget->SetSemaphoreList(m_paramConfig->GetSemaphoreList());
         widget->isShownTab = all || i == m_currentTabIndex;
-        widget->RefreshParams();
+        widget->RefreshParams(hidden);
     }
 }

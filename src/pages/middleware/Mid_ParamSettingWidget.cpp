@@ -26,6 +26,8 @@ Mid_ParamSettingWidget::Mid_ParamSettingWidget(QString serial, QString, QString 
 void Mid_ParamSettingWidget::SetTabParams(QList<RefParameter> list, bool showAdvanced)
 {
     midParamList = list;
+    valuesReported = false;
+    ++listsGiven;
     tabParamList.clear();
     valueTexts.clear();
     for (const RefParameter &parameter : qAsConst(list)) {
@@ -38,30 +40,67 @@ void Mid_ParamSettingWidget::SetTabParams(QList<RefParameter> list, bool showAdv
     }
 }
 
-void Mid_ParamSettingWidget::RefreshParams()
+void Mid_ParamSettingWidget::RefreshParams(bool deferRows)
 {
     needsRebuild = true;
+    valuesReported = false;
     if (tabParamList.isEmpty()) {
         ClearParamList();
         return;
     }
-    if (isShownTab) {
-        BuildParamList();
-        needsRebuild = false;
+    if (!isShownTab)
+        return;
+    if (deferRows) {
+        ReportReplacedValues();
+        return;
     }
+    BuildParamList();
 }
 
 void Mid_ParamSettingWidget::ShowTabParams()
 {
-    if (needsRebuild || Rows().isEmpty()) {
+    if (needsRebuild || ParamGroupList::Rows().isEmpty())
         BuildParamList();
-        needsRebuild = false;
-    }
+}
+
+void Mid_ParamSettingWidget::BuildDeferredRows()
+{
+    if (needsRebuild && valuesReported && isShownTab)
+        BuildParamList();
 }
 
 void Mid_ParamSettingWidget::BuildParamList()
 {
+    quietRows = valuesReported;
     BuildGroups(tabParamList, valueTexts, semaphores);
+    quietRows = false;
+    valuesReported = false;
+    needsRebuild = false;
+}
+
+void Mid_ParamSettingWidget::ReportReplacedValues()
+{
+    // What the rows would report while built, in the order they are built: by group, then as listed.
+    QStringList groups;
+    for (const RefParameter &param : qAsConst(tabParamList))
+        if (param.Visible && !param.DisplayGroup.isEmpty() && !groups.contains(param.DisplayGroup))
+            groups.append(param.DisplayGroup);
+    // The lists may change under a report: the model's handler is free to refresh the tab.
+    const int given = ++listsGiven;
+    const QList<RefParameter> params = tabParamList;
+    const QStringList values = valueTexts;
+    const QStringList held = semaphores;
+    for (const QString &group : qAsConst(groups)) {
+        for (const RefParameter &param : params) {
+            if (!param.Visible || param.DisplayGroup != group || param.Type.toLower() != QLatin1String("list"))
+                continue;
+            const OneParamWidget::ListChoice choice = OneParamWidget::ChooseListItem(param, values, held);
+            if (!choice.texts.isEmpty() && choice.replaces)
+                emit SendParamModefySignal(param.Name, choice.value, CURRENTVALUETYPE(param.CurrentValueType), false,
+                                           false);
+        }
+    }
+    valuesReported = given == listsGiven;
 }
 
 void Mid_ParamSettingWidget::ConnectRow(OneParamWidget *row)
@@ -74,6 +113,8 @@ void Mid_ParamSettingWidget::ConnectRow(OneParamWidget *row)
 void Mid_ParamSettingWidget::ParamModefySlot(QString paramName, QString paramValue, CURRENTVALUETYPE paramType,
                                              bool updateFlag, bool manualModifyFlag)
 {
+    if (quietRows)
+        return;
     emit SendParamModefySignal(paramName, paramValue, paramType, updateFlag, manualModifyFlag);
 }
 
@@ -149,7 +190,7 @@ void Mid_ParamSettingWidget::CopyParamName()
 
 void Mid_ParamSettingWidget::HandleTimeout()
 {
-    if (Rows().isEmpty()) {
+    if (ParamGroupList::Rows().isEmpty()) {
         scrollPosition = 0;
         verticalScrollBar()->setValue(0);
     } else {

@@ -23,16 +23,31 @@ public:
     QList<RefParameter> GetParamList() const { return tabParamList; }
     // The entries of the tab; "Advanced" ones only while the switch is on.
     void SetTabParams(QList<RefParameter> list, bool showAdvanced);
-    void SetSemaphoreList(QStringList list) { semaphores = list; }
-    // After the model changed: a shown tab rebuilds now, another when it is next shown.
-    void RefreshParams();
+    void SetSemaphoreList(QStringList list)
+    {
+        semaphores = list;
+        valuesReported = false;
+        ++listsGiven;
+    }
+    // After the model changed: a shown tab rebuilds now, another when it is next shown. With
+    // `deferRows` (the page is hidden) the shown tab only reports the values its list rows would
+    // replace, and builds its rows when the page shows it.
+    void RefreshParams(bool deferRows = false);
     void ShowTabParams();
+    // The rows a hidden page's refresh left for later, built now.
+    void BuildDeferredRows();
     void ShowParamInfo();
     bool HasParam(const QString &text) const;
     bool LocateParam(const QString &text);
     // Full reset: rows and fold states go.
     void ClearParamList();
     void RetranslateMenu();
+    // The rows as shown: rows a hidden page left for later are built first.
+    QList<OneParamWidget *> Rows() const
+    {
+        const_cast<Mid_ParamSettingWidget *>(this)->BuildDeferredRows();
+        return ParamGroupList::Rows();
+    }
     int RowCount() const { return Rows().size(); }
     bool IsBuilt() const { return !needsRebuild; }
     QAction *CopyAction() const { return copyAction; }
@@ -63,6 +78,7 @@ protected:
 
 private:
     void BuildParamList();
+    void ReportReplacedValues();
     void EmitAnnotationOf(QListWidgetItem *item);
 
     QAction *copyAction = nullptr;
@@ -75,4 +91,8 @@ private:
     QList<RefParameter> tabParamList;
     QList<RefParameter> midParamList;
     bool needsRebuild = true;
+    // The replaced values of the lists given have gone to the model: rows built from them stay quiet.
+    bool valuesReported = false;
+    bool quietRows = false;
+    int listsGiven = 0;
 };

@@ -208,51 +208,68 @@ bool OneParamWidget::BuildEditor()
     return ok;
 }
 
+OneParamWidget::ListChoice OneParamWidget::ChooseListItem(const RefParameter &param, const QStringList &values,
+                                                           const QStringList &semaphores)
+{
+    ListChoice choice;
+    for (int e = 0; e < param.PossibleValues.size(); ++e) {
+        const PossibleValue &entry = param.PossibleValues.at(e);
+        const bool holds = entry.Condition.isEmpty() || EvaluateCondition(entry.Condition, values, semaphores);
+        if (!holds && entry.Action == QLatin1String("Remove"))
+            continue;
+        choice.entries.append(e);
+        choice.holds.append(holds);
+        choice.texts.append(entry.DisplayComment);
+        if (!holds)
+            choice.unavailable.append(entry.DisplayComment);
+    }
+    if (choice.texts.isEmpty())
+        return choice;
+    for (int i = 0; i < choice.texts.size(); ++i) {
+        if (!choice.unavailable.contains(choice.texts.at(i))) {
+            choice.chosen = i;
+            break;
+        }
+    }
+    if (!param.CurrentValue.isEmpty()) {
+        for (int i = 0; i < choice.texts.size(); ++i) {
+            const QString &text = choice.texts.at(i);
+            if (!choice.unavailable.contains(text) && ValueOfComment(param, text) == param.CurrentValue) {
+                choice.chosen = i;
+                break;
+            }
+        }
+    }
+    choice.value = ValueOfComment(param, choice.chosen < 0 ? QString() : choice.texts.at(choice.chosen));
+    choice.replaces = choice.value != param.CurrentValue;
+    return choice;
+}
+
 bool OneParamWidget::BuildListEditor()
 {
     Param_ComboBox = new CustomComboBox(this);
     DisabledValueTexts.clear();
-    QStringList unavailable;
-    for (const PossibleValue &entry : Param.PossibleValues) {
-        const bool holds = entry.Condition.isEmpty() || EvaluateCondition(entry.Condition, ParamValueList, SemaphoreList);
-        if (holds) {
-            Param_ComboBox->addItem(entry.DisplayComment);
+    const ListChoice choice = ChooseListItem(Param, ParamValueList, SemaphoreList);
+    for (int i = 0; i < choice.entries.size(); ++i) {
+        const PossibleValue &entry = Param.PossibleValues.at(choice.entries.at(i));
+        Param_ComboBox->addItem(entry.DisplayComment);
+        if (choice.holds.at(i)) {
             if (entry.disabled)
                 DisabledValueTexts.append(entry.DisplayComment);
             continue;
         }
-        if (entry.Action == QLatin1String("Remove"))
-            continue;
-        Param_ComboBox->addItem(entry.DisplayComment);
         if (auto *items = qobject_cast<QStandardItemModel *>(Param_ComboBox->model())) {
             QStandardItem *item = items->item(Param_ComboBox->count() - 1);
             item->setEnabled(false);
             item->setToolTip(entry.DisplayDiagnostic);
         }
-        unavailable.append(entry.DisplayComment);
     }
     bool ok = true;
     if (Param_ComboBox->count() > 0) {
-        Param_ComboBox->setCurrentIndex(-1);
-        for (int i = 0; i < Param_ComboBox->count(); ++i) {
-            if (!unavailable.contains(Param_ComboBox->itemText(i))) {
-                Param_ComboBox->setCurrentIndex(i);
-                break;
-            }
-        }
-        if (!Param.CurrentValue.isEmpty()) {
-            for (int i = 0; i < Param_ComboBox->count(); ++i) {
-                const QString text = Param_ComboBox->itemText(i);
-                if (!unavailable.contains(text) && ValueOfComment(text) == Param.CurrentValue) {
-                    Param_ComboBox->setCurrentIndex(i);
-                    break;
-                }
-            }
-        }
+        Param_ComboBox->setCurrentIndex(choice.chosen);
         m_comboText = Param_ComboBox->currentText();
-        const QString value = ValueOfComment(m_comboText);
-        if (value != Param.CurrentValue) {
-            Param.CurrentValue = value;
+        if (choice.replaces) {
+            Param.CurrentValue = choice.value;
             EmitChange(false, false);
         }
     }
@@ -496,7 +513,12 @@ QString OneParamWidget::AppendUnit(QString text) const
 
 QString OneParamWidget::ValueOfComment(QString text) const
 {
-    for (const PossibleValue &entry : Param.PossibleValues) {
+    return ValueOfComment(Param, text);
+}
+
+QString OneParamWidget::ValueOfComment(const RefParameter &param, const QString &text)
+{
+    for (const PossibleValue &entry : param.PossibleValues) {
         if (entry.DisplayComment == text)
             return entry.Value;
     }

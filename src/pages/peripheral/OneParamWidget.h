@@ -39,6 +39,22 @@ public:
     QString NormalizeValueText(QString text) const;
     QString AppendUnit(QString text) const;
     QString ValueOfComment(QString text) const;
+    static QString ValueOfComment(const RefParameter &param, const QString &text);
+    // The list a row shows for the values and semaphores it is given, and the item it selects:
+    // the stored value where that item is available, else the first available one. `replaces`
+    // when the selection's value differs from the stored one: the row reports it while built.
+    struct ListChoice
+    {
+        QList<int> entries; // indexes into PossibleValues, in list order
+        QList<bool> holds;
+        QStringList texts;
+        QStringList unavailable;
+        int chosen = -1;
+        QString value;
+        bool replaces = false;
+    };
+    static ListChoice ChooseListItem(const RefParameter &param, const QStringList &values,
+                                     const QStringList &semaphores);
     bool IsCurrentValueValid() const { return IsValueValid(Param); }
     static bool IsValueValid(const RefParameter &param);
     // What BuildEditor reports for a row of the parameter, known without building it: rows
