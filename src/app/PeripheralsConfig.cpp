@@ -159,6 +159,9 @@ QString PeripheralsConfig::ToolTipFor(const IPListItem &entry)
 
 void PeripheralsConfig::SetLamp(QTreeWidgetItem *item, const QString &lamp)
 {
+    // Status reports repeat themselves while a design opens: a lamp already lit stays.
+    if (item->data(0, kLampRole).toString() == lamp)
+        return;
     // A handful of lamps on every peripheral: each image is read once (icons share their data).
     static QHash<QString, QIcon> icons;
     auto known = icons.find(lamp);
