@@ -42,7 +42,7 @@ bool GenerateProject(FormConfiguration &w, const QString &folder)
     s->ToolchainIndex = ToolchainMakefile;
     s->ProjectName = QStringLiteral("Blinky");
     s->ProjectFolder = folder;
-    s->FirmwarePath = s->PathEdit->text();
+    s->FirmwarePath = s->GetFirmwarePath();
     s->TemplateFolder = AppPaths::projectTemplateDir() + QStringLiteral("/VN48C536E");
     const std::unique_ptr<GenerateProjectThread> writer = s->CreateProjectWriter(false);
     writer->start();

@@ -164,12 +164,12 @@ private slots:
                     return;
                 QVERIFY(dialog->NewDesign);
                 if (!confirm) {
-                    dialog->CancelButton->click();
+                    dialog->CancelButton()->click();
                     return;
                 }
-                dialog->CopyBox->setChecked(false);
-                dialog->LocationEdit->setText(location);
-                dialog->OkButton->click();
+                dialog->CopyBox()->setChecked(false);
+                dialog->LocationEdit()->setText(location);
+                dialog->OkButton()->click();
             });
             guard.start(5000);
         };

@@ -331,10 +331,10 @@ private slots:
             auto *dialog = qobject_cast<ProjectSetting *>(QApplication::activeModalWidget());
             if (!dialog)
                 return;
-            dialog->ToolchainChoice->setCurrentText("Makefile");
-            dialog->CopyBox->setChecked(false);
-            dialog->LocationEdit->setText(dir.file("work"));
-            dialog->OkButton->click();
+            dialog->ToolchainChoice()->setCurrentText("Makefile");
+            dialog->CopyBox()->setChecked(false);
+            dialog->LocationEdit()->setText(dir.file("work"));
+            dialog->OkButton()->click();
             if (dialog->isVisible())
                 dialog->reject();
         });
@@ -391,7 +391,7 @@ private slots:
         for (const char *name : {"src/leds.c", "src/notes.txt", "src/manual.pdf", "src/doc/extra.c", "inc/leds.h"})
             QVERIFY(WriteFile(user + "/" + name, QByteArray("user ") + name));
         w.m_projectSetting->ProjectName = "Blinky";
-        w.m_projectSetting->LocationEdit->setText(dir.file("work"));
+        w.m_projectSetting->LocationEdit()->setText(dir.file("work"));
         const QString view = AppPaths::codeViewDir() + "/project";
         // What the preview held before: the text file's namesake goes, the C file is replaced.
         QVERIFY(WriteFile(view + "/src/notes.txt", "old"));
@@ -480,7 +480,7 @@ private slots:
         for (bool split : {false, true}) {
             s->SetSourceFileRecords({});
             s->SetGeneratedFileList({"stale.c"});
-            s->SplitBox->setChecked(split);
+            s->SplitBox()->setChecked(split);
             QCOMPARE(userFiles().contains("fb_usart.c ..\\src\\fb_usart.c"), split);
             QCOMPARE(s->GeneratedFileNames.contains("fb_usart.c"), !split);
             QCOMPARE(s->GeneratedFileNames.contains("fb_usart.h"), !split);
@@ -488,7 +488,7 @@ private slots:
         }
         s->SetSourceFileRecords({});
         s->SetIncludePathsToAdd({"stale"});
-        s->ToolchainChoice->setCurrentText("MDK_V5");
+        s->ToolchainChoice()->setCurrentText("MDK_V5");
         QVERIFY(userFiles().contains("fb_usart.c ..\\src\\fb_usart.c"));
         QCOMPARE(s->IncludePathsToAdd, w.GetIncludePathList());
     }

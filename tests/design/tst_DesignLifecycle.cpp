@@ -6,6 +6,7 @@
 #include "app/New_Design_Select.h"
 #include "design/RecentDesigns.h"
 #include "widgets/CustomComboBox1.h"
+#include "widgets/CustomLineEdit.h"
 #include "clock/pages/VN48PLLConfig.h"
 #include "output/project/ProjectSetting.h"
 #include "pages/peripheral/IP_ModeAndConfiguration.h"
@@ -157,8 +158,10 @@ private slots:
         FormConfiguration &w = s.w;
         AssignUsart1TxByHand(&w);
         w.m_chipView->ReceiveGPIOSignalsUserLabelChange("PA9", "USART1_TX", "DBG_TX");
-        w.m_projectSetting->ToolchainChoice->setCurrentText("MDK_V5");
-        w.m_projectSetting->KeepCodeBox->setChecked(false);
+        // New leaves the project settings dialog unbuilt until it is first needed.
+        QVERIFY(!w.m_projectSetting->WidgetsBuilt());
+        w.m_projectSetting->ToolchainChoice()->setCurrentText("MDK_V5");
+        w.m_projectSetting->KeepCodeBox()->setChecked(false);
 
         QVERIFY(QDir().mkpath(dir.file("work")));
         const QString file = dir.file("work/blinky.VFBP");
@@ -207,7 +210,7 @@ private slots:
 
         // Changes after the save are gone once the file is opened again.
         w.m_chipView->ReceiveGPIOSignalsUserLabelChange("PA9", "USART1_TX", "CHANGED");
-        w.m_projectSetting->ToolchainChoice->setCurrentIndex(0);
+        w.m_projectSetting->ToolchainChoice()->setCurrentIndex(0);
         QPointer<ChipView> oldView = w.m_chipView;
         messages.answers.enqueue(QMessageBox::No);   // the close question
         messages.paths.enqueue(file);
@@ -220,6 +223,12 @@ private slots:
         QCOMPARE(w.m_projectSetting->ToolchainIndex, 7);
         QVERIFY(!w.m_projectSetting->KeepUserCode);
         QVERIFY(!w.m_newDesign);
+        // Opened, the settings wait unbuilt; built, the dialog shows what the file holds.
+        QVERIFY(!w.m_projectSetting->WidgetsBuilt());
+        QCOMPARE(w.m_projectSetting->ToolchainChoice()->currentText(), QString("MDK_V5"));
+        QVERIFY(!w.m_projectSetting->KeepCodeBox()->isChecked());
+        QCOMPARE(w.m_projectSetting->NameEdit()->text(), QString("blinky"));
+        QCOMPARE(w.m_projectSetting->LocationEdit()->text(), dir.file("work"));
         QCOMPARE(w.m_designFilePath, file);
         QCOMPARE(w.m_mcuPackage, QString("LQFP48"));
 

@@ -41,6 +41,37 @@ QString Repository(const TempProgramDir &dir, const QStringList &versions)
     return repo;
 }
 
+// Everything the dialog shows of its settings, to compare a dialog built early with one built late.
+QStringList Shown(ProjectSetting &s)
+{
+    QStringList shown;
+    for (CustomLineEdit *edit : {s.NameEdit(), s.LocationEdit(), s.HeapEdit(), s.StackEdit(), s.PathEdit()})
+        shown << edit->objectName() + "=" + edit->text() + (edit->isEnabled() ? "" : " (off)");
+    for (QCheckBox *box : {s.KeepCodeBox(), s.FreePinsBox(), s.SplitBox(), s.CopyBox()})
+        shown << box->text() + "=" + QString::number(box->isChecked());
+    for (QRadioButton *option : {s.AllFilesOption(), s.NecessaryFilesOption()})
+        shown << option->text() + "=" + QString::number(option->isChecked());
+    for (CustomComboBox1 *choice : {s.ToolchainChoice(), s.CompilerChoice(), s.VersionChoice()}) {
+        QStringList items;
+        for (int i = 0; i < choice->count(); ++i)
+            items << choice->itemText(i);
+        shown << choice->objectName() + "=" + choice->currentText() + " of " + items.join(',')
+                     + (choice->isHidden() ? " (hidden)" : "") + (choice->isEnabled() ? "" : " (off)");
+    }
+    auto *model = qobject_cast<QStandardItemModel *>(s.ToolchainChoice()->model());
+    shown << "barred=" + QString::number(!model->item(2)->isEnabled()) + " " + model->item(2)->toolTip();
+    shown << "notice=" + s.NoticeLabel()->text();
+    return shown;
+}
+
+QByteArray Element(ProjectSetting &s)
+{
+    QByteArray bytes;
+    QXmlStreamWriter writer(&bytes);
+    s.WriteProjectInfo(writer);
+    return bytes;
+}
+
 } // namespace
 
 // The project settings: the record, its design-file element and the dialog that edits it.
@@ -53,14 +84,14 @@ private slots:
         TempProgramDir dir;
         QVERIFY(dir.addFixture("output/MCUList.xml", "VN48DB/MCUList.xml"));
         ProjectSetting s("VN48C536E", "VN48C536ECGT7", 0);
-        QCOMPARE(s.NameEdit->text(), QString("VN48C536ECGT7_ForgeBoard"));
-        QCOMPARE(s.HeapEdit->text(), QString("0x200"));
-        QCOMPARE(s.StackEdit->text(), QString("0x400"));
-        QVERIFY(s.KeepCodeBox->isChecked() && s.KeepUserCode);
-        QVERIFY(s.SplitBox->isChecked() && s.CodeSplitIP);
-        QVERIFY(!s.FreePinsBox->isChecked() && !s.NotUsedPinAnalog);
-        QVERIFY(s.NecessaryFilesOption->isChecked() && s.AddNecessaryFileFlag);
-        QVERIFY(s.CopyBox->isChecked() && s.UseFirmware);
+        QCOMPARE(s.NameEdit()->text(), QString("VN48C536ECGT7_ForgeBoard"));
+        QCOMPARE(s.HeapEdit()->text(), QString("0x200"));
+        QCOMPARE(s.StackEdit()->text(), QString("0x400"));
+        QVERIFY(s.KeepCodeBox()->isChecked() && s.KeepUserCode);
+        QVERIFY(s.SplitBox()->isChecked() && s.CodeSplitIP);
+        QVERIFY(!s.FreePinsBox()->isChecked() && !s.NotUsedPinAnalog);
+        QVERIFY(s.NecessaryFilesOption()->isChecked() && s.AddNecessaryFileFlag);
+        QVERIFY(s.CopyBox()->isChecked() && s.UseFirmware);
         QCOMPARE(s.windowTitle(), QString("Generate code"));
         // Two banks: the first counts.
         QCOMPARE(s.FlashSize, 1048576);
@@ -99,15 +130,15 @@ private slots:
         TempProgramDir dir;
         ProjectSetting s("VN48C536E", "VN48C536ECBT7", 0);
         s.ReadProjectInfo(DesignWith(dir, element));
-        QTEST(s.NameEdit->text(), "name");
+        QTEST(s.NameEdit()->text(), "name");
         QTEST(s.ProjectName, "name");
         QTEST(s.CodeSplitIP, "split");
-        QTEST(s.SplitBox->isChecked(), "split");
+        QTEST(s.SplitBox()->isChecked(), "split");
         QTEST(s.ARMCompiler, "compiler");
-        QTEST(s.HeapEdit->text(), "heap");
+        QTEST(s.HeapEdit()->text(), "heap");
         QTEST(s.MinHeapSize, "heapBytes");
         QTEST(s.AddNecessaryFileFlag, "necessary");
-        QTEST(s.NecessaryFilesOption->isChecked(), "necessary");
+        QTEST(s.NecessaryFilesOption()->isChecked(), "necessary");
         QTEST(s.UseFirmware, "copy");
         QVERIFY(s.KeepUserCode); // anything but "false"
     }
@@ -116,11 +147,11 @@ private slots:
     {
         TempProgramDir dir;
         ProjectSetting s("VN48C536E", "VN48C536ECBT7", 0);
-        s.ToolchainChoice->setCurrentText("MDK_V5");
+        s.ToolchainChoice()->setCurrentText("MDK_V5");
         QSignalSpy split(&s, &ProjectSetting::SendGenerateSplitIPSiganl);
         s.ReadProjectInfo(DesignWith(dir, "<ProjectInfomation><ToolchainIDE>IAR_V6.10</ToolchainIDE>"
                                           "<NotUsedPinAnalog>true</NotUsedPinAnalog></ProjectInfomation>"));
-        QCOMPARE(s.ToolchainChoice->currentText(), QString("MDK_V5"));
+        QCOMPARE(s.ToolchainChoice()->currentText(), QString("MDK_V5"));
         QCOMPARE(s.ToolchainIndex, 7);
         QVERIFY(s.NotUsedPinAnalog);
         QVERIFY(split.count() >= 1);
@@ -130,9 +161,9 @@ private slots:
     {
         TempProgramDir dir;
         ProjectSetting s("VN48C536E", "VN48C536ECBT7", 0);
-        s.ToolchainChoice->setCurrentText("Makefile");
-        s.FreePinsBox->setChecked(true);
-        s.HeapEdit->setText("0X1000");
+        s.ToolchainChoice()->setCurrentText("Makefile");
+        s.FreePinsBox()->setChecked(true);
+        s.HeapEdit()->setText("0X1000");
         s.PackageVersion = "V2.1.0";
         QByteArray bytes;
         QXmlStreamWriter writer(&bytes);
@@ -168,26 +199,26 @@ private slots:
         s.SetDesignFilePath(dir.file(design));
         QCOMPARE(s.GetProjectName(), QString("demo"));
         QCOMPARE(s.GetProjectLocation(), dir.file("work"));
-        QCOMPARE(s.LocationEdit->text(), dir.file("work"));
+        QCOMPARE(s.LocationEdit()->text(), dir.file("work"));
     }
 
     void freeRtosShowsTheCompilerOnlyForMdk5AndBarsIar74()
     {
         TempProgramDir dir;
         ProjectSetting s("VN48C536E", "VN48C536ECBT7", 0);
-        s.ToolchainChoice->setCurrentText("MDK_V5");
-        QVERIFY(s.CompilerChoice->isHidden());
+        s.ToolchainChoice()->setCurrentText("MDK_V5");
+        QVERIFY(s.CompilerChoice()->isHidden());
         s.SetFreeRtosActive(true);
-        QVERIFY(!s.CompilerChoice->isHidden() && !s.CompilerLabel->isHidden());
-        s.ToolchainChoice->setCurrentText("Makefile");
-        QVERIFY(s.CompilerChoice->isHidden());
+        QVERIFY(!s.CompilerChoice()->isHidden() && !s.CompilerLabel()->isHidden());
+        s.ToolchainChoice()->setCurrentText("Makefile");
+        QVERIFY(s.CompilerChoice()->isHidden());
 
         s.SetFreeRtosActive(false);
-        s.ToolchainChoice->setCurrentText("IAR_V7.4");
+        s.ToolchainChoice()->setCurrentText("IAR_V7.4");
         s.SetFreeRtosActive(true);
-        QCOMPARE(s.ToolchainChoice->currentText(), QString("VN48_IDE"));
+        QCOMPARE(s.ToolchainChoice()->currentText(), QString("VN48_IDE"));
         QCOMPARE(s.ToolchainIndex, 0);
-        auto *model = qobject_cast<QStandardItemModel *>(s.ToolchainChoice->model());
+        auto *model = qobject_cast<QStandardItemModel *>(s.ToolchainChoice()->model());
         QVERIFY(model);
         QVERIFY(!model->item(2)->isEnabled());
         QCOMPARE(model->item(2)->toolTip(), QString("When FREERTOS is activated, this option is invalid."));
@@ -218,14 +249,14 @@ private slots:
         QVERIFY(dir.addFixture("output/MCUList.xml", "VN48DB/MCUList.xml"));
         RecordingMessageService messages;
         ProjectSetting s("VN48C536E", "VN48C536ECGT7", 0);
-        s.HeapEdit->setText(heap);
-        s.StackEdit->setText(stack);
+        s.HeapEdit()->setText(heap);
+        s.StackEdit()->setText(stack);
         QCOMPARE(s.ValidateLinkerSizes(), message.isEmpty());
         QCOMPARE(messages.texts(), message.isEmpty() ? QStringList() : QStringList{message});
         if (!message.isEmpty()) {
             QCOMPARE(messages.messages.first().title, QString("Error"));
             QCOMPARE(messages.messages.first().buttonTexts.value(QMessageBox::Ok), QString("OK"));
-            QCOMPARE(s.HeapEdit->text(), heap); // the user's text stays
+            QCOMPARE(s.HeapEdit()->text(), heap); // the user's text stays
         }
     }
 
@@ -236,26 +267,26 @@ private slots:
                                               "VN48C536E_539_Firmware_Library_V2.0.9", "Backup",
                                               "VN48C536E_539_Firmware_Library"});
         ProjectSetting s("VN48C536E", "VN48C536ECBT7", 0);
-        QVERIFY(!s.NoticeLabel->text().isEmpty());
+        QVERIFY(!s.NoticeLabel()->text().isEmpty());
         s.updateRepoPath(repo);
         QStringList shown;
-        for (int i = 0; i < s.VersionChoice->count(); ++i)
-            shown << s.VersionChoice->itemText(i);
+        for (int i = 0; i < s.VersionChoice()->count(); ++i)
+            shown << s.VersionChoice()->itemText(i);
         QCOMPARE(shown, QStringList({"VN48C536E_539_Firmware_Library", "V2.0.9", "V2.1.0"}));
-        QCOMPARE(s.VersionChoice->currentText(), QString("V2.1.0"));
-        QCOMPARE(s.PathEdit->text(), repo + "/FB_VN48C536E_539/VN48C536E_539_Firmware_Library_V2.1.0");
-        QVERIFY(s.NoticeLabel->text().isEmpty());
+        QCOMPARE(s.VersionChoice()->currentText(), QString("V2.1.0"));
+        QCOMPARE(s.PathEdit()->text(), repo + "/FB_VN48C536E_539/VN48C536E_539_Firmware_Library_V2.1.0");
+        QVERIFY(s.NoticeLabel()->text().isEmpty());
 
         s.updateRepoPath(dir.file("nowhere"));
-        QCOMPARE(s.VersionChoice->count(), 0);
-        QVERIFY(s.PathEdit->text().isEmpty());
-        QCOMPARE(s.NoticeLabel->text(), QString("The firmware package of VN48C536E does not exist, please click "
+        QCOMPARE(s.VersionChoice()->count(), 0);
+        QVERIFY(s.PathEdit()->text().isEmpty());
+        QCOMPARE(s.NoticeLabel()->text(), QString("The firmware package of VN48C536E does not exist, please click "
                                                 "\"Package Manager\" to install the firmware package."));
         // Unchecking the copy box clears the notice and the flag.
-        s.CopyBox->setChecked(false);
+        s.CopyBox()->setChecked(false);
         QVERIFY(!s.UseFirmware);
-        QVERIFY(s.NoticeLabel->text().isEmpty());
-        QVERIFY(!s.VersionChoice->isEnabled());
+        QVERIFY(s.NoticeLabel()->text().isEmpty());
+        QVERIFY(!s.VersionChoice()->isEnabled());
     }
 
     void withoutTheCopyBoxOkOnlyFixesFolderAndDesign()
@@ -263,10 +294,10 @@ private slots:
         TempProgramDir dir;
         RecordingMessageService messages;
         ProjectSetting s("VN48C536E", "VN48C536ECBT7", 0);
-        s.CopyBox->setChecked(false);
-        s.HeapEdit->setText("xx"); // not checked without a run
-        s.NameEdit->setText("Blinky");
-        s.LocationEdit->setText(dir.file("p"));
+        s.CopyBox()->setChecked(false);
+        s.HeapEdit()->setText("xx"); // not checked without a run
+        s.NameEdit()->setText("Blinky");
+        s.LocationEdit()->setText(dir.file("p"));
         s.OK_btnSlot();
         QVERIFY(messages.messages.isEmpty());
         QCOMPARE(s.result(), 1);
@@ -292,9 +323,9 @@ private slots:
         ProjectSetting s("VN48C536E", "VN48C536ECBT7", 0);
         s.SetDesignFilePath(dir.file("p/demo.VFBP"));
         s.NewDesign = false;
-        s.CopyBox->setChecked(false);
-        s.NameEdit->setText(name);
-        s.LocationEdit->setText(dir.file("p"));
+        s.CopyBox()->setChecked(false);
+        s.NameEdit()->setText(name);
+        s.LocationEdit()->setText(dir.file("p"));
         s.OK_btnSlot();
         QCOMPARE(s.ProjectFolder, dir.file(folder));
         QVERIFY(messages.messages.isEmpty());
@@ -318,8 +349,8 @@ private slots:
         TempProgramDir dir;
         RecordingMessageService messages;
         ProjectSetting s("VN48C536E", "VN48C536ECBT7", 0);
-        s.NameEdit->setText(name);
-        s.LocationEdit->setText(dir.path());
+        s.NameEdit()->setText(name);
+        s.LocationEdit()->setText(dir.path());
         s.OK_btnSlot();
         QCOMPARE(messages.texts(), QStringList{message});
         QCOMPARE(s.result(), 0);
@@ -331,9 +362,9 @@ private slots:
         RecordingMessageService messages;
         QVERIFY(QDir().mkpath(dir.file("p/Blinky")));
         ProjectSetting s("VN48C536E", "VN48C536ECBT7", 0);
-        s.CopyBox->setChecked(false);
-        s.NameEdit->setText("Blinky");
-        s.LocationEdit->setText(dir.file("p"));
+        s.CopyBox()->setChecked(false);
+        s.NameEdit()->setText("Blinky");
+        s.LocationEdit()->setText(dir.file("p"));
         messages.answers.enqueue(QMessageBox::Cancel);
         s.OK_btnSlot();
         QCOMPARE(messages.texts(), QStringList{dir.file("p/Blinky") + " already exists, do you want to overwrite it?"});
@@ -352,8 +383,8 @@ private slots:
         QVERIFY(dir.addFixture("output/MCUList.xml", "VN48DB/MCUList.xml"));
         RecordingMessageService messages;
         ProjectSetting s("VN48C539", "VN48C539CGT7", 0);
-        s.NameEdit->setText("P");
-        s.LocationEdit->setText(dir.path());
+        s.NameEdit()->setText("P");
+        s.LocationEdit()->setText(dir.path());
         messages.answers.enqueue(QMessageBox::Yes);
         s.OK_btnSlot();
         QCOMPARE(messages.texts(), QStringList{"The Firmware Package(VN48C539_Firmware_Library_V2.x.x) by the Project "
@@ -395,10 +426,10 @@ private slots:
         QFETCH(bool, freeRtos);
         TempProgramDir dir;
         ProjectSetting s("VN48C536E", "VN48C536ECBT7", 0);
-        s.ToolchainChoice->setCurrentText(toolchain);
+        s.ToolchainChoice()->setCurrentText(toolchain);
         s.SetFreeRtosActive(freeRtos);
-        s.CompilerChoice->setCurrentIndex(1);
-        s.FreePinsBox->setChecked(true);
+        s.CompilerChoice()->setCurrentIndex(1);
+        s.FreePinsBox()->setChecked(true);
         s.SetUsedDriverModules({"vn48c536e_539_crm", "vn48c536e_539_USART"});
         std::unique_ptr<GenerateProjectThread> worker = s.CreateProjectWriter(false);
         QTEST(worker->ArmCompilerChoice, "compiler");
@@ -407,7 +438,7 @@ private slots:
         // Asked again, the GPIO driver is not added twice.
         s.SetUsedDriverModules(worker->UsedDriverModules);
         QCOMPARE(s.CreateProjectWriter(false)->UsedDriverModules, needed);
-        s.AllFilesOption->click();
+        s.AllFilesOption()->click();
         s.SetAllDriverModules({"vn48c536e_539_crm", "vn48c536e_539_tmr"});
         QCOMPARE(s.CreateProjectWriter(false)->UsedDriverModules,
                  QStringList({"vn48c536e_539_crm", "vn48c536e_539_tmr"}));
@@ -418,8 +449,8 @@ private slots:
         TempProgramDir dir;
         {
             ProjectSetting s("VN48C536E", "VN48C536ECBT7", 0);
-            s.ToolchainChoice->setCurrentText("CMake");
-            s.LocationEdit->setText("   ");
+            s.ToolchainChoice()->setCurrentText("CMake");
+            s.LocationEdit()->setText("   ");
             s.close();
         }
         QString value;
@@ -429,13 +460,98 @@ private slots:
         {
             ProjectSetting s("VN48C536E", "VN48C536ECBT7", 0);
             QCOMPARE(s.ToolchainIndex, 9);
-            s.LocationEdit->setText(dir.file("work"));
+            s.LocationEdit()->setText(dir.file("work"));
             s.close();
         }
         ProjectSetting again("VN48C536E", "VN48C536ECBT7", 0);
-        QCOMPARE(again.LocationEdit->text(), dir.file("work"));
+        QCOMPARE(again.LocationEdit()->text(), dir.file("work"));
         QCOMPARE(again.ProjectFolder, dir.file("work"));
-        QCOMPARE(again.ToolchainChoice->currentText(), QString("CMake"));
+        QCOMPARE(again.ToolchainChoice()->currentText(), QString("CMake"));
+    }
+    // The dialog's widgets wait for its first showing; what was set before is what it shows.
+    void widgetsAreBuiltWhenFirstShownWithTheSettingsOfTheRecord()
+    {
+        TempProgramDir dir;
+        QVERIFY(dir.addFixture("output/MCUList.xml", "VN48DB/MCUList.xml"));
+        const QString repo = Repository(dir, {"VN48C536E_539_Firmware_Library_V2.0.9",
+                                              "VN48C536E_539_Firmware_Library_V2.1.0"});
+        const QString design =
+            DesignWith(dir, "<ProjectInfomation><ProjectName>Blinky</ProjectName><ProjectLocation>" + dir.file("w")
+                                + "</ProjectLocation><ToolchainIDE>MDK_V5</ToolchainIDE><ARMCompiler>0</ARMCompiler>"
+                                  "<KeepUserCode>false</KeepUserCode><NotUsedPinAnalog>true</NotUsedPinAnalog>"
+                                  "<MinHeapSize>0x800</MinHeapSize><MinStackSize>0x1000</MinStackSize>"
+                                  "<AddNecessaryFileFlag>false</AddNecessaryFileFlag></ProjectInfomation>");
+        // The same steps on a dialog built at once and on one built only when shown.
+        ProjectSetting early("VN48C536E", "VN48C536ECGT7", 0);
+        QVERIFY(early.NameEdit());
+        ProjectSetting late("VN48C536E", "VN48C536ECGT7", 0);
+        QCOMPARE(late.windowTitle(), QString("Generate code"));
+        for (ProjectSetting *s : {&early, &late}) {
+            QSignalSpy split(s, &ProjectSetting::SendGenerateSplitIPSiganl);
+            QSignalSpy toolchain(s, &ProjectSetting::SendIDEorAC56ChangedSiganl);
+            s->ReadProjectInfo(design);
+            // A change signals as the widgets would: the free pins and the split, toolchain and compiler.
+            QCOMPARE(split.count(), 2);
+            QCOMPARE(toolchain.count(), 1);
+            s->updateRepoPath(repo);
+            s->SetFreeRtosActive(true);
+            s->ShowProjectPlace({"Board", dir.file("place")});
+        }
+        QVERIFY(!late.WidgetsBuilt());
+        QCOMPARE(Element(late), Element(early));
+        QCOMPARE(late.GetFirmwarePath(), repo + "/FB_VN48C536E_539/VN48C536E_539_Firmware_Library_V2.1.0");
+        QCOMPARE(late.CurrentProjectPlace().location, dir.file("place"));
+        QVERIFY(!late.WidgetsBuilt());
+
+        late.show();
+        QVERIFY(late.WidgetsBuilt());
+        QVERIFY(QTest::qWaitForWindowExposed(&late));
+        early.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&early));
+        QCOMPARE(Shown(late), Shown(early));
+        QCOMPARE(late.size(), early.size());
+        QCOMPARE(late.NameEdit()->text(), QString("Board"));
+        QCOMPARE(late.ToolchainChoice()->currentText(), QString("MDK_V5"));
+        QVERIFY(!late.CompilerChoice()->isHidden());
+        QCOMPARE(late.CompilerChoice()->currentIndex(), 0);
+        QVERIFY(late.AllFilesOption()->isChecked());
+        QCOMPARE(late.VersionChoice()->currentText(), QString("V2.1.0"));
+
+        // Edits in the built dialog reach the element and the project writer.
+        late.NameEdit()->setText("Edited");
+        late.HeapEdit()->setText("0x300");
+        late.ToolchainChoice()->setCurrentText("CMake");
+        late.SplitBox()->setChecked(true);
+        late.VersionChoice()->setCurrentIndex(0);
+        const QByteArray bytes = Element(late);
+        QVERIFY(bytes.contains("<ProjectName>Edited</ProjectName>"));
+        QVERIFY(bytes.contains("<ToolchainIDE>CMake</ToolchainIDE>"));
+        QVERIFY(bytes.contains("<MinHeapSize>0x300</MinHeapSize>"));
+        QVERIFY(bytes.contains("<CodeSplitIP>true</CodeSplitIP>"));
+        QCOMPARE(late.ToolchainIndex, 9);
+        QCOMPARE(late.CurrentProjectPlace().name, QString("Edited"));
+        QCOMPARE(late.GetFirmwarePath(), repo + "/FB_VN48C536E_539/VN48C536E_539_Firmware_Library_V2.0.9");
+        QVERIFY(late.ValidateLinkerSizes());
+        QCOMPARE(late.MinHeapSize, 0x300);
+    }
+
+    // Closing a dialog that was never shown still remembers the location and toolchain it holds.
+    void anUnbuiltDialogRemembersWhatItHolds()
+    {
+        TempProgramDir dir;
+        {
+            ProjectSetting s("VN48C536E", "VN48C536ECBT7", 0);
+            s.ReadProjectInfo(DesignWith(dir, "<ProjectInfomation><ProjectLocation>" + dir.file("w")
+                                                  + "</ProjectLocation><ToolchainIDE>Makefile</ToolchainIDE>"
+                                                    "</ProjectInfomation>"));
+            s.close();
+            QVERIFY(!s.WidgetsBuilt());
+        }
+        ProjectSetting again("VN48C536E", "VN48C536ECBT7", 0);
+        QCOMPARE(again.ProjectFolder, dir.file("w"));
+        QCOMPARE(again.ToolchainIndex, 8);
+        QCOMPARE(again.ToolchainChoice()->currentText(), QString("Makefile"));
+        QCOMPARE(again.LocationEdit()->text(), dir.file("w"));
     }
 };
 

@@ -81,15 +81,15 @@ void GenerateWithAnswers(FormConfiguration &w, const QString &toolchain, const Q
         if (!dialog)
             return;
         if (location.isEmpty()) {
-            dialog->CancelButton->click();
+            dialog->CancelButton()->click();
             return;
         }
-        dialog->ToolchainChoice->setCurrentText(toolchain);
-        dialog->NameEdit->setText("Blinky");
-        dialog->LocationEdit->setText(location);
-        dialog->HeapEdit->setText(heap);
-        dialog->StackEdit->setText(stack);
-        dialog->OkButton->click();
+        dialog->ToolchainChoice()->setCurrentText(toolchain);
+        dialog->NameEdit()->setText("Blinky");
+        dialog->LocationEdit()->setText(location);
+        dialog->HeapEdit()->setText(heap);
+        dialog->StackEdit()->setText(stack);
+        dialog->OkButton()->click();
     });
     // Whatever goes wrong above, the dialog does not stay open.
     QObject::connect(&guard, &QTimer::timeout, [] {

@@ -23,9 +23,9 @@ class TestProjectRun : public QObject
     {
         std::unique_ptr<ProjectSetting> s(new ProjectSetting("VN48C536E", "VN48C536ECBT7", PidWithFlash(7)));
         s->updateRepoPath(m_dir->file("repo"));
-        s->ToolchainChoice->setCurrentText("Makefile");
-        s->NameEdit->setText("Blinky");
-        s->LocationEdit->setText(m_dir->file("work"));
+        s->ToolchainChoice()->setCurrentText("Makefile");
+        s->NameEdit()->setText("Blinky");
+        s->LocationEdit()->setText(m_dir->file("work"));
         return s;
     }
     QString Project(const QString &relative = QString()) const
@@ -58,7 +58,7 @@ private slots:
         QVERIFY(WriteText(makefile, ReadText(makefile).replace("C_INCLUDES", "INCLUDES")));
         RecordingMessageService messages;
         auto s = Dialog();
-        QCOMPARE(s->PathEdit->text(), m_pack);
+        QCOMPARE(s->PathEdit()->text(), m_pack);
         messages.answers.enqueue(QMessageBox::Cancel);
         s->OK_btnSlot();
         QCOMPARE(messages.messages.size(), 1);
@@ -75,7 +75,7 @@ private slots:
         // Again, going on: the folder of the new design is asked for first.
         messages.answers.enqueue(QMessageBox::Yes);
         messages.answers.enqueue(QMessageBox::Yes);
-        s->HeapEdit->setText("0x1000");
+        s->HeapEdit()->setText("0x1000");
         s->OK_btnSlot();
         QCOMPARE(messages.texts().at(1), Project() + " already exists, do you want to overwrite it?");
         QCOMPARE(s->result(), 1);
@@ -91,7 +91,7 @@ private slots:
     {
         RecordingMessageService messages;
         auto s = Dialog();
-        s->HeapEdit->setText("0x100000");
+        s->HeapEdit()->setText("0x100000");
         s->OK_btnSlot();
         QCOMPARE(messages.texts(), QStringList{"\"Minimum Heap Size\" input error, cannot be greater than SRAM "
                                                "size(0x8000)"});

@@ -72,6 +72,14 @@ QLabel *RowLabel(QWidget *parent)
     return label;
 }
 
+CustomLineEdit *FieldEdit(QWidget *parent, const char *name, const QString &text)
+{
+    auto *edit = new CustomLineEdit(parent);
+    edit->setObjectName(QLatin1String(name));
+    edit->setText(text);
+    return edit;
+}
+
 QGridLayout *SectionGrid(QGroupBox *group)
 {
     auto *grid = new QGridLayout(group);
@@ -86,6 +94,7 @@ ProjectSetting::ProjectSetting(QString seriesName, QString deviceName, int pid, 
     : QDialog(parent), SeriesName(seriesName), DeviceName(deviceName), DevicePid(pid)
 {
     ProjectName = DeviceName + QStringLiteral("_ForgeBoard");
+    m_nameText = ProjectName;
     if (!ReadMemorySizes(SeriesName, DeviceName, FlashSize, SramSize)) {
         FlashSize = FlashSizeFromPid(pid) * 1024;
         SramSize = SramSizeFromPid(pid) * 1024;
@@ -96,6 +105,45 @@ ProjectSetting::ProjectSetting(QString seriesName, QString deviceName, int pid, 
 
     setWindowIcon(QIcon(ForgeResources::AppIconPath));
     setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowCloseButtonHint);
+
+    // The widgets wait for the first showing; the fields live in members until then.
+    RefreshPackageVersions();
+    PackageVersionChanged_comboBoxSlot(CurrentVersionText());
+    RetranslateUi();
+    if (haveConfig) {
+        QString location;
+        if (SettingsFile::Read(QStringLiteral("ProjectLocation"), location)) {
+            m_locationText = location;
+            ProjectFolder = location;
+        }
+        QString toolchain;
+        if (SettingsFile::Read(QStringLiteral("ToolchainIDE"), toolchain)) {
+            const int entry = ToolchainChoiceEntries().indexOf(toolchain);
+            if (entry >= 0)
+                m_toolchainEntry = entry;
+        }
+        ToolchainIndex = ToolchainIndexFromName(ToolchainChoiceEntries().value(m_toolchainEntry));
+    }
+}
+
+void ProjectSetting::setVisible(bool visible)
+{
+    if (visible && !m_ui)
+        BuildWidgets();
+    QDialog::setVisible(visible);
+}
+
+ProjectSetting::Widgets &ProjectSetting::Ui()
+{
+    if (!m_ui)
+        BuildWidgets();
+    return *m_ui;
+}
+
+void ProjectSetting::BuildWidgets()
+{
+    m_ui.reset(new Widgets);
+    Widgets &ui = *m_ui;
     setStyleSheet(DialogSheet());
 
     auto *content = new QWidget;
@@ -107,7 +155,7 @@ ProjectSetting::ProjectSetting(QString seriesName, QString deviceName, int pid, 
     BuildFirmwareGroup(content);
     // Each title sits right on its frame; the sections keep 15 pixels apart.
     const QPair<QLabel *, QGroupBox *> sections[] = {
-        {ProjectTitle, ProjectGroup}, {LinkerTitle, LinkerGroup}, {FirmwareTitle, FirmwareGroup}};
+        {ui.ProjectTitle, ui.ProjectGroup}, {ui.LinkerTitle, ui.LinkerGroup}, {ui.FirmwareTitle, ui.FirmwareGroup}};
     for (const auto &section : sections) {
         auto *pair = new QVBoxLayout;
         pair->setSpacing(0);
@@ -116,19 +164,19 @@ ProjectSetting::ProjectSetting(QString seriesName, QString deviceName, int pid, 
         column->addLayout(pair);
     }
 
-    OkButton = new QPushButton(content);
-    CancelButton = new QPushButton(content);
-    for (QPushButton *button : {OkButton, CancelButton}) {
+    ui.OkButton = new QPushButton(content);
+    ui.CancelButton = new QPushButton(content);
+    for (QPushButton *button : {ui.OkButton, ui.CancelButton}) {
         button->setFixedSize(100, 35);
         button->setFont(WidgetStyles::Arial(10));
     }
-    OkButton->setObjectName(QStringLiteral("ProjectSettingOk"));
-    CancelButton->setObjectName(QStringLiteral("ProjectSettingCancel"));
+    ui.OkButton->setObjectName(QStringLiteral("ProjectSettingOk"));
+    ui.CancelButton->setObjectName(QStringLiteral("ProjectSettingCancel"));
     auto *buttons = new QHBoxLayout;
     buttons->addSpacerItem(new QSpacerItem(20, 20, QSizePolicy::Expanding, QSizePolicy::Minimum));
-    buttons->addWidget(OkButton);
+    buttons->addWidget(ui.OkButton);
     buttons->addSpacerItem(new QSpacerItem(20, 20, QSizePolicy::Expanding, QSizePolicy::Minimum));
-    buttons->addWidget(CancelButton);
+    buttons->addWidget(ui.CancelButton);
     buttons->addSpacerItem(new QSpacerItem(20, 20, QSizePolicy::Expanding, QSizePolicy::Minimum));
     column->addLayout(buttons);
     RetranslateUi();
@@ -139,206 +187,212 @@ ProjectSetting::ProjectSetting(QString seriesName, QString deviceName, int pid, 
         setMaximumSize(screen->availableGeometry().size());
     resize(WidgetStyles::StartSize(900, 450, content->height(), content->minimumSizeHint().width()));
 
-    if (haveConfig) {
-        QString location;
-        if (SettingsFile::Read(QStringLiteral("ProjectLocation"), location)) {
-            LocationEdit->setText(location);
-            ProjectFolder = location;
-        }
-        QString toolchain;
-        if (SettingsFile::Read(QStringLiteral("ToolchainIDE"), toolchain)) {
-            const int entry = ToolchainChoice->findText(toolchain);
-            if (entry >= 0)
-                ToolchainChoice->setCurrentIndex(entry);
-        }
-        ToolchainIndex = ToolchainIndexFromName(ToolchainChoice->currentText());
-    }
     UpdateCompilerRow();
+    ApplyFreeRtosBar();
     ConnectSignals();
 }
 
 void ProjectSetting::BuildProjectSettingsGroup(QWidget *content)
 {
-    ProjectTitle = SectionTitle(content);
-    ProjectGroup = new QGroupBox(content);
-    NameLabel = RowLabel(ProjectGroup);
-    NameEdit = new CustomLineEdit(ProjectGroup);
-    NameEdit->setObjectName(QStringLiteral("ProjectName"));
-    NameEdit->setText(ProjectName);
-    LocationLabel = RowLabel(ProjectGroup);
-    LocationEdit = new CustomLineEdit(ProjectGroup);
-    LocationEdit->setObjectName(QStringLiteral("ProjectLocation"));
-    LocationEdit->setReadOnly(true);
-    BrowseButton = new QPushButton(ProjectGroup);
-    BrowseButton->setFixedSize(100, 25);
-    ToolchainLabel = RowLabel(ProjectGroup);
-    ToolchainChoice = new CustomComboBox1(ProjectGroup);
-    ToolchainChoice->setObjectName(QStringLiteral("ToolchainIDE"));
-    ToolchainChoice->addItems(ToolchainChoiceEntries());
-    ToolchainChoice->setMinimumWidth(200);
-    ToolchainChoice->setMaxVisibleItems(50);
-    CompilerLabel = RowLabel(ProjectGroup);
-    CompilerLabel->setText(QStringLiteral("ARM Compiler"));
-    CompilerChoice = new CustomComboBox1(ProjectGroup);
-    CompilerChoice->setObjectName(QStringLiteral("ARMCompiler"));
-    CompilerChoice->addItems({QStringLiteral("Use default complier version 5"),
+    Widgets &ui = *m_ui;
+    ui.ProjectTitle = SectionTitle(content);
+    ui.ProjectGroup = new QGroupBox(content);
+    ui.NameLabel = RowLabel(ui.ProjectGroup);
+    ui.NameEdit = FieldEdit(ui.ProjectGroup, "ProjectName", m_nameText);
+    ui.LocationLabel = RowLabel(ui.ProjectGroup);
+    ui.LocationEdit = FieldEdit(ui.ProjectGroup, "ProjectLocation", m_locationText);
+    ui.LocationEdit->setReadOnly(true);
+    ui.BrowseButton = new QPushButton(ui.ProjectGroup);
+    ui.BrowseButton->setFixedSize(100, 25);
+    ui.ToolchainLabel = RowLabel(ui.ProjectGroup);
+    ui.ToolchainChoice = new CustomComboBox1(ui.ProjectGroup);
+    ui.ToolchainChoice->setObjectName(QStringLiteral("ToolchainIDE"));
+    ui.ToolchainChoice->addItems(ToolchainChoiceEntries());
+    ui.ToolchainChoice->setMinimumWidth(200);
+    ui.ToolchainChoice->setMaxVisibleItems(50);
+    ui.ToolchainChoice->setCurrentIndex(m_toolchainEntry);
+    ui.CompilerLabel = RowLabel(ui.ProjectGroup);
+    ui.CompilerLabel->setText(QStringLiteral("ARM Compiler"));
+    ui.CompilerChoice = new CustomComboBox1(ui.ProjectGroup);
+    ui.CompilerChoice->setObjectName(QStringLiteral("ARMCompiler"));
+    ui.CompilerChoice->addItems({QStringLiteral("Use default complier version 5"),
                               QStringLiteral("Use default complier version 6")});
-    CompilerChoice->setMinimumWidth(200);
-    CompilerLabel->hide();
-    CompilerChoice->hide();
-    KeepCodeBox = new QCheckBox(ProjectGroup);
-    KeepCodeBox->setChecked(true);
-    FreePinsBox = new QCheckBox(ProjectGroup);
-    SplitBox = new QCheckBox(ProjectGroup);
-    SplitBox->setChecked(true);
-    AllFilesOption = new QRadioButton(ProjectGroup);
-    NecessaryFilesOption = new QRadioButton(ProjectGroup);
-    NecessaryFilesOption->setChecked(true);
-    for (QWidget *w : std::initializer_list<QWidget *>{NameEdit, LocationEdit, BrowseButton, ToolchainChoice,
-                                                        CompilerChoice, KeepCodeBox, FreePinsBox, SplitBox,
-                                                        AllFilesOption, NecessaryFilesOption})
+    ui.CompilerChoice->setMinimumWidth(200);
+    ui.CompilerChoice->setCurrentIndex(ARMCompiler);
+    ui.CompilerLabel->hide();
+    ui.CompilerChoice->hide();
+    ui.KeepCodeBox = new QCheckBox(ui.ProjectGroup);
+    ui.KeepCodeBox->setChecked(KeepUserCode);
+    ui.FreePinsBox = new QCheckBox(ui.ProjectGroup);
+    ui.FreePinsBox->setChecked(NotUsedPinAnalog);
+    ui.SplitBox = new QCheckBox(ui.ProjectGroup);
+    ui.SplitBox->setChecked(CodeSplitIP);
+    ui.AllFilesOption = new QRadioButton(ui.ProjectGroup);
+    ui.NecessaryFilesOption = new QRadioButton(ui.ProjectGroup);
+    (AddNecessaryFileFlag ? ui.NecessaryFilesOption : ui.AllFilesOption)->setChecked(true);
+    for (QWidget *w : std::initializer_list<QWidget *>{ui.NameEdit, ui.LocationEdit, ui.BrowseButton, ui.ToolchainChoice,
+                                                        ui.CompilerChoice, ui.KeepCodeBox, ui.FreePinsBox, ui.SplitBox,
+                                                        ui.AllFilesOption, ui.NecessaryFilesOption})
         w->setFont(WidgetStyles::Arial(11));
-    NameEdit->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
-    LocationEdit->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
+    ui.NameEdit->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
+    ui.LocationEdit->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
 
-    QGridLayout *grid = SectionGrid(ProjectGroup);
-    grid->addWidget(NameLabel, 0, 0);
-    grid->addWidget(NameEdit, 0, 1, 1, 2);
-    grid->addWidget(LocationLabel, 1, 0);
-    grid->addWidget(LocationEdit, 1, 1);
-    grid->addWidget(BrowseButton, 1, 2);
-    grid->addWidget(ToolchainLabel, 2, 0);
-    grid->addWidget(ToolchainChoice, 2, 1, Qt::AlignLeft);
-    grid->addWidget(CompilerLabel, 3, 0);
-    grid->addWidget(CompilerChoice, 3, 1, Qt::AlignLeft);
-    grid->addWidget(KeepCodeBox, 4, 0, 1, 3);
-    grid->addWidget(FreePinsBox, 5, 0, 1, 3);
-    grid->addWidget(SplitBox, 6, 0, 1, 3);
+    QGridLayout *grid = SectionGrid(ui.ProjectGroup);
+    grid->addWidget(ui.NameLabel, 0, 0);
+    grid->addWidget(ui.NameEdit, 0, 1, 1, 2);
+    grid->addWidget(ui.LocationLabel, 1, 0);
+    grid->addWidget(ui.LocationEdit, 1, 1);
+    grid->addWidget(ui.BrowseButton, 1, 2);
+    grid->addWidget(ui.ToolchainLabel, 2, 0);
+    grid->addWidget(ui.ToolchainChoice, 2, 1, Qt::AlignLeft);
+    grid->addWidget(ui.CompilerLabel, 3, 0);
+    grid->addWidget(ui.CompilerChoice, 3, 1, Qt::AlignLeft);
+    grid->addWidget(ui.KeepCodeBox, 4, 0, 1, 3);
+    grid->addWidget(ui.FreePinsBox, 5, 0, 1, 3);
+    grid->addWidget(ui.SplitBox, 6, 0, 1, 3);
     grid->addItem(new QSpacerItem(15, 15, QSizePolicy::Fixed, QSizePolicy::Fixed), 7, 0);
-    grid->addWidget(AllFilesOption, 8, 0, 1, 3);
-    grid->addWidget(NecessaryFilesOption, 9, 0, 1, 3);
+    grid->addWidget(ui.AllFilesOption, 8, 0, 1, 3);
+    grid->addWidget(ui.NecessaryFilesOption, 9, 0, 1, 3);
 }
 
 void ProjectSetting::BuildLinkerGroup(QWidget *content)
 {
-    LinkerTitle = SectionTitle(content);
-    LinkerGroup = new QGroupBox(content);
-    LinkerGroup->setMaximumHeight(160);
-    HeapLabel = RowLabel(LinkerGroup);
-    HeapEdit = new CustomLineEdit(LinkerGroup);
-    HeapEdit->setObjectName(QStringLiteral("MinHeapSize"));
-    HeapEdit->setText(QStringLiteral("0x200"));
-    StackLabel = RowLabel(LinkerGroup);
-    StackEdit = new CustomLineEdit(LinkerGroup);
-    StackEdit->setObjectName(QStringLiteral("MinStackSize"));
-    StackEdit->setText(QStringLiteral("0x400"));
+    Widgets &ui = *m_ui;
+    ui.LinkerTitle = SectionTitle(content);
+    ui.LinkerGroup = new QGroupBox(content);
+    ui.LinkerGroup->setMaximumHeight(160);
+    ui.HeapLabel = RowLabel(ui.LinkerGroup);
+    ui.HeapEdit = FieldEdit(ui.LinkerGroup, "MinHeapSize", m_heapText);
+    ui.StackLabel = RowLabel(ui.LinkerGroup);
+    ui.StackEdit = FieldEdit(ui.LinkerGroup, "MinStackSize", m_stackText);
     auto *validator =
-        new QRegularExpressionValidator(QRegularExpression(QStringLiteral("[0-9A-Fa-fXx]+$")), LinkerGroup);
-    for (CustomLineEdit *edit : {HeapEdit, StackEdit}) {
+        new QRegularExpressionValidator(QRegularExpression(QStringLiteral("[0-9A-Fa-fXx]+$")), ui.LinkerGroup);
+    for (CustomLineEdit *edit : {ui.HeapEdit, ui.StackEdit}) {
         edit->setValidator(validator);
         edit->setMinimumWidth(200);
         edit->setFont(WidgetStyles::Arial(11));
     }
-    QGridLayout *grid = SectionGrid(LinkerGroup);
-    grid->addWidget(HeapLabel, 0, 0);
-    grid->addWidget(HeapEdit, 0, 1);
-    grid->addWidget(StackLabel, 1, 0);
-    grid->addWidget(StackEdit, 1, 1);
+    QGridLayout *grid = SectionGrid(ui.LinkerGroup);
+    grid->addWidget(ui.HeapLabel, 0, 0);
+    grid->addWidget(ui.HeapEdit, 0, 1);
+    grid->addWidget(ui.StackLabel, 1, 0);
+    grid->addWidget(ui.StackEdit, 1, 1);
 }
 
 void ProjectSetting::BuildFirmwareGroup(QWidget *content)
 {
-    FirmwareTitle = SectionTitle(content);
-    FirmwareGroup = new QGroupBox(content);
-    CopyBox = new QCheckBox(FirmwareGroup);
-    CopyBox->setChecked(true);
-    VersionLabel = new QLabel(FirmwareGroup);
-    VersionChoice = new CustomComboBox1(FirmwareGroup);
-    VersionChoice->setObjectName(QStringLiteral("PackageVersion"));
-    VersionChoice->setMinimumWidth(100);
-    VersionChoice->setMaxVisibleItems(50);
-    PackageButton = new QPushButton(FirmwareGroup);
-    PackageButton->setFixedSize(125, 25);
-    PathLabel = RowLabel(FirmwareGroup);
-    PathEdit = new CustomLineEdit(FirmwareGroup);
-    PathEdit->setObjectName(QStringLiteral("FirmwarePath"));
-    PathEdit->setReadOnly(true);
-    NoticeLabel = new QLabel(FirmwareGroup);
-    NoticeLabel->setStyleSheet(QStringLiteral("color: red;"));
-    NoticeLabel->setWordWrap(true);
-    for (QWidget *w : std::initializer_list<QWidget *>{CopyBox, VersionLabel, VersionChoice, PackageButton, PathEdit,
-                                                        NoticeLabel})
+    Widgets &ui = *m_ui;
+    ui.FirmwareTitle = SectionTitle(content);
+    ui.FirmwareGroup = new QGroupBox(content);
+    ui.CopyBox = new QCheckBox(ui.FirmwareGroup);
+    ui.CopyBox->setChecked(UseFirmware);
+    ui.VersionLabel = new QLabel(ui.FirmwareGroup);
+    ui.VersionChoice = new CustomComboBox1(ui.FirmwareGroup);
+    ui.VersionChoice->setObjectName(QStringLiteral("PackageVersion"));
+    ui.VersionChoice->setMinimumWidth(100);
+    ui.VersionChoice->setMaxVisibleItems(50);
+    ui.PackageButton = new QPushButton(ui.FirmwareGroup);
+    ui.PackageButton->setFixedSize(125, 25);
+    ui.PathLabel = RowLabel(ui.FirmwareGroup);
+    ui.PathEdit = new CustomLineEdit(ui.FirmwareGroup);
+    ui.PathEdit->setObjectName(QStringLiteral("FirmwarePath"));
+    ui.PathEdit->setReadOnly(true);
+    ui.NoticeLabel = new QLabel(ui.FirmwareGroup);
+    ui.NoticeLabel->setStyleSheet(QStringLiteral("color: red;"));
+    ui.NoticeLabel->setWordWrap(true);
+    for (QWidget *w : std::initializer_list<QWidget *>{ui.CopyBox, ui.VersionLabel, ui.VersionChoice, ui.PackageButton, ui.PathEdit,
+                                                        ui.NoticeLabel})
         w->setFont(WidgetStyles::Arial(11));
 
-    auto *box = new QVBoxLayout(FirmwareGroup);
+    auto *box = new QVBoxLayout(ui.FirmwareGroup);
     box->setContentsMargins(20, 20, 20, 20);
-    box->addWidget(CopyBox);
+    box->addWidget(ui.CopyBox);
     box->addSpacing(15);
     auto *grid = new QGridLayout;
     grid->setSpacing(5);
-    grid->addWidget(VersionLabel, 0, 0);
-    grid->addWidget(VersionChoice, 0, 1);
+    grid->addWidget(ui.VersionLabel, 0, 0);
+    grid->addWidget(ui.VersionChoice, 0, 1);
     grid->addItem(new QSpacerItem(20, 20, QSizePolicy::Fixed, QSizePolicy::Fixed), 0, 2);
-    grid->addWidget(PackageButton, 0, 3, Qt::AlignLeft);
+    grid->addWidget(ui.PackageButton, 0, 3, Qt::AlignLeft);
     grid->setColumnStretch(4, 1);
-    grid->addWidget(PathLabel, 1, 0);
-    grid->addWidget(PathEdit, 1, 1, 1, 4);
+    grid->addWidget(ui.PathLabel, 1, 0);
+    grid->addWidget(ui.PathEdit, 1, 1, 1, 4);
     box->addLayout(grid);
-    box->addWidget(NoticeLabel);
+    box->addWidget(ui.NoticeLabel);
 
-    RefreshPackageVersions();
-    PackageVersionChanged_comboBoxSlot(VersionChoice->currentText());
+    for (const PackageEntry &version : qAsConst(m_versions))
+        ui.VersionChoice->addItem(version.shown, version.folder);
+    if (m_versionEntry >= 0)
+        ui.VersionChoice->setCurrentIndex(m_versionEntry);
+    ui.PathEdit->setText(m_pathText);
+    ui.NoticeLabel->setText(m_noticeText);
 }
 
 void ProjectSetting::ConnectSignals()
 {
-    connect(BrowseButton, &QPushButton::clicked, this, &ProjectSetting::OpenProjLocation_btnSlot);
-    connect(PackageButton, &QPushButton::clicked, this, &ProjectSetting::OpenPackageManager_btnSlot);
-    connect(OkButton, &QPushButton::clicked, this, &ProjectSetting::OK_btnSlot);
-    connect(CancelButton, &QPushButton::clicked, this, &ProjectSetting::Cancel_btnSlot);
-    connect(CopyBox, &QCheckBox::stateChanged, this, &ProjectSetting::FirmwareConfigEnable);
-    connect(AllFilesOption, &QRadioButton::clicked, this, &ProjectSetting::AddLibFileClicked);
-    connect(NecessaryFilesOption, &QRadioButton::clicked, this, &ProjectSetting::AddLibFileClicked);
-    connect(KeepCodeBox, &QCheckBox::stateChanged, this, &ProjectSetting::KeepUserCode_CheckSlot);
-    connect(FreePinsBox, &QCheckBox::stateChanged, this, &ProjectSetting::NotUsedPinAnalog_CheckSlot);
-    connect(SplitBox, &QCheckBox::stateChanged, this, &ProjectSetting::CodeSplitIP_CheckSlot);
-    connect(ToolchainChoice, QOverload<int>::of(&QComboBox::currentIndexChanged), this,
+    Widgets &ui = *m_ui;
+    connect(ui.BrowseButton, &QPushButton::clicked, this, &ProjectSetting::OpenProjLocation_btnSlot);
+    connect(ui.PackageButton, &QPushButton::clicked, this, &ProjectSetting::OpenPackageManager_btnSlot);
+    connect(ui.OkButton, &QPushButton::clicked, this, &ProjectSetting::OK_btnSlot);
+    connect(ui.CancelButton, &QPushButton::clicked, this, &ProjectSetting::Cancel_btnSlot);
+    connect(ui.CopyBox, &QCheckBox::stateChanged, this, &ProjectSetting::FirmwareConfigEnable);
+    connect(ui.AllFilesOption, &QRadioButton::clicked, this, &ProjectSetting::AddLibFileClicked);
+    connect(ui.NecessaryFilesOption, &QRadioButton::clicked, this, &ProjectSetting::AddLibFileClicked);
+    connect(ui.KeepCodeBox, &QCheckBox::stateChanged, this, &ProjectSetting::KeepUserCode_CheckSlot);
+    connect(ui.FreePinsBox, &QCheckBox::stateChanged, this, &ProjectSetting::NotUsedPinAnalog_CheckSlot);
+    connect(ui.SplitBox, &QCheckBox::stateChanged, this, &ProjectSetting::CodeSplitIP_CheckSlot);
+    connect(ui.ToolchainChoice, QOverload<int>::of(&QComboBox::currentIndexChanged), this,
             &ProjectSetting::IDETypeChanged_comboBoxSlot);
-    connect(CompilerChoice, QOverload<int>::of(&QComboBox::currentIndexChanged), this,
+    connect(ui.CompilerChoice, QOverload<int>::of(&QComboBox::currentIndexChanged), this,
             &ProjectSetting::ARMAC56TypeChanged_comboBoxSlot);
-    connect(VersionChoice, QOverload<int>::of(&QComboBox::currentIndexChanged), this,
-            [this](int) { PackageVersionChanged_comboBoxSlot(VersionChoice->currentText()); });
+    connect(ui.VersionChoice, QOverload<int>::of(&QComboBox::currentIndexChanged), this, [this](int index) {
+        m_versionEntry = index;
+        PackageVersionChanged_comboBoxSlot(CurrentVersionText());
+    });
+    // The members follow every edit of the fields.
+    const QPair<CustomLineEdit *, QString *> fields[] = {{ui.NameEdit, &m_nameText},
+                                                         {ui.LocationEdit, &m_locationText},
+                                                         {ui.HeapEdit, &m_heapText},
+                                                         {ui.StackEdit, &m_stackText},
+                                                         {ui.PathEdit, &m_pathText}};
+    for (const auto &field : fields) {
+        QString *text = field.second;
+        connect(field.first, &QLineEdit::textChanged, this, [text](const QString &now) { *text = now; });
+    }
 }
 
 void ProjectSetting::RetranslateUi()
 {
     setWindowTitle(tr("Generate code"));
-    ProjectTitle->setText(tr("Project Settings"));
-    NameLabel->setText(tr("Project Name"));
-    LocationLabel->setText(tr("Project Location"));
-    BrowseButton->setText(tr("Browse"));
-    ToolchainLabel->setText(tr("Toolchain/IDE"));
-    KeepCodeBox->setText(tr("Keep User Code when re-generating"));
-    FreePinsBox->setText(tr("Set all free pins as analog"));
-    SplitBox->setText(tr("Generate peripheral initialization as a pair of '.c/.h' files per peripheral"));
-    AllFilesOption->setText(tr("Add all firmware libraries files into the project"));
-    NecessaryFilesOption->setText(tr("Add only the necessary firmware libraries files into the project"));
-    LinkerTitle->setText(tr("Linker Settings"));
-    HeapLabel->setText(tr("Minimum Heap Size (0x)"));
-    StackLabel->setText(tr("Minimum Stack Size (0x)"));
-    FirmwareTitle->setText(tr("MCU and Firmware Package"));
-    PathLabel->setText(tr("Firmware Relative Path"));
-    CopyBox->setText(tr("Copy libraries into the project folder"));
-    VersionLabel->setText(tr("Package Version"));
-    PackageButton->setText(tr("Package Manager"));
-    OkButton->setText(tr("OK"));
-    CancelButton->setText(tr("Cancel"));
-    FirmwareConfigEnable(CopyBox->isChecked() ? 1 : 0);
+    if (m_ui) {
+        Widgets &ui = *m_ui;
+        ui.ProjectTitle->setText(tr("Project Settings"));
+        ui.NameLabel->setText(tr("Project Name"));
+        ui.LocationLabel->setText(tr("Project Location"));
+        ui.BrowseButton->setText(tr("Browse"));
+        ui.ToolchainLabel->setText(tr("Toolchain/IDE"));
+        ui.KeepCodeBox->setText(tr("Keep User Code when re-generating"));
+        ui.FreePinsBox->setText(tr("Set all free pins as analog"));
+        ui.SplitBox->setText(tr("Generate peripheral initialization as a pair of '.c/.h' files per peripheral"));
+        ui.AllFilesOption->setText(tr("Add all firmware libraries files into the project"));
+        ui.NecessaryFilesOption->setText(tr("Add only the necessary firmware libraries files into the project"));
+        ui.LinkerTitle->setText(tr("Linker Settings"));
+        ui.HeapLabel->setText(tr("Minimum Heap Size (0x)"));
+        ui.StackLabel->setText(tr("Minimum Stack Size (0x)"));
+        ui.FirmwareTitle->setText(tr("MCU and Firmware Package"));
+        ui.PathLabel->setText(tr("Firmware Relative Path"));
+        ui.CopyBox->setText(tr("Copy libraries into the project folder"));
+        ui.VersionLabel->setText(tr("Package Version"));
+        ui.PackageButton->setText(tr("Package Manager"));
+        ui.OkButton->setText(tr("OK"));
+        ui.CancelButton->setText(tr("Cancel"));
+    }
+    FirmwareConfigEnable(UseFirmware ? 1 : 0);
 }
 
 QString ProjectSetting::GetFirmwarePath() const
 {
-    return PathEdit->text();
+    return m_pathText;
 }
 
 QString ProjectSetting::GetToolchainDisplayName() const
@@ -348,24 +402,69 @@ QString ProjectSetting::GetToolchainDisplayName() const
 
 void ProjectSetting::UpdateCompilerRow()
 {
+    if (!m_ui)
+        return;
     const bool shown = ToolchainIndex == ToolchainMdk5 && FreeRtosActive;
-    CompilerLabel->setVisible(shown);
-    CompilerChoice->setVisible(shown);
+    m_ui->CompilerLabel->setVisible(shown);
+    m_ui->CompilerChoice->setVisible(shown);
+}
+
+void ProjectSetting::ApplyFreeRtosBar()
+{
+    if (!m_ui)
+        return;
+    // IAR 7.4 has no FreeRTOS port in the packs.
+    if (auto *model = qobject_cast<QStandardItemModel *>(m_ui->ToolchainChoice->model())) {
+        if (QStandardItem *entry = model->item(FreeRtosBarredEntry)) {
+            entry->setEnabled(!FreeRtosActive);
+            entry->setToolTip(FreeRtosActive ? tr("When FREERTOS is activated, this option is invalid.") : QString());
+        }
+    }
 }
 
 void ProjectSetting::SetFreeRtosActive(bool active)
 {
     FreeRtosActive = active;
     UpdateCompilerRow();
-    // IAR 7.4 has no FreeRTOS port in the packs.
-    if (auto *model = qobject_cast<QStandardItemModel *>(ToolchainChoice->model())) {
-        if (QStandardItem *entry = model->item(FreeRtosBarredEntry)) {
-            entry->setEnabled(!active);
-            entry->setToolTip(active ? tr("When FREERTOS is activated, this option is invalid.") : QString());
-        }
-    }
-    if (active && ToolchainChoice->currentIndex() == FreeRtosBarredEntry)
-        ToolchainChoice->setCurrentIndex(0);
+    ApplyFreeRtosBar();
+    if (active && m_toolchainEntry == FreeRtosBarredEntry)
+        SetToolchainEntry(0);
+}
+
+void ProjectSetting::SetToolchainEntry(int entry)
+{
+    // As the choice would: its slot runs only on a change.
+    if (m_ui)
+        m_ui->ToolchainChoice->setCurrentIndex(entry);
+    else if (entry != m_toolchainEntry)
+        IDETypeChanged_comboBoxSlot(entry);
+    m_toolchainEntry = entry;
+}
+
+void ProjectSetting::SetCompilerEntry(int entry)
+{
+    if (m_ui)
+        m_ui->CompilerChoice->setCurrentIndex(entry);
+    else if (entry != ARMCompiler)
+        ARMAC56TypeChanged_comboBoxSlot(entry);
+    ARMCompiler = entry;
+}
+
+void ProjectSetting::SetFlag(bool &flag, bool on, void (ProjectSetting::*slot)(int), QCheckBox *Widgets::*box)
+{
+    // As the box would: its slot runs only on a change.
+    if (m_ui)
+        ((*m_ui).*box)->setChecked(on);
+    else if (flag != on)
+        (this->*slot)(on ? Qt::Checked : Qt::Unchecked);
+    flag = on;
+}
+
+void ProjectSetting::SetFieldText(QString &field, const QString &text, CustomLineEdit *Widgets::*edit)
+{
+    field = text;
+    if (m_ui)
+        ((*m_ui).*edit)->setText(text);
 }
 
 void ProjectSetting::OpenProjLocation_btnSlot()
@@ -376,7 +475,7 @@ void ProjectSetting::OpenProjLocation_btnSlot()
     const QString folder = MessageService::instance().choosePath(this, dialog);
     if (folder.isEmpty())
         return;
-    LocationEdit->setText(folder);
+    SetFieldText(m_locationText, folder, &Widgets::LocationEdit);
     ProjectFolder = folder;
 }
 
@@ -386,7 +485,7 @@ void ProjectSetting::OpenPackageManager_btnSlot()
     connect(&manager, &PackageManager::emitRepoPathChanged, this, &ProjectSetting::updateRepoPath);
     manager.exec();
     RefreshPackageVersions();
-    PackageVersionChanged_comboBoxSlot(VersionChoice->currentText());
+    PackageVersionChanged_comboBoxSlot(CurrentVersionText());
 }
 
 void ProjectSetting::Cancel_btnSlot()
@@ -397,20 +496,25 @@ void ProjectSetting::Cancel_btnSlot()
 void ProjectSetting::FirmwareConfigEnable(int state)
 {
     const bool on = state == 1 || state == 2;
-    VersionLabel->setEnabled(on);
-    VersionChoice->setEnabled(on);
-    PathLabel->setEnabled(on);
-    PathEdit->setEnabled(on);
+    if (m_ui) {
+        m_ui->VersionLabel->setEnabled(on);
+        m_ui->VersionChoice->setEnabled(on);
+        m_ui->PathLabel->setEnabled(on);
+        m_ui->PathEdit->setEnabled(on);
+    }
     UseFirmware = on;
-    if (on)
-        PackageVersionChanged_comboBoxSlot(VersionChoice->currentText());
-    else
-        NoticeLabel->clear();
+    if (on) {
+        PackageVersionChanged_comboBoxSlot(CurrentVersionText());
+    } else {
+        m_noticeText.clear();
+        if (m_ui)
+            m_ui->NoticeLabel->clear();
+    }
 }
 
 void ProjectSetting::AddLibFileClicked()
 {
-    AddNecessaryFileFlag = NecessaryFilesOption->isChecked();
+    AddNecessaryFileFlag = m_ui->NecessaryFilesOption->isChecked();
 }
 
 void ProjectSetting::KeepUserCode_CheckSlot(int state)
@@ -430,9 +534,10 @@ void ProjectSetting::CodeSplitIP_CheckSlot(int state)
     emit SendGenerateSplitIPSiganl();
 }
 
-void ProjectSetting::IDETypeChanged_comboBoxSlot(int)
+void ProjectSetting::IDETypeChanged_comboBoxSlot(int index)
 {
-    ToolchainIndex = ToolchainIndexFromName(ToolchainChoice->currentText());
+    m_toolchainEntry = index;
+    ToolchainIndex = ToolchainIndexFromName(ToolchainChoiceEntries().value(index));
     UpdateCompilerRow();
     emit SendIDEorAC56ChangedSiganl();
 }
@@ -443,33 +548,53 @@ void ProjectSetting::ARMAC56TypeChanged_comboBoxSlot(int index)
     emit SendIDEorAC56ChangedSiganl();
 }
 
+QString ProjectSetting::ToolchainText() const
+{
+    return ToolchainChoiceEntries().value(m_toolchainEntry);
+}
+
+QString ProjectSetting::CurrentVersionText() const
+{
+    return m_versions.value(m_versionEntry).shown;
+}
+
 void ProjectSetting::RefreshPackageVersions()
 {
-    const QSignalBlocker blocker(VersionChoice);
-    VersionChoice->clear();
+    m_versions.clear();
     for (const QString &name : PackageRepository::InstalledVersions(PackagePath, FamilyFolderName(SeriesName))) {
         QString shown = name;
         const int v = name.indexOf(QLatin1String("_V"));
         if (v >= 0 && name.midRef(v + 1).startsWith(QLatin1Char('V')))
             shown = name.mid(v + 1);
-        VersionChoice->addItem(shown, name);
+        m_versions << PackageEntry{shown, name};
     }
-    if (VersionChoice->count() > 0)
-        VersionChoice->setCurrentIndex(VersionChoice->count() - 1);
+    m_versionEntry = m_versions.size() - 1;
+    if (!m_ui)
+        return;
+    const QSignalBlocker blocker(m_ui->VersionChoice);
+    m_ui->VersionChoice->clear();
+    for (const PackageEntry &version : qAsConst(m_versions))
+        m_ui->VersionChoice->addItem(version.shown, version.folder);
+    if (m_versionEntry >= 0)
+        m_ui->VersionChoice->setCurrentIndex(m_versionEntry);
 }
 
 void ProjectSetting::PackageVersionChanged_comboBoxSlot(QString)
 {
-    const QString folder = VersionChoice->currentData(Qt::UserRole).toString();
+    const QString folder = m_versions.value(m_versionEntry).folder;
     const QString path = PackageRepository::VersionFolder(PackagePath, FamilyFolderName(SeriesName), folder);
     if (!PackagePath.isEmpty() && QFileInfo(path).isDir()) {
-        PathEdit->setText(path);
-        NoticeLabel->clear();
+        m_pathText = path;
+        m_noticeText.clear();
     } else {
-        PathEdit->clear();
-        NoticeLabel->setText(tr("The firmware package of %1 does not exist, please click \"Package Manager\" to "
-                                "install the firmware package.")
-                                 .arg(SeriesName));
+        m_pathText.clear();
+        m_noticeText = tr("The firmware package of %1 does not exist, please click \"Package Manager\" to "
+                          "install the firmware package.")
+                           .arg(SeriesName);
+    }
+    if (m_ui) {
+        m_ui->PathEdit->setText(m_pathText);
+        m_ui->NoticeLabel->setText(m_noticeText);
     }
 }
 
@@ -477,13 +602,13 @@ void ProjectSetting::updateRepoPath(QString path)
 {
     PackagePath = path;
     RefreshPackageVersions();
-    PackageVersionChanged_comboBoxSlot(VersionChoice->currentText());
+    PackageVersionChanged_comboBoxSlot(CurrentVersionText());
 }
 
 void ProjectSetting::closeEvent(QCloseEvent *event)
 {
-    if (!LocationEdit->text().trimmed().isEmpty())
-        SettingsFile::Write(QStringLiteral("ProjectLocation"), LocationEdit->text());
-    SettingsFile::Write(QStringLiteral("ToolchainIDE"), ToolchainChoice->currentText());
+    if (!m_locationText.trimmed().isEmpty())
+        SettingsFile::Write(QStringLiteral("ProjectLocation"), m_locationText);
+    SettingsFile::Write(QStringLiteral("ToolchainIDE"), ToolchainText());
     event->accept();
 }

@@ -121,40 +121,31 @@ public:
     QStringList LastRunDiagnostics;
     bool LastRunStopped = false;
 
-    // The widgets.
-    QGroupBox *ProjectGroup = nullptr;
-    QLabel *ProjectTitle = nullptr;
-    QLabel *NameLabel = nullptr;
-    CustomLineEdit *NameEdit = nullptr;
-    QLabel *LocationLabel = nullptr;
-    CustomLineEdit *LocationEdit = nullptr;
-    QPushButton *BrowseButton = nullptr;
-    QLabel *ToolchainLabel = nullptr;
-    CustomComboBox1 *ToolchainChoice = nullptr;
-    QLabel *CompilerLabel = nullptr;
-    CustomComboBox1 *CompilerChoice = nullptr;
-    QCheckBox *KeepCodeBox = nullptr;
-    QCheckBox *FreePinsBox = nullptr;
-    QCheckBox *SplitBox = nullptr;
-    QRadioButton *AllFilesOption = nullptr;
-    QRadioButton *NecessaryFilesOption = nullptr;
-    QGroupBox *LinkerGroup = nullptr;
-    QLabel *LinkerTitle = nullptr;
-    QLabel *HeapLabel = nullptr;
-    CustomLineEdit *HeapEdit = nullptr;
-    QLabel *StackLabel = nullptr;
-    CustomLineEdit *StackEdit = nullptr;
-    QGroupBox *FirmwareGroup = nullptr;
-    QLabel *FirmwareTitle = nullptr;
-    QCheckBox *CopyBox = nullptr;
-    QLabel *VersionLabel = nullptr;
-    CustomComboBox1 *VersionChoice = nullptr;
-    QPushButton *PackageButton = nullptr;
-    QLabel *PathLabel = nullptr;
-    CustomLineEdit *PathEdit = nullptr;
-    QLabel *NoticeLabel = nullptr;
-    QPushButton *OkButton = nullptr;
-    QPushButton *CancelButton = nullptr;
+    // Whether the dialog's widgets exist (they are made on first showing or when one is asked for).
+    bool WidgetsBuilt() const { return m_ui != nullptr; }
+    void setVisible(bool visible) override;
+
+    // The widgets, made on first use.
+    QLabel *CompilerLabel() { return Ui().CompilerLabel; }
+    CustomLineEdit *NameEdit() { return Ui().NameEdit; }
+    CustomLineEdit *LocationEdit() { return Ui().LocationEdit; }
+    QPushButton *BrowseButton() { return Ui().BrowseButton; }
+    CustomComboBox1 *ToolchainChoice() { return Ui().ToolchainChoice; }
+    CustomComboBox1 *CompilerChoice() { return Ui().CompilerChoice; }
+    QCheckBox *KeepCodeBox() { return Ui().KeepCodeBox; }
+    QCheckBox *FreePinsBox() { return Ui().FreePinsBox; }
+    QCheckBox *SplitBox() { return Ui().SplitBox; }
+    QRadioButton *AllFilesOption() { return Ui().AllFilesOption; }
+    QRadioButton *NecessaryFilesOption() { return Ui().NecessaryFilesOption; }
+    CustomLineEdit *HeapEdit() { return Ui().HeapEdit; }
+    CustomLineEdit *StackEdit() { return Ui().StackEdit; }
+    QCheckBox *CopyBox() { return Ui().CopyBox; }
+    CustomComboBox1 *VersionChoice() { return Ui().VersionChoice; }
+    QPushButton *PackageButton() { return Ui().PackageButton; }
+    CustomLineEdit *PathEdit() { return Ui().PathEdit; }
+    QLabel *NoticeLabel() { return Ui().NoticeLabel; }
+    QPushButton *OkButton() { return Ui().OkButton; }
+    QPushButton *CancelButton() { return Ui().CancelButton; }
 
 signals:
     void SendGenerateSplitIPSiganl();
@@ -180,6 +171,43 @@ protected:
     void closeEvent(QCloseEvent *event) override;
 
 private:
+    struct Widgets {
+        QGroupBox *ProjectGroup = nullptr;
+        QLabel *ProjectTitle = nullptr;
+        QLabel *NameLabel = nullptr;
+        CustomLineEdit *NameEdit = nullptr;
+        QLabel *LocationLabel = nullptr;
+        CustomLineEdit *LocationEdit = nullptr;
+        QPushButton *BrowseButton = nullptr;
+        QLabel *ToolchainLabel = nullptr;
+        CustomComboBox1 *ToolchainChoice = nullptr;
+        QLabel *CompilerLabel = nullptr;
+        CustomComboBox1 *CompilerChoice = nullptr;
+        QCheckBox *KeepCodeBox = nullptr;
+        QCheckBox *FreePinsBox = nullptr;
+        QCheckBox *SplitBox = nullptr;
+        QRadioButton *AllFilesOption = nullptr;
+        QRadioButton *NecessaryFilesOption = nullptr;
+        QGroupBox *LinkerGroup = nullptr;
+        QLabel *LinkerTitle = nullptr;
+        QLabel *HeapLabel = nullptr;
+        CustomLineEdit *HeapEdit = nullptr;
+        QLabel *StackLabel = nullptr;
+        CustomLineEdit *StackEdit = nullptr;
+        QGroupBox *FirmwareGroup = nullptr;
+        QLabel *FirmwareTitle = nullptr;
+        QCheckBox *CopyBox = nullptr;
+        QLabel *VersionLabel = nullptr;
+        CustomComboBox1 *VersionChoice = nullptr;
+        QPushButton *PackageButton = nullptr;
+        QLabel *PathLabel = nullptr;
+        CustomLineEdit *PathEdit = nullptr;
+        QLabel *NoticeLabel = nullptr;
+        QPushButton *OkButton = nullptr;
+        QPushButton *CancelButton = nullptr;
+    };
+    Widgets &Ui();
+    void BuildWidgets();
     void BuildProjectSettingsGroup(QWidget *content);
     void BuildLinkerGroup(QWidget *content);
     void BuildFirmwareGroup(QWidget *content);
@@ -189,5 +217,28 @@ private:
     bool Ask(const QString &text);
     void ShowError(const QString &text);
 
+    // What the fields show, kept while the widgets are not built and written back by their edits.
+    struct PackageEntry {
+        QString shown;
+        QString folder;
+    };
+    void SetToolchainEntry(int entry);
+    void SetCompilerEntry(int entry);
+    void SetFlag(bool &flag, bool on, void (ProjectSetting::*slot)(int), QCheckBox *Widgets::*box);
+    void SetFieldText(QString &field, const QString &text, CustomLineEdit *Widgets::*edit);
+    QString ToolchainText() const;
+    QString CurrentVersionText() const;
+    void ApplyFreeRtosBar();
+
+    std::unique_ptr<Widgets> m_ui;
+    QString m_nameText;
+    QString m_locationText;
+    int m_toolchainEntry = 0;
+    QString m_heapText = QStringLiteral("0x200");
+    QString m_stackText = QStringLiteral("0x400");
+    QList<PackageEntry> m_versions;
+    int m_versionEntry = -1;
+    QString m_pathText;
+    QString m_noticeText;
     bool m_waitingForRun = false;
 };

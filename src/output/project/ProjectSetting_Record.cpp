@@ -44,31 +44,31 @@ ProjectSetting::ProjectPlace ProjectSetting::ProjectPlaceOfDesign(const QString 
 
 ProjectSetting::ProjectPlace ProjectSetting::CurrentProjectPlace() const
 {
-    return {NameEdit->text(), LocationEdit->text()};
+    return {m_nameText, m_locationText};
 }
 
 void ProjectSetting::ShowProjectPlace(const ProjectPlace &place)
 {
     ProjectName = place.name;
-    NameEdit->setText(place.name);
+    SetFieldText(m_nameText, place.name, &Widgets::NameEdit);
     ProjectFolder = place.location;
-    LocationEdit->setText(place.location);
+    SetFieldText(m_locationText, place.location, &Widgets::LocationEdit);
 }
 
 bool ProjectSetting::WriteProjectInfo(QXmlStreamWriter &writer)
 {
     writer.writeStartElement(QLatin1String(Element));
-    writer.writeTextElement(QStringLiteral("ProjectName"), NameEdit->text());
-    writer.writeTextElement(QStringLiteral("ProjectLocation"), LocationEdit->text());
-    writer.writeTextElement(QStringLiteral("ToolchainIDE"), ToolchainChoice->currentText());
-    writer.writeTextElement(QStringLiteral("ARMCompiler"), QString::number(CompilerChoice->currentIndex()));
+    writer.writeTextElement(QStringLiteral("ProjectName"), m_nameText);
+    writer.writeTextElement(QStringLiteral("ProjectLocation"), m_locationText);
+    writer.writeTextElement(QStringLiteral("ToolchainIDE"), ToolchainText());
+    writer.writeTextElement(QStringLiteral("ARMCompiler"), QString::number(ARMCompiler));
     writer.writeTextElement(QStringLiteral("KeepUserCode"), FlagText(KeepUserCode));
     writer.writeTextElement(QStringLiteral("NotUsedPinAnalog"), FlagText(NotUsedPinAnalog));
     writer.writeTextElement(QStringLiteral("CodeSplitIP"), FlagText(CodeSplitIP));
     writer.writeTextElement(QStringLiteral("AddNecessaryFileFlag"), FlagText(AddNecessaryFileFlag));
-    writer.writeTextElement(QStringLiteral("MinHeapSize"), HeapEdit->text());
-    writer.writeTextElement(QStringLiteral("MinStackSize"), StackEdit->text());
-    writer.writeTextElement(QStringLiteral("UseFirmware"), FlagText(CopyBox->isChecked()));
+    writer.writeTextElement(QStringLiteral("MinHeapSize"), m_heapText);
+    writer.writeTextElement(QStringLiteral("MinStackSize"), m_stackText);
+    writer.writeTextElement(QStringLiteral("UseFirmware"), FlagText(UseFirmware));
     writer.writeTextElement(QStringLiteral("PackageVersion"), PackageVersion);
     writer.writeEndElement();
     return true;
@@ -85,39 +85,39 @@ void ProjectSetting::ReadProjectInfo(QString designFilePath)
     };
 
     ProjectName = value("ProjectName");
-    NameEdit->setText(ProjectName);
+    SetFieldText(m_nameText, ProjectName, &Widgets::NameEdit);
     ProjectFolder = value("ProjectLocation");
-    LocationEdit->setText(ProjectFolder);
+    SetFieldText(m_locationText, ProjectFolder, &Widgets::LocationEdit);
 
     // A name the choice does not offer (IAR 6.10 among them) leaves the choice as it was.
-    const int toolchain = ToolchainChoice->findText(value("ToolchainIDE"));
+    const int toolchain = ToolchainChoiceEntries().indexOf(value("ToolchainIDE"));
     if (toolchain >= 0)
-        ToolchainChoice->setCurrentIndex(toolchain);
-    ToolchainIndex = ToolchainIndexFromName(ToolchainChoice->currentText());
+        SetToolchainEntry(toolchain);
+    ToolchainIndex = ToolchainIndexFromName(ToolchainText());
 
-    CompilerChoice->setCurrentIndex(value("ARMCompiler").trimmed() == QLatin1String("0") ? 0 : 1);
-    ARMCompiler = CompilerChoice->currentIndex();
+    SetCompilerEntry(value("ARMCompiler").trimmed() == QLatin1String("0") ? 0 : 1);
 
-    KeepCodeBox->setChecked(value("KeepUserCode").toLower() != QLatin1String("false"));
-    KeepUserCode = KeepCodeBox->isChecked();
-    FreePinsBox->setChecked(value("NotUsedPinAnalog").toLower() == QLatin1String("true"));
-    NotUsedPinAnalog = FreePinsBox->isChecked();
-    SplitBox->setChecked(value("CodeSplitIP").toLower() == QLatin1String("true"));
-    CodeSplitIP = SplitBox->isChecked();
+    SetFlag(KeepUserCode, value("KeepUserCode").toLower() != QLatin1String("false"),
+            &ProjectSetting::KeepUserCode_CheckSlot, &Widgets::KeepCodeBox);
+    SetFlag(NotUsedPinAnalog, value("NotUsedPinAnalog").toLower() == QLatin1String("true"),
+            &ProjectSetting::NotUsedPinAnalog_CheckSlot, &Widgets::FreePinsBox);
+    SetFlag(CodeSplitIP, value("CodeSplitIP").toLower() == QLatin1String("true"), &ProjectSetting::CodeSplitIP_CheckSlot,
+            &Widgets::SplitBox);
     AddNecessaryFileFlag = value("AddNecessaryFileFlag").toLower() == QLatin1String("true");
-    (AddNecessaryFileFlag ? NecessaryFilesOption : AllFilesOption)->setChecked(true);
+    if (m_ui)
+        (AddNecessaryFileFlag ? m_ui->NecessaryFilesOption : m_ui->AllFilesOption)->setChecked(true);
 
     const QString heap = value("MinHeapSize");
-    HeapEdit->setText(heap);
+    SetFieldText(m_heapText, heap, &Widgets::HeapEdit);
     MinHeapSize = hexSize(heap);
     const QString stack = value("MinStackSize");
-    StackEdit->setText(stack);
+    SetFieldText(m_stackText, stack, &Widgets::StackEdit);
     MinStackSize = hexSize(stack);
 
-    CopyBox->setChecked(value("UseFirmware").toLower() != QLatin1String("false"));
-    UseFirmware = CopyBox->isChecked();
+    SetFlag(UseFirmware, value("UseFirmware").toLower() != QLatin1String("false"),
+            &ProjectSetting::FirmwareConfigEnable, &Widgets::CopyBox);
     PackageVersion = value("PackageVersion");
 
     RefreshPackageVersions();
-    PackageVersionChanged_comboBoxSlot(VersionChoice->currentText());
+    PackageVersionChanged_comboBoxSlot(CurrentVersionText());
 }

@@ -74,8 +74,8 @@ void ProjectSetting::OK_btnSlot()
 {
     AcceptAfterRun = false;
     ProjectWritten = true;
-    const QString name = NameEdit->text();
-    const QString location = LocationEdit->text();
+    const QString name = m_nameText;
+    const QString location = m_locationText;
     if (name.isEmpty() || location.isEmpty()) {
         ShowError(tr("Project name or project location is empty!"));
         return;
@@ -93,7 +93,7 @@ void ProjectSetting::OK_btnSlot()
         return;
 
     const QString designPath = ProjectFolder + QLatin1Char('/') + ProjectName + QStringLiteral(".VFBP");
-    if (!CopyBox->isChecked()) {
+    if (!UseFirmware) {
         const QFileInfo design(DesignFilePath);
         if (DesignFilePath.isEmpty() || !design.exists() || design.completeBaseName() != ProjectName)
             DesignFilePath = designPath;
@@ -103,9 +103,9 @@ void ProjectSetting::OK_btnSlot()
     if (!ValidateLinkerSizes())
         return;
     AcceptAfterRun = true;
-    FirmwarePath = PathEdit->text();
+    FirmwarePath = m_pathText;
     RunProjectGeneration();
-    PackageVersion = VersionChoice->currentText();
+    PackageVersion = CurrentVersionText();
     if (AcceptAfterRun) {
         DesignFilePath = designPath;
         done(1);
@@ -115,13 +115,13 @@ void ProjectSetting::OK_btnSlot()
 bool ProjectSetting::ValidateLinkerSizes()
 {
     quint32 heap = 0;
-    if (!ParseHexSize(HeapEdit->text(), &heap)) {
+    if (!ParseHexSize(m_heapText, &heap)) {
         ShowError(tr("\"Minimum Heap Size\" input error!"));
         return false;
     }
     MinHeapSize = int(heap);
     quint32 stack = 0;
-    if (!ParseHexSize(StackEdit->text(), &stack)) {
+    if (!ParseHexSize(m_stackText, &stack)) {
         ShowError(tr("\"Minimum Stack Size\" input error!"));
         return false;
     }
@@ -196,16 +196,16 @@ void ProjectSetting::RunProjectGeneration()
             ProjectWritten = false;
         return;
     }
-    ToolchainIndex = ToolchainIndexFromName(ToolchainChoice->currentText());
-    ProjectName = NameEdit->text();
-    ProjectFolder = ProjectFolderFor(LocationEdit->text(), ProjectName);
+    ToolchainIndex = ToolchainIndexFromName(ToolchainText());
+    ProjectName = m_nameText;
+    ProjectFolder = ProjectFolderFor(m_locationText, ProjectName);
     TemplateFolder = AppPaths::projectTemplateDir() + QLatin1Char('/') + SeriesName.toUpper();
     quint32 size = 0;
-    MinHeapSize = ParseHexSize(HeapEdit->text(), &size) ? int(size) : 0;
+    MinHeapSize = ParseHexSize(m_heapText, &size) ? int(size) : 0;
     size = 0;
-    MinStackSize = ParseHexSize(StackEdit->text(), &size) ? int(size) : 0;
+    MinStackSize = ParseHexSize(m_stackText, &size) ? int(size) : 0;
     RunResult = -1;
-    const bool versionChanged = PackageVersion != VersionChoice->currentText();
+    const bool versionChanged = PackageVersion != CurrentVersionText();
 
     const std::unique_ptr<GenerateProjectThread> worker = CreateProjectWriter(versionChanged);
     connect(worker.get(), &GenerateProjectThread::emitResult, this, &ProjectSetting::gererateProject_Slot);
@@ -285,7 +285,7 @@ bool ProjectSetting::CopyMiddlewareFiles(QString root)
 {
     if (CopyFileRecords.isEmpty())
         return true;
-    FirmwarePath = PathEdit->text();
+    FirmwarePath = m_pathText;
     if (FirmwarePath.isEmpty() || !QFileInfo(FirmwarePath).isDir()) {
         ShowError(tr("Middlewares requires firmware package support, please install firmware in \"Package "
                      "Manager\"!"));
