@@ -1,7 +1,6 @@
 // The design lifecycle: save, open, new, the recent designs, reset and close.
 #include "FormConfiguration.h"
 #include "pages/DesignPage.h"
-#include "widgets/WidgetStyles.h"
 
 #include "chipdb/ChipDatabaseReader.h"
 #include "design/DesignFileReader.h"
@@ -238,7 +237,6 @@ bool FormConfiguration::OpenDesign(QString path, bool clearFirst)
         page->SetRestoring(false);
     loading->close();
     delete loading;
-    WidgetStyles::LeavePolishToShow();
 
     m_designFilePath = path;
     if (m_projectSetting)

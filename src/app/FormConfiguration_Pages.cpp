@@ -44,7 +44,6 @@ void FormConfiguration::InitDesign(QString series, QString deviceName, QString p
     m_pinConfigButton->setIcon(QIcon());
     m_clockConfigButton->setIcon(QIcon());
     m_newDesign = true;
-    WidgetStyles::LeavePolishToShow();
 }
 
 void FormConfiguration::SelectClockPage(QString series)
@@ -87,7 +86,6 @@ void FormConfiguration::ProgressStep(QProgressDialog *dialog)
         }
         return;
     }
-    WidgetStyles::LeavePolishToShow();
     dialog->setValue(value);
     QApplication::processEvents();
     m_progressShown.start();

@@ -244,11 +244,6 @@ QPushButton *PanelHeaderButton(const QString &text, QWidget *parent)
     return button;
 }
 
-void LeavePolishToShow()
-{
-    QCoreApplication::removePostedEvents(nullptr, QEvent::PolishRequest);
-}
-
 void SetStyleSheetIfChanged(QWidget *widget, const QString &sheet)
 {
     if (widget->styleSheet() != sheet)

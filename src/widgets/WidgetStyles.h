@@ -70,11 +70,6 @@ void NoticeStyleSheet(QWidget *widget);
 // shown, not with every other page of the design.
 void NoticeStyleSheetsOnce(QWidget *root);
 
-// Qt asks every new widget to polish (style) itself at the next pass of the event loop, shown
-// or not. Called after building a design's pages, this leaves each widget to be polished when it
-// is first shown or sized: styling every widget of every page would cost most of a new design.
-void LeavePolishToShow();
-
 // The children of container (a design's pages) and their widgets are not polished (styled)
 // until PolishDeferred(child) or the child's first show: Qt polishes a widget's whole subtree,
 // hidden pages included, whenever their container is laid out, and widgets polish themselves
