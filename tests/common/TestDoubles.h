@@ -2,6 +2,7 @@
 // Stand-ins for the platform seams: they record what the program asked for and answer
 // from a script. Each installs itself on construction and restores the real one after.
 
+#include "chipdb/UiLanguage.h"
 #include "services/AppPaths.h"
 #include "services/DesktopServices.h"
 #include "services/MessageService.h"
@@ -86,3 +87,15 @@ private:
 
 // Copies a folder tree; used by the fixtures.
 bool copyTree(const QString &from, const QString &to);
+
+// A test class whose cases run in English puts the program's language flag back afterwards:
+// Begin() from init(), End() from cleanup().
+struct EnglishForEachCase {
+    int before = 0;
+    void Begin()
+    {
+        before = UiLanguageFlag;
+        SetUiLanguageFlag(0);
+    }
+    void End() { SetUiLanguageFlag(before); }
+};

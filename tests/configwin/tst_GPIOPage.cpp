@@ -138,12 +138,8 @@ class TestGPIOPage : public QObject
     Q_OBJECT
 private slots:
     // English for every case; the flag of the program is left as it was found.
-    void init()
-    {
-        m_languageBefore = UiLanguageFlag;
-        SetUiLanguageFlag(0);
-    }
-    void cleanup() { SetUiLanguageFlag(m_languageBefore); }
+    void init() { m_english.Begin(); }
+    void cleanup() { m_english.End(); }
 
     // A USART pin placed by its mode: its line, a setting changed in place, the record, the
     // peripheral's own GPIO tab and the search menu of the Signal on Pin column.
@@ -422,7 +418,7 @@ private slots:
     }
 
 private:
-    int m_languageBefore = 0;
+    EnglishForEachCase m_english;
 };
 
 FORGE_TEST_CLASS(TestGPIOPage)

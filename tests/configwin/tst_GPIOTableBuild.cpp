@@ -123,12 +123,8 @@ class TestGPIOTableBuild : public QObject
 {
     Q_OBJECT
 private slots:
-    void init()
-    {
-        m_languageBefore = UiLanguageFlag;
-        SetUiLanguageFlag(0);
-    }
-    void cleanup() { SetUiLanguageFlag(m_languageBefore); }
+    void init() { m_english.Begin(); }
+    void cleanup() { m_english.End(); }
 
     // After New and the pages' rules at work, no GPIO table is built; selecting a peripheral and
     // its GPIO tab builds that one table.
@@ -229,7 +225,7 @@ private slots:
     }
 
 private:
-    int m_languageBefore = 0;
+    EnglishForEachCase m_english;
 };
 
 FORGE_TEST_CLASS(TestGPIOTableBuild)

@@ -172,12 +172,8 @@ class TestGPIOSettingWidget : public QObject
     Q_OBJECT
 private slots:
     // English for every case; the flag of the program is left as it was found.
-    void init()
-    {
-        m_languageBefore = UiLanguageFlag;
-        SetUiLanguageFlag(0);
-    }
-    void cleanup() { SetUiLanguageFlag(m_languageBefore); }
+    void init() { m_english.Begin(); }
+    void cleanup() { m_english.End(); }
 
     void pinSortKey_data()
     {
@@ -580,7 +576,7 @@ private slots:
     }
 
 private:
-    int m_languageBefore = 0;
+    EnglishForEachCase m_english;
 };
 
 FORGE_TEST_CLASS(TestGPIOSettingWidget)

@@ -433,21 +433,23 @@ void ProjectSetting::SetFreeRtosActive(bool active)
 
 void ProjectSetting::SetToolchainEntry(int entry)
 {
-    // As the choice would: its slot runs only on a change.
-    if (m_ui)
-        m_ui->ToolchainChoice->setCurrentIndex(entry);
-    else if (entry != m_toolchainEntry)
-        IDETypeChanged_comboBoxSlot(entry);
-    m_toolchainEntry = entry;
+    SetChoice(m_toolchainEntry, entry, &ProjectSetting::IDETypeChanged_comboBoxSlot, &Widgets::ToolchainChoice);
 }
 
 void ProjectSetting::SetCompilerEntry(int entry)
 {
+    SetChoice(ARMCompiler, entry, &ProjectSetting::ARMAC56TypeChanged_comboBoxSlot, &Widgets::CompilerChoice);
+}
+
+void ProjectSetting::SetChoice(int &value, int entry, void (ProjectSetting::*slot)(int),
+                               CustomComboBox1 *Widgets::*choice)
+{
+    // As the choice would: its slot runs only on a change.
     if (m_ui)
-        m_ui->CompilerChoice->setCurrentIndex(entry);
-    else if (entry != ARMCompiler)
-        ARMAC56TypeChanged_comboBoxSlot(entry);
-    ARMCompiler = entry;
+        ((*m_ui).*choice)->setCurrentIndex(entry);
+    else if (entry != value)
+        (this->*slot)(entry);
+    value = entry;
 }
 
 void ProjectSetting::SetFlag(bool &flag, bool on, void (ProjectSetting::*slot)(int), QCheckBox *Widgets::*box)

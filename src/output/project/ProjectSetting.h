@@ -224,6 +224,7 @@ private:
     };
     void SetToolchainEntry(int entry);
     void SetCompilerEntry(int entry);
+    void SetChoice(int &value, int entry, void (ProjectSetting::*slot)(int), CustomComboBox1 *Widgets::*choice);
     void SetFlag(bool &flag, bool on, void (ProjectSetting::*slot)(int), QCheckBox *Widgets::*box);
     void SetFieldText(QString &field, const QString &text, CustomLineEdit *Widgets::*edit);
     QString ToolchainText() const;
