@@ -87,9 +87,6 @@ FormConfiguration::FormConfiguration(QWidget *parent) : QWidget(parent)
     m_clockConfig = new VN48PLLConfig;
     m_mainLayout->addWidget(m_clockConfig, 3);
     m_clockConfig->hide();
-    m_codeView = new FormCodeView(this);
-    m_mainLayout->addWidget(m_codeView, 4);
-    m_codeView->hide();
     m_mainLayout->setContentsMargins(5, 0, 5, 5);
 
     auto *content = new QWidgetE(this);

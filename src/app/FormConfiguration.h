@@ -237,6 +237,7 @@ public:
     QPushButton *m_clockConfigButton = nullptr;
     QPushButton *m_codeViewButton = nullptr;
     VN48PLLConfig *m_clockConfig = nullptr;
+    // Built when first shown (CodeView()): most sessions never open it.
     FormCodeView *m_codeView = nullptr;
     QMenu *m_fileMenu = nullptr;
     QMenu *m_packageMenu = nullptr;
@@ -342,6 +343,8 @@ protected:
 
 private:
     enum class View { PinOut, Clock, Code };
+
+    FormCodeView *CodeView();
 
     // The device pin model's pins of the open design; none before a design is built.
     QList<MCUPinsBaseInfo> DesignPins() const { return m_design.DesignPins(); }

@@ -2,6 +2,7 @@
 #include "FormConfiguration.h"
 #include "widgets/WidgetStyles.h"
 #include "pages/DesignPage.h"
+#include "widgets/FocusChain.h"
 #include "widgets/QWidgetE.h"
 
 #include "design/DesignSnapshot.h"
@@ -26,6 +27,7 @@
 #include <QPushButton>
 #include <QSplitter>
 #include <QThread>
+#include <QVBoxLayout>
 
 namespace {
 // Every file below the folder by its path relative to it, with a digest of its bytes.
@@ -67,17 +69,34 @@ void FormConfiguration::SwitchView(View view)
     m_pinConfigButton->setStyleSheet(view == View::PinOut ? kCurrentButton : kOtherButton);
     m_clockConfigButton->setStyleSheet(view == View::Clock ? kCurrentButton : kOtherButton);
     m_codeViewButton->setStyleSheet(view == View::Code ? kCurrentButton : kOtherButton);
-    if (!m_pageSplitter || !m_clockConfig || !m_codeView)
+    if (!m_pageSplitter || !m_clockConfig)
         return;
     m_pageSplitter->setVisible(view == View::PinOut);
     m_clockConfig->setVisible(view == View::Clock);
-    m_codeView->setVisible(view == View::Code);
-    m_codeView->SetFindDialogHidden(true);
+    if (view == View::Code)
+        CodeView();
+    if (m_codeView) {
+        m_codeView->setVisible(view == View::Code);
+        m_codeView->SetFindDialogHidden(true);
+    }
+}
+
+FormCodeView *FormConfiguration::CodeView()
+{
+    if (m_codeView)
+        return m_codeView;
+    QWidget *content = m_mainLayout->parentWidget();
+    m_codeView = new FormCodeView(content);
+    m_codeView->hide();
+    m_mainLayout->insertWidget(m_mainLayout->indexOf(m_clockConfig) + 1, m_codeView, 4);
+    // In the Tab order where it stood when built with the window: right after the page buttons.
+    FocusChain::PlaceContentAfter(m_codeView, m_codeViewButton);
+    return m_codeView;
 }
 
 void FormConfiguration::PINConfig_PushButton_Clicked()
 {
-    if (!m_pageSplitter || !m_clockConfig || !m_codeView)
+    if (!m_pageSplitter || !m_clockConfig)
         return;
     setCursor(Qt::WaitCursor);
     static const QStringList adcCommonSeries = {"VN48C650", "VN48C652", "VN48D240", "VN48D244",
@@ -103,16 +122,16 @@ void FormConfiguration::PINConfig_PushButton_Clicked()
 
 void FormConfiguration::ClockConfig_PushButton_Clicked()
 {
-    if (!m_pageSplitter || !m_clockConfig || !m_codeView || !m_clockConfig->isHidden())
+    if (!m_pageSplitter || !m_clockConfig || !m_clockConfig->isHidden())
         return;
     SwitchView(View::Clock);
 }
 
 void FormConfiguration::CodeView_PushButton_Clicked()
 {
-    if (!m_pageSplitter || !m_clockConfig || !m_codeView)
+    if (!m_pageSplitter || !m_clockConfig)
         return;
-    if (m_codeView->isHidden()) {
+    if (!m_codeView || m_codeView->isHidden()) {
         QProgressDialog busy;
         PrepareBusyDialog(&busy, tr("Generate code, Please Waiting..."));
         busy.show();
@@ -120,7 +139,8 @@ void FormConfiguration::CodeView_PushButton_Clicked()
         ShowGeneratedCodeView();
         busy.close();
     }
-    m_codeView->SetFindDialogHidden(true);
+    if (m_codeView)
+        m_codeView->SetFindDialogHidden(true);
 }
 
 void FormConfiguration::ShowGeneratedCodeView()
@@ -133,7 +153,7 @@ void FormConfiguration::ShowGeneratedCodeView()
         SwitchView(View::PinOut);
     } else {
         // A failed run has said where it stopped; what it wrote before is shown.
-        m_codeView->ShowProject(AppPaths::codeViewDir());
+        CodeView()->ShowProject(AppPaths::codeViewDir());
         m_codeView->ReloadAllFiles();
         SwitchView(View::Code);
     }

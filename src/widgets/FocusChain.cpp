@@ -94,6 +94,11 @@ void PlaceLateContent(QWidget *region)
     // A window's content joined its own chain in order.
     if (region->isWindow())
         return;
+    PlaceContentAfter(region, region);
+}
+
+void PlaceContentAfter(QWidget *region, QWidget *previous)
+{
     QList<QWidget *> moving;
     QWidget *compound = nullptr;
     QWidget *window = region->window();
@@ -106,7 +111,7 @@ void PlaceLateContent(QWidget *region)
         compound = w->focusProxy() && w->isAncestorOf(w->focusProxy()) ? w : nullptr;
     }
     for (int i = moving.size() - 1; i >= 0; --i)
-        PlaceWith(moving.at(i), region);
+        PlaceWith(moving.at(i), previous);
 }
 
 } // namespace FocusChain

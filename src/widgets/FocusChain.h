@@ -19,6 +19,10 @@ void PlaceWith(QWidget *widget, QWidget *region);
 // in their order, where they stood had region been built whole before it joined.
 void PlaceLateContent(QWidget *region);
 
+// The focusable widgets of region, in their order, go right after previous: a region built only
+// when first needed stands where it stood when built with the widgets around it.
+void PlaceContentAfter(QWidget *region, QWidget *previous);
+
 // A container built before its content, so that the content is built in place, stands before
 // that content in the Tab order; this puts its focusable content before it, where it stood when
 // the content was built first and moved in.

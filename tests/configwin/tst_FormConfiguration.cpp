@@ -347,6 +347,45 @@ private slots:
         QVERIFY(QObject::disconnect(w.m_resetAction, SIGNAL(triggered()), &w, SLOT(AllConfigReset())));
     }
 
+    // Most sessions never open the code view: it is built when first shown, in the current
+    // language, and takes the place in the Tab order it had when built with the window (right
+    // after the page buttons, before the pages).
+    void codeViewIsBuiltWhenFirstShown()
+    {
+        TempProgramDir dir;
+        QVERIFY(dir.addFixture("configwin/VN48DB", "VN48DB"));
+        RecordingMessageService messages;
+        FormConfiguration w;
+        QTranslator translator;
+        w.StartNewDesign(&translator, "VN48C536E", "DEV1", "LQFP");
+        w.show();
+        QVERIFY(!w.m_codeView && !w.findChild<FormCodeView *>());
+        w.m_clockConfigButton->click();
+        w.m_pinConfigButton->click();
+        QVERIFY(!w.m_codeView);
+
+        w.m_codeViewButton->click();
+        QVERIFY(w.m_codeView && w.m_codeView->isVisible());
+        QVERIFY(!w.m_pageSplitter->isVisible() && !w.m_clockConfig->isVisible());
+        const QList<QWidget *> order = [&w] {
+            QList<QWidget *> focusable;
+            for (QWidget *x = w.nextInFocusChain(); x && x != &w; x = x->nextInFocusChain())
+                if (x->focusPolicy() != Qt::NoFocus)
+                    focusable << x;
+            return focusable;
+        }();
+        const int button = order.indexOf(w.m_codeViewButton);
+        QCOMPARE(order.indexOf(w.m_pinConfigButton), button - 2);
+        QStringList viewPart;
+        for (int i = button + 1; i < order.size() && w.m_codeView->isAncestorOf(order.at(i)); ++i)
+            viewPart << order.at(i)->metaObject()->className();
+        QCOMPARE(viewPart, (QStringList{"QTabWidget", "QTabBar", "QToolButton", "QToolButton", "QTreeView"}));
+        QVERIFY(!w.m_codeView->isAncestorOf(order.at(button + 1 + viewPart.size())));
+
+        w.m_pinConfigButton->click();
+        QVERIFY(w.m_pageSplitter->isVisible() && !w.m_codeView->isVisible());
+    }
+
     void navigationShowsOnePage()
     {
         TempProgramDir dir;
