@@ -21,6 +21,8 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QDesktopWidget>
+#include <QHash>
+#include <QMetaMethod>
 #include <QProgressBar>
 #include <QProgressDialog>
 #include <QScreen>
@@ -55,9 +57,36 @@ void FormConfiguration::SelectClockPage(QString series)
     m_clockConfigButton->setText(tr("Clock Configuration"));
 }
 
+namespace {
+// A method named as SIGNAL()/SLOT() write it, looked up once per class: every page of a kind is
+// wired with the same signatures, and Qt would normalise and search them again for each one.
+// An invalid method when the name is not one of the class's methods of that kind.
+QMetaMethod WiredMethod(const QMetaObject *type, const char *code)
+{
+    static QHash<QPair<const QMetaObject *, QByteArray>, int> indices;
+    const QPair<const QMetaObject *, QByteArray> key(type, QByteArray(code));
+    auto found = indices.constFind(key);
+    if (found == indices.constEnd())
+        found = indices.insert(key, type->indexOfMethod(QMetaObject::normalizedSignature(code + 1)));
+    if (found.value() < 0)
+        return QMetaMethod();
+    const QMetaMethod method = type->method(found.value());
+    if (code[0] == '0' + QSIGNAL_CODE && method.methodType() != QMetaMethod::Signal)
+        return QMetaMethod();
+    if (code[0] == '0' + QSLOT_CODE && method.methodType() != QMetaMethod::Slot)
+        return QMetaMethod();
+    return method;
+}
+} // namespace
+
 void FormConfiguration::Wire(QObject *sender, const char *signal, QObject *receiver, const char *slot)
 {
-    const QMetaObject::Connection handle = connect(sender, signal, receiver, slot);
+    const QMetaMethod signalMethod = WiredMethod(sender->metaObject(), signal);
+    const QMetaMethod slotMethod = WiredMethod(receiver->metaObject(), slot);
+    // A name that is not there goes the string way, which says what is wrong.
+    const QMetaObject::Connection handle = signalMethod.isValid() && slotMethod.isValid()
+                                               ? connect(sender, signalMethod, receiver, slotMethod)
+                                               : connect(sender, signal, receiver, slot);
     if (handle)
         m_connections.append({sender, QByteArray(signal), receiver, QByteArray(slot), handle});
 }
