@@ -1,0 +1,104 @@
+#include "PlainTextItem.h"
+
+#include <QFontMetricsF>
+#include <QGuiApplication>
+#include <QPainter>
+#include <QPalette>
+#include <QStyleOptionGraphicsItem>
+
+#include <cmath>
+
+namespace {
+// The document margin of a QGraphicsTextItem.
+const qreal Margin = 4;
+}
+
+PlainTextItem::PlainTextItem(const QString &text, QGraphicsItem *parent)
+    : QGraphicsObject(parent), m_text(text), m_color(QGuiApplication::palette().color(QPalette::Text))
+{
+    // As a QGraphicsTextItem: hover and drops taken, the exposed part handed to paint.
+    setAcceptDrops(true);
+    setAcceptHoverEvents(true);
+    setFlag(ItemUsesExtendedStyleOption);
+    m_hasLayout = !text.isEmpty();
+}
+
+PlainTextItem::~PlainTextItem() = default;
+
+void PlainTextItem::setPlainText(const QString &text)
+{
+    if (m_hasLayout && text == m_text)
+        return;
+    Remeasure();
+    m_text = text;
+}
+
+void PlainTextItem::setFont(const QFont &font)
+{
+    Remeasure();
+    m_font = font;
+}
+
+void PlainTextItem::setDefaultTextColor(const QColor &color)
+{
+    if (m_hasLayout && color == m_color)
+        return;
+    if (!m_hasLayout)
+        Remeasure();
+    m_color = color;
+    update();
+}
+
+void PlainTextItem::setTextWidth(qreal width)
+{
+    Remeasure();
+    m_textWidth = width;
+}
+
+void PlainTextItem::Remeasure()
+{
+    prepareGeometryChange();
+    m_hasLayout = true;
+    m_measured = false;
+}
+
+// A text document's line: the advance plus what the last glyph reaches beyond it, the height
+// rounded up with the leading, and the margin all round.
+void PlainTextItem::Measure() const
+{
+    const QFontMetricsF metrics(m_font);
+    qreal width = m_text.isEmpty() ? 0 : metrics.horizontalAdvance(m_text);
+    if (!m_text.isEmpty())
+        width += qMax<qreal>(0, -metrics.rightBearing(m_text.back()));
+    width = qMax(width + 2 * Margin, m_textWidth);
+    m_ascent = metrics.ascent();
+    const qreal height = std::ceil(m_ascent + metrics.descent() + qMax<qreal>(0, metrics.leading()));
+    m_rect = QRectF(0, 0, width, height + 2 * Margin);
+    m_measured = true;
+}
+
+QRectF PlainTextItem::boundingRect() const
+{
+    if (!m_hasLayout)
+        return QRectF();
+    if (!m_measured)
+        Measure();
+    return m_rect;
+}
+
+void PlainTextItem::paint(QPainter *painter, const QStyleOptionGraphicsItem *option, QWidget *widget)
+{
+    Q_UNUSED(widget)
+    if (m_text.isEmpty())
+        return;
+    if (!m_measured)
+        Measure();
+    painter->save();
+    // Clipped as a text item clips its document: to the exposed part of the box.
+    if (option->exposedRect.isValid())
+        painter->setClipRect(option->exposedRect, Qt::IntersectClip);
+    painter->setFont(m_font);
+    painter->setPen(m_color);
+    painter->drawText(QPointF(Margin, Margin + m_ascent), m_text);
+    painter->restore();
+}
