@@ -1,6 +1,7 @@
 #include "PlainTextItem.h"
 
 #include <QFontMetricsF>
+#include <QGraphicsSceneDragDropEvent>
 #include <QGuiApplication>
 #include <QPainter>
 #include <QPalette>
@@ -101,4 +102,19 @@ void PlainTextItem::paint(QPainter *painter, const QStyleOptionGraphicsItem *opt
     painter->setPen(m_color);
     painter->drawText(QPointF(Margin, Margin + m_ascent), m_text);
     painter->restore();
+}
+
+void PlainTextItem::dragEnterEvent(QGraphicsSceneDragDropEvent *event)
+{
+    event->ignore();
+}
+
+void PlainTextItem::dragMoveEvent(QGraphicsSceneDragDropEvent *event)
+{
+    event->ignore();
+}
+
+void PlainTextItem::dropEvent(QGraphicsSceneDragDropEvent *event)
+{
+    event->ignore();
 }

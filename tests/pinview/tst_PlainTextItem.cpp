@@ -10,11 +10,13 @@
 #include <QGraphicsRectItem>
 #include <QGraphicsScene>
 #include <QGraphicsSceneContextMenuEvent>
+#include <QGraphicsSceneDragDropEvent>
 #include <QGraphicsSceneMouseEvent>
 #include <QGraphicsTextItem>
 #include <QGraphicsView>
 #include <QImage>
 #include <QLineEdit>
+#include <QMimeData>
 #include <QPainter>
 #include <QTest>
 
@@ -262,6 +264,32 @@ private slots:
             QApplication::sendEvent(view.viewport(), &menu);
             QCOMPARE(below->presses, 2);
             QCOMPARE(below->menus, 1);
+        }
+    }
+
+    void aPlainTextRefusesDropsAsATextItem()
+    {
+        QMimeData mime;
+        mime.setText(QStringLiteral("USART1_TX"));
+        for (QEvent::Type type : {QEvent::GraphicsSceneDragEnter, QEvent::GraphicsSceneDragMove,
+                                  QEvent::GraphicsSceneDrop}) {
+            QList<bool> accepted;
+            for (bool plain : {true, false}) {
+                QGraphicsScene scene;
+                QGraphicsItem *text = plain ? static_cast<QGraphicsItem *>(new PlainTextItem(QStringLiteral("PA9")))
+                                            : new QGraphicsTextItem(QStringLiteral("PA9"));
+                scene.addItem(text);
+                QGraphicsSceneDragDropEvent event(type);
+                event.setMimeData(&mime);
+                event.setPossibleActions(Qt::CopyAction | Qt::MoveAction);
+                event.setProposedAction(Qt::CopyAction);
+                event.setPos(text->boundingRect().center());
+                event.setAccepted(true);
+                scene.sendEvent(text, &event);
+                accepted << event.isAccepted();
+            }
+            QCOMPARE(accepted.first(), accepted.last());
+            QVERIFY(!accepted.first());
         }
     }
 
