@@ -1,11 +1,14 @@
 #include "PlainTextItem.h"
 
+#include <QAbstractTextDocumentLayout>
 #include <QFontMetricsF>
 #include <QGraphicsSceneDragDropEvent>
 #include <QGuiApplication>
 #include <QPainter>
 #include <QPalette>
+#include <QRawFont>
 #include <QStyleOptionGraphicsItem>
+#include <QTextDocument>
 
 #include <cmath>
 
@@ -63,19 +66,49 @@ void PlainTextItem::Remeasure()
     m_measured = false;
 }
 
+bool PlainTextItem::NeedsDocument() const
+{
+    QRawFont ownGlyphs; // made for the first character beyond ASCII
+    for (const QChar ch : m_text) {
+        const ushort code = ch.unicode();
+        if (code == '\t' || (code >= 0x20 && code < 0x7F))
+            continue;
+        if (code < 0x20 || ch.isSurrogate() || ch.category() == QChar::Separator_Line ||
+            ch.category() == QChar::Separator_Paragraph)
+            return true;
+        if (!ownGlyphs.isValid())
+            ownGlyphs = QRawFont::fromFont(m_font);
+        if (!ownGlyphs.supportsCharacter(ch))
+            return true; // drawn from another font, whose line height the document takes
+    }
+    return false;
+}
+
 // A text document's line: the advance plus what the last glyph reaches beyond it, the height
-// rounded up with the leading, and the margin all round.
+// rounded up with the leading, and the margin all round. A text wider than its text width
+// wraps there, as a single glyph cannot.
 void PlainTextItem::Measure() const
 {
+    m_measured = true;
     const QFontMetricsF metrics(m_font);
     qreal width = m_text.isEmpty() ? 0 : metrics.horizontalAdvance(m_text);
     if (!m_text.isEmpty())
         width += qMax<qreal>(0, -metrics.rightBearing(m_text.back()));
-    width = qMax(width + 2 * Margin, m_textWidth);
+    width += 2 * Margin;
+    const bool wraps = m_textWidth >= 0 && width > m_textWidth && m_text.size() > 1;
+    if (wraps || NeedsDocument()) {
+        if (!m_document)
+            m_document.reset(new QTextDocument);
+        m_document->setDefaultFont(m_font);
+        m_document->setPlainText(m_text);
+        m_document->setTextWidth(m_textWidth);
+        m_rect = QRectF(QPointF(0, 0), m_document->size());
+        return;
+    }
+    m_document.reset();
     m_ascent = metrics.ascent();
     const qreal height = std::ceil(m_ascent + metrics.descent() + qMax<qreal>(0, metrics.leading()));
-    m_rect = QRectF(0, 0, width, height + 2 * Margin);
-    m_measured = true;
+    m_rect = QRectF(0, 0, qMax(width, m_textWidth), height + 2 * Margin);
 }
 
 QRectF PlainTextItem::boundingRect() const
@@ -98,9 +131,16 @@ void PlainTextItem::paint(QPainter *painter, const QStyleOptionGraphicsItem *opt
     // Clipped as a text item clips its document: to the exposed part of the box.
     if (option->exposedRect.isValid())
         painter->setClipRect(option->exposedRect, Qt::IntersectClip);
-    painter->setFont(m_font);
-    painter->setPen(m_color);
-    painter->drawText(QPointF(Margin, Margin + m_ascent), m_text);
+    if (m_document) {
+        QAbstractTextDocumentLayout::PaintContext context;
+        context.palette.setColor(QPalette::Text, m_color);
+        context.clip = option->exposedRect;
+        m_document->documentLayout()->draw(painter, context);
+    } else {
+        painter->setFont(m_font);
+        painter->setPen(m_color);
+        painter->drawText(QPointF(Margin, Margin + m_ascent), m_text);
+    }
     painter->restore();
 }
 

@@ -5,10 +5,16 @@
 #include <QGraphicsObject>
 #include <QString>
 
-// One line of plain text in a scene, drawn and measured exactly as a QGraphicsTextItem with
-// the same text, font, colour and text width draws it (a 4-pixel margin around the line), but
-// without a text document per item: the package view shows hundreds of such short texts.
-// It takes the same events a non-interactive QGraphicsTextItem takes, and lets them pass alike.
+#include <memory>
+
+class QTextDocument;
+
+// Plain text in a scene, drawn and measured exactly as a QGraphicsTextItem with the same text,
+// font, colour and text width draws it (a 4-pixel margin around the line), but without a text
+// document per item: the package view shows hundreds of such short texts. A text that is not
+// one line in the font's own glyphs (a line break, a glyph from another font, a wrap in its
+// width) still gets a document of its own. It takes the same events a non-interactive
+// QGraphicsTextItem takes, and lets them pass alike.
 class PlainTextItem : public QGraphicsObject
 {
     Q_OBJECT
@@ -22,8 +28,7 @@ public:
     QFont font() const { return m_font; }
     void setDefaultTextColor(const QColor &color);
     QColor defaultTextColor() const { return m_color; }
-    // The least width of the box, margins included; -1 for none. Unlike a QGraphicsTextItem's
-    // text width, it never wraps: give a longer text none, or one it fits in.
+    // The width the text wraps in, margins included; -1 for none.
     void setTextWidth(qreal width);
     qreal textWidth() const { return m_textWidth; }
 
@@ -44,6 +49,8 @@ private:
     // The box changes: measured again when next asked for.
     void Remeasure();
     void Measure() const;
+    // Whether the text needs a document: more than one line, or glyphs from another font.
+    bool NeedsDocument() const;
 
     QString m_text;
     QFont m_font;
@@ -53,4 +60,5 @@ private:
     mutable bool m_measured = false;
     mutable qreal m_ascent = 0;
     mutable QRectF m_rect;
+    mutable std::unique_ptr<QTextDocument> m_document;
 };

@@ -224,6 +224,49 @@ private slots:
         }
     }
 
+    // Texts no pin shows, but a label read from a file might: each still as a text item.
+    void anUnusualTextLooksAsATextItem_data()
+    {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<qreal>("textWidth");
+        QTest::newRow("two signals") << "USART1_TX  TMR1_CH2" << qreal(-1);
+        QTest::newRow("spaces around") << " DBG_TX " << qreal(-1);
+        QTest::newRow("tab") << "DBG\tTX" << qreal(-1);
+        QTest::newRow("two lines") << "DBG\nTX" << qreal(-1);
+        QTest::newRow("another script") << QString::fromUtf8("\xe8\xb0\x83\xe8\xaf\x95") << qreal(-1);
+        QTest::newRow("zero-width space") << QString::fromUtf8("DBG\xe2\x80\x8bTX") << qreal(-1);
+        QTest::newRow("accents") << QString::fromUtf8("\xc3\xa9t\xc3\xa9") << qreal(-1);
+        QTest::newRow("wrapped in its width") << "USART1_TX  TMR1_CH2" << qreal(40);
+        QTest::newRow("wrapped anywhere") << "VN48C536EVGT7" << qreal(30);
+    }
+
+    void anUnusualTextLooksAsATextItem()
+    {
+        QFETCH(QString, text);
+        QFETCH(qreal, textWidth);
+        for (int px : {9, 15}) {
+            for (int rotation : {0, 90}) {
+                QFont font(QStringLiteral("Arial"));
+                font.setPixelSize(px);
+                QGraphicsScene plainScene;
+                QGraphicsScene textScene;
+                auto *plain = new PlainTextItem;
+                plain->setFont(font);
+                plain->setPlainText(text);
+                plain->setDefaultTextColor(QColor(35, 184, 198));
+                plain->setTextWidth(textWidth);
+                plain->setRotation(rotation);
+                plainScene.addItem(plain);
+                QGraphicsTextItem *reference = TextItemLike(*plain);
+                textScene.addItem(reference);
+                CompareTraits(*plain, *reference);
+                const QRectF area = textScene.itemsBoundingRect();
+                QCOMPARE(RenderScene(&plainScene, area, QTransform::fromScale(1.2, 1.2)),
+                         RenderScene(&textScene, area, QTransform::fromScale(1.2, 1.2)));
+            }
+        }
+    }
+
     void aPlainTextGivenNothingTakesNoPlaceAsATextItem()
     {
         PlainTextItem plain;
