@@ -3,6 +3,8 @@
 #include "chipdb/ValueHelpers.h"
 #include "DevicePinInfo.h"
 
+#include <QSet>
+
 namespace {
 
 // A mode placing its signal adds its claim (0 -> 2, 1 -> 3); giving it up removes only that
@@ -993,9 +995,12 @@ QList<MCUPinsBaseInfo> PinAssignmentEngine::GetPinRecordsByNum(int pinNum) const
 QStringList PinAssignmentEngine::BuildPinSearchList() const
 {
     QStringList words;
-    auto add = [&words](const QString &word) {
-        if (!words.contains(word))
+    QSet<QString> seen; // a pin-out has hundreds of words: no list scan per word
+    auto add = [&words, &seen](const QString &word) {
+        if (!seen.contains(word)) {
+            seen.insert(word);
             words.append(word);
+        }
     };
     for (const MCUPinsBaseInfo &pin : qAsConst(m_model->pinsList)) {
         if (!pin.NotRemapped)

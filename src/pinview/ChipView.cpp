@@ -8,6 +8,7 @@
 #include "pinview/PinQGraphicsRectItem.h"
 #include "pinview/PinQGraphicsTextItem.h"
 #include "pinview/PinQGraphicsTextItemConfigedInfo.h"
+#include "pinview/PlainTextItem.h"
 #include "pinview/QGraphicsRectItemEXT.h"
 
 #include <QAction>
@@ -294,7 +295,7 @@ void ChipView::DrawChipNameTexts()
 {
     const QFont nameFont = ArialPixels(m_outline.nameSizeBase - 2);
     const QSize nameSize = GetTextSize(MCUName, nameFont);
-    auto *name = new QGraphicsTextItem(MCUName, m_body);
+    auto *name = new PlainTextItem(MCUName, m_body);
     name->setFont(nameFont);
     name->setDefaultTextColor(Qt::white);
     name->setPos(m_bodyWidth / 2 - nameSize.width() / 2, m_bodyHeight / 2 + nameSize.height());
@@ -303,7 +304,7 @@ void ChipView::DrawChipNameTexts()
     QFont italic = nameFont;
     italic.setItalic(true);
     const int packageWidth = GetTextSize(packageText, nameFont).width();
-    auto *package = new QGraphicsTextItem(packageText, m_body);
+    auto *package = new PlainTextItem(packageText, m_body);
     package->setFont(italic);
     package->setDefaultTextColor(Qt::white);
     package->setPos(m_bodyWidth / 2 - packageWidth / 2, m_bodyHeight / 2 + 2 * nameSize.height());
@@ -316,7 +317,7 @@ void ChipView::DrawLogo()
         return;
     QFont font(family);
     font.setPixelSize(m_outline.LogoPixelSize());
-    auto *logo = new QGraphicsTextItem(QStringLiteral("V"), m_body);
+    auto *logo = new PlainTextItem(QStringLiteral("V"), m_body);
     logo->setFont(font);
     logo->setDefaultTextColor(Qt::white);
     logo->setPos(m_outline.LogoPos(QSize(m_bodyWidth, m_bodyHeight)));
@@ -358,11 +359,20 @@ void ChipView::AddPinItems(const PinPlacement &place)
     m_configedTexts.append(configed);
 }
 
+// One font object per size: the texts of all pins then share its looked-up font engine.
+QFont ChipView::PinFont(int pixelSize)
+{
+    auto found = m_pinFonts.constFind(pixelSize);
+    if (found == m_pinFonts.constEnd())
+        found = m_pinFonts.insert(pixelSize, ArialPixels(pixelSize));
+    return found.value();
+}
+
 // The font goes first: the text is then laid out once.
 PinQGraphicsTextItem *ChipView::CreatePinNameText(const QList<MCUPinsBaseInfo> &records, int pixelSize, int side)
 {
     auto *item = new PinQGraphicsTextItem(records, side);
-    item->setFont(ArialPixels(pixelSize));
+    item->setFont(PinFont(pixelSize));
     item->setPlainText(PinAssignmentEngine::PinNameText(records));
     return item;
 }
@@ -370,7 +380,7 @@ PinQGraphicsTextItem *ChipView::CreatePinNameText(const QList<MCUPinsBaseInfo> &
 PinQGraphicsTextItem *ChipView::CreatePinNumberText(const QList<MCUPinsBaseInfo> &records, int pixelSize, int side)
 {
     auto *item = new PinQGraphicsTextItem(records, side);
-    item->setFont(ArialPixels(pixelSize));
+    item->setFont(PinFont(pixelSize));
     return item;
 }
 
@@ -407,7 +417,7 @@ PinQGraphicsTextItemConfigedInfo *ChipView::CreatePinConfigedInfoText(const QLis
                                                                       int pixelSize, int side)
 {
     auto *item = new PinQGraphicsTextItemConfigedInfo(records, side);
-    item->SetTextFont(ArialPixels(pixelSize));
+    item->SetTextFont(PinFont(pixelSize));
     connect(item, &PinQGraphicsTextItemConfigedInfo::sendConfigedSignalInfo, this, &ChipView::SetQueryInfo);
     connect(item, &PinQGraphicsTextItemConfigedInfo::sendConfigedSignalInfoQueryImmediately, this,
             &ChipView::SetImmediatelyQueryInfo);

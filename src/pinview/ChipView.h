@@ -6,6 +6,8 @@
 #include "pinview/PackageOutline.h"
 #include "design/PinAssignmentEngine.h"
 
+#include <QFont>
+#include <QHash>
 #include <QList>
 #include <QSize>
 #include <QString>
@@ -128,6 +130,7 @@ private:
     void DrawChipNameTexts();
     void DrawLogo();
     void AddPinItems(const PinPlacement &place);
+    QFont PinFont(int pixelSize);
     PinQGraphicsTextItem *CreatePinNameText(const QList<MCUPinsBaseInfo> &records, int pixelSize, int side);
     PinQGraphicsTextItem *CreatePinNumberText(const QList<MCUPinsBaseInfo> &records, int pixelSize, int side);
     PinQGraphicsTextItem *CreatePinQueryMark(const QList<MCUPinsBaseInfo> &records, int side);
@@ -175,6 +178,7 @@ private:
     bool m_pinNumbersBuilt = false;
     QList<PinQGraphicsTextItemConfigedInfo *> m_configedTexts;
     QList<PinQGraphicsTextItem *> m_queryMarks;
+    QHash<int, QFont> m_pinFonts;
     bool pinNumberDisplay = false;
     QLabel *m_title = nullptr;
     QToolBar *m_zoomToolBar = nullptr;

@@ -1,13 +1,13 @@
 #pragma once
 
 #include "chipdb/DeviceRecords.h"
+#include "pinview/PlainTextItem.h"
 
-#include <QGraphicsTextItem>
 #include <QList>
 
 // A text beside one pin that knows the active records of its pin number: the pin name, the
 // pin number and the query mark of each pin.
-class PinQGraphicsTextItem : public QGraphicsTextItem
+class PinQGraphicsTextItem : public PlainTextItem
 {
     Q_OBJECT
 public:

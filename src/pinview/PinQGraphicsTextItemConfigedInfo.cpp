@@ -1,8 +1,6 @@
 #include "PinQGraphicsTextItemConfigedInfo.h"
 
 #include <QGraphicsSceneMouseEvent>
-#include <QHash>
-#include <QPainterPath>
 
 PinQGraphicsTextItemConfigedInfo::PinQGraphicsTextItemConfigedInfo(const QList<MCUPinsBaseInfo> &records, int side)
     : PinQGraphicsTextItem(records, side)
@@ -13,63 +11,13 @@ PinQGraphicsTextItemConfigedInfo::~PinQGraphicsTextItemConfigedInfo() = default;
 
 void PinQGraphicsTextItemConfigedInfo::SetTextFont(const QFont &font)
 {
-    if (!m_built)
-        prepareGeometryChange();
-    m_font = font;
-    if (m_built)
-        setFont(font);
+    setFont(font);
 }
 
 void PinQGraphicsTextItemConfigedInfo::SetText(const QString &text)
 {
-    if (m_built && text == m_text)
-        return;
-    m_text = text;
-    if (!m_built && text.isEmpty())
-        return;
-    if (!m_built)
-        Build();
+    m_shown = m_shown || !text.isEmpty();
     setPlainText(text);
-}
-
-void PinQGraphicsTextItemConfigedInfo::Build()
-{
-    prepareGeometryChange();
-    m_built = true;
-    setFont(m_font);
-}
-
-QRectF PinQGraphicsTextItemConfigedInfo::EmptyRect() const
-{
-    static QHash<QString, QRectF> rects;
-    const QString key = m_font.key();
-    auto found = rects.constFind(key);
-    if (found != rects.constEnd())
-        return found.value();
-    QGraphicsTextItem probe;
-    probe.setFont(m_font);
-    const QRectF rect = probe.boundingRect();
-    rects.insert(key, rect);
-    return rect;
-}
-
-QRectF PinQGraphicsTextItemConfigedInfo::boundingRect() const
-{
-    return m_built ? PinQGraphicsTextItem::boundingRect() : EmptyRect();
-}
-
-QPainterPath PinQGraphicsTextItemConfigedInfo::shape() const
-{
-    if (m_built)
-        return PinQGraphicsTextItem::shape();
-    QPainterPath path;
-    path.addRect(EmptyRect());
-    return path;
-}
-
-bool PinQGraphicsTextItemConfigedInfo::contains(const QPointF &point) const
-{
-    return m_built ? PinQGraphicsTextItem::contains(point) : EmptyRect().contains(point);
 }
 
 void PinQGraphicsTextItemConfigedInfo::mousePressEvent(QGraphicsSceneMouseEvent *event)

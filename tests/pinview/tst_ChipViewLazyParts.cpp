@@ -4,6 +4,7 @@
 #include "TestRegistry.h"
 #include "pinview/PinQGraphicsTextItem.h"
 #include "pinview/PinQGraphicsTextItemConfigedInfo.h"
+#include "pinview/PlainTextItem.h"
 #include "pinview/QGraphicsRectItemEXT.h"
 
 #include <QApplication>
@@ -47,7 +48,7 @@ class TestChipViewLazyParts : public QObject
 
     static QString Describe(const QGraphicsItem *item)
     {
-        if (auto *text = dynamic_cast<const QGraphicsTextItem *>(item))
+        if (auto *text = dynamic_cast<const PlainTextItem *>(item))
             return QStringLiteral("text '%1' %2").arg(text->toPlainText()).arg(text->defaultTextColor().name());
         if (auto *rect = dynamic_cast<const QGraphicsRectItem *>(item))
             return QStringLiteral("rect %1").arg(rect->brush().color().name());
