@@ -23,6 +23,8 @@ public:
     explicit ParamGroupList(QWidget *parent = nullptr);
     ~ParamGroupList() override;
 
+    void setVisible(bool visible) override;
+
     // Rows for the visible entries with a display group, grouped in the order the groups first
     // appear. False when some row reports its value invalid; that group's header turns red.
     bool BuildGroups(const QList<RefParameter> &params, const QStringList &valueTexts = QStringList(),
@@ -57,6 +59,7 @@ signals:
     void ItemPressed(QListWidgetItem *item);
 
 protected:
+    void showEvent(QShowEvent *event) override;
     void mousePressEvent(QMouseEvent *event) override;
     void contextMenuEvent(QContextMenuEvent *event) override;
     // A row's reports are connected before its editor is built: a list row may report a
@@ -81,6 +84,7 @@ protected:
     static constexpr QSize rowSizeHint = QSize(0, 25);
 
 private:
+    void StyleScrollBars();
     void AddGroupItem(const QString &group);
     bool AddParamRow(const RefParameter &param, const QStringList &valueTexts, const QStringList &semaphores);
     void SetHeaderFolded(QListWidgetItem *header, bool folded);
@@ -91,4 +95,5 @@ private:
     QMap<QString, bool> groupFoldStates;
     QList<OneParamWidget *> paramRowList;
     bool defaultFolded = false;
+    bool scrollBarsStyled = false;
 };
