@@ -90,14 +90,25 @@ void ParamGroupList::ClearAll()
     scrollPosition = 0;
 }
 
-bool ParamGroupList::BuildGroups(const QList<RefParameter> &params, const QStringList &valueTexts,
-                                 const QStringList &semaphores)
+QStringList ParamGroupList::RowGroups(const QList<RefParameter> &params)
 {
-    ClearRows();
     QStringList groups;
     for (const RefParameter &param : params)
         if (param.Visible && !param.DisplayGroup.isEmpty() && !groups.contains(param.DisplayGroup))
             groups.append(param.DisplayGroup);
+    return groups;
+}
+
+void ParamGroupList::KeepScrollPosition()
+{
+    scrollPosition = verticalScrollBar()->value();
+}
+
+bool ParamGroupList::BuildGroups(const QList<RefParameter> &params, const QStringList &valueTexts,
+                                 const QStringList &semaphores)
+{
+    ClearRows();
+    const QStringList groups = RowGroups(params);
     for (const QString &name : groupFoldStates.keys())
         if (!groups.contains(name))
             groupFoldStates.remove(name);

@@ -33,6 +33,10 @@ public:
     void ClearRows();
     // Rows, headers and fold states go.
     void ClearAll();
+    // The groups that get rows: those of the visible entries, in the order they first appear.
+    static QStringList RowGroups(const QList<RefParameter> &params);
+    // The next build scrolls to where the list stands now.
+    void KeepScrollPosition();
     // Only the fold states go; rows, headers and the scroll position stay.
     void ClearFoldStates() { groupFoldStates.clear(); }
 
@@ -49,6 +53,8 @@ public:
     QMenu *ContextMenu();
     // Selects a row's item, its group unfolded, and shows it.
     void SelectRow(OneParamWidget *row);
+
+    void RetranslateFoldActions();
 
 public slots:
     void ExpandAllTreeItem();
@@ -69,7 +75,6 @@ protected:
     virtual void PrepareContextMenu(QListWidgetItem *item) { Q_UNUSED(item) }
     // False while a press must neither toggle a header nor be reported (the item is still noted).
     virtual bool AcceptsPress() const { return true; }
-    void RetranslateFoldActions();
 
     QMenu *contextMenu = nullptr;
     QAction *expandAllAction = nullptr;
