@@ -119,7 +119,7 @@ QStringList FocusOrder(IP_ModeAndConfiguration *page)
     for (QWidget *w = window->nextInFocusChain(); w && w != window; w = w->nextInFocusChain()) {
         if (w->focusPolicy() == Qt::NoFocus || !page->isAncestorOf(w))
             continue;
-        if (w == page->ParamPanel())
+        if (w->parentWidget() == page->ParamPanel())
             order << "parameters";
         else if (auto *button = qobject_cast<QPushButton *>(w))
             order << button->text();

@@ -1,4 +1,5 @@
 #include "FreeRTOSTableDump.h"
+#include "FileTree.h"
 #include "TestDoubles.h"
 #include "TestRegistry.h"
 #include "MidPages.h"
@@ -22,7 +23,6 @@
 
 #include <QAbstractButton>
 #include <QAbstractItemView>
-#include <QDirIterator>
 #include <QFile>
 #include <QLineEdit>
 #include <QPushButton>
@@ -33,24 +33,6 @@
 #include <memory>
 
 namespace {
-
-QByteArray ReadAll(const QString &path)
-{
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-}
-
-// Every file under root, by its path below root.
-QMap<QString, QByteArray> Tree(const QString &root)
-{
-    QMap<QString, QByteArray> files;
-    QDirIterator it(root, QDir::Files, QDirIterator::Subdirectories);
-    while (it.hasNext()) {
-        const QString path = it.next();
-        files.insert(path.mid(root.size()), ReadAll(path));
-    }
-    return files;
-}
 
 // The focusable widgets from `from` (excluded) up to `to` (excluded), in Tab order.
 QStringList TabOrderBetween(QWidget *from, QWidget *to)
@@ -184,8 +166,8 @@ class TestMidPagesBuiltWhenShown : public QObject
     // The same files, byte for byte, under both folders.
     static void SameTrees(const QString &actualRoot, const QString &expectedRoot)
     {
-        const QMap<QString, QByteArray> expected = Tree(expectedRoot);
-        const QMap<QString, QByteArray> actual = Tree(actualRoot);
+        const QMap<QString, QByteArray> expected = FileTree(expectedRoot);
+        const QMap<QString, QByteArray> actual = FileTree(actualRoot);
         QVERIFY(!expected.isEmpty());
         QCOMPARE(actual.keys(), expected.keys());
         for (const QString &name : expected.keys())
@@ -359,9 +341,9 @@ private slots:
             QVERIFY(w.WriteDesignFile(shownPath));
             Generate(w, shownOut.path());
         }
-        QVERIFY(!ReadAll(hiddenPath).isEmpty());
+        QVERIFY(!ReadFileBytes(hiddenPath).isEmpty());
         // The same but for the folder the project lives in.
-        QCOMPARE(ReadAll(shownPath).replace("/shown<", "/hidden<"), ReadAll(hiddenPath));
+        QCOMPARE(ReadFileBytes(shownPath).replace("/shown<", "/hidden<"), ReadFileBytes(hiddenPath));
         SameTrees(shownOut.path(), hiddenOut.path());
 
         // Reopened with the pages hidden, then shown: saved again, the same file.
@@ -370,12 +352,12 @@ private slots:
         const QString again = dir.file("again/design.VFBP");
         QVERIFY(QDir(dir.path()).mkpath("again"));
         QVERIFY(w.WriteDesignFile(again));
-        const QByteArray reopened = ReadAll(again).replace("/again<", "/hidden<");
-        QCOMPARE(reopened, ReadAll(hiddenPath));
+        const QByteArray reopened = ReadFileBytes(again).replace("/again<", "/hidden<");
+        QCOMPARE(reopened, ReadFileBytes(hiddenPath));
         for (Mid_ModeAndConfiguration *page : w.m_midPages)
             page->ShowPage();
         QVERIFY(w.WriteDesignFile(again));
-        QCOMPARE(ReadAll(again).replace("/again<", "/hidden<"), ReadAll(hiddenPath));
+        QCOMPARE(ReadFileBytes(again).replace("/again<", "/hidden<"), ReadFileBytes(hiddenPath));
     }
 
     // A design with FreeRTOS tasks and queues opened with its pages hidden: its parameter tabs are
@@ -418,7 +400,7 @@ private slots:
         Mid_ModeAndConfiguration *freertos = MidPageNamed(w, "FREERTOS");
         QVERIFY(freertos->IsMidUsed());
         QVERIFY(w.WriteDesignFile(againPath));
-        QCOMPARE(ReadAll(againPath).replace("/again<", "/made<"), ReadAll(madePath));
+        QCOMPARE(ReadFileBytes(againPath).replace("/again<", "/made<"), ReadFileBytes(madePath));
         Generate(w, againOut.path());
         SameTrees(againOut.path(), madeOut.path());
 
@@ -426,7 +408,7 @@ private slots:
         QCOMPARE(ParamTabRows(freertos), madeRows);
         QCOMPARE(ObjectTabs(freertos), madeObjects);
         QVERIFY(w.WriteDesignFile(againPath));
-        QCOMPARE(ReadAll(againPath).replace("/again<", "/made<"), ReadAll(madePath));
+        QCOMPARE(ReadFileBytes(againPath).replace("/again<", "/made<"), ReadFileBytes(madePath));
     }
 };
 

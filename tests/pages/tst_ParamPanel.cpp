@@ -1,3 +1,4 @@
+#include "ParamListDump.h"
 #include "TestRegistry.h"
 
 #include "chipdb/ChipDatabaseReader.h"
@@ -20,8 +21,9 @@ XmlElementNode Demo()
     return ChipDatabaseReader::LoadIPFile(QStringLiteral(FORGE_TEST_DATA_DIR "/params/panel.xml"));
 }
 
-QStringList Headers(const ParamSettingWidget &panel)
+QStringList Headers(const ParamSettingWidget &owner)
 {
+    const ParamGroupList &panel = *owner.List();
     QStringList headers;
     for (int i = 0; i < panel.count(); ++i) {
         if (!panel.itemWidget(panel.item(i)))
@@ -30,8 +32,9 @@ QStringList Headers(const ParamSettingWidget &panel)
     return headers;
 }
 
-QListWidgetItem *Header(const ParamSettingWidget &panel, const QString &group)
+QListWidgetItem *Header(const ParamSettingWidget &owner, const QString &group)
 {
+    const ParamGroupList &panel = *owner.List();
     for (int i = 0; i < panel.count(); ++i) {
         if (!panel.itemWidget(panel.item(i)) && panel.item(i)->text() == group)
             return panel.item(i);
@@ -48,8 +51,9 @@ OneParamWidget *Row(const ParamSettingWidget &panel, const QString &name)
     return nullptr;
 }
 
-bool RowHidden(const ParamSettingWidget &panel, const QString &name)
+bool RowHidden(const ParamSettingWidget &owner, const QString &name)
 {
+    const ParamGroupList &panel = *owner.List();
     for (int i = 0; i < panel.count(); ++i) {
         auto *row = qobject_cast<OneParamWidget *>(panel.itemWidget(panel.item(i)));
         if (row && row->GetRefParameter().Name == name)
@@ -60,7 +64,8 @@ bool RowHidden(const ParamSettingWidget &panel, const QString &name)
 
 void Click(ParamSettingWidget &panel, QListWidgetItem *item, Qt::MouseButton button = Qt::LeftButton)
 {
-    QTest::mouseClick(panel.viewport(), button, Qt::NoModifier, panel.visualItemRect(item).center());
+    ParamGroupList *list = panel.List();
+    QTest::mouseClick(list->viewport(), button, Qt::NoModifier, list->visualItemRect(item).center());
 }
 
 } // namespace
@@ -109,7 +114,7 @@ private slots:
 
         // No mode left: the panel is empty.
         panel.SetModeSelections({{"Mode", ""}, {"Extra", ""}});
-        QCOMPARE(panel.count(), 0);
+        QCOMPARE(panel.List()->count(), 0);
         QVERIFY(panel.GetParamList().isEmpty());
     }
 
@@ -202,7 +207,7 @@ private slots:
         QVERIFY(QTest::qWaitForWindowExposed(&panel));
         panel.SetModeValue("Mode", "Slow");
         Click(panel, Header(panel, "Basic"));
-        QVERIFY(panel.IsGroupFolded("Basic"));
+        QVERIFY(panel.List()->IsGroupFolded("Basic"));
         QVERIFY(RowHidden(panel, "Speed"));
         QCOMPARE(Header(panel, "Basic")->icon().cacheKey() == Header(panel, "Advanced")->icon().cacheKey(), false);
 
@@ -210,17 +215,17 @@ private slots:
         Row(panel, "Size")->TypeChoice()->setCurrentIndex(1);
         QCOMPARE(panel.GetParamValueByName("Size"), QString("0x8"));
         panel.HandleTimeout();
-        QVERIFY(panel.IsGroupFolded("Basic"));
+        QVERIFY(panel.List()->IsGroupFolded("Basic"));
         QVERIFY(RowHidden(panel, "Speed"));
         QVERIFY(!RowHidden(panel, "Burst"));
         QCOMPARE(panel.GetRefParameterByName("Size").CurrentValueType, int(VALUE_HEXADECIMAL));
         QCOMPARE(Row(panel, "Size")->CaptionText(), QString("Size (0x1-0x64)"));
 
         // Fold All, then a mode that brings a new group: the new group comes folded.
-        panel.FoldAllTreeItem();
+        panel.List()->FoldAllTreeItem();
         panel.SetModeValue("Extra2", "");
-        QVERIFY(panel.IsGroupFolded("Advanced"));
-        panel.ExpandAllTreeItem();
+        QVERIFY(panel.List()->IsGroupFolded("Advanced"));
+        panel.List()->ExpandAllTreeItem();
         QVERIFY(!RowHidden(panel, "Speed"));
     }
 
@@ -233,9 +238,9 @@ private slots:
         panel.SetModeValue("Mode", "Fast");
         QSignalSpy annotation(&panel, &ParamSettingWidget::Send_Parameter_Annotation);
         QListWidgetItem *burst = nullptr;
-        for (int i = 0; i < panel.count(); ++i) {
-            if (panel.itemWidget(panel.item(i)) == Row(panel, "Burst"))
-                burst = panel.item(i);
+        for (int i = 0; i < panel.List()->count(); ++i) {
+            if (panel.List()->itemWidget(panel.List()->item(i)) == Row(panel, "Burst"))
+                burst = panel.List()->item(i);
         }
         QVERIFY(burst);
         // The press's own position counts, wherever the cursor is now.
@@ -244,19 +249,19 @@ private slots:
         QCOMPARE(annotation.size(), 1);
         QCOMPARE(annotation.last().first().toString(),
                  QString("<b>Burst: </b><br><br><b>Parameter Description: </b><br>Beats per burst."));
-        QVERIFY(!panel.IsGroupFolded("Advanced"));
+        QVERIFY(!panel.List()->IsGroupFolded("Advanced"));
         panel.RefreshAnnotation();
         QCOMPARE(annotation.last().first().toString(), annotation.first().first().toString());
 
         QStringList texts;
-        for (QAction *action : panel.ContextMenu()->actions())
+        for (QAction *action : panel.List()->ContextMenu()->actions())
             texts.append(action->text());
         QCOMPARE(texts, (QStringList{"Expand All", "Fold All"}));
 
         // A press while a change waits does nothing: the rows are about to be rebuilt.
         panel.ParamModefySlot("Speed", "7", VALUE_DECIMAL, true, false);
         Click(panel, Header(panel, "Basic"));
-        QVERIFY(!panel.IsGroupFolded("Basic"));
+        QVERIFY(!panel.List()->IsGroupFolded("Basic"));
         QCOMPARE(annotation.size(), 2);
     }
 
@@ -297,14 +302,14 @@ private slots:
         QFETCH(bool, whenShown);
         ParamSettingWidget panel("VN48C536E", instance, Demo());
         panel.SetModeValue("Mode", "Slow");
-        const int rows = panel.count();
+        const int rows = panel.List()->count();
         QSignalSpy lists(&panel, &ParamSettingWidget::SendIPParamStatus);
         panel.ParamModefySlot("Speed", "300", VALUE_DECIMAL, false, false);   // no tick runs here
         panel.pageShown = false;
         panel.ReciveClockChangedSignal();
         // A hidden page recomputes its values but keeps its rows: one check report, no build.
         QCOMPARE(lists.size(), atChange ? 1 : 0);
-        QCOMPARE(panel.count(), rows);
+        QCOMPARE(panel.List()->count(), rows);
         panel.ApplyPendingClockChange();
         QCOMPARE(lists.size(), (atChange ? 1 : 0) + (whenShown ? 2 : 0));
         panel.ApplyPendingClockChange();   // once only
@@ -320,6 +325,54 @@ private slots:
         QCOMPARE(status.size(), 10 * 2);
         QCOMPARE(panel.GetParamValueByName("Speed"), QString("0x20"));
         QCOMPARE(panel.GetRefParameterByName("Speed").CurrentValueType, int(VALUE_HEXADECIMAL));
+    }
+
+    // Without its list the panel works out what the rows would report: a list row putting an
+    // offered value in place of one no longer offered, a value above its limit. Made later, the
+    // list shows what a list made at once shows, and the panel has reported the same.
+    void listMadeLateShowsTheSame()
+    {
+        ParamSettingWidget early("VN48C536E", "DEMO", Demo());
+        ParamSettingWidget late("VN48C536E", "DEMO", Demo());
+        early.List();
+        QSignalSpy earlyReports(&early, &ParamSettingWidget::SendIPParamStatus);
+        QSignalSpy lateReports(&late, &ParamSettingWidget::SendIPParamStatus);
+        QList<QStringList> earlySteps, lateSteps;
+        for (ParamSettingWidget *panel : {&early, &late}) {
+            QList<QStringList> &steps = panel == &early ? earlySteps : lateSteps;
+            const auto note = [panel, &steps]() {
+                steps << (QStringList() << panel->GetParamValueList() << QString::number(panel->GetParamStatus())
+                                        << QString::number(panel->IsChangePending()));
+            };
+            const auto tick = [panel, &note]() {
+                panel->HandleTimeout();
+                note();
+            };
+            panel->SetModeValue("Mode", "Slow");
+            note();
+            panel->ParamModefySlot("Speed", "600", VALUE_DECIMAL, true, false);
+            tick();
+            panel->ParamModefySlot("Role", "HUB", VALUE_NOT_INTEGER, true, true);
+            tick();
+            panel->ParamModefySlot("Speed", "100", VALUE_DECIMAL, true, false);
+            tick();
+            tick();
+            panel->SetModeValue("Mode", "Fast");
+            note();
+            panel->ResetParamsToDefault();
+            note();
+        }
+        QVERIFY(!late.HasList());
+        QCOMPARE(lateSteps, earlySteps);
+        // Hub went when Speed fell: the row took Host, and the next tick refreshed.
+        QCOMPARE(earlySteps.at(3).filter("Role = ").value(0), QString("Role = HOST"));
+        QCOMPARE(late.GetParamStatus(), PARAM_INVALID);   // Window's default lies above its Max
+        QCOMPARE(lateReports.size(), earlyReports.size());
+        for (int i = 0; i < earlyReports.size(); ++i)
+            QCOMPARE(lateReports.at(i).at(1).value<IPPARAMSTATUS>(), earlyReports.at(i).at(1).value<IPPARAMSTATUS>());
+        const QStringList shown = ParamListDump(&early);
+        QVERIFY(shown.contains("group Advanced red 1 folded 0"));
+        QCOMPARE(ParamListDump(&late), shown);
     }
 
     void resetToDefaultsKeepsHiddenValues()

@@ -81,10 +81,7 @@ void Mid_ParamSettingWidget::BuildParamList()
 void Mid_ParamSettingWidget::ReportReplacedValues()
 {
     // What the rows would report while built, in the order they are built: by group, then as listed.
-    QStringList groups;
-    for (const RefParameter &param : qAsConst(tabParamList))
-        if (param.Visible && !param.DisplayGroup.isEmpty() && !groups.contains(param.DisplayGroup))
-            groups.append(param.DisplayGroup);
+    const QStringList groups = RowGroups(tabParamList);
     // The lists may change under a report: the model's handler is free to refresh the tab.
     const int given = ++listsGiven;
     const QList<RefParameter> params = tabParamList;

@@ -222,6 +222,8 @@ OneParamWidget::ListChoice OneParamWidget::ChooseListItem(const RefParameter &pa
         choice.texts.append(entry.DisplayComment);
         if (!holds)
             choice.unavailable.append(entry.DisplayComment);
+        else if (entry.disabled)
+            choice.disabled.append(entry.DisplayComment);
     }
     if (choice.texts.isEmpty())
         return choice;
@@ -240,24 +242,38 @@ OneParamWidget::ListChoice OneParamWidget::ChooseListItem(const RefParameter &pa
             }
         }
     }
-    choice.value = ValueOfComment(param, choice.chosen < 0 ? QString() : choice.texts.at(choice.chosen));
+    const QString chosenText = choice.chosen < 0 ? QString() : choice.texts.at(choice.chosen);
+    choice.value = ValueOfComment(param, chosenText);
     choice.replaces = choice.value != param.CurrentValue;
+    choice.valid = !choice.disabled.contains(chosenText);
     return choice;
+}
+
+OneParamWidget::RowOutcome OneParamWidget::OutcomeOf(const RefParameter &param, const QStringList &values,
+                                                     const QStringList &semaphores)
+{
+    RowOutcome outcome;
+    if (param.Type.toLower() != QLatin1String("list")) {
+        outcome.valid = IsShownValueValid(param);
+        return outcome;
+    }
+    const ListChoice choice = ChooseListItem(param, values, semaphores);
+    outcome.valid = choice.valid;
+    outcome.replaces = choice.replaces;
+    outcome.value = choice.value;
+    return outcome;
 }
 
 bool OneParamWidget::BuildListEditor()
 {
     Param_ComboBox = new CustomComboBox(this);
-    DisabledValueTexts.clear();
     const ListChoice choice = ChooseListItem(Param, ParamValueList, SemaphoreList);
+    DisabledValueTexts = choice.disabled;
     for (int i = 0; i < choice.entries.size(); ++i) {
         const PossibleValue &entry = Param.PossibleValues.at(choice.entries.at(i));
         Param_ComboBox->addItem(entry.DisplayComment);
-        if (choice.holds.at(i)) {
-            if (entry.disabled)
-                DisabledValueTexts.append(entry.DisplayComment);
+        if (choice.holds.at(i))
             continue;
-        }
         if (auto *items = qobject_cast<QStandardItemModel *>(Param_ComboBox->model())) {
             QStandardItem *item = items->item(Param_ComboBox->count() - 1);
             item->setEnabled(false);
@@ -272,10 +288,10 @@ bool OneParamWidget::BuildListEditor()
             Param.CurrentValue = choice.value;
             EmitChange(false, false);
         }
-    }
-    if (DisabledValueTexts.contains(m_comboText) && Param_ComboBox->count() > 0) {
-        Param_ComboBox->SetErrorState(true);
-        ok = false;
+        if (!choice.valid) {
+            Param_ComboBox->SetErrorState(true);
+            ok = false;
+        }
     }
     connect(Param_ComboBox, QOverload<int>::of(&QComboBox::currentIndexChanged), this,
             &OneParamWidget::Param_ComboBox_IndexChanged);

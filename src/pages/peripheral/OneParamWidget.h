@@ -49,12 +49,23 @@ public:
         QList<bool> holds;
         QStringList texts;
         QStringList unavailable;
+        QStringList disabled; // offered, but marked as an error when chosen
         int chosen = -1;
         QString value;
         bool replaces = false;
+        bool valid = true;  // false when the selection is a disabled entry
     };
     static ListChoice ChooseListItem(const RefParameter &param, const QStringList &values,
                                      const QStringList &semaphores);
+    // What BuildEditor reports for a row and the value the row reports as replaced while built,
+    // known without building it.
+    struct RowOutcome
+    {
+        bool valid = true;
+        bool replaces = false;
+        QString value;
+    };
+    static RowOutcome OutcomeOf(const RefParameter &param, const QStringList &values, const QStringList &semaphores);
     bool IsCurrentValueValid() const { return IsValueValid(Param); }
     static bool IsValueValid(const RefParameter &param);
     // What BuildEditor reports for a row of the parameter, known without building it: rows

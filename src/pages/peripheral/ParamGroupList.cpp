@@ -16,10 +16,33 @@ const char *const ExpandedIcon = ":/image/down-arrow.png";
 
 ParamGroupList::ParamGroupList(QWidget *parent) : QListWidget(parent)
 {
-    horizontalScrollBar()->setStyleSheet(WidgetStyles::HorizontalScrollBar());
-    verticalScrollBar()->setStyleSheet(WidgetStyles::VerticalScrollBar());
     setFrameShape(QFrame::NoFrame);
     setSpacing(0);
+}
+
+void ParamGroupList::StyleScrollBars()
+{
+    // Styling the scroll bars costs about as much as the list itself, and most lists are never
+    // shown: they are styled before their first showing.
+    if (scrollBarsStyled)
+        return;
+    scrollBarsStyled = true;
+    horizontalScrollBar()->setStyleSheet(WidgetStyles::HorizontalScrollBar());
+    verticalScrollBar()->setStyleSheet(WidgetStyles::VerticalScrollBar());
+}
+
+void ParamGroupList::setVisible(bool visible)
+{
+    if (visible)
+        StyleScrollBars();
+    QListWidget::setVisible(visible);
+}
+
+void ParamGroupList::showEvent(QShowEvent *event)
+{
+    // Shown with its parent, the list is not always asked through setVisible.
+    StyleScrollBars();
+    QListWidget::showEvent(event);
 }
 
 ParamGroupList::~ParamGroupList() = default;
@@ -67,14 +90,25 @@ void ParamGroupList::ClearAll()
     scrollPosition = 0;
 }
 
-bool ParamGroupList::BuildGroups(const QList<RefParameter> &params, const QStringList &valueTexts,
-                                 const QStringList &semaphores)
+QStringList ParamGroupList::RowGroups(const QList<RefParameter> &params)
 {
-    ClearRows();
     QStringList groups;
     for (const RefParameter &param : params)
         if (param.Visible && !param.DisplayGroup.isEmpty() && !groups.contains(param.DisplayGroup))
             groups.append(param.DisplayGroup);
+    return groups;
+}
+
+void ParamGroupList::KeepScrollPosition()
+{
+    scrollPosition = verticalScrollBar()->value();
+}
+
+bool ParamGroupList::BuildGroups(const QList<RefParameter> &params, const QStringList &valueTexts,
+                                 const QStringList &semaphores)
+{
+    ClearRows();
+    const QStringList groups = RowGroups(params);
     for (const QString &name : groupFoldStates.keys())
         if (!groups.contains(name))
             groupFoldStates.remove(name);

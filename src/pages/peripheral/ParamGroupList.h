@@ -23,6 +23,8 @@ public:
     explicit ParamGroupList(QWidget *parent = nullptr);
     ~ParamGroupList() override;
 
+    void setVisible(bool visible) override;
+
     // Rows for the visible entries with a display group, grouped in the order the groups first
     // appear. False when some row reports its value invalid; that group's header turns red.
     bool BuildGroups(const QList<RefParameter> &params, const QStringList &valueTexts = QStringList(),
@@ -31,6 +33,10 @@ public:
     void ClearRows();
     // Rows, headers and fold states go.
     void ClearAll();
+    // The groups that get rows: those of the visible entries, in the order they first appear.
+    static QStringList RowGroups(const QList<RefParameter> &params);
+    // The next build scrolls to where the list stands now.
+    void KeepScrollPosition();
     // Only the fold states go; rows, headers and the scroll position stay.
     void ClearFoldStates() { groupFoldStates.clear(); }
 
@@ -48,6 +54,8 @@ public:
     // Selects a row's item, its group unfolded, and shows it.
     void SelectRow(OneParamWidget *row);
 
+    void RetranslateFoldActions();
+
 public slots:
     void ExpandAllTreeItem();
     void FoldAllTreeItem();
@@ -57,6 +65,7 @@ signals:
     void ItemPressed(QListWidgetItem *item);
 
 protected:
+    void showEvent(QShowEvent *event) override;
     void mousePressEvent(QMouseEvent *event) override;
     void contextMenuEvent(QContextMenuEvent *event) override;
     // A row's reports are connected before its editor is built: a list row may report a
@@ -66,7 +75,6 @@ protected:
     virtual void PrepareContextMenu(QListWidgetItem *item) { Q_UNUSED(item) }
     // False while a press must neither toggle a header nor be reported (the item is still noted).
     virtual bool AcceptsPress() const { return true; }
-    void RetranslateFoldActions();
 
     QMenu *contextMenu = nullptr;
     QAction *expandAllAction = nullptr;
@@ -81,6 +89,7 @@ protected:
     static constexpr QSize rowSizeHint = QSize(0, 25);
 
 private:
+    void StyleScrollBars();
     void AddGroupItem(const QString &group);
     bool AddParamRow(const RefParameter &param, const QStringList &valueTexts, const QStringList &semaphores);
     void SetHeaderFolded(QListWidgetItem *header, bool folded);
@@ -91,4 +100,5 @@ private:
     QMap<QString, bool> groupFoldStates;
     QList<OneParamWidget *> paramRowList;
     bool defaultFolded = false;
+    bool scrollBarsStyled = false;
 };

@@ -2,31 +2,101 @@
 
 #include "OneParamWidget.h"
 #include "ParamPanelTables.h"
+#include "widgets/FocusChain.h"
 
 #include <QContextMenuEvent>
 #include <QMenu>
 #include <QThread>
 #include <QTimer>
+#include <QVBoxLayout>
 
 using namespace ParamPanelTables;
 
+namespace {
+
+// The panel's list: its rows report to the panel, and a press waits while a change is pending.
+class PanelList : public ParamGroupList
+{
+public:
+    explicit PanelList(ParamSettingWidget *owner) : ParamGroupList(owner), panel(owner) {}
+
+protected:
+    void ConnectRow(OneParamWidget *row) override
+    {
+        connect(row, &OneParamWidget::SendParamModefySignal, panel, &ParamSettingWidget::ParamModefySlot);
+        connect(row, &OneParamWidget::SendCancelSemaphoreSignal, panel,
+                QOverload<QString>::of(&ParamSettingWidget::CancelSemaphore));
+        connect(row, &OneParamWidget::SendEnableSemaphoreSignal, panel,
+                QOverload<QString>::of(&ParamSettingWidget::EnableSemaphore));
+    }
+    // A press while a change waits is ignored: the rows are about to be rebuilt.
+    bool AcceptsPress() const override { return !panel->IsChangePending(); }
+    void contextMenuEvent(QContextMenuEvent *event) override
+    {
+        // Modal here, unlike the middleware tabs' menu.
+        ContextMenu()->exec(event->globalPos());
+        event->accept();
+    }
+
+private:
+    ParamSettingWidget *panel;
+};
+
+} // namespace
+
 ParamSettingWidget::ParamSettingWidget(QString series, QString instanceName, XmlElementNode description,
                                        QWidget *parent)
-    : ParamGroupList(parent), seriesName(series), ipName(instanceName), ipDescription(description)
+    : QWidget(parent), seriesName(series), ipName(instanceName), ipDescription(description)
 {
     refreshTimer = new QTimer(this);
     connect(refreshTimer, &QTimer::timeout, this, &ParamSettingWidget::HandleTimeout);
     refreshTimer->start(100);
-    connect(this, &ParamGroupList::ItemPressed, this, &ParamSettingWidget::RefreshAnnotation);
 }
 
-ParamSettingWidget::~ParamSettingWidget() = default;
+ParamSettingWidget::~ParamSettingWidget()
+{
+    // The rows report to the panel: they go while it is whole.
+    delete list;
+}
 
 // ---------------------------------------------------------------- rows
 
+void ParamSettingWidget::setVisible(bool visible)
+{
+    // Made while the panel is still hidden, the list shows with it.
+    if (visible && !list)
+        BuildList();
+    QWidget::setVisible(visible);
+}
+
+ParamGroupList *ParamSettingWidget::List() const
+{
+    if (!list)
+        const_cast<ParamSettingWidget *>(this)->BuildList();
+    return list;
+}
+
+void ParamSettingWidget::BuildList()
+{
+    list = new PanelList(this);
+    auto *layout = new QVBoxLayout(this);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->setSpacing(0);
+    layout->addWidget(list);
+    // Where the list stood in the Tab order when the panel was the list.
+    FocusChain::PlaceWith(list, this);
+    connect(list, &ParamGroupList::ItemPressed, this, &ParamSettingWidget::RefreshAnnotation);
+    // The last refresh has taken what these rows report.
+    if (!refParameterList.isEmpty())
+        list->BuildGroups(refParameterList, ParamValueList, SemaphoreList);
+    if (isVisible())
+        list->show();
+}
+
 void ParamSettingWidget::ClearParamRows()
 {
-    ClearRows();
+    if (list)
+        list->ClearRows();
     paramStatus = PARAM_VALID;
 }
 
@@ -36,30 +106,37 @@ void ParamSettingWidget::BuildParamRows()
     // An empty list keeps the fold states for the groups that come back.
     if (refParameterList.isEmpty())
         return;
-    if (!BuildGroups(refParameterList, ParamValueList, SemaphoreList))
+    const bool valid = list ? list->BuildGroups(refParameterList, ParamValueList, SemaphoreList) : ReviewRows();
+    if (!valid)
         paramStatus = PARAM_INVALID;
     emit SendIPParamStatus(ipName, paramStatus);
 }
 
-void ParamSettingWidget::ConnectRow(OneParamWidget *row)
+bool ParamSettingWidget::ReviewRows()
 {
-    connect(row, &OneParamWidget::SendParamModefySignal, this, &ParamSettingWidget::ParamModefySlot);
-    connect(row, &OneParamWidget::SendCancelSemaphoreSignal, this,
-            QOverload<QString>::of(&ParamSettingWidget::CancelSemaphore));
-    connect(row, &OneParamWidget::SendEnableSemaphoreSignal, this,
-            QOverload<QString>::of(&ParamSettingWidget::EnableSemaphore));
-}
-
-void ParamSettingWidget::contextMenuEvent(QContextMenuEvent *event)
-{
-    // Modal here, unlike the middleware tabs' menu.
-    ContextMenu()->exec(event->globalPos());
-    event->accept();
+    // What the list's rows would do while built: a list row reports the value it puts in place
+    // of one it cannot show, and the rows' values decide the status. An entry is read when the
+    // walk reaches it, as its row would read it: a report may change a later entry.
+    bool valid = true;
+    const QStringList groups = ParamGroupList::RowGroups(refParameterList);
+    for (const QString &group : groups) {
+        for (int i = 0; i < refParameterList.size(); ++i) {
+            const RefParameter param = refParameterList.at(i);
+            if (!param.Visible || param.DisplayGroup != group)
+                continue;
+            const OneParamWidget::RowOutcome outcome = OneParamWidget::OutcomeOf(param, ParamValueList, SemaphoreList);
+            if (outcome.replaces)
+                ParamModefySlot(param.Name, outcome.value, CURRENTVALUETYPE(param.CurrentValueType), false, false);
+            if (!outcome.valid)
+                valid = false;
+        }
+    }
+    return valid;
 }
 
 void ParamSettingWidget::RefreshAnnotation()
 {
-    OneParamWidget *row = RowOf(LastItem());
+    OneParamWidget *row = list ? list->RowOf(list->LastItem()) : nullptr;
     emit Send_Parameter_Annotation(row ? OneParamWidget::DescriptionText(row->GetRefParameter()) : QString());
 }
 
@@ -82,7 +159,8 @@ void ParamSettingWidget::UpdateModeChange()
         refreshAgain = false;
         if (AllModeSelectionsEmpty()) {
             ClearParamRows();
-            ClearFoldStates();
+            if (list)
+                list->ClearFoldStates();
             refParameterList.clear();
             modeSelections.clear();
             EmitEmptiedList();
@@ -139,7 +217,8 @@ void ParamSettingWidget::ResetPanel()
     SemaphoreList.clear();
     modeSelections.clear();
     ClearParamRows();
-    ClearFoldStates();
+    if (list)
+        list->ClearFoldStates();
     refParameterList.clear();
     EmitEmptiedList();
     refreshing = false;
@@ -150,7 +229,8 @@ void ParamSettingWidget::RefreshParams(bool sendADCCommon)
     sendADCCommonList = sendADCCommon;
     UpdateModeChange();
     sendADCCommonList = true;
-    RetranslateFoldActions();
+    if (list)
+        list->RetranslateFoldActions();
 }
 
 // ---------------------------------------------------------------- deferred processing

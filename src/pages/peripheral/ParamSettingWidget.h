@@ -24,13 +24,20 @@ using SavedParamValue = QPair<QString, QString>;
 // mode choices and the conditions at every refresh; an edit is only recorded, and the next tick
 // of a 100 ms timer refreshes, checks and rebuilds the rows. Everything runs on the GUI thread.
 // The groups, folds and the menu are those of ParamGroupList, shared with the middleware tabs.
-class ParamSettingWidget : public ParamGroupList
+// The panel holds the model; its list is made when the panel is first shown or asked for (most
+// pages are never shown), and until then a refresh works out what the rows would report.
+class ParamSettingWidget : public QWidget
 {
     Q_OBJECT
 public:
     ParamSettingWidget(QString series, QString instanceName, XmlElementNode description,
                        QWidget *parent = nullptr);
     ~ParamSettingWidget() override;
+
+    void setVisible(bool visible) override;
+    // The list with the rows of the model, made when first asked for.
+    ParamGroupList *List() const;
+    bool HasList() const { return list != nullptr; }
 
     VN48PLLConfig *clockConfig = nullptr;
     bool pageShown = false;
@@ -40,7 +47,7 @@ public:
     QList<ModeSelection> ModeSelections() const { return modeSelections; }
     QStringList ReceivedSemaphores() const { return SemaphoreList; }
     QStringList GetParamValueList() const { return ParamValueList; }
-    QList<OneParamWidget *> ParamRows() const { return Rows(); }
+    QList<OneParamWidget *> ParamRows() const { return List()->Rows(); }
     bool IsChangePending() const { return paramChangePending; }
     QString LastParamName() const { return lastParamName; }
 
@@ -114,13 +121,9 @@ public slots:
     void ReciveClockChangedSignal();
     void UpdateModeChange();
 
-protected:
-    void contextMenuEvent(QContextMenuEvent *event) override;
-    void ConnectRow(OneParamWidget *row) override;
-    // A press while a change waits is ignored: the rows are about to be rebuilt.
-    bool AcceptsPress() const override { return !paramChangePending; }
-
 private:
+    void BuildList();
+    bool ReviewRows();
     void EmitEmptiedList();
     void EmitParamList();
 
@@ -161,4 +164,5 @@ private:
     bool clockRefreshPending = false;
     QStringList rejectedSavedValues;
     ParamRules *rules = nullptr;
+    ParamGroupList *list = nullptr;
 };

@@ -8,7 +8,6 @@
 #include "chipdb/ChipDatabaseReader.h"
 #include "chipdb/ValueHelpers.h"
 
-#include <QScrollBar>
 
 namespace {
 
@@ -41,8 +40,8 @@ void ParamSettingWidget::ParamModefySlot(QString paramName, QString paramValue, 
     }
     if (ipName.contains(QLatin1String("CAN")))
         ApplyCANParamChange(paramName, paramValue, previousKind);
-    if (updateFlag)
-        scrollPosition = verticalScrollBar()->value();
+    if (updateFlag && list)
+        list->KeepScrollPosition();
     lastParamName = paramName;
     lastParamValue = paramValue;
     if (reload)

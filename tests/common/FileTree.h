@@ -1,0 +1,10 @@
+#pragma once
+// Files read whole, for tests that compare what was written.
+#include <QByteArray>
+#include <QMap>
+#include <QString>
+
+// The file's bytes; empty when it cannot be read.
+QByteArray ReadFileBytes(const QString &path);
+// Every file under root, by its path below root.
+QMap<QString, QByteArray> FileTree(const QString &root);
