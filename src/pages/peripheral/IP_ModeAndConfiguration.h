@@ -241,6 +241,7 @@ private:
     // --- mode panel ---
     void LoadModes(const XmlElementNode &description);
     void BuildModePanel();
+    void BuildModeSelectors();
     // The header button and scroll area around the selectors, built on the page's first show.
     void EnsureModeArea();
     // The captions beside the mode combo boxes; their state waits in the boxes until then.
@@ -353,7 +354,8 @@ private:
     QGridLayout *m_modeGrid = nullptr;
     QList<ProLabel *> m_labels;      // empty until the mode area is first shown
     QList<int> m_comboRows;          // the grid row of each combo box
-    mutable QHash<QString, bool> m_signalOnPackage;  // IsSignalOnPackage for the page's own pin model
+    // IsSignalOnPackage for the page's own pin model, kept while the selectors are built.
+    QHash<QString, bool> *m_signalOnPackage = nullptr;
     QList<ProComboBox *> m_comboBoxes;
     QList<ProCheckBox *> m_checkBoxes;
     QPushButton *m_configButton = nullptr;

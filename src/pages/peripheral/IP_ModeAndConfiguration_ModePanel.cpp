@@ -52,6 +52,14 @@ void IP_ModeAndConfiguration::BuildModePanel()
         return;
     }
 
+    QHash<QString, bool> signalOnPackage;
+    m_signalOnPackage = &signalOnPackage;
+    BuildModeSelectors();
+    m_signalOnPackage = nullptr;
+}
+
+void IP_ModeAndConfiguration::BuildModeSelectors()
+{
     // The selectors hold the page's mode choices and are built now, in a panel under the page;
     // the area that frames them waits for the page's first show.
     m_modePanel = new QWidget(this);

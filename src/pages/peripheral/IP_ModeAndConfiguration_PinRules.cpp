@@ -71,12 +71,12 @@ bool IP_ModeAndConfiguration::AreModeSignalsAvailable(DevicePinInfo *device, con
 
 bool IP_ModeAndConfiguration::IsSignalOnPackage(DevicePinInfo *device, const QString &name) const
 {
-    // The device's pins and functions stay as they are for the page's life; a page asks for
-    // the same signals once per mode that names them.
-    const bool ownDevice = device == m_pinModel;
+    // While the selectors are built the pins stay as they are, and the page asks for the same
+    // signals once per mode that names them.
+    const bool ownDevice = m_signalOnPackage && device == m_pinModel;
     if (ownDevice) {
-        const auto known = m_signalOnPackage.constFind(name);
-        if (known != m_signalOnPackage.constEnd())
+        const auto known = m_signalOnPackage->constFind(name);
+        if (known != m_signalOnPackage->constEnd())
             return known.value();
     }
     bool ruled = false;
@@ -84,7 +84,7 @@ bool IP_ModeAndConfiguration::IsSignalOnPackage(DevicePinInfo *device, const QSt
         PeripheralFamilyTables::PackageSignalAvailable(m_series, device->Package, device->PinNums, name, &ruled);
     const bool result = ruled ? available : IsNameOnDevice(device, name);
     if (ownDevice)
-        m_signalOnPackage.insert(name, result);
+        m_signalOnPackage->insert(name, result);
     return result;
 }
 
