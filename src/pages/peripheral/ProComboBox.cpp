@@ -43,10 +43,7 @@ ProComboBox::ProComboBox(ProLabel *label, QString name, QString text, ModeCondit
 void ProComboBox::SetLabel(ProLabel *label)
 {
     m_label = label;
-    if (!m_label)
-        return;
-    m_label->setEnabled(m_labelEnabled);
-    m_label->setToolTip(m_labelToolTip);
+    SetLabelState(m_labelEnabled, m_labelToolTip);
 }
 
 void ProComboBox::SetLabelState(bool enabled, const QString &toolTip)
