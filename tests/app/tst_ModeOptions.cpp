@@ -6,6 +6,8 @@
 
 #include <QTest>
 
+#include <functional>
+
 namespace {
 
 SubModeInfo Mode(const QString &name, const QString &userName, const QStringList &semaphores = {},
@@ -50,6 +52,43 @@ class TestModeOptions : public QObject
 {
     Q_OBJECT
 private slots:
+    // A caption made after the box's state changed shows what one made with the box shows.
+    void captionMadeLaterTakesTheBoxsState()
+    {
+        Selector withCaption;
+        QWidget page;
+        auto *box = new ProComboBox(nullptr, "Mode", "Mode", {"needs a clock", "needs a clock", "", "CLK", true},
+                                    {"choose one", "choose one", ""}, {"GROUP_SEM"}, &page);
+        box->SetLabelState(true, "needs a clock\n");
+        withCaption.label->setToolTip("needs a clock\n");
+        const auto step = [&](const std::function<void(ProComboBox *)> &change) {
+            change(withCaption.box);
+            change(box);
+            QCOMPARE(box->LabelEnabled(), withCaption.label->isEnabled());
+            QCOMPARE(box->LabelToolTip(), withCaption.label->toolTip());
+        };
+        // No clock: the box and its caption are disabled with the diagnostic.
+        step([](ProComboBox *b) { b->UpdateEnableState(); });
+        QVERIFY(!withCaption.label->isEnabled());
+        QCOMPARE(withCaption.label->toolTip(), QString("needs a clock\n"));
+        step([](ProComboBox *b) { b->EnableSemaphore({"CLK"}); });
+        QVERIFY(withCaption.label->isEnabled());
+        step([](ProComboBox *b) { b->CancelSemaphore({"CLK"}); });
+        QVERIFY(!withCaption.label->isEnabled());
+
+        auto *late = new ProLabel("Mode", "Mode", "needs a clock", "CLK", &page);
+        box->SetLabel(late);
+        QCOMPARE(box->Label(), late);
+        QVERIFY(!late->isEnabled());
+        QCOMPARE(late->toolTip(), QString("needs a clock\n"));
+        // Once made, the caption follows the box at once.
+        withCaption.box->EnableSemaphore({"CLK"});
+        box->EnableSemaphore({"CLK"});
+        QCOMPARE(late->isEnabled(), withCaption.label->isEnabled());
+        QCOMPARE(late->toolTip(), withCaption.label->toolTip());
+        QVERIFY(late->isEnabled());
+    }
+
     void itemsAreFoundByTheirUserNames()
     {
         Selector s;

@@ -10,6 +10,7 @@
 #include "pages/DesignPage.h"
 #include "ParamSettingWidget.h"
 
+#include <QHash>
 #include <QList>
 #include <QPair>
 #include <QSize>
@@ -156,7 +157,7 @@ public:
     QPushButton *ModeButton() const;   // builds the mode area
     QList<ProComboBox *> ModeComboBoxes() const { return m_comboBoxes; }
     QList<ProCheckBox *> ModeCheckBoxes() const { return m_checkBoxes; }
-    QList<ProLabel *> ModeLabels() const { return m_labels; }
+    QList<ProLabel *> ModeLabels() const;   // builds the captions
     ProComboBox *ModeComboBox(const QString &name) const;
     ProCheckBox *ModeCheckBox(const QString &name) const;
     // The configuration area is built when the page is first shown; these build it on demand.
@@ -240,8 +241,11 @@ private:
     // --- mode panel ---
     void LoadModes(const XmlElementNode &description);
     void BuildModePanel();
+    void BuildModeSelectors();
     // The header button and scroll area around the selectors, built on the page's first show.
     void EnsureModeArea();
+    // The captions beside the mode combo boxes; their state waits in the boxes until then.
+    void EnsureModeLabels();
     void RetranslateModePanel();
     void MarkSharedSignalOptions();
     bool IsGroupRemoved(const QString &removeCondition, bool withInstance) const;
@@ -273,6 +277,8 @@ private:
     bool CanPinTakeSignalMode(const QString &signal, const QString &ioMode, const MCUPinsBaseInfo &pin,
                               DevicePinInfo *device) const;
     bool IsNameOnDevice(DevicePinInfo *device, const QString &name) const;
+    // Whether the package offers the signal (by the family's rules, else by a pin or function name).
+    bool IsSignalOnPackage(DevicePinInfo *device, const QString &name) const;
 
     // --- clock-source and ADC rules ---
     void FollowACCBoxState();
@@ -346,7 +352,10 @@ private:
     QPushButton *m_modeButton = nullptr;
     QWidget *m_modePanel = nullptr;
     QGridLayout *m_modeGrid = nullptr;
-    QList<ProLabel *> m_labels;
+    QList<ProLabel *> m_labels;      // empty until the mode area is first shown
+    QList<int> m_comboRows;          // the grid row of each combo box
+    // IsSignalOnPackage for the page's own pin model, kept while the selectors are built.
+    QHash<QString, bool> *m_signalOnPackage = nullptr;
     QList<ProComboBox *> m_comboBoxes;
     QList<ProCheckBox *> m_checkBoxes;
     QPushButton *m_configButton = nullptr;

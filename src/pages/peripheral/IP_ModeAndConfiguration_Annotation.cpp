@@ -55,8 +55,8 @@ void IP_ModeAndConfiguration::SetNoParametersText(bool always)
 
 QString IP_ModeAndConfiguration::LabelTextOf(int comboIndex) const
 {
-    return comboIndex >= 0 && comboIndex < m_labels.size() && m_labels.at(comboIndex) ? m_labels.at(comboIndex)->text()
-                                                                                        : QString();
+    // The caption shows the box's text; it may not be made yet.
+    return comboIndex >= 0 && comboIndex < m_comboBoxes.size() ? m_comboBoxes.at(comboIndex)->Text : QString();
 }
 
 // Selectors and boxes count from 0 here; ComboHasChoice and CheckBoxChecked count from 1.

@@ -52,6 +52,14 @@ void IP_ModeAndConfiguration::BuildModePanel()
         return;
     }
 
+    QHash<QString, bool> signalOnPackage;
+    m_signalOnPackage = &signalOnPackage;
+    BuildModeSelectors();
+    m_signalOnPackage = nullptr;
+}
+
+void IP_ModeAndConfiguration::BuildModeSelectors()
+{
     // The selectors hold the page's mode choices and are built now, in a panel under the page;
     // the area that frames them waits for the page's first show.
     m_modePanel = new QWidget(this);
@@ -89,12 +97,12 @@ void IP_ModeAndConfiguration::BuildModePanel()
         }
         if (!GroupHasPlaceableMode(m_pinModel, group))
             continue;
-        auto *label = new ProLabel(group.Name, text, group.DisplayDiagnostic, group.Expression, m_modePanel);
-        label->setToolTip(group.DisplayDiagnostic + QLatin1Char('\n'));
-        m_labels.append(label);
-        auto *box = new ProComboBox(label, group.Name, text, ConditionOf(group), NoteOf(group), group.Semaphores, m_modePanel);
+        // The caption is made with the mode area; the box keeps its state meanwhile.
+        auto *box = new ProComboBox(nullptr, group.Name, text, ConditionOf(group), NoteOf(group), group.Semaphores, m_modePanel);
+        box->SetLabelState(true, group.DisplayDiagnostic + QLatin1Char('\n'));
         box->setToolTip(group.DisplayDiagnostic + QLatin1Char('\n'));
         m_comboBoxes.append(box);
+        m_comboRows.append(row);
         box->AddTextItem(tr("Disable"));
         for (const SubModeInfo &mode : group.SubModes) {
             if (IsGroupRemoved(mode.RemoveCondition, true) || !AreModeSignalsAvailable(m_pinModel, mode.SignalList))
@@ -108,7 +116,6 @@ void IP_ModeAndConfiguration::BuildModePanel()
         connect(box, QOverload<int>::of(&QComboBox::currentIndexChanged), this,
                 &IP_ModeAndConfiguration::Mode_ComboBox_IndexChanged);
         m_modeGrid->addItem(new QSpacerItem(20, 20, QSizePolicy::Fixed, QSizePolicy::Fixed), row, 0);
-        m_modeGrid->addWidget(label, row, 1);
         m_modeGrid->addItem(new QSpacerItem(20, 20, QSizePolicy::Expanding, QSizePolicy::Fixed), row, 2);
         m_modeGrid->addWidget(box, row, 3);
         m_modeGrid->addItem(new QSpacerItem(200, 20, QSizePolicy::Expanding, QSizePolicy::Fixed), row, 4);
@@ -121,10 +128,35 @@ void IP_ModeAndConfiguration::BuildModePanel()
     MarkSharedSignalOptions();
 }
 
+void IP_ModeAndConfiguration::EnsureModeLabels()
+{
+    if (!m_modePanel || !m_labels.isEmpty())
+        return;
+    for (int b = 0; b < m_comboBoxes.size(); ++b) {
+        ProComboBox *box = m_comboBoxes.at(b);
+        // The diagnostic and condition the box was built with (a retranslation changes the box's text only).
+        auto *label = new ProLabel(box->Name, box->Text, box->Condition.DisplayDiagnostic, box->Condition.Expression,
+                                   m_modePanel);
+        box->SetLabel(label);
+        m_labels.append(label);
+        m_modeGrid->addWidget(label, m_comboRows.at(b), 1);
+        // Shown already: a child added now would wait for the event loop to appear.
+        if (m_modePanel->isVisible())
+            label->show();
+    }
+}
+
+QList<ProLabel *> IP_ModeAndConfiguration::ModeLabels() const
+{
+    const_cast<IP_ModeAndConfiguration *>(this)->EnsureModeLabels();
+    return m_labels;
+}
+
 void IP_ModeAndConfiguration::EnsureModeArea()
 {
     if (!m_modePanel || m_modeButton)
         return;
+    EnsureModeLabels();
     // Where the selectors stood in the Tab order: the button and the scroll area went before them.
     QWidget *beforePanel = m_modePanel->previousInFocusChain();
 
@@ -215,7 +247,8 @@ void IP_ModeAndConfiguration::RetranslateModePanel()
             box->Text = group.DisplayUserName.isEmpty() ? group.Name : group.DisplayUserName;
             box->DisplayDiagnostic = group.DisplayDiagnostic;
             box->DisplayNote = group.DisplayNote;
-            m_labels.at(b)->setText(box->Text);
+            if (b < m_labels.size())
+                m_labels.at(b)->setText(box->Text);
             box->setItemText(0, tr("Disable"));
             for (int k = 0; k < box->Items().size(); ++k) {
                 ModeOptionItem &item = box->Items()[k];

@@ -63,13 +63,29 @@ bool IP_ModeAndConfiguration::AreModeSignalsAvailable(DevicePinInfo *device, con
                 break;
             }
         }
-        bool ruled = false;
-        const bool available =
-            PeripheralFamilyTables::PackageSignalAvailable(m_series, device->Package, device->PinNums, name, &ruled);
-        if (ruled ? !available : !IsNameOnDevice(device, name))
+        if (!IsSignalOnPackage(device, name))
             return false;
     }
     return true;
+}
+
+bool IP_ModeAndConfiguration::IsSignalOnPackage(DevicePinInfo *device, const QString &name) const
+{
+    // While the selectors are built the pins stay as they are, and the page asks for the same
+    // signals once per mode that names them.
+    const bool ownDevice = m_signalOnPackage && device == m_pinModel;
+    if (ownDevice) {
+        const auto known = m_signalOnPackage->constFind(name);
+        if (known != m_signalOnPackage->constEnd())
+            return known.value();
+    }
+    bool ruled = false;
+    const bool available =
+        PeripheralFamilyTables::PackageSignalAvailable(m_series, device->Package, device->PinNums, name, &ruled);
+    const bool result = ruled ? available : IsNameOnDevice(device, name);
+    if (ownDevice)
+        m_signalOnPackage->insert(name, result);
+    return result;
 }
 
 bool IP_ModeAndConfiguration::CanPlaceSignal(const QString &signal, DevicePinInfo *device) const

@@ -10,7 +10,9 @@ QString ToolTip()
                           "font-size:12px; border: none; border-radius:10px; }");
 }
 
-QString CheckBox(CheckLook look)
+namespace {
+
+QString MakeCheckBox(CheckLook look)
 {
     const QString indicator = QStringLiteral(
         "QCheckBox::indicator:enabled:checked {image:url(:/image/checked.png); }"
@@ -38,7 +40,7 @@ QString CheckBox(CheckLook look)
     return indicator + box + ToolTip();
 }
 
-QString ComboBox(ComboLook look)
+QString MakeComboBox(ComboLook look)
 {
     using namespace WidgetStyles;
     switch (look) {
@@ -52,6 +54,25 @@ QString ComboBox(ComboLook look)
         break;
     }
     return Combo({"1px", Gray, "gray", "6px", ItemView::None, Arrow::Gray, true});
+}
+
+} // namespace
+
+// Made once: every selector of every page is given one of these, and a sheet shared by value
+// compares equal at once when a look is applied again.
+QString CheckBox(CheckLook look)
+{
+    static const QString looks[] = {MakeCheckBox(CheckLook::Base), MakeCheckBox(CheckLook::Normal),
+                                    MakeCheckBox(CheckLook::ConditionFalse), MakeCheckBox(CheckLook::SignalsNotFound),
+                                    MakeCheckBox(CheckLook::Conflict)};
+    return looks[static_cast<int>(look)];
+}
+
+QString ComboBox(ComboLook look)
+{
+    static const QString looks[] = {MakeComboBox(ComboLook::Base), MakeComboBox(ComboLook::Enabled),
+                                    MakeComboBox(ComboLook::Focused), MakeComboBox(ComboLook::Disabled)};
+    return looks[static_cast<int>(look)];
 }
 
 } // namespace ModeOptionLooks

@@ -25,7 +25,6 @@ ProComboBox::ProComboBox(ProLabel *label, QString name, QString text, ModeCondit
                          QStringList semaphores, QWidget *parent)
     : ProComboBox(parent)
 {
-    m_label = label;
     Condition = condition;
     Name = name;
     Text = text;
@@ -33,6 +32,35 @@ ProComboBox::ProComboBox(ProLabel *label, QString name, QString text, ModeCondit
     DisplayNote = note.DisplayNote;
     Expression = condition.Expression;
     Semaphores = semaphores;
+    // A label given now keeps what its maker set; SetLabel hands a later one the box's record.
+    m_label = label;
+    if (label) {
+        m_labelEnabled = !label->testAttribute(Qt::WA_ForceDisabled);
+        m_labelToolTip = label->toolTip();
+    }
+}
+
+void ProComboBox::SetLabel(ProLabel *label)
+{
+    m_label = label;
+    SetLabelState(m_labelEnabled, m_labelToolTip);
+}
+
+void ProComboBox::SetLabelState(bool enabled, const QString &toolTip)
+{
+    m_labelEnabled = enabled;
+    m_labelToolTip = toolTip;
+    if (m_label) {
+        m_label->setEnabled(enabled);
+        m_label->setToolTip(toolTip);
+    }
+}
+
+void ProComboBox::SetLabelEnabled(bool enabled)
+{
+    m_labelEnabled = enabled;
+    if (m_label)
+        m_label->setEnabled(enabled);
 }
 
 void ProComboBox::AddTextItem(const QString &text)
@@ -134,18 +162,12 @@ void ProComboBox::SetEnableState(bool enable)
     setEnabled(enable);
     if (enable) {
         setToolTip(DisplayNote);
-        if (m_label) {
-            m_label->setEnabled(true);
-            m_label->setToolTip(DisplayNote);
-        }
+        SetLabelState(true, DisplayNote);
         WidgetStyles::SetStyleSheetIfChanged(this, ModeOptionLooks::ComboBox(ComboLook::Enabled));
         return;
     }
     setToolTip(DisplayDiagnostic + QLatin1Char('\n'));
-    if (m_label) {
-        m_label->setEnabled(false);
-        m_label->setToolTip(DisplayDiagnostic + QLatin1Char('\n'));
-    }
+    SetLabelState(false, DisplayDiagnostic + QLatin1Char('\n'));
     setCurrentIndex(0);
     WidgetStyles::SetStyleSheetIfChanged(this, ModeOptionLooks::ComboBox(ComboLook::Disabled));
 }
@@ -176,15 +198,11 @@ void ProComboBox::MarkItem(const QString &itemText, const ItemMark &mark, const 
     if (usable >= 1 && !isEnabled()) {
         setEnabled(true);
         setToolTip(DisplayNote);
-        if (m_label) {
-            m_label->setEnabled(true);
-            m_label->setToolTip(DisplayNote);
-        }
+        SetLabelState(true, DisplayNote);
         WidgetStyles::SetStyleSheetIfChanged(this, ModeOptionLooks::ComboBox(ComboLook::Enabled));
     } else if (usable == 0 && isEnabled()) {
         SetEnableState(false);
-        if (m_label)
-            m_label->setEnabled(false);
+        SetLabelEnabled(false);
         setCurrentIndex(0);
     }
 }
@@ -425,10 +443,7 @@ bool ProComboBox::UpdateOwnEnableState()
     if (Expression.isEmpty() || EvaluateCondition(Expression, Condition.AndFlag)) {
         SetEnableState(true);
         setToolTip(QString());
-        if (m_label) {
-            m_label->setEnabled(true);
-            m_label->setToolTip(QString());
-        }
+        SetLabelState(true, QString());
         return true;
     }
     SetEnableState(false);

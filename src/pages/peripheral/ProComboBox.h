@@ -48,6 +48,12 @@ public:
     const QList<ModeOptionItem> &Items() const { return m_items; }
     QList<ModeOptionItem> &Items() { return m_items; }
     ProLabel *Label() const { return m_label; }
+    // The caption's enabled state and tooltip live here, so that the page can make the caption
+    // when its mode area is first shown; a label set now takes them.
+    void SetLabel(ProLabel *label);
+    void SetLabelState(bool enabled, const QString &toolTip);
+    bool LabelEnabled() const { return m_labelEnabled; }
+    QString LabelToolTip() const { return m_labelToolTip; }
 
     // Lookups by the English or Chinese user name of an item (not by its Name).
     QString GetItemNameByText(const QString &text) const;
@@ -120,6 +126,10 @@ private:
     // Semaphores the box grants itself: its group's and every item's.
     bool IsOwnSemaphore(const QString &name) const;
 
+    void SetLabelEnabled(bool enabled);
+
     ProLabel *m_label = nullptr;
+    bool m_labelEnabled = true;
+    QString m_labelToolTip;
     QList<ModeOptionItem> m_items;
 };
