@@ -8,6 +8,7 @@
 #include <QGroupBox>
 #include <QSignalSpy>
 #include <QTest>
+#include <QTranslator>
 
 namespace {
 
@@ -79,13 +80,16 @@ private slots:
     {
         QTest::addColumn<int>("kind");
         QTest::addColumn<int>("clockOutPin");
-        QTest::newRow("C536E") << int(CHIP_C536E) << 0;
-        QTest::newRow("V536E") << int(CHIP_V536E) << 0;
-        QTest::newRow("C539") << int(CHIP_C539) << 0;
-        QTest::newRow("C570") << int(CHIP_C570) << 0;
-        QTest::newRow("C536E clock out") << int(CHIP_C536E) << 41;
-        QTest::newRow("stand-in C610") << int(CHIP_C610) << 0;
-        QTest::newRow("stand-in C650") << int(CHIP_C650) << 0;
+        QTest::addColumn<bool>("chinese");
+        QTest::newRow("C536E") << int(CHIP_C536E) << 0 << false;
+        QTest::newRow("V536E") << int(CHIP_V536E) << 0 << false;
+        QTest::newRow("C539") << int(CHIP_C539) << 0 << false;
+        QTest::newRow("C570") << int(CHIP_C570) << 0 << false;
+        QTest::newRow("C536E clock out") << int(CHIP_C536E) << 41 << false;
+        QTest::newRow("C536E in Chinese") << int(CHIP_C536E) << 0 << true;
+        QTest::newRow("C570 in Chinese") << int(CHIP_C570) << 0 << true;
+        QTest::newRow("stand-in C610") << int(CHIP_C610) << 0 << false;
+        QTest::newRow("stand-in C650") << int(CHIP_C650) << 0 << false;
     }
 
     // The signals a new design hears from the page built at once and from the waiting one, up
@@ -94,6 +98,7 @@ private slots:
     {
         QFETCH(int, kind);
         QFETCH(int, clockOutPin);
+        QFETCH(bool, chinese);
         RecordingMessageService messages;
         QStringList logs[2];
         QStringList dumps[2];
@@ -105,6 +110,13 @@ private slots:
             facade.RetranslateUi();
             facade.SetMCU(kind);
             QCOMPARE(facade.PageBuilt(), !late);
+            // The language changed after New: built later, the page is built in it.
+            QTranslator translator;
+            if (chinese) {
+                QVERIFY(translator.load(":/image/tr_zh.qm"));
+                QCoreApplication::installTranslator(&translator);
+                facade.RetranslateUi();
+            }
             facade.SetClockOutPin(clockOutPin);
             QCOMPARE(facade.PageBuilt(), !late || clockOutPin != 0);
             QTest::qWait(1100);
@@ -121,6 +133,7 @@ private slots:
                          << QString::number(model->apb1Clock) << QString::number(model->apb2Clock)
                          << QString::number(model->adcClock) << QString::number(model->usbClock)
                          << QString::number(facade.GetIPClock("USART1"));
+            QCoreApplication::removeTranslator(&translator);
             delete once;
         }
         QVERIFY(!dumps[0].isEmpty());

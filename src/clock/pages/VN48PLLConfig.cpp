@@ -334,7 +334,7 @@ void VN48PLLConfig::BuildWaitingPage()
     pagePending = false;
     waitingTick->stop();
     const bool clockChangeWaiting = waitingClockChanged;
-    waitingClockChanged = false;
+    const bool retranslate = retranslatePending;
     const int kind = chipKind;
     chipKind = pendingKind;
     ToolBar();
@@ -345,9 +345,8 @@ void VN48PLLConfig::BuildWaitingPage()
     ZoomReset();
     ResetConfig();
     chipKind = kind;
-    if (retranslatePending && CurrentPage())
+    if (retranslate && CurrentPage())
         page->RetranslateUi();
-    retranslatePending = false;
     if (page) {
         page->blockSignals(blocked);
         page->SetPendingSignals(clockChangeWaiting);
