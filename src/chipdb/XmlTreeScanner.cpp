@@ -183,8 +183,10 @@ bool Reference(const char *from, const char *to, uint *code)
 // The text of [from, to) with its references resolved; in an attribute value a literal tab
 // or line feed is a space (a referenced one stays). False at a bad reference or a "<" in it.
 // `plainText` makes the string of text that needs no change: the caller shares repeated ones.
+// `documentDiffers` is set at what the document reader reads otherwise: such a tab or line feed
+// (it keeps them) and a reference beyond 16 bits (it drops the high bits).
 template <typename PlainText>
-bool Decode(const char *from, const char *to, bool attribute, QString *out, PlainText plainText)
+bool Decode(const char *from, const char *to, bool attribute, QString *out, PlainText plainText, bool *documentDiffers)
 {
     QByteArray bytes;
     bool plain = true;
@@ -198,6 +200,8 @@ bool Decode(const char *from, const char *to, bool attribute, QString *out, Plai
             uint code = 0;
             if (!semicolon || !Reference(q + 1, static_cast<const char *>(semicolon), &code))
                 return false;
+            if (code > 0xffff)
+                *documentDiffers = true;
             if (plain) {
                 bytes.reserve(int(to - from));
                 plain = false;
@@ -207,6 +211,7 @@ bool Decode(const char *from, const char *to, bool attribute, QString *out, Plai
             q = static_cast<const char *>(semicolon) + 1;
             run = q;
         } else if (attribute && (c == '\t' || c == '\n')) {
+            *documentDiffers = true;
             if (plain) {
                 bytes.reserve(int(to - from));
                 plain = false;
@@ -291,6 +296,9 @@ class Scanner
 {
 public:
     Scanner(const char *begin, const char *end) : m_p(begin), m_end(end) {}
+
+    // Whether the file holds what the document reader reads otherwise (see Decode).
+    bool DocumentDiffers() const { return m_documentDiffers; }
 
     bool Run(XmlElementNode *root)
     {
@@ -479,7 +487,8 @@ private:
 
     bool DecodeShared(const char *from, const char *to, bool attribute, QString *out)
     {
-        return Decode(from, to, attribute, out, [this](const char *f, const char *t) { return Intern(f, t); });
+        return Decode(
+            from, to, attribute, out, [this](const char *f, const char *t) { return Intern(f, t); }, &m_documentDiffers);
     }
 
     void AddEmptyChild()
@@ -614,16 +623,27 @@ private:
     std::vector<Open> m_stack;
     StringTable m_strings;
     std::vector<XmlAttribute> m_attributes;   // of the start tag being read
+    bool m_documentDiffers = false;
 };
 
 } // namespace
 
 bool ScanXmlElementTree(const QByteArray &bytes, XmlElementNode *root)
 {
+    bool documentDiffers = false;
+    return ScanXmlElementTree(bytes, root, &documentDiffers);
+}
+
+bool ScanXmlElementTree(const QByteArray &bytes, XmlElementNode *root, bool *documentDiffers)
+{
     const char *const begin = bytes.constData();
     const char *const end = begin + bytes.size();
     const bool bom = bytes.startsWith("\xef\xbb\xbf");
     if (!PlainCharacters(reinterpret_cast<const uchar *>(begin + (bom ? 3 : 0)), reinterpret_cast<const uchar *>(end)))
         return false;
-    return Scanner(begin, end).Run(root);
+    Scanner scanner(begin, end);
+    if (!scanner.Run(root))
+        return false;
+    *documentDiffers = scanner.DocumentDiffers();
+    return true;
 }
