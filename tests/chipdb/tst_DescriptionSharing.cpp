@@ -55,6 +55,27 @@ private slots:
         }
     }
 
+    // Twin peripherals have descriptions of one content under two names: read once too. A file
+    // of the same size but other bytes is its own.
+    void oneReadPerContent()
+    {
+        QTemporaryDir dir;
+        const QString tmr1 = dir.filePath("TMR1-V1.xml");
+        const QString tmr8 = dir.filePath("TMR8-V1.xml");
+        const QString tmr2 = dir.filePath("TMR2-V1.xml");
+        QVERIFY(WriteFile(tmr1, Description("1000")));
+        QVERIFY(WriteFile(tmr8, Description("1000")));
+        QVERIFY(WriteFile(tmr2, Description("2000")));
+        XmlReadScope operation;
+        const XmlElementNode first = ChipDatabaseReader::LoadIPFile(tmr1);
+        const XmlElementNode twin = ChipDatabaseReader::LoadIPFile(tmr8);
+        const XmlElementNode other = ChipDatabaseReader::LoadIPFile(tmr2);
+        QCOMPARE(&twin.children.at(0), &first.children.at(0));
+        QCOMPARE(BaudRate(twin), QString("1000"));
+        QVERIFY(&other.children.at(0) != &first.children.at(0));
+        QCOMPARE(BaudRate(other), QString("2000"));
+    }
+
     // A page that changes its copy changes only its own.
     void aChangedCopyStaysWithItsPage()
     {
