@@ -91,7 +91,7 @@ void SetElementText(QDomElement element, const QString &value)
 class ChildrenTagged
 {
 public:
-    using Nodes = QList<XmlElementNode>;
+    using Nodes = QVector<XmlElementNode>;
 
     class Iterator
     {

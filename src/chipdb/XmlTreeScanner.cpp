@@ -559,15 +559,10 @@ private:
             m_attributes.push_back(std::move(attribute));
         }
         if (!m_attributes.empty()) {
-            // Into the list without copies: it has no moving append.
-            QList<XmlAttribute> &attributes = open.node.attributes;
+            QVector<XmlAttribute> &attributes = open.node.attributes;
             attributes.reserve(int(m_attributes.size()));
-            for (XmlAttribute &a : m_attributes) {
-                attributes.append(XmlAttribute());
-                XmlAttribute &slot = attributes.last();
-                slot.name.swap(a.name);
-                slot.value.swap(a.value);
-            }
+            for (XmlAttribute &a : m_attributes)
+                attributes.append(std::move(a));
             m_attributes.clear();
         }
         if (!m_stack.empty()) {
@@ -609,10 +604,7 @@ private:
             *tree = std::move(node);
             *closedRoot = true;
         } else {
-            // Append an empty node and move into it: the list has no moving append.
-            QList<XmlElementNode> &siblings = m_stack[m_stack.size() - 2].node.children;
-            siblings.append(XmlElementNode());
-            siblings.last() = std::move(node);
+            m_stack[m_stack.size() - 2].node.children.append(std::move(node));
         }
         m_stack.pop_back();
         return true;
