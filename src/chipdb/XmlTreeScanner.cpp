@@ -246,9 +246,7 @@ public:
         if (2 * (m_used + 1) > m_slots.size())
             Grow();
         const int size = int(to - from);
-        uint hash = 2166136261u;   // FNV-1a
-        for (const char *p = from; p < to; ++p)
-            hash = (hash ^ uchar(*p)) * 16777619u;
+        const uint hash = Hash(from, to);
         const size_t mask = m_slots.size() - 1;
         for (size_t i = hash & mask;; i = (i + 1) & mask) {
             Slot &slot = m_slots[i];
@@ -266,6 +264,26 @@ public:
     }
 
 private:
+    // FNV-1a over eight bytes at a time, its bits then mixed so that the low ones that pick
+    // the slot depend on every byte.
+    static uint Hash(const char *from, const char *to)
+    {
+        const quint64 prime = 1099511628211ULL;
+        quint64 hash = 14695981039346656037ULL;
+        const char *p = from;
+        for (; to - p >= 8; p += 8) {
+            quint64 word;
+            memcpy(&word, p, sizeof word);
+            hash = (hash ^ word) * prime;
+        }
+        for (; p < to; ++p)
+            hash = (hash ^ uchar(*p)) * prime;
+        hash ^= hash >> 33;
+        hash *= 0xff51afd7ed558ccdULL;
+        hash ^= hash >> 33;
+        return uint(hash);
+    }
+
     struct Slot {
         const char *bytes = nullptr;
         int size = 0;

@@ -76,7 +76,6 @@ private:
     void ReadIPLists(const Device &device);
 
 public:
-
     QString m_series;
     QString m_mcuName;
     QString m_mcuPackage;
