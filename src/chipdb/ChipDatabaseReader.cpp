@@ -3,6 +3,7 @@
 #include "DescriptionFile.h"
 #include "UiLanguage.h"
 #include "XmlDocumentFile.h"
+#include "XmlTreeScanner.h"
 #include "services/AppPaths.h"
 #include "services/SaveFileWhole.h"
 
@@ -90,7 +91,7 @@ void SetElementText(QDomElement element, const QString &value)
 class ChildrenTagged
 {
 public:
-    using Nodes = QList<XmlElementNode>;
+    using Nodes = QVector<XmlElementNode>;
 
     class Iterator
     {
@@ -662,113 +663,104 @@ QList<SerialInfo> ChipDatabaseReader::ReadAllMcuNames(const QDomDocument &catalo
 
 // ===== device description =====
 
-QString ChipDatabaseReader::ReadBaseInfoValue(QString devicePath, QString group,
-                                              QString attribute)
+namespace {
+
+// A device file is read from its document or from its element tree alike: the record readers
+// below take either element kind. A tree element is a pointer into the tree, null when absent.
+using TreeElement = const XmlElementNode *;
+
+QString AttributeOf(const QDomElement &e, const QString &name)
 {
-    return ReadBaseInfoValue(DeviceDocument(devicePath), group, attribute);
+    return e.attribute(name);
 }
 
-QString ChipDatabaseReader::ReadBaseInfoValue(const QDomDocument &device, QString group, QString attribute)
+bool HasAttributeOf(const QDomElement &e, const QString &name)
 {
-    for (const QDomElement &e : ChildElements(FindTermGroup(device, group))) {
-        if (e.hasAttribute(attribute))
-            return e.attribute(attribute);
+    return e.hasAttribute(name);
+}
+
+QString AttributeOf(TreeElement e, const QString &name)
+{
+    return e->attribute(name);
+}
+
+bool HasAttributeOf(TreeElement e, const QString &name)
+{
+    return e->hasAttribute(name);
+}
+
+QVector<TreeElement> ChildElements(TreeElement parent)
+{
+    QVector<TreeElement> result;
+    if (!parent)
+        return result;
+    for (const XmlElementNode &child : parent->children)
+        if (!child.tagName.isEmpty())   // non-element nodes are empty in the tree
+            result.append(&child);
+    return result;
+}
+
+// As FindTermGroup of a document: the first element child of the root with this "term".
+TreeElement FindTermGroup(const XmlElementNode &device, const QString &term)
+{
+    const QString termAttribute = QStringLiteral("term");
+    for (const XmlElementNode &child : device.children)
+        if (!child.tagName.isEmpty() && child.hasAttribute(termAttribute) && child.attribute(termAttribute) == term)
+            return &child;
+    return nullptr;
+}
+
+template <typename Element>
+QString BaseInfoValue(const Element &group, const QString &attribute)
+{
+    for (const Element &e : ChildElements(group)) {
+        if (HasAttributeOf(e, attribute))
+            return AttributeOf(e, attribute);
     }
     return QString();
 }
 
-QString ChipDatabaseReader::ReadMcuName(QString devicePath)
+template <typename Device>
+QString MCUBaseInfoValue(const Device &device, const char *attribute)
 {
-    return ReadMcuName(DeviceDocument(devicePath));
+    return BaseInfoValue(FindTermGroup(device, QStringLiteral("MCUBaseInfo")), QLatin1String(attribute));
 }
 
-QString ChipDatabaseReader::ReadMcuName(const QDomDocument &device)
-{
-    return ReadBaseInfoValue(device, QStringLiteral("MCUBaseInfo"), QStringLiteral("MCUName"));
-}
-
-QString ChipDatabaseReader::ReadPackage(QString devicePath)
-{
-    return ReadPackage(DeviceDocument(devicePath));
-}
-
-QString ChipDatabaseReader::ReadPackage(const QDomDocument &device)
-{
-    return ReadBaseInfoValue(device, QStringLiteral("MCUBaseInfo"), QStringLiteral("Package"));
-}
-
-quint32 ChipDatabaseReader::ReadPid(QString devicePath)
-{
-    return ReadPid(DeviceDocument(devicePath));
-}
-
-quint32 ChipDatabaseReader::ReadPid(const QDomDocument &device)
+template <typename Device>
+quint32 PidOf(const Device &device)
 {
     // Base 16 accepts the text with or without its "0x".
-    return ReadBaseInfoValue(device, QStringLiteral("MCUBaseInfo"), QStringLiteral("PID")).toUInt(nullptr, 16);
+    return MCUBaseInfoValue(device, "PID").toUInt(nullptr, 16);
 }
 
-int ChipDatabaseReader::ReadPinNums(QString devicePath)
-{
-    return ReadPinNums(DeviceDocument(devicePath));
-}
-
-int ChipDatabaseReader::ReadPinNums(const QDomDocument &device)
-{
-    return ReadDecimal(ReadBaseInfoValue(device, QStringLiteral("MCUBaseInfo"), QStringLiteral("PinNums")));
-}
-
-int ChipDatabaseReader::ReadXPinNum(QString devicePath)
-{
-    return ReadXPinNum(DeviceDocument(devicePath));
-}
-
-int ChipDatabaseReader::ReadXPinNum(const QDomDocument &device)
-{
-    return ReadDecimal(ReadBaseInfoValue(device, QStringLiteral("MCUBaseInfo"), QStringLiteral("xPinNum")));
-}
-
-int ChipDatabaseReader::ReadYPinNum(QString devicePath)
-{
-    return ReadYPinNum(DeviceDocument(devicePath));
-}
-
-int ChipDatabaseReader::ReadYPinNum(const QDomDocument &device)
-{
-    return ReadDecimal(ReadBaseInfoValue(device, QStringLiteral("MCUBaseInfo"), QStringLiteral("yPinNum")));
-}
-
-QList<MCUPinsBaseInfo> ChipDatabaseReader::ReadPinsList(QString devicePath)
-{
-    return ReadPinsList(DeviceDocument(devicePath));
-}
-
-QList<MCUPinsBaseInfo> ChipDatabaseReader::ReadPinsList(const QDomDocument &device)
+template <typename Element>
+QList<MCUPinsBaseInfo> PinsOf(const Element &pinsList)
 {
     QList<MCUPinsBaseInfo> result;
-    for (const QDomElement &e : ChildElements(FindTermGroup(device, QStringLiteral("PinsList")))) {
+    for (const Element &e : ChildElements(pinsList)) {
         MCUPinsBaseInfo pin;
-        pin.PinNum = ReadDecimal(e.attribute(QStringLiteral("PinNum")));
-        pin.PinName = e.attribute(QStringLiteral("PinName"));
-        pin.PinFixed = e.attribute(QStringLiteral("PinFixed")) == QLatin1String("true");
-        pin.Remarks_EN = e.attribute(QStringLiteral("Remarks_EN"));
-        pin.Remarks_CH = e.attribute(QStringLiteral("Remarks_CH"));
-        pin.Variant = e.attribute(QStringLiteral("Variant"));
+        pin.PinNum = ReadDecimal(AttributeOf(e, QStringLiteral("PinNum")));
+        pin.PinName = AttributeOf(e, QStringLiteral("PinName"));
+        pin.PinFixed = AttributeOf(e, QStringLiteral("PinFixed")) == QLatin1String("true");
+        pin.Remarks_EN = AttributeOf(e, QStringLiteral("Remarks_EN"));
+        pin.Remarks_CH = AttributeOf(e, QStringLiteral("Remarks_CH"));
+        pin.Variant = AttributeOf(e, QStringLiteral("Variant"));
         pin.NotRemapped = pin.Variant != QLatin1String("PINREMAP")
                           && pin.Variant != QLatin1String("PINREMAP1");
-        pin.PinType = e.attribute(QStringLiteral("PinType"));
-        pin.GPIOStructure = e.attribute(QStringLiteral("GPIOStructure"));
-        for (const QDomElement &f : ChildElements(e)) {
+        pin.PinType = AttributeOf(e, QStringLiteral("PinType"));
+        pin.GPIOStructure = AttributeOf(e, QStringLiteral("GPIOStructure"));
+        for (const Element &f : ChildElements(e)) {
             PinFunctionInfo func;
-            func.Func = f.attribute(QStringLiteral("Func"));
-            func.IOMode = f.attribute(QStringLiteral("IOMode"));
-            func.InPin = f.attribute(QStringLiteral("InPin"), pin.PinName);
-            func.Multi = f.attribute(QStringLiteral("Multi")) == QLatin1String("true");
+            func.Func = AttributeOf(f, QStringLiteral("Func"));
+            func.IOMode = AttributeOf(f, QStringLiteral("IOMode"));
+            func.InPin = HasAttributeOf(f, QStringLiteral("InPin")) ? AttributeOf(f, QStringLiteral("InPin"))
+                                                                    : pin.PinName;
+            func.Multi = AttributeOf(f, QStringLiteral("Multi")) == QLatin1String("true");
             func.MultiDefault = func.Multi;
-            for (const QDomElement &p : ChildElements(f)) {
+            for (const Element &p : ChildElements(f)) {
                 PinFuncPair pair;
-                pair.PinNum = ReadDecimal(p.attribute(QStringLiteral("PinNum")));
-                pair.Func = p.attribute(QStringLiteral("Func"));
+                pair.PinNum = ReadDecimal(AttributeOf(p, QStringLiteral("PinNum")));
+                pair.Func = AttributeOf(p, QStringLiteral("Func"));
                 func.PairList.append(pair);
             }
             pin.FunctionList.append(func);
@@ -779,6 +771,187 @@ QList<MCUPinsBaseInfo> ChipDatabaseReader::ReadPinsList(const QDomDocument &devi
     return result;
 }
 
+template <typename Element>
+QList<PinSignalGroup> SignalGroupsOf(const Element &groups)
+{
+    QList<PinSignalGroup> result;
+    for (const Element &e : ChildElements(groups)) {
+        PinSignalGroup group;
+        for (const Element &s : ChildElements(e)) {
+            GroupSignal signal;
+            signal.SignalName = AttributeOf(s, QStringLiteral("SignalName"));
+            signal.PinName = AttributeOf(s, QStringLiteral("PinName"));
+            signal.TMRIPCanUse = AttributeOf(s, QStringLiteral("TMRIPCanUse")) != QLatin1String("NO");
+            group.SignalList.append(signal);
+        }
+        group.IPName = AttributeOf(e, QStringLiteral("IPName"));
+        group.GroupNum = ReadDecimal(AttributeOf(e, QStringLiteral("GroupNum")));
+        group.GMUX = AttributeOf(e, QStringLiteral("GMUX"));
+        result.append(group);
+    }
+    return result;
+}
+
+template <typename Element>
+QList<IPListItem> IPListOf(const Element &list)
+{
+    QList<IPListItem> result;
+    for (const Element &e : ChildElements(list)) {
+        IPListItem item;
+        item.InstanceName = AttributeOf(e, QStringLiteral("InstanceName"));
+        item.Name = AttributeOf(e, QStringLiteral("Name"));
+        item.GroupName = AttributeOf(e, QStringLiteral("GroupName"));
+        item.Version = AttributeOf(e, QStringLiteral("Version"));
+        item.Config = AttributeOf(e, QStringLiteral("Config"));
+        item.About = AttributeOf(e, QStringLiteral("About"));
+        item.AboutCH = AttributeOf(e, QStringLiteral("AboutCH"));
+        item.AboutText = Pick(item.About, item.AboutCH);
+        // Checked here, once, so that no caller can build a path from such a value.
+        item.RefusedNames = DescriptionFile::RefusedNames(item.Name, item.Version);
+        if (!item.RefusedNames.isEmpty())
+            item.Version.clear();
+        result.append(item);
+    }
+    return result;
+}
+
+} // namespace
+
+XmlElementNode ChipDatabaseReader::DeviceTree(QString devicePath)
+{
+    // The quick scan where its tree gives what the document gives. A file it declines, or one
+    // where the two readers part, goes the document's way: an odd or broken file then reads
+    // exactly as the document forms read it.
+    QByteArray bytes;
+    XmlElementNode root;
+    bool documentDiffers = false;
+    if (ReadCheckedXmlFile(devicePath, &bytes).IsNone() && ScanXmlElementTree(bytes, &root, &documentDiffers)
+        && !documentDiffers)
+        return root;
+    return BuildElementTree(DeviceDocument(devicePath).documentElement());
+}
+
+QString ChipDatabaseReader::ReadBaseInfoValue(QString devicePath, QString group,
+                                              QString attribute)
+{
+    return ReadBaseInfoValue(DeviceDocument(devicePath), group, attribute);
+}
+
+QString ChipDatabaseReader::ReadBaseInfoValue(const QDomDocument &device, QString group, QString attribute)
+{
+    return BaseInfoValue(FindTermGroup(device, group), attribute);
+}
+
+QString ChipDatabaseReader::ReadBaseInfoValue(const XmlElementNode &device, QString group, QString attribute)
+{
+    return BaseInfoValue(FindTermGroup(device, group), attribute);
+}
+
+QString ChipDatabaseReader::ReadMcuName(QString devicePath)
+{
+    return ReadMcuName(DeviceDocument(devicePath));
+}
+
+QString ChipDatabaseReader::ReadMcuName(const QDomDocument &device)
+{
+    return MCUBaseInfoValue(device, "MCUName");
+}
+
+QString ChipDatabaseReader::ReadMcuName(const XmlElementNode &device)
+{
+    return MCUBaseInfoValue(device, "MCUName");
+}
+
+QString ChipDatabaseReader::ReadPackage(QString devicePath)
+{
+    return ReadPackage(DeviceDocument(devicePath));
+}
+
+QString ChipDatabaseReader::ReadPackage(const QDomDocument &device)
+{
+    return MCUBaseInfoValue(device, "Package");
+}
+
+QString ChipDatabaseReader::ReadPackage(const XmlElementNode &device)
+{
+    return MCUBaseInfoValue(device, "Package");
+}
+
+quint32 ChipDatabaseReader::ReadPid(QString devicePath)
+{
+    return ReadPid(DeviceDocument(devicePath));
+}
+
+quint32 ChipDatabaseReader::ReadPid(const QDomDocument &device)
+{
+    return PidOf(device);
+}
+
+quint32 ChipDatabaseReader::ReadPid(const XmlElementNode &device)
+{
+    return PidOf(device);
+}
+
+int ChipDatabaseReader::ReadPinNums(QString devicePath)
+{
+    return ReadPinNums(DeviceDocument(devicePath));
+}
+
+int ChipDatabaseReader::ReadPinNums(const QDomDocument &device)
+{
+    return ReadDecimal(MCUBaseInfoValue(device, "PinNums"));
+}
+
+int ChipDatabaseReader::ReadPinNums(const XmlElementNode &device)
+{
+    return ReadDecimal(MCUBaseInfoValue(device, "PinNums"));
+}
+
+int ChipDatabaseReader::ReadXPinNum(QString devicePath)
+{
+    return ReadXPinNum(DeviceDocument(devicePath));
+}
+
+int ChipDatabaseReader::ReadXPinNum(const QDomDocument &device)
+{
+    return ReadDecimal(MCUBaseInfoValue(device, "xPinNum"));
+}
+
+int ChipDatabaseReader::ReadXPinNum(const XmlElementNode &device)
+{
+    return ReadDecimal(MCUBaseInfoValue(device, "xPinNum"));
+}
+
+int ChipDatabaseReader::ReadYPinNum(QString devicePath)
+{
+    return ReadYPinNum(DeviceDocument(devicePath));
+}
+
+int ChipDatabaseReader::ReadYPinNum(const QDomDocument &device)
+{
+    return ReadDecimal(MCUBaseInfoValue(device, "yPinNum"));
+}
+
+int ChipDatabaseReader::ReadYPinNum(const XmlElementNode &device)
+{
+    return ReadDecimal(MCUBaseInfoValue(device, "yPinNum"));
+}
+
+QList<MCUPinsBaseInfo> ChipDatabaseReader::ReadPinsList(QString devicePath)
+{
+    return ReadPinsList(DeviceDocument(devicePath));
+}
+
+QList<MCUPinsBaseInfo> ChipDatabaseReader::ReadPinsList(const QDomDocument &device)
+{
+    return PinsOf(FindTermGroup(device, QStringLiteral("PinsList")));
+}
+
+QList<MCUPinsBaseInfo> ChipDatabaseReader::ReadPinsList(const XmlElementNode &device)
+{
+    return PinsOf(FindTermGroup(device, QStringLiteral("PinsList")));
+}
+
 QList<PinSignalGroup> ChipDatabaseReader::ReadPinsSignalsGroup(QString devicePath)
 {
     return ReadPinsSignalsGroup(DeviceDocument(devicePath));
@@ -786,23 +959,12 @@ QList<PinSignalGroup> ChipDatabaseReader::ReadPinsSignalsGroup(QString devicePat
 
 QList<PinSignalGroup> ChipDatabaseReader::ReadPinsSignalsGroup(const QDomDocument &device)
 {
-    QList<PinSignalGroup> result;
-    const QDomElement groups = FindTermGroup(device, QStringLiteral("PinsSignalsGroup"));
-    for (const QDomElement &e : ChildElements(groups)) {
-        PinSignalGroup group;
-        for (const QDomElement &s : ChildElements(e)) {
-            GroupSignal signal;
-            signal.SignalName = s.attribute(QStringLiteral("SignalName"));
-            signal.PinName = s.attribute(QStringLiteral("PinName"));
-            signal.TMRIPCanUse = s.attribute(QStringLiteral("TMRIPCanUse")) != QLatin1String("NO");
-            group.SignalList.append(signal);
-        }
-        group.IPName = e.attribute(QStringLiteral("IPName"));
-        group.GroupNum = ReadDecimal(e.attribute(QStringLiteral("GroupNum")));
-        group.GMUX = e.attribute(QStringLiteral("GMUX"));
-        result.append(group);
-    }
-    return result;
+    return SignalGroupsOf(FindTermGroup(device, QStringLiteral("PinsSignalsGroup")));
+}
+
+QList<PinSignalGroup> ChipDatabaseReader::ReadPinsSignalsGroup(const XmlElementNode &device)
+{
+    return SignalGroupsOf(FindTermGroup(device, QStringLiteral("PinsSignalsGroup")));
 }
 
 QList<IPListItem> ChipDatabaseReader::ReadIPList(QString devicePath, QString listName)
@@ -812,24 +974,12 @@ QList<IPListItem> ChipDatabaseReader::ReadIPList(QString devicePath, QString lis
 
 QList<IPListItem> ChipDatabaseReader::ReadIPList(const QDomDocument &device, QString listName)
 {
-    QList<IPListItem> result;
-    for (const QDomElement &e : ChildElements(FindTermGroup(device, listName))) {
-        IPListItem item;
-        item.InstanceName = e.attribute(QStringLiteral("InstanceName"));
-        item.Name = e.attribute(QStringLiteral("Name"));
-        item.GroupName = e.attribute(QStringLiteral("GroupName"));
-        item.Version = e.attribute(QStringLiteral("Version"));
-        item.Config = e.attribute(QStringLiteral("Config"));
-        item.About = e.attribute(QStringLiteral("About"));
-        item.AboutCH = e.attribute(QStringLiteral("AboutCH"));
-        item.AboutText = Pick(item.About, item.AboutCH);
-        // Checked here, once, so that no caller can build a path from such a value.
-        item.RefusedNames = DescriptionFile::RefusedNames(item.Name, item.Version);
-        if (!item.RefusedNames.isEmpty())
-            item.Version.clear();
-        result.append(item);
-    }
-    return result;
+    return IPListOf(FindTermGroup(device, listName));
+}
+
+QList<IPListItem> ChipDatabaseReader::ReadIPList(const XmlElementNode &device, QString listName)
+{
+    return IPListOf(FindTermGroup(device, listName));
 }
 
 // ===== peripheral and middleware descriptions =====

@@ -19,7 +19,8 @@ class QDomNode;
 // missing group gives an empty result without any message. All operations are static, so
 // callers may use them through an instance or through the class. The catalogue and device
 // readers also come in a form that takes the file's parsed document, for callers that read
-// several records of one file; an empty document reads as a missing file.
+// several records of one file; an empty document reads as a missing file. The device readers
+// take its element tree as well (an empty tree reads as a missing file).
 class ChipDatabaseReader
 {
 public:
@@ -41,6 +42,9 @@ public:
     static QDomDocument CatalogueDocument();
     // The document of a device file; empty when it cannot be read.
     static QDomDocument DeviceDocument(QString devicePath);
+    // The element tree of a device file, far cheaper to build than its document; empty when it
+    // cannot be read. The device readers give the same records from either.
+    static XmlElementNode DeviceTree(QString devicePath);
 
     // --- settings file (config.xml) ---
     // True when the key was found; `value` is left untouched otherwise.
@@ -88,6 +92,16 @@ public:
     static QList<MCUPinsBaseInfo> ReadPinsList(const QDomDocument &device);
     static QList<PinSignalGroup> ReadPinsSignalsGroup(const QDomDocument &device);
     static QList<IPListItem> ReadIPList(const QDomDocument &device, QString listName);
+    static QString ReadBaseInfoValue(const XmlElementNode &device, QString group, QString attribute);
+    static QString ReadMcuName(const XmlElementNode &device);
+    static QString ReadPackage(const XmlElementNode &device);
+    static quint32 ReadPid(const XmlElementNode &device);
+    static int ReadPinNums(const XmlElementNode &device);
+    static int ReadXPinNum(const XmlElementNode &device);
+    static int ReadYPinNum(const XmlElementNode &device);
+    static QList<MCUPinsBaseInfo> ReadPinsList(const XmlElementNode &device);
+    static QList<PinSignalGroup> ReadPinsSignalsGroup(const XmlElementNode &device);
+    static QList<IPListItem> ReadIPList(const XmlElementNode &device, QString listName);
 
     // --- peripheral and middleware descriptions ---
     static XmlElementNode LoadIPFile(QString path);

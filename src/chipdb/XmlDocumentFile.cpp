@@ -247,6 +247,9 @@ bool Refused(const FileProblem &found, FileProblem *problem)
 struct ScopeStore {
     int depth = 0;
     QHash<QString, std::shared_ptr<void>> made;
+    // Trees by the bytes they were read from, for files of one content under two names (the
+    // descriptions of twin peripherals). Keyed by size, so that other files cost no comparison.
+    QMultiHash<int, std::pair<QByteArray, ParsedTree>> treesBySize;
 };
 
 ScopeStore &Store()
@@ -282,6 +285,47 @@ FileProblem ReadXmlFileBytes(const QString &path, QByteArray *bytes)
     return FileProblem();
 }
 
+ParsedTree ParseTreeOfBytes(const QByteArray &bytes)
+{
+    ParsedTree tree;
+    // The quick scan reads what our database is written in, and what it reads passes the
+    // markup check (no document type, not too deep). Anything else, and every fault, goes
+    // the full way: the check, then the streaming reader, which names the line.
+    tree.ok = ScanXmlElementTree(bytes, &tree.root);
+    if (tree.ok)
+        return tree;
+    tree.problem = CheckMarkup(bytes);
+    if (tree.problem.IsNone())
+        tree = ParseTreeBytes(bytes);
+    return tree;
+}
+
+// Within a scope, the tree already read from the same bytes under another name; null when none.
+const ParsedTree *TreeOfSameBytes(const QByteArray &bytes)
+{
+    const ScopeStore &store = Store();
+    for (auto it = store.treesBySize.constFind(bytes.size()); it != store.treesBySize.constEnd() && it.key() == bytes.size();
+         ++it)
+        if (it.value().first == bytes)
+            return &it.value().second;
+    return nullptr;
+}
+
+ParsedTree ReadTreeOfFile(const QString &path)
+{
+    ParsedTree tree;
+    QByteArray bytes;
+    tree.problem = ReadXmlFileBytes(path, &bytes);
+    if (!tree.problem.IsNone())
+        return tree;
+    if (const ParsedTree *same = TreeOfSameBytes(bytes))
+        return *same;
+    tree = ParseTreeOfBytes(bytes);
+    if (Store().depth > 0)
+        Store().treesBySize.insert(bytes.size(), {bytes, tree});
+    return tree;
+}
+
 } // namespace
 
 FileProblem ReadCheckedXmlFile(const QString &path, QByteArray *bytes)
@@ -308,23 +352,8 @@ bool LoadXmlDocument(const QString &path, QDomDocument *doc, FileProblem *proble
 
 bool LoadXmlElementTree(const QString &path, XmlElementNode *root, FileProblem *problem)
 {
-    const ParsedTree parsed = XmlReadScope::Once<ParsedTree>(QStringLiteral("tree"), path, [&path]() {
-        ParsedTree tree;
-        QByteArray bytes;
-        tree.problem = ReadXmlFileBytes(path, &bytes);
-        if (!tree.problem.IsNone())
-            return tree;
-        // The quick scan reads what our database is written in, and what it reads passes the
-        // markup check (no document type, not too deep). Anything else, and every fault, goes
-        // the full way: the check, then the streaming reader, which names the line.
-        tree.ok = ScanXmlElementTree(bytes, &tree.root);
-        if (tree.ok)
-            return tree;
-        tree.problem = CheckMarkup(bytes);
-        if (tree.problem.IsNone())
-            tree = ParseTreeBytes(bytes);
-        return tree;
-    });
+    const ParsedTree parsed =
+        XmlReadScope::Once<ParsedTree>(QStringLiteral("tree"), path, [&path]() { return ReadTreeOfFile(path); });
     if (!parsed.ok)
         return Refused(parsed.problem, problem);
     *root = parsed.root;
@@ -375,8 +404,10 @@ XmlReadScope::XmlReadScope()
 
 XmlReadScope::~XmlReadScope()
 {
-    if (--Store().depth == 0)
+    if (--Store().depth == 0) {
         Store().made.clear();
+        Store().treesBySize.clear();
+    }
 }
 
 std::shared_ptr<void> *XmlReadScope::Slot(const QString &kind, const QString &path)

@@ -3,19 +3,22 @@
 #include <QList>
 #include <QMetaType>
 #include <QString>
+#include <QVector>
 
 struct XmlAttribute {
     QString name;
     QString value;
 };
+Q_DECLARE_TYPEINFO(XmlAttribute, Q_MOVABLE_TYPE);
 
 // A description file held in memory. A node made from anything but an element is empty;
-// so is the whole tree when the file could not be read.
+// so is the whole tree when the file could not be read. Copies share their lists until one is
+// changed; the lists hold their items in place (a file has tens of thousands of them).
 struct XmlElementNode {
     QString tagName;
     QString text;               // only for a leaf element without attributes
-    QList<XmlAttribute> attributes;
-    QList<XmlElementNode> children;
+    QVector<XmlAttribute> attributes;
+    QVector<XmlElementNode> children;
 
     bool isEmpty() const
     {

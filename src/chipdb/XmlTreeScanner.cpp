@@ -183,8 +183,10 @@ bool Reference(const char *from, const char *to, uint *code)
 // The text of [from, to) with its references resolved; in an attribute value a literal tab
 // or line feed is a space (a referenced one stays). False at a bad reference or a "<" in it.
 // `plainText` makes the string of text that needs no change: the caller shares repeated ones.
+// `documentDiffers` is set at what the document reader reads otherwise: such a tab or line feed
+// (it keeps them) and a reference beyond 16 bits (it drops the high bits).
 template <typename PlainText>
-bool Decode(const char *from, const char *to, bool attribute, QString *out, PlainText plainText)
+bool Decode(const char *from, const char *to, bool attribute, QString *out, PlainText plainText, bool *documentDiffers)
 {
     QByteArray bytes;
     bool plain = true;
@@ -198,6 +200,8 @@ bool Decode(const char *from, const char *to, bool attribute, QString *out, Plai
             uint code = 0;
             if (!semicolon || !Reference(q + 1, static_cast<const char *>(semicolon), &code))
                 return false;
+            if (code > 0xffff)
+                *documentDiffers = true;
             if (plain) {
                 bytes.reserve(int(to - from));
                 plain = false;
@@ -207,6 +211,7 @@ bool Decode(const char *from, const char *to, bool attribute, QString *out, Plai
             q = static_cast<const char *>(semicolon) + 1;
             run = q;
         } else if (attribute && (c == '\t' || c == '\n')) {
+            *documentDiffers = true;
             if (plain) {
                 bytes.reserve(int(to - from));
                 plain = false;
@@ -241,9 +246,7 @@ public:
         if (2 * (m_used + 1) > m_slots.size())
             Grow();
         const int size = int(to - from);
-        uint hash = 2166136261u;   // FNV-1a
-        for (const char *p = from; p < to; ++p)
-            hash = (hash ^ uchar(*p)) * 16777619u;
+        const uint hash = Hash(from, to);
         const size_t mask = m_slots.size() - 1;
         for (size_t i = hash & mask;; i = (i + 1) & mask) {
             Slot &slot = m_slots[i];
@@ -261,6 +264,26 @@ public:
     }
 
 private:
+    // FNV-1a over eight bytes at a time, its bits then mixed so that the low ones that pick
+    // the slot depend on every byte.
+    static uint Hash(const char *from, const char *to)
+    {
+        const quint64 prime = 1099511628211ULL;
+        quint64 hash = 14695981039346656037ULL;
+        const char *p = from;
+        for (; to - p >= 8; p += 8) {
+            quint64 word;
+            memcpy(&word, p, sizeof word);
+            hash = (hash ^ word) * prime;
+        }
+        for (; p < to; ++p)
+            hash = (hash ^ uchar(*p)) * prime;
+        hash ^= hash >> 33;
+        hash *= 0xff51afd7ed558ccdULL;
+        hash ^= hash >> 33;
+        return uint(hash);
+    }
+
     struct Slot {
         const char *bytes = nullptr;
         int size = 0;
@@ -291,6 +314,9 @@ class Scanner
 {
 public:
     Scanner(const char *begin, const char *end) : m_p(begin), m_end(end) {}
+
+    // Whether the file holds what the document reader reads otherwise (see Decode).
+    bool DocumentDiffers() const { return m_documentDiffers; }
 
     bool Run(XmlElementNode *root)
     {
@@ -479,7 +505,8 @@ private:
 
     bool DecodeShared(const char *from, const char *to, bool attribute, QString *out)
     {
-        return Decode(from, to, attribute, out, [this](const char *f, const char *t) { return Intern(f, t); });
+        return Decode(
+            from, to, attribute, out, [this](const char *f, const char *t) { return Intern(f, t); }, &m_documentDiffers);
     }
 
     void AddEmptyChild()
@@ -550,15 +577,10 @@ private:
             m_attributes.push_back(std::move(attribute));
         }
         if (!m_attributes.empty()) {
-            // Into the list without copies: it has no moving append.
-            QList<XmlAttribute> &attributes = open.node.attributes;
+            QVector<XmlAttribute> &attributes = open.node.attributes;
             attributes.reserve(int(m_attributes.size()));
-            for (XmlAttribute &a : m_attributes) {
-                attributes.append(XmlAttribute());
-                XmlAttribute &slot = attributes.last();
-                slot.name.swap(a.name);
-                slot.value.swap(a.value);
-            }
+            for (XmlAttribute &a : m_attributes)
+                attributes.append(std::move(a));
             m_attributes.clear();
         }
         if (!m_stack.empty()) {
@@ -600,10 +622,7 @@ private:
             *tree = std::move(node);
             *closedRoot = true;
         } else {
-            // Append an empty node and move into it: the list has no moving append.
-            QList<XmlElementNode> &siblings = m_stack[m_stack.size() - 2].node.children;
-            siblings.append(XmlElementNode());
-            siblings.last() = std::move(node);
+            m_stack[m_stack.size() - 2].node.children.append(std::move(node));
         }
         m_stack.pop_back();
         return true;
@@ -614,16 +633,27 @@ private:
     std::vector<Open> m_stack;
     StringTable m_strings;
     std::vector<XmlAttribute> m_attributes;   // of the start tag being read
+    bool m_documentDiffers = false;
 };
 
 } // namespace
 
 bool ScanXmlElementTree(const QByteArray &bytes, XmlElementNode *root)
 {
+    bool documentDiffers = false;
+    return ScanXmlElementTree(bytes, root, &documentDiffers);
+}
+
+bool ScanXmlElementTree(const QByteArray &bytes, XmlElementNode *root, bool *documentDiffers)
+{
     const char *const begin = bytes.constData();
     const char *const end = begin + bytes.size();
     const bool bom = bytes.startsWith("\xef\xbb\xbf");
     if (!PlainCharacters(reinterpret_cast<const uchar *>(begin + (bom ? 3 : 0)), reinterpret_cast<const uchar *>(end)))
         return false;
-    return Scanner(begin, end).Run(root);
+    Scanner scanner(begin, end);
+    if (!scanner.Run(root))
+        return false;
+    *documentDiffers = scanner.DocumentDiffers();
+    return true;
 }

@@ -14,3 +14,8 @@
 // truncated file, elements nested deeper than the readers' limit. The caller then hands the file to the full reader, which judges it and
 // names the line of a fault.
 bool ScanXmlElementTree(const QByteArray &bytes, XmlElementNode *root);
+// The same, telling whether the file holds what the document reader (QDomDocument) reads
+// otherwise than XML asks and this tree has it: a literal tab or line feed in an attribute
+// value (a space in the tree, kept by the document) or a reference to a character beyond
+// 16 bits (its high bits dropped by the document).
+bool ScanXmlElementTree(const QByteArray &bytes, XmlElementNode *root, bool *documentDiffers);

@@ -46,8 +46,9 @@ void DesignModel::Init(QString series, QString deviceName, QString package)
     m_mcuPackage = package;
     m_deviceFilePath = AppPaths::programDir() + "/VN48DB/device/" + series + "/" + deviceName + ".xml";
 
-    // One parse of the device file for all of its records.
-    const QDomDocument device = ChipDatabaseReader::DeviceDocument(m_deviceFilePath);
+    // One read of the device file for all of its records, into its element tree: far cheaper
+    // than its document, and the records are the same.
+    const XmlElementNode device = ChipDatabaseReader::DeviceTree(m_deviceFilePath);
     delete m_devicePinInfo;
     m_devicePinInfo = new DevicePinInfo(m_deviceFilePath, device);
     m_mcuPid = ChipDatabaseReader::ReadPid(device);
@@ -107,10 +108,21 @@ PinConfigRecord DesignModel::WithPinModel(const PinConfigRecord &record, const D
 
 void DesignModel::LoadIPLists()
 {
-    LoadIPLists(ChipDatabaseReader::DeviceDocument(m_deviceFilePath));
+    LoadIPLists(ChipDatabaseReader::DeviceTree(m_deviceFilePath));
 }
 
 void DesignModel::LoadIPLists(const QDomDocument &device)
+{
+    ReadIPLists(device);
+}
+
+void DesignModel::LoadIPLists(const XmlElementNode &device)
+{
+    ReadIPLists(device);
+}
+
+template <typename Device>
+void DesignModel::ReadIPLists(const Device &device)
 {
     m_peripheralList = ChipDatabaseReader::ReadIPList(device, "PeripheralsList");
     m_middlewareList = ChipDatabaseReader::ReadIPList(device, "MiddlewaresList");

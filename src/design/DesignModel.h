@@ -32,6 +32,8 @@ public:
     void LoadIPLists();
     // The same from the device file's document.
     void LoadIPLists(const QDomDocument &device);
+    // The same from the device file's element tree.
+    void LoadIPLists(const XmlElementNode &device);
     // The description of a system peripheral, by the version of its peripheral list entry.
     XmlElementNode LoadSystemIPDescription(QString instanceName) const;
     // One controller record per DMA description found ("DMA", then "EDMA").
@@ -68,6 +70,12 @@ public:
     static QList<DMAChannel *> ReadDMAChannelOptions(DMAControllerInfo *controller);
     static int ReadDMAModeTree(DMAControllerInfo *controller);
 
+private:
+    // Reads both lists from either form of the device file.
+    template <typename Device>
+    void ReadIPLists(const Device &device);
+
+public:
     QString m_series;
     QString m_mcuName;
     QString m_mcuPackage;

@@ -17,6 +17,18 @@ DevicePinInfo::DevicePinInfo(QString path)
 DevicePinInfo::DevicePinInfo(QString path, const QDomDocument &device)
     : deviceFilePath(path)
 {
+    ReadDevice(device);
+}
+
+DevicePinInfo::DevicePinInfo(QString path, const XmlElementNode &device)
+    : deviceFilePath(path)
+{
+    ReadDevice(device);
+}
+
+template <typename Device>
+void DevicePinInfo::ReadDevice(const Device &device)
+{
     xPinNum = ChipDatabaseReader::ReadXPinNum(device);
     MCUName = ChipDatabaseReader::ReadMcuName(device);
     yPinNum = ChipDatabaseReader::ReadYPinNum(device);

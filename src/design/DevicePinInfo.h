@@ -11,6 +11,7 @@
 #include <functional>
 
 class QDomDocument;
+struct XmlElementNode;
 
 // What the pin model holds for one pin record: the signals in use and the pin's user label.
 struct PinAssignment {
@@ -33,6 +34,8 @@ public:
     explicit DevicePinInfo(QString deviceFilePath);
     // The same from the file's document, read by the caller.
     DevicePinInfo(QString deviceFilePath, const QDomDocument &device);
+    // The same from the file's element tree, read by the caller.
+    DevicePinInfo(QString deviceFilePath, const XmlElementNode &device);
 
     QString MCUName;
     int xPinNum = 0;
@@ -83,6 +86,10 @@ public:
     void RemoveUnresolvedGroupSignals();
 
 private:
+    // Reads the records from either form of the device file.
+    template <typename Device>
+    void ReadDevice(const Device &device);
+
     // Record indexes by name part and by function, so that the page rules' many questions each
     // cost a lookup instead of a pass over the package. The names are checked on every question
     // (the lists are public): the held copies make a record added, removed or renamed show, and

@@ -214,6 +214,35 @@ private slots:
         if (!scanned)
             QVERIFY(quick.isEmpty());
     }
+
+    // The scan tells where the document reader reads a file otherwise, so that a caller that
+    // must give what the document gives can take that way instead.
+    void scanTellsWhereTheDocumentDiffers_data()
+    {
+        QTest::addColumn<QByteArray>("xml");
+        QTest::addColumn<bool>("differs");
+        QTest::newRow("plain") << QByteArray("<a b='x y'><c>t\tu\nv</c></a>") << false;
+        QTest::newRow("referenced blanks in a value") << QByteArray("<a b='x&#9;&#10;y'/>") << false;
+        QTest::newRow("tab in a value") << QByteArray("<a b='x\ty'/>") << true;
+        QTest::newRow("line feed in a value") << QByteArray("<a><c b='x\ny'/></a>") << true;
+        QTest::newRow("16-bit reference") << QByteArray("<a b='&#xFFFD;'>&#xFFFD;</a>") << false;
+        QTest::newRow("reference beyond 16 bits in a value") << QByteArray("<a b='&#x1F600;'/>") << true;
+        QTest::newRow("reference beyond 16 bits in text") << QByteArray("<a>&#x10000;</a>") << true;
+        QTest::newRow("literal character beyond 16 bits") << QByteArray("<a b='\xf0\x9f\x98\x80'/>") << false;
+    }
+    void scanTellsWhereTheDocumentDiffers()
+    {
+        QFETCH(QByteArray, xml);
+        QFETCH(bool, differs);
+        XmlElementNode tree;
+        bool documentDiffers = !differs;
+        QVERIFY(ScanXmlElementTree(xml, &tree, &documentDiffers));
+        QCOMPARE(documentDiffers, differs);
+        XmlElementNode plain;
+        QVERIFY(ScanXmlElementTree(xml, &plain));
+        QString where;
+        QVERIFY2(SameTree(tree, plain, QString(), &where), qPrintable(where));
+    }
 };
 
 FORGE_TEST_CLASS(TestXmlTreeScan)
