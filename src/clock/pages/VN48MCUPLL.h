@@ -154,12 +154,6 @@ public:
     QString GetPllConfigHex() const;
 
     bool IsClockChangedPending() const { return clockChangedPending; }
-    // What waits for the next tick: the clock change when given, nothing else.
-    void SetPendingSignals(bool clockChanged)
-    {
-        clockChangedPending = clockChanged;
-        usbSourceChangedPending = i2sf5SourceChangedPending = false;
-    }
     bool IsUsbSourceChangedPending() const { return usbSourceChangedPending; }
 
 protected:

@@ -51,8 +51,6 @@ const KindPage kPageKinds[] = {
     {CHIP_C615, "VN48C615", nullptr},
 };
 
-bool pageBuiltWhenNeeded = true;
-
 const KindPage *PageKindOf(int kind)
 {
     for (const KindPage &row : kPageKinds)
@@ -107,13 +105,8 @@ struct OpKinds {
 VN48MCUPLL *VN48PLLConfig::PageFor(Op op) const
 {
     VN48MCUPLL *current = CurrentPage();
-    return current && KindOffers(op) ? current : nullptr;
-}
-
-bool VN48PLLConfig::KindOffers(Op op) const
-{
-    if (op == Op::Any)
-        return true;
+    if (!current || op == Op::Any)
+        return current;
     static const OpKinds table[] = {
         {int(Op::RtcSource), kMultiplierKinds},
         {int(Op::ErtcHextDiv),
@@ -153,14 +146,15 @@ bool VN48PLLConfig::KindOffers(Op op) const
         if (row.op == int(op)) {
             for (::ChipKind kind : row.kinds)
                 if (kind == chipKind)
-                    return true;
-            return false;
+                    return current;
+            return nullptr;
         }
-    return false;
+    return nullptr;
 }
 
 VN48PLLConfig::VN48PLLConfig(QWidget *parent) : QWidget(parent)
 {
+    CreateToolBar();
     mainLayout = new QVBoxLayout;
     mainLayout->setSpacing(0);
     mainLayout->setContentsMargins(0, 0, 0, 0);
@@ -173,56 +167,6 @@ VN48PLLConfig::~VN48PLLConfig()
     delete toolBarBox;
     for (QAction *action : {zoomInAction, zoomOutAction, zoomResetAction, configResetAction})
         delete action;
-}
-
-void VN48PLLConfig::SetPageBuiltWhenNeeded(bool on)
-{
-    pageBuiltWhenNeeded = on;
-}
-
-QGroupBox *VN48PLLConfig::ToolBar() const
-{
-    if (!toolBarBox) {
-        auto *self = const_cast<VN48PLLConfig *>(this);
-        self->CreateToolBar();
-        if (toolBarRetranslated)
-            self->SetToolBarTexts();
-        // In the layout at once: a box of no parent would be a window when shown.
-        self->mainLayout->addWidget(toolBarBox);
-        if (toolBarWanted)
-            toolBarBox->show();
-    }
-    return toolBarBox;
-}
-
-void VN48PLLConfig::ShowToolBar()
-{
-    toolBarWanted = true;
-    if (toolBarBox)
-        toolBarBox->show();
-}
-
-void VN48PLLConfig::SetToolBarTexts()
-{
-    zoomInAction->setText(tr("Zoom in"));
-    zoomOutAction->setText(tr("Zoom out"));
-    zoomResetAction->setText(tr("Zoom Reset"));
-    configResetAction->setText(tr("Reset Configuration"));
-}
-
-void VN48PLLConfig::setVisible(bool visible)
-{
-    // Built before it is shown, as if it had been there all along.
-    if (visible)
-        BuildWaitingPage();
-    QWidget::setVisible(visible);
-}
-
-void VN48PLLConfig::showEvent(QShowEvent *event)
-{
-    // Shown with its window rather than on its own.
-    BuildWaitingPage();
-    QWidget::showEvent(event);
 }
 
 void VN48PLLConfig::CreateToolBar()
@@ -268,15 +212,7 @@ void VN48PLLConfig::CreateToolBar()
 
 VN48MCUPLL *VN48PLLConfig::CurrentPage() const
 {
-    const_cast<VN48PLLConfig *>(this)->BuildWaitingPage();
     return page && page->ChipKind() == chipKind ? page : nullptr;
-}
-
-bool VN48PLLConfig::HasPage() const
-{
-    if (pagePending)
-        return pendingKind == chipKind;
-    return page && page->ChipKind() == chipKind;
 }
 
 const ClockTreeModel *VN48PLLConfig::GetClockModel() const
@@ -288,75 +224,15 @@ const ClockTreeModel *VN48PLLConfig::GetClockModel() const
 void VN48PLLConfig::SetMCU(int kind)
 {
     chipKind = kind;
-    const KindPage *row = PageKindOf(kind);
-    if (!pageBuiltWhenNeeded || !row || isVisible()) {
-        CreatePage(kind);
-        ShowToolBar();
-        ZoomReset();
-        ResetConfig();
-        return;
-    }
-    DeletePage();
-    pagePending = true;
-    pendingKind = kind;
-    ShowToolBar();
-    // The fresh page's reset shows its display.
-    AsFreshPageShown();
-    if (!waitingTick) {
-        waitingTick = new QTimer(this);
-        connect(waitingTick, &QTimer::timeout, this, &VN48PLLConfig::WaitingTick);
-    }
-    waitingTick->start(500);
-}
-
-void VN48PLLConfig::AsFreshPageShown()
-{
-    // A multiplier page answers each display update with its error state, none on its
-    // defaults, and names the clock changed at its next tick; the stand-in page says nothing.
-    if (!PageKindOf(pendingKind)->make)
-        return;
-    waitingClockChanged = true;
-    emit SendClockHaveErrorSignal(false);
-}
-
-void VN48PLLConfig::WaitingTick()
-{
-    if (!waitingClockChanged)
-        return;
-    waitingClockChanged = false;
-    emit SendClockChangedSignal();
-}
-
-void VN48PLLConfig::BuildWaitingPage()
-{
-    if (!pagePending)
-        return;
-    pagePending = false;
-    waitingTick->stop();
-    const bool clockChangeWaiting = waitingClockChanged;
-    const bool retranslate = retranslatePending;
-    const int kind = chipKind;
-    chipKind = pendingKind;
-    ToolBar();
-    CreatePage(pendingKind);
-    // What the page says on the way was said while it waited.
-    const bool blocked = page && page->blockSignals(true);
-    ShowToolBar();
+    CreatePage(kind);
+    toolBarBox->show();
     ZoomReset();
     ResetConfig();
-    chipKind = kind;
-    if (retranslate && CurrentPage())
-        page->RetranslateUi();
-    if (page) {
-        page->blockSignals(blocked);
-        page->SetPendingSignals(clockChangeWaiting);
-    }
 }
 
 void VN48PLLConfig::CreatePage(int kind)
 {
     DeletePage();
-    ToolBar();
     if (const KindPage *row = PageKindOf(kind)) {
         page = row->make ? row->make(this) : new StandInClockPage(kind, this);
         mainLayout->addWidget(page);
@@ -376,11 +252,6 @@ void VN48PLLConfig::DeletePage()
 {
     // A design opened anew names its unusable settings again.
     shownNotes.clear();
-    pagePending = false;
-    retranslatePending = false;
-    waitingClockChanged = false;
-    if (waitingTick)
-        waitingTick->stop();
     if (!page)
         return;
     disconnect(page, nullptr, this, nullptr);
@@ -434,7 +305,7 @@ void VN48PLLConfig::LoadClockConfig(QString designFilePath, QString series)
         return;
     }
     chipKind = found->kind;
-    ShowToolBar();
+    toolBarBox->show();
     if (VN48MCUPLL *current = CurrentPage()) {
         current->LoadClockConfig(designFilePath);
         bool added = false;
@@ -482,13 +353,10 @@ bool VN48PLLConfig::SaveClockConfig(QXmlStreamWriter *writer)
 
 void VN48PLLConfig::RetranslateUi()
 {
-    toolBarRetranslated = true;
-    if (toolBarBox)
-        SetToolBarTexts();
-    if (pagePending) {
-        retranslatePending = true;
-        return;
-    }
+    zoomInAction->setText(tr("Zoom in"));
+    zoomOutAction->setText(tr("Zoom out"));
+    zoomResetAction->setText(tr("Zoom Reset"));
+    configResetAction->setText(tr("Reset Configuration"));
     if (VN48MCUPLL *current = CurrentPage())
         current->RetranslateUi();
 }
@@ -507,9 +375,6 @@ void VN48PLLConfig::ZoomOut()
 
 void VN48PLLConfig::ZoomReset()
 {
-    // The page built later starts at zoom 1.
-    if (pagePending)
-        return;
     if (VN48MCUPLL *current = CurrentPage())
         current->ZoomReset();
 }
@@ -655,18 +520,7 @@ void VN48PLLConfig::SetLextState(bool enabled, bool bypass)
             current->PageOperation(value);                                                                             \
     }
 
-void VN48PLLConfig::SetClockOutPin(int pin)
-{
-    // No clock output on the fresh page: it would only show its display again.
-    if (pagePending && pin == 0 && pendingKind == chipKind) {
-        if (KindOffers(Op::ClockOutPin))
-            AsFreshPageShown();
-        return;
-    }
-    if (VN48MCUPLL *current = PageFor(Op::ClockOutPin))
-        current->SetClockOutPin(pin);
-}
-
+FORGE_RELAY(SetClockOutPin, int, Op::ClockOutPin, SetClockOutPin)
 FORGE_RELAY(SetClockOut1Pin, int, Op::ClockOut12Pins, SetClockOut1Pin)
 FORGE_RELAY(SetClockOut2Pin, int, Op::ClockOut12Pins, SetClockOut2Pin)
 FORGE_RELAY(SetFreeRTOSEnable, bool, Op::Any, SetFreeRTOSEnable)

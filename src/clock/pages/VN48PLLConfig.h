@@ -9,7 +9,6 @@
 class ClockTreeModel;
 class QAction;
 class QGroupBox;
-class QTimer;
 class QToolBar;
 class QVBoxLayout;
 class QXmlStreamWriter;
@@ -19,9 +18,6 @@ class QXmlStreamWriter;
 // bar, and passes queries, pin and peripheral states and the design-file element on to it.
 // An operation that the current kind lacks, or that finds no page, does nothing and answers
 // false, 0, 0.0, an empty string or null.
-// The page of a new design is built when first needed: when it is shown, asked for, or told
-// anything that may change it. Until then the facade does what the fresh page would have done
-// that others can see (its signals); the page built later goes through the same steps.
 class VN48PLLConfig : public QWidget, public DesignPage
 {
     Q_OBJECT
@@ -30,7 +26,7 @@ public:
     ~VN48PLLConfig() override;
 
     // Creates the page of the kind (none for a kind without one), shows the tool bar, zoom 1,
-    // and the series defaults; a page not on screen waits until it is first needed.
+    // and the series defaults.
     void SetMCU(int chipKind);
     void CreatePage(int chipKind);
     void DeletePage();
@@ -46,12 +42,7 @@ public:
     // The current page: the page of the current kind, null when it has none.
     QWidget *GetCurrentPage() const { return CurrentPage(); }
     VN48MCUPLL *Page() const { return CurrentPage(); }
-    bool HasPage() const;
-    // False while the page waits to be first needed.
-    bool PageBuilt() const { return !pagePending; }
-    // Off: SetMCU builds the page at once (tests compare both ways).
-    static void SetPageBuiltWhenNeeded(bool on);
-    void setVisible(bool visible) override;
+    bool HasPage() const { return CurrentPage() != nullptr; }
     int ChipKind() const { return chipKind; }
     QString SeriesName() const { return seriesName; }
     // The series whose design file settings the page restores.
@@ -123,12 +114,8 @@ public:
     void ShowPage() override { show(); }
     void HidePage() override { hide(); }
 
-    QAction *ConfigResetAction() const
-    {
-        ToolBar();
-        return configResetAction;
-    }
-    QGroupBox *ToolBarBox() const { return ToolBar(); }
+    QAction *ConfigResetAction() const { return configResetAction; }
+    QGroupBox *ToolBarBox() const { return toolBarBox; }
 
 signals:
     void SendClockChangedSignal();
@@ -146,9 +133,6 @@ public slots:
     void ReciveUSBClockSourceChangeSignal();
     void ReciveI2SF5ClockSourceChangeSignal();
 
-protected:
-    void showEvent(QShowEvent *event) override;
-
 private slots:
     void ShowLoadNotes();
 
@@ -157,17 +141,7 @@ private:
     VN48MCUPLL *CurrentPage() const;
     // The current page when its kind offers the operation.
     VN48MCUPLL *PageFor(Op op) const;
-    bool KindOffers(Op op) const;
     void CreateToolBar();
-    // The tool bar, built on first need below any page.
-    QGroupBox *ToolBar() const;
-    void SetToolBarTexts();
-    void ShowToolBar();
-    // Builds the waiting page as SetMCU would have, then replays what it was told meanwhile.
-    void BuildWaitingPage();
-    // What the fresh page of the kind would emit after its display was updated.
-    void AsFreshPageShown();
-    void WaitingTick();
 
     QVBoxLayout *mainLayout = nullptr;
     QGroupBox *toolBarBox = nullptr;
@@ -182,13 +156,4 @@ private:
     QList<VN48MCUPLL::LoadNote> loadNotes;  // waiting for the message
     QList<VN48MCUPLL::LoadNote> shownNotes; // named already for the current page
     bool loadNotesShowing = false;
-    // The page waiting to be first needed, of pendingKind, and what it was told meanwhile.
-    bool pagePending = false;
-    int pendingKind = 0;
-    bool retranslatePending = false;
-    bool toolBarRetranslated = false;
-    bool toolBarWanted = false;
-    // The fresh page's 500 ms tick, kept while it waits.
-    QTimer *waitingTick = nullptr;
-    bool waitingClockChanged = false;
 };
