@@ -123,4 +123,21 @@ inline QMap<QString, QByteArray> Snapshot(const QString &folder)
     return files;
 }
 
+// Empty when the two contents are equal; otherwise the name and the first line that differs in
+// each, so a failure says what changed.
+inline QString Changed(const QString &name, const QByteArray &before, const QByteArray &after)
+{
+    if (before == after)
+        return QString();
+    const QList<QByteArray> a = before.split('\n');
+    const QList<QByteArray> b = after.split('\n');
+    int line = 0;
+    while (line < a.size() && line < b.size() && a.at(line) == b.at(line))
+        ++line;
+    return QStringLiteral("%1 changed at line %2:\n- %3\n+ %4")
+        .arg(name)
+        .arg(line + 1)
+        .arg(QString::fromUtf8(a.value(line)), QString::fromUtf8(b.value(line)));
+}
+
 } // namespace ProjectBuildHarness

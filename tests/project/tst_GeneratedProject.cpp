@@ -213,7 +213,8 @@ private slots:
         const QMap<QString, QByteArray> again = ProjectBuildHarness::Snapshot(project);
         QCOMPARE(again.keys(), edited.keys());
         for (auto it = edited.constBegin(); it != edited.constEnd(); ++it)
-            QVERIFY2(again.value(it.key()) == it.value(), qPrintable(it.key() + " changed"));
+            QVERIFY2(again.value(it.key()) == it.value(),
+                     qPrintable(ProjectBuildHarness::Changed(it.key(), it.value(), again.value(it.key()))));
 
         QString log;
         QVERIFY2(BuildProject(b, project, &log), qPrintable(log));
@@ -297,7 +298,8 @@ private slots:
         const QMap<QString, QByteArray> again = ProjectBuildHarness::Snapshot(project);
         QCOMPARE(again.keys(), regenerated.keys());
         for (auto it = regenerated.constBegin(); it != regenerated.constEnd(); ++it)
-            QVERIFY2(again.value(it.key()) == it.value(), qPrintable(it.key() + " changed"));
+            QVERIFY2(again.value(it.key()) == it.value(),
+                     qPrintable(ProjectBuildHarness::Changed(it.key(), it.value(), again.value(it.key()))));
         QVERIFY(ReadText(project + "/project/src/main.c").contains("int user_counter;\n"));
         referenced = IdeProjectCheck::ReferencedPaths(toolchain, tc, "Blinky");
         missing = IdeProjectCheck::Missing(referenced);

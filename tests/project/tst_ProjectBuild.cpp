@@ -91,7 +91,8 @@ private slots:
         const QMap<QString, QByteArray> rewritten = Snapshot(project);
         QCOMPARE(rewritten.keys(), written.keys());
         for (auto it = written.constBegin(); it != written.constEnd(); ++it)
-            QVERIFY2(rewritten.value(it.key()) == it.value(), qPrintable(it.key() + " changed"));
+            QVERIFY2(rewritten.value(it.key()) == it.value(),
+                     qPrintable(ProjectBuildHarness::Changed(it.key(), it.value(), rewritten.value(it.key()))));
 
         QString log;
         QVERIFY2(Build(t, project, &log), qPrintable(log));
@@ -128,7 +129,8 @@ private slots:
         const QMap<QString, QByteArray> again = Snapshot(project);
         QCOMPARE(again.keys(), regenerated.keys());
         for (auto it = regenerated.constBegin(); it != regenerated.constEnd(); ++it)
-            QVERIFY2(again.value(it.key()) == it.value(), qPrintable(it.key() + " changed"));
+            QVERIFY2(again.value(it.key()) == it.value(),
+                     qPrintable(ProjectBuildHarness::Changed(it.key(), it.value(), again.value(it.key()))));
         const IdeProjectCheck::Referenced referenced = IdeProjectCheck::ReferencedPaths(toolchain, tc, "Blinky");
         const QStringList missing = IdeProjectCheck::Missing(referenced);
         QVERIFY2(missing.isEmpty(), qPrintable(missing.join("\n")));
