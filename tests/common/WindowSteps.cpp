@@ -2,6 +2,7 @@
 
 #include "app/FormConfiguration.h"
 #include "pages/peripheral/IP_ModeAndConfiguration.h"
+#include "pages/peripheral/ProCheckBox.h"
 #include "pages/peripheral/ProComboBox.h"
 
 #include <QFile>
@@ -43,6 +44,12 @@ QByteArray SavedWithoutLocation(FormConfiguration &window, const QString &path)
         if (!line.contains("<ProjectName>") && !line.contains("<ProjectLocation>"))
             kept += line + '\n';
     return kept;
+}
+
+void NewDesignWindow::check(const QString &pageName, const QString &box)
+{
+    QVERIFY2(page(pageName) && page(pageName)->ModeCheckBox(box), qPrintable(pageName + " " + box));
+    page(pageName)->ModeCheckBox(box)->setChecked(true);
 }
 
 } // namespace windowsteps

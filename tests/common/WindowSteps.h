@@ -1,10 +1,14 @@
 #pragma once
 // Steps the window tests take on a design window: find a peripheral page, choose one of its
 // modes, save the design without the lines naming where it was saved.
+#include "TestDoubles.h"
+#include "app/FormConfiguration.h"
+
 #include <QByteArray>
 #include <QString>
+#include <QTest>
+#include <QTranslator>
 
-class FormConfiguration;
 class IP_ModeAndConfiguration;
 
 namespace windowsteps {
@@ -15,5 +19,22 @@ bool ChooseMode(const FormConfiguration &window, const QString &page, const QStr
                 const QString &mode);
 // The design file written to path, without its <ProjectName> and <ProjectLocation> lines.
 QByteArray SavedWithoutLocation(FormConfiguration &window, const QString &path);
+
+// A window with a new 100-pin design on the shipped database, and the steps above on it.
+struct NewDesignWindow {
+    NewDesignWindow() { w.StartNewDesign(&translator, "VN48C536E", "VN48C536EVGT7", "LQFP100"); }
+    IP_ModeAndConfiguration *page(const QString &name) const { return Page(w, name); }
+    void choose(const QString &pageName, const QString &selector, const QString &modeName)
+    {
+        QVERIFY2(ChooseMode(w, pageName, selector, modeName), qPrintable(pageName + " " + modeName));
+    }
+    void check(const QString &pageName, const QString &box);
+    QByteArray saved(const QString &name) { return SavedWithoutLocation(w, dir.file(name)); }
+
+    TempProgramDir dir{TempProgramDir::WithShippedDatabase};
+    RecordingMessageService messages;
+    QTranslator translator;
+    FormConfiguration w;
+};
 
 } // namespace windowsteps

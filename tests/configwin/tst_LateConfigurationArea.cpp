@@ -23,10 +23,9 @@ namespace {
 
 // A new 100-pin design; `early` builds every page's configuration area at once, as the program
 // did when the pages were made.
-struct Window {
+struct Window : windowsteps::NewDesignWindow {
     explicit Window(bool early) : early(early)
     {
-        w.StartNewDesign(&translator, "VN48C536E", "VN48C536EVGT7", "LQFP100");
         if (early)
             BuildAll();
     }
@@ -51,17 +50,6 @@ struct Window {
                 made += combo->HasList() ? 1 : 0;
         return made;
     }
-    IP_ModeAndConfiguration *page(const QString &name) const { return windowsteps::Page(w, name); }
-    void choose(const QString &pageName, const QString &selector, const QString &modeName)
-    {
-        QVERIFY2(windowsteps::ChooseMode(w, pageName, selector, modeName), qPrintable(pageName + " " + modeName));
-    }
-    void check(const QString &pageName, const QString &box)
-    {
-        QVERIFY2(page(pageName)->ModeCheckBox(box), qPrintable(pageName + " " + box));
-        page(pageName)->ModeCheckBox(box)->setChecked(true);
-    }
-    QByteArray saved(const QString &name) { return windowsteps::SavedWithoutLocation(w, dir.file(name)); }
     // Every page's configuration area as the user sees it (building the late ones).
     QStringList shown() const
     {
@@ -89,10 +77,6 @@ struct Window {
     }
 
     bool early;
-    TempProgramDir dir{TempProgramDir::WithShippedDatabase};
-    RecordingMessageService messages;
-    QTranslator translator;
-    FormConfiguration w;
 };
 
 // Mode choices, a parameter edit, a reset and a language switch, made while the areas wait.

@@ -17,10 +17,9 @@ namespace {
 
 // A new 100-pin design; `early` makes every page's mode captions at once, as the program did
 // when the selectors were made.
-struct Window {
+struct Window : windowsteps::NewDesignWindow {
     explicit Window(bool early)
     {
-        w.StartNewDesign(&translator, "VN48C536E", "VN48C536EVGT7", "LQFP100");
         if (early) {
             for (IP_ModeAndConfiguration *p : w.m_ipPages)
                 p->ModeLabels();
@@ -33,17 +32,6 @@ struct Window {
             made += p->findChildren<ProLabel *>().size();
         return made;
     }
-    IP_ModeAndConfiguration *page(const QString &name) const { return windowsteps::Page(w, name); }
-    void choose(const QString &pageName, const QString &selector, const QString &modeName)
-    {
-        QVERIFY2(windowsteps::ChooseMode(w, pageName, selector, modeName), qPrintable(pageName + " " + modeName));
-    }
-    void check(const QString &pageName, const QString &box)
-    {
-        QVERIFY2(page(pageName)->ModeCheckBox(box), qPrintable(pageName + " " + box));
-        page(pageName)->ModeCheckBox(box)->setChecked(true);
-    }
-    QByteArray saved(const QString &name) { return windowsteps::SavedWithoutLocation(w, dir.file(name)); }
 
     // Every page's selectors as the user sees them, each page shown in turn as the user would.
     QStringList shown()
@@ -94,10 +82,6 @@ struct Window {
         return shown;
     }
 
-    TempProgramDir dir{TempProgramDir::WithShippedDatabase};
-    RecordingMessageService messages;
-    QTranslator translator;
-    FormConfiguration w;
 };
 
 // Mode choices that take pins other pages' options want, a reset and a language switch, made
