@@ -347,9 +347,9 @@ private slots:
         QVERIFY(QObject::disconnect(w.m_resetAction, SIGNAL(triggered()), &w, SLOT(AllConfigReset())));
     }
 
-    // Most sessions never open the code view: it is built when first shown, in the current
-    // language, and takes the place in the Tab order it had when built with the window (right
-    // after the page buttons, before the pages).
+    // Most sessions never open the code view: it is built when first shown and takes the place in
+    // the Tab order it had when built with the window (right after the page buttons, before the
+    // pages).
     void codeViewIsBuiltWhenFirstShown()
     {
         TempProgramDir dir;
