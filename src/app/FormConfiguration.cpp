@@ -33,6 +33,7 @@
 #include <QScrollArea>
 #include <QScrollBar>
 #include <QSplitter>
+#include <QTimer>
 #include <QToolBar>
 #include <QUrl>
 #include <QVBoxLayout>
@@ -146,7 +147,7 @@ void FormConfiguration::StartNewDesign(QTranslator *translator, QString series, 
     InitDesign(series, deviceName, package, nullptr, 0);
     m_designFilePath.clear();
     PINConfig_PushButton_Clicked();
-    NewVersionOnlineCheck();
+    NewVersionOnlineCheckSoon();
     show();
 }
 
@@ -360,6 +361,13 @@ void FormConfiguration::NewVersionOnlineCheck()
 {
     if (NewVersionCheck(AppVersion::VersionNumber, this).OnlineCheck())
         m_downloadAction->setIcon(QIcon(QStringLiteral(":/image/download.png")));
+}
+
+// The check waits on the download server (up to the transfer limit when it does not answer);
+// the design window is shown and usable first.
+void FormConfiguration::NewVersionOnlineCheckSoon()
+{
+    QTimer::singleShot(0, this, &FormConfiguration::NewVersionOnlineCheck);
 }
 
 void FormConfiguration::NewVersionManualCheck()

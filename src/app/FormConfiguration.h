@@ -345,6 +345,8 @@ private:
     enum class View { PinOut, Clock, Code };
 
     FormCodeView *CodeView();
+    // The silent version check, once the window has been shown.
+    void NewVersionOnlineCheckSoon();
 
     // The device pin model's pins of the open design; none before a design is built.
     QList<MCUPinsBaseInfo> DesignPins() const { return m_design.DesignPins(); }

@@ -243,7 +243,7 @@ bool FormConfiguration::OpenDesign(QString path, bool clearFirst)
         m_projectSetting->SetDesignFilePath(path);
     m_newDesign = false;
     TellWhatDidNotFit(path);
-    NewVersionOnlineCheck();
+    NewVersionOnlineCheckSoon();
     return true;
 }
 
@@ -354,7 +354,7 @@ void FormConfiguration::NewProject_Action_Triggered()
     ClearDesign();
     InitDesign(series, device, package, nullptr, 0);
     PINConfig_PushButton_Clicked();
-    NewVersionOnlineCheck();
+    NewVersionOnlineCheckSoon();
     m_designFilePath.clear();
 }
 

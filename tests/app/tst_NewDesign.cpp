@@ -10,6 +10,7 @@
 #include "chipdb/ChipDatabaseReader.h"
 #include "chipdb/UiLanguage.h"
 
+#include <QAction>
 #include <QApplication>
 #include <QComboBox>
 #include <QLabel>
@@ -104,6 +105,32 @@ private slots:
         QCOMPARE(messages.messages.first().checkBox, QMessageBox::Ignore);
         QVERIFY(!check->isActive());
         window.DesignWindow()->hide();
+    }
+
+    // The silent check after New asks the server once the window is up: the window does not wait
+    // on the network, and the check still marks the download command.
+    void silentCheckRunsOnceTheWindowIsShown()
+    {
+        TempProgramDir dir(TempProgramDir::WithShippedDatabase);
+        TrustTestCa trust;
+        TestHttpsServer server;
+        QVERIFY(server.start());
+        server.ServeNewerVersion();
+        ChipDatabaseReader::WriteConfigValue(AppPaths::configFile(), "ShowNewVersion", "FALSE");
+        RecordingMessageService messages;
+        MainWindow window;
+        window.show();
+        DeviceChooser *chooser = window.Chooser();
+        chooser->Device_ComboBox->setCurrentIndex(chooser->Device_ComboBox->findText("VN48C536ECBT7"));
+        window.findChild<QPushButton *>("NewDesign_PushButton")->click();
+        FormConfiguration *design = window.DesignWindow();
+        QVERIFY(design->isVisible());
+        QVERIFY(server.requests.isEmpty());
+        QVERIFY(design->m_downloadAction->icon().isNull());
+        QTRY_VERIFY(!design->m_downloadAction->icon().isNull());
+        QCOMPARE(server.requests.size(), 1);
+        QCOMPARE(messages.messages.size(), 0);
+        design->hide();
     }
 
     // Each shipped series under its product line, with its help page in both languages and

@@ -121,7 +121,9 @@ private slots:
         QTranslator translator;
         QVERIFY(w.m_downloadAction->icon().isNull());
         w.StartNewDesign(&translator, "VN48C536E", "DEV1", "LQFP");
-        QVERIFY(!w.m_downloadAction->icon().isNull());
+        // The check runs once the window is up.
+        QVERIFY(server.requests.isEmpty());
+        QTRY_VERIFY(!w.m_downloadAction->icon().isNull());
         QVERIFY(messages.messages.isEmpty());
         messages.answers << QMessageBox::Cancel;
         w.m_downloadAction->trigger();
