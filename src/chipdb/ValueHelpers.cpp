@@ -98,18 +98,31 @@ static QStringRef FirstWord(const QString &text)
     return (space < 0 ? QStringRef(&text) : text.leftRef(space)).trimmed();
 }
 
+// Whether f holds for one of the '/'-separated parts of word, empty parts included.
+template <typename Test>
+static bool AnyPart(const QStringRef &word, Test f)
+{
+    int start = 0;
+    for (;;) {
+        const int slash = word.indexOf(QLatin1Char('/'), start);
+        if (f(word.mid(start, slash < 0 ? -1 : slash - start)))
+            return true;
+        if (slash < 0)
+            return false;
+        start = slash + 1;
+    }
+}
+
 bool IsSameSignal(QString first, QString second)
 {
-    // Compared in place: the pin rules ask this for every pin of the package, for every signal
-    // of every mode, on every change of any page.
+    // Compared in place, without lists: the pin rules ask this for every pin of the package,
+    // for every signal of every mode, on every change of any page.
     if (QStringRef(&first).trimmed() == QStringRef(&second).trimmed())
         return true;
-    const QVector<QStringRef> secondParts = FirstWord(second).split(QLatin1Char('/'));
-    for (const QStringRef &part : FirstWord(first).split(QLatin1Char('/'))) {
-        if (secondParts.contains(part))
-            return true;
-    }
-    return false;
+    const QStringRef secondWord = FirstWord(second);
+    return AnyPart(FirstWord(first), [&secondWord](const QStringRef &part) {
+        return AnyPart(secondWord, [&part](const QStringRef &other) { return other == part; });
+    });
 }
 
 SignalNameMatcher::SignalNameMatcher(const QString &name)
@@ -123,19 +136,13 @@ bool SignalNameMatcher::Matches(const QString &candidate) const
 {
     if (QStringRef(&candidate).trimmed() == m_trimmed)
         return true;
-    const QStringRef word = FirstWord(candidate);
-    int start = 0;
-    for (;;) {
-        const int slash = word.indexOf(QLatin1Char('/'), start);
-        const QStringRef part = word.mid(start, slash < 0 ? -1 : slash - start);
+    return AnyPart(FirstWord(candidate), [this](const QStringRef &part) {
         for (const QString &own : m_parts) {
             if (own == part)
                 return true;
         }
-        if (slash < 0)
-            return false;
-        start = slash + 1;
-    }
+        return false;
+    });
 }
 
 QString ReadDesignFileValue(QString path, QString section, QString key)

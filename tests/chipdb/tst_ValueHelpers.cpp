@@ -176,6 +176,8 @@ private slots:
         QTest::newRow("first word trimmed of a tab") << "PA9\t (boot)" << "PA9" << true;
         QTest::newRow("alternative before a later word") << "SPI1_NSS/I2S1_WS x" << "I2S1_WS/TMR1_CH1 y" << true;
         QTest::newRow("empty and blank") << "" << "  " << true;
+        QTest::newRow("empty part at either end") << "A/" << "/B" << true;
+        QTest::newRow("alternative as a prefix only") << "PA1/PA10" << "PA100/PA" << false;
     }
     void isSameSignal()
     {

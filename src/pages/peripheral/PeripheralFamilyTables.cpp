@@ -1,5 +1,7 @@
 #include "PeripheralFamilyTables.h"
 
+#include <QHash>
+
 namespace PeripheralFamilyTables {
 
 namespace {
@@ -559,9 +561,7 @@ bool NamesPage(const char *names, const QString &instance, const QString &ipName
     return false;
 }
 
-} // namespace
-
-NvicKind NvicKindOf(const QString &series, const QString &instance, const QString &ipName)
+NvicKind WorkOutNvicKind(const QString &series, const QString &instance, const QString &ipName)
 {
     for (const NvicFamily &family : NvicFamilies()) {
         if (!Listed(family.series, series))
@@ -579,6 +579,19 @@ NvicKind NvicKindOf(const QString &series, const QString &instance, const QStrin
         return NvicKind::None;
     }
     return NvicKind::None;
+}
+
+} // namespace
+
+NvicKind NvicKindOf(const QString &series, const QString &instance, const QString &ipName)
+{
+    // Asked on every interrupt refresh of every page; the tables never change.
+    thread_local QHash<QString, NvicKind> known;
+    const QString key = series + QLatin1Char('\n') + instance + QLatin1Char('\n') + ipName;
+    auto at = known.constFind(key);
+    if (at == known.constEnd())
+        at = known.insert(key, WorkOutNvicKind(series, instance, ipName));
+    return at.value();
 }
 
 } // namespace PeripheralFamilyTables
