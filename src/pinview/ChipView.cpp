@@ -202,17 +202,19 @@ QList<QAction *> ChipView::ToolActions() const
 void ChipView::BuildSearchBox(QWidget *bar)
 {
     m_searchBox = new QComboBox(bar);
-    m_searchBox->setFont(QFont(QStringLiteral("Arial"), 10, 60));
-    m_searchBox->setEditable(true);
+    const QFont searchFont(QStringLiteral("Arial"), 10, 60);
+    // Its own line edit first, which makes the box editable: setEditable would make a default
+    // line edit, size the styled box around it and drop it again.
+    auto *lineEdit = new CustomLineEdit1;
+    lineEdit->setFont(searchFont);
+    m_searchBox->setLineEdit(lineEdit);
+    m_searchBox->setFont(searchFont);
     m_searchBox->setStyleSheet(WidgetStyles::SearchCombo());
     QStringList words = BuildPinSearchList();
     std::sort(words.begin(), words.end());
     m_searchBox->addItems(words);
     // As many items as words: the box then never adds a typed search text to its list.
     m_searchBox->setMaxCount(words.size());
-    auto *lineEdit = new CustomLineEdit1;
-    lineEdit->setFont(m_searchBox->font());
-    m_searchBox->setLineEdit(lineEdit);
     auto *completer = new QCompleter(m_searchBox->model(), this);
     completer->setCaseSensitivity(Qt::CaseInsensitive);
     completer->setFilterMode(Qt::MatchContains);

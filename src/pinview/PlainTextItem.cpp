@@ -61,7 +61,10 @@ void PlainTextItem::setTextWidth(qreal width)
 
 void PlainTextItem::Remeasure()
 {
-    prepareGeometryChange();
+    // A box nobody asked for since the last change was never handed to the scene: there is no
+    // old box to take back, and measuring it only to do so would shape a text never shown.
+    if (m_measured || !m_hasLayout)
+        prepareGeometryChange();
     m_hasLayout = true;
     m_measured = false;
 }

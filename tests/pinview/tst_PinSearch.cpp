@@ -2,8 +2,12 @@
 #include "PinFixtures.h"
 #include "TestRegistry.h"
 #include "pinview/PinQGraphicsTextItemConfigedInfo.h"
+#include "widgets/CustomLineEdit1.h"
+#include "widgets/WidgetStyles.h"
 
+#include <QAbstractItemView>
 #include <QComboBox>
+#include <QHBoxLayout>
 #include <QLineEdit>
 #include <QTest>
 
@@ -81,6 +85,54 @@ private slots:
         h.Choose(4, "PA2", "USART2_TX");
         QCOMPARE(h.view->SearchBox()->currentText(), QStringLiteral("PA1"));
         QCOMPARE(h.SearchWords(), words);
+    }
+
+    // The search box takes its line edit without first being made editable the usual way: it must
+    // still look, size and drop down as a box made editable and then given that line edit.
+    void theSearchBoxLooksAsAnEditableBox()
+    {
+        ChipViewHarness h(Lqfp());
+        QComboBox *box = h.view->SearchBox();
+        QWidget referenceFrame;
+        auto *reference = new QComboBox(&referenceFrame);
+        reference->setFont(box->font());
+        reference->setEditable(true);
+        reference->setStyleSheet(WidgetStyles::SearchCombo());
+        reference->addItems(h.SearchWords());
+        auto *lineEdit = new CustomLineEdit1;
+        lineEdit->setFont(reference->font());
+        reference->setLineEdit(lineEdit);
+        reference->setCurrentIndex(-1);
+        (new QHBoxLayout(&referenceFrame))->addWidget(reference);
+
+        QWidget frame;
+        (new QHBoxLayout(&frame))->addWidget(box);
+        for (QWidget *window : {&referenceFrame, &frame}) {
+            window->show();
+            QVERIFY(QTest::qWaitForWindowExposed(window));
+        }
+        QCOMPARE(box->sizeHint(), reference->sizeHint());
+        QCOMPARE(box->minimumSizeHint(), reference->minimumSizeHint());
+        QCOMPARE(box->focusPolicy(), reference->focusPolicy());
+        QCOMPARE(box->lineEdit()->font(), reference->lineEdit()->font());
+        QCOMPARE(box->lineEdit()->text(), QString());
+        box->clearFocus(); // the window shown last has it
+        QCOMPARE(box->grab().toImage(), reference->grab().toImage());
+
+        auto popup = [](QComboBox *combo) {
+            combo->showPopup();
+            QAbstractItemView *list = combo->view();
+            QTest::qWait(50);
+            const QImage image = list->window()->grab().toImage();
+            const QString delegate = QString::fromLatin1(list->itemDelegate()->metaObject()->className());
+            combo->hidePopup();
+            QTest::qWait(50);
+            return qMakePair(delegate, image);
+        };
+        const auto shown = popup(box);
+        const auto expected = popup(reference);
+        QCOMPARE(shown.first, expected.first);
+        QCOMPARE(shown.second, expected.second);
     }
 
     void queriesFromThePages()
