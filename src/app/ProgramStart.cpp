@@ -14,6 +14,9 @@ void ProgramStart::SetApplicationAttributes()
 {
     QApplication::setAttribute(Qt::AA_EnableHighDpiScaling);
     QApplication::setAttribute(Qt::AA_UseHighDpiPixmaps);
+    // Nothing here draws with OpenGL: plain raster windows spare every start the loading of the
+    // system's OpenGL driver, which a window able to host GL content needs on X11.
+    QApplication::setAttribute(Qt::AA_ForceRasterWidgets);
 }
 
 ProgramStart::ProgramStart()
