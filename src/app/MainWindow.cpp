@@ -21,6 +21,7 @@
 
 #include <QFileInfo>
 #include <QGridLayout>
+#include <QGuiApplication>
 #include <QGroupBox>
 #include <QIcon>
 #include <QLabel>
@@ -46,7 +47,10 @@ QSpacerItem *fixedSpacer(int w = 40, int h = 20)
 MainWindow::MainWindow(QWidget *parent)
     : QWidget(parent)
 {
-    setWindowIcon(QIcon(ForgeResources::AppIconPath));
+    // The program's icon, set on the application at start-up, serves this window as it is; loaded
+    // again only for a start page made without it.
+    if (QGuiApplication::windowIcon().isNull())
+        setWindowIcon(QIcon(ForgeResources::AppIconPath));
     setStyleSheet("QWidget::Widget {background-color: rgb(238, 245, 247);}");
 
     // The content is built inside the scroll area, each widget in the parent it stays in: moved
@@ -92,7 +96,12 @@ MainWindow::MainWindow(QWidget *parent)
     m_busy = false;
 }
 
-MainWindow::~MainWindow() = default;
+MainWindow::~MainWindow()
+{
+    // The page goes before the window closes: the field with the focus then loses it as a widget
+    // being deleted, instead of restyling itself for its lost focus in a window about to vanish.
+    delete m_content;
+}
 
 QLayout *MainWindow::CreateHeader()
 {

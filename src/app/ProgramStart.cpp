@@ -14,13 +14,19 @@ void ProgramStart::SetApplicationAttributes()
 {
     QApplication::setAttribute(Qt::AA_EnableHighDpiScaling);
     QApplication::setAttribute(Qt::AA_UseHighDpiPixmaps);
+    // Nothing here draws with OpenGL: plain raster windows spare every start the loading of the
+    // system's OpenGL driver, which a window able to host GL content needs on X11.
+    QApplication::setAttribute(Qt::AA_ForceRasterWidgets);
 }
 
 ProgramStart::ProgramStart()
 {
     ForgeResources::init();
-    // A font that cannot be registered leaves the system fonts.
-    QFontDatabase::addApplicationFont(":/image/downArrowRegular.ttf");
+    // The bundled font is a copy of DejaVu Sans: registered only where the system lacks that family,
+    // as a second copy changes nothing but costs a parse of the whole file at every start. A font that
+    // cannot be registered leaves the system fonts.
+    if (!QFontDatabase().families().contains(QStringLiteral("DejaVu Sans")))
+        QFontDatabase::addApplicationFont(":/image/downArrowRegular.ttf");
 
     // The one translator of the run; the language switches reload it in place.
     const int language = InterfaceLanguage::AtStartup();
