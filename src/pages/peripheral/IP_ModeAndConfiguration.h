@@ -101,7 +101,6 @@ public:
                             const QList<ModeSignal> &releasedSignals, DevicePinInfo *device) const;
     bool CanGroupPlaceSignal(const QString &signal, const QList<ModeSignal> &modeSignals,
                              const QList<ModeSignal> &releasedSignals, DevicePinInfo *device) const;
-    bool GroupHasPlaceableMode(DevicePinInfo *device, const ModeInfo &group) const;
 
     // --- configured state, availability, tabs ---
     void UpdateModeStatus();
@@ -334,6 +333,9 @@ private:
     bool m_diagramShown = false;
     std::function<void()> m_diagramValues;   // hands the diagram the values last sent for it
     bool m_pendingUpdate = false;
+    // The page's NVIC kind (a PeripheralFamilyTables::NvicKind) once worked out; -1 before.
+    // Series and instance never change, and every mode change on any page asks again.
+    int m_nvicKind = -1;
     int m_availabilityRefreshes = 0;
     bool m_restoring = false;
     bool m_pageShown = false;

@@ -32,15 +32,6 @@ bool IP_ModeAndConfiguration::IsGroupRemoved(const QString &removeCondition, boo
     return IsModeRemoved(removeCondition, m_series, m_deviceName, m_item.InstanceName, withInstance);
 }
 
-bool IP_ModeAndConfiguration::GroupHasPlaceableMode(DevicePinInfo *device, const ModeInfo &group) const
-{
-    for (const SubModeInfo &mode : group.SubModes) {
-        if (AreModeSignalsAvailable(device, mode.SignalList))
-            return true;
-    }
-    return false;
-}
-
 void IP_ModeAndConfiguration::BuildModePanel()
 {
     bool anyShown = false;
@@ -95,7 +86,17 @@ void IP_ModeAndConfiguration::BuildModeSelectors()
             ++row;
             continue;
         }
-        if (!GroupHasPlaceableMode(m_pinModel, group))
+        // Whether each mode's signals can be placed, asked once per mode.
+        QList<SubModeInfo> placeable;
+        bool anyPlaceable = false;
+        for (const SubModeInfo &mode : group.SubModes) {
+            if (!AreModeSignalsAvailable(m_pinModel, mode.SignalList))
+                continue;
+            anyPlaceable = true;
+            if (!IsGroupRemoved(mode.RemoveCondition, true))
+                placeable.append(mode);
+        }
+        if (!anyPlaceable)
             continue;
         // The caption is made with the mode area; the box keeps its state meanwhile.
         auto *box = new ProComboBox(nullptr, group.Name, text, ConditionOf(group), NoteOf(group), group.Semaphores, m_modePanel);
@@ -103,12 +104,7 @@ void IP_ModeAndConfiguration::BuildModeSelectors()
         box->setToolTip(group.DisplayDiagnostic + QLatin1Char('\n'));
         m_comboBoxes.append(box);
         m_comboRows.append(row);
-        box->AddTextItem(tr("Disable"));
-        for (const SubModeInfo &mode : group.SubModes) {
-            if (IsGroupRemoved(mode.RemoveCondition, true) || !AreModeSignalsAvailable(m_pinModel, mode.SignalList))
-                continue;
-            box->AddModeItem(mode);
-        }
+        box->AddEntries(tr("Disable"), placeable);
         box->UpdateEnableState();
         box->setCurrentIndex(0);
         box->StoredText = tr("Disable");
