@@ -152,7 +152,7 @@ public:
     QStringList OwnDMASemaphores() const { return m_dmaSemaphoreList; }
 
     // --- widgets, for the window's views and the tests ---
-    QLabel *HeaderLabel() const { return m_header; }
+    QLabel *HeaderLabel() const;
     QPushButton *ModeButton() const;   // builds the mode area
     QList<ProComboBox *> ModeComboBoxes() const { return m_comboBoxes; }
     QList<ProCheckBox *> ModeCheckBoxes() const { return m_checkBoxes; }
@@ -233,6 +233,7 @@ public slots:
     void ReceivePinCurrentSignal(QString signalInfo, int pinNum);
 
 protected:
+    bool event(QEvent *event) override;
     void showEvent(QShowEvent *event) override;
 
 private:
@@ -241,6 +242,8 @@ private:
     void LoadModes(const XmlElementNode &description);
     void BuildModePanel();
     void BuildModeSelectors();
+    // The header, the splitter that holds the mode and configuration areas, and the bottom edge.
+    void EnsureFrame();
     // The header button and scroll area around the selectors, built on the page's first show.
     void EnsureModeArea();
     // The captions beside the mode combo boxes; their state waits in the boxes until then.

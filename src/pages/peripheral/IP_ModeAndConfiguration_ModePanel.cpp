@@ -150,6 +150,7 @@ QList<ProLabel *> IP_ModeAndConfiguration::ModeLabels() const
 
 void IP_ModeAndConfiguration::EnsureModeArea()
 {
+    EnsureFrame();
     if (!m_modePanel || m_modeButton)
         return;
     EnsureModeLabels();
