@@ -4,6 +4,8 @@
 #include "app/FormConfiguration.h"
 #include "chipdb/UiLanguage.h"
 #include "pages/peripheral/IP_ModeAndConfiguration.h"
+#include "pages/peripheral/ProCheckBox.h"
+#include "pages/peripheral/ProComboBox.h"
 
 #include <QAction>
 #include <QGroupBox>
@@ -60,6 +62,39 @@ private slots:
         QCOMPARE(UiLanguageFlag, 1);
         QCOMPARE(FrameWidgets(s.page("USART1")), 0);
         QCOMPARE(s.page("USART1")->HeaderLabel()->text(), QString::fromUtf8("USART1 模式与配置"));
+    }
+
+    // The mode selectors wait outside the page, unstyled, until its mode area is made; they hold
+    // the page's choices all along and join the page, in their place in the Tab order, when it
+    // is first shown.
+    void selectorsJoinThePageWhenShown()
+    {
+        windowsteps::NewDesignWindow s;
+        s.w.resize(1300, 800);
+        s.choose("USART1", "Mode", "Asynchronous");
+        IP_ModeAndConfiguration *usart = s.page("USART1");
+        const QList<ProComboBox *> combos = usart->ModeComboBoxes();
+        QVERIFY(combos.size() >= 2);
+        for (ProComboBox *combo : combos) {
+            QVERIFY(!usart->isAncestorOf(combo));
+            QVERIFY(!combo->testAttribute(Qt::WA_WState_Polished));
+        }
+        QCOMPARE(combos.first()->currentText(), QString("Asynchronous"));
+        QVERIFY(usart->findChildren<ProComboBox *>().isEmpty());
+
+        s.w.show();
+        s.w.GetSelectIPName("USART1");
+        QCOMPARE(usart->findChildren<ProComboBox *>(), combos);
+        for (ProComboBox *combo : combos) {
+            QVERIFY(combo->isVisible());
+            QVERIFY(combo->testAttribute(Qt::WA_WState_Polished));
+        }
+        QCOMPARE(combos.first()->currentText(), QString("Asynchronous"));
+        QStringList expected{"Mode", "scroll"};
+        for (ProComboBox *combo : combos)
+            expected << combo->Name;
+        expected << "Configuration";
+        QCOMPARE(windowsteps::FocusOrder(usart).mid(0, expected.size()), expected);
     }
 };
 

@@ -123,6 +123,13 @@ IP_ModeAndConfiguration::~IP_ModeAndConfiguration()
     // cuts when they are destroyed; the panels are children of the page.
     qDeleteAll(m_dmaPanels);
     m_dmaPanels.clear();
+    // The selectors of a page never shown go with their holder.
+    if (m_modeHolder) {
+        m_comboBoxes.clear();
+        m_checkBoxes.clear();
+        m_labels.clear();
+        delete m_modeHolder;
+    }
 }
 
 // ---------------------------------------------------------------- set-up by the window

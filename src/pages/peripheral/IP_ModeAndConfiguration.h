@@ -356,6 +356,7 @@ private:
     QSplitter *m_splitter = nullptr;
     QPushButton *m_modeButton = nullptr;
     QWidget *m_modePanel = nullptr;
+    QWidget *m_modeHolder = nullptr;  // holds the panel until the mode area is built
     QGridLayout *m_modeGrid = nullptr;
     QList<ProLabel *> m_labels;      // empty until the mode area is first shown
     QList<int> m_comboRows;          // the grid row of each combo box

@@ -51,9 +51,15 @@ void IP_ModeAndConfiguration::BuildModePanel()
 
 void IP_ModeAndConfiguration::BuildModeSelectors()
 {
-    // The selectors hold the page's mode choices and are built now, in a panel under the page;
-    // the area that frames them waits for the page's first show.
-    m_modePanel = new QWidget(this);
+    // The selectors hold the page's mode choices and are built now; the area that frames them
+    // waits for the page's first show. Until then their panel stands under a holder of its own:
+    // a widget made under the page works the window's style sheets out as it is made (about half
+    // of a selector's cost), and again when it joins the shown page. The holder's sheet has no
+    // rules (the selectors still take their own sheets cheaply), and it holds their polish back.
+    m_modeHolder = new QWidget;
+    m_modeHolder->setStyleSheet(QStringLiteral("/* mode selectors waiting for their page */"));
+    WidgetStyles::HoldPolishOfChildren(m_modeHolder);
+    m_modePanel = new QWidget(m_modeHolder);
     m_modePanel->setContentsMargins(0, 0, 0, 0);
     m_modePanel->hide();
     m_modeGrid = new QGridLayout(m_modePanel);
@@ -154,8 +160,6 @@ void IP_ModeAndConfiguration::EnsureModeArea()
     if (!m_modePanel || m_modeButton)
         return;
     EnsureModeLabels();
-    // Where the selectors stood in the Tab order: the button and the scroll area went before them.
-    QWidget *beforePanel = m_modePanel->previousInFocusChain();
 
     auto *outer = new QWidget(m_splitter);
     m_splitter->insertWidget(0, outer);
@@ -176,8 +180,17 @@ void IP_ModeAndConfiguration::EnsureModeArea()
     outerLayout->addWidget(scroll, 1);
     outerLayout->addSpacerItem(new QSpacerItem(1, 1, QSizePolicy::Expanding, QSizePolicy::Expanding));
 
+    // The panel joins the page (styled as it does) and its holder goes.
     scroll->setWidget(m_modePanel);
-    FocusChain::PlaceWith(m_modeButton, beforePanel);
+    delete m_modeHolder;
+    m_modeHolder = nullptr;
+    // Its holder held back the polish Qt sent the panel's widgets: they get it now, as the
+    // page's other widgets did when the page was first shown.
+    WidgetStyles::SendPolish(m_modePanel);
+    // In the Tab order the selectors stand where they were made, right after the page (before
+    // its panels), with the button and the scroll area before them.
+    FocusChain::PlaceContentAfter(m_modePanel, this);
+    FocusChain::PlaceWith(m_modeButton, this);
     FocusChain::PlaceWith(scroll, m_modeButton);
     // Shown already: a child added now would wait for the event loop to appear.
     if (m_splitter->isVisible())
