@@ -204,6 +204,8 @@ bool PolishDeferral::eventFilter(QObject *watched, QEvent *event)
     return false;
 }
 
+} // namespace
+
 void SendPolish(QWidget *w)
 {
     QEvent polish(QEvent::Polish);
@@ -212,7 +214,6 @@ void SendPolish(QWidget *w)
         if (child->isWidgetType())
             SendPolish(static_cast<QWidget *>(child));
 }
-} // namespace
 
 void HoldPolishOfChildren(QWidget *container)
 {

@@ -77,6 +77,9 @@ void NoticeStyleSheetsOnce(QWidget *root);
 void HoldPolishOfChildren(QWidget *container);
 // Polishes child's widgets, parents first, as Qt would have; true when they had waited.
 bool PolishDeferred(QWidget *child);
+// Sends root and every widget under it, parents first, the polish event a widget gets when
+// first shown (for widgets whose polish was held back elsewhere and that have moved in).
+void SendPolish(QWidget *root);
 
 // Setting a style sheet again repolishes a polished widget even when the sheet is the same; the
 // mode selectors of every page are told their state on every grant and withdrawal of any page.

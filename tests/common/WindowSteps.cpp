@@ -2,10 +2,13 @@
 
 #include "app/FormConfiguration.h"
 #include "pages/peripheral/IP_ModeAndConfiguration.h"
+#include "pages/peripheral/ParamSettingWidget.h"
 #include "pages/peripheral/ProCheckBox.h"
 #include "pages/peripheral/ProComboBox.h"
 
 #include <QFile>
+#include <QPushButton>
+#include <QScrollArea>
 
 namespace windowsteps {
 
@@ -15,6 +18,27 @@ IP_ModeAndConfiguration *Page(const FormConfiguration &window, const QString &na
         if (p->GetInstanceName() == name)
             return p;
     return nullptr;
+}
+
+QStringList FocusOrder(IP_ModeAndConfiguration *page)
+{
+    QStringList order;
+    QWidget *window = page->window();
+    for (QWidget *w = window->nextInFocusChain(); w && w != window; w = w->nextInFocusChain()) {
+        if (w->focusPolicy() == Qt::NoFocus || !page->isAncestorOf(w))
+            continue;
+        if (w->parentWidget() == page->ParamPanel())
+            order << "parameters";
+        else if (auto *button = qobject_cast<QPushButton *>(w))
+            order << button->text();
+        else if (auto *box = qobject_cast<ProCheckBox *>(w))
+            order << box->Name;
+        else if (auto *combo = qobject_cast<ProComboBox *>(w))
+            order << combo->Name;
+        else if (qobject_cast<QScrollArea *>(w))
+            order << "scroll";
+    }
+    return order;
 }
 
 bool ChooseMode(const FormConfiguration &window, const QString &page, const QString &selector,

@@ -6,6 +6,7 @@
 
 #include <QByteArray>
 #include <QString>
+#include <QStringList>
 #include <QTest>
 #include <QTranslator>
 
@@ -17,6 +18,9 @@ IP_ModeAndConfiguration *Page(const FormConfiguration &window, const QString &na
 // Chooses the named mode in the page's selector; false when the page, selector or mode is missing.
 bool ChooseMode(const FormConfiguration &window, const QString &page, const QString &selector,
                 const QString &mode);
+// The page's focusable widgets in Tab order: "parameters" for the parameter panel's, buttons by
+// text, selectors by name, "scroll" for scroll areas.
+QStringList FocusOrder(IP_ModeAndConfiguration *page);
 // The design file written to path, without its <ProjectName> and <ProjectLocation> lines.
 QByteArray SavedWithoutLocation(FormConfiguration &window, const QString &path);
 

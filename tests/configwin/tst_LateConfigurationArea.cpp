@@ -96,27 +96,6 @@ void Drive(Window &s)
         p->Retranslate();
 }
 
-QStringList FocusOrder(IP_ModeAndConfiguration *page)
-{
-    QStringList order;
-    QWidget *window = page->window();
-    for (QWidget *w = window->nextInFocusChain(); w && w != window; w = w->nextInFocusChain()) {
-        if (w->focusPolicy() == Qt::NoFocus || !page->isAncestorOf(w))
-            continue;
-        if (w->parentWidget() == page->ParamPanel())
-            order << "parameters";
-        else if (auto *button = qobject_cast<QPushButton *>(w))
-            order << button->text();
-        else if (auto *box = qobject_cast<ProCheckBox *>(w))
-            order << box->Name;
-        else if (auto *combo = qobject_cast<ProComboBox *>(w))
-            order << combo->Name;
-        else if (qobject_cast<QScrollArea *>(w))
-            order << "scroll";
-    }
-    return order;
-}
-
 } // namespace
 
 // A peripheral page's configuration area (its note, reset button, tabs and diagram) is built
@@ -195,7 +174,7 @@ private slots:
         s.check("TMR1", "Activated");
         s.w.show();
         s.w.GetSelectIPName("TMR1");
-        const QStringList order = FocusOrder(s.page("TMR1"));
+        const QStringList order = windowsteps::FocusOrder(s.page("TMR1"));
         const int config = order.indexOf("Configuration");
         QVERIFY2(config > 0, qPrintable(order.join('|')));
         QCOMPARE(order.at(config - 1), s.page("TMR1")->ModeCheckBoxes().last()->Name);

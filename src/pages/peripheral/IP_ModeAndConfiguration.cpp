@@ -51,7 +51,26 @@ IP_ModeAndConfiguration::IP_ModeAndConfiguration(QString series, QString deviceN
     auto *layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->setSpacing(0);
+    // The header, the splitter and the bottom edge are made when the page is first polished or
+    // shown (EnsureFrame): most pages of a design are never looked at.
 
+    if (!m_item.Version.isEmpty()) {
+        // Name and Version come from the device file: an unsafe one gives no path and so no
+        // description, never a file outside the series' Peripherals folder.
+        const QString path = DescriptionFile::Path(m_series, m_item.Name, m_item.Version);
+        if (!path.isEmpty())
+            m_description = ChipDatabaseReader::LoadIPFile(path);
+        LoadModes(m_description);
+        BuildModePanel();
+        BuildConfigurationArea();
+    }
+    m_pendingUpdate = false;
+}
+
+void IP_ModeAndConfiguration::EnsureFrame()
+{
+    if (m_header)
+        return;
     m_header = new QLabel(m_item.InstanceName + QStringLiteral(" ") + tr("Mode and Configuration"), this);
     m_header->setFont(WidgetStyles::Arial(11, 60));
     m_header->setStyleSheet("background-color: rgb(35, 184, 198); color: white; border-top-left-radius:5px; "
@@ -71,22 +90,31 @@ IP_ModeAndConfiguration::IP_ModeAndConfiguration(QString series, QString deviceN
     bottom->setStyleSheet("background-color: rgb(255, 255, 255); border: none;border-bottom-left-radius:7px; "
                           "border-bottom-right-radius:7px;");
 
+    auto *layout = static_cast<QBoxLayout *>(this->layout());
     layout->addWidget(m_header);
     layout->addSpacerItem(new QSpacerItem(20, 1, QSizePolicy::Fixed, QSizePolicy::Fixed));
     layout->addWidget(m_splitter);
     layout->addWidget(bottom);
-
-    if (!m_item.Version.isEmpty()) {
-        // Name and Version come from the device file: an unsafe one gives no path and so no
-        // description, never a file outside the series' Peripherals folder.
-        const QString path = DescriptionFile::Path(m_series, m_item.Name, m_item.Version);
-        if (!path.isEmpty())
-            m_description = ChipDatabaseReader::LoadIPFile(path);
-        LoadModes(m_description);
-        BuildModePanel();
-        BuildConfigurationArea();
+    // Made while the page is being shown: its children were shown before.
+    if (isVisible()) {
+        m_header->show();
+        m_splitter->show();
+        bottom->show();
     }
-    m_pendingUpdate = false;
+}
+
+QLabel *IP_ModeAndConfiguration::HeaderLabel() const
+{
+    const_cast<IP_ModeAndConfiguration *>(this)->EnsureFrame();
+    return m_header;
+}
+
+bool IP_ModeAndConfiguration::event(QEvent *event)
+{
+    // Made before the page is styled, so that it is styled with the page as it always was.
+    if (event->type() == QEvent::Polish)
+        EnsureFrame();
+    return QWidget::event(event);
 }
 
 IP_ModeAndConfiguration::~IP_ModeAndConfiguration()
@@ -95,6 +123,13 @@ IP_ModeAndConfiguration::~IP_ModeAndConfiguration()
     // cuts when they are destroyed; the panels are children of the page.
     qDeleteAll(m_dmaPanels);
     m_dmaPanels.clear();
+    // The selectors of a page never shown go with their holder.
+    if (m_modeHolder) {
+        m_comboBoxes.clear();
+        m_checkBoxes.clear();
+        m_labels.clear();
+        delete m_modeHolder;
+    }
 }
 
 // ---------------------------------------------------------------- set-up by the window
@@ -149,7 +184,8 @@ void IP_ModeAndConfiguration::SetDefaultModes()
 
 void IP_ModeAndConfiguration::Retranslate()
 {
-    m_header->setText(m_item.InstanceName + QStringLiteral(" ") + tr("Mode and Configuration"));
+    if (m_header)
+        m_header->setText(m_item.InstanceName + QStringLiteral(" ") + tr("Mode and Configuration"));
     if (m_modeButton)
         m_modeButton->setText(tr("Mode"));
     RetranslateModePanel();

@@ -101,7 +101,6 @@ public:
                             const QList<ModeSignal> &releasedSignals, DevicePinInfo *device) const;
     bool CanGroupPlaceSignal(const QString &signal, const QList<ModeSignal> &modeSignals,
                              const QList<ModeSignal> &releasedSignals, DevicePinInfo *device) const;
-    bool GroupHasPlaceableMode(DevicePinInfo *device, const ModeInfo &group) const;
 
     // --- configured state, availability, tabs ---
     void UpdateModeStatus();
@@ -153,7 +152,7 @@ public:
     QStringList OwnDMASemaphores() const { return m_dmaSemaphoreList; }
 
     // --- widgets, for the window's views and the tests ---
-    QLabel *HeaderLabel() const { return m_header; }
+    QLabel *HeaderLabel() const;
     QPushButton *ModeButton() const;   // builds the mode area
     QList<ProComboBox *> ModeComboBoxes() const { return m_comboBoxes; }
     QList<ProCheckBox *> ModeCheckBoxes() const { return m_checkBoxes; }
@@ -234,6 +233,7 @@ public slots:
     void ReceivePinCurrentSignal(QString signalInfo, int pinNum);
 
 protected:
+    bool event(QEvent *event) override;
     void showEvent(QShowEvent *event) override;
 
 private:
@@ -242,6 +242,8 @@ private:
     void LoadModes(const XmlElementNode &description);
     void BuildModePanel();
     void BuildModeSelectors();
+    // The header, the splitter that holds the mode and configuration areas, and the bottom edge.
+    void EnsureFrame();
     // The header button and scroll area around the selectors, built on the page's first show.
     void EnsureModeArea();
     // The captions beside the mode combo boxes; their state waits in the boxes until then.
@@ -334,6 +336,9 @@ private:
     bool m_diagramShown = false;
     std::function<void()> m_diagramValues;   // hands the diagram the values last sent for it
     bool m_pendingUpdate = false;
+    // The page's NVIC kind (a PeripheralFamilyTables::NvicKind) once worked out; -1 before.
+    // Series and instance never change, and every mode change on any page asks again.
+    int m_nvicKind = -1;
     int m_availabilityRefreshes = 0;
     bool m_restoring = false;
     bool m_pageShown = false;
@@ -351,6 +356,7 @@ private:
     QSplitter *m_splitter = nullptr;
     QPushButton *m_modeButton = nullptr;
     QWidget *m_modePanel = nullptr;
+    QWidget *m_modeHolder = nullptr;  // holds the panel until the mode area is built
     QGridLayout *m_modeGrid = nullptr;
     QList<ProLabel *> m_labels;      // empty until the mode area is first shown
     QList<int> m_comboRows;          // the grid row of each combo box

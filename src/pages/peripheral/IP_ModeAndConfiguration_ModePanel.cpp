@@ -32,15 +32,6 @@ bool IP_ModeAndConfiguration::IsGroupRemoved(const QString &removeCondition, boo
     return IsModeRemoved(removeCondition, m_series, m_deviceName, m_item.InstanceName, withInstance);
 }
 
-bool IP_ModeAndConfiguration::GroupHasPlaceableMode(DevicePinInfo *device, const ModeInfo &group) const
-{
-    for (const SubModeInfo &mode : group.SubModes) {
-        if (AreModeSignalsAvailable(device, mode.SignalList))
-            return true;
-    }
-    return false;
-}
-
 void IP_ModeAndConfiguration::BuildModePanel()
 {
     bool anyShown = false;
@@ -60,9 +51,15 @@ void IP_ModeAndConfiguration::BuildModePanel()
 
 void IP_ModeAndConfiguration::BuildModeSelectors()
 {
-    // The selectors hold the page's mode choices and are built now, in a panel under the page;
-    // the area that frames them waits for the page's first show.
-    m_modePanel = new QWidget(this);
+    // The selectors hold the page's mode choices and are built now; the area that frames them
+    // waits for the page's first show. Until then their panel stands under a holder of its own:
+    // a widget made under the page works the window's style sheets out as it is made (about half
+    // of a selector's cost), and again when it joins the shown page. The holder's sheet has no
+    // rules (the selectors still take their own sheets cheaply), and it holds their polish back.
+    m_modeHolder = new QWidget;
+    m_modeHolder->setStyleSheet(QStringLiteral("/* mode selectors waiting for their page */"));
+    WidgetStyles::HoldPolishOfChildren(m_modeHolder);
+    m_modePanel = new QWidget(m_modeHolder);
     m_modePanel->setContentsMargins(0, 0, 0, 0);
     m_modePanel->hide();
     m_modeGrid = new QGridLayout(m_modePanel);
@@ -95,7 +92,17 @@ void IP_ModeAndConfiguration::BuildModeSelectors()
             ++row;
             continue;
         }
-        if (!GroupHasPlaceableMode(m_pinModel, group))
+        // Whether each mode's signals can be placed, asked once per mode.
+        QList<SubModeInfo> placeable;
+        bool anyPlaceable = false;
+        for (const SubModeInfo &mode : group.SubModes) {
+            if (!AreModeSignalsAvailable(m_pinModel, mode.SignalList))
+                continue;
+            anyPlaceable = true;
+            if (!IsGroupRemoved(mode.RemoveCondition, true))
+                placeable.append(mode);
+        }
+        if (!anyPlaceable)
             continue;
         // The caption is made with the mode area; the box keeps its state meanwhile.
         auto *box = new ProComboBox(nullptr, group.Name, text, ConditionOf(group), NoteOf(group), group.Semaphores, m_modePanel);
@@ -103,12 +110,7 @@ void IP_ModeAndConfiguration::BuildModeSelectors()
         box->setToolTip(group.DisplayDiagnostic + QLatin1Char('\n'));
         m_comboBoxes.append(box);
         m_comboRows.append(row);
-        box->AddTextItem(tr("Disable"));
-        for (const SubModeInfo &mode : group.SubModes) {
-            if (IsGroupRemoved(mode.RemoveCondition, true) || !AreModeSignalsAvailable(m_pinModel, mode.SignalList))
-                continue;
-            box->AddModeItem(mode);
-        }
+        box->AddEntries(tr("Disable"), placeable);
         box->UpdateEnableState();
         box->setCurrentIndex(0);
         box->StoredText = tr("Disable");
@@ -154,11 +156,10 @@ QList<ProLabel *> IP_ModeAndConfiguration::ModeLabels() const
 
 void IP_ModeAndConfiguration::EnsureModeArea()
 {
+    EnsureFrame();
     if (!m_modePanel || m_modeButton)
         return;
     EnsureModeLabels();
-    // Where the selectors stood in the Tab order: the button and the scroll area went before them.
-    QWidget *beforePanel = m_modePanel->previousInFocusChain();
 
     auto *outer = new QWidget(m_splitter);
     m_splitter->insertWidget(0, outer);
@@ -179,8 +180,17 @@ void IP_ModeAndConfiguration::EnsureModeArea()
     outerLayout->addWidget(scroll, 1);
     outerLayout->addSpacerItem(new QSpacerItem(1, 1, QSizePolicy::Expanding, QSizePolicy::Expanding));
 
+    // The panel joins the page (styled as it does) and its holder goes.
     scroll->setWidget(m_modePanel);
-    FocusChain::PlaceWith(m_modeButton, beforePanel);
+    delete m_modeHolder;
+    m_modeHolder = nullptr;
+    // Its holder held back the polish Qt sent the panel's widgets: they get it now, as the
+    // page's other widgets did when the page was first shown.
+    WidgetStyles::SendPolish(m_modePanel);
+    // In the Tab order the selectors stand where they were made, right after the page (before
+    // its panels), with the button and the scroll area before them.
+    FocusChain::PlaceContentAfter(m_modePanel, this);
+    FocusChain::PlaceWith(m_modeButton, this);
     FocusChain::PlaceWith(scroll, m_modeButton);
     // Shown already: a child added now would wait for the event loop to appear.
     if (m_splitter->isVisible())

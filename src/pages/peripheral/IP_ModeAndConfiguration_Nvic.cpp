@@ -10,7 +10,9 @@ void IP_ModeAndConfiguration::RefreshNVICInterrupts()
     if (!m_nvicSettings)
         return;
     using PeripheralFamilyTables::NvicKind;
-    switch (PeripheralFamilyTables::NvicKindOf(m_series, m_item.InstanceName, m_item.Name)) {
+    if (m_nvicKind < 0)
+        m_nvicKind = static_cast<int>(PeripheralFamilyTables::NvicKindOf(m_series, m_item.InstanceName, m_item.Name));
+    switch (static_cast<NvicKind>(m_nvicKind)) {
     case NvicKind::None:
         return;
     case NvicKind::DmaLinked:

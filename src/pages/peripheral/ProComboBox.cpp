@@ -7,7 +7,9 @@
 
 #include "chipdb/ValueHelpers.h"
 
+#include <QAbstractItemModel>
 #include <QBrush>
+#include <QMap>
 #include <QWheelEvent>
 
 using ModeOptionLooks::ComboLook;
@@ -70,6 +72,22 @@ void ProComboBox::AddTextItem(const QString &text)
 
 void ProComboBox::AddModeItem(const SubModeInfo &mode)
 {
+    m_items.append(ItemOf(mode));
+    addItem(m_items.last().text);
+}
+
+void ProComboBox::AddEntries(const QString &emptyText, const QList<SubModeInfo> &modes)
+{
+    QStringList texts{emptyText};
+    for (const SubModeInfo &mode : modes) {
+        m_items.append(ItemOf(mode));
+        texts.append(m_items.last().text);
+    }
+    addItems(texts);
+}
+
+ModeOptionItem ProComboBox::ItemOf(const SubModeInfo &mode)
+{
     ModeOptionItem item;
     item.Name = mode.Name;
     item.text = mode.DisplayUserName.isEmpty() ? mode.Name : mode.DisplayUserName;
@@ -81,8 +99,7 @@ void ProComboBox::AddModeItem(const SubModeInfo &mode)
     item.Semaphores = mode.Semaphores;
     item.Condition = ConditionOf(mode);
     item.Signals = mode.SignalList;
-    m_items.append(item);
-    addItem(item.text);
+    return item;
 }
 
 const ModeOptionItem *ProComboBox::ItemByUserName(const QString &text) const
@@ -183,11 +200,13 @@ void ProComboBox::MarkItem(const QString &itemText, const ItemMark &mark, const 
 {
     const int entry = findText(itemText, Qt::MatchExactly);
     if (entry >= 0) {
-        QFont font = WidgetStyles::Arial(10, mark.weight);
-        setItemData(entry, QBrush(mark.background), Qt::BackgroundRole);
-        setItemData(entry, font, Qt::FontRole);
-        setItemData(entry, toolTip, Qt::ToolTipRole);
-        setItemData(entry, QBrush(mark.foreground), Qt::ForegroundRole);
+        // The four looks in one change of the entry: the box and its list hear of it once.
+        QMap<int, QVariant> looks;
+        looks.insert(Qt::BackgroundRole, QBrush(mark.background));
+        looks.insert(Qt::FontRole, WidgetStyles::Arial(10, mark.weight));
+        looks.insert(Qt::ToolTipRole, toolTip);
+        looks.insert(Qt::ForegroundRole, QBrush(mark.foreground));
+        model()->setItemData(model()->index(entry, modelColumn(), rootModelIndex()), looks);
         if (!mark.usable && currentText() == itemText)
             setCurrentIndex(0);
         SetItemAvailable(itemText, mark.usable);

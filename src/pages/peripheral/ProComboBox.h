@@ -44,6 +44,9 @@ public:
     void AddTextItem(const QString &text);
     // An entry for the mode, with its record appended to the items.
     void AddModeItem(const SubModeInfo &mode);
+    // The empty choice and an entry per mode, added in one go (as AddTextItem, then AddModeItem
+    // for each mode).
+    void AddEntries(const QString &emptyText, const QList<SubModeInfo> &modes);
 
     const QList<ModeOptionItem> &Items() const { return m_items; }
     QList<ModeOptionItem> &Items() { return m_items; }
@@ -123,6 +126,7 @@ private:
     struct ItemMark;
     void MarkItem(const QString &itemText, const ItemMark &mark, const QString &toolTip);
     const ModeOptionItem *ItemByUserName(const QString &text) const;
+    static ModeOptionItem ItemOf(const SubModeInfo &mode);
     // Semaphores the box grants itself: its group's and every item's.
     bool IsOwnSemaphore(const QString &name) const;
 
