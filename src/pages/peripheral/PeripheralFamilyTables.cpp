@@ -1,7 +1,5 @@
 #include "PeripheralFamilyTables.h"
 
-#include <QHash>
-
 namespace PeripheralFamilyTables {
 
 namespace {
@@ -561,7 +559,9 @@ bool NamesPage(const char *names, const QString &instance, const QString &ipName
     return false;
 }
 
-NvicKind WorkOutNvicKind(const QString &series, const QString &instance, const QString &ipName)
+} // namespace
+
+NvicKind NvicKindOf(const QString &series, const QString &instance, const QString &ipName)
 {
     for (const NvicFamily &family : NvicFamilies()) {
         if (!Listed(family.series, series))
@@ -579,19 +579,6 @@ NvicKind WorkOutNvicKind(const QString &series, const QString &instance, const Q
         return NvicKind::None;
     }
     return NvicKind::None;
-}
-
-} // namespace
-
-NvicKind NvicKindOf(const QString &series, const QString &instance, const QString &ipName)
-{
-    // Asked on every interrupt refresh of every page; the tables never change.
-    thread_local QHash<QString, NvicKind> known;
-    const QString key = series + QLatin1Char('\n') + instance + QLatin1Char('\n') + ipName;
-    auto at = known.constFind(key);
-    if (at == known.constEnd())
-        at = known.insert(key, WorkOutNvicKind(series, instance, ipName));
-    return at.value();
 }
 
 } // namespace PeripheralFamilyTables
