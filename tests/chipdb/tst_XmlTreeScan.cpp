@@ -127,6 +127,28 @@ private slots:
         QTest::newRow("empty values and repeated ones")
             << QByteArray("<a b='' c=\"\"><d b='x' c='x'/><d b='x' c='&#120;'>x</d><e>x</e></a>") << true;
 
+        QTest::newRow("repeated start tags")
+            << QByteArray("<a><b x=\"1\" y='2'/><b x=\"1\" y='2'/><c x=\"1\" y='2'>t</c><b x=\"1\" y='2'>u</b></a>") << true;
+        QTest::newRow("repeated tag, self-closing or not")
+            << QByteArray("<a><b x='1'>t</b><b x='1'/><b x='1' /><b x='1'></b><b x='1' ></b></a>") << true;
+        QTest::newRow("> in a value after a tag like it")
+            << QByteArray("<a><b x='1'/><b x='1>2'/><b x='1'/><b x='1>2'/></a>") << true;
+        QTest::newRow("same attributes, other blanks")
+            << QByteArray("<a><b x='1' y='2'/><b  x='1' y='2'/><b x='1'\ny='2'/><b x = '1' y='2'/></a>") << true;
+        QTest::newRow("long values with references and blanks late in them")
+            << QByteArray("<a b='0123456789abcdefghij&amp;k' c='0123456789abcdefghijklmnop\tq' "
+                          "d=\"0123456789abcdefghijklmnopqrstuvwxyz'\" e='0123456789abcdefghij\nk'/>")
+            << true;
+        QTest::newRow("value at the end of the file") << QByteArray("<a b='x'/>") << true;
+        QTest::newRow("references only in an attribute")
+            << QByteArray("<a><b>x y</b><c k='&amp;'>z</c></a>") << true;
+        QTest::newRow("text beside a reference elsewhere")
+            << QByteArray("<a><b>plain text\tand more</b><c>&#65;</c><d>plain text\tand more</d></a>") << true;
+        QTest::newRow("same bytes as name and value")
+            << QByteArray("<a><Name Name='Name'>Name</Name><b x='a'>b</b></a>") << true;
+        QTest::newRow("ASCII and other text beside each other")
+            << QByteArray("<a><b>0123456789abcdef\xe4\xb8\xad" "0123456789abcdef0123\xe4\xb8\xad</b><c>\xe4\xb8\xad</c></a>")
+            << true;
         // Handed to the full reader, which reads them as ever.
         QTest::newRow("CDATA") << QByteArray("<a>x<![CDATA[y<z]]></a>") << false;
         QTest::newRow("empty CDATA") << QByteArray("<a>x<![CDATA[]]>y</a>") << false;
@@ -167,6 +189,14 @@ private slots:
         QTest::newRow("truncated UTF-8") << QByteArray("<a>\xe4\xb8</a>") << false;
         QTest::newRow("literal noncharacter") << QByteArray("<a>\xef\xbf\xbf</a>") << false;
         QTest::newRow("control character") << QByteArray("<a>\x01</a>") << false;
+        QTest::newRow("invalid UTF-8 after a long plain run")
+            << QByteArray("<a>0123456789abcdef0123456789\xff</a>") << false;
+        QTest::newRow("control character after a long plain run")
+            << QByteArray("<a b='0123456789abcdef0123456789'>0123456789abcdef\x02</a>") << false;
+        QTest::newRow("< late in a long value") << QByteArray("<a b='0123456789abcdefghij<'/>") << false;
+        QTest::newRow("unclosed value") << QByteArray("<a><b x='1'/><b x='1/></a>") << false;
+        QTest::newRow("repeated tag with a repeated attribute")
+            << QByteArray("<a><b x='1' x='1'/><b x='1' x='1'/></a>") << false;
         QTest::newRow("blank after <") << QByteArray("< a/>") << false;
         QTest::newRow("blank inside />") << QByteArray("<a/ >") << false;
         QTest::newRow("unquoted value") << QByteArray("<a b=1/>") << false;
