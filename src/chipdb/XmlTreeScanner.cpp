@@ -387,12 +387,60 @@ const char *PlainValueEnd(const char *p, const char *const end, char quote)
     return end;
 }
 
+// A start tag's attributes as read from the bytes after its name.
+struct ReadAttributes {
+    QVector<XmlAttribute> attributes;
+    bool documentDiffers = false;   // see Decode
+};
+
+} // namespace
+
+// The strings and read start tags of a scan: its own, keyed by the file's bytes, or a cache's,
+// kept across files and keyed by copies of those bytes.
+struct XmlScanCache::Tables {
+    Tables(size_t strings, size_t sections, bool copyKeys)
+        : strings(strings), sections(sections), copyKeys(copyKeys)
+    {
+    }
+
+    // Bytes to key a table with: the given ones, or a copy that lasts as long as the tables.
+    const char *Key(const char *from, const char *to)
+    {
+        if (!copyKeys)
+            return from;
+        const size_t size = size_t(to - from);
+        if (size > left) {
+            const size_t blockSize = std::max<size_t>(size, 64 * 1024);
+            blocks.emplace_back(new char[blockSize]);
+            next = blocks.back().get();
+            left = blockSize;
+        }
+        char *const key = next;
+        memcpy(key, from, size);
+        next += size;
+        left -= size;
+        return key;
+    }
+
+    BytesTable<QString> strings;
+    BytesTable<ReadAttributes> sections;
+    const bool copyKeys;
+    std::vector<std::unique_ptr<char[]>> blocks;
+    char *next = nullptr;
+    size_t left = 0;
+};
+
+XmlScanCache::XmlScanCache() : m_tables(new Tables(4096, 2048, true)) {}
+
+XmlScanCache::~XmlScanCache() = default;
+
+namespace {
+
 class Scanner
 {
 public:
-    Scanner(const char *begin, const char *end)
-        : m_p(begin), m_end(end), m_strings(size_t(end - begin) / 128), m_sections(size_t(end - begin) / 256),
-          m_hasReferences(memchr(begin, '&', size_t(end - begin)) != nullptr)
+    Scanner(const char *begin, const char *end, XmlScanCache::Tables &tables)
+        : m_p(begin), m_end(end), m_tables(tables), m_hasReferences(memchr(begin, '&', size_t(end - begin)) != nullptr)
     {
     }
 
@@ -588,10 +636,12 @@ private:
     // through a file.
     const QString &Intern(const char *from, const char *to)
     {
-        const uint hash = m_strings.Hash(from, to);
-        if (const QString *found = m_strings.Find(from, to, hash))
+        BytesTable<QString> &strings = m_tables.strings;
+        const uint hash = strings.Hash(from, to);
+        if (const QString *found = strings.Find(from, to, hash))
             return *found;
-        return m_strings.Insert(from, to, hash, TextOf(from, to));
+        const char *const key = m_tables.Key(from, to);
+        return strings.Insert(key, key + (to - from), hash, TextOf(from, to));
     }
 
     bool DecodeShared(const char *from, const char *to, bool attribute, QString *out)
@@ -654,13 +704,18 @@ private:
         // A ">" inside a value is no tag end; such a tag never matches a kept run, as each
         // kept run was read to its end.
         const char *const to = static_cast<const char *>(gt);
-        const uint hash = m_sections.Hash(from, to);
-        if (const QVector<XmlAttribute> *known = m_sections.Find(from, to, hash)) {
-            open.attributes = *known;
+        BytesTable<ReadAttributes> &sections = m_tables.sections;
+        const uint hash = sections.Hash(from, to);
+        if (const ReadAttributes *known = sections.Find(from, to, hash)) {
+            open.attributes = known->attributes;
+            m_documentDiffers |= known->documentDiffers;
             *selfClosed = to > from && to[-1] == '/';
             m_p = to + 1;
             return true;
         }
+        // Whether these bytes read otherwise in the document, kept with them.
+        const bool documentDiffered = m_documentDiffers;
+        m_documentDiffers = false;
         m_attributes.clear();
         for (;;) {
             const bool blank = SkipBlanks();
@@ -694,16 +749,20 @@ private:
                     return false;
             m_attributes.push_back(std::move(attribute));
         }
-        QVector<XmlAttribute> attributes;
+        ReadAttributes read;
+        read.documentDiffers = m_documentDiffers;
+        m_documentDiffers |= documentDiffered;
         if (!m_attributes.empty()) {
-            attributes.reserve(int(m_attributes.size()));
+            read.attributes.reserve(int(m_attributes.size()));
             for (XmlAttribute &a : m_attributes)
-                attributes.append(std::move(a));
+                read.attributes.append(std::move(a));
         }
-        if (m_p - 1 == to)
-            open.attributes = m_sections.Insert(from, to, hash, std::move(attributes));
-        else
-            open.attributes = std::move(attributes);
+        if (m_p - 1 == to) {
+            const char *const key = m_tables.Key(from, to);
+            open.attributes = sections.Insert(key, key + (to - from), hash, std::move(read)).attributes;
+        } else {
+            open.attributes = std::move(read.attributes);
+        }
         return true;
     }
 
@@ -776,8 +835,7 @@ private:
     const char *const m_end;
     std::vector<Open> m_open;
     size_t m_depth = 0;
-    BytesTable<QString> m_strings;
-    BytesTable<QVector<XmlAttribute>> m_sections;   // attributes by the bytes they were read from
+    XmlScanCache::Tables &m_tables;
     std::vector<XmlAttribute> m_attributes;          // of the start tag being read
     const bool m_hasReferences;                      // an "&" anywhere in the file
     bool m_documentDiffers = false;
@@ -791,16 +849,34 @@ bool ScanXmlElementTree(const QByteArray &bytes, XmlElementNode *root)
     return ScanXmlElementTree(bytes, root, &documentDiffers);
 }
 
-bool ScanXmlElementTree(const QByteArray &bytes, XmlElementNode *root, bool *documentDiffers)
+namespace {
+
+bool Scan(const QByteArray &bytes, XmlElementNode *root, bool *documentDiffers, XmlScanCache *cache)
 {
     const char *const begin = bytes.constData();
     const char *const end = begin + bytes.size();
     const bool bom = bytes.startsWith("\xef\xbb\xbf");
     if (!PlainCharacters(reinterpret_cast<const uchar *>(begin + (bom ? 3 : 0)), reinterpret_cast<const uchar *>(end)))
         return false;
-    Scanner scanner(begin, end);
+    std::unique_ptr<XmlScanCache::Tables> own;
+    if (!cache)
+        own.reset(new XmlScanCache::Tables(size_t(bytes.size()) / 128, size_t(bytes.size()) / 256, false));
+    Scanner scanner(begin, end, cache ? cache->tables() : *own);
     if (!scanner.Run(root))
         return false;
     *documentDiffers = scanner.DocumentDiffers();
     return true;
+}
+
+} // namespace
+
+bool ScanXmlElementTree(const QByteArray &bytes, XmlElementNode *root, bool *documentDiffers)
+{
+    return Scan(bytes, root, documentDiffers, nullptr);
+}
+
+bool ScanXmlElementTree(const QByteArray &bytes, XmlElementNode *root, XmlScanCache *cache)
+{
+    bool documentDiffers = false;
+    return Scan(bytes, root, &documentDiffers, cache);
 }

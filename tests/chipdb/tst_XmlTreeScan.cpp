@@ -7,6 +7,8 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+#include <memory>
+
 namespace {
 // Exactly the same tree: names, attributes in order, texts, children.
 bool SameTree(const XmlElementNode &a, const XmlElementNode &b, const QString &path, QString *where)
@@ -43,6 +45,7 @@ private slots:
     void shippedDatabaseScansAsTheReaderReads()
     {
         int compared = 0;
+        XmlScanCache cache;
         for (const QString &dir : {QStringLiteral(FORGE_SOURCE_DIR "/resources/VN48DB"),
                                    QStringLiteral(FORGE_OUTPUT_DIR "/VN48DB")}) {
             QDirIterator it(dir, {"*.xml"}, QDir::Files, QDirIterator::Subdirectories);
@@ -56,6 +59,10 @@ private slots:
                 QVERIFY2(ScanXmlElementTree(bytes, &scanned), qPrintable(path + ": the quick scan declined it"));
                 QString where;
                 QVERIFY2(SameTree(scanned, expected, QString(), &where), qPrintable(path + ": " + where));
+                // The same again sharing what earlier files read.
+                XmlElementNode shared;
+                QVERIFY2(ScanXmlElementTree(bytes, &shared, &cache), qPrintable(path + ": declined with the cache"));
+                QVERIFY2(SameTree(shared, expected, QString(), &where), qPrintable(path + " with the cache: " + where));
                 ++compared;
             }
         }
@@ -63,8 +70,16 @@ private slots:
     }
 
     // Test fixtures hold odd and broken files too: the loader gives what the reader gave.
+    void fixturesLoadAsTheReaderReads_data()
+    {
+        QTest::addColumn<bool>("inScope");
+        QTest::newRow("each file alone") << false;
+        QTest::newRow("all in one read scope") << true;
+    }
     void fixturesLoadAsTheReaderReads()
     {
+        QFETCH(bool, inScope);
+        std::unique_ptr<XmlReadScope> scope(inScope ? new XmlReadScope : nullptr);
         int compared = 0;
         QDirIterator it(QStringLiteral(FORGE_TEST_DATA_DIR), {"*.xml", "*.VFBP"}, QDir::Files,
                         QDirIterator::Subdirectories);
@@ -243,6 +258,11 @@ private slots:
         QCOMPARE(ScanXmlElementTree(xml, &quick), scanned);
         if (!scanned)
             QVERIFY(quick.isEmpty());
+        // Sharing a cache with the scans of the rows before gives the same.
+        static XmlScanCache sharedByRows;
+        XmlElementNode shared;
+        QCOMPARE(ScanXmlElementTree(xml, &shared, &sharedByRows), scanned);
+        QVERIFY2(SameTree(shared, quick, QString(), &where), qPrintable(where));
     }
 
     // The scan tells where the document reader reads a file otherwise, so that a caller that
