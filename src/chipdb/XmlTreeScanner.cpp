@@ -75,10 +75,13 @@ bool PlainCharacters(const uchar *p, const uchar *const end)
         p += PlainAsciiPrefix(p, end);
         if (p == end)
             break;
-        const int size = PlainCharacterSize(p, end);
-        if (size == 0)
-            return false;
-        p += size;
+        // One by one through a run of other characters (text in other scripts).
+        do {
+            const int size = PlainCharacterSize(p, end);
+            if (size == 0)
+                return false;
+            p += size;
+        } while (p < end && *p >= 0x80);
     }
     return true;
 }
@@ -387,8 +390,10 @@ const char *PlainValueEnd(const char *p, const char *const end, char quote)
     return end;
 }
 
-// A start tag's attributes as read from the bytes after its name.
-struct ReadAttributes {
+// A start tag as read from the bytes between its "<" and its ">".
+struct ReadTag {
+    QString tagName;
+    int nameSize = 0;
     QVector<XmlAttribute> attributes;
     bool documentDiffers = false;   // see Decode
 };
@@ -398,8 +403,8 @@ struct ReadAttributes {
 // The strings and read start tags of a scan: its own, keyed by the file's bytes, or a cache's,
 // kept across files and keyed by copies of those bytes.
 struct XmlScanCache::Tables {
-    Tables(size_t strings, size_t sections, bool copyKeys)
-        : strings(strings), sections(sections), copyKeys(copyKeys)
+    Tables(size_t strings, size_t tags, bool copyKeys)
+        : strings(strings), tags(tags), copyKeys(copyKeys)
     {
     }
 
@@ -423,7 +428,7 @@ struct XmlScanCache::Tables {
     }
 
     BytesTable<QString> strings;
-    BytesTable<ReadAttributes> sections;
+    BytesTable<ReadTag> tags;
     const bool copyKeys;
     std::vector<std::unique_ptr<char[]>> blocks;
     char *next = nullptr;
@@ -693,26 +698,44 @@ private:
         return true;
     }
 
-    // The attributes of a start tag, from after its name: the tag's end ("/>" or ">") is
-    // taken too. Equal runs of bytes here read alike, so a repeated one is read once.
-    bool Attributes(Open &open, bool *selfClosed)
+    // At "<" and a name: the start tag, its name and attributes up to its end ("/>" or ">").
+    // Equal runs of bytes here read alike, so a repeated tag is read once.
+    bool StartTag(bool *selfClosed)
     {
-        const char *const from = m_p;
+        const char *const from = ++m_p;
+        if (m_depth > 0) {
+            Innermost().hasElementChild = true;
+            Innermost().lastWasText = false;
+        }
+        if (m_depth == m_open.size())
+            m_open.emplace_back();
+        Open &open = m_open[m_depth++];
+        open.name = from;
+        open.hasElementChild = false;
+        open.lastWasText = false;
         const void *gt = memchr(from, '>', size_t(m_end - from));
         if (!gt)
             return false;
         // A ">" inside a value is no tag end; such a tag never matches a kept run, as each
         // kept run was read to its end.
         const char *const to = static_cast<const char *>(gt);
-        BytesTable<ReadAttributes> &sections = m_tables.sections;
-        const uint hash = sections.Hash(from, to);
-        if (const ReadAttributes *known = sections.Find(from, to, hash)) {
+        BytesTable<ReadTag> &tags = m_tables.tags;
+        const uint hash = tags.Hash(from, to);
+        if (const ReadTag *known = tags.Find(from, to, hash)) {
+            open.nameSize = known->nameSize;
+            open.tagName = known->tagName;
             open.attributes = known->attributes;
             m_documentDiffers |= known->documentDiffers;
-            *selfClosed = to > from && to[-1] == '/';
+            *selfClosed = to[-1] == '/';
             m_p = to + 1;
             return true;
         }
+        const char *name = nullptr;
+        if (!Name(&name))
+            return false;
+        ReadTag read;
+        read.nameSize = int(m_p - name);
+        read.tagName = Intern(name, m_p);
         // Whether these bytes read otherwise in the document, kept with them.
         const bool documentDiffered = m_documentDiffers;
         m_documentDiffers = false;
@@ -732,10 +755,10 @@ private:
                 *selfClosed = true;
                 break;
             }
-            const char *name = nullptr;
-            if (!blank || !Name(&name))
+            const char *attributeName = nullptr;
+            if (!blank || !Name(&attributeName))
                 return false;
-            XmlAttribute attribute{Intern(name, m_p), QString()};
+            XmlAttribute attribute{Intern(attributeName, m_p), QString()};
             SkipBlanks();
             if (m_p >= m_end || *m_p != '=')
                 return false;
@@ -749,7 +772,6 @@ private:
                     return false;
             m_attributes.push_back(std::move(attribute));
         }
-        ReadAttributes read;
         read.documentDiffers = m_documentDiffers;
         m_documentDiffers |= documentDiffered;
         if (!m_attributes.empty()) {
@@ -757,35 +779,14 @@ private:
             for (XmlAttribute &a : m_attributes)
                 read.attributes.append(std::move(a));
         }
+        open.nameSize = read.nameSize;
+        open.tagName = read.tagName;
+        open.attributes = read.attributes;
         if (m_p - 1 == to) {
             const char *const key = m_tables.Key(from, to);
-            open.attributes = sections.Insert(key, key + (to - from), hash, std::move(read)).attributes;
-        } else {
-            open.attributes = std::move(read.attributes);
+            tags.Insert(key, key + (to - from), hash, std::move(read));
         }
         return true;
-    }
-
-    // At "<" and a name: the start tag with its attributes.
-    bool StartTag(bool *selfClosed)
-    {
-        ++m_p;
-        const char *name = nullptr;
-        if (!Name(&name))
-            return false;
-        if (m_depth > 0) {
-            Innermost().hasElementChild = true;
-            Innermost().lastWasText = false;
-        }
-        if (m_depth == m_open.size())
-            m_open.emplace_back();
-        Open &open = m_open[m_depth++];
-        open.name = name;
-        open.nameSize = int(m_p - name);
-        open.tagName = Intern(name, m_p);
-        open.hasElementChild = false;
-        open.lastWasText = false;
-        return Attributes(open, selfClosed);
     }
 
     // At "</": the end tag of the innermost open element.
@@ -809,8 +810,9 @@ private:
     // The innermost element is complete: into its parent, or the root when it is the last.
     void Close(XmlElementNode *tree, bool *closedRoot)
     {
-        Open &closing = Innermost();
-        XmlElementNode node;
+        Open &closing = m_open[--m_depth];
+        *closedRoot = m_depth == 0;
+        XmlElementNode &node = *closedRoot ? *tree : Innermost().children.emplace_back();
         node.tagName = std::move(closing.tagName);
         node.attributes = std::move(closing.attributes);
         if (closing.children.size() == 1 && !closing.hasElementChild && node.attributes.isEmpty()) {
@@ -822,13 +824,6 @@ private:
         }
         closing.children.clear();
         closing.text = QString();
-        --m_depth;
-        if (m_depth == 0) {
-            *tree = std::move(node);
-            *closedRoot = true;
-        } else {
-            Innermost().children.push_back(std::move(node));
-        }
     }
 
     const char *m_p;

@@ -275,6 +275,9 @@ private slots:
         QTest::newRow("referenced blanks in a value") << QByteArray("<a b='x&#9;&#10;y'/>") << false;
         QTest::newRow("tab in a value") << QByteArray("<a b='x\ty'/>") << true;
         QTest::newRow("line feed in a value") << QByteArray("<a><c b='x\ny'/></a>") << true;
+        QTest::newRow("repeated tag with a tab in a value") << QByteArray("<a><c b='x\ty'/><c b='x\ty'/></a>") << true;
+        QTest::newRow("tab in a value, then the tag without it")
+            << QByteArray("<a><c b='x\ty'/><c b='xy'/><c b='xy'/></a>") << true;
         QTest::newRow("16-bit reference") << QByteArray("<a b='&#xFFFD;'>&#xFFFD;</a>") << false;
         QTest::newRow("reference beyond 16 bits in a value") << QByteArray("<a b='&#x1F600;'/>") << true;
         QTest::newRow("reference beyond 16 bits in text") << QByteArray("<a>&#x10000;</a>") << true;
