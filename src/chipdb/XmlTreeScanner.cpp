@@ -4,6 +4,7 @@
 
 #include <QLatin1String>
 
+#include <algorithm>
 #include <cstring>
 #include <vector>
 
@@ -258,8 +259,8 @@ bool Decode(const char *from, const char *to, bool attribute, QString *out, Plai
     return true;
 }
 
-// Runs of the file's bytes (which outlive the scan) as keys: one entry per distinct run, found
-// again by open addressing.
+// Runs of bytes as keys (bytes that outlive the table): one entry per distinct run, found again
+// by open addressing.
 template <typename Value>
 class BytesTable
 {
@@ -414,7 +415,7 @@ struct XmlScanCache::Tables {
         if (!copyKeys)
             return from;
         const size_t size = size_t(to - from);
-        if (size > left) {
+        if (!next || size > left) {
             const size_t blockSize = std::max<size_t>(size, 64 * 1024);
             blocks.emplace_back(new char[blockSize]);
             next = blocks.back().get();
