@@ -250,6 +250,8 @@ struct ScopeStore {
     // Trees by the bytes they were read from, for files of one content under two names (the
     // descriptions of twin peripherals). Keyed by size, so that other files cost no comparison.
     QMultiHash<int, std::pair<QByteArray, ParsedTree>> treesBySize;
+    // Names, values and start tags that stand in many of the files read.
+    std::unique_ptr<XmlScanCache> scanCache;
 };
 
 ScopeStore &Store()
@@ -291,7 +293,14 @@ ParsedTree ParseTreeOfBytes(const QByteArray &bytes)
     // The quick scan reads what our database is written in, and what it reads passes the
     // markup check (no document type, not too deep). Anything else, and every fault, goes
     // the full way: the check, then the streaming reader, which names the line.
-    tree.ok = ScanXmlElementTree(bytes, &tree.root);
+    ScopeStore &store = Store();
+    if (store.depth > 0) {
+        if (!store.scanCache)
+            store.scanCache.reset(new XmlScanCache);
+        tree.ok = ScanXmlElementTree(bytes, &tree.root, store.scanCache.get());
+    } else {
+        tree.ok = ScanXmlElementTree(bytes, &tree.root);
+    }
     if (tree.ok)
         return tree;
     tree.problem = CheckMarkup(bytes);
@@ -407,6 +416,7 @@ XmlReadScope::~XmlReadScope()
     if (--Store().depth == 0) {
         Store().made.clear();
         Store().treesBySize.clear();
+        Store().scanCache.reset();
     }
 }
 

@@ -28,6 +28,8 @@ struct XmlElementNode {
     QString attribute(const QString &name) const;
     bool hasAttribute(const QString &name) const;
 };
+// Its members may be moved in memory as they are: the lists grow without a copy of each node.
+Q_DECLARE_TYPEINFO(XmlElementNode, Q_MOVABLE_TYPE);
 
 Q_DECLARE_METATYPE(XmlAttribute)
 Q_DECLARE_METATYPE(XmlElementNode)

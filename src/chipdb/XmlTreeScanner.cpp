@@ -4,60 +4,85 @@
 
 #include <QLatin1String>
 
+#include <algorithm>
 #include <cstring>
 #include <vector>
 
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
+
 namespace {
 
-// Every byte of the file is a character the full reader takes without a second thought:
-// well-formed UTF-8 of XML characters, tab and line feed the only control characters. A
-// carriage return is left to the full reader (it joins line ends and blanks attributes), and
-// so are noncharacters and a byte order mark past the start.
-bool PlainCharacters(const uchar *p, const uchar *const end)
+// The size of the character at p when it is one the full reader takes without a second
+// thought: well-formed UTF-8 of an XML character, tab and line feed the only control
+// characters. 0 for anything else: a carriage return is left to the full reader (it joins line
+// ends and blanks attributes), and so are noncharacters and a byte order mark past the start.
+int PlainCharacterSize(const uchar *p, const uchar *const end)
 {
+    const uchar c = *p;
+    if (c < 0x80)
+        return c < 0x20 && c != '\t' && c != '\n' ? 0 : 1;
+    auto follows = [&](int i, uchar low, uchar high) { return p + i < end && p[i] >= low && p[i] <= high; };
+    if (c >= 0xc2 && c <= 0xdf)
+        return follows(1, 0x80, 0xbf) ? 2 : 0;
+    if (c >= 0xe0 && c <= 0xef) {
+        const uchar low = c == 0xe0 ? 0xa0 : 0x80;
+        const uchar high = c == 0xed ? 0x9f : 0xbf;   // no surrogates
+        if (!follows(1, low, high) || !follows(2, 0x80, 0xbf))
+            return 0;
+        const uint code = ((c & 0x0fu) << 12) | ((p[1] & 0x3fu) << 6) | (p[2] & 0x3fu);
+        return (code >= 0xfdd0 && code <= 0xfdef) || code >= 0xfffe || code == 0xfeff ? 0 : 3;
+    }
+    if (c >= 0xf0 && c <= 0xf4) {
+        const uchar low = c == 0xf0 ? 0x90 : 0x80;
+        const uchar high = c == 0xf4 ? 0x8f : 0xbf;
+        if (!follows(1, low, high) || !follows(2, 0x80, 0xbf) || !follows(3, 0x80, 0xbf))
+            return 0;
+        return (p[1] & 0x0f) == 0x0f && p[2] == 0xbf && p[3] >= 0xbe ? 0 : 4;   // U+xFFFE, U+xFFFF
+    }
+    return 0;
+}
+
+// How many bytes from p are known plain at once: the leading ASCII of a block, without
+// control characters but tab and line feed. The block's size when all of it is; 0 when fewer
+// bytes than a block are left.
+int PlainAsciiPrefix(const uchar *p, const uchar *const end)
+{
+#if defined(__SSE2__)
+    if (end - p < 16)
+        return 0;
+    const __m128i v = _mm_loadu_si128(reinterpret_cast<const __m128i *>(p));
+    const __m128i allowed = _mm_or_si128(_mm_cmpeq_epi8(v, _mm_set1_epi8('\t')), _mm_cmpeq_epi8(v, _mm_set1_epi8('\n')));
+    // Signed: bytes from 0x80 count as below a space too, and their high bit is set anyway.
+    const __m128i control = _mm_andnot_si128(allowed, _mm_cmplt_epi8(v, _mm_set1_epi8(0x20)));
+    const int other = _mm_movemask_epi8(_mm_or_si128(v, control));
+    return other == 0 ? 16 : __builtin_ctz(uint(other));
+#else
+    if (end - p < 8)
+        return 0;
     const quint64 highBits = 0x8080808080808080ULL;
     const quint64 lift = 0x6060606060606060ULL;   // a byte >= 0x20 (and < 0x80) gains its high bit
+    quint64 word;
+    memcpy(&word, p, sizeof word);
+    return (word & highBits) == 0 && ((word + lift) & highBits) == highBits ? 8 : 0;
+#endif
+}
+
+// Every character of the file is plain (see PlainCharacterSize).
+bool PlainCharacters(const uchar *p, const uchar *const end)
+{
     while (p < end) {
-        if (end - p >= 8) {
-            quint64 word;
-            memcpy(&word, p, sizeof word);
-            if ((word & highBits) == 0 && ((word + lift) & highBits) == highBits) {
-                p += 8;
-                continue;
-            }
-        }
-        const uchar c = *p;
-        if (c < 0x80) {
-            if (c < 0x20 && c != '\t' && c != '\n')
+        p += PlainAsciiPrefix(p, end);
+        if (p == end)
+            break;
+        // One by one through a run of other characters (text in other scripts).
+        do {
+            const int size = PlainCharacterSize(p, end);
+            if (size == 0)
                 return false;
-            ++p;
-            continue;
-        }
-        auto follows = [&](int i, uchar low, uchar high) { return p + i < end && p[i] >= low && p[i] <= high; };
-        int size = 0;
-        if (c >= 0xc2 && c <= 0xdf) {
-            size = follows(1, 0x80, 0xbf) ? 2 : 0;
-        } else if (c >= 0xe0 && c <= 0xef) {
-            const uchar low = c == 0xe0 ? 0xa0 : 0x80;
-            const uchar high = c == 0xed ? 0x9f : 0xbf;   // no surrogates
-            if (follows(1, low, high) && follows(2, 0x80, 0xbf)) {
-                size = 3;
-                const uint code = ((c & 0x0fu) << 12) | ((p[1] & 0x3fu) << 6) | (p[2] & 0x3fu);
-                if ((code >= 0xfdd0 && code <= 0xfdef) || code >= 0xfffe || code == 0xfeff)
-                    size = 0;
-            }
-        } else if (c >= 0xf0 && c <= 0xf4) {
-            const uchar low = c == 0xf0 ? 0x90 : 0x80;
-            const uchar high = c == 0xf4 ? 0x8f : 0xbf;
-            if (follows(1, low, high) && follows(2, 0x80, 0xbf) && follows(3, 0x80, 0xbf)) {
-                size = 4;
-                if ((p[1] & 0x0f) == 0x0f && p[2] == 0xbf && p[3] >= 0xbe)   // U+xFFFE, U+xFFFF
-                    size = 0;
-            }
-        }
-        if (size == 0)
-            return false;
-        p += size;
+            p += size;
+        } while (p < end && *p >= 0x80);
     }
     return true;
 }
@@ -234,86 +259,196 @@ bool Decode(const char *from, const char *to, bool attribute, QString *out, Plai
     return true;
 }
 
-// One shared string for each distinct run of bytes: names and most values repeat all through
-// a file. Open addressing over the file's own bytes, which outlive the scan.
-class StringTable
+// Runs of bytes as keys (bytes that outlive the table): one entry per distinct run, found again
+// by open addressing.
+template <typename Value>
+class BytesTable
 {
 public:
-    StringTable() : m_slots(1024) {}
-
-    QString Get(const char *from, const char *to)
+    // Room for about `expected` runs before the table grows.
+    explicit BytesTable(size_t expected)
     {
-        if (2 * (m_used + 1) > m_slots.size())
-            Grow();
-        const int size = int(to - from);
-        const uint hash = Hash(from, to);
-        const size_t mask = m_slots.size() - 1;
-        for (size_t i = hash & mask;; i = (i + 1) & mask) {
-            Slot &slot = m_slots[i];
-            if (!slot.bytes) {
-                slot.bytes = from;
-                slot.size = size;
-                slot.hash = hash;
-                slot.text = QString::fromUtf8(from, size);
-                ++m_used;
-                return slot.text;
-            }
-            if (slot.hash == hash && slot.size == size && memcmp(slot.bytes, from, size_t(size)) == 0)
-                return slot.text;
-        }
+        size_t size = 64;
+        while (size < 2 * expected)
+            size *= 2;
+        m_slots.assign(size, Slot{});
+        m_values.reserve(expected);
     }
 
-private:
-    // FNV-1a over eight bytes at a time, its bits then mixed so that the low ones that pick
-    // the slot depend on every byte.
+    // FNV-1a over eight bytes at a time (the last eight overlapping the others), its bits then
+    // mixed so that the low ones that pick the slot depend on every byte.
     static uint Hash(const char *from, const char *to)
     {
         const quint64 prime = 1099511628211ULL;
-        quint64 hash = 14695981039346656037ULL;
+        quint64 hash = 14695981039346656037ULL ^ quint64(to - from);
         const char *p = from;
-        for (; to - p >= 8; p += 8) {
+        if (to - p >= 8) {
             quint64 word;
-            memcpy(&word, p, sizeof word);
+            for (; to - p > 8; p += 8) {
+                memcpy(&word, p, sizeof word);
+                hash = (hash ^ word) * prime;
+            }
+            memcpy(&word, to - 8, sizeof word);
             hash = (hash ^ word) * prime;
+        } else {
+            for (; p < to; ++p)
+                hash = (hash ^ uchar(*p)) * prime;
         }
-        for (; p < to; ++p)
-            hash = (hash ^ uchar(*p)) * prime;
         hash ^= hash >> 33;
         hash *= 0xff51afd7ed558ccdULL;
         hash ^= hash >> 33;
         return uint(hash);
     }
 
+    // The value kept for these bytes; null when there is none.
+    const Value *Find(const char *from, const char *to, uint hash) const
+    {
+        const int size = int(to - from);
+        const size_t mask = m_slots.size() - 1;
+        for (size_t i = hash & mask;; i = (i + 1) & mask) {
+            const Slot &slot = m_slots[i];
+            if (!slot.bytes)
+                return nullptr;
+            if (slot.hash == hash && slot.size == size && memcmp(slot.bytes, from, size_t(size)) == 0)
+                return &m_values[slot.value];
+        }
+    }
+
+    // Keeps `value` for bytes that have none yet; the reference lasts until the next insert.
+    const Value &Insert(const char *from, const char *to, uint hash, Value value)
+    {
+        if (2 * (m_values.size() + 1) > m_slots.size())
+            Grow();
+        const size_t mask = m_slots.size() - 1;
+        size_t i = hash & mask;
+        while (m_slots[i].bytes)
+            i = (i + 1) & mask;
+        m_slots[i] = Slot{from, int(to - from), hash, m_values.size()};
+        m_values.push_back(std::move(value));
+        return m_values.back();
+    }
+
+private:
     struct Slot {
-        const char *bytes = nullptr;
-        int size = 0;
-        uint hash = 0;
-        QString text;
+        const char *bytes;
+        int size;
+        uint hash;
+        size_t value;   // index into m_values
     };
 
     void Grow()
     {
-        std::vector<Slot> old(m_slots.size() * 2);
+        std::vector<Slot> old(m_slots.size() * 2, Slot{});
         old.swap(m_slots);
         const size_t mask = m_slots.size() - 1;
-        for (Slot &slot : old) {
+        for (const Slot &slot : old) {
             if (!slot.bytes)
                 continue;
             size_t i = slot.hash & mask;
             while (m_slots[i].bytes)
                 i = (i + 1) & mask;
-            m_slots[i] = std::move(slot);
+            m_slots[i] = slot;
         }
     }
 
     std::vector<Slot> m_slots;
-    size_t m_used = 0;
+    std::vector<Value> m_values;
 };
+
+// The text of UTF-8 bytes; ASCII, the most of them, is widened directly.
+QString TextOf(const char *from, const char *to)
+{
+    const int size = int(to - from);
+    for (const char *p = from; p < to; ++p)
+        if (uchar(*p) >= 0x80)
+            return QString::fromUtf8(from, size);
+    return QString::fromLatin1(from, size);
+}
+
+// The first byte of [p, end) that ends a plain attribute value: the quote, or what Decode must
+// handle ("&", "<", a tab or line feed). `end` when there is none.
+const char *PlainValueEnd(const char *p, const char *const end, char quote)
+{
+#if defined(__SSE2__)
+    const __m128i quotes = _mm_set1_epi8(quote);
+    const __m128i amp = _mm_set1_epi8('&');
+    const __m128i lt = _mm_set1_epi8('<');
+    const __m128i tab = _mm_set1_epi8('\t');
+    const __m128i lf = _mm_set1_epi8('\n');
+    for (; end - p >= 16; p += 16) {
+        const __m128i v = _mm_loadu_si128(reinterpret_cast<const __m128i *>(p));
+        const __m128i hits = _mm_or_si128(_mm_or_si128(_mm_cmpeq_epi8(v, quotes), _mm_cmpeq_epi8(v, amp)),
+                                          _mm_or_si128(_mm_cmpeq_epi8(v, lt),
+                                                       _mm_or_si128(_mm_cmpeq_epi8(v, tab), _mm_cmpeq_epi8(v, lf))));
+        const int mask = _mm_movemask_epi8(hits);
+        if (mask)
+            return p + __builtin_ctz(uint(mask));
+    }
+#endif
+    for (; p < end; ++p)
+        if (*p == quote || Is(*p, SpecialInValue))
+            return p;
+    return end;
+}
+
+// A start tag as read from the bytes between its "<" and its ">".
+struct ReadTag {
+    QString tagName;
+    int nameSize = 0;
+    QVector<XmlAttribute> attributes;
+    bool documentDiffers = false;   // see Decode
+};
+
+} // namespace
+
+// The strings and read start tags of a scan: its own, keyed by the file's bytes, or a cache's,
+// kept across files and keyed by copies of those bytes.
+struct XmlScanCache::Tables {
+    Tables(size_t strings, size_t tags, bool copyKeys)
+        : strings(strings), tags(tags), copyKeys(copyKeys)
+    {
+    }
+
+    // Bytes to key a table with: the given ones, or a copy that lasts as long as the tables.
+    const char *Key(const char *from, const char *to)
+    {
+        if (!copyKeys)
+            return from;
+        const size_t size = size_t(to - from);
+        if (!next || size > left) {
+            const size_t blockSize = std::max<size_t>(size, 64 * 1024);
+            blocks.emplace_back(new char[blockSize]);
+            next = blocks.back().get();
+            left = blockSize;
+        }
+        char *const key = next;
+        memcpy(key, from, size);
+        next += size;
+        left -= size;
+        return key;
+    }
+
+    BytesTable<QString> strings;
+    BytesTable<ReadTag> tags;
+    const bool copyKeys;
+    std::vector<std::unique_ptr<char[]>> blocks;
+    char *next = nullptr;
+    size_t left = 0;
+};
+
+XmlScanCache::XmlScanCache() : m_tables(new Tables(4096, 2048, true)) {}
+
+XmlScanCache::~XmlScanCache() = default;
+
+namespace {
 
 class Scanner
 {
 public:
-    Scanner(const char *begin, const char *end) : m_p(begin), m_end(end) {}
+    Scanner(const char *begin, const char *end, XmlScanCache::Tables &tables)
+        : m_p(begin), m_end(end), m_tables(tables), m_hasReferences(memchr(begin, '&', size_t(end - begin)) != nullptr)
+    {
+    }
 
     // Whether the file holds what the document reader reads otherwise (see Decode).
     bool DocumentDiffers() const { return m_documentDiffers; }
@@ -334,7 +469,7 @@ public:
                 return false;
             }
         }
-        m_stack.reserve(16);
+        m_open.reserve(16);
         XmlElementNode tree;
         bool closed = false;
         while (!closed) {
@@ -342,32 +477,31 @@ public:
             if (!lt)
                 return false;
             const char *const tag = static_cast<const char *>(lt);
-            if (tag > m_p && !m_stack.empty() && !Text(m_p, tag))
+            if (tag > m_p && m_depth > 0 && !Text(m_p, tag))
                 return false;
             m_p = tag;
             if (m_p + 1 >= m_end)
                 return false;
             const char next = m_p[1];
             if (next == '/') {
-                if (!EndTag() || !Close(&tree, &closed))
+                if (!EndTag())
                     return false;
+                Close(&tree, &closed);
             } else if (next == '!') {
                 if (!At("<!--") || !Comment())
                     return false;
-                if (!m_stack.empty()) {
-                    AddEmptyChild();
-                    m_stack.back().lastWasText = false;
+                if (m_depth > 0) {
+                    Innermost().children.emplace_back();
+                    Innermost().lastWasText = false;
                 }
             } else {
                 bool selfClosed = false;
                 if (!StartTag(&selfClosed))
                     return false;
-                if (selfClosed) {
-                    if (!Close(&tree, &closed))
-                        return false;
-                } else if (m_stack.size() > size_t(MaxXmlDepth)) {
+                if (selfClosed)
+                    Close(&tree, &closed);
+                else if (m_depth > size_t(MaxXmlDepth))
                     return false;
-                }
             }
         }
         // After it: blanks and comments again.
@@ -383,14 +517,20 @@ public:
     }
 
 private:
+    // An element while its content is read. The slots of the stack are used again by the
+    // elements that follow at the same depth, children buffer and all.
     struct Open {
-        XmlElementNode node;
+        QString tagName;
+        QVector<XmlAttribute> attributes;
+        std::vector<XmlElementNode> children;
         QString text;              // text of its text children, for the leaf rule
         const char *name = nullptr;
         int nameSize = 0;
         bool hasElementChild = false;
         bool lastWasText = false;
     };
+
+    Open &Innermost() { return m_open[m_depth - 1]; }
 
     bool At(const char *text) const
     {
@@ -498,9 +638,16 @@ private:
         return true;
     }
 
-    QString Intern(const char *from, const char *to)
+    // One shared string for each distinct run of bytes: names and most values repeat all
+    // through a file.
+    const QString &Intern(const char *from, const char *to)
     {
-        return m_strings.Get(from, to);
+        BytesTable<QString> &strings = m_tables.strings;
+        const uint hash = strings.Hash(from, to);
+        if (const QString *found = strings.Find(from, to, hash))
+            return *found;
+        const char *const key = m_tables.Key(from, to);
+        return strings.Insert(key, key + (to - from), hash, TextOf(from, to));
     }
 
     bool DecodeShared(const char *from, const char *to, bool attribute, QString *out)
@@ -509,9 +656,22 @@ private:
             from, to, attribute, out, [this](const char *f, const char *t) { return Intern(f, t); }, &m_documentDiffers);
     }
 
-    void AddEmptyChild()
+    // At the quote of an attribute value: past the value, its text in `out`.
+    bool QuotedValue(QString *out)
     {
-        m_stack.back().node.children.append(XmlElementNode());
+        const char quote = *m_p++;
+        const char *const from = m_p;
+        const char *const stop = PlainValueEnd(from, m_end, quote);
+        if (stop < m_end && *stop == quote) {
+            *out = Intern(from, stop);
+            m_p = stop + 1;
+            return true;
+        }
+        const void *close = memchr(stop, quote, size_t(m_end - stop));
+        if (!close)
+            return false;
+        m_p = static_cast<const char *>(close) + 1;
+        return DecodeShared(from, static_cast<const char *>(close), true, out);
     }
 
     // The characters between two pieces of markup inside an element. Blanks alone are
@@ -527,26 +687,60 @@ private:
             if (gt - from >= 2 && gt[-1] == ']' && gt[-2] == ']')
                 return false;
         QString text;
-        if (!DecodeShared(from, to, false, &text))
+        if (!m_hasReferences)
+            text = Intern(from, to);   // no reference to resolve, and "<" ends it
+        else if (!DecodeShared(from, to, false, &text))
             return false;
-        Open &open = m_stack.back();
+        Open &open = Innermost();
         if (!open.lastWasText)
-            AddEmptyChild();
+            open.children.emplace_back();
         open.text += text;
         open.lastWasText = true;
         return true;
     }
 
-    // At "<" and a name: the start tag with its attributes.
+    // At "<" and a name: the start tag, its name and attributes up to its end ("/>" or ">").
+    // Equal runs of bytes here read alike, so a repeated tag is read once.
     bool StartTag(bool *selfClosed)
     {
-        ++m_p;
-        Open open;
-        m_attributes.clear();
-        if (!Name(&open.name))
+        const char *const from = ++m_p;
+        if (m_depth > 0) {
+            Innermost().hasElementChild = true;
+            Innermost().lastWasText = false;
+        }
+        if (m_depth == m_open.size())
+            m_open.emplace_back();
+        Open &open = m_open[m_depth++];
+        open.name = from;
+        open.hasElementChild = false;
+        open.lastWasText = false;
+        const void *gt = memchr(from, '>', size_t(m_end - from));
+        if (!gt)
             return false;
-        open.nameSize = int(m_p - open.name);
-        open.node.tagName = Intern(open.name, m_p);
+        // A ">" inside a value is no tag end; such a tag never matches a kept run, as each
+        // kept run was read to its end.
+        const char *const to = static_cast<const char *>(gt);
+        BytesTable<ReadTag> &tags = m_tables.tags;
+        const uint hash = tags.Hash(from, to);
+        if (const ReadTag *known = tags.Find(from, to, hash)) {
+            open.nameSize = known->nameSize;
+            open.tagName = known->tagName;
+            open.attributes = known->attributes;
+            m_documentDiffers |= known->documentDiffers;
+            *selfClosed = to[-1] == '/';
+            m_p = to + 1;
+            return true;
+        }
+        const char *name = nullptr;
+        if (!Name(&name))
+            return false;
+        ReadTag read;
+        read.nameSize = int(m_p - name);
+        read.tagName = Intern(name, m_p);
+        // Whether these bytes read otherwise in the document, kept with them.
+        const bool documentDiffered = m_documentDiffers;
+        m_documentDiffers = false;
+        m_attributes.clear();
         for (;;) {
             const bool blank = SkipBlanks();
             if (m_p >= m_end)
@@ -562,13 +756,16 @@ private:
                 *selfClosed = true;
                 break;
             }
-            const char *name = nullptr;
-            if (!blank || !Name(&name))
+            const char *attributeName = nullptr;
+            if (!blank || !Name(&attributeName))
                 return false;
-            XmlAttribute attribute{Intern(name, m_p), QString()};
-            const char *from = nullptr;
-            const char *to = nullptr;
-            if (!Value(&from, &to) || !DecodeShared(from, to, true, &attribute.value))
+            XmlAttribute attribute{Intern(attributeName, m_p), QString()};
+            SkipBlanks();
+            if (m_p >= m_end || *m_p != '=')
+                return false;
+            ++m_p;
+            SkipBlanks();
+            if (m_p >= m_end || (*m_p != '"' && *m_p != '\'') || !QuotedValue(&attribute.value))
                 return false;
             // Equal names are one shared string.
             for (const XmlAttribute &a : m_attributes)
@@ -576,27 +773,29 @@ private:
                     return false;
             m_attributes.push_back(std::move(attribute));
         }
+        read.documentDiffers = m_documentDiffers;
+        m_documentDiffers |= documentDiffered;
         if (!m_attributes.empty()) {
-            QVector<XmlAttribute> &attributes = open.node.attributes;
-            attributes.reserve(int(m_attributes.size()));
+            read.attributes.reserve(int(m_attributes.size()));
             for (XmlAttribute &a : m_attributes)
-                attributes.append(std::move(a));
-            m_attributes.clear();
+                read.attributes.append(std::move(a));
         }
-        if (!m_stack.empty()) {
-            m_stack.back().hasElementChild = true;
-            m_stack.back().lastWasText = false;
+        open.nameSize = read.nameSize;
+        open.tagName = read.tagName;
+        open.attributes = read.attributes;
+        if (m_p - 1 == to) {
+            const char *const key = m_tables.Key(from, to);
+            tags.Insert(key, key + (to - from), hash, std::move(read));
         }
-        m_stack.push_back(std::move(open));
         return true;
     }
 
     // At "</": the end tag of the innermost open element.
     bool EndTag()
     {
-        if (m_stack.empty())
+        if (m_depth == 0)
             return false;
-        const Open &open = m_stack.back();
+        const Open &open = Innermost();
         const char *name = m_p + 2;
         if (m_end - name <= open.nameSize || memcmp(name, open.name, size_t(open.nameSize)) != 0
             || IsNameChar(name[open.nameSize]))
@@ -610,29 +809,31 @@ private:
     }
 
     // The innermost element is complete: into its parent, or the root when it is the last.
-    bool Close(XmlElementNode *tree, bool *closedRoot)
+    void Close(XmlElementNode *tree, bool *closedRoot)
     {
-        Open &closing = m_stack.back();
-        XmlElementNode &node = closing.node;
-        if (node.children.size() == 1 && !closing.hasElementChild && node.attributes.isEmpty()) {
-            node.children.clear();
+        Open &closing = m_open[--m_depth];
+        *closedRoot = m_depth == 0;
+        XmlElementNode &node = *closedRoot ? *tree : Innermost().children.emplace_back();
+        node.tagName = std::move(closing.tagName);
+        node.attributes = std::move(closing.attributes);
+        if (closing.children.size() == 1 && !closing.hasElementChild && node.attributes.isEmpty()) {
             node.text = std::move(closing.text);
+        } else if (!closing.children.empty()) {
+            node.children.reserve(int(closing.children.size()));
+            for (XmlElementNode &child : closing.children)
+                node.children.append(std::move(child));
         }
-        if (m_stack.size() == 1) {
-            *tree = std::move(node);
-            *closedRoot = true;
-        } else {
-            m_stack[m_stack.size() - 2].node.children.append(std::move(node));
-        }
-        m_stack.pop_back();
-        return true;
+        closing.children.clear();
+        closing.text = QString();
     }
 
     const char *m_p;
     const char *const m_end;
-    std::vector<Open> m_stack;
-    StringTable m_strings;
-    std::vector<XmlAttribute> m_attributes;   // of the start tag being read
+    std::vector<Open> m_open;
+    size_t m_depth = 0;
+    XmlScanCache::Tables &m_tables;
+    std::vector<XmlAttribute> m_attributes;          // of the start tag being read
+    const bool m_hasReferences;                      // an "&" anywhere in the file
     bool m_documentDiffers = false;
 };
 
@@ -644,16 +845,34 @@ bool ScanXmlElementTree(const QByteArray &bytes, XmlElementNode *root)
     return ScanXmlElementTree(bytes, root, &documentDiffers);
 }
 
-bool ScanXmlElementTree(const QByteArray &bytes, XmlElementNode *root, bool *documentDiffers)
+namespace {
+
+bool Scan(const QByteArray &bytes, XmlElementNode *root, bool *documentDiffers, XmlScanCache *cache)
 {
     const char *const begin = bytes.constData();
     const char *const end = begin + bytes.size();
     const bool bom = bytes.startsWith("\xef\xbb\xbf");
     if (!PlainCharacters(reinterpret_cast<const uchar *>(begin + (bom ? 3 : 0)), reinterpret_cast<const uchar *>(end)))
         return false;
-    Scanner scanner(begin, end);
+    std::unique_ptr<XmlScanCache::Tables> own;
+    if (!cache)
+        own.reset(new XmlScanCache::Tables(size_t(bytes.size()) / 128, size_t(bytes.size()) / 256, false));
+    Scanner scanner(begin, end, cache ? cache->tables() : *own);
     if (!scanner.Run(root))
         return false;
     *documentDiffers = scanner.DocumentDiffers();
     return true;
+}
+
+} // namespace
+
+bool ScanXmlElementTree(const QByteArray &bytes, XmlElementNode *root, bool *documentDiffers)
+{
+    return Scan(bytes, root, documentDiffers, nullptr);
+}
+
+bool ScanXmlElementTree(const QByteArray &bytes, XmlElementNode *root, XmlScanCache *cache)
+{
+    bool documentDiffers = false;
+    return Scan(bytes, root, &documentDiffers, cache);
 }

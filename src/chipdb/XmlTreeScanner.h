@@ -2,6 +2,8 @@
 
 #include <QByteArray>
 
+#include <memory>
+
 #include "XmlElementNode.h"
 
 // The element tree of a file in the plain XML the chip database is written in, read by a
@@ -19,3 +21,23 @@ bool ScanXmlElementTree(const QByteArray &bytes, XmlElementNode *root);
 // value (a space in the tree, kept by the document) or a reference to a character beyond
 // 16 bits (its high bits dropped by the document).
 bool ScanXmlElementTree(const QByteArray &bytes, XmlElementNode *root, bool *documentDiffers);
+
+// What scans of several files share while one operation reads them: a name, value or start tag
+// that stands in many files is read once, and is one string in all their trees.
+class XmlScanCache
+{
+public:
+    XmlScanCache();
+    ~XmlScanCache();
+    XmlScanCache(const XmlScanCache &) = delete;
+    XmlScanCache &operator=(const XmlScanCache &) = delete;
+
+    struct Tables;
+    Tables &tables() { return *m_tables; }
+
+private:
+    std::unique_ptr<Tables> m_tables;
+};
+
+// The same as the first form, sharing with the other scans of `cache`.
+bool ScanXmlElementTree(const QByteArray &bytes, XmlElementNode *root, XmlScanCache *cache);

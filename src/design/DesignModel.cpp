@@ -208,15 +208,82 @@ void DesignModel::BuildPinList()
     }
 }
 
-bool DesignModel::ParseInterruptValue(const PossibleValue &value, NvicInterruptInfo *record)
+namespace {
+// The groups of an "IRQn" value as the pattern below captures them (index 0 the whole match).
+QStringList InterruptFieldsByPattern(const QString &value)
 {
     QRegExp pattern("(\\w+),(.+),(.+):(.+),(.+):(.+),(.+):([0-9]+),(\\w+)(,(\\w+))*");
-    if (pattern.indexIn(value.Value) < 0)
+    if (pattern.indexIn(value) < 0)
+        return QStringList();
+    return pattern.capturedTexts();
+}
+
+// The same groups read directly from a value of the plain shape every shipped description
+// uses: "name,a,b:c,d:e,f:number,handler" and any ",word" after it, ASCII words, the other
+// fields printable ASCII without "," or ":". For such a value the pattern has one way to
+// match, this one; any other value goes to the pattern.
+bool InterruptFieldsOfPlainValue(const QString &value, QStringList *fields)
+{
+    const QChar *const begin = value.constData();
+    const QChar *const end = begin + value.size();
+    const QChar *p = begin;
+    auto isWord = [](ushort c) {
+        return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') || c == '_';
+    };
+    auto isDigit = [](ushort c) { return c >= '0' && c <= '9'; };
+    auto isOther = [](ushort c) { return c >= 0x20 && c < 0x7f && c != ',' && c != ':'; };
+    // A field of at least one character of the kind, then `separator`.
+    auto field = [&](auto kind, char separator, QStringRef *out) {
+        const QChar *const from = p;
+        while (p < end && kind(p->unicode()))
+            ++p;
+        if (p == from || p == end || p->unicode() != ushort(separator))
+            return false;
+        *out = value.midRef(int(from - begin), int(p - from));
+        ++p;
+        return true;
+    };
+    QStringRef groups[12];
+    if (!field(isWord, ',', &groups[1]) || !field(isOther, ',', &groups[2]) || !field(isOther, ':', &groups[3])
+        || !field(isOther, ',', &groups[4]) || !field(isOther, ':', &groups[5]) || !field(isOther, ',', &groups[6])
+        || !field(isOther, ':', &groups[7]) || !field(isDigit, ',', &groups[8]))
         return false;
-    auto flag = [&](int group) { return pattern.cap(group).toUpper() == "Y"; };
+    auto word = [&](QStringRef *out) {
+        const QChar *const from = p;
+        while (p < end && isWord(p->unicode()))
+            ++p;
+        *out = value.midRef(int(from - begin), int(p - from));
+        return p > from;
+    };
+    if (!word(&groups[9]))
+        return false;
+    // Every ",word" after the handler; the groups hold the last.
+    while (p < end) {
+        const QChar *const comma = p++;
+        if (comma->unicode() != ',' || !word(&groups[11]))
+            return false;
+        groups[10] = value.midRef(int(comma - begin), int(p - comma));
+    }
+    groups[0] = value.midRef(0);
+    fields->clear();
+    fields->reserve(12);
+    for (const QStringRef &group : groups)
+        fields->append(group.toString());
+    return true;
+}
+} // namespace
+
+bool DesignModel::ParseInterruptValue(const PossibleValue &value, NvicInterruptInfo *record)
+{
+    QStringList groups;
+    if (!InterruptFieldsOfPlainValue(value.Value, &groups))
+        groups = InterruptFieldsByPattern(value.Value);
+    if (groups.isEmpty())
+        return false;
+    auto flag = [&](int group) { return groups.value(group).toUpper() == "Y"; };
     auto number = [&](int group) {
         bool ok = false;
-        const int n = pattern.cap(group).toInt(&ok, 10);
+        const int n = groups.value(group).toInt(&ok, 10);
         return ok ? n : 0;
     };
     record->displayName = value.DisplayComment;
@@ -225,8 +292,8 @@ bool DesignModel::ParseInterruptValue(const PossibleValue &value, NvicInterruptI
     record->displayDescription = value.DisplayDiagnostic;
     record->description = value.Diagnostic;
     record->descriptionCH = value.DiagnosticCH;
-    record->irqName = pattern.cap(1).trimmed();
-    record->handlerName = pattern.cap(9).trimmed();
+    record->irqName = groups.value(1).trimmed();
+    record->handlerName = groups.value(9).trimmed();
     record->owners = value.Condition.split(';');
     record->available = flag(2);
     record->keepHandler = flag(11);

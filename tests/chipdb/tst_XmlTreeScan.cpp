@@ -7,6 +7,8 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+#include <memory>
+
 namespace {
 // Exactly the same tree: names, attributes in order, texts, children.
 bool SameTree(const XmlElementNode &a, const XmlElementNode &b, const QString &path, QString *where)
@@ -43,6 +45,7 @@ private slots:
     void shippedDatabaseScansAsTheReaderReads()
     {
         int compared = 0;
+        XmlScanCache cache;
         for (const QString &dir : {QStringLiteral(FORGE_SOURCE_DIR "/resources/VN48DB"),
                                    QStringLiteral(FORGE_OUTPUT_DIR "/VN48DB")}) {
             QDirIterator it(dir, {"*.xml"}, QDir::Files, QDirIterator::Subdirectories);
@@ -56,6 +59,10 @@ private slots:
                 QVERIFY2(ScanXmlElementTree(bytes, &scanned), qPrintable(path + ": the quick scan declined it"));
                 QString where;
                 QVERIFY2(SameTree(scanned, expected, QString(), &where), qPrintable(path + ": " + where));
+                // The same again sharing what earlier files read.
+                XmlElementNode shared;
+                QVERIFY2(ScanXmlElementTree(bytes, &shared, &cache), qPrintable(path + ": declined with the cache"));
+                QVERIFY2(SameTree(shared, expected, QString(), &where), qPrintable(path + " with the cache: " + where));
                 ++compared;
             }
         }
@@ -63,8 +70,16 @@ private slots:
     }
 
     // Test fixtures hold odd and broken files too: the loader gives what the reader gave.
+    void fixturesLoadAsTheReaderReads_data()
+    {
+        QTest::addColumn<bool>("inScope");
+        QTest::newRow("each file alone") << false;
+        QTest::newRow("all in one read scope") << true;
+    }
     void fixturesLoadAsTheReaderReads()
     {
+        QFETCH(bool, inScope);
+        std::unique_ptr<XmlReadScope> scope(inScope ? new XmlReadScope : nullptr);
         int compared = 0;
         QDirIterator it(QStringLiteral(FORGE_TEST_DATA_DIR), {"*.xml", "*.VFBP"}, QDir::Files,
                         QDirIterator::Subdirectories);
@@ -127,6 +142,28 @@ private slots:
         QTest::newRow("empty values and repeated ones")
             << QByteArray("<a b='' c=\"\"><d b='x' c='x'/><d b='x' c='&#120;'>x</d><e>x</e></a>") << true;
 
+        QTest::newRow("repeated start tags")
+            << QByteArray("<a><b x=\"1\" y='2'/><b x=\"1\" y='2'/><c x=\"1\" y='2'>t</c><b x=\"1\" y='2'>u</b></a>") << true;
+        QTest::newRow("repeated tag, self-closing or not")
+            << QByteArray("<a><b x='1'>t</b><b x='1'/><b x='1' /><b x='1'></b><b x='1' ></b></a>") << true;
+        QTest::newRow("> in a value after a tag like it")
+            << QByteArray("<a><b x='1'/><b x='1>2'/><b x='1'/><b x='1>2'/></a>") << true;
+        QTest::newRow("same attributes, other blanks")
+            << QByteArray("<a><b x='1' y='2'/><b  x='1' y='2'/><b x='1'\ny='2'/><b x = '1' y='2'/></a>") << true;
+        QTest::newRow("long values with references and blanks late in them")
+            << QByteArray("<a b='0123456789abcdefghij&amp;k' c='0123456789abcdefghijklmnop\tq' "
+                          "d=\"0123456789abcdefghijklmnopqrstuvwxyz'\" e='0123456789abcdefghij\nk'/>")
+            << true;
+        QTest::newRow("value at the end of the file") << QByteArray("<a b='x'/>") << true;
+        QTest::newRow("references only in an attribute")
+            << QByteArray("<a><b>x y</b><c k='&amp;'>z</c></a>") << true;
+        QTest::newRow("text beside a reference elsewhere")
+            << QByteArray("<a><b>plain text\tand more</b><c>&#65;</c><d>plain text\tand more</d></a>") << true;
+        QTest::newRow("same bytes as name and value")
+            << QByteArray("<a><Name Name='Name'>Name</Name><b x='a'>b</b></a>") << true;
+        QTest::newRow("ASCII and other text beside each other")
+            << QByteArray("<a><b>0123456789abcdef\xe4\xb8\xad" "0123456789abcdef0123\xe4\xb8\xad</b><c>\xe4\xb8\xad</c></a>")
+            << true;
         // Handed to the full reader, which reads them as ever.
         QTest::newRow("CDATA") << QByteArray("<a>x<![CDATA[y<z]]></a>") << false;
         QTest::newRow("empty CDATA") << QByteArray("<a>x<![CDATA[]]>y</a>") << false;
@@ -167,6 +204,14 @@ private slots:
         QTest::newRow("truncated UTF-8") << QByteArray("<a>\xe4\xb8</a>") << false;
         QTest::newRow("literal noncharacter") << QByteArray("<a>\xef\xbf\xbf</a>") << false;
         QTest::newRow("control character") << QByteArray("<a>\x01</a>") << false;
+        QTest::newRow("invalid UTF-8 after a long plain run")
+            << QByteArray("<a>0123456789abcdef0123456789\xff</a>") << false;
+        QTest::newRow("control character after a long plain run")
+            << QByteArray("<a b='0123456789abcdef0123456789'>0123456789abcdef\x02</a>") << false;
+        QTest::newRow("< late in a long value") << QByteArray("<a b='0123456789abcdefghij<'/>") << false;
+        QTest::newRow("unclosed value") << QByteArray("<a><b x='1'/><b x='1/></a>") << false;
+        QTest::newRow("repeated tag with a repeated attribute")
+            << QByteArray("<a><b x='1' x='1'/><b x='1' x='1'/></a>") << false;
         QTest::newRow("blank after <") << QByteArray("< a/>") << false;
         QTest::newRow("blank inside />") << QByteArray("<a/ >") << false;
         QTest::newRow("unquoted value") << QByteArray("<a b=1/>") << false;
@@ -213,6 +258,11 @@ private slots:
         QCOMPARE(ScanXmlElementTree(xml, &quick), scanned);
         if (!scanned)
             QVERIFY(quick.isEmpty());
+        // Sharing a cache with the scans of the rows before gives the same.
+        static XmlScanCache sharedByRows;
+        XmlElementNode shared;
+        QCOMPARE(ScanXmlElementTree(xml, &shared, &sharedByRows), scanned);
+        QVERIFY2(SameTree(shared, quick, QString(), &where), qPrintable(where));
     }
 
     // The scan tells where the document reader reads a file otherwise, so that a caller that
@@ -225,6 +275,9 @@ private slots:
         QTest::newRow("referenced blanks in a value") << QByteArray("<a b='x&#9;&#10;y'/>") << false;
         QTest::newRow("tab in a value") << QByteArray("<a b='x\ty'/>") << true;
         QTest::newRow("line feed in a value") << QByteArray("<a><c b='x\ny'/></a>") << true;
+        QTest::newRow("repeated tag with a tab in a value") << QByteArray("<a><c b='x\ty'/><c b='x\ty'/></a>") << true;
+        QTest::newRow("tab in a value, then the tag without it")
+            << QByteArray("<a><c b='x\ty'/><c b='xy'/><c b='xy'/></a>") << true;
         QTest::newRow("16-bit reference") << QByteArray("<a b='&#xFFFD;'>&#xFFFD;</a>") << false;
         QTest::newRow("reference beyond 16 bits in a value") << QByteArray("<a b='&#x1F600;'/>") << true;
         QTest::newRow("reference beyond 16 bits in text") << QByteArray("<a>&#x10000;</a>") << true;
