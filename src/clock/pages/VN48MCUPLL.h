@@ -233,7 +233,7 @@ private:
     };
     // The parent of new widgets: while the tables are built, an unstyled shelf off the page,
     // so that no widget is polished under the page's style before it is seen.
-    QWidget *Home();
+    QWidget *Home(bool styled = false);
     // Where the page puts a widget or popup of the shared rows.
     QPoint PlaceOf(const char *name, int x, int y) const;
     void BuildPopups();
@@ -242,6 +242,9 @@ private:
     void DrawStaticTree();
     QList<LoadNote> loadNotes;
     QWidget *shelf = nullptr;
+    QWidget *styledShelf = nullptr;
+    // The row being built gets a style sheet of its own: its label or line edit goes on the styled shelf.
+    bool nextStyled = false;
     bool building = false;
     bool popupsWaiting = false;
     QVector<Placement> pending;
