@@ -69,6 +69,9 @@ public:
     // ---- the page contract ----
     virtual bool CheckClockConfig() { return false; }
     virtual void ResetConfig() {}
+    // Right after the page is made: what a reset would do. A page whose construction sets the
+    // defaults only announces them, as a reset would, without setting them all again.
+    virtual void AnnounceDefaults() { ResetConfig(); }
     virtual void LoadClockConfig(QString designFilePath) {}
     virtual bool SaveClockConfig(QString seriesName, QXmlStreamWriter *writer) { return false; }
     virtual void RetranslateUi() {}
@@ -219,6 +222,7 @@ protected:
     bool hextBypass = false;
     bool usbEnabled = false;
     QTimer *debounceTimer = nullptr;
+    bool errorShown = false; // the last error state the page announced
     bool clockChangedPending = false;
     bool usbSourceChangedPending = false;
     bool i2sf5SourceChangedPending = false;

@@ -527,6 +527,7 @@ bool VN48MCUPLL::AskToContinue(const QString &text)
 
 void VN48MCUPLL::EmitClockHaveError(bool flag)
 {
+    errorShown = flag;
     QMetaObject::invokeMethod(this, "SendClockHaveErrorSignal", Qt::DirectConnection, Q_ARG(bool, flag));
 }
 

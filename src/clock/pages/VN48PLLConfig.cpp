@@ -229,7 +229,8 @@ void VN48PLLConfig::SetMCU(int kind)
     CreatePage(kind);
     toolBarBox->show();
     ZoomReset();
-    ResetConfig();
+    if (VN48MCUPLL *current = CurrentPage())
+        current->AnnounceDefaults();
 }
 
 void VN48PLLConfig::CreatePage(int kind)
