@@ -54,7 +54,8 @@ VN48MCUPLL::VN48MCUPLL(int kind, QWidget *parent, bool drawTree)
     // The scene goes with the page: a page replaced on a chip change leaves nothing behind.
     scene = new QGraphicsScene(this);
     scene->setBackgroundBrush(QBrush(QColor(255, 255, 255, 255)));
-    view = new PinGraphicsView;
+    // Made on the page: under a styled window its sheets are then only stored until it is shown.
+    view = new PinGraphicsView(this);
     view->setRenderHint(QPainter::Antialiasing);
     view->setScene(scene);
     view->setViewportUpdateMode(QGraphicsView::FullViewportUpdate);
