@@ -319,7 +319,10 @@ QLineEdit *VN48MCUPLL::CreateLabeledFrequencyBox(QString caption, int x, int y, 
 
 QPushButton *VN48MCUPLL::CreateListButton(int x, int y)
 {
-    auto *button = new QPushButton(QIcon(QStringLiteral(":/image/btn_right_slider_hover.png")), tr("List"), Home(true));
+    // One icon for all the page's list buttons: each new one would read the image file's header again.
+    if (listIcon.isNull())
+        listIcon = QIcon(QStringLiteral(":/image/btn_right_slider_hover.png"));
+    auto *button = new QPushButton(listIcon, tr("List"), Home(true));
     button->setFont(ArialFont(10, 75));
     button->setStyleSheet(QStringLiteral("border-style: none;"));
     PutInScene(button, x, y, 0, nullptr);

@@ -5,6 +5,7 @@
 
 #include <QColor>
 #include <QHash>
+#include <QIcon>
 #include <QString>
 #include <QStringList>
 #include <QVector>
@@ -247,6 +248,7 @@ private:
     QList<LoadNote> loadNotes;
     QWidget *shelf = nullptr;
     QWidget *styledShelf = nullptr;
+    QIcon listIcon;
     // The row being built gets a style sheet of its own: its label or line edit goes on the styled shelf.
     bool nextStyled = false;
     bool building = false;
