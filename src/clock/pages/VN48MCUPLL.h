@@ -236,8 +236,9 @@ private:
         int y;
         int z;
     };
-    // The parent of new widgets: while the tables are built, an unstyled shelf off the page,
-    // so that no widget is polished under the page's style before it is seen.
+    // The parent of new widgets: while the tables are built, a shelf off the page, so that no
+    // widget is polished under the page's style before it is seen; `styled` picks the shelf of
+    // the widgets that get a sheet of their own.
     QWidget *Home(bool styled = false);
     // Where the page puts a widget or popup of the shared rows.
     QPoint PlaceOf(const char *name, int x, int y) const;
