@@ -277,6 +277,59 @@ private slots:
         QVERIFY(messages.messages.isEmpty());
     }
 
+    // A new page holds what a reset gives it, and announces it as a reset does: the window
+    // hears the error state, the pages hear of the clocks at the next tick.
+    void newPageHoldsItsResetState_data()
+    {
+        QTest::addColumn<int>("kind");
+        QTest::newRow("C536E") << int(CHIP_C536E);
+        QTest::newRow("V536E") << int(CHIP_V536E);
+        QTest::newRow("C539") << int(CHIP_C539);
+        QTest::newRow("C570") << int(CHIP_C570);
+    }
+
+    void newPageHoldsItsResetState()
+    {
+        QFETCH(int, kind);
+        RecordingMessageService messages;
+        VN48PLLConfig facade;
+        QSignalSpy errors(&facade, SIGNAL(SendClockHaveErrorSignal(bool)));
+        facade.SetMCU(kind);
+        VN48MCUPLL *page = facade.Page();
+        QVERIFY(page->IsClockChangedPending());
+        const bool usbPending = page->IsUsbSourceChangedPending();
+        QVERIFY(!errors.isEmpty());
+        const bool error = errors.last().at(0).toBool();
+        const QStringList shown = Shown(page);
+        const QString saved = Saved(facade);
+        const QString code = ClockCode(facade);
+        const auto clocks = [&facade] {
+            QList<double> out;
+            for (const char *ip : {"ADC1", "SPIM", "USART1", "USART2", "TMR1", "TMR2", "WDT", "SysTick", "I2S1"})
+                out << facade.GetIPClock(ip);
+            return out << facade.GetSclk() << facade.GetAPB2Clock() << facade.GetHextClock()
+                       << facade.GetAPB1Div() << facade.GetAPB2Div() << facade.GetSystickDiv();
+        };
+        const QList<double> before = clocks();
+        const QStringList sources = {facade.GetUSBClockSource(), facade.GetUSBDiv(), facade.GetADCDiv(),
+                                     facade.GetERTCClockSource()};
+
+        errors.clear();
+        facade.ResetConfig();
+        QCOMPARE(Shown(page), shown);
+        QCOMPARE(Saved(facade), saved);
+        QCOMPARE(ClockCode(facade), code);
+        QCOMPARE(clocks(), before);
+        QCOMPARE(QStringList({facade.GetUSBClockSource(), facade.GetUSBDiv(), facade.GetADCDiv(),
+                              facade.GetERTCClockSource()}),
+                 sources);
+        QVERIFY(!errors.isEmpty());
+        QCOMPARE(errors.last().at(0).toBool(), error);
+        QVERIFY(page->IsClockChangedPending());
+        QCOMPARE(page->IsUsbSourceChangedPending(), usbPending);
+        QVERIFY(messages.messages.isEmpty());
+    }
+
     // The page's widgets go on its drawing when the clock view is first shown; before that the
     // page answers and follows the pins all the same.
     void pageWidgetsWaitUntilShown()

@@ -122,6 +122,14 @@ void PllMultiplierPage::ResetConfig()
     RecomputeAndShow();
 }
 
+void PllMultiplierPage::AnnounceDefaults()
+{
+    // Construction set the defaults and showed them; the reset's part left is telling the
+    // window and, at the next tick, the pages.
+    EmitClockHaveError(errorShown);
+    clockChangedPending = true;
+}
+
 void PllMultiplierPage::LoadClockConfig(QString designFilePath)
 {
     if (!LoadSettings(designFilePath))

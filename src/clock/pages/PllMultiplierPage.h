@@ -19,6 +19,7 @@ public:
     // ---- the page contract ----
     bool CheckClockConfig() override;
     void ResetConfig() override;
+    void AnnounceDefaults() override;
     void LoadClockConfig(QString designFilePath) override;
     bool SaveClockConfig(QString seriesName, QXmlStreamWriter *writer) override;
     void RetranslateUi() override;

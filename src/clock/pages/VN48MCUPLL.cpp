@@ -54,7 +54,8 @@ VN48MCUPLL::VN48MCUPLL(int kind, QWidget *parent, bool drawTree)
     // The scene goes with the page: a page replaced on a chip change leaves nothing behind.
     scene = new QGraphicsScene(this);
     scene->setBackgroundBrush(QBrush(QColor(255, 255, 255, 255)));
-    view = new PinGraphicsView;
+    // Made on the page: under a styled window its sheets are then only stored until it is shown.
+    view = new PinGraphicsView(this);
     view->setRenderHint(QPainter::Antialiasing);
     view->setScene(scene);
     view->setViewportUpdateMode(QGraphicsView::FullViewportUpdate);
@@ -77,17 +78,28 @@ VN48MCUPLL::~VN48MCUPLL()
         widget->disconnect(this);
     delete shelf;
     shelf = nullptr;
+    delete styledShelf;
+    styledShelf = nullptr;
     delete scene;
     scene = nullptr;
 }
 
-QWidget *VN48MCUPLL::Home()
+QWidget *VN48MCUPLL::Home(bool styled)
 {
     if (!building)
         return this;
-    if (!shelf)
-        shelf = new QWidget;
-    return shelf;
+    // A widget made under a parent with a style sheet shares the parent's sheet style: its own
+    // sheet is then only stored, where under a plain parent the first sheet makes the widget a
+    // style of its own and works its sheet out at once. Widgets without a sheet go on the plain
+    // shelf, where a sheet-styled parent would only make them dearer. Both shelves' sheets and
+    // styles are dropped when the widgets move onto the drawing.
+    QWidget *&home = styled ? styledShelf : shelf;
+    if (!home) {
+        home = new QWidget;
+        if (styled)
+            home->setStyleSheet(QLatin1String(clockstyle::ToolTip));
+    }
+    return home;
 }
 
 void VN48MCUPLL::showEvent(QShowEvent *event)
@@ -107,6 +119,8 @@ void VN48MCUPLL::PlaceWidgets()
         PutInScene(p.widget, p.x, p.y, p.z, nullptr);
     delete shelf;
     shelf = nullptr;
+    delete styledShelf;
+    styledShelf = nullptr;
     if (popupsWaiting)
         BuildPopups();
 }
@@ -231,7 +245,7 @@ CustomComboBox1 *VN48MCUPLL::CreateComboBox(int x, int y, int width, int z)
 
 CustomComboBox1 *VN48MCUPLL::CreateComboBoxWithProxy(int x, int y, int width, int z, QGraphicsProxyWidget **proxy)
 {
-    auto *combo = new CustomComboBox1(Home());
+    auto *combo = new CustomComboBox1(Home(true));
     combo->setFont(ArialFont(10, 0));
     combo->setFixedWidth(width);
     combo->setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
@@ -241,7 +255,7 @@ CustomComboBox1 *VN48MCUPLL::CreateComboBoxWithProxy(int x, int y, int width, in
 
 QLineEdit *VN48MCUPLL::CreateLineEdit(QString text, int x, int y, int maxWidth)
 {
-    auto *edit = new QLineEdit(text, Home());
+    auto *edit = new QLineEdit(text, Home(nextStyled));
     edit->setFont(ArialFont(10, 0));
     edit->setMaximumWidth(maxWidth);
     edit->setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
@@ -253,7 +267,7 @@ QLineEdit *VN48MCUPLL::CreateLineEdit(QString text, int x, int y, int maxWidth)
 
 QLineEdit *VN48MCUPLL::CreateLineEditWithProxy(QString text, int x, int y, QGraphicsProxyWidget **proxy)
 {
-    auto *edit = new QLineEdit(text, Home());
+    auto *edit = new QLineEdit(text, Home(nextStyled));
     edit->setFont(ArialFont(10, 0));
     edit->setMaximumWidth(60);
     edit->setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
@@ -271,7 +285,7 @@ QLabel *VN48MCUPLL::CreateLabel(QString text, int x, int y, int pointSize, int w
 QLabel *VN48MCUPLL::CreateLabelWithProxy(QString text, int x, int y, int pointSize, int weight,
                                          QGraphicsProxyWidget **proxy)
 {
-    auto *label = new QLabel(text, Home());
+    auto *label = new QLabel(text, Home(nextStyled));
     label->setFont(ArialFont(pointSize, weight));
     PutInScene(label, x, y, -1, proxy);
     return label;
@@ -279,7 +293,7 @@ QLabel *VN48MCUPLL::CreateLabelWithProxy(QString text, int x, int y, int pointSi
 
 QRadioButton *VN48MCUPLL::CreateRadioButton(int x, int y)
 {
-    auto *radio = new QRadioButton(Home());
+    auto *radio = new QRadioButton(Home(true));
     radio->setStyleSheet(QStringLiteral(
         "QRadioButton{background-color:rgb(222, 235, 246); spacing: 0px; spacing: 0px;}QRadioButton::indicator:"
         "checked {width:12px; height:12px; border-radius:6px; background-color:rgb(0, 176, 240);}QRadioButton::"
@@ -305,7 +319,10 @@ QLineEdit *VN48MCUPLL::CreateLabeledFrequencyBox(QString caption, int x, int y, 
 
 QPushButton *VN48MCUPLL::CreateListButton(int x, int y)
 {
-    auto *button = new QPushButton(QIcon(QStringLiteral(":/image/btn_right_slider_hover.png")), tr("List"), Home());
+    // One icon for all the page's list buttons: each new one would read the image file's header again.
+    if (listIcon.isNull())
+        listIcon = QIcon(QStringLiteral(":/image/btn_right_slider_hover.png"));
+    auto *button = new QPushButton(listIcon, tr("List"), Home(true));
     button->setFont(ArialFont(10, 75));
     button->setStyleSheet(QStringLiteral("border-style: none;"));
     PutInScene(button, x, y, 0, nullptr);

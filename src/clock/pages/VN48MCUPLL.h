@@ -5,6 +5,7 @@
 
 #include <QColor>
 #include <QHash>
+#include <QIcon>
 #include <QString>
 #include <QStringList>
 #include <QVector>
@@ -69,6 +70,9 @@ public:
     // ---- the page contract ----
     virtual bool CheckClockConfig() { return false; }
     virtual void ResetConfig() {}
+    // Right after the page is made: what a reset would do. A page whose construction sets the
+    // defaults only announces them, as a reset would, without setting them all again.
+    virtual void AnnounceDefaults() { ResetConfig(); }
     virtual void LoadClockConfig(QString designFilePath) {}
     virtual bool SaveClockConfig(QString seriesName, QXmlStreamWriter *writer) { return false; }
     virtual void RetranslateUi() {}
@@ -219,6 +223,7 @@ protected:
     bool hextBypass = false;
     bool usbEnabled = false;
     QTimer *debounceTimer = nullptr;
+    bool errorShown = false; // the last error state the page announced
     bool clockChangedPending = false;
     bool usbSourceChangedPending = false;
     bool i2sf5SourceChangedPending = false;
@@ -231,9 +236,10 @@ private:
         int y;
         int z;
     };
-    // The parent of new widgets: while the tables are built, an unstyled shelf off the page,
-    // so that no widget is polished under the page's style before it is seen.
-    QWidget *Home();
+    // The parent of new widgets: while the tables are built, a shelf off the page, so that no
+    // widget is polished under the page's style before it is seen; `styled` picks the shelf of
+    // the widgets that get a sheet of their own.
+    QWidget *Home(bool styled = false);
     // Where the page puts a widget or popup of the shared rows.
     QPoint PlaceOf(const char *name, int x, int y) const;
     void BuildPopups();
@@ -242,6 +248,10 @@ private:
     void DrawStaticTree();
     QList<LoadNote> loadNotes;
     QWidget *shelf = nullptr;
+    QWidget *styledShelf = nullptr;
+    QIcon listIcon;
+    // The row being built gets a style sheet of its own: its label or line edit goes on the styled shelf.
+    bool nextStyled = false;
     bool building = false;
     bool popupsWaiting = false;
     QVector<Placement> pending;

@@ -127,7 +127,9 @@ void VN48MCUPLL::BuildWidgets(const ClockPageSpec &pageSpec)
         if (pageSpec.Lacks(row.name))
             continue;
         const QPoint at = PlaceOf(row.name, row.x, row.y);
+        nextStyled = row.style != nullptr;
         QWidget *widget = BuildRow(row, at.x(), at.y());
+        nextStyled = false;
         widget->setObjectName(QLatin1String(row.name));
         widgets.insert(widget->objectName(), widget);
     }
@@ -525,6 +527,7 @@ bool VN48MCUPLL::AskToContinue(const QString &text)
 
 void VN48MCUPLL::EmitClockHaveError(bool flag)
 {
+    errorShown = flag;
     QMetaObject::invokeMethod(this, "SendClockHaveErrorSignal", Qt::DirectConnection, Q_ARG(bool, flag));
 }
 
