@@ -20,6 +20,16 @@
 #include <QTranslator>
 #include <QTreeWidget>
 
+namespace {
+// Chooses the device on the start page and clicks New.
+void ClickNew(MainWindow &window, const QString &device)
+{
+    DeviceChooser *chooser = window.Chooser();
+    chooser->Device_ComboBox->setCurrentIndex(chooser->Device_ComboBox->findText(device));
+    window.findChild<QPushButton *>("NewDesign_PushButton")->click();
+}
+} // namespace
+
 // From the start page to the configuration window, on the shipped database.
 class TestNewDesign : public QObject
 {
@@ -96,9 +106,7 @@ private slots:
         auto *check = window.findChild<QTimer *>("VersionCheckTimer");
         QVERIFY(check);
         check->start(0);   // falls due at the first pass of the event loop, inside New
-        DeviceChooser *chooser = window.Chooser();
-        chooser->Device_ComboBox->setCurrentIndex(chooser->Device_ComboBox->findText("VN48C536EVGT7"));
-        window.findChild<QPushButton *>("NewDesign_PushButton")->click();
+        ClickNew(window, "VN48C536EVGT7");
         QVERIFY(window.DesignWindow()->isVisible());
         QCOMPARE(messages.messages.size(), 0);
         QTRY_COMPARE(messages.messages.size(), 1);
@@ -120,9 +128,7 @@ private slots:
         RecordingMessageService messages;
         MainWindow window;
         window.show();
-        DeviceChooser *chooser = window.Chooser();
-        chooser->Device_ComboBox->setCurrentIndex(chooser->Device_ComboBox->findText("VN48C536ECBT7"));
-        window.findChild<QPushButton *>("NewDesign_PushButton")->click();
+        ClickNew(window, "VN48C536ECBT7");
         FormConfiguration *design = window.DesignWindow();
         QVERIFY(design->isVisible());
         QVERIFY(server.requests.isEmpty());
