@@ -28,6 +28,23 @@ void ClickNew(MainWindow &window, const QString &device)
     chooser->Device_ComboBox->setCurrentIndex(chooser->Device_ComboBox->findText(device));
     window.findChild<QPushButton *>("NewDesign_PushButton")->click();
 }
+
+// A program folder with the shipped database, a download server that publishes a newer version,
+// and the messages the checks show.
+struct CheckedProgram {
+    TempProgramDir dir{TempProgramDir::WithShippedDatabase};
+    TrustTestCa trust;
+    TestHttpsServer server;
+    RecordingMessageService messages;
+
+    bool Serve()
+    {
+        if (!server.start())
+            return false;
+        server.ServeNewerVersion();
+        return true;
+    }
+};
 } // namespace
 
 // From the start page to the configuration window, on the shipped database.
@@ -94,12 +111,9 @@ private slots:
     // window is there: New does not wait on the network.
     void startUpCheckWaitsForNew()
     {
-        TempProgramDir dir(TempProgramDir::WithShippedDatabase);
-        TrustTestCa trust;
-        TestHttpsServer server;
-        QVERIFY(server.start());
-        server.ServeNewerVersion();
-        RecordingMessageService messages;
+        CheckedProgram program;
+        QVERIFY(program.Serve());
+        RecordingMessageService &messages = program.messages;
         messages.answers << QMessageBox::Cancel;
         MainWindow window;
         window.show();
@@ -119,13 +133,10 @@ private slots:
     // on the network, and the check still marks the download command.
     void silentCheckRunsOnceTheWindowIsShown()
     {
-        TempProgramDir dir(TempProgramDir::WithShippedDatabase);
-        TrustTestCa trust;
-        TestHttpsServer server;
-        QVERIFY(server.start());
-        server.ServeNewerVersion();
+        CheckedProgram program;
+        QVERIFY(program.Serve());
         ChipDatabaseReader::WriteConfigValue(AppPaths::configFile(), "ShowNewVersion", "FALSE");
-        RecordingMessageService messages;
+        const TestHttpsServer &server = program.server;
         MainWindow window;
         window.show();
         ClickNew(window, "VN48C536ECBT7");
@@ -135,7 +146,7 @@ private slots:
         QVERIFY(design->m_downloadAction->icon().isNull());
         QTRY_VERIFY(!design->m_downloadAction->icon().isNull());
         QCOMPARE(server.requests.size(), 1);
-        QCOMPARE(messages.messages.size(), 0);
+        QCOMPARE(program.messages.messages.size(), 0);
         design->hide();
     }
 
