@@ -34,11 +34,11 @@ struct Selector {
           box(new ProComboBox(label, "Mode", "Mode", {"needs a clock", "needs a clock", "", "CLK", true},
                               {"choose one", "choose one", ""}, {"GROUP_SEM"}, &page))
     {
-        box->AddTextItem("Disable");
-        box->AddModeItem(Mode("Async", "Asynchronous", {"DMA_ON"}, {Signal("U_TX", "MuxOutputPushPull")}));
-        box->AddModeItem(Mode("Sync", "Synchronous", {"DMA_ON", "CLK_OUT"},
-                              {Signal("U_TX", "MuxOutputOpenDrain"), Signal("U_CK", "MuxOutputPushPull")}));
-        box->AddModeItem(Mode("Bare", QString()));
+        box->AddEntries("Disable",
+                        {Mode("Async", "Asynchronous", {"DMA_ON"}, {Signal("U_TX", "MuxOutputPushPull")}),
+                         Mode("Sync", "Synchronous", {"DMA_ON", "CLK_OUT"},
+                              {Signal("U_TX", "MuxOutputOpenDrain"), Signal("U_CK", "MuxOutputPushPull")}),
+                         Mode("Bare", QString())});
     }
     QWidget page;
     ProLabel *label;

@@ -19,10 +19,8 @@ SubModeInfo mode(const QString &name, const QString &shown)
 // "Disable", then three modes; the middle one shares its text with the last.
 void fill(ProComboBox &box)
 {
-    box.AddTextItem("Disable");
-    box.AddModeItem(mode("Asynchronous", "Asynchronous"));
-    box.AddModeItem(mode("Sync", "Synchronous"));
-    box.AddModeItem(mode("SyncAlt", "Synchronous"));
+    box.AddEntries("Disable", {mode("Asynchronous", "Asynchronous"), mode("Sync", "Synchronous"),
+                               mode("SyncAlt", "Synchronous")});
 }
 
 void sendFocus(QWidget *w, QEvent::Type type)
@@ -45,9 +43,8 @@ private slots:
     void entriesFollowTheModeItems()
     {
         ProComboBox box;
-        fill(box);
-        SubModeInfo unnamed = mode("Bare", QString());
-        box.AddModeItem(unnamed);
+        box.AddEntries("Disable", {mode("Asynchronous", "Asynchronous"), mode("Sync", "Synchronous"),
+                                   mode("SyncAlt", "Synchronous"), mode("Bare", QString())});
         QCOMPARE(box.count(), 5);
         QCOMPARE(box.Items().size(), 4);
         QCOMPARE(box.itemText(0), QString("Disable"));

@@ -103,14 +103,12 @@ private slots:
     void aComboItemWithAFalseConditionFallsBack()
     {
         ProComboBox box(nullptr, "Mode", "Mode", ModeCondition(), ModeNote(), {});
-        box.AddTextItem("Disable");
         SubModeInfo plain;
         plain.Name = "Plain";
         SubModeInfo guarded;
         guarded.Name = "Guarded";
         guarded.Expression = "BUS";
-        box.AddModeItem(plain);
-        box.AddModeItem(guarded);
+        box.AddEntries("Disable", {plain, guarded});
         box.EnableSemaphore({"BUS"});
         box.setCurrentIndex(2);
         box.CancelSemaphore({"BUS"});

@@ -225,9 +225,10 @@ void Mid_ModeAndConfiguration::BuildModeArea()
         box->setToolTip(group.DisplayDiagnostic + QLatin1Char('\n'));
         m_modeLabelList.append(label);
         m_modeComboBoxList.append(box);
-        box->AddTextItem(tr("Disable"));
+        QList<SubModeInfo> modes;
         for (int item : control.items)
-            box->AddModeItem(group.SubModes.at(item));
+            modes.append(group.SubModes.at(item));
+        box->AddEntries(tr("Disable"), modes);
         box->UpdateEnableState();
         box->setCurrentIndex(0);
         box->StoredText = tr("Disable");

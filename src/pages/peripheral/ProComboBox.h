@@ -40,12 +40,8 @@ public:
     ProComboBox(ProLabel *label, QString name, QString text, ModeCondition condition, ModeNote note,
                 QStringList semaphores, QWidget *parent = nullptr);
 
-    // An entry without a mode item (the empty choice).
-    void AddTextItem(const QString &text);
-    // An entry for the mode, with its record appended to the items.
-    void AddModeItem(const SubModeInfo &mode);
-    // The empty choice and an entry per mode, added in one go (as AddTextItem, then AddModeItem
-    // for each mode).
+    // The empty choice (an entry without a mode item), then an entry per mode with its record
+    // appended to the items, added in one go.
     void AddEntries(const QString &emptyText, const QList<SubModeInfo> &modes);
 
     const QList<ModeOptionItem> &Items() const { return m_items; }
