@@ -1,3 +1,4 @@
+#include "TabOrder.h"
 #include "TestRegistry.h"
 
 #include "pages/peripheral/ProComboBox.h"
@@ -56,17 +57,6 @@ QWidget *makeWidget(const QString &kind, QWidget *parent)
     if (kind == "CustomLineEdit")
         return new CustomLineEdit(parent);
     return nullptr;
-}
-
-// The focusable widgets of window in Tab order.
-QList<QWidget *> tabOrder(QWidget *window)
-{
-    QList<QWidget *> order;
-    for (QWidget *w = window->nextInFocusChain(); w && w != window; w = w->nextInFocusChain()) {
-        if (w->focusPolicy() != Qt::NoFocus)
-            order.append(w);
-    }
-    return order;
 }
 
 void sendFocus(QWidget *w, QEvent::Type type)
@@ -391,7 +381,7 @@ private slots:
         QCOMPARE(combo->parentWidget(), &window);
         QVERIFY(!combo->isWindow());
         QVERIFY(combo->isVisible());
-        QCOMPARE(tabOrder(&window), (QList<QWidget *>{before, combo, after}));
+        QCOMPARE(TabOrder(&window), (QList<QWidget *>{before, combo, after}));
         // Its own view, in its pop-up.
         QVERIFY(combo->view());
         QVERIFY(combo->view()->window() != &window);
@@ -491,7 +481,7 @@ private slots:
         auto *b = new QLineEdit(content);
         auto *last = new QLineEdit(&window);
         FocusChain::PutContentFirst(area);
-        QCOMPARE(tabOrder(&window), (QList<QWidget *>{first, a, b, area, last}));
+        QCOMPARE(TabOrder(&window), (QList<QWidget *>{first, a, b, area, last}));
         // The widget before the container is no more focusable than it was.
         auto *label = new QWidget(&window);
         auto *area2 = new QScrollArea(&window);
@@ -500,7 +490,7 @@ private slots:
         auto *c = new QLineEdit(content2);
         FocusChain::PutContentFirst(area2);
         QCOMPARE(label->focusPolicy(), Qt::NoFocus);
-        QCOMPARE(tabOrder(&window), (QList<QWidget *>{first, a, b, area, last, c, area2}));
+        QCOMPARE(TabOrder(&window), (QList<QWidget *>{first, a, b, area, last, c, area2}));
     }
 
     void dmaPanelKeepsItsTabOrder()
@@ -509,7 +499,7 @@ private slots:
         auto *panel = new DMASettingWidget("VN48C536E", "VN48C536EVGT7", "USART1", XmlElementNode(),
                                            DMASettingWidget::PeripheralRole, "DMA", &window);
         panel->RequestTable();   // the panel's widgets are built when first asked for
-        const QList<QWidget *> order = tabOrder(&window);
+        const QList<QWidget *> order = TabOrder(&window);
         QCOMPARE(order.size(), 4);
         QCOMPARE(order.at(0), static_cast<QWidget *>(panel->RequestTable()));
         QCOMPARE(order.at(1), static_cast<QWidget *>(panel->AddButton()));

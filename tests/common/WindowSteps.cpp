@@ -1,5 +1,7 @@
 #include "WindowSteps.h"
 
+#include "TabOrder.h"
+
 #include "app/FormConfiguration.h"
 #include "pages/peripheral/IP_ModeAndConfiguration.h"
 #include "pages/peripheral/ParamSettingWidget.h"
@@ -23,9 +25,8 @@ IP_ModeAndConfiguration *Page(const FormConfiguration &window, const QString &na
 QStringList FocusOrder(IP_ModeAndConfiguration *page)
 {
     QStringList order;
-    QWidget *window = page->window();
-    for (QWidget *w = window->nextInFocusChain(); w && w != window; w = w->nextInFocusChain()) {
-        if (w->focusPolicy() == Qt::NoFocus || !page->isAncestorOf(w))
+    for (QWidget *w : TabOrder(page->window())) {
+        if (!page->isAncestorOf(w))
             continue;
         if (w->parentWidget() == page->ParamPanel())
             order << "parameters";

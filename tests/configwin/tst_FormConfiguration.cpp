@@ -1,3 +1,4 @@
+#include "TabOrder.h"
 #include "TestDoubles.h"
 #include "TestHttpsServer.h"
 #include "TestRegistry.h"
@@ -369,13 +370,7 @@ private slots:
         w.m_codeViewButton->click();
         QVERIFY(w.m_codeView && w.m_codeView->isVisible());
         QVERIFY(!w.m_pageSplitter->isVisible() && !w.m_clockConfig->isVisible());
-        const QList<QWidget *> order = [&w] {
-            QList<QWidget *> focusable;
-            for (QWidget *x = w.nextInFocusChain(); x && x != &w; x = x->nextInFocusChain())
-                if (x->focusPolicy() != Qt::NoFocus)
-                    focusable << x;
-            return focusable;
-        }();
+        const QList<QWidget *> order = TabOrder(&w);
         const int button = order.indexOf(w.m_codeViewButton);
         QCOMPARE(order.indexOf(w.m_pinConfigButton), button - 2);
         QStringList viewPart;

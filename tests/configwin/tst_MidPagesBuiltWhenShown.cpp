@@ -1,8 +1,9 @@
-#include "FreeRTOSTableDump.h"
 #include "FileTree.h"
+#include "FreeRTOSTableDump.h"
+#include "MidPages.h"
+#include "TabOrder.h"
 #include "TestDoubles.h"
 #include "TestRegistry.h"
-#include "MidPages.h"
 
 #include "app/FormConfiguration.h"
 #include "chipdb/ChipKind.h"
@@ -72,9 +73,8 @@ QMap<QString, QStringList> ObjectTabs(Mid_ModeAndConfiguration *freertos)
 QStringList TabOrderWithin(Mid_ModeAndConfiguration *page)
 {
     QStringList order;
-    QWidget *window = page->window();
-    for (QWidget *w = window->nextInFocusChain(); w && w != window; w = w->nextInFocusChain()) {
-        if (w->focusPolicy() == Qt::NoFocus || !page->isAncestorOf(w)
+    for (QWidget *w : TabOrder(page->window())) {
+        if (!page->isAncestorOf(w)
             || !(qobject_cast<QAbstractButton *>(w) || qobject_cast<QAbstractItemView *>(w)))
             continue;
         QString tab;
