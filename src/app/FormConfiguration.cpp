@@ -359,7 +359,12 @@ void FormConfiguration::Version_Action_Triggered()
 
 void FormConfiguration::NewVersionOnlineCheck()
 {
-    if (NewVersionCheck(AppVersion::VersionNumber, this).OnlineCheck())
+    // Another check of the run waits on the server: its answer serves this one.
+    if (m_versionAnswer->IsPending()) {
+        QTimer::singleShot(100, this, &FormConfiguration::NewVersionOnlineCheck);
+        return;
+    }
+    if (NewVersionCheck(AppVersion::VersionNumber, this).OnlineCheck(m_versionAnswer))
         m_downloadAction->setIcon(QIcon(QStringLiteral(":/image/download.png")));
 }
 
@@ -372,7 +377,7 @@ void FormConfiguration::NewVersionOnlineCheckSoon()
 
 void FormConfiguration::NewVersionManualCheck()
 {
-    NewVersionCheck(AppVersion::VersionNumber, this).ManualCheck();
+    NewVersionCheck(AppVersion::VersionNumber, this).ManualCheck(m_versionAnswer);
 }
 
 void FormConfiguration::NewVersionDownload_Triggered()

@@ -13,6 +13,7 @@
 #include "chipdb/ParameterRecords.h"
 #include "chipdb/XmlElementNode.h"
 #include "codegen/ProjectFileRecords.h"
+#include "output/packages/NewVersionCheck.h"
 #include "services/MessageService.h"
 
 #include <QByteArray>
@@ -82,6 +83,9 @@ public:
     void StartNewDesign(QTranslator *translator, QString series, QString deviceName, QString package);
 
     void SetTranslator(QTranslator *translator) { m_translator = translator; }
+    // The run's record of the download server's last answer (the start page's); the window keeps
+    // its own otherwise.
+    void SetVersionAnswer(VersionAnswer *answer) { m_versionAnswer = answer ? answer : &m_ownVersionAnswer; }
 
     // --- design file and lifecycle ---
     // Saves the open design to the path; on success the path goes to the top of the recent
@@ -347,6 +351,8 @@ private:
     FormCodeView *CodeView();
     // The silent version check, once the window has been shown.
     void NewVersionOnlineCheckSoon();
+    VersionAnswer m_ownVersionAnswer;
+    VersionAnswer *m_versionAnswer = &m_ownVersionAnswer;
 
     // The device pin model's pins of the open design; none before a design is built.
     QList<MCUPinsBaseInfo> DesignPins() const { return m_design.DesignPins(); }

@@ -286,6 +286,7 @@ FormConfiguration *MainWindow::DesignWindow()
 {
     if (!m_designWindow) {
         m_designWindow = std::make_unique<FormConfiguration>();
+        m_designWindow->SetVersionAnswer(&m_versionAnswer);
         // As if it had been there when the start page took its language.
         m_designWindow->RetranslateUi();
     }
@@ -495,6 +496,9 @@ void MainWindow::HandleTimeout()
     // wait with it. The timer goes on and the check runs once that is done.
     if (m_busy)
         return;
+    // Nor while the design window's check waits on the server: its answer serves this one.
+    if (m_versionAnswer.IsPending())
+        return;
     // Once per run: the check's own event loop must not start a second one.
     if (m_versionCheckTimer) {
         m_versionCheckTimer->stop();
@@ -508,5 +512,5 @@ void MainWindow::HandleTimeout()
 
 void MainWindow::NewVersionStartCheck()
 {
-    NewVersionCheck(AppVersion::VersionNumber, this).StartCheck();
+    NewVersionCheck(AppVersion::VersionNumber, this).StartCheck(&m_versionAnswer);
 }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "output/packages/NewVersionCheck.h"
+
 #include <QPointer>
 #include <QUrl>
 #include <QWidget>
@@ -74,6 +76,7 @@ private:
     DeviceChooser *m_chooser = nullptr;
     QTimer *m_versionCheckTimer = nullptr;
     bool m_versionChecked = false;
+    VersionAnswer m_versionAnswer;   // shared with the design window's silent checks
     bool m_busy = false;
 
     QLabel *m_titleLabel = nullptr;

@@ -150,6 +150,29 @@ private slots:
         design->hide();
     }
 
+    // The start-up check has just asked the server: the silent check after New takes its answer
+    // (the download command marked, the server not asked again).
+    void silentCheckTakesTheStartUpAnswer()
+    {
+        CheckedProgram program;
+        QVERIFY(program.Serve());
+        program.messages.answers << QMessageBox::Cancel;
+        MainWindow window;
+        window.show();
+        auto *check = window.findChild<QTimer *>("VersionCheckTimer");
+        QVERIFY(check);
+        check->start(0);
+        QTRY_COMPARE(program.messages.messages.size(), 1);
+        QCOMPARE(program.server.requests.size(), 1);
+        ClickNew(window, "VN48C536ECBT7");
+        FormConfiguration *design = window.DesignWindow();
+        QVERIFY(design->isVisible());
+        QTRY_VERIFY(!design->m_downloadAction->icon().isNull());
+        QCOMPARE(program.server.requests.size(), 1);
+        QCOMPARE(program.messages.messages.size(), 1);
+        design->hide();
+    }
+
     // Each shipped series under its product line, with its help page in both languages and
     // its devices to choose.
     void startPageListsEachSeriesUnderItsLine_data()

@@ -69,39 +69,50 @@ void NewVersionCheck::Discard()
     m_folder.reset();
 }
 
-bool NewVersionCheck::Fetch(HttpsDownload &download)
+bool NewVersionCheck::Fetch(HttpsDownload &download, VersionAnswer *recent)
 {
     m_newer = false;
     m_version.clear();
     m_folder = std::make_unique<QTemporaryDir>();
     if (!m_folder->isValid())
         return false;
+    if (recent)
+        recent->Begin();
     QString saved = m_folder->path();
     const QString address = DownloadServer::BaseAddress() + QLatin1String(ResourceFileName);
     qDebug() << address;
     m_resourceFile = saved + QLatin1Char('/') + QLatin1String(ResourceFileName);
     if (!download.StartDownload(address, saved, QString(), 0)) {
+        if (recent)
+            recent->Record(false);
         Discard();
         return false;
     }
     m_resourceFile = saved;
     m_version = ReadDownloadResourceValue(saved, GroupTag, ProductName, QStringLiteral("Version"));
     m_newer = VersionTextToNumber(m_version) > m_ownVersion;
+    if (recent)
+        recent->Record(m_newer);
     return true;
 }
 
-bool NewVersionCheck::OnlineCheck()
+bool NewVersionCheck::OnlineCheck(VersionAnswer *recent)
 {
+    if (recent && recent->IsFresh())
+        return recent->Newer();
     HttpsDownload download;
-    const bool newer = Fetch(download) && m_newer;
+    const bool newer = Fetch(download, recent) && m_newer;
     Discard();
     return newer;
 }
 
-void NewVersionCheck::StartCheck()
+void NewVersionCheck::StartCheck(VersionAnswer *recent)
 {
+    // A newer version is asked for again: its download needs the description itself.
+    if (recent && recent->IsFresh() && !recent->Newer())
+        return;
     HttpsDownload download;
-    if (!Fetch(download) || !m_newer) {
+    if (!Fetch(download, recent) || !m_newer) {
         Discard();
         return;
     }
@@ -128,11 +139,11 @@ void NewVersionCheck::StartCheck()
     Discard();
 }
 
-void NewVersionCheck::ManualCheck()
+void NewVersionCheck::ManualCheck(VersionAnswer *recent)
 {
     HttpsDownload download;
     download.showMessages = true;
-    if (!Fetch(download))
+    if (!Fetch(download, recent))
         return;
     MessageService &messages = MessageService::instance();
     if (!m_newer) {

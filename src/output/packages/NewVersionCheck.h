@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QCoreApplication>
+#include <QElapsedTimer>
 #include <QString>
 
 #include <memory>
@@ -16,6 +17,38 @@ QString ReadDownloadResourceValue(QString filePath, QString groupTag, QString pr
 // "a.b.c" with hexadecimal fields as (a * 256 + b) * 256 + c; 0 when a field does not parse.
 int VersionTextToNumber(QString text);
 
+// What the download server last said in this run. A silent or start-up check shortly after
+// another takes that answer instead of asking again (a server that did not answer a moment ago
+// is not asked again at once either); while one check waits on the server, the others wait for it.
+class VersionAnswer
+{
+public:
+    static constexpr qint64 DefaultFreshForMs = 10 * 60 * 1000;
+    explicit VersionAnswer(qint64 freshForMs = DefaultFreshForMs) : m_freshForMs(freshForMs) {}
+
+    bool IsPending() const { return m_pending; }
+    // An answer kept for 0 ms is never fresh.
+    bool IsFresh() const
+    {
+        return !m_pending && m_freshForMs > 0 && m_age.isValid() && !m_age.hasExpired(m_freshForMs);
+    }
+    bool Newer() const { return m_newer; }
+
+    void Begin() { m_pending = true; }
+    void Record(bool newer)
+    {
+        m_pending = false;
+        m_newer = newer;
+        m_age.start();
+    }
+
+private:
+    qint64 m_freshForMs;
+    QElapsedTimer m_age;
+    bool m_pending = false;
+    bool m_newer = false;
+};
+
 // Asks the download server whether a newer version of the program is published, and fetches
 // it on request. The resource description is saved in a private temporary folder and gone when
 // a check ends.
@@ -30,20 +63,22 @@ public:
     explicit NewVersionCheck(int ownVersion, QWidget *parent = nullptr);
     ~NewVersionCheck();
 
-    // Silent: true when a newer version is published; nothing is shown.
-    bool OnlineCheck();
+    // Silent: true when a newer version is published; nothing is shown. A fresh answer in
+    // `recent` stands for the server's; a fetched one is recorded there.
+    bool OnlineCheck(VersionAnswer *recent = nullptr);
     // At start-up: silent unless a newer version is published, then the prompt with "Don't show
-    // this dialog box again" (which turns the start-up check off in config.xml).
-    void StartCheck();
-    // On request: every failure is shown, and that the program is up to date.
-    void ManualCheck();
+    // this dialog box again" (which turns the start-up check off in config.xml). Asks nothing
+    // when `recent` holds a fresh answer without a newer version.
+    void StartCheck(VersionAnswer *recent = nullptr);
+    // On request: every failure is shown, and that the program is up to date. Always asks.
+    void ManualCheck(VersionAnswer *recent = nullptr);
 
     // Where the last check saved the resource description (deleted by the time it returns).
     QString ResourceFile() const { return m_resourceFile; }
 
 private:
     // Fetches the description; true with m_version and m_newer set.
-    bool Fetch(HttpsDownload &download);
+    bool Fetch(HttpsDownload &download, VersionAnswer *recent = nullptr);
     void DownloadNewVersion(HttpsDownload &download);
     void Discard();
 
