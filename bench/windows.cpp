@@ -70,9 +70,11 @@ int MakeDesign(ProgramStart &start, const QString &device, const QString &path)
 }
 
 // One run of a scenario in this process: returns once its last window has been painted.
+int RunScenario(ProgramStart &start, const QStringList &arguments);
+
+// The program's run as main makes it: the start page, the scenario, then the end of the run.
 int Child(const QStringList &arguments)
 {
-    const QString what = arguments.value(0);
     ProgramStart::SetApplicationAttributes();
     int argc = 1;
     char name[] = "bench_windows";
@@ -80,6 +82,14 @@ int Child(const QStringList &arguments)
     QApplication app(argc, argv);
     AppPaths::setProgramDir(arguments.value(1));
     ProgramStart start;
+    const int code = RunScenario(start, arguments);
+    start.Finish();
+    return code;
+}
+
+int RunScenario(ProgramStart &start, const QStringList &arguments)
+{
+    const QString what = arguments.value(0);
     if (!bench::ShowUntilPainted(&start.Window()))
         return 2;
     if (what == "startpage")

@@ -8,5 +8,7 @@ int main(int argc, char *argv[])
     QApplication app(argc, argv);
     ProgramStart start;
     start.Show(app.arguments());
-    return app.exec();
+    const int code = app.exec();
+    start.Finish();
+    return code;
 }

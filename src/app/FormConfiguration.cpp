@@ -357,6 +357,12 @@ void FormConfiguration::Version_Action_Triggered()
     about.exec();
 }
 
+void FormConfiguration::FinishWork()
+{
+    if (m_generateCodeThread)
+        m_generateCodeThread->wait();
+}
+
 void FormConfiguration::NewVersionOnlineCheck()
 {
     // Another check of the run waits on the server: its answer serves this one.

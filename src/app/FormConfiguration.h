@@ -83,6 +83,8 @@ public:
     void StartNewDesign(QTranslator *translator, QString series, QString deviceName, QString package);
 
     void SetTranslator(QTranslator *translator) { m_translator = translator; }
+    // Before the program ends: waits for a code generation under way.
+    void FinishWork();
     // The run's record of the download server's last answer (the start page's); the window keeps
     // its own otherwise.
     void SetVersionAnswer(VersionAnswer *answer) { m_versionAnswer = answer ? answer : &m_ownVersionAnswer; }

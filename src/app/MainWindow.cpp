@@ -293,6 +293,12 @@ FormConfiguration *MainWindow::DesignWindow()
     return m_designWindow.get();
 }
 
+void MainWindow::FinishWork()
+{
+    if (m_designWindow)
+        m_designWindow->FinishWork();
+}
+
 QString MainWindow::DesignPathFromArguments(const QStringList &arguments)
 {
     if (arguments.size() < 2)

@@ -41,6 +41,8 @@ public:
     DeviceChooser *Chooser() const { return m_chooser; }
     // The configuration window; built on first use (the first New or Open), not with the start page.
     FormConfiguration *DesignWindow();
+    // Before the program ends: waits for the design window's work under way.
+    void FinishWork();
 
 public slots:
     void Language_ComboBox_IndexChanged(int index);

@@ -30,19 +30,37 @@ ProgramStart::ProgramStart()
 
     // The one translator of the run; the language switches reload it in place.
     const int language = InterfaceLanguage::AtStartup();
-    const bool loaded = m_translator.load(InterfaceLanguage::TranslationFile(language));
+    m_translator = std::make_unique<QTranslator>();
+    const bool loaded = m_translator->load(InterfaceLanguage::TranslationFile(language));
     QApplication::setWindowIcon(QIcon(ForgeResources::AppIconPath));
     if (loaded)
-        QApplication::installTranslator(&m_translator);
+        QApplication::installTranslator(m_translator.get());
 
     SetUiLanguageFlag(language);
     m_window = std::make_unique<MainWindow>();
     m_window->setWindowTitle(AppVersion::Title());
     m_window->SetLanguage(language);
-    m_window->SetTranslator(&m_translator);
+    m_window->SetTranslator(m_translator.get());
 }
 
-ProgramStart::~ProgramStart() = default;
+ProgramStart::~ProgramStart()
+{
+    // The window first: a translator taken away tells every widget still there to retranslate.
+    m_window.reset();
+}
+
+void ProgramStart::Finish()
+{
+    if (!m_window)
+        return;
+    m_window->FinishWork();
+#if !defined(__SANITIZE_ADDRESS__)
+    // Kept, not freed: the process ends next. The translator stays installed with them, as its
+    // removal would send every widget a language change.
+    (void)m_window.release();
+    (void)m_translator.release();
+#endif
+}
 
 void ProgramStart::Show(const QStringList &arguments)
 {

@@ -23,7 +23,13 @@ public:
     // Shows the start page, then opens the design the command line names, if any.
     void Show(const QStringList &arguments);
 
+    // The run is over: waits for work that must end (a code generation under way), then lets the
+    // process end without freeing the windows widget by widget. The system takes the memory back
+    // at once; freeing a few thousand widgets only held up every quit. Nothing may use the start
+    // page afterwards.
+    void Finish();
+
 private:
-    QTranslator m_translator;   // outlives the window
+    std::unique_ptr<QTranslator> m_translator;   // outlives the window
     std::unique_ptr<MainWindow> m_window;
 };
