@@ -4,7 +4,9 @@
 #include "clock/pages/VN48C536EPLL.h"
 #include "widgets/CustomComboBox1.h"
 
+#include <QApplication>
 #include <QDialog>
+#include <QPointer>
 #include <QDomDocument>
 #include <QFile>
 #include <QLabel>
@@ -540,6 +542,34 @@ private slots:
         QCOMPARE(p.page.Widget("hextin_Label")->styleSheet(), QString("color: blue"));
         QVERIFY(!p.page.Widget("hextout_Label")->isEnabled());
         QCOMPARE(p.page.Widget("hextout_Label")->styleSheet(), QString("color: gray"));
+    }
+
+    // Built off the page, the widgets wait unstyled until the page is first shown (events
+    // processed meanwhile do not style them); shown, they are styled and on the drawing.
+    // (Looking a widget up by name places them, so they are found here by type.)
+    void widgetsAreStyledWhenThePageIsFirstShown()
+    {
+        Page p;
+        // Within the page, also through the window each drawn widget is held in.
+        const auto onPage = [&p](QWidget *w) {
+            while (w && w != &p.page)
+                w = w->parentWidget();
+            return w != nullptr;
+        };
+        QCoreApplication::processEvents();
+        QList<QPointer<QWidget>> waiting;
+        for (QWidget *w : QApplication::allWidgets())
+            if ((qobject_cast<QRadioButton *>(w) || qobject_cast<CustomComboBox1 *>(w)) && !onPage(w))
+                waiting << w;
+        QVERIFY(waiting.size() > 20);
+        for (QWidget *w : qAsConst(waiting))
+            QVERIFY(!w->testAttribute(Qt::WA_WState_Polished));
+        p.page.show();
+        for (QWidget *w : qAsConst(waiting)) {
+            QVERIFY(w);
+            QVERIFY(w->testAttribute(Qt::WA_WState_Polished));
+            QVERIFY(onPage(w));
+        }
     }
 
     void busPopups()

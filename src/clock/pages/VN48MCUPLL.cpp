@@ -96,6 +96,9 @@ QWidget *VN48MCUPLL::Home(bool styled)
     QWidget *&home = styled ? styledShelf : shelf;
     if (!home) {
         home = new QWidget;
+        // Their polish waits for the page's first showing: most designs never open the clock
+        // page, and the widgets are polished once more on the drawing anyway.
+        WidgetStyles::HoldPolishOfChildren(home);
         if (styled)
             home->setStyleSheet(QLatin1String(clockstyle::ToolTip));
     }
@@ -114,6 +117,10 @@ void VN48MCUPLL::PlaceWidgets()
         return;
     const QVector<Placement> waiting = pending;
     pending.clear();
+    // Styled on their shelves first, in the order they were built, as they would have been had
+    // they not waited.
+    for (const Placement &p : waiting)
+        WidgetStyles::PolishDeferred(p.widget);
     // In the order they were built: the drawing stacks and tabs through them as before.
     for (const Placement &p : waiting)
         PutInScene(p.widget, p.x, p.y, p.z, nullptr);
