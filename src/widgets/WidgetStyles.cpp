@@ -262,7 +262,9 @@ void NoticeStyleSheetsOnce(QWidget *root)
 
 void NoticeStyleSheets(QWidget *root)
 {
-    NoticeStyleSheet(root);
+    // Only a sheet of its own makes a widget's first polish differ from a later one.
+    if (!root->styleSheet().isEmpty())
+        NoticeStyleSheet(root);
     for (QObject *child : root->children()) {
         if (child->isWidgetType())
             NoticeStyleSheets(static_cast<QWidget *>(child));

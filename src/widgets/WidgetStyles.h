@@ -61,8 +61,9 @@ QString VerticalScrollBar();
 // Widgets built inside a styled window and given a style sheet of their own before they are
 // first shown are not polished again (Qt repolishes only polished widgets), so the frames,
 // margins and sizes some of them derive from their style stay as worked out before their sheet.
-// Polishing each widget of a finished container once more and telling it, parents first, gives
-// them what moving the finished container into its place did, at a fraction of its cost.
+// Polishing each widget of a finished container that has a sheet of its own once more and
+// telling it, parents first, gives them what moving the finished container into its place did,
+// at a fraction of its cost.
 void NoticeStyleSheets(QWidget *root);
 // The same for root alone, not its children.
 void NoticeStyleSheet(QWidget *widget);
