@@ -3,6 +3,7 @@
 #include "GenerateCodeThread.h"
 #include "PeripheralsConfig.h"
 #include "widgets/QWidgetE.h"
+#include "widgets/WidgetStyles.h"
 #include "VersionAbout.h"
 #include "services/AppPaths.h"
 #include "services/DesktopServices.h"
@@ -43,10 +44,6 @@ namespace {
 // pop-up draws black where nothing composites it.
 const char *const kMenuStyle = "QMenu{background-color: rgb(255, 255, 255);}QMenu::item{background-color: transparent; color: black; padding:8px 32px; "
                                "margin:0px 8px;}QMenu::item:selected{background-color: rgb(150, 210, 225)}";
-const char *const kScrollBarStyle =
-    "QScrollBar{background:rgb(217, 233, 246); %1}QScrollBar::handle{background:rgb(139, 207, 215); "
-    "border:2px solid transparent; border-radius:5px;}QScrollBar::handle:hover{background:rgb(139, 207, 215);}"
-    "QScrollBar::sub-line{background:transparent;}QScrollBar::add-line{background:transparent;}";
 const char *const kHomePageChinese = "https://www.varnex.com.cn";
 const char *const kHomePageInternational = "https://www.varnex.com";
 
@@ -65,7 +62,12 @@ FormConfiguration::FormConfiguration(QWidget *parent) : QWidget(parent)
     setStyleSheet("background-color: rgb(255, 255, 255);");
     setWindowTitle(QStringLiteral("VN48 Forge Board ") + QStringLiteral("V1.2.00"));
 
-    m_mainLayout = new QVBoxLayout;
+    // The content is laid out inside its scroll area from the start: moved there finished, its
+    // whole tree would be gone through once more.
+    QScrollArea *scrollArea = WidgetStyles::FillWithScrollArea(this);
+    auto *content = new QWidgetE(scrollArea->viewport());
+    content->setContentsMargins(0, 0, 0, 0);
+    m_mainLayout = new QVBoxLayout(content);
     CreateActions();
     CreateMenuBar();
     RebuildRecentMenu();
@@ -89,19 +91,7 @@ FormConfiguration::FormConfiguration(QWidget *parent) : QWidget(parent)
     m_mainLayout->addWidget(m_clockConfig, 3);
     m_clockConfig->hide();
     m_mainLayout->setContentsMargins(5, 0, 5, 5);
-
-    auto *content = new QWidgetE(this);
-    content->setContentsMargins(0, 0, 0, 0);
-    content->setLayout(m_mainLayout);
-    auto *scrollArea = new QScrollArea(this);
-    scrollArea->horizontalScrollBar()->setStyleSheet(QString(kScrollBarStyle).arg("height: 12px;"));
-    scrollArea->verticalScrollBar()->setStyleSheet(QString(kScrollBarStyle).arg("width: 12px;"));
-    scrollArea->setWidget(content);
-    scrollArea->setWidgetResizable(true);
-    scrollArea->setFrameShape(QFrame::NoFrame);
-    auto *outer = new QVBoxLayout(this);
-    outer->setContentsMargins(0, 0, 0, 0);
-    outer->addWidget(scrollArea);
+    WidgetStyles::SetScrollContent(scrollArea, content);
 
     // Desktops without a window manager ignore the maximised state; the screen's size then stands in.
     if (QScreen *screen = QGuiApplication::primaryScreen())
