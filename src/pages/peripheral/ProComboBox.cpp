@@ -42,6 +42,13 @@ ProComboBox::ProComboBox(ProLabel *label, QString name, QString text, ModeCondit
     }
 }
 
+ProComboBox::~ProComboBox()
+{
+    // The box's own list goes with its children, after this part of it.
+    if (m_followedModel)
+        disconnect(m_followedModel.data(), nullptr, this, nullptr);
+}
+
 void ProComboBox::SetLabel(ProLabel *label)
 {
     m_label = label;
@@ -185,17 +192,71 @@ struct ProComboBox::ItemMark {
     bool usable;
 };
 
+bool ProComboBox::IsShown(const QString &itemText, const ItemMark &mark, const QString &toolTip, int *entry) const
+{
+    if (model() != m_followedModel || modelColumn() != m_shownColumn || m_shownRoot != rootModelIndex())
+        return false;
+    const auto shown = m_shownLooks.constFind(itemText);
+    if (shown == m_shownLooks.constEnd() || shown->background != mark.background.rgba()
+        || shown->foreground != mark.foreground.rgba() || shown->weight != mark.weight || shown->toolTip != toolTip)
+        return false;
+    *entry = shown->entry;
+    return true;
+}
+
+void ProComboBox::FollowEntryChanges()
+{
+    if (model() == m_followedModel && modelColumn() == m_shownColumn && rootModelIndex() == m_shownRoot)
+        return;
+    m_shownLooks.clear();
+    if (model() != m_followedModel) {
+        if (m_followedModel)
+            disconnect(m_followedModel.data(), nullptr, this, nullptr);
+        m_followedModel = model();
+        QAbstractItemModel *entries = m_followedModel.data();
+        // Every way the entries or their looks change but the marks set here.
+        connect(entries, &QAbstractItemModel::dataChanged, this, [this] {
+            if (!m_marking)
+                ForgetShownLooks();
+        });
+        connect(entries, &QAbstractItemModel::rowsInserted, this, &ProComboBox::ForgetShownLooks);
+        connect(entries, &QAbstractItemModel::rowsRemoved, this, &ProComboBox::ForgetShownLooks);
+        connect(entries, &QAbstractItemModel::rowsMoved, this, &ProComboBox::ForgetShownLooks);
+        connect(entries, &QAbstractItemModel::columnsInserted, this, &ProComboBox::ForgetShownLooks);
+        connect(entries, &QAbstractItemModel::columnsRemoved, this, &ProComboBox::ForgetShownLooks);
+        connect(entries, &QAbstractItemModel::columnsMoved, this, &ProComboBox::ForgetShownLooks);
+        connect(entries, &QAbstractItemModel::layoutChanged, this, &ProComboBox::ForgetShownLooks);
+        connect(entries, &QAbstractItemModel::modelReset, this, &ProComboBox::ForgetShownLooks);
+    }
+    m_shownColumn = modelColumn();
+    m_shownRoot = rootModelIndex();
+}
+
+void ProComboBox::ForgetShownLooks()
+{
+    m_shownLooks.clear();
+}
+
 void ProComboBox::MarkItem(const QString &itemText, const ItemMark &mark, const QString &toolTip)
 {
-    const int entry = findText(itemText, Qt::MatchExactly);
+    int entry = -1;
+    const bool shown = IsShown(itemText, mark, toolTip, &entry);
+    if (!shown)
+        entry = findText(itemText, Qt::MatchExactly);
     if (entry >= 0) {
-        // The four looks in one change of the entry: the box and its list hear of it once.
-        QMap<int, QVariant> looks;
-        looks.insert(Qt::BackgroundRole, QBrush(mark.background));
-        looks.insert(Qt::FontRole, WidgetStyles::Arial(10, mark.weight));
-        looks.insert(Qt::ToolTipRole, toolTip);
-        looks.insert(Qt::ForegroundRole, QBrush(mark.foreground));
-        model()->setItemData(model()->index(entry, modelColumn(), rootModelIndex()), looks);
+        if (!shown) {
+            FollowEntryChanges();
+            // The four looks in one change of the entry: the box and its list hear of it once.
+            QMap<int, QVariant> looks;
+            looks.insert(Qt::BackgroundRole, QBrush(mark.background));
+            looks.insert(Qt::FontRole, WidgetStyles::Arial(10, mark.weight));
+            looks.insert(Qt::ToolTipRole, toolTip);
+            looks.insert(Qt::ForegroundRole, QBrush(mark.foreground));
+            m_marking = true;
+            model()->setItemData(model()->index(entry, modelColumn(), rootModelIndex()), looks);
+            m_marking = false;
+            m_shownLooks.insert(itemText, {entry, mark.background.rgba(), mark.foreground.rgba(), mark.weight, toolTip});
+        }
         if (!mark.usable && currentText() == itemText)
             setCurrentIndex(0);
         SetItemAvailable(itemText, mark.usable);
@@ -217,7 +278,7 @@ void ProComboBox::MarkItem(const QString &itemText, const ItemMark &mark, const 
 
 void ProComboBox::MarkItemNormal(const QString &itemText)
 {
-    MarkItem(itemText, {QColor(255, 255, 255), QColor("black"), 50, true}, QString());
+    MarkItem(itemText, {QColor(255, 255, 255), QColor(Qt::black), 50, true}, QString());
 }
 
 void ProComboBox::MarkItemConditionFalse(const QString &itemText)
