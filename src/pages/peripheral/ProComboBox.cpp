@@ -42,13 +42,6 @@ ProComboBox::ProComboBox(ProLabel *label, QString name, QString text, ModeCondit
     }
 }
 
-ProComboBox::~ProComboBox()
-{
-    // The box's own list goes with its children, after this part of it.
-    if (m_followedModel)
-        disconnect(m_followedModel.data(), nullptr, this, nullptr);
-}
-
 void ProComboBox::SetLabel(ProLabel *label)
 {
     m_label = label;
@@ -192,70 +185,29 @@ struct ProComboBox::ItemMark {
     bool usable;
 };
 
-bool ProComboBox::IsShown(const QString &itemText, const ItemMark &mark, const QString &toolTip, int *entry) const
-{
-    if (model() != m_followedModel || modelColumn() != m_shownColumn || m_shownRoot != rootModelIndex())
-        return false;
-    const auto shown = m_shownLooks.constFind(itemText);
-    if (shown == m_shownLooks.constEnd() || shown->background != mark.background.rgba()
-        || shown->foreground != mark.foreground.rgba() || shown->weight != mark.weight || shown->toolTip != toolTip)
-        return false;
-    *entry = shown->entry;
-    return true;
-}
-
-void ProComboBox::FollowEntryChanges()
-{
-    if (model() == m_followedModel && modelColumn() == m_shownColumn && rootModelIndex() == m_shownRoot)
-        return;
-    m_shownLooks.clear();
-    if (model() != m_followedModel) {
-        if (m_followedModel)
-            disconnect(m_followedModel.data(), nullptr, this, nullptr);
-        m_followedModel = model();
-        QAbstractItemModel *entries = m_followedModel.data();
-        // Every way the entries or their looks change but the marks set here.
-        connect(entries, &QAbstractItemModel::dataChanged, this, [this] {
-            if (!m_marking)
-                ForgetShownLooks();
-        });
-        connect(entries, &QAbstractItemModel::rowsInserted, this, &ProComboBox::ForgetShownLooks);
-        connect(entries, &QAbstractItemModel::rowsRemoved, this, &ProComboBox::ForgetShownLooks);
-        connect(entries, &QAbstractItemModel::rowsMoved, this, &ProComboBox::ForgetShownLooks);
-        connect(entries, &QAbstractItemModel::columnsInserted, this, &ProComboBox::ForgetShownLooks);
-        connect(entries, &QAbstractItemModel::columnsRemoved, this, &ProComboBox::ForgetShownLooks);
-        connect(entries, &QAbstractItemModel::columnsMoved, this, &ProComboBox::ForgetShownLooks);
-        connect(entries, &QAbstractItemModel::layoutChanged, this, &ProComboBox::ForgetShownLooks);
-        connect(entries, &QAbstractItemModel::modelReset, this, &ProComboBox::ForgetShownLooks);
-    }
-    m_shownColumn = modelColumn();
-    m_shownRoot = rootModelIndex();
-}
-
-void ProComboBox::ForgetShownLooks()
-{
-    m_shownLooks.clear();
-}
-
 void ProComboBox::MarkItem(const QString &itemText, const ItemMark &mark, const QString &toolTip)
 {
-    int entry = -1;
-    const bool shown = IsShown(itemText, mark, toolTip, &entry);
-    if (!shown)
-        entry = findText(itemText, Qt::MatchExactly);
+    const int entry = findText(itemText, Qt::MatchExactly);
     if (entry >= 0) {
+        const QModelIndex index = model()->index(entry, modelColumn(), rootModelIndex());
+        // An entry that shows the mark already is left as it is, as setting the same looks again
+        // would leave it (compared as the model compares them), without making them first.
+        const QBrush background(mark.background);
+        const QBrush foreground(mark.foreground);
+        const QFont font = WidgetStyles::Arial(10, mark.weight);
+        QAbstractItemModel *entries = model();
+        const bool shown = entries->data(index, Qt::ToolTipRole) == QVariant(toolTip)
+                           && entries->data(index, Qt::BackgroundRole) == QVariant(background)
+                           && entries->data(index, Qt::ForegroundRole) == QVariant(foreground)
+                           && entries->data(index, Qt::FontRole) == QVariant(font);
         if (!shown) {
-            FollowEntryChanges();
             // The four looks in one change of the entry: the box and its list hear of it once.
             QMap<int, QVariant> looks;
-            looks.insert(Qt::BackgroundRole, QBrush(mark.background));
-            looks.insert(Qt::FontRole, WidgetStyles::Arial(10, mark.weight));
+            looks.insert(Qt::BackgroundRole, background);
+            looks.insert(Qt::FontRole, font);
             looks.insert(Qt::ToolTipRole, toolTip);
-            looks.insert(Qt::ForegroundRole, QBrush(mark.foreground));
-            m_marking = true;
-            model()->setItemData(model()->index(entry, modelColumn(), rootModelIndex()), looks);
-            m_marking = false;
-            m_shownLooks.insert(itemText, {entry, mark.background.rgba(), mark.foreground.rgba(), mark.weight, toolTip});
+            looks.insert(Qt::ForegroundRole, foreground);
+            entries->setItemData(index, looks);
         }
         if (!mark.usable && currentText() == itemText)
             setCurrentIndex(0);

@@ -6,10 +6,7 @@
 
 #include "widgets/StyledComboBox.h"
 
-#include <QColor>
 #include <QHash>
-#include <QPersistentModelIndex>
-#include <QPointer>
 #include <QList>
 #include <QString>
 #include <QStringList>
@@ -42,7 +39,6 @@ public:
     explicit ProComboBox(QWidget *parent = nullptr);
     ProComboBox(ProLabel *label, QString name, QString text, ModeCondition condition, ModeNote note,
                 QStringList semaphores, QWidget *parent = nullptr);
-    ~ProComboBox() override;
 
     // The empty choice (an entry without a mode item), then an entry per mode with its record
     // appended to the items, added in one go.
@@ -125,19 +121,6 @@ protected:
 private:
     struct ItemMark;
     void MarkItem(const QString &itemText, const ItemMark &mark, const QString &toolTip);
-    // The looks MarkItem last gave an entry, by its text, while the entries stayed as they were:
-    // the same mark again changes nothing, and is not set again. Any other change of the box's
-    // entries forgets them all.
-    struct ShownLook {
-        int entry;
-        QRgb background;
-        QRgb foreground;
-        int weight;
-        QString toolTip;
-    };
-    bool IsShown(const QString &itemText, const ItemMark &mark, const QString &toolTip, int *entry) const;
-    void FollowEntryChanges();
-    void ForgetShownLooks();
     const ModeOptionItem *ItemByUserName(const QString &text) const;
     static ModeOptionItem ItemOf(const SubModeInfo &mode);
     // Semaphores the box grants itself: its group's and every item's.
@@ -149,9 +132,4 @@ private:
     bool m_labelEnabled = true;
     QString m_labelToolTip;
     QList<ModeOptionItem> m_items;
-    QHash<QString, ShownLook> m_shownLooks;
-    QPointer<QAbstractItemModel> m_followedModel;
-    int m_shownColumn = 0;
-    QPersistentModelIndex m_shownRoot;
-    bool m_marking = false;
 };
