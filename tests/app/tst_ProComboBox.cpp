@@ -122,6 +122,66 @@ private slots:
         QVERIFY(box.styleSheet().contains("QToolTip{"));
         QCOMPARE(box.maxVisibleItems(), 15);
     }
+
+    // A mark the entry already shows is not set again; the entry must still end up with the
+    // mark's looks whatever changed the entries in between.
+    void repeatedMarkKeepsTheLooks_data()
+    {
+        QTest::addColumn<QString>("change");
+        QTest::newRow("nothing") << "nothing";
+        QTest::newRow("entries made again") << "refill";
+        QTest::newRow("a look taken off") << "unset";
+        QTest::newRow("an entry put before") << "insert";
+        QTest::newRow("an entry taken out before") << "remove";
+        QTest::newRow("text changed and back") << "retext";
+        QTest::newRow("other mark between") << "other";
+    }
+    void repeatedMarkKeepsTheLooks()
+    {
+        QFETCH(QString, change);
+        ProComboBox box;
+        fill(box);
+        box.MarkItemNormal("Synchronous");
+        box.MarkItemNormal("Asynchronous");
+        if (change == "refill") {
+            box.clear();
+            box.Items().clear();
+            fill(box);
+        } else if (change == "unset") {
+            box.setItemData(box.findText("Asynchronous"), QVariant(), Qt::BackgroundRole);
+        } else if (change == "insert") {
+            box.insertItem(1, "Extra");
+        } else if (change == "remove") {
+            box.insertItem(1, "Extra");
+            box.MarkItemNormal("Asynchronous");
+            box.removeItem(1);
+        } else if (change == "retext") {
+            box.setItemText(box.findText("Asynchronous"), "Renamed");
+            box.MarkItemNormal("Renamed");
+            box.setItemText(box.findText("Renamed"), "Asynchronous");
+            box.setItemData(box.findText("Asynchronous"), QVariant(), Qt::FontRole);
+        } else if (change == "other") {
+            box.MarkItemConditionFalse("Asynchronous");
+        }
+        box.MarkItemNormal("Asynchronous");
+
+        // The looks of a box marked once, and the marked entry's, role by role.
+        ProComboBox once;
+        fill(once);
+        once.MarkItemNormal("Asynchronous");
+        const QMap<int, QVariant> expected = once.model()->itemData(once.model()->index(1, 0));
+        const int entry = box.findText("Asynchronous");
+        QCOMPARE(box.model()->itemData(box.model()->index(entry, 0)), expected);
+        QVERIFY(box.IsItemAvailable(entry));
+        // The other entries keep what they showed: the marked one only, the new one nothing.
+        if (change != "refill") {
+            const int other = box.findText("Synchronous");
+            QCOMPARE(box.model()->itemData(box.model()->index(other, 0)).value(Qt::BackgroundRole),
+                     expected.value(Qt::BackgroundRole));
+        }
+        if (change == "insert")
+            QVERIFY(!box.model()->itemData(box.model()->index(1, 0)).contains(Qt::BackgroundRole));
+    }
 };
 
 FORGE_TEST_CLASS(TestProComboBox)

@@ -189,13 +189,26 @@ void ProComboBox::MarkItem(const QString &itemText, const ItemMark &mark, const 
 {
     const int entry = findText(itemText, Qt::MatchExactly);
     if (entry >= 0) {
-        // The four looks in one change of the entry: the box and its list hear of it once.
-        QMap<int, QVariant> looks;
-        looks.insert(Qt::BackgroundRole, QBrush(mark.background));
-        looks.insert(Qt::FontRole, WidgetStyles::Arial(10, mark.weight));
-        looks.insert(Qt::ToolTipRole, toolTip);
-        looks.insert(Qt::ForegroundRole, QBrush(mark.foreground));
-        model()->setItemData(model()->index(entry, modelColumn(), rootModelIndex()), looks);
+        const QModelIndex index = model()->index(entry, modelColumn(), rootModelIndex());
+        // An entry that shows the mark already is left as it is, as setting the same looks again
+        // would leave it (compared as the model compares them), without making them first.
+        const QBrush background(mark.background);
+        const QBrush foreground(mark.foreground);
+        const QFont font = WidgetStyles::Arial(10, mark.weight);
+        QAbstractItemModel *entries = model();
+        const bool shown = entries->data(index, Qt::ToolTipRole) == QVariant(toolTip)
+                           && entries->data(index, Qt::BackgroundRole) == QVariant(background)
+                           && entries->data(index, Qt::ForegroundRole) == QVariant(foreground)
+                           && entries->data(index, Qt::FontRole) == QVariant(font);
+        if (!shown) {
+            // The four looks in one change of the entry: the box and its list hear of it once.
+            QMap<int, QVariant> looks;
+            looks.insert(Qt::BackgroundRole, background);
+            looks.insert(Qt::FontRole, font);
+            looks.insert(Qt::ToolTipRole, toolTip);
+            looks.insert(Qt::ForegroundRole, foreground);
+            entries->setItemData(index, looks);
+        }
         if (!mark.usable && currentText() == itemText)
             setCurrentIndex(0);
         SetItemAvailable(itemText, mark.usable);
@@ -217,7 +230,7 @@ void ProComboBox::MarkItem(const QString &itemText, const ItemMark &mark, const 
 
 void ProComboBox::MarkItemNormal(const QString &itemText)
 {
-    MarkItem(itemText, {QColor(255, 255, 255), QColor("black"), 50, true}, QString());
+    MarkItem(itemText, {QColor(255, 255, 255), QColor(Qt::black), 50, true}, QString());
 }
 
 void ProComboBox::MarkItemConditionFalse(const QString &itemText)
