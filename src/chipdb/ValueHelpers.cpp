@@ -116,7 +116,8 @@ NameListMatcher::NameListMatcher(const QString &name)
 
 bool NameListMatcher::Matches(const QString &candidate) const
 {
-    if (TrimmedRef(candidate) == m_trimmed)
+    const QStringRef whole = TrimmedRef(candidate);
+    if (whole.size() == m_trimmed.size() && whole == m_trimmed)
         return true;
     if (!m_isList && !candidate.contains(QLatin1Char(';')))
         return false;
