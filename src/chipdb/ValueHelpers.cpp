@@ -62,33 +62,72 @@ bool ContainsPossibleValue(QString value, QList<PossibleValue> values)
     return false;
 }
 
+namespace {
+
+// QStringRef::trimmed without the call for the usual name that has no blank at either end.
+inline QStringRef TrimmedRef(const QString &text)
+{
+    const int size = text.size();
+    if (size == 0 || (!text.at(0).isSpace() && !text.at(size - 1).isSpace()))
+        return QStringRef(&text);
+    return QStringRef(&text).trimmed();
+}
+
+// Whether f holds for one of the trimmed ";"-separated parts of text, empty parts included.
+template <typename Test>
+bool AnyListPart(const QString &text, Test f)
+{
+    const QChar separator = QLatin1Char(';');
+    for (int from = 0; from <= text.size();) {
+        int end = text.indexOf(separator, from);
+        if (end < 0)
+            end = text.size();
+        if (f(text.midRef(from, end - from).trimmed()))
+            return true;
+        from = end + 1;
+    }
+    return false;
+}
+
+} // namespace
+
 // Compared in place, part by part: the mode rules ask this for every function of every pin of
 // the package, for every option of every page, on each refresh.
 bool MatchNameList(const QString &first, const QString &second)
 {
-    const QStringRef whole(&first);
-    const QStringRef other(&second);
-    if (whole.trimmed() == other.trimmed())
+    if (TrimmedRef(first) == TrimmedRef(second))
         return true;
     const QChar separator = QLatin1Char(';');
     if (!first.contains(separator) && !second.contains(separator))
         return false;
-    for (int from = 0; from <= first.size();) {
-        int end = first.indexOf(separator, from);
-        if (end < 0)
-            end = first.size();
-        const QStringRef part = first.midRef(from, end - from).trimmed();
-        for (int at = 0; at <= second.size();) {
-            int stop = second.indexOf(separator, at);
-            if (stop < 0)
-                stop = second.size();
-            if (second.midRef(at, stop - at).trimmed() == part)
+    return AnyListPart(first, [&second](const QStringRef &part) {
+        return AnyListPart(second, [&part](const QStringRef &other) { return other == part; });
+    });
+}
+
+NameListMatcher::NameListMatcher(const QString &name)
+    : m_trimmed(name.trimmed()), m_isList(name.contains(QLatin1Char(';')))
+{
+    AnyListPart(name, [this](const QStringRef &part) {
+        m_parts.append(part.toString());
+        return false;
+    });
+}
+
+bool NameListMatcher::Matches(const QString &candidate) const
+{
+    const QStringRef whole = TrimmedRef(candidate);
+    if (whole.size() == m_trimmed.size() && whole == m_trimmed)
+        return true;
+    if (!m_isList && !candidate.contains(QLatin1Char(';')))
+        return false;
+    return AnyListPart(candidate, [this](const QStringRef &part) {
+        for (const QString &own : m_parts) {
+            if (own == part)
                 return true;
-            at = stop + 1;
         }
-        from = end + 1;
-    }
-    return false;
+        return false;
+    });
 }
 
 // The text before the first space, trimmed.
@@ -117,7 +156,7 @@ bool IsSameSignal(QString first, QString second)
 {
     // Compared in place, without lists: the pin rules ask this for every pin of the package,
     // for every signal of every mode, on every change of any page.
-    if (QStringRef(&first).trimmed() == QStringRef(&second).trimmed())
+    if (TrimmedRef(first) == TrimmedRef(second))
         return true;
     const QStringRef secondWord = FirstWord(second);
     return AnyPart(FirstWord(first), [&secondWord](const QStringRef &part) {
@@ -134,7 +173,7 @@ SignalNameMatcher::SignalNameMatcher(const QString &name)
 
 bool SignalNameMatcher::Matches(const QString &candidate) const
 {
-    if (QStringRef(&candidate).trimmed() == m_trimmed)
+    if (TrimmedRef(candidate) == m_trimmed)
         return true;
     return AnyPart(FirstWord(candidate), [this](const QStringRef &part) {
         for (const QString &own : m_parts) {
@@ -143,6 +182,50 @@ bool SignalNameMatcher::Matches(const QString &candidate) const
         }
         return false;
     });
+}
+
+namespace {
+
+// The lowest index under the key is kept: the names are added in ascending order.
+void AddFirst(QHash<QString, int> *firsts, const QString &key, int index)
+{
+    firsts->insert(key, firsts->value(key, index));
+}
+
+void TakeLower(const QHash<QString, int> &firsts, const QString &key, int *lowest)
+{
+    const auto found = firsts.constFind(key);
+    if (found != firsts.constEnd() && (*lowest < 0 || found.value() < *lowest))
+        *lowest = found.value();
+}
+
+} // namespace
+
+// IsSameSignal holds when the trimmed names agree or when the two first words share a "/" part:
+// the names matching a given one are those under its trimmed name and under each of its parts.
+SignalNameIndex::SignalNameIndex(const QStringList &names)
+{
+    m_byWhole.reserve(names.size());
+    m_byPart.reserve(names.size());
+    for (int i = 0; i < names.size(); ++i) {
+        const QString &name = names.at(i);
+        AddFirst(&m_byWhole, TrimmedRef(name).toString(), i);
+        AnyPart(FirstWord(name), [this, i](const QStringRef &part) {
+            AddFirst(&m_byPart, part.toString(), i);
+            return false;
+        });
+    }
+}
+
+int SignalNameIndex::First(const QString &name) const
+{
+    int lowest = -1;
+    TakeLower(m_byWhole, TrimmedRef(name).toString(), &lowest);
+    AnyPart(FirstWord(name), [this, &lowest](const QStringRef &part) {
+        TakeLower(m_byPart, part.toString(), &lowest);
+        return false;
+    });
+    return lowest;
 }
 
 QString ReadDesignFileValue(QString path, QString section, QString key)

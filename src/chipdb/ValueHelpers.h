@@ -28,6 +28,18 @@ bool ContainsPossibleValue(QString value, QList<PossibleValue> values);
 
 // Names that may be ";"-separated lists of alternatives: true when some trimmed part agrees.
 bool MatchNameList(const QString &first, const QString &second);
+// MatchNameList(candidate, name) for many candidates and one name: the name is split once.
+class NameListMatcher
+{
+public:
+    explicit NameListMatcher(const QString &name);
+    bool Matches(const QString &candidate) const;
+
+private:
+    QString m_trimmed;
+    bool m_isList;
+    QStringList m_parts; // trimmed, empty ones included
+};
 // Signal names: only the first word counts, and "/" separates alternatives within it.
 bool IsSameSignal(QString first, QString second);
 // IsSameSignal(candidate, name) for many candidates and one name: the name is split once and
@@ -41,6 +53,20 @@ public:
 private:
     QString m_trimmed;
     QStringList m_parts;
+};
+
+// The first of a list of names that IsSameSignal matches with a given one, found by lookups: for
+// a pass that asks about many names. The list is read when the index is made.
+class SignalNameIndex
+{
+public:
+    explicit SignalNameIndex(const QStringList &names);
+    // The lowest i with IsSameSignal(names.at(i), name); -1 when there is none.
+    int First(const QString &name) const;
+
+private:
+    QHash<QString, int> m_byWhole; // trimmed name -> lowest index
+    QHash<QString, int> m_byPart;  // "/" part of the first word -> lowest index
 };
 
 // Text of the first `key` element in the first top-level `section` element of a design file;

@@ -146,11 +146,6 @@ bool SeriesMatches(const QStringList &series, const QString &name)
     return series.isEmpty() || series.contains(name);
 }
 
-bool RowHolds(const RuleRow &row, const QString &sender, const QString &receiver)
-{
-    return MatchesAnyNamePattern(row.senders, sender) && MatchesAnyNamePattern(row.receivers, receiver);
-}
-
 const SeriesGroup *GroupOf(const QString &series)
 {
     for (const SeriesGroup &group : SeriesGroups()) {
@@ -208,37 +203,56 @@ SemaphoreRoute CrossPeripheralRules::Route(const QString &series, const QString 
         }
     }
 
+    // A row holds only when its senders match: the rows are sorted out for the sender once,
+    // in their order, and each page tests the receivers of those alone.
+    const auto heardFrom = [&sender](const RuleRow &row) { return MatchesAnyNamePattern(row.senders, sender); };
+    QList<const RuleRow *> general;
+    for (const SeriesRule &rule : GeneralIpRules()) {
+        if (SeriesMatches(rule.series, series) && heardFrom(rule.row))
+            general.append(&rule.row);
+    }
     const SeriesGroup *group = GroupOf(series);
-    const QList<RuleRow> pairing = group ? PairingRows(*group) : QList<RuleRow>();
+    const QList<RuleRow> allPairing = group ? PairingRows(*group) : QList<RuleRow>();
+    QList<const RuleRow *> pairing;
+    for (const RuleRow &row : allPairing) {
+        if (heardFrom(row))
+            pairing.append(&row);
+    }
     const RuleRow usbCalibration = group ? RuleRow{group->usbSenders, {"ACC"},
                                                    group->refreshAcc ? Delivery::ListRefresh
                                                                      : Delivery::List}
                                          : RuleRow{};
+    const bool usbHeard = heardFrom(usbCalibration);
 
     for (int page = 0; page < ipPages.size(); ++page) {
         const QString &receiver = ipPages.at(page);
         if (receiver == sender)
             continue;
-        for (const SeriesRule &rule : GeneralIpRules()) {
-            if (SeriesMatches(rule.series, series) && RowHolds(rule.row, sender, receiver))
-                AddDelivery(&route.ipActions, page, rule.row.delivery);
+        for (const RuleRow *row : qAsConst(general)) {
+            if (MatchesAnyNamePattern(row->receivers, receiver))
+                AddDelivery(&route.ipActions, page, row->delivery);
         }
-        for (const RuleRow &row : pairing) {
-            if (RowHolds(row, sender, receiver)) {
-                AddDelivery(&route.ipActions, page, row.delivery);
+        for (const RuleRow *row : qAsConst(pairing)) {
+            if (MatchesAnyNamePattern(row->receivers, receiver)) {
+                AddDelivery(&route.ipActions, page, row->delivery);
                 break;
             }
         }
-        if (RowHolds(usbCalibration, sender, receiver))
+        if (usbHeard && MatchesAnyNamePattern(usbCalibration.receivers, receiver))
             AddDelivery(&route.ipActions, page, usbCalibration.delivery);
     }
 
+    QList<const SeriesRule *> middleware;
+    for (const SeriesRule &rule : MiddlewareRules()) {
+        if (SeriesMatches(rule.series, series) && heardFrom(rule.row))
+            middleware.append(&rule);
+    }
     for (int page = 0; page < middlewarePages.size(); ++page) {
         const QString &receiver = middlewarePages.at(page);
         if (receiver == sender)
             continue;
-        for (const SeriesRule &rule : MiddlewareRules()) {
-            if (SeriesMatches(rule.series, series) && RowHolds(rule.row, sender, receiver)) {
+        for (const SeriesRule *rule : qAsConst(middleware)) {
+            if (MatchesAnyNamePattern(rule->row.receivers, receiver)) {
                 route.middlewarePages.append(page);
                 break;
             }

@@ -280,30 +280,46 @@ void PinQGraphicsRectItem::UpdatePinItem(const QList<MCUPinsBaseInfo> &records)
 
 void PinQGraphicsRectItem::UpdateToolTip()
 {
-    QString signalLines;
+    // One text, written in place: every pin item writes its tip on each refresh of the view.
+    QString tip;
+    tip.reserve(128);
+    tip += QLatin1String("Pin ");
+    tip += QString::number(m_pinNum);
+    tip += QLatin1String("-----");
+    for (int i = 0; i < m_pinInfoList.size(); ++i) {
+        if (i > 0)
+            tip += QLatin1String("__");
+        tip += m_pinInfoList.at(i).PinName;
+    }
+    tip += QLatin1Char('\n');
+    for (const MCUPinsBaseInfo &record : qAsConst(m_pinInfoList)) {
+        if (!QStringRef(&record.Remarks).trimmed().isEmpty()) {
+            tip += record.Remarks;
+            tip += QLatin1Char('\n');
+        }
+    }
+    tip += QLatin1Char('\n');
+    // The signals in use of the first record that has any.
+    const bool withPins = m_entries.size() > 1;
     for (const QList<MenuEntry> &entries : qAsConst(m_entries)) {
+        bool any = false;
         for (int k = 1; k < entries.size(); ++k) {
             const MenuEntry &entry = entries.at(k);
             if (!entry.checked)
                 continue;
-            signalLines += QStringLiteral("+ ") + entry.signalName;
-            if (m_entries.size() > 1)
-                signalLines += QStringLiteral("    ") + entry.pinName;
-            signalLines += QLatin1Char('\n');
+            tip += QLatin1String("+ ");
+            tip += entry.signalName;
+            if (withPins) {
+                tip += QLatin1String("    ");
+                tip += entry.pinName;
+            }
+            tip += QLatin1Char('\n');
+            any = true;
         }
-        if (!signalLines.isEmpty())
+        if (any)
             break;
     }
-    QStringList names;
-    QString remarkLines;
-    for (const MCUPinsBaseInfo &record : qAsConst(m_pinInfoList)) {
-        names.append(record.PinName);
-        if (!record.Remarks.trimmed().isEmpty())
-            remarkLines += record.Remarks + QLatin1Char('\n');
-    }
-    setToolTip(QStringLiteral("Pin ") + QString::number(m_pinNum) + QStringLiteral("-----") +
-               names.join(QStringLiteral("__")) + QLatin1Char('\n') + remarkLines + QLatin1Char('\n') +
-               signalLines);
+    setToolTip(tip);
 }
 
 void PinQGraphicsRectItem::RetranslatePinItem()

@@ -1,7 +1,28 @@
 #include "TestRegistry.h"
 #include "chipdb/ValueHelpers.h"
 
+#include <QRandomGenerator>
 #include <QTest>
+
+namespace {
+
+// The list comparison as it was before it was tuned, kept as the reference.
+bool FrozenMatchNameList(const QString &first, const QString &second)
+{
+    if (first.trimmed() == second.trimmed())
+        return true;
+    if (!first.contains(QLatin1Char(';')) && !second.contains(QLatin1Char(';')))
+        return false;
+    for (const QString &part : first.split(QLatin1Char(';'))) {
+        for (const QString &other : second.split(QLatin1Char(';'))) {
+            if (part.trimmed() == other.trimmed())
+                return true;
+        }
+    }
+    return false;
+}
+
+} // namespace
 
 class TestValueHelpers : public QObject
 {
@@ -189,6 +210,56 @@ private slots:
         // The matcher that splits one name once answers the same, either way round.
         QCOMPARE(SignalNameMatcher(second).Matches(first), same);
         QCOMPARE(SignalNameMatcher(first).Matches(second), same);
+    }
+
+    // The index and the matcher answer as the pass they replace, on names made of the pieces
+    // the comparisons treat specially: blanks at either end, later words, "/" and ";" parts,
+    // empty parts and empty names.
+    void indexAndMatcherAgreeWithThePass_data()
+    {
+        QTest::addColumn<int>("seed");
+        for (int seed = 1; seed <= 8; ++seed)
+            QTest::newRow(qPrintable(QStringLiteral("seed %1").arg(seed))) << seed;
+    }
+    void indexAndMatcherAgreeWithThePass()
+    {
+        QFETCH(int, seed);
+        QRandomGenerator random{quint32(seed)};
+        const QStringList pieces = {"PA1", "PA10", "PB6", "SPI1_NSS", "I2S1_WS", "", " ", "\t"};
+        const QStringList joins = {"/", ";", " ", "", "/ ", " ;"};
+        const auto name = [&]() {
+            QString text;
+            const int parts = int(random.bounded(4));
+            for (int i = 0; i < parts; ++i) {
+                if (i > 0)
+                    text += joins.at(int(random.bounded(joins.size())));
+                text += pieces.at(int(random.bounded(pieces.size())));
+            }
+            if (random.bounded(4) == 0)
+                text.prepend(QLatin1Char(' '));
+            if (random.bounded(4) == 0)
+                text.append(QLatin1Char(' '));
+            return text;
+        };
+        QStringList names;
+        for (int i = 0; i < 40; ++i)
+            names.append(name());
+        const SignalNameIndex index(names);
+        for (int i = 0; i < 300; ++i) {
+            const QString asked = i < names.size() ? names.at(i) : name();
+            int first = -1;
+            for (int j = 0; j < names.size() && first < 0; ++j) {
+                if (IsSameSignal(names.at(j), asked))
+                    first = j;
+            }
+            QCOMPARE(index.First(asked), first);
+            const NameListMatcher matcher(asked);
+            for (const QString &candidate : qAsConst(names)) {
+                QCOMPARE(matcher.Matches(candidate), FrozenMatchNameList(candidate, asked));
+                QCOMPARE(MatchNameList(candidate, asked), FrozenMatchNameList(candidate, asked));
+            }
+        }
+        QCOMPARE(SignalNameIndex({}).First(QStringLiteral("PA1")), -1);
     }
 
     void readDesignFileValue()

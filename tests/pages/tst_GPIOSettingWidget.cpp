@@ -2,6 +2,7 @@
 #include "TestRegistry.h"
 #include "chipdb/ChipDatabaseReader.h"
 #include "chipdb/UiLanguage.h"
+#include "chipdb/ValueHelpers.h"
 #include "design/DevicePinInfo.h"
 #include "pages/system/GPIOSettingWidget.h"
 #include "pages/system/GPIO_Configuration.h"
@@ -10,6 +11,7 @@
 
 #include <QDirIterator>
 #include <QItemSelectionModel>
+#include <QRandomGenerator>
 #include <QHeaderView>
 #include <QSignalSpy>
 #include <QTableWidget>
@@ -575,7 +577,83 @@ private slots:
         QVERIFY(!b.record("PB1")->listed);
     }
 
+    // Which lines no longer hold, worked out by lookups, against the pass over the entries per
+    // line it replaced: GPIO functions and signals on varied pin names, lists of signals, pins
+    // the model still gives the signal.
+    void stalePinsAsThePassFindsThem_data()
+    {
+        QTest::addColumn<int>("seed");
+        for (int seed = 1; seed <= 12; ++seed)
+            QTest::newRow(qPrintable(QStringLiteral("seed %1").arg(seed))) << seed;
+    }
+    void stalePinsAsThePassFindsThem()
+    {
+        QFETCH(int, seed);
+        QRandomGenerator random{quint32(seed)};
+        const QStringList pins = {"PA1", "PA2", "PA3", "PB6"};
+        const QStringList names = {"PA1", "PA2", "PA3", "PB6", "PA1/PB6", " PA2", "PA3 x", "PB6 "};
+        const QStringList signalNames = {"GPIO_Output", "EVENTOUT", "USART1_TX", "SPI1_SCK", "USART1_TX;SPI1_SCK"};
+        DevicePinInfo model;
+        for (int i = 0; i < pins.size(); ++i) {
+            MCUPinsBaseInfo pin;
+            pin.PinNum = i + 1;
+            pin.PinName = pins.at(i);
+            for (const QString &signal : signalNames) {
+                PinFunctionInfo function;
+                function.Func = signal;
+                function.State = int(random.bounded(2));
+                pin.FunctionList.append(function);
+            }
+            model.pinsList.append(pin);
+        }
+        const auto entries = [&](int count) {
+            QList<GPIOSignalEntry> list;
+            for (int i = 0; i < count; ++i) {
+                GPIOSignalEntry e = Bench::Entry(names.at(int(random.bounded(names.size()))),
+                                                 signalNames.at(int(random.bounded(signalNames.size()))),
+                                                 QStringLiteral("GPIO_Output"));
+                e.packagePinName = pins.at(int(random.bounded(pins.size())));
+                list.append(e);
+            }
+            return list;
+        };
+        Bench b(pins, &model);
+        b.table.UpdateAllConfigedSignals(entries(4), QString(), true);
+        QVERIFY(b.table.HasRows());
+        for (int round = 0; round < 20; ++round) {
+            const QList<GPIOSignalEntry> asked = entries(int(random.bounded(7)));
+            QCOMPARE(b.table.FindStalePins(asked), FrozenStalePins(b.table, asked));
+        }
+    }
+
 private:
+    // The pass as it was, kept as the reference.
+    static QStringList FrozenStalePins(const GPIOSettingWidget &table, const QList<GPIOSignalEntry> &entries)
+    {
+        QStringList stale;
+        for (const PinConfigRecord &row : table.Rows()) {
+            int decided = 0;
+            for (const GPIOSignalEntry &entry : entries) {
+                if (GPIOSettingWidget::IsGPIOSignal(entry.signalName)) {
+                    if (IsSameSignal(entry.pinName, row.pinName)) {
+                        decided = 1;
+                        break;
+                    }
+                    continue;
+                }
+                if (entry.signalName == row.signalName) {
+                    decided = IsSameSignal(entry.pinName, row.pinName) ? 1 : -1;
+                    break;
+                }
+            }
+            if (decided == 0)
+                decided = table.IsSignalSetOnPin(row.pinName, row.signalName) ? 1 : -1;
+            if (decided < 0)
+                stale.append(row.pinName);
+        }
+        return stale;
+    }
+
     EnglishForEachCase m_english;
 };
 

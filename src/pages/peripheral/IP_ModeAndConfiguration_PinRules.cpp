@@ -41,7 +41,8 @@ int IndexByName(const QList<ModeSignal> &list, const QString &name)
 
 bool IP_ModeAndConfiguration::IsNameOnDevice(DevicePinInfo *device, const QString &name) const
 {
-    return device->HasPinNamed(name) || device->HasFunction(name);
+    // Most names asked are functions, which the function index answers at once.
+    return device->HasFunction(name) || device->HasPinNamed(name);
 }
 
 bool IP_ModeAndConfiguration::AreModeSignalsAvailable(DevicePinInfo *device, const QList<ModeSignal> &modeSignals) const

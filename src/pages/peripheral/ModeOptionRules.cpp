@@ -3,6 +3,8 @@
 #include "chipdb/ValueHelpers.h"
 #include "design/DevicePinInfo.h"
 
+#include <QVector>
+
 namespace ModeOptionRules {
 
 namespace {
@@ -10,15 +12,6 @@ namespace {
 bool Matches(const QString &func, const QString &name, NameMatch match)
 {
     return match == NameMatch::Exact ? func == name : MatchNameList(func, name);
-}
-
-bool Offers(const MCUPinsBaseInfo &pin, const QString &name, NameMatch match)
-{
-    for (const PinFunctionInfo &function : pin.FunctionList) {
-        if (Matches(function.Func, name, match))
-            return true;
-    }
-    return false;
 }
 
 const PinFunctionInfo *FirstInUse(const MCUPinsBaseInfo &pin)
@@ -41,15 +34,6 @@ const MCUPinsBaseInfo *BusyOtherVariant(const MCUPinsBaseInfo &pin, DevicePinInf
             *function = used;
             return &other;
         }
-    }
-    return nullptr;
-}
-
-const PinFunctionInfo *OtherFunctionInUse(const MCUPinsBaseInfo &pin, const QString &name, NameMatch match)
-{
-    for (const PinFunctionInfo &function : pin.FunctionList) {
-        if (function.State > 0 && !Matches(function.Func, name, match))
-            return &function;
     }
     return nullptr;
 }
@@ -180,16 +164,39 @@ QString ConflictText(const QString &heading, const QList<ModeSignal> &modeSignal
     if (!device)
         return QString();
     QStringList lines;
+    QVector<const MCUPinsBaseInfo *> offering;
     for (const ModeSignal &signal : modeSignals) {
         if (signal.Virtual)
             continue;
+        // The name is split once for the functions of every pin.
+        const NameListMatcher listMatcher(match == NameMatch::List ? signal.Name : QString());
+        const auto matches = [&](const QString &func) {
+            return match == NameMatch::Exact ? func == signal.Name : listMatcher.Matches(func);
+        };
+        const auto otherInUse = [&matches](const MCUPinsBaseInfo &pin) -> const PinFunctionInfo * {
+            for (const PinFunctionInfo &function : pin.FunctionList) {
+                if (function.State > 0 && !matches(function.Func))
+                    return &function;
+            }
+            return nullptr;
+        };
+        offering.clear();
+        for (const MCUPinsBaseInfo &pin : qAsConst(device->pinsList)) {
+            if (!pin.NotRemapped)
+                continue;
+            for (const PinFunctionInfo &function : pin.FunctionList) {
+                if (matches(function.Func)) {
+                    offering.append(&pin);
+                    break;
+                }
+            }
+        }
         if (match == NameMatch::List) {
             // A pin that still offers the signal free leaves nothing to report for it.
             bool freePin = false;
-            for (const MCUPinsBaseInfo &pin : qAsConst(device->pinsList)) {
+            for (const MCUPinsBaseInfo *pin : qAsConst(offering)) {
                 const PinFunctionInfo *used = nullptr;
-                if (pin.NotRemapped && Offers(pin, signal.Name, match) && !OtherFunctionInUse(pin, signal.Name, match)
-                    && !BusyOtherVariant(pin, device, &used)) {
+                if (!otherInUse(*pin) && !BusyOtherVariant(*pin, device, &used)) {
                     freePin = true;
                     break;
                 }
@@ -197,15 +204,13 @@ QString ConflictText(const QString &heading, const QList<ModeSignal> &modeSignal
             if (freePin)
                 continue;
         }
-        for (const MCUPinsBaseInfo &pin : qAsConst(device->pinsList)) {
-            if (!pin.NotRemapped || !Offers(pin, signal.Name, match))
-                continue;
-            if (const PinFunctionInfo *other = OtherFunctionInUse(pin, signal.Name, match)) {
-                lines.append(Line(signal.Name, pin.PinName, other->Func));
+        for (const MCUPinsBaseInfo *pin : qAsConst(offering)) {
+            if (const PinFunctionInfo *other = otherInUse(*pin)) {
+                lines.append(Line(signal.Name, pin->PinName, other->Func));
                 continue;
             }
             const PinFunctionInfo *used = nullptr;
-            if (const MCUPinsBaseInfo *variant = BusyOtherVariant(pin, device, &used))
+            if (const MCUPinsBaseInfo *variant = BusyOtherVariant(*pin, device, &used))
                 lines.append(Line(signal.Name, variant->PinName, used->Func));
         }
     }

@@ -9,9 +9,19 @@ QStringList Words(const char *text)
     return QString::fromLatin1(text).split(QLatin1Char(' '), Qt::SkipEmptyParts);
 }
 
+// Word by word in place: the pin rules ask this for every signal of every page on each change.
 bool Listed(const char *names, const QString &name)
 {
-    return Words(names).contains(name);
+    const QLatin1String all(names);
+    for (int from = 0; from < all.size();) {
+        int end = from;
+        while (end < all.size() && all.at(end) != QLatin1Char(' '))
+            ++end;
+        if (end > from && name == all.mid(from, end - from))
+            return true;
+        from = end + 1;
+    }
+    return false;
 }
 
 // ---- default modes ----------------------------------------------------------------------

@@ -307,13 +307,17 @@ QList<PinChoice> GPIOSettingWidget::GetCandidatePins(QString signal) const
     return choices;
 }
 
-QList<RefParameter> GPIOSettingWidget::BuildPinParameters(PinConfigRecord record) const
+// A mode's parameters as the description offers them: read once per mode, as the widget's
+// description and owner never change.
+const QList<RefParameter> &GPIOSettingWidget::ModeParameters(const QString &modeName) const
 {
+    const auto known = m_modeParameters.constFind(modeName);
+    if (known != m_modeParameters.constEnd())
+        return known.value();
     QList<RefParameter> parameters;
-    const RefModeInfo mode = ChipDatabaseReader::ParseRefMode(m_gpioDescription, record.gpioModeName);
-    if (mode.Name.isEmpty())
-        return parameters;
-    for (const RefModeParameter &reference : mode.Parameters) {
+    const RefModeInfo mode = ChipDatabaseReader::ParseRefMode(m_gpioDescription, modeName);
+    const QList<RefModeParameter> references = mode.Name.isEmpty() ? QList<RefModeParameter>() : mode.Parameters;
+    for (const RefModeParameter &reference : references) {
         RefParameter parameter =
             ChipDatabaseReader::ParseRefParameters(m_ownerInstanceName, reference.Name, m_gpioDescription);
         if (!parameter.Visible)
@@ -337,6 +341,15 @@ QList<RefParameter> GPIOSettingWidget::BuildPinParameters(PinConfigRecord record
             parameter.DefaultValue = parameter.PossibleValues.first().Value;
             parameter.CurrentValue = parameter.DefaultValue;
         }
+        parameters.append(parameter);
+    }
+    return m_modeParameters.insert(modeName, parameters).value();
+}
+
+QList<RefParameter> GPIOSettingWidget::BuildPinParameters(PinConfigRecord record) const
+{
+    QList<RefParameter> parameters = ModeParameters(record.gpioModeName);
+    for (RefParameter &parameter : parameters) {
         // The pin keeps the settings the new mode offers too.
         for (const RefParameter &old : qAsConst(record.gpioParameters)) {
             if (old.Name != parameter.Name)
@@ -349,7 +362,6 @@ QList<RefParameter> GPIOSettingWidget::BuildPinParameters(PinConfigRecord record
             }
             break;
         }
-        parameters.append(parameter);
     }
     return parameters;
 }
@@ -556,22 +568,30 @@ void GPIOSettingWidget::ClearDesignPinsByName(QStringList pinNames)
 
 QStringList GPIOSettingWidget::FindStalePins(QList<GPIOSignalEntry> entries) const
 {
+    // A row is decided by the first entry that is a GPIO function on its pin or carries its
+    // signal: the first of each kind is looked up, the earlier of the two decides.
+    QStringList gpioPins;
+    QVector<int> gpioEntries;
+    QHash<QString, int> firstBySignal;
+    for (int i = 0; i < entries.size(); ++i) {
+        const GPIOSignalEntry &entry = entries.at(i);
+        if (IsGPIOSignal(entry.signalName)) {
+            gpioPins.append(entry.pinName);
+            gpioEntries.append(i);
+        } else if (!firstBySignal.contains(entry.signalName)) {
+            firstBySignal.insert(entry.signalName, i);
+        }
+    }
+    const SignalNameIndex gpioByPin(gpioPins);
     QStringList stale;
     for (const PinConfigRecord &row : m_rows) {
+        const int gpio = gpioByPin.First(row.pinName);
+        const int carrier = firstBySignal.value(row.signalName, -1);
         int decided = 0; // 1 kept, -1 stale
-        for (const GPIOSignalEntry &entry : entries) {
-            if (IsGPIOSignal(entry.signalName)) {
-                if (IsSameSignal(entry.pinName, row.pinName)) {
-                    decided = 1;
-                    break;
-                }
-                continue;
-            }
-            if (entry.signalName == row.signalName) {
-                decided = IsSameSignal(entry.pinName, row.pinName) ? 1 : -1;
-                break;
-            }
-        }
+        if (gpio >= 0 && (carrier < 0 || gpioEntries.at(gpio) < carrier))
+            decided = 1;
+        else if (carrier >= 0)
+            decided = IsSameSignal(entries.at(carrier).pinName, row.pinName) ? 1 : -1;
         if (decided == 0)
             decided = IsSignalSetOnPin(row.pinName, row.signalName) ? 1 : -1;
         if (decided < 0)
@@ -866,32 +886,44 @@ void GPIOSettingWidget::UpdateAllConfigedSignals(QList<GPIOSignalEntry> entries,
     }
 }
 
+SignalNameIndex GPIOSettingWidget::DesignPinIndex() const
+{
+    QStringList names;
+    names.reserve(m_designPins.size());
+    for (const PinConfigRecord *record : m_designPins)
+        names.append(record->packagePinName);
+    return SignalNameIndex(names);
+}
+
 void GPIOSettingWidget::SyncRowsFromMasters()
 {
+    SyncRowsFromMasters(DesignPinIndex());
+}
+
+void GPIOSettingWidget::SyncRowsFromMasters(const SignalNameIndex &designPins)
+{
     for (PinConfigRecord &row : m_rows) {
-        for (const PinConfigRecord *record : qAsConst(m_designPins)) {
-            if (!IsSameSignal(record->packagePinName, row.packagePinName))
-                continue;
-            row.pinName = record->pinName;
-            row.gpioModeName = record->gpioModeName;
-            row.signalName = record->signalName;
-            row.userLabel = record->userLabel;
-            row.gpioParameters = record->gpioParameters;
-            row.listed = record->listed;
-            break;
-        }
+        const int index = designPins.First(row.packagePinName);
+        if (index < 0)
+            continue;
+        const PinConfigRecord *record = m_designPins.at(index);
+        row.pinName = record->pinName;
+        row.gpioModeName = record->gpioModeName;
+        row.signalName = record->signalName;
+        row.userLabel = record->userLabel;
+        row.gpioParameters = record->gpioParameters;
+        row.listed = record->listed;
     }
 }
 
 void GPIOSettingWidget::MergeConfiguredSignals(const QList<GPIOSignalEntry> &entries, const QString &sendIPName,
                                                bool updateControlFlag)
 {
-    auto matching = [this](const GPIOSignalEntry &entry) -> PinConfigRecord * {
-        for (PinConfigRecord *record : qAsConst(m_designPins)) {
-            if (IsSameSignal(record->packagePinName, entry.packagePinName))
-                return record;
-        }
-        return nullptr;
+    // The records' pin names stay as they are here: one index serves every lookup.
+    const SignalNameIndex designPins = DesignPinIndex();
+    auto matching = [this, &designPins](const GPIOSignalEntry &entry) -> PinConfigRecord * {
+        const int index = designPins.First(entry.packagePinName);
+        return index < 0 ? nullptr : m_designPins.at(index);
     };
     auto takeMode = [this](PinConfigRecord *d, const QString &mode) {
         if (d->gpioModeName == mode)
@@ -901,17 +933,22 @@ void GPIOSettingWidget::MergeConfiguredSignals(const QList<GPIOSignalEntry> &ent
     };
 
     if (m_rows.isEmpty()) {
+        // Each record takes the first entry on its pin.
+        QStringList entryPins;
+        entryPins.reserve(entries.size());
+        for (const GPIOSignalEntry &e : entries)
+            entryPins.append(e.packagePinName);
+        const SignalNameIndex entriesByPin(entryPins);
         for (PinConfigRecord *d : qAsConst(m_designPins)) {
-            for (const GPIOSignalEntry &e : entries) {
-                if (!IsSameSignal(e.packagePinName, d->packagePinName))
-                    continue;
+            const int first = entriesByPin.First(d->packagePinName);
+            if (first >= 0) {
+                const GPIOSignalEntry &e = entries.at(first);
                 takeMode(d, e.gpioModeName);
                 d->signalName = e.signalName;
                 d->pinName = e.pinName;
                 d->userLabel = e.userLabel;
                 d->listed = true;
                 m_rows.append(*d);
-                break;
             }
         }
         RenewEditContext();
@@ -919,7 +956,7 @@ void GPIOSettingWidget::MergeConfiguredSignals(const QList<GPIOSignalEntry> &ent
     }
 
     const QStringList stale = FindStalePins(entries);
-    SyncRowsFromMasters();
+    SyncRowsFromMasters(designPins);
     if (updateControlFlag)
         ClearDesignPinsByName(stale);
     const bool fromLabel = sendIPName == QLatin1String("UserLabel");

@@ -3,9 +3,11 @@
 #include "chipdb/DesignRecords.h"
 #include "chipdb/DeviceRecords.h"
 #include "chipdb/ParameterRecords.h"
+#include "chipdb/ValueHelpers.h"
 #include "chipdb/XmlElementNode.h"
 #include "widgets/PinChoice.h"
 
+#include <QHash>
 #include <QList>
 #include <QString>
 #include <QStringList>
@@ -161,6 +163,10 @@ private:
     void MergeConfiguredSignals(const QList<GPIOSignalEntry> &entries, const QString &sendIPName,
                                 bool updateControlFlag);
     void SyncRowsFromMasters();
+    void SyncRowsFromMasters(const SignalNameIndex &designPins);
+    // The records' package pin names, for lookups by IsSameSignal.
+    SignalNameIndex DesignPinIndex() const;
+    const QList<RefParameter> &ModeParameters(const QString &modeName) const;
     void ApplySettingChange(QString parameterComment, QString valueComment);
     void ApplyUserLabel(QString label);
     // The lines again, then the line of the selected signal and pin selected (not clicked).
@@ -201,4 +207,5 @@ private:
     bool m_tableHidden = false;
     int m_selectedRowIndex = -1;
     GPIOControlDelegate *m_delegate = nullptr;
+    mutable QHash<QString, QList<RefParameter>> m_modeParameters;
 };

@@ -80,7 +80,9 @@ GPIO_Configuration::~GPIO_Configuration() = default;
 
 void GPIO_Configuration::CreateConfigurationArea()
 {
-    auto *container = new QWidget;
+    // Built inside the splitter: a finished tree handed to the styled splitter would have its
+    // styles worked out again.
+    auto *container = new QWidget(m_splitter);
     container->setFont(WidgetStyles::Arial(10, 0));
     auto *layout = new QVBoxLayout(container);
     layout->setContentsMargins(0, 0, 0, 0);
