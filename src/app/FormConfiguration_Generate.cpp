@@ -176,6 +176,7 @@ void FormConfiguration::GeneralCode_Action_Triggered()
         InformUser(MessageService::Kind::Information, tr("Create or open a design first."));
         return;
     }
+    m_clockConfig->PublishPendingChanges();
     if (!m_clockConfig->CheckClockConfig()) {
         ClockConfig_PushButton_Clicked();
         return;
@@ -291,7 +292,10 @@ void FormConfiguration::ShowGenerationOutcome(const QString &codeFolder, const Q
 int FormConfiguration::GenerateCodeView(QString &outputPath)
 {
     outputPath.clear();
-    if (!m_clockConfig || !m_clockConfig->CheckClockConfig())
+    if (!m_clockConfig)
+        return 1;
+    m_clockConfig->PublishPendingChanges();
+    if (!m_clockConfig->CheckClockConfig())
         return 1;
     const QString pins = PinSignalsNotInEffect();
     if (!pins.isEmpty()) {

@@ -1,5 +1,7 @@
 // The design lifecycle: save, open, new, the recent designs, reset and close.
 #include "FormConfiguration.h"
+
+#include "clock/pages/VN48PLLConfig.h"
 #include "pages/DesignPage.h"
 
 #include "chipdb/ChipDatabaseReader.h"
@@ -63,6 +65,8 @@ bool FormConfiguration::WritePinInfo(QXmlStreamWriter *writer)
 
 bool FormConfiguration::WriteDesignFile(QString path)
 {
+    if (m_clockConfig)
+        m_clockConfig->PublishPendingChanges();
     path = AbsoluteDesignPath(path);
     // Saved under a new name, the file carries its own project name and location, as a save
     // to the same file does; a failed save leaves the project settings as they were.

@@ -18,6 +18,8 @@ namespace {
 template <class Run>
 void RunReport(FormConfiguration *w, Run run)
 {
+    if (w->m_clockConfig)
+        w->m_clockConfig->PublishPendingChanges();
     if (w->m_chipView) {
         w->m_chipView->ReceiveGPIOQuerySignals(QString(), QString());
         w->m_chipView->ZoomReset();

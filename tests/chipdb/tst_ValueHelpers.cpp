@@ -1,3 +1,4 @@
+#include "PropertyRun.h"
 #include "TestRegistry.h"
 #include "chipdb/ValueHelpers.h"
 
@@ -217,9 +218,7 @@ private slots:
     // empty parts and empty names.
     void indexAndMatcherAgreeWithThePass_data()
     {
-        QTest::addColumn<int>("seed");
-        for (int seed = 1; seed <= 8; ++seed)
-            QTest::newRow(qPrintable(QStringLiteral("seed %1").arg(seed))) << seed;
+        AddSeedRows(8);
     }
     void indexAndMatcherAgreeWithThePass()
     {

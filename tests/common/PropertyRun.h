@@ -6,6 +6,7 @@
 #include <QRandomGenerator>
 #include <QString>
 #include <QStringList>
+#include <QTest>
 
 class PropertyRun
 {
@@ -49,6 +50,15 @@ private:
     int m_cases;
     QRandomGenerator m_random;
 };
+
+// Rows "seed 1" .. "seed count" of one int column "seed", for a data function whose test draws
+// its input from QRandomGenerator{seed}: a failing row names its seed.
+inline void AddSeedRows(int count)
+{
+    QTest::addColumn<int>("seed");
+    for (int seed = 1; seed <= count; ++seed)
+        QTest::newRow(qPrintable(QStringLiteral("seed %1").arg(seed))) << seed;
+}
 
 // QVERIFY2 for loops of thousands of cases: the message is built only when the check fails.
 #define PROPERTY_CHECK(condition, message)                                                          \

@@ -1,4 +1,5 @@
 #include "TestDoubles.h"
+#include "PropertyRun.h"
 #include "TestRegistry.h"
 #include "chipdb/ChipDatabaseReader.h"
 #include "chipdb/UiLanguage.h"
@@ -582,9 +583,7 @@ private slots:
     // the model still gives the signal.
     void stalePinsAsThePassFindsThem_data()
     {
-        QTest::addColumn<int>("seed");
-        for (int seed = 1; seed <= 12; ++seed)
-            QTest::newRow(qPrintable(QStringLiteral("seed %1").arg(seed))) << seed;
+        AddSeedRows(12);
     }
     void stalePinsAsThePassFindsThem()
     {

@@ -11,6 +11,7 @@
 #include <QAction>
 #include <QApplication>
 #include <QCheckBox>
+#include <QFile>
 #include <QPushButton>
 #include <QRegularExpression>
 #include <QStandardPaths>
@@ -334,6 +335,28 @@ private slots:
         QString log;
         QVERIFY(!BuildProject(b, m_dir->file("work/Blinky"), &log));
         QVERIFY2(log.contains("region `RAM' overflowed"), qPrintable(log));
+    }
+
+    // The pages hear of clock changes at the clock page's next tick; a design saved before it
+    // holds what they work out from the clock tree as it is (here the ADC's sampling rate from
+    // the 144 MHz system clock the fixture just set), the same as one saved after the tick.
+    void savedRightAfterAClockChange()
+    {
+        RecordingMessageService messages;
+        QTranslator translator;
+        auto w = Window(&translator);
+        QVERIFY(w);
+        QVERIFY(w->m_clockConfig->Page()->IsClockChangedPending());
+        const QString path = m_dir->file("saved.VFBP");
+        const auto saved = [&] {
+            QFile file(path);
+            return w->WriteDesignFile(path) && file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+        };
+        const QByteArray atOnce = saved();
+        QVERIFY(!atOnce.isEmpty());
+        QVERIFY(!w->m_clockConfig->Page()->IsClockChangedPending());
+        QTest::qWait(700);
+        QCOMPARE(QString::fromUtf8(saved()), QString::fromUtf8(atOnce));
     }
 };
 

@@ -159,6 +159,8 @@ public:
 
     bool IsClockChangedPending() const { return clockChangedPending; }
     bool IsUsbSourceChangedPending() const { return usbSourceChangedPending; }
+    // Tells now what waits for the next tick (at most one notification of each kind).
+    void FlushPendingSignals();
 
 protected:
     void showEvent(QShowEvent *event) override;
@@ -202,7 +204,6 @@ protected:
     void EmitClockHaveError(bool flag);
     // The 500 ms tick: at most one notification of each kind per tick.
     void StartDebounceTimer();
-    void FlushPendingSignals();
     void HideOtherPopups(QWidget *keep);
     void TogglePopup(const char *button);
     void HideAllPopups();

@@ -43,6 +43,13 @@ public:
     QWidget *GetCurrentPage() const { return CurrentPage(); }
     VN48MCUPLL *Page() const { return CurrentPage(); }
     bool HasPage() const { return CurrentPage() != nullptr; }
+    // The clock changes that wait for the page's next tick, told to the pages now: what is saved
+    // or generated then holds values worked out from the clock tree as it is.
+    void PublishPendingChanges()
+    {
+        if (VN48MCUPLL *page = CurrentPage())
+            page->FlushPendingSignals();
+    }
     int ChipKind() const { return chipKind; }
     QString SeriesName() const { return seriesName; }
     // The series whose design file settings the page restores.
