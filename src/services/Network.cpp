@@ -3,6 +3,8 @@
 #include <QNetworkAccessManager>
 #include <QNetworkReply>
 #include <QNetworkRequest>
+#include <QSslSocket>
+#include <QThreadPool>
 
 namespace {
 QList<QSslCertificate> &extraAuthorities()
@@ -38,6 +40,16 @@ QSslConfiguration Network::tlsConfiguration()
     if (!extraAuthorities().isEmpty())
         tls.setCaCertificates(tls.caCertificates() + extraAuthorities());
     return tls;
+}
+
+void Network::PrepareTls()
+{
+    // Both calls load and initialise under the library's own lock; a request made meanwhile waits
+    // for the same work instead of doing it again.
+    QThreadPool::globalInstance()->start([] {
+        if (QSslSocket::supportsSsl())
+            (void)QSslConfiguration::defaultConfiguration();
+    });
 }
 
 void Network::setExtraCaCertificates(const QList<QSslCertificate> &certificates)
