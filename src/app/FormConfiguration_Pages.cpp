@@ -183,8 +183,7 @@ void FormConfiguration::CreateAllPages(QProgressDialog *loading, int progressBas
     WidgetStyles::HoldPolishOfChildren(m_pageContainer);
 
     for (const IPListItem &entry : qAsConst(m_peripheralList)) {
-        const QString name = entry.InstanceName;
-        if (name == "GPIO" || name == "NVIC" || name == "DMA" || name == "EDMA")
+        if (DesignModel::IsSystemPeripheral(entry.InstanceName))
             continue;
         auto *page = new IP_ModeAndConfiguration(m_series, m_mcuName, entry, m_devicePinInfo, m_gpioDescription,
                                                  m_pageContainer);
@@ -220,7 +219,7 @@ void FormConfiguration::CreateAllPages(QProgressDialog *loading, int progressBas
         Wire(page, SIGNAL(SendParamList_To_OtherIP(QList<RefParameter>, QString)), this,
              SLOT(ReceiveParamList_From_OtherIP(QList<RefParameter>, QString)));
         Wire(page, SIGNAL(SendRefreshNVIC(QString)), this, SLOT(ReceiveRefreshNVIC(QString)));
-        if (name == "CRM") {
+        if (entry.InstanceName == "CRM") {
             Wire(page, SIGNAL(SendLextFlag(bool, bool)), this, SLOT(ReceiveLextFlag(bool, bool)));
             Wire(page, SIGNAL(SendHextFlag(bool, bool)), this, SLOT(ReceiveHextFlag(bool, bool)));
             Wire(page, SIGNAL(SendClockOutPin(int)), this, SLOT(ReceiveClockOutPin(int)));

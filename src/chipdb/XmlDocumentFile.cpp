@@ -6,13 +6,19 @@
 #include <QDateTime>
 #include <QFile>
 #include <QFileInfo>
+#include <QSet>
+#include <QVector>
 #include <QXmlInputSource>
 #include <QXmlSimpleReader>
 #include <QXmlStreamReader>
 
 #include <algorithm>
-#include <vector>
+#include <condition_variable>
 #include <cstring>
+#include <mutex>
+#include <system_error>
+#include <thread>
+#include <vector>
 
 namespace {
 
@@ -243,6 +249,60 @@ bool Refused(const FileProblem &found, FileProblem *problem)
     return false;
 }
 
+// What a scope's slot for (kind, file) is keyed by: a file changed meanwhile is another key.
+QString ScopeKey(const QString &kind, const QString &path)
+{
+    const QFileInfo file(path);
+    return kind + QLatin1Char('\n') + file.absoluteFilePath() + QLatin1Char('\n') + QString::number(file.size())
+           + QLatin1Char('\n') + QString::number(file.lastModified().toMSecsSinceEpoch());
+}
+
+ParsedTree ReadTreeOfFile(const QString &path);
+
+// Element trees read on a thread of their own while the scope's thread does other work.
+class TreesAhead
+{
+public:
+    // paths and the "tree" keys they had when asked for
+    explicit TreesAhead(QVector<QPair<QString, QString>> files)
+    {
+        for (const auto &file : qAsConst(files))
+            m_waiting.insert(file.second);
+        m_worker = std::thread([this, files] { Run(files); });
+    }
+    ~TreesAhead()
+    {
+        {
+            std::lock_guard<std::mutex> lock(m_mutex);
+            m_stop = true;
+        }
+        m_worker.join();
+    }
+
+    // The tree read ahead for `key`, once it is there; false for a key not read ahead.
+    bool Take(const QString &key, ParsedTree *tree)
+    {
+        std::unique_lock<std::mutex> lock(m_mutex);
+        m_ready.wait(lock, [&] { return !m_waiting.contains(key); });
+        const auto found = m_read.find(key);
+        if (found == m_read.end())
+            return false;
+        *tree = found.value();
+        m_read.erase(found);
+        return true;
+    }
+
+private:
+    void Run(const QVector<QPair<QString, QString>> &files);
+
+    std::mutex m_mutex;
+    std::condition_variable m_ready;
+    QSet<QString> m_waiting;
+    QHash<QString, ParsedTree> m_read;
+    bool m_stop = false;
+    std::thread m_worker;
+};
+
 // The scopes of this thread and what they keep.
 struct ScopeStore {
     int depth = 0;
@@ -252,6 +312,8 @@ struct ScopeStore {
     QMultiHash<int, std::pair<QByteArray, ParsedTree>> treesBySize;
     // Names, values and start tags that stand in many of the files read.
     std::unique_ptr<XmlScanCache> scanCache;
+    // Ended first when the scope ends: its thread keeps a store of its own.
+    std::unique_ptr<TreesAhead> ahead;
 };
 
 ScopeStore &Store()
@@ -359,10 +421,38 @@ bool LoadXmlDocument(const QString &path, QDomDocument *doc, FileProblem *proble
     return true;
 }
 
+namespace {
+void TreesAhead::Run(const QVector<QPair<QString, QString>> &files)
+{
+    // A scope of this thread's own: trees of one content under two names are read once here too.
+    XmlReadScope scope;
+    for (const auto &file : files) {
+        {
+            std::lock_guard<std::mutex> lock(m_mutex);
+            if (m_stop)
+                break;
+        }
+        ParsedTree tree = ReadTreeOfFile(file.first);
+        std::lock_guard<std::mutex> lock(m_mutex);
+        m_read.insert(file.second, tree);
+        m_waiting.remove(file.second);
+        m_ready.notify_all();
+    }
+    std::lock_guard<std::mutex> lock(m_mutex);
+    m_waiting.clear();
+    m_ready.notify_all();
+}
+} // namespace
+
 bool LoadXmlElementTree(const QString &path, XmlElementNode *root, FileProblem *problem)
 {
-    const ParsedTree parsed =
-        XmlReadScope::Once<ParsedTree>(QStringLiteral("tree"), path, [&path]() { return ReadTreeOfFile(path); });
+    const ParsedTree parsed = XmlReadScope::Once<ParsedTree>(QStringLiteral("tree"), path, [&path]() {
+        ParsedTree tree;
+        TreesAhead *ahead = Store().ahead.get();
+        if (ahead && ahead->Take(ScopeKey(QStringLiteral("tree"), path), &tree))
+            return tree;
+        return ReadTreeOfFile(path);
+    });
     if (!parsed.ok)
         return Refused(parsed.problem, problem);
     *root = parsed.root;
@@ -414,6 +504,7 @@ XmlReadScope::XmlReadScope()
 XmlReadScope::~XmlReadScope()
 {
     if (--Store().depth == 0) {
+        Store().ahead.reset();
         Store().made.clear();
         Store().treesBySize.clear();
         Store().scanCache.reset();
@@ -425,11 +516,33 @@ std::shared_ptr<void> *XmlReadScope::Slot(const QString &kind, const QString &pa
     ScopeStore &store = Store();
     if (store.depth == 0)
         return nullptr;
-    const QFileInfo file(path);
-    const QString key = kind + QLatin1Char('\n') + file.absoluteFilePath() + QLatin1Char('\n')
-                        + QString::number(file.size()) + QLatin1Char('\n')
-                        + QString::number(file.lastModified().toMSecsSinceEpoch());
-    return &store.made[key];
+    return &store.made[ScopeKey(kind, path)];
+}
+
+void XmlReadScope::ReadTreesAhead(const QStringList &paths)
+{
+    ScopeStore &store = Store();
+    if (store.depth == 0 || paths.isEmpty())
+        return;
+    QVector<QPair<QString, QString>> files;
+    QSet<QString> keys;
+    for (const QString &path : paths) {
+        const QString key = ScopeKey(QStringLiteral("tree"), path);
+        if (!path.isEmpty() && !store.made.contains(key) && !keys.contains(key)) {
+            keys.insert(key);
+            files.append({path, key});
+        }
+    }
+    // One reader ahead at a time: a second call ends the first one's reading (what it had not
+    // read yet is read when asked for).
+    store.ahead.reset();
+    if (files.isEmpty())
+        return;
+    try {
+        store.ahead = std::make_unique<TreesAhead>(files);
+    } catch (const std::system_error &) {
+        // No thread to be had: every file is read when asked for, as without this.
+    }
 }
 
 bool CanXmlCarry(const QString &text)

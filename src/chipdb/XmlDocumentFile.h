@@ -7,6 +7,7 @@
 #include <QDomElement>
 #include <QHash>
 #include <QString>
+#include <QStringList>
 
 #include "XmlElementNode.h"
 
@@ -70,6 +71,12 @@ public:
             *slot = std::make_shared<T>(make());
         return *std::static_pointer_cast<T>(*slot);
     }
+
+    // Within a scope on this thread: the element trees of these files are read on another thread
+    // meanwhile, in this order, and LoadXmlElementTree of one of them in the scope takes that tree
+    // (waiting for it if need be) instead of reading the file. The reading stops when the outermost
+    // scope ends. Without a scope, nothing is read ahead.
+    static void ReadTreesAhead(const QStringList &paths);
 
 private:
     static std::shared_ptr<void> *Slot(const QString &kind, const QString &path);

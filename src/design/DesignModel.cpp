@@ -4,6 +4,7 @@
 #include "chipdb/ChipDatabaseReader.h"
 #include "chipdb/DescriptionFile.h"
 #include "chipdb/UiLanguage.h"
+#include "chipdb/XmlDocumentFile.h"
 #include "services/AppPaths.h"
 
 #include <QDomDocument>
@@ -127,6 +128,19 @@ void DesignModel::ReadIPLists(const Device &device)
     m_peripheralList = ChipDatabaseReader::ReadIPList(device, "PeripheralsList");
     m_middlewareList = ChipDatabaseReader::ReadIPList(device, "MiddlewaresList");
     DescriptionFile::ReportRefused(m_deviceFilePath, m_peripheralList + m_middlewareList, nullptr);
+    // The pages' descriptions are read on another thread while the system ones, the clock page
+    // and the loading dialog are made here.
+    QStringList pages;
+    for (const IPListItem &entry : m_peripheralList + m_middlewareList)
+        if (!entry.Version.isEmpty() && !IsSystemPeripheral(entry.InstanceName))
+            pages.append(DescriptionFile::Path(m_series, entry.Name, entry.Version));
+    XmlReadScope::ReadTreesAhead(pages);
+}
+
+bool DesignModel::IsSystemPeripheral(const QString &instanceName)
+{
+    return instanceName == QLatin1String("GPIO") || instanceName == QLatin1String("NVIC")
+           || instanceName == QLatin1String("DMA") || instanceName == QLatin1String("EDMA");
 }
 
 XmlElementNode DesignModel::LoadSystemIPDescription(QString instanceName) const

@@ -36,6 +36,8 @@ public:
     void LoadIPLists(const XmlElementNode &device);
     // The description of a system peripheral, by the version of its peripheral list entry.
     XmlElementNode LoadSystemIPDescription(QString instanceName) const;
+    // GPIO, NVIC, DMA and EDMA: read by the model and shown on the system pages, no page of their own.
+    static bool IsSystemPeripheral(const QString &instanceName);
     // One controller record per DMA description found ("DMA", then "EDMA").
     void LoadDMAControllers();
     void BuildGpioPinTable(XmlElementNode tree);

@@ -7,6 +7,7 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+#include <algorithm>
 #include <memory>
 
 namespace {
@@ -70,21 +71,32 @@ private slots:
     }
 
     // Test fixtures hold odd and broken files too: the loader gives what the reader gave.
+    // Read ahead on another thread, in the order given, and asked for the other way round.
     void fixturesLoadAsTheReaderReads_data()
     {
         QTest::addColumn<bool>("inScope");
-        QTest::newRow("each file alone") << false;
-        QTest::newRow("all in one read scope") << true;
+        QTest::addColumn<bool>("readAhead");
+        QTest::newRow("each file alone") << false << false;
+        QTest::newRow("all in one read scope") << true << false;
+        QTest::newRow("all read ahead in one scope") << true << true;
     }
     void fixturesLoadAsTheReaderReads()
     {
         QFETCH(bool, inScope);
+        QFETCH(bool, readAhead);
         std::unique_ptr<XmlReadScope> scope(inScope ? new XmlReadScope : nullptr);
         int compared = 0;
+        QStringList paths;
         QDirIterator it(QStringLiteral(FORGE_TEST_DATA_DIR), {"*.xml", "*.VFBP"}, QDir::Files,
                         QDirIterator::Subdirectories);
-        while (it.hasNext()) {
-            const QString path = it.next();
+        while (it.hasNext())
+            paths.append(it.next());
+        paths.append(QStringLiteral(FORGE_TEST_DATA_DIR "/no such file.xml"));
+        if (readAhead) {
+            XmlReadScope::ReadTreesAhead(paths);
+            std::reverse(paths.begin(), paths.end());
+        }
+        for (const QString &path : qAsConst(paths)) {
             QByteArray bytes;
             FileProblem expectedProblem = ReadCheckedXmlFile(path, &bytes);
             XmlElementNode expected;
@@ -101,6 +113,51 @@ private slots:
             ++compared;
         }
         QVERIFY(compared > 20);
+    }
+
+    // What is read ahead never stands for a file changed since it was asked for, ends with the
+    // operation however far it got, and outside an operation nothing is read ahead.
+    void readingAheadKeepsToItsOperation()
+    {
+        QTemporaryDir dir;
+        const auto write = [&dir](const QString &name, const QByteArray &value) {
+            QFile file(dir.filePath(name));
+            return file.open(QIODevice::WriteOnly | QIODevice::Truncate)
+                   && file.write("<IP><Value>" + value + "</Value></IP>") > 0;
+        };
+        const auto value = [&dir](const QString &name) {
+            XmlElementNode root;
+            return LoadXmlElementTree(dir.filePath(name), &root) && !root.children.isEmpty()
+                       ? root.children.at(0).text
+                       : QString();
+        };
+        QStringList many;
+        for (int i = 0; i < 300; ++i) {
+            const QString name = QStringLiteral("file%1.xml").arg(i);
+            QVERIFY(write(name, QByteArray::number(i)));
+            many.append(dir.filePath(name));
+        }
+        {
+            XmlReadScope operation;
+            XmlReadScope::ReadTreesAhead(many);
+            QVERIFY(write("file1.xml", "changed"));
+            QCOMPARE(value("file1.xml"), QString("changed"));
+            QCOMPARE(value("file299.xml"), QString("299"));
+            // A second list ends the first one's reading; its files are still read when asked.
+            XmlReadScope::ReadTreesAhead({dir.filePath("file5.xml")});
+            QCOMPARE(value("file200.xml"), QString("200"));
+            QCOMPARE(value("file5.xml"), QString("5"));
+        }
+        {
+            // Left at once, with most of the files still to read.
+            XmlReadScope operation;
+            XmlReadScope::ReadTreesAhead(many);
+        }
+        XmlReadScope::ReadTreesAhead(many);
+        QVERIFY(write("file7.xml", "again"));
+        QCOMPARE(value("file7.xml"), QString("again"));
+        XmlReadScope operation;
+        QCOMPARE(value("file8.xml"), QString("8"));
     }
 
     void trickyInputLoadsAsBefore_data()
