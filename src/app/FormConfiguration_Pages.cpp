@@ -15,6 +15,7 @@
 #include "pages/system/NVIC_Configuration.h"
 #include "pinview/ChipView.h"
 #include "services/ForgeResources.h"
+#include "services/Network.h"
 
 #include <QAction>
 #include <QApplication>
@@ -32,6 +33,8 @@
 void FormConfiguration::InitDesign(QString series, QString deviceName, QString package,
                                    QProgressDialog *loading, int progressBase)
 {
+    // The version check that follows a new or opened design finds the TLS library ready.
+    Network::PrepareTls();
     // The device file and the descriptions that every page reads are parsed once.
     XmlReadScope once;
     m_design.Init(series, deviceName, package);

@@ -4,7 +4,6 @@
 #include "InterfaceLanguage.h"
 #include "MainWindow.h"
 #include "services/ForgeResources.h"
-#include "services/Network.h"
 #include "chipdb/UiLanguage.h"
 
 #include <QApplication>
@@ -23,7 +22,6 @@ void ProgramStart::SetApplicationAttributes()
 ProgramStart::ProgramStart()
 {
     ForgeResources::init();
-    Network::PrepareTls();
     // The bundled font is a copy of DejaVu Sans: registered only where the system lacks that family,
     // as a second copy changes nothing but costs a parse of the whole file at every start. A font that
     // cannot be registered leaves the system fonts.

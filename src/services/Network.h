@@ -30,8 +30,8 @@ public:
     // Authorities trusted beside the system's (tests serve files with a CA of their own);
     // an empty list restores the system's alone.
     static void setExtraCaCertificates(const QList<QSslCertificate> &certificates);
-    // Loads and sets up the TLS library on a pool thread, so that the first request (the version
-    // check after a design is shown) does not hold up the window's first paint on it.
+    // Loads and sets up the TLS library on a pool thread while a design is built, so that the
+    // version check after it is shown does not hold up the window's first paint.
     static void PrepareTls();
     // Tests turn this on so that nothing they run reaches beyond this machine.
     static void setLoopbackOnly(bool on);
