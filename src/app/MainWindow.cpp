@@ -31,6 +31,7 @@
 #include <QScrollArea>
 #include <QSignalBlocker>
 #include <QTimer>
+#include <QWindow>
 
 using WidgetStyles::Arial;
 
@@ -501,6 +502,9 @@ void MainWindow::HandleTimeout()
     // Not while a design is being built: the check waits on the network, and New or Open would
     // wait with it. The timer goes on and the check runs once that is done.
     if (m_busy)
+        return;
+    // Nor before the start page shown is on the screen: the check sets up the network first.
+    if (isVisible() && !(windowHandle() && windowHandle()->isExposed()))
         return;
     // Nor while the design window's check waits on the server: its answer serves this one.
     if (m_versionAnswer.IsPending())

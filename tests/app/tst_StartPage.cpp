@@ -27,6 +27,7 @@
 #include <QTest>
 #include <QTextDocument>
 #include <QTimer>
+#include <QWindow>
 
 namespace {
 QStringList items(QComboBox *combo)
@@ -442,6 +443,31 @@ private slots:
             window.HandleTimeout();
             QVERIFY(!check->isActive());
         }
+    }
+
+    // The check falls due while the start page is shown but not yet on the screen: it waits for
+    // the page to be drawn, then asks.
+    void startUpCheckWaitsForTheStartPageOnScreen()
+    {
+        StartPageFixture fx;
+        TrustTestCa trust;
+        TestHttpsServer server;
+        QVERIFY(server.start());
+        server.ServeNewerVersion();
+        RecordingMessageService messages;
+        messages.answers << QMessageBox::Cancel;
+        MainWindow window;
+        auto *check = window.findChild<QTimer *>("VersionCheckTimer");
+        QVERIFY(check);
+        check->stop();
+        window.show();
+        QVERIFY(!window.windowHandle()->isExposed());
+        window.HandleTimeout();
+        QCOMPARE(messages.messages.size(), 0);
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        window.HandleTimeout();
+        QTRY_COMPARE(server.requests.size(), 1);
+        QCOMPARE(messages.messages.size(), 1);
     }
 
     // The start-up check asks the server once, however often the timer fires meanwhile.
