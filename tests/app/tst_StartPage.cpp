@@ -82,6 +82,22 @@ struct ParentChanges : QObject {
 };
 } // namespace
 
+namespace {
+// A start page whose version check asks a server on this machine that offers a newer version.
+struct ServedCheck {
+    StartPageFixture fx;
+    TrustTestCa trust;
+    TestHttpsServer server;
+    bool Start()
+    {
+        if (!server.start())
+            return false;
+        server.ServeNewerVersion();
+        return true;
+    }
+};
+} // namespace
+
 class TestStartPage : public QObject
 {
     Q_OBJECT
@@ -449,11 +465,9 @@ private slots:
     // the page to be drawn, then asks.
     void startUpCheckWaitsForTheStartPageOnScreen()
     {
-        StartPageFixture fx;
-        TrustTestCa trust;
-        TestHttpsServer server;
-        QVERIFY(server.start());
-        server.ServeNewerVersion();
+        ServedCheck served;
+        QVERIFY(served.Start());
+        const TestHttpsServer &server = served.server;
         RecordingMessageService messages;
         messages.answers << QMessageBox::Cancel;
         MainWindow window;
@@ -473,11 +487,9 @@ private slots:
     // The start-up check asks the server once, however often the timer fires meanwhile.
     void startUpCheckRunsOnce()
     {
-        StartPageFixture fx;
-        TrustTestCa trust;
-        TestHttpsServer server;
-        QVERIFY(server.start());
-        server.ServeNewerVersion();
+        ServedCheck served;
+        QVERIFY(served.Start());
+        const TestHttpsServer &server = served.server;
         RecordingMessageService messages;
         MainWindow window;
         auto *check = window.findChild<QTimer *>("VersionCheckTimer");
