@@ -29,21 +29,13 @@ void ClickNew(MainWindow &window, const QString &device)
     window.findChild<QPushButton *>("NewDesign_PushButton")->click();
 }
 
-// A program folder with the shipped database, a download server that publishes a newer version,
-// and the messages the checks show.
+// A program folder with the shipped database, a download server (made to publish a newer version
+// by each test), and the messages the checks show.
 struct CheckedProgram {
     TempProgramDir dir{TempProgramDir::WithShippedDatabase};
     TrustTestCa trust;
     TestHttpsServer server;
     RecordingMessageService messages;
-
-    bool Serve()
-    {
-        if (!server.start())
-            return false;
-        server.ServeNewerVersion();
-        return true;
-    }
 };
 } // namespace
 
@@ -112,7 +104,7 @@ private slots:
     void startUpCheckWaitsForNew()
     {
         CheckedProgram program;
-        QVERIFY(program.Serve());
+        QVERIFY(program.server.ServeNewerVersion());
         RecordingMessageService &messages = program.messages;
         messages.answers << QMessageBox::Cancel;
         MainWindow window;
@@ -134,7 +126,7 @@ private slots:
     void silentCheckRunsOnceTheWindowIsShown()
     {
         CheckedProgram program;
-        QVERIFY(program.Serve());
+        QVERIFY(program.server.ServeNewerVersion());
         ChipDatabaseReader::WriteConfigValue(AppPaths::configFile(), "ShowNewVersion", "FALSE");
         const TestHttpsServer &server = program.server;
         MainWindow window;
@@ -155,7 +147,7 @@ private slots:
     void silentCheckTakesTheStartUpAnswer()
     {
         CheckedProgram program;
-        QVERIFY(program.Serve());
+        QVERIFY(program.server.ServeNewerVersion());
         program.messages.answers << QMessageBox::Cancel;
         MainWindow window;
         window.show();

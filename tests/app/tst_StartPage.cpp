@@ -82,22 +82,6 @@ struct ParentChanges : QObject {
 };
 } // namespace
 
-namespace {
-// A start page whose version check asks a server on this machine that offers a newer version.
-struct ServedCheck {
-    StartPageFixture fx;
-    TrustTestCa trust;
-    TestHttpsServer server;
-    bool Start()
-    {
-        if (!server.start())
-            return false;
-        server.ServeNewerVersion();
-        return true;
-    }
-};
-} // namespace
-
 class TestStartPage : public QObject
 {
     Q_OBJECT
@@ -465,9 +449,10 @@ private slots:
     // the page to be drawn, then asks.
     void startUpCheckWaitsForTheStartPageOnScreen()
     {
-        ServedCheck served;
-        QVERIFY(served.Start());
-        const TestHttpsServer &server = served.server;
+        StartPageFixture fx;
+        TrustTestCa trust;
+        TestHttpsServer server;
+        QVERIFY(server.ServeNewerVersion());
         RecordingMessageService messages;
         messages.answers << QMessageBox::Cancel;
         MainWindow window;
@@ -487,9 +472,10 @@ private slots:
     // The start-up check asks the server once, however often the timer fires meanwhile.
     void startUpCheckRunsOnce()
     {
-        ServedCheck served;
-        QVERIFY(served.Start());
-        const TestHttpsServer &server = served.server;
+        StartPageFixture fx;
+        TrustTestCa trust;
+        TestHttpsServer server;
+        QVERIFY(server.ServeNewerVersion());
         RecordingMessageService messages;
         MainWindow window;
         auto *check = window.findChild<QTimer *>("VersionCheckTimer");

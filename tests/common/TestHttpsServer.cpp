@@ -154,11 +154,14 @@ void TestHttpsServer::answer(QSslSocket *socket, const QString &path)
     socket->disconnectFromHost();
 }
 
-void TestHttpsServer::ServeNewerVersion()
+bool TestHttpsServer::ServeNewerVersion()
 {
+    if (!isListening() && !start())
+        return false;
     serve("/cn/download/VarnexDownloadResource.xml",
           "<Root><VarnexTool><Entry><Name>VN48 Forge Board</Name><Version>1.3.0</Version>"
           "</Entry></VarnexTool></Root>");
     ChipDatabaseReader::CreateConfigFile(AppPaths::configFile());
     ChipDatabaseReader::WriteConfigValue(AppPaths::configFile(), "DownloadServerCN", url("/cn/download/"));
+    return true;
 }

@@ -51,8 +51,9 @@ public:
 
     void serve(const QString &path, const QByteArray &body) { responses[path] = {200, body, {}, false}; }
     // The program's download server (for Chinese users, in the settings file) becomes this one,
-    // and its resource list names a newer version of the program.
-    void ServeNewerVersion();
+    // and its resource list names a newer version of the program. Listens first if it does not
+    // yet; false when it cannot.
+    bool ServeNewerVersion();
     void serveFile(const QString &path, const QString &file);
     void redirect(const QString &path, const QString &location, int status = 302)
     {
