@@ -73,20 +73,33 @@ inline QStringRef TrimmedRef(const QString &text)
     return QStringRef(&text).trimmed();
 }
 
-// Whether f holds for one of the trimmed ";"-separated parts of text, empty parts included.
+// Whether f holds for one of the `separator`-separated parts of text, empty parts included.
+template <typename Test>
+bool AnyPart(const QStringRef &text, QChar separator, Test f)
+{
+    int start = 0;
+    for (;;) {
+        const int end = text.indexOf(separator, start);
+        if (f(text.mid(start, end < 0 ? -1 : end - start)))
+            return true;
+        if (end < 0)
+            return false;
+        start = end + 1;
+    }
+}
+
+// The same for the trimmed ";"-separated parts of a name list.
 template <typename Test>
 bool AnyListPart(const QString &text, Test f)
 {
-    const QChar separator = QLatin1Char(';');
-    for (int from = 0; from <= text.size();) {
-        int end = text.indexOf(separator, from);
-        if (end < 0)
-            end = text.size();
-        if (f(text.midRef(from, end - from).trimmed()))
-            return true;
-        from = end + 1;
-    }
-    return false;
+    return AnyPart(QStringRef(&text), QLatin1Char(';'), [&f](const QStringRef &part) { return f(part.trimmed()); });
+}
+
+// The same for the "/"-separated alternatives of a signal name's first word.
+template <typename Test>
+bool AnyAlternative(const QStringRef &word, Test f)
+{
+    return AnyPart(word, QLatin1Char('/'), f);
 }
 
 } // namespace
@@ -137,21 +150,6 @@ static QStringRef FirstWord(const QString &text)
     return (space < 0 ? QStringRef(&text) : text.leftRef(space)).trimmed();
 }
 
-// Whether f holds for one of the '/'-separated parts of word, empty parts included.
-template <typename Test>
-static bool AnyPart(const QStringRef &word, Test f)
-{
-    int start = 0;
-    for (;;) {
-        const int slash = word.indexOf(QLatin1Char('/'), start);
-        if (f(word.mid(start, slash < 0 ? -1 : slash - start)))
-            return true;
-        if (slash < 0)
-            return false;
-        start = slash + 1;
-    }
-}
-
 bool IsSameSignal(QString first, QString second)
 {
     // Compared in place, without lists: the pin rules ask this for every pin of the package,
@@ -159,8 +157,8 @@ bool IsSameSignal(QString first, QString second)
     if (TrimmedRef(first) == TrimmedRef(second))
         return true;
     const QStringRef secondWord = FirstWord(second);
-    return AnyPart(FirstWord(first), [&secondWord](const QStringRef &part) {
-        return AnyPart(secondWord, [&part](const QStringRef &other) { return other == part; });
+    return AnyAlternative(FirstWord(first), [&secondWord](const QStringRef &part) {
+        return AnyAlternative(secondWord, [&part](const QStringRef &other) { return other == part; });
     });
 }
 
@@ -175,7 +173,7 @@ bool SignalNameMatcher::Matches(const QString &candidate) const
 {
     if (TrimmedRef(candidate) == m_trimmed)
         return true;
-    return AnyPart(FirstWord(candidate), [this](const QStringRef &part) {
+    return AnyAlternative(FirstWord(candidate), [this](const QStringRef &part) {
         for (const QString &own : m_parts) {
             if (own == part)
                 return true;
@@ -210,7 +208,7 @@ SignalNameIndex::SignalNameIndex(const QStringList &names)
     for (int i = 0; i < names.size(); ++i) {
         const QString &name = names.at(i);
         AddFirst(&m_byWhole, TrimmedRef(name).toString(), i);
-        AnyPart(FirstWord(name), [this, i](const QStringRef &part) {
+        AnyAlternative(FirstWord(name), [this, i](const QStringRef &part) {
             AddFirst(&m_byPart, part.toString(), i);
             return false;
         });
@@ -221,7 +219,7 @@ int SignalNameIndex::First(const QString &name) const
 {
     int lowest = -1;
     TakeLower(m_byWhole, TrimmedRef(name).toString(), &lowest);
-    AnyPart(FirstWord(name), [this, &lowest](const QStringRef &part) {
+    AnyAlternative(FirstWord(name), [this, &lowest](const QStringRef &part) {
         TakeLower(m_byPart, part.toString(), &lowest);
         return false;
     });
