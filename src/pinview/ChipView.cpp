@@ -1,5 +1,6 @@
 #include "ChipView.h"
 #include "widgets/CustomLineEdit1.h"
+#include "widgets/MeasuredComboBox.h"
 #include "widgets/WidgetStyles.h"
 
 #include "chipdb/ValueHelpers.h"
@@ -21,8 +22,6 @@
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QLabel>
-#include "widgets/CustomLineEdit1.h"
-
 #include <QLineEdit>
 #include <QLinearGradient>
 #include <QMouseEvent>
@@ -201,7 +200,7 @@ QList<QAction *> ChipView::ToolActions() const
 
 void ChipView::BuildSearchBox(QWidget *bar)
 {
-    m_searchBox = new QComboBox(bar);
+    m_searchBox = new MeasuredComboBox(bar);
     const QFont searchFont(QStringLiteral("Arial"), 10, 60);
     // Its own line edit first, which makes the box editable: setEditable would make a default
     // line edit, size the styled box around it and drop it again.

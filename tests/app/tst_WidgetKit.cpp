@@ -12,6 +12,8 @@
 #include "widgets/CustomListView.h"
 #include "widgets/CustomQTextBrowser.h"
 #include "widgets/FocusChain.h"
+#include "widgets/MeasuredComboBox.h"
+#include "widgets/WidgetStyles.h"
 
 #include <QAbstractItemView>
 #include <QAbstractScrollArea>
@@ -26,6 +28,8 @@
 #include <QTest>
 #include <QTimer>
 #include <QTranslator>
+#include <QHBoxLayout>
+#include <QStyle>
 #include <QVBoxLayout>
 #include <functional>
 #include <memory>
@@ -460,6 +464,76 @@ private slots:
         QVERIFY(asked->view());
         QVERIFY(asked->HasList());
         QCOMPARE(asked->view()->window()->parentWidget(), asked);
+    }
+
+    void measuredComboGivesQComboBoxsHints_data()
+    {
+        QTest::addColumn<QString>("setup");
+        QTest::newRow("items") << "items";
+        QTest::newRow("no items") << "";
+        QTest::newRow("editable, search sheet") << "items editable sheet";
+        QTest::newRow("kerned and wide texts, own font") << "kerning font";
+        QTest::newRow("an icon") << "items icon";
+        QTest::newRow("placeholder") << "items placeholder";
+        QTest::newRow("minimum length") << "items minimum";
+        QTest::newRow("adjusts to contents") << "items adjusts";
+    }
+
+    // A box that measures each text once gives the hints QComboBox gives, through the steps where
+    // QComboBox works them out again or keeps them: shown, items added after the show (kept),
+    // restyled, refonted.
+    void measuredComboGivesQComboBoxsHints()
+    {
+        QFETCH(QString, setup);
+        const QStringList options = setup.split(' ', Qt::SkipEmptyParts);
+        QWidget window;
+        auto *layout = new QHBoxLayout(&window);
+        QComboBox plain(&window);
+        MeasuredComboBox measured(&window);
+        QComboBox *boxes[] = {&plain, &measured};
+        for (QComboBox *box : boxes) {
+            layout->addWidget(box);
+            if (options.contains("editable"))
+                box->setLineEdit(new QLineEdit);
+            if (options.contains("sheet"))
+                box->setStyleSheet(WidgetStyles::SearchCombo());
+            if (options.contains("font"))
+                box->setFont(QFont("Arial", 10, 60));
+            if (options.contains("items"))
+                box->addItems({"PA0", "PB12", "USART1_TX", "a rather longer entry", "VDD"});
+            if (options.contains("kerning"))
+                box->addItems({"AVAVAV", "WAWA", "Ty.Ty", "ffi", "iiiiiiiiiiiiiii", "WWWW"});
+            if (options.contains("icon"))
+                box->setItemIcon(1, QApplication::style()->standardIcon(QStyle::SP_ArrowRight));
+            if (options.contains("placeholder"))
+                box->setPlaceholderText("a placeholder longer than any entry");
+            if (options.contains("minimum"))
+                box->setMinimumContentsLength(30);
+            if (options.contains("adjusts"))
+                box->setSizeAdjustPolicy(QComboBox::AdjustToContents);
+        }
+        auto text = [](QSize size) { return QString("%1x%2").arg(size.width()).arg(size.height()); };
+        auto same = [&](const char *step) {
+            if (measured.sizeHint() != plain.sizeHint() || measured.minimumSizeHint() != plain.minimumSizeHint())
+                QFAIL(qPrintable(QString("%1: %2, %3 against %4, %5")
+                                     .arg(step, text(measured.sizeHint()), text(measured.minimumSizeHint()),
+                                          text(plain.sizeHint()), text(plain.minimumSizeHint()))));
+        };
+        same("built");
+        window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        same("shown");
+        QCOMPARE(measured.size(), plain.size());
+        for (QComboBox *box : boxes)
+            box->addItem("an entry added after the show, longer than all the others");
+        same("items added");
+        for (QComboBox *box : boxes)
+            box->setStyleSheet("QComboBox{padding-left: 20px;}");
+        same("restyled");
+        for (QComboBox *box : boxes)
+            box->setFont(QFont("Arial", 14));
+        same("refonted");
+        QTRY_COMPARE(measured.size(), plain.size());
     }
 
     void parentlessComboIsAWindow()
