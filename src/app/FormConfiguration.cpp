@@ -38,6 +38,7 @@
 #include <QToolBar>
 #include <QUrl>
 #include <QVBoxLayout>
+#include <QWindow>
 
 namespace {
 // The menus' own white: otherwise they take the transparent background of the menu frame and a
@@ -358,6 +359,12 @@ void FormConfiguration::NewVersionOnlineCheck()
     // Another check of the run waits on the server: its answer serves this one.
     if (m_versionAnswer->IsPending()) {
         QTimer::singleShot(100, this, &FormConfiguration::NewVersionOnlineCheck);
+        return;
+    }
+    // Nor before the window shown is on the screen: the check sets the network up first, which
+    // would hold its first paint back.
+    if (isVisible() && !(windowHandle() && windowHandle()->isExposed())) {
+        QTimer::singleShot(20, this, &FormConfiguration::NewVersionOnlineCheck);
         return;
     }
     if (NewVersionCheck(AppVersion::VersionNumber, this).OnlineCheck(m_versionAnswer))

@@ -17,6 +17,7 @@
 #include <QPushButton>
 #include <QTest>
 #include <QTimer>
+#include <QWindow>
 #include <QTranslator>
 #include <QTreeWidget>
 
@@ -139,6 +140,27 @@ private slots:
         QTRY_VERIFY(!design->m_downloadAction->icon().isNull());
         QCOMPARE(server.requests.size(), 1);
         QCOMPARE(program.messages.messages.size(), 0);
+        design->hide();
+    }
+
+    // The silent check waits until the design window shown is on the screen: setting the network
+    // up does not hold back its first paint.
+    void silentCheckWaitsForTheWindowOnScreen()
+    {
+        CheckedProgram program;
+        QVERIFY(program.server.ServeNewerVersion());
+        ChipDatabaseReader::WriteConfigValue(AppPaths::configFile(), "ShowNewVersion", "FALSE");
+        MainWindow window;
+        window.show();
+        ClickNew(window, "VN48C536ECBT7");
+        FormConfiguration *design = window.DesignWindow();
+        QVERIFY(design->isVisible());
+        QVERIFY(!design->windowHandle()->isExposed());
+        design->NewVersionOnlineCheck();
+        QVERIFY(program.server.requests.isEmpty());
+        QVERIFY(QTest::qWaitForWindowExposed(design));
+        QTRY_VERIFY(!design->m_downloadAction->icon().isNull());
+        QCOMPARE(program.server.requests.size(), 1);
         design->hide();
     }
 
