@@ -30,6 +30,8 @@
 #include <QSplitter>
 #include <QVBoxLayout>
 
+#include <thread>
+
 void FormConfiguration::InitDesign(QString series, QString deviceName, QString package,
                                    QProgressDialog *loading, int progressBase)
 {
@@ -37,9 +39,16 @@ void FormConfiguration::InitDesign(QString series, QString deviceName, QString p
     Network::PrepareTls();
     // The device file and the descriptions that every page reads are parsed once.
     XmlReadScope once;
-    m_design.Init(series, deviceName, package);
+    // The device's records are read on another thread while the clock page is built here: the
+    // two share nothing until the pages are made.
+    std::thread records([this, series, deviceName, package] {
+        XmlReadScope own;
+        m_design.InitRecords(series, deviceName, package);
+    });
     m_deviceLabel->setText("  " + deviceName + "  ");
     SelectClockPage(series);
+    records.join();
+    m_design.FinishInit();
     CreateAllPages(loading, progressBase);
 
     m_projectSetting = new ProjectSetting(series, deviceName, m_mcuPid);

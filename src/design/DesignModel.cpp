@@ -42,6 +42,12 @@ DesignModel::~DesignModel()
 
 void DesignModel::Init(QString series, QString deviceName, QString package)
 {
+    InitRecords(series, deviceName, package);
+    FinishInit();
+}
+
+void DesignModel::InitRecords(QString series, QString deviceName, QString package)
+{
     m_series = series;
     m_mcuName = deviceName;
     m_mcuPackage = package;
@@ -54,7 +60,7 @@ void DesignModel::Init(QString series, QString deviceName, QString package)
     m_devicePinInfo = new DevicePinInfo(m_deviceFilePath, device);
     m_mcuPid = ChipDatabaseReader::ReadPid(device);
 
-    LoadIPLists(device);
+    ReadIPLists(device);
     m_gpioDescription = LoadSystemIPDescription("GPIO");
     m_nvicDescription = LoadSystemIPDescription("NVIC");
     LoadDMAControllers();
@@ -115,11 +121,25 @@ void DesignModel::LoadIPLists()
 void DesignModel::LoadIPLists(const QDomDocument &device)
 {
     ReadIPLists(device);
+    FinishInit();
 }
 
 void DesignModel::LoadIPLists(const XmlElementNode &device)
 {
     ReadIPLists(device);
+    FinishInit();
+}
+
+void DesignModel::FinishInit()
+{
+    DescriptionFile::ReportRefused(m_deviceFilePath, m_peripheralList + m_middlewareList, nullptr);
+    // The pages' descriptions are read on another thread while the package view, the list and
+    // the loading dialog are made here.
+    QStringList pages;
+    for (const IPListItem &entry : m_peripheralList + m_middlewareList)
+        if (!entry.Version.isEmpty() && !IsSystemPeripheral(entry.InstanceName))
+            pages.append(DescriptionFile::Path(m_series, entry.Name, entry.Version));
+    XmlReadScope::ReadTreesAhead(pages);
 }
 
 template <typename Device>
@@ -127,14 +147,6 @@ void DesignModel::ReadIPLists(const Device &device)
 {
     m_peripheralList = ChipDatabaseReader::ReadIPList(device, "PeripheralsList");
     m_middlewareList = ChipDatabaseReader::ReadIPList(device, "MiddlewaresList");
-    DescriptionFile::ReportRefused(m_deviceFilePath, m_peripheralList + m_middlewareList, nullptr);
-    // The pages' descriptions are read on another thread while the system ones, the clock page
-    // and the loading dialog are made here.
-    QStringList pages;
-    for (const IPListItem &entry : m_peripheralList + m_middlewareList)
-        if (!entry.Version.isEmpty() && !IsSystemPeripheral(entry.InstanceName))
-            pages.append(DescriptionFile::Path(m_series, entry.Name, entry.Version));
-    XmlReadScope::ReadTreesAhead(pages);
 }
 
 bool DesignModel::IsSystemPeripheral(const QString &instanceName)

@@ -28,7 +28,15 @@ public:
     // pin model, PID, peripheral and middleware lists, the GPIO and NVIC descriptions, the DMA
     // controllers with their requests, the GPIO pin table, the pin list and the interrupt list.
     void Init(QString series, QString deviceName, QString package);
+    // Init in two steps. The first reads and builds without a word to the user and may run on
+    // another thread (with an XmlReadScope of its own there); the second, on the thread of the
+    // operation, reports the descriptions the device names outside the database and has the
+    // pages' descriptions read ahead within the operation's scope.
+    void InitRecords(QString series, QString deviceName, QString package);
+    void FinishInit();
 
+    // The peripheral and middleware lists, read again (then reported and read ahead as FinishInit
+    // does).
     void LoadIPLists();
     // The same from the device file's document.
     void LoadIPLists(const QDomDocument &device);

@@ -9,6 +9,7 @@
 
 #include <QList>
 #include <QQueue>
+#include <QThread>
 #include <QTemporaryDir>
 #include <QUrl>
 
@@ -21,6 +22,7 @@ public:
     QMessageBox::StandardButton show(QWidget *, const Message &message) override
     {
         messages.append(message);
+        threads.append(QThread::currentThread());
         if (!answers.isEmpty())
             return answers.dequeue();
         // Without a scripted answer: the default button, else the first offered one.
@@ -46,6 +48,7 @@ public:
     }
 
     QList<Message> messages;
+    QList<QThread *> threads;   // the thread each message was shown from
     QList<FileDialog> dialogs;
     QQueue<QMessageBox::StandardButton> answers;
     QQueue<QString> paths;

@@ -3,10 +3,14 @@
 #include "design/DesignModel.h"
 #include "design/DevicePinInfo.h"
 #include "chipdb/UiLanguage.h"
+#include "chipdb/XmlDocumentFile.h"
 
+#include <QFile>
 #include <QTest>
+#include <QThread>
 
 #include <memory>
+#include <thread>
 
 // The design model built from a small chip database without a window: one device with CRM,
 // GPIO, NVIC, DMA, two USARTs, an ADC and FreeRTOS.
@@ -155,6 +159,63 @@ private slots:
         QCOMPARE(generator->kind, int(DMARequest::Generator));
         QCOMPARE(generator->controller, QString("DMA2"));
         QCOMPARE(generator->state, int(DMARequest::Available));
+    }
+
+    // Built in two steps with the records read on another thread (as a window builds a design),
+    // the model holds what Init builds, and a description named outside the database is
+    // reported once, from the thread that finishes, not from the reading one.
+    void recordsReadOnAnotherThread()
+    {
+        const QString devicePath = m_dir->file("VN48DB/device/VN48C536E/DEV1.xml");
+        QFile file(devicePath);
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        QByteArray device = file.readAll();
+        file.close();
+        const QByteArray usart2 = "InstanceName=\"USART2\" Name=\"USART\" GroupName=\"Connectivity\" Version=\"V1\"";
+        QVERIFY(device.contains(usart2));
+        device.replace(usart2, QByteArray(usart2).replace("\"V1\"", "\"../x\""));
+        QVERIFY(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        file.write(device);
+        file.close();
+
+        RecordingMessageService messages;
+        DesignModel once;
+        once.Init("VN48C536E", "DEV1", "LQFP");
+        QCOMPARE(messages.messages.size(), 1);
+        QVERIFY(messages.texts().first().contains("USART2: \"../x\""));
+
+        DesignModel twoSteps;
+        std::thread reading([&twoSteps] {
+            XmlReadScope scope;
+            twoSteps.InitRecords("VN48C536E", "DEV1", "LQFP");
+        });
+        reading.join();
+        QCOMPARE(messages.messages.size(), 1);
+        twoSteps.FinishInit();
+        QCOMPARE(messages.messages.size(), 2);
+        QCOMPARE(messages.texts().at(1), messages.texts().at(0));
+        QCOMPARE(messages.threads, (QList<QThread *>{QThread::currentThread(), QThread::currentThread()}));
+
+        QCOMPARE(twoSteps.m_mcuPid, once.m_mcuPid);
+        auto names = [](const QList<IPListItem> &list) {
+            QStringList out;
+            for (const IPListItem &item : list)
+                out << item.InstanceName + '/' + item.Version;
+            return out;
+        };
+        QCOMPARE(names(twoSteps.m_peripheralList), names(once.m_peripheralList));
+        QCOMPARE(names(twoSteps.m_middlewareList), names(once.m_middlewareList));
+        QCOMPARE(twoSteps.m_gpioDescription.tagName, once.m_gpioDescription.tagName);
+        QCOMPARE(twoSteps.m_pinList.size(), once.m_pinList.size());
+        for (int i = 0; i < once.m_pinList.size(); ++i)
+            QCOMPARE(twoSteps.m_pinList.at(i)->packagePinName, once.m_pinList.at(i)->packagePinName);
+        QCOMPARE(twoSteps.m_nvicInterrupts.size(), once.m_nvicInterrupts.size());
+        for (int i = 0; i < once.m_nvicInterrupts.size(); ++i)
+            QCOMPARE(twoSteps.m_nvicInterrupts.at(i)->irqName, once.m_nvicInterrupts.at(i)->irqName);
+        QCOMPARE(twoSteps.m_dmaControllers.size(), once.m_dmaControllers.size());
+        QCOMPARE(twoSteps.m_dmaControllers.first()->requests.size(), once.m_dmaControllers.first()->requests.size());
+        QCOMPARE(twoSteps.m_gpioPinTable.size(), once.m_gpioPinTable.size());
+        QCOMPARE(twoSteps.m_devicePinInfo->pinsList.size(), once.m_devicePinInfo->pinsList.size());
     }
 
 };
