@@ -364,7 +364,7 @@ void FormConfiguration::NewVersionOnlineCheck()
     // Nor before the window shown is on the screen: the check sets the network up first, which
     // would hold its first paint back.
     if (isVisible() && !(windowHandle() && windowHandle()->isExposed())) {
-        QTimer::singleShot(20, this, &FormConfiguration::NewVersionOnlineCheck);
+        QTimer::singleShot(100, this, &FormConfiguration::NewVersionOnlineCheck);
         return;
     }
     if (NewVersionCheck(AppVersion::VersionNumber, this).OnlineCheck(m_versionAnswer))
