@@ -31,7 +31,7 @@ public:
     // an empty list restores the system's alone.
     static void setExtraCaCertificates(const QList<QSslCertificate> &certificates);
     // Loads and sets up the TLS library on a pool thread while a design is built, so that the
-    // version check after it is shown does not hold up the window's first paint.
+    // version check after the window is on the screen does not do it on the main thread.
     static void PrepareTls();
     // Tests turn this on so that nothing they run reaches beyond this machine.
     static void setLoopbackOnly(bool on);

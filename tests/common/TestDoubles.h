@@ -9,8 +9,8 @@
 
 #include <QList>
 #include <QQueue>
-#include <QThread>
 #include <QTemporaryDir>
+#include <QThread>
 #include <QUrl>
 
 class RecordingMessageService : public MessageService

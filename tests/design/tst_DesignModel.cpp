@@ -217,7 +217,6 @@ private slots:
         QCOMPARE(twoSteps.m_gpioPinTable.size(), once.m_gpioPinTable.size());
         QCOMPARE(twoSteps.m_devicePinInfo->pinsList.size(), once.m_devicePinInfo->pinsList.size());
     }
-
 };
 
 FORGE_TEST_CLASS(TestDesignModel)

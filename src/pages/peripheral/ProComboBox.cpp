@@ -12,6 +12,10 @@
 #include <QMap>
 #include <QWheelEvent>
 
+#include <algorithm>
+#include <iterator>
+#include <utility>
+
 using ModeOptionLooks::ComboLook;
 
 ProComboBox::ProComboBox(QWidget *parent)
@@ -190,24 +194,21 @@ void ProComboBox::MarkItem(const QString &itemText, const ItemMark &mark, const 
     const int entry = findText(itemText, Qt::MatchExactly);
     if (entry >= 0) {
         const QModelIndex index = model()->index(entry, modelColumn(), rootModelIndex());
-        // An entry that shows the mark already is left as it is, as setting the same looks again
-        // would leave it (compared as the model compares them), without making them first.
-        const QBrush background(mark.background);
-        const QBrush foreground(mark.foreground);
-        const QFont font = WidgetStyles::Arial(10, mark.weight);
         QAbstractItemModel *entries = model();
-        const bool shown = entries->data(index, Qt::ToolTipRole) == QVariant(toolTip)
-                           && entries->data(index, Qt::BackgroundRole) == QVariant(background)
-                           && entries->data(index, Qt::ForegroundRole) == QVariant(foreground)
-                           && entries->data(index, Qt::FontRole) == QVariant(font);
+        const std::pair<int, QVariant> looks[] = {{Qt::BackgroundRole, QBrush(mark.background)},
+                                                  {Qt::FontRole, WidgetStyles::Arial(10, mark.weight)},
+                                                  {Qt::ToolTipRole, toolTip},
+                                                  {Qt::ForegroundRole, QBrush(mark.foreground)}};
+        // An entry that shows the mark already is left as it is (compared as the model compares
+        // them); otherwise the four looks go in one change: the box and its list hear of it once.
+        const bool shown = std::all_of(std::begin(looks), std::end(looks), [&](const std::pair<int, QVariant> &look) {
+            return entries->data(index, look.first) == look.second;
+        });
         if (!shown) {
-            // The four looks in one change of the entry: the box and its list hear of it once.
-            QMap<int, QVariant> looks;
-            looks.insert(Qt::BackgroundRole, background);
-            looks.insert(Qt::FontRole, font);
-            looks.insert(Qt::ToolTipRole, toolTip);
-            looks.insert(Qt::ForegroundRole, foreground);
-            entries->setItemData(index, looks);
+            QMap<int, QVariant> change;
+            for (const auto &look : looks)
+                change.insert(look.first, look.second);
+            entries->setItemData(index, change);
         }
         if (!mark.usable && currentText() == itemText)
             setCurrentIndex(0);
