@@ -1,5 +1,7 @@
 #include "PackArchive.h"
 
+#include "ZipLibrary.h"
+
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -7,22 +9,35 @@
 #include <QTemporaryDir>
 
 #include <sys/stat.h>
-#include <zip.h>
+
+namespace {
+// Only called once an archive is open, so once the library is loaded.
+const ZipLibrary &Zip()
+{
+    return *ZipLibrary::Get();
+}
+} // namespace
 
 PackArchive::PackArchive(const QString &path) : m_path(path) {}
 
 PackArchive::~PackArchive()
 {
     if (m_zip)
-        zip_discard(m_zip);
+        Zip().zip_discard(m_zip);
 }
 
 bool PackArchive::open()
 {
     if (m_zip)
         return true;
+    QString missing;
+    const ZipLibrary *library = ZipLibrary::Get(&missing);
+    if (!library) {
+        qWarning("Firmware packs cannot be read: %s", qPrintable(missing));
+        return false;
+    }
     int error = 0;
-    m_zip = zip_open(QFile::encodeName(m_path).constData(), ZIP_RDONLY | ZIP_CHECKCONS, &error);
+    m_zip = library->zip_open(QFile::encodeName(m_path).constData(), ZIP_RDONLY | ZIP_CHECKCONS, &error);
     return m_zip != nullptr;
 }
 
@@ -30,7 +45,7 @@ int PackArchive::entryCount() const
 {
     if (!m_zip)
         return 0;
-    const zip_int64_t n = zip_get_num_entries(m_zip, 0);
+    const zip_int64_t n = Zip().zip_get_num_entries(m_zip, 0);
     return n < 0 || n > INT_MAX ? 0 : int(n);
 }
 
@@ -38,7 +53,7 @@ QStringList PackArchive::entryNames() const
 {
     QStringList names;
     for (int i = 0; i < entryCount(); ++i) {
-        const char *name = zip_get_name(m_zip, zip_uint64_t(i), ZIP_FL_ENC_GUESS);
+        const char *name = Zip().zip_get_name(m_zip, zip_uint64_t(i), ZIP_FL_ENC_GUESS);
         names << (name ? QString::fromUtf8(name) : QString());
     }
     return names;
@@ -72,7 +87,7 @@ bool PackArchive::isLinkOrSpecial(int index) const
 {
     zip_uint8_t system = 0;
     zip_uint32_t attributes = 0;
-    if (zip_file_get_external_attributes(m_zip, zip_uint64_t(index), 0, &system, &attributes) != 0)
+    if (Zip().zip_file_get_external_attributes(m_zip, zip_uint64_t(index), 0, &system, &attributes) != 0)
         return true;
     if (system != ZIP_OPSYS_UNIX)
         return false;
@@ -98,7 +113,7 @@ bool PackArchive::checkEntries(QString *refused) const
 bool PackArchive::extractEntry(int index, const QString &folder, const std::atomic<bool> *cancel)
 {
     QString relative;
-    const char *raw = zip_get_name(m_zip, zip_uint64_t(index), ZIP_FL_ENC_GUESS);
+    const char *raw = Zip().zip_get_name(m_zip, zip_uint64_t(index), ZIP_FL_ENC_GUESS);
     if (!raw || !IsSafeEntryName(QString::fromUtf8(raw), &relative) || isLinkOrSpecial(index))
         return false;
     const QString path = folder + QLatin1Char('/') + relative;
@@ -108,10 +123,10 @@ bool PackArchive::extractEntry(int index, const QString &folder, const std::atom
         return false;
 
     zip_stat_t stat;
-    zip_stat_init(&stat);
-    if (zip_stat_index(m_zip, zip_uint64_t(index), 0, &stat) != 0)
+    Zip().zip_stat_init(&stat);
+    if (Zip().zip_stat_index(m_zip, zip_uint64_t(index), 0, &stat) != 0)
         return false;
-    zip_file_t *entry = zip_fopen_index(m_zip, zip_uint64_t(index), 0);
+    zip_file_t *entry = Zip().zip_fopen_index(m_zip, zip_uint64_t(index), 0);
     if (!entry)
         return false;
     QFile out(path);
@@ -123,7 +138,7 @@ bool PackArchive::extractEntry(int index, const QString &folder, const std::atom
             ok = false;
             break;
         }
-        const zip_int64_t n = zip_fread(entry, buffer.data(), zip_uint64_t(buffer.size()));
+        const zip_int64_t n = Zip().zip_fread(entry, buffer.data(), zip_uint64_t(buffer.size()));
         if (n < 0)
             ok = false;
         if (n <= 0)
@@ -131,7 +146,7 @@ bool PackArchive::extractEntry(int index, const QString &folder, const std::atom
         total += zip_uint64_t(n);
         ok = out.write(buffer.constData(), n) == n;
     }
-    zip_fclose(entry);
+    Zip().zip_fclose(entry);
     // libzip checks the CRC when the entry has been read to its end.
     if ((stat.valid & ZIP_STAT_SIZE) && total != stat.size)
         ok = false;

@@ -1,5 +1,6 @@
 #include "GenerateReport.h"
 
+#include "XlsxLibrary.h"
 #include "chipdb/UiLanguage.h"
 #include "widgets/BusyDialog.h"
 #include "services/ForgeResources.h"
@@ -10,7 +11,6 @@
 #include <QProgressDialog>
 #include <QTemporaryDir>
 
-#include <xlsxwriter.h>
 
 namespace {
 uint32_t Rgb(const QColor &color)
@@ -57,25 +57,31 @@ QByteArray GenerateReport::WorkbookBytes() const
     QTemporaryDir scratch;
     if (!scratch.isValid())
         return QByteArray();
+    QString missing;
+    const XlsxLibrary *xlsx = XlsxLibrary::Get(&missing);
+    if (!xlsx) {
+        qWarning("The Excel pin list cannot be written: %s", qPrintable(missing));
+        return QByteArray();
+    }
     const QByteArray file = QFile::encodeName(scratch.filePath(QStringLiteral("pins.xlsx")));
-    lxw_workbook *workbook = workbook_new(file.constData());
+    lxw_workbook *workbook = xlsx->workbook_new(file.constData());
     if (!workbook)
         return QByteArray();
-    lxw_worksheet *sheet = workbook_add_worksheet(workbook, nullptr);
+    lxw_worksheet *sheet = xlsx->workbook_add_worksheet(workbook, nullptr);
 
     // Centred, thin borders and a solid fill; header and title bold and on one line.
-    auto cellFormat = [workbook](const QColor &fill, bool bold, double size, bool wrap) {
-        lxw_format *f = workbook_add_format(workbook);
-        format_set_align(f, LXW_ALIGN_CENTER);
-        format_set_align(f, LXW_ALIGN_VERTICAL_CENTER);
-        format_set_border(f, LXW_BORDER_THIN);
-        format_set_bg_color(f, Rgb(fill));
+    auto cellFormat = [workbook, xlsx](const QColor &fill, bool bold, double size, bool wrap) {
+        lxw_format *f = xlsx->workbook_add_format(workbook);
+        xlsx->format_set_align(f, LXW_ALIGN_CENTER);
+        xlsx->format_set_align(f, LXW_ALIGN_VERTICAL_CENTER);
+        xlsx->format_set_border(f, LXW_BORDER_THIN);
+        xlsx->format_set_bg_color(f, Rgb(fill));
         if (wrap)
-            format_set_text_wrap(f);
+            xlsx->format_set_text_wrap(f);
         if (bold)
-            format_set_bold(f);
+            xlsx->format_set_bold(f);
         if (size > 0)
-            format_set_font_size(f, size);
+            xlsx->format_set_font_size(f, size);
         return f;
     };
     const QColor titleFill(132, 151, 176);
@@ -89,40 +95,40 @@ QByteArray GenerateReport::WorkbookBytes() const
             f = cellFormat(fill, false, 0, true);
         return f;
     };
-    lxw_format *noteFormat = workbook_add_format(workbook);
-    format_set_align(noteFormat, LXW_ALIGN_LEFT);
-    format_set_align(noteFormat, LXW_ALIGN_VERTICAL_CENTER);
-    format_set_text_wrap(noteFormat);
+    lxw_format *noteFormat = xlsx->workbook_add_format(workbook);
+    xlsx->format_set_align(noteFormat, LXW_ALIGN_LEFT);
+    xlsx->format_set_align(noteFormat, LXW_ALIGN_VERTICAL_CENTER);
+    xlsx->format_set_text_wrap(noteFormat);
 
     const double widths[] = {15, 20, 20, 20, 25, 40};
     for (int c = 0; c < 6; ++c)
-        worksheet_set_column(sheet, c, c, widths[c], nullptr);
-    worksheet_merge_range(sheet, 0, 0, 0, 5, tr("Pins Configuration").toUtf8().constData(), title);
-    worksheet_set_row(sheet, 0, 35, nullptr);
+        xlsx->worksheet_set_column(sheet, c, c, widths[c], nullptr);
+    xlsx->worksheet_merge_range(sheet, 0, 0, 0, 5, tr("Pins Configuration").toUtf8().constData(), title);
+    xlsx->worksheet_set_row(sheet, 0, 35, nullptr);
     const QStringList headers = {tr("Pin Number"), tr("Pin Name"), tr("Pin Type"), tr("GPIO Structure"),
                                  tr("Signal Name"), tr("Label")};
     for (int c = 0; c < headers.size(); ++c)
-        worksheet_write_string(sheet, 1, c, headers.at(c).toUtf8().constData(), header);
-    worksheet_set_row(sheet, 1, 20, nullptr);
+        xlsx->worksheet_write_string(sheet, 1, c, headers.at(c).toUtf8().constData(), header);
+    xlsx->worksheet_set_row(sheet, 1, 20, nullptr);
 
     lxw_row_t row = 2;
     for (const ReportPinRow &pin : PinRows(m_design.pins)) {
         lxw_format *f = rowFormat(pin.state);
         // The pin number as a number, so that the column sorts and sums as numbers do.
-        worksheet_write_number(sheet, row, 0, pin.pinNumber, f);
+        xlsx->worksheet_write_number(sheet, row, 0, pin.pinNumber, f);
         for (int c = 1; c < pin.cells.size(); ++c)
-            worksheet_write_string(sheet, row, c, pin.cells.at(c).toUtf8().constData(), f);
+            xlsx->worksheet_write_string(sheet, row, c, pin.cells.at(c).toUtf8().constData(), f);
         ++row;
         KeepAlive();
     }
     const QStringList notes = GetSeriesPinNotes();
     for (int i = 0; i < notes.size(); ++i) {
         const lxw_row_t noteRow = row + 2 + i;
-        worksheet_merge_range(sheet, noteRow, 0, noteRow, 5, notes.at(i).toUtf8().constData(), noteFormat);
-        worksheet_set_row(sheet, noteRow, NoteRowHeight(notes.at(i)), nullptr);
+        xlsx->worksheet_merge_range(sheet, noteRow, 0, noteRow, 5, notes.at(i).toUtf8().constData(), noteFormat);
+        xlsx->worksheet_set_row(sheet, noteRow, NoteRowHeight(notes.at(i)), nullptr);
         KeepAlive();
     }
-    if (workbook_close(workbook) != LXW_NO_ERROR)
+    if (xlsx->workbook_close(workbook) != LXW_NO_ERROR)
         return QByteArray();
     QFile written(QFile::decodeName(file));
     if (!written.open(QIODevice::ReadOnly))
