@@ -15,6 +15,7 @@
 #include "pages/system/NVIC_Configuration.h"
 #include "pinview/ChipView.h"
 #include "services/ForgeResources.h"
+#include "services/HeapReserve.h"
 #include "services/Network.h"
 
 #include <QAction>
@@ -35,6 +36,8 @@
 void FormConfiguration::InitDesign(QString series, QString deviceName, QString package,
                                    QProgressDialog *loading, int progressBase)
 {
+    // A design's pages and records take about this much of the heap at once.
+    HeapReserve::Prepare(DesignHeapRoom, HeapReserve::Populate::InBackground);
     // The version check that follows a new or opened design finds the TLS library ready.
     Network::PrepareTls();
     // The device file and the descriptions that every page reads are parsed once.

@@ -4,6 +4,7 @@
 #include "InterfaceLanguage.h"
 #include "MainWindow.h"
 #include "services/ForgeResources.h"
+#include "services/HeapReserve.h"
 #include "chipdb/UiLanguage.h"
 
 #include <QApplication>
@@ -21,6 +22,8 @@ void ProgramStart::SetApplicationAttributes()
 
 ProgramStart::ProgramStart()
 {
+    // About what the start page takes of the heap (more would only add to its peak memory).
+    HeapReserve::Prepare(3u << 20, HeapReserve::Populate::InBackground);
     ForgeResources::init();
     // The bundled font is a copy of DejaVu Sans: registered only where the system lacks that family,
     // as a second copy changes nothing but costs a parse of the whole file at every start. A font that

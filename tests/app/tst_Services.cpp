@@ -8,12 +8,57 @@
 #include <QTest>
 #include <QTimer>
 
+#include "services/HeapReserve.h"
+
 #include <algorithm>
+#include <cstring>
+#include <memory>
+#include <vector>
+
+#include <malloc.h>
+#include <sys/mman.h>
+#include <unistd.h>
+
+namespace {
+// How many of the pages from `from` on, `length` bytes long, are in memory.
+std::size_t ResidentPages(const char *from, std::size_t length)
+{
+    const std::size_t page = std::size_t(sysconf(_SC_PAGESIZE));
+    std::vector<unsigned char> pages((length + page - 1) / page);
+    if (mincore(const_cast<char *>(from), length, pages.data()) != 0)
+        return 0;
+    return std::size_t(std::count_if(pages.begin(), pages.end(), [](unsigned char p) { return p & 1; }));
+}
+} // namespace
 
 class TestServices : public QObject
 {
     Q_OBJECT
 private slots:
+    // The heap room's pages are in memory before anything uses them (a design's building would
+    // otherwise fault them in one by one), and the room stays at the top of the heap when blocks
+    // made in it are freed again.
+    void heapRoomIsMappedBeforeItIsUsed()
+    {
+        constexpr std::size_t asked = 8u << 20;
+        const std::size_t room = HeapReserve::Prepare(asked, HeapReserve::Populate::Now);
+        if (room == 0)
+            QSKIP("the heap here is not the C library's brk heap");
+        QCOMPARE(room, asked);
+        const std::size_t page = std::size_t(sysconf(_SC_PAGESIZE));
+        const auto roomStart = [&] { return static_cast<const char *>(sbrk(0)) - room; };
+        QCOMPARE(ResidentPages(roomStart(), room), room / page);
+        {
+            std::vector<std::unique_ptr<char[]>> blocks;
+            for (int i = 0; i < 96; ++i) {
+                blocks.emplace_back(new char[64 * 1024]);
+                std::memset(blocks.back().get(), 1, 64 * 1024);
+            }
+        }
+        QVERIFY(mallinfo2().keepcost >= room);
+        QCOMPARE(ResidentPages(roomStart(), room), room / page);
+    }
+
     void pathsFollowTheProgramFolder()
     {
         TempProgramDir dir;

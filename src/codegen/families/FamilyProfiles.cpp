@@ -470,15 +470,15 @@ PeriphClockRow SpiClock(int n)
 QList<PeriphClockRow> C512Clocks()
 {
     QList<PeriphClockRow> rows;
-    for (const QString &port : {"GPIOA", "GPIOB", "GPIOC", "GPIOD", "GPIOF"})
+    for (const QString port : {"GPIOA", "GPIOB", "GPIOC", "GPIOD", "GPIOF"})
         rows << Clock(port.toLower(), {{C::Port, port}});
     rows << Clock("crc", Enabled({"CRC"})) << Clock("dma1", {{C::Dma, "DMA1"}}) << Clock("dma2", {{C::Dma, "DMA2"}})
          << Clock("usb_otghs1", Enabled({"USB_OTGHS1"})) << Clock("usb_otgfs1", Enabled({"USB_OTGFS1"}))
          << Clock("qspi1", Enabled({"QSPI1"}));
-    for (const QString &t : {"TMR2", "TMR3", "TMR4", "TMR6", "TMR7", "TMR13", "TMR14"})
+    for (const QString t : {"TMR2", "TMR3", "TMR4", "TMR6", "TMR7", "TMR13", "TMR14"})
         rows << TimerClock(t);
     rows << Clock("wwdt", Enabled({"WWDT"})) << SpiClock(2) << SpiClock(3);
-    for (const QString &u : {"USART2", "USART3", "USART4", "USART5"})
+    for (const QString u : {"USART2", "USART3", "USART4", "USART5"})
         rows << SerialClock(u);
     rows << Clock("i2c1", Enabled({"I2C1"})) << Clock("i2c2", Enabled({"I2C2"})) << Clock("i2c3", Enabled({"I2C3"}))
          << Clock("can1", Enabled({"CAN1"})) << Clock("pwc", Enabled({"PWC", "ERTC"})) << SerialClock("UART7")
@@ -497,19 +497,19 @@ QList<PeriphClockRow> C536EClocks()
     QList<PeriphClockRow> rows = {Clock("dma1", {{C::Dma, "DMA1"}}), Clock("dma2", {{C::Dma, "DMA2"}}),
                                   Clock("crc", Enabled({"CRC"})), Clock("xmc", xmc),
                                   Clock("sdio1", Enabled({"SDIO1"})), Clock("sdio2", Enabled({"SDIO2"}))};
-    for (const QString &emac : {"emac", "emactx", "emacrx", "emacptp"})
+    for (const QString emac : {"emac", "emactx", "emacrx", "emacptp"})
         rows << Clock(emac, Enabled({"EMAC"}));
     rows << Clock("iomux", Enabled({"IOMUX"}));
-    for (const QString &port : {"GPIOA", "GPIOB", "GPIOC", "GPIOD", "GPIOE"})
+    for (const QString port : {"GPIOA", "GPIOB", "GPIOC", "GPIOD", "GPIOE"})
         rows << Clock(port.toLower(), {{C::Port, port}});
     rows << Clock("adc1", Enabled({"ADC1"})) << Clock("adc2", Enabled({"ADC2"})) << TimerClock("TMR1") << SpiClock(1)
          << TimerClock("TMR8") << SerialClock("USART1") << Clock("adc3", Enabled({"ADC3"})) << TimerClock("TMR9")
          << TimerClock("TMR10") << TimerClock("TMR11") << Clock("acc", Enabled({"ACC"}))
          << Clock("i2c3", Enabled({"I2C3"})) << SerialClock("USART6") << SerialClock("UART7") << SerialClock("UART8");
-    for (const QString &t : {"TMR2", "TMR3", "TMR4", "TMR5", "TMR6", "TMR7", "TMR12", "TMR13", "TMR14"})
+    for (const QString t : {"TMR2", "TMR3", "TMR4", "TMR5", "TMR6", "TMR7", "TMR12", "TMR13", "TMR14"})
         rows << TimerClock(t);
     rows << Clock("wwdt", Enabled({"WWDT"})) << SpiClock(2) << SpiClock(3) << SpiClock(4);
-    for (const QString &u : {"USART2", "USART3", "UART4", "UART5"})
+    for (const QString u : {"USART2", "USART3", "UART4", "UART5"})
         rows << SerialClock(u);
     rows << Clock("i2c1", Enabled({"I2C1"})) << Clock("i2c2", Enabled({"I2C2"})) << Clock("usb", Enabled({"USBFS"}))
          << Clock("can1", Enabled({"CAN1"})) << Clock("can2", Enabled({"CAN2"})) << Clock("bpr", Enabled({"RTC"}))
