@@ -130,12 +130,12 @@ FormConfiguration::~FormConfiguration()
 }
 
 void FormConfiguration::StartNewDesign(QTranslator *translator, QString series, QString deviceName,
-                                       QString package)
+                                       QString package, DesignRecordsAhead *records)
 {
     SetTranslator(translator);
     if (m_peripheralsConfig || m_chipView || m_pageContainer)
         ClearDesign();
-    InitDesign(series, deviceName, package, nullptr, 0);
+    InitDesign(series, deviceName, package, nullptr, 0, records);
     m_designFilePath.clear();
     PINConfig_PushButton_Clicked();
     NewVersionOnlineCheckSoon();

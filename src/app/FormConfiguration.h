@@ -30,6 +30,7 @@ struct GenerationOptions;
 struct ReportDesign;
 class DMA_Configuration;
 class DevicePinInfo;
+class DesignRecordsAhead;
 class FormCodeView;
 class GenerateCodeThread;
 class GenerateCode_All;
@@ -79,8 +80,10 @@ public:
     ~FormConfiguration() override;
 
     // Entry of the start page's "New": opens a new design for the chosen device in this window
-    // and shows it. Tears down a design that is open.
-    void StartNewDesign(QTranslator *translator, QString series, QString deviceName, QString package);
+    // and shows it. Tears down a design that is open. The device's records may have been read
+    // ahead (while this window was made).
+    void StartNewDesign(QTranslator *translator, QString series, QString deviceName, QString package,
+                        DesignRecordsAhead *records = nullptr);
 
     void SetTranslator(QTranslator *translator) { m_translator = translator; }
     // Before the program ends: waits for a code generation under way.
@@ -95,7 +98,8 @@ public:
     bool WriteDesignFile(QString path);
     // Checks the file's chip against the catalogue first; only then is the open design torn
     // down and the file's design built and restored. False (design unchanged) when the check fails.
-    bool OpenDesign(QString path, bool clearFirst);
+    // The device's records may have been read ahead (while this window was made).
+    bool OpenDesign(QString path, bool clearFirst, DesignRecordsAhead *records = nullptr);
     // The chip of a design file against the catalogue; false, with the reason shown, when the
     // catalogue does not know it.
     bool CheckDesignFile(QString series, QString deviceName, QString package);
@@ -121,7 +125,7 @@ public:
     QString GetDeviceName() const { return m_mcuName; }
     QString GetSeriesName() const { return m_series; }
     void InitDesign(QString series, QString deviceName, QString package, QProgressDialog *loading,
-                    int progressBase);
+                    int progressBase, DesignRecordsAhead *records = nullptr);
     void ClearDesign();
     void RetranslateUi();
     void ShowGeneratedCodeView();

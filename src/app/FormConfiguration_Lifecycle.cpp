@@ -214,7 +214,7 @@ bool FormConfiguration::RestorePinsFromDesign(QString path)
     return DesignFileReader::RestorePinsFromDesign(path, m_devicePinInfo ? &m_devicePinInfo->pinsList : nullptr);
 }
 
-bool FormConfiguration::OpenDesign(QString path, bool clearFirst)
+bool FormConfiguration::OpenDesign(QString path, bool clearFirst, DesignRecordsAhead *records)
 {
     // The check and the pages ask the catalogue several times; it is parsed once.
     const ChipDatabaseReader::CatalogueScope catalogue;
@@ -231,7 +231,7 @@ bool FormConfiguration::OpenDesign(QString path, bool clearFirst)
 
     auto *loading = new QProgressDialog;
     loading->hide();
-    InitDesign(chip.series, chip.device, chip.package, loading, DesignFileReader::FurtherRestoreSteps);
+    InitDesign(chip.series, chip.device, chip.package, loading, DesignFileReader::FurtherRestoreSteps, records);
     m_splitGroupChanges.clear();
     // Pages that the restored pins and semaphores can only give new looks catch up when shown.
     for (IP_ModeAndConfiguration *page : qAsConst(m_ipPages))

@@ -7,6 +7,7 @@
 #include "widgets/QWidgetE.h"
 #include "widgets/WidgetStyles.h"
 #include "clock/pages/VN48PLLConfig.h"
+#include "design/DesignRecordsAhead.h"
 #include "output/project/ProjectSetting.h"
 #include "pages/middleware/Mid_ModeAndConfiguration.h"
 #include "pages/peripheral/IP_ModeAndConfiguration.h"
@@ -31,10 +32,10 @@
 #include <QSplitter>
 #include <QVBoxLayout>
 
-#include <thread>
+#include <optional>
 
 void FormConfiguration::InitDesign(QString series, QString deviceName, QString package,
-                                   QProgressDialog *loading, int progressBase)
+                                   QProgressDialog *loading, int progressBase, DesignRecordsAhead *records)
 {
     // A design's pages and records take about this much of the heap at once.
     HeapReserve::Prepare(DesignHeapRoom, HeapReserve::Populate::InBackground);
@@ -42,15 +43,15 @@ void FormConfiguration::InitDesign(QString series, QString deviceName, QString p
     Network::PrepareTls();
     // The device file and the descriptions that every page reads are parsed once.
     XmlReadScope once;
-    // The device's records are read on another thread while the clock page is built here: the
-    // two share nothing until the pages are made.
-    std::thread records([this, series, deviceName, package] {
-        XmlReadScope own;
-        m_design.InitRecords(series, deviceName, package);
-    });
+    // The device's records are read on another thread (from now on, unless the caller started
+    // that earlier) while the clock page is built here: the two share nothing until the pages
+    // are made.
+    std::optional<DesignRecordsAhead> readHere;
+    if (!records || !records->IsFor(series, deviceName, package))
+        records = &readHere.emplace(series, deviceName, package);
     m_deviceLabel->setText("  " + deviceName + "  ");
     SelectClockPage(series);
-    records.join();
+    records->MoveInto(&m_design);
     m_design.FinishInit();
     CreateAllPages(loading, progressBase);
 

@@ -5,6 +5,10 @@
 #include "DeviceChooser.h"
 #include "InterfaceLanguage.h"
 #include "FormConfiguration.h"
+#include "chipdb/ChipDatabaseReader.h"
+#include "chipdb/XmlDocumentFile.h"
+#include "design/DesignFileReader.h"
+#include "design/DesignRecordsAhead.h"
 #include "output/packages/NewVersionCheck.h"
 #include "services/AppPaths.h"
 #include "services/MessageService.h"
@@ -32,6 +36,8 @@
 #include <QSignalBlocker>
 #include <QTimer>
 #include <QWindow>
+
+#include <optional>
 
 using WidgetStyles::Arial;
 
@@ -337,11 +343,24 @@ void MainWindow::OpenDesignSequence(const QString &given)
     // Stored and opened as an absolute path: a relative one names another file once the
     // program runs from another folder.
     const QString path = given.isEmpty() ? given : QFileInfo(given).absoluteFilePath();
-    FormConfiguration *design = DesignWindow();
-    design->SetTranslator(m_translator);
-    m_busy = true;
-    const bool opened = design->OpenDesign(path, false);
-    m_busy = false;
+    FormConfiguration *design = nullptr;
+    bool opened = false;
+    {
+        // The file and the catalogue are parsed once for the whole opening.
+        const ChipDatabaseReader::CatalogueScope catalogue;
+        XmlReadScope once;
+        // The device's records are read while the design window is made, when the file names a
+        // chip of the catalogue (the opening checks it again, and says what is wrong).
+        const DesignChipIdentity chip = DesignFileReader::ReadChipIdentity(path);
+        std::optional<DesignRecordsAhead> records;
+        if (DesignFileReader::ChipRefusal(chip).isEmpty())
+            records.emplace(chip.series, chip.device, chip.package);
+        design = DesignWindow();
+        design->SetTranslator(m_translator);
+        m_busy = true;
+        opened = design->OpenDesign(path, false, records ? &*records : nullptr);
+        m_busy = false;
+    }
     if (!opened)
         return;
     design->show();
@@ -478,7 +497,10 @@ void MainWindow::NewDesign_PushButton_Clicked()
         return;
     }
     m_busy = true;
-    DesignWindow()->StartNewDesign(m_translator, m_chooser->SerialName(), device, m_chooser->PackageName());
+    // The device's records are read while the design window is made.
+    DesignRecordsAhead records(m_chooser->SerialName(), device, m_chooser->PackageName());
+    DesignWindow()->StartNewDesign(m_translator, m_chooser->SerialName(), device, m_chooser->PackageName(),
+                                   &records);
     hide();
     m_busy = false;
 }

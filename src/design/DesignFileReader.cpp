@@ -108,24 +108,27 @@ DesignChipIdentity DesignFileReader::ReadChipIdentity(const QString &path, FileP
     return chip;
 }
 
+QString DesignFileReader::ChipRefusal(const DesignChipIdentity &chip, const QString &path, const FileProblem &problem)
+{
+    if (chip.series.isEmpty() || chip.device.isEmpty() || chip.package.isEmpty())
+        return problem.AfterMessage(tr("Open file error, can not get MCU information!"), path);
+    // The series and device name the device description's folder and file.
+    if (!IsSafeFileName(chip.series) || !IsSafeFileName(chip.device) || !SeriesKnown(chip.series)
+        || !DeviceKnown(chip.series, chip.device))
+        return tr("Open file error, MCU in file not supported.");
+    if (!ChipDatabaseReader::ReadPackageList().contains(chip.package))
+        return tr("Open file error, MCU package in file not supported.");
+    return QString();
+}
+
 bool DesignFileReader::CheckDesignFile(const DesignChipIdentity &chip, QWidget *parent, const QString &path,
                                        const FileProblem &problem)
 {
-    if (chip.series.isEmpty() || chip.device.isEmpty() || chip.package.isEmpty()) {
-        ShowOpenError(parent, problem.AfterMessage(tr("Open file error, can not get MCU information!"), path));
-        return false;
-    }
-    // The series and device name the device description's folder and file.
-    if (!IsSafeFileName(chip.series) || !IsSafeFileName(chip.device) || !SeriesKnown(chip.series)
-        || !DeviceKnown(chip.series, chip.device)) {
-        ShowOpenError(parent, tr("Open file error, MCU in file not supported."));
-        return false;
-    }
-    if (!ChipDatabaseReader::ReadPackageList().contains(chip.package)) {
-        ShowOpenError(parent, tr("Open file error, MCU package in file not supported."));
-        return false;
-    }
-    return true;
+    const QString refusal = ChipRefusal(chip, path, problem);
+    if (refusal.isEmpty())
+        return true;
+    ShowOpenError(parent, refusal);
+    return false;
 }
 
 bool DesignFileReader::ReadCheckedChipIdentity(const QString &path, DesignChipIdentity *chip,

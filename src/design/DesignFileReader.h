@@ -29,6 +29,9 @@ public:
     // the file's problem on a second line when the chip could not be read from the file.
     static bool CheckDesignFile(const DesignChipIdentity &chip, QWidget *parent = nullptr,
                                 const QString &path = QString(), const FileProblem &problem = FileProblem());
+    // The reason CheckDesignFile would show, without showing it; empty when the chip passes.
+    static QString ChipRefusal(const DesignChipIdentity &chip, const QString &path = QString(),
+                               const FileProblem &problem = FileProblem());
     // Both of the above: the first thing an open does, before any design is touched.
     static bool ReadCheckedChipIdentity(const QString &path, DesignChipIdentity *chip,
                                         QWidget *parent = nullptr);

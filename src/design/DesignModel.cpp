@@ -40,6 +40,24 @@ DesignModel::~DesignModel()
     delete m_devicePinInfo;
 }
 
+void DesignModel::TakeRecords(DesignModel *other)
+{
+    std::swap(m_series, other->m_series);
+    std::swap(m_mcuName, other->m_mcuName);
+    std::swap(m_mcuPackage, other->m_mcuPackage);
+    std::swap(m_mcuPid, other->m_mcuPid);
+    std::swap(m_deviceFilePath, other->m_deviceFilePath);
+    std::swap(m_devicePinInfo, other->m_devicePinInfo);
+    std::swap(m_peripheralList, other->m_peripheralList);
+    std::swap(m_middlewareList, other->m_middlewareList);
+    std::swap(m_gpioDescription, other->m_gpioDescription);
+    std::swap(m_nvicDescription, other->m_nvicDescription);
+    std::swap(m_dmaControllers, other->m_dmaControllers);
+    std::swap(m_pinList, other->m_pinList);
+    std::swap(m_nvicInterrupts, other->m_nvicInterrupts);
+    std::swap(m_gpioPinTable, other->m_gpioPinTable);
+}
+
 void DesignModel::Init(QString series, QString deviceName, QString package)
 {
     InitRecords(series, deviceName, package);

@@ -34,6 +34,8 @@ public:
     // pages' descriptions read ahead within the operation's scope.
     void InitRecords(QString series, QString deviceName, QString package);
     void FinishInit();
+    // Exchanges every record with `other`'s (records read by another model, see DesignRecordsAhead).
+    void TakeRecords(DesignModel *other);
 
     // The peripheral and middleware lists, read again (then reported and read ahead as FinishInit
     // does).
@@ -86,6 +88,7 @@ private:
     void ReadIPLists(const Device &device);
 
 public:
+    // Each of these is exchanged by TakeRecords.
     QString m_series;
     QString m_mcuName;
     QString m_mcuPackage;

@@ -3,6 +3,7 @@
 #include "TestHttpsServer.h"
 #include "TestRegistry.h"
 #include "app/FormConfiguration.h"
+#include "design/DesignRecordsAhead.h"
 #include "app/PeripheralsConfig.h"
 #include "widgets/QWidgetE.h"
 #include "chipdb/UiLanguage.h"
@@ -348,6 +349,28 @@ private slots:
         QVERIFY(!w.m_peripheralsConfig->PeripheralsRoot());
         QCOMPARE(w.m_peripheralsConfig->Tree()->topLevelItem(0)->text(0), QString("   TMR1"));
         QVERIFY(QObject::disconnect(w.m_resetAction, SIGNAL(triggered()), &w, SLOT(AllConfigReset())));
+    }
+
+    // The start page reads the chosen device's records while the design window is made; a
+    // reading of another device than the one the design is built for is not taken.
+    void recordsReadAheadServeTheirDeviceOnly_data()
+    {
+        QTest::addColumn<QString>("readAhead");
+        QTest::newRow("that device") << "DEV2";
+        QTest::newRow("another device") << "DEV1";
+    }
+    void recordsReadAheadServeTheirDeviceOnly()
+    {
+        QFETCH(QString, readAhead);
+        TempProgramDir dir;
+        QVERIFY(dir.addFixture("configwin/VN48DB", "VN48DB"));
+        FormConfiguration w;
+        DesignRecordsAhead records("VN48C536E", readAhead, "LQFP");
+        w.InitDesign("VN48C536E", "DEV2", "LQFP", nullptr, 0, &records);
+        QCOMPARE(w.GetDeviceName(), QString("DEV2"));
+        QCOMPARE(w.m_ipPages.size(), 1);
+        QCOMPARE(w.m_ipPages.first()->GetInstanceName(), QString("TMR1"));
+        QCOMPARE(w.m_pinList.size(), 1);
     }
 
     // Most sessions never open the code view: it is built when first shown and takes the place in

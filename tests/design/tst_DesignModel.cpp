@@ -1,16 +1,15 @@
 #include "TestDoubles.h"
 #include "TestRegistry.h"
 #include "design/DesignModel.h"
+#include "design/DesignRecordsAhead.h"
 #include "design/DevicePinInfo.h"
 #include "chipdb/UiLanguage.h"
-#include "chipdb/XmlDocumentFile.h"
 
 #include <QFile>
 #include <QTest>
 #include <QThread>
 
 #include <memory>
-#include <thread>
 
 // The design model built from a small chip database without a window: one device with CRM,
 // GPIO, NVIC, DMA, two USARTs, an ADC and FreeRTOS.
@@ -184,12 +183,18 @@ private slots:
         QCOMPARE(messages.messages.size(), 1);
         QVERIFY(messages.texts().first().contains("USART2: \"../x\""));
 
+        // Read ahead on a thread of its own, into a model that held another device's records:
+        // those leave with the reading (the sanitizer build sees each freed once).
         DesignModel twoSteps;
-        std::thread reading([&twoSteps] {
-            XmlReadScope scope;
-            twoSteps.InitRecords("VN48C536E", "DEV1", "LQFP");
-        });
-        reading.join();
+        twoSteps.InitRecords("VN48C536E", "DEV2", "LQFP");
+        {
+            DesignRecordsAhead reading("VN48C536E", "DEV1", "LQFP");
+            QVERIFY(reading.IsFor("VN48C536E", "DEV1", "LQFP"));
+            QVERIFY(!reading.IsFor("VN48C536E", "DEV2", "LQFP"));
+            reading.MoveInto(&twoSteps);
+        }
+        QCOMPARE(twoSteps.m_mcuName, QString("DEV1"));
+        QCOMPARE(twoSteps.m_deviceFilePath, once.m_deviceFilePath);
         QCOMPARE(messages.messages.size(), 1);
         twoSteps.FinishInit();
         QCOMPARE(messages.messages.size(), 2);
