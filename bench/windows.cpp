@@ -76,6 +76,7 @@ int RunScenario(ProgramStart &start, const QStringList &arguments);
 int Child(const QStringList &arguments)
 {
     ProgramStart::SetApplicationAttributes();
+    ProgramStart::LoadFontsAhead();
     int argc = 1;
     char name[] = "bench_windows";
     char *argv[] = {name, nullptr};

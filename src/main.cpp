@@ -5,6 +5,7 @@
 int main(int argc, char *argv[])
 {
     ProgramStart::SetApplicationAttributes();
+    ProgramStart::LoadFontsAhead();
     QApplication app(argc, argv);
     ProgramStart start;
     start.Show(app.arguments());

@@ -11,6 +11,39 @@
 #include <QFontDatabase>
 #include <QIcon>
 
+#include <dlfcn.h>
+
+#include <future>
+
+namespace {
+// Fontconfig's configuration and font list, loaded on a helper thread while the application
+// object is made (the platform plugin that asks for them is loaded by it): it is the largest
+// single step of a start, and the first font asked for would load it on this thread.
+std::future<void> &FontConfigLoading()
+{
+    static std::future<void> loading;
+    return loading;
+}
+
+void LoadFontConfig()
+{
+    // The library the platform plugins use, by the name they ask for; without it, Qt finds its
+    // fonts another way and there is nothing to load ahead.
+    void *library = dlopen("libfontconfig.so.1", RTLD_NOW | RTLD_LOCAL);
+    if (!library)
+        return;
+    using Init = int (*)();
+    if (auto init = reinterpret_cast<Init>(dlsym(library, "FcInit")))
+        init();
+}
+} // namespace
+
+void ProgramStart::LoadFontsAhead()
+{
+    if (!FontConfigLoading().valid())
+        FontConfigLoading() = std::async(std::launch::async, LoadFontConfig);
+}
+
 void ProgramStart::SetApplicationAttributes()
 {
     QApplication::setAttribute(Qt::AA_EnableHighDpiScaling);
@@ -24,6 +57,9 @@ ProgramStart::ProgramStart()
 {
     // About what the start page takes of the heap (more would only add to its peak memory).
     HeapReserve::Prepare(3u << 20, HeapReserve::Populate::InBackground);
+    // The font database below asks fontconfig for its configuration: it waits for the loading.
+    if (FontConfigLoading().valid())
+        FontConfigLoading().wait();
     ForgeResources::init();
     // The bundled font is a copy of DejaVu Sans: registered only where the system lacks that family,
     // as a second copy changes nothing but costs a parse of the whole file at every start. A font that

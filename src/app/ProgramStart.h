@@ -14,6 +14,9 @@ class ProgramStart
 public:
     // Before the application object exists.
     static void SetApplicationAttributes();
+    // Before the application object exists: the system's font configuration starts loading on a
+    // helper thread; the constructor below waits for it before it asks for fonts.
+    static void LoadFontsAhead();
 
     // Resources, the font, the translator of the start-up language and the start page, not shown yet.
     ProgramStart();

@@ -24,6 +24,7 @@
 #include <QPointer>
 #include <QPushButton>
 #include <QScrollArea>
+#include <QFontDatabase>
 #include <QTest>
 #include <QTextDocument>
 #include <QTimer>
@@ -138,6 +139,18 @@ private slots:
         QTest::newRow("English") << "UI_EN" << "High performance" << "VN48C536E_Info_EN.htm";
         QTest::newRow("Chinese") << "UI_CH" << QString::fromUtf8("高性能系列") << "VN48C536E_Info_CH.htm";
     }
+    // The system's font configuration loaded on a helper thread as the program starts: the start
+    // page waits for it and has the system's fonts.
+    void startPageWaitsForTheFontsLoadedAhead()
+    {
+        StartPageFixture fx;
+        ProgramStart::LoadFontsAhead();
+        ProgramStart start;
+        QVERIFY(QFontDatabase().families().contains("DejaVu Sans"));
+        start.Window().show();
+        QVERIFY(QTest::qWaitForWindowExposed(&start.Window()));
+    }
+
     // The page is built in the language it shows: the help pane is given that language's page
     // only, and the product-line box's smallest width is the one its own names give (built in
     // the other language first, it kept that language's width and cut longer names).
