@@ -5,13 +5,12 @@
 #include "MainWindow.h"
 #include "services/ForgeResources.h"
 #include "services/HeapReserve.h"
+#include "services/OnDemandLibrary.h"
 #include "chipdb/UiLanguage.h"
 
 #include <QApplication>
 #include <QFontDatabase>
 #include <QIcon>
-
-#include <dlfcn.h>
 
 #include <future>
 
@@ -29,11 +28,10 @@ void LoadFontConfig()
 {
     // The library the platform plugins use, by the name they ask for; without it, Qt finds its
     // fonts another way and there is nothing to load ahead.
-    void *library = dlopen("libfontconfig.so.1", RTLD_NOW | RTLD_LOCAL);
-    if (!library)
-        return;
-    using Init = int (*)();
-    if (auto init = reinterpret_cast<Init>(dlsym(library, "FcInit")))
+    OnDemandLibrary fontconfig("libfontconfig.so.1");
+    int (*init)() = nullptr;
+    fontconfig.Resolve(init, "FcInit");
+    if (init)
         init();
 }
 } // namespace

@@ -2,10 +2,11 @@
 
 #include <QString>
 
-// A shared library opened when a feature first needs it rather than at start-up: the Excel
-// pin list and firmware packs bring libraries (a compression and a crypto library among them)
-// whose loading and relocation most runs would pay for nothing. The library stays open for
-// the rest of the run.
+// A shared library opened by its file name when something first needs it rather than linked:
+// the Excel pin list and firmware packs bring libraries (a compression and a crypto library
+// among them) whose loading and relocation most runs would pay for nothing; the start-up opens
+// fontconfig this way to load it ahead on a helper thread. The library stays open for the rest
+// of the run.
 class OnDemandLibrary
 {
 public:

@@ -139,8 +139,9 @@ private slots:
         QTest::newRow("English") << "UI_EN" << "High performance" << "VN48C536E_Info_EN.htm";
         QTest::newRow("Chinese") << "UI_CH" << QString::fromUtf8("高性能系列") << "VN48C536E_Info_CH.htm";
     }
-    // The system's font configuration loaded on a helper thread as the program starts: the start
-    // page waits for it and has the system's fonts.
+    // The path main takes (the other tests build the start page without it): with the system's
+    // font configuration loading on a helper thread, the start page waits for it, then has the
+    // system's fonts and shows.
     void startPageWaitsForTheFontsLoadedAhead()
     {
         StartPageFixture fx;
