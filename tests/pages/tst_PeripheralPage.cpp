@@ -6,6 +6,7 @@
 #include "chipdb/UiLanguage.h"
 #include "design/DevicePinInfo.h"
 #include "pages/peripheral/IP_ModeAndConfiguration.h"
+#include "pages/peripheral/PeripheralFamilyTables.h"
 #include "pages/peripheral/ProCheckBox.h"
 #include "pages/peripheral/ProComboBox.h"
 #include "pages/peripheral/ProLabel.h"
@@ -13,6 +14,7 @@
 #include "pages/system/DMA_Configuration.h"
 #include "widgets/CustomTabWidget.h"
 
+#include <QRegularExpression>
 #include <QTableWidget>
 #include <QFile>
 #include <QLabel>
@@ -93,6 +95,35 @@ void WriteText(const QString &path, const QString &text)
     file.write(text.toUtf8());
 }
 
+// Everything a page's selectors hold: choice, enabled state, grants and each option's looks.
+QStringList SelectorState(const IP_ModeAndConfiguration *page)
+{
+    QStringList state;
+    for (const ProComboBox *box : page->ModeComboBoxes()) {
+        state << QString("combo %1 %2 %3 [%4]")
+                     .arg(box->Name)
+                     .arg(box->currentIndex())
+                     .arg(box->isEnabled())
+                     .arg(box->ReceivedSemaphores.join(' '));
+        const QAbstractItemModel *model = box->model();
+        for (int i = 0; i < box->count(); ++i) {
+            const QModelIndex index = model->index(i, 0);
+            state << QString("  %1 %2 %3 %4")
+                         .arg(box->itemText(i))
+                         .arg(model->data(index, Qt::BackgroundRole).value<QBrush>().color().name())
+                         .arg(int(model->flags(index)))
+                         .arg(model->data(index, Qt::ToolTipRole).toString());
+        }
+    }
+    for (const ProCheckBox *box : page->ModeCheckBoxes())
+        state << QString("box %1 %2 %3 [%4]")
+                     .arg(box->Name)
+                     .arg(box->isChecked())
+                     .arg(box->isEnabled())
+                     .arg(box->ReceivedSemaphores.join(' '));
+    return state;
+}
+
 struct Session {
     explicit Session(const QString &device = "VN48C536ECBT7", const QString &package = "LQFP48")
     {
@@ -154,6 +185,60 @@ private slots:
         // Nothing else of the new design is chosen.
         QCOMPARE(s.page("USART1")->GetIPStatus(), IP_NOT_CONFIGURED);
         QCOMPARE(s.page("USART1")->ModeComboBox("Mode")->currentIndex(), 0);
+    }
+
+    // A new design builds the selectors of the pages it sets modes on or that follow the pins
+    // at once; the others are built when something first asks for them, and hold then what
+    // they would have held had they been built with the page: the grants and withdrawals other
+    // pages made meanwhile, in order, and the same looks.
+    void selectorsAreBuiltWhenFirstAskedFor()
+    {
+        Session lazy;
+        QStringList built;
+        for (const IP_ModeAndConfiguration *page : qAsConst(lazy.w.m_ipPages))
+            if (page->AreModeSelectorsBuilt())
+                built << page->GetInstanceName();
+        built.sort();
+        QCOMPARE(built, (QStringList{"CRM", "DEBUG", "SYSTEM"}));
+
+        Session eager;
+        for (IP_ModeAndConfiguration *page : qAsConst(eager.w.m_ipPages))
+            page->ModeComboBoxes();
+        for (int p = 0; p < lazy.w.m_ipPages.size(); ++p) {
+            IP_ModeAndConfiguration *held = lazy.w.m_ipPages.at(p);
+            IP_ModeAndConfiguration *now = eager.w.m_ipPages.at(p);
+            if (held->AreModeSelectorsBuilt())
+                continue;
+            // Grants as a design's restoring makes them, the same name from two pages among them.
+            const auto words = [](const QString &expression) {
+                return expression.split(QRegularExpression("[^A-Za-z0-9_]+"), Qt::SkipEmptyParts);
+            };
+            QStringList names{"SYSTEM_TIMEBASE_SysTick", "ADC1_DMA_ENABLE"};
+            for (const ModeInfo &group : held->ModeGroups()) {
+                names << group.Semaphores << words(group.Expression);
+                for (const SubModeInfo &mode : group.SubModes)
+                    names << mode.Semaphores << words(mode.Expression);
+            }
+            for (IP_ModeAndConfiguration *page : {held, now}) {
+                page->SetRestoring(true);
+                page->EnableSemaphoresFromOtherIP(names);
+                page->CancelSemaphoresFromOtherIP(names.mid(0, 1));
+                page->EnableSemaphoresFromOtherIP(names.mid(1, 1));
+                page->CancelSemaphoresFromOtherIP(names.mid(1, 2));
+            }
+            // Only a page whose box follows the clock builds them for a withdrawal.
+            QCOMPARE(held->AreModeSelectorsBuilt(),
+                     PeripheralFamilyTables::FollowsUSBClockSource("VN48C536E", held->GetIPName()));
+            QCOMPARE(SelectorState(held), SelectorState(now));
+            QCOMPARE(held->GrantedSemaphores(), now->GrantedSemaphores());
+            for (IP_ModeAndConfiguration *page : {held, now}) {
+                page->SetRestoring(false);
+                page->ShowPage();
+            }
+            QCOMPARE(SelectorState(held), SelectorState(now));
+            QCOMPARE(held->SelectedModes().size(), now->SelectedModes().size());
+        }
+        QVERIFY(lazy.messages.messages.isEmpty());
     }
 
     void usartModeTakesAndGivesBackItsPins()

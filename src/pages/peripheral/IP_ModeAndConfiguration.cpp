@@ -168,13 +168,13 @@ void IP_ModeAndConfiguration::SetDefaultModes()
     for (const PeripheralFamilyTables::DefaultMode &mode :
          PeripheralFamilyTables::DefaultModes(m_series, m_item.InstanceName)) {
         if (mode.checkBox) {
-            for (ProCheckBox *box : qAsConst(m_checkBoxes)) {
+            for (ProCheckBox *box : Checks()) {
                 if (box->Name == mode.selector)
                     box->setChecked(true);
             }
             continue;
         }
-        for (ProComboBox *box : qAsConst(m_comboBoxes)) {
+        for (ProComboBox *box : Combos()) {
             // An index past the entries (modes the device lacks) selects nothing.
             if (box->Name != mode.selector || mode.index >= box->count())
                 continue;
@@ -220,11 +220,11 @@ void IP_ModeAndConfiguration::Retranslate()
 QList<ModeSignal> IP_ModeAndConfiguration::GetOtherModeSignals(QString name) const
 {
     QList<ModeSignal> result;
-    for (const ProComboBox *box : m_comboBoxes) {
+    for (const ProComboBox *box : Combos()) {
         if (box->Name != name)
             result += box->ValidSignals;
     }
-    for (const ProCheckBox *box : m_checkBoxes) {
+    for (const ProCheckBox *box : Checks()) {
         if (box->Name != name)
             result += box->ValidSignals;
     }
@@ -233,8 +233,8 @@ QList<ModeSignal> IP_ModeAndConfiguration::GetOtherModeSignals(QString name) con
 
 int IP_ModeAndConfiguration::GetModeComboIndex(QString name) const
 {
-    for (int i = 0; i < m_comboBoxes.size(); ++i) {
-        if (m_comboBoxes.at(i)->Name == name)
+    for (int i = 0; i < Combos().size(); ++i) {
+        if (Combos().at(i)->Name == name)
             return i;
     }
     return -1;
@@ -243,12 +243,12 @@ int IP_ModeAndConfiguration::GetModeComboIndex(QString name) const
 ProComboBox *IP_ModeAndConfiguration::ModeComboBox(const QString &name) const
 {
     const int index = GetModeComboIndex(name);
-    return index < 0 ? nullptr : m_comboBoxes.at(index);
+    return index < 0 ? nullptr : Combos().at(index);
 }
 
 ProCheckBox *IP_ModeAndConfiguration::ModeCheckBox(const QString &name) const
 {
-    for (ProCheckBox *box : m_checkBoxes) {
+    for (ProCheckBox *box : Checks()) {
         if (box->Name == name)
             return box;
     }
@@ -257,12 +257,12 @@ ProCheckBox *IP_ModeAndConfiguration::ModeCheckBox(const QString &name) const
 
 QString IP_ModeAndConfiguration::GetSignalIOMode(QString signalName) const
 {
-    for (const ProComboBox *box : m_comboBoxes) {
+    for (const ProComboBox *box : Combos()) {
         const QString mode = box->SignalIOMode(signalName);
         if (!mode.isEmpty())
             return mode;
     }
-    for (const ProCheckBox *box : m_checkBoxes) {
+    for (const ProCheckBox *box : Checks()) {
         const QString mode = box->SignalIOMode(signalName);
         if (!mode.isEmpty())
             return mode;
@@ -330,11 +330,12 @@ QStringList IP_ModeAndConfiguration::GetInterruptEventGroups() const
 
 bool IP_ModeAndConfiguration::IsSecondModeSelected() const
 {
-    return m_comboBoxes.size() >= 2 && m_comboBoxes.at(1)->currentIndex() != 0;
+    return Combos().size() >= 2 && Combos().at(1)->currentIndex() != 0;
 }
 
 QList<ModeSelection> IP_ModeAndConfiguration::SelectedModes() const
 {
+    // Selectors not built yet hold no choice.
     QList<ModeSelection> modes;
     for (const ProComboBox *box : m_comboBoxes) {
         if (box->currentIndex() > 0)

@@ -154,8 +154,10 @@ public:
     // --- widgets, for the window's views and the tests ---
     QLabel *HeaderLabel() const;
     QPushButton *ModeButton() const;   // builds the mode area
-    QList<ProComboBox *> ModeComboBoxes() const { return m_comboBoxes; }
-    QList<ProCheckBox *> ModeCheckBoxes() const { return m_checkBoxes; }
+    // The selectors are built when first asked for (see EnsureModeSelectors).
+    QList<ProComboBox *> ModeComboBoxes() const { return Combos(); }
+    QList<ProCheckBox *> ModeCheckBoxes() const { return Checks(); }
+    bool AreModeSelectorsBuilt() const { return m_selectorsBuilt; }
     QList<ProLabel *> ModeLabels() const;   // builds the captions
     ProComboBox *ModeComboBox(const QString &name) const;
     ProCheckBox *ModeCheckBox(const QString &name) const;
@@ -242,6 +244,13 @@ private:
     void LoadModes(const XmlElementNode &description);
     void BuildModePanel();
     void BuildModeSelectors();
+    // Builds the selectors the first time anything asks for them, and hands them the grants
+    // held back meanwhile: a page nobody looks at or chooses on never needs them.
+    void EnsureModeSelectors() const;
+    const QList<ProComboBox *> &Combos() const;
+    const QList<ProCheckBox *> &Checks() const;
+    // Whether a grant or withdrawal of other pages' semaphores waits for the selectors.
+    bool HoldForSelectors(const QStringList &semaphores, bool enable);
     // The header, the splitter that holds the mode and configuration areas, and the bottom edge.
     void EnsureFrame();
     // The header button and scroll area around the selectors, built on the page's first show.
@@ -362,8 +371,16 @@ private:
     QList<int> m_comboRows;          // the grid row of each combo box
     // IsSignalOnPackage for the page's own pin model, kept while the selectors are built.
     QHash<QString, bool> *m_signalOnPackage = nullptr;
+    // Filled when the selectors are built; read through Combos() and Checks() elsewhere.
     QList<ProComboBox *> m_comboBoxes;
     QList<ProCheckBox *> m_checkBoxes;
+    bool m_hasSelectors = false;     // the description has modes to show
+    bool m_selectorsBuilt = false;
+    struct HeldGrant {
+        bool enable;
+        QStringList semaphores;
+    };
+    QList<HeldGrant> m_heldGrants;   // other pages' grants and withdrawals, in order
     QPushButton *m_configButton = nullptr;
     QLabel *m_annotationLabel = nullptr;
     QPushButton *m_resetButton = nullptr;

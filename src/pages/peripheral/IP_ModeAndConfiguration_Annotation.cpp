@@ -56,7 +56,7 @@ void IP_ModeAndConfiguration::SetNoParametersText(bool always)
 QString IP_ModeAndConfiguration::LabelTextOf(int comboIndex) const
 {
     // The caption shows the box's text; it may not be made yet.
-    return comboIndex >= 0 && comboIndex < m_comboBoxes.size() ? m_comboBoxes.at(comboIndex)->Text : QString();
+    return comboIndex >= 0 && comboIndex < Combos().size() ? Combos().at(comboIndex)->Text : QString();
 }
 
 // Selectors and boxes count from 0 here; ComboHasChoice and CheckBoxChecked count from 1.
@@ -65,7 +65,7 @@ QString IP_ModeAndConfiguration::LabelTextOf(int comboIndex) const
 void IP_ModeAndConfiguration::BankSelectorsPrompt(const QList<int> &selectors)
 {
     ClearAnnotation();
-    if (m_checkBoxes.isEmpty() || m_comboBoxes.size() <= selectors.last() || !CheckBoxChecked(1))
+    if (Checks().isEmpty() || Combos().size() <= selectors.last() || !CheckBoxChecked(1))
         return;
     for (int selector : selectors) {
         if (!ComboHasChoice(selector + 1)) {
@@ -77,8 +77,8 @@ void IP_ModeAndConfiguration::BankSelectorsPrompt(const QList<int> &selectors)
 
 bool IP_ModeAndConfiguration::BankPrompt(bool secondForm)
 {
-    const int combos = m_comboBoxes.size();
-    const int checks = m_checkBoxes.size();
+    const int combos = Combos().size();
+    const int checks = Checks().size();
     const auto set = [this](int i) { return ComboHasChoice(i + 1); };
     const auto promptLabel = [this](int i) {
         PromptFor(LabelTextOf(i));
@@ -86,7 +86,7 @@ bool IP_ModeAndConfiguration::BankPrompt(bool secondForm)
     };
     const auto tail = [&](int needed, int selector) {
         if (checks >= 2 && combos >= needed && set(selector) && !CheckBoxChecked(2)) {
-            PromptFor(m_checkBoxes.at(1)->text());
+            PromptFor(Checks().at(1)->text());
             return true;
         }
         return false;
@@ -94,7 +94,7 @@ bool IP_ModeAndConfiguration::BankPrompt(bool secondForm)
     ClearAnnotation();
     if (checks < 1 || combos < 1 || !CheckBoxChecked(1))
         return false;
-    const int c = m_comboBoxes.first()->currentIndex();
+    const int c = Combos().first()->currentIndex();
     if (c == 0)
         return promptLabel(0);
     if (!secondForm) {
@@ -159,9 +159,9 @@ void IP_ModeAndConfiguration::RemapReport(int form)
     static const QString pa11 = QStringLiteral("PA11 PA12 remap");
     if (form == 1) {
         // Only a page with a remap box reports it.
-        if (m_checkBoxes.isEmpty() || m_checkBoxes.first()->Name != pa11)
+        if (Checks().isEmpty() || Checks().first()->Name != pa11)
             return;
-        const bool checked = m_checkBoxes.first()->isChecked();
+        const bool checked = Checks().first()->isChecked();
         emit SendPinRemapFlag(checked);
         if (checked)
             SetNoParametersText(true);
@@ -170,7 +170,7 @@ void IP_ModeAndConfiguration::RemapReport(int form)
         return;
     }
     SetNoParametersText();
-    for (ProCheckBox *box : qAsConst(m_checkBoxes)) {
+    for (ProCheckBox *box : Checks()) {
         if (box->Name == pa11) {
             emit SendPinRemapFlag(box->isChecked());
             if (form == 3)
@@ -187,7 +187,7 @@ void IP_ModeAndConfiguration::UpdateModeAnnotation()
         return;
     const ModeAnnotationTable::Annotation annotation =
         ModeAnnotationTable::AnnotationOf(m_series, m_item.InstanceName);
-    const int combos = m_comboBoxes.size();
+    const int combos = Combos().size();
     const auto set = [this](int i) { return ComboHasChoice(i + 1); };
     switch (annotation.rule) {
     case Rule::None:
@@ -241,7 +241,7 @@ void IP_ModeAndConfiguration::UpdateModeAnnotation()
             return;
         }
         const int n = GetModeComboIndex("INM_channel_select");
-        const int mode = m_comboBoxes.at(m)->currentIndex();
+        const int mode = Combos().at(m)->currentIndex();
         if (n >= 0 && (mode == 1 || mode == 4 || mode == 5 || mode == 6) && !set(n))
             PromptFor(LabelTextOf(n));
         else
@@ -249,7 +249,7 @@ void IP_ModeAndConfiguration::UpdateModeAnnotation()
         return;
     }
     case Rule::FullDuplex: {
-        const int index = combos >= 1 ? m_comboBoxes.first()->currentIndex() : 0;
+        const int index = combos >= 1 ? Combos().first()->currentIndex() : 0;
         if (index == 5 || index == 6)
             ShowAnnotationNote(tr("Please note: Full duplex affiliated parameters must be same as the leader"));
         else
@@ -257,7 +257,7 @@ void IP_ModeAndConfiguration::UpdateModeAnnotation()
         return;
     }
     case Rule::AdcCommon:
-        for (const ProCheckBox *box : qAsConst(m_checkBoxes)) {
+        for (const ProCheckBox *box : Checks()) {
             if (box->isChecked()) {
                 ClearAnnotation();
                 return;

@@ -58,9 +58,9 @@ void IP_ModeAndConfiguration::EnableDMASemaphore(const QString &name)
 // without a condition is never switched: nothing would ever turn it off again.
 void IP_ModeAndConfiguration::FollowACCBoxState()
 {
-    if (m_checkBoxes.isEmpty() || !PeripheralFamilyTables::FollowsUSBClockSource(m_series, m_item.Name))
+    if (Checks().isEmpty() || !PeripheralFamilyTables::FollowsUSBClockSource(m_series, m_item.Name))
         return;
-    ProCheckBox *box = m_checkBoxes.first();
+    ProCheckBox *box = Checks().first();
     if (box->Expression.isEmpty())
         return;
     box->setChecked(box->isEnabled());
@@ -72,7 +72,7 @@ void IP_ModeAndConfiguration::ReciveUSBClockSourceChangeSignal()
     if (source.isEmpty())
         return;
     const QString hick = QString::fromLatin1(UsbHickSource);
-    for (ProCheckBox *box : qAsConst(m_checkBoxes)) {
+    for (ProCheckBox *box : Checks()) {
         // Withdrawn first, so that a repeated notice leaves one grant.
         box->CancelSingleSemaphore(hick);
         if (source == hick)
@@ -86,7 +86,7 @@ void IP_ModeAndConfiguration::ReciveI2SF5ClockSourceChangeSignal()
     if (!PeripheralFamilyTables::HasI2SF5Clock(m_series))
         return;
     bool active = true;
-    for (const ProComboBox *box : qAsConst(m_comboBoxes)) {
+    for (const ProComboBox *box : Combos()) {
         if (box->Name == QLatin1String("Mode")) {
             active = box->currentIndex() != 0;
             break;
@@ -94,7 +94,7 @@ void IP_ModeAndConfiguration::ReciveI2SF5ClockSourceChangeSignal()
     }
     const bool external = active && m_clockConfig
                           && m_clockConfig->GetI2SF5ClockSource() == QLatin1String(I2SF5ExternalSource);
-    for (ProCheckBox *box : qAsConst(m_checkBoxes)) {
+    for (ProCheckBox *box : Checks()) {
         if (box->Name != QLatin1String("External_Clock_Input"))
             continue;
         box->setChecked(external);

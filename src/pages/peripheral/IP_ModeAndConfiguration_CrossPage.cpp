@@ -95,10 +95,12 @@ void IP_ModeAndConfiguration::ReciveIPParamList(QList<RefParameter> RefParameter
 void IP_ModeAndConfiguration::EnableSemaphoresFromOtherIP(QStringList semaphores)
 {
     m_semaphores.Grant(semaphores);
-    for (ProComboBox *box : qAsConst(m_comboBoxes))
-        box->EnableSemaphore(semaphores);
-    for (ProCheckBox *box : qAsConst(m_checkBoxes))
-        box->EnableSemaphore(semaphores);
+    if (!HoldForSelectors(semaphores, true)) {
+        for (ProComboBox *box : Combos())
+            box->EnableSemaphore(semaphores);
+        for (ProCheckBox *box : Checks())
+            box->EnableSemaphore(semaphores);
+    }
     if (m_paramPanel)
         m_paramPanel->EnableSemaphore(semaphores);
     for (DMASettingWidget *panel : qAsConst(m_dmaPanels)) {
@@ -114,13 +116,15 @@ void IP_ModeAndConfiguration::EnableSemaphoresFromOtherIP(QStringList semaphores
 void IP_ModeAndConfiguration::CancelSemaphoresFromOtherIP(QStringList semaphores)
 {
     m_semaphores.Withdraw(semaphores);
-    for (ProComboBox *box : qAsConst(m_comboBoxes))
-        box->CancelSemaphore(semaphores);
-    for (ProCheckBox *box : qAsConst(m_checkBoxes)) {
-        box->CancelSemaphore(semaphores);
-        box->repaint();
+    if (!HoldForSelectors(semaphores, false)) {
+        for (ProComboBox *box : Combos())
+            box->CancelSemaphore(semaphores);
+        for (ProCheckBox *box : Checks()) {
+            box->CancelSemaphore(semaphores);
+            box->repaint();
+        }
+        FollowACCBoxState();
     }
-    FollowACCBoxState();
     if (m_paramPanel)
         m_paramPanel->CancelSemaphore(semaphores);
     for (DMASettingWidget *panel : qAsConst(m_dmaPanels)) {
@@ -215,7 +219,7 @@ void IP_ModeAndConfiguration::ResetModes()
     // Withdrawn at the end: the chosen combo items' grants too, since the reset runs no mode
     // change that would withdraw them and the DMA tabs of every page would go on offering a
     // cleared peripheral's requests.
-    const QStringList withdraw = ResetModeSelectors(m_comboBoxes, m_checkBoxes);
+    const QStringList withdraw = ResetModeSelectors(Combos(), Checks());
     CancelSemaphore(withdraw);
     m_semaphores.Clear();
     m_dmaSemaphores.Clear();
@@ -231,6 +235,6 @@ void IP_ModeAndConfiguration::ResetModes()
         m_paramPanel->ResetPanel();
     emit SendIPStatusFlag(m_item.InstanceName, GetIPStatus(), true);
     RefreshConfigurationTabs();
-    for (ProComboBox *box : qAsConst(m_comboBoxes))
+    for (ProComboBox *box : Combos())
         box->UpdateEnableState();
 }

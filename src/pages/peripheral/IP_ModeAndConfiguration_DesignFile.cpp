@@ -42,11 +42,11 @@ bool RecordsUncheckedBox(const QString &instance, const QString &series, const Q
 
 bool IP_ModeAndConfiguration::HasModeToSave() const
 {
-    for (const ProComboBox *box : m_comboBoxes) {
+    for (const ProComboBox *box : Combos()) {
         if (box->currentIndex() != 0 || RecordsEmptyCombo(m_item.InstanceName, m_series, box->Name))
             return true;
     }
-    for (const ProCheckBox *box : m_checkBoxes) {
+    for (const ProCheckBox *box : Checks()) {
         if (box->isChecked() || RecordsUncheckedBox(m_item.InstanceName, m_series, box->Name))
             return true;
     }
@@ -77,11 +77,11 @@ bool IP_ModeAndConfiguration::SaveIPConfig(QXmlStreamWriter *writer)
     };
     writer->writeStartElement(m_item.InstanceName);
     writer->writeStartElement(QStringLiteral("Mode"));
-    for (const ProComboBox *box : qAsConst(m_comboBoxes)) {
+    for (const ProComboBox *box : Combos()) {
         if (box->currentIndex() != 0 || RecordsEmptyCombo(m_item.InstanceName, m_series, box->Name))
             writeEntry(box->Name, box->GetItemNameByText(box->StoredText));
     }
-    for (const ProCheckBox *box : qAsConst(m_checkBoxes)) {
+    for (const ProCheckBox *box : Checks()) {
         if (box->isChecked())
             writeEntry(box->Name, QStringLiteral("TRUE"));
         else if (RecordsUncheckedBox(m_item.InstanceName, m_series, box->Name))
@@ -129,9 +129,9 @@ QStringList IP_ModeAndConfiguration::ClearDefaultModes(const ModeEntries &modeEn
     QStringList kept;
     const auto clearCombo = [&](const char *name) {
         QString value;
-        if (!saved(name, &value) || m_comboBoxes.isEmpty())
+        if (!saved(name, &value) || Combos().isEmpty())
             return;
-        ProComboBox *box = m_comboBoxes.first();
+        ProComboBox *box = Combos().first();
         if (box->currentIndex() != 0 && box->GetItemNameByText(box->currentText()) == value)
             kept.append(QLatin1String(name));
         else
@@ -139,9 +139,9 @@ QStringList IP_ModeAndConfiguration::ClearDefaultModes(const ModeEntries &modeEn
     };
     const auto uncheck = [&](const char *name, int index) {
         QString value;
-        if (!saved(name, &value) || index >= m_checkBoxes.size())
+        if (!saved(name, &value) || index >= Checks().size())
             return;
-        ProCheckBox *box = m_checkBoxes.at(index);
+        ProCheckBox *box = Checks().at(index);
         if (box->isChecked() && value == QLatin1String("TRUE"))
             kept.append(QLatin1String(name));
         else
@@ -234,14 +234,14 @@ bool IP_ModeAndConfiguration::LoadIPConfig(QString designFile)
 
     QList<ModeSignal> allSignals;
     QList<ModeSignal> validSignals;
-    for (ProCheckBox *box : qAsConst(m_checkBoxes)) {
+    for (ProCheckBox *box : Checks()) {
         if (!box->isChecked())
             continue;
         allSignals += GetModeGroupSignals(box->Name);
         box->ValidSignals = GetModeSignals(box->Name, box->Name);
         validSignals += box->ValidSignals;
     }
-    for (ProComboBox *box : qAsConst(m_comboBoxes)) {
+    for (ProComboBox *box : Combos()) {
         if (box->currentIndex() == 0)
             continue;
         box->StoredText = box->currentText();

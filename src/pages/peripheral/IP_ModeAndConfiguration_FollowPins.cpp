@@ -53,6 +53,7 @@ bool IP_ModeAndConfiguration::PinsChangeOnlyLooks(DevicePinInfo *device) const
         return false;
     if (m_gpioSettings && m_gpioSettings->HasRows())
         return false;
+    // Selectors not built yet hold no choice.
     for (const ProComboBox *box : m_comboBoxes) {
         if (box->currentIndex() != 0)
             return false;
@@ -128,7 +129,7 @@ void IP_ModeAndConfiguration::UpdateComboItemAvailability(DevicePinInfo *device)
         return;
     ++m_availabilityRefreshes;
     ProComboBox::ConflictTexts known;
-    for (ProComboBox *box : qAsConst(m_comboBoxes)) {
+    for (ProComboBox *box : Combos()) {
         const QString current = box->currentText();
         const QList<ModeSignal> held = box->GetItemSignalsByText(current);
         // A mark that moves the box runs the page's slot, which may move signals between pins:
@@ -163,7 +164,7 @@ void IP_ModeAndConfiguration::UpdateCheckBoxAvailability(DevicePinInfo *device)
 {
     if (!device)
         return;
-    for (ProCheckBox *box : qAsConst(m_checkBoxes)) {
+    for (ProCheckBox *box : Checks()) {
         if (OptionSignalsPass(box->Signals, box->isChecked(), {}, device)) {
             box->ShowAvailable();
             continue;
@@ -277,9 +278,9 @@ void IP_ModeAndConfiguration::UpdateAllConfigedSignals(DevicePinInfo *pinModel, 
     }
 
     if (sendIPName != m_item.Name && updateControlFlag) {
-        for (ProComboBox *box : qAsConst(m_comboBoxes))
+        for (ProComboBox *box : Combos())
             box->FollowConfiguredSignals(placed, pinModel);
-        for (ProCheckBox *box : qAsConst(m_checkBoxes))
+        for (ProCheckBox *box : Checks())
             box->FollowConfiguredSignals(placed, pinModel);
     }
 }

@@ -255,9 +255,9 @@ void IP_ModeAndConfiguration::EnableSemaphore(QStringList semaphores)
 // Every holder of the page's choices takes the grant or withdrawal, then the other pages hear of it.
 void IP_ModeAndConfiguration::ApplySemaphores(const QStringList &semaphores, bool enable)
 {
-    for (ProComboBox *box : qAsConst(m_comboBoxes))
+    for (ProComboBox *box : Combos())
         enable ? box->EnableSemaphore(semaphores) : box->CancelSemaphore(semaphores);
-    for (ProCheckBox *box : qAsConst(m_checkBoxes))
+    for (ProCheckBox *box : Checks())
         enable ? box->EnableSemaphore(semaphores) : box->CancelSemaphore(semaphores);
     if (m_paramPanel)
         enable ? m_paramPanel->EnableSemaphore(semaphores) : m_paramPanel->CancelSemaphore(semaphores);

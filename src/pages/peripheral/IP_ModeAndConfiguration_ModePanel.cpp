@@ -2,6 +2,7 @@
 // their texts in the interface language.
 #include "IP_ModeAndConfiguration.h"
 
+#include "PeripheralFamilyTables.h"
 #include "ProCheckBox.h"
 #include "ProComboBox.h"
 #include "ProLabel.h"
@@ -19,6 +20,8 @@
 #include <QScrollBar>
 #include <QSplitter>
 #include <QVBoxLayout>
+
+#include <utility>
 
 void IP_ModeAndConfiguration::LoadModes(const XmlElementNode &description)
 {
@@ -43,16 +46,66 @@ void IP_ModeAndConfiguration::BuildModePanel()
         return;
     }
 
+    m_hasSelectors = true;
+}
+
+void IP_ModeAndConfiguration::EnsureModeSelectors() const
+{
+    if (m_selectorsBuilt || !m_hasSelectors)
+        return;
+    auto *self = const_cast<IP_ModeAndConfiguration *>(this);
+    self->m_selectorsBuilt = true;
     QHash<QString, bool> signalOnPackage;
-    m_signalOnPackage = &signalOnPackage;
-    BuildModeSelectors();
-    m_signalOnPackage = nullptr;
+    self->m_signalOnPackage = &signalOnPackage;
+    self->BuildModeSelectors();
+    self->m_signalOnPackage = nullptr;
+    // What the selectors would have heard had they been built with the page.
+    const QList<HeldGrant> held = std::exchange(self->m_heldGrants, {});
+    for (const HeldGrant &grant : held) {
+        for (ProComboBox *box : qAsConst(m_comboBoxes)) {
+            if (grant.enable)
+                box->EnableSemaphore(grant.semaphores);
+            else
+                box->CancelSemaphore(grant.semaphores);
+        }
+        for (ProCheckBox *box : qAsConst(m_checkBoxes)) {
+            if (grant.enable)
+                box->EnableSemaphore(grant.semaphores);
+            else
+                box->CancelSemaphore(grant.semaphores);
+        }
+    }
+}
+
+const QList<ProComboBox *> &IP_ModeAndConfiguration::Combos() const
+{
+    EnsureModeSelectors();
+    return m_comboBoxes;
+}
+
+const QList<ProCheckBox *> &IP_ModeAndConfiguration::Checks() const
+{
+    EnsureModeSelectors();
+    return m_checkBoxes;
+}
+
+// Held only while the grant could change nothing but the selectors' own state: the page leaves
+// its looks to its showing, and no box of it follows the clock (that one checks itself on a
+// withdrawal, a mode change with effects beyond the page).
+bool IP_ModeAndConfiguration::HoldForSelectors(const QStringList &semaphores, bool enable)
+{
+    if (m_selectorsBuilt || !m_hasSelectors || !LeavesLooksToShowing()
+        || PeripheralFamilyTables::FollowsUSBClockSource(m_series, m_item.Name))
+        return false;
+    m_heldGrants.append({enable, semaphores});
+    return true;
 }
 
 void IP_ModeAndConfiguration::BuildModeSelectors()
 {
-    // The selectors hold the page's mode choices and are built now; the area that frames them
-    // waits for the page's first show. Until then their panel stands under a holder of its own:
+    // The selectors hold the page's mode choices and are built at the first question about them;
+    // the area that frames them waits for the page's first show. Until then their panel stands
+    // under a holder of its own:
     // a widget made under the page works the window's style sheets out as it is made (about half
     // of a selector's cost), and again when it joins the shown page. The holder's sheet has no
     // rules (the selectors still take their own sheets cheaply), and it holds their polish back.
@@ -132,6 +185,7 @@ void IP_ModeAndConfiguration::BuildModeSelectors()
 
 void IP_ModeAndConfiguration::EnsureModeLabels()
 {
+    EnsureModeSelectors();
     if (!m_modePanel || !m_labels.isEmpty())
         return;
     for (int b = 0; b < m_comboBoxes.size(); ++b) {
@@ -157,6 +211,7 @@ QList<ProLabel *> IP_ModeAndConfiguration::ModeLabels() const
 void IP_ModeAndConfiguration::EnsureModeArea()
 {
     EnsureFrame();
+    EnsureModeSelectors();
     if (!m_modePanel || m_modeButton)
         return;
     EnsureModeLabels();

@@ -114,9 +114,9 @@ QList<ModeSignal> IP_ModeAndConfiguration::GetSelectedModeSignals() const
                 used.append(signal);
         }
     };
-    for (const ProComboBox *box : m_comboBoxes)
+    for (const ProComboBox *box : Combos())
         add(box->ValidSignals);
-    for (const ProCheckBox *box : m_checkBoxes)
+    for (const ProCheckBox *box : Checks())
         add(box->ValidSignals);
     return used;
 }

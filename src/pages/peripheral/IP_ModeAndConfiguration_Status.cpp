@@ -22,29 +22,29 @@ using PeripheralFamilyTables::ModeSetRule;
 bool IP_ModeAndConfiguration::ComboHasChoice(int number) const
 {
     const int index = number - 1;
-    return index >= 0 && index < m_comboBoxes.size() && m_comboBoxes.at(index)->currentIndex() != 0;
+    return index >= 0 && index < Combos().size() && Combos().at(index)->currentIndex() != 0;
 }
 
 bool IP_ModeAndConfiguration::CheckBoxChecked(int number) const
 {
     const int index = number - 1;
-    return index >= 0 && index < m_checkBoxes.size() && m_checkBoxes.at(index)->isChecked();
+    return index >= 0 && index < Checks().size() && Checks().at(index)->isChecked();
 }
 
 void IP_ModeAndConfiguration::ApplyModeSetRule(int ruleValue)
 {
     const auto rule = ModeSetRule(ruleValue);
-    const int combos = m_comboBoxes.size();
-    const int checks = m_checkBoxes.size();
+    const int combos = Combos().size();
+    const int checks = Checks().size();
     const auto choiceOf = [this](const QString &group) {
         const int index = GetModeComboIndex(group);
-        return index >= 0 && m_comboBoxes.at(index)->currentIndex() != 0;
+        return index >= 0 && Combos().at(index)->currentIndex() != 0;
     };
     bool anyChoice = false;
-    for (const ProComboBox *box : qAsConst(m_comboBoxes))
+    for (const ProComboBox *box : Combos())
         anyChoice = anyChoice || box->currentIndex() != 0;
     bool anyBox = false;
-    for (const ProCheckBox *box : qAsConst(m_checkBoxes))
+    for (const ProCheckBox *box : Checks())
         anyBox = anyBox || box->isChecked();
 
     switch (rule) {
@@ -77,7 +77,7 @@ void IP_ModeAndConfiguration::ApplyModeSetRule(int ruleValue)
                 m_configured = false;
         }
         const int mode = GetModeComboIndex("Mode");
-        const int modeIndex = mode >= 0 ? m_comboBoxes.at(mode)->currentIndex() : 0;
+        const int modeIndex = mode >= 0 ? Combos().at(mode)->currentIndex() : 0;
         if ((modeIndex == 1 || modeIndex == 4 || modeIndex == 5 || modeIndex == 6)
             && GetModeComboIndex("INM_channel_select") >= 0 && !choiceOf("INM_channel_select"))
             m_configured = false;
@@ -102,7 +102,7 @@ void IP_ModeAndConfiguration::ApplyModeSetRule(int ruleValue)
         m_configured = CheckBoxChecked(1);
         if (checks == 0 || combos == 0 || !CheckBoxChecked(1))
             return;
-        const int c = m_comboBoxes.first()->currentIndex();
+        const int c = Combos().first()->currentIndex();
         if (c == 0) {
             m_configured = false;
         } else if (c == 1 || c == 2) {
@@ -121,7 +121,7 @@ void IP_ModeAndConfiguration::ApplyModeSetRule(int ruleValue)
         m_configured = CheckBoxChecked(1);
         if (checks == 0 || combos == 0 || !CheckBoxChecked(1))
             return;
-        const int c = m_comboBoxes.first()->currentIndex();
+        const int c = Combos().first()->currentIndex();
         if (c == 0) {
             m_configured = false;
             return;
