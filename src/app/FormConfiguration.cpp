@@ -5,6 +5,7 @@
 #include "widgets/QWidgetE.h"
 #include "widgets/WidgetStyles.h"
 #include "VersionAbout.h"
+#include "services/FirstPaintPages.h"
 #include "services/AppPaths.h"
 #include "services/DesktopServices.h"
 #include "services/MessageService.h"
@@ -62,6 +63,7 @@ FormConfiguration::FormConfiguration(QWidget *parent) : QWidget(parent)
     setWindowIcon(QIcon(ForgeResources::AppIconPath));
     setStyleSheet("background-color: rgb(255, 255, 255);");
     setWindowTitle(QStringLiteral("VN48 Forge Board ") + QStringLiteral("V1.2.00"));
+    FirstPaintPages::Prepare(this);
 
     // The content is laid out inside its scroll area from the start: moved there finished, its
     // whole tree would be gone through once more.

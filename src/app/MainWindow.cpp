@@ -21,6 +21,7 @@
 #include "widgets/QWidgetE.h"
 #include "widgets/WidgetStyles.h"
 #include "chipdb/UiLanguage.h"
+#include "services/FirstPaintPages.h"
 #include "services/ForgeResources.h"
 
 #include <QFileInfo>
@@ -59,6 +60,7 @@ MainWindow::MainWindow(QWidget *parent)
     if (QGuiApplication::windowIcon().isNull())
         setWindowIcon(QIcon(ForgeResources::AppIconPath));
     setStyleSheet("QWidget::Widget {background-color: rgb(238, 245, 247);}");
+    FirstPaintPages::Prepare(this);
 
     // The content is built inside the scroll area, each widget in the parent it stays in: moved
     // there afterwards, the whole styled tree would be styled again. The device chooser fills its

@@ -1,19 +1,15 @@
 #include "HeapReserve.h"
+#include "PagePopulate.h"
 
 #if defined(__linux__) && defined(__GLIBC__) && !defined(__SANITIZE_ADDRESS__) && !defined(__SANITIZE_THREAD__)
 #define FORGE_BRK_HEAP 1
 #include <malloc.h>
-#include <sys/mman.h>
 #include <unistd.h>
 
 #include <algorithm>
 #include <cstdint>
 #include <thread>
 #include <vector>
-
-#ifndef MADV_POPULATE_WRITE
-#define MADV_POPULATE_WRITE 23
-#endif
 #endif
 
 namespace HeapReserve {
@@ -28,8 +24,7 @@ constexpr std::size_t Probe = 64 * 1024;
 
 void MapPages(char *from, std::size_t length)
 {
-    // Kernels before 5.14 refuse the advice; the pages are then faulted in as before.
-    madvise(from, length, MADV_POPULATE_WRITE);
+    PagePopulate::Map(from, length);
 }
 } // namespace
 

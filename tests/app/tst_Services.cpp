@@ -3,14 +3,22 @@
 
 #include <QAbstractButton>
 #include <QApplication>
+#include <QBackingStore>
+#include <QImage>
+#include <QLabel>
+#include <QPushButton>
+#include <QVBoxLayout>
+#include <QWindow>
 #include <QFile>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
 
+#include "services/FirstPaintPages.h"
 #include "services/HeapReserve.h"
 
 #include <algorithm>
+#include <cstdint>
 #include <cstring>
 #include <memory>
 #include <vector>
@@ -24,10 +32,67 @@ namespace {
 std::size_t ResidentPages(const char *from, std::size_t length)
 {
     const std::size_t page = std::size_t(sysconf(_SC_PAGESIZE));
+    // Whole pages, from the one the range starts in.
+    const std::size_t offset = reinterpret_cast<std::uintptr_t>(from) % page;
+    from -= offset;
+    length += offset;
     std::vector<unsigned char> pages((length + page - 1) / page);
     if (mincore(const_cast<char *>(from), length, pages.data()) != 0)
         return 0;
     return std::size_t(std::count_if(pages.begin(), pages.end(), [](unsigned char p) { return p & 1; }));
+}
+
+// What a window's backing store holds when the window's first expose reaches it.
+struct AtFirstExpose : QObject {
+    explicit AtFirstExpose(QWidget *window)
+        : window(window)
+    {
+        window->winId();
+        window->windowHandle()->installEventFilter(this);
+    }
+    bool eventFilter(QObject *, QEvent *event) override
+    {
+        if (event->type() != QEvent::Expose || seen)
+            return false;
+        seen = true;
+        QBackingStore *store = window->backingStore();
+        storeSize = store->size();
+        QPaintDevice *device = store->paintDevice();
+        if (device && device->devType() == QInternal::Image && !storeSize.isEmpty()) {
+            const auto *pixels = static_cast<const QImage *>(device);
+            const std::size_t page = std::size_t(sysconf(_SC_PAGESIZE));
+            const std::size_t offset = reinterpret_cast<std::uintptr_t>(pixels->constBits()) % page;
+            pages = (std::size_t(pixels->sizeInBytes()) + offset + page - 1) / page;
+            resident = ResidentPages(reinterpret_cast<const char *>(pixels->constBits()),
+                                     std::size_t(pixels->sizeInBytes()));
+        }
+        return false;
+    }
+    QWidget *window;
+    bool seen = false;
+    QSize storeSize;
+    std::size_t pages = 0;
+    std::size_t resident = 0;
+};
+
+// A window with a few styled children, shown and painted once; its pixels as painted.
+QImage FirstPaint(bool prepared)
+{
+    QWidget window;
+    window.setStyleSheet("QLabel { color: rgb(20, 80, 160); background: rgb(240, 248, 250); }");
+    auto *layout = new QVBoxLayout(&window);
+    layout->addWidget(new QLabel("Pins and modes"));
+    layout->addWidget(new QPushButton("Generate"));
+    layout->addStretch();
+    window.resize(640, 480);
+    if (prepared)
+        FirstPaintPages::Prepare(&window);
+    window.show();
+    if (!QTest::qWaitForWindowExposed(&window))
+        return QImage();
+    QTest::qWait(50);
+    QPaintDevice *device = window.backingStore()->paintDevice();
+    return device && device->devType() == QInternal::Image ? static_cast<const QImage *>(device)->copy() : QImage();
 }
 } // namespace
 
@@ -147,6 +212,28 @@ private slots:
         QFile asked(bin.filePath("asked"));
         QVERIFY(asked.open(QIODevice::ReadOnly));
         QCOMPARE(asked.readAll().trimmed(), bin.filePath("Demo.eww").toUtf8());
+    }
+
+    // A window's first expose finds its backing store at the window's size with its pixels' pages
+    // in memory (without, the store is sized by the paint that follows and each page faults in
+    // when first painted); the pixels painted are the same either way.
+    void firstPaintFindsTheWindowsPixelsMapped()
+    {
+        QWidget window;
+        // Larger than the C library ever takes from the heap: fresh pages of their own.
+        window.resize(1400, 900);
+        AtFirstExpose probe(&window);
+        FirstPaintPages::Prepare(&window);
+        window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        QVERIFY(probe.seen);
+        QCOMPARE(probe.storeSize, window.size());
+        QVERIFY(probe.pages > 0);
+        QCOMPARE(probe.resident, probe.pages);
+
+        const QImage plain = FirstPaint(false);
+        QVERIFY(!plain.isNull());
+        QCOMPARE(FirstPaint(true), plain);
     }
 
     void embeddedResourcesArePresent()
