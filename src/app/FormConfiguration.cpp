@@ -99,7 +99,6 @@ FormConfiguration::FormConfiguration(QWidget *parent) : QWidget(parent)
     // Desktops without a window manager ignore the maximised state; the screen's size then stands in.
     if (QScreen *screen = QGuiApplication::primaryScreen())
         resize(screen->availableGeometry().size());
-    setWindowState(Qt::WindowMaximized);
     setContentsMargins(0, 0, 0, 0);
 
     connect(m_pinConfigButton, SIGNAL(clicked()), this, SLOT(PINConfig_PushButton_Clicked()));
@@ -109,6 +108,16 @@ FormConfiguration::FormConfiguration(QWidget *parent) : QWidget(parent)
 
     m_generateCodeThread = new GenerateCodeThread;
     connect(m_generateCodeThread, SIGNAL(GenerateCodeFinished(bool)), this, SLOT(CodeView_Generate_Finished(bool)));
+}
+
+// Maximising makes the native window, and on X11 that waits for the display server, which is still
+// busy with the start page when the window is constructed: made when first shown, after the
+// design's pages are built, it does not wait.
+void FormConfiguration::setVisible(bool visible)
+{
+    if (visible && !testAttribute(Qt::WA_WState_Created) && !(windowState() & Qt::WindowMaximized))
+        setWindowState(windowState() | Qt::WindowMaximized);
+    QWidget::setVisible(visible);
 }
 
 FormConfiguration::~FormConfiguration()

@@ -348,6 +348,9 @@ public slots:
     void ReceiveClockOut1Pin(int pinNum);
     void ReceiveClockOut2Pin(int pinNum);
 
+    // The window is maximised as it is first shown (see the constructor).
+    void setVisible(bool visible) override;
+
 protected:
     void closeEvent(QCloseEvent *event) override;
 

@@ -34,6 +34,7 @@
 #include <QTimer>
 #include <QApplication>
 #include <QTest>
+#include <QWindow>
 #include <QTranslator>
 #include <QTreeWidget>
 
@@ -72,7 +73,8 @@ private slots:
         FormConfiguration w;
         QVERIFY(w.isHidden());
         QCOMPARE(w.windowTitle(), QString("VN48 Forge Board V1.2.00"));
-        QVERIFY(w.windowState() & Qt::WindowMaximized);
+        // No native window until it is first shown, and then a maximised one.
+        QVERIFY(!w.testAttribute(Qt::WA_WState_Created));
         QVERIFY(w.m_ipPages.isEmpty());
         QVERIFY(!w.m_projectSetting);
         QVERIFY(w.m_newDesign);
@@ -81,6 +83,9 @@ private slots:
         QVERIFY(w.m_helpMenu->title().isEmpty());
         w.RetranslateUi();
         QCOMPARE(w.m_helpMenu->title(), QString("Help"));
+        w.show();
+        QVERIFY(w.windowState() & Qt::WindowMaximized);
+        QVERIFY(w.windowHandle()->windowStates() & Qt::WindowMaximized);
     }
 
     // The menus sit below a frame whose sheet is transparent; a pop-up without a background of
