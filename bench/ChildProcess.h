@@ -1,10 +1,12 @@
 #pragma once
 
 // Whole-process figures of a child program: wall time from its start to its exit and its peak memory,
-// as the kernel accounts them. Linux only, as the benchmarks are.
+// as the kernel accounts them, and the time from its start until it last said a window of it was
+// painted (ShownWindow.h). Linux only, as the benchmarks are.
 
 #include <QByteArray>
 #include <QElapsedTimer>
+#include <QFile>
 #include <QList>
 #include <QStringList>
 
@@ -13,6 +15,7 @@
 #include <spawn.h>
 #include <sys/resource.h>
 #include <sys/wait.h>
+#include <ctime>
 #include <vector>
 
 extern char **environ;
@@ -21,13 +24,19 @@ namespace bench {
 
 struct ProcessRun {
     double ms = 0;
+    double shownMs = 0;   // 0 when the child said nothing
     long peakKb = 0;
     int exitCode = -1;
 };
 
 // The child's own messages (platform notes) go to /dev/null: the table is what the run prints.
-inline ProcessRun RunProcess(const QStringList &command)
+// With shownFile, the child is told to note there when its windows are painted.
+inline ProcessRun RunProcess(const QStringList &command, const QString &shownFile = QString())
 {
+    if (!shownFile.isEmpty()) {
+        QFile::remove(shownFile);
+        qputenv("FORGE_BENCH_SHOWN_FILE", shownFile.toLocal8Bit());
+    }
     QList<QByteArray> bytes;
     for (const QString &part : command)
         bytes.append(part.toLocal8Bit());
@@ -37,6 +46,8 @@ inline ProcessRun RunProcess(const QStringList &command)
     argv.push_back(nullptr);
 
     ProcessRun run;
+    timespec started {};
+    clock_gettime(CLOCK_MONOTONIC, &started);
     QElapsedTimer timer;
     timer.start();
     posix_spawn_file_actions_t actions;
@@ -55,6 +66,17 @@ inline ProcessRun RunProcess(const QStringList &command)
     run.ms = timer.nsecsElapsed() / 1e6;
     run.peakKb = usage.ru_maxrss;
     run.exitCode = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+    if (!shownFile.isEmpty()) {
+        qunsetenv("FORGE_BENCH_SHOWN_FILE");
+        QFile notes(shownFile);
+        if (notes.open(QIODevice::ReadOnly)) {
+            const QList<QByteArray> lines = notes.readAll().trimmed().split('\n');
+            const qint64 shown = lines.last().toLongLong();
+            const qint64 start = qint64(started.tv_sec) * 1000000000 + started.tv_nsec;
+            if (shown > start)
+                run.shownMs = (shown - start) / 1e6;
+        }
+    }
     return run;
 }
 

@@ -9,9 +9,30 @@
 #include <QTimer>
 #include <QWidget>
 
+#include <QByteArray>
+#include <QFile>
+
+#include <ctime>
 #include <functional>
 
 namespace bench {
+
+// The variable naming the file in which a benchmark that starts this process wants to hear when a
+// window of it was painted.
+constexpr const char *ShownFileVariable = "FORGE_BENCH_SHOWN_FILE";
+
+// Appends the monotonic clock's time in nanoseconds to that file, when there is one.
+inline void NoteShown()
+{
+    const QByteArray path = qgetenv(ShownFileVariable);
+    if (path.isEmpty())
+        return;
+    timespec now {};
+    clock_gettime(CLOCK_MONOTONIC, &now);
+    QFile file(QString::fromLocal8Bit(path));
+    if (file.open(QIODevice::Append))
+        file.write(QByteArray::number(qint64(now.tv_sec) * 1000000000 + now.tv_nsec) + '\n');
+}
 
 // Notes the first paint of any widget in a window the test accepts (the window may not exist yet
 // when the watch starts).
@@ -56,6 +77,8 @@ inline bool RunUntilPainted(const std::function<bool(QWidget *)> &isWindow, cons
         watch.loop.exec();
     }
     QCoreApplication::processEvents();
+    if (watch.painted)
+        NoteShown();
     return watch.painted;
 }
 

@@ -1,5 +1,5 @@
-// Whole-program scenarios, each timed from the process start to its exit beside a bare Qt Widgets
-// program (bench_bare) run in turn with it:
+// Whole-program scenarios, each timed from the process start to its exit, and to the first paint of
+// its last window ("shown"), beside a bare Qt Widgets program (bench_bare) run in turn with it:
 //   startpage  the start page shown                      / one window shown
 //   new48      start page, New for a 48-pin device, the configuration window shown / a second window shown
 //   new100     the same for a 100-pin device             / a second window shown
@@ -175,11 +175,14 @@ int main(int argc, char **argv)
     }
 
     std::printf("Platform: %s; %d runs of each, in turn with the bare program\n", qPrintable(platform), runs);
-    bench::Header("Whole program, start to exit (median; min)", "case", "bare Qt program");
+    bench::Header("Whole program, start to exit (median; min), and start to its last window's first paint "
+                  "(\"shown\")",
+                  "case", "bare Qt program");
+    const QString shownFile = folder.filePath("shown.txt");
     for (const Scenario &s : scenarios) {
         if (!chosen.contains(s.name))
             continue;
-        QList<double> programMs, bareMs;
+        QList<double> programMs, bareMs, programShownMs, bareShownMs;
         QList<long> programKb, bareKb;
         const QStringList program = QStringList{self, "--child", s.program.at(0), folder.path()} + s.program.mid(1);
         const QStringList baseline = QStringList{bare} + s.baseline;
@@ -188,11 +191,13 @@ int main(int argc, char **argv)
         bench::RunProcess(program);
         bench::RunProcess(baseline);
         for (int i = 0; i < runs && !failed; ++i) {
-            const bench::ProcessRun p = bench::RunProcess(program);
-            const bench::ProcessRun b = bench::RunProcess(baseline);
+            const bench::ProcessRun p = bench::RunProcess(program, shownFile);
+            const bench::ProcessRun b = bench::RunProcess(baseline, shownFile);
             failed = p.exitCode != 0 || b.exitCode != 0;
             programMs << p.ms;
             bareMs << b.ms;
+            programShownMs << p.shownMs;
+            bareShownMs << b.shownMs;
             programKb << p.peakKb;
             bareKb << b.peakKb;
         }
@@ -203,6 +208,8 @@ int main(int argc, char **argv)
         bench::Row(QString::fromLatin1(s.title), bench::Median(programMs), bench::Median(bareMs));
         std::printf("%-24s %11.3f ms %11.3f ms %7.1fx\n", "  (min)", bench::Minimum(programMs),
                     bench::Minimum(bareMs), bench::Minimum(programMs) / bench::Minimum(bareMs));
+        bench::Row(QStringLiteral("  shown"), bench::Median(programShownMs), bench::Median(bareShownMs));
+        bench::Row(QStringLiteral("  shown (min)"), bench::Minimum(programShownMs), bench::Minimum(bareShownMs));
         std::printf("%-24s %11.1f MB %11.1f MB %7.1fx\n", "  peak memory", bench::Median(programKb) / 1024.0,
                     bench::Median(bareKb) / 1024.0, double(bench::Median(programKb)) / bench::Median(bareKb));
         std::fflush(stdout);
