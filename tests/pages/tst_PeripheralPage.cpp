@@ -551,6 +551,48 @@ private slots:
         QCOMPARE(usart->ResetButton()->width(), 120);
     }
 
+    // A page whose selectors are built after a change of language shows them as a page built
+    // before it and retranslated does.
+    void selectorsBuiltAfterALanguageChangeSpeakIt()
+    {
+        Session lazy;
+        Session eager;
+        for (IP_ModeAndConfiguration *page : qAsConst(eager.w.m_ipPages))
+            page->ModeLabels();
+        QList<bool> unbuilt;
+        for (const IP_ModeAndConfiguration *page : qAsConst(lazy.w.m_ipPages))
+            unbuilt << !page->AreModeSelectorsBuilt();
+        QTranslator chinese;
+        QVERIFY(chinese.load(":/image/tr_zh.qm"));
+        QCoreApplication::installTranslator(&chinese);
+        SetUiLanguageFlag(1);
+        for (Session *s : {&lazy, &eager})
+            for (IP_ModeAndConfiguration *page : qAsConst(s->w.m_ipPages))
+                page->Retranslate();
+        const auto texts = [](IP_ModeAndConfiguration *page) {
+            QStringList out;
+            for (const ProLabel *label : page->ModeLabels())
+                out << "label " + label->text();
+            for (const ProComboBox *box : page->ModeComboBoxes())
+                out << "combo " + box->Text + " | " + Entries(box).join(" | ") + " | " + box->StoredText;
+            for (const ProCheckBox *box : page->ModeCheckBoxes())
+                out << "box " + box->text();
+            return out;
+        };
+        int built = 0;
+        for (int p = 0; p < lazy.w.m_ipPages.size(); ++p) {
+            IP_ModeAndConfiguration *page = lazy.w.m_ipPages.at(p);
+            if (!unbuilt.at(p))
+                continue;
+            ++built;
+            QCOMPARE(texts(page), texts(eager.w.m_ipPages.at(p)));
+        }
+        QVERIFY(built > 40);
+        QCOMPARE(texts(lazy.page("USART2")).first(), QString::fromUtf8("label 模式"));
+        QCoreApplication::removeTranslator(&chinese);
+        SetUiLanguageFlag(0);
+    }
+
     // A description that cannot be read costs its page its modes, nothing else.
     void brokenDescriptionLeavesTheRestOfTheDesign()
     {
