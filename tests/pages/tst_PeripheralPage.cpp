@@ -204,6 +204,18 @@ private slots:
         Session eager;
         for (IP_ModeAndConfiguration *page : qAsConst(eager.w.m_ipPages))
             page->ModeComboBoxes();
+        // Saved, the two designs are the same file, and saving builds no selectors.
+        const auto saved = [](Session &s) {
+            const QString path = s.dir.file("design.VFBP");
+            return s.w.WriteDesignFile(path) ? ReadText(path).replace(s.dir.path(), "DIR") : QString();
+        };
+        const QString lazyFile = saved(lazy);
+        QVERIFY(!lazyFile.isEmpty());
+        QCOMPARE(lazyFile, saved(eager));
+        int builtNow = 0;
+        for (const IP_ModeAndConfiguration *page : qAsConst(lazy.w.m_ipPages))
+            builtNow += page->AreModeSelectorsBuilt() ? 1 : 0;
+        QCOMPARE(builtNow, built.size());
         for (int p = 0; p < lazy.w.m_ipPages.size(); ++p) {
             IP_ModeAndConfiguration *held = lazy.w.m_ipPages.at(p);
             IP_ModeAndConfiguration *now = eager.w.m_ipPages.at(p);

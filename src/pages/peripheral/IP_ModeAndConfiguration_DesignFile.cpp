@@ -14,10 +14,17 @@ using PeripheralFamilyTables::DebugGroup;
 
 namespace {
 
-// A selector that the file records even when it holds nothing: the default-bearing ones of the
+// Selectors that the file records even when they hold nothing: the default-bearing ones of the
 // SYSTEM and DEBUG pages, so that a cleared default stays cleared when reopened.
+bool RecordsEmptySelectors(const QString &instance)
+{
+    return instance == QLatin1String("SYSTEM") || instance == QLatin1String("DEBUG");
+}
+
 bool RecordsEmptyCombo(const QString &instance, const QString &series, const QString &name)
 {
+    if (!RecordsEmptySelectors(instance))
+        return false;
     if (instance == QLatin1String("SYSTEM"))
         return name == QLatin1String("Time_Base");
     return instance == QLatin1String("DEBUG") && PeripheralFamilyTables::DebugGroupOf(series) == DebugGroup::A
@@ -26,7 +33,7 @@ bool RecordsEmptyCombo(const QString &instance, const QString &series, const QSt
 
 bool RecordsUncheckedBox(const QString &instance, const QString &series, const QString &name)
 {
-    if (instance != QLatin1String("DEBUG"))
+    if (!RecordsEmptySelectors(instance) || instance != QLatin1String("DEBUG"))
         return false;
     switch (PeripheralFamilyTables::DebugGroupOf(series)) {
     case DebugGroup::B:
@@ -42,6 +49,9 @@ bool RecordsUncheckedBox(const QString &instance, const QString &series, const Q
 
 bool IP_ModeAndConfiguration::HasModeToSave() const
 {
+    // Selectors not built yet hold no choice: only a page that records empty ones needs them.
+    if (!m_selectorsBuilt && !RecordsEmptySelectors(m_item.InstanceName))
+        return false;
     for (const ProComboBox *box : Combos()) {
         if (box->currentIndex() != 0 || RecordsEmptyCombo(m_item.InstanceName, m_series, box->Name))
             return true;
