@@ -105,10 +105,10 @@ void IP_ModeAndConfiguration::BuildModeSelectors()
 {
     // The selectors hold the page's mode choices and are built at the first question about them;
     // the area that frames them waits for the page's first show. Until then their panel stands
-    // under a holder of its own:
-    // a widget made under the page works the window's style sheets out as it is made (about half
-    // of a selector's cost), and again when it joins the shown page. The holder's sheet has no
-    // rules (the selectors still take their own sheets cheaply), and it holds their polish back.
+    // under a holder of its own: a widget made under the page works the window's style sheets out
+    // as it is made (about half of a selector's cost), and again when it joins the shown page. The
+    // holder's sheet has no rules (the selectors still take their own sheets cheaply), and it holds
+    // their polish back.
     m_modeHolder = new QWidget;
     m_modeHolder->setStyleSheet(QStringLiteral("/* mode selectors waiting for their page */"));
     WidgetStyles::HoldPolishOfChildren(m_modeHolder);
