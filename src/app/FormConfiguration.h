@@ -390,6 +390,8 @@ private:
     static void SetUpLoadingDialog(QProgressDialog *dialog, int maximum);
     // The pin signals of an "XMC" sender lose those that the mode controls of an XMC page use.
     QList<ModeSignal> WithoutXmcModeSignals(QList<ModeSignal> signalList, const QString &sendIPName) const;
+    // Connects as QObject::connect does with SIGNAL() and SLOT(), and records the connection.
+    // The names must be those macros' literals: they are kept and looked up by address.
     void Wire(QObject *sender, const char *signal, QObject *receiver, const char *slot);
     void UnwireAll();
 

@@ -74,13 +74,13 @@ void FormConfiguration::SelectClockPage(QString series)
 }
 
 namespace {
-// A method named as SIGNAL()/SLOT() write it, looked up once per class: every page of a kind is
-// wired with the same signatures, and Qt would normalise and search them again for each one.
-// An invalid method when the name is not one of the class's methods of that kind.
+// A method named as SIGNAL()/SLOT() write it, looked up once per class and literal: every page of
+// a kind is wired with the same signatures, and Qt would normalise and search them again for each
+// one. An invalid method when the name is not one of the class's methods of that kind.
 QMetaMethod WiredMethod(const QMetaObject *type, const char *code)
 {
-    static QHash<QPair<const QMetaObject *, QByteArray>, int> indices;
-    const QPair<const QMetaObject *, QByteArray> key(type, QByteArray(code));
+    static QHash<QPair<const QMetaObject *, const char *>, int> indices;
+    const QPair<const QMetaObject *, const char *> key(type, code);
     auto found = indices.constFind(key);
     if (found == indices.constEnd())
         found = indices.insert(key, type->indexOfMethod(QMetaObject::normalizedSignature(code + 1)));
@@ -93,18 +93,35 @@ QMetaMethod WiredMethod(const QMetaObject *type, const char *code)
         return QMetaMethod();
     return method;
 }
+
+// Whether the slot takes what the signal sends, worked out once per pair: Qt would build both
+// signatures again for each page.
+bool WiredPairFits(const QMetaMethod &signal, const QMetaMethod &slot)
+{
+    static QHash<QPair<QPair<const QMetaObject *, int>, QPair<const QMetaObject *, int>>, bool> fits;
+    const auto key = qMakePair(qMakePair(signal.enclosingMetaObject(), signal.methodIndex()),
+                               qMakePair(slot.enclosingMetaObject(), slot.methodIndex()));
+    auto found = fits.constFind(key);
+    if (found == fits.constEnd())
+        found = fits.insert(key, QMetaObject::checkConnectArgs(signal, slot));
+    return found.value();
+}
 } // namespace
 
 void FormConfiguration::Wire(QObject *sender, const char *signal, QObject *receiver, const char *slot)
 {
     const QMetaMethod signalMethod = WiredMethod(sender->metaObject(), signal);
     const QMetaMethod slotMethod = WiredMethod(receiver->metaObject(), slot);
-    // A name that is not there goes the string way, which says what is wrong.
-    const QMetaObject::Connection handle = signalMethod.isValid() && slotMethod.isValid()
-                                               ? connect(sender, signalMethod, receiver, slotMethod)
-                                               : connect(sender, signal, receiver, slot);
+    // A name that is not there, or a slot that does not fit, goes the string way, which says
+    // what is wrong.
+    const QMetaObject::Connection handle =
+        signalMethod.isValid() && slotMethod.isValid() && WiredPairFits(signalMethod, slotMethod)
+            ? QMetaObject::connect(sender, signalMethod.methodIndex(), receiver, slotMethod.methodIndex())
+            : connect(sender, signal, receiver, slot);
+    // The names are the callers' literals.
     if (handle)
-        m_connections.append({sender, QByteArray(signal), receiver, QByteArray(slot), handle});
+        m_connections.append({sender, QByteArray::fromRawData(signal, int(qstrlen(signal))), receiver,
+                              QByteArray::fromRawData(slot, int(qstrlen(slot))), handle});
 }
 
 // Cuts every recorded connection at once, before anything of the design is destroyed: no page
