@@ -4,6 +4,8 @@
 // as the kernel accounts them, and the time from its start until it last said a window of it was
 // painted (ShownWindow.h). Linux only, as the benchmarks are.
 
+#include "ShownWindow.h"
+
 #include <QByteArray>
 #include <QElapsedTimer>
 #include <QFile>
@@ -35,7 +37,7 @@ inline ProcessRun RunProcess(const QStringList &command, const QString &shownFil
 {
     if (!shownFile.isEmpty()) {
         QFile::remove(shownFile);
-        qputenv("FORGE_BENCH_SHOWN_FILE", shownFile.toLocal8Bit());
+        qputenv(ShownFileVariable, shownFile.toLocal8Bit());
     }
     QList<QByteArray> bytes;
     for (const QString &part : command)
@@ -67,7 +69,7 @@ inline ProcessRun RunProcess(const QStringList &command, const QString &shownFil
     run.peakKb = usage.ru_maxrss;
     run.exitCode = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
     if (!shownFile.isEmpty()) {
-        qunsetenv("FORGE_BENCH_SHOWN_FILE");
+        qunsetenv(ShownFileVariable);
         QFile notes(shownFile);
         if (notes.open(QIODevice::ReadOnly)) {
             const QList<QByteArray> lines = notes.readAll().trimmed().split('\n');

@@ -21,11 +21,6 @@ namespace {
 // file contents of a few megabytes), so that they too come from the heap.
 constexpr int MmapThreshold = 4 << 20;
 constexpr std::size_t Probe = 64 * 1024;
-
-void MapPages(char *from, std::size_t length)
-{
-    PagePopulate::Map(from, length);
-}
 } // namespace
 
 std::size_t Prepare(std::size_t bytes, Populate when)
@@ -54,9 +49,9 @@ std::size_t Prepare(std::size_t bytes, Populate when)
         return 0;
     char *const from = reinterpret_cast<char *>(top - room);
     if (when == Populate::Now)
-        MapPages(from, room);
+        PagePopulate::Map(from, room);
     else
-        std::thread(MapPages, from, room).detach();
+        std::thread(PagePopulate::Map, from, room).detach();
     return room;
 }
 #else

@@ -28,8 +28,12 @@
 #include <unistd.h>
 
 namespace {
-// How many of the pages from `from` on, `length` bytes long, are in memory.
-std::size_t ResidentPages(const char *from, std::size_t length)
+// The pages a range touches, and how many of them are in memory.
+struct Residency {
+    std::size_t pages = 0;
+    std::size_t resident = 0;
+};
+Residency PagesOf(const char *from, std::size_t length)
 {
     const std::size_t page = std::size_t(sysconf(_SC_PAGESIZE));
     // Whole pages, from the one the range starts in.
@@ -38,8 +42,9 @@ std::size_t ResidentPages(const char *from, std::size_t length)
     length += offset;
     std::vector<unsigned char> pages((length + page - 1) / page);
     if (mincore(const_cast<char *>(from), length, pages.data()) != 0)
-        return 0;
-    return std::size_t(std::count_if(pages.begin(), pages.end(), [](unsigned char p) { return p & 1; }));
+        return {pages.size(), 0};
+    return {pages.size(),
+            std::size_t(std::count_if(pages.begin(), pages.end(), [](unsigned char p) { return p & 1; }))};
 }
 
 // What a window's backing store holds when the window's first expose reaches it.
@@ -60,19 +65,15 @@ struct AtFirstExpose : QObject {
         QPaintDevice *device = store->paintDevice();
         if (device && device->devType() == QInternal::Image && !storeSize.isEmpty()) {
             const auto *pixels = static_cast<const QImage *>(device);
-            const std::size_t page = std::size_t(sysconf(_SC_PAGESIZE));
-            const std::size_t offset = reinterpret_cast<std::uintptr_t>(pixels->constBits()) % page;
-            pages = (std::size_t(pixels->sizeInBytes()) + offset + page - 1) / page;
-            resident = ResidentPages(reinterpret_cast<const char *>(pixels->constBits()),
-                                     std::size_t(pixels->sizeInBytes()));
+            residency = PagesOf(reinterpret_cast<const char *>(pixels->constBits()),
+                                std::size_t(pixels->sizeInBytes()));
         }
         return false;
     }
     QWidget *window;
     bool seen = false;
     QSize storeSize;
-    std::size_t pages = 0;
-    std::size_t resident = 0;
+    Residency residency;
 };
 
 // A window with a few styled children, shown and painted once; its pixels as painted.
@@ -112,7 +113,7 @@ private slots:
         QCOMPARE(room, asked);
         const std::size_t page = std::size_t(sysconf(_SC_PAGESIZE));
         const auto roomStart = [&] { return static_cast<const char *>(sbrk(0)) - room; };
-        QCOMPARE(ResidentPages(roomStart(), room), room / page);
+        QCOMPARE(PagesOf(roomStart(), room).resident, room / page);
         {
             std::vector<std::unique_ptr<char[]>> blocks;
             for (int i = 0; i < 96; ++i) {
@@ -121,7 +122,7 @@ private slots:
             }
         }
         QVERIFY(mallinfo2().keepcost >= room);
-        QCOMPARE(ResidentPages(roomStart(), room), room / page);
+        QCOMPARE(PagesOf(roomStart(), room).resident, room / page);
     }
 
     void pathsFollowTheProgramFolder()
@@ -228,8 +229,8 @@ private slots:
         QVERIFY(QTest::qWaitForWindowExposed(&window));
         QVERIFY(probe.seen);
         QCOMPARE(probe.storeSize, window.size());
-        QVERIFY(probe.pages > 0);
-        QCOMPARE(probe.resident, probe.pages);
+        QVERIFY(probe.residency.pages > 0);
+        QCOMPARE(probe.residency.resident, probe.residency.pages);
 
         const QImage plain = FirstPaint(false);
         QVERIFY(!plain.isNull());
