@@ -5,9 +5,12 @@
 #include "pinview/PinGraphicsView.h"
 #include "pinview/PinQGraphicsTextItem.h"
 #include "pinview/PinQGraphicsTextItemConfigedInfo.h"
+#include "pinview/PlainTextItem.h"
 #include "pinview/QGraphicsRectItemEXT.h"
 
 #include <QComboBox>
+#include <QFontDatabase>
+#include <QPainter>
 #include <QGraphicsScene>
 #include <QGraphicsSceneMouseEvent>
 #include <QTest>
@@ -204,6 +207,45 @@ private slots:
         QCOMPARE(texts, QStringList({"Zoom in", "Zoom out", "Zoom Reset", "Search", "Clockwise rotate",
                                      "Anti-clockwise rotate"}));
         QCOMPARE(h.Item(2)->EnterLabelMenuAction()->text(), QStringLiteral("Enter Label"));
+    }
+
+    // The logo is drawn in the system's DejaVu Sans; the bundled copy of the family's bold face is
+    // registered only where the system lacks the family, since beside the system's faces it changes
+    // nothing drawn.
+    void theLogoIsTheSameWithTheBundledFontRegistered()
+    {
+        if (!QFontDatabase().families().contains(QStringLiteral("DejaVu Sans")))
+            QSKIP("the system has no DejaVu Sans");
+        const auto render = [] {
+            ChipViewHarness h(Lqfp());
+            QGraphicsScene *scene = h.view->GraphicsView()->scene();
+            PlainTextItem *logo = nullptr;
+            for (QGraphicsItem *item : scene->items()) {
+                auto *text = dynamic_cast<PlainTextItem *>(item);
+                if (text && text->toPlainText() == QLatin1String("V"))
+                    logo = text;
+            }
+            if (!logo)
+                return QImage();
+            const QRectF area = logo->sceneBoundingRect();
+            QImage image(area.size().toSize(), QImage::Format_ARGB32);
+            image.fill(Qt::black);
+            QPainter painter(&image);
+            scene->render(&painter, QRectF(QPointF(), area.size()), area);
+            return image;
+        };
+        const QImage alone = render();
+        QVERIFY(!alone.isNull());
+        QImage blank(alone.size(), alone.format());
+        blank.fill(Qt::black);
+        QVERIFY(alone != blank);
+        const int id = QFontDatabase::addApplicationFont(QStringLiteral(":/image/VN48 Logo.ttf"));
+        QVERIFY(id >= 0);
+        QCOMPARE(QFontDatabase::applicationFontFamilies(id), QStringList{QStringLiteral("DejaVu Sans")});
+        // Left registered, as every package view registered it before: removing a font rebuilds
+        // the whole font database under the later tests.
+        const QImage withCopy = render();
+        QCOMPARE(withCopy, alone);
     }
 
     void noModelGivesAnEmptyView()
