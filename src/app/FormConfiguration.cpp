@@ -60,7 +60,7 @@ QFont ArialFont(int points, int weight)
 FormConfiguration::FormConfiguration(QWidget *parent) : QWidget(parent)
 {
     m_designFilePath = QString();
-    setWindowIcon(QIcon(ForgeResources::AppIconPath));
+    setWindowIcon(ForgeResources::AppIcon());
     setStyleSheet("background-color: rgb(255, 255, 255);");
     setWindowTitle(QStringLiteral("VN48 Forge Board ") + QStringLiteral("V1.2.00"));
     FirstPaintPages::Prepare(this);

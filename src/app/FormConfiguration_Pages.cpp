@@ -162,7 +162,7 @@ void FormConfiguration::SetUpLoadingDialog(QProgressDialog *dialog, int maximum)
     dialog->setWindowTitle("VN48 Forge Board");
     dialog->setMinimumSize(400, 120);
     dialog->setWindowModality(Qt::ApplicationModal);
-    dialog->setWindowIcon(QIcon(ForgeResources::AppIconPath));
+    dialog->setWindowIcon(ForgeResources::AppIcon());
     dialog->setWindowFlags(Qt::Dialog | Qt::WindowTitleHint);
     dialog->setLabelText(tr("Loading......"));
     dialog->setCancelButton(nullptr);

@@ -58,7 +58,7 @@ MainWindow::MainWindow(QWidget *parent)
     // The program's icon, set on the application at start-up, serves this window as it is; loaded
     // again only for a start page made without it.
     if (QGuiApplication::windowIcon().isNull())
-        setWindowIcon(QIcon(ForgeResources::AppIconPath));
+        setWindowIcon(ForgeResources::AppIcon());
     setStyleSheet("QWidget::Widget {background-color: rgb(238, 245, 247);}");
     FirstPaintPages::Prepare(this);
 

@@ -20,7 +20,7 @@ New_Design_Select::New_Design_Select(QWidget *parent)
     : QDialog(parent)
 {
     setWindowTitle(tr("New Design"));
-    setWindowIcon(QIcon(ForgeResources::AppIconPath));
+    setWindowIcon(ForgeResources::AppIcon());
     setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowCloseButtonHint);
 
     auto *content = new QWidgetE(this);

@@ -69,7 +69,7 @@ ProgramStart::ProgramStart()
     const int language = InterfaceLanguage::AtStartup();
     m_translator = std::make_unique<QTranslator>();
     const bool loaded = m_translator->load(InterfaceLanguage::TranslationFile(language));
-    QApplication::setWindowIcon(QIcon(ForgeResources::AppIconPath));
+    QApplication::setWindowIcon(ForgeResources::AppIcon());
     if (loaded)
         QApplication::installTranslator(m_translator.get());
 

@@ -13,7 +13,7 @@ VersionAbout::VersionAbout()
     : QDialog(nullptr)
 {
     setWindowTitle(tr("About"));
-    setWindowIcon(QIcon(ForgeResources::AppIconPath));
+    setWindowIcon(ForgeResources::AppIcon());
     setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowCloseButtonHint);
     resize(220, 160);
 

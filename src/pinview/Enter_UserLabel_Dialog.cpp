@@ -16,7 +16,7 @@ const int MaximumLabelLength = 16;
 Enter_UserLabel_Dialog::Enter_UserLabel_Dialog(QWidget *parent) : QWidget(parent)
 {
     setWindowFlags(Qt::Tool | Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint);
-    setWindowIcon(QIcon(ForgeResources::AppIconPath));
+    setWindowIcon(ForgeResources::AppIcon());
     setContentsMargins(0, 0, 0, 0);
 
     m_labelLayout = new QHBoxLayout(this);

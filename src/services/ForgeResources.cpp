@@ -1,5 +1,6 @@
 #include "ForgeResources.h"
 
+#include <QCoreApplication>
 #include <QtGlobal>
 
 static void initForgeResourceFiles()
@@ -15,4 +16,18 @@ void ForgeResources::init()
         done = true;
         initForgeResourceFiles();
     }
+}
+
+QIcon ForgeResources::AppIcon()
+{
+    static QIcon *icon = nullptr;
+    if (!icon) {
+        icon = new QIcon(QString::fromLatin1(AppIconPath));
+        // Gone with the application object: its pixmaps must not outlive the GUI.
+        qAddPostRoutine([] {
+            delete icon;
+            icon = nullptr;
+        });
+    }
+    return *icon;
 }

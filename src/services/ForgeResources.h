@@ -1,5 +1,7 @@
 #pragma once
 
+#include <QIcon>
+
 // The images, fonts, translations and code templates are compiled into a static library;
 // the program and the tests call init() once so that the linker keeps them.
 namespace ForgeResources {
@@ -7,4 +9,7 @@ void init();
 // The program's window icon, named with its suffix: a bare name has its type looked up in the
 // MIME database first.
 constexpr const char *AppIconPath = ":/image/VarnexIcon.ico";
+// That icon, read from its file once for the whole run (every window of the program shows it;
+// each reading decodes all the sizes the file holds). For the GUI thread.
+QIcon AppIcon();
 }

@@ -1,5 +1,6 @@
 #include "SourceTree.h"
 #include "TestRegistry.h"
+#include "services/ForgeResources.h"
 
 #include "app/VersionAbout.h"
 
@@ -55,6 +56,19 @@ private slots:
             QCOMPARE(label->font().family(), QString("Arial"));
             QCOMPARE(label->font().pointSize(), 10);
         }
+    }
+
+    // The windows share one reading of the icon file: the same sizes as a reading of their own,
+    // and the same icon each time.
+    void windowsShareOneReadingOfTheIcon()
+    {
+        const QIcon own(QString::fromLatin1(ForgeResources::AppIconPath));
+        QVERIFY(!own.availableSizes().isEmpty());
+        QCOMPARE(ForgeResources::AppIcon().availableSizes(), own.availableSizes());
+        QCOMPARE(ForgeResources::AppIcon().pixmap(32).toImage(), own.pixmap(32).toImage());
+        VersionAbout about;
+        QCOMPARE(about.windowIcon().cacheKey(), ForgeResources::AppIcon().cacheKey());
+        QCOMPARE(ForgeResources::AppIcon().cacheKey(), ForgeResources::AppIcon().cacheKey());
     }
 
     // Artwork the windows, the kit and start-up name by their resource names.

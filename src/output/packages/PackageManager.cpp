@@ -45,7 +45,7 @@ const char *const NoVersionIcon = ":/image/background-light.png";
 void ShowBusyWindow(QProgressDialog *busy, const QString &label)
 {
     busy->setWindowTitle(QStringLiteral("VN48 Forge Board"));
-    busy->setWindowIcon(QIcon(ForgeResources::AppIconPath));
+    busy->setWindowIcon(ForgeResources::AppIcon());
     PrepareBusyDialog(busy, label);
     busy->show();
     QApplication::processEvents();
@@ -91,7 +91,7 @@ PackageManager::PackageManager(QWidget *parent) : QDialog(parent)
     BuildFamilyRows();
     RefreshPackageTree();
     setWindowTitle(tr("Package Manager"));
-    setWindowIcon(QIcon(ForgeResources::AppIconPath));
+    setWindowIcon(ForgeResources::AppIcon());
     setWindowFlags(Qt::CustomizeWindowHint | Qt::WindowCloseButtonHint);
 
     const int width = qMin(700, available.width());

@@ -103,7 +103,7 @@ ProjectSetting::ProjectSetting(QString seriesName, QString deviceName, int pid, 
                             || QFileInfo::exists(AppPaths::configFile());
     TemplateFolder = AppPaths::projectTemplateDir() + QLatin1Char('/') + SeriesName.toUpper();
 
-    setWindowIcon(QIcon(ForgeResources::AppIconPath));
+    setWindowIcon(ForgeResources::AppIcon());
     setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowCloseButtonHint);
 
     // The widgets wait for the first showing; the fields live in members until then.

@@ -214,7 +214,7 @@ void ProjectSetting::RunProjectGeneration()
 
     QProgressDialog busy;
     busy.setWindowTitle(QStringLiteral("VN48 Forge Board"));
-    busy.setWindowIcon(QIcon(ForgeResources::AppIconPath));
+    busy.setWindowIcon(ForgeResources::AppIcon());
     PrepareBusyDialog(&busy, tr("Generate code, Please Waiting..."));
     busy.show();
     QApplication::processEvents();

@@ -43,7 +43,7 @@ bool GenerateReport::ExportPinExcel()
                        QProgressDialog busy;
                        PrepareBusyDialog(&busy, tr("Exporting the pins configuration to excel, Please Waiting..."));
                        busy.setWindowTitle(QStringLiteral("VN48 Forge Board"));
-                       busy.setWindowIcon(QIcon(ForgeResources::AppIconPath));
+                       busy.setWindowIcon(ForgeResources::AppIcon());
                        busy.show();
                        KeepAlive();
                        return WorkbookBytes();
