@@ -11,6 +11,7 @@
 #include <QXmlInputSource>
 #include <QXmlSimpleReader>
 #include <QXmlStreamReader>
+#include <qplatformdefs.h>
 
 #include <algorithm>
 #include <condition_variable>
@@ -253,8 +254,18 @@ bool Refused(const FileProblem &found, FileProblem *problem)
 QString ScopeKey(const QString &kind, const QString &path)
 {
     const QFileInfo file(path);
-    return kind + QLatin1Char('\n') + file.absoluteFilePath() + QLatin1Char('\n') + QString::number(file.size())
-           + QLatin1Char('\n') + QString::number(file.lastModified().toMSecsSinceEpoch());
+    QString key = kind + QLatin1Char('\n') + file.absoluteFilePath() + QLatin1Char('\n');
+#ifdef Q_OS_UNIX
+    // The file's own times, as stat gives them: QFileInfo hands them over in local time, whose
+    // conversions cost more than the rest of the key (an Open asks for some 300 keys).
+    QT_STATBUF status;
+    if (!path.startsWith(QLatin1Char(':')) && QT_STAT(QFile::encodeName(path).constData(), &status) == 0)
+        return key + QString::number(qint64(status.st_size)) + QLatin1Char('\n')
+               + QString::number(qint64(status.st_mtim.tv_sec)) + QLatin1Char('.')
+               + QString::number(qint64(status.st_mtim.tv_nsec));
+#endif
+    return key + QString::number(file.size()) + QLatin1Char('\n')
+           + QString::number(file.lastModified().toMSecsSinceEpoch());
 }
 
 ParsedTree ReadTreeOfFile(const QString &path);
