@@ -9,8 +9,10 @@
 #include "chipdb/UiLanguage.h"
 
 #include <QApplication>
+#include <QBuffer>
 #include <QFontDatabase>
 #include <QIcon>
+#include <QImageReader>
 
 #include <future>
 
@@ -22,6 +24,23 @@ std::future<void> &FontConfigLoading()
 {
     static std::future<void> loading;
     return loading;
+}
+
+// Qt asks every image-format plugin whether it reads a picture before its own readers do, so the
+// first picture the start page loads (even a PNG) loads them all, with their libraries: they are
+// loaded here on a helper thread while the start page is built.
+std::future<void> &ImagePluginLoading()
+{
+    static std::future<void> loading;
+    return loading;
+}
+
+void LoadImagePlugins()
+{
+    QByteArray signature("\x89PNG\r\n\x1a\n", 8);
+    QBuffer buffer(&signature);
+    buffer.open(QIODevice::ReadOnly);
+    QImageReader(&buffer).canRead();
 }
 
 void LoadFontConfig()
@@ -59,6 +78,8 @@ ProgramStart::ProgramStart()
     if (FontConfigLoading().valid())
         FontConfigLoading().wait();
     ForgeResources::init();
+    if (!ImagePluginLoading().valid())
+        ImagePluginLoading() = std::async(std::launch::async, LoadImagePlugins);
     // The bundled font is a copy of DejaVu Sans: registered only where the system lacks that family,
     // as a second copy changes nothing but costs a parse of the whole file at every start. A font that
     // cannot be registered leaves the system fonts.
@@ -82,12 +103,16 @@ ProgramStart::ProgramStart()
 
 ProgramStart::~ProgramStart()
 {
+    if (ImagePluginLoading().valid())
+        ImagePluginLoading().wait();
     // The window first: a translator taken away tells every widget still there to retranslate.
     m_window.reset();
 }
 
 void ProgramStart::Finish()
 {
+    if (ImagePluginLoading().valid())
+        ImagePluginLoading().wait();
     if (!m_window)
         return;
     m_window->FinishWork();

@@ -1,6 +1,7 @@
 #include "StartPageFixture.h"
 #include "TestHttpsServer.h"
 #include "TestRegistry.h"
+#include "services/ForgeResources.h"
 
 #include "app/AppVersion.h"
 #include "app/DeviceChooser.h"
@@ -141,13 +142,17 @@ private slots:
     }
     // The path main takes (the other tests build the start page without it): with the system's
     // font configuration loading on a helper thread, the start page waits for it, then has the
-    // system's fonts and shows.
+    // system's fonts and shows; its pictures read with the image plugins loading on another
+    // helper thread meanwhile (the icon file needs one of them).
     void startPageWaitsForTheFontsLoadedAhead()
     {
         StartPageFixture fx;
         ProgramStart::LoadFontsAhead();
         ProgramStart start;
         QVERIFY(QFontDatabase().families().contains("DejaVu Sans"));
+        QCOMPARE(QApplication::windowIcon().availableSizes(),
+                 QIcon(QString::fromLatin1(ForgeResources::AppIconPath)).availableSizes());
+        QVERIFY(!QApplication::windowIcon().availableSizes().isEmpty());
         start.Window().show();
         QVERIFY(QTest::qWaitForWindowExposed(&start.Window()));
     }
