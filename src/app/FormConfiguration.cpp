@@ -71,10 +71,12 @@ FormConfiguration::FormConfiguration(QWidget *parent) : QWidget(parent)
     auto *content = new QWidgetE(scrollArea->viewport());
     content->setContentsMargins(0, 0, 0, 0);
     m_mainLayout = new QVBoxLayout(content);
+    // Header, tool bar and buttons are made in the content too: a widget with a sheet of its own
+    // given another parent below the window's sheet is styled again with all it holds.
     CreateActions();
+    CreateHeader();
     CreateMenuBar();
     RebuildRecentMenu();
-    CreateHeader();
     m_mainLayout->addLayout(m_headerLayout, 0);
     CreateToolBar();
     m_headerLayout->addLayout(m_toolBarLayout);
@@ -84,13 +86,13 @@ FormConfiguration::FormConfiguration(QWidget *parent) : QWidget(parent)
     CreatePageButtons();
     m_mainLayout->addLayout(m_pageButtonLayout, 1);
 
-    m_pageSplitter = new QSplitter;
+    m_pageSplitter = new QSplitter(content);
     m_pageSplitter->setStyleSheet("background-color: rgb(238, 245, 247);");
     m_pageSplitter->setHandleWidth(7);
     m_pageSplitter->setContentsMargins(0, 0, 0, 5);
     m_mainLayout->addWidget(m_pageSplitter, 2);
 
-    m_clockConfig = new VN48PLLConfig;
+    m_clockConfig = new VN48PLLConfig(content);
     m_mainLayout->addWidget(m_clockConfig, 3);
     m_clockConfig->hide();
     m_mainLayout->setContentsMargins(5, 0, 5, 5);
@@ -208,7 +210,7 @@ void FormConfiguration::SetLanguageMarks(bool english)
 
 void FormConfiguration::CreateMenuBar()
 {
-    m_menuBar = new QMenuBar(nullptr);
+    m_menuBar = new QMenuBar(m_menuBox);
     m_menuBar->setFont(ArialFont(13, 75));
     m_menuBar->setStyleSheet("background-color: rgb(255, 255, 255);");
     m_menuBar->setStyleSheet("QMenuBar{background-color: rgb(255, 255, 255); spacing: 40px;}"
@@ -250,11 +252,12 @@ void FormConfiguration::CreateMenuBar()
     m_packageMenu->setTitle(tr("Package Manager"));
     m_generateMenu->setTitle(tr("Generate code"));
     m_recentMenu->setTitle(tr("Resent Design"));
+    m_menuBox->layout()->addWidget(m_menuBar);
 }
 
 void FormConfiguration::CreateToolBar()
 {
-    m_toolBar = new QToolBar(nullptr);
+    m_toolBar = new QToolBar(m_mainLayout->parentWidget());
     m_toolBar->setStyleSheet("QToolBar {background-color: transparent;color: white; spacing: 10;} "
                              "QToolTip{background-color: rgb(153, 217, 234); color:rgb(60, 60, 60); "
                              "font-size:14px; border: none;}");
@@ -276,25 +279,26 @@ void FormConfiguration::CreateToolBar()
 
 void FormConfiguration::CreateHeader()
 {
+    QWidget *content = m_mainLayout->parentWidget();
     m_headerLayout = new QHBoxLayout;
     m_headerLayout->setSpacing(0);
-    m_logoLabel = new QLabel(this);
+    m_logoLabel = new QLabel(content);
     m_logoLabel->setPixmap(QPixmap(":/image/Logo_1.png"));
     m_logoLabel->setFixedHeight(60);
     m_headerLayout->addWidget(m_logoLabel);
     m_headerLayout->addItem(new QSpacerItem(10, 10, QSizePolicy::Fixed, QSizePolicy::Expanding));
 
-    m_menuBox = new QGroupBox(this);
+    m_menuBox = new QGroupBox(content);
     m_menuBox->setStyleSheet("background-color: transparent; color: white; border:none");
     m_menuBox->setFixedHeight(60);
     m_menuBox->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+    // The menu bar joins below the spacer when it is made.
     auto *menuLayout = new QVBoxLayout(m_menuBox);
     menuLayout->addItem(new QSpacerItem(5, 5, QSizePolicy::Fixed, QSizePolicy::Fixed));
-    menuLayout->addWidget(m_menuBar);
     m_headerLayout->addWidget(m_menuBox);
     m_headerLayout->addItem(new QSpacerItem(10, 10, QSizePolicy::Expanding, QSizePolicy::Expanding));
 
-    m_deviceLabel = new QLabel(this);
+    m_deviceLabel = new QLabel(content);
     m_deviceLabel->setFont(ArialFont(13, 75));
     m_deviceLabel->setFrameShape(QFrame::Box);
     m_deviceLabel->setStyleSheet("background-color: transparent; color: rgb(73, 172, 226); "
@@ -308,7 +312,7 @@ void FormConfiguration::CreatePageButtons()
     m_pageButtonLayout->setSpacing(5);
     const QFont font = ArialFont(13, 60);
     auto makeButton = [&](QPushButton *&button) {
-        button = new QPushButton(this);
+        button = new QPushButton(m_mainLayout->parentWidget());
         button->setFont(font);
         button->setFixedHeight(28);
         m_pageButtonLayout->addWidget(button);

@@ -1,3 +1,4 @@
+#include "ParentChanges.h"
 #include "StartPageFixture.h"
 #include "TestHttpsServer.h"
 #include "TestRegistry.h"
@@ -70,18 +71,6 @@ QAbstractItemView *typeIntoSearch(MainWindow &window, const QString &text)
     QTest::keyClicks(edit, text);
     return window.Chooser()->Query_ComboBox->completer()->popup();
 }
-// Notes every widget that is given another parent while it watches.
-struct ParentChanges : QObject {
-    ParentChanges() { qApp->installEventFilter(this); }
-    ~ParentChanges() override { qApp->removeEventFilter(this); }
-    bool eventFilter(QObject *watched, QEvent *event) override
-    {
-        if (event->type() == QEvent::ParentChange && watched->isWidgetType())
-            moved << static_cast<QWidget *>(watched);
-        return false;
-    }
-    QList<QPointer<QWidget>> moved;
-};
 } // namespace
 
 class TestStartPage : public QObject

@@ -1,3 +1,4 @@
+#include "ParentChanges.h"
 #include "TabOrder.h"
 #include "TestDoubles.h"
 #include "TestHttpsServer.h"
@@ -17,6 +18,9 @@
 #include "pinview/ChipView.h"
 
 #include <QAction>
+#include <QGroupBox>
+#include <QMenuBar>
+#include <QToolBar>
 #include <QLabel>
 #include <QMenu>
 #include <QPointer>
@@ -86,6 +90,30 @@ private slots:
         w.show();
         QVERIFY(w.windowState() & Qt::WindowMaximized);
         QVERIFY(w.windowHandle()->windowStates() & Qt::WindowMaximized);
+    }
+
+    // The window's header, menu bar, tool bar, page buttons, splitter and clock page are made
+    // where they stay: given another parent below the window's sheet, those with sheets of their
+    // own were styled again with everything in them.
+    void headerAndPagesAreBuiltWhereTheyStay()
+    {
+        ParentChanges changes;
+        FormConfiguration w;
+        QWidget *content = w.m_pageSplitter->parentWidget();
+        QCOMPARE(w.m_clockConfig->parentWidget(), content);
+        QCOMPARE(w.m_pinConfigButton->parentWidget(), content);
+        QCOMPARE(w.m_menuBar->parentWidget(), w.m_menuBox);
+        QList<QWidget *> made{content};
+        made << content->findChildren<QWidget *>();
+        QVERIFY(made.size() > 20);
+        // A widget made with its parent is told once, when it is made.
+        for (QWidget *widget : qAsConst(made))
+            QVERIFY2(changes.moved.count(widget) <= 1,
+                     qPrintable(widget->objectName() + " " + widget->metaObject()->className()));
+        const QList<QWidget *> named{w.m_menuBar, w.m_menuBox, w.m_toolBar, w.m_deviceLabel, w.m_logoLabel,
+                                     w.m_codeViewButton, w.m_pageSplitter, w.m_clockConfig};
+        for (QWidget *widget : named)
+            QVERIFY(made.contains(widget));
     }
 
     // The menus sit below a frame whose sheet is transparent; a pop-up without a background of
