@@ -27,6 +27,8 @@ private:
     bool MeasuredHere() const;
     QSize Hint(QSize &cache) const;
     int TextWidth(const QFontMetrics &metrics, const QString &text) const;
+    // The widest item text, as the widest of their measured widths.
+    int WidestText(const QFontMetrics &metrics) const;
 
     mutable QSize m_sizeHint;
     mutable QSize m_minimumSizeHint;

@@ -477,6 +477,12 @@ private slots:
         QTest::newRow("placeholder") << "items placeholder";
         QTest::newRow("minimum length") << "items minimum";
         QTest::newRow("adjusts to contents") << "items adjusts";
+        // Long lists: texts that cannot be the widest are not measured.
+        QTest::newRow("long list, search sheet") << "many editable sheet font";
+        QTest::newRow("long list, widest by its glyphs") << "many kerning";
+        QTest::newRow("long list, italic") << "many italic";
+        QTest::newRow("long list, other scripts") << "many foreign font";
+        QTest::newRow("long list, widest of narrow letters") << "many narrow";
     }
 
     // A box that measures each text once gives the hints QComboBox gives, through the steps where
@@ -503,6 +509,20 @@ private slots:
                 box->addItems({"PA0", "PB12", "USART1_TX", "a rather longer entry", "VDD"});
             if (options.contains("kerning"))
                 box->addItems({"AVAVAV", "WAWA", "Ty.Ty", "ffi", "iiiiiiiiiiiiiii", "WWWW"});
+            if (options.contains("italic"))
+                box->setFont(QFont("Arial", 13, 50, true));
+            if (options.contains("many")) {
+                QStringList names;
+                for (int i = 0; i < 300; ++i)
+                    names << QString("P%1%2").arg(QChar('A' + i % 8)).arg(i % 16)
+                          << QString("USART%1_TX/P%2%3").arg(i % 8).arg(QChar('A' + i % 5)).arg(i % 16);
+                names << "fffffffffffj" << "jjjjjjjjjjjjjjf" << "W/W/W/W/W/W/W/W" << " padded " << "";
+                box->addItems(names);
+            }
+            if (options.contains("narrow"))
+                box->addItems({QString(20, 'W'), QString(75, 'i')});
+            if (options.contains("foreign"))
+                box->addItems({QString::fromUtf8("引脚名称很长的一个标签"), QString::fromUtf8("µµµµµµµµµµµµµµµµµµ")});
             if (options.contains("icon"))
                 box->setItemIcon(1, QApplication::style()->standardIcon(QStyle::SP_ArrowRight));
             if (options.contains("placeholder"))
