@@ -130,6 +130,48 @@ private slots:
         QCOMPARE(LayoutWidgets(&facade), (QList<QWidget *>{facade.ToolBarBox()}));
     }
 
+    // The page of a kind is made when first needed, not when the kind is set: when asked for, when
+    // shown, or at the tick where a page made at once would have told the pages of its clocks.
+    void pageIsMadeWhenFirstNeeded()
+    {
+        RecordingMessageService messages;
+        {
+            VN48PLLConfig facade;
+            facade.SetMCU(CHIP_C536E);
+            QVERIFY(facade.HasPage());
+            QVERIFY(!facade.findChild<VN48MCUPLL *>());
+            QVERIFY(qobject_cast<VN48C536EPLL *>(facade.Page()));
+            QCOMPARE(facade.findChildren<VN48MCUPLL *>().size(), 1);
+            QCOMPARE(LayoutWidgets(&facade), (QList<QWidget *>{facade.Page(), facade.ToolBarBox()}));
+        }
+        {
+            VN48PLLConfig facade;
+            facade.SetMCU(CHIP_C536E);
+            facade.show();
+            QVERIFY(facade.findChild<VN48MCUPLL *>());
+            QVERIFY(facade.findChild<VN48MCUPLL *>()->isVisible());
+        }
+        {
+            VN48PLLConfig facade;
+            QSignalSpy changed(&facade, SIGNAL(SendClockChangedSignal()));
+            facade.SetMCU(CHIP_C536E);
+            facade.RetranslateUi();
+            facade.ResetConfig();
+            QVERIFY(!facade.findChild<VN48MCUPLL *>());
+            QTRY_VERIFY(facade.findChild<VN48MCUPLL *>());
+            QCOMPARE(changed.count(), 1);
+            QVERIFY(!facade.Page()->IsClockChangedPending());
+        }
+        {
+            // Another kind set before the page was made: only the last kind's page is made.
+            VN48PLLConfig facade;
+            facade.SetMCU(CHIP_C536E);
+            facade.SetMCU(CHIP_C539);
+            QVERIFY(qobject_cast<VN48C539PLL *>(facade.Page()));
+            QCOMPARE(facade.findChildren<VN48MCUPLL *>().size(), 1);
+        }
+    }
+
     // A kind without a page: an empty view with the tool bar, and nothing to generate from.
     void kindWithoutAPage()
     {

@@ -32,6 +32,9 @@ class VN48MCUPLL : public QWidget
 {
     Q_OBJECT
 public:
+    // The period of the tick at which a page tells the pages what changed.
+    static constexpr int TickMs = 500;
+
     // drawTree false leaves the scene empty (a page that is not built yet).
     VN48MCUPLL(int chipKind, QWidget *parent = nullptr, bool drawTree = true);
     ~VN48MCUPLL() override;

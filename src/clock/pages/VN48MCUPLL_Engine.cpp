@@ -535,7 +535,7 @@ void VN48MCUPLL::StartDebounceTimer()
 {
     debounceTimer = new QTimer(this);
     connect(debounceTimer, SIGNAL(timeout()), this, SLOT(HandleTimeout()));
-    debounceTimer->start(500);
+    debounceTimer->start(TickMs);
 }
 
 void VN48MCUPLL::FlushPendingSignals()

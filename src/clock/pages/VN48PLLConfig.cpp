@@ -214,7 +214,27 @@ void VN48PLLConfig::CreateToolBar()
 
 VN48MCUPLL *VN48PLLConfig::CurrentPage() const
 {
+    if (pagePending)
+        const_cast<VN48PLLConfig *>(this)->MakePendingPage();
     return page && page->ChipKind() == chipKind ? page : nullptr;
+}
+
+void VN48PLLConfig::MakePendingPage()
+{
+    pagePending = false;
+    CreatePage(chipKind);
+    ZoomReset();
+    // As a page made with the design: the window hears the error state now, the pages hear of
+    // the clocks at the page's next tick.
+    if (VN48MCUPLL *current = CurrentPage())
+        current->AnnounceDefaults();
+}
+
+void VN48PLLConfig::setVisible(bool visible)
+{
+    if (visible && pagePending)
+        MakePendingPage();
+    QWidget::setVisible(visible);
 }
 
 const ClockTreeModel *VN48PLLConfig::GetClockModel() const
@@ -226,11 +246,20 @@ const ClockTreeModel *VN48PLLConfig::GetClockModel() const
 void VN48PLLConfig::SetMCU(int kind)
 {
     chipKind = kind;
-    CreatePage(kind);
+    DeletePage();
     toolBarBox->show();
-    ZoomReset();
-    if (VN48MCUPLL *current = CurrentPage())
-        current->AnnounceDefaults();
+    // Made when first needed, and at the latest when a page made now would have told the pages
+    // its defaults (its first tick): about a twentieth of a New, for a page most designs only
+    // look at later.
+    pagePending = PageKindOf(kind) != nullptr;
+    if (pagePending)
+        QTimer::singleShot(VN48MCUPLL::TickMs, this, [this] {
+            if (!pagePending)
+                return;
+            MakePendingPage();
+            // The first tick of a page made with the design: the pages hear of its clocks now.
+            PublishPendingChanges();
+        });
 }
 
 void VN48PLLConfig::CreatePage(int kind)
@@ -253,6 +282,7 @@ void VN48PLLConfig::CreatePage(int kind)
 
 void VN48PLLConfig::DeletePage()
 {
+    pagePending = false;
     // A design opened anew names its unusable settings again.
     shownNotes.clear();
     if (!page)
@@ -266,6 +296,9 @@ void VN48PLLConfig::DeletePage()
 
 void VN48PLLConfig::ResetConfig()
 {
+    // A page still to be made holds the defaults a reset would set.
+    if (pagePending)
+        return;
     if (VN48MCUPLL *current = CurrentPage())
         current->ResetConfig();
 }
@@ -360,7 +393,8 @@ void VN48PLLConfig::RetranslateUi()
     zoomOutAction->setText(tr("Zoom out"));
     zoomResetAction->setText(tr("Zoom Reset"));
     configResetAction->setText(tr("Reset Configuration"));
-    if (VN48MCUPLL *current = CurrentPage())
+    // A page still to be made is made in the language of its time.
+    if (VN48MCUPLL *current = pagePending ? nullptr : CurrentPage())
         current->RetranslateUi();
 }
 

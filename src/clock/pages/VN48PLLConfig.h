@@ -25,8 +25,9 @@ public:
     explicit VN48PLLConfig(QWidget *parent = nullptr);
     ~VN48PLLConfig() override;
 
-    // Creates the page of the kind (none for a kind without one), shows the tool bar, zoom 1,
-    // and the series defaults.
+    // Shows the tool bar and sets the kind whose page (none for a kind without one) holds the
+    // series defaults at zoom 1. The page is made when first needed: a query, a relay, a save, its
+    // showing, or the tick at which it tells the pages its defaults; a new design is shown first.
     void SetMCU(int chipKind);
     void CreatePage(int chipKind);
     void DeletePage();
@@ -42,7 +43,7 @@ public:
     // The current page: the page of the current kind, null when it has none.
     QWidget *GetCurrentPage() const { return CurrentPage(); }
     VN48MCUPLL *Page() const { return CurrentPage(); }
-    bool HasPage() const { return CurrentPage() != nullptr; }
+    bool HasPage() const { return pagePending || CurrentPage() != nullptr; }
     // The clock changes that wait for the page's next tick, told to the pages now: what is saved
     // or generated then holds values worked out from the clock tree as it is.
     void PublishPendingChanges()
@@ -109,6 +110,7 @@ public:
     void SetUSBOTGHS1Enable(bool enable);
 
     // --- DesignPage ---
+    void setVisible(bool visible) override;
     QWidget *PageWidget() override { return this; }
     DesignPageKind PageKind() const override { return DesignPageKind::Clock; }
     QString PageName() const override { return QStringLiteral("ClockConfiguration"); }
@@ -145,7 +147,9 @@ private slots:
 
 private:
     enum class Op;
+    // The page of the current kind, made now if it waits to be.
     VN48MCUPLL *CurrentPage() const;
+    void MakePendingPage();
     // The current page when its kind offers the operation.
     VN48MCUPLL *PageFor(Op op) const;
     void CreateToolBar();
@@ -160,6 +164,7 @@ private:
     QAction *zoomResetAction = nullptr;
     QAction *configResetAction = nullptr;
     VN48MCUPLL *page = nullptr;
+    bool pagePending = false;
     QList<VN48MCUPLL::LoadNote> loadNotes;  // waiting for the message
     QList<VN48MCUPLL::LoadNote> shownNotes; // named already for the current page
     bool loadNotesShowing = false;
