@@ -383,7 +383,9 @@ private:
     void SetLanguageMarks(bool english);
     void SwitchView(View view);
 
-    void CreateAllPages(QProgressDialog *loading, int progressBase);
+    // The pages of the design, counted on the loading dialog shown already (closed and deleted
+    // at the end when it is the function's own).
+    void CreateAllPages(QProgressDialog *dialog, bool ownDialog);
     // Hidden, into the page container's layout and the page list; one step of the dialog.
     void AddPage(DesignPage *page, QLayout *layout, QProgressDialog *dialog);
     void ProgressStep(QProgressDialog *dialog);

@@ -44,16 +44,20 @@ void FormConfiguration::InitDesign(QString series, QString deviceName, QString p
     // The device file and the descriptions that every page reads are parsed once.
     XmlReadScope once;
     // The device's records are read on another thread (from now on, unless the caller started
-    // that earlier) while the clock page is built here: the two share nothing until the pages
-    // are made.
+    // that earlier) while the loading dialog is shown here: the two share nothing but the number
+    // of the dialog's steps, set once the records are in (its bar shows none done either way).
     std::optional<DesignRecordsAhead> readHere;
     if (!records || !records->IsFor(series, deviceName, package))
         records = &readHere.emplace(series, deviceName, package);
     m_deviceLabel->setText("  " + deviceName + "  ");
     SelectClockPage(series);
+    QProgressDialog *dialog = loading ? loading : new QProgressDialog;
+    SetUpLoadingDialog(dialog, 1);
     records->MoveInto(&m_design);
     m_design.FinishInit();
-    CreateAllPages(loading, progressBase);
+    const int entries = m_peripheralList.size() + m_middlewareList.size();
+    dialog->setRange(0, loading ? progressBase + 2 * entries : entries + 3);
+    CreateAllPages(dialog, !loading);
 
     m_projectSetting = new ProjectSetting(series, deviceName, m_mcuPid);
     connect(m_projectSetting, SIGNAL(SendGenerateSplitIPSiganl()), this, SLOT(ReceiveGenerateSplitIPSiganl()));
@@ -177,7 +181,7 @@ void FormConfiguration::SetUpLoadingDialog(QProgressDialog *dialog, int maximum)
     QApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
 }
 
-void FormConfiguration::CreateAllPages(QProgressDialog *loading, int progressBase)
+void FormConfiguration::CreateAllPages(QProgressDialog *dialog, bool ownDialog)
 {
     const QScreen *screen = QGuiApplication::primaryScreen();
     const int unit = (screen ? screen->availableGeometry().width() : 1920) / 30;
@@ -196,11 +200,6 @@ void FormConfiguration::CreateAllPages(QProgressDialog *loading, int progressBas
     m_chipView->setContentsMargins(0, 0, 5, 0);
     Wire(this, SIGNAL(QueryIPSignal_ToChipView(QString)), m_chipView, SLOT(ReceiveQueryIPSignal(QString)));
 
-    const int entries = m_peripheralList.size() + m_middlewareList.size();
-    QProgressDialog *dialog = loading;
-    if (!dialog)
-        dialog = new QProgressDialog;
-    SetUpLoadingDialog(dialog, loading ? progressBase + 2 * entries : entries + 3);
     m_progressValue = 0;
     m_progressShown.start();
 
@@ -356,7 +355,7 @@ void FormConfiguration::CreateAllPages(QProgressDialog *loading, int progressBas
 
     Wire(m_resetAction, SIGNAL(triggered()), this, SLOT(AllConfigReset()));
 
-    if (!loading) {
+    if (ownDialog) {
         dialog->close();
         delete dialog;
     }

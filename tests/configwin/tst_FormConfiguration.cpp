@@ -25,7 +25,9 @@
 #include <QMenu>
 #include <QPointer>
 #include <QImage>
+#include <QProgressBar>
 #include <QProgressDialog>
+#include <functional>
 #include <QSignalSpy>
 #include "services/AppPaths.h"
 #include "chipdb/ChipDatabaseReader.h"
@@ -590,6 +592,44 @@ private slots:
         w.InitDesign("VN48C536E", "DEV1", "LQFP", &dialog, -10);
         QCOMPARE(dialog.value(), dialog.maximum());
         QVERIFY(dialog.isVisible());
+    }
+
+    // The loading dialog is on the screen before the design's pages and package view are made,
+    // while the device's records are still read, its bar at none done; its steps are counted
+    // once the records are in.
+    void loadingDialogShowsBeforeThePagesAreMade()
+    {
+        TempProgramDir dir;
+        QVERIFY(dir.addFixture("configwin/VN48DB", "VN48DB"));
+        FormConfiguration w;
+        QProgressDialog dialog;
+        // At the bar's first paint.
+        struct FirstPaint : QObject {
+            std::function<void()> seen;
+            bool eventFilter(QObject *, QEvent *event) override
+            {
+                if (event->type() == QEvent::Paint && seen) {
+                    seen();
+                    seen = nullptr;
+                }
+                return false;
+            }
+        } firstPaint;
+        bool pagesMade = true;
+        QString bar;
+        QProgressBar *progress = dialog.findChild<QProgressBar *>();
+        firstPaint.seen = [&] {
+            pagesMade = w.m_chipView || w.m_peripheralsConfig || !w.m_ipPages.isEmpty();
+            bar = progress->text();
+        };
+        progress->installEventFilter(&firstPaint);
+        w.InitDesign("VN48C536E", "DEV1", "LQFP", &dialog, 7);
+        QVERIFY(!pagesMade);
+        QCOMPARE(bar, QString("0%"));
+        const int entries = w.m_peripheralList.size() + w.m_middlewareList.size();
+        QVERIFY(entries > 0);
+        QCOMPARE(dialog.maximum(), 7 + 2 * entries);
+        QVERIFY(w.m_chipView && !w.m_ipPages.isEmpty());
     }
 
     // The loading dialog shows its cover image behind the text (the image's name has a blank).
