@@ -140,6 +140,9 @@ private slots:
             facade.SetMCU(CHIP_C536E);
             QVERIFY(facade.HasPage());
             QVERIFY(!facade.findChild<VN48MCUPLL *>());
+            // The tool bar waits in its place, not as a window of its own.
+            QCOMPARE(LayoutWidgets(&facade), (QList<QWidget *>{facade.ToolBarBox()}));
+            QVERIFY(!facade.ToolBarBox()->isWindow());
             QVERIFY(qobject_cast<VN48C536EPLL *>(facade.Page()));
             QCOMPARE(facade.findChildren<VN48MCUPLL *>().size(), 1);
             QCOMPARE(LayoutWidgets(&facade), (QList<QWidget *>{facade.Page(), facade.ToolBarBox()}));

@@ -632,6 +632,32 @@ private slots:
         QVERIFY(w.m_chipView && !w.m_ipPages.isEmpty());
     }
 
+    // Building a design shows no window but the loading dialog (a part made outside its layout
+    // would show as a window of its own).
+    void buildingADesignShowsOnlyTheLoadingDialog()
+    {
+        TempProgramDir dir;
+        QVERIFY(dir.addFixture("configwin/VN48DB", "VN48DB"));
+        struct ShownWindows : QObject {
+            QList<QPointer<QWidget>> shown;
+            bool eventFilter(QObject *watched, QEvent *event) override
+            {
+                if (event->type() == QEvent::Show && watched->isWidgetType()
+                    && static_cast<QWidget *>(watched)->isWindow())
+                    shown << static_cast<QWidget *>(watched);
+                return false;
+            }
+        } windows;
+        qApp->installEventFilter(&windows);
+        FormConfiguration w;
+        QProgressDialog dialog;
+        w.InitDesign("VN48C536E", "DEV1", "LQFP", &dialog, 0);
+        QTest::qWait(50);
+        qApp->removeEventFilter(&windows);
+        QCOMPARE(windows.shown.size(), 1);
+        QCOMPARE(windows.shown.first().data(), &dialog);
+    }
+
     // The loading dialog shows its cover image behind the text (the image's name has a blank).
     void loadingDialogShowsItsImage()
     {

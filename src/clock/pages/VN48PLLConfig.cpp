@@ -247,6 +247,10 @@ void VN48PLLConfig::SetMCU(int kind)
 {
     chipKind = kind;
     DeletePage();
+    // The tool bar in its place from now on (below the page once there is one): outside the
+    // layout it would show as a window of its own.
+    mainLayout->removeWidget(toolBarBox);
+    mainLayout->addWidget(toolBarBox);
     toolBarBox->show();
     // Made when first needed, and at the latest when a page made now would have told the pages
     // its defaults (its first tick): about a twentieth of a New, for a page most designs only
