@@ -212,7 +212,6 @@ void FormConfiguration::CreateMenuBar()
 {
     m_menuBar = new QMenuBar(m_menuBox);
     m_menuBar->setFont(ArialFont(13, 75));
-    m_menuBar->setStyleSheet("background-color: rgb(255, 255, 255);");
     m_menuBar->setStyleSheet("QMenuBar{background-color: rgb(255, 255, 255); spacing: 40px;}"
                              "QMenuBar::item{background-color: rgb(255, 255, 255); color: black;}");
     const QFont menuFont = ArialFont(11, 0);

@@ -103,6 +103,8 @@ ProgramStart::ProgramStart()
 
 ProgramStart::~ProgramStart()
 {
+    // The plugin loading ends before the application object does (main and the benchmarks destroy
+    // the start before it).
     if (ImagePluginLoading().valid())
         ImagePluginLoading().wait();
     // The window first: a translator taken away tells every widget still there to retranslate.
@@ -111,8 +113,6 @@ ProgramStart::~ProgramStart()
 
 void ProgramStart::Finish()
 {
-    if (ImagePluginLoading().valid())
-        ImagePluginLoading().wait();
     if (!m_window)
         return;
     m_window->FinishWork();

@@ -58,8 +58,7 @@ private slots:
         }
     }
 
-    // The windows share one reading of the icon file: the same sizes as a reading of their own,
-    // and the same icon each time.
+    // The windows share one reading of the icon file, with the same sizes as a reading of their own.
     void windowsShareOneReadingOfTheIcon()
     {
         const QIcon own(QString::fromLatin1(ForgeResources::AppIconPath));
@@ -68,7 +67,6 @@ private slots:
         QCOMPARE(ForgeResources::AppIcon().pixmap(32).toImage(), own.pixmap(32).toImage());
         VersionAbout about;
         QCOMPARE(about.windowIcon().cacheKey(), ForgeResources::AppIcon().cacheKey());
-        QCOMPARE(ForgeResources::AppIcon().cacheKey(), ForgeResources::AppIcon().cacheKey());
     }
 
     // Artwork the windows, the kit and start-up name by their resource names.
