@@ -175,6 +175,79 @@ private slots:
         }
     }
 
+    // The pins and peripherals tell the clocks their states while a design is built: a page still to
+    // be made is not made for that, and holds, once made, what a page made before them holds; a
+    // reset after them comes after them.
+    void relaysWaitForThePageToBeMade()
+    {
+        RecordingMessageService messages;
+        const auto relay = [](VN48PLLConfig &facade) {
+            facade.SetHextState(false, false);
+            facade.SetClockOutPin(1);
+            facade.SetADC1Enable(true);
+            facade.SetUSBEnable(true);
+            facade.SetADC3Enable(true); // a third ADC the series lacks
+            facade.SetFreeRTOSEnable(true);
+        };
+        const auto saved = [](VN48PLLConfig &facade) {
+            QString xml;
+            QXmlStreamWriter writer(&xml);
+            writer.writeStartElement("design");
+            facade.SaveClockConfig(&writer);
+            writer.writeEndElement();
+            const ClockTreeModel *model = facade.GetClockModel();
+            return QStringList{xml,
+                               QString::number(model->hextEnabled),
+                               QString::number(model->pllSource),
+                               QString::number(model->clkoutPin),
+                               QString::number(model->adcEnabled),
+                               QString::number(model->usbEnabled),
+                               QString::number(facade.GetSclk()),
+                               QString::number(facade.GetIPClock("ADC1")),
+                               facade.GetUSBClockSource()};
+        };
+        for (const bool reset : {false, true}) {
+            VN48PLLConfig first;
+            first.SetMCU(CHIP_C536E);
+            QVERIFY(first.Page());
+            relay(first);
+            if (reset)
+                first.ResetConfig();
+
+            VN48PLLConfig held;
+            held.SetMCU(CHIP_C536E);
+            relay(held);
+            QVERIFY(!held.findChild<VN48MCUPLL *>());
+            if (reset) {
+                held.ResetConfig();
+                QVERIFY(held.findChild<VN48MCUPLL *>());
+            }
+            QCOMPARE(saved(held), saved(first));
+        }
+        {
+            // Made at its tick, the page has heard them too.
+            VN48PLLConfig first;
+            first.SetMCU(CHIP_C536E);
+            QVERIFY(first.Page());
+            relay(first);
+            VN48PLLConfig held;
+            held.SetMCU(CHIP_C536E);
+            relay(held);
+            QTRY_VERIFY(held.findChild<VN48MCUPLL *>());
+            QCOMPARE(saved(held), saved(first));
+            // Another kind set meanwhile: what waited was for the page that is gone.
+            VN48PLLConfig other;
+            other.SetMCU(CHIP_C536E);
+            relay(other);
+            other.SetMCU(CHIP_C536E);
+            VN48PLLConfig plain;
+            plain.SetMCU(CHIP_C536E);
+            QCOMPARE(saved(other), saved(plain));
+            QVERIFY(saved(other) != saved(first));
+        }
+        QVERIFY(messages.messages.isEmpty());
+    }
+
     // A kind without a page: an empty view with the tool bar, and nothing to generate from.
     void kindWithoutAPage()
     {

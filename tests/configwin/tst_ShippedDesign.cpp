@@ -137,6 +137,8 @@ class TestShippedDesign : public QObject
         QCOMPARE(w->findChildren<PeripheralsConfig *>().size(), 1);
         QCOMPARE(w->findChildren<ChipView *>().size(), 1);
         QCOMPARE(w->m_pageSplitter->count(), 3);
+        // One clock page, made when first needed.
+        QVERIFY(w->m_clockConfig->Page());
         QCOMPARE(w->m_clockConfig->findChildren<VN48MCUPLL *>().size(), 1);
         const QList<QTreeWidgetItem *> leaves = tree->Leaves();
         QCOMPARE(leaves.size(), w->m_peripheralList.size() + w->m_middlewareList.size());

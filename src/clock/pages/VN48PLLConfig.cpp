@@ -222,12 +222,18 @@ VN48MCUPLL *VN48PLLConfig::CurrentPage() const
 void VN48PLLConfig::MakePendingPage()
 {
     pagePending = false;
+    QList<HeldRelay> held;
+    held.swap(heldRelays);
     CreatePage(chipKind);
     ZoomReset();
     // As a page made with the design: the window hears the error state now, the pages hear of
     // the clocks at the page's next tick.
     if (VN48MCUPLL *current = CurrentPage())
         current->AnnounceDefaults();
+    // Then what the pins and peripherals told it meanwhile, in their order.
+    for (const HeldRelay &relay : held)
+        if (VN48MCUPLL *current = PageFor(relay.op))
+            relay.apply(current);
 }
 
 void VN48PLLConfig::setVisible(bool visible)
@@ -287,6 +293,7 @@ void VN48PLLConfig::CreatePage(int kind)
 void VN48PLLConfig::DeletePage()
 {
     pagePending = false;
+    heldRelays.clear();
     // A design opened anew names its unusable settings again.
     shownNotes.clear();
     if (!page)
@@ -300,8 +307,9 @@ void VN48PLLConfig::DeletePage()
 
 void VN48PLLConfig::ResetConfig()
 {
-    // A page still to be made holds the defaults a reset would set.
-    if (pagePending)
+    // A page still to be made holds the defaults a reset would set, unless a relay waits for it:
+    // the reset comes after what the relay does.
+    if (pagePending && heldRelays.isEmpty())
         return;
     if (VN48MCUPLL *current = CurrentPage())
         current->ResetConfig();
@@ -538,27 +546,38 @@ QString VN48PLLConfig::GetUSBClockSource() const
 
 // ---- relays -------------------------------------------------------------------------------------------------
 
+void VN48PLLConfig::Relay(Op op, std::function<void(VN48MCUPLL *)> apply)
+{
+    // A new design's pins and peripherals tell the clocks their states while it is built, before
+    // anything needs the page: the page is not made for them.
+    if (pagePending) {
+        heldRelays.append({op, std::move(apply)});
+        return;
+    }
+    if (VN48MCUPLL *current = PageFor(op))
+        apply(current);
+}
+
 void VN48PLLConfig::SetHextState(bool enabled, bool bypass)
 {
-    if (VN48MCUPLL *current = PageFor(Op::Any)) {
+    Relay(Op::Any, [enabled, bypass](VN48MCUPLL *current) {
         current->SetHextBypass(bypass);
         current->SetHextEnable(enabled);
-    }
+    });
 }
 
 void VN48PLLConfig::SetLextState(bool enabled, bool bypass)
 {
-    if (VN48MCUPLL *current = PageFor(Op::Any)) {
+    Relay(Op::Any, [enabled, bypass](VN48MCUPLL *current) {
         current->SetLextBypass(bypass);
         current->SetLextEnable(enabled);
-    }
+    });
 }
 
 #define FORGE_RELAY(Name, Type, op, PageOperation)                                                                     \
     void VN48PLLConfig::Name(Type value)                                                                               \
     {                                                                                                                  \
-        if (VN48MCUPLL *current = PageFor(op))                                                                         \
-            current->PageOperation(value);                                                                             \
+        Relay(op, [value](VN48MCUPLL *current) { current->PageOperation(value); });                                    \
     }
 
 FORGE_RELAY(SetClockOutPin, int, Op::ClockOutPin, SetClockOutPin)

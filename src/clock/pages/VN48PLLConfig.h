@@ -6,6 +6,8 @@
 #include <QString>
 #include <QWidget>
 
+#include <functional>
+
 class ClockTreeModel;
 class QAction;
 class QGroupBox;
@@ -152,6 +154,13 @@ private:
     void MakePendingPage();
     // The current page when its kind offers the operation.
     VN48MCUPLL *PageFor(Op op) const;
+    // Applies a state relay to the page when its kind offers the operation; a page still to be
+    // made hears it, in turn with the others, when it is made.
+    void Relay(Op op, std::function<void(VN48MCUPLL *)> apply);
+    struct HeldRelay {
+        Op op;
+        std::function<void(VN48MCUPLL *)> apply;
+    };
     void CreateToolBar();
 
     QVBoxLayout *mainLayout = nullptr;
@@ -165,6 +174,7 @@ private:
     QAction *configResetAction = nullptr;
     VN48MCUPLL *page = nullptr;
     bool pagePending = false;
+    QList<HeldRelay> heldRelays; // for the page still to be made
     QList<VN48MCUPLL::LoadNote> loadNotes;  // waiting for the message
     QList<VN48MCUPLL::LoadNote> shownNotes; // named already for the current page
     bool loadNotesShowing = false;
