@@ -28,8 +28,9 @@ public:
     ~VN48PLLConfig() override;
 
     // Shows the tool bar and sets the kind whose page (none for a kind without one) holds the
-    // series defaults at zoom 1. The page is made when first needed: a query, a relay, a save, its
-    // showing, or the tick at which it tells the pages its defaults; a new design is shown first.
+    // series defaults at zoom 1. The page is made when first needed: a query, a save, its showing,
+    // or the tick at which it tells the pages its defaults; a new design is shown first. Relays
+    // from the pins and peripherals wait for it meanwhile.
     void SetMCU(int chipKind);
     void CreatePage(int chipKind);
     void DeletePage();
