@@ -190,11 +190,7 @@ private slots:
             facade.SetFreeRTOSEnable(true);
         };
         const auto saved = [](VN48PLLConfig &facade) {
-            QString xml;
-            QXmlStreamWriter writer(&xml);
-            writer.writeStartElement("design");
-            facade.SaveClockConfig(&writer);
-            writer.writeEndElement();
+            const QString xml = Saved(facade);
             const ClockTreeModel *model = facade.GetClockModel();
             return QStringList{xml,
                                QString::number(model->hextEnabled),

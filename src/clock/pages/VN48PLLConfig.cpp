@@ -253,10 +253,8 @@ void VN48PLLConfig::SetMCU(int kind)
 {
     chipKind = kind;
     DeletePage();
-    // The tool bar in its place from now on (below the page once there is one): outside the
-    // layout it would show as a window of its own.
-    mainLayout->removeWidget(toolBarBox);
-    mainLayout->addWidget(toolBarBox);
+    // The tool bar in its place from now on: outside the layout it would show as a window of its own.
+    PutToolBarLast();
     toolBarBox->show();
     // Made when first needed, and at the latest when a page made now would have told the pages
     // its defaults (its first tick): about a twentieth of a New, for a page most designs only
@@ -285,7 +283,12 @@ void VN48PLLConfig::CreatePage(int kind)
             connect(page, (QByteArray("2") + pair[0]).constData(), this, (QByteArray("1") + pair[1]).constData());
         }
     }
-    // The tool bar goes below the new page.
+    PutToolBarLast();
+}
+
+void VN48PLLConfig::PutToolBarLast()
+{
+    // Below the page, when there is one.
     mainLayout->removeWidget(toolBarBox);
     mainLayout->addWidget(toolBarBox);
 }

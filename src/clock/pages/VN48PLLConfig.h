@@ -163,6 +163,7 @@ private:
         std::function<void(VN48MCUPLL *)> apply;
     };
     void CreateToolBar();
+    void PutToolBarLast();
 
     QVBoxLayout *mainLayout = nullptr;
     QGroupBox *toolBarBox = nullptr;
