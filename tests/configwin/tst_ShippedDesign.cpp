@@ -373,10 +373,13 @@ private slots:
                         out << pin.PinName + ":" + f.Func;
             return out;
         };
-        // The new design's default modes hold pins of their own: the debug port.
+        // The new design's default modes hold pins of their own: the debug port, whose serial wire
+        // is reserved on every series, whatever form its DEBUG page gives the choice.
         const QStringList defaults = inUse();
         QVERIFY(!defaults.isEmpty());
         QVERIFY(defaults.first().contains("DEBUG_"));
+        QVERIFY2(defaults.contains("PA13:DEBUG_JTMS_SWDIO") && defaults.contains("PA14:DEBUG_JTCK_SWCLK"),
+                 qPrintable(defaults.join(' ')));
 
         // Three signals given by hand, on the first free pins that offer a peripheral function.
         QStringList assigned;

@@ -938,17 +938,30 @@ def system(series):
     return description(modes, [], rmodes, params)
 
 
+# Series whose DEBUG page offers the serial wire as a box of its own beside the trace output box,
+# not as one item of an interface choice; a new design ticks the box (and the trace output).
+SERIAL_WIRE_BOX_SERIES = {"VN48C516", "VN48C512", "VN48C697", "VN48D240", "VN48D244", "VN48C680",
+                          "VN48C681", "VN48C683", "VN48C611", "VN48C615", "VN48C610", "VN48C620", "VN48E033"}
+
+
 def debug(series=None):
     sig = [ref_signal("JTMS_SWDIO", OUT_PP), ref_signal("JTCK_SWCLK", IN), ref_signal("JTDI", IN),
            ref_signal("JTDO_SWO", OUT_PP), ref_signal("JNTRST", IN)]
     jtag4 = [("JTMS_SWDIO", None), ("JTCK_SWCLK", None), ("JTDI", None), ("JTDO_SWO", None)]
-    # Item 3 is the serial wire: a new design starts with it.
-    modes = [mode("Debug interface", "Debug interface", "调试接口", [
-        submode("JTAG_5PIN", "JTAG (5 pins)", "JTAG（5线）", jtag4 + [("JNTRST", None)]),
-        submode("JTAG_4PIN", "JTAG (4 pins)", "JTAG（4线）", jtag4),
-        submode("SWD", "Serial Wire", "串行线", [("JTMS_SWDIO", None), ("JTCK_SWCLK", None)])]),
-        mode("SWO", "Trace Asynchronous Sw", "异步跟踪输出",
-             [submode("SWO", "Trace Asynchronous Sw", "异步跟踪输出", [("JTDO_SWO", None)])])]
+    serial_wire = [("JTMS_SWDIO", None), ("JTCK_SWCLK", None)]
+    trace = mode("SWO", "Trace Asynchronous Sw", "异步跟踪输出",
+                 [submode("SWO", "Trace Asynchronous Sw", "异步跟踪输出", [("JTDO_SWO", None)])])
+    box_form = series is not None and series.name in SERIAL_WIRE_BOX_SERIES
+    if box_form:
+        modes = [mode("SWD", "Serial Wire", "串行线", [submode("SWD", "Serial Wire", "串行线", serial_wire)]), trace]
+        interfaces = ("SWD",)
+    else:
+        # Item 3 is the serial wire: a new design starts with it.
+        modes = [mode("Debug interface", "Debug interface", "调试接口", [
+            submode("JTAG_5PIN", "JTAG (5 pins)", "JTAG（5线）", jtag4 + [("JNTRST", None)]),
+            submode("JTAG_4PIN", "JTAG (4 pins)", "JTAG（4线）", jtag4),
+            submode("SWD", "Serial Wire", "串行线", serial_wire)]), trace]
+        interfaces = ("JTAG_5PIN", "JTAG_4PIN", "SWD")
     D, DC = "Debug", "调试"
     params = [
         param("DEBUG", "Debug Interface", "调试接口", D, DC, "list", "DISABLE",
@@ -956,6 +969,6 @@ def debug(series=None):
                ("SWD", "Serial Wire", "串行线"), ("DISABLE", "Disable", "禁用")], visible="false"),
         enable_param("SWO", "Trace Output", "跟踪输出", D, DC, visible="false"),
     ]
-    rmodes = [refmode(v, "Debug interface", [("DEBUG", [v])], D, DC) for v in ("JTAG_5PIN", "JTAG_4PIN", "SWD")]
+    rmodes = [refmode(v, "SWD" if box_form else "Debug interface", [("DEBUG", [v])], D, DC) for v in interfaces]
     rmodes.append(refmode("SWO", "SWO", [("SWO", ["ENABLE"])], D, DC))
     return description(modes, sig, rmodes, params)
