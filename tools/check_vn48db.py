@@ -573,7 +573,8 @@ def granted_anywhere(path, token):
 # Interrupt rows the NVIC rules find by display name: one name in both languages.
 NVIC_RULE_ROWS = {"Reset_IRQ", "NonMaskableInt_IRQ", "HardFault_IRQ", "MemoryManagement_IRQ", "BusFault_IRQ",
                   "UsageFault_IRQ", "SVCall_IRQ", "DebugMonitor_IRQ", "PendSV_IRQ", "SysTick_IRQ", "EMAC_IRQ"}
-NVIC_OWNER = re.compile(r"(E?DMA\d*_(Channel|Stream)\d+|CRM|DMAMUX|PVM|EXINT\d+|TimeBase_TMR\d+_SYSTEM_FORNVIC)$")
+NVIC_OWNER = re.compile(r"(E?DMA\d*_(Channel|Stream)\d+|CRM|DMAMUX|PVM|EXINT\d+|TimeBase_TMR\d+_SYSTEM_FORNVIC"
+                        r"|USB_(DEVICE|HOST)_((FS|HS)_CORE_)?USED)$")
 
 
 def check_nvic(path, params, instances):

@@ -555,6 +555,10 @@ Please install toolchain to open the project.
 Please install toolchain to open the project.
 </translation>
         </message>
+        <message>
+            <source>An interrupt that calls FreeRTOS may not be more urgent than its limit (the FREERTOS parameter LIBRARY_MAX_SYSCALL_INTERRUPT_PRIORITY). These preemption priorities were raised to it:</source>
+            <translation>An interrupt that calls FreeRTOS may not be more urgent than its limit (the FREERTOS parameter LIBRARY_MAX_SYSCALL_INTERRUPT_PRIORITY). These preemption priorities were raised to it:</translation>
+        </message>
     </context>
     <context>
         <name>PeripheralsConfig</name>
@@ -1476,6 +1480,10 @@ Continue?</translation>
         <message>
             <source>Uses FREERTOS Function</source>
             <translation>Uses FREERTOS Function</translation>
+        </message>
+        <message>
+            <source>%1: %2 to %3</source>
+            <translation>%1: %2 to %3</translation>
         </message>
     </context>
     <context>
@@ -3474,6 +3482,10 @@ Continue?</translation>
         <message>
             <source> parameter setting is incorrect. Due to the low I2S clock, the maximum value that can be set is </source>
             <translation> parameter setting is incorrect. Due to the low I2S clock, the maximum value that can be set is </translation>
+        </message>
+        <message>
+            <source>At this clock the bit timing gives %1 kbit/s, not the %2 kbit/s it was chosen for; no prescaler and segments give %2 kbit/s.</source>
+            <translation>At this clock the bit timing gives %1 kbit/s, not the %2 kbit/s it was chosen for; no prescaler and segments give %2 kbit/s.</translation>
         </message>
     </context>
     <context>

@@ -555,6 +555,10 @@ Please install toolchain to open the project.
 请安装工具链后再打开工程。
 </translation>
         </message>
+        <message>
+            <source>An interrupt that calls FreeRTOS may not be more urgent than its limit (the FREERTOS parameter LIBRARY_MAX_SYSCALL_INTERRUPT_PRIORITY). These preemption priorities were raised to it:</source>
+            <translation>调用 FreeRTOS 的中断不能比其上限（FREERTOS 参数 LIBRARY_MAX_SYSCALL_INTERRUPT_PRIORITY）更紧急。以下抢占优先级已提高到该上限：</translation>
+        </message>
     </context>
     <context>
         <name>PeripheralsConfig</name>
@@ -1476,6 +1480,10 @@ Continue?</source>
         <message>
             <source>Uses FREERTOS Function</source>
             <translation>使用FREERTOS函数</translation>
+        </message>
+        <message>
+            <source>%1: %2 to %3</source>
+            <translation>%1：%2 改为 %3</translation>
         </message>
     </context>
     <context>
@@ -3474,6 +3482,10 @@ Continue?</source>
         <message>
             <source> parameter setting is incorrect. Due to the low I2S clock, the maximum value that can be set is </source>
             <translation> 参数设置错误。由于I2S时钟较低，可设置的最大值为 </translation>
+        </message>
+        <message>
+            <source>At this clock the bit timing gives %1 kbit/s, not the %2 kbit/s it was chosen for; no prescaler and segments give %2 kbit/s.</source>
+            <translation>在此时钟下该位时序为 %1 kbit/s，而非选定时的 %2 kbit/s；没有分频系数和时间段能得到 %2 kbit/s。</translation>
         </message>
     </context>
     <context>

@@ -296,6 +296,7 @@ public:
     int m_progressValue = 0;
     QString m_designFilePath;
     bool m_newDesign = true;
+    bool m_restoringDesign = false;   // an opening restores the pages from the design file
 
 signals:
     void QueryIPSignal_ToChipView(QString sendIPName);
@@ -375,6 +376,8 @@ private:
     bool AskToSave(bool newDesign);
     QString AskSavePath(QString startName);
     void InformUser(MessageService::Kind kind, const QString &text);
+    // Names the interrupts whose priorities FreeRTOS raised, once, unless a design is being opened.
+    void TellRaisedPriorities();
     static QString AbsoluteDesignPath(const QString &path);
     void TellRecentListUnsaved();
     // After an opening: one message listing what the file held that the device has no place

@@ -236,7 +236,9 @@ bool FormConfiguration::OpenDesign(QString path, bool clearFirst, DesignRecordsA
     // Pages that the restored pins and semaphores can only give new looks catch up when shown.
     for (IP_ModeAndConfiguration *page : qAsConst(m_ipPages))
         page->SetRestoring(true);
+    m_restoringDesign = true;
     DesignFileReader::RestorePages(path, chip.series, BuildDesignLoaders(loading));
+    m_restoringDesign = false;
     for (IP_ModeAndConfiguration *page : qAsConst(m_ipPages))
         page->SetRestoring(false);
     loading->close();

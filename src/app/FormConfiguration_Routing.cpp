@@ -34,6 +34,22 @@ void FormConfiguration::ReceiveSemaphore_From_OtherIP(QString ipInstanceName, QS
     NVIC_Settings *table = m_nvicPage ? m_nvicPage->GetNVICSettings() : nullptr;
     CrossPeripheralRules::Deliver(m_series, ipInstanceName, SemaphoreName, validFlag, m_ipPages, m_midPages,
                                   m_nvicPage, table, m_dmaPages);
+    TellRaisedPriorities();
+}
+
+void FormConfiguration::TellRaisedPriorities()
+{
+    if (!m_nvicPage)
+        return;
+    const QStringList rows = m_nvicPage->GetNVICSettings()->TakeRaisedRows();
+    // An opening restores the file's own priorities after the middleware: nothing to tell.
+    if (rows.isEmpty() || m_restoringDesign)
+        return;
+    InformUser(MessageService::Kind::Information,
+               tr("An interrupt that calls FreeRTOS may not be more urgent than its limit (the FREERTOS "
+                  "parameter LIBRARY_MAX_SYSCALL_INTERRUPT_PRIORITY). These preemption priorities were "
+                  "raised to it:")
+                   + QStringLiteral("\n  ") + rows.join(QStringLiteral("\n  ")));
 }
 
 QList<ModeSignal> FormConfiguration::WithoutXmcModeSignals(QList<ModeSignal> signalList,
@@ -106,9 +122,16 @@ void FormConfiguration::ReceiveIPStatusFlag(QString ipName, IPSTATUS statusFlag,
                                                                                           : QIcon());
     }
     if (UpdateClockConfigFlag) {
-        const bool configured = statusFlag & IP_CONFIGURED;
-        for (SignalRouting::ClockFeed feed : SignalRouting::ClockFeeds(m_series, ipName))
+        for (SignalRouting::ClockFeed feed : SignalRouting::ClockFeeds(m_series, ipName)) {
+            bool configured = statusFlag & IP_CONFIGURED;
+            const QStringList sources = SignalRouting::FeedSources(m_series, feed);
+            for (const DesignPage *page : qAsConst(m_pages)) {
+                if (page->PageName() != ipName && sources.contains(page->PageName())
+                    && (page->PageStatus() & IP_CONFIGURED))
+                    configured = true;
+            }
             SignalRouting::CallClockFeed(m_clockConfig, feed, configured);
+        }
     }
     if (m_nvicPage)
         m_nvicPage->GetNVICSettings()->UpdateIPStatus(ipName, statusFlag);
@@ -218,4 +241,5 @@ void FormConfiguration::Receive_FREERTOS_INTERRUPT_PRIORITY(QString priorityNum)
 {
     if (m_nvicPage)
         m_nvicPage->GetNVICSettings()->SetFreeRTOSInterruptPriority(priorityNum);
+    TellRaisedPriorities();
 }

@@ -31,11 +31,14 @@ const QList<FeedGroup> &FeedTable()
           {"ADC1", Feed::ADC1}}},
         {{"VN48C620"}, {{"ADC1", Feed::ADC1}, {"USB_OTGFS1", Feed::USB}}},
         {{"VN48C536E", "VN48C539", "VN48V536E", "VN48C570"},
-         {{"USBFS", Feed::USB}, {"ADC1", Feed::ADC1}, {"ADC2", Feed::ADC2}, {"ADC3", Feed::ADC3}}},
+         {{"USBFS", Feed::USB}, {"USB_DEVICE", Feed::USB}, {"ADC1", Feed::ADC1}, {"ADC2", Feed::ADC2},
+          {"ADC3", Feed::ADC3}}},
         {{"VN48C574", "VN48RX574"}, {{"USB_OTGFS1", Feed::USB}, {"ADC1", Feed::ADC1}}},
         {{"VN48C512", "VN48C516", "VN48C697"},
          {{"USB_OTGFS1", Feed::USBOTGFS1WithHS}, {"USB_OTGHS1", Feed::USBOTGHS1},
           {"ADC1", Feed::ADC1}, {"I2SF5", Feed::I2SF5}}},
+        // One full-speed core: a USB class runs on it.
+        {{"VN48C512", "VN48C516"}, {{"USB_DEVICE", Feed::USBOTGFS1WithHS}, {"USB_HOST", Feed::USBOTGFS1WithHS}}},
         {{"VN48C650", "VN48C652"},
          {{"USB_OTGFS1", Feed::USBOTGFS1}, {"USB_OTGFS2", Feed::USBOTGFS2}, {"ADC1", Feed::ADC1},
           {"ADC2", Feed::ADC2}, {"ADC3", Feed::ADC3}}},
@@ -100,6 +103,20 @@ QList<SignalRouting::ClockFeed> SignalRouting::ClockFeeds(const QString &series,
         }
     }
     return feeds;
+}
+
+QStringList SignalRouting::FeedSources(const QString &series, ClockFeed feed)
+{
+    QStringList sources;
+    for (const FeedGroup &group : FeedTable()) {
+        if (!group.series.isEmpty() && !group.series.contains(series))
+            continue;
+        for (const FeedRow &row : group.feeds) {
+            if (row.feed == feed && !sources.contains(row.instance))
+                sources.append(row.instance);
+        }
+    }
+    return sources;
 }
 
 QList<int> SignalRouting::AdcParamReceivers(const QString &series, const QString &sender,

@@ -40,6 +40,9 @@ public:
     static bool PinButtonInError(IPSTATUS received, const QList<IPSTATUS> &pageStatuses);
     // The clock facade operations a status of `ipName` feeds on `series`, in call order.
     static QList<ClockFeed> ClockFeeds(const QString &series, const QString &ipName);
+    // Every instance that feeds `feed` on `series`: the feed is on while any of them is configured
+    // (a USB peripheral and the USB class that runs on it).
+    static QStringList FeedSources(const QString &series, ClockFeed feed);
     // Indexes of the peripheral pages that take a parameter list sent by `sender`, page order.
     static QList<int> AdcParamReceivers(const QString &series, const QString &sender,
                                         const QStringList &ipPages);

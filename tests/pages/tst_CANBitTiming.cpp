@@ -309,6 +309,73 @@ private slots:
         QCOMPARE(diagram.first().at(0).toUInt(), series == "VN48C536E" ? 1u : 0u);
     }
 
+    // A description without a search has the timing chosen by hand: a new clock keeps the bit rate
+    // it gave (500 kbit/s from 36 MHz by 6 × 12 quanta), or marks the timing in error naming the
+    // rate it gives now; going back, or the user's own change, ends the error.
+    void aNewClockKeepsTheBitRateChosenByHand_data()
+    {
+        QTest::addColumn<double>("clock");   // MHz
+        QTest::addColumn<bool>("kept");
+        QTest::addColumn<QString>("division");
+        QTest::newRow("a new prescaler") << 48.0 << true << "8";
+        QTest::newRow("new segments") << 40.0 << true << "";
+        QTest::newRow("none gives it") << 37.0 << false << "6";
+    }
+    void aNewClockKeepsTheBitRateChosenByHand()
+    {
+        QFETCH(double, clock);
+        QFETCH(bool, kept);
+        QFETCH(QString, division);
+        CanPanel panel("VN48C536E", "can_by_hand.xml", 36.0);
+        panel.Pass();
+        panel.clocks.ipClocks.insert("CAN1", clock);
+        panel.Pass();
+        const auto count = [&panel](const QString &name) {
+            const RefParameter p = Param(panel.params, name);
+            for (int i = 0; i < p.PossibleValues.size(); ++i)
+                if (p.PossibleValues.at(i).Value == p.CurrentValue)
+                    return i + 1;
+            return 0;
+        };
+        const auto chosenEntry = [&panel]() {
+            const RefParameter p = Param(panel.params, "BTS1");
+            for (const PossibleValue &entry : p.PossibleValues)
+                if (entry.Value == p.CurrentValue)
+                    return entry;
+            return PossibleValue();
+        };
+        const double bitRate = clock * 1000.0
+                               / (Value(panel.params, "BaudRate_Division").toDouble() * (1 + count("BTS1") + count("BTS2")));
+        if (!division.isEmpty())
+            QCOMPARE(Value(panel.params, "BaudRate_Division"), division);
+        if (kept) {
+            QCOMPARE(bitRate, 500.0);
+            QVERIFY(!chosenEntry().disabled);
+            return;
+        }
+        QCOMPARE(Value(panel.params, "BTS1"), QString("CAN_BTS1_8TQ"));
+        QVERIFY(chosenEntry().disabled);
+        QCOMPARE(chosenEntry().DisplayDiagnostic,
+                 QString("At this clock the bit timing gives 513.889 kbit/s, not the 500 kbit/s it was chosen for; "
+                         "no prescaler and segments give 500 kbit/s."));
+        // Still in error on the next pass; back at 36 MHz it is not.
+        panel.Pass();
+        QVERIFY(chosenEntry().disabled);
+        panel.clocks.ipClocks.insert("CAN1", 36.0);
+        panel.Pass();
+        QVERIFY(!chosenEntry().disabled);
+        // At 37 MHz again, the user's own prescaler is the timing to keep from then on.
+        panel.clocks.ipClocks.insert("CAN1", 37.0);
+        panel.Pass();
+        QVERIFY(chosenEntry().disabled);
+        panel.Change("BaudRate_Division", "37");
+        panel.Pass();
+        QVERIFY(!chosenEntry().disabled);
+        panel.clocks.ipClocks.insert("CAN1", 74.0);
+        panel.Pass();
+        QCOMPARE(Value(panel.params, "BaudRate_Division"), QString("74"));
+    }
+
     void numbersBeyondTheListsAreNotUsed()
     {
         // A description whose select offers a number beyond the results, and a short segment list.

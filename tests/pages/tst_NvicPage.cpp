@@ -379,18 +379,28 @@ private slots:
         QVERIFY(!p.row("USART1_IRQ")->usesFreeRTOS);
         QCOMPARE(t->PreemptionComboBox(usart)->itemText(0), QString("0"));
 
-        // A new limit puts every FreeRTOS row at it, also one set higher; one beyond the group's
-        // range is held at the range's end.
+        // A new limit keeps a FreeRTOS row that it allows and raises one more urgent, naming the
+        // switched-on rows it raised; one beyond the group's range is held at the range's end.
+        t->TakeRaisedRows();
         p.row("SPI2_IRQ")->preemptionPriority = 10;
         t->SetFreeRTOSInterruptPriority("6");
-        QCOMPARE(p.row("SPI2_IRQ")->preemptionPriority, 6);
+        QCOMPARE(p.row("SPI2_IRQ")->preemptionPriority, 10);
+        QCOMPARE(Items(t->PreemptionComboBox(p.index("SPI2_IRQ"))).first(), QString("6"));
         QCOMPARE(p.row("TMR2_GLOBAL_IRQ")->preemptionPriority, 0);   // not available
         QCOMPARE(p.row("USART1_IRQ")->preemptionPriority, 5);        // switched off
+        QVERIFY(t->TakeRaisedRows().isEmpty());
+        p.row("SPI2_IRQ")->enabled = true;
+        t->SetFreeRTOSInterruptPriority("0xC");
+        QCOMPARE(p.row("SPI2_IRQ")->preemptionPriority, 12);
+        QCOMPARE(t->TakeRaisedRows(), QStringList{"SPI2_IRQ: 10 to 12"});
+        QVERIFY(t->TakeRaisedRows().isEmpty());
         t->SetFreeRTOSInterruptPriority("20");
         QCOMPARE(p.row("SPI2_IRQ")->preemptionPriority, 15);
         QCOMPARE(Items(t->PreemptionComboBox(p.index("SPI2_IRQ"))), QStringList{"15"});
         t->SetFreeRTOSInterruptPriority("five");
-        QCOMPARE(p.row("SPI2_IRQ")->preemptionPriority, 0);
+        QCOMPARE(t->FreeRTOSInterruptPriorityLimit(), 0);
+        QCOMPARE(p.row("SPI2_IRQ")->preemptionPriority, 15);
+        QCOMPARE(Items(t->PreemptionComboBox(p.index("SPI2_IRQ"))).size(), 16);
 
         // Off: every group and system row editable again.
         p.page->UnlockPriorityGroup();
@@ -403,6 +413,51 @@ private slots:
             QVERIFY(t->PreemptionComboBox(p.index(name))->isEnabled());
         QVERIFY(!p.row("SPI2_IRQ")->usesFreeRTOS);
         QVERIFY(t->Table()->isColumnHidden(4));
+    }
+
+    // Starting FreeRTOS keeps the priorities it allows and raises the more urgent ones; only the
+    // switched-on rows it raised are named, once.
+    void startingFreeRTOSKeepsAllowedPriorities()
+    {
+        Page p("VN48C539", QString(), [](QList<NvicInterruptInfo *> &records) {
+            AvailableAt(Row(records, "USART1_IRQ"), 6);
+            AvailableAt(Row(records, "SPI2_IRQ"), 2);
+            AvailableAt(Row(records, "UART4_IRQ"), 0);
+            Row(records, "USART1_IRQ")->enabled = true;
+            Row(records, "SPI2_IRQ")->enabled = true;
+        });
+        NVIC_Settings *t = p.table();
+        p.page->LockPriorityGroup(4);
+        t->SetFreeRTOSActive(true);
+        QCOMPARE(p.row("USART1_IRQ")->preemptionPriority, 6);
+        QCOMPARE(p.row("SPI2_IRQ")->preemptionPriority, 5);
+        QCOMPARE(p.row("UART4_IRQ")->preemptionPriority, 5);
+        QCOMPARE(t->PreemptionComboBox(p.index("USART1_IRQ"))->currentText(), QString("6"));
+        QCOMPARE(t->TakeRaisedRows(), QStringList{"SPI2_IRQ: 2 to 5"});
+        t->SetFreeRTOSActive(true);
+        t->RefreshTable();
+        QVERIFY(t->TakeRaisedRows().isEmpty());
+    }
+
+    // The limit is the FREERTOS parameter's text as the C header reads it.
+    void freeRTOSLimitReadAsTheHeaderReadsIt_data()
+    {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<int>("limit");
+        QTest::newRow("decimal") << "5" << 5;
+        QTest::newRow("hexadecimal") << "0x5" << 5;
+        QTest::newRow("hexadecimal letter") << "0xA" << 10;
+        QTest::newRow("padded") << " 0x0F " << 15;
+        QTest::newRow("no number") << "five" << 0;
+        QTest::newRow("empty") << "" << 0;
+    }
+    void freeRTOSLimitReadAsTheHeaderReadsIt()
+    {
+        QFETCH(QString, text);
+        QFETCH(int, limit);
+        NVIC_Settings table("VN48C539", "NVIC");
+        table.SetFreeRTOSInterruptPriority(text);
+        QCOMPARE(table.FreeRTOSInterruptPriorityLimit(), limit);
     }
 
     void seriesWithoutSubPriorities()

@@ -157,7 +157,8 @@ REMAP_FAMILY_IRQS = (
     + [irq("ADC1_2", ["ADC1", "ADC2"], "ADC1 and ADC2 global interrupt", "ADC1和ADC2全局中断"),
        irq("USBFS_H_CAN1_TX", ["USBFS", "CAN1"], "USBFS high priority or CAN1 transmit interrupt",
            "USBFS高优先级或CAN1发送中断"),
-       irq("USBFS_L_CAN1_RX0", ["USBFS", "CAN1"], "USBFS low priority or CAN1 receive FIFO 0 interrupt",
+       irq("USBFS_L_CAN1_RX0", ["USBFS", "CAN1", "USB_DEVICE_USED"],
+           "USBFS low priority or CAN1 receive FIFO 0 interrupt",
            "USBFS低优先级或CAN1接收FIFO0中断"),
        irq("CAN1_RX1", ["CAN1"], "CAN1 receive FIFO 1 interrupt", "CAN1接收FIFO1中断"),
        irq("CAN1_SE", ["CAN1"], "CAN1 status and error interrupt", "CAN1状态和错误中断"),
@@ -213,11 +214,13 @@ MUX_FAMILY_IRQS = (
        general_timer_irq("TMR13"), general_timer_irq("TMR14"),
        global_irq("SPI3"), global_irq("USART4"), global_irq("USART5"),
        general_timer_irq("TMR6"), general_timer_irq("TMR7"),
-       irq("OTGFS1", ["USB_OTGFS1"], "OTGFS1 global interrupt", "OTGFS1全局中断"),
+       irq("OTGFS1", ["USB_OTGFS1", "USB_DEVICE_FS_CORE_USED", "USB_HOST_FS_CORE_USED"],
+           "OTGFS1 global interrupt", "OTGFS1全局中断"),
        global_irq("USART6")]
     + i2c_irqs("I2C3")
     + [irq("OTGHS_WKUP", ["USB_OTGHS1"], "OTGHS wake-up interrupt", "OTGHS唤醒中断"),
-       irq("OTGHS", ["USB_OTGHS1"], "OTGHS global interrupt", "OTGHS全局中断"),
+       irq("OTGHS", ["USB_OTGHS1", "USB_DEVICE_HS_CORE_USED", "USB_HOST_HS_CORE_USED"],
+           "OTGHS global interrupt", "OTGHS全局中断"),
        global_irq("UART7"), global_irq("UART8"), global_irq("QSPI1"), global_irq("I2SF5"),
        global_irq("ACC")]
 )

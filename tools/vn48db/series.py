@@ -158,8 +158,12 @@ class Series:
                 elif o == "PVM":   # the PWC page's name for its interrupt
                     if self.has("PWC"):
                         kept.append(o)
+                elif o.startswith("USB_DEVICE_") or o.startswith("USB_HOST_"):
+                    # A class of the USB middleware page switches its core's interrupt on.
+                    if any(m[0] == o.split("_")[0] + "_" + o.split("_")[1] for m in self.middlewares):
+                        kept.append(o)
                 elif any(self.has(o, d) for d in self.devices):
                     kept.append(o)
-            if any(not o.startswith("TimeBase_") for o in kept):
+            if any(not o.startswith(("TimeBase_", "USB_DEVICE_", "USB_HOST_")) for o in kept):
                 rows.append((stem, kept, en, ch))
         return rows

@@ -84,6 +84,14 @@ public:
     virtual void UpdateCANBitTiming();
     virtual void UpdateCANNominalBitTiming();
     virtual void UpdateCANFDBitTiming();
+    // A description without a bit-rate search has the prescaler and segments chosen by hand: when
+    // the kernel clock changes, the bit rate they gave is kept (a new prescaler, or new segments
+    // at about the same sample point); when none gives it, the chosen segment 1 is marked in error
+    // with the rate it gives now. The kept rate follows the user's own changes of the timing.
+    void KeepCANBitRate();
+    double canKeptClockKHz = 0.0;
+    double canKeptBitRate = 0.0;     // kbit/s
+    bool canBitRateLost = false;
     // A filter switched to extended identifiers gets its mask's default back (FD-generation series).
     void UpdateCANFilterMasks(QString lastParamName, QString lastParamValue);
 

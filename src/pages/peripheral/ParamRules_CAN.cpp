@@ -322,10 +322,94 @@ ParamRules::PhaseOutcome ParamRules::ApplyCANPhase(const CANPhase &phase, const 
     return PhaseOutcome::Applied;
 }
 
+namespace {
+
+// The count of time quanta of a segment list's current entry, counted from 1; 0 when none.
+uint EntryCount(const RefParameter &param)
+{
+    for (int i = 0; i < param.PossibleValues.size(); ++i)
+        if (param.PossibleValues.at(i).Value == param.CurrentValue)
+            return uint(i + 1);
+    return 0;
+}
+
+QString RateText(double kbits)
+{
+    return QString::number(kbits, 'g', 6);
+}
+
+} // namespace
+
+void ParamRules::KeepCANBitRate()
+{
+    const double clockKHz = clocks.GetIPClock(ipName) * 1000.0;
+    const RefParameter divisionParam = GetRefParameterByName(QLatin1String(kBaudRateDivision));
+    const uint bs1 = EntryCount(GetRefParameterByName(QLatin1String(kClassic.bs1)));
+    const uint bs2 = EntryCount(GetRefParameterByName(QLatin1String(kClassic.bs2)));
+    const uint division = ParseNumber(divisionParam.CurrentValue);
+    // Nothing to keep without a clock or a whole timing.
+    if (!(clockKHz > 0.0) || divisionParam.Name.isEmpty() || bs1 == 0 || bs2 == 0 || division == 0)
+        return;
+    const uint quanta = 1 + bs1 + bs2;
+    const double rate = clockKHz / (double(division) * double(quanta));
+    const bool clockMoved = canKeptClockKHz > 0.0 && std::fabs(clockKHz - canKeptClockKHz) > 0.000001;
+    canKeptClockKHz = clockKHz;
+    if (!clockMoved) {
+        if (!canBitRateLost)
+            canKeptBitRate = rate;
+    } else if (canKeptBitRate > 0.0) {
+        canBitRateLost = std::fabs(rate - canKeptBitRate) > 0.000001;
+    }
+    if (clockMoved && canBitRateLost) {
+        const double highest = divisionParam.Max.isEmpty() ? 4096.0 : ParseNumber(divisionParam.Max);
+        const double same = clockKHz / (canKeptBitRate * double(quanta));
+        if (IsWhole(same) && same >= 1.0 && same <= highest) {
+            SetValueOf(QLatin1String(kBaudRateDivision), QString::number(qRound(same)));
+            canBitRateLost = false;
+        } else if (IsWhole(canKeptBitRate)) {
+            QList<CANBitTimingResult> found;
+            canNominalLimits = {1, 16, 1, 8};
+            FindCANBitTimings(TruncateToUInt(clockKHz), uint(qRound(canKeptBitRate)),
+                              100.0 * double(1 + bs1) / double(quanta), found, 0);
+            for (const CANBitTimingResult &r : qAsConst(found)) {
+                const QString first = EntryForCount(QLatin1String(kClassic.bs1), r.bs1);
+                const QString second = EntryForCount(QLatin1String(kClassic.bs2), r.bs2);
+                if (first.isEmpty() || second.isEmpty() || r.division > highest)
+                    continue;
+                SetValueOf(QLatin1String(kBaudRateDivision), QString::number(r.division));
+                SetValueOf(QLatin1String(kClassic.bs1), first);
+                SetValueOf(QLatin1String(kClassic.bs2), second);
+                canBitRateLost = false;
+                break;
+            }
+        }
+    }
+    if (!canBitRateLost)
+        return;
+    // The timing stays as the user chose it, in error, until the user changes it.
+    for (RefParameter &param : refParameterList) {
+        if (param.Name != QLatin1String(kClassic.bs1))
+            continue;
+        for (PossibleValue &entry : param.PossibleValues) {
+            if (entry.Value != param.CurrentValue)
+                continue;
+            entry.disabled = true;
+            entry.DisplayDiagnostic = tr("At this clock the bit timing gives %1 kbit/s, not the %2 kbit/s it was "
+                                         "chosen for; no prescaler and segments give %2 kbit/s.")
+                                          .arg(RateText(rate), RateText(canKeptBitRate));
+        }
+    }
+}
+
 void ParamRules::UpdateCANBitTiming()
 {
     if (canSearchPending)
         SearchCANBitTimings();
+    // Chosen by hand: no search offers results.
+    if (GetRefParameterByName(QLatin1String(kClassic.select)).Name.isEmpty()) {
+        KeepCANBitRate();
+        return;
+    }
     const CANBitTimingResult *r = nullptr;
     switch (ApplyCANPhase(kClassic, canResults, &r)) {
     case PhaseOutcome::Applied:
@@ -393,6 +477,12 @@ void ParamRules::ApplyCANParamChange(QString paramName, QString paramValue, int 
     if (paramName == QLatin1String(kClassic.select) || paramName == QLatin1String(kNominal.select)
         || paramName == QLatin1String(kData.select))
         canSearchPending = false;
+    // The user's own timing: the rate it gives is the one to keep from now on.
+    if (paramName == QLatin1String(kBaudRateDivision) || paramName == QLatin1String(kClassic.bs1)
+        || paramName == QLatin1String(kClassic.bs2)) {
+        canBitRateLost = false;
+        canKeptClockKHz = 0.0;
+    }
     if (paramName == QLatin1String(kData.select)) {
         const uint s = ParseNumber(paramValue);
         if (s >= 1 && s <= uint(canDataResults.size()))

@@ -1,5 +1,6 @@
 #include "NVIC_Settings.h"
 
+#include "chipdb/ValueHelpers.h"
 #include "widgets/CustomComboBox2.h"
 #include "widgets/WidgetStyles.h"
 
@@ -10,6 +11,8 @@
 #include <QShowEvent>
 #include <QTableWidget>
 #include <QVBoxLayout>
+
+#include <climits>
 
 namespace {
 
@@ -63,11 +66,12 @@ const SeriesRow SeriesTable[] = {
     {"VN48V536E", {true, true, 5, true}},
 };
 
-int DecimalOrZero(const QString &text)
+// The limit as the FreeRTOS header reads it: "0x5" is 5, "5" is 5; 0 when it is no number.
+int LimitOf(const QString &text)
 {
     bool ok = false;
-    const int value = text.trimmed().toInt(&ok, 10);
-    return ok ? value : 0;
+    const quint32 value = TextToUInt(&ok, text.trimmed());
+    return ok && value <= quint32(INT_MAX) ? int(value) : 0;
 }
 
 } // namespace
@@ -432,11 +436,8 @@ void NVIC_Settings::ApplySystemRowRules()
             record->freeRTOSEditable = true;
             if (!record->freeRTOSSwitchedOff)
                 record->usesFreeRTOS = true;
-            if (record->usesFreeRTOS && record->preemptionEditable) {
-                record->preemptionMinimum = FreeRTOSMinimumOf(record);
-                if (record->preemptionPriority < record->preemptionMinimum)
-                    record->preemptionPriority = record->preemptionMinimum;
-            }
+            if (record->usesFreeRTOS && record->preemptionEditable)
+                RaiseToFreeRTOSMinimum(record);
         } else {
             record->freeRTOSEditable = false;
             record->usesFreeRTOS = false;
@@ -532,29 +533,55 @@ void NVIC_Settings::ShowRowFilter()
     }
 }
 
+void NVIC_Settings::RaiseToFreeRTOSMinimum(NvicInterruptInfo *record)
+{
+    record->preemptionMinimum = FreeRTOSMinimumOf(record);
+    if (record->preemptionPriority >= record->preemptionMinimum)
+        return;
+    // Only an interrupt that is switched on has a priority the user chose and the code uses.
+    if (m_noteRaised && record->enabled)
+        m_raisedRows.append(tr("%1: %2 to %3")
+                                .arg(record->displayName)
+                                .arg(record->preemptionPriority)
+                                .arg(record->preemptionMinimum));
+    record->preemptionPriority = record->preemptionMinimum;
+}
+
+QStringList NVIC_Settings::TakeRaisedRows()
+{
+    QStringList rows;
+    rows.swap(m_raisedRows);
+    return rows;
+}
+
 void NVIC_Settings::SetFreeRTOSActive(bool active)
 {
+    const bool starting = active && !m_freeRtosActive;
     m_freeRtosActive = active;
     if (!m_pageMode)
         return;
+    m_noteRaised = starting;
     RefreshTable();
+    m_noteRaised = false;
     if (m_table)
         ApplyColumns();
 }
 
 void NVIC_Settings::SetFreeRTOSInterruptPriority(QString value)
 {
-    m_freeRtosLimit = DecimalOrZero(value);
+    m_freeRtosLimit = LimitOf(value);
     if (!m_pageMode)
         return;
+    // A priority the limit already allows is the user's and stays; a more urgent one is raised.
+    m_noteRaised = true;
     for (NvicInterruptInfo *record : qAsConst(m_records)) {
         if (!record->usesFreeRTOS || FaultRows.contains(record->displayName)
             || RtosOwnedRows.contains(record->displayName))
             continue;
-        record->preemptionMinimum = FreeRTOSMinimumOf(record);
-        record->preemptionPriority = record->preemptionMinimum;
+        RaiseToFreeRTOSMinimum(record);
     }
     RefreshTable();
+    m_noteRaised = false;
     if (m_table)
         m_table->setColumnHidden(FreeRTOSColumn, !m_freeRtosActive);
 }

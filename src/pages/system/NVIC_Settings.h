@@ -50,7 +50,12 @@ public:
     void SetShowType(int type);
     int ShowType() const { return m_showType; }
     void SetFreeRTOSActive(bool active);
+    // The limit is read as C reads it ("0x5" and "5" are 5). Rows that use FreeRTOS keep a
+    // priority the limit allows; a more urgent one is raised to the limit.
     void SetFreeRTOSInterruptPriority(QString value);
+    // The switched-on rows whose preemption priority FreeRTOS raised (starting it or changing its
+    // limit) since last asked, each as "name: old to new"; the list is emptied.
+    QStringList TakeRaisedRows();
     void SetLwIPActive(bool active);
     void RetranslateUi();
 
@@ -115,6 +120,8 @@ private:
     void ApplyEMACRule();
     // The lowest preemption a FreeRTOS interrupt may take, within the record's range.
     int FreeRTOSMinimumOf(const NvicInterruptInfo *record) const;
+    // Sets a FreeRTOS row's minimum and raises a priority below it, noting the row when asked.
+    void RaiseToFreeRTOSMinimum(NvicInterruptInfo *record);
     void FillPreemptionCombo(CustomComboBox2 *combo, NvicInterruptInfo *record);
     void FillSubCombo(CustomComboBox2 *combo, NvicInterruptInfo *record);
     QLabel *MakeNameLabel(const NvicInterruptInfo *record);
@@ -160,4 +167,6 @@ private:
     bool m_freeRtosActive = false;
     int m_freeRtosLimit = 5;
     bool m_lwIpActive = false;
+    bool m_noteRaised = false;       // raised rows are noted for TakeRaisedRows
+    QStringList m_raisedRows;
 };
