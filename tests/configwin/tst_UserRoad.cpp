@@ -12,6 +12,8 @@
 #include "design/DesignSnapshot.h"
 #include "pages/middleware/Mid_ModeAndConfiguration.h"
 #include "pages/middleware/Mid_ParamSettingConfiguration.h"
+#include "pages/peripheral/IP_ModeAndConfiguration.h"
+#include "pages/peripheral/ParamSettingWidget.h"
 #include "pages/peripheral/ProCheckBox.h"
 #include "pages/peripheral/ProComboBox.h"
 #include "pages/system/NVIC_Configuration.h"
@@ -19,6 +21,7 @@
 #include "widgets/CustomComboBox2.h"
 
 #include <QCheckBox>
+#include <QFile>
 #include <QRegularExpression>
 #include <QTest>
 #include <QTranslator>
@@ -156,6 +159,55 @@ private slots:
         QCOMPARE(Record(w, "USART1_IRQ")->preemptionPriority, 6);
         QCOMPARE(Record(w, "I2C1_EVT_IRQ")->preemptionPriority, 7);
         QCOMPARE(s.messages.texts().size(), 2);
+    }
+
+    // The CAN page's bit timing, chosen for one clock, gives the same bit rate after the clock changes.
+    void canKeepsItsBitRateWhenTheClockChanges()
+    {
+        windowsteps::NewDesignWindow s;
+        FormConfiguration &w = s.w;
+        s.check("CAN1", "Activated");
+        IP_ModeAndConfiguration *can = s.page("CAN1");
+        const auto bitRate = [&w, can] {
+            const QList<RefParameter> params = can->GetParamList();
+            double division = 0, quanta = 1;
+            for (const RefParameter &p : params) {
+                if (p.Name == "BaudRate_Division")
+                    division = p.CurrentValue.toDouble();
+                if (p.Name == "BTS1" || p.Name == "BTS2")
+                    for (int i = 0; i < p.PossibleValues.size(); ++i)
+                        if (p.PossibleValues.at(i).Value == p.CurrentValue)
+                            quanta += i + 1;
+            }
+            return division > 0 ? w.m_clockConfig->GetIPClock("CAN1") * 1000.0 / (division * quanta) : 0.0;
+        };
+        // 500 kbit/s from the CAN clock: 120 MHz by 20 x 12 quanta, typed as the user does.
+        ParamSettingWidget *panel = can->ParamPanel();
+        QVERIFY(panel);
+        QCOMPARE(w.m_clockConfig->GetIPClock("CAN1"), 120.0);
+        panel->ParamModefySlot("BaudRate_Division", "20", VALUE_DECIMAL, true, true);
+        panel->HandleTimeout();
+        QCOMPARE(bitRate(), 500.0);
+
+        // The APB1 divider doubled in the design's clock settings: a new prescaler keeps the rate.
+        const QString file = s.dir.file("clock.VFBP");
+        QVERIFY(w.WriteDesignFile(file));
+        QFile design(file);
+        QVERIFY(design.open(QIODevice::ReadOnly));
+        QString text = QString::fromUtf8(design.readAll());
+        design.close();
+        const QRegularExpression apb1("<apb1div>(\\d+)</apb1div>");
+        const QRegularExpressionMatch m = apb1.match(text);
+        QVERIFY(m.hasMatch());
+        text.replace(m.capturedStart(), m.capturedLength(),
+                     "<apb1div>" + QString::number(m.captured(1).toInt() * 2) + "</apb1div>");
+        QVERIFY(design.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        design.write(text.toUtf8());
+        design.close();
+        w.m_clockConfig->LoadClockConfig(file, "VN48C536E");
+        QTRY_COMPARE(w.m_clockConfig->GetIPClock("CAN1"), 60.0);
+        QTRY_COMPARE(bitRate(), 500.0);
+        QVERIFY(s.messages.texts().isEmpty());
     }
 
     // Choosing a USB device class switches on the interrupt its core needs, locked while the class
