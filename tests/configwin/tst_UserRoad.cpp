@@ -250,8 +250,20 @@ private slots:
         w.GetSelectIPName("NVIC");
         QCheckBox *box = w.m_nvicPage->GetNVICSettings()->EnableCheckBox(RowOf(w, interrupt));
         QVERIFY(box->isChecked() && !box->isEnabled());
-        if (series == "VN48C536E")
+        if (series == "VN48C536E") {
+            // The generated set-up enables it, and the interrupt file keeps the handler that calls the stack.
             QCOMPARE(GeneratedPriorities(w).value("USBFS_L_CAN1_RX0_IRQn", -1), 0);
+            GenerateCode_All_C536E_C539_V536E generator(CHIP_C536E);
+            DesignSnapshot snapshot(w.Design(), w.PageRecords());
+            snapshot.FillGenerator(&generator);
+            QVERIFY(generator.WriteIntC(dir.path()));
+            QFile intC(dir.file("vn48c536e_539_int.c"));
+            QVERIFY(intC.open(QIODevice::ReadOnly));
+            const QString text = QString::fromLatin1(intC.readAll());
+            const int handler = text.indexOf("void USBFS_L_CAN1_RX0_IRQHandler(void)");
+            QVERIFY(handler >= 0);
+            QVERIFY(text.indexOf("fb_usbfs_irq_handler();", handler) > handler);
+        }
 
         // Saved and opened again: the class still has its interrupt and its clock.
         const QString file = dir.file("usb.VFBP");
