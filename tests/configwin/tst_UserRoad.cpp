@@ -168,7 +168,7 @@ private slots:
         FormConfiguration &w = s.w;
         s.check("CAN1", "Activated");
         IP_ModeAndConfiguration *can = s.page("CAN1");
-        const auto bitRate = [&w, can] {
+        const auto bitRate = [&w, &can] {
             const QList<RefParameter> params = can->GetParamList();
             double division = 0, quanta = 1;
             for (const RefParameter &p : params) {
@@ -207,6 +207,17 @@ private slots:
         w.m_clockConfig->LoadClockConfig(file, "VN48C536E");
         QTRY_COMPARE(w.m_clockConfig->GetIPClock("CAN1"), 60.0);
         QTRY_COMPARE(bitRate(), 500.0);
+
+        // Saved and opened again: the same timing, not in error.
+        const QString saved = s.dir.file("can.VFBP");
+        QVERIFY(w.WriteDesignFile(saved));
+        QVERIFY(w.OpenDesign(saved, true));
+        can = s.page("CAN1");
+        QCOMPARE(w.m_clockConfig->GetIPClock("CAN1"), 60.0);
+        QCOMPARE(bitRate(), 500.0);
+        for (const RefParameter &p : can->GetParamList())
+            for (const PossibleValue &entry : p.PossibleValues)
+                QVERIFY2(!entry.disabled || entry.Value != p.CurrentValue, qPrintable(p.Name));
         QVERIFY(s.messages.texts().isEmpty());
     }
 

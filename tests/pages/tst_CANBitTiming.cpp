@@ -327,6 +327,7 @@ private slots:
         QFETCH(bool, kept);
         QFETCH(QString, division);
         CanPanel panel("VN48C536E", "can_by_hand.xml", 36.0);
+        panel.Change("BaudRate_Division", "6");   // chosen by the user, as the default is
         panel.Pass();
         panel.clocks.ipClocks.insert("CAN1", clock);
         panel.Pass();
@@ -374,6 +375,25 @@ private slots:
         panel.clocks.ipClocks.insert("CAN1", 74.0);
         panel.Pass();
         QCOMPARE(Value(panel.params, "BaudRate_Division"), QString("74"));
+    }
+
+    // A timing nobody chose follows the clock; one the design file holds is kept like a typed one.
+    void aDefaultTimingFollowsTheClock()
+    {
+        CanPanel panel("VN48C536E", "can_by_hand.xml", 36.0);
+        panel.Pass();
+        panel.clocks.ipClocks.insert("CAN1", 48.0);
+        panel.Pass();
+        QCOMPARE(Value(panel.params, "BaudRate_Division"), QString("6"));
+        panel.rules.AdoptSavedCANTiming({"Filter_0_Enable", "BTS2"});
+        panel.Pass();
+        panel.clocks.ipClocks.insert("CAN1", 24.0);
+        panel.Pass();
+        QCOMPARE(Value(panel.params, "BaudRate_Division"), QString("3"));
+        panel.rules.ChooseCANTiming(false);
+        panel.clocks.ipClocks.insert("CAN1", 48.0);
+        panel.Pass();
+        QCOMPARE(Value(panel.params, "BaudRate_Division"), QString("3"));
     }
 
     void numbersBeyondTheListsAreNotUsed()

@@ -89,6 +89,11 @@ public:
     // at about the same sample point); when none gives it, the chosen segment 1 is marked in error
     // with the rate it gives now. The kept rate follows the user's own changes of the timing.
     void KeepCANBitRate();
+    // Whether the timing is the user's (typed, or held by the design file: `names` are the saved
+    // parameters) and so has its bit rate kept; a default timing follows the clock.
+    void ChooseCANTiming(bool chosen);
+    void AdoptSavedCANTiming(const QStringList &names);
+    bool canTimingChosen = false;
     double canKeptClockKHz = 0.0;
     double canKeptBitRate = 0.0;     // kbit/s
     bool canBitRateLost = false;

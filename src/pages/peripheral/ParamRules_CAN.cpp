@@ -340,8 +340,29 @@ QString RateText(double kbits)
 
 } // namespace
 
+void ParamRules::ChooseCANTiming(bool chosen)
+{
+    canTimingChosen = chosen;
+    canBitRateLost = false;
+    canKeptClockKHz = 0.0;
+}
+
+void ParamRules::AdoptSavedCANTiming(const QStringList &names)
+{
+    if (!ipName.contains(QLatin1String("CAN")))
+        return;
+    for (const char *name : {kBaudRateDivision, kClassic.bs1, kClassic.bs2}) {
+        if (names.contains(QLatin1String(name))) {
+            ChooseCANTiming(true);
+            return;
+        }
+    }
+}
+
 void ParamRules::KeepCANBitRate()
 {
+    if (!canTimingChosen)
+        return;
     const double clockKHz = clocks.GetIPClock(ipName) * 1000.0;
     const RefParameter divisionParam = GetRefParameterByName(QLatin1String(kBaudRateDivision));
     const uint bs1 = EntryCount(GetRefParameterByName(QLatin1String(kClassic.bs1)));
@@ -479,10 +500,8 @@ void ParamRules::ApplyCANParamChange(QString paramName, QString paramValue, int 
         canSearchPending = false;
     // The user's own timing: the rate it gives is the one to keep from now on.
     if (paramName == QLatin1String(kBaudRateDivision) || paramName == QLatin1String(kClassic.bs1)
-        || paramName == QLatin1String(kClassic.bs2)) {
-        canBitRateLost = false;
-        canKeptClockKHz = 0.0;
-    }
+        || paramName == QLatin1String(kClassic.bs2))
+        ChooseCANTiming(true);
     if (paramName == QLatin1String(kData.select)) {
         const uint s = ParseNumber(paramValue);
         if (s >= 1 && s <= uint(canDataResults.size()))

@@ -91,6 +91,9 @@ public:
     void UpdateSysTickParams();
     void UpdateCANFilterMasks();
     void ApplyCANParamChange(QString paramName, QString paramValue, CURRENTVALUETYPE previousKind);
+    // A CAN timing from the design file, or back to its defaults: whose bit rate the rules keep.
+    void AdoptSavedCANTiming(const QStringList &savedNames);
+    void ForgetCANTiming();
     void CheckI2SAudioFreq(QString paramName, QString paramValue);
     void CheckSPIClkDivision(QString paramName, QString paramValue);
     void CheckADCClockPrescaler(QString paramName, QString paramValue);

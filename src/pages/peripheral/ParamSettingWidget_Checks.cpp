@@ -130,6 +130,7 @@ void ParamSettingWidget::ResetParamsToDefault()
         if (param.Visible)
             param.CurrentValue = param.DefaultValue;
     }
+    ForgetCANTiming();
     resetValues = true;
     RefreshParams(true);
     resetValues = false;
@@ -199,6 +200,7 @@ void ParamSettingWidget::ApplySavedParams(QList<SavedParamValue> values)
     QStringList savedNames;
     for (const SavedParamValue &value : values)
         savedNames.append(value.first);
+    AdoptSavedCANTiming(savedNames);
     for (int pass = 0;;) {
         const int applied = ApplySavedPass(values);
         RefreshParameters();

@@ -60,6 +60,16 @@ void ParamSettingWidget::ApplyCANParamChange(QString paramName, QString paramVal
     canSearchPending = Rules().canSearchPending;
 }
 
+void ParamSettingWidget::AdoptSavedCANTiming(const QStringList &savedNames)
+{
+    Rules().AdoptSavedCANTiming(savedNames);
+}
+
+void ParamSettingWidget::ForgetCANTiming()
+{
+    Rules().ChooseCANTiming(false);
+}
+
 void ParamSettingWidget::CheckI2SAudioFreq(QString paramName, QString paramValue)
 {
     Rules().CheckI2SAudioFreq(paramName, paramValue);
