@@ -33,7 +33,7 @@ DESCRIPTIONS = {
     ("USART", "V1"): dp.usart, ("UART", "V1"): lambda s: dp.usart(s, uart=True),
     ("SPI", "V1"): dp.spi, ("I2C", "V1"): dp.i2c,
     ("I2S", "V1"): dm.i2s, ("I2S", "V2"): dm.i2s_full_duplex, ("I2SF", "V1"): dm.i2sf,
-    ("CAN", "V1"): dm.can, ("DAC", "V1"): dm.dac, ("SDIO", "V1"): dm.sdio,
+    ("CAN", "V1"): dm.can, ("CMP", "V1"): dm.cmp, ("DAC", "V1"): dm.dac, ("SDIO", "V1"): dm.sdio,
     ("XMC1", "V1"): dm.xmc1, ("XMC4", "V1"): dm.xmc4, ("XMC_NANDFlash", "V1"): dm.xmc_nand,
     ("EMAC", "V1"): dm.emac, ("USBFS", "V1"): dm.usbfs, ("USB_OTGFS", "V1"): dm.usb_otgfs,
     ("USB_OTGHS", "V1"): dm.usb_otghs, ("QSPI", "V1"): dm.qspi, ("SPIM", "V1"): dm.spim,

@@ -14,6 +14,7 @@
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMap>
 #include <QPointer>
 #include <QRadioButton>
 #include <QTest>
@@ -189,9 +190,79 @@ private slots:
         QCOMPARE(frame->pen().width(), 2);
     }
 
+    // The PLL-mode drawings: what tells each group's drawing from its sisters.
+    void modeDrawings_data()
+    {
+        QTest::addColumn<int>("kind");
+        QTest::addColumn<QList<QRect>>("muxes");      // right-pointing selectors: x, y, 26, height
+        QTest::addColumn<QList<QLineF>>("lines");     // lines the drawing has
+        QTest::addColumn<QList<int>>("missingRows"); // bus rows from x 1008 it has not
+        QTest::addColumn<QString>("rtcDivider");
+        QTest::addColumn<bool>("arc");
+        QTest::newRow("C574") << int(CHIP_C574) << QList<QRect>{{734, 262, 26, 197}, {337, 310, 26, 102}}
+                              << QList<QLineF>{{895, 107, 1174, 107}, {1008, 202, 1174, 202},
+                                               {685, 515, 943, 515}}
+                              << QList<int>{222} << "/128" << true;
+        QTest::newRow("RX574") << int(CHIP_RX574) << QList<QRect>{{734, 262, 26, 197}}
+                               << QList<QLineF>{{1008, 222, 1174, 222}} << QList<int>{202, 247} << "/128" << true;
+        QTest::newRow("C610") << int(CHIP_C610) << QList<QRect>{{261, 285, 26, 95}}
+                              << QList<QLineF>{{895, 95, 1174, 95}, {643, 419, 726, 419}} << QList<int>{202}
+                              << "/32" << false;
+        QTest::newRow("C611") << int(CHIP_C611) << QList<QRect>{{1044, 703, 26, 80}, {736, 262, 26, 197}}
+                              << QList<QLineF>{{1008, 637, 1178, 637}} << QList<int>{} << "/32" << false;
+        QTest::newRow("C615") << int(CHIP_C615) << QList<QRect>{{1044, 703, 26, 80}}
+                              << QList<QLineF>{{1008, 637, 1178, 637}} << QList<int>{} << "/32" << false;
+        QTest::newRow("C620") << int(CHIP_C620) << QList<QRect>{{791, 470, 26, 90}}
+                              << QList<QLineF>{{685, 495, 783, 495}, {1008, 224, 1174, 224}} << QList<int>{202}
+                              << "/128" << true;
+        QTest::newRow("E033") << int(CHIP_E033)
+                              << QList<QRect>{{1017, 520, 26, 88}, {1017, 626, 26, 88}, {1017, 731, 26, 74}}
+                              << QList<QLineF>{{365, 361, 726, 361}, {895, 50, 1174, 50}} << QList<int>{202}
+                              << "/32" << false;
+    }
+    void modeDrawings()
+    {
+        QFETCH(int, kind);
+        QFETCH(QList<QRect>, muxes);
+        QFETCH(QList<QLineF>, lines);
+        QFETCH(QList<int>, missingRows);
+        QFETCH(QString, rtcDivider);
+        QFETCH(bool, arc);
+        BasePage page(kind);
+        QList<QPolygonF> polygons;
+        QList<QLineF> drawn;
+        QMap<QString, QPointF> texts;
+        int arcs = 0;
+        for (QGraphicsItem *item : page.Scene()->items()) {
+            if (auto *polygon = qgraphicsitem_cast<QGraphicsPolygonItem *>(item))
+                polygons << polygon->polygon();
+            else if (auto *line = qgraphicsitem_cast<QGraphicsLineItem *>(item))
+                drawn << line->line();
+            else if (auto *text = qgraphicsitem_cast<QGraphicsTextItem *>(item))
+                texts.insert(text->toPlainText(), text->pos());
+            else if (qgraphicsitem_cast<QGraphicsPathItem *>(item))
+                ++arcs;
+        }
+        for (const QRect &m : muxes) {
+            const QPolygonF shape({QPointF(m.x(), m.y()), QPointF(m.x() + 26, m.y() + 20),
+                                   QPointF(m.x() + 26, m.y() + m.height() - 20), QPointF(m.x(), m.y() + m.height())});
+            QVERIFY2(polygons.contains(shape), qPrintable(QString("selector at %1, %2").arg(m.x()).arg(m.y())));
+        }
+        for (const QLineF &line : lines)
+            QVERIFY2(drawn.contains(line), qPrintable(QString("line at y %1").arg(line.y1())));
+        for (int y : missingRows)
+            for (const QLineF &line : drawn)
+                QVERIFY2(!(line.y1() == y && line.y2() == y && line.x1() == 1008), qPrintable(QString::number(y)));
+        QCOMPARE(texts.value(rtcDivider), QPointF(175, 225));
+        QCOMPARE(arcs, arc ? 1 : 0);
+        auto *frame = qgraphicsitem_cast<QGraphicsRectItem *>(page.View()->getBackgroundItem());
+        QVERIFY(frame);
+        QCOMPARE(frame->rect(), QRectF(0, 0, 1412, 833));
+    }
+
     void kindWithoutADrawing()
     {
-        BasePage none(CHIP_C574);
+        BasePage none(CHIP_C618);
         QVERIFY(none.Scene()->items().isEmpty());
     }
 

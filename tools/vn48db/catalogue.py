@@ -155,6 +155,36 @@ SERIES = [
                       "定时器 TMR1 至 TMR5 及 TMR8 至 TMR11", "最多五个 USART/UART、两个 SPI/I2S、两个 I2C 和两个 CAN",
                       "USB 全速设备、一个 SDIO 接口、SPI 闪存接口"]),
            fifth_port="F"),
+    Series("VN48C574", 5, "Mainstream",
+           ("Cortex-M4 with FPU, up to 150 MHz, PLL with flexible factors",
+            "带FPU的Cortex-M4，最高150 MHz，PLL可灵活分频倍频"),
+           150, "remap",
+           [device("VN48C574RCT7", 64, 256, 64, lacks="SDIO1 SDIO2 CAN2"),
+            device("VN48C574VET7", 100, 512, 96)],
+           # TMR10 and TMR11 share one description of their own, as on C570; the real-time clock is
+           # the extended one, and USB the OTG full-speed controller.
+           [(i, "TMR10_11", v, g) if i in ("TMR10", "TMR11") else (i, d, v, g)
+            for i, d, v, g in without(REMAP_FAMILY, "ADC2 ADC3 DAC TMR6 TMR7 TMR8 TMR12 TMR13 TMR14 USART6 UART7 "
+                                                    "UART8 SPI3 SPI4 I2S3 I2S4 I2C3 EMAC USBFS ACC SPIM RTC "
+                                                    + XMC_BANKS)]
+           + rows("CMP1 CMP2", "CMP", "CMP") + rows("USB_OTGFS1", "USB_OTGFS", "USB")
+           + rows("ERTC", "ERTC", "ERTC"),
+           middlewares=(_FREERTOS,),
+           help_text=help_text("VN48C574 series",
+                     "Arm Cortex-M4 microcontrollers at up to 150 MHz whose PLL runs as a plain multiplier or "
+                     "with separately set input divider, multiplier and output divider. Peripheral signals move "
+                     "to other pins as whole groups.",
+                     ["Up to 512 KB flash and 96 KB SRAM", "PLL in normal or flexible mode, clock output with ten sources",
+                      "One 12-bit ADC, two comparators", "Timers TMR1 to TMR5 and TMR9 to TMR11",
+                      "Five USART/UART, two SPI/I2S, two I2C and two CAN interfaces",
+                      "USB OTG full speed, two SDIO interfaces, extended real-time clock"],
+                     "VN48C574 系列",
+                     "主频最高 150 MHz 的 Arm Cortex-M4 微控制器，PLL 可作普通倍频器，也可分别设置输入分频、倍频和"
+                     "输出分频。外设信号按组整体重映射到其他引脚。",
+                     ["最高 512 KB 闪存和 96 KB SRAM", "PLL 普通模式或灵活模式，时钟输出有十个时钟源",
+                      "一个 12 位 ADC、两个比较器", "定时器 TMR1 至 TMR5 及 TMR9 至 TMR11",
+                      "五个 USART/UART、两个 SPI/I2S、两个 I2C 和两个 CAN 接口",
+                      "USB OTG 全速、两个 SDIO 接口、增强型实时时钟"])),
     Series("VN48C512", 20, "Performance",
            ("Cortex-M4 with FPU, up to 216 MHz, pin functions by multiplexer",
             "带FPU的Cortex-M4，最高216 MHz，引脚复用选择"),
@@ -249,6 +279,7 @@ ABOUT = {
     "I2S": ("Inter-IC sound interface", "I2S音频接口"),
     "I2C": ("Inter-integrated circuit interface", "I2C总线接口"),
     "CAN": ("Controller area network", "控制器局域网"),
+    "CMP": ("Analog comparator", "模拟比较器"),
     "SDIO": ("SD/SDIO/MMC card interface", "SD/SDIO/MMC卡接口"),
     "XMC": ("External memory controller", "外部存储控制器"),
     "EMAC": ("Ethernet media access controller", "以太网媒体访问控制器"),

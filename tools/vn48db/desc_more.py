@@ -198,6 +198,36 @@ def dac(series=None):
     return simple(modes, sig, params, common, extra)
 
 
+# ---- comparator ---------------------------------------------------------------------
+
+def cmp(series=None):
+    """A comparator: two selectors, the non-inverting input (its pin) and the inverting input (its
+    pin or a fraction of the internal reference), and its output on a pin."""
+    sig = [ref_signal("INP", ANALOG), ref_signal("INM", ANALOG), ref_signal("OUT", OUT_PP)]
+    modes = [
+        mode("Non-inverting input", "Non-inverting Input", "同相输入",
+             [submode("INP", "INP pin", "INP引脚", [("INP", None)])]),
+        mode("Inverting input", "Inverting Input", "反相输入",
+             [submode("INM", "INM pin", "INM引脚", [("INM", None)]),
+              submode("VREFINT_1_4", "1/4 VREFINT", "1/4 VREFINT"),
+              submode("VREFINT_1_2", "1/2 VREFINT", "1/2 VREFINT"),
+              submode("VREFINT_3_4", "3/4 VREFINT", "3/4 VREFINT"),
+              submode("VREFINT", "VREFINT", "VREFINT")]),
+        mode("Output", "Output", "输出", [submode("OUT", "External output", "外部输出", [("OUT", None)])]),
+    ]
+    params = [
+        param("Speed", "Speed", "速度", B, BC, "list", "CMP_SPEED_FAST",
+              [("CMP_SPEED_FAST", "Fast", "快速"), ("CMP_SPEED_MEDIUM", "Medium", "中速"),
+               ("CMP_SPEED_SLOW", "Slow", "低速"), ("CMP_SPEED_ULTRALOW", "Ultra Low", "超低速")]),
+        param("Polarity", "Output Polarity", "输出极性", B, BC, "list", "CMP_POL_NON_INVERTING",
+              [("CMP_POL_NON_INVERTING", "Not inverted", "不反相"), ("CMP_POL_INVERTING", "Inverted", "反相")]),
+        param("Hysteresis", "Hysteresis", "迟滞", B, BC, "list", "CMP_HYSTERESIS_NONE",
+              [("CMP_HYSTERESIS_NONE", "None", "无"), ("CMP_HYSTERESIS_LOW", "Low", "低"),
+               ("CMP_HYSTERESIS_MEDIUM", "Medium", "中"), ("CMP_HYSTERESIS_HIGH", "High", "高")]),
+    ]
+    return simple(modes, sig, params, ["Speed", "Polarity", "Hysteresis"])
+
+
 # ---- SDIO ---------------------------------------------------------------------------
 
 def sdio(series=None):

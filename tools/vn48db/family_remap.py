@@ -1,4 +1,4 @@
-"""Pin functions of the series that move peripheral signals by groups (C536E, C539, V536E, C570).
+"""Pin functions of the series that move peripheral signals by groups (C536E, C539, V536E, C570, C574).
 
 Written for the 100-pin package with ports A to E; a series takes the groups, single functions
 and ADC inputs of the instances it has, on the pins its packages have (a series whose fifth
@@ -88,6 +88,11 @@ REMAP_GROUPS = [
     ("SDIO2", 0, "", {"D0": "PC0", "D1": "PC1", "D2": "PC2", "D3": "PC3", "CK": "PC4", "CMD": "PC5"}),
     ("SDIO2", 1, "SDIO2_GMUX_0001", {"D0": "PA4", "D1": "PA5", "D2": "PA6", "D3": "PA7", "CK": "PA2",
                                      "CMD": "PA3"}),
+    # The comparator outputs (C574).
+    ("CMP1", 0, "", {"OUT": "PA0"}),
+    ("CMP1", 1, "CMP1_GMUX_0001", {"OUT": "PA6"}),
+    ("CMP2", 0, "", {"OUT": "PA2"}),
+    ("CMP2", 1, "CMP2_GMUX_0001", {"OUT": "PA7"}),
     # The three XMC banks share one group of pins, named after the controller.
     ("XMC", 0, "", dict([("D%d" % n, p) for n, p in enumerate(
         "PD14 PD15 PD0 PD1 PE7 PE8 PE9 PE10 PE11 PE12 PE13 PE14 PE15 PD8 PD9 PD10".split())]
@@ -114,13 +119,16 @@ REMAP_GROUPS = [
 SINGLE_FUNCTIONS = {
     "PC14": ["CRM_LEXT_IN"], "PC15": ["CRM_LEXT_OUT"],
     "PD0": ["CRM_HEXT_IN"], "PD1": ["CRM_HEXT_OUT"],
-    "PA8": ["CRM_CLKOUT", "USBFS_SOF", "SPIM_CS"],
+    "PA8": ["CRM_CLKOUT", "USBFS_SOF", "SPIM_CS", "USB_OTGFS1_SOF"],
+    "PA9": ["USB_OTGFS1_VBUS"], "PA10": ["USB_OTGFS1_ID"],
     "PA13": ["DEBUG_JTMS_SWDIO"], "PA14": ["DEBUG_JTCK_SWCLK"], "PA15": ["DEBUG_JTDI"],
     "PB3": ["DEBUG_JTDO_SWO"], "PB4": ["DEBUG_JNTRST"],
-    "PA4": ["DAC_OUT1"], "PA5": ["DAC_OUT2"],
-    "PA11": ["USBFS_DM"], "PA12": ["USBFS_DP"],
-    "PC13": ["RTC_TAMPER", "RTC_OUT"],
-    "PA0": ["PWC_WKUP1"],
+    "PA4": ["DAC_OUT1", "CMP1_INM"], "PA5": ["DAC_OUT2", "CMP2_INM"],
+    "PA11": ["USBFS_DM", "USB_OTGFS1_DM"], "PA12": ["USBFS_DP", "USB_OTGFS1_DP"],
+    "PC13": ["RTC_TAMPER", "RTC_OUT", "ERTC_OUT", "ERTC_TAMP1"],
+    "PA0": ["PWC_WKUP1", "ERTC_TAMP2"], "PB15": ["ERTC_REFIN"],
+    # Comparator inputs (C574).
+    "PA1": ["CMP1_INP"], "PA3": ["CMP2_INP"],
     "PB1": ["SPIM_SCK"], "PB10": ["SPIM_IO0"], "PB11": ["SPIM_IO1"], "PB7": ["SPIM_IO2"], "PB6": ["SPIM_IO3"],
 }
 

@@ -57,6 +57,10 @@ struct ValueMap {
     }
 };
 
+// The choices several pages offer alike.
+extern const ValueMap kPllMult, kAhbDiv, kApbDiv, kUsbDiv, kSystickDiv, kAdcDiv, kRtcSel, kSclkSelect,
+    kSecondUnlessZero, kFirstUnlessOne, kClkoutSel;
+
 // ---- widgets ---------------------------------------------------------------------------------
 
 enum class WidgetKind {
@@ -95,9 +99,9 @@ struct WidgetRow {
 };
 
 constexpr WidgetRow Label(const char *name, const char *text, int x, int y, int pointSize = 10, int weight = 0,
-                          unsigned flags = 0, const char *style = nullptr)
+                          unsigned flags = 0, const char *style = nullptr, int z = -1)
 {
-    return {WidgetKind::Label, name, x, y, 0, 0, -1, pointSize, weight, text, nullptr, flags, 0, style, 0};
+    return {WidgetKind::Label, name, x, y, 0, 0, z, pointSize, weight, text, nullptr, flags, 0, style, 0};
 }
 
 constexpr WidgetRow Edit(const char *name, const char *text, int x, int y, int width, int height, unsigned flags,
@@ -107,9 +111,9 @@ constexpr WidgetRow Edit(const char *name, const char *text, int x, int y, int w
             maxLength, style, 0};
 }
 
-constexpr WidgetRow Box(const char *name, int x, int y, const char *text = "")
+constexpr WidgetRow Box(const char *name, int x, int y, const char *text = "", unsigned flags = 0)
 {
-    return {WidgetKind::FrequencyBox, name, x, y, 80, 25, -1, 10, 0, text, nullptr, 0, 0, nullptr, 0};
+    return {WidgetKind::FrequencyBox, name, x, y, 80, 25, -1, 10, 0, text, nullptr, flags, 0, nullptr, 0};
 }
 
 // Caption of a labeled box: the box's name with "_LineEdit" replaced by "_Caption".
@@ -221,6 +225,10 @@ struct DisplayRow {
     double fixedLimit;
     PageFlag greyUnless;
     bool error;
+    double low = 0;            // red below it too, while the PLL mode is lowMode
+    int lowMode = -1;          // -1: no lower bound
+    bool whileEnabled = false; // a disabled widget shows nothing and counts for nothing
+    const char *unit = nullptr; // a label's text: the number and this
 };
 
 // One option of the clock output selector.
@@ -232,6 +240,10 @@ struct ClockOutOption {
     ClockValue value;
     bool kHz;
     PageFlag source; // None: always usable with a pin
+    // Where a checked option whose source goes falls back: when the whole group is refreshed,
+    // and when only its own row is (-1: it stays).
+    int lostOnBlock = -1;
+    int lostOnRow = -1;
 };
 
 // ---- check, peripheral clocks ----------------------------------------------------------------
@@ -243,6 +255,7 @@ enum class CheckStep {
     Apb1Limit,
     Apb2Limit,
     PllLimit,   // while the PLL text is enabled
+    PllLowLimit, // below `bound`, while the PLL text is enabled and the PLL mode is `mode`
     UsbWarning, // USB on and not 48 MHz
     AdcWarning, // ADC on and above 28 MHz
 };
@@ -250,6 +263,8 @@ enum class CheckStep {
 struct CheckRow {
     CheckStep step;
     const char *message; // a limit message gets " <limit>MHz" appended
+    double bound = 0;
+    int mode = -1;
 };
 
 struct IpClockRow {
@@ -268,6 +283,7 @@ enum class Format {
 enum SettingFlag : unsigned {
     KeptWithFreeRtos = 0x01, // a reset leaves it while FreeRTOS is on
     TextInput = 0x02,        // a line edit holding the value as text
+    FactorText = 0x04,       // a prefixed factor input (FactorInput)
 };
 
 // One setting: design-file key, the widget or radio group that shows it, its value map and
@@ -287,6 +303,80 @@ struct Setting {
 struct KeyValue {
     const char *key;
     double value;
+};
+
+// ---- selections ------------------------------------------------------------------------------
+
+// One way a clock is in use: every named radio checked, the page flag set and, when options
+// are given, a clock-output pin set with one of these options checked (bit n: option n).
+struct Clause {
+    const char *radio;
+    const char *radio2;
+    PageFlag flag;
+    unsigned clockOutOptions;
+};
+
+// The radios and boxes a page's rules name, with what they mean on every page.
+struct PageNames {
+    const char *pllFromHext;   // radio: the PLL takes HEXT
+    const char *usbFromPll;    // radio: USB takes the PLL; nullptr: USB always does
+    const char *rtcBox;        // the box of the RTC clock: LICK, LEXT or HEXT divided by rtcHextDivider
+    int rtcHextDivider;
+    const char *clockOutLabel; // the clock-output frequency
+};
+
+// ---- layouts ----------------------------------------------------------------------------------
+
+// Where a widget stands, how it is stacked and whether it is shown, while a selector holds an item.
+struct LayoutRow {
+    const char *widget;
+    int x;
+    int y;
+    int z; // -1: as it is
+    bool shown;
+};
+
+struct Layout {
+    const char *selector; // a combo box
+    int index;
+    Span<LayoutRow> rows;
+};
+
+// ---- PLL factors ------------------------------------------------------------------------------
+
+enum class Factor {
+    Ms, // PLL input / ms within 2 to 16 MHz
+    Ns, // PLL input * ns / ms within the VCO range
+};
+
+// A factor typed with its prefix ("/12", "*72"): its range, what a file's value outside it loads
+// as, the refusal, and the question that offers the model's correction.
+struct FactorInput {
+    const char *edit;
+    const char *caption;
+    const char *rangeCaption;
+    char prefix;
+    const char *pattern; // validator
+    int low;
+    int high;
+    int fallback;
+    int ClockTreeModel::*field;
+    Factor factor;
+    const char *rangeMessage;
+    const char *question;
+};
+
+enum class RegisterFormula {
+    MnConfig, // the M/N pages' configuration word
+    ModeWord, // 0x80000000 | ns << 8 | ms << 4 | fr code
+};
+
+// A register word shown beside its caption while the caption is enabled.
+struct RegisterText {
+    const char *label;
+    const char *box;
+    const char *caption;
+    RegisterFormula formula;
 };
 
 // ---- drawing ---------------------------------------------------------------------------------
@@ -338,6 +428,13 @@ struct ClockPageSpec {
     Span<const char *> resetOrder;
     Span<KeyValue> defaults; // defaults that differ from the settings rows
     Span<const char *> texts; // every further text the page translates
+    PageNames names = {"pllrcs_RadioButton_0", "hicktousb_RadioButton_0", "rtc_LineEdit", 128, "clkoutclk_Label"};
+    Span<Clause> hextInUse;
+    Span<Clause> pllInUse;
+    Span<const char *> pllParts; // enabled only while the PLL is in use
+    Span<Layout> layouts;
+    Span<FactorInput> factors;
+    const RegisterText *registerText = nullptr;
 
     bool Lacks(const char *name) const;
     // The message a check step shows on this page.
@@ -352,5 +449,7 @@ const ClockPageSpec &C536ESpec();
 const ClockPageSpec &V536ESpec();
 const ClockPageSpec &C539Spec();
 const ClockPageSpec &C570Spec();
+// The PLL-mode pages.
+const ClockPageSpec &C574Spec();
 
 } // namespace clockspec

@@ -8,9 +8,8 @@
 #include "clock/ClockTreeModel.h"
 
 namespace clockspec {
-namespace {
 
-// ---- choices ----
+// ---- choices, shared by the pages ----
 
 const Choice kHextDivItems[] = {{"  /2", 2}, {"  /3", 3}, {"  /4", 4}, {"  /5", 5}};
 const ValueMap kHextDiv = {span(kHextDivItems), 0, 0};
@@ -58,6 +57,8 @@ const ValueMap kSecondUnlessZero = {span(kTwoWay), 1, 1};
 // The second radio unless the first is checked; a file's value other than 1 means the first.
 const ValueMap kFirstUnlessOne = {span(kTwoWay), 1, 0};
 const ValueMap kClkoutSel = {span(kTenWay), 0, 0};
+
+namespace {
 
 // ---- widgets, in build order ----
 
@@ -272,6 +273,7 @@ const DisplayRow kDisplay[] = {
     {"apb2peripheral_LineEdit", ClockValue::Apb2, Limit::HalfMaxSclk, 0, PageFlag::None, true},
     {"apb2tmr_LineEdit", ClockValue::Apb2Tmr, Limit::MaxSclk, 0, PageFlag::None, true},
     {"adc_LineEdit", ClockValue::Adc, Limit::Fixed, 28, PageFlag::AdcEnabled, true},
+    {"pllclk_Label", ClockValue::Pll, Limit::MaxSclk, 0, PageFlag::None, true, 0, -1, true, "MHz"},
 };
 
 const ClockOutOption kClockOut[] = {
@@ -279,17 +281,17 @@ const ClockOutOption kClockOut[] = {
     {"clkout_RadioButton_1", "clkoutname_Label_1", "clkoutvalue_Label_1", CLOCK_TEXT("Low speed internal clock"),
      ClockValue::LickKHz, true, PageFlag::None},
     {"clkout_RadioButton_2", "clkoutname_Label_2", "clkoutvalue_Label_2", CLOCK_TEXT("Low speed external crystal"),
-     ClockValue::LextKHz, true, PageFlag::LextEnabled},
+     ClockValue::LextKHz, true, PageFlag::LextEnabled, 5},
     {"clkout_RadioButton_3", "clkoutname_Label_3", "clkoutvalue_Label_3", CLOCK_TEXT("High speed internal clock"),
      ClockValue::HickOut, false, PageFlag::None},
     {"clkout_RadioButton_4", "clkoutname_Label_4", "clkoutvalue_Label_4", CLOCK_TEXT("High speed external crystal"),
-     ClockValue::Hext, false, PageFlag::HextEnabled},
+     ClockValue::Hext, false, PageFlag::HextEnabled, 5},
     {"clkout_RadioButton_5", "clkoutname_Label_5", "clkoutvalue_Label_5", CLOCK_TEXT("System clock"),
      ClockValue::Sclk, false, PageFlag::None},
     {"clkout_RadioButton_6", "clkoutname_Label_6", "clkoutvalue_Label_6", CLOCK_TEXT("USB clock"), ClockValue::Usb,
-     false, PageFlag::UsbEnabled},
+     false, PageFlag::UsbEnabled, 5, 0},
     {"clkout_RadioButton_7", "clkoutname_Label_7", "clkoutvalue_Label_7", CLOCK_TEXT("ADC clock"), ClockValue::Adc,
-     false, PageFlag::AdcEnabled},
+     false, PageFlag::AdcEnabled, 5, 0},
     {"clkout_RadioButton_8", "clkoutname_Label_8", "clkoutvalue_Label_8", CLOCK_TEXT("PLL clock / 2"),
      ClockValue::PllHalf, false, PageFlag::None},
     {"clkout_RadioButton_9", "clkoutname_Label_9", "clkoutvalue_Label_9", CLOCK_TEXT("PLL clock / 4"),
@@ -373,6 +375,22 @@ const char *const kTexts[] = {
     CLOCK_TEXT("Clock output, Need to enable in \"Pin out Configuration--CRM\"."),
 };
 
+// When HEXT and the PLL are in use.
+constexpr unsigned kPllOutputs = 1u << 8 | 1u << 9;
+const Clause kHextInUse[] = {
+    {"sclkselecthext_RadioButton", nullptr, PageFlag::None, 0},
+    {"hicktousb_RadioButton_0", "pllrcs_RadioButton_0", PageFlag::None, 0},
+    {"pllrcs_RadioButton_0", nullptr, PageFlag::None, kPllOutputs},
+    {nullptr, nullptr, PageFlag::None, 1u << 4},
+    {"sclkselectpll_RadioButton", "pllrcs_RadioButton_0", PageFlag::None, 0},
+};
+const Clause kPllInUse[] = {
+    {"sclkselectpll_RadioButton", nullptr, PageFlag::None, 0},
+    {"hicktousb_RadioButton_0", nullptr, PageFlag::UsbEnabled, 0},
+    {nullptr, nullptr, PageFlag::None, kPllOutputs},
+};
+const char *const kPllParts[] = {"pllmult_Caption", "pllmult_ComboBox", "pllclk_Label"};
+
 const char *const kC536ELacks[] = {"emac_LineEdit"};
 
 ClockPageSpec MakeC536E()
@@ -392,6 +410,9 @@ ClockPageSpec MakeC536E()
     spec.loadOrder = span(kLoadOrder);
     spec.resetOrder = span(kResetOrder);
     spec.texts = span(kTexts);
+    spec.hextInUse = span(kHextInUse);
+    spec.pllInUse = span(kPllInUse);
+    spec.pllParts = span(kPllParts);
     return spec;
 }
 

@@ -37,6 +37,15 @@ QPen DrawingPen(int width)
     return pen;
 }
 
+// The register code of the PLL output divider fr (1, 2, 4 ... 32 -> 0 ... 5; anything else 0).
+quint32 FrCode(int fr)
+{
+    for (quint32 code = 0; code < 6; ++code)
+        if (fr == 1 << code)
+            return code;
+    return 0;
+}
+
 QFont ArialFont(int pointSize, int weight)
 {
     QFont font(QStringLiteral("Arial"), pointSize);
@@ -242,7 +251,60 @@ QWidget *VN48MCUPLL::PutInScene(QWidget *widget, int x, int y, int z, QGraphicsP
         item->setZValue(z);
     if (proxy)
         *proxy = item;
+    proxies.insert(widget, item);
     return holder;
+}
+
+void VN48MCUPLL::ApplyLayout(const char *selector, int index)
+{
+    if (!spec)
+        return;
+    for (const clockspec::Layout &layout : spec->layouts) {
+        if (qstrcmp(layout.selector, selector) != 0 || layout.index != index)
+            continue;
+        for (const clockspec::LayoutRow &row : layout.rows) {
+            QWidget *widget = Part(row.widget);
+            if (!widget)
+                continue;
+            widget->setVisible(row.shown);
+            if (QGraphicsProxyWidget *item = proxies.value(widget)) {
+                item->setPos(row.x, row.y);
+                if (row.z >= 0)
+                    item->setZValue(row.z);
+                continue;
+            }
+            // Still waiting off the page: it is placed where the layout puts it.
+            for (Placement &p : pending)
+                if (p.widget == widget) {
+                    p.x = row.x;
+                    p.y = row.y;
+                    if (row.z >= 0)
+                        p.z = row.z;
+                }
+        }
+    }
+}
+
+QPointF VN48MCUPLL::PlaceOfWidget(const char *name) const
+{
+    QWidget *widget = Part(name);
+    if (QGraphicsProxyWidget *item = proxies.value(widget))
+        return item->pos();
+    for (const Placement &p : pending)
+        if (p.widget == widget)
+            return QPointF(p.x, p.y);
+    return QPointF();
+}
+
+qreal VN48MCUPLL::DepthOfWidget(const char *name) const
+{
+    QWidget *widget = Part(name);
+    if (QGraphicsProxyWidget *item = proxies.value(widget))
+        return item->zValue();
+    for (const Placement &p : pending)
+        if (p.widget == widget)
+            return p.z < 0 ? 0 : p.z;
+    return 0;
 }
 
 CustomComboBox1 *VN48MCUPLL::CreateComboBox(int x, int y, int width, int z)
@@ -292,9 +354,15 @@ QLabel *VN48MCUPLL::CreateLabel(QString text, int x, int y, int pointSize, int w
 QLabel *VN48MCUPLL::CreateLabelWithProxy(QString text, int x, int y, int pointSize, int weight,
                                          QGraphicsProxyWidget **proxy)
 {
+    return CreateLabelAt(text, x, y, -1, pointSize, weight, proxy);
+}
+
+QLabel *VN48MCUPLL::CreateLabelAt(QString text, int x, int y, int z, int pointSize, int weight,
+                                  QGraphicsProxyWidget **proxy)
+{
     auto *label = new QLabel(text, Home(nextStyled));
     label->setFont(ArialFont(pointSize, weight));
-    PutInScene(label, x, y, -1, proxy);
+    PutInScene(label, x, y, z, proxy);
     return label;
 }
 
@@ -498,12 +566,15 @@ void VN48MCUPLL::UpdateHickState(bool sclkFromHick, QWidget *divCaption, CustomC
 
 QString VN48MCUPLL::GetPllConfigHex() const
 {
-    static const int frCodes[][2] = {{1, 0}, {2, 1}, {4, 2}, {8, 3}, {16, 4}, {32, 5}};
-    quint32 fr = 0;
-    for (const auto &code : frCodes)
-        if (code[0] == model.pllFr)
-            fr = quint32(code[1]);
+    const quint32 fr = FrCode(model.pllFr);
     const quint32 word = quint32(model.pllNs) << 6 | quint32(model.pllMs) | fr << 16
                          | quint32(model.pllSource == 0 ? 1 : 0) << 22;
+    return QStringLiteral("0x") + QString::number(word, 16).rightJustified(8, QLatin1Char('0'));
+}
+
+QString VN48MCUPLL::GetPllRegisterText() const
+{
+    const quint32 fr = FrCode(model.pllFr);
+    const quint32 word = 0x80000000u | quint32(model.pllNs) << 8 | quint32(model.pllMs) << 4 | fr;
     return QStringLiteral("0x") + QString::number(word, 16).rightJustified(8, QLatin1Char('0'));
 }

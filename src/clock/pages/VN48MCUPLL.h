@@ -21,6 +21,7 @@ class QLabel;
 class QLineEdit;
 class QPushButton;
 class QRadioButton;
+class QMouseEvent;
 class QTimer;
 class QXmlStreamWriter;
 
@@ -58,6 +59,9 @@ public:
     QLineEdit *CreateLineEditWithProxy(QString text, int x, int y, QGraphicsProxyWidget **proxy);
     QLabel *CreateLabel(QString text, int x, int y, int pointSize, int weight);
     QLabel *CreateLabelWithProxy(QString text, int x, int y, int pointSize, int weight, QGraphicsProxyWidget **proxy);
+    // A caption stacked at depth z.
+    QLabel *CreateLabelAt(QString text, int x, int y, int z, int pointSize, int weight,
+                          QGraphicsProxyWidget **proxy = nullptr);
     QRadioButton *CreateRadioButton(int x, int y);
     QLineEdit *CreateFrequencyBox(int x, int y);
     QLineEdit *CreateLabeledFrequencyBox(QString caption, int x, int y, int pointSize);
@@ -71,17 +75,45 @@ public:
     void ZoomReset();
 
     // ---- the page contract ----
-    virtual bool CheckClockConfig() { return false; }
-    virtual void ResetConfig() {}
+    // A page with tables runs its rules (below); a page without answers as one that lacks
+    // the operation.
+    virtual bool CheckClockConfig() { return spec && RunChecks(); }
+    virtual void ResetConfig()
+    {
+        if (spec)
+            ResetToDefaults();
+    }
     // Right after the page is made: what a reset would do. A page whose construction sets the
     // defaults only announces them, as a reset would, without setting them all again.
-    virtual void AnnounceDefaults() { ResetConfig(); }
-    virtual void LoadClockConfig(QString designFilePath) {}
-    virtual bool SaveClockConfig(QString seriesName, QXmlStreamWriter *writer) { return false; }
-    virtual void RetranslateUi() {}
+    virtual void AnnounceDefaults()
+    {
+        if (spec)
+            AnnounceShownDefaults();
+        else
+            ResetConfig();
+    }
+    virtual void LoadClockConfig(QString designFilePath)
+    {
+        if (spec)
+            LoadFromDesign(designFilePath);
+    }
+    // The one writer of a page's element: its settings in the order of its tables.
+    virtual bool SaveClockConfig(QString /*seriesName*/, QXmlStreamWriter *writer)
+    {
+        return spec && SaveSettings(writer);
+    }
+    virtual void RetranslateUi()
+    {
+        if (spec)
+            RetranslatePage();
+    }
     virtual double GetIPClock(QString ipName) const;
     virtual QString GetRTCClockSource() const { return model.GetRTCClockSource(); }
-    virtual void SetADC1Enable(bool) {}
+    virtual void SetADC1Enable(bool enable)
+    {
+        if (spec)
+            SetAdcEnable(0, enable);
+    }
     virtual void SetADC2Enable(bool) {}
     virtual void SetADC3Enable(bool) {}
     virtual void SetCAN1Enable(bool) {}
@@ -92,16 +124,44 @@ public:
     virtual void SetUSART1Enable(bool) {}
     virtual void SetUSART2Enable(bool) {}
     virtual void SetUSART3Enable(bool) {}
-    virtual void SetUSBEnable(bool) {}
+    virtual void SetUSBEnable(bool enable)
+    {
+        if (spec)
+            SetUsbEnabled(enable);
+    }
     virtual void SetUSBOTGFS1Enable(bool) {}
     virtual void SetUSBOTGFS2Enable(bool) {}
     virtual void SetUSBOTGHS1Enable(bool) {}
-    virtual void SetFreeRTOSEnable(bool) {}
-    virtual void SetHextEnable(bool) {}
-    virtual void SetHextBypass(bool) {}
-    virtual void SetLextEnable(bool) {}
-    virtual void SetLextBypass(bool) {}
-    virtual void SetClockOutPin(int) {}
+    virtual void SetFreeRTOSEnable(bool enable)
+    {
+        if (spec)
+            SetFreeRtosEnabled(enable);
+    }
+    virtual void SetHextEnable(bool enable)
+    {
+        if (spec)
+            SetHextEnabled(enable);
+    }
+    virtual void SetHextBypass(bool bypass)
+    {
+        if (spec)
+            SetHextBypassed(bypass);
+    }
+    virtual void SetLextEnable(bool enable)
+    {
+        if (spec)
+            SetLextEnabled(enable);
+    }
+    virtual void SetLextBypass(bool bypass)
+    {
+        if (spec)
+            SetLextBypassed(bypass);
+    }
+    virtual void SetClockOutPin(int pin)
+    {
+        if (spec)
+            SetClockOutPinNumber(pin);
+    }
     virtual void SetClockOut1Pin(int) {}
     virtual void SetClockOut2Pin(int) {}
     // A setting of a design file that could not be used: its key, its text and what stands instead.
@@ -159,6 +219,37 @@ public:
                                 QWidget *hickCaption, QLineEdit *hickBox);
     // The PLL configuration word of the M/N pages, "0x" and eight lower-case digits.
     QString GetPllConfigHex() const;
+    // The PLL word of the PLL-mode pages: 0x80000000 | ns << 8 | ms << 4 | the code of fr, as
+    // "0x" and eight lower-case digits.
+    QString GetPllRegisterText() const;
+
+    // ---- what a page decides by its selections (its tables name the radios) ----
+    bool ReadHextInput(double &out);
+    bool ReadSclkInput(double &out);
+    bool ValidateHextIfUsed();
+    // The inputs the current selections need, checked (a failure has shown its box).
+    virtual bool ValidateInputs() { return ValidateHextIfUsed(); }
+    // "Apply": validates, recomputes the tree and shows it, or reports the error.
+    void RecomputeAndShow();
+    // After a change of source or PLL path: the factors searched for the selection, then shown.
+    void RecomputeForSclkSource();
+    // The PLL widgets from the model's factors.
+    virtual void SyncPllWidgets() { SyncPllMultCombo(); }
+    void SyncPllMultCombo();
+    void SyncApbDividerWidgets();
+    void UpdateClockDisplay();
+    void UpdateClockOutDisplay();
+    void UpdateRtcDisplay();
+    void UpdateEnabledParts();
+    bool HextInUse() const;
+    bool PllInUse() const;
+    bool IsAdcEnabled() const { return adcEnabled; }
+    int ClockOutPin() const { return clockOutPin; }
+    // Moves, stacks and shows the widgets of the selector's layout for that item.
+    void ApplyLayout(const char *selector, int index);
+    // Where a widget's holder stands on the drawing, also while it waits to be placed.
+    QPointF PlaceOfWidget(const char *name) const;
+    qreal DepthOfWidget(const char *name) const;
 
     bool IsClockChangedPending() const { return clockChangedPending; }
     bool IsUsbSourceChangedPending() const { return usbSourceChangedPending; }
@@ -190,19 +281,96 @@ protected:
     // Shows the value in the setting's widget (a text input shows `text` when given) and stores
     // what the chosen item stands for in the model.
     void ApplySetting(const clockspec::Setting &setting, double value, const QString *text = nullptr);
+    void ApplyFactorSetting(const clockspec::Setting &setting, double value, const QString *text);
     const clockspec::Setting *SettingOf(const char *key) const;
     double DefaultOf(const clockspec::Setting &setting) const;
     // The text a design file holds for a text input, or what the page puts there instead.
     virtual QString AcceptLoadedText(const clockspec::Setting &setting, const QString &text);
     // Runs after each default or reset setting.
-    virtual void AfterSettingApplied(const clockspec::Setting &setting, bool reset) {}
+    virtual void AfterSettingApplied(const clockspec::Setting &setting, bool reset);
+    // Construction set the defaults and showed them: a reset's part left is telling the window
+    // and, at the next tick, the pages.
+    void AnnounceShownDefaults();
     int CheckedIndex(const char *group) const;
     QRadioButton *GroupButton(const char *group, int index) const;
+    // The name of a group's radio, null when the group has no such radio.
+    const char *GroupName(const char *group, int index) const;
     void AddLoadNote(const QString &key, const QString &text, const QString &used);
+
+    // ---- the rules of the clock pages; a page class's slots run them ----
+    // Builds, sets the defaults, connects and starts the tick; the page class calls it from its
+    // constructor, once its slots exist.
+    void Construct();
+    void InitDefaults();
+    // The setters every page with these tables offers; a page class makes them its contract.
+    void SetAdcEnable(int index, bool enable);
+    void SetUsbEnabled(bool enable);
+    void SetFreeRtosEnabled(bool enable);
+    void SetClockOutPinNumber(int pin);
+    void SetHextEnabled(bool enable);
+    void SetHextBypassed(bool bypass);
+    void SetLextEnabled(bool enable);
+    void SetLextBypassed(bool bypass);
+    void ResetToDefaults();
+    void LoadFromDesign(const QString &designFilePath);
+    void RetranslatePage();
+    // Before the display is written: false when the page corrected an input and showed again.
+    virtual bool BeforeDisplay() { return true; }
+
+    void RtcSelClicked();
+    void HextReturnPressed();
+    void HextTextChanged(const QString &text);
+    void HextDivChanged(int index);
+    void PllHextDivClicked();
+    void PllMultChanged(int index);
+    void PllRcsClicked();
+    void SclkHextToggled(bool checked);
+    void SclkPllToggled(bool checked);
+    void SclkHickToggled(bool checked);
+    void AhbDivChanged(int index);
+    void Apb1DivChanged(int index);
+    void Apb2DivChanged(int index);
+    void SystickDivChanged(int index);
+    void AdcDivChanged(int index);
+    void UsbDivChanged(int index);
+    void HickToSclkToggled();
+    void ClkoutToggled(bool checked);
+    void ClockOutDivChanged(int index);
+    void SclkReturnPressed();
+    void SclkTextChanged(const QString &text);
+    void ListButtonClicked(const char *button) { TogglePopup(button); }
+    void mousePressEvent(QMouseEvent *event) override;
+    bool ReadHextIfPllFromHext();
+    void ApplyTargetSclk();
+    // What item `index` of a combo box stands for.
+    double ComboValue(const char *combo, int index) const;
+    bool Checked(const char *radio) const;
+    bool ClkoutChecked(int option) const;
+    bool Holds(const clockspec::Clause &clause) const;
+    bool SclkFromHext() const { return Checked("sclkselecthext_RadioButton"); }
+    bool SclkFromPll() const { return Checked("sclkselectpll_RadioButton"); }
+    bool SclkFromHick() const { return Checked("sclkselecthick_RadioButton"); }
+    bool PllFromHext() const { return Checked(spec->names.pllFromHext); }
+    bool UsbFromPll() const { return !spec->names.usbFromPll || Checked(spec->names.usbFromPll); }
+    void SetSclkInputLook(const char *background, int radius);
+    void UpdateLextPart();
+    void UpdateAdcPart();
+    void UpdateHextPart();
+    void UpdatePllPart();
+    void UpdateUsbPart();
+    void SetLextInputEnabled(bool on);
+    void SetHextInputEnabled(bool on);
+    void SetClockOutOptionEnabled(int option, bool on);
+    // The row of an option whose source may go: usable or not, and where a checked one falls back.
+    void SetClockOutRowEnabled(int option, bool on, bool present);
+    void SetClockOutPartEnabled(bool on);
+    const clockspec::FactorInput *FactorOf(const char *edit) const;
 
     // Boxes through the message seam, titled and labelled in the page's context.
     void ShowError(const QString &text);
     bool AskToContinue(const QString &text);
+    // The question that offers an automatic correction; true for Yes.
+    bool AskToAdjust(const QString &text);
     // Emits a signal the page class declares, by name (the base declares none of its own).
     void EmitClockHaveError(bool flag);
     // The 500 ms tick: at most one notification of each kind per tick.
@@ -231,6 +399,11 @@ protected:
     bool clockChangedPending = false;
     bool usbSourceChangedPending = false;
     bool i2sf5SourceChangedPending = false;
+    bool adc1Enabled = false;
+    bool adc2Enabled = false;
+    bool adc3Enabled = false;
+    bool adcEnabled = false;
+    int clockOutPin = 0;
 
 private:
     // A widget of the tables waiting for its place on the drawing.
@@ -259,4 +432,6 @@ private:
     bool building = false;
     bool popupsWaiting = false;
     QVector<Placement> pending;
+    // Each placed widget's holder in the scene.
+    QHash<QWidget *, QGraphicsProxyWidget *> proxies;
 };

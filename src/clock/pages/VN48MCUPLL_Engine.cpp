@@ -48,7 +48,8 @@ QWidget *VN48MCUPLL::BuildRow(const WidgetRow &row, int x, int y)
     const QString text = QString::fromLatin1(row.text ? row.text : "");
     switch (row.kind) {
     case WidgetKind::Label: {
-        QLabel *label = CreateLabel(text, x, y, row.pointSize, row.weight);
+        QLabel *label = row.z >= 0 ? CreateLabelAt(text, x, y, row.z, row.pointSize, row.weight)
+                                   : CreateLabel(text, x, y, row.pointSize, row.weight);
         if (row.flags & DarkGreenText)
             SetLabelTextColor(label, Qt::darkGreen);
         if (row.style)
@@ -70,6 +71,8 @@ QWidget *VN48MCUPLL::BuildRow(const WidgetRow &row, int x, int y)
             edit->setMaxLength(row.maxLength);
         if (row.flags & NumberInput)
             edit->setValidator(new QRegExpValidator(QRegExp(QStringLiteral("[0-9\\.]+$")), edit));
+        if (const FactorInput *factor = FactorOf(row.name))
+            edit->setValidator(new QRegExpValidator(QRegExp(QLatin1String(factor->pattern)), edit));
         if (row.style)
             edit->setStyleSheet(QLatin1String(row.style));
         return edit;
@@ -77,6 +80,8 @@ QWidget *VN48MCUPLL::BuildRow(const WidgetRow &row, int x, int y)
     case WidgetKind::FrequencyBox: {
         QLineEdit *box = CreateFrequencyBox(x, y);
         box->setText(text);
+        if (row.flags & DarkGreenText)
+            SetLineEditTextColor(box, Qt::darkGreen);
         return box;
     }
     case WidgetKind::LabeledBox: {
@@ -206,6 +211,10 @@ QStringList VN48MCUPLL::TranslatableTexts() const
         add(option.toolTip);
     for (const CheckRow &check : spec->checks)
         add(spec->MessageOf(check));
+    for (const FactorInput &factor : spec->factors) {
+        add(factor.rangeMessage);
+        add(factor.question);
+    }
     for (const char *text : spec->texts)
         add(text);
     return texts;
@@ -216,6 +225,14 @@ QRadioButton *VN48MCUPLL::GroupButton(const char *group, int index) const
     for (const RadioGroup &g : spec->radioGroups)
         if (qstrcmp(g.name, group) == 0)
             return index >= 0 && index < g.buttons.count ? PartAs<QRadioButton>(g.buttons.data[index]) : nullptr;
+    return nullptr;
+}
+
+const char *VN48MCUPLL::GroupName(const char *group, int index) const
+{
+    for (const RadioGroup &g : spec->radioGroups)
+        if (qstrcmp(g.name, group) == 0)
+            return index >= 0 && index < g.buttons.count ? g.buttons.data[index] : nullptr;
     return nullptr;
 }
 
@@ -266,7 +283,7 @@ bool VN48MCUPLL::PageFlagOf(PageFlag flag) const
     case PageFlag::UsbEnabled: return usbEnabled;
     case PageFlag::HextEnabled: return hextEnabled;
     case PageFlag::LextEnabled: return lextEnabled;
-    case PageFlag::AdcEnabled: return false;
+    case PageFlag::AdcEnabled: return adcEnabled;
     }
     return false;
 }
@@ -289,17 +306,33 @@ bool VN48MCUPLL::ShowDisplayRows()
         QWidget *box = Part(row.box);
         if (!box)
             continue;
+        auto *label = qobject_cast<QLabel *>(box);
+        if (row.whileEnabled && !box->isEnabled()) {
+            if (label)
+                label->setText(QString());
+            continue;
+        }
         const double value = ClockValueOf(row.value);
+        const auto colour = [box, label](const QColor &c) {
+            if (label)
+                SetLabelTextColor(box, c);
+            else
+                SetLineEditTextColor(box, c);
+        };
+        const bool belowLow = row.lowMode >= 0 && model.pllMode == row.lowMode && value < row.low;
         if (!PageFlagOf(row.greyUnless)) {
-            SetLineEditTextColor(box, Qt::gray);
-        } else if (value > LimitOf(row.limit, row.fixedLimit)) {
-            SetLineEditTextColor(box, Qt::red);
+            colour(Qt::gray);
+        } else if (value > LimitOf(row.limit, row.fixedLimit) || belowLow) {
+            colour(Qt::red);
             error = error || row.error;
         } else {
-            SetLineEditTextColor(box, Qt::darkGreen);
+            colour(Qt::darkGreen);
         }
+        const QString text = QString::number(value, 'f', 3) + QLatin1String(row.unit ? row.unit : "");
         if (auto *edit = qobject_cast<QLineEdit *>(box))
-            edit->setText(QString::number(value, 'f', 3));
+            edit->setText(text);
+        else if (label)
+            label->setText(text);
     }
     return error;
 }
@@ -358,6 +391,15 @@ bool VN48MCUPLL::RunChecks()
             const QWidget *pllText = Part("pllclk_Label");
             if (pllText && pllText->isEnabled() && model.pllClock > maxSclk) {
                 ShowError(limitMessage(message, maxSclk));
+                return false;
+            }
+            break;
+        }
+        case CheckStep::PllLowLimit: {
+            const QWidget *pllText = Part("pllclk_Label");
+            if (pllText && pllText->isEnabled() && (check.mode < 0 || model.pllMode == check.mode)
+                && model.pllClock < check.bound) {
+                ShowError(limitMessage(message, check.bound));
                 return false;
             }
             break;
@@ -424,13 +466,46 @@ bool VN48MCUPLL::SaveSettings(QXmlStreamWriter *writer) const
     return true;
 }
 
-QString VN48MCUPLL::AcceptLoadedText(const Setting &, const QString &text)
+QString VN48MCUPLL::AcceptLoadedText(const Setting &setting, const QString &text)
 {
-    return text;
+    bool ok = false;
+    const double value = text.toDouble(&ok);
+    if (ok && value >= 4.0 && value <= 25.0)
+        return text;
+    // Any other text would select a HEXT the page cannot hold: the default stands, and the
+    // facade names the text once the design is open.
+    const QString used = QString::number(DefaultOf(setting));
+    AddLoadNote(QLatin1String(setting.key), text, used);
+    return used;
+}
+
+void VN48MCUPLL::AfterSettingApplied(const Setting &setting, bool)
+{
+    // Defaults and reset set a few things beside the settings themselves.
+    const QLatin1String key(setting.key);
+    if (key == QLatin1String("sclkselect")) {
+        if (QWidget *sclk = Part("sclk_LineEdit"))
+            sclk->setEnabled(model.sclkSelect == 1);
+    } else if (key == QLatin1String("apb1div")) {
+        for (const char *box : {"apb1tmrmult_LineEdit", "apb2tmrmult_LineEdit"})
+            if (auto *edit = PartAs<QLineEdit>(box))
+                edit->setText(QStringLiteral("* 1"));
+        model.apb1TmrMult = model.apb2TmrMult = 1;
+    }
+}
+
+void VN48MCUPLL::AnnounceShownDefaults()
+{
+    EmitClockHaveError(errorShown);
+    clockChangedPending = true;
 }
 
 void VN48MCUPLL::ApplySetting(const Setting &setting, double value, const QString *text)
 {
+    if (setting.flags & FactorText) {
+        ApplyFactorSetting(setting, value, text);
+        return;
+    }
     const ValueMap *map = setting.map;
     const int index = map ? map->IndexOf(value) : -1;
     if (setting.flags & TextInput) {
@@ -447,6 +522,22 @@ void VN48MCUPLL::ApplySetting(const Setting &setting, double value, const QStrin
         model.*setting.intField = int(stored);
     else if (setting.doubleField)
         model.*setting.doubleField = stored;
+    // A selector of layouts shows its item's arrangement also when no slot runs for it.
+    ApplyLayout(setting.control, index);
+}
+
+void VN48MCUPLL::ApplyFactorSetting(const Setting &setting, double value, const QString *text)
+{
+    const FactorInput *factor = FactorOf(setting.control);
+    auto *edit = PartAs<QLineEdit>(setting.control);
+    if (!factor || !edit)
+        return;
+    const int number = int(value);
+    const bool inRange = value == number && number >= factor->low && number <= factor->high;
+    const int stored = inRange ? number : factor->fallback;
+    model.*factor->field = stored;
+    const QString shown = inRange && text ? *text : QString::number(stored);
+    edit->setText(QLatin1Char(factor->prefix) + shown);
 }
 
 bool VN48MCUPLL::LoadSettings(const QString &path)
@@ -474,6 +565,14 @@ bool VN48MCUPLL::LoadSettings(const QString &path)
             // The text goes into the box as it stands in the file, once the page accepts it.
             const QString accepted = AcceptLoadedText(*setting, text);
             ApplySetting(*setting, accepted.toDouble(), &accepted);
+        } else if (setting->flags & FactorText) {
+            // A number out of the factor's range, or no number, loads as the factor's fallback.
+            bool ok = false;
+            const int number = text.toInt(&ok);
+            const FactorInput *factor = FactorOf(setting->control);
+            if (factor && !text.isEmpty() && !(ok && number >= factor->low && number <= factor->high))
+                AddLoadNote(QLatin1String(key), text, QString::number(factor->fallback));
+            ApplySetting(*setting, ok ? number : 0, &text);
         } else {
             ApplySetting(*setting, setting->format == Format::Int ? text.toInt() : text.toDouble());
         }
@@ -520,6 +619,14 @@ void VN48MCUPLL::ShowError(const QString &text)
 bool VN48MCUPLL::AskToContinue(const QString &text)
 {
     return MessageService::instance().ask(nullptr, MessageService::Kind::Warning, PageText("Warning"), text,
+                                          {{QMessageBox::Yes, PageText("Yes")},
+                                           {QMessageBox::Cancel, PageText("Cancel")}})
+           == QMessageBox::Yes;
+}
+
+bool VN48MCUPLL::AskToAdjust(const QString &text)
+{
+    return MessageService::instance().ask(nullptr, MessageService::Kind::Question, PageText("Warning"), text,
                                           {{QMessageBox::Yes, PageText("Yes")},
                                            {QMessageBox::Cancel, PageText("Cancel")}})
            == QMessageBox::Yes;

@@ -1,0 +1,120 @@
+#include "PllFactorPage.h"
+
+#include "widgets/CustomComboBox1.h"
+
+#include <QLineEdit>
+
+using namespace clockspec;
+
+PllFactorPage::PllFactorPage(int kind, const ClockPageSpec &pageSpec, QWidget *parent)
+    : VN48MCUPLL(kind, parent)
+{
+    spec = &pageSpec;
+}
+
+int PllFactorPage::FactorValue(const FactorInput &factor) const
+{
+    const auto *edit = PartAs<QLineEdit>(factor.edit);
+    QString text = edit ? edit->text() : QString();
+    if (text.startsWith(QLatin1Char(factor.prefix)))
+        text = text.mid(1);
+    return text.toInt();
+}
+
+bool PllFactorPage::CheckFactor(const FactorInput &factor)
+{
+    const int value = FactorValue(factor);
+    if (value < factor.low || value > factor.high) {
+        ShowError(PageText(factor.rangeMessage));
+        return false;
+    }
+    int suggested = value;
+    const bool fits = factor.factor == Factor::Ms ? model.CheckPllMs(value, &suggested)
+                                                  : model.CheckPllNs(value, model.pllMs, &suggested);
+    if (fits) {
+        model.*factor.field = value;
+        return true;
+    }
+    if (!AskToAdjust(PageText(factor.question)))
+        return false;
+    model.*factor.field = suggested;
+    if (auto *edit = PartAs<QLineEdit>(factor.edit))
+        edit->setText(QLatin1Char(factor.prefix) + QString::number(suggested));
+    return true;
+}
+
+bool PllFactorPage::ValidateInputs()
+{
+    if (!ValidateHextIfUsed())
+        return false;
+    if (!Flexible() || !PllInUse())
+        return true;
+    // In table order: ns is checked against the ms just taken.
+    for (const FactorInput &factor : spec->factors)
+        if (!CheckFactor(factor))
+            return false;
+    return true;
+}
+
+void PllFactorPage::SyncPllWidgets()
+{
+    if (Flexible())
+        SyncPllFactorWidgets();
+    else
+        SyncPllMultCombo();
+}
+
+void PllFactorPage::SyncPllFactorWidgets()
+{
+    for (const FactorInput &factor : spec->factors)
+        if (auto *edit = PartAs<QLineEdit>(factor.edit))
+            edit->setText(QLatin1Char(factor.prefix) + QString::number(model.*factor.field));
+    for (const Setting &setting : spec->settings)
+        if (setting.intField == &ClockTreeModel::pllFr && setting.map)
+            if (auto *combo = PartAs<CustomComboBox1>(setting.control))
+                combo->setCurrentIndex(setting.map->IndexOf(model.pllFr));
+}
+
+void PllFactorPage::PllModeChanged(int index)
+{
+    model.pllMode = index != 0 ? 1 : 0;
+    for (const Setting &setting : spec->settings)
+        if (setting.intField == &ClockTreeModel::pllMode)
+            ApplyLayout(setting.control, model.pllMode);
+    // The typed system clock is sought again with the mode's factors.
+    if (!ReadHextIfPllFromHext())
+        return;
+    ApplyTargetSclk();
+}
+
+void PllFactorPage::FactorReturnPressed(const char *edit)
+{
+    const FactorInput *factor = FactorOf(edit);
+    if (!factor)
+        return;
+    const int value = FactorValue(*factor);
+    if (value < factor->low || value > factor->high) {
+        ShowError(PageText(factor->rangeMessage));
+        return;
+    }
+    if (!ReadHextIfPllFromHext())
+        return;
+    RecomputeAndShow();
+    if (auto *box = PartAs<QLineEdit>(edit))
+        FactorTextChanged(edit, box->text());
+}
+
+void PllFactorPage::FactorTextChanged(const char *edit, const QString &text)
+{
+    if (const FactorInput *factor = FactorOf(edit))
+        ShowPrefixedNumber(PartAs<QLineEdit>(edit), text, QLatin1Char(factor->prefix), model.*factor->field,
+                           factor->low, factor->high);
+}
+
+void PllFactorPage::PllFrChanged(int index)
+{
+    if (!ReadHextIfPllFromHext())
+        return;
+    model.pllFr = int(ComboValue("pllfr_ComboBox", index));
+    RecomputeAndShow();
+}

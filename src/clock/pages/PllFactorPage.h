@@ -1,0 +1,34 @@
+#pragma once
+
+#include "VN48MCUPLL.h"
+
+// The clock pages whose PLL runs either as a multiplier (normal mode) or with the prefixed
+// factors ms, ns and fr (flexible mode), the mode switching the PLL block between two layouts
+// of its tables: what their PLL block adds to the base's rules. The page classes declare their
+// signals and slots and run these; sister pages add rows and hooks, not copies.
+class PllFactorPage : public VN48MCUPLL
+{
+    Q_OBJECT
+public:
+    // In flexible mode while the PLL is in use, the typed factors too: a factor out of its range
+    // is refused, one that breaks the PLL's input or VCO range is offered the model's correction.
+    bool ValidateInputs() override;
+    // The multiplier in normal mode, the factor boxes and fr in flexible mode.
+    void SyncPllWidgets() override;
+    void SyncPllFactorWidgets();
+    bool Flexible() const { return model.pllMode != 0; }
+
+protected:
+    PllFactorPage(int chipKind, const clockspec::ClockPageSpec &spec, QWidget *parent);
+
+    // ---- what the page classes' slots run ----
+    void PllModeChanged(int index);
+    void FactorReturnPressed(const char *edit);
+    void FactorTextChanged(const char *edit, const QString &text);
+    void PllFrChanged(int index);
+
+private:
+    // The typed number without its prefix (0 for no number).
+    int FactorValue(const clockspec::FactorInput &factor) const;
+    bool CheckFactor(const clockspec::FactorInput &factor);
+};

@@ -1,0 +1,924 @@
+// The rules of the clock pages that decide by their selections: what their slots run, the
+// setters the facade relays, the display, enabling, reset and load. A page's tables name the
+// radios and widgets these rules read; the page bases add only what their PLL block needs.
+#include "VN48MCUPLL.h"
+
+#include "ClockPageStyles.h"
+#include "widgets/CustomComboBox1.h"
+
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QStandardItemModel>
+#include <QXmlStreamWriter>
+
+using namespace clockspec;
+
+namespace {
+const char *const HextOffStyle =
+    "QLineEdit{background: rgb(255, 255, 255);border-style: outset; border-width: 2px; border-color: "
+    "gray;border-radius:1px;padding:1px 2px;;}QToolTip{background-color: rgba(153, 217, 234, 255); color:rgb(60, 60, "
+    "60); font-size:12px; border: none; border-radius:10px; }";
+const char *const LextOffStyle =
+    "QLineEdit{border-style: outset; border-width: 2px; border-color: gray;border-radius:1px;padding:1px "
+    "2px;;}QToolTip{background-color: rgba(153, 217, 234, 255); color:rgb(60, 60, 60); font-size:12px; border: "
+    "none; border-radius:10px; }";
+const char *const ClockOutOffTip = "Clock output, Need to enable in \"Pin out Configuration--CRM\".";
+const char *const FreeRtosTip = "When FREERTOS is activated, this option is invalid.";
+const char *const SclkWhite = "rgb(255, 255, 255)";
+const char *const SclkGreen = "rgb(152, 251, 152)";
+const char *const SclkYellow = "rgb(255, 255, 225)";
+
+// Clock-output options named by the rules below.
+enum Option { NoClk, Lick, Lext, Hick, Hext, Sclk, Usb, AdcClk, PllHalf, PllQuarter };
+
+const char *const FactorOnStyle = "border-style: outset; border-width: 1px; border-color: rgb(0, 176, "
+                                  "240);border-radius:1px;padding:1px 2px;";
+const char *const FactorOffStyle = "border-style: outset; border-width: 1px; border-color: "
+                                   "gray;border-radius:1px;padding:1px 2px;";
+
+void EnableCombo(CustomComboBox1 *combo, bool on);
+
+// A combo box through its own enabling, which restyles it; any other widget as it is.
+void Enable(QWidget *widget, bool on)
+{
+    if (auto *combo = qobject_cast<CustomComboBox1 *>(widget))
+        EnableCombo(combo, on);
+    else if (widget)
+        widget->setEnabled(on);
+}
+
+// The combo box restyles itself on every call; once in a state it is left alone.
+void EnableCombo(CustomComboBox1 *combo, bool on)
+{
+    static const char *const Styled = "clockPageStyled";
+    if (!combo || (combo->isEnabled() == on && combo->property(Styled).toBool()))
+        return;
+    combo->setEnabled(on);
+    combo->setProperty(Styled, true);
+}
+
+QString Mhz(double value)
+{
+    return QString::number(value, 'f', 3);
+}
+} // namespace
+
+
+void VN48MCUPLL::Construct()
+{
+    BuildWidgets(*spec);
+    // The boxes every page of the group builds beside its tables.
+    if (auto *wdt = PartAs<QLineEdit>("towdt_LineEdit")) {
+        wdt->setText(QStringLiteral("40"));
+        SetLineEditTextColor(wdt, Qt::darkGreen);
+    }
+    if (auto *range = PartAs<QLabel>("sclkrange_Label"))
+        range->setText(QStringLiteral("(4 - ") + QString::number(model.GetMaxSclk()) + QLatin1Char(')'));
+    ApplyToolTips();
+    if (QWidget *div = Part("clockoutdiv_ComboBox"))
+        div->setToolTip(PageText(ClockOutOffTip) + QLatin1Char('\n'));
+    InitDefaults();
+    ConnectWidgets();
+    clockChangedPending = false;
+    usbSourceChangedPending = false;
+    StartDebounceTimer();
+}
+
+void VN48MCUPLL::InitDefaults()
+{
+    freeRtosEnabled = hextEnabled = lextEnabled = lextBypass = hextBypass = false;
+    model.lextBypass = model.hextBypass = model.lextEnabled = model.hextEnabled = false;
+    model.pllMode = 0;
+    ApplyDefaults(spec->resetOrder, false);
+    usbEnabled = model.usbEnabled = false;
+    clockOutPin = model.clkoutPin = 0;
+    adc1Enabled = adc2Enabled = adc3Enabled = adcEnabled = model.adcEnabled = false;
+    UpdateEnabledParts();
+    RecomputeAndShow();
+}
+
+void VN48MCUPLL::ResetToDefaults()
+{
+    model.pllMode = 0;
+    ApplyDefaults(spec->resetOrder, true);
+    UpdateEnabledParts();
+    RecomputeAndShow();
+}
+
+void VN48MCUPLL::LoadFromDesign(const QString &designFilePath)
+{
+    if (!LoadSettings(designFilePath))
+        return;
+    UpdateEnabledParts();
+    UpdateRtcDisplay();
+    RecomputeAndShow();
+}
+
+void VN48MCUPLL::RetranslatePage()
+{
+    for (const Popup &popup : spec->popups)
+        if (auto *button = PartAs<QPushButton>(popup.button))
+            button->setText(PageText("List"));
+    UpdateHextPart();
+    UpdateLextPart();
+    ApplyToolTips();
+    SetClockOutPartEnabled(clockOutPin != 0);
+    if (clockOutPin != 0)
+        SetClockOutRowEnabled(Usb, usbEnabled, usbEnabled);
+    if (auto *combo = PartAs<CustomComboBox1>("systicdiv_ComboBox"))
+        if (auto *items = qobject_cast<QStandardItemModel *>(combo->model()))
+            if (items->item(1) && !items->item(1)->isEnabled())
+                items->item(1)->setToolTip(PageText(FreeRtosTip) + QLatin1Char('\n'));
+}
+
+// ---- the setters the facade relays -----------------------------------------------------------------
+
+void VN48MCUPLL::SetAdcEnable(int index, bool enable)
+{
+    bool *flags[] = {&adc1Enabled, &adc2Enabled, &adc3Enabled};
+    if (*flags[index] == enable)
+        return;
+    *flags[index] = enable;
+    adcEnabled = model.adcEnabled = adc1Enabled || adc2Enabled || adc3Enabled;
+    UpdateEnabledParts();
+    RecomputeAndShow();
+}
+
+void VN48MCUPLL::SetUsbEnabled(bool enable)
+{
+    if (usbEnabled == enable)
+        return;
+    usbEnabled = model.usbEnabled = enable;
+    UpdateEnabledParts();
+    if (enable && !SclkFromPll() && UsbFromPll()) {
+        if (!ReadHextIfPllFromHext())
+            return;
+        model.UpdateUSBClock();
+        SyncPllWidgets();
+        UpdateClockDisplay();
+    } else {
+        RecomputeAndShow();
+    }
+    usbSourceChangedPending = true;
+}
+
+void VN48MCUPLL::SetFreeRtosEnabled(bool enable)
+{
+    if (freeRtosEnabled == enable)
+        return;
+    freeRtosEnabled = enable;
+    auto *combo = PartAs<CustomComboBox1>("systicdiv_ComboBox");
+    auto *items = combo ? qobject_cast<QStandardItemModel *>(combo->model()) : nullptr;
+    if (!items || !items->item(1))
+        return;
+    if (enable) {
+        items->item(1)->setEnabled(false);
+        items->item(1)->setToolTip(PageText(FreeRtosTip) + QLatin1Char('\n'));
+        combo->setCurrentIndex(0);
+    } else {
+        items->item(1)->setEnabled(true);
+        items->item(1)->setToolTip(QString());
+    }
+}
+
+void VN48MCUPLL::SetClockOutPinNumber(int pin)
+{
+    clockOutPin = pin;
+    UpdateEnabledParts();
+    model.clkoutPin = pin;
+    RecomputeAndShow();
+}
+
+void VN48MCUPLL::SetHextEnabled(bool enable)
+{
+    hextEnabled = model.hextEnabled = enable;
+    UpdateEnabledParts();
+    if (!enable) {
+        // Nothing may stay on the missing crystal.
+        if (PllFromHext()) {
+            GroupButton("pllrcs", 1)->setChecked(true);
+            model.pllSource = 1;
+        }
+        if (SclkFromHext()) {
+            if (clockOutPin != 0 && (ClkoutChecked(PllHalf) || ClkoutChecked(PllQuarter))) {
+                PartAs<QRadioButton>("sclkselectpll_RadioButton")->setChecked(true);
+                model.sclkSelect = 1;
+            } else {
+                PartAs<QRadioButton>("sclkselecthick_RadioButton")->setChecked(true);
+                model.sclkSelect = 2;
+            }
+        }
+    }
+    RecomputeForSclkSource();
+    UpdateRtcDisplay();
+    UpdateClockDisplay();
+}
+
+void VN48MCUPLL::SetHextBypassed(bool bypass)
+{
+    hextBypass = model.hextBypass = bypass;
+    UpdateEnabledParts();
+}
+
+void VN48MCUPLL::SetLextEnabled(bool enable)
+{
+    lextEnabled = model.lextEnabled = enable;
+    UpdateEnabledParts();
+    UpdateRtcDisplay();
+    UpdateClockDisplay();
+}
+
+void VN48MCUPLL::SetLextBypassed(bool bypass)
+{
+    lextBypass = model.lextBypass = bypass;
+    UpdateEnabledParts();
+}
+
+// ---- selections ---------------------------------------------------------------------------------------
+
+bool VN48MCUPLL::Checked(const char *radio) const
+{
+    const QRadioButton *button = radio ? PartAs<QRadioButton>(radio) : nullptr;
+    return button && button->isChecked();
+}
+
+bool VN48MCUPLL::ClkoutChecked(int option) const
+{
+    const QRadioButton *button = GroupButton("clkout", option);
+    return button && button->isChecked();
+}
+
+bool VN48MCUPLL::Holds(const Clause &clause) const
+{
+    if (clause.radio && !Checked(clause.radio))
+        return false;
+    if (clause.radio2 && !Checked(clause.radio2))
+        return false;
+    if (clause.flag != PageFlag::None && !PageFlagOf(clause.flag))
+        return false;
+    if (clause.clockOutOptions == 0)
+        return true;
+    if (clockOutPin == 0)
+        return false;
+    for (int option = 0; option < 32; ++option)
+        if ((clause.clockOutOptions & (1u << option)) && ClkoutChecked(option))
+            return true;
+    return false;
+}
+
+bool VN48MCUPLL::PllInUse() const
+{
+    for (const Clause &clause : spec->pllInUse)
+        if (Holds(clause))
+            return true;
+    return false;
+}
+
+bool VN48MCUPLL::HextInUse() const
+{
+    for (const Clause &clause : spec->hextInUse)
+        if (Holds(clause))
+            return true;
+    return false;
+}
+
+double VN48MCUPLL::ComboValue(const char *combo, int index) const
+{
+    for (const WidgetRow &row : spec->widgets)
+        if (qstrcmp(row.name, combo) == 0 && row.items)
+            return row.items->ValueAt(index);
+    return 0;
+}
+
+const FactorInput *VN48MCUPLL::FactorOf(const char *edit) const
+{
+    for (const FactorInput &factor : spec->factors)
+        if (qstrcmp(factor.edit, edit) == 0)
+            return &factor;
+    return nullptr;
+}
+
+// ---- recomputation ---------------------------------------------------------------------------------------
+
+bool VN48MCUPLL::ReadHextInput(double &out)
+{
+    out = 0;
+    const QLineEdit *edit = PartAs<QLineEdit>("hext_LineEdit");
+    const double value = edit ? edit->text().toDouble() : 0.0;
+    if (value >= 4.0 && value <= 25.0) {
+        out = value;
+        return true;
+    }
+    ShowError(PageText("hext input error!"));
+    return false;
+}
+
+bool VN48MCUPLL::ReadSclkInput(double &out)
+{
+    out = 0;
+    const QLineEdit *edit = PartAs<QLineEdit>("sclk_LineEdit");
+    const double value = edit ? edit->text().toDouble() : 0.0;
+    if (value >= 4.0 && value <= model.GetMaxSclk()) {
+        out = value;
+        return true;
+    }
+    ShowError(PageText("sclk input error!"));
+    return false;
+}
+
+bool VN48MCUPLL::ValidateHextIfUsed()
+{
+    if (!HextInUse())
+        return true;
+    double value = 0;
+    if (!ReadHextInput(value))
+        return false;
+    model.hext = value;
+    return true;
+}
+
+// "Read hext" of the slots: only a PLL on the HEXT path needs the typed value.
+bool VN48MCUPLL::ReadHextIfPllFromHext()
+{
+    if (!PllFromHext())
+        return true;
+    double value = 0;
+    if (!ReadHextInput(value))
+        return false;
+    model.hext = value;
+    return true;
+}
+
+// "Target" of the slots: the typed system clock is wanted again under the new selection.
+void VN48MCUPLL::ApplyTargetSclk()
+{
+    double value = 0;
+    if (!ReadSclkInput(value))
+        return;
+    model.sclk = value;
+    RecomputeForSclkSource();
+}
+
+void VN48MCUPLL::RecomputeAndShow()
+{
+    if (ValidateInputs()) {
+        model.UpdateClockTree();
+        UpdateClockDisplay();
+    } else {
+        EmitClockHaveError(true);
+    }
+}
+
+void VN48MCUPLL::RecomputeForSclkSource()
+{
+    if (SclkFromPll())
+        model.UpdateFromSclk();
+    else if (usbEnabled && UsbFromPll())
+        model.UpdateUSBClock();
+    else
+        model.UpdateClockTree();
+    SyncPllWidgets();
+    UpdateClockDisplay();
+}
+
+void VN48MCUPLL::SyncPllMultCombo()
+{
+    auto *combo = PartAs<CustomComboBox1>("pllmult_ComboBox");
+    if (!combo)
+        return;
+    const int index = model.pllMult - 2;
+    combo->setCurrentIndex(index >= 0 && index < combo->count() ? index : 0);
+}
+
+void VN48MCUPLL::SyncApbDividerWidgets()
+{
+    const struct {
+        const char *combo;
+        const char *box;
+        int div;
+        int mult;
+    } rows[] = {{"apb1div_ComboBox", "apb1tmrmult_LineEdit", model.apb1Div, model.apb1TmrMult},
+                {"apb2div_ComboBox", "apb2tmrmult_LineEdit", model.apb2Div, model.apb2TmrMult}};
+    for (const auto &row : rows) {
+        for (const WidgetRow &widget : spec->widgets)
+            if (qstrcmp(widget.name, row.combo) == 0 && widget.items)
+                if (auto *combo = PartAs<CustomComboBox1>(row.combo))
+                    combo->setCurrentIndex(widget.items->IndexOf(row.div));
+        if (auto *box = PartAs<QLineEdit>(row.box))
+            box->setText(QStringLiteral("* ") + QString::number(row.mult));
+    }
+}
+
+// ---- display -----------------------------------------------------------------------------------------
+
+void VN48MCUPLL::UpdateClockDisplay()
+{
+    if (!BeforeDisplay())
+        return;
+    bool error = ShowDisplayRows();
+    SyncApbDividerWidgets();
+
+    if (auto *usb = PartAs<QLabel>("usbclk_Label")) {
+        const bool wrong = model.usbEnabled && model.usbClock != 48.0;
+        error = error || wrong;
+        SetLabelTextColor(usb, wrong ? Qt::red : Qt::darkGreen);
+        usb->setText(Mhz(model.usbClock) + QStringLiteral(" MHz"));
+    }
+    if (auto *usbDiv = PartAs<CustomComboBox1>("usbdiv_ComboBox")) {
+        const double steps = (model.usbDiv - 1.0) * 2;
+        const bool listed = steps >= 0 && steps <= 12 && steps == int(steps);
+        usbDiv->setCurrentIndex(listed ? int(steps) : 0);
+    }
+    if (const RegisterText *reg = spec->registerText) {
+        auto *label = PartAs<QLabel>(reg->label);
+        auto *box = PartAs<QLineEdit>(reg->box);
+        const bool shown = label && label->isEnabled();
+        if (label)
+            label->setText(shown ? QLatin1String(reg->caption) : QString());
+        if (box)
+            box->setText(shown ? (reg->formula == RegisterFormula::ModeWord ? GetPllRegisterText() : GetPllConfigHex())
+                               : QString());
+    }
+    if (clockOutPin != 0)
+        UpdateClockOutDisplay();
+    EmitClockHaveError(error);
+    clockChangedPending = true;
+}
+
+void VN48MCUPLL::UpdateClockOutDisplay()
+{
+    for (const ClockOutOption &option : spec->clockOut)
+        if (QWidget *value = Part(option.valueLabel))
+            value->setVisible(false);
+    auto *output = PartAs<QLabel>(spec->names.clockOutLabel);
+    for (const ClockOutOption &option : spec->clockOut) {
+        const auto *radio = PartAs<QRadioButton>(option.radio);
+        if (!radio || !radio->isChecked())
+            continue;
+        auto *valueLabel = PartAs<QLabel>(option.valueLabel);
+        if (!valueLabel) {
+            if (output)
+                output->setText(QString());
+            break;
+        }
+        const double value = ClockValueOf(option.value);
+        const QString unit = option.kHz ? QStringLiteral(" kHz)") : QStringLiteral(" MHz)");
+        valueLabel->setText(QLatin1Char('(') + Mhz(value) + unit);
+        valueLabel->setVisible(true);
+        if (output)
+            output->setText(QLatin1Char('(') + Mhz(model.clkoutDiv != 0 ? value / model.clkoutDiv : 0.0) + unit);
+        break;
+    }
+    if (clockOutPin == 0 && output)
+        output->setText(QString());
+}
+
+void VN48MCUPLL::UpdateRtcDisplay()
+{
+    auto *rtc = PartAs<QLineEdit>(spec->names.rtcBox);
+    if (!rtc)
+        return;
+    if (Checked(GroupName("rtcsel", 0))) {
+        rtc->setText(QStringLiteral("40"));
+    } else if (Checked(GroupName("rtcsel", 1))) {
+        rtc->setText(QStringLiteral("32.768"));
+    } else {
+        double hext = 0;
+        const int divider = spec->names.rtcHextDivider;
+        rtc->setText(ReadHextInput(hext) && divider > 0 ? Mhz(hext * 1000 / divider) : QStringLiteral("0"));
+    }
+}
+
+void VN48MCUPLL::SetSclkInputLook(const char *background, int radius)
+{
+    if (auto *edit = PartAs<QLineEdit>("sclk_LineEdit"))
+        SetStyle(edit, QStringLiteral("background: %1; border-style: outset; border-width: 2px; border-color: "
+                                           "rgb(0, 176, 240);border-radius:%2px;padding:1px 2px;;")
+                                .arg(QLatin1String(background))
+                                .arg(radius));
+}
+
+// ---- enabling -------------------------------------------------------------------------------------------
+
+void VN48MCUPLL::UpdateEnabledParts()
+{
+    UpdateLextPart();
+    UpdateAdcPart();
+    UpdateHextPart();
+    Enable(Part("hick_Caption"), true);
+    if (auto *hick = PartAs<QLineEdit>("hick_LineEdit")) {
+        hick->setEnabled(true);
+        SetStyle(hick, QLatin1String(clockstyle::InputA));
+    }
+    UpdatePllPart();
+    SetSelectorEnabled(Part("hicktosclk_Caption"), GroupButton("hicktosclk", 0), GroupButton("hicktosclk", 1),
+                       SclkFromHick());
+    if (clockOutPin != 0) {
+        SetClockOutPartEnabled(true);
+        SetClockOutRowEnabled(Usb, usbEnabled, usbEnabled);
+    } else {
+        SetClockOutPartEnabled(false);
+    }
+    UpdateUsbPart();
+}
+
+void VN48MCUPLL::UpdateLextPart()
+{
+    QRadioButton *lext = GroupButton("rtcsel", 1);
+    SetLextInputEnabled(lextEnabled);
+    SetRadioLook(lext, lextEnabled);
+    if (!lextEnabled && lext && lext->isChecked()) {
+        GroupButton("rtcsel", 0)->setChecked(true);
+        model.rtcSelect = 0;
+    }
+    Enable(lext, lextEnabled);
+}
+
+void VN48MCUPLL::UpdateAdcPart()
+{
+    Enable(Part("adcdiv_Caption"), adcEnabled);
+    EnableCombo(PartAs<CustomComboBox1>("toadcdiv_ComboBox"), adcEnabled);
+    Enable(Part("adc_Caption"), adcEnabled);
+    if (QWidget *adc = Part("adc_LineEdit")) {
+        adc->setEnabled(adcEnabled);
+        SetLineEditTextColor(adc, adcEnabled ? Qt::darkGreen : Qt::gray);
+    }
+    SetClockOutRowEnabled(AdcClk, adcEnabled && clockOutPin != 0, adcEnabled);
+}
+
+void VN48MCUPLL::UpdateHextPart()
+{
+    QRadioButton *rtcHext = GroupButton("rtcsel", 2);
+    auto *sclkHext = PartAs<QRadioButton>("sclkselecthext_RadioButton");
+    SetHextInputEnabled(hextEnabled);
+    SetRadioLook(sclkHext, hextEnabled);
+    SetRadioLook(rtcHext, hextEnabled);
+    if (!hextEnabled && rtcHext && rtcHext->isChecked()) {
+        GroupButton("rtcsel", 0)->setChecked(true);
+        model.rtcSelect = 0;
+    }
+    Enable(rtcHext, hextEnabled);
+    Enable(sclkHext, hextEnabled);
+}
+
+void VN48MCUPLL::UpdatePllPart()
+{
+    const bool inUse = PllInUse();
+    SetPllSourceSelectorEnabled(Part("pllrcs_Caption"), GroupButton("pllrcs", 0), GroupButton("pllrcs", 1), inUse);
+    for (const char *name : spec->pllParts)
+        Enable(Part(name), inUse);
+    for (const FactorInput &factor : spec->factors) {
+        if (QWidget *edit = Part(factor.edit)) {
+            SetStyle(edit, QLatin1String(inUse ? FactorOnStyle : FactorOffStyle));
+            edit->setEnabled(inUse);
+        }
+        Enable(Part(factor.caption), inUse);
+        Enable(Part(factor.rangeCaption), inUse);
+    }
+    if (const RegisterText *reg = spec->registerText) {
+        Enable(Part(reg->label), inUse);
+        Enable(Part(reg->box), inUse);
+    }
+    if (inUse && PllFromHext()) {
+        SetHextDivSelectorEnabled(Part("pllhextdiv_Caption"), GroupButton("pllhextdiv", 0),
+                                  GroupButton("pllhextdiv", 1), true);
+        const bool divided = Checked(GroupName("pllhextdiv", 1)) && hextEnabled;
+        Enable(Part("hextdiv_Caption"), divided);
+        EnableCombo(PartAs<CustomComboBox1>("hextdiv_ComboBox"), divided);
+    } else {
+        Enable(Part("hextdiv_Caption"), false);
+        EnableCombo(PartAs<CustomComboBox1>("hextdiv_ComboBox"), false);
+        SetSelectorEnabled(Part("pllhextdiv_Caption"), GroupButton("pllhextdiv", 0), GroupButton("pllhextdiv", 1),
+                           false);
+    }
+}
+
+void VN48MCUPLL::UpdateUsbPart()
+{
+    auto *usbClock = PartAs<QLabel>("usbclk_Label");
+    if (!usbEnabled) {
+        Enable(Part("usbdiv_Caption"), false);
+        EnableCombo(PartAs<CustomComboBox1>("usbdiv_ComboBox"), false);
+        SetSelectorEnabled(Part("hicktousb_Caption"), GroupButton("hicktousb", 0), GroupButton("hicktousb", 1),
+                           false);
+        SetClockOutRowEnabled(Usb, false, usbEnabled);
+        if (usbClock)
+            usbClock->setVisible(false);
+        return;
+    }
+    SetSelectorEnabled(Part("hicktousb_Caption"), GroupButton("hicktousb", 0), GroupButton("hicktousb", 1), true);
+    SetClockOutRowEnabled(Usb, clockOutPin != 0, usbEnabled);
+    if (usbClock)
+        usbClock->setVisible(true);
+    const bool fromPll = UsbFromPll();
+    Enable(Part("usbdiv_Caption"), fromPll);
+    EnableCombo(PartAs<CustomComboBox1>("usbdiv_ComboBox"), fromPll);
+}
+
+void VN48MCUPLL::SetLextInputEnabled(bool on)
+{
+    if (auto *lext = PartAs<QLineEdit>("lext_LineEdit")) {
+        SetStyle(lext, QLatin1String(on ? clockstyle::InputA : LextOffStyle));
+        lext->setToolTip(on ? PageText("Low speed external crystal") + QLatin1Char('\n')
+                            : PageText("Low speed external crystal, Need to enable in \"Pin out "
+                                       "Configuration--CRM\".") + QLatin1Char('\n'));
+        lext->setEnabled(on);
+    }
+    Enable(Part("lext_Caption"), on);
+    if (QWidget *in = Part("lextin_Label")) {
+        in->setEnabled(on);
+        SetStyle(in, on ? QStringLiteral("color: blue") : QStringLiteral("color: gray"));
+    }
+    if (QWidget *out = Part("lextout_Label")) {
+        const bool used = on && !lextBypass;
+        out->setEnabled(used);
+        SetStyle(out, used ? QStringLiteral("color: blue") : QStringLiteral("color: gray"));
+    }
+}
+
+void VN48MCUPLL::SetHextInputEnabled(bool on)
+{
+    auto *hext = PartAs<QLineEdit>("hext_LineEdit");
+    if (hext) {
+        SetStyle(hext, QLatin1String(on ? clockstyle::InputG : HextOffStyle));
+        hext->setToolTip(on ? PageText("High speed external crystal") + QLatin1Char('\n')
+                            : PageText("High speed external crystal, Need to enable in \"Pin out "
+                                       "Configuration--CRM\".") + QLatin1Char('\n'));
+        hext->setEnabled(on);
+    }
+    Enable(Part("hext_Caption"), on);
+    if (QWidget *in = Part("hextin_Label")) {
+        in->setEnabled(on);
+        SetStyle(in, on ? QStringLiteral("color: blue") : QStringLiteral("color: gray"));
+    }
+    if (QWidget *out = Part("hextout_Label")) {
+        const bool used = on && !hextBypass;
+        out->setEnabled(used);
+        SetStyle(out, used ? QStringLiteral("color: blue") : QStringLiteral("color: gray"));
+    }
+    if (on && hext)
+        ShowHextText(hext, hext->text());
+}
+
+void VN48MCUPLL::SetClockOutOptionEnabled(int option, bool on)
+{
+    if (option < 0 || option >= spec->clockOut.count)
+        return;
+    const ClockOutOption &row = spec->clockOut.data[option];
+    auto *radio = PartAs<QRadioButton>(row.radio);
+    SetRadioLook(radio, on);
+    Enable(radio, on);
+    Enable(Part(row.nameLabel), on);
+    Enable(Part(row.valueLabel), on);
+}
+
+void VN48MCUPLL::SetClockOutRowEnabled(int option, bool on, bool present)
+{
+    if (option < 0 || option >= spec->clockOut.count)
+        return;
+    SetClockOutOptionEnabled(option, on);
+    const int fallback = spec->clockOut.data[option].lostOnRow;
+    if (!on && !present && fallback >= 0 && ClkoutChecked(option))
+        GroupButton("clkout", fallback)->setChecked(true);
+}
+
+void VN48MCUPLL::SetClockOutPartEnabled(bool on)
+{
+    for (int i = 0; i < spec->clockOut.count; ++i) {
+        const ClockOutOption &option = spec->clockOut.data[i];
+        if (option.source == PageFlag::None)
+            continue;
+        const bool present = PageFlagOf(option.source);
+        SetClockOutOptionEnabled(i, on && present);
+        if (!(on && present))
+            if (auto *value = PartAs<QLabel>(option.valueLabel))
+                value->setText(QString());
+        if (!present && option.lostOnBlock >= 0 && ClkoutChecked(i))
+            GroupButton("clkout", option.lostOnBlock)->setChecked(true);
+    }
+    Enable(Part("clockoutdiv_Caption"), on);
+    if (auto *div = PartAs<CustomComboBox1>("clockoutdiv_ComboBox")) {
+        EnableCombo(div, on);
+        div->setToolTip(on ? QString() : PageText(ClockOutOffTip) + QLatin1Char('\n'));
+    }
+    for (int i = 0; i < spec->clockOut.count; ++i)
+        if (spec->clockOut.data[i].source == PageFlag::None)
+            SetClockOutOptionEnabled(i, on);
+    if (clockOutPin == 0)
+        if (auto *output = PartAs<QLabel>(spec->names.clockOutLabel))
+            output->setText(QString());
+    Enable(Part("clkout_Caption"), on);
+}
+
+// ---- slots -----------------------------------------------------------------------------------------------
+
+void VN48MCUPLL::RtcSelClicked()
+{
+    UpdateEnabledParts();
+    const int index = CheckedIndex("rtcsel");
+    model.rtcSelect = index < 0 ? 0 : index;
+    if (index == 2)
+        HextReturnPressed();
+    UpdateRtcDisplay();
+    UpdateClockDisplay();
+}
+
+void VN48MCUPLL::HextReturnPressed()
+{
+    double value = 0;
+    if (!ReadHextInput(value))
+        return;
+    model.hext = value;
+    if (!SclkFromPll() && usbEnabled && UsbFromPll()) {
+        model.UpdateUSBClock();
+        SyncPllWidgets();
+    }
+    RecomputeAndShow();
+    UpdateRtcDisplay();
+    if (auto *edit = PartAs<QLineEdit>("hext_LineEdit"))
+        SetStyle(edit, QLatin1String(clockstyle::InputG));
+}
+
+void VN48MCUPLL::HextTextChanged(const QString &text)
+{
+    ShowHextText(PartAs<QLineEdit>("hext_LineEdit"), text);
+}
+
+void VN48MCUPLL::HextDivChanged(int index)
+{
+    model.hextDiv = ComboValue("hextdiv_ComboBox", index);
+    if (!ReadHextIfPllFromHext())
+        return;
+    ApplyTargetSclk();
+}
+
+void VN48MCUPLL::PllHextDivClicked()
+{
+    UpdateEnabledParts();
+    model.pllHextDiv = Checked(GroupName("pllhextdiv", 0)) ? 0 : 1;
+    if (!ReadHextIfPllFromHext())
+        return;
+    ApplyTargetSclk();
+}
+
+void VN48MCUPLL::PllRcsClicked()
+{
+    UpdateEnabledParts();
+    model.pllSource = PllFromHext() ? 0 : 1;
+    if (!ReadHextIfPllFromHext())
+        return;
+    ApplyTargetSclk();
+}
+
+void VN48MCUPLL::PllMultChanged(int index)
+{
+    if (!ReadHextIfPllFromHext())
+        return;
+    model.pllMult = ComboValue("pllmult_ComboBox", index);
+    RecomputeAndShow();
+}
+
+void VN48MCUPLL::SclkHextToggled(bool checked)
+{
+    UpdateEnabledParts();
+    if (checked) {
+        model.sclkSelect = 0;
+        Enable(Part("sclk_LineEdit"), false);
+        SetSclkInputLook(SclkWhite, 1);
+        double value = 0;
+        if (!ReadHextInput(value))
+            return;
+        model.hext = value;
+        RecomputeAndShow();
+    }
+    RecomputeForSclkSource();
+}
+
+void VN48MCUPLL::SclkPllToggled(bool checked)
+{
+    UpdateEnabledParts();
+    if (checked) {
+        model.sclkSelect = 1;
+        Enable(Part("sclk_LineEdit"), true);
+        SetSclkInputLook(SclkGreen, 1);
+        if (!ReadHextIfPllFromHext())
+            return;
+        RecomputeAndShow();
+    }
+    RecomputeForSclkSource();
+}
+
+void VN48MCUPLL::SclkHickToggled(bool checked)
+{
+    UpdateEnabledParts();
+    if (checked) {
+        model.sclkSelect = 2;
+        Enable(Part("sclk_LineEdit"), false);
+        SetSclkInputLook(SclkWhite, 1);
+        RecomputeAndShow();
+    }
+    RecomputeForSclkSource();
+}
+
+void VN48MCUPLL::AhbDivChanged(int index)
+{
+    model.ahbDiv = ComboValue("ahbdiv_ComboBox", index);
+    RecomputeAndShow();
+}
+
+void VN48MCUPLL::Apb1DivChanged(int index)
+{
+    model.apb1Div = ComboValue("apb1div_ComboBox", index);
+    RecomputeAndShow();
+}
+
+void VN48MCUPLL::Apb2DivChanged(int index)
+{
+    model.apb2Div = ComboValue("apb2div_ComboBox", index);
+    RecomputeAndShow();
+}
+
+void VN48MCUPLL::SystickDivChanged(int index)
+{
+    model.systickDiv = ComboValue("systicdiv_ComboBox", index);
+    RecomputeAndShow();
+}
+
+void VN48MCUPLL::AdcDivChanged(int index)
+{
+    model.adcDiv = ComboValue("toadcdiv_ComboBox", index);
+    RecomputeAndShow();
+}
+
+void VN48MCUPLL::UsbDivChanged(int index)
+{
+    model.usbDiv = ComboValue("usbdiv_ComboBox", index);
+    if (!SclkFromPll() && usbEnabled && UsbFromPll()) {
+        if (!ReadHextIfPllFromHext())
+            return;
+        model.UpdateUSBClock();
+        SyncPllWidgets();
+        UpdateClockDisplay();
+    } else {
+        RecomputeAndShow();
+    }
+}
+
+void VN48MCUPLL::HickToSclkToggled()
+{
+    model.hickToSclk = Checked(GroupName("hicktosclk", 0)) ? 0 : 1;
+    RecomputeAndShow();
+}
+
+void VN48MCUPLL::ClkoutToggled(bool checked)
+{
+    UpdateEnabledParts();
+    if (!checked)
+        return;
+    const int index = CheckedIndex("clkout");
+    model.clkoutSelect = index < 0 ? 0 : index;
+    RecomputeAndShow();
+}
+
+void VN48MCUPLL::ClockOutDivChanged(int index)
+{
+    model.clkoutDiv = ComboValue("clockoutdiv_ComboBox", index);
+    RecomputeAndShow();
+}
+
+void VN48MCUPLL::SclkReturnPressed()
+{
+    if (!SclkFromPll())
+        return;
+    double value = 0;
+    if (!ReadSclkInput(value))
+        return;
+    model.sclk = value;
+    if (!ReadHextIfPllFromHext())
+        return;
+    model.UpdateFromSclk();
+    SyncPllWidgets();
+    SetSclkInputLook(SclkGreen, 6);
+    UpdateClockDisplay();
+}
+
+void VN48MCUPLL::SclkTextChanged(const QString &text)
+{
+    auto *edit = PartAs<QLineEdit>("sclk_LineEdit");
+    if (!edit)
+        return;
+    const double value = text.toDouble();
+    if (Mhz(value) == Mhz(model.sclk))
+        SetSclkInputLook(edit->isEnabled() ? SclkGreen : SclkWhite, 1);
+    else
+        SetSclkInputLook(SclkYellow, 1);
+    SetLineEditTextColor(edit, value < 4.0 || value > model.GetMaxSclk() ? Qt::red : Qt::darkGreen);
+}
+
+void VN48MCUPLL::mousePressEvent(QMouseEvent *event)
+{
+    HideAllPopups();
+    QWidget::mousePressEvent(event);
+}
