@@ -50,6 +50,15 @@ SERIES = {
         "DEVICE": "VN48C570VET7",
         "LETTER": "E",
     },
+    "VN48C574": {
+        "FAMILY_CODE": "c574",
+        "CMSIS": "cm4",
+        "CPU": "cortex-m4",
+        "FPU": "-mfpu=fpv4-sp-d16",
+        "FLOAT_ABI": "-mfloat-abi=hard",
+        "DEVICE": "VN48C574VET7",
+        "LETTER": "E",
+    },
     "VN48C512": {
         "FAMILY_CODE": "c512_516",
         "CMSIS": "cm4",
@@ -89,10 +98,11 @@ SERIES = {
 }
 
 # Series whose device names in the Keil and IAR device lists begin with "-".
-DASHED = {"VN48C536E", "VN48C539", "VN48C570", "VN48V536E"}
+DASHED = {"VN48C536E", "VN48C539", "VN48C570", "VN48C574", "VN48V536E"}
 
 # Flash and RAM in KB of each row's starting device; the project writer puts in the design's own.
-MEMORY = {"VN48C536E": (1024, 96), "VN48C539": (1024, 96), "VN48C570": (512, 128), "VN48C512": (512, 96),
+MEMORY = {"VN48C536E": (1024, 96), "VN48C539": (1024, 96), "VN48C570": (512, 128), "VN48C574": (512, 96),
+          "VN48C512": (512, 96),
           "VN48C516": (1024, 96), "VN48C697": (1024, 128), "VN48V536E": (512, 96)}
 
 # The driver modules of a family, as its firmware pack names them.
@@ -105,6 +115,8 @@ DRIVERS = {
                  "pwc", "qspi", "scfg", "spi", "tmr", "usart", "usb", "wdt", "wwdt"],
     "c570": ["acc", "adc", "can", "crc", "crm", "debug", "dma", "ertc", "exint", "flash", "gpio", "i2c", "misc", "pwc",
              "qspi", "scfg", "spi", "tmr", "usart", "usb", "wdt", "wwdt"],
+    "c574": ["adc", "can", "crc", "crm", "debug", "dma", "ertc", "exint", "flash", "gpio", "i2c", "misc", "pwc",
+             "scfg", "spi", "tmr", "usart", "usb", "wdt", "wwdt"],
     "c697": ["acc", "adc", "can", "crc", "crm", "debug", "dma", "ertc", "exint", "flash", "gpio", "i2c", "misc", "pwc",
              "qspi", "scfg", "spi", "tmr", "usart", "usb", "wdt", "wwdt"],
 }

@@ -9,6 +9,7 @@
 #include <QGraphicsProxyWidget>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPushButton>
 #include <QRadioButton>
 #include <QSignalSpy>
 #include <QStandardItemModel>
@@ -177,17 +178,23 @@ private slots:
     void registerWord()
     {
         Page p;
+        // The defaults, shown while the PLL is in use.
+        QCOMPARE(p.Text("crmpll_LineEdit"), QString("0x80004812"));
+        // Typed on HEXT 8: the factors hold the PLL input and VCO ranges, so none is corrected.
+        p.PllFromHext("8");
         p.Combo("pllmode_ComboBox")->setCurrentIndex(1);
-        // HICK / 12 at the PLL input: 4 MHz; the factors sought for the typed 144 MHz.
-        p.Enter("pllns_LineEdit", "*72");
+        // Both boxes are read when either is entered.
+        p.Edit("pllns_LineEdit")->setText("*100");
         p.Enter("pllms_LineEdit", "/1");
+        p.Combo("pllfr_ComboBox")->setCurrentIndex(3);
+        QCOMPARE(p.Text("crmpll_LineEdit"), QString("0x80006413"));
+        p.Enter("pllns_LineEdit", "*72");
         p.Combo("pllfr_ComboBox")->setCurrentIndex(2);
         QCOMPARE(p.page.Model().pllNs, 72);
         QCOMPARE(p.page.Model().pllMs, 1);
         QCOMPARE(p.page.Model().pllFr, 4);
         QCOMPARE(p.Text("crmpll_Label"), QString("CRM_PLL: "));
         QCOMPARE(p.Text("crmpll_LineEdit"), QString("0x80004812"));
-        QCOMPARE(p.page.GetPllRegisterText(), QString("0x80004812"));
         QVERIFY(p.messages.messages.isEmpty());
         // The PLL unused: nothing to show.
         p.Radio("sclkselecthick_RadioButton")->setChecked(true);
@@ -462,7 +469,12 @@ private slots:
         else
             text = p.Text(qPrintable(widget));
         QCOMPARE(text, shown);
-        QCOMPARE(p.page.TakeLoadNotes().size(), noted ? 1 : 0);
+        // A missing hext reads as no number and is named too, as on the other pages.
+        QStringList keys;
+        for (const VN48MCUPLL::LoadNote &note : p.page.TakeLoadNotes())
+            keys << note.key;
+        const QString key = QString(children).section('>', 0, 0).mid(1);
+        QCOMPARE(keys.contains(key), noted);
     }
 
     // The facade makes the page of kind 5 and hands it the design's element.
