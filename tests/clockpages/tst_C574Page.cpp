@@ -240,6 +240,25 @@ private slots:
         }
     }
 
+    // Back to normal mode while the system clock box shows an output beyond the limit: the
+    // typed clock is refused, and the tree is shown as the multiplier makes it.
+    void modeSwitchWithRefusedClock()
+    {
+        Page p;
+        p.PllFromHext("20");
+        p.Combo("pllmode_ComboBox")->setCurrentIndex(1);
+        p.Edit("pllns_LineEdit")->setText("*100");
+        p.Enter("pllms_LineEdit", "/2");
+        p.Combo("pllfr_ComboBox")->setCurrentIndex(2); // 20 / 2 * 100 / 4
+        QCOMPARE(p.Text("sclk_LineEdit"), QString("250.000"));
+        QVERIFY(p.messages.messages.isEmpty());
+        p.Combo("pllmode_ComboBox")->setCurrentIndex(0);
+        QCOMPARE(p.messages.texts(), QStringList{"sclk input error!"});
+        const int multiplier = p.Combo("pllmult_ComboBox")->currentIndex() + 2;
+        QCOMPARE(p.page.Model().pllClock, 20.0 * multiplier);
+        QCOMPARE(p.Text("pllclk_Label"), QString::number(20.0 * multiplier, 'f', 3) + "MHz");
+    }
+
     void factorInputs_data()
     {
         QTest::addColumn<QString>("edit");

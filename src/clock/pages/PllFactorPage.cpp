@@ -84,7 +84,15 @@ void PllFactorPage::PllModeChanged(int index)
     // The typed system clock is sought again with the mode's factors.
     if (!ReadHextIfPllFromHext())
         return;
-    ApplyTargetSclk();
+    double target = 0;
+    if (ReadSclkInput(target)) {
+        model.sclk = target;
+        RecomputeForSclkSource();
+    } else {
+        // Refused (the box showed an output beyond the limit): the tree is still shown as the
+        // new mode computes it, not as the mode just left.
+        RecomputeAndShow();
+    }
 }
 
 void PllFactorPage::FactorReturnPressed(const char *edit)
