@@ -3,19 +3,50 @@
 #include "ConfigurationDiagram.h"
 #include "chipdb/ChipDbTypes.h"
 
-// The bit timing of a CAN page; the drawing follows the controller kind given at construction.
+struct CanBitBox;
+
+// One CAN bit divided into SYNC_SEG, BSEG1 and BSEG2, with the segments' lengths in time quanta
+// and the sample point. The drawing follows the controller kind given at construction: the
+// classic bit, the nominal bit, or the nominal bit above the data bit of CAN FD; any other kind
+// draws nothing. The boxes keep their widths: the values only relabel them.
 class CAN_Configuration_Diagram : public ConfigurationDiagram
 {
     Q_OBJECT
 public:
     CAN_Configuration_Diagram(QWidget *parent, CAN_TYPE canType);
 
-    CAN_TYPE CanType() const { return m_canType; }
-
 public slots:
     void ReciveCanParamValue(uint BS1, uint BS2, double Sample, uint dataBS1, uint dataBS2, double dataSample,
                              CAN_TYPE CANType);
+    // The decimal text padded on the left with spaces to three characters.
+    QString UIntToQString(uint iValue);
 
 private:
-    CAN_TYPE m_canType;
+    struct BoxLabels {
+        QLabel *bseg1 = nullptr;
+        QLabel *bseg2 = nullptr;
+        QLabel *syncSeg = nullptr;
+        QLabel *samplePoint = nullptr;
+    };
+
+    void DrawNormalBitTiming();
+    void DrawNominalBitTiming();
+    void DrawNominalAndDataBitTiming();
+    // One bit box moved dy down, under the given title whose right shaft starts at titleShaftX.
+    void DrawBitBox(const CanBitBox &box, const char *title, QPointF titleAt, int titleShaftX, int dy);
+    // A plain shaft from (fromX, y) that ends in a head at (tipX, y): the shaft stops 3 units
+    // short and a 3-unit arrow covers the rest.
+    void AddDimensionArrow(double y, double fromX, double tipX);
+    BoxLabels CreateBoxLabels(const CanBitBox &box, const char *bseg1, const char *bseg2, int dy);
+
+public:
+    QLabel *syncSegLabel = nullptr;
+    QLabel *bseg1Label = nullptr;
+    QLabel *bseg2Label = nullptr;
+    QLabel *samplePointLabel = nullptr;
+    QLabel *dataSyncSegLabel = nullptr;
+    QLabel *dataBseg1Label = nullptr;
+    QLabel *dataBseg2Label = nullptr;
+    QLabel *dataSamplePointLabel = nullptr;
+    DiagramItems &itemList;
 };

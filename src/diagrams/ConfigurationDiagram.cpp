@@ -1,29 +1,187 @@
 #include "ConfigurationDiagram.h"
 
-#include "widgets/WidgetStyles.h"
+#include "ArrowLineItem.h"
+#include "TriangleItem.h"
+#include "pinview/PinGraphicsView.h"
 
+#include <QDialog>
+#include <QGraphicsLineItem>
+#include <QGraphicsProxyWidget>
+#include <QGraphicsRectItem>
+#include <QGraphicsScene>
+#include <QGraphicsTextItem>
 #include <QLabel>
+#include <QPen>
+#include <QScrollBar>
 #include <QVBoxLayout>
 
-ConfigurationDiagram::ConfigurationDiagram(const QString &caption, QWidget *parent) : QWidget(parent)
+namespace {
+const char *const ValueLabelStyle = "background-color: rgb(255, 255, 255); color: blue";
+
+QString ScrollBarStyle(const char *extent)
 {
-    m_caption = new QLabel(caption, this);
-    m_caption->setFont(WidgetStyles::Arial(10, 60));
-    m_values = new QLabel(this);
-    m_values->setFont(WidgetStyles::KitFont());
-    m_values->setWordWrap(true);
-    auto *layout = new QVBoxLayout(this);
-    layout->setContentsMargins(6, 4, 6, 4);
-    layout->addWidget(m_caption);
-    layout->addWidget(m_values, 1);
+    return QStringLiteral("QScrollBar{background:rgb(217, 233, 246); %1: 12px;}"
+                          "QScrollBar::handle{background:rgb(139, 207, 215); border:2px solid transparent; "
+                          "border-radius:5px;}QScrollBar::handle:hover{background:rgb(139, 207, 215);}"
+                          "QScrollBar::sub-line{background:transparent;}QScrollBar::add-line{background:transparent;}")
+        .arg(QLatin1String(extent));
+}
+}
+
+ConfigurationDiagram::ConfigurationDiagram(QWidget *parent, int topMargin) : QWidget(parent)
+{
+    graphicsScene = new QGraphicsScene(this);
+    graphicsScene->setBackgroundBrush(QBrush(Qt::white, Qt::SolidPattern));
+
+    graphicsView = new PinGraphicsView(this);
+    graphicsView->setRenderHint(QPainter::Antialiasing);
+    graphicsView->setScene(graphicsScene);
+    graphicsView->setViewportUpdateMode(QGraphicsView::FullViewportUpdate);
+    graphicsView->setStyleSheet(QStringLiteral("background-color: rgb(255, 255, 255); border: none;"));
+    graphicsView->verticalScrollBar()->setStyleSheet(ScrollBarStyle("width"));
+    graphicsView->horizontalScrollBar()->setStyleSheet(ScrollBarStyle("height"));
+
+    // The scene rectangle is left to grow with the items, so the view scrolls when the page is
+    // smaller than the drawing.
+    auto *layout = new QVBoxLayout;
+    layout->addWidget(graphicsView, 0);
+    layout->setSpacing(0);
+    layout->setContentsMargins(0, topMargin, 0, 0);
+    setLayout(layout);
+}
+
+ConfigurationDiagram::~ConfigurationDiagram()
+{
+    for (DiagramItems &list : itemLists) {
+        for (QGraphicsItem *item : list)
+            delete item;   // leaves the scene
+        list.clear();
+    }
+    // What no list held: the labels' proxies, with their dialogs and labels.
+    graphicsScene->clear();
+}
+
+DiagramItems &ConfigurationDiagram::AddItemList()
+{
+    itemLists.emplace_back();
+    return itemLists.back();
+}
+
+void ConfigurationDiagram::SetItemListVisible(const DiagramItems &list, bool visible)
+{
+    for (QGraphicsItem *item : list)
+        item->setVisible(visible);
+}
+
+QLabel *ConfigurationDiagram::CreateDiagramLabelProxy(QGraphicsProxyWidget *&proxy, const QString &text, int x,
+                                                      int y, int pointSize, int weight)
+{
+    auto *dialog = new QDialog(this, Qt::CustomizeWindowHint | Qt::WindowTitleHint);
+    dialog->setContentsMargins(0, 0, 0, 0);
+    // Drawn in the scene only: a system background and size limits would only reach a platform
+    // window that is never shown (and make X11 search for one with an alpha channel).
+    dialog->setAttribute(Qt::WA_NoSystemBackground);
+    auto *box = new QVBoxLayout(dialog);
+    box->setSizeConstraint(QLayout::SetNoConstraint);
+    auto *label = new QLabel(text, this);
+    label->setFont(DiagramFont(pointSize, weight));
+    box->addWidget(label);
+    box->setContentsMargins(0, 0, 0, 0);
+    proxy = graphicsScene->addWidget(dialog);
+    proxy->setPos(x, y);
+    labels.append({label, proxy});
+    return label;
+}
+
+QLabel *ConfigurationDiagram::CreateDiagramLabel(const QString &text, int x, int y, int pointSize, int weight)
+{
+    QGraphicsProxyWidget *proxy = nullptr;
+    return CreateDiagramLabelProxy(proxy, text, x, y, pointSize, weight);
+}
+
+QLabel *ConfigurationDiagram::CreateValueLabel(const QString &text, int x, int y, int pointSize,
+                                               QGraphicsProxyWidget **proxy)
+{
+    QGraphicsProxyWidget *made = nullptr;
+    QLabel *label = CreateDiagramLabelProxy(made, text, x, y, pointSize, 0);
+    label->setStyleSheet(QLatin1String(ValueLabelStyle));
+    if (proxy)
+        *proxy = made;
+    return label;
+}
+
+QGraphicsTextItem *ConfigurationDiagram::AddDiagramText(const QString &text, int x, int y, const QFont &font,
+                                                        const QColor &color)
+{
+    auto *item = new QGraphicsTextItem(text);
+    item->setPos(x, y);
+    item->setFont(font);
+    item->setDefaultTextColor(color);
+    graphicsScene->addItem(item);
+    return item;
+}
+
+QGraphicsLineItem *ConfigurationDiagram::AddLine(DiagramItems &list, const QLineF &line, const QPen &pen)
+{
+    QGraphicsLineItem *item = graphicsScene->addLine(line, pen);
+    list.append(item);
+    return item;
+}
+
+QGraphicsRectItem *ConfigurationDiagram::AddRect(DiagramItems &list, const QRectF &rect, const QPen &pen)
+{
+    QGraphicsRectItem *item = graphicsScene->addRect(rect, pen);
+    list.append(item);
+    return item;
+}
+
+QGraphicsTextItem *ConfigurationDiagram::AddText(DiagramItems &list, const QString &text, QPointF at,
+                                                 const QFont &font, const QColor &color)
+{
+    QGraphicsTextItem *item = AddDiagramText(text, int(at.x()), int(at.y()), font, color);
+    list.append(item);
+    return item;
+}
+
+ArrowLineItem *ConfigurationDiagram::AddArrow(DiagramItems &list, const QLineF &line, int arrowSize)
+{
+    auto *item = new ArrowLineItem(line, nullptr, arrowSize);
+    list.append(item);
+    graphicsScene->addItem(item);
+    return item;
+}
+
+TriangleItem *ConfigurationDiagram::AddTriangle(DiagramItems &list, QPointF point1, QPointF point2, QPointF point3)
+{
+    auto *item = new TriangleItem(point1, point2, point3);
+    list.append(item);
+    graphicsScene->addItem(item);
+    return item;
+}
+
+QFont ConfigurationDiagram::DiagramFont(int pointSize, int weight)
+{
+    return QFont(QStringLiteral("Arial"), pointSize, weight, false);
+}
+
+QPen ConfigurationDiagram::DrawingPen(int width, Qt::PenStyle style)
+{
+    QPen pen(QColor(Qt::black), width, style);
+    pen.setCosmetic(true);
+    return pen;
+}
+
+QStringList ConfigurationDiagram::ShownLabelTexts() const
+{
+    QStringList texts;
+    for (const ShownLabel &shown : labels) {
+        if (shown.proxy->isVisible())
+            texts << shown.label->text();
+    }
+    return texts;
 }
 
 QString ConfigurationDiagram::ValuesText() const
 {
-    return m_values->text();
-}
-
-void ConfigurationDiagram::ShowValues(const QString &text)
-{
-    m_values->setText(text);
+    return ShownLabelTexts().join(QLatin1String(" | "));
 }

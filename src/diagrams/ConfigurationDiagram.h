@@ -1,24 +1,93 @@
 #pragma once
 
+#include <QColor>
+#include <QFont>
+#include <QList>
+#include <QPointF>
 #include <QString>
+#include <QStringList>
 #include <QWidget>
 
-class QLabel;
+#include <deque>
 
-// What the diagrams of a peripheral page share: a caption and the values the parameter panel
-// last sent, shown as text until the drawing is part of the program.
+class ArrowLineItem;
+class PinGraphicsView;
+class QGraphicsItem;
+class QGraphicsLineItem;
+class QGraphicsProxyWidget;
+class QGraphicsRectItem;
+class QGraphicsScene;
+class QGraphicsTextItem;
+class QLabel;
+class QLineF;
+class QPen;
+class QRectF;
+class TriangleItem;
+
+// The items of one prepared drawing; a page shows one drawing at a time by switching lists.
+using DiagramItems = QList<QGraphicsItem *>;
+
+// The frame every peripheral diagram page is built on: a white scene in the pan-and-zoom view,
+// the value labels shown in the scene, and the item lists of the page's drawings. Each drawing is
+// built once by the page's constructor; afterwards the page only relabels itself or switches which
+// list is shown. The frame owns the lists' items: it deletes each once, list by list in the order
+// the lists were made, before it clears the scene of what is left (the labels' proxies).
 class ConfigurationDiagram : public QWidget
 {
     Q_OBJECT
 public:
-    ConfigurationDiagram(const QString &caption, QWidget *parent);
+    ~ConfigurationDiagram() override;
 
+    PinGraphicsView *View() const { return graphicsView; }
+    QGraphicsScene *Scene() const { return graphicsScene; }
+
+    // The texts of the value labels now shown in the scene, in the order they were made.
+    QStringList ShownLabelTexts() const;
+    // The same joined by " | ": what the page tells in one line.
     QString ValuesText() const;
 
+    static void SetItemListVisible(const DiagramItems &list, bool visible);
+
 protected:
-    void ShowValues(const QString &text);
+    // topMargin: space above the view (the op-amp page leaves room for its note).
+    explicit ConfigurationDiagram(QWidget *parent, int topMargin = 0);
+
+    // A new item list owned by the frame. Pages keep a reference to it as their member; the
+    // frame deletes its items when the page goes.
+    DiagramItems &AddItemList();
+
+    // A label in a margin-free dialog shown in the scene with its top-left corner at (x, y).
+    QLabel *CreateDiagramLabel(const QString &text, int x, int y, int pointSize, int weight);
+    // The same, also handing back the proxy that carries the label, so that a page can show and
+    // hide the label.
+    QLabel *CreateDiagramLabelProxy(QGraphicsProxyWidget *&proxy, const QString &text, int x, int y,
+                                    int pointSize, int weight);
+    // The blue value label every page but the op-amp one uses (Arial, weight 0).
+    QLabel *CreateValueLabel(const QString &text, int x, int y, int pointSize,
+                             QGraphicsProxyWidget **proxy = nullptr);
+    QGraphicsTextItem *AddDiagramText(const QString &text, int x, int y, const QFont &font, const QColor &color);
+
+    // The ways a drawing makes its items: each goes into the scene and into list.
+    QGraphicsLineItem *AddLine(DiagramItems &list, const QLineF &line, const QPen &pen);
+    QGraphicsRectItem *AddRect(DiagramItems &list, const QRectF &rect, const QPen &pen);
+    QGraphicsTextItem *AddText(DiagramItems &list, const QString &text, QPointF at, const QFont &font,
+                               const QColor &color = Qt::black);
+    ArrowLineItem *AddArrow(DiagramItems &list, const QLineF &line, int arrowSize);
+    TriangleItem *AddTriangle(DiagramItems &list, QPointF point1, QPointF point2, QPointF point3);
+
+    static QFont DiagramFont(int pointSize, int weight = 0);
+    // Black, cosmetic: the pen of the drawings' plain lines.
+    static QPen DrawingPen(int width, Qt::PenStyle style = Qt::SolidLine);
+
+    PinGraphicsView *graphicsView;
+    QGraphicsScene *graphicsScene;
 
 private:
-    QLabel *m_caption;
-    QLabel *m_values;
+    struct ShownLabel {
+        QLabel *label;
+        QGraphicsProxyWidget *proxy;
+    };
+    // A deque, so that the references pages keep stay valid as lists are added.
+    std::deque<DiagramItems> itemLists;
+    QList<ShownLabel> labels;
 };

@@ -1,7 +1,7 @@
 #include "I2C_Configuration_Diagram.h"
 
 I2C_Configuration_Diagram::I2C_Configuration_Diagram(QWidget *parent)
-    : ConfigurationDiagram(QStringLiteral("I2C"), parent)
+    : StandInDiagram(QStringLiteral("I2C"), parent)
 {
 }
 

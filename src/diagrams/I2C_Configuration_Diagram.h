@@ -1,8 +1,8 @@
 #pragma once
 
-#include "ConfigurationDiagram.h"
+#include "StandInDiagram.h"
 
-class I2C_Configuration_Diagram : public ConfigurationDiagram
+class I2C_Configuration_Diagram : public StandInDiagram
 {
     Q_OBJECT
 public:

@@ -1,7 +1,7 @@
 #include "OP_Configuration_Diagram.h"
 
 OP_Configuration_Diagram::OP_Configuration_Diagram(QWidget *parent)
-    : ConfigurationDiagram(QStringLiteral("OP"), parent)
+    : StandInDiagram(QStringLiteral("OP"), parent)
 {
 }
 

@@ -1,7 +1,7 @@
 #include "SPI_Configuration_Diagram.h"
 
 SPI_Configuration_Diagram::SPI_Configuration_Diagram(QWidget *parent)
-    : ConfigurationDiagram(QStringLiteral("SPI"), parent)
+    : StandInDiagram(QStringLiteral("SPI"), parent)
 {
 }
 

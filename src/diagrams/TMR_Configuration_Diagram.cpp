@@ -1,7 +1,7 @@
 #include "TMR_Configuration_Diagram.h"
 
 TMR_Configuration_Diagram::TMR_Configuration_Diagram(QWidget *parent)
-    : ConfigurationDiagram(QStringLiteral("TMR"), parent)
+    : StandInDiagram(QStringLiteral("TMR"), parent)
 {
 }
 

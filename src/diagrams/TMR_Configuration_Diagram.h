@@ -1,8 +1,8 @@
 #pragma once
 
-#include "ConfigurationDiagram.h"
+#include "StandInDiagram.h"
 
-class TMR_Configuration_Diagram : public ConfigurationDiagram
+class TMR_Configuration_Diagram : public StandInDiagram
 {
     Q_OBJECT
 public:
