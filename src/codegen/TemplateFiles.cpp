@@ -40,17 +40,35 @@ QString GetFamilyName(int chipKind)
     }
 }
 
-bool ReadLatin1File(const QString &path, QString *text)
+namespace {
+// The file as it stands, line ends included.
+bool ReadLatin1FileAsItStands(const QString &path, QString *text)
 {
     QFile file(path);
-    if (!file.open(QIODevice::ReadOnly | QIODevice::Text))
+    if (!file.open(QIODevice::ReadOnly))
         return false;
     *text = QString::fromLatin1(file.readAll());
+    return true;
+}
+} // namespace
+
+bool ReadLatin1File(const QString &path, QString *text)
+{
+    if (!ReadLatin1FileAsItStands(path, text))
+        return false;
+    if (text->contains(QLatin1Char('\r')))
+        *text = WithLfLineEnds(*text);
     return true;
 }
 
 bool WriteLatin1File(const QString &path, const QString &text)
 {
+    QString onDisk;
+    if (ReadLatin1FileAsItStands(path, &onDisk) && onDisk.contains(QLatin1Char('\r'))) {
+        QString kept = text;
+        KeepLineEnds(onDisk, kept);
+        return SaveFileWhole(path, kept.toLatin1());
+    }
     return SaveFileWhole(path, text.toLatin1());
 }
 
@@ -68,7 +86,8 @@ bool WriteUserCodeSideFile(const QString &generatedPath, const QList<DroppedUser
         return true;
     const QString sidePath = UserCodeSideFilePath(generatedPath);
     QString side;
-    if (QFileInfo::exists(sidePath) && !ReadLatin1File(sidePath, &side))
+    // As it stands: a piece kept with its CRLF line ends is found there again.
+    if (QFileInfo::exists(sidePath) && !ReadLatin1FileAsItStands(sidePath, &side))
         return false;
     bool added = false;
     for (const DroppedUserCode &d : dropped) {
@@ -78,14 +97,15 @@ bool WriteUserCodeSideFile(const QString &generatedPath, const QList<DroppedUser
         side += piece;
         added = true;
     }
-    return !added || WriteLatin1File(sidePath, side);
+    return !added || SaveFileWhole(sidePath, side.toLatin1());
 }
 
 bool WriteGeneratedFile(const QString &path, QString text, bool keepUserCode, QList<DroppedUserCode> *dropped)
 {
     QList<DroppedUserCode> lost;
     QString old;
-    if (keepUserCode && ReadLatin1File(path, &old)) {
+    // Read as it stands: the regions come back byte for byte and the file keeps its line ends.
+    if (keepUserCode && ReadLatin1FileAsItStands(path, &old)) {
         MergeUserCode(old, text, &lost);
         const QString name = QFileInfo(path).fileName();
         for (DroppedUserCode &d : lost)
@@ -96,7 +116,7 @@ bool WriteGeneratedFile(const QString &path, QString text, bool keepUserCode, QL
     }
     if (dropped)
         dropped->append(lost);
-    return WriteLatin1File(path, text);
+    return SaveFileWhole(path, text.toLatin1());
 }
 
 bool WriteGeneratedFile(const QString &path, QString text, bool keepUserCode, QStringList *droppedRegions)

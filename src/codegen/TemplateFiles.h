@@ -14,10 +14,11 @@
 // Empty for a kind without a family.
 QString GetFamilyName(int chipKind);
 
-// Whole file decoded as Latin-1, line ends as "\n"; false when it cannot be opened.
+// Whole file decoded as Latin-1, CRLF line ends as "\n"; false when it cannot be opened.
 bool ReadLatin1File(const QString &path, QString *text);
-// Writes text as Latin-1 with the platform's line ends through a save file, so a failed write
-// leaves the old file whole; false on failure.
+// Writes text (line ends "\n") as Latin-1 through a save file, so a failed write leaves the old
+// file whole; false on failure. A file there already whose lines end in CRLF keeps them, and its
+// user-code regions that text holds unchanged but for their line ends keep theirs byte for byte.
 bool WriteLatin1File(const QString &path, const QString &text);
 // Reads <root>/<family>/<file>; root is ":/srcode" in the program.
 bool ReadTemplateText(const QString &root, int chipKind, const QString &file, QString *text);

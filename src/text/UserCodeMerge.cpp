@@ -57,9 +57,12 @@ bool parseMarker(const QString &text, int p, Marker *m)
     if (text.midRef(i, 2) != QLatin1String("*/"))
         return false;
     i += 2;
-    // Only a begin marker that ends its line opens a region.
-    if (m->begin && (i >= text.size() || text.at(i) != QLatin1Char('\n')))
-        return false;
+    // Only a begin marker that ends its line opens a region; the line may end in CRLF.
+    if (m->begin) {
+        const int lineEnd = i < text.size() && text.at(i) == QLatin1Char('\r') ? i + 1 : i;
+        if (lineEnd >= text.size() || text.at(lineEnd) != QLatin1Char('\n'))
+            return false;
+    }
     m->start = p;
     m->end = i;
     m->name = text.mid(nameStart, nameEnd - nameStart);
@@ -159,8 +162,40 @@ void collectDropped(const QString &oldText, const QVector<Piece> &pieces, const 
     }
 }
 
-// The merge in one walk over each text; only regions named only (when given) are carried.
-void merge(const QString &oldText, QString &newText, const QString *only, QList<DroppedUserCode> *dropped)
+QStringRef contentOf(const QString &text, const Piece &p)
+{
+    return text.midRef(p.textStart, p.textEnd - p.textStart);
+}
+
+// Equal once CRLF line ends are taken as "\n".
+bool sameButLineEnds(QStringRef a, QStringRef b)
+{
+    int i = 0;
+    int j = 0;
+    const auto skipCr = [](QStringRef s, int k) {
+        return k + 1 < s.size() && s.at(k) == QLatin1Char('\r') && s.at(k + 1) == QLatin1Char('\n') ? k + 1 : k;
+    };
+    while (i < a.size() && j < b.size()) {
+        i = skipCr(a, i);
+        j = skipCr(b, j);
+        if (a.at(i) != b.at(j))
+            return false;
+        ++i;
+        ++j;
+    }
+    return i == a.size() && j == b.size();
+}
+
+// Which regions of the old text the merge carries.
+enum class Carry {
+    Every,          // every region with a place in the new text
+    OneName,        // the regions of one name
+    LineEndsOnly,   // the regions whose content differs from the new one's in line ends alone
+};
+
+// The merge in one walk over each text.
+void merge(const QString &oldText, QString &newText, Carry carry, const QString &only,
+           QList<DroppedUserCode> *dropped)
 {
     const QVector<Piece> oldPieces = parsePieces(oldText);
     QVector<bool> carried(oldPieces.size(), false);
@@ -175,7 +210,7 @@ void merge(const QString &oldText, QString &newText, const QString *only, QList<
         QString out;
         int last = 0;
         for (const Piece &n : parsePieces(newText)) {
-            if (n.kind == Piece::LooseEnd || (only && n.name != *only))
+            if (n.kind == Piece::LooseEnd || (carry == Carry::OneName && n.name != only))
                 continue;
             const int k = seen[n.name]++;
             const auto it = oldByName.constFind(n.name);
@@ -183,7 +218,8 @@ void merge(const QString &oldText, QString &newText, const QString *only, QList<
                 continue;
             const int o = it->at(k);
             const Piece &old = oldPieces.at(o);
-            if (old.kind != Piece::Region)
+            if (old.kind != Piece::Region
+                || (carry == Carry::LineEndsOnly && !sameButLineEnds(contentOf(oldText, old), contentOf(newText, n))))
                 continue;
             if (out.isEmpty())
                 out.reserve(newText.size() + oldText.size());
@@ -201,18 +237,60 @@ void merge(const QString &oldText, QString &newText, const QString *only, QList<
         collectDropped(oldText, oldPieces, carried, dropped);
 }
 
+// Line ends outside the regions: the ones the program writes, in the convention of the file.
+bool crLfOutsideRegions(const QString &text)
+{
+    int crLf = 0;
+    int lf = 0;
+    int from = 0;
+    const auto count = [&](int to) {
+        for (int i = text.indexOf(QLatin1Char('\n'), from); i >= 0 && i < to; i = text.indexOf(QLatin1Char('\n'), i + 1))
+            ++(i > 0 && text.at(i - 1) == QLatin1Char('\r') ? crLf : lf);
+    };
+    for (const Piece &p : parsePieces(text)) {
+        if (p.kind != Piece::Region)
+            continue;
+        count(p.textStart);
+        from = p.textEnd;
+    }
+    count(text.size());
+    return crLf > lf;
+}
+
+// Each "\n" not already ending a CRLF becomes CRLF.
+void toCrLf(QString &text)
+{
+    QString out;
+    out.reserve(text.size() + text.size() / 16);
+    for (int i = 0; i < text.size(); ++i) {
+        if (text.at(i) == QLatin1Char('\n') && (i == 0 || text.at(i - 1) != QLatin1Char('\r')))
+            out += QLatin1Char('\r');
+        out += text.at(i);
+    }
+    text = out;
+}
+
+// The new text follows the old file's line ends.
+void followLineEnds(const QString &oldText, QString &newText)
+{
+    if (oldText.contains(QLatin1Char('\r')) && crLfOutsideRegions(oldText))
+        toCrLf(newText);
+}
+
 } // namespace
 
 bool MergeUserCode(const QString &oldText, QString &newText, QList<DroppedUserCode> *dropped)
 {
-    merge(oldText, newText, nullptr, dropped);
+    followLineEnds(oldText, newText);
+    merge(oldText, newText, Carry::Every, QString(), dropped);
     return true;
 }
 
 bool MergeUserCode(QString oldText, QString &newText, QStringList *droppedRegions)
 {
     QList<DroppedUserCode> dropped;
-    merge(oldText, newText, nullptr, droppedRegions ? &dropped : nullptr);
+    followLineEnds(oldText, newText);
+    merge(oldText, newText, Carry::Every, QString(), droppedRegions ? &dropped : nullptr);
     if (droppedRegions)
         droppedRegions->append(DroppedRegionNames(dropped));
     return true;
@@ -220,8 +298,21 @@ bool MergeUserCode(QString oldText, QString &newText, QStringList *droppedRegion
 
 bool MergeUserCodeRegion(const QString &oldText, QString &newText, const QString &name)
 {
-    merge(oldText, newText, &name, nullptr);
+    merge(oldText, newText, Carry::OneName, name, nullptr);
     return true;
+}
+
+QString WithLfLineEnds(QString text)
+{
+    return text.replace(QLatin1String("\r\n"), QLatin1String("\n"));
+}
+
+void KeepLineEnds(const QString &onDisk, QString &text)
+{
+    if (!onDisk.contains(QLatin1Char('\r')))
+        return;
+    followLineEnds(onDisk, text);
+    merge(onDisk, text, Carry::LineEndsOnly, QString(), nullptr);
 }
 
 QStringList UserCodeRegionNames(const QString &text)

@@ -36,8 +36,9 @@ struct DroppedUserCode {
     }
 };
 
-// Copies the regions of oldText into newText, in the new text's order, old marker spelling
-// included. The regions of one name are paired in order (first with first), so generated code
+// Copies the regions of oldText into newText, in the new text's order, old marker spelling and
+// line ends included; where oldText's own lines (outside its regions) end mostly in CRLF, the
+// lines of newText are made to end so too. The regions of one name are paired in order (first with first), so generated code
 // between two regions of one name is never taken from the old file. Old user code that finds no
 // place (a region holding more than blanks, the text after a begin marker without its end, the text
 // before an end marker without its begin) is appended to dropped. Always true.
@@ -46,6 +47,12 @@ bool MergeUserCode(const QString &oldText, QString &newText, QList<DroppedUserCo
 bool MergeUserCode(QString oldText, QString &newText, QStringList *droppedRegions = nullptr);
 // Copies the regions of one name; always true.
 bool MergeUserCodeRegion(const QString &oldText, QString &newText, const QString &name);
+// The text with each CRLF line end made "\n": what the generator works on.
+QString WithLfLineEnds(QString text);
+// text, worked out from a file read with WithLfLineEnds and about to replace it, takes back the line
+// ends of the file as it stands (onDisk): CRLF outside the regions where the file's own lines end
+// so, and, byte for byte, each region whose content differs from text's in line ends alone.
+void KeepLineEnds(const QString &onDisk, QString &text);
 // Names of the begin markers of a text, in text order (duplicates kept).
 QStringList UserCodeRegionNames(const QString &text);
 // Names of the regions of a text that hold more than blanks, once each, in text order.

@@ -48,6 +48,7 @@ struct Region {
     Break broken = Intact;
     QString wrongName;  // the end marker's name when broken is WrongEnd
     int inner = -1;     // when Nested: the region written inside this one's body
+    bool crLf = false;  // written with CRLF line ends
 };
 
 struct Slot {
@@ -61,6 +62,12 @@ struct Doc {
     QVector<Region> regions;
     QString tail;
 };
+
+// Each line end made CRLF.
+QString crLf(QString text)
+{
+    return text.replace(QLatin1Char('\n'), QLatin1String("\r\n"));
+}
 
 QString renderRegion(const Doc &doc, int index)
 {
@@ -80,7 +87,7 @@ QString renderRegion(const Doc &doc, int index)
     text += body;
     if (r.broken != NoEnd)
         text += end;
-    return text;
+    return r.crLf ? crLf(text) : text;
 }
 
 QString render(const Doc &doc)
@@ -252,7 +259,8 @@ QString expectedMerge(const Doc &oldDoc, const Doc &newDoc, QList<DroppedUserCod
             continue;
         const Region &r = oldDoc.regions.at(s.region);
         if (oldSeen[r.name]++ >= seen.value(r.name) && !r.body.trimmed().isEmpty())
-            dropped->append({QString(), r.name, QLatin1Char('\n') + r.body, DroppedUserCode::NoPlace});
+            dropped->append({QString(), r.name, r.crLf ? crLf('\n' + r.body) : '\n' + r.body,
+                             DroppedUserCode::NoPlace});
     }
     return text;
 }
@@ -327,6 +335,42 @@ private slots:
             for (const QString &name : names)
                 MergeUserCodeRegion(oldText, oneByOne, name);
             PROPERTY_CHECK(oneByOne == expected, show(seed, pair, oldText, newText, oneByOne));
+        }
+    }
+
+    // Regions written with CRLF come back byte for byte; a file whose own lines end in CRLF has
+    // the template's lines made so too; and writing the merged file back after an edit in place
+    // (read with "\n" line ends) changes nothing.
+    void crLfLineEndsComeBackByteForByte()
+    {
+        PropertyRun run(20261215u, 800);
+        const quint32 seed = run.seed();
+        Generator gen(run);
+        for (int pair = 0; pair < run.cases(); ++pair) {
+            Doc oldDoc = gen.makeOld();
+            const bool wholeFile = gen.chance(50) && render(oldDoc).contains('\n');
+            for (Region &r : oldDoc.regions)
+                r.crLf = !wholeFile && gen.chance(50);
+            const Doc newDoc = gen.makeTemplate();
+            const QString oldText = wholeFile ? crLf(render(oldDoc)) : render(oldDoc);
+            const QString newText = render(newDoc);
+            QList<DroppedUserCode> expectedDropped;
+            QString expected = expectedMerge(oldDoc, newDoc, &expectedDropped);
+            if (wholeFile) {
+                expected = crLf(expected);
+                for (DroppedUserCode &d : expectedDropped)
+                    d.text = crLf(d.text);
+            }
+
+            QString merged = newText;
+            QList<DroppedUserCode> dropped;
+            MergeUserCode(oldText, merged, &dropped);
+            PROPERTY_CHECK(merged == expected, show(seed, pair, oldText, newText, merged));
+            PROPERTY_CHECK(dropped == expectedDropped, show(seed, pair, oldText, newText, merged));
+
+            QString writtenBack = WithLfLineEnds(merged);
+            KeepLineEnds(merged, writtenBack);
+            PROPERTY_CHECK(writtenBack == merged, show(seed, pair, oldText, newText, writtenBack));
         }
     }
 

@@ -60,6 +60,47 @@ private slots:
         QVERIFY(!QFile::exists(path + ".usercode"));
     }
 
+    // A file the user saved with CRLF line ends keeps them through a regeneration and the edits in
+    // place that follow it; a region pasted with CRLF into an LF file comes back byte for byte.
+    void lineEndsAsTheUserSavedThem_data()
+    {
+        QTest::addColumn<QByteArray>("saved");
+        QTest::addColumn<QByteArray>("expected");
+        const QByteArray crLfFile = "#include \"main.h\"\r\n/* add user code begin 0 */\r\n  x = 1;\r\n"
+                                    "/* add user code end 0 */\r\nint main(void)\r\n{\r\n}\r\n";
+        QTest::newRow("CRLF file") << crLfFile
+                                   << QByteArray("#include \"main.h\"\r\n/* add user code begin 0 */\r\n  x = 1;\r\n"
+                                                 "/* add user code end 0 */\r\nint main(void)\r\n{\r\n  run();\r\n}\r\n");
+        const QByteArray mixed = "#include \"main.h\"\n/* add user code begin 0 */\r\n  x = 1;\r\n  y = 2;\n"
+                                 "/* add user code end 0 */\nint main(void)\n{\n}\n";
+        QTest::newRow("CRLF region in an LF file")
+            << mixed
+            << QByteArray("#include \"main.h\"\n/* add user code begin 0 */\r\n  x = 1;\r\n  y = 2;\n"
+                          "/* add user code end 0 */\nint main(void)\n{\n  run();\n}\n");
+    }
+    void lineEndsAsTheUserSavedThem()
+    {
+        QFETCH(QByteArray, saved);
+        QFETCH(QByteArray, expected);
+        QTemporaryDir dir;
+        const QString path = dir.filePath("main.c");
+        QFile file(path);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write(saved);
+        file.close();
+        const QString tmpl = "#include \"main.h\"\n" + region("0", "\n") + "int main(void)\n{\n}\n";
+        for (int run = 0; run < 2; ++run) {
+            QVERIFY(WriteGeneratedFile(path, tmpl, true));
+            QVERIFY(UpdateFileInPlace(path, [](QString &text) {
+                return !text.contains('\r') && text.replace("{\n}", "{\n  run();\n}").contains("run();");
+            }));
+            QVERIFY(file.open(QIODevice::ReadOnly));
+            QCOMPARE(file.readAll(), expected);
+            file.close();
+        }
+        QVERIFY(!QFile::exists(path + ".usercode"));
+    }
+
     void lostEndMarkerGoesToTheSideFile()
     {
         QTemporaryDir dir;
