@@ -559,6 +559,14 @@ Please install toolchain to open the project.
             <source>An interrupt that calls FreeRTOS may not be more urgent than its limit (the FREERTOS parameter LIBRARY_MAX_SYSCALL_INTERRUPT_PRIORITY). These preemption priorities were raised to it:</source>
             <translation>An interrupt that calls FreeRTOS may not be more urgent than its limit (the FREERTOS parameter LIBRARY_MAX_SYSCALL_INTERRUPT_PRIORITY). These preemption priorities were raised to it:</translation>
         </message>
+        <message>
+            <source>The home page %1 could not be opened: no web browser took it.</source>
+            <translation>The home page %1 could not be opened: no web browser took it.</translation>
+        </message>
+        <message>
+            <source>This design was written by %1%2, a newer version than this one (%3). Settings this version does not know are not shown, and saving the design here drops them.</source>
+            <translation>This design was written by %1%2, a newer version than this one (%3). Settings this version does not know are not shown, and saving the design here drops them.</translation>
+        </message>
     </context>
     <context>
         <name>PeripheralsConfig</name>
@@ -1196,8 +1204,8 @@ Continue?</translation>
             <translation>Project name or project location is empty!</translation>
         </message>
         <message>
-            <source>The project name may only hold the letters A to Z and a to z, the digits 0 to 9 and the characters '_', '.' and '-' (not "..").</source>
-            <translation>The project name may only hold the letters A to Z and a to z, the digits 0 to 9 and the characters '_', '.' and '-' (not "..").</translation>
+            <source>The project name may only hold the letters A to Z and a to z, the digits 0 to 9 and the characters '_', '.' and '-' (not "." or "..").</source>
+            <translation>The project name may only hold the letters A to Z and a to z, the digits 0 to 9 and the characters '_', '.' and '-' (not "." or "..").</translation>
         </message>
         <message>
             <source> already exists, do you want to overwrite it?</source>
@@ -1246,6 +1254,14 @@ Continue?</translation>
         <message>
             <source>Middlewares requires firmware package support, please install firmware in "Package Manager"!</source>
             <translation>Middlewares requires firmware package support, please install firmware in "Package Manager"!</translation>
+        </message>
+        <message>
+            <source>The project location "%1" is not a full path: choose its folder with the button beside it.</source>
+            <translation>The project location "%1" is not a full path: choose its folder with the button beside it.</translation>
+        </message>
+        <message>
+            <source>The project cannot be written in the folder "%1": the folder is not writable or is a file.</source>
+            <translation>The project cannot be written in the folder "%1": the folder is not writable or is a file.</translation>
         </message>
     </context>
     <context>
@@ -1441,6 +1457,10 @@ Continue?</translation>
         <message>
             <source>The label %1 is already used on pin %2.</source>
             <translation>The label %1 is already used on pin %2.</translation>
+        </message>
+        <message>
+            <source>"%1" is a keyword of C and cannot be a label.</source>
+            <translation>"%1" is a keyword of C and cannot be a label.</translation>
         </message>
     </context>
     <context>
@@ -2364,6 +2384,10 @@ Continue?</translation>
             <source>Unused</source>
             <translation>Unused</translation>
         </message>
+        <message>
+            <source>%1 could not be opened: no application took it.</source>
+            <translation>%1 could not be opened: no application took it.</translation>
+        </message>
     </context>
     <context>
         <name>CustomLineEdit1</name>
@@ -2673,6 +2697,10 @@ Continue?</translation>
             <source>List</source>
             <translation>List</translation>
         </message>
+        <message>
+            <source>Allowed: %1 MHz to %2 MHz; typed: "%3".</source>
+            <translation>Allowed: %1 MHz to %2 MHz; typed: "%3".</translation>
+        </message>
     </context>
     <context>
         <name>StandInClockPage</name>
@@ -2827,10 +2855,6 @@ Continue?</translation>
             <translation>Unable to save the file </translation>
         </message>
         <message>
-            <source>%1 cannot be reached</source>
-            <translation>%1 cannot be reached</translation>
-        </message>
-        <message>
             <source>Download failed: </source>
             <translation>Download failed: </translation>
         </message>
@@ -2851,6 +2875,18 @@ Continue?</translation>
 %1</source>
             <translation>One or more SSL errors has occurred: 
 %1</translation>
+        </message>
+        <message>
+            <source>The server %1 cannot be reached (%2). Check the network connection and try again.</source>
+            <translation>The server %1 cannot be reached (%2). Check the network connection and try again.</translation>
+        </message>
+        <message>
+            <source>no connection is allowed to it</source>
+            <translation>no connection is allowed to it</translation>
+        </message>
+        <message>
+            <source>no answer within %1 seconds</source>
+            <translation>no answer within %1 seconds</translation>
         </message>
     </context>
     <context>

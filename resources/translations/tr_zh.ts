@@ -559,6 +559,14 @@ Please install toolchain to open the project.
             <source>An interrupt that calls FreeRTOS may not be more urgent than its limit (the FREERTOS parameter LIBRARY_MAX_SYSCALL_INTERRUPT_PRIORITY). These preemption priorities were raised to it:</source>
             <translation>调用 FreeRTOS 的中断不能比其上限（FREERTOS 参数 LIBRARY_MAX_SYSCALL_INTERRUPT_PRIORITY）更紧急。以下抢占优先级已提高到该上限：</translation>
         </message>
+        <message>
+            <source>The home page %1 could not be opened: no web browser took it.</source>
+            <translation>无法打开主页 %1：没有浏览器接受它。</translation>
+        </message>
+        <message>
+            <source>This design was written by %1%2, a newer version than this one (%3). Settings this version does not know are not shown, and saving the design here drops them.</source>
+            <translation>此设计由更新的版本 %1%2 写入（当前版本为 %3）。当前版本不认识的设置不会显示，在此保存设计会丢弃它们。</translation>
+        </message>
     </context>
     <context>
         <name>PeripheralsConfig</name>
@@ -1196,8 +1204,8 @@ Continue?</source>
             <translation>工程名称或工程位置为空！</translation>
         </message>
         <message>
-            <source>The project name may only hold the letters A to Z and a to z, the digits 0 to 9 and the characters '_', '.' and '-' (not "..").</source>
-            <translation>工程名称只能包含字母 A 到 Z 和 a 到 z、数字 0 到 9 以及字符 '_'、'.' 和 '-'（不能是 ".."）。</translation>
+            <source>The project name may only hold the letters A to Z and a to z, the digits 0 to 9 and the characters '_', '.' and '-' (not "." or "..").</source>
+            <translation>工程名称只能包含字母 A 到 Z 和 a 到 z、数字 0 到 9 以及字符 '_'、'.' 和 '-'（不能是 "." 或 ".."）。</translation>
         </message>
         <message>
             <source> already exists, do you want to overwrite it?</source>
@@ -1246,6 +1254,14 @@ Continue?</source>
         <message>
             <source>Middlewares requires firmware package support, please install firmware in "Package Manager"!</source>
             <translation>中间件需要固件包支持，请在“固件包管理”中安装固件包！</translation>
+        </message>
+        <message>
+            <source>The project location "%1" is not a full path: choose its folder with the button beside it.</source>
+            <translation>工程位置 "%1" 不是完整路径：请用旁边的按钮选择文件夹。</translation>
+        </message>
+        <message>
+            <source>The project cannot be written in the folder "%1": the folder is not writable or is a file.</source>
+            <translation>无法在文件夹 "%1" 中写入工程：该文件夹不可写或是一个文件。</translation>
         </message>
     </context>
     <context>
@@ -1441,6 +1457,10 @@ Continue?</source>
         <message>
             <source>The label %1 is already used on pin %2.</source>
             <translation>标签 %1 已用于引脚 %2。</translation>
+        </message>
+        <message>
+            <source>"%1" is a keyword of C and cannot be a label.</source>
+            <translation>"%1" 是 C 语言关键字，不能用作标签。</translation>
         </message>
     </context>
     <context>
@@ -2364,6 +2384,10 @@ Continue?</source>
             <source>Unused</source>
             <translation>未使用</translation>
         </message>
+        <message>
+            <source>%1 could not be opened: no application took it.</source>
+            <translation>无法打开 %1：没有应用程序接受它。</translation>
+        </message>
     </context>
     <context>
         <name>CustomLineEdit1</name>
@@ -2673,6 +2697,10 @@ Continue?</source>
             <source>List</source>
             <translation>列表</translation>
         </message>
+        <message>
+            <source>Allowed: %1 MHz to %2 MHz; typed: "%3".</source>
+            <translation>允许范围：%1 MHz 到 %2 MHz；输入的值："%3"。</translation>
+        </message>
     </context>
     <context>
         <name>StandInClockPage</name>
@@ -2827,10 +2855,6 @@ Continue?</source>
             <translation>无法保存文件 </translation>
         </message>
         <message>
-            <source>%1 cannot be reached</source>
-            <translation>无法访问%1</translation>
-        </message>
-        <message>
             <source>Download failed: </source>
             <translation>下载失败：</translation>
         </message>
@@ -2851,6 +2875,18 @@ Continue?</source>
 %1</source>
             <translation>发生了一个或多个SSL错误：
 %1</translation>
+        </message>
+        <message>
+            <source>The server %1 cannot be reached (%2). Check the network connection and try again.</source>
+            <translation>无法连接服务器 %1（%2）。请检查网络连接后重试。</translation>
+        </message>
+        <message>
+            <source>no connection is allowed to it</source>
+            <translation>不允许连接到该服务器</translation>
+        </message>
+        <message>
+            <source>no answer within %1 seconds</source>
+            <translation>%1 秒内没有应答</translation>
         </message>
     </context>
     <context>

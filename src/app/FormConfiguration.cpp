@@ -337,15 +337,18 @@ void FormConfiguration::OpenManual_Action_Triggered()
     const QString manual = UiLanguageFlag == 1 ? "../Documents/UM_VN48_Forge_Board.pdf"
                                                : "../Documents/UM_VN48_Forge_Board_EN.pdf";
     const QString path = AppPaths::programDir() + "/" + manual;
-    if (DesktopServices::instance().openFile(path))
-        return;
-    InformUser(MessageService::Kind::Error, tr("Can't open manual!"));
+    // The message may come once the opener gives up, the window closed meanwhile.
+    DesktopServices::instance().openFile(path, [] { InformUser(MessageService::Kind::Error, tr("Can't open manual!")); });
 }
 
 void FormConfiguration::GoToHomePage_Triggered()
 {
     const bool chinese = QLocale().language() == QLocale::Chinese;
-    DesktopServices::instance().openUrl(QUrl(chinese ? kHomePageChinese : kHomePageInternational));
+    const QUrl page(chinese ? kHomePageChinese : kHomePageInternational);
+    DesktopServices::instance().openUrlOr(page, [page] {
+        InformUser(MessageService::Kind::Error,
+                   tr("The home page %1 could not be opened: no web browser took it.").arg(page.toString()));
+    });
 }
 
 void FormConfiguration::PackageManager_Action_Triggered()

@@ -375,14 +375,16 @@ private:
     // The save question before New (newDesign) or before the design is closed; true to go on.
     bool AskToSave(bool newDesign);
     QString AskSavePath(QString startName);
-    void InformUser(MessageService::Kind kind, const QString &text);
+    static void InformUser(MessageService::Kind kind, const QString &text);
     // Names the interrupts whose priorities FreeRTOS raised, once, unless a design is being opened.
     void TellRaisedPriorities();
     static QString AbsoluteDesignPath(const QString &path);
     void TellRecentListUnsaved();
     // After an opening: one message listing what the file held that the device has no place
     // for, and the signals brought into one group.
-    void TellWhatDidNotFit(const QString &path);
+    // One message for what of an opened design did not fit, led by a notice when a newer version
+    // of the program wrote it (writerVersion, "V1.3.00").
+    void TellWhatDidNotFit(const QString &path, const QString &writerVersion = QString());
     void SetLanguageMarks(bool english);
     void SwitchView(View view);
 

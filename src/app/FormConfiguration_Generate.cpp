@@ -279,11 +279,12 @@ void FormConfiguration::ShowGenerationOutcome(const QString &codeFolder, const Q
     } else if (answer == QMessageBox::Apply && offersProject) {
         const QString file = codeFolder + QLatin1Char('/') + ToolchainDisplayName(toolchain) + QLatin1Char('/')
                              + ToolchainProjectFile(toolchain, baseName);
-        if (!DesktopServices::instance().openFile(file))
+        DesktopServices::instance().openFile(file, [] {
             MessageService::instance().ask(
                 nullptr, MessageService::Kind::Warning, tr("Warning"),
                 tr("Open the project error! \n\nPlease install toolchain to open the project.\n"),
                 {{QMessageBox::Ok, tr("Ok")}});
+        });
     }
 }
 

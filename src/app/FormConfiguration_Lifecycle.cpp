@@ -1,6 +1,7 @@
 // The design lifecycle: save, open, new, the recent designs, reset and close.
 #include "FormConfiguration.h"
 
+#include "AppVersion.h"
 #include "clock/pages/VN48PLLConfig.h"
 #include "pages/DesignPage.h"
 
@@ -10,6 +11,7 @@
 #include "chipdb/XmlDocumentFile.h"
 #include "New_Design_Select.h"
 #include "services/AppPaths.h"
+#include "output/packages/NewVersionCheck.h"
 #include "output/project/ProjectSetting.h"
 #include "pages/peripheral/IP_ModeAndConfiguration.h"
 #include "pages/system/GPIOSettingWidget.h"
@@ -91,17 +93,9 @@ bool FormConfiguration::WriteDesignFile(QString path)
 
 QString FormConfiguration::AskSavePath(QString startName)
 {
-    MessageService::FileDialog dialog;
-    dialog.mode = MessageService::FileDialog::SaveFile;
-    dialog.caption = tr("Save");
-    dialog.directory = startName;
-    dialog.filter = tr("VN48 Forge Board Design File (*.VFBP)");
-    dialog.defaultSuffix = QStringLiteral("VFBP");
-    QString path = MessageService::instance().choosePath(nullptr, dialog);
     // A name typed without an extension is still a design file.
-    if (!path.isEmpty() && QFileInfo(path).suffix().isEmpty())
-        path += QStringLiteral(".VFBP");
-    return path;
+    return MessageService::instance().saveFileName(nullptr, tr("Save"), startName,
+                                                   tr("VN48 Forge Board Design File (*.VFBP)"), QStringLiteral("VFBP"));
 }
 
 bool FormConfiguration::SaveCurrentDesign()
@@ -248,7 +242,7 @@ bool FormConfiguration::OpenDesign(QString path, bool clearFirst, DesignRecordsA
     if (m_projectSetting)
         m_projectSetting->SetDesignFilePath(path);
     m_newDesign = false;
-    TellWhatDidNotFit(path);
+    TellWhatDidNotFit(path, chip.version);
     NewVersionOnlineCheckSoon();
     return true;
 }
@@ -259,8 +253,11 @@ QString FormConfiguration::AbsoluteDesignPath(const QString &path)
     return path.isEmpty() ? path : QFileInfo(path).absoluteFilePath();
 }
 
-void FormConfiguration::TellWhatDidNotFit(const QString &path)
+void FormConfiguration::TellWhatDidNotFit(const QString &path, const QString &writerVersion)
 {
+    // Settings a newer version added have no place here and would go at the next save.
+    const bool newer = writerVersion.startsWith(QLatin1Char('V'))
+                       && VersionTextToNumber(writerVersion.mid(1)) > AppVersion::VersionNumber;
     QStringList pageElements = {QStringLiteral("NVIC"), QStringLiteral("GPIO"), QStringLiteral("ClockConfiguration")};
     for (DesignPage *page : AllPages())
         pageElements.append(page->PageName());
@@ -280,9 +277,14 @@ void FormConfiguration::TellWhatDidNotFit(const QString &path)
         for (const QString &name : page->ParamPanel()->RejectedSavedValues())
             defaulted.append(page->GetInstanceName() + QLatin1Char(' ') + name);
     }
-    if (misfits.isEmpty() && moved.isEmpty() && defaulted.isEmpty())
+    if (!newer && misfits.isEmpty() && moved.isEmpty() && defaulted.isEmpty())
         return;
     QString text;
+    if (newer)
+        text += tr("This design was written by %1%2, a newer version than this one (%3). Settings this version "
+                   "does not know are not shown, and saving the design here drops them.")
+                    .arg(QString::fromLatin1(AppVersion::Name), writerVersion, QString::fromLatin1(AppVersion::Version))
+                + QStringLiteral("\n\n");
     if (!misfits.isEmpty())
         text += tr("These entries of the design file do not fit the device and were left out:") + QStringLiteral("\n  ")
                 + misfits.join(QStringLiteral("\n  ")) + QStringLiteral("\n\n");

@@ -14,7 +14,8 @@
 #include "pinview/ChipView.h"
 
 namespace {
-// The exporter of the open design, with the pin view back at its plain package first.
+// The exporter of the open design, with the pin view back at its plain package first (the
+// user's zoom and place kept).
 template <class Run>
 void RunReport(FormConfiguration *w, Run run)
 {
@@ -22,7 +23,7 @@ void RunReport(FormConfiguration *w, Run run)
         w->m_clockConfig->PublishPendingChanges();
     if (w->m_chipView) {
         w->m_chipView->ReceiveGPIOQuerySignals(QString(), QString());
-        w->m_chipView->ZoomReset();
+        w->m_chipView->PlainPackage();
     }
     GenerateReport report(w->m_series, w->m_mcuName);
     report.SetConfigWindow(w);
@@ -122,8 +123,11 @@ void GenerateReport::SetConfigWindow(FormConfiguration *window)
     design.catalogue = ReadCatalogueRecord(seriesName, deviceName);
     if (window->m_chipView)
         design.pinoutPicture = ScenePicture(window->m_chipView->Scene(), true);
-    if (window->m_clockConfig && window->m_clockConfig->Page())
-        design.clockPicture = ScenePicture(window->m_clockConfig->Page()->Scene(), false);
+    // A clock page never shown holds its value boxes off the drawing: they are put on it first.
+    if (VN48MCUPLL *clockPage = window->m_clockConfig ? window->m_clockConfig->Page() : nullptr) {
+        clockPage->PlaceWidgets();
+        design.clockPicture = ScenePicture(clockPage->Scene(), false);
+    }
     SetDesign(design);
 }
 

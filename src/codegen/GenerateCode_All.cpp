@@ -11,7 +11,6 @@
 #include "text/TemplateText.h"
 #include "text/UserCodeMerge.h"
 
-#include <QDebug>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -380,7 +379,6 @@ bool ReplaceHextValueWith(QString &text, double mhz)
     QStringList caps;
     if (!FirstMatch(text, pattern, &caps))
         return false;
-    qDebug().noquote() << "HEXT_VALUE define" << caps.value(0) << "prefix" << caps.value(1);
     if (!std::isfinite(mhz))
         mhz = 0.0;
     // One hertz resolution, rounded: truncating 4.000004 MHz would give 4000003.

@@ -98,6 +98,11 @@ DesignChipIdentity DesignFileReader::ReadChipIdentity(const QString &path, FileP
         chip.series = FirstChildElementNamed(info, QStringLiteral("MCUSerials")).text();
         chip.device = FirstChildElementNamed(info, QStringLiteral("MCUName")).text();
         chip.package = FirstChildElementNamed(info, QStringLiteral("MCUPackage")).text();
+        chip.version = FirstChildElementNamed(
+                           FirstChildElementNamed(doc.documentElement(), QStringLiteral("ForgeBoardVersion")),
+                           QStringLiteral("Version"))
+                           .text()
+                           .trimmed();
         if (doc.documentElement().tagName() != QLatin1String("Root") || info.isNull())
             found = FileProblem::NotDesignFile;
         else if (chip.series.isEmpty() || chip.device.isEmpty() || chip.package.isEmpty())

@@ -14,6 +14,7 @@ struct DesignChipIdentity {
     QString series;     // MCUSerials, "VN48C536E"
     QString device;     // MCUName
     QString package;    // MCUPackage
+    QString version;    // ForgeBoardVersion/Version: the program that wrote it, "V1.2.00"
 };
 
 // One PinSub element of PINInfo, texts as they stand in the file.

@@ -240,8 +240,10 @@ bool StartsReserved(const QString &text)
            && (text.at(1) == QLatin1Char('_') || (text.at(1) >= QLatin1Char('A') && text.at(1) <= QLatin1Char('Z')));
 }
 
+} // namespace
+
 // The keywords of C up to C23, where some of them became plain words.
-bool IsCKeyword(const QString &text)
+bool DevicePinInfo::IsCKeyword(const QString &text)
 {
     static const QStringList keywords = {
         "alignas", "alignof", "auto", "bool", "break", "case", "char", "const", "constexpr", "continue",
@@ -252,18 +254,26 @@ bool IsCKeyword(const QString &text)
     return keywords.contains(text);
 }
 
-} // namespace
-
 bool DevicePinInfo::IsValidLabel(const QString &label)
 {
     return IsIdentifier(label) && !StartsReserved(label) && !IsCKeyword(label);
 }
 
-QString DevicePinInfo::ValidLabelPrefix(QString text)
+QString DevicePinInfo::ValidLabelText(const QString &text)
 {
-    while (!IsIdentifier(text) || StartsReserved(text))
-        text.chop(1);
-    return text;
+    QString kept;
+    kept.reserve(text.size());
+    for (const QChar c : text) {
+        const ushort u = c.unicode();
+        const bool letter = (u >= 'A' && u <= 'Z') || (u >= 'a' && u <= 'z') || u == '_';
+        const bool digit = u >= '0' && u <= '9';
+        if (!(letter || (digit && !kept.isEmpty())))
+            continue;
+        kept += c;
+        if (StartsReserved(kept))
+            kept.chop(1);
+    }
+    return kept;
 }
 
 QString DevicePinInfo::PinWithLabel(const QString &label, const QString &pinName) const

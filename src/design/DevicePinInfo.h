@@ -68,10 +68,13 @@ public:
     // A user label is a C identifier or empty (no label), neither a C keyword nor a reserved
     // identifier ("__x", "_X"): it becomes a name in the generated code.
     static bool IsValidLabel(const QString &label);
-    // The longest beginning of the text that a label may start with: letters, digits and
-    // underscores, not a digit first and never a reserved identifier's beginning. A keyword is
-    // such a beginning (more may follow) and is refused only as the whole label.
-    static QString ValidLabelPrefix(QString text);
+    // Whether the text is a keyword of C, which no label may be.
+    static bool IsCKeyword(const QString &text);
+    // The text without the characters a label cannot hold where they stand (a blank or "-"
+    // anywhere, a digit first, the second character of a reserved beginning), the rest kept in
+    // order: a character typed wrongly into a label never takes the text after it along. A
+    // keyword is left whole (more letters may still make a label) and refused as the whole label.
+    static QString ValidLabelText(const QString &text);
     // The active pin, other than pinName, that carries the label on a function in use; empty
     // when none does. Two pins under one name would clash in the generated code.
     QString PinWithLabel(const QString &label, const QString &pinName) const;

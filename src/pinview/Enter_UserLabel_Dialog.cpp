@@ -51,6 +51,8 @@ QString Enter_UserLabel_Dialog::LabelRuleText()
 
 QString Enter_UserLabel_Dialog::LabelRefusal(const DevicePinInfo *model, const QString &pinName, const QString &label)
 {
+    if (DevicePinInfo::IsCKeyword(label))
+        return tr("\"%1\" is a keyword of C and cannot be a label.").arg(label);
     if (!DevicePinInfo::IsValidLabel(label))
         return LabelRuleText();
     const QString owner = model ? model->PinWithLabel(label, pinName) : QString();
@@ -89,7 +91,7 @@ void Enter_UserLabel_Dialog::Open(const QString &caption, const QString &label, 
 
 void Enter_UserLabel_Dialog::UserLabel_LineEdit_textEdit(QString editText)
 {
-    const QString text = DevicePinInfo::ValidLabelPrefix(editText);
+    const QString text = DevicePinInfo::ValidLabelText(editText);
     if (text != editText) {
         MessageService::instance().error(nullptr, LabelRuleText());
         m_labelEdit->setText(text);
@@ -106,7 +108,7 @@ void Enter_UserLabel_Dialog::Value_LineEdit_editingFinished()
         return;
     const QString text = m_labelEdit->text();
     // Text the edits never let through (set from outside) keeps the box open, as before.
-    if (DevicePinInfo::ValidLabelPrefix(text) != text)
+    if (DevicePinInfo::ValidLabelText(text) != text)
         return;
     const QString refusal = Refusal(text);
     if (!refusal.isEmpty()) {

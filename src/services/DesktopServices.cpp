@@ -11,9 +11,6 @@ DesktopServices *&current()
     static DesktopServices *services = nullptr;
     return services;
 }
-
-// How long a local file's opener may take to say that nothing takes the file.
-const int OpenerAnswerMs = 2000;
 } // namespace
 
 DesktopServices &DesktopServices::instance()
@@ -27,26 +24,28 @@ void DesktopServices::setInstance(DesktopServices *services)
     current() = services;
 }
 
-bool QtDesktopServices::openUrl(const QUrl &url)
+bool QtDesktopServices::openUrl(const QUrl &url, std::function<void()> failedLater)
 {
 #if defined(Q_OS_UNIX) && !defined(Q_OS_MACOS)
-    // Handed to xdg-open, a local file counts as opened once the script starts, even when no
-    // application takes it: run the opener and read its answer. One still running after the
-    // wait has handed the file to an application.
+    // Handed to xdg-open, an address counts as opened once the script starts, even when no
+    // application takes it: run the opener and hear its exit status, however long it takes (a
+    // browser run in the foreground answers only when it ends), without waiting for it here.
     const QString opener = QStandardPaths::findExecutable(QStringLiteral("xdg-open"));
-    if (url.isLocalFile() && !opener.isEmpty()) {
+    if (!opener.isEmpty()) {
         auto *process = new QProcess(QCoreApplication::instance());
         process->setProcessChannelMode(QProcess::ForwardedChannels);
         QObject::connect(process, QOverload<int, QProcess::ExitStatus>::of(&QProcess::finished), process,
-                         &QObject::deleteLater);
-        process->start(opener, {url.toLocalFile()});
+                         [process, failedLater](int code, QProcess::ExitStatus status) {
+                             process->deleteLater();
+                             if ((status != QProcess::NormalExit || code != 0) && failedLater)
+                                 failedLater();
+                         });
+        process->start(opener, {url.isLocalFile() ? url.toLocalFile() : url.toString(QUrl::FullyEncoded)});
         if (!process->waitForStarted()) {
-            process->deleteLater();
+            delete process;
             return false;
         }
-        if (!process->waitForFinished(OpenerAnswerMs))
-            return true;
-        return process->exitStatus() == QProcess::NormalExit && process->exitCode() == 0;
+        return true;
     }
 #endif
     return QDesktopServices::openUrl(url);

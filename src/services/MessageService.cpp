@@ -1,5 +1,7 @@
 #include "MessageService.h"
 
+#include <QFileInfo>
+
 #include <QSet>
 
 #include <QAbstractButton>
@@ -116,6 +118,15 @@ QString MessageService::openFileName(QWidget *parent, const QString &caption, co
 QString MessageService::saveFileName(QWidget *parent, const QString &caption, const QString &dir, const QString &filter)
 {
     return choosePath(parent, {FileDialog::SaveFile, caption, dir, filter, QString()});
+}
+
+QString MessageService::saveFileName(QWidget *parent, const QString &caption, const QString &dir,
+                                     const QString &filter, const QString &suffix)
+{
+    QString path = choosePath(parent, {FileDialog::SaveFile, caption, dir, filter, suffix});
+    if (!path.isEmpty() && QFileInfo(path).suffix().isEmpty())
+        path += QLatin1Char('.') + suffix;
+    return path;
 }
 
 QString MessageService::existingDirectory(QWidget *parent, const QString &caption, const QString &dir)

@@ -64,6 +64,9 @@ public:
                                          QMessageBox::StandardButton defaultButton = QMessageBox::NoButton);
     QString openFileName(QWidget *parent, const QString &caption, const QString &dir, const QString &filter);
     QString saveFileName(QWidget *parent, const QString &caption, const QString &dir, const QString &filter);
+    // The same, the name ending in "." + suffix when it was typed without an extension.
+    QString saveFileName(QWidget *parent, const QString &caption, const QString &dir, const QString &filter,
+                         const QString &suffix);
     QString existingDirectory(QWidget *parent, const QString &caption, const QString &dir);
 
     static QString kindTitle(Kind kind);

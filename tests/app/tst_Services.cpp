@@ -11,6 +11,7 @@
 #include <QWindow>
 #include <QFile>
 #include <QTemporaryDir>
+#include <QElapsedTimer>
 #include <QTest>
 #include <QTimer>
 
@@ -184,21 +185,27 @@ private slots:
         QCOMPARE(shown, QStringList({" Open Folder  ", " Open Project  ", "OK"}));
     }
 
-    // A local file counts as opened only when the desktop's opener found an application for it.
-    void aLocalFileIsOpenedOnlyWhenTheOpenerSaysSo_data()
+    // An address counts as opened only when the desktop's opener found an application for it,
+    // however long the opener takes to say so; the call never waits for it.
+    void theOpenersAnswerIsHeard_data()
     {
+        QTest::addColumn<QString>("address");
         QTest::addColumn<QString>("opener");
         QTest::addColumn<bool>("opened");
-        QTest::newRow("no application") << "exit 3" << false;
-        QTest::newRow("an application") << "exit 0" << true;
-        QTest::newRow("still at work") << "sleep 3" << true;
+        QTest::newRow("no application") << "Demo.eww" << "exit 3" << false;
+        QTest::newRow("an application") << "Demo.eww" << "exit 0" << true;
+        QTest::newRow("slow, then none") << "Demo.eww" << "sleep 3; exit 4" << false;
+        QTest::newRow("slow, then one") << "Demo.eww" << "sleep 3" << true;
+        QTest::newRow("web page, no browser") << "https://example.invalid/home" << "exit 3" << false;
     }
-    void aLocalFileIsOpenedOnlyWhenTheOpenerSaysSo()
+    void theOpenersAnswerIsHeard()
     {
 #if !defined(Q_OS_UNIX) || defined(Q_OS_MACOS)
         QSKIP("the desktop opens files itself here");
 #endif
+        QFETCH(QString, address);
         QFETCH(QString, opener);
+        QFETCH(bool, opened);
         QTemporaryDir bin;
         QFile script(bin.filePath("xdg-open"));
         QVERIFY(script.open(QIODevice::WriteOnly));
@@ -207,12 +214,45 @@ private slots:
         QVERIFY(script.setPermissions(script.permissions() | QFileDevice::ExeOwner));
         const QByteArray path = qgetenv("PATH");
         qputenv("PATH", bin.path().toUtf8() + ":" + path);
-        const bool opened = QtDesktopServices().openFile(bin.filePath("Demo.eww"));
+        const bool local = !address.startsWith("https:");
+        const QUrl url = local ? QUrl::fromLocalFile(bin.filePath(address)) : QUrl(address);
+        int failures = 0;
+        QElapsedTimer clock;
+        clock.start();
+        const bool handed = QtDesktopServices().openUrlOr(url, [&failures] { ++failures; });
         qputenv("PATH", path);
-        QTEST(opened, "opened");
+        QVERIFY(handed);
+        QVERIFY(clock.elapsed() < 1000);
         QFile asked(bin.filePath("asked"));
+        QTRY_VERIFY_WITH_TIMEOUT(asked.size() > 0, 5000);
         QVERIFY(asked.open(QIODevice::ReadOnly));
-        QCOMPARE(asked.readAll().trimmed(), bin.filePath("Demo.eww").toUtf8());
+        QCOMPARE(QString::fromUtf8(asked.readAll().trimmed()), local ? bin.filePath(address) : address);
+        if (opened) {
+            QTest::qWait(opener.startsWith("sleep") ? 3500 : 300);
+            QCOMPARE(failures, 0);
+        } else {
+            QTRY_COMPARE_WITH_TIMEOUT(failures, 1, 6000);
+        }
+    }
+
+    // Without an opener to hand it to, the failure is answered at once.
+    void noOpenerFailsAtOnce()
+    {
+#if !defined(Q_OS_UNIX) || defined(Q_OS_MACOS)
+        QSKIP("the desktop opens files itself here");
+#endif
+        QTemporaryDir bin;
+        QFile script(bin.filePath("xdg-open"));
+        QVERIFY(script.open(QIODevice::WriteOnly));
+        script.write("not a program");
+        script.close();
+        QVERIFY(script.setPermissions(script.permissions() | QFileDevice::ExeOwner));
+        const QByteArray path = qgetenv("PATH");
+        qputenv("PATH", bin.path().toUtf8());
+        int failures = 0;
+        QtDesktopServices().openFile(bin.filePath("Demo.eww"), [&failures] { ++failures; });
+        qputenv("PATH", path);
+        QTRY_COMPARE_WITH_TIMEOUT(failures, 1, 3000);
     }
 
     // A window's first expose finds its backing store at the window's size with its pixels' pages

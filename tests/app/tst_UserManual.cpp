@@ -43,6 +43,11 @@ private slots:
         QVERIFY(bytes.startsWith("%PDF"));
         QVERIFY(bytes.size() > 10000);   // text, not an empty page
         QVERIFY(messages.messages.isEmpty());
+        // An opener that gives up later is reported then.
+        QCOMPARE(desktop.laterFailures.size(), 1);
+        desktop.laterFailures.first()();
+        QCOMPARE(messages.messages.size(), 1);
+        QCOMPARE(messages.messages.first().kind, MessageService::Kind::Error);
     }
 };
 

@@ -129,7 +129,7 @@ private slots:
         QCOMPARE(p.TextColor("sclk_LineEdit"), QColor(Qt::red));
         QVERIFY(sclk->styleSheet().contains("rgb(255, 255, 225)"));
         emit sclk->returnPressed();
-        QCOMPARE(p.Texts(), QStringList{"sclk input error!"});
+        QCOMPARE(p.Texts(), QStringList{"sclk input error!\nAllowed: 4 MHz to 240 MHz; typed: \"240.5\"."});
         QCOMPARE(p.page.Model().sclk, 240.0);
         QCOMPARE(p.page.Model().pllMult, 60);
 
@@ -259,9 +259,15 @@ private slots:
         p.page.Model().apb1Clock = 130;
         QVERIFY(!p.page.CheckClockConfig());
         QCOMPARE(p.Texts().last(), QString("Can not support apb1clk greater than 120MHz"));
+        // A refused typed value is named with the range it must lie in.
         p.Edit("sclk_LineEdit")->setText("3");
         QVERIFY(!p.page.CheckClockConfig());
-        QCOMPARE(p.Texts().last(), QString("sclk input error!"));
+        QCOMPARE(p.Texts().last(), QString("sclk input error!\nAllowed: 4 MHz to 240 MHz; typed: \"3\"."));
+        p.Edit("sclk_LineEdit")->setText("240");
+        p.page.SetHextEnable(true);
+        p.Edit("hext_LineEdit")->setText("26.5");
+        QVERIFY(!p.page.CheckClockConfig());
+        QCOMPARE(p.Texts().last(), QString("hext input error!\nAllowed: 4 MHz to 25 MHz; typed: \"26.5\"."));
     }
 
     void freeRtosHoldsTheSysTickDivider()

@@ -136,12 +136,13 @@ private slots:
         QTest::addColumn<QString>("accepted");
         QTest::addColumn<QString>("refused");
         QTest::addColumn<double>("reached"); // 4 MHz times a whole multiplier
-        QTest::newRow("C536E") << int(CHIP_C536E) << "240" << "240.5" << 240.0;
-        QTest::newRow("V536E") << int(CHIP_V536E) << "200" << "200.0001" << 200.0;
-        QTest::newRow("V536E 210") << int(CHIP_V536E) << "200" << "210" << 200.0;
-        QTest::newRow("C539") << int(CHIP_C539) << "240" << "240.5" << 240.0;
-        QTest::newRow("C539 210") << int(CHIP_C539) << "210" << "240.5" << 212.0;
-        QTest::newRow("C570") << int(CHIP_C570) << "200" << "200.0001" << 200.0;
+        QTest::addColumn<int>("limit");      // MHz, named in the message
+        QTest::newRow("C536E") << int(CHIP_C536E) << "240" << "240.5" << 240.0 << 240;
+        QTest::newRow("V536E") << int(CHIP_V536E) << "200" << "200.0001" << 200.0 << 200;
+        QTest::newRow("V536E 210") << int(CHIP_V536E) << "200" << "210" << 200.0 << 200;
+        QTest::newRow("C539") << int(CHIP_C539) << "240" << "240.5" << 240.0 << 240;
+        QTest::newRow("C539 210") << int(CHIP_C539) << "210" << "240.5" << 212.0 << 240;
+        QTest::newRow("C570") << int(CHIP_C570) << "200" << "200.0001" << 200.0 << 200;
     }
     void typedSystemClockLimit()
     {
@@ -149,6 +150,7 @@ private slots:
         QFETCH(QString, accepted);
         QFETCH(QString, refused);
         QFETCH(double, reached);
+        QFETCH(int, limit);
         Page p(kind);
         p.Combo("pllmult_ComboBox")->setCurrentIndex(20);
         const double before = p.page->Model().sclk;
@@ -156,7 +158,9 @@ private slots:
         sclk->setText(refused);
         QCOMPARE(p.TextColor("sclk_LineEdit"), QColor(Qt::red));
         emit sclk->returnPressed();
-        QCOMPARE(p.Texts(), QStringList{"sclk input error!"});
+        QCOMPARE(p.Texts(), QStringList{QString("sclk input error!\nAllowed: 4 MHz to %1 MHz; typed: \"%2\".")
+                                            .arg(limit)
+                                            .arg(refused)});
         QCOMPARE(p.page->Model().sclk, before);
         sclk->setText(accepted);
         QCOMPARE(p.TextColor("sclk_LineEdit"), QColor(Qt::darkGreen));
@@ -193,7 +197,7 @@ private slots:
         QCOMPARE(errors.last().first().toBool(), true);
 
         QVERIFY(!p.page->CheckClockConfig());
-        QCOMPARE(p.Texts(), QStringList{"sclk input error!"});
+        QCOMPARE(p.Texts(), QStringList{"sclk input error!\nAllowed: 4 MHz to 200 MHz; typed: \"240.000\"."});
         // A value within the range typed but not applied: the model's clock is refused.
         p.Edit("sclk_LineEdit")->setText("180");
         QVERIFY(!p.page->CheckClockConfig());

@@ -60,14 +60,19 @@ public:
     RecordingDesktopServices() { DesktopServices::setInstance(this); }
     ~RecordingDesktopServices() override { DesktopServices::setInstance(nullptr); }
 
-    bool openUrl(const QUrl &url) override
+    bool openUrl(const QUrl &url, std::function<void()> failedLater) override
     {
         opened.append(url);
+        if (result && failedLater)
+            laterFailures.append(failedLater);
         return result;
     }
 
     QList<QUrl> opened;
     bool result = true;
+    // What each opener handed an address would run on giving up; a test calls it for an opener
+    // that found no application after all.
+    QList<std::function<void()>> laterFailures;
 };
 
 // A temporary program folder for the duration of a test; optionally holding a copy of the

@@ -176,6 +176,21 @@ private slots:
             << QStringList{Misfits, "  USART9: the device has no such peripheral or page",
                            "  pin PZ9: the package has no such pin", "", Gathered,
                            "  USART1_RX: moved from PB7 to PA10"};
+        // A design of a newer version says so, also when everything else fits; one of this or
+        // an older version does not.
+        const auto version = [](const char *v) {
+            return QString("    <ForgeBoardVersion>\n        <Version>%1</Version>\n    </ForgeBoardVersion>\n").arg(v);
+        };
+        const QString newer = "This design was written by VN48 Forge Board V1.3.00, a newer version than this one "
+                              "(V1.2.00). Settings this version does not know are not shown, and saving the design "
+                              "here drops them.";
+        const QStringList fitting{"PA9 USART1_TX 1", "PA10 USART1_RX 1"};
+        QTest::newRow("newer version") << "VN48C536ECBT7" << fitting << version("V1.3.00") << QStringList{newer};
+        QTest::newRow("newer version, an unknown page")
+            << "VN48C536ECBT7" << fitting << version("V1.3.00") + "    <USART9>\n        <Mode/>\n    </USART9>\n"
+            << QStringList{newer, "", Misfits, "  USART9: the device has no such peripheral or page"};
+        QTest::newRow("this version") << "VN48C536ECBT7" << fitting << version("V1.2.00") << QStringList{};
+        QTest::newRow("older version") << "VN48C536ECBT7" << fitting << version("V1.1.05") << QStringList{};
     }
     void opening()
     {

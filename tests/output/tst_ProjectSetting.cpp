@@ -337,9 +337,10 @@ private slots:
         QTest::addColumn<QString>("message");
         QTest::newRow("empty") << "" << "Project name or project location is empty!";
         const QString unsafe = "The project name may only hold the letters A to Z and a to z, the digits 0 to 9 and "
-                               "the characters '_', '.' and '-' (not \"..\").";
+                               "the characters '_', '.' and '-' (not \".\" or \"..\").";
         QTest::newRow("blank") << "my project" << unsafe;
         QTest::newRow("climbs") << ".." << unsafe;
+        QTest::newRow("the location itself") << "." << unsafe;
         QTest::newRow("folder") << "a/b" << unsafe;
     }
     void okRefusesEmptyAndUnsafeNames()
@@ -354,6 +355,57 @@ private slots:
         s.OK_btnSlot();
         QCOMPARE(messages.texts(), QStringList{message});
         QCOMPARE(s.result(), 0);
+    }
+
+    // A location the project cannot be written in is one error naming the folder, asked nothing,
+    // with or without the firmware copy; nothing is made.
+    void anUnwritableLocationIsOneErrorNamingTheFolder_data()
+    {
+        QTest::addColumn<bool>("copy");
+        QTest::newRow("project only") << false;
+        QTest::newRow("with the firmware copy") << true;
+    }
+    void anUnwritableLocationIsOneErrorNamingTheFolder()
+    {
+        QFETCH(bool, copy);
+        TempProgramDir dir;
+        RecordingMessageService messages;
+        QVERIFY(WriteFile(dir.file("p/notes.txt"), "a file, not a folder"));
+        ProjectSetting s("VN48C536E", "VN48C536ECBT7", 0);
+        s.CopyBox()->setChecked(copy);
+        s.NameEdit()->setText("Blinky");
+        s.LocationEdit()->setText(dir.file("p/notes.txt/projects"));
+        s.OK_btnSlot();
+        QCOMPARE(messages.texts(), QStringList{"The project cannot be written in the folder \"" + dir.file("p/notes.txt")
+                                               + "\": the folder is not writable or is a file."});
+        QCOMPARE(messages.messages.first().kind, MessageService::Kind::Error);
+        QCOMPARE(s.result(), 0);
+        QVERIFY(QFileInfo(dir.file("p/notes.txt")).isFile());
+    }
+
+    // A relative location is taken from the open design's folder; without a saved design it is
+    // refused, never taken from the folder the program was started in.
+    void aRelativeLocationFollowsTheDesign()
+    {
+        TempProgramDir dir;
+        RecordingMessageService messages;
+        ProjectSetting s("VN48C536E", "VN48C536ECBT7", 0);
+        s.CopyBox()->setChecked(false);
+        s.NameEdit()->setText("Blinky");
+        s.LocationEdit()->setText("out");
+        s.OK_btnSlot();
+        QCOMPARE(messages.texts(), QStringList{"The project location \"out\" is not a full path: choose its folder "
+                                               "with the button beside it."});
+        QCOMPARE(s.result(), 0);
+        messages.messages.clear();
+        QVERIFY(WriteFile(dir.file("p/demo.VFBP"), "<Root/>"));
+        s.SetDesignFilePath(dir.file("p/demo.VFBP"));
+        s.NameEdit()->setText("Blinky");
+        s.LocationEdit()->setText("out/../build");
+        s.OK_btnSlot();
+        QVERIFY(messages.messages.isEmpty());
+        QCOMPARE(s.ProjectFolder, dir.file("p/build/Blinky"));
+        QCOMPARE(s.result(), 1);
     }
 
     void anExistingFolderOfANewDesignIsAskedFor()

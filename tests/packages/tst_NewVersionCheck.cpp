@@ -155,7 +155,7 @@ private slots:
         NewVersionCheck check(Own);
         check.ManualCheck();
         QCOMPARE(messages.messages.size(), 1);
-        QVERIFY(messages.texts().first().startsWith("Download failed: "));
+        QVERIFY(messages.texts().first().startsWith("The server 127.0.0.1 cannot be reached ("));
     }
 
     void downloadOfTheNewVersion_data()

@@ -4,17 +4,24 @@
 #include "TestRegistry.h"
 #include "chipdb/ChipDatabaseReader.h"
 #include "chipdb/UiLanguage.h"
+#include "output/packages/HttpsDownload.h"
 #include "output/packages/PackageManager.h"
 #include "widgets/CustomLineEdit.h"
 
+#include <QApplication>
+#include <QElapsedTimer>
 #include <QMenu>
 #include <QProcess>
+#include <QProgressDialog>
 #include <QPushButton>
 #include <QRegularExpression>
 #include <QScopeGuard>
 #include <QSignalSpy>
+#include <QTcpServer>
+#include <QTcpSocket>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTimer>
 #include <QTreeWidget>
 
 #include <unistd.h>
@@ -341,6 +348,55 @@ private slots:
         m.network->click();
         QCOMPARE(m.messages.texts(), QStringList{"The firmware package not found for this MCU"});
         QCOMPARE(Tree(work.path()), QStringList{"bsp_index.json"});
+    }
+
+    // Offline, Install From Network says the server cannot be reached, with a progress dialog
+    // while it tries, and within a few seconds when the server never answers; nothing is installed.
+    void installFromNetworkOffline_data()
+    {
+        QTest::addColumn<bool>("silent");
+        QTest::newRow("nobody listens") << false;
+        QTest::newRow("the server never answers") << true;
+    }
+    void installFromNetworkOffline()
+    {
+        QFETCH(bool, silent);
+        QTcpServer server;   // holds connections without a word
+        QList<QTcpSocket *> held;
+        QVERIFY(server.listen(QHostAddress::LocalHost));
+        connect(&server, &QTcpServer::newConnection, &server, [&] { held << server.nextPendingConnection(); });
+        const quint16 port = server.serverPort();
+        if (!silent)
+            server.close();
+        QTemporaryDir repo;
+        Manager m(repo.path());
+        ChipDatabaseReader::WriteConfigValue(AppPaths::configFile(), "DownloadServer",
+                                             QString("https://127.0.0.1:%1/download/").arg(port));
+        SetUiLanguageFlag(0);
+        auto language = qScopeGuard([] { SetUiLanguageFlag(1); });
+        m.installLocal(m_v200);
+        bool progressShown = false;
+        QTimer watch;
+        connect(&watch, &QTimer::timeout, [&] {
+            for (QWidget *top : QApplication::topLevelWidgets())
+                progressShown = progressShown || (qobject_cast<QProgressDialog *>(top) && top->isVisible());
+        });
+        watch.start(20);
+        QElapsedTimer clock;
+        clock.start();
+        m.click(m.row(Family));
+        m.network->click();
+        QVERIFY(clock.elapsed() < HttpsDownload::AnswerDeadlineMs + 3000);
+        QCOMPARE(m.messages.texts().size(), 1);
+        const QString text = m.messages.texts().first();
+        QVERIFY2(text.startsWith("The server 127.0.0.1 cannot be reached ("), qPrintable(text));
+        QVERIFY2(text.endsWith("). Check the network connection and try again."), qPrintable(text));
+        if (silent)
+            QVERIFY2(text.contains("no answer within 6 seconds"), qPrintable(text));
+        QCOMPARE(m.messages.messages.first().kind, MessageService::Kind::Error);
+        QVERIFY(!silent || progressShown);
+        QCOMPARE(m.versions(Family), QStringList({V200}));
+        qDeleteAll(held);
     }
 
     void theMenuOnlyOverRows()

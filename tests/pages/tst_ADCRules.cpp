@@ -238,6 +238,35 @@ private slots:
         }
     }
 
+    // The rank rows follow "Number Of Conversions": the ranks past it are not shown; a count
+    // that is no number hides none.
+    void rankRowsFollowTheNumberOfConversions_data()
+    {
+        QTest::addColumn<QString>("count");
+        QTest::addColumn<int>("shownRanks");
+        QTest::newRow("one") << "1" << 1;
+        QTest::newRow("two") << "2" << 2;
+        QTest::newRow("all three") << "3" << 3;
+        QTest::newRow("no number") << "x" << 3;
+    }
+    void rankRowsFollowTheNumberOfConversions()
+    {
+        QFETCH(QString, count);
+        QFETCH(int, shownRanks);
+        QList<RefParameter> params = Adc();
+        Set(params, "NbrOfOrdinarySequence", count);
+        SettableClocks clocks;
+        clocks.ipClocks.insert("ADC1", 14.0);
+        ParamRules rules("VN48C536E", "ADC1", params, clocks);
+        rules.UpdateADCOrdinarySamplingRates();
+        for (int rank = 1; rank <= 3; ++rank)
+            for (const char *row : {"Channel", "SamplingTime", "SamplingRate"}) {
+                const QString name = QStringLiteral("%1_OrdinarySequence_%2").arg(row).arg(rank);
+                QVERIFY2(Param(params, name).Visible == (rank <= shownRanks), qPrintable(name));
+            }
+        QVERIFY(Param(params, "NbrOfOrdinarySequence").Visible);
+    }
+
     void aRankWithoutCyclesEndsTheSequence()
     {
         QList<RefParameter> params = Adc();

@@ -198,21 +198,25 @@ private slots:
         QCOMPARE(PinSortKey(pin), key);
     }
 
-    void trimToValidLabel_data()
+    // What a label cell keeps of the text typed: the characters a label cannot hold go alone,
+    // and a keyword stays whole to be refused by its name.
+    void validLabelText_data()
     {
         QTest::addColumn<QString>("text");
         QTest::addColumn<QString>("label");
-        QTest::newRow("dash") << "ab-c" << "ab";
-        QTest::newRow("digit first") << "9ab" << "";
-        QTest::newRow("blank inside") << "led red" << "led";
+        QTest::newRow("dash") << "ab-c" << "abc";
+        QTest::newRow("digit first") << "9ab" << "ab";
+        QTest::newRow("blank inside") << "led red" << "ledred";
         QTest::newRow("valid") << "_led_1" << "_led_1";
-        QTest::newRow("keyword") << "int" << "in";
+        QTest::newRow("keyword") << "int" << "int";
+        QTest::newRow("reserved beginning") << "_Led" << "_ed";
+        QTest::newRow("nothing left") << " -9" << "";
     }
-    void trimToValidLabel()
+    void validLabelText()
     {
         QFETCH(QString, text);
         QFETCH(QString, label);
-        QCOMPARE(TrimToValidLabel(text), label);
+        QCOMPARE(DevicePinInfo::ValidLabelText(text), label);
     }
 
     // Pins without a port key first; the header's column and order survive a refresh.
@@ -232,8 +236,9 @@ private slots:
         QCOMPARE(b.pinColumn().mid(2), (QStringList{"PA2", "PA10", "PB0"}));
     }
 
-    // A digit typed first gives the message once, at the next tick; the committed label is empty.
-    void labelRuleMessageOnceAndEmptyLabel()
+    // A digit typed first gives the message once, at the next tick; the committed label is the
+    // text without it.
+    void labelRuleMessageOnceAndTheRestKept()
     {
         RecordingMessageService messages;
         Bench b({"PB13"});
@@ -252,8 +257,8 @@ private slots:
                  QStringList{"Label must be letters/numbers/underscores, and start with a letter or an underscore."});
         QCOMPARE(messages.messages.first().title, QString("Error"));
         b.table.Table()->item(0, Col::LabelColumn)->setText("2l");
-        QCOMPARE(b.cell("PB13", Col::LabelColumn), QString());
-        QVERIFY(b.record("PB13")->userLabel.isEmpty());
+        QCOMPARE(b.cell("PB13", Col::LabelColumn), QString("l"));
+        QCOMPARE(b.record("PB13")->userLabel, QString("l"));
         QCOMPARE(messages.messages.size(), 1);
     }
 

@@ -49,8 +49,8 @@ private slots:
         QTest::newRow("reserved keyword") << "_Bool" << false;
     }
 
-    // Typed as the user goes: a keyword may still grow into a fine label, and is refused with
-    // the rule's message only when the user finishes on it; the pin keeps the label it had.
+    // Typed as the user goes: a keyword may still grow into a fine label, and is refused, saying
+    // it is a keyword, only when the user finishes on it; the pin keeps the label it had.
     void aKeywordIsRefusedWhenFinished()
     {
         RecordingMessageService messages;
@@ -59,7 +59,7 @@ private slots:
         QTest::keyClicks(box->LabelEdit(), "do");
         QVERIFY(messages.messages.isEmpty());
         QTest::keyClick(box->LabelEdit(), Qt::Key_Return);
-        QCOMPARE(messages.texts(), QStringList({LabelError}));
+        QCOMPARE(messages.texts(), QStringList({"\"do\" is a keyword of C and cannot be a label."}));
         QVERIFY(box->IsShown());
         QCOMPARE(box->LabelEdit()->text(), QString());
         QCOMPARE(Fn(h.model, "PA2", "USART2_TX").UserLabel, QString());
@@ -81,6 +81,28 @@ private slots:
         QCOMPARE(box->LabelEdit()->text(), QStringLiteral("_ed"));
         QCOMPARE(messages.texts(), QStringList({LabelError}));
         QCOMPARE(Fn(h.model, "PA2", "USART2_TX").UserLabel, QStringLiteral("_ed"));
+    }
+
+    // A blank or a dash typed inside a label goes alone, with the rule's message: the text after
+    // it stays.
+    void aCharacterTypedInsideGoesAlone_data()
+    {
+        QTest::addColumn<QString>("typed");
+        QTest::newRow("blank") << " ";
+        QTest::newRow("dash") << "-";
+    }
+    void aCharacterTypedInsideGoesAlone()
+    {
+        QFETCH(QString, typed);
+        RecordingMessageService messages;
+        ChipViewHarness h(Lqfp());
+        Enter_UserLabel_Dialog *box = OpenBoxOnPa2(h);
+        QTest::keyClicks(box->LabelEdit(), "LEDGREEN");
+        box->LabelEdit()->setCursorPosition(3);
+        QTest::keyClicks(box->LabelEdit(), typed);
+        QCOMPARE(box->LabelEdit()->text(), QStringLiteral("LEDGREEN"));
+        QCOMPARE(messages.texts(), QStringList({LabelError}));
+        QCOMPARE(Fn(h.model, "PA2", "USART2_TX").UserLabel, QStringLiteral("LEDGREEN"));
     }
 
     // Two pins under one name would clash in the generated code: the message names the pin.
@@ -115,7 +137,8 @@ private slots:
         QTEST(Enter_UserLabel_Dialog::IsValidLabel(label), "valid");
     }
 
-    void pastedTextIsShortenedAfterOneMessage()
+    // Pasted text loses only the characters a label cannot hold, after one message.
+    void pastedTextLosesWhatALabelCannotHold()
     {
         RecordingMessageService messages;
         ChipViewHarness h(Lqfp());
@@ -123,11 +146,11 @@ private slots:
         QCOMPARE(box->Caption(), QStringLiteral("USART2_TX  (PA2)"));
         QApplication::clipboard()->setText("ab-cd");
         box->LabelEdit()->paste();
-        QCOMPARE(box->LabelEdit()->text(), QStringLiteral("ab"));
+        QCOMPARE(box->LabelEdit()->text(), QStringLiteral("abcd"));
         QCOMPARE(messages.texts(), QStringList({LabelError}));
         QCOMPARE(messages.messages.first().kind, MessageService::Kind::Error);
-        QCOMPARE(Fn(h.model, "PA2", "USART2_TX").UserLabel, QStringLiteral("ab"));
-        QCOMPARE(h.ConfigedText(4), QStringLiteral("ab"));
+        QCOMPARE(Fn(h.model, "PA2", "USART2_TX").UserLabel, QStringLiteral("abcd"));
+        QCOMPARE(h.ConfigedText(4), QStringLiteral("abcd"));
         QCOMPARE(h.sent.last().sendIPName, QStringLiteral("UserLabel"));
         QVERIFY(h.sent.last().updateControlFlag);
     }

@@ -181,6 +181,57 @@ private slots:
         QVERIFY(QFileInfo(blocked + "/inside").isDir());
     }
 
+    // The report's clock tree holds the page's value boxes whether or not the clock page was ever
+    // shown: right after New and right after opening a design, the picture is the one the page
+    // gives once shown.
+    void clockTreeOfAPageNeverShown_data()
+    {
+        QTest::addColumn<bool>("opened");
+        QTest::newRow("new design") << false;
+        QTest::newRow("opened design") << true;
+    }
+    void clockTreeOfAPageNeverShown()
+    {
+        QFETCH(bool, opened);
+        WindowSession s(0);
+        FormConfiguration other;
+        FormConfiguration &w = opened ? other : s.w;
+        if (opened) {
+            const QString file = s.dir.file("opened.VFBP");
+            QVERIFY(s.w.WriteDesignFile(file));
+            QVERIFY(w.OpenDesign(file, false));
+        }
+        const auto clockPicture = [&w] {
+            GenerateReport report(w.m_series, w.m_mcuName);
+            report.SetConfigWindow(&w);
+            return report.Design().clockPicture;
+        };
+        const QImage neverShown = clockPicture();
+        QVERIFY(!neverShown.isNull());
+        w.ClockConfig_PushButton_Clicked();
+        QCoreApplication::processEvents();
+        QCOMPARE(neverShown, clockPicture());
+    }
+
+    // A name typed without an extension is saved with the one of its kind.
+    void typedNameWithoutExtension()
+    {
+        LanguageScope english(0);
+        QTemporaryDir dir;
+        RecordingMessageService messages;
+        GenerateReport report("VN48C536E", "DEV1");
+        report.SetDesign(ReportDesigns::Design());
+        messages.paths.enqueue(dir.filePath("board"));
+        messages.paths.enqueue(dir.filePath("board"));
+        QVERIFY(report.GeneratePdfReport());
+        QVERIFY(report.ExportPinExcel());
+        QVERIFY(QFileInfo(dir.filePath("board.pdf")).size() > 0);
+        QVERIFY(QFileInfo(dir.filePath("board.xlsx")).size() > 0);
+        QVERIFY(!QFileInfo::exists(dir.filePath("board")));
+        QCOMPARE(messages.dialogs.at(0).defaultSuffix, QString("pdf"));
+        QCOMPARE(messages.dialogs.at(1).defaultSuffix, QString("xlsx"));
+    }
+
     // As a user: a new design, a few pins, the report and the pin list.
     void reportAndPinListOfANewDesign_data()
     {

@@ -192,6 +192,8 @@ public:
     QStringList TranslatableTexts() const;
     // A text of the page's tables, translated in the page class's context.
     QString PageText(const char *text) const;
+    // A refused typed value: the page's message, then the allowed range and the text typed.
+    QString RangeErrorText(const char *message, double low, double high, const QString &typed) const;
 
     // ---- operations shared by the page classes ----
     // Colour and background of a typed HEXT value: black within 4 to 25 MHz, red outside;

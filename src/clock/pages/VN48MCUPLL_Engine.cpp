@@ -196,6 +196,15 @@ QString VN48MCUPLL::PageText(const char *text) const
     return QCoreApplication::translate(metaObject()->className(), text);
 }
 
+QString VN48MCUPLL::RangeErrorText(const char *message, double low, double high, const QString &typed) const
+{
+    return PageText(message) + QLatin1Char('\n')
+           + tr("Allowed: %1 MHz to %2 MHz; typed: \"%3\".")
+                 .arg(low)
+                 .arg(high)
+                 .arg(typed);
+}
+
 QStringList VN48MCUPLL::TranslatableTexts() const
 {
     QStringList texts;
@@ -343,9 +352,9 @@ bool VN48MCUPLL::RunChecks()
 {
     const double maxSclk = LimitOf(Limit::MaxSclk, 0);
     const double apbLimit = LimitOf(Limit::HalfMaxSclk, 0);
-    const auto textValue = [this](const char *name) {
+    const auto typedText = [this](const char *name) {
         const QLineEdit *edit = PartAs<QLineEdit>(name);
-        return edit ? edit->text().toDouble() : 0.0;
+        return edit ? edit->text() : QString();
     };
     const auto limitMessage = [this](const char *text, double limit) {
         return PageText(text) + QLatin1Char(' ') + QString::number(limit) + QStringLiteral("MHz");
@@ -354,17 +363,19 @@ bool VN48MCUPLL::RunChecks()
         const char *message = spec->MessageOf(check);
         switch (check.step) {
         case CheckStep::HextText: {
-            const double hext = textValue("hext_LineEdit");
+            const QString typed = typedText("hext_LineEdit");
+            const double hext = typed.toDouble();
             if (hextEnabled && !(hext >= 4.0 && hext <= 25.0)) {
-                ShowError(PageText(message));
+                ShowError(RangeErrorText(message, 4.0, 25.0, typed));
                 return false;
             }
             break;
         }
         case CheckStep::SclkText: {
-            const double sclk = textValue("sclk_LineEdit");
+            const QString typed = typedText("sclk_LineEdit");
+            const double sclk = typed.toDouble();
             if (!(sclk >= 4.0 && sclk <= maxSclk)) {
-                ShowError(PageText(message));
+                ShowError(RangeErrorText(message, 4.0, maxSclk, typed));
                 return false;
             }
             break;

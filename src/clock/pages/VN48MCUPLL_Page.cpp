@@ -311,7 +311,7 @@ bool VN48MCUPLL::ReadHextInput(double &out)
         out = value;
         return true;
     }
-    ShowError(PageText("hext input error!"));
+    ShowError(RangeErrorText("hext input error!", 4.0, 25.0, edit ? edit->text() : QString()));
     return false;
 }
 
@@ -324,7 +324,7 @@ bool VN48MCUPLL::ReadSclkInput(double &out)
         out = value;
         return true;
     }
-    ShowError(PageText("sclk input error!"));
+    ShowError(RangeErrorText("sclk input error!", 4.0, model.GetMaxSclk(), edit ? edit->text() : QString()));
     return false;
 }
 

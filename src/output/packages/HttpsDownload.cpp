@@ -11,10 +11,15 @@
 #include <QNetworkAccessManager>
 #include <QNetworkReply>
 #include <QSaveFile>
+#include <QTimer>
 
 HttpsDownload::HttpsDownload(QWidget *progressParent)
-    : m_progressParent(progressParent), m_network(new Network(this)), m_loop(new QEventLoop(this))
+    : m_progressParent(progressParent), m_network(new Network(this)), m_loop(new QEventLoop(this)),
+      m_answerDeadline(new QTimer(this))
 {
+    m_answerDeadline->setSingleShot(true);
+    m_answerDeadline->setInterval(AnswerDeadlineMs);
+    connect(m_answerDeadline, &QTimer::timeout, this, &HttpsDownload::AnswerOverdue);
     connect(m_network->manager(), &QNetworkAccessManager::authenticationRequired, this,
             &HttpsDownload::slotAuthenticationRequired);
     connect(m_network->manager(), &QNetworkAccessManager::sslErrors, this, &HttpsDownload::sslErrors);
@@ -129,11 +134,16 @@ void HttpsDownload::StartRequest(const QUrl &address)
 {
     m_address = address;
     m_aborted = false;
+    m_overdue = false;
     m_reply = m_network->get(address);
     if (!m_reply) {
-        Fail(tr("%1 cannot be reached").arg(address.toDisplayString()));
+        Unreachable(tr("no connection is allowed to it"));
         return;
     }
+    // Offline, a name lookup or a connection may hang for long: the server must answer in time.
+    m_answerDeadline->start();
+    connect(m_reply, &QNetworkReply::encrypted, m_answerDeadline, &QTimer::stop);
+    connect(m_reply, &QNetworkReply::metaDataChanged, m_answerDeadline, &QTimer::stop);
     connect(m_reply, &QNetworkReply::finished, this, &HttpsDownload::httpFinished);
     connect(m_reply, &QIODevice::readyRead, this, &HttpsDownload::httpReadyRead);
     if (m_progress) {
@@ -178,11 +188,53 @@ void HttpsDownload::Fail(const QString &reason)
     Finish(false);
 }
 
+void HttpsDownload::Unreachable(const QString &reason)
+{
+    ProgressDlgHide();
+    ShowError(tr("The server %1 cannot be reached (%2). Check the network connection and try again.")
+                  .arg(m_address.host(), reason));
+    Finish(false);
+}
+
+void HttpsDownload::AnswerOverdue()
+{
+    if (!m_reply)
+        return;
+    m_overdue = true;
+    m_reply->abort();
+}
+
+namespace {
+// Errors that say the server was never reached.
+bool NotReached(QNetworkReply::NetworkError error)
+{
+    switch (error) {
+    case QNetworkReply::ConnectionRefusedError:
+    case QNetworkReply::HostNotFoundError:
+    case QNetworkReply::TimeoutError:
+    case QNetworkReply::TemporaryNetworkFailureError:
+    case QNetworkReply::NetworkSessionFailedError:
+    case QNetworkReply::UnknownNetworkError:
+    case QNetworkReply::ProxyConnectionRefusedError:
+    case QNetworkReply::ProxyNotFoundError:
+    case QNetworkReply::ProxyTimeoutError:
+        return true;
+    default:
+        return false;
+    }
+}
+} // namespace
+
 void HttpsDownload::httpFinished()
 {
     QNetworkReply *reply = m_reply;
     if (!reply)
         return;
+    m_answerDeadline->stop();
+    if (m_overdue) {
+        Unreachable(tr("no answer within %1 seconds").arg(AnswerDeadlineMs / 1000));
+        return;
+    }
     if (m_aborted) {
         ProgressDlgHide();
         if (m_writeFailed)
@@ -194,6 +246,8 @@ void HttpsDownload::httpFinished()
         // The SSL error box has said why already.
         if (m_sslFailed)
             Finish(false);
+        else if (NotReached(reply->error()))
+            Unreachable(reply->errorString());
         else
             Fail(reply->errorString());
         return;

@@ -35,6 +35,8 @@ public:
     bool showMessages = false;
     // Redirections followed in one transfer, each to an https address.
     static constexpr int MaxRedirects = 5;
+    // A server that has not finished its secure handshake by then counts as unreachable.
+    static constexpr int AnswerDeadlineMs = 6000;
 
 public slots:
     void cancelDownload();
@@ -56,6 +58,9 @@ private:
     void StartRequest(const QUrl &address);
     QSaveFile *OpenFileForWrite(const QString &fileName);
     void Fail(const QString &reason);
+    // The transfer ends with the message that the server cannot be reached.
+    void Unreachable(const QString &reason);
+    void AnswerOverdue();
     void Finish(bool result);
     void ShowError(const QString &text);
 
@@ -70,6 +75,8 @@ private:
     qint64 m_expectedSize = 0;
     int m_redirects = 0;
     bool m_aborted = false;
+    bool m_overdue = false;
+    class QTimer *m_answerDeadline;
     bool m_sslFailed = false;
     bool m_writeFailed = false;
     bool m_result = false;

@@ -8,7 +8,6 @@
 #include "services/DesktopServices.h"
 #include "services/MessageService.h"
 
-#include <QDebug>
 #include <QDomDocument>
 #include <QFile>
 #include <QFileInfo>
@@ -80,7 +79,6 @@ bool NewVersionCheck::Fetch(HttpsDownload &download, VersionAnswer *recent)
         recent->Begin();
     QString saved = m_folder->path();
     const QString address = DownloadServer::BaseAddress() + QLatin1String(ResourceFileName);
-    qDebug() << address;
     m_resourceFile = saved + QLatin1Char('/') + QLatin1String(ResourceFileName);
     if (!download.StartDownload(address, saved, QString(), 0)) {
         if (recent)

@@ -16,7 +16,6 @@
 
 #include <QApplication>
 #include <QDateTime>
-#include <QDebug>
 #include <QDir>
 #include <QFileInfo>
 #include <QGridLayout>
@@ -308,10 +307,12 @@ void PackageManager::ImportPackageFromNetwork_btnSlot()
     const QTemporaryDir temporary;
     if (!temporary.isValid())
         return;
-    HttpsDownload download;
+    // The index request says, with a progress dialog while it tries, when the server cannot be
+    // reached or the index cannot be had.
+    HttpsDownload download(this);
+    download.showMessages = true;
     QString saved = temporary.path();
     const QString indexAddress = DownloadServer::PackBaseAddress() + QStringLiteral("bsp_index.json");
-    qDebug() << indexAddress;
     if (!download.StartDownload(indexAddress, saved, QString(), 0))
         return;
     PackageRepository::IndexRelease release;
@@ -322,7 +323,6 @@ void PackageManager::ImportPackageFromNetwork_btnSlot()
         return;
     }
     const QString archive = temporary.path() + QLatin1Char('/') + PackageRepository::IndexedArchiveName(family, release.version);
-    download.showMessages = true;
     if (!download.DownloadToFile(release.url, archive, release.sizeBytes)) {
         MessageService::instance().ask(nullptr, MessageService::Kind::Error, tr("Error"), tr("Download failed."),
                                        {{QMessageBox::Ok, tr("OK")}});

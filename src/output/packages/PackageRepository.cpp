@@ -6,7 +6,6 @@
 #include "services/Network.h"
 #include "services/SafeFileName.h"
 
-#include <QDebug>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -144,16 +143,12 @@ bool ReadBspIndex(const QString &indexPath, const QString &releaseName, const QS
                   IndexRelease *release)
 {
     QFile file(indexPath);
-    if (!file.open(QIODevice::ReadOnly)) {
-        qDebug() << "Can't open " << indexPath;
+    if (!file.open(QIODevice::ReadOnly))
         return false;
-    }
     QJsonParseError error{};
     const QJsonDocument document = QJsonDocument::fromJson(file.readAll(), &error);
-    if (document.isNull()) {
-        qDebug() << "Malformed index:" << error.error;
+    if (document.isNull())
         return false;
-    }
     const QJsonValue children = document.object().value(QStringLiteral("children"));
     if (!children.isArray())
         return false;

@@ -214,6 +214,12 @@ private:
     void ConnectSignals();
     void UpdateCompilerRow();
     QString ProjectFolderFor(const QString &location, const QString &name) const;
+    // The location as a full path: a relative one is taken from the open design's folder; empty
+    // when there is no saved design to take it from.
+    QString AbsoluteLocation(const QString &location) const;
+    // The folder that keeps the project's folder from being made or written (the nearest one that
+    // exists, or a file standing in the way); empty when nothing does.
+    static QString UnwritableFolder(const QString &folder);
     bool Ask(const QString &text);
     void ShowError(const QString &text);
 

@@ -13,13 +13,17 @@
 
 #include <QApplication>
 #include <QCheckBox>
-#include <QDebug>
 #include <QDir>
 #include <QFileInfo>
+#include <QLoggingCategory>
 #include <QProgressDialog>
 #include <QThread>
 
 #include <memory>
+
+// What the writer passed over, for a developer (QT_LOGGING_RULES="forge.project.run.info=true"):
+// the user reads it in the run's message.
+Q_LOGGING_CATEGORY(lcProjectRun, "forge.project.run", QtWarningMsg)
 
 namespace {
 
@@ -70,24 +74,56 @@ QString ProjectSetting::ProjectFolderFor(const QString &location, const QString 
     return location + QLatin1Char('/') + name;
 }
 
+QString ProjectSetting::AbsoluteLocation(const QString &location) const
+{
+    if (!QDir::isRelativePath(location))
+        return QDir::cleanPath(location);
+    // Relative to the open design's folder, never to the folder the program was started in.
+    if (DesignFilePath.isEmpty() || QDir::isRelativePath(DesignFilePath))
+        return QString();
+    return QDir::cleanPath(QFileInfo(DesignFilePath).absolutePath() + QLatin1Char('/') + location);
+}
+
+QString ProjectSetting::UnwritableFolder(const QString &folder)
+{
+    // The nearest folder that is there already must take the project's folders and files.
+    QFileInfo existing(folder);
+    while (!existing.exists() && !existing.isRoot() && existing.absoluteFilePath() != existing.absolutePath())
+        existing = QFileInfo(existing.absolutePath());
+    if (existing.isDir() && existing.isWritable())
+        return QString();
+    return existing.exists() ? existing.absoluteFilePath() : folder;
+}
+
 void ProjectSetting::OK_btnSlot()
 {
     AcceptAfterRun = false;
     ProjectWritten = true;
     const QString name = m_nameText;
-    const QString location = m_locationText;
-    if (name.isEmpty() || location.isEmpty()) {
+    if (name.isEmpty() || m_locationText.isEmpty()) {
         ShowError(tr("Project name or project location is empty!"));
         return;
     }
     // The name becomes a folder and file names of the project.
     if (!IsSafeFileName(name)) {
         ShowError(tr("The project name may only hold the letters A to Z and a to z, the digits 0 to 9 and the "
-                     "characters '_', '.' and '-' (not \"..\")."));
+                     "characters '_', '.' and '-' (not \".\" or \"..\")."));
+        return;
+    }
+    const QString location = AbsoluteLocation(m_locationText);
+    if (location.isEmpty()) {
+        ShowError(tr("The project location \"%1\" is not a full path: choose its folder with the button beside it.")
+                      .arg(QDir::toNativeSeparators(m_locationText)));
         return;
     }
     ProjectName = name;
     ProjectFolder = ProjectFolderFor(location, name);
+    const QString unwritable = UnwritableFolder(ProjectFolder);
+    if (!unwritable.isEmpty()) {
+        ShowError(tr("The project cannot be written in the folder \"%1\": the folder is not writable or is a file.")
+                      .arg(QDir::toNativeSeparators(unwritable)));
+        return;
+    }
     if (QFileInfo::exists(ProjectFolder) && (!KeepUserCode || NewDesign)
         && !Ask(ProjectFolder + tr(" already exists, do you want to overwrite it?")))
         return;
@@ -198,7 +234,7 @@ void ProjectSetting::RunProjectGeneration()
     }
     ToolchainIndex = ToolchainIndexFromName(ToolchainText());
     ProjectName = m_nameText;
-    ProjectFolder = ProjectFolderFor(m_locationText, ProjectName);
+    ProjectFolder = ProjectFolderFor(AbsoluteLocation(m_locationText), ProjectName);
     TemplateFolder = AppPaths::projectTemplateDir() + QLatin1Char('/') + SeriesName.toUpper();
     quint32 size = 0;
     MinHeapSize = ParseHexSize(m_heapText, &size) ? int(size) : 0;
@@ -244,7 +280,7 @@ void ProjectSetting::RunProjectGeneration()
     if (expired && !LastRunStopped)
         RunResult = worker->Result();
     for (const QString &line : qAsConst(LastRunDiagnostics))
-        qInfo().noquote() << "Project writer:" << line;
+        qCInfo(lcProjectRun).noquote() << "Project writer:" << line;
     HandleProjectResult();
 }
 
@@ -296,6 +332,6 @@ bool ProjectSetting::CopyMiddlewareFiles(QString root)
     QStringList diagnostics;
     const bool copied = ProjectFileOps::CopyListedFiles(FirmwarePath, root, CopyFileRecords, &diagnostics);
     for (const QString &line : qAsConst(diagnostics))
-        qInfo().noquote() << "Code view:" << line;
+        qCInfo(lcProjectRun).noquote() << "Code view:" << line;
     return copied;
 }

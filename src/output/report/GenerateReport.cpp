@@ -10,6 +10,7 @@
 #include <QBuffer>
 #include <QCoreApplication>
 #include <QDate>
+#include <QDir>
 #include <QFileInfo>
 #include <QGraphicsScene>
 #include <QLoggingCategory>
@@ -145,12 +146,18 @@ void GenerateReport::ShowFinished(const QString &text, const QString &previewTex
     if (answer == QMessageBox::Open)
         DesktopServices::instance().openFolder(QFileInfo(path).path());
     else if (answer == QMessageBox::Apply)
-        DesktopServices::instance().openFile(path);
+        DesktopServices::instance().openFile(path, [path] {
+            MessageService::instance().ask(nullptr, MessageService::Kind::Error, tr("Error"),
+                                           tr("%1 could not be opened: no application took it.")
+                                               .arg(QDir::toNativeSeparators(path)),
+                                           {{QMessageBox::Ok, tr("Ok")}});
+        });
 }
 
 bool GenerateReport::Export(const Output &output)
 {
-    const QString path = MessageService::instance().saveFileName(this, output.caption, output.proposed, output.filter);
+    const QString path =
+        MessageService::instance().saveFileName(this, output.caption, output.proposed, output.filter, output.suffix);
     if (path.isEmpty())
         return false;
     if (!SaveOrReport(path, output.bytes()))
@@ -162,8 +169,8 @@ bool GenerateReport::Export(const Output &output)
 bool GenerateReport::GeneratePdfReport()
 {
     return Export({tr("Save PDF file"), ProposedFile(QStringLiteral(".pdf"), QStringLiteral("_ForgeBoard.pdf")),
-                   tr("PDF file(*.pdf)"), [this]() { return PdfBytes(); }, tr("Generate report finished!"),
-                   tr(" Preview Report  ")});
+                   tr("PDF file(*.pdf)"), QStringLiteral("pdf"), [this]() { return PdfBytes(); },
+                   tr("Generate report finished!"), tr(" Preview Report  ")});
 }
 
 QByteArray GenerateReport::PdfBytes()

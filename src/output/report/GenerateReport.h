@@ -59,6 +59,7 @@ public:
     ~GenerateReport() override;
 
     void SetDesign(const ReportDesign &design) { m_design = design; }
+    const ReportDesign &Design() const { return m_design; }
     // The window-side step: copies what the sections read from the window, pictures included.
     // Defined with the window (app/FormConfiguration_Report.cpp), so this layer never reads it.
     void SetConfigWindow(FormConfiguration *window);
@@ -174,6 +175,7 @@ private:
     // One export: the file dialog, the bytes written whole, the finish box.
     struct Output {
         QString caption, proposed, filter;
+        QString suffix;   // added to a name typed without an extension
         std::function<QByteArray()> bytes;
         QString finished, preview;
     };

@@ -38,7 +38,7 @@ bool GenerateReport::ExportPinExcel()
 {
     return Export({tr("Save Pins Configuration Excel"),
                    ProposedFile(QStringLiteral(".xlsx"), QStringLiteral("_PinConfiguration.xlsx")),
-                   tr("Excel(*.xlsx)"),
+                   tr("Excel(*.xlsx)"), QStringLiteral("xlsx"),
                    [this]() {
                        QProgressDialog busy;
                        PrepareBusyDialog(&busy, tr("Exporting the pins configuration to excel, Please Waiting..."));

@@ -226,7 +226,19 @@ void ParamRules::UpdateADCSamplingRates(const QString &countName, const QString 
     static const QRegularExpression cyclesPattern(QStringLiteral("[0-9]+_[0-9]+"));
     static const QRegularExpression digits(QStringLiteral("[0-9]+"));
     const double clk = GetADCClock();
-    const quint32 count = TextToUInt(nullptr, ValueOf(countName));
+    bool counted = false;
+    const quint32 count = TextToUInt(&counted, ValueOf(countName));
+    // The rank rows follow the number of conversions: ranks past it are not shown.
+    if (counted && count > 0 && !GetRefParameterByName(countName).Name.isEmpty()) {
+        const QString sequence = timePrefix.mid(timePrefix.indexOf(QLatin1Char('_')));   // "_OrdinarySequence_"
+        for (RefParameter &param : refParameterList) {
+            const int at = param.Name.lastIndexOf(sequence);
+            bool numbered = false;
+            const quint32 rank = at > 0 ? param.Name.mid(at + sequence.size()).toUInt(&numbered) : 0;
+            if (numbered && rank > count)
+                param.Visible = false;
+        }
+    }
     for (quint32 i = 1; i <= count; ++i) {
         const QString rank = FormatValueByTypeName(i, QString());
         const QRegularExpressionMatch match = cyclesPattern.match(ValueOf(timePrefix + rank));

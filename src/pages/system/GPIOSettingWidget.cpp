@@ -102,13 +102,6 @@ QString GetParamValueByComment(RefParameter parameter, QString comment)
     return QString();
 }
 
-QString TrimToValidLabel(QString text)
-{
-    while (!text.isEmpty() && !DevicePinInfo::IsValidLabel(text))
-        text.chop(1);
-    return text;
-}
-
 QString PinSortKey(QString pinName)
 {
     if (pinName.size() < 2 || pinName.at(0) != QLatin1Char('P') || pinName.at(1) < QLatin1Char('A')
@@ -671,7 +664,7 @@ void GPIOSettingWidget::HandleTimeout()
 void GPIOSettingWidget::SignalUserLabelChangeSlot(QString userLabel)
 {
     // A keyword is a beginning that more letters may still make a label: no message while typing.
-    if (!userLabel.trimmed().isEmpty() && DevicePinInfo::ValidLabelPrefix(userLabel) != userLabel) {
+    if (!userLabel.trimmed().isEmpty() && DevicePinInfo::ValidLabelText(userLabel) != userLabel) {
         m_labelErrorPending = true;
         if (!m_labelCheckTimer->isActive())
             m_labelCheckTimer->start();
@@ -749,7 +742,8 @@ void GPIOSettingWidget::TableCellChangedSlot(int nRow, int)
     const PinConfigRecord *record = LastRowWithSignal(texts.at(SignalColumn));
     if (!record)
         return;
-    QString label = TrimToValidLabel(texts.at(LabelColumn));
+    // A keyword stays whole here, to be refused with its own message below.
+    QString label = DevicePinInfo::ValidLabelText(texts.at(LabelColumn));
     const QString before = record->userLabel;
     if (!label.isEmpty() && label != before) {
         // A label that another pin carries would name two pins alike in the generated code.

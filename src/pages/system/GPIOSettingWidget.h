@@ -47,8 +47,6 @@ public:
 QString GetParamValueComment(RefParameter parameter);
 // The Value whose display comment is `comment`; empty when none has it.
 QString GetParamValueByComment(RefParameter parameter, QString comment);
-// The longest beginning of the text that is a valid label ("ab-c" gives "ab", "9ab" nothing).
-QString TrimToValidLabel(QString text);
 // "PA1" gives "PA001", "PC13" "PC013"; a name that is no port pin of A to H gives "".
 QString PinSortKey(QString pinName);
 
