@@ -14,8 +14,7 @@
 #include "pinview/ChipView.h"
 
 namespace {
-// The exporter of the open design, with the pin view back at its plain package first (the
-// user's zoom and place kept).
+// The exporter of the open design, with the pin view back at its plain package first.
 template <class Run>
 void RunReport(FormConfiguration *w, Run run)
 {
@@ -23,7 +22,7 @@ void RunReport(FormConfiguration *w, Run run)
         w->m_clockConfig->PublishPendingChanges();
     if (w->m_chipView) {
         w->m_chipView->ReceiveGPIOQuerySignals(QString(), QString());
-        w->m_chipView->PlainPackage();
+        w->m_chipView->ZoomReset();
     }
     GenerateReport report(w->m_series, w->m_mcuName);
     report.SetConfigWindow(w);

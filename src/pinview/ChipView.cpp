@@ -583,20 +583,6 @@ void ChipView::ZoomOut()
 void ChipView::ZoomReset()
 {
     m_view->zoomReset();
-    RedrawPlainPackage();
-}
-
-void ChipView::PlainPackage()
-{
-    const QTransform transform = m_view->transform();
-    const QPointF center = m_view->mapToScene(m_view->viewport()->rect().center());
-    RedrawPlainPackage();
-    m_view->setTransform(transform);
-    m_view->centerOn(center);
-}
-
-void ChipView::RedrawPlainPackage()
-{
     CloseLabelDialogs();
     RedrawScene();
     ReceiveQueryIPSignal(lastQueryIPName);

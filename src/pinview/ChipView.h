@@ -97,12 +97,8 @@ public slots:
     void ZoomIn();
     void ZoomOut();
     void ZoomReset();
-    // The package drawn anew without the search's marks, the peripheral's pins marked again; the
-    // view keeps its zoom, rotation and place.
-    void PlainPackage();
     void Rotated_Clockwise();
     void Rotated_AnitClockwise();
-    void RedrawPlainPackage();
     void RedrawScene();
     void UpdatePinConfigInfoSlot(QList<MCUPinsBaseInfo> pinBaseInfoList);
     void UpdatePinConfigInfoUserLabel(MCUPinsBaseInfo pinBaseInfo);

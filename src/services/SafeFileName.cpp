@@ -2,8 +2,7 @@
 
 bool IsSafeFileName(const QString &name)
 {
-    // "." is the folder itself, ".." the one above it.
-    if (name.isEmpty() || name == QLatin1String(".") || name.contains(QLatin1String("..")))
+    if (name.isEmpty() || name.contains(QLatin1String("..")))
         return false;
     for (const QChar c : name) {
         const ushort u = c.unicode();

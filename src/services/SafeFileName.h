@@ -2,5 +2,5 @@
 
 #include <QString>
 
-// A name read from data that becomes part of a path: only [A-Za-z0-9_.-], never "." nor "..", not empty.
+// A name read from data that becomes part of a path: only [A-Za-z0-9_.-], never "..", not empty.
 bool IsSafeFileName(const QString &name);

@@ -167,14 +167,20 @@ private slots:
             table->item(TableRow(table, "PA5"), LabelColumn)->setText(text);
             gpio->HandleTimeout();   // the table's next timer tick
         };
+        // A character a label cannot hold goes alone; the text after it stays.
         type("led-red");
         QCOMPARE(messages.texts(), QStringList{Enter_UserLabel_Dialog::LabelRuleText()});
         pa5 = TableRow(table, "PA5");
-        QCOMPARE(table->item(pa5, LabelColumn)->text(), QString("led"));
-        QCOMPARE(Fn(w, "PA5", "GPIO_Output").UserLabel, QString("led"));
+        QCOMPARE(table->item(pa5, LabelColumn)->text(), QString("ledred"));
+        QCOMPARE(Fn(w, "PA5", "GPIO_Output").UserLabel, QString("ledred"));
+
+        // A keyword is refused by that name; the pin keeps its label.
+        type("int");
+        QCOMPARE(messages.texts().last(), QString("\"int\" is a keyword of C and cannot be a label."));
+        QCOMPARE(Fn(w, "PA5", "GPIO_Output").UserLabel, QString("ledred"));
 
         type("9");
-        QCOMPARE(messages.messages.size(), 2);
+        QCOMPARE(messages.messages.size(), 3);
         QVERIFY(Fn(w, "PA5", "GPIO_Output").UserLabel.isEmpty());
 
         // A pin without a signal has no line, so no label to give.

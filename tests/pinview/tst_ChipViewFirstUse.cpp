@@ -126,7 +126,7 @@ private slots:
         QCOMPARE(h.ConfigedText(70), QStringLiteral("USART1_TX"));
         QCOMPARE(h.Item(70)->toolTip(), QStringLiteral("Pin 70-----PA9\nFT\n\n+ USART1_TX\n"));
 
-        // A right click offers "Enter Label"; a pasted "ab-cd" keeps "ab" after one message.
+        // A right click offers "Enter Label"; a pasted "ab-cd" keeps "abcd" after one message.
         // No pin has a label dialog before one is opened.
         QVERIFY(h.view->findChildren<Enter_UserLabel_Dialog *>().isEmpty());
         Click(h, 70, Qt::RightButton);
@@ -140,11 +140,11 @@ private slots:
         box->LabelEdit()->paste();
         QCOMPARE(messages.texts(),
                  QStringList({"Label must be letters/numbers/underscores, and start with a letter or an underscore."}));
-        QCOMPARE(box->LabelEdit()->text(), QStringLiteral("ab"));
+        QCOMPARE(box->LabelEdit()->text(), QStringLiteral("abcd"));
         QTest::keyClicks(box->LabelEdit(), "_TX");
         QTest::keyClick(box->LabelEdit(), Qt::Key_Return);
         QVERIFY(!box->isVisible());
-        QCOMPARE(Fn(h.model, "PA9", "USART1_TX").UserLabel, QStringLiteral("ab_TX"));
+        QCOMPARE(Fn(h.model, "PA9", "USART1_TX").UserLabel, QStringLiteral("abcd_TX"));
         QCOMPARE(h.sent.last().sendIPName, QStringLiteral("UserLabel"));
 
         // The USART1 page takes the signal for its mode: green pin, white name, label beside it.
@@ -153,7 +153,7 @@ private slots:
         QCOMPARE(h.Fill(70), QColor(0, 200, 0));
         QCOMPARE(h.view->FindPinNameTextItem(70)->defaultTextColor(), QColor(Qt::white));
         PinQGraphicsTextItemConfigedInfo *label = h.view->FindPinConfigedInfoItem(70);
-        QCOMPARE(label->toPlainText(), QStringLiteral("ab_TX"));
+        QCOMPARE(label->toPlainText(), QStringLiteral("abcd_TX"));
         QVERIFY(label->isVisible());
         QVERIFY(label->sceneBoundingRect().left() > h.Item(70)->sceneBoundingRect().right());
 

@@ -104,8 +104,8 @@ void ProjectSetting::OK_btnSlot()
         ShowError(tr("Project name or project location is empty!"));
         return;
     }
-    // The name becomes a folder and file names of the project.
-    if (!IsSafeFileName(name)) {
+    // The name becomes a folder and file names of the project: "." would be the location itself.
+    if (!IsSafeFileName(name) || name == QLatin1String(".")) {
         ShowError(tr("The project name may only hold the letters A to Z and a to z, the digits 0 to 9 and the "
                      "characters '_', '.' and '-' (not \".\" or \"..\")."));
         return;
