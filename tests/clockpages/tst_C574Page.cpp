@@ -253,7 +253,7 @@ private slots:
         QCOMPARE(p.Text("sclk_LineEdit"), QString("250.000"));
         QVERIFY(p.messages.messages.isEmpty());
         p.Combo("pllmode_ComboBox")->setCurrentIndex(0);
-        QCOMPARE(p.messages.texts(), QStringList{"sclk input error!"});
+        QCOMPARE(p.messages.texts(), QStringList{"sclk input error!\nAllowed: 4 MHz to 150 MHz; typed: \"250.000\"."});
         const int multiplier = p.Combo("pllmult_ComboBox")->currentIndex() + 2;
         QCOMPARE(p.page.Model().pllClock, 20.0 * multiplier);
         QCOMPARE(p.Text("pllclk_Label"), QString::number(20.0 * multiplier, 'f', 3) + "MHz");
