@@ -318,11 +318,6 @@ struct Design {
         };
     }
 
-    bool kindUsesRemapGroups() const
-    {
-        return kind == CHIP_C536E || kind == CHIP_C539 || kind == CHIP_V536E;
-    }
-
     // The settings the DMA page gives a request it puts in use: each option's default, every
     // parameter's default, and the peripheral register the transfer addresses.
     static void SetUpRequest(DMARequest *request)

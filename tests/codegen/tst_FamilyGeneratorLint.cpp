@@ -1,4 +1,5 @@
 #include "../firmware/FirmwareCompile.h"
+#include "LintFamilies.h"
 #include "LwipFixtures.h"
 #include "ShippedDesign.h"
 #include "TestDoubles.h"
@@ -34,12 +35,6 @@ QMap<QString, QByteArray> filesBelow(const QString &root)
     return files;
 }
 
-// The clock code group of a family's templates (the firmware headers' PLL declarations).
-QString clockGroupDefine(int kind)
-{
-    return kind == CHIP_C512 || kind == CHIP_C516 || kind == CHIP_C697 ? "VN48_CRM_PLL_MN" : "VN48_CRM_PLL_MULT";
-}
-
 // The compiler's error lines, without its warnings and notes.
 QString errorsOf(const QString &output)
 {
@@ -55,12 +50,12 @@ struct Run {
     bool ok = false;
 };
 
-// The MAC family's LWIP page (on only with the MAC) as the page's model settles it from the shipped
-// description: its formulas and option rules run, under the kernel (NO_SYS 0) or polled from main.c
-// (NO_SYS 1).
-void addLwipPage(ShippedDesigns::Design &design, bool on, bool underRtos)
+// The LWIP page of a family with lwIP (on only with the MAC) as the page's model settles it from the
+// shipped description: its formulas and option rules run, under the kernel (NO_SYS 0) or polled from
+// main.c (NO_SYS 1).
+void addLwipPage(const LintFamilies::Family &family, ShippedDesigns::Design &design, bool on, bool underRtos)
 {
-    if (!design.kindUsesRemapGroups())
+    if (!family.lwip)
         return;
     IpPageRecord page;
     page.InstanceName = "LWIP";
@@ -105,9 +100,9 @@ Run generate(const ShippedDesigns::Design &design, const QString &out, bool spli
 
 } // namespace
 
-// Every template folder of the two families, generated for a shipped device with every page off and
-// with every page on, with split mode off and on: each run succeeds, no file keeps a section tag, every C file and header compiles
-// against the test firmware, and a second run writes the same bytes.
+// Every template folder of the lint table, generated for its shipped device with every page off and
+// with every page on, with split mode off and on: each run succeeds, no file keeps a section tag,
+// every C file and header compiles against the test firmware, and a second run writes the same bytes.
 class TestFamilyGeneratorLint : public QObject
 {
     Q_OBJECT
@@ -125,16 +120,11 @@ private slots:
         QTest::addColumn<bool>("allOn");
         QTest::addColumn<bool>("split");
         QTest::addColumn<QString>("usbClass");
-        const QList<QPair<QString, QString>> devices = {{"VN48C536E", "VN48C536EVGT7"},
-                                                        {"VN48C539", "VN48C539VGT7"},
-                                                        {"VN48V536E", "VN48V536EVET7"},
-                                                        {"VN48C512", "VN48C512VET7"},
-                                                        {"VN48C697", "VN48C697VGT7"}};
-        for (const auto &d : devices) {
+        for (const LintFamilies::Family &f : LintFamilies::Families()) {
             for (const bool split : {false, true}) {
                 const QString mode = split ? " split" : "";
-                QTest::newRow(qPrintable(d.second + " all off" + mode)) << d.first << d.second << false << split << "";
-                QTest::newRow(qPrintable(d.second + " all on" + mode)) << d.first << d.second << true << split << "";
+                QTest::newRow(qPrintable(f.device + " all off" + mode)) << f.series << f.device << false << split << "";
+                QTest::newRow(qPrintable(f.device + " all on" + mode)) << f.series << f.device << true << split << "";
             }
         }
         // The USB device page in use with a class: without the kernel main.c starts the USB
@@ -152,26 +142,22 @@ private slots:
         QFETCH(bool, allOn);
         QFETCH(bool, split);
         QFETCH(QString, usbClass);
+        const LintFamilies::Family *family = LintFamilies::OfSeries(series);
+        QVERIFY(family);
         ShippedDesigns::Design design;
         QVERIFY(design.Load(series, device));
         // Series whose devices list no FREERTOS page yet get the shipped one, so every template
         // folder's FreeRTOS files are generated.
         design.EnsureRtosPage();
         QVERIFY(design.MidPage("FREERTOS"));
-        const bool otg = design.kind == CHIP_C512 || design.kind == CHIP_C516 || design.kind == CHIP_C697;
+        const bool otg = !family->hostSettings.isEmpty();
         if (allOn) {
             design.AllOn();
-            // A class on each OTG core the series has: the host stack's mass storage, which needs
-            // no class files.
-            if (otg) {
-                QStringList settings{"USB_HOST_FS_Mode=VM_USB_HOST_FS_MSC"};
-                if (design.kind == CHIP_C697)
-                    settings << "USB_HOST_HS_Mode=VM_USB_HOST_HS_MSC";
-                QVERIFY(design.AddUsedMidPage("USB_HOST", settings));
-            }
+            if (otg)
+                QVERIFY(design.AddUsedMidPage("USB_HOST", family->hostSettings));
         }
         // lwIP with the other pages: under the kernel, or polled in split mode.
-        addLwipPage(design, allOn && design.Page("EMAC"), !split);
+        addLwipPage(*family, design, allOn && design.Page("EMAC"), !split);
 
         QTemporaryDir root;
         QVERIFY(root.isValid());
@@ -215,7 +201,7 @@ private slots:
             QVERIFY(!main.contains("fb_usb_app_init();"));
             const QString app = QString::fromLatin1(files.value("src/usb_app.c"));
             QVERIFY(app.contains("usbh_irq_handler(&otg_core_struct_fs);"));
-            QCOMPARE(app.contains("usbh_irq_handler(&otg_core_struct_hs);"), design.kind == CHIP_C697);
+            QCOMPARE(app.contains("usbh_irq_handler(&otg_core_struct_hs);"), family->hostSettings.size() > 1);
         }
         // The FREERTOS page is there in both runs: on, its files (every object kind, both
         // allocations, every hook); off, none of them and no section of it.
@@ -223,7 +209,7 @@ private slots:
             QVERIFY2(files.contains(name) == allOn, qPrintable(name));
         // lwIP on: its files, its port header moved to the pack's copy, no option header left in inc;
         // off: none of its files and no trace in main.c.
-        const bool lwip = allOn && design.kindUsesRemapGroups() && design.Page("EMAC");
+        const bool lwip = allOn && family->lwip && design.Page("EMAC");
         for (const QString &name : {"src/fb_lwip.c", "inc/fb_lwip.h", "inc/lwipopts.h", "src/ethernetif.c", "src/sys_arch.c"})
             QVERIFY2(files.contains(name) == lwip, qPrintable(name));
         QVERIFY(!files.contains("inc/sys_arch.h") && !files.contains("inc/opt.h") && !files.contains("inc/tftp_opts.h"));
@@ -245,7 +231,7 @@ private slots:
             QCOMPARE(main.contains("fb_usb_app_init();"), !allOn);
             QCOMPARE(QString::fromLatin1(files.value("src/freertos_app.c")).contains("fb_usb_app_init();"), allOn);
         }
-        const QString define = "#define " + clockGroupDefine(design.kind) + "\n";
+        const QString define = "#define " + family->clockGroup + "\n";
         for (auto it = files.constBegin(); it != files.constEnd(); ++it) {
             const QString text = QString::fromLatin1(it.value());
             QVERIFY2(!text.contains("[#") && !text.contains("[/#"), qPrintable(it.key()));

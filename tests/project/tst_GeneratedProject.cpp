@@ -1,4 +1,4 @@
-#include "FixtureDesign.h"
+#include "CrossBuildFamilies.h"
 #include "IdeProjectCheck.h"
 #include "ProjectBuildHarness.h"
 #include "TestDoubles.h"
@@ -115,28 +115,52 @@ bool InsertIntoRegion(const QString &path, const QString &region, const QString 
 
 } // namespace
 
-// A design made in the configuration window is generated through "Generate code" on the test
-// firmware pack: the Makefile and CMake projects are built by the cross compiler, the IDE projects
-// checked for what an IDE would read.
+// A design made in the configuration window for each family of the cross-build table is generated
+// through "Generate code" on the family's test firmware pack: the Makefile and CMake projects are
+// built by the cross compiler, the IDE projects checked for what an IDE would read.
 class TestGeneratedProject : public QObject
 {
     Q_OBJECT
     TempProgramDir *m_dir = nullptr;
     QString m_repo;
 
+    // One row per family of the table and toolchain.
+    void addFamilyRows(const QList<int> &toolchains)
+    {
+        QTest::addColumn<int>("family");
+        QTest::addColumn<int>("toolchain");
+        for (int f = 0; f < CrossBuild::Families().size(); ++f)
+            for (int t : toolchains)
+                QTest::newRow(qPrintable(CrossBuild::Families().at(f).device + " " + ToolchainName(t))) << f << t;
+    }
     void addBuildRows()
     {
-        QTest::addColumn<int>("toolchain");
+        QList<int> toolchains;
         for (const GccBuild &b : Builds())
-            QTest::newRow(qPrintable(b.name)) << b.toolchain;
+            toolchains << b.toolchain;
+        addFamilyRows(toolchains);
+    }
+    static QString ToolchainName(int toolchain)
+    {
+        for (const GccBuild &b : Builds())
+            if (b.toolchain == toolchain)
+                return b.name;
+        return ToolchainFolderName(toolchain);
     }
 
-    // A window with the fixture design whose project settings find the test pack.
-    std::unique_ptr<FormConfiguration> Window(QTranslator *translator)
+    // A window with the family's fixture design whose project settings find the family's test pack
+    // (made here).
+    std::unique_ptr<FormConfiguration> Window(const CrossBuild::Family &family, QTranslator *translator)
     {
+        const QString packDir = m_repo + "/" + family.PackFolder();
+        QString log;
+        if (!QDir().mkpath(packDir) || MakePack(packDir, family.packFamily, family.packVersion, &log).isEmpty()) {
+            qWarning().noquote() << "test pack:" << log;
+            return nullptr;
+        }
         std::unique_ptr<FormConfiguration> w(new FormConfiguration);
-        w->StartNewDesign(translator, "VN48C536E", "VN48C536ECBT7", "LQFP48");
-        const QString fault = FixtureDesign::Make(*w);
+        w->StartNewDesign(translator, family.series, family.device, family.package);
+        const QString fault = family.design(*w);
         if (!fault.isEmpty())
             qWarning().noquote() << "fixture design:" << fault;
         w->m_projectSetting->updateRepoPath(m_repo);
@@ -154,9 +178,6 @@ private slots:
     {
         m_dir = new TempProgramDir(TempProgramDir::WithShippedDatabase);
         m_repo = m_dir->file("repo");
-        QVERIFY(QDir().mkpath(m_repo + "/FB_VN48C536E_539"));
-        QString log;
-        QVERIFY2(!MakePack(m_repo + "/FB_VN48C536E_539", "VN48C536E_539", "V2.1.0", &log).isEmpty(), qPrintable(log));
     }
     void cleanup()
     {
@@ -167,12 +188,14 @@ private slots:
     void generatedProjectBuildsAndKeepsUserCode_data() { addBuildRows(); }
     void generatedProjectBuildsAndKeepsUserCode()
     {
+        QFETCH(int, family);
         QFETCH(int, toolchain);
+        const CrossBuild::Family &f = CrossBuild::Families().at(family);
         const GccBuild &b = BuildOf(toolchain);
         RecordingMessageService messages;
         RecordingDesktopServices desktop;
         QTranslator translator;
-        auto w = Window(&translator);
+        auto w = Window(f, &translator);
         QVERIFY(w);
         const QString project = m_dir->file("work/Blinky");
 
@@ -190,13 +213,14 @@ private slots:
         QCOMPARE(desktop.opened, QList<QUrl>{QUrl::fromLocalFile(QFileInfo(project).canonicalFilePath())});
         QCOMPARE(w->GetDesignFilePath(), project + "/Blinky.VFBP");
         QVERIFY(QFileInfo::exists(project + "/Blinky.VFBP"));
-        for (const char *file : {"project/src/main.c", "project/src/syscalls.c", "project/src/sysmem.c",
-                                 "project/src/vn48c536e_539_fb_config.c", "project/inc/vn48c536e_539_fb_config.h"})
-            QVERIFY2(QFileInfo::exists(project + "/" + file), file);
+        for (const QString &file : {QString("project/src/main.c"), QString("project/src/syscalls.c"),
+                                    QString("project/src/sysmem.c"), "project/src/" + f.Prefix() + "fb_config.c",
+                                    "project/inc/" + f.Prefix() + "fb_config.h"})
+            QVERIFY2(QFileInfo::exists(project + "/" + file), qPrintable(file));
 
         // Code in user regions of main.c and of the configuration source.
         const QString main = project + "/project/src/main.c";
-        const QString config = project + "/project/src/vn48c536e_539_fb_config.c";
+        const QString config = project + "/project/src/" + f.Prefix() + "fb_config.c";
         QVERIFY(InsertIntoRegion(main, "private includes",
                                  "int user_counter;\nvoid board_led_on(void);\nvoid user_tick(void)\n{\n"
                                  "  user_counter++;\n}\n"));
@@ -230,8 +254,8 @@ private slots:
         for (const QString &line : log.split('\n'))
             if (line.contains(" T "))
                 functions << line.section(' ', 2);
-        for (const char *function : {"main", "user_tick", "board_led_on", "usart_init", "tmr_base_init", "adc_base_config"})
-            QVERIFY2(functions.contains(function), qPrintable(QString(function) + " not in the program; "
+        for (const QString &function : QStringList{"user_tick", "board_led_on"} + f.functions)
+            QVERIFY2(functions.contains(function), qPrintable(function + " not in the program; "
                                                               + functions.filter(QRegularExpression("^fb_")).join(' ')));
         QVERIFY(ProjectFixtures::Run("arm-none-eabi-size", {elf}, project, &log));
         qInfo().noquote() << log;
@@ -239,18 +263,18 @@ private slots:
 
     void ideProjectsListTheDesignAndKeepTheUsersEntries_data()
     {
-        QTest::addColumn<int>("toolchain");
-        for (int t : {ToolchainVn48Ide, ToolchainEclipseGcc, ToolchainIar74, ToolchainIar82, ToolchainIar93,
-                      ToolchainMdk4, ToolchainMdk5})
-            QTest::newRow(qPrintable(ToolchainFolderName(t))) << t;
+        addFamilyRows({ToolchainVn48Ide, ToolchainEclipseGcc, ToolchainIar74, ToolchainIar82, ToolchainIar93,
+                       ToolchainMdk4, ToolchainMdk5});
     }
     void ideProjectsListTheDesignAndKeepTheUsersEntries()
     {
+        QFETCH(int, family);
         QFETCH(int, toolchain);
+        const CrossBuild::Family &f = CrossBuild::Families().at(family);
         RecordingMessageService messages;
         RecordingDesktopServices desktop;
         QTranslator translator;
-        auto w = Window(&translator);
+        auto w = Window(f, &translator);
         QVERIFY(w);
         const QString project = m_dir->file("work/Blinky");
         const QString tc = IdeProjectCheck::ToolchainDir(project, toolchain);
@@ -266,23 +290,22 @@ private slots:
         QStringList missing = IdeProjectCheck::Missing(referenced);
         QVERIFY2(missing.isEmpty(), qPrintable(missing.join('\n')));
         const QStringList sources = QDir(project + "/project/src").entryList({"*.c"}, QDir::Files);
-        QVERIFY(sources.contains("main.c") && sources.contains("vn48c536e_539_fb_config.c"));
+        QVERIFY(sources.contains("main.c") && sources.contains(f.Prefix() + "fb_config.c"));
         const QString files = referenced.files.join('\n');
         for (const QString &source : sources)
             QVERIFY2(referenced.files.contains(project + "/project/src/" + source), qPrintable(source + " not listed\n" + files));
-        for (const char *driver : {"gpio", "usart", "tmr", "adc"})
-            QVERIFY2(files.contains(QString("libraries/drivers/src/vn48c536e_539_%1.c").arg(driver)), driver);
-        QVERIFY(!files.contains("vn48c536e_539_can.c"));
+        for (const QString &driver : f.drivers)
+            QVERIFY2(files.contains("libraries/drivers/src/" + f.Prefix() + driver + ".c"), qPrintable(driver));
+        QVERIFY(!files.contains(f.Prefix() + f.unusedDriver + ".c"));
         QVERIFY2(referenced.folders.contains(project + "/project/inc"), qPrintable(referenced.folders.join('\n')));
-        QVERIFY2(referenced.defines.contains("VN48C536ECBT7"), qPrintable(referenced.defines.join(',')));
-        // The chip's memory: its linker file, or for Keil the ranges of 128 KB flash and 32 KB RAM.
+        QVERIFY2(referenced.defines.contains(f.device), qPrintable(referenced.defines.join(',')));
+        // The chip's memory: its linker file, or for Keil its flash and RAM ranges.
         if (IdeProjectCheck::KindOf(toolchain) == IdeProjectCheck::Kind::Keil) {
             const QString cpu = ReadText(QDir(tc).entryInfoList({"Blinky.uvproj*"}).value(0).filePath());
-            QVERIFY2(cpu.contains(toolchain == ToolchainMdk5 ? "IRAM(0x20000000,0x8000) IROM(0x08000000,0x20000)"
-                                                             : "IRAM(0x20000000-0x20007FFF) IROM(0x08000000-0x801FFFF)"),
+            QVERIFY2(cpu.contains(toolchain == ToolchainMdk5 ? f.keilMemoryMdk5 : f.keilMemoryMdk4),
                      qPrintable(cpu.section("<Cpu>", 1, 1).section("</Cpu>", 0, 0)));
         } else {
-            QVERIFY2(files.contains(QRegularExpression("/VN48C536ExB(_FLASH\\.ld|\\.icf)(\\n|$)")), qPrintable(files));
+            QVERIFY2(files.contains(QRegularExpression(f.linkerFilePattern)), qPrintable(files));
         }
 
         // The user adds a source to the project and code to main.c; two more runs: the first keeps
@@ -320,17 +343,20 @@ private slots:
     void aHeapTheRamCannotHoldFailsTheLinkNamingTheRam_data() { addBuildRows(); }
     void aHeapTheRamCannotHoldFailsTheLinkNamingTheRam()
     {
+        QFETCH(int, family);
         QFETCH(int, toolchain);
+        const CrossBuild::Family &f = CrossBuild::Families().at(family);
         const GccBuild &b = BuildOf(toolchain);
         RecordingMessageService messages;
         RecordingDesktopServices desktop;
         QTranslator translator;
-        auto w = Window(&translator);
+        auto w = Window(f, &translator);
         QVERIFY(w);
-        // 28 KB of heap and 4 KB of stack beside the program's data: more than the 32 KB of RAM,
+        // Heap and 4 KB of stack filling the RAM beside the program's data: more than the RAM holds,
         // though each size alone passes the dialog.
+        const QString heap = "0x" + QString::number((f.ramKB - 4) * 1024, 16).toUpper();
         messages.answers.enqueue(QMessageBox::Ok);
-        GenerateWithAnswers(*w, b.name, m_dir->file("work"), "0x7000", "0x1000");
+        GenerateWithAnswers(*w, b.name, m_dir->file("work"), heap, "0x1000");
         QCOMPARE(messages.texts(), QStringList("Generate code finished!"));
         QString log;
         QVERIFY(!BuildProject(b, m_dir->file("work/Blinky"), &log));
@@ -338,13 +364,14 @@ private slots:
     }
 
     // The pages hear of clock changes at the clock page's next tick; a design saved before it
-    // holds what they work out from the clock tree as it is (here the ADC's sampling rate from
-    // the 144 MHz system clock the fixture just set), the same as one saved after the tick.
+    // holds what they work out from the clock tree as it is (here, with the table's first family, the
+    // ADC's sampling rate from the 144 MHz system clock the fixture just set), the same as one saved
+    // after the tick.
     void savedRightAfterAClockChange()
     {
         RecordingMessageService messages;
         QTranslator translator;
-        auto w = Window(&translator);
+        auto w = Window(CrossBuild::Families().first(), &translator);
         QVERIFY(w);
         QVERIFY(w->m_clockConfig->Page()->IsClockChangedPending());
         const QString path = m_dir->file("saved.VFBP");

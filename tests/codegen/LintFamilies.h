@@ -1,0 +1,47 @@
+#pragma once
+// The family lint's families: one row per template folder, the shipped device its designs are
+// made for, the firmware the generated files compile against and what the all-on recipe adds
+// beside every page. A family that lands adds its row.
+
+#include <QList>
+#include <QString>
+#include <QStringList>
+
+namespace LintFamilies {
+
+struct Family {
+    QString series;
+    QString device;
+    // The clock code group of the test firmware's PLL declarations the templates are written for
+    // (the pack family's "crm_group" in tools/make_firmware_pack.py).
+    QString clockGroup;
+    // All on: the USB_HOST page's settings, one class per OTG core of the series (the host stack's
+    // mass storage, which needs no class files); empty for a family without OTG cores.
+    QStringList hostSettings;
+    // All on with the MAC: the LWIP page as the page's model settles it.
+    bool lwip = false;
+};
+
+inline const QList<Family> &Families()
+{
+    static const QList<Family> families = {
+        {"VN48C536E", "VN48C536EVGT7", "VN48_CRM_PLL_MULT", {}, true},
+        {"VN48C539", "VN48C539VGT7", "VN48_CRM_PLL_MULT", {}, true},
+        {"VN48V536E", "VN48V536EVET7", "VN48_CRM_PLL_MULT", {}, true},
+        {"VN48C512", "VN48C512VET7", "VN48_CRM_PLL_MN", {"USB_HOST_FS_Mode=VM_USB_HOST_FS_MSC"}, false},
+        {"VN48C697", "VN48C697VGT7", "VN48_CRM_PLL_MN",
+         {"USB_HOST_FS_Mode=VM_USB_HOST_FS_MSC", "USB_HOST_HS_Mode=VM_USB_HOST_HS_MSC"}, false},
+    };
+    return families;
+}
+
+// The row of a series; null when the table lacks it.
+inline const Family *OfSeries(const QString &series)
+{
+    for (const Family &f : Families())
+        if (f.series == series)
+            return &f;
+    return nullptr;
+}
+
+} // namespace LintFamilies

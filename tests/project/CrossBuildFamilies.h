@@ -1,0 +1,56 @@
+#pragma once
+// The cross build's families: one row per generator family, the device a design is made for, the
+// test pack its project builds against, the recipe that sets the design in a new window and what
+// the built program and the IDE projects must then show. A family that lands adds its row.
+
+#include "FixtureDesign.h"
+#include "app/FormConfiguration.h"
+
+#include <QList>
+#include <QString>
+#include <QStringList>
+
+namespace CrossBuild {
+
+struct Family {
+    QString series;
+    QString device;
+    QString package;
+    // The test pack: its family as tools/make_firmware_pack.py names it, and its version. The pack
+    // lies in the repository folder "FB_<packFamily>".
+    QString packFamily;
+    QString packVersion;
+    // Sets the design in the window's new design as a user sets it; empty, or what could not be set.
+    QString (*design)(FormConfiguration &);
+    // Functions the linked program holds, and drivers the projects list ("<prefix><module>.c")
+    // beside one they must not list.
+    QStringList functions;
+    QStringList drivers;
+    QString unusedDriver;
+    // The chip's memory as Keil lists it (MDK 5, MDK 4) and the linker file the other projects name.
+    int ramKB;
+    QString keilMemoryMdk5;
+    QString keilMemoryMdk4;
+    QString linkerFilePattern;
+
+    QString PackFolder() const { return "FB_" + packFamily; }
+    // The prefix of the family's generated sources and drivers ("vn48c536e_539_").
+    QString Prefix() const { return packFamily.toLower() + "_"; }
+};
+
+inline const QList<Family> &Families()
+{
+    static const QList<Family> families = {
+        {"VN48C536E", "VN48C536ECBT7", "LQFP48", "VN48C536E_539", "V2.1.0", &FixtureDesign::Make,
+         {"main", "usart_init", "tmr_base_init", "adc_base_config"},
+         {"gpio", "usart", "tmr", "adc"},
+         "can",
+         32,
+         "IRAM(0x20000000,0x8000) IROM(0x08000000,0x20000)",
+         "IRAM(0x20000000-0x20007FFF) IROM(0x08000000-0x801FFFF)",
+         "/VN48C536ExB(_FLASH\\.ld|\\.icf)(\\n|$)"},
+    };
+    return families;
+}
+
+} // namespace CrossBuild
