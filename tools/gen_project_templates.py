@@ -20,8 +20,10 @@ TOOLS = os.path.dirname(os.path.abspath(__file__))
 SOURCES = os.path.join(TOOLS, "project_templates")
 TARGET = os.path.join(TOOLS, "..", "resources", "VN48DB", "projectTemplate")
 
-# One row per series with devices in the chip database. DEVICE and LETTER are the template's
-# starting values; the project writer puts in the design's own.
+# One row per series with devices in the chip database (a family that lands adds its series' rows).
+# DEVICE and LETTER are the template's starting values, MEMORY the flash and RAM in KB of that
+# device; the project writer puts in the design's own. DASHED: the series' device names in the Keil
+# and IAR device lists begin with "-".
 SERIES = {
     "VN48C536E": {
         "FAMILY_CODE": "c536e_539",
@@ -31,6 +33,8 @@ SERIES = {
         "FLOAT_ABI": "-mfloat-abi=hard",
         "DEVICE": "VN48C536EVGT7",
         "LETTER": "G",
+        "MEMORY": (1024, 96),
+        "DASHED": True,
     },
     "VN48C539": {
         "FAMILY_CODE": "c536e_539",
@@ -40,6 +44,8 @@ SERIES = {
         "FLOAT_ABI": "-mfloat-abi=hard",
         "DEVICE": "VN48C539VGT7",
         "LETTER": "G",
+        "MEMORY": (1024, 96),
+        "DASHED": True,
     },
     "VN48C570": {
         "FAMILY_CODE": "c570",
@@ -49,6 +55,8 @@ SERIES = {
         "FLOAT_ABI": "-mfloat-abi=hard",
         "DEVICE": "VN48C570VET7",
         "LETTER": "E",
+        "MEMORY": (512, 128),
+        "DASHED": True,
     },
     "VN48C574": {
         "FAMILY_CODE": "c574",
@@ -58,6 +66,8 @@ SERIES = {
         "FLOAT_ABI": "-mfloat-abi=hard",
         "DEVICE": "VN48C574VET7",
         "LETTER": "E",
+        "MEMORY": (512, 96),
+        "DASHED": True,
     },
     "VN48C512": {
         "FAMILY_CODE": "c512_516",
@@ -67,6 +77,8 @@ SERIES = {
         "FLOAT_ABI": "-mfloat-abi=hard",
         "DEVICE": "VN48C512VET7",
         "LETTER": "E",
+        "MEMORY": (512, 96),
+        "DASHED": False,
     },
     "VN48C516": {
         "FAMILY_CODE": "c512_516",
@@ -76,6 +88,8 @@ SERIES = {
         "FLOAT_ABI": "-mfloat-abi=hard",
         "DEVICE": "VN48C516VGT7",
         "LETTER": "G",
+        "MEMORY": (1024, 96),
+        "DASHED": False,
     },
     "VN48C697": {
         "FAMILY_CODE": "c697",
@@ -85,6 +99,8 @@ SERIES = {
         "FLOAT_ABI": "-mfloat-abi=hard",
         "DEVICE": "VN48C697VGT7",
         "LETTER": "G",
+        "MEMORY": (1024, 128),
+        "DASHED": False,
     },
     "VN48V536E": {
         "FAMILY_CODE": "v536e",
@@ -94,16 +110,10 @@ SERIES = {
         "FLOAT_ABI": "-mfloat-abi=hard",
         "DEVICE": "VN48V536EVET7",
         "LETTER": "E",
+        "MEMORY": (512, 96),
+        "DASHED": True,
     },
 }
-
-# Series whose device names in the Keil and IAR device lists begin with "-".
-DASHED = {"VN48C536E", "VN48C539", "VN48C570", "VN48C574", "VN48V536E"}
-
-# Flash and RAM in KB of each row's starting device; the project writer puts in the design's own.
-MEMORY = {"VN48C536E": (1024, 96), "VN48C539": (1024, 96), "VN48C570": (512, 128), "VN48C574": (512, 96),
-          "VN48C512": (512, 96),
-          "VN48C516": (1024, 96), "VN48C697": (1024, 128), "VN48V536E": (512, 96)}
 
 # The driver modules of a family, as its firmware pack names them.
 DRIVERS = {
@@ -140,10 +150,11 @@ BLOCK = re.compile(r"^@FOR (\w+)@\n(.*?)^@END \1@\n", re.M | re.S)
 
 
 def series_values(series, fields):
-    flash, ram = MEMORY[series]
-    values = dict(fields, SERIES=series)
+    flash, ram = fields["MEMORY"]
+    values = {k: v for k, v in fields.items() if k not in ("MEMORY", "DASHED")}
+    values["SERIES"] = series
     values.update({
-        "DASH": "-" if series in DASHED else "",
+        "DASH": "-" if fields["DASHED"] else "",
         "DEVICE_SYMBOL": fields["DEVICE"].replace("-", "_"),
         "FLASH_KB": str(flash),
         "FLASH_HEX": "%X" % (flash * 1024),

@@ -47,6 +47,10 @@ def main():
     parser.add_argument("--fixture", default=FIXTURE,
                         help="clock fixture to write (default: tests/data/clock/clock_config.c)")
     args = parser.parse_args()
+    problems = [p for folder, form in sorted(FOLDERS.items()) for p in frames.check_row(folder, form)]
+    if problems:
+        sys.stderr.write("\n".join(problems) + "\n")
+        return 1
     files = generate()
     # A fresh tree, so that a template dropped from the sources does not linger.
     if os.path.isdir(args.out):

@@ -3341,6 +3341,10 @@ Continue?</translation>
             <source>The peripheral group "%1" of the chip database cannot name a file; no code was generated.</source>
             <translation>The peripheral group "%1" of the chip database cannot name a file; no code was generated.</translation>
         </message>
+        <message>
+            <source>Code generation for %1 is not available yet.</source>
+            <translation>Code generation for %1 is not available yet.</translation>
+        </message>
     </context>
     <context>
         <name>FileProblem</name>

@@ -3341,6 +3341,10 @@ Continue?</source>
             <source>The peripheral group "%1" of the chip database cannot name a file; no code was generated.</source>
             <translation>芯片数据库中的外设组“%1”不能用作文件名；未生成代码。</translation>
         </message>
+        <message>
+            <source>Code generation for %1 is not available yet.</source>
+            <translation>%1 的代码生成尚未提供。</translation>
+        </message>
     </context>
     <context>
         <name>FileProblem</name>

@@ -105,6 +105,18 @@ void FormConfiguration::ShowCheckError(const QString &text)
                                    {{QMessageBox::Ok, tr("Ok")}});
 }
 
+namespace {
+
+// The error of a series whose family's generation has not landed yet; empty when it has, and for a
+// kind without family (its run reports that itself).
+QString FamilyNotAvailableText(const QString &series)
+{
+    const std::unique_ptr<GenerateCode_All> family(CreateFamilyGenerator(ChipKindFromSeries(series)));
+    return family && !family->IsAvailable() ? family->UnavailableText() : QString();
+}
+
+} // namespace
+
 // ---------------------------------------------------------------- project lists
 
 ProjectFileLists FormConfiguration::CollectProjectLists() const
@@ -174,6 +186,12 @@ void FormConfiguration::GeneralCode_Action_Triggered()
 {
     if (!m_clockConfig || !m_projectSetting) {
         InformUser(MessageService::Kind::Information, tr("Create or open a design first."));
+        return;
+    }
+    // Said before the project dialog, so neither the project nor an empty code folder is written.
+    const QString unavailable = FamilyNotAvailableText(m_series);
+    if (!unavailable.isEmpty()) {
+        ShowCheckError(unavailable);
         return;
     }
     m_clockConfig->PublishPendingChanges();
@@ -308,6 +326,11 @@ int FormConfiguration::GenerateCodeView(QString &outputPath)
         ShowCheckError(tr("These peripherals still have some not configured or wrong parameter value.\nPeripherals:   ")
                        + pages);
         return 2;
+    }
+    const QString unavailable = FamilyNotAvailableText(m_series);
+    if (!unavailable.isEmpty()) {
+        ShowCheckError(unavailable);
+        return 3;
     }
 
     QString userFolder;

@@ -122,6 +122,7 @@ struct IpPageRecord {
     QString GroupName;          // kind that names split-mode files: "USART", "TMR"
     bool Enabled = false;
     QList<ModeSelection> Modes; // the selectors that hold a mode, in page order
+    bool SecondModeSelected = false;   // the page's second selector holds a mode ("I2S2" full duplex)
     QList<RefParameter> Parameters;
     // FREERTOS: the object tables by table key ("Tasks", ...), each a list of rows of cells.
     QList<QPair<QString, QList<QList<RefParameter>>>> Tables;

@@ -1,6 +1,5 @@
 #include "codegen/GenerateCode_ADC.h"
 
-#include "chipdb/ChipKind.h"
 #include "chipdb/ValueHelpers.h"
 #include "clock/ClockView.h"
 #include "text/TemplateText.h"
@@ -14,12 +13,6 @@ const QString kTrue = QStringLiteral("TRUE");
 const QStringList kAdc1And2 = {QStringLiteral("ADC1"), QStringLiteral("ADC2")};
 const QStringList kAdc1And3 = {QStringLiteral("ADC1"), QStringLiteral("ADC3")};
 const QStringList kAdc1 = {QStringLiteral("ADC1")};
-
-// Families whose templates hold three converters and take the divider from the clock unit.
-bool hasSeveralConverters(int chipKind)
-{
-    return chipKind == CHIP_C536E || chipKind == CHIP_C539 || chipKind == CHIP_V536E || chipKind == CHIP_C570;
-}
 
 const std::vector<A::ChainStep> &ordinarySingle()
 {
@@ -138,7 +131,7 @@ QStringList GenerateCode_ADC::AdcSignals(int converter) const
     // ADC3 of the several-converter chips reaches only inputs 0 to 3 and 10 to 13.
     QList<int> inputs;
     for (int i = 0; i < 16; ++i) {
-        if (converter != 3 || !hasSeveralConverters(m_chipKind) || i < 4 || (i >= 10 && i < 14))
+        if (converter != 3 || !HasSeveralConverters() || i < 4 || (i >= 10 && i < 14))
             inputs << i;
     }
     QStringList names;
@@ -150,7 +143,7 @@ QStringList GenerateCode_ADC::AdcSignals(int converter) const
 bool GenerateCode_ADC::EmitAdcFunctionSection(QString &text, int converter)
 {
     const QStringList signalNames = AdcSignals(converter);
-    const Chain chain = hasSeveralConverters(m_chipKind) ? Chain::SeveralConverters : Chain::SingleConverter;
+    const Chain chain = HasSeveralConverters() ? Chain::SeveralConverters : Chain::SingleConverter;
     return FillFunctionSection(
         text,
         [&](QString &body) {

@@ -44,6 +44,8 @@ public:
     bool EmitAdc3FunctionSection(QString &t) { return EmitAdcFunctionSection(t, 3); }
     // The pin signals of a converter of this family, in template order.
     QStringList AdcSignals(int converter) const;
+    // The family's templates hold three converters that share the clock unit's divider.
+    bool HasSeveralConverters() const { return Form().adc == FamilyForm::AdcChain::SeveralConverters; }
 
     // ---- chains, on the function body
     bool RunChain(Chain chain, QString &body);

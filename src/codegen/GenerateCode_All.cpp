@@ -1,12 +1,12 @@
 #include "codegen/GenerateCode_All.h"
 #include "codegen/middleware/lwip/GenerateCode_LWIP.h"
 
-#include "chipdb/ChipKind.h"
 #include "chipdb/ValueHelpers.h"
 #include "codegen/GenerateCode_DEBUG.h"
 #include "codegen/GenerateCode_GPIO.h"
 #include "codegen/GenerateCode_IP.h"
 #include "codegen/GenerateCode_SYSTEM.h"
+#include "codegen/GeneratorProfile.h"
 #include "codegen/TemplateFiles.h"
 #include "text/TemplateText.h"
 #include "text/UserCodeMerge.h"
@@ -66,6 +66,13 @@ bool GenerateCode_All::Generate(QString outputPath)
     m_userMessages.clear();
     if (outputPath.isEmpty())
         return false;
+    // Before any folder is made: a family without its writers would leave empty folders behind a
+    // run that reports success.
+    if (!IsAvailable()) {
+        m_failure = {QString(), QStringLiteral("family")};
+        m_userMessages.append({tr("Error"), UnavailableText()});
+        return false;
+    }
     QDir dir(outputPath);
     // The message of a folder that cannot be made goes to the user through the window, which shows
     // it on the GUI thread once the run has reported.
@@ -126,6 +133,16 @@ QString GenerateCode_All::FamilyName() const
     return GetFamilyName(m_chipKind);
 }
 
+bool GenerateCode_All::IsAvailable() const
+{
+    return m_profile && !m_profile->writers.isEmpty();
+}
+
+QString GenerateCode_All::UnavailableText() const
+{
+    return tr("Code generation for %1 is not available yet.").arg(FamilyName());
+}
+
 namespace {
 QList<DMARequest *> InUse(const QList<DMARequest *> &requests)
 {
@@ -156,7 +173,12 @@ void GenerateCode_All::SetDMAControllerList(QList<QPair<QString, QList<DMAReques
 
 bool GenerateCode_All::TakesDMAControllerList() const
 {
-    return m_chipKind == CHIP_C650 || m_chipKind == CHIP_C652;
+    return Form().KeepsControllerApart(QStringLiteral("EDMA"));
+}
+
+const FamilyForm &GenerateCode_All::Form() const
+{
+    return m_profile ? m_profile->form : FamilyFormOf(m_chipKind);
 }
 
 // ---- interrupt files -------------------------------------------------------------------------------
@@ -403,6 +425,10 @@ bool GenerateCode_All::GenerateSystemFiles(QString incDir, QString srcDir)
         if (page.InstanceName != QLatin1String("SYSTEM"))
             continue;
         GenerateCode_SYSTEM system(m_chipKind, page.InstanceName);
+        system.SetFamilyForm(Form());
+        // Without tables of its own the family would keep another family's handler sections.
+        if (!system.HasTimeBaseTables())
+            return Checked(false, QStringLiteral("SYSTEM time base of ") + FamilyName());
         system.SetEnabled(page.Enabled);
         system.SetParamList(page.Parameters);
         system.SetNVICList(m_nvicList);
@@ -501,6 +527,7 @@ bool GenerateCode_All::IsPeripheralUsed(QString ipName) const
 bool GenerateCode_All::IsDebugPortUsed(const IpPageRecord &page) const
 {
     GenerateCode_DEBUG debug(m_chipKind, page.InstanceName);
+    debug.SetFamilyForm(Form());
     debug.SetEnabled(page.Enabled);
     debug.SetParamList(page.Parameters);
     return debug.IsDebugUsed();
@@ -557,6 +584,7 @@ QStringList GenerateCode_All::GetSplitIpNamesWithDebug() const
 bool GenerateCode_All::IsGpioInitNeeded() const
 {
     GenerateCode_GPIO gpio(m_chipKind, QStringLiteral("GPIO"));
+    gpio.SetFamilyForm(Form());
     gpio.SetPinList(m_pinList);
     gpio.SetPinInfoList(m_pinTable);
     gpio.SetNotUsedPinAnalog(m_notUsedPinAnalog);

@@ -7,6 +7,7 @@
 #include "chipdb/DesignRecords.h"
 #include "chipdb/DeviceRecords.h"
 #include "chipdb/ParameterRecords.h"
+#include "codegen/FamilyForm.h"
 #include "codegen/ProjectFileRecords.h"
 #include "text/UserCodeMerge.h"
 
@@ -27,6 +28,7 @@ struct FamilyProfile;
 enum class MiddlewareStep;
 struct Walk;
 struct WalkRow;
+struct WriterPassRow;
 
 // Where a generation run stopped: the file being written and the step that failed.
 struct GenerationFailure {
@@ -56,6 +58,11 @@ public:
     // Code in a user region of a removed section is reported as dropped. False when a file cannot be
     // read or written.
     bool FinishInterruptFiles();
+    // The family's generation has landed: its profile lists the writers of a run. A generator of a
+    // family still without them writes nothing; its run fails with UnavailableText for the user.
+    virtual bool IsAvailable() const;
+    // "Code generation for <family> is not available yet.", translated.
+    QString UnavailableText() const;
 
     void SetIPList(QList<IpPageRecord> pages) { m_ipPages = pages; }
     void SetIpList(QList<IpPageRecord> pages) { SetIPList(pages); }
@@ -92,6 +99,9 @@ public:
     int ChipKindValue() const { return m_chipKind; }
     // The family routes pins by remap groups and takes the device's signal groups as remap list.
     bool UsesRemapList() const;
+    // The form of the family: its profile's, or for a family without one the form of the family that
+    // serves the chip kind. Every emitter the generator creates is handed it.
+    const FamilyForm &Form() const;
     QString FamilyName() const;
     // "<file>: <region>" for each region of an old output file whose code had no place in the new
     // file; collected over the run so the caller can tell the user. The code itself is in
@@ -108,6 +118,8 @@ public:
     QList<QPair<QString, QString>> UserMessages() const { return m_userMessages; }
 
     // ---- file writers of the profile's families
+    // The names of the writer-pass registry: the passes a profile's writer rows may name.
+    static QStringList WriterPassNames();
     bool WriteFbConfigC(QString srcDir);
     bool WriteFbConfigH(QString incDir);
     bool WriteMainC(QString srcDir);
@@ -256,6 +268,11 @@ protected:
     const FamilyProfile *Profile() const { return m_profile; }
     // Records the first failure of the run; returns ok.
     bool Checked(bool ok, const QString &step);
+    // Runs the rows' passes of the registry on a writer's text, skipping those of the other split
+    // mode; the first that fails (or that the registry lacks) ends it, named as the failed step.
+    bool RunWriterPasses(const QList<WriterPassRow> &rows, const QString &dir, QString &text);
+    struct PassRegistry;
+    static const PassRegistry &Passes();
     bool RunWalk(const Walk &walk, QString &text);
     // The first row of the walk that takes the page; null when none does.
     static const WalkRow *MatchingRow(const Walk &walk, const IpPageRecord &page);
@@ -328,6 +345,8 @@ protected:
     QList<QPair<QString, QString>> m_userMessages;
 };
 
+// The project lists have a USB flavour for the core layout (none needs none).
+bool HasUsbListFlavour(FamilyForm::UsbLayout layout);
 // Keeps (body + "\n") or removes the section of a handler; always true.
 bool KeepOrRemoveHandlerSection(QString &text, QString handler, bool keep);
 // Older name kept as an alias.

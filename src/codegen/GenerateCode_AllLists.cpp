@@ -15,12 +15,13 @@ namespace {
 // The answers of the three middleware emitters to one list question, in the order USB (the
 // family's core: OTG or device-only), FreeRTOS, lwIP; a step without its page adds nothing.
 template <typename List>
-List middlewareAnswers(const GenerateCode_USB &usb, bool otg, List (GenerateCode_USB::*otgQuery)() const,
-                       List (GenerateCode_USB::*usbfsQuery)() const, const GenerateCode_FREERTOS *rtos,
-                       List (GenerateCode_FREERTOS::*rtosQuery)() const, const GenerateCode_LWIP *lwip,
-                       List (GenerateCode_LWIP::*lwipQuery)() const)
+List middlewareAnswers(const GenerateCode_USB *usb, List (GenerateCode_USB::*usbQuery)() const,
+                       const GenerateCode_FREERTOS *rtos, List (GenerateCode_FREERTOS::*rtosQuery)() const,
+                       const GenerateCode_LWIP *lwip, List (GenerateCode_LWIP::*lwipQuery)() const)
 {
-    List out = (usb.*(otg ? otgQuery : usbfsQuery))();
+    List out;
+    if (usb && usbQuery)
+        out = (usb->*usbQuery)();
     if (rtos)
         out += (rtos->*rtosQuery)();
     if (lwip)
@@ -28,11 +29,56 @@ List middlewareAnswers(const GenerateCode_USB &usb, bool otg, List (GenerateCode
     return out;
 }
 
+// The USB queries of the project lists, one flavour per core layout; a layout without a row (no USB,
+// or one whose flavour has not landed) adds nothing to the lists.
+struct UsbListFlavour {
+    FamilyForm::UsbLayout layout;
+    QStringList (GenerateCode_USB::*removeFiles)() const;
+    QList<CopyFileRecord> (GenerateCode_USB::*copies)() const;
+    QList<ProjectFileGroup> (GenerateCode_USB::*groups)() const;
+    QStringList (GenerateCode_USB::*removeIncludePaths)() const;
+    QStringList (GenerateCode_USB::*includePaths)() const;
+};
+
+const UsbListFlavour kUsbListFlavours[] = {
+    {FamilyForm::UsbLayout::DeviceOnly, &GenerateCode_USB::GetUsbfsRemoveFileList, &GenerateCode_USB::GetUsbfsCopyList,
+     &GenerateCode_USB::GetUsbfsProjectGroupList, &GenerateCode_USB::GetUsbfsRemoveIncludePathList,
+     &GenerateCode_USB::GetUsbfsIncludePathList},
+    {FamilyForm::UsbLayout::OneOtg, &GenerateCode_USB::GetRemoveFileList, &GenerateCode_USB::GetUsbFs1CopyList,
+     &GenerateCode_USB::GetUsbFs1ProjectGroupList, &GenerateCode_USB::GetOtgRemoveIncludePathList,
+     &GenerateCode_USB::GetIncludePathList},
+    {FamilyForm::UsbLayout::TwoCoresFsHs, &GenerateCode_USB::GetOtgFsHsRemoveFileList,
+     &GenerateCode_USB::GetOtgFsHsCopyList, &GenerateCode_USB::GetOtgFsHsProjectGroupList,
+     &GenerateCode_USB::GetOtgRemoveIncludePathList, &GenerateCode_USB::GetIncludePathList},
+};
+
+const UsbListFlavour *FlavourOf(FamilyForm::UsbLayout layout)
+{
+    for (const UsbListFlavour &flavour : kUsbListFlavours)
+        if (flavour.layout == layout)
+            return &flavour;
+    return nullptr;
+}
+
+// The family's query of the flavour's column; null without a flavour.
+template <typename Query>
+Query UsbQueryOf(FamilyForm::UsbLayout layout, Query UsbListFlavour::*column)
+{
+    const UsbListFlavour *flavour = FlavourOf(layout);
+    return flavour ? flavour->*column : nullptr;
+}
+
 } // namespace
+
+bool HasUsbListFlavour(FamilyForm::UsbLayout layout)
+{
+    return layout == FamilyForm::UsbLayout::None || FlavourOf(layout) != nullptr;
+}
 
 bool GenerateCode_All::UsesOtgCores() const
 {
-    return m_profile && m_profile->middleware == MiddlewareForm::OtgDeviceAndHost;
+    const FamilyForm::UsbLayout usb = Form().usb;
+    return usb == FamilyForm::UsbLayout::OneOtg || usb == FamilyForm::UsbLayout::TwoCoresFsHs;
 }
 
 bool GenerateCode_All::ServesOwnKind() const
@@ -80,6 +126,7 @@ QStringList GenerateCode_All::GetUsedDriverFileList() const
 std::unique_ptr<GenerateCode_USB> GenerateCode_All::UsbListEmitter(bool withParams) const
 {
     auto usb = std::make_unique<GenerateCode_USB>(m_chipKind, QStringLiteral("USB"));
+    usb->SetFamilyForm(Form());
     const IpPageRecord *device = FindMidPage(QStringLiteral("USB_DEVICE"), true);
     usb->SetDeviceUsed(device && device->Enabled);
     if (withParams)
@@ -100,6 +147,7 @@ std::unique_ptr<GenerateCode_FREERTOS> GenerateCode_All::FreeRtosListEmitter() c
     if (!page)
         return nullptr;
     auto rtos = std::make_unique<GenerateCode_FREERTOS>(m_chipKind, page->InstanceName);
+    rtos->SetFamilyForm(Form());
     rtos->SetEnabled(page->Enabled);
     rtos->SetParamList(page->Parameters);
     rtos->SetIDEType(m_ideType);
@@ -109,12 +157,13 @@ std::unique_ptr<GenerateCode_FREERTOS> GenerateCode_All::FreeRtosListEmitter() c
 
 std::unique_ptr<GenerateCode_LWIP> GenerateCode_All::LwipListEmitter() const
 {
-    if (!m_profile || m_profile->middleware != MiddlewareForm::DeviceOnlyWithLwip)
+    if (!m_profile || !m_profile->middlewareSteps.contains(MiddlewareStep::RunLwipGenerator))
         return nullptr;
     const IpPageRecord *page = FindMidPage(QStringLiteral("LWIP"), false);
     if (!page)
         return nullptr;
     auto lwip = std::make_unique<GenerateCode_LWIP>(m_chipKind, page->InstanceName);
+    lwip->SetFamilyForm(Form());
     lwip->SetEnabled(page->Enabled);
     lwip->SetParamList(page->Parameters);
     return lwip;
@@ -131,12 +180,13 @@ QStringList GenerateCode_All::GetRemoveFileList() const
         if (page.InstanceName != QLatin1String("SYSTEM"))
             continue;
         GenerateCode_SYSTEM system(m_chipKind, page.InstanceName);
+        system.SetFamilyForm(Form());
         system.SetEnabled(page.Enabled);
         system.SetParamList(page.Parameters);
         out << system.GetRemoveFileList();
     }
-    out << middlewareAnswers(*UsbListEmitter(true), UsesOtgCores(), &GenerateCode_USB::GetOtgFsHsRemoveFileList,
-                             &GenerateCode_USB::GetUsbfsRemoveFileList, FreeRtosListEmitter().get(),
+    out << middlewareAnswers(UsbListEmitter(true).get(), UsbQueryOf(Form().usb, &UsbListFlavour::removeFiles),
+                             FreeRtosListEmitter().get(),
                              &GenerateCode_FREERTOS::GetRemoveFileList, LwipListEmitter().get(),
                              &GenerateCode_LWIP::GetRemoveFileList);
     // Group files of an earlier run that this one does not write; a name that cannot be a file
@@ -155,8 +205,8 @@ QList<CopyFileRecord> GenerateCode_All::GetCopyFileList() const
 {
     if (!m_profile)
         return {};
-    return middlewareAnswers(*UsbListEmitter(true), UsesOtgCores(), &GenerateCode_USB::GetOtgFsHsCopyList,
-                             &GenerateCode_USB::GetUsbfsCopyList, FreeRtosListEmitter().get(),
+    return middlewareAnswers(UsbListEmitter(true).get(), UsbQueryOf(Form().usb, &UsbListFlavour::copies),
+                             FreeRtosListEmitter().get(),
                              &GenerateCode_FREERTOS::GetCopyList, LwipListEmitter().get(), &GenerateCode_LWIP::GetCopyList);
 }
 
@@ -171,12 +221,13 @@ QList<ProjectFileGroup> GenerateCode_All::GetProjectGroupList() const
         if (page.InstanceName != QLatin1String("SYSTEM"))
             continue;
         GenerateCode_SYSTEM system(m_chipKind, page.InstanceName);
+        system.SetFamilyForm(Form());
         system.SetEnabled(page.Enabled);
         system.SetParamList(page.Parameters);
         out << system.GetSystemUserFileList();
     }
-    out << middlewareAnswers(*UsbListEmitter(true), UsesOtgCores(), &GenerateCode_USB::GetOtgFsHsProjectGroupList,
-                             &GenerateCode_USB::GetUsbfsProjectGroupList, FreeRtosListEmitter().get(),
+    out << middlewareAnswers(UsbListEmitter(true).get(), UsbQueryOf(Form().usb, &UsbListFlavour::groups),
+                             FreeRtosListEmitter().get(),
                              &GenerateCode_FREERTOS::GetProjectGroupList, LwipListEmitter().get(),
                              &GenerateCode_LWIP::GetProjectGroupList);
     if (!m_codeSplitIP)
@@ -199,8 +250,8 @@ QStringList GenerateCode_All::GetRemoveIncludePathList() const
 {
     if (!m_profile)
         return {};
-    return middlewareAnswers(*UsbListEmitter(false), UsesOtgCores(), &GenerateCode_USB::GetOtgRemoveIncludePathList,
-                             &GenerateCode_USB::GetUsbfsRemoveIncludePathList, FreeRtosListEmitter().get(),
+    return middlewareAnswers(UsbListEmitter(false).get(), UsbQueryOf(Form().usb, &UsbListFlavour::removeIncludePaths),
+                             FreeRtosListEmitter().get(),
                              &GenerateCode_FREERTOS::GetRemoveIncludePathList, LwipListEmitter().get(),
                              &GenerateCode_LWIP::GetRemoveIncludePathList);
 }
@@ -209,8 +260,8 @@ QStringList GenerateCode_All::GetIncludePathList() const
 {
     if (!m_profile)
         return {};
-    return middlewareAnswers(*UsbListEmitter(false), UsesOtgCores(), &GenerateCode_USB::GetIncludePathList,
-                             &GenerateCode_USB::GetUsbfsIncludePathList, FreeRtosListEmitter().get(),
+    return middlewareAnswers(UsbListEmitter(false).get(), UsbQueryOf(Form().usb, &UsbListFlavour::includePaths),
+                             FreeRtosListEmitter().get(),
                              &GenerateCode_FREERTOS::GetIncludePathList, LwipListEmitter().get(),
                              &GenerateCode_LWIP::GetIncludePathList);
 }

@@ -103,7 +103,7 @@ bool GenerateCode_All::WriteFbInstance(const QString &folder, QString &configTex
     bool pinFunctionCut = false;
     for (const QString &group : groups) {
         QString groupText;
-        if (m_profile->remapForm && group == kXmcGroup) {
+        if (m_profile->xmcPinsLeadSplitGroup && group == kXmcGroup) {
             QString section;
             if (!cutSection(configText, kXmcPinFunction, &section))
                 return Checked(false, QStringLiteral("[#") + kXmcPinFunction + QLatin1Char(']'));
@@ -119,9 +119,10 @@ bool GenerateCode_All::WriteFbInstance(const QString &folder, QString &configTex
                 continue;
             const QString name = GetXmcSectionName(page.InstanceName);
             QString pageText;
-            const QString lead = m_profile->splitPageLeadSections.value(name.toUpper());
-            if (!lead.isEmpty() && !cutSection(configText, lead, &pageText))
-                return Checked(false, QStringLiteral("[#") + lead + QStringLiteral("] (") + page.InstanceName + QLatin1Char(')'));
+            for (const QString &lead : m_profile->splitPageLeadSections.value(name.toUpper()))
+                if (!cutSection(configText, lead, &pageText))
+                    return Checked(false, QStringLiteral("[#") + lead + QStringLiteral("] (") + page.InstanceName
+                                              + QLatin1Char(')'));
             const QString tag = name + QStringLiteral(" function");
             if (!cutSection(configText, tag, &pageText))
                 return Checked(false, QStringLiteral("[#") + tag + QStringLiteral("] (") + page.InstanceName + QLatin1Char(')'));
@@ -139,7 +140,7 @@ bool GenerateCode_All::WriteFbInstance(const QString &folder, QString &configTex
             return Checked(false, QStringLiteral("fb_") + group.toLower() + extension);
     }
     // The pin function of a design without XMC pages goes with the other absent instances.
-    if (m_profile->remapForm && !pinFunctionCut) {
+    if (m_profile->xmcPinsLeadSplitGroup && !pinFunctionCut) {
         const bool ok = header ? KeepXmcGpioFunction(configText) : GenerateXmcFunction(configText);
         if (!ok)
             return Checked(false, header ? QStringLiteral("KeepXmcGpioFunction") : QStringLiteral("GenerateXmcFunction"));

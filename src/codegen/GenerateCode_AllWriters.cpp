@@ -99,7 +99,7 @@ bool GenerateCode_All::WriteSourceFiles(QString incDir, QString srcDir)
 
 bool GenerateCode_All::UsesRemapList() const
 {
-    return m_profile && m_profile->remapForm;
+    return m_profile && m_profile->form.RoutesByRemapGroups();
 }
 
 bool GenerateCode_All::Checked(bool ok, const QString &step)
@@ -134,6 +134,74 @@ bool GenerateCode_All::FinishMainFile()
     });
 }
 
+// ---- writer passes -------------------------------------------------------------------------------------------
+
+namespace {
+
+using PassRun = std::function<bool(GenerateCode_All &, const QString &dir, QString &text)>;
+
+} // namespace
+
+struct GenerateCode_All::PassRegistry {
+    QHash<QString, PassRun> runs;
+};
+
+const GenerateCode_All::PassRegistry &GenerateCode_All::Passes()
+{
+    using G = GenerateCode_All;
+    static const PassRegistry registry = {{
+        {QStringLiteral("GenerateFbConfigCIPs"), [](G &g, const QString &, QString &t) { return g.GenerateFbConfigCIPs(t); }},
+        {QStringLiteral("WriteFbInstanceC"), [](G &g, const QString &dir, QString &t) { return g.WriteFbInstanceC(dir, t); }},
+        {QStringLiteral("GenerateFbConfigHIPs"), [](G &g, const QString &, QString &t) { return g.GenerateFbConfigHIPs(t); }},
+        {QStringLiteral("WriteFbInstanceH"), [](G &g, const QString &dir, QString &t) { return g.WriteFbInstanceH(dir, t); }},
+        {QStringLiteral("GenerateMainCIPs"), [](G &g, const QString &, QString &t) { return g.GenerateMainCIPs(t); }},
+        {QStringLiteral("GenerateXmcFunction"), [](G &g, const QString &, QString &t) { return g.GenerateXmcFunction(t); }},
+        {QStringLiteral("KeepXmcGpioFunction"), [](G &g, const QString &, QString &t) { return g.KeepXmcGpioFunction(t); }},
+        {QStringLiteral("ReplaceConfigPeriphClockSection"),
+         [](G &g, const QString &, QString &t) { return g.ReplaceConfigPeriphClockSection(t); }},
+        {QStringLiteral("KeepConfigPeriphClockSection"),
+         [](G &g, const QString &, QString &t) { return g.KeepConfigPeriphClockSection(t); }},
+        // The family templates enable every interrupt of the family.
+        {QStringLiteral("ReplaceConfigNvicSection"), [](G &g, const QString &, QString &t) { return g.ReplaceFamilyNvicSection(t); }},
+        {QStringLiteral("KeepConfigNvicSection"), [](G &, const QString &, QString &t) { return G::KeepConfigNvicSection(t); }},
+        {QStringLiteral("GenerateDmaChannelInit"), [](G &g, const QString &dir, QString &t) { return g.GenerateDmaChannelInit(dir, t); }},
+        {QStringLiteral("GenerateDmaChannelDefines"),
+         [](G &g, const QString &dir, QString &t) { return g.GenerateDmaChannelDefines(dir, t); }},
+        {QStringLiteral("GenerateDmaMainChannels"), [](G &g, const QString &, QString &t) { return g.GenerateDmaMainChannels(t); }},
+        {QStringLiteral("GenerateClockConfig"), [](G &g, const QString &, QString &t) { return g.GenerateClockConfig(t); }},
+        {QStringLiteral("GenerateClkoutFunction"), [](G &g, const QString &, QString &t) { return g.GenerateClkoutFunction(t); }},
+        {QStringLiteral("GenerateGpioFunction"), [](G &g, const QString &dir, QString &t) { return g.GenerateGpioFunction(dir, t); }},
+        {QStringLiteral("GenerateGpioHeaderFunction"),
+         [](G &g, const QString &dir, QString &t) { return g.GenerateGpioHeaderFunction(dir, t); }},
+        {QStringLiteral("KeepGpioFunction"), [](G &g, const QString &, QString &t) { return g.KeepGpioFunction(t); }},
+        {QStringLiteral("ReplaceUserLabelSection"), [](G &g, const QString &, QString &t) { return g.ReplaceUserLabelSection(t); }},
+        {QStringLiteral("ReplaceSplitIncludeSection"),
+         [](G &g, const QString &, QString &t) { return g.ReplaceSplitIncludeSection(t); }},
+        {QStringLiteral("ReplaceHextValue"), [](G &g, const QString &, QString &t) { return g.ReplaceHextValue(t); }},
+        // Only where the project takes just the modules it needs.
+        {QStringLiteral("DisableUnusedModuleDefines"),
+         [](G &g, const QString &, QString &t) { return !g.m_addNecessaryFiles || g.DisableUnusedModuleDefines(t); }},
+    }};
+    return registry;
+}
+
+QStringList GenerateCode_All::WriterPassNames()
+{
+    return Passes().runs.keys();
+}
+
+bool GenerateCode_All::RunWriterPasses(const QList<WriterPassRow> &rows, const QString &dir, QString &text)
+{
+    for (const WriterPassRow &row : rows) {
+        if ((row.mode == WriterPassRow::Unsplit && m_codeSplitIP) || (row.mode == WriterPassRow::Split && !m_codeSplitIP))
+            continue;
+        const auto run = Passes().runs.constFind(row.pass);
+        if (!Checked(run != Passes().runs.constEnd() && (*run)(*this, dir, text), row.pass))
+            return false;
+    }
+    return true;
+}
+
 // ---- configuration source and header ----------------------------------------------------------------------
 
 bool GenerateCode_All::WriteFbConfigC(QString srcDir)
@@ -141,24 +209,8 @@ bool GenerateCode_All::WriteFbConfigC(QString srcDir)
     const QString file = FilePrefix() + QStringLiteral("_fb_config.c");
     m_currentFile = file;
     QString text;
-    if (!Checked(ReadTemplateText(m_templateRoot, m_chipKind, file, &text), QStringLiteral("template")))
-        return false;
-    // Split mode writes the peripheral functions, the XMC pin function among them, to their group
-    // files.
-    if (m_codeSplitIP) {
-        if (!Checked(WriteFbInstanceC(srcDir, text), QStringLiteral("WriteFbInstanceC")))
-            return false;
-    } else {
-        if (!Checked(GenerateFbConfigCIPs(text), QStringLiteral("GenerateFbConfigCIPs")))
-            return false;
-        if (m_profile && m_profile->remapForm && !Checked(GenerateXmcFunction(text), QStringLiteral("GenerateXmcFunction")))
-            return false;
-    }
-    if (!Checked(ReplaceConfigPeriphClockSection(text), QStringLiteral("ReplaceConfigPeriphClockSection"))
-        || !Checked(ReplaceFamilyNvicSection(text), QStringLiteral("ReplaceConfigNvicSection"))
-        || !Checked(GenerateDmaChannelInit(srcDir, text), QStringLiteral("GenerateDmaChannelInit"))
-        || !Checked(GenerateClockConfig(text), QStringLiteral("GenerateClockConfig"))
-        || !Checked(GenerateGpioFunction(srcDir, text), QStringLiteral("GenerateGpioFunction")))
+    if (!Checked(ReadTemplateText(m_templateRoot, m_chipKind, file, &text), QStringLiteral("template"))
+        || !RunWriterPasses(m_profile ? m_profile->passes.source : QList<WriterPassRow>(), srcDir, text))
         return false;
     SettleLeftovers(text, file);
     return Checked(WriteGeneratedFile(srcDir + QLatin1Char('/') + file, text, m_keepUserCode, &m_droppedUserCode),
@@ -179,21 +231,7 @@ bool GenerateCode_All::WriteFbConfigH(QString incDir)
     QString old;
     if (m_keepUserCode && ReadLatin1File(path, &old))
         MergeUserCode(old, text, static_cast<QStringList *>(nullptr));
-    if (m_codeSplitIP) {
-        if (!Checked(WriteFbInstanceH(incDir, text), QStringLiteral("WriteFbInstanceH")))
-            return false;
-    } else {
-        if (!Checked(GenerateFbConfigHIPs(text), QStringLiteral("GenerateFbConfigHIPs")))
-            return false;
-        if (m_profile && m_profile->remapForm && !Checked(KeepXmcGpioFunction(text), QStringLiteral("KeepXmcGpioFunction")))
-            return false;
-    }
-    if (!Checked(KeepConfigPeriphClockSection(text), QStringLiteral("KeepConfigPeriphClockSection"))
-        || !Checked(KeepConfigNvicSection(text), QStringLiteral("KeepConfigNvicSection"))
-        || !Checked(GenerateDmaChannelDefines(incDir, text), QStringLiteral("GenerateDmaChannelDefines"))
-        || !Checked(GenerateClkoutFunction(text), QStringLiteral("GenerateClkoutFunction"))
-        || !Checked(GenerateGpioHeaderFunction(incDir, text), QStringLiteral("GenerateGpioHeaderFunction"))
-        || !Checked(ReplaceUserLabelSection(text), QStringLiteral("ReplaceUserLabelSection")))
+    if (!RunWriterPasses(m_profile ? m_profile->passes.header : QList<WriterPassRow>(), incDir, text))
         return false;
     SettleLeftovers(text, file);
     return Checked(WriteGeneratedFile(path, text, m_keepUserCode, &m_droppedUserCode), QStringLiteral("write"));
@@ -206,18 +244,8 @@ bool GenerateCode_All::WriteMainC(QString srcDir)
     const QString file = QStringLiteral("main.c");
     m_currentFile = file;
     QString text;
-    if (!Checked(ReadTemplateText(m_templateRoot, m_chipKind, file, &text), QStringLiteral("template")))
-        return false;
-    if (!Checked(ReplaceSplitIncludeSection(text), QStringLiteral("ReplaceSplitIncludeSection"))
-        || !Checked(GenerateMainCIPs(text), QStringLiteral("GenerateMainCIPs")))
-        return false;
-    if (m_profile && m_profile->remapForm && !Checked(KeepXmcGpioFunction(text), QStringLiteral("KeepXmcGpioFunction")))
-        return false;
-    if (!Checked(KeepConfigPeriphClockSection(text), QStringLiteral("KeepConfigPeriphClockSection"))
-        || !Checked(KeepConfigNvicSection(text), QStringLiteral("KeepConfigNvicSection"))
-        || !Checked(GenerateDmaMainChannels(text), QStringLiteral("GenerateDmaMainChannels"))
-        || !Checked(GenerateClkoutFunction(text), QStringLiteral("GenerateClkoutFunction"))
-        || !Checked(KeepGpioFunction(text), QStringLiteral("KeepGpioFunction")))
+    if (!Checked(ReadTemplateText(m_templateRoot, m_chipKind, file, &text), QStringLiteral("template"))
+        || !RunWriterPasses(m_profile ? m_profile->passes.main : QList<WriterPassRow>(), srcDir, text))
         return false;
     RemoveBlankLinesBeforeBrace(text);
     const QString path = srcDir + QLatin1Char('/') + file;
@@ -270,9 +298,7 @@ bool GenerateCode_All::WriteConfH(QString incDir)
     m_currentFile = file;
     QString text;
     if (!Checked(ReadTemplateText(m_templateRoot, m_chipKind, file, &text), QStringLiteral("template"))
-        || !Checked(ReplaceHextValue(text), QStringLiteral("ReplaceHextValue")))
-        return false;
-    if (m_addNecessaryFiles && !Checked(DisableUnusedModuleDefines(text), QStringLiteral("DisableUnusedModuleDefines")))
+        || !RunWriterPasses(m_profile ? m_profile->passes.conf : QList<WriterPassRow>(), incDir, text))
         return false;
     SettleLeftovers(text, file);
     return Checked(WriteGeneratedFile(incDir + QLatin1Char('/') + file, text, m_keepUserCode, &m_droppedUserCode),
@@ -291,7 +317,7 @@ bool GenerateCode_All::DisableUnusedModuleDefines(QString &text) const
             kept = kept || Holds(c);
         if (kept)
             continue;
-        if (!CommentOutDefine(text, row.define) && m_profile->missingModuleFails)
+        if (!CommentOutDefine(text, row.define, m_profile->form.moduleDefineFill) && m_profile->missingModuleFails)
             return false;
     }
     return true;
@@ -310,6 +336,21 @@ bool GenerateCode_All::Holds(const DesignCondition &c) const
     case DesignCondition::Printf: return IsUartPrintfPort(c.arg);
     case DesignCondition::Always: return true;
     case DesignCondition::ChipKind: return m_chipKind == c.arg.toInt();
+    case DesignCondition::ParamEquals: {
+        const IpPageRecord *page = FindPage(c.arg);
+        if (!page)
+            return false;
+        for (const RefParameter &p : page->Parameters)
+            if (p.Name == c.param)
+                return p.CurrentValue == c.value;
+        return false;
+    }
+    case DesignCondition::SecondMode: {
+        const IpPageRecord *page = FindPage(c.arg);
+        return page && page->SecondModeSelected;
+    }
+    case DesignCondition::Controller:
+        return !(c.arg == QLatin1String("EDMA") ? m_edmaRequests : m_dmaRequests).isEmpty();
     }
     return false;
 }
@@ -384,6 +425,7 @@ bool GenerateCode_All::GenerateGpioHeaderFunction(QString outDir, QString &text)
 bool GenerateCode_All::RunGpioPass(QString outDir, QString &text, bool header)
 {
     GenerateCode_GPIO gpio(m_chipKind, QStringLiteral("GPIO"));
+    gpio.SetFamilyForm(Form());
     gpio.SetPinList(m_pinList);
     // The pin table tells the pins the GPIO code can set up from those it cannot.
     gpio.SetPinInfoList(m_pinTable);
@@ -396,7 +438,7 @@ bool GenerateCode_All::RunGpioPass(QString outDir, QString &text, bool header)
     if (header)
         ok = gpio.EmitGpioHeader(text);
     else
-        ok = m_profile && m_profile->remapForm ? gpio.EmitGpioConfigGmux(text) : gpio.EmitGpioConfig(text);
+        ok = m_profile && m_profile->form.RoutesByRemapGroups() ? gpio.EmitGpioConfigGmux(text) : gpio.EmitGpioConfig(text);
     if (!header) // the configuration pass names each missing pin once for the run
         m_diagnostics += gpio.Diagnostics();
     m_droppedRegionNames += gpio.DroppedUserCodeRegions();
@@ -406,6 +448,7 @@ bool GenerateCode_All::RunGpioPass(QString outDir, QString &text, bool header)
 bool GenerateCode_All::KeepGpioFunction(QString &text)
 {
     GenerateCode_GPIO gpio(m_chipKind, QStringLiteral("GPIO"));
+    gpio.SetFamilyForm(Form());
     gpio.SetPinList(m_pinList);
     gpio.SetPinInfoList(m_pinTable);
     gpio.SetNotUsedPinAnalog(m_notUsedPinAnalog);
@@ -415,6 +458,7 @@ bool GenerateCode_All::KeepGpioFunction(QString &text)
 bool GenerateCode_All::GenerateDmaChannelInit(QString outDir, QString &text)
 {
     GenerateCode_DMA dma(m_chipKind);
+    dma.SetFamilyForm(Form());
     dma.SetDMAList(m_dmaRequests);
     dma.SetNVICList(m_nvicList);
     dma.SetCodeSplitIP(m_codeSplitIP);
@@ -429,6 +473,7 @@ bool GenerateCode_All::GenerateDmaChannelInit(QString outDir, QString &text)
 bool GenerateCode_All::GenerateDmaChannelDefines(QString outDir, QString &text)
 {
     GenerateCode_DMA dma(m_chipKind);
+    dma.SetFamilyForm(Form());
     dma.SetDMAList(m_dmaRequests);
     dma.SetCodeSplitIP(m_codeSplitIP);
     dma.SetKeepUserCodeFlag(m_keepUserCode);
@@ -442,6 +487,7 @@ bool GenerateCode_All::GenerateDmaChannelDefines(QString outDir, QString &text)
 bool GenerateCode_All::GenerateDmaMainChannels(QString &text) const
 {
     GenerateCode_DMA dma(m_chipKind);
+    dma.SetFamilyForm(Form());
     dma.SetDMAList(m_dmaRequests);
     return dma.EmitDmaMainChannels(text);
 }
@@ -449,6 +495,7 @@ bool GenerateCode_All::GenerateDmaMainChannels(QString &text) const
 bool GenerateCode_All::GenerateXmcFunction(QString &text) const
 {
     GenerateCode_XMC xmc(m_chipKind, QStringLiteral("XMC"));
+    xmc.SetFamilyForm(Form());
     xmc.SetEnabled(IsAnyXmcBankEnabled());
     xmc.SetPinList(m_pinList);
     xmc.SetPinInfoList(m_pinTable);
@@ -459,6 +506,7 @@ bool GenerateCode_All::GenerateXmcFunction(QString &text) const
 bool GenerateCode_All::KeepXmcGpioFunction(QString &text) const
 {
     GenerateCode_XMC xmc(m_chipKind, QStringLiteral("XMC"));
+    xmc.SetFamilyForm(Form());
     xmc.SetEnabled(IsAnyXmcBankEnabled());
     return xmc.EmitXmcGpioFunctionBlock(text);
 }
@@ -522,7 +570,7 @@ bool GenerateCode_All::RunAbsentRows(const Walk &walk, QString &text)
             present.insert(row->presenceKey);
     }
     for (const AbsentRow &absent : walk.absent) {
-        if (present.contains(absent.presence))
+        if (present.contains(absent.presence) || (!absent.onlyKinds.isEmpty() && !absent.onlyKinds.contains(m_chipKind)))
             continue;
         if (!RunStep(absent.step, text, nullptr, absent.name))
             return Checked(false, absent.step + QStringLiteral(" (") + absent.name + QLatin1Char(')'));
@@ -547,6 +595,7 @@ bool GenerateCode_All::RunStep(const QString &stepName, QString &text, const IpP
         return false;
     const DispatchStep &step = m_profile->steps[stepName];
     std::unique_ptr<GenerateCode_IP> emitter = step.create(m_chipKind, instanceName);
+    emitter->SetFamilyForm(m_profile->form);
     // A Remove form: no page, the emitter disabled and handed nothing else.
     emitter->SetEnabled(page && page->Enabled);
     if (page) {
@@ -658,6 +707,7 @@ bool GenerateCode_All::RunUsbGenerator(QString incDir, QString srcDir, const IpP
                                        const IpPageRecord *host)
 {
     GenerateCode_USB usb(m_chipKind, QStringLiteral("USB"));
+    usb.SetFamilyForm(Form());
     // With the kernel in the design the first task starts the USB application, not main.c.
     const bool rtos = IsMiddlewareUsed({QStringLiteral("FREERTOS")});
     auto params = [rtos](const IpPageRecord *page) {
@@ -682,6 +732,7 @@ bool GenerateCode_All::RunUsbGenerator(QString incDir, QString srcDir, const IpP
 bool GenerateCode_All::RunUsbDeviceGenerator(QString incDir, QString srcDir, const IpPageRecord *device)
 {
     GenerateCode_USB usb(m_chipKind, QStringLiteral("USB"));
+    usb.SetFamilyForm(Form());
     usb.SetDeviceUsed(device && device->Enabled);
     QList<RefParameter> params = device ? device->Parameters : QList<RefParameter>();
     // With the kernel in the design the first task starts the USB application, not main.c.
@@ -701,6 +752,7 @@ bool GenerateCode_All::RunUsbDeviceGenerator(QString incDir, QString srcDir, con
 bool GenerateCode_All::RunFreeRtosGenerator(QString incDir, QString srcDir, const IpPageRecord &page)
 {
     GenerateCode_FREERTOS rtos(m_chipKind, QStringLiteral("FREERTOS"));
+    rtos.SetFamilyForm(Form());
     rtos.SetEnabled(page.Enabled);
     QList<RefParameter> params = page.Parameters;
     if (IsMiddlewareUsed({QStringLiteral("USB_DEVICE"), QStringLiteral("USB_HOST")}))
@@ -736,6 +788,7 @@ bool GenerateCode_All::RunFreeRtosGenerator(QString incDir, QString srcDir, cons
 bool GenerateCode_All::RunLwipGenerator(QString incDir, QString srcDir, const IpPageRecord *page)
 {
     GenerateCode_LWIP lwip(m_chipKind, QStringLiteral("LWIP"));
+    lwip.SetFamilyForm(Form());
     lwip.SetEnabled(page && page->Enabled);
     lwip.SetParamList(page ? page->Parameters : QList<RefParameter>());
     lwip.SetCodeSplitIP(m_codeSplitIP);

@@ -1,24 +1,17 @@
 #include "codegen/GenerateCode_DAC.h"
 
-#include "chipdb/ChipKind.h"
 #include "text/TemplateText.h"
 
 namespace {
 
 const QString kNone = QStringLiteral("NONE");
 
-// The C536E family's output blocks have no interrupt comment.
-bool outputsHaveInterruptBlock(int chipKind)
-{
-    return chipKind != CHIP_C536E && chipKind != CHIP_C539 && chipKind != CHIP_V536E;
-}
-
 } // namespace
 
 bool GenerateCode_DAC::EmitDacFunction(QString &text)
 {
     m_ipPins = GetIPPins(m_pinList);
-    return EmitDacFunctionSection(text, outputsHaveInterruptBlock(m_chipKind));
+    return EmitDacFunctionSection(text, Form().dacInterruptBlock);
 }
 
 bool GenerateCode_DAC::EmitDacFunctionSection(QString &text, bool withInterrupt)

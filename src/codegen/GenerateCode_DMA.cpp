@@ -1,6 +1,5 @@
 #include "codegen/GenerateCode_DMA.h"
 
-#include "chipdb/ChipKind.h"
 #include "codegen/GenerateCode_IP.h"
 #include "codegen/TemplateFiles.h"
 #include "text/TemplateText.h"
@@ -48,29 +47,18 @@ bool rewriteFields(QString &body, const QString &structName, const QList<FieldVa
 } // namespace
 
 GenerateCode_DMA::GenerateCode_DMA(int chipKind)
-    : m_chipKind(chipKind)
+    : m_chipKind(chipKind), m_form(&FamilyFormOf(chipKind))
 {
 }
 
 GenerateCode_DMA::Routing GenerateCode_DMA::FamilyRouting() const
 {
-    switch (m_chipKind) {
-    case CHIP_C536E:
-    case CHIP_C539:
-    case CHIP_V536E:
-    case CHIP_C570:
-    case CHIP_C574:
-    case CHIP_RX574:
-        return Routing::Flexible;
-    default:
-        return Routing::Dmamux;
-    }
+    return m_form->dmaRouting;
 }
 
 GenerateCode_DMA::PeripheralNaming GenerateCode_DMA::FamilyNaming() const
 {
-    const bool c536eFamily = m_chipKind == CHIP_C536E || m_chipKind == CHIP_C539 || m_chipKind == CHIP_V536E;
-    return c536eFamily ? PeripheralNaming::I2sExtAware : PeripheralNaming::SpiForI2s;
+    return m_form->dmaNaming;
 }
 
 DMARequest *GenerateCode_DMA::FindDmaChannelRequest(int controller, int channel) const
@@ -167,8 +155,10 @@ bool GenerateCode_DMA::EmitDmaChannelBlock(QString &body, int controller, int ch
         ok = EmitDmaSyncStruct(body, request) && EmitDmamuxGeneratorStruct(body, request)
              && EmitDmaInitStruct(body, request) && EmitDmamuxSyncConfig(body, request)
              && EmitDmamuxGenerator(body, request) && EmitDmaMuxControl(body, request);
-    } else {
+    } else if (routing == Routing::Flexible) {
         ok = EmitDmaInitStruct(body, request) && EmitDmaFlexibleConfig(body, request);
+    } else {
+        ok = EmitDmaInitStruct(body, request);
     }
     return ok && ReplaceInterruptRemarksSection(body, channelName(controller, channel))
            && RemoveBlankLinesBeforeBrace(body);

@@ -12,6 +12,7 @@
 // a failed write keeps the old file.
 
 #include "chipdb/DesignRecords.h"
+#include "codegen/FamilyForm.h"
 
 #include <QList>
 #include <QString>
@@ -25,16 +26,14 @@ public:
     explicit GenerateCode_DMA(int chipKind);
     virtual ~GenerateCode_DMA() = default;
 
-    // How a channel block routes its request to the channel.
-    enum class Routing {
-        Dmamux,     // request selection, synchronisation and generator of the DMAMUX (C512, C516, C697)
-        Flexible,   // dma_flexible_config (C536E, C539, V536E)
-    };
-    // How main.c names the registers of a peripheral request.
-    enum class PeripheralNaming {
-        SpiForI2s,      // an I2S instance addresses its SPI; I2SF stays (C512, C516, C697)
-        I2sExtAware,    // I2S2EXT and I2S3EXT by the request name, then SPI for I2S (C536E family)
-    };
+    // How a channel block routes its request to the channel: the plain channel (its init structure
+    // alone), the request selection, synchronisation and generator of the DMAMUX (C512, C516, C697),
+    // or dma_flexible_config (C536E, C539, V536E).
+    using Routing = FamilyForm::DmaRouting;
+    // How main.c names the registers of a peripheral request: an I2S instance addresses its SPI and
+    // I2SF stays (C512, C516, C697), or I2S2EXT and I2S3EXT by the request name, then SPI for I2S
+    // (C536E family).
+    using PeripheralNaming = FamilyForm::DmaPeripheralNaming;
 
     void SetCodeSplitIP(bool split) { m_codeSplitIP = split; }
     void SetKeepUserCodeFlag(bool keep) { m_keepUserCode = keep; }
@@ -44,6 +43,9 @@ public:
     // Folder holding one template folder per family (the split files' fb_instance templates);
     // ":/srcode" unless the generator says otherwise.
     void SetTemplateRoot(QString root) { m_templateRoot = root; }
+    // The form of the generator's family (by default the one serving the chip kind); it must
+    // outlive the emitter.
+    void SetFamilyForm(const FamilyForm &form) { m_form = &form; }
 
     int Dma1ChannelCount() const { return m_dma1ChannelCount; }
     int Dma2ChannelCount() const { return m_dma2ChannelCount; }
@@ -110,6 +112,7 @@ protected:
     bool m_keepUserCode = false;
     QString m_outputDirectory;
     int m_chipKind;
+    const FamilyForm *m_form;
     int m_dma1ChannelCount = 7;
     int m_dma2ChannelCount = 7;
     QList<DMARequest *> m_requests;

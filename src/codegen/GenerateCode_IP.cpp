@@ -1,28 +1,11 @@
 #include "codegen/GenerateCode_IP.h"
 
-#include "chipdb/ChipKind.h"
 #include "chipdb/ValueHelpers.h"
 #include "text/TemplateText.h"
 
 namespace {
 
 const QString kPinStruct = QStringLiteral("gpio_init_struct");
-
-// Families that route signals by pin remapping and have no multiplexer call in their templates.
-bool isRemapFamily(int chipKind)
-{
-    switch (chipKind) {
-    case CHIP_C536E:
-    case CHIP_C539:
-    case CHIP_V536E:
-    case CHIP_C570:
-    case CHIP_C574:
-    case CHIP_RX574:
-        return true;
-    default:
-        return false;
-    }
-}
 
 const QStringList &hextPadNames()
 {
@@ -43,13 +26,8 @@ QString paramByComment(const QList<RefParameter> &params, const QString &comment
 } // namespace
 
 GenerateCode_IP::GenerateCode_IP(int chipKind, QString instanceName)
-    : m_chipKind(chipKind), m_instanceName(instanceName)
+    : m_chipKind(chipKind), m_form(&FamilyFormOf(chipKind)), m_instanceName(instanceName)
 {
-}
-
-bool GenerateCode_IP::UsesRemapGroups() const
-{
-    return isRemapFamily(m_chipKind);
 }
 
 const RefParameter *FindParamIn(const QList<RefParameter> &params, const QString &name)
@@ -321,7 +299,8 @@ bool GenerateCode_IP::ReplacePinSection(QString signal, QString tag, QString &te
         const QString port = GetPinPortLabelDefine(pin);
         if (!RewriteCall(body, QStringLiteral("gpio_init"), QStringLiteral("X, &X"), {port, kPinStruct}))
             return false;
-        if (!isRemapFamily(m_chipKind) && mode == QLatin1String("GPIO_MODE_MUX")) {
+        // Remap-group families have no multiplexer call in their templates.
+        if (!UsesRemapGroups() && mode == QLatin1String("GPIO_MODE_MUX")) {
             if (!RewriteCall(body, QStringLiteral("gpio_pin_mux_config"), QStringLiteral("X, X, X"),
                              {port, GetPinSource(pin), GetPinMux(pin, signal)}))
                 return false;

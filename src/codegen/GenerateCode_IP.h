@@ -7,6 +7,7 @@
 #include "chipdb/DesignRecords.h"
 #include "chipdb/DeviceRecords.h"
 #include "chipdb/ParameterRecords.h"
+#include "codegen/FamilyForm.h"
 
 #include <QList>
 #include <QPair>
@@ -32,10 +33,14 @@ public:
     void SetKeepUserCode(bool keep) { m_keepUserCode = keep; }
     void SetNotUsedPinAnalog(bool analog) { m_notUsedPinAnalog = analog; }
     void SetIPPins(QList<PinConfigRecord *> pins) { m_ipPins = pins; }
+    // The form of the generator's family; an emitter made without a generator takes the form of the
+    // family that serves its chip kind. The form must outlive the emitter.
+    void SetFamilyForm(const FamilyForm &form) { m_form = &form; }
+    const FamilyForm &Form() const { return *m_form; }
 
     int ChipKindValue() const { return m_chipKind; }
-    // The kind routes pins by remap groups ("[#gpio gmux]") instead of the pin multiplexer.
-    bool UsesRemapGroups() const;
+    // The family routes pins by remap groups ("[#gpio gmux]") instead of the pin multiplexer.
+    bool UsesRemapGroups() const { return m_form->RoutesByRemapGroups(); }
     QString InstanceName() const { return m_instanceName; }
     bool IsEnabled() const { return m_enabled; }
     QList<PinConfigRecord *> IPPins() const { return m_ipPins; }
@@ -116,6 +121,7 @@ protected:
     bool HasRequestNamed(const QString &name) const;
 
     int m_chipKind;
+    const FamilyForm *m_form;
     QString m_instanceName;
     bool m_enabled = false;
     QList<RefParameter> m_paramList;

@@ -1,6 +1,5 @@
 #include "codegen/GenerateCode_SYSTEM.h"
 
-#include "chipdb/ChipKind.h"
 #include "clock/ClockView.h"
 #include "codegen/TemplateFiles.h"
 #include "text/TemplateText.h"
@@ -12,33 +11,6 @@ const QString kNone = QStringLiteral("NONE");
 const QString kTrue = QStringLiteral("TRUE");
 
 using Row = QPair<QString, QStringList>;
-
-// Time-base sources and the interrupt-source section that calls the tick counter for each, in one
-// order for every family; a family keeps the rows of its handlers.
-QList<Row> handlerRows(bool c512)
-{
-    QList<Row> rows = {
-        {QStringLiteral("TimeBase_SysTick_Handler"), {kSysTick}},
-        {QStringLiteral("TimeBase_TMR1_TMR10_Handler"), {QStringLiteral("TMR1"), QStringLiteral("TMR10")}},
-        {QStringLiteral("TimeBase_TMR2_Handler"), {QStringLiteral("TMR2")}},
-        {QStringLiteral("TimeBase_TMR3_Handler"), {QStringLiteral("TMR3")}},
-        {QStringLiteral("TimeBase_TMR4_Handler"), {QStringLiteral("TMR4")}},
-    };
-    if (!c512)
-        rows << Row{QStringLiteral("TimeBase_TMR5_Handler"), {QStringLiteral("TMR5")}};
-    rows << Row{QStringLiteral("TimeBase_TMR6_Handler"), {QStringLiteral("TMR6")}}
-         << Row{QStringLiteral("TimeBase_TMR7_Handler"), {QStringLiteral("TMR7")}};
-    if (!c512)
-        rows << Row{QStringLiteral("TimeBase_TMR8_TMR13_Handler"), {QStringLiteral("TMR8"), QStringLiteral("TMR13")}};
-    rows << Row{QStringLiteral("TimeBase_TMR9_Handler"), {QStringLiteral("TMR9")}}
-         << Row{QStringLiteral("TimeBase_TMR11_Handler"), {QStringLiteral("TMR11")}};
-    if (!c512)
-        rows << Row{QStringLiteral("TimeBase_TMR12_Handler"), {QStringLiteral("TMR12")}};
-    else
-        rows << Row{QStringLiteral("TimeBase_TMR13_Handler"), {QStringLiteral("TMR13")}};
-    rows << Row{QStringLiteral("TimeBase_TMR14_Handler"), {QStringLiteral("TMR14")}};
-    return rows;
-}
 
 // The clock formula of a kept clock section: "[#div_1]" for an undivided bus, "[#div_other]" else.
 void chooseDividerSection(QString &body, int divider)
@@ -56,30 +28,6 @@ bool keepOrRemovePresent(QString &text, const QString &tag, bool keep)
 }
 
 } // namespace
-
-const GenerateCode_SYSTEM::TimeBaseTables &GenerateCode_SYSTEM::TablesOf(int chipKind)
-{
-    static const TimeBaseTables c512 = {
-        {QStringLiteral("TMR2"), QStringLiteral("TMR3"), QStringLiteral("TMR4"), QStringLiteral("TMR6"),
-         QStringLiteral("TMR7"), QStringLiteral("TMR13"), QStringLiteral("TMR14")},
-        {QStringLiteral("TMR1"), QStringLiteral("TMR9"), QStringLiteral("TMR10"), QStringLiteral("TMR11")},
-        handlerRows(true)};
-    static const TimeBaseTables c536e = {
-        {QStringLiteral("TMR2"), QStringLiteral("TMR3"), QStringLiteral("TMR4"), QStringLiteral("TMR5"),
-         QStringLiteral("TMR6"), QStringLiteral("TMR7"), QStringLiteral("TMR12"), QStringLiteral("TMR13"),
-         QStringLiteral("TMR14")},
-        {QStringLiteral("TMR1"), QStringLiteral("TMR8"), QStringLiteral("TMR9"), QStringLiteral("TMR10"),
-         QStringLiteral("TMR11")},
-        handlerRows(false)};
-    switch (chipKind) {
-    case CHIP_C512:
-    case CHIP_C516:
-    case CHIP_C697:
-        return c512;
-    default:
-        return c536e;
-    }
-}
 
 GenerateCode_SYSTEM::GenerateCode_SYSTEM(int chipKind, QString instanceName)
     : GenerateCode_ClockAware(chipKind, instanceName)
@@ -137,6 +85,9 @@ bool GenerateCode_SYSTEM::PollingTimeBase() const
 
 bool GenerateCode_SYSTEM::EmitSystemFunction(QString incDir, QString srcDir)
 {
+    // Another family's tables would keep the wrong handler sections.
+    if (!HasTimeBaseTables())
+        return false;
     if (m_enabled && !(WriteFbSystem(incDir, srcDir) && UpdateFbSystemC(srcDir) && UpdateFbSystemH(incDir)))
         return false;
     return UpdateMainC(srcDir) && UpdateIntC(srcDir);
@@ -204,7 +155,9 @@ bool GenerateCode_SYSTEM::EmitSystemTimebasePollingMode(QString &body)
 bool GenerateCode_SYSTEM::EmitSystemTimebaseClock(QString &body)
 {
     const QString source = TimeBase();
-    const TimeBaseTables &tables = TablesOf(m_chipKind);
+    if (!HasTimeBaseTables())
+        return false;
+    const TimeBaseTables &tables = *Form().timeBase;
     const struct {
         QString tag;
         bool kept;
@@ -344,10 +297,12 @@ bool GenerateCode_SYSTEM::EmitSystemMainSections(QString &text)
 
 bool GenerateCode_SYSTEM::EmitSystemIntSections(QString &text)
 {
+    if (!HasTimeBaseTables())
+        return false;
     const bool ticks = m_enabled && InterruptTimeBase();
     KeepOrRemoveSection(ticks, QStringLiteral("fb_system_include"), text);
     const QString source = TimeBase();
-    for (const Row &row : TablesOf(m_chipKind).handlerSections)
+    for (const Row &row : Form().timeBase->handlerSections)
         KeepOrRemoveSection(ticks && row.second.contains(source), row.first, text);
     return true;
 }

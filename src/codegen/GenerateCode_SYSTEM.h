@@ -13,19 +13,14 @@
 //
 // The timer sections of the templates are written for TMR1: a kept timer section has every "TMR1"
 // replaced by the chosen timer. Which bus clock a timer runs on and which interrupt handler counts
-// the ticks of each source differ by family; they are the family's TimeBaseTables.
+// the ticks of each source differ by family; they are the time-base tables of the family's form. A
+// form without them fails every pass before a file is touched (HasTimeBaseTables).
 class GenerateCode_SYSTEM : public GenerateCode_ClockAware
 {
 public:
-    struct TimeBaseTables {
-        QStringList apb1Timers;
-        QStringList apb2Timers;
-        // Section of the interrupt source, and the time-base sources that keep it.
-        QList<QPair<QString, QStringList>> handlerSections;
-    };
-    static const TimeBaseTables &TablesOf(int chipKind);
-
     GenerateCode_SYSTEM(int chipKind, QString instanceName);
+
+    bool HasTimeBaseTables() const { return Form().timeBase != nullptr; }
 
     // Folder holding one template folder per family; ":/srcode" unless the generator says otherwise.
     void SetTemplateRoot(QString root) { m_templateRoot = root; }

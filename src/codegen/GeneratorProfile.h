@@ -5,6 +5,8 @@
 // main.c with their absent-instance rows, the peripheral-clock and driver-module rows and a few
 // variants of shared passes. The generator base runs them; a family only picks its profile.
 
+#include "codegen/FamilyForm.h"
+
 #include <QHash>
 #include <QList>
 #include <QPair>
@@ -63,6 +65,7 @@ struct AbsentRow {
     QString presence;
     QString step;
     QString name;
+    QList<int> onlyKinds;             // the row applies to these chip kinds only; empty: to every kind
 };
 
 struct Walk {
@@ -73,8 +76,13 @@ struct Walk {
 // A condition over the design of a peripheral-clock or driver-module row.
 struct DesignCondition {
     // Always holds whatever the design; ChipKind holds for the chip kind of the number in arg.
-    enum Kind { Enabled, Port, Dma, Timebase, Printf, Always, ChipKind } kind;
+    // ParamEquals: the page of instance arg has the parameter param at value. SecondMode: the first
+    // page of instance arg has its second mode selected. Controller: the DMA controller named arg
+    // ("DMA" or "EDMA") has a request in use.
+    enum Kind { Enabled, Port, Dma, Timebase, Printf, Always, ChipKind, ParamEquals, SecondMode, Controller } kind;
     QString arg;
+    QString param;
+    QString value;
 };
 
 struct PeriphClockRow {
@@ -100,9 +108,20 @@ struct DriverModuleRow {
 
 enum class GeneratorWriter { Rtc, FbConfigC, FbConfigH, MainC, IntH, IntC, ConfH, System, Middleware };
 
-enum class MiddlewareForm {
-    OtgDeviceAndHost,     // USB device or host on the OTG cores, FreeRTOS
-    DeviceOnlyWithLwip,   // USB device on the USBFS core, FreeRTOS, lwIP
+// One pass of a file writer: a name of the writer-pass registry (GenerateCode_All::WriterPassNames)
+// and the split modes it runs in. A failed pass names the file and the pass.
+struct WriterPassRow {
+    QString pass;
+    enum Mode { Always, Unsplit, Split } mode = Always;
+};
+
+// The passes of the four writers that edit a template, in order. The configuration header merges the
+// old file's user code before its first pass.
+struct WriterPasses {
+    QList<WriterPassRow> source;   // <prefix>_fb_config.c
+    QList<WriterPassRow> header;   // <prefix>_fb_config.h
+    QList<WriterPassRow> main;     // main.c
+    QList<WriterPassRow> conf;     // <prefix>_conf.h
 };
 
 // The middleware stage of a family: its steps in order; the first that fails ends the run.
@@ -123,6 +142,7 @@ struct FamilyProfile {
     // The chip kinds the family serves; the project lists of any other kind are empty.
     QList<int> kinds;
     QList<GeneratorWriter> writers;
+    WriterPasses passes;
     QHash<QString, DispatchStep> steps;
     Walk source;
     Walk header;
@@ -135,25 +155,37 @@ struct FamilyProfile {
     bool enabledByUse = false;
     // A module define the template lacks fails the module pass instead of being skipped.
     bool missingModuleFails = false;
-    // Pins routed by remap groups: the GPIO function pass with "[#gpio gmux]", the XMC pin function,
-    // the remap list handed to the steps that take it.
-    bool remapForm = false;
+    // What the family's output takes of the shared emitters' variants; every emitter the generator
+    // creates reads it. Pins routed by remap groups also give the GPIO function pass with
+    // "[#gpio gmux]", the XMC pin function and the remap list handed to the steps that take it.
+    FamilyForm form;
     // Split mode gives the DEBUG page its group file: the group lists keep its group
     // (GetSplitIpNamesWithDebug) and count it in use by its port (GetUsedDriverModuleList).
     bool splitsDebugPage = false;
     // Split mode: the section name of a page whose InstanceName is a key (other pages: the
-    // InstanceName in lower case), and the section cut before a page's own, keyed by the section
-    // name in upper case ("EMAC": "emac define"). The remap form's XMC pin function goes to the
-    // group "XMC" ahead of the bank pages.
+    // InstanceName in lower case), and the sections cut before a page's own, in order, keyed by the
+    // section name in upper case ("EMAC": "emac define").
     QHash<QString, QString> splitSectionNames;
-    QHash<QString, QString> splitPageLeadSections;
-    MiddlewareForm middleware = MiddlewareForm::OtgDeviceAndHost;
+    QHash<QString, QStringList> splitPageLeadSections;
+    // Split mode: the XMC pin function ("[#xmc_gpio function]") leads the group "XMC", ahead of the
+    // bank pages; without XMC pages it goes with the absent instances.
+    bool xmcPinsLeadSplitGroup = false;
+    // The middleware stage; the form's USB layout decides which project-list flavour the USB
+    // queries answer, and lwIP is in the lists of a stage that runs it.
     QList<MiddlewareStep> middlewareSteps;
 };
 
 // The profiles of the families built on the generator base.
 const FamilyProfile &ProfileC512C516();
 const FamilyProfile &ProfileC536EC539V536E();
+// Every profile of the family table, in its order.
+QList<const FamilyProfile *> FamilyProfiles();
+
+// What a profile names that the registries lack: a writer pass, a dispatch step of a walk or an
+// absent-instance row, a step without emitter or entry, a USB layout without project-list flavour,
+// a SYSTEM writer without time-base tables. Empty for a sound profile; the tests check every
+// profile, so a user's run never meets one of these.
+QStringList ProfileProblems(const FamilyProfile &profile);
 
 // Keeps or removes the keeper's section of the instance; false (text unchanged) for an instance the
 // keeper has no tag for or a section the text lacks.

@@ -571,13 +571,13 @@ bool RewriteDefine(QString &text, const QString &name, const QString &valuePatte
                              [&](const QStringList &caps) { return caps.value(1) + value; }) > 0;
 }
 
-bool CommentOutDefine(QString &text, const QString &name)
+bool CommentOutDefine(QString &text, const QString &name, QChar fill)
 {
     return ReplaceAllMatches(text, QRegExp(QStringLiteral("#define ") + QRegExp::escape(name)),
-                             [](const QStringList &caps) {
+                             [fill](const QStringList &caps) {
                                  const QString m = caps.value(0);
                                  const int pad = qMax(0, 48 - m.size());
-                                 return QStringLiteral("/*") + m + QString(pad, QLatin1Char('-')) + QStringLiteral("*/");
+                                 return QStringLiteral("/*") + m + QString(pad, fill) + QStringLiteral("*/");
                              }) > 0;
 }
 

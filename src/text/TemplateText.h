@@ -135,8 +135,9 @@ QString DefinePattern(const QString &name, const QString &valuePattern);
 // Every "#define NAME <value>" whose value matches valuePattern gets value (literal) after its blanks.
 // False and text unchanged when no such define is found.
 bool RewriteDefine(QString &text, const QString &name, const QString &valuePattern, const QString &value);
-// "#define NAME" becomes "/*#define NAME----...*/" padded with dashes to 48 characters; false when absent.
-bool CommentOutDefine(QString &text, const QString &name);
+// "#define NAME" becomes "/*#define NAME----...*/" padded with dashes (or the fill given) to 48
+// characters; false when absent.
+bool CommentOutDefine(QString &text, const QString &name, QChar fill = QLatin1Char('-'));
 // Older name kept as an alias; always true.
 bool CommentOutModuleDefine(QString &text, const QString &name);
 QString ToLowerName(const QString &name);

@@ -6,12 +6,29 @@
 #include "chipdb/DesignRecords.h"
 #include "codegen/GenerateCode_IP.h"
 
+#include <QDir>
+#include <QDirIterator>
+#include <QFile>
 #include <QMap>
 
 #include <deque>
 #include <memory>
 
 namespace Fixtures {
+
+// Every file below a folder by its path relative to it.
+inline QMap<QString, QByteArray> FilesBelow(const QString &root)
+{
+    QMap<QString, QByteArray> files;
+    QDirIterator it(root, QDir::Files, QDirIterator::Subdirectories);
+    while (it.hasNext()) {
+        const QString path = it.next();
+        QFile f(path);
+        if (f.open(QIODevice::ReadOnly))
+            files.insert(QDir(root).relativeFilePath(path), f.readAll());
+    }
+    return files;
+}
 
 inline RefParameter Param(const QString &name, const QString &value, const QString &comment = QString())
 {

@@ -14,7 +14,7 @@ namespace {
 
 bool remapForm(int kind)
 {
-    return kind == CHIP_C536E || kind == CHIP_C539 || kind == CHIP_V536E;
+    return FamilyFormOf(kind).RoutesByRemapGroups();
 }
 
 QString exintFunction(int kind)

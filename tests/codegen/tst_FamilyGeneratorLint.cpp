@@ -1,4 +1,5 @@
 #include "../firmware/FirmwareCompile.h"
+#include "CodegenFixtures.h"
 #include "LintFamilies.h"
 #include "LwipFixtures.h"
 #include "ShippedDesign.h"
@@ -20,20 +21,6 @@ namespace {
 
 // The OTG cores' stack headers, which the project takes from the firmware pack.
 const QString kUsbStack = QStringLiteral(FORGE_TEST_FIRMWARE_DIR "/usb");
-
-// Every file below a folder by its path relative to it.
-QMap<QString, QByteArray> filesBelow(const QString &root)
-{
-    QMap<QString, QByteArray> files;
-    QDirIterator it(root, QDir::Files, QDirIterator::Subdirectories);
-    while (it.hasNext()) {
-        const QString path = it.next();
-        QFile f(path);
-        if (f.open(QIODevice::ReadOnly))
-            files.insert(QDir(root).relativeFilePath(path), f.readAll());
-    }
-    return files;
-}
 
 // The compiler's error lines, without its warnings and notes.
 QString errorsOf(const QString &output)
@@ -179,7 +166,7 @@ private slots:
         for (const QString &note : first.generator->Diagnostics())
             QVERIFY2(note.endsWith(" function]"), qPrintable(note));
 
-        const QMap<QString, QByteArray> files = filesBelow(outPath);
+        const QMap<QString, QByteArray> files = Fixtures::FilesBelow(outPath);
         QVERIFY(files.contains("src/main.c"));
         const QString prefix = GetFamilyName(design.kind).toLower();
         for (const QString &name : {prefix + "_fb_config.c", prefix + "_int.c"})
@@ -249,7 +236,7 @@ private slots:
         const Run second = generate(design, outPath, split);
         QVERIFY(second.ok);
         QVERIFY(QFileInfo::exists(port + "/arch/sys_arch.h") == lwip);
-        const QMap<QString, QByteArray> again = filesBelow(outPath);
+        const QMap<QString, QByteArray> again = Fixtures::FilesBelow(outPath);
         QCOMPARE(again.keys(), files.keys());
         for (auto it = files.constBegin(); it != files.constEnd(); ++it)
             QVERIFY2(again.value(it.key()) == it.value(), qPrintable(it.key() + " changed on the second run"));

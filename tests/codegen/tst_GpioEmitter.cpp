@@ -69,8 +69,7 @@ struct GpioRun {
     bool Source(QString &text)
     {
         auto gpio = Emitter();
-        const bool remapForm = kind == CHIP_C536E || kind == CHIP_C539 || kind == CHIP_V536E;
-        const bool ok = remapForm ? gpio->EmitGpioConfigGmux(text) : gpio->EmitGpioConfig(text);
+        const bool ok = gpio->UsesRemapGroups() ? gpio->EmitGpioConfigGmux(text) : gpio->EmitGpioConfig(text);
         diagnostics = gpio->Diagnostics();
         dropped = gpio->DroppedUserCodeRegions();
         return ok;

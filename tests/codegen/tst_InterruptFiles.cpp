@@ -38,6 +38,9 @@ public:
     using GenerateCode_All::GenerateCode_All;
     std::function<bool(const QString &inc, const QString &src)> laterPasses;
 
+    // The test's own writers stand for a family's.
+    bool IsAvailable() const override { return true; }
+
 protected:
     bool WriteSourceFiles(QString incDir, QString srcDir) override
     {

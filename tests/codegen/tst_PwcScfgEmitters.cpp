@@ -21,7 +21,7 @@ QString functionOf(int kind, const QString &tag)
 
 bool remapForm(int kind)
 {
-    return kind == CHIP_C536E || kind == CHIP_V536E;
+    return FamilyFormOf(kind).RoutesByRemapGroups();
 }
 
 Form formOf(int kind)

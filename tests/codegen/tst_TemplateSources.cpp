@@ -1,3 +1,4 @@
+#include "CodegenFixtures.h"
 #include "TestRegistry.h"
 #include "chipdb/ChipKind.h"
 #include "codegen/TemplateFiles.h"
@@ -8,23 +9,6 @@
 #include <QProcess>
 #include <QTemporaryDir>
 #include <QTest>
-
-namespace {
-
-QMap<QString, QByteArray> filesBelow(const QString &root)
-{
-    QMap<QString, QByteArray> files;
-    QDirIterator it(root, QDir::Files, QDirIterator::Subdirectories);
-    while (it.hasNext()) {
-        const QString path = it.next();
-        QFile f(path);
-        if (f.open(QIODevice::ReadOnly))
-            files.insert(QDir(root).relativeFilePath(path), f.readAll());
-    }
-    return files;
-}
-
-} // namespace
 
 // The templates under resources/srcode are written by tools/gen_srcode.py from one source per
 // section and file; a hand edit of a generated file, or a source change without a new run, shows
@@ -48,8 +32,8 @@ private slots:
         QVERIFY2(script.exitStatus() == QProcess::NormalExit && script.exitCode() == 0,
                  script.readAll().constData());
 
-        const QMap<QString, QByteArray> generated = filesBelow(out.path());
-        const QMap<QString, QByteArray> committed = filesBelow(QString(FORGE_SOURCE_DIR) + "/resources/srcode");
+        const QMap<QString, QByteArray> generated = Fixtures::FilesBelow(out.path());
+        const QMap<QString, QByteArray> committed = Fixtures::FilesBelow(QString(FORGE_SOURCE_DIR) + "/resources/srcode");
         QVERIFY(!generated.isEmpty());
         QCOMPARE(committed.keys(), generated.keys());
         for (auto it = generated.constBegin(); it != generated.constEnd(); ++it)
@@ -66,6 +50,43 @@ private slots:
             QVERIFY(one.open(QIODevice::ReadOnly) && committedOne.open(QIODevice::ReadOnly));
             QVERIFY2(one.readAll() == committedOne.readAll(), qPrintable(file + " differs: run tools/gen_srcode.py"));
         }
+    }
+
+    // The frames take a file's top-level sections in the order of the folder's row: a row listing two
+    // of them the other way round gives them that way, the rest unchanged; a row naming a section
+    // writer the frames lack is refused before anything is written.
+    void aRowGivesItsFilesTheirSectionOrder()
+    {
+        static const char *script = R"(
+import sys
+sys.path.insert(0, sys.argv[1])
+from srcode import frames
+from srcode.families import FOLDERS, prefix, row
+folder = "VN48C536E_539"
+p = prefix(folder)
+form = FOLDERS[folder]
+names = list(form["sections"]["config_c"])
+i, j = names.index("gpio"), names.index("dma")
+names[i], names[j] = names[j], names[i]
+reversed_row = row(form, sections=dict(form["sections"], config_c=names))
+gpio = frames.SECTION_WRITERS["config_c"]["gpio"](p, form)
+dma = frames.SECTION_WRITERS["config_c"]["dma"](p, form)
+plain = frames.files(p, form)[p + "_fb_config.c"]
+turned = frames.files(p, reversed_row)[p + "_fb_config.c"]
+assert plain.index(gpio) < plain.index(dma), "template order"
+assert turned.index(dma) < turned.index(gpio), "row order"
+assert turned.replace(dma, "").replace(gpio, "") == plain.replace(dma, "").replace(gpio, ""), "other sections"
+bad = row(form, sections=dict(form["sections"], main_c=names + ["nosuch"]))
+assert frames.check_row("X", bad) == ["X: no main_c section writer nosuch"], frames.check_row("X", bad)
+assert frames.check_row(folder, form) == []
+print("ok")
+)";
+        QProcess python;
+        python.setProcessChannelMode(QProcess::MergedChannels);
+        python.start("python3", {"-c", script, QString(FORGE_SOURCE_DIR) + "/tools"});
+        QVERIFY2(python.waitForFinished(60000), qPrintable(python.errorString()));
+        const QByteArray out = python.readAll();
+        QVERIFY2(python.exitCode() == 0 && out.trimmed() == "ok", out.constData());
     }
 
     void everyFamilyOfTheFirstGeneratorsHasItsFolder_data()

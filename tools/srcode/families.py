@@ -1,10 +1,11 @@
-"""The template folders and what sets them apart.
+"""The template folders and what sets them apart: one row per folder.
 
-Two template families exist so far. The C512 form routes pins through the pin multiplexer
+Two template forms exist so far. The C512 form routes pins through the pin multiplexer
 (gpio_pin_mux_config) and has one pin section per timer signal; the C536E form routes pins by remap
 groups ("[#gpio gmux]"), repeats one "[#tmr pin]" section per timer pin and configures EVENTOUT
 with gpio_event_output_config. Every folder of a form gets the same sections; only the file-name
-prefix differs.
+prefix differs. A row gives each file's top-level section order and the instance lists; a family
+that lands adds its row.
 """
 
 # Timer instances of a form, in template order, with the kind of function each one has
@@ -67,12 +68,31 @@ C536E_FORM.update(adcs=["ADC1", "ADC2", "ADC3"], dac=True, acc=True, dma="flexib
 C512_FORM.update(clock="mn_fp_fu")
 C536E_FORM.update(clock="multiplier")
 
-# Folder (the family name of the chip kinds) -> form.
+# The top-level sections of the configuration source, its header and main.c, in file order, by the
+# kind of section writer (frames.py looks each one up); "timers" and "adcs" run once per instance of
+# the form's list. A family's own order is its row's.
+C512_FORM.update(sections={
+    "config_c": ["clock", "sysconfig", "sysperiph", "gpio", "dma", "timers", "serial", "adcs", "dac", "xmc"],
+    "config_h": ["clock", "sysconfig", "sysperiph", "gpio", "dma", "timers", "serial", "adcs", "dac", "xmc"],
+    "main_c": ["clock", "sysconfig", "clkout", "system", "sysperiph", "gpio", "dma", "timers", "serial", "adcs",
+               "dac", "xmc", "middleware"],
+})
+C536E_FORM.update(sections=C512_FORM["sections"])
+
+
+def row(form, **fields):
+    """A folder's row: the form's fields, with the folder's own where they differ."""
+    r = dict(form)
+    r.update(fields)
+    return r
+
+
+# One row per template folder (the family name of the chip kinds).
 FOLDERS = {
-    "VN48C512_516": C512_FORM,
-    "VN48C697": C512_FORM,
-    "VN48C536E_539": C536E_FORM,
-    "VN48V536E": C536E_FORM,
+    "VN48C512_516": row(C512_FORM),
+    "VN48C697": row(C512_FORM),
+    "VN48C536E_539": row(C536E_FORM),
+    "VN48V536E": row(C536E_FORM),
 }
 
 # The firmware library header every template includes.

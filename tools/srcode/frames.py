@@ -22,23 +22,72 @@ def _includes_comment():
     return "/* includes ------------------------------------------------------------------*/\n"
 
 
+# The section writers of each file by kind: (prefix, row) -> the sections' text.
+SECTION_WRITERS = {
+    "config_c": {
+        "clock": lambda prefix, form: clock.config_c(form),
+        "sysconfig": sysconfig.config_c,
+        "sysperiph": sysperiph.config_c,
+        "gpio": lambda prefix, form: gpio.config_c(form),
+        "dma": dma.config_c,
+        "timers": lambda prefix, form: "".join(tmr.config_c(i, k, prefix, form) for i, k in form["timers"]),
+        "serial": serial.config_c,
+        "adcs": lambda prefix, form: "".join(adc.config_c(i, prefix, form) for i in form["adcs"]),
+        "dac": dac.config_c,
+        "xmc": xmc.config_c,
+    },
+    "config_h": {
+        "clock": lambda prefix, form: clock.config_h(form),
+        "sysconfig": lambda prefix, form: sysconfig.config_h(form),
+        "sysperiph": sysperiph.config_h,
+        "gpio": lambda prefix, form: gpio.config_h(form),
+        "dma": lambda prefix, form: dma.config_h(form),
+        "timers": lambda prefix, form: "".join(tmr.config_h(i) for i, _ in form["timers"]),
+        "serial": lambda prefix, form: serial.config_h(form),
+        "adcs": lambda prefix, form: "".join(adc.config_h(i) for i in form["adcs"]),
+        "dac": lambda prefix, form: dac.config_h(form),
+        "xmc": lambda prefix, form: xmc.config_h(form),
+    },
+    "main_c": {
+        "clock": lambda prefix, form: clock.main_c(form),
+        "sysconfig": lambda prefix, form: sysconfig.main_c(form),
+        "clkout": lambda prefix, form: clock.main_clkout(form),
+        "system": lambda prefix, form: system.main_c(form),
+        "sysperiph": sysperiph.main_c,
+        "gpio": lambda prefix, form: gpio.main_c(form),
+        "dma": lambda prefix, form: dma.main_c(form),
+        "timers": lambda prefix, form: "".join(tmr.main_c(i) for i, _ in form["timers"]),
+        "serial": lambda prefix, form: serial.main_c(form),
+        "adcs": lambda prefix, form: "".join(adc.main_c(i) for i in form["adcs"]),
+        "dac": lambda prefix, form: dac.main_c(form),
+        "xmc": lambda prefix, form: xmc.main_c(form),
+        "middleware": lambda prefix, form: middleware.main_c_init(form),
+    },
+}
+
+
+def check_row(folder, form):
+    """The names of a row that no section writer serves; empty for a sound row."""
+    problems = []
+    for file_kind, names in form["sections"].items():
+        writers = SECTION_WRITERS.get(file_kind)
+        if writers is None:
+            problems.append("%s: no file %s" % (folder, file_kind))
+            continue
+        problems += ["%s: no %s section writer %s" % (folder, file_kind, n) for n in names if n not in writers]
+    return problems
+
+
+def _sections(file_kind, prefix, form):
+    return "".join(SECTION_WRITERS[file_kind][name](prefix, form) for name in form["sections"][file_kind])
+
+
 def config_c(prefix, form):
     name = prefix + "_fb_config.c"
     text = _header_comment(name, "peripheral initialisation of the design")
     text += _includes_comment() + '#include "%s_fb_config.h"\n\n' % prefix
     text += user_region("private includes") + "\n"
-    text += clock.config_c(form)
-    text += sysconfig.config_c(prefix, form)
-    text += sysperiph.config_c(prefix, form)
-    text += gpio.config_c(form)
-    text += dma.config_c(prefix, form)
-    for instance, kind in form["timers"]:
-        text += tmr.config_c(instance, kind, prefix, form)
-    text += serial.config_c(prefix, form)
-    for instance in form["adcs"]:
-        text += adc.config_c(instance, prefix, form)
-    text += dac.config_c(prefix, form)
-    text += xmc.config_c(prefix, form)
+    text += _sections("config_c", prefix, form)
     text += user_region("0")
     return text
 
@@ -55,18 +104,7 @@ def config_h(prefix, form):
     text += section("user_label", "/* exported macro ------------------------------------------------------------*/\n") + "\n"
     text += dma.defines_h(form)
     text += user_region("exported functions") + "\n"
-    text += clock.config_h(form)
-    text += sysconfig.config_h(form)
-    text += sysperiph.config_h(prefix, form)
-    text += gpio.config_h(form)
-    text += dma.config_h(form)
-    for instance, kind in form["timers"]:
-        text += tmr.config_h(instance)
-    text += serial.config_h(form)
-    for instance in form["adcs"]:
-        text += adc.config_h(instance)
-    text += dac.config_h(form)
-    text += xmc.config_h(form)
+    text += _sections("config_h", prefix, form)
     text += '\n#ifdef __cplusplus\n}\n#endif\n\n#endif\n'
     return text
 
@@ -80,21 +118,7 @@ def main_c(prefix, form):
     text += sysconfig.main_split_include() + "\n"
     text += "/**\n  * @brief main function.\n  * @param  none\n  * @retval none\n  */\nint main(void)\n{\n"
     text += user_region("1", "  ") + "\n"
-    text += clock.main_c(form)
-    text += sysconfig.main_c(form)
-    text += clock.main_clkout(form)
-    text += system.main_c(form)
-    text += sysperiph.main_c(prefix, form)
-    text += gpio.main_c(form)
-    text += dma.main_c(form)
-    for instance, kind in form["timers"]:
-        text += tmr.main_c(instance)
-    text += serial.main_c(form)
-    for instance in form["adcs"]:
-        text += adc.main_c(instance)
-    text += dac.main_c(form)
-    text += xmc.main_c(form)
-    text += middleware.main_c_init(form)
+    text += _sections("main_c", prefix, form)
     text += user_region("2", "  ") + "\n"
     text += "  while(1)\n  {\n" + middleware.main_c_task(form) + user_region("3", "    ") + "  }\n}\n"
     return text

@@ -651,7 +651,36 @@ const QList<GeneratorWriter> kCommonWriters = {GeneratorWriter::FbConfigC, Gener
                                                GeneratorWriter::IntC,      GeneratorWriter::ConfH,
                                                GeneratorWriter::System,    GeneratorWriter::Middleware};
 
+// The passes of the configuration source, header, main.c and <prefix>_conf.h; with the XMC pin
+// function where the family's XMC pins have a function of their own.
+WriterPasses CommonPasses(bool xmcPinFunction)
+{
+    using P = WriterPassRow;
+    WriterPasses w;
+    w.source = {{"GenerateFbConfigCIPs", P::Unsplit}, {"WriteFbInstanceC", P::Split}};
+    w.header = {{"GenerateFbConfigHIPs", P::Unsplit}, {"WriteFbInstanceH", P::Split}};
+    w.main = {{"ReplaceSplitIncludeSection"}, {"GenerateMainCIPs"}};
+    if (xmcPinFunction) {
+        w.source << P{"GenerateXmcFunction", P::Unsplit};
+        w.header << P{"KeepXmcGpioFunction", P::Unsplit};
+        w.main << P{"KeepXmcGpioFunction"};
+    }
+    w.source << P{"ReplaceConfigPeriphClockSection"} << P{"ReplaceConfigNvicSection"} << P{"GenerateDmaChannelInit"}
+             << P{"GenerateClockConfig"} << P{"GenerateGpioFunction"};
+    w.header << P{"KeepConfigPeriphClockSection"} << P{"KeepConfigNvicSection"} << P{"GenerateDmaChannelDefines"}
+             << P{"GenerateClkoutFunction"} << P{"GenerateGpioHeaderFunction"} << P{"ReplaceUserLabelSection"};
+    w.main << P{"KeepConfigPeriphClockSection"} << P{"KeepConfigNvicSection"} << P{"GenerateDmaMainChannels"}
+           << P{"GenerateClkoutFunction"} << P{"KeepGpioFunction"};
+    w.conf = {{"ReplaceHextValue"}, {"DisableUnusedModuleDefines"}};
+    return w;
+}
+
 } // namespace
+
+QList<const FamilyProfile *> FamilyProfiles()
+{
+    return {&ProfileC512C516(), &ProfileC536EC539V536E()};
+}
 
 bool KeepBlock(const BlockKeeper &keeper, QString &text, const QString &instance, bool enabled)
 {
@@ -671,6 +700,7 @@ const FamilyProfile &ProfileC512C516()
         FamilyProfile p;
         p.kinds = {CHIP_C516, CHIP_C512, CHIP_C697};
         p.writers = kCommonWriters;
+        p.passes = CommonPasses(false);
         p.steps = C512Steps();
         p.source = C512Source();
         p.header = C512Header();
@@ -680,9 +710,8 @@ const FamilyProfile &ProfileC512C516()
         p.driverModules = C512Drivers();
         p.enabledByUse = false;
         p.missingModuleFails = true;
-        p.remapForm = false;
+        p.form = FamilyFormOf(CHIP_C512);
         p.splitsDebugPage = false;
-        p.middleware = MiddlewareForm::OtgDeviceAndHost;
         p.middlewareSteps = {MiddlewareStep::WriteUsbAppFiles, MiddlewareStep::RunUsbGenerator,
                              MiddlewareStep::CopyFreeRtosTemplates, MiddlewareStep::RunFreeRtosGenerator};
         return p;
@@ -696,6 +725,7 @@ const FamilyProfile &ProfileC536EC539V536E()
         FamilyProfile p;
         p.kinds = {CHIP_C536E, CHIP_C539, CHIP_V536E};
         p.writers = QList<GeneratorWriter>{GeneratorWriter::Rtc} + kCommonWriters;
+        p.passes = CommonPasses(true);
         p.steps = C536ESteps();
         p.source = C536ESource();
         p.header = C536EHeader();
@@ -705,13 +735,13 @@ const FamilyProfile &ProfileC536EC539V536E()
         p.driverModules = C536EDrivers();
         p.enabledByUse = true;
         p.missingModuleFails = false;
-        p.remapForm = true;
+        p.form = FamilyFormOf(CHIP_C536E);
         p.splitsDebugPage = true;
         p.splitSectionNames = {{"XMC_NORFlash-PSRAM-LCD_1", "xmc_bank1_nor_sram1"},
                                {"XMC_NORFlash-PSRAM-LCD_4", "xmc_bank1_nor_sram4"},
                                {"XMC_NANDFlash", "xmc_bank2_nand"}};
-        p.splitPageLeadSections = {{"EMAC", "emac define"}};
-        p.middleware = MiddlewareForm::DeviceOnlyWithLwip;
+        p.splitPageLeadSections = {{"EMAC", {"emac define"}}};
+        p.xmcPinsLeadSplitGroup = true;
         p.middlewareSteps = {MiddlewareStep::WriteUsbfsAppFiles,    MiddlewareStep::GenerateUsbfsDevice,
                              MiddlewareStep::WriteFreeRTOSFiles,    MiddlewareStep::RunFreeRtosGenerator,
                              MiddlewareStep::CopyLwipTemplates,     MiddlewareStep::RunLwipGenerator};

@@ -375,7 +375,10 @@ void IP_ModeAndConfiguration::ResetPage()
 
 DesignPageRecord IP_ModeAndConfiguration::PlainRecord() const
 {
-    return PageRecordOf(DesignPageKind::Peripheral, m_item, GetIPStatus(), GetParamList(), SelectedModes());
+    DesignPageRecord record =
+        PageRecordOf(DesignPageKind::Peripheral, m_item, GetIPStatus(), GetParamList(), SelectedModes());
+    record.page.SecondModeSelected = IsSecondModeSelected();
+    return record;
 }
 
 void IP_ModeAndConfiguration::ShowPage()

@@ -1,6 +1,5 @@
 #include "codegen/middleware/freertos/GenerateCode_FREERTOS.h"
 
-#include "chipdb/ChipKind.h"
 #include "codegen/TemplateFiles.h"
 #include "codegen/middleware/MiddlewareFrame.h"
 #include "codegen/middleware/MiddlewareSections.h"
@@ -119,11 +118,7 @@ const QString kSource = QStringLiteral("../../middlewares/freertos/source/");
 
 QString GenerateCode_FREERTOS::CoreFolder() const
 {
-    switch (m_chipKind) {
-    case CHIP_C574: case CHIP_C610: case CHIP_C620: case CHIP_RX574: return QStringLiteral("ARM_CM3");
-    case CHIP_E033: return QStringLiteral("ARM_CM0");
-    default: return QStringLiteral("ARM_CM4F");
-    }
+    return Form().rtosPort;
 }
 
 QString GenerateCode_FREERTOS::PortFlavour(bool forIncludes) const

@@ -3,7 +3,6 @@
 // other, are two small steps.
 #include "codegen/middleware/freertos/GenerateCode_FREERTOS.h"
 
-#include "chipdb/ChipKind.h"
 #include "codegen/TemplateFiles.h"
 #include "codegen/middleware/MiddlewareFrame.h"
 #include "text/TemplateText.h"
@@ -238,8 +237,8 @@ bool GenerateCode_FREERTOS::EmitConfigHeader(QString &text)
     if (timers && !run(timerEdits()))
         return false;
 
-    // The E033 template has no interrupt-priority lines.
-    if (m_chipKind != CHIP_E033 && !run(priorityEdits()))
+    // A core without priority bits (E033) has no interrupt-priority lines in its template.
+    if (Form().rtosPriorities && !run(priorityEdits()))
         return false;
     return run(includeEdits());
 }

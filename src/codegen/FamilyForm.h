@@ -1,0 +1,61 @@
+#pragma once
+
+// What sets one family's output apart where shared emitters write it, as data: the family form. The
+// forms are rows of src/codegen/families/; the emitters read their fields and never test a chip kind.
+
+#include <QChar>
+#include <QList>
+#include <QPair>
+#include <QString>
+#include <QStringList>
+
+// The SYSTEM time base of a family: which bus clock each timer runs on, and the section of the
+// interrupt source that counts the ticks of each time-base source.
+struct TimeBaseTables {
+    QStringList apb1Timers;
+    QStringList apb2Timers;
+    QList<QPair<QString, QStringList>> handlerSections;
+};
+
+struct FamilyForm {
+    // How a signal reaches its pin: a multiplexer call per pin, or remap groups (no multiplexer call
+    // in the templates; the GPIO, XMC and split passes take their remap forms).
+    enum class PinRouting { Multiplexer, RemapGroups };
+    // How a DMA channel meets its request: the plain channel form with remap blocks, a DMAMUX, or the
+    // flexible mapping of the channel itself.
+    enum class DmaRouting { PlainWithRemap, Dmamux, Flexible };
+    // The peripheral name main.c gives an I2S request's channel: the SPI's, or the I2S extension's
+    // where it has one.
+    enum class DmaPeripheralNaming { SpiForI2s, I2sExtAware };
+    // One converter per template section, or the several-converter chain (shared clock divider,
+    // partitioned ordinary conversions).
+    enum class AdcChain { SingleConverter, SeveralConverters };
+    // The USB cores: none, the device-only core, one OTG core (FS1), two OTG cores (FS and HS), two
+    // full-speed ports.
+    enum class UsbLayout { None, DeviceOnly, OneOtg, TwoCoresFsHs, TwoFullSpeedPorts };
+
+    PinRouting pins = PinRouting::Multiplexer;
+    DmaRouting dmaRouting = DmaRouting::Dmamux;
+    DmaPeripheralNaming dmaNaming = DmaPeripheralNaming::SpiForI2s;
+    // The DMA controllers the design keeps apart by name ("DMA", "EDMA"); with one name, only the
+    // requests of "DMA" are handed over.
+    QStringList dmaControllers = {QStringLiteral("DMA")};
+    // Null: the family has no time-base tables of its own, and its SYSTEM step fails naming it.
+    const TimeBaseTables *timeBase = nullptr;
+    AdcChain adc = AdcChain::SingleConverter;
+    // Each DAC output's block carries the interrupt comment.
+    bool dacInterruptBlock = true;
+    UsbLayout usb = UsbLayout::None;
+    // The FreeRTOS port folder of the core ("ARM_CM4F") and whether the kernel's interrupt priority
+    // settings are written (a core without priority bits has none).
+    QString rtosPort = QStringLiteral("ARM_CM4F");
+    bool rtosPriorities = true;
+    // What fills a commented-out module define up to its column: dashes or blanks.
+    QChar moduleDefineFill = QLatin1Char('-');
+
+    bool RoutesByRemapGroups() const { return pins == PinRouting::RemapGroups; }
+    bool KeepsControllerApart(const QString &controller) const { return dmaControllers.contains(controller); }
+};
+
+// The form of the family that serves the chip kind; a kind of no family gets the default form.
+const FamilyForm &FamilyFormOf(int chipKind);
