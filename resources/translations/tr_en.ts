@@ -567,6 +567,14 @@ Please install toolchain to open the project.
             <source>This design was written by %1%2, a newer version than this one (%3). Settings this version does not know are not shown, and saving the design here drops them.</source>
             <translation>This design was written by %1%2, a newer version than this one (%3). Settings this version does not know are not shown, and saving the design here drops them.</translation>
         </message>
+        <message>
+            <source>These values cannot go into the generated code; nothing was written:</source>
+            <translation>These values cannot go into the generated code; nothing was written:</translation>
+        </message>
+        <message>
+            <source>These labels of the design file are not valid labels and were left out:</source>
+            <translation>These labels of the design file are not valid labels and were left out:</translation>
+        </message>
     </context>
     <context>
         <name>PeripheralsConfig</name>
@@ -824,6 +832,10 @@ Continue?</translation>
         <message>
             <source>These stored values were not valid and were replaced: %1</source>
             <translation>These stored values were not valid and were replaced: %1</translation>
+        </message>
+        <message>
+            <source>%1: the page has no such parameter</source>
+            <translation>%1: the page has no such parameter</translation>
         </message>
     </context>
     <context>
@@ -1389,6 +1401,14 @@ Continue?</translation>
         <message>
             <source>Firmware packages cannot be installed or removed in this version.</source>
             <translation>Firmware packages cannot be installed or removed in this version.</translation>
+        </message>
+        <message>
+            <source>The file name names no family and version.</source>
+            <translation>The file name names no family and version.</translation>
+        </message>
+        <message>
+            <source>The installed version could not be moved aside.</source>
+            <translation>The installed version could not be moved aside.</translation>
         </message>
     </context>
     <context>
@@ -2888,6 +2908,10 @@ Continue?</translation>
             <source>no answer within %1 seconds</source>
             <translation>no answer within %1 seconds</translation>
         </message>
+        <message>
+            <source>the server sent more than %1 bytes</source>
+            <translation>the server sent more than %1 bytes</translation>
+        </message>
     </context>
     <context>
         <name>ProgressDialog</name>
@@ -3344,6 +3368,14 @@ Continue?</translation>
         <message>
             <source>Code generation for %1 is not available yet.</source>
             <translation>Code generation for %1 is not available yet.</translation>
+        </message>
+        <message>
+            <source>%1 label "%2": a label is a C name of at most %3 letters, digits and underscores.</source>
+            <translation>%1 label "%2": a label is a C name of at most %3 letters, digits and underscores.</translation>
+        </message>
+        <message>
+            <source>These values cannot go into the generated code; nothing was written:</source>
+            <translation>These values cannot go into the generated code; nothing was written:</translation>
         </message>
     </context>
     <context>
@@ -3999,6 +4031,88 @@ The following condition must be met:
 
 The following condition must be met: 
 500MHz &lt;= pll_input * pll_ns / pll_ms &lt;= 1000MHz</translation>
+        </message>
+    </context>
+    <context>
+        <name>PackArchive</name>
+        <message>
+            <source>The file cannot be read.</source>
+            <translation>The file cannot be read.</translation>
+        </message>
+        <message>
+            <source>The file is not a zip archive.</source>
+            <translation>The file is not a zip archive.</translation>
+        </message>
+        <message>
+            <source>The archive is damaged.</source>
+            <translation>The archive is damaged.</translation>
+        </message>
+        <message>
+            <source>The archive is damaged at %1.</source>
+            <translation>The archive is damaged at %1.</translation>
+        </message>
+        <message>
+            <source>The archive holds no files.</source>
+            <translation>The archive holds no files.</translation>
+        </message>
+        <message>
+            <source>Two entries have the name %1.</source>
+            <translation>Two entries have the name %1.</translation>
+        </message>
+        <message>
+            <source>An entry name is not valid text: %1.</source>
+            <translation>An entry name is not valid text: %1.</translation>
+        </message>
+        <message>
+            <source>The entry %1 would be written outside the package folder.</source>
+            <translation>The entry %1 would be written outside the package folder.</translation>
+        </message>
+        <message>
+            <source>The entry %1 is a link or a special file.</source>
+            <translation>The entry %1 is a link or a special file.</translation>
+        </message>
+        <message>
+            <source>The entry %1 is damaged (CRC error).</source>
+            <translation>The entry %1 is damaged (CRC error).</translation>
+        </message>
+        <message>
+            <source>The package unpacks to more than %1 MB.</source>
+            <translation>The package unpacks to more than %1 MB.</translation>
+        </message>
+        <message>
+            <source>The entry %1 unpacks to more than its archive can plausibly hold.</source>
+            <translation>The entry %1 unpacks to more than its archive can plausibly hold.</translation>
+        </message>
+        <message>
+            <source>Not enough free disk space: the package needs %1 MB.</source>
+            <translation>Not enough free disk space: the package needs %1 MB.</translation>
+        </message>
+        <message>
+            <source>The entry %1 could not be written: the disk is full or the folder is not writable.</source>
+            <translation>The entry %1 could not be written: the disk is full or the folder is not writable.</translation>
+        </message>
+        <message>
+            <source>The unpacking was stopped.</source>
+            <translation>The unpacking was stopped.</translation>
+        </message>
+    </context>
+    <context>
+        <name>TextRules</name>
+        <message>
+            <source>A USB string descriptor holds printable ASCII characters only.</source>
+            <translation>A USB string descriptor holds printable ASCII characters only.</translation>
+        </message>
+        <message>
+            <source>A USB string descriptor cannot hold "=".</source>
+            <translation>A USB string descriptor cannot hold "=".</translation>
+        </message>
+        <message>
+            <source>A USB string descriptor cannot hold quotes or backslashes.</source>
+            <translation>A USB string descriptor cannot hold quotes or backslashes.</translation>
+        </message>
+        <message>
+            <source>A USB string descriptor holds at most %1 characters.</source>
+            <translation>A USB string descriptor holds at most %1 characters.</translation>
         </message>
     </context>
 </TS>

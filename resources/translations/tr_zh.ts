@@ -567,6 +567,14 @@ Please install toolchain to open the project.
             <source>This design was written by %1%2, a newer version than this one (%3). Settings this version does not know are not shown, and saving the design here drops them.</source>
             <translation>此设计由更新的版本 %1%2 写入（当前版本为 %3）。当前版本不认识的设置不会显示，在此保存设计会丢弃它们。</translation>
         </message>
+        <message>
+            <source>These values cannot go into the generated code; nothing was written:</source>
+            <translation>以下值无法写入生成的代码，未写入任何文件：</translation>
+        </message>
+        <message>
+            <source>These labels of the design file are not valid labels and were left out:</source>
+            <translation>设计文件中的以下标签无效，已被略去：</translation>
+        </message>
     </context>
     <context>
         <name>PeripheralsConfig</name>
@@ -824,6 +832,10 @@ Continue?</source>
         <message>
             <source>These stored values were not valid and were replaced: %1</source>
             <translation>以下保存的值无效，已被替换：%1</translation>
+        </message>
+        <message>
+            <source>%1: the page has no such parameter</source>
+            <translation>%1：该页面没有此参数</translation>
         </message>
     </context>
     <context>
@@ -1389,6 +1401,14 @@ Continue?</source>
         <message>
             <source>Firmware packages cannot be installed or removed in this version.</source>
             <translation>此版本尚不能安装或删除固件包。</translation>
+        </message>
+        <message>
+            <source>The file name names no family and version.</source>
+            <translation>文件名中没有系列和版本。</translation>
+        </message>
+        <message>
+            <source>The installed version could not be moved aside.</source>
+            <translation>无法移开已安装的版本。</translation>
         </message>
     </context>
     <context>
@@ -2888,6 +2908,10 @@ Continue?</source>
             <source>no answer within %1 seconds</source>
             <translation>%1 秒内没有应答</translation>
         </message>
+        <message>
+            <source>the server sent more than %1 bytes</source>
+            <translation>服务器发送的数据超过 %1 字节</translation>
+        </message>
     </context>
     <context>
         <name>ProgressDialog</name>
@@ -3344,6 +3368,14 @@ Continue?</source>
         <message>
             <source>Code generation for %1 is not available yet.</source>
             <translation>%1 的代码生成尚未提供。</translation>
+        </message>
+        <message>
+            <source>%1 label "%2": a label is a C name of at most %3 letters, digits and underscores.</source>
+            <translation>%1 标签“%2”：标签须是最多 %3 个字母、数字和下划线组成的 C 名称。</translation>
+        </message>
+        <message>
+            <source>These values cannot go into the generated code; nothing was written:</source>
+            <translation>以下值无法写入生成的代码，未写入任何文件：</translation>
         </message>
     </context>
     <context>
@@ -3999,6 +4031,88 @@ The following condition must be met:
 
 必须满足以下条件：
 500MHz &lt;= pll_input * pll_ns / pll_ms &lt;= 1000MHz</translation>
+        </message>
+    </context>
+    <context>
+        <name>PackArchive</name>
+        <message>
+            <source>The file cannot be read.</source>
+            <translation>无法读取该文件。</translation>
+        </message>
+        <message>
+            <source>The file is not a zip archive.</source>
+            <translation>该文件不是 zip 压缩包。</translation>
+        </message>
+        <message>
+            <source>The archive is damaged.</source>
+            <translation>压缩包已损坏。</translation>
+        </message>
+        <message>
+            <source>The archive is damaged at %1.</source>
+            <translation>压缩包在 %1 处已损坏。</translation>
+        </message>
+        <message>
+            <source>The archive holds no files.</source>
+            <translation>压缩包中没有文件。</translation>
+        </message>
+        <message>
+            <source>Two entries have the name %1.</source>
+            <translation>有两个条目同名：%1。</translation>
+        </message>
+        <message>
+            <source>An entry name is not valid text: %1.</source>
+            <translation>条目名称不是有效文本：%1。</translation>
+        </message>
+        <message>
+            <source>The entry %1 would be written outside the package folder.</source>
+            <translation>条目 %1 会被写到固件包文件夹之外。</translation>
+        </message>
+        <message>
+            <source>The entry %1 is a link or a special file.</source>
+            <translation>条目 %1 是链接或特殊文件。</translation>
+        </message>
+        <message>
+            <source>The entry %1 is damaged (CRC error).</source>
+            <translation>条目 %1 已损坏（CRC 错误）。</translation>
+        </message>
+        <message>
+            <source>The package unpacks to more than %1 MB.</source>
+            <translation>固件包解压后超过 %1 MB。</translation>
+        </message>
+        <message>
+            <source>The entry %1 unpacks to more than its archive can plausibly hold.</source>
+            <translation>条目 %1 解压后的大小远超压缩包可能容纳的大小。</translation>
+        </message>
+        <message>
+            <source>Not enough free disk space: the package needs %1 MB.</source>
+            <translation>磁盘空间不足：固件包需要 %1 MB。</translation>
+        </message>
+        <message>
+            <source>The entry %1 could not be written: the disk is full or the folder is not writable.</source>
+            <translation>无法写入条目 %1：磁盘已满或文件夹不可写。</translation>
+        </message>
+        <message>
+            <source>The unpacking was stopped.</source>
+            <translation>解压已停止。</translation>
+        </message>
+    </context>
+    <context>
+        <name>TextRules</name>
+        <message>
+            <source>A USB string descriptor holds printable ASCII characters only.</source>
+            <translation>USB 字符串描述符只能包含可打印的 ASCII 字符。</translation>
+        </message>
+        <message>
+            <source>A USB string descriptor cannot hold "=".</source>
+            <translation>USB 字符串描述符不能包含“=”。</translation>
+        </message>
+        <message>
+            <source>A USB string descriptor cannot hold quotes or backslashes.</source>
+            <translation>USB 字符串描述符不能包含引号或反斜杠。</translation>
+        </message>
+        <message>
+            <source>A USB string descriptor holds at most %1 characters.</source>
+            <translation>USB 字符串描述符最多包含 %1 个字符。</translation>
         </message>
     </context>
 </TS>

@@ -67,6 +67,7 @@ struct ProjectFileLists {
     QStringList includePaths;
     QStringList generatedFiles;
     QStringList removeIncludePaths;
+    QStringList refusedValues;   // values the generator would refuse (GenerateCode_All::RefusedValues)
 };
 
 // The configuration window of an open design: pin view, peripheral tree and every page of the

@@ -137,6 +137,7 @@ ProjectFileLists FormConfiguration::CollectProjectLists() const
     lists.includePaths = generator->GetIncludePathList();
     lists.generatedFiles = generator->GetRemoveFileList();
     lists.removeIncludePaths = generator->GetRemoveIncludePathList();
+    lists.refusedValues = generator->RefusedValues();
     return lists;
 }
 
@@ -216,6 +217,13 @@ void FormConfiguration::GeneralCode_Action_Triggered()
 
     ProjectSetting *project = m_projectSetting;
     const ProjectFileLists lists = CollectProjectLists();
+    // Before the project dialog, which writes the project files: nothing is written for a design
+    // whose values the generator would refuse.
+    if (!lists.refusedValues.isEmpty()) {
+        ShowCheckError(tr("These values cannot go into the generated code; nothing was written:")
+                       + QStringLiteral("\n  ") + lists.refusedValues.join(QStringLiteral("\n  ")));
+        return;
+    }
     project->SetFreeRtosActive(freeRtos);
     project->SetUsedDriverModules(lists.usedDrivers);
     project->SetAllDriverModules(lists.allDrivers);
@@ -235,6 +243,7 @@ void FormConfiguration::GeneralCode_Action_Triggered()
     const bool useFirmware = project->UseFirmware;
     const int toolchain = project->ToolchainIndex;
     const bool projectWritten = project->ProjectWritten;
+    const bool newProjectFolder = project->ProjectFolderIsNew;
     project->close();
     if (projectFolder.isEmpty())
         return;
@@ -263,8 +272,13 @@ void FormConfiguration::GeneralCode_Action_Triggered()
     GenerateCode_All *generator = CreateFamilyGenerator(kind);
     snapshot.FillGenerator(generator);
     // Failures are told by the run's report, which names the file and step and what was written.
-    if (!RunGenerator(kind, codeFolder, generator))
+    // A project folder this run made holds nothing of the user's: it goes, and no half-written
+    // project is left.
+    if (!RunGenerator(kind, codeFolder, generator)) {
+        if (newProjectFolder)
+            QDir(projectFolder).removeRecursively();
         return;
+    }
 
     WriteDesignFile(m_designFilePath);
     ShowGenerationOutcome(codeFolder, baseName, toolchain, useFirmware && projectWritten, notes);

@@ -13,10 +13,12 @@
 #include "services/AppPaths.h"
 #include "output/packages/NewVersionCheck.h"
 #include "output/project/ProjectSetting.h"
+#include "pages/middleware/Mid_ModeAndConfiguration.h"
 #include "pages/peripheral/IP_ModeAndConfiguration.h"
 #include "pages/system/GPIOSettingWidget.h"
 #include "pages/system/GPIO_Configuration.h"
 #include "pinview/ChipView.h"
+#include "pinview/Enter_UserLabel_Dialog.h"
 
 #include <QAction>
 #include <QApplication>
@@ -277,7 +279,11 @@ void FormConfiguration::TellWhatDidNotFit(const QString &path, const QString &wr
         for (const QString &name : page->ParamPanel()->RejectedSavedValues())
             defaulted.append(page->GetInstanceName() + QLatin1Char(' ') + name);
     }
-    if (!newer && misfits.isEmpty() && moved.isEmpty() && defaulted.isEmpty())
+    for (Mid_ModeAndConfiguration *page : qAsConst(m_midPages))
+        for (const QString &name : page->TakeReplacedOnOpen())
+            defaulted.append(page->GetName() + QLatin1Char(' ') + name);
+    const QStringList labels = m_gpioPage ? m_gpioPage->TakeDroppedLabels() : QStringList();
+    if (!newer && misfits.isEmpty() && moved.isEmpty() && defaulted.isEmpty() && labels.isEmpty())
         return;
     QString text;
     if (newer)
@@ -288,6 +294,10 @@ void FormConfiguration::TellWhatDidNotFit(const QString &path, const QString &wr
     if (!misfits.isEmpty())
         text += tr("These entries of the design file do not fit the device and were left out:") + QStringLiteral("\n  ")
                 + misfits.join(QStringLiteral("\n  ")) + QStringLiteral("\n\n");
+    if (!labels.isEmpty())
+        text += tr("These labels of the design file are not valid labels and were left out:") + QStringLiteral("\n  ")
+                + labels.join(QStringLiteral("\n  ")) + QStringLiteral("\n") + Enter_UserLabel_Dialog::LabelRuleText()
+                + QStringLiteral("\n\n");
     if (!defaulted.isEmpty())
         text += tr("These parameter values of the design file do not fit their parameters; the defaults stand "
                    "in their place:")

@@ -1,6 +1,7 @@
 #include "ChipDatabaseReader.h"
 
 #include "DescriptionFile.h"
+#include "TextRules.h"
 #include "UiLanguage.h"
 #include "XmlDocumentFile.h"
 #include "XmlTreeScanner.h"
@@ -461,8 +462,8 @@ QList<Record> ReadInfoGroup(const QDomDocument &catalogue, const QString &term, 
 // A key becomes a tag name: letters, digits, "_", "-" and ".", not starting with a digit, "-" or ".".
 bool IsSettingKey(const QString &key)
 {
-    static const QRegularExpression name(QStringLiteral("^[A-Za-z_][A-Za-z0-9_.-]*$"));
-    return name.match(key).hasMatch();
+    static const WholeTextPattern name(QStringLiteral("[A-Za-z_][A-Za-z0-9_.-]*"));
+    return name.Matches(key);
 }
 
 int ReadDecimal(const QString &text)

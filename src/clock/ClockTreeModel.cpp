@@ -164,7 +164,8 @@ void ClockTreeModel::UpdatePllClock()
     const double in = GetPllInputClock();
     if (pllMode != 0) {
         const int divider = Profile().isFpFu() ? pllFp : pllFr;
-        pllClock = divide(pllNs * in, divider * pllMs);
+        // In 64 bits: two read values multiplied may pass the range of int.
+        pllClock = divide(pllNs * in, double(qint64(divider) * pllMs));
     } else {
         pllClock = pllMult * in;
     }

@@ -1,6 +1,7 @@
 #include "codegen/GenerateCode_All.h"
 #include "codegen/middleware/lwip/GenerateCode_LWIP.h"
 
+#include "chipdb/TextRules.h"
 #include "chipdb/ValueHelpers.h"
 #include "codegen/GenerateCode_DEBUG.h"
 #include "codegen/GenerateCode_GPIO.h"
@@ -59,6 +60,29 @@ GenerateCode_All::GenerateCode_All(int chipKind)
 {
 }
 
+QStringList GenerateCode_All::RefusedValues() const
+{
+    QStringList refused;
+    for (const PinConfigRecord *pin : m_pinList) {
+        if (pin && !pin->signalName.isEmpty() && !IsUserLabelText(pin->userLabel))
+            refused << tr("%1 label \"%2\": a label is a C name of at most %3 letters, digits and underscores.")
+                           .arg(pin->pinName, VisibleText(pin->userLabel))
+                           .arg(MaxUserLabelLength);
+    }
+    for (const IpPageRecord &page : m_midPages) {
+        if (!page.Enabled)
+            continue;
+        for (const RefParameter &parameter : page.Parameters) {
+            if (!IsUsbDescriptorParameter(parameter.Name))
+                continue;
+            const QString problem = UsbDescriptorProblem(parameter.CurrentValue);
+            if (!problem.isEmpty())
+                refused << page.InstanceName + QLatin1Char(' ') + parameter.Name + QStringLiteral(": ") + problem;
+        }
+    }
+    return refused;
+}
+
 bool GenerateCode_All::Generate(QString outputPath)
 {
     m_failure = GenerationFailure();
@@ -71,6 +95,14 @@ bool GenerateCode_All::Generate(QString outputPath)
     if (!IsAvailable()) {
         m_failure = {QString(), QStringLiteral("family")};
         m_userMessages.append({tr("Error"), UnavailableText()});
+        return false;
+    }
+    // Checked before anything is written: a run never stops half-way on a value.
+    const QStringList refused = RefusedValues();
+    if (!refused.isEmpty()) {
+        m_failure = {QString(), QStringLiteral("values")};
+        m_userMessages.append({tr("Error"), tr("These values cannot go into the generated code; nothing was written:")
+                                                + QStringLiteral("\n  ") + refused.join(QStringLiteral("\n  "))});
         return false;
     }
     QDir dir(outputPath);

@@ -53,6 +53,10 @@ public:
     // whatever passes the design's pages called for. A folder that cannot be made writes nothing and
     // leaves a message for the user (UserMessages).
     virtual bool Generate(QString outputPath);
+    // Values of the design that cannot go into the code, each "<where>: <why>" (a pin label that
+    // is no usable C name, a USB string descriptor text a descriptor cannot hold): the rules the
+    // pages and the design-file loader apply too. Generate writes nothing while there are any.
+    QStringList RefusedValues() const;
     // Settles, in the interrupt files this generator wrote, every section that no later pass
     // settled: the default SVC and PendSV handlers stay (no RTOS took them), everything else goes.
     // Code in a user region of a removed section is reported as dropped. False when a file cannot be

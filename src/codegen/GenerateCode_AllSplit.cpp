@@ -2,6 +2,7 @@
 // header go to one fb_<group>.c/.h per peripheral group instead.
 #include "codegen/GenerateCode_All.h"
 
+#include "chipdb/TextRules.h"
 #include "codegen/GeneratorProfile.h"
 #include "codegen/TemplateFiles.h"
 #include "text/TemplateText.h"
@@ -28,8 +29,8 @@ const QString kXmcPinFunction = QStringLiteral("xmc_gpio function");
 
 bool GenerateCode_All::IsSafeGroupName(const QString &group)
 {
-    static const QRegularExpression allowed(QStringLiteral("^[A-Za-z0-9_.-]+$"));
-    return allowed.match(group).hasMatch() && !group.contains(QLatin1String(".."));
+    static const WholeTextPattern allowed(QStringLiteral("[A-Za-z0-9_.-]+"));
+    return allowed.Matches(group) && !group.contains(QLatin1String(".."));
 }
 
 QString GenerateCode_All::GetXmcSectionName(QString instanceName) const

@@ -8,6 +8,7 @@
 
 #include <QDomDocument>
 #include <QDomNamedNodeMap>
+#include <QFileInfo>
 
 #include <algorithm>
 
@@ -80,6 +81,26 @@ void Call(const PageLoader &load, const QString &path)
         load(path);
 }
 
+// Whether the document holds more than `limit` elements; the walk stops at the first one over.
+bool ElementCountOver(const QDomDocument &doc, int limit)
+{
+    int count = 0;
+    QDomNode node = doc.documentElement();
+    while (!node.isNull()) {
+        if (node.isElement() && ++count > limit)
+            return true;
+        if (node.hasChildNodes()) {
+            node = node.firstChild();
+            continue;
+        }
+        while (!node.isNull() && node.nextSibling().isNull())
+            node = node.parentNode();
+        if (!node.isNull())
+            node = node.nextSibling();
+    }
+    return false;
+}
+
 void Call(const std::function<void()> &f)
 {
     if (f)
@@ -93,7 +114,12 @@ DesignChipIdentity DesignFileReader::ReadChipIdentity(const QString &path, FileP
     DesignChipIdentity chip;
     QDomDocument doc;
     FileProblem found;
-    if (LoadXmlDocument(path, &doc, &found)) {
+    const QFileInfo file(path);
+    if (file.isFile() && file.size() > MaxDesignFileBytes)
+        found = FileProblem::TooLarge;
+    else if (LoadXmlDocument(path, &doc, &found) && ElementCountOver(doc, MaxDesignElements))
+        found = FileProblem::TooLarge;
+    else if (found.IsNone()) {
         const QDomElement info = FirstChildElementNamed(doc.documentElement(), QStringLiteral("MCUInfo"));
         chip.series = FirstChildElementNamed(info, QStringLiteral("MCUSerials")).text();
         chip.device = FirstChildElementNamed(info, QStringLiteral("MCUName")).text();

@@ -1,6 +1,7 @@
 #include "DevicePinInfo.h"
 
 #include "chipdb/ChipDatabaseReader.h"
+#include "chipdb/TextRules.h"
 #include "chipdb/ValueHelpers.h"
 
 #include <QDomDocument>
@@ -227,12 +228,6 @@ bool DevicePinInfo::ActivePinOffers(const QString &func,
 
 namespace {
 
-bool IsIdentifier(const QString &text)
-{
-    static const QRegularExpression pattern(QStringLiteral("^[a-zA-Z_][a-zA-Z0-9_]*$"));
-    return text.isEmpty() || pattern.match(text).hasMatch();
-}
-
 // Reserved for the implementation in every scope: "__" or "_" and a capital first.
 bool StartsReserved(const QString &text)
 {
@@ -256,7 +251,7 @@ bool DevicePinInfo::IsCKeyword(const QString &text)
 
 bool DevicePinInfo::IsValidLabel(const QString &label)
 {
-    return IsIdentifier(label) && !StartsReserved(label) && !IsCKeyword(label);
+    return IsUserLabelText(label) && !StartsReserved(label) && !IsCKeyword(label);
 }
 
 QString DevicePinInfo::ValidLabelText(const QString &text)
@@ -269,6 +264,8 @@ QString DevicePinInfo::ValidLabelText(const QString &text)
         const bool digit = u >= '0' && u <= '9';
         if (!(letter || (digit && !kept.isEmpty())))
             continue;
+        if (kept.size() == MaxUserLabelLength)
+            break;
         kept += c;
         if (StartsReserved(kept))
             kept.chop(1);

@@ -65,8 +65,9 @@ public:
     // Whether some active record offering a function of exactly that name is accepted.
     bool ActivePinOffers(const QString &func, const std::function<bool(const MCUPinsBaseInfo &)> &accept) const;
 
-    // A user label is a C identifier or empty (no label), neither a C keyword nor a reserved
-    // identifier ("__x", "_X"): it becomes a name in the generated code.
+    // A user label is a C identifier of at most MaxUserLabelLength characters or empty (no
+    // label), neither a C keyword nor a reserved identifier ("__x", "_X"): it becomes a name in
+    // the generated code.
     static bool IsValidLabel(const QString &label);
     // Whether the text is a keyword of C, which no label may be.
     static bool IsCKeyword(const QString &text);

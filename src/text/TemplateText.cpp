@@ -1,5 +1,7 @@
 #include "TemplateText.h"
 
+#include "UserCodeMerge.h"
+
 #include <QHash>
 #include <QVector>
 
@@ -250,13 +252,19 @@ public:
     explicit SettleList(const QString &text)
         : m_text(text)
     {
+        // What stands between user-code markers is the user's, tag lines included.
+        const QVector<QPair<int, int>> userCode = UserCodeRegionContents(text);
+        int region = 0;
         int textStart = 0;
         for (int lineStart = 0; lineStart < text.size();) {
             int lineEnd = text.indexOf(QLatin1Char('\n'), lineStart);
             if (lineEnd < 0)
                 lineEnd = text.size();   // the caller ends the text with a newline
+            while (region < userCode.size() && userCode.at(region).second <= lineStart)
+                ++region;
+            const bool users = region < userCode.size() && userCode.at(region).first <= lineStart;
             SettlePiece tag;
-            if (lineEnd < text.size() && parseTagLine(text, lineStart, lineEnd, &tag)) {
+            if (!users && lineEnd < text.size() && parseTagLine(text, lineStart, lineEnd, &tag)) {
                 addText(textStart, tag.start);
                 append(tag);
                 textStart = tag.end;

@@ -73,7 +73,8 @@ struct LeftoverChoice {
 // of its tag that closes it, counting the sections of that tag opened in between, so two sections of
 // one tag never become one. A tag line without its partner, or whose section has an empty body, goes
 // alone. Bodies of removed sections are appended to removedBodies. Returns the number of tag lines
-// or sections settled; afterwards no tag line is left. One walk over the text.
+// or sections settled; afterwards no tag line is left outside user-code regions: a line between a
+// region's markers is the user's text, whatever it looks like. One walk over the text.
 int SettleLeftoverSections(QString &text, const std::function<LeftoverChoice(const QString &)> &rule,
                            QStringList *removedBodies = nullptr);
 

@@ -325,6 +325,16 @@ QStringList UserCodeRegionNames(const QString &text)
     return names;
 }
 
+QVector<QPair<int, int>> UserCodeRegionContents(const QString &text)
+{
+    QVector<QPair<int, int>> contents;
+    for (const Piece &p : parsePieces(text)) {
+        if (p.kind == Piece::Region)
+            contents.append({p.textStart, p.textEnd});
+    }
+    return contents;
+}
+
 QStringList RegionsHoldingCode(const QString &text)
 {
     QStringList names;

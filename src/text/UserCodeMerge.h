@@ -14,6 +14,8 @@
 // length times regions.
 
 #include <QList>
+#include <QPair>
+#include <QVector>
 #include <QString>
 #include <QStringList>
 
@@ -55,6 +57,9 @@ QString WithLfLineEnds(QString text);
 void KeepLineEnds(const QString &onDisk, QString &text);
 // Names of the begin markers of a text, in text order (duplicates kept).
 QStringList UserCodeRegionNames(const QString &text);
+// The contents of the well-formed regions of a text, as [start, end) offsets in text order: what
+// belongs to the user, whatever it looks like.
+QVector<QPair<int, int>> UserCodeRegionContents(const QString &text);
 // Names of the regions of a text that hold more than blanks, once each, in text order.
 QStringList RegionsHoldingCode(const QString &text);
 // What of a text that is going away the user may want back: every region holding more than blanks

@@ -145,6 +145,39 @@ private slots:
         QCOMPARE(value, folder);
     }
 
+    // Declarations a damaged or hand-edited file may hold: a value is either written and read
+    // back as written, the other settings with it, or refused with the file as it was.
+    void oddDeclarationReadsBackAsWritten_data()
+    {
+        QTest::addColumn<QByteArray>("declaration");
+        QTest::newRow("unknown encoding") << QByteArray("<?xml version=\"1.0\" encoding=\"no-such-code\"?>");
+        QTest::newRow("empty encoding") << QByteArray("<?xml version=\"1.0\" encoding=\"\"?>");
+        QTest::newRow("single quotes") << QByteArray("<?xml version='1.0' encoding='x-unknown'?>");
+        QTest::newRow("no version") << QByteArray("<?xml encoding=\"UTF-8\"?>");
+        QTest::newRow("UTF-16 declared, UTF-8 bytes") << QByteArray("<?xml version=\"1.0\" encoding=\"UTF-16\"?>");
+        QTest::newRow("alias of Latin-1") << QByteArray("<?xml version=\"1.0\" encoding=\"latin1\"?>");
+        QTest::newRow("EBCDIC declared") << QByteArray("<?xml version=\"1.0\" encoding=\"IBM037\"?>");
+        QTest::newRow("bad standalone") << QByteArray("<?xml version=\"1.0\" encoding=\"UTF-8\" standalone=\"x\"?>");
+        QTest::newRow("version 2.0") << QByteArray("<?xml version=\"2.0\" encoding=\"UTF-8\"?>");
+        QTest::newRow("blanks around =") << QByteArray("<?xml version=\"1.0\" encoding = \"GB18030\" ?>");
+    }
+    void oddDeclarationReadsBackAsWritten()
+    {
+        QFETCH(QByteArray, declaration);
+        QVERIFY(WriteBytes(m_path, declaration + "\n<Configuration><Language>UI_EN</Language></Configuration>\n"));
+        const QByteArray before = ReadBytes(m_path);
+        const QString folder = QString::fromUtf8("D:/工程/ü");
+        if (!ChipDatabaseReader::WriteConfigValue(m_path, "ProjectLocation", folder)) {
+            QCOMPARE(ReadBytes(m_path), before);
+            return;
+        }
+        QString read;
+        QVERIFY(ChipDatabaseReader::ReadConfigValue(m_path, "ProjectLocation", read));
+        QCOMPARE(read, folder);
+        QVERIFY(ChipDatabaseReader::ReadConfigValue(m_path, "Language", read));
+        QCOMPARE(read, QStringLiteral("UI_EN"));
+    }
+
     void valueTheDeclaredEncodingCannotHoldReadsBackWhole_data()
     {
         QTest::addColumn<QString>("value");

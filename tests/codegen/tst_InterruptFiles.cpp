@@ -7,6 +7,7 @@
 #include "text/TemplateText.h"
 
 #include <QFile>
+#include <QFileInfo>
 #include <QTemporaryDir>
 
 #include <functional>
@@ -208,11 +209,21 @@ private slots:
         QVERIFY(read(f.genSrc() + ".usercode").contains("\n  usb_seen = 1;\n"));
     }
 
+    // Whatever the user wrote comes back byte for byte, twice, even text that looks like the
+    // templates' own section tags.
+    void userCodeSurvivesRegenerationByteForByte_data()
+    {
+        QTest::addColumn<QString>("mine");
+        QTest::newRow("Latin-1, tabs, blanks and replacement marks")
+            << QString::fromLatin1("  /* r\xe9glage \xb0" "C */\tcount++;   \n  x = \\1 + $0;\n\n");
+        QTest::newRow("a section's tag lines") << QString("[#todo]\n  handle();\n[/#todo]\n");
+        QTest::newRow("a lone closing tag line") << QString("  count++;\n[/#end]\n");
+    }
     void userCodeSurvivesRegenerationByteForByte()
     {
+        QFETCH(QString, mine);
         IntFixture f;
         QVERIFY(f.gen.Generate(f.dir.path()));
-        const QString mine = QString::fromLatin1("  /* r\xe9glage \xb0" "C */\tcount++;   \n  x = \\1 + $0;\n\n");
         QVERIFY(editFile(f.genSrc(), [&](QString &t) {
             t.replace("/* add user code begin USART1_IRQ 1 */\n\n", "/* add user code begin USART1_IRQ 1 */\n" + mine);
             // A region of a section that the final pass kept.
@@ -223,14 +234,18 @@ private slots:
         const QByteArray bytes = before.readAll();
         before.close();
 
-        IntGenerator again(CHIP_C650);
-        again.SetTemplateRoot(QStringLiteral(FORGE_TEST_DATA_DIR) + "/codegen/srcode");
-        again.SetNVICList(f.d.nvic);
-        QVERIFY(again.Generate(f.dir.path()));
-        QFile after(f.genSrc());
-        QVERIFY(after.open(QIODevice::ReadOnly));
-        QCOMPARE(after.readAll(), bytes);
-        QVERIFY(bytes.contains(mine.toLatin1()));
+        for (int run = 0; run < 2; ++run) {
+            IntGenerator again(CHIP_C650);
+            again.SetTemplateRoot(QStringLiteral(FORGE_TEST_DATA_DIR) + "/codegen/srcode");
+            again.SetNVICList(f.d.nvic);
+            QVERIFY(again.Generate(f.dir.path()));
+            QVERIFY(again.DroppedUserCodeRegions().isEmpty());
+            QFile after(f.genSrc());
+            QVERIFY(after.open(QIODevice::ReadOnly));
+            QCOMPARE(after.readAll(), bytes);
+        }
+        QCOMPARE(bytes.count(mine.toLatin1()), 2);
+        QVERIFY(!QFileInfo::exists(f.genSrc() + ".usercode"));
     }
 
     void headerDropsDisabledPrototypes()

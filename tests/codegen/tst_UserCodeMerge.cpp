@@ -93,6 +93,36 @@ private slots:
         QCOMPARE(broken, QString("/* add user code begin 1 */\n\n"));
     }
 
+    // The user deleted a region's end marker above another region: each is named under its own
+    // name, and the text of each goes to the side file, never into the other's place.
+    void regionInsideAnUnterminatedOne_data()
+    {
+        QTest::addColumn<QString>("inner");   // the inner region, as the old file holds it
+        QTest::addColumn<QStringList>("names");
+        QTest::newRow("inner region whole") << region("B", "mine B\n") << QStringList({"A", "B"});
+        QTest::newRow("inner region without its end") << QString("/* add user code begin B */\nmine B\n")
+                                                      << QStringList({"A", "B"});
+    }
+    void regionInsideAnUnterminatedOne()
+    {
+        QFETCH(QString, inner);
+        QFETCH(QStringList, names);
+        const QString oldText = "/* add user code begin A */\nmine A\n" + inner + "old code\n";
+        QString newText = region("A", "\n") + "new code\n";
+        QList<DroppedUserCode> dropped;
+        MergeUserCode(oldText, newText, &dropped);
+        QCOMPARE(newText, region("A", "\n") + "new code\n");
+        QStringList found;
+        for (const DroppedUserCode &d : dropped)
+            found << d.name;
+        QCOMPARE(found, names);
+        QCOMPARE(dropped.at(0).text, QString("\nmine A\n"));
+        QVERIFY(dropped.at(1).text.contains("mine B"));
+        QVERIFY(!dropped.at(0).text.contains("mine B"));
+        const QString side = UserCodeSideFileText(dropped);
+        QVERIFY(side.contains("user code \"A\"") && side.contains("user code \"B\"") && side.contains("mine B"));
+    }
+
     void regionsHoldingCode()
     {
         const QString text = region("a", "\n  \n") + region("b", "x();\n") + region("c", "\n") + region("b", "\n");

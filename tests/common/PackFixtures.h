@@ -53,6 +53,27 @@ inline bool WriteZip(const QString &path, const QList<Entry> &entries)
     return zip_close(archive) == 0;
 }
 
+// Header fields of a zip written by WriteZip that a test may change to make it lie: the values
+// stand in the local header and again in the central directory.
+enum class ZipField { Crc, UnpackedSize };
+
+// Sets the field of every entry to `value` in both places; false when the bytes hold no entry.
+inline bool PatchZipField(QByteArray *zip, ZipField field, quint32 value)
+{
+    const auto put = [zip, value](int at) {
+        for (int i = 0; i < 4; ++i)
+            (*zip)[at + i] = char((value >> (8 * i)) & 0xff);
+    };
+    int patched = 0;
+    for (int at = zip->indexOf("PK\x03\x04"); at >= 0 && at + 30 <= zip->size(); at = zip->indexOf("PK\x03\x04", at + 4)) {
+        put(at + (field == ZipField::Crc ? 14 : 22));
+        ++patched;
+    }
+    for (int at = zip->indexOf("PK\x01\x02"); at >= 0 && at + 46 <= zip->size(); at = zip->indexOf("PK\x01\x02", at + 4))
+        put(at + (field == ZipField::Crc ? 16 : 24));
+    return patched > 0;
+}
+
 // Writes the test pack and its zip below `dir`; the zip's path, empty on failure.
 inline QString MakePackZip(const QString &dir, const QString &family = QStringLiteral("VN48C536E_539"),
                            const QString &version = QStringLiteral("V2.1.0"))
@@ -77,6 +98,12 @@ inline QStringList Tree(const QString &dir)
         out << QDir(dir).relativeFilePath(it.next());
     out.sort();
     return out;
+}
+
+inline QByteArray ReadAll(const QString &path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
 }
 
 inline bool WriteFile(const QString &path, const QByteArray &bytes)

@@ -1,3 +1,4 @@
+#include "PackFixtures.h"
 #include "PropertyRun.h"
 #include "TestDoubles.h"
 #include "TestRegistry.h"
@@ -6,9 +7,14 @@
 #include "chipdb/UiLanguage.h"
 #include "chipdb/ValueHelpers.h"
 #include "chipdb/XmlDocumentFile.h"
+#include "codegen/GenerateCode_All.h"
 #include "design/DesignElementKeeper.h"
 #include "design/PageElementReader.h"
+#include "output/packages/NewVersionCheck.h"
+#include "output/packages/PackArchive.h"
 #include "pages/middleware/Mid_ModeAndConfiguration.h"
+#include "pages/middleware/freertos/FreeRTOSTablePage.h"
+#include "pages/peripheral/ParamValueChecks.h"
 #include "pages/peripheral/ProCheckBox.h"
 #include "design/DesignFileReader.h"
 #include "design/DevicePinInfo.h"
@@ -24,10 +30,12 @@
 #include <QElapsedTimer>
 #include <QFile>
 #include <QTableWidget>
+#include <QTemporaryDir>
 #include <QTest>
 #include <QTranslator>
 #include <QXmlStreamWriter>
 
+#include <algorithm>
 #include <memory>
 
 namespace {
@@ -173,6 +181,7 @@ class TestReaderFuzz : public QObject
     std::unique_ptr<TempProgramDir> m_program;
     QByteArray m_design;     // a design of the shipped 48-pin device with pins, labels and pages
     QString m_goodDesign;
+    qint64 m_slowest = 0;   // ms, the slowest input of the run, printed at the end
 
     // Runs `read` on the input written to `path`: in time, and the file as it was.
     void Check(PropertyRun &run, int caseNumber, const QString &what, const QString &path, const QByteArray &input,
@@ -183,6 +192,7 @@ class TestReaderFuzz : public QObject
         clock.start();
         read();
         const qint64 took = clock.elapsed();
+        m_slowest = qMax(m_slowest, took);
         PROPERTY_CHECK(took < HangMs, run.where(caseNumber, what) + QString(" took %1 ms").arg(took));
         PROPERTY_CHECK(ReadBytes(path) == input, run.where(caseNumber, what) + " changed the file");
     }
@@ -235,7 +245,11 @@ private slots:
         SetUiLanguageFlag(language);
         QVERIFY(m_design.contains("GPIO_OUTPUTLEVEL_HIGH"));
     }
-    void cleanupTestCase() { m_program.reset(); }
+    void cleanupTestCase()
+    {
+        m_program.reset();
+        qInfo("slowest input: %lld ms", m_slowest);
+    }
 
     // The readers of one opening, as the window runs them, on each input.
     void designFileReaders()
@@ -402,6 +416,113 @@ private slots:
             }
         }
         WriteBytes(AppPaths::catalogueFile(), catalogue);
+    }
+
+    // The version description comes from the download server: mutated copies, and copies nested
+    // far deeper than any reader allows (which once overflowed the stack), are read or refused.
+    void versionDescription()
+    {
+        const QByteArray seed = "<?xml version=\"1.0\"?>\n<Root>\n  <VarnexTool>\n    <Entry>\n"
+                                "      <Name>VN48 Forge Board</Name>\n      <Version>2.4.0</Version>\n"
+                                "      <URL>https://example.invalid/Tool_V2.4.0.zip</URL>\n"
+                                "      <URLEN>https://example.invalid/Tool_V2.4.0_EN.zip</URLEN>\n"
+                                "      <Size>2048</Size>\n    </Entry>\n  </VarnexTool>\n</Root>\n";
+        const QString path = m_program->file("VarnexDownloadResource.xml");
+        WriteBytes(path, seed);
+        QCOMPARE(ReadDownloadResourceValue(path, "VarnexTool", "VN48 Forge Board", "Version"), QString("2.4.0"));
+        PropertyRun run(20240519, 400 / CaseShare);
+        Mutator mutate(run);
+        for (int i = 0; i < run.cases(); ++i) {
+            QString what;
+            QByteArray input = mutate.Mutate(seed, &what);
+            if (i % 5 == 0) {
+                const int depth = 100 + run.below(20000);
+                input = "<Root><VarnexTool>" + QByteArray("<Entry>").repeated(depth) + "<Name>VN48 Forge Board</Name>"
+                        + QByteArray("</Entry>").repeated(run.chance(50) ? depth : depth / 2) + "</VarnexTool></Root>";
+                what = QString("nested %1 deep").arg(depth);
+            }
+            Check(run, i, what, path, input, [&]() {
+                for (const char *key : {"Version", "URL", "URLEN", "Size"})
+                    ReadDownloadResourceValue(path, "VarnexTool", "VN48 Forge Board", key);
+            });
+        }
+    }
+
+    // Mutated pack archives, unpacked in a sandbox: never a crash, never a file outside the
+    // version folder, and either the whole pack or nothing, with the reason kept.
+    void packReader()
+    {
+        QTemporaryDir sandbox;
+        QVERIFY(sandbox.isValid());
+        const QString original = sandbox.filePath("original.zip");
+        QByteArray text;
+        for (int i = 0; i < 200; ++i)
+            text += "#define FB_VALUE_" + QByteArray::number(i) + " " + QByteArray::number(i * 7) + "\n";
+        QVERIFY(PackFixtures::WriteZip(original, {{"readme.txt", "pack"},
+                                                  {"libraries/", QByteArray(), S_IFDIR | 0755},
+                                                  {"libraries/fb_conf.h", text},
+                                                  {"libraries/src/fb_gpio.c", text.repeated(3)},
+                                                  {"project/template.txt", QByteArray(3000, 'a')}}));
+        const QByteArray seed = PackFixtures::ReadAll(original);
+        PropertyRun run(20240520, 300 / CaseShare);
+        for (int i = 0; i < run.cases(); ++i) {
+            QByteArray bytes = seed;
+            const int flips = 1 + run.below(8);
+            for (int f = 0; f < flips; ++f)
+                bytes[run.below(bytes.size())] = char(run.below(256));
+            if (run.chance(15))
+                bytes.truncate(run.below(bytes.size()));
+            const QString zip = sandbox.filePath("case.zip");
+            QVERIFY(PackFixtures::WriteFile(zip, bytes));
+            const QString family = sandbox.filePath(QString("repo%1/FB_X").arg(i));
+            QElapsedTimer clock;
+            clock.start();
+            PackArchive archive(zip);
+            const bool ok = archive.open() && archive.extractTo(family + "/version");
+            const qint64 took = clock.elapsed();
+            m_slowest = qMax(m_slowest, took);
+            PROPERTY_CHECK(took < HangMs, run.where(i, "pack") + QString(" took %1 ms").arg(took));
+            const QStringList left = PackFixtures::Tree(sandbox.filePath(QString("repo%1").arg(i)));
+            PROPERTY_CHECK(ok ? left.contains("FB_X/version") && left.size() > 2 : left.isEmpty(),
+                           run.where(i, "pack") + ": " + left.join(", "));
+            PROPERTY_CHECK(ok || !archive.problemText().isEmpty(), run.where(i, "pack") + ": refused without a reason");
+            QDir(sandbox.filePath(QString("repo%1").arg(i))).removeRecursively();
+        }
+        // Nothing ever landed beside the sandbox's own files.
+        QCOMPARE(QDir(sandbox.path()).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot),
+                 QStringList({"case.zip", "original.zip"}));
+    }
+
+    // Every check that a text is a name takes only texts made of the name's characters, whatever
+    // characters (line ends, controls, other scripts) a random text holds.
+    void identifierChecks()
+    {
+        const auto isWordChar = [](QChar c) {
+            return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') || c == '_';
+        };
+        const auto identifier = [&](const QString &t) {
+            return !t.isEmpty() && !t.at(0).isDigit() && std::all_of(t.begin(), t.end(), isWordChar);
+        };
+        const auto plain = [&](const QString &t) {
+            return std::all_of(t.begin(), t.end(), [&](QChar c) { return isWordChar(c) || QString(".+-").contains(c); });
+        };
+        RefParameter text;
+        text.Type = "text";
+        PropertyRun run(20240521, 600 / CaseShare);
+        for (int i = 0; i < run.cases(); ++i) {
+            QString t = run.text(PropertyRun::Ascii | PropertyRun::Blank | PropertyRun::CarriageReturn
+                                     | PropertyRun::Forbidden | PropertyRun::Cjk,
+                                 0, 12);
+            if (run.chance(50))
+                t = run.pick({"LED", "x_1", "_Name", "task2"}) + t.left(run.below(3));
+            if (run.chance(30))
+                t.insert(run.chance(50) ? t.size() : 0, run.pick({"\n", "\r", "\r\n"}));
+            PROPERTY_CHECK(!DevicePinInfo::IsValidLabel(t) || t.isEmpty() || identifier(t), run.where(i, t) + " label");
+            PROPERTY_CHECK(!FreeRTOSTablePage::IsCIdentifier(t) || identifier(t), run.where(i, t) + " object name");
+            PROPERTY_CHECK(!GenerateCode_All::IsSafeGroupName(t) || plain(t), run.where(i, t) + " file name");
+            text.CurrentValue = t;
+            PROPERTY_CHECK(!IsAcceptableValue(text) || plain(t), run.where(i, t) + " plain text");
+        }
     }
 
     // Over the size limit, or nested over the depth limit: refused before any parsing, with the

@@ -101,6 +101,39 @@ private slots:
             QCOMPARE(Read(target), m_payload);
     }
 
+    // A server sending more than it announced (or, for an index, more than any index holds) is cut
+    // off with a message; nothing is left in the folder.
+    void transfersAreBounded_data()
+    {
+        QTest::addColumn<qint64>("declared");
+        QTest::addColumn<int>("bytes");
+        QTest::addColumn<bool>("saved");
+        QTest::newRow("declared size") << qint64(100000) << 100000 << true;
+        QTest::newRow("declared size and the margin") << qint64(100000) << int(HttpsDownload::SizeLimit(100000)) << true;
+        QTest::newRow("past the margin") << qint64(100000) << int(HttpsDownload::SizeLimit(100000)) + 1 << false;
+        QTest::newRow("undeclared, past the ceiling") << qint64(0) << int(HttpsDownload::UndeclaredSizeCeiling) + 1 << false;
+    }
+    void transfersAreBounded()
+    {
+        QFETCH(qint64, declared);
+        QFETCH(int, bytes);
+        QFETCH(bool, saved);
+        TestHttpsServer server;
+        QVERIFY(server.start());
+        server.serve("/pack.zip", QByteArray(bytes, 'x'));
+        RecordingMessageService messages;
+        QTemporaryDir dir;
+        HttpsDownload download;
+        download.showMessages = true;
+        QCOMPARE(download.DownloadToFile(server.url("/pack.zip"), dir.filePath("pack.zip"), declared), saved);
+        QCOMPARE(Files(dir.path()), saved ? QStringList{"pack.zip"} : QStringList());
+        if (!saved) {
+            QCOMPARE(messages.messages.size(), 1);
+            QVERIFY2(messages.messages.first().text.contains(QString::number(HttpsDownload::SizeLimit(declared))),
+                     qPrintable(messages.messages.first().text));
+        }
+    }
+
     // The box names the problem and ends the transfer; nothing offers to go on.
     void certificateProblemsAreShownNotIgnored()
     {

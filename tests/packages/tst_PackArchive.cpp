@@ -102,6 +102,80 @@ private slots:
         QVERIFY(!archive.extractTo(dir.filePath("out")) || opens);
     }
 
+    // Each refusal names its reason and the entry; the scan runs before anything is written, and
+    // nothing is left beside the target.
+    void refusalsNameTheirReason_data()
+    {
+        QTest::addColumn<int>("refusal");
+        QTest::addColumn<QString>("entry");
+        QTest::newRow("text file named .zip") << int(PackArchive::Refusal::NotZip) << QString();
+        QTest::newRow("truncated pack") << int(PackArchive::Refusal::Damaged) << QString();
+        QTest::newRow("no entries") << int(PackArchive::Refusal::Empty) << QString();
+        QTest::newRow("duplicate name") << int(PackArchive::Refusal::DuplicateName) << "libraries\\a.h";
+        QTest::newRow("control character in a name") << int(PackArchive::Refusal::BadNameEncoding) << "bad\x01name.h";
+        QTest::newRow("escapes the folder") << int(PackArchive::Refusal::EscapesFolder) << "../evil.txt";
+        QTest::newRow("link") << int(PackArchive::Refusal::Link) << "libraries/link";
+        QTest::newRow("CRC error") << int(PackArchive::Refusal::CrcError) << "readme.txt";
+        QTest::newRow("1 GiB entry in a small archive") << int(PackArchive::Refusal::TooLarge) << "libraries/bomb.bin";
+        QTest::newRow("entry larger than it declares") << int(PackArchive::Refusal::TooLarge) << "libraries/bomb.bin";
+    }
+    void refusalsNameTheirReason()
+    {
+        QFETCH(int, refusal);
+        QFETCH(QString, entry);
+        const QString row = QTest::currentDataTag();
+        QTemporaryDir dir;
+        const QString zip = dir.filePath("VN48X_Firmware_Library_V2.1.0.zip");
+        QList<Entry> entries{{"readme.txt", "hello"}, {"libraries/a.h", "int a;"}};
+        if (row == "duplicate name" || row == "escapes the folder")
+            entries << Entry{entry, "x"};
+        else if (row == "control character in a name")
+            entries << Entry{"badXname.h", "x"};   // libzip writes no such name: it is put in below
+        else if (row == "link")
+            entries << Entry{entry, "/etc", S_IFLNK | 0777};
+        QByteArray bytes;
+        if (row == "text file named .zip") {
+            bytes = "This is a text file.\n";
+        } else if (row == "no entries") {
+            QVERIFY(WriteZip(zip, {}));
+        } else if (row.contains("entry")) {
+            // A megabyte that hardly compresses, declared as a gigabyte; or ten megabytes of zeros
+            // declared as a hundred bytes.
+            QByteArray data;
+            if (row.startsWith("1 GiB")) {
+                quint32 x = 12345;
+                data.resize(1024 * 1024);
+                for (char &c : data)
+                    c = char('a' + ((x = x * 1103515245u + 12345u) >> 16) % 26);
+            } else {
+                data = QByteArray(10 * 1024 * 1024, '\0');
+            }
+            QVERIFY(WriteZip(zip, {{entry, data}}));
+            bytes = ReadAll(zip);
+            QVERIFY(PatchZipField(&bytes, ZipField::UnpackedSize, row.startsWith("1 GiB") ? 1024u * 1024 * 1024 : 100u));
+        } else {
+            QVERIFY(WriteZip(zip, entries));
+            bytes = ReadAll(zip);
+            if (row == "truncated pack")
+                bytes.truncate(bytes.size() / 2);
+            if (row == "CRC error")
+                QVERIFY(PatchZipField(&bytes, ZipField::Crc, 0x12345678u));
+            if (row == "control character in a name")
+                bytes.replace("badXname.h", entry.toLatin1());
+        }
+        if (!bytes.isEmpty())
+            QVERIFY(WriteFile(zip, bytes));
+
+        PackArchive archive(zip);
+        const QString target = dir.filePath("repo/FB_VN48X/VN48X_Firmware_Library_V2.1.0");
+        QVERIFY(!(archive.open() && archive.extractTo(target)));
+        QCOMPARE(int(archive.refusal()), refusal);
+        QCOMPARE(archive.refusedEntry(), entry);
+        QVERIFY(!archive.problemText().isEmpty());
+        QVERIFY2(archive.problemText().contains(entry), qPrintable(archive.problemText()));
+        QCOMPARE(Tree(dir.filePath("repo")), QStringList());
+    }
+
     void aCancelledUnpackLeavesNothing()
     {
         QTemporaryDir dir;

@@ -231,21 +231,27 @@ private slots:
                  QStringList{V210});
     }
 
+    // Every refusal says why in the message's second line; the repository stays as it was.
     void archivesThatInstallNothing_data()
     {
         QTest::addColumn<QByteArray>("bytes");   // empty: a zip with the entries below
         QTest::addColumn<QString>("refused");
-        QTest::addColumn<bool>("message");
-        QTest::newRow("empty zip") << QByteArray("PK\x05\x06", 4) + QByteArray(18, '\0') << QString() << false;
-        QTest::newRow("not a zip") << QByteArray("plain text") << QString() << false;
-        QTest::newRow("absolute path") << QByteArray() << "/tmp/forge-evil.txt" << true;
-        QTest::newRow("link") << QByteArray() << "libraries/link" << true;
+        QTest::addColumn<QString>("reason");
+        QTest::newRow("empty zip") << QByteArray("PK\x05\x06", 4) + QByteArray(18, '\0') << QString()
+                                   << "The archive holds no files.";
+        QTest::newRow("not a zip") << QByteArray("plain text") << QString() << "The file is not a zip archive.";
+        QTest::newRow("truncated zip") << QByteArray("PK\x03\x04", 4) + QByteArray(100, 'x') << QString()
+                                       << "The archive is damaged.";
+        QTest::newRow("absolute path") << QByteArray() << "/tmp/forge-evil.txt"
+                                       << "The entry \"/tmp/forge-evil.txt\" would be written outside the package folder.";
+        QTest::newRow("link") << QByteArray() << "libraries/link"
+                              << "The entry \"libraries/link\" is a link or a special file.";
     }
     void archivesThatInstallNothing()
     {
         QFETCH(QByteArray, bytes);
         QFETCH(QString, refused);
-        QFETCH(bool, message);
+        QFETCH(QString, reason);
         QTemporaryDir repo, dir;
         const QString zip = dir.filePath("VN48C570_Firmware_Library_V2.0.1.zip");
         if (refused.isEmpty())
@@ -254,11 +260,32 @@ private slots:
             QVERIFY(WriteZip(zip, {{"readme.txt", "x"}, {refused, "/etc", uint(refused.startsWith('/') ? S_IFREG | 0644 : S_IFLNK | 0777)}}));
         Manager m(repo.path());
         m.installLocal(zip);
-        QCOMPARE(m.messages.texts(),
-                 message ? QStringList{QString("Failed to extract firmware library \"%1\"!").arg(zip)} : QStringList());
+        QCOMPARE(m.messages.texts(), QStringList{QString("Failed to extract firmware library \"%1\"!\n%2").arg(zip, reason)});
         QCOMPARE(Tree(repo.path()), QStringList());
         QVERIFY(!QFileInfo::exists("/tmp/forge-evil.txt"));
         QVERIFY(m.versions("VN48C570").isEmpty());
+    }
+
+    // A damaged pack over an installed version leaves that version as it was.
+    void aRefusedPackKeepsThePreviousVersion()
+    {
+        QTemporaryDir repo, dir;
+        Manager m(repo.path());
+        m.installLocal(m_v210);
+        const QString installed = repo.filePath("FB_" + Family + "/" + V210);
+        const QStringList before = Tree(installed);
+        QVERIFY(!before.isEmpty());
+        QByteArray bytes = ReadAll(m_v210);
+        QVERIFY(PatchZipField(&bytes, ZipField::Crc, 0x12345678u));
+        const QString damaged = dir.filePath(QFileInfo(m_v210).fileName());
+        QVERIFY(WriteFile(damaged, bytes));
+        m.messages.answers.enqueue(QMessageBox::Yes);
+        m.installLocal(damaged);
+        QCOMPARE(m.messages.texts().size(), 2);
+        QVERIFY2(m.messages.texts().last().contains("(CRC error)"), qPrintable(m.messages.texts().last()));
+        QCOMPARE(Tree(installed), before);
+        QCOMPARE(QDir(repo.filePath("FB_" + Family)).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot),
+                 QStringList{V210});
     }
 
     void anInvalidNameIsRefused()

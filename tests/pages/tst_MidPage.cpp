@@ -439,7 +439,7 @@ private slots:
         QCOMPARE(record.page.HeapUsage.first().at(1).CurrentValue, QString("one"));
     }
 
-    void storedTasksWithBadCellsOpenWithOneMessage()
+    void storedTasksWithBadCellsAreNamedForTheOpeningMessage()
     {
         std::unique_ptr<Mid_ModeAndConfiguration> page(Page("FREERTOS"));
         const QString path = Write("d.VFBP", "<Root><FREERTOS><Mode><ModeSub name=\"FREERTOS\" value=\"TRUE\"/></Mode>"
@@ -456,9 +456,11 @@ private slots:
         QCOMPARE(tasks.at(0).at(1).CurrentValue, QString("3"));
         QCOMPARE(tasks.at(1).at(0).CurrentValue, QString("kept"));
         QCOMPARE(tasks.at(1).at(1).CurrentValue, QString("0"));
-        QCOMPARE(m_messages->messages.size(), 1);
-        QVERIFY(m_messages->texts().first().contains("2nd task"));
-        QVERIFY(m_messages->texts().first().contains("12"));
+        // Named in the window's one message after opening, not in one of the page's own; taken once.
+        QVERIFY(m_messages->messages.isEmpty());
+        const QString replaced = page->TakeReplacedOnOpen().join('\n');
+        QVERIFY2(replaced.contains("2nd task") && replaced.contains("12"), qPrintable(replaced));
+        QVERIFY(page->TakeReplacedOnOpen().isEmpty());
     }
 
     void cancelledResetChangesNothing()

@@ -10,6 +10,7 @@ ExtractThread::ExtractThread(const QString &archivePath, const QString &targetFo
 void ExtractThread::run()
 {
     PackArchive archive(m_archivePath);
-    const bool ok = archive.open() && archive.entryCount() > 0 && archive.extractTo(m_targetFolder, &m_written, &m_cancel);
+    const bool ok = archive.open() && archive.extractTo(m_targetFolder, &m_written, &m_cancel);
+    m_problem = archive.problemText();
     emit emitResult(ok);
 }

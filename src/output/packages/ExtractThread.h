@@ -15,6 +15,8 @@ public:
     // Asks the worker to stop at its next block; it then reports false and leaves nothing.
     void Cancel() { m_cancel.store(true); }
     int EntriesWritten() const { return m_written.load(); }
+    // Why the unpacking failed, once the worker has finished.
+    const QString &Problem() const { return m_problem; }
 
 signals:
     void emitResult(bool bResult);
@@ -27,4 +29,5 @@ private:
     const QString m_targetFolder;
     std::atomic<bool> m_cancel{false};
     std::atomic<int> m_written{0};
+    QString m_problem;
 };

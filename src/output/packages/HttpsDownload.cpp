@@ -111,6 +111,8 @@ bool HttpsDownload::Transfer(const QUrl &address, const QString &path, qint64 ex
         return false;
     m_path = path;
     m_expectedSize = expectedSize;
+    m_received = 0;
+    m_tooLarge = false;
     m_redirects = 0;
     m_sslFailed = false;
     m_writeFailed = false;
@@ -152,9 +154,23 @@ void HttpsDownload::StartRequest(const QUrl &address)
     }
 }
 
+qint64 HttpsDownload::SizeLimit(qint64 expectedSize)
+{
+    return expectedSize > 0 ? expectedSize + expectedSize / 100 + DeclaredSizeMargin : UndeclaredSizeCeiling;
+}
+
 void HttpsDownload::httpReadyRead()
 {
-    if (m_file && m_reply && m_file->write(m_reply->readAll()) < 0) {
+    if (!m_file || !m_reply)
+        return;
+    const QByteArray data = m_reply->readAll();
+    m_received += data.size();
+    if (m_received > SizeLimit(m_expectedSize)) {
+        m_tooLarge = true;
+        cancelDownload();
+        return;
+    }
+    if (m_file->write(data) < 0) {
         m_writeFailed = true;
         cancelDownload();
     }
@@ -237,7 +253,9 @@ void HttpsDownload::httpFinished()
     }
     if (m_aborted) {
         ProgressDlgHide();
-        if (m_writeFailed)
+        if (m_tooLarge)
+            ShowError(tr("Download failed: ") + tr("the server sent more than %1 bytes").arg(SizeLimit(m_expectedSize)));
+        else if (m_writeFailed)
             ShowError(tr("Unable to save the file ") + m_path);
         Finish(false);
         return;
@@ -270,6 +288,7 @@ void HttpsDownload::httpFinished()
     reply->deleteLater();
     m_reply = nullptr;
     // The redirection's own body is not the file.
+    m_received = 0;
     delete m_file;
     m_file = OpenFileForWrite(m_path);
     if (!m_file) {

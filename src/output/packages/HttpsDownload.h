@@ -37,6 +37,11 @@ public:
     static constexpr int MaxRedirects = 5;
     // A server that has not finished its secure handshake by then counts as unreachable.
     static constexpr int AnswerDeadlineMs = 6000;
+    // What one transfer may bring: an index or a description (no size declared) never more than
+    // the ceiling, a declared file never more than its size and the margin.
+    static constexpr qint64 UndeclaredSizeCeiling = 4 * 1024 * 1024;
+    static constexpr qint64 DeclaredSizeMargin = 64 * 1024;
+    static qint64 SizeLimit(qint64 expectedSize);
 
 public slots:
     void cancelDownload();
@@ -73,6 +78,8 @@ private:
     QSaveFile *m_file = nullptr;
     QString m_path;
     qint64 m_expectedSize = 0;
+    qint64 m_received = 0;
+    bool m_tooLarge = false;
     int m_redirects = 0;
     bool m_aborted = false;
     bool m_overdue = false;

@@ -4,6 +4,7 @@
 #include "HttpsDownload.h"
 #include "chipdb/ChipDatabaseReader.h"
 #include "chipdb/UiLanguage.h"
+#include "chipdb/XmlDocumentFile.h"
 #include "services/AppPaths.h"
 #include "services/DesktopServices.h"
 #include "services/MessageService.h"
@@ -16,9 +17,9 @@
 
 QString ReadDownloadResourceValue(QString filePath, QString groupTag, QString productName, QString key)
 {
-    QFile file(filePath);
+    // Downloaded: the same size, depth and document-type checks as every other XML file.
     QDomDocument document;
-    if (!file.open(QIODevice::ReadOnly) || !document.setContent(&file))
+    if (!LoadXmlDocument(filePath, &document))
         return QString();
     const QDomElement group = document.documentElement().firstChildElement(groupTag);
     for (QDomElement entry = group.firstChildElement(); !entry.isNull(); entry = entry.nextSiblingElement()) {

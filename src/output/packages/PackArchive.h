@@ -9,10 +9,36 @@ struct zip;
 
 // A firmware pack's zip archive, read with libzip. Every entry is checked before anything is
 // written: a pack that names an absolute path, a drive, "..", a link or any other place
-// outside its folder is refused whole.
+// outside its folder, two entries of one name, a name that is not text, or an entry that
+// unpacks far beyond its compressed size is refused whole. Every refusal keeps its reason and
+// the entry it concerns for the message.
 class PackArchive
 {
 public:
+    enum class Refusal {
+        None,
+        NotReadable,
+        NotZip,
+        Damaged,
+        Empty,
+        DuplicateName,
+        BadNameEncoding,
+        EscapesFolder,
+        Link,
+        CrcError,
+        TooLarge,
+        DiskFull,
+        Cancelled,
+    };
+
+    // Bounds of what a pack may unpack to, far above any real pack: an entry, the whole pack, and
+    // the ratio of an entry's size to its compressed size once it is over RatioFreeBytes.
+    static constexpr qint64 MaxEntryBytes = qint64(512) * 1024 * 1024;
+    static constexpr qint64 MaxPackBytes = qint64(2) * 1024 * 1024 * 1024;
+    static constexpr qint64 RatioFreeBytes = 1024 * 1024;
+    static constexpr int MaxRatio = 100;
+    static constexpr int MaxEntries = 100000;
+
     explicit PackArchive(const QString &path);
     ~PackArchive();
     PackArchive(const PackArchive &) = delete;
@@ -24,9 +50,12 @@ public:
     int entryCount() const;
     QStringList entryNames() const;
 
-    // True when every entry stays inside the folder it is unpacked into; otherwise false with
-    // the first refused entry in *refused.
-    bool checkEntries(QString *refused = nullptr) const;
+    // True when the archive holds entries and every one may be unpacked: it stays inside the
+    // folder, has a name of its own and a plausible size; otherwise false with the first refused
+    // entry in *refused.
+    bool checkEntries(QString *refused = nullptr);
+    // True when the folder `target` goes into has room for the whole unpacked pack.
+    bool checkRoom(const QString &target);
 
     // Unpacks into `target`, which must not exist yet: the entries go into a temporary folder
     // beside it, renamed to `target` once all are written. False, with nothing left behind,
@@ -35,13 +64,25 @@ public:
     bool extractTo(const QString &target, std::atomic<int> *written = nullptr,
                    const std::atomic<bool> *cancel = nullptr);
 
+    // Why the last step failed, and the entry concerned (empty for the archive as a whole).
+    Refusal refusal() const { return m_refusal; }
+    const QString &refusedEntry() const { return m_refusedEntry; }
+    // The same as one line for a message.
+    QString problemText() const;
+
     // A name safe to unpack below a folder; the name with "/" as separator in *relative.
     static bool IsSafeEntryName(const QString &name, QString *relative = nullptr);
 
 private:
     bool isLinkOrSpecial(int index) const;
     bool extractEntry(int index, const QString &folder, const std::atomic<bool> *cancel);
+    bool refuse(Refusal refusal, const QString &entry = QString());
+    QString entryName(int index) const;
 
     QString m_path;
     zip *m_zip = nullptr;
+    Refusal m_refusal = Refusal::None;
+    QString m_refusedEntry;
+    qint64 m_unpackedBytes = 0;   // of all entries, known once checkEntries has passed
+    bool m_checked = false;
 };

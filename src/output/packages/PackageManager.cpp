@@ -348,20 +348,35 @@ bool PackageManager::WaitForWorker(const bool &done, const std::function<void()>
     return true;
 }
 
+void PackageManager::ShowInstallFailure(const QString &archivePath, const QString &reason)
+{
+    MessageService::instance().ask(nullptr, MessageService::Kind::Warning, tr("Warning"),
+                                   tr("Failed to extract firmware library \"%1\"!").arg(archivePath)
+                                       + (reason.isEmpty() ? QString() : QLatin1Char('\n') + reason),
+                                   {{QMessageBox::Yes, tr("Yes")}, {QMessageBox::Cancel, tr("Cancel")}});
+}
+
 bool PackageManager::InstallPackage(const QString &archivePath)
 {
+    if (m_repository.isEmpty())
+        return false;
     const QString version = PackageRepository::ArchiveVersionName(archivePath);
     const QString family = PackageRepository::ArchiveFamilyName(version);
-    if (m_repository.isEmpty() || !IsSafeFileName(version) || !IsSafeFileName(family))
+    if (!IsSafeFileName(version) || !IsSafeFileName(family)) {
+        ShowInstallFailure(archivePath, tr("The file name names no family and version."));
         return false;
+    }
     const QString familyFolder = PackageRepository::FamilyFolder(m_repository, family);
     const QString target = PackageRepository::VersionFolder(m_repository, family, version);
     const bool familyExisted = QFileInfo::exists(familyFolder);
 
+    // The whole archive is checked before anything in the repository moves.
     PackArchive archive(archivePath);
-    const int entries = archive.open() ? archive.entryCount() : 0;
-    if (entries == 0)
+    if (!archive.open() || !archive.checkEntries() || !archive.checkRoom(target)) {
+        ShowInstallFailure(archivePath, archive.problemText());
         return false;
+    }
+    const int entries = archive.entryCount();
 
     // An installed version is moved aside and comes back when the new one cannot be unpacked.
     QString previous;
@@ -374,8 +389,10 @@ bool PackageManager::InstallPackage(const QString &archivePath)
         if (answer != QMessageBox::Yes)
             return false;
         previous = familyFolder + QStringLiteral("/.") + version + QStringLiteral(".previous");
-        if ((QFileInfo::exists(previous) && !QDir(previous).removeRecursively()) || !QDir().rename(target, previous))
+        if ((QFileInfo::exists(previous) && !QDir(previous).removeRecursively()) || !QDir().rename(target, previous)) {
+            ShowInstallFailure(archivePath, tr("The installed version could not be moved aside."));
             return false;
+        }
     }
 
     m_extractResult = false;
@@ -406,9 +423,7 @@ bool PackageManager::InstallPackage(const QString &archivePath)
         QDir().rename(previous, target);
     else if (!familyExisted)
         QDir().rmdir(familyFolder);
-    MessageService::instance().ask(nullptr, MessageService::Kind::Warning, tr("Warning"),
-                                   tr("Failed to extract firmware library \"%1\"!").arg(archivePath),
-                                   {{QMessageBox::Yes, tr("Yes")}, {QMessageBox::Cancel, tr("Cancel")}});
+    ShowInstallFailure(archivePath, worker.Problem());
     return false;
 }
 

@@ -36,6 +36,8 @@ public:
 
     // Installs a pack archive into the repository; false when nothing was installed.
     bool InstallPackage(const QString &archivePath);
+    // "Failed to extract" with the reason on its second line.
+    void ShowInstallFailure(const QString &archivePath, const QString &reason);
 
     // Polls of 10 ms a worker gets before it is asked to stop.
     static constexpr int WaitPolls = 12000;

@@ -102,6 +102,9 @@ public:
     int SramSize = 0;
     bool AcceptAfterRun = false;
     bool ProjectWritten = false;
+    // The project folder did not exist before the last OK: a run that fails may take it away
+    // again without touching anything of the user's.
+    bool ProjectFolderIsNew = false;
     bool KeepUserCode = true;
     bool NotUsedPinAnalog = false;
     bool CodeSplitIP = true;

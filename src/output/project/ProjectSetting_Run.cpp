@@ -118,6 +118,7 @@ void ProjectSetting::OK_btnSlot()
     }
     ProjectName = name;
     ProjectFolder = ProjectFolderFor(location, name);
+    ProjectFolderIsNew = !QFileInfo::exists(ProjectFolder);
     const QString unwritable = UnwritableFolder(ProjectFolder);
     if (!unwritable.isEmpty()) {
         ShowError(tr("The project cannot be written in the folder \"%1\": the folder is not writable or is a file.")

@@ -91,6 +91,10 @@ public:
 
     // --- what the generators, the report and the tests read ---
     QList<RefParameter> GetParamList() const;
+    // What the last opened design file held that this page could not take, for the window's one
+    // message after opening: parameters whose values were replaced by their defaults, parameters
+    // the page's description does not know, table cells replaced; taken once.
+    QStringList TakeReplacedOnOpen();
     QStringList GetSemaphoreList() const;
     Mid_ParamSettingConfiguration *ParamConfig() const { return m_paramConfig; }
     QList<ProCheckBox *> ModeCheckBoxes() const { return m_modeCheckBoxList; }
@@ -198,7 +202,6 @@ private:
     static void SaveTableRows(QXmlStreamWriter *writer, const QList<QList<RefParameter>> &rows,
                               const QString &tableKey);
     bool IsSavedParam(const RefParameter &parameter) const;
-    void ShowRefusedValues(const QStringList &names);
 
     QSize m_preferredSize;
     IPListItem m_midItem;
@@ -212,6 +215,7 @@ private:
     XmlElementNode m_midDescription;
     QList<RefParameter> m_modeRefParamList;
     Mid_ParamSettingConfiguration *m_paramConfig = nullptr;
+    QStringList m_replacedOnOpen;
     QList<ModeInfo> m_modeGroupList;
     QList<ModeSignal> m_refSignalList;
     QList<MidModeArea::Control> m_modeControls;   // the plan the mode area was built from

@@ -8,6 +8,7 @@
 #include "pages/peripheral/ProComboBox.h"
 #include "services/MessageService.h"
 
+#include <QSet>
 #include <QTimer>
 #include <QXmlStreamWriter>
 
@@ -187,23 +188,21 @@ bool Mid_ModeAndConfiguration::LoadMidConfig(QString designFilePath)
     RefreshParamTabParams();
     UpdateTabVisibility();
     emit SendIPStatusFlag(GetName(), GetIPStatus(), true);
-    const QStringList refused = m_paramConfig->LoadParamValues(paramPairs);
-    // Shown once the design is open, not in the middle of loading it.
-    if (!refused.isEmpty())
-        QTimer::singleShot(0, this, [this, refused]() { ShowRefusedValues(refused); });
+    // Named in the window's one message after opening, with everything else the file lost.
+    m_replacedOnOpen = m_paramConfig->LoadParamValues(paramPairs);
+    QSet<QString> known;
+    for (const RefParameter &parameter : qAsConst(m_modeRefParamList))
+        known.insert(parameter.Name);
+    for (const DesignNameValue &pair : qAsConst(paramPairs))
+        if (!known.contains(pair.first))
+            m_replacedOnOpen << tr("%1: the page has no such parameter").arg(pair.first);
     RefreshParamTabParams();
     if (GetName() == QLatin1String("FREERTOS")) {
         ReciveFREERTOSConfigParamList(m_paramConfig->GetParamList());
-        // The cells a stored table could not keep are named once, for all tables.
-        QStringList replaced;
         for (FreeRTOSTablePage *page : FreeRTOSTablePages()) {
             page->LoadTableConfig(ReadTableRows(designFilePath, page->GetParameterTabName().TabKey));
-            replaced += page->TakeLoadProblems();
+            m_replacedOnOpen += page->TakeLoadProblems();
         }
-        if (!replaced.isEmpty())
-            MessageService::instance().warning(
-                nullptr, tr("These stored values were not valid and were replaced: %1")
-                             .arg(replaced.join(QStringLiteral("; "))));
     }
     return true;
 }
@@ -247,12 +246,9 @@ void Mid_ModeAndConfiguration::ResetConfigurationClickedSlot()
     Recive_Parameter_Annotation(QString());
 }
 
-void Mid_ModeAndConfiguration::ShowRefusedValues(const QStringList &names)
+QStringList Mid_ModeAndConfiguration::TakeReplacedOnOpen()
 {
-    MessageService::instance().ask(nullptr, MessageService::Kind::Warning, tr("Warning"),
-                                   tr("%1: the design file holds values these parameters cannot take; their "
-                                      "defaults are used instead:")
-                                           .arg(GetName())
-                                       + QLatin1Char('\n') + names.join(QLatin1Char('\n')),
-                                   {{QMessageBox::Ok, tr("Ok")}});
+    QStringList replaced;
+    replaced.swap(m_replacedOnOpen);
+    return replaced;
 }

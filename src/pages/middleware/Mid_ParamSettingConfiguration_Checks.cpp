@@ -1,6 +1,7 @@
 // Conditions, formulas, value checks and the master check with the FreeRTOS rules.
 #include "Mid_ParamSettingConfiguration.h"
 
+#include "chipdb/TextRules.h"
 #include "chipdb/ValueHelpers.h"
 #include "pages/peripheral/ConditionExpression.h"
 #include "pages/middleware/LwipRules.h"
@@ -174,24 +175,16 @@ bool Mid_ParamSettingConfiguration::CheckParamValue(const RefParameter &paramete
 {
     const QString type = LowerType(parameter);
     const QString value = parameter.CurrentValue;
+    if (IsUsbDescriptorParameter(parameter.Name))
+        return UsbDescriptorProblem(value).isEmpty();
     if (type.isEmpty() || value.contains(QLatin1Char('=')))
         return true;
     if (type == QLatin1String("string edit"))
         return IsSafeFreeText(value);
     if (type == QLatin1String("mac address"))
         return true;
-    if (type == QLatin1String("ip address")) {
-        const QStringList parts = value.split(QLatin1Char('.'));
-        if (parts.size() != 4)
-            return false;
-        for (const QString &part : parts) {
-            bool ok = false;
-            const qint32 number = TextToInt(&ok, part);
-            if (!ok || quint32(number) > 255u)
-                return false;
-        }
-        return true;
-    }
+    if (type == QLatin1String("ip address"))
+        return IsIpv4Address(value);
     if (type == QLatin1String("list"))
         return ContainsPossibleValue(value, parameter.PossibleValues);
     if (parameter.Min.isEmpty() && parameter.Max.isEmpty())

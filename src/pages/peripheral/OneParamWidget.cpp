@@ -3,7 +3,9 @@
 #include "ConditionExpression.h"
 #include "ParamValueChecks.h"
 
+#include "chipdb/TextRules.h"
 #include "chipdb/ValueHelpers.h"
+#include "services/MessageService.h"
 #include "widgets/CustomComboBox.h"
 #include "widgets/CustomLineEdit.h"
 #include "widgets/StyledComboBox.h"
@@ -416,6 +418,15 @@ void OneParamWidget::Value_LineEdit_editingFinished()
                 part = QStringLiteral("255");
         }
         Value_LineEdit->setText(parts.join(QLatin1Char('.')));
+    } else if (type == QLatin1String("string edit") && IsUsbDescriptorParameter(Param.Name)
+               && !Value_LineEdit->text().trimmed().isEmpty()) {
+        // Refused with its reason where it is typed: the generator would refuse it too.
+        const QString problem = UsbDescriptorProblem(Value_LineEdit->text());
+        if (!problem.isEmpty()) {
+            RestoreText();
+            MessageService::instance().error(nullptr, problem);
+            return;
+        }
     } else if (type == QLatin1String("string edit") && !IsSafeFreeText(Value_LineEdit->text())) {
         // Free text goes into the generated C inside quotes.
         RestoreText();

@@ -2,6 +2,7 @@
 
 #include "ConditionExpression.h"
 
+#include "chipdb/TextRules.h"
 #include "chipdb/ValueHelpers.h"
 
 #include <QRegularExpression>
@@ -45,17 +46,31 @@ bool ReadDouble(const QString &text, double *value)
 
 bool IsPlainWord(const QString &value)
 {
-    static const QRegularExpression plain(QStringLiteral("^[A-Za-z0-9_.+-]*$"));
-    return plain.match(value).hasMatch();
+    static const WholeTextPattern plain(QStringLiteral("[A-Za-z0-9_.+-]*"));
+    return plain.Matches(value);
 }
 
 bool IsMacAddress(const QString &value)
 {
-    static const QRegularExpression mac(QStringLiteral("^([A-Fa-f0-9]{2}:){5}[A-Fa-f0-9]{2}$"));
-    return mac.match(value).hasMatch();
+    static const WholeTextPattern mac(QStringLiteral("([A-Fa-f0-9]{2}:){5}[A-Fa-f0-9]{2}"));
+    return mac.Matches(value);
 }
 
 } // namespace
+
+bool IsIpv4Address(const QString &value)
+{
+    const QStringList parts = value.split(QLatin1Char('.'));
+    if (parts.size() != 4)
+        return false;
+    for (const QString &part : parts) {
+        bool ok = false;
+        const qint32 number = TextToInt(&ok, part);
+        if (!ok || quint32(number) > 255u)
+            return false;
+    }
+    return true;
+}
 
 bool IsSafeFreeText(const QString &value)
 {
@@ -113,6 +128,8 @@ bool IsAcceptableValue(const RefParameter &param)
 {
     const QString type = param.Type.toLower();
     const QString value = param.CurrentValue;
+    if (IsUsbDescriptorParameter(param.Name))
+        return UsbDescriptorProblem(value).isEmpty();
     if (value.contains(QLatin1Char('=')))
         return param.DefaultValue.contains(QLatin1Char('=')) && IsSafeFreeText(value);
     if (type == QLatin1String("list"))
@@ -121,6 +138,8 @@ bool IsAcceptableValue(const RefParameter &param)
         return IsMacAddress(value);
     if (type == QLatin1String("string edit"))
         return IsSafeFreeText(value);
+    if (type == QLatin1String("ip address"))
+        return IsIpv4Address(value);
     if (type == QLatin1String("integer") || type == QLatin1String("hexadecimal") || type == QLatin1String("string")
         || type == QLatin1String("signedinteger") || type == QLatin1String("double"))
         return CheckValueRange(param);

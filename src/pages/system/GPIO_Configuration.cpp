@@ -2,6 +2,7 @@
 
 #include "GPIOSettingWidget.h"
 
+#include "chipdb/TextRules.h"
 #include "chipdb/UiLanguage.h"
 #include "chipdb/ValueHelpers.h"
 #include "chipdb/XmlDocumentFile.h"
@@ -437,9 +438,17 @@ bool GPIO_Configuration::ReadSignalParameters(QString designFilePath, QString si
     return true;
 }
 
-bool GPIO_Configuration::LoadDesign(QString designFilePath)
+QStringList GPIO_Configuration::TakeDroppedLabels()
 {
     QStringList dropped;
+    dropped.swap(m_droppedLabels);
+    return dropped;
+}
+
+bool GPIO_Configuration::LoadDesign(QString designFilePath)
+{
+    QStringList &dropped = m_droppedLabels;
+    dropped.clear();
     for (PinConfigRecord *record : qAsConst(m_designPins)) {
         if (!record->listed || record->signalName.isEmpty() || record->pinName.isEmpty())
             continue;
@@ -465,7 +474,7 @@ bool GPIO_Configuration::LoadDesign(QString designFilePath)
                 continue;
             // The label becomes a name in the generated code: one that breaks the rule is dropped.
             if (!DevicePinInfo::IsValidLabel(pair.second)) {
-                dropped.append(tr("%1 on %2: \"%3\"").arg(record->signalName, record->pinName, pair.second));
+                dropped.append(tr("%1 on %2: \"%3\"").arg(record->signalName, record->pinName, VisibleText(pair.second)));
                 break;
             }
             record->userLabel = pair.second;
@@ -481,9 +490,5 @@ bool GPIO_Configuration::LoadDesign(QString designFilePath)
                              .toInt(&ok, 10);
     if (showType >= 0 && showType < ShowTypeCount)
         m_showTypeComboBox->setCurrentIndex(ok ? showType : 0);
-    if (!dropped.isEmpty())
-        MessageService::instance().warning(
-            nullptr, tr("These labels of the design file are not valid labels and were left out:") + QLatin1Char('\n')
-                         + dropped.join(QLatin1Char('\n')));
     return true;
 }

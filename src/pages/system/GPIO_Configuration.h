@@ -64,6 +64,9 @@ public:
     void ResetPage() override;
     bool SavePage(QXmlStreamWriter *writer) override { return SaveDesign(writer); }
     void LoadPage(const QString &designFilePath) override { LoadDesign(designFilePath); }
+    // The labels of the last opened design file that were no valid labels and were left out,
+    // "<signal> on <pin>: "<label>"", for the one message after opening; taken once.
+    QStringList TakeDroppedLabels();
     IPSTATUS PageStatus() const override { return m_status; }
     DesignPageRecord PlainRecord() const override
     {
@@ -92,6 +95,7 @@ public slots:
     void ReceivePinCurrentSignal(QString signalInfo, int pinNum);
 
 private:
+    QStringList m_droppedLabels;
     void CreateConfigurationArea();
     void SetResetButtonSize();
     // Tabs are added only while the page is shown: a tab takes a peripheral page's table.

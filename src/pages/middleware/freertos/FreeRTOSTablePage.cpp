@@ -1,6 +1,7 @@
 #include "FreeRTOSTablePage.h"
 
 #include "chipdb/ChipDatabaseReader.h"
+#include "chipdb/TextRules.h"
 #include "chipdb/UiLanguage.h"
 #include "chipdb/ValueHelpers.h"
 #include "services/MessageService.h"
@@ -423,30 +424,30 @@ QModelIndex FreeRTOSTablePage::CellOf(QWidget *widget) const
 
 bool FreeRTOSTablePage::IsCIdentifier(const QString &text)
 {
-    static const QRegularExpression pattern(QStringLiteral("^[a-zA-Z_][a-zA-Z0-9_]*$"));
-    return pattern.match(text).hasMatch();
+    static const WholeTextPattern pattern(QStringLiteral("[a-zA-Z_][a-zA-Z0-9_]*"));
+    return pattern.Matches(text);
 }
 
 bool FreeRTOSTablePage::IsNumberText(const QString &text, bool allowHex)
 {
-    static const QRegularExpression decimal(QStringLiteral("^[0-9]+$"));
-    static const QRegularExpression hex(QStringLiteral("^0x[0-9a-fA-F]+$"));
-    if (decimal.match(text).hasMatch())
+    static const WholeTextPattern decimal(QStringLiteral("[0-9]+"));
+    static const WholeTextPattern hex(QStringLiteral("0x[0-9a-fA-F]+"));
+    if (decimal.Matches(text))
         return text.size() <= 10;
-    return allowHex && hex.match(text).hasMatch() && text.size() <= 10;
+    return allowHex && hex.Matches(text) && text.size() <= 10;
 }
 
 bool FreeRTOSTablePage::IsArgumentText(const QString &text)
 {
-    static const QRegularExpression pattern(QStringLiteral("^&?[a-zA-Z_][a-zA-Z0-9_]*$"));
-    return text == Null || IsNumberText(text, true) || pattern.match(text).hasMatch();
+    static const WholeTextPattern pattern(QStringLiteral("&?[a-zA-Z_][a-zA-Z0-9_]*"));
+    return text == Null || IsNumberText(text, true) || pattern.Matches(text);
 }
 
 bool FreeRTOSTablePage::IsTypeNameText(const QString &text)
 {
-    static const QRegularExpression pattern(
-        QStringLiteral("^ *[a-zA-Z_][a-zA-Z0-9_]*( +[a-zA-Z_][a-zA-Z0-9_]*)* *\\*? *$"));
-    return pattern.match(text).hasMatch();
+    static const WholeTextPattern pattern(
+        QStringLiteral(" *[a-zA-Z_][a-zA-Z0-9_]*( +[a-zA-Z_][a-zA-Z0-9_]*)* *\\*? *"));
+    return pattern.Matches(text);
 }
 
 QString FreeRTOSTablePage::ClampToRange(QString value, QString max, QString min)

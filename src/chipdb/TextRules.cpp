@@ -1,0 +1,51 @@
+#include "TextRules.h"
+
+#include <QCoreApplication>
+
+QString VisibleText(const QString &text)
+{
+    QString shown;
+    shown.reserve(text.size());
+    for (const QChar c : text) {
+        if (c == QLatin1Char('\n'))
+            shown += QStringLiteral("\\n");
+        else if (c == QLatin1Char('\r'))
+            shown += QStringLiteral("\\r");
+        else if (c == QLatin1Char('\t'))
+            shown += QStringLiteral("\\t");
+        else if (c.unicode() < 0x20 || c.unicode() == 0x7f)
+            shown += QStringLiteral("\\x%1").arg(c.unicode(), 2, 16, QLatin1Char('0'));
+        else
+            shown += c;
+    }
+    return shown;
+}
+
+bool IsUserLabelText(const QString &label)
+{
+    static const WholeTextPattern pattern(QStringLiteral("[a-zA-Z_][a-zA-Z0-9_]*"));
+    return label.isEmpty() || (label.size() <= MaxUserLabelLength && pattern.Matches(label));
+}
+
+bool IsUsbDescriptorParameter(const QString &name)
+{
+    static const WholeTextPattern pattern(
+        QStringLiteral("DEVICE_(FS|FS1|FS2|HS)_(Manufacturer|(Product|Configuration|Interface)_[A-Z]+)"));
+    return pattern.Matches(name);
+}
+
+QString UsbDescriptorProblem(const QString &value)
+{
+    const auto tr = [](const char *text) { return QCoreApplication::translate("TextRules", text); };
+    for (const QChar c : value) {
+        if (c.unicode() < 0x20 || c.unicode() > 0x7e)
+            return tr("A USB string descriptor holds printable ASCII characters only.");
+        if (c == QLatin1Char('='))
+            return tr("A USB string descriptor cannot hold \"=\".");
+        if (c == QLatin1Char('"') || c == QLatin1Char('\\'))
+            return tr("A USB string descriptor cannot hold quotes or backslashes.");
+    }
+    if (value.size() > MaxUsbDescriptorChars)
+        return tr("A USB string descriptor holds at most %1 characters.").arg(MaxUsbDescriptorChars);
+    return QString();
+}
