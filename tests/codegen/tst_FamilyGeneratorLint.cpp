@@ -93,6 +93,8 @@ Run generate(const ShippedDesigns::Design &design, const QString &out, bool spli
 class TestFamilyGeneratorLint : public QObject
 {
     Q_OBJECT
+    // Each family's runs are slow on their own: CTest runs the rows side by side.
+    Q_CLASSINFO("CTest", "per row")
 
     std::unique_ptr<TempProgramDir> m_dir;
 

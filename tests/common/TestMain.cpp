@@ -5,6 +5,10 @@
 
 #include <QApplication>
 #include <QByteArray>
+#include <QFile>
+#include <QMetaMethod>
+#include <QProcess>
+#include <QTextStream>
 #include <QTest>
 #include <memory>
 
@@ -16,8 +20,56 @@ std::vector<Entry> &registry()
 }
 } // namespace forgetest
 
-// Runs every registered class; "-class Name" limits the run to one of them, other
-// arguments go to QTest (for example a test function name).
+namespace {
+// The CTest entries of the executable, one line each, its fields split by a tab: a class; or, for a
+// class whose functions are slow each on its own (Q_CLASSINFO("CTest", "per function")), the class
+// and each test function; or, for one whose data rows are (Q_CLASSINFO("CTest", "per row")), the
+// class and "function:row" for each row, as QTest lists them. The build writes them after linking.
+bool WriteEntries(const QString &path)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate | QIODevice::Text))
+        return false;
+    QTextStream out(&file);
+    static const QStringList fixtures = {"initTestCase", "cleanupTestCase", "init", "cleanup"};
+    for (const auto &entry : forgetest::registry()) {
+        std::unique_ptr<QObject> test(entry.make());
+        const QMetaObject *meta = test->metaObject();
+        const int info = meta->indexOfClassInfo("CTest");
+        const QString split = info < 0 ? QString() : QString::fromLatin1(meta->classInfo(info).value());
+        if (split == QLatin1String("per function")) {
+            for (int i = meta->methodOffset(); i < meta->methodCount(); ++i) {
+                const QMetaMethod method = meta->method(i);
+                const QString name = QString::fromLatin1(method.name());
+                if (method.methodType() == QMetaMethod::Slot && method.access() == QMetaMethod::Private
+                    && method.parameterCount() == 0 && !name.endsWith(QLatin1String("_data"))
+                    && !fixtures.contains(name))
+                    out << entry.name << '\t' << name << '\n';
+            }
+        } else if (split == QLatin1String("per row")) {
+            // "Class function row": the row may hold blanks; a function without rows has none.
+            QProcess lister;
+            lister.start(QCoreApplication::applicationFilePath(), {"-class", entry.name, "-datatags"});
+            if (!lister.waitForFinished(60000) || lister.exitCode() != 0)
+                return false;
+            const QStringList lines = QString::fromUtf8(lister.readAllStandardOutput()).split('\n', Qt::SkipEmptyParts);
+            for (const QString &line : lines) {
+                const QStringList words = line.split(QLatin1Char(' '));
+                if (words.size() < 2 || words.at(0) != QLatin1String(entry.name) || fixtures.contains(words.at(1)))
+                    continue;
+                const QString row = words.mid(2).join(QLatin1Char(' '));
+                out << entry.name << '\t' << words.at(1) << (row.isEmpty() ? QString() : ':' + row) << '\n';
+            }
+        } else {
+            out << entry.name << '\n';
+        }
+    }
+    return true;
+}
+} // namespace
+
+// Runs every registered class; "-class Name" limits the run to one of them, other arguments go
+// to QTest (for example a test function name). "-ctest-entries FILE" writes the CTest entries.
 int main(int argc, char **argv)
 {
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
@@ -28,6 +80,9 @@ int main(int argc, char **argv)
     Network::setLoopbackOnly(true);
 
     QStringList args = app.arguments();
+    const int entries = args.indexOf("-ctest-entries");
+    if (entries >= 0 && entries + 1 < args.size())
+        return WriteEntries(args.at(entries + 1)) ? 0 : 1;
     QString only;
     int at = args.indexOf("-class");
     if (at >= 0 && at + 1 < args.size()) {

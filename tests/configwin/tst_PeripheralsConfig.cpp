@@ -25,6 +25,9 @@ class TestPeripheralsConfig : public QObject
     }
 
 private slots:
+    // The tool tips read the English about texts; the program starts in Chinese.
+    void init() { SetUiLanguageFlag(0); }
+
     void groupLamp_data()
     {
         QTest::addColumn<QList<int>>("statuses");

@@ -6,18 +6,39 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QProcess>
+#include <QProcessEnvironment>
 #include <QString>
 #include <QStringList>
+#include <QThread>
 
 namespace ProjectFixtures {
 
 // Runs a program to its end; false when it did not start, crashed or failed. The output goes to *log.
+// The environment of a tool run in folder: the cross compiler goes through the compiler cache
+// where one is installed (the pack's drivers are the same in every project a test builds; paths
+// below the folder count relative, so the projects of different temporary folders share entries),
+// and a build tool without its own job count runs in parallel.
+inline QProcessEnvironment BuildEnvironment(const QString &folder)
+{
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    const QString masquerade = QStringLiteral("/usr/lib/ccache");
+    if (QFileInfo::exists(masquerade + "/arm-none-eabi-gcc")) {
+        env.insert("PATH", masquerade + ":" + env.value("PATH"));
+        env.insert("CCACHE_BASEDIR", QFileInfo(folder).absoluteFilePath());
+        env.insert("CCACHE_NOHASHDIR", "1");
+    }
+    if (!env.contains("CMAKE_BUILD_PARALLEL_LEVEL"))
+        env.insert("CMAKE_BUILD_PARALLEL_LEVEL", QString::number(qMax(2, QThread::idealThreadCount())));
+    return env;
+}
+
 inline bool Run(const QString &program, const QStringList &args, const QString &folder, QString *log = nullptr,
                 int timeoutMs = 300000)
 {
     QProcess process;
     process.setWorkingDirectory(folder);
     process.setProcessChannelMode(QProcess::MergedChannels);
+    process.setProcessEnvironment(BuildEnvironment(folder));
     process.start(program, args);
     const bool finished = process.waitForFinished(timeoutMs);
     const QString output = QString::fromLocal8Bit(process.readAll());

@@ -12,6 +12,8 @@
 class TestDatabaseTools : public QObject
 {
     Q_OBJECT
+    // Each function is slow on its own: CTest runs them side by side.
+    Q_CLASSINFO("CTest", "per function")
 
     static QString Source(const QString &relative) { return QStringLiteral(FORGE_SOURCE_DIR) + "/" + relative; }
 
