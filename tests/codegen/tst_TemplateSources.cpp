@@ -89,6 +89,34 @@ print("ok")
         QVERIFY2(python.exitCode() == 0 && out.trimmed() == "ok", out.constData());
     }
 
+    // The clock-enable prototype and its call keep the two-space indentation of their block in
+    // every folder that has them: the section's body is copied into the files as it stands.
+    void periphClockBlocksKeepTheirIndentation()
+    {
+        const QString root = QString(FORGE_SOURCE_DIR) + "/resources/srcode";
+        const QMap<QString, QByteArray> files = Fixtures::FilesBelow(root);
+        const QByteArray open("[#config periph clock]\n"), close("[/#config periph clock]\n");
+        int headers = 0, mains = 0;
+        for (auto it = files.constBegin(); it != files.constEnd(); ++it) {
+            const bool header = it.key().endsWith("_fb_config.h"), main = it.key().endsWith("/main.c");
+            if (!header && !main)
+                continue;
+            const int from = it.value().indexOf(open);
+            if (from < 0)
+                continue;
+            const int to = it.value().indexOf(close, from);
+            QVERIFY2(to > from, qPrintable(it.key()));
+            const QByteArray body = it.value().mid(from + open.size(), to - from - open.size());
+            const QByteArray expected = header ? QByteArray("  /* config periph clock. */\n  void fb_periph_clock_config(void);\n")
+                                               : QByteArray("  /* config periph clock. */\n  fb_periph_clock_config();\n");
+            QCOMPARE(body, expected);
+            (header ? headers : mains)++;
+        }
+        // The four folders of the first generators carry the section in both files.
+        QVERIFY(headers >= 4);
+        QCOMPARE(mains, headers);
+    }
+
     void everyFamilyOfTheFirstGeneratorsHasItsFolder_data()
     {
         QTest::addColumn<int>("kind");

@@ -89,7 +89,8 @@ def config_c(prefix, form):
 
 
 def config_h(form):
-    text = section("config periph clock", "/* config periph clock. */\nvoid fb_periph_clock_config(void);\n") + "\n"
+    # The prototype of the clock enables is indented as in main.c's call block.
+    text = section("config periph clock", "  /* config periph clock. */\n  void fb_periph_clock_config(void);\n") + "\n"
     text += section("config nvic", "/* config nvic. */\nvoid fb_nvic_config(void);\n") + "\n"
     return text
 

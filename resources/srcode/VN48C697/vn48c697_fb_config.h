@@ -85,8 +85,8 @@ void fb_clkout_init(void);
 [/#clkout function]
 
 [#config periph clock]
-/* config periph clock. */
-void fb_periph_clock_config(void);
+  /* config periph clock. */
+  void fb_periph_clock_config(void);
 [/#config periph clock]
 
 [#config nvic]
