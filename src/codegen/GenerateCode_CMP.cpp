@@ -22,3 +22,9 @@ bool GenerateCode_CMP::EmitCmpInterrupt(QString &text, const QString &switchName
                             GetParamValue(QStringLiteral("TriggerPolarity")), FieldSpaced);
     });
 }
+
+bool GenerateCode_CMP::EmitCmpWriteProtect(QString &text)
+{
+    return ReplaceSection(text, QStringLiteral("write protect"),
+                          GetParamValue(QStringLiteral("WriteProtect")) == QLatin1String("ENABLE"));
+}

@@ -16,4 +16,7 @@ public:
     bool EmitCmpExintInitStruct(QString &text, const QString &switchName);
     // "[#interrupt]" filled with the line polarity when the switch is "ENABLE", removed otherwise.
     bool EmitCmpInterrupt(QString &text, const QString &switchName);
+    // "[#write protect]" kept (with its line end) when WriteProtect is "ENABLE", removed otherwise;
+    // false, text unchanged, when the section is absent.
+    bool EmitCmpWriteProtect(QString &text);
 };

@@ -253,6 +253,37 @@ private slots:
         QVERIFY(!cmp->EmitCmpExintInitStruct(noPolarity, "Interrupt"));
     }
 
+    // The lock is written only for exactly "ENABLE"; the lines after the section stay in place.
+    void comparatorWriteProtect_data()
+    {
+        QTest::addColumn<QString>("value");
+        QTest::addColumn<QString>("expected");
+        const QString tail = "  cmp_enable(CMP1, TRUE);\n}\n";
+        QTest::newRow("enabled keeps the lock") << "ENABLE" << "{\n  cmp_write_protect_enable(CMP1);\n\n" + tail;
+        QTest::newRow("disabled drops it") << "DISABLE" << "{\n" + tail;
+        QTest::newRow("other case drops it") << "Enable" << "{\n" + tail;
+        QTest::newRow("no such parameter drops it") << QString() << "{\n" + tail;
+    }
+    void comparatorWriteProtect()
+    {
+        QFETCH(QString, value);
+        QFETCH(QString, expected);
+        QString text = "{\n[#write protect]\n  cmp_write_protect_enable(CMP1);\n[/#write protect]\n\n"
+                       "  cmp_enable(CMP1, TRUE);\n}\n";
+        Run run;
+        QMap<QString, QString> values;
+        if (!value.isNull())
+            values.insert("WriteProtect", value);
+        auto cmp = run.Make<GenerateCode_CMP>(CHIP_C574, "CMP1", values);
+        QVERIFY(cmp->EmitCmpWriteProtect(text));
+        QCOMPARE(text, expected);
+        // Without the section the step fails and changes nothing.
+        QString none = "{\n  cmp_enable(CMP1, TRUE);\n}\n";
+        const QString before = none;
+        QVERIFY(!cmp->EmitCmpWriteProtect(none));
+        QCOMPARE(none, before);
+    }
+
     void filledSourceCompiles_data()
     {
         QTest::addColumn<int>("kind");

@@ -504,10 +504,14 @@ def quad_spi(series, name):
                                                   [(s, None) for s in ("SCK", "CS", "IO0", "IO1", "IO2", "IO3")],
                                                   [DMA_TOKEN])])]
     if name == "SPIM":
-        params = [param("Type", "Flash Type", "闪存类型", B, BC, "list", "FLASH_DA",
-                        [("FLASH_DA", "Type A", "类型A"), ("FLASH_DB", "Type B", "类型B")]),
-                  param("Size", "Flash Size (KB)", "闪存大小（KB）", B, BC, "integer", "4096", vmin="1", vmax="16384")]
-        return simple(modes, sig, params, ["Type", "Size"])
+        # Type is the flash model macro of flash_spim_model_select; FLASH_DA the scramble range
+        # of flash_spim_encryption_range_set.
+        params = [param("Type", "Flash Type", "闪存类型", B, BC, "list", "FLASH_SPIM_MODEL1",
+                        [("FLASH_SPIM_MODEL1", "Type 1", "类型1"), ("FLASH_SPIM_MODEL2", "Type 2", "类型2")]),
+                  param("Size", "Flash Size (KB)", "闪存大小（KB）", B, BC, "integer", "4096", vmin="1", vmax="16384"),
+                  param("FLASH_DA", "Scramble Range (bytes)", "加密范围（字节）", B, BC, "integer", "0", vmin="0",
+                        vmax="16777216")]
+        return simple(modes, sig, params, ["Type", "Size", "FLASH_DA"])
     params = [
         param("ClkDivision", "Clock Prescaler", "时钟分频", B, BC, "list", "QSPI_CLK_DIV_4",
               [("QSPI_CLK_DIV_%d" % d, str(d), str(d)) for d in (2, 3, 4, 5, 6, 8, 10, 12)]),

@@ -86,6 +86,8 @@ I2S_FIELDS = ["Mode", "Standard", "DataFormat", "AudioFreq", "CPOL", "MCLKOutput
 rule("I2S", "I2S", BOTH, pastes=I2S_FIELDS)
 rule("I2S", "I2S", REMAP, needs="SDEXT", pastes=["EXTMode"], reads=["EXT"])
 rule("I2SF", "I2SF", BOTH, pastes=I2S_FIELDS + ["PCM_Clock_Edge"], reads=["Full_Duplex_Enable"])
+# The flash model macro and the scramble range go into the SPIM function as they stand.
+rule("SPIM", "SPIM", REMAP, pastes=["Type", "FLASH_DA"])
 rule("QSPI", "QSPI", BOTH,
      pastes=["ClkDivision", "SckMode", "BusyOffsetConfig", "DMARxThreshold", "DMATxThreshold"],
      reads=["XipCacheEnable", "EncryptionEnable", "PortSwitch"])
@@ -167,7 +169,7 @@ rule("DAC", "DAC", BOTH,
                                                          "Triangular_amplitude_select", "Output_Buffer")],
      reads=["Enable_OUT1", "Enable_OUT2"])
 rule("ACC", "ACC", BOTH, pastes=["Compare_1", "Compare_2", "Compare_3", "Enable_Trim"])
-rule("CMP", "CMP", (LATER,), pastes=["TriggerPolarity"])
+rule("CMP", "CMP", (LATER,), pastes=["TriggerPolarity"], compares={"WriteProtect": ["ENABLE"]})
 
 # ---- DMA (the parameters of a request on the DMA page) ----------------------------------------------
 

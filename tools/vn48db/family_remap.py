@@ -19,6 +19,10 @@ REMAP_GROUPS = [
     ("SPI1", 0, "", {"CS": "PA4", "SCK": "PA5", "MISO": "PA6", "MOSI": "PA7"}),
     ("SPI1", 1, "SPI1_GMUX_0001", {"CS": "PA15", "SCK": "PB3", "MISO": "PB4", "MOSI": "PB5"}),
     ("SPI2", 0, "", {"CS": "PB12", "SCK": "PB13", "MISO": "PB14", "MOSI": "PB15"}),
+    # The SPI flash interface: the remap moves IO0 and IO1.
+    ("SPIM", 0, "", {"CS": "PA8", "SCK": "PB1", "IO0": "PB10", "IO1": "PB11", "IO2": "PB7", "IO3": "PB6"}),
+    ("SPIM", 1, "EXT_SPIM_GMUX_1001", {"CS": "PA8", "SCK": "PB1", "IO0": "PA11", "IO1": "PA12", "IO2": "PB7",
+                                       "IO3": "PB6"}),
     ("SPI3", 0, "", {"CS": "PA15", "SCK": "PB3", "MISO": "PB4", "MOSI": "PB5"}),
     ("SPI3", 1, "SPI3_GMUX_0010", {"CS": "PA4", "SCK": "PC10", "MISO": "PC11", "MOSI": "PC12"}),
     ("I2C1", 0, "", {"SCL": "PB6", "SDA": "PB7", "SMBA": "PB5"}),
@@ -119,7 +123,7 @@ REMAP_GROUPS = [
 SINGLE_FUNCTIONS = {
     "PC14": ["CRM_LEXT_IN"], "PC15": ["CRM_LEXT_OUT"],
     "PD0": ["CRM_HEXT_IN"], "PD1": ["CRM_HEXT_OUT"],
-    "PA8": ["CRM_CLKOUT", "USBFS_SOF", "SPIM_CS", "USB_OTGFS1_SOF"],
+    "PA8": ["CRM_CLKOUT", "USBFS_SOF", "USB_OTGFS1_SOF"],
     "PA9": ["USB_OTGFS1_VBUS"], "PA10": ["USB_OTGFS1_ID"],
     "PA13": ["DEBUG_JTMS_SWDIO"], "PA14": ["DEBUG_JTCK_SWCLK"], "PA15": ["DEBUG_JTDI"],
     "PB3": ["DEBUG_JTDO_SWO"], "PB4": ["DEBUG_JNTRST"],
@@ -129,7 +133,6 @@ SINGLE_FUNCTIONS = {
     "PA0": ["PWC_WKUP1", "ERTC_TAMP2"], "PB15": ["ERTC_REFIN"],
     # Comparator inputs (C574).
     "PA1": ["CMP1_INP"], "PA3": ["CMP2_INP"],
-    "PB1": ["SPIM_SCK"], "PB10": ["SPIM_IO0"], "PB11": ["SPIM_IO1"], "PB7": ["SPIM_IO2"], "PB6": ["SPIM_IO3"],
 }
 
 # ADC inputs: instance -> {channel: pin}. ADC1 and ADC2 share their inputs; ADC3 has eight.

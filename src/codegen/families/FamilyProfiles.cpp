@@ -23,6 +23,7 @@
 #include "codegen/GenerateCode_SCFG.h"
 #include "codegen/GenerateCode_SDIO.h"
 #include "codegen/GenerateCode_SPI.h"
+#include "codegen/GenerateCode_SPIM.h"
 #include "codegen/GenerateCode_TMR.h"
 #include "codegen/GenerateCode_USART.h"
 #include "codegen/GenerateCode_USB_OTG.h"
@@ -181,8 +182,7 @@ Steps C536ESteps()
     s["GenerateUsartFunction"] = Step<GenerateCode_USART>(kAllWithRemaps, &GenerateCode_USART::EmitUsartFunction);
     s["RemoveUsartFunction"] = s["GenerateUsartFunction"];
     s["GenerateUsbfsFunction"] = Step<GenerateCode_USB_OTG>(kSetUp | HandClock | HandRemaps, &GenerateCode_USB_OTG::EmitUsbfsFunction);
-    // The SPI flash interface has no settings of its own: its function is kept or removed whole.
-    s["GenerateSpimFunction"] = KeepAny("spim");
+    s["GenerateSpimFunction"] = Step<GenerateCode_SPIM>(kAllWithRemaps, &GenerateCode_SPIM::EmitSpimFunction);
     s["GenerateI2cFunction"] = Step<GenerateCode_I2C>(kAllWithRemaps, &GenerateCode_I2C::EmitI2cFunction);
     s["GenerateCanFunction"] = Step<GenerateCode_CAN>(kAllWithRemaps, &GenerateCode_CAN::EmitCanFunction);
     s["GenerateDacFunction"] = Step<GenerateCode_DAC>(kAllWithRemaps, &GenerateCode_DAC::EmitDacFunction);
