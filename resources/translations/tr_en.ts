@@ -4115,4 +4115,27 @@ The following condition must be met:
             <translation>A USB string descriptor holds at most %1 characters.</translation>
         </message>
     </context>
+    <context>
+        <name>GenerateCode_LWIP</name>
+        <message>
+            <source>fb_lwip.c: %1 "%2" is no address of four parts 0 to 255; %3 keeps the template's address</source>
+            <translation>fb_lwip.c: %1 "%2" is no address of four parts 0 to 255; %3 keeps the template's address</translation>
+        </message>
+        <message>
+            <source>sys_arch.h stays in %1: it is not the inc folder of a project, so no port folder is replaced</source>
+            <translation>sys_arch.h stays in %1: it is not the inc folder of a project, so no port folder is replaced</translation>
+        </message>
+        <message>
+            <source>sys_arch.h stays in %1: %2 cannot be made</source>
+            <translation>sys_arch.h stays in %1: %2 cannot be made</translation>
+        </message>
+        <message>
+            <source>sys_arch.h stays in %1: it cannot be copied to %2</source>
+            <translation>sys_arch.h stays in %1: it cannot be copied to %2</translation>
+        </message>
+        <message>
+            <source>sys_arch.h stays in %1: it cannot be placed in %2</source>
+            <translation>sys_arch.h stays in %1: it cannot be placed in %2</translation>
+        </message>
+    </context>
 </TS>

@@ -4115,4 +4115,27 @@ The following condition must be met:
             <translation>USB 字符串描述符最多包含 %1 个字符。</translation>
         </message>
     </context>
+    <context>
+        <name>GenerateCode_LWIP</name>
+        <message>
+            <source>fb_lwip.c: %1 "%2" is no address of four parts 0 to 255; %3 keeps the template's address</source>
+            <translation>fb_lwip.c：%1“%2”不是由四个 0 到 255 的数组成的地址；%3 保留模板中的地址</translation>
+        </message>
+        <message>
+            <source>sys_arch.h stays in %1: it is not the inc folder of a project, so no port folder is replaced</source>
+            <translation>sys_arch.h 留在 %1：它不是工程的 inc 文件夹，因此不替换任何移植文件夹</translation>
+        </message>
+        <message>
+            <source>sys_arch.h stays in %1: %2 cannot be made</source>
+            <translation>sys_arch.h 留在 %1：无法创建 %2</translation>
+        </message>
+        <message>
+            <source>sys_arch.h stays in %1: it cannot be copied to %2</source>
+            <translation>sys_arch.h 留在 %1：无法复制到 %2</translation>
+        </message>
+        <message>
+            <source>sys_arch.h stays in %1: it cannot be placed in %2</source>
+            <translation>sys_arch.h 留在 %1：无法放入 %2</translation>
+        </message>
+    </context>
 </TS>

@@ -193,6 +193,9 @@ public:
     bool RunGenerator(int chipKind, QString outputPath, GenerateCode_All *generator);
     // writtenBefore: the files a failed run changed before it stopped.
     void ReportGeneration(const GenerateCode_All *generator, bool ok, const QStringList &writtenBefore = {});
+    // The last run's notes for the user (values a step left as the template had them), shown with
+    // "Generate code finished!".
+    QStringList m_generationNotes;
 
     // --- code generation
     // The project lists from one generator of the design as it stands; empty lists for a chip

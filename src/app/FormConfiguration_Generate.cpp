@@ -279,6 +279,7 @@ void FormConfiguration::GeneralCode_Action_Triggered()
             QDir(projectFolder).removeRecursively();
         return;
     }
+    notes += m_generationNotes;
 
     WriteDesignFile(m_designFilePath);
     ShowGenerationOutcome(codeFolder, baseName, toolchain, useFirmware && projectWritten, notes);

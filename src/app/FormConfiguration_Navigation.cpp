@@ -196,6 +196,7 @@ bool FormConfiguration::RunGenerator(int chipKind, QString outputPath, GenerateC
 // make), where a failed run stopped, and user code that found no place in the new files.
 void FormConfiguration::ReportGeneration(const GenerateCode_All *generator, bool ok, const QStringList &writtenBefore)
 {
+    m_generationNotes = generator && ok ? generator->UserNotes() : QStringList();
     if (!generator) {
         if (!ok)
             InformUser(MessageService::Kind::Error, tr("Code generation is not available for this chip."));

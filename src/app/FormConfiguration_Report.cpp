@@ -6,7 +6,10 @@
 #include "clock/pages/VN48PLLConfig.h"
 #include "output/project/ProjectSetting.h"
 #include "output/report/GenerateReport.h"
+#include "chipdb/UiLanguage.h"
 #include "pages/middleware/Mid_ModeAndConfiguration.h"
+#include "pages/middleware/Mid_ParamSettingWidget.h"
+#include "pages/middleware/freertos/FreeRTOS_HeapUsage_Config.h"
 #include "pages/peripheral/IP_ModeAndConfiguration.h"
 #include "pages/peripheral/ProCheckBox.h"
 #include "pages/peripheral/ProComboBox.h"
@@ -29,11 +32,12 @@ void RunReport(FormConfiguration *w, Run run)
     run(report);
 }
 
-// The mode groups of a page and the state of its mode controls.
-ReportModes PageModes(const IP_ModeAndConfiguration *page)
+// The mode groups of a peripheral or middleware page and the state of its mode controls.
+template <class Page>
+ReportModes PageModes(const Page *page)
 {
     ReportModes modes;
-    for (const ModeInfo &group : page->ModeGroups())
+    for (const ModeInfo &group : page->GetModeGroupList())
         modes.groups.append({group.Name, group.DisplayUserName.isEmpty() ? group.Name : group.DisplayUserName});
     for (const ProComboBox *box : page->ModeComboBoxes())
         modes.comboBoxes.append({box->Name, box->currentText(), false});
@@ -55,6 +59,57 @@ QList<PinConfigRecord> PagePins(const IP_ModeAndConfiguration *page, const QList
             own.append(pin);
     }
     return own;
+}
+
+// The name a tab shows in the interface language.
+QString TabCaption(const ParameterTabName &tab)
+{
+    if (!tab.DisplayName.isEmpty())
+        return tab.DisplayName;
+    return UiIsChinese() && !tab.TabNameCH.isEmpty() ? tab.TabNameCH : tab.TabName;
+}
+
+// A middleware page as the report shows it: its modes, its parameter tabs and, for FreeRTOS, the
+// heap usage and the eight object tables in the report's order (tasks first).
+ReportMiddlewarePage MiddlewarePage(const Mid_ModeAndConfiguration *page)
+{
+    ReportMiddlewarePage report;
+    report.name = page->GetName();
+    report.modes = PageModes(page);
+    // A middleware never switched on has no configuration area; its tabs need not be built for
+    // a report that leaves it out.
+    if (!page->IsConfigurationAreaBuilt())
+        return report;
+    for (const Mid_ParamSettingWidget *tab : page->ParamWidgets())
+        report.paramTabs.append({TabCaption(tab->GetParameterTabName()), tab->GetParamList()});
+    const QList<FreeRTOSTablePage *> objectPages = page->FreeRTOSPages();
+    for (const FreeRTOSTablePage *object : objectPages) {
+        if (const auto *heap = qobject_cast<const FreeRTOS_HeapUsage_Config *>(object)) {
+            report.hasHeapUsage = true;
+            report.heapUsage = {TabCaption(heap->GetParameterTabName()), heap->GetHeapParamRows()};
+        }
+    }
+    using Rows = Mid_ModeAndConfiguration::ObjectRows;
+    const QList<QPair<QString, Rows>> kinds = {
+        {QStringLiteral("Tasks"), page->GetTaskList()},
+        {QStringLiteral("Queues"), page->GetQueueList()},
+        {QStringLiteral("SoftwareTimers"), page->GetTimerList()},
+        {QStringLiteral("Events"), page->GetEventList()},
+        {QStringLiteral("Mutexes"), page->GetMutexList()},
+        {QStringLiteral("RecursiveMutexes"), page->GetRecursiveMutexList()},
+        {QStringLiteral("BinarySemaphores"), page->GetBinarySemaphoreList()},
+        {QStringLiteral("CountingSemaphores"), page->GetCountingSemaphoreList()}};
+    if (!objectPages.isEmpty()) {
+        for (const auto &kind : kinds) {
+            ReportObjectTable table;
+            for (const FreeRTOSTablePage *object : objectPages)
+                if (object->GetParameterTabName().TabKey == kind.first)
+                    table.name = TabCaption(object->GetParameterTabName());
+            table.rows = kind.second;
+            report.objectTables.append(table);
+        }
+    }
+    return report;
 }
 
 // "1.2.0" from the program's version number.
@@ -95,10 +150,9 @@ ReportDesign FormConfiguration::CurrentReportDesign() const
         if (page->GetGPIOSettingWidget())
             design.gpioTables.append({page->GetInstanceName(), PagePins(page, pins)});
     }
-    // The middleware pages give their names; their modes, tabs and RTOS tables are not built yet.
     for (const Mid_ModeAndConfiguration *page : m_midPages)
         if (page)
-            design.middlewarePages.append({page->GetName(), {}, {}, false, {}, {}});
+            design.middlewarePages.append(MiddlewarePage(page));
     for (const DMA_Configuration *page : m_dmaPages) {
         if (!page)
             continue;

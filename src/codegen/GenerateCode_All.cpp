@@ -87,6 +87,7 @@ bool GenerateCode_All::Generate(QString outputPath)
 {
     m_failure = GenerationFailure();
     m_diagnostics.clear();
+    m_userNotes.clear();
     m_userMessages.clear();
     if (outputPath.isEmpty())
         return false;

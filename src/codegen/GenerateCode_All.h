@@ -117,6 +117,9 @@ public:
     // What the run settled on its own: sections no page or removal claimed ("<file>: [#<tag>]") and
     // pins the GPIO passes left out.
     QStringList Diagnostics() const { return m_diagnostics; }
+    // What the user is to read with the run's closing message (in the interface language): values
+    // a middleware step could not use and left as the template had them.
+    QStringList UserNotes() const { return m_userNotes; }
     // Messages for the user the run could not show itself (it runs off the GUI thread): the title
     // and the text, translated.
     QList<QPair<QString, QString>> UserMessages() const { return m_userMessages; }
@@ -184,6 +187,8 @@ public:
     // A pin of the port ("GPIOB": pins named with "PB") carries a signal; with NotUsedPinAnalog any
     // pin record of the port counts. A name shorter than "GPIOx" names no port.
     bool IsGpioPortUsed(QString portName) const;
+    // Some pin carries the signal (one of the ";"-joined functions of its record).
+    bool HasPinSignal(const QString &signal) const;
     bool GenerateGpioFunction(QString outDir, QString &text);
     bool GenerateGpioHeaderFunction(QString outDir, QString &text);
     // One GPIO emitter set up from the run, running the configuration or the header pass.
@@ -346,6 +351,7 @@ protected:
     QString m_currentFile;
     GenerationFailure m_failure;
     QStringList m_diagnostics;
+    QStringList m_userNotes;
     QList<QPair<QString, QString>> m_userMessages;
 };
 

@@ -391,6 +391,14 @@ bool GenerateCode_All::KeepConfigPeriphClockSection(QString &text) const
     return ReplaceSection(text, kPeriphClock, IsAnyPeriphClockUsed());
 }
 
+bool GenerateCode_All::HasPinSignal(const QString &signal) const
+{
+    for (const PinConfigRecord *pin : m_pinList)
+        if (pin && pin->signalName.split(QLatin1Char(';')).contains(signal))
+            return true;
+    return false;
+}
+
 bool GenerateCode_All::IsGpioPortUsed(QString portName) const
 {
     // "GPIOx": the fifth character names the port; a shorter name names none.
@@ -710,10 +718,20 @@ bool GenerateCode_All::RunUsbGenerator(QString incDir, QString srcDir, const IpP
     usb.SetFamilyForm(Form());
     // With the kernel in the design the first task starts the USB application, not main.c.
     const bool rtos = IsMiddlewareUsed({QStringLiteral("FREERTOS")});
-    auto params = [rtos](const IpPageRecord *page) {
+    // VBUS sensing and the SOF output of a core follow its OTG page: on while the page's VBUS
+    // (SOF) signal has a pin, whatever the lists hold.
+    QList<QPair<QString, QString>> pinSwitches;
+    for (const QString core : {QStringLiteral("FS1"), QStringLiteral("HS1")})
+        for (const QString what : {QStringLiteral("VBUS"), QStringLiteral("SOF")})
+            pinSwitches.append({QStringLiteral("USB_%1_%2").arg(core, what),
+                                HasPinSignal(QStringLiteral("USB_OTG%1_%2").arg(core, what)) ? QStringLiteral("TRUE")
+                                                                                              : QStringLiteral("FALSE")});
+    auto params = [rtos, &pinSwitches](const IpPageRecord *page) {
         QList<RefParameter> list = page ? page->Parameters : QList<RefParameter>();
         if (rtos)
             SetParamValue(list, QStringLiteral("FREERTOS_MID_ENABLE"), QStringLiteral("TRUE"));
+        for (const auto &pinSwitch : pinSwitches)
+            SetParamValue(list, pinSwitch.first, pinSwitch.second);
         return list;
     };
     usb.SetDeviceUsed(device && device->Enabled);
@@ -795,6 +813,7 @@ bool GenerateCode_All::RunLwipGenerator(QString incDir, QString srcDir, const Ip
     lwip.SetKeepUserCode(m_keepUserCode);
     const bool ok = lwip.Generate(incDir, srcDir);
     m_diagnostics += lwip.Notes();
+    m_userNotes += lwip.Notes();
     // The emitter names what stopped it: missing option headers, an option it cannot settle.
     if (!ok && !m_failure.IsSet())
         m_failure = {QStringLiteral("LWIP"), QStringLiteral("RunLwipGenerator: ") + lwip.Problem()};

@@ -226,7 +226,7 @@ private slots:
                 return expression.split(QRegularExpression("[^A-Za-z0-9_]+"), Qt::SkipEmptyParts);
             };
             QStringList names{"SYSTEM_TIMEBASE_SysTick", "ADC1_DMA_ENABLE"};
-            for (const ModeInfo &group : held->ModeGroups()) {
+            for (const ModeInfo &group : held->GetModeGroupList()) {
                 names << group.Semaphores << words(group.Expression);
                 for (const SubModeInfo &mode : group.SubModes)
                     names << mode.Semaphores << words(mode.Expression);

@@ -156,7 +156,7 @@ private slots:
         QCOMPARE(f.messages.texts(), QStringList{"No Mode Settings!"});
         QCOMPARE(f.messages.messages.first().title, QString("Error"));
         QVERIFY(f.page->ModeComboBoxes().isEmpty() && f.page->ModeCheckBoxes().isEmpty());
-        QVERIFY(f.page->ModeGroups().isEmpty());
+        QVERIFY(f.page->GetModeGroupList().isEmpty());
         // The page still answers the window.
         QVERIFY(f.page->TabWidget());
         f.page->ResetModes();

@@ -4,6 +4,9 @@
 #include "TestRegistry.h"
 #include "WorkbookReader.h"
 #include "app/FormConfiguration.h"
+#include "pages/middleware/Mid_ModeAndConfiguration.h"
+#include "pages/middleware/Mid_ParamSettingWidget.h"
+#include "pages/middleware/freertos/FreeRTOSTablePage.h"
 #include "pages/peripheral/IP_ModeAndConfiguration.h"
 #include "pages/peripheral/ProCheckBox.h"
 #include "pages/peripheral/ProComboBox.h"
@@ -376,6 +379,84 @@ private slots:
         const int enabled = nvic.indexOf("true");
         QVERIFY(enabled > 0);
         QVERIFY(enabled < nvic.indexOf(language == 0 ? "Unused" : QString::fromUtf8("未使用")));
+    }
+
+    // A new design with FreeRTOS (two tasks, one queue) and the USB device's CDC class: section 6
+    // lists both middleware pages with their tabs and the FreeRTOS object tables, and the NVIC
+    // table gains the FreeRTOS column. The pin list is what the design's pins give.
+    void middlewarePagesReachTheReport()
+    {
+        QVERIFY2(!QStandardPaths::findExecutable("pdftotext").isEmpty(), "poppler-utils is not installed");
+        WindowSession s(0);
+        auto mid = [&](const QString &name) -> Mid_ModeAndConfiguration * {
+            for (Mid_ModeAndConfiguration *page : s.w.m_midPages)
+                if (page->GetName() == name)
+                    return page;
+            return nullptr;
+        };
+        Mid_ModeAndConfiguration *freertos = mid("FREERTOS");
+        Mid_ModeAndConfiguration *usb = mid("USB_DEVICE");
+        QVERIFY(freertos && usb);
+        const QString pinsBefore = s.dir.file("before.xlsx");
+        s.messages.paths.enqueue(pinsBefore);
+        s.w.ExportExcel_Action_Triggered();
+
+        freertos->ModeCheckBoxes().first()->setChecked(true);
+        auto objectPage = [&](const QString &key) -> FreeRTOSTablePage * {
+            for (FreeRTOSTablePage *page : freertos->FreeRTOSPages())
+                if (page->GetParameterTabName().TabKey == key)
+                    return page;
+            return nullptr;
+        };
+        QVERIFY(objectPage("Tasks") && objectPage("Queues"));
+        while (freertos->GetTaskList().size() < 2)
+            objectPage("Tasks")->AddButtonClickedSlot();
+        objectPage("Queues")->AddButtonClickedSlot();
+        QCOMPARE(freertos->GetTaskList().size(), 2);
+        QCOMPARE(freertos->GetQueueList().size(), 1);
+        ProComboBox *usbClass = usb->ModeComboBoxes().first();
+        usbClass->setCurrentIndex(usbClass->findText("Communication Device Class"));
+        QVERIFY(usb->IsMidUsed());
+
+        const QString pdf = s.dir.file("report.pdf");
+        s.messages.paths.enqueue(pdf);
+        s.w.GenerateReport_Action_Triggered();
+        const QRegularExpressionMatch pageCount =
+            QRegularExpression("Pages:\\s+(\\d+)").match(Poppler("pdfinfo", {pdf}));
+        QVERIFY(pageCount.hasMatch());
+        QString section6, nvic;
+        for (int page = 1; page <= pageCount.captured(1).toInt(); ++page) {
+            const QString text = PageText(pdf, page).simplified();
+            if (!nvic.isEmpty() || text.contains("NVIC Configuration"))
+                nvic += text;
+            else if (!section6.isEmpty() || text.contains("Peripherals and Middlewares Configuration"))
+                section6 += text;
+        }
+        // Each middleware under its own heading, with its modes and its tabs' tables.
+        const int rtos = section6.indexOf(QRegularExpression("6\\.\\d+ FREERTOS"));
+        const int device = section6.indexOf(QRegularExpression("6\\.\\d+ USB_DEVICE"));
+        QVERIFY2(rtos >= 0 && device >= 0, qPrintable(section6));
+        QVERIFY(section6.contains("Communication Device Class"));
+        for (const Mid_ParamSettingWidget *tab : freertos->ParamWidgets() + usb->ParamWidgets())
+            if (Mid_ModeAndConfiguration::HasVisibleParam(tab->GetParamList()))
+                QVERIFY2(section6.contains(tab->GetParameterTabName().DisplayName),
+                         qPrintable(tab->GetParameterTabName().DisplayName));
+        // The object tables: the tasks' and the queue's names, each table under its tab's name.
+        for (const QList<RefParameter> &row : freertos->GetTaskList() + freertos->GetQueueList())
+            QVERIFY2(section6.contains(row.first().CurrentValue), qPrintable(row.first().CurrentValue));
+        QVERIFY(section6.contains(objectPage("Tasks")->GetParameterTabName().DisplayName));
+        QVERIFY(section6.contains(objectPage("Queues")->GetParameterTabName().DisplayName));
+        QVERIFY(nvic.contains("Uses FREERTOS Function"));
+
+        // The pin list is made from the pins alone: the middlewares placed none.
+        const QString pinsAfter = s.dir.file("after.xlsx");
+        s.messages.paths.enqueue(pinsAfter);
+        s.w.ExportExcel_Action_Triggered();
+        const WorkbookSheet before = WorkbookSheet::Read(pinsBefore), after = WorkbookSheet::Read(pinsAfter);
+        QVERIFY(before.read && after.read);
+        QCOMPARE(after.lastRow, before.lastRow);
+        for (auto it = before.cells.constBegin(); it != before.cells.constEnd(); ++it)
+            QCOMPARE(after.cells.value(it.key()).text, it.value().text);
     }
 };
 

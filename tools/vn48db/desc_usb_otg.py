@@ -95,13 +95,14 @@ _TAB = ("Parameter Settings", "参数设置")
 _ON_OFF = [("TRUE", "Enabled", "使能"), ("FALSE", "Disabled", "禁用")]
 
 
-# The core's VBUS sensing and SOF output, as the USB code is to configure them.
+# The core's VBUS sensing and SOF output, as the USB code is to configure them. Not a setting of
+# their own: the generator sets them from the OTG page's VBUS and SOF pins.
 def _pin_switches(core):
     pin = "%s1" % core
     return [param("USB_%s_VBUS" % pin, "VBUS sensing (%s core)" % core, "VBUS检测（%s内核）" % core, _P, _PC, "list",
-                  "FALSE", _ON_OFF),
+                  "FALSE", _ON_OFF, visible="false"),
             param("USB_%s_SOF" % pin, "SOF output (%s core)" % core, "SOF输出（%s内核）" % core, _P, _PC, "list",
-                  "FALSE", _ON_OFF)]
+                  "FALSE", _ON_OFF, visible="false")]
 
 
 def _mode_params(role, core, classes, present):

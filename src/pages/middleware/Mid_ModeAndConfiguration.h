@@ -97,6 +97,8 @@ public:
     QStringList TakeReplacedOnOpen();
     QStringList GetSemaphoreList() const;
     Mid_ParamSettingConfiguration *ParamConfig() const { return m_paramConfig; }
+    // The mode groups of the description, with their user names in the interface language.
+    const QList<ModeInfo> &GetModeGroupList() const { return m_modeGroupList; }
     QList<ProCheckBox *> ModeCheckBoxes() const { return m_modeCheckBoxList; }
     QList<ProComboBox *> ModeComboBoxes() const { return m_modeComboBoxList; }
     QList<ProLabel *> ModeLabels() const { return m_modeLabelList; }

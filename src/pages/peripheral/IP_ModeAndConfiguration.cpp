@@ -389,6 +389,8 @@ void IP_ModeAndConfiguration::ShowPage()
     UpdateResetButton();
     RefreshConfigurationTabs();
     RefreshNVICInterrupts();
+    // Another page or the DMA page may have changed the shared requests meanwhile.
+    RebuildDMATables();
     SetPageShown(true);
 }
 

@@ -173,7 +173,7 @@ public:
     int AvailabilityRefreshes() const { return m_availabilityRefreshes; }
     QList<DMASettingWidget *> DMAPanels() const { return m_dmaPanels; }
     QWidget *Diagram() const;   // builds the configuration area
-    const QList<ModeInfo> &ModeGroups() const { return m_modeGroups; }
+    const QList<ModeInfo> &GetModeGroupList() const { return m_modeGroups; }
     const QList<ModeSignal> &ReferenceSignals() const { return m_refSignals; }
 
     // --- DesignPage ---

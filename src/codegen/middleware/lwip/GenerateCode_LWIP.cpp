@@ -66,9 +66,8 @@ bool GenerateCode_LWIP::ReplaceStaticAddresses(QString &text)
             valid = valid && QRegExp(QStringLiteral("[0-9]{1,3}")).exactMatch(part) && part.toUInt(&ok) <= 255 && ok;
         }
         if (!valid) {
-            m_notes << QStringLiteral("fb_lwip.c: ") + name + QStringLiteral(" \"") + value +
-                           QStringLiteral("\" is no address of four parts 0 to 255; ") + array +
-                           QStringLiteral(" keeps the template's address");
+            m_notes << tr("fb_lwip.c: %1 \"%2\" is no address of four parts 0 to 255; %3 keeps the template's "
+                          "address").arg(name, value, array);
             continue;
         }
         const QString replacement = QStringLiteral("static uint8_t ") + array + QStringLiteral("[ADDR_LENGTH] = {") +
@@ -170,27 +169,26 @@ void GenerateCode_LWIP::MoveSysArchHeader(QString incDir)
         return;
     const QString arch = PortArchFolder(incDir);
     if (arch.isEmpty()) {
-        m_notes << QStringLiteral("sys_arch.h stays in ") + incDir +
-                       QStringLiteral(": it is not the inc folder of a project, so no port folder is replaced");
+        m_notes << tr("sys_arch.h stays in %1: it is not the inc folder of a project, so no port folder is "
+                      "replaced").arg(incDir);
         return;
     }
     const QString target = arch + QStringLiteral("/sys_arch.h");
     if (!QDir().mkpath(arch)) {
-        m_notes << QStringLiteral("sys_arch.h stays in ") + incDir + QStringLiteral(": ") + arch +
-                       QStringLiteral(" cannot be made");
+        m_notes << tr("sys_arch.h stays in %1: %2 cannot be made").arg(incDir, arch);
         return;
     }
     // Copied beside the target first, so a failed copy leaves the pack's header whole.
     const QString fresh = target + QStringLiteral(".new");
     QFile::remove(fresh);
     if (!QFile::copy(header, fresh)) {
-        m_notes << QStringLiteral("sys_arch.h stays in ") + incDir + QStringLiteral(": it cannot be copied to ") + arch;
+        m_notes << tr("sys_arch.h stays in %1: it cannot be copied to %2").arg(incDir, arch);
         return;
     }
     QFile::remove(target);
     if (!QFile::rename(fresh, target)) {
         QFile::remove(fresh);
-        m_notes << QStringLiteral("sys_arch.h stays in ") + incDir + QStringLiteral(": it cannot be placed in ") + arch;
+        m_notes << tr("sys_arch.h stays in %1: it cannot be placed in %2").arg(incDir, arch);
         return;
     }
     QFile::remove(header);

@@ -8,11 +8,13 @@
 #include "codegen/GenerateCode_IP.h"
 #include "codegen/ProjectFileRecords.h"
 
+#include <QCoreApplication>
 #include <QStringList>
 #include <QVector>
 
 class GenerateCode_LWIP : public GenerateCode_IP
 {
+    Q_DECLARE_TR_FUNCTIONS(GenerateCode_LWIP)
 public:
     using GenerateCode_IP::GenerateCode_IP;
 
@@ -23,7 +25,8 @@ public:
     bool Generate(QString incDir, QString srcDir);
     // What stopped the run; empty after a run that succeeded.
     QString Problem() const { return m_problem; }
-    // What the run left as it was and why (an address part out of range, sys_arch.h left in inc).
+    // What the run left as it was and why (an address part out of range, sys_arch.h left in inc),
+    // in the interface language: the window shows them with the run's closing message.
     QStringList Notes() const { return m_notes; }
 
     // ---- application files and sections (the file in place; false when it cannot be read or
