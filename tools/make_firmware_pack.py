@@ -2,12 +2,15 @@
 """Builds a firmware pack for the tests: <FAMILY>_Firmware_Library_<VERSION>/ and its zip (whose
 entries are the folder's content, as the package manager unpacks them into the version folder).
 
-The pack is our own: the device and driver headers come from tests/firmware (the minimal
-firmware library the generated code is compiled against), everything else is written here:
-system file, startup files (GCC: vector table and reset handler; Keil and IAR: the lines the
-project writer edits), GCC linker scripts that reserve heap and stack, IAR .icf files, driver
-stubs, a few middleware files, the board templates and some files a project never receives
-(readme.txt, a pdf, doc folders).
+The pack is our own: the device, driver, RTOS and USB headers come from tests/firmware (the
+minimal firmware library the generated code is compiled against), lwIP's public headers from
+Debian's liblwip-dev; everything else is written here: system file, startup files (GCC: vector
+table of the series' interrupts and reset handler; Keil and IAR: the lines the project writer
+edits), GCC linker scripts with the catalogue's flash and RAM that reserve heap and stack, IAR
+.icf files, driver stubs, stand-ins of every middleware source a generated project can list
+(RTOS kernel, ports and heaps, USB stacks and classes, lwIP), the board templates and some
+files a project never receives (readme.txt, a pdf, doc folders). A project of any family and
+design links against it; nothing in it is meant to run.
 
     python3 tools/make_firmware_pack.py OUT_DIR [--family VN48C536E_539] [--version V2.1.0] [--zip]
 
@@ -21,6 +24,7 @@ import shutil
 import subprocess
 import sys
 import zipfile
+from xml.etree import ElementTree
 
 ROOT = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..")
 FIRMWARE = os.path.join(ROOT, "tests", "firmware")
@@ -39,7 +43,19 @@ def header_modules():
 # Defined by the system file, not by a driver stub.
 SYSTEM_FUNCTIONS = {"system_core_clock_update"}
 
-# Flash and RAM in KB of each linker file, by series and flash letter.
+# The shipped chip database: the catalogue of devices and each series' interrupt table.
+DATABASE = os.path.join(ROOT, "resources", "VN48DB")
+
+# The driver modules of the remap families, as their code generator names them.
+REMAP_MODULES = ["acc", "adc", "bpr", "can", "crc", "crm", "dac", "debug", "dma", "emac", "ertc", "exint", "flash",
+                 "gpio", "i2c", "misc", "pwc", "rtc", "scfg", "sdio", "spi", "tmr", "usart", "usb", "wdt", "wwdt", "xmc"]
+MUX_MODULES = ["acc", "adc", "can", "crc", "crm", "debug", "dma", "ertc", "exint", "flash", "gpio", "i2c", "misc",
+               "pwc", "qspi", "scfg", "spi", "tmr", "usart", "usb", "wdt", "wwdt"]
+
+# The families and the series each serves. The flash and RAM of each linker file (by series and
+# flash letter) come from the catalogue, the vector table from the series' interrupt tables;
+# "other_sizes" are flash sizes of a series the catalogue lists no device of (the writer's tests
+# change a design's flash size), "irqs" the table of a family the database does not hold.
 FAMILIES = {
     "VN48C536E_539": {
         "code": "c536e_539",
@@ -47,19 +63,18 @@ FAMILIES = {
         "cpu": "cortex-m4",
         "crm_group": "VN48_CRM_PLL_MULT",
         "boards": ["c536e", "c539"],
-        "modules": ["adc", "can", "crc", "crm", "debug", "dma", "ertc", "exint", "flash", "gpio", "i2c",
-                    "misc", "pwc", "scfg", "spi", "tmr", "usart", "usb", "wdt", "wwdt"],
-        "memory": {
-            "VN48C536E": {"B": (128, 32), "C": (256, 48), "E": (512, 96), "G": (1024, 96)},
-            "VN48C539": {"C": (256, 48), "E": (512, 96), "G": (1024, 96)},
-        },
-        "irqs": ["WWDT", "PVM", "TAMP_STAMP", "ERTC_WKUP", "FLASH", "CRM", "EXINT0", "EXINT1", "EXINT2",
-                 "EXINT3", "EXINT4", "DMA1_Channel1", "DMA1_Channel2", "DMA1_Channel3", "DMA1_Channel4",
-                 "DMA1_Channel5", "DMA1_Channel6", "DMA1_Channel7", "ADC1_2", "CAN1_TX", "CAN1_RX0",
-                 "CAN1_RX1", "CAN1_SE", "EXINT9_5", "TMR1_BRK_TMR9", "TMR1_OVF_TMR10",
-                 "TMR1_TRG_HALL_TMR11", "TMR1_CH", "TMR2_GLOBAL", "TMR3_GLOBAL", "TMR4_GLOBAL",
-                 "I2C1_EVT", "I2C1_ERR", "I2C2_EVT", "I2C2_ERR", "SPI1", "SPI2", "USART1", "USART2",
-                 "USART3", "EXINT15_10", "ERTCAlarm", "OTGFS1_WKUP"],
+        "modules": REMAP_MODULES,
+        "series": ["VN48C536E", "VN48C539"],
+        "other_sizes": {"VN48C536E": {"C": (256, 48), "E": (512, 96)}, "VN48C539": {"E": (512, 96)}},
+    },
+    "VN48V536E": {
+        "code": "v536e",
+        "core": "cm4",
+        "cpu": "cortex-m4",
+        "crm_group": "VN48_CRM_PLL_MULT",
+        "boards": ["v536e"],
+        "modules": REMAP_MODULES,
+        "series": ["VN48V536E"],
     },
     # The two-core OTG families: full-speed and high-speed USB cores.
     "VN48C512_516": {
@@ -68,18 +83,8 @@ FAMILIES = {
         "cpu": "cortex-m4",
         "crm_group": "VN48_CRM_PLL_MN",
         "boards": ["c512", "c516"],
-        "modules": ["acc", "adc", "can", "crc", "crm", "debug", "dma", "ertc", "exint", "flash", "gpio", "i2c",
-                    "misc", "pwc", "qspi", "scfg", "spi", "tmr", "usart", "usb", "wdt", "wwdt"],
-        "memory": {
-            "VN48C512": {"C": (256, 96), "E": (512, 128)},
-            "VN48C516": {"C": (256, 96), "G": (1024, 192)},
-        },
-        "irqs": ["WWDT", "PVM", "TAMP_STAMP", "ERTC_WKUP", "FLASH", "CRM", "EXINT0", "EXINT1", "EXINT2",
-                 "EXINT3", "EXINT4", "DMA1_Channel1", "DMA1_Channel2", "DMA1_Channel3", "DMA1_Channel4",
-                 "DMA1_Channel5", "DMA1_Channel6", "DMA1_Channel7", "ADC1", "CAN1_TX", "CAN1_RX0", "CAN1_RX1",
-                 "CAN1_SE", "EXINT9_5", "TMR1_CH", "TMR2_GLOBAL", "TMR3_GLOBAL", "TMR4_GLOBAL", "I2C1_EVT",
-                 "I2C1_ERR", "SPI1", "SPI2", "USART1", "USART2", "USART3", "EXINT15_10", "ERTCAlarm",
-                 "OTGFS1_WKUP", "OTGFS1", "OTGHS_EP1_OUT", "OTGHS_EP1_IN", "OTGHS_WKUP", "OTGHS"],
+        "modules": MUX_MODULES,
+        "series": ["VN48C512", "VN48C516"],
     },
     "VN48C697": {
         "code": "c697",
@@ -87,12 +92,8 @@ FAMILIES = {
         "cpu": "cortex-m4",
         "crm_group": "VN48_CRM_PLL_MN",
         "boards": ["c697"],
-        "modules": ["acc", "adc", "can", "crc", "crm", "debug", "dma", "ertc", "exint", "flash", "gpio", "i2c",
-                    "misc", "pwc", "qspi", "scfg", "spi", "tmr", "usart", "usb", "wdt", "wwdt"],
-        "memory": {"VN48C697": {"G": (1024, 384)}},
-        "irqs": ["WWDT", "PVM", "TAMP_STAMP", "ERTC_WKUP", "FLASH", "CRM", "EXINT0", "EXINT1", "EXINT2",
-                 "EXINT3", "EXINT4", "DMA1_Channel1", "ADC1", "TMR2_GLOBAL", "USART1", "USART2",
-                 "OTGFS1_WKUP", "OTGFS1", "OTGHS_WKUP", "OTGHS"],
+        "modules": MUX_MODULES,
+        "series": ["VN48C697"],
     },
     "VN48E033": {
         "code": "e033",
@@ -102,12 +103,60 @@ FAMILIES = {
         "boards": ["e033"],
         "modules": ["adc", "crm", "debug", "dma", "exint", "flash", "gpio", "i2c", "misc", "pwc", "spi",
                     "tmr", "usart", "wdt"],
-        "memory": {"VN48E033": {"6": (32, 8), "8": (64, 8)}},
+        "series": ["VN48E033"],
+        "other_sizes": {"VN48E033": {"6": (32, 8), "8": (64, 8)}},
         "irqs": ["WWDT", "PVM", "ERTC", "FLASH", "CRM", "EXINT1_0", "EXINT3_2", "EXINT15_4", "DMA1_Channel1",
                  "DMA1_Channel3_2", "ADC1", "TMR1_BRK_OVF_TRG_HALL", "TMR1_CH", "TMR3_GLOBAL", "I2C1",
                  "SPI1", "USART1", "USART2"],
     },
 }
+
+# The flash letter of a linker file's name, by flash size in KB.
+FLASH_LETTERS = {32: "6", 64: "8", 128: "B", 256: "C", 512: "E", 1024: "G"}
+
+
+def catalogue_devices():
+    """(series, device, flash KB, RAM KB) of every device of the shipped catalogue."""
+    tree = ElementTree.parse(os.path.join(DATABASE, "MCUList.xml"))
+    out = []
+    for group in tree.getroot().iter("Group"):
+        for mcu in group.iter("MCU"):
+            out.append((group.get("term"), mcu.get("Name"), int(mcu.get("Flash").split()[0]),
+                        int(mcu.get("SRAM").split()[0])))
+    return out
+
+
+def memory_table(fam):
+    """{series: {letter: (flash KB, RAM KB)}}: a linker file per flash size of the catalogue's
+    devices. Where devices of one flash size differ in RAM, the file holds the smallest, so a
+    program linked with it fits each of them."""
+    table = {series: dict(fam.get("other_sizes", {}).get(series, {})) for series in fam["series"]}
+    listed = {}
+    for series, _, flash, ram in catalogue_devices():
+        if series in table:
+            key = (series, FLASH_LETTERS[flash])
+            listed[key] = (flash, min(ram, listed[key][1]) if key in listed else ram)
+    for (series, letter), sizes in listed.items():
+        table[series][letter] = sizes
+    return table
+
+
+def interrupt_handlers(fam):
+    """The device interrupts of the family's vector table: the handlers of its series' interrupt
+    tables in the database, in their order, each once."""
+    if "irqs" in fam:
+        return fam["irqs"]
+    irqs = []
+    for series in fam["series"]:
+        nvic = os.path.join(DATABASE, "device", series, "Peripherals", "NVIC-V1.xml")
+        for value in ElementTree.parse(nvic).getroot().iter("PossibleValue"):
+            fields = value.get("Value", "").split(",")
+            if len(fields) > 5 and fields[5].endswith("_IRQHandler"):
+                irq = fields[5][:-len("_IRQHandler")]
+                if irq not in irqs:
+                    irqs.append(irq)
+    return irqs
+
 
 CORE_HANDLERS = ["NMI_Handler", "HardFault_Handler", "MemManage_Handler", "BusFault_Handler",
                  "UsageFault_Handler", None, None, None, None, "SVC_Handler", "DebugMon_Handler", None,
@@ -250,7 +299,7 @@ def device_support(pack, fam):
     write(os.path.join(startup, "gcc", "startup_vn48%s.s" % code), gcc_startup(fam))
     write(os.path.join(startup, "mdk", "startup_vn48%s.s" % code), mdk_startup(fam))
     write(os.path.join(startup, "iar", "startup_vn48%s.s" % code), iar_startup(fam))
-    for series, letters in fam["memory"].items():
+    for series, letters in memory_table(fam).items():
         for letter, (flash, ram) in letters.items():
             write(os.path.join(startup, "gcc", "linker", "%sx%s_FLASH.ld" % (series, letter)),
                   linker_script(series, letter, flash, ram))
@@ -261,7 +310,7 @@ def device_support(pack, fam):
 
 
 def vector_names(fam):
-    return CORE_HANDLERS + ["%s_IRQHandler" % irq for irq in fam["irqs"]]
+    return CORE_HANDLERS + ["%s_IRQHandler" % irq for irq in interrupt_handlers(fam)]
 
 
 def gcc_startup(fam):
@@ -469,44 +518,143 @@ place in RAM_region { readwrite, block CSTACK, block HEAP };
 def middlewares(pack):
     mid = os.path.join(pack, "middlewares")
     files = {
-        "freertos/source/tasks.c": "/* Scheduler of the test pack's RTOS stand-in. */\nint rtos_tasks_stub;\n",
-        "freertos/source/list.c": "/* Lists of the test pack's RTOS stand-in. */\nint rtos_list_stub;\n",
-        "freertos/source/queue.c": "/* Queues of the test pack's RTOS stand-in. */\nint rtos_queue_stub;\n",
-        "freertos/source/include/FreeRTOS.h": "/* RTOS stand-in header (test pack). */\n#ifndef RTOS_STUB_H\n"
-                                              "#define RTOS_STUB_H\n#endif\n",
-        "freertos/source/portable/GCC/ARM_CM4F/port.c": "/* Port of the RTOS stand-in (test pack). */\n"
-                                                        "int rtos_port_stub;\n",
-        "freertos/source/portable/memmang/heap_4.c": "/* Heap of the RTOS stand-in (test pack). */\n"
-                                                     "int rtos_heap_stub;\n",
         "usbd_class/cdc/usbd_conf.h": "/* USB device configuration of the test pack. */\n#ifndef USBD_CONF_STUB_H\n"
                                       "#define USBD_CONF_STUB_H\n#define USBD_CONF_STUB 1\n#endif\n",
         "usbd_class/cdc/readme.txt": "Notes on the CDC class; never copied into a project.\n",
-        "3rd_party/lwip-2.1.2/port/arch/sys_arch.h": LWIP_PORT_HEADER,
-        "3rd_party/lwip-2.1.2/src/core/init.c": "/* IP stack stand-in (test pack). */\nint lwip_init_stub;\n",
-        "3rd_party/lwip-2.1.2/doc/rawapi.txt": "Documentation; never copied into a project.\n",
         "doc/middlewares.txt": "Documentation; never copied into a project.\n",
         "documents/overview.html": "<p>Documentation; never copied into a project.</p>\n",
     }
+    files.update(rtos_files())
     files.update(usb_device_files())
-    files.update(lwip_option_headers())
+    files.update(lwip_files())
     files.update(usb_otg_files())
     for rel, text in files.items():
         write(os.path.join(mid, rel), text)
 
 
-# The stack's option headers come from Debian's liblwip-dev (lwIP 2.1.3) when the pack is made; they
-# are read, never committed. Pack path below 3rd_party/lwip-2.1.2/src/include -> path below the
-# package's include folder.
-LWIP_OPTION_HEADERS = {
-    "lwip/opt.h": "lwip/opt.h",
-    "netif/ppp/ppp_opts.h": "netif/ppp/ppp_opts.h",
-    "lwip/apps/httpd_opts.h": "lwip/apps/httpd_opts.h",
-    "lwip/apps/snmp_opts.h": "lwip/apps/snmp_opts.h",
-    "lwip/apps/sntp_opts.h": "lwip/apps/sntp_opts.h",
-    "lwip/apps/smtp_opts.h": "lwip/apps/smtp_opts.h",
-    "lwip/apps/mdns_opts.h": "lwip/apps/mdns_opts.h",
-    "lwip/apps/tftp_opts.h": "lwip/apps/tftp_opts.h",
+def function_stubs(header_text, skip=()):
+    """Definitions of the functions a header declares (but those the application defines), with
+    the header's conditionals around them."""
+    out = []
+    for kind, item in prototypes(header_text):
+        if kind == "pp":
+            out.append(item + "\n")
+        elif kind == "proto":
+            name = re.match(r"^.*?\b(\w+)\s*\(", item).group(1)
+            d = None if name.startswith(skip) else stub_definition(item)
+            if d:
+                out.append(d + "\n")
+    return "".join(out)
+
+
+# The kernel of the RTOS stand-in: the test firmware's headers (tests/firmware/freertos, what the
+# generated application calls), each kernel source the project lists with stubs of its functions,
+# the port of every compiler and core, and the five heaps. The application defines the hooks.
+RTOS_SOURCES = {"tasks.c": ["task.h"], "queue.c": ["queue.h", "semphr.h"], "timers.c": ["timers.h"],
+                "event_groups.c": ["event_groups.h"], "list.c": [], "croutine.c": [], "stream_buffer.c": []}
+RTOS_PORTS = {"GCC": ["port.c"], "IAR": ["port.c", "portasm.s"], "rvds": ["port.c"]}
+RTOS_CORES = ["ARM_CM4F", "ARM_CM3", "ARM_CM0"]
+
+
+def rtos_files():
+    headers = sorted(os.listdir(os.path.join(FIRMWARE, "freertos")))
+    files = {"freertos/source/include/" + h: firmware_text("freertos", h) for h in headers}
+    for source, declaring in RTOS_SOURCES.items():
+        includes = "".join('#include "%s"\n' % h for h in ["FreeRTOS.h"] + declaring)
+        body = "".join(function_stubs(firmware_text("freertos", h), skip=("vApplication",)) for h in declaring)
+        files["freertos/source/" + source] = ("/* %s of the test pack's RTOS stand-in. */\n%s\nint rtos_%s_stub;\n\n%s"
+                                              % (source, includes, source[:-2], body))
+    # The port defines the exception handlers the configuration maps its names onto.
+    port = ("/* Port of the test pack's RTOS stand-in. */\n#include \"FreeRTOS.h\"\n\n"
+            "void vPortSVCHandler(void);\nvoid xPortPendSVHandler(void);\nvoid xPortSysTickHandler(void);\n\n"
+            "void vPortSVCHandler(void)\n{\n}\n\nvoid xPortPendSVHandler(void)\n{\n}\n\n"
+            "void xPortSysTickHandler(void)\n{\n}\n\nvoid vPortEnterCritical(void)\n{\n}\n\n"
+            "void vPortExitCritical(void)\n{\n}\n\n"
+            "/* The application may bring its own (tickless idle by the application). */\n"
+            "__attribute__((weak)) void vPortSuppressTicksAndSleep(TickType_t xExpectedIdleTime)\n{\n"
+            "  (void)xExpectedIdleTime;\n}\n")
+    for flavour, names in RTOS_PORTS.items():
+        for core in RTOS_CORES:
+            for name in names:
+                files["freertos/source/portable/%s/%s/%s" % (flavour, core, name)] = (
+                    port if name.endswith(".c") else "; Port of the test pack's RTOS stand-in (IAR).\n        END\n")
+    for n in range(1, 6):
+        text = ("/* Heap %d of the test pack's RTOS stand-in. */\n#include <stddef.h>\n\nvoid *pvPortMalloc(size_t xSize);\n"
+                "void vPortFree(void *pv);\n\nvoid *pvPortMalloc(size_t xSize)\n{\n  (void)xSize;\n  return NULL;\n}\n\n"
+                "void vPortFree(void *pv)\n{\n  (void)pv;\n}\n" % n)
+        if n == 5:
+            text = text.replace("#include <stddef.h>\n", "#include \"FreeRTOS.h\"\n") + (
+                "\nvoid vPortDefineHeapRegions(const HeapRegion_t *const pxHeapRegions)\n{\n  (void)pxHeapRegions;\n}\n")
+        files["freertos/source/portable/memmang/heap_%d.c" % n] = text
+    return files
+
+
+# The IP stack: its public headers come from Debian's liblwip-dev (lwIP 2.1.3) when the pack is
+# made (read, never committed; its unix port's arch folder and lwipopts.h stay out), the port's
+# compiler header is ours, and each source a project lists is a stand-in; those below define the
+# stack's functions and objects that generated code reaches, so a project links (they never run).
+LWIP_HEADER_FOLDERS = ["lwip", "netif", "compat", "posix"]
+
+LWIP_SOURCES = {
+    "src/netif/ppp/": ["auth.c", "ccp.c", "chap_ms.c", "chap-md5.c", "chap-new.c", "demand.c", "eap.c", "ecp.c",
+                       "eui64.c", "fsm.c", "ipcp.c", "ipv6cp.c", "lcp.c", "magic.c", "mppe.c", "multilink.c", "ppp.c",
+                       "pppapi.c", "pppcrypt.c", "pppoe.c", "pppol2tp.c", "pppos.c", "upap.c", "utils.c", "vj.c"],
+    "src/netif/": ["bridgeif.c", "bridgeif_fdb.c", "ethernet.c", "lowpan6.c", "lowpan6_ble.c", "lowpan6_common.c",
+                   "slipif.c", "zepif.c"],
+    "src/api/": ["api_lib.c", "api_msg.c", "err.c", "if_api.c", "netbuf.c", "netdb.c", "netifapi.c", "sockets.c",
+                 "tcpip.c"],
+    "src/core/": ["altcp.c", "altcp_alloc.c", "altcp_tcp.c", "def.c", "dns.c", "inet_chksum.c", "init.c", "ip.c",
+                  "mem.c", "memp.c", "netif.c", "pbuf.c", "raw.c", "stats.c", "sys.c", "tcp.c", "tcp_in.c",
+                  "tcp_out.c", "timeouts.c", "udp.c"],
+    "src/core/ipv4/": ["autoip.c", "dhcp.c", "etharp.c", "icmp.c", "igmp.c", "ip4.c", "ip4_addr.c", "ip4_frag.c"],
+    "src/core/ipv6/": ["dhcp6.c", "ethip6.c", "icmp6.c", "inet6.c", "ip6.c", "ip6_addr.c", "ip6_frag.c", "mld6.c",
+                       "nd6.c"],
+    "src/apps/mqtt/": ["mqtt.c"],
+    "src/apps/snmp/": ["snmp_asn1.c", "snmp_core.c", "snmp_mib2.c", "snmp_mib2_icmp.c", "snmp_mib2_interfaces.c",
+                       "snmp_mib2_ip.c", "snmp_mib2_snmp.c", "snmp_mib2_system.c", "snmp_mib2_tcp.c",
+                       "snmp_mib2_udp.c", "snmp_msg.c", "snmp_netconn.c", "snmp_pbuf_stream.c", "snmp_raw.c",
+                       "snmp_scalar.c", "snmp_snmpv2_framework.c", "snmp_snmpv2_usm.c", "snmp_table.c",
+                       "snmp_threadsync.c", "snmp_traps.c", "snmpv3.c", "snmpv3_mbedtls.c"],
+    "src/apps/sntp/": ["sntp.c"],
+    "src/apps/smtp/": ["smtp.c"],
+    "src/apps/mdns/": ["mdns.c"],
+    "src/apps/tftp/": ["tftp_server.c"],
 }
+
+# Source -> (functions, objects) it defines for generated code (the application and port files,
+# under the kernel or polled from main.c).
+LWIP_DEFINITIONS = {
+    "src/core/init.c": (["lwip_init"], []),
+    "src/core/netif.c": (["netif_add", "netif_set_default", "netif_set_up", "netif_set_down", "netif_set_link_up",
+                          "netif_set_link_down"], ["netif_default"]),
+    "src/core/pbuf.c": (["pbuf_alloc", "pbuf_free", "pbuf_take", "pbuf_copy_partial"], []),
+    "src/core/timeouts.c": (["sys_check_timeouts", "sys_timeout"], []),
+    "src/core/ipv4/etharp.c": (["etharp_output", "etharp_tmr"], []),
+    "src/core/ipv4/dhcp.c": (["dhcp_start", "dhcp_stop"], []),
+    "src/netif/ethernet.c": (["ethernet_input"], []),
+    "src/api/tcpip.c": (["tcpip_init", "tcpip_input"], []),
+}
+
+# The compiler header of the port: GCC for Cortex-M with newlib (which gives the byte order).
+LWIP_CC_HEADER = """/* Compiler and platform of the test pack's IP stack port: GCC for Cortex-M with newlib. */
+#ifndef LWIP_ARCH_CC_H
+#define LWIP_ARCH_CC_H
+
+#include <stdint.h>
+#include <stdlib.h>
+#include <sys/time.h>
+
+/* The level the port's critical sections save (sys_arch_protect). */
+typedef uint32_t sys_prot_t;
+
+#define LWIP_TIMEVAL_PRIVATE 0
+#define LWIP_ERRNO_STDINCLUDE 1
+#define LWIP_RAND() ((u32_t)rand())
+#define LWIP_PLATFORM_DIAG(x) do { } while (0)
+#define LWIP_PLATFORM_ASSERT(x) do { } while (0)
+
+#endif
+"""
 
 # The pack's own port header, which a generated sys_arch.h replaces in the project's copy.
 LWIP_PORT_HEADER = ("/* Port of the test pack's IP stack: the types of a system without an RTOS. */\n"
@@ -522,15 +670,28 @@ def lwip_include_dir():
     return out or "/usr/include/lwip"
 
 
-def lwip_option_headers():
+def lwip_files():
     base = lwip_include_dir()
-    files = {}
-    for rel, src in LWIP_OPTION_HEADERS.items():
-        path = os.path.join(base, src)
-        if not os.path.isfile(path):
-            sys.exit("lwIP's option header %s is missing: install liblwip-dev (scripts/setup.sh)" % path)
-        with open(path, encoding="latin-1") as f:
-            files["3rd_party/lwip-2.1.2/src/include/" + rel] = f.read()
+    if not os.path.isfile(os.path.join(base, "lwip", "opt.h")):
+        sys.exit("lwIP's headers are missing in %s: install liblwip-dev (scripts/setup.sh)" % base)
+    root = "3rd_party/lwip-2.1.2/"
+    files = {root + "port/arch/sys_arch.h": LWIP_PORT_HEADER, root + "port/arch/cc.h": LWIP_CC_HEADER,
+             root + "doc/rawapi.txt": "Documentation; never copied into a project.\n"}
+    for folder in LWIP_HEADER_FOLDERS:
+        for dirpath, _, names in os.walk(os.path.join(base, folder)):
+            for name in names:
+                if name.endswith(".h"):
+                    path = os.path.join(dirpath, name)
+                    with open(path, encoding="latin-1") as f:
+                        files[root + "src/include/" + os.path.relpath(path, base)] = f.read()
+    for folder, names in LWIP_SOURCES.items():
+        for name in names:
+            functions, objects = LWIP_DEFINITIONS.get(folder + name, ([], []))
+            body = "".join("void %s(void);\nvoid %s(void)\n{\n}\n\n" % (f, f) for f in functions)
+            body += "".join("char %s[64];\n" % o for o in objects)
+            stem = re.sub(r"\W", "_", name[:-2])
+            files[root + folder + name] = ("/* %s of the test pack's IP stack stand-in. */\nint lwip_%s_stub;\n\n%s"
+                                           % (name, stem, body))
     return files
 
 
@@ -546,17 +707,20 @@ def firmware_text(folder, name):
         return f.read()
 
 
+def stack_source(stack, stem, header_text):
+    """A source of a USB stack: stubs of what its header declares."""
+    return ('/* %s.c of the test pack\'s %s stack. */\n#include "%s.h"\n\nint %s_stub;\n\n%s'
+            % (stem, stack, stem, stem, function_stubs(header_text)))
+
+
 def usb_device_files():
     def header(name):
         return firmware_text("usbd", name)
 
-    def stub(name):
-        return "/* %s of the test pack's usb device stack. */\nint %s_stub;\n" % (name, name.replace(".c", ""))
-
     files = {}
     for stem in ("usbd_core", "usbd_int", "usbd_sdr"):
         files["usbd_drivers/inc/%s.h" % stem] = header(stem + ".h")
-        files["usbd_drivers/src/%s.c" % stem] = stub(stem + ".c")
+        files["usbd_drivers/src/%s.c" % stem] = stack_source("usb device", stem, header(stem + ".h"))
     for cls in USBD_CLASSES:
         names = [cls + "_class", cls + "_desc"] + (["msc_bot_scsi"] if cls == "msc" else [])
         for stem in names:
@@ -598,7 +762,7 @@ def usb_otg_files():
     files = {"usb_drivers/inc/usb_std.h": header("usb_std.h")}
     for stem in USB_OTG_STACK:
         files["usb_drivers/inc/%s.h" % stem] = header(stem + ".h")
-        files["usb_drivers/src/%s.c" % stem] = "/* %s.c of the test pack's otg usb stack. */\nint %s_stub;\n" % (stem, stem)
+        files["usb_drivers/src/%s.c" % stem] = stack_source("otg usb", stem, header(stem + ".h"))
     return files
 
 

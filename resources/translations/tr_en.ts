@@ -2671,6 +2671,10 @@ Continue?</translation>
             <source>The %1 project files could not be written.</source>
             <translation>The %1 project files could not be written.</translation>
         </message>
+        <message>
+            <source>The firmware package %1 lacks files the project needs: %2</source>
+            <translation>The firmware package %1 lacks files the project needs: %2</translation>
+        </message>
     </context>
     <context>
         <name>ProjectFileOps</name>

@@ -2671,6 +2671,10 @@ Continue?</source>
             <source>The %1 project files could not be written.</source>
             <translation>无法写入 %1 工程文件。</translation>
         </message>
+        <message>
+            <source>The firmware package %1 lacks files the project needs: %2</source>
+            <translation>固件包 %1 缺少工程所需的文件：%2</translation>
+        </message>
     </context>
     <context>
         <name>ProjectFileOps</name>

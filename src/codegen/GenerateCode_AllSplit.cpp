@@ -101,6 +101,9 @@ bool GenerateCode_All::WriteFbInstance(const QString &folder, QString &configTex
         return Checked(false, QStringLiteral("group \"") + group + QLatin1Char('"'));
     }
     const QString extension = header ? QStringLiteral(".h") : QStringLiteral(".c");
+    QStringList used;
+    for (const QString &module : UsedSplitGroups())
+        used << module.trimmed().toLower();
     bool pinFunctionCut = false;
     for (const QString &group : groups) {
         QString groupText;
@@ -134,7 +137,9 @@ bool GenerateCode_All::WriteFbInstance(const QString &folder, QString &configTex
             }
             groupText += pageText;
         }
-        if (groupText.trimmed().isEmpty())
+        // main.c includes the header and the project lists the source of every group in use, also
+        // of one whose pages write no function (a power controller with nothing to set).
+        if (groupText.trimmed().isEmpty() && !used.contains(group.toLower()))
             continue;
         if (!WriteSplitFile(m_templateRoot, m_chipKind, extension, group, groupText, folder, m_keepUserCode,
                             &m_droppedRegionNames))

@@ -259,8 +259,7 @@ bool GenerateCode_All::ReplaceSplitIncludeSection(QString &text) const
 {
     QString includes;
     if (m_codeSplitIP) {
-        const bool countDebug = m_profile && m_profile->splitsDebugPage;
-        for (const QString &module : countDebug ? GetUsedDriverModuleList() : GetUsedIpKinds())
+        for (const QString &module : UsedSplitGroups())
             includes += QStringLiteral("#include \"fb_") + module.trimmed().toLower() + QStringLiteral(".h\"\n");
     }
     // The includes replace the whole section with its tag lines; the blank line after it stays.

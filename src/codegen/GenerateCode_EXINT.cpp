@@ -55,7 +55,8 @@ bool GenerateCode_EXINT::EmitExintLines(QString &body, LineRoute route)
             return false;
         lines += line;
     }
-    return ReplaceSectionWith(body, tag, lines);
+    return ReplaceSection(body, QStringLiteral("exint declarations"), !m_ipPins.isEmpty())
+           && ReplaceSectionWith(body, tag, lines);
 }
 
 QString GenerateCode_EXINT::EmitExintLineConfig(QString block, const PinConfigRecord *pin, LineRoute route) const

@@ -33,6 +33,11 @@ bool GenerateCode_PWC::IsPwcUsed() const
     return false;
 }
 
+bool GenerateCode_PWC::KeepPwcFunctionBlock(QString &text)
+{
+    return ReplaceSection(text, QStringLiteral("pwc function"), m_enabled && IsPwcUsed());
+}
+
 bool GenerateCode_PWC::EmitPwcFunctionSection(QString &text, Form form)
 {
     const bool fourPins = form == Form::FourWakeupPinsWithPvmSpecial;

@@ -19,6 +19,9 @@ public:
     bool EmitPwcFunctionSection(QString &text, Form form);
     // A wake-up pin or the voltage monitor is set.
     bool IsPwcUsed() const;
+    // The declaration and the call of the function (header, main.c): kept where the source
+    // writes the function, removed otherwise.
+    bool KeepPwcFunctionBlock(QString &text);
 
     // ---- steps on the function body
     bool EmitPwcExintInitStruct(QString &body);

@@ -20,17 +20,20 @@ struct Family {
     QStringList hostSettings;
     // All on with the MAC: the LWIP page as the page's model settles it.
     bool lwip = false;
+    // The test pack of its projects, as tools/make_firmware_pack.py names the family.
+    QString packFamily;
 };
 
 inline const QList<Family> &Families()
 {
     static const QList<Family> families = {
-        {"VN48C536E", "VN48C536EVGT7", "VN48_CRM_PLL_MULT", {}, true},
-        {"VN48C539", "VN48C539VGT7", "VN48_CRM_PLL_MULT", {}, true},
-        {"VN48V536E", "VN48V536EVET7", "VN48_CRM_PLL_MULT", {}, true},
-        {"VN48C512", "VN48C512VET7", "VN48_CRM_PLL_MN", {"USB_HOST_FS_Mode=VM_USB_HOST_FS_MSC"}, false},
+        {"VN48C536E", "VN48C536EVGT7", "VN48_CRM_PLL_MULT", {}, true, "VN48C536E_539"},
+        {"VN48C539", "VN48C539VGT7", "VN48_CRM_PLL_MULT", {}, true, "VN48C536E_539"},
+        {"VN48V536E", "VN48V536EVET7", "VN48_CRM_PLL_MULT", {}, true, "VN48V536E"},
+        {"VN48C512", "VN48C512VET7", "VN48_CRM_PLL_MN", {"USB_HOST_FS_Mode=VM_USB_HOST_FS_MSC"}, false, "VN48C512_516"},
+        {"VN48C516", "VN48C516VGT7", "VN48_CRM_PLL_MN", {"USB_HOST_FS_Mode=VM_USB_HOST_FS_MSC"}, false, "VN48C512_516"},
         {"VN48C697", "VN48C697VGT7", "VN48_CRM_PLL_MN",
-         {"USB_HOST_FS_Mode=VM_USB_HOST_FS_MSC", "USB_HOST_HS_Mode=VM_USB_HOST_HS_MSC"}, false},
+         {"USB_HOST_FS_Mode=VM_USB_HOST_FS_MSC", "USB_HOST_HS_Mode=VM_USB_HOST_HS_MSC"}, false, "VN48C697"},
     };
     return families;
 }

@@ -14,8 +14,10 @@
 #include "codegen/GenerateCode_IP.h"
 #include "design/DesignModel.h"
 #include "design/DevicePinInfo.h"
+#include "pages/middleware/Mid_ParamSettingConfiguration.h"
 #include "services/AppPaths.h"
 
+#include <QMap>
 #include <QSet>
 
 #include <deque>
@@ -157,10 +159,18 @@ struct Design {
         for (IpPageRecord &page : pages)
             if (page.InstanceName.startsWith("TMR") && ParamValueIn(page.Parameters, "RepetitionCounter").isEmpty())
                 SetParam(page.InstanceName, "RepetitionCounter", "0");
-        // Every signal of an enabled instance on the first free pad that carries it.
+        // Every signal of an enabled instance on the first free pad that carries it (pins placed
+        // before stay).
         QSet<QString> placed;
+        QSet<QString> taken;
+        for (const PinConfigRecord *pin : qAsConst(pins)) {
+            placed << pin->signalName;
+            taken << pin->pinName;
+        }
         QStringList freePads;
         for (const GpioPinDescription *pad : model.m_gpioPinTable) {
+            if (taken.contains(pad->Name))
+                continue;
             bool used = false;
             for (const GpioPinSignal &signal : pad->signalList) {
                 const QString instance = signal.name.section('_', 0, 0);
@@ -202,6 +212,61 @@ struct Design {
         tree.hickToUsb = 1;
         tree.UpdateClockTree();
         clock = std::make_unique<ClockView>(tree);
+    }
+
+    // Before AllOn: the signals of each instance's last remap group on the group's pins, where
+    // no group placed before holds them (groups of instances share pads).
+    void PlaceRemapGroups()
+    {
+        if (!model.m_devicePinInfo)
+            return;
+        QMap<QString, const PinSignalGroup *> last;
+        for (const PinSignalGroup &group : model.m_devicePinInfo->signalGroups)
+            if (!group.GMUX.isEmpty() && Page(group.IPName)
+                && (!last.contains(group.IPName) || last.value(group.IPName)->GroupNum < group.GroupNum))
+                last.insert(group.IPName, &group);
+        QSet<QString> taken;
+        for (const PinSignalGroup *group : qAsConst(last)) {
+            bool free = true;
+            for (const GroupSignal &signal : group->SignalList)
+                free = free && !taken.contains(signal.PinName);
+            if (!free)
+                continue;
+            for (const GroupSignal &signal : group->SignalList) {
+                AddPin(signal.PinName, signal.SignalName);
+                taken << signal.PinName;
+            }
+        }
+    }
+
+    // The LWIP page of a family with lwIP as the page's model settles it from the shipped
+    // description: its formulas and option rules run, under the kernel (NO_SYS 0) or polled from
+    // main.c (NO_SYS 1).
+    void AddLwipPage(bool on, bool underRtos)
+    {
+        IpPageRecord page;
+        page.InstanceName = "LWIP";
+        page.Name = "LWIP";
+        page.Enabled = on;
+        const QString description = DescriptionFile::Path(model.m_series, "LWIP", "V1");
+        if (!description.isEmpty()) {
+            const XmlElementNode tree = ChipDatabaseReader::LoadIPFile(description);
+            Mid_ParamSettingConfiguration lwip(model.m_series, QString(), "LWIP", tree);
+            QList<RefParameter> params;
+            for (const RefParameter &parameter : ChipDatabaseReader::ParseModeRefParameters("LWIP", tree))
+                if (!parameter.Mode.isEmpty())
+                    params << parameter;
+            lwip.SetParamList(params);
+            lwip.SetTabNameList(ChipDatabaseReader::ParseParameterTabNames(tree));
+            if (underRtos)
+                lwip.EnableSemaphore(QString("FREERTOS_MID_USED"));
+            lwip.SetModeValue("LWIP", "LWIP");
+            lwip.HandleTimeout();
+            if (!underRtos)
+                lwip.SetParamValue("NO_SYS", "1");
+            page.Parameters = lwip.GetParamList();
+        }
+        midPages << page;
     }
 
     // One row of an object table from name=value cells.

@@ -131,6 +131,7 @@ private slots:
         QString text = exintFunction(CHIP_C536E);
         QVERIFY(run.Run(CHIP_C536E, text));
         QVERIFY(text.contains("  gpio_pin_remap_config(PD01_GMUX, TRUE);\n"));
+        QVERIFY(text.contains("  gpio_init_type gpio_init_struct;\n  exint_init_type exint_init_struct;\n\n"));
     }
 
     void pageWithoutLinesAndDisabledPage()
@@ -138,7 +139,8 @@ private slots:
         ExintRun run;
         QString text = exintFunction(CHIP_C512);
         QVERIFY(run.Run(CHIP_C512, text));
-        QVERIFY(text.contains("  exint_init_type exint_init_struct;\n"));
+        // Nothing would use the structures: they are not declared.
+        QVERIFY2(!text.contains("init_struct"), qPrintable(text));
         QVERIFY(!text.contains("configure the") && !text.contains("[#"));
         QVERIFY(text.contains("/* add user code end exint_config 1 */\n\n  /* add user code begin exint_config 2 */"));
 

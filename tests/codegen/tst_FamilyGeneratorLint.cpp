@@ -7,9 +7,6 @@
 #include "TestRegistry.h"
 #include "codegen/TemplateFiles.h"
 #include "codegen/families/FamilyGenerators.h"
-#include "pages/middleware/Mid_ParamSettingConfiguration.h"
-#include "chipdb/DescriptionFile.h"
-#include "chipdb/ChipDatabaseReader.h"
 
 #include <QDirIterator>
 #include <QTemporaryDir>
@@ -36,38 +33,6 @@ struct Run {
     std::unique_ptr<GenerateCode_All> generator;
     bool ok = false;
 };
-
-// The LWIP page of a family with lwIP (on only with the MAC) as the page's model settles it from the
-// shipped description: its formulas and option rules run, under the kernel (NO_SYS 0) or polled from
-// main.c (NO_SYS 1).
-void addLwipPage(const LintFamilies::Family &family, ShippedDesigns::Design &design, bool on, bool underRtos)
-{
-    if (!family.lwip)
-        return;
-    IpPageRecord page;
-    page.InstanceName = "LWIP";
-    page.Name = "LWIP";
-    page.Enabled = on;
-    const QString description = DescriptionFile::Path(design.model.m_series, "LWIP", "V1");
-    if (!description.isEmpty()) {
-        const XmlElementNode tree = ChipDatabaseReader::LoadIPFile(description);
-        Mid_ParamSettingConfiguration model(design.model.m_series, QString(), "LWIP", tree);
-        QList<RefParameter> params;
-        for (const RefParameter &parameter : ChipDatabaseReader::ParseModeRefParameters("LWIP", tree))
-            if (!parameter.Mode.isEmpty())
-                params << parameter;
-        model.SetParamList(params);
-        model.SetTabNameList(ChipDatabaseReader::ParseParameterTabNames(tree));
-        if (underRtos)
-            model.EnableSemaphore(QString("FREERTOS_MID_USED"));
-        model.SetModeValue("LWIP", "LWIP");
-        model.HandleTimeout();
-        if (!underRtos)
-            model.SetParamValue("NO_SYS", "1");
-        page.Parameters = model.GetParamList();
-    }
-    design.midPages << page;
-}
 
 Run generate(const ShippedDesigns::Design &design, const QString &out, bool split)
 {
@@ -146,7 +111,8 @@ private slots:
                 QVERIFY(design.AddUsedMidPage("USB_HOST", family->hostSettings));
         }
         // lwIP with the other pages: under the kernel, or polled in split mode.
-        addLwipPage(*family, design, allOn && design.Page("EMAC"), !split);
+        if (family->lwip)
+            design.AddLwipPage(allOn && design.Page("EMAC"), !split);
 
         QTemporaryDir root;
         QVERIFY(root.isValid());

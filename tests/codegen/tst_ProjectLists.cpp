@@ -389,6 +389,9 @@ private slots:
         const QStringList otgRemoved = otg.GetOtgFsHsRemoveFileList();
         QVERIFY(!otgRemoved.contains("usb_core.c") && !otgRemoved.contains("msc_diskio.c"));
         QVERIFY(otgRemoved.contains("usbh_hid_mouse_2.c") && !otgRemoved.contains("usbh_msc_class.c"));
+        // A host running mass storage only writes no user hooks: the project does not list them.
+        otg.SetHostParamList(Params({{"USB_HOST_FS_Mode", "VM_USB_HOST_FS_MSC"}}));
+        QCOMPARE(fileNames(otg.GetOtgFsHsProjectGroupList().at(3)), QStringList({"usb_app.c"}));
     }
 };
 

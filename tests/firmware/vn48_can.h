@@ -15,7 +15,6 @@ extern can_type can_units[3];
 #define CAN3 (&can_units[2])
 
 #define CAN1_GMUX_0001 ((gpio_remap_type)0x1300)
-#define CAN2_GMUX_0001 ((gpio_remap_type)0x1301)
 
 typedef enum {
   CAN_MODE_COMMUNICATE,

@@ -113,25 +113,17 @@ typedef enum {
 typedef enum {
   PD01_GMUX,
   TMR1_GMUX_0001,
-  TMR1_GMUX_0011,
-  TMR2_GMUX_0001,
   TMR2_GMUX_0010,
   TMR2_GMUX_0011,
-  TMR3_GMUX_0010,
-  TMR3_GMUX_0011,
-  TMR4_GMUX_0001,
   TMR5CH4_MUX,
-  TMR8_GMUX_0001,
-  TMR9_GMUX_0001,
-  TMR10_GMUX_0001,
-  TMR11_GMUX_0001,
   TMR12_GMUX_0001,
-  TMR13_GMUX_0001,
-  TMR14_GMUX_0001,
   /* Keeps the type as wide as an int where enums are short: the serial and debug remaps are 0x1000
      and above. */
   GPIO_REMAP_TYPE_WIDTH = 0x7FFFFFFF
 } gpio_remap_type;
+
+/* The groups the chip database names. */
+#include "vn48_gpio_remap.h"
 
 void gpio_default_para_init(gpio_init_type *gpio_init_struct);
 void gpio_init(gpio_type *gpio_x, gpio_init_type *gpio_init_struct);

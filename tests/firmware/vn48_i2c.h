@@ -19,9 +19,7 @@ extern i2c_type i2c_units[3];
 #define I2C2 (&i2c_units[1])
 #define I2C3 (&i2c_units[2])
 
-#define I2C1_GMUX_0001 ((gpio_remap_type)0x1200)
 #define I2C2_GMUX_0001 ((gpio_remap_type)0x1201)
-#define I2C3_GMUX_0001 ((gpio_remap_type)0x1202)
 
 typedef enum { I2C_FSMODE_DUTY_2_1, I2C_FSMODE_DUTY_16_9 } i2c_fsmode_duty_cycle_type;
 typedef enum { I2C_ADDRESS_MODE_7BIT, I2C_ADDRESS_MODE_10BIT } i2c_address_mode_type;

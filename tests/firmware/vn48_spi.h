@@ -19,11 +19,8 @@ extern spi_type spi_units[8];
 #define I2S3EXT (&spi_units[5])
 #define I2SF5 (&spi_units[6])
 
-#define SPI1_GMUX_0001 ((gpio_remap_type)0x1100)
 #define SPI2_GMUX_0001 ((gpio_remap_type)0x1101)
 #define SPI3_GMUX_0001 ((gpio_remap_type)0x1102)
-#define SPI3_GMUX_0010 ((gpio_remap_type)0x1103)
-#define SPI4_GMUX_0001 ((gpio_remap_type)0x1104)
 
 typedef enum {
   SPI_TRANSMIT_FULL_DUPLEX,

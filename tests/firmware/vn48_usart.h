@@ -23,14 +23,6 @@ extern usart_type usart_units[10];
 #define UART8 (&usart_units[7])
 
 /* Remap groups of the serial ports in the remap families. */
-#define USART1_GMUX_0001 ((gpio_remap_type)0x1000)
-#define USART2_GMUX_0001 ((gpio_remap_type)0x1001)
-#define USART3_GMUX_0001 ((gpio_remap_type)0x1002)
-#define UART4_GMUX_0001 ((gpio_remap_type)0x1003)
-#define UART5_GMUX_0001 ((gpio_remap_type)0x1004)
-#define USART6_GMUX_0001 ((gpio_remap_type)0x1005)
-#define UART7_GMUX_0001 ((gpio_remap_type)0x1006)
-#define UART8_GMUX_0001 ((gpio_remap_type)0x1007)
 
 typedef enum { USART_DATA_7BITS, USART_DATA_8BITS, USART_DATA_9BITS } usart_data_bit_num_type;
 typedef enum { USART_STOP_1_BIT, USART_STOP_0_5_BIT, USART_STOP_2_BIT, USART_STOP_1_5_BIT } usart_stop_bit_num_type;

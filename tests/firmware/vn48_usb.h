@@ -28,7 +28,6 @@ extern sdio_type sdio_units[2];
 #define SDIO2 (&sdio_units[1])
 
 #define SDIO1_GMUX_0001 ((gpio_remap_type)0x1400)
-#define SDIO2_GMUX_0001 ((gpio_remap_type)0x1401)
 
 typedef enum { SDIO_CLOCK_EDGE_RISING, SDIO_CLOCK_EDGE_FALLING } sdio_edge_phase_type;
 typedef enum { SDIO_BUS_WIDTH_D1, SDIO_BUS_WIDTH_D4, SDIO_BUS_WIDTH_D8 } sdio_bus_width_type;

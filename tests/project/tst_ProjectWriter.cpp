@@ -212,6 +212,44 @@ private slots:
         QVERIFY(!QFileInfo::exists(P("project/src/hostname")));
     }
 
+    // A pack without a file the project would list or copy: the run names each missing file and
+    // writes nothing, whatever the toolchain; the lwIP folder is found under its version.
+    void aPackLackingListedFilesStopsTheRunNamingThem_data()
+    {
+        QTest::addColumn<int>("toolchain");
+        QTest::newRow("Makefile") << 8;
+        QTest::newRow("MDK_V5") << 7;
+    }
+    void aPackLackingListedFilesStopsTheRunNamingThem()
+    {
+        QFETCH(int, toolchain);
+        QVERIFY(QFile::remove(m_pack + "/middlewares/freertos/source/timers.c"));
+        QVERIFY(QFile::remove(m_pack + "/libraries/drivers/src/vn48c536e_539_usart.c"));
+        auto t = Writer(toolchain);
+        t->SetUsedDriverModules({"vn48c536e_539_gpio", "vn48c536e_539_usart", "rtc"});
+        t->SetProjectFileGroups({{"middlewares/freertos",
+                                  {{"tasks.c", "..\\..\\middlewares\\freertos\\source\\tasks.c"},
+                                   {"timers.c", "..\\..\\middlewares\\freertos\\source\\timers.c"}}},
+                                 {"middlewares/lwip", {{"netif.c", "../../middlewares/3rd_party/lwip/src/core/netif.c"}}},
+                                 {"user", {{"freertos_app.c", "..\\src\\freertos_app.c"}}}});
+        t->SetCopyFileRecords({{"middlewares/usbd_class/cdc/", "cdc_class_2.c", "src/"},
+                               {"middlewares/usbd_class/hid/", "hid_class.h", "inc/"}});
+        const WriterRun run = Start(*t);
+        QCOMPARE(run.result, 1);
+        QCOMPARE(run.failure, "The firmware package " + m_pack + " lacks files the project needs: "
+                                  "libraries/drivers/src/vn48c536e_539_usart.c, middlewares/freertos/source/timers.c, "
+                                  "middlewares/usbd_class/hid/hid_class.h");
+        QVERIFY(!QFileInfo::exists(m_project));
+
+        // With the files back the same run writes the project.
+        QVERIFY(WriteText(m_pack + "/middlewares/freertos/source/timers.c", "int timers;\n"));
+        QVERIFY(WriteText(m_pack + "/libraries/drivers/src/vn48c536e_539_usart.c", "int usart;\n"));
+        QVERIFY(WriteText(m_pack + "/middlewares/usbd_class/hid/hid_class.h", "/* hid */\n"));
+        auto again = Writer(toolchain);
+        again->SetUsedDriverModules({"vn48c536e_539_gpio", "vn48c536e_539_usart", "rtc"});
+        QCOMPARE(Start(*again).result, 0);
+    }
+
     void staleGeneratedFilesGoAndOnlyBelowTheProject()
     {
         for (const char *file : {"project/inc/fb_usart.h", "project/src/fb_usart.c", "project/src/main.c",
@@ -452,7 +490,9 @@ private slots:
         const QStringList modules = t.Model().driverModuleNames;
         QVERIFY(modules.contains("gpio") && modules.contains("crm") && modules.contains("usart"));
         QVERIFY(!modules.contains("def"));
-        QCOMPARE(modules.size(), 20);
+        // Every module the family's generator can name: those of the MAC, the memory controller, ...
+        QVERIFY(modules.contains("emac") && modules.contains("xmc") && modules.contains("rtc"));
+        QCOMPARE(modules.size(), 27);
     }
 };
 

@@ -1,8 +1,11 @@
 #include "ProjectFixtures.h"
 #include "TestRegistry.h"
+#include "output/project/ProjectTables.h"
 
 #include <QDirIterator>
+#include <QMap>
 #include <QRegularExpression>
+#include <QXmlStreamReader>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -38,6 +41,68 @@ bool LinkBareMain(const QString &pack, const Family &family, const QString &scri
     while (drivers.hasNext())
         args << drivers.next();
     return Run("arm-none-eabi-gcc", args, QFileInfo(elf).path(), log);
+}
+
+// A device of the shipped catalogue.
+struct CatalogueDevice {
+    QString series;
+    QString name;
+    int flashKb = 0;
+    int ramKb = 0;
+};
+
+QList<CatalogueDevice> Catalogue()
+{
+    QFile file(QStringLiteral(FORGE_SOURCE_DIR) + "/resources/VN48DB/MCUList.xml");
+    QList<CatalogueDevice> devices;
+    if (!file.open(QIODevice::ReadOnly))
+        return devices;
+    QXmlStreamReader xml(&file);
+    QString group;
+    while (!xml.atEnd()) {
+        if (xml.readNext() != QXmlStreamReader::StartElement)
+            continue;
+        if (xml.name() == QLatin1String("Group"))
+            group = xml.attributes().value("term").toString();
+        else if (xml.name() == QLatin1String("MCU"))
+            devices.append({group, xml.attributes().value("Name").toString(),
+                            xml.attributes().value("Flash").toString().section(' ', 0, 0).toInt(),
+                            xml.attributes().value("SRAM").toString().section(' ', 0, 0).toInt()});
+    }
+    return devices;
+}
+
+// Every remap group constant the devices of the shipped database name.
+QStringList DatabaseRemapConstants()
+{
+    QStringList names;
+    QDirIterator devices(QStringLiteral(FORGE_SOURCE_DIR) + "/resources/VN48DB/device", {"*.xml"}, QDir::Files,
+                         QDirIterator::Subdirectories);
+    while (devices.hasNext()) {
+        const QString path = devices.next();
+        if (path.contains("/Peripherals/"))
+            continue;
+        QFile file(path);
+        if (!file.open(QIODevice::ReadOnly))
+            continue;
+        QXmlStreamReader xml(&file);
+        while (!xml.atEnd())
+            if (xml.readNext() == QXmlStreamReader::StartElement && xml.name() == QLatin1String("SignalGroup")) {
+                const QString gmux = xml.attributes().value("GMUX").toString();
+                if (!gmux.isEmpty() && !names.contains(gmux))
+                    names << gmux;
+            }
+    }
+    names.sort();
+    return names;
+}
+
+// A length in KB of the linker script's memory region.
+int RegionKb(const QString &script, const QString &region)
+{
+    const QRegularExpression line("\\n\\s*" + region + " \\([a-z]+\\)\\s*: ORIGIN = 0x[0-9A-Fa-f]+, LENGTH = (\\d+)K");
+    const QRegularExpressionMatch m = line.match(script);
+    return m.hasMatch() ? m.captured(1).toInt() : -1;
 }
 
 } // namespace
@@ -95,6 +160,80 @@ private slots:
         QVERIFY(WriteText(script, ReadText(script).replace("_Min_Heap_Size = 0x200;", "_Min_Heap_Size = 0x2000;")));
         QVERIFY(!LinkBareMain(pack, f, script, dir.filePath("big.elf"), &log));
         QVERIFY2(log.contains("region `RAM' overflowed"), qPrintable(log));
+    }
+
+    // Each device of the catalogue finds the linker files of its series and flash size in its
+    // family's pack, with its flash and RAM; where devices of one flash size differ in RAM the
+    // files hold the smallest (a program linked with them fits each device).
+    void theLinkerFilesHoldTheCataloguesMemory()
+    {
+        const QList<CatalogueDevice> devices = Catalogue();
+        QVERIFY(devices.size() >= 12);
+        int checked = 0;
+        QMap<QString, int> smallestRam;
+        for (const CatalogueDevice &d : devices) {
+            const QString key = d.series + "x" + QChar(FlashSizeLetter(d.flashKb));
+            smallestRam[key] = smallestRam.contains(key) ? qMin(smallestRam[key], d.ramKb) : d.ramKb;
+        }
+        QTemporaryDir dir;
+        QMap<QString, QString> packs;
+        for (const CatalogueDevice &d : devices) {
+            const QString family = FamilyFolderName(d.series);
+            // A series without code templates gets no project, nor a pack.
+            if (!QFileInfo(QStringLiteral(FORGE_SOURCE_DIR) + "/resources/srcode/" + family).isDir())
+                continue;
+            QString log;
+            if (!packs.contains(family))
+                packs[family] = MakePack(dir.path(), family, "V2.1.0", &log);
+            QVERIFY2(!packs[family].isEmpty(), qPrintable(log));
+            const QString stem = d.series + "x" + QChar(FlashSizeLetter(d.flashKb));
+            const QString startup = packs[family] + "/libraries/cmsis/cm4/device_support/startup/";
+            const QString ld = ReadText(startup + "gcc/linker/" + stem + "_FLASH.ld");
+            QVERIFY2(!ld.isEmpty(), qPrintable(d.name + ": no " + stem + "_FLASH.ld"));
+            QCOMPARE(RegionKb(ld, "FLASH"), d.flashKb);
+            QCOMPARE(RegionKb(ld, "RAM"), smallestRam.value(stem));
+            QVERIFY2(smallestRam.value(stem) == d.ramKb || d.name == "VN48C697VGT7", qPrintable(d.name));
+            const QString icf = ReadText(startup + "iar/linker/" + stem + ".icf");
+            const auto end = [](quint32 start, int kb) {
+                return QString("0x%1;").arg(start + quint32(kb) * 1024 - 1, 8, 16, QChar('0')).toUpper().replace("0X", "0x");
+            };
+            QVERIFY(icf.contains("__ICFEDIT_region_ROM_end__   = " + end(0x08000000, d.flashKb)));
+            QVERIFY(icf.contains("__ICFEDIT_region_RAM_end__   = " + end(0x20000000, smallestRam.value(stem))));
+            ++checked;
+        }
+        QCOMPARE(checked, devices.size() - 2);
+    }
+
+    // Every remap group a device of the database names is declared by the firmware headers of the
+    // packs of the remap families: a generated gpio_pin_remap_config call compiles.
+    void everyRemapGroupOfTheDatabaseIsInThePacks_data()
+    {
+        QTest::addColumn<QString>("family");
+        QTest::newRow("VN48C536E_539") << "VN48C536E_539";
+        QTest::newRow("VN48V536E") << "VN48V536E";
+    }
+    void everyRemapGroupOfTheDatabaseIsInThePacks()
+    {
+        QFETCH(QString, family);
+        const QStringList constants = DatabaseRemapConstants();
+        QVERIFY(constants.contains("CAN1_GMUX_0010") && constants.contains("EMAC_GMUX_0001"));
+        QTemporaryDir dir;
+        QString log;
+        const QString pack = MakePack(dir.path(), family, "V2.1.0", &log);
+        QVERIFY2(!pack.isEmpty(), qPrintable(log));
+        QString source = "#include \"vn48_firmware.h\"\n\nconst gpio_remap_type groups[] = {\n";
+        for (const QString &name : constants)
+            source += "  " + name + ",\n";
+        source += "};\n";
+        QVERIFY(WriteText(dir.filePath("groups.c"), source));
+        QVERIFY2(Run("arm-none-eabi-gcc", {"-mcpu=cortex-m4", "-mthumb", "-Wall", "-Werror", "-fsyntax-only",
+                                           "-I" + pack + "/libraries/cmsis/cm4/device_support", dir.filePath("groups.c")},
+                     dir.path(), &log),
+                 qPrintable(log));
+        // The test firmware's header is what the database gives today.
+        QVERIFY2(Run("python3", {QStringLiteral(FORGE_SOURCE_DIR) + "/tools/gen_remap_header.py", "--check"},
+                     QStringLiteral(FORGE_SOURCE_DIR), &log),
+                 qPrintable(log));
     }
 
     void thePackComesAsAZipToo()

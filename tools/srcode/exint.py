@@ -1,5 +1,6 @@
 """EXINT section: "[#exint function]" (the function fb_exint_config) with one "[#exint_x]" block
-that the emitter repeats per configured line, its declaration and call.
+that the emitter repeats per configured line ("[#exint declarations]" kept when there is one),
+its declaration and call.
 
 The multiplexer form routes a pin to its line through the system configuration controller
 (scfg_exint_line_config); the remap form through the GPIO controller (gpio_exint_line_config) and
@@ -37,7 +38,8 @@ def config_c(prefix, form):
     body = function_doc("init exint function.")
     body += "void fb_exint_config(void)\n{\n"
     body += user_region("exint_config 0", "  ") + "\n"
-    body += "  gpio_init_type gpio_init_struct;\n  exint_init_type exint_init_struct;\n\n"
+    # Kept with the lines only: declared without a line they go unused.
+    body += block("exint declarations", "  gpio_init_type gpio_init_struct;\n  exint_init_type exint_init_struct;\n")
     body += user_region("exint_config 1", "  ") + "\n"
     body += block("exint_x", line)
     body += user_region("exint_config 2", "  ")

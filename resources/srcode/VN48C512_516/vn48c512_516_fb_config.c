@@ -627,8 +627,10 @@ void fb_exint_config(void)
 
   /* add user code end exint_config 0 */
 
+[#exint declarations]
   gpio_init_type gpio_init_struct;
   exint_init_type exint_init_struct;
+[/#exint declarations]
 
   /* add user code begin exint_config 1 */
 

@@ -96,7 +96,7 @@ Steps SharedSteps()
     s["KeepWdtFunction"] = KeepAny("wdt");
     s["KeepWwdtFunction"] = KeepAny("wwdt");
     s["KeepExintFunction"] = KeepAny("exint");
-    s["KeepPwcFunction"] = KeepAny("pwc");
+    s["KeepPwcFunction"] = Step<GenerateCode_PWC>(HandEnabled | HandParams, &GenerateCode_PWC::KeepPwcFunctionBlock);
     s["KeepAccFunction"] = KeepAny("acc");
     s["KeepCanFunction"] = KeepInstances({"CAN1", "CAN2"});
     s["KeepI2cFunction"] = KeepInstances({"I2C1", "I2C2", "I2C3"});

@@ -261,7 +261,8 @@ QList<ProjectFileGroup> otgGroups(bool deviceUsed, bool hostUsed, const Chooser 
     if (hostUsed)
         stack += sourcesOf(kHostStack);
     QStringList user{QStringLiteral("usb_app.c")};
-    if (hostUsed)
+    // The host classes with user hooks write them; a host running mass storage only has none.
+    if (hostUsed && (chosenOf(true, QStringLiteral("CDC")).any || chosenOf(true, QStringLiteral("HID")).any))
         user << QStringLiteral("usbh_user.c");
     out << ProjectFileGroup{QStringLiteral("middlewares/usb_driver"), filesAt(stack, kOtgDrivers + "src/")}
         << ProjectFileGroup{QStringLiteral("user"), filesAt(user, QStringLiteral("../src/"))};

@@ -224,6 +224,11 @@ bool GenerateProjectThread::CopyFirmwarePack()
     // linker file in any pack.
     if (m.NeedsLinkerFile() && m.linkerName.isEmpty())
         return Fail(tr("%1: no linker file fits its flash size of %2 KB.").arg(DeviceName).arg(FlashSizeFromPid(DevicePid)));
+    // A project naming files the pack does not hold could not build.
+    const QStringList missing =
+        ProjectFileOps::MissingPackFiles(FirmwarePath, m.NeededDriverSources(), m.projectFileGroups, m.copyFileRecords);
+    if (!missing.isEmpty())
+        return Fail(tr("The firmware package %1 lacks files the project needs: %2").arg(FirmwarePath, missing.join(QStringLiteral(", "))));
     if (!QFileInfo(ProjectFolder).isDir() && !QDir().mkpath(ProjectFolder))
         return Fail(tr("Cannot create the project folder %1.").arg(ProjectFolder));
 

@@ -15,7 +15,8 @@
 // templates, removes stale generated files, copies the pack files the design lists, writes the
 // stack and heap sizes and hands the rest to the toolchain's writer. One object per run; all
 // inputs are set before start() and not touched while it runs. It reports one result:
-// 0 written, 1 pack copy failed, 2 stack and heap sizes not written, 3 toolchain project failed.
+// 0 written, 1 pack copy failed (or the pack lacks a file the project lists, found before anything
+// is written), 2 stack and heap sizes not written, 3 toolchain project failed.
 // A stop request ends the run between steps and between files.
 class GenerateProjectThread : public QThread
 {

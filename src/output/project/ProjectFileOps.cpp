@@ -1,5 +1,6 @@
 #include "ProjectFileOps.h"
 
+#include "ProjectListBlock.h"
 #include "ProjectTextFile.h"
 #include "services/SafeFileName.h"
 
@@ -192,6 +193,55 @@ void ProjectFileOps::RemoveGeneratedFileCopies(const QString &root, const QStrin
         }
 }
 
+QString ProjectFileOps::PackFile(const QString &packRoot, const QString &path)
+{
+    static const QString lwip = QStringLiteral("middlewares/3rd_party/lwip/");
+    QString inPack = path;
+    if (inPack.startsWith(lwip)) {
+        const QString versioned = FirstLwipFolder(packRoot + QStringLiteral("/middlewares/3rd_party/"));
+        if (!versioned.isEmpty())
+            inPack.replace(0, lwip.size() - 1, QStringLiteral("middlewares/3rd_party/") + versioned);
+    }
+    return packRoot + QLatin1Char('/') + inPack;
+}
+
+QString ProjectFileOps::RecordSource(const QString &packRoot, const CopyFileRecord &record)
+{
+    const QString source = PackFile(packRoot, record.sourceFolder + record.fileName);
+    const int variant = record.fileName.indexOf(QLatin1String("_2"));
+    if (QFileInfo::exists(source) || variant <= 0)
+        return source;
+    QString plainName = record.fileName;
+    plainName.remove(variant, 2);
+    return PackFile(packRoot, record.sourceFolder + plainName);
+}
+
+QStringList ProjectFileOps::MissingPackFiles(const QString &packRoot, const QStringList &librarySources,
+                                             const QList<ProjectFileGroup> &groups, const QList<CopyFileRecord> &records)
+{
+    QStringList listed;
+    for (const QString &source : librarySources)
+        if (source.startsWith(QLatin1String("libraries/")))
+            listed << source;
+    for (const ProjectFileGroup &group : groups)
+        for (const ProjectFile &file : group.files) {
+            const QString path = ProjectListBlock::ProjectPath(file.relativePath, true);
+            if (path.startsWith(QLatin1String("middlewares/")) && !path.contains(QLatin1String("..")))
+                listed << path;
+        }
+    QStringList missing;
+    for (const QString &path : qAsConst(listed))
+        if (!QFileInfo(PackFile(packRoot, path)).isFile() && !missing.contains(path))
+            missing << path;
+    for (const CopyFileRecord &record : records) {
+        const QString path = record.sourceFolder + record.fileName;
+        if (IsSafeCopyRecord(record, nullptr) && !QFileInfo(RecordSource(packRoot, record)).isFile()
+            && !missing.contains(path))
+            missing << path;
+    }
+    return missing;
+}
+
 bool ProjectFileOps::CopyListedFiles(const QString &packRoot, const QString &root, const QList<CopyFileRecord> &records,
                      QStringList *diagnostics, const std::function<bool()> &stopRequested)
 {
@@ -207,24 +257,12 @@ bool ProjectFileOps::CopyListedFiles(const QString &packRoot, const QString &roo
             note(tr("Skipped pack file entry %1%2: %3").arg(record.sourceFolder, record.fileName, why));
             continue;
         }
-        QString folder = record.sourceFolder;
-        if (folder.contains(QLatin1String("lwip"))) {
-            const QString base = packRoot + QStringLiteral("/middlewares/3rd_party/");
-            if (!QFileInfo(base).isDir()) {
-                note(tr("The firmware pack has no middlewares/3rd_party folder for %1").arg(record.fileName));
-                return false;
-            }
-            const QString lwip = FirstLwipFolder(base);
-            if (!lwip.isEmpty())
-                folder.replace(QLatin1String("middlewares/3rd_party/lwip"), QStringLiteral("middlewares/3rd_party/") + lwip);
+        const QString folder = record.sourceFolder;
+        if (folder.contains(QLatin1String("lwip")) && !QFileInfo(packRoot + QStringLiteral("/middlewares/3rd_party")).isDir()) {
+            note(tr("The firmware pack has no middlewares/3rd_party folder for %1").arg(record.fileName));
+            return false;
         }
-        QString source = packRoot + QLatin1Char('/') + folder + record.fileName;
-        const int variant = record.fileName.indexOf(QLatin1String("_2"));
-        if (!QFileInfo::exists(source) && variant > 0) {
-            QString plainName = record.fileName;
-            plainName.remove(variant, 2);
-            source = packRoot + QLatin1Char('/') + folder + plainName;
-        }
+        const QString source = RecordSource(packRoot, record);
         const QString targetFolder = root + QStringLiteral("/project/") + EnsureSlash(record.targetFolder);
         if (!QFileInfo(targetFolder).isDir() && !QDir().mkpath(targetFolder)) {
             note(tr("Cannot create %1").arg(targetFolder));

@@ -63,8 +63,22 @@ public:
     static bool CopyListedFiles(const QString &packRoot, const QString &root, const QList<CopyFileRecord> &records,
                                 QStringList *diagnostics, const std::function<bool()> &stopRequested = {});
 
+    // A file of the pack by the path a project gives it below the pack's root: the pack's
+    // versioned lwIP folder stands in for "middlewares/3rd_party/lwip".
+    static QString PackFile(const QString &packRoot, const QString &path);
+    // What a project lists from the pack that the pack lacks, by path below the pack's root: the
+    // used drivers' sources ("libraries/..."), the groups' middleware sources (paths from the
+    // toolchain folder, "../../middlewares/...") and the safe copy records (a missing "_2" variant
+    // counts as present when its file without it is there).
+    static QStringList MissingPackFiles(const QString &packRoot, const QStringList &librarySources,
+                                        const QList<ProjectFileGroup> &groups, const QList<CopyFileRecord> &records);
+
     // Turns a toolchain template into the project's file: with replaceText every "template" and
     // "Template" in it becomes projectName (Latin-1, written whole); with rename the file takes the
     // project's name (an existing file of that name is replaced) and path follows it.
     static bool RenameTemplateFile(QString &path, const QString &projectName, bool rename, bool replaceText);
+
+private:
+    // The pack file a record copies: its "_2" variant, or the file without "_2" when the pack lacks it.
+    static QString RecordSource(const QString &packRoot, const CopyFileRecord &record);
 };

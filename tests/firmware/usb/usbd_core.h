@@ -5,7 +5,8 @@
 #include "usb_std.h"
 #include "usb_conf.h"
 
-typedef struct { usb_sts_type (*init_handler)(void *udev); usb_sts_type (*event_handler)(void *udev, uint32_t event); } usbd_class_handler;
+/* The device classes serve both device stacks: their handlers have the same form in each. */
+typedef struct { void (*init_handler)(void *udev); void (*event_handler)(void *udev, uint32_t event); } usbd_class_handler;
 typedef struct { const uint8_t *(*get_device_descriptor)(uint16_t *length); } usbd_desc_handler;
 
 typedef struct

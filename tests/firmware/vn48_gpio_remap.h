@@ -1,0 +1,35 @@
+/* Remap groups of the shipped chip database, written by tools/gen_remap_header.py: do not edit. */
+#ifndef VN48_GPIO_REMAP_H
+#define VN48_GPIO_REMAP_H
+
+#define CAN1_GMUX_0010 ((gpio_remap_type)0x3000)
+#define CAN1_GMUX_0011 ((gpio_remap_type)0x3001)
+#define CAN2_GMUX_0001 ((gpio_remap_type)0x3002)
+#define EMAC_GMUX_0001 ((gpio_remap_type)0x3003)
+#define I2C1_GMUX_0001 ((gpio_remap_type)0x3004)
+#define I2C3_GMUX_0001 ((gpio_remap_type)0x3005)
+#define SDIO2_GMUX_0001 ((gpio_remap_type)0x3006)
+#define SPI1_GMUX_0001 ((gpio_remap_type)0x3007)
+#define SPI3_GMUX_0010 ((gpio_remap_type)0x3008)
+#define SPI4_GMUX_0001 ((gpio_remap_type)0x3009)
+#define TMR10_GMUX_0001 ((gpio_remap_type)0x300A)
+#define TMR11_GMUX_0001 ((gpio_remap_type)0x300B)
+#define TMR13_GMUX_0001 ((gpio_remap_type)0x300C)
+#define TMR14_GMUX_0001 ((gpio_remap_type)0x300D)
+#define TMR1_GMUX_0011 ((gpio_remap_type)0x300E)
+#define TMR2_GMUX_0001 ((gpio_remap_type)0x300F)
+#define TMR3_GMUX_0010 ((gpio_remap_type)0x3010)
+#define TMR3_GMUX_0011 ((gpio_remap_type)0x3011)
+#define TMR4_GMUX_0001 ((gpio_remap_type)0x3012)
+#define TMR8_GMUX_0001 ((gpio_remap_type)0x3013)
+#define TMR9_GMUX_0001 ((gpio_remap_type)0x3014)
+#define UART4_GMUX_0001 ((gpio_remap_type)0x3015)
+#define UART5_GMUX_0001 ((gpio_remap_type)0x3016)
+#define UART7_GMUX_0001 ((gpio_remap_type)0x3017)
+#define UART8_GMUX_0001 ((gpio_remap_type)0x3018)
+#define USART1_GMUX_0001 ((gpio_remap_type)0x3019)
+#define USART2_GMUX_0001 ((gpio_remap_type)0x301A)
+#define USART3_GMUX_0001 ((gpio_remap_type)0x301B)
+#define USART6_GMUX_0001 ((gpio_remap_type)0x301C)
+
+#endif

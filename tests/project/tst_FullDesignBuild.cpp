@@ -1,0 +1,287 @@
+#include "../codegen/LintFamilies.h"
+#include "../codegen/ShippedDesign.h"
+#include "ProjectBuildHarness.h"
+#include "TestDoubles.h"
+#include "TestRegistry.h"
+#include "codegen/TemplateFiles.h"
+#include "codegen/families/FamilyGenerators.h"
+#include "output/project/ProjectFileOps.h"
+
+#include <QRegularExpression>
+#include <QStandardPaths>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include <map>
+#include <memory>
+
+using namespace ProjectFixtures;
+
+namespace {
+
+using Family = LintFamilies::Family;
+
+const QList<Family> &Families()
+{
+    return LintFamilies::Families();
+}
+
+Family FamilyOf(const QString &series)
+{
+    const Family *f = LintFamilies::OfSeries(series);
+    return f ? *f : Family();
+}
+
+// The full design of a device: every peripheral page on, each instance's signals on its last
+// remap group where the database has groups, the rest on free pads, two external interrupt lines,
+// DMA requests on every channel, every interrupt, FreeRTOS with tasks, queues, timers and the other objects, a USB
+// device CDC (and a host MSC on the second OTG core where the series has one), lwIP under the
+// kernel where the series has a MAC.
+// With monitor the power controller's voltage monitor is on; otherwise its page is on with
+// nothing to set, so it writes no function.
+bool MakeFullDesign(ShippedDesigns::Design &d, const QString &series, const QString &device, bool monitor)
+{
+    if (!d.Load(series, device))
+        return false;
+    d.EnsureRtosPage();
+    d.PlaceRemapGroups();
+    d.AllOn();
+    // Two external interrupt lines on pads left free.
+    QSet<QString> used;
+    QSet<int> lines;
+    for (const PinConfigRecord *pin : qAsConst(d.pins))
+        used << pin->pinName;
+    for (const GpioPinDescription *pad : d.model.m_gpioPinTable) {
+        const QRegularExpressionMatch port = QRegularExpression("^P[A-H](\\d+)$").match(pad->Name);
+        if (lines.size() < 2 && port.hasMatch() && !used.contains(pad->Name) && !lines.contains(port.captured(1).toInt())) {
+            lines << port.captured(1).toInt();
+            d.AddPin(pad->Name, "EXINT" + port.captured(1));
+        }
+    }
+    if (monitor)
+        d.SetParam("PWC", "VoltageMonitoring", "TRUE");
+    const bool otg = d.kind == CHIP_C512 || d.kind == CHIP_C516 || d.kind == CHIP_C697;
+    if (otg) {
+        if (!d.AddUsedMidPage("USB_DEVICE", {"USB_DEVICE_FS_Mode=VM_USB_DEVICE_FS_CDC"}))
+            return false;
+        if (d.kind == CHIP_C697 && !d.AddUsedMidPage("USB_HOST", {"USB_HOST_HS_Mode=VM_USB_HOST_HS_MSC"}))
+            return false;
+    } else if (!d.UseUsbDevice(series, "CDC")) {
+        return false;
+    }
+    if (d.Page("EMAC")) {
+        d.AddLwipPage(true, true);
+        // The kernel's page hears that lwIP is in use, as the page's model tells it.
+        d.SetMidParam("LWIP_MID_STATUS", "1");
+    }
+    return true;
+}
+
+// The device's flash and RAM in KB as the catalogue gives them.
+QPair<int, int> MemoryOf(const QString &series, const QString &device)
+{
+    for (const McuInfo &mcu : ChipDatabaseReader::ReadMcuList(series))
+        if (mcu.Name == device)
+            return {mcu.Flash.section(' ', 0, 0).toInt(), mcu.SRAM.section(' ', 0, 0).toInt()};
+    return {0, 0};
+}
+
+// The flash code of a PID giving the size in KB.
+int FlashCodeOf(int kb)
+{
+    for (int code = 0; code < 23; ++code)
+        if (FlashSizeFromPid(PidWithFlash(code)) == kb)
+            return code;
+    return -1;
+}
+
+// What the project writer gets of a design: the generator's lists, as the window hands them over.
+struct Lists {
+    QStringList usedDrivers, allDrivers, includePaths, removeIncludePaths, generatedFiles;
+    QList<CopyFileRecord> copyRecords;
+    QList<ProjectFileGroup> groups;
+};
+
+// The generator of a design for a toolchain, with one source and header per peripheral group
+// when split.
+std::unique_ptr<GenerateCode_All> GeneratorOf(const ShippedDesigns::Design &d, int toolchain, bool split)
+{
+    std::unique_ptr<GenerateCode_All> generator(CreateFamilyGenerator(d.kind));
+    d.Fill(*generator);
+    generator->SetIDEType(toolchain);
+    generator->SetAddNecessaryFileFlag(true);
+    generator->SetCodeSplitIP(split);
+    return generator;
+}
+
+Lists ListsOf(const ShippedDesigns::Design &d, int toolchain, bool split)
+{
+    const std::unique_ptr<GenerateCode_All> generator = GeneratorOf(d, toolchain, split);
+    Lists l;
+    l.usedDrivers = generator->GetUsedDriverFileList();
+    l.allDrivers = generator->GetDriverFileList();
+    l.copyRecords = generator->GetCopyFileList();
+    l.groups = generator->GetProjectGroupList();
+    l.includePaths = generator->GetIncludePathList();
+    l.removeIncludePaths = generator->GetRemoveIncludePathList();
+    l.generatedFiles = generator->GetRemoveFileList();
+    return l;
+}
+
+// How a Makefile or CMake project is built here: through ccache when it is installed, in parallel.
+QList<QStringList> BuildCommands(int toolchain)
+{
+    const bool ccache = !QStandardPaths::findExecutable("ccache").isEmpty();
+    if (toolchain == ToolchainMakefile)
+        return {ccache ? QStringList{"make", "-j2", "CC=ccache arm-none-eabi-gcc"} : QStringList{"make", "-j2"}};
+    QStringList configure = {"cmake", "--preset", "Debug"};
+    if (ccache)
+        configure << "-DCMAKE_C_COMPILER_LAUNCHER=ccache";
+    return {configure, {"cmake", "--build", "--preset", "Debug", "--parallel", "2"}};
+}
+
+} // namespace
+
+// The full design of every shipped family, generated into a Makefile and a CMake project on the
+// family's test pack: every file the project lists is in the pack, and the project builds with
+// no warning at the project's own warning level.
+class TestFullDesignBuild : public QObject
+{
+    Q_OBJECT
+    std::unique_ptr<TempProgramDir> m_dir;
+    QTemporaryDir m_packDir;
+    std::map<QString, QString> m_packs;
+
+    QString PackOf(const QString &family)
+    {
+        if (!m_packs.count(family)) {
+            QString log;
+            m_packs[family] = MakePack(m_packDir.path(), family, "V2.1.0", &log);
+            if (m_packs[family].isEmpty())
+                qWarning().noquote() << log;
+        }
+        return m_packs[family];
+    }
+
+    void addFamilyRows(const QList<int> &toolchains)
+    {
+        QTest::addColumn<QString>("series");
+        QTest::addColumn<int>("toolchain");
+        for (const Family &f : Families())
+            for (int t : toolchains)
+                QTest::newRow(qPrintable(f.series + " " + ToolchainFolderName(t))) << f.series << t;
+    }
+
+private slots:
+    void initTestCase() { m_dir = std::make_unique<TempProgramDir>(TempProgramDir::WithShippedDatabase); }
+    void cleanupTestCase() { m_dir.reset(); }
+
+    // Whatever toolchain the project is for: the port of its compiler, the drivers, the USB and
+    // lwIP sources and the copied headers are all in the pack.
+    void thePackHoldsEveryFileTheProjectLists_data()
+    {
+        QList<int> all;
+        for (int t = 0; t < ToolchainCount; ++t)
+            if (!ToolchainFolderName(t).isEmpty())
+                all << t;
+        addFamilyRows(all);
+    }
+    void thePackHoldsEveryFileTheProjectLists()
+    {
+        QFETCH(QString, series);
+        QFETCH(int, toolchain);
+        const Family f = FamilyOf(series);
+        ShippedDesigns::Design d;
+        QVERIFY(MakeFullDesign(d, f.series, f.device, true));
+        const Lists l = ListsOf(d, toolchain, false);
+        QStringList drivers;
+        for (const QString &module : l.allDrivers)
+            if (module != "rtc")
+                drivers << "libraries/drivers/src/" + module + ".c";
+        const QString pack = PackOf(f.packFamily);
+        QVERIFY(!pack.isEmpty());
+        const QStringList missing = ProjectFileOps::MissingPackFiles(pack, drivers, l.groups, l.copyRecords);
+        QVERIFY2(missing.isEmpty(), qPrintable(missing.join('\n')));
+        // The design does use the middlewares whose files were looked for.
+        QStringList groups;
+        for (const ProjectFileGroup &g : l.groups)
+            groups << g.name;
+        QVERIFY2(groups.contains("middlewares/freertos"), qPrintable(groups.join(',')));
+        QCOMPARE(groups.contains("middlewares/lwip"), d.Page("EMAC") != nullptr);
+    }
+
+    void theProjectBuildsWithoutAWarning_data() { addFamilyRows({ToolchainMakefile, ToolchainCMake}); }
+    void theProjectBuildsWithoutAWarning()
+    {
+        if (QStandardPaths::findExecutable("arm-none-eabi-gcc").isEmpty())
+            QSKIP("arm-none-eabi-gcc is not installed (scripts/setup.sh installs it)");
+        QFETCH(QString, series);
+        QFETCH(int, toolchain);
+        const Family f = FamilyOf(series);
+        // The Makefile project has a file pair per peripheral group and the power monitor on; the
+        // CMake project one configuration source and the power controller with nothing to set.
+        const bool split = toolchain == ToolchainMakefile;
+        ShippedDesigns::Design d;
+        QVERIFY(MakeFullDesign(d, f.series, f.device, split));
+        const Lists l = ListsOf(d, toolchain, split);
+        const QString pack = PackOf(f.packFamily);
+        QVERIFY(!pack.isEmpty());
+
+        QTemporaryDir dir;
+        const QString project = dir.filePath("Full");
+        const QPair<int, int> memory = MemoryOf(f.series, f.device);
+        const int flashKb = memory.first;
+        QVERIFY(FlashCodeOf(flashKb) >= 0);
+        std::unique_ptr<GenerateProjectThread> writer(
+            new GenerateProjectThread(f.series, f.device, PidWithFlash(FlashCodeOf(flashKb))));
+        writer->SetProjectParameters(toolchain, "Full", project, ProjectBuildHarness::ShippedTemplates(f.series), pack,
+                                     0x2000, 0x1000, true, false);
+        writer->FlashSize = flashKb * 1024;
+        writer->SramSize = memory.second * 1024;
+        writer->SetUsedDriverModules(l.usedDrivers);
+        writer->SetAllDriverModules(l.allDrivers);
+        writer->SetCopyFileRecords(l.copyRecords);
+        writer->SetProjectFileGroups(l.groups);
+        writer->SetIncludePathsToAdd(l.includePaths);
+        writer->SetIncludePathsToRemove(l.removeIncludePaths);
+        writer->SetGeneratedFileNames(l.generatedFiles);
+        QString failure;
+        QVERIFY2(ProjectBuildHarness::Run(*writer, &failure) == 0, qPrintable(failure));
+
+        // Code generation after the project, as "Generate code" runs them.
+        const QString family = GetFamilyName(d.kind);
+        for (const char *name : {"syscalls.c", "sysmem.c"}) {
+            QFile file(QStringLiteral(":/srcode/") + family + "/" + name);
+            QVERIFY(file.open(QIODevice::ReadOnly));
+            QVERIFY(WriteText(project + "/project/src/" + name, QString::fromLatin1(file.readAll())));
+        }
+        const std::unique_ptr<GenerateCode_All> generator = GeneratorOf(d, toolchain, split);
+        QVERIFY2(generator->Generate(project + "/project"),
+                 qPrintable(generator->Failure().file + ": " + generator->Failure().step));
+
+        QString all;
+        for (const QStringList &command : BuildCommands(toolchain)) {
+            QString log;
+            const bool ok = ProjectFixtures::Run(command.first(), command.mid(1), project, &log, 600000);
+            all += log;
+            if (!ok)
+                qInfo().noquote() << all;
+            QVERIFY2(ok, qPrintable(log.right(3000)));
+        }
+        const QStringList warnings = all.split('\n').filter(QRegularExpression("warning:|error:"));
+        QVERIFY2(warnings.isEmpty(), qPrintable(warnings.join('\n')));
+        const QString elf = project + (toolchain == ToolchainMakefile ? "/build/Full.elf" : "/build/Debug/Full.elf");
+        QVERIFY2(QFileInfo::exists(elf), qPrintable(all.right(3000)));
+        QString symbols;
+        QVERIFY(ProjectFixtures::Run("arm-none-eabi-nm", {elf}, project, &symbols));
+        // The design's parts are in the program: peripherals, DMA, the kernel, USB and lwIP.
+        QStringList functions = {"main", "usart_init", "dma_init", "xTaskCreate", "fb_usb_app_init"};
+        if (d.Page("EMAC"))
+            functions << "fb_lwip_init" << "tcpip_init";
+        for (const QString &function : functions)
+            QVERIFY2(symbols.contains(" T " + function + "\n"), qPrintable(function));
+    }
+};
+
+FORGE_TEST_CLASS(TestFullDesignBuild)
+#include "tst_FullDesignBuild.moc"
