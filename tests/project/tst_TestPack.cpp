@@ -169,7 +169,7 @@ private slots:
     {
         const QList<CatalogueDevice> devices = Catalogue();
         QVERIFY(devices.size() >= 12);
-        int checked = 0;
+        QStringList checked;
         QMap<QString, int> smallestRam;
         for (const CatalogueDevice &d : devices) {
             const QString key = d.series + "x" + QChar(FlashSizeLetter(d.flashKb));
@@ -199,9 +199,12 @@ private slots:
             };
             QVERIFY(icf.contains("__ICFEDIT_region_ROM_end__   = " + end(0x08000000, d.flashKb)));
             QVERIFY(icf.contains("__ICFEDIT_region_RAM_end__   = " + end(0x20000000, smallestRam.value(stem))));
-            ++checked;
+            if (!checked.contains(d.series))
+                checked << d.series;
         }
-        QCOMPARE(checked, devices.size() - 2);
+        // Every series whose projects the program writes has its pack.
+        checked.sort();
+        QCOMPARE(checked, QStringList({"VN48C512", "VN48C516", "VN48C536E", "VN48C539", "VN48C697", "VN48V536E"}));
     }
 
     // Every remap group a device of the database names is declared by the firmware headers of the
