@@ -344,14 +344,13 @@ typedef enum {
 } pwc_ldo_output_voltage_type;
 void flash_psr_set(flash_wait_cycle_type psr);
 
-/* the SPI flash interface (SPIM) and its pin remap */
+/* the SPI flash interface (SPIM); its pin remap is in vn48_gpio_remap.h */
 typedef enum {
   FLASH_SPIM_MODEL1,
   FLASH_SPIM_MODEL2
 } flash_spim_model_type;
 void flash_spim_model_select(flash_spim_model_type mode);
 void flash_spim_encryption_range_set(uint32_t decode_address);
-#define EXT_SPIM_GMUX_1001 ((gpio_remap_type)0x2019)
 void flash_clock_divider_set(flash_clock_divider_type div);
 void pwc_ldo_output_voltage_set(pwc_ldo_output_voltage_type val);
 

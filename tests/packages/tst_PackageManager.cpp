@@ -39,6 +39,12 @@ bool SameIcon(const QIcon &icon, const char *file)
     return icon.pixmap(16).toImage() == QIcon(QLatin1String(file)).pixmap(16).toImage();
 }
 
+// The size an index declares for a pack, as the server's index writes it: downloads are bounded by it.
+QString DeclaredSize(const QString &pack)
+{
+    return QString::number(QFileInfo(pack).size() / 1048576.0 + 0.1, 'f', 1) + QStringLiteral(" MB");
+}
+
 // Makes a file that this process cannot delete; false where the system offers no way to.
 bool MakeUndeletable(const QString &file, bool on)
 {
@@ -347,7 +353,7 @@ private slots:
         const QByteArray index = "{\"children\":[{\"name\":\"Board_Support_Packages\",\"releases\":["
                                  "{\"name\":\"VN48C536E_539\",\"version\":\"V2.1.0\",\"url\":\""
                                  + server.url("/download/BSP/VN48C536E_539_V2.1.0.zip").toUtf8()
-                                 + "\",\"size\":\"0.1 MB\"}]}]}";
+                                 + "\",\"size\":\"" + DeclaredSize(m_v210).toUtf8() + "\"}]}]}";
         server.serve("/download/BSP/bsp_index.json", index);
         QTemporaryDir repo, work;
         const QString oldWork = QDir::currentPath();
