@@ -4142,4 +4142,54 @@ The following condition must be met:
             <translation>sys_arch.h stays in %1: it cannot be placed in %2</translation>
         </message>
     </context>
+    <context>
+        <name>OP_Configuration_Diagram</name>
+        <message>
+            <source>ModeType1_point1</source>
+            <translation>1.The opamp_out can be redirected internally to an ADC channel by setting OPOUTSEL bit.
+In this case, the GPIO corresponding to OP_OUT can be released for another purpose.
+
+2.Formula: Vout = (VINP - VINM) * A     A: amplifier open loop gain.
+If external resistors R3 and R4 are connected as shown in this figure, then A = (1 + R3/R4).</translation>
+        </message>
+        <message>
+            <source>ModeType2_point1</source>
+            <translation>1.The opamp_out can be redirected internally to an ADC channel by setting OPOUTSEL bit.
+In this case, the GPIO corresponding to OP_OUT can be released for another purpose.
+
+2.Formula: Vout = VINP</translation>
+        </message>
+        <message>
+            <source>ModeType3_point1</source>
+            <translation>1.The opamp_out can be redirected internally to an ADC channel by setting OPOUTSEL bit.
+In this case, the GPIO corresponding to OP_OUT can be released for another purpose.
+
+2.Formula: Vout = VINP (1 + R1/R2)</translation>
+        </message>
+        <message>
+            <source>ModeType4_point1</source>
+            <translation>1.Non-inverting gain calculation formula: Vout = VINP (1 + R1/R2)</translation>
+        </message>
+        <message>
+            <source>ModeType5_point1</source>
+            <translation>1.The opamp_out can be redirected internally to an ADC channel by setting OPOUTSEL bit.
+In this case, the GPIO corresponding to OP_OUT can be released for another purpose.
+
+2.Non-inverting gain calculation formula: Vout = VINP (1 + R1/R2); in this case,INM is 
+connected to GND.
+Inverting gain calculation formula: △Vout = - (R1/R2) * △VINM; in this case,INPx is 
+connected to Vref (reference voltage).
+Select an appropriate Vref value to ensure that the OPA input and output voltages are within 
+the specified range.</translation>
+        </message>
+        <message>
+            <source>ModeType6_point1</source>
+            <translation>1.Non-inverting gain calculation formula: Vout = VINP (1 + R1/R2); in this case, INM is
+onnected to GND.
+Inverting gain calculation formula: △Vout = - (R1/R2) * △VINM; in this case, INPx is 
+connected to Vref (reference voltage).
+Select an appropriate Vref value to ensure that the OPA input and output voltages are within 
+the specified range.</translation>
+        </message>
+    </context>
 </TS>

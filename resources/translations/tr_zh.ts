@@ -4142,4 +4142,48 @@ The following condition must be met:
             <translation>sys_arch.h 留在 %1：无法放入 %2</translation>
         </message>
     </context>
+    <context>
+        <name>OP_Configuration_Diagram</name>
+        <message>
+            <source>ModeType1_point1</source>
+            <translation>1.通过设置OPOUTSEL位，opamp_out可以在内部重定向到ADC通道。
+  在这种情况下,OP_OUT对应的GPIO可以释放,用于其他目的。
+
+2.计算公式为：Vout = (VINP - VINM) * A  A: amplifier open loop gain (开环增益)
+  若按图所示外接电阻R3,R4，则A = (1 + R3/R4)</translation>
+        </message>
+        <message>
+            <source>ModeType2_point1</source>
+            <translation>1.通过设置OPOUTSEL位，opamp_out可以在内部重定向到ADC通道。
+  在这种情况下,OP_OUT对应的GPIO可以释放,用于其他目的。
+
+2.计算公式为：Vout = VINP</translation>
+        </message>
+        <message>
+            <source>ModeType3_point1</source>
+            <translation>1.通过设置OPOUTSEL位，opamp_out可以在内部重定向到ADC通道。
+  在这种情况下,OP_OUT对应的GPIO可以释放,用于其他目的。
+
+2.计算公式为：Vout = VINP (1 + R1/R2)</translation>
+        </message>
+        <message>
+            <source>ModeType4_point1</source>
+            <translation>1.正向增益计算公式为：Vout = VINP (1 + R1/R2)</translation>
+        </message>
+        <message>
+            <source>ModeType5_point1</source>
+            <translation>1.通过设置OPOUTSEL位，opamp_out可以在内部重定向到ADC通道。
+  在这种情况下, OP_OUT对应的GPIO可以释放,用于其他目的。
+
+2.正向增益计算公式为：Vout = VINP (1 + R1/R2)，此时INM接GND
+  反向增益计算公式为：△Vout = - (R1/R2) * △VINM ，此时INPx接Vref(参考电压)
+  且Vref需取适当值，保证OPA输入输出电压均在SPEC规定范围内</translation>
+        </message>
+        <message>
+            <source>ModeType6_point1</source>
+            <translation>1.正向增益计算公式为：Vout = VINP (1 + R1/R2)，此时INM接GND
+  反向增益计算公式为：△Vout = - (R1/R2) * △VINM，此时INPx接Vref(参考电压)
+  且Vref需取适当值，保证OPA输入输出电压均在SPEC规定范围内</translation>
+        </message>
+    </context>
 </TS>

@@ -3,18 +3,33 @@
 #include "diagrams/ArrowLineItem.h"
 #include "diagrams/TriangleItem.h"
 
+#include <QGraphicsEllipseItem>
 #include <QGraphicsLineItem>
+#include <QGraphicsPolygonItem>
 #include <QGraphicsProxyWidget>
 #include <QGraphicsRectItem>
 #include <QGraphicsScene>
 #include <QGraphicsTextItem>
 #include <QLabel>
+#include <QPen>
 
 namespace diagramtest {
 namespace {
 QString Point(const QPointF &p)
 {
     return QString("(%1,%2)").arg(p.x()).arg(p.y());
+}
+
+QString PenStyle(const QPen &pen)
+{
+    switch (pen.style()) {
+    case Qt::DashLine:
+        return " dashed";
+    case Qt::DotLine:
+        return " dotted";
+    default:
+        return QString();
+    }
 }
 }
 
@@ -28,11 +43,17 @@ QString Describe(const QGraphicsItem *item)
     } else if (auto *line = qgraphicsitem_cast<const QGraphicsLineItem *>(item)) {
         text = QString("line %1-%2").arg(Point(line->mapToScene(line->line().p1())),
                                           Point(line->mapToScene(line->line().p2())));
-        if (line->pen().style() == Qt::DashLine)
-            text += " dashed";
+        text += PenStyle(line->pen());
     } else if (auto *rect = qgraphicsitem_cast<const QGraphicsRectItem *>(item)) {
         const QRectF r = rect->mapRectToScene(rect->rect());
-        text = QString("rect %1 %2x%3").arg(Point(r.topLeft())).arg(r.width()).arg(r.height());
+        text = QString("rect %1 %2x%3").arg(Point(r.topLeft())).arg(r.width()).arg(r.height()) + PenStyle(rect->pen());
+    } else if (auto *polygon = qgraphicsitem_cast<const QGraphicsPolygonItem *>(item)) {
+        text = "polygon";
+        for (const QPointF &corner : polygon->mapToScene(polygon->polygon()))
+            text += " " + Point(corner);
+    } else if (auto *ellipse = qgraphicsitem_cast<const QGraphicsEllipseItem *>(item)) {
+        const QRectF r = ellipse->mapRectToScene(ellipse->rect());
+        text = QString("ellipse %1 %2x%3").arg(Point(r.topLeft())).arg(r.width()).arg(r.height());
     } else if (auto *words = qgraphicsitem_cast<const QGraphicsTextItem *>(item)) {
         text = QString("text '%1' at %2 %3pt").arg(words->toPlainText(), Point(words->scenePos()))
                    .arg(words->font().pointSize());

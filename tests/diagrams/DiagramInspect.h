@@ -12,7 +12,8 @@ class QLabel;
 namespace diagramtest {
 
 // One item as a line of text: its kind, its geometry in scene coordinates and whether it shows.
-// Texts read "text 'Sample' at (275,162)", lines "line (300,165)-(300,135)", arrows and triangles
+// Texts read "text 'Sample' at (275,162)", lines "line (300,165)-(300,135)" (and rectangles: " dashed",
+// " dotted" for those pens), polygons "polygon" and their corners, arrows, triangles and ellipses
 // likewise; a trailing " hidden" marks an item that does not show.
 QString Describe(const QGraphicsItem *item);
 // Every item of the scene but the labels' proxies, in the order they were added.

@@ -2,6 +2,7 @@
 #include "TestRegistry.h"
 #include "WindowSteps.h"
 #include "diagrams/CAN_Configuration_Diagram.h"
+#include "diagrams/OP_Configuration_Diagram.h"
 #include "diagrams/WDT_Configuration_Diagram.h"
 #include "diagrams/WWDT_Configuration_Diagram.h"
 #include "pages/peripheral/IP_ModeAndConfiguration.h"
@@ -25,7 +26,7 @@ private slots:
     void destructionEmptiesTheScene_data()
     {
         QTest::addColumn<QString>("page");
-        for (const char *page : {"can 0", "can 1", "can 2", "can 5", "wdt", "wdt window", "wwdt"})
+        for (const char *page : {"can 0", "can 1", "can 2", "can 5", "wdt", "wdt window", "wwdt", "op", "op mode 9"})
             QTest::newRow(page) << QString(page);
     }
     void destructionEmptiesTheScene()
@@ -39,6 +40,11 @@ private slots:
             if (page.endsWith("window"))
                 wdt->ReciveWDTParamValue(0.04, 1000, 3000, 16, true);   // some items and labels hidden
             diagram = wdt;
+        } else if (page.startsWith("op")) {
+            auto *op = new OP_Configuration_Diagram(nullptr);
+            if (page.endsWith("9"))
+                op->ReciveOPModeType(9);   // every drawing hidden
+            diagram = op;
         } else {
             diagram = new WWDT_Configuration_Diagram(nullptr);
         }

@@ -208,7 +208,7 @@ void IP_ModeAndConfiguration::Retranslate()
     for (DMASettingWidget *panel : qAsConst(m_dmaPanels))
         panel->RetranslateUi();
     if (m_opDiagram)
-        m_opDiagram->Retranslate();
+        m_opDiagram->RefreshModeType();
     if (m_paramNoteLabel) {
         m_paramNoteLabel->setText(QString());
         m_paramNoteLabel->hide();
