@@ -320,7 +320,12 @@ bool GenerateCode_All::FillNvicConfigBody(QString &body) const
                           QStringLiteral("nvic_priority_group_config(") + m_priorityGroup.CurrentValue
                               + QStringLiteral(");")) == 0)
         return false;
+    RewriteNvicLines(body);
+    return true;
+}
 
+void GenerateCode_All::RewriteNvicLines(QString &body) const
+{
     for (const NVICInterruptInfo *entry : m_nvicList) {
         if (!entry || !systemExceptions().contains(entry->irqName.trimmed()))
             continue;
@@ -354,7 +359,6 @@ bool GenerateCode_All::FillNvicConfigBody(QString &body) const
                    + QString::number(entry->subPriority) + QStringLiteral(");\n");
         });
     }
-    return true;
 }
 
 // ---- user labels -----------------------------------------------------------------------------------

@@ -127,6 +127,11 @@ public:
     // ---- file writers of the profile's families
     // The names of the writer-pass registry: the passes a profile's writer rows may name.
     static QStringList WriterPassNames();
+    // The passes that run the profile's step of their own name over the whole design (the EDMA
+    // stream functions, defines and main.c calls): the emitter is made for "EDMA" (or "DMA"),
+    // enabled while that controller has a request in use, handed its requests, the split and
+    // user-code flags and the pass's folder.
+    static QStringList DesignStepPassNames();
     bool WriteFbConfigC(QString srcDir);
     bool WriteFbConfigH(QString incDir);
     bool WriteMainC(QString srcDir);
@@ -225,6 +230,16 @@ public:
     // interrupts the chip's list lacks go.
     bool ReplaceFamilyNvicSection(QString &text) const;
     bool FillNvicConfigBody(QString &body) const;
+    // The system-exception and interrupt lines of an NVIC body rewritten with the page's priorities;
+    // a disabled entry's lines, and a fixed one's at its default priorities, go.
+    void RewriteNvicLines(QString &body) const;
+    // The priority form of the NVIC section, for families that write no priority group: needed when
+    // an enabled interrupt is not fixed or has priorities other than its defaults. Source: the lines
+    // rewritten, or the section removed when not needed; header and main.c: kept or removed alike.
+    // False when the section is absent.
+    bool IsNvicConfigNeeded() const;
+    bool ReplaceConfigNvicPriorities(QString &text) const;
+    bool KeepConfigNvicPriorities(QString &text) const;
     static bool KeepConfigNvicSection(QString &text);
 
     // ---- user labels of pins
@@ -301,7 +316,9 @@ protected:
     // The family's USB runs on the OTG cores (device and host) rather than the device-only core.
     bool UsesOtgCores() const;
     bool RunStep(const QString &stepName, QString &text, const IpPageRecord *page, const QString &instanceName);
+    bool RunDesignStep(const QString &stepName, const QString &dir, QString &text);
     bool Holds(const DesignCondition &condition) const;
+    bool AnyHolds(const QList<DesignCondition> &conditions) const;
     // Removes every section left in text, naming each in the diagnostics unless it is one of
     // expected (tags a later step may leave for absent pages).
     void SettleLeftovers(QString &text, const QString &file, const QStringList &expected = {});

@@ -94,7 +94,7 @@ QStringList GenerateCode_All::GetDriverFileList() const
     if (!ServesOwnKind())
         return out;
     const QString prefix = FilePrefix() + QLatin1Char('_');
-    for (const DriverModuleRow &row : m_profile->driverModules) {
+    for (const DriverModuleRow &row : DriverRowsOf(*m_profile)) {
         out << prefix + row.module;
         if (row.withPlainEntry)
             out << row.module;
@@ -108,11 +108,8 @@ QStringList GenerateCode_All::GetUsedDriverFileList() const
     if (!ServesOwnKind())
         return out;
     const QString prefix = FilePrefix() + QLatin1Char('_');
-    for (const DriverModuleRow &row : m_profile->driverModules) {
-        bool used = false;
-        for (const DesignCondition &c : row.when)
-            used = used || Holds(c);
-        if (!used)
+    for (const DriverModuleRow &row : DriverRowsOf(*m_profile)) {
+        if (!AnyHolds(row.when))
             continue;
         out << prefix + row.module;
         if (row.withPlainEntry)

@@ -141,8 +141,12 @@ bool GenerateCode_All::WriteFbInstance(const QString &folder, QString &configTex
         // of one whose pages write no function (a power controller with nothing to set).
         if (groupText.trimmed().isEmpty() && !used.contains(group.toLower()))
             continue;
+        QStringList keptSections;
+        for (const SplitIncludeRow &row : m_profile->splitIncludes)
+            if (row.extension == extension && row.group == group && AnyHolds(row.when))
+                keptSections << row.section;
         if (!WriteSplitFile(m_templateRoot, m_chipKind, extension, group, groupText, folder, m_keepUserCode,
-                            &m_droppedRegionNames))
+                            &m_droppedRegionNames, keptSections))
             return Checked(false, QStringLiteral("fb_") + group.toLower() + extension);
     }
     // The pin function of a design without XMC pages goes with the other absent instances.

@@ -164,6 +164,9 @@ const GenerateCode_All::PassRegistry &GenerateCode_All::Passes()
         // The family templates enable every interrupt of the family.
         {QStringLiteral("ReplaceConfigNvicSection"), [](G &g, const QString &, QString &t) { return g.ReplaceFamilyNvicSection(t); }},
         {QStringLiteral("KeepConfigNvicSection"), [](G &, const QString &, QString &t) { return G::KeepConfigNvicSection(t); }},
+        // The priority form: no group line; the section goes everywhere when no interrupt needs setting up.
+        {QStringLiteral("ReplaceConfigNvicPriorities"), [](G &g, const QString &, QString &t) { return g.ReplaceConfigNvicPriorities(t); }},
+        {QStringLiteral("KeepConfigNvicPriorities"), [](G &g, const QString &, QString &t) { return g.KeepConfigNvicPriorities(t); }},
         {QStringLiteral("GenerateDmaChannelInit"), [](G &g, const QString &dir, QString &t) { return g.GenerateDmaChannelInit(dir, t); }},
         {QStringLiteral("GenerateDmaChannelDefines"),
          [](G &g, const QString &dir, QString &t) { return g.GenerateDmaChannelDefines(dir, t); }},
@@ -182,12 +185,49 @@ const GenerateCode_All::PassRegistry &GenerateCode_All::Passes()
         {QStringLiteral("DisableUnusedModuleDefines"),
          [](G &g, const QString &, QString &t) { return !g.m_addNecessaryFiles || g.DisableUnusedModuleDefines(t); }},
     }};
-    return registry;
+    static const PassRegistry withSteps = [] {
+        PassRegistry all = registry;
+        for (const QString &name : DesignStepPassNames())
+            all.runs.insert(name, [name](G &g, const QString &dir, QString &t) { return g.RunDesignStep(name, dir, t); });
+        return all;
+    }();
+    return withSteps;
 }
 
 QStringList GenerateCode_All::WriterPassNames()
 {
     return Passes().runs.keys();
+}
+
+QStringList GenerateCode_All::DesignStepPassNames()
+{
+    // The EDMA stream functions (source), defines (header) and main.c calls, beside the DMA passes.
+    return {QStringLiteral("GenerateEdmaStreamInit"), QStringLiteral("GenerateEdmaStreamDefines"),
+            QStringLiteral("GenerateEdmaMainStreamInit")};
+}
+
+bool GenerateCode_All::RunDesignStep(const QString &stepName, const QString &dir, QString &text)
+{
+    if (!m_profile || !m_profile->steps.contains(stepName))
+        return false;
+    const DispatchStep &step = m_profile->steps[stepName];
+    const bool edma = step.lists & HandEdma;
+    std::unique_ptr<GenerateCode_IP> emitter = step.create(m_chipKind, edma ? QStringLiteral("EDMA") : QStringLiteral("DMA"));
+    emitter->SetFamilyForm(m_profile->form);
+    const QList<DMARequest *> &requests = edma ? m_edmaRequests : m_dmaRequests;
+    emitter->SetEnabled(!requests.isEmpty());
+    if (step.lists & (HandDma | HandEdma))
+        emitter->SetDMAList(requests);
+    if (step.lists & HandNvic)
+        emitter->SetNVICList(m_nvicList);
+    if (step.lists & HandPins)
+        emitter->SetPinList(m_pinList);
+    emitter->SetCodeSplitIP(m_codeSplitIP);
+    emitter->SetKeepUserCode(m_keepUserCode);
+    emitter->SetStepOutput(dir, m_templateRoot);
+    const bool ok = step.entry(*emitter, text);
+    m_droppedRegionNames += emitter->StepDroppedRegions();
+    return ok;
 }
 
 bool GenerateCode_All::RunWriterPasses(const QList<WriterPassRow> &rows, const QString &dir, QString &text)
@@ -289,6 +329,32 @@ bool GenerateCode_All::ReplaceFamilyNvicSection(QString &text) const
     });
 }
 
+bool GenerateCode_All::IsNvicConfigNeeded() const
+{
+    for (const NVICInterruptInfo *entry : m_nvicList) {
+        if (entry && entry->enabled
+            && (!entry->keepHandler || entry->preemptionPriority != entry->preemptionDefault
+                || entry->subPriority != entry->subDefault))
+            return true;
+    }
+    return false;
+}
+
+bool GenerateCode_All::ReplaceConfigNvicPriorities(QString &text) const
+{
+    if (!IsNvicConfigNeeded())
+        return ReplaceSection(text, QStringLiteral("config nvic"), false);
+    return FillSection(text, QStringLiteral("config nvic"), [this](QString &body) {
+        RewriteNvicLines(body);
+        return RemoveBlankLinesBeforeBrace(body);
+    });
+}
+
+bool GenerateCode_All::KeepConfigNvicPriorities(QString &text) const
+{
+    return ReplaceSection(text, QStringLiteral("config nvic"), IsNvicConfigNeeded());
+}
+
 // ---- firmware library configuration header -----------------------------------------------------------------
 
 bool GenerateCode_All::WriteConfH(QString incDir)
@@ -308,13 +374,10 @@ bool GenerateCode_All::DisableUnusedModuleDefines(QString &text) const
 {
     if (!m_profile)
         return true;
-    for (const ModuleRow &row : m_profile->modules) {
+    for (const ModuleRow &row : ModuleRowsOf(*m_profile)) {
         if (!row.onlyKinds.isEmpty() && !row.onlyKinds.contains(m_chipKind))
             continue;
-        bool kept = false;
-        for (const DesignCondition &c : row.when)
-            kept = kept || Holds(c);
-        if (kept)
+        if (AnyHolds(row.when))
             continue;
         if (!CommentOutDefine(text, row.define, m_profile->form.moduleDefineFill) && m_profile->missingModuleFails)
             return false;
@@ -354,6 +417,14 @@ bool GenerateCode_All::Holds(const DesignCondition &c) const
     return false;
 }
 
+bool GenerateCode_All::AnyHolds(const QList<DesignCondition> &conditions) const
+{
+    for (const DesignCondition &c : conditions)
+        if (Holds(c))
+            return true;
+    return false;
+}
+
 bool GenerateCode_All::IsAnyPeriphClockUsed() const
 {
     if (!m_profile)
@@ -373,12 +444,8 @@ bool GenerateCode_All::ReplaceConfigPeriphClockSection(QString &text) const
     if (!IsAnyPeriphClockUsed() && !m_notUsedPinAnalog)
         return ReplaceSection(text, kPeriphClock, false);
     return FillSection(text, kPeriphClock, [this](QString &body) {
-        for (const PeriphClockRow &row : m_profile->periphClocks) {
-            bool kept = false;
-            for (const DesignCondition &c : row.when)
-                kept = kept || Holds(c);
-            ReplacePeriphClockSection(body, row.name, kept);
-        }
+        for (const PeriphClockRow &row : m_profile->periphClocks)
+            ReplacePeriphClockSection(body, row.name, AnyHolds(row.when));
         return true;
     });
 }

@@ -38,6 +38,17 @@ public:
     void SetFamilyForm(const FamilyForm &form) { m_form = &form; }
     const FamilyForm &Form() const { return *m_form; }
 
+    // A design-wide step (the EDMA passes) writes its split files into dir from the templates below
+    // root and names the regions of old files its code had no place in ("<file>: <region>").
+    void SetStepOutput(QString dir, QString templateRoot)
+    {
+        m_stepOutputDirectory = dir;
+        m_stepTemplateRoot = templateRoot;
+    }
+    QString StepOutputDirectory() const { return m_stepOutputDirectory; }
+    QString StepTemplateRoot() const { return m_stepTemplateRoot; }
+    QStringList StepDroppedRegions() const { return m_stepDroppedRegions; }
+
     int ChipKindValue() const { return m_chipKind; }
     // The family routes pins by remap groups ("[#gpio gmux]") instead of the pin multiplexer.
     bool UsesRemapGroups() const { return m_form->RoutesByRemapGroups(); }
@@ -134,6 +145,9 @@ protected:
     bool m_codeSplitIP = false;
     bool m_keepUserCode = true;
     bool m_notUsedPinAnalog = false;
+    QString m_stepOutputDirectory;
+    QString m_stepTemplateRoot = QStringLiteral(":/srcode");
+    QStringList m_stepDroppedRegions;
 };
 
 // Pins of the list whose signal matches (";"-separated alternatives), in list order.

@@ -29,6 +29,8 @@ enum HandOver : unsigned {
     HandDma = 1u << 5,
     HandClock = 1u << 6,
     HandRemaps = 1u << 7,
+    // The requests in use of the controller "EDMA" in place of the DMA list (the EDMA passes).
+    HandEdma = 1u << 8,
 };
 constexpr unsigned kAllLists = HandEnabled | HandParams | HandPins | HandTable | HandNvic | HandDma;
 
@@ -97,6 +99,28 @@ struct ModuleRow {
     QList<int> onlyKinds;             // the row applies to these chip kinds only; empty: to every kind
 };
 
+// A row of the table that serves module defines and driver modules at once, for families whose two
+// lists share their conditions: the define (none when empty) is commented out and the driver module
+// (none when empty) left out of the project unless a condition holds. The table's rows follow the
+// family's own module and driver rows.
+struct ModuleDriverRow {
+    QString define;
+    QString module;
+    QList<DesignCondition> when;
+    bool withPlainEntry = false;
+    QList<int> onlyKinds;             // the define applies to these chip kinds only; empty: to every kind
+};
+
+// Split mode: a section of the group file's template (".c" or ".h") that the files of one group keep
+// (its body) while a condition holds; every other group file, and that group's while none holds, has
+// one empty line in its place.
+struct SplitIncludeRow {
+    QString section;                  // "fb_system_include"
+    QString extension;                // ".c"
+    QString group;                    // "OP"
+    QList<DesignCondition> when;
+};
+
 // One firmware-library driver of the family: "<prefix><module>" in the project when any condition
 // holds. withPlainEntry: the entry is followed by the bare module name (a file the project takes
 // from its own sources).
@@ -109,7 +133,8 @@ struct DriverModuleRow {
 enum class GeneratorWriter { Rtc, FbConfigC, FbConfigH, MainC, IntH, IntC, ConfH, System, Middleware };
 
 // One pass of a file writer: a name of the writer-pass registry (GenerateCode_All::WriterPassNames)
-// and the split modes it runs in. A failed pass names the file and the pass.
+// and the split modes it runs in. A failed pass names the file and the pass. The EDMA passes
+// (GenerateCode_All::DesignStepPassNames) run the profile's step of their own name over the design.
 struct WriterPassRow {
     QString pass;
     enum Mode { Always, Unsplit, Split } mode = Always;
@@ -150,6 +175,7 @@ struct FamilyProfile {
     QList<PeriphClockRow> periphClocks;
     QList<ModuleRow> modules;
     QList<DriverModuleRow> driverModules;
+    QList<ModuleDriverRow> moduleDrivers;
     // enabled(X) of the clock and module rows: the page is in use the way IsPeripheralUsed says
     // (IOMUX always, DEBUG by its port) instead of its enabled flag.
     bool enabledByUse = false;
@@ -170,10 +196,17 @@ struct FamilyProfile {
     // Split mode: the XMC pin function ("[#xmc_gpio function]") leads the group "XMC", ahead of the
     // bank pages; without XMC pages it goes with the absent instances.
     bool xmcPinsLeadSplitGroup = false;
+    // Split mode: the sections of the group files' templates kept for one group only.
+    QList<SplitIncludeRow> splitIncludes;
     // The middleware stage; the form's USB layout decides which project-list flavour the USB
     // queries answer, and lwIP is in the lists of a stage that runs it.
     QList<MiddlewareStep> middlewareSteps;
 };
+
+// The module-define rows of a profile: its own, then those of its shared table that name a define;
+// the driver rows likewise.
+QList<ModuleRow> ModuleRowsOf(const FamilyProfile &profile);
+QList<DriverModuleRow> DriverRowsOf(const FamilyProfile &profile);
 
 // The profiles of the families built on the generator base.
 const FamilyProfile &ProfileC512C516();
@@ -182,7 +215,8 @@ const FamilyProfile &ProfileC536EC539V536E();
 QList<const FamilyProfile *> FamilyProfiles();
 
 // What a profile names that the registries lack: a writer pass, a dispatch step of a walk or an
-// absent-instance row, a step without emitter or entry, a USB layout without project-list flavour,
+// absent-instance row, a pass that runs a step of the profile without that step, a step without
+// emitter or entry, a USB layout without project-list flavour,
 // a SYSTEM writer without time-base tables. Empty for a sound profile; the tests check every
 // profile, so a user's run never meets one of these.
 QStringList ProfileProblems(const FamilyProfile &profile);

@@ -153,12 +153,30 @@ bool UpdateFileInPlace(const QString &path, const std::function<bool(QString &)>
 }
 
 bool WriteSplitFile(const QString &root, int chipKind, const QString &extension, const QString &group,
-                    const QString &body, const QString &dir, bool keepUserCode, QStringList *droppedRegions)
+                    const QString &body, const QString &dir, bool keepUserCode, QStringList *droppedRegions,
+                    const QStringList &keptSections)
 {
     QString text;
     if (!ReadTemplateText(root, chipKind, QStringLiteral("fb_instance") + extension, &text))
         return false;
-    if (!ReplaceSectionWith(text, QStringLiteral("instance function"), body))
+    const QString instanceFunction = QStringLiteral("instance function");
+    // The template's other sections are settled before the group's code goes in, so a tag-like line
+    // of that code is never taken for one of them.
+    QRegExp openingTag(QStringLiteral("\\[#([^\\]]+)\\] *\\n"));
+    for (int at = openingTag.indexIn(text); at >= 0; at = openingTag.indexIn(text, at + 1)) {
+        const QString tag = openingTag.cap(1);
+        if (tag == instanceFunction)
+            continue;
+        QString kept;
+        if (keptSections.contains(tag) && SectionBody(text, tag, &kept))
+            kept += QLatin1Char('\n');
+        else
+            kept = QStringLiteral("\n");
+        if (!ReplaceSectionWith(text, tag, kept))
+            return false;
+        at = -1;
+    }
+    if (!ReplaceSectionWith(text, instanceFunction, body))
         return false;
     const QString name = QStringLiteral("fb_") + group.toLower();
     text.replace(QStringLiteral("fb_instance"), name);

@@ -49,8 +49,10 @@ bool UpdateFileInPlace(const QString &path, const std::function<bool(QString &)>
 // Writes <dir>/fb_<group in lower case><extension> (".c" or ".h") from the family's
 // fb_instance<extension> template: its "[#instance function]" section is replaced by body, every
 // "fb_instance" becomes "fb_<group>" and the guard "__FB_INSTANCE_H" "__FB_<GROUP>_H"; user code is
-// carried over as by WriteGeneratedFile. False, with an existing file left whole, when the template
-// cannot be read or lacks the section, or the file cannot be written.
+// carried over as by WriteGeneratedFile. Any other section of the template keeps its body when
+// keptSections names it and is one empty line otherwise (the per-group includes). False, with an
+// existing file left whole, when the template cannot be read or lacks the section, or the file
+// cannot be written.
 bool WriteSplitFile(const QString &root, int chipKind, const QString &extension, const QString &group,
                     const QString &body, const QString &dir, bool keepUserCode,
-                    QStringList *droppedRegions = nullptr);
+                    QStringList *droppedRegions = nullptr, const QStringList &keptSections = {});

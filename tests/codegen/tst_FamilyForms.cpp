@@ -21,7 +21,32 @@ class RowsOnlyFamily : public GenerateCode_All
 {
 public:
     RowsOnlyFamily(int kind, const FamilyProfile &profile) : GenerateCode_All(kind) { SetProfile(&profile); }
+    using GenerateCode_All::RunWriterPasses;
 };
+
+// A design-wide step that writes what it was handed: instance, enabled flag, requests, split flag and
+// folder.
+class RecordingStep : public GenerateCode_IP
+{
+public:
+    using GenerateCode_IP::GenerateCode_IP;
+    bool Write(QString &text) const
+    {
+        QStringList names;
+        for (const DMARequest *request : m_dmaList)
+            names << request->Name;
+        text += InstanceName() + (IsEnabled() ? " on [" : " off [") + names.join(',') + "] split "
+                + QString::number(m_codeSplitIP) + " in " + StepOutputDirectory();
+        return true;
+    }
+};
+
+DispatchStep RecordingDesignStep()
+{
+    return {[](int kind, const QString &instance) { return std::make_unique<RecordingStep>(kind, instance); },
+            [](GenerateCode_IP &step, QString &text) { return static_cast<RecordingStep &>(step).Write(text); },
+            HandEdma};
+}
 
 
 // The shipped template folder of a family copied below root as another family's folder, its prefix
@@ -197,12 +222,14 @@ private slots:
     {
         FamilyProfile profile = ProfileC512C516();
         profile.passes.main << WriterPassRow{"NoSuchPass"};
+        profile.passes.source << WriterPassRow{"GenerateEdmaStreamInit"};
         profile.source.rows << WalkRow{{"USART9"}, false, "NoSuchStep"};
         profile.header.absent << AbsentRow{"QSPI9", "NoSuchRemoval", "QSPI9"};
         profile.form.usb = FamilyForm::UsbLayout::TwoFullSpeedPorts;
         profile.form.timeBase = nullptr;
         const QStringList problems = ProfileProblems(profile);
-        QCOMPARE(problems, QStringList({"main.c writer: no pass \"NoSuchPass\"", "source walk: no step \"NoSuchStep\"",
+        QCOMPARE(problems, QStringList({"source writer: pass \"GenerateEdmaStreamInit\" without its step",
+                                        "main.c writer: no pass \"NoSuchPass\"", "source walk: no step \"NoSuchStep\"",
                                         "header absent row: no step \"NoSuchRemoval\"",
                                         "USB layout without project-list flavour",
                                         "SYSTEM writer without time-base tables"}));
@@ -291,6 +318,8 @@ private slots:
         QFETCH(bool, kept);
         FamilyProfile profile = ProfileC512C516();
         profile.modules = {{"X_MODULE_ENABLED", {condition}, {}}};
+        // One row of the shared table serves a define and a driver module alike.
+        profile.moduleDrivers = {{"Y_MODULE_ENABLED", "y", {condition}}};
         profile.form.moduleDefineFill = QLatin1Char(' ');
         RowsOnlyFamily rows(CHIP_C512, profile);
         IpPageRecord i2s2 = Fixtures::Page("I2S2", "I2S", true);
@@ -299,10 +328,140 @@ private slots:
         DMARequest request;
         request.state = DMARequest::InUse;
         rows.SetDMAControllerList({{"DMA", {}}, {"EDMA", {&request}}});
-        QString text = "#define X_MODULE_ENABLED\n";
+        QString text = "#define X_MODULE_ENABLED\n#define Y_MODULE_ENABLED\n";
         QVERIFY(rows.DisableUnusedModuleDefines(text));
-        QCOMPARE(text, kept ? QString("#define X_MODULE_ENABLED\n")
-                            : "/*#define X_MODULE_ENABLED" + QString(24, ' ') + "*/\n");
+        for (const QString define : {"X_MODULE_ENABLED", "Y_MODULE_ENABLED"})
+            QVERIFY2(text.contains(kept ? "#define " + define + "\n" : "/*#define " + define + QString(24, ' ') + "*/\n"),
+                     qPrintable(text));
+        QCOMPARE(rows.GetUsedDriverFileList().contains("vn48c512_516_y"), kept);
+        QVERIFY(rows.GetDriverFileList().endsWith("vn48c512_516_y"));
+    }
+
+    // The EDMA passes run the profile's step of their name on the requests of "EDMA" alone, enabled
+    // while one is in use, with the run's split flag and the writer's folder.
+    void edmaPassesRunTheirStepOnTheEdmaRequests()
+    {
+        FamilyProfile profile = ProfileC512C516();
+        for (const QString &pass : GenerateCode_All::DesignStepPassNames())
+            profile.steps.insert(pass, RecordingDesignStep());
+        QVERIFY2(ProfileProblems(profile).isEmpty(), qPrintable(ProfileProblems(profile).join('\n')));
+        RowsOnlyFamily rows(CHIP_C512, profile);
+        DMARequest dma;
+        dma.Name = "USART1_TX";
+        dma.state = DMARequest::InUse;
+        DMARequest edma = dma;
+        edma.Name = "SPI1_RX";
+        DMARequest idle = dma;
+        idle.Name = "SPI2_RX";
+        idle.state = 0;
+        rows.SetCodeSplitIP(true);
+        rows.SetDMAControllerList({{"DMA", {&dma}}, {"EDMA", {&idle, &edma}}});
+        QString text;
+        QVERIFY(rows.RunWriterPasses({{"GenerateEdmaStreamInit"}, {"GenerateEdmaMainStreamInit", WriterPassRow::Unsplit}},
+                                     "/out/src", text));
+        QCOMPARE(text, QString("EDMA on [SPI1_RX] split 1 in /out/src"));
+        rows.SetDMAControllerList({{"DMA", {&dma}}});
+        text.clear();
+        QVERIFY(rows.RunWriterPasses({{"GenerateEdmaStreamDefines"}}, "/out/inc", text));
+        QCOMPARE(text, QString("EDMA off [] split 1 in /out/inc"));
+    }
+
+    // The priority form of the NVIC section: each system exception and interrupt line takes the
+    // page's priorities or goes; with nothing to set up the section goes from source and header.
+    void nvicPriorityForm_data()
+    {
+        QTest::addColumn<bool>("sysTickOn");
+        QTest::addColumn<int>("sysTickPreemption");
+        QTest::addColumn<bool>("usartOn");
+        QTest::addColumn<QString>("body");
+        QTest::newRow("nothing enabled") << false << 0 << false << QString();
+        QTest::newRow("SysTick fixed at its defaults") << true << 0 << false << QString();
+        QTest::newRow("SysTick at preemption 2")
+            << true << 2 << false
+            << "  NVIC_SetPriority(SysTick_IRQn, NVIC_EncodePriority(NVIC_GetPriorityGrouping(), 2, 0));\n"
+               "  nvic_irq_enable(TMR9_IRQn, 0, 0);\n";
+        QTest::newRow("USART1 enabled")
+            << false << 0 << true << "  nvic_irq_enable(USART1_IRQn, 1, 3);\n  nvic_irq_enable(TMR9_IRQn, 0, 0);\n";
+    }
+    void nvicPriorityForm()
+    {
+        QFETCH(bool, sysTickOn);
+        QFETCH(int, sysTickPreemption);
+        QFETCH(bool, usartOn);
+        QFETCH(QString, body);
+        Fixtures::Design design;
+        NVICInterruptInfo *sysTick = design.AddInterrupt("SysTick_IRQn", "SysTick_Handler", sysTickOn, {}, sysTickPreemption);
+        sysTick->keepHandler = true;
+        design.AddInterrupt("PendSV_IRQn", "PendSV_Handler", false);
+        design.AddInterrupt("USART1_IRQn", "USART1_IRQHandler", usartOn, {}, 1, 3);
+        const FamilyProfile &profile = ProfileC512C516();
+        RowsOnlyFamily rows(CHIP_C512, profile);
+        rows.SetNVICList(design.nvic);
+        // A template line no entry stands for stays as the template has it.
+        QString source = "[#config nvic]\nvoid fb_nvic_config(void)\n{\n"
+                         "  NVIC_SetPriority(SysTick_IRQn, NVIC_EncodePriority(NVIC_GetPriorityGrouping(), 0, 0));\n"
+                         "  NVIC_SetPriority(PendSV_IRQn, NVIC_EncodePriority(NVIC_GetPriorityGrouping(), 0, 0));\n"
+                         "  nvic_irq_enable(USART1_IRQn, 0, 0);\n  nvic_irq_enable(TMR9_IRQn, 0, 0);\n}\n[/#config nvic]\n\nnext\n";
+        QString header = "[#config nvic]\nvoid fb_nvic_config(void);\n[/#config nvic]\nnext\n";
+        QVERIFY(rows.RunWriterPasses({{"ReplaceConfigNvicPriorities"}}, QString(), source));
+        QVERIFY(rows.RunWriterPasses({{"KeepConfigNvicPriorities"}}, QString(), header));
+        if (body.isEmpty()) {
+            QCOMPARE(source, QString("next\n"));
+            QCOMPARE(header, QString("next\n"));
+        } else {
+            QCOMPARE(source, "void fb_nvic_config(void)\n{\n" + body + "}\n\nnext\n");
+            QCOMPARE(header, QString("void fb_nvic_config(void);\n\nnext\n"));
+        }
+        QString missing = "next\n";
+        QVERIFY(!rows.RunWriterPasses({{"KeepConfigNvicPriorities"}}, QString(), missing));
+    }
+
+    // Split files: a group named by an include row keeps the section of its file's template while the
+    // row's condition holds; every other group file (the GPIO one too) has an empty line in its place.
+    void splitIncludeRowKeepsItsGroupsSection_data()
+    {
+        QTest::addColumn<DesignCondition>("condition");
+        QTest::addColumn<bool>("kept");
+        QTest::newRow("condition holds") << DesignCondition{DesignCondition::Enabled, "USART1"} << true;
+        QTest::newRow("condition fails") << DesignCondition{DesignCondition::Enabled, "SPI1"} << false;
+    }
+    void splitIncludeRowKeepsItsGroupsSection()
+    {
+        QFETCH(DesignCondition, condition);
+        QFETCH(bool, kept);
+        ShippedDesigns::Design design;
+        QVERIFY(LoadFixture(design));
+        QTemporaryDir dir;
+        const QString family = GetFamilyName(design.kind);
+        QVERIFY(CopyTemplatesAs(family, family, dir.path() + "/templates"));
+        QFile instance(dir.path() + "/templates/" + family + "/fb_instance.c");
+        QVERIFY(instance.open(QIODevice::ReadOnly));
+        QByteArray bytes = instance.readAll();
+        instance.close();
+        const QByteArray include = "#include \"fb_instance.h\"\r\n";
+        QVERIFY(bytes.contains(include));
+        bytes.replace(include, include + "[#fb_system_include]\r\n#include \"fb_system.h\"\r\n[/#fb_system_include]\r\n");
+        QVERIFY(instance.open(QIODevice::WriteOnly | QIODevice::Truncate) && instance.write(bytes) == bytes.size());
+        instance.close();
+
+        FamilyProfile profile = ProfileC536EC539V536E();
+        profile.splitIncludes = {{"fb_system_include", ".c", "USART", {condition}}};
+        RowsOnlyFamily rows(design.kind, profile);
+        design.Fill(rows);
+        rows.SetCodeSplitIP(true);
+        rows.SetTemplateRoot(dir.path() + "/templates");
+        QVERIFY2(rows.Generate(dir.path() + "/out"), qPrintable(rows.Failure().file + ": " + rows.Failure().step));
+        QMap<QString, QString> files;
+        const QMap<QString, QByteArray> written = Fixtures::FilesBelow(dir.path() + "/out");
+        for (auto it = written.constBegin(); it != written.constEnd(); ++it)
+            files.insert(it.key(), QString::fromLatin1(it.value()).replace("\r\n", "\n"));
+        for (const QString name : {"usart", "tmr", "gpio"}) {
+            const QString text = files.value("src/fb_" + name + ".c");
+            QVERIFY2(!text.isEmpty() && !text.contains("[#"), qPrintable(name));
+            const QString own = "#include \"fb_" + name + ".h\"\n";
+            QCOMPARE(text.contains(own + "#include \"fb_system.h\"\n\n/* add user code begin 0 */"), kept && name == "usart");
+            QCOMPARE(text.contains(own + "\n/* add user code begin 0 */"), !(kept && name == "usart"));
+        }
     }
 };
 
