@@ -6,6 +6,9 @@
 
 #include <QElapsedTimer>
 #include <QString>
+#include <QVector>
+
+#include <algorithm>
 
 #include <cstdio>
 #include <functional>
@@ -36,6 +39,60 @@ inline void Row(const QString &caseText, double programMs, double baselineMs)
 {
     const double ratio = baselineMs > 0 ? programMs / baselineMs : 0.0;
     std::printf("%-24s %11.3f ms %11.3f ms %7.1fx\n", qPrintable(caseText), programMs, baselineMs, ratio);
+    std::fflush(stdout);
+}
+
+// A case measured against its baseline in pairs: the program, then the baseline, runs times. The
+// figure is the median of the pair ratios with the smallest and largest, so a moment of load that
+// slows both halves of a pair does not move it; the median times are printed beside it.
+struct Paired {
+    double programMs = 0;
+    double baselineMs = 0;
+    double ratio = 0;
+    double low = 0;
+    double high = 0;
+};
+
+inline double Median(QVector<double> values)
+{
+    std::sort(values.begin(), values.end());
+    const int n = values.size();
+    return n == 0 ? 0.0 : n % 2 ? values.at(n / 2) : (values.at(n / 2 - 1) + values.at(n / 2)) / 2;
+}
+
+inline Paired PairedRuns(int runs, const std::function<void()> &program, const std::function<void()> &baseline)
+{
+    QVector<double> programs, baselines, ratios;
+    for (int i = 0; i < runs; ++i) {
+        QElapsedTimer timer;
+        timer.start();
+        program();
+        const double p = timer.nsecsElapsed() / 1e6;
+        timer.restart();
+        baseline();
+        const double b = timer.nsecsElapsed() / 1e6;
+        programs << p;
+        baselines << b;
+        ratios << (b > 0 ? p / b : 0.0);
+    }
+    Paired paired;
+    paired.programMs = Median(programs);
+    paired.baselineMs = Median(baselines);
+    paired.ratio = Median(ratios);
+    paired.low = *std::min_element(ratios.begin(), ratios.end());
+    paired.high = *std::max_element(ratios.begin(), ratios.end());
+    return paired;
+}
+
+inline void PairedHeader(const char *title, const char *baselineColumn)
+{
+    std::printf("\n%s\n%-24s %14s %22s %8s %17s\n", title, "case", "this program", baselineColumn, "ratio", "spread");
+}
+
+inline void PairedRow(const QString &caseText, const Paired &p)
+{
+    std::printf("%-24s %11.3f ms %19.3f ms %7.2fx %7.2f-%.2fx\n", qPrintable(caseText), p.programMs, p.baselineMs,
+                p.ratio, p.low, p.high);
     std::fflush(stdout);
 }
 

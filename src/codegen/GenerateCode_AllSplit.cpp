@@ -15,11 +15,12 @@ namespace {
 // text unchanged, when the text lacks it.
 bool cutSection(QString &text, const QString &tag, QString *cut)
 {
-    QStringList captures;
-    if (!FirstMatch(text, SectionPattern(tag), &captures))
+    SectionSpan span;
+    if (!FindSection(text, tag, &span))
         return false;
-    *cut += captures.value(0);
-    return ReplaceSectionWith(text, tag, QString());
+    *cut += text.midRef(span.start, span.end - span.start);
+    text.remove(span.start, span.end - span.start);
+    return true;
 }
 
 const QString kXmcGroup = QStringLiteral("XMC");

@@ -53,6 +53,70 @@ bool parseShape(const QString &shape, QList<ShapeArg> *args)
     return !args->isEmpty();
 }
 
+// Skips the blanks from i; the position after them is a newline: its index, else -1.
+int newlineAfterBlanks(const QString &text, int i)
+{
+    const int n = text.size();
+    while (i < n && text.at(i) == QLatin1Char(' '))
+        ++i;
+    return i < n && text.at(i) == QLatin1Char('\n') ? i : -1;
+}
+
+} // namespace
+
+// What the section patterns match, found by plain searches: the first opening tag line that some
+// closing tag line follows with at least one character between, and the last such closing line (the
+// greedy body). Every template operation on a section goes through here instead of a regular
+// expression run from the top of the text.
+bool FindSection(const QString &text, const QString &tag, SectionSpan *span)
+{
+    const QString opening = QStringLiteral("[#") + tag + QLatin1Char(']');
+    const QString closing = QStringLiteral("[/#") + tag + QLatin1Char(']');
+    for (int open = text.indexOf(opening); open >= 0; open = text.indexOf(opening, open + 1)) {
+        const int openEnd = newlineAfterBlanks(text, open + opening.size());
+        if (openEnd < 0)
+            continue;
+        const int bodyStart = openEnd + 1;
+        // The last closing line (searched forwards: the forward search skips through long texts).
+        int close = -1;
+        int closeEnd = -1;
+        for (int at = text.indexOf(closing, bodyStart + 1); at >= 0; at = text.indexOf(closing, at + 1)) {
+            const int lineEnd = newlineAfterBlanks(text, at + closing.size());
+            if (lineEnd >= 0) {
+                close = at;
+                closeEnd = lineEnd;
+            }
+        }
+        // No closing line after this opening: none after a later one either.
+        if (close < 0)
+            return false;
+        span->start = open;
+        span->bodyStart = bodyStart;
+        span->bodyEnd = close;
+        span->lineEnd = closeEnd + 1;
+        int end = closeEnd + 1;
+        while (end < text.size() && text.at(end) == QLatin1Char('\n'))
+            ++end;
+        span->end = end;
+        return true;
+    }
+    return false;
+}
+
+namespace {
+
+// Replaces the section (to its last newline, or with singleNewline to the end of its closing line)
+// by build(body); false, text unchanged, when absent.
+bool replaceSpan(QString &text, const QString &tag, bool singleNewline, const std::function<QString(const QString &)> &build)
+{
+    SectionSpan span;
+    if (!FindSection(text, tag, &span))
+        return false;
+    const int end = singleNewline ? span.lineEnd : span.end;
+    text.replace(span.start, end - span.start, build(text.mid(span.bodyStart, span.bodyEnd - span.bodyStart)));
+    return true;
+}
+
 } // namespace
 
 QString SectionPattern(const QString &tag)
@@ -119,47 +183,40 @@ bool FirstMatch(const QString &text, const QString &pattern, QStringList *captur
 
 bool ReplaceSection(QString &text, const QString &tag, bool keep)
 {
-    return ReplaceAllMatches(text, QRegExp(SectionPattern(tag)), [keep](const QStringList &caps) {
-               return keep ? caps.value(1) + QLatin1Char('\n') : QString();
-           }) > 0;
+    return replaceSpan(text, tag, false, [keep](const QString &body) { return keep ? body + QLatin1Char('\n') : QString(); });
 }
 
 bool KeepOrRemoveSection(bool keep, const QString &tag, QString &text)
 {
-    ReplaceAllMatches(text, QRegExp(SingleNewlineSectionPattern(tag)),
-                      [keep](const QStringList &caps) { return keep ? caps.value(1) : QString(); });
+    replaceSpan(text, tag, true, [keep](const QString &body) { return keep ? body : QString(); });
     return true;
 }
 
 bool SectionBody(const QString &text, const QString &tag, QString *body)
 {
-    QStringList caps;
-    if (!FirstMatch(text, SectionPattern(tag), &caps))
+    SectionSpan span;
+    if (!FindSection(text, tag, &span))
         return false;
     if (body)
-        *body = caps.value(1);
+        *body = text.mid(span.bodyStart, span.bodyEnd - span.bodyStart);
     return true;
 }
 
 bool ReplaceSectionWith(QString &text, const QString &tag, const QString &replacement)
 {
-    return ReplaceAllMatches(text, SectionPattern(tag), replacement) > 0;
+    return replaceSpan(text, tag, false, [&replacement](const QString &) { return replacement; });
 }
 
 bool ReplaceSectionWithText(QString &text, const QString &tag, bool keepBody, const QString &addedText,
                             bool singleNewline)
 {
-    const QString pattern = singleNewline ? SingleNewlineSectionPattern(tag) : SectionPattern(tag);
-    return ReplaceAllMatches(text, QRegExp(pattern), [&](const QStringList &caps) {
-               return keepBody ? caps.value(1) + addedText : addedText;
-           }) > 0;
+    return replaceSpan(text, tag, singleNewline,
+                       [&](const QString &body) { return keepBody ? body + addedText : addedText; });
 }
 
 bool KeepSectionBareBody(QString &text, const QString &tag, bool keep)
 {
-    return ReplaceAllMatches(text, QRegExp(SectionPattern(tag)), [keep](const QStringList &caps) {
-               return keep ? caps.value(1) : QString();
-           }) > 0;
+    return replaceSpan(text, tag, false, [keep](const QString &body) { return keep ? body : QString(); });
 }
 
 bool FillSection(QString &text, const QString &tag, const std::function<bool(QString &)> &fill)

@@ -24,6 +24,19 @@ QString SectionPattern(const QString &tag);
 // "\[#T\] *\n(.+)\[/#T\] *\n": only the newline ending the closing tag line belongs to the match.
 QString SingleNewlineSectionPattern(const QString &tag);
 
+// Where the section of a tag stands in a text, as the patterns above match it: the opening tag, its
+// body, the end of the closing tag's line and the end of the newlines after it.
+struct SectionSpan {
+    int start = 0;
+    int bodyStart = 0;
+    int bodyEnd = 0;
+    int lineEnd = 0;
+    int end = 0;
+};
+// The section of the tag as SectionPattern (end) and SingleNewlineSectionPattern (lineEnd) match it,
+// found without a regular expression; false when the text lacks it.
+bool FindSection(const QString &text, const QString &tag, SectionSpan *span);
+
 // ---- generic replace ----------------------------------------------------------------------------
 
 // Replaces every non-overlapping match of rx in text by build(captures of the first match), taken

@@ -7,6 +7,7 @@
 
 #include <QFile>
 #include <QRegExp>
+#include <QVector>
 
 #include <algorithm>
 #include <functional>
@@ -44,33 +45,110 @@ QString commentB(const QString &fileName, const QString &option, const QString &
            + (negated ? QStringLiteral(": !") : QStringLiteral(": ")) + defaultText + QStringLiteral(" -----*/\n");
 }
 
-// A backslash before the first "(" and the first ")" of a name such as "MEMCPY(dst,src,len)".
-QString literalName(QString option)
+// The define lines of an option header, found once per header text: where each line's "\n" stands,
+// where its "#define" starts after blanks and tabs, and the header's last line end. The options of a
+// run look their defines up here instead of running a pattern over the whole header each.
+struct DefineIndex {
+    struct Line {
+        int newline;
+        int define;
+    };
+    QString text;   // shares the header's buffer, which keeps it alive and unchanged
+    QVector<Line> lines;
+    int lastNewline = -1;
+};
+
+const DefineIndex &defineIndexOf(const QString &headerText)
 {
-    const int open = option.indexOf(QLatin1Char('('));
-    if (open >= 0)
-        option.insert(open, QLatin1Char('\\'));
-    const int close = option.indexOf(QLatin1Char(')'));
-    if (close >= 0)
-        option.insert(close, QLatin1Char('\\'));
-    return option;
+    // The run reads a few option headers in turn: one index each.
+    static thread_local DefineIndex indexes[4];
+    static thread_local int next = 0;
+    for (const DefineIndex &index : indexes)
+        if (!index.text.isNull() && index.text.constData() == headerText.constData()
+            && index.text.size() == headerText.size())
+            return index;
+    DefineIndex &index = indexes[next];
+    next = (next + 1) % 4;
+    index.text = headerText;
+    index.lines.clear();
+    index.lastNewline = headerText.lastIndexOf(QLatin1Char('\n'));
+    static const QString define = QStringLiteral("#define");
+    for (int nl = headerText.indexOf(QLatin1Char('\n')); nl >= 0; nl = headerText.indexOf(QLatin1Char('\n'), nl + 1)) {
+        int i = nl + 1;
+        while (i < headerText.size() && headerText.at(i) == QLatin1Char(' '))
+            ++i;
+        while (i < headerText.size() && headerText.at(i) == QLatin1Char('\t'))
+            ++i;
+        if (headerText.midRef(i, define.size()) == define)
+            index.lines.append({nl, i});
+    }
+    return index;
 }
 
-// "\n(#define *<option> *)(.*)\n": capture 1 the header's own define prefix, *defaultText the rest
-// of that line trimmed. The position of the match; -1 when the header does not define the option.
-int findTextDefine(const QString &headerText, const QString &namePattern, QString *prefix, QString *defaultText)
+int skipBlanks(const QString &text, int i)
 {
-    QRegExp rx(QStringLiteral("\n(#define *") + namePattern + QStringLiteral(" *)(.*)\n"));
-    const int pos = rx.indexIn(headerText);
-    if (pos < 0)
-        return -1;
-    *prefix = rx.cap(1);
-    QString rest = rx.cap(2).trimmed();
-    const int end = rest.indexOf(QLatin1Char('\n'));
-    if (end >= 0)
-        rest = rest.left(end);
-    *defaultText = rest;
-    return pos;
+    while (i < text.size() && text.at(i) == QLatin1Char(' '))
+        ++i;
+    return i;
+}
+
+bool isHexDigitOrX(QChar c)
+{
+    const ushort u = c.unicode();
+    return (u >= '0' && u <= '9') || (u >= 'A' && u <= 'F') || (u >= 'a' && u <= 'f') || u == 'x';
+}
+
+// As the pattern "\n(#define *<option> *)(.*)\n" finds it (the option's name taken literally): capture
+// 1 the header's own define prefix, *defaultText the rest of that line trimmed. The position of the
+// match; -1 when the header does not define the option.
+int findTextDefine(const QString &headerText, const QString &option, QString *prefix, QString *defaultText)
+{
+    const DefineIndex &index = defineIndexOf(headerText);
+    for (const DefineIndex::Line &line : index.lines) {
+        if (line.define != line.newline + 1)
+            continue;
+        const int name = skipBlanks(headerText, line.define + 7);
+        if (headerText.midRef(name, option.size()) != option)
+            continue;
+        const int rest = skipBlanks(headerText, name + option.size());
+        // The greedy "(.*)\n" needs a line end after the prefix, the header's last one.
+        if (index.lastNewline < rest)
+            return -1;
+        *prefix = headerText.mid(line.define, rest - line.define);
+        // Capture 2 reaches to the last line end; trimmed, then cut at its first line end.
+        int from = rest;
+        while (from < index.lastNewline && headerText.at(from).isSpace())
+            ++from;
+        int to = index.lastNewline;
+        while (to > from && headerText.at(to - 1).isSpace())
+            --to;
+        const int end = headerText.indexOf(QLatin1Char('\n'), from);
+        *defaultText = headerText.mid(from, (end >= 0 && end < to ? end : to) - from);
+        return line.newline;
+    }
+    return -1;
+}
+
+// As the pattern "\n *\t*(#define *<option> *)([0-9A-Fa-fx]+)" finds it: the position of its line end,
+// capture 1 in *prefix and the number in *value; -1 when the header defines no number for it.
+int findNumberDefine(const QString &headerText, const QString &option, QString *prefix, QString *value)
+{
+    const DefineIndex &index = defineIndexOf(headerText);
+    for (const DefineIndex::Line &line : index.lines) {
+        const int name = skipBlanks(headerText, line.define + 7);
+        if (headerText.midRef(name, option.size()) != option)
+            continue;
+        const int digits = skipBlanks(headerText, name + option.size());
+        int end = digits;
+        while (end < headerText.size() && isHexDigitOrX(headerText.at(end)))
+            ++end;
+        if (end == digits)
+            continue;
+        *prefix = headerText.mid(line.define, digits - line.define);
+        *value = headerText.mid(digits, end - digits);
+        return line.newline;
+    }
+    return -1;
 }
 
 QString withoutParentheses(QString text)
@@ -401,14 +479,15 @@ bool GenerateCode_LWIP::WriteNumberOption(QString &out, const QString &headerTex
     // numeric define of the option comes first.
     QString prefix;
     QString defaultText;
-    const int textPos = findTextDefine(headerText, literalName(option), &prefix, &defaultText);
-    QRegExp rx(QStringLiteral("\n *\t*(#define *") + option + QStringLiteral(" *)([0-9A-Fa-fx]+)"));
-    const int pos = rx.indexIn(headerText);
+    const int textPos = findTextDefine(headerText, option, &prefix, &defaultText);
+    QString numberPrefix;
+    QString numberText;
+    const int pos = findNumberDefine(headerText, option, &numberPrefix, &numberText);
     if (textPos >= 0 && namesOption(defaultText) && (pos < 0 || textPos <= pos))
         return CompareWithReference(out, prefix, fileName, option, defaultText);
     if (pos < 0)
         return false;
-    const QString def = rx.cap(2).trimmed();
+    const QString def = numberText.trimmed();
     const QString value = Param(option);
     if (!usableFromHeader(value))
         return true;
@@ -419,7 +498,7 @@ bool GenerateCode_LWIP::WriteNumberOption(QString &out, const QString &headerTex
     if (!okValue || !okDefault)
         return false;
     if (v != d)
-        out += commentB(fileName, option, def) + rx.cap(1) + value + QLatin1Char('\n');
+        out += commentB(fileName, option, def) + numberPrefix + value + QLatin1Char('\n');
     return true;
 }
 
@@ -428,7 +507,7 @@ bool GenerateCode_LWIP::WriteTextOption(QString &out, const QString &headerText,
 {
     QString prefix;
     QString def;
-    if (findTextDefine(headerText, literalName(option), &prefix, &def) < 0)
+    if (findTextDefine(headerText, option, &prefix, &def) < 0)
         return false;
     const QString value = Param(option);
     if (!usableFromHeader(value))
@@ -443,7 +522,7 @@ bool GenerateCode_LWIP::WriteReferenceOption(QString &out, const QString &header
 {
     QString prefix;
     QString def;
-    if (findTextDefine(headerText, literalName(option), &prefix, &def) < 0)
+    if (findTextDefine(headerText, option, &prefix, &def) < 0)
         return false;
     return CompareWithReference(out, prefix, fileName, option, withoutParentheses(def));
 }

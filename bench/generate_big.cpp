@@ -1,0 +1,162 @@
+// Code generation of a big design, headless, as the generator runs it: VN48C539VGT7 with every
+// peripheral page on, FreeRTOS, the USB device CDC class and lwIP under the kernel, each run into a
+// new folder; beside it `cp -r` of the same output. Then the same device with nothing enabled, and the
+// big design regenerated in place with 1, 2 and 4 MB of user code in main.c beside a copy of that
+// main.c (a copy runs at the speed of the disk cache whatever the compiler made of this program).
+// Each case runs its program and its baseline in turn; the figure is the median of the pair ratios
+// with their spread.
+// Usage: bench_generate_big [--runs N]
+
+#include "../tests/codegen/ShippedDesign.h"
+#include "BenchTable.h"
+#include "codegen/GenerateCode_All.h"
+#include "codegen/families/FamilyGenerators.h"
+#include "codegen/middleware/lwip/GenerateCode_LWIP.h"
+#include "services/AppPaths.h"
+#include "services/ForgeResources.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QFile>
+#include <QProcess>
+#include <QTemporaryDir>
+
+#include <cstdio>
+#include <memory>
+
+namespace {
+
+// The option headers the project writer copies from the pack before a run with lwIP.
+bool CopyLwipHeaders(const QString &incDir)
+{
+    QDir().mkpath(incDir);
+    for (const QString &name : GenerateCode_LWIP::OptionHeaderNames()) {
+        QString from = QStringLiteral(FORGE_LWIP_INCLUDE_DIR "/lwip/apps/") + name;
+        if (name == QLatin1String("opt.h"))
+            from = QStringLiteral(FORGE_LWIP_INCLUDE_DIR "/lwip/opt.h");
+        else if (name == QLatin1String("ppp_opts.h"))
+            from = QStringLiteral(FORGE_LWIP_INCLUDE_DIR "/netif/ppp/ppp_opts.h");
+        QFile::remove(incDir + QLatin1Char('/') + name);
+        if (!QFile::copy(from, incDir + QLatin1Char('/') + name))
+            return false;
+    }
+    return true;
+}
+
+// The CDC class headers the project writer copies from the firmware pack before a run.
+bool CopyCdcHeaders(const QString &incDir)
+{
+    const QString usbd = QStringLiteral(FORGE_TEST_FIRMWARE_DIR "/usbd");
+    for (const QString &header : QDir(usbd).entryList({QStringLiteral("cdc_*.h")})) {
+        QFile::remove(incDir + QLatin1Char('/') + header);
+        if (!QFile::copy(usbd + QLatin1Char('/') + header, incDir + QLatin1Char('/') + header))
+            return false;
+    }
+    return true;
+}
+
+bool Generate(const ShippedDesigns::Design &design, const QString &out, bool middlewares)
+{
+    if (middlewares && (!CopyLwipHeaders(out + QStringLiteral("/inc")) || !CopyCdcHeaders(out + QStringLiteral("/inc"))))
+        return false;
+    const std::unique_ptr<GenerateCode_All> generator(CreateFamilyGenerator(design.kind));
+    design.Fill(*generator);
+    if (!generator->Generate(out)) {
+        std::fprintf(stderr, "%s: %s\n", qPrintable(generator->Failure().file), qPrintable(generator->Failure().step));
+        return false;
+    }
+    return true;
+}
+
+bool CopyTree(const QString &from, const QString &to)
+{
+    return QProcess::execute(QStringLiteral("cp"), {QStringLiteral("-r"), from, to}) == 0;
+}
+
+// main.c with megabytes of user code in its region "3" (the main loop), about 60 bytes a line.
+bool FillMainLoop(const QString &path, int megabytes)
+{
+    QFile f(path);
+    if (!f.open(QIODevice::ReadOnly))
+        return false;
+    QByteArray text = f.readAll();
+    f.close();
+    const QByteArray marker = "/* add user code begin 3 */\n";
+    const int at = text.indexOf(marker);
+    if (at < 0)
+        return false;
+    QByteArray code;
+    const QByteArray line = "    counter = counter * 3 + 1; /* the user's own line of code */\n";
+    while (code.size() < megabytes * 1024 * 1024)
+        code += line;
+    text.insert(at + marker.size(), code);
+    return f.open(QIODevice::WriteOnly | QIODevice::Truncate) && f.write(text) == text.size();
+}
+
+} // namespace
+
+int main(int argc, char **argv)
+{
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication app(argc, argv);
+    ForgeResources::init();
+    const QStringList arguments = app.arguments();
+    const int runsAt = arguments.indexOf(QStringLiteral("--runs"));
+    const int runs = runsAt >= 0 ? qMax(1, arguments.value(runsAt + 1).toInt()) : 5;
+    AppPaths::setProgramDir(QStringLiteral(FORGE_BIN_DIR));
+    QTemporaryDir work;
+
+    ShippedDesigns::Design big;
+    if (!big.Load(QStringLiteral("VN48C539"), QStringLiteral("VN48C539VGT7"))) {
+        std::fprintf(stderr, "no VN48C539VGT7 in %s\n", FORGE_BIN_DIR);
+        return 1;
+    }
+    big.EnsureRtosPage();
+    big.AllOn();
+    big.UseUsbDevice(QStringLiteral("VN48C539"), QStringLiteral("CDC"));
+    big.AddLwipPage(true, true);
+    ShippedDesigns::Design bare;
+    bare.Load(QStringLiteral("VN48C539"), QStringLiteral("VN48C539VGT7"));
+
+    int n = 0;
+    bool ok = true;
+    const QString first = work.filePath(QStringLiteral("first"));
+    ok = Generate(big, first, true);
+    const bench::Paired whole = bench::PairedRuns(
+        runs, [&] { ok = Generate(big, work.filePath(QStringLiteral("big%1").arg(n++)), true) && ok; },
+        [&] { ok = CopyTree(first, work.filePath(QStringLiteral("copy%1").arg(n++))) && ok; });
+    const bench::Paired nothing = bench::PairedRuns(
+        runs, [&] { ok = Generate(bare, work.filePath(QStringLiteral("bare%1").arg(n++)), false) && ok; },
+        [&] { ok = CopyTree(first, work.filePath(QStringLiteral("copy%1").arg(n++))) && ok; });
+    if (!ok) {
+        std::fprintf(stderr, "the design could not be generated\n");
+        return 1;
+    }
+    bench::PairedHeader("Big design (VN48C539VGT7, all pages, FreeRTOS, USB CDC, lwIP)", "cp -r of its output");
+    bench::PairedRow(QStringLiteral("all on, middlewares"), whole);
+    bench::PairedRow(QStringLiteral("nothing enabled"), nothing);
+
+    bench::PairedHeader("Regeneration in place with user code in main.c", "copy of that main.c");
+    double zeroMs = 0;
+    for (const int megabytes : {0, 1, 2, 4}) {
+        const QString folder = work.filePath(QStringLiteral("user%1").arg(megabytes));
+        if (!CopyTree(first, folder) || !FillMainLoop(folder + QStringLiteral("/src/main.c"), megabytes)) {
+            std::fprintf(stderr, "main.c could not take the user code\n");
+            return 1;
+        }
+        const QString main = folder + QStringLiteral("/src/main.c");
+        const bench::Paired regenerate = bench::PairedRuns(
+            runs, [&] { ok = Generate(big, folder, true) && ok; },
+            [&] {
+                const QString copy = work.filePath(QStringLiteral("main%1.c").arg(n++));
+                ok = QFile::copy(main, copy) && ok;
+            });
+        if (megabytes == 0)
+            zeroMs = regenerate.programMs;
+        bench::PairedRow(QStringLiteral("%1 MB").arg(megabytes), regenerate);
+        if (megabytes > 0)
+            std::printf("%-24s %11.3f ms per MB\n", "  added", (regenerate.programMs - zeroMs) / megabytes);
+    }
+    return ok ? 0 : 1;
+}
