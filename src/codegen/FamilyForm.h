@@ -52,6 +52,11 @@ struct FamilyForm {
     bool rtosPriorities = true;
     // What fills a commented-out module define up to its column: dashes or blanks.
     QChar moduleDefineFill = QLatin1Char('-');
+    // lwIP's include folders in the IDE project, below the stack's folder, in their order (the ping
+    // folder is named twice where the family's projects list it so).
+    QStringList lwipIncludePaths = {QStringLiteral("port"),        QStringLiteral("src/apps/ping"),
+                                    QStringLiteral("port/arch"),   QStringLiteral("src/include"),
+                                    QStringLiteral("src/apps/ping"), QStringLiteral("src/include/lwip")};
 
     bool RoutesByRemapGroups() const { return pins == PinRouting::RemapGroups; }
     bool KeepsControllerApart(const QString &controller) const { return dmaControllers.contains(controller); }

@@ -524,7 +524,10 @@ bool GenerateCode_All::WriteLwipFiles(QString incDir, QString srcDir)
 
 bool GenerateCode_All::WriteUsbAppFiles(QString incDir, QString srcDir)
 {
-    if (!IsMiddlewareUsed({QStringLiteral("USB_DEVICE"), QStringLiteral("USB_HOST")}))
+    // The pages the USB run reads (the last of each name): copies it would not fill kept their tags.
+    const IpPageRecord *device = FindMidPage(QStringLiteral("USB_DEVICE"), true);
+    const IpPageRecord *host = FindMidPage(QStringLiteral("USB_HOST"), true);
+    if (!(device && device->Enabled) && !(host && host->Enabled))
         return true;
     return CopyTemplateFiles(m_templateRoot, m_chipKind,
                              {{QStringLiteral("usb_conf.h"), incDir}, {QStringLiteral("usb_app.h"), incDir},
@@ -658,7 +661,11 @@ QStringList GenerateCode_All::GetUsedDriverModuleList() const
 
 bool GenerateCode_All::IsAnyXmcBankEnabled() const
 {
-    static const QStringList banks = {QStringLiteral("XMC1"), QStringLiteral("XMC_NANDFlash"), QStringLiteral("XMC4")};
+    // The bank kinds of every family's database pages.
+    static const QStringList banks = {QStringLiteral("XMC1"),          QStringLiteral("XMC2"),
+                                      QStringLiteral("XMC3"),          QStringLiteral("XMC4"),
+                                      QStringLiteral("XMC_NANDFlash"), QStringLiteral("XMC_SDRAM1"),
+                                      QStringLiteral("XMC_SDRAM2")};
     for (const IpPageRecord &page : m_ipPages) {
         if (page.Enabled && banks.contains(page.Name))
             return true;

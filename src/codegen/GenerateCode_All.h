@@ -156,6 +156,7 @@ public:
     // The section name of a page in split mode: the XMC banks' own names, else the instance in
     // lower case.
     QString GetXmcSectionName(QString instanceName) const;
+    QString GetInstanceSectionName(QString instanceName) const { return GetXmcSectionName(instanceName); }
     // A group name that can name fb_<group>.c: letters, digits, "_", "." and "-", no "..".
     static bool IsSafeGroupName(const QString &group);
 
@@ -261,7 +262,8 @@ public:
     // design leaves the RTC off and AddNecessaryFileFlag is set: then they are deleted.
     bool WriteRtcFiles(QString srcDir, QString incDir);
     // Copies of the lwIP application templates when the lwIP page is used; of the USB application
-    // templates when a USB device or host page is used. True when there is nothing to write.
+    // templates when the last USB device or the last USB host page is used (the pages the USB run
+    // reads). True when there is nothing to write.
     bool WriteLwipFiles(QString incDir, QString srcDir);
     bool WriteUsbAppFiles(QString incDir, QString srcDir);
 
@@ -280,9 +282,10 @@ public:
     QStringList GetUsedDriverModuleList() const;
     // Some pin of the design needs GPIO initialisation code.
     bool IsGpioInitNeeded() const;
-    // A bank page of the external memory controller ("XMC1", "XMC_NANDFlash", "XMC4") is enabled;
-    // the XMC pin function is written only then.
+    // A bank page of the external memory controller ("XMC1" to "XMC4", "XMC_NANDFlash",
+    // "XMC_SDRAM1", "XMC_SDRAM2") is enabled; the XMC pin function is written only then.
     bool IsAnyXmcBankEnabled() const;
+    bool IsXmcEnabled() const { return IsAnyXmcBankEnabled(); }
 
 protected:
     // The family's file writers, in their order; the first false ends the run.

@@ -806,7 +806,9 @@ bool GenerateCode_All::RunUsbGenerator(QString incDir, QString srcDir, const IpP
     usb.SetHostParamList(params(host));
     usb.SetKeepUserCode(m_keepUserCode);
     usb.SetTemplateRoot(m_templateRoot);
-    const bool ok = usb.EmitOtgFsHsFiles(incDir, srcDir);
+    // One OTG core runs the one-core form of the USB files; two cores run both.
+    const bool ok = Form().usb == FamilyForm::UsbLayout::OneOtg ? usb.EmitOtgFs1Files(incDir, srcDir)
+                                                                 : usb.EmitOtgFsHsFiles(incDir, srcDir);
     m_droppedUserCode.append(usb.DroppedUserCodeRegions());
     if (!ok && !m_failure.IsSet() && !usb.Problem().isEmpty())
         m_failure = {QStringLiteral("USB"), QStringLiteral("RunUsbGenerator: ") + usb.Problem()};

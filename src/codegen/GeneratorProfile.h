@@ -211,6 +211,7 @@ QList<DriverModuleRow> DriverRowsOf(const FamilyProfile &profile);
 // The profiles of the families built on the generator base.
 const FamilyProfile &ProfileC512C516();
 const FamilyProfile &ProfileC536EC539V536E();
+const FamilyProfile &ProfileC68x();
 // Every profile of the family table, in its order.
 QList<const FamilyProfile *> FamilyProfiles();
 

@@ -212,7 +212,8 @@ def config_c(prefix, form):
     text += "  gpio_default_para_init(&gpio_init_struct);\n\n"
     text += user_region("emac_init 1", "  ") + "\n"
     text += block("emac pin", pin_sample("emac", form))
-    text += block("gpio gmux", "  gpio_pin_remap_config(EMAC_GMUX_01, TRUE);\n")
+    if form["remap"]:
+        text += block("gpio gmux", "  gpio_pin_remap_config(EMAC_GMUX_01, TRUE);\n")
     text += block("MII", "  /* the phy is connected by mii */\n  emac_interface_select(EMAC_INTERFACE_MII);\n")
     text += block("RMII", "  /* the phy is connected by rmii */\n  emac_interface_select(EMAC_INTERFACE_RMII);\n")
     text += _CONTROL

@@ -80,6 +80,57 @@ C512_FORM.update(sections={
 C536E_FORM.update(sections=C512_FORM["sections"])
 
 
+# The C68x form: pins through the multiplexer as in the C512 form, with the Ethernet MAC and lwIP, the
+# DAC, the XMC with four NOR/PSRAM sub-banks and two SDRAM banks, two ADCs with their common block,
+# AES and TRNG, three CANs and one OTG core.
+C68X_TIMERS = [
+    ("TMR1", "advanced"),
+    ("TMR2", "general_is3"),
+    ("TMR3", "general"),
+    ("TMR4", "general"),
+    ("TMR5", "tmr5"),
+    ("TMR6", "basic"),
+    ("TMR7", "basic"),
+    ("TMR8", "advanced"),
+    ("TMR9", "two_channel_break"),
+    ("TMR10", "one_channel_break"),
+    ("TMR11", "one_channel_break"),
+    ("TMR12", "two_channel_break"),
+    ("TMR13", "one_channel_break"),
+    ("TMR14", "one_channel_break"),
+]
+
+C68X_SERIAL = dict(
+    usarts=["USART1", "USART2", "USART3", "USART4", "USART5", "USART6", "USART7", "USART8"],
+    spis=["SPI1", "SPI2", "SPI3", "SPI4"], i2ss=["I2S1", "I2S2", "I2S3", "I2S4"], i2sf5=True, qspi=True,
+    i2cs=["I2C1", "I2C2", "I2C3"], cans=["CAN1", "CAN2", "CAN3"], usb_otg=["USB_OTGFS1"], usbfs=False,
+    sdios=["SDIO1"])
+
+
+def _c68x_form():
+    from . import c68x
+    return {"remap": False, "drive": "GPIO_DRIVE_STRENGTH_STRONGER", "timers": C68X_TIMERS,
+            "serial": C68X_SERIAL, "adcs": ["ADC1", "ADC2"], "dac": True, "acc": True, "dma": "dmamux",
+            "xmc": True, "xmc_subbanks": ((1, "0x60000000"), (2, "0x64000000"), (3, "0x68000000"), (4, "0x6C000000")),
+            "xmc_nand": False, "xmc_sdram": [1, 2], "clock": "mn_fp_fu", "lwip": True, "sys_arch_user_code": False,
+            "usb": "otg_fs1",
+            "timebase": "c536e", "system": ["watchdog", "crc", "irtmr", "exint", "pwc", "scfg", "ertc", "emac"],
+            "clocks": c68x.CLOCKS, "modules": c68x.MODULES, "irqs": (c68x.IRQS, c68x.DMA_CHANNELS),
+            "sections": {
+                "config_c": ["clock", "sysconfig", "gpio", "sysperiph", "serial", "dac", "xmc", "adc_common",
+                             "adcs", "timers", "crypto", "dma"],
+                "config_h": ["clock", "sysconfig", "gpio", "sysperiph", "serial", "dac", "xmc", "adc_common",
+                             "adcs", "timers", "crypto", "dma"],
+                "main_c": ["clock", "sysconfig", "clkout", "system", "sysperiph", "gpio", "adc_common", "adcs",
+                           "dma", "xmc", "serial", "dac", "timers", "crypto", "middleware"],
+            }}
+
+
+def has_lwip(form):
+    """The folder has the lwIP files and blocks (the families with the Ethernet MAC)."""
+    return form.get("lwip", form["remap"])
+
+
 def row(form, **fields):
     """A folder's row: the form's fields, with the folder's own where they differ."""
     r = dict(form)
@@ -93,6 +144,7 @@ FOLDERS = {
     "VN48C697": row(C512_FORM),
     "VN48C536E_539": row(C536E_FORM),
     "VN48V536E": row(C536E_FORM),
+    "VN48C68x": row(_c68x_form()),
 }
 
 # The firmware library header every template includes.

@@ -1,7 +1,7 @@
 """The files of a template folder: their frames around the sections of gpio.py, tmr.py, serial.py,
 adc.py, dac.py, dma.py and xmc.py."""
 
-from . import adc, clock, dac, dma, gpio, middleware, serial, sysconfig, tmr, xmc
+from . import adc, c68x, clock, dac, dma, gpio, middleware, serial, sysconfig, tmr, xmc
 from .families import FIRMWARE_HEADER
 from .text import section, user_region
 from . import sysperiph, system
@@ -35,6 +35,8 @@ SECTION_WRITERS = {
         "adcs": lambda prefix, form: "".join(adc.config_c(i, prefix, form) for i in form["adcs"]),
         "dac": dac.config_c,
         "xmc": xmc.config_c,
+        "adc_common": c68x.adc_common_c,
+        "crypto": c68x.crypto_c,
     },
     "config_h": {
         "clock": lambda prefix, form: clock.config_h(form),
@@ -47,6 +49,8 @@ SECTION_WRITERS = {
         "adcs": lambda prefix, form: "".join(adc.config_h(i) for i in form["adcs"]),
         "dac": lambda prefix, form: dac.config_h(form),
         "xmc": lambda prefix, form: xmc.config_h(form),
+        "adc_common": lambda prefix, form: adc.config_h("adc_common"),
+        "crypto": lambda prefix, form: c68x.crypto_h(form),
     },
     "main_c": {
         "clock": lambda prefix, form: clock.main_c(form),
@@ -61,6 +65,8 @@ SECTION_WRITERS = {
         "adcs": lambda prefix, form: "".join(adc.main_c(i) for i in form["adcs"]),
         "dac": lambda prefix, form: dac.main_c(form),
         "xmc": lambda prefix, form: xmc.main_c(form),
+        "adc_common": lambda prefix, form: adc.main_c("adc_common"),
+        "crypto": lambda prefix, form: c68x.crypto_main(form),
         "middleware": lambda prefix, form: middleware.main_c_init(form),
     },
 }

@@ -7,6 +7,7 @@ interrupt is enabled. SysTick_Handler is always there. The middleware blocks (th
 and tick call) are settled by the middleware step.
 """
 
+from .families import has_lwip
 from .sysconfig import peripheral_irqs
 from .text import section, user_region
 
@@ -71,7 +72,8 @@ _FREERTOS_TICK = """\
 
 
 def _timebase(form):
-    return _C536E_TIMEBASE if form["remap"] else _C512_TIMEBASE
+    kind = form.get("timebase", "c536e" if form["remap"] else "c512")
+    return {"c512": _C512_TIMEBASE, "c536e": _C536E_TIMEBASE}[kind]
 
 
 def _handlers(form):
@@ -104,7 +106,7 @@ def int_c(prefix, form):
     text += section("freertos_include", '#include "freertos_app.h"\n') + "\n"
     if form["serial"]["usbfs"] or form["serial"]["usb_otg"]:
         text += section("usb_app_include", '#include "usb_app.h"\n') + "\n"
-    if form["remap"]:
+    if has_lwip(form):
         # The stack's clock and, under the RTOS, the input task woken from the MAC interrupt.
         text += section("lwip_include", '#include "fb_lwip.h"\n')
         text += section("lwip_sys_include", '#include "ethernetif.h"\n') + "\n"
@@ -119,7 +121,7 @@ def int_c(prefix, form):
     text += _handler("SysTick_Handler", "SysTick_IRQ",
                      section("TimeBase_SysTick_Handler", _TIMEBASE_CALL)
                      + section("FreeRTOS_SysTick_Handler", _FREERTOS_TICK)
-                     + (section("Lwip_SysTick_Handler", "  fb_time_user_handler();\n") if form["remap"] else "")) + "\n"
+                     + (section("Lwip_SysTick_Handler", "  fb_time_user_handler();\n") if has_lwip(form) else "")) + "\n"
     for handler, timebase in _handlers(form):
         region = handler.replace("_IRQHandler", "_IRQ")
         inner = section(timebase, _TIMEBASE_CALL) if timebase else ""

@@ -5,7 +5,9 @@ on their own; the stack's own sources are not part of the project until the midd
 adds them. Also the middleware blocks of main.c, which the middleware step keeps for a used page.
 """
 
-from .families import FIRMWARE_HEADER
+import re
+
+from .families import FIRMWARE_HEADER, has_lwip
 from . import freertos
 from .text import block, section, user_region
 from .lwip import lwip_files
@@ -443,7 +445,7 @@ def _otg_files(prefix):
 def main_c_includes(form):
     """Includes of the middleware headers in main.c."""
     text = section("usb_app_include", '#include "usb_app.h"\n')
-    if form["remap"]:
+    if has_lwip(form):
         text += section("lwip_app_include", '#include "fb_lwip.h"\n')
     # Last, so that the blank line after it stays when the kernel is not used.
     text += section("freertos_include", '#include "freertos_app.h"\n')
@@ -452,7 +454,7 @@ def main_c_includes(form):
 
 def main_c_init(form):
     text = block("usb_app_init", "  /* usb app init */\n  fb_usb_app_init();\n")
-    if form["remap"]:
+    if has_lwip(form):
         text += block("lwip_app_init", "  /* init lwip function. */\n  fb_lwip_init();\n")
     text += block("freertos_app_init", "  /* init freertos function. */\n  fb_freertos_init();\n")
     return text
@@ -460,14 +462,28 @@ def main_c_init(form):
 
 def main_c_task(form):
     text = section("usb_app_task", "    /* usb app task */\n    fb_usb_app_task();\n")
-    if form["remap"]:
+    if has_lwip(form):
         text += section("lwip_app_task", "    /* lwip app task */\n    fb_lwip_app();\n")
     return text
 
 
+def _otg_fs1_files(prefix):
+    """The one-core form: the application files of core FS1 only."""
+    return dict(_otg_files(prefix), **otg_fs1_fixture())
+
+
 def files(prefix, form):
-    common = dict(_usbfs_files() if form["serial"]["usbfs"] else _otg_files(prefix))
+    if form["serial"]["usbfs"]:
+        common = _usbfs_files()
+    else:
+        common = _otg_fs1_files(prefix) if form.get("usb") == "otg_fs1" else _otg_files(prefix)
+    common = dict(common)
     common.update(freertos.files(prefix, form))
-    if form["remap"]:
-        return dict(common, **lwip_files(prefix, _header, _source))
+    if has_lwip(form):
+        lwip = lwip_files(prefix, _header, _source)
+        if not form.get("sys_arch_user_code", True):
+            # The port files are replaced whole on every run: they keep no region to carry over.
+            for name in ("sys_arch.c", "sys_arch.h"):
+                lwip[name] = re.sub(r"^/\* add user code (begin|end) [^*]*\*/\n", "", lwip[name], flags=re.M)
+        return dict(common, **lwip)
     return common

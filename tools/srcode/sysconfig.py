@@ -44,18 +44,22 @@ _EXCEPTIONS = ["MemoryManagement_IRQn", "BusFault_IRQn", "UsageFault_IRQn", "SVC
 
 
 def clocks(form):
-    return C536E_CLOCKS if form["remap"] else C512_CLOCKS
+    return form.get("clocks") or (C536E_CLOCKS if form["remap"] else C512_CLOCKS)
 
 
 def modules(form):
-    return C536E_MODULES if form["remap"] else C512_MODULES
+    return form.get("modules") or (C536E_MODULES if form["remap"] else C512_MODULES)
 
 
 def peripheral_irqs(form):
     """The peripheral interrupt stems of the form ("WWDT", "DMA1_Channel1"), in vector order."""
-    rows, table = (REMAP_FAMILY_IRQS, family_remap) if form["remap"] else (MUX_FAMILY_IRQS, family_mux)
+    if "irqs" in form:
+        rows, dma_channels = form["irqs"]
+    else:
+        rows, table = (REMAP_FAMILY_IRQS, family_remap) if form["remap"] else (MUX_FAMILY_IRQS, family_mux)
+        dma_channels = table.DMA_CHANNELS
     stems = [row[0] for row in rows]
-    for unit, channels in table.DMA_CHANNELS.items():
+    for unit, channels in dma_channels.items():
         stems += ["%s_Channel%d" % (unit, n) for n in range(1, len(channels) + 1)]
     return stems
 

@@ -9,7 +9,13 @@ counter RTC with its rtc.c/rtc.h, the EMAC and the debug-port function.
 from . import crc, debug, emac, ertc, exint, interrupts, irtmr, middleware, pwc, rtc, scfg, spim, system, watchdog
 
 
+_BY_NAME = {"debug": debug, "watchdog": watchdog, "crc": crc, "exint": exint, "pwc": pwc, "rtc": rtc,
+            "spim": spim, "emac": emac, "irtmr": irtmr, "scfg": scfg, "ertc": ertc}
+
+
 def _modules(form):
+    if "system" in form:
+        return [_BY_NAME[name] for name in form["system"]]
     if form["remap"]:
         return [debug, watchdog, crc, exint, pwc, rtc, spim, emac]
     return [watchdog, crc, irtmr, exint, pwc, scfg, ertc]

@@ -135,17 +135,27 @@ def _gpio(form):
     return function_frame("xmc_gpio", declarations, body)
 
 
+def _banks(form):
+    """The NOR/PSRAM sub-banks, the NAND bank and the SDRAM banks of the row."""
+    return form.get("xmc_subbanks", SUBBANKS), form.get("xmc_nand", True), form.get("xmc_sdram", [])
+
+
 def names(form):
     """The functions of this module in a form, in template order."""
     if not form["xmc"]:
         return []
-    return ["xmc_gpio"] + ["xmc_bank1_nor_sram%d" % n for n, _ in SUBBANKS] + ["xmc_bank2_nand"]
+    subbanks, nand, sdram = _banks(form)
+    return (["xmc_gpio"] + ["xmc_bank1_nor_sram%d" % n for n, _ in subbanks] + (["xmc_bank2_nand"] if nand else [])
+            + ["xmc_sdram_bank%d" % n for n in sdram])
 
 
 def config_c(prefix, form):
     if not form["xmc"]:
         return ""
-    return _gpio(form) + "".join(_subbank(n, base) for n, base in SUBBANKS) + _nand(prefix)
+    from .c68x import sdram_c
+    subbanks, nand, sdram = _banks(form)
+    return (_gpio(form) + "".join(_subbank(n, base) for n, base in subbanks) + (_nand(prefix) if nand else "")
+            + "".join(sdram_c(n, prefix) for n in sdram))
 
 
 def config_h(form):

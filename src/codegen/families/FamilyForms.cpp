@@ -115,9 +115,17 @@ const QList<FormRow> &FormRows()
         {{CHIP_C611, CHIP_C615}, FamilyForm()},
         {{CHIP_C618, CHIP_V618}, FamilyForm()},
         {{CHIP_C620}, Form([](F &f) { f.rtosPort = QStringLiteral("ARM_CM3"); })},
-        {{CHIP_C650, CHIP_C652},
-         Form([](F &f) { f.dmaControllers = QStringList{QStringLiteral("DMA"), QStringLiteral("EDMA")}; })},
-        {{CHIP_C680, CHIP_C681, CHIP_C683}, FamilyForm()},
+        {{CHIP_C650, CHIP_C652}, Form([](F &f) {
+             f.dmaControllers = QStringList{QStringLiteral("DMA"), QStringLiteral("EDMA")};
+             f.lwipIncludePaths = QStringList{QStringLiteral("port"), QStringLiteral("src/apps/ping"),
+                                              QStringLiteral("port/arch"), QStringLiteral("src/include"),
+                                              QStringLiteral("src/include/lwip")};
+         })},
+        {{CHIP_C680, CHIP_C681, CHIP_C683}, Form([](F &f) {
+             f.dmaNaming = F::DmaPeripheralNaming::I2sExtAware;
+             f.timeBase = &C536ETimeBase();   // the same buses and handler sections
+             f.usb = F::UsbLayout::OneOtg;
+         })},
         {{CHIP_E033}, Form([](F &f) {
              f.rtosPort = QStringLiteral("ARM_CM0");
              f.rtosPriorities = false;

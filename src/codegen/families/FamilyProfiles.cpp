@@ -646,6 +646,328 @@ QList<DriverModuleRow> C536EDrivers()
             Driver("bpr", Enabled({"RTC"}))};
 }
 
+// ---- C680/C681/C683 ----------------------------------------------------------------------------------
+
+const QStringList kC68xXmcBanks = {"XMC_NORFlash-PSRAM-SRAM-ROM-LCD_1", "XMC_NORFlash-PSRAM-SRAM-ROM-LCD_2",
+                                   "XMC_NORFlash-PSRAM-SRAM-ROM-LCD_3", "XMC_NORFlash-PSRAM-SRAM-ROM-LCD_4",
+                                   "XMC_SDRAM_1",                       "XMC_SDRAM_2"};
+const QStringList kC68xXmcKinds = {"XMC1", "XMC2", "XMC3", "XMC4", "XMC_SDRAM1", "XMC_SDRAM2"};
+const QStringList kC68xTimers = {"TMR1", "TMR2", "TMR3",  "TMR4",  "TMR5",  "TMR6",  "TMR7",
+                                 "TMR8", "TMR9", "TMR10", "TMR11", "TMR12", "TMR13", "TMR14"};
+const QStringList kC68xUsarts = {"USART1", "USART2", "USART3", "USART4", "USART5", "USART6", "USART7", "USART8"};
+
+// The section names of the instances whose tags do not follow their name in lower case.
+QHash<QString, QString> C68xSectionNames()
+{
+    return {{"ADC-Common", "adc_common"},
+            {"XMC_NORFlash-PSRAM-SRAM-ROM-LCD_1", "xmc_bank1_nor_sram1"},
+            {"XMC_NORFlash-PSRAM-SRAM-ROM-LCD_2", "xmc_bank1_nor_sram2"},
+            {"XMC_NORFlash-PSRAM-SRAM-ROM-LCD_3", "xmc_bank1_nor_sram3"},
+            {"XMC_NORFlash-PSRAM-SRAM-ROM-LCD_4", "xmc_bank1_nor_sram4"},
+            {"XMC_SDRAM_1", "xmc_sdram_bank1"},
+            {"XMC_SDRAM_2", "xmc_sdram_bank2"}};
+}
+
+// Keeps or removes the function block of each instance by its section name.
+DispatchStep KeepSections(const QStringList &instances)
+{
+    const QHash<QString, QString> names = C68xSectionNames();
+    BlockKeeper keeper;
+    for (const QString &instance : instances)
+        keeper.tags.append({instance, names.value(instance, instance.toLower()) + QStringLiteral(" function")});
+    return Keeper(keeper);
+}
+
+// A fill step whose emitter is still to come: a disabled page (or an absent instance) loses its
+// blocks through the complete remove form; an enabled one fails, naming the step, instead of
+// leaving the template's sample code in the project.
+DispatchStep Pending(unsigned lists, DispatchStep remove)
+{
+    DispatchStep step = remove;
+    step.lists = lists;
+    const auto entry = remove.entry;
+    step.entry = [entry](GenerateCode_IP &e, QString &t) { return !e.IsEnabled() && entry(e, t); };
+    return step;
+}
+
+// A page the family's templates hold no block for: in use, the run stops naming it rather than
+// writing a project without its code; left off, there is nothing to write.
+DispatchStep Unsupported()
+{
+    DispatchStep step;
+    step.create = [](int kind, const QString &instance) { return std::make_unique<GenerateCode_IP>(kind, instance); };
+    step.entry = [](GenerateCode_IP &e, QString &) { return !e.IsEnabled(); };
+    return step;
+}
+
+Steps C68xSteps()
+{
+    Steps s = SharedSteps();
+    s["KeepSpiFunction"] = KeepInstances({"SPI1", "SPI2", "SPI3", "SPI4"});
+    s["KeepI2sFunction"] = KeepInstances({"I2S1", "I2S2", "I2S3", "I2S4"});
+    s["KeepI2sf5Function"] = KeepAny("i2sf5");
+    s["KeepQspiFunction"] = KeepAny("qspi1");
+    s["KeepErtcFunction"] = KeepAny("ertc");
+    s["KeepAdcFunction"] = KeepSections({"ADC1", "ADC2", "ADC-Common"});
+    s["KeepTmr9Tmr12Function"] = KeepInstances({"TMR9", "TMR12"});
+    s["KeepTmr10To14Function"] = KeepInstances({"TMR10", "TMR11", "TMR13", "TMR14"});
+    s["KeepIrtmrFunction"] = KeepAny("irtmr");
+    s["KeepScfgFunction"] = KeepAny("scfg");
+    s["KeepUsbOtgFsFunction"] = KeepInstances({"USB_OTGFS1"});
+    s["KeepCan1To3Function"] = KeepInstances({"CAN1", "CAN2", "CAN3"});
+    s["KeepDacFunction"] = KeepAny("dac");
+    s["KeepXmcFunction"] = KeepSections(kC68xXmcBanks);
+    s["RemoveXmcFunctionBlock"] = s["KeepXmcFunction"];
+    s["KeepEmacDefine"] = Step<GenerateCode_EMAC>(HandEnabled | HandParams, &GenerateCode_EMAC::EmitEmacHeader);
+    s["GenerateEmacHeaderFunction"] = s["KeepEmacDefine"];
+    s["KeepEmacFunction"] = Step<GenerateCode_EMAC>(HandEnabled | HandParams, &GenerateCode_EMAC::EmitEmacFunctionBlock);
+    s["RemoveEmacFunction"] = s["KeepEmacFunction"];
+    s["KeepTrngFunction"] = KeepAny("trng");
+    s["KeepAesFunction"] = KeepAny("aes");
+    s["RefuseUsbOtgFs2"] = Unsupported();
+
+    // Emitters the family shares with the C512 form.
+    s["GenerateUsartFunction"] = Step<GenerateCode_USART>(kAllLists, &GenerateCode_USART::EmitUsartFunction);
+    s["RemoveUsartFunction"] = s["GenerateUsartFunction"];
+    s["GenerateI2cFunction"] = Step<GenerateCode_I2C>(kAllLists, &GenerateCode_I2C::EmitI2c1To3);
+    s["GenerateDacFunction"] = Step<GenerateCode_DAC>(kAllLists, &GenerateCode_DAC::EmitDacFunction);
+    s["GenerateTmr2Function"] = Step<GenerateCode_TMR>(kAllLists, &GenerateCode_TMR::EmitTmr2Function);
+    s["GenerateTmr3Tmr4Function"] = Step<GenerateCode_TMR>(kAllLists, &GenerateCode_TMR::EmitTmr3Tmr4Function);
+    s["GenerateTmr5Function"] = Step<GenerateCode_TMR>(kAllLists, &GenerateCode_TMR::EmitTmr5Function);
+    s["GenerateTmr9Tmr12Function"] = Step<GenerateCode_TMR>(kAllLists, &GenerateCode_TMR::EmitTmr9Tmr12);
+    s["GenerateTmr10To14Function"] = Step<GenerateCode_TMR>(kAllLists, &GenerateCode_TMR::EmitTmr10To14);
+    s["GenerateIrtmrFunction"] = Step<GenerateCode_IRTMR>(HandEnabled | HandParams | HandPins | HandTable,
+                                                          &GenerateCode_IRTMR::EmitIrtmrFunction);
+    s["GenerateSpi1To4Function"] = Step<GenerateCode_SPI>(kAllLists, &GenerateCode_SPI::EmitSpi1To4);
+    s["GenerateI2sf5Function"] = Step<GenerateCode_I2SF>(kAllLists | HandClock, &GenerateCode_I2SF::EmitI2sf5Function);
+    s["GenerateWdtWindowFunction"] = Step<GenerateCode_WDT>(kAllLists, &GenerateCode_WDT::EmitWdtWindowFunction);
+    s["GenerateQspiFunction"] = Step<GenerateCode_QSPI>(kAllLists, &GenerateCode_QSPI::EmitQspi1);
+
+    // The family's own emitters: the remove forms are complete, the fill forms wait for them.
+    const unsigned all = kAllLists | HandClock;
+    const unsigned noDma = kSetUp;
+    s["GenerateUsbOtgFsFunction"] = Pending(kSetUp | HandClock, s["KeepUsbOtgFsFunction"]);
+    s["GenerateCan1To3Function"] = Pending(all, s["KeepCan1To3Function"]);
+    s["GenerateExintFunction"] = Pending(kAllLists, KeepAny("exint"));
+    s["GenerateXmcFunction"] = Pending(kAllLists, s["KeepXmcFunction"]);
+    s["RemoveXmcFunction"] = s["GenerateXmcFunction"];
+    s["GenerateAdcFunction"] = Pending(all, s["KeepAdcFunction"]);
+    s["GenerateTmr1Tmr8Function"] = Pending(kAllLists, KeepInstances({"TMR1", "TMR8"}));
+    s["GenerateErtcFunction"] = Pending(kSetUp | HandClock, KeepAny("ertc"));
+    s["GeneratePwcFunction"] = Pending(noDma, KeepAny("pwc"));
+    s["GenerateI2s1To4Function"] = Pending(kAllLists, s["KeepI2sFunction"]);
+    s["GenerateScfgFunction"] = Pending(HandEnabled | HandParams, KeepAny("scfg"));
+    s["GenerateEmacFunction"] = Pending(noDma, Step<GenerateCode_EMAC>(HandEnabled, &GenerateCode_EMAC::EmitEmacFunction));
+    // The source's removal of an absent EMAC; main.c's "RemoveEmacFunction" keeps its block form.
+    s["RemoveEmacInitBlock"] = s["GenerateEmacFunction"];
+    s["GenerateSdioFunction"] = Pending(kAllLists, KeepInstances({"SDIO1"}));
+    s["GenerateTrngFunction"] = Pending(HandEnabled | HandParams | HandNvic, KeepAny("trng"));
+    s["GenerateAesFunction"] = Pending(HandEnabled | HandParams | HandNvic | HandDma, KeepAny("aes"));
+    return s;
+}
+
+// The rows the three walks share: what records presence of USART8, the XMC banks and EMAC.
+WalkRow C68xUsart(const QString &step)
+{
+    return Recording(ByName(kUsart, step), "USART8");
+}
+
+QList<AbsentRow> C68xAbsent(const QString &usartStep, const QString &xmcStep, const QString &emacStep)
+{
+    QList<AbsentRow> rows = {{"USART8", usartStep, "USART8", {}}};
+    for (int i = 0; i < kC68xXmcKinds.size(); ++i)
+        rows.append({kC68xXmcKinds[i], xmcStep, kC68xXmcBanks[i], {}});
+    rows.append({"EMAC", emacStep, "EMAC", {}});
+    return rows;
+}
+
+Walk C68xSource()
+{
+    Walk w;
+    w.rows = {C68xUsart("GenerateUsartFunction"),
+              ByName({"USB_OTGFS"}, "GenerateUsbOtgFsFunction"),
+              ByInstance("ACC", "GenerateAccFunction"),
+              ByName({"I2C"}, "GenerateI2cFunction"),
+              ByName({"CAN"}, "GenerateCan1To3Function"),
+              ByName({"DAC"}, "GenerateDacFunction"),
+              ByName({"EXINT"}, "GenerateExintFunction"),
+              RecordingName(ByName(kC68xXmcKinds, "GenerateXmcFunction")),
+              ByName({"ADC1", "ADC2", "ADC-Common"}, "GenerateAdcFunction"),
+              ByName({"TMR1"}, "GenerateTmr1Tmr8Function"),
+              ByName({"TMR2"}, "GenerateTmr2Function"),
+              ByName({"TMR3", "TMR4"}, "GenerateTmr3Tmr4Function"),
+              ByName({"TMR5"}, "GenerateTmr5Function"),
+              ByName({"TMR6_7"}, "GenerateTmr6Tmr7Function"),
+              ByName({"TMR8"}, "GenerateTmr1Tmr8Function"),
+              ByName({"TMR9", "TMR12"}, "GenerateTmr9Tmr12Function"),
+              ByName({"TMR10_11_13", "TMR14"}, "GenerateTmr10To14Function"),
+              ByInstance("IRTMR", "GenerateIrtmrFunction"),
+              ByName({"ERTC"}, "GenerateErtcFunction"),
+              ByName({"PWC"}, "GeneratePwcFunction"),
+              ByName({"SPI"}, "GenerateSpi1To4Function"),
+              ByName({"I2S"}, "GenerateI2s1To4Function"),
+              ByName({"I2SF"}, "GenerateI2sf5Function"),
+              ByInstance("SCFG", "GenerateScfgFunction"),
+              ByName({"CRC"}, "GenerateCrcFunction"),
+              ByName({"WDT"}, "GenerateWdtWindowFunction"),
+              ByName({"WWDT"}, "GenerateWwdtFunction"),
+              RecordingName(ByName({"EMAC"}, "GenerateEmacFunction")),
+              ByName({"QSPI"}, "GenerateQspiFunction"),
+              ByName({"SDIO"}, "GenerateSdioFunction"),
+              ByName({"TRNG"}, "GenerateTrngFunction"),
+              ByName({"AES"}, "GenerateAesFunction")};
+    // The database may list a second OTG core the templates have no block for.
+    w.rows.insert(1, ByInstance("USB_OTGFS2", "RefuseUsbOtgFs2"));
+    w.absent = C68xAbsent("RemoveUsartFunction", "RemoveXmcFunction", "RemoveEmacInitBlock");
+    return w;
+}
+
+// The keep rows of the header and main.c walks; they differ in the USART and EMAC steps.
+QList<WalkRow> C68xKeepRows(const QString &usartStep, const QString &emacStep)
+{
+    return {C68xUsart(usartStep),
+            ByName({"SPI"}, "KeepSpiFunction"),
+            ByName({"I2S"}, "KeepI2sFunction"),
+            ByName({"I2SF"}, "KeepI2sf5Function"),
+            ByName({"I2C"}, "KeepI2cFunction"),
+            ByName({"CRC"}, "KeepCrcFunction"),
+            ByName({"WDT"}, "KeepWdtFunction"),
+            ByName({"WWDT"}, "KeepWwdtFunction"),
+            ByName({"ERTC"}, "KeepErtcFunction"),
+            ByName({"ADC1", "ADC2", "ADC-Common"}, "KeepAdcFunction"),
+            ByName({"EXINT"}, "KeepExintFunction"),
+            ByName({"PWC"}, "KeepPwcFunction"),
+            ByName({"TMR1", "TMR2", "TMR3", "TMR4", "TMR5"}, "KeepIPFunction"),
+            ByName({"TMR6_7"}, "KeepTmr6Tmr7Function"),
+            ByName({"TMR8"}, "KeepIPFunction"),
+            ByName({"TMR9", "TMR12"}, "KeepTmr9Tmr12Function"),
+            ByName({"TMR10_11_13", "TMR14"}, "KeepTmr10To14Function"),
+            ByInstance("IRTMR", "KeepIrtmrFunction"),
+            ByInstance("SCFG", "KeepScfgFunction"),
+            ByInstance("USB_OTGFS2", "RefuseUsbOtgFs2"),
+            ByName({"USB_OTGFS"}, "KeepUsbOtgFsFunction"),
+            ByInstance("ACC", "KeepAccFunction"),
+            ByName({"CAN"}, "KeepCan1To3Function"),
+            ByName({"DAC"}, "KeepDacFunction"),
+            RecordingName(ByName(kC68xXmcKinds, "KeepXmcFunction")),
+            RecordingName(ByName({"EMAC"}, emacStep)),
+            ByName({"QSPI"}, "KeepQspiFunction"),
+            ByName({"SDIO"}, "KeepIPFunction"),
+            ByName({"TRNG"}, "KeepTrngFunction"),
+            ByName({"AES"}, "KeepAesFunction")};
+}
+
+Walk C68xHeader()
+{
+    Walk w;
+    w.rows = C68xKeepRows("KeepIPFunction", "KeepEmacDefine");
+    w.absent = C68xAbsent("RemoveIPFunction", "RemoveXmcFunctionBlock", "GenerateEmacHeaderFunction");
+    return w;
+}
+
+Walk C68xMain()
+{
+    Walk w;
+    w.rows = C68xKeepRows("KeepUsartFunction", "KeepEmacFunction");
+    w.absent = C68xAbsent("RemoveUsartFunctionBlock", "RemoveXmcFunctionBlock", "RemoveEmacFunction");
+    return w;
+}
+
+const QList<C> kC68xXmc = Enabled(kC68xXmcBanks);
+const QList<C> kC68xScfgUsers = Enabled({"SCFG", "IRTMR", "EXINT", "EMAC", "CAN1", "CAN2", "CAN3"});
+const QStringList kC68xPorts = {"GPIOA", "GPIOB", "GPIOC", "GPIOD", "GPIOE", "GPIOF", "GPIOG", "GPIOH"};
+
+// The clock sections in template order. The I2S extensions run in the second mode of their I2S page
+// and do not by themselves make the clock function needed.
+QList<PeriphClockRow> C68xClocks()
+{
+    QList<PeriphClockRow> rows;
+    for (const QString &port : kC68xPorts)
+        rows << Clock(port.toLower(), {{C::Port, port}});
+    rows << Clock("crc", Enabled({"CRC"})) << Clock("dma1", {{C::Dma, "DMA1"}}) << Clock("dma2", {{C::Dma, "DMA2"}});
+    for (const QString emac : {"emac", "emactx", "emacrx", "emacptp"})
+        rows << Clock(emac, Enabled({"EMAC"}));
+    rows << Clock("aes", Enabled({"AES"})) << Clock("trng", Enabled({"TRNG"}))
+         << Clock("usb_otgfs1", Enabled({"USB_OTGFS1"})) << Clock("sdio1", Enabled({"SDIO1"}))
+         << Clock("xmc", kC68xXmc) << Clock("qspi1", Enabled({"QSPI1"}));
+    for (const QString t : {"TMR2", "TMR3", "TMR4", "TMR5", "TMR6", "TMR7", "TMR12", "TMR13", "TMR14"})
+        rows << TimerClock(t);
+    rows << Clock("wwdt", Enabled({"WWDT"})) << SpiClock(2) << SpiClock(3);
+    for (const QString u : {"USART2", "USART3", "USART4", "USART5"})
+        rows << SerialClock(u);
+    for (const QString i : {"I2C1", "I2C2", "I2C3", "CAN1", "CAN2", "CAN3"})
+        rows << Clock(QString(i).toLower(), Enabled({i}));
+    rows << Clock("pwc", Enabled({"PWC", "ERTC"})) << Clock("dac", Enabled({"DAC"})) << SerialClock("USART7")
+         << SerialClock("USART8") << TimerClock("TMR1") << TimerClock("TMR8") << SerialClock("USART1")
+         << SerialClock("USART6") << Clock("adc1", Enabled({"ADC1"})) << Clock("adc2", Enabled({"ADC2"}))
+         << SpiClock(1) << SpiClock(4) << Clock("scfg", kC68xScfgUsers) << TimerClock("TMR9") << TimerClock("TMR10")
+         << TimerClock("TMR11") << Clock("i2sf5", Enabled({"I2SF5"})) << Clock("acc", Enabled({"ACC"}));
+    rows << PeriphClockRow{"i2s2ext", {{C::SecondMode, "I2S2"}}, Enabled({"I2S2"})}
+         << PeriphClockRow{"i2s3ext", {{C::SecondMode, "I2S3"}}, Enabled({"I2S3"})};
+    return rows;
+}
+
+// The 24 module defines a design may switch off (CRM, FLASH, MISC and PWC always stay).
+QList<ModuleRow> C68xModules()
+{
+    return {{"TMR_MODULE_ENABLED", EnabledOrEach(C::Timebase, kC68xTimers), {}},
+            {"ERTC_MODULE_ENABLED", Enabled({"ERTC"}), {}},
+            {"GPIO_MODULE_ENABLED", Ports(kC68xPorts), {}},
+            {"I2C_MODULE_ENABLED", Enabled({"I2C1", "I2C2", "I2C3"}), {}},
+            {"USART_MODULE_ENABLED", EnabledOrEach(C::Printf, kC68xUsarts), {}},
+            {"ADC_MODULE_ENABLED", Enabled({"ADC1", "ADC2", "ADC-Common"}), {}},
+            {"SPI_MODULE_ENABLED", Enabled({"SPI1", "SPI2", "SPI3", "SPI4", "I2S1", "I2S2", "I2S3", "I2S4", "I2SF5"}), {}},
+            {"DMA_MODULE_ENABLED", {{C::Dma, "DMA1"}, {C::Dma, "DMA2"}}, {}},
+            {"DEBUG_MODULE_ENABLED", Enabled({"DEBUG"}), {}},
+            {"CRC_MODULE_ENABLED", Enabled({"CRC"}), {}},
+            {"WWDT_MODULE_ENABLED", Enabled({"WWDT"}), {}},
+            {"WDT_MODULE_ENABLED", Enabled({"WDT"}), {}},
+            {"EXINT_MODULE_ENABLED", Enabled({"EXINT", "ERTC", "PWC", "USB_OTGFS1", "EMAC"}), {}},
+            {"SCFG_MODULE_ENABLED", kC68xScfgUsers, {}},
+            {"USB_MODULE_ENABLED", Enabled({"USB_OTGFS1"}), {}},
+            {"ACC_MODULE_ENABLED", Enabled({"ACC"}), {}},
+            {"CAN_MODULE_ENABLED", Enabled({"CAN1", "CAN2", "CAN3"}), {}},
+            {"DAC_MODULE_ENABLED", Enabled({"DAC"}), {}},
+            {"XMC_MODULE_ENABLED", kC68xXmc, {}},
+            {"QSPI_MODULE_ENABLED", Enabled({"QSPI1"}), {}},
+            {"SDIO_MODULE_ENABLED", Enabled({"SDIO1"}), {}},
+            {"EMAC_MODULE_ENABLED", Enabled({"EMAC"}), {}},
+            {"AES_MODULE_ENABLED", Enabled({"AES"}), {}},
+            {"TRNG_MODULE_ENABLED", Enabled({"TRNG"}), {}}};
+}
+
+QList<DriverModuleRow> C68xDrivers()
+{
+    return {Driver("crm", kAlways),
+            Driver("tmr", EnabledOrEach(C::Timebase, kC68xTimers)),
+            Driver("ertc", Enabled({"ERTC"})),
+            Driver("gpio", Ports(kC68xPorts)),
+            Driver("i2c", Enabled({"I2C1", "I2C2", "I2C3"})),
+            Driver("usart", EnabledOrEach(C::Printf, kC68xUsarts)),
+            Driver("pwc", kAlways),
+            Driver("adc", Enabled({"ADC1", "ADC2", "ADC-Common"})),
+            Driver("spi", Enabled({"SPI1", "SPI2", "SPI3", "SPI4", "I2S1", "I2S2", "I2S3", "I2S4", "I2SF5"})),
+            Driver("dma", {{C::Dma, "DMA1"}, {C::Dma, "DMA2"}}),
+            Driver("debug", Enabled({"DEBUG"})),
+            Driver("flash", kAlways),
+            Driver("crc", Enabled({"CRC"})),
+            Driver("wwdt", Enabled({"WWDT"})),
+            Driver("wdt", Enabled({"WDT"})),
+            Driver("exint", Enabled({"EXINT", "ERTC", "PWC", "USB_OTGFS1", "EMAC"})),
+            Driver("misc", kAlways),
+            Driver("scfg", kC68xScfgUsers),
+            Driver("usb", Enabled({"USB_OTGFS1"})),
+            Driver("acc", Enabled({"ACC"})),
+            Driver("can", Enabled({"CAN1", "CAN2", "CAN3"})),
+            Driver("dac", Enabled({"DAC"})),
+            Driver("xmc", kC68xXmc),
+            Driver("qspi", Enabled({"QSPI1"})),
+            Driver("sdio", Enabled({"SDIO1"})),
+            Driver("emac", Enabled({"EMAC"})),
+            Driver("aes", Enabled({"AES"})),
+            Driver("trng", Enabled({"TRNG"}))};
+}
+
 const QList<GeneratorWriter> kCommonWriters = {GeneratorWriter::FbConfigC, GeneratorWriter::FbConfigH,
                                                GeneratorWriter::MainC,     GeneratorWriter::IntH,
                                                GeneratorWriter::IntC,      GeneratorWriter::ConfH,
@@ -679,7 +1001,7 @@ WriterPasses CommonPasses(bool xmcPinFunction)
 
 QList<const FamilyProfile *> FamilyProfiles()
 {
-    return {&ProfileC512C516(), &ProfileC536EC539V536E()};
+    return {&ProfileC512C516(), &ProfileC536EC539V536E(), &ProfileC68x()};
 }
 
 bool KeepBlock(const BlockKeeper &keeper, QString &text, const QString &instance, bool enabled)
@@ -744,6 +1066,34 @@ const FamilyProfile &ProfileC536EC539V536E()
         p.xmcPinsLeadSplitGroup = true;
         p.middlewareSteps = {MiddlewareStep::WriteUsbfsAppFiles,    MiddlewareStep::GenerateUsbfsDevice,
                              MiddlewareStep::WriteFreeRTOSFiles,    MiddlewareStep::RunFreeRtosGenerator,
+                             MiddlewareStep::CopyLwipTemplates,     MiddlewareStep::RunLwipGenerator};
+        return p;
+    }();
+    return profile;
+}
+
+const FamilyProfile &ProfileC68x()
+{
+    static const FamilyProfile profile = [] {
+        FamilyProfile p;
+        p.kinds = {CHIP_C680, CHIP_C681, CHIP_C683};
+        p.writers = kCommonWriters;
+        p.passes = CommonPasses(true);
+        p.steps = C68xSteps();
+        p.source = C68xSource();
+        p.header = C68xHeader();
+        p.main = C68xMain();
+        p.periphClocks = C68xClocks();
+        p.modules = C68xModules();
+        p.driverModules = C68xDrivers();
+        p.enabledByUse = false;
+        p.missingModuleFails = true;
+        p.form = FamilyFormOf(CHIP_C683);
+        p.splitsDebugPage = false;
+        p.splitSectionNames = C68xSectionNames();
+        p.xmcPinsLeadSplitGroup = true;
+        p.middlewareSteps = {MiddlewareStep::WriteUsbAppFiles,      MiddlewareStep::RunUsbGenerator,
+                             MiddlewareStep::CopyFreeRtosTemplates, MiddlewareStep::RunFreeRtosGenerator,
                              MiddlewareStep::CopyLwipTemplates,     MiddlewareStep::RunLwipGenerator};
         return p;
     }();

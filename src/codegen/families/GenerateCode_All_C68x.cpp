@@ -1,3 +1,8 @@
 #include "GenerateCode_All_C68x.h"
 
-GenerateCode_All_C68x::GenerateCode_All_C68x(int chipKind) : GenerateCode_All(chipKind) {}
+#include "codegen/GeneratorProfile.h"
+
+GenerateCode_All_C68x::GenerateCode_All_C68x(int chipKind) : GenerateCode_All(chipKind)
+{
+    SetProfile(&ProfileC68x());
+}

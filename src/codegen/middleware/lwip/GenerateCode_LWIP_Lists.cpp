@@ -57,10 +57,12 @@ bool switchedOn(const GenerateCode_IP &lwip, const QString &name)
     return lwip.GetParamValue(name) == QLatin1String("1");
 }
 
-const QStringList &includePaths()
+// The family's include folders below the stack's folder.
+QStringList includePaths(const FamilyForm &form)
 {
-    static const QStringList paths = {kLwip + "port",        kLwip + "src/apps/ping", kLwip + "port/arch",
-                                      kLwip + "src/include", kLwip + "src/apps/ping", kLwip + "src/include/lwip"};
+    QStringList paths;
+    for (const QString &folder : form.lwipIncludePaths)
+        paths << kLwip + folder;
     return paths;
 }
 
@@ -114,10 +116,10 @@ QList<ProjectFileGroup> GenerateCode_LWIP::GetProjectGroupList() const
 
 QStringList GenerateCode_LWIP::GetRemoveIncludePathList() const
 {
-    return includePaths();
+    return includePaths(Form());
 }
 
 QStringList GenerateCode_LWIP::GetIncludePathList() const
 {
-    return m_enabled ? includePaths() : QStringList();
+    return m_enabled ? includePaths(Form()) : QStringList();
 }

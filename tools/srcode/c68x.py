@@ -1,0 +1,168 @@
+"""What the C680/C681/C683 folder (VN48C68x) has that no other folder has: the ADC common block,
+the AES and TRNG functions, the SDRAM banks of the XMC, and the family's lists (peripheral clocks
+in template order, the 28 driver modules, the peripheral interrupts in vector order).
+
+The family's own emitters fill these sections; the generator keeps or removes them by its profile.
+"""
+
+import os
+import sys
+
+from .text import block, function_call, function_declaration, function_frame, interrupt_remarks, section
+
+sys.path.insert(0, os.path.dirname(os.path.dirname(os.path.abspath(__file__))))
+from vn48db.desc_system import (exint_irqs, general_timer_irq, global_irq, i2c_irqs, irq,  # noqa: E402
+                                timebase, timer_irqs)
+
+# The 63 clock sections of fb_periph_clock_config, in template order; the OTG core's macro is its own.
+CLOCKS = ["gpioa", "gpiob", "gpioc", "gpiod", "gpioe", "gpiof", "gpiog", "gpioh", "crc", "dma1", "dma2",
+          "emac", "emactx", "emacrx", "emacptp", "aes", "trng", ("usb_otgfs1", "CRM_OTGFS1_PERIPH_CLOCK"),
+          "sdio1", "xmc", "qspi1", "tmr2", "tmr3", "tmr4", "tmr5", "tmr6", "tmr7", "tmr12", "tmr13", "tmr14",
+          "wwdt", "spi2", "spi3", "usart2", "usart3", "usart4", "usart5", "i2c1", "i2c2", "i2c3", "can1",
+          "can2", "can3", "pwc", "dac", "usart7", "usart8", "tmr1", "tmr8", "usart1", "usart6", "adc1", "adc2",
+          "spi1", "spi4", "scfg", "tmr9", "tmr10", "tmr11", "i2sf5", "acc", "i2s2ext", "i2s3ext"]
+
+MODULES = ["ACC", "ADC", "AES", "CAN", "CRC", "CRM", "DAC", "DEBUG", "DMA", "EMAC", "ERTC", "EXINT", "FLASH",
+           "GPIO", "I2C", "MISC", "PWC", "QSPI", "SCFG", "SDIO", "SPI", "TMR", "TRNG", "USART", "USB", "WWDT",
+           "WDT", "XMC"]
+
+
+def _can_irqs(can):
+    return [irq("%s_%s" % (can, part), [can], "%s %s interrupt" % (can, en), "%s%s中断" % (can, ch))
+            for part, en, ch in (("TX", "transmit", "发送"), ("RX0", "receive FIFO 0", "接收FIFO0"),
+                                 ("RX1", "receive FIFO 1", "接收FIFO1"), ("SE", "status and error", "状态和错误"))]
+
+
+# The peripheral interrupts of the family in vector order (the DMA channels come after them).
+IRQS = (
+    [irq("WWDT", ["WWDT"], "Window watchdog interrupt", "窗口看门狗中断"),
+     irq("PVM", ["PVM"], "Power voltage monitor interrupt", "电压监测中断"),
+     irq("ERTC_TAMP_STAMP", ["ERTC"], "ERTC tamper and time stamp interrupt", "ERTC侵入和时间戳中断"),
+     irq("ERTC_WKUP", ["ERTC"], "ERTC wake-up timer interrupt", "ERTC唤醒定时器中断"),
+     irq("CRM", ["CRM"], "Clock and reset manager interrupt", "时钟和复位管理中断")]
+    + exint_irqs()[:5]
+    + [irq("ADC1_2", ["ADC1", "ADC2"], "ADC1 and ADC2 global interrupt", "ADC1和ADC2全局中断")]
+    + _can_irqs("CAN1")
+    + [exint_irqs()[5]]
+    + timer_irqs("TMR1", ("TMR9", "TMR10", "TMR11"))
+    + [general_timer_irq(t) for t in ("TMR2", "TMR3", "TMR4")]
+    + i2c_irqs("I2C1") + i2c_irqs("I2C2")
+    + [global_irq(i) for i in ("SPI1", "SPI2", "USART1", "USART2", "USART3")]
+    + [exint_irqs()[6],
+       irq("ERTCAlarm", ["ERTC"], "ERTC alarm interrupt", "ERTC闹钟中断"),
+       irq("OTGFS1_WKUP", ["USB_OTGFS1"], "OTGFS1 wake-up interrupt", "OTGFS1唤醒中断")]
+    + timer_irqs("TMR8", ("TMR12", "TMR13", "TMR14"))
+    + [irq("XMC", ["XMC_NORFlash-PSRAM-SRAM-ROM-LCD_%d" % n for n in range(1, 5)] + ["XMC_SDRAM_1", "XMC_SDRAM_2"],
+           "XMC global interrupt", "XMC全局中断"),
+       global_irq("SDIO1"), general_timer_irq("TMR5"), global_irq("SPI3"), global_irq("USART4"),
+       global_irq("USART5"),
+       irq("TMR6_DAC", ["TMR6", timebase("TMR6"), "DAC"], "TMR6 global and DAC underrun interrupt",
+           "TMR6全局和DAC下溢中断"),
+       general_timer_irq("TMR7"),
+       global_irq("EMAC"),
+       irq("EMAC_WKUP", ["EMAC"], "EMAC wake-up interrupt through EXINT line 19", "EMAC唤醒中断（EXINT线19）")]
+    + _can_irqs("CAN2")
+    + [irq("OTGFS1", ["USB_OTGFS1", "USB_DEVICE_FS_CORE_USED", "USB_HOST_FS_CORE_USED"],
+           "OTGFS1 global interrupt", "OTGFS1全局中断"),
+       global_irq("USART6")]
+    + i2c_irqs("I2C3")
+    + [global_irq(i) for i in ("USART7", "USART8", "SPI4", "QSPI1", "I2SF5", "ACC", "AES", "TRNG")]
+    + _can_irqs("CAN3")
+)
+
+# The DMA controllers: seven channels each.
+DMA_CHANNELS = {"DMA1": [None] * 7, "DMA2": [None] * 7}
+
+# ---- the ADC common block --------------------------------------------------------------------------------
+
+_COMMON = """\
+  /* configure the common settings of the converters */
+  adc_common_default_para_init(&adc_common_struct);
+  adc_common_struct.combine_mode = ADC_INDEPENDENT_MODE;
+  adc_common_struct.div = ADC_HCLK_DIV_4;
+  adc_common_struct.common_dma_mode = ADC_COMMON_DMAMODE_DISABLE;
+  adc_common_struct.common_dma_request_repeat_state = FALSE;
+  adc_common_struct.sampling_interval = ADC_SAMPLING_INTERVAL_5CYCLES;
+  adc_common_struct.tempervintrv_state = FALSE;
+  adc_common_struct.vbat_state = FALSE;
+  adc_common_config(&adc_common_struct);
+
+"""
+
+
+def adc_common_c(prefix, form):
+    return function_frame("adc_common", "  adc_common_config_type adc_common_struct;\n\n", _COMMON)
+
+
+# ---- AES and TRNG -----------------------------------------------------------------------------------------
+
+def aes_c(prefix, form):
+    key = section("aes_key_buff", "uint32_t aes_key_buff[4] = {0x00000000, 0x00000000, 0x00000000, 0x00000000};\n")
+    body = ("  /* configure the aes unit */\n"
+            "  aes_default_para_init(&aes_init_struct);\n"
+            "  aes_init_struct.mode = AES_MODE_ENCRYPT;\n"
+            "  aes_init_struct.chaining_mode = AES_CHAINING_MODE_ECB;\n"
+            "  aes_init_struct.data_type = AES_DATA_TYPE_32BIT;\n"
+            "  aes_init_struct.key_size = AES_KEY_SIZE_128BIT;\n"
+            "  aes_init_struct.key = aes_key_buff;\n"
+            "  aes_init(&aes_init_struct);\n\n")
+    body += block("aes dma", "  /* enable the aes dma requests */\n  aes_dma_enable(AES_DMA_IN_OUT, TRUE);\n")
+    body += interrupt_remarks("aes", prefix, "aes_interrupt_enable")
+    body += "  /* enable the aes unit */\n  aes_enable(TRUE);\n\n"
+    # The key buffer goes with the function it serves.
+    frame = function_frame("aes", "  aes_init_type aes_init_struct;\n\n", body)
+    head = "[#aes function]\n"
+    return head + key + "\n" + frame[len(head):]
+
+
+def trng_c(prefix, form):
+    body = ("  /* configure the random number generator */\n"
+            "  trng_clock_div_set(TRNG_CLOCK_DIV_1);\n\n")
+    body += interrupt_remarks("trng", prefix, "trng_interrupt_enable")
+    body += "  /* enable the random number generator */\n  trng_enable(TRUE);\n\n"
+    return function_frame("trng", "", body)
+
+
+# ---- XMC SDRAM banks ----------------------------------------------------------------------------------------
+
+_SDRAM_FIELDS = (
+    ("sdram_bank", "XMC_SDRAM_BANK$N"),
+    ("internel_banks", "XMC_INBK_4"),
+    ("clkdiv", "XMC_CLKDIV_2"),
+    ("write_protection", "FALSE"),
+    ("burst_read", "FALSE"),
+    ("read_delay", "XMC_READ_DELAY_1"),
+    ("column_address", "XMC_COLUMN_8"),
+    ("row_address", "XMC_ROW_12"),
+    ("cas", "XMC_CAS_3"),
+    ("width", "XMC_MEM_WIDTH_16"),
+)
+
+_SDRAM_TIMING = (("tmrd", "XMC_DELAY_CYCLE_2"), ("txsr", "XMC_DELAY_CYCLE_7"), ("tras", "XMC_DELAY_CYCLE_4"),
+                 ("trc", "XMC_DELAY_CYCLE_7"), ("twr", "XMC_DELAY_CYCLE_2"), ("trp", "XMC_DELAY_CYCLE_2"),
+                 ("trcd", "XMC_DELAY_CYCLE_2"))
+
+
+def sdram_c(n, prefix):
+    name = "xmc_sdram_bank%d" % n
+    declarations = "  xmc_sdram_init_type sdram_init_struct;\n  xmc_sdram_timing_type sdram_timing_struct;\n\n"
+    body = "  /* configure the sdram bank */\n  xmc_sdram_default_para_init(&sdram_init_struct, &sdram_timing_struct);\n"
+    body += "".join("  sdram_init_struct.%s = %s;\n" % (f, v.replace("$N", str(n))) for f, v in _SDRAM_FIELDS)
+    body += "".join("  sdram_timing_struct.%s = %s;\n" % (f, v) for f, v in _SDRAM_TIMING)
+    body += "  xmc_sdram_init(&sdram_init_struct, &sdram_timing_struct);\n\n"
+    body += interrupt_remarks("xmc sdram bank%d" % n, prefix, "xmc_interrupt_enable")
+    return function_frame(name, declarations, body)
+
+
+# ---- the "crypto" and "adc_common" sections of the three files ---------------------------------------------
+
+def crypto_c(prefix, form):
+    return aes_c(prefix, form) + trng_c(prefix, form)
+
+
+def crypto_h(form):
+    return function_declaration("aes") + function_declaration("trng")
+
+
+def crypto_main(form):
+    return function_call("aes") + function_call("trng")
