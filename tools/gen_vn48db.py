@@ -39,7 +39,7 @@ DESCRIPTIONS = {
     ("USB_OTGHS", "V1"): dm.usb_otghs, ("QSPI", "V1"): dm.qspi, ("SPIM", "V1"): dm.spim,
     ("ACC", "V1"): dm.acc, ("CRC", "V1"): dm.crc, ("WDT", "V1"): dm.wdt, ("WWDT", "V1"): dm.wwdt,
     ("RTC", "V1"): dm.rtc, ("ERTC", "V1"): dm.ertc, ("PWC", "V1"): dm.pwc, ("EXINT", "V1"): dm.exint,
-    ("SCFG", "V1"): dm.scfg, ("IRTMR", "V1"): dm.irtmr,
+    ("SCFG", "V1"): dm.scfg, ("SCFG", "V2"): lambda s: dm.scfg(s, remap=True), ("IRTMR", "V1"): dm.irtmr,
 }
 for _adc in ("ADC", "ADC1", "ADC2", "ADC3"):
     DESCRIPTIONS[(_adc, "V1")] = (lambda name: lambda s: dp.adc(s, name))(_adc)
@@ -115,7 +115,7 @@ def mcu_list():
                                   for s in SERIES if s.line == line]) for line, _, _ in LINES]
     device_groups = [group(s.name, [el("MCU", {
         "Name": d["name"], "Package": package_name(d), "Flash": "%d KB" % d["flash_kb"], "SRAM": "%d KB" % d["sram_kb"],
-        "MaxSRAM": "%d KB" % d["max_sram_kb"] if d["max_sram_kb"] else None, "Core": "ARM Cortex-M4",
+        "MaxSRAM": "%d KB" % d["max_sram_kb"] if d["max_sram_kb"] else None, "Core": s.core,
         "Frequency": "%d MHz" % s.frequency}) for d in s.devices]) for s in SERIES]
     packages_ = sorted({package_name(d) for s in SERIES for d in s.devices}, key=lambda p: (len(p), p))
     return el("MCUList", {}, [group("ProductLinesList", lines)] + series_groups + device_groups

@@ -225,7 +225,7 @@ private slots:
             }
             QVERIFY2(packages.size() >= 2 && large, qPrintable(series.Serial));
         }
-        QCOMPARE(devices, 16);
+        QCOMPARE(devices, 20);
     }
 };
 

@@ -10,6 +10,7 @@ LINES = [
     ("Mainstream", "VN48 mainstream Cortex-M4 microcontrollers", "VN48 主流型 Cortex-M4 微控制器"),
     ("Performance", "VN48 high-performance Cortex-M4 microcontrollers", "VN48 高性能 Cortex-M4 微控制器"),
     ("Value", "VN48 value line Cortex-M4 microcontrollers", "VN48 超值型 Cortex-M4 微控制器"),
+    ("Entry", "VN48 entry-level Cortex-M0+ microcontrollers", "VN48 入门型 Cortex-M0+ 微控制器"),
 ]
 
 SYSTEM = [("CRM", "CRM", "V1", "CRM"), ("SYSTEM", "SYSTEM", "V1", "SYSTEM"), ("DEBUG", "DEBUG", "V1", "DEBUG"),
@@ -57,6 +58,21 @@ MUX_FAMILY = (SYSTEM
               + rows("ACC", "ACC", "ACC") + rows("CRC", "CRC", "CRC") + rows("WDT", "WDT", "WDT")
               + rows("WWDT", "WWDT", "WWDT") + rows("ERTC", "ERTC", "ERTC") + rows("PWC", "PWC", "PWC")
               + rows("EXINT", "EXINT", "EXINT") + rows("SCFG", "SCFG", "SCFG"))
+
+
+# Instances of the small multiplexed series (C610, E033): one ADC, the timers up to TMR17, two of
+# each serial interface, the extended real-time clock and a system configuration whose check box
+# lets PA11 and PA12 stand in for PA9 and PA10.
+SMALL_MUX_FAMILY = (SYSTEM
+                    + rows("ADC1", "ADC", "ADC")
+                    + rows("TMR1", "TMR1", "TMR") + rows("TMR3", "TMR3", "TMR") + rows("TMR6", "TMR6_7", "TMR")
+                    + rows("TMR14", "TMR14", "TMR") + rows("TMR15", "TMR15", "TMR")
+                    + rows("TMR16 TMR17", "TMR16_17", "TMR")
+                    + rows("USART1 USART2", "USART", "USART")
+                    + rows("SPI1 SPI2", "SPI", "SPI") + rows("I2S1", "I2S", "I2S") + rows("I2S2", "I2S", "I2S", "V2")
+                    + rows("I2C1 I2C2", "I2C", "I2C")
+                    + rows("WDT", "WDT", "WDT") + rows("WWDT", "WWDT", "WWDT") + rows("ERTC", "ERTC", "ERTC")
+                    + rows("SCFG", "SCFG", "SCFG", "V2"))
 
 
 def without(table, names):
@@ -185,6 +201,48 @@ SERIES = [
                       "一个 12 位 ADC、两个比较器", "定时器 TMR1 至 TMR5 及 TMR9 至 TMR11",
                       "五个 USART/UART、两个 SPI/I2S、两个 I2C 和两个 CAN 接口",
                       "USB OTG 全速、两个 SDIO 接口、增强型实时时钟"])),
+    Series("VN48C610", 9, "Mainstream",
+           ("Cortex-M4, up to 120 MHz, PLL with flexible factors, compact",
+            "Cortex-M4，最高120 MHz，PLL可灵活分频倍频，精简外设"),
+           120, "mux",
+           [device("VN48C610RBT7", 64, 128, 32), device("VN48C610VCT7", 100, 256, 48)],
+           SMALL_MUX_FAMILY + rows("CMP1", "CMP", "CMP"),
+           middlewares=(_FREERTOS,),
+           help_text=help_text("VN48C610 series",
+                     "Arm Cortex-M4 microcontrollers at up to 120 MHz with a compact set of peripherals. The PLL "
+                     "runs as a plain multiplier or with separately set factors; every pin chooses its alternate "
+                     "function by a multiplexer number.",
+                     ["Up to 256 KB flash and 48 KB SRAM", "PLL in normal or flexible mode, clock output with nine sources",
+                      "One 12-bit ADC and a comparator", "Timers TMR1, TMR3, TMR6 and TMR14 to TMR17",
+                      "Two USART, two SPI/I2S and two I2C interfaces", "Extended real-time clock"],
+                     "VN48C610 系列",
+                     "主频最高 120 MHz 的 Arm Cortex-M4 微控制器，外设精简。PLL 可作普通倍频器，也可分别设置各个系数；"
+                     "每个引脚通过复用编号选择功能。",
+                     ["最高 256 KB 闪存和 48 KB SRAM", "PLL 普通模式或灵活模式，时钟输出有九个时钟源",
+                      "一个 12 位 ADC 和一个比较器", "定时器 TMR1、TMR3、TMR6 及 TMR14 至 TMR17",
+                      "两个 USART、两个 SPI/I2S 和两个 I2C 接口", "增强型实时时钟"]),
+           fifth_port="F"),
+    Series("VN48E033", 16, "Entry",
+           ("Cortex-M0+, up to 80 MHz, peripheral clock selectors",
+            "Cortex-M0+，最高80 MHz，外设时钟可选"),
+           80, "mux",
+           [device("VN48E033RBT7", 64, 128, 16), device("VN48E033VCT7", 100, 256, 32)],
+           SMALL_MUX_FAMILY + rows("USART3 USART4", "USART", "USART") + rows("CAN1", "CAN", "CAN"),
+           middlewares=(_FREERTOS,),
+           help_text=help_text("VN48E033 series",
+                     "Arm Cortex-M0+ microcontrollers at up to 80 MHz. USART1, USART2 and I2C1 each choose their "
+                     "own clock: the bus clock, the system clock, the 48 MHz internal clock or the low-speed "
+                     "external crystal.",
+                     ["Up to 256 KB flash and 32 KB SRAM", "PLL in normal or flexible mode, clock output with nine sources",
+                      "One 12-bit ADC", "Timers TMR1, TMR3, TMR6 and TMR14 to TMR17",
+                      "Four USART, two SPI/I2S, two I2C and one CAN interface", "Extended real-time clock"],
+                     "VN48E033 系列",
+                     "主频最高 80 MHz 的 Arm Cortex-M0+ 微控制器。USART1、USART2 和 I2C1 可各自选择时钟：总线时钟、"
+                     "系统时钟、48 MHz 内部时钟或低速外部晶振。",
+                     ["最高 256 KB 闪存和 32 KB SRAM", "PLL 普通模式或灵活模式，时钟输出有九个时钟源",
+                      "一个 12 位 ADC", "定时器 TMR1、TMR3、TMR6 及 TMR14 至 TMR17",
+                      "四个 USART、两个 SPI/I2S、两个 I2C 和一个 CAN 接口", "增强型实时时钟"]),
+           fifth_port="F", core="ARM Cortex-M0+"),
     Series("VN48C512", 20, "Performance",
            ("Cortex-M4 with FPU, up to 216 MHz, pin functions by multiplexer",
             "带FPU的Cortex-M4，最高216 MHz，引脚复用选择"),

@@ -861,8 +861,12 @@ def exint(series=None):
     return simple(modes, sig, params, [], extra)
 
 
-def scfg(series=None):
-    modes = [activated(semaphores=()),
+def scfg(series=None, remap=False):
+    # With `remap`, the first check box lets PA11 and PA12 stand in for PA9 and PA10 (the pin view
+    # follows it).
+    name = "PA11 PA12 remap"
+    modes = ([mode(name, name, "PA11 PA12重映射", [submode(name, name, "PA11 PA12重映射")])] if remap else []) + [
+             activated(semaphores=()),
              mode("I2S Full Duplex", "I2S Full Duplex", "I2S全双工", [
                  submode("I2S2", "I2S2 with its extension", "I2S2及其扩展", [], ["I2S2_FULL_DUPLEX"]),
                  submode("I2S3", "I2S3 with its extension", "I2S3及其扩展", [], ["I2S3_FULL_DUPLEX"])])]

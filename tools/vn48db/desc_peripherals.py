@@ -14,7 +14,7 @@ OUT_PP, OUT_OD, IN, ANALOG = "MuxOutputPushPull", "MuxOutputOpenDrain", "MuxInpu
 
 # Series whose USART baud-rate limits are given relative to the instance clock (the panel turns them
 # into numbers and shows the rate reached) and whose SPI shows its clock frequency.
-CLOCK_FOLLOWING_SERIAL = ("VN48C536E",)
+CLOCK_FOLLOWING_SERIAL = ("VN48C536E", "VN48C610", "VN48E033")
 
 
 def follows_clock(series):
@@ -508,6 +508,7 @@ TIMER_KINDS = {
     "TMR10_11_13_14": (1, False, False, False), "TMR10_11_13": (1, False, False, False),
     "TMR10_11": (1, False, False, False), "TMR14": (1, False, False, False),
     "TMR6_7": (0, False, False, False),
+    "TMR15": (2, False, False, True), "TMR16_17": (1, False, False, False),
 }
 
 

@@ -1,5 +1,5 @@
 """Pin functions of the series that choose each pin's function by a multiplexer number
-(C512, C516, C697): ports A to D and F.
+(C512, C516, C697, C610, E033): ports A to D and F.
 
 Every alternate function of a pin has its own number, written into the GPIO description as the
 pin's GPIO_MUX value; these series have no remap groups. Written for the 100-pin package; a
@@ -20,6 +20,8 @@ MUX_OF = {
     "CAN1": 9, "TMR13": 9, "TMR14": 9,
     "USB_OTGFS1": 10, "USB_OTGHS1": 10,
     "QSPI1": 12, "IRTMR": 1,
+    # The one- and two-channel timers and the comparator of C610 and E033.
+    "TMR15": 3, "TMR16": 3, "TMR17": 3, "CMP1": 11,
 }
 
 
@@ -79,6 +81,9 @@ SIGNALS = {
     "QSPI1_SCK": _pins("PB1 PF10"), "QSPI1_CS": _pins("PB10 PB6"), "QSPI1_IO0": _pins("PA6 PF8"),
     "QSPI1_IO1": _pins("PA7 PF9"), "QSPI1_IO2": _pins("PC4 PF7"), "QSPI1_IO3": _pins("PC5 PA1"),
     "IR_OUT": _pins("PB9 PA13"),
+    "TMR15_CH1": _pins("PA2 PB14"), "TMR15_CH2": _pins("PA3 PB15"),
+    "TMR16_CH1": _pins("PA6 PB8"), "TMR17_CH1": _pins("PA7 PB9"),
+    "CMP1_OUT": _pins("PA0 PA6"), "CMP1_INP": _pins("PA1"), "CMP1_INM": _pins("PA4"),
 }
 
 # Functions without a multiplexer number: oscillator pins, analog inputs and wake-up pins.

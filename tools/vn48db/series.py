@@ -25,7 +25,7 @@ def signal_owner(signal, instances=()):
 
 class Series:
     def __init__(self, name, kind, line, info, frequency, family, devices, peripherals, help_text,
-                 fifth_port="E", wakeup_pins=(1,), middlewares=()):
+                 fifth_port="E", wakeup_pins=(1,), middlewares=(), core="ARM Cortex-M4"):
         self.name = name
         self.kind = kind
         self.line = line
@@ -38,6 +38,7 @@ class Series:
         self.fifth_port = fifth_port
         self.wakeup_pins = wakeup_pins
         self.middlewares = middlewares    # (instance, description name, version, EN, CH), every device
+        self.core = core
         names = [p[0] for p in peripherals]
         assert len(names) == len(set(names)), name
         for d in devices:

@@ -198,6 +198,8 @@ enum class ClockValue {
     LickKHz,
     LextKHz,
     LickMHz,
+    Hick48,     // the 48 MHz HICK output
+    HickRouted, // 48 MHz while the system clock takes it direct or the PLL takes HICK, else 8 MHz
 };
 
 enum class Limit {
@@ -258,12 +260,14 @@ enum class CheckStep {
     PllLowLimit, // below `bound`, while the PLL text is enabled and the PLL mode is `mode`
     UsbWarning, // USB on and not 48 MHz
     AdcWarning, // ADC on and above 28 MHz
+    FactorTexts, // the typed PLL factors within their ranges, while the PLL feeds sclk in flexible mode
+    Recompute,   // the tree recomputed for the selections and shown, before the limits are read
 };
 
 struct CheckRow {
     CheckStep step;
     const char *message; // a limit message gets " <limit>MHz" appended
-    double bound = 0;
+    double bound = 0;    // the APB limits: 0 for half the system clock's
     int mode = -1;
 };
 
@@ -298,6 +302,7 @@ struct Setting {
     Format format;
     double defaultValue;
     unsigned flags;
+    bool ClockTreeModel::*flagField = nullptr; // a state the file records but the pin view sets
 };
 
 struct KeyValue {
@@ -408,6 +413,36 @@ struct DrawRegion {
     Span<DrawRow> rows;
 };
 
+// ---- peripheral clock selectors ----------------------------------------------------------------
+
+// One source a peripheral can take: the clock it gives (shown in kHz when `kHz`, answered in MHz),
+// the limit that shows it red and raises the page's error, and the page state it needs (a checked
+// source whose state goes moves to `lostTo`).
+struct SelectorSource {
+    ClockValue value;
+    Limit limit;
+    double fixedLimit;
+    bool kHz;
+    PageFlag needs = PageFlag::None;
+    int lostTo = -1;
+};
+
+// Radios that choose the clock of one peripheral: the group (its value map gives the model
+// value of each button) and the model field it writes, the box showing the chosen clock with a
+// unit label that follows the source, the widgets enabled with the peripheral, and the peripheral
+// itself, named as GetIPClock and the facade's setter name it. While the peripheral is not
+// configured the part is grey and its box keeps its last value.
+struct PeripheralClock {
+    const char *peripheral;
+    const char *group;
+    int ClockTreeModel::*field;
+    bool ClockTreeModel::*enabled;
+    const char *box;
+    const char *unitLabel;
+    Span<const char *> parts;
+    Span<SelectorSource> sources;
+};
+
 // ---- the page ---------------------------------------------------------------------------------
 
 struct ClockPageSpec {
@@ -435,6 +470,7 @@ struct ClockPageSpec {
     Span<Layout> layouts;
     Span<FactorInput> factors;
     const RegisterText *registerText = nullptr;
+    Span<PeripheralClock> peripheralClocks;
 
     bool Lacks(const char *name) const;
     // The message a check step shows on this page.
@@ -451,5 +487,9 @@ const ClockPageSpec &C539Spec();
 const ClockPageSpec &C570Spec();
 // The PLL-mode pages.
 const ClockPageSpec &C574Spec();
+const ClockPageSpec &C610Spec();
+const ClockPageSpec &E033Spec();
+// The PLL mode and output divider choices of the PLL-mode pages.
+extern const ValueMap kPllMode, kPllFr;
 
 } // namespace clockspec

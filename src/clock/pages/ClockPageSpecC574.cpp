@@ -8,12 +8,14 @@
 
 namespace clockspec {
 namespace {
-
 const Choice kPllModeItems[] = {{"normal", 0}, {"flexible", 1}};
-const ValueMap kPllMode = {span(kPllModeItems), 0, 0};
-
 const Choice kPllFrItems[] = {{"  /1", 1}, {"  /2", 2}, {"  /4", 4}, {"  /8", 8}, {"  /16", 16}, {"  /32", 32}};
+} // namespace
+
+const ValueMap kPllMode = {span(kPllModeItems), 0, 0};
 const ValueMap kPllFr = {span(kPllFrItems), 0, 0};
+
+namespace {
 
 const char *const kTimerMultStyle = "border-style: outset; border-width: 1px; border-color: rgb(10, 78, "
                                     "121);border-radius:2px;padding:1px 2px;;";

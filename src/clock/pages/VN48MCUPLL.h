@@ -116,14 +116,15 @@ public:
     }
     virtual void SetADC2Enable(bool) {}
     virtual void SetADC3Enable(bool) {}
-    virtual void SetCAN1Enable(bool) {}
+    // A peripheral whose clock the page selects: its selector follows it.
+    virtual void SetCAN1Enable(bool enable) { SetPeripheralClockEnabled("CAN1", enable); }
     virtual void SetCAN2Enable(bool) {}
     virtual void SetCAN3Enable(bool) {}
-    virtual void SetI2C1Enable(bool) {}
+    virtual void SetI2C1Enable(bool enable) { SetPeripheralClockEnabled("I2C1", enable); }
     virtual void SetI2SF5Enable(bool) {}
-    virtual void SetUSART1Enable(bool) {}
-    virtual void SetUSART2Enable(bool) {}
-    virtual void SetUSART3Enable(bool) {}
+    virtual void SetUSART1Enable(bool enable) { SetPeripheralClockEnabled("USART1", enable); }
+    virtual void SetUSART2Enable(bool enable) { SetPeripheralClockEnabled("USART2", enable); }
+    virtual void SetUSART3Enable(bool enable) { SetPeripheralClockEnabled("USART3", enable); }
     virtual void SetUSBEnable(bool enable)
     {
         if (spec)
@@ -313,6 +314,8 @@ protected:
     void SetHextBypassed(bool bypass);
     void SetLextEnabled(bool enable);
     void SetLextBypassed(bool bypass);
+    // The peripheral's flag in the model, its selector's part enabled, then its selector's slot.
+    void SetPeripheralClockEnabled(const char *peripheral, bool enable);
     void ResetToDefaults();
     void LoadFromDesign(const QString &designFilePath);
     void RetranslatePage();
@@ -337,6 +340,8 @@ protected:
     void UsbDivChanged(int index);
     void HickToSclkToggled();
     void ClkoutToggled(bool checked);
+    // A peripheral clock selector's slot: the selection stored, the tree recomputed.
+    void PeripheralClockToggled(const char *group);
     void ClockOutDivChanged(int index);
     void SclkReturnPressed();
     void SclkTextChanged(const QString &text);
@@ -360,6 +365,12 @@ protected:
     void UpdateHextPart();
     void UpdatePllPart();
     void UpdateUsbPart();
+    void UpdatePeripheralClockParts();
+    // Writes each configured peripheral's clock; true when one beyond its limit raises the error.
+    bool ShowPeripheralClocks();
+    const clockspec::PeripheralClock *PeripheralClockOf(const QString &peripheral) const;
+    // The clock a selector's checked source gives, in MHz; 0 with none checked.
+    double SelectedClock(const clockspec::PeripheralClock &selector) const;
     void SetLextInputEnabled(bool on);
     void SetHextInputEnabled(bool on);
     void SetClockOutOptionEnabled(int option, bool on);

@@ -281,6 +281,12 @@ double VN48MCUPLL::ClockValueOf(ClockValue value) const
     case ClockValue::LickKHz: return m.lick;
     case ClockValue::LextKHz: return m.lext;
     case ClockValue::LickMHz: return m.lick / 1000;
+    case ClockValue::Hick48: return 48.0;
+    case ClockValue::HickRouted: {
+        const bool direct = SclkFromHick() && Checked(GroupName("hicktosclk", 1));
+        const bool intoPll = SclkFromPll() && Checked(GroupName("pllrcs", 1));
+        return direct || intoPll ? 48.0 : 8.0;
+    }
     }
     return 0.0;
 }
@@ -387,16 +393,33 @@ bool VN48MCUPLL::RunChecks()
             }
             break;
         case CheckStep::Apb1Limit:
-            if (model.apb1Clock > apbLimit) {
-                ShowError(limitMessage(message, apbLimit));
+        case CheckStep::Apb2Limit: {
+            const double limit = check.bound > 0 ? check.bound : apbLimit;
+            const double apb = check.step == CheckStep::Apb1Limit ? model.apb1Clock : model.apb2Clock;
+            if (apb > limit) {
+                ShowError(limitMessage(message, limit));
                 return false;
             }
             break;
-        case CheckStep::Apb2Limit:
-            if (model.apb2Clock > apbLimit) {
-                ShowError(limitMessage(message, apbLimit));
-                return false;
+        }
+        case CheckStep::FactorTexts:
+            // Only the ranges: the PLL's input and VCO limits were offered their correction while editing.
+            if (SclkFromPll() && model.pllMode == 1) {
+                for (const FactorInput &factor : spec->factors) {
+                    QString typed = typedText(factor.edit);
+                    if (typed.startsWith(QLatin1Char(factor.prefix)))
+                        typed = typed.mid(1);
+                    const int value = typed.toInt();
+                    if (value < factor.low || value > factor.high) {
+                        ShowError(PageText(factor.rangeMessage));
+                        return false;
+                    }
+                }
             }
+            break;
+        case CheckStep::Recompute:
+            RecomputeForSclkSource();
+            UpdateRtcDisplay();
             break;
         case CheckStep::PllLimit: {
             const QWidget *pllText = Part("pllclk_Label");
@@ -432,6 +455,8 @@ double VN48MCUPLL::GetIPClock(QString ipName) const
 {
     if (!spec)
         return 0.0;
+    if (const PeripheralClock *selector = PeripheralClockOf(ipName))
+        return SelectedClock(*selector);
     for (const IpClockRow &row : spec->ipClocks)
         if (Words(row.names).contains(ipName))
             return ClockValueOf(row.value);
@@ -464,7 +489,10 @@ bool VN48MCUPLL::SaveSettings(QXmlStreamWriter *writer) const
     for (const Setting &setting : spec->settings) {
         if (spec->Lacks(setting.control))
             continue;
-        const double value = setting.intField ? model.*setting.intField : model.*setting.doubleField;
+        const double value = setting.intField      ? model.*setting.intField
+                             : setting.doubleField ? model.*setting.doubleField
+                             : setting.flagField   ? (model.*setting.flagField ? 1 : 0)
+                                                   : 0;
         QString text;
         switch (setting.format) {
         case Format::Int: text = QString::number(int(value)); break;
@@ -518,7 +546,10 @@ void VN48MCUPLL::ApplySetting(const Setting &setting, double value, const QStrin
         return;
     }
     const ValueMap *map = setting.map;
-    const int index = map ? map->IndexOf(value) : -1;
+    int index = map ? map->IndexOf(value) : -1;
+    // A radio group without the button a value names (an option the chip lacks) falls back too.
+    if (map && GroupName(setting.control, 0) && !GroupButton(setting.control, index))
+        index = map->valueFallback;
     if (setting.flags & TextInput) {
         if (auto *edit = PartAs<QLineEdit>(setting.control))
             edit->setText(text ? *text : QString::number(value));

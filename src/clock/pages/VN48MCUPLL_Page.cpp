@@ -418,6 +418,7 @@ void VN48MCUPLL::UpdateClockDisplay()
     if (!BeforeDisplay())
         return;
     bool error = ShowDisplayRows();
+    error = ShowPeripheralClocks() || error;
     SyncApbDividerWidgets();
 
     if (auto *usb = PartAs<QLabel>("usbclk_Label")) {
@@ -522,6 +523,99 @@ void VN48MCUPLL::UpdateEnabledParts()
         SetClockOutPartEnabled(false);
     }
     UpdateUsbPart();
+    UpdatePeripheralClockParts();
+}
+
+// ---- peripheral clock selectors ----------------------------------------------------------------------
+
+const PeripheralClock *VN48MCUPLL::PeripheralClockOf(const QString &peripheral) const
+{
+    for (const PeripheralClock &selector : spec->peripheralClocks)
+        if (peripheral == QLatin1String(selector.peripheral))
+            return &selector;
+    return nullptr;
+}
+
+double VN48MCUPLL::SelectedClock(const PeripheralClock &selector) const
+{
+    const int index = CheckedIndex(selector.group);
+    if (index < 0 || index >= selector.sources.count)
+        return 0.0;
+    const SelectorSource &source = selector.sources.data[index];
+    const double value = ClockValueOf(source.value);
+    return source.kHz ? value / 1000 : value;
+}
+
+void VN48MCUPLL::UpdatePeripheralClockParts()
+{
+    for (const PeripheralClock &selector : spec->peripheralClocks) {
+        const bool on = model.*selector.enabled;
+        for (const char *part : selector.parts)
+            Enable(Part(part), on);
+        for (int i = 0; i < selector.sources.count; ++i) {
+            const SelectorSource &source = selector.sources.data[i];
+            const bool usable = on && PageFlagOf(source.needs);
+            QRadioButton *radio = GroupButton(selector.group, i);
+            SetRadioLook(radio, usable);
+            Enable(radio, usable);
+            // A source that went away hands its peripheral to another (its slot stores the move).
+            if (!PageFlagOf(source.needs) && source.lostTo >= 0 && radio && radio->isChecked())
+                if (QRadioButton *fallback = GroupButton(selector.group, source.lostTo))
+                    fallback->setChecked(true);
+        }
+        Enable(Part(selector.unitLabel), on);
+        if (QWidget *box = Part(selector.box)) {
+            box->setEnabled(on);
+            SetLineEditTextColor(box, on ? Qt::darkGreen : Qt::gray);
+        }
+    }
+}
+
+bool VN48MCUPLL::ShowPeripheralClocks()
+{
+    bool error = false;
+    for (const PeripheralClock &selector : spec->peripheralClocks) {
+        const int index = CheckedIndex(selector.group);
+        if (!(model.*selector.enabled) || index < 0 || index >= selector.sources.count)
+            continue;
+        const SelectorSource &source = selector.sources.data[index];
+        const double value = ClockValueOf(source.value);
+        const bool over = value > LimitOf(source.limit, source.fixedLimit);
+        error = error || over;
+        if (auto *box = PartAs<QLineEdit>(selector.box)) {
+            box->setText(Mhz(value));
+            SetLineEditTextColor(box, over ? Qt::red : Qt::darkGreen);
+        }
+        if (auto *unit = PartAs<QLabel>(selector.unitLabel))
+            unit->setText(source.kHz ? QStringLiteral("(kHz)") : QStringLiteral("(MHz)"));
+    }
+    return error;
+}
+
+void VN48MCUPLL::SetPeripheralClockEnabled(const char *peripheral, bool enable)
+{
+    const PeripheralClock *selector = spec ? PeripheralClockOf(QLatin1String(peripheral)) : nullptr;
+    if (!selector || model.*selector->enabled == enable)
+        return;
+    model.*selector->enabled = enable;
+    UpdateEnabledParts();
+    PeripheralClockToggled(selector->group);
+}
+
+void VN48MCUPLL::PeripheralClockToggled(const char *group)
+{
+    UpdateEnabledParts();
+    for (const PeripheralClock &selector : spec->peripheralClocks) {
+        if (qstrcmp(selector.group, group) != 0)
+            continue;
+        const int index = CheckedIndex(group);
+        const Setting *setting = nullptr;
+        for (const Setting &row : spec->settings)
+            if (qstrcmp(row.control, group) == 0)
+                setting = &row;
+        model.*selector.field = index < 0 ? 0 : setting && setting->map ? int(setting->map->ValueAt(index)) : index;
+    }
+    RecomputeAndShow();
 }
 
 void VN48MCUPLL::UpdateLextPart()
@@ -703,9 +797,16 @@ void VN48MCUPLL::SetClockOutPartEnabled(bool on)
         EnableCombo(div, on);
         div->setToolTip(on ? QString() : PageText(ClockOutOffTip) + QLatin1Char('\n'));
     }
-    for (int i = 0; i < spec->clockOut.count; ++i)
-        if (spec->clockOut.data[i].source == PageFlag::None)
-            SetClockOutOptionEnabled(i, on);
+    for (int i = 0; i < spec->clockOut.count; ++i) {
+        const ClockOutOption &option = spec->clockOut.data[i];
+        if (option.source != PageFlag::None)
+            continue;
+        SetClockOutOptionEnabled(i, on);
+        // Without a pin no source feeds the output: none shows a value.
+        if (!on)
+            if (auto *value = PartAs<QLabel>(option.valueLabel))
+                value->setText(QString());
+    }
     if (clockOutPin == 0)
         if (auto *output = PartAs<QLabel>(spec->names.clockOutLabel))
             output->setText(QString());
