@@ -4,6 +4,7 @@
 #include "chipdb/ChipKind.h"
 #include "clock/pages/VN48C610PLL.h"
 #include "clock/pages/VN48E033PLL.h"
+#include "clock/pages/VN48PLLConfig.h"
 #include "widgets/CustomComboBox1.h"
 
 #include <QGraphicsProxyWidget>
@@ -543,6 +544,28 @@ private slots:
         QCOMPARE(p.Combo("systicdiv_ComboBox")->currentText(), QString("  /1"));
         QVERIFY(p.Radio("usart1clocksel_RadioButton_0")->isChecked());
         QCOMPARE(p.Model().usart1ClockSelect, 0);
+    }
+
+    // The facade relays the peripheral's configuration to its selector, and the peripheral pages
+    // read the clock the selector gives.
+    void facadeRelaysSelectors()
+    {
+        RecordingMessageService messages;
+        VN48PLLConfig facade;
+        facade.SetMCU(CHIP_E033);
+        VN48MCUPLL *page = facade.Page();
+        QVERIFY(qobject_cast<VN48E033PLL *>(page));
+        facade.SetLextState(true, false);
+        facade.SetUSART1Enable(true);
+        QRadioButton *lext = page->W<QRadioButton>("usart1clocksel_RadioButton_3");
+        QVERIFY(lext->isEnabled());
+        const QString pclkSource = facade.GetUSART1ClockSource();
+        lext->click();
+        QCOMPARE(facade.GetIPClock("USART1"), 0.032768);
+        QVERIFY(facade.GetUSART1ClockSource() != pclkSource);
+        facade.SetUSART1Enable(false);
+        QVERIFY(!lext->isEnabled());
+        QVERIFY(messages.messages.isEmpty());
     }
 
     void listButtons()

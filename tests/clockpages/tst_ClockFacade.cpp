@@ -400,6 +400,8 @@ private slots:
         QTest::newRow("V536E") << int(CHIP_V536E);
         QTest::newRow("C539") << int(CHIP_C539);
         QTest::newRow("C570") << int(CHIP_C570);
+        QTest::newRow("C610") << int(CHIP_C610);
+        QTest::newRow("E033") << int(CHIP_E033);
     }
 
     void newPageHoldsItsResetState()
