@@ -907,65 +907,42 @@ QList<PeriphClockRow> C68xClocks()
     return rows;
 }
 
-// The 24 module defines a design may switch off (CRM, FLASH, MISC and PWC always stay).
-QList<ModuleRow> C68xModules()
+// The module defines and driver modules share their conditions: one table in the driver list's
+// order; CRM, PWC, FLASH and MISC are always in the project and their defines always stay.
+QList<ModuleDriverRow> C68xModuleDrivers()
 {
-    return {{"TMR_MODULE_ENABLED", EnabledOrEach(C::Timebase, kC68xTimers), {}},
-            {"ERTC_MODULE_ENABLED", Enabled({"ERTC"}), {}},
-            {"GPIO_MODULE_ENABLED", Ports(kC68xPorts), {}},
-            {"I2C_MODULE_ENABLED", Enabled({"I2C1", "I2C2", "I2C3"}), {}},
-            {"USART_MODULE_ENABLED", EnabledOrEach(C::Printf, kC68xUsarts), {}},
-            {"ADC_MODULE_ENABLED", Enabled({"ADC1", "ADC2", "ADC-Common"}), {}},
-            {"SPI_MODULE_ENABLED", Enabled({"SPI1", "SPI2", "SPI3", "SPI4", "I2S1", "I2S2", "I2S3", "I2S4", "I2SF5"}), {}},
-            {"DMA_MODULE_ENABLED", {{C::Dma, "DMA1"}, {C::Dma, "DMA2"}}, {}},
-            {"DEBUG_MODULE_ENABLED", Enabled({"DEBUG"}), {}},
-            {"CRC_MODULE_ENABLED", Enabled({"CRC"}), {}},
-            {"WWDT_MODULE_ENABLED", Enabled({"WWDT"}), {}},
-            {"WDT_MODULE_ENABLED", Enabled({"WDT"}), {}},
-            {"EXINT_MODULE_ENABLED", Enabled({"EXINT", "ERTC", "PWC", "USB_OTGFS1", "EMAC"}), {}},
-            {"SCFG_MODULE_ENABLED", kC68xScfgUsers, {}},
-            {"USB_MODULE_ENABLED", Enabled({"USB_OTGFS1"}), {}},
-            {"ACC_MODULE_ENABLED", Enabled({"ACC"}), {}},
-            {"CAN_MODULE_ENABLED", Enabled({"CAN1", "CAN2", "CAN3"}), {}},
-            {"DAC_MODULE_ENABLED", Enabled({"DAC"}), {}},
-            {"XMC_MODULE_ENABLED", kC68xXmc, {}},
-            {"QSPI_MODULE_ENABLED", Enabled({"QSPI1"}), {}},
-            {"SDIO_MODULE_ENABLED", Enabled({"SDIO1"}), {}},
-            {"EMAC_MODULE_ENABLED", Enabled({"EMAC"}), {}},
-            {"AES_MODULE_ENABLED", Enabled({"AES"}), {}},
-            {"TRNG_MODULE_ENABLED", Enabled({"TRNG"}), {}}};
-}
-
-QList<DriverModuleRow> C68xDrivers()
-{
-    return {Driver("crm", kAlways),
-            Driver("tmr", EnabledOrEach(C::Timebase, kC68xTimers)),
-            Driver("ertc", Enabled({"ERTC"})),
-            Driver("gpio", Ports(kC68xPorts)),
-            Driver("i2c", Enabled({"I2C1", "I2C2", "I2C3"})),
-            Driver("usart", EnabledOrEach(C::Printf, kC68xUsarts)),
-            Driver("pwc", kAlways),
-            Driver("adc", Enabled({"ADC1", "ADC2", "ADC-Common"})),
-            Driver("spi", Enabled({"SPI1", "SPI2", "SPI3", "SPI4", "I2S1", "I2S2", "I2S3", "I2S4", "I2SF5"})),
-            Driver("dma", {{C::Dma, "DMA1"}, {C::Dma, "DMA2"}}),
-            Driver("debug", Enabled({"DEBUG"})),
-            Driver("flash", kAlways),
-            Driver("crc", Enabled({"CRC"})),
-            Driver("wwdt", Enabled({"WWDT"})),
-            Driver("wdt", Enabled({"WDT"})),
-            Driver("exint", Enabled({"EXINT", "ERTC", "PWC", "USB_OTGFS1", "EMAC"})),
-            Driver("misc", kAlways),
-            Driver("scfg", kC68xScfgUsers),
-            Driver("usb", Enabled({"USB_OTGFS1"})),
-            Driver("acc", Enabled({"ACC"})),
-            Driver("can", Enabled({"CAN1", "CAN2", "CAN3"})),
-            Driver("dac", Enabled({"DAC"})),
-            Driver("xmc", kC68xXmc),
-            Driver("qspi", Enabled({"QSPI1"})),
-            Driver("sdio", Enabled({"SDIO1"})),
-            Driver("emac", Enabled({"EMAC"})),
-            Driver("aes", Enabled({"AES"})),
-            Driver("trng", Enabled({"TRNG"}))};
+    const auto row = [](const QString &module, const QList<C> &when) {
+        return ModuleDriverRow{module.toUpper() + QStringLiteral("_MODULE_ENABLED"), module, when, false, {}};
+    };
+    const auto always = [](const QString &module) { return ModuleDriverRow{QString(), module, kAlways, false, {}}; };
+    return {always("crm"),
+            row("tmr", EnabledOrEach(C::Timebase, kC68xTimers)),
+            row("ertc", Enabled({"ERTC"})),
+            row("gpio", Ports(kC68xPorts)),
+            row("i2c", Enabled({"I2C1", "I2C2", "I2C3"})),
+            row("usart", EnabledOrEach(C::Printf, kC68xUsarts)),
+            always("pwc"),
+            row("adc", Enabled({"ADC1", "ADC2", "ADC-Common"})),
+            row("spi", Enabled({"SPI1", "SPI2", "SPI3", "SPI4", "I2S1", "I2S2", "I2S3", "I2S4", "I2SF5"})),
+            row("dma", {{C::Dma, "DMA1"}, {C::Dma, "DMA2"}}),
+            row("debug", Enabled({"DEBUG"})),
+            always("flash"),
+            row("crc", Enabled({"CRC"})),
+            row("wwdt", Enabled({"WWDT"})),
+            row("wdt", Enabled({"WDT"})),
+            row("exint", Enabled({"EXINT", "ERTC", "PWC", "USB_OTGFS1", "EMAC"})),
+            always("misc"),
+            row("scfg", kC68xScfgUsers),
+            row("usb", Enabled({"USB_OTGFS1"})),
+            row("acc", Enabled({"ACC"})),
+            row("can", Enabled({"CAN1", "CAN2", "CAN3"})),
+            row("dac", Enabled({"DAC"})),
+            row("xmc", kC68xXmc),
+            row("qspi", Enabled({"QSPI1"})),
+            row("sdio", Enabled({"SDIO1"})),
+            row("emac", Enabled({"EMAC"})),
+            row("aes", Enabled({"AES"})),
+            row("trng", Enabled({"TRNG"}))};
 }
 
 const QList<GeneratorWriter> kCommonWriters = {GeneratorWriter::FbConfigC, GeneratorWriter::FbConfigH,
@@ -1084,8 +1061,7 @@ const FamilyProfile &ProfileC68x()
         p.header = C68xHeader();
         p.main = C68xMain();
         p.periphClocks = C68xClocks();
-        p.modules = C68xModules();
-        p.driverModules = C68xDrivers();
+        p.moduleDrivers = C68xModuleDrivers();
         p.enabledByUse = false;
         p.missingModuleFails = true;
         p.form = FamilyFormOf(CHIP_C683);
