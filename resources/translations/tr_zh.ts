@@ -4456,4 +4456,11 @@ The following condition must be met:
 500MHz &lt;= pll_input * pll_ns / pll_ms &lt;= 1000MHz</translation>
         </message>
     </context>
+    <context>
+        <name>TMR_Configuration_Diagram</name>
+        <message>
+            <source>External clock</source>
+            <translation>外部时钟</translation>
+        </message>
+    </context>
 </TS>

@@ -149,7 +149,7 @@ private slots:
         Drive(late);
         QCOMPARE(late.Built(), 0);
         const QStringList shown = early.shown();
-        QVERIFY(shown.contains("diagram 240 MHz / 0, 1000, 1 0"));   // the edited period
+        QVERIFY(shown.contains("diagram 240000000Hz | 0 | 1000 | 239760.240Hz 0"));   // the edited period
         QVERIFY(!shown.filter(QRegularExpression("^note .+ 0 0 0$")).isEmpty());   // TMR2's prompt
         QCOMPARE(late.shown(), shown);
         SetUiLanguageFlag(0);

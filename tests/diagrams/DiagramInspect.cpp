@@ -1,5 +1,6 @@
 #include "DiagramInspect.h"
 
+#include "diagrams/ArcItem.h"
 #include "diagrams/ArrowLineItem.h"
 #include "diagrams/TriangleItem.h"
 
@@ -59,6 +60,9 @@ QString Describe(const QGraphicsItem *item)
                    .arg(words->font().pointSize());
         if (words->defaultTextColor() != QColor(Qt::black))
             text += " " + words->defaultTextColor().name();
+    } else if (auto *arc = dynamic_cast<const ArcItem *>(item)) {
+        text = QString("arc %1-%2").arg(Point(arc->mapToScene(arc->StartPoint())),
+                                         Point(arc->mapToScene(arc->EndPoint()))) + PenStyle(arc->Pen());
     } else if (item->type() == QGraphicsItem::UserType) {
         const QPainterPath shape = item->shape();
         text = "triangle";

@@ -3,6 +3,9 @@
 #include "WindowSteps.h"
 #include "diagrams/CAN_Configuration_Diagram.h"
 #include "diagrams/OP_Configuration_Diagram.h"
+#include "diagrams/I2C_Configuration_Diagram.h"
+#include "diagrams/SPI_Configuration_Diagram.h"
+#include "diagrams/TMR_Configuration_Diagram.h"
 #include "diagrams/WDT_Configuration_Diagram.h"
 #include "diagrams/WWDT_Configuration_Diagram.h"
 #include "pages/peripheral/IP_ModeAndConfiguration.h"
@@ -13,6 +16,7 @@
 #include <QLabel>
 #include <QPointer>
 #include <QTest>
+#include <QTranslator>
 
 using namespace diagramtest;
 
@@ -26,7 +30,8 @@ private slots:
     void destructionEmptiesTheScene_data()
     {
         QTest::addColumn<QString>("page");
-        for (const char *page : {"can 0", "can 1", "can 2", "can 5", "wdt", "wdt window", "wwdt", "op", "op mode 9"})
+        for (const char *page : {"can 0", "can 1", "can 2", "can 5", "wdt", "wdt window", "wwdt", "op", "op mode 9",
+                                 "i2c", "tmr", "tmr shown", "spi", "spi shown"})
             QTest::newRow(page) << QString(page);
     }
     void destructionEmptiesTheScene()
@@ -45,8 +50,20 @@ private slots:
             if (page.endsWith("9"))
                 op->ReciveOPModeType(9);   // every drawing hidden
             diagram = op;
-        } else {
+        } else if (page == "wwdt") {
             diagram = new WWDT_Configuration_Diagram(nullptr);
+        } else if (page == "i2c") {
+            diagram = new I2C_Configuration_Diagram(nullptr);
+        } else if (page.startsWith("tmr")) {
+            auto *tmr = new TMR_Configuration_Diagram(nullptr);
+            if (page.endsWith("shown"))
+                tmr->ReciveTMRParamValue(8.0, 0, 0, 2);   // two drawings hidden
+            diagram = tmr;
+        } else {
+            auto *spi = new SPI_Configuration_Diagram(nullptr);
+            if (page.endsWith("shown"))
+                spi->ReciveSPIParamValue(0, 1, 1, 0);   // eight drawings hidden
+            diagram = spi;
         }
         QList<QPointer<QLabel>> labels;
         for (QLabel *label : diagram->findChildren<QLabel *>())
@@ -98,6 +115,70 @@ private slots:
         QVERIFY(wwdt);
         // Window and counter 127 with a prescaler of 4096 on the 120 MHz APB1 clock.
         QCOMPARE(wwdt->ShownLabelTexts(), QStringList({"0x7F", "0x7F", "0x3F", "0.0 us", "2184.5 us", "2184.5 us"}));
+    }
+
+    // A new design on VN48C536EVGT7: the timer page's formula follows the divider and period on
+    // the APB1 timer clock and its drawing the counting direction, an external clock is told; the
+    // SPI page shows the drawing of the chosen polarity and phase, and the TI frame.
+    void timerAndSpiPagesFollowTheirPanels()
+    {
+        windowsteps::NewDesignWindow s;
+        s.check("TMR2", "Activated");
+        auto *tmr = qobject_cast<TMR_Configuration_Diagram *>(s.page("TMR2")->Diagram());
+        QVERIFY(tmr);
+        QVERIFY(!tmr->isHidden());
+        ParamSettingWidget *panel = s.page("TMR2")->ParamPanel();
+        panel->ApplySavedParams({{"DividerValue", "239"}, {"Period", "999"}});
+        panel->HandleTimeout();
+        QCOMPARE(tmr->ShownLabelTexts(), QStringList({"240000000Hz", "239", "999", "1000.000Hz"}));
+        QVERIFY(tmr->countUpItems.first()->isVisible());
+        QVERIFY(!tmr->countDownItems.first()->isVisible());
+        panel->ApplySavedParams({{"CounterDirection", "TMR_COUNT_DOWN"}});
+        panel->HandleTimeout();
+        QVERIFY(tmr->countDownItems.first()->isVisible());
+        QVERIFY(!tmr->countUpItems.first()->isVisible());
+        s.choose("TMR2", "Clock Source", "External Clock Mode B");
+        panel->HandleTimeout();
+        QCOMPARE(tmr->ShownLabelTexts(), QStringList({"External clock", "239", "999", ""}));
+
+        s.choose("SPI1", "Mode", "Full-Duplex Master");
+        auto *spi = qobject_cast<SPI_Configuration_Diagram *>(s.page("SPI1")->Diagram());
+        QVERIFY(spi);
+        QVERIFY(!spi->isHidden());
+        panel = s.page("SPI1")->ParamPanel();
+        panel->ApplySavedParams({{"CLKPolarity", "SPI_CLOCK_POLARITY_HIGH"}, {"CLKPhase", "SPI_CLOCK_PHASE_2EDGE"}});
+        panel->HandleTimeout();
+        for (DiagramItems *drawing : spi->Drawings())
+            QCOMPARE(drawing->first()->isVisible(), drawing == &spi->cpol1Cpha1MsbItems);
+        QVERIFY(DescribeItems(spi->cpol1Cpha1MsbItems).contains("line (100,80)-(170,80)"));
+        QVERIFY(DescribeItems(spi->cpol1Cpha1MsbItems).contains("line (195,0)-(195,182) dashed"));
+        panel->ApplySavedParams({{"TIMode", "SPI_TIMODE_ENABLE"}});
+        panel->HandleTimeout();
+        for (DiagramItems *drawing : spi->Drawings())
+            QCOMPARE(drawing->first()->isVisible(), drawing == &spi->tiFrameItems);
+    }
+
+    // A new design on a series with the I2C chart: the I2C page's labels follow the mode and speed.
+    void i2cPageFollowsItsPanel()
+    {
+        TempProgramDir dir{TempProgramDir::WithShippedDatabase};
+        RecordingMessageService messages;
+        QTranslator translator;
+        FormConfiguration w;
+        w.StartNewDesign(&translator, "VN48C512", "VN48C512VET7", "LQFP100");
+        QVERIFY(windowsteps::ChooseMode(w, "I2C1", "I2C", "I2C"));
+        IP_ModeAndConfiguration *page = windowsteps::Page(w, "I2C1");
+        auto *i2c = qobject_cast<I2C_Configuration_Diagram *>(page->Diagram());
+        QVERIFY(i2c);
+        QVERIFY(!i2c->isHidden());
+        const QStringList drawing = DescribeDrawing(i2c->Scene());
+        page->ParamPanel()->HandleTimeout();
+        QCOMPARE(i2c->tSuLabel->text(), QString("250 ns"));
+        page->ParamPanel()->ApplySavedParams({{"I2C_Mode", "I2C_Fast"}});
+        page->ParamPanel()->HandleTimeout();
+        QCOMPARE(i2c->tSuLabel->text(), QString("100 ns"));
+        QCOMPARE(i2c->tHdLabel->text(), QString("0 ns"));
+        QCOMPARE(DescribeDrawing(i2c->Scene()), drawing);
     }
 };
 
