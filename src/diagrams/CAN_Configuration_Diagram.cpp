@@ -124,8 +124,7 @@ void CAN_Configuration_Diagram::DrawNominalAndDataBitTiming()
 void CAN_Configuration_Diagram::AddDimensionArrow(double y, double fromX, double tipX)
 {
     const double headStart = tipX < fromX ? tipX + 3 : tipX - 3;
-    AddLine(itemList, QLineF(fromX, y, headStart, y), DrawingPen(1));
-    AddArrow(itemList, QLineF(headStart, y, tipX, y), 5);
+    AddShaftArrow(itemList, QLineF(fromX, y, headStart, y), QPointF(tipX, y), 5, DrawingPen(1));
 }
 
 void CAN_Configuration_Diagram::DrawBitBox(const CanBitBox &box, const char *title, QPointF titleAt, int titleShaftX,

@@ -159,6 +159,13 @@ TriangleItem *ConfigurationDiagram::AddTriangle(DiagramItems &list, QPointF poin
     return item;
 }
 
+ArrowLineItem *ConfigurationDiagram::AddShaftArrow(DiagramItems &list, const QLineF &shaft, QPointF tip,
+                                                   int arrowSize, const QPen &shaftPen)
+{
+    AddLine(list, shaft, shaftPen);
+    return AddArrow(list, QLineF(shaft.p2(), tip), arrowSize);
+}
+
 QFont ConfigurationDiagram::DiagramFont(int pointSize, int weight)
 {
     return QFont(QStringLiteral("Arial"), pointSize, weight, false);

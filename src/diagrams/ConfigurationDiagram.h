@@ -74,6 +74,10 @@ protected:
                                const QColor &color = Qt::black);
     ArrowLineItem *AddArrow(DiagramItems &list, const QLineF &line, int arrowSize);
     TriangleItem *AddTriangle(DiagramItems &list, QPointF point1, QPointF point2, QPointF point3);
+    // An arrow as the drawings draw it: the plain shaft in shaftPen, then a short arrow of the given
+    // head size from the shaft's end on to tip.
+    ArrowLineItem *AddShaftArrow(DiagramItems &list, const QLineF &shaft, QPointF tip, int arrowSize,
+                                 const QPen &shaftPen);
 
     static QFont DiagramFont(int pointSize, int weight = 0);
     // Black, cosmetic: the pen of the drawings' plain lines.

@@ -132,12 +132,6 @@ void I2C_Configuration_Diagram::AddCross(double x, double y)
     AddLine(itemList, QLineF(x - 3, y, x + 3, y), DrawingPen(1));
 }
 
-void I2C_Configuration_Diagram::AddDimensionArrow(double y, double fromX, double shaftEndX, double tipX)
-{
-    AddLine(itemList, QLineF(fromX, y, shaftEndX, y), DrawingPen(1));
-    AddArrow(itemList, QLineF(shaftEndX, y, tipX, y), 5);
-}
-
 void I2C_Configuration_Diagram::DrawI2CTiming()
 {
     if (!graphicsScene)
@@ -165,7 +159,8 @@ void I2C_Configuration_Diagram::DrawI2CTiming()
     for (const QPointF &cross : Crosses)
         AddCross(cross.x(), cross.y());
     for (const Dimension &dimension : Dimensions)
-        AddDimensionArrow(dimension.y, dimension.fromX, dimension.shaftEndX, dimension.tipX);
+        AddShaftArrow(itemList, QLineF(dimension.fromX, dimension.y, dimension.shaftEndX, dimension.y),
+                      QPointF(dimension.tipX, dimension.y), 5, DrawingPen(1));
     for (const MarkText &text : MarkTexts)
         AddText(itemList, QLatin1String(text.text), QPointF(text.x, text.y), DiagramFont(text.pointSize));
 }

@@ -26,8 +26,6 @@ private:
     void AddExtensionLine(double x, double top, double bottom, double tickY);
     // A 6-px cross at a crossing of an edge.
     void AddCross(double x, double y);
-    // A shaft from fromX along row y that ends in a head on tipX.
-    void AddDimensionArrow(double y, double fromX, double shaftEndX, double tipX);
 
 public:
     QLabel *trLabel = nullptr;

@@ -113,8 +113,7 @@ void SPI_Configuration_Diagram::DrawLevelTrace(DiagramItems &list, const SpiLeve
 void SPI_Configuration_Diagram::DrawSamplingMarker(DiagramItems &list, double x, double bottom)
 {
     AddLine(list, QLineF(x, 0, x, bottom), DrawingPen(1, Qt::DashLine));
-    AddLine(list, QLineF(x + 70, 15, x + 8, 15), DrawingPen(1));
-    AddArrow(list, QLineF(x + 8, 15, x + 1, 15), 10);
+    AddShaftArrow(list, QLineF(x + 70, 15, x + 8, 15), QPointF(x + 1, 15), 10, DrawingPen(1));
 }
 
 void SPI_Configuration_Diagram::AddCaption(DiagramItems &list, const char *text, double x, double y, int pointSize)

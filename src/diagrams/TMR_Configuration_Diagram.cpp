@@ -132,10 +132,8 @@ void TMR_Configuration_Diagram::DrawCounter(DiagramItems &list, const CounterWav
     QPen pen = MarkerPen();
     // The zero line and the period marker, its arrows pointing out onto the guides.
     AddLine(list, QLineF(20, 140, 260, 140), pen);
-    AddLine(list, QLineF(40, 192, 24, 192), pen);
-    AddArrow(list, QLineF(24, 192, 21, 192), 5)->setPen(pen);
-    AddLine(list, QLineF(120, 192, 136, 192), pen);
-    AddArrow(list, QLineF(136, 192, 139, 192), 5)->setPen(pen);
+    AddShaftArrow(list, QLineF(40, 192, 24, 192), QPointF(21, 192), 5, pen)->setPen(pen);
+    AddShaftArrow(list, QLineF(120, 192, 136, 192), QPointF(139, 192), 5, pen)->setPen(pen);
 
     pen.setColor(Qt::black);
     for (int i = 0; i < 2; ++i) {

@@ -24,9 +24,14 @@ QStringList FocusOrder(IP_ModeAndConfiguration *page);
 // The design file written to path, without its <ProjectName> and <ProjectLocation> lines.
 QByteArray SavedWithoutLocation(FormConfiguration &window, const QString &path);
 
-// A window with a new 100-pin design on the shipped database, and the steps above on it.
+// A window with a new 100-pin design on the shipped database (VN48C536EVGT7 unless another
+// device is named), and the steps above on it.
 struct NewDesignWindow {
-    NewDesignWindow() { w.StartNewDesign(&translator, "VN48C536E", "VN48C536EVGT7", "LQFP100"); }
+    NewDesignWindow() : NewDesignWindow("VN48C536E", "VN48C536EVGT7", "LQFP100") {}
+    NewDesignWindow(const char *series, const char *device, const char *package)
+    {
+        w.StartNewDesign(&translator, series, device, package);
+    }
     IP_ModeAndConfiguration *page(const QString &name) const { return Page(w, name); }
     void choose(const QString &pageName, const QString &selector, const QString &modeName)
     {

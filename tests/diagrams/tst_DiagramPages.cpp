@@ -16,7 +16,6 @@
 #include <QLabel>
 #include <QPointer>
 #include <QTest>
-#include <QTranslator>
 
 using namespace diagramtest;
 
@@ -161,21 +160,20 @@ private slots:
     // A new design on a series with the I2C chart: the I2C page's labels follow the mode and speed.
     void i2cPageFollowsItsPanel()
     {
-        TempProgramDir dir{TempProgramDir::WithShippedDatabase};
-        RecordingMessageService messages;
-        QTranslator translator;
-        FormConfiguration w;
-        w.StartNewDesign(&translator, "VN48C512", "VN48C512VET7", "LQFP100");
-        QVERIFY(windowsteps::ChooseMode(w, "I2C1", "I2C", "I2C"));
-        IP_ModeAndConfiguration *page = windowsteps::Page(w, "I2C1");
-        auto *i2c = qobject_cast<I2C_Configuration_Diagram *>(page->Diagram());
+        windowsteps::NewDesignWindow s("VN48C512", "VN48C512VET7", "LQFP100");
+        s.choose("I2C1", "I2C", "I2C");
+        auto *i2c = qobject_cast<I2C_Configuration_Diagram *>(s.page("I2C1")->Diagram());
         QVERIFY(i2c);
         QVERIFY(!i2c->isHidden());
         const QStringList drawing = DescribeDrawing(i2c->Scene());
-        page->ParamPanel()->HandleTimeout();
+        ParamSettingWidget *panel = s.page("I2C1")->ParamPanel();
+        panel->HandleTimeout();
         QCOMPARE(i2c->tSuLabel->text(), QString("250 ns"));
-        page->ParamPanel()->ApplySavedParams({{"I2C_Mode", "I2C_Fast"}});
-        page->ParamPanel()->HandleTimeout();
+        panel->ApplySavedParams({{"ClockSpeed", "50000"}});
+        panel->HandleTimeout();
+        QCOMPARE(i2c->fSCLLabel->text(), QString("1 / (50000 KHz)"));   // the number the panel holds
+        panel->ApplySavedParams({{"I2C_Mode", "I2C_Fast"}});
+        panel->HandleTimeout();
         QCOMPARE(i2c->tSuLabel->text(), QString("100 ns"));
         QCOMPARE(i2c->tHdLabel->text(), QString("0 ns"));
         QCOMPARE(DescribeDrawing(i2c->Scene()), drawing);
