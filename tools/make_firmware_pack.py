@@ -76,6 +76,15 @@ FAMILIES = {
         "modules": REMAP_MODULES,
         "series": ["VN48V536E"],
     },
+    "VN48C570": {
+        "code": "c570",
+        "core": "cm4",
+        "cpu": "cortex-m4",
+        "crm_group": "VN48_CRM_PLL_MULT",
+        "boards": ["c570"],
+        "modules": REMAP_MODULES,
+        "series": ["VN48C570"],
+    },
     # The two-core OTG families: full-speed and high-speed USB cores.
     "VN48C512_516": {
         "code": "c512_516",

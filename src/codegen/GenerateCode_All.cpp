@@ -477,7 +477,7 @@ bool GenerateCode_All::GenerateSystemFiles(QString incDir, QString srcDir)
         const bool ok = system.EmitSystemFunction(incDir, srcDir);
         m_droppedUserCode += system.DroppedUserCodeTexts();
         if (!ok)
-            return false;
+            return Checked(false, QStringLiteral("SYSTEM ") + system.FailedStep());
     }
     return true;
 }

@@ -164,6 +164,8 @@ public:
     // Every firmware-library driver of the family, "<prefix><module>"; the drivers the design needs.
     QStringList GetDriverFileList() const;
     QStringList GetUsedDriverFileList() const;
+    QStringList GetAllDriverList() const { return GetDriverFileList(); }
+    QStringList GetUsedDriverList() const { return GetUsedDriverFileList(); }
     // Bare names to delete from the project's inc and src folders before regeneration.
     QStringList GetRemoveFileList() const;
     // Firmware-pack files the middlewares need: USB records first, then lwIP's.
@@ -258,6 +260,7 @@ public:
     // The SYSTEM page's pass: fb_system.c/.h when enabled, its sections of main.c and the interrupt
     // source always; true without a SYSTEM page.
     bool GenerateSystemFiles(QString incDir, QString srcDir);
+    bool WriteSystemFiles(QString incDir, QString srcDir) { return GenerateSystemFiles(incDir, srcDir); }
     // rtc.c (source folder) and rtc.h (include folder) copied as the templates stand, unless the
     // design leaves the RTC off and AddNecessaryFileFlag is set: then they are deleted.
     bool WriteRtcFiles(QString srcDir, QString incDir);

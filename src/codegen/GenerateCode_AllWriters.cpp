@@ -642,6 +642,8 @@ bool GenerateCode_All::RunAbsentRows(const Walk &walk, QString &text)
             present.insert(page.Name);
         else if (row->presence == WalkRow::Instance && page.InstanceName == row->presenceKey)
             present.insert(row->presenceKey);
+        else if (row->presence == WalkRow::InstanceOf && row->presenceKeys.contains(page.InstanceName))
+            present.insert(page.InstanceName);
     }
     for (const AbsentRow &absent : walk.absent) {
         if (present.contains(absent.presence) || (!absent.onlyKinds.isEmpty() && !absent.onlyKinds.contains(m_chipKind)))

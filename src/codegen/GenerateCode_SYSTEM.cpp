@@ -85,12 +85,42 @@ bool GenerateCode_SYSTEM::PollingTimeBase() const
 
 bool GenerateCode_SYSTEM::EmitSystemFunction(QString incDir, QString srcDir)
 {
+    m_failedStep.clear();
     // Another family's tables would keep the wrong handler sections.
     if (!HasTimeBaseTables())
-        return false;
-    if (m_enabled && !(WriteFbSystem(incDir, srcDir) && UpdateFbSystemC(srcDir) && UpdateFbSystemH(incDir)))
-        return false;
-    return UpdateMainC(srcDir) && UpdateIntC(srcDir);
+        return Failed(QStringLiteral("time base tables"));
+    // Every file is edited in memory and written only after every pass succeeded: a pass failing
+    // halfway leaves no raw template and no half-settled main.c behind.
+    const QString intFile = GetFamilyName(m_chipKind).toLower() + QStringLiteral("_int.c");
+    const QString mainPath = srcDir + QStringLiteral("/main.c");
+    const QString intPath = srcDir + QLatin1Char('/') + intFile;
+    QString source, header, mainText, intText;
+    if (m_enabled) {
+        if (!ReadTemplateText(m_templateRoot, m_chipKind, QStringLiteral("fb_system.c"), &source)
+            || !ReadTemplateText(m_templateRoot, m_chipKind, QStringLiteral("fb_system.h"), &header))
+            return Failed(QStringLiteral("fb_system template"));
+        if (!FillFbSystemC(source))
+            return Failed(QStringLiteral("fb_system.c"));
+        if (!FillFbSystemH(header))
+            return Failed(QStringLiteral("fb_system.h"));
+    }
+    if (!ReadLatin1File(mainPath, &mainText) || !EmitSystemMainSections(mainText))
+        return Failed(QStringLiteral("main.c"));
+    if (!ReadLatin1File(intPath, &intText) || !EmitSystemIntSections(intText))
+        return Failed(intFile);
+    if (m_enabled
+        && !(WriteGeneratedFile(incDir + QStringLiteral("/fb_system.h"), header, m_keepUserCode, &m_droppedUserCode)
+             && WriteGeneratedFile(srcDir + QStringLiteral("/fb_system.c"), source, m_keepUserCode, &m_droppedUserCode)))
+        return Failed(QStringLiteral("writing fb_system"));
+    if (!WriteLatin1File(mainPath, mainText) || !WriteLatin1File(intPath, intText))
+        return Failed(QStringLiteral("writing main.c and ") + intFile);
+    return true;
+}
+
+bool GenerateCode_SYSTEM::Failed(const QString &step)
+{
+    m_failedStep = step;
+    return false;
 }
 
 bool GenerateCode_SYSTEM::WriteFbSystem(QString incDir, QString srcDir)
@@ -100,21 +130,26 @@ bool GenerateCode_SYSTEM::WriteFbSystem(QString incDir, QString srcDir)
                              m_keepUserCode, &m_droppedUserCode);
 }
 
+bool GenerateCode_SYSTEM::FillFbSystemC(QString &text)
+{
+    return EmitSystemTimebaseBlocks(text) && EmitSystemUartPrintf(text) && EmitSystickInterrupt(text)
+           && RemoveBlankLinesBeforeBrace(text) && RemoveBlankLinesAfterOpenBrace(text);
+}
+
+bool GenerateCode_SYSTEM::FillFbSystemH(QString &text)
+{
+    return EmitSystemTimebaseHeader(text) && EmitSystemUartPrintfInclude(text) && EmitSystickInterruptDeclaration(text)
+           && RemoveBlankLinesBeforeBrace(text) && RemoveBlankLinesAfterOpenBrace(text);
+}
+
 bool GenerateCode_SYSTEM::UpdateFbSystemC(QString srcDir)
 {
-    return UpdateFileInPlace(srcDir + QStringLiteral("/fb_system.c"), [this](QString &text) {
-        return EmitSystemTimebaseBlocks(text) && EmitSystemUartPrintf(text) && EmitSystickInterrupt(text)
-               && RemoveBlankLinesBeforeBrace(text) && RemoveBlankLinesAfterOpenBrace(text);
-    });
+    return UpdateFileInPlace(srcDir + QStringLiteral("/fb_system.c"), [this](QString &text) { return FillFbSystemC(text); });
 }
 
 bool GenerateCode_SYSTEM::UpdateFbSystemH(QString incDir)
 {
-    return UpdateFileInPlace(incDir + QStringLiteral("/fb_system.h"), [this](QString &text) {
-        return EmitSystemTimebaseHeader(text) && EmitSystemUartPrintfInclude(text)
-               && EmitSystickInterruptDeclaration(text) && RemoveBlankLinesBeforeBrace(text)
-               && RemoveBlankLinesAfterOpenBrace(text);
-    });
+    return UpdateFileInPlace(incDir + QStringLiteral("/fb_system.h"), [this](QString &text) { return FillFbSystemH(text); });
 }
 
 bool GenerateCode_SYSTEM::UpdateMainC(QString srcDir)

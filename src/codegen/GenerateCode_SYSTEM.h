@@ -34,9 +34,13 @@ public:
     QList<ProjectFileGroup> GetSystemUserFileList() const;
 
     // ---- entry and file passes (include folder first, source folder second)
-    // Enabled: copies and fills fb_system.c/.h. Always: settles the SYSTEM sections of main.c and of
-    // the interrupt source. Stops at the first false.
+    // Enabled: fills fb_system.c/.h from the templates. Always: settles the SYSTEM sections of main.c
+    // and of the interrupt source. Stops at the first false, naming the file in FailedStep(); the
+    // files are written only when every pass succeeded.
     bool EmitSystemFunction(QString incDir, QString srcDir);
+    QString FailedStep() const { return m_failedStep; }
+    bool FillFbSystemC(QString &text);
+    bool FillFbSystemH(QString &text);
     bool WriteFbSystem(QString incDir, QString srcDir);
     bool UpdateFbSystemC(QString srcDir);
     bool UpdateFbSystemH(QString incDir);
@@ -82,7 +86,9 @@ private:
     // With SysTick divider 1 the sample DIV8 clock-source call becomes the NODIV one.
     bool EmitSystickClockSourceCall(QString &body);
     bool TimerSection(QString &text, const QString &tag);
+    bool Failed(const QString &step);
 
     QString m_templateRoot = QStringLiteral(":/srcode");
     QList<DroppedUserCode> m_droppedUserCode;
+    QString m_failedStep;
 };

@@ -58,8 +58,10 @@ struct WalkRow {
     QStringList names;
     bool byInstance = false;
     QString step;
-    enum Presence { None, Instance, ByName } presence = None;
+    // InstanceOf: marks the page's InstanceName when it is one of presenceKeys.
+    enum Presence { None, Instance, ByName, InstanceOf } presence = None;
     QString presenceKey;
+    QStringList presenceKeys;
 };
 
 // After the pages: the removal of an instance no page of the design was met for.
@@ -212,6 +214,7 @@ QList<DriverModuleRow> DriverRowsOf(const FamilyProfile &profile);
 const FamilyProfile &ProfileC512C516();
 const FamilyProfile &ProfileC536EC539V536E();
 const FamilyProfile &ProfileC68x();
+const FamilyProfile &ProfileC570();
 // Every profile of the family table, in its order.
 QList<const FamilyProfile *> FamilyProfiles();
 

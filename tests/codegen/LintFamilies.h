@@ -34,6 +34,9 @@ inline const QList<Family> &Families()
         {"VN48C516", "VN48C516VGT7", "VN48_CRM_PLL_MN", {"USB_HOST_FS_Mode=VM_USB_HOST_FS_MSC"}, false, "VN48C512_516"},
         {"VN48C697", "VN48C697VGT7", "VN48_CRM_PLL_MN",
          {"USB_HOST_FS_Mode=VM_USB_HOST_FS_MSC", "USB_HOST_HS_Mode=VM_USB_HOST_HS_MSC"}, false, "VN48C697"},
+        {"VN48C570", "VN48C570VET7", "VN48_CRM_PLL_MULT", {}, false, "VN48C570"},
+        // The smaller package lacks UART4, UART5 and TMR8: their sections go by the absent rows.
+        {"VN48C570", "VN48C570RCT7", "VN48_CRM_PLL_MULT", {}, false, "VN48C570"},
     };
     return families;
 }

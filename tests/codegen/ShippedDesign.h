@@ -154,7 +154,8 @@ struct Design {
             page.Enabled = true;
             instances << page.InstanceName;
         }
-        SetParam("SYSTEM", "Time_Base", "TMR7");
+        // A basic timer where the device has one.
+        SetParam("SYSTEM", "Time_Base", Page("TMR7") ? "TMR7" : "TMR4");
         // A value the timer emitter reads that the descriptions of some timers do not give yet.
         for (IpPageRecord &page : pages)
             if (page.InstanceName.startsWith("TMR") && ParamValueIn(page.Parameters, "RepetitionCounter").isEmpty())

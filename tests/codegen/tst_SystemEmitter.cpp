@@ -235,10 +235,12 @@ private slots:
         system.SetPLLConfig(&clock);
         system.SetTemplateRoot(root.path());
         QVERIFY(!system.EmitSystemFunction(run.inc, run.src));
-        // The copy stays as the template had it; main.c is not reached.
-        const QString copied = file.endsWith(".c") ? run.SystemC() : run.SystemH();
-        QVERIFY(copied.contains("[#timebase_init]"));
+        // Nothing is written: no raw template is left behind, main.c is not reached, and the
+        // failure names the file.
+        QVERIFY(!QFileInfo::exists(run.src + "/fb_system.c"));
+        QVERIFY(!QFileInfo::exists(run.inc + "/fb_system.h"));
         QCOMPARE(run.Main(), mainBefore);
+        QCOMPARE(system.FailedStep(), file);
     }
 
     void unwritableIncludeFolderWritesNoSystemFile()

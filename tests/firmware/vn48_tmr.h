@@ -7,6 +7,7 @@
 
 typedef struct {
   uint32_t reserved;
+  volatile uint32_t dt;   /* the register a timer request's DMA transfer addresses */
 } tmr_type;
 extern tmr_type tmr_units[20];
 #define TMR1 (&tmr_units[0])

@@ -49,6 +49,15 @@ inline const QList<Family> &Families()
          "IRAM(0x20000000,0x8000) IROM(0x08000000,0x20000)",
          "IRAM(0x20000000-0x20007FFF) IROM(0x08000000-0x801FFFF)",
          "/VN48C536ExB(_FLASH\\.ld|\\.icf)(\\n|$)"},
+        // The same recipe: its pins, pages and clocks have the same names on the C570.
+        {"VN48C570", "VN48C570VET7", "LQFP100", "VN48C570", "V2.0.1", &FixtureDesign::Make,
+         {"main", "usart_init", "tmr_base_init", "adc_base_config"},
+         {"gpio", "usart", "tmr", "adc"},
+         "can",
+         96,
+         "IRAM(0x20000000,0x18000) IROM(0x08000000,0x80000)",
+         "IRAM(0x20000000-0x20017FFF) IROM(0x08000000-0x807FFFF)",
+         "/VN48C570xE(_FLASH\\.ld|\\.icf)(\\n|$)"},
     };
     return families;
 }

@@ -79,6 +79,34 @@ C512_FORM.update(sections={
 })
 C536E_FORM.update(sections=C512_FORM["sections"])
 
+# The C570 folder: the remap form's sections over its own instances (the chip database's series
+# VN48C570), without Ethernet, DAC or external memory. Its peripheral clocks and driver modules
+# are its own lists, and its interrupts those of the series.
+C570_TIMERS = [(i, k) for i, k in C536E_TIMERS if i in ("TMR1", "TMR2", "TMR3", "TMR4", "TMR5", "TMR8", "TMR9",
+                                                         "TMR10", "TMR11")]
+C570_SERIAL = dict(
+    usarts=["USART1", "USART2", "USART3", "UART4", "UART5"],
+    spis=["SPI1", "SPI2"], i2ss=["I2S1", "I2S2"], i2sf5=False, qspi=False,
+    i2cs=["I2C1", "I2C2"], cans=["CAN1", "CAN2"], usb_otg=[], usbfs=True, sdios=["SDIO1"])
+C570_CLOCKS = ["dma1", "dma2", "crc", "sdio1", "iomux", "gpioa", "gpiob", "gpioc", "gpiod", "gpiof", "adc1",
+               "adc2", "tmr1", "spi1", "tmr8", "usart1", "tmr9", "tmr10", "tmr11", "acc", "tmr2", "tmr3", "tmr4",
+               "tmr5", "wwdt", "spi2", "usart2", "usart3", "uart4", "uart5", "i2c1", "i2c2", "usb", "can1", "bpr",
+               "pwc", "can2"]
+C570_MODULES = ["ACC", "ADC", "BPR", "CAN", "CRC", "CRM", "DEBUG", "DMA", "EXINT", "FLASH", "GPIO", "I2C", "MISC",
+                "PWC", "RTC", "SDIO", "SPI", "TMR", "USART", "USB", "WDT", "WWDT"]
+C570_FORM = dict(C536E_FORM, timebase="c570", timers=C570_TIMERS, serial=C570_SERIAL, adcs=["ADC1", "ADC2"],
+                 dac=False, xmc=False, lwip=False, clocks=C570_CLOCKS, modules=C570_MODULES, series="VN48C570",
+                 system=["debug", "watchdog", "crc", "exint", "pwc", "rtc", "spim"],
+                 sections={
+                     # "dac" writes the ACC section of a form without a DAC.
+                     "config_c": ["clock", "sysconfig", "sysperiph", "gpio", "serial", "timers", "dac", "adcs",
+                                  "dma"],
+                     "config_h": ["clock", "sysconfig", "sysperiph", "gpio", "adcs", "serial", "timers", "dac",
+                                  "dma"],
+                     "main_c": ["clock", "sysconfig", "clkout", "system", "sysperiph", "gpio", "adcs", "dma",
+                                "serial", "timers", "dac", "middleware"],
+                 })
+
 
 # The C68x form: pins through the multiplexer as in the C512 form, with the Ethernet MAC and lwIP, the
 # DAC, the XMC with four NOR/PSRAM sub-banks and two SDRAM banks, two ADCs with their common block,
@@ -145,6 +173,7 @@ FOLDERS = {
     "VN48C536E_539": row(C536E_FORM),
     "VN48V536E": row(C536E_FORM),
     "VN48C68x": row(_c68x_form()),
+    "VN48C570": row(C570_FORM),
 }
 
 # The firmware library header every template includes.

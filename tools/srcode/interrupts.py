@@ -41,6 +41,18 @@ _C536E_TIMEBASE = [
     ("TMR8_TRG_HALL_TMR14_IRQHandler", "TimeBase_TMR14_Handler"),
 ]
 
+# TMR8 counts alone in its overflow handler.
+_C570_TIMEBASE = [
+    ("TMR1_OVF_TMR10_IRQHandler", "TimeBase_TMR1_TMR10_Handler"),
+    ("TMR2_GLOBAL_IRQHandler", "TimeBase_TMR2_Handler"),
+    ("TMR3_GLOBAL_IRQHandler", "TimeBase_TMR3_Handler"),
+    ("TMR4_GLOBAL_IRQHandler", "TimeBase_TMR4_Handler"),
+    ("TMR5_GLOBAL_IRQHandler", "TimeBase_TMR5_Handler"),
+    ("TMR8_OVF_TMR13_IRQHandler", "TimeBase_TMR8_Handler"),
+    ("TMR1_BRK_TMR9_IRQHandler", "TimeBase_TMR9_Handler"),
+    ("TMR1_TRG_HALL_TMR11_IRQHandler", "TimeBase_TMR11_Handler"),
+]
+
 _FAULTS = [
     ("NMI_Handler", "NonMaskableInt_IRQ", False),
     ("HardFault_Handler", "HardFault_IRQ", True),
@@ -73,7 +85,7 @@ _FREERTOS_TICK = """\
 
 def _timebase(form):
     kind = form.get("timebase", "c536e" if form["remap"] else "c512")
-    return {"c512": _C512_TIMEBASE, "c536e": _C536E_TIMEBASE}[kind]
+    return {"c512": _C512_TIMEBASE, "c536e": _C536E_TIMEBASE, "c570": _C570_TIMEBASE}[kind]
 
 
 def _handlers(form):

@@ -51,10 +51,19 @@ def modules(form):
     return form.get("modules") or (C536E_MODULES if form["remap"] else C512_MODULES)
 
 
+def _series(name):
+    from vn48db.catalogue import SERIES
+    return next(s for s in SERIES if s.name == name)
+
+
 def peripheral_irqs(form):
-    """The peripheral interrupt stems of the form ("WWDT", "DMA1_Channel1"), in vector order."""
+    """The peripheral interrupt stems of the form ("WWDT", "DMA1_Channel1"), in vector order: the
+    row's own, those of the series it names, or every interrupt of the form's series."""
     if "irqs" in form:
         rows, dma_channels = form["irqs"]
+    elif form.get("series"):
+        series = _series(form["series"])
+        rows, dma_channels = series.peripheral_irqs(), series.dma_channels
     else:
         rows, table = (REMAP_FAMILY_IRQS, family_remap) if form["remap"] else (MUX_FAMILY_IRQS, family_mux)
         dma_channels = table.DMA_CHANNELS

@@ -29,6 +29,7 @@ QList<Row> HandlerRows(const QStringList &timers)
         {QStringLiteral("TimeBase_TMR6_Handler"), {QStringLiteral("TMR6")}},
         {QStringLiteral("TimeBase_TMR7_Handler"), {QStringLiteral("TMR7")}},
         {QStringLiteral("TimeBase_TMR8_TMR13_Handler"), {QStringLiteral("TMR8"), QStringLiteral("TMR13")}},
+        {QStringLiteral("TimeBase_TMR8_Handler"), {QStringLiteral("TMR8")}},
         {QStringLiteral("TimeBase_TMR9_Handler"), {QStringLiteral("TMR9")}},
         {QStringLiteral("TimeBase_TMR11_Handler"), {QStringLiteral("TMR11")}},
         {QStringLiteral("TimeBase_TMR12_Handler"), {QStringLiteral("TMR12")}},
@@ -73,6 +74,17 @@ const TimeBaseTables &C536ETimeBase()
     return tables;
 }
 
+// TMR8 counts alone in its overflow handler.
+const TimeBaseTables &C570TimeBase()
+{
+    static const TimeBaseTables tables = {
+        Timers({2, 3, 4, 5}), Timers({1, 8, 9, 10, 11}),
+        HandlerRows({"TimeBase_SysTick_Handler", "TimeBase_TMR1_TMR10_Handler", "TimeBase_TMR2_Handler",
+                     "TimeBase_TMR3_Handler", "TimeBase_TMR4_Handler", "TimeBase_TMR5_Handler",
+                     "TimeBase_TMR8_Handler", "TimeBase_TMR9_Handler", "TimeBase_TMR11_Handler"})};
+    return tables;
+}
+
 struct FormRow {
     QList<int> kinds;
     FamilyForm form;
@@ -104,7 +116,9 @@ const QList<FormRow> &FormRows()
         {{CHIP_C570}, Form([](F &f) {
              f.pins = F::PinRouting::RemapGroups;
              f.dmaRouting = F::DmaRouting::Flexible;
+             f.timeBase = &C570TimeBase();
              f.adc = F::AdcChain::SeveralConverters;
+             f.usb = F::UsbLayout::DeviceOnly;
          })},
         {{CHIP_C574, CHIP_RX574}, Form([](F &f) {
              f.pins = F::PinRouting::RemapGroups;

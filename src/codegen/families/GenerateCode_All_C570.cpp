@@ -1,3 +1,8 @@
 #include "GenerateCode_All_C570.h"
 
-GenerateCode_All_C570::GenerateCode_All_C570(int chipKind) : GenerateCode_All(chipKind) {}
+#include "codegen/GeneratorProfile.h"
+
+GenerateCode_All_C570::GenerateCode_All_C570(int chipKind) : GenerateCode_All(chipKind)
+{
+    SetProfile(&ProfileC570());
+}

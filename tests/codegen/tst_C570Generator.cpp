@@ -1,0 +1,429 @@
+#include "CodegenFixtures.h"
+#include "ShippedDesign.h"
+#include "TestDoubles.h"
+#include "TestRegistry.h"
+#include "codegen/TemplateFiles.h"
+#include "codegen/families/FamilyGenerators.h"
+#include "codegen/families/GenerateCode_All_C570.h"
+
+#include <QDirIterator>
+#include <QRegularExpression>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include <functional>
+#include <memory>
+
+namespace {
+
+using Design = ShippedDesigns::Design;
+using Recipe = std::function<void(Design &)>;
+
+// The files of one run, by path below the output folder ("src/main.c").
+struct Run {
+    bool ok = false;
+    GenerationFailure failure;
+    QStringList diagnostics;
+    QMap<QString, QByteArray> files;
+    QString Text(const QString &name) const { return QString::fromLatin1(files.value(name)); }
+};
+
+// VN48C570VET7 with every page off, set by the recipe, generated into out.
+Run Generate(const QString &out, const Recipe &recipe, const QString &device = "VN48C570VET7",
+             const std::function<void(GenerateCode_All &)> &flags = {})
+{
+    Run run;
+    Design design;
+    if (!design.Load("VN48C570", device))
+        return run;
+    if (recipe)
+        recipe(design);
+    const std::unique_ptr<GenerateCode_All> generator(CreateFamilyGenerator(design.kind));
+    design.Fill(*generator);
+    if (flags)
+        flags(*generator);
+    run.ok = generator->Generate(out);
+    run.failure = generator->Failure();
+    run.diagnostics = generator->Diagnostics();
+    run.files = Fixtures::FilesBelow(out);
+    return run;
+}
+
+void Enable(Design &d, const QStringList &instances)
+{
+    for (const QString &instance : instances)
+        if (IpPageRecord *page = d.Page(instance))
+            page->Enabled = true;
+}
+
+bool DefineKept(const QString &conf, const QString &define)
+{
+    return QRegularExpression("^#define " + define + "\\s*$", QRegularExpression::MultilineOption).match(conf).hasMatch();
+}
+
+// The shipped folder copied below root, one file's section taken out whole.
+bool CopyTemplatesWithout(const QString &root, const QString &file, const QString &tag)
+{
+    const QString folder = root + "/VN48C570";
+    if (!QDir().mkpath(folder))
+        return false;
+    QDirIterator it(":/srcode/VN48C570", QDir::Files);
+    while (it.hasNext()) {
+        const QString path = it.next();
+        QFile in(path);
+        if (!in.open(QIODevice::ReadOnly))
+            return false;
+        QByteArray bytes = in.readAll();
+        if (QFileInfo(path).fileName() == file) {
+            const QByteArray open = "[#" + tag.toLatin1() + "]";
+            const QByteArray close = "[/#" + tag.toLatin1() + "]";
+            const int from = bytes.indexOf(open);
+            const int to = bytes.indexOf(close, from);
+            if (from < 0 || to < 0)
+                return false;
+            bytes.remove(from, to + close.size() - from);
+        }
+        QFile outFile(folder + "/" + QFileInfo(path).fileName());
+        if (!outFile.open(QIODevice::WriteOnly) || outFile.write(bytes) != bytes.size())
+            return false;
+    }
+    return true;
+}
+
+} // namespace
+
+// The C570 generator as a whole: its frame, walks, clock and module tables, project lists and the
+// SYSTEM, DEBUG, DMA and GPIO sections of a design of a shipped device.
+class TestC570Generator : public QObject
+{
+    Q_OBJECT
+
+    std::unique_ptr<TempProgramDir> m_dir;
+
+private slots:
+    void initTestCase() { m_dir = std::make_unique<TempProgramDir>(TempProgramDir::WithShippedDatabase); }
+    void cleanupTestCase() { m_dir.reset(); }
+
+    // A template without a section the run needs stops it at that file: the files before it are
+    // written, main.c and the later ones are not, and the failure names the file and the step.
+    void aMissingSectionStopsTheRunAtItsFile()
+    {
+        QTemporaryDir dir;
+        QVERIFY(CopyTemplatesWithout(dir.path() + "/templates", "vn48c570_fb_config.h", "config periph clock"));
+        Design design;
+        QVERIFY(design.Load("VN48C570", "VN48C570VET7"));
+        GenerateCode_All_C570 generator(CHIP_C570);
+        design.Fill(generator);
+        generator.SetTemplateRoot(dir.path() + "/templates");
+        QVERIFY(!generator.Generate(dir.path() + "/out"));
+        QCOMPARE(generator.Failure().file, QString("vn48c570_fb_config.h"));
+        QCOMPARE(generator.Failure().step, QString("KeepConfigPeriphClockSection"));
+        QVERIFY(QFileInfo::exists(dir.path() + "/out/src/vn48c570_fb_config.c"));
+        QVERIFY(!QFileInfo::exists(dir.path() + "/out/inc/vn48c570_fb_config.h"));
+        QVERIFY(!QFileInfo::exists(dir.path() + "/out/src/main.c"));
+    }
+
+    // The serial ports and TMR8 a device may lack: no page of theirs removes their sections from the
+    // source, the header and main.c; a disabled page removes its own through its row.
+    void absentInstancesLoseTheirSections_data()
+    {
+        QTest::addColumn<QString>("device");
+        QTest::addColumn<bool>("noPages");
+        QTest::newRow("empty page list") << "VN48C570VET7" << true;
+        QTest::newRow("device without UART4, UART5, TMR8") << "VN48C570RCT7" << false;
+        QTest::newRow("disabled pages") << "VN48C570VET7" << false;
+    }
+    void absentInstancesLoseTheirSections()
+    {
+        QFETCH(QString, device);
+        QFETCH(bool, noPages);
+        QTemporaryDir dir;
+        const Run run = Generate(dir.path(), [noPages](Design &d) {
+            if (noPages)
+                d.pages.clear();
+        }, device);
+        QVERIFY2(run.ok, qPrintable(run.failure.file + ": " + run.failure.step));
+        for (const QString &file : {"src/vn48c570_fb_config.c", "inc/vn48c570_fb_config.h", "src/main.c"}) {
+            const QString text = run.Text(file);
+            QVERIFY2(!text.isEmpty(), qPrintable(file));
+            for (const QString &instance : {"usart3", "uart4", "uart5", "tmr8", "usart1"})
+                QVERIFY2(!text.contains("fb_" + instance + "_init"), qPrintable(file + " " + instance));
+            QVERIFY2(!text.contains("[#"), qPrintable(file));
+        }
+    }
+
+    // A page section no step takes is removed by the closing pass and named in the diagnostics.
+    void aSectionWithoutPageOrRowIsRemovedAndNamed()
+    {
+        QTemporaryDir dir;
+        const Run run = Generate(dir.path(), [](Design &d) {
+            for (int i = 0; i < d.pages.size(); ++i)
+                if (d.pages.at(i).InstanceName == "CAN2")
+                    d.pages.removeAt(i--);
+        });
+        QVERIFY(run.ok);
+        QVERIFY(!run.Text("src/main.c").contains("can2"));
+        QVERIFY(run.diagnostics.contains("main.c: [#can2 function]"));
+    }
+
+    // The peripheral-clock function and the module defines follow what the design uses.
+    void clocksAndModulesFollowUse_data()
+    {
+        QTest::addColumn<QString>("recipe");
+        QTest::addColumn<QStringList>("clocks");
+        QTest::addColumn<QStringList>("modules");
+        QTest::newRow("nothing in use") << "" << QStringList{"IOMUX"} << QStringList{"CRM", "FLASH", "MISC", "PWC"};
+        QTest::newRow("I2S1 alone") << "I2S1" << QStringList{"IOMUX", "SPI1"}
+                                    << QStringList{"CRM", "FLASH", "MISC", "PWC", "SPI"};
+        QTest::newRow("USART2 only as printf port") << "printf" << QStringList{"IOMUX", "USART2"}
+                                                     << QStringList{"CRM", "FLASH", "MISC", "PWC", "USART"};
+        QTest::newRow("TMR3 only as time base") << "timebase" << QStringList{"IOMUX", "TMR3"}
+                                                 << QStringList{"CRM", "FLASH", "MISC", "PWC", "TMR"};
+        QTest::newRow("RTC without PWC") << "RTC" << QStringList{"IOMUX", "BPR", "PWC"}
+                                         << QStringList{"CRM", "FLASH", "MISC", "PWC", "RTC", "EXINT", "BPR"};
+    }
+    void clocksAndModulesFollowUse()
+    {
+        QFETCH(QString, recipe);
+        QFETCH(QStringList, clocks);
+        QFETCH(QStringList, modules);
+        QTemporaryDir dir;
+        const Run run = Generate(dir.path(), [recipe](Design &d) {
+            // The debug port counts unless it is five-pin JTAG.
+            d.SetParam("DEBUG", "DEBUG", "JTAG_5PIN");
+            if (recipe == "printf" || recipe == "timebase") {
+                Enable(d, {"SYSTEM"});
+                d.SetParam("SYSTEM", "Time_Base", recipe == "timebase" ? "TMR3" : "NONE");
+                d.SetParam("SYSTEM", "UART_Printf", recipe == "printf" ? "USART2" : "NONE");
+            } else if (!recipe.isEmpty()) {
+                Enable(d, {recipe});
+            }
+        });
+        QVERIFY2(run.ok, qPrintable(run.failure.file + ": " + run.failure.step));
+        const QString source = run.Text("src/vn48c570_fb_config.c");
+        QStringList enabled;
+        const QRegularExpression call("crm_periph_clock_enable\\(CRM_(\\w+)_PERIPH_CLOCK, TRUE\\);");
+        for (auto it = call.globalMatch(source.section("void fb_periph_clock_config(void)", 1, 1).section("\n}", 0, 0));
+             it.hasNext();)
+            enabled << it.next().captured(1);
+        enabled.sort();
+        clocks.sort();
+        QCOMPARE(enabled, clocks);
+        QVERIFY(run.Text("inc/vn48c570_fb_config.h").contains("  void fb_periph_clock_config(void);\n"));
+        QVERIFY(run.Text("src/main.c").contains("  fb_periph_clock_config();\n"));
+        const QString conf = run.Text("inc/vn48c570_conf.h");
+        const QStringList all = {"ACC", "ADC", "BPR", "CAN", "CRC", "CRM", "DEBUG", "DMA", "EXINT", "FLASH", "GPIO",
+                                 "I2C", "MISC", "PWC", "RTC", "SDIO", "SPI", "TMR", "USART", "USB", "WDT", "WWDT"};
+        for (const QString &module : all) {
+            QVERIFY2(DefineKept(conf, module + "_MODULE_ENABLED") == modules.contains(module), qPrintable(module));
+            if (!modules.contains(module))
+                QVERIFY(conf.contains("/*#define " + module + "_MODULE_ENABLED"));
+        }
+    }
+
+    // Without the necessary-files flag every module define stays, and HEXT_VALUE is still written.
+    void withoutNecessaryFilesEveryModuleStays()
+    {
+        QTemporaryDir dir;
+        const Run run = Generate(dir.path(), {}, "VN48C570VET7",
+                                 [](GenerateCode_All &g) { g.SetAddNecessaryFileFlag(false); g.SetHextClock(12); });
+        QVERIFY(run.ok);
+        const QString conf = run.Text("inc/vn48c570_conf.h");
+        QCOMPARE(conf.count(QRegularExpression("^#define \\w+_MODULE_ENABLED\\s*$", QRegularExpression::MultilineOption)), 22);
+        QVERIFY(conf.contains("((uint32_t)12000000)"));
+    }
+
+    // The user's DMA transfer values survive a regeneration; a channel not in use keeps them
+    // commented out.
+    void dmaDefinesKeepTheUsersValues()
+    {
+        QTemporaryDir dir;
+        QVERIFY(Generate(dir.path(), {}).ok);
+        const QString path = dir.path() + "/inc/vn48c570_fb_config.h";
+        QString header;
+        QVERIFY(ReadLatin1File(path, &header));
+        QVERIFY(header.contains("#define DMA1_CHANNEL1_BUFFER_SIZE 0\n"));
+        header.replace("DMA1_CHANNEL1_BUFFER_SIZE 0\n", "DMA1_CHANNEL1_BUFFER_SIZE 64\n");
+        QVERIFY(WriteLatin1File(path, header));
+        const Run run = Generate(dir.path(), {});
+        QVERIFY(run.ok);
+        QVERIFY(run.Text("inc/vn48c570_fb_config.h").contains("//#define DMA1_CHANNEL1_BUFFER_SIZE 64\n"));
+        // No request: neither channel functions nor the transfer set-up.
+        for (const QString file : {"src/vn48c570_fb_config.c", "inc/vn48c570_fb_config.h", "src/main.c"}) {
+            QVERIFY(!run.Text(file).contains("fb_dma1_channel1_init"));
+            QVERIFY(!run.Text(file).contains("fb_dma2_channel7_init"));
+            QVERIFY(!run.Text(file).contains("fb_dma_channel_config"));
+        }
+    }
+
+    // The debug function stays unless the port is five-pin JTAG.
+    void debugFunctionByPort_data()
+    {
+        QTest::addColumn<QString>("port");
+        QTest::addColumn<bool>("kept");
+        QTest::newRow("JTAG_5PIN") << "JTAG_5PIN" << false;
+        QTest::newRow("SWD") << "SWD" << true;
+        QTest::newRow("empty") << "" << true;
+    }
+    void debugFunctionByPort()
+    {
+        QFETCH(QString, port);
+        QFETCH(bool, kept);
+        QTemporaryDir dir;
+        const Run run = Generate(dir.path(), [port](Design &d) {
+            Enable(d, {"DEBUG"});
+            d.SetParam("DEBUG", "DEBUG", port);
+        });
+        QVERIFY(run.ok);
+        QCOMPARE(run.Text("inc/vn48c570_fb_config.h").contains("void fb_debug_config(void);"), kept);
+        QCOMPARE(run.Text("src/main.c").contains("fb_debug_config();"), kept);
+    }
+
+    // The SYSTEM time base: no source leaves no block and no interrupt-source trace; SysTick by
+    // interrupt with divider 8 counts in the SysTick handler; polling counts nowhere.
+    void systemTimeBase_data()
+    {
+        QTest::addColumn<QString>("timeBase");
+        QTest::addColumn<QString>("delay");
+        QTest::addColumn<QStringList>("systemHas");
+        QTest::addColumn<QStringList>("systemLacks");
+        QTest::addColumn<bool>("handlerCall");
+        QTest::newRow("none") << "NONE" << "Interrupt" << QStringList{}
+                              << QStringList{"timebase_ticks", "ticks_count_us", "fb_timebase_init"} << false;
+        QTest::newRow("SysTick by interrupt, divider 8")
+            << "SysTick" << "Interrupt" << QStringList{"frequency = crm_clocks.ahb_freq / 8;", "timebase_ticks"}
+            << QStringList{"ticks_count_us"} << true;
+        QTest::newRow("TMR8 by interrupt") << "TMR8" << "Interrupt" << QStringList{"tmr_base_init(TMR8", "apb2_freq"}
+                                           << QStringList{"TMR1"} << true;
+        QTest::newRow("SysTick polled") << "SysTick" << "Polling" << QStringList{"ticks_count_us"}
+                                        << QStringList{"timebase_ticks"} << false;
+    }
+    void systemTimeBase()
+    {
+        QFETCH(QString, timeBase);
+        QFETCH(QString, delay);
+        QFETCH(QStringList, systemHas);
+        QFETCH(QStringList, systemLacks);
+        QFETCH(bool, handlerCall);
+        QTemporaryDir dir;
+        const Run run = Generate(dir.path(), [&](Design &d) {
+            Enable(d, {"SYSTEM"});
+            d.SetParam("SYSTEM", "Time_Base", timeBase);
+            d.SetParam("SYSTEM", "Delay_Mode", delay);
+            ClockTreeModel tree = d.clock->Model();
+            tree.systickDiv = 8;
+            tree.UpdateClockTree();
+            d.clock = std::make_unique<ClockView>(tree);
+            for (NVICInterruptInfo *interrupt : d.model.m_nvicInterrupts)
+                interrupt->enabled = true;
+        });
+        QVERIFY2(run.ok, qPrintable(run.failure.file + ": " + run.failure.step));
+        const QString system = run.Text("src/fb_system.c");
+        QVERIFY(!system.isEmpty());
+        QVERIFY(!system.contains("[#"));
+        for (const QString &text : systemHas)
+            QVERIFY2(system.contains(text), qPrintable(text));
+        for (const QString &text : systemLacks)
+            QVERIFY2(!system.contains(text), qPrintable(text));
+        const QString interrupts = run.Text("src/vn48c570_int.c");
+        QCOMPARE(interrupts.contains("fb_timebase_handler();"), handlerCall);
+        QCOMPARE(interrupts.contains("#include \"fb_system.h\""), handlerCall);
+        QVERIFY(!interrupts.contains("[#"));
+        if (timeBase == "SysTick" && handlerCall)
+            QVERIFY(interrupts.section("void SysTick_Handler(void)", 1, 1).section("\n}", 0, 0).contains("fb_timebase_handler();"));
+        if (timeBase == "TMR8")
+            QVERIFY(interrupts.section("void TMR8_OVF_TMR13_IRQHandler(void)", 1, 1).section("\n}", 0, 0).contains("fb_timebase_handler();"));
+    }
+
+    // A SYSTEM pass failing halfway writes none of its files: no raw template is left behind and
+    // the failure names the file.
+    void aFailingSystemPassWritesNothing()
+    {
+        QTemporaryDir dir;
+        QVERIFY(CopyTemplatesWithout(dir.path() + "/templates", "fb_system.c", "timebase_init_loop"));
+        Design design;
+        QVERIFY(design.Load("VN48C570", "VN48C570VET7"));
+        Enable(design, {"SYSTEM"});
+        design.SetParam("SYSTEM", "Time_Base", "SysTick");
+        GenerateCode_All_C570 generator(CHIP_C570);
+        design.Fill(generator);
+        generator.SetTemplateRoot(dir.path() + "/templates");
+        QVERIFY(!generator.Generate(dir.path() + "/out"));
+        QCOMPARE(generator.Failure().step, QString("SYSTEM fb_system.c"));
+        QVERIFY(!QFileInfo::exists(dir.path() + "/out/src/fb_system.c"));
+        QVERIFY(!QFileInfo::exists(dir.path() + "/out/inc/fb_system.h"));
+        // main.c is not half settled: the closing pass takes the SYSTEM sections out.
+        QString main;
+        QVERIFY(ReadLatin1File(dir.path() + "/out/src/main.c", &main));
+        QVERIFY(!main.contains("fb_system.h"));
+        QVERIFY(!main.contains("[#"));
+    }
+
+    // No GPIO, analog or EVENTOUT pin: no GPIO function, and split mode writes no fb_gpio.c; a
+    // labelled EVENTOUT pin is set up through its label's defines.
+    void gpioFunctionFollowsThePins()
+    {
+        QTemporaryDir dir;
+        const Run none = Generate(dir.path() + "/none", {}, "VN48C570VET7", [](GenerateCode_All &g) { g.SetCodeSplitIP(true); });
+        QVERIFY(none.ok);
+        QVERIFY(!none.Text("src/main.c").contains("fb_gpio_config"));
+        QVERIFY(!none.files.contains("src/fb_gpio.c"));
+        const Run eventout = Generate(dir.path() + "/eventout", [](Design &d) { d.AddPin("PC13", "EVENTOUT", "BEACON"); });
+        QVERIFY(eventout.ok);
+        const QString source = eventout.Text("src/vn48c570_fb_config.c");
+        QVERIFY(source.contains("gpio_init_struct.gpio_pins = BEACON_PIN;"));
+        QVERIFY(source.contains("gpio_init(BEACON_GPIO_PORT, &gpio_init_struct);"));
+        QVERIFY(eventout.Text("inc/vn48c570_fb_config.h").contains("#define BEACON_PIN"));
+    }
+
+    // The project lists of the family: every driver of the family, those a design uses, and the
+    // split-mode pairs an unsplit run removes.
+    void projectLists()
+    {
+        Design design;
+        QVERIFY(design.Load("VN48C570", "VN48C570VET7"));
+        Enable(design, {"RTC", "USART1", "SYSTEM"});
+        design.SetParam("SYSTEM", "Time_Base", "TMR4");
+        GenerateCode_All_C570 generator(CHIP_C570);
+        design.Fill(generator);
+        const QStringList all = generator.GetAllDriverList();
+        QCOMPARE(all.size(), 23);
+        QCOMPARE(all.mid(0, 4), (QStringList{"vn48c570_crm", "vn48c570_tmr", "vn48c570_rtc", "rtc"}));
+        QCOMPARE(all.last(), QString("vn48c570_bpr"));
+        const QStringList used = generator.GetUsedDriverList();
+        // The DEBUG page counts by its port, which is not five-pin JTAG here, and brings GPIO too.
+        QCOMPARE(used, (QStringList{"vn48c570_crm", "vn48c570_tmr", "vn48c570_rtc", "rtc", "vn48c570_gpio",
+                                    "vn48c570_usart", "vn48c570_pwc", "vn48c570_flash", "vn48c570_exint",
+                                    "vn48c570_misc", "vn48c570_debug", "vn48c570_bpr"}));
+        const QStringList removed = generator.GetRemoveFileList();
+        for (const QString &file : {"fb_rtc.c", "fb_rtc.h", "fb_usart.c", "fb_usart.h"})
+            QVERIFY2(removed.contains(file), qPrintable(file));
+        // Another kind gets no driver of this family.
+        GenerateCode_All_C570 other(CHIP_C536E);
+        design.Fill(other);
+        QVERIFY(other.GetAllDriverList().isEmpty());
+        QVERIFY(other.GetUsedDriverList().isEmpty());
+    }
+
+    // A second run over the first one's output changes no byte.
+    void aSecondRunChangesNothing()
+    {
+        QTemporaryDir dir;
+        const Recipe recipe = [](Design &d) {
+            d.AddPin("PC13", "GPIO_Output", "LED");
+            Enable(d, {"USART1", "SYSTEM", "DEBUG"});
+            d.SetParam("DEBUG", "DEBUG", "SWD");
+            d.SetParam("SYSTEM", "Time_Base", "TMR4");
+        };
+        const Run first = Generate(dir.path(), recipe);
+        QVERIFY(first.ok);
+        const Run second = Generate(dir.path(), recipe);
+        QVERIFY(second.ok);
+        QCOMPARE(second.files.keys(), first.files.keys());
+        for (const QString &name : first.files.keys())
+            QVERIFY2(first.files.value(name) == second.files.value(name), qPrintable(name));
+    }
+};
+
+FORGE_TEST_CLASS(TestC570Generator)
+#include "tst_C570Generator.moc"
