@@ -376,6 +376,50 @@ private slots:
         QVERIFY(eventout.Text("inc/vn48c570_fb_config.h").contains("#define BEACON_PIN"));
     }
 
+    // Emitter variants as the C570 templates take them: a timer without pins declares no pin
+    // structure, the USB core's wake-up line follows its interrupt, a clocked smartcard keeps only
+    // its own block of the serial port's modes.
+    void emitterVariants_data()
+    {
+        QTest::addColumn<QString>("recipe");
+        QTest::addColumn<QString>("function");
+        QTest::addColumn<QStringList>("has");
+        QTest::addColumn<QStringList>("lacks");
+        QTest::newRow("timer without pins") << "TMR3" << "fb_tmr3_init" << QStringList{"tmr_base_init(TMR3"}
+                                            << QStringList{"gpio_init_struct", "gpio_default_para_init"};
+        QTest::newRow("USB wake-up interrupt off") << "USBFS" << "fb_usbfs_init" << QStringList{"crm_usb_clock_source_select"}
+                                                   << QStringList{"exint_init_struct", "EXINT_LINE_18"};
+        QTest::newRow("USB wake-up interrupt on") << "USBFS wake-up" << "fb_usbfs_init"
+                                                  << QStringList{"exint_init_type exint_init_struct;", "EXINT_LINE_18"}
+                                                  << QStringList{};
+        QTest::newRow("smartcard with clock") << "smartcard" << "fb_usart1_init"
+                                              << QStringList{"usart_smartcard_mode_enable(USART1, TRUE);"}
+                                              << QStringList{"usart_single_line_halfduplex_select", "usart_receiver_mute_enable",
+                                                             "usart_irda_mode_enable", "usart_lin_mode_enable"};
+    }
+    void emitterVariants()
+    {
+        QFETCH(QString, recipe);
+        QFETCH(QString, function);
+        QFETCH(QStringList, has);
+        QFETCH(QStringList, lacks);
+        QTemporaryDir dir;
+        const Run run = Generate(dir.path(), [recipe](Design &d) {
+            Enable(d, {recipe.section(' ', 0, 0) == "smartcard" ? "USART1" : recipe.section(' ', 0, 0)});
+            if (recipe == "smartcard")
+                d.SetParam("USART1", "VirtualMode", "VM_SMARTCARD_CLOCK");
+            for (NVICInterruptInfo *interrupt : d.model.m_nvicInterrupts)
+                interrupt->enabled = recipe == "USBFS wake-up" && interrupt->name == "USBFSWakeUp_IRQ";
+        });
+        QVERIFY2(run.ok, qPrintable(run.failure.file + ": " + run.failure.step));
+        const QString body = run.Text("src/vn48c570_fb_config.c").section("void " + function + "(void)", 1, 1).section("\n}\n", 0, 0);
+        QVERIFY2(!body.isEmpty(), qPrintable(function));
+        for (const QString &text : has)
+            QVERIFY2(body.contains(text), qPrintable(text));
+        for (const QString &text : lacks)
+            QVERIFY2(!body.contains(text), qPrintable(text));
+    }
+
     // The project lists of the family: every driver of the family, those a design uses, and the
     // split-mode pairs an unsplit run removes.
     void projectLists()
