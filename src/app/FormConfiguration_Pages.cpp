@@ -17,7 +17,6 @@
 #include "pinview/ChipView.h"
 #include "services/ForgeResources.h"
 #include "services/HeapReserve.h"
-#include "services/Network.h"
 
 #include <QAction>
 #include <QApplication>
@@ -39,8 +38,6 @@ void FormConfiguration::InitDesign(QString series, QString deviceName, QString p
 {
     // A design's pages and records take about this much of the heap at once.
     HeapReserve::Prepare(DesignHeapRoom, HeapReserve::Populate::InBackground);
-    // The version check that follows a new or opened design finds the TLS library ready.
-    Network::PrepareTls();
     // The device file and the descriptions that every page reads are parsed once.
     XmlReadScope once;
     // The device's records are read on another thread (from now on, unless the caller started

@@ -185,6 +185,28 @@ private slots:
         QCOMPARE(status.size(), 2);
     }
 
+    // A change is refreshed at the next turn of the event loop, and a panel with nothing pending keeps
+    // no timer running: no polling.
+    void aChangeIsRefreshedAtTheNextTurnAndAnIdlePanelDoesNotPoll()
+    {
+        ParamSettingWidget panel("VN48C536E", "DEMO", Demo());
+        panel.SetModeValue("Mode", "Slow");
+        QCoreApplication::processEvents();
+        QCoreApplication::processEvents();
+        const QList<QTimer *> timers = panel.findChildren<QTimer *>(QString(), Qt::FindDirectChildrenOnly);
+        QVERIFY(!timers.isEmpty());
+        for (const QTimer *timer : timers)
+            QVERIFY(!timer->isActive());
+        panel.ParamModefySlot("Speed", "200", VALUE_DECIMAL, true, false);
+        QVERIFY(panel.IsChangePending());
+        QCoreApplication::processEvents();
+        QCoreApplication::processEvents();
+        QVERIFY(!panel.IsChangePending());
+        QCOMPARE(panel.GetRefParameterByName("Size").Max, QString("200"));
+        for (const QTimer *timer : timers)
+            QVERIFY(!timer->isActive());
+    }
+
     void listValueNoLongerOfferedFallsBack()
     {
         ParamSettingWidget panel("VN48C536E", "DEMO", Demo());

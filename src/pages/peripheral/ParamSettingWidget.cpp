@@ -6,7 +6,6 @@
 
 #include <QContextMenuEvent>
 #include <QMenu>
-#include <QThread>
 #include <QTimer>
 #include <QVBoxLayout>
 
@@ -48,9 +47,11 @@ ParamSettingWidget::ParamSettingWidget(QString series, QString instanceName, Xml
                                        QWidget *parent)
     : QWidget(parent), seriesName(series), ipName(instanceName), ipDescription(description)
 {
+    // The deferred work of a change runs once the change's own event is done, not by polling.
     refreshTimer = new QTimer(this);
+    refreshTimer->setSingleShot(true);
+    refreshTimer->setInterval(0);
     connect(refreshTimer, &QTimer::timeout, this, &ParamSettingWidget::HandleTimeout);
-    refreshTimer->start(100);
 }
 
 ParamSettingWidget::~ParamSettingWidget()
@@ -238,7 +239,6 @@ void ParamSettingWidget::RefreshParams(bool sendADCCommon)
 void ParamSettingWidget::HandleTimeout()
 {
     if (paramChangePending) {
-        QThread::msleep(30);
         if (MirrorsPWMInputFilter(seriesName, ipName))
             MirrorPWMInputFilter(lastParamName, lastParamValue);
         RefreshParameters();

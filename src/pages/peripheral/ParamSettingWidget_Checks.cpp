@@ -7,6 +7,8 @@
 
 #include "chipdb/ChipDatabaseReader.h"
 
+#include <QTimer>
+
 void ParamSettingWidget::CheckParameterStatus()
 {
     paramStatus = PARAM_VALID;
@@ -220,4 +222,6 @@ void ParamSettingWidget::ApplySavedParams(QList<SavedParamValue> values)
     ApplySavedPass(values);
     RefreshParameters();
     NoteRejectedSavedValues(values);
+    if (!canSearchPending)
+        refreshTimer->start();
 }

@@ -8,6 +8,8 @@
 #include "chipdb/ChipDatabaseReader.h"
 #include "chipdb/ValueHelpers.h"
 
+#include <QTimer>
+
 
 namespace {
 
@@ -46,6 +48,10 @@ void ParamSettingWidget::ParamModefySlot(QString paramName, QString paramValue, 
     lastParamValue = paramValue;
     if (reload)
         paramChangePending = true;
+    // The change's deferred work, and the CAN search a change put off, wait for the next turn of the
+    // event loop.
+    if (paramChangePending || !canSearchPending)
+        refreshTimer->start();
 }
 
 void ParamSettingWidget::EnableSemaphore(QString semaphore)
