@@ -134,6 +134,8 @@ public:
     static QStringList DesignStepPassNames();
     bool WriteFbConfigC(QString srcDir);
     bool WriteFbConfigH(QString incDir);
+    // Holds main.c in memory for the steps that edit it after this writer; Generate's last pass over
+    // it (FinishMainFile, on the same thread) writes it.
     bool WriteMainC(QString srcDir);
     bool WriteConfH(QString incDir);
     bool WriteMiddlewareFiles(QString incDir, QString srcDir);
@@ -328,8 +330,10 @@ protected:
     // Removes every section left in text, naming each in the diagnostics unless it is one of
     // expected (tags a later step may leave for absent pages).
     void SettleLeftovers(QString &text, const QString &file, const QStringList &expected = {});
-    // The last pass over main.c, once the SYSTEM and middleware steps had their turn.
+    // The last pass over main.c, once the SYSTEM and middleware steps had their turn; it writes
+    // main.c, which the run held in memory from its writer on.
     bool FinishMainFile();
+    bool ReleaseMainFile();
     // Middleware pages by name: the first (or last) one, or null.
     const IpPageRecord *FindMidPage(const QString &name, bool last) const;
     QString FilePrefix() const { return FamilyName().toLower(); }
@@ -370,6 +374,7 @@ protected:
     QStringList m_droppedRegionNames;   // reported by name only (DMA and GPIO split files)
     QStringList m_interruptFiles;   // written by WriteIntC / WriteIntH in this run
     QString m_mainFile;             // main.c as written in this run
+    QString m_heldMainFile;         // main.c held in memory until FinishMainFile
     const FamilyProfile *m_profile = nullptr;
     QString m_currentFile;
     GenerationFailure m_failure;

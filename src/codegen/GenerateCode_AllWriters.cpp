@@ -120,18 +120,28 @@ void GenerateCode_All::SettleLeftovers(QString &text, const QString &file, const
     });
 }
 
+bool GenerateCode_All::ReleaseMainFile()
+{
+    if (m_heldMainFile.isEmpty())
+        return true;
+    const QString path = m_heldMainFile;
+    m_heldMainFile.clear();
+    return ReleaseHeldFile(path);
+}
+
 bool GenerateCode_All::FinishMainFile()
 {
     if (m_mainFile.isEmpty())
-        return true;
+        return ReleaseMainFile();
     const QString path = m_mainFile;
     m_mainFile.clear();
     m_currentFile = QStringLiteral("main.c");
-    return UpdateFileInPlace(path, [this](QString &text) {
+    const bool settled = UpdateFileInPlace(path, [this](QString &text) {
         SettleLeftovers(text, QStringLiteral("main.c"), laterMainSections());
         RemoveBlankLinesBeforeBrace(text);
         return true;
     });
+    return ReleaseMainFile() && settled;
 }
 
 // ---- writer passes -------------------------------------------------------------------------------------------
@@ -289,6 +299,12 @@ bool GenerateCode_All::WriteMainC(QString srcDir)
         return false;
     RemoveBlankLinesBeforeBrace(text);
     const QString path = srcDir + QLatin1Char('/') + file;
+    // The SYSTEM and middleware steps edit main.c in place after this writer: it stays in memory
+    // until the last pass over it, and is written once.
+    if (m_heldMainFile.isEmpty() && QFileInfo(srcDir).isWritable()) {
+        HoldFile(path);
+        m_heldMainFile = path;
+    }
     if (!Checked(WriteGeneratedFile(path, text, m_keepUserCode, &m_droppedUserCode), QStringLiteral("write")))
         return false;
     m_mainFile = path;

@@ -7,6 +7,7 @@
 #include "services/SaveFileWhole.h"
 
 #include <QFile>
+#include <QHash>
 #include <QFileInfo>
 
 QString GetFamilyName(int chipKind)
@@ -41,16 +42,65 @@ QString GetFamilyName(int chipKind)
 }
 
 namespace {
+// Files a run holds in memory: their bytes as they would stand on disk, and whether the run wrote them.
+struct HeldFile {
+    QByteArray bytes;
+    bool exists = false;
+    bool written = false;
+};
+
+QHash<QString, HeldFile> &heldFiles()
+{
+    static thread_local QHash<QString, HeldFile> files;
+    return files;
+}
+
 // The file as it stands, line ends included.
 bool ReadLatin1FileAsItStands(const QString &path, QString *text)
 {
+    const auto held = heldFiles().constFind(path);
+    if (held != heldFiles().constEnd()) {
+        if (!held->exists)
+            return false;
+        *text = QString::fromLatin1(held->bytes);
+        return true;
+    }
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly))
         return false;
     *text = QString::fromLatin1(file.readAll());
     return true;
 }
+
+// Writes the bytes through a save file, or into the held file's memory.
+bool SaveBytes(const QString &path, const QByteArray &bytes)
+{
+    const auto held = heldFiles().find(path);
+    if (held == heldFiles().end())
+        return SaveFileWhole(path, bytes);
+    held->bytes = bytes;
+    held->exists = true;
+    held->written = true;
+    return true;
+}
 } // namespace
+
+void HoldFile(const QString &path)
+{
+    HeldFile held;
+    QFile file(path);
+    if (file.open(QIODevice::ReadOnly)) {
+        held.bytes = file.readAll();
+        held.exists = true;
+    }
+    heldFiles().insert(path, held);
+}
+
+bool ReleaseHeldFile(const QString &path)
+{
+    const HeldFile held = heldFiles().take(path);
+    return !held.written || SaveFileWhole(path, held.bytes);
+}
 
 bool ReadLatin1File(const QString &path, QString *text)
 {
@@ -67,9 +117,9 @@ bool WriteLatin1File(const QString &path, const QString &text)
     if (ReadLatin1FileAsItStands(path, &onDisk) && onDisk.contains(QLatin1Char('\r'))) {
         QString kept = text;
         KeepLineEnds(onDisk, kept);
-        return SaveFileWhole(path, kept.toLatin1());
+        return SaveBytes(path, kept.toLatin1());
     }
-    return SaveFileWhole(path, text.toLatin1());
+    return SaveBytes(path, text.toLatin1());
 }
 
 bool ReadTemplateText(const QString &root, int chipKind, const QString &file, QString *text)
@@ -116,7 +166,7 @@ bool WriteGeneratedFile(const QString &path, QString text, bool keepUserCode, QL
     }
     if (dropped)
         dropped->append(lost);
-    return SaveFileWhole(path, text.toLatin1());
+    return SaveBytes(path, text.toLatin1());
 }
 
 bool WriteGeneratedFile(const QString &path, QString text, bool keepUserCode, QStringList *droppedRegions)

@@ -20,6 +20,11 @@ bool ReadLatin1File(const QString &path, QString *text);
 // file whole; false on failure. A file there already whose lines end in CRLF keeps them, and its
 // user-code regions that text holds unchanged but for their line ends keep theirs byte for byte.
 bool WriteLatin1File(const QString &path, const QString &text);
+// From HoldFile on, the reads and writes of this thread's generated-file functions at path go to the
+// file's bytes in memory, as they would stand on disk; ReleaseHeldFile writes them once (when
+// written) and ends the hold. A run keeps main.c so while its later steps edit it in place.
+void HoldFile(const QString &path);
+bool ReleaseHeldFile(const QString &path);
 // Reads <root>/<family>/<file>; root is ":/srcode" in the program.
 bool ReadTemplateText(const QString &root, int chipKind, const QString &file, QString *text);
 // Appends dropped user code to the side file "<path>.usercode" beside the generated file at path,
