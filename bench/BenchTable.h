@@ -6,6 +6,7 @@
 
 #include <QElapsedTimer>
 #include <QString>
+#include <QStringList>
 #include <QVector>
 
 #include <algorithm>
@@ -14,6 +15,17 @@
 #include <functional>
 
 namespace bench {
+
+// The number after "--runs" (at least 1), taken out of the arguments with it; fallback without one.
+inline int TakeRuns(QStringList &arguments, int fallback)
+{
+    const int at = arguments.indexOf(QStringLiteral("--runs"));
+    if (at < 0)
+        return fallback;
+    const int runs = qMax(1, arguments.value(at + 1).toInt());
+    arguments.erase(arguments.begin() + at, arguments.begin() + qMin(at + 2, arguments.size()));
+    return runs;
+}
 
 // Best wall time in milliseconds of runs calls of work.
 inline double BestMs(int runs, const std::function<void()> &work)

@@ -101,9 +101,8 @@ int main(int argc, char **argv)
         qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
     ForgeResources::init();
-    const QStringList arguments = app.arguments();
-    const int runsAt = arguments.indexOf(QStringLiteral("--runs"));
-    const int runs = runsAt >= 0 ? qMax(1, arguments.value(runsAt + 1).toInt()) : 5;
+    QStringList arguments = app.arguments();
+    const int runs = bench::TakeRuns(arguments, 5);
     AppPaths::setProgramDir(QStringLiteral(FORGE_BIN_DIR));
     QTemporaryDir work;
 

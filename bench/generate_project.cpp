@@ -84,12 +84,7 @@ int main(int argc, char **argv)
     ForgeResources::init();
     Network::setLoopbackOnly(true);
     QStringList arguments = app.arguments().mid(1);
-    int runs = 5;
-    const int runsAt = arguments.indexOf("--runs");
-    if (runsAt >= 0) {
-        runs = qMax(1, arguments.value(runsAt + 1).toInt());
-        arguments.erase(arguments.begin() + runsAt, arguments.begin() + qMin(runsAt + 2, arguments.size()));
-    }
+    const int runs = bench::TakeRuns(arguments, 5);
     if (arguments.isEmpty()) {
         std::fprintf(stderr, "usage: bench_generate_project PACK_REPOSITORY [--runs N]\n");
         return 2;
