@@ -194,6 +194,9 @@ public:
     // "[#split_ip_include]" of main.c: one include of fb_<group>.h per used group in split mode,
     // nothing otherwise.
     bool ReplaceSplitIncludeSection(QString &text) const;
+    // The include of fb_system.h in the configuration source: kept, body alone, while a condition of
+    // the profile's systemIncludeWhen holds and split mode is off; removed otherwise.
+    bool ReplaceFbSystemIncludeSection(QString &text) const;
     // A pin of the port ("GPIOB": pins named with "PB") carries a signal; with NotUsedPinAnalog any
     // pin record of the port counts. A name shorter than "GPIOx" names no port.
     bool IsGpioPortUsed(QString portName) const;

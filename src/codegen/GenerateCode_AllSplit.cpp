@@ -118,10 +118,12 @@ bool GenerateCode_All::WriteFbInstance(const QString &folder, QString &configTex
             groupText += section;
             pinFunctionCut = true;
         }
+        bool hasPage = false;
         for (int i = 0; i < m_ipPages.size(); ++i) {
             const IpPageRecord &page = m_ipPages.at(i);
             if (page.GroupName != group)
                 continue;
+            hasPage = true;
             const QString name = GetXmcSectionName(page.InstanceName);
             QString pageText;
             for (const QString &lead : m_profile->splitPageLeadSections.value(name.toUpper()))
@@ -141,6 +143,10 @@ bool GenerateCode_All::WriteFbInstance(const QString &folder, QString &configTex
         // main.c includes the header and the project lists the source of every group in use, also
         // of one whose pages write no function (a power controller with nothing to set).
         if (groupText.trimmed().isEmpty() && !used.contains(group.toLower()))
+            continue;
+        // A group no page carries (DMA, GPIO) is written by its own emitter; an empty file here
+        // first would leave that emitter no user code to carry over.
+        if (!hasPage && groupText.isEmpty())
             continue;
         QStringList keptSections;
         for (const SplitIncludeRow &row : m_profile->splitIncludes)

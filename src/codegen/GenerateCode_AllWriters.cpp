@@ -190,6 +190,8 @@ const GenerateCode_All::PassRegistry &GenerateCode_All::Passes()
         {QStringLiteral("ReplaceUserLabelSection"), [](G &g, const QString &, QString &t) { return g.ReplaceUserLabelSection(t); }},
         {QStringLiteral("ReplaceSplitIncludeSection"),
          [](G &g, const QString &, QString &t) { return g.ReplaceSplitIncludeSection(t); }},
+        {QStringLiteral("ReplaceFbSystemIncludeSection"),
+         [](G &g, const QString &, QString &t) { return g.ReplaceFbSystemIncludeSection(t); }},
         {QStringLiteral("ReplaceHextValue"), [](G &g, const QString &, QString &t) { return g.ReplaceHextValue(t); }},
         // Only where the project takes just the modules it needs.
         {QStringLiteral("DisableUnusedModuleDefines"),
@@ -323,6 +325,17 @@ bool GenerateCode_All::ReplaceSplitIncludeSection(QString &text) const
                              includes) > 0;
 }
 
+bool GenerateCode_All::ReplaceFbSystemIncludeSection(QString &text) const
+{
+    bool keep = false;
+    if (m_profile && !m_codeSplitIP)
+        for (const DesignCondition &c : m_profile->systemIncludeWhen)
+            keep = keep || Holds(c);
+    // Kept: the body alone; otherwise the section goes with its tag lines. The blank line after it stays.
+    return ReplaceAllMatches(text, QRegExp(SingleNewlineSectionPattern(QStringLiteral("fb_system_include"))),
+                             [keep](const QStringList &captures) { return keep ? captures.value(1) : QString(); }) > 0;
+}
+
 bool GenerateCode_All::ReplaceFamilyNvicSection(QString &text) const
 {
     return FillSection(text, QStringLiteral("config nvic"), [this](QString &body) {
@@ -422,6 +435,19 @@ bool GenerateCode_All::Holds(const DesignCondition &c) const
             if (p.Name == c.param)
                 return p.CurrentValue == c.value;
         return false;
+    }
+    case DesignCondition::EnabledWithParams: {
+        const IpPageRecord *page = FindPage(c.arg);
+        if (!page || !page->Enabled)
+            return false;
+        for (const QString &name : c.param.split(QLatin1Char(','))) {
+            bool at = false;
+            for (const RefParameter &p : page->Parameters)
+                at = at || (p.Name == name && p.CurrentValue == c.value);
+            if (!at)
+                return false;
+        }
+        return true;
     }
     case DesignCondition::SecondMode: {
         const IpPageRecord *page = FindPage(c.arg);

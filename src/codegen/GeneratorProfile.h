@@ -45,10 +45,11 @@ struct DispatchStep {
 
 // A block keeper: keeps or removes one instance's "[#<tag>]" section by the enabled flag. The first
 // instance of the table equal to the emitter's (exact) gives the tag; anyTag serves every instance
-// when set. An instance of none of the names gives false and leaves the text alone.
+// when set. An instance of none of the names leaves the text alone and gives othersPass.
 struct BlockKeeper {
     QList<QPair<QString, QString>> tags;
     QString anyTag;
+    bool othersPass = false;
 };
 
 // One row of a walk: a page whose Name (or InstanceName) is one of the names goes to the step. Where
@@ -82,8 +83,10 @@ struct DesignCondition {
     // Always holds whatever the design; ChipKind holds for the chip kind of the number in arg.
     // ParamEquals: the page of instance arg has the parameter param at value. SecondMode: the first
     // page of instance arg has its second mode selected. Controller: the DMA controller named arg
-    // ("DMA" or "EDMA") has a request in use.
-    enum Kind { Enabled, Port, Dma, Timebase, Printf, Always, ChipKind, ParamEquals, SecondMode, Controller } kind;
+    // ("DMA" or "EDMA") has a request in use. EnabledWithParams: the page of instance arg is enabled
+    // and each parameter of the comma-separated names in param is at value.
+    enum Kind { Enabled, Port, Dma, Timebase, Printf, Always, ChipKind, ParamEquals, SecondMode, Controller,
+                EnabledWithParams } kind;
     QString arg;
     QString param;
     QString value;
@@ -200,6 +203,9 @@ struct FamilyProfile {
     bool xmcPinsLeadSplitGroup = false;
     // Split mode: the sections of the group files' templates kept for one group only.
     QList<SplitIncludeRow> splitIncludes;
+    // The configuration source keeps its "[#fb_system_include]" section (the include of fb_system.h)
+    // while any condition holds and split mode is off (ReplaceFbSystemIncludeSection).
+    QList<DesignCondition> systemIncludeWhen;
     // The middleware stage; the form's USB layout decides which project-list flavour the USB
     // queries answer, and lwIP is in the lists of a stage that runs it.
     QList<MiddlewareStep> middlewareSteps;
@@ -215,6 +221,7 @@ const FamilyProfile &ProfileC512C516();
 const FamilyProfile &ProfileC536EC539V536E();
 const FamilyProfile &ProfileC68x();
 const FamilyProfile &ProfileC570();
+const FamilyProfile &ProfileD240D244();
 // Every profile of the family table, in its order.
 QList<const FamilyProfile *> FamilyProfiles();
 

@@ -166,6 +166,39 @@ def row(form, **fields):
     return r
 
 
+# The op-amp family D240/D244: the multiplexer form with its own instances, the converters' common
+# block, two comparators and four operational amplifiers ("analog", analog.py), its 27 peripheral
+# clocks and its driver modules, and the system include of the configuration source and of the
+# split files (the op-amp self-calibration calls the system delay routine).
+D240_TIMERS = [
+    ("TMR1", "advanced"),
+    ("TMR3", "general"),
+    ("TMR4", "general"),
+    ("TMR6", "basic"),
+    ("TMR7", "basic"),
+    ("TMR9", "two_channel_break"),
+    ("TMR10", "one_channel_break"),
+    ("TMR11", "one_channel_break"),
+]
+
+D240_SERIAL = dict(
+    usarts=["USART1", "USART2"], spis=["SPI1", "SPI2"], i2ss=["I2S2", "I2S1"], i2sf5=False, qspi=False,
+    i2cs=["I2C1", "I2C2"], cans=["CAN1"], usb_otg=[], usbfs=False, sdios=[])
+
+D240_CLOCKS = ["gpioa", "gpiob", "gpioc", "gpiof", "crc", "dma1", "tmr3", "tmr4", "tmr6", "tmr7", "wwdt", "spi2",
+               "usart2", "i2c1", "i2c2", "can1", "pwc", "dac", "tmr1", "usart1", "adc1", "adc2", "spi1", "scfg",
+               "tmr9", "tmr10", "tmr11"]
+
+D240_MODULES = ["ADC", "CAN", "CMP", "CRC", "CRM", "DAC", "DEBUG", "DMA", "ERTC", "EXINT", "FLASH", "GPIO", "I2C",
+                "MISC", "OP", "PWC", "SCFG", "SPI", "TMR", "USART", "WWDT", "WDT"]
+
+D240_SECTIONS = {
+    "config_c": ["clock", "sysconfig", "sysperiph", "gpio", "dma", "timers", "serial", "adcs", "dac", "analog"],
+    "config_h": ["clock", "sysconfig", "sysperiph", "gpio", "dma", "timers", "serial", "adcs", "dac", "analog"],
+    "main_c": ["clock", "sysconfig", "clkout", "system", "sysperiph", "gpio", "dma", "adcs", "analog", "serial",
+               "dac", "timers", "middleware"],
+}
+
 # One row per template folder (the family name of the chip kinds).
 FOLDERS = {
     "VN48C512_516": row(C512_FORM),
@@ -174,6 +207,9 @@ FOLDERS = {
     "VN48V536E": row(C536E_FORM),
     "VN48C68x": row(_c68x_form()),
     "VN48C570": row(C570_FORM),
+    "VN48D240_244": row(C512_FORM, timers=D240_TIMERS, serial=D240_SERIAL, adcs=["ADC1", "ADC2"], dac=True,
+                        acc=False, analog=["ADC-Common", "CMP1", "CMP2", "OP1", "OP2", "OP3", "OP4"],
+                        clocks=D240_CLOCKS, modules=D240_MODULES, system_include=True, sections=D240_SECTIONS),
 }
 
 # The firmware library header every template includes.

@@ -1,7 +1,7 @@
 """The files of a template folder: their frames around the sections of gpio.py, tmr.py, serial.py,
 adc.py, dac.py, dma.py and xmc.py."""
 
-from . import adc, c68x, clock, dac, dma, gpio, middleware, serial, sysconfig, tmr, xmc
+from . import adc, analog, c68x, clock, dac, dma, gpio, middleware, serial, sysconfig, tmr, xmc
 from .families import FIRMWARE_HEADER
 from .text import section, user_region
 from . import sysperiph, system
@@ -37,6 +37,7 @@ SECTION_WRITERS = {
         "xmc": xmc.config_c,
         "adc_common": c68x.adc_common_c,
         "crypto": c68x.crypto_c,
+        "analog": analog.config_c,
     },
     "config_h": {
         "clock": lambda prefix, form: clock.config_h(form),
@@ -51,6 +52,7 @@ SECTION_WRITERS = {
         "xmc": lambda prefix, form: xmc.config_h(form),
         "adc_common": lambda prefix, form: adc.config_h("adc_common"),
         "crypto": lambda prefix, form: c68x.crypto_h(form),
+        "analog": lambda prefix, form: analog.config_h(form),
     },
     "main_c": {
         "clock": lambda prefix, form: clock.main_c(form),
@@ -67,6 +69,7 @@ SECTION_WRITERS = {
         "xmc": lambda prefix, form: xmc.main_c(form),
         "adc_common": lambda prefix, form: adc.main_c("adc_common"),
         "crypto": lambda prefix, form: c68x.crypto_main(form),
+        "analog": lambda prefix, form: analog.main_c(form),
         "middleware": lambda prefix, form: middleware.main_c_init(form),
     },
 }
@@ -92,6 +95,7 @@ def config_c(prefix, form):
     name = prefix + "_fb_config.c"
     text = _header_comment(name, "peripheral initialisation of the design")
     text += _includes_comment() + '#include "%s_fb_config.h"\n\n' % prefix
+    text += analog.system_include(form)
     text += user_region("private includes") + "\n"
     text += _sections("config_c", prefix, form)
     text += user_region("0")
@@ -133,6 +137,7 @@ def main_c(prefix, form):
 def fb_instance_c(prefix, form):
     text = _header_comment("fb_instance.c", "initialisation of one peripheral group")
     text += _includes_comment() + '#include "fb_instance.h"\n\n'
+    text += analog.system_include(form)
     text += user_region("0") + "\n"
     text += section("instance function", "//add instance code\n") + "\n"
     text += user_region("1")

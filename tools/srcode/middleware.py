@@ -473,10 +473,16 @@ def _otg_fs1_files(prefix):
 
 
 def files(prefix, form):
-    if form["serial"]["usbfs"]:
+    serial = form["serial"]
+    if serial["usbfs"]:
         common = _usbfs_files()
+    elif form.get("usb") == "otg_fs1":
+        common = _otg_fs1_files(prefix)
+    elif serial["usb_otg"]:
+        common = _otg_files(prefix)
     else:
-        common = _otg_fs1_files(prefix) if form.get("usb") == "otg_fs1" else _otg_files(prefix)
+        # A form without USB cores has no USB application files.
+        common = {}
     common = dict(common)
     common.update(freertos.files(prefix, form))
     if has_lwip(form):

@@ -85,6 +85,16 @@ const TimeBaseTables &C570TimeBase()
     return tables;
 }
 
+const TimeBaseTables &D240TimeBase()
+{
+    static const TimeBaseTables tables = {
+        Timers({3, 4, 6, 7}), Timers({1, 9, 10, 11}),
+        HandlerRows({"TimeBase_SysTick_Handler", "TimeBase_TMR1_TMR10_Handler", "TimeBase_TMR3_Handler",
+                     "TimeBase_TMR4_Handler", "TimeBase_TMR6_Handler", "TimeBase_TMR7_Handler",
+                     "TimeBase_TMR9_Handler", "TimeBase_TMR11_Handler"})};
+    return tables;
+}
+
 struct FormRow {
     QList<int> kinds;
     FamilyForm form;
@@ -144,7 +154,7 @@ const QList<FormRow> &FormRows()
              f.rtosPort = QStringLiteral("ARM_CM0");
              f.rtosPriorities = false;
          })},
-        {{CHIP_D240, CHIP_D244}, FamilyForm()},
+        {{CHIP_D240, CHIP_D244}, Form([](F &f) { f.timeBase = &D240TimeBase(); })},
     };
     return rows;
 }

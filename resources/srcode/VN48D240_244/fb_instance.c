@@ -1,0 +1,27 @@
+/* add user code begin Header */
+/**
+  **************************************************************************
+  * @file     fb_instance.c
+  * @brief    initialisation of one peripheral group
+  **************************************************************************
+  */
+/* add user code end Header */
+
+/* includes ------------------------------------------------------------------*/
+#include "fb_instance.h"
+
+[#fb_system_include]
+#include "fb_system.h"
+[/#fb_system_include]
+
+/* add user code begin 0 */
+
+/* add user code end 0 */
+
+[#instance function]
+//add instance code
+[/#instance function]
+
+/* add user code begin 1 */
+
+/* add user code end 1 */

@@ -1,0 +1,554 @@
+#include "CodegenFixtures.h"
+#include "../firmware/FirmwareCompile.h"
+#include "TestRegistry.h"
+#include "chipdb/ChipKind.h"
+#include "clock/ClockView.h"
+#include "codegen/GenerateCode_All.h"
+#include "codegen/GeneratorProfile.h"
+#include "codegen/TemplateFiles.h"
+#include "codegen/families/FamilyGenerators.h"
+
+#include <QDir>
+#include <QDirIterator>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include <memory>
+
+// The D240/D244 generator on small hand-made designs: the device database of the series comes later,
+// so the pages, pins and interrupts are the few each case needs.
+
+namespace {
+
+using Values = QMap<QString, QString>;
+using Fixtures::Page;
+using Fixtures::Params;
+
+QString readFile(const QString &path)
+{
+    QString text;
+    ReadLatin1File(path, &text);
+    return text;
+}
+
+QString templateText(const QString &file)
+{
+    QString text;
+    ReadTemplateText(":/srcode", CHIP_D240, file, &text);
+    return text;
+}
+
+Values systemValues(const QString &timeBase, const QString &mode, const QString &printf = "NONE")
+{
+    return {{"Time_Base", timeBase}, {"Delay_Mode", mode}, {"UART_Printf", printf}, {"SysTick_Interrupt", "FALSE"},
+            {"SysTick_Interrupt_Sequence", "1000"}};
+}
+
+// A page whose peripheral description (Name) and group differ, as the chip database gives them.
+IpPageRecord pageIn(const QString &instance, const QString &name, const QString &group, bool enabled)
+{
+    IpPageRecord page = Page(instance, name, enabled);
+    page.GroupName = group;
+    return page;
+}
+
+IpPageRecord systemPage(const Values &values, bool enabled = true)
+{
+    return Page("SYSTEM", "SYSTEM", enabled, Params(values));
+}
+
+ClockView clockWith(int systickDiv, int apb1Div = 1, int apb2Div = 2)
+{
+    ClockTreeModel model(CHIP_D240);
+    model.systickDiv = systickDiv;
+    model.apb1Div = apb1Div;
+    model.apb2Div = apb2Div;
+    return ClockView(model);
+}
+
+// One generator of the family with a design's lists; the pages and flags are the case's.
+struct D240Run {
+    int kind;
+    Fixtures::Design design;
+    QList<IpPageRecord> pages;
+    ClockView clock = clockWith(8);
+    std::unique_ptr<GenerateCode_All> generator;
+
+    explicit D240Run(int chipKind = CHIP_D240) : kind(chipKind) {}
+
+    GenerateCode_All &Make(bool split = false)
+    {
+        generator.reset(CreateFamilyGenerator(kind));
+        generator->SetIpList(pages);
+        generator->SetPinList(design.pins);
+        generator->SetPinInfoList(design.table);
+        generator->SetNVICList(design.nvic);
+        generator->SetDMARequestList(design.dma);
+        generator->SetPLLConfig(&clock);
+        RefParameter group;
+        group.Name = "PriorityGroup";
+        group.CurrentValue = "NVIC_PRIORITY_GROUP_4";
+        generator->SetNVICPriorityGroup(group);
+        generator->SetCodeSplitIP(split);
+        return *generator;
+    }
+    bool Generate(const QString &out, bool split = false) { return Make(split).Generate(out); }
+    QString Failure() const { return generator->Failure().file + ": " + generator->Failure().step; }
+
+    // A GPIO output on the pad, as the pin view sets it.
+    void AddOutput(const QString &pad, int number)
+    {
+        design.AddTablePin(pad, "GPIO" + pad.mid(1, 1), number);
+        design.AddPin(pad, "GPIO_Output", "GPIO_Output", Fixtures::GpioParams("GPIO_MODE_OUTPUT"));
+    }
+};
+
+bool copyTemplatesWithout(const QString &root, const QString &file, const QString &cut)
+{
+    const QString folder = root + "/" + GetFamilyName(CHIP_D240);
+    if (!QDir().mkpath(folder))
+        return false;
+    QDirIterator it(":/srcode/" + GetFamilyName(CHIP_D240), QDir::Files);
+    while (it.hasNext()) {
+        const QString path = it.next();
+        QString text;
+        if (!ReadLatin1File(path, &text))
+            return false;
+        if (QFileInfo(path).fileName() == file)
+            text.remove(cut);
+        if (!WriteLatin1File(folder + "/" + QFileInfo(path).fileName(), text))
+            return false;
+    }
+    return true;
+}
+
+const QString kSrc = "/src/vn48d240_244_fb_config.c";
+const QString kInc = "/inc/vn48d240_244_fb_config.h";
+
+} // namespace
+
+Q_DECLARE_METATYPE(QList<IpPageRecord>)
+
+class TestD240Generator : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    // The entry makes "inc" before "src" and stops at a folder it cannot make; both chip kinds write
+    // the same files from the same pages.
+    void foldersAndKinds()
+    {
+        QTemporaryDir dir;
+        D240Run run;
+        run.pages = {Page("CRC", "CRC", true), systemPage(systemValues("SysTick", "Interrupt"))};
+        QVERIFY(QDir(dir.path()).mkpath("a/src"));
+        QVERIFY2(run.Generate(dir.filePath("a")), qPrintable(run.Failure()));
+        QVERIFY(QFileInfo(dir.filePath("a/inc")).isDir());
+
+        QFile blocker(dir.filePath("b/inc"));
+        QVERIFY(QDir(dir.path()).mkpath("b") && blocker.open(QIODevice::WriteOnly));
+        blocker.close();
+        QVERIFY(!run.Generate(dir.filePath("b")));
+        QCOMPARE(run.generator->UserMessages().value(0).second, QString("Creating \"inc\" folder error!"));
+        QCOMPARE(QDir(dir.filePath("b")).entryList(QDir::AllEntries | QDir::NoDotAndDotDot), QStringList{"inc"});
+
+        D240Run d244(CHIP_D244);
+        d244.pages = run.pages;
+        QVERIFY2(d244.Generate(dir.filePath("c")), qPrintable(d244.Failure()));
+        QCOMPARE(Fixtures::FilesBelow(dir.filePath("c")), Fixtures::FilesBelow(dir.filePath("a")));
+        QVERIFY(ProfileProblems(ProfileD240D244()).isEmpty());
+    }
+
+    // The 27 clock rows: a time base or printf port enables its clock with the page off, the analog
+    // and CAN instances enable SCFG too, nothing in use leaves no clock function anywhere.
+    void peripheralClocks_data()
+    {
+        QTest::addColumn<QList<IpPageRecord>>("pages");
+        QTest::addColumn<QStringList>("kept");
+        QTest::addColumn<QStringList>("gone");
+        const QStringList none;
+        QTest::newRow("TMR9 time base, page off")
+            << QList<IpPageRecord>{Page("TMR9", "TMR9", false), systemPage(systemValues("TMR9", "Interrupt"))}
+            << QStringList{"TMR9"} << QStringList{"TMR10", "SCFG"};
+        QTest::newRow("USART2 printf, page off")
+            << QList<IpPageRecord>{Page("USART2", "USART", false),
+                                   systemPage(systemValues("SysTick", "Interrupt", "USART2"))}
+            << QStringList{"USART2"} << QStringList{"USART1"};
+        QTest::newRow("CMP1 alone") << QList<IpPageRecord>{Page("CMP1", "CMP1", true)} << QStringList{"SCFG"}
+                                    << QStringList{"TMR1", "CAN1"};
+        QTest::newRow("OP2 alone") << QList<IpPageRecord>{pageIn("OP2", "OP", "OP", true)} << QStringList{"SCFG"}
+                                   << QStringList{"TMR1", "CAN1"};
+        QTest::newRow("CAN1 alone") << QList<IpPageRecord>{Page("CAN1", "CAN", true)} << QStringList{"CAN1", "SCFG"}
+                                    << QStringList{"TMR1"};
+        QTest::newRow("nothing in use") << QList<IpPageRecord>{Page("CRC", "CRC", false)} << none << none;
+    }
+    void peripheralClocks()
+    {
+        QFETCH(QList<IpPageRecord>, pages);
+        QFETCH(QStringList, kept);
+        QFETCH(QStringList, gone);
+        D240Run run;
+        run.pages = pages;
+        GenerateCode_All &g = run.Make();
+        QString source = templateText("vn48d240_244_fb_config.c");
+        QString header = templateText("vn48d240_244_fb_config.h");
+        QVERIFY(g.ReplaceConfigPeriphClockSection(source));
+        QVERIFY(g.KeepConfigPeriphClockSection(header));
+        for (const QString &clock : kept) {
+            const QString call = "crm_periph_clock_enable(CRM_" + clock + "_PERIPH_CLOCK, TRUE);";
+            QVERIFY2(source.contains(call), qPrintable(call));
+        }
+        for (const QString &clock : gone)
+            QVERIFY2(!source.contains("CRM_" + clock + "_PERIPH_CLOCK"), qPrintable(clock));
+        QCOMPARE(source.contains("fb_periph_clock_config"), !kept.isEmpty());
+        QCOMPARE(header.contains("fb_periph_clock_config"), !kept.isEmpty());
+        QVERIFY(!source.contains("periph clock]"));
+    }
+
+    // main.c: the OP4 call goes without an OP4 page and with a disabled one; split mode includes the
+    // headers of the groups in use in page order, then fb_dma.h; region "3" survives a second run.
+    void mainSource()
+    {
+        QTemporaryDir dir;
+        D240Run run;
+        run.pages = {Page("OP4", "OP", false), Page("CRC", "CRC", true)};
+        QVERIFY2(run.Generate(dir.filePath("a")), qPrintable(run.Failure()));
+        QString main = readFile(dir.filePath("a/src/main.c"));
+        QVERIFY(main.contains("fb_crc_init();") && !main.contains("op4") && !main.contains("[#"));
+        QVERIFY(!readFile(dir.filePath("a") + kInc).contains("op4"));
+
+        run.pages = {Page("CRC", "CRC", true)};
+        QVERIFY2(run.Generate(dir.filePath("b")), qPrintable(run.Failure()));
+        QVERIFY(!readFile(dir.filePath("b/src/main.c")).contains("op4"));
+        QVERIFY(!readFile(dir.filePath("b") + kSrc).contains("op4"));
+
+        run.pages = {Page("WWDT", "WWDT", true), Page("CRM", "CRM", true), Page("CRC", "CRC", true),
+                     pageIn("WDT", "WDT", "WWDT", false)};
+        run.design.AddRequest("USART1_TX", "DMA1_CHANNEL1");
+        QVERIFY2(run.Generate(dir.filePath("c"), true), qPrintable(run.Failure()));
+        main = readFile(dir.filePath("c/src/main.c"));
+        QVERIFY2(main.contains("#include \"fb_wwdt.h\"\n#include \"fb_crc.h\"\n#include \"fb_dma.h\"\n"),
+                 qPrintable(main));
+        QVERIFY(!main.contains("fb_crm.h"));
+
+        const QString path = dir.filePath("c/src/main.c");
+        main.replace("/* add user code begin 3 */\n", "/* add user code begin 3 */\n    blink();\n");
+        QVERIFY(WriteLatin1File(path, main));
+        QVERIFY2(run.Generate(dir.filePath("c"), true), qPrintable(run.Failure()));
+        QVERIFY(readFile(path).contains("/* add user code begin 3 */\n    blink();\n"));
+    }
+
+    // The module header: only the modules the design uses stay; without the flag only HEXT_VALUE changes.
+    void moduleHeader_data()
+    {
+        QTest::addColumn<QList<IpPageRecord>>("pages");
+        QTest::addColumn<bool>("portA");
+        QTest::addColumn<QStringList>("kept");
+        const QStringList always = {"CRM", "FLASH", "MISC", "PWC"};
+        QTest::newRow("GPIO outputs on port A, SysTick")
+            << QList<IpPageRecord>{systemPage(systemValues("SysTick", "Interrupt"))} << true
+            << always + QStringList{"GPIO"};
+        QTest::newRow("TMR7 time base, no timer page")
+            << QList<IpPageRecord>{systemPage(systemValues("TMR7", "Interrupt"))} << false
+            << always + QStringList{"TMR"};
+        QTest::newRow("CAN1") << QList<IpPageRecord>{Page("CAN1", "CAN", true)} << false
+                              << always + QStringList{"CAN", "SCFG"};
+    }
+    void moduleHeader()
+    {
+        QFETCH(QList<IpPageRecord>, pages);
+        QFETCH(bool, portA);
+        QFETCH(QStringList, kept);
+        D240Run run;
+        run.pages = pages;
+        if (portA)
+            run.AddOutput("PA5", 5);
+        GenerateCode_All &g = run.Make();
+        QString text = templateText("vn48d240_244_conf.h");
+        QVERIFY(g.DisableUnusedModuleDefines(text));
+        const QStringList modules = {"ADC", "CAN", "CMP", "CRC", "CRM", "DAC", "DEBUG", "DMA", "ERTC", "EXINT", "FLASH",
+                                     "GPIO", "I2C", "MISC", "OP", "PWC", "SCFG", "SPI", "TMR", "USART", "WWDT", "WDT"};
+        for (const QString &module : modules) {
+            const QString define = "\n#define " + module + "_MODULE_ENABLED\n";
+            QVERIFY2(text.contains(define) == kept.contains(module), qPrintable(module));
+        }
+        QVERIFY(text.contains("/*#define TMR_MODULE_ENABLED----------------------*/") || kept.contains("TMR"));
+    }
+    void moduleHeaderWithoutTheFlag()
+    {
+        QTemporaryDir dir;
+        D240Run run;
+        run.pages = {systemPage(systemValues("SysTick", "Interrupt"))};
+        run.Make().SetAddNecessaryFileFlag(false);
+        run.generator->SetHextClock(12);
+        QVERIFY(QDir(dir.path()).mkpath("inc"));
+        QVERIFY2(run.generator->WriteConfH(dir.filePath("inc")), qPrintable(run.Failure()));
+        QString expected = templateText("vn48d240_244_conf.h");
+        expected.replace("((uint32_t)8000000)", "((uint32_t)12000000)");
+        QCOMPARE(readFile(dir.filePath("inc/vn48d240_244_conf.h")), expected);
+    }
+
+    // The walks: an empty list runs only the closing step; a failing step ends the walk there.
+    void walks()
+    {
+        D240Run run;
+        GenerateCode_All &empty = run.Make();
+        QString source = templateText("vn48d240_244_fb_config.c");
+        QString header = templateText("vn48d240_244_fb_config.h");
+        QVERIFY(empty.GenerateFbConfigCIPs(source) && empty.GenerateFbConfigHIPs(header));
+        QVERIFY(!source.contains("[#op4 function]") && source.contains("[#op3 function]"));
+        QVERIFY(!header.contains("[#op4 function]") && header.contains("[#op3 function]"));
+
+        run.pages = {Page("CRC", "CRC", true), Page("WWDT", "WWDT", false), Page("CAN1", "CAN", true),
+                     Page("USART1", "USART", false)};
+        GenerateCode_All &failing = run.Make();
+        source = templateText("vn48d240_244_fb_config.c");
+        QVERIFY(!failing.GenerateFbConfigCIPs(source));
+        QCOMPARE(failing.Failure().step, QString("GenerateCan1Function (CAN1)"));
+        QVERIFY(!source.contains("[#crc function]") && !source.contains("[#wwdt function]"));
+        QVERIFY(source.contains("[#usart1 function]") && source.contains("[#op4 function]"));
+    }
+
+    // Split files: one file per group with its functions in page order, no file for CRM, DEBUG and
+    // SYSTEM, user code kept by a second run, the system include only where the rule keeps it.
+    void splitFiles()
+    {
+        QTemporaryDir dir;
+        D240Run run;
+        run.pages = {pageIn("WDT", "WDT", "WATCHDOG", true), Page("CRC", "CRC", true),
+                     pageIn("WWDT", "WWDT", "WATCHDOG", true),
+                     Page("CRM", "CRM", true), Page("DEBUG", "DEBUG", true),
+                     systemPage(systemValues("SysTick", "Interrupt"))};
+        run.AddOutput("PA5", 5);
+        QVERIFY2(run.Generate(dir.path(), true), qPrintable(run.Failure()));
+        const QString source = readFile(dir.filePath("src/fb_watchdog.c"));
+        QVERIFY(source.indexOf("void fb_wdt_init(void)") >= 0);
+        QVERIFY(source.indexOf("void fb_wdt_init(void)") < source.indexOf("void fb_wwdt_init(void)"));
+        const QString header = readFile(dir.filePath("inc/fb_watchdog.h"));
+        QVERIFY(header.contains("void fb_wdt_init(void);") && header.contains("void fb_wwdt_init(void);"));
+        QVERIFY(header.contains("#ifndef __FB_WATCHDOG_H"));
+        for (const QString &none : {"fb_crm.c", "fb_debug.c"})
+            QVERIFY2(!QFile::exists(dir.filePath("src/" + none)), qPrintable(none));
+        QVERIFY(!readFile(dir.path() + kSrc).contains("fb_wdt_init"));
+        for (const QString &file : {"src/fb_watchdog.c", "src/fb_gpio.c", "src/fb_crc.c"}) {
+            const QString text = readFile(dir.filePath(file));
+            QVERIFY2(!text.contains("[#") && !text.contains("fb_system.h"), qPrintable(file));
+        }
+        // GPIO pins: the function moves to fb_gpio.c, which includes its own header.
+        const QString gpio = readFile(dir.filePath("src/fb_gpio.c"));
+        QVERIFY(gpio.contains("#include \"fb_gpio.h\"") && gpio.contains("void fb_gpio_config(void)"));
+        QVERIFY(!readFile(dir.path() + kSrc).contains("void fb_gpio_config(void)"));
+
+        QStringList files = {"src/fb_watchdog.c", "inc/fb_watchdog.h", "src/fb_crc.c", "src/fb_gpio.c"};
+        const QStringList regions = {"0", "exported functions", "1", "gpio_config 1"};
+        for (int i = 0; i < files.size(); ++i) {
+            const QString path = dir.filePath(files.at(i));
+            QString text = readFile(path);
+            const QString begin = "/* add user code begin " + regions.at(i) + " */\n";
+            QVERIFY2(text.contains(begin), qPrintable(files.at(i)));
+            text.replace(begin, begin + "  kept_" + QString::number(i) + "();\n");
+            QVERIFY(WriteLatin1File(path, text));
+        }
+        QVERIFY2(run.Generate(dir.path(), true), qPrintable(run.Failure()));
+        for (int i = 0; i < files.size(); ++i)
+            QVERIFY2(readFile(dir.filePath(files.at(i))).contains("  kept_" + QString::number(i) + "();\n"),
+                     qPrintable(files.at(i)));
+    }
+
+    // The include of fb_system.h follows the amplifiers' self-calibration, in the configuration source
+    // and, in split mode, in the amplifiers' group file only.
+    void systemIncludeRule_data()
+    {
+        QTest::addColumn<QString>("trimming");
+        QTest::addColumn<QString>("calibration");
+        QTest::addColumn<bool>("enabled");
+        QTest::addColumn<bool>("kept");
+        QTest::newRow("self-calibration") << "TRUE" << "TRUE" << true << true;
+        QTest::newRow("fixed trimming") << "TRUE" << "FALSE" << true << false;
+        QTest::newRow("factory trimming") << "FALSE" << "TRUE" << true << false;
+        QTest::newRow("page off") << "TRUE" << "TRUE" << false << false;
+    }
+    void systemIncludeRule()
+    {
+        QFETCH(QString, trimming);
+        QFETCH(QString, calibration);
+        QFETCH(bool, enabled);
+        QFETCH(bool, kept);
+        D240Run run;
+        run.pages = {Page("OP2", "OP", enabled, Params({{"User_trimming", trimming}, {"Self_Calibration", calibration}}))};
+        QString source = templateText("vn48d240_244_fb_config.c");
+        QVERIFY(run.Make().ReplaceFbSystemIncludeSection(source));
+        QCOMPARE(source.contains("#include \"fb_system.h\"\n"), kept);
+        QVERIFY(!source.contains("fb_system_include"));
+        source = templateText("vn48d240_244_fb_config.c");
+        QVERIFY(run.Make(true).ReplaceFbSystemIncludeSection(source));
+        QVERIFY(!source.contains("fb_system.h"));
+    }
+
+    // Dispatch: keepers of a fixed list fail on another instance, the comparator and amplifier keepers
+    // pass it by; a fill step removes a disabled page's section and stops on an enabled page until
+    // its emitter lands.
+    void dispatch()
+    {
+        D240Run run;
+        GenerateCode_All &g = run.Make();
+        const QString header = templateText("vn48d240_244_fb_config.h");
+        QString text = header;
+        QVERIFY(!g.RunDispatchStep("KeepSpi1Spi2Function", text, Page("SPI3", "SPI", true)));
+        QCOMPARE(text, header);
+        for (const QString step : {"KeepCmpFunction", "KeepOpFunction"}) {
+            QVERIFY(g.RunDispatchStep(step, text, Page("TMR1", "TMR1", false)));
+            QCOMPARE(text, header);
+        }
+        QVERIFY(g.RunDispatchStep("KeepAdcFunction", text, Page("ADC-Common", "ADC-Common", false)));
+        QVERIFY(!text.contains("adc_common") && text.contains("fb_adc1_init"));
+
+        const QString source = templateText("vn48d240_244_fb_config.c");
+        for (const QString instance : {"OP1", "CMP2", "TMR10", "CAN1", "ERTC"}) {
+            const QString step = instance.startsWith("OP") ? "GenerateOpFunction"
+                                 : instance.startsWith("CMP") ? "GenerateCmpFunction"
+                                 : instance == "TMR10"        ? "GenerateTmr10Tmr11Function"
+                                 : instance == "CAN1"         ? "GenerateCan1Function"
+                                                              : "GenerateErtcFunction";
+            const QString tag = "[#" + instance.toLower() + " function]";
+            text = source;
+            QVERIFY2(g.RunDispatchStep(step, text, Page(instance, instance, false)), qPrintable(step));
+            QVERIFY2(!text.contains(tag) && text.contains("[#gpio function]"), qPrintable(instance));
+            text = source;
+            QVERIFY2(!g.RunDispatchStep(step, text, Page(instance, instance, true)), qPrintable(step));
+            QCOMPARE(text, source);
+        }
+    }
+
+    // The project lists: split files in a "user" group and out of the deletion list, the driver
+    // modules a time base, a printf port and a comparator bring.
+    void projectLists()
+    {
+        D240Run run;
+        run.pages = {Page("CRC", "CRC", true), Page("TMR6", "TMR6_7", false), Page("USART2", "USART", false),
+                     Page("CMP1", "CMP1", true), systemPage(systemValues("TMR6", "Interrupt", "USART2"))};
+        GenerateCode_All &g = run.Make(true);
+        ProjectFile crc;
+        for (const ProjectFileGroup &group : g.GetProjectGroupList())
+            for (const ProjectFile &file : group.files)
+                if (file.fileName == "fb_crc.c" && group.name == "user")
+                    crc = file;
+        QCOMPARE(crc.relativePath, QString("..\\src\\fb_crc.c"));
+        const QStringList removed = g.GetRemoveFileList();
+        QVERIFY(!removed.contains("fb_crc.c") && removed.contains("fb_dma.c") && removed.contains("fb_dma.h"));
+        const QStringList used = g.GetUsedDriverFileList();
+        for (const QString module : {"crm", "tmr", "usart", "exint", "scfg", "cmp", "pwc", "flash", "misc"})
+            QVERIFY2(used.contains("vn48d240_244_" + QString(module)), qPrintable(module));
+        QVERIFY(!used.contains("vn48d240_244_op") && !used.contains("vn48d240_244_adc"));
+        QCOMPARE(g.GetDriverFileList().size(), 22);
+    }
+
+    // The time base on the shared SYSTEM emitter with the family's handler rows and bus table.
+    void timeBase_data()
+    {
+        QTest::addColumn<QString>("source");
+        QTest::addColumn<QString>("mode");
+        QTest::addColumn<int>("systickDiv");
+        QTest::addColumn<QStringList>("inSystem");
+        QTest::addColumn<QStringList>("notInSystem");
+        QTest::addColumn<bool>("handler");
+        QTest::newRow("TMR10 interrupt") << "TMR10" << "Interrupt" << 8
+                                         << QStringList{"tmr_base_init(TMR10,", "apb2_freq * 2", "fb_timebase_handler"}
+                                         << QStringList{"TMR1,", "SysTick->", "apb1_freq", "ahb_freq"} << true;
+        QTest::newRow("SysTick polling") << "SysTick" << "Polling" << 8 << QStringList{"SysTick->VAL"}
+                                         << QStringList{"TMR", "fb_timebase_handler"} << false;
+        QTest::newRow("SysTick divider 1") << "SysTick" << "Interrupt" << 1
+                                           << QStringList{"SYSTICK_CLOCK_SOURCE_AHBCLK_NODIV", "= crm_clocks.ahb_freq;"}
+                                           << QStringList{"SYSTICK_CLOCK_SOURCE_AHBCLK_DIV8", "ahb_freq / 8"} << true;
+        QTest::newRow("SysTick divider 8") << "SysTick" << "Interrupt" << 8
+                                           << QStringList{"SYSTICK_CLOCK_SOURCE_AHBCLK_DIV8", "ahb_freq / 8"}
+                                           << QStringList{"SYSTICK_CLOCK_SOURCE_AHBCLK_NODIV"} << true;
+        QTest::newRow("SysTick divider 4") << "SysTick" << "Interrupt" << 4
+                                           << QStringList{"SYSTICK_CLOCK_SOURCE_AHBCLK_DIV8", "ahb_freq / 8"}
+                                           << QStringList{"SYSTICK_CLOCK_SOURCE_AHBCLK_NODIV", "= crm_clocks.ahb_freq;"}
+                                           << true;
+    }
+    void timeBase()
+    {
+        QFETCH(QString, source);
+        QFETCH(QString, mode);
+        QFETCH(int, systickDiv);
+        QFETCH(QStringList, inSystem);
+        QFETCH(QStringList, notInSystem);
+        QFETCH(bool, handler);
+        QTemporaryDir dir;
+        D240Run run;
+        run.clock = clockWith(systickDiv);
+        run.pages = {systemPage(systemValues(source, mode))};
+        run.design.AddInterrupt("TMR1_OVF_TMR10_IRQn", "TMR1_OVF_TMR10_IRQHandler", true);
+        QVERIFY2(run.Generate(dir.path()), qPrintable(run.Failure()));
+        const QString system = readFile(dir.filePath("src/fb_system.c"));
+        for (const QString &text : inSystem)
+            QVERIFY2(system.contains(text), qPrintable(text + "\n" + system));
+        for (const QString &text : notInSystem)
+            QVERIFY2(!system.contains(text), qPrintable(text));
+        QVERIFY(!system.contains("[#"));
+        const QString interrupts = readFile(dir.filePath("src/vn48d240_244_int.c"));
+        QCOMPARE(interrupts.contains("fb_timebase_handler();"), handler);
+        if (source == "TMR10")
+            QVERIFY(interrupts.contains("void TMR1_OVF_TMR10_IRQHandler(void)\n{\n  /* add user code begin "
+                                        "TMR1_OVF_TMR10_IRQ 0 */\n\n  /* add user code end TMR1_OVF_TMR10_IRQ 0 */\n"
+                                        "  fb_timebase_handler();"));
+    }
+
+    // A template without the APB2 clock block fails the SYSTEM step even for the SysTick, naming the
+    // step, and leaves the last run's fb_system.c whole; a missing section of a writer names its file.
+    void missingTemplateSections()
+    {
+        QTemporaryDir dir;
+        const QString root = dir.filePath("templates");
+        const QString fbSystem = templateText("fb_system.c");
+        const int from = fbSystem.indexOf("[#apb2tmr_timebase_clock]");
+        const int to = fbSystem.indexOf("[/#apb2tmr_timebase_clock]\n", from);
+        QVERIFY(from >= 0 && to > from);
+        QVERIFY(copyTemplatesWithout(root, "fb_system.c", fbSystem.mid(from, to - from + 27)));
+        D240Run run;
+        run.pages = {systemPage(systemValues("SysTick", "Interrupt"))};
+        QVERIFY2(run.Generate(dir.filePath("out")), qPrintable(run.Failure()));
+        const QString written = readFile(dir.filePath("out/src/fb_system.c"));
+        run.Make().SetTemplateRoot(root);
+        QVERIFY(!run.generator->Generate(dir.filePath("out")));
+        QCOMPARE(run.generator->Failure().step, QString("GenerateSystemFiles"));
+        QCOMPARE(readFile(dir.filePath("out/src/fb_system.c")), written);
+
+        const QString root2 = dir.filePath("templates2");
+        QVERIFY(copyTemplatesWithout(root2, "main.c", "[#split_ip_include]\n//add split_ip_include\n[/#split_ip_include]\n"));
+        run.Make().SetTemplateRoot(root2);
+        QVERIFY(!run.generator->Generate(dir.filePath("out2")));
+        QCOMPARE(run.generator->Failure().file, QString("main.c"));
+        QCOMPARE(run.generator->Failure().step, QString("ReplaceSplitIncludeSection"));
+    }
+
+    // As a user would: a D244 design with GPIO outputs and SYSTEM on TMR10 with interrupt delays.
+    void d244GpioAndTimeBase()
+    {
+        QTemporaryDir dir;
+        D240Run run(CHIP_D244);
+        run.AddOutput("PA5", 5);
+        run.AddOutput("PB3", 3);
+        run.design.AddInterrupt("TMR1_OVF_TMR10_IRQn", "TMR1_OVF_TMR10_IRQHandler", true);
+        run.pages = {systemPage(systemValues("TMR10", "Interrupt"))};
+        QVERIFY2(run.Generate(dir.path()), qPrintable(run.Failure()));
+        const QMap<QString, QByteArray> files = Fixtures::FilesBelow(dir.path());
+        for (auto it = files.constBegin(); it != files.constEnd(); ++it)
+            QVERIFY2(!it.value().contains("[#"), qPrintable(it.key()));
+        const QString main = readFile(dir.filePath("src/main.c"));
+        QVERIFY(main.contains("fb_gpio_config();") && main.contains("fb_timebase_init();"));
+        QVERIFY(readFile(dir.filePath("src/fb_system.c")).contains("TMR10"));
+        QVERIFY(readFile(dir.path() + kSrc).contains("crm_periph_clock_enable(CRM_TMR10_PERIPH_CLOCK, TRUE);"));
+        QVERIFY(readFile(dir.path() + kSrc).contains("GPIO_PINS_5"));
+        for (const QString file : {"main.c", "vn48d240_244_fb_config.c", "vn48d240_244_int.c", "fb_system.c"}) {
+            const FirmwareCompile::Result result =
+                FirmwareCompile::CompileC(readFile(dir.filePath("src/") + file), {}, {dir.filePath("inc")});
+            QVERIFY2(result.ok, qPrintable(file + "\n" + result.output));
+        }
+    }
+};
+
+FORGE_TEST_CLASS(TestD240Generator)
+#include "tst_D240Generator.moc"
