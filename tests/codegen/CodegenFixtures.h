@@ -4,6 +4,7 @@
 // the pointers handed to emitters stay valid while more are added.
 
 #include "chipdb/DesignRecords.h"
+#include "clock/ClockView.h"
 #include "codegen/GenerateCode_IP.h"
 
 #include <QDir>
@@ -28,6 +29,16 @@ inline QMap<QString, QByteArray> FilesBelow(const QString &root)
             files.insert(QDir(root).relativeFilePath(path), f.readAll());
     }
     return files;
+}
+
+// A clock tree of the kind with the SysTick and bus dividers given.
+inline ClockView ClockWith(int kind, int systickDiv, int apb1Div, int apb2Div)
+{
+    ClockTreeModel model(kind);
+    model.systickDiv = systickDiv;
+    model.apb1Div = apb1Div;
+    model.apb2Div = apb2Div;
+    return ClockView(model);
 }
 
 inline RefParameter Param(const QString &name, const QString &value, const QString &comment = QString())

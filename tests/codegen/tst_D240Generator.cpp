@@ -57,13 +57,9 @@ IpPageRecord systemPage(const Values &values, bool enabled = true)
     return Page("SYSTEM", "SYSTEM", enabled, Params(values));
 }
 
-ClockView clockWith(int systickDiv, int apb1Div = 1, int apb2Div = 2)
+ClockView clockWith(int systickDiv)
 {
-    ClockTreeModel model(CHIP_D240);
-    model.systickDiv = systickDiv;
-    model.apb1Div = apb1Div;
-    model.apb2Div = apb2Div;
-    return ClockView(model);
+    return Fixtures::ClockWith(CHIP_D240, systickDiv, 1, 2);
 }
 
 // One generator of the family with a design's lists; the pages and flags are the case's.

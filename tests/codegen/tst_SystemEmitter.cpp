@@ -25,14 +25,6 @@ QString readFile(const QString &path)
     return text;
 }
 
-ClockView clockWith(int kind, int systickDiv, int apb1Div, int apb2Div)
-{
-    ClockTreeModel model(kind);
-    model.systickDiv = systickDiv;
-    model.apb1Div = apb1Div;
-    model.apb2Div = apb2Div;
-    return ClockView(model);
-}
 
 // An output folder with main.c and the interrupt source as the earlier writers leave them.
 struct SystemRun {
@@ -147,7 +139,7 @@ private slots:
         QFETCH(QString, handlerSection);
         QFETCH(QString, handler);
         SystemRun run(kind);
-        QVERIFY(run.Run(timeBase(timer, "Interrupt"), clockWith(kind, 8, 1, 2)));
+        QVERIFY(run.Run(timeBase(timer, "Interrupt"), ClockWith(kind, 8, 1, 2)));
         const QString c = run.SystemC();
         QVERIFY2(c.contains("  " + frequency + "\n"), qPrintable(c));
         QVERIFY(c.contains("  tmr_base_init(" + timer + ", 999, (frequency / 1000000) - 1);\n"));
@@ -168,7 +160,7 @@ private slots:
     void systickPollingWithUndividedClock()
     {
         SystemRun run(CHIP_C536E);
-        QVERIFY(run.Run(timeBase("SysTick", "Polling"), clockWith(CHIP_C536E, 1, 2, 2)));
+        QVERIFY(run.Run(timeBase("SysTick", "Polling"), ClockWith(CHIP_C536E, 1, 2, 2)));
         const QString c = run.SystemC();
         QVERIFY(c.contains("  frequency = crm_clocks.ahb_freq;\n"));
         QVERIFY(c.contains("systick_clock_source_config(SYSTICK_CLOCK_SOURCE_AHBCLK_NODIV);"));
