@@ -509,7 +509,7 @@ private slots:
         const QString written = readFile(dir.filePath("out/src/fb_system.c"));
         run.Make().SetTemplateRoot(root);
         QVERIFY(!run.generator->Generate(dir.filePath("out")));
-        QCOMPARE(run.generator->Failure().step, QString("GenerateSystemFiles"));
+        QCOMPARE(run.generator->Failure().step, QString("SYSTEM fb_system.c"));
         QCOMPARE(readFile(dir.filePath("out/src/fb_system.c")), written);
 
         const QString root2 = dir.filePath("templates2");
