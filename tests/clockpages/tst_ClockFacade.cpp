@@ -109,7 +109,7 @@ private slots:
         QVERIFY(!facade.HasPage());
         QVERIFY(!facade.GetClockModel());
         QVERIFY(facade.ToolBarBox()->isHidden());
-        facade.SetMCU(CHIP_RX574);
+        facade.SetMCU(CHIP_C650);
         QPointer<VN48MCUPLL> first = facade.Page();
         QVERIFY(qobject_cast<StandInClockPage *>(first));
         facade.SetMCU(CHIP_C536E);
@@ -402,6 +402,9 @@ private slots:
         QTest::newRow("C570") << int(CHIP_C570);
         QTest::newRow("C610") << int(CHIP_C610);
         QTest::newRow("E033") << int(CHIP_E033);
+        QTest::newRow("C574") << int(CHIP_C574);
+        QTest::newRow("RX574") << int(CHIP_RX574);
+        QTest::newRow("C620") << int(CHIP_C620);
     }
 
     void newPageHoldsItsResetState()
@@ -601,9 +604,9 @@ private slots:
         QTemporaryDir dir;
         RecordingMessageService messages;
         VN48PLLConfig facade;
-        facade.SetMCU(CHIP_RX574);
+        facade.SetMCU(CHIP_C650);
         QCOMPARE(Saved(facade), QString("<ClockConfiguration/>"));
-        facade.LoadClockConfig(ClockFile(dir, "<pllmult>40</pllmult><whatever a=\"1\">x</whatever>"), "VN48RX574");
+        facade.LoadClockConfig(ClockFile(dir, "<pllmult>40</pllmult><whatever a=\"1\">x</whatever>"), "VN48C650");
         QCOMPARE(Saved(facade), QString("<ClockConfiguration><pllmult>40</pllmult><whatever a=\"1\">x</whatever>"
                                         "</ClockConfiguration>"));
         QVERIFY(!static_cast<StandInClockPage *>(facade.Page())->Note().isEmpty());

@@ -4,6 +4,7 @@
 #include "chipdb/ChipKind.h"
 #include "chipdb/UiLanguage.h"
 
+#include <QFile>
 #include <QHash>
 #include <QSet>
 #include <QTest>
@@ -112,6 +113,8 @@ private slots:
         QTest::newRow("C536E") << "Mainstream" << "VN48C536E" << "240 MHz" << QStringList{"LQFP48", "LQFP100"};
         QTest::newRow("C539") << "Mainstream" << "VN48C539" << "240 MHz" << QStringList{"LQFP64", "LQFP100"};
         QTest::newRow("C570") << "Mainstream" << "VN48C570" << "200 MHz" << QStringList{"LQFP64", "LQFP100"};
+        QTest::newRow("RX574") << "Mainstream" << "VN48RX574" << "150 MHz" << QStringList{"LQFP64", "LQFP100"};
+        QTest::newRow("C620") << "Value" << "VN48C620" << "96 MHz" << QStringList{"LQFP64", "LQFP100"};
         QTest::newRow("C512") << "Performance" << "VN48C512" << "216 MHz" << QStringList{"LQFP48", "LQFP100"};
         QTest::newRow("C516") << "Performance" << "VN48C516" << "216 MHz" << QStringList{"LQFP64", "LQFP100"};
         QTest::newRow("C697") << "Performance" << "VN48C697" << "216 MHz" << QStringList{"LQFP64", "LQFP100"};
@@ -225,7 +228,41 @@ private slots:
             }
             QVERIFY2(packages.size() >= 2 && large, qPrintable(series.Serial));
         }
-        QCOMPARE(devices, 20);
+        QCOMPARE(devices, 24);
+    }
+
+    // The series whose clock pages name their peripherals: each device has exactly the instances
+    // those pages answer for, beside the system ones.
+    void clockPageSeries_data()
+    {
+        QTest::addColumn<QString>("series");
+        QTest::addColumn<QString>("device");
+        QTest::addColumn<QString>("instances");
+        QTest::addColumn<bool>("remapBox");
+        const QString system = "CRM SYSTEM DEBUG GPIO NVIC DMA CRC PWC EXINT ";
+        for (const char *device : {"VN48RX574RCT7", "VN48RX574VET7"})
+            QTest::newRow(device) << "VN48RX574" << device
+                                  << system + "ADC1 CAN1 CMP1 CMP2 I2C1 SPI2 TMR1 TMR2 TMR3 TMR4 TMR5 TMR9 TMR10 TMR11 "
+                                              "USART1 USART2 USART3 UART5 WDT WWDT USB_OTGFS1 ERTC"
+                                  << false;
+        for (const char *device : {"VN48C620RCT7", "VN48C620VCT7"})
+            QTest::newRow(device) << "VN48C620" << device
+                                  << system + "ADC1 CAN1 I2C1 I2C2 I2S1 I2S2 I2S3 SPI1 SPI2 SPI3 USART1 USART2 USART3 "
+                                              "USART4 TMR1 TMR2 TMR3 TMR6 TMR7 TMR13 TMR14 TMR15 TMR16 TMR17 WDT WWDT "
+                                              "USB_OTGFS1 ERTC SCFG"
+                                  << true;
+    }
+    void clockPageSeries()
+    {
+        QFETCH(QString, series);
+        QFETCH(QString, device);
+        QFETCH(QString, instances);
+        QFETCH(bool, remapBox);
+        QCOMPARE(Instances(series, device), Words(instances));
+        // The C620's PA11 and PA12 take the places of PA9 and PA10 by a check box of its SCFG page.
+        QFile scfg(AppPaths::seriesDir(series) + "/Peripherals/SCFG-V2.xml");
+        QCOMPARE(scfg.open(QIODevice::ReadOnly) && scfg.readAll().contains("<Mode Name=\"PA11 PA12 remap\""),
+                 remapBox);
     }
 };
 

@@ -243,6 +243,66 @@ SERIES = [
                       "一个 12 位 ADC", "定时器 TMR1、TMR3、TMR6 及 TMR14 至 TMR17",
                       "四个 USART、两个 SPI/I2S、两个 I2C 和一个 CAN 接口", "增强型实时时钟"]),
            fifth_port="F", core="ARM Cortex-M0+"),
+    Series("VN48RX574", 17, "Mainstream",
+           ("Cortex-M4 with FPU, up to 150 MHz, compact C574 with flexible PLL",
+            "带FPU的Cortex-M4，最高150 MHz，精简版C574，PLL可灵活分频倍频"),
+           150, "remap",
+           [device("VN48RX574RCT7", 64, 256, 48),
+            device("VN48RX574VET7", 100, 512, 96)],
+           # The C574 set without the second instances and the audio and card interfaces.
+           [(i, "TMR10_11", v, g) if i in ("TMR10", "TMR11") else (i, d, v, g)
+            for i, d, v, g in without(REMAP_FAMILY, "ADC2 ADC3 DAC TMR6 TMR7 TMR8 TMR12 TMR13 TMR14 UART4 USART6 "
+                                                    "UART7 UART8 SPI1 SPI3 SPI4 I2S1 I2S2 I2S3 I2S4 I2C2 I2C3 CAN2 "
+                                                    "SDIO1 SDIO2 EMAC USBFS ACC SPIM RTC " + XMC_BANKS)]
+           + rows("CMP1 CMP2", "CMP", "CMP") + rows("USB_OTGFS1", "USB_OTGFS", "USB")
+           + rows("ERTC", "ERTC", "ERTC"),
+           middlewares=(_FREERTOS,),
+           help_text=help_text("VN48RX574 series",
+                     "Arm Cortex-M4 microcontrollers at up to 150 MHz with the clock system of the VN48C574 "
+                     "series (PLL in normal or flexible mode) and a smaller set of peripherals. Peripheral "
+                     "signals move to other pins as whole groups.",
+                     ["Up to 512 KB flash and 96 KB SRAM", "PLL in normal or flexible mode, clock output with ten sources",
+                      "One 12-bit ADC, two comparators", "Timers TMR1 to TMR5 and TMR9 to TMR11",
+                      "Four USART/UART, one SPI, one I2C and one CAN interface",
+                      "USB OTG full speed, extended real-time clock"],
+                     "VN48RX574 系列",
+                     "主频最高 150 MHz 的 Arm Cortex-M4 微控制器，时钟系统同 VN48C574 系列（PLL 普通模式或灵活模式），"
+                     "外设较少。外设信号按组整体重映射到其他引脚。",
+                     ["最高 512 KB 闪存和 96 KB SRAM", "PLL 普通模式或灵活模式，时钟输出有十个时钟源",
+                      "一个 12 位 ADC、两个比较器", "定时器 TMR1 至 TMR5 及 TMR9 至 TMR11",
+                      "四个 USART/UART、一个 SPI、一个 I2C 和一个 CAN 接口",
+                      "USB OTG 全速、增强型实时时钟"])),
+    Series("VN48C620", 15, "Value",
+           ("Cortex-M4, up to 96 MHz, USB clock from the PLL or HICK",
+            "Cortex-M4，最高96 MHz，USB时钟来自PLL或HICK"),
+           96, "mux",
+           [device("VN48C620RCT7", 64, 256, 32),
+            device("VN48C620VCT7", 100, 256, 48)],
+           # The multiplexed family's instances of a 96 MHz part, with the one-channel timers
+           # TMR15 to TMR17 on the second bus.
+           without(MUX_FAMILY, "TMR4 TMR9 TMR10 TMR11 IRTMR USART5 USART6 UART7 UART8 I2SF5 I2C3 QSPI1 "
+                               "USB_OTGHS1 ACC SCFG")
+           + rows("TMR15", "TMR15", "TMR") + rows("TMR16 TMR17", "TMR16_17", "TMR")
+           # SCFG with the PA11 PA12 remap box.
+           + rows("SCFG", "SCFG", "SCFG", "V2"),
+           middlewares=(_FREERTOS,),
+           help_text=help_text("VN48C620 series",
+                     "Arm Cortex-M4 microcontrollers at up to 96 MHz. The USB clock comes from the PLL through "
+                     "its divider or from the internal 48 MHz oscillator; every pin chooses its alternate "
+                     "function by a multiplexer number.",
+                     ["256 KB flash and up to 48 KB SRAM", "PLL in normal or flexible mode, every bus up to 96 MHz",
+                      "USB OTG full speed clocked from the PLL or from HICK",
+                      "Four USART, three SPI/I2S, two I2C and one CAN interface",
+                      "Timers TMR1 to TMR3, TMR6, TMR7 and TMR13 to TMR17, extended real-time clock",
+                      "PA11 and PA12 can take the places of PA9 and PA10"],
+                     "VN48C620 系列",
+                     "主频最高 96 MHz 的 Arm Cortex-M4 微控制器。USB 时钟来自 PLL 经分频，或来自内部 48 MHz 振荡器；"
+                     "每个引脚通过复用编号选择功能。",
+                     ["256 KB 闪存，最高 48 KB SRAM", "PLL 普通模式或灵活模式，各总线最高 96 MHz",
+                      "USB OTG 全速，时钟来自 PLL 或 HICK", "四个 USART、三个 SPI/I2S、两个 I2C 和一个 CAN 接口",
+                      "定时器 TMR1 至 TMR3、TMR6、TMR7 及 TMR13 至 TMR17，增强型实时时钟",
+                      "PA11 和 PA12 可替代 PA9 和 PA10"]),
+           fifth_port="F", wakeup_pins=(1, 2, 6, 7)),
     Series("VN48C512", 20, "Performance",
            ("Cortex-M4 with FPU, up to 216 MHz, pin functions by multiplexer",
             "带FPU的Cortex-M4，最高216 MHz，引脚复用选择"),

@@ -20,7 +20,7 @@ MUX_OF = {
     "CAN1": 9, "TMR13": 9, "TMR14": 9,
     "USB_OTGFS1": 10, "USB_OTGHS1": 10,
     "QSPI1": 12, "IRTMR": 1,
-    # The one- and two-channel timers and the comparator of C610 and E033.
+    # The one- and two-channel timers (C610, E033, C620) and the comparator of C610 and E033.
     "TMR15": 3, "TMR16": 3, "TMR17": 3, "CMP1": 11,
 }
 

@@ -60,6 +60,11 @@ struct ValueMap {
 // The choices several pages offer alike.
 extern const ValueMap kPllMult, kAhbDiv, kApbDiv, kUsbDiv, kSystickDiv, kAdcDiv, kRtcSel, kSclkSelect,
     kSecondUnlessZero, kFirstUnlessOne, kClkoutSel;
+// The refusals and correction questions of the PLL-mode pages' typed factors.
+extern const char *const kPllMsRangeText;
+extern const char *const kPllMsQuestion;
+extern const char *const kPllNsRangeText;
+extern const char *const kPllNsQuestion;
 
 // ---- widgets ---------------------------------------------------------------------------------
 
@@ -206,6 +211,7 @@ enum class Limit {
     None,
     MaxSclk,     // the model's greatest system clock
     HalfMaxSclk, // the APB limit
+    MaxApb,      // the APB limit of the kind's profile
     Fixed,
 };
 
@@ -466,8 +472,13 @@ struct ClockPageSpec {
     PageNames names = {"pllrcs_RadioButton_0", "hicktousb_RadioButton_0", "rtc_LineEdit", 128, "clkoutclk_Label"};
     Span<Clause> hextInUse;
     Span<Clause> pllInUse;
+    // HICK is routed undivided (48 MHz) when one holds, else as 8 MHz; empty: as the model holds it.
+    Span<Clause> hick48;
     Span<const char *> pllParts; // enabled only while the PLL is in use
     Span<Layout> layouts;
+    // A layout switch whose typed system clock is refused: true shows the tree as the new layout
+    // computes it; false leaves the tree as it was (only the widgets move).
+    bool refusedSwitchRecomputes = true;
     Span<FactorInput> factors;
     const RegisterText *registerText = nullptr;
     Span<PeripheralClock> peripheralClocks;
@@ -489,6 +500,8 @@ const ClockPageSpec &C570Spec();
 const ClockPageSpec &C574Spec();
 const ClockPageSpec &C610Spec();
 const ClockPageSpec &E033Spec();
+const ClockPageSpec &RX574Spec();
+const ClockPageSpec &C620Spec();
 // The PLL mode and output divider choices of the PLL-mode pages.
 extern const ValueMap kPllMode, kPllFr;
 

@@ -390,6 +390,12 @@ const Clause kPllInUse[] = {
     {nullptr, nullptr, PageFlag::None, kPllOutputs},
 };
 const char *const kPllParts[] = {"pllmult_Caption", "pllmult_ComboBox", "pllclk_Label"};
+// HICK reaches USB, the system clock or the PLL undivided (48 MHz) for these, else as 8 MHz.
+const Clause kHick48[] = {
+    {"hicktousb_RadioButton_1", nullptr, PageFlag::UsbEnabled, 0},
+    {"sclkselecthick_RadioButton", "hicktosclk_RadioButton_1", PageFlag::None, 0},
+    {"sclkselectpll_RadioButton", "pllrcs_RadioButton_1", PageFlag::None, 0},
+};
 
 const char *const kC536ELacks[] = {"emac_LineEdit"};
 
@@ -413,6 +419,7 @@ ClockPageSpec MakeC536E()
     spec.hextInUse = span(kHextInUse);
     spec.pllInUse = span(kPllInUse);
     spec.pllParts = span(kPllParts);
+    spec.hick48 = span(kHick48);
     return spec;
 }
 

@@ -15,6 +15,15 @@ const Choice kPllFrItems[] = {{"  /1", 1}, {"  /2", 2}, {"  /4", 4}, {"  /8", 8}
 const ValueMap kPllMode = {span(kPllModeItems), 0, 0};
 const ValueMap kPllFr = {span(kPllFrItems), 0, 0};
 
+const char *const kPllMsRangeText = CLOCK_TEXT("pll_ms input error!");
+const char *const kPllMsQuestion =
+    CLOCK_TEXT("pll_ms input error, is it adjusted automatically?\n\nThe following condition must be met: "
+               "\n2MHz <= pll_input / pll_ms <= 16MHz");
+const char *const kPllNsRangeText = CLOCK_TEXT("pll_ns input error!");
+const char *const kPllNsQuestion =
+    CLOCK_TEXT("pll_ns input error, is it adjusted automatically?\n\nThe following condition must be met: "
+               "\n500MHz <= pll_input * pll_ns / pll_ms <= 1000MHz");
+
 namespace {
 
 const char *const kTimerMultStyle = "border-style: outset; border-width: 1px; border-color: rgb(10, 78, "
@@ -290,13 +299,9 @@ const char *const kResetOrder[] = {"rtcsel",     "hext",    "pllhextdiv", "pllrc
 
 const FactorInput kFactors[] = {
     {"pllms_LineEdit", "pllms_Label", "pllmsRange_Label", '/', "[\\/]?[0-9]+$", 1, 15, 1, &M::pllMs, Factor::Ms,
-     CLOCK_TEXT("pll_ms input error!"),
-     CLOCK_TEXT("pll_ms input error, is it adjusted automatically?\n\nThe following condition must be met: "
-                "\n2MHz <= pll_input / pll_ms <= 16MHz")},
+     kPllMsRangeText, kPllMsQuestion},
     {"pllns_LineEdit", "pllns_Label", "pllnsRange_Label", '*', "[*]?[0-9]+$", 31, 500, 31, &M::pllNs, Factor::Ns,
-     CLOCK_TEXT("pll_ns input error!"),
-     CLOCK_TEXT("pll_ns input error, is it adjusted automatically?\n\nThe following condition must be met: "
-                "\n500MHz <= pll_input * pll_ns / pll_ms <= 1000MHz")},
+     kPllNsRangeText, kPllNsQuestion},
 };
 
 const RegisterText kRegister = {"crmpll_Label", "crmpll_LineEdit", "CRM_PLL: ", RegisterFormula::ModeWord};
@@ -339,6 +344,11 @@ const Clause kPllInUse[] = {
     {nullptr, nullptr, PageFlag::UsbEnabled, 0},
     {nullptr, nullptr, PageFlag::None, kPllOutputs},
 };
+// HICK on the clock output: 48 MHz while it feeds the system clock undivided or the PLL, else 8 MHz.
+const Clause kHick48[] = {
+    {"sclkselecthick_RadioButton", "hicktosclkdirect_RadioButton", PageFlag::None, 0},
+    {"sclkselectpll_RadioButton", "pllrcshick_RadioButton", PageFlag::None, 0},
+};
 const char *const kPllParts[] = {"pllmode_Label", "pllmode_ComboBox", "pllmult_Label", "pllmult_ComboBox",
                                  "pllfr_Label",   "pllfr_ComboBox",   "pllclk_Label"};
 
@@ -380,6 +390,7 @@ const ClockPageSpec &C574Spec()
         s.names = {"pllrcshext_RadioButton", nullptr, "toertc_LineEdit", 128, "clkoutfreq_Label"};
         s.hextInUse = span(kHextInUse);
         s.pllInUse = span(kPllInUse);
+        s.hick48 = span(kHick48);
         s.pllParts = span(kPllParts);
         s.layouts = span(kLayouts);
         s.factors = span(kFactors);

@@ -12,18 +12,9 @@ PllFactorPage::PllFactorPage(int kind, const ClockPageSpec &pageSpec, QWidget *p
     spec = &pageSpec;
 }
 
-int PllFactorPage::FactorValue(const FactorInput &factor) const
-{
-    const auto *edit = PartAs<QLineEdit>(factor.edit);
-    QString text = edit ? edit->text() : QString();
-    if (text.startsWith(QLatin1Char(factor.prefix)))
-        text = text.mid(1);
-    return text.toInt();
-}
-
 bool PllFactorPage::CheckFactor(const FactorInput &factor)
 {
-    const int value = FactorValue(factor);
+    const int value = FactorTextValue(factor);
     if (value < factor.low || value > factor.high) {
         ShowError(PageText(factor.rangeMessage));
         return false;
@@ -88,7 +79,7 @@ void PllFactorPage::PllModeChanged(int index)
     if (ReadSclkInput(target)) {
         model.sclk = target;
         RecomputeForSclkSource();
-    } else {
+    } else if (spec->refusedSwitchRecomputes) {
         // Refused (the box showed an output beyond the limit): the tree is still shown as the
         // new mode computes it, not as the mode just left.
         RecomputeAndShow();
@@ -100,7 +91,7 @@ void PllFactorPage::FactorReturnPressed(const char *edit)
     const FactorInput *factor = FactorOf(edit);
     if (!factor)
         return;
-    const int value = FactorValue(*factor);
+    const int value = FactorTextValue(*factor);
     if (value < factor->low || value > factor->high) {
         ShowError(PageText(factor->rangeMessage));
         return;

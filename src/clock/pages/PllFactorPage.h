@@ -28,7 +28,5 @@ protected:
     void PllFrChanged(int index);
 
 private:
-    // The typed number without its prefix (0 for no number).
-    int FactorValue(const clockspec::FactorInput &factor) const;
     bool CheckFactor(const clockspec::FactorInput &factor);
 };

@@ -10,21 +10,6 @@ PllMultiplierPage::PllMultiplierPage(int kind, const ClockPageSpec &pageSpec, QW
     spec = &pageSpec;
 }
 
-void PllMultiplierPage::AfterSettingApplied(const Setting &setting, bool reset)
-{
-    VN48MCUPLL::AfterSettingApplied(setting, reset);
-    if (qstrcmp(setting.key, "hicktousb") == 0)
-        model.usbClock = 48.0;
-}
-
-double PllMultiplierPage::HickOutClock() const
-{
-    if ((usbEnabled && Checked("hicktousb_RadioButton_1")) || (SclkFromHick() && Checked("hicktosclk_RadioButton_1"))
-        || (SclkFromPll() && Checked("pllrcs_RadioButton_1")))
-        return 48.0;
-    return 8.0;
-}
-
 bool PllMultiplierPage::CheckPllInput()
 {
     if (!model.IsPllUsed() || !PllFromHext())
@@ -38,23 +23,4 @@ bool PllMultiplierPage::CheckPllInput()
         edit->setText(QString::number(model.hext, 'f', 3));
     HextReturnPressed();
     return false;
-}
-
-void PllMultiplierPage::HickToUsbToggled()
-{
-    UpdateEnabledParts();
-    if (UsbFromPll()) {
-        model.hickToUsb = 0;
-        if (!ReadHextIfPllFromHext())
-            return;
-        model.UpdateUSBClock();
-        SyncPllMultCombo();
-        UpdateClockDisplay();
-    } else {
-        model.hickToUsb = 1;
-        model.usbClock = 48.0;
-        RecomputeForSclkSource();
-        UpdateClockDisplay();
-    }
-    usbSourceChangedPending = true;
 }

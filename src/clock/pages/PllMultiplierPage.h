@@ -52,8 +52,5 @@ public slots:
 protected:
     PllMultiplierPage(int chipKind, const clockspec::ClockPageSpec &spec, QWidget *parent);
 
-    void HickToUsbToggled();
     bool BeforeDisplay() override { return CheckPllInput(); }
-    double HickOutClock() const override;
-    void AfterSettingApplied(const clockspec::Setting &setting, bool reset) override;
 };

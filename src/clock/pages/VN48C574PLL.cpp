@@ -8,4 +8,9 @@ VN48C574PLL::VN48C574PLL(QWidget *parent)
     Construct();
 }
 
+VN48C574PLL::VN48C574PLL(int chipKind, const clockspec::ClockPageSpec &spec, QWidget *parent)
+    : PllFactorPage(chipKind, spec, parent)
+{
+}
+
 VN48C574PLL::~VN48C574PLL() = default;

@@ -3,13 +3,19 @@
 #include "PllFactorPage.h"
 
 // The clock page of series C574 (chip kind 5): its tables (ClockPageSpecC574.cpp), its signals
-// and the slots its widgets feed, in the order the page declares them.
+// and the slots its widgets feed, in the order the page declares them. The RX574 page has the
+// same signals and slots over its own rows.
 class VN48C574PLL : public PllFactorPage
 {
     Q_OBJECT
 public:
     explicit VN48C574PLL(QWidget *parent = nullptr);
     ~VN48C574PLL() override;
+
+protected:
+    // A sister page on its own rows; it builds itself (Construct) once it is its own class, so
+    // that its texts are taken in its own context.
+    VN48C574PLL(int chipKind, const clockspec::ClockPageSpec &spec, QWidget *parent);
 
 signals:
     void SendClockChangedSignal();

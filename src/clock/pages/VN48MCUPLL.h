@@ -273,7 +273,8 @@ protected:
     // Writes every display row; true when a value beyond its limit raises the error.
     bool ShowDisplayRows();
     double ClockValueOf(clockspec::ClockValue value) const;
-    virtual double HickOutClock() const { return model.hick; }
+    // HICK as the page routes it: by its hick48 rows, else as the model holds it.
+    double HickOutClock() const;
     virtual bool PageFlagOf(clockspec::PageFlag flag) const;
     double LimitOf(clockspec::Limit limit, double fixed) const;
     bool RunChecks();
@@ -338,6 +339,8 @@ protected:
     void SystickDivChanged(int index);
     void AdcDivChanged(int index);
     void UsbDivChanged(int index);
+    // The USB source selector: USB from the PLL (through usbdiv) or from HICK at 48 MHz.
+    void HickToUsbToggled();
     void HickToSclkToggled();
     void ClkoutToggled(bool checked);
     // A peripheral clock selector's slot: the selection stored, the tree recomputed.
@@ -378,6 +381,8 @@ protected:
     void SetClockOutRowEnabled(int option, bool on, bool present);
     void SetClockOutPartEnabled(bool on);
     const clockspec::FactorInput *FactorOf(const char *edit) const;
+    // A typed factor without its prefix (0 for no number).
+    int FactorTextValue(const clockspec::FactorInput &factor) const;
 
     // Boxes through the message seam, titled and labelled in the page's context.
     void ShowError(const QString &text);

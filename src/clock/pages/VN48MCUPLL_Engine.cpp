@@ -4,6 +4,7 @@
 
 #include "ClockPageStyles.h"
 #include "chipdb/ValueHelpers.h"
+#include "clock/ClockKindProfile.h"
 #include "services/MessageService.h"
 #include "widgets/CustomComboBox1.h"
 
@@ -309,6 +310,8 @@ double VN48MCUPLL::LimitOf(Limit limit, double fixed) const
     case Limit::None: return std::numeric_limits<double>::infinity();
     case Limit::MaxSclk: return model.GetMaxSclk();
     case Limit::HalfMaxSclk: return model.GetMaxSclk() / 2;
+    case Limit::MaxApb:
+        return ClockProfileOf(chipKind).apbHalfLimit ? model.GetMaxSclk() / 2.0 : double(model.GetMaxSclk());
     case Limit::Fixed: return fixed;
     }
     return fixed;
@@ -357,7 +360,7 @@ bool VN48MCUPLL::ShowDisplayRows()
 bool VN48MCUPLL::RunChecks()
 {
     const double maxSclk = LimitOf(Limit::MaxSclk, 0);
-    const double apbLimit = LimitOf(Limit::HalfMaxSclk, 0);
+    const double apbLimit = LimitOf(Limit::MaxApb, 0);
     const auto typedText = [this](const char *name) {
         const QLineEdit *edit = PartAs<QLineEdit>(name);
         return edit ? edit->text() : QString();
@@ -406,10 +409,7 @@ bool VN48MCUPLL::RunChecks()
             // Only the ranges: the PLL's input and VCO limits were offered their correction while editing.
             if (SclkFromPll() && model.pllMode == 1) {
                 for (const FactorInput &factor : spec->factors) {
-                    QString typed = typedText(factor.edit);
-                    if (typed.startsWith(QLatin1Char(factor.prefix)))
-                        typed = typed.mid(1);
-                    const int value = typed.toInt();
+                    const int value = FactorTextValue(factor);
                     if (value < factor.low || value > factor.high) {
                         ShowError(PageText(factor.rangeMessage));
                         return false;
@@ -449,6 +449,26 @@ bool VN48MCUPLL::RunChecks()
         }
     }
     return true;
+}
+
+double VN48MCUPLL::HickOutClock() const
+{
+    if (spec && !spec->hick48.isEmpty()) {
+        for (const Clause &clause : spec->hick48)
+            if (Holds(clause))
+                return 48.0;
+        return 8.0;
+    }
+    return model.hick;
+}
+
+int VN48MCUPLL::FactorTextValue(const FactorInput &factor) const
+{
+    const auto *edit = PartAs<QLineEdit>(factor.edit);
+    QString text = edit ? edit->text() : QString();
+    if (text.startsWith(QLatin1Char(factor.prefix)))
+        text = text.mid(1);
+    return text.toInt();
 }
 
 double VN48MCUPLL::GetIPClock(QString ipName) const
@@ -530,6 +550,8 @@ void VN48MCUPLL::AfterSettingApplied(const Setting &setting, bool)
             if (auto *edit = PartAs<QLineEdit>(box))
                 edit->setText(QStringLiteral("* 1"));
         model.apb1TmrMult = model.apb2TmrMult = 1;
+    } else if (key == QLatin1String("hicktousb")) {
+        model.usbClock = 48.0;
     }
 }
 

@@ -967,6 +967,25 @@ void VN48MCUPLL::UsbDivChanged(int index)
     }
 }
 
+void VN48MCUPLL::HickToUsbToggled()
+{
+    UpdateEnabledParts();
+    if (UsbFromPll()) {
+        model.hickToUsb = 0;
+        if (!ReadHextIfPllFromHext())
+            return;
+        model.UpdateUSBClock();
+        SyncPllWidgets();
+        UpdateClockDisplay();
+    } else {
+        model.hickToUsb = 1;
+        model.usbClock = 48.0;
+        RecomputeForSclkSource();
+        UpdateClockDisplay();
+    }
+    usbSourceChangedPending = true;
+}
+
 void VN48MCUPLL::HickToSclkToggled()
 {
     model.hickToSclk = Checked(GroupName("hicktosclk", 0)) ? 0 : 1;

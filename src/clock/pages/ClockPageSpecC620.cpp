@@ -1,0 +1,411 @@
+// The clock page of series C620 as tables: the factor-PLL page of the C574 with a USB source
+// selector ("hick to usb": the PLL through usbdiv, or HICK at 48 MHz), limits of the kind's
+// profile (96 MHz on every bus), its own start values, its clock-output fallbacks and a check
+// that reads the factor texts before the system clock text and recomputes before its limits.
+#include "ClockPageSpec.h"
+
+#include "ClockPageStyles.h"
+#include "clock/ClockTreeModel.h"
+
+namespace clockspec {
+namespace {
+
+const char *const kTimerMultStyle = "border-style: outset; border-width: 1px; border-color: rgb(10, 78, "
+                                    "121);border-radius:2px;padding:1px 2px;;";
+const char *const kFactorStyle = "border-style: outset; border-width: 1px; border-color: rgb(0, 176, "
+                                 "240);border-radius:1px;padding:1px 2px;;";
+const char *const kBlue = "color: blue";
+
+const WidgetRow kWidgets[] = {
+    // lick, "to wdt", ERTC box
+    Label("lick_Caption", "lick(kHz)", 80, 48),
+    Edit("lick_LineEdit", "40", 65, 65, 80, 30, ReadOnly, clockstyle::InputA),
+    LabeledBox("towdt_LineEdit", "to wdt(kHz)", 417, 17),
+    Box("toertc_LineEdit", 417, 144, "40", DarkGreenText),
+    Label("toertc_Caption", "to ertc(kHz)", 502, 147, 9),
+    // lext and its pins
+    Label("lext_Caption", "lext(kHz)", 80, 123),
+    Edit("lext_LineEdit", "32.768", 65, 140, 80, 30, ReadOnly, clockstyle::InputA),
+    Label("lextin_Label", "IN", 18, 143, 8, 0, 0, kBlue),
+    Label("lextout_Label", "OUT", 6, 154, 8, 0, 0, kBlue),
+    // ERTC select
+    Label("rtcsel_Caption", "ertcsel", 246, 32),
+    Radio("rtcsellick_RadioButton", 259, 75),
+    Radio("rtcsellext_RadioButton", 259, 150),
+    Radio("rtcselhext_RadioButton", 259, 216),
+    // hext and its pins
+    Label("hext_Caption", "hext(4-25MHz)", 67, 281),
+    Edit("hext_LineEdit", "8", 67, 299, 80, 30, FixedWidth | NumberInput, clockstyle::InputG, 10, 75, 8),
+    Label("hextin_Label", "IN", 18, 302, 8, 0, 0, kBlue),
+    Label("hextout_Label", "OUT", 6, 313, 8, 0, 0, kBlue),
+    // PLL hext divider, PLL source
+    Label("pllhextdiv_Caption", "pllhextdiv", 245, 265),
+    Radio("pllhextdiv1_RadioButton", 267, 307),
+    Radio("pllhextdiv2_RadioButton", 267, 348),
+    Label("pllrcs_Caption", "pllrcs", 334, 292),
+    Radio("pllrcshext_RadioButton", 344, 329),
+    Radio("pllrcshick_RadioButton", 344, 383),
+    // PLL mode, multiplier, factors, register
+    Label("pllmode_Label", "pll_mode", 430, 330, 10, 0, 0, nullptr, 1),
+    Combo("pllmode_ComboBox", 425, 350, 65, 1, &kPllMode),
+    Label("pllclk_Label", "", 660, 335, 9, 75),
+    Label("pllmultCaption_Label", "pll_mult", 567, 330, 10, 0, 0, nullptr, 1),
+    Combo("pllmult_ComboBox", 562, 350, 60, 1, &kPllMult),
+    Label("pllmsCaption_Label", "pll_ms", 462, 330),
+    Edit("pllms_LineEdit", "1", 450, 350, 60, 25, FixedWidth, kFactorStyle),
+    Label("pllmsRange_Label", "(1-15)", 460, 377),
+    Label("pllnsCaption_Label", "pll_ns", 533, 330),
+    Edit("pllns_LineEdit", "1", 520, 350, 60, 25, FixedWidth, kFactorStyle),
+    Label("pllnsRange_Label", "(31-500)", 525, 377),
+    Label("pllfrCaption_Label", "pll_fr", 605, 330),
+    Combo("pllfr_ComboBox", 590, 350, 60, 0, &kPllFr),
+    Label("crmpll_Label", "CRM_PLL : ", 440, 293, 10, 75),
+    Edit("crmpll_LineEdit", "0x08000000", 510, 290, 100, 20, ReadOnly | FixedWidth, "border:  0px;"),
+    // system clock select, bus dividers, USB divider and source
+    Label("sclkselect_Caption", "sclk select", 715, 237),
+    Radio("sclkselecthext_RadioButton", 741, 298),
+    Radio("sclkselectpll_RadioButton", 741, 356),
+    Radio("sclkselecthick_RadioButton", 741, 414),
+    Label("ahbdiv_Caption", "ahbdiv", 938, 330),
+    Combo("ahbdiv_ComboBox", 928, 350, 60, 1, &kAhbDiv),
+    Label("apb1div_Caption", "apb1div", 1041, 353, 9),
+    Combo("apb1div_ComboBox", 1036, 374, 55, 2, &kApbDiv),
+    Label("apb2div_Caption", "apb2div", 1041, 585, 9),
+    Combo("apb2div_ComboBox", 1036, 604, 55, 1, &kApbDiv),
+    Label("usbdiv_Caption", "usbdiv", 719, 468),
+    Combo("usbdiv_ComboBox", 709, 484, 60, 0, &kUsbDiv),
+    Label("hicktousb_Caption", "hick to usb", 775, 450),
+    Radio("usbclkpll_RadioButton", 798, 490),
+    Radio("usbclkhick_RadioButton", 798, 529),
+    Label("usbclk_Label", "", 860, 525, 9, 70),
+    // hick to sclk, hick
+    Label("hicktosclk_Caption", "hick to sclk", 380, 513),
+    Radio("hicktosclkdiv6_RadioButton", 403, 429),
+    Radio("hicktosclkdirect_RadioButton", 403, 481),
+    Label("hick_Caption", "hick(MHz)", 82, 429),
+    Edit("hick_LineEdit", "48", 67, 447, 80, 30, ReadOnly, clockstyle::InputB),
+    // clock output divider and source
+    Label("clockoutdiv_Caption", "clockoutdiv", 235, 636),
+    Combo("clockoutdiv_ComboBox", 233, 656, 70, 0, &kAhbDiv, 25, 0, 5),
+    Label("clkoutfreq_Label", "", 48, 672, 9, 70, DarkGreenText),
+    Radio("clkout_RadioButton_0", 341, 567),
+    Label("clkoutname_Label_0", "no clk", 400, 562),
+    Radio("clkout_RadioButton_1", 341, 588),
+    Label("clkoutvalue_Label_1", "", 440, 583),
+    Label("clkoutname_Label_1", "lick", 400, 583),
+    Radio("clkout_RadioButton_2", 341, 608),
+    Label("clkoutvalue_Label_2", "", 440, 603),
+    Label("clkoutname_Label_2", "lext", 400, 603),
+    Radio("clkout_RadioButton_3", 341, 630),
+    Label("clkoutvalue_Label_3", "", 440, 625),
+    Label("clkoutname_Label_3", "hick", 400, 625),
+    Radio("clkout_RadioButton_4", 341, 652),
+    Label("clkoutvalue_Label_4", "", 440, 647),
+    Label("clkoutname_Label_4", "hext", 400, 647),
+    Radio("clkout_RadioButton_5", 341, 672),
+    Label("clkoutvalue_Label_5", "", 440, 667),
+    Label("clkoutname_Label_5", "sclk", 400, 667),
+    Radio("clkout_RadioButton_6", 341, 693),
+    Label("clkoutvalue_Label_6", "", 440, 688),
+    Label("clkoutname_Label_6", "usb", 400, 688),
+    Radio("clkout_RadioButton_7", 341, 713),
+    Label("clkoutvalue_Label_7", "", 450, 708),
+    Label("clkoutname_Label_7", "adcclk", 400, 708),
+    Radio("clkout_RadioButton_8", 341, 734),
+    Label("clkoutvalue_Label_8", "", 440, 729),
+    Label("clkoutname_Label_8", "pll/2", 400, 729),
+    Radio("clkout_RadioButton_9", 341, 756),
+    Label("clkoutvalue_Label_9", "", 440, 751),
+    Label("clkoutname_Label_9", "pll/4", 400, 751),
+    Label("clkout_Caption", "clkout", 326, 786),
+    // system clock input and its range
+    Label("sclk_Caption", "sclk(MHz)", 793, 329, 9),
+    Edit("sclk_LineEdit", "", 783, 348, 80, 28, FixedWidth | NumberInput, clockstyle::InputS, 10, 75, 9),
+    Label("sclkrange_Label", "", 798, 378, 9, 70),
+    Combo("systicdiv_ComboBox", 1070, 146, 55, 2, &kSystickDiv),
+    // the right-hand column
+    LabeledBox("i2s_LineEdit", "i2s (MHz)", 1182, 84),
+    LabeledBox("systick_LineEdit", "systick(MHz)", 1182, 146),
+    LabeledBox("dma_LineEdit", "dma (MHz)", 1182, 212),
+    LabeledBox("gpio_LineEdit", "gpio (MHz)", 1182, 276),
+    LabeledBox("apb1peripheral_LineEdit", "apb1 peripheral (MHz)", 1182, 374),
+    ListButton("toapb1peripheral_List_Button", 1267, 399),
+    LabeledBox("apb1tmr_LineEdit", "apb1 tmr (MHz)", 1182, 458),
+    ListButton("toapb1tmr_List_Button", 1267, 483),
+    Box("adc_LineEdit", 1182, 515),
+    Label("adc_Caption", "adc (0-28 MHz)", 1267, 518, 9),
+    LabeledBox("apb2peripheral_LineEdit", "apb2 peripheral (MHz)", 1182, 604),
+    ListButton("toapb2peripheral_List_Button", 1267, 629),
+    LabeledBox("apb2tmr_LineEdit", "apb2 tmr (MHz)", 1182, 689),
+    ListButton("toapb2tmr_List_Button", 1267, 714),
+    // timer multipliers, ADC divider
+    Edit("apb1tmrmult_LineEdit", "* 1", 1094, 416, 30, 30, ReadOnly | FixedWidth, kTimerMultStyle),
+    Edit("apb2tmrmult_LineEdit", "* 1", 1094, 650, 30, 30, ReadOnly | FixedWidth, kTimerMultStyle),
+    Label("adcdiv_Caption", "adcdiv", 1119, 500, 9),
+    Combo("toadcdiv_ComboBox", 1115, 516, 50, 3, &kAdcDiv),
+};
+
+// The apb2 timer list opens above its button, the others below theirs.
+const Popup kPopups[] = {
+    {"toapb1peripheral_List", "toapb1peripheral_List_Button", 1267, 419,
+     "SPI2 SPI3 USART2 USART3 USART4 I2C1 I2C2 CAN1"},
+    {"toapb1tmr_List", "toapb1tmr_List_Button", 1267, 503, "TMR2 TMR3 TMR6 TMR7 TMR13 TMR14"},
+    {"toapb2peripheral_List", "toapb2peripheral_List_Button", 1267, 649, "SPI1 USART1 SCFG"},
+    {"toapb2tmr_List", "toapb2tmr_List_Button", 1267, 598, "TMR1 TMR15 TMR16 TMR17"},
+};
+
+const char *const kRtcSelButtons[] = {"rtcsellick_RadioButton", "rtcsellext_RadioButton", "rtcselhext_RadioButton"};
+const char *const kPllHextDivButtons[] = {"pllhextdiv1_RadioButton", "pllhextdiv2_RadioButton"};
+const char *const kPllRcsButtons[] = {"pllrcshext_RadioButton", "pllrcshick_RadioButton"};
+const char *const kSclkButtons[] = {"sclkselecthext_RadioButton", "sclkselectpll_RadioButton",
+                                    "sclkselecthick_RadioButton"};
+const char *const kHickToUsbButtons[] = {"usbclkpll_RadioButton", "usbclkhick_RadioButton"};
+const char *const kHickToSclkButtons[] = {"hicktosclkdiv6_RadioButton", "hicktosclkdirect_RadioButton"};
+const char *const kClkoutButtons[] = {"clkout_RadioButton_0", "clkout_RadioButton_1", "clkout_RadioButton_2",
+                                      "clkout_RadioButton_3", "clkout_RadioButton_4", "clkout_RadioButton_5",
+                                      "clkout_RadioButton_6", "clkout_RadioButton_7", "clkout_RadioButton_8",
+                                      "clkout_RadioButton_9"};
+
+const RadioGroup kRadioGroups[] = {
+    {"rtcsel", span(kRtcSelButtons), &kRtcSel},
+    {"pllhextdiv", span(kPllHextDivButtons), &kSecondUnlessZero},
+    {"pllrcs", span(kPllRcsButtons), &kSecondUnlessZero},
+    {"sclkselect", span(kSclkButtons), &kSclkSelect},
+    {"hicktousb", span(kHickToUsbButtons), &kFirstUnlessOne},
+    {"hicktosclk", span(kHickToSclkButtons), &kFirstUnlessOne},
+    {"clkout", span(kClkoutButtons), &kClkoutSel},
+};
+
+const Connection kConnections[] = {
+    {"rtcsel", "clicked(bool)", "rtcsel_RadioButton_checkSlot(bool)"},
+    {"hext_LineEdit", "returnPressed()", "hext_LineEdit_returnPressed()"},
+    {"hext_LineEdit", "textChanged(QString)", "hext_LineEdit_textChanged(QString)"},
+    {"pllhextdiv", "clicked(bool)", "pllhextdiv_RadioButton_checkSlot(bool)"},
+    {"pllmode_ComboBox", "currentIndexChanged(int)", "pllmode_ComboBox_currentIndexChanged(int)"},
+    {"pllmult_ComboBox", "currentIndexChanged(int)", "pllmult_ComboBox_currentIndexChanged(int)"},
+    {"pllms_LineEdit", "returnPressed()", "pllms_LineEdit_returnPressed()"},
+    {"pllms_LineEdit", "textChanged(QString)", "pllms_LineEdit_textChanged(QString)"},
+    {"pllns_LineEdit", "returnPressed()", "pllns_LineEdit_returnPressed()"},
+    {"pllns_LineEdit", "textChanged(QString)", "pllns_LineEdit_textChanged(QString)"},
+    {"pllfr_ComboBox", "currentIndexChanged(int)", "pllfr_ComboBox_currentIndexChanged(int)"},
+    {"pllrcs", "clicked(bool)", "pllrcs_RadioButton_checkSlot(bool)"},
+    {"sclkselecthext_RadioButton", "toggled(bool)", "sclkselecthext_RadioButton_checkSlot(bool)"},
+    {"sclkselectpll_RadioButton", "toggled(bool)", "sclkselectpll_RadioButton_checkSlot(bool)"},
+    {"sclkselecthick_RadioButton", "toggled(bool)", "sclkselecthick_RadioButton_checkSlot(bool)"},
+    {"ahbdiv_ComboBox", "currentIndexChanged(int)", "ahbdiv_ComboBox_currentIndexChanged(int)"},
+    {"apb1div_ComboBox", "currentIndexChanged(int)", "apb1div_ComboBox_currentIndexChanged(int)"},
+    {"apb2div_ComboBox", "currentIndexChanged(int)", "apb2div_ComboBox_currentIndexChanged(int)"},
+    {"systicdiv_ComboBox", "currentIndexChanged(int)", "systicdiv_ComboBox_currentIndexChanged(int)"},
+    {"usbdiv_ComboBox", "currentIndexChanged(int)", "usbdiv_ComboBox_currentIndexChanged(int)"},
+    {"hicktousb", "toggled(bool)", "hicktousb_RadioButton_checkSlot(bool)"},
+    {"hicktosclk", "toggled(bool)", "hicktosclk_RadioButton_checkSlot(bool)"},
+    {"clkout", "toggled(bool)", "clkout_RadioButton_checkSlot(bool)"},
+    {"clockoutdiv_ComboBox", "currentIndexChanged(int)", "clockoutdiv_ComboBox_currentIndexChanged(int)"},
+    {"sclk_LineEdit", "returnPressed()", "sclk_LineEdit_returnPressed()"},
+    {"sclk_LineEdit", "textChanged(QString)", "sclk_LineEdit_textChanged(QString)"},
+    {"toadcdiv_ComboBox", "currentIndexChanged(int)", "toadcdiv_ComboBox_currentIndexChanged(int)"},
+    {"toapb1peripheral_List_Button", "clicked()", "toapb1peripheral_List_Button_checkSlot()"},
+    {"toapb1tmr_List_Button", "clicked()", "toapb1tmr_List_Button_checkSlot()"},
+    {"toapb2peripheral_List_Button", "clicked()", "toapb2peripheral_List_Button_checkSlot()"},
+    {"toapb2tmr_List_Button", "clicked()", "toapb2tmr_List_Button_checkSlot()"},
+};
+
+// Every bus has the system clock's limit; the PLL output counts only while the PLL is in use.
+const DisplayRow kDisplay[] = {
+    {"sclk_LineEdit", ClockValue::Sclk, Limit::MaxSclk, 0, PageFlag::None, true},
+    {"i2s_LineEdit", ClockValue::Sclk, Limit::MaxSclk, 0, PageFlag::None, true},
+    {"dma_LineEdit", ClockValue::Ahb, Limit::MaxSclk, 0, PageFlag::None, true},
+    {"gpio_LineEdit", ClockValue::Ahb, Limit::MaxSclk, 0, PageFlag::None, true},
+    {"systick_LineEdit", ClockValue::Systick, Limit::MaxSclk, 0, PageFlag::None, true},
+    {"apb1peripheral_LineEdit", ClockValue::Apb1, Limit::MaxApb, 0, PageFlag::None, true},
+    {"apb1tmr_LineEdit", ClockValue::Apb1Tmr, Limit::MaxSclk, 0, PageFlag::None, true},
+    {"apb2peripheral_LineEdit", ClockValue::Apb2, Limit::MaxApb, 0, PageFlag::None, true},
+    {"apb2tmr_LineEdit", ClockValue::Apb2Tmr, Limit::MaxSclk, 0, PageFlag::None, true},
+    {"adc_LineEdit", ClockValue::Adc, Limit::Fixed, 28, PageFlag::AdcEnabled, true},
+    {"pllclk_Label", ClockValue::Pll, Limit::MaxSclk, 0, PageFlag::None, true, 16, 0, true, "MHz"},
+};
+
+// A lost crystal leaves the output on "no clk"; a lost USB or ADC on sclk, or on "no clk" when
+// only its own row is refreshed.
+const ClockOutOption kClockOut[] = {
+    {"clkout_RadioButton_0", "clkoutname_Label_0", nullptr, nullptr, ClockValue::Zero, false, PageFlag::None},
+    {"clkout_RadioButton_1", "clkoutname_Label_1", "clkoutvalue_Label_1", CLOCK_TEXT("Low speed internal clock"),
+     ClockValue::LickKHz, true, PageFlag::None},
+    {"clkout_RadioButton_2", "clkoutname_Label_2", "clkoutvalue_Label_2", CLOCK_TEXT("Low speed external crystal"),
+     ClockValue::LextKHz, true, PageFlag::LextEnabled, 0},
+    {"clkout_RadioButton_3", "clkoutname_Label_3", "clkoutvalue_Label_3", CLOCK_TEXT("High speed internal clock"),
+     ClockValue::HickOut, false, PageFlag::None},
+    {"clkout_RadioButton_4", "clkoutname_Label_4", "clkoutvalue_Label_4", CLOCK_TEXT("High speed external crystal"),
+     ClockValue::Hext, false, PageFlag::HextEnabled, 0},
+    {"clkout_RadioButton_5", "clkoutname_Label_5", "clkoutvalue_Label_5", CLOCK_TEXT("System clock"),
+     ClockValue::Sclk, false, PageFlag::None},
+    {"clkout_RadioButton_6", "clkoutname_Label_6", "clkoutvalue_Label_6", CLOCK_TEXT("USB clock"), ClockValue::Usb,
+     false, PageFlag::UsbEnabled, 5, 0},
+    {"clkout_RadioButton_7", "clkoutname_Label_7", "clkoutvalue_Label_7", CLOCK_TEXT("ADC clock"), ClockValue::Adc,
+     false, PageFlag::AdcEnabled, 5, 0},
+    {"clkout_RadioButton_8", "clkoutname_Label_8", "clkoutvalue_Label_8", CLOCK_TEXT("PLL clock / 2"),
+     ClockValue::PllHalf, false, PageFlag::None},
+    {"clkout_RadioButton_9", "clkoutname_Label_9", "clkoutvalue_Label_9", CLOCK_TEXT("PLL clock / 4"),
+     ClockValue::PllQuarter, false, PageFlag::None},
+};
+
+// The typed factors before the typed system clock; the limits on the tree recomputed from them.
+const CheckRow kChecks[] = {
+    {CheckStep::HextText, CLOCK_TEXT("hext input error!")},
+    {CheckStep::FactorTexts, nullptr},
+    {CheckStep::SclkText, CLOCK_TEXT("sclk input error!")},
+    {CheckStep::Recompute, nullptr},
+    {CheckStep::SclkLimit, CLOCK_TEXT("Can not support sclk greater than")},
+    {CheckStep::Apb1Limit, CLOCK_TEXT("Can not support apb1clk greater than")},
+    {CheckStep::Apb2Limit, CLOCK_TEXT("Can not support apb2clk greater than")},
+    {CheckStep::PllLimit, CLOCK_TEXT("Can not support pll clock greater than")},
+    {CheckStep::PllLowLimit, CLOCK_TEXT("Can not support pll clock less than"), 16, 0},
+    {CheckStep::UsbWarning, CLOCK_TEXT("USB clock must be 48MHz. But the USB clock of current config is wrong.  "
+                                       "please confirm whether to continue?")},
+    {CheckStep::AdcWarning, CLOCK_TEXT("The maximum ADC clock is 28 MHz. The currently configured ADC clock is "
+                                       "wrong, please confirm whether to continue?")},
+};
+
+const IpClockRow kIpClocks[] = {
+    {"I2C1 I2C2", ClockValue::Apb1},
+    {"I2S1 I2S2 I2S3", ClockValue::Sclk},
+    {"SPI1", ClockValue::Apb2},
+    {"SPI2 SPI3", ClockValue::Apb1},
+    {"USART1", ClockValue::Apb2},
+    {"USART2 USART3 USART4", ClockValue::Apb1},
+    {"TMR1 TMR15 TMR16 TMR17", ClockValue::Apb2Tmr},
+    {"TMR2 TMR3 TMR6 TMR7 TMR13 TMR14", ClockValue::Apb1Tmr},
+    {"ADC1", ClockValue::Adc},
+    {"CAN1 WWDT", ClockValue::Apb1},
+    {"WDT", ClockValue::LickMHz},
+    {"SysTick", ClockValue::Systick},
+};
+
+using M = ClockTreeModel;
+
+// The twenty keys, in the order the design file holds them.
+const Setting kSettings[] = {
+    {"rtcsel", "rtcsel", &kRtcSel, &M::rtcSelect, nullptr, Format::Int, 0, 0},
+    {"hext", "hext_LineEdit", nullptr, nullptr, &M::hext, Format::Fixed6, 8.0, TextInput},
+    {"pllhextdiv", "pllhextdiv", &kSecondUnlessZero, &M::pllHextDiv, nullptr, Format::Int, 0, 0},
+    {"pllrcs", "pllrcs", &kSecondUnlessZero, &M::pllSource, nullptr, Format::Int, 1, 0},
+    {"pllmode", "pllmode_ComboBox", &kPllMode, &M::pllMode, nullptr, Format::Int, 0, 0},
+    {"pllmult", "pllmult_ComboBox", &kPllMult, &M::pllMult, nullptr, Format::Int, 24, 0},
+    {"pllms", "pllms_LineEdit", nullptr, &M::pllMs, nullptr, Format::Int, 1, FactorText},
+    {"pllns", "pllns_LineEdit", nullptr, &M::pllNs, nullptr, Format::Int, 96, FactorText},
+    {"pllfr", "pllfr_ComboBox", &kPllFr, &M::pllFr, nullptr, Format::Int, 8, 0},
+    {"sclkselect", "sclkselect", &kSclkSelect, &M::sclkSelect, nullptr, Format::Int, 1, 0},
+    {"ahbdiv", "ahbdiv_ComboBox", &kAhbDiv, &M::ahbDiv, nullptr, Format::Int, 1, 0},
+    {"apb1div", "apb1div_ComboBox", &kApbDiv, &M::apb1Div, nullptr, Format::Int, 1, 0},
+    {"apb2div", "apb2div_ComboBox", &kApbDiv, &M::apb2Div, nullptr, Format::Int, 1, 0},
+    {"usbdiv", "usbdiv_ComboBox", &kUsbDiv, nullptr, &M::usbDiv, Format::Fixed1, 2.0, 0},
+    {"hicktousb", "hicktousb", &kFirstUnlessOne, &M::hickToUsb, nullptr, Format::Int, 1, 0},
+    {"hicktosclk", "hicktosclk", &kFirstUnlessOne, &M::hickToSclk, nullptr, Format::Int, 0, 0},
+    {"clkout", "clkout", &kClkoutSel, &M::clkoutSelect, nullptr, Format::Int, 0, 0},
+    {"clkoutdiv", "clockoutdiv_ComboBox", &kAhbDiv, &M::clkoutDiv, nullptr, Format::Int, 1, 0},
+    {"adcdiv", "toadcdiv_ComboBox", &kAdcDiv, &M::adcDiv, nullptr, Format::Int, 4, 0},
+    {"systicsel", "systicdiv_ComboBox", &kSystickDiv, &M::systickDiv, nullptr, Format::Int, 8, KeptWithFreeRtos},
+};
+
+const char *const kLoadOrder[] = {"systicsel", "rtcsel",    "hext",       "pllhextdiv", "pllrcs",
+                                  "pllmode",   "pllmult",   "pllms",      "pllns",      "pllfr",
+                                  "sclkselect", "ahbdiv",   "apb1div",    "apb2div",    "hicktousb",
+                                  "usbdiv",    "hicktosclk", "adcdiv",    "clkoutdiv",  "clkout"};
+
+const char *const kResetOrder[] = {"rtcsel",    "hext",    "pllhextdiv", "pllrcs",    "pllmode",    "pllmult",
+                                   "pllms",     "pllns",   "pllfr",      "sclkselect", "ahbdiv",    "apb1div",
+                                   "apb2div",   "systicsel", "usbdiv",   "adcdiv",    "hicktousb",  "hicktosclk",
+                                   "clkout",    "clkoutdiv"};
+
+const FactorInput kFactors[] = {
+    {"pllms_LineEdit", "pllmsCaption_Label", "pllmsRange_Label", '/', "[\\/]?[0-9]+$", 1, 15, 1, &M::pllMs,
+     Factor::Ms, kPllMsRangeText, kPllMsQuestion},
+    {"pllns_LineEdit", "pllnsCaption_Label", "pllnsRange_Label", '*', "[*]?[0-9]+$", 31, 500, 31, &M::pllNs,
+     Factor::Ns, kPllNsRangeText, kPllNsQuestion},
+};
+
+// Normal mode shows the multiplier; flexible mode the factors and the register, the mode box
+// moved aside. Hidden widgets wait below the block.
+const LayoutRow kNormal[] = {
+    {"pllmultCaption_Label", 567, 330, 1, true}, {"pllmult_ComboBox", 562, 350, 1, true},
+    {"pllmode_ComboBox", 425, 350, 1, true},     {"pllmode_Label", 430, 330, 1, true},
+    {"pllmsCaption_Label", 462, 330, -1, false}, {"pllms_LineEdit", 450, 400, 0, false},
+    {"pllmsRange_Label", 460, 377, -1, false},   {"pllnsCaption_Label", 533, 330, -1, false},
+    {"pllns_LineEdit", 520, 400, 0, false},      {"pllnsRange_Label", 525, 377, -1, false},
+    {"pllfrCaption_Label", 605, 330, -1, false}, {"pllfr_ComboBox", 590, 390, 0, false},
+    {"crmpll_Label", 440, 293, -1, false},       {"crmpll_LineEdit", 510, 290, -1, false},
+};
+const LayoutRow kFlexible[] = {
+    {"pllmultCaption_Label", 567, 330, 0, false}, {"pllmult_ComboBox", 562, 400, 0, false},
+    {"pllmode_ComboBox", 375, 350, 1, true},      {"pllmode_Label", 380, 330, 1, true},
+    {"pllmsCaption_Label", 462, 330, -1, true},   {"pllms_LineEdit", 450, 350, 1, true},
+    {"pllmsRange_Label", 460, 377, -1, true},     {"pllnsCaption_Label", 533, 330, -1, true},
+    {"pllns_LineEdit", 520, 350, 1, true},        {"pllnsRange_Label", 525, 377, -1, true},
+    {"pllfrCaption_Label", 605, 330, -1, true},   {"pllfr_ComboBox", 590, 350, 1, true},
+    {"crmpll_Label", 440, 293, -1, true},         {"crmpll_LineEdit", 510, 290, -1, true},
+};
+const Layout kLayouts[] = {
+    {"pllmode_ComboBox", 0, span(kNormal)},
+    {"pllmode_ComboBox", 1, span(kFlexible)},
+};
+
+constexpr unsigned kPllOutputs = 1u << 8 | 1u << 9;
+const Clause kHextInUse[] = {
+    {"sclkselecthext_RadioButton", nullptr, PageFlag::None, 0},
+    {"usbclkpll_RadioButton", "pllrcshext_RadioButton", PageFlag::UsbEnabled, 0},
+    {"pllrcshext_RadioButton", nullptr, PageFlag::None, kPllOutputs},
+    {nullptr, nullptr, PageFlag::None, 1u << 4},
+    {"sclkselectpll_RadioButton", "pllrcshext_RadioButton", PageFlag::None, 0},
+};
+const Clause kPllInUse[] = {
+    {"sclkselectpll_RadioButton", nullptr, PageFlag::None, 0},
+    {nullptr, nullptr, PageFlag::None, kPllOutputs},
+    {"usbclkpll_RadioButton", nullptr, PageFlag::UsbEnabled, 0},
+};
+// HICK runs undivided (48 MHz) for these; the clock output shows 8 MHz otherwise.
+const Clause kHick48[] = {
+    {"usbclkhick_RadioButton", nullptr, PageFlag::UsbEnabled, 0},
+    {"sclkselecthick_RadioButton", "hicktosclkdirect_RadioButton", PageFlag::None, 0},
+    {"sclkselectpll_RadioButton", "pllrcshick_RadioButton", PageFlag::None, 0},
+};
+const char *const kPllParts[] = {"pllmode_Label", "pllmode_ComboBox", "pllmultCaption_Label", "pllmult_ComboBox",
+                                 "pllfrCaption_Label", "pllfr_ComboBox", "pllclk_Label"};
+
+} // namespace
+
+const ClockPageSpec &C620Spec()
+{
+    static const ClockPageSpec spec = [] {
+        // The tool tips and the further texts are the C574 page's.
+        ClockPageSpec s = C574Spec();
+        s.widgets = span(kWidgets);
+        s.lacks = {};
+        s.moves = {};
+        s.popups = span(kPopups);
+        s.radioGroups = span(kRadioGroups);
+        s.connections = span(kConnections);
+        s.display = span(kDisplay);
+        s.clockOut = span(kClockOut);
+        s.checks = span(kChecks);
+        s.checkTexts = {};
+        s.ipClocks = span(kIpClocks);
+        s.settings = span(kSettings);
+        s.loadOrder = span(kLoadOrder);
+        s.resetOrder = span(kResetOrder);
+        s.defaults = {};
+        s.names = {"pllrcshext_RadioButton", "usbclkpll_RadioButton", "toertc_LineEdit", 128, "clkoutfreq_Label"};
+        s.hextInUse = span(kHextInUse);
+        s.pllInUse = span(kPllInUse);
+        s.hick48 = span(kHick48);
+        s.pllParts = span(kPllParts);
+        s.layouts = span(kLayouts);
+        // The start factors break the VCO range from HICK: a refused clock at the switch to
+        // flexible leaves the tree alone rather than question them.
+        s.refusedSwitchRecomputes = false;
+        s.factors = span(kFactors);
+        return s;
+    }();
+    return spec;
+}
+
+} // namespace clockspec

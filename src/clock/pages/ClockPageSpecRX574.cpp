@@ -1,0 +1,102 @@
+// The clock page of series RX574: the C574 rows with its own bus side (no I2S and no SDIO box,
+// the DMA box a row higher), the blocks nudged to the RX574 drawing, its bus lists and its
+// peripheral clocks. Everything else (choices, layouts, factors, checks, the nineteen keys) is
+// the C574 page's.
+#include "ClockPageSpec.h"
+
+namespace clockspec {
+namespace {
+
+const char *const kLacks[] = {"i2s_LineEdit", "sdio_LineEdit"};
+
+const Move kMoves[] = {
+    {"towdt_LineEdit", 417, 18},
+    {"toertc_LineEdit", 417, 144},
+    {"toertc_Caption", 502, 147},
+    {"lextin_Label", 20, 142},
+    {"lextout_Label", 8, 153},
+    {"rtcsel_Caption", 245, 32},
+    {"rtcsellick_RadioButton", 260, 75},
+    {"rtcsellext_RadioButton", 260, 149},
+    {"rtcselhext_RadioButton", 260, 215},
+    {"hextin_Label", 20, 301},
+    {"hextout_Label", 8, 312},
+    {"pllhextdiv_Caption", 245, 266},
+    {"pllhextdiv2_RadioButton", 267, 349},
+    {"pllrcs_Caption", 334, 292},
+    {"pllrcshext_RadioButton", 345, 328},
+    {"pllrcshick_RadioButton", 345, 383},
+    {"pllclk_Label", 660, 337},
+    {"sclkselect_Caption", 714, 237},
+    {"ahbdiv_Caption", 937, 329},
+    {"ahbdiv_ComboBox", 927, 349},
+    {"apb1div_Caption", 1041, 353},
+    {"apb1div_ComboBox", 1036, 373},
+    {"apb2div_Caption", 1041, 583},
+    {"apb2div_ComboBox", 1036, 603},
+    {"usbdiv_Caption", 717, 485},
+    {"usbdiv_ComboBox", 707, 503},
+    {"usbclk_Label", 870, 525},
+    {"hicktosclk_Caption", 380, 512},
+    {"hicktosclkdiv6_RadioButton", 402, 429},
+    {"hicktosclkdirect_RadioButton", 402, 482},
+    {"clockoutdiv_Caption", 235, 635},
+    {"clkoutfreq_Label", 48, 672},
+    {"clkout_RadioButton_1", 340, 587},
+    {"clkout_RadioButton_2", 340, 609},
+    {"clkout_RadioButton_3", 340, 631},
+    {"clkout_RadioButton_4", 340, 653},
+    {"clkout_RadioButton_5", 340, 673},
+    {"clkout_RadioButton_6", 340, 694},
+    {"clkout_RadioButton_7", 340, 714},
+    {"clkout_RadioButton_8", 340, 735},
+    {"clkout_RadioButton_9", 340, 757},
+    {"clkoutname_Label_2", 400, 605},
+    {"clkoutvalue_Label_2", 440, 605},
+    {"clkoutname_Label_3", 400, 627},
+    {"clkoutvalue_Label_3", 440, 627},
+    {"clkoutname_Label_4", 400, 649},
+    {"clkoutvalue_Label_4", 440, 649},
+    {"sclk_Caption", 793, 328},
+    {"dma_LineEdit", 1180, 210},
+    {"apb1tmrmult_LineEdit", 1093, 417},
+    {"apb2tmrmult_LineEdit", 1093, 650},
+    {"adcdiv_Caption", 1117, 500},
+    {"toadcdiv_ComboBox", 1113, 516},
+};
+
+// The APB2 timer list opens above its button, the others below theirs.
+const Popup kPopups[] = {
+    {"toapb1peripheral_List", "toapb1peripheral_List_Button", 1265, 419, "SPI2 USART2 USART3 UART5 I2C1 CAN1 CMP"},
+    {"toapb1tmr_List", "toapb1tmr_List_Button", 1265, 503, "TMR2 TMR3 TMR4 TMR5"},
+    {"toapb2peripheral_List", "toapb2peripheral_List_Button", 1265, 649, "USART1"},
+    {"toapb2tmr_List", "toapb2tmr_List_Button", 1265, 598, "TMR1 TMR9 TMR10 TMR11"},
+};
+
+// The comparators answer by instance ("CMP1", "CMP2"); the list's "CMP" is no instance.
+const IpClockRow kIpClocks[] = {
+    {"I2C1 SPI2 USART2 USART3 UART5 CAN1 CMP1 CMP2 WWDT", ClockValue::Apb1},
+    {"USART1", ClockValue::Apb2},
+    {"ADC1", ClockValue::Adc},
+    {"TMR1 TMR9 TMR10 TMR11", ClockValue::Apb2Tmr},
+    {"TMR2 TMR3 TMR4 TMR5", ClockValue::Apb1Tmr},
+    {"WDT", ClockValue::LickMHz},
+    {"SysTick", ClockValue::Systick},
+};
+
+} // namespace
+
+const ClockPageSpec &RX574Spec()
+{
+    static const ClockPageSpec spec = [] {
+        ClockPageSpec s = C574Spec();
+        s.lacks = span(kLacks);
+        s.moves = span(kMoves);
+        s.popups = span(kPopups);
+        s.ipClocks = span(kIpClocks);
+        return s;
+    }();
+    return spec;
+}
+
+} // namespace clockspec
