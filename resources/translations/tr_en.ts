@@ -3465,6 +3465,14 @@ Continue?</translation>
             <source>Dependency</source>
             <translation>Dependency</translation>
         </message>
+        <message>
+            <source>"%1" takes values from %2 to %3: the %4 typed was set to %5.</source>
+            <translation>"%1" takes values from %2 to %3: the %4 typed was set to %5.</translation>
+        </message>
+        <message>
+            <source>Each part of "%1" takes values from 0 to 255: %2 was set to %3.</source>
+            <translation>Each part of "%1" takes values from 0 to 255: %2 was set to %3.</translation>
+        </message>
     </context>
     <context>
         <name>GPIOSettingWidget</name>

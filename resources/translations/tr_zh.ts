@@ -3465,6 +3465,14 @@ Continue?</source>
             <source>Dependency</source>
             <translation>依赖关系</translation>
         </message>
+        <message>
+            <source>"%1" takes values from %2 to %3: the %4 typed was set to %5.</source>
+            <translation>“%1”的取值范围是 %2 到 %3：输入的 %4 已设为 %5。</translation>
+        </message>
+        <message>
+            <source>Each part of "%1" takes values from 0 to 255: %2 was set to %3.</source>
+            <translation>“%1”的每一段取值范围是 0 到 255：%2 已设为 %3。</translation>
+        </message>
     </context>
     <context>
         <name>GPIOSettingWidget</name>

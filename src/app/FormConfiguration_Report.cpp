@@ -39,9 +39,9 @@ ReportModes PageModes(const Page *page)
     ReportModes modes;
     for (const ModeInfo &group : page->GetModeGroupList())
         modes.groups.append({group.Name, group.DisplayUserName.isEmpty() ? group.Name : group.DisplayUserName});
-    for (const ProComboBox *box : page->ModeComboBoxes())
+    for (const ProComboBox *box : page->GetComboBoxList())
         modes.comboBoxes.append({box->Name, box->currentText(), false});
-    for (const ProCheckBox *box : page->ModeCheckBoxes())
+    for (const ProCheckBox *box : page->GetCheckBoxList())
         modes.checkBoxes.append({box->Name, QString(), box->checkState() != Qt::Unchecked});
     return modes;
 }
@@ -80,7 +80,7 @@ ReportMiddlewarePage MiddlewarePage(const Mid_ModeAndConfiguration *page)
     // a report that leaves it out.
     if (!page->IsConfigurationAreaBuilt())
         return report;
-    for (const Mid_ParamSettingWidget *tab : page->ParamWidgets())
+    for (const Mid_ParamSettingWidget *tab : page->GetParamWidgetList())
         report.paramTabs.append({TabCaption(tab->GetParameterTabName()), tab->GetParamList()});
     const QList<FreeRTOSTablePage *> objectPages = page->FreeRTOSPages();
     for (const FreeRTOSTablePage *object : objectPages) {

@@ -177,13 +177,13 @@ private slots:
         const QStringList order = windowsteps::FocusOrder(s.page("TMR1"));
         const int config = order.indexOf("Configuration");
         QVERIFY2(config > 0, qPrintable(order.join('|')));
-        QCOMPARE(order.at(config - 1), s.page("TMR1")->ModeCheckBoxes().last()->Name);
+        QCOMPARE(order.at(config - 1), s.page("TMR1")->GetCheckBoxList().last()->Name);
         QCOMPARE(order.at(config + 1), QString("parameters"));
         QCOMPARE(order.at(config + 2), QString("Reset Configuration"));
         QCOMPARE(order.at(config + 3), QString("Parameters Settings"));
         // The mode area, built on the first show too, comes before its selectors.
         QCOMPARE(order.mid(0, 2), QStringList({"Mode", "scroll"}));
-        QCOMPARE(order.at(2), s.page("TMR1")->ModeCheckBoxes().first()->Name);
+        QCOMPARE(order.at(2), s.page("TMR1")->GetCheckBoxList().first()->Name);
     }
 };
 

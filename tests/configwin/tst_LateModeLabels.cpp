@@ -41,7 +41,7 @@ struct Window : windowsteps::NewDesignWindow {
             w.GetSelectIPName(p->GetInstanceName());
             shown << p->GetInstanceName();
             const QList<ProLabel *> labels = p->ModeLabels();
-            const QList<ProComboBox *> combos = p->ModeComboBoxes();
+            const QList<ProComboBox *> combos = p->GetComboBoxList();
             if (labels.size() != combos.size()) {
                 shown << "captions missing";
                 continue;
@@ -71,7 +71,7 @@ struct Window : windowsteps::NewDesignWindow {
                                  .arg(combo->itemData(i, Qt::FontRole).toString());
                 }
             }
-            for (const ProCheckBox *box : p->ModeCheckBoxes())
+            for (const ProCheckBox *box : p->GetCheckBoxList())
                 shown << QString("box %1 %2 %3 [%4] %5")
                              .arg(box->text())
                              .arg(box->isChecked())
@@ -122,7 +122,7 @@ private slots:
         QCOMPARE(s.Captions(), 0);
         s.w.GetSelectIPName("USART1");
         const QList<ProLabel *> labels = s.page("USART1")->findChildren<ProLabel *>();
-        const QList<ProComboBox *> combos = s.page("USART1")->ModeComboBoxes();
+        const QList<ProComboBox *> combos = s.page("USART1")->GetComboBoxList();
         QCOMPARE(labels.size(), combos.size());
         QCOMPARE(s.Captions(), combos.size());
         // Each caption stands on its box's row, shown with it.

@@ -73,7 +73,7 @@ private slots:
         s.w.resize(1300, 800);
         s.choose("USART1", "Mode", "Asynchronous");
         IP_ModeAndConfiguration *usart = s.page("USART1");
-        const QList<ProComboBox *> combos = usart->ModeComboBoxes();
+        const QList<ProComboBox *> combos = usart->GetComboBoxList();
         QVERIFY(combos.size() >= 2);
         for (ProComboBox *combo : combos) {
             QVERIFY(!usart->isAncestorOf(combo));

@@ -96,7 +96,7 @@ QStringList TabOrderWithin(Mid_ModeAndConfiguration *page)
 QStringList ParamTabRows(Mid_ModeAndConfiguration *page)
 {
     QStringList rows;
-    const QList<Mid_ParamSettingWidget *> widgets = page->ParamWidgets();
+    const QList<Mid_ParamSettingWidget *> widgets = page->GetParamWidgetList();
     for (int i = 0; i < widgets.size(); ++i) {
         page->TabWidgetTabBarClicked(i);
         Mid_ParamSettingWidget *widget = widgets.at(i);
@@ -152,8 +152,8 @@ class TestMidPagesBuiltWhenShown : public QObject
         Mid_ModeAndConfiguration *freertos = MidPageNamed(w, "FREERTOS");
         Mid_ModeAndConfiguration *usb = MidPageNamed(w, "USB_DEVICE");
         QVERIFY(freertos && usb);
-        freertos->ModeCheckBoxes().first()->setChecked(true);
-        ProComboBox *usbClass = usb->ModeComboBoxes().first();
+        freertos->GetCheckBoxList().first()->setChecked(true);
+        ProComboBox *usbClass = usb->GetComboBoxList().first();
         usbClass->setCurrentIndex(1);
         QVERIFY(usb->HasModeSelected());
         ObjectPage(freertos, "Tasks")->AddButtonClickedSlot();
@@ -211,7 +211,7 @@ private slots:
         // Choosing a mode on a hidden page gives its tabs content: the area is built then.
         Mid_ModeAndConfiguration *freertos = MidPageNamed(w, "FREERTOS");
         QVERIFY(!freertos->IsConfigurationAreaBuilt());
-        freertos->ModeCheckBoxes().first()->setChecked(true);
+        freertos->GetCheckBoxList().first()->setChecked(true);
         QVERIFY(freertos->IsConfigurationAreaBuilt());
         QVERIFY(freertos->ParamTabWidget()->count() > 0);
     }
@@ -224,7 +224,7 @@ private slots:
         TempProgramDir dir(TempProgramDir::WithShippedDatabase);
         RecordingMessageService messages;
         const auto steps = [](Mid_ModeAndConfiguration *freertos) {
-            freertos->ModeCheckBoxes().first()->setChecked(true);
+            freertos->GetCheckBoxList().first()->setChecked(true);
             ObjectPage(freertos, "Tasks")->AddButtonClickedSlot();
             ObjectPage(freertos, "Queues")->AddButtonClickedSlot();
             ObjectPage(freertos, "Queues")->AddButtonClickedSlot();
@@ -378,7 +378,7 @@ private slots:
             w.InitDesign("VN48C536E", "VN48C536EVGT7", "LQFP100", nullptr, 0);
             Mid_ModeAndConfiguration *freertos = MidPageNamed(w, "FREERTOS");
             freertos->ShowPage();
-            freertos->ModeCheckBoxes().first()->setChecked(true);
+            freertos->GetCheckBoxList().first()->setChecked(true);
             for (int i = 0; i < 3; ++i)
                 ObjectPage(freertos, "Tasks")->AddButtonClickedSlot();
             ObjectPage(freertos, "Queues")->AddButtonClickedSlot();

@@ -7,6 +7,9 @@
 #include "chipdb/UiLanguage.h"
 #include "pages/middleware/Mid_ModeAndConfiguration.h"
 #include "pages/middleware/Mid_ParamSettingConfiguration.h"
+#include "pages/middleware/Mid_ParamSettingWidget.h"
+#include "pages/peripheral/OneParamWidget.h"
+#include "widgets/CustomLineEdit.h"
 #include "pages/middleware/freertos/FreeRTOSTablePage.h"
 #include "pages/peripheral/ProCheckBox.h"
 #include "pages/peripheral/ProComboBox.h"
@@ -69,13 +72,13 @@ private slots:
         QVERIFY(lwip->GetSemaphoreList().isEmpty());
 
         // FREERTOS on: its lamp lights and the USB and lwIP pages receive its semaphore.
-        freertos->ModeCheckBoxes().first()->setChecked(true);
+        freertos->GetCheckBoxList().first()->setChecked(true);
         QCOMPARE(Lamp(w, "FREERTOS"), QString(":/image/greenStone.png"));
         QCOMPARE(usb->GetSemaphoreList(), usbBase + QStringList{"FREERTOS_MID_USED"});
         QCOMPARE(lwip->GetSemaphoreList(), QStringList{"FREERTOS_MID_USED"});
 
         // USB device class, then "Disable": FREERTOS receives the class and loses it again.
-        ProComboBox *usbClass = usb->ModeComboBoxes().first();
+        ProComboBox *usbClass = usb->GetComboBoxList().first();
         usbClass->setCurrentIndex(usbClass->findText("Communication Device Class"));
         QCOMPARE(Lamp(w, "USB_DEVICE"), QString(":/image/greenStone.png"));
         QCOMPARE(freertos->GetSemaphoreList(),
@@ -84,7 +87,7 @@ private slots:
         QCOMPARE(Lamp(w, "USB_DEVICE"), off);
         QCOMPARE(freertos->GetSemaphoreList(), freertosBase + QStringList{"FREERTOS_MID_USED"});
 
-        lwip->ModeCheckBoxes().first()->setChecked(true);
+        lwip->GetCheckBoxList().first()->setChecked(true);
         QCOMPARE(Lamp(w, "LWIP"), QString(":/image/greenStone.png"));
 
         // Chinese and back.
@@ -92,12 +95,12 @@ private slots:
         w.m_chineseAction->trigger();
         QCOMPARE(UiLanguageFlag, 1);
         QCOMPARE(usbClass->itemText(1), QString::fromUtf8("通信设备类"));
-        QCOMPARE(freertos->ModeCheckBoxes().first()->text(), QString::fromUtf8("使能"));
+        QCOMPARE(freertos->GetCheckBoxList().first()->text(), QString::fromUtf8("使能"));
         messages.answers.enqueue(QMessageBox::Yes);
         w.m_englishAction->trigger();
         QCOMPARE(usbClass->itemText(1), QString("Communication Device Class"));
         QCOMPARE(usbClass->itemText(0), QString("Disable"));
-        QVERIFY(freertos->ModeCheckBoxes().first()->isChecked());
+        QVERIFY(freertos->GetCheckBoxList().first()->isChecked());
 
         // Saved and opened again: all back.
         const QString path = dir.file("walk.VFBP");
@@ -106,9 +109,9 @@ private slots:
         freertos = Mid(w, "FREERTOS");
         usb = Mid(w, "USB_DEVICE");
         lwip = Mid(w, "LWIP");
-        QVERIFY(freertos->ModeCheckBoxes().first()->isChecked());
-        QVERIFY(lwip->ModeCheckBoxes().first()->isChecked());
-        QCOMPARE(usb->ModeComboBoxes().first()->currentIndex(), 0);
+        QVERIFY(freertos->GetCheckBoxList().first()->isChecked());
+        QVERIFY(lwip->GetCheckBoxList().first()->isChecked());
+        QCOMPARE(usb->GetComboBoxList().first()->currentIndex(), 0);
         QCOMPARE(Lamp(w, "FREERTOS"), QString(":/image/greenStone.png"));
         QCOMPARE(Lamp(w, "LWIP"), QString(":/image/greenStone.png"));
         QCOMPARE(Lamp(w, "USB_DEVICE"), off);
@@ -137,7 +140,7 @@ private slots:
         Mid_ModeAndConfiguration *freertos = Mid(w, "FREERTOS");
         Mid_ModeAndConfiguration *lwip = Mid(w, "LWIP");
         QVERIFY(freertos && lwip && w.m_nvicPage);
-        freertos->ModeCheckBoxes().first()->setChecked(true);
+        freertos->GetCheckBoxList().first()->setChecked(true);
         Mid_ParamSettingConfiguration *model = freertos->ParamConfig();
         model->ParamModefySlot("configLIBRARY_MAX_SYSCALL_INTERRUPT_PRIORITY", "3", VALUE_DECIMAL, true, true);
         model->HandleTimeout();
@@ -158,6 +161,57 @@ private slots:
         model->ParamModefySlot("configMAX_TASK_NAME_LEN", "5", VALUE_DECIMAL, true, true);
         model->HandleTimeout();
         QVERIFY(model->GetParamByName("configMAX_TASK_NAME_LEN").CurrentValue.toInt() >= 12);
+    }
+
+    // An address part typed beyond 255 on the lwIP page: the box shows the limit and says so once,
+    // and the design holds what the box shows through save and reopen (the generator never meets
+    // the part typed; a file holding one is named when it opens).
+    void lwipAddressPartBeyondItsLimit()
+    {
+        TempProgramDir dir(TempProgramDir::WithShippedDatabase);
+        RecordingMessageService messages;
+        FormConfiguration w;
+        w.StartNewDesign(nullptr, "VN48C539", "VN48C539VGT7", "LQFP100");
+        Mid_ModeAndConfiguration *lwip = Mid(w, "LWIP");
+        QVERIFY(lwip);
+        lwip->GetCheckBoxList().first()->setChecked(true);
+        w.GetSelectIPName("LWIP");
+        OneParamWidget *address = nullptr;
+        for (Mid_ParamSettingWidget *tab : lwip->GetParamWidgetList())
+            for (OneParamWidget *row : tab->Rows())
+                if (row->GetRefParameter().Name == "IP_ADDRESS")
+                    address = row;
+        QVERIFY(address && address->LineEdit());
+        address->LineEdit()->setText("192.168.1.300");
+        address->Value_LineEdit_editingFinished();
+        address->Value_LineEdit_editingFinished();   // the box losing its focus
+        QCOMPARE(messages.texts(),
+                 QStringList{"Each part of \"IP Address\" takes values from 0 to 255: 192.168.1.300 was set to "
+                             "192.168.1.255."});
+        QCOMPARE(address->LineEdit()->text(), QString("192.168.1.255"));
+        lwip->ParamConfig()->HandleTimeout();
+        QString held;
+        for (const RefParameter &parameter : lwip->GetParamList())
+            if (parameter.Name == "IP_ADDRESS")
+                held = parameter.CurrentValue;
+        QCOMPARE(held, QString("192.168.1.255"));
+
+        const QString path = dir.file("lwip.VFBP");
+        QVERIFY(w.WriteDesignFile(path));
+        QFile file(path);
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        const QByteArray saved = file.readAll();
+        QVERIFY(saved.contains("192.168.1.255"));
+        QVERIFY(!saved.contains("300"));
+        messages.messages.clear();
+        FormConfiguration reopened;
+        QVERIFY(reopened.OpenDesign(path, false));
+        QVERIFY2(messages.messages.isEmpty(), qPrintable(messages.texts().join('\n')));
+        held.clear();
+        for (const RefParameter &parameter : Mid(reopened, "LWIP")->GetParamList())
+            if (parameter.Name == "IP_ADDRESS")
+                held = parameter.CurrentValue;
+        QCOMPARE(held, QString("192.168.1.255"));
     }
 
     // The USB device page with a class: its settings on their two tabs; a descriptor text no C
@@ -188,7 +242,7 @@ private slots:
         w.StartNewDesign(nullptr, "VN48C536E", "VN48C536EVGT7", "LQFP100");
         Mid_ModeAndConfiguration *usb = Mid(w, "USB_DEVICE");
         QVERIFY(usb);
-        ProComboBox *usbClass = usb->ModeComboBoxes().first();
+        ProComboBox *usbClass = usb->GetComboBoxList().first();
         usbClass->setCurrentIndex(usbClass->findText("Communication Device Class"));
         QStringList tabs;
         for (int i = 0; i < usb->ParamTabWidget()->count(); ++i)
@@ -216,16 +270,16 @@ private slots:
         Mid_ModeAndConfiguration *usb = Mid(w, "USB_DEVICE");
         Mid_ModeAndConfiguration *freertos = Mid(w, "FREERTOS");
         QVERIFY(usb && freertos);
-        ProComboBox *usbClass = usb->ModeComboBoxes().first();
+        ProComboBox *usbClass = usb->GetComboBoxList().first();
         usbClass->setCurrentIndex(usbClass->findText("Communication Device Class"));
         auto underKernel = [usb] {
             usb->ParamConfig()->UpdateModeChange();
             return usb->ParamConfig()->GetParamByName("FREERTOS_MID_ENABLE").CurrentValue;
         };
         QCOMPARE(underKernel(), QString("FALSE"));
-        freertos->ModeCheckBoxes().first()->setChecked(true);
+        freertos->GetCheckBoxList().first()->setChecked(true);
         QCOMPARE(underKernel(), QString("TRUE"));
-        freertos->ModeCheckBoxes().first()->setChecked(false);
+        freertos->GetCheckBoxList().first()->setChecked(false);
         QCOMPARE(underKernel(), QString("FALSE"));
     }
 };

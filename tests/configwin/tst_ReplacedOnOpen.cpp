@@ -71,10 +71,10 @@ private slots:
             Mid_ModeAndConfiguration *usb = MidPageNamed(w, "USB_DEVICE");
             Mid_ModeAndConfiguration *lwip = MidPageNamed(w, "LWIP");
             QVERIFY(usb && lwip);
-            ProComboBox *usbClass = usb->ModeComboBoxes().first();
+            ProComboBox *usbClass = usb->GetComboBoxList().first();
             usbClass->setCurrentIndex(usbClass->findText("Communication Device Class"));
             usb->ParamConfig()->SetParamValue("DEVICE_FS1_Product_CDC", "MyProduct");
-            lwip->ModeCheckBoxes().first()->setChecked(true);
+            lwip->GetCheckBoxList().first()->setChecked(true);
             lwip->ParamConfig()->SetParamValue("IP_ADDRESS", "10.1.2.3");
             QVERIFY(w.WriteDesignFile(path));
         }

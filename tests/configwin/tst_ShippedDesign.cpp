@@ -13,6 +13,7 @@
 #include "output/project/ProjectSetting.h"
 #include "pages/middleware/Mid_ModeAndConfiguration.h"
 #include "pages/peripheral/IP_ModeAndConfiguration.h"
+#include "pages/peripheral/ProCheckBox.h"
 #include "pages/peripheral/ProComboBox.h"
 #include "pages/peripheral/ProLabel.h"
 #include "pages/system/DMA_Configuration.h"
@@ -430,6 +431,86 @@ private slots:
         QCOMPARE(ReadText(file), saved);
     }
 
+    // The debug port switched off on its page and its pins then chosen on the package: the page
+    // takes its mode from the pins, and the first save already writes what that mode implies, so
+    // opening and saving again gives the same file, on every series.
+    void debugPortChosenOnItsPinsSavesAsReopened_data()
+    {
+        QTest::addColumn<QString>("series");
+        QTest::addColumn<QString>("device");
+        QTest::addColumn<QString>("package");
+        QTest::addColumn<QStringList>("pins");   // "PIN:SIGNAL" chosen from the pin menus, in order
+        const struct {
+            const char *series, *device, *package;
+        } devices[] = {
+            {"VN48C536E", "VN48C536EVGT7", "LQFP100"}, {"VN48C539", "VN48C539VGT7", "LQFP100"},
+            {"VN48V536E", "VN48V536EVET7", "LQFP100"}, {"VN48C570", "VN48C570VET7", "LQFP100"},
+            {"VN48C574", "VN48C574VET7", "LQFP100"},   {"VN48C512", "VN48C512VET7", "LQFP100"},
+            {"VN48C516", "VN48C516VGT7", "LQFP100"},   {"VN48C697", "VN48C697VGT7", "LQFP100"},
+        };
+        const QStringList serialWire{"PA13:DEBUG_JTMS_SWDIO", "PA14:DEBUG_JTCK_SWCLK"};
+        for (const auto &d : devices)
+            QTest::addRow("%s serial wire and trace", d.device)
+                << d.series << d.device << d.package << serialWire + QStringList{"PB3:DEBUG_JTDO_SWO"};
+        QTest::newRow("VN48C512VET7 trace alone")
+            << "VN48C512" << "VN48C512VET7" << "LQFP100" << QStringList{"PB3:DEBUG_JTDO_SWO"};
+        QTest::newRow("VN48C536EVGT7 serial wire alone")
+            << "VN48C536E" << "VN48C536EVGT7" << "LQFP100" << serialWire;
+    }
+    void debugPortChosenOnItsPinsSavesAsReopened()
+    {
+        QFETCH(QString, series);
+        QFETCH(QString, device);
+        QFETCH(QString, package);
+        QFETCH(QStringList, pins);
+        TempProgramDir dir(TempProgramDir::WithShippedDatabase);
+        RecordingMessageService messages;
+        QTranslator translator;
+        FormConfiguration w;
+        w.StartNewDesign(&translator, series, device, package);
+        IP_ModeAndConfiguration *debug = nullptr;
+        for (IP_ModeAndConfiguration *page : w.m_ipPages)
+            if (page->GetInstanceName() == "DEBUG")
+                debug = page;
+        QVERIFY(debug);
+        for (ProComboBox *box : debug->GetComboBoxList())
+            box->setCurrentIndex(0);
+        for (ProCheckBox *box : debug->GetCheckBoxList())
+            if (box->isChecked())
+                box->click();
+        for (const QString &choice : pins) {
+            const QString pinName = choice.section(':', 0, 0);
+            const QString signal = choice.section(':', 1);
+            int pinNum = -1;
+            for (const MCUPinsBaseInfo &pin : w.m_devicePinInfo->pinsList)
+                if (pin.PinName == pinName)
+                    pinNum = pin.PinNum;
+            PinQGraphicsRectItem *item = w.m_chipView->FindPinRectItem(pinNum);
+            QVERIFY2(item, qPrintable(choice));
+            CustomPinAction *action = item->FindAction(pinName, signal);
+            QVERIFY2(action, qPrintable(choice));
+            action->trigger();
+        }
+
+        const QString file = dir.file("debug.VFBP");
+        messages.paths.enqueue(file);
+        w.SaveProject_Action_Triggered();
+        QCOMPARE(w.m_designFilePath, file);
+        w.SaveProject_Action_Triggered();   // the project is named after the file from now on
+        const QString saved = ReadText(file);
+        QVERIFY(saved.contains("DEBUG"));
+
+        FormConfiguration reopened;
+        QVERIFY(reopened.OpenDesign(file, false));
+        reopened.SaveProject_Action_Triggered();
+        QCOMPARE(ReadText(file), saved);
+        // Looked at, the page has nothing to add either.
+        reopened.GetSelectIPName("DEBUG");
+        reopened.SaveProject_Action_Triggered();
+        QCOMPARE(ReadText(file), saved);
+        QVERIFY2(messages.texts().isEmpty(), qPrintable(messages.texts().join('\n')));
+    }
+
     // A signal and a label given on the package appear in the GPIO page's row of that pin.
     void gpioPageFollowsThePackageView()
     {
@@ -496,7 +577,7 @@ private slots:
         QCOMPARE(adc->toolTip(0), QString::fromUtf8("ADC1:\n12位模数转换器\n"));
         QCOMPARE(crm->HeaderLabel()->text(), QString::fromUtf8("CRM 模式与配置"));
         QCOMPARE(crm->ModeLabels().first()->text(), QString::fromUtf8("高速外部时钟（HEXT）"));
-        QCOMPARE(crm->ModeComboBoxes().first()->itemText(0), QString::fromUtf8("禁用"));
+        QCOMPARE(crm->GetComboBoxList().first()->itemText(0), QString::fromUtf8("禁用"));
         QCOMPARE(reset->displayDescription, QString::fromUtf8("复位"));
         QCOMPARE(w.m_nvicPage->GetNVICSettings()->Table()->cellWidget(0, 0)->toolTip(), QString::fromUtf8("复位\n"));
         QCOMPARE(w.m_nvicPage->GetNVICSettings()->Table()->horizontalHeaderItem(0)->text(),

@@ -28,7 +28,7 @@ class TestUsbOtgPages : public QObject
 
     static void Choose(Mid_ModeAndConfiguration *page, int core, const QString &text)
     {
-        ProComboBox *box = page->ModeComboBoxes().value(core);
+        ProComboBox *box = page->GetComboBoxList().value(core);
         QVERIFY(box);
         const int index = box->findText(text, Qt::MatchStartsWith);
         QVERIFY2(index >= 0, qPrintable(text));
@@ -56,7 +56,7 @@ private slots:
         Mid_ModeAndConfiguration *device = Mid(w, "USB_DEVICE");
         Mid_ModeAndConfiguration *host = Mid(w, "USB_HOST");
         QVERIFY(device && host);
-        QCOMPARE(device->ModeComboBoxes().size(), 2);
+        QCOMPARE(device->GetComboBoxList().size(), 2);
 
         Choose(device, 0, "Communication Device Class");
         QCOMPARE(Value(device, "USB_DEVICE_FS_Mode"), QString("VM_USB_DEVICE_FS_CDC"));
@@ -72,7 +72,7 @@ private slots:
         QCOMPARE(Value(device, "DEVICE_HS_Receive_FIFO_Size"), QString("256"));
 
         // HS device off, HS host HID on.
-        device->ModeComboBoxes().at(1)->setCurrentIndex(0);
+        device->GetComboBoxList().at(1)->setCurrentIndex(0);
         QCOMPARE(Value(device, "USB_DEVICE_HS_Mode"), QString("VM_USB_DEVICE_HS_NONE"));
         QCOMPARE(Value(device, "USB_DEVICE_FS_Mode"), QString("VM_USB_DEVICE_FS_CDC"));
         Choose(host, 1, "HID Host Class");
@@ -92,9 +92,9 @@ private slots:
         Mid_ModeAndConfiguration *device = Mid(w, "USB_DEVICE");
         Mid_ModeAndConfiguration *host = Mid(w, "USB_HOST");
         QVERIFY(device && host);
-        QCOMPARE(host->ModeComboBoxes().size(), 2);
-        ProComboBox *hostFs = host->ModeComboBoxes().at(0);
-        ProComboBox *hostHs = host->ModeComboBoxes().at(1);
+        QCOMPARE(host->GetComboBoxList().size(), 2);
+        ProComboBox *hostFs = host->GetComboBoxList().at(0);
+        ProComboBox *hostHs = host->GetComboBoxList().at(1);
         QVERIFY(ClassesAvailable(hostFs, true));
 
         Choose(device, 0, "Communication Device Class");
@@ -109,20 +109,20 @@ private slots:
 
         // The HS host takes its core: the HS device classes go, the FS ones stay with the device.
         Choose(host, 1, "HID Host Class");
-        QVERIFY(ClassesAvailable(device->ModeComboBoxes().at(1), false));
-        QVERIFY(device->ModeComboBoxes().at(0)->IsItemAvailable(device->ModeComboBoxes().at(0)->currentIndex()));
+        QVERIFY(ClassesAvailable(device->GetComboBoxList().at(1), false));
+        QVERIFY(device->GetComboBoxList().at(0)->IsItemAvailable(device->GetComboBoxList().at(0)->currentIndex()));
 
-        device->ModeComboBoxes().at(0)->setCurrentIndex(0);
+        device->GetComboBoxList().at(0)->setCurrentIndex(0);
         QVERIFY(ClassesAvailable(hostFs, true));
         Choose(host, 0, "Mass Storage Host Class");
         QCOMPARE(Value(host, "USB_HOST_FS_Mode"), QString("VM_USB_HOST_FS_MSC"));
-        QVERIFY(ClassesAvailable(device->ModeComboBoxes().at(0), false));
+        QVERIFY(ClassesAvailable(device->GetComboBoxList().at(0), false));
 
         // Reset Configuration withdraws the chosen classes' grants: both cores free again.
         messages.answers.enqueue(QMessageBox::Yes);
         w.AllConfigReset();
-        QVERIFY(ClassesAvailable(device->ModeComboBoxes().at(0), true));
-        QVERIFY(ClassesAvailable(device->ModeComboBoxes().at(1), true));
+        QVERIFY(ClassesAvailable(device->GetComboBoxList().at(0), true));
+        QVERIFY(ClassesAvailable(device->GetComboBoxList().at(1), true));
         QVERIFY(ClassesAvailable(hostFs, true));
         QVERIFY(!host->GetSemaphoreList().contains("USB_DEVICE_FS_CORE_USED"));
     }

@@ -113,7 +113,7 @@ private slots:
 
         // FreeRTOS on: the allowed priorities stay, the one more urgent than the limit is raised
         // and named.
-        MidPageNamed(w, "FREERTOS")->ModeCheckBoxes().first()->setChecked(true);
+        MidPageNamed(w, "FREERTOS")->GetCheckBoxList().first()->setChecked(true);
         QCOMPARE(Record(w, "USART1_IRQ")->preemptionPriority, 5);
         QCOMPARE(Record(w, "SPI1_IRQ")->preemptionPriority, 6);
         QCOMPARE(Record(w, "I2C1_EVT_IRQ")->preemptionPriority, 7);
@@ -251,7 +251,7 @@ private slots:
         QVERIFY(!record->available && !record->enabled);
         QVERIFY(!w.m_clockConfig->ClockModel()->usbEnabled);
 
-        ProComboBox *usbClass = MidPageNamed(w, "USB_DEVICE")->ModeComboBoxes().first();
+        ProComboBox *usbClass = MidPageNamed(w, "USB_DEVICE")->GetComboBoxList().first();
         for (int i = 0; i < usbClass->count() && usbClass->currentIndex() == 0; ++i)
             if (usbClass->itemText(i).startsWith("Communication Device Class"))
                 usbClass->setCurrentIndex(i);
@@ -284,7 +284,7 @@ private slots:
         QVERIFY(record->available && record->enabled);
         QCOMPARE(w.m_clockConfig->ClockModel()->usbEnabled, clockPage);
 
-        usbClass = MidPageNamed(w, "USB_DEVICE")->ModeComboBoxes().first();
+        usbClass = MidPageNamed(w, "USB_DEVICE")->GetComboBoxList().first();
         usbClass->setCurrentIndex(0);
         QVERIFY(!record->available && !record->enabled && record->enableEditable);
         QVERIFY(!w.m_clockConfig->ClockModel()->usbEnabled);

@@ -38,7 +38,7 @@ QStringList DesignState(const FormConfiguration &w)
         const QString name = page->GetInstanceName();
         state << name + " status=" + QString::number(int(page->GetIPStatus()))
                      + " granted=" + Sorted(page->GrantedSemaphores());
-        for (ProComboBox *box : page->ModeComboBoxes()) {
+        for (ProComboBox *box : page->GetComboBoxList()) {
             state << QString("%1.%2=%3 enabled=%4 stored=%5 received=%6")
                          .arg(name, box->Name, box->currentText())
                          .arg(box->isEnabled())
@@ -49,7 +49,7 @@ QStringList DesignState(const FormConfiguration &w)
                              .arg(box->IsItemAvailable(i))
                              .arg(box->itemData(i, Qt::ToolTipRole).toString());
         }
-        for (ProCheckBox *box : page->ModeCheckBoxes())
+        for (ProCheckBox *box : page->GetCheckBoxList())
             state << QString("%1.%2 checked=%3 enabled=%4 received=%5 tip=%6")
                          .arg(name, box->Name)
                          .arg(box->isChecked())
@@ -96,9 +96,9 @@ QMap<QString, QByteArray> GeneratedCode(FormConfiguration &w, RecordingMessageSe
 bool Choose(FormConfiguration &w, const QString &instance, const QString &which)
 {
     IP_ModeAndConfiguration *page = Page(w, instance);
-    if (!page || page->ModeComboBoxes().isEmpty())
+    if (!page || page->GetComboBoxList().isEmpty())
         return false;
-    ProComboBox *box = page->ModeComboBoxes().first();
+    ProComboBox *box = page->GetComboBoxList().first();
     if (which == "none") {
         box->setCurrentIndex(0);
         return true;
@@ -325,7 +325,7 @@ private slots:
         spi->UpdateOnPageSelected();
         QCOMPARE(spi->AvailabilityRefreshes(), before + 1);
         bool conflict = false;
-        for (ProComboBox *box : spi->ModeComboBoxes())
+        for (ProComboBox *box : spi->GetComboBoxList())
             for (int i = 1; i < box->count(); ++i)
                 conflict = conflict || box->itemData(i, Qt::ToolTipRole).toString().contains("Conflict with:");
         QVERIFY(conflict);

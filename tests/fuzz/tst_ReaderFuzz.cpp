@@ -227,7 +227,7 @@ private slots:
         // A middleware element for the middleware pages' readers.
         for (Mid_ModeAndConfiguration *page : w.m_midPages)
             if (page->GetName() == "FREERTOS")
-                page->ModeCheckBoxes().first()->setChecked(true);
+                page->GetCheckBoxList().first()->setChecked(true);
         // A GPIO setting of PB7 for the GPIO element, set in the GPIO page's table.
         GPIOSettingWidget *gpio = w.m_gpioPage->GpioTable();
         for (int line = 0; line < gpio->Table()->rowCount(); ++line)

@@ -40,7 +40,7 @@ struct FixturePage {
         QStringList out;
         for (const ProLabel *label : page->ModeLabels())
             out << "combo " + label->text();
-        for (const ProCheckBox *box : page->ModeCheckBoxes())
+        for (const ProCheckBox *box : page->GetCheckBoxList())
             out << "box " + box->text();
         return out;
     }

@@ -130,7 +130,7 @@ private slots:
         QVERIFY(m_messages->messages.isEmpty());
         // Kernel (one item named like the group): a box; Class: a combo without the item removed
         // for the instance; Empty (no items): a box without signals or semaphores.
-        const QList<ProCheckBox *> boxes = page->ModeCheckBoxes();
+        const QList<ProCheckBox *> boxes = page->GetCheckBoxList();
         QStringList boxNames;
         for (const ProCheckBox *box : boxes)
             boxNames << box->Name;
@@ -138,8 +138,8 @@ private slots:
         QCOMPARE(boxes.at(0)->Semaphores, (QStringList{"K_GROUP", "K_ITEM"}));
         QVERIFY(boxes.at(1)->Signals.isEmpty());
         QVERIFY(boxes.at(1)->Semaphores.isEmpty());
-        QCOMPARE(page->ModeComboBoxes().size(), 1);
-        ProComboBox *combo = page->ModeComboBoxes().first();
+        QCOMPARE(page->GetComboBoxList().size(), 1);
+        ProComboBox *combo = page->GetComboBoxList().first();
         QCOMPARE(Items(combo), (QStringList{"Disable", "Communication", "HID"}));
         QCOMPARE(combo->currentIndex(), 0);
         QCOMPARE(combo->StoredText, QString("Disable"));
@@ -159,7 +159,7 @@ private slots:
         std::unique_ptr<Mid_ModeAndConfiguration> page(
             new Mid_ModeAndConfiguration("VN48C570", "VN48C570VET7", Entry("USB_DEVICE", "MODES"), XmlElementNode()));
         QStringList boxNames;
-        for (const ProCheckBox *box : page->ModeCheckBoxes())
+        for (const ProCheckBox *box : page->GetCheckBoxList())
             boxNames << box->Name;
         QCOMPARE(boxNames, (QStringList{"Kernel", "Empty", "DeviceOnly"}));
         QVERIFY(m_messages->messages.isEmpty());
@@ -182,7 +182,7 @@ private slots:
         QFETCH(QString, version);
         std::unique_ptr<Mid_ModeAndConfiguration> page(Page("USB_DEVICE", name, "VN48C536E", version));
         QCOMPARE(m_messages->texts(), QStringList{"No Mode Settings!"});
-        QVERIFY(page->ModeCheckBoxes().isEmpty() && page->ModeComboBoxes().isEmpty());
+        QVERIFY(page->GetCheckBoxList().isEmpty() && page->GetComboBoxList().isEmpty());
         QVERIFY(!page->ModeGrid());
         QVERIFY(page->ParamConfig() && page->ResetButton() && page->ParamTabWidget());
         page->RetranslateUi();
@@ -219,7 +219,7 @@ private slots:
         std::unique_ptr<Mid_ModeAndConfiguration> page(Page(instance, instance, series));
         page->EnableSemaphore_From_OtherIP({"RTOS_ALLOWED"});   // the fixture's condition on the box
         Traffic traffic(page.get());
-        page->ModeCheckBoxes().first()->setChecked(true);
+        page->GetCheckBoxList().first()->setChecked(true);
         QCOMPARE(page->IsMidUsed(), used);
         QCOMPARE(int(page->GetIPStatus()), used ? 2 : 1);
         // The mode slot reports once; each check of the parameter tab reports the same again.
@@ -232,7 +232,7 @@ private slots:
         QCOMPARE(page->SearchToolBar()->isVisibleTo(page.get()), used && instance == "LWIP");
         QCOMPARE(page->ParamInfoToolBar()->isVisibleTo(page.get()), used && instance == "LWIP");
         // The box is enabled again once the change is through.
-        QVERIFY(page->ModeCheckBoxes().first()->isEnabled());
+        QVERIFY(page->GetCheckBoxList().first()->isEnabled());
     }
 
     // From A (S1, S2) to B (S2, S3): S1 withdrawn first, then S3 granted; S2 stays.
@@ -240,7 +240,7 @@ private slots:
     {
         std::unique_ptr<Mid_ModeAndConfiguration> page(Page("USB_DEVICE"));
         Traffic traffic(page.get());
-        ProComboBox *combo = page->ModeComboBoxes().first();
+        ProComboBox *combo = page->GetComboBoxList().first();
         combo->setCurrentIndex(1);
         combo->setCurrentIndex(2);
         QCOMPARE(traffic.semaphores.size(), 3);
@@ -264,7 +264,7 @@ private slots:
     {
         std::unique_ptr<Mid_ModeAndConfiguration> page(Page("FREERTOS"));
         Traffic traffic(page.get());
-        ProCheckBox *box = page->ModeCheckBoxes().first();
+        ProCheckBox *box = page->GetCheckBoxList().first();
         page->EnableSemaphore_From_OtherIP({"RTOS_ALLOWED"});
         QCOMPARE(page->GetSemaphoreList(), QStringList{"RTOS_ALLOWED"});
         QCOMPARE(box->ReceivedSemaphores, QStringList{"RTOS_ALLOWED"});
@@ -296,12 +296,12 @@ private slots:
     {
         QFETCH(QString, instance);
         std::unique_ptr<Mid_ModeAndConfiguration> page(Page(instance));
-        if (!page->ModeComboBoxes().isEmpty()) {
-            page->ModeComboBoxes().first()->setCurrentIndex(1);
-            page->ModeComboBoxes().first()->setCurrentIndex(0);
+        if (!page->GetComboBoxList().isEmpty()) {
+            page->GetComboBoxList().first()->setCurrentIndex(1);
+            page->GetComboBoxList().first()->setCurrentIndex(0);
         } else {
-            page->ModeCheckBoxes().first()->setChecked(true);
-            page->ModeCheckBoxes().first()->setChecked(false);
+            page->GetCheckBoxList().first()->setChecked(true);
+            page->GetCheckBoxList().first()->setChecked(false);
         }
         QCOMPARE(Element(Save(page.get())), QString());
         QVERIFY(!page->HasModeSelected());
@@ -311,7 +311,7 @@ private slots:
     {
         std::unique_ptr<Mid_ModeAndConfiguration> page(Page("FREERTOS"));
         page->EnableSemaphore_From_OtherIP({"RTOS_ALLOWED"});
-        page->ModeCheckBoxes().first()->setChecked(true);
+        page->GetCheckBoxList().first()->setChecked(true);
         // A used page has its one default task.
         QCOMPARE(Element(Save(page.get())),
                  QString("<FREERTOS><Mode><ModeSub name=\"FREERTOS\" value=\"TRUE\"/></Mode><Tasks><ParametersGroup>"
@@ -324,8 +324,8 @@ private slots:
     void comboByNameInEitherLanguage()
     {
         std::unique_ptr<Mid_ModeAndConfiguration> page(Page("USB_DEVICE"));
-        page->ModeComboBoxes().first()->setCurrentIndex(2);
-        page->ModeCheckBoxes().first()->setChecked(true);
+        page->GetComboBoxList().first()->setCurrentIndex(2);
+        page->GetCheckBoxList().first()->setChecked(true);
         const QString path = Save(page.get());
         QCOMPARE(Element(path), QString("<USB_DEVICE><Mode><ModeSub name=\"USB_DEVICE_FS1\" value=\"ITEM_B\"/>"
                                         "<ModeSub name=\"Plain\" value=\"TRUE\"/></Mode></USB_DEVICE>"));
@@ -333,10 +333,10 @@ private slots:
         std::unique_ptr<Mid_ModeAndConfiguration> reopened(Page("USB_DEVICE"));
         Traffic traffic(reopened.get());
         QVERIFY(reopened->LoadMidConfig(path));
-        ProComboBox *combo = reopened->ModeComboBoxes().first();
+        ProComboBox *combo = reopened->GetComboBoxList().first();
         QCOMPARE(combo->currentText(), QString("乙类"));
         QCOMPARE(combo->StoredText, QString("乙类"));
-        QVERIFY(reopened->ModeCheckBoxes().first()->isChecked());
+        QVERIFY(reopened->GetCheckBoxList().first()->isChecked());
         QVERIFY(reopened->IsMidUsed());
         QCOMPARE(traffic.statuses, QList<int>{2});
         QCOMPARE(reopened->GetSemaphoreList(), (QStringList{"S2", "S3"}));
@@ -366,7 +366,7 @@ private slots:
         QCOMPARE(pages.at(0)->GetParameterTabName().TabKey, QString("HeapUsage"));
         QCOMPARE(pages.at(1)->GetParameterTabName().TabKey, QString("Tasks"));
         QVERIFY(page->LoadMidConfig(path));
-        QVERIFY(page->ModeCheckBoxes().first()->isChecked());
+        QVERIFY(page->GetCheckBoxList().first()->isChecked());
         QCOMPARE(page->GetParamList().size(), 2);
         QCOMPARE(page->ParamConfig()->GetParamByName("configTICK_RATE_HZ").CurrentValue, QString("500"));
         // Two table elements inside the first page element are both read; the second page
@@ -489,14 +489,14 @@ private slots:
     {
         std::unique_ptr<Mid_ModeAndConfiguration> page(Page("USB_DEVICE"));
         Traffic traffic(page.get());
-        page->ModeComboBoxes().first()->setCurrentIndex(1);
-        page->ModeCheckBoxes().first()->setChecked(true);
+        page->GetComboBoxList().first()->setCurrentIndex(1);
+        page->GetCheckBoxList().first()->setChecked(true);
         page->EnableSemaphore_From_OtherIP({"CAN1_USED"});
         page->AllConfigReset();
-        QCOMPARE(page->ModeComboBoxes().first()->currentIndex(), 0);
-        QCOMPARE(page->ModeComboBoxes().first()->StoredText, QString("Disable"));
-        QVERIFY(page->ModeComboBoxes().first()->ReceivedSemaphores.isEmpty());
-        QVERIFY(!page->ModeCheckBoxes().first()->isChecked());
+        QCOMPARE(page->GetComboBoxList().first()->currentIndex(), 0);
+        QCOMPARE(page->GetComboBoxList().first()->StoredText, QString("Disable"));
+        QVERIFY(page->GetComboBoxList().first()->ReceivedSemaphores.isEmpty());
+        QVERIFY(!page->GetCheckBoxList().first()->isChecked());
         QVERIFY(page->GetSemaphoreList().isEmpty());
         QVERIFY(page->ParamConfig()->GetModeValues().isEmpty());
         QVERIFY(!page->IsMidUsed());
@@ -509,8 +509,8 @@ private slots:
     void languageSwitchAndBack()
     {
         std::unique_ptr<Mid_ModeAndConfiguration> page(Page("USB_DEVICE"));
-        ProComboBox *combo = page->ModeComboBoxes().first();
-        ProCheckBox *box = page->ModeCheckBoxes().first();
+        ProComboBox *combo = page->GetComboBoxList().first();
+        ProCheckBox *box = page->GetCheckBoxList().first();
         combo->setCurrentIndex(1);
         const QStringList items = Items(combo);
         const QString label = page->ModeLabels().first()->text();

@@ -66,7 +66,7 @@ class TestMidParamTabs : public QObject
     Mid_ModeAndConfiguration *FreeRtosPage()
     {
         auto *page = new Mid_ModeAndConfiguration("VN48C536E", "VN48C536EVGT7", Entry("FREERTOS"), XmlElementNode());
-        page->ModeCheckBoxes().first()->setChecked(true);
+        page->GetCheckBoxList().first()->setChecked(true);
         return page;
     }
 
@@ -100,7 +100,7 @@ private slots:
     {
         std::unique_ptr<Mid_ModeAndConfiguration> page(FreeRtosPage());
         QCOMPARE(int(page->GetIPStatus()), 2);
-        const ParameterTabName tab = page->ParamWidgets().at(1)->GetParameterTabName();
+        const ParameterTabName tab = page->GetParamWidgetList().at(1)->GetParameterTabName();
         page->ReciveIPParamStatus("FREERTOS", tab, PARAM_INVALID);
         QCOMPARE(int(page->GetIPStatus()), 6);
         page->ReciveIPParamStatus("FREERTOS", tab, PARAM_VALID);
@@ -112,11 +112,11 @@ private slots:
         std::unique_ptr<Mid_ModeAndConfiguration> page(FreeRtosPage());
         page->show();
         page->TabWidgetTabBarClicked(2);
-        for (Mid_ParamSettingWidget *widget : page->ParamWidgets())
+        for (Mid_ParamSettingWidget *widget : page->GetParamWidgetList())
             widget->ClearParamList();
         page->RefreshParamTabParams();
         QList<bool> built;
-        for (Mid_ParamSettingWidget *widget : page->ParamWidgets())
+        for (Mid_ParamSettingWidget *widget : page->GetParamWidgetList())
             built << widget->IsBuilt();
         QCOMPARE(built, (QList<bool>{false, false, true, false}));
     }
@@ -168,10 +168,10 @@ private slots:
         // The FreeRTOS page hidden: a refresh builds nothing; shown, the tab is built.
         std::unique_ptr<Mid_ModeAndConfiguration> page(FreeRtosPage());
         page->RefreshParamTabParams();
-        for (Mid_ParamSettingWidget *widget : page->ParamWidgets())
+        for (Mid_ParamSettingWidget *widget : page->GetParamWidgetList())
             QVERIFY(!widget->IsBuilt());
         page->show();
-        QVERIFY(page->ParamWidgets().at(page->ParamTabWidget()->currentIndex())->IsBuilt());
+        QVERIFY(page->GetParamWidgetList().at(page->ParamTabWidget()->currentIndex())->IsBuilt());
     }
 
     void withTwoTabsBothAreBuiltOnARefresh()
@@ -180,14 +180,14 @@ private slots:
         QVERIFY(m_dir->addFixture("middleware/twotabs/LWIP-V1.xml", "VN48DB/device/VN48C539/Peripherals/LWIP-V1.xml"));
         std::unique_ptr<Mid_ModeAndConfiguration> page(
             new Mid_ModeAndConfiguration("VN48C539", "VN48C539VGT7", Entry("LWIP"), XmlElementNode()));
-        page->ModeCheckBoxes().first()->setChecked(true);
-        QCOMPARE(page->ParamWidgets().size(), 2);
+        page->GetCheckBoxList().first()->setChecked(true);
+        QCOMPARE(page->GetParamWidgetList().size(), 2);
         page->show();
         page->TabWidgetTabBarClicked(1);
-        for (Mid_ParamSettingWidget *widget : page->ParamWidgets())
+        for (Mid_ParamSettingWidget *widget : page->GetParamWidgetList())
             widget->ClearParamList();
         page->RefreshParamTabParams();
-        for (Mid_ParamSettingWidget *widget : page->ParamWidgets()) {
+        for (Mid_ParamSettingWidget *widget : page->GetParamWidgetList()) {
             QVERIFY(widget->IsBuilt());
             QCOMPARE(widget->RowCount(), 1);
         }
@@ -228,9 +228,10 @@ private slots:
 
     void typedHeapAboveTheSramBecomesTheSram()
     {
+        RecordingMessageService messages;
         std::unique_ptr<Mid_ModeAndConfiguration> page(FreeRtosPage());
         page->TabWidgetTabBarClicked(0);
-        Mid_ParamSettingWidget *widget = page->ParamWidgets().first();
+        Mid_ParamSettingWidget *widget = page->GetParamWidgetList().first();
         QLineEdit *edit = nullptr;
         for (OneParamWidget *row : widget->Rows())
             if (row->GetRefParameter().Name == "TOTAL_HEAP_SIZE")
@@ -241,6 +242,9 @@ private slots:
         emit edit->editingFinished();
         page->ParamConfig()->HandleTimeout();
         QCOMPARE(page->ParamConfig()->GetParamByName("TOTAL_HEAP_SIZE").CurrentValue, QString("98304"));
+        // The row's own limit is told once, naming the number typed.
+        QCOMPARE(messages.messages.size(), 1);
+        QVERIFY2(messages.texts().first().contains("500000"), qPrintable(messages.texts().first()));
     }
 
     void foldedGroupsSurviveRebuildsNotAReset()

@@ -77,8 +77,8 @@ QString AvailabilityTable(const FormConfiguration &w)
 {
     for (IP_ModeAndConfiguration *page : w.m_ipPages) {
         page->RefreshSignalAvailability(w.m_devicePinInfo);
-        page->UpdateComboItemAvailability(w.m_devicePinInfo);
-        page->UpdateCheckBoxAvailability(w.m_devicePinInfo);
+        page->RefreshComboItemAvailability(w.m_devicePinInfo);
+        page->RefreshCheckBoxAvailability(w.m_devicePinInfo);
     }
     QStringList lines;
     for (const IP_ModeAndConfiguration *page : w.m_ipPages) {
@@ -87,13 +87,13 @@ QString AvailabilityTable(const FormConfiguration &w)
         for (const ModeSignal &signal : page->ReferenceSignals())
             available += signal.Available ? QLatin1Char('1') : QLatin1Char('0');
         lines << name + " signals " + available;
-        for (const ProComboBox *box : page->ModeComboBoxes()) {
+        for (const ProComboBox *box : page->GetComboBoxList()) {
             lines << name + " / " + box->Name + QString(" enabled=%1 current=%2").arg(box->isEnabled()).arg(box->currentIndex());
             for (int i = 1; i < box->count(); ++i)
                 lines << QString("  %1 %2 %3").arg(box->itemText(i)).arg(box->IsItemAvailable(i))
                              .arg(Flat(box->itemData(i, Qt::ToolTipRole).toString()));
         }
-        for (const ProCheckBox *box : page->ModeCheckBoxes())
+        for (const ProCheckBox *box : page->GetCheckBoxList())
             lines << name + " [] " + box->Name
                          + QString(" checked=%1 enabled=%2 %3").arg(box->isChecked()).arg(box->isEnabled()).arg(Flat(box->toolTip()));
     }

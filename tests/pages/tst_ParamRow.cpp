@@ -1,3 +1,4 @@
+#include "TestDoubles.h"
 #include "TestRegistry.h"
 
 #include "pages/peripheral/OneParamWidget.h"
@@ -59,32 +60,49 @@ private slots:
         QTest::addColumn<QString>("stored");   // empty: nothing stored, nothing reported
         QTest::addColumn<QString>("shown");
         QTest::addColumn<int>("kind");
+        QTest::addColumn<QString>("told");   // the one message of the edit, empty: none
         QTest::newRow("hex trimmed to Max") << Param("hexadecimal", "0x01", "0x0", "0xFF") << "0X000AB" << "0xAB"
-                                            << "0xAB" << int(VALUE_HEXADECIMAL);
+                                            << "0xAB" << int(VALUE_HEXADECIMAL)
+            << QString("");
         QTest::newRow("decimal on a hex row") << Param("hexadecimal", "0x01", "0x0", "0xFF") << "31" << "31" << "31"
-                                              << int(VALUE_DECIMAL);
+                                              << int(VALUE_DECIMAL)
+            << QString("");
         QTest::newRow("typed with the unit") << Param("integer", "115200", "1200", "6000000", "Bits/s")
-                                             << "9600 Bits/s" << "9600" << "9600 Bits/s" << int(VALUE_DECIMAL);
+                                             << "9600 Bits/s" << "9600" << "9600 Bits/s" << int(VALUE_DECIMAL)
+            << QString("");
         QTest::newRow("below Min gives Min") << Param("integer", "115200", "1200", "6000000", "Bits/s") << "100"
-                                             << "1200" << "1200 Bits/s" << int(VALUE_DECIMAL);
+                                             << "1200" << "1200 Bits/s" << int(VALUE_DECIMAL)
+            << QString("\"Value\" takes values from 1200 Bits/s to 6000000 Bits/s: the 100 typed was set to 1200 Bits/s.");
         QTest::newRow("above Max gives Max") << Param("integer", "5", "1", "16") << "0x20" << "16" << "16"
-                                             << int(VALUE_DECIMAL);
+                                             << int(VALUE_DECIMAL)
+            << QString("\"Value\" takes values from 1 to 16: the 0x20 typed was set to 16.");
         QTest::newRow("unreadable text") << Param("integer", "5", "1", "16") << "five" << "" << "5"
-                                         << int(VALUE_DECIMAL);
+                                         << int(VALUE_DECIMAL)
+            << QString("");
         QTest::newRow("the stored value again") << Param("integer", "5", "1", "16") << "005" << "" << "5"
-                                                << int(VALUE_DECIMAL);
+                                                << int(VALUE_DECIMAL)
+            << QString("");
         QTest::newRow("signed below Min") << Param("signedinteger", "0", "-5", "5") << "-9" << "-5" << "-5"
-                                          << int(VALUE_DECIMAL);
+                                          << int(VALUE_DECIMAL)
+            << QString("\"Value\" takes values from -5 to 5: the -9 typed was set to -5.");
         QTest::newRow("double") << Param("double", "1", "0", "2.5") << "0.5" << ".5" << ".5"
-                                << int(VALUE_NOT_INTEGER);
+                                << int(VALUE_NOT_INTEGER)
+            << QString("");
+        QTest::newRow("double above Max") << Param("double", "1", "0", "2.5") << "3" << "2.5" << "2.5"
+                                          << int(VALUE_NOT_INTEGER)
+            << QString("\"Value\" takes values from 0 to 2.5: the 3 typed was set to 2.5.");
         QTest::newRow("ip part above 255") << Param("ip address", "192.168.1.1") << "192.168.1.300" << "192.168.1.255"
-                                           << "192.168.1.255" << int(VALUE_NOT_INTEGER);
+                                           << "192.168.1.255" << int(VALUE_NOT_INTEGER)
+            << QString("Each part of \"Value\" takes values from 0 to 255: 192.168.1.300 was set to 192.168.1.255.");
         QTest::newRow("ip of three parts") << Param("ip address", "192.168.1.1") << "192.168.1" << ""
-                                           << "192.168.1.1" << int(VALUE_NOT_INTEGER);
+                                           << "192.168.1.1" << int(VALUE_NOT_INTEGER)
+            << QString("");
         QTest::newRow("empty text gives the default") << Param("string edit", "host") << "  " << "host" << "host"
-                                                      << int(VALUE_NOT_INTEGER);
+                                                      << int(VALUE_NOT_INTEGER)
+            << QString("");
         QTest::newRow("a quote cannot reach the code") << Param("string edit", "host") << "ho\"st" << "" << "host"
-                                                       << int(VALUE_NOT_INTEGER);
+                                                       << int(VALUE_NOT_INTEGER)
+            << QString("");
     }
     void edit()
     {
@@ -93,12 +111,21 @@ private slots:
         QFETCH(QString, stored);
         QFETCH(QString, shown);
         QFETCH(int, kind);
+        QFETCH(QString, told);
+        RecordingMessageService messages;
         OneParamWidget row(param);
         QSignalSpy changes(&row, &OneParamWidget::SendParamModefySignal);
         QVERIFY(row.BuildEditor());
         row.LineEdit()->setText(typed);
         row.Value_LineEdit_editingFinished();
         QCOMPARE(row.LineEdit()->text(), shown);
+        // A number set to its limit is told once: the box losing its focus afterwards adds nothing.
+        const QStringList once = told.isEmpty() ? QStringList() : QStringList{told};
+        QCOMPARE(messages.texts(), once);
+        const int changesOfTheEdit = changes.size();
+        row.Value_LineEdit_editingFinished();
+        QCOMPARE(messages.texts(), once);
+        changes.erase(changes.begin() + changesOfTheEdit, changes.end());
         if (stored.isEmpty()) {
             QVERIFY(changes.isEmpty());
             QCOMPARE(row.GetRefParameter().CurrentValue, param.CurrentValue);

@@ -99,7 +99,7 @@ void WriteText(const QString &path, const QString &text)
 QStringList SelectorState(const IP_ModeAndConfiguration *page)
 {
     QStringList state;
-    for (const ProComboBox *box : page->ModeComboBoxes()) {
+    for (const ProComboBox *box : page->GetComboBoxList()) {
         state << QString("combo %1 %2 %3 [%4]")
                      .arg(box->Name)
                      .arg(box->currentIndex())
@@ -115,7 +115,7 @@ QStringList SelectorState(const IP_ModeAndConfiguration *page)
                          .arg(model->data(index, Qt::ToolTipRole).toString());
         }
     }
-    for (const ProCheckBox *box : page->ModeCheckBoxes())
+    for (const ProCheckBox *box : page->GetCheckBoxList())
         state << QString("box %1 %2 %3 [%4]")
                      .arg(box->Name)
                      .arg(box->isChecked())
@@ -203,7 +203,7 @@ private slots:
 
         Session eager;
         for (IP_ModeAndConfiguration *page : qAsConst(eager.w.m_ipPages))
-            page->ModeComboBoxes();
+            page->GetComboBoxList();
         // Saved, the two designs are the same file, and saving builds no selectors.
         const auto saved = [](Session &s) {
             const QString path = s.dir.file("design.VFBP");
@@ -508,6 +508,42 @@ private slots:
         QCOMPARE(again.statuses.size(), 1);
     }
 
+    // The requests are shared with the DMA page: selecting the peripheral's page draws its DMA
+    // tab from them as they stand, also when it was not told of a change while it was hidden.
+    void selectingThePageRedrawsItsDMATab()
+    {
+        Session s;
+        QVERIFY(windowsteps::ChooseMode(s.w, "USART1", "Mode", "Asynchronous"));
+        s.w.GetSelectIPName("USART1");
+        IP_ModeAndConfiguration *usart = s.page("USART1");
+        DMASettingWidget *dma = usart->DMAPanels().first();
+        dma->AddButtonClickedSlot();
+        dma->TableRequestNameComboBoxChanged("USART1_TX");
+        QCOMPARE(dma->RequestTable()->rowCount(), 1);
+        DMARequest *tx = dma->RequestTable()->item(0, 0)->data(Qt::UserRole).value<DMARequest *>();
+        QVERIFY(tx && tx->Name == "USART1_TX");
+        RefParameter *priority = nullptr;
+        for (RefParameter &parameter : tx->parameters)
+            if (parameter.DisplayComment == "Priority")
+                priority = &parameter;
+        QVERIFY(priority && priority->PossibleValues.size() > 1);
+        const PossibleValue other = priority->PossibleValues.last().Value == priority->CurrentValue
+                                        ? priority->PossibleValues.first()
+                                        : priority->PossibleValues.last();
+        const QString shownBefore = dma->RequestTable()->item(0, 3)->text();
+        QVERIFY(shownBefore != other.DisplayComment);
+
+        s.w.GetSelectIPName("SPI1");
+        priority->CurrentValue = other.Value;
+        QCOMPARE(dma->RequestTable()->item(0, 3)->text(), shownBefore);
+        s.w.GetSelectIPName("USART1");
+        QCOMPARE(dma->RequestTable()->rowCount(), 1);
+        QCOMPARE(dma->RequestTable()->item(0, 0)->text(), QString("USART1_TX"));
+        QCOMPARE(dma->RequestTable()->item(0, 1)->text(), tx->channelName);
+        QCOMPARE(dma->RequestTable()->item(0, 3)->text(), other.DisplayComment);
+        QVERIFY(s.messages.messages.isEmpty());
+    }
+
     void resetButtonAsksFirstAndLeavesTheModes()
     {
         Session s;
@@ -585,9 +621,9 @@ private slots:
             QStringList out;
             for (const ProLabel *label : page->ModeLabels())
                 out << "label " + label->text();
-            for (const ProComboBox *box : page->ModeComboBoxes())
+            for (const ProComboBox *box : page->GetComboBoxList())
                 out << "combo " + box->Text + " | " + Entries(box).join(" | ") + " | " + box->StoredText;
-            for (const ProCheckBox *box : page->ModeCheckBoxes())
+            for (const ProCheckBox *box : page->GetCheckBoxList())
                 out << "box " + box->text();
             return out;
         };
@@ -625,7 +661,7 @@ private slots:
                 usart = page;
         }
         QVERIFY(crc && usart);
-        QVERIFY(crc->ModeComboBoxes().isEmpty() && crc->ModeCheckBoxes().isEmpty());
+        QVERIFY(crc->GetComboBoxList().isEmpty() && crc->GetCheckBoxList().isEmpty());
         QVERIFY(!crc->HasModeToSave());
         Choose(usart->ModeComboBox("Mode"), "Asynchronous");
         QCOMPARE(usart->GetIPStatus(), IP_CONFIGURED);

@@ -122,7 +122,7 @@ private slots:
     {
         QFETCH(QString, instance);
         FixturePage f("VN48C650", "FIX650", instance, "XMC");
-        QCOMPARE(f.page->ModeComboBoxes().size(), 1);
+        QCOMPARE(f.page->GetComboBoxList().size(), 1);
         f.page->ModeCheckBox("Activated")->setChecked(true);
         QCOMPARE(f.page->GetIPStatus(), IP_CONFIGURED);
         QVERIFY(f.page->AnnotationLabel()->text().isEmpty());
@@ -155,7 +155,7 @@ private slots:
         FixturePage f("VN48C574", "FIX574", "CMP1", name, version);
         QCOMPARE(f.messages.texts(), QStringList{"No Mode Settings!"});
         QCOMPARE(f.messages.messages.first().title, QString("Error"));
-        QVERIFY(f.page->ModeComboBoxes().isEmpty() && f.page->ModeCheckBoxes().isEmpty());
+        QVERIFY(f.page->GetComboBoxList().isEmpty() && f.page->GetCheckBoxList().isEmpty());
         QVERIFY(f.page->GetModeGroupList().isEmpty());
         // The page still answers the window.
         QVERIFY(f.page->TabWidget());

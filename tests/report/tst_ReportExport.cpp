@@ -401,7 +401,7 @@ private slots:
         s.messages.paths.enqueue(pinsBefore);
         s.w.ExportExcel_Action_Triggered();
 
-        freertos->ModeCheckBoxes().first()->setChecked(true);
+        freertos->GetCheckBoxList().first()->setChecked(true);
         auto objectPage = [&](const QString &key) -> FreeRTOSTablePage * {
             for (FreeRTOSTablePage *page : freertos->FreeRTOSPages())
                 if (page->GetParameterTabName().TabKey == key)
@@ -414,7 +414,7 @@ private slots:
         objectPage("Queues")->AddButtonClickedSlot();
         QCOMPARE(freertos->GetTaskList().size(), 2);
         QCOMPARE(freertos->GetQueueList().size(), 1);
-        ProComboBox *usbClass = usb->ModeComboBoxes().first();
+        ProComboBox *usbClass = usb->GetComboBoxList().first();
         usbClass->setCurrentIndex(usbClass->findText("Communication Device Class"));
         QVERIFY(usb->IsMidUsed());
 
@@ -437,7 +437,7 @@ private slots:
         const int device = section6.indexOf(QRegularExpression("6\\.\\d+ USB_DEVICE"));
         QVERIFY2(rtos >= 0 && device >= 0, qPrintable(section6));
         QVERIFY(section6.contains("Communication Device Class"));
-        for (const Mid_ParamSettingWidget *tab : freertos->ParamWidgets() + usb->ParamWidgets())
+        for (const Mid_ParamSettingWidget *tab : freertos->GetParamWidgetList() + usb->GetParamWidgetList())
             if (Mid_ModeAndConfiguration::HasVisibleParam(tab->GetParamList()))
                 QVERIFY2(section6.contains(tab->GetParameterTabName().DisplayName),
                          qPrintable(tab->GetParameterTabName().DisplayName));

@@ -99,8 +99,8 @@ public:
     Mid_ParamSettingConfiguration *ParamConfig() const { return m_paramConfig; }
     // The mode groups of the description, with their user names in the interface language.
     const QList<ModeInfo> &GetModeGroupList() const { return m_modeGroupList; }
-    QList<ProCheckBox *> ModeCheckBoxes() const { return m_modeCheckBoxList; }
-    QList<ProComboBox *> ModeComboBoxes() const { return m_modeComboBoxList; }
+    QList<ProCheckBox *> GetCheckBoxList() const { return m_modeCheckBoxList; }
+    QList<ProComboBox *> GetComboBoxList() const { return m_modeComboBoxList; }
     QList<ProLabel *> ModeLabels() const { return m_modeLabelList; }
     QGridLayout *ModeGrid() const { return m_modeGridLayout; }
     // The configuration area is built when the page is first shown or a mode is chosen; these
@@ -114,7 +114,7 @@ public:
     bool IsConfigurationAreaBuilt() const { return m_configBuilt; }
     QLabel *TitleLabel() const { return m_titleLabel; }
     QList<ParameterTabName> TableTabList() const { return m_tableTabList; }
-    QList<Mid_ParamSettingWidget *> ParamWidgets() const { return BuiltArea()->m_paramWidgetList; }
+    QList<Mid_ParamSettingWidget *> GetParamWidgetList() const { return BuiltArea()->m_paramWidgetList; }
     // The FreeRTOS object pages that exist, heap usage first.
     QList<FreeRTOSTablePage *> FreeRTOSPages() const;
     // The same without the heap-usage page: the tables of the design file.

@@ -231,7 +231,7 @@ QList<ModeSignal> IP_ModeAndConfiguration::GetOtherModeSignals(QString name) con
     return result;
 }
 
-int IP_ModeAndConfiguration::GetModeComboIndex(QString name) const
+int IP_ModeAndConfiguration::IndexOfModeComboBox(QString name) const
 {
     for (int i = 0; i < Combos().size(); ++i) {
         if (Combos().at(i)->Name == name)
@@ -242,7 +242,7 @@ int IP_ModeAndConfiguration::GetModeComboIndex(QString name) const
 
 ProComboBox *IP_ModeAndConfiguration::ModeComboBox(const QString &name) const
 {
-    const int index = GetModeComboIndex(name);
+    const int index = IndexOfModeComboBox(name);
     return index < 0 ? nullptr : Combos().at(index);
 }
 

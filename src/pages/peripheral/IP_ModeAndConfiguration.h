@@ -75,7 +75,7 @@ public:
 
     // --- queries ---
     QList<ModeSignal> GetOtherModeSignals(QString name) const;
-    int GetModeComboIndex(QString name) const;
+    int IndexOfModeComboBox(QString name) const;
     QString GetSignalIOMode(QString signalName) const;
     QString PickInstanceSignal(QString functions) const;
     static bool SameSignalNames(const QList<ModeSignal> &a, const QList<ModeSignal> &b);
@@ -104,8 +104,8 @@ public:
 
     // --- configured state, availability, tabs ---
     void UpdateModeStatus();
-    void UpdateComboItemAvailability(DevicePinInfo *device);
-    void UpdateCheckBoxAvailability(DevicePinInfo *device);
+    void RefreshComboItemAvailability(DevicePinInfo *device);
+    void RefreshCheckBoxAvailability(DevicePinInfo *device);
     void RefreshSignalAvailability(DevicePinInfo *device);
     bool IsSignalOnPackage(const QString &signal, DevicePinInfo *device) const;
     void UpdateModeAnnotation();
@@ -155,8 +155,8 @@ public:
     QLabel *HeaderLabel() const;
     QPushButton *ModeButton() const;   // builds the mode area
     // The selectors are built when first asked for (see EnsureModeSelectors).
-    QList<ProComboBox *> ModeComboBoxes() const { return Combos(); }
-    QList<ProCheckBox *> ModeCheckBoxes() const { return Checks(); }
+    QList<ProComboBox *> GetComboBoxList() const { return Combos(); }
+    QList<ProCheckBox *> GetCheckBoxList() const { return Checks(); }
     bool AreModeSelectorsBuilt() const { return m_selectorsBuilt; }
     QList<ProLabel *> ModeLabels() const;   // builds the captions
     ProComboBox *ModeComboBox(const QString &name) const;
@@ -285,6 +285,8 @@ private:
     bool IsSignalInUse(DevicePinInfo *device, const QString &signal) const;
     bool IsGroupInUse(const PinSignalGroup &group, DevicePinInfo *device) const;
     bool IsGroupPinHeldByTimer(const GroupSignal &groupSignal, DevicePinInfo *device) const;
+    // The pin's acceptance of the signal, without and with the IO mode the mode gives it.
+    bool FindPinFunctionBySignal(const QString &signal, const MCUPinsBaseInfo &pin, DevicePinInfo *device) const;
     bool CanPinTakeSignalMode(const QString &signal, const QString &ioMode, const MCUPinsBaseInfo &pin,
                               DevicePinInfo *device) const;
     bool IsNameOnDevice(DevicePinInfo *device, const QString &name) const;

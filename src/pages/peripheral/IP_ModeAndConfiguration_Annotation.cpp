@@ -193,8 +193,8 @@ void IP_ModeAndConfiguration::UpdateModeAnnotation()
     case Rule::None:
         return;
     case Rule::SubMode: {
-        const int a = GetModeComboIndex("Subordinate mode");
-        const int b = GetModeComboIndex("Sub-mode input selection");
+        const int a = IndexOfModeComboBox("Subordinate mode");
+        const int b = IndexOfModeComboBox("Sub-mode input selection");
         if (a < 0 || b < 0)
             return;
         if (set(a) && !set(b))
@@ -225,22 +225,22 @@ void IP_ModeAndConfiguration::UpdateModeAnnotation()
             ClearAnnotation();
         return;
     case Rule::Amplifier: {
-        const int m = GetModeComboIndex("Mode");
-        const int o = GetModeComboIndex("Output_select");
+        const int m = IndexOfModeComboBox("Mode");
+        const int o = IndexOfModeComboBox("Output_select");
         if (m < 0 || o < 0)
             return;
         if (set(m) && !set(o)) {
             PromptFor(LabelTextOf(o));
             return;
         }
-        const int p = GetModeComboIndex("INP_channel_select");
+        const int p = IndexOfModeComboBox("INP_channel_select");
         if (p < 0)
             return;
         if (set(m) && !set(p)) {
             PromptFor(LabelTextOf(p));
             return;
         }
-        const int n = GetModeComboIndex("INM_channel_select");
+        const int n = IndexOfModeComboBox("INM_channel_select");
         const int mode = Combos().at(m)->currentIndex();
         if (n >= 0 && (mode == 1 || mode == 4 || mode == 5 || mode == 6) && !set(n))
             PromptFor(LabelTextOf(n));

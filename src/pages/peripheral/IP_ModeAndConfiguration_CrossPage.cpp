@@ -108,8 +108,8 @@ void IP_ModeAndConfiguration::EnableSemaphoresFromOtherIP(QStringList semaphores
             panel->EnableSemaphore(semaphores);
     }
     if (m_pinModel && !LeavesLooksToShowing()) {
-        UpdateComboItemAvailability(m_pinModel);
-        UpdateCheckBoxAvailability(m_pinModel);
+        RefreshComboItemAvailability(m_pinModel);
+        RefreshCheckBoxAvailability(m_pinModel);
     }
 }
 
@@ -132,8 +132,8 @@ void IP_ModeAndConfiguration::CancelSemaphoresFromOtherIP(QStringList semaphores
             panel->CancelSemaphore(semaphores);
     }
     if (m_pinModel && !LeavesLooksToShowing()) {
-        UpdateComboItemAvailability(m_pinModel);
-        UpdateCheckBoxAvailability(m_pinModel);
+        RefreshComboItemAvailability(m_pinModel);
+        RefreshCheckBoxAvailability(m_pinModel);
     }
 }
 

@@ -123,7 +123,7 @@ bool IP_ModeAndConfiguration::OptionSignalsPass(const QList<ModeSignal> &optionS
     return true;
 }
 
-void IP_ModeAndConfiguration::UpdateComboItemAvailability(DevicePinInfo *device)
+void IP_ModeAndConfiguration::RefreshComboItemAvailability(DevicePinInfo *device)
 {
     if (!device)
         return;
@@ -160,7 +160,7 @@ void IP_ModeAndConfiguration::UpdateComboItemAvailability(DevicePinInfo *device)
     }
 }
 
-void IP_ModeAndConfiguration::UpdateCheckBoxAvailability(DevicePinInfo *device)
+void IP_ModeAndConfiguration::RefreshCheckBoxAvailability(DevicePinInfo *device)
 {
     if (!device)
         return;
@@ -206,8 +206,8 @@ void IP_ModeAndConfiguration::UpdateAllConfigedSignals(DevicePinInfo *pinModel, 
     // A label typed in the pin view moves no signal.
     if (sendIPName != QLatin1String("UserLabel")) {
         RefreshSignalAvailability(pinModel);
-        UpdateComboItemAvailability(pinModel);
-        UpdateCheckBoxAvailability(pinModel);
+        RefreshComboItemAvailability(pinModel);
+        RefreshCheckBoxAvailability(pinModel);
     }
 
     QList<GroupSignal> placed;

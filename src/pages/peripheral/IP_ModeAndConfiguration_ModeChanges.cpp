@@ -76,8 +76,8 @@ void IP_ModeAndConfiguration::Mode_CheckBox_Changed(bool)
             emit ClearIPPinSignals(release, false, m_item.InstanceName);
     }
     if (m_pinModel) {
-        UpdateComboItemAvailability(m_pinModel);
-        UpdateCheckBoxAvailability(m_pinModel);
+        RefreshComboItemAvailability(m_pinModel);
+        RefreshCheckBoxAvailability(m_pinModel);
     }
     UpdateModeAnnotation();
     RefreshConfigurationTabs();
@@ -138,8 +138,8 @@ void IP_ModeAndConfiguration::Mode_ComboBox_IndexChanged(int index)
             emit ClearIPPinSignals(release, false, m_item.InstanceName);
     }
     if (m_pinModel) {
-        UpdateComboItemAvailability(m_pinModel);
-        UpdateCheckBoxAvailability(m_pinModel);
+        RefreshComboItemAvailability(m_pinModel);
+        RefreshCheckBoxAvailability(m_pinModel);
     }
     UpdateModeAnnotation();
     if (m_nvicSettings) {

@@ -93,10 +93,15 @@ bool IP_ModeAndConfiguration::CanPlaceSignal(const QString &signal, DevicePinInf
 {
     if (!device)
         return false;
-    const PinAssignmentEngine rules(device);
-    return device->ActivePinOffers(signal, [&rules, &signal](const MCUPinsBaseInfo &pin) {
-        return rules.CanPinTakeSignal(signal, pin);
+    return device->ActivePinOffers(signal, [this, &signal, device](const MCUPinsBaseInfo &pin) {
+        return FindPinFunctionBySignal(signal, pin, device);
     });
+}
+
+bool IP_ModeAndConfiguration::FindPinFunctionBySignal(const QString &signal, const MCUPinsBaseInfo &pin,
+                                                      DevicePinInfo *device) const
+{
+    return PinAssignmentEngine(device).CanPinTakeSignal(signal, pin);
 }
 
 bool IP_ModeAndConfiguration::CanPlaceModeSignal(const QString &signal, const QList<ModeSignal> &modeSignals,

@@ -37,7 +37,7 @@ void IP_ModeAndConfiguration::ApplyModeSetRule(int ruleValue)
     const int combos = Combos().size();
     const int checks = Checks().size();
     const auto choiceOf = [this](const QString &group) {
-        const int index = GetModeComboIndex(group);
+        const int index = IndexOfModeComboBox(group);
         return index >= 0 && Combos().at(index)->currentIndex() != 0;
     };
     bool anyChoice = false;
@@ -63,7 +63,7 @@ void IP_ModeAndConfiguration::ApplyModeSetRule(int ruleValue)
         return;
     case ModeSetRule::Timer:
         m_configured = CheckBoxChecked(1);
-        if (GetModeComboIndex("Subordinate mode") >= 0 && GetModeComboIndex("Sub-mode input selection") >= 0
+        if (IndexOfModeComboBox("Subordinate mode") >= 0 && IndexOfModeComboBox("Sub-mode input selection") >= 0
             && choiceOf("Subordinate mode") && !choiceOf("Sub-mode input selection"))
             m_configured = false;
         return;
@@ -73,13 +73,13 @@ void IP_ModeAndConfiguration::ApplyModeSetRule(int ruleValue)
     case ModeSetRule::Amplifier: {
         m_configured = choiceOf("Mode");
         for (const char *needed : {"Output_select", "INP_channel_select"}) {
-            if (GetModeComboIndex(needed) >= 0 && !choiceOf(needed))
+            if (IndexOfModeComboBox(needed) >= 0 && !choiceOf(needed))
                 m_configured = false;
         }
-        const int mode = GetModeComboIndex("Mode");
+        const int mode = IndexOfModeComboBox("Mode");
         const int modeIndex = mode >= 0 ? Combos().at(mode)->currentIndex() : 0;
         if ((modeIndex == 1 || modeIndex == 4 || modeIndex == 5 || modeIndex == 6)
-            && GetModeComboIndex("INM_channel_select") >= 0 && !choiceOf("INM_channel_select"))
+            && IndexOfModeComboBox("INM_channel_select") >= 0 && !choiceOf("INM_channel_select"))
             m_configured = false;
         return;
     }

@@ -363,9 +363,9 @@ bool OneParamWidget::StoreIntegerEdit(const QString &entered, bool isSigned)
         return false;
     }
     if (read(Param.Min, &limit) && limit > v)
-        Value_LineEdit->setText(AppendUnit(Param.Min));
+        ClampToLimit(entered, Param.Min);
     if (read(Param.Max, &limit) && v > limit)
-        Value_LineEdit->setText(AppendUnit(Param.Max));
+        ClampToLimit(entered, Param.Max);
     if (ParamType_ComboBox) {
         const bool hex = NormalizeValueText(Value_LineEdit->text()).trimmed().startsWith(QLatin1String("0x"));
         const bool blocked = ParamType_ComboBox->blockSignals(true);
@@ -378,10 +378,19 @@ bool OneParamWidget::StoreIntegerEdit(const QString &entered, bool isSigned)
     return true;
 }
 
+void OneParamWidget::ClampToLimit(const QString &entered, const QString &limit)
+{
+    Value_LineEdit->setText(AppendUnit(limit));
+    m_clampNote = tr("\"%1\" takes values from %2 to %3: the %4 typed was set to %5.")
+                      .arg(Param.DisplayComment, AppendUnit(Param.Min), AppendUnit(Param.Max), entered,
+                           AppendUnit(limit));
+}
+
 void OneParamWidget::Value_LineEdit_editingFinished()
 {
     if (!Value_LineEdit)
         return;
+    m_clampNote.clear();
     const QString type = TypeName();
     const QString entered = NormalizeValueText(Value_LineEdit->text());
     if (type == QLatin1String("hexadecimal") || type == QLatin1String("integer")) {
@@ -397,9 +406,9 @@ void OneParamWidget::Value_LineEdit_editingFinished()
             return;
         }
         if (ReadDouble(Param.Min, &limit) && limit > d)
-            Value_LineEdit->setText(AppendUnit(Param.Min));
+            ClampToLimit(entered, Param.Min);
         if (ReadDouble(Param.Max, &limit) && d > limit)
-            Value_LineEdit->setText(AppendUnit(Param.Max));
+            ClampToLimit(entered, Param.Max);
     } else if (type == QLatin1String("ip address")) {
         QStringList parts = Value_LineEdit->text().split(QLatin1Char('.'));
         if (parts.size() != 4) {
@@ -417,7 +426,11 @@ void OneParamWidget::Value_LineEdit_editingFinished()
             else if (v > 255)
                 part = QStringLiteral("255");
         }
-        Value_LineEdit->setText(parts.join(QLatin1Char('.')));
+        const QString clamped = parts.join(QLatin1Char('.'));
+        if (clamped != Value_LineEdit->text())
+            m_clampNote = tr("Each part of \"%1\" takes values from 0 to 255: %2 was set to %3.")
+                              .arg(Param.DisplayComment, Value_LineEdit->text(), clamped);
+        Value_LineEdit->setText(clamped);
     } else if (type == QLatin1String("string edit") && IsUsbDescriptorParameter(Param.Name)
                && !Value_LineEdit->text().trimmed().isEmpty()) {
         // Refused with its reason where it is typed: the generator would refuse it too.
@@ -443,6 +456,13 @@ void OneParamWidget::Value_LineEdit_editingFinished()
         Value_LineEdit->setText(AppendUnit(Param.CurrentValue));
     }
     EmitChange(true, false);
+    // Told after the limit is stored: the box losing its focus to the message then finds the
+    // value unchanged and says nothing a second time.
+    if (!m_clampNote.isEmpty()) {
+        const QString note = m_clampNote;
+        m_clampNote.clear();
+        MessageService::instance().information(nullptr, note);
+    }
 }
 
 void OneParamWidget::ParamType_ComboBox_IndexChanged(int n)

@@ -108,6 +108,8 @@ private:
     // The line edit shows the stored value again; the edit is dropped without a signal.
     void RestoreText();
     bool StoreIntegerEdit(const QString &entered, bool isSigned);
+    // Shows the limit in the box in place of a number beyond it and words the note the user gets.
+    void ClampToLimit(const QString &entered, const QString &limit);
 
     QLabel *Param_Label = nullptr;
     CustomLineEdit *Value_LineEdit = nullptr;
@@ -119,4 +121,5 @@ private:
     RefParameter Param;
     QStringList DisabledValueTexts;
     QString m_comboText;     // the list text chosen last
+    QString m_clampNote;     // set while an edit beyond a limit is being stored
 };
