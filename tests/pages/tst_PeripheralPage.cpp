@@ -508,6 +508,50 @@ private slots:
         QCOMPARE(again.statuses.size(), 1);
     }
 
+    // The SPI flash interfaces have one mode, shown as a box: ticking it configures the page
+    // (lamp, parameter tab, and so the generated set-up); clearing it gives everything back.
+    void quadSpiPagesFollowTheirBox_data()
+    {
+        QTest::addColumn<QString>("series");
+        QTest::addColumn<QString>("device");
+        QTest::addColumn<QString>("instance");
+        QTest::addColumn<QString>("parameter");
+        QTest::newRow("C536E SPIM") << "VN48C536E" << "VN48C536EVGT7" << "SPIM" << "Type";
+        QTest::newRow("C570 SPIM") << "VN48C570" << "VN48C570VET7" << "SPIM" << "FLASH_DA";
+        QTest::newRow("C516 QSPI") << "VN48C516" << "VN48C516VGT7" << "QSPI1" << "ClkDivision";
+    }
+    void quadSpiPagesFollowTheirBox()
+    {
+        QFETCH(QString, series);
+        QFETCH(QString, device);
+        QFETCH(QString, instance);
+        QFETCH(QString, parameter);
+        TempProgramDir dir{TempProgramDir::WithShippedDatabase};
+        RecordingMessageService messages;
+        QTranslator translator;
+        FormConfiguration w;
+        w.StartNewDesign(&translator, series, device, "LQFP100");
+        IP_ModeAndConfiguration *page = windowsteps::Page(w, instance);
+        QVERIFY(page);
+        QVERIFY(page->GetComboBoxList().isEmpty());
+        QCOMPARE(page->GetCheckBoxList().size(), 1);
+        ProCheckBox *box = page->GetCheckBoxList().first();
+        QCOMPARE(box->text(), QString("Quad SPI"));
+        QCOMPARE(page->GetIPStatus(), IP_NOT_CONFIGURED);
+        box->click();
+        QCOMPARE(page->GetIPStatus(), IP_CONFIGURED);
+        QCOMPARE(Tabs(page).first(), QString("Parameters Settings"));
+        bool listed = false;
+        for (const RefParameter &p : page->GetParamList())
+            listed = listed || p.Name == parameter;
+        QVERIFY(listed);
+        QVERIFY(page->PlainRecord().page.Enabled);
+        box->click();
+        QCOMPARE(page->GetIPStatus(), IP_NOT_CONFIGURED);
+        QVERIFY(!page->PlainRecord().page.Enabled);
+        QVERIFY(messages.messages.isEmpty());
+    }
+
     // The requests are shared with the DMA page: selecting the peripheral's page draws its DMA
     // tab from them as they stand, also when it was not told of a change while it was hidden.
     void selectingThePageRedrawsItsDMATab()

@@ -500,9 +500,11 @@ def usb_otghs(series=None):
 
 def quad_spi(series, name):
     sig = [ref_signal(s, OUT_PP) for s in ("SCK", "CS", "IO0", "IO1", "IO2", "IO3")]
-    modes = [mode("Mode", "Mode", "模式", [submode("Quad SPI", "Quad SPI", "四线SPI",
-                                                  [(s, None) for s in ("SCK", "CS", "IO0", "IO1", "IO2", "IO3")],
-                                                  [DMA_TOKEN])])]
+    # One mode under its own name: the page shows it as a box, the box its configured state
+    # follows on the series whose pages take that state from their first box.
+    modes = [mode("Quad SPI", "Quad SPI", "四线SPI", [submode("Quad SPI", "Quad SPI", "四线SPI",
+                                                        [(s, None) for s in ("SCK", "CS", "IO0", "IO1", "IO2", "IO3")],
+                                                        [DMA_TOKEN])])]
     if name == "SPIM":
         # Type is the flash model macro of flash_spim_model_select; FLASH_DA the scramble range
         # of flash_spim_encryption_range_set.
