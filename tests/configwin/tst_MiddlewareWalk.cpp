@@ -190,11 +190,14 @@ private slots:
                              "192.168.1.255."});
         QCOMPARE(address->LineEdit()->text(), QString("192.168.1.255"));
         lwip->ParamConfig()->HandleTimeout();
-        QString held;
-        for (const RefParameter &parameter : lwip->GetParamList())
-            if (parameter.Name == "IP_ADDRESS")
-                held = parameter.CurrentValue;
-        QCOMPARE(held, QString("192.168.1.255"));
+        const auto heldAddress = [](Mid_ModeAndConfiguration *page) {
+            QString held;
+            for (const RefParameter &parameter : page->GetParamList())
+                if (parameter.Name == "IP_ADDRESS")
+                    held = parameter.CurrentValue;
+            return held;
+        };
+        QCOMPARE(heldAddress(lwip), QString("192.168.1.255"));
 
         const QString path = dir.file("lwip.VFBP");
         QVERIFY(w.WriteDesignFile(path));
@@ -207,11 +210,7 @@ private slots:
         FormConfiguration reopened;
         QVERIFY(reopened.OpenDesign(path, false));
         QVERIFY2(messages.messages.isEmpty(), qPrintable(messages.texts().join('\n')));
-        held.clear();
-        for (const RefParameter &parameter : Mid(reopened, "LWIP")->GetParamList())
-            if (parameter.Name == "IP_ADDRESS")
-                held = parameter.CurrentValue;
-        QCOMPARE(held, QString("192.168.1.255"));
+        QCOMPARE(heldAddress(Mid(reopened, "LWIP")), QString("192.168.1.255"));
     }
 
     // The USB device page with a class: its settings on their two tabs; a descriptor text no C
