@@ -1,5 +1,6 @@
 #include "ClockFiles.h"
 #include "TestDoubles.h"
+#include "PageProbe.h"
 #include "TestRegistry.h"
 #include "clock/pages/VN48C536EPLL.h"
 #include "widgets/CustomComboBox1.h"
@@ -22,32 +23,11 @@
 namespace {
 
 // The C536E page with the message seam recorded.
-struct Page {
+struct Page : PageProbe {
     RecordingMessageService messages;
     VN48C536EPLL page;
 
-    template <typename T>
-    T *W(const char *name) { return page.W<T>(name); }
-    CustomComboBox1 *Combo(const char *name) { return page.W<CustomComboBox1>(name); }
-    QRadioButton *Radio(const char *name) { return page.W<QRadioButton>(name); }
-    QLineEdit *Edit(const char *name) { return page.W<QLineEdit>(name); }
-    QString Text(const char *name)
-    {
-        if (auto *edit = page.W<QLineEdit>(name))
-            return edit->text();
-        return page.W<QLabel>(name)->text();
-    }
-    QColor TextColor(const char *name)
-    {
-        QWidget *w = page.Widget(name);
-        return w->palette().color(qobject_cast<QLabel *>(w) ? QPalette::WindowText : QPalette::Text);
-    }
-    void TypeAndEnter(const char *name, const QString &text)
-    {
-        QLineEdit *edit = Edit(name);
-        edit->setText(text);
-        emit edit->returnPressed();
-    }
+    VN48MCUPLL &Probed() override { return page; }
     // The HEXT crystal configured, the PLL on the divided HEXT path.
     void PllFromDividedHext()
     {
@@ -55,13 +35,6 @@ struct Page {
         page.SetHextEnable(true);
         Radio("pllrcs_RadioButton_0")->click();
         Radio("pllhextdiv_RadioButton_1")->click();
-    }
-    QString Saved()
-    {
-        QString xml;
-        QXmlStreamWriter writer(&xml);
-        page.SaveClockConfig(QString(), &writer);
-        return xml;
     }
     QStringList Texts() { return messages.texts(); }
 };
@@ -134,7 +107,7 @@ private slots:
         QCOMPARE(p.page.Model().pllMult, 60);
 
         // 120 with Enter: the multiplier and the boxes follow.
-        p.TypeAndEnter("sclk_LineEdit", "120");
+        p.Enter("sclk_LineEdit", "120");
         QCOMPARE(p.page.Model().pllMult, 30);
         QCOMPARE(p.Combo("pllmult_ComboBox")->currentText(), QString("  * 30"));
         QCOMPARE(p.Text("sclk_LineEdit"), QString("120.000"));
@@ -295,7 +268,7 @@ private slots:
         Page p;
         p.page.SetHextEnable(true);
         p.PllFromDividedHext();
-        p.TypeAndEnter("sclk_LineEdit", "72");
+        p.Enter("sclk_LineEdit", "72");
         p.Combo("ahbdiv_ComboBox")->setCurrentIndex(4);
         p.page.SetClockOutPin(2);
         p.Radio("clkout_RadioButton_4")->setChecked(true);

@@ -1,5 +1,6 @@
 #include "ClockFiles.h"
 #include "TestDoubles.h"
+#include "PageProbe.h"
 #include "TestRegistry.h"
 #include "chipdb/ChipKind.h"
 #include "clock/pages/VN48C574PLL.h"
@@ -25,40 +26,13 @@ struct C574 : VN48C574PLL {
 };
 
 // The C574 page with the message seam recorded.
-struct Page {
+struct Page : PageProbe {
     RecordingMessageService messages;
     C574 page;
     QSignalSpy errors{&page, SIGNAL(SendClockHaveErrorSignal(bool))};
 
-    CustomComboBox1 *Combo(const char *name) { return page.W<CustomComboBox1>(name); }
-    QLineEdit *Edit(const char *name) { return page.W<QLineEdit>(name); }
-    QRadioButton *Radio(const char *name) { return page.W<QRadioButton>(name); }
-    QString Text(const char *name)
-    {
-        if (auto *edit = page.W<QLineEdit>(name))
-            return edit->text();
-        return page.W<QLabel>(name)->text();
-    }
-    QColor TextColor(const char *name)
-    {
-        QWidget *w = page.Widget(name);
-        return w->palette().color(qobject_cast<QLabel *>(w) ? QPalette::WindowText : QPalette::Text);
-    }
-    QString Saved()
-    {
-        QString xml;
-        QXmlStreamWriter writer(&xml);
-        page.SaveClockConfig(QString(), &writer);
-        return xml;
-    }
+    VN48MCUPLL &Probed() override { return page; }
     bool LastError() { return !errors.isEmpty() && errors.last().at(0).toBool(); }
-    // Types into a line edit and presses Enter, as the user does.
-    void Enter(const char *name, const QString &text)
-    {
-        QLineEdit *edit = Edit(name);
-        edit->setText(text);
-        emit edit->returnPressed();
-    }
     // HEXT crystal configured, the PLL on undivided HEXT at `mhz`.
     void PllFromHext(const QString &mhz)
     {

@@ -1,5 +1,6 @@
 #include "ClockFiles.h"
 #include "TestDoubles.h"
+#include "PageProbe.h"
 #include "TestRegistry.h"
 #include "chipdb/ChipKind.h"
 #include "clock/pages/VN48C610PLL.h"
@@ -22,7 +23,7 @@
 namespace {
 
 // One of the two pages with the message seam recorded.
-struct Page {
+struct Page : PageProbe {
     RecordingMessageService messages;
     std::unique_ptr<PllFactorPage> owned;
     PllFactorPage &page;
@@ -35,36 +36,10 @@ struct Page {
     {
     }
 
+    VN48MCUPLL &Probed() override { return page; }
     ClockTreeModel &Model() { return page.Model(); }
-    CustomComboBox1 *Combo(const char *name) { return page.W<CustomComboBox1>(name); }
-    QLineEdit *Edit(const char *name) { return page.W<QLineEdit>(name); }
-    QRadioButton *Radio(const char *name) { return page.W<QRadioButton>(name); }
-    QString Text(const char *name)
-    {
-        if (auto *edit = page.W<QLineEdit>(name))
-            return edit->text();
-        return page.W<QLabel>(name)->text();
-    }
-    QColor TextColor(const char *name)
-    {
-        QWidget *w = page.Widget(name);
-        return w->palette().color(qobject_cast<QLabel *>(w) ? QPalette::WindowText : QPalette::Text);
-    }
     bool LastError() { return !errors.isEmpty() && errors.last().at(0).toBool(); }
-    void Enter(const char *name, const QString &text)
-    {
-        QLineEdit *edit = Edit(name);
-        edit->setText(text);
-        emit edit->returnPressed();
-    }
     void Flexible() { Combo("pllmode_ComboBox")->setCurrentIndex(1); }
-    QString Saved()
-    {
-        QString xml;
-        QXmlStreamWriter writer(&xml);
-        page.SaveClockConfig(QString(), &writer);
-        return xml;
-    }
     bool FirstMessageIs(const QString &text)
     {
         return !messages.messages.isEmpty() && messages.messages.first().text.startsWith(text);

@@ -1,5 +1,6 @@
 #include "ClockFiles.h"
 #include "TestDoubles.h"
+#include "PageProbe.h"
 #include "TestRegistry.h"
 #include "chipdb/ChipKind.h"
 #include "clock/pages/VN48C536EPLL.h"
@@ -33,32 +34,13 @@ std::unique_ptr<PllMultiplierPage> MakePage(int kind)
 }
 
 // A PLL-multiplier page of a kind with the message seam recorded.
-struct Page {
+struct Page : PageProbe {
     explicit Page(int kind) : page(MakePage(kind)) {}
     RecordingMessageService messages;
     std::unique_ptr<PllMultiplierPage> page;
 
-    CustomComboBox1 *Combo(const char *name) { return page->W<CustomComboBox1>(name); }
-    QLineEdit *Edit(const char *name) { return page->W<QLineEdit>(name); }
-    QString Text(const char *name)
-    {
-        if (auto *edit = page->W<QLineEdit>(name))
-            return edit->text();
-        return page->W<QLabel>(name)->text();
-    }
-    QColor TextColor(const char *name)
-    {
-        QWidget *w = page->Widget(name);
-        return w->palette().color(qobject_cast<QLabel *>(w) ? QPalette::WindowText : QPalette::Text);
-    }
+    VN48MCUPLL &Probed() override { return *page; }
     QStringList Texts() { return messages.texts(); }
-    QString Saved()
-    {
-        QString xml;
-        QXmlStreamWriter writer(&xml);
-        page->SaveClockConfig(QString(), &writer);
-        return xml;
-    }
 };
 
 QPointF PlaceOf(QWidget *widget)

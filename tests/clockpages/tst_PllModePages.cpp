@@ -1,5 +1,6 @@
 #include "ClockFiles.h"
 #include "TestDoubles.h"
+#include "PageProbe.h"
 #include "TestRegistry.h"
 #include "chipdb/ChipKind.h"
 #include "clock/pages/VN48C574PLL.h"
@@ -34,42 +35,16 @@ VN48MCUPLL *MakePage(int kind)
 }
 
 // A PLL-mode page of one kind with the message seam recorded.
-struct Page {
+struct Page : PageProbe {
     explicit Page(int kind) : page(MakePage(kind)) {}
 
     RecordingMessageService messages;
     std::unique_ptr<VN48MCUPLL> page;
     QSignalSpy errors{page.get(), SIGNAL(SendClockHaveErrorSignal(bool))};
 
+    VN48MCUPLL &Probed() override { return *page; }
     ClockTreeModel &Model() { return page->Model(); }
-    CustomComboBox1 *Combo(const char *name) { return page->W<CustomComboBox1>(name); }
-    QLineEdit *Edit(const char *name) { return page->W<QLineEdit>(name); }
-    QRadioButton *Radio(const char *name) { return page->W<QRadioButton>(name); }
-    QString Text(const char *name)
-    {
-        if (auto *edit = page->W<QLineEdit>(name))
-            return edit->text();
-        return page->W<QLabel>(name)->text();
-    }
-    QColor TextColor(const char *name)
-    {
-        QWidget *w = page->Widget(name);
-        return w->palette().color(qobject_cast<QLabel *>(w) ? QPalette::WindowText : QPalette::Text);
-    }
-    QString Saved()
-    {
-        QString xml;
-        QXmlStreamWriter writer(&xml);
-        page->SaveClockConfig(QString(), &writer);
-        return xml;
-    }
     bool LastError() { return !errors.isEmpty() && errors.last().at(0).toBool(); }
-    void Enter(const char *name, const QString &text)
-    {
-        QLineEdit *edit = Edit(name);
-        edit->setText(text);
-        emit edit->returnPressed();
-    }
     void Clkout(int option) { Radio(qPrintable(QString("clkout_RadioButton_%1").arg(option)))->setChecked(true); }
     // The first line of each message (a refused typed value adds the range on its own line).
     QStringList Said() const

@@ -1,0 +1,47 @@
+#pragma once
+
+#include "clock/pages/VN48MCUPLL.h"
+#include "widgets/CustomComboBox1.h"
+
+#include <QLabel>
+#include <QLineEdit>
+#include <QPalette>
+#include <QRadioButton>
+#include <QXmlStreamWriter>
+
+// Reads and drives a clock page's widgets by their names, as the user sees and types them.
+struct PageProbe {
+    virtual ~PageProbe() = default;
+    virtual VN48MCUPLL &Probed() = 0;
+
+    template <typename T>
+    T *W(const char *name) { return Probed().W<T>(name); }
+    CustomComboBox1 *Combo(const char *name) { return W<CustomComboBox1>(name); }
+    QLineEdit *Edit(const char *name) { return W<QLineEdit>(name); }
+    QRadioButton *Radio(const char *name) { return W<QRadioButton>(name); }
+    QString Text(const char *name)
+    {
+        if (auto *edit = W<QLineEdit>(name))
+            return edit->text();
+        return W<QLabel>(name)->text();
+    }
+    QColor TextColor(const char *name)
+    {
+        QWidget *w = Probed().Widget(name);
+        return w->palette().color(qobject_cast<QLabel *>(w) ? QPalette::WindowText : QPalette::Text);
+    }
+    // Types into a line edit and presses Enter.
+    void Enter(const char *name, const QString &text)
+    {
+        QLineEdit *edit = Edit(name);
+        edit->setText(text);
+        emit edit->returnPressed();
+    }
+    QString Saved()
+    {
+        QString xml;
+        QXmlStreamWriter writer(&xml);
+        Probed().SaveClockConfig(QString(), &writer);
+        return xml;
+    }
+};
