@@ -25,7 +25,7 @@ public:
     // page in use is some 20 KB and under 1,000 elements): a bigger file is refused before any
     // page reads it, so a damaged or hostile file never keeps the window busy.
     static constexpr qint64 MaxDesignFileBytes = 1024 * 1024;
-    static constexpr int MaxDesignElements = 20000;
+    static constexpr int MaxDesignElements = 10000;
 
     // MCUInfo as it stands in the file; empty texts for what is missing. Why it could not be
     // read whole goes to `problem` (a file that is not there, damaged, no design...).

@@ -48,17 +48,17 @@ private slots:
                                           100000, "</PINInfo>\n"));
         bomb += QByteArray(10 * 1024 * 1024 - bomb.size(), ' ');
         QTest::newRow("10 MB, 100,000 elements") << bomb << false;
-        QTest::newRow("20,001 elements under 1 MB")
+        QTest::newRow("10,001 elements under 1 MB")
             << Design(Repeated("", "<a/>", DesignFileReader::MaxDesignElements, "")) << false;
-        QTest::newRow("15,000 pin entries")
+        QTest::newRow("9,000 pin entries")
             << Design(Repeated("<PINInfo>\n", "<PinSub pinname=\"PA9\" signalname=\"USART1_TX\" signaltype=\"1\"/>\n",
-                               15000, "</PINInfo>\n"))
+                               9000, "</PINInfo>\n"))
             << true;
-        QTest::newRow("19,000 parameters of a page")
+        QTest::newRow("9,000 parameters of a page")
             << Design(Repeated("<USART1><Mode><ModeSub name=\"Mode\" value=\"Asynchronous\"/></Mode><Parameters>\n",
-                               "<ParametersSub name=\"P%1\" value=\"%1\"/>\n", 19000, "</Parameters></USART1>\n"))
+                               "<ParametersSub name=\"P%1\" value=\"%1\"/>\n", 9000, "</Parameters></USART1>\n"))
             << true;
-        QTest::newRow("19,990 unknown elements") << Design(Repeated("", "<Unknown%1/>\n", 19990, "")) << true;
+        QTest::newRow("9,990 unknown elements") << Design(Repeated("", "<Unknown%1/>\n", 9990, "")) << true;
     }
     void opensOrIsRefusedQuickly()
     {
