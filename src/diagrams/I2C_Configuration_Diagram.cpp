@@ -43,7 +43,7 @@ const Extension Extensions[] = {
     {246, 110, 225, 165},  {264, 67, 120, 0},     // data hold; 246 also ends the period
     {314, 110, 168, 165},  {323, 110, 149, 146},  // SCL rise time
 };
-// Ticks standing alone: the setup's 30 % line through both falls, the dotted fall's crossings.
+// Single ticks, on no dimension line: the setup's 30 % line through both falls, the dotted fall's crossings.
 const QLineF Ticks[] = {{258, 70, 274, 70}, {366, 51, 372, 51}, {373, 70, 379, 70}};
 const QPointF Crosses[] = {{264, 51}, {203, 146}, {194, 165}, {239, 146}, {359, 146}, {366, 165}};
 

@@ -221,7 +221,7 @@ private:
     // when there is no saved design to take it from.
     QString AbsoluteLocation(const QString &location) const;
     // The folder that keeps the project's folder from being made or written (the nearest one that
-    // exists, or a file standing in the way); empty when nothing does.
+    // exists, or a file in the way); empty when nothing does.
     static QString UnwritableFolder(const QString &folder);
     bool Ask(const QString &text);
     void ShowError(const QString &text);
