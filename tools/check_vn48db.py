@@ -753,6 +753,7 @@ def check_emitter_names(path, root, series, instances):
     if form is None:
         return
     name = os.path.basename(path).split("-")[0]
+    version = os.path.splitext(os.path.basename(path))[0].split("-")[-1]
     signals = {s.get("Name") for s in root.findall("RefSignal")}
     defined = {}
     for p in root.findall("RefParameter"):
@@ -762,7 +763,7 @@ def check_emitter_names(path, root, series, instances):
         for p in rm.findall("Parameter"):
             brought.setdefault(p.get("Name"), []).extend(v.text or "" for v in p.findall("PossibleValue"))
     for inst in sorted(instances):
-        for r in emitter_names.rules_for(name, form, inst, signals):
+        for r in emitter_names.rules_for(name, form, inst, signals, version):
             for pname in r.names():
                 if pname not in defined:
                     fail(path, "%s (%s) reads %s, which the description does not define" % (inst, r.emitter, pname))

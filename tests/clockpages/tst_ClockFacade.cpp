@@ -405,6 +405,8 @@ private slots:
         QTest::newRow("C574") << int(CHIP_C574);
         QTest::newRow("RX574") << int(CHIP_RX574);
         QTest::newRow("C620") << int(CHIP_C620);
+        QTest::newRow("C611") << int(CHIP_C611);
+        QTest::newRow("C615") << int(CHIP_C615);
     }
 
     void newPageHoldsItsResetState()

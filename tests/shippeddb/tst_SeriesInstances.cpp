@@ -115,6 +115,8 @@ private slots:
         QTest::newRow("C570") << "Mainstream" << "VN48C570" << "200 MHz" << QStringList{"LQFP64", "LQFP100"};
         QTest::newRow("RX574") << "Mainstream" << "VN48RX574" << "150 MHz" << QStringList{"LQFP64", "LQFP100"};
         QTest::newRow("C620") << "Value" << "VN48C620" << "96 MHz" << QStringList{"LQFP64", "LQFP100"};
+        QTest::newRow("C611") << "Mainstream" << "VN48C611" << "180 MHz" << QStringList{"LQFP64", "LQFP100"};
+        QTest::newRow("C615") << "Mainstream" << "VN48C615" << "180 MHz" << QStringList{"LQFP64", "LQFP100"};
         QTest::newRow("C512") << "Performance" << "VN48C512" << "216 MHz" << QStringList{"LQFP48", "LQFP100"};
         QTest::newRow("C516") << "Performance" << "VN48C516" << "216 MHz" << QStringList{"LQFP64", "LQFP100"};
         QTest::newRow("C697") << "Performance" << "VN48C697" << "216 MHz" << QStringList{"LQFP64", "LQFP100"};
@@ -228,7 +230,7 @@ private slots:
             }
             QVERIFY2(packages.size() >= 2 && large, qPrintable(series.Serial));
         }
-        QCOMPARE(devices, 24);
+        QCOMPARE(devices, 28);
     }
 
     // The series whose clock pages name their peripherals: each device has exactly the instances
@@ -251,6 +253,12 @@ private slots:
                                               "USART4 TMR1 TMR2 TMR3 TMR6 TMR7 TMR13 TMR14 TMR15 TMR16 TMR17 WDT WWDT "
                                               "USB_OTGFS1 ERTC SCFG"
                                   << true;
+        // C611 and C615 differ in their CAN controller only (nominal phase alone, or both phases).
+        for (const char *device : {"VN48C611RBT7", "VN48C611VCT7", "VN48C615RCT7", "VN48C615VET7"})
+            QTest::newRow(device) << QString(device).left(8) << device
+                                  << "CRM SYSTEM DEBUG GPIO NVIC DMA ADC1 TMR1 TMR3 TMR4 TMR6 TMR15 TMR16 TMR17 USART1 "
+                                     "USART2 SPI1 SPI2 I2S1 I2S2 I2C1 I2C2 WDT WWDT ERTC SCFG CMP1 CAN1"
+                                  << true;
     }
     void clockPageSeries()
     {
@@ -263,6 +271,33 @@ private slots:
         QFile scfg(AppPaths::seriesDir(series) + "/Peripherals/SCFG-V2.xml");
         QCOMPARE(scfg.open(QIODevice::ReadOnly) && scfg.readAll().contains("<Mode Name=\"PA11 PA12 remap\""),
                  remapBox);
+    }
+
+    // The CAN rules read the bit-timing wishes by phase: the nominal phase alone on C611, the
+    // nominal and the data phase on C615.
+    void canDescriptionsByPhase_data()
+    {
+        QTest::addColumn<QString>("series");
+        QTest::addColumn<QString>("file");
+        QTest::addColumn<bool>("dataPhase");
+        QTest::newRow("C611") << "VN48C611" << "CAN-V2.xml" << false;
+        QTest::newRow("C615") << "VN48C615" << "CAN-V3.xml" << true;
+    }
+    void canDescriptionsByPhase()
+    {
+        QFETCH(QString, series);
+        QFETCH(QString, file);
+        QFETCH(bool, dataPhase);
+        QFile can(AppPaths::seriesDir(series) + "/Peripherals/" + file);
+        QVERIFY(can.open(QIODevice::ReadOnly));
+        const QByteArray text = can.readAll();
+        for (const char *name : {"NominalBaudRate", "Nominal_Sample_Point", "BaudRate_Deviation_Tolerance",
+                                 "BaudRate_Deviation", "Nominal_BaudRate_Result_Select", "BaudRate_Division",
+                                 "Nominal_BTS1", "Nominal_BTS2", "Nominal_RSAW"})
+            QVERIFY2(text.contains(QByteArray("Name=\"") + name + "\""), name);
+        for (const char *name : {"DataBaudRate", "Data_Sample_Point", "Data_BaudRate_Result_Select", "Data_BTS1",
+                                 "Data_BTS2", "Data_RSAW", "Data_Sec_Offset"})
+            QCOMPARE(text.contains(QByteArray("Name=\"") + name + "\""), dataPhase);
     }
 };
 

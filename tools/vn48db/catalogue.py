@@ -75,6 +75,12 @@ SMALL_MUX_FAMILY = (SYSTEM
                     + rows("SCFG", "SCFG", "SCFG", "V2"))
 
 
+# Instances of C611 and C615: the small multiplexed set with TMR4 in place of TMR14, and the
+# comparator; each adds its own CAN controller.
+C611_FAMILY = [row for row in SMALL_MUX_FAMILY if row[0] != "TMR14"]
+C611_FAMILY = (C611_FAMILY[:C611_FAMILY.index(("TMR3", "TMR3", "V1", "TMR")) + 1] + rows("TMR4", "TMR4", "TMR")
+               + C611_FAMILY[C611_FAMILY.index(("TMR3", "TMR3", "V1", "TMR")) + 1:] + rows("CMP1", "CMP", "CMP"))
+
 def without(table, names):
     names = set(names.split())
     return [row for row in table if row[0] not in names]
@@ -303,6 +309,47 @@ SERIES = [
                       "定时器 TMR1 至 TMR3、TMR6、TMR7 及 TMR13 至 TMR17，增强型实时时钟",
                       "PA11 和 PA12 可替代 PA9 和 PA10"]),
            fifth_port="F", wakeup_pins=(1, 2, 6, 7)),
+    Series("VN48C611", 33, "Mainstream",
+           ("Cortex-M4, up to 180 MHz, APB3 bus, CAN with its own clock",
+            "Cortex-M4，最高180 MHz，APB3总线，CAN时钟可选"),
+           180, "mux",
+           [device("VN48C611RBT7", 64, 128, 32), device("VN48C611VCT7", 100, 256, 48)],
+           C611_FAMILY + rows("CAN1", "CAN", "CAN", "V2"),
+           middlewares=(_FREERTOS,),
+           help_text=help_text("VN48C611 series",
+                     "Arm Cortex-M4 microcontrollers at up to 180 MHz. A third peripheral bus runs at up to "
+                     "90 MHz; the CAN controller takes its clock from the external crystal, the PLL or its bus, "
+                     "and the ADC is clocked from AHB.",
+                     ["Up to 256 KB flash and 48 KB SRAM", "PLL in normal or flexible mode, clock output with nine sources",
+                      "One 12-bit ADC and a comparator", "Timers TMR1, TMR3, TMR4, TMR6 and TMR15 to TMR17",
+                      "Two USART, two SPI/I2S, two I2C and one CAN interface", "Extended real-time clock"],
+                     "VN48C611 系列",
+                     "主频最高 180 MHz 的 Arm Cortex-M4 微控制器。第三条外设总线最高 90 MHz；CAN 控制器可选外部晶振、"
+                     "PLL 或其总线时钟作为时钟，ADC 由 AHB 提供时钟。",
+                     ["最高 256 KB 闪存和 48 KB SRAM", "PLL 普通模式或灵活模式，时钟输出有九个时钟源",
+                      "一个 12 位 ADC 和一个比较器", "定时器 TMR1、TMR3、TMR4、TMR6 及 TMR15 至 TMR17",
+                      "两个 USART、两个 SPI/I2S、两个 I2C 和一个 CAN 接口", "增强型实时时钟"]),
+           fifth_port="F"),
+    Series("VN48C615", 34, "Mainstream",
+           ("Cortex-M4, up to 180 MHz, APB3 bus, CAN FD",
+            "Cortex-M4，最高180 MHz，APB3总线，CAN FD"),
+           180, "mux",
+           [device("VN48C615RCT7", 64, 256, 48), device("VN48C615VET7", 100, 512, 96)],
+           C611_FAMILY + rows("CAN1", "CAN", "CAN", "V3"),
+           middlewares=(_FREERTOS,),
+           help_text=help_text("VN48C615 series",
+                     "Arm Cortex-M4 microcontrollers at up to 180 MHz with a CAN FD controller: the nominal and "
+                     "the data phase each get their own bit timing. A third peripheral bus runs at up to 90 MHz.",
+                     ["Up to 512 KB flash and 96 KB SRAM", "PLL in normal or flexible mode, clock output with nine sources",
+                      "One 12-bit ADC and a comparator", "Timers TMR1, TMR3, TMR4, TMR6 and TMR15 to TMR17",
+                      "Two USART, two SPI/I2S, two I2C and one CAN FD interface", "Extended real-time clock"],
+                     "VN48C615 系列",
+                     "主频最高 180 MHz 的 Arm Cortex-M4 微控制器，带 CAN FD 控制器：仲裁段和数据段各有位时序。"
+                     "第三条外设总线最高 90 MHz。",
+                     ["最高 512 KB 闪存和 96 KB SRAM", "PLL 普通模式或灵活模式，时钟输出有九个时钟源",
+                      "一个 12 位 ADC 和一个比较器", "定时器 TMR1、TMR3、TMR4、TMR6 及 TMR15 至 TMR17",
+                      "两个 USART、两个 SPI/I2S、两个 I2C 和一个 CAN FD 接口", "增强型实时时钟"]),
+           fifth_port="F"),
     Series("VN48C512", 20, "Performance",
            ("Cortex-M4 with FPU, up to 216 MHz, pin functions by multiplexer",
             "带FPU的Cortex-M4，最高216 MHz，引脚复用选择"),

@@ -93,6 +93,81 @@ def can(series=None):
     return simple(modes, sig, params, common, extra)
 
 
+
+def can_fd(series=None, data_phase=False):
+    """The FD-generation CAN controller of C611 (nominal phase only) and C615 (nominal and data
+    phase): the user gives baud rates and sample points, the panel searches the bit timings from
+    the CAN clock and writes the chosen result into the segment parameters."""
+    sig = [ref_signal("RX", IN), ref_signal("TX", OUT_PP)]
+    modes = [mode("Activated", "Activated", "使能",
+                  [submode("Activated", "Activated", "使能", [("RX", None), ("TX", None)])]),
+             mode("Loop Back", "Loop Back Mode", "回环模式",
+                  [submode("Loop Back", "Loop Back Mode", "回环模式")])]
+    T, TC = "Bit Timing", "位时序"
+    results = [("0", "No Result", "无结果")] + [(str(n), "Result %d" % n, "结果%d" % n) for n in range(1, 17)]
+    phases = [("Nominal", "Nominal", "仲裁段", "500", "80", "1000", "513")]
+    if data_phase:
+        phases.append(("Data", "Data", "数据段", "2000", "75", "8000", "257"))
+    params = [param("Instance", "Instance", "实例", B, BC, "string", "CAN1", visible="false")]
+    for key, en, ch, rate, point, top, bs1_max in phases:
+        params += [
+            param("%sBaudRate" % key, "%s Baud Rate" % en, "%s波特率" % ch, T, TC, "integer", rate, unit="kbit/s",
+                  vmin="1", vmax=top),
+            param("%s_Sample_Point" % key, "%s Sample Point" % en, "%s采样点" % ch, T, TC, "double", point,
+                  unit="%", vmin="50", vmax="95"),
+        ]
+    params += [
+        bool_param("BaudRate_Deviation_Tolerance", "Baud Rate Tolerance", "波特率容差", T, TC),
+        param("BaudRate_Deviation", "Baud Rate Deviation", "波特率偏差", T, TC, "double", "2", unit="%", vmin="0",
+              vmax="10", condition="BaudRate_Deviation_Tolerance=TRUE"),
+    ]
+    for key, en, ch, _, _, _, _ in phases:
+        params.append(param("%s_BaudRate_Result_Select" % key, "%s Bit Timing Result" % en, "%s位时序结果" % ch,
+                            T, TC, "list", "1", results))
+    params.append(param("BaudRate_Division", "Prescaler", "分频系数", T, TC, "integer", "1", vmin="1",
+                        vmax="2" if data_phase else "32"))
+    for key, en, ch, _, _, _, bs1_max in phases:
+        params += [
+            param("%s_BTS1" % key, "%s Time Segment 1" % en, "%s时间段1" % ch, T, TC, "integer", "1", vmin="0",
+                  vmax=bs1_max),
+            param("%s_BTS2" % key, "%s Time Segment 2" % en, "%s时间段2" % ch, T, TC, "integer", "1", vmin="0",
+                  vmax="128"),
+            param("%s_RSAW" % key, "%s Resynchronization Jump Width" % en, "%s重新同步跳跃宽度" % ch, T, TC,
+                  "integer", "1", vmin="0", vmax="128"),
+        ]
+    if data_phase:
+        params.append(param("Data_Sec_Offset", "Secondary Sample Point Offset", "第二采样点偏移", T, TC, "integer",
+                            "2", vmin="0", vmax="258"))
+    params += [
+        param("CAN_Mode", "Operating Mode", "工作模式", B, BC, "list", "CAN_MODE_COMMUNICATE",
+              [("CAN_MODE_COMMUNICATE", "Communicate", "通信模式"), ("CAN_MODE_LOOPBACK", "Loop Back", "回环模式"),
+               ("CAN_MODE_LISTENONLY", "Listen Only", "只听模式"),
+               ("CAN_MODE_LISTENONLY_LOOPBACK", "Listen Only Loop Back", "只听回环模式")]),
+        bool_param("Auto_Exit_Bus-off", "Automatic Bus-Off Recovery", "自动离线恢复", B, BC, default="TRUE"),
+        bool_param("Prohibit_Retrans", "No Automatic Retransmission", "禁止自动重发", B, BC),
+        param("Filter_Num", "Filter Slots", "过滤器数量", "Filter", "过滤器", "integer", str(CAN_FILTER_SLOTS),
+              vmin="0", vmax=str(CAN_FILTER_SLOTS)),
+    ]
+    common = [p.get("Name") for p in params if p.get("Name") != "CAN_Mode"]
+    for i in range(CAN_FILTER_SLOTS):
+        F, FC = "Filter %d" % i, "过滤器%d" % i
+        on = "Filter_%d_Enable=TRUE" % i
+        params += [
+            bool_param("Filter_%d_Enable" % i, "Filter %d" % i, "过滤器%d" % i, F, FC),
+            param("Filter_%d_Code_identifier_type" % i, "Identifier Type", "标识符类型", F, FC, "list",
+                  "CAN_ID_STANDARD", [("CAN_ID_STANDARD", "Standard", "标准帧"), ("CAN_ID_EXTENDED", "Extended", "扩展帧")],
+                  condition=on),
+            param("Filter_%d_Code" % i, "Identifier", "标识符", F, FC, "hexadecimal", "0", vmin="0", vmax="1FFFFFFF",
+                  condition=on),
+            param("Filter_%d_Mask_identifier" % i, "Mask", "屏蔽位", F, FC, "hexadecimal", "1FFFFFFF", vmin="0",
+                  vmax="1FFFFFFF", condition=on),
+        ]
+        common += ["Filter_%d_%s" % (i, w) for w in ("Enable", "Code_identifier_type", "Code", "Mask_identifier")]
+    extra = [refmode("Activated", "Activated", [("CAN_Mode", ["CAN_MODE_COMMUNICATE", "CAN_MODE_LISTENONLY"])], P, P_CH),
+             refmode("Loop Back", "Loop Back", [("CAN_Mode", ["CAN_MODE_LOOPBACK", "CAN_MODE_LISTENONLY_LOOPBACK"])],
+                     P, P_CH)]
+    return simple(modes, sig, params, common, extra)
+
 # ---- I2S ----------------------------------------------------------------------------
 
 def i2s(series=None, full_duplex=False):

@@ -24,7 +24,7 @@ from .desc_more import CAN_FILTER_SLOTS as CAN_FILTERS  # noqa: E402
 
 class Rule:
     def __init__(self, emitter, descriptions, forms, pastes=(), reads=(), instances=None, needs=(),
-                 labels=(), compares=None, unwritten=()):
+                 labels=(), compares=None, unwritten=(), versions=None):
         self.emitter = emitter                  # source file stem after "GenerateCode_"
         self.descriptions = set(descriptions.split())
         self.forms = {forms} if isinstance(forms, str) else set(forms)
@@ -37,13 +37,16 @@ class Rule:
         self.compares = dict(compares or {})
         # values of pasted names that the emitter takes for "none" and never writes
         self.unwritten = set(unwritten)
+        # description versions the emitter reads (None: every version)
+        self.versions = set(versions.split()) if versions else None
 
     def names(self):
         return self.pastes + self.reads + [n for n in self.compares if n not in self.pastes + self.reads]
 
-    def applies(self, description, form, instance, signals):
+    def applies(self, description, form, instance, signals, version=None):
         return (description in self.descriptions and form in self.forms
-                and (self.instances is None or instance in self.instances) and self.needs <= signals)
+                and (self.instances is None or instance in self.instances) and self.needs <= signals
+                and (self.versions is None or version in self.versions))
 
 
 def numbered(pattern, numbers):
@@ -107,7 +110,9 @@ rule("I2C", "I2C", MUX,
 
 _FILTER_PASTES = ["FIFO_select", "ID1", "ID2", "ID3", "ID4", "Mask1", "Mask2"]
 _FILTER_READS = ["Enable", "Frame_Type", "Identifier_Type", "Mode"]
-rule("CAN", "CAN", BOTH,
+# The classic controller (CAN V1); the FD-generation controllers of C611 and C615 (V2, V3) take bit
+# timings by phase, which the classic emitter does not read.
+rule("CAN", "CAN", BOTH, versions="V1",
      pastes=["CAN_Mode", "TTC_mode", "Auto_Exit_Bus-off", "Auto_Exit_Doze", "Prohibit_Retrans",
              "Message_Discarding_Rule", "Transmit_Sequence_Rule", "BaudRate_Division", "RSAW", "BTS1", "BTS2"]
      + ["Filter_%d_%s" % (i, p) for i in range(CAN_FILTERS) for p in _FILTER_PASTES],
@@ -342,7 +347,7 @@ rule("I2C", "I2C", MUX, compares={"CCLE_timeout_enable": ["TRUE"], "DCLH_timeout
 _FILTER_VALUES = {"Enable": ["TRUE"], "Frame_Type": ["DATA_FRAME", "REMOTE_FRAME", "DATA_REMOTE_FRAME"],
                   "Identifier_Type": ["CAN_ID_STANDARD", "CAN_ID_EXTENDED"],
                   "Mode": ["CAN_FILTER_MODE_ID_MASK", "CAN_FILTER_MODE_ID_LIST"]}
-rule("CAN", "CAN", BOTH, compares={"Filter_%d_%s" % (i, k): v for i in range(CAN_FILTERS) for k, v in _FILTER_VALUES.items()})
+rule("CAN", "CAN", BOTH, versions="V1", compares={"Filter_%d_%s" % (i, k): v for i in range(CAN_FILTERS) for k, v in _FILTER_VALUES.items()})
 rule("ADC", "ADC ADC1 ADC2 ADC3", BOTH, compares={
     "EnableOrdinaryConversion": ["ENABLE"], "EnablePreemptedConversion": ["ENABLE"], "EnableVoltageMonitoring": ["ENABLE"],
     "PreemptedInterrupt": ["ENABLE"], "VoltageMonitoringInterrupt": ["ENABLE"], "AD_Calibration": ["ENABLE"],
@@ -413,8 +418,8 @@ _RTOS_COMPARED = {
 rule("FREERTOS", "FREERTOS", BOTH, pastes=_RTOS_WRITTEN, compares=_RTOS_COMPARED)
 
 
-def rules_for(description, form, instance, signals):
-    return [r for r in RULES if r.applies(description, form, instance, signals)]
+def rules_for(description, form, instance, signals, version=None):
+    return [r for r in RULES if r.applies(description, form, instance, signals, version)]
 
 
 def listed_names(emitter):

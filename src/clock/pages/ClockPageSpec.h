@@ -38,7 +38,8 @@ struct Choice {
 };
 
 // Item index <-> model value. An index outside the items means indexFallback (a slot's "else"),
-// a value no item holds means valueFallback (a design file's "any other").
+// a value no item holds means valueFallback (a design file's "any other"; -1 leaves the setting
+// as it stands).
 struct ValueMap {
     Span<Choice> choices;
     int indexFallback;
@@ -58,7 +59,7 @@ struct ValueMap {
 };
 
 // The choices several pages offer alike.
-extern const ValueMap kPllMult, kAhbDiv, kApbDiv, kUsbDiv, kSystickDiv, kAdcDiv, kRtcSel, kSclkSelect,
+extern const ValueMap kPllMult, kAhbDiv, kApbDiv, kApb3Div, kUsbDiv, kSystickDiv, kAdcDiv, kRtcSel, kSclkSelect,
     kSecondUnlessZero, kFirstUnlessOne, kClkoutSel;
 // The refusals and correction questions of the PLL-mode pages' typed factors.
 extern const char *const kPllMsRangeText;
@@ -193,6 +194,7 @@ enum class ClockValue {
     Apb1Tmr,
     Apb2,
     Apb2Tmr,
+    Apb3,
     Adc,
     Usb,
     Pll,
@@ -213,6 +215,7 @@ enum class Limit {
     HalfMaxSclk, // the APB limit
     MaxApb,      // the APB limit of the kind's profile
     Fixed,
+    FixedAndApb2, // the fixed limit, and never above the APB2 clock
 };
 
 // Page states a row can depend on.
@@ -222,6 +225,7 @@ enum class PageFlag {
     UsbEnabled,
     HextEnabled,
     LextEnabled,
+    Can1Enabled,
 };
 
 // One read-only box: its value with three decimals, red above its limit (raising the page's
@@ -265,7 +269,8 @@ enum class CheckStep {
     PllLimit,   // while the PLL text is enabled
     PllLowLimit, // below `bound`, while the PLL text is enabled and the PLL mode is `mode`
     UsbWarning, // USB on and not 48 MHz
-    AdcWarning, // ADC on and above 28 MHz
+    AdcWarning, // ADC on and above `bound`
+    AdcAboveApb2Warning, // ADC on and faster than APB2
     FactorTexts, // the typed PLL factors within their ranges, while the PLL feeds sclk in flexible mode
     Recompute,   // the tree recomputed for the selections and shown, before the limits are read
 };
@@ -423,7 +428,8 @@ struct DrawRegion {
 
 // One source a peripheral can take: the clock it gives (shown in kHz when `kHz`, answered in MHz),
 // the limit that shows it red and raises the page's error, and the page state it needs (a checked
-// source whose state goes moves to `lostTo`).
+// source whose state goes moves to `lostTo`). A source whose clock beyond the limit is only a
+// warning shows red without raising the error; its caption, when named, follows the source.
 struct SelectorSource {
     ClockValue value;
     Limit limit;
@@ -431,13 +437,16 @@ struct SelectorSource {
     bool kHz;
     PageFlag needs = PageFlag::None;
     int lostTo = -1;
+    bool error = true;
+    const char *caption = nullptr;
 };
 
 // Radios that choose the clock of one peripheral: the group (its value map gives the model
 // value of each button) and the model field it writes, the box showing the chosen clock with a
 // unit label that follows the source, the widgets enabled with the peripheral, and the peripheral
 // itself, named as GetIPClock and the facade's setter name it. While the peripheral is not
-// configured the part is grey and its box keeps its last value.
+// configured the part is grey and its box keeps its last value; with `boxIsClock` the box is
+// emptied instead and GetIPClock answers the number the box shows (0 while it is empty).
 struct PeripheralClock {
     const char *peripheral;
     const char *group;
@@ -447,6 +456,7 @@ struct PeripheralClock {
     const char *unitLabel;
     Span<const char *> parts;
     Span<SelectorSource> sources;
+    bool boxIsClock = false;
 };
 
 // ---- the page ---------------------------------------------------------------------------------
@@ -502,6 +512,7 @@ const ClockPageSpec &C610Spec();
 const ClockPageSpec &E033Spec();
 const ClockPageSpec &RX574Spec();
 const ClockPageSpec &C620Spec();
+const ClockPageSpec &C611Spec();
 // The PLL mode and output divider choices of the PLL-mode pages.
 extern const ValueMap kPllMode, kPllFr;
 

@@ -34,6 +34,8 @@ const ValueMap kAhbDiv = {span(kAhbDivItems), 0, 0};
 
 const Choice kApbDivItems[] = {{"  /1", 1}, {"  /2", 2}, {"  /4", 4}, {"  /8", 8}, {"  /16", 16}};
 const ValueMap kApbDiv = {span(kApbDivItems), 0, 0};
+// The APB3 divider falls back to /4 (its bus runs at half the others' limit).
+const ValueMap kApb3Div = {span(kApbDivItems), 2, 2};
 
 const Choice kUsbDivItems[] = {{"  /1", 1.0}, {"  /1.5", 1.5}, {"  /2", 2.0}, {"  /2.5", 2.5},
                                {"  /3", 3.0}, {"  /3.5", 3.5}, {"  /4", 4.0}};
@@ -308,7 +310,7 @@ const CheckRow kChecks[] = {
     {CheckStep::UsbWarning, CLOCK_TEXT("USB clock must be 48MHz. But the USB clock of current config is wrong.  "
                                        "please confirm whether to continue?")},
     {CheckStep::AdcWarning, CLOCK_TEXT("The maximum ADC clock is 28 MHz. The currently configured ADC clock is "
-                                       "wrong.  please confirm whether to continue?")},
+                                       "wrong.  please confirm whether to continue?"), 28},
 };
 
 const IpClockRow kIpClocks[] = {

@@ -46,7 +46,7 @@ const KeyValue kC570Defaults[] = {{"pllmult", 50}, {"adcdiv", 4}};
 
 const CheckRow kC570CheckTexts[] = {
     {CheckStep::AdcWarning, CLOCK_TEXT("The maximum ADC clock is 28 MHz. The currently configured ADC clock is "
-                                       "wrong, please confirm whether to continue?")},
+                                       "wrong, please confirm whether to continue?"), 28},
 };
 
 } // namespace

@@ -248,7 +248,7 @@ const CheckRow kChecks[] = {
     {CheckStep::UsbWarning, CLOCK_TEXT("USB clock must be 48MHz. But the USB clock of current config is wrong.  "
                                        "please confirm whether to continue?")},
     {CheckStep::AdcWarning, CLOCK_TEXT("The maximum ADC clock is 28 MHz. The currently configured ADC clock is "
-                                       "wrong, please confirm whether to continue?")},
+                                       "wrong, please confirm whether to continue?"), 28},
 };
 
 const IpClockRow kIpClocks[] = {

@@ -1,7 +1,8 @@
-// The clock pages of series C610 and E033 as tables. Both have the C574 page's PLL block (normal
-// and flexible mode, prefixed factors, register word) without USB, an ERTC that takes HEXT / 32,
-// a nine-source clock output and bus limits at the system clock's. E033 adds the peripheral clock
-// selectors of USART1, USART2 and I2C1.
+// The clock pages of series C610, E033, C611 and C615 as tables. All have the C574 page's PLL
+// block (normal and flexible mode, prefixed factors, register word) without USB, an ERTC that
+// takes HEXT / 32, a nine-source clock output and bus limits at the system clock's. E033 adds the
+// peripheral clock selectors of USART1, USART2 and I2C1; C611 and C615 (one set of tables) an
+// APB3 bus, the CAN clock selector and an ADC clocked from AHB that must not outrun APB2.
 #include "ClockPageSpec.h"
 
 #include "ClockPageStyles.h"
@@ -28,6 +29,8 @@ const Choice kFourWay[] = {{"", 0}, {"", 1}, {"", 2}, {"", 3}};
 const Choice kThreeSources[] = {{"", 0}, {"", 1}, {"", 2}};
 const ValueMap kUsartClockSel = {span(kFourWay), 0, 3};
 const ValueMap kI2cClockSel = {span(kThreeSources), 0, 2};
+// The CAN clock: a file's value that names no source leaves the choice as it is.
+const ValueMap kCanClockSel = {span(kThreeSources), 0, -1};
 
 // ---- widgets ------------------------------------------------------------------------------------
 
@@ -311,6 +314,8 @@ const char *const kUsart2Buttons[] = {"usart2clocksel_RadioButton_0", "usart2clo
                                       "usart2clocksel_RadioButton_2", "usart2clocksel_RadioButton_3"};
 const char *const kI2c1Buttons[] = {"i2c1clocksel_RadioButton_0", "i2c1clocksel_RadioButton_1",
                                     "i2c1clocksel_RadioButton_2"};
+const char *const kCanButtons[] = {"canclockselhext_RadioButton", "canclockselpll_RadioButton",
+                                   "canclockselpclk_RadioButton"};
 
 const RadioGroup kRadioGroups[] = {
     {"rtcsel", span(kRtcSelButtons), &kRtcSel},
@@ -322,6 +327,7 @@ const RadioGroup kRadioGroups[] = {
     {"usart1clocksel", span(kUsart1Buttons), &kUsartClockSel},
     {"usart2clocksel", span(kUsart2Buttons), &kUsartClockSel},
     {"i2c1clocksel", span(kI2c1Buttons), &kI2cClockSel},
+    {"canclocksel", span(kCanButtons), &kCanClockSel},
 };
 
 const Connection kConnections[] = {
@@ -343,6 +349,7 @@ const Connection kConnections[] = {
     {"ahbdiv_ComboBox", "currentIndexChanged(int)", "ahbdiv_ComboBox_currentIndexChanged(int)"},
     {"apb1div_ComboBox", "currentIndexChanged(int)", "apb1div_ComboBox_currentIndexChanged(int)"},
     {"apb2div_ComboBox", "currentIndexChanged(int)", "apb2div_ComboBox_currentIndexChanged(int)"},
+    {"apb3div_ComboBox", "currentIndexChanged(int)", "apb3div_ComboBox_currentIndexChanged(int)"},
     {"systicdiv_ComboBox", "currentIndexChanged(int)", "systicdiv_ComboBox_currentIndexChanged(int)"},
     {"hicktosclk", "toggled(bool)", "hicktosclk_RadioButton_checkSlot(bool)"},
     {"clkout", "toggled(bool)", "clkout_RadioButton_checkSlot(bool)"},
@@ -358,24 +365,32 @@ const Connection kConnections[] = {
     {"usart1clocksel", "toggled(bool)", "usart1clocksel_RadioButton_checkSlot(bool)"},
     {"usart2clocksel", "toggled(bool)", "usart2clocksel_RadioButton_checkSlot(bool)"},
     {"i2c1clocksel", "toggled(bool)", "i2c1clocksel_RadioButton_checkSlot(bool)"},
+    // C611 and C615 only.
+    {"canclocksel", "toggled(bool)", "canclocksel_RadioButton_checkSlot(bool)"},
 };
 
 // ---- display and checks -------------------------------------------------------------------------
 
 // Every bus runs up to the system clock's limit; the PLL output counts only while the PLL is in
 // use, and is too slow below 16 MHz as a multiplier.
+#define BUS_DISPLAY                                                                                           \
+    {"sclk_LineEdit", ClockValue::Sclk, Limit::MaxSclk, 0, PageFlag::None, true},                             \
+        {"i2s_LineEdit", ClockValue::Sclk, Limit::MaxSclk, 0, PageFlag::None, true},                          \
+        {"dma_LineEdit", ClockValue::Ahb, Limit::MaxSclk, 0, PageFlag::None, true},                           \
+        {"gpio_LineEdit", ClockValue::Ahb, Limit::MaxSclk, 0, PageFlag::None, true},                          \
+        {"systick_LineEdit", ClockValue::Systick, Limit::MaxSclk, 0, PageFlag::None, true},                   \
+        {"apb1peripheral_LineEdit", ClockValue::Apb1, Limit::MaxSclk, 0, PageFlag::None, true},               \
+        {"apb1tmr_LineEdit", ClockValue::Apb1Tmr, Limit::MaxSclk, 0, PageFlag::None, true},                   \
+        {"apb2peripheral_LineEdit", ClockValue::Apb2, Limit::MaxSclk, 0, PageFlag::None, true},               \
+        {"apb2tmr_LineEdit", ClockValue::Apb2Tmr, Limit::MaxSclk, 0, PageFlag::None, true}
+#define PLL_DISPLAY                                                                                           \
+    {                                                                                                         \
+        "pllclk_Label", ClockValue::Pll, Limit::MaxSclk, 0, PageFlag::None, true, 16, 0, true, "MHz"          \
+    }
 const DisplayRow kDisplay[] = {
-    {"sclk_LineEdit", ClockValue::Sclk, Limit::MaxSclk, 0, PageFlag::None, true},
-    {"i2s_LineEdit", ClockValue::Sclk, Limit::MaxSclk, 0, PageFlag::None, true},
-    {"dma_LineEdit", ClockValue::Ahb, Limit::MaxSclk, 0, PageFlag::None, true},
-    {"gpio_LineEdit", ClockValue::Ahb, Limit::MaxSclk, 0, PageFlag::None, true},
-    {"systick_LineEdit", ClockValue::Systick, Limit::MaxSclk, 0, PageFlag::None, true},
-    {"apb1peripheral_LineEdit", ClockValue::Apb1, Limit::MaxSclk, 0, PageFlag::None, true},
-    {"apb1tmr_LineEdit", ClockValue::Apb1Tmr, Limit::MaxSclk, 0, PageFlag::None, true},
-    {"apb2peripheral_LineEdit", ClockValue::Apb2, Limit::MaxSclk, 0, PageFlag::None, true},
-    {"apb2tmr_LineEdit", ClockValue::Apb2Tmr, Limit::MaxSclk, 0, PageFlag::None, true},
+    BUS_DISPLAY,
     {"adc_LineEdit", ClockValue::Adc, Limit::Fixed, 28, PageFlag::AdcEnabled, true},
-    {"pllclk_Label", ClockValue::Pll, Limit::MaxSclk, 0, PageFlag::None, true, 16, 0, true, "MHz"},
+    PLL_DISPLAY,
 };
 
 // Nine sources; code 6 stays empty. A lost crystal or ADC leaves the output on "no clk" when its
@@ -422,13 +437,27 @@ const ClockOutOption kE033ClockOut[] = {
         {CheckStep::Apb1Limit, CLOCK_TEXT("Can not support apb1clk greater than"), limit},                    \
         {CheckStep::Apb2Limit, CLOCK_TEXT("Can not support apb2clk greater than"), limit},                    \
         {CheckStep::PllLimit, CLOCK_TEXT("Can not support pll clock greater than")},                          \
-        {CheckStep::PllLowLimit, CLOCK_TEXT("Can not support pll clock less than"), 16, 0},                   \
     {                                                                                                         \
-        CheckStep::AdcWarning, CLOCK_TEXT("The maximum ADC clock is 28 MHz. The currently configured ADC clock " \
-                                          "is wrong, please confirm whether to continue?")                    \
+        CheckStep::PllLowLimit, CLOCK_TEXT("Can not support pll clock less than"), 16, 0                      \
     }
-const CheckRow kC610Checks[] = {CHECKS(120)};
-const CheckRow kE033Checks[] = {CHECKS(80)};
+#define ADC_28                                                                                                \
+    {                                                                                                         \
+        CheckStep::AdcWarning,                                                                                \
+            CLOCK_TEXT("The maximum ADC clock is 28 MHz. The currently configured ADC clock is wrong, please "  \
+                       "confirm whether to continue?"),                                                       \
+            28                                                                                                \
+    }
+const CheckRow kC610Checks[] = {CHECKS(120), ADC_28};
+const CheckRow kE033Checks[] = {CHECKS(80), ADC_28};
+// No check of APB3: its box alone turns red above 90 MHz.
+const CheckRow kC611Checks[] = {
+    CHECKS(180),
+    {CheckStep::AdcWarning, CLOCK_TEXT("The maximum ADC clock is 35 MHz. The currently configured ADC clock is "
+                                       "wrong, please confirm whether to continue?"), 35},
+    {CheckStep::AdcAboveApb2Warning, CLOCK_TEXT("The ADC clock must be less than the APB2 clock. The currently "
+                                                "configured ADC clock is wrong, please confirm whether to continue?")},
+};
+#undef ADC_28
 #undef CHECKS
 
 // The I2C timing rules read I2C1 and I2C2 on APB1 like the rest of the bus.
@@ -559,6 +588,222 @@ const char *const kE033ResetOrder[] = {"rtcsel",      "hext",       "pllhextdiv"
                                        "hicktosclk",  "clkout",     "clkoutdiv",      "usart1clocksel", "usart2clocksel",
                                        "i2c1clocksel"};
 
+// ---- C611 and C615 ------------------------------------------------------------------------------------
+
+const WidgetRow kC611Widgets[] = {
+    Label("lick_Caption", "lick(kHz)", 80, 48),
+    Edit("lick_LineEdit", "40", 65, 65, 80, 30, ReadOnly, clockstyle::InputA),
+    LabeledBox("towdt_LineEdit", "to wdt(kHz)", 417, 15),
+    Box("toertc_LineEdit", 415, 142, "40", DarkGreenText),
+    Label("toertc_Caption", "to ertc(kHz)", 500, 145, 9),
+    Label("lext_Caption", "lext(kHz)", 78, 121),
+    Edit("lext_LineEdit", "32.768", 63, 138, 80, 30, ReadOnly, clockstyle::InputA),
+    Label("lextin_Label", "IN", 18, 140, 8, 0, 0, kBlue),
+    Label("lextout_Label", "OUT", 6, 151, 8, 0, 0, kBlue),
+    Label("rtcsel_Caption", "ertcsel", 248, 32),
+    Radio("rtcsellick_RadioButton", 257, 73),
+    Radio("rtcsellext_RadioButton", 257, 148),
+    Radio("rtcselhext_RadioButton", 257, 214),
+    Label("hext_Caption", "hext(4-25MHz)", 63, 282),
+    Edit("hext_LineEdit", "8", 63, 299, 80, 30, FixedWidth | NumberInput, clockstyle::InputG, 10, 75, 8),
+    Label("hextin_Label", "IN", 18, 299, 8, 0, 0, kBlue),
+    Label("hextout_Label", "OUT", 6, 310, 8, 0, 0, kBlue),
+    Label("pllhextdiv_Caption", "pllhextdiv", 243, 266),
+    Radio("pllhextdiv1_RadioButton", 265, 307),
+    Radio("pllhextdiv2_RadioButton", 265, 348),
+    Label("pllrcs_Caption", "pllrcs", 333, 292),
+    Radio("pllrcshext_RadioButton", 344, 329),
+    Radio("pllrcshick_RadioButton", 344, 383),
+    Label("pllmode_Label", "pll_mode", 430, 330, 10, 0, 0, nullptr, 1),
+    Combo("pllmode_ComboBox", 425, 350, 65, 1, &kPllMode),
+    Label("pllclk_Label", "", 660, 339, 9, 75),
+    Label("pllmult_Label", "pll_mult", 567, 330, 10, 0, 0, nullptr, 1),
+    Combo("pllmult_ComboBox", 562, 350, 60, 1, &kPllMult),
+    Label("pllms_Label", "pll_ms", 462, 330),
+    Edit("pllms_LineEdit", "1", 450, 350, 60, 25, FixedWidth, kFactorStyle),
+    Label("pllmsRange_Label", "(1-15)", 460, 379),
+    Label("pllns_Label", "pll_ns", 533, 330),
+    Edit("pllns_LineEdit", "1", 520, 350, 60, 25, FixedWidth, kFactorStyle),
+    Label("pllnsRange_Label", "(31-500)", 525, 379),
+    Label("pllfr_Label", "pll_fr", 605, 330),
+    Combo("pllfr_ComboBox", 590, 350, 60, 0, &kPllFr),
+    Label("crmpll_Label", "CRM_PLL : ", 440, 293, 10, 75),
+    Edit("crmpll_LineEdit", "0x08000000", 510, 290, 100, 20, ReadOnly | FixedWidth, "border:  0px;"),
+    Label("sclkselect_Caption", "sclk select", 715, 237),
+    Radio("sclkselecthext_RadioButton", 743, 298),
+    Radio("sclkselectpll_RadioButton", 743, 356),
+    Radio("sclkselecthick_RadioButton", 743, 414),
+    Label("ahbdiv_Caption", "ahbdiv", 940, 330),
+    Combo("ahbdiv_ComboBox", 930, 350, 60, 1, &kAhbDiv),
+    Label("apb1div_Caption", "apb1div", 1047, 245, 9),
+    Combo("apb1div_ComboBox", 1045, 263, 55, 2, &kApbDiv),
+    Label("apb2div_Caption", "apb2div", 1047, 470, 9),
+    Combo("apb2div_ComboBox", 1045, 490, 55, 1, &kApbDiv),
+    Label("apb3div_Caption", "apb3div", 1047, 605),
+    Label("apb3max_Label", "90MHz max", 1110, 613),
+    Combo("apb3div_ComboBox", 1045, 625, 55, 2, &kApb3Div),
+    Label("hicktosclk_Caption", "hick to sclk", 380, 513),
+    Radio("hicktosclkdiv6_RadioButton", 402, 430),
+    Radio("hicktosclkdirect_RadioButton", 402, 483),
+    Label("hick_Caption", "hick(MHz)", 80, 428),
+    Edit("hick_LineEdit", "48", 65, 446, 80, 30, ReadOnly, clockstyle::InputA),
+    Label("clockoutdiv_Caption", "clockoutdiv", 235, 635),
+    Combo("clockoutdiv_ComboBox", 233, 655, 70, 0, &kAhbDiv, 25, 0, 5),
+    Label("clkoutfreq_Label", "", 48, 675, 9, 70, DarkGreenText),
+    Radio("clkout_RadioButton_0", 339, 568),
+    Label("clkoutname_Label_0", "no clk", 400, 563),
+    Radio("clkout_RadioButton_1", 339, 589),
+    Label("clkoutvalue_Label_1", "", 440, 585),
+    Label("clkoutname_Label_1", "lick", 400, 585),
+    Radio("clkout_RadioButton_2", 339, 610),
+    Label("clkoutvalue_Label_2", "", 440, 606),
+    Label("clkoutname_Label_2", "lext", 400, 606),
+    Radio("clkout_RadioButton_3", 339, 632),
+    Label("clkoutvalue_Label_3", "", 440, 628),
+    Label("clkoutname_Label_3", "hick48", 400, 628),
+    Radio("clkout_RadioButton_4", 339, 654),
+    Label("clkoutvalue_Label_4", "", 440, 650),
+    Label("clkoutname_Label_4", "hext", 400, 650),
+    Radio("clkout_RadioButton_5", 339, 674),
+    Label("clkoutvalue_Label_5", "", 440, 670),
+    Label("clkoutname_Label_5", "sclk", 400, 670),
+    Radio("clkout_RadioButton_7", 339, 695),
+    Label("clkoutvalue_Label_7", "", 450, 693),
+    Label("clkoutname_Label_7", "adcclk", 400, 693),
+    Radio("clkout_RadioButton_8", 339, 716),
+    Label("clkoutvalue_Label_8", "", 440, 713),
+    Label("clkoutname_Label_8", "pll/2", 400, 713),
+    Radio("clkout_RadioButton_9", 339, 737),
+    Label("clkoutvalue_Label_9", "", 440, 734),
+    Label("clkoutname_Label_9", "pll/4", 400, 734),
+    Label("clkout_Caption", "clkout", 326, 770),
+    Label("sclk_Caption", "sclk(MHz)", 793, 327, 9),
+    Edit("sclk_LineEdit", "", 783, 347, 80, 28, FixedWidth | NumberInput, clockstyle::InputS, 10, 75, 9),
+    Label("sclkrange_Label", "", 798, 376, 9, 70),
+    Combo("systicdiv_ComboBox", 1070, 130, 55, 2, &kSystickDiv),
+    LabeledBox("i2s_LineEdit", "i2s (MHz)", 1186, 82),
+    LabeledBox("systick_LineEdit", "systick(MHz)", 1186, 129),
+    LabeledBox("dma_LineEdit", "dma (MHz)", 1186, 172),
+    LabeledBox("gpio_LineEdit", "gpio (MHz)", 1186, 217),
+    LabeledBox("apb1peripheral_LineEdit", "apb1 peripheral (MHz)", 1186, 263),
+    ListButton("toapb1peripheral_List_Button", 1271, 288),
+    LabeledBox("apb1tmr_LineEdit", "apb1 tmr (MHz)", 1186, 339),
+    ListButton("toapb1tmr_List_Button", 1271, 364),
+    Box("adc_LineEdit", 1186, 392),
+    Label("adc_Caption", "adc (Max 35MHz)\n( <= apb2 clock)", 1271, 395, 9),
+    LabeledBox("apb2peripheral_LineEdit", "apb2 peripheral (MHz)", 1186, 489),
+    ListButton("toapb2peripheral_List_Button", 1271, 514),
+    LabeledBox("apb2tmr_LineEdit", "apb2 tmr (MHz)", 1186, 564),
+    ListButton("toapb2tmr_List_Button", 1271, 589),
+    LabeledBox("apb3peripheral_LineEdit", "apb3 peripheral (MHz)", 1186, 625),
+    Box("can_LineEdit", 1186, 730, "0"),
+    Label("canclockunit_Label", "(MHz)", 1271, 733, 9),
+    Edit("apb1tmrmult_LineEdit", "* 1", 1098, 304, 30, 30, ReadOnly | FixedWidth, kTimerMultStyle),
+    Edit("apb2tmrmult_LineEdit", "* 1", 1098, 530, 30, 30, ReadOnly | FixedWidth, kTimerMultStyle),
+    Label("adcdiv_Caption", "adcdiv", 1123, 375, 9),
+    Combo("toadcdiv_ComboBox", 1118, 391, 50, 3, &kAdcDiv8),
+    Label("canclockselname_Label_0", "hext", 968, 717),
+    Label("canclockselname_Label_1", "pll", 968, 734),
+    Label("canclockselname_Label_2", "pclk", 968, 750),
+    Label("canclocksel_Caption", "can clock sel", 1015, 685),
+    Radio("canclockselhext_RadioButton", 1052, 720),
+    Radio("canclockselpll_RadioButton", 1052, 737),
+    Radio("canclockselpclk_RadioButton", 1052, 754),
+};
+
+// The apb2 timer list opens above its button.
+const Popup kC611Popups[] = {
+    {"toapb1peripheral_List", "toapb1peripheral_List_Button", 1271, 308, "SPI2 USART2 I2C1 I2C2 CAN1"},
+    {"toapb1tmr_List", "toapb1tmr_List_Button", 1271, 384, "TMR3 TMR4 TMR6"},
+    {"toapb2peripheral_List", "toapb2peripheral_List_Button", 1271, 534, "SPI1 USART1 SCFG CMP"},
+    {"toapb2tmr_List", "toapb2tmr_List_Button", 1271, 473, "TMR1 TMR15 TMR16 TMR17"},
+};
+
+// APB3 runs at half the system clock's limit; the ADC, clocked from AHB, may outrun neither
+// 35 MHz nor APB2.
+const DisplayRow kC611Display[] = {
+    BUS_DISPLAY,
+    {"apb3peripheral_LineEdit", ClockValue::Apb3, Limit::Fixed, 90, PageFlag::None, true},
+    {"adc_LineEdit", ClockValue::Adc, Limit::FixedAndApb2, 35, PageFlag::AdcEnabled, true},
+    PLL_DISPLAY,
+};
+
+// HICK reaches the output at 48 MHz; a lost crystal or ADC leaves it on "no clk".
+const ClockOutOption kC611ClockOut[] = {
+    kC610ClockOut[0],
+    kC610ClockOut[1],
+    kC610ClockOut[2],
+    kE033ClockOut[3],
+    kC610ClockOut[4],
+    kC610ClockOut[5],
+    kC610ClockOut[6],
+    kC610ClockOut[7],
+    kC610ClockOut[8],
+    kC610ClockOut[9],
+};
+
+// CAN1 answers by its selector.
+const IpClockRow kC611IpClocks[] = {
+    {"I2S1 I2S2", ClockValue::Sclk},
+    {"I2C1 I2C2 SPI2 USART2 WWDT", ClockValue::Apb1},
+    {"SPI1 USART1", ClockValue::Apb2},
+    {"TMR1 TMR15 TMR16 TMR17", ClockValue::Apb2Tmr},
+    {"TMR3 TMR4 TMR6", ClockValue::Apb1Tmr},
+    {"WDT", ClockValue::LickMHz},
+    {"SysTick", ClockValue::Systick},
+    {"ADC1", ClockValue::Adc},
+};
+
+// The CAN clock: HEXT (only with the crystal; without it the PLL takes over), the PLL or the APB1
+// clock. A clock beyond the system clock's limit shows red but stops nothing.
+const SelectorSource kCanSources[] = {
+    {ClockValue::Hext, Limit::MaxSclk, 0, false, PageFlag::HextEnabled, 1, false, "canclockselname_Label_0"},
+    {ClockValue::Pll, Limit::MaxSclk, 0, false, PageFlag::None, -1, false},
+    {ClockValue::Apb1, Limit::MaxSclk, 0, false, PageFlag::None, -1, false},
+};
+const char *const kCanParts[] = {"canclocksel_Caption", "canclockselname_Label_1", "canclockselname_Label_2"};
+const PeripheralClock kC611PeripheralClocks[] = {
+    {"CAN1", "canclocksel", &M::can1ClockSelect, &M::can1Enabled, "can_LineEdit", "canclockunit_Label",
+     span(kCanParts), span(kCanSources), true},
+};
+
+const Setting kC611Settings[] = {
+    {"lextbypass", nullptr, nullptr, nullptr, nullptr, Format::Int, 0, 0, &M::lextBypass},
+    {"rtcsel", "rtcsel", &kRtcSel, &M::rtcSelect, nullptr, Format::Int, 0, 0},
+    {"hext", "hext_LineEdit", nullptr, nullptr, &M::hext, Format::Fixed6, 8.0, TextInput},
+    {"hextbypass", nullptr, nullptr, nullptr, nullptr, Format::Int, 0, 0, &M::hextBypass},
+    {"pllhextdiv", "pllhextdiv", &kSecondUnlessZero, &M::pllHextDiv, nullptr, Format::Int, 0, 0},
+    {"pllrcs", "pllrcs", &kSecondUnlessZero, &M::pllSource, nullptr, Format::Int, 1, 0},
+    {"pllmode", "pllmode_ComboBox", &kPllMode, &M::pllMode, nullptr, Format::Int, 0, 0},
+    {"pllmult", "pllmult_ComboBox", &kPllMult, &M::pllMult, nullptr, Format::Int, 45, 0},
+    {"pllms", "pllms_LineEdit", nullptr, &M::pllMs, nullptr, Format::Int, 1, FactorText},
+    {"pllns", "pllns_LineEdit", nullptr, &M::pllNs, nullptr, Format::Int, 75, FactorText},
+    {"pllfr", "pllfr_ComboBox", &kPllFr, &M::pllFr, nullptr, Format::Int, 4, 0},
+    {"sclkselect", "sclkselect", &kSclkSelect, &M::sclkSelect, nullptr, Format::Int, 1, 0},
+    {"ahbdiv", "ahbdiv_ComboBox", &kAhbDiv, &M::ahbDiv, nullptr, Format::Int, 1, 0},
+    {"apb1div", "apb1div_ComboBox", &kApbDiv, &M::apb1Div, nullptr, Format::Int, 1, 0},
+    {"apb2div", "apb2div_ComboBox", &kApbDiv, &M::apb2Div, nullptr, Format::Int, 1, 0},
+    {"apb3div", "apb3div_ComboBox", &kApb3Div, &M::apb3Div, nullptr, Format::Int, 2, 0},
+    {"hicktosclk", "hicktosclk", &kFirstUnlessOne, &M::hickToSclk, nullptr, Format::Int, 0, 0},
+    {"clkout", "clkout", &kClkoutSel, &M::clkoutSelect, nullptr, Format::Int, 0, 0},
+    {"clkoutdiv", "clockoutdiv_ComboBox", &kAhbDiv, &M::clkoutDiv, nullptr, Format::Int, 1, 0},
+    {"clkoutpinselect", nullptr, nullptr, &M::clkoutPin, nullptr, Format::Int, 0, 0},
+    {"adcswitch", nullptr, nullptr, nullptr, nullptr, Format::Int, 0, 0, &M::adcEnabled},
+    {"adcdiv", "toadcdiv_ComboBox", &kAdcDiv8, &M::adcDiv, nullptr, Format::Int, 6, 0},
+    {"canclocksel", "canclocksel", &kCanClockSel, &M::can1ClockSelect, nullptr, Format::Int, 1, 0},
+    {"systicsel", "systicdiv_ComboBox", &kSystickDiv, &M::systickDiv, nullptr, Format::Int, 8, KeptWithFreeRtos},
+};
+const char *const kC611LoadOrder[] = {"systicsel", "rtcsel",  "hext",       "pllhextdiv", "pllrcs",    "pllmode",
+                                      "pllmult",   "pllms",   "pllns",      "pllfr",      "sclkselect", "ahbdiv",
+                                      "apb1div",   "apb2div", "apb3div",    "hicktosclk", "adcdiv",    "clkoutdiv",
+                                      "clkout",    "canclocksel"};
+const char *const kC611ResetOrder[] = {"rtcsel",  "hext",     "pllhextdiv", "pllrcs",     "pllmode", "pllmult",
+                                       "pllms",   "pllns",    "pllfr",      "sclkselect", "ahbdiv",  "apb1div",
+                                       "apb2div", "apb3div",  "systicsel",  "adcdiv",     "hicktosclk", "clkout",
+                                       "clkoutdiv", "canclocksel"};
+#undef BUS_DISPLAY
+#undef PLL_DISPLAY
+
 // ---- PLL block layouts ------------------------------------------------------------------------------
 
 // Normal mode shows the multiplier; flexible mode the factors and the register, the mode box moved
@@ -588,6 +833,7 @@ const char *const kE033ResetOrder[] = {"rtcsel",      "hext",       "pllhextdiv"
     };
 PLL_LAYOUTS(kC610, 347)
 PLL_LAYOUTS(kE033, 349)
+PLL_LAYOUTS(kC611, 350)
 #undef PLL_LAYOUTS
 
 constexpr unsigned kPllOutputs = 1u << 8 | 1u << 9;
@@ -600,6 +846,20 @@ const Clause kHextInUse[] = {
 const Clause kPllInUse[] = {
     {"sclkselectpll_RadioButton", nullptr, PageFlag::None, 0},
     {nullptr, nullptr, PageFlag::None, kPllOutputs},
+};
+// A configured CAN1 uses HEXT or the PLL when its selector takes them.
+const Clause kC611HextInUse[] = {
+    kHextInUse[0],
+    kHextInUse[1],
+    kHextInUse[2],
+    kHextInUse[3],
+    {"canclockselpll_RadioButton", "pllrcshext_RadioButton", PageFlag::Can1Enabled, 0},
+    {"canclockselhext_RadioButton", nullptr, PageFlag::Can1Enabled, 0},
+};
+const Clause kC611PllInUse[] = {
+    kPllInUse[0],
+    kPllInUse[1],
+    {"canclockselpll_RadioButton", nullptr, PageFlag::Can1Enabled, 0},
 };
 
 // What the two pages share; each then adds its own rows.
@@ -635,6 +895,28 @@ const ClockPageSpec &C610Spec()
         s.loadOrder = span(kC610LoadOrder);
         s.resetOrder = span(kC610ResetOrder);
         s.layouts = span(kC610Layouts);
+        return s;
+    }();
+    return spec;
+}
+
+const ClockPageSpec &C611Spec()
+{
+    static const ClockPageSpec spec = [] {
+        ClockPageSpec s = ModeSpecWithoutUsb();
+        s.widgets = span(kC611Widgets);
+        s.popups = span(kC611Popups);
+        s.display = span(kC611Display);
+        s.clockOut = span(kC611ClockOut);
+        s.checks = span(kC611Checks);
+        s.ipClocks = span(kC611IpClocks);
+        s.settings = span(kC611Settings);
+        s.loadOrder = span(kC611LoadOrder);
+        s.resetOrder = span(kC611ResetOrder);
+        s.layouts = span(kC611Layouts);
+        s.hextInUse = span(kC611HextInUse);
+        s.pllInUse = span(kC611PllInUse);
+        s.peripheralClocks = span(kC611PeripheralClocks);
         return s;
     }();
     return spec;

@@ -336,6 +336,7 @@ protected:
     void AhbDivChanged(int index);
     void Apb1DivChanged(int index);
     void Apb2DivChanged(int index);
+    void Apb3DivChanged(int index);
     void SystickDivChanged(int index);
     void AdcDivChanged(int index);
     void UsbDivChanged(int index);

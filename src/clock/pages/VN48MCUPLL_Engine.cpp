@@ -272,6 +272,7 @@ double VN48MCUPLL::ClockValueOf(ClockValue value) const
     case ClockValue::Apb1Tmr: return m.apb1TmrClock;
     case ClockValue::Apb2: return m.apb2Clock;
     case ClockValue::Apb2Tmr: return m.apb2TmrClock;
+    case ClockValue::Apb3: return m.apb3Clock;
     case ClockValue::Adc: return m.adcClock;
     case ClockValue::Usb: return m.usbClock;
     case ClockValue::Pll: return m.pllClock;
@@ -300,6 +301,7 @@ bool VN48MCUPLL::PageFlagOf(PageFlag flag) const
     case PageFlag::HextEnabled: return hextEnabled;
     case PageFlag::LextEnabled: return lextEnabled;
     case PageFlag::AdcEnabled: return adcEnabled;
+    case PageFlag::Can1Enabled: return model.can1Enabled;
     }
     return false;
 }
@@ -313,6 +315,7 @@ double VN48MCUPLL::LimitOf(Limit limit, double fixed) const
     case Limit::MaxApb:
         return ClockProfileOf(chipKind).apbHalfLimit ? model.GetMaxSclk() / 2.0 : double(model.GetMaxSclk());
     case Limit::Fixed: return fixed;
+    case Limit::FixedAndApb2: return qMin(fixed, model.apb2Clock);
     }
     return fixed;
 }
@@ -443,7 +446,11 @@ bool VN48MCUPLL::RunChecks()
                 return false;
             break;
         case CheckStep::AdcWarning:
-            if (model.adcEnabled && model.adcClock > 28 && !AskToContinue(PageText(message)))
+            if (model.adcEnabled && model.adcClock > check.bound && !AskToContinue(PageText(message)))
+                return false;
+            break;
+        case CheckStep::AdcAboveApb2Warning:
+            if (model.adcEnabled && model.adcClock > model.apb2Clock && !AskToContinue(PageText(message)))
                 return false;
             break;
         }
@@ -475,8 +482,12 @@ double VN48MCUPLL::GetIPClock(QString ipName) const
 {
     if (!spec)
         return 0.0;
-    if (const PeripheralClock *selector = PeripheralClockOf(ipName))
-        return SelectedClock(*selector);
+    if (const PeripheralClock *selector = PeripheralClockOf(ipName)) {
+        if (!selector->boxIsClock)
+            return SelectedClock(*selector);
+        const QLineEdit *box = PartAs<QLineEdit>(selector->box);
+        return box ? box->text().toDouble() : 0.0;
+    }
     for (const IpClockRow &row : spec->ipClocks)
         if (Words(row.names).contains(ipName))
             return ClockValueOf(row.value);
@@ -569,6 +580,9 @@ void VN48MCUPLL::ApplySetting(const Setting &setting, double value, const QStrin
     }
     const ValueMap *map = setting.map;
     int index = map ? map->IndexOf(value) : -1;
+    // A value the map does not know and may not replace leaves the setting as it stands.
+    if (map && index < 0)
+        return;
     // A radio group without the button a value names (an option the chip lacks) falls back too.
     if (map && GroupName(setting.control, 0) && !GroupButton(setting.control, index))
         index = map->valueFallback;

@@ -400,13 +400,14 @@ void VN48MCUPLL::SyncApbDividerWidgets()
         int div;
         int mult;
     } rows[] = {{"apb1div_ComboBox", "apb1tmrmult_LineEdit", model.apb1Div, model.apb1TmrMult},
-                {"apb2div_ComboBox", "apb2tmrmult_LineEdit", model.apb2Div, model.apb2TmrMult}};
+                {"apb2div_ComboBox", "apb2tmrmult_LineEdit", model.apb2Div, model.apb2TmrMult},
+                {"apb3div_ComboBox", nullptr, model.apb3Div, 1}};
     for (const auto &row : rows) {
         for (const WidgetRow &widget : spec->widgets)
             if (qstrcmp(widget.name, row.combo) == 0 && widget.items)
                 if (auto *combo = PartAs<CustomComboBox1>(row.combo))
                     combo->setCurrentIndex(widget.items->IndexOf(row.div));
-        if (auto *box = PartAs<QLineEdit>(row.box))
+        if (auto *box = row.box ? PartAs<QLineEdit>(row.box) : nullptr)
             box->setText(QStringLiteral("* ") + QString::number(row.mult));
     }
 }
@@ -558,15 +559,19 @@ void VN48MCUPLL::UpdatePeripheralClockParts()
             QRadioButton *radio = GroupButton(selector.group, i);
             SetRadioLook(radio, usable);
             Enable(radio, usable);
+            if (source.caption)
+                Enable(Part(source.caption), usable);
             // A source that went away hands its peripheral to another (its slot stores the move).
             if (!PageFlagOf(source.needs) && source.lostTo >= 0 && radio && radio->isChecked())
                 if (QRadioButton *fallback = GroupButton(selector.group, source.lostTo))
                     fallback->setChecked(true);
         }
         Enable(Part(selector.unitLabel), on);
-        if (QWidget *box = Part(selector.box)) {
+        if (auto *box = PartAs<QLineEdit>(selector.box)) {
             box->setEnabled(on);
             SetLineEditTextColor(box, on ? Qt::darkGreen : Qt::gray);
+            if (!on && selector.boxIsClock)
+                box->clear();
         }
     }
 }
@@ -581,7 +586,7 @@ bool VN48MCUPLL::ShowPeripheralClocks()
         const SelectorSource &source = selector.sources.data[index];
         const double value = ClockValueOf(source.value);
         const bool over = value > LimitOf(source.limit, source.fixedLimit);
-        error = error || over;
+        error = error || (over && source.error);
         if (auto *box = PartAs<QLineEdit>(selector.box)) {
             box->setText(Mhz(value));
             SetLineEditTextColor(box, over ? Qt::red : Qt::darkGreen);
@@ -938,6 +943,12 @@ void VN48MCUPLL::Apb1DivChanged(int index)
 void VN48MCUPLL::Apb2DivChanged(int index)
 {
     model.apb2Div = ComboValue("apb2div_ComboBox", index);
+    RecomputeAndShow();
+}
+
+void VN48MCUPLL::Apb3DivChanged(int index)
+{
+    model.apb3Div = ComboValue("apb3div_ComboBox", index);
     RecomputeAndShow();
 }
 

@@ -6,6 +6,8 @@
 #include "VN48C570PLL.h"
 #include "VN48C574PLL.h"
 #include "VN48C610PLL.h"
+#include "VN48C611PLL.h"
+#include "VN48C615PLL.h"
 #include "VN48C620PLL.h"
 #include "VN48RX574PLL.h"
 #include "VN48V536EPLL.h"
@@ -52,8 +54,8 @@ const KindPage kPageKinds[] = {
     {CHIP_C652, "VN48C652", nullptr},   {CHIP_E033, "VN48E033", &Make<VN48E033PLL>},
     {CHIP_D240, "VN48D240", nullptr},   {CHIP_D244, "VN48D244", nullptr},
     {CHIP_C680, "VN48C680", nullptr},   {CHIP_C681, "VN48C681", nullptr},
-    {CHIP_C683, "VN48C683", nullptr},   {CHIP_C611, "VN48C611", nullptr},
-    {CHIP_C615, "VN48C615", nullptr},
+    {CHIP_C683, "VN48C683", nullptr},   {CHIP_C611, "VN48C611", &Make<VN48C611PLL>},
+    {CHIP_C615, "VN48C615", &Make<VN48C615PLL>},
 };
 
 const KindPage *PageKindOf(int kind)
