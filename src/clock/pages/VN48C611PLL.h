@@ -2,15 +2,19 @@
 
 #include "PllFactorPage.h"
 
-// The clock page of series C611 (chip kind 33): its tables (ClockPageSpecC610.cpp, shared with
-// the C615 page), its signals and the slots its widgets feed, in the order the page
-// declares them.
+// The clock page of series C611 (chip kind 33): its tables (ClockPageSpecC610.cpp), its signals
+// and the slots its widgets feed, in the order the page declares them. The C615 page is this
+// page with its texts in its own context.
 class VN48C611PLL : public PllFactorPage
 {
     Q_OBJECT
 public:
     explicit VN48C611PLL(QWidget *parent = nullptr);
     ~VN48C611PLL() override;
+
+protected:
+    // For a sister page, which builds the page itself once its own context is in place.
+    VN48C611PLL(int chipKind, QWidget *parent);
 
 signals:
     void SendClockChangedSignal();

@@ -3,7 +3,7 @@
 #include "chipdb/ChipKind.h"
 
 VN48C615PLL::VN48C615PLL(QWidget *parent)
-    : PllFactorPage(CHIP_C615, clockspec::C611Spec(), parent)
+    : VN48C611PLL(CHIP_C615, parent)
 {
     Construct();
 }
