@@ -422,6 +422,38 @@ private slots:
         QCOMPARE(p.Model().sclkSelect, pin ? 1 : 2);
     }
 
+    // The RTC on HEXT / 32 loses the crystal: back on LICK, "40".
+    void rtcLosesHext_data() { Kinds(); }
+    void rtcLosesHext()
+    {
+        QFETCH(int, kind);
+        Page p(kind);
+        p.page.SetHextEnable(true);
+        p.Radio("rtcselhext_RadioButton")->click();
+        QCOMPARE(p.Text("toertc_LineEdit"), QString("250.000"));
+        p.page.SetHextEnable(false);
+        QVERIFY(p.Radio("rtcsellick_RadioButton")->isChecked());
+        QCOMPARE(p.Model().rtcSelect, 0);
+        QCOMPARE(p.Text("toertc_LineEdit"), QString("40"));
+    }
+
+    // Another clock-output source: the radio going off and the one coming on refresh the states,
+    // the tree is committed once.
+    void clockOutputCommitsOnce()
+    {
+        Page p(CHIP_C615);
+        p.page.SetClockOutPin(8);
+        p.errors.clear();
+        p.Radio("clkout_RadioButton_5")->click();
+        QCOMPARE(p.errors.count(), 1);
+        QCOMPARE(p.Model().clkoutSelect, 5);
+        QCOMPARE(p.Text("clkoutfreq_Label"), QString("(180.000 MHz)"));
+        p.errors.clear();
+        p.Radio("clkout_RadioButton_3")->click();
+        QCOMPARE(p.errors.count(), 1);
+        QCOMPARE(p.Text("clkoutfreq_Label"), QString("(48.000 MHz)"));
+    }
+
     // Typed factors in flexible mode (PLL from HICK: 4 MHz in).
     void factors_data()
     {
