@@ -592,9 +592,12 @@ bool GenerateCode_All::IsUartPrintfPort(QString instanceName) const
 
 bool GenerateCode_All::IsDmaControllerUsed(QString controller) const
 {
-    for (const DMARequest *r : m_dmaRequests) {
-        if (r && r->controller.toUpper() == controller.toUpper())
-            return true;
+    // The requests of "DMA", then those of "EDMA" kept apart; names compare in upper case.
+    for (const QList<DMARequest *> *requests : {&m_dmaRequests, &m_edmaRequests}) {
+        for (const DMARequest *r : *requests) {
+            if (r && r->controller.toUpper() == controller.toUpper())
+                return true;
+        }
     }
     return false;
 }
@@ -607,7 +610,8 @@ QStringList GenerateCode_All::IpKindsSkipping(const QStringList &skipped) const
             continue;
         kinds << page.GroupName;
     }
-    kinds << QStringLiteral("DMA") << QStringLiteral("GPIO");
+    // The controllers' and the pins' groups, whose emitters write their own files.
+    kinds << Form().dmaControllers << QStringLiteral("GPIO");
     return kinds;
 }
 
@@ -642,8 +646,9 @@ QStringList GenerateCode_All::UsedKinds(bool countDebugPort) const
         if (used && !kinds.contains(page.GroupName))
             kinds << page.GroupName;
     }
-    if (!m_dmaRequests.isEmpty())
-        kinds << QStringLiteral("DMA");
+    for (const QString &controller : Form().dmaControllers)
+        if (!(controller == QLatin1String("EDMA") ? m_edmaRequests : m_dmaRequests).isEmpty())
+            kinds << controller;
     if (IsGpioInitNeeded())
         kinds << QStringLiteral("GPIO");
     return kinds;
@@ -664,8 +669,9 @@ bool GenerateCode_All::IsAnyXmcBankEnabled() const
     // The bank kinds of every family's database pages.
     static const QStringList banks = {QStringLiteral("XMC1"),          QStringLiteral("XMC2"),
                                       QStringLiteral("XMC3"),          QStringLiteral("XMC4"),
-                                      QStringLiteral("XMC_NANDFlash"), QStringLiteral("XMC_SDRAM1"),
-                                      QStringLiteral("XMC_SDRAM2")};
+                                      QStringLiteral("XMC_NANDFlash"), QStringLiteral("XMC_NANDFlash1"),
+                                      QStringLiteral("XMC_NANDFlash2"), QStringLiteral("XMC_PCCard"),
+                                      QStringLiteral("XMC_SDRAM1"),    QStringLiteral("XMC_SDRAM2")};
     for (const IpPageRecord &page : m_ipPages) {
         if (page.Enabled && banks.contains(page.Name))
             return true;

@@ -168,6 +168,13 @@ public:
     QStringList GetUsedDriverFileList() const;
     QStringList GetAllDriverList() const { return GetDriverFileList(); }
     QStringList GetUsedDriverList() const { return GetUsedDriverFileList(); }
+    // The driver-module name of the two-controller families' lists; the used list of that family
+    // is GetUsedDriverFileList, as GetUsedDriverModuleList below keeps its meaning (split groups).
+    QStringList GetDriverModuleList() const { return GetDriverFileList(); }
+    // The split groups: every group split mode can write, and those in use (each ends with the
+    // family's DMA controllers, then "GPIO").
+    QStringList GetIpGroupNames() const { return SplitGroups(); }
+    QStringList GetUsedIpGroupNames() const { return UsedSplitGroups(); }
     // Bare names to delete from the project's inc and src folders before regeneration.
     QStringList GetRemoveFileList() const;
     // Firmware-pack files the middlewares need: USB records first, then lwIP's.
@@ -284,14 +291,17 @@ public:
     bool IsDMAUsed(QString controller) const { return IsDmaControllerUsed(controller); }
     QStringList GetIpKinds() const;
     QStringList GetSplitIpNamesWithDebug() const;
-    // Groups of the enabled pages, then "DMA" and "GPIO" when in use; DEBUG never counts.
+    // Groups of the enabled pages, then each DMA controller with a request in use and "GPIO" when
+    // in use; DEBUG never counts.
     QStringList GetUsedIpKinds() const;
     // The same, except that the DEBUG page's group counts when its port needs configuration code.
     QStringList GetUsedDriverModuleList() const;
     // Some pin of the design needs GPIO initialisation code.
     bool IsGpioInitNeeded() const;
-    // A bank page of the external memory controller ("XMC1" to "XMC4", "XMC_NANDFlash",
-    // "XMC_SDRAM1", "XMC_SDRAM2") is enabled; the XMC pin function is written only then.
+    // A bank page of the external memory controller ("XMC1" to "XMC4", "XMC_NANDFlash", the two
+    // NAND banks "XMC_NANDFlash1" and "XMC_NANDFlash2", "XMC_PCCard", "XMC_SDRAM1", "XMC_SDRAM2") is
+    // enabled; the XMC pin function is written only then.
+    bool IsXmcUsed() const { return IsAnyXmcBankEnabled(); }
     bool IsAnyXmcBankEnabled() const;
     bool IsXmcEnabled() const { return IsAnyXmcBankEnabled(); }
 

@@ -50,6 +50,9 @@ const UsbListFlavour kUsbListFlavours[] = {
     {FamilyForm::UsbLayout::TwoCoresFsHs, &GenerateCode_USB::GetOtgFsHsRemoveFileList,
      &GenerateCode_USB::GetOtgFsHsCopyList, &GenerateCode_USB::GetOtgFsHsProjectGroupList,
      &GenerateCode_USB::GetOtgRemoveIncludePathList, &GenerateCode_USB::GetIncludePathList},
+    {FamilyForm::UsbLayout::TwoFullSpeedPorts, &GenerateCode_USB::GetUsbFs1Fs2RemoveFileList,
+     &GenerateCode_USB::GetUsbFs1Fs2CopyList, &GenerateCode_USB::GetUsbFs1Fs2ProjectGroupList,
+     &GenerateCode_USB::GetOtgRemoveIncludePathList, &GenerateCode_USB::GetIncludePathList},
 };
 
 const UsbListFlavour *FlavourOf(FamilyForm::UsbLayout layout)
@@ -78,7 +81,8 @@ bool HasUsbListFlavour(FamilyForm::UsbLayout layout)
 bool GenerateCode_All::UsesOtgCores() const
 {
     const FamilyForm::UsbLayout usb = Form().usb;
-    return usb == FamilyForm::UsbLayout::OneOtg || usb == FamilyForm::UsbLayout::TwoCoresFsHs;
+    return usb == FamilyForm::UsbLayout::OneOtg || usb == FamilyForm::UsbLayout::TwoCoresFsHs
+           || usb == FamilyForm::UsbLayout::TwoFullSpeedPorts;
 }
 
 bool GenerateCode_All::ServesOwnKind() const

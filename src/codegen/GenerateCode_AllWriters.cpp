@@ -796,6 +796,12 @@ bool GenerateCode_All::RunMiddlewareStep(MiddlewareStep step, const QString &inc
     case MiddlewareStep::WriteFreeRtosMiddleware:
         return RunMiddlewareStep(MiddlewareStep::CopyFreeRtosTemplates, incDir, srcDir)
                && RunMiddlewareStep(MiddlewareStep::RunFreeRtosGenerator, incDir, srcDir);
+    case MiddlewareStep::RefusePagesInUse:
+        // Rather than a project that leaves out the middleware the design asks for.
+        for (const IpPageRecord &page : m_midPages)
+            if (page.Enabled)
+                return Checked(false, QStringLiteral("RefusePagesInUse (") + page.InstanceName + QLatin1Char(')'));
+        return true;
     }
     return true;
 }

@@ -52,14 +52,25 @@ bool GenerateCode_USART::EmitUsartFunctionGmux(QString &text)
     return FillUsartFunction(text, true);
 }
 
+bool GenerateCode_USART::EmitUsartFunctionNoModbus(QString &text)
+{
+    m_ipPins = GetIPPins(m_pinList);
+    return FillUsartFunction(text, false, Chain::C620);
+}
+
 bool GenerateCode_USART::FillUsartFunction(QString &text, bool remap)
+{
+    return FillUsartFunction(text, remap, remap ? Chain::C536E : Chain::C512);
+}
+
+bool GenerateCode_USART::FillUsartFunction(QString &text, bool remap, Chain chain)
 {
     QStringList pins = {QStringLiteral("TX"), QStringLiteral("RX"), QStringLiteral("CTS"), QStringLiteral("RTS"),
                         QStringLiteral("CK")};
     if (!remap)
         pins << QStringLiteral("DE");
     return FillFunctionSection(text, [&](QString &body) {
-        return ReplaceInstancePinSections(body, pins, remap) && RunChain(remap ? Chain::C536E : Chain::C512, body);
+        return ReplaceInstancePinSections(body, pins, remap) && RunChain(chain, body);
     });
 }
 

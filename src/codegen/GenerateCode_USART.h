@@ -36,6 +36,8 @@ public:
     bool EmitUsartFunctionMux(QString &text);
     // TX, RX, CTS, RTS and CK pins, the remap section, the C536E chain.
     bool EmitUsartFunctionGmux(QString &text);
+    // TX, RX, CTS, RTS, CK and DE pins, the chain without the Modbus step (C620, C650/C652).
+    bool EmitUsartFunctionNoModbus(QString &text);
     // main.c: the instance's block kept (printf remark only for a printf port) or removed.
     bool EmitUsartFunctionBlock(QString &text) { return EmitUsartFunctionBlockWithPrintf(text); }
     bool EmitUsartFunctionBlockWithPrintf(QString &text);
@@ -77,6 +79,7 @@ public:
 
 private:
     bool FillUsartFunction(QString &text, bool remap);
+    bool FillUsartFunction(QString &text, bool remap, Chain chain);
     // The template line of call stays when the parameter is "TRUE" and goes with the blank lines
     // after it otherwise; false when the line is absent.
     bool KeepLineWhenTrue(QString &text, const QString &call, const QString &param);

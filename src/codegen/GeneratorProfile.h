@@ -166,6 +166,7 @@ enum class MiddlewareStep {
     CopyLwipTemplates,       // copy the lwIP application files (LWIP used)
     RunLwipGenerator,        // lwIP run, with or without a page
     WriteFreeRtosMiddleware, // CopyFreeRtosTemplates, then RunFreeRtosGenerator
+    RefusePagesInUse,        // a middleware page in use stops the run, named (steps not landed yet)
 };
 
 struct FamilyProfile {
@@ -222,6 +223,7 @@ const FamilyProfile &ProfileC536EC539V536E();
 const FamilyProfile &ProfileC68x();
 const FamilyProfile &ProfileC570();
 const FamilyProfile &ProfileD240D244();
+const FamilyProfile &ProfileC650C652();
 // Every profile of the family table, in its order.
 QList<const FamilyProfile *> FamilyProfiles();
 

@@ -225,7 +225,8 @@ private slots:
         profile.passes.source << WriterPassRow{"GenerateEdmaStreamInit"};
         profile.source.rows << WalkRow{{"USART9"}, false, "NoSuchStep"};
         profile.header.absent << AbsentRow{"QSPI9", "NoSuchRemoval", "QSPI9"};
-        profile.form.usb = FamilyForm::UsbLayout::TwoFullSpeedPorts;
+        // A layout value no flavour row serves (every layout of the enum has one now).
+        profile.form.usb = static_cast<FamilyForm::UsbLayout>(99);
         profile.form.timeBase = nullptr;
         const QStringList problems = ProfileProblems(profile);
         QCOMPARE(problems, QStringList({"source writer: pass \"GenerateEdmaStreamInit\" without its step",

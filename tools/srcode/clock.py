@@ -239,6 +239,8 @@ void fb_clkout2_init(void)
 GROUPS = {
     "multiplier": {"pll": "mult", "output": "single", "flash_psr": False},
     "mn_fp_fu": {"pll": "fp", "output": "pair", "flash_psr": True},
+    # Two clock outputs and no APB3 bus.
+    "mn_fr": {"pll": "fr", "output": "dual", "flash_psr": False, "apb3": False},
 }
 _PLLS = ["mult", "mode", "fr", "fp"]
 _OUTPUT_DIVS = ["single", "pair"]
@@ -267,16 +269,25 @@ def config_c(form):
     dual = group["output"] == "dual"
     text = _settle(text, "output one", not dual)
     text = _settle(text, "output dual", dual)
-    for div in _OUTPUT_DIVS:
+    # The divider forms are parts of the single output, gone with it in the dual form.
+    for div in _OUTPUT_DIVS if not dual else []:
         text = _settle(text, "clkout div " + div, div == group["output"])
     if not group["flash_psr"]:
         text = _settle(text, "flash psr", False)
+    if not group.get("apb3", True):
+        text = text.replace("  /* config apb3clk */\n  crm_apb3_div_set(CRM_APB3_DIV_1);\n\n", "")
     return text
+
+
+def _outputs(form):
+    """The clock-output functions of the form's group: "clkout", or "clkout1" and "clkout2"."""
+    return ["clkout1", "clkout2"] if GROUPS[form["clock"]]["output"] == "dual" else ["clkout"]
 
 
 def config_h(form):
     text = "/* system clock config. */\nvoid fb_system_clock_config(void);\n\n"
-    text += "[#clkout function]\n/* clock output config. */\nvoid fb_clkout_init(void);\n[/#clkout function]\n\n"
+    for out in _outputs(form):
+        text += "[#%s function]\n/* clock output config. */\nvoid fb_%s_init(void);\n[/#%s function]\n\n" % (out, out, out)
     return text
 
 
@@ -286,4 +297,5 @@ def main_c(form):
 
 
 def main_clkout(form):
-    return "[#clkout function]\n  /* clock output config. */\n  fb_clkout_init();\n[/#clkout function]\n\n"
+    return "".join("[#%s function]\n  /* clock output config. */\n  fb_%s_init();\n[/#%s function]\n\n" % (out, out, out)
+                   for out in _outputs(form))

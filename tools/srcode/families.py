@@ -154,6 +154,36 @@ def _c68x_form():
             }}
 
 
+# The C650/C652 form: pins through the multiplexer, the C68x timers with TMR20, eight serial ports (the
+# UARTs by their own names), two QSPI ports, two full-speed OTG ports, two SDIO ports, three ADCs with
+# their common block, the XMC with four NOR/PSRAM sub-banks, two NAND banks, the PC card and two SDRAM
+# banks, the camera interface, the Ethernet MAC with lwIP, two DMA controllers behind their DMAMUX and
+# the EDMA streams. Its clocks, modules and interrupts are the family's lists (c650.py).
+C650_SERIAL = dict(
+    usarts=["USART1", "USART2", "USART3", "UART4", "UART5", "USART6", "UART7", "UART8"],
+    spis=["SPI1", "SPI2", "SPI3", "SPI4"], i2ss=["I2S1", "I2S2", "I2S3", "I2S4"], i2sf5=False,
+    qspi=["QSPI1", "QSPI2"], i2cs=["I2C1", "I2C2", "I2C3"], cans=["CAN1", "CAN2"],
+    usb_otg=["USB_OTGFS1", "USB_OTGFS2"], usbfs=False, sdios=["SDIO1", "SDIO2"])
+
+
+def _c650_form():
+    from . import c650
+    form = _c68x_form()
+    form.update(timers=C68X_TIMERS + [("TMR20", "advanced")], serial=C650_SERIAL, adcs=["ADC1", "ADC2", "ADC3"],
+                xmc_nand3=True, xmc_pccard=True, xmc_nand=True, clock="mn_fr", usb="fs1_fs2", edma=True,
+                timebase="c650", clocks=c650.CLOCKS, modules=c650.MODULES, irqs=(c650.IRQS, c650.DMA_CHANNELS),
+                sections={
+                    "config_c": ["clock", "sysconfig", "gpio", "sysperiph", "serial", "dac", "dvp", "xmc",
+                                 "adc_common", "adcs", "timers", "dma", "edma"],
+                    "config_h": ["clock", "sysconfig", "gpio", "sysperiph", "serial", "dac", "dvp", "xmc",
+                                 "adc_common", "adcs", "timers", "dma", "edma"],
+                    "main_c": ["clock", "sysconfig", "clkout", "system", "sysperiph", "gpio", "adc_common", "adcs",
+                               "dma", "edma", "xmc", "serial", "dac", "dvp", "timers", "middleware"],
+                })
+    form.pop("sys_arch_user_code")
+    return form
+
+
 def has_lwip(form):
     """The folder has the lwIP files and blocks (the families with the Ethernet MAC)."""
     return form.get("lwip", form["remap"])
@@ -207,6 +237,7 @@ FOLDERS = {
     "VN48V536E": row(C536E_FORM),
     "VN48C68x": row(_c68x_form()),
     "VN48C570": row(C570_FORM),
+    "VN48C650_652": row(_c650_form()),
     "VN48D240_244": row(C512_FORM, timers=D240_TIMERS, serial=D240_SERIAL, adcs=["ADC1", "ADC2"], dac=True,
                         acc=False, analog=["ADC-Common", "CMP1", "CMP2", "OP1", "OP2", "OP3", "OP4"],
                         clocks=D240_CLOCKS, modules=D240_MODULES, system_include=True, sections=D240_SECTIONS),

@@ -1,7 +1,7 @@
 """The files of a template folder: their frames around the sections of gpio.py, tmr.py, serial.py,
 adc.py, dac.py, dma.py and xmc.py."""
 
-from . import adc, analog, c68x, clock, dac, dma, gpio, middleware, serial, sysconfig, tmr, xmc
+from . import adc, analog, c650, c68x, clock, dac, dma, gpio, middleware, serial, sysconfig, tmr, xmc
 from .families import FIRMWARE_HEADER
 from .text import section, user_region
 from . import sysperiph, system
@@ -38,6 +38,8 @@ SECTION_WRITERS = {
         "adc_common": c68x.adc_common_c,
         "crypto": c68x.crypto_c,
         "analog": analog.config_c,
+        "dvp": c650.dvp_c,
+        "edma": c650.edma_c,
     },
     "config_h": {
         "clock": lambda prefix, form: clock.config_h(form),
@@ -53,6 +55,8 @@ SECTION_WRITERS = {
         "adc_common": lambda prefix, form: adc.config_h("adc_common"),
         "crypto": lambda prefix, form: c68x.crypto_h(form),
         "analog": lambda prefix, form: analog.config_h(form),
+        "dvp": lambda prefix, form: c650.dvp_h(form),
+        "edma": lambda prefix, form: c650.edma_h(form),
     },
     "main_c": {
         "clock": lambda prefix, form: clock.main_c(form),
@@ -70,6 +74,8 @@ SECTION_WRITERS = {
         "adc_common": lambda prefix, form: adc.main_c("adc_common"),
         "crypto": lambda prefix, form: c68x.crypto_main(form),
         "analog": lambda prefix, form: analog.main_c(form),
+        "dvp": lambda prefix, form: c650.dvp_main(form),
+        "edma": lambda prefix, form: c650.edma_main(form),
         "middleware": lambda prefix, form: middleware.main_c_init(form),
     },
 }
@@ -113,6 +119,7 @@ def config_h(prefix, form):
     # The "<label>_PIN" and "<label>_GPIO_PORT" defines of the pins the user labelled.
     text += section("user_label", "/* exported macro ------------------------------------------------------------*/\n") + "\n"
     text += dma.defines_h(form)
+    text += c650.edma_defines_h(form)
     text += user_region("exported functions") + "\n"
     text += _sections("config_h", prefix, form)
     text += '\n#ifdef __cplusplus\n}\n#endif\n\n#endif\n'

@@ -53,6 +53,9 @@ _C570_TIMEBASE = [
     ("TMR1_TRG_HALL_TMR11_IRQHandler", "TimeBase_TMR11_Handler"),
 ]
 
+# TMR20 counts in its own overflow handler.
+_C650_TIMEBASE = _C536E_TIMEBASE + [("TMR20_OVF_IRQHandler", "TimeBase_TMR20_Handler")]
+
 _FAULTS = [
     ("NMI_Handler", "NonMaskableInt_IRQ", False),
     ("HardFault_Handler", "HardFault_IRQ", True),
@@ -85,7 +88,7 @@ _FREERTOS_TICK = """\
 
 def _timebase(form):
     kind = form.get("timebase", "c536e" if form["remap"] else "c512")
-    return {"c512": _C512_TIMEBASE, "c536e": _C536E_TIMEBASE, "c570": _C570_TIMEBASE}[kind]
+    return {"c512": _C512_TIMEBASE, "c536e": _C536E_TIMEBASE, "c570": _C570_TIMEBASE, "c650": _C650_TIMEBASE}[kind]
 
 
 def _handlers(form):

@@ -478,6 +478,9 @@ def files(prefix, form):
         common = _usbfs_files()
     elif form.get("usb") == "otg_fs1":
         common = _otg_fs1_files(prefix)
+    elif form.get("usb") == "fs1_fs2":
+        # The two full-speed ports' application files come with their USB emitter.
+        common = {}
     elif serial["usb_otg"]:
         common = _otg_files(prefix)
     else:

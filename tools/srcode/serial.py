@@ -13,8 +13,9 @@ def _instances(form):
     rows += [(x, lambda p, f, x=x: spi.i2s_config_c(x, p, f)) for x in s["i2ss"]]
     if s["i2sf5"]:
         rows.append(("I2SF5", spi.i2sf5_config_c))
-    if s["qspi"]:
-        rows.append(("QSPI1", spi.qspi_config_c))
+    # True: the one port QSPI1; a list names the ports.
+    qspis = s["qspi"] if isinstance(s["qspi"], list) else (["QSPI1"] if s["qspi"] else [])
+    rows += [(x, lambda p, f, x=x: spi.qspi_port_config_c(x, p, f)) for x in qspis]
     rows += [(x, lambda p, f, x=x: i2c.config_c(x, p, f)) for x in s["i2cs"]]
     rows += [(x, lambda p, f, x=x: can.config_c(x, p, f)) for x in s["cans"]]
     rows += [(x, lambda p, f, x=x: usb.otg_config_c(x, p, f)) for x in s["usb_otg"]]

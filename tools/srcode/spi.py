@@ -171,3 +171,9 @@ def qspi_config_c(prefix, form):
     body += interrupt_remarks("qspi1", prefix, "qspi_interrupt_enable")
     declarations = _GPIO_DECLARATION + _GPIO_DEFAULT + "\n"
     return function_frame("qspi1", declarations, body)
+
+
+def qspi_port_config_c(instance, prefix, form):
+    """The function of one QSPI port: QSPI1's with the port's name."""
+    text = qspi_config_c(prefix, form)
+    return text if instance == "QSPI1" else text.replace("QSPI1", instance).replace("qspi1", instance.lower())

@@ -88,13 +88,13 @@ def _space(struct):
             "  %s.mem_hiz_time = 0xFE;\n") % ((struct,) * 5)
 
 
-def _nand(prefix):
+def _nand(prefix, bank=2):
     declarations = ("  xmc_nand_init_type nand_init_struct;\n"
                     "  xmc_nand_pccard_timinginit_type regular_spacetiming_struct;\n"
                     "  xmc_nand_pccard_timinginit_type special_spacetiming_struct;\n\n")
     body = ("  /* configure the nand bank */\n"
             "  xmc_nand_default_para_init(&nand_init_struct);\n"
-            "  nand_init_struct.nand_bank = XMC_BANK2_NAND;\n"
+            "  nand_init_struct.nand_bank = XMC_BANK%d_NAND" % bank + ";\n"
             "  nand_init_struct.wait_enable = XMC_WAIT_OPERATION_DISABLE;\n"
             "  nand_init_struct.bus_type = XMC_BUSTYPE_8_BITS;\n"
             "  nand_init_struct.ecc_enable = XMC_ECC_OPERATION_DISABLE;\n"
@@ -106,9 +106,31 @@ def _nand(prefix):
              "  xmc_nand_timing_default_para_init(&regular_spacetiming_struct, &special_spacetiming_struct);\n")
     body += _space("regular_spacetiming_struct") + _space("special_spacetiming_struct")
     body += "  xmc_nand_timing_config(&regular_spacetiming_struct, &special_spacetiming_struct);\n\n"
-    body += interrupt_remarks("xmc bank2 nand", prefix, "xmc_interrupt_enable")
-    body += "  /* enable the nand bank */\n  xmc_nand_enable(XMC_BANK2_NAND, TRUE);\n\n"
-    return function_frame("xmc_bank2_nand", declarations, body)
+    body += interrupt_remarks("xmc bank%d nand" % bank, prefix, "xmc_interrupt_enable")
+    body += "  /* enable the nand bank */\n  xmc_nand_enable(XMC_BANK%d_NAND" % bank + ", TRUE);\n\n"
+    return function_frame("xmc_bank%d_nand" % bank, declarations, body)
+
+
+def _pccard(prefix):
+    declarations = ("  xmc_pccard_init_type pccard_init_struct;\n"
+                    "  xmc_nand_pccard_timinginit_type regular_spacetiming_struct;\n"
+                    "  xmc_nand_pccard_timinginit_type special_spacetiming_struct;\n"
+                    "  xmc_nand_pccard_timinginit_type iospace_timing_struct;\n\n")
+    body = ("  /* configure the pc card bank */\n"
+            "  xmc_pccard_default_para_init(&pccard_init_struct);\n"
+            "  pccard_init_struct.enable_wait = XMC_WAIT_OPERATION_DISABLE;\n"
+            "  pccard_init_struct.delay_time_cr = 0x0;\n"
+            "  pccard_init_struct.delay_time_ar = 0x0;\n"
+            "  xmc_pccard_init(&pccard_init_struct);\n\n")
+    body += ("  /* configure the space timings */\n"
+             "  xmc_pccard_timing_default_para_init(&regular_spacetiming_struct, &special_spacetiming_struct, "
+             "&iospace_timing_struct);\n")
+    body += _space("regular_spacetiming_struct") + _space("special_spacetiming_struct") + _space("iospace_timing_struct")
+    body += ("  xmc_pccard_timing_config(&regular_spacetiming_struct, &special_spacetiming_struct, "
+             "&iospace_timing_struct);\n\n")
+    body += interrupt_remarks("xmc bank4 pccard", prefix, "xmc_interrupt_enable")
+    body += "  /* enable the pc card bank */\n  xmc_pccard_enable(TRUE);\n\n"
+    return function_frame("xmc_bank4_pccard", declarations, body)
 
 
 _PIN = """\
@@ -140,13 +162,19 @@ def _banks(form):
     return form.get("xmc_subbanks", SUBBANKS), form.get("xmc_nand", True), form.get("xmc_sdram", [])
 
 
+def _more_banks(form):
+    """The second NAND bank and the PC card bank of the rows that have them, after the first NAND bank."""
+    return ((["xmc_bank3_nand"] if form.get("xmc_nand3") else [])
+            + (["xmc_bank4_pccard"] if form.get("xmc_pccard") else []))
+
+
 def names(form):
     """The functions of this module in a form, in template order."""
     if not form["xmc"]:
         return []
     subbanks, nand, sdram = _banks(form)
     return (["xmc_gpio"] + ["xmc_bank1_nor_sram%d" % n for n, _ in subbanks] + (["xmc_bank2_nand"] if nand else [])
-            + ["xmc_sdram_bank%d" % n for n in sdram])
+            + _more_banks(form) + ["xmc_sdram_bank%d" % n for n in sdram])
 
 
 def config_c(prefix, form):
@@ -155,6 +183,7 @@ def config_c(prefix, form):
     from .c68x import sdram_c
     subbanks, nand, sdram = _banks(form)
     return (_gpio(form) + "".join(_subbank(n, base) for n, base in subbanks) + (_nand(prefix) if nand else "")
+            + (_nand(prefix, 3) if form.get("xmc_nand3") else "") + (_pccard(prefix) if form.get("xmc_pccard") else "")
             + "".join(sdram_c(n, prefix) for n in sdram))
 
 

@@ -35,6 +35,7 @@ QList<Row> HandlerRows(const QStringList &timers)
         {QStringLiteral("TimeBase_TMR12_Handler"), {QStringLiteral("TMR12")}},
         {QStringLiteral("TimeBase_TMR13_Handler"), {QStringLiteral("TMR13")}},
         {QStringLiteral("TimeBase_TMR14_Handler"), {QStringLiteral("TMR14")}},
+        {QStringLiteral("TimeBase_TMR20_Handler"), {QStringLiteral("TMR20")}},
     };
     QList<Row> rows;
     for (const Row &row : all)
@@ -82,6 +83,19 @@ const TimeBaseTables &C570TimeBase()
         HandlerRows({"TimeBase_SysTick_Handler", "TimeBase_TMR1_TMR10_Handler", "TimeBase_TMR2_Handler",
                      "TimeBase_TMR3_Handler", "TimeBase_TMR4_Handler", "TimeBase_TMR5_Handler",
                      "TimeBase_TMR8_Handler", "TimeBase_TMR9_Handler", "TimeBase_TMR11_Handler"})};
+    return tables;
+}
+
+// The C536E tables with TMR20 on APB2, counting in its own overflow handler.
+const TimeBaseTables &C650TimeBase()
+{
+    static const TimeBaseTables tables = {
+        Timers({2, 3, 4, 5, 6, 7, 12, 13, 14}), Timers({1, 8, 9, 10, 11, 20}),
+        HandlerRows({"TimeBase_SysTick_Handler", "TimeBase_TMR1_TMR10_Handler", "TimeBase_TMR2_Handler",
+                     "TimeBase_TMR3_Handler", "TimeBase_TMR4_Handler", "TimeBase_TMR5_Handler",
+                     "TimeBase_TMR6_Handler", "TimeBase_TMR7_Handler", "TimeBase_TMR8_TMR13_Handler",
+                     "TimeBase_TMR9_Handler", "TimeBase_TMR11_Handler", "TimeBase_TMR12_Handler",
+                     "TimeBase_TMR14_Handler", "TimeBase_TMR20_Handler"})};
     return tables;
 }
 
@@ -141,6 +155,8 @@ const QList<FormRow> &FormRows()
         {{CHIP_C620}, Form([](F &f) { f.rtosPort = QStringLiteral("ARM_CM3"); })},
         {{CHIP_C650, CHIP_C652}, Form([](F &f) {
              f.dmaControllers = QStringList{QStringLiteral("DMA"), QStringLiteral("EDMA")};
+             f.timeBase = &C650TimeBase();
+             f.usb = F::UsbLayout::TwoFullSpeedPorts;
              f.lwipIncludePaths = QStringList{QStringLiteral("port"), QStringLiteral("src/apps/ping"),
                                               QStringLiteral("port/arch"), QStringLiteral("src/include"),
                                               QStringLiteral("src/include/lwip")};

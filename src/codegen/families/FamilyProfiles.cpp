@@ -1370,11 +1370,322 @@ WriterPasses D240Passes()
     return w;
 }
 
+// ---- C650/C652 ---------------------------------------------------------------------------------------------
+
+// The nine XMC banks: the page kinds the walks match, the instances the absent rows remove, in order.
+const QStringList kC650XmcKinds = {"XMC1", "XMC2", "XMC3", "XMC4", "XMC_NANDFlash1", "XMC_NANDFlash2", "XMC_PCCard",
+                                   "XMC_SDRAM1", "XMC_SDRAM2"};
+const QStringList kC650XmcBanks = {"XMC_NORFlash-PSRAM-SRAM-ROM-LCD_1", "XMC_NORFlash-PSRAM-SRAM-ROM-LCD_2",
+                                   "XMC_NORFlash-PSRAM-SRAM-ROM-LCD_3", "XMC_NORFlash-PSRAM-SRAM-ROM-LCD_4",
+                                   "XMC_NANDFlash_1",                   "XMC_NANDFlash_2",
+                                   "XMC_PCCard",                        "XMC_SDRAM_1",
+                                   "XMC_SDRAM_2"};
+const QStringList kC650Timers = {"TMR1", "TMR2",  "TMR3",  "TMR4",  "TMR5",  "TMR6",  "TMR7", "TMR8",
+                                 "TMR9", "TMR10", "TMR11", "TMR12", "TMR13", "TMR14", "TMR20"};
+const QStringList kC650Usarts = {"USART1", "USART2", "USART3", "UART4", "UART5", "USART6", "UART7", "UART8"};
+const QStringList kC650Ports = {"GPIOA", "GPIOB", "GPIOC", "GPIOD", "GPIOE", "GPIOF", "GPIOG", "GPIOH"};
+
+// The section names of the instances whose tags do not follow their name in lower case.
+QHash<QString, QString> C650SectionNames()
+{
+    const QStringList sections = {"xmc_bank1_nor_sram1", "xmc_bank1_nor_sram2", "xmc_bank1_nor_sram3",
+                                  "xmc_bank1_nor_sram4", "xmc_bank2_nand",      "xmc_bank3_nand",
+                                  "xmc_bank4_pccard",    "xmc_sdram_bank1",     "xmc_sdram_bank2"};
+    QHash<QString, QString> names = {{"ADC-Common", "adc_common"}};
+    for (int i = 0; i < kC650XmcBanks.size(); ++i)
+        names.insert(kC650XmcBanks[i], sections[i]);
+    return names;
+}
+
+DispatchStep C650KeepSections(const QStringList &instances)
+{
+    const QHash<QString, QString> names = C650SectionNames();
+    BlockKeeper keeper;
+    for (const QString &instance : instances)
+        keeper.tags.append({instance, names.value(instance, instance.toLower()) + QStringLiteral(" function")});
+    return Keeper(keeper);
+}
+
+// Removes every one of the sections; false, at the first the text lacks.
+DispatchStep RemoveSections(const QStringList &tags)
+{
+    DispatchStep step;
+    step.create = [](int kind, const QString &instance) { return std::make_unique<GenerateCode_IP>(kind, instance); };
+    step.entry = [tags](GenerateCode_IP &, QString &t) {
+        for (const QString &tag : tags)
+            if (!ReplaceSection(t, tag, false))
+                return false;
+        return true;
+    };
+    return step;
+}
+
+QStringList EdmaStreamSections(bool withConfig)
+{
+    QStringList tags;
+    for (int n = 1; n <= 8; ++n)
+        tags << QStringLiteral("edma_stream%1_init").arg(n);
+    if (withConfig)
+        tags << QStringLiteral("edma_stream_config");
+    return tags;
+}
+
+Steps C650Steps()
+{
+    Steps s = SharedSteps();
+    // Keepers of the header, the split header and main.c.
+    s["KeepSpiFunction"] = KeepInstances({"SPI1", "SPI2", "SPI3", "SPI4"});
+    s["KeepI2sFunction"] = KeepInstances({"I2S1", "I2S2", "I2S3", "I2S4"});
+    s["KeepErtcFunction"] = KeepAny("ertc");
+    s["KeepAdcFunction"] = C650KeepSections({"ADC1", "ADC2", "ADC3", "ADC-Common"});
+    s["KeepQspiFunction"] = KeepInstances({"QSPI1", "QSPI2"});
+    s["KeepIrtmrFunction"] = KeepAny("irtmr");
+    s["KeepScfgFunction"] = KeepAny("scfg");
+    s["KeepUsbOtgFsFunction"] = KeepInstances({"USB_OTGFS1", "USB_OTGFS2"});
+    s["KeepDacFunction"] = KeepAny("dac");
+    s["KeepXmcBankFunction"] = C650KeepSections(kC650XmcBanks);
+    s["RemoveXmcBankFunction"] = s["KeepXmcBankFunction"];
+    s["KeepEmacDefine"] = Step<GenerateCode_EMAC>(HandEnabled | HandParams, &GenerateCode_EMAC::EmitEmacHeader);
+    s["GenerateEmacHeaderFunction"] = s["KeepEmacDefine"];
+    s["KeepEmacFunction"] = Step<GenerateCode_EMAC>(HandEnabled | HandParams, &GenerateCode_EMAC::EmitEmacFunctionBlock);
+    s["RemoveEmacFunction"] = s["KeepEmacFunction"];
+
+    // Fill steps on the landed emitters of the multiplexer form.
+    s["GenerateUsartFunctionNoModbus"] =
+        Step<GenerateCode_USART>(kAllLists, &GenerateCode_USART::EmitUsartFunctionNoModbus);
+    s["GenerateI2cFunction"] = Step<GenerateCode_I2C>(kAllLists, &GenerateCode_I2C::EmitI2c1To3);
+    s["GenerateCanFunction"] = Step<GenerateCode_CAN>(kAllLists, &GenerateCode_CAN::EmitCan1Can2);
+    s["GenerateDacFunction"] = Step<GenerateCode_DAC>(kAllLists, &GenerateCode_DAC::EmitDacFunction);
+    s["GenerateExintFunction"] = Step<GenerateCode_EXINT>(kAllLists, &GenerateCode_EXINT::EmitExintFunctionScfg);
+    s["GenerateTmr2Function"] = Step<GenerateCode_TMR>(kAllLists, &GenerateCode_TMR::EmitTmr2Function);
+    s["GenerateTmr3Tmr4Function"] = Step<GenerateCode_TMR>(kAllLists, &GenerateCode_TMR::EmitTmr3Tmr4Function);
+    s["GenerateTmr5Function"] = Step<GenerateCode_TMR>(kAllLists, &GenerateCode_TMR::EmitTmr5Function);
+    s["GenerateTmr9Tmr12Function"] = Step<GenerateCode_TMR>(kAllLists, &GenerateCode_TMR::EmitTmr9Tmr12);
+    s["GenerateTmr10To14Function"] = Step<GenerateCode_TMR>(kAllLists, &GenerateCode_TMR::EmitTmr10To14);
+    s["GenerateIrtmrFunction"] = Step<GenerateCode_IRTMR>(HandEnabled | HandParams | HandPins | HandTable,
+                                                          &GenerateCode_IRTMR::EmitIrtmrFunction);
+    s["GenerateSpi1To4Function"] = Step<GenerateCode_SPI>(kAllLists, &GenerateCode_SPI::EmitSpi1To4);
+    s["GenerateWdtWindowFunction"] = Step<GenerateCode_WDT>(kAllLists, &GenerateCode_WDT::EmitWdtWindowFunction);
+
+    // The family's own emitters come next: complete Remove forms, an enabled page stops the run.
+    const unsigned all = kAllLists | HandClock;
+    s["GenerateUsbOtgFsFunction"] = Pending(kSetUp | HandClock, s["KeepUsbOtgFsFunction"]);
+    s["GenerateXmcBankFunction"] = Pending(kAllLists, s["KeepXmcBankFunction"]);
+    s["RemoveXmcBankConfigFunction"] = s["GenerateXmcBankFunction"];
+    s["GenerateAdcFunction"] = Pending(all, s["KeepAdcFunction"]);
+    s["GenerateTmrAdvancedFunction"] = Pending(kAllLists, KeepInstances({"TMR1", "TMR8", "TMR20"}));
+    s["GenerateErtcFunction"] = Pending(kSetUp | HandClock, KeepAny("ertc"));
+    s["GeneratePwcFunction"] = Pending(kSetUp, KeepAny("pwc"));
+    s["GenerateI2s1To4Function"] = Pending(kAllLists, s["KeepI2sFunction"]);
+    s["GenerateScfgFunction"] = Pending(HandEnabled | HandParams, KeepAny("scfg"));
+    s["GenerateEmacFunction"] = Pending(kSetUp, Step<GenerateCode_EMAC>(HandEnabled, &GenerateCode_EMAC::EmitEmacFunction));
+    s["RemoveEmacConfigFunction"] = s["GenerateEmacFunction"];
+    s["GenerateDvpFunction"] = Pending(kAllLists, KeepAny("dvp"));
+    s["GenerateQspiFunction"] = Pending(kAllLists, s["KeepQspiFunction"]);
+    s["GenerateSdioFunction"] = Pending(kAllLists, KeepInstances({"SDIO1", "SDIO2"}));
+    // The EDMA passes over the design: without a request in use every stream section goes.
+    s["GenerateEdmaStreamInit"] = Pending(HandEdma | HandNvic, RemoveSections(EdmaStreamSections(true)));
+    s["GenerateEdmaStreamDefines"] = Pending(HandEdma, RemoveSections(EdmaStreamSections(true)));
+    s["GenerateEdmaMainStreamInit"] = Pending(HandEdma, RemoveSections(EdmaStreamSections(false)));
+    return s;
+}
+
+// The rows the three walks share: what records presence of UART8, the XMC banks and EMAC.
+WalkRow C650Usart(const QString &step)
+{
+    return Recording(ByName(kUsart, step), "UART8");
+}
+
+QList<AbsentRow> C650Absent(const QString &usartStep, const QString &xmcStep, const QString &emacStep)
+{
+    QList<AbsentRow> rows = {{"UART8", usartStep, "UART8", {}}};
+    for (int i = 0; i < kC650XmcKinds.size(); ++i)
+        rows.append({kC650XmcKinds[i], xmcStep, kC650XmcBanks[i], {}});
+    rows.append({"EMAC", emacStep, "EMAC", {}});
+    return rows;
+}
+
+Walk C650Source()
+{
+    Walk w;
+    w.rows = {C650Usart("GenerateUsartFunctionNoModbus"),
+              ByName({"USB_OTGFS"}, "GenerateUsbOtgFsFunction"),
+              ByInstance("ACC", "GenerateAccFunction"),
+              ByName({"I2C"}, "GenerateI2cFunction"),
+              ByName({"CAN"}, "GenerateCanFunction"),
+              ByName({"DAC"}, "GenerateDacFunction"),
+              ByName({"EXINT"}, "GenerateExintFunction"),
+              RecordingName(ByName(kC650XmcKinds, "GenerateXmcBankFunction")),
+              ByName({"ADC1", "ADC2", "ADC3", "ADC-Common"}, "GenerateAdcFunction"),
+              ByName({"TMR1"}, "GenerateTmrAdvancedFunction"),
+              ByName({"TMR2"}, "GenerateTmr2Function"),
+              ByName({"TMR3", "TMR4"}, "GenerateTmr3Tmr4Function"),
+              ByName({"TMR5"}, "GenerateTmr5Function"),
+              ByName({"TMR6_7"}, "GenerateTmr6Tmr7Function"),
+              ByName({"TMR8"}, "GenerateTmrAdvancedFunction"),
+              ByName({"TMR9", "TMR12"}, "GenerateTmr9Tmr12Function"),
+              ByName({"TMR10_11_13_14"}, "GenerateTmr10To14Function"),
+              ByName({"TMR20"}, "GenerateTmrAdvancedFunction"),
+              ByInstance("IRTMR", "GenerateIrtmrFunction"),
+              ByName({"ERTC"}, "GenerateErtcFunction"),
+              ByName({"PWC"}, "GeneratePwcFunction"),
+              ByName({"SPI"}, "GenerateSpi1To4Function"),
+              ByName({"I2S"}, "GenerateI2s1To4Function"),
+              ByInstance("SCFG", "GenerateScfgFunction"),
+              ByName({"CRC"}, "GenerateCrcFunction"),
+              ByName({"WDT"}, "GenerateWdtWindowFunction"),
+              ByName({"WWDT"}, "GenerateWwdtFunction"),
+              RecordingName(ByName({"EMAC"}, "GenerateEmacFunction")),
+              ByName({"DVP"}, "GenerateDvpFunction"),
+              ByName({"QSPI"}, "GenerateQspiFunction"),
+              ByName({"SDIO"}, "GenerateSdioFunction")};
+    w.absent = C650Absent("GenerateUsartFunctionNoModbus", "RemoveXmcBankConfigFunction", "RemoveEmacConfigFunction");
+    return w;
+}
+
+// The keep rows of the header and main.c walks; they differ in the USART and EMAC steps.
+QList<WalkRow> C650KeepRows(const QString &usartStep, const QString &emacStep)
+{
+    return {C650Usart(usartStep),
+            ByName({"SPI"}, "KeepSpiFunction"),
+            ByName({"I2S"}, "KeepI2sFunction"),
+            ByName({"I2C"}, "KeepI2cFunction"),
+            ByName({"CRC"}, "KeepCrcFunction"),
+            ByName({"WDT"}, "KeepWdtFunction"),
+            ByName({"WWDT"}, "KeepWwdtFunction"),
+            ByName({"ERTC"}, "KeepErtcFunction"),
+            ByName({"ADC1", "ADC2", "ADC3", "ADC-Common"}, "KeepAdcFunction"),
+            ByName({"EXINT"}, "KeepExintFunction"),
+            ByName({"PWC"}, "KeepPwcFunction"),
+            ByName({"TMR1", "TMR2", "TMR3", "TMR4", "TMR5"}, "KeepIPFunction"),
+            ByName({"TMR6_7"}, "KeepTmr6Tmr7Function"),
+            ByName({"TMR8", "TMR9", "TMR12", "TMR10_11_13_14", "TMR20"}, "KeepIPFunction"),
+            ByInstance("IRTMR", "KeepIrtmrFunction"),
+            ByInstance("SCFG", "KeepScfgFunction"),
+            ByName({"USB_OTGFS"}, "KeepUsbOtgFsFunction"),
+            ByInstance("ACC", "KeepAccFunction"),
+            ByName({"CAN"}, "KeepCanFunction"),
+            ByName({"DAC"}, "KeepDacFunction"),
+            RecordingName(ByName(kC650XmcKinds, "KeepXmcBankFunction")),
+            RecordingName(ByName({"EMAC"}, emacStep)),
+            ByName({"DVP"}, "KeepIPFunction"),
+            ByName({"QSPI"}, "KeepQspiFunction"),
+            ByName({"SDIO"}, "KeepIPFunction")};
+}
+
+Walk C650Header()
+{
+    Walk w;
+    w.rows = C650KeepRows("KeepIPFunction", "KeepEmacDefine");
+    w.absent = C650Absent("RemoveIPFunction", "RemoveXmcBankFunction", "GenerateEmacHeaderFunction");
+    return w;
+}
+
+Walk C650Main()
+{
+    Walk w;
+    w.rows = C650KeepRows("KeepUsartFunction", "KeepEmacFunction");
+    w.absent = C650Absent("RemoveUsartFunctionBlock", "RemoveXmcBankFunction", "RemoveEmacFunction");
+    return w;
+}
+
+const QList<C> kC650Xmc = Enabled(kC650XmcBanks);
+const QList<C> kC650ScfgUsers = Enabled({"SCFG", "EXINT", "IRTMR", "EMAC"});
+
+// The 64 clock sections in template order.
+QList<PeriphClockRow> C650Clocks()
+{
+    QList<PeriphClockRow> rows;
+    for (const QString &port : kC650Ports)
+        rows << Clock(port.toLower(), {{C::Port, port}});
+    rows << Clock("crc", Enabled({"CRC"})) << Clock("edma", {{C::Dma, "EDMA"}}) << Clock("dma1", {{C::Dma, "DMA1"}})
+         << Clock("dma2", {{C::Dma, "DMA2"}});
+    for (const QString emac : {"emac", "emactx", "emacrx", "emacptp"})
+        rows << Clock(emac, Enabled({"EMAC"}));
+    for (const QString i : {"USB_OTGFS2", "DVP", "USB_OTGFS1", "SDIO1"})
+        rows << Clock(QString(i).toLower(), Enabled({i}));
+    rows << Clock("xmc", kC650Xmc);
+    for (const QString i : {"QSPI1", "QSPI2", "SDIO2"})
+        rows << Clock(QString(i).toLower(), Enabled({i}));
+    for (const QString t : {"TMR2", "TMR3", "TMR4", "TMR5", "TMR6", "TMR7", "TMR12", "TMR13", "TMR14"})
+        rows << TimerClock(t);
+    rows << Clock("wwdt", Enabled({"WWDT"})) << SpiClock(2) << SpiClock(3);
+    for (const QString u : {"USART2", "USART3", "UART4", "UART5"})
+        rows << SerialClock(u);
+    for (const QString i : {"I2C1", "I2C2", "I2C3", "CAN1", "CAN2"})
+        rows << Clock(QString(i).toLower(), Enabled({i}));
+    rows << Clock("pwc", Enabled({"PWC", "ERTC"})) << Clock("dac", Enabled({"DAC"})) << SerialClock("UART7")
+         << SerialClock("UART8") << TimerClock("TMR1") << TimerClock("TMR8") << SerialClock("USART1")
+         << SerialClock("USART6") << Clock("adc1", Enabled({"ADC1"})) << Clock("adc2", Enabled({"ADC2"}))
+         << Clock("adc3", Enabled({"ADC3"})) << SpiClock(1) << SpiClock(4) << Clock("scfg", kC650ScfgUsers);
+    for (const QString t : {"TMR9", "TMR10", "TMR11", "TMR20"})
+        rows << TimerClock(t);
+    rows << Clock("acc", Enabled({"ACC"}));
+    return rows;
+}
+
+// The module defines and driver modules share their conditions: one table in the driver list's
+// order; CRM, PWC, FLASH and MISC are always in the project and their defines always stay.
+QList<ModuleDriverRow> C650ModuleDrivers()
+{
+    const auto row = [](const QString &module, const QList<C> &when) {
+        return ModuleDriverRow{module.toUpper() + QStringLiteral("_MODULE_ENABLED"), module, when, false, {}};
+    };
+    const auto always = [](const QString &module) { return ModuleDriverRow{QString(), module, kAlways, false, {}}; };
+    return {always("crm"),
+            row("tmr", EnabledOrEach(C::Timebase, kC650Timers)),
+            row("ertc", Enabled({"ERTC"})),
+            row("gpio", Ports(kC650Ports)),
+            row("i2c", Enabled({"I2C1", "I2C2", "I2C3"})),
+            row("usart", EnabledOrEach(C::Printf, kC650Usarts)),
+            always("pwc"),
+            row("adc", Enabled({"ADC1", "ADC2", "ADC3", "ADC-Common"})),
+            row("spi", Enabled({"SPI1", "SPI2", "SPI3", "SPI4", "I2S1", "I2S2", "I2S3", "I2S4"})),
+            row("dma", {{C::Dma, "DMA1"}, {C::Dma, "DMA2"}}),
+            row("edma", {{C::Dma, "EDMA"}}),
+            row("debug", Enabled({"DEBUG"})),
+            always("flash"),
+            row("crc", Enabled({"CRC"})),
+            row("wwdt", Enabled({"WWDT"})),
+            row("wdt", Enabled({"WDT"})),
+            row("exint", Enabled({"EXINT", "ERTC", "PWC", "USB_OTGFS1", "USB_OTGFS2", "EMAC"})),
+            always("misc"),
+            row("scfg", Enabled({"SCFG", "IRTMR", "EXINT", "EMAC"})),
+            row("usb", Enabled({"USB_OTGFS1", "USB_OTGFS2"})),
+            row("acc", Enabled({"ACC"})),
+            row("can", Enabled({"CAN1", "CAN2"})),
+            row("dac", Enabled({"DAC"})),
+            row("xmc", kC650Xmc),
+            row("qspi", Enabled({"QSPI1", "QSPI2"})),
+            row("sdio", Enabled({"SDIO1", "SDIO2"})),
+            row("dvp", Enabled({"DVP"})),
+            row("emac", Enabled({"EMAC"}))};
+}
+
+// The common passes with the EDMA passes beside the DMA ones.
+WriterPasses C650Passes()
+{
+    using P = WriterPassRow;
+    WriterPasses w = CommonPasses(true);
+    const auto after = [](QList<P> &rows, const QString &pass, const QString &added) {
+        for (int i = 0; i < rows.size(); ++i)
+            if (rows[i].pass == pass) {
+                rows.insert(i + 1, P{added});
+                return;
+            }
+    };
+    after(w.source, "GenerateDmaChannelInit", "GenerateEdmaStreamInit");
+    after(w.header, "GenerateDmaChannelDefines", "GenerateEdmaStreamDefines");
+    after(w.main, "GenerateDmaMainChannels", "GenerateEdmaMainStreamInit");
+    return w;
+}
+
 } // namespace
 
 QList<const FamilyProfile *> FamilyProfiles()
 {
-    return {&ProfileC512C516(), &ProfileC536EC539V536E(), &ProfileC68x(), &ProfileC570(), &ProfileD240D244()};
+    return {&ProfileC512C516(), &ProfileC536EC539V536E(), &ProfileC68x(), &ProfileC570(), &ProfileD240D244(),
+            &ProfileC650C652()};
 }
 
 bool KeepBlock(const BlockKeeper &keeper, QString &text, const QString &instance, bool enabled)
@@ -1519,6 +1830,34 @@ const FamilyProfile &ProfileD240D244()
         // Split mode: the amplifiers' group file includes the system header under the same rule.
         p.splitIncludes = {{"fb_system_include", ".c", "OP", D240SystemInclude()}};
         p.middlewareSteps = {MiddlewareStep::WriteFreeRtosMiddleware};
+        return p;
+    }();
+    return profile;
+}
+
+const FamilyProfile &ProfileC650C652()
+{
+    static const FamilyProfile profile = [] {
+        FamilyProfile p;
+        p.kinds = {CHIP_C650, CHIP_C652};
+        p.writers = kCommonWriters;
+        p.passes = C650Passes();
+        p.steps = C650Steps();
+        p.source = C650Source();
+        p.header = C650Header();
+        p.main = C650Main();
+        p.periphClocks = C650Clocks();
+        p.moduleDrivers = C650ModuleDrivers();
+        p.enabledByUse = false;
+        p.missingModuleFails = true;
+        p.form = FamilyFormOf(CHIP_C650);
+        p.splitsDebugPage = false;
+        p.splitSectionNames = C650SectionNames();
+        p.splitPageLeadSections = {{"EMAC", {"emac define"}}};
+        p.xmcPinsLeadSplitGroup = true;
+        // The USB, FreeRTOS and lwIP steps come with the family's USB emitter; until then the last
+        // pass settles the middleware sections of main.c and a page in use stops the run.
+        p.middlewareSteps = {MiddlewareStep::RefusePagesInUse};
         return p;
     }();
     return profile;

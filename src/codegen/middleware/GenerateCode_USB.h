@@ -188,6 +188,12 @@ public:
     QStringList GetOtgRemoveFileList() const { return GetOtgFsHsRemoveFileList(); }
     QList<CopyFileRecord> GetOtgCopyList() const { return GetOtgFsHsCopyList(); }
     QList<ProjectFileGroup> GetProjectGroupList() const { return GetOtgFsHsProjectGroupList(); }
+    // ---- project lists of the two full-speed OTG ports FS1 and FS2 (USB_DEVICE_FS1_Mode,
+    // USB_DEVICE_FS2_Mode, USB_HOST_FS1_Mode, USB_HOST_FS2_Mode): the two-core rules on these ports;
+    // a used host always has its user hooks in the project.
+    QStringList GetUsbFs1Fs2RemoveFileList() const;
+    QList<CopyFileRecord> GetUsbFs1Fs2CopyList() const;
+    QList<ProjectFileGroup> GetUsbFs1Fs2ProjectGroupList() const;
     // ---- project lists of the one OTG core FS1, device or host (USB_DEVICE_FS1_Mode, USB_HOST_FS1_Mode)
     QStringList GetRemoveFileList() const;
     QList<CopyFileRecord> GetUsbFs1CopyList() const;

@@ -166,7 +166,9 @@ QStringList GenerateCode_USB::GetUsbfsIncludePathList() const
 
 namespace {
 
-Chosen chosenOn(const GenerateCode_USB &usb, bool host, const QString &suffix)
+// The class on the two cores of the pair ("FS" and "HS", or the full-speed ports "FS1" and "FS2").
+Chosen chosenOn(const GenerateCode_USB &usb, bool host, const QString &suffix,
+                const QPair<QString, QString> &cores = {QStringLiteral("FS"), QStringLiteral("HS")})
 {
     const QString role = host ? QStringLiteral("HOST") : QStringLiteral("DEVICE");
     const auto value = [&](const QString &core) {
@@ -174,10 +176,12 @@ Chosen chosenOn(const GenerateCode_USB &usb, bool host, const QString &suffix)
         return host ? usb.GetHostParam(name) : usb.GetDeviceParam(name);
     };
     const QString prefix = QStringLiteral("VM_USB_") + role + QLatin1Char('_');
-    const bool fs = value(QStringLiteral("FS")) == prefix + QStringLiteral("FS_") + suffix;
-    const bool hs = value(QStringLiteral("HS")) == prefix + QStringLiteral("HS_") + suffix;
-    return Chosen{fs || hs, fs && hs};
+    const bool first = value(cores.first) == prefix + cores.first + QLatin1Char('_') + suffix;
+    const bool second = value(cores.second) == prefix + cores.second + QLatin1Char('_') + suffix;
+    return Chosen{first || second, first && second};
 }
+
+const QPair<QString, QString> kFullSpeedPorts = {QStringLiteral("FS1"), QStringLiteral("FS2")};
 
 } // namespace
 
@@ -238,8 +242,9 @@ QList<CopyFileRecord> otgCopies(bool deviceUsed, bool hostUsed, const Chooser &c
     return out;
 }
 
-// A class group per used role (also when empty), the stack group and "user".
-QList<ProjectFileGroup> otgGroups(bool deviceUsed, bool hostUsed, const Chooser &chosenOf)
+// A class group per used role (also when empty), the stack group and "user". The host's user hooks
+// come with the host classes that have them, or with any used host where the family always writes them.
+QList<ProjectFileGroup> otgGroups(bool deviceUsed, bool hostUsed, const Chooser &chosenOf, bool hostHooksAlways = false)
 {
     QList<ProjectFileGroup> out;
     for (const bool host : {false, true}) {
@@ -262,7 +267,7 @@ QList<ProjectFileGroup> otgGroups(bool deviceUsed, bool hostUsed, const Chooser 
         stack += sourcesOf(kHostStack);
     QStringList user{QStringLiteral("usb_app.c")};
     // The host classes with user hooks write them; a host running mass storage only has none.
-    if (hostUsed && (chosenOf(true, QStringLiteral("CDC")).any || chosenOf(true, QStringLiteral("HID")).any))
+    if (hostUsed && (hostHooksAlways || chosenOf(true, QStringLiteral("CDC")).any || chosenOf(true, QStringLiteral("HID")).any))
         user << QStringLiteral("usbh_user.c");
     out << ProjectFileGroup{QStringLiteral("middlewares/usb_driver"), filesAt(stack, kOtgDrivers + "src/")}
         << ProjectFileGroup{QStringLiteral("user"), filesAt(user, QStringLiteral("../src/"))};
@@ -289,6 +294,26 @@ QStringList GenerateCode_USB::GetOtgRemoveIncludePathList() const
 QStringList GenerateCode_USB::GetIncludePathList() const
 {
     return m_deviceUsed || m_hostUsed ? QStringList{kOtgDrivers + "inc"} : QStringList();
+}
+
+// ---- two full-speed OTG ports FS1 and FS2 -----------------------------------------------------
+
+QStringList GenerateCode_USB::GetUsbFs1Fs2RemoveFileList() const
+{
+    return otgRemoveFiles(m_deviceUsed, m_hostUsed, chosenOn(*this, false, QStringLiteral("MSC"), kFullSpeedPorts).any,
+                          true);
+}
+
+QList<CopyFileRecord> GenerateCode_USB::GetUsbFs1Fs2CopyList() const
+{
+    return otgCopies(m_deviceUsed, m_hostUsed,
+                     [this](bool host, const QString &s) { return chosenOn(*this, host, s, kFullSpeedPorts); });
+}
+
+QList<ProjectFileGroup> GenerateCode_USB::GetUsbFs1Fs2ProjectGroupList() const
+{
+    return otgGroups(m_deviceUsed, m_hostUsed,
+                     [this](bool host, const QString &s) { return chosenOn(*this, host, s, kFullSpeedPorts); }, true);
 }
 
 // ---- one OTG core FS1 --------------------------------------------------------------------------

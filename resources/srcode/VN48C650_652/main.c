@@ -1,0 +1,678 @@
+/* add user code begin Header */
+/**
+  **************************************************************************
+  * @file     main.c
+  * @brief    main program
+  **************************************************************************
+  */
+/* add user code end Header */
+
+/* includes ------------------------------------------------------------------*/
+#include "vn48c650_652_fb_config.h"
+[#fb_system_include]
+#include "fb_system.h"
+[/#fb_system_include]
+
+/* add user code begin private includes */
+
+/* add user code end private includes */
+
+[#usb_app_include]
+#include "usb_app.h"
+[/#usb_app_include]
+[#lwip_app_include]
+#include "fb_lwip.h"
+[/#lwip_app_include]
+[#freertos_include]
+#include "freertos_app.h"
+[/#freertos_include]
+
+[#split_ip_include]
+//add split_ip_include
+[/#split_ip_include]
+
+/**
+  * @brief main function.
+  * @param  none
+  * @retval none
+  */
+int main(void)
+{
+  /* add user code begin 1 */
+
+  /* add user code end 1 */
+
+  /* system clock config. */
+  fb_system_clock_config();
+
+[#config periph clock]
+  /* config periph clock. */
+  fb_periph_clock_config();
+[/#config periph clock]
+
+[#config nvic]
+  /* nvic config. */
+  fb_nvic_config();
+[/#config nvic]
+
+[#clkout1 function]
+  /* clock output config. */
+  fb_clkout1_init();
+[/#clkout1 function]
+
+[#clkout2 function]
+  /* clock output config. */
+  fb_clkout2_init();
+[/#clkout2 function]
+
+[#config timebase]
+  /* config timebase */
+  fb_timebase_init();
+[/#config timebase]
+
+[#systick_interrupt]
+  /* config systick interrupt */
+  systick_interrupt_config(1000);
+[/#systick_interrupt]
+
+[#wdt function]
+  /* init wdt function. */
+  fb_wdt_init();
+[/#wdt function]
+
+[#wwdt function]
+  /* init wwdt function. */
+  fb_wwdt_init();
+[/#wwdt function]
+
+[#crc function]
+  /* init crc function. */
+  fb_crc_init();
+[/#crc function]
+
+[#irtmr function]
+  /* init irtmr function. */
+  fb_irtmr_init();
+[/#irtmr function]
+
+[#exint function]
+  /* init exint function. */
+  fb_exint_config();
+[/#exint function]
+
+[#pwc function]
+  /* init pwc function. */
+  fb_pwc_init();
+[/#pwc function]
+
+[#scfg function]
+  /* init scfg function. */
+  fb_scfg_init();
+[/#scfg function]
+
+[#ertc function]
+  /* init ertc function. */
+  fb_ertc_init();
+[/#ertc function]
+
+[#emac function]
+  /* init emac function. */
+  fb_emac_init();
+[/#emac function]
+
+[#gpio function]
+  /* init gpio function. */
+  fb_gpio_config();
+[/#gpio function]
+
+[#adc_common function]
+  /* init adc_common function. */
+  fb_adc_common_init();
+[/#adc_common function]
+
+[#adc1 function]
+  /* init adc1 function. */
+  fb_adc1_init();
+[/#adc1 function]
+
+[#adc2 function]
+  /* init adc2 function. */
+  fb_adc2_init();
+[/#adc2 function]
+
+[#adc3 function]
+  /* init adc3 function. */
+  fb_adc3_init();
+[/#adc3 function]
+
+[#dma1_channel1_init]
+  /* init dma1 channel1 */
+  fb_dma1_channel1_init();
+  /* config dma channel transfer parameter */
+  /* user need to modify the define values DMAx_CHANNELy_XXX in the configuration header */
+  fb_dma_channel_config(DMA1_CHANNEL1, (uint32_t)&USART1->dt, DMA1_CHANNEL1_MEMORY_BASE_ADDR, DMA1_CHANNEL1_BUFFER_SIZE);
+  dma_channel_enable(DMA1_CHANNEL1, TRUE);
+[/#dma1_channel1_init]
+
+[#dma1_channel2_init]
+  /* init dma1 channel2 */
+  fb_dma1_channel2_init();
+  /* config dma channel transfer parameter */
+  /* user need to modify the define values DMAx_CHANNELy_XXX in the configuration header */
+  fb_dma_channel_config(DMA1_CHANNEL2, (uint32_t)&USART1->dt, DMA1_CHANNEL2_MEMORY_BASE_ADDR, DMA1_CHANNEL2_BUFFER_SIZE);
+  dma_channel_enable(DMA1_CHANNEL2, TRUE);
+[/#dma1_channel2_init]
+
+[#dma1_channel3_init]
+  /* init dma1 channel3 */
+  fb_dma1_channel3_init();
+  /* config dma channel transfer parameter */
+  /* user need to modify the define values DMAx_CHANNELy_XXX in the configuration header */
+  fb_dma_channel_config(DMA1_CHANNEL3, (uint32_t)&USART1->dt, DMA1_CHANNEL3_MEMORY_BASE_ADDR, DMA1_CHANNEL3_BUFFER_SIZE);
+  dma_channel_enable(DMA1_CHANNEL3, TRUE);
+[/#dma1_channel3_init]
+
+[#dma1_channel4_init]
+  /* init dma1 channel4 */
+  fb_dma1_channel4_init();
+  /* config dma channel transfer parameter */
+  /* user need to modify the define values DMAx_CHANNELy_XXX in the configuration header */
+  fb_dma_channel_config(DMA1_CHANNEL4, (uint32_t)&USART1->dt, DMA1_CHANNEL4_MEMORY_BASE_ADDR, DMA1_CHANNEL4_BUFFER_SIZE);
+  dma_channel_enable(DMA1_CHANNEL4, TRUE);
+[/#dma1_channel4_init]
+
+[#dma1_channel5_init]
+  /* init dma1 channel5 */
+  fb_dma1_channel5_init();
+  /* config dma channel transfer parameter */
+  /* user need to modify the define values DMAx_CHANNELy_XXX in the configuration header */
+  fb_dma_channel_config(DMA1_CHANNEL5, (uint32_t)&USART1->dt, DMA1_CHANNEL5_MEMORY_BASE_ADDR, DMA1_CHANNEL5_BUFFER_SIZE);
+  dma_channel_enable(DMA1_CHANNEL5, TRUE);
+[/#dma1_channel5_init]
+
+[#dma1_channel6_init]
+  /* init dma1 channel6 */
+  fb_dma1_channel6_init();
+  /* config dma channel transfer parameter */
+  /* user need to modify the define values DMAx_CHANNELy_XXX in the configuration header */
+  fb_dma_channel_config(DMA1_CHANNEL6, (uint32_t)&USART1->dt, DMA1_CHANNEL6_MEMORY_BASE_ADDR, DMA1_CHANNEL6_BUFFER_SIZE);
+  dma_channel_enable(DMA1_CHANNEL6, TRUE);
+[/#dma1_channel6_init]
+
+[#dma1_channel7_init]
+  /* init dma1 channel7 */
+  fb_dma1_channel7_init();
+  /* config dma channel transfer parameter */
+  /* user need to modify the define values DMAx_CHANNELy_XXX in the configuration header */
+  fb_dma_channel_config(DMA1_CHANNEL7, (uint32_t)&USART1->dt, DMA1_CHANNEL7_MEMORY_BASE_ADDR, DMA1_CHANNEL7_BUFFER_SIZE);
+  dma_channel_enable(DMA1_CHANNEL7, TRUE);
+[/#dma1_channel7_init]
+
+[#dma2_channel1_init]
+  /* init dma2 channel1 */
+  fb_dma2_channel1_init();
+  /* config dma channel transfer parameter */
+  /* user need to modify the define values DMAx_CHANNELy_XXX in the configuration header */
+  fb_dma_channel_config(DMA2_CHANNEL1, (uint32_t)&USART1->dt, DMA2_CHANNEL1_MEMORY_BASE_ADDR, DMA2_CHANNEL1_BUFFER_SIZE);
+  dma_channel_enable(DMA2_CHANNEL1, TRUE);
+[/#dma2_channel1_init]
+
+[#dma2_channel2_init]
+  /* init dma2 channel2 */
+  fb_dma2_channel2_init();
+  /* config dma channel transfer parameter */
+  /* user need to modify the define values DMAx_CHANNELy_XXX in the configuration header */
+  fb_dma_channel_config(DMA2_CHANNEL2, (uint32_t)&USART1->dt, DMA2_CHANNEL2_MEMORY_BASE_ADDR, DMA2_CHANNEL2_BUFFER_SIZE);
+  dma_channel_enable(DMA2_CHANNEL2, TRUE);
+[/#dma2_channel2_init]
+
+[#dma2_channel3_init]
+  /* init dma2 channel3 */
+  fb_dma2_channel3_init();
+  /* config dma channel transfer parameter */
+  /* user need to modify the define values DMAx_CHANNELy_XXX in the configuration header */
+  fb_dma_channel_config(DMA2_CHANNEL3, (uint32_t)&USART1->dt, DMA2_CHANNEL3_MEMORY_BASE_ADDR, DMA2_CHANNEL3_BUFFER_SIZE);
+  dma_channel_enable(DMA2_CHANNEL3, TRUE);
+[/#dma2_channel3_init]
+
+[#dma2_channel4_init]
+  /* init dma2 channel4 */
+  fb_dma2_channel4_init();
+  /* config dma channel transfer parameter */
+  /* user need to modify the define values DMAx_CHANNELy_XXX in the configuration header */
+  fb_dma_channel_config(DMA2_CHANNEL4, (uint32_t)&USART1->dt, DMA2_CHANNEL4_MEMORY_BASE_ADDR, DMA2_CHANNEL4_BUFFER_SIZE);
+  dma_channel_enable(DMA2_CHANNEL4, TRUE);
+[/#dma2_channel4_init]
+
+[#dma2_channel5_init]
+  /* init dma2 channel5 */
+  fb_dma2_channel5_init();
+  /* config dma channel transfer parameter */
+  /* user need to modify the define values DMAx_CHANNELy_XXX in the configuration header */
+  fb_dma_channel_config(DMA2_CHANNEL5, (uint32_t)&USART1->dt, DMA2_CHANNEL5_MEMORY_BASE_ADDR, DMA2_CHANNEL5_BUFFER_SIZE);
+  dma_channel_enable(DMA2_CHANNEL5, TRUE);
+[/#dma2_channel5_init]
+
+[#dma2_channel6_init]
+  /* init dma2 channel6 */
+  fb_dma2_channel6_init();
+  /* config dma channel transfer parameter */
+  /* user need to modify the define values DMAx_CHANNELy_XXX in the configuration header */
+  fb_dma_channel_config(DMA2_CHANNEL6, (uint32_t)&USART1->dt, DMA2_CHANNEL6_MEMORY_BASE_ADDR, DMA2_CHANNEL6_BUFFER_SIZE);
+  dma_channel_enable(DMA2_CHANNEL6, TRUE);
+[/#dma2_channel6_init]
+
+[#dma2_channel7_init]
+  /* init dma2 channel7 */
+  fb_dma2_channel7_init();
+  /* config dma channel transfer parameter */
+  /* user need to modify the define values DMAx_CHANNELy_XXX in the configuration header */
+  fb_dma_channel_config(DMA2_CHANNEL7, (uint32_t)&USART1->dt, DMA2_CHANNEL7_MEMORY_BASE_ADDR, DMA2_CHANNEL7_BUFFER_SIZE);
+  dma_channel_enable(DMA2_CHANNEL7, TRUE);
+[/#dma2_channel7_init]
+
+[#edma_stream1_init]
+  /* init edma stream1 */
+  fb_edma_stream1_init();
+  /* config edma stream transfer parameter */
+  /* user need to modify the define values EDMA_STREAMx_XXX in the configuration header */
+  fb_edma_stream_config(EDMA_STREAM1, (uint32_t)&USART1->dt, EDMA_STREAM1_MEMORY_BASE_ADDR, EDMA_STREAM1_BUFFER_SIZE);
+  edma_stream_enable(EDMA_STREAM1, TRUE);
+[/#edma_stream1_init]
+
+[#edma_stream2_init]
+  /* init edma stream2 */
+  fb_edma_stream2_init();
+  /* config edma stream transfer parameter */
+  /* user need to modify the define values EDMA_STREAMx_XXX in the configuration header */
+  fb_edma_stream_config(EDMA_STREAM2, (uint32_t)&USART1->dt, EDMA_STREAM2_MEMORY_BASE_ADDR, EDMA_STREAM2_BUFFER_SIZE);
+  edma_stream_enable(EDMA_STREAM2, TRUE);
+[/#edma_stream2_init]
+
+[#edma_stream3_init]
+  /* init edma stream3 */
+  fb_edma_stream3_init();
+  /* config edma stream transfer parameter */
+  /* user need to modify the define values EDMA_STREAMx_XXX in the configuration header */
+  fb_edma_stream_config(EDMA_STREAM3, (uint32_t)&USART1->dt, EDMA_STREAM3_MEMORY_BASE_ADDR, EDMA_STREAM3_BUFFER_SIZE);
+  edma_stream_enable(EDMA_STREAM3, TRUE);
+[/#edma_stream3_init]
+
+[#edma_stream4_init]
+  /* init edma stream4 */
+  fb_edma_stream4_init();
+  /* config edma stream transfer parameter */
+  /* user need to modify the define values EDMA_STREAMx_XXX in the configuration header */
+  fb_edma_stream_config(EDMA_STREAM4, (uint32_t)&USART1->dt, EDMA_STREAM4_MEMORY_BASE_ADDR, EDMA_STREAM4_BUFFER_SIZE);
+  edma_stream_enable(EDMA_STREAM4, TRUE);
+[/#edma_stream4_init]
+
+[#edma_stream5_init]
+  /* init edma stream5 */
+  fb_edma_stream5_init();
+  /* config edma stream transfer parameter */
+  /* user need to modify the define values EDMA_STREAMx_XXX in the configuration header */
+  fb_edma_stream_config(EDMA_STREAM5, (uint32_t)&USART1->dt, EDMA_STREAM5_MEMORY_BASE_ADDR, EDMA_STREAM5_BUFFER_SIZE);
+  edma_stream_enable(EDMA_STREAM5, TRUE);
+[/#edma_stream5_init]
+
+[#edma_stream6_init]
+  /* init edma stream6 */
+  fb_edma_stream6_init();
+  /* config edma stream transfer parameter */
+  /* user need to modify the define values EDMA_STREAMx_XXX in the configuration header */
+  fb_edma_stream_config(EDMA_STREAM6, (uint32_t)&USART1->dt, EDMA_STREAM6_MEMORY_BASE_ADDR, EDMA_STREAM6_BUFFER_SIZE);
+  edma_stream_enable(EDMA_STREAM6, TRUE);
+[/#edma_stream6_init]
+
+[#edma_stream7_init]
+  /* init edma stream7 */
+  fb_edma_stream7_init();
+  /* config edma stream transfer parameter */
+  /* user need to modify the define values EDMA_STREAMx_XXX in the configuration header */
+  fb_edma_stream_config(EDMA_STREAM7, (uint32_t)&USART1->dt, EDMA_STREAM7_MEMORY_BASE_ADDR, EDMA_STREAM7_BUFFER_SIZE);
+  edma_stream_enable(EDMA_STREAM7, TRUE);
+[/#edma_stream7_init]
+
+[#edma_stream8_init]
+  /* init edma stream8 */
+  fb_edma_stream8_init();
+  /* config edma stream transfer parameter */
+  /* user need to modify the define values EDMA_STREAMx_XXX in the configuration header */
+  fb_edma_stream_config(EDMA_STREAM8, (uint32_t)&USART1->dt, EDMA_STREAM8_MEMORY_BASE_ADDR, EDMA_STREAM8_BUFFER_SIZE);
+  edma_stream_enable(EDMA_STREAM8, TRUE);
+[/#edma_stream8_init]
+
+[#xmc_gpio function]
+  /* init xmc_gpio function. */
+  fb_xmc_gpio_init();
+[/#xmc_gpio function]
+
+[#xmc_bank1_nor_sram1 function]
+  /* init xmc_bank1_nor_sram1 function. */
+  fb_xmc_bank1_nor_sram1_init();
+[/#xmc_bank1_nor_sram1 function]
+
+[#xmc_bank1_nor_sram2 function]
+  /* init xmc_bank1_nor_sram2 function. */
+  fb_xmc_bank1_nor_sram2_init();
+[/#xmc_bank1_nor_sram2 function]
+
+[#xmc_bank1_nor_sram3 function]
+  /* init xmc_bank1_nor_sram3 function. */
+  fb_xmc_bank1_nor_sram3_init();
+[/#xmc_bank1_nor_sram3 function]
+
+[#xmc_bank1_nor_sram4 function]
+  /* init xmc_bank1_nor_sram4 function. */
+  fb_xmc_bank1_nor_sram4_init();
+[/#xmc_bank1_nor_sram4 function]
+
+[#xmc_bank2_nand function]
+  /* init xmc_bank2_nand function. */
+  fb_xmc_bank2_nand_init();
+[/#xmc_bank2_nand function]
+
+[#xmc_bank3_nand function]
+  /* init xmc_bank3_nand function. */
+  fb_xmc_bank3_nand_init();
+[/#xmc_bank3_nand function]
+
+[#xmc_bank4_pccard function]
+  /* init xmc_bank4_pccard function. */
+  fb_xmc_bank4_pccard_init();
+[/#xmc_bank4_pccard function]
+
+[#xmc_sdram_bank1 function]
+  /* init xmc_sdram_bank1 function. */
+  fb_xmc_sdram_bank1_init();
+[/#xmc_sdram_bank1 function]
+
+[#xmc_sdram_bank2 function]
+  /* init xmc_sdram_bank2 function. */
+  fb_xmc_sdram_bank2_init();
+[/#xmc_sdram_bank2 function]
+
+[#usart1 function]
+[#uart_printf]
+  /* usart1 already supports printf. */
+[/#uart_printf]
+  /* init usart1 function. */
+  fb_usart1_init();
+[/#usart1 function]
+
+[#usart2 function]
+[#uart_printf]
+  /* usart2 already supports printf. */
+[/#uart_printf]
+  /* init usart2 function. */
+  fb_usart2_init();
+[/#usart2 function]
+
+[#usart3 function]
+[#uart_printf]
+  /* usart3 already supports printf. */
+[/#uart_printf]
+  /* init usart3 function. */
+  fb_usart3_init();
+[/#usart3 function]
+
+[#uart4 function]
+[#uart_printf]
+  /* uart4 already supports printf. */
+[/#uart_printf]
+  /* init uart4 function. */
+  fb_uart4_init();
+[/#uart4 function]
+
+[#uart5 function]
+[#uart_printf]
+  /* uart5 already supports printf. */
+[/#uart_printf]
+  /* init uart5 function. */
+  fb_uart5_init();
+[/#uart5 function]
+
+[#usart6 function]
+[#uart_printf]
+  /* usart6 already supports printf. */
+[/#uart_printf]
+  /* init usart6 function. */
+  fb_usart6_init();
+[/#usart6 function]
+
+[#uart7 function]
+[#uart_printf]
+  /* uart7 already supports printf. */
+[/#uart_printf]
+  /* init uart7 function. */
+  fb_uart7_init();
+[/#uart7 function]
+
+[#uart8 function]
+[#uart_printf]
+  /* uart8 already supports printf. */
+[/#uart_printf]
+  /* init uart8 function. */
+  fb_uart8_init();
+[/#uart8 function]
+
+[#spi1 function]
+  /* init spi1 function. */
+  fb_spi1_init();
+[/#spi1 function]
+
+[#spi2 function]
+  /* init spi2 function. */
+  fb_spi2_init();
+[/#spi2 function]
+
+[#spi3 function]
+  /* init spi3 function. */
+  fb_spi3_init();
+[/#spi3 function]
+
+[#spi4 function]
+  /* init spi4 function. */
+  fb_spi4_init();
+[/#spi4 function]
+
+[#i2s1 function]
+  /* init i2s1 function. */
+  fb_i2s1_init();
+[/#i2s1 function]
+
+[#i2s2 function]
+  /* init i2s2 function. */
+  fb_i2s2_init();
+[/#i2s2 function]
+
+[#i2s3 function]
+  /* init i2s3 function. */
+  fb_i2s3_init();
+[/#i2s3 function]
+
+[#i2s4 function]
+  /* init i2s4 function. */
+  fb_i2s4_init();
+[/#i2s4 function]
+
+[#qspi1 function]
+  /* init qspi1 function. */
+  fb_qspi1_init();
+[/#qspi1 function]
+
+[#qspi2 function]
+  /* init qspi2 function. */
+  fb_qspi2_init();
+[/#qspi2 function]
+
+[#i2c1 function]
+  /* init i2c1 function. */
+  fb_i2c1_init();
+[/#i2c1 function]
+
+[#i2c2 function]
+  /* init i2c2 function. */
+  fb_i2c2_init();
+[/#i2c2 function]
+
+[#i2c3 function]
+  /* init i2c3 function. */
+  fb_i2c3_init();
+[/#i2c3 function]
+
+[#can1 function]
+  /* init can1 function. */
+  fb_can1_init();
+[/#can1 function]
+
+[#can2 function]
+  /* init can2 function. */
+  fb_can2_init();
+[/#can2 function]
+
+[#usb_otgfs1 function]
+  /* init usb_otgfs1 function. */
+  fb_usb_otgfs1_init();
+[/#usb_otgfs1 function]
+
+[#usb_otgfs2 function]
+  /* init usb_otgfs2 function. */
+  fb_usb_otgfs2_init();
+[/#usb_otgfs2 function]
+
+[#sdio1 function]
+  /* init sdio1 function. */
+  fb_sdio1_init();
+[/#sdio1 function]
+
+[#sdio2 function]
+  /* init sdio2 function. */
+  fb_sdio2_init();
+[/#sdio2 function]
+
+[#dac function]
+  /* init dac function. */
+  fb_dac_init();
+[/#dac function]
+
+[#acc function]
+  /* init acc function. */
+  fb_acc_init();
+[/#acc function]
+
+[#dvp function]
+  /* init dvp function. */
+  fb_dvp_init();
+[/#dvp function]
+
+[#tmr1 function]
+  /* init tmr1 function. */
+  fb_tmr1_init();
+[/#tmr1 function]
+
+[#tmr2 function]
+  /* init tmr2 function. */
+  fb_tmr2_init();
+[/#tmr2 function]
+
+[#tmr3 function]
+  /* init tmr3 function. */
+  fb_tmr3_init();
+[/#tmr3 function]
+
+[#tmr4 function]
+  /* init tmr4 function. */
+  fb_tmr4_init();
+[/#tmr4 function]
+
+[#tmr5 function]
+  /* init tmr5 function. */
+  fb_tmr5_init();
+[/#tmr5 function]
+
+[#tmr6 function]
+  /* init tmr6 function. */
+  fb_tmr6_init();
+[/#tmr6 function]
+
+[#tmr7 function]
+  /* init tmr7 function. */
+  fb_tmr7_init();
+[/#tmr7 function]
+
+[#tmr8 function]
+  /* init tmr8 function. */
+  fb_tmr8_init();
+[/#tmr8 function]
+
+[#tmr9 function]
+  /* init tmr9 function. */
+  fb_tmr9_init();
+[/#tmr9 function]
+
+[#tmr10 function]
+  /* init tmr10 function. */
+  fb_tmr10_init();
+[/#tmr10 function]
+
+[#tmr11 function]
+  /* init tmr11 function. */
+  fb_tmr11_init();
+[/#tmr11 function]
+
+[#tmr12 function]
+  /* init tmr12 function. */
+  fb_tmr12_init();
+[/#tmr12 function]
+
+[#tmr13 function]
+  /* init tmr13 function. */
+  fb_tmr13_init();
+[/#tmr13 function]
+
+[#tmr14 function]
+  /* init tmr14 function. */
+  fb_tmr14_init();
+[/#tmr14 function]
+
+[#tmr20 function]
+  /* init tmr20 function. */
+  fb_tmr20_init();
+[/#tmr20 function]
+
+[#usb_app_init]
+  /* usb app init */
+  fb_usb_app_init();
+[/#usb_app_init]
+
+[#lwip_app_init]
+  /* init lwip function. */
+  fb_lwip_init();
+[/#lwip_app_init]
+
+[#freertos_app_init]
+  /* init freertos function. */
+  fb_freertos_init();
+[/#freertos_app_init]
+
+  /* add user code begin 2 */
+
+  /* add user code end 2 */
+
+  while(1)
+  {
+[#usb_app_task]
+    /* usb app task */
+    fb_usb_app_task();
+[/#usb_app_task]
+[#lwip_app_task]
+    /* lwip app task */
+    fb_lwip_app();
+[/#lwip_app_task]
+    /* add user code begin 3 */
+
+    /* add user code end 3 */
+  }
+}

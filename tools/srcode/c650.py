@@ -1,0 +1,213 @@
+"""What the C650/C652 folder (VN48C650_652) has that no other folder has: the EDMA streams beside the
+two DMA controllers, the camera interface (DVP), and the family's lists (the 64 peripheral clocks in
+template order, the 28 driver modules, the peripheral interrupts in vector order).
+
+The family's own emitters fill these sections; until they land the generator keeps or removes them by
+its profile.
+"""
+
+import os
+import sys
+
+from .text import block, function_call, function_declaration, function_frame, interrupt_remarks, pin_sample, section, user_region
+
+sys.path.insert(0, os.path.dirname(os.path.dirname(os.path.abspath(__file__))))
+from vn48db.desc_system import (exint_irqs, general_timer_irq, global_irq, i2c_irqs, irq,  # noqa: E402
+                                timebase, timer_irqs)
+
+# The 64 clock sections of fb_periph_clock_config, in template order; the OTG ports' macros are their own.
+CLOCKS = (["gpioa", "gpiob", "gpioc", "gpiod", "gpioe", "gpiof", "gpiog", "gpioh", "crc", "edma", "dma1", "dma2",
+           "emac", "emactx", "emacrx", "emacptp", ("usb_otgfs2", "CRM_OTGFS2_PERIPH_CLOCK"), "dvp",
+           ("usb_otgfs1", "CRM_OTGFS1_PERIPH_CLOCK"), "sdio1", "xmc", "qspi1", "qspi2", "sdio2"]
+          + ["tmr%d" % n for n in (2, 3, 4, 5, 6, 7, 12, 13, 14)]
+          + ["wwdt", "spi2", "spi3", "usart2", "usart3", "uart4", "uart5", "i2c1", "i2c2", "i2c3", "can1", "can2",
+             "pwc", "dac", "uart7", "uart8", "tmr1", "tmr8", "usart1", "usart6", "adc1", "adc2", "adc3", "spi1",
+             "spi4", "scfg", "tmr9", "tmr10", "tmr11", "tmr20", "acc"])
+
+# The driver modules of the firmware library configuration header, in the header's order.
+MODULES = ["CRM", "TMR", "ERTC", "GPIO", "I2C", "USART", "PWC", "CAN", "ADC", "DAC", "SPI", "EDMA", "DMA", "DEBUG",
+           "FLASH", "CRC", "WWDT", "WDT", "EXINT", "SDIO", "XMC", "USB", "ACC", "MISC", "QSPI", "DVP", "SCFG", "EMAC"]
+
+XMC_BANKS = ["XMC_NORFlash-PSRAM-SRAM-ROM-LCD_%d" % n for n in range(1, 5)] + [
+    "XMC_NANDFlash_1", "XMC_NANDFlash_2", "XMC_PCCard", "XMC_SDRAM_1", "XMC_SDRAM_2"]
+
+EDMA_STREAMS = range(1, 9)
+
+
+def _can_irqs(can):
+    return [irq("%s_%s" % (can, part), [can], "%s %s interrupt" % (can, en), "%s%s中断" % (can, ch))
+            for part, en, ch in (("TX", "transmit", "发送"), ("RX0", "receive FIFO 0", "接收FIFO0"),
+                                 ("RX1", "receive FIFO 1", "接收FIFO1"), ("SE", "status and error", "状态和错误"))]
+
+
+def _otg_irqs(port):
+    return [irq("OTG%s_WKUP" % port, ["USB_OTG%s" % port], "OTG%s wake-up interrupt" % port, "OTG%s唤醒中断" % port),
+            irq("OTG%s" % port, ["USB_OTG%s" % port, "USB_DEVICE_%s_CORE_USED" % port, "USB_HOST_%s_CORE_USED" % port],
+                "OTG%s global interrupt" % port, "OTG%s全局中断" % port)]
+
+
+# The peripheral interrupts of the family in vector order (the DMA channels come after them).
+IRQS = (
+    [irq("WWDT", ["WWDT"], "Window watchdog interrupt", "窗口看门狗中断"),
+     irq("PVM", ["PVM"], "Power voltage monitor interrupt", "电压监测中断"),
+     irq("ERTC_TAMP_STAMP", ["ERTC"], "ERTC tamper and time stamp interrupt", "ERTC侵入和时间戳中断"),
+     irq("ERTC_WKUP", ["ERTC"], "ERTC wake-up timer interrupt", "ERTC唤醒定时器中断"),
+     irq("CRM", ["CRM"], "Clock and reset manager interrupt", "时钟和复位管理中断")]
+    + exint_irqs()[:5]
+    + [irq("EDMA_Stream%d" % n, ["EDMA_Stream%d" % n], "EDMA stream %d interrupt" % n, "EDMA数据流%d中断" % n)
+       for n in range(1, 8)]
+    + [irq("ADC1_2_3", ["ADC1", "ADC2", "ADC3"], "ADC1, ADC2 and ADC3 global interrupt", "ADC1、ADC2和ADC3全局中断")]
+    + _can_irqs("CAN1")
+    + [exint_irqs()[5]]
+    + timer_irqs("TMR1", ("TMR9", "TMR10", "TMR11"))
+    + [general_timer_irq(t) for t in ("TMR2", "TMR3", "TMR4")]
+    + i2c_irqs("I2C1") + i2c_irqs("I2C2")
+    + [global_irq(i) for i in ("SPI1", "SPI2", "USART1", "USART2", "USART3")]
+    + [exint_irqs()[6],
+       irq("ERTCAlarm", ["ERTC"], "ERTC alarm interrupt", "ERTC闹钟中断")]
+    + _otg_irqs("FS1")[:1]
+    + timer_irqs("TMR8", ("TMR12", "TMR13", "TMR14"))
+    + [irq("EDMA_Stream8", ["EDMA_Stream8"], "EDMA stream 8 interrupt", "EDMA数据流8中断"),
+       irq("XMC", list(XMC_BANKS), "XMC global interrupt", "XMC全局中断"),
+       global_irq("SDIO1"), general_timer_irq("TMR5"), global_irq("SPI3"), global_irq("UART4"),
+       global_irq("UART5"),
+       irq("TMR6_DAC", ["TMR6", timebase("TMR6"), "DAC"], "TMR6 global and DAC underrun interrupt",
+           "TMR6全局和DAC下溢中断"),
+       general_timer_irq("TMR7"),
+       global_irq("EMAC"),
+       irq("EMAC_WKUP", ["EMAC"], "EMAC wake-up interrupt through EXINT line 19", "EMAC唤醒中断（EXINT线19）")]
+    + _can_irqs("CAN2")
+    + _otg_irqs("FS1")[1:]
+    + [global_irq("USART6")]
+    + i2c_irqs("I2C3")
+    + _otg_irqs("FS2")
+    + [global_irq("DVP")]
+    + [global_irq(i) for i in ("UART7", "UART8", "SPI4", "QSPI2", "QSPI1", "ACC", "SDIO2")]
+    + [irq("TMR20_BRK", ["TMR20"], "TMR20 break interrupt", "TMR20刹车中断"),
+       irq("TMR20_OVF", ["TMR20", timebase("TMR20")], "TMR20 overflow interrupt", "TMR20溢出中断"),
+       irq("TMR20_TRG_HALL", ["TMR20"], "TMR20 trigger and hall interrupt", "TMR20触发和霍尔中断"),
+       irq("TMR20_CH", ["TMR20"], "TMR20 channel interrupt", "TMR20通道中断")]
+)
+
+# The DMA controllers: seven channels each.
+DMA_CHANNELS = {"DMA1": [None] * 7, "DMA2": [None] * 7}
+
+# ---- the camera interface ------------------------------------------------------------------------------------
+
+_DVP = """\
+  /* configure the dvp capture */
+  dvp_capture_mode_set(DVP_CAP_FUNC_MODE_CONTINUOUS);
+  dvp_hsync_polarity_set(DVP_HSYNC_POLARITY_LOW);
+  dvp_vsync_polarity_set(DVP_VSYNC_POLARITY_LOW);
+  dvp_pclk_polarity_set(DVP_CLK_POLARITY_RISING);
+  dvp_pixel_data_length_set(DVP_PIXEL_DATA_LENGTH_8);
+  dvp_sync_mode_set(DVP_SYNC_MODE_HARDWARE);
+
+"""
+
+
+def dvp_c(prefix, form):
+    declarations = "  gpio_init_type gpio_init_struct;\n  gpio_default_para_init(&gpio_init_struct);\n\n"
+    body = block("dvp pin", pin_sample("dvp", form))
+    body += _DVP
+    body += interrupt_remarks("dvp", prefix, "dvp_interrupt_enable")
+    body += "  dvp_enable(TRUE);\n\n"
+    return function_frame("dvp", declarations, body)
+
+
+def dvp_h(form):
+    return function_declaration("dvp")
+
+
+def dvp_main(form):
+    return function_call("dvp")
+
+
+# ---- the EDMA streams ---------------------------------------------------------------------------------------
+
+_STREAM = """\
+  edma_reset(EDMA_STREAM$n);
+  edma_default_para_init(&edma_init_struct);
+  edma_init_struct.direction = EDMA_DIR_PERIPHERAL_TO_MEMORY;
+  edma_init_struct.memory_data_width = EDMA_MEMORY_DATA_WIDTH_BYTE;
+  edma_init_struct.memory_inc_enable = TRUE;
+  edma_init_struct.peripheral_data_width = EDMA_PERIPHERAL_DATA_WIDTH_BYTE;
+  edma_init_struct.peripheral_inc_enable = FALSE;
+  edma_init_struct.priority = EDMA_PRIORITY_LOW;
+  edma_init_struct.loop_mode_enable = FALSE;
+  edma_init_struct.fifo_mode_enable = FALSE;
+  edma_init(EDMA_STREAM$n, &edma_init_struct);
+
+  /* route the request through the edmamux */
+  edmamux_enable(TRUE);
+  edmamux_init(EDMAMUX_CHANNEL$n, EDMAMUX_DMAREQ_ID_ADC1);
+
+"""
+
+_STREAM_CONFIG = """\
+/**
+  * @brief  config edma stream transfer parameter
+  * @param  edma_streamx: EDMA_STREAMx
+  * @param  peripheral_base_addr: peripheral address.
+  * @param  memory_base_addr: memory address.
+  * @param  buffer_size: buffer size.
+  * @retval none
+  */
+void fb_edma_stream_config(edma_stream_type* edma_streamx, uint32_t peripheral_base_addr, uint32_t memory_base_addr, uint16_t buffer_size)
+{
+  edma_streamx->dtcnt = buffer_size;
+  edma_streamx->paddr = peripheral_base_addr;
+  edma_streamx->m0addr = memory_base_addr;
+}
+"""
+
+_STREAM_MAIN = """\
+  /* init edma stream$n */
+  fb_edma_stream$n_init();
+  /* config edma stream transfer parameter */
+  /* user need to modify the define values EDMA_STREAMx_XXX in the configuration header */
+  fb_edma_stream_config(EDMA_STREAM$n, (uint32_t)&USART1->dt, EDMA_STREAM$n_MEMORY_BASE_ADDR, EDMA_STREAM$n_BUFFER_SIZE);
+  edma_stream_enable(EDMA_STREAM$n, TRUE);
+"""
+
+EDMA_DEFINES = ("BUFFER_SIZE", "MEMORY_BASE_ADDR", "PERIPHERAL_BASE_ADDR")
+
+
+def _tag(n):
+    return "edma_stream%d_init" % n
+
+
+def _stream(n, prefix):
+    name = "edma_stream%d" % n
+    body = '/**\n  * @brief  init edma stream%d for "request"\n  * @param  none\n  * @retval none\n  */\n' % n
+    body += "void fb_%s_init(void)\n{\n" % name
+    body += user_region(name + " 0", "  ") + "\n"
+    body += "  edma_init_type edma_init_struct;\n\n"
+    body += _STREAM.replace("$n", str(n))
+    body += interrupt_remarks(name, prefix, "edma_interrupt_enable")
+    body += user_region(name + " 1", "  ") + "}\n"
+    return section(_tag(n), body) + "\n"
+
+
+def edma_c(prefix, form):
+    return "".join(_stream(n, prefix) for n in EDMA_STREAMS) + section("edma_stream_config", _STREAM_CONFIG) + "\n"
+
+
+def edma_h(form):
+    text = "".join(section(_tag(n), "void fb_edma_stream%d_init(void);\n" % n) for n in EDMA_STREAMS)
+    return text + section("edma_stream_config",
+                          "void fb_edma_stream_config(edma_stream_type* edma_streamx, uint32_t peripheral_base_addr, "
+                          "uint32_t memory_base_addr, uint16_t buffer_size);\n")
+
+
+def edma_defines_h(form):
+    """The transfer parameters of every stream, for the user to fill in."""
+    if not form.get("edma"):
+        return ""
+    lines = "".join("#define EDMA_STREAM%d_%s 0\n" % (n, d) for n in EDMA_STREAMS for d in EDMA_DEFINES)
+    region = "/* add user code begin edma define */\n%s/* add user code end edma define */\n" % lines
+    return "/* user can only modify the edma define value */\n" + region + "\n"
+
+
+def edma_main(form):
+    return "".join(section(_tag(n), _STREAM_MAIN.replace("$n", str(n))) + "\n" for n in EDMA_STREAMS)
