@@ -565,6 +565,14 @@ private slots:
         QCOMPARE(iar->GetRemoveIncludePathList(), mdk->GetRemoveIncludePathList());
         QVERIFY(iar->GetCopyFileList().isEmpty() && mdk->GetCopyFileList().isEmpty());
         QVERIFY(iar->GetIncludePathList() != mdk->GetIncludePathList());
+        QStringList iarGroups, mdkGroups;
+        for (const ProjectFileGroup &g : iar->GetProjectGroupList())
+            for (const ProjectFile &f : g.files)
+                iarGroups << g.name + ":" + f.fileName;
+        for (const ProjectFileGroup &g : mdk->GetProjectGroupList())
+            for (const ProjectFile &f : g.files)
+                mdkGroups << g.name + ":" + f.fileName;
+        QVERIFY(iarGroups != mdkGroups);
     }
 };
 
@@ -852,6 +860,26 @@ private slots:
         QVERIFY(!run.Files().contains("src/fb_system.c"));
         QVERIFY(!run.Files().contains("inc/fb_system.h"));
         QVERIFY(run.Files().contains("inc/vn48c650_652_conf.h"));
+    }
+
+    // Without a SYSTEM page the step is skipped with success; the header takes the user's DMA
+    // defines before its passes, so a free channel's edited define is commented out, not lost.
+    void noSystemPageAndEditedDmaDefines()
+    {
+        Run run;
+        run.GpioAndSystem();
+        run.pages.clear();
+        QVERIFY(run.Generate());
+        QVERIFY(!run.Files().contains("src/fb_system.c"));
+        QString header = run.Read("inc/vn48c650_652_fb_config.h");
+        QVERIFY(header.contains("DMA1_CHANNEL1_BUFFER_SIZE 0"));
+        header.replace("DMA1_CHANNEL1_BUFFER_SIZE 0", "DMA1_CHANNEL1_BUFFER_SIZE 64");
+        QFile f(run.dir.filePath("inc/vn48c650_652_fb_config.h"));
+        QVERIFY(f.open(QIODevice::WriteOnly));
+        f.write(header.toLatin1());
+        f.close();
+        QVERIFY(run.Generate());
+        QVERIFY(run.Read("inc/vn48c650_652_fb_config.h").contains("DMA1_CHANNEL1_BUFFER_SIZE 64"));
     }
 
     // A middleware page in use stops the run by name until its steps land; an unused one leaves

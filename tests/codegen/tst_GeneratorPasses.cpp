@@ -144,8 +144,9 @@ private slots:
         GenerateCode_All gen(CHIP_C650);
         gen.SetIPList({Page("CRM", "CRM", true), Page("DEBUG", "DEBUG", false), Page("USART1", "USART", false),
                        Page("USART2", "USART", true), Page("SYSTEM", "SYSTEM", true), Page("TMR3", "TMR", false)});
-        QCOMPARE(gen.GetIpKinds(), QStringList({"USART", "TMR", "DMA", "GPIO"}));
-        QCOMPARE(gen.GetSplitIpNamesWithDebug(), QStringList({"DEBUG", "USART", "TMR", "DMA", "GPIO"}));
+        // The groups end with the family's DMA controllers (the C650 keeps EDMA apart), then GPIO.
+        QCOMPARE(gen.GetIpKinds(), QStringList({"USART", "TMR", "DMA", "EDMA", "GPIO"}));
+        QCOMPARE(gen.GetSplitIpNamesWithDebug(), QStringList({"DEBUG", "USART", "TMR", "DMA", "EDMA", "GPIO"}));
         QVERIFY(gen.IsIpEnabled("USART2"));
         QVERIFY(!gen.IsIpEnabled("USART1"));
         QVERIFY(!gen.IsIpEnabled("USART9"));
