@@ -11,6 +11,7 @@
 #include <QDirIterator>
 #include <QFile>
 #include <QMap>
+#include <QRegularExpression>
 
 #include <deque>
 #include <memory>
@@ -187,6 +188,43 @@ std::unique_ptr<Emitter> MakeEmitter(int kind, const QString &instance, const QM
     if (design)
         design->HandTo(*emitter);
     return emitter;
+}
+
+// The clock function of a configuration source with one section per clock tag, each holding one line
+// that names it; the tags a pass kept, in the list's order.
+inline QString PeriphClockFixture(const QStringList &tags)
+{
+    QString text = "[#config periph clock]\nvoid fb_periph_clock_config(void)\n{\n";
+    for (const QString &t : tags)
+        text += QString("[#%1 periph clock]\n  /* %1 periph clock */\n[/#%1 periph clock]\n").arg(t);
+    return text + "}\n[/#config periph clock]\n";
+}
+
+inline QStringList KeptPeriphClocks(const QString &text, const QStringList &tags)
+{
+    QStringList out;
+    for (const QString &t : tags)
+        if (text.contains("/* " + t + " periph clock */"))
+            out << t;
+    return out;
+}
+
+// One "#define <MODULE>_MODULE_ENABLED" line per module; the modules whose define a pass left enabled.
+inline QString ModuleDefineFixture(const QStringList &modules)
+{
+    QString text;
+    for (const QString &m : modules)
+        text += "#define " + m + "_MODULE_ENABLED\n";
+    return text;
+}
+
+inline QStringList EnabledModuleDefines(const QString &text, const QStringList &modules)
+{
+    QStringList out;
+    for (const QString &m : modules)
+        if (text.contains(QRegularExpression("^#define " + m + "_MODULE_ENABLED$", QRegularExpression::MultilineOption)))
+            out << m;
+    return out;
 }
 
 } // namespace Fixtures

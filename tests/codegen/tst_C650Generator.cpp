@@ -159,20 +159,12 @@ const QStringList kClockTags = {
 
 QString ClockFixture()
 {
-    QStringList inner;
-    for (const QString &t : kClockTags)
-        inner << t + " periph clock";
-    return "[#config periph clock]\nvoid fb_periph_clock_config(void)\n{\n" + Sections(inner)
-           + "}\n[/#config periph clock]\n";
+    return PeriphClockFixture(kClockTags);
 }
 
 QStringList KeptClocks(const QString &text)
 {
-    QStringList out;
-    for (const QString &t : kClockTags)
-        if (text.contains("/* " + t + " periph clock */"))
-            out << t;
-    return out;
+    return KeptPeriphClocks(text, kClockTags);
 }
 
 const QStringList kModules = {"CRM", "TMR",  "ERTC", "GPIO",  "I2C", "USART", "PWC", "CAN", "ADC",  "DAC",
@@ -181,19 +173,12 @@ const QStringList kModules = {"CRM", "TMR",  "ERTC", "GPIO",  "I2C", "USART", "P
 
 QString ModuleFixture()
 {
-    QString text;
-    for (const QString &m : kModules)
-        text += "#define " + m + "_MODULE_ENABLED\n";
-    return text;
+    return ModuleDefineFixture(kModules);
 }
 
 QStringList EnabledModules(const QString &text)
 {
-    QStringList out;
-    for (const QString &m : kModules)
-        if (text.contains(QRegularExpression("^#define " + m + "_MODULE_ENABLED$", QRegularExpression::MultilineOption)))
-            out << m;
-    return out;
+    return EnabledModuleDefines(text, kModules);
 }
 
 const QStringList kAlwaysModules = {"CRM", "PWC", "FLASH", "MISC"};

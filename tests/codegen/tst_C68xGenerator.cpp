@@ -117,21 +117,12 @@ const QStringList kClockTags = {
 
 QString ClockFixture()
 {
-    QStringList inner;
-    for (const QString &t : kClockTags)
-        inner << t + " periph clock";
-    return "[#config periph clock]\nvoid fb_periph_clock_config(void)\n{\n" + Sections(inner)
-           + "}\n[/#config periph clock]\n";
+    return PeriphClockFixture(kClockTags);
 }
 
-// The clock sections a text kept.
 QStringList KeptClocks(const QString &text)
 {
-    QStringList out;
-    for (const QString &t : kClockTags)
-        if (text.contains("/* " + t + " periph clock */"))
-            out << t;
-    return out;
+    return KeptPeriphClocks(text, kClockTags);
 }
 
 const QStringList kModules = {"ACC",  "ADC",  "AES",  "CAN",  "CRC", "CRM", "DAC",  "DEBUG", "DMA",  "EMAC",
@@ -140,19 +131,12 @@ const QStringList kModules = {"ACC",  "ADC",  "AES",  "CAN",  "CRC", "CRM", "DAC
 
 QString ModuleFixture()
 {
-    QString text;
-    for (const QString &m : kModules)
-        text += "#define " + m + "_MODULE_ENABLED\n";
-    return text;
+    return ModuleDefineFixture(kModules);
 }
 
 QStringList EnabledModules(const QString &text)
 {
-    QStringList out;
-    for (const QString &m : kModules)
-        if (text.contains(QRegularExpression("^#define " + m + "_MODULE_ENABLED$", QRegularExpression::MultilineOption)))
-            out << m;
-    return out;
+    return EnabledModuleDefines(text, kModules);
 }
 
 const QStringList kAlwaysModules = {"CRM", "FLASH", "MISC", "PWC"};

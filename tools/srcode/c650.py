@@ -9,6 +9,7 @@ its profile.
 import os
 import sys
 
+from .c68x import can_irqs
 from .text import block, function_call, function_declaration, function_frame, interrupt_remarks, pin_sample, section, user_region
 
 sys.path.insert(0, os.path.dirname(os.path.dirname(os.path.abspath(__file__))))
@@ -34,12 +35,6 @@ XMC_BANKS = ["XMC_NORFlash-PSRAM-SRAM-ROM-LCD_%d" % n for n in range(1, 5)] + [
 EDMA_STREAMS = range(1, 9)
 
 
-def _can_irqs(can):
-    return [irq("%s_%s" % (can, part), [can], "%s %s interrupt" % (can, en), "%s%s中断" % (can, ch))
-            for part, en, ch in (("TX", "transmit", "发送"), ("RX0", "receive FIFO 0", "接收FIFO0"),
-                                 ("RX1", "receive FIFO 1", "接收FIFO1"), ("SE", "status and error", "状态和错误"))]
-
-
 def _otg_irqs(port):
     return [irq("OTG%s_WKUP" % port, ["USB_OTG%s" % port], "OTG%s wake-up interrupt" % port, "OTG%s唤醒中断" % port),
             irq("OTG%s" % port, ["USB_OTG%s" % port, "USB_DEVICE_%s_CORE_USED" % port, "USB_HOST_%s_CORE_USED" % port],
@@ -57,7 +52,7 @@ IRQS = (
     + [irq("EDMA_Stream%d" % n, ["EDMA_Stream%d" % n], "EDMA stream %d interrupt" % n, "EDMA数据流%d中断" % n)
        for n in range(1, 8)]
     + [irq("ADC1_2_3", ["ADC1", "ADC2", "ADC3"], "ADC1, ADC2 and ADC3 global interrupt", "ADC1、ADC2和ADC3全局中断")]
-    + _can_irqs("CAN1")
+    + can_irqs("CAN1")
     + [exint_irqs()[5]]
     + timer_irqs("TMR1", ("TMR9", "TMR10", "TMR11"))
     + [general_timer_irq(t) for t in ("TMR2", "TMR3", "TMR4")]
@@ -76,7 +71,7 @@ IRQS = (
        general_timer_irq("TMR7"),
        global_irq("EMAC"),
        irq("EMAC_WKUP", ["EMAC"], "EMAC wake-up interrupt through EXINT line 19", "EMAC唤醒中断（EXINT线19）")]
-    + _can_irqs("CAN2")
+    + can_irqs("CAN2")
     + _otg_irqs("FS1")[1:]
     + [global_irq("USART6")]
     + i2c_irqs("I2C3")

@@ -844,10 +844,10 @@ QHash<QString, QString> C68xSectionNames()
             {"XMC_SDRAM_2", "xmc_sdram_bank2"}};
 }
 
-// Keeps or removes the function block of each instance by its section name.
-DispatchStep KeepSections(const QStringList &instances)
+// Keeps or removes the function block of each instance by its section name (names: the family's
+// instances whose tag is not their name in lower case).
+DispatchStep KeepSections(const QStringList &instances, const QHash<QString, QString> &names = C68xSectionNames())
 {
-    const QHash<QString, QString> names = C68xSectionNames();
     BlockKeeper keeper;
     for (const QString &instance : instances)
         keeper.tags.append({instance, names.value(instance, instance.toLower()) + QStringLiteral(" function")});
@@ -1085,12 +1085,21 @@ QList<PeriphClockRow> C68xClocks()
 
 // The module defines and driver modules share their conditions: one table in the driver list's
 // order; CRM, PWC, FLASH and MISC are always in the project and their defines always stay.
+// A module with its define, kept while a condition holds; a module always in the project, without one.
+ModuleDriverRow ModuleRowWhen(const QString &module, const QList<C> &when)
+{
+    return ModuleDriverRow{module.toUpper() + QStringLiteral("_MODULE_ENABLED"), module, when, false, {}};
+}
+
+ModuleDriverRow ModuleAlways(const QString &module)
+{
+    return ModuleDriverRow{QString(), module, kAlways, false, {}};
+}
+
 QList<ModuleDriverRow> C68xModuleDrivers()
 {
-    const auto row = [](const QString &module, const QList<C> &when) {
-        return ModuleDriverRow{module.toUpper() + QStringLiteral("_MODULE_ENABLED"), module, when, false, {}};
-    };
-    const auto always = [](const QString &module) { return ModuleDriverRow{QString(), module, kAlways, false, {}}; };
+    const auto row = ModuleRowWhen;
+    const auto always = ModuleAlways;
     return {always("crm"),
             row("tmr", EnabledOrEach(C::Timebase, kC68xTimers)),
             row("ertc", Enabled({"ERTC"})),
@@ -1399,11 +1408,7 @@ QHash<QString, QString> C650SectionNames()
 
 DispatchStep C650KeepSections(const QStringList &instances)
 {
-    const QHash<QString, QString> names = C650SectionNames();
-    BlockKeeper keeper;
-    for (const QString &instance : instances)
-        keeper.tags.append({instance, names.value(instance, instance.toLower()) + QStringLiteral(" function")});
-    return Keeper(keeper);
+    return KeepSections(instances, C650SectionNames());
 }
 
 // Removes every one of the sections; false, at the first the text lacks.
@@ -1628,10 +1633,8 @@ QList<PeriphClockRow> C650Clocks()
 // order; CRM, PWC, FLASH and MISC are always in the project and their defines always stay.
 QList<ModuleDriverRow> C650ModuleDrivers()
 {
-    const auto row = [](const QString &module, const QList<C> &when) {
-        return ModuleDriverRow{module.toUpper() + QStringLiteral("_MODULE_ENABLED"), module, when, false, {}};
-    };
-    const auto always = [](const QString &module) { return ModuleDriverRow{QString(), module, kAlways, false, {}}; };
+    const auto row = ModuleRowWhen;
+    const auto always = ModuleAlways;
     return {always("crm"),
             row("tmr", EnabledOrEach(C::Timebase, kC650Timers)),
             row("ertc", Enabled({"ERTC"})),
