@@ -448,10 +448,14 @@ private slots:
         QCOMPARE(p.errors.count(), 1);
         QCOMPARE(p.Model().clkoutSelect, 5);
         QCOMPARE(p.Text("clkoutfreq_Label"), QString("(180.000 MHz)"));
+        QCOMPARE(p.Text("clkoutvalue_Label_5"), QString("(180.000 MHz)"));
         p.errors.clear();
         p.Radio("clkout_RadioButton_3")->click();
         QCOMPARE(p.errors.count(), 1);
         QCOMPARE(p.Text("clkoutfreq_Label"), QString("(48.000 MHz)"));
+        // hick48 names its clock; only the output's frequency shows it.
+        QCOMPARE(p.Text("clkoutvalue_Label_3"), QString());
+        QVERIFY(p.page.Widget("clkoutvalue_Label_5")->isHidden());
     }
 
     // Typed factors in flexible mode (PLL from HICK: 4 MHz in).

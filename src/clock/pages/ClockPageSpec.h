@@ -256,6 +256,7 @@ struct ClockOutOption {
     // and when only its own row is (-1: it stays).
     int lostOnBlock = -1;
     int lostOnRow = -1;
+    bool valueShown = true; // false: only the output's frequency shows the clock
 };
 
 // ---- check, peripheral clocks ----------------------------------------------------------------

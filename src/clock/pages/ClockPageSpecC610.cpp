@@ -728,12 +728,14 @@ const DisplayRow kC611Display[] = {
     PLL_DISPLAY,
 };
 
-// HICK reaches the output at 48 MHz; a lost crystal or ADC leaves it on "no clk".
+// HICK reaches the output at 48 MHz, which only the output's frequency shows; a lost crystal or
+// ADC leaves it on "no clk".
 const ClockOutOption kC611ClockOut[] = {
     kC610ClockOut[0],
     kC610ClockOut[1],
     kC610ClockOut[2],
-    kE033ClockOut[3],
+    {"clkout_RadioButton_3", "clkoutname_Label_3", "clkoutvalue_Label_3", CLOCK_TEXT("High speed internal clock"),
+     ClockValue::Hick48, false, PageFlag::None, -1, -1, false},
     kC610ClockOut[4],
     kC610ClockOut[5],
     kC610ClockOut[6],

@@ -467,7 +467,7 @@ void VN48MCUPLL::UpdateClockOutDisplay()
         }
         const double value = ClockValueOf(option.value);
         const QString unit = option.kHz ? QStringLiteral(" kHz)") : QStringLiteral(" MHz)");
-        valueLabel->setText(QLatin1Char('(') + Mhz(value) + unit);
+        valueLabel->setText(option.valueShown ? QLatin1Char('(') + Mhz(value) + unit : QString());
         valueLabel->setVisible(true);
         if (output)
             output->setText(QLatin1Char('(') + Mhz(model.clkoutDiv != 0 ? value / model.clkoutDiv : 0.0) + unit);
