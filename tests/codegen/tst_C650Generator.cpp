@@ -605,6 +605,10 @@ struct Run {
         gen->SetAddNecessaryFileFlag(addNecessary);
         gen->SetHextClock(12.0);
         gen->SetPLLConfig(&clock);
+        RefParameter group;
+        group.Name = "PriorityGroup";
+        group.CurrentValue = "NVIC_PRIORITY_GROUP_4";
+        gen->SetNVICPriorityGroup(group);
         const bool ok = gen->Generate(dir.path());
         failure = gen->Failure();
         return ok;
@@ -667,6 +671,7 @@ private slots:
                 QVERIFY2(!it.value().contains("[#") && !it.value().contains("[/#"), qPrintable(it.key()));
             QVERIFY(run.Read("src/main.c").contains("fb_gpio_config();"));
             QVERIFY(run.Read("src/main.c").contains("fb_timebase_init();"));
+            QVERIFY(run.Read("src/vn48c650_652_fb_config.c").contains("nvic_priority_group_config(NVIC_PRIORITY_GROUP_4);"));
             QVERIFY(!run.Read("src/vn48c650_652_fb_config.c").contains("edma"));
             if (first.isEmpty())
                 first = files;
