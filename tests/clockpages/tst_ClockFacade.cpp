@@ -379,7 +379,7 @@ private slots:
         QCOMPARE(code, expected);
 
         // A stand-in page answers from the default model of its kind.
-        facade.SetMCU(CHIP_C618);
+        facade.SetMCU(CHIP_D240);
         QVERIFY(qobject_cast<StandInClockPage *>(facade.Page()));
         QVERIFY(!facade.GetERTCHextDiv().isEmpty());
         QCOMPARE(facade.GetERTCClockSource(), facade.GetClockModel()->GetERTCClockSource());
@@ -407,6 +407,8 @@ private slots:
         QTest::newRow("C620") << int(CHIP_C620);
         QTest::newRow("C611") << int(CHIP_C611);
         QTest::newRow("C615") << int(CHIP_C615);
+        QTest::newRow("V618") << int(CHIP_V618);
+        QTest::newRow("C618") << int(CHIP_C618);
     }
 
     void newPageHoldsItsResetState()

@@ -19,6 +19,8 @@
 #include <QRadioButton>
 #include <QTest>
 
+#include <algorithm>
+
 namespace {
 // A page base with its protected state in reach.
 struct BasePage : VN48MCUPLL {
@@ -260,9 +262,75 @@ private slots:
         QCOMPARE(frame->rect(), QRectF(0, 0, 1412, 833));
     }
 
+    // The M/N/FR drawings: their clock-output pins and tips, where the bus rows start, the "/6" in
+    // the gap of the HICK/6 wire, and arrows that all run horizontally.
+    void mnFrDrawings_data()
+    {
+        QTest::addColumn<int>("kind");
+        QTest::addColumn<QList<QRectF>>("clockOutPins");
+        QTest::addColumn<int>("firstBusRow");
+        const QList<QRectF> one{{32, 668, 16, 16}};
+        const QList<QRectF> two{{32, 521, 16, 16}, {32, 700, 16, 16}};
+        QTest::newRow("V618") << int(CHIP_V618) << one << 106;
+        QTest::newRow("C618") << int(CHIP_C618) << one << 106;
+        QTest::newRow("C650") << int(CHIP_C650) << two << 106;
+        QTest::newRow("C652") << int(CHIP_C652) << two << 91;
+        QTest::newRow("D240") << int(CHIP_D240) << one << 147;
+        QTest::newRow("D244") << int(CHIP_D244) << one << 147;
+    }
+    void mnFrDrawings()
+    {
+        QFETCH(int, kind);
+        QFETCH(QList<QRectF>, clockOutPins);
+        QFETCH(int, firstBusRow);
+        BasePage page(kind);
+        QList<QRectF> pins;
+        QList<QLineF> drawn;
+        QList<QLineF> arrows;
+        QPointF slash;
+        for (QGraphicsItem *item : page.Scene()->items()) {
+            if (item->type() == ArrowLineItem::Type)
+                arrows << static_cast<ArrowLineItem *>(item)->line();
+            else if (auto *line = qgraphicsitem_cast<QGraphicsLineItem *>(item))
+                drawn << line->line();
+            else if (auto *rect = qgraphicsitem_cast<QGraphicsRectItem *>(item))
+                pins << rect->rect();
+            else if (auto *text = qgraphicsitem_cast<QGraphicsTextItem *>(item))
+                slash = text->toPlainText() == "/6" ? text->pos() : slash;
+        }
+        QList<QRectF> bigPins;
+        for (const QRectF &pin : pins)
+            if (pin.width() == 16)
+                bigPins << pin;
+        std::sort(bigPins.begin(), bigPins.end(), [](const QRectF &a, const QRectF &b) { return a.y() < b.y(); });
+        QCOMPARE(bigPins, clockOutPins);
+        int leftTips = 0;
+        for (const QLineF &arrow : arrows) {
+            QCOMPARE(arrow.y1(), arrow.y2());
+            if (arrow.x2() < arrow.x1()) {
+                QCOMPARE(arrow.x2(), 49.0);
+                ++leftTips;
+            }
+        }
+        QCOMPARE(leftTips, clockOutPins.size());
+        int top = 833;
+        for (const QLineF &line : drawn)
+            if (line.x1() == 1008 && line.y1() == line.y2() && line.x2() > 1008)
+                top = std::min(top, int(line.y1()));
+        QCOMPARE(top, firstBusRow);
+        // "/6" stands in the gap between x 192 and 207 of the HICK/6 wire.
+        QCOMPARE(slash, QPointF(190, 351));
+        bool before = false, after = false;
+        for (const QLineF &line : drawn) {
+            before = before || (line.x2() == 192 && line.y1() == line.y2());
+            after = after || (line.x1() == 207 && line.y1() == line.y2());
+        }
+        QVERIFY(before && after);
+    }
+
     void kindWithoutADrawing()
     {
-        BasePage none(CHIP_C618);
+        BasePage none(CHIP_C680);
         QVERIFY(none.Scene()->items().isEmpty());
     }
 

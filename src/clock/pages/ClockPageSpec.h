@@ -226,6 +226,7 @@ enum class PageFlag {
     HextEnabled,
     LextEnabled,
     Can1Enabled,
+    SclkFromPll, // the system clock takes the PLL
 };
 
 // One read-only box: its value with three decimals, red above its limit (raising the page's
@@ -243,7 +244,8 @@ struct DisplayRow {
     const char *unit = nullptr; // a label's text: the number and this
 };
 
-// One option of the clock output selector.
+// One option of the clock output selector (an option of value Zero with a value label is shown
+// without a frequency).
 struct ClockOutOption {
     const char *radio;
     const char *nameLabel;
@@ -273,6 +275,7 @@ enum class CheckStep {
     AdcWarning, // ADC on and above `bound`
     AdcAboveApb2Warning, // ADC on and faster than APB2
     FactorTexts, // the typed PLL factors within their ranges, while the PLL feeds sclk in flexible mode
+    FactorTextsInUse, // the typed PLL factors within their ranges, while anything takes the PLL
     Recompute,   // the tree recomputed for the selections and shown, before the limits are read
 };
 
@@ -338,7 +341,7 @@ struct PageNames {
     const char *pllFromHext;   // radio: the PLL takes HEXT
     const char *usbFromPll;    // radio: USB takes the PLL; nullptr: USB always does
     const char *rtcBox;        // the box of the RTC clock: LICK, LEXT or HEXT divided by rtcHextDivider
-    int rtcHextDivider;
+    int rtcHextDivider;        // 0: the model's rtcDiv, chosen in the page's RTC divider box
     const char *clockOutLabel; // the clock-output frequency
 };
 
@@ -440,10 +443,13 @@ struct SelectorSource {
     int lostTo = -1;
     bool error = true;
     const char *caption = nullptr;
+    // The clock the limit is read on when it is not the source's own (Zero: its own).
+    ClockValue limitOn = ClockValue::Zero;
 };
 
 // Radios that choose the clock of one peripheral: the group (its value map gives the model
-// value of each button) and the model field it writes, the box showing the chosen clock with a
+// value of each button; a code the selector shows on another source's radio names that radio
+// again after the sources) and the model field it writes, the box showing the chosen clock with a
 // unit label that follows the source, the widgets enabled with the peripheral, and the peripheral
 // itself, named as GetIPClock and the facade's setter name it. While the peripheral is not
 // configured the part is grey and its box keeps its last value; with `boxIsClock` the box is
@@ -514,6 +520,9 @@ const ClockPageSpec &E033Spec();
 const ClockPageSpec &RX574Spec();
 const ClockPageSpec &C620Spec();
 const ClockPageSpec &C611Spec();
+// The M/N/FR pages.
+const ClockPageSpec &C618Spec();
+const ClockPageSpec &V618Spec();
 // The PLL mode and output divider choices of the PLL-mode pages.
 extern const ValueMap kPllMode, kPllFr;
 

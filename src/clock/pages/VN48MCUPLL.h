@@ -347,6 +347,13 @@ protected:
     // A peripheral clock selector's slot: the selection stored, the tree recomputed.
     void PeripheralClockToggled(const char *group);
     void ClockOutDivChanged(int index);
+    // A divider combo box whose setting names its model field: the value stored, the tree recomputed.
+    void SettingComboChanged(const char *combo, int index);
+    // The HEXT divider in front of the RTC: only the RTC box follows.
+    void RtcDivChanged(int index);
+    // What the checked clock-output source is divided by.
+    int ClockOutDivider() const;
+    bool ClockOutOnPll() const;
     void SclkReturnPressed();
     void SclkTextChanged(const QString &text);
     void ListButtonClicked(const char *button) { TogglePopup(button); }
@@ -355,6 +362,12 @@ protected:
     void ApplyTargetSclk();
     // What item `index` of a combo box stands for.
     double ComboValue(const char *combo, int index) const;
+    // The item of a combo box that stands for the value (the map's fallback when none does).
+    int ComboIndexOf(const char *combo, double value) const;
+    // What button `index` of a radio group stands for (-1: the group's fallback).
+    double GroupValue(const char *group, int index) const;
+    // The PLL mode the page's kind fixes at reset: 1 on the M/N kinds, else the multiplier's 0.
+    int FixedPllMode() const;
     bool Checked(const char *radio) const;
     bool ClkoutChecked(int option) const;
     bool Holds(const clockspec::Clause &clause) const;

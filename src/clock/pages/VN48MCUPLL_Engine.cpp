@@ -302,6 +302,7 @@ bool VN48MCUPLL::PageFlagOf(PageFlag flag) const
     case PageFlag::LextEnabled: return lextEnabled;
     case PageFlag::AdcEnabled: return adcEnabled;
     case PageFlag::Can1Enabled: return model.can1Enabled;
+    case PageFlag::SclkFromPll: return SclkFromPll();
     }
     return false;
 }
@@ -409,8 +410,9 @@ bool VN48MCUPLL::RunChecks()
             break;
         }
         case CheckStep::FactorTexts:
+        case CheckStep::FactorTextsInUse:
             // Only the ranges: the PLL's input and VCO limits were offered their correction while editing.
-            if (SclkFromPll() && model.pllMode == 1) {
+            if (check.step == CheckStep::FactorTextsInUse ? PllInUse() : SclkFromPll() && model.pllMode == 1) {
                 for (const FactorInput &factor : spec->factors) {
                     const int value = FactorTextValue(factor);
                     if (value < factor.low || value > factor.high) {

@@ -4,6 +4,7 @@
 #include "VN48MCUPLL.h"
 
 #include "ClockPageStyles.h"
+#include "clock/ClockKindProfile.h"
 #include "widgets/CustomComboBox1.h"
 
 #include <QLabel>
@@ -77,8 +78,9 @@ void VN48MCUPLL::Construct()
     if (auto *range = PartAs<QLabel>("sclkrange_Label"))
         range->setText(QStringLiteral("(4 - ") + QString::number(model.GetMaxSclk()) + QLatin1Char(')'));
     ApplyToolTips();
-    if (QWidget *div = Part("clockoutdiv_ComboBox"))
-        div->setToolTip(PageText(ClockOutOffTip) + QLatin1Char('\n'));
+    for (const char *div : {"clockoutdiv_ComboBox", "clockoutdiv1_ComboBox", "clockoutdiv2_ComboBox"})
+        if (QWidget *combo = Part(div))
+            combo->setToolTip(PageText(ClockOutOffTip) + QLatin1Char('\n'));
     InitDefaults();
     ConnectWidgets();
     clockChangedPending = false;
@@ -90,7 +92,7 @@ void VN48MCUPLL::InitDefaults()
 {
     freeRtosEnabled = hextEnabled = lextEnabled = lextBypass = hextBypass = false;
     model.lextBypass = model.hextBypass = model.lextEnabled = model.hextEnabled = false;
-    model.pllMode = 0;
+    model.pllMode = FixedPllMode();
     ApplyDefaults(spec->resetOrder, false);
     usbEnabled = model.usbEnabled = false;
     clockOutPin = model.clkoutPin = 0;
@@ -99,9 +101,15 @@ void VN48MCUPLL::InitDefaults()
     RecomputeAndShow();
 }
 
+int VN48MCUPLL::FixedPllMode() const
+{
+    // The M/N kinds have no multiplier mode: their factors always run the PLL.
+    return model.Profile().isMn() ? 1 : 0;
+}
+
 void VN48MCUPLL::ResetToDefaults()
 {
-    model.pllMode = 0;
+    model.pllMode = FixedPllMode();
     ApplyDefaults(spec->resetOrder, true);
     UpdateEnabledParts();
     RecomputeAndShow();
@@ -143,7 +151,11 @@ void VN48MCUPLL::SetAdcEnable(int index, bool enable)
     *flags[index] = enable;
     adcEnabled = model.adcEnabled = adc1Enabled || adc2Enabled || adc3Enabled;
     UpdateEnabledParts();
-    RecomputeAndShow();
+    // A page that selects the ADC clock stores the selection as the selector's slot would.
+    if (const PeripheralClock *selector = PeripheralClockOf(QStringLiteral("ADC1")))
+        PeripheralClockToggled(selector->group);
+    else
+        RecomputeAndShow();
 }
 
 void VN48MCUPLL::SetUsbEnabled(bool enable)
@@ -202,7 +214,7 @@ void VN48MCUPLL::SetHextEnabled(bool enable)
             model.pllSource = 1;
         }
         if (SclkFromHext()) {
-            if (clockOutPin != 0 && (ClkoutChecked(PllHalf) || ClkoutChecked(PllQuarter))) {
+            if (clockOutPin != 0 && ClockOutOnPll()) {
                 PartAs<QRadioButton>("sclkselectpll_RadioButton")->setChecked(true);
                 model.sclkSelect = 1;
             } else {
@@ -290,6 +302,22 @@ double VN48MCUPLL::ComboValue(const char *combo, int index) const
         if (qstrcmp(row.name, combo) == 0 && row.items)
             return row.items->ValueAt(index);
     return 0;
+}
+
+int VN48MCUPLL::ComboIndexOf(const char *combo, double value) const
+{
+    for (const WidgetRow &row : spec->widgets)
+        if (qstrcmp(row.name, combo) == 0 && row.items)
+            return row.items->IndexOf(value);
+    return 0;
+}
+
+double VN48MCUPLL::GroupValue(const char *group, int index) const
+{
+    for (const RadioGroup &g : spec->radioGroups)
+        if (qstrcmp(g.name, group) == 0 && g.values)
+            return g.values->ValueAt(index);
+    return index < 0 ? 0 : index;
 }
 
 const FactorInput *VN48MCUPLL::FactorOf(const char *edit) const
@@ -429,9 +457,9 @@ void VN48MCUPLL::UpdateClockDisplay()
         usb->setText(Mhz(model.usbClock) + QStringLiteral(" MHz"));
     }
     if (auto *usbDiv = PartAs<CustomComboBox1>("usbdiv_ComboBox")) {
-        const double steps = (model.usbDiv - 1.0) * 2;
-        const bool listed = steps >= 0 && steps <= 12 && steps == int(steps);
-        usbDiv->setCurrentIndex(listed ? int(steps) : 0);
+        // A divider no item offers shows the first item, as a design file's would.
+        const int index = ComboIndexOf("usbdiv_ComboBox", model.usbDiv);
+        usbDiv->setCurrentIndex(index >= 0 && index < usbDiv->count() ? index : 0);
     }
     if (const RegisterText *reg = spec->registerText) {
         auto *label = PartAs<QLabel>(reg->label);
@@ -465,16 +493,41 @@ void VN48MCUPLL::UpdateClockOutDisplay()
                 output->setText(QString());
             break;
         }
+        valueLabel->setVisible(true);
+        if (option.value == ClockValue::Zero) {
+            valueLabel->setText(QString());
+            if (output)
+                output->setText(QString());
+            break;
+        }
         const double value = ClockValueOf(option.value);
         const QString unit = option.kHz ? QStringLiteral(" kHz)") : QStringLiteral(" MHz)");
         valueLabel->setText(option.valueShown ? QLatin1Char('(') + Mhz(value) + unit : QString());
-        valueLabel->setVisible(true);
+        const int divider = ClockOutDivider();
         if (output)
-            output->setText(QLatin1Char('(') + Mhz(model.clkoutDiv != 0 ? value / model.clkoutDiv : 0.0) + unit);
+            output->setText(QLatin1Char('(') + Mhz(divider != 0 ? value / divider : 0.0) + unit);
         break;
     }
     if (clockOutPin == 0 && output)
         output->setText(QString());
+}
+
+int VN48MCUPLL::ClockOutDivider() const
+{
+    // Two stages where the page has them, else the one divider.
+    if (Part("clockoutdiv1_ComboBox"))
+        return model.clkoutDiv1 * model.clkoutDiv2;
+    return model.clkoutDiv;
+}
+
+bool VN48MCUPLL::ClockOutOnPll() const
+{
+    for (const ClockOutOption &option : spec->clockOut)
+        if (option.value == ClockValue::Pll || option.value == ClockValue::PllHalf
+            || option.value == ClockValue::PllQuarter)
+            if (Checked(option.radio))
+                return true;
+    return false;
 }
 
 void VN48MCUPLL::UpdateRtcDisplay()
@@ -488,7 +541,7 @@ void VN48MCUPLL::UpdateRtcDisplay()
         rtc->setText(QStringLiteral("32.768"));
     } else {
         double hext = 0;
-        const int divider = spec->names.rtcHextDivider;
+        const int divider = spec->names.rtcHextDivider > 0 ? spec->names.rtcHextDivider : model.rtcDiv;
         rtc->setText(ReadHextInput(hext) && divider > 0 ? Mhz(hext * 1000 / divider) : QStringLiteral("0"));
     }
 }
@@ -514,6 +567,8 @@ void VN48MCUPLL::UpdateEnabledParts()
         hick->setEnabled(true);
         SetStyle(hick, QLatin1String(clockstyle::InputA));
     }
+    Enable(Part("sclkhickdiv_Caption"), SclkFromHick());
+    EnableCombo(PartAs<CustomComboBox1>("sclkhickdiv_ComboBox"), SclkFromHick());
     UpdatePllPart();
     SetSelectorEnabled(Part("hicktosclk_Caption"), GroupButton("hicktosclk", 0), GroupButton("hicktosclk", 1),
                        SclkFromHick());
@@ -585,7 +640,8 @@ bool VN48MCUPLL::ShowPeripheralClocks()
             continue;
         const SelectorSource &source = selector.sources.data[index];
         const double value = ClockValueOf(source.value);
-        const bool over = value > LimitOf(source.limit, source.fixedLimit);
+        const double judged = source.limitOn == ClockValue::Zero ? value : ClockValueOf(source.limitOn);
+        const bool over = judged > LimitOf(source.limit, source.fixedLimit);
         error = error || (over && source.error);
         if (auto *box = PartAs<QLineEdit>(selector.box)) {
             box->setText(Mhz(value));
@@ -660,6 +716,13 @@ void VN48MCUPLL::UpdateHextPart()
     }
     Enable(rtcHext, hextEnabled);
     Enable(sclkHext, hextEnabled);
+    // The dividers between HEXT and the RTC or the system clock, while HEXT goes that way.
+    const bool rtcDivided = hextEnabled && rtcHext && rtcHext->isChecked();
+    Enable(Part("rtcdiv_Caption"), rtcDivided);
+    EnableCombo(PartAs<CustomComboBox1>("rtcdiv_ComboBox"), rtcDivided);
+    const bool sclkDivided = hextEnabled && SclkFromHext();
+    Enable(Part("sclkhextdiv_Caption"), sclkDivided);
+    EnableCombo(PartAs<CustomComboBox1>("sclkhextdiv_ComboBox"), sclkDivided);
 }
 
 void VN48MCUPLL::UpdatePllPart()
@@ -797,10 +860,13 @@ void VN48MCUPLL::SetClockOutPartEnabled(bool on)
         if (!present && option.lostOnBlock >= 0 && ClkoutChecked(i))
             GroupButton("clkout", option.lostOnBlock)->setChecked(true);
     }
-    Enable(Part("clockoutdiv_Caption"), on);
-    if (auto *div = PartAs<CustomComboBox1>("clockoutdiv_ComboBox")) {
-        EnableCombo(div, on);
-        div->setToolTip(on ? QString() : PageText(ClockOutOffTip) + QLatin1Char('\n'));
+    for (const char *stage : {"clockoutdiv", "clockoutdiv1", "clockoutdiv2"}) {
+        const QByteArray name(stage);
+        Enable(Part((name + "_Caption").constData()), on);
+        if (auto *div = PartAs<CustomComboBox1>((name + "_ComboBox").constData())) {
+            EnableCombo(div, on);
+            div->setToolTip(on ? QString() : PageText(ClockOutOffTip) + QLatin1Char('\n'));
+        }
     }
     for (int i = 0; i < spec->clockOut.count; ++i) {
         const ClockOutOption &option = spec->clockOut.data[i];
@@ -1008,8 +1074,7 @@ void VN48MCUPLL::ClkoutToggled(bool checked)
     UpdateEnabledParts();
     if (!checked)
         return;
-    const int index = CheckedIndex("clkout");
-    model.clkoutSelect = index < 0 ? 0 : index;
+    model.clkoutSelect = int(GroupValue("clkout", CheckedIndex("clkout")));
     RecomputeAndShow();
 }
 
@@ -1017,6 +1082,25 @@ void VN48MCUPLL::ClockOutDivChanged(int index)
 {
     model.clkoutDiv = ComboValue("clockoutdiv_ComboBox", index);
     RecomputeAndShow();
+}
+
+void VN48MCUPLL::SettingComboChanged(const char *combo, int index)
+{
+    for (const Setting &setting : spec->settings) {
+        if (qstrcmp(setting.control, combo) != 0 || !setting.map)
+            continue;
+        if (setting.intField)
+            model.*setting.intField = int(setting.map->ValueAt(index));
+        else if (setting.doubleField)
+            model.*setting.doubleField = setting.map->ValueAt(index);
+    }
+    RecomputeAndShow();
+}
+
+void VN48MCUPLL::RtcDivChanged(int index)
+{
+    model.rtcDiv = int(ComboValue("rtcdiv_ComboBox", index));
+    UpdateRtcDisplay();
 }
 
 void VN48MCUPLL::SclkReturnPressed()

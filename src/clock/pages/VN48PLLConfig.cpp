@@ -8,9 +8,11 @@
 #include "VN48C610PLL.h"
 #include "VN48C611PLL.h"
 #include "VN48C615PLL.h"
+#include "VN48C618PLL.h"
 #include "VN48C620PLL.h"
 #include "VN48RX574PLL.h"
 #include "VN48V536EPLL.h"
+#include "VN48V618PLL.h"
 #include "VN48E033PLL.h"
 #include "chipdb/ChipKind.h"
 #include "clock/ClockKindProfile.h"
@@ -44,8 +46,8 @@ VN48MCUPLL *Make(QWidget *parent)
 }
 
 const KindPage kPageKinds[] = {
-    {CHIP_C610, "VN48C610", &Make<VN48C610PLL>},   {CHIP_C618, "VN48C618", nullptr},
-    {CHIP_V618, "VN48V618", nullptr},   {CHIP_C536E, "VN48C536E", &Make<VN48C536EPLL>},
+    {CHIP_C610, "VN48C610", &Make<VN48C610PLL>},   {CHIP_C618, "VN48C618", &Make<VN48C618PLL>},
+    {CHIP_V618, "VN48V618", &Make<VN48V618PLL>},   {CHIP_C536E, "VN48C536E", &Make<VN48C536EPLL>},
     {CHIP_V536E, "VN48V536E", &Make<VN48V536EPLL>}, {CHIP_C539, "VN48C539", &Make<VN48C539PLL>},
     {CHIP_C570, "VN48C570", &Make<VN48C570PLL>},   {CHIP_C574, "VN48C574", &Make<VN48C574PLL>},
     {CHIP_RX574, "VN48RX574", &Make<VN48RX574PLL>}, {CHIP_C516, "VN48C516", nullptr},

@@ -1,0 +1,591 @@
+// The clock pages of series C618 and V618 as tables: one design in two classes. The PLL runs on
+// its factors alone (ms, ns and fr always shown, the configuration word beside them) and is halved
+// for the system clock; HEXT and HICK reach the system clock through dividers of their own, the
+// RTC takes HEXT through a divider of 2 to 31, the clock output has two divider stages over eight
+// sources, and USART1 to USART3, I2C1 and the ADC choose their clocks.
+#include "ClockPageSpec.h"
+
+#include "ClockPageStyles.h"
+#include "clock/ClockTreeModel.h"
+
+namespace clockspec {
+namespace {
+
+using M = ClockTreeModel;
+
+const char *const kRatioStyle = "border-style: outset; border-width: 1px; border-color: rgb(10, 78, "
+                                "121);border-radius:2px;padding:1px 2px;;";
+const char *const kFactorStyle = "border-style: outset; border-width: 1px; border-color: rgb(0, 176, "
+                                 "240);border-radius:1px;padding:1px 2px;;";
+const char *const kBlue = "color: blue";
+
+// ---- choices ------------------------------------------------------------------------------------
+
+const Choice kRtcDivItems[] = {
+    {"  /2", 2},   {"  /3", 3},   {"  /4", 4},   {"  /5", 5},   {"  /6", 6},   {"  /7", 7},   {"  /8", 8},
+    {"  /9", 9},   {"  /10", 10}, {"  /11", 11}, {"  /12", 12}, {"  /13", 13}, {"  /14", 14}, {"  /15", 15},
+    {"  /16", 16}, {"  /17", 17}, {"  /18", 18}, {"  /19", 19}, {"  /20", 20}, {"  /21", 21}, {"  /22", 22},
+    {"  /23", 23}, {"  /24", 24}, {"  /25", 25}, {"  /26", 26}, {"  /27", 27}, {"  /28", 28}, {"  /29", 29},
+    {"  /30", 30}, {"  /31", 31}};
+const ValueMap kRtcDiv = {span(kRtcDivItems), 0, 0};
+
+// Seven whole dividers: a value no item offers (9 included) shows and stores "/2".
+const Choice kUsbDivItems[] = {{"  /2", 2.0}, {"  /3", 3.0}, {"  /4", 4.0}, {"  /5", 5.0},
+                               {"  /6", 6.0}, {"  /7", 7.0}, {"  /8", 8.0}};
+const ValueMap kUsbDiv2to8 = {span(kUsbDivItems), 0, 0};
+
+const Choice kClkoutDiv1Items[] = {{"  /1", 1}, {"  /2", 2}, {"  /3", 3}, {"  /4", 4}, {"  /5", 5}};
+const ValueMap kClkoutDiv1 = {span(kClkoutDiv1Items), 0, 0};
+
+// Button i stands for clock-output code i (1 lick, 2 lext, 3 hick, 4 hext, 5 sclk, 6 usb, 7 adc,
+// 10 pll); codes 0, 8 and 9 have no button and load as sclk.
+const Choice kElevenWay[] = {{"", 0}, {"", 1}, {"", 2}, {"", 3}, {"", 4}, {"", 5},
+                             {"", 6}, {"", 7}, {"", 8}, {"", 9}, {"", 10}};
+const ValueMap kClkoutCode = {span(kElevenWay), 5, 5};
+
+// The radios are pclk, sclk, hick and lext (codes 0, 1, 4, 3); a design's HICK48 code 2 names
+// the hick radio again and stays as loaded.
+const Choice kUsartCodes[] = {{"", 0}, {"", 1}, {"", 4}, {"", 3}, {"", 2}};
+const ValueMap kUsartClockSel = {span(kUsartCodes), 0, 0};
+// pclk, sclk and hick (codes 0, 1, 3); code 2 as for the USARTs.
+const Choice kI2cCodes[] = {{"", 0}, {"", 1}, {"", 3}, {"", 2}};
+const ValueMap kI2cClockSel = {span(kI2cCodes), 0, 0};
+// hclk or pllclk: any code but 0 is pllclk.
+const Choice kTwoCodes[] = {{"", 0}, {"", 1}};
+const ValueMap kAdcClockSel = {span(kTwoCodes), 0, 1};
+
+// ---- widgets ------------------------------------------------------------------------------------
+
+#define CLKOUT_ROW(code, y, text)                                                                                   \
+    Radio("clkout_RadioButton_" #code, 408, y), Label("clkoutname_Label_" #code, text, 469, (y)-4),                \
+        Label("clkoutvalue_Label_" #code, "", 509, (y)-4)
+
+const WidgetRow kWidgets[] = {
+    // lick, "to wdt", the RTC box
+    Label("lick_Caption", "lick(kHz)", 80, 44),
+    Edit("lick_LineEdit", "40", 65, 61, 80, 25, ReadOnly, clockstyle::InputA),
+    LabeledBox("towdt_LineEdit", "to wdt(kHz)", 510, 12),
+    Box("toertc_LineEdit", 512, 106, "40", DarkGreenText),
+    Label("toertc_Caption", "to ertc(kHz)", 595, 110, 9),
+    // lext and its pins
+    Label("lext_Caption", "lext(kHz)", 80, 90),
+    Edit("lext_LineEdit", "32.768", 65, 105, 80, 25, ReadOnly, clockstyle::InputA),
+    Label("lextin_Label", "IN", 18, 103, 8, 0, 0, kBlue),
+    Label("lextout_Label", "OUT", 6, 114, 8, 0, 0, kBlue),
+    // RTC select and its HEXT divider
+    Label("rtcsel_Caption", "ertcsel", 342, 35),
+    Radio("rtcsellick_RadioButton", 356, 69),
+    Radio("rtcsellext_RadioButton", 356, 110),
+    Radio("rtcselhext_RadioButton", 356, 156),
+    Label("rtcdiv_Caption", "ertcdiv", 250, 133),
+    Combo("rtcdiv_ComboBox", 240, 149, 60, 1, &kRtcDiv),
+    // hext, its system-clock divider and its pins
+    Label("hext_Caption", "hext(4-25MHz)", 65, 230),
+    Edit("hext_LineEdit", "8", 65, 250, 80, 30, FixedWidth | NumberInput, clockstyle::InputG, 10, 75, 8),
+    Label("sclkhextdiv_Caption", "hextdiv", 500, 184),
+    Combo("sclkhextdiv_ComboBox", 490, 202, 60, 2, &kPllFr),
+    Label("hextin_Label", "IN", 18, 252, 8, 0, 0, kBlue),
+    Label("hextout_Label", "OUT", 6, 263, 8, 0, 0, kBlue),
+    // PLL source, factors, output and configuration word
+    Label("pllrcs_Caption", "pllrcs", 334, 223),
+    Radio("pllrcshext_RadioButton", 344, 258),
+    Radio("pllrcshick_RadioButton", 344, 319),
+    Label("pllmsCaption_Label", "pll_ms", 390, 264),
+    Edit("pllms_LineEdit", "1", 375, 284, 60, 25, 0, kFactorStyle),
+    Label("pllmsRange_Label", "(1-15)", 390, 312),
+    Label("pllnsCaption_Label", "pll_ns", 460, 264),
+    Edit("pllns_LineEdit", "1", 445, 284, 60, 25, 0, kFactorStyle),
+    Label("pllnsRange_Label", "(31-500)", 450, 312),
+    Label("pllfrCaption_Label", "pll_fr", 530, 264),
+    Combo("pllfr_ComboBox", 515, 284, 60, 1, &kPllFr),
+    Label("pllclk_Label", "", 590, 274),
+    Label("crmpll_Label", "CRM_PLLCFG : ", 420, 240, 10, 75),
+    Edit("crmpll_LineEdit", "0x08000000", 510, 237, 100, 20, ReadOnly | FixedWidth, "border:  0px;"),
+    // system clock select, bus dividers
+    Label("sclkselect_Caption", "sclk select", 714, 175),
+    Radio("sclkselecthext_RadioButton", 742, 234),
+    Radio("sclkselectpll_RadioButton", 742, 292),
+    Radio("sclkselecthick_RadioButton", 742, 350),
+    Label("ahbdiv_Caption", "ahbdiv", 938, 265),
+    Combo("ahbdiv_ComboBox", 928, 285, 60, 1, &kAhbDiv),
+    Label("apb1div_Caption", "apb1div", 1040, 236),
+    Label("apb1max_Label", "120MHz max", 1090, 246),
+    Combo("apb1div_ComboBox", 1034, 253, 55, 2, &kApbDiv),
+    Label("apb2div_Caption", "apb2div", 1040, 403),
+    Label("apb2max_Label", "150MHz max", 1090, 413),
+    Combo("apb2div_ComboBox", 1034, 423, 55, 1, &kApbDiv),
+    // USB divider and source
+    Label("usbdiv_Caption", "usbdiv", 719, 436),
+    Combo("usbdiv_ComboBox", 709, 411, 60, 2, &kUsbDiv2to8),
+    Label("hicktousb_Caption", "hick to usb", 770, 490),
+    Radio("hicktousb_RadioButton_0", 798, 418),
+    Radio("hicktousb_RadioButton_1", 798, 458),
+    Label("usbclk_Label", "", 850, 420, 10, 70),
+    // hick to sclk, hick and its system-clock divider
+    Label("hicktosclk_Caption", "hick to sclk", 267, 441),
+    Radio("hicktosclkdiv6_RadioButton", 290, 358),
+    Radio("hicktosclkdirect_RadioButton", 290, 408),
+    Label("hick_Caption", "hick(MHz)", 80, 358),
+    Edit("hick_LineEdit", "48", 65, 376, 80, 25, ReadOnly, clockstyle::InputA),
+    Label("sclkhickdiv_Caption", "hickdiv", 500, 357),
+    Combo("sclkhickdiv_ComboBox", 490, 375, 60, 0, &kApbDiv),
+    // clock output: two divider stages, eight sources
+    Label("clockoutdiv1_Caption", "clockoutdiv1", 295, 644),
+    Combo("clockoutdiv1_ComboBox", 294, 664, 80, 0, &kClkoutDiv1),
+    Label("clockoutdiv2_Caption", "clockoutdiv2", 187, 644),
+    Combo("clockoutdiv2_ComboBox", 186, 664, 80, 0, &kAhbDiv, 25, 0, 5),
+    Label("clkoutfreq_Label", "", 50, 701, 10, 70, DarkGreenText),
+    CLKOUT_ROW(5, 606, "sclk"),
+    CLKOUT_ROW(4, 627, "hext"),
+    CLKOUT_ROW(10, 649, "pll"),
+    CLKOUT_ROW(6, 670, "usb"),
+    CLKOUT_ROW(3, 691, "hick"),
+    CLKOUT_ROW(7, 712, "adcclk"),
+    CLKOUT_ROW(1, 733, "lick"),
+    CLKOUT_ROW(2, 754, "lext"),
+    Label("clkout_Caption", "clkout", 402, 790),
+    // the system clock input
+    Label("sclk_Caption", "sclk(Max 150 MHz)", 775, 264, 9),
+    Edit("sclk_LineEdit", "", 783, 284, 80, 28, FixedWidth | NumberInput, clockstyle::InputS, 10, 75, 9),
+    Combo("systicdiv_ComboBox", 1070, 94, 55, 2, &kSystickDiv),
+    // the right-hand column
+    LabeledBox("i2s_LineEdit", "i2s (MHz)", 1182, 42),
+    LabeledBox("systick_LineEdit", "systick(MHz)", 1182, 94),
+    LabeledBox("dma_LineEdit", "dma (MHz)", 1182, 134),
+    LabeledBox("xmc_LineEdit", "xmc (MHz)", 1182, 176),
+    LabeledBox("gpio_LineEdit", "gpio (MHz)", 1182, 217),
+    LabeledBox("apb1peripheral_LineEdit", "apb1 peripheral (MHz)", 1182, 256),
+    ListButton("toapb1peripheral_List_Button", 1267, 281),
+    LabeledBox("apb1tmr_LineEdit", "apb1 tmr (MHz)", 1182, 339),
+    ListButton("toapb1tmr_List_Button", 1267, 364),
+    LabeledBox("apb2peripheral_LineEdit", "apb2 peripheral (MHz)", 1182, 421),
+    ListButton("toapb2peripheral_List_Button", 1267, 446),
+    LabeledBox("apb2tmr_LineEdit", "apb2 tmr (MHz)", 1182, 506),
+    ListButton("toapb2tmr_List_Button", 1267, 531),
+    Box("usart1clock_LineEdit", 828, 580, "0"),
+    Label("usart1clockunit_Label", "(MHz)", 913, 583, 9),
+    Box("usart2clock_LineEdit", 1181, 580, "0"),
+    Label("usart2clockunit_Label", "(MHz)", 1266, 583, 9),
+    Box("usart3clock_LineEdit", 828, 690, "0"),
+    Label("usart3clockunit_Label", "(MHz)", 913, 693, 9),
+    Box("i2c1clock_LineEdit", 1181, 689, "0"),
+    Label("i2c1clockunit_Label", "(MHz)", 1266, 692, 9),
+    Box("adcclock_LineEdit", 1181, 780, "0"),
+    Label("adcclockunit_Label", "(MHz)", 1266, 783, 9),
+    // timer multipliers, the PLL halving
+    Edit("apb1tmrmult_LineEdit", "", 1093, 300, 30, 30, ReadOnly | FixedWidth, kRatioStyle),
+    Edit("apb2tmrmult_LineEdit", "", 1093, 470, 30, 30, ReadOnly | FixedWidth, kRatioStyle),
+    Edit("pllhalf_LineEdit", "/ 2", 670, 282, 30, 30, ReadOnly | FixedWidth, kRatioStyle),
+    // the peripheral clock selectors
+    Label("usart1clockselname_Label_0", "pclk", 610, 562),
+    Label("usart1clockselname_Label_1", "sclk", 610, 579),
+    Label("usart1clockselname_Label_2", "hick", 610, 596),
+    Label("usart1clockselname_Label_3", "lext", 610, 612),
+    Label("usart1clocksel_Caption", "usart1 clock sel", 653, 529),
+    Radio("usart1clocksel_RadioButton_0", 696, 564),
+    Radio("usart1clocksel_RadioButton_1", 696, 580),
+    Radio("usart1clocksel_RadioButton_2", 696, 596),
+    Radio("usart1clocksel_RadioButton_3", 696, 612),
+    Label("usart2clockselname_Label_0", "pclk", 962, 561),
+    Label("usart2clockselname_Label_1", "sclk", 962, 577),
+    Label("usart2clockselname_Label_2", "hick", 962, 593),
+    Label("usart2clockselname_Label_3", "lext", 962, 609),
+    Label("usart2clocksel_Caption", "usart2 clock sel", 1004, 530),
+    Radio("usart2clocksel_RadioButton_0", 1050, 565),
+    Radio("usart2clocksel_RadioButton_1", 1050, 581),
+    Radio("usart2clocksel_RadioButton_2", 1050, 597),
+    Radio("usart2clocksel_RadioButton_3", 1050, 613),
+    Label("usart3clockselname_Label_0", "pclk", 610, 668),
+    Label("usart3clockselname_Label_1", "sclk", 610, 685),
+    Label("usart3clockselname_Label_2", "hick", 610, 702),
+    Label("usart3clockselname_Label_3", "lext", 610, 718),
+    Label("usart3clocksel_Caption", "usart3 clock sel", 653, 641),
+    Radio("usart3clocksel_RadioButton_0", 696, 674),
+    Radio("usart3clocksel_RadioButton_1", 696, 690),
+    Radio("usart3clocksel_RadioButton_2", 696, 706),
+    Radio("usart3clocksel_RadioButton_3", 696, 722),
+    Label("i2c1clockselname_Label_0", "pclk", 962, 677),
+    Label("i2c1clockselname_Label_1", "sclk", 962, 693),
+    Label("i2c1clockselname_Label_2", "hick", 962, 709),
+    Label("i2c1clocksel_Caption", "i2c1 clock sel", 1004, 644),
+    Radio("i2c1clocksel_RadioButton_0", 1050, 680),
+    Radio("i2c1clocksel_RadioButton_1", 1050, 697),
+    Radio("i2c1clocksel_RadioButton_2", 1050, 714),
+    Label("adcclockselname_Label_0", "hclk", 962, 777),
+    Label("adcclockselname_Label_1", "pllclk", 962, 793),
+    Label("adcclocksel_Caption", "pllclk to ADC", 1004, 745),
+    Radio("adcclocksel_RadioButton_0", 1050, 780),
+    Radio("adcclocksel_RadioButton_1", 1050, 796),
+};
+#undef CLKOUT_ROW
+
+// The C618 page's "clkout" caption stands a little further left.
+const Move kC618Moves[] = {{"clkout_Caption", 395, 790}};
+
+const Popup kPopups[] = {
+    {"toapb1peripheral_List", "toapb1peripheral_List_Button", 1267, 301,
+     "SPI2 SPI3 USART2 USART3 UART4 UART5 UART7 UART8 I2C1 I2C2 I2C3 CAN1 CAN2 DAC"},
+    {"toapb1tmr_List", "toapb1tmr_List_Button", 1267, 384, "TMR2 TMR3 TMR4 TMR5 TMR6 TMR7 TMR12 TMR13 TMR14"},
+    {"toapb2peripheral_List", "toapb2peripheral_List_Button", 1267, 466, "SPI1 USART1 USART6 SCFG"},
+    {"toapb2tmr_List", "toapb2tmr_List_Button", 1267, 551, "TMR1 TMR9 TMR10 TMR11"},
+};
+
+// ---- groups and connections ---------------------------------------------------------------------
+
+const char *const kRtcSelButtons[] = {"rtcsellick_RadioButton", "rtcsellext_RadioButton", "rtcselhext_RadioButton"};
+const char *const kPllRcsButtons[] = {"pllrcshext_RadioButton", "pllrcshick_RadioButton"};
+const char *const kSclkButtons[] = {"sclkselecthext_RadioButton", "sclkselectpll_RadioButton",
+                                    "sclkselecthick_RadioButton"};
+const char *const kHickToUsbButtons[] = {"hicktousb_RadioButton_0", "hicktousb_RadioButton_1"};
+const char *const kHickToSclkButtons[] = {"hicktosclkdiv6_RadioButton", "hicktosclkdirect_RadioButton"};
+const char *const kClkoutButtons[] = {"clkout_RadioButton_0", "clkout_RadioButton_1", "clkout_RadioButton_2",
+                                      "clkout_RadioButton_3", "clkout_RadioButton_4", "clkout_RadioButton_5",
+                                      "clkout_RadioButton_6", "clkout_RadioButton_7", "clkout_RadioButton_8",
+                                      "clkout_RadioButton_9", "clkout_RadioButton_10"};
+#define USART_BUTTONS(n)                                                                                            \
+    {"usart" #n "clocksel_RadioButton_0", "usart" #n "clocksel_RadioButton_1", "usart" #n "clocksel_RadioButton_2", \
+     "usart" #n "clocksel_RadioButton_3", "usart" #n "clocksel_RadioButton_2"}
+const char *const kUsart1Buttons[] = USART_BUTTONS(1);
+const char *const kUsart2Buttons[] = USART_BUTTONS(2);
+const char *const kUsart3Buttons[] = USART_BUTTONS(3);
+#undef USART_BUTTONS
+const char *const kI2c1Buttons[] = {"i2c1clocksel_RadioButton_0", "i2c1clocksel_RadioButton_1",
+                                    "i2c1clocksel_RadioButton_2", "i2c1clocksel_RadioButton_2"};
+const char *const kAdcButtons[] = {"adcclocksel_RadioButton_0", "adcclocksel_RadioButton_1"};
+
+const RadioGroup kRadioGroups[] = {
+    {"rtcsel", span(kRtcSelButtons), &kRtcSel},
+    {"pllrcs", span(kPllRcsButtons), &kSecondUnlessZero},
+    {"sclkselect", span(kSclkButtons), &kSclkSelect},
+    {"hicktousb", span(kHickToUsbButtons), &kFirstUnlessOne},
+    {"hicktosclk", span(kHickToSclkButtons), &kFirstUnlessOne},
+    {"clkout", span(kClkoutButtons), &kClkoutCode},
+    {"usart1clocksel", span(kUsart1Buttons), &kUsartClockSel},
+    {"usart2clocksel", span(kUsart2Buttons), &kUsartClockSel},
+    {"usart3clocksel", span(kUsart3Buttons), &kUsartClockSel},
+    {"i2c1clocksel", span(kI2c1Buttons), &kI2cClockSel},
+    {"adcclocksel", span(kAdcButtons), &kAdcClockSel},
+};
+
+const Connection kConnections[] = {
+    {"rtcsel", "clicked(bool)", "rtcsel_RadioButton_checkSlot(bool)"},
+    {"rtcdiv_ComboBox", "currentIndexChanged(int)", "rtcdiv_ComboBox_currentIndexChanged(int)"},
+    {"sclkhextdiv_ComboBox", "currentIndexChanged(int)", "sclkhextdiv_ComboBox_currentIndexChanged(int)"},
+    {"sclkhickdiv_ComboBox", "currentIndexChanged(int)", "sclkhickdiv_ComboBox_currentIndexChanged(int)"},
+    {"hext_LineEdit", "returnPressed()", "hext_LineEdit_returnPressed()"},
+    {"hext_LineEdit", "textChanged(QString)", "hext_LineEdit_textChanged(QString)"},
+    {"pllms_LineEdit", "returnPressed()", "pllms_LineEdit_returnPressed()"},
+    {"pllms_LineEdit", "textChanged(QString)", "pllms_LineEdit_textChanged(QString)"},
+    {"pllns_LineEdit", "returnPressed()", "pllns_LineEdit_returnPressed()"},
+    {"pllns_LineEdit", "textChanged(QString)", "pllns_LineEdit_textChanged(QString)"},
+    {"pllfr_ComboBox", "currentIndexChanged(int)", "pllfr_ComboBox_currentIndexChanged(int)"},
+    {"pllrcs", "clicked(bool)", "pllrcs_RadioButton_checkSlot(bool)"},
+    {"sclkselecthext_RadioButton", "toggled(bool)", "sclkselecthext_RadioButton_checkSlot(bool)"},
+    {"sclkselectpll_RadioButton", "toggled(bool)", "sclkselectpll_RadioButton_checkSlot(bool)"},
+    {"sclkselecthick_RadioButton", "toggled(bool)", "sclkselecthick_RadioButton_checkSlot(bool)"},
+    {"ahbdiv_ComboBox", "currentIndexChanged(int)", "ahbdiv_ComboBox_currentIndexChanged(int)"},
+    {"apb1div_ComboBox", "currentIndexChanged(int)", "apb1div_ComboBox_currentIndexChanged(int)"},
+    {"apb2div_ComboBox", "currentIndexChanged(int)", "apb2div_ComboBox_currentIndexChanged(int)"},
+    {"systicdiv_ComboBox", "currentIndexChanged(int)", "systicdiv_ComboBox_currentIndexChanged(int)"},
+    {"usbdiv_ComboBox", "currentIndexChanged(int)", "usbdiv_ComboBox_currentIndexChanged(int)"},
+    {"hicktousb", "toggled(bool)", "hicktousb_RadioButton_checkSlot(bool)"},
+    {"hicktosclk", "toggled(bool)", "hicktosclk_RadioButton_checkSlot(bool)"},
+    {"clkout", "toggled(bool)", "clkout_RadioButton_checkSlot(bool)"},
+    {"clockoutdiv1_ComboBox", "currentIndexChanged(int)", "clockoutdiv1_ComboBox_currentIndexChanged(int)"},
+    {"clockoutdiv2_ComboBox", "currentIndexChanged(int)", "clockoutdiv2_ComboBox_currentIndexChanged(int)"},
+    {"sclk_LineEdit", "returnPressed()", "sclk_LineEdit_returnPressed()"},
+    {"sclk_LineEdit", "textChanged(QString)", "sclk_LineEdit_textChanged(QString)"},
+    {"toapb1peripheral_List_Button", "clicked()", "toapb1peripheral_List_Button_checkSlot()"},
+    {"toapb1tmr_List_Button", "clicked()", "toapb1tmr_List_Button_checkSlot()"},
+    {"toapb2peripheral_List_Button", "clicked()", "toapb2peripheral_List_Button_checkSlot()"},
+    {"toapb2tmr_List_Button", "clicked()", "toapb2tmr_List_Button_checkSlot()"},
+    {"usart1clocksel", "toggled(bool)", "usart1clocksel_RadioButton_checkSlot(bool)"},
+    {"usart2clocksel", "toggled(bool)", "usart2clocksel_RadioButton_checkSlot(bool)"},
+    {"usart3clocksel", "toggled(bool)", "usart3clocksel_RadioButton_checkSlot(bool)"},
+    {"i2c1clocksel", "toggled(bool)", "i2c1clocksel_RadioButton_checkSlot(bool)"},
+    {"adcclocksel", "toggled(bool)", "adcclocksel_RadioButton_checkSlot(bool)"},
+};
+
+const ToolTip kToolTips[] = {
+    {"lick_LineEdit", CLOCK_TEXT("Low speed internal clock")},
+    {"hick_LineEdit", CLOCK_TEXT("High speed internal clock")},
+    {"lick_Caption", CLOCK_TEXT("Low speed internal clock")},
+    {"lext_Caption", CLOCK_TEXT("Low speed external crystal")},
+    {"hext_Caption", CLOCK_TEXT("High speed external crystal")},
+    {"hick_Caption", CLOCK_TEXT("High speed internal clock")},
+    {"usart1clockselname_Label_1", CLOCK_TEXT("System clock")},
+    {"usart1clockselname_Label_2", CLOCK_TEXT("High speed internal clock")},
+    {"usart1clockselname_Label_3", CLOCK_TEXT("Low speed external crystal")},
+    {"usart2clockselname_Label_1", CLOCK_TEXT("System clock")},
+    {"usart2clockselname_Label_2", CLOCK_TEXT("High speed internal clock")},
+    {"usart2clockselname_Label_3", CLOCK_TEXT("Low speed external crystal")},
+    {"usart3clockselname_Label_1", CLOCK_TEXT("System clock")},
+    {"usart3clockselname_Label_2", CLOCK_TEXT("High speed internal clock")},
+    {"usart3clockselname_Label_3", CLOCK_TEXT("Low speed external crystal")},
+    {"i2c1clockselname_Label_1", CLOCK_TEXT("System clock")},
+    {"i2c1clockselname_Label_2", CLOCK_TEXT("High speed internal clock")},
+    {"adcclockselname_Label_1", CLOCK_TEXT("PLL clock")},
+};
+
+// ---- display, clock output, check ----------------------------------------------------------------
+
+// 150 MHz everywhere but the APB1 peripherals (120); the PLL output is shown, not judged.
+const DisplayRow kDisplay[] = {
+    {"sclk_LineEdit", ClockValue::Sclk, Limit::MaxSclk, 0, PageFlag::None, true},
+    {"i2s_LineEdit", ClockValue::Sclk, Limit::MaxSclk, 0, PageFlag::None, true},
+    {"dma_LineEdit", ClockValue::Ahb, Limit::MaxSclk, 0, PageFlag::None, true},
+    {"xmc_LineEdit", ClockValue::Ahb, Limit::MaxSclk, 0, PageFlag::None, true},
+    {"gpio_LineEdit", ClockValue::Ahb, Limit::MaxSclk, 0, PageFlag::None, true},
+    {"systick_LineEdit", ClockValue::Systick, Limit::MaxSclk, 0, PageFlag::None, true},
+    {"apb1peripheral_LineEdit", ClockValue::Apb1, Limit::Fixed, 120, PageFlag::None, true},
+    {"apb1tmr_LineEdit", ClockValue::Apb1Tmr, Limit::MaxSclk, 0, PageFlag::None, true},
+    {"apb2peripheral_LineEdit", ClockValue::Apb2, Limit::MaxSclk, 0, PageFlag::None, true},
+    {"apb2tmr_LineEdit", ClockValue::Apb2Tmr, Limit::MaxSclk, 0, PageFlag::None, true},
+    {"pllclk_Label", ClockValue::Pll, Limit::None, 0, PageFlag::None, false, 0, -1, true, "MHz"},
+};
+
+// Indexed by code. A checked crystal, USB or ADC source that goes leaves the output on sclk.
+const ClockOutOption kClockOut[] = {
+    {"clkout_RadioButton_0", "clkoutname_Label_0", nullptr, nullptr, ClockValue::Zero, false, PageFlag::None},
+    {"clkout_RadioButton_1", "clkoutname_Label_1", "clkoutvalue_Label_1", CLOCK_TEXT("Low speed internal clock"),
+     ClockValue::LickKHz, true, PageFlag::None},
+    {"clkout_RadioButton_2", "clkoutname_Label_2", "clkoutvalue_Label_2", CLOCK_TEXT("Low speed external crystal"),
+     ClockValue::LextKHz, true, PageFlag::LextEnabled, 5},
+    {"clkout_RadioButton_3", "clkoutname_Label_3", "clkoutvalue_Label_3", CLOCK_TEXT("High speed internal clock"),
+     ClockValue::HickOut, false, PageFlag::None},
+    {"clkout_RadioButton_4", "clkoutname_Label_4", "clkoutvalue_Label_4", CLOCK_TEXT("High speed external crystal"),
+     ClockValue::Hext, false, PageFlag::HextEnabled, 5},
+    {"clkout_RadioButton_5", "clkoutname_Label_5", "clkoutvalue_Label_5", CLOCK_TEXT("System clock"),
+     ClockValue::Sclk, false, PageFlag::None},
+    {"clkout_RadioButton_6", "clkoutname_Label_6", "clkoutvalue_Label_6", CLOCK_TEXT("USB clock"), ClockValue::Usb,
+     false, PageFlag::UsbEnabled, 5, 5},
+    {"clkout_RadioButton_7", "clkoutname_Label_7", "clkoutvalue_Label_7", CLOCK_TEXT("ADC clock"), ClockValue::Zero,
+     false, PageFlag::AdcEnabled, 5, 5},
+    {"clkout_RadioButton_8", "clkoutname_Label_8", nullptr, nullptr, ClockValue::Zero, false, PageFlag::None},
+    {"clkout_RadioButton_9", "clkoutname_Label_9", nullptr, nullptr, ClockValue::Zero, false, PageFlag::None},
+    {"clkout_RadioButton_10", "clkoutname_Label_10", "clkoutvalue_Label_10", CLOCK_TEXT("PLL clock"),
+     ClockValue::Pll, false, PageFlag::None},
+};
+
+// The typed inputs (HEXT, then the factors while anything takes the PLL, then the system clock),
+// the tree recomputed from them, its limits and the USB question.
+const CheckRow kChecks[] = {
+    {CheckStep::HextText, CLOCK_TEXT("hext input error!")},
+    {CheckStep::FactorTextsInUse, nullptr},
+    {CheckStep::SclkText, CLOCK_TEXT("sclk input error!")},
+    {CheckStep::Recompute, nullptr},
+    {CheckStep::SclkLimit, CLOCK_TEXT("Can not support sclk greater than")},
+    {CheckStep::Apb1Limit, CLOCK_TEXT("Can not support apb1clk greater than"), 120},
+    {CheckStep::Apb2Limit, CLOCK_TEXT("Can not support apb2clk greater than"), 150},
+    {CheckStep::UsbWarning, CLOCK_TEXT("USB clock must be 48MHz. But the USB clock of current config is wrong.  "
+                                       "please confirm whether to continue?")},
+};
+
+// USART1 to USART3, I2C1 and ADC1 answer by their selectors.
+const IpClockRow kIpClocks[] = {
+    {"I2C2 I2C3", ClockValue::Apb1},
+    {"I2S1 I2S2 I2S3", ClockValue::Sclk},
+    {"SPI1", ClockValue::Apb2},
+    {"SPI2 SPI3", ClockValue::Apb1},
+    {"USART4 USART5 USART7 USART8", ClockValue::Apb1},
+    {"USART6", ClockValue::Apb2},
+    {"CAN1 CAN2", ClockValue::Apb1},
+    {"TMR1 TMR9 TMR10 TMR11", ClockValue::Apb2Tmr},
+    {"TMR2 TMR3 TMR4 TMR5 TMR6 TMR7 TMR12 TMR13 TMR14", ClockValue::Apb1Tmr},
+    {"WWDT", ClockValue::Apb1},
+    {"WDT", ClockValue::LickMHz},
+    {"SysTick", ClockValue::Systick},
+};
+
+// ---- peripheral clock selectors -----------------------------------------------------------------
+
+const SelectorSource kUsart1Sources[] = {
+    {ClockValue::Apb2, Limit::MaxSclk, 0, false},
+    {ClockValue::Sclk, Limit::MaxSclk, 0, false},
+    {ClockValue::HickOut, Limit::None, 0, false},
+    {ClockValue::LextKHz, Limit::None, 0, true, PageFlag::LextEnabled, 0},
+};
+const SelectorSource kUsart23Sources[] = {
+    {ClockValue::Apb1, Limit::MaxSclk, 0, false},
+    {ClockValue::Sclk, Limit::MaxSclk, 0, false},
+    {ClockValue::HickOut, Limit::None, 0, false},
+    {ClockValue::LextKHz, Limit::None, 0, true, PageFlag::LextEnabled, 0},
+};
+const SelectorSource kI2c1Sources[] = {
+    {ClockValue::Apb1, Limit::MaxSclk, 0, false},
+    {ClockValue::Sclk, Limit::MaxSclk, 0, false},
+    {ClockValue::HickOut, Limit::None, 0, false},
+};
+// The AHB clock judged by its own 150 MHz; the PLL output by the system clock it gives, and only
+// while the system clock takes the PLL.
+const SelectorSource kAdcSources[] = {
+    {ClockValue::Ahb, Limit::MaxSclk, 0, false},
+    {ClockValue::Pll, Limit::MaxSclk, 0, false, PageFlag::SclkFromPll, 0, true, nullptr, ClockValue::Sclk},
+};
+#define SELECTOR_PARTS(n)                                                                                           \
+    {"usart" #n "clocksel_Caption", "usart" #n "clockselname_Label_0", "usart" #n "clockselname_Label_1",          \
+     "usart" #n "clockselname_Label_2", "usart" #n "clockselname_Label_3"}
+const char *const kUsart1Parts[] = SELECTOR_PARTS(1);
+const char *const kUsart2Parts[] = SELECTOR_PARTS(2);
+const char *const kUsart3Parts[] = SELECTOR_PARTS(3);
+#undef SELECTOR_PARTS
+const char *const kI2c1Parts[] = {"i2c1clocksel_Caption", "i2c1clockselname_Label_0", "i2c1clockselname_Label_1",
+                                  "i2c1clockselname_Label_2"};
+const char *const kAdcParts[] = {"adcclocksel_Caption", "adcclockselname_Label_0", "adcclockselname_Label_1"};
+const PeripheralClock kPeripheralClocks[] = {
+    {"USART1", "usart1clocksel", &M::usart1ClockSelect, &M::usart1Enabled, "usart1clock_LineEdit",
+     "usart1clockunit_Label", span(kUsart1Parts), span(kUsart1Sources)},
+    {"USART2", "usart2clocksel", &M::usart2ClockSelect, &M::usart2Enabled, "usart2clock_LineEdit",
+     "usart2clockunit_Label", span(kUsart2Parts), span(kUsart23Sources)},
+    {"USART3", "usart3clocksel", &M::usart3ClockSelect, &M::usart3Enabled, "usart3clock_LineEdit",
+     "usart3clockunit_Label", span(kUsart3Parts), span(kUsart23Sources)},
+    {"I2C1", "i2c1clocksel", &M::i2c1ClockSelect, &M::i2c1Enabled, "i2c1clock_LineEdit", "i2c1clockunit_Label",
+     span(kI2c1Parts), span(kI2c1Sources)},
+    {"ADC1", "adcclocksel", &M::adcClockSelect, &M::adcEnabled, "adcclock_LineEdit", "adcclockunit_Label",
+     span(kAdcParts), span(kAdcSources)},
+};
+
+// ---- design file ----------------------------------------------------------------------------------
+
+// The 26 keys in the order the design file holds them. The clock-output pin is recorded, not read
+// back: the pin view gives it.
+const Setting kSettings[] = {
+    {"rtcsel", "rtcsel", &kRtcSel, &M::rtcSelect, nullptr, Format::Int, 0, 0},
+    {"rtcdiv", "rtcdiv_ComboBox", &kRtcDiv, &M::rtcDiv, nullptr, Format::Int, 2, 0},
+    {"hext", "hext_LineEdit", nullptr, nullptr, &M::hext, Format::Fixed6, 8.0, TextInput},
+    {"sclkhextdiv", "sclkhextdiv_ComboBox", &kPllFr, &M::sclkHextDiv, nullptr, Format::Int, 1, 0},
+    {"sclkhickdiv", "sclkhickdiv_ComboBox", &kApbDiv, &M::sclkHickDiv, nullptr, Format::Int, 1, 0},
+    {"pllrcs", "pllrcs", &kSecondUnlessZero, &M::pllSource, nullptr, Format::Int, 1, 0},
+    {"pllms", "pllms_LineEdit", nullptr, &M::pllMs, nullptr, Format::Int, 1, FactorText},
+    {"pllns", "pllns_LineEdit", nullptr, &M::pllNs, nullptr, Format::Int, 75, FactorText},
+    {"pllfr", "pllfr_ComboBox", &kPllFr, &M::pllFr, nullptr, Format::Int, 2, 0},
+    {"sclkselect", "sclkselect", &kSclkSelect, &M::sclkSelect, nullptr, Format::Int, 1, 0},
+    {"ahbdiv", "ahbdiv_ComboBox", &kAhbDiv, &M::ahbDiv, nullptr, Format::Int, 1, 0},
+    {"apb1div", "apb1div_ComboBox", &kApbDiv, &M::apb1Div, nullptr, Format::Int, 1, 0},
+    {"apb2div", "apb2div_ComboBox", &kApbDiv, &M::apb2Div, nullptr, Format::Int, 1, 0},
+    {"usbdiv", "usbdiv_ComboBox", &kUsbDiv2to8, nullptr, &M::usbDiv, Format::Fixed1, 6.0, 0},
+    {"hicktousb", "hicktousb", &kFirstUnlessOne, &M::hickToUsb, nullptr, Format::Int, 1, 0},
+    {"hicktosclk", "hicktosclk", &kFirstUnlessOne, &M::hickToSclk, nullptr, Format::Int, 0, 0},
+    {"clkout", "clkout", &kClkoutCode, &M::clkoutSelect, nullptr, Format::Int, 5, 0},
+    {"clkoutdiv1", "clockoutdiv1_ComboBox", &kClkoutDiv1, &M::clkoutDiv1, nullptr, Format::Int, 1, 0},
+    {"clkoutdiv2", "clockoutdiv2_ComboBox", &kAhbDiv, &M::clkoutDiv2, nullptr, Format::Int, 1, 0},
+    {"clkoutpinselect", nullptr, nullptr, &M::clkoutPin, nullptr, Format::Int, 0, 0},
+    {"usart1clocksel", "usart1clocksel", &kUsartClockSel, &M::usart1ClockSelect, nullptr, Format::Int, 0, 0},
+    {"usart2clocksel", "usart2clocksel", &kUsartClockSel, &M::usart2ClockSelect, nullptr, Format::Int, 0, 0},
+    {"usart3clocksel", "usart3clocksel", &kUsartClockSel, &M::usart3ClockSelect, nullptr, Format::Int, 0, 0},
+    {"i2c1clocksel", "i2c1clocksel", &kI2cClockSel, &M::i2c1ClockSelect, nullptr, Format::Int, 0, 0},
+    {"adcclocksel", "adcclocksel", &kAdcClockSel, &M::adcClockSelect, nullptr, Format::Int, 0, 0},
+    {"systicsel", "systicdiv_ComboBox", &kSystickDiv, &M::systickDiv, nullptr, Format::Int, 8, KeptWithFreeRtos},
+};
+
+const char *const kLoadOrder[] = {"systicsel",  "rtcsel",         "rtcdiv",         "hext",
+                                  "sclkhextdiv", "sclkhickdiv",   "pllrcs",         "pllms",
+                                  "pllns",      "pllfr",          "sclkselect",     "ahbdiv",
+                                  "apb1div",    "apb2div",        "usbdiv",         "hicktosclk",
+                                  "hicktousb",  "clkout",         "clkoutdiv1",     "clkoutdiv2",
+                                  "usart1clocksel", "usart2clocksel", "usart3clocksel", "i2c1clocksel",
+                                  "adcclocksel"};
+
+const char *const kResetOrder[] = {"rtcsel",     "rtcdiv",     "hext",           "sclkhextdiv",    "sclkhickdiv",
+                                   "pllrcs",     "pllms",      "pllns",          "pllfr",          "sclkselect",
+                                   "ahbdiv",     "apb1div",    "apb2div",        "systicsel",      "usbdiv",
+                                   "hicktousb",  "hicktosclk", "clkout",         "clkoutdiv1",     "clkoutdiv2",
+                                   "usart1clocksel", "usart2clocksel", "usart3clocksel", "i2c1clocksel",
+                                   "adcclocksel"};
+
+// One line break after the question (the PLL-mode pages have two).
+const char *const kMnPllMsQuestion = CLOCK_TEXT("pll_ms input error, is it adjusted automatically?\nThe following "
+                                                "condition must be met: \n2MHz <= pll_input / pll_ms <= 16MHz");
+
+const FactorInput kFactors[] = {
+    {"pllms_LineEdit", "pllmsCaption_Label", "pllmsRange_Label", '/', "[\\/]?[0-9]+$", 1, 15, 1, &M::pllMs,
+     Factor::Ms, kPllMsRangeText, kMnPllMsQuestion},
+    {"pllns_LineEdit", "pllnsCaption_Label", "pllnsRange_Label", '*', "[*]?[0-9]+$", 31, 500, 31, &M::pllNs,
+     Factor::Ns, kPllNsRangeText, kPllNsQuestion},
+};
+
+const RegisterText kRegister = {"crmpll_Label", "crmpll_LineEdit", "CRM_PLLCFG: ", RegisterFormula::MnConfig};
+
+// ---- selections ---------------------------------------------------------------------------------
+
+constexpr unsigned kPllOutput = 1u << 10;
+const Clause kHextInUse[] = {
+    {"sclkselecthext_RadioButton", nullptr, PageFlag::None, 0},
+    {"hicktousb_RadioButton_0", "pllrcshext_RadioButton", PageFlag::UsbEnabled, 0},
+    {"pllrcshext_RadioButton", nullptr, PageFlag::None, kPllOutput},
+    {nullptr, nullptr, PageFlag::None, 1u << 4},
+    {"sclkselectpll_RadioButton", "pllrcshext_RadioButton", PageFlag::None, 0},
+};
+const Clause kPllInUse[] = {
+    {"sclkselectpll_RadioButton", nullptr, PageFlag::None, 0},
+    {nullptr, nullptr, PageFlag::None, kPllOutput},
+    {"hicktousb_RadioButton_0", nullptr, PageFlag::UsbEnabled, 0},
+    {"adcclocksel_RadioButton_1", nullptr, PageFlag::AdcEnabled, 0},
+};
+// HICK runs at 48 MHz for these, else the pages see it as 8 MHz.
+const Clause kHick48[] = {
+    {"hicktousb_RadioButton_1", nullptr, PageFlag::UsbEnabled, 0},
+    {"sclkselecthick_RadioButton", "hicktosclkdirect_RadioButton", PageFlag::None, 0},
+    {"sclkselectpll_RadioButton", "pllrcshick_RadioButton", PageFlag::None, 0},
+};
+const char *const kPllParts[] = {"pllfrCaption_Label", "pllfr_ComboBox", "pllclk_Label"};
+
+const char *const kTexts[] = {
+    CLOCK_TEXT("Error"),
+    CLOCK_TEXT("Ok"),
+    CLOCK_TEXT("Warning"),
+    CLOCK_TEXT("Yes"),
+    CLOCK_TEXT("Cancel"),
+    CLOCK_TEXT("List"),
+    CLOCK_TEXT("When FREERTOS is activated, this option is invalid."),
+    CLOCK_TEXT("Low speed external crystal, Need to enable in \"Pin out Configuration--CRM\"."),
+    CLOCK_TEXT("High speed external crystal, Need to enable in \"Pin out Configuration--CRM\"."),
+    CLOCK_TEXT("Clock output, Need to enable in \"Pin out Configuration--CRM\"."),
+};
+
+ClockPageSpec MnFrSpec()
+{
+    ClockPageSpec s;
+    s.widgets = span(kWidgets);
+    s.popups = span(kPopups);
+    s.radioGroups = span(kRadioGroups);
+    s.connections = span(kConnections);
+    s.toolTips = span(kToolTips);
+    s.display = span(kDisplay);
+    s.clockOut = span(kClockOut);
+    s.checks = span(kChecks);
+    s.ipClocks = span(kIpClocks);
+    s.settings = span(kSettings);
+    s.loadOrder = span(kLoadOrder);
+    s.resetOrder = span(kResetOrder);
+    s.texts = span(kTexts);
+    s.names = {"pllrcshext_RadioButton", "hicktousb_RadioButton_0", "toertc_LineEdit", 0, "clkoutfreq_Label"};
+    s.hextInUse = span(kHextInUse);
+    s.pllInUse = span(kPllInUse);
+    s.hick48 = span(kHick48);
+    s.pllParts = span(kPllParts);
+    s.factors = span(kFactors);
+    s.registerText = &kRegister;
+    s.peripheralClocks = span(kPeripheralClocks);
+    return s;
+}
+
+} // namespace
+
+const ClockPageSpec &V618Spec()
+{
+    static const ClockPageSpec spec = MnFrSpec();
+    return spec;
+}
+
+const ClockPageSpec &C618Spec()
+{
+    static const ClockPageSpec spec = [] {
+        ClockPageSpec s = MnFrSpec();
+        s.moves = span(kC618Moves);
+        return s;
+    }();
+    return spec;
+}
+
+} // namespace clockspec

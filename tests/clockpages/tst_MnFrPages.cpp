@@ -1,0 +1,449 @@
+#include "ClockFiles.h"
+#include "PageProbe.h"
+#include "TestDoubles.h"
+#include "TestRegistry.h"
+#include "chipdb/ChipKind.h"
+#include "clock/pages/VN48C618PLL.h"
+#include "clock/pages/VN48PLLConfig.h"
+#include "clock/pages/VN48V618PLL.h"
+#include "widgets/CustomComboBox1.h"
+
+#include <QGraphicsProxyWidget>
+#include <QLabel>
+#include <QLineEdit>
+#include <QRadioButton>
+#include <QSignalSpy>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QXmlStreamWriter>
+
+#include <memory>
+
+namespace {
+
+// A V618 or C618 page with the message seam recorded.
+struct Page : PageProbe {
+    explicit Page(int kind)
+        : page(kind == CHIP_V618 ? static_cast<VN48MCUPLL *>(new VN48V618PLL) : new VN48C618PLL)
+    {
+    }
+
+    RecordingMessageService messages;
+    std::unique_ptr<VN48MCUPLL> page;
+    QSignalSpy errors{page.get(), SIGNAL(SendClockHaveErrorSignal(bool))};
+
+    VN48MCUPLL &Probed() override { return *page; }
+    ClockTreeModel &Model() { return page->Model(); }
+    bool LastError() { return !errors.isEmpty() && errors.last().at(0).toBool(); }
+    void Clkout(int code) { Radio(qPrintable(QString("clkout_RadioButton_%1").arg(code)))->setChecked(true); }
+    QStringList Said() const
+    {
+        QStringList out;
+        for (const QString &text : messages.texts())
+            out << text.section('\n', 0, 0);
+        return out;
+    }
+};
+
+QPointF Place(QWidget *widget)
+{
+    return widget->window()->graphicsProxyWidget()->pos();
+}
+
+void AddKinds()
+{
+    QTest::addColumn<int>("kind");
+    QTest::newRow("V618") << int(CHIP_V618);
+    QTest::newRow("C618") << int(CHIP_C618);
+}
+
+const char *const kPllQuestion = "pll_ms input error, is it adjusted automatically?";
+
+} // namespace
+
+// The pages of series V618 and C618: one design in two classes over the same rows (the PLL on its
+// factors alone and halved for the system clock, HEXT and HICK dividers in front of the system
+// clock, an RTC divider, a two-stage clock output and the USART, I2C1 and ADC clock selectors).
+// Every behaviour runs on both pages.
+class TestMnFrPages : public QObject
+{
+    Q_OBJECT
+private slots:
+    void freshPage_data() { AddKinds(); }
+    void freshPage()
+    {
+        QFETCH(int, kind);
+        Page p(kind);
+        QCOMPARE(p.page->ChipKind(), kind);
+        QCOMPARE(p.Text("sclk_LineEdit"), QString("150.000"));
+        QCOMPARE(p.TextColor("sclk_LineEdit"), QColor(Qt::darkGreen));
+        QCOMPARE(p.Model().pllClock, 300.0);
+        QVERIFY(p.Radio("pllrcshick_RadioButton")->isChecked());
+        QCOMPARE(p.Text("pllms_LineEdit"), QString("/1"));
+        QCOMPARE(p.Text("pllns_LineEdit"), QString("*75"));
+        QCOMPARE(p.Combo("pllfr_ComboBox")->currentText(), QString("  /2"));
+        QCOMPARE(p.Combo("sclkhextdiv_ComboBox")->currentText(), QString("  /1"));
+        QCOMPARE(p.Combo("systicdiv_ComboBox")->currentText(), QString("  /8"));
+        QCOMPARE(p.Combo("usbdiv_ComboBox")->count(), 7);
+        QCOMPARE(p.Combo("usbdiv_ComboBox")->currentIndex(), 4);
+        QCOMPARE(p.Combo("usbdiv_ComboBox")->currentText(), QString("  /6"));
+        // APB1 raised above an AHB of 120 MHz.
+        QCOMPARE(p.Combo("apb1div_ComboBox")->currentText(), QString("  /2"));
+        QCOMPARE(p.Text("apb1peripheral_LineEdit"), QString("75.000"));
+        QCOMPARE(p.Text("crmpll_Label"), QString("CRM_PLLCFG: "));
+        QCOMPARE(p.Text("crmpll_LineEdit"), QString("0x000112c1"));
+        QCOMPARE(p.Text("pllclk_Label"), QString("300.000MHz"));
+        QCOMPARE(p.Text("pllhalf_LineEdit"), QString("/ 2"));
+        QCOMPARE(p.Combo("rtcdiv_ComboBox")->count(), 30);
+        QCOMPARE(p.Combo("rtcdiv_ComboBox")->itemText(29), QString("  /31"));
+        QCOMPARE(p.Combo("ahbdiv_ComboBox")->findText("  /32"), -1);
+        QCOMPARE(p.Combo("clockoutdiv2_ComboBox")->findText("  /32"), -1);
+        QCOMPARE(Place(p.page->Widget("clkout_Caption")).x(), kind == CHIP_C618 ? 395.0 : 402.0);
+        QVERIFY(!p.LastError());
+        // No slot ran and nothing waits for the tick.
+        QVERIFY(!p.page->IsClockChangedPending());
+        QVERIFY(p.messages.messages.isEmpty());
+        QVERIFY(p.page->CheckClockConfig());
+        QVERIFY(p.messages.messages.isEmpty());
+    }
+
+    void overLimits_data() { AddKinds(); }
+    void overLimits()
+    {
+        QFETCH(int, kind);
+        Page p(kind);
+        p.Combo("systicdiv_ComboBox")->setCurrentIndex(0);
+        // 8 MHz x 100 / 1 / 2, halved: 200 MHz.
+        p.Enter("pllns_LineEdit", "*100");
+        QCOMPARE(p.Model().sclk, 200.0);
+        for (const char *box : {"sclk_LineEdit", "i2s_LineEdit", "dma_LineEdit", "xmc_LineEdit", "gpio_LineEdit",
+                                "systick_LineEdit"})
+            QVERIFY2(p.TextColor(box) == QColor(Qt::red), box);
+        QVERIFY(p.LastError());
+        QVERIFY(p.messages.messages.isEmpty());
+    }
+
+    void pllMsTyped_data()
+    {
+        QTest::addColumn<int>("kind");
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<int>("stored");
+        QTest::addColumn<QString>("said");
+        for (int kind : {int(CHIP_V618), int(CHIP_C618)}) {
+            const QString name = kind == CHIP_V618 ? "V618 " : "C618 ";
+            QTest::newRow(qPrintable(name + "/3")) << kind << "/3" << 3 << QString();
+            QTest::newRow(qPrintable(name + "3")) << kind << "3" << 3 << QString();
+            QTest::newRow(qPrintable(name + "/0")) << kind << "/0" << 1 << "pll_ms input error!";
+            QTest::newRow(qPrintable(name + "/16")) << kind << "/16" << 1 << "pll_ms input error!";
+        }
+    }
+    void pllMsTyped()
+    {
+        QFETCH(int, kind);
+        QFETCH(QString, typed);
+        QFETCH(int, stored);
+        QFETCH(QString, said);
+        Page p(kind);
+        p.Enter("pllms_LineEdit", typed);
+        QCOMPARE(p.Model().pllMs, stored);
+        // Only pll_ms is at stake here (an accepted one may still ask about the VCO).
+        QCOMPARE(p.Said().filter(QRegExp("^pll_ms")), said.isEmpty() ? QStringList() : QStringList{said});
+    }
+
+    void pllMsQuestion_data()
+    {
+        QTest::addColumn<int>("kind");
+        QTest::addColumn<bool>("yes");
+        for (int kind : {int(CHIP_V618), int(CHIP_C618)}) {
+            const QString name = kind == CHIP_V618 ? "V618 " : "C618 ";
+            QTest::newRow(qPrintable(name + "Yes")) << kind << true;
+            QTest::newRow(qPrintable(name + "Cancel")) << kind << false;
+        }
+    }
+    void pllMsQuestion()
+    {
+        QFETCH(int, kind);
+        QFETCH(bool, yes);
+        Page p(kind);
+        // HICK / 6 = 8 MHz into the PLL: "/5" gives 1.6 MHz (Yes goes on to the VCO question).
+        p.messages.answers.enqueue(yes ? QMessageBox::Yes : QMessageBox::Cancel);
+        p.Enter("pllms_LineEdit", "/5");
+        QCOMPARE(p.Said().first(), QString(kPllQuestion));
+        QCOMPARE(p.Said().size(), yes ? 2 : 1);
+        if (yes) {
+            QCOMPARE(p.Text("pllms_LineEdit"), QString("/4"));
+            QCOMPARE(p.Model().pllMs, 4);
+            QVERIFY(!p.LastError());
+        } else {
+            QCOMPARE(p.Model().pllMs, 1);
+            QVERIFY(p.LastError());
+        }
+    }
+
+    void sclkTyped_data()
+    {
+        QTest::addColumn<int>("kind");
+        QTest::addColumn<QString>("typed");
+        for (int kind : {int(CHIP_V618), int(CHIP_C618)}) {
+            const QString name = kind == CHIP_V618 ? "V618 " : "C618 ";
+            QTest::newRow(qPrintable(name + "151")) << kind << "151";
+            QTest::newRow(qPrintable(name + "0")) << kind << "0";
+            QTest::newRow(qPrintable(name + ".")) << kind << ".";
+        }
+    }
+    void sclkTyped()
+    {
+        QFETCH(int, kind);
+        QFETCH(QString, typed);
+        Page p(kind);
+        const QString saved = p.Saved();
+        p.Edit("sclk_LineEdit")->setText(typed);
+        // Red as typed, refused on Enter, nothing changed.
+        QCOMPARE(p.TextColor("sclk_LineEdit"), QColor(Qt::red));
+        emit p.Edit("sclk_LineEdit")->returnPressed();
+        QCOMPARE(p.Said(), QStringList{"sclk input error!"});
+        QCOMPARE(p.Saved(), saved);
+        QCOMPARE(p.Model().sclk, 150.0);
+        // The check refuses it too.
+        p.messages.messages.clear();
+        QVERIFY(!p.page->CheckClockConfig());
+        QCOMPARE(p.Said(), QStringList{"sclk input error!"});
+    }
+
+    void editing_data() { AddKinds(); }
+    void editing()
+    {
+        QFETCH(int, kind);
+        Page p(kind);
+        // A typed 120: the factors follow.
+        p.Enter("sclk_LineEdit", "120");
+        QCOMPARE(p.Model().sclk, 120.0);
+        QCOMPARE(p.Model().pllClock, 240.0);
+        QCOMPARE(p.Text("pllms_LineEdit"), "/" + QString::number(p.Model().pllMs));
+        QCOMPARE(p.Text("pllns_LineEdit"), "*" + QString::number(p.Model().pllNs));
+        // Enter in sclk does nothing while the system clock is not the PLL.
+        p.Radio("sclkselecthick_RadioButton")->setChecked(true);
+        const QString saved = p.Saved();
+        p.Enter("sclk_LineEdit", "100");
+        QCOMPARE(p.Saved(), saved);
+        QVERIFY(p.messages.messages.isEmpty());
+        // HICK through its divider: 8 MHz / 2.
+        p.Combo("sclkhickdiv_ComboBox")->setCurrentIndex(1);
+        QVERIFY(p.Combo("sclkhickdiv_ComboBox")->isEnabled());
+        QCOMPARE(p.Model().sclkHickDiv, 2);
+        // HEXT 30 typed, then chosen for the system clock: refused, sclkSelect taken, no recompute.
+        p.Radio("sclkselectpll_RadioButton")->setChecked(true);
+        p.page->SetHextEnable(true);
+        p.Edit("hext_LineEdit")->setText("30");
+        const double sclk = p.Model().sclk;
+        p.messages.messages.clear();
+        p.Radio("sclkselecthext_RadioButton")->setChecked(true);
+        QCOMPARE(p.Said(), QStringList{"hext input error!"});
+        QCOMPARE(p.Model().sclkSelect, 0);
+        QCOMPARE(p.Model().sclk, sclk);
+        // HEXT 12 through its divider /4: 3 MHz; the RTC through /10: 1200 kHz.
+        p.Enter("hext_LineEdit", "12");
+        p.Combo("sclkhextdiv_ComboBox")->setCurrentIndex(2);
+        QVERIFY(p.Combo("sclkhextdiv_ComboBox")->isEnabled());
+        QCOMPARE(p.Model().sclk, 3.0);
+        p.Radio("rtcselhext_RadioButton")->click();
+        QVERIFY(p.Combo("rtcdiv_ComboBox")->isEnabled());
+        p.Combo("rtcdiv_ComboBox")->setCurrentIndex(8);
+        QCOMPARE(p.Text("toertc_LineEdit"), QString("1200.000"));
+    }
+
+    void usb_data() { AddKinds(); }
+    void usb()
+    {
+        QFETCH(int, kind);
+        Page p(kind);
+        p.page->SetUSBEnable(true);
+        p.Radio("sclkselecthick_RadioButton")->setChecked(true);
+        p.Radio("hicktousb_RadioButton_0")->setChecked(true);
+        QVERIFY(p.Combo("usbdiv_ComboBox")->isEnabled());
+        // A divider change searches the PLL for 48 MHz and shows its factors.
+        p.Combo("usbdiv_ComboBox")->setCurrentIndex(2);
+        QCOMPARE(p.Model().usbDiv, 4.0);
+        QCOMPARE(p.Model().pllClock, 192.0);
+        QCOMPARE(p.Model().usbClock, 48.0);
+        QCOMPARE(p.Text("pllns_LineEdit"), "*" + QString::number(p.Model().pllNs));
+        QCOMPARE(p.Text("usbclk_Label"), QString("48.000 MHz"));
+        QVERIFY(p.messages.messages.isEmpty());
+        // 47.5 MHz asks the question at the check: Yes goes on, Cancel stops.
+        p.Radio("hicktousb_RadioButton_1")->setChecked(true);
+        for (bool yes : {true, false}) {
+            p.Model().usbClock = 47.5;
+            p.messages.answers.enqueue(yes ? QMessageBox::Yes : QMessageBox::Cancel);
+            QCOMPARE(p.page->CheckClockConfig(), yes);
+        }
+        QCOMPARE(p.messages.messages.size(), 2);
+        QVERIFY(p.messages.texts().first().startsWith("USB clock must be 48MHz."));
+    }
+
+    void clockOutput_data() { AddKinds(); }
+    void clockOutput()
+    {
+        QFETCH(int, kind);
+        Page p(kind);
+        p.page->SetClockOutPin(8);
+        QVERIFY(p.Radio("clkout_RadioButton_5")->isChecked());
+        p.Combo("clockoutdiv1_ComboBox")->setCurrentIndex(4);
+        p.Combo("clockoutdiv2_ComboBox")->setCurrentIndex(1);
+        QCOMPARE(p.Text("clkoutfreq_Label"), QString("(15.000 MHz)"));
+        QCOMPARE(p.Text("clkoutvalue_Label_5"), QString("(150.000 MHz)"));
+        QVERIFY(!p.page->Widget("clkoutvalue_Label_1")->isVisible());
+        // The PLL before its halving, through /5 /2.
+        p.Clkout(10);
+        QCOMPARE(p.Model().clkoutSelect, 10);
+        QCOMPARE(p.Text("clkoutvalue_Label_10"), QString("(300.000 MHz)"));
+        QCOMPARE(p.Text("clkoutfreq_Label"), QString("(30.000 MHz)"));
+        p.Combo("clockoutdiv1_ComboBox")->setCurrentIndex(0);
+        p.Combo("clockoutdiv2_ComboBox")->setCurrentIndex(0);
+        p.Clkout(1);
+        QCOMPARE(p.Text("clkoutvalue_Label_1"), QString("(40.000 kHz)"));
+        QCOMPARE(p.Text("clkoutfreq_Label"), QString("(40.000 kHz)"));
+        // The ADC clock shows no frequency.
+        p.page->SetADC1Enable(true);
+        p.Clkout(7);
+        QCOMPARE(p.Text("clkoutvalue_Label_7"), QString());
+        QCOMPARE(p.Text("clkoutfreq_Label"), QString());
+        // ADC gone: back on sclk.
+        p.page->SetADC1Enable(false);
+        QVERIFY(p.Radio("clkout_RadioButton_5")->isChecked());
+        // No pin: every source grey, no frequency.
+        p.page->SetClockOutPin(0);
+        for (int code : {1, 2, 3, 4, 5, 6, 7, 10})
+            QVERIFY(!p.Radio(qPrintable(QString("clkout_RadioButton_%1").arg(code)))->isEnabled());
+        QCOMPARE(p.Text("clkoutfreq_Label"), QString());
+        QVERIFY(!p.Combo("clockoutdiv1_ComboBox")->isEnabled());
+    }
+
+    void peripheralClocks_data() { AddKinds(); }
+    void peripheralClocks()
+    {
+        QFETCH(int, kind);
+        Page p(kind);
+        p.page->SetLextEnable(true);
+        p.page->SetUSART1Enable(true);
+        QCOMPARE(p.Text("usart1clock_LineEdit"), QString("150.000")); // APB2
+        p.Radio("usart1clocksel_RadioButton_3")->setChecked(true);
+        QCOMPARE(p.Model().usart1ClockSelect, 3);
+        QCOMPARE(p.Text("usart1clock_LineEdit"), QString("32.768"));
+        QCOMPARE(p.Text("usart1clockunit_Label"), QString("(kHz)"));
+        p.Radio("usart1clocksel_RadioButton_1")->setChecked(true);
+        QCOMPARE(p.Text("usart1clockunit_Label"), QString("(MHz)"));
+        // hick: 48 MHz while the PLL takes HICK.
+        p.Radio("usart1clocksel_RadioButton_2")->setChecked(true);
+        QCOMPARE(p.Model().usart1ClockSelect, 4);
+        QCOMPARE(p.page->GetIPClock("USART1"), 48.0);
+        QCOMPARE(p.page->GetIPClock("UART4"), 0.0);
+        QCOMPARE(p.page->GetIPClock("USART4"), 75.0);
+        QCOMPARE(p.page->GetIPClock("USART6"), 150.0);
+        QCOMPARE(p.page->GetIPClock("USART2"), 0.0 + 75.0); // pclk: APB1
+        // The ADC: hclk coloured by the AHB clock, pllclk only while the system clock takes the PLL.
+        p.page->SetADC1Enable(true);
+        QCOMPARE(p.Text("adcclock_LineEdit"), QString("150.000"));
+        QCOMPARE(p.TextColor("adcclock_LineEdit"), QColor(Qt::darkGreen));
+        p.Radio("adcclocksel_RadioButton_1")->setChecked(true);
+        QCOMPARE(p.page->GetIPClock("ADC1"), 300.0);
+        QCOMPARE(p.Model().adcClockSelect, 1);
+        p.Radio("sclkselecthick_RadioButton")->setChecked(true);
+        QVERIFY(p.Radio("adcclocksel_RadioButton_0")->isChecked());
+        QVERIFY(!p.Radio("adcclocksel_RadioButton_1")->isEnabled());
+        QCOMPARE(p.Model().adcClockSelect, 0);
+    }
+
+    void designFile_data() { AddKinds(); }
+    void designFile()
+    {
+        QFETCH(int, kind);
+        Page p(kind);
+        const QString saved = p.Saved();
+        QStringList keys;
+        QRegExp child("<([a-z0-9]+)>([^<]*)<");
+        for (int at = 0; (at = child.indexIn(saved, at)) >= 0; at += child.matchedLength())
+            keys << child.cap(1) + "=" + child.cap(2);
+        // The model's APB1 divider (raised above 120 MHz), not the item chosen at reset.
+        QCOMPARE(keys.join(' '),
+                 QString("rtcsel=0 rtcdiv=2 hext=8.000000 sclkhextdiv=1 sclkhickdiv=1 pllrcs=1 pllms=1 pllns=75 "
+                         "pllfr=2 sclkselect=1 ahbdiv=1 apb1div=2 apb2div=1 usbdiv=6.0 hicktousb=1 hicktosclk=0 "
+                         "clkout=5 clkoutdiv1=1 clkoutdiv2=1 clkoutpinselect=0 usart1clocksel=0 usart2clocksel=0 "
+                         "usart3clocksel=0 i2c1clocksel=0 adcclocksel=0 systicsel=8"));
+
+        QTemporaryDir dir;
+        p.page->SetLextEnable(true);
+        p.page->LoadClockConfig(ClockFile(dir, "<usbdiv>4</usbdiv><pllfr>3</pllfr><usart2clocksel>3</usart2clocksel>"
+                                               "<usart3clocksel>2</usart3clocksel><hext>12.500000</hext>"
+                                               "<clkout>8</clkout><sclkselect>1</sclkselect>"
+                                               "<pllrcs>1</pllrcs><pllms>1</pllms><pllns>75</pllns>"));
+        QCOMPARE(p.Combo("usbdiv_ComboBox")->currentText(), QString("  /4"));
+        QCOMPARE(p.Combo("pllfr_ComboBox")->currentIndex(), 0);
+        QVERIFY(p.Radio("usart2clocksel_RadioButton_3")->isChecked());
+        QCOMPARE(p.Model().usart2ClockSelect, 3);
+        // A HICK48 code shows the hick radio and stays as loaded.
+        QVERIFY(p.Radio("usart3clocksel_RadioButton_2")->isChecked());
+        QCOMPARE(p.Model().usart3ClockSelect, 2);
+        QCOMPARE(p.Text("hext_LineEdit"), QString("12.50000"));
+        QCOMPARE(p.Model().hext, 12.5);
+        QVERIFY(p.Radio("clkout_RadioButton_5")->isChecked());
+        p.page->LoadClockConfig(ClockFile(dir, "<usbdiv>9</usbdiv><sclkselect>1</sclkselect><pllrcs>1</pllrcs>"));
+        QCOMPARE(p.Combo("usbdiv_ComboBox")->currentText(), QString("  /2"));
+        QCOMPARE(p.Model().usbDiv, 2.0);
+        // Reset gives the fresh element again.
+        p.page->ResetConfig();
+        QCOMPARE(p.Saved(), saved);
+    }
+
+    void freeRtos_data() { AddKinds(); }
+    void freeRtos()
+    {
+        QFETCH(int, kind);
+        Page p(kind);
+        p.page->SetFreeRTOSEnable(true);
+        QCOMPARE(p.Combo("systicdiv_ComboBox")->currentText(), QString("  /1"));
+        QCOMPARE(p.Text("systick_LineEdit"), p.Text("dma_LineEdit"));
+        p.page->ResetConfig();
+        QCOMPARE(p.Combo("systicdiv_ComboBox")->currentText(), QString("  /1"));
+    }
+
+    void facadeMakesThePages_data()
+    {
+        QTest::addColumn<int>("kind");
+        QTest::addColumn<QString>("series");
+        QTest::newRow("V618 file") << int(CHIP_V618) << "VN48V618";
+        QTest::newRow("C618 file") << int(CHIP_C618) << "VN48C618";
+    }
+    void facadeMakesThePages()
+    {
+        QFETCH(int, kind);
+        QFETCH(QString, series);
+        QTemporaryDir dir;
+        RecordingMessageService messages;
+        VN48PLLConfig facade;
+        QSignalSpy changed(&facade, SIGNAL(SendClockChangedSignal()));
+        facade.SetMCU(kind);
+        QCOMPARE(facade.Page()->ChipKind(), kind);
+        QCOMPARE(qobject_cast<VN48V618PLL *>(facade.Page()) != nullptr, kind == CHIP_V618);
+        QVERIFY(qobject_cast<VN48C618PLL *>(facade.Page()));
+        // A page the facade makes announces its defaults at the first tick.
+        QVERIFY(facade.Page()->IsClockChangedPending());
+        facade.Page()->FlushPendingSignals();
+        QCOMPARE(changed.size(), 1);
+        QCOMPARE(facade.GetSclk(), 150.0);
+        facade.LoadClockConfig(ClockFile(dir, "<pllrcs>1</pllrcs><pllms>1</pllms><pllns>75</pllns><pllfr>2</pllfr>"
+                                              "<sclkselect>1</sclkselect><usart1clocksel>1</usart1clocksel>"
+                                              "<i2c1clocksel>3</i2c1clocksel><adcclocksel>1</adcclocksel>"),
+                               series);
+        QCOMPARE(facade.GetUSART1ClockSource(), QString("CRM_USART_CLOCK_SOURCE_SCLK"));
+        QCOMPARE(facade.GetI2C1ClockSource(), QString("CRM_I2C_CLOCK_SOURCE_HICK"));
+        QCOMPARE(facade.GetADCClockSource(), QString("CRM_ADC_CLOCK_SOURCE_PLLCLK"));
+        QString xml;
+        QXmlStreamWriter writer(&xml);
+        QVERIFY(facade.SaveClockConfig(&writer));
+        QVERIFY(xml.contains("<usart1clocksel>1</usart1clocksel>"));
+        QVERIFY(messages.messages.isEmpty());
+    }
+};
+
+FORGE_TEST_CLASS(TestMnFrPages)
+#include "tst_MnFrPages.moc"
