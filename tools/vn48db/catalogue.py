@@ -81,6 +81,15 @@ C611_FAMILY = [row for row in SMALL_MUX_FAMILY if row[0] != "TMR14"]
 C611_FAMILY = (C611_FAMILY[:C611_FAMILY.index(("TMR3", "TMR3", "V1", "TMR")) + 1] + rows("TMR4", "TMR4", "TMR")
                + C611_FAMILY[C611_FAMILY.index(("TMR3", "TMR3", "V1", "TMR")) + 1:] + rows("CMP1", "CMP", "CMP"))
 
+# Instances of the M/N/FR series (C618, V618): the multiplexed family's, without the infrared
+# transmitter, the full-duplex audio interface, the flash interface, the high-speed USB and the
+# accelerator, with TMR5, TMR12, the second CAN and USART7, USART8 in place of UART7, UART8.
+MNFR_FAMILY = ([row for row in MUX_FAMILY
+                if row[0] not in ("IRTMR", "I2SF5", "QSPI1", "USB_OTGHS1", "ACC", "UART7", "UART8")]
+               + rows("TMR5", "TMR5", "TMR") + rows("TMR12", "TMR12", "TMR") + rows("CAN2", "CAN", "CAN")
+               + rows("USART7 USART8", "UART", "USART"))
+
+
 def without(table, names):
     names = set(names.split())
     return [row for row in table if row[0] not in names]
@@ -350,6 +359,50 @@ SERIES = [
                       "一个 12 位 ADC 和一个比较器", "定时器 TMR1、TMR3、TMR4、TMR6 及 TMR15 至 TMR17",
                       "两个 USART、两个 SPI/I2S、两个 I2C 和一个 CAN FD 接口", "增强型实时时钟"]),
            fifth_port="F"),
+    Series("VN48C618", 18, "Mainstream",
+           ("Cortex-M4 with FPU, up to 150 MHz, PLL with M/N/FR factors, peripheral clock selectors",
+            "带FPU的Cortex-M4，最高150 MHz，PLL为M/N/FR系数，外设时钟可选"),
+           150, "mux",
+           [device("VN48C618RCT7", 64, 256, 96), device("VN48C618VGT7", 100, 1024, 96)],
+           MNFR_FAMILY,
+           middlewares=MIDDLEWARES_NO_EMAC,
+           help_text=help_text("VN48C618 series",
+                     "Arm Cortex-M4 microcontrollers at up to 150 MHz. The PLL is set by its input divider, "
+                     "multiplier and output divider and halved for the system clock; USART1 to USART3, I2C1 and "
+                     "the ADC each choose their own clock.",
+                     ["Up to 1024 KB flash and 96 KB SRAM",
+                      "HEXT and HICK reach the system clock through dividers of their own",
+                      "Clock output with eight sources and two divider stages",
+                      "Eight USART, three SPI/I2S, three I2C and two CAN interfaces",
+                      "Timers TMR1 to TMR7 and TMR9 to TMR14, USB OTG full speed, extended real-time clock"],
+                     "VN48C618 系列",
+                     "主频最高 150 MHz 的 Arm Cortex-M4 微控制器。PLL 由输入分频、倍频和输出分频设定，二分频后作为系统"
+                     "时钟；USART1 至 USART3、I2C1 和 ADC 可各自选择时钟。",
+                     ["最高 1024 KB 闪存和 96 KB SRAM", "HEXT 和 HICK 经各自的分频器进入系统时钟",
+                      "时钟输出有八个时钟源和两级分频", "八个 USART、三个 SPI/I2S、三个 I2C 和两个 CAN 接口",
+                      "定时器 TMR1 至 TMR7 及 TMR9 至 TMR14，USB OTG 全速，增强型实时时钟"]),
+           fifth_port="F", wakeup_pins=(1, 2, 6, 7)),
+    Series("VN48V618", 29, "Value",
+           ("Cortex-M4 with FPU, up to 150 MHz, the C618 design for value designs",
+            "带FPU的Cortex-M4，最高150 MHz，超值型C618"),
+           150, "mux",
+           [device("VN48V618RCT7", 64, 256, 64), device("VN48V618VET7", 100, 512, 96)],
+           MNFR_FAMILY,
+           middlewares=MIDDLEWARES_NO_EMAC,
+           help_text=help_text("VN48V618 series",
+                     "Arm Cortex-M4 microcontrollers at up to 150 MHz with the clock system and peripherals of the "
+                     "VN48C618 series and smaller memories.",
+                     ["Up to 512 KB flash and 96 KB SRAM",
+                      "PLL with input divider, multiplier and output divider, halved for the system clock",
+                      "USART1 to USART3, I2C1 and the ADC choose their own clocks",
+                      "Eight USART, three SPI/I2S, three I2C and two CAN interfaces",
+                      "USB OTG full speed, extended real-time clock"],
+                     "VN48V618 系列",
+                     "主频最高 150 MHz 的 Arm Cortex-M4 微控制器，时钟系统和外设同 VN48C618 系列，存储容量较小。",
+                     ["最高 512 KB 闪存和 96 KB SRAM", "PLL 带输入分频、倍频和输出分频，二分频后作为系统时钟",
+                      "USART1 至 USART3、I2C1 和 ADC 可各自选择时钟",
+                      "八个 USART、三个 SPI/I2S、三个 I2C 和两个 CAN 接口", "USB OTG 全速，增强型实时时钟"]),
+           fifth_port="F", wakeup_pins=(1, 2, 6, 7)),
     Series("VN48C512", 20, "Performance",
            ("Cortex-M4 with FPU, up to 216 MHz, pin functions by multiplexer",
             "带FPU的Cortex-M4，最高216 MHz，引脚复用选择"),

@@ -14,7 +14,8 @@ OUT_PP, OUT_OD, IN, ANALOG = "MuxOutputPushPull", "MuxOutputOpenDrain", "MuxInpu
 
 # Series whose USART baud-rate limits are given relative to the instance clock (the panel turns them
 # into numbers and shows the rate reached) and whose SPI shows its clock frequency.
-CLOCK_FOLLOWING_SERIAL = ("VN48C536E", "VN48C610", "VN48E033", "VN48C611", "VN48C615")
+CLOCK_FOLLOWING_SERIAL = ("VN48C536E", "VN48C610", "VN48E033", "VN48C611", "VN48C615", "VN48C618",
+                          "VN48V618")
 
 
 def follows_clock(series):

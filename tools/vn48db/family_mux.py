@@ -22,6 +22,9 @@ MUX_OF = {
     "QSPI1": 12, "IRTMR": 1,
     # The one- and two-channel timers (C610, E033, C620) and the comparator of C610 and E033.
     "TMR15": 3, "TMR16": 3, "TMR17": 3, "CMP1": 11,
+    # The M/N/FR series (C618, V618): TMR5 beside TMR3, TMR12 beside TMR13, the second CAN, and
+    # the seventh and eighth USART on the UART pins.
+    "TMR5": 2, "TMR12": 9, "CAN2": 9, "USART7": 8, "USART8": 8,
 }
 
 
@@ -84,6 +87,12 @@ SIGNALS = {
     "TMR15_CH1": _pins("PA2 PB14"), "TMR15_CH2": _pins("PA3 PB15"),
     "TMR16_CH1": _pins("PA6 PB8"), "TMR17_CH1": _pins("PA7 PB9"),
     "CMP1_OUT": _pins("PA0 PA6"), "CMP1_INP": _pins("PA1"), "CMP1_INM": _pins("PA4"),
+    "TMR5_CH1": _pins("PA0"), "TMR5_EXT": _pins("PA0"), "TMR5_CH2": _pins("PA1"), "TMR5_CH3": _pins("PA2"),
+    "TMR5_CH4": _pins("PA3"),
+    "TMR12_CH1": _pins("PB14"), "TMR12_CH2": _pins("PB15"),
+    "CAN2_RX": _pins("PB12 PB5"), "CAN2_TX": _pins("PB13 PB6"),
+    "USART7_TX": _pins("PF8 PB4"), "USART7_RX": _pins("PF7 PB3"),
+    "USART8_TX": _pins("PF1 PC2"), "USART8_RX": _pins("PF0 PC3"),
 }
 
 # Functions without a multiplexer number: oscillator pins, analog inputs and wake-up pins.
