@@ -5165,6 +5165,26 @@ The following condition must be met:
             <source>PLL clock</source>
             <translation>PLL clock</translation>
         </message>
+        <message>
+            <source>Need to enable "USART1" in "Pin out Configuration".</source>
+            <translation>Need to enable "USART1" in "Pin out Configuration".</translation>
+        </message>
+        <message>
+            <source>Need to enable "USART2" in "Pin out Configuration".</source>
+            <translation>Need to enable "USART2" in "Pin out Configuration".</translation>
+        </message>
+        <message>
+            <source>Need to enable "USART3" in "Pin out Configuration".</source>
+            <translation>Need to enable "USART3" in "Pin out Configuration".</translation>
+        </message>
+        <message>
+            <source>Need to enable "I2C1" in "Pin out Configuration".</source>
+            <translation>Need to enable "I2C1" in "Pin out Configuration".</translation>
+        </message>
+        <message>
+            <source>Need to enable "ADC" in "Pin out Configuration".</source>
+            <translation>Need to enable "ADC" in "Pin out Configuration".</translation>
+        </message>
     </context>
     <context>
         <name>VN48V618PLL</name>
@@ -5289,6 +5309,26 @@ The following condition must be met:
         <message>
             <source>PLL clock</source>
             <translation>PLL clock</translation>
+        </message>
+        <message>
+            <source>Need to enable "USART1" in "Pin out Configuration".</source>
+            <translation>Need to enable "USART1" in "Pin out Configuration".</translation>
+        </message>
+        <message>
+            <source>Need to enable "USART2" in "Pin out Configuration".</source>
+            <translation>Need to enable "USART2" in "Pin out Configuration".</translation>
+        </message>
+        <message>
+            <source>Need to enable "USART3" in "Pin out Configuration".</source>
+            <translation>Need to enable "USART3" in "Pin out Configuration".</translation>
+        </message>
+        <message>
+            <source>Need to enable "I2C1" in "Pin out Configuration".</source>
+            <translation>Need to enable "I2C1" in "Pin out Configuration".</translation>
+        </message>
+        <message>
+            <source>Need to enable "ADC" in "Pin out Configuration".</source>
+            <translation>Need to enable "ADC" in "Pin out Configuration".</translation>
         </message>
     </context>
 </TS>

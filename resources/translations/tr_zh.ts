@@ -5159,6 +5159,26 @@ The following condition must be met:
             <source>PLL clock</source>
             <translation>PLL时钟</translation>
         </message>
+        <message>
+            <source>Need to enable "USART1" in "Pin out Configuration".</source>
+            <translation>需要在“引脚与配置”中启用“USART1”。</translation>
+        </message>
+        <message>
+            <source>Need to enable "USART2" in "Pin out Configuration".</source>
+            <translation>需要在“引脚与配置”中启用“USART2”。</translation>
+        </message>
+        <message>
+            <source>Need to enable "USART3" in "Pin out Configuration".</source>
+            <translation>需要在“引脚与配置”中启用“USART3”。</translation>
+        </message>
+        <message>
+            <source>Need to enable "I2C1" in "Pin out Configuration".</source>
+            <translation>需要在“引脚与配置”中启用“I2C1”。</translation>
+        </message>
+        <message>
+            <source>Need to enable "ADC" in "Pin out Configuration".</source>
+            <translation>需要在“引脚与配置”中启用“ADC”。</translation>
+        </message>
     </context>
     <context>
         <name>VN48V618PLL</name>
@@ -5283,6 +5303,26 @@ The following condition must be met:
         <message>
             <source>PLL clock</source>
             <translation>PLL时钟</translation>
+        </message>
+        <message>
+            <source>Need to enable "USART1" in "Pin out Configuration".</source>
+            <translation>需要在“引脚与配置”中启用“USART1”。</translation>
+        </message>
+        <message>
+            <source>Need to enable "USART2" in "Pin out Configuration".</source>
+            <translation>需要在“引脚与配置”中启用“USART2”。</translation>
+        </message>
+        <message>
+            <source>Need to enable "USART3" in "Pin out Configuration".</source>
+            <translation>需要在“引脚与配置”中启用“USART3”。</translation>
+        </message>
+        <message>
+            <source>Need to enable "I2C1" in "Pin out Configuration".</source>
+            <translation>需要在“引脚与配置”中启用“I2C1”。</translation>
+        </message>
+        <message>
+            <source>Need to enable "ADC" in "Pin out Configuration".</source>
+            <translation>需要在“引脚与配置”中启用“ADC”。</translation>
         </message>
     </context>
 </TS>

@@ -323,8 +323,12 @@ private slots:
     {
         QFETCH(int, kind);
         Page p(kind);
+        // Not configured: an empty box that says where to configure it.
+        QCOMPARE(p.Text("usart1clock_LineEdit"), QString());
+        QVERIFY(p.Edit("usart1clock_LineEdit")->toolTip().startsWith("Need to enable \"USART1\""));
         p.page->SetLextEnable(true);
         p.page->SetUSART1Enable(true);
+        QCOMPARE(p.Edit("usart1clock_LineEdit")->toolTip(), QString());
         QCOMPARE(p.Text("usart1clock_LineEdit"), QString("150.000")); // APB2
         p.Radio("usart1clocksel_RadioButton_3")->setChecked(true);
         QCOMPARE(p.Model().usart1ClockSelect, 3);
@@ -386,6 +390,10 @@ private slots:
         QCOMPARE(p.Text("hext_LineEdit"), QString("12.50000"));
         QCOMPARE(p.Model().hext, 12.5);
         QVERIFY(p.Radio("clkout_RadioButton_5")->isChecked());
+        // A code no radio stands for changes nothing.
+        p.page->LoadClockConfig(ClockFile(dir, "<usart2clocksel>7</usart2clocksel><sclkselect>1</sclkselect>"));
+        QVERIFY(p.Radio("usart2clocksel_RadioButton_3")->isChecked());
+        QCOMPARE(p.Model().usart2ClockSelect, 3);
         p.page->LoadClockConfig(ClockFile(dir, "<usbdiv>9</usbdiv><sclkselect>1</sclkselect><pllrcs>1</pllrcs>"));
         QCOMPARE(p.Combo("usbdiv_ComboBox")->currentText(), QString("  /2"));
         QCOMPARE(p.Model().usbDiv, 2.0);

@@ -365,7 +365,7 @@ SERIES = [
            150, "mux",
            [device("VN48C618RCT7", 64, 256, 96), device("VN48C618VGT7", 100, 1024, 96)],
            MNFR_FAMILY,
-           middlewares=MIDDLEWARES_NO_EMAC,
+           middlewares=MIDDLEWARES_OTG,
            help_text=help_text("VN48C618 series",
                      "Arm Cortex-M4 microcontrollers at up to 150 MHz. The PLL is set by its input divider, "
                      "multiplier and output divider and halved for the system clock; USART1 to USART3, I2C1 and "
@@ -388,7 +388,7 @@ SERIES = [
            150, "mux",
            [device("VN48V618RCT7", 64, 256, 64), device("VN48V618VET7", 100, 512, 96)],
            MNFR_FAMILY,
-           middlewares=MIDDLEWARES_NO_EMAC,
+           middlewares=MIDDLEWARES_OTG,
            help_text=help_text("VN48V618 series",
                      "Arm Cortex-M4 microcontrollers at up to 150 MHz with the clock system and peripherals of the "
                      "VN48C618 series and smaller memories.",

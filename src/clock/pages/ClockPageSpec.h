@@ -464,6 +464,8 @@ struct PeripheralClock {
     Span<const char *> parts;
     Span<SelectorSource> sources;
     bool boxIsClock = false;
+    // Set: while the peripheral is not configured its box is emptied and tells where to configure it.
+    const char *offTip = nullptr;
 };
 
 // ---- the page ---------------------------------------------------------------------------------

@@ -44,12 +44,12 @@ const Choice kElevenWay[] = {{"", 0}, {"", 1}, {"", 2}, {"", 3}, {"", 4}, {"", 5
 const ValueMap kClkoutCode = {span(kElevenWay), 5, 5};
 
 // The radios are pclk, sclk, hick and lext (codes 0, 1, 4, 3); a design's HICK48 code 2 names
-// the hick radio again and stays as loaded.
+// the hick radio again and stays as loaded; any other code changes nothing.
 const Choice kUsartCodes[] = {{"", 0}, {"", 1}, {"", 4}, {"", 3}, {"", 2}};
-const ValueMap kUsartClockSel = {span(kUsartCodes), 0, 0};
+const ValueMap kUsartClockSel = {span(kUsartCodes), 0, -1};
 // pclk, sclk and hick (codes 0, 1, 3); code 2 as for the USARTs.
 const Choice kI2cCodes[] = {{"", 0}, {"", 1}, {"", 3}, {"", 2}};
-const ValueMap kI2cClockSel = {span(kI2cCodes), 0, 0};
+const ValueMap kI2cClockSel = {span(kI2cCodes), 0, -1};
 // hclk or pllclk: any code but 0 is pllclk.
 const Choice kTwoCodes[] = {{"", 0}, {"", 1}};
 const ValueMap kAdcClockSel = {span(kTwoCodes), 0, 1};
@@ -99,7 +99,8 @@ const WidgetRow kWidgets[] = {
     Label("pllfrCaption_Label", "pll_fr", 530, 264),
     Combo("pllfr_ComboBox", 515, 284, 60, 1, &kPllFr),
     Label("pllclk_Label", "", 590, 274),
-    Label("crmpll_Label", "CRM_PLLCFG : ", 420, 240, 10, 75),
+    // Above the register box, whose blank left part would hide the caption's end.
+    Label("crmpll_Label", "CRM_PLLCFG : ", 420, 240, 10, 75, 0, nullptr, 1),
     Edit("crmpll_LineEdit", "0x08000000", 510, 237, 100, 20, ReadOnly | FixedWidth, "border:  0px;"),
     // system clock select, bus dividers
     Label("sclkselect_Caption", "sclk select", 714, 175),
@@ -434,15 +435,18 @@ const char *const kI2c1Parts[] = {"i2c1clocksel_Caption", "i2c1clockselname_Labe
 const char *const kAdcParts[] = {"adcclocksel_Caption", "adcclockselname_Label_0", "adcclockselname_Label_1"};
 const PeripheralClock kPeripheralClocks[] = {
     {"USART1", "usart1clocksel", &M::usart1ClockSelect, &M::usart1Enabled, "usart1clock_LineEdit",
-     "usart1clockunit_Label", span(kUsart1Parts), span(kUsart1Sources)},
+     "usart1clockunit_Label", span(kUsart1Parts), span(kUsart1Sources), false,
+     CLOCK_TEXT("Need to enable \"USART1\" in \"Pin out Configuration\".")},
     {"USART2", "usart2clocksel", &M::usart2ClockSelect, &M::usart2Enabled, "usart2clock_LineEdit",
-     "usart2clockunit_Label", span(kUsart2Parts), span(kUsart23Sources)},
+     "usart2clockunit_Label", span(kUsart2Parts), span(kUsart23Sources), false,
+     CLOCK_TEXT("Need to enable \"USART2\" in \"Pin out Configuration\".")},
     {"USART3", "usart3clocksel", &M::usart3ClockSelect, &M::usart3Enabled, "usart3clock_LineEdit",
-     "usart3clockunit_Label", span(kUsart3Parts), span(kUsart23Sources)},
+     "usart3clockunit_Label", span(kUsart3Parts), span(kUsart23Sources), false,
+     CLOCK_TEXT("Need to enable \"USART3\" in \"Pin out Configuration\".")},
     {"I2C1", "i2c1clocksel", &M::i2c1ClockSelect, &M::i2c1Enabled, "i2c1clock_LineEdit", "i2c1clockunit_Label",
-     span(kI2c1Parts), span(kI2c1Sources)},
+     span(kI2c1Parts), span(kI2c1Sources), false, CLOCK_TEXT("Need to enable \"I2C1\" in \"Pin out Configuration\".")},
     {"ADC1", "adcclocksel", &M::adcClockSelect, &M::adcEnabled, "adcclock_LineEdit", "adcclockunit_Label",
-     span(kAdcParts), span(kAdcSources)},
+     span(kAdcParts), span(kAdcSources), false, CLOCK_TEXT("Need to enable \"ADC\" in \"Pin out Configuration\".")},
 };
 
 // ---- design file ----------------------------------------------------------------------------------
@@ -530,19 +534,6 @@ const Clause kHick48[] = {
 };
 const char *const kPllParts[] = {"pllfrCaption_Label", "pllfr_ComboBox", "pllclk_Label"};
 
-const char *const kTexts[] = {
-    CLOCK_TEXT("Error"),
-    CLOCK_TEXT("Ok"),
-    CLOCK_TEXT("Warning"),
-    CLOCK_TEXT("Yes"),
-    CLOCK_TEXT("Cancel"),
-    CLOCK_TEXT("List"),
-    CLOCK_TEXT("When FREERTOS is activated, this option is invalid."),
-    CLOCK_TEXT("Low speed external crystal, Need to enable in \"Pin out Configuration--CRM\"."),
-    CLOCK_TEXT("High speed external crystal, Need to enable in \"Pin out Configuration--CRM\"."),
-    CLOCK_TEXT("Clock output, Need to enable in \"Pin out Configuration--CRM\"."),
-};
-
 ClockPageSpec MnFrSpec()
 {
     ClockPageSpec s;
@@ -558,7 +549,8 @@ ClockPageSpec MnFrSpec()
     s.settings = span(kSettings);
     s.loadOrder = span(kLoadOrder);
     s.resetOrder = span(kResetOrder);
-    s.texts = span(kTexts);
+    // The further texts are the PLL-mode pages' (boxes, the List button, the greyed inputs).
+    s.texts = C574Spec().texts;
     s.names = {"pllrcshext_RadioButton", "hicktousb_RadioButton_0", "toertc_LineEdit", 0, "clkoutfreq_Label"};
     s.hextInUse = span(kHextInUse);
     s.pllInUse = span(kPllInUse);

@@ -227,6 +227,8 @@ QStringList VN48MCUPLL::TranslatableTexts() const
     }
     for (const char *text : spec->texts)
         add(text);
+    for (const PeripheralClock &selector : spec->peripheralClocks)
+        add(selector.offTip);
     return texts;
 }
 
@@ -582,12 +584,12 @@ void VN48MCUPLL::ApplySetting(const Setting &setting, double value, const QStrin
     }
     const ValueMap *map = setting.map;
     int index = map ? map->IndexOf(value) : -1;
-    // A value the map does not know and may not replace leaves the setting as it stands.
-    if (map && index < 0)
-        return;
     // A radio group without the button a value names (an option the chip lacks) falls back too.
     if (map && GroupName(setting.control, 0) && !GroupButton(setting.control, index))
         index = map->valueFallback;
+    // A value the map does not know and may not replace leaves the setting as it stands.
+    if (map && index < 0)
+        return;
     if (setting.flags & TextInput) {
         if (auto *edit = PartAs<QLineEdit>(setting.control))
             edit->setText(text ? *text : QString::number(value));

@@ -625,8 +625,11 @@ void VN48MCUPLL::UpdatePeripheralClockParts()
         if (auto *box = PartAs<QLineEdit>(selector.box)) {
             box->setEnabled(on);
             SetLineEditTextColor(box, on ? Qt::darkGreen : Qt::gray);
-            if (!on && selector.boxIsClock)
+            // Emptied while off where the box is the peripheral's clock or says where to configure it.
+            if (!on && (selector.boxIsClock || selector.offTip))
                 box->clear();
+            if (selector.offTip)
+                box->setToolTip(on ? QString() : PageText(selector.offTip) + QLatin1Char('\n'));
         }
     }
 }
