@@ -36,6 +36,17 @@ QString ClockView::GetI2SF5ClockSource() const
     return m_model.GetI2SF5ClockSource();
 }
 
+QString ClockView::GetCANClockSource(const QString &instance) const
+{
+    if (instance == QLatin1String("CAN1"))
+        return m_model.GetCAN1ClockSource();
+    if (instance == QLatin1String("CAN2"))
+        return m_model.GetCAN2ClockSource();
+    if (instance == QLatin1String("CAN3"))
+        return m_model.GetCAN3ClockSource();
+    return QString();
+}
+
 double ClockView::GetIPClock(const QString &ipName) const
 {
     if (ipName == QLatin1String("I2SF5")) {

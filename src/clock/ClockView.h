@@ -23,6 +23,8 @@ public:
     // The USB divider macro ("CRM_USB_DIV_1" for the kinds that do not divide).
     QString GetUSBDiv() const;
     QString GetI2SF5ClockSource() const;
+    // The clock source macro of controller "CAN1", "CAN2" or "CAN3"; empty for another name.
+    QString GetCANClockSource(const QString &instance) const;
     // The clock feeding a peripheral in MHz; 0 for a name the model holds no clock for.
     double GetIPClock(const QString &ipName) const;
 

@@ -58,6 +58,9 @@ struct FamilyForm {
                                     QStringLiteral("port/arch"),   QStringLiteral("src/include"),
                                     QStringLiteral("src/apps/ping"), QStringLiteral("src/include/lwip")};
 
+    // The chip kinds of the family whose CAN controllers have the FD data phase.
+    QList<int> canFdKinds;
+
     bool RoutesByRemapGroups() const { return pins == PinRouting::RemapGroups; }
     bool KeepsControllerApart(const QString &controller) const { return dmaControllers.contains(controller); }
 };

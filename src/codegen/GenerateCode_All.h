@@ -337,6 +337,9 @@ protected:
     // The family's USB runs on the OTG cores (device and host) rather than the device-only core.
     bool UsesOtgCores() const;
     bool RunStep(const QString &stepName, QString &text, const IpPageRecord *page, const QString &instanceName);
+    // The step and instance a failed walk names, with what its emitter named ("GenerateAesFunction
+    // (AES): Key2").
+    QString FailedStepName(const QString &step, const QString &instanceName) const;
     bool RunDesignStep(const QString &stepName, const QString &dir, QString &text);
     bool Holds(const DesignCondition &condition) const;
     bool AnyHolds(const QList<DesignCondition> &conditions) const;
@@ -391,6 +394,7 @@ protected:
     const FamilyProfile *m_profile = nullptr;
     QString m_currentFile;
     GenerationFailure m_failure;
+    QString m_lastStepDetail;   // FailureDetail() of the emitter of the last step run
     QStringList m_diagnostics;
     QStringList m_userNotes;
     QList<QPair<QString, QString>> m_userMessages;

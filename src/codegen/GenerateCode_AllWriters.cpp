@@ -659,7 +659,7 @@ bool GenerateCode_All::RunWalk(const Walk &walk, QString &text)
     for (const IpPageRecord &page : m_ipPages) {
         const WalkRow *row = MatchingRow(walk, page);
         if (row && !RunStep(row->step, text, &page, page.InstanceName))
-            return Checked(false, row->step + QStringLiteral(" (") + page.InstanceName + QLatin1Char(')'));
+            return Checked(false, FailedStepName(row->step, page.InstanceName));
     }
     return RunAbsentRows(walk, text);
 }
@@ -691,7 +691,7 @@ bool GenerateCode_All::RunAbsentRows(const Walk &walk, QString &text)
         if (present.contains(absent.presence) || (!absent.onlyKinds.isEmpty() && !absent.onlyKinds.contains(m_chipKind)))
             continue;
         if (!RunStep(absent.step, text, nullptr, absent.name))
-            return Checked(false, absent.step + QStringLiteral(" (") + absent.name + QLatin1Char(')'));
+            return Checked(false, FailedStepName(absent.step, absent.name));
     }
     return true;
 }
@@ -709,6 +709,7 @@ bool GenerateCode_All::RunRemoveStep(const QString &step, QString &text, const Q
 bool GenerateCode_All::RunStep(const QString &stepName, QString &text, const IpPageRecord *page,
                                const QString &instanceName)
 {
+    m_lastStepDetail.clear();
     if (!m_profile || !m_profile->steps.contains(stepName))
         return false;
     const DispatchStep &step = m_profile->steps[stepName];
@@ -734,7 +735,17 @@ bool GenerateCode_All::RunStep(const QString &stepName, QString &text, const IpP
         if (step.lists & HandRemaps)
             emitter->SetRemapList(m_remapList);
     }
-    return step.entry(*emitter, text);
+    const bool ok = step.entry(*emitter, text);
+    m_lastStepDetail = emitter->FailureDetail();
+    return ok;
+}
+
+QString GenerateCode_All::FailedStepName(const QString &step, const QString &instanceName) const
+{
+    QString name = step + QStringLiteral(" (") + instanceName + QLatin1Char(')');
+    if (!m_lastStepDetail.isEmpty())
+        name += QStringLiteral(": ") + m_lastStepDetail;
+    return name;
 }
 
 // ---- middleware step --------------------------------------------------------------------------------------

@@ -8,12 +8,13 @@
 // The filter count comes from the design: the loops stop at Filter_Num and never run past the
 // highest slot that has a Filter_<i>_Enable parameter, so an absurd count cannot stall a run.
 
-#include "codegen/GenerateCode_IP.h"
+#include "codegen/GenerateCode_ClockAware.h"
 
-class GenerateCode_CAN : public GenerateCode_IP
+// Clock-aware for the controllers whose clock source the configuration selects (CAN FD form).
+class GenerateCode_CAN : public GenerateCode_ClockAware
 {
 public:
-    using GenerateCode_IP::GenerateCode_IP;
+    using GenerateCode_ClockAware::GenerateCode_ClockAware;
 
     // ---- entries: store the IP pins and fill CAN1 or CAN2; another name gives false.
     bool EmitCan1Can2(QString &text);     // multiplexer families

@@ -21,3 +21,8 @@ double GenerateCode_ClockAware::IPClock(const QString &ipName) const
 {
     return m_clock ? m_clock->GetIPClock(ipName) : 0.0;
 }
+
+QString GenerateCode_ClockAware::CanClockSource(const QString &instance) const
+{
+    return m_clock ? m_clock->GetCANClockSource(instance) : QString();
+}

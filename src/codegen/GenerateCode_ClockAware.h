@@ -19,6 +19,8 @@ protected:
     QString UsbClockSource() const;
     QString UsbDiv() const;
     QString I2sf5ClockSource() const;
+    // The clock source macro of a CAN controller ("CAN1" .. "CAN3"); empty for another name.
+    QString CanClockSource(const QString &instance) const;
     double IPClock(const QString &ipName) const;
 
 private:

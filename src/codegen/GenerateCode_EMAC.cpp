@@ -122,7 +122,7 @@ bool GenerateCode_EMAC::EmitEmacSection(QString &text)
     const QString phy = GetParamValue(QStringLiteral("PHY"));
     return FillFunctionSection(text, [&](QString &body) {
         return ReplacePhyDefineSection(body, phy) && EmitEmacExintWakeUp(body) && EmitEmacPins(body)
-               && ReplaceGpioGmuxSection(EmacSignals(), body) && EmitEmacConfig(body);
+               && (!UsesRemapGroups() || ReplaceGpioGmuxSection(EmacSignals(), body)) && EmitEmacConfig(body);
     });
 }
 

@@ -42,7 +42,7 @@ bool GenerateCode_I2S::EmitI2s1To3(QString &text)
 bool GenerateCode_I2S::EmitI2s1To4(QString &text)
 {
     m_ipPins = GetIPPins(m_pinList);
-    return servesInstance(m_instanceName, 4) && EmitI2sPins(text, true, hasExtension(m_instanceName));
+    return servesInstance(m_instanceName, 4) && EmitI2sPins(text, UsesRemapGroups(), hasExtension(m_instanceName));
 }
 
 bool GenerateCode_I2S::EmitI2sPins(QString &text, bool withGmux, bool withExtension)

@@ -15,7 +15,8 @@ public:
     // false and leaves the text alone.
     // Multiplexer families: I2S1 to I2S3.
     bool EmitI2s1To3(QString &text);
-    // Remap families: I2S1 to I2S4 with the remap section, I2S2 and I2S3 with their extension.
+    // I2S1 to I2S4, I2S2 and I2S3 with their extension; the remap section where the form routes by
+    // remap groups.
     bool EmitI2s1To4(QString &text);
 
     // ---- fillers of one section (the IP pins stored): pins (CK, SD, WS, MCK, and SDEXT for I2S2

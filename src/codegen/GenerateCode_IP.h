@@ -48,6 +48,8 @@ public:
     QString StepOutputDirectory() const { return m_stepOutputDirectory; }
     QString StepTemplateRoot() const { return m_stepTemplateRoot; }
     QStringList StepDroppedRegions() const { return m_stepDroppedRegions; }
+    // What an entry that returned false names beside its step (a parameter whose value it refused).
+    QString FailureDetail() const { return m_failureDetail; }
 
     int ChipKindValue() const { return m_chipKind; }
     // The family routes pins by remap groups ("[#gpio gmux]") instead of the pin multiplexer.
@@ -63,7 +65,7 @@ public:
     QList<PinConfigRecord *> GetIPPins(QList<PinConfigRecord *> pins) const;
     bool HasSignal(QString signal) const;
     QString FindIPSignal(QString text) const;
-    // An NVIC entry with this (English) interrupt name is enabled.
+    // An NVIC entry with this interrupt name ("CAN1_RX_IRQ") or its vector ("CAN1_RX_IRQn") is enabled.
     bool IsInterruptEnabled(QString name) const;
 
     // ---- DMA requests of the design by name
@@ -127,6 +129,7 @@ public:
     static bool KeepOrRemoveSections(QString &text, const QList<QPair<QString, bool>> &sections);
 
 protected:
+    void SetFailureDetail(const QString &detail) { m_failureDetail = detail; }
     const PinConfigRecord *FindIPPinBySignal(const QString &signal) const;
     const PinConfigRecord *FindDesignPin(const QString &pinName) const;
     bool HasRequestNamed(const QString &name) const;
@@ -148,6 +151,7 @@ protected:
     QString m_stepOutputDirectory;
     QString m_stepTemplateRoot = QStringLiteral(":/srcode");
     QStringList m_stepDroppedRegions;
+    QString m_failureDetail;
 };
 
 // Pins of the list whose signal matches (";"-separated alternatives), in list order.

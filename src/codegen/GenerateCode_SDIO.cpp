@@ -14,7 +14,8 @@ bool GenerateCode_SDIO::EmitSdioFunctionSection(QString &text)
     for (int d = 0; d < 8; ++d)
         signalNames << m_instanceName + QStringLiteral("_D%1").arg(d);
     return FillFunctionSection(text, [&](QString &body) {
-        return EmitSdioPins(body) && ReplaceGpioGmuxSection(signalNames, body) && EmitSdioConfig(body);
+        return EmitSdioPins(body) && (!UsesRemapGroups() || ReplaceGpioGmuxSection(signalNames, body))
+               && EmitSdioConfig(body);
     });
 }
 

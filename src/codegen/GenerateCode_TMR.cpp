@@ -44,6 +44,16 @@ const Layout &advancedCh5PerPin()
     return l;
 }
 
+// TMR1 and TMR8 of the multiplexer families without a fifth channel (C68x).
+const Layout &advancedPerPin()
+{
+    static const Layout l{kAdvancedSignals, false,
+                          {&T::EmitTmrInputStruct, &T::EmitTmrOutputStruct, &T::EmitTmrIcInitStruct,
+                           &T::EmitTmrBrkdtStruct},
+                          T::Chain::AdvancedNoCh5};
+    return l;
+}
+
 const Layout &generalPerPin(T::Chain chain)
 {
     static const Layout general{kGeneralSignals, false,
@@ -220,6 +230,13 @@ bool GenerateCode_TMR::EmitTmr1Function(QString &text)
 {
     m_ipPins = GetIPPins(m_pinList);
     return m_instanceName == QLatin1String("TMR1") && FillFunction(text, advancedCh5PerPin());
+}
+
+bool GenerateCode_TMR::EmitTmr1Tmr8Function(QString &text)
+{
+    m_ipPins = GetIPPins(m_pinList);
+    return (m_instanceName == QLatin1String("TMR1") || m_instanceName == QLatin1String("TMR8"))
+           && FillFunction(text, advancedPerPin());
 }
 
 bool GenerateCode_TMR::EmitTmr2Function(QString &text)

@@ -41,6 +41,7 @@ public:
     // does not serve gives false and leaves the text alone.
     // Families routing pins by multiplexer (C512, C516, C697), one pin section per signal.
     bool EmitTmr1Function(QString &text);
+    bool EmitTmr1Tmr8Function(QString &text);   // multiplexer families without channel 5
     bool EmitTmr2Function(QString &text);
     bool EmitTmr3Tmr4Function(QString &text);
     bool EmitTmr9Tmr12(QString &text);

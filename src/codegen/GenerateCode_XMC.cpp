@@ -19,6 +19,12 @@ const BankRow kBanks[] = {
     {"XMC_NORFlash-PSRAM-LCD_1", "xmc_bank1_nor_sram1 function"},
     {"XMC_NORFlash-PSRAM-LCD_4", "xmc_bank1_nor_sram4 function"},
     {"XMC_NANDFlash", "xmc_bank2_nand function"},
+    {"XMC_NORFlash-PSRAM-SRAM-ROM-LCD_1", "xmc_bank1_nor_sram1 function"},
+    {"XMC_NORFlash-PSRAM-SRAM-ROM-LCD_2", "xmc_bank1_nor_sram2 function"},
+    {"XMC_NORFlash-PSRAM-SRAM-ROM-LCD_3", "xmc_bank1_nor_sram3 function"},
+    {"XMC_NORFlash-PSRAM-SRAM-ROM-LCD_4", "xmc_bank1_nor_sram4 function"},
+    {"XMC_SDRAM_1", "xmc_sdram_bank1 function"},
+    {"XMC_SDRAM_2", "xmc_sdram_bank2 function"},
 };
 
 // The pins whose remap groups the pin function chooses among, in order.
@@ -132,7 +138,41 @@ bool GenerateCode_XMC::EmitXmcBankFunction(QString &text)
     const QString tag = XmcBankTag(m_instanceName);
     if (tag.isEmpty())
         return false;
+    if (tag.startsWith(QLatin1String("xmc_sdram")))
+        return EmitXmcSdramFunction(text, tag);
     return tag.startsWith(QLatin1String("xmc_bank2")) ? EmitXmcNandFunction(text) : EmitXmcNorSramFunction(text, tag);
+}
+
+bool GenerateCode_XMC::EmitXmcSdramFunction(QString &text, const QString &tag)
+{
+    return FillFunctionSection(text, [this](QString &body) {
+        return EmitXmcSdramInitStruct(body) && EmitXmcSdramTimingStruct(body)
+               && ReplaceInterruptRemarksSection(body, m_instanceName);
+    }, tag);
+}
+
+bool GenerateCode_XMC::EmitXmcSdramInitStruct(QString &body)
+{
+    static const char *const fields[][2] = {{"internel_banks", "Internel_Banks"}, {"clkdiv", "Clock_Division"},
+                                            {"write_protection", "Write_Protection"}, {"burst_read", "Burst_Read"},
+                                            {"read_delay", "Read_Delay"}, {"column_address", "Column_Address"},
+                                            {"row_address", "Row_Address"}, {"cas", "CAS_Latency"},
+                                            {"width", "Data_size"}};
+    for (const auto &f : fields) {
+        if (!RewriteField(body, QStringLiteral("sdram_init_struct"), QLatin1String(f[0]), GetParamValue(QLatin1String(f[1]))))
+            return false;
+    }
+    return true;
+}
+
+bool GenerateCode_XMC::EmitXmcSdramTimingStruct(QString &body)
+{
+    for (const char *name : {"tmrd", "txsr", "tras", "trc", "twr", "trp", "trcd"}) {
+        const QString value = QStringLiteral("XMC_DELAY_CYCLE_") + GetParamValue(QString::fromLatin1(name).toUpper());
+        if (!RewriteField(body, QStringLiteral("sdram_timing_struct"), QLatin1String(name), value))
+            return false;
+    }
+    return true;
 }
 
 bool GenerateCode_XMC::EmitXmcBankFunctionBlock(QString &text)

@@ -48,6 +48,10 @@ public:
     bool EmitXmcNorSram4Function(QString &t) { return EmitXmcNorSramFunction(t, QStringLiteral("xmc_bank1_nor_sram4 function")); }
     bool EmitXmcNorSramFunction(QString &text, const QString &tag);
     bool EmitXmcNandFunction(QString &text);
+    // The SDRAM banks: the init and timing structures from the bank page, the interrupt remark.
+    bool EmitXmcSdramFunction(QString &text, const QString &tag);
+    bool EmitXmcSdramInitStruct(QString &body);
+    bool EmitXmcSdramTimingStruct(QString &body);
 
     // ---- NOR/PSRAM/SRAM sub-bank steps, on the bank's body
     bool EmitXmcNorSramConfig(QString &body);

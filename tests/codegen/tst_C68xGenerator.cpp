@@ -82,6 +82,7 @@ struct C68xSetup {
 };
 Q_DECLARE_METATYPE(C68xSetup)
 Q_DECLARE_METATYPE(QList<IpPageRecord>)
+Q_DECLARE_METATYPE(IpPageRecord)
 
 namespace {
 
@@ -174,8 +175,8 @@ private slots:
                                                     << QString();
         QTest::newRow("lower-case kind matches nothing")
             << QList<IpPageRecord>{Page("USART1", "usart", true)} << true << QStringList{"usart1"} << QString();
-        // Steps whose emitter is still to come fail naming themselves; the text keeps the blocks.
-        QTest::newRow("enabled SDRAM bank waits for its emitter")
+        // A step that fails names itself; the text keeps the blocks.
+        QTest::newRow("enabled SDRAM bank without its structures")
             << QList<IpPageRecord>{Xmc(5, true)} << false << (QStringList{"usart1", "usart8"} + kBankSections + QStringList{"emac"})
             << QString("GenerateXmcFunction (XMC_SDRAM_2)");
         QTest::newRow("enabled second OTG core is refused")
@@ -239,7 +240,7 @@ private slots:
         QTest::addColumn<unsigned>("lists");
         QTest::newRow("SCFG: the parameters only") << "GenerateScfgFunction" << unsigned(HandEnabled | HandParams);
         QTest::newRow("TRNG") << "GenerateTrngFunction" << unsigned(HandEnabled | HandParams | HandNvic);
-        QTest::newRow("AES") << "GenerateAesFunction" << unsigned(HandEnabled | HandParams | HandNvic | HandDma);
+        QTest::newRow("AES") << "GenerateAesFunction" << unsigned(HandEnabled | HandParams | HandNvic);
         QTest::newRow("CAN with the clock") << "GenerateCan1To3Function" << unsigned(kAllLists | HandClock);
         QTest::newRow("EMAC without DMA")
             << "GenerateEmacFunction" << unsigned(HandEnabled | HandParams | HandPins | HandTable | HandNvic);
@@ -730,6 +731,48 @@ private slots:
         QVERIFY(last.Generate());
         QVERIFY(!last.Read("src/main.c").contains("fb_usb_app_init"));
         const QMap<QString, QByteArray> files = last.Files();
+        for (auto it = files.begin(); it != files.end(); ++it)
+            QVERIFY2(!it.value().contains("[#"), qPrintable(it.key()));
+    }
+
+    // Each enabled page of the family's own emitters fills its function: no tag stays, main.c calls it.
+    void everyPageReachesItsCode_data()
+    {
+        QTest::addColumn<IpPageRecord>("page");
+        QTest::addColumn<QString>("call");
+        const auto page = [](const QString &instance, const QString &name, const QMap<QString, QString> &values = {}) {
+            return Page(instance, name, true, Params(values));
+        };
+        QTest::newRow("CAN1") << page("CAN1", "CAN", {{"Instance", "CAN1"}, {"Filter_Num", "1"}, {"Filter_0_Enable", "TRUE"}})
+                              << "fb_can1_init();";
+        QTest::newRow("CAN3") << page("CAN3", "CAN", {{"Instance", "CAN3"}}) << "fb_can3_init();";
+        QTest::newRow("AES") << page("AES", "AES", {{"KeyLength", "AES_KEY_LENGTH_128"}, {"Key0", "1"}, {"Key1", "2"},
+                                                    {"Key2", "3"}, {"Key3", "4"}})
+                             << "fb_aes_init();";
+        QTest::newRow("TRNG") << page("TRNG", "TRNG") << "fb_trng_init();";
+        QTest::newRow("USB OTG FS") << page("USB_OTGFS1", "USB_OTGFS") << "fb_usb_otgfs1_init();";
+        QTest::newRow("EXINT") << page("EXINT", "EXINT") << "fb_exint_config();";
+        QTest::newRow("TMR1") << page("TMR1", "TMR1") << "fb_tmr1_init();";
+        QTest::newRow("TMR8") << page("TMR8", "TMR8") << "fb_tmr8_init();";
+        QTest::newRow("ERTC") << page("ERTC", "ERTC") << "fb_ertc_init();";
+        QTest::newRow("PWC") << page("PWC", "PWC", {{"VoltageMonitoring", "TRUE"}}) << "fb_pwc_init();";
+        QTest::newRow("I2S2") << page("I2S2", "I2S") << "fb_i2s2_init();";
+        QTest::newRow("SCFG") << page("SCFG", "SCFG") << "fb_scfg_init();";
+        QTest::newRow("EMAC") << page("EMAC", "EMAC", {{"MAC_address", "00:11:22:33:44:55"}}) << "fb_emac_init();";
+        QTest::newRow("SDIO1") << page("SDIO1", "SDIO") << "fb_sdio1_init();";
+        QTest::newRow("XMC sub-bank 2") << page(kXmcBanks[1], "XMC2") << "fb_xmc_bank1_nor_sram2_init();";
+        QTest::newRow("XMC SDRAM bank 1") << page(kXmcBanks[4], "XMC_SDRAM1") << "fb_xmc_sdram_bank1_init();";
+    }
+    void everyPageReachesItsCode()
+    {
+        QFETCH(IpPageRecord, page);
+        QFETCH(QString, call);
+        Run run;
+        run.GpioAndSystem();
+        run.pages << page;
+        QVERIFY2(run.Generate(), qPrintable(run.failure.file + " " + run.failure.step));
+        QVERIFY(run.Read("src/main.c").contains(call));
+        const QMap<QString, QByteArray> files = run.Files();
         for (auto it = files.begin(); it != files.end(); ++it)
             QVERIFY2(!it.value().contains("[#"), qPrintable(it.key()));
     }

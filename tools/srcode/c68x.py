@@ -30,8 +30,8 @@ MODULES = ["ACC", "ADC", "AES", "CAN", "CRC", "CRM", "DAC", "DEBUG", "DMA", "EMA
 def can_irqs(can):
     """The four interrupts of a CAN controller."""
     return [irq("%s_%s" % (can, part), [can], "%s %s interrupt" % (can, en), "%s%s中断" % (can, ch))
-            for part, en, ch in (("TX", "transmit", "发送"), ("RX0", "receive FIFO 0", "接收FIFO0"),
-                                 ("RX1", "receive FIFO 1", "接收FIFO1"), ("SE", "status and error", "状态和错误"))]
+            for part, en, ch in (("TX", "transmit", "发送"), ("RX", "receive", "接收"),
+                                 ("STAT", "status", "状态"), ("ERR", "error", "错误"))]
 
 
 # The peripheral interrupts of the family in vector order (the DMA channels come after them).
@@ -98,27 +98,25 @@ def adc_common_c(prefix, form):
 # ---- AES and TRNG -----------------------------------------------------------------------------------------
 
 def aes_c(prefix, form):
-    key = section("aes_key_buff", "uint32_t aes_key_buff[4] = {0x00000000, 0x00000000, 0x00000000, 0x00000000};\n")
+    # The key words stand in a block of their own before the function; the emitter writes the array
+    # of the key length the page sets.
+    key = block("aes_key_buff", "uint32_t key[4] = {0x00000000, 0x00000000, 0x00000000, 0x00000000};\n")
     body = ("  /* configure the aes unit */\n"
             "  aes_default_para_init(&aes_init_struct);\n"
-            "  aes_init_struct.mode = AES_MODE_ENCRYPT;\n"
+            "  aes_init_struct.operate_mode = AES_OPERATE_MODE_ENCRYPT;\n"
             "  aes_init_struct.chaining_mode = AES_CHAINING_MODE_ECB;\n"
-            "  aes_init_struct.data_type = AES_DATA_TYPE_32BIT;\n"
-            "  aes_init_struct.key_size = AES_KEY_SIZE_128BIT;\n"
-            "  aes_init_struct.key = aes_key_buff;\n"
+            "  aes_init_struct.key_len = AES_KEY_LENGTH_128;\n"
+            "  aes_init_struct.data_swap_mode = AES_SWAP_NONE;\n"
+            "  aes_init_struct.key = key;\n"
             "  aes_init(&aes_init_struct);\n\n")
-    body += block("aes dma", "  /* enable the aes dma requests */\n  aes_dma_enable(AES_DMA_IN_OUT, TRUE);\n")
     body += interrupt_remarks("aes", prefix, "aes_interrupt_enable")
     body += "  /* enable the aes unit */\n  aes_enable(TRUE);\n\n"
-    # The key buffer goes with the function it serves.
-    frame = function_frame("aes", "  aes_init_type aes_init_struct;\n\n", body)
-    head = "[#aes function]\n"
-    return head + key + "\n" + frame[len(head):]
+    return key + function_frame("aes", "  aes_init_type aes_init_struct;\n\n", body)
 
 
 def trng_c(prefix, form):
     body = ("  /* configure the random number generator */\n"
-            "  trng_clock_div_set(TRNG_CLOCK_DIV_1);\n\n")
+            "  trng_clock_divider_set(TRNG_CLOCK_DIV_1);\n\n")
     body += interrupt_remarks("trng", prefix, "trng_interrupt_enable")
     body += "  /* enable the random number generator */\n  trng_enable(TRUE);\n\n"
     return function_frame("trng", "", body)

@@ -1,7 +1,7 @@
 """The serial, bus and USB sections of a template folder, in file order: USART/UART, SPI, I2S,
 I2SF5, QSPI, I2C, CAN, USB and SDIO, as the form's instance lists name them."""
 
-from . import can, i2c, spi, usart, usb
+from . import can, canfd, i2c, spi, usart, usb
 from .text import function_call, function_declaration
 
 
@@ -17,7 +17,9 @@ def _instances(form):
     qspis = s["qspi"] if isinstance(s["qspi"], list) else (["QSPI1"] if s["qspi"] else [])
     rows += [(x, lambda p, f, x=x: spi.qspi_port_config_c(x, p, f)) for x in qspis]
     rows += [(x, lambda p, f, x=x: i2c.config_c(x, p, f)) for x in s["i2cs"]]
-    rows += [(x, lambda p, f, x=x: can.config_c(x, p, f)) for x in s["cans"]]
+    # The folders whose controllers have the CAN FD data phase take its form.
+    writer = canfd.config_c if form.get("can_fd", False) else can.config_c
+    rows += [(x, lambda p, f, x=x: writer(x, p, f)) for x in s["cans"]]
     rows += [(x, lambda p, f, x=x: usb.otg_config_c(x, p, f)) for x in s["usb_otg"]]
     if s["usbfs"]:
         rows.append(("USBFS", usb.usbfs_config_c))

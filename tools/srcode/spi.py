@@ -132,9 +132,10 @@ def i2s_config_c(instance, prefix, form):
     t = instance.lower()
     S = instance.replace("I2S", "SPI")
     E = instance + "EXT"
-    # The extension exists on I2S2 and I2S3 of the remap form; its data pin on both forms.
+    # The extension exists on I2S2 and I2S3 of the remap form and of the forms that say so; its
+    # data pin on every form.
     extended = instance in ("I2S2", "I2S3")
-    duplex = extended and form["remap"]
+    duplex = extended and form.get("i2s_ext", form["remap"])
     body = _pins(["WS", "CK", "SD", "MCK"] + (["SDEXT"] if extended else []), form, S)
     body += "  /* configure param */\n" + _I2S_FIELDS + "  i2s_init(%s, &i2s_init_struct);\n\n" % S
     if duplex:

@@ -520,9 +520,9 @@ void fb_nvic_config(void)
   nvic_irq_enable(EXINT4_IRQn, 0, 0);
   nvic_irq_enable(ADC1_2_IRQn, 0, 0);
   nvic_irq_enable(CAN1_TX_IRQn, 0, 0);
-  nvic_irq_enable(CAN1_RX0_IRQn, 0, 0);
-  nvic_irq_enable(CAN1_RX1_IRQn, 0, 0);
-  nvic_irq_enable(CAN1_SE_IRQn, 0, 0);
+  nvic_irq_enable(CAN1_RX_IRQn, 0, 0);
+  nvic_irq_enable(CAN1_STAT_IRQn, 0, 0);
+  nvic_irq_enable(CAN1_ERR_IRQn, 0, 0);
   nvic_irq_enable(EXINT9_5_IRQn, 0, 0);
   nvic_irq_enable(TMR1_BRK_TMR9_IRQn, 0, 0);
   nvic_irq_enable(TMR1_OVF_TMR10_IRQn, 0, 0);
@@ -558,9 +558,9 @@ void fb_nvic_config(void)
   nvic_irq_enable(EMAC_IRQn, 0, 0);
   nvic_irq_enable(EMAC_WKUP_IRQn, 0, 0);
   nvic_irq_enable(CAN2_TX_IRQn, 0, 0);
-  nvic_irq_enable(CAN2_RX0_IRQn, 0, 0);
-  nvic_irq_enable(CAN2_RX1_IRQn, 0, 0);
-  nvic_irq_enable(CAN2_SE_IRQn, 0, 0);
+  nvic_irq_enable(CAN2_RX_IRQn, 0, 0);
+  nvic_irq_enable(CAN2_STAT_IRQn, 0, 0);
+  nvic_irq_enable(CAN2_ERR_IRQn, 0, 0);
   nvic_irq_enable(OTGFS1_IRQn, 0, 0);
   nvic_irq_enable(USART6_IRQn, 0, 0);
   nvic_irq_enable(I2C3_EVT_IRQn, 0, 0);
@@ -574,9 +574,9 @@ void fb_nvic_config(void)
   nvic_irq_enable(AES_IRQn, 0, 0);
   nvic_irq_enable(TRNG_IRQn, 0, 0);
   nvic_irq_enable(CAN3_TX_IRQn, 0, 0);
-  nvic_irq_enable(CAN3_RX0_IRQn, 0, 0);
-  nvic_irq_enable(CAN3_RX1_IRQn, 0, 0);
-  nvic_irq_enable(CAN3_SE_IRQn, 0, 0);
+  nvic_irq_enable(CAN3_RX_IRQn, 0, 0);
+  nvic_irq_enable(CAN3_STAT_IRQn, 0, 0);
+  nvic_irq_enable(CAN3_ERR_IRQn, 0, 0);
   nvic_irq_enable(DMA1_Channel1_IRQn, 0, 0);
   nvic_irq_enable(DMA1_Channel2_IRQn, 0, 0);
   nvic_irq_enable(DMA1_Channel3_IRQn, 0, 0);
@@ -3476,12 +3476,22 @@ void fb_i2s2_init(void)
   i2s_init_struct.mclk_output_enable = FALSE;
   i2s_init(SPI2, &i2s_init_struct);
 
+[#ext init]
+  i2s_init_struct.operation_mode = I2S_MODE_SLAVE_RX;
+  i2s_init(I2S2EXT, &i2s_init_struct);
+[/#ext init]
 [#dma transmitter]
   spi_i2s_dma_transmitter_enable(SPI2, TRUE);
 [/#dma transmitter]
 [#dma receiver]
   spi_i2s_dma_receiver_enable(SPI2, TRUE);
 [/#dma receiver]
+[#dma ext transmitter]
+  spi_i2s_dma_transmitter_enable(I2S2EXT, TRUE);
+[/#dma ext transmitter]
+[#dma ext receiver]
+  spi_i2s_dma_receiver_enable(I2S2EXT, TRUE);
+[/#dma ext receiver]
 [#interrupt remarks]
   /**
    * Users need to configure i2s2 interrupt functions according to the actual application.
@@ -3492,6 +3502,9 @@ void fb_i2s2_init(void)
 [/#interrupt remarks]
 
   i2s_enable(SPI2, TRUE);
+[#ext enable]
+  i2s_enable(I2S2EXT, TRUE);
+[/#ext enable]
 
   /* add user code begin i2s2_init 2 */
 
@@ -3585,12 +3598,22 @@ void fb_i2s3_init(void)
   i2s_init_struct.mclk_output_enable = FALSE;
   i2s_init(SPI3, &i2s_init_struct);
 
+[#ext init]
+  i2s_init_struct.operation_mode = I2S_MODE_SLAVE_RX;
+  i2s_init(I2S3EXT, &i2s_init_struct);
+[/#ext init]
 [#dma transmitter]
   spi_i2s_dma_transmitter_enable(SPI3, TRUE);
 [/#dma transmitter]
 [#dma receiver]
   spi_i2s_dma_receiver_enable(SPI3, TRUE);
 [/#dma receiver]
+[#dma ext transmitter]
+  spi_i2s_dma_transmitter_enable(I2S3EXT, TRUE);
+[/#dma ext transmitter]
+[#dma ext receiver]
+  spi_i2s_dma_receiver_enable(I2S3EXT, TRUE);
+[/#dma ext receiver]
 [#interrupt remarks]
   /**
    * Users need to configure i2s3 interrupt functions according to the actual application.
@@ -3601,6 +3624,9 @@ void fb_i2s3_init(void)
 [/#interrupt remarks]
 
   i2s_enable(SPI3, TRUE);
+[#ext enable]
+  i2s_enable(I2S3EXT, TRUE);
+[/#ext enable]
 
   /* add user code begin i2s3_init 2 */
 
@@ -4262,10 +4288,9 @@ void fb_can1_init(void)
   /* add user code end can1_init 0 */
 
   gpio_init_type gpio_init_struct;
-  can_base_type can_base_struct;
-  can_baudrate_type can_baudrate_struct;
+  can_bittime_type can_bittime_struct;
 [#have_filter]
-  can_filter_init_type can_filter_init_struct;
+  can_filter_config_type can_filter_struct;
 [/#have_filter]
 
   gpio_default_para_init(&gpio_init_struct);
@@ -4296,151 +4321,93 @@ void fb_can1_init(void)
   gpio_pin_mux_config(GPIOA, GPIO_PINS_SOURCE0, GPIO_MUX_1);
 [/#rx pin]
 
-  /* configure can base parameters */
-  can_default_para_init(&can_base_struct);
-  can_base_struct.mode_selection = CAN_MODE_COMMUNICATE;
-  can_base_struct.ttc_enable = FALSE;
-  can_base_struct.aebo_enable = TRUE;
-  can_base_struct.aed_enable = TRUE;
-  can_base_struct.prsf_enable = FALSE;
-  can_base_struct.mdrsel_selection = CAN_DISCARDING_FIRST_RECEIVED;
-  can_base_struct.mmssr_selection = CAN_SENDING_BY_ID;
-  can_base_init(CAN1, &can_base_struct);
+[#stb pin]
+  /* configure the STB pin */
+  gpio_init_struct.gpio_drive_strength = GPIO_DRIVE_STRENGTH_STRONGER;
+  gpio_init_struct.gpio_out_type  = GPIO_OUTPUT_PUSH_PULL;
+  gpio_init_struct.gpio_mode = GPIO_MODE_MUX;
+  gpio_init_struct.gpio_pins = GPIO_PINS_0;
+  gpio_init_struct.gpio_pull = GPIO_PULL_NONE;
+  gpio_init(GPIOA, &gpio_init_struct);
+  gpio_pin_mux_config(GPIOA, GPIO_PINS_SOURCE0, GPIO_MUX_1);
+[/#stb pin]
 
-  /* configure can baudrate, baudrate = pclk / (baudrate_div * (1 + bts1_size + bts2_size)) */
-  can_baudrate_struct.baudrate_div = 12; /*value: 1~0xFFF*/
-  can_baudrate_struct.rsaw_size = CAN_RSAW_1TQ; /*value: 1~4*/
-  can_baudrate_struct.bts1_size = CAN_BTS1_8TQ; /*value: 1~16*/
-  can_baudrate_struct.bts2_size = CAN_BTS2_3TQ; /*value: 1~8*/
-  can_baudrate_set(CAN1, &can_baudrate_struct);
+  /* configure the can clock source */
+  crm_can_clock_select(CRM_CAN1, CRM_CAN_CLOCK_SOURCE_PCLK);
+
+  /* configure can controller settings */
+  can_reset(CAN1);
+[#fd_param_2]
+  can_fd_iso_mode_enable(CAN1, TRUE);
+[/#fd_param_2]
+  can_retransmission_limit_set(CAN1, CAN_RE_TRANS_TIMES_UNLIMIT);
+  can_rearbitration_limit_set(CAN1, CAN_RE_ARBI_TIMES_UNLIMIT);
+  can_mode_set(CAN1, CAN_MODE_COMMUNICATE);
+  can_stb_transmit_mode_set(CAN1, CAN_STB_TRANSMIT_BY_FIFO);
+  can_rxbuf_warning_set(CAN1, 3);
+  can_rxbuf_overflow_mode_set(CAN1, CAN_RXBUF_OVERFLOW_BE_OVWRITTEN);
+  can_error_warning_set(CAN1, 7);
+  can_restricted_operation_enable(CAN1, FALSE);
+  can_receive_all_enable(CAN1, FALSE);
+
+  /* configure can bit time, nominal bit rate = can clock / (bittime_div * (1 + ac_bts1_size + ac_bts2_size)) */
+  can_bittime_default_para_init(&can_bittime_struct);
+  can_bittime_struct.bittime_div = 1;
+  can_bittime_struct.ac_bts1_size = 31;
+  can_bittime_struct.ac_bts2_size = 8;
+  can_bittime_struct.ac_rsaw_size = 8;
+[#fd_param_1]
+  can_bittime_struct.fd_bts1_size  = 7;
+  can_bittime_struct.fd_bts2_size = 2;
+  can_bittime_struct.fd_rsaw_size = 2;
+  can_bittime_struct.fd_ssp_offset = 8;
+[/#fd_param_1]
+  can_bittime_set(CAN1, &can_bittime_struct);
+
+[#Timestamp]
+  can_timestamp_position_set(CAN1, CAN_TIMESTAMP_AT_SOF);
+  scfg_can_timestamp_source_set(SCFG_CAN1, SCFG_CAN_TIMESTAMP_TMR3);
+  can_timestamp_enable(CAN1, TRUE);
+[/#Timestamp]
 
 [#Enable_Filter]
   /*can_filter_0_config-----------------------------------------------------------*/
-  can_filter_init_struct.filter_activate_enable = TRUE;
-  can_filter_init_struct.filter_number = 0;
-  can_filter_init_struct.filter_fifo = CAN_FILTER_FIFO0;
-[#Data_Remote_frame]
-[#Standard_Identifier]
-  can_filter_init_struct.filter_bit = CAN_FILTER_16BIT;
-[#Filter_Mode_Mask]
-  can_filter_init_struct.filter_mode = CAN_FILTER_MODE_ID_MASK;
-  /* standard identifier, mask mode, Data/Remote frame */
-  can_filter_init_struct.filter_id_high = ID2_VALUE << 5;
-  can_filter_init_struct.filter_id_low = ID1_VALUE << 5;
-  can_filter_init_struct.filter_mask_high = MASK2_VALUE << 5;
-  can_filter_init_struct.filter_mask_low = MASK1_VALUE << 5;
-[/#Filter_Mode_Mask]
-[#Filter_Mode_List]
-  can_filter_init_struct.filter_mode = CAN_FILTER_MODE_ID_LIST;
-  /* standard identifier, list mode, Data/Remote frame */
-  can_filter_init_struct.filter_id_high = ID2_VALUE << 5;
-  can_filter_init_struct.filter_id_low = ID1_VALUE << 5;
-  can_filter_init_struct.filter_mask_high = ID4_VALUE << 5;
-  can_filter_init_struct.filter_mask_low = ID3_VALUE << 5;
-[/#Filter_Mode_List]
-[/#Standard_Identifier]
-[#Extended_Identifier]
-  can_filter_init_struct.filter_bit = CAN_FILTER_32BIT;
-[#Filter_Mode_Mask]
-  can_filter_init_struct.filter_mode = CAN_FILTER_MODE_ID_MASK;
-  /* extended identifier, mask mode, Data/Remote frame */
-  can_filter_init_struct.filter_id_high = ((ID1_VALUE << 3) >> 16) & 0xFFFF;
-  can_filter_init_struct.filter_id_low = ((ID1_VALUE << 3) & 0xFFFF) | 0x04;
-  can_filter_init_struct.filter_mask_high = ((MASK1_VALUE << 3) >> 16) & 0xFFFF;
-  can_filter_init_struct.filter_mask_low = ((MASK1_VALUE << 3) & 0xFFFF) | 0x04;
-[/#Filter_Mode_Mask]
-[#Filter_Mode_List]
-  can_filter_init_struct.filter_mode = CAN_FILTER_MODE_ID_LIST;
-  /* extended identifier, list mode, Data/Remote frame */
-  can_filter_init_struct.filter_id_high = ((ID1_VALUE << 3) >> 16) & 0xFFFF;
-  can_filter_init_struct.filter_id_low = ((ID1_VALUE << 3) & 0xFFFF) | 0x04;
-  can_filter_init_struct.filter_mask_high = ((ID2_VALUE << 3) >> 16) & 0xFFFF;
-  can_filter_init_struct.filter_mask_low = ((ID2_VALUE << 3) & 0xFFFF) | 0x04;
-[/#Filter_Mode_List]
-[/#Extended_Identifier]
-[/#Data_Remote_frame]
-[#Data_frame]
-[#Standard_Identifier]
-  can_filter_init_struct.filter_bit = CAN_FILTER_16BIT;
-[#Filter_Mode_Mask]
-  can_filter_init_struct.filter_mode = CAN_FILTER_MODE_ID_MASK;
-  /* standard identifier, mask mode, Data frame */
-  can_filter_init_struct.filter_id_high = ID2_VALUE << 5;
-  can_filter_init_struct.filter_id_low = ID1_VALUE << 5;
-  can_filter_init_struct.filter_mask_high = (MASK2_VALUE << 5) | 0x10;
-  can_filter_init_struct.filter_mask_low = (MASK1_VALUE << 5) | 0x10;
-[/#Filter_Mode_Mask]
-[#Filter_Mode_List]
-  can_filter_init_struct.filter_mode = CAN_FILTER_MODE_ID_LIST;
-  /* standard identifier, list mode, Data frame */
-  can_filter_init_struct.filter_id_high = ID2_VALUE << 5;
-  can_filter_init_struct.filter_id_low = ID1_VALUE << 5;
-  can_filter_init_struct.filter_mask_high = ID4_VALUE << 5;
-  can_filter_init_struct.filter_mask_low = ID3_VALUE << 5;
-[/#Filter_Mode_List]
-[/#Standard_Identifier]
-[#Extended_Identifier]
-  can_filter_init_struct.filter_bit = CAN_FILTER_32BIT;
-[#Filter_Mode_Mask]
-  can_filter_init_struct.filter_mode = CAN_FILTER_MODE_ID_MASK;
-  /* extended identifier, mask mode, Data frame */
-  can_filter_init_struct.filter_id_high = ((ID1_VALUE << 3) >> 16) & 0xFFFF;
-  can_filter_init_struct.filter_id_low = ((ID1_VALUE << 3) & 0xFFFF) | 0x04;
-  can_filter_init_struct.filter_mask_high = ((MASK1_VALUE << 3) >> 16) & 0xFFFF;
-  can_filter_init_struct.filter_mask_low = ((MASK1_VALUE << 3) & 0xFFFF) | 0x04 | 0x02;
-[/#Filter_Mode_Mask]
-[#Filter_Mode_List]
-  can_filter_init_struct.filter_mode = CAN_FILTER_MODE_ID_LIST;
-  /* extended identifier, list mode, Data frame */
-  can_filter_init_struct.filter_id_high = ((ID1_VALUE << 3) >> 16) & 0xFFFF;
-  can_filter_init_struct.filter_id_low = ((ID1_VALUE << 3) & 0xFFFF) | 0x04;
-  can_filter_init_struct.filter_mask_high = ((ID2_VALUE << 3) >> 16) & 0xFFFF;
-  can_filter_init_struct.filter_mask_low = ((ID2_VALUE << 3) & 0xFFFF) | 0x04;
-[/#Filter_Mode_List]
-[/#Extended_Identifier]
-[/#Data_frame]
-[#Remote_frame]
-[#Standard_Identifier]
-  can_filter_init_struct.filter_bit = CAN_FILTER_16BIT;
-[#Filter_Mode_Mask]
-  can_filter_init_struct.filter_mode = CAN_FILTER_MODE_ID_MASK;
-  /* standard identifier, mask mode, Remote frame */
-  can_filter_init_struct.filter_id_high = (ID2_VALUE << 5) | 0x10;
-  can_filter_init_struct.filter_id_low = (ID1_VALUE << 5) | 0x10;
-  can_filter_init_struct.filter_mask_high = (MASK2_VALUE << 5) | 0x10;
-  can_filter_init_struct.filter_mask_low = (MASK1_VALUE << 5) | 0x10;
-[/#Filter_Mode_Mask]
-[#Filter_Mode_List]
-  can_filter_init_struct.filter_mode = CAN_FILTER_MODE_ID_LIST;
-  /* standard identifier, list mode, Remote frame */
-  can_filter_init_struct.filter_id_high = (ID2_VALUE << 5) | 0x10;
-  can_filter_init_struct.filter_id_low = (ID1_VALUE << 5) | 0x10;
-  can_filter_init_struct.filter_mask_high = (ID4_VALUE << 5) | 0x10;
-  can_filter_init_struct.filter_mask_low = (ID3_VALUE << 5) | 0x10;
-[/#Filter_Mode_List]
-[/#Standard_Identifier]
-[#Extended_Identifier]
-  can_filter_init_struct.filter_bit = CAN_FILTER_32BIT;
-[#Filter_Mode_Mask]
-  can_filter_init_struct.filter_mode = CAN_FILTER_MODE_ID_MASK;
-  /* extended identifier, mask mode, Remote frame */
-  can_filter_init_struct.filter_id_high = ((ID1_VALUE << 3) >> 16) & 0xFFFF;
-  can_filter_init_struct.filter_id_low = ((ID1_VALUE << 3) & 0xFFFF) | 0x04 | 0x02;
-  can_filter_init_struct.filter_mask_high = ((MASK1_VALUE << 3) >> 16) & 0xFFFF;
-  can_filter_init_struct.filter_mask_low = ((MASK1_VALUE << 3) & 0xFFFF) | 0x04 | 0x02;
-[/#Filter_Mode_Mask]
-[#Filter_Mode_List]
-  can_filter_init_struct.filter_mode = CAN_FILTER_MODE_ID_LIST;
-  /* extended identifier, list mode, Remote frame */
-  can_filter_init_struct.filter_id_high = ((ID1_VALUE << 3) >> 16) & 0xFFFF;
-  can_filter_init_struct.filter_id_low = ((ID1_VALUE << 3) & 0xFFFF) | 0x04 | 0x02;
-  can_filter_init_struct.filter_mask_high = ((ID2_VALUE << 3) >> 16) & 0xFFFF;
-  can_filter_init_struct.filter_mask_low = ((ID2_VALUE << 3) & 0xFFFF) | 0x04 | 0x02;
-[/#Filter_Mode_List]
-[/#Extended_Identifier]
-[/#Remote_frame]
-  can_filter_init(CAN1, &can_filter_init_struct);
+  can_filter_default_para_init(&can_filter_struct);
+  can_filter_struct.code_para.id = 0x00000000;
+  can_filter_struct.code_para.id_type = CAN_ID_STANDARD;
+  can_filter_struct.code_para.data_length = 0;
+  can_filter_struct.code_para.frame_type = CAN_FRAME_DATA;
+  can_filter_struct.code_para.recv_frame = CAN_RECV_ALL;
+  can_filter_struct.mask_para.id = 0x1FFFFFFF;
+  can_filter_struct.mask_para.id_type = TRUE;
+  can_filter_struct.mask_para.data_length = 0xF;
+  can_filter_struct.mask_para.frame_type = TRUE;
+  can_filter_struct.mask_para.recv_frame = TRUE;
+[#fd_param_3]
+  can_filter_struct.code_para.fd_format = CAN_FORMAT_CLASSIC;
+  can_filter_struct.code_para.fd_rate_switch = CAN_BRS_OFF;
+  can_filter_struct.code_para.fd_error_state = CAN_ESI_ACTIVE;
+  can_filter_struct.mask_para.fd_format = TRUE;
+  can_filter_struct.mask_para.fd_rate_switch = TRUE;
+  can_filter_struct.mask_para.fd_error_state = TRUE;
+[/#fd_param_3]
+  can_filter_set(CAN1, CAN_FILTER_NUM_0, &can_filter_struct);
 [/#Enable_Filter]
+[#Enable_Filter_Set]
+  can_filter_enable(CAN1, CAN_FILTER_NUM_0, TRUE);
+[/#Enable_Filter_Set]
+
+[#Enable_TTCAN]
+  can_ttcan_ref_message_set(CAN1, CAN_ID_STANDARD, 0x0);
+  can_ttcan_txbuf_enable(CAN1, FALSE);
+  can_ttcan_timer_div_set(CAN1, CAN_TTCAN_TIMER_DIV_1);
+  can_ttcan_enable(CAN1, TRUE);
+[/#Enable_TTCAN]
+
+[#Transceiver_standby_mode]
+  can_stb_pin_enable(CAN1, TRUE);
+[/#Transceiver_standby_mode]
+
 [#interrupt remarks]
   /**
    * Users need to configure can1 interrupt functions according to the actual application.
@@ -4450,18 +4417,18 @@ void fb_can1_init(void)
   */
 [/#interrupt remarks]
 
-[#interrupt CAN_RX0_IRQ]
-  /* can_interrupt_enable(CAN1, CAN_RF0MIEN_INT, TRUE); */
-[/#interrupt CAN_RX0_IRQ]
-[#interrupt CAN_RX1_IRQ]
-  /* can_interrupt_enable(CAN1, CAN_RF1MIEN_INT, TRUE); */
-[/#interrupt CAN_RX1_IRQ]
-[#interrupt CAN_SE_IRQ]
-  /* can_interrupt_enable(CAN1, CAN_ETRIEN_INT, TRUE); */
-[/#interrupt CAN_SE_IRQ]
-[#interrupt CAN_TX_IRQ]
-  /* can_interrupt_enable(CAN1, CAN_TCIEN_INT, TRUE); */
-[/#interrupt CAN_TX_IRQ]
+[#interrupt CANn_RX_IRQ]
+  can_interrupt_enable(CAN1, CAN_RIE_INT, TRUE);
+[/#interrupt CANn_RX_IRQ]
+[#interrupt CANn_TX_IRQ]
+  can_interrupt_enable(CAN1, CAN_TPIE_INT, TRUE);
+[/#interrupt CANn_TX_IRQ]
+[#interrupt CANn_ERR_IRQ]
+  can_interrupt_enable(CAN1, CAN_EIE_INT, TRUE);
+[/#interrupt CANn_ERR_IRQ]
+[#interrupt CANn_STAT_IRQ]
+  can_interrupt_enable(CAN1, CAN_BEIE_INT, TRUE);
+[/#interrupt CANn_STAT_IRQ]
 
   /* add user code begin can1_init 2 */
 
@@ -4482,10 +4449,9 @@ void fb_can2_init(void)
   /* add user code end can2_init 0 */
 
   gpio_init_type gpio_init_struct;
-  can_base_type can_base_struct;
-  can_baudrate_type can_baudrate_struct;
+  can_bittime_type can_bittime_struct;
 [#have_filter]
-  can_filter_init_type can_filter_init_struct;
+  can_filter_config_type can_filter_struct;
 [/#have_filter]
 
   gpio_default_para_init(&gpio_init_struct);
@@ -4516,151 +4482,93 @@ void fb_can2_init(void)
   gpio_pin_mux_config(GPIOA, GPIO_PINS_SOURCE0, GPIO_MUX_1);
 [/#rx pin]
 
-  /* configure can base parameters */
-  can_default_para_init(&can_base_struct);
-  can_base_struct.mode_selection = CAN_MODE_COMMUNICATE;
-  can_base_struct.ttc_enable = FALSE;
-  can_base_struct.aebo_enable = TRUE;
-  can_base_struct.aed_enable = TRUE;
-  can_base_struct.prsf_enable = FALSE;
-  can_base_struct.mdrsel_selection = CAN_DISCARDING_FIRST_RECEIVED;
-  can_base_struct.mmssr_selection = CAN_SENDING_BY_ID;
-  can_base_init(CAN2, &can_base_struct);
+[#stb pin]
+  /* configure the STB pin */
+  gpio_init_struct.gpio_drive_strength = GPIO_DRIVE_STRENGTH_STRONGER;
+  gpio_init_struct.gpio_out_type  = GPIO_OUTPUT_PUSH_PULL;
+  gpio_init_struct.gpio_mode = GPIO_MODE_MUX;
+  gpio_init_struct.gpio_pins = GPIO_PINS_0;
+  gpio_init_struct.gpio_pull = GPIO_PULL_NONE;
+  gpio_init(GPIOA, &gpio_init_struct);
+  gpio_pin_mux_config(GPIOA, GPIO_PINS_SOURCE0, GPIO_MUX_1);
+[/#stb pin]
 
-  /* configure can baudrate, baudrate = pclk / (baudrate_div * (1 + bts1_size + bts2_size)) */
-  can_baudrate_struct.baudrate_div = 12; /*value: 1~0xFFF*/
-  can_baudrate_struct.rsaw_size = CAN_RSAW_1TQ; /*value: 1~4*/
-  can_baudrate_struct.bts1_size = CAN_BTS1_8TQ; /*value: 1~16*/
-  can_baudrate_struct.bts2_size = CAN_BTS2_3TQ; /*value: 1~8*/
-  can_baudrate_set(CAN2, &can_baudrate_struct);
+  /* configure the can clock source */
+  crm_can_clock_select(CRM_CAN2, CRM_CAN_CLOCK_SOURCE_PCLK);
+
+  /* configure can controller settings */
+  can_reset(CAN2);
+[#fd_param_2]
+  can_fd_iso_mode_enable(CAN2, TRUE);
+[/#fd_param_2]
+  can_retransmission_limit_set(CAN2, CAN_RE_TRANS_TIMES_UNLIMIT);
+  can_rearbitration_limit_set(CAN2, CAN_RE_ARBI_TIMES_UNLIMIT);
+  can_mode_set(CAN2, CAN_MODE_COMMUNICATE);
+  can_stb_transmit_mode_set(CAN2, CAN_STB_TRANSMIT_BY_FIFO);
+  can_rxbuf_warning_set(CAN2, 3);
+  can_rxbuf_overflow_mode_set(CAN2, CAN_RXBUF_OVERFLOW_BE_OVWRITTEN);
+  can_error_warning_set(CAN2, 7);
+  can_restricted_operation_enable(CAN2, FALSE);
+  can_receive_all_enable(CAN2, FALSE);
+
+  /* configure can bit time, nominal bit rate = can clock / (bittime_div * (1 + ac_bts1_size + ac_bts2_size)) */
+  can_bittime_default_para_init(&can_bittime_struct);
+  can_bittime_struct.bittime_div = 1;
+  can_bittime_struct.ac_bts1_size = 31;
+  can_bittime_struct.ac_bts2_size = 8;
+  can_bittime_struct.ac_rsaw_size = 8;
+[#fd_param_1]
+  can_bittime_struct.fd_bts1_size  = 7;
+  can_bittime_struct.fd_bts2_size = 2;
+  can_bittime_struct.fd_rsaw_size = 2;
+  can_bittime_struct.fd_ssp_offset = 8;
+[/#fd_param_1]
+  can_bittime_set(CAN2, &can_bittime_struct);
+
+[#Timestamp]
+  can_timestamp_position_set(CAN2, CAN_TIMESTAMP_AT_SOF);
+  scfg_can_timestamp_source_set(SCFG_CAN2, SCFG_CAN_TIMESTAMP_TMR3);
+  can_timestamp_enable(CAN2, TRUE);
+[/#Timestamp]
 
 [#Enable_Filter]
   /*can_filter_0_config-----------------------------------------------------------*/
-  can_filter_init_struct.filter_activate_enable = TRUE;
-  can_filter_init_struct.filter_number = 0;
-  can_filter_init_struct.filter_fifo = CAN_FILTER_FIFO0;
-[#Data_Remote_frame]
-[#Standard_Identifier]
-  can_filter_init_struct.filter_bit = CAN_FILTER_16BIT;
-[#Filter_Mode_Mask]
-  can_filter_init_struct.filter_mode = CAN_FILTER_MODE_ID_MASK;
-  /* standard identifier, mask mode, Data/Remote frame */
-  can_filter_init_struct.filter_id_high = ID2_VALUE << 5;
-  can_filter_init_struct.filter_id_low = ID1_VALUE << 5;
-  can_filter_init_struct.filter_mask_high = MASK2_VALUE << 5;
-  can_filter_init_struct.filter_mask_low = MASK1_VALUE << 5;
-[/#Filter_Mode_Mask]
-[#Filter_Mode_List]
-  can_filter_init_struct.filter_mode = CAN_FILTER_MODE_ID_LIST;
-  /* standard identifier, list mode, Data/Remote frame */
-  can_filter_init_struct.filter_id_high = ID2_VALUE << 5;
-  can_filter_init_struct.filter_id_low = ID1_VALUE << 5;
-  can_filter_init_struct.filter_mask_high = ID4_VALUE << 5;
-  can_filter_init_struct.filter_mask_low = ID3_VALUE << 5;
-[/#Filter_Mode_List]
-[/#Standard_Identifier]
-[#Extended_Identifier]
-  can_filter_init_struct.filter_bit = CAN_FILTER_32BIT;
-[#Filter_Mode_Mask]
-  can_filter_init_struct.filter_mode = CAN_FILTER_MODE_ID_MASK;
-  /* extended identifier, mask mode, Data/Remote frame */
-  can_filter_init_struct.filter_id_high = ((ID1_VALUE << 3) >> 16) & 0xFFFF;
-  can_filter_init_struct.filter_id_low = ((ID1_VALUE << 3) & 0xFFFF) | 0x04;
-  can_filter_init_struct.filter_mask_high = ((MASK1_VALUE << 3) >> 16) & 0xFFFF;
-  can_filter_init_struct.filter_mask_low = ((MASK1_VALUE << 3) & 0xFFFF) | 0x04;
-[/#Filter_Mode_Mask]
-[#Filter_Mode_List]
-  can_filter_init_struct.filter_mode = CAN_FILTER_MODE_ID_LIST;
-  /* extended identifier, list mode, Data/Remote frame */
-  can_filter_init_struct.filter_id_high = ((ID1_VALUE << 3) >> 16) & 0xFFFF;
-  can_filter_init_struct.filter_id_low = ((ID1_VALUE << 3) & 0xFFFF) | 0x04;
-  can_filter_init_struct.filter_mask_high = ((ID2_VALUE << 3) >> 16) & 0xFFFF;
-  can_filter_init_struct.filter_mask_low = ((ID2_VALUE << 3) & 0xFFFF) | 0x04;
-[/#Filter_Mode_List]
-[/#Extended_Identifier]
-[/#Data_Remote_frame]
-[#Data_frame]
-[#Standard_Identifier]
-  can_filter_init_struct.filter_bit = CAN_FILTER_16BIT;
-[#Filter_Mode_Mask]
-  can_filter_init_struct.filter_mode = CAN_FILTER_MODE_ID_MASK;
-  /* standard identifier, mask mode, Data frame */
-  can_filter_init_struct.filter_id_high = ID2_VALUE << 5;
-  can_filter_init_struct.filter_id_low = ID1_VALUE << 5;
-  can_filter_init_struct.filter_mask_high = (MASK2_VALUE << 5) | 0x10;
-  can_filter_init_struct.filter_mask_low = (MASK1_VALUE << 5) | 0x10;
-[/#Filter_Mode_Mask]
-[#Filter_Mode_List]
-  can_filter_init_struct.filter_mode = CAN_FILTER_MODE_ID_LIST;
-  /* standard identifier, list mode, Data frame */
-  can_filter_init_struct.filter_id_high = ID2_VALUE << 5;
-  can_filter_init_struct.filter_id_low = ID1_VALUE << 5;
-  can_filter_init_struct.filter_mask_high = ID4_VALUE << 5;
-  can_filter_init_struct.filter_mask_low = ID3_VALUE << 5;
-[/#Filter_Mode_List]
-[/#Standard_Identifier]
-[#Extended_Identifier]
-  can_filter_init_struct.filter_bit = CAN_FILTER_32BIT;
-[#Filter_Mode_Mask]
-  can_filter_init_struct.filter_mode = CAN_FILTER_MODE_ID_MASK;
-  /* extended identifier, mask mode, Data frame */
-  can_filter_init_struct.filter_id_high = ((ID1_VALUE << 3) >> 16) & 0xFFFF;
-  can_filter_init_struct.filter_id_low = ((ID1_VALUE << 3) & 0xFFFF) | 0x04;
-  can_filter_init_struct.filter_mask_high = ((MASK1_VALUE << 3) >> 16) & 0xFFFF;
-  can_filter_init_struct.filter_mask_low = ((MASK1_VALUE << 3) & 0xFFFF) | 0x04 | 0x02;
-[/#Filter_Mode_Mask]
-[#Filter_Mode_List]
-  can_filter_init_struct.filter_mode = CAN_FILTER_MODE_ID_LIST;
-  /* extended identifier, list mode, Data frame */
-  can_filter_init_struct.filter_id_high = ((ID1_VALUE << 3) >> 16) & 0xFFFF;
-  can_filter_init_struct.filter_id_low = ((ID1_VALUE << 3) & 0xFFFF) | 0x04;
-  can_filter_init_struct.filter_mask_high = ((ID2_VALUE << 3) >> 16) & 0xFFFF;
-  can_filter_init_struct.filter_mask_low = ((ID2_VALUE << 3) & 0xFFFF) | 0x04;
-[/#Filter_Mode_List]
-[/#Extended_Identifier]
-[/#Data_frame]
-[#Remote_frame]
-[#Standard_Identifier]
-  can_filter_init_struct.filter_bit = CAN_FILTER_16BIT;
-[#Filter_Mode_Mask]
-  can_filter_init_struct.filter_mode = CAN_FILTER_MODE_ID_MASK;
-  /* standard identifier, mask mode, Remote frame */
-  can_filter_init_struct.filter_id_high = (ID2_VALUE << 5) | 0x10;
-  can_filter_init_struct.filter_id_low = (ID1_VALUE << 5) | 0x10;
-  can_filter_init_struct.filter_mask_high = (MASK2_VALUE << 5) | 0x10;
-  can_filter_init_struct.filter_mask_low = (MASK1_VALUE << 5) | 0x10;
-[/#Filter_Mode_Mask]
-[#Filter_Mode_List]
-  can_filter_init_struct.filter_mode = CAN_FILTER_MODE_ID_LIST;
-  /* standard identifier, list mode, Remote frame */
-  can_filter_init_struct.filter_id_high = (ID2_VALUE << 5) | 0x10;
-  can_filter_init_struct.filter_id_low = (ID1_VALUE << 5) | 0x10;
-  can_filter_init_struct.filter_mask_high = (ID4_VALUE << 5) | 0x10;
-  can_filter_init_struct.filter_mask_low = (ID3_VALUE << 5) | 0x10;
-[/#Filter_Mode_List]
-[/#Standard_Identifier]
-[#Extended_Identifier]
-  can_filter_init_struct.filter_bit = CAN_FILTER_32BIT;
-[#Filter_Mode_Mask]
-  can_filter_init_struct.filter_mode = CAN_FILTER_MODE_ID_MASK;
-  /* extended identifier, mask mode, Remote frame */
-  can_filter_init_struct.filter_id_high = ((ID1_VALUE << 3) >> 16) & 0xFFFF;
-  can_filter_init_struct.filter_id_low = ((ID1_VALUE << 3) & 0xFFFF) | 0x04 | 0x02;
-  can_filter_init_struct.filter_mask_high = ((MASK1_VALUE << 3) >> 16) & 0xFFFF;
-  can_filter_init_struct.filter_mask_low = ((MASK1_VALUE << 3) & 0xFFFF) | 0x04 | 0x02;
-[/#Filter_Mode_Mask]
-[#Filter_Mode_List]
-  can_filter_init_struct.filter_mode = CAN_FILTER_MODE_ID_LIST;
-  /* extended identifier, list mode, Remote frame */
-  can_filter_init_struct.filter_id_high = ((ID1_VALUE << 3) >> 16) & 0xFFFF;
-  can_filter_init_struct.filter_id_low = ((ID1_VALUE << 3) & 0xFFFF) | 0x04 | 0x02;
-  can_filter_init_struct.filter_mask_high = ((ID2_VALUE << 3) >> 16) & 0xFFFF;
-  can_filter_init_struct.filter_mask_low = ((ID2_VALUE << 3) & 0xFFFF) | 0x04 | 0x02;
-[/#Filter_Mode_List]
-[/#Extended_Identifier]
-[/#Remote_frame]
-  can_filter_init(CAN2, &can_filter_init_struct);
+  can_filter_default_para_init(&can_filter_struct);
+  can_filter_struct.code_para.id = 0x00000000;
+  can_filter_struct.code_para.id_type = CAN_ID_STANDARD;
+  can_filter_struct.code_para.data_length = 0;
+  can_filter_struct.code_para.frame_type = CAN_FRAME_DATA;
+  can_filter_struct.code_para.recv_frame = CAN_RECV_ALL;
+  can_filter_struct.mask_para.id = 0x1FFFFFFF;
+  can_filter_struct.mask_para.id_type = TRUE;
+  can_filter_struct.mask_para.data_length = 0xF;
+  can_filter_struct.mask_para.frame_type = TRUE;
+  can_filter_struct.mask_para.recv_frame = TRUE;
+[#fd_param_3]
+  can_filter_struct.code_para.fd_format = CAN_FORMAT_CLASSIC;
+  can_filter_struct.code_para.fd_rate_switch = CAN_BRS_OFF;
+  can_filter_struct.code_para.fd_error_state = CAN_ESI_ACTIVE;
+  can_filter_struct.mask_para.fd_format = TRUE;
+  can_filter_struct.mask_para.fd_rate_switch = TRUE;
+  can_filter_struct.mask_para.fd_error_state = TRUE;
+[/#fd_param_3]
+  can_filter_set(CAN2, CAN_FILTER_NUM_0, &can_filter_struct);
 [/#Enable_Filter]
+[#Enable_Filter_Set]
+  can_filter_enable(CAN2, CAN_FILTER_NUM_0, TRUE);
+[/#Enable_Filter_Set]
+
+[#Enable_TTCAN]
+  can_ttcan_ref_message_set(CAN2, CAN_ID_STANDARD, 0x0);
+  can_ttcan_txbuf_enable(CAN2, FALSE);
+  can_ttcan_timer_div_set(CAN2, CAN_TTCAN_TIMER_DIV_1);
+  can_ttcan_enable(CAN2, TRUE);
+[/#Enable_TTCAN]
+
+[#Transceiver_standby_mode]
+  can_stb_pin_enable(CAN2, TRUE);
+[/#Transceiver_standby_mode]
+
 [#interrupt remarks]
   /**
    * Users need to configure can2 interrupt functions according to the actual application.
@@ -4670,18 +4578,18 @@ void fb_can2_init(void)
   */
 [/#interrupt remarks]
 
-[#interrupt CAN_RX0_IRQ]
-  /* can_interrupt_enable(CAN2, CAN_RF0MIEN_INT, TRUE); */
-[/#interrupt CAN_RX0_IRQ]
-[#interrupt CAN_RX1_IRQ]
-  /* can_interrupt_enable(CAN2, CAN_RF1MIEN_INT, TRUE); */
-[/#interrupt CAN_RX1_IRQ]
-[#interrupt CAN_SE_IRQ]
-  /* can_interrupt_enable(CAN2, CAN_ETRIEN_INT, TRUE); */
-[/#interrupt CAN_SE_IRQ]
-[#interrupt CAN_TX_IRQ]
-  /* can_interrupt_enable(CAN2, CAN_TCIEN_INT, TRUE); */
-[/#interrupt CAN_TX_IRQ]
+[#interrupt CANn_RX_IRQ]
+  can_interrupt_enable(CAN2, CAN_RIE_INT, TRUE);
+[/#interrupt CANn_RX_IRQ]
+[#interrupt CANn_TX_IRQ]
+  can_interrupt_enable(CAN2, CAN_TPIE_INT, TRUE);
+[/#interrupt CANn_TX_IRQ]
+[#interrupt CANn_ERR_IRQ]
+  can_interrupt_enable(CAN2, CAN_EIE_INT, TRUE);
+[/#interrupt CANn_ERR_IRQ]
+[#interrupt CANn_STAT_IRQ]
+  can_interrupt_enable(CAN2, CAN_BEIE_INT, TRUE);
+[/#interrupt CANn_STAT_IRQ]
 
   /* add user code begin can2_init 2 */
 
@@ -4702,10 +4610,9 @@ void fb_can3_init(void)
   /* add user code end can3_init 0 */
 
   gpio_init_type gpio_init_struct;
-  can_base_type can_base_struct;
-  can_baudrate_type can_baudrate_struct;
+  can_bittime_type can_bittime_struct;
 [#have_filter]
-  can_filter_init_type can_filter_init_struct;
+  can_filter_config_type can_filter_struct;
 [/#have_filter]
 
   gpio_default_para_init(&gpio_init_struct);
@@ -4736,151 +4643,93 @@ void fb_can3_init(void)
   gpio_pin_mux_config(GPIOA, GPIO_PINS_SOURCE0, GPIO_MUX_1);
 [/#rx pin]
 
-  /* configure can base parameters */
-  can_default_para_init(&can_base_struct);
-  can_base_struct.mode_selection = CAN_MODE_COMMUNICATE;
-  can_base_struct.ttc_enable = FALSE;
-  can_base_struct.aebo_enable = TRUE;
-  can_base_struct.aed_enable = TRUE;
-  can_base_struct.prsf_enable = FALSE;
-  can_base_struct.mdrsel_selection = CAN_DISCARDING_FIRST_RECEIVED;
-  can_base_struct.mmssr_selection = CAN_SENDING_BY_ID;
-  can_base_init(CAN3, &can_base_struct);
+[#stb pin]
+  /* configure the STB pin */
+  gpio_init_struct.gpio_drive_strength = GPIO_DRIVE_STRENGTH_STRONGER;
+  gpio_init_struct.gpio_out_type  = GPIO_OUTPUT_PUSH_PULL;
+  gpio_init_struct.gpio_mode = GPIO_MODE_MUX;
+  gpio_init_struct.gpio_pins = GPIO_PINS_0;
+  gpio_init_struct.gpio_pull = GPIO_PULL_NONE;
+  gpio_init(GPIOA, &gpio_init_struct);
+  gpio_pin_mux_config(GPIOA, GPIO_PINS_SOURCE0, GPIO_MUX_1);
+[/#stb pin]
 
-  /* configure can baudrate, baudrate = pclk / (baudrate_div * (1 + bts1_size + bts2_size)) */
-  can_baudrate_struct.baudrate_div = 12; /*value: 1~0xFFF*/
-  can_baudrate_struct.rsaw_size = CAN_RSAW_1TQ; /*value: 1~4*/
-  can_baudrate_struct.bts1_size = CAN_BTS1_8TQ; /*value: 1~16*/
-  can_baudrate_struct.bts2_size = CAN_BTS2_3TQ; /*value: 1~8*/
-  can_baudrate_set(CAN3, &can_baudrate_struct);
+  /* configure the can clock source */
+  crm_can_clock_select(CRM_CAN3, CRM_CAN_CLOCK_SOURCE_PCLK);
+
+  /* configure can controller settings */
+  can_reset(CAN3);
+[#fd_param_2]
+  can_fd_iso_mode_enable(CAN3, TRUE);
+[/#fd_param_2]
+  can_retransmission_limit_set(CAN3, CAN_RE_TRANS_TIMES_UNLIMIT);
+  can_rearbitration_limit_set(CAN3, CAN_RE_ARBI_TIMES_UNLIMIT);
+  can_mode_set(CAN3, CAN_MODE_COMMUNICATE);
+  can_stb_transmit_mode_set(CAN3, CAN_STB_TRANSMIT_BY_FIFO);
+  can_rxbuf_warning_set(CAN3, 3);
+  can_rxbuf_overflow_mode_set(CAN3, CAN_RXBUF_OVERFLOW_BE_OVWRITTEN);
+  can_error_warning_set(CAN3, 7);
+  can_restricted_operation_enable(CAN3, FALSE);
+  can_receive_all_enable(CAN3, FALSE);
+
+  /* configure can bit time, nominal bit rate = can clock / (bittime_div * (1 + ac_bts1_size + ac_bts2_size)) */
+  can_bittime_default_para_init(&can_bittime_struct);
+  can_bittime_struct.bittime_div = 1;
+  can_bittime_struct.ac_bts1_size = 31;
+  can_bittime_struct.ac_bts2_size = 8;
+  can_bittime_struct.ac_rsaw_size = 8;
+[#fd_param_1]
+  can_bittime_struct.fd_bts1_size  = 7;
+  can_bittime_struct.fd_bts2_size = 2;
+  can_bittime_struct.fd_rsaw_size = 2;
+  can_bittime_struct.fd_ssp_offset = 8;
+[/#fd_param_1]
+  can_bittime_set(CAN3, &can_bittime_struct);
+
+[#Timestamp]
+  can_timestamp_position_set(CAN3, CAN_TIMESTAMP_AT_SOF);
+  scfg_can_timestamp_source_set(SCFG_CAN3, SCFG_CAN_TIMESTAMP_TMR3);
+  can_timestamp_enable(CAN3, TRUE);
+[/#Timestamp]
 
 [#Enable_Filter]
   /*can_filter_0_config-----------------------------------------------------------*/
-  can_filter_init_struct.filter_activate_enable = TRUE;
-  can_filter_init_struct.filter_number = 0;
-  can_filter_init_struct.filter_fifo = CAN_FILTER_FIFO0;
-[#Data_Remote_frame]
-[#Standard_Identifier]
-  can_filter_init_struct.filter_bit = CAN_FILTER_16BIT;
-[#Filter_Mode_Mask]
-  can_filter_init_struct.filter_mode = CAN_FILTER_MODE_ID_MASK;
-  /* standard identifier, mask mode, Data/Remote frame */
-  can_filter_init_struct.filter_id_high = ID2_VALUE << 5;
-  can_filter_init_struct.filter_id_low = ID1_VALUE << 5;
-  can_filter_init_struct.filter_mask_high = MASK2_VALUE << 5;
-  can_filter_init_struct.filter_mask_low = MASK1_VALUE << 5;
-[/#Filter_Mode_Mask]
-[#Filter_Mode_List]
-  can_filter_init_struct.filter_mode = CAN_FILTER_MODE_ID_LIST;
-  /* standard identifier, list mode, Data/Remote frame */
-  can_filter_init_struct.filter_id_high = ID2_VALUE << 5;
-  can_filter_init_struct.filter_id_low = ID1_VALUE << 5;
-  can_filter_init_struct.filter_mask_high = ID4_VALUE << 5;
-  can_filter_init_struct.filter_mask_low = ID3_VALUE << 5;
-[/#Filter_Mode_List]
-[/#Standard_Identifier]
-[#Extended_Identifier]
-  can_filter_init_struct.filter_bit = CAN_FILTER_32BIT;
-[#Filter_Mode_Mask]
-  can_filter_init_struct.filter_mode = CAN_FILTER_MODE_ID_MASK;
-  /* extended identifier, mask mode, Data/Remote frame */
-  can_filter_init_struct.filter_id_high = ((ID1_VALUE << 3) >> 16) & 0xFFFF;
-  can_filter_init_struct.filter_id_low = ((ID1_VALUE << 3) & 0xFFFF) | 0x04;
-  can_filter_init_struct.filter_mask_high = ((MASK1_VALUE << 3) >> 16) & 0xFFFF;
-  can_filter_init_struct.filter_mask_low = ((MASK1_VALUE << 3) & 0xFFFF) | 0x04;
-[/#Filter_Mode_Mask]
-[#Filter_Mode_List]
-  can_filter_init_struct.filter_mode = CAN_FILTER_MODE_ID_LIST;
-  /* extended identifier, list mode, Data/Remote frame */
-  can_filter_init_struct.filter_id_high = ((ID1_VALUE << 3) >> 16) & 0xFFFF;
-  can_filter_init_struct.filter_id_low = ((ID1_VALUE << 3) & 0xFFFF) | 0x04;
-  can_filter_init_struct.filter_mask_high = ((ID2_VALUE << 3) >> 16) & 0xFFFF;
-  can_filter_init_struct.filter_mask_low = ((ID2_VALUE << 3) & 0xFFFF) | 0x04;
-[/#Filter_Mode_List]
-[/#Extended_Identifier]
-[/#Data_Remote_frame]
-[#Data_frame]
-[#Standard_Identifier]
-  can_filter_init_struct.filter_bit = CAN_FILTER_16BIT;
-[#Filter_Mode_Mask]
-  can_filter_init_struct.filter_mode = CAN_FILTER_MODE_ID_MASK;
-  /* standard identifier, mask mode, Data frame */
-  can_filter_init_struct.filter_id_high = ID2_VALUE << 5;
-  can_filter_init_struct.filter_id_low = ID1_VALUE << 5;
-  can_filter_init_struct.filter_mask_high = (MASK2_VALUE << 5) | 0x10;
-  can_filter_init_struct.filter_mask_low = (MASK1_VALUE << 5) | 0x10;
-[/#Filter_Mode_Mask]
-[#Filter_Mode_List]
-  can_filter_init_struct.filter_mode = CAN_FILTER_MODE_ID_LIST;
-  /* standard identifier, list mode, Data frame */
-  can_filter_init_struct.filter_id_high = ID2_VALUE << 5;
-  can_filter_init_struct.filter_id_low = ID1_VALUE << 5;
-  can_filter_init_struct.filter_mask_high = ID4_VALUE << 5;
-  can_filter_init_struct.filter_mask_low = ID3_VALUE << 5;
-[/#Filter_Mode_List]
-[/#Standard_Identifier]
-[#Extended_Identifier]
-  can_filter_init_struct.filter_bit = CAN_FILTER_32BIT;
-[#Filter_Mode_Mask]
-  can_filter_init_struct.filter_mode = CAN_FILTER_MODE_ID_MASK;
-  /* extended identifier, mask mode, Data frame */
-  can_filter_init_struct.filter_id_high = ((ID1_VALUE << 3) >> 16) & 0xFFFF;
-  can_filter_init_struct.filter_id_low = ((ID1_VALUE << 3) & 0xFFFF) | 0x04;
-  can_filter_init_struct.filter_mask_high = ((MASK1_VALUE << 3) >> 16) & 0xFFFF;
-  can_filter_init_struct.filter_mask_low = ((MASK1_VALUE << 3) & 0xFFFF) | 0x04 | 0x02;
-[/#Filter_Mode_Mask]
-[#Filter_Mode_List]
-  can_filter_init_struct.filter_mode = CAN_FILTER_MODE_ID_LIST;
-  /* extended identifier, list mode, Data frame */
-  can_filter_init_struct.filter_id_high = ((ID1_VALUE << 3) >> 16) & 0xFFFF;
-  can_filter_init_struct.filter_id_low = ((ID1_VALUE << 3) & 0xFFFF) | 0x04;
-  can_filter_init_struct.filter_mask_high = ((ID2_VALUE << 3) >> 16) & 0xFFFF;
-  can_filter_init_struct.filter_mask_low = ((ID2_VALUE << 3) & 0xFFFF) | 0x04;
-[/#Filter_Mode_List]
-[/#Extended_Identifier]
-[/#Data_frame]
-[#Remote_frame]
-[#Standard_Identifier]
-  can_filter_init_struct.filter_bit = CAN_FILTER_16BIT;
-[#Filter_Mode_Mask]
-  can_filter_init_struct.filter_mode = CAN_FILTER_MODE_ID_MASK;
-  /* standard identifier, mask mode, Remote frame */
-  can_filter_init_struct.filter_id_high = (ID2_VALUE << 5) | 0x10;
-  can_filter_init_struct.filter_id_low = (ID1_VALUE << 5) | 0x10;
-  can_filter_init_struct.filter_mask_high = (MASK2_VALUE << 5) | 0x10;
-  can_filter_init_struct.filter_mask_low = (MASK1_VALUE << 5) | 0x10;
-[/#Filter_Mode_Mask]
-[#Filter_Mode_List]
-  can_filter_init_struct.filter_mode = CAN_FILTER_MODE_ID_LIST;
-  /* standard identifier, list mode, Remote frame */
-  can_filter_init_struct.filter_id_high = (ID2_VALUE << 5) | 0x10;
-  can_filter_init_struct.filter_id_low = (ID1_VALUE << 5) | 0x10;
-  can_filter_init_struct.filter_mask_high = (ID4_VALUE << 5) | 0x10;
-  can_filter_init_struct.filter_mask_low = (ID3_VALUE << 5) | 0x10;
-[/#Filter_Mode_List]
-[/#Standard_Identifier]
-[#Extended_Identifier]
-  can_filter_init_struct.filter_bit = CAN_FILTER_32BIT;
-[#Filter_Mode_Mask]
-  can_filter_init_struct.filter_mode = CAN_FILTER_MODE_ID_MASK;
-  /* extended identifier, mask mode, Remote frame */
-  can_filter_init_struct.filter_id_high = ((ID1_VALUE << 3) >> 16) & 0xFFFF;
-  can_filter_init_struct.filter_id_low = ((ID1_VALUE << 3) & 0xFFFF) | 0x04 | 0x02;
-  can_filter_init_struct.filter_mask_high = ((MASK1_VALUE << 3) >> 16) & 0xFFFF;
-  can_filter_init_struct.filter_mask_low = ((MASK1_VALUE << 3) & 0xFFFF) | 0x04 | 0x02;
-[/#Filter_Mode_Mask]
-[#Filter_Mode_List]
-  can_filter_init_struct.filter_mode = CAN_FILTER_MODE_ID_LIST;
-  /* extended identifier, list mode, Remote frame */
-  can_filter_init_struct.filter_id_high = ((ID1_VALUE << 3) >> 16) & 0xFFFF;
-  can_filter_init_struct.filter_id_low = ((ID1_VALUE << 3) & 0xFFFF) | 0x04 | 0x02;
-  can_filter_init_struct.filter_mask_high = ((ID2_VALUE << 3) >> 16) & 0xFFFF;
-  can_filter_init_struct.filter_mask_low = ((ID2_VALUE << 3) & 0xFFFF) | 0x04 | 0x02;
-[/#Filter_Mode_List]
-[/#Extended_Identifier]
-[/#Remote_frame]
-  can_filter_init(CAN3, &can_filter_init_struct);
+  can_filter_default_para_init(&can_filter_struct);
+  can_filter_struct.code_para.id = 0x00000000;
+  can_filter_struct.code_para.id_type = CAN_ID_STANDARD;
+  can_filter_struct.code_para.data_length = 0;
+  can_filter_struct.code_para.frame_type = CAN_FRAME_DATA;
+  can_filter_struct.code_para.recv_frame = CAN_RECV_ALL;
+  can_filter_struct.mask_para.id = 0x1FFFFFFF;
+  can_filter_struct.mask_para.id_type = TRUE;
+  can_filter_struct.mask_para.data_length = 0xF;
+  can_filter_struct.mask_para.frame_type = TRUE;
+  can_filter_struct.mask_para.recv_frame = TRUE;
+[#fd_param_3]
+  can_filter_struct.code_para.fd_format = CAN_FORMAT_CLASSIC;
+  can_filter_struct.code_para.fd_rate_switch = CAN_BRS_OFF;
+  can_filter_struct.code_para.fd_error_state = CAN_ESI_ACTIVE;
+  can_filter_struct.mask_para.fd_format = TRUE;
+  can_filter_struct.mask_para.fd_rate_switch = TRUE;
+  can_filter_struct.mask_para.fd_error_state = TRUE;
+[/#fd_param_3]
+  can_filter_set(CAN3, CAN_FILTER_NUM_0, &can_filter_struct);
 [/#Enable_Filter]
+[#Enable_Filter_Set]
+  can_filter_enable(CAN3, CAN_FILTER_NUM_0, TRUE);
+[/#Enable_Filter_Set]
+
+[#Enable_TTCAN]
+  can_ttcan_ref_message_set(CAN3, CAN_ID_STANDARD, 0x0);
+  can_ttcan_txbuf_enable(CAN3, FALSE);
+  can_ttcan_timer_div_set(CAN3, CAN_TTCAN_TIMER_DIV_1);
+  can_ttcan_enable(CAN3, TRUE);
+[/#Enable_TTCAN]
+
+[#Transceiver_standby_mode]
+  can_stb_pin_enable(CAN3, TRUE);
+[/#Transceiver_standby_mode]
+
 [#interrupt remarks]
   /**
    * Users need to configure can3 interrupt functions according to the actual application.
@@ -4890,18 +4739,18 @@ void fb_can3_init(void)
   */
 [/#interrupt remarks]
 
-[#interrupt CAN_RX0_IRQ]
-  /* can_interrupt_enable(CAN3, CAN_RF0MIEN_INT, TRUE); */
-[/#interrupt CAN_RX0_IRQ]
-[#interrupt CAN_RX1_IRQ]
-  /* can_interrupt_enable(CAN3, CAN_RF1MIEN_INT, TRUE); */
-[/#interrupt CAN_RX1_IRQ]
-[#interrupt CAN_SE_IRQ]
-  /* can_interrupt_enable(CAN3, CAN_ETRIEN_INT, TRUE); */
-[/#interrupt CAN_SE_IRQ]
-[#interrupt CAN_TX_IRQ]
-  /* can_interrupt_enable(CAN3, CAN_TCIEN_INT, TRUE); */
-[/#interrupt CAN_TX_IRQ]
+[#interrupt CANn_RX_IRQ]
+  can_interrupt_enable(CAN3, CAN_RIE_INT, TRUE);
+[/#interrupt CANn_RX_IRQ]
+[#interrupt CANn_TX_IRQ]
+  can_interrupt_enable(CAN3, CAN_TPIE_INT, TRUE);
+[/#interrupt CANn_TX_IRQ]
+[#interrupt CANn_ERR_IRQ]
+  can_interrupt_enable(CAN3, CAN_EIE_INT, TRUE);
+[/#interrupt CANn_ERR_IRQ]
+[#interrupt CANn_STAT_IRQ]
+  can_interrupt_enable(CAN3, CAN_BEIE_INT, TRUE);
+[/#interrupt CANn_STAT_IRQ]
 
   /* add user code begin can3_init 2 */
 
@@ -10183,11 +10032,11 @@ void fb_tmr14_init(void)
 }
 [/#tmr14 function]
 
-[#aes function]
 [#aes_key_buff]
-uint32_t aes_key_buff[4] = {0x00000000, 0x00000000, 0x00000000, 0x00000000};
+uint32_t key[4] = {0x00000000, 0x00000000, 0x00000000, 0x00000000};
 [/#aes_key_buff]
 
+[#aes function]
 /**
   * @brief  init aes function.
   * @param  none
@@ -10207,17 +10056,12 @@ void fb_aes_init(void)
 
   /* configure the aes unit */
   aes_default_para_init(&aes_init_struct);
-  aes_init_struct.mode = AES_MODE_ENCRYPT;
+  aes_init_struct.operate_mode = AES_OPERATE_MODE_ENCRYPT;
   aes_init_struct.chaining_mode = AES_CHAINING_MODE_ECB;
-  aes_init_struct.data_type = AES_DATA_TYPE_32BIT;
-  aes_init_struct.key_size = AES_KEY_SIZE_128BIT;
-  aes_init_struct.key = aes_key_buff;
+  aes_init_struct.key_len = AES_KEY_LENGTH_128;
+  aes_init_struct.data_swap_mode = AES_SWAP_NONE;
+  aes_init_struct.key = key;
   aes_init(&aes_init_struct);
-
-[#aes dma]
-  /* enable the aes dma requests */
-  aes_dma_enable(AES_DMA_IN_OUT, TRUE);
-[/#aes dma]
 
 [#interrupt remarks]
   /**
@@ -10254,7 +10098,7 @@ void fb_trng_init(void)
   /* add user code end trng_init 1 */
 
   /* configure the random number generator */
-  trng_clock_div_set(TRNG_CLOCK_DIV_1);
+  trng_clock_divider_set(TRNG_CLOCK_DIV_1);
 
 [#interrupt remarks]
   /**

@@ -305,41 +305,41 @@ void CAN1_TX_IRQHandler(void)
 }
 [/#CAN1_TX_IRQHandler]
 
-[#CAN1_RX0_IRQHandler]
+[#CAN1_RX_IRQHandler]
 /**
-  * @brief  this function handles CAN1_RX0 handler.
+  * @brief  this function handles CAN1_RX handler.
   */
-void CAN1_RX0_IRQHandler(void)
+void CAN1_RX_IRQHandler(void)
 {
-  /* add user code begin CAN1_RX0_IRQ 0 */
+  /* add user code begin CAN1_RX_IRQ 0 */
 
-  /* add user code end CAN1_RX0_IRQ 0 */
+  /* add user code end CAN1_RX_IRQ 0 */
 }
-[/#CAN1_RX0_IRQHandler]
+[/#CAN1_RX_IRQHandler]
 
-[#CAN1_RX1_IRQHandler]
+[#CAN1_STAT_IRQHandler]
 /**
-  * @brief  this function handles CAN1_RX1 handler.
+  * @brief  this function handles CAN1_STAT handler.
   */
-void CAN1_RX1_IRQHandler(void)
+void CAN1_STAT_IRQHandler(void)
 {
-  /* add user code begin CAN1_RX1_IRQ 0 */
+  /* add user code begin CAN1_STAT_IRQ 0 */
 
-  /* add user code end CAN1_RX1_IRQ 0 */
+  /* add user code end CAN1_STAT_IRQ 0 */
 }
-[/#CAN1_RX1_IRQHandler]
+[/#CAN1_STAT_IRQHandler]
 
-[#CAN1_SE_IRQHandler]
+[#CAN1_ERR_IRQHandler]
 /**
-  * @brief  this function handles CAN1_SE handler.
+  * @brief  this function handles CAN1_ERR handler.
   */
-void CAN1_SE_IRQHandler(void)
+void CAN1_ERR_IRQHandler(void)
 {
-  /* add user code begin CAN1_SE_IRQ 0 */
+  /* add user code begin CAN1_ERR_IRQ 0 */
 
-  /* add user code end CAN1_SE_IRQ 0 */
+  /* add user code end CAN1_ERR_IRQ 0 */
 }
-[/#CAN1_SE_IRQHandler]
+[/#CAN1_ERR_IRQHandler]
 
 [#EXINT9_5_IRQHandler]
 /**
@@ -800,41 +800,41 @@ void CAN2_TX_IRQHandler(void)
 }
 [/#CAN2_TX_IRQHandler]
 
-[#CAN2_RX0_IRQHandler]
+[#CAN2_RX_IRQHandler]
 /**
-  * @brief  this function handles CAN2_RX0 handler.
+  * @brief  this function handles CAN2_RX handler.
   */
-void CAN2_RX0_IRQHandler(void)
+void CAN2_RX_IRQHandler(void)
 {
-  /* add user code begin CAN2_RX0_IRQ 0 */
+  /* add user code begin CAN2_RX_IRQ 0 */
 
-  /* add user code end CAN2_RX0_IRQ 0 */
+  /* add user code end CAN2_RX_IRQ 0 */
 }
-[/#CAN2_RX0_IRQHandler]
+[/#CAN2_RX_IRQHandler]
 
-[#CAN2_RX1_IRQHandler]
+[#CAN2_STAT_IRQHandler]
 /**
-  * @brief  this function handles CAN2_RX1 handler.
+  * @brief  this function handles CAN2_STAT handler.
   */
-void CAN2_RX1_IRQHandler(void)
+void CAN2_STAT_IRQHandler(void)
 {
-  /* add user code begin CAN2_RX1_IRQ 0 */
+  /* add user code begin CAN2_STAT_IRQ 0 */
 
-  /* add user code end CAN2_RX1_IRQ 0 */
+  /* add user code end CAN2_STAT_IRQ 0 */
 }
-[/#CAN2_RX1_IRQHandler]
+[/#CAN2_STAT_IRQHandler]
 
-[#CAN2_SE_IRQHandler]
+[#CAN2_ERR_IRQHandler]
 /**
-  * @brief  this function handles CAN2_SE handler.
+  * @brief  this function handles CAN2_ERR handler.
   */
-void CAN2_SE_IRQHandler(void)
+void CAN2_ERR_IRQHandler(void)
 {
-  /* add user code begin CAN2_SE_IRQ 0 */
+  /* add user code begin CAN2_ERR_IRQ 0 */
 
-  /* add user code end CAN2_SE_IRQ 0 */
+  /* add user code end CAN2_ERR_IRQ 0 */
 }
-[/#CAN2_SE_IRQHandler]
+[/#CAN2_ERR_IRQHandler]
 
 [#OTGFS1_IRQHandler]
 /**
@@ -995,41 +995,41 @@ void CAN3_TX_IRQHandler(void)
 }
 [/#CAN3_TX_IRQHandler]
 
-[#CAN3_RX0_IRQHandler]
+[#CAN3_RX_IRQHandler]
 /**
-  * @brief  this function handles CAN3_RX0 handler.
+  * @brief  this function handles CAN3_RX handler.
   */
-void CAN3_RX0_IRQHandler(void)
+void CAN3_RX_IRQHandler(void)
 {
-  /* add user code begin CAN3_RX0_IRQ 0 */
+  /* add user code begin CAN3_RX_IRQ 0 */
 
-  /* add user code end CAN3_RX0_IRQ 0 */
+  /* add user code end CAN3_RX_IRQ 0 */
 }
-[/#CAN3_RX0_IRQHandler]
+[/#CAN3_RX_IRQHandler]
 
-[#CAN3_RX1_IRQHandler]
+[#CAN3_STAT_IRQHandler]
 /**
-  * @brief  this function handles CAN3_RX1 handler.
+  * @brief  this function handles CAN3_STAT handler.
   */
-void CAN3_RX1_IRQHandler(void)
+void CAN3_STAT_IRQHandler(void)
 {
-  /* add user code begin CAN3_RX1_IRQ 0 */
+  /* add user code begin CAN3_STAT_IRQ 0 */
 
-  /* add user code end CAN3_RX1_IRQ 0 */
+  /* add user code end CAN3_STAT_IRQ 0 */
 }
-[/#CAN3_RX1_IRQHandler]
+[/#CAN3_STAT_IRQHandler]
 
-[#CAN3_SE_IRQHandler]
+[#CAN3_ERR_IRQHandler]
 /**
-  * @brief  this function handles CAN3_SE handler.
+  * @brief  this function handles CAN3_ERR handler.
   */
-void CAN3_SE_IRQHandler(void)
+void CAN3_ERR_IRQHandler(void)
 {
-  /* add user code begin CAN3_SE_IRQ 0 */
+  /* add user code begin CAN3_ERR_IRQ 0 */
 
-  /* add user code end CAN3_SE_IRQ 0 */
+  /* add user code end CAN3_ERR_IRQ 0 */
 }
-[/#CAN3_SE_IRQHandler]
+[/#CAN3_ERR_IRQHandler]
 
 [#DMA1_Channel1_IRQHandler]
 /**

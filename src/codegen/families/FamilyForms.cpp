@@ -165,6 +165,7 @@ const QList<FormRow> &FormRows()
              f.dmaNaming = F::DmaPeripheralNaming::I2sExtAware;
              f.timeBase = &C536ETimeBase();   // the same buses and handler sections
              f.usb = F::UsbLayout::OneOtg;
+             f.canFdKinds = {CHIP_C681, CHIP_C683};
          })},
         {{CHIP_E033}, Form([](F &f) {
              f.rtosPort = QStringLiteral("ARM_CM0");

@@ -6,7 +6,9 @@
 #include "chipdb/ChipKind.h"
 #include "codegen/GenerateCode_ACC.h"
 #include "codegen/GenerateCode_ADC.h"
+#include "codegen/GenerateCode_AES.h"
 #include "codegen/GenerateCode_CAN.h"
+#include "codegen/GenerateCode_CANFD.h"
 #include "codegen/GenerateCode_CRC.h"
 #include "codegen/GenerateCode_DAC.h"
 #include "codegen/GenerateCode_DEBUG.h"
@@ -919,26 +921,26 @@ Steps C68xSteps()
     s["GenerateWdtWindowFunction"] = Step<GenerateCode_WDT>(kAllLists, &GenerateCode_WDT::EmitWdtWindowFunction);
     s["GenerateQspiFunction"] = Step<GenerateCode_QSPI>(kAllLists, &GenerateCode_QSPI::EmitQspi1);
 
-    // The family's own emitters: the remove forms are complete, the fill forms wait for them.
+    // The family's own emitters and the shared ones its templates take.
     const unsigned all = kAllLists | HandClock;
-    const unsigned noDma = kSetUp;
-    s["GenerateUsbOtgFsFunction"] = Pending(kSetUp | HandClock, s["KeepUsbOtgFsFunction"]);
-    s["GenerateCan1To3Function"] = Pending(all, s["KeepCan1To3Function"]);
-    s["GenerateExintFunction"] = Pending(kAllLists, KeepAny("exint"));
-    s["GenerateXmcFunction"] = Pending(kAllLists, s["KeepXmcFunction"]);
+    s["GenerateUsbOtgFsFunction"] = Step<GenerateCode_USB_OTG>(kSetUp | HandClock, &GenerateCode_USB_OTG::EmitUsbOtgFs1Function);
+    s["GenerateCan1To3Function"] = Step<GenerateCode_CANFD>(all, &GenerateCode_CANFD::EmitCanFunction);
+    s["GenerateExintFunction"] = Step<GenerateCode_EXINT>(kAllLists, &GenerateCode_EXINT::EmitExintFunctionScfg);
+    s["GenerateXmcFunction"] = Step<GenerateCode_XMC>(kAllLists, &GenerateCode_XMC::EmitXmcBankFunction);
     s["RemoveXmcFunction"] = s["GenerateXmcFunction"];
     s["GenerateAdcFunction"] = Pending(all, s["KeepAdcFunction"]);
-    s["GenerateTmr1Tmr8Function"] = Pending(kAllLists, KeepInstances({"TMR1", "TMR8"}));
-    s["GenerateErtcFunction"] = Pending(kSetUp | HandClock, KeepAny("ertc"));
-    s["GeneratePwcFunction"] = Pending(noDma, KeepAny("pwc"));
-    s["GenerateI2s1To4Function"] = Pending(kAllLists, s["KeepI2sFunction"]);
-    s["GenerateScfgFunction"] = Pending(HandEnabled | HandParams, KeepAny("scfg"));
-    s["GenerateEmacFunction"] = Pending(noDma, Step<GenerateCode_EMAC>(HandEnabled, &GenerateCode_EMAC::EmitEmacFunction));
+    s["GenerateTmr1Tmr8Function"] = Step<GenerateCode_TMR>(kAllLists, &GenerateCode_TMR::EmitTmr1Tmr8Function);
+    s["GenerateErtcFunction"] = Step<GenerateCode_ERTC>(kSetUp | HandClock, &GenerateCode_ERTC::EmitErtcFunction);
+    s["GeneratePwcFunction"] = Step<GenerateCode_PWC>(kSetUp, std::function<bool(GenerateCode_PWC &, QString &)>(
+        [](GenerateCode_PWC &e, QString &t) { return e.EmitPwcFunction(t, GenerateCode_PWC::Form::FourWakeupPinsWithPvmSpecial); }));
+    s["GenerateI2s1To4Function"] = Step<GenerateCode_I2S>(kAllLists, &GenerateCode_I2S::EmitI2s1To4);
+    s["GenerateScfgFunction"] = Step<GenerateCode_SCFG>(HandEnabled | HandParams, &GenerateCode_SCFG::EmitScfgFunction);
+    s["GenerateEmacFunction"] = Step<GenerateCode_EMAC>(kSetUp, &GenerateCode_EMAC::EmitEmacFunction);
     // The source's removal of an absent EMAC; main.c's "RemoveEmacFunction" keeps its block form.
     s["RemoveEmacInitBlock"] = s["GenerateEmacFunction"];
-    s["GenerateSdioFunction"] = Pending(kAllLists, KeepInstances({"SDIO1"}));
-    s["GenerateTrngFunction"] = Pending(HandEnabled | HandParams | HandNvic, KeepAny("trng"));
-    s["GenerateAesFunction"] = Pending(HandEnabled | HandParams | HandNvic | HandDma, KeepAny("aes"));
+    s["GenerateSdioFunction"] = Step<GenerateCode_SDIO>(kAllLists, &GenerateCode_SDIO::EmitSdioFunction);
+    s["GenerateTrngFunction"] = Step<GenerateCode_TRNG>(HandEnabled | HandParams | HandNvic, &GenerateCode_TRNG::EmitTrngFunction);
+    s["GenerateAesFunction"] = Step<GenerateCode_AES>(HandEnabled | HandParams | HandNvic, &GenerateCode_AES::EmitAesFunction);
     return s;
 }
 
