@@ -27,9 +27,10 @@ struct FamilyForm {
     // The peripheral name main.c gives an I2S request's channel: the SPI's, or the I2S extension's
     // where it has one.
     enum class DmaPeripheralNaming { SpiForI2s, I2sExtAware };
-    // One converter per template section, or the several-converter chain (shared clock divider,
-    // partitioned ordinary conversions).
-    enum class AdcChain { SingleConverter, SeveralConverters };
+    // One converter per template section, the several-converter chain (shared clock divider,
+    // partitioned ordinary conversions), or the converters beside a common block whose triggers
+    // carry an edge (the divider and the combine mode in the common block).
+    enum class AdcChain { SingleConverter, SeveralConverters, EdgeTriggers };
     // The USB cores: none, the device-only core, one OTG core (FS1), two OTG cores (FS and HS), two
     // full-speed ports.
     enum class UsbLayout { None, DeviceOnly, OneOtg, TwoCoresFsHs, TwoFullSpeedPorts };

@@ -31,6 +31,23 @@ const std::vector<A::ChainStep> &ordinarySeveral()
     return steps;
 }
 
+const std::vector<A::ChainStep> &ordinaryEdges()
+{
+    static const std::vector<A::ChainStep> steps = {
+        {&A::EmitAdcOrdinaryChannels, {}}, {&A::EmitAdcOrdinaryTriggerWithEdge, {}},
+        {&A::EmitAdcEachOrdinaryOcceFlag, {}}, {&A::EmitAdcOrdinaryPartitionedMode, {}},
+        {&A::EmitAdcDmaModeNonCombined, {}}};
+    return steps;
+}
+
+const std::vector<A::ChainStep> &preemptEdges()
+{
+    static const std::vector<A::ChainStep> steps = {
+        {&A::EmitAdcPreemptChannelLength, {}}, {&A::EmitAdcPreemptedSequence, {}},
+        {&A::EmitAdcPreemptModes, {}}, {&A::EmitAdcPreemptTriggerWithEdge, {}}};
+    return steps;
+}
+
 const std::vector<A::ChainStep> &preemptSingle()
 {
     static const std::vector<A::ChainStep> steps = {
@@ -60,7 +77,20 @@ const std::vector<A::ChainStep> &chainSteps(A::Chain chain)
         {&A::EmitAdcBaseStruct, {}}, {&A::EmitAdcOrdinarySection, {}}, {&A::EmitAdcPreemptSection, {}},
         {&A::EmitAdcVoltageMonitoring, {}}, {&A::EmitAdcPreemptInterrupt, {}},
         {&A::EmitAdcVoltageMonitoringInterrupt, {}}, {&A::EmitAdcCalibration, {}}, {&A::EmitAdcInterruptRemarks, {}}};
-    return chain == A::Chain::SingleConverter ? single : several;
+    // The divider and the combine mode stand in the common block.
+    static const std::vector<A::ChainStep> edges = {
+        {&A::EmitAdcBaseStruct, {}}, {&A::EmitAdcOrdinaryConversionsWithEdge, {}},
+        {&A::EmitAdcPreemptedConversionsWithEdge, {}}, {&A::EmitAdcOversampling, {}},
+        {&A::EmitAdcVoltageMonitoring, {}}, {&A::EmitAdcPreemptInterrupt, {}},
+        {&A::EmitAdcVoltageMonitoringInterrupt, {}}, {&A::EmitAdcOverflowInterrupt, {}},
+        {&A::EmitAdcConversionEndInterrupt, {}}, {&A::EmitAdcCalibration, {}}, {&A::EmitAdcResolution, {}},
+        {&A::EmitAdcTriggerConversionFail, {}}, {&A::EmitAdcInterruptRemarks, {}}};
+    switch (chain) {
+    case A::Chain::SingleConverter: return single;
+    case A::Chain::SeveralConverters: return several;
+    case A::Chain::EdgeTriggers: break;
+    }
+    return edges;
 }
 
 } // namespace
@@ -126,6 +156,36 @@ bool GenerateCode_ADC::EmitAdcFunction(QString &text)
     return index < 0 || EmitAdcFunctionSection(text, index + 1);
 }
 
+bool GenerateCode_ADC::EmitAdcWithCommonFunction(QString &text)
+{
+    m_ipPins = GetIPPins(m_pinList);
+    if (m_instanceName == QLatin1String("ADC-Common"))
+        return EmitAdcCommonFunction(text);
+    if (m_instanceName == QLatin1String("ADC1"))
+        return EmitAdcFunctionSection(text, 1);
+    if (m_instanceName == QLatin1String("ADC2"))
+        return EmitAdcFunctionSection(text, 2);
+    return false;
+}
+
+bool GenerateCode_ADC::EmitAdcCommonFunction(QString &text)
+{
+    static const char *const fields[][2] = {{"combine_mode", "Mode"},
+                                            {"div", "ClockPrescaler"},
+                                            {"common_dma_mode", "DMATransferMode"},
+                                            {"common_dma_request_repeat_state", "DMARequestContinuation"},
+                                            {"sampling_interval", "SamplingIntervalOordinaryShift"},
+                                            {"tempervintrv_state", "TemperatureVINTRV"},
+                                            {"vbat_state", "VBAT"}};
+    return FillFunctionSection(text, [this](QString &body) {
+        for (const auto &f : fields) {
+            if (!RewriteField(body, QStringLiteral("adc_common_struct"), QLatin1String(f[0]), Param(QLatin1String(f[1]))))
+                return false;
+        }
+        return true;
+    }, QStringLiteral("adc_common function"));
+}
+
 QStringList GenerateCode_ADC::AdcSignals(int converter) const
 {
     // ADC3 of the several-converter chips reaches only inputs 0 to 3 and 10 to 13.
@@ -143,7 +203,9 @@ QStringList GenerateCode_ADC::AdcSignals(int converter) const
 bool GenerateCode_ADC::EmitAdcFunctionSection(QString &text, int converter)
 {
     const QStringList signalNames = AdcSignals(converter);
-    const Chain chain = HasSeveralConverters() ? Chain::SeveralConverters : Chain::SingleConverter;
+    const Chain chain = Form().adc == FamilyForm::AdcChain::EdgeTriggers ? Chain::EdgeTriggers
+                        : HasSeveralConverters()                        ? Chain::SeveralConverters
+                                                                        : Chain::SingleConverter;
     return FillFunctionSection(
         text,
         [&](QString &body) {
@@ -234,6 +296,53 @@ bool GenerateCode_ADC::EmitAdcOrdinarySection(QString &text)
 {
     return FillWhenEnabled(text, QStringLiteral("ordinary_conversions"), QStringLiteral("EnableOrdinaryConversion"),
                            ordinarySeveral());
+}
+
+bool GenerateCode_ADC::EmitAdcOrdinaryConversionsWithEdge(QString &text)
+{
+    return FillWhenEnabled(text, QStringLiteral("ordinary_conversions"), QStringLiteral("EnableOrdinaryConversion"),
+                           ordinaryEdges());
+}
+
+bool GenerateCode_ADC::EmitAdcOrdinaryTriggerWithEdge(QString &text)
+{
+    return RewriteAdcCall(text, QStringLiteral("adc_ordinary_conversion_trigger_set"),
+                          {Param(QStringLiteral("OrdinaryTriggerSource")), Param(QStringLiteral("OrdinaryExternalTriggerEdge"))});
+}
+
+bool GenerateCode_ADC::EmitAdcEachOrdinaryOcceFlag(QString &text)
+{
+    return KeepWhen(text, QStringLiteral("Each_ordinary_channel_conversion_set_OCCE_flag"),
+                    QStringLiteral("EachOrdinaryOCCEFlag"), kTrue);
+}
+
+bool GenerateCode_ADC::EmitAdcDmaModeNonCombined(QString &text)
+{
+    const QString tag = QStringLiteral("dma_mode_in_Non-combined_mode");
+    return FillOrRemoveSection(text, tag, Param(QStringLiteral("DMATransferNonCombinedMode")) == kTrue, [this](QString &body) {
+        return RewriteAdcCall(body, QStringLiteral("adc_dma_request_repeat_enable"),
+                              {Param(QStringLiteral("DMARequestContinuationNonCombinedMode"))});
+    });
+}
+
+bool GenerateCode_ADC::EmitAdcPreemptedConversionsWithEdge(QString &text)
+{
+    return FillWhenEnabled(text, QStringLiteral("preempt_conversions"), QStringLiteral("EnablePreemptedConversion"),
+                           preemptEdges());
+}
+
+bool GenerateCode_ADC::EmitAdcPreemptTriggerWithEdge(QString &text)
+{
+    return RewriteAdcCall(text, QStringLiteral("adc_preempt_conversion_trigger_set"),
+                          {Param(QStringLiteral("PreemptedTriggerSource")), Param(QStringLiteral("PreemptedExternalTriggerEdge"))});
+}
+
+bool GenerateCode_ADC::EmitAdcTriggerConversionFail(QString &text)
+{
+    return KeepWhen(text, QStringLiteral("trigger_conversion_fail_auto_conversion_abort"),
+                    QStringLiteral("TriggerConversionFailAbort"), kTrue)
+           && KeepWhen(text, QStringLiteral("trigger_convert_fail_interrupt"), QStringLiteral("TriggerConversionFailInterrupt"),
+                       kTrue);
 }
 
 bool GenerateCode_ADC::EmitAdcOrdinaryChannels(QString &text)

@@ -29,6 +29,7 @@ public:
     enum class Chain {
         SingleConverter,    // EmitAdc1Config
         SeveralConverters,  // EmitAdcConfig
+        EdgeTriggers,       // EmitAdcEdgeConfig: the converters beside the common block (C68x)
     };
 
     // ---- entries: store the IP pins, then fill the converter's section
@@ -36,6 +37,11 @@ public:
     bool EmitAdc1Function(QString &text);
     // Several-converter families: ADC1, ADC2 or ADC3 by name; any other name is true, text unchanged.
     bool EmitAdcFunction(QString &text);
+    // The converters beside a common block: "ADC-Common", "ADC1" or "ADC2"; another name gives
+    // false, text unchanged.
+    bool EmitAdcWithCommonFunction(QString &text);
+    // "[#adc_common function]": the adc_common_struct fields from the ADC-Common page.
+    bool EmitAdcCommonFunction(QString &text);
     // The section filler: the GPIO structure lines kept for the converter's signals, the analog
     // pins, the family's chain and the blank-line clean-up.
     bool EmitAdcFunctionSection(QString &text, int converter);
@@ -51,6 +57,18 @@ public:
     bool RunChain(Chain chain, QString &body);
     bool EmitAdc1Config(QString &body) { return RunChain(Chain::SingleConverter, body); }
     bool EmitAdcConfig(QString &body) { return RunChain(Chain::SeveralConverters, body); }
+    bool EmitAdcEdgeConfig(QString &body) { return RunChain(Chain::EdgeTriggers, body); }
+
+    // ---- steps of the edge chain
+    bool EmitAdcOrdinaryConversionsWithEdge(QString &text);
+    bool EmitAdcOrdinaryTriggerWithEdge(QString &text);
+    bool EmitAdcEachOrdinaryOcceFlag(QString &text);
+    bool EmitAdcOcceFlag(QString &t) { return EmitAdcEachOrdinaryOcceFlag(t); }
+    bool EmitAdcDmaModeNonCombined(QString &text);
+    bool EmitAdcPreemptedConversionsWithEdge(QString &text);
+    bool EmitAdcPreemptTriggerWithEdge(QString &text);
+    // The abort and interrupt blocks of a trigger that fails to convert, each by its parameter.
+    bool EmitAdcTriggerConversionFail(QString &text);
 
     // ---- pins, clock, base settings
     bool EmitAdcInstancePins(QString &text);

@@ -83,18 +83,23 @@ bool GenerateCode_CAN::EmitCanBaudrate(QString &text)
 
 bool GenerateCode_CAN::EmitCanFilters(QString &text)
 {
+    // A filter block that lacks a part would keep sample values: fail instead.
+    return EmitCanFilterBlocks(text, [this](int filter, QString &block) { return EmitCanFilter(filter, block); });
+}
+
+bool GenerateCode_CAN::EmitCanFilterBlocks(QString &text, const std::function<bool(int, QString &)> &fill)
+{
     const QString tag = QStringLiteral("Enable_Filter");
     if (!IsAnyCanFilterEnabled())
         return ReplaceSection(text, tag, false);
-    return FillSection(text, tag, [this](QString &sample) {
+    return FillSection(text, tag, [&](QString &sample) {
         QString blocks;
         const int slotCount = CanFilterSlotCount();
         for (int i = 0; i < slotCount; ++i) {
             if (!IsCanFilterEnabled(i))
                 continue;
             QString block = sample;
-            // A filter block that lacks a part would keep sample values: fail instead.
-            if (!EmitCanFilter(i, block))
+            if (!fill(i, block))
                 return false;
             blocks += block;
         }

@@ -10,6 +10,8 @@
 
 #include "codegen/GenerateCode_ClockAware.h"
 
+#include <functional>
+
 // Clock-aware for the controllers whose clock source the configuration selects (CAN FD form).
 class GenerateCode_CAN : public GenerateCode_ClockAware
 {
@@ -32,6 +34,8 @@ public:
     bool EmitCanBaseStruct(QString &text);
     bool EmitCanBaudrate(QString &text);
     bool EmitCanFilters(QString &text);
+    // "[#Enable_Filter]": one copy per enabled filter, filled by fill; no filter enabled removes it.
+    bool EmitCanFilterBlocks(QString &text, const std::function<bool(int, QString &)> &fill);
     bool EmitCanInterrupts(QString &text, bool sharedUsbLines = false);
     bool EmitCanHaveFilter(QString &text);
 

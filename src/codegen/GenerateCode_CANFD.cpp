@@ -125,22 +125,7 @@ bool GenerateCode_CANFD::EmitCanFdBitTime(QString &text)
 
 bool GenerateCode_CANFD::EmitCanFdFilters(QString &text)
 {
-    const QString tag = QStringLiteral("Enable_Filter");
-    if (!IsAnyCanFilterEnabled())
-        return ReplaceSection(text, tag, false);
-    return FillSection(text, tag, [this](QString &sample) {
-        QString blocks;
-        const int slotCount = CanFilterSlotCount();
-        for (int i = 0; i < slotCount; ++i) {
-            if (!IsCanFilterEnabled(i))
-                continue;
-            QString block = sample;
-            EmitCanFdFilterStruct(i, block);
-            blocks += block;
-        }
-        sample = blocks;
-        return true;
-    });
+    return EmitCanFilterBlocks(text, [this](int filter, QString &block) { return EmitCanFdFilterStruct(filter, block); });
 }
 
 bool GenerateCode_CANFD::EmitCanFdFilterStruct(int filter, QString &text)

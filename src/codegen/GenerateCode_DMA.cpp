@@ -304,7 +304,8 @@ QString GenerateCode_DMA::DmaPeripheralName(const DMARequest &request, Periphera
         }
     }
     QString name = request.instance;
-    const bool keepI2sf = naming == PeripheralNaming::SpiForI2s && name.contains(QLatin1String("I2SF"));
+    // I2SF5 is a block of its own, whatever the family's naming.
+    const bool keepI2sf = name.contains(QLatin1String("I2SF"));
     if (name.contains(QLatin1String("I2S")) && !keepI2sf)
         name.replace(QLatin1String("I2S"), QLatin1String("SPI"));
     return name;

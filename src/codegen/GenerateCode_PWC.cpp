@@ -8,10 +8,18 @@ const QString kTrue = QStringLiteral("TRUE");
 const QString kInterruptMode = QStringLiteral("EXINT_LINE_INTERRUPUT");
 const QString kExintStruct = QStringLiteral("exint_init_struct");
 
-const QStringList &allWakeupPins()
+const QStringList &fourWakeupPins()
 {
     static const QStringList pins = {QStringLiteral("Wkup1"), QStringLiteral("Wkup2"), QStringLiteral("Wkup6"),
                                      QStringLiteral("Wkup7")};
+    return pins;
+}
+
+// Every wake-up pin a page may set; a family's page holds only its own.
+const QStringList &allWakeupPins()
+{
+    static const QStringList pins = {QStringLiteral("Wkup1"), QStringLiteral("Wkup2"), QStringLiteral("Wkup4"),
+                                     QStringLiteral("Wkup5"), QStringLiteral("Wkup6"), QStringLiteral("Wkup7")};
     return pins;
 }
 
@@ -40,10 +48,13 @@ bool GenerateCode_PWC::KeepPwcFunctionBlock(QString &text)
 
 bool GenerateCode_PWC::EmitPwcFunctionSection(QString &text, Form form)
 {
-    const bool fourPins = form == Form::FourWakeupPinsWithPvmSpecial;
+    const bool six = form == Form::SixWakeupPinsWithPolarity;
+    const bool pvmSpecial = six || form == Form::FourWakeupPinsWithPvmSpecial;
     return FillOrRemoveSection(text, QStringLiteral("pwc function"), m_enabled && IsPwcUsed(), [&](QString &body) {
-        return EmitPwcExintInitStruct(body) && (fourPins ? EmitPwcWakeupPins(body) : EmitPwcWakeupPin1(body))
-               && EmitPwcVoltageMonitor(body, fourPins) && RemoveBlankLinesBeforeBrace(body);
+        const bool pins = six ? EmitPwcWakeupPolarities(body) && EmitPwcWakeupPinsOf(body, allWakeupPins())
+                              : (pvmSpecial ? EmitPwcWakeupPins(body) : EmitPwcWakeupPin1(body));
+        return EmitPwcExintInitStruct(body) && pins && EmitPwcVoltageMonitor(body, pvmSpecial)
+               && RemoveBlankLinesBeforeBrace(body);
     });
 }
 
@@ -69,7 +80,21 @@ bool GenerateCode_PWC::EmitPwcWakeupPinsOf(QString &body, const QStringList &pin
 
 bool GenerateCode_PWC::EmitPwcWakeupPins(QString &body)
 {
-    return EmitPwcWakeupPinsOf(body, allWakeupPins());
+    return EmitPwcWakeupPinsOf(body, fourWakeupPins());
+}
+
+bool GenerateCode_PWC::EmitPwcWakeupPolarities(QString &body)
+{
+    for (const QString &pin : allWakeupPins()) {
+        const QString value = GetParamValue(pin + QStringLiteral("Polarity"));
+        const QString tag = QStringLiteral("wakeup_pin%1_polarity").arg(pin.mid(4));
+        const bool filled = FillOrRemoveSection(body, tag, !value.trimmed().isEmpty(), [&](QString &block) {
+            return RewriteCall(block, QStringLiteral("pwc_wakeup_pin_polarity_select"), QStringLiteral("<a>, X"), {value});
+        });
+        if (!filled)
+            return false;
+    }
+    return true;
 }
 
 bool GenerateCode_PWC::EmitPwcWakeupPin1(QString &body)

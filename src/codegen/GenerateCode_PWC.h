@@ -11,7 +11,8 @@
 class GenerateCode_PWC : public GenerateCode_IP
 {
 public:
-    enum class Form { FourWakeupPinsWithPvmSpecial, WakeupPin1 };
+    // SixWakeupPinsWithPolarity: pins 1, 2 and 4 to 7 each with its edge block, and the flag handling.
+    enum class Form { FourWakeupPinsWithPvmSpecial, WakeupPin1, SixWakeupPinsWithPolarity };
 
     using GenerateCode_IP::GenerateCode_IP;
 
@@ -29,6 +30,9 @@ public:
     bool EmitPwcWakeupPinsOf(QString &body, const QStringList &pinParams);
     bool EmitPwcWakeupPins(QString &body);
     bool EmitPwcWakeupPin1(QString &body);
+    // "[#wakeup_pin<n>_polarity]" of each of the six pins: the edge of "Wkup<n>Polarity"; a blank
+    // value removes the pin's block.
+    bool EmitPwcWakeupPolarities(QString &body);
     // "[#voltage_monitor_enable]": threshold, EXINT line, remarks and, with pvmSpecial, the line
     // flag handling.
     bool EmitPwcVoltageMonitor(QString &body, bool pvmSpecial);

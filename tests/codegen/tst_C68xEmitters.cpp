@@ -6,8 +6,10 @@
 #include "TestRegistry.h"
 #include "chipdb/ChipKind.h"
 #include "clock/ClockView.h"
+#include "codegen/GenerateCode_ADC.h"
 #include "codegen/GenerateCode_AES.h"
 #include "codegen/GenerateCode_CANFD.h"
+#include "codegen/GenerateCode_PWC.h"
 #include "codegen/GenerateCode_XMC.h"
 #include "text/TemplateText.h"
 
@@ -226,6 +228,50 @@ private slots:
         QVERIFY(text.isEmpty());
     }
 
+    // ---- ADC ---------------------------------------------------------------------------------------------
+
+    void adcConvertersAndTheirCommonBlock()
+    {
+        const Values values = {{"EnableOrdinaryConversion", "ENABLE"}, {"NbrOfOrdinarySequence", "1"},
+                               {"Channel_OrdinarySequence_1", "ADC_CHANNEL_3"},
+                               {"SamplingTime_OrdinarySequence_1", "ADC_SAMPLETIME_6_5"},
+                               {"OrdinaryTriggerSource", "ADC_ORDINARY_TRIG_TMR2TRGOUT"},
+                               {"OrdinaryExternalTriggerEdge", "ADC_ORDINARY_TRIG_EDGE_RISING"},
+                               {"EachOrdinaryOCCEFlag", "TRUE"},
+                               {"EnablePreemptedConversion", "ENABLE"}, {"NbrOfPreemptedSequence", "1"},
+                               {"PreemptedTriggerSource", "ADC_PREEMPT_TRIG_TMR3CH4"},
+                               {"PreemptedExternalTriggerEdge", "ADC_PREEMPT_TRIG_EDGE_FALLING"},
+                               {"TriggerConversionFailAbort", "FALSE"}, {"TriggerConversionFailInterrupt", "TRUE"},
+                               {"ResolutionSelect", "ADC_RESOLUTION_10B"}};
+        auto adc = MakeEmitter<GenerateCode_ADC>(CHIP_C683, "ADC1", values);
+        QString text = SourceSection("adc1 function");
+        QVERIFY(adc->EmitAdcWithCommonFunction(text));
+        QVERIFY(!text.contains("[#"));
+        QVERIFY(text.contains("adc_ordinary_conversion_trigger_set(ADC1, ADC_ORDINARY_TRIG_TMR2TRGOUT, ADC_ORDINARY_TRIG_EDGE_RISING);"));
+        QVERIFY(text.contains("adc_preempt_conversion_trigger_set(ADC1, ADC_PREEMPT_TRIG_TMR3CH4, ADC_PREEMPT_TRIG_EDGE_FALLING);"));
+        QVERIFY(text.contains("adc_occe_each_conversion_enable(ADC1, TRUE);"));
+        QVERIFY(text.contains("adc_resolution_set(ADC1, ADC_RESOLUTION_10B);"));
+        // Only the interrupt of the trigger that fails to convert stays.
+        QVERIFY(!text.contains("adc_convert_fail_auto_abort_enable"));
+        QVERIFY(text.contains("adc_interrupt_enable(ADC1, ADC_TCF_INT, TRUE);"));
+        // No analog input on a pin: no GPIO structure.
+        QVERIFY(!text.contains("gpio_init_struct"));
+
+        auto common = MakeEmitter<GenerateCode_ADC>(CHIP_C683, "ADC-Common", {{"Mode", "ADC_ORDINARY_SMLT_ONLY_ONESLAVE_MODE"},
+                                                                               {"ClockPrescaler", "ADC_HCLK_DIV_6"}});
+        text = SourceSection("adc_common function");
+        QVERIFY(common->EmitAdcWithCommonFunction(text));
+        QVERIFY(text.contains("adc_common_struct.combine_mode = ADC_ORDINARY_SMLT_ONLY_ONESLAVE_MODE;"));
+        QVERIFY(text.contains("adc_common_struct.div = ADC_HCLK_DIV_6;"));
+
+        // Another converter name is none of the family's.
+        auto other = MakeEmitter<GenerateCode_ADC>(CHIP_C683, "ADC3", values);
+        text = SourceSection("adc1 function");
+        const QString before = text;
+        QVERIFY(!other->EmitAdcWithCommonFunction(text));
+        QCOMPARE(text, before);
+    }
+
     // ---- AES ---------------------------------------------------------------------------------------------
 
     void aesKeyArrayByKeyLength_data()
@@ -278,6 +324,35 @@ private slots:
         QVERIFY(!bad->EmitAesFunction(text));
         QCOMPARE(text, both);
         QCOMPARE(bad->FailureDetail(), QString("Key2"));
+    }
+
+    // ---- PWC -------------------------------------------------------------------------------------------
+
+    void pwcSixWakeupPinsAndTheirEdges()
+    {
+        const QString section = SourceSection("pwc function");
+        const auto fill = [&](const Values &values, QString *text) {
+            auto pwc = MakeEmitter<GenerateCode_PWC>(CHIP_C683, "PWC", values);
+            *text = section;
+            return pwc->EmitPwcFunction(*text, GenerateCode_PWC::Form::SixWakeupPinsWithPolarity);
+        };
+        QString text;
+        // The monitor off and no wake-up pin: nothing to set up.
+        QVERIFY(fill({{"VoltageMonitoring", "FALSE"}, {"Wkup1Polarity", "PWC_FALLING_EDGE_WAKEUP"}}, &text));
+        QVERIFY(text.isEmpty());
+
+        QVERIFY(fill({{"Wkup1", "PWC_WAKEUP_PIN_1"}, {"Wkup5", "PWC_WAKEUP_PIN_5"},
+                      {"Wkup1Polarity", "PWC_FALLING_EDGE_WAKEUP"}, {"Wkup5Polarity", "  "},
+                      {"Wkup7Polarity", "PWC_RISING_EDGE_WAKEUP"}},
+                     &text));
+        QVERIFY(!text.contains("[#"));
+        QVERIFY(text.contains("pwc_wakeup_pin_polarity_select(PWC_WAKEUP_PIN_1, PWC_FALLING_EDGE_WAKEUP);"));
+        QVERIFY(text.contains("pwc_wakeup_pin_polarity_select(PWC_WAKEUP_PIN_7, PWC_RISING_EDGE_WAKEUP);"));
+        // A blank edge removes that pin's block.
+        QVERIFY(!text.contains("polarity_select(PWC_WAKEUP_PIN_5"));
+        QVERIFY(!text.contains("PWC_WAKEUP_PIN_2"));
+        QVERIFY(text.contains("pwc_wakeup_pin_enable(PWC_WAKEUP_PIN_1 | PWC_WAKEUP_PIN_5, TRUE);"));
+        QVERIFY(!text.contains("pwc_power_voltage_monitor_enable"));
     }
 
     // ---- TRNG and the SDRAM banks ---------------------------------------------------------------------------

@@ -3,6 +3,7 @@
 // holding only the sections a case looks at.
 
 #include "CodegenFixtures.h"
+#include "../firmware/FirmwareCompile.h"
 #include "TestRegistry.h"
 #include "chipdb/ChipKind.h"
 #include "codegen/GenerateCode_All.h"
@@ -499,6 +500,7 @@ struct Run {
         gen->SetAddNecessaryFileFlag(addNecessary);
         gen->SetHextClock(8.0);
         gen->SetPLLConfig(withClock ? &clock : nullptr);
+        gen->SetNVICPriorityGroup(Param("PriorityGroup", "NVIC_PRIORITY_GROUP_4"));
         const bool ok = gen->Generate(dir.path());
         failure = gen->Failure();
         diagnostics = gen->Diagnostics();
@@ -750,6 +752,8 @@ private slots:
                                                     {"Key2", "3"}, {"Key3", "4"}})
                              << "fb_aes_init();";
         QTest::newRow("TRNG") << page("TRNG", "TRNG") << "fb_trng_init();";
+        QTest::newRow("ADC1") << page("ADC1", "ADC1", {{"EnableOrdinaryConversion", "ENABLE"}}) << "fb_adc1_init();";
+        QTest::newRow("ADC-Common") << page("ADC-Common", "ADC-Common") << "fb_adc_common_init();";
         QTest::newRow("USB OTG FS") << page("USB_OTGFS1", "USB_OTGFS") << "fb_usb_otgfs1_init();";
         QTest::newRow("EXINT") << page("EXINT", "EXINT") << "fb_exint_config();";
         QTest::newRow("TMR1") << page("TMR1", "TMR1") << "fb_tmr1_init();";
@@ -775,6 +779,68 @@ private slots:
         const QMap<QString, QByteArray> files = run.Files();
         for (auto it = files.begin(); it != files.end(); ++it)
             QVERIFY2(!it.value().contains("[#"), qPrintable(it.key()));
+    }
+
+    // The design of the cross build on record pages: GPIO outputs, the SysTick time base, CAN1 with
+    // one filter (the FD data phase on C683, none on C680), AES and TRNG; every written C file compiles against the
+    // test firmware, and a second run changes no byte.
+    void aCanDesignCompilesAgainstTheFirmware_data()
+    {
+        QTest::addColumn<int>("kind");
+        QTest::addColumn<bool>("fd");
+        QTest::newRow("C683 with the FD phase") << int(CHIP_C683) << true;
+        QTest::newRow("C680 nominal only") << int(CHIP_C680) << false;
+    }
+    void aCanDesignCompilesAgainstTheFirmware()
+    {
+        QFETCH(int, kind);
+        QFETCH(bool, fd);
+        Run run;
+        run.kind = kind;
+        run.GpioAndSystem();
+        const QMap<QString, QString> can = {
+            {"Instance", "CAN1"}, {"ISO_Protocol_mode", "TRUE"}, {"Retransmission_limit_value", "CAN_RE_TRANS_TIMES_3"},
+            {"Re_arbitration_limit_value", "CAN_RE_ARBI_TIMES_3"}, {"CAN_Mode", "CAN_MODE_COMMUNICATE"},
+            {"STB_operation_mode", "CAN_STB_TRANSMIT_BY_FIFO"}, {"RXbuf_warning", "3"},
+            {"RXbuf_overflow", "CAN_RXBUF_OVERFLOW_BE_LOSE"}, {"Error_warning", "64"}, {"Restricted_operation", "FALSE"},
+            {"RXbuf_StoresAllFrames", "FALSE"}, {"BaudRate_Division", "1"}, {"Nominal_BTS1", "31"},
+            {"Nominal_BTS2", "8"}, {"Nominal_RSAW", "8"}, {"Data_BTS1", "7"}, {"Data_BTS2", "2"},
+            {"Data_RSAW", "2"}, {"Data_Sec_Offset", "8"}, {"Filter_Num", "1"}, {"Filter_0_Enable", "TRUE"},
+            {"Filter_0_Mask_identifier_type", "FALSE"}, {"Filter_0_Code_identifier_type", "CAN_ID_STANDARD"},
+            {"Filter_0_Code_identifier", "0x321"}, {"Filter_0_Mask_identifier", "0x7FF"},
+            {"Filter_0_Code_format_type", "CAN_FORMAT_FD"}, {"Filter_0_Code_bit_rate_switch", "CAN_BRS_ON"}};
+        run.pages << Page("CAN1", "CAN", true, Params(can))
+                  << Page("AES", "AES", true, Params({{"OperationMode", "AES_OPERATE_MODE_ENCRYPT"},
+                                                      {"Mode", "AES_CHAINING_MODE_CBC"}, {"KeyLength", "AES_KEY_LENGTH_256"},
+                                                      {"DataSwapMode", "AES_SWAP_NONE"}, {"Key0", "0x1"}, {"Key1", "0x2"},
+                                                      {"Key2", "0x3"}, {"Key3", "0x4"}, {"Key4", "5"}, {"Key5", "6"},
+                                                      {"Key6", "7"}, {"Key7", "0xFFFFFFFF"}}))
+                  << Page("TRNG", "TRNG", true, Params({{"NoiseClockDivider", "TRNG_CLOCK_DIV_2"}}));
+        QVERIFY2(run.Generate(), qPrintable(run.failure.file + " " + run.failure.step));
+        const QString source = run.Read("src/vn48c68x_fb_config.c");
+        QCOMPARE(source.contains("can_bittime_struct.fd_bts1_size  = 7;"), fd);
+        QCOMPARE(source.contains("can_fd_iso_mode_enable"), fd);
+        QVERIFY(source.contains("can_error_warning_set(CAN1, 7);"));
+        QVERIFY(source.contains("uint32_t key[8] = {0x1, 0x2, 0x3, 0x4, 5, 6, 7, 0xFFFFFFFF};"));
+        for (const QString file : {"main.c", "vn48c68x_fb_config.c", "vn48c68x_int.c", "fb_system.c"}) {
+            const FirmwareCompile::Result result = FirmwareCompile::CompileC(run.Read("src/" + file), {}, {run.Path("inc")});
+            QVERIFY2(result.ok, qPrintable(file + "\n" + result.output));
+        }
+        const QMap<QString, QByteArray> once = run.Files();
+        QVERIFY(run.Generate());
+        QCOMPARE(run.Files(), once);
+    }
+
+    // A key word pasted into the key array as it stands must be a number: the step fails naming it.
+    void aBadAesKeyWordIsNamed()
+    {
+        Run run;
+        run.pages << Page("AES", "AES", true, Params({{"KeyLength", "AES_KEY_LENGTH_128"}, {"Key0", "0x1"}, {"Key1", "2"},
+                                                      {"Key2", "0x3"}, {"Key3", "x"}}));
+        QVERIFY(!run.Generate());
+        QCOMPARE(run.failure.file, QString("vn48c68x_fb_config.c"));
+        QCOMPARE(run.failure.step, QString("GenerateAesFunction (AES): Key3"));
+        QVERIFY(!QFile::exists(run.Path("src/vn48c68x_fb_config.c")));
     }
 
     void missingSectionNamesFileAndStep()

@@ -247,6 +247,12 @@ private slots:
         QTest::newRow("I2S3EXT by name") << int(CHIP_C536E) << "I2S3EXT_RX" << "I2S3" << 1 << "(uint32_t)&I2S3EXT->dt";
         QTest::newRow("I2S2 of the C536E family") << int(CHIP_V536E) << "I2S2_RX" << "I2S2" << 1 << "(uint32_t)&SPI2->dt";
         QTest::newRow("memory to memory") << int(CHIP_C536E) << "MEMTOMEM" << "" << 0 << "DMA2_CHANNEL1_PERIPHERAL_BASE_ADDR";
+        QTest::newRow("C683 USART2") << int(CHIP_C683) << "USART2_TX" << "USART2" << 1 << "(uint32_t)&USART2->dt";
+        QTest::newRow("C683 I2S3 addresses SPI3") << int(CHIP_C683) << "I2S3_TX" << "I2S3" << 1 << "(uint32_t)&SPI3->dt";
+        QTest::newRow("C683 I2S2EXT by name") << int(CHIP_C683) << "I2S2EXT_RX" << "I2S2" << 1 << "(uint32_t)&I2S2EXT->dt";
+        QTest::newRow("C683 I2SF5 stays") << int(CHIP_C683) << "I2SF5_RX" << "I2SF5" << 1 << "(uint32_t)&I2SF5->dt";
+        QTest::newRow("C683 DAC takes the handle") << int(CHIP_C683) << "DAC1" << "DAC" << 1 << "(uint32_t)dt";
+        QTest::newRow("C683 request generator") << int(CHIP_C683) << "GEN0" << "" << 2 << "DMA2_CHANNEL1_PERIPHERAL_BASE_ADDR";
     }
     void mainChannels()
     {

@@ -98,4 +98,68 @@ void can_ttcan_timer_div_set(can_type *can_x, can_ttcan_timer_div_type div);
 void can_ttcan_enable(can_type *can_x, confirm_state new_state);
 void can_standby_mode_enable(can_type *can_x, confirm_state new_state);
 
+/* Controllers with the FD data phase (C68x): clock source, settings, bit time, filters. */
+typedef enum { CRM_CAN1, CRM_CAN2, CRM_CAN3 } crm_can_type;
+typedef enum {
+  CRM_CAN_CLOCK_SOURCE_HEXT, CRM_CAN_CLOCK_SOURCE_PLL, CRM_CAN_CLOCK_SOURCE_PCLK, CRM_CAN_CLOCK_SOURCE_PLLU
+} crm_can_clock_source_type;
+typedef enum {
+  CAN_RE_TRANS_TIMES_0, CAN_RE_TRANS_TIMES_1, CAN_RE_TRANS_TIMES_2, CAN_RE_TRANS_TIMES_3, CAN_RE_TRANS_TIMES_UNLIMIT
+} can_retransmission_times_type;
+typedef enum {
+  CAN_RE_ARBI_TIMES_0, CAN_RE_ARBI_TIMES_1, CAN_RE_ARBI_TIMES_2, CAN_RE_ARBI_TIMES_3, CAN_RE_ARBI_TIMES_UNLIMIT
+} can_rearbitration_times_type;
+typedef enum { CAN_STB_TRANSMIT_BY_FIFO, CAN_STB_TRANSMIT_BY_PRIORITY } can_stb_transmit_mode_type;
+typedef enum { CAN_RXBUF_OVERFLOW_BE_OVWRITTEN, CAN_RXBUF_OVERFLOW_BE_LOSE } can_rxbuf_overflow_mode_type;
+typedef struct {
+  uint16_t bittime_div;
+  uint8_t ac_bts1_size;
+  uint8_t ac_bts2_size;
+  uint8_t ac_rsaw_size;
+  uint8_t fd_bts1_size;
+  uint8_t fd_bts2_size;
+  uint8_t fd_rsaw_size;
+  uint8_t fd_ssp_offset;
+} can_bittime_type;
+typedef enum { CAN_ID_STANDARD, CAN_ID_EXTENDED } can_identifier_type;
+typedef enum { CAN_FRAME_DATA, CAN_FRAME_REMOTE } can_frame_type;
+typedef enum { CAN_RECV_ALL, CAN_RECV_STANDARD, CAN_RECV_EXTENDED } can_recv_frame_type;
+typedef enum { CAN_FORMAT_CLASSIC, CAN_FORMAT_FD } can_format_type;
+typedef enum { CAN_BRS_OFF, CAN_BRS_ON } can_rate_switch_type;
+typedef enum { CAN_ESI_ACTIVE, CAN_ESI_PASSIVE } can_error_state_type;
+typedef struct {
+  uint32_t id;
+  uint32_t id_type;
+  uint32_t data_length;
+  uint32_t frame_type;
+  uint32_t recv_frame;
+  uint32_t fd_format;
+  uint32_t fd_rate_switch;
+  uint32_t fd_error_state;
+} can_filter_code_type;
+typedef struct {
+  can_filter_code_type code_para;
+  can_filter_code_type mask_para;
+} can_filter_config_type;
+#define CAN_RIE_INT ((uint32_t)0x0100)
+#define CAN_TPIE_INT ((uint32_t)0x0200)
+#define CAN_EIE_INT ((uint32_t)0x0400)
+#define CAN_BEIE_INT ((uint32_t)0x0800)
+void crm_can_clock_select(crm_can_type can, crm_can_clock_source_type source);
+void can_reset(can_type *can_x);
+void can_fd_iso_mode_enable(can_type *can_x, confirm_state new_state);
+void can_retransmission_limit_set(can_type *can_x, can_retransmission_times_type times);
+void can_rearbitration_limit_set(can_type *can_x, can_rearbitration_times_type times);
+void can_mode_set(can_type *can_x, can_mode_type mode);
+void can_stb_transmit_mode_set(can_type *can_x, can_stb_transmit_mode_type mode);
+void can_rxbuf_warning_set(can_type *can_x, uint8_t warning);
+void can_rxbuf_overflow_mode_set(can_type *can_x, can_rxbuf_overflow_mode_type mode);
+void can_error_warning_set(can_type *can_x, uint8_t warning);
+void can_restricted_operation_enable(can_type *can_x, confirm_state new_state);
+void can_receive_all_enable(can_type *can_x, confirm_state new_state);
+void can_bittime_default_para_init(can_bittime_type *can_bittime_struct);
+void can_bittime_set(can_type *can_x, can_bittime_type *can_bittime_struct);
+void can_filter_default_para_init(can_filter_config_type *can_filter_struct);
+void can_filter_set(can_type *can_x, can_filter_number_type filter_number, can_filter_config_type *can_filter_struct);
+
 #endif

@@ -30,5 +30,7 @@
 #include "vn48_acc.h"
 #include "vn48_dma.h"
 #include "vn48_xmc.h"
+#include "vn48_aes.h"
+#include "vn48_trng.h"
 
 #endif

@@ -98,8 +98,68 @@ def _monitoring(A):
     return block("voltage_monitoring", body)
 
 
+def _ordinary_edges(A):
+    body = "  /* configure the ordinary conversions */\n"
+    for rank in range(1, 17):
+        body += "  adc_ordinary_channel_set(%s, ADC_CHANNEL_0, %d, ADC_SAMPLETIME_2_5);\n" % (A, rank)
+    body += "  adc_ordinary_conversion_trigger_set(%s, ADC_ORDINARY_TRIG_TMR1CH1, ADC_ORDINARY_TRIG_EDGE_NONE);\n" % A
+    body += section("Each_ordinary_channel_conversion_set_OCCE_flag",
+                    "  adc_occe_each_conversion_enable(%s, TRUE);\n" % A)
+    body += section("Ordinary_Partitioned_mode",
+                    "  adc_ordinary_part_mode_enable(%s, TRUE);\n  adc_ordinary_part_count_set(%s, 2);\n" % (A, A))
+    body += section("dma_mode_in_Non-combined_mode",
+                    "  adc_dma_mode_enable(%s, TRUE);\n  adc_dma_request_repeat_enable(%s, FALSE);\n" % (A, A))
+    return block("ordinary_conversions", body)
+
+
+def _preempted_edges(A):
+    body = "  /* configure the preempted conversions */\n"
+    body += "  adc_preempt_channel_length_set(%s, 4);\n" % A
+    for i in range(1, 5):
+        body += section("sequence_%d" % i,
+                        "  adc_preempt_channel_set(%s, ADC_CHANNEL_0, %d, ADC_SAMPLETIME_2_5);\n"
+                        "  adc_preempt_offset_value_set(%s, ADC_PREEMPT_CHANNEL_%d, 0);\n" % (A, i, A, i))
+    body += section("preempt_partitioned_mode", "  adc_preempt_part_mode_enable(%s, TRUE);\n" % A)
+    body += section("preempt_auto_mode", "  adc_preempt_auto_mode_enable(%s, TRUE);\n" % A)
+    body += "  adc_preempt_conversion_trigger_set(%s, ADC_PREEMPT_TRIG_TMR1CH4, ADC_PREEMPT_TRIG_EDGE_NONE);\n" % A
+    return block("preempt_conversions", body)
+
+
+def _config_c_edges(A, a, prefix):
+    """The converters beside the common block: its divider and combine mode stand there; the
+    triggers carry an edge; the resolution and the trigger-fail handling have blocks of their own."""
+    declarations = section("gpio_init_struct", "  gpio_init_type gpio_init_struct;\n")
+    declarations += "  adc_base_config_type adc_base_struct;\n\n"
+    declarations += block("gpio_default_para_init", "  gpio_default_para_init(&gpio_init_struct);\n")
+    body = block("adc pin", _PIN)
+    body += _sub(_BASE, A)
+    body += _ordinary_edges(A)
+    body += _preempted_edges(A)
+    body += _oversampling(A)
+    body += _monitoring(A)
+    body += interrupt_remarks(a, prefix, "adc_interrupt_enable")
+    for tag, comment, flag in (("preempt_interrupt", "the preempted conversion end", "ADC_PCCE_INT"),
+                               ("voltage_monitoring_interrupt", "the voltage monitoring", "ADC_VMOR_INT"),
+                               ("Ordinary_conversion_overflow_interrupt", "the ordinary conversion overflow",
+                                "ADC_OCCO_INT"),
+                               ("Ordinary_channels_conversion_end_Interrupt", "the ordinary conversion end",
+                                "ADC_OCCE_INT")):
+        body += block(tag, "  /* enable %s interrupt */\n  adc_interrupt_enable(%s, %s, TRUE);\n" % (comment, A, flag))
+    body += block("adc_resolution", "  adc_resolution_set(%s, ADC_RESOLUTION_12B);\n" % A)
+    body += block("trigger_conversion_fail_auto_conversion_abort",
+                  "  /* abort the conversions when a trigger fails to convert */\n"
+                  "  adc_convert_fail_auto_abort_enable(%s, TRUE);\n" % A)
+    body += block("trigger_convert_fail_interrupt",
+                  "  adc_interrupt_enable(%s, ADC_TCF_INT, TRUE);\n" % A)
+    body += "  /* enable the adc */\n  adc_enable(%s, TRUE);\n\n" % A
+    body += block("adc_calibration", _sub(_CALIBRATION, A))
+    return function_frame(a, declarations, body)
+
+
 def config_c(instance, prefix, form):
     A, a = instance, instance.lower()
+    if form.get("adc_form") == "edges":
+        return _config_c_edges(A, a, prefix)
     multi = len(form["adcs"]) > 1
     declarations = section("gpio_init_struct", "  gpio_init_type gpio_init_struct;\n")
     declarations += "  adc_base_config_type adc_base_struct;\n\n"

@@ -43,7 +43,7 @@ _FD_BITTIME = """\
 
 _TIMESTAMP = """\
   can_timestamp_position_set($C, CAN_TIMESTAMP_AT_SOF);
-  scfg_can_timestamp_source_set(SCFG_$C, SCFG_CAN_TIMESTAMP_TMR3);
+  scfg_can_timestamp_source_set($C, SCFG_CAN_TIMESTAMP_TMR3);
   can_timestamp_enable($C, TRUE);
 """
 
@@ -72,8 +72,8 @@ _FD_FILTER = """\
 """
 
 _TTCAN = """\
-  can_ttcan_ref_message_set($C, CAN_ID_STANDARD, 0x0);
-  can_ttcan_txbuf_enable($C, FALSE);
+  can_ttcan_ref_message_set($C, CAN_TTCAN_REF_ID_STANDARD, 0x0);
+  can_ttcan_txbuf_enable($C, CAN_TTCAN_TXBUF_MODE_NORMAL);
   can_ttcan_timer_div_set($C, CAN_TTCAN_TIMER_DIV_1);
   can_ttcan_enable($C, TRUE);
 """
@@ -102,7 +102,7 @@ def config_c(instance, prefix, form):
                     + "  can_filter_set(%s, CAN_FILTER_NUM_0, &can_filter_struct);\n" % C)
     body += block("Enable_Filter_Set", "  can_filter_enable(%s, CAN_FILTER_NUM_0, TRUE);\n" % C)
     body += block("Enable_TTCAN", fill(_TTCAN, C=C))
-    body += block("Transceiver_standby_mode", "  can_stb_pin_enable(%s, TRUE);\n" % C)
+    body += block("Transceiver_standby_mode", "  can_standby_mode_enable(%s, TRUE);\n" % C)
     body += interrupt_remarks(t, prefix, "can_interrupt_enable")
     for irq, flag in _INTERRUPTS:
         body += section("interrupt " + irq, "  can_interrupt_enable(%s, %s, TRUE);\n" % (C, flag))

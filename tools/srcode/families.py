@@ -140,7 +140,7 @@ def _c68x_form():
     return {"remap": False, "drive": "GPIO_DRIVE_STRENGTH_STRONGER", "timers": C68X_TIMERS,
             "serial": C68X_SERIAL, "adcs": ["ADC1", "ADC2"], "dac": True, "acc": True, "dma": "dmamux",
             "xmc": True, "xmc_subbanks": ((1, "0x60000000"), (2, "0x64000000"), (3, "0x68000000"), (4, "0x6C000000")),
-            "xmc_nand": False, "xmc_sdram": [1, 2], "can_fd": True, "i2s_ext": True, "clock": "mn_fp_fu", "lwip": True, "sys_arch_user_code": False,
+            "xmc_nand": False, "xmc_sdram": [1, 2], "can_fd": True, "i2s_ext": True, "adc_form": "edges", "pwc_polarity": True, "clock": "mn_fp_fu", "lwip": True, "sys_arch_user_code": False,
             "usb": "otg_fs1",
             "timebase": "c536e", "system": ["watchdog", "crc", "irtmr", "exint", "pwc", "scfg", "ertc", "emac"],
             "clocks": c68x.CLOCKS, "modules": c68x.MODULES, "irqs": (c68x.IRQS, c68x.DMA_CHANNELS),

@@ -44,7 +44,14 @@ _PVM_SPECIAL = """\
 
 def config_c(prefix, form):
     declarations = block("exint_init_struct", "  exint_init_type exint_init_struct;\n")
-    body = block("wakeup_pin", "  /* enable the standby wake-up pin */\n"
+    body = ""
+    if form.get("pwc_polarity", False):
+        # Each wake-up pin's edge has its block; there is no third pin.
+        for n in (1, 2, 4, 5, 6, 7):
+            body += section("wakeup_pin%d_polarity" % n,
+                            "  pwc_wakeup_pin_polarity_select(PWC_WAKEUP_PIN_%d, PWC_RISING_EDGE_WAKEUP);\n" % n)
+        body += "\n"
+    body += block("wakeup_pin", "  /* enable the standby wake-up pin */\n"
                  "  pwc_wakeup_pin_enable(PWC_WAKEUP_PIN_1, TRUE);\n")
     monitor = fill(_MONITOR, level=section("pvm_level", "  pwc_pvm_level_select(PWC_PVM_VOLTAGE_2V9);\n"))
     monitor += section("interrupt remarks", fill(_REMARKS, prefix=prefix))

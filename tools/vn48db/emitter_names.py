@@ -122,6 +122,18 @@ rule("CAN", "CAN", (LATER,),
      pastes=["Time_stamping_position", "Time_stamping_counter_source", "Reference_message_identifier_type",
              "Reference_message_identifier", "TTCAN_Transmit_Buffer_mode", "Timer_division"],
      reads=["Time_stamping", "TTCAN_Enable", "Transceiver_standby_mode"])
+# The controllers with the FD data phase (C68x).
+_FD_FILTER = ["Mask_identifier_type", "Code_identifier_type", "Mask_identifier", "Code_identifier", "Mask_DataLength",
+              "Code_DataLength", "Mask_frame_type", "Code_frame_type", "Mask_receive_frame", "Code_receive_frame",
+              "Mask_format_type", "Code_format_type", "Mask_bit_rate_switch", "Code_bit_rate_switch",
+              "Mask_error_state_indicator", "Code_error_state_indicator"]
+rule("CANFD", "CAN", (LATER,),
+     pastes=["ISO_Protocol_mode", "Retransmission_limit_value", "Re_arbitration_limit_value", "CAN_Mode",
+             "STB_operation_mode", "RXbuf_warning", "RXbuf_overflow", "Error_warning", "Restricted_operation",
+             "RXbuf_StoresAllFrames", "BaudRate_Division", "Nominal_BTS1", "Nominal_BTS2", "Nominal_RSAW", "Data_BTS1",
+             "Data_BTS2", "Data_RSAW", "Data_Sec_Offset"]
+     + ["Filter_%d_%s" % (i, p) for i in range(CAN_FILTERS) for p in _FD_FILTER],
+     reads=["Instance", "Filter_Num"])
 
 # ---- SDIO, USB ----------------------------------------------------------------------------------------
 
@@ -161,6 +173,14 @@ rule("ADC", "ADC ADC1 ADC2 ADC3", BOTH,
 rule("ADC", "ADC1", REMAP, pastes=["Mode"], reads=["TemperatureVINTRV"])
 # The trigger remaps of ADC1 and ADC2 recognise their triggers by the value's comment.
 rule("ADC", "ADC1 ADC2", REMAP, labels=[("OrdinaryTriggerSource", "TMR8 TRGO"), ("PreemptedTriggerSource", "TMR8 CH4")])
+# The converters beside their common block (C68x).
+rule("ADC", "ADC1 ADC2", (LATER,),
+     pastes=["OrdinaryExternalTriggerEdge", "PreemptedExternalTriggerEdge", "DMARequestContinuationNonCombinedMode"],
+     reads=["EachOrdinaryOCCEFlag", "DMATransferNonCombinedMode", "TriggerConversionFailAbort",
+            "TriggerConversionFailInterrupt"])
+rule("ADC", "ADC-Common", (LATER,),
+     pastes=["Mode", "ClockPrescaler", "DMATransferMode", "DMARequestContinuation", "SamplingIntervalOordinaryShift",
+             "TemperatureVINTRV", "VBAT"])
 rule("ADC", "ADC", MUX,
      pastes=["ClockPrescaler", "ResolutionSelect", "OversamplingRatioSelect", "OversamplingShiftSelect",
              "OrdinaryOversamplingTriggerMode", "OrdinaryOversamplingRestartMode"],
@@ -195,6 +215,9 @@ rule("XMC", "XMC1 XMC4", REMAP,
              "Wait_signal_polarity", "Wait_timing_configuration", "Write_enable", "SynchronousWait", "RW_Timing_Diff",
              "Burst_write", "Write_duration", "Read_duration", "LCD_RS_line"]
      + _XMC_TIMING + ["Write_" + n for n in _XMC_TIMING])
+rule("XMC", "XMC_SDRAM1 XMC_SDRAM2", (LATER,),
+     pastes=["Internel_Banks", "Clock_Division", "Write_Protection", "Burst_Read", "Read_Delay", "Column_Address",
+             "Row_Address", "CAS_Latency", "Data_size", "TMRD", "TXSR", "TRAS", "TRC", "TWR", "TRP", "TRCD"])
 rule("XMC", "XMC_NANDFlash", REMAP,
      pastes=["Ready_or_Busy", "Data_size", "ECC_enable", "ECC_Size", "CLE_RE_delay", "ALE_RE_delay"]
      + ["%s_%s" % (s, t) for s in ("Regular", "Special") for t in ("setup_time", "resistance_time", "hold_time",
@@ -218,6 +241,9 @@ rule("CRC", "CRC", BOTH,
 rule("PWC", "PWC", BOTH, pastes=["Wkup1", "BoundarySelect", "InterruptEvent", "TriggerPolarity"],
      reads=["VoltageMonitoring"])
 rule("PWC", "PWC", MUX, pastes=["Wkup2", "Wkup6", "Wkup7"])
+rule("PWC", "PWC", (LATER,), pastes=["Wkup4", "Wkup5"] + ["Wkup%dPolarity" % n for n in (1, 2, 4, 5, 6, 7)])
+rule("AES", "AES", (LATER,), pastes=["OperationMode", "Mode", "KeyLength", "DataSwapMode"] + numbered("Key%d", range(8)))
+rule("AES", "TRNG", (LATER,), pastes=["NoiseClockDivider"])
 rule("EXINT", "EXINT", BOTH, pastes=numbered("InterruptEvent_%d", range(16)) + numbered("TriggerPolarity_%d", range(16)))
 rule("SCFG", "SCFG", MUX, pastes=["I2SFullDuplex"],
      reads=["PVM lock enable", "SRAM lock enable", "CPU lock enable", "PB3 Ultra Strength", "PB9 Ultra Strength",

@@ -166,6 +166,7 @@ const QList<FormRow> &FormRows()
              f.timeBase = &C536ETimeBase();   // the same buses and handler sections
              f.usb = F::UsbLayout::OneOtg;
              f.canFdKinds = {CHIP_C681, CHIP_C683};
+             f.adc = F::AdcChain::EdgeTriggers;
          })},
         {{CHIP_E033}, Form([](F &f) {
              f.rtosPort = QStringLiteral("ARM_CM0");

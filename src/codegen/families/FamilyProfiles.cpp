@@ -928,11 +928,11 @@ Steps C68xSteps()
     s["GenerateExintFunction"] = Step<GenerateCode_EXINT>(kAllLists, &GenerateCode_EXINT::EmitExintFunctionScfg);
     s["GenerateXmcFunction"] = Step<GenerateCode_XMC>(kAllLists, &GenerateCode_XMC::EmitXmcBankFunction);
     s["RemoveXmcFunction"] = s["GenerateXmcFunction"];
-    s["GenerateAdcFunction"] = Pending(all, s["KeepAdcFunction"]);
+    s["GenerateAdcFunction"] = Step<GenerateCode_ADC>(all, &GenerateCode_ADC::EmitAdcWithCommonFunction);
     s["GenerateTmr1Tmr8Function"] = Step<GenerateCode_TMR>(kAllLists, &GenerateCode_TMR::EmitTmr1Tmr8Function);
     s["GenerateErtcFunction"] = Step<GenerateCode_ERTC>(kSetUp | HandClock, &GenerateCode_ERTC::EmitErtcFunction);
     s["GeneratePwcFunction"] = Step<GenerateCode_PWC>(kSetUp, std::function<bool(GenerateCode_PWC &, QString &)>(
-        [](GenerateCode_PWC &e, QString &t) { return e.EmitPwcFunction(t, GenerateCode_PWC::Form::FourWakeupPinsWithPvmSpecial); }));
+        [](GenerateCode_PWC &e, QString &t) { return e.EmitPwcFunction(t, GenerateCode_PWC::Form::SixWakeupPinsWithPolarity); }));
     s["GenerateI2s1To4Function"] = Step<GenerateCode_I2S>(kAllLists, &GenerateCode_I2S::EmitI2s1To4);
     s["GenerateScfgFunction"] = Step<GenerateCode_SCFG>(HandEnabled | HandParams, &GenerateCode_SCFG::EmitScfgFunction);
     s["GenerateEmacFunction"] = Step<GenerateCode_EMAC>(kSetUp, &GenerateCode_EMAC::EmitEmacFunction);
