@@ -27,11 +27,21 @@ MODULES = ["ACC", "ADC", "AES", "CAN", "CRC", "CRM", "DAC", "DEBUG", "DMA", "EMA
            "WDT", "XMC"]
 
 
-def can_irqs(can):
-    """The four interrupts of a CAN controller."""
+def _can_irq_rows(can, parts):
     return [irq("%s_%s" % (can, part), [can], "%s %s interrupt" % (can, en), "%s%s中断" % (can, ch))
-            for part, en, ch in (("TX", "transmit", "发送"), ("RX", "receive", "接收"),
-                                 ("STAT", "status", "状态"), ("ERR", "error", "错误"))]
+            for part, en, ch in parts]
+
+
+def can_irqs(can):
+    """The four interrupts of a classic CAN controller."""
+    return _can_irq_rows(can, (("TX", "transmit", "发送"), ("RX0", "receive FIFO 0", "接收FIFO0"),
+                               ("RX1", "receive FIFO 1", "接收FIFO1"), ("SE", "status and error", "状态和错误")))
+
+
+def can_fd_irqs(can):
+    """The four interrupts of a controller with the FD data phase, as its emitter's blocks name them."""
+    return _can_irq_rows(can, (("TX", "transmit", "发送"), ("RX", "receive", "接收"), ("STAT", "status", "状态"),
+                               ("ERR", "error", "错误")))
 
 
 # The peripheral interrupts of the family in vector order (the DMA channels come after them).
@@ -43,7 +53,7 @@ IRQS = (
      irq("CRM", ["CRM"], "Clock and reset manager interrupt", "时钟和复位管理中断")]
     + exint_irqs()[:5]
     + [irq("ADC1_2", ["ADC1", "ADC2"], "ADC1 and ADC2 global interrupt", "ADC1和ADC2全局中断")]
-    + can_irqs("CAN1")
+    + can_fd_irqs("CAN1")
     + [exint_irqs()[5]]
     + timer_irqs("TMR1", ("TMR9", "TMR10", "TMR11"))
     + [general_timer_irq(t) for t in ("TMR2", "TMR3", "TMR4")]
@@ -62,13 +72,13 @@ IRQS = (
        general_timer_irq("TMR7"),
        global_irq("EMAC"),
        irq("EMAC_WKUP", ["EMAC"], "EMAC wake-up interrupt through EXINT line 19", "EMAC唤醒中断（EXINT线19）")]
-    + can_irqs("CAN2")
+    + can_fd_irqs("CAN2")
     + [irq("OTGFS1", ["USB_OTGFS1", "USB_DEVICE_FS_CORE_USED", "USB_HOST_FS_CORE_USED"],
            "OTGFS1 global interrupt", "OTGFS1全局中断"),
        global_irq("USART6")]
     + i2c_irqs("I2C3")
     + [global_irq(i) for i in ("USART7", "USART8", "SPI4", "QSPI1", "I2SF5", "ACC", "AES", "TRNG")]
-    + can_irqs("CAN3")
+    + can_fd_irqs("CAN3")
 )
 
 # The DMA controllers: seven channels each.

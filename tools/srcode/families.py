@@ -181,6 +181,9 @@ def _c650_form():
                                "dma", "edma", "xmc", "serial", "dac", "dvp", "timers", "middleware"],
                 })
     form.pop("sys_arch_user_code")
+    # The C68x CAN FD, I2S extension, ADC edge and PWC polarity forms are the C68x folder's.
+    for key in ("can_fd", "i2s_ext", "adc_form", "pwc_polarity"):
+        form.pop(key)
     return form
 
 
