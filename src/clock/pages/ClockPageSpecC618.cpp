@@ -99,9 +99,9 @@ const WidgetRow kWidgets[] = {
     Label("pllfrCaption_Label", "pll_fr", 530, 264),
     Combo("pllfr_ComboBox", 515, 284, 60, 1, &kPllFr),
     Label("pllclk_Label", "", 590, 274),
-    // Above the register box, whose blank left part would hide the caption's end.
+    // Above the register box, whose word is moved right to clear the caption's end.
     Label("crmpll_Label", "CRM_PLLCFG : ", 420, 240, 10, 75, 0, nullptr, 1),
-    Edit("crmpll_LineEdit", "0x08000000", 510, 237, 100, 20, ReadOnly | FixedWidth, "border:  0px;"),
+    Edit("crmpll_LineEdit", "0x08000000", 510, 237, 100, 20, ReadOnly | FixedWidth, "border:  0px; padding-left: 16px;"),
     // system clock select, bus dividers
     Label("sclkselect_Caption", "sclk select", 714, 175),
     Radio("sclkselecthext_RadioButton", 742, 234),
