@@ -129,7 +129,9 @@ public:
                     int progressBase, DesignRecordsAhead *records = nullptr);
     void ClearDesign();
     void RetranslateUi();
-    void ShowGeneratedCodeView();
+    // Runs the code view into its folder and shows it; `inputs` (CodeViewInputs before the run)
+    // are kept when the run completes, so the next press can show it again.
+    void ShowGeneratedCodeView(const QByteArray &inputs = QByteArray());
     static ChipKind ChipKindFromSeries(QString series) { return ::ChipKindFromSeries(series); }
 
     // --- DMA request list (the design model builds it) ---
@@ -215,6 +217,12 @@ public:
     // The code preview: 0 generated, 1 clock rejected, 2 a pin or page in error, 3 not generated
     // or failed (outputPath is set when the generator ran, so what it wrote can be shown).
     int GenerateCodeView(QString &outputPath);
+    // What a code view run is made from: the design as it would be saved, the run's options and
+    // the user's sources it starts from. The same bytes make the same files.
+    QByteArray CodeViewInputs();
+    QString CodeViewUserFolder() const;
+    // Every file below root with its size and time of change, in a fixed order.
+    static QByteArray FolderListing(const QString &root);
     // A copy of the user's generated folder into the code view: documents, manuals and pictures
     // stay out and their namesakes there go. False when the source is missing or a copy fails.
     static bool CopyDirectory(QString source, QString target);
@@ -253,6 +261,10 @@ public:
     VN48PLLConfig *m_clockConfig = nullptr;
     // Built when first shown (CodeView()): most sessions never open it.
     FormCodeView *m_codeView = nullptr;
+    // The inputs of the code view's last complete run and the files it left behind: while both
+    // still hold, the button shows that run again instead of generating it anew.
+    QByteArray m_codeViewInputs;
+    QByteArray m_codeViewFiles;
     QMenu *m_fileMenu = nullptr;
     QMenu *m_packageMenu = nullptr;
     QMenu *m_generateMenu = nullptr;

@@ -5,6 +5,7 @@
 #include "clock/pages/VN48PLLConfig.h"
 #include "codegen/GenerateCode_All.h"
 #include "codegen/families/FamilyGenerators.h"
+#include "design/DesignFileWriter.h"
 #include "design/DesignSnapshot.h"
 #include "design/DevicePinInfo.h"
 #include "output/project/ProjectFileOps.h"
@@ -17,6 +18,7 @@
 #include "services/MessageService.h"
 #include "services/SaveFileWhole.h"
 
+#include <QDateTime>
 #include <QDir>
 #include <QDirIterator>
 #include <QFile>
@@ -55,6 +57,21 @@ bool InsideCodeView(const QString &folder)
     return !root.isEmpty() && !path.isEmpty() && (path == root || path.startsWith(root + QLatin1Char('/')));
 }
 } // namespace
+
+QByteArray FormConfiguration::FolderListing(const QString &root)
+{
+    QStringList lines;
+    QDirIterator it(root, QDir::Files | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot,
+                    QDirIterator::Subdirectories);
+    while (it.hasNext()) {
+        it.next();
+        const QFileInfo info = it.fileInfo();
+        lines.append(it.filePath() + QLatin1Char('\t') + QString::number(info.size()) + QLatin1Char('\t')
+                     + QString::number(info.lastModified().toMSecsSinceEpoch()));
+    }
+    lines.sort();
+    return lines.join(QLatin1Char('\n')).toUtf8();
+}
 
 // ---------------------------------------------------------------- checks
 
@@ -348,21 +365,14 @@ int FormConfiguration::GenerateCodeView(QString &outputPath)
         return 3;
     }
 
-    QString userFolder;
-    if (m_projectSetting) {
-        const QString name = m_projectSetting->GetProjectName();
-        const QString location = m_projectSetting->CurrentProjectPlace().location;
-        const QString design = location + QLatin1Char('/') + name + QStringLiteral(".VFBP");
-        userFolder = QFileInfo::exists(design) && design == m_designFilePath ? location
-                                                                               : location + QLatin1Char('/') + name;
-    }
+    const QString userFolder = CodeViewUserFolder();
     const QString root = AppPaths::codeViewDir();
     const QString output = root + QStringLiteral("/project");
     if (!QDir().mkpath(output))
         return 3;
     RemoveDirectoryFiles(output + QStringLiteral("/inc"));
     RemoveDirectoryFiles(output + QStringLiteral("/src"));
-    if (!userFolder.isEmpty() && !m_newDesign && QFileInfo(userFolder).isDir()) {
+    if (!userFolder.isEmpty()) {
         CopyDirectory(userFolder + QStringLiteral("/project/inc"), output + QStringLiteral("/inc"));
         CopyDirectory(userFolder + QStringLiteral("/project/src"), output + QStringLiteral("/src"));
     }
@@ -383,6 +393,44 @@ int FormConfiguration::GenerateCodeView(QString &outputPath)
     const bool ok = RunGenerator(kind, output, generator);
     outputPath = output;
     return ok ? 0 : 3;
+}
+
+// The user's generated folder the preview starts from; empty when it starts from nothing.
+QString FormConfiguration::CodeViewUserFolder() const
+{
+    if (!m_projectSetting || m_newDesign)
+        return QString();
+    const QString name = m_projectSetting->GetProjectName();
+    const QString location = m_projectSetting->CurrentProjectPlace().location;
+    const QString design = location + QLatin1Char('/') + name + QStringLiteral(".VFBP");
+    const QString folder = QFileInfo::exists(design) && design == m_designFilePath ? location
+                                                                                   : location + QLatin1Char('/') + name;
+    return QFileInfo(folder).isDir() ? folder : QString();
+}
+
+QByteArray FormConfiguration::CodeViewInputs()
+{
+    if (m_clockConfig)
+        m_clockConfig->PublishPendingChanges();
+    QByteArray inputs = DesignFileWriter::DesignFileBytes({m_series, m_mcuName, m_mcuPackage}, DesignPins(),
+                                                          BuildDesignSavers());
+    const GenerationOptions options = ProjectOptions();
+    inputs += QStringLiteral("\n%1 %2 %3 %4 %5 %6\n")
+                  .arg(options.keepUserCode)
+                  .arg(options.notUsedPinAnalog)
+                  .arg(options.addNecessaryFiles)
+                  .arg(options.codeSplitIP)
+                  .arg(options.ideType)
+                  .arg(options.armCompilerType)
+                  .toUtf8();
+    inputs += m_designFilePath.toUtf8() + '\n';
+    const QString userFolder = CodeViewUserFolder();
+    if (!userFolder.isEmpty()) {
+        inputs += userFolder.toUtf8() + '\n';
+        inputs += FolderListing(userFolder + QStringLiteral("/project/inc")) + '\n';
+        inputs += FolderListing(userFolder + QStringLiteral("/project/src"));
+    }
+    return inputs;
 }
 
 bool FormConfiguration::CopyDirectory(QString source, QString target)

@@ -132,19 +132,27 @@ void FormConfiguration::CodeView_PushButton_Clicked()
     if (!m_pageSplitter || !m_clockConfig)
         return;
     if (!m_codeView || m_codeView->isHidden()) {
-        QProgressDialog busy;
-        PrepareBusyDialog(&busy, tr("Generate code, Please Waiting..."));
-        busy.show();
-        QApplication::processEvents();
-        ShowGeneratedCodeView();
-        busy.close();
+        // Nothing changed since the last run: its files are still there and still what the design makes.
+        const QByteArray inputs = CodeViewInputs();
+        if (m_codeView && !m_codeViewInputs.isEmpty() && inputs == m_codeViewInputs
+            && FolderListing(AppPaths::codeViewDir()) == m_codeViewFiles) {
+            SwitchView(View::Code);
+        } else {
+            QProgressDialog busy;
+            PrepareBusyDialog(&busy, tr("Generate code, Please Waiting..."));
+            busy.show();
+            QApplication::processEvents();
+            ShowGeneratedCodeView(inputs);
+            busy.close();
+        }
     }
     if (m_codeView)
         m_codeView->SetFindDialogHidden(true);
 }
 
-void FormConfiguration::ShowGeneratedCodeView()
+void FormConfiguration::ShowGeneratedCodeView(const QByteArray &inputs)
 {
+    m_codeViewInputs.clear();
     QString outputPath;
     const int result = GenerateCodeView(outputPath);
     if (result == 1) {
@@ -156,6 +164,10 @@ void FormConfiguration::ShowGeneratedCodeView()
         CodeView()->ShowProject(AppPaths::codeViewDir());
         m_codeView->ReloadAllFiles();
         SwitchView(View::Code);
+        if (result == 0 && !inputs.isEmpty()) {
+            m_codeViewInputs = inputs;
+            m_codeViewFiles = FolderListing(AppPaths::codeViewDir());
+        }
     }
     m_generateFinished = true;
 }
@@ -179,11 +191,14 @@ bool FormConfiguration::RunGenerator(int chipKind, QString outputPath, GenerateC
     const QMap<QString, QByteArray> before = FileDigests(outputPath);
     m_generateFinished = false;
     m_generateResult = false;
+    // Woken by the run's report (queued after the slot that records it), not by polling.
+    QEventLoop waiting;
+    const QMetaObject::Connection woken =
+        connect(m_generateCodeThread, &GenerateCodeThread::GenerateCodeFinished, &waiting, &QEventLoop::quit);
     m_generateCodeThread->StartGeneration(chipKind, outputPath, generator);
-    while (!m_generateFinished) {
-        QApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
-        QThread::msleep(10);
-    }
+    while (!m_generateFinished)
+        waiting.exec(QEventLoop::ExcludeUserInputEvents);
+    disconnect(woken);
     const bool result = m_generateResult;
     // The worker is done with the generator once it has reported.
     m_generateCodeThread->wait();

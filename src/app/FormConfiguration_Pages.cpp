@@ -211,6 +211,7 @@ void FormConfiguration::CreateAllPages(QProgressDialog *dialog, bool ownDialog)
     // Each page is styled when first shown, not while it is built.
     WidgetStyles::HoldPolishOfChildren(m_pageContainer);
 
+    m_design.m_signalPages.Clear();
     for (const IPListItem &entry : qAsConst(m_peripheralList)) {
         if (DesignModel::IsSystemPeripheral(entry.InstanceName))
             continue;
@@ -256,6 +257,7 @@ void FormConfiguration::CreateAllPages(QProgressDialog *dialog, bool ownDialog)
             Wire(page, SIGNAL(SendClockOut2Pin(int)), this, SLOT(ReceiveClockOut2Pin(int)));
         }
         page->ReciveAllConfigedSignals(m_devicePinInfo, true, QString());
+        m_design.m_signalPages.AddPage(page->GetInstanceName(), page->NamedSignals());
         m_ipPages.append(page);
         m_ipGpioSettings.append(page->GetGPIOSettingWidget());
         AddPage(page, layout, dialog);
@@ -388,6 +390,7 @@ void FormConfiguration::ClearDesign()
     for (DesignPage *page : qAsConst(m_pages))
         delete page;
     m_pages.clear();
+    m_design.m_signalPages.Clear();
     // The typed views of the same pages.
     m_ipPages.clear();
     m_midPages.clear();

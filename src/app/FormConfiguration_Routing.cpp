@@ -93,6 +93,12 @@ void FormConfiguration::ReciveClearIPPinSignals_FormIP(QList<ModeSignal> ipAllPi
 void FormConfiguration::ReciveAllConfigedSignals(DevicePinInfo *m_devicePinInfo, bool updateControlFlagM,
                                                  QString sendIPName)
 {
+    // A pin chosen or remapped by hand concerns only the pages naming a signal of a pin it
+    // changed, and those that still owe a refresh to an earlier change; a page's own change, a
+    // reset or a label still goes to every page.
+    QSet<QString> touched;
+    const bool compared = m_devicePinInfo && m_design.m_signalPages.PagesTouched(*m_devicePinInfo, &touched);
+    const bool narrowed = compared && sendIPName.isEmpty() && updateControlFlagM;
     // The sender's page learns the new pin state before the others.
     for (IP_ModeAndConfiguration *page : qAsConst(m_ipPages)) {
         if (page->GetInstanceName() == sendIPName) {
@@ -101,6 +107,8 @@ void FormConfiguration::ReciveAllConfigedSignals(DevicePinInfo *m_devicePinInfo,
         }
     }
     for (IP_ModeAndConfiguration *page : qAsConst(m_ipPages)) {
+        if (narrowed && !touched.contains(page->GetInstanceName()) && !page->HasPendingUpdate())
+            continue;
         if (page->GetInstanceName() != sendIPName)
             page->ReciveAllConfigedSignals(m_devicePinInfo, updateControlFlagM, sendIPName);
     }

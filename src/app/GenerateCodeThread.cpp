@@ -58,7 +58,7 @@ void GenerateCodeThread::ClearGenerators()
 bool GenerateCodeThread::StartGeneration(int chipKind, QString outputPath, GenerateCode_All *generator)
 {
     // A run that has emitted its result may still be returning from run(); starting again
-    // before it has would be ignored by QThread and the caller's poll would never end.
+    // before it has would be ignored by QThread and the caller would wait for ever.
     wait();
     // Pointers of generators deleted after earlier runs must not survive into this one.
     ClearGenerators();

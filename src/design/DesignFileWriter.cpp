@@ -84,6 +84,12 @@ bool DesignFileWriter::WriteDesignFile(const QString &path, const DesignChipIden
     return written;
 }
 
+QByteArray DesignFileWriter::DesignFileBytes(const DesignChipIdentity &chip, const QList<MCUPinsBaseInfo> &pins,
+                                             const DesignSavers &savers)
+{
+    return XmlDocumentBytes([&](QXmlStreamWriter *xml) { WriteBody(xml, chip, pins, savers); });
+}
+
 bool DesignFileWriter::HasAssignedPins(const QList<MCUPinsBaseInfo> &pins)
 {
     for (const MCUPinsBaseInfo &pin : pins) {

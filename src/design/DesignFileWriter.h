@@ -3,6 +3,7 @@
 #include "DesignFileRecords.h"
 #include "chipdb/DeviceRecords.h"
 
+#include <QByteArray>
 #include <QCoreApplication>
 #include <QList>
 #include <QString>
@@ -24,6 +25,11 @@ public:
     static bool WriteDesignFile(const QString &path, const DesignChipIdentity &chip,
                                 const QList<MCUPinsBaseInfo> &pins, const DesignSavers &savers,
                                 QWidget *parent = nullptr);
+
+    // The bytes such a write would save: what the design is made of, for telling whether it
+    // changed since an earlier call.
+    static QByteArray DesignFileBytes(const DesignChipIdentity &chip, const QList<MCUPinsBaseInfo> &pins,
+                                      const DesignSavers &savers);
 
     // PINInfo with one PinSub per assigned pin; nothing when no pin qualifies.
     // False only for a null writer.

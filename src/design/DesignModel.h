@@ -1,6 +1,7 @@
 #pragma once
 
 #include "DMAControllerInfo.h"
+#include "SignalPageIndex.h"
 #include "chipdb/DesignRecords.h"
 #include "chipdb/DeviceRecords.h"
 #include "chipdb/ParameterRecords.h"
@@ -103,4 +104,6 @@ public:
     QList<PinConfigRecord *> m_pinList;            // owned
     QList<NvicInterruptInfo *> m_nvicInterrupts;   // owned
     QList<GpioPinDescription *> m_gpioPinTable;    // owned
+    // Not a record (TakeRecords leaves it): the window fills it with its pages and clears it with them.
+    SignalPageIndex m_signalPages;
 };

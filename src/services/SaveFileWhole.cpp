@@ -37,9 +37,8 @@ bool SaveBinaryFileWhole(const QString &path, const QByteArray &bytes)
     return SaveWhole(path, bytes, QIODevice::NotOpen);
 }
 
-bool SaveXmlFileWhole(const QString &path, const std::function<void(QXmlStreamWriter *)> &body)
+QByteArray XmlDocumentBytes(const std::function<void(QXmlStreamWriter *)> &body, bool *ok)
 {
-    // Written in memory first, so the file is replaced only by a complete document.
     QByteArray bytes;
     QBuffer buffer(&bytes);
     buffer.open(QIODevice::WriteOnly);
@@ -49,5 +48,15 @@ bool SaveXmlFileWhole(const QString &path, const std::function<void(QXmlStreamWr
     xml.writeStartDocument();
     body(&xml);
     xml.writeEndDocument();
-    return !xml.hasError() && SaveFileWhole(path, bytes);
+    if (ok)
+        *ok = !xml.hasError();
+    return bytes;
+}
+
+bool SaveXmlFileWhole(const QString &path, const std::function<void(QXmlStreamWriter *)> &body)
+{
+    // Written in memory first, so the file is replaced only by a complete document.
+    bool ok = false;
+    const QByteArray bytes = XmlDocumentBytes(body, &ok);
+    return ok && SaveFileWhole(path, bytes);
 }

@@ -16,3 +16,5 @@ class QXmlStreamWriter;
 // An XML file written by a stream writer (declaration, 4-space indentation) and saved whole:
 // `body` writes the document element. False, with the old file whole, on any failure.
 bool SaveXmlFileWhole(const QString &path, const std::function<void(QXmlStreamWriter *)> &body);
+// The same document's bytes; `ok` tells whether the writer reported no error.
+QByteArray XmlDocumentBytes(const std::function<void(QXmlStreamWriter *)> &body, bool *ok = nullptr);

@@ -1,6 +1,11 @@
+#include "FileTree.h"
+#include "PackFixtures.h"
 #include "TestDoubles.h"
 #include "TestRegistry.h"
 #include "app/FormConfiguration.h"
+#include "app/GenerateCodeThread.h"
+#include "output/codeview/FormCodeView.h"
+#include "output/project/ProjectSetting.h"
 #include "design/DevicePinInfo.h"
 #include "pinview/ChipView.h"
 #include "pinview/CustomPinAction.h"
@@ -9,6 +14,7 @@
 
 #include <QDirIterator>
 #include <QFile>
+#include <QSignalSpy>
 #include <QTest>
 #include <QTranslator>
 
@@ -87,6 +93,59 @@ private slots:
         w.CodeView_PushButton_Clicked();
         QVERIFY(messages.texts().isEmpty());
         QCOMPARE(FilesBelow(project), files);
+    }
+
+    // A press with nothing changed shows the last run again; a change to the design, to the
+    // project's options or to the preview's files runs the generator anew.
+    void aSecondPressReusesTheRunUntilSomethingChanges()
+    {
+        TempProgramDir dir{TempProgramDir::WithShippedDatabase};
+        RecordingMessageService messages;
+        QTranslator translator;
+        FormConfiguration w;
+        w.StartNewDesign(&translator, "VN48C536E", "VN48C536EVGT7", "LQFP100");
+        QSignalSpy runs(w.m_generateCodeThread, SIGNAL(GenerateCodeFinished(bool)));
+        const QString mainC = AppPaths::codeViewDir() + "/project/src/main.c";
+        const auto press = [&w] {
+            w.PINConfig_PushButton_Clicked();
+            w.CodeView_PushButton_Clicked();
+        };
+
+        press();
+        QCOMPARE(runs.count(), 1);
+        const QByteArray first = ReadFileBytes(mainC);
+        QVERIFY(!first.isEmpty());
+        press();
+        press();
+        QCOMPARE(runs.count(), 1);
+        QVERIFY(!w.m_codeView->isHidden());
+
+        // A pin chosen: the next press runs and shows the pin's set-up.
+        const int pd12 = PinNumber(w, "PD12");
+        w.m_chipView->FindPinRectItem(pd12)->FindAction("PD12", "GPIO_Output")->trigger();
+        press();
+        QCOMPARE(runs.count(), 2);
+        QVERIFY(ReadFileBytes(mainC).contains("fb_gpio_config();"));
+        press();
+        QCOMPARE(runs.count(), 2);
+
+        // The project's option to split the code per peripheral.
+        w.m_projectSetting->CodeSplitIP = !w.m_projectSetting->CodeSplitIP;
+        press();
+        QCOMPARE(runs.count(), 3);
+        press();
+        QCOMPARE(runs.count(), 3);
+
+        // A file of the preview gone or changed behind the window's back.
+        QVERIFY(QFile::remove(mainC));
+        press();
+        QCOMPARE(runs.count(), 4);
+        QVERIFY(ReadFileBytes(mainC).contains("fb_gpio_config();"));
+        QVERIFY(PackFixtures::WriteFile(mainC, "edited"));
+        press();
+        QCOMPARE(runs.count(), 5);
+        QVERIFY(ReadFileBytes(mainC).contains("fb_gpio_config();"));
+        QVERIFY2(messages.texts().isEmpty(), qPrintable(messages.texts().join('\n')));
     }
 };
 

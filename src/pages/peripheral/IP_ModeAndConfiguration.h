@@ -175,6 +175,11 @@ public:
     QWidget *Diagram() const;   // builds the configuration area
     const QList<ModeInfo> &GetModeGroupList() const { return m_modeGroups; }
     const QList<ModeSignal> &ReferenceSignals() const { return m_refSignals; }
+    // A pin change told to the page while it waited for another page left it a refresh owed to
+    // its next showing or the next change of the pins.
+    bool HasPendingUpdate() const { return m_pendingUpdate; }
+    // Every pin signal the page's reference list, modes and signal groups name.
+    QStringList NamedSignals() const;
 
     // --- DesignPage ---
     QWidget *PageWidget() override { return this; }

@@ -34,9 +34,31 @@ void IP_ModeAndConfiguration::ReciveAllConfigedSignals(DevicePinInfo *pinModel, 
         m_pendingUpdate = true;
     } else if (sender.isEmpty() || sender == m_item.InstanceName || sender == QLatin1String("UserLabel")) {
         UpdateAllConfigedSignals(pinModel, updateControlFlag, sendIPName);
+        // The very refresh a showing owes the page: it is paid.
+        if (sender.isEmpty() && updateControlFlag)
+            m_pendingUpdate = false;
     } else {
         m_pendingUpdate = true;
     }
+}
+
+QStringList IP_ModeAndConfiguration::NamedSignals() const
+{
+    QStringList names;
+    for (const ModeSignal &signal : m_refSignals)
+        names.append(signal.Name);
+    for (const ModeInfo &group : m_modeGroups) {
+        for (const SubModeInfo &mode : group.SubModes) {
+            for (const ModeSignal &signal : mode.SignalList)
+                names.append(signal.Name);
+        }
+    }
+    for (const PinSignalGroup &group : m_signalGroups) {
+        for (const GroupSignal &signal : group.SignalList)
+            names.append(signal.SignalName);
+    }
+    names.removeDuplicates();
+    return names;
 }
 
 void IP_ModeAndConfiguration::SetRestoring(bool restoring)

@@ -1,0 +1,291 @@
+// Edits on a new 100-pin design window, each repeated: a pin chosen by hand, a peripheral mode
+// toggled, an ADC input toggled, a PLL multiplier changed, a switch between two peripheral pages
+// and the code view opened (generated the first time, the same run shown again after). Per edit:
+//   work         the edit's own call, until it returns (a pin choice headless is this figure)
+//   first paint  from the edit to the window's first paint after it
+//   settled      from the edit to the last paint after it (the loop then stays without paint for
+//                400 ms)
+//   frames       how many separate paints followed (paints closer than 5 ms are one), and how many
+//                of them came more than 100 ms after the one before (a late repaint)
+// The baseline is a bare Qt window with a check box and a combo box, toggled in turn with each edit
+// and measured the same way; the ratio is the median of the pair ratios of first paint, with its
+// spread. The platform is Qt's choice (QT_QPA_PLATFORM, DISPLAY); offscreen without a display.
+//   bench_interaction [--runs N]
+
+#include "BenchTable.h"
+#include "ShownWindow.h"
+
+#include "app/DeviceChooser.h"
+#include "app/FormConfiguration.h"
+#include "app/MainWindow.h"
+#include "app/ProgramStart.h"
+#include "chipdb/ChipDatabaseReader.h"
+#include "clock/pages/VN48PLLConfig.h"
+#include "design/DevicePinInfo.h"
+#include "output/codeview/FormCodeView.h"
+#include "pages/peripheral/IP_ModeAndConfiguration.h"
+#include "pages/peripheral/ProCheckBox.h"
+#include "pages/peripheral/ProComboBox.h"
+#include "pinview/ChipView.h"
+#include "pinview/CustomPinAction.h"
+#include "pinview/PinQGraphicsRectItem.h"
+#include "services/AppPaths.h"
+#include "widgets/CustomComboBox1.h"
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QElapsedTimer>
+#include <QFile>
+#include <QPushButton>
+#include <QTemporaryDir>
+#include <QVBoxLayout>
+
+#include <cstdio>
+#include <functional>
+
+namespace {
+
+const char *const Device100 = "VN48C536EVGT7";
+
+// The paints of one window from the moment it is made, in nanoseconds of the given clock.
+class PaintTimes : public QObject
+{
+public:
+    PaintTimes(QWidget *window, const QElapsedTimer &clock) : m_window(window), m_clock(clock)
+    {
+        qApp->installEventFilter(this);
+    }
+    ~PaintTimes() override { qApp->removeEventFilter(this); }
+    QVector<qint64> times;
+    QStringList painted;   // what each paint was of
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        if (event->type() == QEvent::Paint && watched->isWidgetType()
+            && static_cast<QWidget *>(watched)->window() == m_window) {
+            times << m_clock.nsecsElapsed();
+            painted << QString::fromLatin1(watched->metaObject()->className()) + QLatin1Char(' ')
+                           + watched->objectName();
+        }
+        return false;
+    }
+
+private:
+    QWidget *m_window;
+    const QElapsedTimer &m_clock;
+};
+
+struct Outcome {
+    double workMs = 0;
+    double firstPaintMs = 0;
+    double settledMs = 0;
+    int frames = 0;
+    int lateFrames = 0;
+};
+
+// Runs the edit, then the event loop until it has been 400 ms without a paint (at most 5 s).
+Outcome Measure(QWidget *window, const std::function<void()> &edit)
+{
+    QElapsedTimer clock;
+    clock.start();
+    PaintTimes paints(window, clock);
+    edit();
+    Outcome outcome;
+    outcome.workMs = clock.nsecsElapsed() / 1e6;
+    QEventLoop loop;
+    QTimer poll;
+    QObject::connect(&poll, &QTimer::timeout, &loop, [&] {
+        const qint64 last = paints.times.isEmpty() ? 0 : paints.times.last();
+        const qint64 now = clock.nsecsElapsed();
+        if (now - last > 400'000'000 || now > 5'000'000'000LL)
+            loop.quit();
+    });
+    poll.start(10);
+    loop.exec();
+    if (paints.times.isEmpty())
+        return outcome;
+    outcome.firstPaintMs = paints.times.first() / 1e6;
+    outcome.settledMs = paints.times.last() / 1e6;
+    qint64 frameStart = -1, previous = -1;
+    for (qint64 t : qAsConst(paints.times)) {
+        if (previous >= 0 && t - previous < 5'000'000) {
+            previous = t;
+            continue;
+        }
+        ++outcome.frames;
+        if (frameStart >= 0 && t - previous > 100'000'000) {
+            ++outcome.lateFrames;
+            if (qEnvironmentVariableIsSet("FORGE_BENCH_LATE"))
+                std::fprintf(stderr, "late paint after %.1f ms: %s\n", t / 1e6,
+                             qPrintable(paints.painted.at(paints.times.indexOf(t))));
+        }
+        frameStart = t;
+        previous = t;
+    }
+    return outcome;
+}
+
+struct Edit {
+    const char *title;
+    std::function<bool()> prepare;        // puts the window where the edit is seen; false: cannot run
+    std::function<void(int)> edit;        // the i-th repetition
+};
+
+int PinNumber(FormConfiguration *w, const QString &pin)
+{
+    for (const MCUPinsBaseInfo &info : w->m_devicePinInfo->pinsList)
+        if (info.PinName == pin)
+            return info.PinNum;
+    return -1;
+}
+
+IP_ModeAndConfiguration *Page(FormConfiguration *w, const QString &name)
+{
+    for (IP_ModeAndConfiguration *page : w->m_ipPages)
+        if (page->GetInstanceName() == name)
+            return page;
+    return nullptr;
+}
+
+// The bare yardstick: a window with a check box and a combo box.
+struct BareWindow {
+    QWidget window;
+    QCheckBox *check = new QCheckBox(QStringLiteral("input"), &window);
+    QComboBox *combo = new QComboBox(&window);
+    BareWindow()
+    {
+        auto *layout = new QVBoxLayout(&window);
+        layout->addWidget(check);
+        layout->addWidget(combo);
+        combo->addItems({QStringLiteral("Disable"), QStringLiteral("Asynchronous")});
+        window.resize(400, 200);
+    }
+};
+
+} // namespace
+
+int main(int argc, char **argv)
+{
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM") && qEnvironmentVariableIsEmpty("DISPLAY")
+        && qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    ProgramStart::SetApplicationAttributes();
+    ProgramStart::LoadFontsAhead();
+    QApplication app(argc, argv);
+    QStringList arguments = app.arguments().mid(1);
+    const int runs = bench::TakeRuns(arguments, 9);
+    const QString platform = qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")
+                                 ? QStringLiteral("default (DISPLAY %1)").arg(qEnvironmentVariable("DISPLAY"))
+                                 : qEnvironmentVariable("QT_QPA_PLATFORM");
+
+    // A program folder of its own: the shipped chip database, no version check, no recent designs.
+    QTemporaryDir folder;
+    if (!folder.isValid() || !QFile::link(QStringLiteral(FORGE_BIN_DIR "/VN48DB"), folder.filePath("VN48DB"))) {
+        std::fprintf(stderr, "cannot set up a program folder\n");
+        return 1;
+    }
+    AppPaths::setProgramDir(folder.path());
+    ChipDatabaseReader::WriteConfigValue(AppPaths::configFile(), QStringLiteral("ShowNewVersion"),
+                                         QStringLiteral("FALSE"));
+
+    ProgramStart start;
+    if (!bench::ShowUntilPainted(&start.Window()))
+        return 2;
+    DeviceChooser *chooser = start.Window().Chooser();
+    chooser->Device_ComboBox->setCurrentIndex(chooser->Device_ComboBox->findText(Device100));
+    const bool shown = bench::RunUntilPainted(
+        [](QWidget *w) { return qobject_cast<FormConfiguration *>(w) != nullptr; },
+        [&start] { start.Window().findChild<QPushButton *>("NewDesign_PushButton")->click(); });
+    FormConfiguration *w = start.Window().DesignWindow();
+    if (!shown || !w) {
+        std::fprintf(stderr, "no design window\n");
+        return 2;
+    }
+    // The clock page's first tick and the other late work of New are over before the first edit.
+    Measure(w, [] {});
+
+    BareWindow bare;
+    if (!bench::ShowUntilPainted(&bare.window))
+        return 2;
+
+    const auto pinOut = [w] {
+        w->PINConfig_PushButton_Clicked();
+        return true;
+    };
+    const QList<Edit> edits = {
+        {"pin choice (PD12)", pinOut,
+         [w](int i) {
+             PinQGraphicsRectItem *item = w->m_chipView->FindPinRectItem(PinNumber(w, "PD12"));
+             if (CustomPinAction *action = item ? item->FindAction("PD12", i % 2 ? "Reset_State" : "GPIO_Output")
+                                                : nullptr)
+                 action->trigger();
+         }},
+        {"mode toggle (USART1)",
+         [w] {
+             w->PINConfig_PushButton_Clicked();
+             w->GetSelectIPName(QStringLiteral("USART1"));
+             return Page(w, "USART1") && !Page(w, "USART1")->GetComboBoxList().isEmpty();
+         },
+         [w](int i) {
+             ProComboBox *box = Page(w, "USART1")->GetComboBoxList().first();
+             box->setCurrentIndex(i % 2 ? 0 : 1);
+         }},
+        {"ADC input toggle (ADC1)",
+         [w] {
+             w->PINConfig_PushButton_Clicked();
+             w->GetSelectIPName(QStringLiteral("ADC1"));
+             return Page(w, "ADC1") && !Page(w, "ADC1")->GetCheckBoxList().isEmpty();
+         },
+         [w](int i) { Page(w, "ADC1")->GetCheckBoxList().first()->setChecked(i % 2 == 0); }},
+        {"clock edit (PLL x)",
+         [w] {
+             w->ClockConfig_PushButton_Clicked();
+             return w->m_clockConfig->findChild<CustomComboBox1 *>("pllmult_ComboBox") != nullptr;
+         },
+         [w](int i) {
+             CustomComboBox1 *mult = w->m_clockConfig->findChild<CustomComboBox1 *>("pllmult_ComboBox");
+             mult->setCurrentIndex(i % 2 ? 58 : 57);
+         }},
+        {"page switch", pinOut,
+         [w](int i) { w->GetSelectIPName(i % 2 ? QStringLiteral("SPI1") : QStringLiteral("I2C1")); }},
+        {"code view", pinOut,
+         [w](int) {
+             w->PINConfig_PushButton_Clicked();
+             w->CodeView_PushButton_Clicked();
+         }},
+    };
+
+    std::printf("Platform: %s; %d repetitions of each edit, in turn with the bare window's toggle\n",
+                qPrintable(platform), runs);
+    std::printf("\n%-24s %9s %12s %10s %7s %5s %12s %8s %15s\n", "edit (median)", "work", "first paint", "settled",
+                "frames", "late", "bare paint", "ratio", "spread");
+    for (const Edit &e : edits) {
+        if (!e.prepare()) {
+            std::printf("%-24s cannot run\n", e.title);
+            continue;
+        }
+        Measure(w, [] {});
+        QVector<double> work, first, settled, bareFirst, ratios;
+        int frames = 0, late = 0;
+        for (int i = 0; i < runs; ++i) {
+            const Outcome o = Measure(w, [&e, i] { e.edit(i); });
+            const Outcome b = Measure(&bare.window, [&bare, i] { bare.check->setChecked(i % 2 == 0); });
+            work << o.workMs;
+            first << o.firstPaintMs;
+            settled << o.settledMs;
+            bareFirst << b.firstPaintMs;
+            ratios << (b.firstPaintMs > 0 ? o.firstPaintMs / b.firstPaintMs : 0.0);
+            frames = qMax(frames, o.frames);
+            late += o.lateFrames;
+        }
+        std::printf("%-24s %6.1f ms %9.1f ms %7.1f ms %7d %5d %9.2f ms %7.1fx %6.1f-%.1fx\n", e.title,
+                    bench::Median(work), bench::Median(first), bench::Median(settled), frames, late,
+                    bench::Median(bareFirst), bench::Median(ratios), *std::min_element(ratios.begin(), ratios.end()),
+                    *std::max_element(ratios.begin(), ratios.end()));
+        std::fflush(stdout);
+    }
+    start.Finish();
+    return 0;
+}

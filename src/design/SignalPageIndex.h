@@ -1,0 +1,29 @@
+#pragma once
+
+#include <QByteArray>
+#include <QHash>
+#include <QSet>
+#include <QString>
+#include <QStringList>
+#include <QVector>
+
+class DevicePinInfo;
+
+// Which pages name which pin signals, and the pins as they stood at the last change told to the
+// pages: a pin chosen by hand then concerns only the pages naming a signal of a pin it changed,
+// instead of every page of the design.
+class SignalPageIndex
+{
+public:
+    void Clear();
+    // The page's signals, as its modes and reference list name them ("A/B" names both).
+    void AddPage(const QString &page, const QStringList &signalNames);
+    // The pages naming a signal offered by a pin whose functions (state, mode, label, holds)
+    // differ from the last call; the pins' state is noted for the next call. False, with the
+    // state noted, when there is no earlier state of the same pins to compare against.
+    bool PagesTouched(const DevicePinInfo &pins, QSet<QString> *pages);
+
+private:
+    QHash<QString, QSet<QString>> m_pagesBySignal;
+    QVector<QByteArray> m_pinStates;   // one per record of the pin list
+};
