@@ -642,7 +642,7 @@ QStringList GenerateCode_All::UsedKinds(bool countDebugPort) const
         const QString &name = page.InstanceName;
         if (name == QLatin1String("CRM") || name == QLatin1String("SYSTEM"))
             continue;
-        const bool used = name == QLatin1String("DEBUG") ? countDebugPort && IsDebugPortUsed(page) : page.Enabled;
+        const bool used = name == QLatin1String("DEBUG") ? IsDebugPageInUse(page, countDebugPort) : page.Enabled;
         if (used && !kinds.contains(page.GroupName))
             kinds << page.GroupName;
     }
@@ -652,6 +652,13 @@ QStringList GenerateCode_All::UsedKinds(bool countDebugPort) const
     if (IsGpioInitNeeded())
         kinds << QStringLiteral("GPIO");
     return kinds;
+}
+
+bool GenerateCode_All::IsDebugPageInUse(const IpPageRecord &page, bool countDebugPort) const
+{
+    if (m_profile && !m_profile->debugInUseWhen.isEmpty())
+        return AnyHolds(m_profile->debugInUseWhen);
+    return countDebugPort && IsDebugPortUsed(page);
 }
 
 QStringList GenerateCode_All::GetUsedIpKinds() const

@@ -175,6 +175,8 @@ public:
     // family's DMA controllers, then "GPIO").
     QStringList GetIpGroupNames() const { return SplitGroups(); }
     QStringList GetUsedIpGroupNames() const { return UsedSplitGroups(); }
+    QStringList GetAllDriverModuleList() const { return GetDriverFileList(); }
+    QStringList GetNecessaryDriverModuleList() const { return GetUsedDriverFileList(); }
     // Bare names to delete from the project's inc and src folders before regeneration.
     QStringList GetRemoveFileList() const;
     // Firmware-pack files the middlewares need: USB records first, then lwIP's.
@@ -359,6 +361,9 @@ protected:
     QStringList IpKindsSkipping(const QStringList &skipped) const;
     QStringList UsedKinds(bool countDebugPort) const;
     bool IsDebugPortUsed(const IpPageRecord &page) const;
+    // The DEBUG page in the used kinds: by the profile's debugInUseWhen where it has one (its
+    // enabled flag plays no part), else by its port where the query counts it.
+    bool IsDebugPageInUse(const IpPageRecord &page, bool countDebugPort) const;
     // The first middleware page of one of the names has a mode selected.
     bool IsMiddlewareUsed(const QStringList &names) const;
     // Reads the family template <prefix><suffix>, edits it and writes it to dir; the path written

@@ -98,7 +98,16 @@ QStringList GenerateCode_All::GetDriverFileList() const
     if (!ServesOwnKind())
         return out;
     const QString prefix = FilePrefix() + QLatin1Char('_');
-    for (const DriverModuleRow &row : DriverRowsOf(*m_profile)) {
+    QList<DriverModuleRow> rows = DriverRowsOf(*m_profile);
+    if (!m_profile->allDriverOrder.isEmpty()) {
+        QList<DriverModuleRow> ordered;
+        for (const QString &module : m_profile->allDriverOrder)
+            for (const DriverModuleRow &row : qAsConst(rows))
+                if (row.module == module)
+                    ordered << row;
+        rows = ordered;
+    }
+    for (const DriverModuleRow &row : qAsConst(rows)) {
         out << prefix + row.module;
         if (row.withPlainEntry)
             out << row.module;

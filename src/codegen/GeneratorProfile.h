@@ -194,6 +194,12 @@ struct FamilyProfile {
     // Split mode gives the DEBUG page its group file: the group lists keep its group
     // (GetSplitIpNamesWithDebug) and count it in use by its port (GetUsedDriverModuleList).
     bool splitsDebugPage = false;
+    // The DEBUG page counts in use for the used kinds and split groups when any condition holds,
+    // whatever its enabled flag; empty: by its port choice, and only where the query counts it.
+    QList<DesignCondition> debugInUseWhen;
+    // The full driver list in its own order (the rows' module names) where it differs from the
+    // order of the rows, which the list of needed drivers keeps; empty: the rows' order.
+    QStringList allDriverOrder;
     // Split mode: the section name of a page whose InstanceName is a key (other pages: the
     // InstanceName in lower case), and the sections cut before a page's own, in order, keyed by the
     // section name in upper case ("EMAC": "emac define").
@@ -224,6 +230,9 @@ const FamilyProfile &ProfileC68x();
 const FamilyProfile &ProfileC570();
 const FamilyProfile &ProfileD240D244();
 const FamilyProfile &ProfileC650C652();
+const FamilyProfile &ProfileC611C615();
+const FamilyProfile &ProfileC618V618();
+const FamilyProfile &ProfileC620();
 // Every profile of the family table, in its order.
 QList<const FamilyProfile *> FamilyProfiles();
 

@@ -6,6 +6,7 @@
 #include "chipdb/DesignRecords.h"
 #include "clock/ClockView.h"
 #include "codegen/GenerateCode_IP.h"
+#include "codegen/TemplateFiles.h"
 
 #include <QDir>
 #include <QDirIterator>
@@ -14,6 +15,7 @@
 #include <QRegularExpression>
 
 #include <deque>
+#include <functional>
 #include <memory>
 
 namespace Fixtures {
@@ -30,6 +32,27 @@ inline QMap<QString, QByteArray> FilesBelow(const QString &root)
             files.insert(QDir(root).relativeFilePath(path), f.readAll());
     }
     return files;
+}
+
+// The template folder of the kind's family copied below root (as the generator's template root),
+// each file's text passed through edit with its name on the way.
+inline bool CopyTemplateFolder(int kind, const QString &root,
+                               const std::function<void(const QString &file, QString &text)> &edit)
+{
+    const QString folder = root + "/" + GetFamilyName(kind);
+    if (!QDir().mkpath(folder))
+        return false;
+    QDirIterator it(":/srcode/" + GetFamilyName(kind), QDir::Files);
+    while (it.hasNext()) {
+        const QString path = it.next();
+        QString text;
+        if (!ReadLatin1File(path, &text))
+            return false;
+        edit(it.fileName(), text);
+        if (!WriteLatin1File(folder + "/" + it.fileName(), text))
+            return false;
+    }
+    return true;
 }
 
 // A clock tree of the kind with the SysTick and bus dividers given.

@@ -41,12 +41,24 @@ inline const QList<Family> &Families()
     return families;
 }
 
-// The row of a series; null when the table lacks it.
+// Families whose own emitters are still to come: their lint designs have every page off, or GPIO
+// outputs and the SYSTEM time base on; the emitter steps move them to the table above.
+inline const QList<Family> &GpioAndSystemFamilies()
+{
+    static const QList<Family> families = {
+        {"VN48C620", "VN48C620VCT7", "VN48_CRM_PLL_MODE", {}, false, QString()},
+        {"VN48C620", "VN48C620RCT7", "VN48_CRM_PLL_MODE", {}, false, QString()},
+    };
+    return families;
+}
+
+// The row of a series in either table; null when both lack it.
 inline const Family *OfSeries(const QString &series)
 {
-    for (const Family &f : Families())
-        if (f.series == series)
-            return &f;
+    for (const QList<Family> *table : {&Families(), &GpioAndSystemFamilies()})
+        for (const Family &f : *table)
+            if (f.series == series)
+                return &f;
     return nullptr;
 }
 

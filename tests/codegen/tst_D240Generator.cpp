@@ -101,21 +101,10 @@ struct D240Run {
 
 bool copyTemplatesWithout(const QString &root, const QString &file, const QString &cut)
 {
-    const QString folder = root + "/" + GetFamilyName(CHIP_D240);
-    if (!QDir().mkpath(folder))
-        return false;
-    QDirIterator it(":/srcode/" + GetFamilyName(CHIP_D240), QDir::Files);
-    while (it.hasNext()) {
-        const QString path = it.next();
-        QString text;
-        if (!ReadLatin1File(path, &text))
-            return false;
-        if (QFileInfo(path).fileName() == file)
+    return Fixtures::CopyTemplateFolder(CHIP_D240, root, [&](const QString &name, QString &text) {
+        if (name == file)
             text.remove(cut);
-        if (!WriteLatin1File(folder + "/" + QFileInfo(path).fileName(), text))
-            return false;
-    }
-    return true;
+    });
 }
 
 const QString kSrc = "/src/vn48d240_244_fb_config.c";

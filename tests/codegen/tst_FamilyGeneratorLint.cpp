@@ -74,20 +74,35 @@ private slots:
         QTest::addColumn<bool>("allOn");
         QTest::addColumn<bool>("split");
         QTest::addColumn<QString>("usbClass");
+        QTest::addColumn<bool>("gpioAndSystem");
         for (const LintFamilies::Family &f : LintFamilies::Families()) {
             for (const bool split : {false, true}) {
                 const QString mode = split ? " split" : "";
-                QTest::newRow(qPrintable(f.device + " all off" + mode)) << f.series << f.device << false << split << "";
-                QTest::newRow(qPrintable(f.device + " all on" + mode)) << f.series << f.device << true << split << "";
+                QTest::newRow(qPrintable(f.device + " all off" + mode)) << f.series << f.device << false << split << ""
+                                                                       << false;
+                QTest::newRow(qPrintable(f.device + " all on" + mode)) << f.series << f.device << true << split << ""
+                                                                      << false;
+            }
+        }
+        for (const LintFamilies::Family &f : LintFamilies::GpioAndSystemFamilies()) {
+            for (const bool split : {false, true}) {
+                const QString mode = split ? " split" : "";
+                QTest::newRow(qPrintable(f.device + " all off" + mode)) << f.series << f.device << false << split << ""
+                                                                       << false;
+                QTest::newRow(qPrintable(f.device + " GPIO and SYSTEM" + mode))
+                    << f.series << f.device << false << split << "" << true;
             }
         }
         // The USB device page in use with a class: without the kernel main.c starts the USB
         // application, with it the first task does.
-        QTest::newRow("VN48C536EVGT7 all off, USB CDC") << "VN48C536E" << "VN48C536EVGT7" << false << false << "CDC";
-        QTest::newRow("VN48C536EVGT7 all on split, USB MSC") << "VN48C536E" << "VN48C536EVGT7" << true << true << "MSC";
-        QTest::newRow("VN48V536EVET7 all on, USB WinUSB") << "VN48V536E" << "VN48V536EVET7" << true << false << "WINUSB";
+        QTest::newRow("VN48C536EVGT7 all off, USB CDC") << "VN48C536E" << "VN48C536EVGT7" << false << false << "CDC"
+                                                        << false;
+        QTest::newRow("VN48C536EVGT7 all on split, USB MSC") << "VN48C536E" << "VN48C536EVGT7" << true << true << "MSC"
+                                                             << false;
+        QTest::newRow("VN48V536EVET7 all on, USB WinUSB") << "VN48V536E" << "VN48V536EVET7" << true << false << "WINUSB"
+                                                          << false;
         QTest::newRow("VN48V536EVET7 all off split, USB keyboard") << "VN48V536E" << "VN48V536EVET7" << false << true
-                                                                    << "KEYBOARD";
+                                                                    << "KEYBOARD" << false;
     }
     void everyFolderAllOffAndAllOn()
     {
@@ -96,6 +111,7 @@ private slots:
         QFETCH(bool, allOn);
         QFETCH(bool, split);
         QFETCH(QString, usbClass);
+        QFETCH(bool, gpioAndSystem);
         const LintFamilies::Family *family = LintFamilies::OfSeries(series);
         QVERIFY(family);
         ShippedDesigns::Design design;
@@ -109,6 +125,15 @@ private slots:
             design.AllOn();
             if (otg)
                 QVERIFY(design.AddUsedMidPage("USB_HOST", family->hostSettings));
+        }
+        // Two outputs, one labelled, and the SYSTEM page on the SysTick time base.
+        if (gpioAndSystem) {
+            QVERIFY(design.Page("SYSTEM"));
+            design.Page("SYSTEM")->Enabled = true;
+            design.SetParam("SYSTEM", "Time_Base", "SysTick");
+            design.SetParam("SYSTEM", "Delay_Mode", "Interrupt");
+            design.AddPin("PA5", "GPIO_Output", "LED");
+            design.AddPin("PB3", "GPIO_Output");
         }
         // lwIP with the other pages: under the kernel, or polled in split mode.
         if (family->lwip)
@@ -177,6 +202,10 @@ private slots:
         if (lwip)
             includes << port << LwipFixtures::LwipIncludeDir();
         QCOMPARE(main.contains("fb_freertos_init();"), allOn);
+        if (gpioAndSystem) {
+            QVERIFY(main.contains("fb_gpio_config();") && main.contains("fb_timebase_init();"));
+            QVERIFY(files.contains("src/fb_system.c") && files.contains("inc/fb_system.h"));
+        }
         // The USB application (a device class, or the OTG cores' host class): main.c or the first
         // task starts it.
         const bool usbApp = !usbClass.isEmpty() || (otg && allOn);

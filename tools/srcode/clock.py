@@ -241,6 +241,11 @@ GROUPS = {
     "mn_fp_fu": {"pll": "fp", "output": "pair", "flash_psr": True},
     # Two clock outputs and no APB3 bus.
     "mn_fr": {"pll": "fr", "output": "dual", "flash_psr": False, "apb3": False},
+    # PLL by multiplier or by factors (its mode), one clock-output divider; with or without APB3.
+    "mode": {"pll": "mode", "output": "single", "flash_psr": True},
+    "mode_no_apb3": {"pll": "mode", "output": "single", "flash_psr": True, "apb3": False},
+    # PLL by the M, N and FR factors, the clock-output divider pair, no APB3 bus.
+    "mn_fr_pair": {"pll": "fr", "output": "pair", "flash_psr": True, "apb3": False},
 }
 _PLLS = ["mult", "mode", "fr", "fp"]
 _OUTPUT_DIVS = ["single", "pair"]

@@ -232,6 +232,42 @@ D240_SECTIONS = {
                "dac", "timers", "middleware"],
 }
 
+# The C611/C615, C618/V618 and C620 folders: the multiplexer form over each family's instances, its
+# clock group, clocks, modules and interrupts (c61x.py); the C611/C615 has the comparator and the
+# debug block with the SWO pin, the other two one OTG core, and the C618/V618 the DAC and the XMC
+# NOR/PSRAM sub-banks 1, 2 and 4.
+def _c61x_rows():
+    from . import c61x
+    serial = dict(C512_SERIAL, i2sf5=False, qspi=False, cans=["CAN1"], usb_otg=["USB_OTGFS1"])
+    c611 = row(C512_FORM, clock="mode", adcs=["ADC1"], dac=False, acc=False, analog=["CMP1"],
+               timers=[("TMR1", "advanced"), ("TMR3", "general"), ("TMR4", "general"), ("TMR6", "basic"),
+                       ("TMR15", "two_channel_break"), ("TMR16", "one_channel_break"),
+                       ("TMR17", "one_channel_break")],
+               serial=dict(serial, usarts=["USART1", "USART2"], spis=["SPI1", "SPI2"], i2ss=["I2S1", "I2S2"],
+                           i2cs=["I2C1", "I2C2"], usb_otg=[]),
+               system=["watchdog", "crc", "irtmr", "exint", "pwc", "scfg", "ertc", "debug_swo"],
+               clocks=c61x.C611_CLOCKS, modules=c61x.C611_MODULES, irqs=(c61x.C611_IRQS, c61x.C611_DMA_CHANNELS),
+               timebase=c61x.C611_TIMEBASE, sections=D240_SECTIONS)
+    c618 = row(C512_FORM, clock="mn_fr_pair", adcs=["ADC1"], dac=True, acc=True, xmc=True, usb="otg_fs1",
+               xmc_subbanks=((1, "0x60000000"), (2, "0x64000000"), (4, "0x6C000000")), xmc_nand=False,
+               timers=[("TMR1", "advanced"), ("TMR2", "general_plus"), ("TMR3", "general"), ("TMR4", "general"),
+                       ("TMR6", "basic"), ("TMR7", "basic"), ("TMR9", "two_channel_break"),
+                       ("TMR10", "one_channel_break"), ("TMR11", "one_channel_break"),
+                       ("TMR12", "two_channel_break"), ("TMR13", "one_channel_break"),
+                       ("TMR14", "one_channel_break")],
+               serial=dict(serial, usarts=["USART%d" % n for n in range(1, 9)], cans=["CAN1", "CAN2"]),
+               clocks=c61x.C618_CLOCKS, modules=c61x.C618_MODULES, irqs=(c61x.C618_IRQS, c61x.C618_DMA_CHANNELS),
+               timebase=c61x.C618_TIMEBASE)
+    c620 = row(C512_FORM, clock="mode_no_apb3", adcs=["ADC1"], dac=False, acc=True, usb="otg_fs1",
+               timers=[("TMR1", "advanced"), ("TMR2", "general_plus"), ("TMR3", "general"), ("TMR6", "basic"),
+                       ("TMR7", "basic"), ("TMR13", "one_channel_break"), ("TMR14", "one_channel_break"),
+                       ("TMR15", "two_channel_break"), ("TMR16", "one_channel_break"),
+                       ("TMR17", "one_channel_break")],
+               serial=dict(serial, usarts=["USART1", "USART2", "USART3", "USART4"], i2cs=["I2C1", "I2C2"]),
+               clocks=c61x.C620_CLOCKS, modules=c61x.C620_MODULES, series="VN48C620", timebase=c61x.C620_TIMEBASE)
+    return {"VN48C611_615": c611, "VN48C618": c618, "VN48V618": c618, "VN48C620": c620}
+
+
 # One row per template folder (the family name of the chip kinds).
 FOLDERS = {
     "VN48C512_516": row(C512_FORM),
@@ -244,6 +280,7 @@ FOLDERS = {
     "VN48D240_244": row(C512_FORM, timers=D240_TIMERS, serial=D240_SERIAL, adcs=["ADC1", "ADC2"], dac=True,
                         acc=False, analog=["ADC-Common", "CMP1", "CMP2", "OP1", "OP2", "OP3", "OP4"],
                         clocks=D240_CLOCKS, modules=D240_MODULES, system_include=True, sections=D240_SECTIONS),
+    **_c61x_rows(),
 }
 
 # The firmware library header every template includes.

@@ -88,6 +88,9 @@ _FREERTOS_TICK = """\
 
 def _timebase(form):
     kind = form.get("timebase", "c536e" if form["remap"] else "c512")
+    if isinstance(kind, list):
+        # A row's own (handler, section) pairs.
+        return kind
     return {"c512": _C512_TIMEBASE, "c536e": _C536E_TIMEBASE, "c570": _C570_TIMEBASE, "c650": _C650_TIMEBASE}[kind]
 
 

@@ -22,6 +22,7 @@ QList<Row> HandlerRows(const QStringList &timers)
     static const QList<Row> all = {
         {QStringLiteral("TimeBase_SysTick_Handler"), {kSysTick}},
         {QStringLiteral("TimeBase_TMR1_TMR10_Handler"), {QStringLiteral("TMR1"), QStringLiteral("TMR10")}},
+        {QStringLiteral("TimeBase_TMR1_Handler"), {QStringLiteral("TMR1")}},
         {QStringLiteral("TimeBase_TMR2_Handler"), {QStringLiteral("TMR2")}},
         {QStringLiteral("TimeBase_TMR3_Handler"), {QStringLiteral("TMR3")}},
         {QStringLiteral("TimeBase_TMR4_Handler"), {QStringLiteral("TMR4")}},
@@ -35,6 +36,9 @@ QList<Row> HandlerRows(const QStringList &timers)
         {QStringLiteral("TimeBase_TMR12_Handler"), {QStringLiteral("TMR12")}},
         {QStringLiteral("TimeBase_TMR13_Handler"), {QStringLiteral("TMR13")}},
         {QStringLiteral("TimeBase_TMR14_Handler"), {QStringLiteral("TMR14")}},
+        {QStringLiteral("TimeBase_TMR15_Handler"), {QStringLiteral("TMR15")}},
+        {QStringLiteral("TimeBase_TMR16_Handler"), {QStringLiteral("TMR16")}},
+        {QStringLiteral("TimeBase_TMR17_Handler"), {QStringLiteral("TMR17")}},
         {QStringLiteral("TimeBase_TMR20_Handler"), {QStringLiteral("TMR20")}},
     };
     QList<Row> rows;
@@ -109,6 +113,39 @@ const TimeBaseTables &D240TimeBase()
     return tables;
 }
 
+const TimeBaseTables &C611TimeBase()
+{
+    static const TimeBaseTables tables = {
+        Timers({3, 6, 4}), Timers({1, 15, 16, 17}),
+        HandlerRows({"TimeBase_SysTick_Handler", "TimeBase_TMR1_Handler", "TimeBase_TMR3_Handler",
+                     "TimeBase_TMR4_Handler", "TimeBase_TMR6_Handler", "TimeBase_TMR15_Handler",
+                     "TimeBase_TMR16_Handler", "TimeBase_TMR17_Handler"})};
+    return tables;
+}
+
+// TMR5 runs on APB1 but no interrupt handler of the family counts its ticks.
+const TimeBaseTables &C618TimeBase()
+{
+    static const TimeBaseTables tables = {
+        Timers({2, 3, 4, 5, 6, 7, 12, 13, 14}), Timers({1, 9, 10, 11}),
+        HandlerRows({"TimeBase_SysTick_Handler", "TimeBase_TMR1_TMR10_Handler", "TimeBase_TMR2_Handler",
+                     "TimeBase_TMR3_Handler", "TimeBase_TMR4_Handler", "TimeBase_TMR6_Handler",
+                     "TimeBase_TMR7_Handler", "TimeBase_TMR9_Handler", "TimeBase_TMR11_Handler",
+                     "TimeBase_TMR12_Handler", "TimeBase_TMR13_Handler", "TimeBase_TMR14_Handler"})};
+    return tables;
+}
+
+const TimeBaseTables &C620TimeBase()
+{
+    static const TimeBaseTables tables = {
+        Timers({2, 3, 6, 7, 13, 14}), Timers({1, 15, 16, 17}),
+        HandlerRows({"TimeBase_SysTick_Handler", "TimeBase_TMR1_Handler", "TimeBase_TMR2_Handler",
+                     "TimeBase_TMR3_Handler", "TimeBase_TMR6_Handler", "TimeBase_TMR7_Handler",
+                     "TimeBase_TMR13_Handler", "TimeBase_TMR14_Handler", "TimeBase_TMR15_Handler",
+                     "TimeBase_TMR16_Handler", "TimeBase_TMR17_Handler"})};
+    return tables;
+}
+
 struct FormRow {
     QList<int> kinds;
     FamilyForm form;
@@ -150,9 +187,16 @@ const QList<FormRow> &FormRows()
              f.rtosPort = QStringLiteral("ARM_CM3");
          })},
         {{CHIP_C610}, Form([](F &f) { f.rtosPort = QStringLiteral("ARM_CM3"); })},
-        {{CHIP_C611, CHIP_C615}, FamilyForm()},
-        {{CHIP_C618, CHIP_V618}, FamilyForm()},
-        {{CHIP_C620}, Form([](F &f) { f.rtosPort = QStringLiteral("ARM_CM3"); })},
+        {{CHIP_C611, CHIP_C615}, Form([](F &f) { f.timeBase = &C611TimeBase(); })},
+        {{CHIP_C618, CHIP_V618}, Form([](F &f) {
+             f.timeBase = &C618TimeBase();
+             f.usb = F::UsbLayout::OneOtg;
+         })},
+        {{CHIP_C620}, Form([](F &f) {
+             f.rtosPort = QStringLiteral("ARM_CM3");
+             f.timeBase = &C620TimeBase();
+             f.usb = F::UsbLayout::OneOtg;
+         })},
         {{CHIP_C650, CHIP_C652}, Form([](F &f) {
              f.dmaControllers = QStringList{QStringLiteral("DMA"), QStringLiteral("EDMA")};
              f.timeBase = &C650TimeBase();

@@ -1685,12 +1685,513 @@ WriterPasses C650Passes()
     return w;
 }
 
+
+// ---- C611/C615, C618/V618, C620 ----------------------------------------------------------------------------
+
+const QStringList kC611Timers = {"TMR1", "TMR3", "TMR6", "TMR4", "TMR15", "TMR16", "TMR17"};
+const QStringList kC618Timers = {"TMR1", "TMR2", "TMR3", "TMR4",  "TMR6",  "TMR7",
+                                 "TMR9", "TMR10", "TMR11", "TMR12", "TMR13", "TMR14"};
+const QStringList kC620Timers = {"TMR1", "TMR2", "TMR3", "TMR6", "TMR7", "TMR13", "TMR14", "TMR15", "TMR16", "TMR17"};
+const QStringList kC618Usarts = {"USART1", "USART2", "USART3", "USART4", "USART5", "USART6", "USART7", "USART8"};
+const QStringList kC620Usarts = {"USART1", "USART2", "USART3", "USART4"};
+// The NOR/PSRAM sub-banks of the C618/V618, by their pages' names and instances.
+const QStringList kC618XmcKinds = {"XMC1", "XMC2", "XMC4"};
+const QStringList kC618XmcBanks = {"XMC_NORFlash-PSRAM-LCD_1", "XMC_NORFlash-PSRAM-LCD_2", "XMC_NORFlash-PSRAM-LCD_4"};
+
+QHash<QString, QString> C618SectionNames()
+{
+    QHash<QString, QString> names;
+    for (const QString &bank : kC618XmcBanks)
+        names.insert(bank, QStringLiteral("xmc_bank1_nor_sram") + bank.right(1));
+    return names;
+}
+
+DispatchStep C618XmcKeeper()
+{
+    BlockKeeper keeper;
+    const QHash<QString, QString> names = C618SectionNames();
+    for (const QString &bank : kC618XmcBanks)
+        keeper.tags.append({bank, names.value(bank) + QStringLiteral(" function")});
+    return Keeper(keeper);
+}
+
+// "[#debug function]" stands complete in the templates: it stays while the page is on and its SWO
+// output is enabled.
+DispatchStep SwoDebugBlock()
+{
+    return Step<GenerateCode_IP>(HandEnabled | HandParams, std::function<bool(GenerateCode_IP &, QString &)>(
+        [](GenerateCode_IP &e, QString &t) {
+            return ReplaceSection(t, QStringLiteral("debug function"),
+                                  e.IsEnabled() && e.GetParamValue(QStringLiteral("SWO")) == QLatin1String("ENABLE"));
+        }));
+}
+
+// A fill step of the family's own emitters, which come next: the lists its emitter will take, and a
+// complete remove form over the instances' function blocks.
+DispatchStep OwnFill(unsigned lists, const QStringList &instances)
+{
+    return Pending(lists, Keeper(Instances(instances)));
+}
+
+// Keepers and fills of landed emitters the three families share.
+Steps C61xSharedSteps()
+{
+    Steps s = SharedSteps();
+    s["KeepErtcFunction"] = KeepAny("ertc");
+    s["KeepAdc1Function"] = KeepAny("adc1");
+    s["KeepTmr1Function"] = KeepInstances({"TMR1"});
+    s["KeepIrtmrFunction"] = KeepAny("irtmr");
+    s["KeepScfgFunction"] = KeepAny("scfg");
+    s["KeepScfgFunctionSection"] = s["KeepScfgFunction"];
+    // Keeps I2C1 and I2C2 and fails for any other instance.
+    s["KeepI2c1I2c2Function"] = Keeper(Instances({"I2C1", "I2C2"}));
+    s["GenerateExintFunction"] = Step<GenerateCode_EXINT>(kAllLists, &GenerateCode_EXINT::EmitExintFunctionScfg);
+    s["GenerateIrtmrFunction"] = Step<GenerateCode_IRTMR>(HandEnabled | HandParams | HandPins | HandTable,
+                                                          &GenerateCode_IRTMR::EmitIrtmrFunction);
+    const unsigned withClock = kAllLists | HandClock;
+    s["GenerateAdcFunction"] = OwnFill(withClock, {"ADC1"});
+    s["GenerateTmr1Function"] = OwnFill(kAllLists, {"TMR1"});
+    s["GenerateScfgFunction"] = OwnFill(HandEnabled | HandParams, {"SCFG"});
+    s["RemoveScfgFunction"] = s["GenerateScfgFunction"];
+    return s;
+}
+
+// The steps of the two families with TMR15 to TMR17 and the one-controller DMA.
+void AddC611C620Steps(Steps &s)
+{
+    s["KeepTmr15Function"] = KeepInstances({"TMR15"});
+    s["KeepTmr16Tmr17Function"] = KeepInstances({"TMR16", "TMR17"});
+    s["GenerateI2c1I2c2Function"] = OwnFill(kAllLists, {"I2C1", "I2C2"});
+    s["GenerateErtcFunction"] = OwnFill(kSetUp | HandClock, {"ERTC"});
+    s["GeneratePwcFunction"] = OwnFill(kSetUp, {"PWC"});
+    s["GenerateTmr15Function"] = OwnFill(kAllLists, {"TMR15"});
+    s["GenerateTmr16Tmr17Function"] = OwnFill(kAllLists, {"TMR16", "TMR17"});
+}
+
+Steps C611Steps()
+{
+    Steps s = C61xSharedSteps();
+    AddC611C620Steps(s);
+    s["KeepSpi1Spi2Function"] = KeepInstances({"SPI1", "SPI2"});
+    s["KeepI2s1I2s2Function"] = KeepInstances({"I2S1", "I2S2"});
+    s["KeepCmp1Function"] = KeepAny("cmp1");
+    s["KeepTmr3Tmr4Function"] = KeepInstances({"TMR3", "TMR4"});
+    s["KeepTmr6Function"] = KeepInstances({"TMR6"});
+    s["KeepCan1Function"] = KeepInstances({"CAN1"});
+    s["KeepDebugFunction"] = SwoDebugBlock();
+    s["GenerateDebugFunction"] = SwoDebugBlock();
+    s["GenerateWdtFunction"] = Step<GenerateCode_WDT>(kAllLists, &GenerateCode_WDT::EmitWdtFunction);
+    s["GenerateTmr6Function"] = Step<GenerateCode_TMR>(kAllLists, &GenerateCode_TMR::EmitTmr6);
+    s["GenerateUsartFunction"] = OwnFill(kAllLists, {"USART1", "USART2"});
+    s["GenerateSpi1Spi2Function"] = OwnFill(kAllLists, {"SPI1", "SPI2"});
+    s["GenerateI2s1I2s2Function"] = OwnFill(kAllLists, {"I2S1", "I2S2"});
+    s["GenerateCmp1Function"] = Pending(kAllLists, KeepAny("cmp1"));
+    s["GenerateTmr3Tmr4Function"] = OwnFill(kAllLists, {"TMR3", "TMR4"});
+    s["GenerateCanFunction"] = OwnFill(kAllLists | HandClock, {"CAN1"});
+    return s;
+}
+
+// The C618/V618 and C620 steps of the multiplexer form's landed emitters.
+void AddC618C620Steps(Steps &s)
+{
+    s["KeepSpiFunction"] = KeepInstances({"SPI1", "SPI2", "SPI3"});
+    s["DropSpiFunctionBlock"] = s["KeepSpiFunction"];
+    s["KeepI2sFunction"] = KeepInstances({"I2S1", "I2S2", "I2S3"});
+    s["RemoveI2sFunctionBlock"] = s["KeepI2sFunction"];
+    s["KeepTmr2Function"] = KeepInstances({"TMR2"});
+    s["KeepUsbOtgFs1Function"] = KeepAny("usb_otgfs1");
+    s["GenerateCanFunction"] = Step<GenerateCode_CAN>(kAllLists, &GenerateCode_CAN::EmitCan1Can2);
+    s["GenerateSpi1To3Function"] = Step<GenerateCode_SPI>(kAllLists, &GenerateCode_SPI::EmitSpi1To3);
+    s["DropSpiInitBlock"] = s["GenerateSpi1To3Function"];
+    s["GenerateI2s1To3Function"] = Step<GenerateCode_I2S>(kAllLists, &GenerateCode_I2S::EmitI2s1To3);
+    s["RemoveI2sPinsBlock"] = s["GenerateI2s1To3Function"];
+    s["GenerateWdtWindowFunction"] = Step<GenerateCode_WDT>(kAllLists, &GenerateCode_WDT::EmitWdtWindowFunction);
+    s["GenerateTmr2Function"] = OwnFill(kAllLists, {"TMR2"});
+    s["GenerateUsbOtgFs1Function"] = OwnFill(kSetUp | HandClock, {"USB_OTGFS1"});
+}
+
+Steps C618Steps()
+{
+    Steps s = C61xSharedSteps();
+    AddC618C620Steps(s);
+    s["KeepI2c1To3Function"] = KeepInstances({"I2C1", "I2C2", "I2C3"});
+    s["KeepTmr3Tmr4Function"] = KeepInstances({"TMR3", "TMR4"});
+    s["KeepTmr9Tmr12Function"] = KeepInstances({"TMR9", "TMR12"});
+    s["KeepTmr10To14Function"] = KeepInstances({"TMR10", "TMR11", "TMR13", "TMR14"});
+    s["KeepDacFunction"] = KeepAny("dac");
+    s["KeepXmcBankFunction"] = C618XmcKeeper();
+    s["RemoveXmcBankFunctionBlock"] = s["KeepXmcBankFunction"];
+    s["GenerateDacFunction"] = Step<GenerateCode_DAC>(kAllLists, &GenerateCode_DAC::EmitDacFunction);
+    s["GenerateTmr3Tmr4Function"] = Step<GenerateCode_TMR>(kAllLists, &GenerateCode_TMR::EmitTmr3Tmr4Function);
+    s["GenerateTmr9Tmr12Function"] = Step<GenerateCode_TMR>(kAllLists, &GenerateCode_TMR::EmitTmr9Tmr12);
+    s["GenerateErtcFunction"] = Step<GenerateCode_ERTC>(kSetUp | HandClock, &GenerateCode_ERTC::EmitErtcFunction);
+    s["GeneratePwcFunctionNoPolarity"] = Step<GenerateCode_PWC>(kSetUp, std::function<bool(GenerateCode_PWC &, QString &)>(
+        [](GenerateCode_PWC &e, QString &t) { return e.EmitPwcFunction(t, GenerateCode_PWC::Form::FourWakeupPinsWithPvmSpecial); }));
+    s["GenerateUsartFunctionWithClock"] = OwnFill(kAllLists | HandClock, kC618Usarts);
+    s["RemoveUsartFunction"] = s["GenerateUsartFunctionWithClock"];
+    s["GenerateI2cFunctionWithClock"] = OwnFill(kAllLists | HandClock, {"I2C1", "I2C2", "I2C3"});
+    s["GenerateTmr10To14Function"] = OwnFill(kAllLists, {"TMR10", "TMR11", "TMR13", "TMR14"});
+    s["GenerateXmcBankFunction"] = Pending(kAllLists, C618XmcKeeper());
+    s["RemoveXmcBankFunction"] = s["GenerateXmcBankFunction"];
+    return s;
+}
+
+Steps C620Steps()
+{
+    Steps s = C61xSharedSteps();
+    AddC611C620Steps(s);
+    AddC618C620Steps(s);
+    s["KeepTmr3Function"] = KeepInstances({"TMR3"});
+    s["KeepTmr13Tmr14Function"] = KeepInstances({"TMR13", "TMR14"});
+    s["KeepUsart1To4Function"] = KeepInstances(kC620Usarts);
+    s["GenerateUsartFunctionNoModbus"] = OwnFill(kAllLists, kC620Usarts);
+    s["GenerateTmr3Function"] = OwnFill(kAllLists, {"TMR3"});
+    s["GenerateTmr13Tmr14Function"] = OwnFill(kAllLists, {"TMR13", "TMR14"});
+    return s;
+}
+
+Walk C611Source()
+{
+    Walk w;
+    w.rows = {ByName(kUsart, "GenerateUsartFunction"),
+              ByName({"SPI"}, "GenerateSpi1Spi2Function"),
+              ByName({"I2S"}, "GenerateI2s1I2s2Function"),
+              ByName({"I2C"}, "GenerateI2c1I2c2Function"),
+              ByName({"CRC"}, "GenerateCrcFunction"),
+              ByName({"WDT"}, "GenerateWdtFunction"),
+              ByName({"WWDT"}, "GenerateWwdtFunction"),
+              ByName({"ERTC"}, "GenerateErtcFunction"),
+              ByName({"CMP"}, "GenerateCmp1Function"),
+              ByName({"ADC"}, "GenerateAdcFunction"),
+              ByName({"EXINT"}, "GenerateExintFunction"),
+              ByName({"PWC"}, "GeneratePwcFunction"),
+              ByName({"TMR1"}, "GenerateTmr1Function"),
+              ByName({"TMR3"}, "GenerateTmr3Tmr4Function"),
+              ByName({"TMR6"}, "GenerateTmr6Function"),
+              ByName({"TMR4"}, "GenerateTmr3Tmr4Function"),
+              ByName({"TMR15"}, "GenerateTmr15Function"),
+              ByInstance("TMR16", "GenerateTmr16Tmr17Function"),
+              ByInstance("TMR17", "GenerateTmr16Tmr17Function"),
+              ByInstance("IRTMR", "GenerateIrtmrFunction"),
+              ByInstance("SCFG", "GenerateScfgFunction"),
+              ByName({"CAN"}, "GenerateCanFunction"),
+              ByName({"DEBUG"}, "GenerateDebugFunction")};
+    return w;
+}
+
+// The header and main.c walks differ in the USART row only.
+Walk C611Keep(const QString &usartStep)
+{
+    Walk w;
+    w.rows = {ByName(kUsart, usartStep),
+              ByName({"SPI"}, "KeepSpi1Spi2Function"),
+              ByName({"I2S"}, "KeepI2s1I2s2Function"),
+              ByName({"I2C"}, "KeepI2c1I2c2Function"),
+              ByName({"CRC"}, "KeepCrcFunction"),
+              ByName({"WDT"}, "KeepWdtFunction"),
+              ByName({"WWDT"}, "KeepWwdtFunction"),
+              ByName({"ERTC"}, "KeepErtcFunction"),
+              ByName({"CMP"}, "KeepCmp1Function"),
+              ByName({"ADC"}, "KeepAdc1Function"),
+              ByName({"EXINT"}, "KeepExintFunction"),
+              ByName({"PWC"}, "KeepPwcFunction"),
+              ByName({"TMR1"}, "KeepTmr1Function"),
+              ByName({"TMR3"}, "KeepTmr3Tmr4Function"),
+              ByName({"TMR6"}, "KeepTmr6Function"),
+              ByName({"TMR4"}, "KeepTmr3Tmr4Function"),
+              ByName({"TMR15"}, "KeepTmr15Function"),
+              ByInstance("TMR16", "KeepTmr16Tmr17Function"),
+              ByInstance("TMR17", "KeepTmr16Tmr17Function"),
+              ByInstance("IRTMR", "KeepIrtmrFunction"),
+              ByInstance("SCFG", "KeepScfgFunction"),
+              ByName({"CAN"}, "KeepCan1Function"),
+              ByName({"DEBUG"}, "KeepDebugFunction")};
+    return w;
+}
+
+WalkRow C618Usart(const QString &step)
+{
+    return Recording(ByName(kUsart, step), "USART8");
+}
+
+QList<AbsentRow> C618Absent(const QString &usartStep, const QString &xmcStep)
+{
+    QList<AbsentRow> rows = {{"USART8", usartStep, "USART8", {}}};
+    for (int i = 0; i < kC618XmcKinds.size(); ++i)
+        rows.append({kC618XmcKinds[i], xmcStep, kC618XmcBanks[i], {}});
+    return rows;
+}
+
+Walk C618Source()
+{
+    Walk w;
+    w.rows = {C618Usart("GenerateUsartFunctionWithClock"),
+              ByInstance("USB_OTGFS1", "GenerateUsbOtgFs1Function"),
+              ByInstance("ACC", "GenerateAccFunction"),
+              ByName({"I2C"}, "GenerateI2cFunctionWithClock"),
+              ByName({"CAN"}, "GenerateCanFunction"),
+              ByName({"DAC"}, "GenerateDacFunction"),
+              ByName({"EXINT"}, "GenerateExintFunction"),
+              RecordingName(ByName(kC618XmcKinds, "GenerateXmcBankFunction")),
+              ByName({"ADC"}, "GenerateAdcFunction"),
+              ByName({"TMR1"}, "GenerateTmr1Function"),
+              ByName({"TMR2"}, "GenerateTmr2Function"),
+              ByName({"TMR3", "TMR4"}, "GenerateTmr3Tmr4Function"),
+              ByName({"TMR6_7"}, "GenerateTmr6Tmr7Function"),
+              ByName({"TMR9", "TMR12"}, "GenerateTmr9Tmr12Function"),
+              ByName({"TMR10_11_13_14"}, "GenerateTmr10To14Function"),
+              ByInstance("IRTMR", "GenerateIrtmrFunction"),
+              ByName({"ERTC"}, "GenerateErtcFunction"),
+              ByName({"PWC"}, "GeneratePwcFunctionNoPolarity"),
+              ByName({"SPI"}, "GenerateSpi1To3Function"),
+              ByName({"I2S"}, "GenerateI2s1To3Function"),
+              ByInstance("SCFG", "GenerateScfgFunction"),
+              ByName({"CRC"}, "GenerateCrcFunction"),
+              ByName({"WDT"}, "GenerateWdtWindowFunction"),
+              ByName({"WWDT"}, "GenerateWwdtFunction")};
+    w.absent = C618Absent("RemoveUsartFunction", "RemoveXmcBankFunction");
+    return w;
+}
+
+Walk C618Keep(const QString &usartStep)
+{
+    Walk w;
+    w.rows = {C618Usart(usartStep),
+              ByName({"SPI"}, "KeepSpiFunction"),
+              ByName({"I2S"}, "KeepI2sFunction"),
+              ByName({"I2C"}, "KeepI2c1To3Function"),
+              ByName({"CRC"}, "KeepCrcFunction"),
+              ByName({"WDT"}, "KeepWdtFunction"),
+              ByName({"WWDT"}, "KeepWwdtFunction"),
+              ByName({"ERTC"}, "KeepErtcFunction"),
+              ByName({"ADC"}, "KeepAdc1Function"),
+              ByName({"EXINT"}, "KeepExintFunction"),
+              ByName({"PWC"}, "KeepPwcFunction"),
+              ByName({"TMR1"}, "KeepTmr1Function"),
+              ByName({"TMR2"}, "KeepTmr2Function"),
+              ByName({"TMR3", "TMR4"}, "KeepTmr3Tmr4Function"),
+              ByName({"TMR6_7"}, "KeepTmr6Tmr7Function"),
+              ByName({"TMR9", "TMR12"}, "KeepTmr9Tmr12Function"),
+              ByName({"TMR10_11_13_14"}, "KeepTmr10To14Function"),
+              ByInstance("IRTMR", "KeepIrtmrFunction"),
+              ByInstance("SCFG", "KeepScfgFunction"),
+              ByInstance("USB_OTGFS1", "KeepUsbOtgFs1Function"),
+              ByInstance("ACC", "KeepAccFunction"),
+              ByName({"CAN"}, "KeepCanFunction"),
+              ByName({"DAC"}, "KeepDacFunction"),
+              RecordingName(ByName(kC618XmcKinds, "KeepXmcBankFunction"))};
+    w.absent = C618Absent(usartStep == "KeepIPFunction" ? "RemoveIPFunction" : "RemoveUsartFunctionBlock",
+                          "RemoveXmcBankFunctionBlock");
+    return w;
+}
+
+// The C620 instances a device may lack: SCFG, SPI3 and I2S3.
+Walk C620Source()
+{
+    Walk w;
+    w.rows = {ByName(kUsart, "GenerateUsartFunctionNoModbus"),
+              Recording(ByName({"SPI"}, "GenerateSpi1To3Function"), "SPI3"),
+              Recording(ByName({"I2S"}, "GenerateI2s1To3Function"), "I2S3"),
+              ByName({"I2C"}, "GenerateI2c1I2c2Function"),
+              ByName({"CRC"}, "GenerateCrcFunction"),
+              ByName({"WDT"}, "GenerateWdtWindowFunction"),
+              ByName({"WWDT"}, "GenerateWwdtFunction"),
+              ByName({"ERTC"}, "GenerateErtcFunction"),
+              ByName({"ADC"}, "GenerateAdcFunction"),
+              ByName({"EXINT"}, "GenerateExintFunction"),
+              ByName({"PWC"}, "GeneratePwcFunction"),
+              ByName({"TMR1"}, "GenerateTmr1Function"),
+              ByName({"TMR2"}, "GenerateTmr2Function"),
+              ByName({"TMR3"}, "GenerateTmr3Function"),
+              ByName({"TMR6_7"}, "GenerateTmr6Tmr7Function"),
+              ByInstance("TMR13", "GenerateTmr13Tmr14Function"),
+              ByInstance("TMR14", "GenerateTmr13Tmr14Function"),
+              ByName({"TMR15"}, "GenerateTmr15Function"),
+              ByInstance("TMR16", "GenerateTmr16Tmr17Function"),
+              ByInstance("TMR17", "GenerateTmr16Tmr17Function"),
+              ByInstance("IRTMR", "GenerateIrtmrFunction"),
+              Recording(ByInstance("SCFG", "GenerateScfgFunction"), "SCFG"),
+              ByInstance("USB_OTGFS1", "GenerateUsbOtgFs1Function"),
+              ByInstance("ACC", "GenerateAccFunction"),
+              ByName({"CAN"}, "GenerateCanFunction")};
+    w.absent = {{"SCFG", "RemoveScfgFunction", "SCFG", {}},
+                {"I2S3", "RemoveI2sPinsBlock", "I2S3", {}},
+                {"SPI3", "DropSpiInitBlock", "SPI3", {}}};
+    return w;
+}
+
+Walk C620Keep(const QString &usartStep)
+{
+    Walk w;
+    w.rows = {ByName(kUsart, usartStep),
+              Recording(ByName({"SPI"}, "KeepSpiFunction"), "SPI3"),
+              Recording(ByName({"I2S"}, "KeepI2sFunction"), "I2S3"),
+              ByName({"I2C"}, "KeepI2c1I2c2Function"),
+              ByName({"CRC"}, "KeepCrcFunction"),
+              ByName({"WDT"}, "KeepWdtFunction"),
+              ByName({"WWDT"}, "KeepWwdtFunction"),
+              ByName({"ERTC"}, "KeepErtcFunction"),
+              ByName({"ADC"}, "KeepAdc1Function"),
+              ByName({"EXINT"}, "KeepExintFunction"),
+              ByName({"PWC"}, "KeepPwcFunction"),
+              ByName({"TMR1"}, "KeepTmr1Function"),
+              ByName({"TMR2"}, "KeepTmr2Function"),
+              ByName({"TMR3"}, "KeepTmr3Function"),
+              ByName({"TMR6_7"}, "KeepTmr6Tmr7Function"),
+              ByInstance("TMR13", "KeepTmr13Tmr14Function"),
+              ByInstance("TMR14", "KeepTmr13Tmr14Function"),
+              ByName({"TMR15"}, "KeepTmr15Function"),
+              ByInstance("TMR16", "KeepTmr16Tmr17Function"),
+              ByInstance("TMR17", "KeepTmr16Tmr17Function"),
+              ByInstance("IRTMR", "KeepIrtmrFunction"),
+              Recording(ByInstance("SCFG", "KeepScfgFunction"), "SCFG"),
+              ByInstance("USB_OTGFS1", "KeepUsbOtgFs1Function"),
+              ByInstance("ACC", "KeepAccFunction"),
+              ByName({"CAN"}, "KeepCanFunction")};
+    w.absent = {{"SCFG", "KeepScfgFunctionSection", "SCFG", {}},
+                {"SPI3", "DropSpiFunctionBlock", "SPI3", {}},
+                {"I2S3", "RemoveI2sFunctionBlock", "I2S3", {}}};
+    return w;
+}
+
+// The clock rows in the column's order; "ports", "timers", "usarts" and the optional lines are the
+// family's.
+QList<PeriphClockRow> C61xClocks(const QStringList &ports, const QStringList &timers, const QStringList &usarts,
+                                 const QStringList &optional, const QList<C> &scfgUsers)
+{
+    QList<PeriphClockRow> rows;
+    rows << Clock("dma1", {{C::Dma, "DMA1"}});
+    if (optional.contains("dma2"))
+        rows << Clock("dma2", {{C::Dma, "DMA2"}});
+    rows << Clock("crc", Enabled({"CRC"}));
+    for (const QString &port : ports)
+        rows << Clock(port.toLower(), {{C::Port, port}});
+    rows << Clock("scfg", scfgUsers);
+    if (optional.contains("cmp"))
+        rows << Clock("cmp", Enabled({"CMP1"}));
+    rows << Clock("adc1", Enabled({"ADC1"}));
+    for (const QString line : {"acc", "dac", "usb_otgfs1"})
+        if (optional.contains(line))
+            rows << Clock(line, Enabled({QString(line).toUpper()}));
+    if (optional.contains("xmc"))
+        rows << Clock("xmc", Enabled(kC618XmcBanks));
+    for (const QString &timer : timers)
+        rows << TimerClock(timer);
+    rows << Clock("wwdt", Enabled({"WWDT"})) << SpiClock(1) << SpiClock(2);
+    if (optional.contains("spi3"))
+        rows << SpiClock(3);
+    for (const QString &usart : usarts)
+        rows << SerialClock(usart);
+    rows << Clock("i2c1", Enabled({"I2C1"})) << Clock("i2c2", Enabled({"I2C2"}));
+    if (optional.contains("i2c3"))
+        rows << Clock("i2c3", Enabled({"I2C3"}));
+    rows << Clock("can1", Enabled({"CAN1"}));
+    if (optional.contains("can2"))
+        rows << Clock("can2", Enabled({"CAN2"}));
+    rows << Clock("pwc", Enabled({"PWC", "ERTC"}));
+    return rows;
+}
+
+const QList<C> kC611ScfgUsers = {{C::Enabled, "SCFG"}, {C::Enabled, "EXINT"}, {C::Enabled, "IRTMR"},
+                                 {C::Dma, "DMA1"},     {C::Enabled, "CAN1"}};
+
+QList<PeriphClockRow> C611Clocks()
+{
+    QStringList timers = kC611Timers;
+    timers.move(timers.indexOf("TMR4"), timers.indexOf("TMR6"));   // the column's order: tmr3, tmr4, tmr6
+    return C61xClocks({"GPIOA", "GPIOB", "GPIOC", "GPIOF"}, timers, {"USART1", "USART2"}, {"cmp"}, kC611ScfgUsers);
+}
+
+QList<PeriphClockRow> C618Clocks()
+{
+    return C61xClocks({"GPIOA", "GPIOB", "GPIOC", "GPIOD", "GPIOE", "GPIOF"}, kC618Timers, kC618Usarts,
+                      {"dma2", "acc", "dac", "usb_otgfs1", "xmc", "spi3", "i2c3", "can2"},
+                      Enabled({"SCFG", "EXINT", "IRTMR"}));
+}
+
+QList<PeriphClockRow> C620Clocks()
+{
+    return C61xClocks({"GPIOA", "GPIOB", "GPIOC", "GPIOD", "GPIOF"}, kC620Timers, kC620Usarts,
+                      {"acc", "usb_otgfs1", "spi3"}, Enabled({"SCFG", "EXINT", "IRTMR"}));
+}
+
+// One table serves a family's module defines and driver modules (ModuleAndDriver, DriverOnly): the
+// conditions are the same and the defines are tested in the driver list's order.
+QList<ModuleDriverRow> C611ModuleDrivers()
+{
+    return {ModuleAlways("crm"),
+            ModuleRowWhen("cmp", Enabled({"CMP1"})),
+            ModuleRowWhen("tmr", EnabledOrEach(C::Timebase, kC611Timers)),
+            ModuleRowWhen("ertc", Enabled({"ERTC"})),
+            ModuleRowWhen("gpio", Ports({"GPIOA", "GPIOB", "GPIOC", "GPIOF"})),
+            ModuleRowWhen("i2c", Enabled({"I2C1", "I2C2"})),
+            ModuleRowWhen("usart", EnabledOrEach(C::Printf, {"USART1", "USART2"})),
+            ModuleAlways("pwc"),
+            ModuleRowWhen("adc", Enabled({"ADC1"})),
+            ModuleRowWhen("can", Enabled({"CAN1"})),
+            ModuleRowWhen("spi", Enabled({"SPI1", "SPI2", "I2S1", "I2S2"})),
+            ModuleRowWhen("dma", {{C::Dma, "DMA1"}}),
+            ModuleRowWhen("debug", Enabled({"DEBUG"})),
+            ModuleAlways("flash"),
+            ModuleRowWhen("crc", Enabled({"CRC"})),
+            ModuleRowWhen("wwdt", Enabled({"WWDT"})),
+            ModuleRowWhen("wdt", Enabled({"WDT"})),
+            ModuleRowWhen("exint", Enabled({"EXINT", "CMP1", "ERTC", "PWC"})),
+            ModuleAlways("misc"),
+            ModuleRowWhen("scfg", {{C::Enabled, "SCFG"}, {C::Enabled, "IRTMR"}, {C::Dma, "DMA1"},
+                                     {C::Enabled, "EXINT"}, {C::Enabled, "CAN1"}})};
+}
+
+// The C618/V618 table; the C620 has the rows up to CAN with its own instances.
+QList<ModuleDriverRow> C618C620ModuleDrivers(bool c618)
+{
+    const QStringList i2cs = c618 ? QStringList{"I2C1", "I2C2", "I2C3"} : QStringList{"I2C1", "I2C2"};
+    const QList<C> dma = c618 ? QList<C>{{C::Dma, "DMA1"}, {C::Dma, "DMA2"}} : QList<C>{{C::Dma, "DMA1"}};
+    QList<ModuleDriverRow> rows = {
+        ModuleAlways("crm"),
+        ModuleRowWhen("tmr", EnabledOrEach(C::Timebase, c618 ? kC618Timers : kC620Timers)),
+        ModuleRowWhen("ertc", Enabled({"ERTC"})),
+        ModuleRowWhen("gpio", Ports(c618 ? QStringList{"GPIOA", "GPIOB", "GPIOC", "GPIOD", "GPIOE", "GPIOF"}
+                                             : QStringList{"GPIOA", "GPIOB", "GPIOC", "GPIOD", "GPIOF"})),
+        ModuleRowWhen("i2c", Enabled(i2cs)),
+        ModuleRowWhen("usart", EnabledOrEach(C::Printf, c618 ? kC618Usarts : kC620Usarts)),
+        ModuleAlways("pwc"),
+        ModuleRowWhen("adc", Enabled({"ADC1"})),
+        ModuleRowWhen("spi", Enabled({"SPI1", "SPI2", "SPI3", "I2S1", "I2S2", "I2S3"})),
+        ModuleRowWhen("dma", dma),
+        ModuleRowWhen("debug", Enabled({"DEBUG"})),
+        ModuleAlways("flash"),
+        ModuleRowWhen("crc", Enabled({"CRC"})),
+        ModuleRowWhen("wwdt", Enabled({"WWDT"})),
+        ModuleRowWhen("wdt", Enabled({"WDT"})),
+        ModuleRowWhen("exint", Enabled({"EXINT", "ERTC", "PWC", "USB_OTGFS1"})),
+        ModuleAlways("misc"),
+        ModuleRowWhen("scfg", Enabled({"SCFG", "IRTMR", "EXINT"})),
+        ModuleRowWhen("usb", Enabled({"USB_OTGFS1"})),
+        ModuleRowWhen("acc", Enabled({"ACC"})),
+        ModuleRowWhen("can", Enabled(c618 ? QStringList{"CAN1", "CAN2"} : QStringList{"CAN1"}))};
+    if (c618)
+        rows << ModuleRowWhen("dac", Enabled({"DAC"})) << ModuleRowWhen("xmc", Enabled(kC618XmcBanks));
+    return rows;
+}
+
+// The USB application and FreeRTOS, in this order.
+const QList<MiddlewareStep> kOtgFs1Middleware = {MiddlewareStep::WriteUsbAppFiles, MiddlewareStep::RunUsbGenerator,
+                                                 MiddlewareStep::CopyFreeRtosTemplates,
+                                                 MiddlewareStep::RunFreeRtosGenerator};
+
+// The middleware before the SYSTEM files.
+const QList<GeneratorWriter> kMiddlewareFirstWriters = {
+    GeneratorWriter::FbConfigC, GeneratorWriter::FbConfigH, GeneratorWriter::MainC,      GeneratorWriter::IntH,
+    GeneratorWriter::IntC,      GeneratorWriter::ConfH,     GeneratorWriter::Middleware, GeneratorWriter::System};
+
 } // namespace
 
 QList<const FamilyProfile *> FamilyProfiles()
 {
     return {&ProfileC512C516(), &ProfileC536EC539V536E(), &ProfileC68x(), &ProfileC570(), &ProfileD240D244(),
-            &ProfileC650C652()};
+            &ProfileC650C652(),
+            &ProfileC611C615(), &ProfileC618V618(), &ProfileC620()};
 }
 
 bool KeepBlock(const BlockKeeper &keeper, QString &text, const QString &instance, bool enabled)
@@ -1863,6 +2364,79 @@ const FamilyProfile &ProfileC650C652()
         // The USB, FreeRTOS and lwIP steps come with the family's USB emitter; until then the last
         // pass settles the middleware sections of main.c and a page in use stops the run.
         p.middlewareSteps = {MiddlewareStep::RefusePagesInUse};
+        return p;
+    }();
+    return profile;
+}
+
+const FamilyProfile &ProfileC611C615()
+{
+    static const FamilyProfile profile = [] {
+        FamilyProfile p;
+        p.kinds = {CHIP_C611, CHIP_C615};
+        p.writers = kCommonWriters;
+        p.passes = CommonPasses(false);
+        p.steps = C611Steps();
+        p.source = C611Source();
+        p.header = C611Keep("KeepIPFunction");
+        p.main = C611Keep("KeepUsartFunction");
+        p.periphClocks = C611Clocks();
+        p.moduleDrivers = C611ModuleDrivers();
+        p.allDriverOrder = QStringList{"adc",  "can", "cmp",  "crc", "crm",  "debug", "dma",   "ertc", "exint", "flash",
+                                       "gpio", "i2c", "misc", "pwc", "scfg", "spi",   "tmr",   "usart", "wdt",  "wwdt"};
+        p.enabledByUse = false;
+        p.missingModuleFails = true;
+        p.form = FamilyFormOf(CHIP_C611);
+        // The DEBUG page has its group file; it is in use while its SWO output is on.
+        p.splitsDebugPage = true;
+        p.debugInUseWhen = {{C::ParamEquals, "DEBUG", "SWO", "ENABLE"}};
+        p.middlewareSteps = {MiddlewareStep::WriteFreeRtosMiddleware};
+        return p;
+    }();
+    return profile;
+}
+
+const FamilyProfile &ProfileC618V618()
+{
+    static const FamilyProfile profile = [] {
+        FamilyProfile p;
+        p.kinds = {CHIP_C618, CHIP_V618};
+        p.writers = kMiddlewareFirstWriters;
+        p.passes = CommonPasses(true);
+        p.steps = C618Steps();
+        p.source = C618Source();
+        p.header = C618Keep("KeepIPFunction");
+        p.main = C618Keep("KeepUsartFunction");
+        p.periphClocks = C618Clocks();
+        p.moduleDrivers = C618C620ModuleDrivers(true);
+        p.enabledByUse = false;
+        p.missingModuleFails = true;
+        p.form = FamilyFormOf(CHIP_C618);
+        p.splitSectionNames = C618SectionNames();
+        p.xmcPinsLeadSplitGroup = true;
+        p.middlewareSteps = kOtgFs1Middleware;
+        return p;
+    }();
+    return profile;
+}
+
+const FamilyProfile &ProfileC620()
+{
+    static const FamilyProfile profile = [] {
+        FamilyProfile p;
+        p.kinds = {CHIP_C620};
+        p.writers = kMiddlewareFirstWriters;
+        p.passes = CommonPasses(false);
+        p.steps = C620Steps();
+        p.source = C620Source();
+        p.header = C620Keep("KeepUsart1To4Function");
+        p.main = C620Keep("KeepUsartFunction");
+        p.periphClocks = C620Clocks();
+        p.moduleDrivers = C618C620ModuleDrivers(false);
+        p.enabledByUse = false;
+        p.missingModuleFails = true;
+        p.form = FamilyFormOf(CHIP_C620);
+        p.middlewareSteps = kOtgFs1Middleware;
         return p;
     }();
     return profile;

@@ -1,0 +1,697 @@
+#include "CodegenFixtures.h"
+#include "../firmware/FirmwareCompile.h"
+#include "TestRegistry.h"
+#include "chipdb/ChipKind.h"
+#include "clock/ClockView.h"
+#include "codegen/GenerateCode_All.h"
+#include "codegen/GeneratorProfile.h"
+#include "codegen/TemplateFiles.h"
+#include "codegen/families/FamilyGenerators.h"
+
+#include <QTemporaryDir>
+#include <QTest>
+
+#include <memory>
+
+// The C611/C615, C618/V618 and C620 generators on small hand-made designs: each case's pages, pins
+// and requests are the few it needs (the database of the C611/C615 and C618/V618 series comes later).
+
+namespace {
+
+using Values = QMap<QString, QString>;
+using Fixtures::Page;
+using Fixtures::Params;
+
+QString readFile(const QString &path)
+{
+    QString text;
+    ReadLatin1File(path, &text);
+    return text;
+}
+
+QString templateText(int kind, const QString &file)
+{
+    QString text;
+    ReadTemplateText(":/srcode", kind, file, &text);
+    return text;
+}
+
+// The peripheral clock function of a configuration source (the clock-output code enables clocks too).
+QString clockFunction(const QString &source)
+{
+    const int from = source.indexOf("void fb_periph_clock_config(void)");
+    return from < 0 ? QString() : source.mid(from, source.indexOf("\n}\n", from) - from);
+}
+
+QString prefixOf(int kind)
+{
+    return GetFamilyName(kind).toLower();
+}
+
+Values systemValues(const QString &timeBase, const QString &mode = "Interrupt", const QString &printf = "NONE")
+{
+    return {{"Time_Base", timeBase}, {"Delay_Mode", mode}, {"UART_Printf", printf}, {"SysTick_Interrupt", "FALSE"},
+            {"SysTick_Interrupt_Sequence", "1000"}};
+}
+
+IpPageRecord systemPage(const Values &values, bool enabled = true)
+{
+    return Page("SYSTEM", "SYSTEM", enabled, Params(values));
+}
+
+// A page of a peripheral whose description name and group differ from its instance.
+IpPageRecord pageOf(const QString &instance, const QString &name, bool enabled, const Values &values = {})
+{
+    IpPageRecord page = Page(instance, name, enabled, Params(values));
+    page.GroupName = name.startsWith("TMR") ? QString("TMR") : name;
+    return page;
+}
+
+// Every page of a family's devices, off: (instance, description name).
+QList<IpPageRecord> allPagesOff(int kind)
+{
+    QList<QPair<QString, QString>> pages = {{"CRM", "CRM"}, {"DEBUG", "DEBUG"}, {"ADC1", "ADC"}, {"TMR1", "TMR1"},
+                                            {"TMR3", "TMR3"}, {"USART1", "USART"}, {"USART2", "USART"},
+                                            {"SPI1", "SPI"}, {"SPI2", "SPI"}, {"I2S1", "I2S"}, {"I2S2", "I2S"},
+                                            {"I2C1", "I2C"}, {"I2C2", "I2C"}, {"CAN1", "CAN"}, {"CRC", "CRC"},
+                                            {"WDT", "WDT"}, {"WWDT", "WWDT"}, {"ERTC", "ERTC"}, {"PWC", "PWC"},
+                                            {"EXINT", "EXINT"}, {"SCFG", "SCFG"}, {"IRTMR", "IRTMR"}};
+    if (kind == CHIP_C611 || kind == CHIP_C615) {
+        pages << qMakePair(QString("CMP1"), QString("CMP")) << qMakePair(QString("TMR4"), QString("TMR4"))
+              << qMakePair(QString("TMR6"), QString("TMR6"));
+    } else {
+        pages << qMakePair(QString("TMR2"), QString("TMR2")) << qMakePair(QString("TMR6"), QString("TMR6_7"))
+              << qMakePair(QString("TMR7"), QString("TMR6_7")) << qMakePair(QString("USART3"), QString("USART"))
+              << qMakePair(QString("USART4"), QString("USART")) << qMakePair(QString("SPI3"), QString("SPI"))
+              << qMakePair(QString("I2S3"), QString("I2S")) << qMakePair(QString("USB_OTGFS1"), QString("USB_OTGFS"))
+              << qMakePair(QString("ACC"), QString("ACC"));
+    }
+    if (kind == CHIP_C618 || kind == CHIP_V618) {
+        for (const QString u : {"USART5", "USART6", "USART7", "USART8"})
+            pages << qMakePair(QString(u), QString("USART"));
+        pages << qMakePair(QString("I2C3"), QString("I2C")) << qMakePair(QString("CAN2"), QString("CAN"))
+              << qMakePair(QString("DAC"), QString("DAC")) << qMakePair(QString("TMR4"), QString("TMR4"))
+              << qMakePair(QString("TMR9"), QString("TMR9")) << qMakePair(QString("TMR12"), QString("TMR12"))
+              << qMakePair(QString("TMR10"), QString("TMR10_11_13_14"))
+              << qMakePair(QString("TMR13"), QString("TMR10_11_13_14"))
+              << qMakePair(QString("XMC_NORFlash-PSRAM-LCD_1"), QString("XMC1"));
+    }
+    if (kind != CHIP_C618 && kind != CHIP_V618) {
+        pages << qMakePair(QString("TMR15"), QString("TMR15")) << qMakePair(QString("TMR16"), QString("TMR16_17"))
+              << qMakePair(QString("TMR17"), QString("TMR16_17"));
+    }
+    if (kind == CHIP_C620)
+        pages << qMakePair(QString("TMR13"), QString("TMR10_11_13")) << qMakePair(QString("TMR14"), QString("TMR14"));
+    QList<IpPageRecord> out;
+    for (const auto &p : pages)
+        out << pageOf(p.first, p.second, false);
+    return out;
+}
+
+// The clock group of the test firmware each family's templates are written for.
+QString clockGroupOf(int kind)
+{
+    return kind == CHIP_C618 || kind == CHIP_V618 ? QString("VN48_CRM_PLL_MN") : QString("VN48_CRM_PLL_MODE");
+}
+
+// One generator of a family with a design's lists; the pages and flags are the case's.
+struct Run {
+    int kind;
+    Fixtures::Design design;
+    QList<IpPageRecord> pages;
+    QList<IpPageRecord> midPages;
+    ClockView clock;
+    QString templateRoot = ":/srcode";
+    bool split = false;
+    bool notUsedPinAnalog = false;
+    bool necessaryFiles = true;
+    double hextMHz = 12.0;
+    std::unique_ptr<GenerateCode_All> generator;
+
+    explicit Run(int chipKind, int apb1Div = 2, int apb2Div = 1)
+        : kind(chipKind), clock(Fixtures::ClockWith(chipKind, 8, apb1Div, apb2Div))
+    {
+    }
+
+    GenerateCode_All &Make()
+    {
+        generator.reset(CreateFamilyGenerator(kind));
+        generator->SetNotUsedPinAnalog(notUsedPinAnalog);
+        generator->SetAddNecessaryFileFlag(necessaryFiles);
+        generator->SetCodeSplitIP(split);
+        generator->SetIpList(pages);
+        generator->SetMidList(midPages);
+        generator->SetPinList(design.pins);
+        generator->SetPinInfoList(design.table);
+        generator->SetNVICList(design.nvic);
+        generator->SetDMARequestList(design.dma);
+        RefParameter group;
+        group.Name = "PriorityGroup";
+        group.CurrentValue = "NVIC_PRIORITY_GROUP_4";
+        generator->SetNVICPriorityGroup(group);
+        generator->SetPLLConfig(&clock);
+        generator->SetHextClock(hextMHz);
+        generator->SetTemplateRoot(templateRoot);
+        return *generator;
+    }
+    bool Generate(const QString &out) { return Make().Generate(out); }
+    QString Failure() const { return generator->Failure().file + ": " + generator->Failure().step; }
+
+    void AddOutput(const QString &pad, int number)
+    {
+        design.AddTablePin(pad, "GPIO" + pad.mid(1, 1), number);
+        design.AddPin(pad, "GPIO_Output", "GPIO_Output", Fixtures::GpioParams("GPIO_MODE_OUTPUT"));
+    }
+    // The page of the instance in the case's list, or null.
+    IpPageRecord *PageOf(const QString &instance)
+    {
+        for (IpPageRecord &page : pages)
+            if (page.InstanceName == instance)
+                return &page;
+        return nullptr;
+    }
+    void Enable(const QString &instance, const Values &values = {})
+    {
+        IpPageRecord *page = PageOf(instance);
+        QVERIFY2(page, qPrintable(instance));
+        page->Enabled = true;
+        for (auto it = values.constBegin(); it != values.constEnd(); ++it)
+            page->Parameters << Fixtures::Param(it.key(), it.value());
+    }
+};
+
+const QList<int> kKinds = {CHIP_C611, CHIP_C615, CHIP_C618, CHIP_V618, CHIP_C620};
+
+QString kindName(int kind)
+{
+    static const QMap<int, QString> names = {{CHIP_C611, "C611"}, {CHIP_C615, "C615"}, {CHIP_C618, "C618"},
+                                             {CHIP_V618, "V618"}, {CHIP_C620, "C620"}};
+    return names.value(kind);
+}
+
+} // namespace
+
+Q_DECLARE_METATYPE(QList<IpPageRecord>)
+
+class TestC61xGenerators : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    // Each kind writes the files of its own folder, from that folder's templates, with every page
+    // off and with GPIO outputs and the SYSTEM time base: no tag is left, the C files compile
+    // against the test firmware, and a second run writes the same bytes.
+    void gpioAndSystemOnEveryKind_data()
+    {
+        QTest::addColumn<int>("kind");
+        QTest::addColumn<bool>("used");
+        for (int kind : kKinds) {
+            QTest::newRow(qPrintable(kindName(kind) + " all off")) << kind << false;
+            QTest::newRow(qPrintable(kindName(kind) + " GPIO and SYSTEM")) << kind << true;
+        }
+    }
+    void gpioAndSystemOnEveryKind()
+    {
+        QFETCH(int, kind);
+        QFETCH(bool, used);
+        QTemporaryDir dir;
+        Run run(kind);
+        run.pages = allPagesOff(kind);
+        run.pages << systemPage(systemValues(used ? "SysTick" : "NONE"), used);
+        if (used) {
+            run.AddOutput("PA5", 5);
+            run.AddOutput("PB3", 3);
+        }
+        QVERIFY2(run.Generate(dir.path()), qPrintable(run.Failure()));
+        for (const QString &note : run.generator->Diagnostics())
+            QVERIFY2(note.endsWith(" function]"), qPrintable(note));
+        const QString prefix = prefixOf(kind);
+        const QMap<QString, QByteArray> files = Fixtures::FilesBelow(dir.path());
+        for (const QString &name : QStringList{"src/main.c", "src/" + prefix + "_fb_config.c", "src/" + prefix + "_int.c",
+                                    "inc/" + prefix + "_fb_config.h", "inc/" + prefix + "_int.h",
+                                    "inc/" + prefix + "_conf.h"})
+            QVERIFY2(files.contains(name), qPrintable(name));
+        QCOMPARE(files.contains("src/fb_system.c"), used);
+        QVERIFY(readFile(dir.filePath("src/" + prefix + "_fb_config.c")).contains("#include \"" + prefix + "_fb_config.h\""));
+        const QString main = readFile(dir.filePath("src/main.c"));
+        QCOMPARE(main.contains("fb_gpio_config();"), used);
+        QCOMPARE(main.contains("fb_timebase_init();"), used);
+        const QString define = "#define " + clockGroupOf(kind) + "\n";
+        for (auto it = files.constBegin(); it != files.constEnd(); ++it) {
+            QVERIFY2(!it.value().contains("[#") && !it.value().contains("[/#"), qPrintable(it.key()));
+            if (!it.key().endsWith(".c"))
+                continue;
+            const FirmwareCompile::Result result =
+                FirmwareCompile::CompileC(define + QString::fromLatin1(it.value()), {}, {dir.filePath("inc")});
+            QVERIFY2(result.ok, qPrintable(it.key() + "\n" + result.output));
+        }
+        QVERIFY(run.Generate(dir.path()));
+        QCOMPARE(Fixtures::FilesBelow(dir.path()), files);
+    }
+
+    // Kind 29 reads the V618 folder and writes the "vn48v618" files; the two C611/C615 kinds write
+    // the same files.
+    void kindsNameTheirFiles()
+    {
+        QTemporaryDir dir;
+        Run v618(CHIP_V618);
+        v618.pages = {Page("CRC", "CRC", true)};
+        QVERIFY2(v618.Generate(dir.filePath("v")), qPrintable(v618.Failure()));
+        const QStringList written = Fixtures::FilesBelow(dir.filePath("v")).keys();
+        QVERIFY(written.contains("src/vn48v618_fb_config.c") && written.contains("inc/vn48v618_conf.h"));
+        QVERIFY(!written.join(' ').contains("vn48c618"));
+        QVERIFY(readFile(dir.filePath("v/src/vn48v618_fb_config.c")).contains("crm_periph_clock_enable(CRM_CRC_PERIPH_CLOCK"));
+
+        Run c611(CHIP_C611), c615(CHIP_C615);
+        c611.pages = c615.pages = {Page("CRC", "CRC", true)};
+        QVERIFY(c611.Generate(dir.filePath("a")) && c615.Generate(dir.filePath("b")));
+        QCOMPARE(Fixtures::FilesBelow(dir.filePath("b")), Fixtures::FilesBelow(dir.filePath("a")));
+        for (const FamilyProfile *profile : FamilyProfiles())
+            QVERIFY2(ProfileProblems(*profile).isEmpty(), qPrintable(ProfileProblems(*profile).join('\n')));
+    }
+
+    // main.c fails (a template without its split include section): both configuration files are
+    // written, main.c and every later file are not, and the failure names the file and the pass.
+    void aFailingMainWriterStopsTheRun()
+    {
+        QTemporaryDir dir;
+        Run run(CHIP_C620);
+        QVERIFY(Fixtures::CopyTemplateFolder(CHIP_C620, dir.filePath("templates"), [](const QString &file, QString &text) {
+            if (file == "main.c")
+                text.remove("[#split_ip_include]\n").remove("[/#split_ip_include]\n");
+        }));
+        run.templateRoot = dir.filePath("templates");
+        run.pages = {systemPage(systemValues("SysTick"))};
+        QVERIFY(!run.Generate(dir.filePath("out")));
+        QCOMPARE(run.Failure(), QString("main.c: ReplaceSplitIncludeSection"));
+        QCOMPARE(Fixtures::FilesBelow(dir.filePath("out")).keys(),
+                 QStringList({"inc/vn48c620_fb_config.h", "src/vn48c620_fb_config.c"}));
+    }
+
+    // A SYSTEM pass that fails (a template without the polling variant) writes no fb_system file
+    // and leaves main.c as its writer left it.
+    void aFailingSystemStepWritesNoSystemFile()
+    {
+        QTemporaryDir dir;
+        Run run(CHIP_C618);
+        QVERIFY(Fixtures::CopyTemplateFolder(CHIP_C618, dir.filePath("templates"), [](const QString &file, QString &text) {
+            if (file == "fb_system.c")
+                text.remove("[#timebase_init_loop]\n");
+        }));
+        run.templateRoot = dir.filePath("templates");
+        run.pages = {systemPage(systemValues("SysTick"))};
+        QVERIFY(!run.Generate(dir.filePath("out")));
+        QVERIFY2(run.Failure().startsWith("fb_system.c") || run.Failure().contains("SYSTEM"), qPrintable(run.Failure()));
+        QVERIFY(!QFileInfo::exists(dir.filePath("out/src/fb_system.c")));
+        QVERIFY(!QFileInfo::exists(dir.filePath("out/inc/fb_system.h")));
+    }
+
+    // A group name that cannot name a file is no file of the lists, and the split run names it.
+    void aGroupNameThatCannotNameAFile()
+    {
+        QTemporaryDir dir;
+        Run run(CHIP_C620);
+        run.split = true;
+        run.pages = {pageOf("USART1", "USART", true), pageOf("CRC", "CRC", true)};
+        run.pages[1].GroupName = "../crc";
+        const QStringList removed = run.Make().GetRemoveFileList();
+        QVERIFY(!removed.join(' ').contains(".."));
+        for (const ProjectFileGroup &group : run.generator->GetProjectGroupList())
+            for (const ProjectFile &file : group.files)
+                QVERIFY2(!file.fileName.contains(".."), qPrintable(file.fileName));
+        QVERIFY(!run.Generate(dir.path()));
+        QVERIFY(run.generator->UserMessages().value(0).second.contains("../crc"));
+    }
+
+    // Requests in states 0 and 1 are not configured: only the one in use brings its controller.
+    void onlyRequestsInUseAreConfigured()
+    {
+        Run run(CHIP_C618);
+        run.design.AddRequest("USART1_TX", "DMA2_Channel1", "DMA2")->state = DMARequest::Available;
+        run.design.AddRequest("USART2_TX", "DMA2_Channel2", "DMA2")->state = DMARequest::NotAvailable;
+        GenerateCode_All &g = run.Make();
+        QVERIFY(!g.IsDmaControllerUsed("DMA2"));
+        QVERIFY(!g.GetNecessaryDriverModuleList().contains("vn48c618_dma"));
+        run.design.AddRequest("USART3_TX", "DMA1_Channel1", "DMA1");
+        QVERIFY(run.Make().IsDmaControllerUsed("DMA1"));
+        QVERIFY(!run.generator->IsDmaControllerUsed("DMA2"));
+    }
+
+    // The peripheral clock lines follow the family's conditions.
+    void peripheralClocks_data()
+    {
+        QTest::addColumn<int>("kind");
+        QTest::addColumn<QList<IpPageRecord>>("pages");
+        QTest::addColumn<QStringList>("kept");
+        QTest::addColumn<QStringList>("gone");
+        QTest::newRow("C611 comparator alone") << int(CHIP_C611) << QList<IpPageRecord>{pageOf("CMP1", "CMP", true)}
+                                               << QStringList{"CMP"} << QStringList{"SCFG", "ADC1"};
+        QTest::newRow("C611 CAN1 alone") << int(CHIP_C611) << QList<IpPageRecord>{pageOf("CAN1", "CAN", true)}
+                                         << QStringList{"CAN1", "SCFG"} << QStringList{"CMP"};
+        QTest::newRow("C620 CAN1 alone") << int(CHIP_C620) << QList<IpPageRecord>{pageOf("CAN1", "CAN", true)}
+                                         << QStringList{"CAN1"} << QStringList{"SCFG"};
+        QTest::newRow("C618 EXINT, no pin") << int(CHIP_C618) << QList<IpPageRecord>{pageOf("EXINT", "EXINT", true)}
+                                            << QStringList{"SCFG"} << QStringList{"GPIOA"};
+        for (int kind : {CHIP_C611, CHIP_C618, CHIP_C620})
+            QTest::newRow(qPrintable(kindName(kind) + " I2S2 alone")) << kind
+                << QList<IpPageRecord>{pageOf("I2S2", "I2S", true)} << QStringList{"SPI2"} << QStringList{"SPI1"};
+        QTest::newRow("C620 TMR6 time base, page off")
+            << int(CHIP_C620) << QList<IpPageRecord>{pageOf("TMR6", "TMR6_7", false), systemPage(systemValues("TMR6"))}
+            << QStringList{"TMR6"} << QStringList{"TMR7"};
+        QTest::newRow("C618 USART8 printf, page off")
+            << int(CHIP_C618)
+            << QList<IpPageRecord>{pageOf("USART8", "USART", false), systemPage(systemValues("SysTick", "Interrupt", "USART8"))}
+            << QStringList{"USART8"} << QStringList{"USART1"};
+        QTest::newRow("C618 XMC bank 2") << int(CHIP_C618)
+                                         << QList<IpPageRecord>{pageOf("XMC_NORFlash-PSRAM-LCD_2", "XMC2", true)}
+                                         << QStringList{"XMC"} << QStringList{"DAC"};
+    }
+    void peripheralClocks()
+    {
+        QFETCH(int, kind);
+        QFETCH(QList<IpPageRecord>, pages);
+        QFETCH(QStringList, kept);
+        QFETCH(QStringList, gone);
+        Run run(kind);
+        run.pages = pages;
+        GenerateCode_All &g = run.Make();
+        QString source = templateText(kind, prefixOf(kind) + "_fb_config.c");
+        QVERIFY(g.ReplaceConfigPeriphClockSection(source));
+        QVERIFY(!source.contains("periph clock]"));
+        source = clockFunction(source);
+        for (const QString &clock : kept) {
+            const QString call = "crm_periph_clock_enable(CRM_" + clock + "_PERIPH_CLOCK, TRUE);";
+            QVERIFY2(source.contains(call), qPrintable(call));
+        }
+        for (const QString &clock : gone)
+            QVERIFY2(!source.contains("CRM_" + clock + "_PERIPH_CLOCK"), qPrintable(clock));
+    }
+
+    // Nothing in use: without NotUsedPinAnalog the clock function goes from all three files; with
+    // it the source keeps an empty function while the header and main.c drop prototype and call.
+    void noPeripheralClockInUse_data()
+    {
+        QTest::addColumn<bool>("analog");
+        QTest::newRow("pins left alone") << false;
+        QTest::newRow("unused pins analog") << true;
+    }
+    void noPeripheralClockInUse()
+    {
+        QFETCH(bool, analog);
+        Run run(CHIP_C611);
+        run.notUsedPinAnalog = analog;
+        run.pages = {pageOf("CRC", "CRC", false)};
+        GenerateCode_All &g = run.Make();
+        QString source = templateText(CHIP_C611, "vn48c611_615_fb_config.c");
+        QString header = templateText(CHIP_C611, "vn48c611_615_fb_config.h");
+        QString main = templateText(CHIP_C611, "main.c");
+        QVERIFY(g.ReplaceConfigPeriphClockSection(source) && g.KeepConfigPeriphClockSection(header)
+                && g.KeepConfigPeriphClockSection(main));
+        QCOMPARE(source.contains("void fb_periph_clock_config(void)\n{\n}\n"), analog);
+        QVERIFY(!clockFunction(source).contains("crm_periph_clock_enable("));
+        QVERIFY(!header.contains("fb_periph_clock_config"));
+        QVERIFY(!main.contains("fb_periph_clock_config"));
+    }
+
+    // Instances a device may lack lose their sections when no page of theirs was met; a page that
+    // is there but off loses them through the page.
+    void absentInstancesLoseTheirSections_data()
+    {
+        QTest::addColumn<int>("kind");
+        QTest::addColumn<QList<IpPageRecord>>("pages");
+        QTest::addColumn<QStringList>("gone");
+        QTest::newRow("C618 without USART8 and XMC pages")
+            << int(CHIP_C618) << QList<IpPageRecord>{pageOf("USART1", "USART", false)}
+            << QStringList{"usart8", "xmc_bank1_nor_sram1", "xmc_bank1_nor_sram2", "xmc_bank1_nor_sram4"};
+        QTest::newRow("C618 USART8 off") << int(CHIP_C618) << QList<IpPageRecord>{pageOf("USART8", "USART", false)}
+                                         << QStringList{"usart8"};
+        QTest::newRow("C620 without SCFG, SPI3 and I2S3")
+            << int(CHIP_C620) << QList<IpPageRecord>{pageOf("SPI1", "SPI", false)} << QStringList{"scfg", "spi3", "i2s3"};
+    }
+    void absentInstancesLoseTheirSections()
+    {
+        QFETCH(int, kind);
+        QFETCH(QList<IpPageRecord>, pages);
+        QFETCH(QStringList, gone);
+        Run run(kind);
+        run.pages = pages;
+        GenerateCode_All &g = run.Make();
+        QString source = templateText(kind, prefixOf(kind) + "_fb_config.c");
+        QString header = templateText(kind, prefixOf(kind) + "_fb_config.h");
+        QString main = templateText(kind, "main.c");
+        QVERIFY(g.GenerateFbConfigCIPs(source) && g.GenerateFbConfigHIPs(header) && g.GenerateMainCIPs(main));
+        for (const QString &instance : gone) {
+            const QString tag = "[#" + instance + " function]";
+            QVERIFY2(templateText(kind, prefixOf(kind) + "_fb_config.c").contains(tag), qPrintable(tag));
+            QVERIFY2(!source.contains(tag) && !header.contains(tag) && !main.contains(tag), qPrintable(tag));
+        }
+    }
+
+    // The C611/C615 counts its DEBUG page in use by the SWO output alone, while main.c keeps the
+    // debug block only with the page on as well; pages of one group give one include.
+    void usedKindsAndSplitIncludes()
+    {
+        Run run(CHIP_C611);
+        run.split = true;
+        run.pages = {pageOf("DEBUG", "DEBUG", false, {{"SWO", "ENABLE"}}), pageOf("USART1", "USART", true),
+                     pageOf("USART2", "USART", true), pageOf("ADC1", "ADC", false)};
+        GenerateCode_All &g = run.Make();
+        QCOMPARE(g.GetUsedIpKinds(), QStringList({"DEBUG", "USART"}));
+        QString main = templateText(CHIP_C611, "main.c");
+        QVERIFY(g.ReplaceSplitIncludeSection(main) && g.GenerateMainCIPs(main));
+        QVERIFY(!main.contains("[#debug function]") && !main.contains("fb_debug_config"));
+        QCOMPARE(main.count("#include \"fb_usart.h\""), 1);
+        QVERIFY(main.contains("#include \"fb_debug.h\"\n#include \"fb_usart.h\"\n"));
+
+        run.pages[0].Enabled = true;
+        main = templateText(CHIP_C611, "main.c");
+        QVERIFY(run.Make().GenerateMainCIPs(main));
+        QVERIFY(main.contains("fb_debug_config();"));
+        // The shared query of the other families leaves DEBUG out.
+        Run c620(CHIP_C620);
+        c620.pages = run.pages;
+        QCOMPARE(c620.Make().GetUsedIpKinds(), QStringList({"USART"}));
+    }
+
+    // The module defines of <prefix>_conf.h: what each family tests, and what it leaves alone.
+    void moduleDefines()
+    {
+        Run c620(CHIP_C620);
+        c620.pages = allPagesOff(CHIP_C620);
+        QString conf = templateText(CHIP_C620, "vn48c620_conf.h");
+        QVERIFY(c620.Make().DisableUnusedModuleDefines(conf));
+        const QStringList tested = {"TMR", "ERTC", "GPIO", "I2C", "USART", "ADC", "SPI", "DMA", "DEBUG",
+                                    "CRC", "WWDT", "WDT", "EXINT", "SCFG", "USB", "ACC", "CAN"};
+        for (const QString &module : tested)
+            QVERIFY2(conf.contains("/*#define " + module + "_MODULE_ENABLED"), qPrintable(module));
+        for (const QString module : {"CRM", "PWC", "FLASH", "MISC"})
+            QVERIFY2(conf.contains("\n#define " + module + "_MODULE_ENABLED"), qPrintable(module));
+        QCOMPARE(conf.count("/*#define "), tested.size());
+
+        // TMR3 only as the time base keeps the timer module in each family.
+        for (int kind : {CHIP_C611, CHIP_C618, CHIP_C620}) {
+            Run run(kind);
+            run.pages = {pageOf("TMR3", "TMR3", false), systemPage(systemValues("TMR3"))};
+            QString text = templateText(kind, prefixOf(kind) + "_conf.h");
+            QVERIFY(run.Make().DisableUnusedModuleDefines(text));
+            QVERIFY2(text.contains("\n#define TMR_MODULE_ENABLED"), qPrintable(kindName(kind)));
+        }
+
+        // A define the template lacks fails the pass.
+        QString cut = templateText(CHIP_C611, "vn48c611_615_conf.h").remove("#define CMP_MODULE_ENABLED\n");
+        Run c611(CHIP_C611);
+        QVERIFY(!c611.Make().DisableUnusedModuleDefines(cut));
+    }
+
+    // Without the flag only HEXT_VALUE changes.
+    void withoutNecessaryFilesOnlyTheCrystalChanges()
+    {
+        QTemporaryDir dir;
+        Run run(CHIP_C618);
+        run.necessaryFiles = false;
+        run.pages = {pageOf("CRC", "CRC", false)};
+        QVERIFY2(run.Generate(dir.path()), qPrintable(run.Failure()));
+        const QString written = readFile(dir.filePath("inc/vn48c618_conf.h"));
+        QString expected = templateText(CHIP_C618, "vn48c618_conf.h");
+        expected.replace("((uint32_t)8000000)", "((uint32_t)12000000)");
+        QCOMPARE(written, expected);
+    }
+
+    // Dispatch: a disabled page reaches its step, whose remove form takes the section; a keeper for
+    // an instance it does not serve fails.
+    void dispatchSteps()
+    {
+        Run run(CHIP_C620);
+        GenerateCode_All &g = run.Make();
+        QString source = templateText(CHIP_C620, "vn48c620_fb_config.c");
+        QVERIFY(g.RunDispatchStep("GenerateAdcFunction", source, pageOf("ADC1", "ADC", false)));
+        QVERIFY(!source.contains("[#adc1 function]"));
+
+        QString header = templateText(CHIP_C611, "vn48c611_615_fb_config.h");
+        Run c611(CHIP_C611);
+        c611.pages = {pageOf("I2C1", "I2C", true), pageOf("I2C3", "I2C", true)};
+        QVERIFY(!c611.Make().RunDispatchStep("KeepI2c1I2c2Function", header, c611.pages[1]));
+        QVERIFY(!c611.generator->GenerateFbConfigHIPs(header));
+
+        // A step of the family's emitters still to come stops on an enabled page, naming it.
+        QTemporaryDir dir;
+        Run adc(CHIP_C620);
+        adc.pages = {pageOf("ADC1", "ADC", true)};
+        QVERIFY(!adc.Generate(dir.path()));
+        QVERIFY2(adc.Failure().contains("GenerateAdcFunction (ADC1)"), qPrintable(adc.Failure()));
+    }
+
+    // The driver modules each family's project takes.
+    void driverModules_data()
+    {
+        QTest::addColumn<int>("kind");
+        QTest::addColumn<QList<IpPageRecord>>("pages");
+        QTest::addColumn<QString>("request");
+        QTest::addColumn<QStringList>("needed");
+        const QStringList base = {"crm", "pwc", "flash", "misc"};
+        QTest::newRow("C611 nothing in use") << int(CHIP_C611) << QList<IpPageRecord>{} << "" << base;
+        QTest::newRow("C611 CAN1") << int(CHIP_C611) << QList<IpPageRecord>{pageOf("CAN1", "CAN", true)} << ""
+                                   << QStringList{"crm", "pwc", "can", "flash", "misc", "scfg"};
+        QTest::newRow("C620 CAN1") << int(CHIP_C620) << QList<IpPageRecord>{pageOf("CAN1", "CAN", true)} << ""
+                                   << QStringList{"crm", "pwc", "flash", "misc", "can"};
+        QTest::newRow("C611 CMP1") << int(CHIP_C611) << QList<IpPageRecord>{pageOf("CMP1", "CMP", true)} << ""
+                                   << QStringList{"crm", "cmp", "pwc", "flash", "exint", "misc"};
+        QTest::newRow("C611 DMA1 request") << int(CHIP_C611) << QList<IpPageRecord>{} << "DMA1"
+                                           << QStringList{"crm", "pwc", "dma", "flash", "misc", "scfg"};
+        QTest::newRow("C618 DMA2 request") << int(CHIP_C618) << QList<IpPageRecord>{} << "DMA2"
+                                           << QStringList{"crm", "pwc", "dma", "flash", "misc"};
+        QTest::newRow("V618 ADC1") << int(CHIP_V618) << QList<IpPageRecord>{pageOf("ADC1", "ADC", true)} << ""
+                                   << QStringList{"crm", "pwc", "adc", "flash", "misc"};
+        QTest::newRow("C618 XMC bank 3") << int(CHIP_C618)
+                                         << QList<IpPageRecord>{pageOf("XMC_NORFlash-PSRAM-LCD_3", "XMC3", true)} << ""
+                                         << base;
+        QTest::newRow("C620 USART1, TMR6 time base, port A, DMA1")
+            << int(CHIP_C620)
+            << QList<IpPageRecord>{pageOf("USART1", "USART", true), pageOf("TMR6", "TMR6_7", false),
+                                   systemPage(systemValues("TMR6"))}
+            << "DMA1" << QStringList{"crm", "tmr", "gpio", "usart", "pwc", "dma", "flash", "misc"};
+    }
+    void driverModules()
+    {
+        QFETCH(int, kind);
+        QFETCH(QList<IpPageRecord>, pages);
+        QFETCH(QString, request);
+        QFETCH(QStringList, needed);
+        Run run(kind);
+        run.pages = pages;
+        if (!request.isEmpty())
+            run.design.AddRequest("USART1_TX", request + "_Channel1", request);
+        if (QTest::currentDataTag() == QByteArray("C620 USART1, TMR6 time base, port A, DMA1"))
+            run.AddOutput("PA5", 5);
+        GenerateCode_All &g = run.Make();
+        QStringList expected;
+        for (const QString &module : needed)
+            expected << prefixOf(kind) + "_" + module;
+        QCOMPARE(g.GetNecessaryDriverModuleList(), expected);
+    }
+
+    // The full driver lists, and the lists of the split files and middlewares.
+    void projectLists()
+    {
+        Run c611(CHIP_C611);
+        QCOMPARE(c611.Make().GetAllDriverModuleList().join(' '),
+                 QString("adc can cmp crc crm debug dma ertc exint flash gpio i2c misc pwc scfg spi tmr usart wdt "
+                         "wwdt").replace(QRegExp("(\\w+)"), "vn48c611_615_\\1"));
+        QVERIFY(c611.generator->GetCopyFileList().isEmpty());
+        Run v618(CHIP_V618);
+        QCOMPARE(v618.Make().GetAllDriverModuleList().size(), 23);
+        QVERIFY(v618.generator->GetAllDriverModuleList().first() == "vn48v618_crm"
+                && v618.generator->GetAllDriverModuleList().last() == "vn48v618_xmc");
+        Run c620(CHIP_C620);
+        QCOMPARE(c620.Make().GetAllDriverModuleList().size(), 21);
+
+        // Split off: every group's pair goes, DMA and GPIO included; on: the used groups' sources.
+        Run run(CHIP_C620);
+        run.pages = {pageOf("USART1", "USART", true), pageOf("SPI1", "SPI", false), systemPage(systemValues("NONE"))};
+        const QStringList removed = run.Make().GetRemoveFileList();
+        for (const QString group : {"usart", "spi", "dma", "gpio"})
+            QVERIFY2(removed.contains("fb_" + QString(group) + ".c") && removed.contains("fb_" + QString(group) + ".h"),
+                     qPrintable(group));
+        run.split = true;
+        const QList<ProjectFileGroup> groups = run.Make().GetProjectGroupList();
+        QVERIFY(!groups.isEmpty());
+        const ProjectFileGroup &split = groups.last();
+        QCOMPARE(split.name, QString("user"));
+        QCOMPARE(split.files.size(), 1);
+        QCOMPARE(split.files.first().fileName, QString("fb_usart.c"));
+        QCOMPARE(split.files.first().relativePath, QString("..\\src\\fb_usart.c"));
+        QVERIFY(!run.generator->GetRemoveFileList().contains("fb_usart.c"));
+    }
+
+    // The SYSTEM step on each family's time-base rows.
+    void timeBase_data()
+    {
+        QTest::addColumn<int>("kind");
+        QTest::addColumn<QString>("timer");
+        QTest::addColumn<QString>("mode");
+        QTest::addColumn<int>("apb1Div");
+        QTest::addColumn<QStringList>("inSystem");
+        QTest::addColumn<QStringList>("notInSystem");
+        QTest::addColumn<QString>("handler");
+        QTest::newRow("C611 TMR4, APB1 undivided")
+            << int(CHIP_C611) << "TMR4" << "Interrupt" << 1 << QStringList{"frequency = crm_clocks.apb1_freq;", "TMR4"}
+            << QStringList{"apb1_freq * 2", "apb2_freq"} << "TMR4_GLOBAL_IRQHandler";
+        QTest::newRow("C611 TMR4, APB1 divided")
+            << int(CHIP_C611) << "TMR4" << "Interrupt" << 2 << QStringList{"frequency = crm_clocks.apb1_freq * 2;"}
+            << QStringList{"frequency = crm_clocks.apb1_freq;"} << "TMR4_GLOBAL_IRQHandler";
+        QTest::newRow("C618 TMR10") << int(CHIP_C618) << "TMR10" << "Interrupt" << 2 << QStringList{"apb2_freq", "TMR10"}
+                                    << QStringList{"apb1_freq"} << "TMR1_OVF_TMR10_IRQHandler";
+        QTest::newRow("C618 TMR5") << int(CHIP_C618) << "TMR5" << "Interrupt" << 2 << QStringList{"apb1_freq", "TMR5"}
+                                   << QStringList{"apb2_freq"} << "";
+        QTest::newRow("C620 SysTick polling") << int(CHIP_C620) << "SysTick" << "Polling" << 2
+                                              << QStringList{"SysTick"} << QStringList{"apb1_freq", "apb2_freq"} << "";
+    }
+    void timeBase()
+    {
+        QFETCH(int, kind);
+        QFETCH(QString, timer);
+        QFETCH(QString, mode);
+        QFETCH(int, apb1Div);
+        QFETCH(QStringList, inSystem);
+        QFETCH(QStringList, notInSystem);
+        QFETCH(QString, handler);
+        QTemporaryDir dir;
+        Run run(kind, apb1Div);
+        if (!handler.isEmpty())
+            run.design.AddInterrupt(QString(handler).replace("IRQHandler", "IRQn"), handler, true);
+        run.pages = {systemPage(systemValues(timer, mode))};
+        QVERIFY2(run.Generate(dir.path()), qPrintable(run.Failure()));
+        const QString system = readFile(dir.filePath("src/fb_system.c"));
+        for (const QString &text : inSystem)
+            QVERIFY2(system.contains(text), qPrintable(text));
+        for (const QString &text : notInSystem)
+            QVERIFY2(!system.contains(text), qPrintable(text));
+        QCOMPARE(system.contains("fb_timebase_increase"), mode == "Interrupt");
+        const QString interrupts = readFile(dir.filePath("src/" + prefixOf(kind) + "_int.c"));
+        QCOMPARE(interrupts.contains("fb_timebase_handler();"), !handler.isEmpty());
+        QCOMPARE(interrupts.contains("#include \"fb_system.h\""), mode == "Interrupt");
+        if (!handler.isEmpty()) {
+            const int body = interrupts.indexOf("void " + handler + "(void)");
+            QVERIFY(body >= 0 && interrupts.indexOf("fb_timebase_handler();", body) > body);
+        }
+        const QString main = readFile(dir.filePath("src/main.c"));
+        QVERIFY(main.contains("#include \"fb_system.h\"") && main.contains("fb_timebase_init();"));
+    }
+
+    // A disabled SYSTEM page writes no fb_system file and takes its sections out of main.c and the
+    // interrupt source.
+    void aDisabledSystemPageWritesNoSystemFile()
+    {
+        QTemporaryDir dir;
+        Run run(CHIP_C611);
+        run.pages = {systemPage(systemValues("SysTick"), false)};
+        QVERIFY2(run.Generate(dir.path()), qPrintable(run.Failure()));
+        QVERIFY(!QFileInfo::exists(dir.filePath("src/fb_system.c")) && !QFileInfo::exists(dir.filePath("inc/fb_system.h")));
+        const QString main = readFile(dir.filePath("src/main.c"));
+        QVERIFY(!main.contains("fb_system.h") && !main.contains("fb_timebase_init") && !main.contains("systick_interrupt"));
+        QVERIFY(!readFile(dir.filePath("src/vn48c611_615_int.c")).contains("fb_system.h"));
+    }
+};
+
+FORGE_TEST_CLASS(TestC61xGenerators)
+#include "tst_C61xGenerators.moc"
