@@ -104,6 +104,17 @@ FAMILIES = {
         "modules": MUX_MODULES,
         "series": ["VN48C697"],
     },
+    # One OTG core; the generated projects take its drivers by the family's modules.
+    "VN48C620": {
+        "code": "c620",
+        "core": "cm4",
+        "cpu": "cortex-m4",
+        "crm_group": "VN48_CRM_PLL_MODE",
+        "boards": ["c620"],
+        "modules": ["acc", "adc", "can", "crc", "crm", "debug", "dma", "ertc", "exint", "flash", "gpio", "i2c",
+                    "misc", "pwc", "scfg", "spi", "tmr", "usart", "usb", "wdt", "wwdt"],
+        "series": ["VN48C620"],
+    },
     "VN48E033": {
         "code": "e033",
         "core": "cm0plus",

@@ -213,9 +213,11 @@ QStringList GenerateCode_All::WriterPassNames()
 
 QStringList GenerateCode_All::DesignStepPassNames()
 {
-    // The EDMA stream functions (source), defines (header) and main.c calls, beside the DMA passes.
+    // The EDMA stream functions (source), defines (header) and main.c calls, beside the DMA passes;
+    // the DMA channel functions, defines and main.c calls of a family's own DMA step.
     return {QStringLiteral("GenerateEdmaStreamInit"), QStringLiteral("GenerateEdmaStreamDefines"),
-            QStringLiteral("GenerateEdmaMainStreamInit")};
+            QStringLiteral("GenerateEdmaMainStreamInit"), QStringLiteral("GenerateDmaFunction"),
+            QStringLiteral("GenerateDmaHeaderFunction"), QStringLiteral("GenerateDmaMainCalls")};
 }
 
 bool GenerateCode_All::RunDesignStep(const QString &stepName, const QString &dir, QString &text)

@@ -539,6 +539,11 @@ private slots:
         adc.pages = {pageOf("ADC1", "ADC", true)};
         QVERIFY(!adc.Generate(dir.path()));
         QVERIFY2(adc.Failure().contains("GenerateAdcFunction (ADC1)"), qPrintable(adc.Failure()));
+        // So does a DMA request in use, until the family's DMA emitter comes.
+        Run dma(CHIP_C611);
+        dma.design.AddRequest("USART1_TX", "DMA1_Channel1", "DMA1");
+        QVERIFY(!dma.Generate(dir.filePath("dma")));
+        QCOMPARE(dma.Failure(), QString("vn48c611_615_fb_config.c: GenerateDmaFunction"));
     }
 
     // The driver modules each family's project takes.

@@ -192,7 +192,8 @@ private slots:
             QVERIFY2(!ld.isEmpty(), qPrintable(d.name + ": no " + stem + "_FLASH.ld"));
             QCOMPARE(RegionKb(ld, "FLASH"), d.flashKb);
             QCOMPARE(RegionKb(ld, "RAM"), smallestRam.value(stem));
-            QVERIFY2(smallestRam.value(stem) == d.ramKb || d.name == "VN48C697VGT7", qPrintable(d.name));
+            QVERIFY2(smallestRam.value(stem) == d.ramKb || d.name == "VN48C697VGT7" || d.name == "VN48C620VCT7",
+                     qPrintable(d.name));
             const QString icf = ReadText(startup + "iar/linker/" + stem + ".icf");
             const auto end = [](quint32 start, int kb) {
                 return QString("0x%1;").arg(start + quint32(kb) * 1024 - 1, 8, 16, QChar('0')).toUpper().replace("0X", "0x");
@@ -204,7 +205,8 @@ private slots:
         }
         // Every series whose projects the program writes has its pack.
         checked.sort();
-        QCOMPARE(checked, QStringList({"VN48C512", "VN48C516", "VN48C536E", "VN48C539", "VN48C570", "VN48C697", "VN48V536E"}));
+        QCOMPARE(checked, QStringList({"VN48C512", "VN48C516", "VN48C536E", "VN48C539", "VN48C570", "VN48C620", "VN48C697",
+                                       "VN48V536E"}));
     }
 
     // Every remap group a device of the database names is declared by the firmware headers of the

@@ -11,6 +11,7 @@
 #include "codegen/GenerateCode_CANFD.h"
 #include "codegen/GenerateCode_CRC.h"
 #include "codegen/GenerateCode_DAC.h"
+#include "codegen/GenerateCode_DMA.h"
 #include "codegen/GenerateCode_DEBUG.h"
 #include "codegen/GenerateCode_EMAC.h"
 #include "codegen/GenerateCode_ERTC.h"
@@ -1733,6 +1734,43 @@ DispatchStep OwnFill(unsigned lists, const QStringList &instances)
     return Pending(lists, Keeper(Instances(instances)));
 }
 
+// A DMA step of the family's one-controller emitter, which comes next: with no request in use the
+// channel sections go as the shared DMA emitter settles them; a request in use stops the run naming
+// the step.
+DispatchStep PendingDma(bool (GenerateCode_DMA::*entry)(QString &))
+{
+    DispatchStep step;
+    step.create = [](int kind, const QString &instance) { return std::make_unique<GenerateCode_IP>(kind, instance); };
+    step.entry = [entry](GenerateCode_IP &e, QString &t) {
+        if (e.IsEnabled())
+            return false;
+        GenerateCode_DMA dma(e.ChipKindValue());
+        dma.SetFamilyForm(e.Form());
+        dma.SetTemplateRoot(e.StepTemplateRoot());
+        dma.SetDmaOutputDirectory(e.StepOutputDirectory());
+        return (dma.*entry)(t);
+    };
+    step.lists = HandEnabled | HandNvic | HandDma;
+    return step;
+}
+
+// The DMA passes of the C611/C615 and C620 (all three) and of the C618/V618 (main.c's only).
+WriterPasses C61xPasses(bool xmcPinFunction, bool ownDmaFiles)
+{
+    WriterPasses w = CommonPasses(xmcPinFunction);
+    const auto replace = [](QList<WriterPassRow> &rows, const QString &from, const QString &to) {
+        for (WriterPassRow &row : rows)
+            if (row.pass == from)
+                row.pass = to;
+    };
+    if (ownDmaFiles) {
+        replace(w.source, "GenerateDmaChannelInit", "GenerateDmaFunction");
+        replace(w.header, "GenerateDmaChannelDefines", "GenerateDmaHeaderFunction");
+    }
+    replace(w.main, "GenerateDmaMainChannels", "GenerateDmaMainCalls");
+    return w;
+}
+
 // Keepers and fills of landed emitters the three families share.
 Steps C61xSharedSteps()
 {
@@ -1753,6 +1791,9 @@ Steps C61xSharedSteps()
     s["GenerateTmr1Function"] = OwnFill(kAllLists, {"TMR1"});
     s["GenerateScfgFunction"] = OwnFill(HandEnabled | HandParams, {"SCFG"});
     s["RemoveScfgFunction"] = s["GenerateScfgFunction"];
+    s["GenerateDmaFunction"] = PendingDma(&GenerateCode_DMA::EmitDmaChannelInit);
+    s["GenerateDmaHeaderFunction"] = PendingDma(&GenerateCode_DMA::EmitDmaChannelDefines);
+    s["GenerateDmaMainCalls"] = PendingDma(&GenerateCode_DMA::EmitDmaMainChannels);
     return s;
 }
 
@@ -2375,7 +2416,7 @@ const FamilyProfile &ProfileC611C615()
         FamilyProfile p;
         p.kinds = {CHIP_C611, CHIP_C615};
         p.writers = kCommonWriters;
-        p.passes = CommonPasses(false);
+        p.passes = C61xPasses(false, true);
         p.steps = C611Steps();
         p.source = C611Source();
         p.header = C611Keep("KeepIPFunction");
@@ -2402,7 +2443,7 @@ const FamilyProfile &ProfileC618V618()
         FamilyProfile p;
         p.kinds = {CHIP_C618, CHIP_V618};
         p.writers = kMiddlewareFirstWriters;
-        p.passes = CommonPasses(true);
+        p.passes = C61xPasses(true, false);
         p.steps = C618Steps();
         p.source = C618Source();
         p.header = C618Keep("KeepIPFunction");
@@ -2426,7 +2467,7 @@ const FamilyProfile &ProfileC620()
         FamilyProfile p;
         p.kinds = {CHIP_C620};
         p.writers = kMiddlewareFirstWriters;
-        p.passes = CommonPasses(false);
+        p.passes = C61xPasses(false, true);
         p.steps = C620Steps();
         p.source = C620Source();
         p.header = C620Keep("KeepUsart1To4Function");
