@@ -104,6 +104,16 @@ FAMILIES = {
         "modules": MUX_MODULES,
         "series": ["VN48C697"],
     },
+    "VN48C611_615": {
+        "code": "c611_615",
+        "core": "cm4",
+        "cpu": "cortex-m4",
+        "crm_group": "VN48_CRM_PLL_MODE",
+        "boards": ["c611", "c615"],
+        "modules": ["adc", "can", "cmp", "crc", "crm", "debug", "dma", "ertc", "exint", "flash", "gpio", "i2c",
+                    "misc", "pwc", "scfg", "spi", "tmr", "usart", "wdt", "wwdt"],
+        "series": ["VN48C611", "VN48C615"],
+    },
     # One OTG core; the generated projects take its drivers by the family's modules.
     "VN48C620": {
         "code": "c620",

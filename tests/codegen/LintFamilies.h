@@ -46,6 +46,8 @@ inline const QList<Family> &Families()
 inline const QList<Family> &GpioAndSystemFamilies()
 {
     static const QList<Family> families = {
+        {"VN48C611", "VN48C611VCT7", "VN48_CRM_PLL_MODE", {}, false, QString()},
+        {"VN48C615", "VN48C615VET7", "VN48_CRM_PLL_MODE", {}, false, QString()},
         {"VN48C620", "VN48C620VCT7", "VN48_CRM_PLL_MODE", {}, false, QString()},
         {"VN48C620", "VN48C620RCT7", "VN48_CRM_PLL_MODE", {}, false, QString()},
     };

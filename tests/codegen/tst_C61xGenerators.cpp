@@ -78,7 +78,7 @@ QList<IpPageRecord> allPagesOff(int kind)
                                             {"EXINT", "EXINT"}, {"SCFG", "SCFG"}, {"IRTMR", "IRTMR"}};
     if (kind == CHIP_C611 || kind == CHIP_C615) {
         pages << qMakePair(QString("CMP1"), QString("CMP")) << qMakePair(QString("TMR4"), QString("TMR4"))
-              << qMakePair(QString("TMR6"), QString("TMR6"));
+              << qMakePair(QString("TMR6"), QString("TMR6_7"));
     } else {
         pages << qMakePair(QString("TMR2"), QString("TMR2")) << qMakePair(QString("TMR6"), QString("TMR6_7"))
               << qMakePair(QString("TMR7"), QString("TMR6_7")) << qMakePair(QString("USART3"), QString("USART"))

@@ -3,8 +3,8 @@ SWO pin's set-up, which stands complete in the template), their lists (periphera
 template order, driver modules, the peripheral interrupts in vector order) and the handlers that
 count the time base.
 
-The C620 takes its interrupts from the chip database's series; the C611/C615 and C618/V618 lists are
-the family's until their series are in the database.
+The C611/C615 and C620 take their interrupts from the chip database's series; the C618/V618 list is
+the family's until its series is in the database.
 """
 
 import os
@@ -50,21 +50,6 @@ def _head():
             irq("CRM", ["CRM"], "Clock and reset manager interrupt", "时钟和复位管理中断")] + exint_irqs()[:5]
 
 
-# The C611/C615: TMR1's lines share one interrupt, TMR15 to TMR17 have one each.
-C611_IRQS = (
-    _head()
-    + [global_irq("ADC1"), irq("CMP1", ["CMP1"], "CMP1 interrupt through EXINT line 21", "CMP1中断（EXINT线21）")]
-    + _can_irqs("CAN1") + [exint_irqs()[5]]
-    + [irq("TMR1_BRK_OVF_TRG_HALL", ["TMR1", timebase("TMR1")], "TMR1 break, overflow, trigger and hall interrupt",
-           "TMR1刹车、溢出、触发和霍尔中断"),
-       irq("TMR1_CH", ["TMR1"], "TMR1 channel interrupt", "TMR1通道中断")]
-    + [general_timer_irq(t) for t in ("TMR3", "TMR4")]
-    + i2c_irqs("I2C1") + i2c_irqs("I2C2")
-    + [global_irq(i) for i in ("SPI1", "SPI2", "USART1", "USART2")]
-    + [exint_irqs()[6], irq("ERTCAlarm", ["ERTC"], "ERTC alarm interrupt", "ERTC闹钟中断")]
-    + [general_timer_irq(t) for t in ("TMR6", "TMR15", "TMR16", "TMR17")]
-)
-
 C618_IRQS = (
     _head()
     + [global_irq("ADC1")] + _can_irqs("CAN1") + [exint_irqs()[5]]
@@ -93,19 +78,15 @@ C618_IRQS = (
     + [global_irq(i) for i in ("USART7", "USART8", "ACC")]
 )
 
-C611_DMA_CHANNELS = {"DMA1": [None] * 7}
 C618_DMA_CHANNELS = {"DMA1": [None] * 7, "DMA2": [None] * 7}
 
-# (handler, time-base section inside it) of the three folders; the C620's follow the interrupts of
-# its series in the chip database.
+# (handler, time-base section inside it) of the three folders; the C611/C615 and C620 ones follow the
+# interrupts of their series in the chip database.
 C611_TIMEBASE = [
-    ("TMR1_BRK_OVF_TRG_HALL_IRQHandler", "TimeBase_TMR1_Handler"),
+    ("TMR1_OVF_TMR10_IRQHandler", "TimeBase_TMR1_Handler"),
     ("TMR3_GLOBAL_IRQHandler", "TimeBase_TMR3_Handler"),
     ("TMR6_GLOBAL_IRQHandler", "TimeBase_TMR6_Handler"),
     ("TMR4_GLOBAL_IRQHandler", "TimeBase_TMR4_Handler"),
-    ("TMR15_GLOBAL_IRQHandler", "TimeBase_TMR15_Handler"),
-    ("TMR16_GLOBAL_IRQHandler", "TimeBase_TMR16_Handler"),
-    ("TMR17_GLOBAL_IRQHandler", "TimeBase_TMR17_Handler"),
 ]
 C618_TIMEBASE = [
     ("TMR1_OVF_TMR10_IRQHandler", "TimeBase_TMR1_TMR10_Handler"),

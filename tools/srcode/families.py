@@ -246,8 +246,8 @@ def _c61x_rows():
                serial=dict(serial, usarts=["USART1", "USART2"], spis=["SPI1", "SPI2"], i2ss=["I2S1", "I2S2"],
                            i2cs=["I2C1", "I2C2"], usb_otg=[]),
                system=["watchdog", "crc", "irtmr", "exint", "pwc", "scfg", "ertc", "debug_swo"],
-               clocks=c61x.C611_CLOCKS, modules=c61x.C611_MODULES, irqs=(c61x.C611_IRQS, c61x.C611_DMA_CHANNELS),
-               timebase=c61x.C611_TIMEBASE, sections=D240_SECTIONS)
+               clocks=c61x.C611_CLOCKS, modules=c61x.C611_MODULES, series="VN48C611", timebase=c61x.C611_TIMEBASE,
+               sections=D240_SECTIONS)
     c618 = row(C512_FORM, clock="mn_fr_pair", adcs=["ADC1"], dac=True, acc=True, xmc=True, usb="otg_fs1",
                xmc_subbanks=((1, "0x60000000"), (2, "0x64000000"), (4, "0x6C000000")), xmc_nand=False,
                timers=[("TMR1", "advanced"), ("TMR2", "general_plus"), ("TMR3", "general"), ("TMR4", "general"),

@@ -159,18 +159,6 @@ void WWDT_IRQHandler(void)
 }
 [/#WWDT_IRQHandler]
 
-[#PVM_IRQHandler]
-/**
-  * @brief  this function handles PVM handler.
-  */
-void PVM_IRQHandler(void)
-{
-  /* add user code begin PVM_IRQ 0 */
-
-  /* add user code end PVM_IRQ 0 */
-}
-[/#PVM_IRQHandler]
-
 [#ERTC_TAMP_STAMP_IRQHandler]
 /**
   * @brief  this function handles ERTC_TAMP_STAMP handler.
@@ -207,66 +195,6 @@ void CRM_IRQHandler(void)
 }
 [/#CRM_IRQHandler]
 
-[#EXINT0_IRQHandler]
-/**
-  * @brief  this function handles EXINT0 handler.
-  */
-void EXINT0_IRQHandler(void)
-{
-  /* add user code begin EXINT0_IRQ 0 */
-
-  /* add user code end EXINT0_IRQ 0 */
-}
-[/#EXINT0_IRQHandler]
-
-[#EXINT1_IRQHandler]
-/**
-  * @brief  this function handles EXINT1 handler.
-  */
-void EXINT1_IRQHandler(void)
-{
-  /* add user code begin EXINT1_IRQ 0 */
-
-  /* add user code end EXINT1_IRQ 0 */
-}
-[/#EXINT1_IRQHandler]
-
-[#EXINT2_IRQHandler]
-/**
-  * @brief  this function handles EXINT2 handler.
-  */
-void EXINT2_IRQHandler(void)
-{
-  /* add user code begin EXINT2_IRQ 0 */
-
-  /* add user code end EXINT2_IRQ 0 */
-}
-[/#EXINT2_IRQHandler]
-
-[#EXINT3_IRQHandler]
-/**
-  * @brief  this function handles EXINT3 handler.
-  */
-void EXINT3_IRQHandler(void)
-{
-  /* add user code begin EXINT3_IRQ 0 */
-
-  /* add user code end EXINT3_IRQ 0 */
-}
-[/#EXINT3_IRQHandler]
-
-[#EXINT4_IRQHandler]
-/**
-  * @brief  this function handles EXINT4 handler.
-  */
-void EXINT4_IRQHandler(void)
-{
-  /* add user code begin EXINT4_IRQ 0 */
-
-  /* add user code end EXINT4_IRQ 0 */
-}
-[/#EXINT4_IRQHandler]
-
 [#ADC1_IRQHandler]
 /**
   * @brief  this function handles ADC1 handler.
@@ -278,18 +206,6 @@ void ADC1_IRQHandler(void)
   /* add user code end ADC1_IRQ 0 */
 }
 [/#ADC1_IRQHandler]
-
-[#CMP1_IRQHandler]
-/**
-  * @brief  this function handles CMP1 handler.
-  */
-void CMP1_IRQHandler(void)
-{
-  /* add user code begin CMP1_IRQ 0 */
-
-  /* add user code end CMP1_IRQ 0 */
-}
-[/#CMP1_IRQHandler]
 
 [#CAN1_TX_IRQHandler]
 /**
@@ -339,32 +255,44 @@ void CAN1_SE_IRQHandler(void)
 }
 [/#CAN1_SE_IRQHandler]
 
-[#EXINT9_5_IRQHandler]
+[#TMR1_BRK_TMR9_IRQHandler]
 /**
-  * @brief  this function handles EXINT9_5 handler.
+  * @brief  this function handles TMR1_BRK_TMR9 handler.
   */
-void EXINT9_5_IRQHandler(void)
+void TMR1_BRK_TMR9_IRQHandler(void)
 {
-  /* add user code begin EXINT9_5_IRQ 0 */
+  /* add user code begin TMR1_BRK_TMR9_IRQ 0 */
 
-  /* add user code end EXINT9_5_IRQ 0 */
+  /* add user code end TMR1_BRK_TMR9_IRQ 0 */
 }
-[/#EXINT9_5_IRQHandler]
+[/#TMR1_BRK_TMR9_IRQHandler]
 
-[#TMR1_BRK_OVF_TRG_HALL_IRQHandler]
+[#TMR1_OVF_TMR10_IRQHandler]
 /**
-  * @brief  this function handles TMR1_BRK_OVF_TRG_HALL handler.
+  * @brief  this function handles TMR1_OVF_TMR10 handler.
   */
-void TMR1_BRK_OVF_TRG_HALL_IRQHandler(void)
+void TMR1_OVF_TMR10_IRQHandler(void)
 {
-  /* add user code begin TMR1_BRK_OVF_TRG_HALL_IRQ 0 */
+  /* add user code begin TMR1_OVF_TMR10_IRQ 0 */
 
-  /* add user code end TMR1_BRK_OVF_TRG_HALL_IRQ 0 */
+  /* add user code end TMR1_OVF_TMR10_IRQ 0 */
 [#TimeBase_TMR1_Handler]
   fb_timebase_handler();
 [/#TimeBase_TMR1_Handler]
 }
-[/#TMR1_BRK_OVF_TRG_HALL_IRQHandler]
+[/#TMR1_OVF_TMR10_IRQHandler]
+
+[#TMR1_TRG_HALL_TMR11_IRQHandler]
+/**
+  * @brief  this function handles TMR1_TRG_HALL_TMR11 handler.
+  */
+void TMR1_TRG_HALL_TMR11_IRQHandler(void)
+{
+  /* add user code begin TMR1_TRG_HALL_TMR11_IRQ 0 */
+
+  /* add user code end TMR1_TRG_HALL_TMR11_IRQ 0 */
+}
+[/#TMR1_TRG_HALL_TMR11_IRQHandler]
 
 [#TMR1_CH_IRQHandler]
 /**
@@ -504,18 +432,6 @@ void USART2_IRQHandler(void)
 }
 [/#USART2_IRQHandler]
 
-[#EXINT15_10_IRQHandler]
-/**
-  * @brief  this function handles EXINT15_10 handler.
-  */
-void EXINT15_10_IRQHandler(void)
-{
-  /* add user code begin EXINT15_10_IRQ 0 */
-
-  /* add user code end EXINT15_10_IRQ 0 */
-}
-[/#EXINT15_10_IRQHandler]
-
 [#ERTCAlarm_IRQHandler]
 /**
   * @brief  this function handles ERTCAlarm handler.
@@ -542,51 +458,6 @@ void TMR6_GLOBAL_IRQHandler(void)
 [/#TimeBase_TMR6_Handler]
 }
 [/#TMR6_GLOBAL_IRQHandler]
-
-[#TMR15_GLOBAL_IRQHandler]
-/**
-  * @brief  this function handles TMR15_GLOBAL handler.
-  */
-void TMR15_GLOBAL_IRQHandler(void)
-{
-  /* add user code begin TMR15_GLOBAL_IRQ 0 */
-
-  /* add user code end TMR15_GLOBAL_IRQ 0 */
-[#TimeBase_TMR15_Handler]
-  fb_timebase_handler();
-[/#TimeBase_TMR15_Handler]
-}
-[/#TMR15_GLOBAL_IRQHandler]
-
-[#TMR16_GLOBAL_IRQHandler]
-/**
-  * @brief  this function handles TMR16_GLOBAL handler.
-  */
-void TMR16_GLOBAL_IRQHandler(void)
-{
-  /* add user code begin TMR16_GLOBAL_IRQ 0 */
-
-  /* add user code end TMR16_GLOBAL_IRQ 0 */
-[#TimeBase_TMR16_Handler]
-  fb_timebase_handler();
-[/#TimeBase_TMR16_Handler]
-}
-[/#TMR16_GLOBAL_IRQHandler]
-
-[#TMR17_GLOBAL_IRQHandler]
-/**
-  * @brief  this function handles TMR17_GLOBAL handler.
-  */
-void TMR17_GLOBAL_IRQHandler(void)
-{
-  /* add user code begin TMR17_GLOBAL_IRQ 0 */
-
-  /* add user code end TMR17_GLOBAL_IRQ 0 */
-[#TimeBase_TMR17_Handler]
-  fb_timebase_handler();
-[/#TimeBase_TMR17_Handler]
-}
-[/#TMR17_GLOBAL_IRQHandler]
 
 [#DMA1_Channel1_IRQHandler]
 /**
@@ -671,4 +542,64 @@ void DMA1_Channel7_IRQHandler(void)
   /* add user code end DMA1_Channel7_IRQ 0 */
 }
 [/#DMA1_Channel7_IRQHandler]
+
+[#DMA2_Channel1_IRQHandler]
+/**
+  * @brief  this function handles DMA2_Channel1 handler.
+  */
+void DMA2_Channel1_IRQHandler(void)
+{
+  /* add user code begin DMA2_Channel1_IRQ 0 */
+
+  /* add user code end DMA2_Channel1_IRQ 0 */
+}
+[/#DMA2_Channel1_IRQHandler]
+
+[#DMA2_Channel2_IRQHandler]
+/**
+  * @brief  this function handles DMA2_Channel2 handler.
+  */
+void DMA2_Channel2_IRQHandler(void)
+{
+  /* add user code begin DMA2_Channel2_IRQ 0 */
+
+  /* add user code end DMA2_Channel2_IRQ 0 */
+}
+[/#DMA2_Channel2_IRQHandler]
+
+[#DMA2_Channel3_IRQHandler]
+/**
+  * @brief  this function handles DMA2_Channel3 handler.
+  */
+void DMA2_Channel3_IRQHandler(void)
+{
+  /* add user code begin DMA2_Channel3_IRQ 0 */
+
+  /* add user code end DMA2_Channel3_IRQ 0 */
+}
+[/#DMA2_Channel3_IRQHandler]
+
+[#DMA2_Channel4_IRQHandler]
+/**
+  * @brief  this function handles DMA2_Channel4 handler.
+  */
+void DMA2_Channel4_IRQHandler(void)
+{
+  /* add user code begin DMA2_Channel4_IRQ 0 */
+
+  /* add user code end DMA2_Channel4_IRQ 0 */
+}
+[/#DMA2_Channel4_IRQHandler]
+
+[#DMA2_Channel5_IRQHandler]
+/**
+  * @brief  this function handles DMA2_Channel5 handler.
+  */
+void DMA2_Channel5_IRQHandler(void)
+{
+  /* add user code begin DMA2_Channel5_IRQ 0 */
+
+  /* add user code end DMA2_Channel5_IRQ 0 */
+}
+[/#DMA2_Channel5_IRQHandler]
 
