@@ -123,9 +123,6 @@ void fb_system_clock_config(void)
   /* config apb1clk, the maximum frequency of APB1 clock is 120 MHz */
   crm_apb1_div_set(CRM_APB1_DIV_1);
 
-  /* config apb3clk */
-  crm_apb3_div_set(CRM_APB3_DIV_1);
-
   /* config flash clock divider */
   flash_clock_divider_set(FLASH_CLOCK_DIV_2);
 
