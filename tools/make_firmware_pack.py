@@ -114,6 +114,26 @@ FAMILIES = {
                     "misc", "pwc", "scfg", "spi", "tmr", "usart", "wdt", "wwdt"],
         "series": ["VN48C611", "VN48C615"],
     },
+    "VN48C618": {
+        "code": "c618",
+        "core": "cm4",
+        "cpu": "cortex-m4",
+        "crm_group": "VN48_CRM_PLL_MN",
+        "boards": ["c618"],
+        "modules": ["acc", "adc", "can", "crc", "crm", "dac", "debug", "dma", "ertc", "exint", "flash", "gpio",
+                    "i2c", "misc", "pwc", "scfg", "spi", "tmr", "usart", "usb", "wdt", "wwdt", "xmc"],
+        "series": ["VN48C618"],
+    },
+    "VN48V618": {
+        "code": "v618",
+        "core": "cm4",
+        "cpu": "cortex-m4",
+        "crm_group": "VN48_CRM_PLL_MN",
+        "boards": ["v618"],
+        "modules": ["acc", "adc", "can", "crc", "crm", "dac", "debug", "dma", "ertc", "exint", "flash", "gpio",
+                    "i2c", "misc", "pwc", "scfg", "spi", "tmr", "usart", "usb", "wdt", "wwdt", "xmc"],
+        "series": ["VN48V618"],
+    },
     # One OTG core; the generated projects take its drivers by the family's modules.
     "VN48C620": {
         "code": "c620",
