@@ -407,6 +407,10 @@ protected:
     void EmitClockHaveError(bool flag);
     // The 500 ms tick: at most one notification of each kind per tick.
     void StartDebounceTimer();
+    // The pending changes told to the pages at the next turn of the event loop instead of at the
+    // tick, so that an edit and what follows from it show in one repaint. What that telling
+    // changes again waits for the tick, so that pages and clock never answer each other in a loop.
+    void PublishSoon();
     void HideOtherPopups(QWidget *keep);
     void TogglePopup(const char *button);
     void HideAllPopups();
@@ -427,6 +431,7 @@ protected:
     bool hextBypass = false;
     bool usbEnabled = false;
     QTimer *debounceTimer = nullptr;
+    bool publishQueued = false; // PublishSoon's turn of the event loop is ahead
     bool errorShown = false; // the last error state the page announced
     bool clockChangedPending = false;
     bool usbSourceChangedPending = false;

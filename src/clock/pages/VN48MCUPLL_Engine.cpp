@@ -727,6 +727,17 @@ void VN48MCUPLL::StartDebounceTimer()
     debounceTimer->start(TickMs);
 }
 
+void VN48MCUPLL::PublishSoon()
+{
+    if (publishQueued)
+        return;
+    publishQueued = true;
+    QTimer::singleShot(0, this, [this] {
+        FlushPendingSignals();
+        publishQueued = false;
+    });
+}
+
 void VN48MCUPLL::FlushPendingSignals()
 {
     // Cleared before emitting: a receiver that changes the tree again is seen at the next tick.

@@ -174,6 +174,7 @@ void VN48MCUPLL::SetUsbEnabled(bool enable)
         RecomputeAndShow();
     }
     usbSourceChangedPending = true;
+    PublishSoon();
 }
 
 void VN48MCUPLL::SetFreeRtosEnabled(bool enable)
@@ -475,6 +476,7 @@ void VN48MCUPLL::UpdateClockDisplay()
         UpdateClockOutDisplay();
     EmitClockHaveError(error);
     clockChangedPending = true;
+    PublishSoon();
 }
 
 void VN48MCUPLL::UpdateClockOutDisplay()
@@ -1064,6 +1066,7 @@ void VN48MCUPLL::HickToUsbToggled()
         UpdateClockDisplay();
     }
     usbSourceChangedPending = true;
+    PublishSoon();
 }
 
 void VN48MCUPLL::HickToSclkToggled()
