@@ -4,10 +4,26 @@
 
 bool GenerateCode_ACC::EmitAccConfig(QString &text)
 {
-    return FillFunctionSection(text, [this](QString &body) {
-        return EmitAccWriteC1(body) && EmitAccWriteC2(body) && EmitAccWriteC3(body)
-               && ReplaceInterruptRemarksSection(body, m_instanceName) && EmitAccCalibrationMode(body);
-    });
+    return FillFunctionSection(text, [this](QString &body) { return EmitAccSettings(body); });
+}
+
+bool GenerateCode_ACC::EmitAccFunctionWithSof(QString &text)
+{
+    return FillFunctionSection(text, [this](QString &body) { return EmitAccSofSelect(body) && EmitAccSettings(body); });
+}
+
+bool GenerateCode_ACC::EmitAccSettings(QString &body)
+{
+    return EmitAccWriteC1(body) && EmitAccWriteC2(body) && EmitAccWriteC3(body)
+           && ReplaceInterruptRemarksSection(body, m_instanceName) && EmitAccCalibrationMode(body);
+}
+
+bool GenerateCode_ACC::EmitAccSofSelect(QString &text)
+{
+    const QString source = GetParamValue(QStringLiteral("SOF_Select"));
+    if (source.isEmpty())
+        return FirstMatch(text, CallPattern(QStringLiteral("acc_sof_select"), QStringLiteral("X")), nullptr);
+    return RewriteCall(text, QStringLiteral("acc_sof_select"), QStringLiteral("X"), {source});
 }
 
 bool GenerateCode_ACC::EmitAccWrite(QString &text, int compare)

@@ -13,6 +13,11 @@ public:
 
     bool EmitAccFunction(QString &text) { return EmitAccConfig(text); }
     bool EmitAccConfig(QString &text);
+    // The C650/C652 form: the start-of-frame source first, then the steps above.
+    bool EmitAccFunctionWithSof(QString &text);
+    // acc_sof_select takes SOF_Select; without a value the template's source stays, so a page
+    // that lacks the setting still builds.
+    bool EmitAccSofSelect(QString &text);
     bool EmitAccWriteC1(QString &text);
     bool EmitAccWriteC2(QString &text);
     bool EmitAccWriteC3(QString &text);
@@ -21,4 +26,5 @@ public:
 
 private:
     bool EmitAccWrite(QString &text, int compare);
+    bool EmitAccSettings(QString &body);
 };

@@ -16,6 +16,13 @@ const QStringList &pinSignals()
     return names;
 }
 
+const QStringList &afPinSignals()
+{
+    static const QStringList names = {QStringLiteral("ERTC_AF1"), QStringLiteral("ERTC_AF2"),
+                                      QStringLiteral("ERTC_REFIN")};
+    return names;
+}
+
 } // namespace
 
 bool EmitInterruptSection(QString &block, const QString &enableValue)
@@ -51,12 +58,23 @@ bool GenerateCode_ERTC::EmitErtcFunction(QString &text)
 
 bool GenerateCode_ERTC::EmitErtcFunctionSection(QString &text)
 {
-    return FillFunctionSection(text, [this](QString &body) {
-        if (!ReplaceSectionBySignals(body, pinSignals(), QStringLiteral("gpio_init_struct"), false)
-            || !ReplaceSectionBySignals(body, pinSignals(), QStringLiteral("gpio_default_para_init"), true)
+    return FillErtcFunction(text, pinSignals());
+}
+
+bool GenerateCode_ERTC::EmitErtcAfPinsFunction(QString &text)
+{
+    m_ipPins = GetIPPins(m_pinList);
+    return FillErtcFunction(text, afPinSignals());
+}
+
+bool GenerateCode_ERTC::FillErtcFunction(QString &text, const QStringList &pinSignals)
+{
+    return FillFunctionSection(text, [this, &pinSignals](QString &body) {
+        if (!ReplaceSectionBySignals(body, pinSignals, QStringLiteral("gpio_init_struct"), false)
+            || !ReplaceSectionBySignals(body, pinSignals, QStringLiteral("gpio_default_para_init"), true)
             || !EmitErtcExintInit(body))
             return false;
-        for (const QString &signal : pinSignals()) {
+        for (const QString &signal : pinSignals) {
             if (!ReplacePinSectionShared(signal, signal.mid(5).toLower(), body))
                 return false;
         }

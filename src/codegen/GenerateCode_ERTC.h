@@ -14,6 +14,9 @@ public:
 
     bool EmitErtcFunction(QString &text);
     bool EmitErtcFunctionSection(QString &text);
+    // The C650/C652 form: the pins are the alternate-function outputs AF1 and AF2 and the
+    // reference clock input REFIN; the settings are the same.
+    bool EmitErtcAfPinsFunction(QString &text);
     bool EmitErtcConfig(QString &body);
 
     // ---- steps on the function body
@@ -55,6 +58,9 @@ public:
 
 private:
     QString Hours(const QString &suffix) const;
+    // Declarations and default init stay when one of the pins is assigned; then one pin block per
+    // signal ("<signal without ERTC_> pin"), and the settings.
+    bool FillErtcFunction(QString &text, const QStringList &pinSignals);
 };
 
 // "[#interrupt]" of a block kept when the named parameter is "ENABLE"; false when absent.

@@ -51,9 +51,14 @@ bool GenerateCode_PWC::EmitPwcFunctionSection(QString &text, Form form)
     const bool six = form == Form::SixWakeupPinsWithPolarity;
     const bool pvmSpecial = six || form == Form::FourWakeupPinsWithPvmSpecial;
     return FillOrRemoveSection(text, QStringLiteral("pwc function"), m_enabled && IsPwcUsed(), [&](QString &body) {
-        const bool pins = six ? EmitPwcWakeupPolarities(body) && EmitPwcWakeupPinsOf(body, allWakeupPins())
-                              : (pvmSpecial ? EmitPwcWakeupPins(body) : EmitPwcWakeupPin1(body));
-        return EmitPwcExintInitStruct(body) && pins && EmitPwcVoltageMonitor(body, pvmSpecial)
+        const auto wakeupPins = [&] {
+            if (six)
+                return EmitPwcWakeupPolarities(body) && EmitPwcWakeupPinsOf(body, allWakeupPins());
+            if (form == Form::TwoWakeupPins)
+                return EmitPwcWakeupPins1And2(body);
+            return pvmSpecial ? EmitPwcWakeupPins(body) : EmitPwcWakeupPin1(body);
+        };
+        return EmitPwcExintInitStruct(body) && wakeupPins() && EmitPwcVoltageMonitor(body, pvmSpecial)
                && RemoveBlankLinesBeforeBrace(body);
     });
 }
@@ -100,6 +105,11 @@ bool GenerateCode_PWC::EmitPwcWakeupPolarities(QString &body)
 bool GenerateCode_PWC::EmitPwcWakeupPin1(QString &body)
 {
     return EmitPwcWakeupPinsOf(body, {QStringLiteral("Wkup1")});
+}
+
+bool GenerateCode_PWC::EmitPwcWakeupPins1And2(QString &body)
+{
+    return EmitPwcWakeupPinsOf(body, {QStringLiteral("Wkup1"), QStringLiteral("Wkup2")});
 }
 
 bool GenerateCode_PWC::EmitPwcVoltageMonitor(QString &body, bool pvmSpecial)

@@ -7,12 +7,14 @@
 //
 // The template forms differ in two data points, options of one pass: the multiplexer families
 // enable up to four wake-up pins in one call and handle the line flag of the monitor
-// ("[#pvm_special]"); the remap families have the first wake-up pin only.
+// ("[#pvm_special]"); the remap families have the first wake-up pin only; the C650/C652 family
+// enables its two wake-up pins in one call and has no line flag handling.
 class GenerateCode_PWC : public GenerateCode_IP
 {
 public:
     // SixWakeupPinsWithPolarity: pins 1, 2 and 4 to 7 each with its edge block, and the flag handling.
-    enum class Form { FourWakeupPinsWithPvmSpecial, WakeupPin1, SixWakeupPinsWithPolarity };
+    // TwoWakeupPins: pins 1 and 2 in one call, no flag handling.
+    enum class Form { FourWakeupPinsWithPvmSpecial, WakeupPin1, SixWakeupPinsWithPolarity, TwoWakeupPins };
 
     using GenerateCode_IP::GenerateCode_IP;
 
@@ -33,6 +35,7 @@ public:
     // "[#wakeup_pin<n>_polarity]" of each of the six pins: the edge of "Wkup<n>Polarity"; a blank
     // value removes the pin's block.
     bool EmitPwcWakeupPolarities(QString &body);
+    bool EmitPwcWakeupPins1And2(QString &body);
     // "[#voltage_monitor_enable]": threshold, EXINT line, remarks and, with pvmSpecial, the line
     // flag handling.
     bool EmitPwcVoltageMonitor(QString &body, bool pvmSpecial);

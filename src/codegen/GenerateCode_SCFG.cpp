@@ -15,6 +15,19 @@ bool GenerateCode_SCFG::EmitScfgFunctionSection(QString &text)
     }, QStringLiteral("scfg function"));
 }
 
+bool GenerateCode_SCFG::EmitScfgUltraPinsFunction(QString &text)
+{
+    return FillFunctionSection(text, [this](QString &body) { return EmitScfgUltraPins(body); },
+                               QStringLiteral("scfg function"));
+}
+
+bool GenerateCode_SCFG::EmitScfgUltraPins(QString &body)
+{
+    return EmitPf15UltraStrength(body) && EmitPf14UltraStrength(body) && EmitPd15UltraStrength(body)
+           && EmitPd14UltraStrength(body) && EmitPd13UltraStrength(body) && EmitPd12UltraStrength(body)
+           && EmitScfgPb10Ultra(body) && EmitScfgPb9Ultra(body) && EmitScfgPb3Ultra(body);
+}
+
 bool GenerateCode_SCFG::EmitScfgI2sFullDuplex(QString &body)
 {
     return RewriteCall(body, QStringLiteral("scfg_i2s_full_duplex_config"), QStringLiteral("X"),

@@ -5,7 +5,8 @@
 // System configuration controller emitter: fills "[#scfg function]" of the multiplexer families
 // with the I2S full-duplex pairing and the option blocks (locks, ultra-strength pins) the page
 // switches on. Every option block is one data row: its section stays when its parameter is
-// "TRUE" (exact), and goes otherwise.
+// "TRUE" (exact), and goes otherwise. The C650/C652 form holds only the ultra-strength switches of
+// its nine pins (`EmitScfgUltraPinsFunction`, the family's "GenerateScfgFunction").
 class GenerateCode_SCFG : public GenerateCode_IP
 {
 public:
@@ -13,6 +14,10 @@ public:
 
     bool EmitScfgFunction(QString &text);
     bool EmitScfgFunctionSection(QString &text);
+
+    bool EmitScfgUltraPinsFunction(QString &text);
+    // The nine switches in template order, PF15 first; the first missing section fails.
+    bool EmitScfgUltraPins(QString &body);
 
     bool EmitScfgI2sFullDuplex(QString &body);
     // Keeps "[#<tag>]" when the parameter is "TRUE", removes it otherwise; false when absent.
@@ -26,5 +31,9 @@ public:
     bool EmitScfgPb10Ultra(QString &b) { return EmitScfgOption(b, QStringLiteral("pb10_ultra"), QStringLiteral("PB10 Ultra Strength")); }
     bool EmitPd12UltraStrength(QString &b) { return EmitScfgOption(b, QStringLiteral("pd12_ultra"), QStringLiteral("PD12 Ultra Strength")); }
     bool EmitPd13UltraStrength(QString &b) { return EmitScfgOption(b, QStringLiteral("pd13_ultra"), QStringLiteral("PD13 Ultra Strength")); }
+    bool EmitPf15UltraStrength(QString &b) { return EmitScfgOption(b, QStringLiteral("pf15_ultra"), QStringLiteral("PF15 Ultra Strength")); }
+    bool EmitPf14UltraStrength(QString &b) { return EmitScfgOption(b, QStringLiteral("pf14_ultra"), QStringLiteral("PF14 Ultra Strength")); }
+    bool EmitPd15UltraStrength(QString &b) { return EmitScfgOption(b, QStringLiteral("pd15_ultra"), QStringLiteral("PD15 Ultra Strength")); }
+    bool EmitPd14UltraStrength(QString &b) { return EmitScfgOption(b, QStringLiteral("pd14_ultra"), QStringLiteral("PD14 Ultra Strength")); }
     bool EmitScfgPa11Pa12Remap(QString &b) { return EmitScfgOption(b, QStringLiteral("pa11pa12_remap"), QStringLiteral("PA11 PA12 remap")); }
 };

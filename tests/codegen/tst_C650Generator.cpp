@@ -724,6 +724,61 @@ private slots:
         QVERIFY(intc.mid(at, intc.indexOf("\n}\n", at) - at).contains("fb_timebase_handler();"));
     }
 
+    // ERTC on its REFIN pin, PWC with both wake-up pins and SCFG with two ultra-strength pins reach
+    // the project, combined or split: their functions are written and called, and a PWC page with
+    // nothing set writes none.
+    void ertcPwcAndScfgPages_data()
+    {
+        QTest::addColumn<bool>("split");
+        QTest::addColumn<bool>("pwcUsed");
+        QTest::newRow("combined") << false << true;
+        QTest::newRow("split") << true << true;
+        QTest::newRow("PWC with nothing set") << false << false;
+    }
+    void ertcPwcAndScfgPages()
+    {
+        QFETCH(bool, split);
+        QFETCH(bool, pwcUsed);
+        Run run;
+        run.split = split;
+        run.GpioAndSystem();
+        Values pwc = {{"VoltageMonitoring", "FALSE"}};
+        if (pwcUsed) {
+            pwc.insert("Wkup1", "PWC_WAKEUP_PIN_1");
+            pwc.insert("Wkup2", "PWC_WAKEUP_PIN_2");
+        }
+        run.d.AddTablePin("PB15", "GPIOB", 15, {{"ERTC_REFIN", "GPIO_MUX_0"}});
+        run.d.AddPin("PB15", "ERTC_REFIN", "MuxOutputPushPull", GpioParams("GPIO_MODE_MUX"));
+        run.pages << Page("ERTC", "ERTC", true,
+                          Params({{"HourFormat", "ERTC_HOUR_MODE_24"}, {"AsynchPrediv", "127"},
+                                  {"SynchPrediv", "255"}, {"RefClockDetection", "ENABLE"}}))
+                  << Page("PWC", "PWC", true, Params(pwc))
+                  << Page("SCFG", "SCFG", true,
+                          Params({{"PB9 Ultra Strength", "TRUE"}, {"PF14 Ultra Strength", "TRUE"}}));
+        QVERIFY2(run.Generate(), qPrintable(run.failure.file + " " + run.failure.step));
+        QString sources;
+        const QMap<QString, QByteArray> files = run.Files();
+        for (auto it = files.begin(); it != files.end(); ++it) {
+            QVERIFY2(!it.value().contains("[#") && !it.value().contains("[/#"), qPrintable(it.key()));
+            if (it.key().endsWith(".c") && it.key() != "src/main.c")
+                sources += QString::fromLatin1(it.value());
+        }
+        const QString main = run.Read("src/main.c");
+        QCOMPARE(sources.contains("  pwc_wakeup_pin_enable(PWC_WAKEUP_PIN_1 | PWC_WAKEUP_PIN_2, TRUE);\n"), pwcUsed);
+        QCOMPARE(main.contains("fb_pwc_init();"), pwcUsed);
+        const int pf14 = sources.indexOf("scfg_pins_ultra_driven_enable(SCFG_ULTRA_DRIVEN_PF14, TRUE);");
+        const int pb9 = sources.indexOf("scfg_pins_ultra_driven_enable(SCFG_ULTRA_DRIVEN_PB9, TRUE);");
+        QVERIFY(pf14 > 0 && pb9 > pf14);
+        QCOMPARE(sources.count("scfg_pins_ultra_driven_enable("), 2);
+        QVERIFY(main.contains("fb_scfg_init();") && main.contains("fb_ertc_init();"));
+        QVERIFY(sources.contains("  /* configure the ERTC_REFIN pin */\n"));
+        QVERIFY(sources.contains("  gpio_init_struct.gpio_pins = GPIO_PINS_15;\n  gpio_init_struct.gpio_pull = GPIO_PULL_NONE;\n"
+                                 "  gpio_init(GPIOB, &gpio_init_struct);\n  gpio_pin_mux_config(GPIOB, GPIO_PINS_SOURCE15,"));
+        QVERIFY(sources.contains("  ertc_refer_clock_detect_enable(TRUE);\n") && !sources.contains("ERTC_AF1"));
+        QVERIFY(run.Generate());
+        QCOMPARE(run.Files(), files);
+    }
+
     // A disabled SYSTEM page writes no fb_system file and drops the include; its handler sections
     // are settled too: without fb_system.c a handler calling the tick counter would not link.
     void disabledSystemPage()

@@ -204,6 +204,53 @@ private slots:
         QVERIFY(!text.contains("[#"));
     }
 
+    // The C650/C652 form also writes the start-of-frame source; without the setting the template's
+    // source stays rather than an empty argument.
+    void accWithStartOfFrame_data()
+    {
+        QTest::addColumn<QString>("sof");
+        QTest::addColumn<QString>("written");
+        QTest::newRow("second OTG port") << "ACC_SOF_OTGFS2" << "  acc_sof_select(ACC_SOF_OTGFS2);\n";
+        QTest::newRow("no setting") << "" << "  acc_sof_select(ACC_SOF_USB);\n";
+    }
+    void accWithStartOfFrame()
+    {
+        QFETCH(QString, sof);
+        QFETCH(QString, written);
+        Run run;
+        QMap<QString, QString> values = {{"Compare_1", "7990"}, {"Compare_2", "08000"}, {"Compare_3", "0x1F4A"},
+                                         {"Enable_Trim", "ACC_CAL_HICKTRIM"}};
+        if (!sof.isEmpty())
+            values.insert("SOF_Select", sof);
+        QString text = ShippedTemplates::Section(ShippedTemplates::Read(CHIP_C650, "_fb_config.c"), "acc function");
+        QVERIFY(run.Make<GenerateCode_ACC>(CHIP_C650, "ACC", values)->EmitAccFunctionWithSof(text));
+        QVERIFY2(text.contains(written), qPrintable(text));
+        // Compare values as entered, leading zero and hexadecimal alike.
+        QVERIFY(text.contains("  acc_write_c1(7990);\n  acc_write_c2(08000);\n  acc_write_c3(0x1F4A);\n"));
+        QVERIFY(text.contains("  acc_calibration_mode_enable(ACC_CAL_HICKTRIM, TRUE);\n") && !text.contains("[#"));
+
+        QString broken = ShippedTemplates::Section(ShippedTemplates::Read(CHIP_C650, "_fb_config.c"), "acc function");
+        broken.remove("  acc_sof_select(ACC_SOF_USB);\n");
+        const QString before = broken;
+        QVERIFY(!run.Make<GenerateCode_ACC>(CHIP_C650, "ACC", values)->EmitAccFunctionWithSof(broken));
+        QCOMPARE(broken, before);
+    }
+
+    // OUT2 noise on the C650/C652 template keeps OUT2's channel argument and takes its width;
+    // OUT1's triangle drops OUT1's noise block.
+    void c650NoiseOnOut2()
+    {
+        Run run;
+        QString text = dacFunction(CHIP_C650);
+        QVERIFY(run.Make<GenerateCode_DAC>(CHIP_C650, "DAC", bothOutputs())->EmitDacFunction(text));
+        QVERIFY2(outputBlock(text, 2).contains("  dac_wave_generate(DAC2_SELECT, DAC_WAVE_GENERATE_NOISE);\n"
+                                               "  dac_mask_amplitude_select(DAC2_SELECT, DAC_AMPLITUDE_63);\n"),
+                 qPrintable(text));
+        QCOMPARE(outputBlock(text, 1).count("dac_mask_amplitude_select"), 1);
+        QVERIFY(outputBlock(text, 1).contains("dac_mask_amplitude_select(DAC1_SELECT, DAC_AMPLITUDE_255);"));
+        QVERIFY(!text.contains("[#"));
+    }
+
     void accLeftAloneOrRemoved()
     {
         Run run;

@@ -26,6 +26,8 @@ bool remapForm(int kind)
 
 Form formOf(int kind)
 {
+    if (kind == CHIP_C650 || kind == CHIP_C652)
+        return Form::TwoWakeupPins;
     return remapForm(kind) ? Form::WakeupPin1 : Form::FourWakeupPinsWithPvmSpecial;
 }
 
@@ -200,6 +202,94 @@ private slots:
         QString all = ShippedTemplates::Read(CHIP_C512, "_fb_config.c");
         QVERIFY(runScfg(all, {}, false));
         QVERIFY(!all.contains("fb_scfg_init"));
+    }
+
+    // The C650/C652 form: Wkup1 and Wkup2 in one call, the monitor without the line flag handling.
+    void twoWakeupPinForm_data()
+    {
+        QTest::addColumn<Values>("values");
+        QTest::addColumn<QString>("wakeup");
+        QTest::addColumn<bool>("monitor");
+        QTest::newRow("only Wkup2") << Values{{"Wkup2", "PWC_WAKEUP_PIN_2"}, {"VoltageMonitoring", "FALSE"}}
+                                    << "  pwc_wakeup_pin_enable(PWC_WAKEUP_PIN_2, TRUE);\n" << false;
+        QTest::newRow("both pins in one call")
+            << Values{{"Wkup1", "PWC_WAKEUP_PIN_1"}, {"Wkup2", "PWC_WAKEUP_PIN_2"}, {"VoltageMonitoring", "FALSE"}}
+            << "  pwc_wakeup_pin_enable(PWC_WAKEUP_PIN_1 | PWC_WAKEUP_PIN_2, TRUE);\n" << false;
+        QTest::newRow("monitor without a pin")
+            << monitor("EXINT_LINE_INTERRUPUT", "EXINT_TRIGGER_FALLING_EDGE") << QString() << true;
+    }
+    void twoWakeupPinForm()
+    {
+        QFETCH(Values, values);
+        QFETCH(QString, wakeup);
+        QFETCH(bool, monitor);
+        for (int kind : {CHIP_C650, CHIP_C652}) {
+            QString text = functionOf(kind, "pwc");
+            QVERIFY(runPwc(kind, text, values));
+            QCOMPARE(text.contains("pwc_wakeup_pin_enable"), !wakeup.isEmpty());
+            if (!wakeup.isEmpty())
+                QVERIFY2(text.contains(wakeup), qPrintable(text));
+            QCOMPARE(text.contains("  exint_init_type exint_init_struct;\n"), monitor);
+            QCOMPARE(text.contains("  pwc_power_voltage_monitor_enable(TRUE);\n"), monitor);
+            QCOMPARE(text.contains("PVM_IRQHandler"), monitor);
+            QVERIFY(!text.contains("exint_flag_clear") && !text.contains("[#") && !text.contains("\n\n\n"));
+        }
+        // Nothing set on an enabled page: no function at all.
+        QString all = ShippedTemplates::Read(CHIP_C650, "_fb_config.c");
+        QVERIFY(runPwc(CHIP_C650, all, {{"VoltageMonitoring", "FALSE"}, {"Wkup1", ""}}));
+        QVERIFY(!all.contains("fb_pwc_init") && all.contains("[#scfg function]"));
+    }
+
+    // The C650/C652 form holds only the nine ultra-strength switches; "TRUE" is matched exactly.
+    void scfgUltraPins_data()
+    {
+        QTest::addColumn<Values>("values");
+        QTest::addColumn<QStringList>("kept");
+        QTest::newRow("every switch off") << Values{} << QStringList{};
+        QTest::newRow("PB9 and PF14, PD13 in other case")
+            << Values{{"PB9 Ultra Strength", "TRUE"}, {"PF14 Ultra Strength", "TRUE"}, {"PD13 Ultra Strength", "true"}}
+            << QStringList{"PF14", "PB9"};
+        QTest::newRow("all nine") << Values{{"PF15 Ultra Strength", "TRUE"}, {"PF14 Ultra Strength", "TRUE"},
+                                            {"PD15 Ultra Strength", "TRUE"}, {"PD14 Ultra Strength", "TRUE"},
+                                            {"PD13 Ultra Strength", "TRUE"}, {"PD12 Ultra Strength", "TRUE"},
+                                            {"PB10 Ultra Strength", "TRUE"}, {"PB9 Ultra Strength", "TRUE"},
+                                            {"PB3 Ultra Strength", "TRUE"}}
+                                  << QStringList{"PF15", "PF14", "PD15", "PD14", "PD13", "PD12", "PB10", "PB9", "PB3"};
+    }
+    void scfgUltraPins()
+    {
+        QFETCH(Values, values);
+        QFETCH(QStringList, kept);
+        QString text = functionOf(CHIP_C650, "scfg");
+        GenerateCode_SCFG scfg(CHIP_C650, "SCFG");
+        scfg.SetEnabled(true);
+        scfg.SetParamList(Params(values));
+        QVERIFY(scfg.EmitScfgUltraPinsFunction(text));
+        QStringList calls;
+        for (const QString &line : text.split('\n'))
+            if (line.startsWith("  scfg_"))
+                calls << line;
+        QStringList expected;
+        for (const QString &pin : kept)
+            expected << "  scfg_pins_ultra_driven_enable(SCFG_ULTRA_DRIVEN_" + pin + ", TRUE);";
+        QCOMPARE(calls, expected);
+        QVERIFY(text.contains("void fb_scfg_init(void)") && !text.contains("[#") && !text.contains("\n\n\n"));
+    }
+
+    void scfgUltraPinsMissingSwitchOrDisabledPage()
+    {
+        QString text = functionOf(CHIP_C650, "scfg");
+        text.remove("[#pd15_ultra]");
+        const QString before = text;
+        GenerateCode_SCFG scfg(CHIP_C650, "SCFG");
+        scfg.SetEnabled(true);
+        scfg.SetParamList(Params({{"PF15 Ultra Strength", "TRUE"}}));
+        QVERIFY(!scfg.EmitScfgUltraPinsFunction(text));
+        QCOMPARE(text, before);
+        QString all = ShippedTemplates::Read(CHIP_C650, "_fb_config.c");
+        scfg.SetEnabled(false);
+        QVERIFY(scfg.EmitScfgUltraPinsFunction(all));
+        QVERIFY(!all.contains("fb_scfg_init") && all.contains("void fb_pwc_init(void)"));
     }
 
     void filledFunctionsCompile_data()

@@ -236,6 +236,47 @@ private slots:
         QVERIFY(!text.contains("gpio_init_struct"));
     }
 
+    // The C650/C652 form: the pins are AF1, AF2 and REFIN; each assigned one gets its block, in
+    // that order, and none leaves neither the GPIO structure nor any pin block.
+    void ertcAfPins_data()
+    {
+        QTest::addColumn<QStringList>("assigned");
+        QTest::newRow("no pin") << QStringList{};
+        QTest::newRow("only REFIN") << QStringList{"ERTC_REFIN"};
+        QTest::newRow("all three, REFIN first") << QStringList{"ERTC_REFIN", "ERTC_AF2", "ERTC_AF1"};
+    }
+    void ertcAfPins()
+    {
+        QFETCH(QStringList, assigned);
+        Design d;
+        for (const QString &signal : assigned)
+            d.AddSignalPin(signal, "GPIO_MUX_0");
+        QString text = ShippedTemplates::Section(ShippedTemplates::Read(CHIP_C650, "_fb_config.c"), "ertc function");
+        const ClockView clock = ClockView::DefaultOf(CHIP_C650);
+        GenerateCode_ERTC ertc(CHIP_C650, "ERTC");
+        ertc.SetEnabled(true);
+        ertc.SetParamList(Params(calendar()));
+        ertc.SetPLLConfig(&clock);
+        ertc.SetPinList(d.pins);
+        ertc.SetPinInfoList(d.table);
+        QVERIFY(ertc.EmitErtcAfPinsFunction(text));
+        QStringList blocks;
+        for (const QString &line : text.split('\n'))
+            if (line.startsWith("  /* configure the ERTC_"))
+                blocks << line.section(' ', 5, 5);
+        QStringList expected;
+        for (const QString &signal : {"ERTC_AF1", "ERTC_AF2", "ERTC_REFIN"})
+            if (assigned.contains(signal))
+                expected << signal;
+        QCOMPARE(blocks, expected);
+        QCOMPARE(text.contains("  gpio_init_type gpio_init_struct;\n"), !assigned.isEmpty());
+        QCOMPARE(text.contains("gpio_default_para_init(&gpio_init_struct);"), !assigned.isEmpty());
+        // No interrupt on: no EXINT structure; the settings are written all the same.
+        QVERIFY(!text.contains("exint_init_type"));
+        QVERIFY(text.contains("  ertc_time_set(15, 30, 45, ERTC_AM);\n") && text.contains("ertc_divider_set(99, 199);"));
+        QVERIFY2(!text.contains("[#") && !text.contains("[/#"), qPrintable(text));
+    }
+
     void ertcMissingCall()
     {
         QString text = ertcFunction();

@@ -11,6 +11,8 @@ from .text import block, fill, function_call, function_declaration, function_fra
 
 _PINS = [("out", "ERTC_OUT"), ("tamp1", "ERTC_TAMP1"), ("tamp2", "ERTC_TAMP2"), ("refin1", "ERTC_REFIN1"),
          ("refin2", "ERTC_REFIN2")]
+# The C650/C652 form ("ertc_pins": "af"): the two alternate-function pins and the reference input.
+_AF_PINS = [("af1", "ERTC_AF1"), ("af2", "ERTC_AF2"), ("refin", "ERTC_REFIN")]
 
 _CLOCK = """\
   /* battery-powered domain, ertc clock and prescalers */
@@ -98,7 +100,8 @@ def config_c(prefix, form):
     declarations = section("gpio_init_struct", "  gpio_init_type gpio_init_struct;\n")
     declarations += block("exint_init_struct", "  exint_init_type exint_init_struct;\n")
     declarations += block("gpio_default_para_init", "  gpio_default_para_init(&gpio_init_struct);\n")
-    body = "".join(block(tag + " pin", pin_sample(signal, form)) for tag, signal in _PINS)
+    pins = _AF_PINS if form.get("ertc_pins") == "af" else _PINS
+    body = "".join(block(tag + " pin", pin_sample(signal, form)) for tag, signal in pins)
     body += _CLOCK
     time = "  /* calendar time */\n  ertc_time_set(12, 0, 0, ERTC_AM);\n"
     time += section("ertc_daylight_set", "  ertc_daylight_set(ERTC_DST_ADD_1H, ERTC_DST_SAVE_1);\n")

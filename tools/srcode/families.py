@@ -171,7 +171,7 @@ def _c650_form():
     form = _c68x_form()
     form.update(timers=C68X_TIMERS + [("TMR20", "advanced")], serial=C650_SERIAL, adcs=["ADC1", "ADC2", "ADC3"],
                 xmc_nand3=True, xmc_pccard=True, xmc_nand=True, clock="mn_fr", usb="fs1_fs2", edma=True,
-                timebase="c650", clocks=c650.CLOCKS, modules=c650.MODULES, irqs=(c650.IRQS, c650.DMA_CHANNELS),
+                scfg="ultra_pins", pvm_special=False, ertc_pins="af", timebase="c650", clocks=c650.CLOCKS, modules=c650.MODULES, irqs=(c650.IRQS, c650.DMA_CHANNELS),
                 sections={
                     "config_c": ["clock", "sysconfig", "gpio", "sysperiph", "serial", "dac", "dvp", "xmc",
                                  "adc_common", "adcs", "timers", "dma", "edma"],

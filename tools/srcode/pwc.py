@@ -2,7 +2,9 @@
 EXINT line 16, its declaration and call.
 
 The multiplexer form enables up to four wake-up pins in one call and clears the line flag that
-switching the monitor on may set ("[#pvm_special]"); the remap form has one wake-up pin.
+switching the monitor on may set ("[#pvm_special]"); the remap form has one wake-up pin; the
+C650/C652 form ("pvm_special": False) enables its two wake-up pins in one call and has no flag
+handling.
 """
 
 from .text import block, fill, function_call, function_declaration, function_frame, section
@@ -55,7 +57,7 @@ def config_c(prefix, form):
                  "  pwc_wakeup_pin_enable(PWC_WAKEUP_PIN_1, TRUE);\n")
     monitor = fill(_MONITOR, level=section("pvm_level", "  pwc_pvm_level_select(PWC_PVM_VOLTAGE_2V9);\n"))
     monitor += section("interrupt remarks", fill(_REMARKS, prefix=prefix))
-    if not form["remap"]:
+    if not form["remap"] and form.get("pvm_special", True):
         monitor += section("pvm_special", _PVM_SPECIAL)
     body += block("voltage_monitor_enable", monitor)
     return function_frame("pwc", declarations, body)

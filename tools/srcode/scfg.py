@@ -1,5 +1,6 @@
 """SCFG section of the multiplexer form: "[#scfg function]" with the I2S full-duplex pairing and
-one option block per lock and ultra-strength pin, its declaration and call."""
+one option block per lock and ultra-strength pin, its declaration and call. The C650/C652 form
+("scfg": "ultra_pins") has only the ultra-strength switches of its nine pins."""
 
 from .text import block, function_call, function_declaration, function_frame
 
@@ -13,8 +14,16 @@ _OPTIONS = [
     ("pb10_ultra", "scfg_pins_ultra_driven_enable(SCFG_ULTRA_DRIVEN_PB10, TRUE);"),
 ]
 
+# The nine ultra-strength pins of the C650/C652 form, in template order.
+_ULTRA_PINS = ["PF15", "PF14", "PD15", "PD14", "PD13", "PD12", "PB10", "PB9", "PB3"]
+
 
 def config_c(prefix, form):
+    if form.get("scfg") == "ultra_pins":
+        body = "".join(block(pin.lower() + "_ultra",
+                             "  scfg_pins_ultra_driven_enable(SCFG_ULTRA_DRIVEN_%s, TRUE);\n" % pin)
+                       for pin in _ULTRA_PINS)
+        return function_frame("scfg", "", body)
     body = "  scfg_i2s_full_duplex_config(SCFG_FULL_DUPLEX_I2S_NONE);\n\n"
     for tag, call in _OPTIONS:
         body += block(tag, "  %s\n" % call)

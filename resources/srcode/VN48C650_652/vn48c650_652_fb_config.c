@@ -925,13 +925,6 @@ void fb_pwc_init(void)
    *     --void PVM_IRQHandler(void)
    */
 [/#interrupt remarks]
-[#pvm_special]
-  {
-    uint32_t timeout = 0xFFFF;
-    while((exint_flag_get(EXINT_LINE_16) == RESET) && (timeout-- != 0));
-  }
-  exint_flag_clear(EXINT_LINE_16);
-[/#pvm_special]
 [/#voltage_monitor_enable]
 
   /* add user code begin pwc_init 2 */
@@ -956,31 +949,41 @@ void fb_scfg_init(void)
 
   /* add user code end scfg_init 1 */
 
-  scfg_i2s_full_duplex_config(SCFG_FULL_DUPLEX_I2S_NONE);
+[#pf15_ultra]
+  scfg_pins_ultra_driven_enable(SCFG_ULTRA_DRIVEN_PF15, TRUE);
+[/#pf15_ultra]
 
-[#pvm_lock]
-  scfg_pvm_lock_enable(TRUE);
-[/#pvm_lock]
+[#pf14_ultra]
+  scfg_pins_ultra_driven_enable(SCFG_ULTRA_DRIVEN_PF14, TRUE);
+[/#pf14_ultra]
 
-[#sram_lock]
-  scfg_sram_operr_lock_enable(TRUE);
-[/#sram_lock]
+[#pd15_ultra]
+  scfg_pins_ultra_driven_enable(SCFG_ULTRA_DRIVEN_PD15, TRUE);
+[/#pd15_ultra]
 
-[#cpu_lock]
-  scfg_lockup_enable(TRUE);
-[/#cpu_lock]
+[#pd14_ultra]
+  scfg_pins_ultra_driven_enable(SCFG_ULTRA_DRIVEN_PD14, TRUE);
+[/#pd14_ultra]
 
-[#pb3_ultra]
-  scfg_pins_ultra_driven_enable(SCFG_ULTRA_DRIVEN_PB3, TRUE);
-[/#pb3_ultra]
+[#pd13_ultra]
+  scfg_pins_ultra_driven_enable(SCFG_ULTRA_DRIVEN_PD13, TRUE);
+[/#pd13_ultra]
+
+[#pd12_ultra]
+  scfg_pins_ultra_driven_enable(SCFG_ULTRA_DRIVEN_PD12, TRUE);
+[/#pd12_ultra]
+
+[#pb10_ultra]
+  scfg_pins_ultra_driven_enable(SCFG_ULTRA_DRIVEN_PB10, TRUE);
+[/#pb10_ultra]
 
 [#pb9_ultra]
   scfg_pins_ultra_driven_enable(SCFG_ULTRA_DRIVEN_PB9, TRUE);
 [/#pb9_ultra]
 
-[#pb10_ultra]
-  scfg_pins_ultra_driven_enable(SCFG_ULTRA_DRIVEN_PB10, TRUE);
-[/#pb10_ultra]
+[#pb3_ultra]
+  scfg_pins_ultra_driven_enable(SCFG_ULTRA_DRIVEN_PB3, TRUE);
+[/#pb3_ultra]
 
   /* add user code begin scfg_init 2 */
 
@@ -1015,8 +1018,8 @@ void fb_ertc_init(void)
 
   /* add user code end ertc_init 1 */
 
-[#out pin]
-  /* configure the ERTC_OUT pin */
+[#af1 pin]
+  /* configure the ERTC_AF1 pin */
   gpio_init_struct.gpio_drive_strength = GPIO_DRIVE_STRENGTH_STRONGER;
   gpio_init_struct.gpio_out_type  = GPIO_OUTPUT_PUSH_PULL;
   gpio_init_struct.gpio_mode = GPIO_MODE_MUX;
@@ -1024,10 +1027,10 @@ void fb_ertc_init(void)
   gpio_init_struct.gpio_pull = GPIO_PULL_NONE;
   gpio_init(GPIOA, &gpio_init_struct);
   gpio_pin_mux_config(GPIOA, GPIO_PINS_SOURCE0, GPIO_MUX_1);
-[/#out pin]
+[/#af1 pin]
 
-[#tamp1 pin]
-  /* configure the ERTC_TAMP1 pin */
+[#af2 pin]
+  /* configure the ERTC_AF2 pin */
   gpio_init_struct.gpio_drive_strength = GPIO_DRIVE_STRENGTH_STRONGER;
   gpio_init_struct.gpio_out_type  = GPIO_OUTPUT_PUSH_PULL;
   gpio_init_struct.gpio_mode = GPIO_MODE_MUX;
@@ -1035,10 +1038,10 @@ void fb_ertc_init(void)
   gpio_init_struct.gpio_pull = GPIO_PULL_NONE;
   gpio_init(GPIOA, &gpio_init_struct);
   gpio_pin_mux_config(GPIOA, GPIO_PINS_SOURCE0, GPIO_MUX_1);
-[/#tamp1 pin]
+[/#af2 pin]
 
-[#tamp2 pin]
-  /* configure the ERTC_TAMP2 pin */
+[#refin pin]
+  /* configure the ERTC_REFIN pin */
   gpio_init_struct.gpio_drive_strength = GPIO_DRIVE_STRENGTH_STRONGER;
   gpio_init_struct.gpio_out_type  = GPIO_OUTPUT_PUSH_PULL;
   gpio_init_struct.gpio_mode = GPIO_MODE_MUX;
@@ -1046,29 +1049,7 @@ void fb_ertc_init(void)
   gpio_init_struct.gpio_pull = GPIO_PULL_NONE;
   gpio_init(GPIOA, &gpio_init_struct);
   gpio_pin_mux_config(GPIOA, GPIO_PINS_SOURCE0, GPIO_MUX_1);
-[/#tamp2 pin]
-
-[#refin1 pin]
-  /* configure the ERTC_REFIN1 pin */
-  gpio_init_struct.gpio_drive_strength = GPIO_DRIVE_STRENGTH_STRONGER;
-  gpio_init_struct.gpio_out_type  = GPIO_OUTPUT_PUSH_PULL;
-  gpio_init_struct.gpio_mode = GPIO_MODE_MUX;
-  gpio_init_struct.gpio_pins = GPIO_PINS_0;
-  gpio_init_struct.gpio_pull = GPIO_PULL_NONE;
-  gpio_init(GPIOA, &gpio_init_struct);
-  gpio_pin_mux_config(GPIOA, GPIO_PINS_SOURCE0, GPIO_MUX_1);
-[/#refin1 pin]
-
-[#refin2 pin]
-  /* configure the ERTC_REFIN2 pin */
-  gpio_init_struct.gpio_drive_strength = GPIO_DRIVE_STRENGTH_STRONGER;
-  gpio_init_struct.gpio_out_type  = GPIO_OUTPUT_PUSH_PULL;
-  gpio_init_struct.gpio_mode = GPIO_MODE_MUX;
-  gpio_init_struct.gpio_pins = GPIO_PINS_0;
-  gpio_init_struct.gpio_pull = GPIO_PULL_NONE;
-  gpio_init(GPIOA, &gpio_init_struct);
-  gpio_pin_mux_config(GPIOA, GPIO_PINS_SOURCE0, GPIO_MUX_1);
-[/#refin2 pin]
+[/#refin pin]
 
   /* battery-powered domain, ertc clock and prescalers */
   pwc_battery_powered_domain_access(TRUE);

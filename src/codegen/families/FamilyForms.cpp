@@ -201,6 +201,7 @@ const QList<FormRow> &FormRows()
              f.dmaControllers = QStringList{QStringLiteral("DMA"), QStringLiteral("EDMA")};
              f.timeBase = &C650TimeBase();
              f.usb = F::UsbLayout::TwoFullSpeedPorts;
+             f.dacInterruptBlock = false;   // the family's DAC blocks have no TMR6 interrupt section
              f.lwipIncludePaths = QStringList{QStringLiteral("port"), QStringLiteral("src/apps/ping"),
                                               QStringLiteral("port/arch"), QStringLiteral("src/include"),
                                               QStringLiteral("src/include/lwip")};

@@ -1475,6 +1475,15 @@ Steps C650Steps()
     s["GenerateSpi1To4Function"] = Step<GenerateCode_SPI>(kAllLists, &GenerateCode_SPI::EmitSpi1To4);
     s["GenerateWdtWindowFunction"] = Step<GenerateCode_WDT>(kAllLists, &GenerateCode_WDT::EmitWdtWindowFunction);
 
+    // The family's own forms of the landed emitters.
+    s["GenerateAccFunction"] =
+        Step<GenerateCode_ACC>(HandEnabled | HandParams | HandNvic, &GenerateCode_ACC::EmitAccFunctionWithSof);
+    s["GenerateErtcFunction"] = Step<GenerateCode_ERTC>(kSetUp | HandClock, &GenerateCode_ERTC::EmitErtcAfPinsFunction);
+    s["GeneratePwcFunction"] = Step<GenerateCode_PWC>(kSetUp, std::function<bool(GenerateCode_PWC &, QString &)>(
+        [](GenerateCode_PWC &e, QString &t) { return e.EmitPwcFunction(t, GenerateCode_PWC::Form::TwoWakeupPins); }));
+    s["GenerateScfgFunction"] =
+        Step<GenerateCode_SCFG>(HandEnabled | HandParams, &GenerateCode_SCFG::EmitScfgUltraPinsFunction);
+
     // The family's own emitters come next: complete Remove forms, an enabled page stops the run.
     const unsigned all = kAllLists | HandClock;
     s["GenerateUsbOtgFsFunction"] = Pending(kSetUp | HandClock, s["KeepUsbOtgFsFunction"]);
@@ -1482,10 +1491,7 @@ Steps C650Steps()
     s["RemoveXmcBankConfigFunction"] = s["GenerateXmcBankFunction"];
     s["GenerateAdcFunction"] = Pending(all, s["KeepAdcFunction"]);
     s["GenerateTmrAdvancedFunction"] = Pending(kAllLists, KeepInstances({"TMR1", "TMR8", "TMR20"}));
-    s["GenerateErtcFunction"] = Pending(kSetUp | HandClock, KeepAny("ertc"));
-    s["GeneratePwcFunction"] = Pending(kSetUp, KeepAny("pwc"));
     s["GenerateI2s1To4Function"] = Pending(kAllLists, s["KeepI2sFunction"]);
-    s["GenerateScfgFunction"] = Pending(HandEnabled | HandParams, KeepAny("scfg"));
     s["GenerateEmacFunction"] = Pending(kSetUp, Step<GenerateCode_EMAC>(HandEnabled, &GenerateCode_EMAC::EmitEmacFunction));
     s["RemoveEmacConfigFunction"] = s["GenerateEmacFunction"];
     s["GenerateDvpFunction"] = Pending(kAllLists, KeepAny("dvp"));
