@@ -256,6 +256,157 @@ private slots:
         }
     }
 
+    // An all-on main() calls the init functions in the family's order: clocks, debug, power, SysTick,
+    // NVIC, time base, GPIO, SPIM, the converters, the DMA channels, the serial ports, the buses, RTC,
+    // EXINT, SDIO, the timers, ACC, USB, CAN, CRC, the watchdogs and the middleware.
+    void allOnMainCallsInTheFamilyOrder()
+    {
+        QTemporaryDir dir;
+        const Run run = Generate(dir.path(), [](Design &d) {
+            d.AllOn();
+            d.SetParam("SYSTEM", "Time_Base", "SysTick");
+            d.SetParam("DEBUG", "DEBUG", "SWD");
+        });
+        QVERIFY2(run.ok, qPrintable(run.failure.file + ": " + run.failure.step));
+        const QString body = run.Text("src/main.c").section("int main(void)", 1, 1).section("\n  while(1)", 0, 0);
+        QStringList calls;
+        const QRegularExpression call("^  (fb_\\w+|systick_interrupt_config)\\(", QRegularExpression::MultilineOption);
+        for (auto it = call.globalMatch(body); it.hasNext();)
+            calls << it.next().captured(1);
+        QStringList expected = {"fb_system_clock_config", "fb_periph_clock_config", "fb_clkout_init", "fb_debug_config",
+                                "fb_pwc_init", "systick_interrupt_config", "fb_nvic_config", "fb_timebase_init",
+                                "fb_gpio_config", "fb_spim_init", "fb_adc1_init", "fb_adc2_init"};
+        for (int c = 1; c <= 2; ++c)
+            for (int n = 1; n <= 7; ++n)
+                expected << QString("fb_dma%1_channel%2_init").arg(c).arg(n) << "fb_dma_channel_config";
+        expected << QStringList{"fb_usart1_init", "fb_usart2_init", "fb_usart3_init", "fb_uart4_init", "fb_uart5_init",
+                                "fb_spi1_init", "fb_spi2_init", "fb_i2s1_init", "fb_i2s2_init", "fb_i2c1_init",
+                                "fb_i2c2_init", "fb_rtc_init", "fb_exint_config", "fb_sdio1_init", "fb_tmr1_init",
+                                "fb_tmr2_init", "fb_tmr3_init", "fb_tmr4_init", "fb_tmr5_init", "fb_tmr8_init",
+                                "fb_tmr9_init", "fb_tmr10_init", "fb_tmr11_init", "fb_acc_init", "fb_usbfs_init",
+                                "fb_can1_init", "fb_can2_init", "fb_crc_init", "fb_wdt_init", "fb_wwdt_init"};
+        // A page the shipped description leaves without code (no wake-up pin, no voltage monitor for
+        // PWC; only channels with a request) drops its call; the order of the rest holds.
+        QStringList kept;
+        for (const QString &name : qAsConst(expected))
+            if (calls.contains(name) && (kept.isEmpty() || name != "fb_dma_channel_config" || kept.last() != name))
+                kept << name;
+        calls.removeDuplicates();
+        kept.removeDuplicates();
+        QCOMPARE(calls.mid(0, kept.size()), kept);
+        for (const QString &name : {"fb_periph_clock_config", "fb_debug_config", "fb_gpio_config", "fb_spim_init",
+                                    "fb_adc2_init", "fb_dma1_channel1_init", "fb_uart5_init", "fb_i2s2_init",
+                                    "fb_exint_config", "fb_tmr11_init", "fb_usbfs_init", "fb_can2_init", "fb_wwdt_init"})
+            QVERIFY2(calls.contains(name), qPrintable(name));
+        // The configuration source defines its functions in the family's order too.
+        const QString source = run.Text("src/vn48c570_fb_config.c");
+        int last = -1;
+        for (const QString &name : {"fb_periph_clock_config", "fb_debug_config", "fb_nvic_config", "fb_gpio_config",
+                                    "fb_exint_config", "fb_spim_init", "fb_rtc_init", "fb_i2c1_init", "fb_i2s1_init",
+                                    "fb_spi1_init", "fb_usart1_init", "fb_sdio1_init", "fb_tmr1_init", "fb_usbfs_init",
+                                    "fb_acc_init", "fb_can1_init", "fb_crc_init", "fb_wwdt_init", "fb_adc1_init",
+                                    "fb_dma1_channel1_init", "fb_dma_channel_config"}) {
+            const int at = source.indexOf("void " + name + "(");
+            QVERIFY2(at > last, qPrintable(name));
+            last = at;
+        }
+    }
+
+    // DMA channels on C570 texts: of two requests on one channel the first fills it; a
+    // memory-to-memory request keeps its init without the flexible mapping.
+    void dmaChannelsTakeTheirRequests()
+    {
+        QTemporaryDir dir;
+        DMARequest memory;
+        const Run run = Generate(dir.path(), [&memory](Design &d) {
+            QList<DMARequest *> peripheral;
+            for (DMARequest *request : qAsConst(d.requests))
+                if (request->kind == DMARequest::Peripheral && peripheral.size() < 2)
+                    peripheral << request;
+            for (DMARequest *request : qAsConst(peripheral)) {
+                request->channelValue = request->channelName = "DMA1_Channel4";
+                request->controller = "DMA1";
+                request->state = DMARequest::InUse;
+                Design::SetUpRequest(request);
+                RefParameter select;
+                select.Name = "RequestSelect";
+                select.CurrentValue = request == peripheral.first() ? "FIRST_REQUEST" : "SECOND_REQUEST";
+                request->parameters.prepend(select);
+            }
+            memory.Name = memory.instance = "MEMTOMEM";
+            memory.kind = DMARequest::MemToMem;
+            memory.controller = "DMA2";
+            memory.channelValue = memory.channelName = "DMA2_Channel5";
+            memory.state = DMARequest::InUse;
+            d.requests << &memory;
+        });
+        QVERIFY2(run.ok, qPrintable(run.failure.file + ": " + run.failure.step));
+        const QString source = run.Text("src/vn48c570_fb_config.c");
+        const QString shared = source.section("void fb_dma1_channel4_init(void)", 1, 1).section("\n}\n", 0, 0);
+        QVERIFY(!shared.isEmpty());
+        QVERIFY(shared.contains("dma_flexible_config(DMA1, FLEX_CHANNEL4, FIRST_REQUEST);"));
+        QVERIFY(!source.contains("SECOND_REQUEST"));
+        const QString memoryInit = source.section("void fb_dma2_channel5_init(void)", 1, 1).section("\n}\n", 0, 0);
+        QVERIFY(memoryInit.contains("dma_init(DMA2_CHANNEL5, &dma_init_struct);"));
+        QVERIFY(!memoryInit.contains("dma_flexible_config"));
+        QVERIFY(!source.contains("[#"));
+        QVERIFY(run.Text("src/main.c").contains("fb_dma2_channel5_init();"));
+    }
+
+    // The ADC1 preempted part on C570 texts: the sequences follow their count with no blank line
+    // between kept ones; a disabled trigger takes its block and remap with it.
+    void adcPreemptedPart_data()
+    {
+        QTest::addColumn<QString>("count");
+        QTest::addColumn<QString>("trigger");
+        QTest::addColumn<int>("sequences");
+        QTest::newRow("none") << "0" << "ADC12_PREEMPT_TRIG_TMR1TRGOUT" << 0;
+        QTest::newRow("not a number") << "two" << "ADC12_PREEMPT_TRIG_TMR1TRGOUT" << 0;
+        QTest::newRow("six fills all four") << "6" << "ADC12_PREEMPT_TRIG_TMR1TRGOUT" << 4;
+        QTest::newRow("trigger disabled") << "2" << "DISABLE" << 2;
+    }
+    void adcPreemptedPart()
+    {
+        QFETCH(QString, count);
+        QFETCH(QString, trigger);
+        QFETCH(int, sequences);
+        QTemporaryDir dir;
+        const Run run = Generate(dir.path(), [&](Design &d) {
+            Enable(d, {"ADC1"});
+            d.SetParam("ADC1", "EnablePreemptedConversion", "ENABLE");
+            d.SetParam("ADC1", "NbrOfPreemptedSequence", count);
+            d.SetParam("ADC1", "PreemptedTriggerSource", trigger);
+        });
+        QVERIFY2(run.ok, qPrintable(run.failure.file + ": " + run.failure.step));
+        const QString body = run.Text("src/vn48c570_fb_config.c").section("void fb_adc1_init(void)", 1, 1).section("\n}\n", 0, 0);
+        QVERIFY(!body.isEmpty());
+        QCOMPARE(body.count("adc_preempt_channel_set(ADC1"), sequences);
+        QCOMPARE(body.count("adc_preempt_offset_value_set(ADC1"), sequences);
+        QVERIFY(!body.contains("adc_preempt_offset_value_set(ADC1, ADC_PREEMPT_CHANNEL_1, 0);\n\n  adc_preempt_channel_set"));
+        QCOMPARE(body.contains("adc_preempt_conversion_trigger_set(ADC1, " + trigger + ", TRUE);"), trigger != "DISABLE");
+        if (trigger == "DISABLE") {
+            QVERIFY(!body.contains("adc_preempt_conversion_trigger_set"));
+            QVERIFY(!body.contains("ADC1_ETP_GMUX"));
+        }
+    }
+
+    // TMR10 takes the single-channel member: its one pin is TMR10_CH1.
+    void tmr10TakesItsChannelPin()
+    {
+        QTemporaryDir dir;
+        const Run run = Generate(dir.path(), [](Design &d) {
+            Enable(d, {"TMR10"});
+            d.AddPin("PB8", "TMR10_CH1");
+        });
+        QVERIFY2(run.ok, qPrintable(run.failure.file + ": " + run.failure.step));
+        const QString body = run.Text("src/vn48c570_fb_config.c").section("void fb_tmr10_init(void)", 1, 1).section("\n}\n", 0, 0);
+        QVERIFY(body.contains("gpio_init_type gpio_init_struct;"));
+        QVERIFY(body.contains("gpio_init_struct.gpio_pins = GPIO_PINS_8;"));
+        QVERIFY(body.contains("gpio_init(GPIOB, &gpio_init_struct);"));
+        QVERIFY(body.contains("tmr_base_init(TMR10"));
+        QCOMPARE(body.count("gpio_init(GPIO"), 1);
+    }
+
     // The debug function stays unless the port is five-pin JTAG.
     void debugFunctionByPort_data()
     {

@@ -107,6 +107,34 @@ C570_FORM = dict(C536E_FORM, timebase="c570", timers=C570_TIMERS, serial=C570_SE
                                 "serial", "timers", "dac", "middleware"],
                  })
 
+# The C570 files keep their own order of top-level sections (the order of the generated functions and
+# of the init calls of main()); frames.py puts the sections the writers above give into this order.
+_C570_TIMER_TAGS = ["%s function" % i.lower() for i, _ in C570_TIMERS]
+_C570_SERIAL_TAGS = ["%s function" % i.lower() for i in C570_SERIAL["usarts"]]
+_C570_DMA_TAGS = ["dma%d_channel%d_init" % (d, c) for d in (1, 2) for c in range(1, 8)]
+C570_FORM["order"] = {
+    "config_c": ["clock_config", "config periph clock", "clkout function", "debug function", "config nvic",
+                 "gpio function", "exint function", "spim function", "rtc function", "i2c1 function",
+                 "i2c2 function", "i2s1 function", "i2s2 function", "pwc function", "spi1 function",
+                 "spi2 function"] + _C570_SERIAL_TAGS + ["sdio1 function"] + _C570_TIMER_TAGS +
+                ["usbfs function", "acc function", "can1 function", "can2 function", "crc function", "wdt function",
+                 "wwdt function", "adc1 function", "adc2 function"] + _C570_DMA_TAGS + ["dma_channel_config"],
+    "config_h": ["config periph clock", "clkout function", "debug function", "config nvic", "gpio function",
+                 "exint function", "spim function", "adc1 function", "adc2 function", "rtc function",
+                 "i2c1 function", "i2c2 function", "can1 function", "can2 function", "i2s1 function",
+                 "i2s2 function", "pwc function", "spi1 function", "spi2 function"] + _C570_SERIAL_TAGS +
+                ["sdio1 function"] + _C570_TIMER_TAGS + ["usbfs function", "acc function", "crc function",
+                                                         "wdt function", "wwdt function"] + _C570_DMA_TAGS +
+                ["dma_channel_config"],
+    "main_c": ["config periph clock", "clkout function", "debug function", "pwc function", "systick_interrupt",
+               "config nvic", "config timebase", "gpio function", "spim function", "adc1 function",
+               "adc2 function"] + _C570_DMA_TAGS + _C570_SERIAL_TAGS +
+              ["spi1 function", "spi2 function", "i2s1 function", "i2s2 function", "i2c1 function", "i2c2 function",
+               "rtc function", "exint function", "sdio1 function"] + _C570_TIMER_TAGS +
+              ["acc function", "usbfs function", "can1 function", "can2 function", "crc function", "wdt function",
+               "wwdt function", "usb_app_init", "freertos_app_init"],
+}
+
 
 # The C68x form: pins through the multiplexer as in the C512 form, with the Ethernet MAC and lwIP, the
 # DAC, the XMC with four NOR/PSRAM sub-banks and two SDRAM banks, two ADCs with their common block,

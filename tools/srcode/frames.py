@@ -1,6 +1,8 @@
 """The files of a template folder: their frames around the sections of gpio.py, tmr.py, serial.py,
 adc.py, dac.py, dma.py and xmc.py."""
 
+import re
+
 from . import adc, analog, c650, c68x, clock, dac, dma, gpio, middleware, serial, sysconfig, tmr, xmc
 from .families import FIRMWARE_HEADER
 from .text import section, user_region
@@ -93,8 +95,37 @@ def check_row(folder, form):
     return problems
 
 
+def _top_level_chunks(text):
+    """The text cut before each top-level section: (tag or None for the lead, chunk); each chunk keeps
+    the blank lines after its section."""
+    chunks, depth = [(None, "")], 0
+    for line in text.splitlines(keepends=True):
+        opening = re.match(r"\[#(.+?)\] *$", line.rstrip("\n"))
+        if opening and depth == 0:
+            chunks.append((opening.group(1), ""))
+        if opening:
+            depth += 1
+        elif re.match(r"\[/#.+?\] *$", line.rstrip("\n")):
+            depth -= 1
+        chunks[-1] = (chunks[-1][0], chunks[-1][1] + line)
+    return chunks
+
+
+def ordered(text, order):
+    """The top-level sections of text in the given order of their tags; a tag of the text the order
+    lacks, or one it names twice or the text lacks, stops the script."""
+    chunks = _top_level_chunks(text)
+    by_tag = {tag: chunk for tag, chunk in chunks[1:]}
+    missing = [tag for tag in by_tag if tag not in order] + [tag for tag in order if tag not in by_tag]
+    if missing or len(set(order)) != len(order) or len(by_tag) != len(chunks) - 1:
+        raise ValueError("section order does not match the sections: %s" % ", ".join(missing or order))
+    return chunks[0][1] + "".join(by_tag[tag] for tag in order)
+
+
 def _sections(file_kind, prefix, form):
-    return "".join(SECTION_WRITERS[file_kind][name](prefix, form) for name in form["sections"][file_kind])
+    text = "".join(SECTION_WRITERS[file_kind][name](prefix, form) for name in form["sections"][file_kind])
+    order = form.get("order", {}).get(file_kind)
+    return ordered(text, order) if order else text
 
 
 def config_c(prefix, form):

@@ -47,70 +47,45 @@ int main(void)
   fb_periph_clock_config();
 [/#config periph clock]
 
-[#config nvic]
-  /* nvic config. */
-  fb_nvic_config();
-[/#config nvic]
-
 [#clkout function]
   /* clock output config. */
   fb_clkout_init();
 [/#clkout function]
-
-[#config timebase]
-  /* config timebase */
-  fb_timebase_init();
-[/#config timebase]
-
-[#systick_interrupt]
-  /* config systick interrupt */
-  systick_interrupt_config(1000);
-[/#systick_interrupt]
 
 [#debug function]
   /* init debug function. */
   fb_debug_config();
 [/#debug function]
 
-[#wdt function]
-  /* init wdt function. */
-  fb_wdt_init();
-[/#wdt function]
-
-[#wwdt function]
-  /* init wwdt function. */
-  fb_wwdt_init();
-[/#wwdt function]
-
-[#crc function]
-  /* init crc function. */
-  fb_crc_init();
-[/#crc function]
-
-[#exint function]
-  /* init exint function. */
-  fb_exint_config();
-[/#exint function]
-
 [#pwc function]
   /* init pwc function. */
   fb_pwc_init();
 [/#pwc function]
 
-[#rtc function]
-  /* init rtc function. */
-  fb_rtc_init();
-[/#rtc function]
+[#systick_interrupt]
+  /* config systick interrupt */
+  systick_interrupt_config(1000);
+[/#systick_interrupt]
 
-[#spim function]
-  /* init spim function. */
-  fb_spim_init();
-[/#spim function]
+[#config nvic]
+  /* nvic config. */
+  fb_nvic_config();
+[/#config nvic]
+
+[#config timebase]
+  /* config timebase */
+  fb_timebase_init();
+[/#config timebase]
 
 [#gpio function]
   /* init gpio function. */
   fb_gpio_config();
 [/#gpio function]
+
+[#spim function]
+  /* init spim function. */
+  fb_spim_init();
+[/#spim function]
 
 [#adc1 function]
   /* init adc1 function. */
@@ -318,20 +293,15 @@ int main(void)
   fb_i2c2_init();
 [/#i2c2 function]
 
-[#can1 function]
-  /* init can1 function. */
-  fb_can1_init();
-[/#can1 function]
+[#rtc function]
+  /* init rtc function. */
+  fb_rtc_init();
+[/#rtc function]
 
-[#can2 function]
-  /* init can2 function. */
-  fb_can2_init();
-[/#can2 function]
-
-[#usbfs function]
-  /* init usbfs function. */
-  fb_usbfs_init();
-[/#usbfs function]
+[#exint function]
+  /* init exint function. */
+  fb_exint_config();
+[/#exint function]
 
 [#sdio1 function]
   /* init sdio1 function. */
@@ -387,6 +357,36 @@ int main(void)
   /* init acc function. */
   fb_acc_init();
 [/#acc function]
+
+[#usbfs function]
+  /* init usbfs function. */
+  fb_usbfs_init();
+[/#usbfs function]
+
+[#can1 function]
+  /* init can1 function. */
+  fb_can1_init();
+[/#can1 function]
+
+[#can2 function]
+  /* init can2 function. */
+  fb_can2_init();
+[/#can2 function]
+
+[#crc function]
+  /* init crc function. */
+  fb_crc_init();
+[/#crc function]
+
+[#wdt function]
+  /* init wdt function. */
+  fb_wdt_init();
+[/#wdt function]
+
+[#wwdt function]
+  /* init wwdt function. */
+  fb_wwdt_init();
+[/#wwdt function]
 
 [#usb_app_init]
   /* usb app init */

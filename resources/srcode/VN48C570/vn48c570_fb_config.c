@@ -137,28 +137,6 @@ void fb_system_clock_config(void)
 }
 [/#clock_config]
 
-[#clkout function]
-void fb_clkout_init(void)
-{
-  gpio_init_type gpio_init_struct;
-
-  crm_periph_clock_enable(CRM_GPIOA_PERIPH_CLOCK, TRUE);
-
-  gpio_default_para_init(&gpio_init_struct);
-  gpio_init_struct.gpio_pins = GPIO_PINS_8;
-  gpio_init_struct.gpio_mode = GPIO_MODE_MUX;
-  gpio_init_struct.gpio_out_type = GPIO_OUTPUT_PUSH_PULL;
-  gpio_init_struct.gpio_pull = GPIO_PULL_NONE;
-  gpio_init_struct.gpio_drive_strength = GPIO_DRIVE_STRENGTH_STRONGER;
-  gpio_init(GPIOA, &gpio_init_struct);
-  gpio_pin_mux_config(GPIOA, GPIO_PINS_SOURCE8, GPIO_MUX_0);
-
-  crm_clock_out_set(CRM_CLKOUT_SCLK);
-  crm_clkout_div_set(CRM_CLKOUT_DIV_1);
-
-}
-[/#clkout function]
-
 [#config periph clock]
 /**
   * @brief  enable periph clock
@@ -355,6 +333,66 @@ void fb_periph_clock_config(void)
 }
 [/#config periph clock]
 
+[#clkout function]
+void fb_clkout_init(void)
+{
+  gpio_init_type gpio_init_struct;
+
+  crm_periph_clock_enable(CRM_GPIOA_PERIPH_CLOCK, TRUE);
+
+  gpio_default_para_init(&gpio_init_struct);
+  gpio_init_struct.gpio_pins = GPIO_PINS_8;
+  gpio_init_struct.gpio_mode = GPIO_MODE_MUX;
+  gpio_init_struct.gpio_out_type = GPIO_OUTPUT_PUSH_PULL;
+  gpio_init_struct.gpio_pull = GPIO_PULL_NONE;
+  gpio_init_struct.gpio_drive_strength = GPIO_DRIVE_STRENGTH_STRONGER;
+  gpio_init(GPIOA, &gpio_init_struct);
+  gpio_pin_mux_config(GPIOA, GPIO_PINS_SOURCE8, GPIO_MUX_0);
+
+  crm_clock_out_set(CRM_CLKOUT_SCLK);
+  crm_clkout_div_set(CRM_CLKOUT_DIV_1);
+
+}
+[/#clkout function]
+
+[#debug function]
+/**
+  * @brief  init debug function.
+  * @param  none
+  * @retval none
+  */
+void fb_debug_config(void)
+{
+  /* add user code begin debug_config 0 */
+
+  /* add user code end debug_config 0 */
+
+[#JTAG_4PIN]
+  /* jtag without jntrst: the jntrst pin is free */
+  gpio_pin_remap_config(SWJTAG_GMUX_001, TRUE);
+[/#JTAG_4PIN]
+
+[#SWD]
+  /* serial wire only: the jtag pins are free */
+  gpio_pin_remap_config(SWJTAG_GMUX_010, TRUE);
+[/#SWD]
+
+[#DISABLE]
+  /* serial wire and jtag off: every debug pin is free */
+  gpio_pin_remap_config(SWJTAG_GMUX_100, TRUE);
+[/#DISABLE]
+
+[#SWO]
+  /* trace output on the swo pin */
+  debug_trace_output_enable(TRUE);
+[/#SWO]
+
+  /* add user code begin debug_config 1 */
+
+  /* add user code end debug_config 1 */
+}
+[/#debug function]
+
 [#config nvic]
 /**
   * @brief  nvic config
@@ -436,141 +474,79 @@ void fb_nvic_config(void)
 }
 [/#config nvic]
 
-[#debug function]
+[#gpio function]
 /**
-  * @brief  init debug function.
+  * @brief  init gpio_input/gpio_output/gpio_analog/eventout function.
   * @param  none
   * @retval none
   */
-void fb_debug_config(void)
+void fb_gpio_config(void)
 {
-  /* add user code begin debug_config 0 */
+  /* add user code begin gpio_config 0 */
 
-  /* add user code end debug_config 0 */
+  /* add user code end gpio_config 0 */
 
-[#JTAG_4PIN]
-  /* jtag without jntrst: the jntrst pin is free */
-  gpio_pin_remap_config(SWJTAG_GMUX_001, TRUE);
-[/#JTAG_4PIN]
+  gpio_init_type gpio_init_struct;
+  gpio_default_para_init(&gpio_init_struct);
 
-[#SWD]
-  /* serial wire only: the jtag pins are free */
-  gpio_pin_remap_config(SWJTAG_GMUX_010, TRUE);
-[/#SWD]
+  /* add user code begin gpio_config 1 */
 
-[#DISABLE]
-  /* serial wire and jtag off: every debug pin is free */
-  gpio_pin_remap_config(SWJTAG_GMUX_100, TRUE);
-[/#DISABLE]
+  /* add user code end gpio_config 1 */
 
-[#SWO]
-  /* trace output on the swo pin */
-  debug_trace_output_enable(TRUE);
-[/#SWO]
+[#eventout]
+  /* eventout config */
+[#init]
+  gpio_init_struct.gpio_drive_strength = GPIO_DRIVE_STRENGTH_MODERATE;
+  gpio_init_struct.gpio_out_type = GPIO_OUTPUT_PUSH_PULL;
+  gpio_init_struct.gpio_mode = GPIO_MODE_MUX;
+  gpio_init_struct.gpio_pins = GPIO_PINS_0;
+  gpio_init_struct.gpio_pull = GPIO_PULL_NONE;
+  gpio_init(GPIOA, &gpio_init_struct);
+  gpio_event_output_config(GPIO_PORT_SOURCE_GPIOA, GPIO_PINS_SOURCE0);
+  gpio_event_output_enable(TRUE);
+[/#init]
+[/#eventout]
+[#input]
+  /* gpio input config */
+[#init]
+  gpio_init_struct.gpio_mode = GPIO_MODE_INPUT;
+  gpio_init_struct.gpio_pins = GPIO_PINS_0;
+  gpio_init_struct.gpio_pull = GPIO_PULL_NONE;
+  gpio_init(GPIOA, &gpio_init_struct);
+[/#init]
+[/#input]
+[#output]
+  /* gpio output config */
+[#output_level]
+  gpio_bits_write(GPIOA, GPIO_PINS_0, TRUE);
+[/#output_level]
 
-  /* add user code begin debug_config 1 */
+[#init]
+  gpio_init_struct.gpio_drive_strength = GPIO_DRIVE_STRENGTH_MODERATE;
+  gpio_init_struct.gpio_out_type  = GPIO_OUTPUT_PUSH_PULL;
+  gpio_init_struct.gpio_mode = GPIO_MODE_OUTPUT;
+  gpio_init_struct.gpio_pins = GPIO_PINS_0;
+  gpio_init_struct.gpio_pull = GPIO_PULL_NONE;
+  gpio_init(GPIOA, &gpio_init_struct);
+[/#init]
+[/#output]
+[#analog]
+  /* gpio analog config */
+[#init]
+  gpio_init_struct.gpio_mode = GPIO_MODE_ANALOG;
+  gpio_init_struct.gpio_pins = GPIO_PINS_0;
+  gpio_init_struct.gpio_pull = GPIO_PULL_NONE;
+  gpio_init(GPIOA, &gpio_init_struct);
+[/#init]
+[/#analog]
+[#gpio gmux]
+  gpio_pin_remap_config(PD01_GMUX, TRUE);
+[/#gpio gmux]
+  /* add user code begin gpio_config 2 */
 
-  /* add user code end debug_config 1 */
+  /* add user code end gpio_config 2 */
 }
-[/#debug function]
-
-[#wdt function]
-/**
-  * @brief  init wdt function.
-  * @param  none
-  * @retval none
-  */
-void fb_wdt_init(void)
-{
-  /* add user code begin wdt_init 0 */
-
-  /* add user code end wdt_init 0 */
-
-  /* add user code begin wdt_init 1 */
-
-  /* add user code end wdt_init 1 */
-
-  wdt_register_write_enable(TRUE);
-  wdt_divider_set(WDT_CLK_DIV_4);
-  wdt_reload_value_set(0xFFF);
-
-  wdt_counter_reload();
-
-  /* if enabled, please feed the dog through wdt_counter_reload() function */
-  //wdt_enable();
-
-  /* add user code begin wdt_init 2 */
-
-  /* add user code end wdt_init 2 */
-}
-[/#wdt function]
-
-[#wwdt function]
-/**
-  * @brief  init wwdt function.
-  * @param  none
-  * @retval none
-  */
-void fb_wwdt_init(void)
-{
-  /* add user code begin wwdt_init 0 */
-
-  /* add user code end wwdt_init 0 */
-
-  /* add user code begin wwdt_init 1 */
-
-  /* add user code end wwdt_init 1 */
-
-  wwdt_divider_set(WWDT_PCLK1_DIV_32768);
-  wwdt_window_counter_set(0x7F);
-  wwdt_counter_set(0x7F);
-
-[#interrupt remarks]
-  /**
-   * Users need to configure wwdt interrupt functions according to the actual application.
-   * 1. Call the below function to enable the corresponding wwdt interrupt.
-   *     --wwdt_interrupt_enable(...)
-   * 2. Add the user's interrupt handler code into the below function in the vn48c570_int.c file.
-  */
-[/#interrupt remarks]
-
-  /* if enabled, please feed the dog through wwdt_counter_set() function */
-  //wwdt_enable(0x7F);
-
-  /* add user code begin wwdt_init 2 */
-
-  /* add user code end wwdt_init 2 */
-}
-[/#wwdt function]
-
-[#crc function]
-/**
-  * @brief  init crc function.
-  * @param  none
-  * @retval none
-  */
-void fb_crc_init(void)
-{
-  /* add user code begin crc_init 0 */
-
-  /* add user code end crc_init 0 */
-
-  /* add user code begin crc_init 1 */
-
-  /* add user code end crc_init 1 */
-
-  crc_init_data_set(0xFFFFFFFF);
-  crc_poly_size_set(CRC_POLY_SIZE_32B);
-  crc_poly_value_set(0x04C11DB7);
-  crc_reverse_input_data_set(CRC_REVERSE_INPUT_NO_AFFECTE);
-  crc_reverse_output_data_set(CRC_REVERSE_OUTPUT_NO_AFFECTE);
-  crc_data_reset();
-
-  /* add user code begin crc_init 2 */
-
-  /* add user code end crc_init 2 */
-}
-[/#crc function]
+[/#gpio function]
 
 [#exint function]
 /**
@@ -635,60 +611,99 @@ void fb_exint_config(void)
 }
 [/#exint function]
 
-[#pwc function]
+[#spim function]
 /**
-  * @brief  init pwc function.
+  * @brief  init spim function.
   * @param  none
   * @retval none
   */
-void fb_pwc_init(void)
+void fb_spim_init(void)
 {
-  /* add user code begin pwc_init 0 */
+  /* add user code begin spim_init 0 */
 
-  /* add user code end pwc_init 0 */
+  /* add user code end spim_init 0 */
 
-[#exint_init_struct]
-  exint_init_type exint_init_struct;
-[/#exint_init_struct]
+  gpio_init_type gpio_init_struct;
 
-  /* add user code begin pwc_init 1 */
+  gpio_default_para_init(&gpio_init_struct);
 
-  /* add user code end pwc_init 1 */
+  /* add user code begin spim_init 1 */
 
-[#wakeup_pin]
-  /* enable the standby wake-up pin */
-  pwc_wakeup_pin_enable(PWC_WAKEUP_PIN_1, TRUE);
-[/#wakeup_pin]
+  /* add user code end spim_init 1 */
 
-[#voltage_monitor_enable]
-  /* configure the power voltage monitor */
-[#pvm_level]
-  pwc_pvm_level_select(PWC_PVM_VOLTAGE_2V9);
-[/#pvm_level]
-  pwc_power_voltage_monitor_enable(TRUE);
+[#cs pin]
+  /* configure the CS pin */
+  gpio_init_struct.gpio_drive_strength = GPIO_DRIVE_STRENGTH_MODERATE;
+  gpio_init_struct.gpio_out_type  = GPIO_OUTPUT_PUSH_PULL;
+  gpio_init_struct.gpio_mode = GPIO_MODE_MUX;
+  gpio_init_struct.gpio_pins = GPIO_PINS_0;
+  gpio_init_struct.gpio_pull = GPIO_PULL_NONE;
+  gpio_init(GPIOA, &gpio_init_struct);
+[/#cs pin]
 
-  exint_default_para_init(&exint_init_struct);
-  exint_init_struct.line_enable = TRUE;
-  exint_init_struct.line_mode = EXINT_LINE_INTERRUPUT;
-  exint_init_struct.line_select = EXINT_LINE_16;
-  exint_init_struct.line_polarity = EXINT_TRIGGER_RISING_EDGE;
-  exint_init(&exint_init_struct);
-[#interrupt remarks]
+[#sck pin]
+  /* configure the SCK pin */
+  gpio_init_struct.gpio_drive_strength = GPIO_DRIVE_STRENGTH_MODERATE;
+  gpio_init_struct.gpio_out_type  = GPIO_OUTPUT_PUSH_PULL;
+  gpio_init_struct.gpio_mode = GPIO_MODE_MUX;
+  gpio_init_struct.gpio_pins = GPIO_PINS_0;
+  gpio_init_struct.gpio_pull = GPIO_PULL_NONE;
+  gpio_init(GPIOA, &gpio_init_struct);
+[/#sck pin]
 
-  /**
-   * Users need to configure pvm interrupt functions according to the actual application.
-   * 1. The voltage monitor reaches the core through EXINT line 16.
-   * 2. Add the user's interrupt handler code into the below function in the vn48c570_int.c file.
-   *     --void PVM_IRQHandler(void)
-   */
-[/#interrupt remarks]
-[/#voltage_monitor_enable]
+[#io0 pin]
+  /* configure the IO0 pin */
+  gpio_init_struct.gpio_drive_strength = GPIO_DRIVE_STRENGTH_MODERATE;
+  gpio_init_struct.gpio_out_type  = GPIO_OUTPUT_PUSH_PULL;
+  gpio_init_struct.gpio_mode = GPIO_MODE_MUX;
+  gpio_init_struct.gpio_pins = GPIO_PINS_0;
+  gpio_init_struct.gpio_pull = GPIO_PULL_NONE;
+  gpio_init(GPIOA, &gpio_init_struct);
+[/#io0 pin]
 
-  /* add user code begin pwc_init 2 */
+[#io1 pin]
+  /* configure the IO1 pin */
+  gpio_init_struct.gpio_drive_strength = GPIO_DRIVE_STRENGTH_MODERATE;
+  gpio_init_struct.gpio_out_type  = GPIO_OUTPUT_PUSH_PULL;
+  gpio_init_struct.gpio_mode = GPIO_MODE_MUX;
+  gpio_init_struct.gpio_pins = GPIO_PINS_0;
+  gpio_init_struct.gpio_pull = GPIO_PULL_NONE;
+  gpio_init(GPIOA, &gpio_init_struct);
+[/#io1 pin]
 
-  /* add user code end pwc_init 2 */
+[#io2 pin]
+  /* configure the IO2 pin */
+  gpio_init_struct.gpio_drive_strength = GPIO_DRIVE_STRENGTH_MODERATE;
+  gpio_init_struct.gpio_out_type  = GPIO_OUTPUT_PUSH_PULL;
+  gpio_init_struct.gpio_mode = GPIO_MODE_MUX;
+  gpio_init_struct.gpio_pins = GPIO_PINS_0;
+  gpio_init_struct.gpio_pull = GPIO_PULL_NONE;
+  gpio_init(GPIOA, &gpio_init_struct);
+[/#io2 pin]
+
+[#io3 pin]
+  /* configure the IO3 pin */
+  gpio_init_struct.gpio_drive_strength = GPIO_DRIVE_STRENGTH_MODERATE;
+  gpio_init_struct.gpio_out_type  = GPIO_OUTPUT_PUSH_PULL;
+  gpio_init_struct.gpio_mode = GPIO_MODE_MUX;
+  gpio_init_struct.gpio_pins = GPIO_PINS_0;
+  gpio_init_struct.gpio_pull = GPIO_PULL_NONE;
+  gpio_init(GPIOA, &gpio_init_struct);
+[/#io3 pin]
+
+[#gpio gmux]
+  gpio_pin_remap_config(EXT_SPIM_GMUX_1001, TRUE);
+[/#gpio gmux]
+
+  /* configure the flash model and the scramble range */
+  flash_spim_model_select(FLASH_SPIM_MODEL2);
+  flash_spim_encryption_range_set(0x0);
+
+  /* add user code begin spim_init 2 */
+
+  /* add user code end spim_init 2 */
 }
-[/#pwc function]
+[/#spim function]
 
 [#rtc function]
 #include "rtc.h"
@@ -816,35 +831,483 @@ void fb_rtc_init(void)
 }
 [/#rtc function]
 
-[#spim function]
+[#i2c1 function]
 /**
-  * @brief  init spim function.
+  * @brief  init i2c1 function.
   * @param  none
   * @retval none
   */
-void fb_spim_init(void)
+void fb_i2c1_init(void)
 {
-  /* add user code begin spim_init 0 */
+  /* add user code begin i2c1_init 0 */
 
-  /* add user code end spim_init 0 */
+  /* add user code end i2c1_init 0 */
 
   gpio_init_type gpio_init_struct;
-
   gpio_default_para_init(&gpio_init_struct);
 
-  /* add user code begin spim_init 1 */
+  /* add user code begin i2c1_init 1 */
 
-  /* add user code end spim_init 1 */
+  /* add user code end i2c1_init 1 */
 
-[#cs pin]
-  /* configure the CS pin */
+[#scl pin]
+  /* configure the SCL pin */
   gpio_init_struct.gpio_drive_strength = GPIO_DRIVE_STRENGTH_MODERATE;
   gpio_init_struct.gpio_out_type  = GPIO_OUTPUT_PUSH_PULL;
   gpio_init_struct.gpio_mode = GPIO_MODE_MUX;
   gpio_init_struct.gpio_pins = GPIO_PINS_0;
   gpio_init_struct.gpio_pull = GPIO_PULL_NONE;
   gpio_init(GPIOA, &gpio_init_struct);
-[/#cs pin]
+[/#scl pin]
+
+[#sda pin]
+  /* configure the SDA pin */
+  gpio_init_struct.gpio_drive_strength = GPIO_DRIVE_STRENGTH_MODERATE;
+  gpio_init_struct.gpio_out_type  = GPIO_OUTPUT_PUSH_PULL;
+  gpio_init_struct.gpio_mode = GPIO_MODE_MUX;
+  gpio_init_struct.gpio_pins = GPIO_PINS_0;
+  gpio_init_struct.gpio_pull = GPIO_PULL_NONE;
+  gpio_init(GPIOA, &gpio_init_struct);
+[/#sda pin]
+
+[#smba pin]
+  /* configure the SMBA pin */
+  gpio_init_struct.gpio_drive_strength = GPIO_DRIVE_STRENGTH_MODERATE;
+  gpio_init_struct.gpio_out_type  = GPIO_OUTPUT_PUSH_PULL;
+  gpio_init_struct.gpio_mode = GPIO_MODE_MUX;
+  gpio_init_struct.gpio_pins = GPIO_PINS_0;
+  gpio_init_struct.gpio_pull = GPIO_PULL_NONE;
+  gpio_init(GPIOA, &gpio_init_struct);
+[/#smba pin]
+
+[#gpio gmux]
+  gpio_pin_remap_config(I2C1_GMUX_0001, TRUE);
+[/#gpio gmux]
+
+  /* configure param */
+  i2c_init(I2C1, I2C_FSMODE_DUTY_2_1, 100000);
+  i2c_own_address1_set(I2C1, I2C_ADDRESS_MODE_7BIT, 0x5A);
+  i2c_ack_enable(I2C1, TRUE);
+  i2c_clock_stretch_enable(I2C1, FALSE);
+  i2c_general_call_enable(I2C1, FALSE);
+
+[#dual address enable]
+  i2c_own_address2_set(I2C1, 0x6A);
+  i2c_own_address2_enable(I2C1, TRUE);
+[/#dual address enable]
+[#smbus enable]
+  i2c_smbus_mode_set(I2C1, I2C_SMBUS_MODE_DEVICE);
+[#smbus arp enable]
+  i2c_arp_mode_enable(I2C1, TRUE);
+[/#smbus arp enable]
+  i2c_smbus_enable(I2C1, TRUE);
+[/#smbus enable]
+[#i2c dma enable]
+  i2c_dma_enable(I2C1, TRUE);
+[/#i2c dma enable]
+[#interrupt remarks]
+  /**
+   * Users need to configure i2c1 interrupt functions according to the actual application.
+   * 1. Call the below function to enable the corresponding i2c1 interrupt.
+   *     --i2c_interrupt_enable(...)
+   * 2. Add the user's interrupt handler code into the below function in the vn48c570_int.c file.
+  */
+[/#interrupt remarks]
+
+  i2c_enable(I2C1, TRUE);
+
+  /* add user code begin i2c1_init 2 */
+
+  /* add user code end i2c1_init 2 */
+}
+[/#i2c1 function]
+
+[#i2c2 function]
+/**
+  * @brief  init i2c2 function.
+  * @param  none
+  * @retval none
+  */
+void fb_i2c2_init(void)
+{
+  /* add user code begin i2c2_init 0 */
+
+  /* add user code end i2c2_init 0 */
+
+  gpio_init_type gpio_init_struct;
+  gpio_default_para_init(&gpio_init_struct);
+
+  /* add user code begin i2c2_init 1 */
+
+  /* add user code end i2c2_init 1 */
+
+[#scl pin]
+  /* configure the SCL pin */
+  gpio_init_struct.gpio_drive_strength = GPIO_DRIVE_STRENGTH_MODERATE;
+  gpio_init_struct.gpio_out_type  = GPIO_OUTPUT_PUSH_PULL;
+  gpio_init_struct.gpio_mode = GPIO_MODE_MUX;
+  gpio_init_struct.gpio_pins = GPIO_PINS_0;
+  gpio_init_struct.gpio_pull = GPIO_PULL_NONE;
+  gpio_init(GPIOA, &gpio_init_struct);
+[/#scl pin]
+
+[#sda pin]
+  /* configure the SDA pin */
+  gpio_init_struct.gpio_drive_strength = GPIO_DRIVE_STRENGTH_MODERATE;
+  gpio_init_struct.gpio_out_type  = GPIO_OUTPUT_PUSH_PULL;
+  gpio_init_struct.gpio_mode = GPIO_MODE_MUX;
+  gpio_init_struct.gpio_pins = GPIO_PINS_0;
+  gpio_init_struct.gpio_pull = GPIO_PULL_NONE;
+  gpio_init(GPIOA, &gpio_init_struct);
+[/#sda pin]
+
+[#smba pin]
+  /* configure the SMBA pin */
+  gpio_init_struct.gpio_drive_strength = GPIO_DRIVE_STRENGTH_MODERATE;
+  gpio_init_struct.gpio_out_type  = GPIO_OUTPUT_PUSH_PULL;
+  gpio_init_struct.gpio_mode = GPIO_MODE_MUX;
+  gpio_init_struct.gpio_pins = GPIO_PINS_0;
+  gpio_init_struct.gpio_pull = GPIO_PULL_NONE;
+  gpio_init(GPIOA, &gpio_init_struct);
+[/#smba pin]
+
+[#gpio gmux]
+  gpio_pin_remap_config(I2C2_GMUX_0001, TRUE);
+[/#gpio gmux]
+
+  /* configure param */
+  i2c_init(I2C2, I2C_FSMODE_DUTY_2_1, 100000);
+  i2c_own_address1_set(I2C2, I2C_ADDRESS_MODE_7BIT, 0x5A);
+  i2c_ack_enable(I2C2, TRUE);
+  i2c_clock_stretch_enable(I2C2, FALSE);
+  i2c_general_call_enable(I2C2, FALSE);
+
+[#dual address enable]
+  i2c_own_address2_set(I2C2, 0x6A);
+  i2c_own_address2_enable(I2C2, TRUE);
+[/#dual address enable]
+[#smbus enable]
+  i2c_smbus_mode_set(I2C2, I2C_SMBUS_MODE_DEVICE);
+[#smbus arp enable]
+  i2c_arp_mode_enable(I2C2, TRUE);
+[/#smbus arp enable]
+  i2c_smbus_enable(I2C2, TRUE);
+[/#smbus enable]
+[#i2c dma enable]
+  i2c_dma_enable(I2C2, TRUE);
+[/#i2c dma enable]
+[#interrupt remarks]
+  /**
+   * Users need to configure i2c2 interrupt functions according to the actual application.
+   * 1. Call the below function to enable the corresponding i2c2 interrupt.
+   *     --i2c_interrupt_enable(...)
+   * 2. Add the user's interrupt handler code into the below function in the vn48c570_int.c file.
+  */
+[/#interrupt remarks]
+
+  i2c_enable(I2C2, TRUE);
+
+  /* add user code begin i2c2_init 2 */
+
+  /* add user code end i2c2_init 2 */
+}
+[/#i2c2 function]
+
+[#i2s1 function]
+/**
+  * @brief  init i2s1 function.
+  * @param  none
+  * @retval none
+  */
+void fb_i2s1_init(void)
+{
+  /* add user code begin i2s1_init 0 */
+
+  /* add user code end i2s1_init 0 */
+
+  gpio_init_type gpio_init_struct;
+  i2s_init_type i2s_init_struct;
+
+  gpio_default_para_init(&gpio_init_struct);
+  i2s_default_para_init(&i2s_init_struct);
+
+  /* add user code begin i2s1_init 1 */
+
+  /* add user code end i2s1_init 1 */
+
+[#ws pin]
+  /* configure the WS pin */
+  gpio_init_struct.gpio_drive_strength = GPIO_DRIVE_STRENGTH_MODERATE;
+  gpio_init_struct.gpio_out_type  = GPIO_OUTPUT_PUSH_PULL;
+  gpio_init_struct.gpio_mode = GPIO_MODE_MUX;
+  gpio_init_struct.gpio_pins = GPIO_PINS_0;
+  gpio_init_struct.gpio_pull = GPIO_PULL_NONE;
+  gpio_init(GPIOA, &gpio_init_struct);
+[/#ws pin]
+
+[#ck pin]
+  /* configure the CK pin */
+  gpio_init_struct.gpio_drive_strength = GPIO_DRIVE_STRENGTH_MODERATE;
+  gpio_init_struct.gpio_out_type  = GPIO_OUTPUT_PUSH_PULL;
+  gpio_init_struct.gpio_mode = GPIO_MODE_MUX;
+  gpio_init_struct.gpio_pins = GPIO_PINS_0;
+  gpio_init_struct.gpio_pull = GPIO_PULL_NONE;
+  gpio_init(GPIOA, &gpio_init_struct);
+[/#ck pin]
+
+[#sd pin]
+  /* configure the SD pin */
+  gpio_init_struct.gpio_drive_strength = GPIO_DRIVE_STRENGTH_MODERATE;
+  gpio_init_struct.gpio_out_type  = GPIO_OUTPUT_PUSH_PULL;
+  gpio_init_struct.gpio_mode = GPIO_MODE_MUX;
+  gpio_init_struct.gpio_pins = GPIO_PINS_0;
+  gpio_init_struct.gpio_pull = GPIO_PULL_NONE;
+  gpio_init(GPIOA, &gpio_init_struct);
+[/#sd pin]
+
+[#mck pin]
+  /* configure the MCK pin */
+  gpio_init_struct.gpio_drive_strength = GPIO_DRIVE_STRENGTH_MODERATE;
+  gpio_init_struct.gpio_out_type  = GPIO_OUTPUT_PUSH_PULL;
+  gpio_init_struct.gpio_mode = GPIO_MODE_MUX;
+  gpio_init_struct.gpio_pins = GPIO_PINS_0;
+  gpio_init_struct.gpio_pull = GPIO_PULL_NONE;
+  gpio_init(GPIOA, &gpio_init_struct);
+[/#mck pin]
+
+[#gpio gmux]
+  gpio_pin_remap_config(SPI1_GMUX_0001, TRUE);
+[/#gpio gmux]
+
+  /* configure param */
+  i2s_init_struct.operation_mode = I2S_MODE_MASTER_TX;
+  i2s_init_struct.audio_protocol = I2S_AUDIO_PROTOCOL_PHILLIPS;
+  i2s_init_struct.data_channel_format = I2S_DATA_16BIT_CHANNEL_16BIT;
+  i2s_init_struct.audio_sampling_freq = I2S_AUDIO_FREQUENCY_48K;
+  i2s_init_struct.clock_polarity = I2S_CLOCK_POLARITY_LOW;
+  i2s_init_struct.mclk_output_enable = FALSE;
+  i2s_init(SPI1, &i2s_init_struct);
+
+[#dma transmitter]
+  spi_i2s_dma_transmitter_enable(SPI1, TRUE);
+[/#dma transmitter]
+[#dma receiver]
+  spi_i2s_dma_receiver_enable(SPI1, TRUE);
+[/#dma receiver]
+[#interrupt remarks]
+  /**
+   * Users need to configure i2s1 interrupt functions according to the actual application.
+   * 1. Call the below function to enable the corresponding i2s1 interrupt.
+   *     --spi_i2s_interrupt_enable(...)
+   * 2. Add the user's interrupt handler code into the below function in the vn48c570_int.c file.
+  */
+[/#interrupt remarks]
+
+  i2s_enable(SPI1, TRUE);
+
+  /* add user code begin i2s1_init 2 */
+
+  /* add user code end i2s1_init 2 */
+}
+[/#i2s1 function]
+
+[#i2s2 function]
+/**
+  * @brief  init i2s2 function.
+  * @param  none
+  * @retval none
+  */
+void fb_i2s2_init(void)
+{
+  /* add user code begin i2s2_init 0 */
+
+  /* add user code end i2s2_init 0 */
+
+  gpio_init_type gpio_init_struct;
+  i2s_init_type i2s_init_struct;
+
+  gpio_default_para_init(&gpio_init_struct);
+  i2s_default_para_init(&i2s_init_struct);
+
+  /* add user code begin i2s2_init 1 */
+
+  /* add user code end i2s2_init 1 */
+
+[#ws pin]
+  /* configure the WS pin */
+  gpio_init_struct.gpio_drive_strength = GPIO_DRIVE_STRENGTH_MODERATE;
+  gpio_init_struct.gpio_out_type  = GPIO_OUTPUT_PUSH_PULL;
+  gpio_init_struct.gpio_mode = GPIO_MODE_MUX;
+  gpio_init_struct.gpio_pins = GPIO_PINS_0;
+  gpio_init_struct.gpio_pull = GPIO_PULL_NONE;
+  gpio_init(GPIOA, &gpio_init_struct);
+[/#ws pin]
+
+[#ck pin]
+  /* configure the CK pin */
+  gpio_init_struct.gpio_drive_strength = GPIO_DRIVE_STRENGTH_MODERATE;
+  gpio_init_struct.gpio_out_type  = GPIO_OUTPUT_PUSH_PULL;
+  gpio_init_struct.gpio_mode = GPIO_MODE_MUX;
+  gpio_init_struct.gpio_pins = GPIO_PINS_0;
+  gpio_init_struct.gpio_pull = GPIO_PULL_NONE;
+  gpio_init(GPIOA, &gpio_init_struct);
+[/#ck pin]
+
+[#sd pin]
+  /* configure the SD pin */
+  gpio_init_struct.gpio_drive_strength = GPIO_DRIVE_STRENGTH_MODERATE;
+  gpio_init_struct.gpio_out_type  = GPIO_OUTPUT_PUSH_PULL;
+  gpio_init_struct.gpio_mode = GPIO_MODE_MUX;
+  gpio_init_struct.gpio_pins = GPIO_PINS_0;
+  gpio_init_struct.gpio_pull = GPIO_PULL_NONE;
+  gpio_init(GPIOA, &gpio_init_struct);
+[/#sd pin]
+
+[#mck pin]
+  /* configure the MCK pin */
+  gpio_init_struct.gpio_drive_strength = GPIO_DRIVE_STRENGTH_MODERATE;
+  gpio_init_struct.gpio_out_type  = GPIO_OUTPUT_PUSH_PULL;
+  gpio_init_struct.gpio_mode = GPIO_MODE_MUX;
+  gpio_init_struct.gpio_pins = GPIO_PINS_0;
+  gpio_init_struct.gpio_pull = GPIO_PULL_NONE;
+  gpio_init(GPIOA, &gpio_init_struct);
+[/#mck pin]
+
+[#sdext pin]
+  /* configure the SDEXT pin */
+  gpio_init_struct.gpio_drive_strength = GPIO_DRIVE_STRENGTH_MODERATE;
+  gpio_init_struct.gpio_out_type  = GPIO_OUTPUT_PUSH_PULL;
+  gpio_init_struct.gpio_mode = GPIO_MODE_MUX;
+  gpio_init_struct.gpio_pins = GPIO_PINS_0;
+  gpio_init_struct.gpio_pull = GPIO_PULL_NONE;
+  gpio_init(GPIOA, &gpio_init_struct);
+[/#sdext pin]
+
+[#gpio gmux]
+  gpio_pin_remap_config(SPI2_GMUX_0001, TRUE);
+[/#gpio gmux]
+
+  /* configure param */
+  i2s_init_struct.operation_mode = I2S_MODE_MASTER_TX;
+  i2s_init_struct.audio_protocol = I2S_AUDIO_PROTOCOL_PHILLIPS;
+  i2s_init_struct.data_channel_format = I2S_DATA_16BIT_CHANNEL_16BIT;
+  i2s_init_struct.audio_sampling_freq = I2S_AUDIO_FREQUENCY_48K;
+  i2s_init_struct.clock_polarity = I2S_CLOCK_POLARITY_LOW;
+  i2s_init_struct.mclk_output_enable = FALSE;
+  i2s_init(SPI2, &i2s_init_struct);
+
+[#ext init]
+  i2s_init_struct.operation_mode = I2S_MODE_SLAVE_RX;
+  i2s_init(I2S2EXT, &i2s_init_struct);
+[/#ext init]
+[#dma transmitter]
+  spi_i2s_dma_transmitter_enable(SPI2, TRUE);
+[/#dma transmitter]
+[#dma receiver]
+  spi_i2s_dma_receiver_enable(SPI2, TRUE);
+[/#dma receiver]
+[#dma ext transmitter]
+  spi_i2s_dma_transmitter_enable(I2S2EXT, TRUE);
+[/#dma ext transmitter]
+[#dma ext receiver]
+  spi_i2s_dma_receiver_enable(I2S2EXT, TRUE);
+[/#dma ext receiver]
+[#interrupt remarks]
+  /**
+   * Users need to configure i2s2 interrupt functions according to the actual application.
+   * 1. Call the below function to enable the corresponding i2s2 interrupt.
+   *     --spi_i2s_interrupt_enable(...)
+   * 2. Add the user's interrupt handler code into the below function in the vn48c570_int.c file.
+  */
+[/#interrupt remarks]
+
+  i2s_enable(SPI2, TRUE);
+[#ext enable]
+  i2s_enable(I2S2EXT, TRUE);
+[/#ext enable]
+
+  /* add user code begin i2s2_init 2 */
+
+  /* add user code end i2s2_init 2 */
+}
+[/#i2s2 function]
+
+[#pwc function]
+/**
+  * @brief  init pwc function.
+  * @param  none
+  * @retval none
+  */
+void fb_pwc_init(void)
+{
+  /* add user code begin pwc_init 0 */
+
+  /* add user code end pwc_init 0 */
+
+[#exint_init_struct]
+  exint_init_type exint_init_struct;
+[/#exint_init_struct]
+
+  /* add user code begin pwc_init 1 */
+
+  /* add user code end pwc_init 1 */
+
+[#wakeup_pin]
+  /* enable the standby wake-up pin */
+  pwc_wakeup_pin_enable(PWC_WAKEUP_PIN_1, TRUE);
+[/#wakeup_pin]
+
+[#voltage_monitor_enable]
+  /* configure the power voltage monitor */
+[#pvm_level]
+  pwc_pvm_level_select(PWC_PVM_VOLTAGE_2V9);
+[/#pvm_level]
+  pwc_power_voltage_monitor_enable(TRUE);
+
+  exint_default_para_init(&exint_init_struct);
+  exint_init_struct.line_enable = TRUE;
+  exint_init_struct.line_mode = EXINT_LINE_INTERRUPUT;
+  exint_init_struct.line_select = EXINT_LINE_16;
+  exint_init_struct.line_polarity = EXINT_TRIGGER_RISING_EDGE;
+  exint_init(&exint_init_struct);
+[#interrupt remarks]
+
+  /**
+   * Users need to configure pvm interrupt functions according to the actual application.
+   * 1. The voltage monitor reaches the core through EXINT line 16.
+   * 2. Add the user's interrupt handler code into the below function in the vn48c570_int.c file.
+   *     --void PVM_IRQHandler(void)
+   */
+[/#interrupt remarks]
+[/#voltage_monitor_enable]
+
+  /* add user code begin pwc_init 2 */
+
+  /* add user code end pwc_init 2 */
+}
+[/#pwc function]
+
+[#spi1 function]
+/**
+  * @brief  init spi1 function.
+  * @param  none
+  * @retval none
+  */
+void fb_spi1_init(void)
+{
+  /* add user code begin spi1_init 0 */
+
+  /* add user code end spi1_init 0 */
+
+  gpio_init_type gpio_init_struct;
+  spi_init_type spi_init_struct;
+
+  gpio_default_para_init(&gpio_init_struct);
+  spi_default_para_init(&spi_init_struct);
+
+  /* add user code begin spi1_init 1 */
+
+  /* add user code end spi1_init 1 */
 
 [#sck pin]
   /* configure the SCK pin */
@@ -856,133 +1319,193 @@ void fb_spim_init(void)
   gpio_init(GPIOA, &gpio_init_struct);
 [/#sck pin]
 
-[#io0 pin]
-  /* configure the IO0 pin */
+[#miso pin]
+  /* configure the MISO pin */
   gpio_init_struct.gpio_drive_strength = GPIO_DRIVE_STRENGTH_MODERATE;
   gpio_init_struct.gpio_out_type  = GPIO_OUTPUT_PUSH_PULL;
   gpio_init_struct.gpio_mode = GPIO_MODE_MUX;
   gpio_init_struct.gpio_pins = GPIO_PINS_0;
   gpio_init_struct.gpio_pull = GPIO_PULL_NONE;
   gpio_init(GPIOA, &gpio_init_struct);
-[/#io0 pin]
+[/#miso pin]
 
-[#io1 pin]
-  /* configure the IO1 pin */
+[#mosi pin]
+  /* configure the MOSI pin */
   gpio_init_struct.gpio_drive_strength = GPIO_DRIVE_STRENGTH_MODERATE;
   gpio_init_struct.gpio_out_type  = GPIO_OUTPUT_PUSH_PULL;
   gpio_init_struct.gpio_mode = GPIO_MODE_MUX;
   gpio_init_struct.gpio_pins = GPIO_PINS_0;
   gpio_init_struct.gpio_pull = GPIO_PULL_NONE;
   gpio_init(GPIOA, &gpio_init_struct);
-[/#io1 pin]
+[/#mosi pin]
 
-[#io2 pin]
-  /* configure the IO2 pin */
+[#cs pin]
+  /* configure the CS pin */
   gpio_init_struct.gpio_drive_strength = GPIO_DRIVE_STRENGTH_MODERATE;
   gpio_init_struct.gpio_out_type  = GPIO_OUTPUT_PUSH_PULL;
   gpio_init_struct.gpio_mode = GPIO_MODE_MUX;
   gpio_init_struct.gpio_pins = GPIO_PINS_0;
   gpio_init_struct.gpio_pull = GPIO_PULL_NONE;
   gpio_init(GPIOA, &gpio_init_struct);
-[/#io2 pin]
-
-[#io3 pin]
-  /* configure the IO3 pin */
-  gpio_init_struct.gpio_drive_strength = GPIO_DRIVE_STRENGTH_MODERATE;
-  gpio_init_struct.gpio_out_type  = GPIO_OUTPUT_PUSH_PULL;
-  gpio_init_struct.gpio_mode = GPIO_MODE_MUX;
-  gpio_init_struct.gpio_pins = GPIO_PINS_0;
-  gpio_init_struct.gpio_pull = GPIO_PULL_NONE;
-  gpio_init(GPIOA, &gpio_init_struct);
-[/#io3 pin]
+[/#cs pin]
 
 [#gpio gmux]
-  gpio_pin_remap_config(EXT_SPIM_GMUX_1001, TRUE);
+  gpio_pin_remap_config(SPI1_GMUX_0001, TRUE);
 [/#gpio gmux]
 
-  /* configure the flash model and the scramble range */
-  flash_spim_model_select(FLASH_SPIM_MODEL2);
-  flash_spim_encryption_range_set(0x0);
+  /* configure param */
+  spi_init_struct.transmission_mode = SPI_TRANSMIT_FULL_DUPLEX;
+  spi_init_struct.master_slave_mode = SPI_MODE_MASTER;
+  spi_init_struct.frame_bit_num = SPI_FRAME_8BIT;
+  spi_init_struct.first_bit_transmission = SPI_FIRST_BIT_MSB;
+  spi_init_struct.mclk_freq_division = SPI_MCLK_DIV_2;
+  spi_init_struct.clock_polarity = SPI_CLOCK_POLARITY_LOW;
+  spi_init_struct.clock_phase = SPI_CLOCK_PHASE_1EDGE;
+  spi_init_struct.cs_mode_selection = SPI_CS_SOFTWARE_MODE;
+  spi_init(SPI1, &spi_init_struct);
 
-  /* add user code begin spim_init 2 */
+[#software cs slave]
+  spi_software_cs_internal_level_set(SPI1, SPI_SWCS_INTERNAL_LEVEL_LOW);
+[/#software cs slave]
+[#hardware cs master]
+  spi_hardware_cs_output_enable(SPI1, TRUE);
+[/#hardware cs master]
+[#crc enable]
+  spi_crc_polynomial_set(SPI1, 0x7);
+  spi_crc_enable(SPI1, TRUE);
+[/#crc enable]
+[#dma transmitter]
+  spi_i2s_dma_transmitter_enable(SPI1, TRUE);
+[/#dma transmitter]
+[#dma receiver]
+  spi_i2s_dma_receiver_enable(SPI1, TRUE);
+[/#dma receiver]
+[#interrupt remarks]
+  /**
+   * Users need to configure spi1 interrupt functions according to the actual application.
+   * 1. Call the below function to enable the corresponding spi1 interrupt.
+   *     --spi_i2s_interrupt_enable(...)
+   * 2. Add the user's interrupt handler code into the below function in the vn48c570_int.c file.
+  */
+[/#interrupt remarks]
 
-  /* add user code end spim_init 2 */
+  spi_enable(SPI1, TRUE);
+
+  /* add user code begin spi1_init 2 */
+
+  /* add user code end spi1_init 2 */
 }
-[/#spim function]
+[/#spi1 function]
 
-[#gpio function]
+[#spi2 function]
 /**
-  * @brief  init gpio_input/gpio_output/gpio_analog/eventout function.
+  * @brief  init spi2 function.
   * @param  none
   * @retval none
   */
-void fb_gpio_config(void)
+void fb_spi2_init(void)
 {
-  /* add user code begin gpio_config 0 */
+  /* add user code begin spi2_init 0 */
 
-  /* add user code end gpio_config 0 */
+  /* add user code end spi2_init 0 */
 
   gpio_init_type gpio_init_struct;
+  spi_init_type spi_init_struct;
+
   gpio_default_para_init(&gpio_init_struct);
+  spi_default_para_init(&spi_init_struct);
 
-  /* add user code begin gpio_config 1 */
+  /* add user code begin spi2_init 1 */
 
-  /* add user code end gpio_config 1 */
+  /* add user code end spi2_init 1 */
 
-[#eventout]
-  /* eventout config */
-[#init]
+[#sck pin]
+  /* configure the SCK pin */
   gpio_init_struct.gpio_drive_strength = GPIO_DRIVE_STRENGTH_MODERATE;
-  gpio_init_struct.gpio_out_type = GPIO_OUTPUT_PUSH_PULL;
+  gpio_init_struct.gpio_out_type  = GPIO_OUTPUT_PUSH_PULL;
   gpio_init_struct.gpio_mode = GPIO_MODE_MUX;
   gpio_init_struct.gpio_pins = GPIO_PINS_0;
   gpio_init_struct.gpio_pull = GPIO_PULL_NONE;
   gpio_init(GPIOA, &gpio_init_struct);
-  gpio_event_output_config(GPIO_PORT_SOURCE_GPIOA, GPIO_PINS_SOURCE0);
-  gpio_event_output_enable(TRUE);
-[/#init]
-[/#eventout]
-[#input]
-  /* gpio input config */
-[#init]
-  gpio_init_struct.gpio_mode = GPIO_MODE_INPUT;
-  gpio_init_struct.gpio_pins = GPIO_PINS_0;
-  gpio_init_struct.gpio_pull = GPIO_PULL_NONE;
-  gpio_init(GPIOA, &gpio_init_struct);
-[/#init]
-[/#input]
-[#output]
-  /* gpio output config */
-[#output_level]
-  gpio_bits_write(GPIOA, GPIO_PINS_0, TRUE);
-[/#output_level]
+[/#sck pin]
 
-[#init]
+[#miso pin]
+  /* configure the MISO pin */
   gpio_init_struct.gpio_drive_strength = GPIO_DRIVE_STRENGTH_MODERATE;
   gpio_init_struct.gpio_out_type  = GPIO_OUTPUT_PUSH_PULL;
-  gpio_init_struct.gpio_mode = GPIO_MODE_OUTPUT;
+  gpio_init_struct.gpio_mode = GPIO_MODE_MUX;
   gpio_init_struct.gpio_pins = GPIO_PINS_0;
   gpio_init_struct.gpio_pull = GPIO_PULL_NONE;
   gpio_init(GPIOA, &gpio_init_struct);
-[/#init]
-[/#output]
-[#analog]
-  /* gpio analog config */
-[#init]
-  gpio_init_struct.gpio_mode = GPIO_MODE_ANALOG;
-  gpio_init_struct.gpio_pins = GPIO_PINS_0;
-  gpio_init_struct.gpio_pull = GPIO_PULL_NONE;
-  gpio_init(GPIOA, &gpio_init_struct);
-[/#init]
-[/#analog]
-[#gpio gmux]
-  gpio_pin_remap_config(PD01_GMUX, TRUE);
-[/#gpio gmux]
-  /* add user code begin gpio_config 2 */
+[/#miso pin]
 
-  /* add user code end gpio_config 2 */
+[#mosi pin]
+  /* configure the MOSI pin */
+  gpio_init_struct.gpio_drive_strength = GPIO_DRIVE_STRENGTH_MODERATE;
+  gpio_init_struct.gpio_out_type  = GPIO_OUTPUT_PUSH_PULL;
+  gpio_init_struct.gpio_mode = GPIO_MODE_MUX;
+  gpio_init_struct.gpio_pins = GPIO_PINS_0;
+  gpio_init_struct.gpio_pull = GPIO_PULL_NONE;
+  gpio_init(GPIOA, &gpio_init_struct);
+[/#mosi pin]
+
+[#cs pin]
+  /* configure the CS pin */
+  gpio_init_struct.gpio_drive_strength = GPIO_DRIVE_STRENGTH_MODERATE;
+  gpio_init_struct.gpio_out_type  = GPIO_OUTPUT_PUSH_PULL;
+  gpio_init_struct.gpio_mode = GPIO_MODE_MUX;
+  gpio_init_struct.gpio_pins = GPIO_PINS_0;
+  gpio_init_struct.gpio_pull = GPIO_PULL_NONE;
+  gpio_init(GPIOA, &gpio_init_struct);
+[/#cs pin]
+
+[#gpio gmux]
+  gpio_pin_remap_config(SPI2_GMUX_0001, TRUE);
+[/#gpio gmux]
+
+  /* configure param */
+  spi_init_struct.transmission_mode = SPI_TRANSMIT_FULL_DUPLEX;
+  spi_init_struct.master_slave_mode = SPI_MODE_MASTER;
+  spi_init_struct.frame_bit_num = SPI_FRAME_8BIT;
+  spi_init_struct.first_bit_transmission = SPI_FIRST_BIT_MSB;
+  spi_init_struct.mclk_freq_division = SPI_MCLK_DIV_2;
+  spi_init_struct.clock_polarity = SPI_CLOCK_POLARITY_LOW;
+  spi_init_struct.clock_phase = SPI_CLOCK_PHASE_1EDGE;
+  spi_init_struct.cs_mode_selection = SPI_CS_SOFTWARE_MODE;
+  spi_init(SPI2, &spi_init_struct);
+
+[#software cs slave]
+  spi_software_cs_internal_level_set(SPI2, SPI_SWCS_INTERNAL_LEVEL_LOW);
+[/#software cs slave]
+[#hardware cs master]
+  spi_hardware_cs_output_enable(SPI2, TRUE);
+[/#hardware cs master]
+[#crc enable]
+  spi_crc_polynomial_set(SPI2, 0x7);
+  spi_crc_enable(SPI2, TRUE);
+[/#crc enable]
+[#dma transmitter]
+  spi_i2s_dma_transmitter_enable(SPI2, TRUE);
+[/#dma transmitter]
+[#dma receiver]
+  spi_i2s_dma_receiver_enable(SPI2, TRUE);
+[/#dma receiver]
+[#interrupt remarks]
+  /**
+   * Users need to configure spi2 interrupt functions according to the actual application.
+   * 1. Call the below function to enable the corresponding spi2 interrupt.
+   *     --spi_i2s_interrupt_enable(...)
+   * 2. Add the user's interrupt handler code into the below function in the vn48c570_int.c file.
+  */
+[/#interrupt remarks]
+
+  spi_enable(SPI2, TRUE);
+
+  /* add user code begin spi2_init 2 */
+
+  /* add user code end spi2_init 2 */
 }
-[/#gpio function]
+[/#spi2 function]
 
 [#usart1 function]
 /**
@@ -1683,1131 +2206,6 @@ void fb_uart5_init(void)
   /* add user code end uart5_init 2 */
 }
 [/#uart5 function]
-
-[#spi1 function]
-/**
-  * @brief  init spi1 function.
-  * @param  none
-  * @retval none
-  */
-void fb_spi1_init(void)
-{
-  /* add user code begin spi1_init 0 */
-
-  /* add user code end spi1_init 0 */
-
-  gpio_init_type gpio_init_struct;
-  spi_init_type spi_init_struct;
-
-  gpio_default_para_init(&gpio_init_struct);
-  spi_default_para_init(&spi_init_struct);
-
-  /* add user code begin spi1_init 1 */
-
-  /* add user code end spi1_init 1 */
-
-[#sck pin]
-  /* configure the SCK pin */
-  gpio_init_struct.gpio_drive_strength = GPIO_DRIVE_STRENGTH_MODERATE;
-  gpio_init_struct.gpio_out_type  = GPIO_OUTPUT_PUSH_PULL;
-  gpio_init_struct.gpio_mode = GPIO_MODE_MUX;
-  gpio_init_struct.gpio_pins = GPIO_PINS_0;
-  gpio_init_struct.gpio_pull = GPIO_PULL_NONE;
-  gpio_init(GPIOA, &gpio_init_struct);
-[/#sck pin]
-
-[#miso pin]
-  /* configure the MISO pin */
-  gpio_init_struct.gpio_drive_strength = GPIO_DRIVE_STRENGTH_MODERATE;
-  gpio_init_struct.gpio_out_type  = GPIO_OUTPUT_PUSH_PULL;
-  gpio_init_struct.gpio_mode = GPIO_MODE_MUX;
-  gpio_init_struct.gpio_pins = GPIO_PINS_0;
-  gpio_init_struct.gpio_pull = GPIO_PULL_NONE;
-  gpio_init(GPIOA, &gpio_init_struct);
-[/#miso pin]
-
-[#mosi pin]
-  /* configure the MOSI pin */
-  gpio_init_struct.gpio_drive_strength = GPIO_DRIVE_STRENGTH_MODERATE;
-  gpio_init_struct.gpio_out_type  = GPIO_OUTPUT_PUSH_PULL;
-  gpio_init_struct.gpio_mode = GPIO_MODE_MUX;
-  gpio_init_struct.gpio_pins = GPIO_PINS_0;
-  gpio_init_struct.gpio_pull = GPIO_PULL_NONE;
-  gpio_init(GPIOA, &gpio_init_struct);
-[/#mosi pin]
-
-[#cs pin]
-  /* configure the CS pin */
-  gpio_init_struct.gpio_drive_strength = GPIO_DRIVE_STRENGTH_MODERATE;
-  gpio_init_struct.gpio_out_type  = GPIO_OUTPUT_PUSH_PULL;
-  gpio_init_struct.gpio_mode = GPIO_MODE_MUX;
-  gpio_init_struct.gpio_pins = GPIO_PINS_0;
-  gpio_init_struct.gpio_pull = GPIO_PULL_NONE;
-  gpio_init(GPIOA, &gpio_init_struct);
-[/#cs pin]
-
-[#gpio gmux]
-  gpio_pin_remap_config(SPI1_GMUX_0001, TRUE);
-[/#gpio gmux]
-
-  /* configure param */
-  spi_init_struct.transmission_mode = SPI_TRANSMIT_FULL_DUPLEX;
-  spi_init_struct.master_slave_mode = SPI_MODE_MASTER;
-  spi_init_struct.frame_bit_num = SPI_FRAME_8BIT;
-  spi_init_struct.first_bit_transmission = SPI_FIRST_BIT_MSB;
-  spi_init_struct.mclk_freq_division = SPI_MCLK_DIV_2;
-  spi_init_struct.clock_polarity = SPI_CLOCK_POLARITY_LOW;
-  spi_init_struct.clock_phase = SPI_CLOCK_PHASE_1EDGE;
-  spi_init_struct.cs_mode_selection = SPI_CS_SOFTWARE_MODE;
-  spi_init(SPI1, &spi_init_struct);
-
-[#software cs slave]
-  spi_software_cs_internal_level_set(SPI1, SPI_SWCS_INTERNAL_LEVEL_LOW);
-[/#software cs slave]
-[#hardware cs master]
-  spi_hardware_cs_output_enable(SPI1, TRUE);
-[/#hardware cs master]
-[#crc enable]
-  spi_crc_polynomial_set(SPI1, 0x7);
-  spi_crc_enable(SPI1, TRUE);
-[/#crc enable]
-[#dma transmitter]
-  spi_i2s_dma_transmitter_enable(SPI1, TRUE);
-[/#dma transmitter]
-[#dma receiver]
-  spi_i2s_dma_receiver_enable(SPI1, TRUE);
-[/#dma receiver]
-[#interrupt remarks]
-  /**
-   * Users need to configure spi1 interrupt functions according to the actual application.
-   * 1. Call the below function to enable the corresponding spi1 interrupt.
-   *     --spi_i2s_interrupt_enable(...)
-   * 2. Add the user's interrupt handler code into the below function in the vn48c570_int.c file.
-  */
-[/#interrupt remarks]
-
-  spi_enable(SPI1, TRUE);
-
-  /* add user code begin spi1_init 2 */
-
-  /* add user code end spi1_init 2 */
-}
-[/#spi1 function]
-
-[#spi2 function]
-/**
-  * @brief  init spi2 function.
-  * @param  none
-  * @retval none
-  */
-void fb_spi2_init(void)
-{
-  /* add user code begin spi2_init 0 */
-
-  /* add user code end spi2_init 0 */
-
-  gpio_init_type gpio_init_struct;
-  spi_init_type spi_init_struct;
-
-  gpio_default_para_init(&gpio_init_struct);
-  spi_default_para_init(&spi_init_struct);
-
-  /* add user code begin spi2_init 1 */
-
-  /* add user code end spi2_init 1 */
-
-[#sck pin]
-  /* configure the SCK pin */
-  gpio_init_struct.gpio_drive_strength = GPIO_DRIVE_STRENGTH_MODERATE;
-  gpio_init_struct.gpio_out_type  = GPIO_OUTPUT_PUSH_PULL;
-  gpio_init_struct.gpio_mode = GPIO_MODE_MUX;
-  gpio_init_struct.gpio_pins = GPIO_PINS_0;
-  gpio_init_struct.gpio_pull = GPIO_PULL_NONE;
-  gpio_init(GPIOA, &gpio_init_struct);
-[/#sck pin]
-
-[#miso pin]
-  /* configure the MISO pin */
-  gpio_init_struct.gpio_drive_strength = GPIO_DRIVE_STRENGTH_MODERATE;
-  gpio_init_struct.gpio_out_type  = GPIO_OUTPUT_PUSH_PULL;
-  gpio_init_struct.gpio_mode = GPIO_MODE_MUX;
-  gpio_init_struct.gpio_pins = GPIO_PINS_0;
-  gpio_init_struct.gpio_pull = GPIO_PULL_NONE;
-  gpio_init(GPIOA, &gpio_init_struct);
-[/#miso pin]
-
-[#mosi pin]
-  /* configure the MOSI pin */
-  gpio_init_struct.gpio_drive_strength = GPIO_DRIVE_STRENGTH_MODERATE;
-  gpio_init_struct.gpio_out_type  = GPIO_OUTPUT_PUSH_PULL;
-  gpio_init_struct.gpio_mode = GPIO_MODE_MUX;
-  gpio_init_struct.gpio_pins = GPIO_PINS_0;
-  gpio_init_struct.gpio_pull = GPIO_PULL_NONE;
-  gpio_init(GPIOA, &gpio_init_struct);
-[/#mosi pin]
-
-[#cs pin]
-  /* configure the CS pin */
-  gpio_init_struct.gpio_drive_strength = GPIO_DRIVE_STRENGTH_MODERATE;
-  gpio_init_struct.gpio_out_type  = GPIO_OUTPUT_PUSH_PULL;
-  gpio_init_struct.gpio_mode = GPIO_MODE_MUX;
-  gpio_init_struct.gpio_pins = GPIO_PINS_0;
-  gpio_init_struct.gpio_pull = GPIO_PULL_NONE;
-  gpio_init(GPIOA, &gpio_init_struct);
-[/#cs pin]
-
-[#gpio gmux]
-  gpio_pin_remap_config(SPI2_GMUX_0001, TRUE);
-[/#gpio gmux]
-
-  /* configure param */
-  spi_init_struct.transmission_mode = SPI_TRANSMIT_FULL_DUPLEX;
-  spi_init_struct.master_slave_mode = SPI_MODE_MASTER;
-  spi_init_struct.frame_bit_num = SPI_FRAME_8BIT;
-  spi_init_struct.first_bit_transmission = SPI_FIRST_BIT_MSB;
-  spi_init_struct.mclk_freq_division = SPI_MCLK_DIV_2;
-  spi_init_struct.clock_polarity = SPI_CLOCK_POLARITY_LOW;
-  spi_init_struct.clock_phase = SPI_CLOCK_PHASE_1EDGE;
-  spi_init_struct.cs_mode_selection = SPI_CS_SOFTWARE_MODE;
-  spi_init(SPI2, &spi_init_struct);
-
-[#software cs slave]
-  spi_software_cs_internal_level_set(SPI2, SPI_SWCS_INTERNAL_LEVEL_LOW);
-[/#software cs slave]
-[#hardware cs master]
-  spi_hardware_cs_output_enable(SPI2, TRUE);
-[/#hardware cs master]
-[#crc enable]
-  spi_crc_polynomial_set(SPI2, 0x7);
-  spi_crc_enable(SPI2, TRUE);
-[/#crc enable]
-[#dma transmitter]
-  spi_i2s_dma_transmitter_enable(SPI2, TRUE);
-[/#dma transmitter]
-[#dma receiver]
-  spi_i2s_dma_receiver_enable(SPI2, TRUE);
-[/#dma receiver]
-[#interrupt remarks]
-  /**
-   * Users need to configure spi2 interrupt functions according to the actual application.
-   * 1. Call the below function to enable the corresponding spi2 interrupt.
-   *     --spi_i2s_interrupt_enable(...)
-   * 2. Add the user's interrupt handler code into the below function in the vn48c570_int.c file.
-  */
-[/#interrupt remarks]
-
-  spi_enable(SPI2, TRUE);
-
-  /* add user code begin spi2_init 2 */
-
-  /* add user code end spi2_init 2 */
-}
-[/#spi2 function]
-
-[#i2s1 function]
-/**
-  * @brief  init i2s1 function.
-  * @param  none
-  * @retval none
-  */
-void fb_i2s1_init(void)
-{
-  /* add user code begin i2s1_init 0 */
-
-  /* add user code end i2s1_init 0 */
-
-  gpio_init_type gpio_init_struct;
-  i2s_init_type i2s_init_struct;
-
-  gpio_default_para_init(&gpio_init_struct);
-  i2s_default_para_init(&i2s_init_struct);
-
-  /* add user code begin i2s1_init 1 */
-
-  /* add user code end i2s1_init 1 */
-
-[#ws pin]
-  /* configure the WS pin */
-  gpio_init_struct.gpio_drive_strength = GPIO_DRIVE_STRENGTH_MODERATE;
-  gpio_init_struct.gpio_out_type  = GPIO_OUTPUT_PUSH_PULL;
-  gpio_init_struct.gpio_mode = GPIO_MODE_MUX;
-  gpio_init_struct.gpio_pins = GPIO_PINS_0;
-  gpio_init_struct.gpio_pull = GPIO_PULL_NONE;
-  gpio_init(GPIOA, &gpio_init_struct);
-[/#ws pin]
-
-[#ck pin]
-  /* configure the CK pin */
-  gpio_init_struct.gpio_drive_strength = GPIO_DRIVE_STRENGTH_MODERATE;
-  gpio_init_struct.gpio_out_type  = GPIO_OUTPUT_PUSH_PULL;
-  gpio_init_struct.gpio_mode = GPIO_MODE_MUX;
-  gpio_init_struct.gpio_pins = GPIO_PINS_0;
-  gpio_init_struct.gpio_pull = GPIO_PULL_NONE;
-  gpio_init(GPIOA, &gpio_init_struct);
-[/#ck pin]
-
-[#sd pin]
-  /* configure the SD pin */
-  gpio_init_struct.gpio_drive_strength = GPIO_DRIVE_STRENGTH_MODERATE;
-  gpio_init_struct.gpio_out_type  = GPIO_OUTPUT_PUSH_PULL;
-  gpio_init_struct.gpio_mode = GPIO_MODE_MUX;
-  gpio_init_struct.gpio_pins = GPIO_PINS_0;
-  gpio_init_struct.gpio_pull = GPIO_PULL_NONE;
-  gpio_init(GPIOA, &gpio_init_struct);
-[/#sd pin]
-
-[#mck pin]
-  /* configure the MCK pin */
-  gpio_init_struct.gpio_drive_strength = GPIO_DRIVE_STRENGTH_MODERATE;
-  gpio_init_struct.gpio_out_type  = GPIO_OUTPUT_PUSH_PULL;
-  gpio_init_struct.gpio_mode = GPIO_MODE_MUX;
-  gpio_init_struct.gpio_pins = GPIO_PINS_0;
-  gpio_init_struct.gpio_pull = GPIO_PULL_NONE;
-  gpio_init(GPIOA, &gpio_init_struct);
-[/#mck pin]
-
-[#gpio gmux]
-  gpio_pin_remap_config(SPI1_GMUX_0001, TRUE);
-[/#gpio gmux]
-
-  /* configure param */
-  i2s_init_struct.operation_mode = I2S_MODE_MASTER_TX;
-  i2s_init_struct.audio_protocol = I2S_AUDIO_PROTOCOL_PHILLIPS;
-  i2s_init_struct.data_channel_format = I2S_DATA_16BIT_CHANNEL_16BIT;
-  i2s_init_struct.audio_sampling_freq = I2S_AUDIO_FREQUENCY_48K;
-  i2s_init_struct.clock_polarity = I2S_CLOCK_POLARITY_LOW;
-  i2s_init_struct.mclk_output_enable = FALSE;
-  i2s_init(SPI1, &i2s_init_struct);
-
-[#dma transmitter]
-  spi_i2s_dma_transmitter_enable(SPI1, TRUE);
-[/#dma transmitter]
-[#dma receiver]
-  spi_i2s_dma_receiver_enable(SPI1, TRUE);
-[/#dma receiver]
-[#interrupt remarks]
-  /**
-   * Users need to configure i2s1 interrupt functions according to the actual application.
-   * 1. Call the below function to enable the corresponding i2s1 interrupt.
-   *     --spi_i2s_interrupt_enable(...)
-   * 2. Add the user's interrupt handler code into the below function in the vn48c570_int.c file.
-  */
-[/#interrupt remarks]
-
-  i2s_enable(SPI1, TRUE);
-
-  /* add user code begin i2s1_init 2 */
-
-  /* add user code end i2s1_init 2 */
-}
-[/#i2s1 function]
-
-[#i2s2 function]
-/**
-  * @brief  init i2s2 function.
-  * @param  none
-  * @retval none
-  */
-void fb_i2s2_init(void)
-{
-  /* add user code begin i2s2_init 0 */
-
-  /* add user code end i2s2_init 0 */
-
-  gpio_init_type gpio_init_struct;
-  i2s_init_type i2s_init_struct;
-
-  gpio_default_para_init(&gpio_init_struct);
-  i2s_default_para_init(&i2s_init_struct);
-
-  /* add user code begin i2s2_init 1 */
-
-  /* add user code end i2s2_init 1 */
-
-[#ws pin]
-  /* configure the WS pin */
-  gpio_init_struct.gpio_drive_strength = GPIO_DRIVE_STRENGTH_MODERATE;
-  gpio_init_struct.gpio_out_type  = GPIO_OUTPUT_PUSH_PULL;
-  gpio_init_struct.gpio_mode = GPIO_MODE_MUX;
-  gpio_init_struct.gpio_pins = GPIO_PINS_0;
-  gpio_init_struct.gpio_pull = GPIO_PULL_NONE;
-  gpio_init(GPIOA, &gpio_init_struct);
-[/#ws pin]
-
-[#ck pin]
-  /* configure the CK pin */
-  gpio_init_struct.gpio_drive_strength = GPIO_DRIVE_STRENGTH_MODERATE;
-  gpio_init_struct.gpio_out_type  = GPIO_OUTPUT_PUSH_PULL;
-  gpio_init_struct.gpio_mode = GPIO_MODE_MUX;
-  gpio_init_struct.gpio_pins = GPIO_PINS_0;
-  gpio_init_struct.gpio_pull = GPIO_PULL_NONE;
-  gpio_init(GPIOA, &gpio_init_struct);
-[/#ck pin]
-
-[#sd pin]
-  /* configure the SD pin */
-  gpio_init_struct.gpio_drive_strength = GPIO_DRIVE_STRENGTH_MODERATE;
-  gpio_init_struct.gpio_out_type  = GPIO_OUTPUT_PUSH_PULL;
-  gpio_init_struct.gpio_mode = GPIO_MODE_MUX;
-  gpio_init_struct.gpio_pins = GPIO_PINS_0;
-  gpio_init_struct.gpio_pull = GPIO_PULL_NONE;
-  gpio_init(GPIOA, &gpio_init_struct);
-[/#sd pin]
-
-[#mck pin]
-  /* configure the MCK pin */
-  gpio_init_struct.gpio_drive_strength = GPIO_DRIVE_STRENGTH_MODERATE;
-  gpio_init_struct.gpio_out_type  = GPIO_OUTPUT_PUSH_PULL;
-  gpio_init_struct.gpio_mode = GPIO_MODE_MUX;
-  gpio_init_struct.gpio_pins = GPIO_PINS_0;
-  gpio_init_struct.gpio_pull = GPIO_PULL_NONE;
-  gpio_init(GPIOA, &gpio_init_struct);
-[/#mck pin]
-
-[#sdext pin]
-  /* configure the SDEXT pin */
-  gpio_init_struct.gpio_drive_strength = GPIO_DRIVE_STRENGTH_MODERATE;
-  gpio_init_struct.gpio_out_type  = GPIO_OUTPUT_PUSH_PULL;
-  gpio_init_struct.gpio_mode = GPIO_MODE_MUX;
-  gpio_init_struct.gpio_pins = GPIO_PINS_0;
-  gpio_init_struct.gpio_pull = GPIO_PULL_NONE;
-  gpio_init(GPIOA, &gpio_init_struct);
-[/#sdext pin]
-
-[#gpio gmux]
-  gpio_pin_remap_config(SPI2_GMUX_0001, TRUE);
-[/#gpio gmux]
-
-  /* configure param */
-  i2s_init_struct.operation_mode = I2S_MODE_MASTER_TX;
-  i2s_init_struct.audio_protocol = I2S_AUDIO_PROTOCOL_PHILLIPS;
-  i2s_init_struct.data_channel_format = I2S_DATA_16BIT_CHANNEL_16BIT;
-  i2s_init_struct.audio_sampling_freq = I2S_AUDIO_FREQUENCY_48K;
-  i2s_init_struct.clock_polarity = I2S_CLOCK_POLARITY_LOW;
-  i2s_init_struct.mclk_output_enable = FALSE;
-  i2s_init(SPI2, &i2s_init_struct);
-
-[#ext init]
-  i2s_init_struct.operation_mode = I2S_MODE_SLAVE_RX;
-  i2s_init(I2S2EXT, &i2s_init_struct);
-[/#ext init]
-[#dma transmitter]
-  spi_i2s_dma_transmitter_enable(SPI2, TRUE);
-[/#dma transmitter]
-[#dma receiver]
-  spi_i2s_dma_receiver_enable(SPI2, TRUE);
-[/#dma receiver]
-[#dma ext transmitter]
-  spi_i2s_dma_transmitter_enable(I2S2EXT, TRUE);
-[/#dma ext transmitter]
-[#dma ext receiver]
-  spi_i2s_dma_receiver_enable(I2S2EXT, TRUE);
-[/#dma ext receiver]
-[#interrupt remarks]
-  /**
-   * Users need to configure i2s2 interrupt functions according to the actual application.
-   * 1. Call the below function to enable the corresponding i2s2 interrupt.
-   *     --spi_i2s_interrupt_enable(...)
-   * 2. Add the user's interrupt handler code into the below function in the vn48c570_int.c file.
-  */
-[/#interrupt remarks]
-
-  i2s_enable(SPI2, TRUE);
-[#ext enable]
-  i2s_enable(I2S2EXT, TRUE);
-[/#ext enable]
-
-  /* add user code begin i2s2_init 2 */
-
-  /* add user code end i2s2_init 2 */
-}
-[/#i2s2 function]
-
-[#i2c1 function]
-/**
-  * @brief  init i2c1 function.
-  * @param  none
-  * @retval none
-  */
-void fb_i2c1_init(void)
-{
-  /* add user code begin i2c1_init 0 */
-
-  /* add user code end i2c1_init 0 */
-
-  gpio_init_type gpio_init_struct;
-  gpio_default_para_init(&gpio_init_struct);
-
-  /* add user code begin i2c1_init 1 */
-
-  /* add user code end i2c1_init 1 */
-
-[#scl pin]
-  /* configure the SCL pin */
-  gpio_init_struct.gpio_drive_strength = GPIO_DRIVE_STRENGTH_MODERATE;
-  gpio_init_struct.gpio_out_type  = GPIO_OUTPUT_PUSH_PULL;
-  gpio_init_struct.gpio_mode = GPIO_MODE_MUX;
-  gpio_init_struct.gpio_pins = GPIO_PINS_0;
-  gpio_init_struct.gpio_pull = GPIO_PULL_NONE;
-  gpio_init(GPIOA, &gpio_init_struct);
-[/#scl pin]
-
-[#sda pin]
-  /* configure the SDA pin */
-  gpio_init_struct.gpio_drive_strength = GPIO_DRIVE_STRENGTH_MODERATE;
-  gpio_init_struct.gpio_out_type  = GPIO_OUTPUT_PUSH_PULL;
-  gpio_init_struct.gpio_mode = GPIO_MODE_MUX;
-  gpio_init_struct.gpio_pins = GPIO_PINS_0;
-  gpio_init_struct.gpio_pull = GPIO_PULL_NONE;
-  gpio_init(GPIOA, &gpio_init_struct);
-[/#sda pin]
-
-[#smba pin]
-  /* configure the SMBA pin */
-  gpio_init_struct.gpio_drive_strength = GPIO_DRIVE_STRENGTH_MODERATE;
-  gpio_init_struct.gpio_out_type  = GPIO_OUTPUT_PUSH_PULL;
-  gpio_init_struct.gpio_mode = GPIO_MODE_MUX;
-  gpio_init_struct.gpio_pins = GPIO_PINS_0;
-  gpio_init_struct.gpio_pull = GPIO_PULL_NONE;
-  gpio_init(GPIOA, &gpio_init_struct);
-[/#smba pin]
-
-[#gpio gmux]
-  gpio_pin_remap_config(I2C1_GMUX_0001, TRUE);
-[/#gpio gmux]
-
-  /* configure param */
-  i2c_init(I2C1, I2C_FSMODE_DUTY_2_1, 100000);
-  i2c_own_address1_set(I2C1, I2C_ADDRESS_MODE_7BIT, 0x5A);
-  i2c_ack_enable(I2C1, TRUE);
-  i2c_clock_stretch_enable(I2C1, FALSE);
-  i2c_general_call_enable(I2C1, FALSE);
-
-[#dual address enable]
-  i2c_own_address2_set(I2C1, 0x6A);
-  i2c_own_address2_enable(I2C1, TRUE);
-[/#dual address enable]
-[#smbus enable]
-  i2c_smbus_mode_set(I2C1, I2C_SMBUS_MODE_DEVICE);
-[#smbus arp enable]
-  i2c_arp_mode_enable(I2C1, TRUE);
-[/#smbus arp enable]
-  i2c_smbus_enable(I2C1, TRUE);
-[/#smbus enable]
-[#i2c dma enable]
-  i2c_dma_enable(I2C1, TRUE);
-[/#i2c dma enable]
-[#interrupt remarks]
-  /**
-   * Users need to configure i2c1 interrupt functions according to the actual application.
-   * 1. Call the below function to enable the corresponding i2c1 interrupt.
-   *     --i2c_interrupt_enable(...)
-   * 2. Add the user's interrupt handler code into the below function in the vn48c570_int.c file.
-  */
-[/#interrupt remarks]
-
-  i2c_enable(I2C1, TRUE);
-
-  /* add user code begin i2c1_init 2 */
-
-  /* add user code end i2c1_init 2 */
-}
-[/#i2c1 function]
-
-[#i2c2 function]
-/**
-  * @brief  init i2c2 function.
-  * @param  none
-  * @retval none
-  */
-void fb_i2c2_init(void)
-{
-  /* add user code begin i2c2_init 0 */
-
-  /* add user code end i2c2_init 0 */
-
-  gpio_init_type gpio_init_struct;
-  gpio_default_para_init(&gpio_init_struct);
-
-  /* add user code begin i2c2_init 1 */
-
-  /* add user code end i2c2_init 1 */
-
-[#scl pin]
-  /* configure the SCL pin */
-  gpio_init_struct.gpio_drive_strength = GPIO_DRIVE_STRENGTH_MODERATE;
-  gpio_init_struct.gpio_out_type  = GPIO_OUTPUT_PUSH_PULL;
-  gpio_init_struct.gpio_mode = GPIO_MODE_MUX;
-  gpio_init_struct.gpio_pins = GPIO_PINS_0;
-  gpio_init_struct.gpio_pull = GPIO_PULL_NONE;
-  gpio_init(GPIOA, &gpio_init_struct);
-[/#scl pin]
-
-[#sda pin]
-  /* configure the SDA pin */
-  gpio_init_struct.gpio_drive_strength = GPIO_DRIVE_STRENGTH_MODERATE;
-  gpio_init_struct.gpio_out_type  = GPIO_OUTPUT_PUSH_PULL;
-  gpio_init_struct.gpio_mode = GPIO_MODE_MUX;
-  gpio_init_struct.gpio_pins = GPIO_PINS_0;
-  gpio_init_struct.gpio_pull = GPIO_PULL_NONE;
-  gpio_init(GPIOA, &gpio_init_struct);
-[/#sda pin]
-
-[#smba pin]
-  /* configure the SMBA pin */
-  gpio_init_struct.gpio_drive_strength = GPIO_DRIVE_STRENGTH_MODERATE;
-  gpio_init_struct.gpio_out_type  = GPIO_OUTPUT_PUSH_PULL;
-  gpio_init_struct.gpio_mode = GPIO_MODE_MUX;
-  gpio_init_struct.gpio_pins = GPIO_PINS_0;
-  gpio_init_struct.gpio_pull = GPIO_PULL_NONE;
-  gpio_init(GPIOA, &gpio_init_struct);
-[/#smba pin]
-
-[#gpio gmux]
-  gpio_pin_remap_config(I2C2_GMUX_0001, TRUE);
-[/#gpio gmux]
-
-  /* configure param */
-  i2c_init(I2C2, I2C_FSMODE_DUTY_2_1, 100000);
-  i2c_own_address1_set(I2C2, I2C_ADDRESS_MODE_7BIT, 0x5A);
-  i2c_ack_enable(I2C2, TRUE);
-  i2c_clock_stretch_enable(I2C2, FALSE);
-  i2c_general_call_enable(I2C2, FALSE);
-
-[#dual address enable]
-  i2c_own_address2_set(I2C2, 0x6A);
-  i2c_own_address2_enable(I2C2, TRUE);
-[/#dual address enable]
-[#smbus enable]
-  i2c_smbus_mode_set(I2C2, I2C_SMBUS_MODE_DEVICE);
-[#smbus arp enable]
-  i2c_arp_mode_enable(I2C2, TRUE);
-[/#smbus arp enable]
-  i2c_smbus_enable(I2C2, TRUE);
-[/#smbus enable]
-[#i2c dma enable]
-  i2c_dma_enable(I2C2, TRUE);
-[/#i2c dma enable]
-[#interrupt remarks]
-  /**
-   * Users need to configure i2c2 interrupt functions according to the actual application.
-   * 1. Call the below function to enable the corresponding i2c2 interrupt.
-   *     --i2c_interrupt_enable(...)
-   * 2. Add the user's interrupt handler code into the below function in the vn48c570_int.c file.
-  */
-[/#interrupt remarks]
-
-  i2c_enable(I2C2, TRUE);
-
-  /* add user code begin i2c2_init 2 */
-
-  /* add user code end i2c2_init 2 */
-}
-[/#i2c2 function]
-
-[#can1 function]
-/**
-  * @brief  init can1 function.
-  * @param  none
-  * @retval none
-  */
-void fb_can1_init(void)
-{
-  /* add user code begin can1_init 0 */
-
-  /* add user code end can1_init 0 */
-
-  gpio_init_type gpio_init_struct;
-  can_base_type can_base_struct;
-  can_baudrate_type can_baudrate_struct;
-[#have_filter]
-  can_filter_init_type can_filter_init_struct;
-[/#have_filter]
-
-  gpio_default_para_init(&gpio_init_struct);
-
-  /* add user code begin can1_init 1 */
-
-  /* add user code end can1_init 1 */
-
-[#tx pin]
-  /* configure the TX pin */
-  gpio_init_struct.gpio_drive_strength = GPIO_DRIVE_STRENGTH_MODERATE;
-  gpio_init_struct.gpio_out_type  = GPIO_OUTPUT_PUSH_PULL;
-  gpio_init_struct.gpio_mode = GPIO_MODE_MUX;
-  gpio_init_struct.gpio_pins = GPIO_PINS_0;
-  gpio_init_struct.gpio_pull = GPIO_PULL_NONE;
-  gpio_init(GPIOA, &gpio_init_struct);
-[/#tx pin]
-
-[#rx pin]
-  /* configure the RX pin */
-  gpio_init_struct.gpio_drive_strength = GPIO_DRIVE_STRENGTH_MODERATE;
-  gpio_init_struct.gpio_out_type  = GPIO_OUTPUT_PUSH_PULL;
-  gpio_init_struct.gpio_mode = GPIO_MODE_MUX;
-  gpio_init_struct.gpio_pins = GPIO_PINS_0;
-  gpio_init_struct.gpio_pull = GPIO_PULL_NONE;
-  gpio_init(GPIOA, &gpio_init_struct);
-[/#rx pin]
-
-[#gpio gmux]
-  gpio_pin_remap_config(CAN1_GMUX_0001, TRUE);
-[/#gpio gmux]
-
-  /* configure can base parameters */
-  can_default_para_init(&can_base_struct);
-  can_base_struct.mode_selection = CAN_MODE_COMMUNICATE;
-  can_base_struct.ttc_enable = FALSE;
-  can_base_struct.aebo_enable = TRUE;
-  can_base_struct.aed_enable = TRUE;
-  can_base_struct.prsf_enable = FALSE;
-  can_base_struct.mdrsel_selection = CAN_DISCARDING_FIRST_RECEIVED;
-  can_base_struct.mmssr_selection = CAN_SENDING_BY_ID;
-  can_base_init(CAN1, &can_base_struct);
-
-  /* configure can baudrate, baudrate = pclk / (baudrate_div * (1 + bts1_size + bts2_size)) */
-  can_baudrate_struct.baudrate_div = 12; /*value: 1~0xFFF*/
-  can_baudrate_struct.rsaw_size = CAN_RSAW_1TQ; /*value: 1~4*/
-  can_baudrate_struct.bts1_size = CAN_BTS1_8TQ; /*value: 1~16*/
-  can_baudrate_struct.bts2_size = CAN_BTS2_3TQ; /*value: 1~8*/
-  can_baudrate_set(CAN1, &can_baudrate_struct);
-
-[#Enable_Filter]
-  /*can_filter_0_config-----------------------------------------------------------*/
-  can_filter_init_struct.filter_activate_enable = TRUE;
-  can_filter_init_struct.filter_number = 0;
-  can_filter_init_struct.filter_fifo = CAN_FILTER_FIFO0;
-[#Data_Remote_frame]
-[#Standard_Identifier]
-  can_filter_init_struct.filter_bit = CAN_FILTER_16BIT;
-[#Filter_Mode_Mask]
-  can_filter_init_struct.filter_mode = CAN_FILTER_MODE_ID_MASK;
-  /* standard identifier, mask mode, Data/Remote frame */
-  can_filter_init_struct.filter_id_high = ID2_VALUE << 5;
-  can_filter_init_struct.filter_id_low = ID1_VALUE << 5;
-  can_filter_init_struct.filter_mask_high = MASK2_VALUE << 5;
-  can_filter_init_struct.filter_mask_low = MASK1_VALUE << 5;
-[/#Filter_Mode_Mask]
-[#Filter_Mode_List]
-  can_filter_init_struct.filter_mode = CAN_FILTER_MODE_ID_LIST;
-  /* standard identifier, list mode, Data/Remote frame */
-  can_filter_init_struct.filter_id_high = ID2_VALUE << 5;
-  can_filter_init_struct.filter_id_low = ID1_VALUE << 5;
-  can_filter_init_struct.filter_mask_high = ID4_VALUE << 5;
-  can_filter_init_struct.filter_mask_low = ID3_VALUE << 5;
-[/#Filter_Mode_List]
-[/#Standard_Identifier]
-[#Extended_Identifier]
-  can_filter_init_struct.filter_bit = CAN_FILTER_32BIT;
-[#Filter_Mode_Mask]
-  can_filter_init_struct.filter_mode = CAN_FILTER_MODE_ID_MASK;
-  /* extended identifier, mask mode, Data/Remote frame */
-  can_filter_init_struct.filter_id_high = ((ID1_VALUE << 3) >> 16) & 0xFFFF;
-  can_filter_init_struct.filter_id_low = ((ID1_VALUE << 3) & 0xFFFF) | 0x04;
-  can_filter_init_struct.filter_mask_high = ((MASK1_VALUE << 3) >> 16) & 0xFFFF;
-  can_filter_init_struct.filter_mask_low = ((MASK1_VALUE << 3) & 0xFFFF) | 0x04;
-[/#Filter_Mode_Mask]
-[#Filter_Mode_List]
-  can_filter_init_struct.filter_mode = CAN_FILTER_MODE_ID_LIST;
-  /* extended identifier, list mode, Data/Remote frame */
-  can_filter_init_struct.filter_id_high = ((ID1_VALUE << 3) >> 16) & 0xFFFF;
-  can_filter_init_struct.filter_id_low = ((ID1_VALUE << 3) & 0xFFFF) | 0x04;
-  can_filter_init_struct.filter_mask_high = ((ID2_VALUE << 3) >> 16) & 0xFFFF;
-  can_filter_init_struct.filter_mask_low = ((ID2_VALUE << 3) & 0xFFFF) | 0x04;
-[/#Filter_Mode_List]
-[/#Extended_Identifier]
-[/#Data_Remote_frame]
-[#Data_frame]
-[#Standard_Identifier]
-  can_filter_init_struct.filter_bit = CAN_FILTER_16BIT;
-[#Filter_Mode_Mask]
-  can_filter_init_struct.filter_mode = CAN_FILTER_MODE_ID_MASK;
-  /* standard identifier, mask mode, Data frame */
-  can_filter_init_struct.filter_id_high = ID2_VALUE << 5;
-  can_filter_init_struct.filter_id_low = ID1_VALUE << 5;
-  can_filter_init_struct.filter_mask_high = (MASK2_VALUE << 5) | 0x10;
-  can_filter_init_struct.filter_mask_low = (MASK1_VALUE << 5) | 0x10;
-[/#Filter_Mode_Mask]
-[#Filter_Mode_List]
-  can_filter_init_struct.filter_mode = CAN_FILTER_MODE_ID_LIST;
-  /* standard identifier, list mode, Data frame */
-  can_filter_init_struct.filter_id_high = ID2_VALUE << 5;
-  can_filter_init_struct.filter_id_low = ID1_VALUE << 5;
-  can_filter_init_struct.filter_mask_high = ID4_VALUE << 5;
-  can_filter_init_struct.filter_mask_low = ID3_VALUE << 5;
-[/#Filter_Mode_List]
-[/#Standard_Identifier]
-[#Extended_Identifier]
-  can_filter_init_struct.filter_bit = CAN_FILTER_32BIT;
-[#Filter_Mode_Mask]
-  can_filter_init_struct.filter_mode = CAN_FILTER_MODE_ID_MASK;
-  /* extended identifier, mask mode, Data frame */
-  can_filter_init_struct.filter_id_high = ((ID1_VALUE << 3) >> 16) & 0xFFFF;
-  can_filter_init_struct.filter_id_low = ((ID1_VALUE << 3) & 0xFFFF) | 0x04;
-  can_filter_init_struct.filter_mask_high = ((MASK1_VALUE << 3) >> 16) & 0xFFFF;
-  can_filter_init_struct.filter_mask_low = ((MASK1_VALUE << 3) & 0xFFFF) | 0x04 | 0x02;
-[/#Filter_Mode_Mask]
-[#Filter_Mode_List]
-  can_filter_init_struct.filter_mode = CAN_FILTER_MODE_ID_LIST;
-  /* extended identifier, list mode, Data frame */
-  can_filter_init_struct.filter_id_high = ((ID1_VALUE << 3) >> 16) & 0xFFFF;
-  can_filter_init_struct.filter_id_low = ((ID1_VALUE << 3) & 0xFFFF) | 0x04;
-  can_filter_init_struct.filter_mask_high = ((ID2_VALUE << 3) >> 16) & 0xFFFF;
-  can_filter_init_struct.filter_mask_low = ((ID2_VALUE << 3) & 0xFFFF) | 0x04;
-[/#Filter_Mode_List]
-[/#Extended_Identifier]
-[/#Data_frame]
-[#Remote_frame]
-[#Standard_Identifier]
-  can_filter_init_struct.filter_bit = CAN_FILTER_16BIT;
-[#Filter_Mode_Mask]
-  can_filter_init_struct.filter_mode = CAN_FILTER_MODE_ID_MASK;
-  /* standard identifier, mask mode, Remote frame */
-  can_filter_init_struct.filter_id_high = (ID2_VALUE << 5) | 0x10;
-  can_filter_init_struct.filter_id_low = (ID1_VALUE << 5) | 0x10;
-  can_filter_init_struct.filter_mask_high = (MASK2_VALUE << 5) | 0x10;
-  can_filter_init_struct.filter_mask_low = (MASK1_VALUE << 5) | 0x10;
-[/#Filter_Mode_Mask]
-[#Filter_Mode_List]
-  can_filter_init_struct.filter_mode = CAN_FILTER_MODE_ID_LIST;
-  /* standard identifier, list mode, Remote frame */
-  can_filter_init_struct.filter_id_high = (ID2_VALUE << 5) | 0x10;
-  can_filter_init_struct.filter_id_low = (ID1_VALUE << 5) | 0x10;
-  can_filter_init_struct.filter_mask_high = (ID4_VALUE << 5) | 0x10;
-  can_filter_init_struct.filter_mask_low = (ID3_VALUE << 5) | 0x10;
-[/#Filter_Mode_List]
-[/#Standard_Identifier]
-[#Extended_Identifier]
-  can_filter_init_struct.filter_bit = CAN_FILTER_32BIT;
-[#Filter_Mode_Mask]
-  can_filter_init_struct.filter_mode = CAN_FILTER_MODE_ID_MASK;
-  /* extended identifier, mask mode, Remote frame */
-  can_filter_init_struct.filter_id_high = ((ID1_VALUE << 3) >> 16) & 0xFFFF;
-  can_filter_init_struct.filter_id_low = ((ID1_VALUE << 3) & 0xFFFF) | 0x04 | 0x02;
-  can_filter_init_struct.filter_mask_high = ((MASK1_VALUE << 3) >> 16) & 0xFFFF;
-  can_filter_init_struct.filter_mask_low = ((MASK1_VALUE << 3) & 0xFFFF) | 0x04 | 0x02;
-[/#Filter_Mode_Mask]
-[#Filter_Mode_List]
-  can_filter_init_struct.filter_mode = CAN_FILTER_MODE_ID_LIST;
-  /* extended identifier, list mode, Remote frame */
-  can_filter_init_struct.filter_id_high = ((ID1_VALUE << 3) >> 16) & 0xFFFF;
-  can_filter_init_struct.filter_id_low = ((ID1_VALUE << 3) & 0xFFFF) | 0x04 | 0x02;
-  can_filter_init_struct.filter_mask_high = ((ID2_VALUE << 3) >> 16) & 0xFFFF;
-  can_filter_init_struct.filter_mask_low = ((ID2_VALUE << 3) & 0xFFFF) | 0x04 | 0x02;
-[/#Filter_Mode_List]
-[/#Extended_Identifier]
-[/#Remote_frame]
-  can_filter_init(CAN1, &can_filter_init_struct);
-[/#Enable_Filter]
-[#interrupt remarks]
-  /**
-   * Users need to configure can1 interrupt functions according to the actual application.
-   * 1. Call the below function to enable the corresponding can1 interrupt.
-   *     --can_interrupt_enable(...)
-   * 2. Add the user's interrupt handler code into the below function in the vn48c570_int.c file.
-  */
-[/#interrupt remarks]
-
-[#interrupt CAN_RX0_IRQ]
-  /* can_interrupt_enable(CAN1, CAN_RF0MIEN_INT, TRUE); */
-[/#interrupt CAN_RX0_IRQ]
-[#interrupt CAN_RX1_IRQ]
-  /* can_interrupt_enable(CAN1, CAN_RF1MIEN_INT, TRUE); */
-[/#interrupt CAN_RX1_IRQ]
-[#interrupt CAN_SE_IRQ]
-  /* can_interrupt_enable(CAN1, CAN_ETRIEN_INT, TRUE); */
-[/#interrupt CAN_SE_IRQ]
-[#interrupt CAN_TX_IRQ]
-  /* can_interrupt_enable(CAN1, CAN_TCIEN_INT, TRUE); */
-[/#interrupt CAN_TX_IRQ]
-
-  /* add user code begin can1_init 2 */
-
-  /* add user code end can1_init 2 */
-}
-[/#can1 function]
-
-[#can2 function]
-/**
-  * @brief  init can2 function.
-  * @param  none
-  * @retval none
-  */
-void fb_can2_init(void)
-{
-  /* add user code begin can2_init 0 */
-
-  /* add user code end can2_init 0 */
-
-  gpio_init_type gpio_init_struct;
-  can_base_type can_base_struct;
-  can_baudrate_type can_baudrate_struct;
-[#have_filter]
-  can_filter_init_type can_filter_init_struct;
-[/#have_filter]
-
-  gpio_default_para_init(&gpio_init_struct);
-
-  /* add user code begin can2_init 1 */
-
-  /* add user code end can2_init 1 */
-
-[#tx pin]
-  /* configure the TX pin */
-  gpio_init_struct.gpio_drive_strength = GPIO_DRIVE_STRENGTH_MODERATE;
-  gpio_init_struct.gpio_out_type  = GPIO_OUTPUT_PUSH_PULL;
-  gpio_init_struct.gpio_mode = GPIO_MODE_MUX;
-  gpio_init_struct.gpio_pins = GPIO_PINS_0;
-  gpio_init_struct.gpio_pull = GPIO_PULL_NONE;
-  gpio_init(GPIOA, &gpio_init_struct);
-[/#tx pin]
-
-[#rx pin]
-  /* configure the RX pin */
-  gpio_init_struct.gpio_drive_strength = GPIO_DRIVE_STRENGTH_MODERATE;
-  gpio_init_struct.gpio_out_type  = GPIO_OUTPUT_PUSH_PULL;
-  gpio_init_struct.gpio_mode = GPIO_MODE_MUX;
-  gpio_init_struct.gpio_pins = GPIO_PINS_0;
-  gpio_init_struct.gpio_pull = GPIO_PULL_NONE;
-  gpio_init(GPIOA, &gpio_init_struct);
-[/#rx pin]
-
-[#gpio gmux]
-  gpio_pin_remap_config(CAN2_GMUX_0001, TRUE);
-[/#gpio gmux]
-
-  /* configure can base parameters */
-  can_default_para_init(&can_base_struct);
-  can_base_struct.mode_selection = CAN_MODE_COMMUNICATE;
-  can_base_struct.ttc_enable = FALSE;
-  can_base_struct.aebo_enable = TRUE;
-  can_base_struct.aed_enable = TRUE;
-  can_base_struct.prsf_enable = FALSE;
-  can_base_struct.mdrsel_selection = CAN_DISCARDING_FIRST_RECEIVED;
-  can_base_struct.mmssr_selection = CAN_SENDING_BY_ID;
-  can_base_init(CAN2, &can_base_struct);
-
-  /* configure can baudrate, baudrate = pclk / (baudrate_div * (1 + bts1_size + bts2_size)) */
-  can_baudrate_struct.baudrate_div = 12; /*value: 1~0xFFF*/
-  can_baudrate_struct.rsaw_size = CAN_RSAW_1TQ; /*value: 1~4*/
-  can_baudrate_struct.bts1_size = CAN_BTS1_8TQ; /*value: 1~16*/
-  can_baudrate_struct.bts2_size = CAN_BTS2_3TQ; /*value: 1~8*/
-  can_baudrate_set(CAN2, &can_baudrate_struct);
-
-[#Enable_Filter]
-  /*can_filter_0_config-----------------------------------------------------------*/
-  can_filter_init_struct.filter_activate_enable = TRUE;
-  can_filter_init_struct.filter_number = 0;
-  can_filter_init_struct.filter_fifo = CAN_FILTER_FIFO0;
-[#Data_Remote_frame]
-[#Standard_Identifier]
-  can_filter_init_struct.filter_bit = CAN_FILTER_16BIT;
-[#Filter_Mode_Mask]
-  can_filter_init_struct.filter_mode = CAN_FILTER_MODE_ID_MASK;
-  /* standard identifier, mask mode, Data/Remote frame */
-  can_filter_init_struct.filter_id_high = ID2_VALUE << 5;
-  can_filter_init_struct.filter_id_low = ID1_VALUE << 5;
-  can_filter_init_struct.filter_mask_high = MASK2_VALUE << 5;
-  can_filter_init_struct.filter_mask_low = MASK1_VALUE << 5;
-[/#Filter_Mode_Mask]
-[#Filter_Mode_List]
-  can_filter_init_struct.filter_mode = CAN_FILTER_MODE_ID_LIST;
-  /* standard identifier, list mode, Data/Remote frame */
-  can_filter_init_struct.filter_id_high = ID2_VALUE << 5;
-  can_filter_init_struct.filter_id_low = ID1_VALUE << 5;
-  can_filter_init_struct.filter_mask_high = ID4_VALUE << 5;
-  can_filter_init_struct.filter_mask_low = ID3_VALUE << 5;
-[/#Filter_Mode_List]
-[/#Standard_Identifier]
-[#Extended_Identifier]
-  can_filter_init_struct.filter_bit = CAN_FILTER_32BIT;
-[#Filter_Mode_Mask]
-  can_filter_init_struct.filter_mode = CAN_FILTER_MODE_ID_MASK;
-  /* extended identifier, mask mode, Data/Remote frame */
-  can_filter_init_struct.filter_id_high = ((ID1_VALUE << 3) >> 16) & 0xFFFF;
-  can_filter_init_struct.filter_id_low = ((ID1_VALUE << 3) & 0xFFFF) | 0x04;
-  can_filter_init_struct.filter_mask_high = ((MASK1_VALUE << 3) >> 16) & 0xFFFF;
-  can_filter_init_struct.filter_mask_low = ((MASK1_VALUE << 3) & 0xFFFF) | 0x04;
-[/#Filter_Mode_Mask]
-[#Filter_Mode_List]
-  can_filter_init_struct.filter_mode = CAN_FILTER_MODE_ID_LIST;
-  /* extended identifier, list mode, Data/Remote frame */
-  can_filter_init_struct.filter_id_high = ((ID1_VALUE << 3) >> 16) & 0xFFFF;
-  can_filter_init_struct.filter_id_low = ((ID1_VALUE << 3) & 0xFFFF) | 0x04;
-  can_filter_init_struct.filter_mask_high = ((ID2_VALUE << 3) >> 16) & 0xFFFF;
-  can_filter_init_struct.filter_mask_low = ((ID2_VALUE << 3) & 0xFFFF) | 0x04;
-[/#Filter_Mode_List]
-[/#Extended_Identifier]
-[/#Data_Remote_frame]
-[#Data_frame]
-[#Standard_Identifier]
-  can_filter_init_struct.filter_bit = CAN_FILTER_16BIT;
-[#Filter_Mode_Mask]
-  can_filter_init_struct.filter_mode = CAN_FILTER_MODE_ID_MASK;
-  /* standard identifier, mask mode, Data frame */
-  can_filter_init_struct.filter_id_high = ID2_VALUE << 5;
-  can_filter_init_struct.filter_id_low = ID1_VALUE << 5;
-  can_filter_init_struct.filter_mask_high = (MASK2_VALUE << 5) | 0x10;
-  can_filter_init_struct.filter_mask_low = (MASK1_VALUE << 5) | 0x10;
-[/#Filter_Mode_Mask]
-[#Filter_Mode_List]
-  can_filter_init_struct.filter_mode = CAN_FILTER_MODE_ID_LIST;
-  /* standard identifier, list mode, Data frame */
-  can_filter_init_struct.filter_id_high = ID2_VALUE << 5;
-  can_filter_init_struct.filter_id_low = ID1_VALUE << 5;
-  can_filter_init_struct.filter_mask_high = ID4_VALUE << 5;
-  can_filter_init_struct.filter_mask_low = ID3_VALUE << 5;
-[/#Filter_Mode_List]
-[/#Standard_Identifier]
-[#Extended_Identifier]
-  can_filter_init_struct.filter_bit = CAN_FILTER_32BIT;
-[#Filter_Mode_Mask]
-  can_filter_init_struct.filter_mode = CAN_FILTER_MODE_ID_MASK;
-  /* extended identifier, mask mode, Data frame */
-  can_filter_init_struct.filter_id_high = ((ID1_VALUE << 3) >> 16) & 0xFFFF;
-  can_filter_init_struct.filter_id_low = ((ID1_VALUE << 3) & 0xFFFF) | 0x04;
-  can_filter_init_struct.filter_mask_high = ((MASK1_VALUE << 3) >> 16) & 0xFFFF;
-  can_filter_init_struct.filter_mask_low = ((MASK1_VALUE << 3) & 0xFFFF) | 0x04 | 0x02;
-[/#Filter_Mode_Mask]
-[#Filter_Mode_List]
-  can_filter_init_struct.filter_mode = CAN_FILTER_MODE_ID_LIST;
-  /* extended identifier, list mode, Data frame */
-  can_filter_init_struct.filter_id_high = ((ID1_VALUE << 3) >> 16) & 0xFFFF;
-  can_filter_init_struct.filter_id_low = ((ID1_VALUE << 3) & 0xFFFF) | 0x04;
-  can_filter_init_struct.filter_mask_high = ((ID2_VALUE << 3) >> 16) & 0xFFFF;
-  can_filter_init_struct.filter_mask_low = ((ID2_VALUE << 3) & 0xFFFF) | 0x04;
-[/#Filter_Mode_List]
-[/#Extended_Identifier]
-[/#Data_frame]
-[#Remote_frame]
-[#Standard_Identifier]
-  can_filter_init_struct.filter_bit = CAN_FILTER_16BIT;
-[#Filter_Mode_Mask]
-  can_filter_init_struct.filter_mode = CAN_FILTER_MODE_ID_MASK;
-  /* standard identifier, mask mode, Remote frame */
-  can_filter_init_struct.filter_id_high = (ID2_VALUE << 5) | 0x10;
-  can_filter_init_struct.filter_id_low = (ID1_VALUE << 5) | 0x10;
-  can_filter_init_struct.filter_mask_high = (MASK2_VALUE << 5) | 0x10;
-  can_filter_init_struct.filter_mask_low = (MASK1_VALUE << 5) | 0x10;
-[/#Filter_Mode_Mask]
-[#Filter_Mode_List]
-  can_filter_init_struct.filter_mode = CAN_FILTER_MODE_ID_LIST;
-  /* standard identifier, list mode, Remote frame */
-  can_filter_init_struct.filter_id_high = (ID2_VALUE << 5) | 0x10;
-  can_filter_init_struct.filter_id_low = (ID1_VALUE << 5) | 0x10;
-  can_filter_init_struct.filter_mask_high = (ID4_VALUE << 5) | 0x10;
-  can_filter_init_struct.filter_mask_low = (ID3_VALUE << 5) | 0x10;
-[/#Filter_Mode_List]
-[/#Standard_Identifier]
-[#Extended_Identifier]
-  can_filter_init_struct.filter_bit = CAN_FILTER_32BIT;
-[#Filter_Mode_Mask]
-  can_filter_init_struct.filter_mode = CAN_FILTER_MODE_ID_MASK;
-  /* extended identifier, mask mode, Remote frame */
-  can_filter_init_struct.filter_id_high = ((ID1_VALUE << 3) >> 16) & 0xFFFF;
-  can_filter_init_struct.filter_id_low = ((ID1_VALUE << 3) & 0xFFFF) | 0x04 | 0x02;
-  can_filter_init_struct.filter_mask_high = ((MASK1_VALUE << 3) >> 16) & 0xFFFF;
-  can_filter_init_struct.filter_mask_low = ((MASK1_VALUE << 3) & 0xFFFF) | 0x04 | 0x02;
-[/#Filter_Mode_Mask]
-[#Filter_Mode_List]
-  can_filter_init_struct.filter_mode = CAN_FILTER_MODE_ID_LIST;
-  /* extended identifier, list mode, Remote frame */
-  can_filter_init_struct.filter_id_high = ((ID1_VALUE << 3) >> 16) & 0xFFFF;
-  can_filter_init_struct.filter_id_low = ((ID1_VALUE << 3) & 0xFFFF) | 0x04 | 0x02;
-  can_filter_init_struct.filter_mask_high = ((ID2_VALUE << 3) >> 16) & 0xFFFF;
-  can_filter_init_struct.filter_mask_low = ((ID2_VALUE << 3) & 0xFFFF) | 0x04 | 0x02;
-[/#Filter_Mode_List]
-[/#Extended_Identifier]
-[/#Remote_frame]
-  can_filter_init(CAN2, &can_filter_init_struct);
-[/#Enable_Filter]
-[#interrupt remarks]
-  /**
-   * Users need to configure can2 interrupt functions according to the actual application.
-   * 1. Call the below function to enable the corresponding can2 interrupt.
-   *     --can_interrupt_enable(...)
-   * 2. Add the user's interrupt handler code into the below function in the vn48c570_int.c file.
-  */
-[/#interrupt remarks]
-
-[#interrupt CAN_RX0_IRQ]
-  /* can_interrupt_enable(CAN2, CAN_RF0MIEN_INT, TRUE); */
-[/#interrupt CAN_RX0_IRQ]
-[#interrupt CAN_RX1_IRQ]
-  /* can_interrupt_enable(CAN2, CAN_RF1MIEN_INT, TRUE); */
-[/#interrupt CAN_RX1_IRQ]
-[#interrupt CAN_SE_IRQ]
-  /* can_interrupt_enable(CAN2, CAN_ETRIEN_INT, TRUE); */
-[/#interrupt CAN_SE_IRQ]
-[#interrupt CAN_TX_IRQ]
-  /* can_interrupt_enable(CAN2, CAN_TCIEN_INT, TRUE); */
-[/#interrupt CAN_TX_IRQ]
-
-  /* add user code begin can2_init 2 */
-
-  /* add user code end can2_init 2 */
-}
-[/#can2 function]
-
-[#usbfs function]
-/**
-  * @brief  init usbfs function.
-  * @param  none
-  * @retval none
-  */
-void fb_usbfs_init(void)
-{
-  /* add user code begin usbfs_init 0 */
-
-  /* add user code end usbfs_init 0 */
-
-[#gpio_init_struct]
-  gpio_init_type gpio_init_struct;
-[/#gpio_init_struct]
-[#exint_init_struct]
-  exint_init_type exint_init_struct;
-[/#exint_init_struct]
-
-[#gpio_default_para_init]
-  gpio_default_para_init(&gpio_init_struct);
-[/#gpio_default_para_init]
-
-  /* add user code begin usbfs_init 1 */
-
-  /* add user code end usbfs_init 1 */
-
-[#sof pin]
-  /* configure the SOF pin */
-  gpio_init_struct.gpio_drive_strength = GPIO_DRIVE_STRENGTH_MODERATE;
-  gpio_init_struct.gpio_out_type  = GPIO_OUTPUT_PUSH_PULL;
-  gpio_init_struct.gpio_mode = GPIO_MODE_MUX;
-  gpio_init_struct.gpio_pins = GPIO_PINS_0;
-  gpio_init_struct.gpio_pull = GPIO_PULL_NONE;
-  gpio_init(GPIOA, &gpio_init_struct);
-[/#sof pin]
-
-  /* select the usb clock source */
-  crm_usb_interrupt_remapping_set(CRM_USB_INT73_INT74);
-  crm_usb_clock_source_select(CRM_USB_CLOCK_SOURCE_HICK);
-[#usb_clock_div]
-  crm_usb_clock_div_set(CRM_USB_DIV_3);
-[/#usb_clock_div]
-
-[#interrupt]
-  /* configure the usb wake-up exint line */
-  exint_default_para_init(&exint_init_struct);
-  exint_init_struct.line_enable = TRUE;
-  exint_init_struct.line_mode = EXINT_LINE_INTERRUPUT;
-  exint_init_struct.line_select = EXINT_LINE_18;
-  exint_init_struct.line_polarity = EXINT_TRIGGER_RISING_EDGE;
-  exint_init(&exint_init_struct);
-[/#interrupt]
-
-  /* add user code begin usbfs_init 2 */
-
-  /* add user code end usbfs_init 2 */
-}
-[/#usbfs function]
 
 [#sdio1 function]
 /**
@@ -5496,6 +4894,66 @@ void fb_tmr11_init(void)
 }
 [/#tmr11 function]
 
+[#usbfs function]
+/**
+  * @brief  init usbfs function.
+  * @param  none
+  * @retval none
+  */
+void fb_usbfs_init(void)
+{
+  /* add user code begin usbfs_init 0 */
+
+  /* add user code end usbfs_init 0 */
+
+[#gpio_init_struct]
+  gpio_init_type gpio_init_struct;
+[/#gpio_init_struct]
+[#exint_init_struct]
+  exint_init_type exint_init_struct;
+[/#exint_init_struct]
+
+[#gpio_default_para_init]
+  gpio_default_para_init(&gpio_init_struct);
+[/#gpio_default_para_init]
+
+  /* add user code begin usbfs_init 1 */
+
+  /* add user code end usbfs_init 1 */
+
+[#sof pin]
+  /* configure the SOF pin */
+  gpio_init_struct.gpio_drive_strength = GPIO_DRIVE_STRENGTH_MODERATE;
+  gpio_init_struct.gpio_out_type  = GPIO_OUTPUT_PUSH_PULL;
+  gpio_init_struct.gpio_mode = GPIO_MODE_MUX;
+  gpio_init_struct.gpio_pins = GPIO_PINS_0;
+  gpio_init_struct.gpio_pull = GPIO_PULL_NONE;
+  gpio_init(GPIOA, &gpio_init_struct);
+[/#sof pin]
+
+  /* select the usb clock source */
+  crm_usb_interrupt_remapping_set(CRM_USB_INT73_INT74);
+  crm_usb_clock_source_select(CRM_USB_CLOCK_SOURCE_HICK);
+[#usb_clock_div]
+  crm_usb_clock_div_set(CRM_USB_DIV_3);
+[/#usb_clock_div]
+
+[#interrupt]
+  /* configure the usb wake-up exint line */
+  exint_default_para_init(&exint_init_struct);
+  exint_init_struct.line_enable = TRUE;
+  exint_init_struct.line_mode = EXINT_LINE_INTERRUPUT;
+  exint_init_struct.line_select = EXINT_LINE_18;
+  exint_init_struct.line_polarity = EXINT_TRIGGER_RISING_EDGE;
+  exint_init(&exint_init_struct);
+[/#interrupt]
+
+  /* add user code begin usbfs_init 2 */
+
+  /* add user code end usbfs_init 2 */
+}
+[/#usbfs function]
+
 [#acc function]
 /**
   * @brief  init acc function.
@@ -5537,6 +4995,548 @@ void fb_acc_init(void)
   /* add user code end acc_init 2 */
 }
 [/#acc function]
+
+[#can1 function]
+/**
+  * @brief  init can1 function.
+  * @param  none
+  * @retval none
+  */
+void fb_can1_init(void)
+{
+  /* add user code begin can1_init 0 */
+
+  /* add user code end can1_init 0 */
+
+  gpio_init_type gpio_init_struct;
+  can_base_type can_base_struct;
+  can_baudrate_type can_baudrate_struct;
+[#have_filter]
+  can_filter_init_type can_filter_init_struct;
+[/#have_filter]
+
+  gpio_default_para_init(&gpio_init_struct);
+
+  /* add user code begin can1_init 1 */
+
+  /* add user code end can1_init 1 */
+
+[#tx pin]
+  /* configure the TX pin */
+  gpio_init_struct.gpio_drive_strength = GPIO_DRIVE_STRENGTH_MODERATE;
+  gpio_init_struct.gpio_out_type  = GPIO_OUTPUT_PUSH_PULL;
+  gpio_init_struct.gpio_mode = GPIO_MODE_MUX;
+  gpio_init_struct.gpio_pins = GPIO_PINS_0;
+  gpio_init_struct.gpio_pull = GPIO_PULL_NONE;
+  gpio_init(GPIOA, &gpio_init_struct);
+[/#tx pin]
+
+[#rx pin]
+  /* configure the RX pin */
+  gpio_init_struct.gpio_drive_strength = GPIO_DRIVE_STRENGTH_MODERATE;
+  gpio_init_struct.gpio_out_type  = GPIO_OUTPUT_PUSH_PULL;
+  gpio_init_struct.gpio_mode = GPIO_MODE_MUX;
+  gpio_init_struct.gpio_pins = GPIO_PINS_0;
+  gpio_init_struct.gpio_pull = GPIO_PULL_NONE;
+  gpio_init(GPIOA, &gpio_init_struct);
+[/#rx pin]
+
+[#gpio gmux]
+  gpio_pin_remap_config(CAN1_GMUX_0001, TRUE);
+[/#gpio gmux]
+
+  /* configure can base parameters */
+  can_default_para_init(&can_base_struct);
+  can_base_struct.mode_selection = CAN_MODE_COMMUNICATE;
+  can_base_struct.ttc_enable = FALSE;
+  can_base_struct.aebo_enable = TRUE;
+  can_base_struct.aed_enable = TRUE;
+  can_base_struct.prsf_enable = FALSE;
+  can_base_struct.mdrsel_selection = CAN_DISCARDING_FIRST_RECEIVED;
+  can_base_struct.mmssr_selection = CAN_SENDING_BY_ID;
+  can_base_init(CAN1, &can_base_struct);
+
+  /* configure can baudrate, baudrate = pclk / (baudrate_div * (1 + bts1_size + bts2_size)) */
+  can_baudrate_struct.baudrate_div = 12; /*value: 1~0xFFF*/
+  can_baudrate_struct.rsaw_size = CAN_RSAW_1TQ; /*value: 1~4*/
+  can_baudrate_struct.bts1_size = CAN_BTS1_8TQ; /*value: 1~16*/
+  can_baudrate_struct.bts2_size = CAN_BTS2_3TQ; /*value: 1~8*/
+  can_baudrate_set(CAN1, &can_baudrate_struct);
+
+[#Enable_Filter]
+  /*can_filter_0_config-----------------------------------------------------------*/
+  can_filter_init_struct.filter_activate_enable = TRUE;
+  can_filter_init_struct.filter_number = 0;
+  can_filter_init_struct.filter_fifo = CAN_FILTER_FIFO0;
+[#Data_Remote_frame]
+[#Standard_Identifier]
+  can_filter_init_struct.filter_bit = CAN_FILTER_16BIT;
+[#Filter_Mode_Mask]
+  can_filter_init_struct.filter_mode = CAN_FILTER_MODE_ID_MASK;
+  /* standard identifier, mask mode, Data/Remote frame */
+  can_filter_init_struct.filter_id_high = ID2_VALUE << 5;
+  can_filter_init_struct.filter_id_low = ID1_VALUE << 5;
+  can_filter_init_struct.filter_mask_high = MASK2_VALUE << 5;
+  can_filter_init_struct.filter_mask_low = MASK1_VALUE << 5;
+[/#Filter_Mode_Mask]
+[#Filter_Mode_List]
+  can_filter_init_struct.filter_mode = CAN_FILTER_MODE_ID_LIST;
+  /* standard identifier, list mode, Data/Remote frame */
+  can_filter_init_struct.filter_id_high = ID2_VALUE << 5;
+  can_filter_init_struct.filter_id_low = ID1_VALUE << 5;
+  can_filter_init_struct.filter_mask_high = ID4_VALUE << 5;
+  can_filter_init_struct.filter_mask_low = ID3_VALUE << 5;
+[/#Filter_Mode_List]
+[/#Standard_Identifier]
+[#Extended_Identifier]
+  can_filter_init_struct.filter_bit = CAN_FILTER_32BIT;
+[#Filter_Mode_Mask]
+  can_filter_init_struct.filter_mode = CAN_FILTER_MODE_ID_MASK;
+  /* extended identifier, mask mode, Data/Remote frame */
+  can_filter_init_struct.filter_id_high = ((ID1_VALUE << 3) >> 16) & 0xFFFF;
+  can_filter_init_struct.filter_id_low = ((ID1_VALUE << 3) & 0xFFFF) | 0x04;
+  can_filter_init_struct.filter_mask_high = ((MASK1_VALUE << 3) >> 16) & 0xFFFF;
+  can_filter_init_struct.filter_mask_low = ((MASK1_VALUE << 3) & 0xFFFF) | 0x04;
+[/#Filter_Mode_Mask]
+[#Filter_Mode_List]
+  can_filter_init_struct.filter_mode = CAN_FILTER_MODE_ID_LIST;
+  /* extended identifier, list mode, Data/Remote frame */
+  can_filter_init_struct.filter_id_high = ((ID1_VALUE << 3) >> 16) & 0xFFFF;
+  can_filter_init_struct.filter_id_low = ((ID1_VALUE << 3) & 0xFFFF) | 0x04;
+  can_filter_init_struct.filter_mask_high = ((ID2_VALUE << 3) >> 16) & 0xFFFF;
+  can_filter_init_struct.filter_mask_low = ((ID2_VALUE << 3) & 0xFFFF) | 0x04;
+[/#Filter_Mode_List]
+[/#Extended_Identifier]
+[/#Data_Remote_frame]
+[#Data_frame]
+[#Standard_Identifier]
+  can_filter_init_struct.filter_bit = CAN_FILTER_16BIT;
+[#Filter_Mode_Mask]
+  can_filter_init_struct.filter_mode = CAN_FILTER_MODE_ID_MASK;
+  /* standard identifier, mask mode, Data frame */
+  can_filter_init_struct.filter_id_high = ID2_VALUE << 5;
+  can_filter_init_struct.filter_id_low = ID1_VALUE << 5;
+  can_filter_init_struct.filter_mask_high = (MASK2_VALUE << 5) | 0x10;
+  can_filter_init_struct.filter_mask_low = (MASK1_VALUE << 5) | 0x10;
+[/#Filter_Mode_Mask]
+[#Filter_Mode_List]
+  can_filter_init_struct.filter_mode = CAN_FILTER_MODE_ID_LIST;
+  /* standard identifier, list mode, Data frame */
+  can_filter_init_struct.filter_id_high = ID2_VALUE << 5;
+  can_filter_init_struct.filter_id_low = ID1_VALUE << 5;
+  can_filter_init_struct.filter_mask_high = ID4_VALUE << 5;
+  can_filter_init_struct.filter_mask_low = ID3_VALUE << 5;
+[/#Filter_Mode_List]
+[/#Standard_Identifier]
+[#Extended_Identifier]
+  can_filter_init_struct.filter_bit = CAN_FILTER_32BIT;
+[#Filter_Mode_Mask]
+  can_filter_init_struct.filter_mode = CAN_FILTER_MODE_ID_MASK;
+  /* extended identifier, mask mode, Data frame */
+  can_filter_init_struct.filter_id_high = ((ID1_VALUE << 3) >> 16) & 0xFFFF;
+  can_filter_init_struct.filter_id_low = ((ID1_VALUE << 3) & 0xFFFF) | 0x04;
+  can_filter_init_struct.filter_mask_high = ((MASK1_VALUE << 3) >> 16) & 0xFFFF;
+  can_filter_init_struct.filter_mask_low = ((MASK1_VALUE << 3) & 0xFFFF) | 0x04 | 0x02;
+[/#Filter_Mode_Mask]
+[#Filter_Mode_List]
+  can_filter_init_struct.filter_mode = CAN_FILTER_MODE_ID_LIST;
+  /* extended identifier, list mode, Data frame */
+  can_filter_init_struct.filter_id_high = ((ID1_VALUE << 3) >> 16) & 0xFFFF;
+  can_filter_init_struct.filter_id_low = ((ID1_VALUE << 3) & 0xFFFF) | 0x04;
+  can_filter_init_struct.filter_mask_high = ((ID2_VALUE << 3) >> 16) & 0xFFFF;
+  can_filter_init_struct.filter_mask_low = ((ID2_VALUE << 3) & 0xFFFF) | 0x04;
+[/#Filter_Mode_List]
+[/#Extended_Identifier]
+[/#Data_frame]
+[#Remote_frame]
+[#Standard_Identifier]
+  can_filter_init_struct.filter_bit = CAN_FILTER_16BIT;
+[#Filter_Mode_Mask]
+  can_filter_init_struct.filter_mode = CAN_FILTER_MODE_ID_MASK;
+  /* standard identifier, mask mode, Remote frame */
+  can_filter_init_struct.filter_id_high = (ID2_VALUE << 5) | 0x10;
+  can_filter_init_struct.filter_id_low = (ID1_VALUE << 5) | 0x10;
+  can_filter_init_struct.filter_mask_high = (MASK2_VALUE << 5) | 0x10;
+  can_filter_init_struct.filter_mask_low = (MASK1_VALUE << 5) | 0x10;
+[/#Filter_Mode_Mask]
+[#Filter_Mode_List]
+  can_filter_init_struct.filter_mode = CAN_FILTER_MODE_ID_LIST;
+  /* standard identifier, list mode, Remote frame */
+  can_filter_init_struct.filter_id_high = (ID2_VALUE << 5) | 0x10;
+  can_filter_init_struct.filter_id_low = (ID1_VALUE << 5) | 0x10;
+  can_filter_init_struct.filter_mask_high = (ID4_VALUE << 5) | 0x10;
+  can_filter_init_struct.filter_mask_low = (ID3_VALUE << 5) | 0x10;
+[/#Filter_Mode_List]
+[/#Standard_Identifier]
+[#Extended_Identifier]
+  can_filter_init_struct.filter_bit = CAN_FILTER_32BIT;
+[#Filter_Mode_Mask]
+  can_filter_init_struct.filter_mode = CAN_FILTER_MODE_ID_MASK;
+  /* extended identifier, mask mode, Remote frame */
+  can_filter_init_struct.filter_id_high = ((ID1_VALUE << 3) >> 16) & 0xFFFF;
+  can_filter_init_struct.filter_id_low = ((ID1_VALUE << 3) & 0xFFFF) | 0x04 | 0x02;
+  can_filter_init_struct.filter_mask_high = ((MASK1_VALUE << 3) >> 16) & 0xFFFF;
+  can_filter_init_struct.filter_mask_low = ((MASK1_VALUE << 3) & 0xFFFF) | 0x04 | 0x02;
+[/#Filter_Mode_Mask]
+[#Filter_Mode_List]
+  can_filter_init_struct.filter_mode = CAN_FILTER_MODE_ID_LIST;
+  /* extended identifier, list mode, Remote frame */
+  can_filter_init_struct.filter_id_high = ((ID1_VALUE << 3) >> 16) & 0xFFFF;
+  can_filter_init_struct.filter_id_low = ((ID1_VALUE << 3) & 0xFFFF) | 0x04 | 0x02;
+  can_filter_init_struct.filter_mask_high = ((ID2_VALUE << 3) >> 16) & 0xFFFF;
+  can_filter_init_struct.filter_mask_low = ((ID2_VALUE << 3) & 0xFFFF) | 0x04 | 0x02;
+[/#Filter_Mode_List]
+[/#Extended_Identifier]
+[/#Remote_frame]
+  can_filter_init(CAN1, &can_filter_init_struct);
+[/#Enable_Filter]
+[#interrupt remarks]
+  /**
+   * Users need to configure can1 interrupt functions according to the actual application.
+   * 1. Call the below function to enable the corresponding can1 interrupt.
+   *     --can_interrupt_enable(...)
+   * 2. Add the user's interrupt handler code into the below function in the vn48c570_int.c file.
+  */
+[/#interrupt remarks]
+
+[#interrupt CAN_RX0_IRQ]
+  /* can_interrupt_enable(CAN1, CAN_RF0MIEN_INT, TRUE); */
+[/#interrupt CAN_RX0_IRQ]
+[#interrupt CAN_RX1_IRQ]
+  /* can_interrupt_enable(CAN1, CAN_RF1MIEN_INT, TRUE); */
+[/#interrupt CAN_RX1_IRQ]
+[#interrupt CAN_SE_IRQ]
+  /* can_interrupt_enable(CAN1, CAN_ETRIEN_INT, TRUE); */
+[/#interrupt CAN_SE_IRQ]
+[#interrupt CAN_TX_IRQ]
+  /* can_interrupt_enable(CAN1, CAN_TCIEN_INT, TRUE); */
+[/#interrupt CAN_TX_IRQ]
+
+  /* add user code begin can1_init 2 */
+
+  /* add user code end can1_init 2 */
+}
+[/#can1 function]
+
+[#can2 function]
+/**
+  * @brief  init can2 function.
+  * @param  none
+  * @retval none
+  */
+void fb_can2_init(void)
+{
+  /* add user code begin can2_init 0 */
+
+  /* add user code end can2_init 0 */
+
+  gpio_init_type gpio_init_struct;
+  can_base_type can_base_struct;
+  can_baudrate_type can_baudrate_struct;
+[#have_filter]
+  can_filter_init_type can_filter_init_struct;
+[/#have_filter]
+
+  gpio_default_para_init(&gpio_init_struct);
+
+  /* add user code begin can2_init 1 */
+
+  /* add user code end can2_init 1 */
+
+[#tx pin]
+  /* configure the TX pin */
+  gpio_init_struct.gpio_drive_strength = GPIO_DRIVE_STRENGTH_MODERATE;
+  gpio_init_struct.gpio_out_type  = GPIO_OUTPUT_PUSH_PULL;
+  gpio_init_struct.gpio_mode = GPIO_MODE_MUX;
+  gpio_init_struct.gpio_pins = GPIO_PINS_0;
+  gpio_init_struct.gpio_pull = GPIO_PULL_NONE;
+  gpio_init(GPIOA, &gpio_init_struct);
+[/#tx pin]
+
+[#rx pin]
+  /* configure the RX pin */
+  gpio_init_struct.gpio_drive_strength = GPIO_DRIVE_STRENGTH_MODERATE;
+  gpio_init_struct.gpio_out_type  = GPIO_OUTPUT_PUSH_PULL;
+  gpio_init_struct.gpio_mode = GPIO_MODE_MUX;
+  gpio_init_struct.gpio_pins = GPIO_PINS_0;
+  gpio_init_struct.gpio_pull = GPIO_PULL_NONE;
+  gpio_init(GPIOA, &gpio_init_struct);
+[/#rx pin]
+
+[#gpio gmux]
+  gpio_pin_remap_config(CAN2_GMUX_0001, TRUE);
+[/#gpio gmux]
+
+  /* configure can base parameters */
+  can_default_para_init(&can_base_struct);
+  can_base_struct.mode_selection = CAN_MODE_COMMUNICATE;
+  can_base_struct.ttc_enable = FALSE;
+  can_base_struct.aebo_enable = TRUE;
+  can_base_struct.aed_enable = TRUE;
+  can_base_struct.prsf_enable = FALSE;
+  can_base_struct.mdrsel_selection = CAN_DISCARDING_FIRST_RECEIVED;
+  can_base_struct.mmssr_selection = CAN_SENDING_BY_ID;
+  can_base_init(CAN2, &can_base_struct);
+
+  /* configure can baudrate, baudrate = pclk / (baudrate_div * (1 + bts1_size + bts2_size)) */
+  can_baudrate_struct.baudrate_div = 12; /*value: 1~0xFFF*/
+  can_baudrate_struct.rsaw_size = CAN_RSAW_1TQ; /*value: 1~4*/
+  can_baudrate_struct.bts1_size = CAN_BTS1_8TQ; /*value: 1~16*/
+  can_baudrate_struct.bts2_size = CAN_BTS2_3TQ; /*value: 1~8*/
+  can_baudrate_set(CAN2, &can_baudrate_struct);
+
+[#Enable_Filter]
+  /*can_filter_0_config-----------------------------------------------------------*/
+  can_filter_init_struct.filter_activate_enable = TRUE;
+  can_filter_init_struct.filter_number = 0;
+  can_filter_init_struct.filter_fifo = CAN_FILTER_FIFO0;
+[#Data_Remote_frame]
+[#Standard_Identifier]
+  can_filter_init_struct.filter_bit = CAN_FILTER_16BIT;
+[#Filter_Mode_Mask]
+  can_filter_init_struct.filter_mode = CAN_FILTER_MODE_ID_MASK;
+  /* standard identifier, mask mode, Data/Remote frame */
+  can_filter_init_struct.filter_id_high = ID2_VALUE << 5;
+  can_filter_init_struct.filter_id_low = ID1_VALUE << 5;
+  can_filter_init_struct.filter_mask_high = MASK2_VALUE << 5;
+  can_filter_init_struct.filter_mask_low = MASK1_VALUE << 5;
+[/#Filter_Mode_Mask]
+[#Filter_Mode_List]
+  can_filter_init_struct.filter_mode = CAN_FILTER_MODE_ID_LIST;
+  /* standard identifier, list mode, Data/Remote frame */
+  can_filter_init_struct.filter_id_high = ID2_VALUE << 5;
+  can_filter_init_struct.filter_id_low = ID1_VALUE << 5;
+  can_filter_init_struct.filter_mask_high = ID4_VALUE << 5;
+  can_filter_init_struct.filter_mask_low = ID3_VALUE << 5;
+[/#Filter_Mode_List]
+[/#Standard_Identifier]
+[#Extended_Identifier]
+  can_filter_init_struct.filter_bit = CAN_FILTER_32BIT;
+[#Filter_Mode_Mask]
+  can_filter_init_struct.filter_mode = CAN_FILTER_MODE_ID_MASK;
+  /* extended identifier, mask mode, Data/Remote frame */
+  can_filter_init_struct.filter_id_high = ((ID1_VALUE << 3) >> 16) & 0xFFFF;
+  can_filter_init_struct.filter_id_low = ((ID1_VALUE << 3) & 0xFFFF) | 0x04;
+  can_filter_init_struct.filter_mask_high = ((MASK1_VALUE << 3) >> 16) & 0xFFFF;
+  can_filter_init_struct.filter_mask_low = ((MASK1_VALUE << 3) & 0xFFFF) | 0x04;
+[/#Filter_Mode_Mask]
+[#Filter_Mode_List]
+  can_filter_init_struct.filter_mode = CAN_FILTER_MODE_ID_LIST;
+  /* extended identifier, list mode, Data/Remote frame */
+  can_filter_init_struct.filter_id_high = ((ID1_VALUE << 3) >> 16) & 0xFFFF;
+  can_filter_init_struct.filter_id_low = ((ID1_VALUE << 3) & 0xFFFF) | 0x04;
+  can_filter_init_struct.filter_mask_high = ((ID2_VALUE << 3) >> 16) & 0xFFFF;
+  can_filter_init_struct.filter_mask_low = ((ID2_VALUE << 3) & 0xFFFF) | 0x04;
+[/#Filter_Mode_List]
+[/#Extended_Identifier]
+[/#Data_Remote_frame]
+[#Data_frame]
+[#Standard_Identifier]
+  can_filter_init_struct.filter_bit = CAN_FILTER_16BIT;
+[#Filter_Mode_Mask]
+  can_filter_init_struct.filter_mode = CAN_FILTER_MODE_ID_MASK;
+  /* standard identifier, mask mode, Data frame */
+  can_filter_init_struct.filter_id_high = ID2_VALUE << 5;
+  can_filter_init_struct.filter_id_low = ID1_VALUE << 5;
+  can_filter_init_struct.filter_mask_high = (MASK2_VALUE << 5) | 0x10;
+  can_filter_init_struct.filter_mask_low = (MASK1_VALUE << 5) | 0x10;
+[/#Filter_Mode_Mask]
+[#Filter_Mode_List]
+  can_filter_init_struct.filter_mode = CAN_FILTER_MODE_ID_LIST;
+  /* standard identifier, list mode, Data frame */
+  can_filter_init_struct.filter_id_high = ID2_VALUE << 5;
+  can_filter_init_struct.filter_id_low = ID1_VALUE << 5;
+  can_filter_init_struct.filter_mask_high = ID4_VALUE << 5;
+  can_filter_init_struct.filter_mask_low = ID3_VALUE << 5;
+[/#Filter_Mode_List]
+[/#Standard_Identifier]
+[#Extended_Identifier]
+  can_filter_init_struct.filter_bit = CAN_FILTER_32BIT;
+[#Filter_Mode_Mask]
+  can_filter_init_struct.filter_mode = CAN_FILTER_MODE_ID_MASK;
+  /* extended identifier, mask mode, Data frame */
+  can_filter_init_struct.filter_id_high = ((ID1_VALUE << 3) >> 16) & 0xFFFF;
+  can_filter_init_struct.filter_id_low = ((ID1_VALUE << 3) & 0xFFFF) | 0x04;
+  can_filter_init_struct.filter_mask_high = ((MASK1_VALUE << 3) >> 16) & 0xFFFF;
+  can_filter_init_struct.filter_mask_low = ((MASK1_VALUE << 3) & 0xFFFF) | 0x04 | 0x02;
+[/#Filter_Mode_Mask]
+[#Filter_Mode_List]
+  can_filter_init_struct.filter_mode = CAN_FILTER_MODE_ID_LIST;
+  /* extended identifier, list mode, Data frame */
+  can_filter_init_struct.filter_id_high = ((ID1_VALUE << 3) >> 16) & 0xFFFF;
+  can_filter_init_struct.filter_id_low = ((ID1_VALUE << 3) & 0xFFFF) | 0x04;
+  can_filter_init_struct.filter_mask_high = ((ID2_VALUE << 3) >> 16) & 0xFFFF;
+  can_filter_init_struct.filter_mask_low = ((ID2_VALUE << 3) & 0xFFFF) | 0x04;
+[/#Filter_Mode_List]
+[/#Extended_Identifier]
+[/#Data_frame]
+[#Remote_frame]
+[#Standard_Identifier]
+  can_filter_init_struct.filter_bit = CAN_FILTER_16BIT;
+[#Filter_Mode_Mask]
+  can_filter_init_struct.filter_mode = CAN_FILTER_MODE_ID_MASK;
+  /* standard identifier, mask mode, Remote frame */
+  can_filter_init_struct.filter_id_high = (ID2_VALUE << 5) | 0x10;
+  can_filter_init_struct.filter_id_low = (ID1_VALUE << 5) | 0x10;
+  can_filter_init_struct.filter_mask_high = (MASK2_VALUE << 5) | 0x10;
+  can_filter_init_struct.filter_mask_low = (MASK1_VALUE << 5) | 0x10;
+[/#Filter_Mode_Mask]
+[#Filter_Mode_List]
+  can_filter_init_struct.filter_mode = CAN_FILTER_MODE_ID_LIST;
+  /* standard identifier, list mode, Remote frame */
+  can_filter_init_struct.filter_id_high = (ID2_VALUE << 5) | 0x10;
+  can_filter_init_struct.filter_id_low = (ID1_VALUE << 5) | 0x10;
+  can_filter_init_struct.filter_mask_high = (ID4_VALUE << 5) | 0x10;
+  can_filter_init_struct.filter_mask_low = (ID3_VALUE << 5) | 0x10;
+[/#Filter_Mode_List]
+[/#Standard_Identifier]
+[#Extended_Identifier]
+  can_filter_init_struct.filter_bit = CAN_FILTER_32BIT;
+[#Filter_Mode_Mask]
+  can_filter_init_struct.filter_mode = CAN_FILTER_MODE_ID_MASK;
+  /* extended identifier, mask mode, Remote frame */
+  can_filter_init_struct.filter_id_high = ((ID1_VALUE << 3) >> 16) & 0xFFFF;
+  can_filter_init_struct.filter_id_low = ((ID1_VALUE << 3) & 0xFFFF) | 0x04 | 0x02;
+  can_filter_init_struct.filter_mask_high = ((MASK1_VALUE << 3) >> 16) & 0xFFFF;
+  can_filter_init_struct.filter_mask_low = ((MASK1_VALUE << 3) & 0xFFFF) | 0x04 | 0x02;
+[/#Filter_Mode_Mask]
+[#Filter_Mode_List]
+  can_filter_init_struct.filter_mode = CAN_FILTER_MODE_ID_LIST;
+  /* extended identifier, list mode, Remote frame */
+  can_filter_init_struct.filter_id_high = ((ID1_VALUE << 3) >> 16) & 0xFFFF;
+  can_filter_init_struct.filter_id_low = ((ID1_VALUE << 3) & 0xFFFF) | 0x04 | 0x02;
+  can_filter_init_struct.filter_mask_high = ((ID2_VALUE << 3) >> 16) & 0xFFFF;
+  can_filter_init_struct.filter_mask_low = ((ID2_VALUE << 3) & 0xFFFF) | 0x04 | 0x02;
+[/#Filter_Mode_List]
+[/#Extended_Identifier]
+[/#Remote_frame]
+  can_filter_init(CAN2, &can_filter_init_struct);
+[/#Enable_Filter]
+[#interrupt remarks]
+  /**
+   * Users need to configure can2 interrupt functions according to the actual application.
+   * 1. Call the below function to enable the corresponding can2 interrupt.
+   *     --can_interrupt_enable(...)
+   * 2. Add the user's interrupt handler code into the below function in the vn48c570_int.c file.
+  */
+[/#interrupt remarks]
+
+[#interrupt CAN_RX0_IRQ]
+  /* can_interrupt_enable(CAN2, CAN_RF0MIEN_INT, TRUE); */
+[/#interrupt CAN_RX0_IRQ]
+[#interrupt CAN_RX1_IRQ]
+  /* can_interrupt_enable(CAN2, CAN_RF1MIEN_INT, TRUE); */
+[/#interrupt CAN_RX1_IRQ]
+[#interrupt CAN_SE_IRQ]
+  /* can_interrupt_enable(CAN2, CAN_ETRIEN_INT, TRUE); */
+[/#interrupt CAN_SE_IRQ]
+[#interrupt CAN_TX_IRQ]
+  /* can_interrupt_enable(CAN2, CAN_TCIEN_INT, TRUE); */
+[/#interrupt CAN_TX_IRQ]
+
+  /* add user code begin can2_init 2 */
+
+  /* add user code end can2_init 2 */
+}
+[/#can2 function]
+
+[#crc function]
+/**
+  * @brief  init crc function.
+  * @param  none
+  * @retval none
+  */
+void fb_crc_init(void)
+{
+  /* add user code begin crc_init 0 */
+
+  /* add user code end crc_init 0 */
+
+  /* add user code begin crc_init 1 */
+
+  /* add user code end crc_init 1 */
+
+  crc_init_data_set(0xFFFFFFFF);
+  crc_poly_size_set(CRC_POLY_SIZE_32B);
+  crc_poly_value_set(0x04C11DB7);
+  crc_reverse_input_data_set(CRC_REVERSE_INPUT_NO_AFFECTE);
+  crc_reverse_output_data_set(CRC_REVERSE_OUTPUT_NO_AFFECTE);
+  crc_data_reset();
+
+  /* add user code begin crc_init 2 */
+
+  /* add user code end crc_init 2 */
+}
+[/#crc function]
+
+[#wdt function]
+/**
+  * @brief  init wdt function.
+  * @param  none
+  * @retval none
+  */
+void fb_wdt_init(void)
+{
+  /* add user code begin wdt_init 0 */
+
+  /* add user code end wdt_init 0 */
+
+  /* add user code begin wdt_init 1 */
+
+  /* add user code end wdt_init 1 */
+
+  wdt_register_write_enable(TRUE);
+  wdt_divider_set(WDT_CLK_DIV_4);
+  wdt_reload_value_set(0xFFF);
+
+  wdt_counter_reload();
+
+  /* if enabled, please feed the dog through wdt_counter_reload() function */
+  //wdt_enable();
+
+  /* add user code begin wdt_init 2 */
+
+  /* add user code end wdt_init 2 */
+}
+[/#wdt function]
+
+[#wwdt function]
+/**
+  * @brief  init wwdt function.
+  * @param  none
+  * @retval none
+  */
+void fb_wwdt_init(void)
+{
+  /* add user code begin wwdt_init 0 */
+
+  /* add user code end wwdt_init 0 */
+
+  /* add user code begin wwdt_init 1 */
+
+  /* add user code end wwdt_init 1 */
+
+  wwdt_divider_set(WWDT_PCLK1_DIV_32768);
+  wwdt_window_counter_set(0x7F);
+  wwdt_counter_set(0x7F);
+
+[#interrupt remarks]
+  /**
+   * Users need to configure wwdt interrupt functions according to the actual application.
+   * 1. Call the below function to enable the corresponding wwdt interrupt.
+   *     --wwdt_interrupt_enable(...)
+   * 2. Add the user's interrupt handler code into the below function in the vn48c570_int.c file.
+  */
+[/#interrupt remarks]
+
+  /* if enabled, please feed the dog through wwdt_counter_set() function */
+  //wwdt_enable(0x7F);
+
+  /* add user code begin wwdt_init 2 */
+
+  /* add user code end wwdt_init 2 */
+}
+[/#wwdt function]
 
 [#adc1 function]
 /**

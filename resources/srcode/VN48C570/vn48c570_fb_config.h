@@ -79,57 +79,37 @@ extern "C" {
 /* system clock config. */
 void fb_system_clock_config(void);
 
-[#clkout function]
-/* clock output config. */
-void fb_clkout_init(void);
-[/#clkout function]
-
 [#config periph clock]
   /* config periph clock. */
   void fb_periph_clock_config(void);
 [/#config periph clock]
 
-[#config nvic]
-/* config nvic. */
-void fb_nvic_config(void);
-[/#config nvic]
+[#clkout function]
+/* clock output config. */
+void fb_clkout_init(void);
+[/#clkout function]
 
 [#debug function]
 /* init debug function. */
 void fb_debug_config(void);
 [/#debug function]
-[#wdt function]
-/* init wdt function. */
-void fb_wdt_init(void);
-[/#wdt function]
-[#wwdt function]
-/* init wwdt function. */
-void fb_wwdt_init(void);
-[/#wwdt function]
-[#crc function]
-/* init crc function. */
-void fb_crc_init(void);
-[/#crc function]
-[#exint function]
-/* init exint function. */
-void fb_exint_config(void);
-[/#exint function]
-[#pwc function]
-/* init pwc function. */
-void fb_pwc_init(void);
-[/#pwc function]
-[#rtc function]
-/* init rtc function. */
-void fb_rtc_init(void);
-[/#rtc function]
-[#spim function]
-/* init spim function. */
-void fb_spim_init(void);
-[/#spim function]
+[#config nvic]
+/* config nvic. */
+void fb_nvic_config(void);
+[/#config nvic]
+
 [#gpio function]
 /* init gpio function. */
 void fb_gpio_config(void);
 [/#gpio function]
+[#exint function]
+/* init exint function. */
+void fb_exint_config(void);
+[/#exint function]
+[#spim function]
+/* init spim function. */
+void fb_spim_init(void);
+[/#spim function]
 [#adc1 function]
 /* init adc1 function. */
 void fb_adc1_init(void);
@@ -138,6 +118,46 @@ void fb_adc1_init(void);
 /* init adc2 function. */
 void fb_adc2_init(void);
 [/#adc2 function]
+[#rtc function]
+/* init rtc function. */
+void fb_rtc_init(void);
+[/#rtc function]
+[#i2c1 function]
+/* init i2c1 function. */
+void fb_i2c1_init(void);
+[/#i2c1 function]
+[#i2c2 function]
+/* init i2c2 function. */
+void fb_i2c2_init(void);
+[/#i2c2 function]
+[#can1 function]
+/* init can1 function. */
+void fb_can1_init(void);
+[/#can1 function]
+[#can2 function]
+/* init can2 function. */
+void fb_can2_init(void);
+[/#can2 function]
+[#i2s1 function]
+/* init i2s1 function. */
+void fb_i2s1_init(void);
+[/#i2s1 function]
+[#i2s2 function]
+/* init i2s2 function. */
+void fb_i2s2_init(void);
+[/#i2s2 function]
+[#pwc function]
+/* init pwc function. */
+void fb_pwc_init(void);
+[/#pwc function]
+[#spi1 function]
+/* init spi1 function. */
+void fb_spi1_init(void);
+[/#spi1 function]
+[#spi2 function]
+/* init spi2 function. */
+void fb_spi2_init(void);
+[/#spi2 function]
 [#usart1 function]
 /* init usart1 function. */
 void fb_usart1_init(void);
@@ -158,42 +178,6 @@ void fb_uart4_init(void);
 /* init uart5 function. */
 void fb_uart5_init(void);
 [/#uart5 function]
-[#spi1 function]
-/* init spi1 function. */
-void fb_spi1_init(void);
-[/#spi1 function]
-[#spi2 function]
-/* init spi2 function. */
-void fb_spi2_init(void);
-[/#spi2 function]
-[#i2s1 function]
-/* init i2s1 function. */
-void fb_i2s1_init(void);
-[/#i2s1 function]
-[#i2s2 function]
-/* init i2s2 function. */
-void fb_i2s2_init(void);
-[/#i2s2 function]
-[#i2c1 function]
-/* init i2c1 function. */
-void fb_i2c1_init(void);
-[/#i2c1 function]
-[#i2c2 function]
-/* init i2c2 function. */
-void fb_i2c2_init(void);
-[/#i2c2 function]
-[#can1 function]
-/* init can1 function. */
-void fb_can1_init(void);
-[/#can1 function]
-[#can2 function]
-/* init can2 function. */
-void fb_can2_init(void);
-[/#can2 function]
-[#usbfs function]
-/* init usbfs function. */
-void fb_usbfs_init(void);
-[/#usbfs function]
 [#sdio1 function]
 /* init sdio1 function. */
 void fb_sdio1_init(void);
@@ -234,10 +218,26 @@ void fb_tmr10_init(void);
 /* init tmr11 function. */
 void fb_tmr11_init(void);
 [/#tmr11 function]
+[#usbfs function]
+/* init usbfs function. */
+void fb_usbfs_init(void);
+[/#usbfs function]
 [#acc function]
 /* init acc function. */
 void fb_acc_init(void);
 [/#acc function]
+[#crc function]
+/* init crc function. */
+void fb_crc_init(void);
+[/#crc function]
+[#wdt function]
+/* init wdt function. */
+void fb_wdt_init(void);
+[/#wdt function]
+[#wwdt function]
+/* init wwdt function. */
+void fb_wwdt_init(void);
+[/#wwdt function]
 [#dma1_channel1_init]
 void fb_dma1_channel1_init(void);
 [/#dma1_channel1_init]
