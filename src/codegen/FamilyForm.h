@@ -26,7 +26,9 @@ struct FamilyForm {
     enum class DmaRouting { PlainWithRemap, Dmamux, Flexible };
     // The peripheral name main.c gives an I2S request's channel: the SPI's, or the I2S extension's
     // where it has one.
-    enum class DmaPeripheralNaming { SpiForI2s, I2sExtAware };
+    // ExtByRequestName: an I2S request whose name holds "EXT" addresses "<instance>EXT", any other
+    // its SPI.
+    enum class DmaPeripheralNaming { SpiForI2s, I2sExtAware, ExtByRequestName };
     // One converter per template section, the several-converter chain (shared clock divider,
     // partitioned ordinary conversions), or the converters beside a common block whose triggers
     // carry an edge (the divider and the combine mode in the common block).
@@ -35,9 +37,20 @@ struct FamilyForm {
     // full-speed ports.
     enum class UsbLayout { None, DeviceOnly, OneOtg, TwoCoresFsHs, TwoFullSpeedPorts };
 
+    // The timers' templates: the classic forms, or those with break inputs chosen among the BRKIN pin
+    // and the comparators, a second break and six channels on the advanced timer, input blanking
+    // and the external source remap on the general-purpose ones (D240/D244).
+    enum class TimerForm { Classic, BreakSources };
+
     PinRouting pins = PinRouting::Multiplexer;
+    TimerForm timers = TimerForm::Classic;
     DmaRouting dmaRouting = DmaRouting::Dmamux;
     DmaPeripheralNaming dmaNaming = DmaPeripheralNaming::SpiForI2s;
+    // The channels of the second DMA controller; none where the chip has DMA1 alone.
+    int dma2Channels = 7;
+    // main.c addresses a converter's DMA request at the common data register while the ADC-Common
+    // page combines the converters' ordinary conversions.
+    bool adcDmaByCommonMode = false;
     // The DMA controllers the design keeps apart by name ("DMA", "EDMA"); with one name, only the
     // requests of "DMA" are handed over.
     QStringList dmaControllers = {QStringLiteral("DMA")};

@@ -179,6 +179,10 @@ bool GenerateCode_ADC::EmitAdcCommonFunction(QString &text)
                                             {"vbat_state", "VBAT"}};
     return FillFunctionSection(text, [this](QString &body) {
         for (const auto &f : fields) {
+            // Only the chips with a battery channel have its field (the D240/D244 block has six).
+            const bool optional = qstrcmp(f[0], "vbat_state") == 0;
+            if (optional && !FirstMatch(body, FieldPattern(QStringLiteral("adc_common_struct"), QLatin1String(f[0])), nullptr))
+                continue;
             if (!RewriteField(body, QStringLiteral("adc_common_struct"), QLatin1String(f[0]), Param(QLatin1String(f[1]))))
                 return false;
         }

@@ -607,6 +607,13 @@ bool GenerateCode_All::GenerateDmaMainChannels(QString &text) const
     GenerateCode_DMA dma(m_chipKind);
     dma.SetFamilyForm(Form());
     dma.SetDMAList(m_dmaRequests);
+    // The converters' common page, enabled or not, says where their requests read.
+    for (const IpPageRecord &page : m_ipPages) {
+        if (page.InstanceName == QLatin1String("ADC-Common")) {
+            dma.SetAdcCommonParams(page.Parameters);
+            break;
+        }
+    }
     return dma.EmitDmaMainChannels(text);
 }
 

@@ -47,7 +47,7 @@ bool rewriteFields(QString &body, const QString &structName, const QList<FieldVa
 } // namespace
 
 GenerateCode_DMA::GenerateCode_DMA(int chipKind)
-    : m_chipKind(chipKind), m_form(&FamilyFormOf(chipKind))
+    : m_chipKind(chipKind), m_form(&FamilyFormOf(chipKind)), m_dma2ChannelCount(m_form->dma2Channels)
 {
 }
 
@@ -297,6 +297,9 @@ bool GenerateCode_DMA::SetDmaDefinesEnabled(QString &text, QString prefix, bool 
 
 QString GenerateCode_DMA::DmaPeripheralName(const DMARequest &request, PeripheralNaming naming)
 {
+    if (naming == PeripheralNaming::ExtByRequestName && request.instance.contains(QLatin1String("I2S"))
+        && request.Name.contains(QLatin1String("EXT")))
+        return request.instance + QStringLiteral("EXT");
     if (naming == PeripheralNaming::I2sExtAware) {
         for (const char *ext : {"I2S2EXT", "I2S3EXT"}) {
             if (request.Name.contains(QLatin1String(ext)))
@@ -336,9 +339,14 @@ bool GenerateCode_DMA::EmitDmaMainChannelsWith(QString &text, PeripheralNaming n
                 }
                 if (handle.isEmpty())
                     return false;
-                target = request->instance == QLatin1String("DAC")
-                             ? QStringLiteral("(uint32_t)") + handle
-                             : QStringLiteral("(uint32_t)&") + DmaPeripheralName(*request, naming) + QStringLiteral("->") + handle;
+                const QString adc = m_form->adcDmaByCommonMode ? GetAdcDmaPeripheralAddress(request->instance, handle)
+                                                               : QString();
+                if (!adc.isEmpty())
+                    target = adc;
+                else if (request->instance == QLatin1String("DAC"))
+                    target = QStringLiteral("(uint32_t)") + handle;
+                else
+                    target = QStringLiteral("(uint32_t)&") + DmaPeripheralName(*request, naming) + QStringLiteral("->") + handle;
             }
             if (!FillSection(work, tag, [&](QString &body) {
                     return ReplaceAllMatches(body, address, [&](const QStringList &) { return target; }) > 0;
@@ -348,6 +356,20 @@ bool GenerateCode_DMA::EmitDmaMainChannelsWith(QString &text, PeripheralNaming n
     }
     text = work;
     return true;
+}
+
+QString GenerateCode_DMA::GetAdcDmaPeripheralAddress(QString instance, QString reg) const
+{
+    if (instance != QLatin1String("ADC1") && instance != QLatin1String("ADC2"))
+        return QString();
+    // The modes in which each converter keeps its own ordinary data.
+    static const QStringList ownData = {
+        QStringLiteral("ADC_INDEPENDENT_MODE"), QStringLiteral("ADC_PREEMPT_SMLT_ONLY_ONESLAVE_MODE"),
+        QStringLiteral("ADC_PREEMPT_INTERLTRIG_ONLY_ONESLAVE_MODE"), QStringLiteral("ADC_PREEMPT_SMLT_ONLY_TWOSLAVE_MODE"),
+        QStringLiteral("ADC_PREEMPT_INTERLTRIG_ONLY_TWOSLAVE_MODE")};
+    if (ownData.contains(ParamValueIn(m_adcCommonParams, QStringLiteral("Mode"))))
+        return QStringLiteral("(uint32_t)&") + instance + QStringLiteral("->") + reg;
+    return QStringLiteral("(uint32_t)&ADCCOM->codt");
 }
 
 // ---- split files -------------------------------------------------------------------------------------

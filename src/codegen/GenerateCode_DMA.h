@@ -12,6 +12,7 @@
 // a failed write keeps the old file.
 
 #include "chipdb/DesignRecords.h"
+#include "chipdb/ParameterRecords.h"
 #include "codegen/FamilyForm.h"
 
 #include <QList>
@@ -45,7 +46,18 @@ public:
     void SetTemplateRoot(QString root) { m_templateRoot = root; }
     // The form of the generator's family (by default the one serving the chip kind); it must
     // outlive the emitter.
-    void SetFamilyForm(const FamilyForm &form) { m_form = &form; }
+    void SetFamilyForm(const FamilyForm &form)
+    {
+        m_form = &form;
+        // A one-controller emitter stays one.
+        m_dma2ChannelCount = qMin(m_dma2ChannelCount, form.dma2Channels);
+    }
+    // The ADC-Common page's parameters: its "Mode" decides where a converter's request reads.
+    void SetAdcCommonParams(QList<RefParameter> params) { m_adcCommonParams = params; }
+    // "(uint32_t)&<instance>-><reg>" for ADC1 or ADC2 while the converters run independently (or
+    // combine only their preempted conversions), the common data register otherwise; empty for
+    // any other instance.
+    QString GetAdcDmaPeripheralAddress(QString instance, QString reg) const;
 
     int Dma1ChannelCount() const { return m_dma1ChannelCount; }
     int Dma2ChannelCount() const { return m_dma2ChannelCount; }
@@ -119,4 +131,5 @@ protected:
     QList<NVICInterruptInfo *> m_nvicList;
     QString m_templateRoot = QStringLiteral(":/srcode");
     QStringList m_droppedUserCode;
+    QList<RefParameter> m_adcCommonParams;
 };

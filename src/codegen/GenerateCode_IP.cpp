@@ -67,6 +67,14 @@ QString GenerateCode_IP::GetParamValue(QString name) const
     return p ? p->CurrentValue : QString();
 }
 
+bool GenerateCode_IP::RequireParam(const QString &name, QString *value)
+{
+    *value = GetParamValue(name);
+    if (value->isEmpty())
+        SetFailureDetail(QStringLiteral("empty \"") + name + QLatin1Char('"'));
+    return !value->isEmpty();
+}
+
 QString GenerateCode_IP::GetParamDefaultValue(QString name) const
 {
     const RefParameter *p = FindParamIn(m_paramList, name);

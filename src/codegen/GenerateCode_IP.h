@@ -130,6 +130,9 @@ public:
 
 protected:
     void SetFailureDetail(const QString &detail) { m_failureDetail = detail; }
+    // The value of a parameter that must not be empty; an empty one is named in FailureDetail().
+    bool RequireParam(const QString &name, QString *value);
+
     const PinConfigRecord *FindIPPinBySignal(const QString &signal) const;
     const PinConfigRecord *FindDesignPin(const QString &pinName) const;
     bool HasRequestNamed(const QString &name) const;

@@ -80,6 +80,46 @@ const Layout &oneChannelBreakPerPin()
     return l;
 }
 
+// The break-source form (D240/D244).
+const Layout &advancedBreak2PerPin()
+{
+    static const Layout l{{QStringLiteral("CH1"), QStringLiteral("CH1C"), QStringLiteral("CH2"), QStringLiteral("CH2C"),
+                           QStringLiteral("CH3"), QStringLiteral("CH3C"), QStringLiteral("CH4"), QStringLiteral("CH4C"),
+                           QStringLiteral("EXT"), QStringLiteral("BRK"), QStringLiteral("BRK2")},
+                          false,
+                          {&T::EmitTmrInputStruct, &T::EmitTmrOutputStructCh1To6, &T::EmitTmrIcInitStruct,
+                           &T::EmitTmrBrk2Struct, &T::EmitTmrBrkdtStruct, &T::EmitTmrBrkinStructBreak2},
+                          T::Chain::AdvancedBreak2};
+    return l;
+}
+
+const Layout &generalBlankingPerPin()
+{
+    static const Layout l{kGeneralSignals, false,
+                          {&T::EmitTmrInputStruct, &T::EmitTmrOutputStruct, &T::EmitTmrIcInitStruct,
+                           &T::EmitTmrBlkInitStruct},
+                          T::Chain::GeneralBlanking};
+    return l;
+}
+
+const Layout &twoChannelBreakSourcesPerPin()
+{
+    static const Layout l{kTwoChannelBreakSignals, false,
+                          {&T::EmitTmr2ChInputStructWithEncoder, &T::EmitTmr2ChOutputStruct, &T::EmitTmrIcInitStruct,
+                           &T::EmitTmrBrkdtStructDropBlankLines, &T::EmitTmrBrkinStruct},
+                          T::Chain::TwoChannelBreakSources};
+    return l;
+}
+
+const Layout &oneChannelBreakSourcesPerPin()
+{
+    static const Layout l{kOneChannelBreakSignals, false,
+                          {&T::EmitTmrInputStructCh1, &T::EmitTmrOutputStructCh1, &T::EmitTmrBrkdtStructDropBlankLines,
+                           &T::EmitTmrBrkinStruct},
+                          T::Chain::SingleChannelBreakSources};
+    return l;
+}
+
 const Layout &advancedRepeated()
 {
     static const Layout l{kAdvancedSignals, true,
@@ -170,6 +210,12 @@ bool GenerateCode_TMR::IsOn(const QString &name) const
     return !value.isEmpty() && value != QLatin1String("FALSE");
 }
 
+bool GenerateCode_TMR::IsTrue(const QString &name) const
+{
+    // Exact: "true" or "True" does not select.
+    return Param(name) == kTrue;
+}
+
 bool GenerateCode_TMR::AnyChannelMode(const QString &mode, int channels) const
 {
     for (int n = 1; n <= channels; ++n) {
@@ -229,7 +275,33 @@ bool GenerateCode_TMR::FillBasicFunction(QString &text)
 bool GenerateCode_TMR::EmitTmr1Function(QString &text)
 {
     m_ipPins = GetIPPins(m_pinList);
-    return m_instanceName == QLatin1String("TMR1") && FillFunction(text, advancedCh5PerPin());
+    if (m_instanceName != QLatin1String("TMR1"))
+        return false;
+    return Form().timers == FamilyForm::TimerForm::BreakSources ? EmitTmr1Ch1To6Section(text)
+                                                                : FillFunction(text, advancedCh5PerPin());
+}
+
+bool GenerateCode_TMR::EmitTmr1Ch1To6Section(QString &text)
+{
+    return FillFunction(text, advancedBreak2PerPin());
+}
+
+bool GenerateCode_TMR::EmitTmr3Tmr4BlankingSection(QString &text)
+{
+    return FillFunction(text, generalBlankingPerPin());
+}
+
+bool GenerateCode_TMR::EmitTmr9Function(QString &text)
+{
+    m_ipPins = GetIPPins(m_pinList);
+    return m_instanceName == QLatin1String("TMR9") && FillFunction(text, twoChannelBreakSourcesPerPin());
+}
+
+bool GenerateCode_TMR::EmitTmr10Tmr11Function(QString &text)
+{
+    m_ipPins = GetIPPins(m_pinList);
+    return (m_instanceName == QLatin1String("TMR10") || m_instanceName == QLatin1String("TMR11"))
+           && FillFunction(text, oneChannelBreakSourcesPerPin());
 }
 
 bool GenerateCode_TMR::EmitTmr1Tmr8Function(QString &text)
@@ -248,8 +320,10 @@ bool GenerateCode_TMR::EmitTmr2Function(QString &text)
 bool GenerateCode_TMR::EmitTmr3Tmr4Function(QString &text)
 {
     m_ipPins = GetIPPins(m_pinList);
-    return (m_instanceName == QLatin1String("TMR3") || m_instanceName == QLatin1String("TMR4"))
-           && FillFunction(text, generalPerPin(Chain::General));
+    if (m_instanceName != QLatin1String("TMR3") && m_instanceName != QLatin1String("TMR4"))
+        return false;
+    return Form().timers == FamilyForm::TimerForm::BreakSources ? EmitTmr3Tmr4BlankingSection(text)
+                                                                : FillFunction(text, generalPerPin(Chain::General));
 }
 
 bool GenerateCode_TMR::EmitTmr9Tmr12(QString &text)
@@ -349,7 +423,9 @@ const std::vector<GenerateCode_TMR::Step> &GenerateCode_TMR::ChainSteps(Chain ch
             steps.insert(steps.end(), part.begin(), part.end());
         return steps;
     };
-    auto general = [&](Step subModeInput, std::vector<Step> beforeBase, bool ext, bool outputSwitch) {
+    static const std::vector<Step> plainSwitch = {&T::EmitTmrChannelOutputSwitchNoSelect};
+    auto general = [&](Step subModeInput, std::vector<Step> beforeBase, bool ext, const std::vector<Step> &inputs,
+                       const std::vector<Step> &outputControl) {
         return join({{&T::EmitTmrSubMode, subModeInput, &T::EmitTmrEnableXor, &T::EmitTmrOneCycleMode,
                       &T::EmitTmrOverflowEvent},
                      beforeBase,
@@ -357,40 +433,55 @@ const std::vector<GenerateCode_TMR::Step> &GenerateCode_TMR::ChainSteps(Chain ch
                      ext ? std::vector<Step>{&T::EmitTmrSubModeInputExt} : std::vector<Step>{},
                      subModeInputs,
                      ext ? std::vector<Step>{&T::EmitTmrExternalClockModeB} : std::vector<Step>{},
-                     fourInputs, fourOutputs,
-                     outputSwitch ? std::vector<Step>{&T::EmitTmrChannelOutputSwitchNoSelect} : std::vector<Step>{},
+                     inputs, fourOutputs, outputControl,
                      multiChannel,
                      {&T::EmitTmrDmaRequestsNoHall, &T::EmitTmrCounterEnable}});
     };
-    auto advanced = [&](bool ch5) {
+    // The advanced chain: the sync step, then from the fifth channel on, the output control steps.
+    auto advanced = [&](Step sync, const std::vector<Step> &control) {
         return join({{&T::EmitTmrSubMode, &T::EmitTmrSubModeInput, &T::EmitTmrEnableXor, &T::EmitTmrOneCycleMode,
                       &T::EmitTmrChannelControlRefresh, &T::EmitTmrChannelBuffer, &T::EmitTmrOverflowEvent,
-                      &T::EmitTmrBaseInitRepetition, &T::EmitTmrSyncModes, &T::EmitTmrSubModeInputExt},
+                      &T::EmitTmrBaseInitRepetition, sync, &T::EmitTmrSubModeInputExt},
                      subModeInputs,
                      {&T::EmitTmrExternalClockModeB},
-                     fourInputs, fourComplementary,
-                     ch5 ? std::vector<Step>{&T::EmitTmrChannel5OutputSettings, &T::EmitTmrOutputEnableCh1To5,
-                                             &T::EmitTmrBreakDeadTime, &T::EmitTmrChannelOutputSwitchCh1To5}
-                         : std::vector<Step>{&T::EmitTmrOutputEnable, &T::EmitTmrBreakDeadTimeNoFilter,
-                                             &T::EmitTmrChannelOutputSwitchNoSelect},
+                     fourInputs, fourComplementary, control,
                      multiChannel,
                      {&T::EmitTmrDmaRequests, &T::EmitTmrCounterEnable}});
     };
-    static const std::vector<Step> generalChain = general(&T::EmitTmrSubModeInput, {}, true, true);
-    static const std::vector<Step> generalPlus = general(&T::EmitTmrSubModeInput, {&T::EmitTmrPlusMode}, true, true);
-    static const std::vector<Step> tmr2 = general(&T::EmitTmr2SubModeInput, {&T::EmitTmrPlusMode}, true, true);
+    static const std::vector<Step> blankingInputs = {
+        &T::EmitTmrChannel1InputSettingsBlanking, &T::EmitTmrChannel2InputSettingsBlanking,
+        &T::EmitTmrChannel3InputSettingsBlanking, &T::EmitTmrChannel4InputSettingsBlanking};
+    static const std::vector<Step> generalChain = general(&T::EmitTmrSubModeInput, {}, true, fourInputs, plainSwitch);
+    static const std::vector<Step> generalPlus =
+        general(&T::EmitTmrSubModeInput, {&T::EmitTmrPlusMode}, true, fourInputs, plainSwitch);
+    static const std::vector<Step> tmr2 = general(&T::EmitTmr2SubModeInput, {&T::EmitTmrPlusMode}, true, fourInputs, plainSwitch);
     static const std::vector<Step> tmr5 =
-        join({{&T::EmitTmr5Ch4Gmux}, general(&T::EmitTmrSubModeInput, {&T::EmitTmrPlusMode}, false, false)});
-    static const std::vector<Step> advancedChain = advanced(true);
-    static const std::vector<Step> advancedNoCh5 = advanced(false);
-    static const std::vector<Step> twoChannel = join(
-        {{&T::EmitTmrSubMode, &T::EmitTmrSubModeInput, &T::EmitTmrOneCycleMode, &T::EmitTmrChannelControlRefresh,
-          &T::EmitTmrChannelBuffer, &T::EmitTmrOverflowEvent, &T::EmitTmrBaseInitRepetition, &T::EmitTmrSyncModes},
-         subModeInputs,
-         {&T::EmitTmrChannel1InputSettings, &T::EmitTmrChannel2InputSettings,
-          &T::EmitTmrChannel1OutputSettingsComplementary, &T::EmitTmrChannel2OutputSettingsComplementary,
-          &T::EmitTmrOutputEnableCh1Ch2, &T::EmitTmrBreakDeadTime, &T::EmitTmrEncoderMode, &T::EmitTmrPwmInputCh1Ch2,
-          &T::EmitTmrDmaOverflowCh1Ch2HallTrigger, &T::EmitTmrCounterEnable}});
+        join({{&T::EmitTmr5Ch4Gmux}, general(&T::EmitTmrSubModeInput, {&T::EmitTmrPlusMode}, false, fourInputs, {})});
+    static const std::vector<Step> generalBlanking =
+        general(&T::EmitTmrSubModeInput, {}, true, blankingInputs,
+                {&T::EmitTmrExtRemapSelection, &T::EmitTmrChannelOutputSwitchCh1To4});
+    static const std::vector<Step> advancedChain =
+        advanced(&T::EmitTmrSyncModes, {&T::EmitTmrChannel5OutputSettings, &T::EmitTmrOutputEnableCh1To5,
+                                        &T::EmitTmrBreakDeadTime, &T::EmitTmrChannelOutputSwitchCh1To5});
+    static const std::vector<Step> advancedNoCh5 =
+        advanced(&T::EmitTmrSyncModes, {&T::EmitTmrOutputEnable, &T::EmitTmrBreakDeadTimeNoFilter,
+                                        &T::EmitTmrChannelOutputSwitchNoSelect});
+    static const std::vector<Step> advancedBreak2 = advanced(
+        &T::EmitTmrSyncModesWithPrimary2,
+        {&T::EmitTmrChannel5OutputSettingsIdle, &T::EmitTmrChannel6OutputSettings, &T::EmitTmrOutputEnableCh1To6,
+         &T::EmitTmrBreakDeadTimeBreak2, &T::EmitTmrExtRemapSelection, &T::EmitTmrChannelOutputSwitchCh1To6});
+    auto twoChannelWith = [&](Step brk) {
+        return join(
+            {{&T::EmitTmrSubMode, &T::EmitTmrSubModeInput, &T::EmitTmrOneCycleMode, &T::EmitTmrChannelControlRefresh,
+              &T::EmitTmrChannelBuffer, &T::EmitTmrOverflowEvent, &T::EmitTmrBaseInitRepetition, &T::EmitTmrSyncModes},
+             subModeInputs,
+             {&T::EmitTmrChannel1InputSettings, &T::EmitTmrChannel2InputSettings,
+              &T::EmitTmrChannel1OutputSettingsComplementary, &T::EmitTmrChannel2OutputSettingsComplementary,
+              &T::EmitTmrOutputEnableCh1Ch2, brk, &T::EmitTmrEncoderMode, &T::EmitTmrPwmInputCh1Ch2,
+              &T::EmitTmrDmaOverflowCh1Ch2HallTrigger, &T::EmitTmrCounterEnable}});
+    };
+    static const std::vector<Step> twoChannel = twoChannelWith(&T::EmitTmrBreakDeadTime);
+    static const std::vector<Step> twoChannelBreakSources = twoChannelWith(&T::EmitTmrBreakDeadTimeInputs);
     static const std::vector<Step> twoChannelNoBreak = join(
         {{&T::EmitTmrSubMode, &T::EmitTmrSubModeInput, &T::EmitTmrOneCycleMode, &T::EmitTmrOverflowEvent,
           &T::EmitTmrBaseInit},
@@ -400,12 +491,15 @@ const std::vector<GenerateCode_TMR::Step> &GenerateCode_TMR::ChainSteps(Chain ch
     static const std::vector<Step> singleChannel = {&T::EmitTmrOneCycleMode, &T::EmitTmrOverflowEvent,
                                                     &T::EmitTmrBaseInit, &T::EmitTmrChannel1InputSettings,
                                                     &T::EmitTmrChannel1OutputSettings};
-    static const std::vector<Step> singleChannelBreak = {
-        &T::EmitTmrOneCycleMode,      &T::EmitTmrChannelControlRefresh,
-        &T::EmitTmrChannelBuffer,     &T::EmitTmrOverflowEvent,
-        &T::EmitTmrBaseInitRepetition, &T::EmitTmrChannel1InputSettingsSingle,
-        &T::EmitTmrChannel1OutputSettingsComplementary, &T::EmitTmrOutputEnableCh1,
-        &T::EmitTmrBreakDeadTime,     &T::EmitTmrDmaOverflowCh1};
+    auto singleChannelWith = [](Step brk) {
+        return std::vector<Step>{&T::EmitTmrOneCycleMode,        &T::EmitTmrChannelControlRefresh,
+                                 &T::EmitTmrChannelBuffer,       &T::EmitTmrOverflowEvent,
+                                 &T::EmitTmrBaseInitRepetition,  &T::EmitTmrChannel1InputSettingsSingle,
+                                 &T::EmitTmrChannel1OutputSettingsComplementary, &T::EmitTmrOutputEnableCh1,
+                                 brk,                            &T::EmitTmrDmaOverflowCh1};
+    };
+    static const std::vector<Step> singleChannelBreak = singleChannelWith(&T::EmitTmrBreakDeadTime);
+    static const std::vector<Step> singleChannelBreakSources = singleChannelWith(&T::EmitTmrBreakDeadTimeInputs);
     switch (chain) {
     case Chain::Basic: return basic;
     case Chain::General: return generalChain;
@@ -418,6 +512,10 @@ const std::vector<GenerateCode_TMR::Step> &GenerateCode_TMR::ChainSteps(Chain ch
     case Chain::TwoChannelNoBreak: return twoChannelNoBreak;
     case Chain::SingleChannel: return singleChannel;
     case Chain::SingleChannelBreak: return singleChannelBreak;
+    case Chain::AdvancedBreak2: return advancedBreak2;
+    case Chain::GeneralBlanking: return generalBlanking;
+    case Chain::TwoChannelBreakSources: return twoChannelBreakSources;
+    case Chain::SingleChannelBreakSources: return singleChannelBreakSources;
     }
     return basic;
 }
@@ -524,6 +622,41 @@ bool GenerateCode_TMR::EmitTmrBrkdtStruct(QString &text)
     return KeepDeclaration(text, kBrkdtStruct, !Param(QStringLiteral("BreakState")).isEmpty(), true);
 }
 
+bool GenerateCode_TMR::EmitTmrBrkdtStructDropBlankLines(QString &text)
+{
+    return KeepDeclaration(text, kBrkdtStruct, !Param(QStringLiteral("BreakState")).isEmpty());
+}
+
+bool GenerateCode_TMR::EmitTmrBrk2Struct(QString &text)
+{
+    return KeepDeclaration(text, QStringLiteral("tmr_brk2_struct"), !Param(QStringLiteral("Break2State")).isEmpty(), true);
+}
+
+bool GenerateCode_TMR::EmitTmrBrkinStructFor(QString &text, int breaks)
+{
+    const QStringList prefixes = {QStringLiteral("BreakSource_"), QStringLiteral("Break2Source_")};
+    bool used = false;
+    for (int brk = 0; brk < breaks; ++brk) {
+        for (const char *source : {"BRK_pin", "CMP1", "CMP2"})
+            used = used || IsTrue(prefixes[brk] + QLatin1String(source));
+    }
+    return KeepDeclaration(text, QStringLiteral("tmr_brkin_struct"), used, true);
+}
+
+bool GenerateCode_TMR::IsTmrBlankingUsed() const
+{
+    for (int n = 1; n <= 4; ++n) {
+        if (IsTrue(QStringLiteral("InputBlanking_enable_Channel%1").arg(n)))
+            return true;
+    }
+    return false;
+}
+
+bool GenerateCode_TMR::EmitTmrBlkInitStruct(QString &text)
+{
+    return KeepDeclaration(text, QStringLiteral("tmr_blk_init_struct"), IsTmrBlankingUsed(), true);
+}
+
 // ---- output channels ---------------------------------------------------------------------------------
 
 bool GenerateCode_TMR::EmitTmrChannelOutput(QString &text, int channel, OutputForm form)
@@ -531,7 +664,7 @@ bool GenerateCode_TMR::EmitTmrChannelOutput(QString &text, int channel, OutputFo
     const QString n = QString::number(channel);
     const bool output = Param(QStringLiteral("Channel") + n + QStringLiteral("Mode")) == kOutput;
     return FillOrRemoveSection(text, channelTag("output settings", channel), output, [&](QString &body) {
-        if (channel == 5) {
+        if (channel == 5 && form == OutputForm::Basic) {
             if (!RewriteCall(body, QStringLiteral("tmr_output_channel_mode_select"), QStringLiteral("<a>, <b>, X"),
                              {Param(QStringLiteral("OCMode_5"))}))
                 return false;
@@ -549,6 +682,16 @@ bool GenerateCode_TMR::EmitTmrChannelOutput(QString &text, int channel, OutputFo
     });
 }
 
+bool GenerateCode_TMR::EmitTmrChannelOutputWithValue(QString &text, int channel)
+{
+    // An empty compare value would write "tmr_channel_value_set(TMR1, TMR_SELECT_CHANNEL_5, );".
+    QString value;
+    if (Param(QStringLiteral("Channel%1Mode").arg(channel)) == kOutput
+        && !RequireParam(QStringLiteral("ChannelData_%1").arg(channel), &value))
+        return false;
+    return EmitTmrChannelOutput(text, channel, OutputForm::Idle);
+}
+
 bool GenerateCode_TMR::EmitTmrPwmMode(QString immediateParamName, QString &text)
 {
     const QString value = Param(immediateParamName);
@@ -560,22 +703,56 @@ bool GenerateCode_TMR::EmitTmrPwmMode(QString immediateParamName, QString &text)
 
 // ---- output control ----------------------------------------------------------------------------------
 
-bool GenerateCode_TMR::EmitTmrChannelOutputSwitchBlock(QString &text, bool withSelect, int channels)
+bool GenerateCode_TMR::EmitTmrChannelOutputSwitchBlock(QString &text, SwitchForm form, int channels)
 {
     const QString tag = QStringLiteral("channel output switch");
     if (!SectionBody(text, tag, nullptr))
         return false;
-    if (Param(QStringLiteral("ChannelOutputState")) != QLatin1String("ENABLE"))
+    const bool sourced = form == SwitchForm::WithSource;
+    if (Param(QStringLiteral("ChannelOutputState")) != QLatin1String("ENABLE")
+        || (sourced && Param(QStringLiteral("ChannelOutputSwitchSource")) == QLatin1String("DISABLE")))
         return ReplaceSection(text, tag, false);
     // Bare bodies throughout: the switch lines follow each other without blank lines.
-    return FillSectionBare(text, tag, [&](QString &body) {
-        if (withSelect && !EmitTmrOutputChannelSwitchSelect(body))
+    auto fill = [&](QString &body) {
+        if (form == SwitchForm::WithSelect && !EmitTmrOutputChannelSwitchSelect(body))
+            return false;
+        if (sourced && !EmitTmrSwitchSource(body))
             return false;
         for (int n = 1; n <= channels; ++n) {
             if (!EmitTmrOutputChannelSwitchSet(body, n))
                 return false;
         }
-        return EmitTmrSwitchSelectExt(body, channels);
+        if (!sourced)
+            return EmitTmrSwitchSelectExt(body, channels);
+        return channels == 6 ? EmitTmrSwitchSelectExtCh1To6(body) : EmitTmrSwitchSelectExtCh1To4(body);
+    };
+    if (!sourced)
+        return FillSectionBare(text, tag, fill);
+    // The source form puts one line end after the filled block.
+    return FillSectionBare(text, tag, [&](QString &body) {
+        if (!fill(body))
+            return false;
+        body += QLatin1Char('\n');
+        return true;
+    });
+}
+
+bool GenerateCode_TMR::EmitTmrSwitchSource(QString &switchBody)
+{
+    const QString tag = QStringLiteral("switch_source");
+    const QString source = Param(QStringLiteral("ChannelOutputSwitchSource"));
+    if (source.isEmpty() || source == QLatin1String("DISABLE"))
+        return ReplaceSection(switchBody, tag, false);
+    return FillSectionBare(switchBody, tag, [&](QString &body) {
+        return RewriteCall(body, QStringLiteral("tmr_coraw_clear_set"), QStringLiteral("<a>, X"), {source});
+    });
+}
+
+bool GenerateCode_TMR::EmitTmrExtRemapSelection(QString &text)
+{
+    const QString remap = Param(QStringLiteral("EXT_Remap"));
+    return FillOrRemoveSection(text, QStringLiteral("ext_remap_selection"), !remap.isEmpty(), [&](QString &body) {
+        return RewriteCall(body, QStringLiteral("tmr_external_source_select"), QStringLiteral("<a>, X"), {remap});
     });
 }
 
@@ -596,7 +773,7 @@ bool GenerateCode_TMR::EmitTmrOutputChannelSwitchSet(QString &text, int channel)
                                Param(QStringLiteral("OutputChannel%1").arg(channel)) == kTrue);
 }
 
-bool GenerateCode_TMR::EmitTmrSwitchSelectExt(QString &text, int channels)
+bool GenerateCode_TMR::EmitTmrSwitchSelectExt(QString &text, int channels, const QString &extSource, bool bare)
 {
     const QString tag = QStringLiteral("switch select ext");
     if (!SectionBody(text, tag, nullptr))
@@ -604,13 +781,14 @@ bool GenerateCode_TMR::EmitTmrSwitchSelectExt(QString &text, int channels)
     bool anySwitch = false;
     for (int n = 1; n <= channels; ++n)
         anySwitch = anySwitch || Param(QStringLiteral("OutputChannel%1").arg(n)) == kTrue;
-    if (Param(QStringLiteral("ChannelOutputSwitchSource")) != QLatin1String("TMR_CH_SWITCH_SELECT_EXT") || !anySwitch)
-        return ReplaceSectionWith(text, tag, QStringLiteral("\n"));
-    return FillSection(text, tag, [this](QString &body) {
+    if (Param(QStringLiteral("ChannelOutputSwitchSource")) != extSource || !anySwitch)
+        return bare ? ReplaceSection(text, tag, false) : ReplaceSectionWith(text, tag, QStringLiteral("\n"));
+    auto fill = [this](QString &body) {
         return RewriteCall(body, QStringLiteral("tmr_external_clock_config"), QStringLiteral("<a>, X, X, X"),
                            {Param(QStringLiteral("ChannelOutputDivider")), Param(QStringLiteral("ChannelOutputPolarity")),
                             Param(QStringLiteral("ChannelOutputFilter"))});
-    });
+    };
+    return bare ? FillSectionBare(text, tag, fill) : FillSection(text, tag, fill);
 }
 
 bool GenerateCode_TMR::EmitTmrOutputEnableFor(QString &text, int channels)
@@ -645,7 +823,7 @@ bool GenerateCode_TMR::EmitTmrPlusMode(QString &text)
 
 // ---- break and dead time --------------------------------------------------------------------------------
 
-bool GenerateCode_TMR::EmitTmrBreakDeadTimeWith(QString &text, bool withFilter)
+bool GenerateCode_TMR::EmitTmrBreakDeadTimeWith(QString &text, bool withFilter, int breaks)
 {
     // Any value of BreakState, "FALSE" included, keeps the section.
     const bool used = !Param(QStringLiteral("BreakState")).isEmpty();
@@ -661,17 +839,76 @@ bool GenerateCode_TMR::EmitTmrBreakDeadTimeWith(QString &text, bool withFilter)
         // Templates without the filter call are fine.
         if (withFilter && !filter.isEmpty())
             RewriteCall(body, QStringLiteral("tmr_brk_filter_value_set"), QStringLiteral("<a>, X"), {filter});
+        if (breaks >= 1 && !EmitTmrBreakInputSources(body))
+            return false;
+        return breaks < 2 || (EmitTmrBreak2Config(body) && EmitTmrBreak2InputSources(body));
+    });
+}
+
+bool GenerateCode_TMR::EmitTmrBreakSourceBlocks(QString &breakBody, int brk)
+{
+    const QString tagPrefix = brk == 1 ? QStringLiteral("brk") : QStringLiteral("brk2");
+    const QString paramPrefix = brk == 1 ? QStringLiteral("BreakSource_") : QStringLiteral("Break2Source_");
+    const QPair<const char *, const char *> sources[] = {{"in", "BRK_pin"}, {"cmp1", "CMP1"}, {"cmp2", "CMP2"}};
+    for (const auto &source : sources) {
+        const QString tag = tagPrefix + QLatin1String(source.first) + QStringLiteral(" select");
+        const QString param = paramPrefix + QLatin1String(source.second);
+        if (!SectionBody(breakBody, tag, nullptr))
+            return false;
+        const bool pin = qstrcmp(source.first, "in") == 0;
+        FillOrRemoveSection(breakBody, tag, IsTrue(param), [&](QString &body) {
+            RewriteFieldIfSet(body, QStringLiteral("tmr_brkin_struct"), QStringLiteral("polarity"),
+                              Param(param + QStringLiteral("_validity")), FieldSpaced);
+            const QString bidirectional = Param(param + QStringLiteral("_bidirectional"));
+            // A template without the bidirectional call keeps its block as written.
+            if (pin && !bidirectional.isEmpty())
+                RewriteCall(body, QStringLiteral("tmr_brk_bidir_enable"), QStringLiteral("<a>, <b>, X"), {bidirectional});
+            return true;
+        });
+    }
+    return true;
+}
+
+bool GenerateCode_TMR::EmitTmrBreak2Config(QString &breakBody)
+{
+    // The break 2 settings go with their structure: without "Break2State" the structure is not
+    // declared, and a break section still naming it would not compile.
+    return FillOrRemoveSection(breakBody, QStringLiteral("break2 settings"), !Param(QStringLiteral("Break2State")).isEmpty(),
+                               [this](QString &body) {
+        static const std::vector<OutputField> fields = {{"brk2_enable", "Break2State"},
+                                                        {"brk2_filter", "Break2InputFilter"},
+                                                        {"brk2_polarity", "Brake2InputValidity"}};
+        for (const OutputField &f : fields)
+            RewriteFieldIfSet(body, QStringLiteral("tmr_brk2_struct"), QLatin1String(f.field), Param(QLatin1String(f.param)),
+                              FieldSpaced);
         return true;
     });
 }
 
 // ---- input channels ------------------------------------------------------------------------------------
 
-bool GenerateCode_TMR::EmitTmrChannelInput(QString &text, int channel, bool withRemap)
+bool GenerateCode_TMR::EmitTmrChannelBlanking(QString &channelBody, int channel)
+{
+    const QString n = QString::number(channel);
+    return FillOrRemoveSection(channelBody, QStringLiteral("blanking settings"),
+                               IsTrue(QStringLiteral("InputBlanking_enable_Channel") + n), [&](QString &body) {
+        static const std::vector<OutputField> fields = {{"input_blk_state", "InputBlanking_state_Channel"},
+                                                        {"blk_source_select", "InputBlanking_sources_Channel"},
+                                                        {"blk_source_polarity", "InputBlanking_polarity_Channel"}};
+        for (const OutputField &f : fields)
+            RewriteFieldIfSet(body, QStringLiteral("tmr_blk_init_struct"), QLatin1String(f.field),
+                              Param(QLatin1String(f.param) + n), FieldSpaced);
+        return true;
+    });
+}
+
+bool GenerateCode_TMR::EmitTmrChannelInput(QString &text, int channel, bool withRemap, bool withBlanking)
 {
     const QString n = QString::number(channel);
     const bool input = Param(QStringLiteral("Channel") + n + QStringLiteral("Mode")) == kInput;
     return FillOrRemoveSection(text, channelTag("input settings", channel), input, [&](QString &body) {
+        if (withBlanking && !EmitTmrChannelBlanking(body, channel))
+            return false;
         const QString mapping = Param(QStringLiteral("InputSelection_Channel") + n);
         RewriteFieldIfSet(body, kInputStruct, QStringLiteral("input_mapped_select"), mapping, FieldSpaced);
         RewriteFieldIfSet(body, kInputStruct, QStringLiteral("input_polarity_select"),
@@ -757,6 +994,14 @@ bool GenerateCode_TMR::EmitTmrSyncModes(QString &text)
     // Every primary-mode call of the body, that of the hall section included.
     return RewriteTimerCalls(text, {{QStringLiteral("tmr_sub_sync_mode_set"), {Param(QStringLiteral("Synchronize_With_Subtimer"))}},
                                     {QStringLiteral("tmr_primary_mode_select"), {Param(QStringLiteral("Primary_TMR_output"))}}});
+}
+
+bool GenerateCode_TMR::EmitTmrSyncModesWithPrimary2(QString &text)
+{
+    // An empty selection would write "tmr_primary_mode2_select(TMR1, );".
+    QString primary2;
+    return EmitTmrSyncModes(text) && RequireParam(QStringLiteral("Primary_TMR_output2"), &primary2)
+           && RewriteTimerCalls(text, {{QStringLiteral("tmr_primary_mode2_select"), {primary2}}});
 }
 
 bool GenerateCode_TMR::EmitTmrBasicPrimaryMode(QString &text)

@@ -34,16 +34,30 @@ public:
         TwoChannelNoBreak,  // two channels (TMR9, TMR12 of the remap families)
         SingleChannel,      // one channel (TMR10 to TMR14 of the remap families)
         SingleChannelBreak, // one complementary channel and break (TMR10 to TMR14 of C512)
+        // The break-source form (D240/D244): break inputs from the BRKIN pin and the comparators.
+        AdvancedBreak2,     // six channels, break and break 2, external remap (TMR1)
+        GeneralBlanking,    // four channels with input blanking, external remap (TMR3, TMR4)
+        TwoChannelBreakSources,    // TMR9
+        SingleChannelBreakSources, // TMR10, TMR11
     };
+    // The channel output switch: its lines alone, with the switch select first (C536E form), or with
+    // the switch source (the counter-clear source, break-source form) whose DISABLE drops the block.
+    enum class SwitchForm { Plain, WithSelect, WithSource };
     enum class OutputForm { Basic, Idle, Complementary };
 
     // ---- entries: store the IP pins, then fill the instance's section; an instance name the entry
     // does not serve gives false and leaves the text alone.
-    // Families routing pins by multiplexer (C512, C516, C697), one pin section per signal.
+    // Families routing pins by multiplexer (C512, C516, C697, D240, D244), one pin section per
+    // signal; TMR1 and TMR3/TMR4 take the family's timer form.
     bool EmitTmr1Function(QString &text);
     bool EmitTmr1Tmr8Function(QString &text);   // multiplexer families without channel 5
     bool EmitTmr2Function(QString &text);
     bool EmitTmr3Tmr4Function(QString &text);
+    // The break-source form's fillers and its TMR9 and TMR10/TMR11 entries.
+    bool EmitTmr1Ch1To6Section(QString &text);
+    bool EmitTmr3Tmr4BlankingSection(QString &text);
+    bool EmitTmr9Function(QString &text);
+    bool EmitTmr10Tmr11Function(QString &text);
     bool EmitTmr9Tmr12(QString &text);
     bool EmitTmr10To14(QString &text);
     // Basic timers, every family.
@@ -86,6 +100,17 @@ public:
     // after it stays.
     bool EmitTmrIcInitStructWith(QString &text, bool singleNewline);
     bool EmitTmrBrkdtStruct(QString &text);
+    // The break-source form: the break structure without the blank lines after it, the break 2
+    // structure, the break input structure (any source of break 1, or of either break), the
+    // blanking structure (any channel's blanking enabled, whatever the channel's mode).
+    bool EmitTmrBrkdtStructDropBlankLines(QString &text);
+    bool EmitTmrBrk2Struct(QString &text);
+    bool EmitTmrBrkinStruct(QString &text) { return EmitTmrBrkinStructFor(text, 1); }
+    bool EmitTmrBrkinStructBreak2(QString &text) { return EmitTmrBrkinStructFor(text, 2); }
+    bool EmitTmrBrkinStructFor(QString &text, int breaks);
+    bool IsTmrBlankingUsed() const;
+    bool EmitTmrBlkInitStruct(QString &text);
+    bool EmitTmrOutputStructCh1To6(QString &t) { return KeepDeclaration(t, QStringLiteral("tmr_output_struct"), IsTmrOutputStructNeeded(6)); }
 
     // ---- pins: one copy of "[#tmr pin]" per pin of the timer
     bool EmitTmrPins(QString &text);
@@ -101,15 +126,23 @@ public:
     bool EmitTmrChannel3OutputComplementary(QString &t) { return EmitTmrChannelOutput(t, 3, OutputForm::Complementary); }
     bool EmitTmrChannel4OutputSettingsComplementary(QString &t) { return EmitTmrChannelOutput(t, 4, OutputForm::Complementary); }
     bool EmitTmrChannel5OutputSettings(QString &t) { return EmitTmrChannelOutput(t, 5, OutputForm::Basic); }
+    // Channels 5 and 6 with the full output settings (break-source form); an output without its
+    // compare value fails, naming it.
+    bool EmitTmrChannelOutputWithValue(QString &text, int channel);
+    bool EmitTmrChannel5OutputSettingsIdle(QString &t) { return EmitTmrChannelOutputWithValue(t, 5); }
+    bool EmitTmrChannel6OutputSettings(QString &t) { return EmitTmrChannelOutputWithValue(t, 6); }
     bool EmitTmrPwmMode(QString immediateParamName, QString &text);
 
     // ---- output control
     // "[#channel output switch]": the switch source first (withSelect), the switch line of each of
     // the first channels, the external switch input.
-    bool EmitTmrChannelOutputSwitchBlock(QString &text, bool withSelect, int channels);
-    bool EmitTmrChannelOutputSwitch(QString &t) { return EmitTmrChannelOutputSwitchBlock(t, true, 4); }
-    bool EmitTmrChannelOutputSwitchNoSelect(QString &t) { return EmitTmrChannelOutputSwitchBlock(t, false, 4); }
-    bool EmitTmrChannelOutputSwitchCh1To5(QString &t) { return EmitTmrChannelOutputSwitchBlock(t, false, 5); }
+    bool EmitTmrChannelOutputSwitchBlock(QString &text, SwitchForm form, int channels);
+    bool EmitTmrChannelOutputSwitch(QString &t) { return EmitTmrChannelOutputSwitchBlock(t, SwitchForm::WithSelect, 4); }
+    bool EmitTmrChannelOutputSwitchNoSelect(QString &t) { return EmitTmrChannelOutputSwitchBlock(t, SwitchForm::Plain, 4); }
+    bool EmitTmrChannelOutputSwitchCh1To5(QString &t) { return EmitTmrChannelOutputSwitchBlock(t, SwitchForm::Plain, 5); }
+    bool EmitTmrChannelOutputSwitchCh1To4(QString &t) { return EmitTmrChannelOutputSwitchBlock(t, SwitchForm::WithSource, 4); }
+    bool EmitTmrChannelOutputSwitchCh1To6(QString &t) { return EmitTmrChannelOutputSwitchBlock(t, SwitchForm::WithSource, 6); }
+    bool EmitTmrSwitchSource(QString &switchBody);
     bool EmitTmrOutputChannelSwitchSelect(QString &text);
     bool EmitTmrOutputChannelSwitchSet(QString &text, int channel);
     bool EmitTmrOutputChannel1Switch(QString &t) { return EmitTmrOutputChannelSwitchSet(t, 1); }
@@ -117,12 +150,19 @@ public:
     bool EmitTmrOutputChannel3Switch(QString &t) { return EmitTmrOutputChannelSwitchSet(t, 3); }
     bool EmitTmrOutputChannel4Switch(QString &t) { return EmitTmrOutputChannelSwitchSet(t, 4); }
     bool EmitTmrOutputChannel5SwitchSet(QString &t) { return EmitTmrOutputChannelSwitchSet(t, 5); }
-    // The external switch input counts the switch lines of the first channels (four or five).
-    bool EmitTmrSwitchSelectExt(QString &text, int channels = 4);
+    // The external switch input counts the switch lines of the first channels (four, five or six)
+    // and stays for the source extSource; bare: kept as its body alone, dropped to nothing (else
+    // kept with a line end, dropped to one).
+    bool EmitTmrSwitchSelectExt(QString &text, int channels = 4,
+                                const QString &extSource = QStringLiteral("TMR_CH_SWITCH_SELECT_EXT"), bool bare = false);
+    bool EmitTmrSwitchSelectExtCh1To4(QString &t) { return EmitTmrSwitchSelectExt(t, 4, QStringLiteral("TMR_CORAW_CLR_EXT")); }
+    bool EmitTmrSwitchSelectExtCh1To6(QString &t) { return EmitTmrSwitchSelectExt(t, 6, QStringLiteral("TMR_CORAW_CLR_EXT"), true); }
+    bool EmitTmrExtRemapSelection(QString &text);
     // "[#tmr_output_enable]" when one of the first channels is an output.
     bool EmitTmrOutputEnableFor(QString &text, int channels);
     bool EmitTmrOutputEnable(QString &t) { return EmitTmrOutputEnableFor(t, 4); }
     bool EmitTmrOutputEnableCh1To5(QString &t) { return EmitTmrOutputEnableFor(t, 5); }
+    bool EmitTmrOutputEnableCh1To6(QString &t) { return EmitTmrOutputEnableFor(t, 6); }
     bool EmitTmrOutputEnableCh1Ch2(QString &t) { return EmitTmrOutputEnableFor(t, 2); }
     bool EmitTmrOutputEnableCh1(QString &t) { return EmitTmrOutputEnableFor(t, 1); }
     bool EmitTmrChannelBuffer(QString &text);
@@ -131,13 +171,30 @@ public:
     bool EmitTmrOneCycleMode(QString &text);
     bool EmitTmrPlusMode(QString &text);
 
-    // ---- break and dead time; withFilter also writes the break input filter call when present
-    bool EmitTmrBreakDeadTimeWith(QString &text, bool withFilter);
+    // ---- break and dead time; withFilter also writes the break input filter call when present;
+    // breaks: the break inputs to settle (none, those of break 1, or break 2's settings and inputs
+    // as well)
+    bool EmitTmrBreakDeadTimeWith(QString &text, bool withFilter, int breaks = 0);
     bool EmitTmrBreakDeadTime(QString &t) { return EmitTmrBreakDeadTimeWith(t, true); }
     bool EmitTmrBreakDeadTimeNoFilter(QString &t) { return EmitTmrBreakDeadTimeWith(t, false); }
+    bool EmitTmrBreakDeadTimeInputs(QString &t) { return EmitTmrBreakDeadTimeWith(t, true, 1); }
+    bool EmitTmrBreakDeadTimeBreak2(QString &t) { return EmitTmrBreakDeadTimeWith(t, true, 2); }
+    // The three source blocks of break 1 or 2 (BRKIN pin, CMP1, CMP2) in a break section body; a
+    // source counts only when its value is exactly "TRUE". False at the first block missing.
+    bool EmitTmrBreakSourceBlocks(QString &breakBody, int brk);
+    bool EmitTmrBreakInputSources(QString &b) { return EmitTmrBreakSourceBlocks(b, 1); }
+    bool EmitTmrBreak2InputSources(QString &b) { return EmitTmrBreakSourceBlocks(b, 2); }
+    // "[#break2 settings]" kept and filled while "Break2State" is set; false when absent.
+    bool EmitTmrBreak2Config(QString &breakBody);
 
-    // ---- input channels; withRemap: channel 1 of TMR14 also fills its input remap
-    bool EmitTmrChannelInput(QString &text, int channel, bool withRemap);
+    // ---- input channels; withRemap: channel 1 of TMR14 also fills its input remap; withBlanking:
+    // the channel's "[#blanking settings]" first (the block must be there)
+    bool EmitTmrChannelInput(QString &text, int channel, bool withRemap, bool withBlanking = false);
+    bool EmitTmrChannelBlanking(QString &channelBody, int channel);
+    bool EmitTmrChannel1InputSettingsBlanking(QString &t) { return EmitTmrChannelInput(t, 1, false, true); }
+    bool EmitTmrChannel2InputSettingsBlanking(QString &t) { return EmitTmrChannelInput(t, 2, false, true); }
+    bool EmitTmrChannel3InputSettingsBlanking(QString &t) { return EmitTmrChannelInput(t, 3, false, true); }
+    bool EmitTmrChannel4InputSettingsBlanking(QString &t) { return EmitTmrChannelInput(t, 4, false, true); }
     bool EmitTmrChannel1InputSettings(QString &t) { return EmitTmrChannelInput(t, 1, false); }
     bool EmitTmrChannel2InputSettings(QString &t) { return EmitTmrChannelInput(t, 2, false); }
     bool EmitTmrChannel3InputSettings(QString &t) { return EmitTmrChannelInput(t, 3, false); }
@@ -157,6 +214,8 @@ public:
     bool EmitTmrBaseInitRepetition(QString &t) { return EmitTmrBaseCalls(t, true, true); }
     bool EmitTmrBasicBaseInit(QString &t) { return EmitTmrBaseCalls(t, false, false); }
     bool EmitTmrSyncModes(QString &text);
+    // With the primary mode 2 call; an empty "Primary_TMR_output2" fails, naming it.
+    bool EmitTmrSyncModesWithPrimary2(QString &text);
     bool EmitTmrBasicPrimaryMode(QString &text);
     bool EmitTmrOverflowEvent(QString &text);
     bool EmitTmrOverflowEventDisable(QString &overflowBody);
@@ -200,6 +259,7 @@ private:
     bool FillBasicFunction(QString &text);
     bool KeepWhenOn(QString &text, const QString &tag, const QString &param);
     bool KeepDeclaration(QString &text, const QString &tag, bool keep, bool singleNewline = false);
+    bool IsTrue(const QString &name) const;
     bool RewriteTimerCalls(QString &text, const QList<QPair<QString, QStringList>> &calls);
     bool EmitTmrSubModeInputChannel(QString &text, const QString &source, int channel);
     bool EmitTmrOverflowPart(QString &overflowBody, const QString &tag, const QString &call, const QString &value);

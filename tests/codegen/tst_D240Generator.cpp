@@ -3,7 +3,10 @@
 #include "TestRegistry.h"
 #include "chipdb/ChipKind.h"
 #include "clock/ClockView.h"
+#include "ShippedTemplates.h"
+#include "codegen/GenerateCode_ADC.h"
 #include "codegen/GenerateCode_All.h"
+#include "codegen/GenerateCode_DMA.h"
 #include "codegen/GeneratorProfile.h"
 #include "codegen/TemplateFiles.h"
 #include "codegen/families/FamilyGenerators.h"
@@ -105,6 +108,80 @@ bool copyTemplatesWithout(const QString &root, const QString &file, const QStrin
         if (name == file)
             text.remove(cut);
     });
+}
+
+// The pages and requests of a design with a PWM output and its complement on TMR1 behind a break,
+// an input capture on TMR3 and ADC1 read by DMA, as a user sets them.
+Values tmrBase()
+{
+    return {{"Period", "999"}, {"DividerValue", "71"}, {"CounterDirection", "TMR_COUNT_UP"},
+            {"ClockDivision", "TMR_CLOCK_DIV1"}, {"RepetitionCounter", "0"}, {"PeriodBufferEnable", "FALSE"},
+            {"Synchronize_With_Subtimer", "FALSE"}, {"Primary_TMR_output", "TMR_PRIMARY_SEL_RESET"},
+            {"Primary_TMR_output2", "TMR_PRIMARY_SEL_RESET"}};
+}
+
+Values tmr1Pwm()
+{
+    Values v = tmrBase();
+    const Values pwm = {{"Channel1Mode", "OUTPUT"}, {"OCMode_1", "TMR_OUTPUT_CONTROL_PWM_MODE_A"}, {"OCState_1", "TRUE"},
+                        {"OCCState_1", "TRUE"}, {"ChannelData_1", "500"}, {"OC1Buffer", "TRUE"},
+                        {"BreakState", "TRUE"}, {"AutomaticOutput", "TRUE"}, {"DeadTime", "50"},
+                        {"BreakSource_BRK_pin", "TRUE"}};
+    for (auto it = pwm.constBegin(); it != pwm.constEnd(); ++it)
+        v.insert(it.key(), it.value());
+    return v;
+}
+
+Values tmr3Capture()
+{
+    Values v = tmrBase();
+    v.insert("Channel1Mode", "INPUT");
+    v.insert("InputSelection_Channel1", "TMR_CC_CHANNEL_MAPPED_DIRECT");
+    v.insert("InputPolarity_CH1", "TMR_INPUT_RISING_EDGE");
+    v.insert("InputFilter_CH1", "0");
+    v.insert("InputDivider_Channel1", "TMR_CHANNEL_INPUT_DIV_1");
+    return v;
+}
+
+Values adc1OnDma()
+{
+    return {{"SequenceMode", "FALSE"}, {"RepeatMode", "TRUE"}, {"DataAlign", "ADC_RIGHT_ALIGNMENT"},
+            {"NbrOfOrdinarySequence", "1"}, {"EnableOrdinaryConversion", "ENABLE"},
+            {"Channel_OrdinarySequence_1", "ADC_CHANNEL_0"}, {"SamplingTime_OrdinarySequence_1", "ADC_SAMPLETIME_1_5"},
+            {"OrdinaryTriggerSource", "ADC_ORDINARY_TRIG_SOFTWARE"},
+            {"OrdinaryExternalTriggerEdge", "ADC_ORDINARY_TRIG_EDGE_NONE"}, {"DMATransferNonCombinedMode", "TRUE"},
+            {"DMARequestContinuationNonCombinedMode", "TRUE"}, {"ResolutionSelect", "ADC_RESOLUTION_12B"},
+            {"AD_Calibration", "ENABLE"}};
+}
+
+Values adcCommon(const QString &mode)
+{
+    return {{"Mode", mode}, {"ClockPrescaler", "ADC_HCLK_DIV_4"}, {"DMATransferMode", "ADC_COMMON_DMAMODE_DISABLE"},
+            {"DMARequestContinuation", "FALSE"}, {"SamplingIntervalOordinaryShift", "ADC_SAMPLING_INTERVAL_5CYCLES"},
+            {"TemperatureVINTRV", "FALSE"}};
+}
+
+void analogPin(Fixtures::Design &design, const QString &pad, int number, const QString &signal)
+{
+    design.AddTablePin(pad, "GPIO" + pad.mid(1, 1), number);
+    design.AddPin(pad, signal, "Analog", Fixtures::GpioParams("GPIO_MODE_ANALOG"));
+}
+
+// A request of the DMA page with the transfer settings every channel needs.
+DMARequest *addRequest(Fixtures::Design &design, const QString &name, const QString &instance, int kind,
+                       const QString &channel, const QString &handle = "odt")
+{
+    DMARequest *r = design.AddRequest(name, channel, "DMA1",
+                                      Params({{"Direction", "DMA_DIR_PERIPHERAL_TO_MEMORY"},
+                                              {"MemDataAlignment", "DMA_MEMORY_DATA_WIDTH_HALFWORD"},
+                                              {"MemInc", "TRUE"},
+                                              {"PeriphDataAlignment", "DMA_PERIPHERAL_DATA_WIDTH_HALFWORD"},
+                                              {"PeriphInc", "FALSE"}, {"Priority", "DMA_PRIORITY_HIGH"},
+                                              {"Mode", "TRUE"}, {"SyncEnable", "DISABLE"},
+                                              {"RequestSelect", "DMAMUX_DMAREQ_ID_ADC1"}, {"DMA_Handle", handle}}));
+    r->instance = instance;
+    r->kind = kind;
+    return r;
 }
 
 const QString kSrc = "/src/vn48d240_244_fb_config.c";
@@ -389,10 +466,10 @@ private slots:
         QVERIFY(!text.contains("adc_common") && text.contains("fb_adc1_init"));
 
         const QString source = templateText("vn48d240_244_fb_config.c");
-        for (const QString instance : {"OP1", "CMP2", "TMR10", "CAN1", "ERTC"}) {
+        for (const QString instance : {"OP1", "CMP2", "DAC", "CAN1", "ERTC"}) {
             const QString step = instance.startsWith("OP") ? "GenerateOpFunction"
                                  : instance.startsWith("CMP") ? "GenerateCmpFunction"
-                                 : instance == "TMR10"        ? "GenerateTmr10Tmr11Function"
+                                 : instance == "DAC"          ? "GenerateDacFunction"
                                  : instance == "CAN1"         ? "GenerateCan1Function"
                                                               : "GenerateErtcFunction";
             const QString tag = "[#" + instance.toLower() + " function]";
@@ -510,6 +587,135 @@ private slots:
     }
 
     // As a user would: a D244 design with GPIO outputs and SYSTEM on TMR10 with interrupt delays.
+    // The converters and their common block on the template's sections.
+    void adcSections()
+    {
+        const QString source = ShippedTemplates::Read(CHIP_D240, "_fb_config.c");
+        Fixtures::Design design;
+        analogPin(design, "PA3", 3, "ADC2_IN3");
+        analogPin(design, "PA0", 0, "ADC1_IN0");
+        analogPin(design, "PA7", 7, "ADC2_IN7");
+        auto adc2 = Fixtures::MakeEmitter<GenerateCode_ADC>(CHIP_D240, "ADC2", adc1OnDma(), &design);
+        QString text = ShippedTemplates::Section(source, "adc2 function");
+        QVERIFY(adc2->EmitAdcWithCommonFunction(text));
+        QVERIFY2(!text.contains("[#"), qPrintable(text));
+        QVERIFY(text.contains("  gpio_init_type gpio_init_struct;\n") && text.contains("gpio_default_para_init(&gpio_init_struct);"));
+        const int in3 = text.indexOf("configure the IN3 pin");
+        QVERIFY(in3 > 0 && in3 < text.indexOf("configure the IN7 pin") && !text.contains("IN0"));
+        QVERIFY(text.contains("  adc_dma_request_repeat_enable(ADC2, TRUE);\n"));
+        QVERIFY(!text.contains("adc_resolution_set"));
+
+        // An instance the family lacks: false, nothing changed.
+        QString whole = source;
+        QVERIFY(!Fixtures::MakeEmitter<GenerateCode_ADC>(CHIP_D240, "ADC3", adc1OnDma(), &design)->EmitAdcWithCommonFunction(whole));
+        QCOMPARE(whole, source);
+
+        // The common block: its six fields, or gone with success when the page is off.
+        auto common = Fixtures::MakeEmitter<GenerateCode_ADC>(CHIP_D240, "ADC-Common", adcCommon("ADC_ORDINARY_SMLT_ONLY_MODE"));
+        QVERIFY(common->EmitAdcWithCommonFunction(whole));
+        QVERIFY(whole.contains("  adc_common_struct.combine_mode = ADC_ORDINARY_SMLT_ONLY_MODE;\n"
+                               "  adc_common_struct.div = ADC_HCLK_DIV_4;\n"));
+        QVERIFY(!whole.contains("[#adc_common function]"));
+        whole = source;
+        QVERIFY(Fixtures::MakeEmitter<GenerateCode_ADC>(CHIP_D240, "ADC-Common", {}, nullptr, false)->EmitAdcWithCommonFunction(whole));
+        QVERIFY(!whole.contains("adc_common") && whole.contains("[#adc1 function]"));
+    }
+
+    // Where main.c points a channel: the converter's own register or the common one by the common
+    // block's mode, the I2S extension by the request's name, the channel's define for memory.
+    void dmaAddresses_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QString>("instance");
+        QTest::addColumn<int>("kind");
+        QTest::addColumn<QString>("mode");
+        QTest::addColumn<QString>("address");
+        QTest::newRow("ADC1, independent") << "ADC1" << "ADC1" << int(DMARequest::Peripheral)
+                                           << "ADC_INDEPENDENT_MODE" << "(uint32_t)&ADC1->odt";
+        QTest::newRow("ADC1, preempted combined only") << "ADC1" << "ADC1" << int(DMARequest::Peripheral)
+                                                       << "ADC_PREEMPT_SMLT_ONLY_TWOSLAVE_MODE" << "(uint32_t)&ADC1->odt";
+        QTest::newRow("ADC2, ordinary combined") << "ADC2" << "ADC2" << int(DMARequest::Peripheral)
+                                                 << "ADC_ORDINARY_SMLT_ONLY_MODE" << "(uint32_t)&ADCCOM->codt";
+        QTest::newRow("I2S2 extension") << "I2S2EXT_RX" << "I2S2" << int(DMARequest::Peripheral) << QString()
+                                        << "(uint32_t)&I2S2EXT->odt";
+        QTest::newRow("I2S2") << "I2S2_TX" << "I2S2" << int(DMARequest::Peripheral) << QString() << "(uint32_t)&SPI2->odt";
+        QTest::newRow("memory to memory") << "MEMTOMEM" << "" << int(DMARequest::MemToMem) << QString()
+                                          << "DMA1_CHANNEL3_PERIPHERAL_BASE_ADDR";
+    }
+    void dmaAddresses()
+    {
+        QFETCH(QString, name);
+        QFETCH(QString, instance);
+        QFETCH(int, kind);
+        QFETCH(QString, mode);
+        QFETCH(QString, address);
+        Fixtures::Design design;
+        addRequest(design, name, instance, kind, "DMA1_Channel3");
+        GenerateCode_DMA dma(CHIP_D240);
+        dma.SetDMAList(design.dma);
+        dma.SetAdcCommonParams(Params(adcCommon(mode)));
+        QString main = templateText("main.c");
+        QVERIFY(dma.EmitDmaMainChannels(main));
+        QVERIFY2(main.contains("fb_dma_channel_config(DMA1_CHANNEL3, " + address + ", "), qPrintable(main));
+        QVERIFY(!main.contains("[#dma1_channel") && !main.contains("DMA2"));
+
+        QString source = templateText("vn48d240_244_fb_config.c");
+        QVERIFY(dma.EmitDmaChannelInit(source));
+        QCOMPARE(source.contains("dmamux_init(DMA1MUX_CHANNEL3, DMAMUX_DMAREQ_ID_ADC1);"), kind != DMARequest::MemToMem);
+        QString header = templateText("vn48d240_244_fb_config.h");
+        QVERIFY(dma.EmitDmaChannelDefines(header));
+        QCOMPARE(header.contains("\n#define DMA1_CHANNEL3_PERIPHERAL_BASE_ADDR"), kind == DMARequest::MemToMem);
+        QVERIFY(header.contains("\n#define DMA1_CHANNEL3_BUFFER_SIZE") && header.contains("//#define DMA1_CHANNEL2_BUFFER_SIZE"));
+    }
+
+    // A D240 design with TMR1 PWM and its complement behind a break, TMR3 capturing and ADC1 on DMA:
+    // every file settled, the sources compile against the test firmware, a second run writes the
+    // same bytes. An emptied primary mode 2 stops the run naming it and leaves the last run's files.
+    void timersAdcAndDma()
+    {
+        QTemporaryDir dir;
+        D240Run run;
+        run.AddOutput("PC13", 13);
+        for (const QString signal : {"TMR1_CH1", "TMR1_CH1C", "TMR1_BRK", "TMR3_CH1"})
+            run.design.AddSignalPin(signal);
+        analogPin(run.design, "PB1", 1, "ADC1_IN0");
+        addRequest(run.design, "ADC1", "ADC1", DMARequest::Peripheral, "DMA1_Channel1");
+        run.design.AddInterrupt("DMA1_Channel1_IRQn", "DMA1_Channel1_IRQHandler", true, {"DMA1_Channel1"});
+        run.pages = {Page("TMR1", "TMR1", true, Params(tmr1Pwm())), Page("TMR3", "TMR3", true, Params(tmr3Capture())),
+                     Page("ADC1", "ADC1", true, Params(adc1OnDma())),
+                     Page("ADC-Common", "ADC-Common", true, Params(adcCommon("ADC_INDEPENDENT_MODE"))),
+                     systemPage(systemValues("SysTick", "Interrupt"))};
+        QVERIFY2(run.Generate(dir.path()), qPrintable(run.Failure()));
+        const QMap<QString, QByteArray> files = Fixtures::FilesBelow(dir.path());
+        for (auto it = files.constBegin(); it != files.constEnd(); ++it)
+            QVERIFY2(!it.value().contains("[#"), qPrintable(it.key()));
+        const QString source = readFile(dir.path() + kSrc);
+        for (const QString line : {"  tmr_brkdt_struct.deadtime = 50;\n", "  tmr_output_struct.occ_output_state = TRUE;\n",
+                                   "  tmr_channel_value_set(TMR1, TMR_SELECT_CHANNEL_1, 500);\n",
+                                   "  tmr_brk_input_config(TMR1, TMR_BRK_SELECT_1, &tmr_brkin_struct);\n",
+                                   "  tmr_input_channel_init(TMR3, &tmr_input_struct, TMR_CHANNEL_INPUT_DIV_1);\n",
+                                   "  adc_dma_mode_enable(ADC1, TRUE);\n", "  dmamux_init(DMA1MUX_CHANNEL1, DMAMUX_DMAREQ_ID_ADC1);\n"})
+            QVERIFY2(source.contains(line), qPrintable(line));
+        const QString main = readFile(dir.filePath("src/main.c"));
+        QVERIFY(main.contains("fb_dma_channel_config(DMA1_CHANNEL1, (uint32_t)&ADC1->odt, "));
+        QVERIFY(main.contains("fb_tmr1_init();") && main.contains("fb_adc_common_init();"));
+        for (const QString file : {"main.c", "vn48d240_244_fb_config.c", "vn48d240_244_int.c"}) {
+            const FirmwareCompile::Result result =
+                FirmwareCompile::CompileC(readFile(dir.filePath("src/") + file), {}, {dir.filePath("inc")});
+            QVERIFY2(result.ok, qPrintable(file + "\n" + result.output));
+        }
+        QVERIFY(run.Generate(dir.path()));
+        QCOMPARE(Fixtures::FilesBelow(dir.path()), files);
+
+        Values emptied = tmr1Pwm();
+        emptied.insert("Primary_TMR_output2", "");
+        run.pages[0] = Page("TMR1", "TMR1", true, Params(emptied));
+        QVERIFY(!run.Generate(dir.path()));
+        QVERIFY2(run.Failure().contains("GenerateTmr1Function (TMR1): empty \"Primary_TMR_output2\""),
+                 qPrintable(run.Failure()));
+        QCOMPARE(Fixtures::FilesBelow(dir.path()), files);
+    }
+
     void d244GpioAndTimeBase()
     {
         QTemporaryDir dir;

@@ -16,13 +16,15 @@ using namespace Fixtures;
 namespace {
 
 using Entry = bool (GenerateCode_TMR::*)(QString &);
+using Values = QMap<QString, QString>;
 
 // Counter values every timer page holds.
 QMap<QString, QString> baseValues()
 {
     return {{"Period", "999"}, {"DividerValue", "71"}, {"CounterDirection", "TMR_COUNT_UP"},
             {"ClockDivision", "TMR_CLOCK_DIV1"}, {"RepetitionCounter", "0"}, {"PeriodBufferEnable", "FALSE"},
-            {"Synchronize_With_Subtimer", "FALSE"}, {"Primary_TMR_output", "TMR_PRIMARY_SEL_RESET"}};
+            {"Synchronize_With_Subtimer", "FALSE"}, {"Primary_TMR_output", "TMR_PRIMARY_SEL_RESET"},
+            {"Primary_TMR_output2", "TMR_PRIMARY_SEL_OVERFLOW"}};
 }
 
 // Outputs on every channel, hall mode, break, channel output switch from the external input and
@@ -30,7 +32,7 @@ QMap<QString, QString> baseValues()
 QMap<QString, QString> outputsAndHall()
 {
     QMap<QString, QString> v = baseValues();
-    for (int n = 1; n <= 5; ++n) {
+    for (int n = 1; n <= 6; ++n) {
         const QString c = QString::number(n);
         v.insert("Channel" + c + "Mode", "OUTPUT");
         v.insert("OCMode_" + c, "TMR_OUTPUT_CONTROL_PWM_MODE_A");
@@ -56,6 +58,12 @@ QMap<QString, QString> outputsAndHall()
     v.insert("WriteProtected", "TMR_WP_LEVEL_1");
     v.insert("DeadTime", "100");
     v.insert("BreakInputFilter", "2");
+    v.insert("BreakSource_BRK_pin", "TRUE");
+    v.insert("BreakSource_BRK_pin_bidirectional", "TRUE");
+    v.insert("Break2State", "TRUE");
+    v.insert("Break2Source_CMP2", "TRUE");
+    v.insert("Break2Source_CMP2_validity", "TMR_BRKIN_POLARITY_LOW");
+    v.insert("EXT_Remap", "TMR_EXT_SOURCE_CMP1");
     v.insert("Multi_Channels", "XOR_HALL_Mode");
     v.insert("IC1Polarity", "TMR_INPUT_FALLING_EDGE");
     v.insert("IC1Filter", "4");
@@ -90,6 +98,8 @@ QMap<QString, QString> inputsAndEncoder()
     v.insert("InputSelection_Channel1", "TMR_CC_CHANNEL_MAPPED_STI");
     v.insert("InputFilter_STI_1", "= InputFilter_CH3");
     v.insert("InputRemap_CH1", "TMR14_ERTCCLK");
+    v.insert("InputBlanking_enable_Channel2", "TRUE");
+    v.insert("InputBlanking_sources_Channel2", "TMR_BLK_SOURCE_CMP2");
     v.insert("Multi_Channels", "ENCODER");
     v.insert("EncoderMode", "TMR_ENCODER_MODE_C");
     for (const char *ic : {"IC1", "IC2"}) {
@@ -153,6 +163,17 @@ QList<TimerCase> timersOf(int kind)
                 {kind, "TMR11", &GenerateCode_TMR::EmitTmr10To14, {"CH1", "CH1C", "BRK"}},
                 {kind, "TMR13", &GenerateCode_TMR::EmitTmr10To14, {"CH1", "CH1C", "BRK"}},
                 {kind, "TMR14", &GenerateCode_TMR::EmitTmr10To14, {"CH1", "CH1C", "BRK"}}};
+    }
+    if (kind == CHIP_D240 || kind == CHIP_D244) {
+        return {{kind, "TMR1", &GenerateCode_TMR::EmitTmr1Function,
+                 {"CH1", "CH1C", "CH2", "CH2C", "CH3", "CH3C", "CH4", "CH4C", "EXT", "BRK", "BRK2"}},
+                {kind, "TMR3", &GenerateCode_TMR::EmitTmr3Tmr4Function, general},
+                {kind, "TMR4", &GenerateCode_TMR::EmitTmr3Tmr4Function, general},
+                {kind, "TMR6", &GenerateCode_TMR::EmitTmr6Tmr7, {}},
+                {kind, "TMR7", &GenerateCode_TMR::EmitTmr6Tmr7, {}},
+                {kind, "TMR9", &GenerateCode_TMR::EmitTmr9Function, {"CH1", "CH1C", "CH2", "CH2C", "BRK"}},
+                {kind, "TMR10", &GenerateCode_TMR::EmitTmr10Tmr11Function, {"CH1", "CH1C", "BRK"}},
+                {kind, "TMR11", &GenerateCode_TMR::EmitTmr10Tmr11Function, {"CH1", "CH1C", "BRK"}}};
     }
     return {{kind, "TMR1", &GenerateCode_TMR::EmitTmrFunction, advanced},
             {kind, "TMR2", &GenerateCode_TMR::EmitTmrGeneralPlusFunction, general},
@@ -305,7 +326,7 @@ private slots:
         QString text = ShippedTemplates::Section(functionOf(CHIP_C512, "TMR1"), "channel output switch") + "[end]";
         if (channels == 4)
             text.remove(ShippedTemplates::Section(text, "output_channel5_switch_set"));
-        QVERIFY(tmr->EmitTmrChannelOutputSwitchBlock(text, false, channels));
+        QVERIFY(tmr->EmitTmrChannelOutputSwitchBlock(text, GenerateCode_TMR::SwitchForm::Plain, channels));
         QCOMPARE(text, expected);
 
         // Switched off, the block goes whatever the rest says; a block lacking its external input
@@ -506,7 +527,7 @@ private slots:
         QTest::addColumn<int>("kind");
         QTest::addColumn<int>("design");
         const QStringList designs = {"counter only", "outputs and hall", "inputs and encoder", "PWM input"};
-        for (int kind : {CHIP_C512, CHIP_C697, CHIP_C536E, CHIP_V536E}) {
+        for (int kind : {CHIP_C512, CHIP_C697, CHIP_C536E, CHIP_V536E, CHIP_D240}) {
             for (int i = 0; i < designs.size(); ++i)
                 QTest::newRow(qPrintable(GetFamilyName(kind) + ", " + designs.at(i))) << kind << i;
         }
@@ -538,14 +559,235 @@ private slots:
             QVERIFY(function.contains("   *     --void " + c.instance + "_GLOBAL_IRQHandler(void)\n"));
             if (!c.signalSuffixes.isEmpty())
                 QVERIFY(function.contains("configure the " + c.signalSuffixes.last() + " pin"));
-            QVERIFY(!function.contains("\n\n\n"));
+            // The four-channel switch of the break-source form ends with one more line end.
+            const bool sourcedSwitch = c.instance == "TMR3" || c.instance == "TMR4";
+            QVERIFY2(!function.contains("\n\n\n") || (kind == CHIP_D240 && sourcedSwitch), qPrintable(function));
         }
         ShippedTemplates::DropUnsettledSections(source);
         SettleLeftoverSections(header, [](const QString &) { LeftoverChoice keep; keep.keep = true; return keep; });
         const QString headerName = GetFamilyName(kind).toLower() + "_fb_config.h";
-        const auto result = FirmwareCompile::CompileC(source + "\nvoid use(void) { fb_tmr1_init(); fb_tmr14_init(); }\n",
+        const QString last = timersOf(kind).last().instance.toLower();
+        const auto result = FirmwareCompile::CompileC(source + "\nvoid use(void) { fb_tmr1_init(); fb_" + last + "_init(); }\n",
                                                       {{headerName, header}});
         QVERIFY2(result.ok, qPrintable(result.output));
+    }
+
+    // ---- the break-source form of the D240/D244 timers
+
+    // The break inputs of TMR9 and TMR10/TMR11: a source counts only when it is exactly "TRUE".
+    void breakInputSources_data()
+    {
+        QTest::addColumn<QString>("instance");
+        QTest::addColumn<Values>("values");
+        QTest::addColumn<QStringList>("kept");
+        QTest::addColumn<QStringList>("gone");
+        const QMap<QString, QString> brk = {{"BreakState", "TRUE"}, {"DeadTime", "40"}};
+        auto with = [&](QMap<QString, QString> extra) {
+            for (auto it = brk.constBegin(); it != brk.constEnd(); ++it)
+                extra.insert(it.key(), it.value());
+            return extra;
+        };
+        QTest::newRow("only CMP2")
+            << "TMR9" << with({{"BreakSource_CMP2", "TRUE"}, {"BreakSource_CMP2_validity", "TMR_BRKIN_POLARITY_LOW"},
+                               {"BreakSource_CMP1", "FALSE"}})
+            << QStringList{"  tmr_brkin_config_type tmr_brkin_struct;\n", "TMR_BRKIN_SOURCE_CMP2",
+                           "  tmr_brkin_struct.polarity = TMR_BRKIN_POLARITY_LOW;\n", "  tmr_brkdt_struct.deadtime = 40;\n"}
+            << QStringList{"TMR_BRKIN_SOURCE_PIN", "TMR_BRKIN_SOURCE_CMP1"};
+        QTest::newRow("lower-case true selects nothing")
+            << "TMR10" << with({{"BreakSource_BRK_pin", "true"}, {"BreakSource_CMP1", "True"}})
+            << QStringList{"  tmr_brkdt_config(TMR10, &tmr_brkdt_struct);\n"}
+            << QStringList{"tmr_brkin_struct", "TMR_BRKIN_SOURCE"};
+        QTest::newRow("pin, bidirectional, empty filter keeps the template's")
+            << "TMR11" << with({{"BreakSource_BRK_pin", "TRUE"}, {"BreakSource_BRK_pin_bidirectional", "TRUE"}})
+            << QStringList{"  tmr_brk_bidir_enable(TMR11, TMR_BRK_SELECT_1, TRUE);\n",
+                           "  tmr_brk_filter_value_set(TMR11, 0);\n"}
+            << QStringList{"TMR_BRKIN_SOURCE_CMP"};
+        QTest::newRow("no break state: structure and settings go")
+            << "TMR9" << QMap<QString, QString>{{"BreakSource_CMP1", "TRUE"}}
+            << QStringList{"  tmr_brkin_config_type tmr_brkin_struct;\n"}
+            << QStringList{"tmr_brkdt_struct", "tmr_brkdt_config", "TMR_BRKIN_SOURCE"};
+    }
+    void breakInputSources()
+    {
+        QFETCH(QString, instance);
+        QFETCH(Values, values);
+        QFETCH(QStringList, kept);
+        QFETCH(QStringList, gone);
+        QMap<QString, QString> all = baseValues();
+        for (auto it = values.constBegin(); it != values.constEnd(); ++it)
+            all.insert(it.key(), it.value());
+        TimerRun run;
+        auto tmr = run.Emitter(CHIP_D240, instance, all);
+        QString text = functionOf(CHIP_D240, instance);
+        QVERIFY(instance == "TMR9" ? tmr->EmitTmr9Function(text) : tmr->EmitTmr10Tmr11Function(text));
+        QVERIFY2(!text.contains("[#"), qPrintable(text));
+        for (const QString &k : kept)
+            QVERIFY2(text.contains(k), qPrintable(k + "\nin\n" + text));
+        for (const QString &g : gone)
+            QVERIFY2(!text.contains(g), qPrintable(g + "\nin\n" + text));
+    }
+
+    // A break section lacking one of its source blocks fails and leaves the timer unfilled; an
+    // instance the entry does not serve changes nothing.
+    void breakSourcesLeftAlone()
+    {
+        TimerRun run;
+        QString text = functionOf(CHIP_D240, "TMR10");
+        text.remove(ShippedTemplates::Section(text, "brkcmp2 select"));
+        const QString before = text;
+        QVERIFY(!run.Emitter(CHIP_D240, "TMR10", {{"BreakState", "TRUE"}})->EmitTmr10Tmr11Function(text));
+        QCOMPARE(text, before);
+        QString other = functionOf(CHIP_D240, "TMR10");
+        const QString untouched = other;
+        QVERIFY(!run.Emitter(CHIP_D240, "TMR12", baseValues())->EmitTmr10Tmr11Function(other));
+        QVERIFY(!run.Emitter(CHIP_D240, "TMR8", baseValues())->EmitTmr1Function(other));
+        QVERIFY(!run.Emitter(CHIP_D240, "TMR2", baseValues())->EmitTmr3Tmr4Function(other));
+        QCOMPARE(other, untouched);
+    }
+
+    // TMR1 of the break-source form: six channels, break 2, the switch source.
+    void advancedBreak2_data()
+    {
+        QTest::addColumn<Values>("values");
+        QTest::addColumn<QStringList>("kept");
+        QTest::addColumn<QStringList>("gone");
+        QTest::newRow("only channel 6 an output")
+            << QMap<QString, QString>{{"Channel6Mode", "OUTPUT"}, {"ChannelData_6", "77"}, {"OCIdleState_6", "TRUE"}}
+            << QStringList{"tmr_output_config_type tmr_output_struct;", "  tmr_output_enable(TMR1, TRUE);\n",
+                           "  tmr_channel_value_set(TMR1, TMR_SELECT_CHANNEL_6, 77);\n",
+                           "  tmr_output_struct.oc_idle_state = TRUE;\n",
+                           "  tmr_primary_mode2_select(TMR1, TMR_PRIMARY_SEL_OVERFLOW);\n"}
+            << QStringList{"TMR_SELECT_CHANNEL_1,", "TMR_SELECT_CHANNEL_5,"};
+        QTest::newRow("hall without outputs")
+            << QMap<QString, QString>{{"Multi_Channels", "XOR_HALL_Mode"}}
+            << QStringList{"tmr_output_config_type tmr_output_struct;", "configure xor/hall mode"}
+            << QStringList{"tmr_output_enable"};
+        QTest::newRow("break 2 without break")
+            << QMap<QString, QString>{{"Break2State", "TRUE"}}
+            << QStringList{"  tmr_brk2_config_type tmr_brk2_struct;\n"}
+            << QStringList{"tmr_brkdt_struct", "tmr_brk2_config(", "tmr_brkin_struct"};
+        QTest::newRow("only break 2 from CMP1")
+            << QMap<QString, QString>{{"BreakState", "TRUE"}, {"Break2State", "TRUE"}, {"Break2Source_CMP1", "TRUE"},
+                                      {"Break2Source_CMP1_validity", "TMR_BRKIN_POLARITY_LOW"},
+                                      {"Break2InputFilter", "9"}}
+            << QStringList{"  tmr_brkin_config_type tmr_brkin_struct;\n", "break 2 input from comparator 1",
+                           "  tmr_brkin_struct.polarity = TMR_BRKIN_POLARITY_LOW;\n", "  tmr_brk2_struct.brk2_filter = 9;\n"}
+            << QStringList{"break 1 input", "break 2 input from the brkin pin", "break 2 input from comparator 2"};
+        QTest::newRow("switch source DISABLE")
+            << QMap<QString, QString>{{"ChannelOutputState", "ENABLE"}, {"ChannelOutputSwitchSource", "DISABLE"},
+                                      {"OutputChannel1", "TRUE"}}
+            << QStringList{} << QStringList{"switch"};
+        QTest::newRow("switch source empty")
+            << QMap<QString, QString>{{"ChannelOutputState", "ENABLE"}, {"OutputChannel2", "TRUE"}}
+            << QStringList{"  /* configure channel output switch */\n"
+                           "  tmr_output_channel_switch_set(TMR1, TMR_SELECT_CHANNEL_2, TRUE);\n\n"}
+            << QStringList{"tmr_coraw_clear_set", "tmr_external_clock_config(TMR1, TMR_ES_FREQUENCY_DIV_1"};
+        QTest::newRow("external clear with only channel 6")
+            << QMap<QString, QString>{{"ChannelOutputState", "ENABLE"}, {"ChannelOutputSwitchSource", "TMR_CORAW_CLR_EXT"},
+                                      {"OutputChannel6", "TRUE"}, {"ChannelOutputDivider", "TMR_ES_FREQUENCY_DIV_2"},
+                                      {"ChannelOutputPolarity", "TMR_ES_POLARITY_INVERTED"}, {"ChannelOutputFilter", "3"}}
+            << QStringList{"  tmr_coraw_clear_set(TMR1, TMR_CORAW_CLR_EXT);\n"
+                           "  tmr_output_channel_switch_set(TMR1, TMR_SELECT_CHANNEL_6, TRUE);\n"
+                           "  tmr_external_clock_config(TMR1, TMR_ES_FREQUENCY_DIV_2, TMR_ES_POLARITY_INVERTED, 3);\n\n"}
+            << QStringList{"TMR_SELECT_CHANNEL_1, TRUE"};
+        QTest::newRow("external remap")
+            << QMap<QString, QString>{{"EXT_Remap", "TMR_EXT_SOURCE_HICK"}}
+            << QStringList{"  tmr_external_source_select(TMR1, TMR_EXT_SOURCE_HICK);\n"} << QStringList{};
+    }
+    void advancedBreak2()
+    {
+        QFETCH(Values, values);
+        QFETCH(QStringList, kept);
+        QFETCH(QStringList, gone);
+        QMap<QString, QString> all = baseValues();
+        for (auto it = values.constBegin(); it != values.constEnd(); ++it)
+            all.insert(it.key(), it.value());
+        TimerRun run;
+        QString text = functionOf(CHIP_D240, "TMR1");
+        QVERIFY(run.Emitter(CHIP_D240, "TMR1", all)->EmitTmr1Function(text));
+        QVERIFY2(!text.contains("[#"), qPrintable(text));
+        for (const QString &k : kept)
+            QVERIFY2(text.contains(k), qPrintable(k + "\nin\n" + text));
+        for (const QString &g : gone)
+            QVERIFY2(!text.contains(g), qPrintable(g + "\nin\n" + text));
+    }
+
+    // A value the call cannot take fails the timer, naming the parameter, instead of writing
+    // "tmr_primary_mode2_select(TMR1, );".
+    void advancedBreak2EmptyValues_data()
+    {
+        QTest::addColumn<QString>("emptied");
+        QTest::newRow("primary mode 2") << "Primary_TMR_output2";
+        QTest::newRow("channel 5 compare value") << "ChannelData_5";
+    }
+    void advancedBreak2EmptyValues()
+    {
+        QFETCH(QString, emptied);
+        QMap<QString, QString> values = baseValues();
+        values.insert("Channel5Mode", "OUTPUT");
+        values.insert("ChannelData_5", "10");
+        values.insert(emptied, "");
+        TimerRun run;
+        auto tmr = run.Emitter(CHIP_D240, "TMR1", values);
+        QString text = functionOf(CHIP_D240, "TMR1");
+        const QString before = text;
+        QVERIFY(!tmr->EmitTmr1Function(text));
+        QCOMPARE(text, before);
+        QCOMPARE(tmr->FailureDetail(), "empty \"" + emptied + "\"");
+    }
+
+    // TMR3/TMR4: input blanking, the four-channel switch, channel 4's idle state alone.
+    void generalBlanking_data()
+    {
+        QTest::addColumn<Values>("values");
+        QTest::addColumn<QStringList>("kept");
+        QTest::addColumn<QStringList>("gone");
+        QTest::newRow("blanking on an output channel")
+            << QMap<QString, QString>{{"Channel2Mode", "OUTPUT"}, {"ChannelData_2", "5"},
+                                      {"InputBlanking_enable_Channel2", "TRUE"}}
+            << QStringList{"  tmr_blk_config_type tmr_blk_init_struct;\n"}
+            << QStringList{"channel 2 input", "tmr_input_channel_blk_config"};
+        QTest::newRow("blanking without a source")
+            << QMap<QString, QString>{{"Channel1Mode", "INPUT"}, {"InputBlanking_enable_Channel1", "TRUE"},
+                                      {"InputBlanking_state_Channel1", "TMR_INPUT_BLK_STATE_HIGH"}}
+            << QStringList{"  tmr_blk_init_struct.blk_source_select = TMR_BLK_SOURCE_CMP1;\n",
+                           "  tmr_blk_init_struct.input_blk_state = TMR_INPUT_BLK_STATE_HIGH;\n",
+                           "  tmr_input_channel_blk_config(TMR3, &tmr_blk_init_struct);\n"}
+            << QStringList{};
+        QTest::newRow("external clear without switched channels")
+            << QMap<QString, QString>{{"ChannelOutputState", "ENABLE"}, {"ChannelOutputSwitchSource", "TMR_CORAW_CLR_EXT"}}
+            << QStringList{"  /* configure channel output switch */\n  tmr_coraw_clear_set(TMR3, TMR_CORAW_CLR_EXT);\n\n\n"}
+            << QStringList{"tmr_external_clock_config(TMR3, TMR_ES_FREQUENCY_DIV_1"};
+        QTest::newRow("channel 4 idle state")
+            << QMap<QString, QString>{{"Channel3Mode", "OUTPUT"}, {"ChannelData_3", "3"}, {"OCIdleState_3", "TRUE"},
+                                      {"Channel4Mode", "OUTPUT"}, {"ChannelData_4", "4"}, {"OCIdleState_4", "TRUE"}}
+            << QStringList{"  tmr_output_struct.oc_idle_state = FALSE;\n"
+                           "  tmr_output_struct.occ_idle_state = FALSE;\n"
+                           "  tmr_output_channel_config(TMR3, TMR_SELECT_CHANNEL_3, &tmr_output_struct);\n",
+                           "  tmr_output_struct.oc_idle_state = TRUE;\n"
+                           "  tmr_output_struct.occ_idle_state = FALSE;\n"
+                           "  tmr_output_channel_config(TMR3, TMR_SELECT_CHANNEL_4, &tmr_output_struct);\n"}
+            << QStringList{};
+    }
+    void generalBlanking()
+    {
+        QFETCH(Values, values);
+        QFETCH(QStringList, kept);
+        QFETCH(QStringList, gone);
+        QMap<QString, QString> all = baseValues();
+        for (auto it = values.constBegin(); it != values.constEnd(); ++it)
+            all.insert(it.key(), it.value());
+        // TMR4 disabled beside it: each call settles its own section.
+        QString text = functionOf(CHIP_D240, "TMR3") + functionOf(CHIP_D240, "TMR4");
+        TimerRun run;
+        QVERIFY(run.Emitter(CHIP_D240, "TMR4", all, false)->EmitTmr3Tmr4Function(text));
+        QVERIFY(text.contains("[#tmr3 function]") && !text.contains("tmr4"));
+        QVERIFY(run.Emitter(CHIP_D240, "TMR3", all)->EmitTmr3Tmr4Function(text));
+        QVERIFY2(!text.contains("[#"), qPrintable(text));
+        for (const QString &k : kept)
+            QVERIFY2(text.contains(k), qPrintable(k + "\nin\n" + text));
+        for (const QString &g : gone)
+            QVERIFY2(!text.contains(g), qPrintable(g + "\nin\n" + text));
     }
 
     void valuesArePastedAsTheyStand()

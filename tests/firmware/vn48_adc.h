@@ -110,6 +110,47 @@ flag_status adc_calibration_init_status_get(adc_type *adc_x);
 void adc_calibration_start(adc_type *adc_x);
 flag_status adc_calibration_status_get(adc_type *adc_x);
 
+/* The converters beside a common block: the common settings and data register, triggers with an
+ * edge, the each-conversion flag, the DMA request continuation and the trigger-fail parts. */
+typedef struct {
+  volatile uint32_t codt;
+} adccom_type;
+extern adccom_type adccom_unit;
+#define ADCCOM (&adccom_unit)
+typedef enum { ADC_HCLK_DIV_2, ADC_HCLK_DIV_3, ADC_HCLK_DIV_4, ADC_HCLK_DIV_5, ADC_HCLK_DIV_6 } adc_hclk_div_type;
+typedef enum { ADC_COMMON_DMAMODE_DISABLE, ADC_COMMON_DMAMODE_1, ADC_COMMON_DMAMODE_2 } adc_common_dma_mode_type;
+typedef enum { ADC_SAMPLING_INTERVAL_5CYCLES, ADC_SAMPLING_INTERVAL_6CYCLES, ADC_SAMPLING_INTERVAL_7CYCLES } adc_sampling_interval_type;
+typedef enum {
+  ADC_PREEMPT_SMLT_ONLY_ONESLAVE_MODE = 0x20, ADC_PREEMPT_INTERLTRIG_ONLY_ONESLAVE_MODE,
+  ADC_PREEMPT_SMLT_ONLY_TWOSLAVE_MODE, ADC_PREEMPT_INTERLTRIG_ONLY_TWOSLAVE_MODE, ADC_ORDINARY_SMLT_ONLY_ONESLAVE_MODE
+} adc_common_combine_mode_type;
+typedef enum {
+  ADC_ORDINARY_TRIG_TMR1CH1, ADC_ORDINARY_TRIG_TMR1CH2, ADC_ORDINARY_TRIG_TMR1TRGOUT, ADC_ORDINARY_TRIG_TMR3TRGOUT,
+  ADC_ORDINARY_TRIG_EXINT11, ADC_ORDINARY_TRIG_SOFTWARE
+} adc_ordinary_trig_type;
+typedef enum { ADC_ORDINARY_TRIG_EDGE_NONE, ADC_ORDINARY_TRIG_EDGE_RISING, ADC_ORDINARY_TRIG_EDGE_FALLING,
+               ADC_ORDINARY_TRIG_EDGE_RISING_FALLING } adc_ordinary_trig_edge_type;
+typedef enum {
+  ADC_PREEMPT_TRIG_TMR1CH4, ADC_PREEMPT_TRIG_TMR1TRGOUT, ADC_PREEMPT_TRIG_TMR3CH4, ADC_PREEMPT_TRIG_EXINT15,
+  ADC_PREEMPT_TRIG_SOFTWARE
+} adc_preempt_trig_type;
+typedef enum { ADC_PREEMPT_TRIG_EDGE_NONE, ADC_PREEMPT_TRIG_EDGE_RISING, ADC_PREEMPT_TRIG_EDGE_FALLING,
+               ADC_PREEMPT_TRIG_EDGE_RISING_FALLING } adc_preempt_trig_edge_type;
+#define ADC_TCF_INT ((uint32_t)0x20)
+typedef struct {
+  uint32_t combine_mode;
+  adc_hclk_div_type div;
+  adc_common_dma_mode_type common_dma_mode;
+  confirm_state common_dma_request_repeat_state;
+  adc_sampling_interval_type sampling_interval;
+  confirm_state tempervintrv_state;
+} adc_common_config_type;
+void adc_common_struct_init(adc_common_config_type *adc_common_struct);
+void adc_common_config(adc_common_config_type *adc_common_struct);
+void adc_occe_each_conversion_enable(adc_type *adc_x, confirm_state new_state);
+void adc_dma_request_repeat_enable(adc_type *adc_x, confirm_state new_state);
+void adc_convert_fail_auto_abort_enable(adc_type *adc_x, confirm_state new_state);
+
 /* Remaps of the external trigger inputs of ADC1 and ADC2 (ordinary, preempted), passed to
  * gpio_pin_remap_config. */
 enum { ADC1_ETO_GMUX = 0x1000, ADC1_ETP_GMUX, ADC2_ETO_GMUX, ADC2_ETP_GMUX };

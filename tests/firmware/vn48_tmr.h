@@ -33,7 +33,9 @@ typedef enum {
   TMR_SELECT_CHANNEL_3,
   TMR_SELECT_CHANNEL_3C,
   TMR_SELECT_CHANNEL_4,
-  TMR_SELECT_CHANNEL_5
+  TMR_SELECT_CHANNEL_5,
+  TMR_SELECT_CHANNEL_4C,
+  TMR_SELECT_CHANNEL_6
 } tmr_channel_select_type;
 typedef enum { TMR_COUNT_UP, TMR_COUNT_DOWN, TMR_COUNT_TWO_WAY_1, TMR_COUNT_TWO_WAY_2, TMR_COUNT_TWO_WAY_3 } tmr_count_mode_type;
 typedef enum { TMR_CLOCK_DIV1, TMR_CLOCK_DIV2, TMR_CLOCK_DIV4 } tmr_clock_division_type;
@@ -124,6 +126,44 @@ typedef struct {
   confirm_state fcsodis_state;
   confirm_state brk_enable;
 } tmr_brkdt_config_type;
+
+/* Break inputs from the BRKIN pin and the comparators, the second break, input blanking, the
+ * counter-clear source of the channel output switch and the external source remap. */
+typedef enum { TMR_BRK_SELECT_1 = 1, TMR_BRK_SELECT_2 } tmr_brk_select_type;
+typedef enum { TMR_BRKIN_SOURCE_PIN, TMR_BRKIN_SOURCE_CMP1, TMR_BRKIN_SOURCE_CMP2 } tmr_brkin_source_type;
+typedef enum { TMR_BRKIN_POLARITY_HIGH, TMR_BRKIN_POLARITY_LOW } tmr_brkin_polarity_type;
+typedef enum { TMR_BRK2_INPUT_ACTIVE_LOW, TMR_BRK2_INPUT_ACTIVE_HIGH } tmr_brk2_polarity_type;
+typedef enum { TMR_INPUT_BLK_STATE_LOW, TMR_INPUT_BLK_STATE_HIGH } tmr_input_blk_state_type;
+typedef enum { TMR_BLK_SOURCE_CMP1, TMR_BLK_SOURCE_CMP2, TMR_BLK_SOURCE_TMR1_OC5, TMR_BLK_SOURCE_TMR1_OC6 } tmr_blk_source_type;
+typedef enum { TMR_BLK_POLARITY_HIGH, TMR_BLK_POLARITY_LOW } tmr_blk_polarity_type;
+typedef enum { TMR_CORAW_CLR_DISABLE, TMR_CORAW_CLR_EXT, TMR_CORAW_CLR_CMP1, TMR_CORAW_CLR_CMP2 } tmr_coraw_clear_type;
+typedef enum { TMR_EXT_SOURCE_PIN, TMR_EXT_SOURCE_CMP1, TMR_EXT_SOURCE_CMP2, TMR_EXT_SOURCE_HICK } tmr_external_source_type;
+typedef struct {
+  tmr_brkin_source_type source;
+  tmr_brkin_polarity_type polarity;
+  confirm_state enable;
+} tmr_brkin_config_type;
+typedef struct {
+  confirm_state brk2_enable;
+  uint8_t brk2_filter;
+  tmr_brk2_polarity_type brk2_polarity;
+} tmr_brk2_config_type;
+typedef struct {
+  tmr_channel_select_type blk_channel;
+  confirm_state blk_enable;
+  tmr_input_blk_state_type input_blk_state;
+  tmr_blk_source_type blk_source_select;
+  tmr_blk_polarity_type blk_source_polarity;
+} tmr_blk_config_type;
+
+void tmr_brkin_default_para_init(tmr_brkin_config_type *brkin_struct);
+void tmr_brk_input_config(tmr_type *tmr_x, tmr_brk_select_type brk, tmr_brkin_config_type *brkin_struct);
+void tmr_brk_bidir_enable(tmr_type *tmr_x, tmr_brk_select_type brk, confirm_state new_state);
+void tmr_brk2_config(tmr_type *tmr_x, tmr_brk2_config_type *brk2_struct);
+void tmr_primary_mode2_select(tmr_type *tmr_x, tmr_primary_select_type primary_mode);
+void tmr_input_channel_blk_config(tmr_type *tmr_x, tmr_blk_config_type *blk_struct);
+void tmr_coraw_clear_set(tmr_type *tmr_x, tmr_coraw_clear_type source);
+void tmr_external_source_select(tmr_type *tmr_x, tmr_external_source_type source);
 
 void tmr_base_init(tmr_type *tmr_x, uint32_t period, uint32_t divider);
 void tmr_cnt_dir_set(tmr_type *tmr_x, tmr_count_mode_type direction);

@@ -9,6 +9,10 @@ _ADC_COMMON = """\
   adc_common_struct_init(&adc_common_struct);
   adc_common_struct.combine_mode = ADC_INDEPENDENT_MODE;
   adc_common_struct.div = ADC_HCLK_DIV_4;
+  adc_common_struct.common_dma_mode = ADC_COMMON_DMAMODE_DISABLE;
+  adc_common_struct.common_dma_request_repeat_state = FALSE;
+  adc_common_struct.sampling_interval = ADC_SAMPLING_INTERVAL_5CYCLES;
+  adc_common_struct.tempervintrv_state = FALSE;
   adc_common_config(&adc_common_struct);
 
 """

@@ -10,6 +10,8 @@ quoted text, the request name on its "@brief" line, which the emitter rewrites.
 
 from .text import section, user_region
 
+# The controllers of a folder unless its row names them ("dma_controllers": the op-amp family has
+# DMA1 alone).
 CONTROLLERS = (1, 2)
 CHANNELS = range(1, 8)
 DEFINES = ("BUFFER_SIZE", "MEMORY_BASE_ADDR", "PERIPHERAL_BASE_ADDR")
@@ -141,7 +143,7 @@ def _channel(c, n, prefix, form):
 
 def config_c(prefix, form):
     text = ""
-    for c in CONTROLLERS:
+    for c in form.get("dma_controllers", CONTROLLERS):
         for n in CHANNELS:
             text += _channel(c, n, prefix, form)
     return text + section("dma_channel_config", _CHANNEL_CONFIG) + "\n"
@@ -149,7 +151,7 @@ def config_c(prefix, form):
 
 def config_h(form):
     text = ""
-    for c in CONTROLLERS:
+    for c in form.get("dma_controllers", CONTROLLERS):
         for n in CHANNELS:
             text += section(_tag(c, n), "void fb_dma%d_channel%d_init(void);\n" % (c, n))
     return text + section("dma_channel_config",
@@ -161,7 +163,7 @@ def defines_h(form):
     """The transfer parameters of every channel, for the user to fill in; the emitter comments out
     those of free channels and the peripheral address of peripheral requests."""
     lines = ""
-    for c in CONTROLLERS:
+    for c in form.get("dma_controllers", CONTROLLERS):
         for n in CHANNELS:
             for d in DEFINES:
                 lines += "#define DMA%d_CHANNEL%d_%s 0\n" % (c, n, d)
@@ -171,7 +173,7 @@ def defines_h(form):
 
 def main_c(form):
     text = ""
-    for c in CONTROLLERS:
+    for c in form.get("dma_controllers", CONTROLLERS):
         for n in CHANNELS:
             text += section(_tag(c, n), _sub(_MAIN, c, n)) + "\n"
     return text

@@ -232,14 +232,14 @@ def row(form, **fields):
 # clocks and its driver modules, and the system include of the configuration source and of the
 # split files (the op-amp self-calibration calls the system delay routine).
 D240_TIMERS = [
-    ("TMR1", "advanced"),
-    ("TMR3", "general"),
-    ("TMR4", "general"),
+    ("TMR1", "advanced_brk2"),
+    ("TMR3", "general_blanking"),
+    ("TMR4", "general_blanking"),
     ("TMR6", "basic"),
     ("TMR7", "basic"),
-    ("TMR9", "two_channel_break"),
-    ("TMR10", "one_channel_break"),
-    ("TMR11", "one_channel_break"),
+    ("TMR9", "two_channel_brkin"),
+    ("TMR10", "one_channel_brkin"),
+    ("TMR11", "one_channel_brkin"),
 ]
 
 D240_SERIAL = dict(
@@ -307,7 +307,8 @@ FOLDERS = {
     "VN48C650_652": row(_c650_form()),
     "VN48D240_244": row(C512_FORM, timers=D240_TIMERS, serial=D240_SERIAL, adcs=["ADC1", "ADC2"], dac=True,
                         acc=False, analog=["ADC-Common", "CMP1", "CMP2", "OP1", "OP2", "OP3", "OP4"],
-                        clocks=D240_CLOCKS, modules=D240_MODULES, system_include=True, sections=D240_SECTIONS),
+                        clocks=D240_CLOCKS, modules=D240_MODULES, system_include=True, sections=D240_SECTIONS,
+                        dma_controllers=(1,), adc_common=True),
     **_c61x_rows(),
 }
 

@@ -46,11 +46,26 @@ KINDS = {
 }
 KINDS["one_channel_break_remap"] = dict(KINDS["one_channel_break"], input_remap=True)
 
+# The op-amp family's timers: break inputs chosen among the BRKIN pin and the two comparators
+# ("sources"; TMR1 has a second break with its own sources, "sources2"), input blanking on the
+# capture channels of TMR3/TMR4, the external source remap, the switch source of the channel
+# output switch and, on TMR1, channels 5 and 6 with the full output settings.
+KINDS["advanced_brk2"] = dict(_ADVANCED, signals="CH1 CH1C CH2 CH2C CH3 CH3C CH4 CH4C EXT BRK BRK2",
+                              decl="input output ic brkdt brk2 brkin", primary="sync2", ch56=True,
+                              brk="sources2", switch=6, switch_source=True, ext_remap=True)
+KINDS["general_blanking"] = dict(_GENERAL, decl="input output ic blk", blanking=True, switch_source=True,
+                                 ext_remap=True)
+KINDS["two_channel_brkin"] = dict(KINDS["two_channel_break"], decl="input output ic brkdt brkin", brk="sources")
+KINDS["one_channel_brkin"] = dict(KINDS["one_channel_break"], decl="input output brkdt brkin", brk="sources")
+
 _DECLARATIONS = [
     ("input", "tmr_input_struct", "  tmr_input_config_type  tmr_input_struct;\n"),
     ("output", "tmr_output_struct", "  tmr_output_config_type tmr_output_struct;\n"),
     ("ic", "tmr_ic_init_struct", "  tmr_input_config_type tmr_ic_init_struct;\n"),
     ("brkdt", "tmr_brkdt_struct", "  tmr_brkdt_config_type tmr_brkdt_struct;\n"),
+    ("brk2", "tmr_brk2_struct", "  tmr_brk2_config_type tmr_brk2_struct;\n"),
+    ("brkin", "tmr_brkin_struct", "  tmr_brkin_config_type tmr_brkin_struct;\n"),
+    ("blk", "tmr_blk_init_struct", "  tmr_blk_config_type tmr_blk_init_struct;\n"),
 ]
 
 _BASE_CALLS = [
@@ -108,6 +123,39 @@ _BREAK = """\
   tmr_brkdt_config($T, &tmr_brkdt_struct);
 """
 
+# One break input source: the break it feeds ($b: 1 or 2), its source and its polarity.
+_BREAK_SOURCE = """\
+  /* break $b input from $what */
+  tmr_brkin_default_para_init(&tmr_brkin_struct);
+  tmr_brkin_struct.source = $src;
+  tmr_brkin_struct.polarity = TMR_BRKIN_POLARITY_HIGH;
+  tmr_brkin_struct.enable = TRUE;
+  tmr_brk_input_config($T, TMR_BRK_SELECT_$b, &tmr_brkin_struct);
+"""
+
+_BREAK_SOURCES = [
+    ("brk%sin select", "the brkin pin", "TMR_BRKIN_SOURCE_PIN"),
+    ("brk%scmp1 select", "comparator 1", "TMR_BRKIN_SOURCE_CMP1"),
+    ("brk%scmp2 select", "comparator 2", "TMR_BRKIN_SOURCE_CMP2"),
+]
+
+_BREAK2 = """\
+  /* configure break 2 settings */
+  tmr_brk2_struct.brk2_enable = FALSE;
+  tmr_brk2_struct.brk2_filter = 0;
+  tmr_brk2_struct.brk2_polarity = TMR_BRK2_INPUT_ACTIVE_HIGH;
+  tmr_brk2_config($T, &tmr_brk2_struct);
+"""
+
+_BLANKING = """\
+  tmr_blk_init_struct.blk_channel = TMR_SELECT_CHANNEL_$n;
+  tmr_blk_init_struct.blk_enable = TRUE;
+  tmr_blk_init_struct.input_blk_state = TMR_INPUT_BLK_STATE_LOW;
+  tmr_blk_init_struct.blk_source_select = TMR_BLK_SOURCE_CMP1;
+  tmr_blk_init_struct.blk_source_polarity = TMR_BLK_POLARITY_HIGH;
+  tmr_input_channel_blk_config($T, &tmr_blk_init_struct);
+"""
+
 _PWM_INPUT_CHANNEL = """\
   /* configure pwm input with ch$n */
   tmr_ic_init_struct.input_filter_value = 0;
@@ -150,9 +198,9 @@ _DMA = [
 
 def _kind(name):
     k = dict(signals="", decl="", submode=False, ext=False, xor=False, ext_clock=False, refresh=False,
-             base="plain", primary=None, inputs=0, outputs=0, ch5=False, output_enable=False, brk=None,
-             switch=0, multi="", dma="", counter="plain", plus=False, is3=False, tmr5ch4=False,
-             input_remap=False)
+             base="plain", primary=None, inputs=0, outputs=0, ch5=False, ch56=False, output_enable=False,
+             brk=None, switch=0, switch_source=False, ext_remap=False, blanking=False, multi="", dma="",
+             counter="plain", plus=False, is3=False, tmr5ch4=False, input_remap=False)
     k.update(KINDS[name])
     return k
 
@@ -162,7 +210,9 @@ def _declarations(k):
     text = section("gpio_init_struct", "  gpio_init_type gpio_init_struct;\n") if pins else ""
     for key, tag, line in _DECLARATIONS:
         if key in k["decl"].split():
-            text += _block(tag, line)
+            # The break-source form's structures follow the break structure without a blank line:
+            # their emitters drop them with their one line end.
+            text += (section if key in ("brk2", "brkin", "blk") else _block)(tag, line)
     if pins:
         text += _block("gpio_default_para_init", "  gpio_default_para_init(&gpio_init_struct);\n")
     return text
@@ -194,9 +244,12 @@ def _counter(k, T):
     text += "\n"
     if k["primary"]:
         text += "  /* configure primary mode settings */\n"
-        if k["primary"] == "sync":
+        if k["primary"] in ("sync", "sync2"):
             text += "  tmr_sub_sync_mode_set(%s, FALSE);\n" % T
-        text += "  tmr_primary_mode_select(%s, TMR_PRIMARY_SEL_RESET);\n\n" % T
+        text += "  tmr_primary_mode_select(%s, TMR_PRIMARY_SEL_RESET);\n" % T
+        if k["primary"] == "sync2":
+            text += "  tmr_primary_mode2_select(%s, TMR_PRIMARY_SEL_RESET);\n" % T
+        text += "\n"
     return text
 
 
@@ -247,7 +300,10 @@ def _features(k, T):
 def _channels(k, T):
     text = ""
     for n in range(1, k["inputs"] + 1):
-        body = "  /* configure channel %d input settings */\n" % n + fill(_INPUT_STRUCT_LINES, T=T, n=n)
+        body = "  /* configure channel %d input settings */\n" % n
+        if k["blanking"]:
+            body += section("blanking settings", fill(_BLANKING, T=T, n=n))
+        body += fill(_INPUT_STRUCT_LINES, T=T, n=n)
         if n == 1 and k["input_remap"]:
             body += section("channel 1 input remap", "  tmr_iremap_config(%s, %s_ERTCCLK);\n" % (T, T))
         text += _block("channel %d input settings" % n, body)
@@ -256,13 +312,31 @@ def _channels(k, T):
                        fill(_CHANNEL_OUTPUT + _CHANNEL_OUTPUT_TAIL, T=T, n=n))
     if k["ch5"]:
         text += _block("channel 5 output settings", fill(_CHANNEL5_OUTPUT + _CHANNEL_OUTPUT_TAIL, T=T, n=5))
+    if k["ch56"]:
+        for n in (5, 6):
+            text += _block("channel %d output settings" % n, fill(_CHANNEL_OUTPUT + _CHANNEL_OUTPUT_TAIL, T=T, n=n))
+    return text
+
+
+def _break_sources(T, b):
+    text = ""
+    for tag, what, source in _BREAK_SOURCES:
+        body = fill(_BREAK_SOURCE, T=T, b=b, what=what, src=source)
+        if "in select" in tag:
+            body += "  tmr_brk_bidir_enable(%s, TMR_BRK_SELECT_%s, FALSE);\n" % (T, b)
+        text += section(tag % ("" if b == "1" else "2"), body)
     return text
 
 
 def _outputs(k, T):
     text = ""
+    if k["ext_remap"]:
+        text += _block("ext_remap_selection", "  /* configure external source remap */\n"
+                       "  tmr_external_source_select(%s, TMR_EXT_SOURCE_PIN);\n" % T)
     if k["switch"]:
         body = "  /* configure channel output switch */\n"
+        if k["switch_source"]:
+            body += section("switch_source", "  tmr_coraw_clear_set(%s, TMR_CORAW_CLR_EXT);\n" % T)
         for n in range(1, k["switch"] + 1):
             body += section("output_channel%d_switch_set" % n,
                             "  tmr_output_channel_switch_set(%s, TMR_SELECT_CHANNEL_%d, TRUE);\n" % (T, n))
@@ -273,8 +347,12 @@ def _outputs(k, T):
         text += _block("tmr_output_enable", "  /* enable tmr output */\n  tmr_output_enable(%s, TRUE);\n" % T)
     if k["brk"]:
         body = fill(_BREAK, T=T)
-        if k["brk"] == "filter":
+        if k["brk"] in ("filter", "sources", "sources2"):
             body += "  tmr_brk_filter_value_set(%s, 0);\n" % T
+        if k["brk"] in ("sources", "sources2"):
+            body += _break_sources(T, "1")
+        if k["brk"] == "sources2":
+            body += section("break2 settings", fill(_BREAK2, T=T)) + _break_sources(T, "2")
         text += _block("break and dead-time settings", body)
     return text
 

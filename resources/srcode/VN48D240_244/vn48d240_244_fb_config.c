@@ -1549,524 +1549,6 @@ void fb_dma1_channel7_init(void)
 }
 [/#dma1_channel7_init]
 
-[#dma2_channel1_init]
-/**
-  * @brief  init dma2 channel1 for "request"
-  * @param  none
-  * @retval none
-  */
-void fb_dma2_channel1_init(void)
-{
-  /* add user code begin dma2_channel1 0 */
-
-  /* add user code end dma2_channel1 0 */
-
-  dma_init_type dma_init_struct;
-[#DMA sync struct]
-  dmamux_sync_init_type dmamux_sync_init_struct;
-[/#DMA sync struct]
-[#DMA gen struct]
-  dmamux_gen_init_type dmamux_gen_init_struct;
-[/#DMA gen struct]
-
-  dma_reset(DMA2_CHANNEL1);
-  dma_default_para_init(&dma_init_struct);
-  dma_init_struct.direction = DMA_DIR_PERIPHERAL_TO_MEMORY;
-  dma_init_struct.memory_data_width = DMA_MEMORY_DATA_WIDTH_BYTE;
-  dma_init_struct.memory_inc_enable = TRUE;
-  dma_init_struct.peripheral_data_width = DMA_PERIPHERAL_DATA_WIDTH_BYTE;
-  dma_init_struct.peripheral_inc_enable = FALSE;
-  dma_init_struct.priority = DMA_PRIORITY_LOW;
-  dma_init_struct.loop_mode_enable = FALSE;
-  dma_init(DMA2_CHANNEL1, &dma_init_struct);
-
-[#DMA sync configuration]
-  /* configure the dmamux synchronisation */
-  dmamux_sync_default_para_init(&dmamux_sync_init_struct);
-  dmamux_sync_init_struct.sync_request_number = 1;
-  dmamux_sync_init_struct.sync_signal_sel = DMAMUX_SYNC_ID_EXINT0;
-  dmamux_sync_init_struct.sync_polarity = DMAMUX_SYNC_POLARITY_RISING;
-  dmamux_sync_init_struct.sync_event_enable = FALSE;
-  dmamux_sync_init_struct.sync_enable = TRUE;
-  dmamux_sync_config(DMA2MUX_CHANNEL1, &dmamux_sync_init_struct);
-[/#DMA sync configuration]
-
-[#DMA generator configuration]
-  /* configure the dmamux request generator */
-  dmamux_generator_default_para_init(&dmamux_gen_init_struct);
-  dmamux_gen_init_struct.gen_polarity = DMAMUX_GEN_POLARITY_RISING;
-  dmamux_gen_init_struct.gen_request_number = 1;
-  dmamux_gen_init_struct.gen_signal_sel = DMAMUX_GEN_ID_EXINT0;
-  dmamux_gen_init_struct.gen_enable = TRUE;
-  dmamux_generator_config(DMA2MUX_GENERATOR1, &dmamux_gen_init_struct);
-[/#DMA generator configuration]
-
-[#DMA mux control]
-  /* route the request through the dmamux */
-  dmamux_enable(DMA2, TRUE);
-  dmamux_init(DMA2MUX_CHANNEL1, DMAMUX_DMAREQ_ID_ADC1);
-[/#DMA mux control]
-
-[#interrupt remarks]
-  /**
-   * Users need to configure the dma2 channel1 interrupt according to the actual application.
-   * 1. Call the below function to enable the corresponding dma2 channel1 interrupt.
-   *     --dma_interrupt_enable(...)
-   * 2. Add the user's interrupt handler code into the below function in the vn48d240_244_int.c file.
-   *     --void DMA2_Channel1_IRQHandler(void)
-   */
-
-[/#interrupt remarks]
-  /* add user code begin dma2_channel1 1 */
-
-  /* add user code end dma2_channel1 1 */
-}
-[/#dma2_channel1_init]
-
-[#dma2_channel2_init]
-/**
-  * @brief  init dma2 channel2 for "request"
-  * @param  none
-  * @retval none
-  */
-void fb_dma2_channel2_init(void)
-{
-  /* add user code begin dma2_channel2 0 */
-
-  /* add user code end dma2_channel2 0 */
-
-  dma_init_type dma_init_struct;
-[#DMA sync struct]
-  dmamux_sync_init_type dmamux_sync_init_struct;
-[/#DMA sync struct]
-[#DMA gen struct]
-  dmamux_gen_init_type dmamux_gen_init_struct;
-[/#DMA gen struct]
-
-  dma_reset(DMA2_CHANNEL2);
-  dma_default_para_init(&dma_init_struct);
-  dma_init_struct.direction = DMA_DIR_PERIPHERAL_TO_MEMORY;
-  dma_init_struct.memory_data_width = DMA_MEMORY_DATA_WIDTH_BYTE;
-  dma_init_struct.memory_inc_enable = TRUE;
-  dma_init_struct.peripheral_data_width = DMA_PERIPHERAL_DATA_WIDTH_BYTE;
-  dma_init_struct.peripheral_inc_enable = FALSE;
-  dma_init_struct.priority = DMA_PRIORITY_LOW;
-  dma_init_struct.loop_mode_enable = FALSE;
-  dma_init(DMA2_CHANNEL2, &dma_init_struct);
-
-[#DMA sync configuration]
-  /* configure the dmamux synchronisation */
-  dmamux_sync_default_para_init(&dmamux_sync_init_struct);
-  dmamux_sync_init_struct.sync_request_number = 1;
-  dmamux_sync_init_struct.sync_signal_sel = DMAMUX_SYNC_ID_EXINT0;
-  dmamux_sync_init_struct.sync_polarity = DMAMUX_SYNC_POLARITY_RISING;
-  dmamux_sync_init_struct.sync_event_enable = FALSE;
-  dmamux_sync_init_struct.sync_enable = TRUE;
-  dmamux_sync_config(DMA2MUX_CHANNEL2, &dmamux_sync_init_struct);
-[/#DMA sync configuration]
-
-[#DMA generator configuration]
-  /* configure the dmamux request generator */
-  dmamux_generator_default_para_init(&dmamux_gen_init_struct);
-  dmamux_gen_init_struct.gen_polarity = DMAMUX_GEN_POLARITY_RISING;
-  dmamux_gen_init_struct.gen_request_number = 1;
-  dmamux_gen_init_struct.gen_signal_sel = DMAMUX_GEN_ID_EXINT0;
-  dmamux_gen_init_struct.gen_enable = TRUE;
-  dmamux_generator_config(DMA2MUX_GENERATOR1, &dmamux_gen_init_struct);
-[/#DMA generator configuration]
-
-[#DMA mux control]
-  /* route the request through the dmamux */
-  dmamux_enable(DMA2, TRUE);
-  dmamux_init(DMA2MUX_CHANNEL2, DMAMUX_DMAREQ_ID_ADC1);
-[/#DMA mux control]
-
-[#interrupt remarks]
-  /**
-   * Users need to configure the dma2 channel2 interrupt according to the actual application.
-   * 1. Call the below function to enable the corresponding dma2 channel2 interrupt.
-   *     --dma_interrupt_enable(...)
-   * 2. Add the user's interrupt handler code into the below function in the vn48d240_244_int.c file.
-   *     --void DMA2_Channel2_IRQHandler(void)
-   */
-
-[/#interrupt remarks]
-  /* add user code begin dma2_channel2 1 */
-
-  /* add user code end dma2_channel2 1 */
-}
-[/#dma2_channel2_init]
-
-[#dma2_channel3_init]
-/**
-  * @brief  init dma2 channel3 for "request"
-  * @param  none
-  * @retval none
-  */
-void fb_dma2_channel3_init(void)
-{
-  /* add user code begin dma2_channel3 0 */
-
-  /* add user code end dma2_channel3 0 */
-
-  dma_init_type dma_init_struct;
-[#DMA sync struct]
-  dmamux_sync_init_type dmamux_sync_init_struct;
-[/#DMA sync struct]
-[#DMA gen struct]
-  dmamux_gen_init_type dmamux_gen_init_struct;
-[/#DMA gen struct]
-
-  dma_reset(DMA2_CHANNEL3);
-  dma_default_para_init(&dma_init_struct);
-  dma_init_struct.direction = DMA_DIR_PERIPHERAL_TO_MEMORY;
-  dma_init_struct.memory_data_width = DMA_MEMORY_DATA_WIDTH_BYTE;
-  dma_init_struct.memory_inc_enable = TRUE;
-  dma_init_struct.peripheral_data_width = DMA_PERIPHERAL_DATA_WIDTH_BYTE;
-  dma_init_struct.peripheral_inc_enable = FALSE;
-  dma_init_struct.priority = DMA_PRIORITY_LOW;
-  dma_init_struct.loop_mode_enable = FALSE;
-  dma_init(DMA2_CHANNEL3, &dma_init_struct);
-
-[#DMA sync configuration]
-  /* configure the dmamux synchronisation */
-  dmamux_sync_default_para_init(&dmamux_sync_init_struct);
-  dmamux_sync_init_struct.sync_request_number = 1;
-  dmamux_sync_init_struct.sync_signal_sel = DMAMUX_SYNC_ID_EXINT0;
-  dmamux_sync_init_struct.sync_polarity = DMAMUX_SYNC_POLARITY_RISING;
-  dmamux_sync_init_struct.sync_event_enable = FALSE;
-  dmamux_sync_init_struct.sync_enable = TRUE;
-  dmamux_sync_config(DMA2MUX_CHANNEL3, &dmamux_sync_init_struct);
-[/#DMA sync configuration]
-
-[#DMA generator configuration]
-  /* configure the dmamux request generator */
-  dmamux_generator_default_para_init(&dmamux_gen_init_struct);
-  dmamux_gen_init_struct.gen_polarity = DMAMUX_GEN_POLARITY_RISING;
-  dmamux_gen_init_struct.gen_request_number = 1;
-  dmamux_gen_init_struct.gen_signal_sel = DMAMUX_GEN_ID_EXINT0;
-  dmamux_gen_init_struct.gen_enable = TRUE;
-  dmamux_generator_config(DMA2MUX_GENERATOR1, &dmamux_gen_init_struct);
-[/#DMA generator configuration]
-
-[#DMA mux control]
-  /* route the request through the dmamux */
-  dmamux_enable(DMA2, TRUE);
-  dmamux_init(DMA2MUX_CHANNEL3, DMAMUX_DMAREQ_ID_ADC1);
-[/#DMA mux control]
-
-[#interrupt remarks]
-  /**
-   * Users need to configure the dma2 channel3 interrupt according to the actual application.
-   * 1. Call the below function to enable the corresponding dma2 channel3 interrupt.
-   *     --dma_interrupt_enable(...)
-   * 2. Add the user's interrupt handler code into the below function in the vn48d240_244_int.c file.
-   *     --void DMA2_Channel3_IRQHandler(void)
-   */
-
-[/#interrupt remarks]
-  /* add user code begin dma2_channel3 1 */
-
-  /* add user code end dma2_channel3 1 */
-}
-[/#dma2_channel3_init]
-
-[#dma2_channel4_init]
-/**
-  * @brief  init dma2 channel4 for "request"
-  * @param  none
-  * @retval none
-  */
-void fb_dma2_channel4_init(void)
-{
-  /* add user code begin dma2_channel4 0 */
-
-  /* add user code end dma2_channel4 0 */
-
-  dma_init_type dma_init_struct;
-[#DMA sync struct]
-  dmamux_sync_init_type dmamux_sync_init_struct;
-[/#DMA sync struct]
-[#DMA gen struct]
-  dmamux_gen_init_type dmamux_gen_init_struct;
-[/#DMA gen struct]
-
-  dma_reset(DMA2_CHANNEL4);
-  dma_default_para_init(&dma_init_struct);
-  dma_init_struct.direction = DMA_DIR_PERIPHERAL_TO_MEMORY;
-  dma_init_struct.memory_data_width = DMA_MEMORY_DATA_WIDTH_BYTE;
-  dma_init_struct.memory_inc_enable = TRUE;
-  dma_init_struct.peripheral_data_width = DMA_PERIPHERAL_DATA_WIDTH_BYTE;
-  dma_init_struct.peripheral_inc_enable = FALSE;
-  dma_init_struct.priority = DMA_PRIORITY_LOW;
-  dma_init_struct.loop_mode_enable = FALSE;
-  dma_init(DMA2_CHANNEL4, &dma_init_struct);
-
-[#DMA sync configuration]
-  /* configure the dmamux synchronisation */
-  dmamux_sync_default_para_init(&dmamux_sync_init_struct);
-  dmamux_sync_init_struct.sync_request_number = 1;
-  dmamux_sync_init_struct.sync_signal_sel = DMAMUX_SYNC_ID_EXINT0;
-  dmamux_sync_init_struct.sync_polarity = DMAMUX_SYNC_POLARITY_RISING;
-  dmamux_sync_init_struct.sync_event_enable = FALSE;
-  dmamux_sync_init_struct.sync_enable = TRUE;
-  dmamux_sync_config(DMA2MUX_CHANNEL4, &dmamux_sync_init_struct);
-[/#DMA sync configuration]
-
-[#DMA generator configuration]
-  /* configure the dmamux request generator */
-  dmamux_generator_default_para_init(&dmamux_gen_init_struct);
-  dmamux_gen_init_struct.gen_polarity = DMAMUX_GEN_POLARITY_RISING;
-  dmamux_gen_init_struct.gen_request_number = 1;
-  dmamux_gen_init_struct.gen_signal_sel = DMAMUX_GEN_ID_EXINT0;
-  dmamux_gen_init_struct.gen_enable = TRUE;
-  dmamux_generator_config(DMA2MUX_GENERATOR1, &dmamux_gen_init_struct);
-[/#DMA generator configuration]
-
-[#DMA mux control]
-  /* route the request through the dmamux */
-  dmamux_enable(DMA2, TRUE);
-  dmamux_init(DMA2MUX_CHANNEL4, DMAMUX_DMAREQ_ID_ADC1);
-[/#DMA mux control]
-
-[#interrupt remarks]
-  /**
-   * Users need to configure the dma2 channel4 interrupt according to the actual application.
-   * 1. Call the below function to enable the corresponding dma2 channel4 interrupt.
-   *     --dma_interrupt_enable(...)
-   * 2. Add the user's interrupt handler code into the below function in the vn48d240_244_int.c file.
-   *     --void DMA2_Channel4_IRQHandler(void)
-   */
-
-[/#interrupt remarks]
-  /* add user code begin dma2_channel4 1 */
-
-  /* add user code end dma2_channel4 1 */
-}
-[/#dma2_channel4_init]
-
-[#dma2_channel5_init]
-/**
-  * @brief  init dma2 channel5 for "request"
-  * @param  none
-  * @retval none
-  */
-void fb_dma2_channel5_init(void)
-{
-  /* add user code begin dma2_channel5 0 */
-
-  /* add user code end dma2_channel5 0 */
-
-  dma_init_type dma_init_struct;
-[#DMA sync struct]
-  dmamux_sync_init_type dmamux_sync_init_struct;
-[/#DMA sync struct]
-[#DMA gen struct]
-  dmamux_gen_init_type dmamux_gen_init_struct;
-[/#DMA gen struct]
-
-  dma_reset(DMA2_CHANNEL5);
-  dma_default_para_init(&dma_init_struct);
-  dma_init_struct.direction = DMA_DIR_PERIPHERAL_TO_MEMORY;
-  dma_init_struct.memory_data_width = DMA_MEMORY_DATA_WIDTH_BYTE;
-  dma_init_struct.memory_inc_enable = TRUE;
-  dma_init_struct.peripheral_data_width = DMA_PERIPHERAL_DATA_WIDTH_BYTE;
-  dma_init_struct.peripheral_inc_enable = FALSE;
-  dma_init_struct.priority = DMA_PRIORITY_LOW;
-  dma_init_struct.loop_mode_enable = FALSE;
-  dma_init(DMA2_CHANNEL5, &dma_init_struct);
-
-[#DMA sync configuration]
-  /* configure the dmamux synchronisation */
-  dmamux_sync_default_para_init(&dmamux_sync_init_struct);
-  dmamux_sync_init_struct.sync_request_number = 1;
-  dmamux_sync_init_struct.sync_signal_sel = DMAMUX_SYNC_ID_EXINT0;
-  dmamux_sync_init_struct.sync_polarity = DMAMUX_SYNC_POLARITY_RISING;
-  dmamux_sync_init_struct.sync_event_enable = FALSE;
-  dmamux_sync_init_struct.sync_enable = TRUE;
-  dmamux_sync_config(DMA2MUX_CHANNEL5, &dmamux_sync_init_struct);
-[/#DMA sync configuration]
-
-[#DMA generator configuration]
-  /* configure the dmamux request generator */
-  dmamux_generator_default_para_init(&dmamux_gen_init_struct);
-  dmamux_gen_init_struct.gen_polarity = DMAMUX_GEN_POLARITY_RISING;
-  dmamux_gen_init_struct.gen_request_number = 1;
-  dmamux_gen_init_struct.gen_signal_sel = DMAMUX_GEN_ID_EXINT0;
-  dmamux_gen_init_struct.gen_enable = TRUE;
-  dmamux_generator_config(DMA2MUX_GENERATOR1, &dmamux_gen_init_struct);
-[/#DMA generator configuration]
-
-[#DMA mux control]
-  /* route the request through the dmamux */
-  dmamux_enable(DMA2, TRUE);
-  dmamux_init(DMA2MUX_CHANNEL5, DMAMUX_DMAREQ_ID_ADC1);
-[/#DMA mux control]
-
-[#interrupt remarks]
-  /**
-   * Users need to configure the dma2 channel5 interrupt according to the actual application.
-   * 1. Call the below function to enable the corresponding dma2 channel5 interrupt.
-   *     --dma_interrupt_enable(...)
-   * 2. Add the user's interrupt handler code into the below function in the vn48d240_244_int.c file.
-   *     --void DMA2_Channel5_IRQHandler(void)
-   */
-
-[/#interrupt remarks]
-  /* add user code begin dma2_channel5 1 */
-
-  /* add user code end dma2_channel5 1 */
-}
-[/#dma2_channel5_init]
-
-[#dma2_channel6_init]
-/**
-  * @brief  init dma2 channel6 for "request"
-  * @param  none
-  * @retval none
-  */
-void fb_dma2_channel6_init(void)
-{
-  /* add user code begin dma2_channel6 0 */
-
-  /* add user code end dma2_channel6 0 */
-
-  dma_init_type dma_init_struct;
-[#DMA sync struct]
-  dmamux_sync_init_type dmamux_sync_init_struct;
-[/#DMA sync struct]
-[#DMA gen struct]
-  dmamux_gen_init_type dmamux_gen_init_struct;
-[/#DMA gen struct]
-
-  dma_reset(DMA2_CHANNEL6);
-  dma_default_para_init(&dma_init_struct);
-  dma_init_struct.direction = DMA_DIR_PERIPHERAL_TO_MEMORY;
-  dma_init_struct.memory_data_width = DMA_MEMORY_DATA_WIDTH_BYTE;
-  dma_init_struct.memory_inc_enable = TRUE;
-  dma_init_struct.peripheral_data_width = DMA_PERIPHERAL_DATA_WIDTH_BYTE;
-  dma_init_struct.peripheral_inc_enable = FALSE;
-  dma_init_struct.priority = DMA_PRIORITY_LOW;
-  dma_init_struct.loop_mode_enable = FALSE;
-  dma_init(DMA2_CHANNEL6, &dma_init_struct);
-
-[#DMA sync configuration]
-  /* configure the dmamux synchronisation */
-  dmamux_sync_default_para_init(&dmamux_sync_init_struct);
-  dmamux_sync_init_struct.sync_request_number = 1;
-  dmamux_sync_init_struct.sync_signal_sel = DMAMUX_SYNC_ID_EXINT0;
-  dmamux_sync_init_struct.sync_polarity = DMAMUX_SYNC_POLARITY_RISING;
-  dmamux_sync_init_struct.sync_event_enable = FALSE;
-  dmamux_sync_init_struct.sync_enable = TRUE;
-  dmamux_sync_config(DMA2MUX_CHANNEL6, &dmamux_sync_init_struct);
-[/#DMA sync configuration]
-
-[#DMA generator configuration]
-  /* configure the dmamux request generator */
-  dmamux_generator_default_para_init(&dmamux_gen_init_struct);
-  dmamux_gen_init_struct.gen_polarity = DMAMUX_GEN_POLARITY_RISING;
-  dmamux_gen_init_struct.gen_request_number = 1;
-  dmamux_gen_init_struct.gen_signal_sel = DMAMUX_GEN_ID_EXINT0;
-  dmamux_gen_init_struct.gen_enable = TRUE;
-  dmamux_generator_config(DMA2MUX_GENERATOR1, &dmamux_gen_init_struct);
-[/#DMA generator configuration]
-
-[#DMA mux control]
-  /* route the request through the dmamux */
-  dmamux_enable(DMA2, TRUE);
-  dmamux_init(DMA2MUX_CHANNEL6, DMAMUX_DMAREQ_ID_ADC1);
-[/#DMA mux control]
-
-[#interrupt remarks]
-  /**
-   * Users need to configure the dma2 channel6 interrupt according to the actual application.
-   * 1. Call the below function to enable the corresponding dma2 channel6 interrupt.
-   *     --dma_interrupt_enable(...)
-   * 2. Add the user's interrupt handler code into the below function in the vn48d240_244_int.c file.
-   *     --void DMA2_Channel6_IRQHandler(void)
-   */
-
-[/#interrupt remarks]
-  /* add user code begin dma2_channel6 1 */
-
-  /* add user code end dma2_channel6 1 */
-}
-[/#dma2_channel6_init]
-
-[#dma2_channel7_init]
-/**
-  * @brief  init dma2 channel7 for "request"
-  * @param  none
-  * @retval none
-  */
-void fb_dma2_channel7_init(void)
-{
-  /* add user code begin dma2_channel7 0 */
-
-  /* add user code end dma2_channel7 0 */
-
-  dma_init_type dma_init_struct;
-[#DMA sync struct]
-  dmamux_sync_init_type dmamux_sync_init_struct;
-[/#DMA sync struct]
-[#DMA gen struct]
-  dmamux_gen_init_type dmamux_gen_init_struct;
-[/#DMA gen struct]
-
-  dma_reset(DMA2_CHANNEL7);
-  dma_default_para_init(&dma_init_struct);
-  dma_init_struct.direction = DMA_DIR_PERIPHERAL_TO_MEMORY;
-  dma_init_struct.memory_data_width = DMA_MEMORY_DATA_WIDTH_BYTE;
-  dma_init_struct.memory_inc_enable = TRUE;
-  dma_init_struct.peripheral_data_width = DMA_PERIPHERAL_DATA_WIDTH_BYTE;
-  dma_init_struct.peripheral_inc_enable = FALSE;
-  dma_init_struct.priority = DMA_PRIORITY_LOW;
-  dma_init_struct.loop_mode_enable = FALSE;
-  dma_init(DMA2_CHANNEL7, &dma_init_struct);
-
-[#DMA sync configuration]
-  /* configure the dmamux synchronisation */
-  dmamux_sync_default_para_init(&dmamux_sync_init_struct);
-  dmamux_sync_init_struct.sync_request_number = 1;
-  dmamux_sync_init_struct.sync_signal_sel = DMAMUX_SYNC_ID_EXINT0;
-  dmamux_sync_init_struct.sync_polarity = DMAMUX_SYNC_POLARITY_RISING;
-  dmamux_sync_init_struct.sync_event_enable = FALSE;
-  dmamux_sync_init_struct.sync_enable = TRUE;
-  dmamux_sync_config(DMA2MUX_CHANNEL7, &dmamux_sync_init_struct);
-[/#DMA sync configuration]
-
-[#DMA generator configuration]
-  /* configure the dmamux request generator */
-  dmamux_generator_default_para_init(&dmamux_gen_init_struct);
-  dmamux_gen_init_struct.gen_polarity = DMAMUX_GEN_POLARITY_RISING;
-  dmamux_gen_init_struct.gen_request_number = 1;
-  dmamux_gen_init_struct.gen_signal_sel = DMAMUX_GEN_ID_EXINT0;
-  dmamux_gen_init_struct.gen_enable = TRUE;
-  dmamux_generator_config(DMA2MUX_GENERATOR1, &dmamux_gen_init_struct);
-[/#DMA generator configuration]
-
-[#DMA mux control]
-  /* route the request through the dmamux */
-  dmamux_enable(DMA2, TRUE);
-  dmamux_init(DMA2MUX_CHANNEL7, DMAMUX_DMAREQ_ID_ADC1);
-[/#DMA mux control]
-
-[#interrupt remarks]
-  /**
-   * Users need to configure the dma2 channel7 interrupt according to the actual application.
-   * 1. Call the below function to enable the corresponding dma2 channel7 interrupt.
-   *     --dma_interrupt_enable(...)
-   * 2. Add the user's interrupt handler code into the below function in the vn48d240_244_int.c file.
-   *     --void DMA2_Channel7_IRQHandler(void)
-   */
-
-[/#interrupt remarks]
-  /* add user code begin dma2_channel7 1 */
-
-  /* add user code end dma2_channel7 1 */
-}
-[/#dma2_channel7_init]
-
 [#dma_channel_config]
 /**
   * @brief  config dma channel transfer parameter
@@ -2115,6 +1597,12 @@ void fb_tmr1_init(void)
   tmr_brkdt_config_type tmr_brkdt_struct;
 [/#tmr_brkdt_struct]
 
+[#tmr_brk2_struct]
+  tmr_brk2_config_type tmr_brk2_struct;
+[/#tmr_brk2_struct]
+[#tmr_brkin_struct]
+  tmr_brkin_config_type tmr_brkin_struct;
+[/#tmr_brkin_struct]
 [#gpio_default_para_init]
   gpio_default_para_init(&gpio_init_struct);
 [/#gpio_default_para_init]
@@ -2200,6 +1688,17 @@ void fb_tmr1_init(void)
   gpio_pin_mux_config(GPIOA, GPIO_PINS_SOURCE0, GPIO_MUX_1);
 [/#ch4 pin]
 
+[#ch4c pin]
+  /* configure the CH4C pin */
+  gpio_init_struct.gpio_drive_strength = GPIO_DRIVE_STRENGTH_STRONGER;
+  gpio_init_struct.gpio_out_type  = GPIO_OUTPUT_PUSH_PULL;
+  gpio_init_struct.gpio_mode = GPIO_MODE_MUX;
+  gpio_init_struct.gpio_pins = GPIO_PINS_0;
+  gpio_init_struct.gpio_pull = GPIO_PULL_NONE;
+  gpio_init(GPIOA, &gpio_init_struct);
+  gpio_pin_mux_config(GPIOA, GPIO_PINS_SOURCE0, GPIO_MUX_1);
+[/#ch4c pin]
+
 [#ext pin]
   /* configure the EXT pin */
   gpio_init_struct.gpio_drive_strength = GPIO_DRIVE_STRENGTH_STRONGER;
@@ -2222,6 +1721,17 @@ void fb_tmr1_init(void)
   gpio_pin_mux_config(GPIOA, GPIO_PINS_SOURCE0, GPIO_MUX_1);
 [/#brk pin]
 
+[#brk2 pin]
+  /* configure the BRK2 pin */
+  gpio_init_struct.gpio_drive_strength = GPIO_DRIVE_STRENGTH_STRONGER;
+  gpio_init_struct.gpio_out_type  = GPIO_OUTPUT_PUSH_PULL;
+  gpio_init_struct.gpio_mode = GPIO_MODE_MUX;
+  gpio_init_struct.gpio_pins = GPIO_PINS_0;
+  gpio_init_struct.gpio_pull = GPIO_PULL_NONE;
+  gpio_init(GPIOA, &gpio_init_struct);
+  gpio_pin_mux_config(GPIOA, GPIO_PINS_SOURCE0, GPIO_MUX_1);
+[/#brk2 pin]
+
   /* configure counter settings */
   tmr_base_init(TMR1, 65535, 0);
   tmr_cnt_dir_set(TMR1, TMR_COUNT_UP);
@@ -2232,6 +1742,7 @@ void fb_tmr1_init(void)
   /* configure primary mode settings */
   tmr_sub_sync_mode_set(TMR1, FALSE);
   tmr_primary_mode_select(TMR1, TMR_PRIMARY_SEL_RESET);
+  tmr_primary_mode2_select(TMR1, TMR_PRIMARY_SEL_RESET);
 
 [#external clock mode b settings]
   /* configure external clock mode b settings */
@@ -2418,8 +1929,52 @@ void fb_tmr1_init(void)
 [/#pwm mode]
 [/#channel 4 output settings]
 
+[#channel 5 output settings]
+  /* configure channel 5 output settings */
+  tmr_output_struct.oc_mode = TMR_OUTPUT_CONTROL_OFF;
+  tmr_output_struct.oc_output_state = FALSE;
+  tmr_output_struct.occ_output_state = FALSE;
+  tmr_output_struct.oc_polarity = TMR_OUTPUT_ACTIVE_HIGH;
+  tmr_output_struct.occ_polarity = TMR_OUTPUT_ACTIVE_HIGH;
+  tmr_output_struct.oc_idle_state = FALSE;
+  tmr_output_struct.occ_idle_state = FALSE;
+  tmr_output_channel_config(TMR1, TMR_SELECT_CHANNEL_5, &tmr_output_struct);
+  tmr_channel_value_set(TMR1, TMR_SELECT_CHANNEL_5, 0);
+  tmr_output_channel_buffer_enable(TMR1, TMR_SELECT_CHANNEL_5, FALSE);
+
+[#pwm mode]
+  tmr_output_channel_immediately_set(TMR1, TMR_SELECT_CHANNEL_5, FALSE);
+[/#pwm mode]
+[/#channel 5 output settings]
+
+[#channel 6 output settings]
+  /* configure channel 6 output settings */
+  tmr_output_struct.oc_mode = TMR_OUTPUT_CONTROL_OFF;
+  tmr_output_struct.oc_output_state = FALSE;
+  tmr_output_struct.occ_output_state = FALSE;
+  tmr_output_struct.oc_polarity = TMR_OUTPUT_ACTIVE_HIGH;
+  tmr_output_struct.occ_polarity = TMR_OUTPUT_ACTIVE_HIGH;
+  tmr_output_struct.oc_idle_state = FALSE;
+  tmr_output_struct.occ_idle_state = FALSE;
+  tmr_output_channel_config(TMR1, TMR_SELECT_CHANNEL_6, &tmr_output_struct);
+  tmr_channel_value_set(TMR1, TMR_SELECT_CHANNEL_6, 0);
+  tmr_output_channel_buffer_enable(TMR1, TMR_SELECT_CHANNEL_6, FALSE);
+
+[#pwm mode]
+  tmr_output_channel_immediately_set(TMR1, TMR_SELECT_CHANNEL_6, FALSE);
+[/#pwm mode]
+[/#channel 6 output settings]
+
+[#ext_remap_selection]
+  /* configure external source remap */
+  tmr_external_source_select(TMR1, TMR_EXT_SOURCE_PIN);
+[/#ext_remap_selection]
+
 [#channel output switch]
   /* configure channel output switch */
+[#switch_source]
+  tmr_coraw_clear_set(TMR1, TMR_CORAW_CLR_EXT);
+[/#switch_source]
 [#output_channel1_switch_set]
   tmr_output_channel_switch_set(TMR1, TMR_SELECT_CHANNEL_1, TRUE);
 [/#output_channel1_switch_set]
@@ -2432,6 +1987,12 @@ void fb_tmr1_init(void)
 [#output_channel4_switch_set]
   tmr_output_channel_switch_set(TMR1, TMR_SELECT_CHANNEL_4, TRUE);
 [/#output_channel4_switch_set]
+[#output_channel5_switch_set]
+  tmr_output_channel_switch_set(TMR1, TMR_SELECT_CHANNEL_5, TRUE);
+[/#output_channel5_switch_set]
+[#output_channel6_switch_set]
+  tmr_output_channel_switch_set(TMR1, TMR_SELECT_CHANNEL_6, TRUE);
+[/#output_channel6_switch_set]
 [#switch select ext]
   tmr_external_clock_config(TMR1, TMR_ES_FREQUENCY_DIV_1, TMR_ES_POLARITY_NON_INVERTED, 0);
 [/#switch select ext]
@@ -2452,6 +2013,64 @@ void fb_tmr1_init(void)
   tmr_brkdt_struct.wp_level = TMR_WP_OFF;
   tmr_brkdt_struct.deadtime = 0;
   tmr_brkdt_config(TMR1, &tmr_brkdt_struct);
+  tmr_brk_filter_value_set(TMR1, 0);
+[#brkin select]
+  /* break 1 input from the brkin pin */
+  tmr_brkin_default_para_init(&tmr_brkin_struct);
+  tmr_brkin_struct.source = TMR_BRKIN_SOURCE_PIN;
+  tmr_brkin_struct.polarity = TMR_BRKIN_POLARITY_HIGH;
+  tmr_brkin_struct.enable = TRUE;
+  tmr_brk_input_config(TMR1, TMR_BRK_SELECT_1, &tmr_brkin_struct);
+  tmr_brk_bidir_enable(TMR1, TMR_BRK_SELECT_1, FALSE);
+[/#brkin select]
+[#brkcmp1 select]
+  /* break 1 input from comparator 1 */
+  tmr_brkin_default_para_init(&tmr_brkin_struct);
+  tmr_brkin_struct.source = TMR_BRKIN_SOURCE_CMP1;
+  tmr_brkin_struct.polarity = TMR_BRKIN_POLARITY_HIGH;
+  tmr_brkin_struct.enable = TRUE;
+  tmr_brk_input_config(TMR1, TMR_BRK_SELECT_1, &tmr_brkin_struct);
+[/#brkcmp1 select]
+[#brkcmp2 select]
+  /* break 1 input from comparator 2 */
+  tmr_brkin_default_para_init(&tmr_brkin_struct);
+  tmr_brkin_struct.source = TMR_BRKIN_SOURCE_CMP2;
+  tmr_brkin_struct.polarity = TMR_BRKIN_POLARITY_HIGH;
+  tmr_brkin_struct.enable = TRUE;
+  tmr_brk_input_config(TMR1, TMR_BRK_SELECT_1, &tmr_brkin_struct);
+[/#brkcmp2 select]
+[#break2 settings]
+  /* configure break 2 settings */
+  tmr_brk2_struct.brk2_enable = FALSE;
+  tmr_brk2_struct.brk2_filter = 0;
+  tmr_brk2_struct.brk2_polarity = TMR_BRK2_INPUT_ACTIVE_HIGH;
+  tmr_brk2_config(TMR1, &tmr_brk2_struct);
+[/#break2 settings]
+[#brk2in select]
+  /* break 2 input from the brkin pin */
+  tmr_brkin_default_para_init(&tmr_brkin_struct);
+  tmr_brkin_struct.source = TMR_BRKIN_SOURCE_PIN;
+  tmr_brkin_struct.polarity = TMR_BRKIN_POLARITY_HIGH;
+  tmr_brkin_struct.enable = TRUE;
+  tmr_brk_input_config(TMR1, TMR_BRK_SELECT_2, &tmr_brkin_struct);
+  tmr_brk_bidir_enable(TMR1, TMR_BRK_SELECT_2, FALSE);
+[/#brk2in select]
+[#brk2cmp1 select]
+  /* break 2 input from comparator 1 */
+  tmr_brkin_default_para_init(&tmr_brkin_struct);
+  tmr_brkin_struct.source = TMR_BRKIN_SOURCE_CMP1;
+  tmr_brkin_struct.polarity = TMR_BRKIN_POLARITY_HIGH;
+  tmr_brkin_struct.enable = TRUE;
+  tmr_brk_input_config(TMR1, TMR_BRK_SELECT_2, &tmr_brkin_struct);
+[/#brk2cmp1 select]
+[#brk2cmp2 select]
+  /* break 2 input from comparator 2 */
+  tmr_brkin_default_para_init(&tmr_brkin_struct);
+  tmr_brkin_struct.source = TMR_BRKIN_SOURCE_CMP2;
+  tmr_brkin_struct.polarity = TMR_BRKIN_POLARITY_HIGH;
+  tmr_brkin_struct.enable = TRUE;
+  tmr_brk_input_config(TMR1, TMR_BRK_SELECT_2, &tmr_brkin_struct);
+[/#brk2cmp2 select]
 [/#break and dead-time settings]
 
 [#encoder mode]
@@ -2591,6 +2210,9 @@ void fb_tmr3_init(void)
   tmr_input_config_type tmr_ic_init_struct;
 [/#tmr_ic_init_struct]
 
+[#tmr_blk_init_struct]
+  tmr_blk_config_type tmr_blk_init_struct;
+[/#tmr_blk_init_struct]
 [#gpio_default_para_init]
   gpio_default_para_init(&gpio_init_struct);
 [/#gpio_default_para_init]
@@ -2733,6 +2355,14 @@ void fb_tmr3_init(void)
 
 [#channel 1 input settings]
   /* configure channel 1 input settings */
+[#blanking settings]
+  tmr_blk_init_struct.blk_channel = TMR_SELECT_CHANNEL_1;
+  tmr_blk_init_struct.blk_enable = TRUE;
+  tmr_blk_init_struct.input_blk_state = TMR_INPUT_BLK_STATE_LOW;
+  tmr_blk_init_struct.blk_source_select = TMR_BLK_SOURCE_CMP1;
+  tmr_blk_init_struct.blk_source_polarity = TMR_BLK_POLARITY_HIGH;
+  tmr_input_channel_blk_config(TMR3, &tmr_blk_init_struct);
+[/#blanking settings]
   tmr_input_struct.input_channel_select = TMR_SELECT_CHANNEL_1;
   tmr_input_struct.input_mapped_select = TMR_CC_CHANNEL_MAPPED_DIRECT;
   tmr_input_struct.input_polarity_select = TMR_INPUT_RISING_EDGE;
@@ -2742,6 +2372,14 @@ void fb_tmr3_init(void)
 
 [#channel 2 input settings]
   /* configure channel 2 input settings */
+[#blanking settings]
+  tmr_blk_init_struct.blk_channel = TMR_SELECT_CHANNEL_2;
+  tmr_blk_init_struct.blk_enable = TRUE;
+  tmr_blk_init_struct.input_blk_state = TMR_INPUT_BLK_STATE_LOW;
+  tmr_blk_init_struct.blk_source_select = TMR_BLK_SOURCE_CMP1;
+  tmr_blk_init_struct.blk_source_polarity = TMR_BLK_POLARITY_HIGH;
+  tmr_input_channel_blk_config(TMR3, &tmr_blk_init_struct);
+[/#blanking settings]
   tmr_input_struct.input_channel_select = TMR_SELECT_CHANNEL_2;
   tmr_input_struct.input_mapped_select = TMR_CC_CHANNEL_MAPPED_DIRECT;
   tmr_input_struct.input_polarity_select = TMR_INPUT_RISING_EDGE;
@@ -2751,6 +2389,14 @@ void fb_tmr3_init(void)
 
 [#channel 3 input settings]
   /* configure channel 3 input settings */
+[#blanking settings]
+  tmr_blk_init_struct.blk_channel = TMR_SELECT_CHANNEL_3;
+  tmr_blk_init_struct.blk_enable = TRUE;
+  tmr_blk_init_struct.input_blk_state = TMR_INPUT_BLK_STATE_LOW;
+  tmr_blk_init_struct.blk_source_select = TMR_BLK_SOURCE_CMP1;
+  tmr_blk_init_struct.blk_source_polarity = TMR_BLK_POLARITY_HIGH;
+  tmr_input_channel_blk_config(TMR3, &tmr_blk_init_struct);
+[/#blanking settings]
   tmr_input_struct.input_channel_select = TMR_SELECT_CHANNEL_3;
   tmr_input_struct.input_mapped_select = TMR_CC_CHANNEL_MAPPED_DIRECT;
   tmr_input_struct.input_polarity_select = TMR_INPUT_RISING_EDGE;
@@ -2760,6 +2406,14 @@ void fb_tmr3_init(void)
 
 [#channel 4 input settings]
   /* configure channel 4 input settings */
+[#blanking settings]
+  tmr_blk_init_struct.blk_channel = TMR_SELECT_CHANNEL_4;
+  tmr_blk_init_struct.blk_enable = TRUE;
+  tmr_blk_init_struct.input_blk_state = TMR_INPUT_BLK_STATE_LOW;
+  tmr_blk_init_struct.blk_source_select = TMR_BLK_SOURCE_CMP1;
+  tmr_blk_init_struct.blk_source_polarity = TMR_BLK_POLARITY_HIGH;
+  tmr_input_channel_blk_config(TMR3, &tmr_blk_init_struct);
+[/#blanking settings]
   tmr_input_struct.input_channel_select = TMR_SELECT_CHANNEL_4;
   tmr_input_struct.input_mapped_select = TMR_CC_CHANNEL_MAPPED_DIRECT;
   tmr_input_struct.input_polarity_select = TMR_INPUT_RISING_EDGE;
@@ -2839,8 +2493,16 @@ void fb_tmr3_init(void)
 [/#pwm mode]
 [/#channel 4 output settings]
 
+[#ext_remap_selection]
+  /* configure external source remap */
+  tmr_external_source_select(TMR3, TMR_EXT_SOURCE_PIN);
+[/#ext_remap_selection]
+
 [#channel output switch]
   /* configure channel output switch */
+[#switch_source]
+  tmr_coraw_clear_set(TMR3, TMR_CORAW_CLR_EXT);
+[/#switch_source]
 [#output_channel1_switch_set]
   tmr_output_channel_switch_set(TMR3, TMR_SELECT_CHANNEL_1, TRUE);
 [/#output_channel1_switch_set]
@@ -2991,6 +2653,9 @@ void fb_tmr4_init(void)
   tmr_input_config_type tmr_ic_init_struct;
 [/#tmr_ic_init_struct]
 
+[#tmr_blk_init_struct]
+  tmr_blk_config_type tmr_blk_init_struct;
+[/#tmr_blk_init_struct]
 [#gpio_default_para_init]
   gpio_default_para_init(&gpio_init_struct);
 [/#gpio_default_para_init]
@@ -3133,6 +2798,14 @@ void fb_tmr4_init(void)
 
 [#channel 1 input settings]
   /* configure channel 1 input settings */
+[#blanking settings]
+  tmr_blk_init_struct.blk_channel = TMR_SELECT_CHANNEL_1;
+  tmr_blk_init_struct.blk_enable = TRUE;
+  tmr_blk_init_struct.input_blk_state = TMR_INPUT_BLK_STATE_LOW;
+  tmr_blk_init_struct.blk_source_select = TMR_BLK_SOURCE_CMP1;
+  tmr_blk_init_struct.blk_source_polarity = TMR_BLK_POLARITY_HIGH;
+  tmr_input_channel_blk_config(TMR4, &tmr_blk_init_struct);
+[/#blanking settings]
   tmr_input_struct.input_channel_select = TMR_SELECT_CHANNEL_1;
   tmr_input_struct.input_mapped_select = TMR_CC_CHANNEL_MAPPED_DIRECT;
   tmr_input_struct.input_polarity_select = TMR_INPUT_RISING_EDGE;
@@ -3142,6 +2815,14 @@ void fb_tmr4_init(void)
 
 [#channel 2 input settings]
   /* configure channel 2 input settings */
+[#blanking settings]
+  tmr_blk_init_struct.blk_channel = TMR_SELECT_CHANNEL_2;
+  tmr_blk_init_struct.blk_enable = TRUE;
+  tmr_blk_init_struct.input_blk_state = TMR_INPUT_BLK_STATE_LOW;
+  tmr_blk_init_struct.blk_source_select = TMR_BLK_SOURCE_CMP1;
+  tmr_blk_init_struct.blk_source_polarity = TMR_BLK_POLARITY_HIGH;
+  tmr_input_channel_blk_config(TMR4, &tmr_blk_init_struct);
+[/#blanking settings]
   tmr_input_struct.input_channel_select = TMR_SELECT_CHANNEL_2;
   tmr_input_struct.input_mapped_select = TMR_CC_CHANNEL_MAPPED_DIRECT;
   tmr_input_struct.input_polarity_select = TMR_INPUT_RISING_EDGE;
@@ -3151,6 +2832,14 @@ void fb_tmr4_init(void)
 
 [#channel 3 input settings]
   /* configure channel 3 input settings */
+[#blanking settings]
+  tmr_blk_init_struct.blk_channel = TMR_SELECT_CHANNEL_3;
+  tmr_blk_init_struct.blk_enable = TRUE;
+  tmr_blk_init_struct.input_blk_state = TMR_INPUT_BLK_STATE_LOW;
+  tmr_blk_init_struct.blk_source_select = TMR_BLK_SOURCE_CMP1;
+  tmr_blk_init_struct.blk_source_polarity = TMR_BLK_POLARITY_HIGH;
+  tmr_input_channel_blk_config(TMR4, &tmr_blk_init_struct);
+[/#blanking settings]
   tmr_input_struct.input_channel_select = TMR_SELECT_CHANNEL_3;
   tmr_input_struct.input_mapped_select = TMR_CC_CHANNEL_MAPPED_DIRECT;
   tmr_input_struct.input_polarity_select = TMR_INPUT_RISING_EDGE;
@@ -3160,6 +2849,14 @@ void fb_tmr4_init(void)
 
 [#channel 4 input settings]
   /* configure channel 4 input settings */
+[#blanking settings]
+  tmr_blk_init_struct.blk_channel = TMR_SELECT_CHANNEL_4;
+  tmr_blk_init_struct.blk_enable = TRUE;
+  tmr_blk_init_struct.input_blk_state = TMR_INPUT_BLK_STATE_LOW;
+  tmr_blk_init_struct.blk_source_select = TMR_BLK_SOURCE_CMP1;
+  tmr_blk_init_struct.blk_source_polarity = TMR_BLK_POLARITY_HIGH;
+  tmr_input_channel_blk_config(TMR4, &tmr_blk_init_struct);
+[/#blanking settings]
   tmr_input_struct.input_channel_select = TMR_SELECT_CHANNEL_4;
   tmr_input_struct.input_mapped_select = TMR_CC_CHANNEL_MAPPED_DIRECT;
   tmr_input_struct.input_polarity_select = TMR_INPUT_RISING_EDGE;
@@ -3239,8 +2936,16 @@ void fb_tmr4_init(void)
 [/#pwm mode]
 [/#channel 4 output settings]
 
+[#ext_remap_selection]
+  /* configure external source remap */
+  tmr_external_source_select(TMR4, TMR_EXT_SOURCE_PIN);
+[/#ext_remap_selection]
+
 [#channel output switch]
   /* configure channel output switch */
+[#switch_source]
+  tmr_coraw_clear_set(TMR4, TMR_CORAW_CLR_EXT);
+[/#switch_source]
 [#output_channel1_switch_set]
   tmr_output_channel_switch_set(TMR4, TMR_SELECT_CHANNEL_1, TRUE);
 [/#output_channel1_switch_set]
@@ -3519,6 +3224,9 @@ void fb_tmr9_init(void)
   tmr_brkdt_config_type tmr_brkdt_struct;
 [/#tmr_brkdt_struct]
 
+[#tmr_brkin_struct]
+  tmr_brkin_config_type tmr_brkin_struct;
+[/#tmr_brkin_struct]
 [#gpio_default_para_init]
   gpio_default_para_init(&gpio_init_struct);
 [/#gpio_default_para_init]
@@ -3725,6 +3433,31 @@ void fb_tmr9_init(void)
   tmr_brkdt_struct.deadtime = 0;
   tmr_brkdt_config(TMR9, &tmr_brkdt_struct);
   tmr_brk_filter_value_set(TMR9, 0);
+[#brkin select]
+  /* break 1 input from the brkin pin */
+  tmr_brkin_default_para_init(&tmr_brkin_struct);
+  tmr_brkin_struct.source = TMR_BRKIN_SOURCE_PIN;
+  tmr_brkin_struct.polarity = TMR_BRKIN_POLARITY_HIGH;
+  tmr_brkin_struct.enable = TRUE;
+  tmr_brk_input_config(TMR9, TMR_BRK_SELECT_1, &tmr_brkin_struct);
+  tmr_brk_bidir_enable(TMR9, TMR_BRK_SELECT_1, FALSE);
+[/#brkin select]
+[#brkcmp1 select]
+  /* break 1 input from comparator 1 */
+  tmr_brkin_default_para_init(&tmr_brkin_struct);
+  tmr_brkin_struct.source = TMR_BRKIN_SOURCE_CMP1;
+  tmr_brkin_struct.polarity = TMR_BRKIN_POLARITY_HIGH;
+  tmr_brkin_struct.enable = TRUE;
+  tmr_brk_input_config(TMR9, TMR_BRK_SELECT_1, &tmr_brkin_struct);
+[/#brkcmp1 select]
+[#brkcmp2 select]
+  /* break 1 input from comparator 2 */
+  tmr_brkin_default_para_init(&tmr_brkin_struct);
+  tmr_brkin_struct.source = TMR_BRKIN_SOURCE_CMP2;
+  tmr_brkin_struct.polarity = TMR_BRKIN_POLARITY_HIGH;
+  tmr_brkin_struct.enable = TRUE;
+  tmr_brk_input_config(TMR9, TMR_BRK_SELECT_1, &tmr_brkin_struct);
+[/#brkcmp2 select]
 [/#break and dead-time settings]
 
 [#encoder mode]
@@ -3835,6 +3568,9 @@ void fb_tmr10_init(void)
   tmr_brkdt_config_type tmr_brkdt_struct;
 [/#tmr_brkdt_struct]
 
+[#tmr_brkin_struct]
+  tmr_brkin_config_type tmr_brkin_struct;
+[/#tmr_brkin_struct]
 [#gpio_default_para_init]
   gpio_default_para_init(&gpio_init_struct);
 [/#gpio_default_para_init]
@@ -3951,6 +3687,31 @@ void fb_tmr10_init(void)
   tmr_brkdt_struct.deadtime = 0;
   tmr_brkdt_config(TMR10, &tmr_brkdt_struct);
   tmr_brk_filter_value_set(TMR10, 0);
+[#brkin select]
+  /* break 1 input from the brkin pin */
+  tmr_brkin_default_para_init(&tmr_brkin_struct);
+  tmr_brkin_struct.source = TMR_BRKIN_SOURCE_PIN;
+  tmr_brkin_struct.polarity = TMR_BRKIN_POLARITY_HIGH;
+  tmr_brkin_struct.enable = TRUE;
+  tmr_brk_input_config(TMR10, TMR_BRK_SELECT_1, &tmr_brkin_struct);
+  tmr_brk_bidir_enable(TMR10, TMR_BRK_SELECT_1, FALSE);
+[/#brkin select]
+[#brkcmp1 select]
+  /* break 1 input from comparator 1 */
+  tmr_brkin_default_para_init(&tmr_brkin_struct);
+  tmr_brkin_struct.source = TMR_BRKIN_SOURCE_CMP1;
+  tmr_brkin_struct.polarity = TMR_BRKIN_POLARITY_HIGH;
+  tmr_brkin_struct.enable = TRUE;
+  tmr_brk_input_config(TMR10, TMR_BRK_SELECT_1, &tmr_brkin_struct);
+[/#brkcmp1 select]
+[#brkcmp2 select]
+  /* break 1 input from comparator 2 */
+  tmr_brkin_default_para_init(&tmr_brkin_struct);
+  tmr_brkin_struct.source = TMR_BRKIN_SOURCE_CMP2;
+  tmr_brkin_struct.polarity = TMR_BRKIN_POLARITY_HIGH;
+  tmr_brkin_struct.enable = TRUE;
+  tmr_brk_input_config(TMR10, TMR_BRK_SELECT_1, &tmr_brkin_struct);
+[/#brkcmp2 select]
 [/#break and dead-time settings]
 
 [#dma_overflow]
@@ -4007,6 +3768,9 @@ void fb_tmr11_init(void)
   tmr_brkdt_config_type tmr_brkdt_struct;
 [/#tmr_brkdt_struct]
 
+[#tmr_brkin_struct]
+  tmr_brkin_config_type tmr_brkin_struct;
+[/#tmr_brkin_struct]
 [#gpio_default_para_init]
   gpio_default_para_init(&gpio_init_struct);
 [/#gpio_default_para_init]
@@ -4123,6 +3887,31 @@ void fb_tmr11_init(void)
   tmr_brkdt_struct.deadtime = 0;
   tmr_brkdt_config(TMR11, &tmr_brkdt_struct);
   tmr_brk_filter_value_set(TMR11, 0);
+[#brkin select]
+  /* break 1 input from the brkin pin */
+  tmr_brkin_default_para_init(&tmr_brkin_struct);
+  tmr_brkin_struct.source = TMR_BRKIN_SOURCE_PIN;
+  tmr_brkin_struct.polarity = TMR_BRKIN_POLARITY_HIGH;
+  tmr_brkin_struct.enable = TRUE;
+  tmr_brk_input_config(TMR11, TMR_BRK_SELECT_1, &tmr_brkin_struct);
+  tmr_brk_bidir_enable(TMR11, TMR_BRK_SELECT_1, FALSE);
+[/#brkin select]
+[#brkcmp1 select]
+  /* break 1 input from comparator 1 */
+  tmr_brkin_default_para_init(&tmr_brkin_struct);
+  tmr_brkin_struct.source = TMR_BRKIN_SOURCE_CMP1;
+  tmr_brkin_struct.polarity = TMR_BRKIN_POLARITY_HIGH;
+  tmr_brkin_struct.enable = TRUE;
+  tmr_brk_input_config(TMR11, TMR_BRK_SELECT_1, &tmr_brkin_struct);
+[/#brkcmp1 select]
+[#brkcmp2 select]
+  /* break 1 input from comparator 2 */
+  tmr_brkin_default_para_init(&tmr_brkin_struct);
+  tmr_brkin_struct.source = TMR_BRKIN_SOURCE_CMP2;
+  tmr_brkin_struct.polarity = TMR_BRKIN_POLARITY_HIGH;
+  tmr_brkin_struct.enable = TRUE;
+  tmr_brk_input_config(TMR11, TMR_BRK_SELECT_1, &tmr_brkin_struct);
+[/#brkcmp2 select]
 [/#break and dead-time settings]
 
 [#dma_overflow]
@@ -5780,6 +5569,10 @@ void fb_adc_common_init(void)
   adc_common_struct_init(&adc_common_struct);
   adc_common_struct.combine_mode = ADC_INDEPENDENT_MODE;
   adc_common_struct.div = ADC_HCLK_DIV_4;
+  adc_common_struct.common_dma_mode = ADC_COMMON_DMAMODE_DISABLE;
+  adc_common_struct.common_dma_request_repeat_state = FALSE;
+  adc_common_struct.sampling_interval = ADC_SAMPLING_INTERVAL_5CYCLES;
+  adc_common_struct.tempervintrv_state = FALSE;
   adc_common_config(&adc_common_struct);
 
   /* add user code begin adc_common_init 2 */

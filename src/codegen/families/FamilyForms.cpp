@@ -217,7 +217,14 @@ const QList<FormRow> &FormRows()
              f.rtosPort = QStringLiteral("ARM_CM0");
              f.rtosPriorities = false;
          })},
-        {{CHIP_D240, CHIP_D244}, Form([](F &f) { f.timeBase = &D240TimeBase(); })},
+        {{CHIP_D240, CHIP_D244}, Form([](F &f) {
+             f.timeBase = &D240TimeBase();
+             f.timers = F::TimerForm::BreakSources;
+             f.dma2Channels = 0;
+             f.dmaNaming = F::DmaPeripheralNaming::ExtByRequestName;
+             f.adcDmaByCommonMode = true;
+             f.adc = F::AdcChain::EdgeTriggers;
+         })},
     };
     return rows;
 }

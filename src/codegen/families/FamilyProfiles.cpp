@@ -1219,9 +1219,14 @@ Steps D240Steps()
         [](GenerateCode_PWC &e, QString &t) { return e.EmitPwcFunction(t, GenerateCode_PWC::Form::FourWakeupPinsWithPvmSpecial); }));
     s["GenerateSpi1Spi2Function"] = Step<GenerateCode_SPI>(kAllLists, &GenerateCode_SPI::EmitSpi1To3);
     s["GenerateWdtWindowFunction"] = Step<GenerateCode_WDT>(kAllLists, &GenerateCode_WDT::EmitWdtWindowFunction);
+    // The converters and their common block, the timers in the family's break-source form.
+    s["GenerateAdcFunction"] = Step<GenerateCode_ADC>(kAllLists | HandClock, &GenerateCode_ADC::EmitAdcWithCommonFunction);
+    s["GenerateTmr1Function"] = Step<GenerateCode_TMR>(kAllLists, &GenerateCode_TMR::EmitTmr1Function);
+    s["GenerateTmr3Tmr4Function"] = Step<GenerateCode_TMR>(kAllLists, &GenerateCode_TMR::EmitTmr3Tmr4Function);
+    s["GenerateTmr9Function"] = Step<GenerateCode_TMR>(kAllLists, &GenerateCode_TMR::EmitTmr9Function);
+    s["GenerateTmr10Tmr11Function"] = Step<GenerateCode_TMR>(kAllLists, &GenerateCode_TMR::EmitTmr10Tmr11Function);
 
     // Fill steps whose emitters come next: complete Remove forms, enabled pages stop the run.
-    s["GenerateAdcFunction"] = PendingFill(D240AdcKeeper());
     s["GenerateCan1Function"] = PendingFill(Instances({"CAN1"}));
     s["GenerateCmpFunction"] = PendingFill(Instances({"CMP1", "CMP2"}));
     s["GenerateDacFunction"] = PendingFill(Instances({"DAC"}));
@@ -1229,10 +1234,6 @@ Steps D240Steps()
     s["GenerateOpFunction"] = PendingFill(Instances({"OP1", "OP2", "OP3", "OP4"}));
     s["RemoveOpFunction"] = s["GenerateOpFunction"];
     s["GenerateScfgFunction"] = PendingFill(Instances({"SCFG"}));
-    s["GenerateTmr1Function"] = PendingFill(Instances({"TMR1"}));
-    s["GenerateTmr3Tmr4Function"] = PendingFill(Instances({"TMR3", "TMR4"}));
-    s["GenerateTmr9Function"] = PendingFill(Instances({"TMR9"}));
-    s["GenerateTmr10Tmr11Function"] = PendingFill(Instances({"TMR10", "TMR11"}));
     s["GenerateI2s1I2s2Function"] = PendingFill(Instances({"I2S1", "I2S2"}));
     return s;
 }
