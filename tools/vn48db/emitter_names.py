@@ -186,6 +186,15 @@ rule("ADC", "ADC", MUX,
              "OrdinaryOversamplingTriggerMode", "OrdinaryOversamplingRestartMode"],
      reads=["TemperatureVINTRV", "OrdinaryOversamplingEnable", "PreemptedOversamplingEnable",
             "OrdinaryConversionEndInterrupt", "OrdinaryOverflowInterrupt"])
+# The converters beside a common block (D240/D244) and the block itself.
+rule("ADC", "ADC1 ADC2", (LATER,),
+     pastes=["OrdinaryExternalTriggerEdge", "PreemptedExternalTriggerEdge", "ResolutionSelect"],
+     reads=["EachOrdinaryOCCEFlag", "DMATransferNonCombinedMode", "DMARequestContinuationNonCombinedMode",
+            "OrdinaryOverflowInterrupt", "OrdinaryConversionEndInterrupt", "TriggerConversionFailAbort",
+            "TriggerConversionFailInterrupt"])
+rule("ADC", "ADC-Common", (LATER,),
+     pastes=["Mode", "ClockPrescaler", "DMATransferMode", "DMARequestContinuation", "SamplingIntervalOordinaryShift",
+             "TemperatureVINTRV"])
 
 # ---- DAC, ACC, comparators --------------------------------------------------------------------------
 
@@ -346,6 +355,20 @@ rule("TMR", _TMR_CHANNELS, BOTH, needs="BRK", pastes=_TMR_BREAK)
 rule("TMR", "TMR1", MUX, needs="BRK", pastes=["BreakInputFilter"] + _tmr_output(5),
      reads=["Channel5Mode", "OutputChannel5"])
 rule("TMR", "TMR14", MUX, pastes=["InputRemap_CH1"])
+# The break-source timers (D240/D244): break inputs, break 2, channels 5 and 6, blanking, the external
+# source remap and the counter-clear source of the output switch.
+_TMR_BREAK_SOURCES = ["%s_%s" % (b, s) for b in ("BreakSource", "Break2Source")
+                      for s in ("BRK_pin", "BRK_pin_validity", "BRK_pin_bidirectional", "CMP1", "CMP1_validity",
+                                "CMP2", "CMP2_validity")]
+rule("TMR", "TMR1 TMR9 TMR10_11", (LATER,), pastes=["BreakInputFilter"], reads=_TMR_BREAK_SOURCES)
+rule("TMR", "TMR1", (LATER,),
+     pastes=["Primary_TMR_output2", "Break2State", "Break2InputFilter", "Brake2InputValidity", "EXT_Remap",
+             "OCIdleState_5", "OCIdleState_6", "OCState_5", "OCState_6", "OCPolarity_5", "OCPolarity_6"]
+     + _tmr_output(5) + _tmr_output(6),
+     reads=["Channel5Mode", "Channel6Mode", "OutputChannel5", "OutputChannel6"])
+rule("TMR", "TMR3 TMR4", (LATER,), pastes=["EXT_Remap"]
+     + ["InputBlanking_%s_Channel%d" % (f, n) for n in range(1, 5) for f in ("state", "sources", "polarity")],
+     reads=numbered("InputBlanking_enable_Channel%d", range(1, 5)))
 
 
 # ---- values the emitters test for ---------------------------------------------------------------------
