@@ -308,7 +308,7 @@ FOLDERS = {
     "VN48D240_244": row(C512_FORM, timers=D240_TIMERS, serial=D240_SERIAL, adcs=["ADC1", "ADC2"], dac=True,
                         acc=False, analog=["ADC-Common", "CMP1", "CMP2", "OP1", "OP2", "OP3", "OP4"],
                         clocks=D240_CLOCKS, modules=D240_MODULES, system_include=True, sections=D240_SECTIONS,
-                        dma_controllers=(1,), adc_common=True),
+                        dma_controllers=(1,), adc_form="edges"),
     **_c61x_rows(),
 }
 

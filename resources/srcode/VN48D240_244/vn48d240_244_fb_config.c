@@ -5183,17 +5183,6 @@ void fb_adc1_init(void)
   gpio_init(GPIOA, &gpio_init_struct);
 [/#adc pin]
 
-  /* configure the adc clock */
-  crm_adc_clock_div_set(CRM_ADC_DIV_6);
-
-[#temperature sensor VINTRV channel]
-  /* enable the temperature sensor and vintrv channels */
-  adc_tempersensor_vintrv_enable(TRUE);
-[/#temperature sensor VINTRV channel]
-
-  /* select the combine mode */
-  adc_combine_mode_select(ADC_INDEPENDENT_MODE);
-
   /* configure the adc base settings */
   adc_base_default_para_init(&adc_base_struct);
   adc_base_struct.sequence_mode = TRUE;
@@ -5204,52 +5193,53 @@ void fb_adc1_init(void)
 
 [#ordinary_conversions]
   /* configure the ordinary conversions */
-  adc_ordinary_channel_set(ADC1, ADC_CHANNEL_0, 1, ADC_SAMPLETIME_1_5);
-  adc_ordinary_channel_set(ADC1, ADC_CHANNEL_0, 2, ADC_SAMPLETIME_1_5);
-  adc_ordinary_channel_set(ADC1, ADC_CHANNEL_0, 3, ADC_SAMPLETIME_1_5);
-  adc_ordinary_channel_set(ADC1, ADC_CHANNEL_0, 4, ADC_SAMPLETIME_1_5);
-  adc_ordinary_channel_set(ADC1, ADC_CHANNEL_0, 5, ADC_SAMPLETIME_1_5);
-  adc_ordinary_channel_set(ADC1, ADC_CHANNEL_0, 6, ADC_SAMPLETIME_1_5);
-  adc_ordinary_channel_set(ADC1, ADC_CHANNEL_0, 7, ADC_SAMPLETIME_1_5);
-  adc_ordinary_channel_set(ADC1, ADC_CHANNEL_0, 8, ADC_SAMPLETIME_1_5);
-  adc_ordinary_channel_set(ADC1, ADC_CHANNEL_0, 9, ADC_SAMPLETIME_1_5);
-  adc_ordinary_channel_set(ADC1, ADC_CHANNEL_0, 10, ADC_SAMPLETIME_1_5);
-  adc_ordinary_channel_set(ADC1, ADC_CHANNEL_0, 11, ADC_SAMPLETIME_1_5);
-  adc_ordinary_channel_set(ADC1, ADC_CHANNEL_0, 12, ADC_SAMPLETIME_1_5);
-  adc_ordinary_channel_set(ADC1, ADC_CHANNEL_0, 13, ADC_SAMPLETIME_1_5);
-  adc_ordinary_channel_set(ADC1, ADC_CHANNEL_0, 14, ADC_SAMPLETIME_1_5);
-  adc_ordinary_channel_set(ADC1, ADC_CHANNEL_0, 15, ADC_SAMPLETIME_1_5);
-  adc_ordinary_channel_set(ADC1, ADC_CHANNEL_0, 16, ADC_SAMPLETIME_1_5);
-  adc_ordinary_conversion_trigger_set(ADC1, ADC12_ORDINARY_TRIG_SOFTWARE, TRUE);
-[#tmr8_trig_remap]
-  gpio_pin_remap_config(ADC1_ETO_GMUX, TRUE);
-[/#tmr8_trig_remap]
-  adc_ordinary_part_mode_enable(ADC1, FALSE);
-[#number_of_partitioned_conversation]
-  adc_ordinary_part_count_set(ADC1, 1);
-[/#number_of_partitioned_conversation]
-[#dma_mode]
+  adc_ordinary_channel_set(ADC1, ADC_CHANNEL_0, 1, ADC_SAMPLETIME_2_5);
+  adc_ordinary_channel_set(ADC1, ADC_CHANNEL_0, 2, ADC_SAMPLETIME_2_5);
+  adc_ordinary_channel_set(ADC1, ADC_CHANNEL_0, 3, ADC_SAMPLETIME_2_5);
+  adc_ordinary_channel_set(ADC1, ADC_CHANNEL_0, 4, ADC_SAMPLETIME_2_5);
+  adc_ordinary_channel_set(ADC1, ADC_CHANNEL_0, 5, ADC_SAMPLETIME_2_5);
+  adc_ordinary_channel_set(ADC1, ADC_CHANNEL_0, 6, ADC_SAMPLETIME_2_5);
+  adc_ordinary_channel_set(ADC1, ADC_CHANNEL_0, 7, ADC_SAMPLETIME_2_5);
+  adc_ordinary_channel_set(ADC1, ADC_CHANNEL_0, 8, ADC_SAMPLETIME_2_5);
+  adc_ordinary_channel_set(ADC1, ADC_CHANNEL_0, 9, ADC_SAMPLETIME_2_5);
+  adc_ordinary_channel_set(ADC1, ADC_CHANNEL_0, 10, ADC_SAMPLETIME_2_5);
+  adc_ordinary_channel_set(ADC1, ADC_CHANNEL_0, 11, ADC_SAMPLETIME_2_5);
+  adc_ordinary_channel_set(ADC1, ADC_CHANNEL_0, 12, ADC_SAMPLETIME_2_5);
+  adc_ordinary_channel_set(ADC1, ADC_CHANNEL_0, 13, ADC_SAMPLETIME_2_5);
+  adc_ordinary_channel_set(ADC1, ADC_CHANNEL_0, 14, ADC_SAMPLETIME_2_5);
+  adc_ordinary_channel_set(ADC1, ADC_CHANNEL_0, 15, ADC_SAMPLETIME_2_5);
+  adc_ordinary_channel_set(ADC1, ADC_CHANNEL_0, 16, ADC_SAMPLETIME_2_5);
+  adc_ordinary_conversion_trigger_set(ADC1, ADC_ORDINARY_TRIG_TMR1CH1, ADC_ORDINARY_TRIG_EDGE_NONE);
+[#Each_ordinary_channel_conversion_set_OCCE_flag]
+  adc_occe_each_conversion_enable(ADC1, TRUE);
+[/#Each_ordinary_channel_conversion_set_OCCE_flag]
+[#Ordinary_Partitioned_mode]
+  adc_ordinary_part_mode_enable(ADC1, TRUE);
+  adc_ordinary_part_count_set(ADC1, 2);
+[/#Ordinary_Partitioned_mode]
+[#dma_mode_in_Non-combined_mode]
   adc_dma_mode_enable(ADC1, TRUE);
-[/#dma_mode]
+  adc_dma_request_repeat_enable(ADC1, FALSE);
+[/#dma_mode_in_Non-combined_mode]
 [/#ordinary_conversions]
 
 [#preempt_conversions]
   /* configure the preempted conversions */
   adc_preempt_channel_length_set(ADC1, 4);
 [#sequence_1]
-  adc_preempt_channel_set(ADC1, ADC_CHANNEL_0, 1, ADC_SAMPLETIME_1_5);
+  adc_preempt_channel_set(ADC1, ADC_CHANNEL_0, 1, ADC_SAMPLETIME_2_5);
   adc_preempt_offset_value_set(ADC1, ADC_PREEMPT_CHANNEL_1, 0);
 [/#sequence_1]
 [#sequence_2]
-  adc_preempt_channel_set(ADC1, ADC_CHANNEL_0, 2, ADC_SAMPLETIME_1_5);
+  adc_preempt_channel_set(ADC1, ADC_CHANNEL_0, 2, ADC_SAMPLETIME_2_5);
   adc_preempt_offset_value_set(ADC1, ADC_PREEMPT_CHANNEL_2, 0);
 [/#sequence_2]
 [#sequence_3]
-  adc_preempt_channel_set(ADC1, ADC_CHANNEL_0, 3, ADC_SAMPLETIME_1_5);
+  adc_preempt_channel_set(ADC1, ADC_CHANNEL_0, 3, ADC_SAMPLETIME_2_5);
   adc_preempt_offset_value_set(ADC1, ADC_PREEMPT_CHANNEL_3, 0);
 [/#sequence_3]
 [#sequence_4]
-  adc_preempt_channel_set(ADC1, ADC_CHANNEL_0, 4, ADC_SAMPLETIME_1_5);
+  adc_preempt_channel_set(ADC1, ADC_CHANNEL_0, 4, ADC_SAMPLETIME_2_5);
   adc_preempt_offset_value_set(ADC1, ADC_PREEMPT_CHANNEL_4, 0);
 [/#sequence_4]
 [#preempt_partitioned_mode]
@@ -5258,13 +5248,21 @@ void fb_adc1_init(void)
 [#preempt_auto_mode]
   adc_preempt_auto_mode_enable(ADC1, TRUE);
 [/#preempt_auto_mode]
-[#preempt_conversion_trigger]
-  adc_preempt_conversion_trigger_set(ADC1, ADC12_PREEMPT_TRIG_SOFTWARE, TRUE);
-[#tmr8_ch4_remap]
-  gpio_pin_remap_config(ADC1_ETP_GMUX, TRUE);
-[/#tmr8_ch4_remap]
-[/#preempt_conversion_trigger]
+  adc_preempt_conversion_trigger_set(ADC1, ADC_PREEMPT_TRIG_TMR1CH4, ADC_PREEMPT_TRIG_EDGE_NONE);
 [/#preempt_conversions]
+
+[#Oversampling]
+  /* configure the oversampling */
+  adc_oversample_ratio_shift_set(ADC1, ADC_OVERSAMPLE_RATIO_2, ADC_OVERSAMPLE_SHIFT_0);
+[#ordinary_oversample]
+  adc_ordinary_oversample_trig_enable(ADC1, FALSE);
+  adc_ordinary_oversample_restart_set(ADC1, ADC_OVERSAMPLE_CONTINUE);
+  adc_ordinary_oversample_enable(ADC1, TRUE);
+[/#ordinary_oversample]
+[#preempt_oversample]
+  adc_preempt_oversample_enable(ADC1, TRUE);
+[/#preempt_oversample]
+[/#Oversampling]
 
 [#voltage_monitoring]
   /* configure the voltage monitoring */
@@ -5286,13 +5284,36 @@ void fb_adc1_init(void)
 
 [#preempt_interrupt]
   /* enable the preempted conversion end interrupt */
-  //adc_interrupt_enable(ADC1, ADC_PCCE_INT, TRUE);
+  adc_interrupt_enable(ADC1, ADC_PCCE_INT, TRUE);
 [/#preempt_interrupt]
 
 [#voltage_monitoring_interrupt]
   /* enable the voltage monitoring interrupt */
-  //adc_interrupt_enable(ADC1, ADC_VMOR_INT, TRUE);
+  adc_interrupt_enable(ADC1, ADC_VMOR_INT, TRUE);
 [/#voltage_monitoring_interrupt]
+
+[#Ordinary_conversion_overflow_interrupt]
+  /* enable the ordinary conversion overflow interrupt */
+  adc_interrupt_enable(ADC1, ADC_OCCO_INT, TRUE);
+[/#Ordinary_conversion_overflow_interrupt]
+
+[#Ordinary_channels_conversion_end_Interrupt]
+  /* enable the ordinary conversion end interrupt */
+  adc_interrupt_enable(ADC1, ADC_OCCE_INT, TRUE);
+[/#Ordinary_channels_conversion_end_Interrupt]
+
+[#adc_resolution]
+  adc_resolution_set(ADC1, ADC_RESOLUTION_12B);
+[/#adc_resolution]
+
+[#trigger_conversion_fail_auto_conversion_abort]
+  /* abort the conversions when a trigger fails to convert */
+  adc_convert_fail_auto_abort_enable(ADC1, TRUE);
+[/#trigger_conversion_fail_auto_conversion_abort]
+
+[#trigger_convert_fail_interrupt]
+  adc_interrupt_enable(ADC1, ADC_TCF_INT, TRUE);
+[/#trigger_convert_fail_interrupt]
 
   /* enable the adc */
   adc_enable(ADC1, TRUE);
@@ -5344,9 +5365,6 @@ void fb_adc2_init(void)
   gpio_init(GPIOA, &gpio_init_struct);
 [/#adc pin]
 
-  /* configure the adc clock */
-  crm_adc_clock_div_set(CRM_ADC_DIV_6);
-
   /* configure the adc base settings */
   adc_base_default_para_init(&adc_base_struct);
   adc_base_struct.sequence_mode = TRUE;
@@ -5357,49 +5375,53 @@ void fb_adc2_init(void)
 
 [#ordinary_conversions]
   /* configure the ordinary conversions */
-  adc_ordinary_channel_set(ADC2, ADC_CHANNEL_0, 1, ADC_SAMPLETIME_1_5);
-  adc_ordinary_channel_set(ADC2, ADC_CHANNEL_0, 2, ADC_SAMPLETIME_1_5);
-  adc_ordinary_channel_set(ADC2, ADC_CHANNEL_0, 3, ADC_SAMPLETIME_1_5);
-  adc_ordinary_channel_set(ADC2, ADC_CHANNEL_0, 4, ADC_SAMPLETIME_1_5);
-  adc_ordinary_channel_set(ADC2, ADC_CHANNEL_0, 5, ADC_SAMPLETIME_1_5);
-  adc_ordinary_channel_set(ADC2, ADC_CHANNEL_0, 6, ADC_SAMPLETIME_1_5);
-  adc_ordinary_channel_set(ADC2, ADC_CHANNEL_0, 7, ADC_SAMPLETIME_1_5);
-  adc_ordinary_channel_set(ADC2, ADC_CHANNEL_0, 8, ADC_SAMPLETIME_1_5);
-  adc_ordinary_channel_set(ADC2, ADC_CHANNEL_0, 9, ADC_SAMPLETIME_1_5);
-  adc_ordinary_channel_set(ADC2, ADC_CHANNEL_0, 10, ADC_SAMPLETIME_1_5);
-  adc_ordinary_channel_set(ADC2, ADC_CHANNEL_0, 11, ADC_SAMPLETIME_1_5);
-  adc_ordinary_channel_set(ADC2, ADC_CHANNEL_0, 12, ADC_SAMPLETIME_1_5);
-  adc_ordinary_channel_set(ADC2, ADC_CHANNEL_0, 13, ADC_SAMPLETIME_1_5);
-  adc_ordinary_channel_set(ADC2, ADC_CHANNEL_0, 14, ADC_SAMPLETIME_1_5);
-  adc_ordinary_channel_set(ADC2, ADC_CHANNEL_0, 15, ADC_SAMPLETIME_1_5);
-  adc_ordinary_channel_set(ADC2, ADC_CHANNEL_0, 16, ADC_SAMPLETIME_1_5);
-  adc_ordinary_conversion_trigger_set(ADC2, ADC12_ORDINARY_TRIG_SOFTWARE, TRUE);
-[#tmr8_trig_remap]
-  gpio_pin_remap_config(ADC2_ETO_GMUX, TRUE);
-[/#tmr8_trig_remap]
-  adc_ordinary_part_mode_enable(ADC2, FALSE);
-[#number_of_partitioned_conversation]
-  adc_ordinary_part_count_set(ADC2, 1);
-[/#number_of_partitioned_conversation]
+  adc_ordinary_channel_set(ADC2, ADC_CHANNEL_0, 1, ADC_SAMPLETIME_2_5);
+  adc_ordinary_channel_set(ADC2, ADC_CHANNEL_0, 2, ADC_SAMPLETIME_2_5);
+  adc_ordinary_channel_set(ADC2, ADC_CHANNEL_0, 3, ADC_SAMPLETIME_2_5);
+  adc_ordinary_channel_set(ADC2, ADC_CHANNEL_0, 4, ADC_SAMPLETIME_2_5);
+  adc_ordinary_channel_set(ADC2, ADC_CHANNEL_0, 5, ADC_SAMPLETIME_2_5);
+  adc_ordinary_channel_set(ADC2, ADC_CHANNEL_0, 6, ADC_SAMPLETIME_2_5);
+  adc_ordinary_channel_set(ADC2, ADC_CHANNEL_0, 7, ADC_SAMPLETIME_2_5);
+  adc_ordinary_channel_set(ADC2, ADC_CHANNEL_0, 8, ADC_SAMPLETIME_2_5);
+  adc_ordinary_channel_set(ADC2, ADC_CHANNEL_0, 9, ADC_SAMPLETIME_2_5);
+  adc_ordinary_channel_set(ADC2, ADC_CHANNEL_0, 10, ADC_SAMPLETIME_2_5);
+  adc_ordinary_channel_set(ADC2, ADC_CHANNEL_0, 11, ADC_SAMPLETIME_2_5);
+  adc_ordinary_channel_set(ADC2, ADC_CHANNEL_0, 12, ADC_SAMPLETIME_2_5);
+  adc_ordinary_channel_set(ADC2, ADC_CHANNEL_0, 13, ADC_SAMPLETIME_2_5);
+  adc_ordinary_channel_set(ADC2, ADC_CHANNEL_0, 14, ADC_SAMPLETIME_2_5);
+  adc_ordinary_channel_set(ADC2, ADC_CHANNEL_0, 15, ADC_SAMPLETIME_2_5);
+  adc_ordinary_channel_set(ADC2, ADC_CHANNEL_0, 16, ADC_SAMPLETIME_2_5);
+  adc_ordinary_conversion_trigger_set(ADC2, ADC_ORDINARY_TRIG_TMR1CH1, ADC_ORDINARY_TRIG_EDGE_NONE);
+[#Each_ordinary_channel_conversion_set_OCCE_flag]
+  adc_occe_each_conversion_enable(ADC2, TRUE);
+[/#Each_ordinary_channel_conversion_set_OCCE_flag]
+[#Ordinary_Partitioned_mode]
+  adc_ordinary_part_mode_enable(ADC2, TRUE);
+  adc_ordinary_part_count_set(ADC2, 2);
+[/#Ordinary_Partitioned_mode]
+[#dma_mode_in_Non-combined_mode]
+  adc_dma_mode_enable(ADC2, TRUE);
+  adc_dma_request_repeat_enable(ADC2, FALSE);
+[/#dma_mode_in_Non-combined_mode]
 [/#ordinary_conversions]
 
 [#preempt_conversions]
   /* configure the preempted conversions */
   adc_preempt_channel_length_set(ADC2, 4);
 [#sequence_1]
-  adc_preempt_channel_set(ADC2, ADC_CHANNEL_0, 1, ADC_SAMPLETIME_1_5);
+  adc_preempt_channel_set(ADC2, ADC_CHANNEL_0, 1, ADC_SAMPLETIME_2_5);
   adc_preempt_offset_value_set(ADC2, ADC_PREEMPT_CHANNEL_1, 0);
 [/#sequence_1]
 [#sequence_2]
-  adc_preempt_channel_set(ADC2, ADC_CHANNEL_0, 2, ADC_SAMPLETIME_1_5);
+  adc_preempt_channel_set(ADC2, ADC_CHANNEL_0, 2, ADC_SAMPLETIME_2_5);
   adc_preempt_offset_value_set(ADC2, ADC_PREEMPT_CHANNEL_2, 0);
 [/#sequence_2]
 [#sequence_3]
-  adc_preempt_channel_set(ADC2, ADC_CHANNEL_0, 3, ADC_SAMPLETIME_1_5);
+  adc_preempt_channel_set(ADC2, ADC_CHANNEL_0, 3, ADC_SAMPLETIME_2_5);
   adc_preempt_offset_value_set(ADC2, ADC_PREEMPT_CHANNEL_3, 0);
 [/#sequence_3]
 [#sequence_4]
-  adc_preempt_channel_set(ADC2, ADC_CHANNEL_0, 4, ADC_SAMPLETIME_1_5);
+  adc_preempt_channel_set(ADC2, ADC_CHANNEL_0, 4, ADC_SAMPLETIME_2_5);
   adc_preempt_offset_value_set(ADC2, ADC_PREEMPT_CHANNEL_4, 0);
 [/#sequence_4]
 [#preempt_partitioned_mode]
@@ -5408,13 +5430,21 @@ void fb_adc2_init(void)
 [#preempt_auto_mode]
   adc_preempt_auto_mode_enable(ADC2, TRUE);
 [/#preempt_auto_mode]
-[#preempt_conversion_trigger]
-  adc_preempt_conversion_trigger_set(ADC2, ADC12_PREEMPT_TRIG_SOFTWARE, TRUE);
-[#tmr8_ch4_remap]
-  gpio_pin_remap_config(ADC2_ETP_GMUX, TRUE);
-[/#tmr8_ch4_remap]
-[/#preempt_conversion_trigger]
+  adc_preempt_conversion_trigger_set(ADC2, ADC_PREEMPT_TRIG_TMR1CH4, ADC_PREEMPT_TRIG_EDGE_NONE);
 [/#preempt_conversions]
+
+[#Oversampling]
+  /* configure the oversampling */
+  adc_oversample_ratio_shift_set(ADC2, ADC_OVERSAMPLE_RATIO_2, ADC_OVERSAMPLE_SHIFT_0);
+[#ordinary_oversample]
+  adc_ordinary_oversample_trig_enable(ADC2, FALSE);
+  adc_ordinary_oversample_restart_set(ADC2, ADC_OVERSAMPLE_CONTINUE);
+  adc_ordinary_oversample_enable(ADC2, TRUE);
+[/#ordinary_oversample]
+[#preempt_oversample]
+  adc_preempt_oversample_enable(ADC2, TRUE);
+[/#preempt_oversample]
+[/#Oversampling]
 
 [#voltage_monitoring]
   /* configure the voltage monitoring */
@@ -5436,13 +5466,36 @@ void fb_adc2_init(void)
 
 [#preempt_interrupt]
   /* enable the preempted conversion end interrupt */
-  //adc_interrupt_enable(ADC2, ADC_PCCE_INT, TRUE);
+  adc_interrupt_enable(ADC2, ADC_PCCE_INT, TRUE);
 [/#preempt_interrupt]
 
 [#voltage_monitoring_interrupt]
   /* enable the voltage monitoring interrupt */
-  //adc_interrupt_enable(ADC2, ADC_VMOR_INT, TRUE);
+  adc_interrupt_enable(ADC2, ADC_VMOR_INT, TRUE);
 [/#voltage_monitoring_interrupt]
+
+[#Ordinary_conversion_overflow_interrupt]
+  /* enable the ordinary conversion overflow interrupt */
+  adc_interrupt_enable(ADC2, ADC_OCCO_INT, TRUE);
+[/#Ordinary_conversion_overflow_interrupt]
+
+[#Ordinary_channels_conversion_end_Interrupt]
+  /* enable the ordinary conversion end interrupt */
+  adc_interrupt_enable(ADC2, ADC_OCCE_INT, TRUE);
+[/#Ordinary_channels_conversion_end_Interrupt]
+
+[#adc_resolution]
+  adc_resolution_set(ADC2, ADC_RESOLUTION_12B);
+[/#adc_resolution]
+
+[#trigger_conversion_fail_auto_conversion_abort]
+  /* abort the conversions when a trigger fails to convert */
+  adc_convert_fail_auto_abort_enable(ADC2, TRUE);
+[/#trigger_conversion_fail_auto_conversion_abort]
+
+[#trigger_convert_fail_interrupt]
+  adc_interrupt_enable(ADC2, ADC_TCF_INT, TRUE);
+[/#trigger_convert_fail_interrupt]
 
   /* enable the adc */
   adc_enable(ADC2, TRUE);
