@@ -52,6 +52,9 @@ REMAP_MODULES = ["acc", "adc", "bpr", "can", "crc", "crm", "dac", "debug", "dma"
 MUX_MODULES = ["acc", "adc", "can", "crc", "crm", "debug", "dma", "ertc", "exint", "flash", "gpio", "i2c", "misc",
                "pwc", "qspi", "scfg", "spi", "tmr", "usart", "usb", "wdt", "wwdt"]
 
+C574_MODULES = ["adc", "can", "cmp", "crc", "crm", "debug", "dma", "ertc", "exint", "flash", "gpio", "i2c", "misc",
+                "pwc", "sdio", "spi", "tmr", "usart", "usb", "wdt", "wwdt"]
+
 # The families and the series each serves. The flash and RAM of each linker file (by series and
 # flash letter) come from the catalogue, the vector table from the series' interrupt tables;
 # "other_sizes" are flash sizes of a series the catalogue lists no device of (the writer's tests
@@ -84,6 +87,25 @@ FAMILIES = {
         "boards": ["c570"],
         "modules": REMAP_MODULES,
         "series": ["VN48C570"],
+    },
+    # One OTG core, the comparators and the calendar ERTC; the RX574 without SDIO.
+    "VN48C574": {
+        "code": "c574",
+        "core": "cm4",
+        "cpu": "cortex-m4",
+        "crm_group": "VN48_CRM_PLL_MODE",
+        "boards": ["c574"],
+        "modules": C574_MODULES,
+        "series": ["VN48C574"],
+    },
+    "VN48RX574": {
+        "code": "rx574",
+        "core": "cm4",
+        "cpu": "cortex-m4",
+        "crm_group": "VN48_CRM_PLL_MODE",
+        "boards": ["rx574"],
+        "modules": [m for m in C574_MODULES if m != "sdio"],
+        "series": ["VN48RX574"],
     },
     # The two-core OTG families: full-speed and high-speed USB cores.
     "VN48C512_516": {

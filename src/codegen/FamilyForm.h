@@ -60,6 +60,13 @@ struct FamilyForm {
     // Each DAC output's block carries the interrupt comment.
     bool dacInterruptBlock = true;
     UsbLayout usb = UsbLayout::None;
+    // The several-converter ADC chain: the timer whose TRGO and CH4 trigger remaps the first two
+    // converters' sections hold, and whether the first converter selects the combine mode.
+    QString adcRemapTimer = QStringLiteral("TMR8");
+    bool adcCombineMode = true;
+    // CAN1 of the remap families reports on the lines it shares with the USB device core; where the
+    // chip data may name CAN1's own lines instead, either name counts.
+    bool can1OwnLines = false;
     // The FreeRTOS port folder of the core ("ARM_CM4F") and whether the kernel's interrupt priority
     // settings are written (a core without priority bits has none).
     QString rtosPort = QStringLiteral("ARM_CM4F");

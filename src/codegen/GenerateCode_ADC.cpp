@@ -26,7 +26,7 @@ const std::vector<A::ChainStep> &ordinarySeveral()
 {
     static const std::vector<A::ChainStep> steps = {
         {&A::EmitAdcOrdinaryChannels, {}}, {&A::EmitAdcOrdinaryConversionTrigger, {}},
-        {&A::EmitAdcTmr8TrgoRemap, kAdc1And2}, {&A::EmitAdcOrdinaryPartMode, {}},
+        {&A::EmitAdcFormTrgoRemap, kAdc1And2}, {&A::EmitAdcOrdinaryPartMode, {}},
         {&A::EmitAdcPartitionedCount, {}}, {&A::EmitAdcDmaModeAdc1Adc2, kAdc1And3}};
     return steps;
 }
@@ -73,7 +73,7 @@ const std::vector<A::ChainStep> &chainSteps(A::Chain chain)
         {&A::EmitAdcVoltageMonitoring, {}}, {&A::EmitAdcPreemptInterrupt, {}},
         {&A::EmitAdcVoltageMonitoringInterrupt, {}}, {&A::EmitAdcCalibration, {}}, {&A::EmitAdcInterruptRemarks, {}}};
     static const std::vector<A::ChainStep> several = {
-        {&A::EmitAdcClockDiv, {}}, {&A::EmitAdcTemperatureSensorVintrv, kAdc1}, {&A::EmitAdcCombineMode, kAdc1},
+        {&A::EmitAdcClockDiv, {}}, {&A::EmitAdcTemperatureSensorVintrv, kAdc1}, {&A::EmitAdcFormCombineMode, kAdc1},
         {&A::EmitAdcBaseStruct, {}}, {&A::EmitAdcOrdinarySection, {}}, {&A::EmitAdcPreemptSection, {}},
         {&A::EmitAdcVoltageMonitoring, {}}, {&A::EmitAdcPreemptInterrupt, {}},
         {&A::EmitAdcVoltageMonitoringInterrupt, {}}, {&A::EmitAdcCalibration, {}}, {&A::EmitAdcInterruptRemarks, {}}};
@@ -409,6 +409,20 @@ bool GenerateCode_ADC::EmitAdcTriggerRemap(QString &text, const QString &tag, co
     return ReplaceSection(text, tag, TriggerLabel(param).toUpper().contains(marker));
 }
 
+bool GenerateCode_ADC::EmitAdcFormTrgoRemap(QString &text)
+{
+    const QString timer = Form().adcRemapTimer;
+    return EmitAdcTriggerRemap(text, timer.toLower() + QStringLiteral("_trig_remap"),
+                               QStringLiteral("OrdinaryTriggerSource"), timer + QStringLiteral(" TRGO"));
+}
+
+bool GenerateCode_ADC::EmitAdcFormCh4Remap(QString &text)
+{
+    const QString timer = Form().adcRemapTimer;
+    return EmitAdcTriggerRemap(text, timer.toLower() + QStringLiteral("_ch4_remap"),
+                               QStringLiteral("PreemptedTriggerSource"), timer + QStringLiteral(" CH4"));
+}
+
 // ---- preempted conversions --------------------------------------------------------------------------
 
 bool GenerateCode_ADC::EmitAdcPreemptedConversions(QString &text)
@@ -474,7 +488,7 @@ bool GenerateCode_ADC::EmitAdcPreemptTriggerWith(QString &text, bool withRemap)
     return FillOrRemoveSection(text, tag, trigger != QLatin1String("DISABLE"), [&](QString &body) {
         return RewriteCall(body, QStringLiteral("adc_preempt_conversion_trigger_set"), QStringLiteral("<a>, X, X"),
                            {trigger, kTrue})
-               && (!withRemap || !kAdc1And2.contains(m_instanceName) || EmitAdcTmr8Ch4Remap(body));
+               && (!withRemap || !kAdc1And2.contains(m_instanceName) || EmitAdcFormCh4Remap(body));
     });
 }
 

@@ -101,6 +101,12 @@ public:
     bool EmitAdcTriggerRemap(QString &text, const QString &tag, const QString &param, const QString &marker);
     bool EmitAdcTmr8TrgoRemap(QString &t) { return EmitAdcTriggerRemap(t, QStringLiteral("tmr8_trig_remap"), QStringLiteral("OrdinaryTriggerSource"), QStringLiteral("TMR8 TRGO")); }
     bool EmitAdcTmr8Ch4Remap(QString &t) { return EmitAdcTriggerRemap(t, QStringLiteral("tmr8_ch4_remap"), QStringLiteral("PreemptedTriggerSource"), QStringLiteral("TMR8 CH4")); }
+    // The trigger remaps of the family form's timer ("TMR8": the two above; "TMR1": EmitAdcTmr1TrgoRemap,
+    // EmitAdcTmr1Ch4Remap of the one-converter remap family).
+    bool EmitAdcFormTrgoRemap(QString &t);
+    bool EmitAdcFormCh4Remap(QString &t);
+    // The combine mode where the family form has it.
+    bool EmitAdcFormCombineMode(QString &t) { return !Form().adcCombineMode || EmitAdcCombineMode(t); }
 
     // ---- preempted conversions; the single-converter form and the several-converter form
     bool EmitAdcPreemptedConversions(QString &text);

@@ -97,7 +97,7 @@ QStringList GenerateCode_All::GetDriverFileList() const
     QStringList out;
     if (!ServesOwnKind())
         return out;
-    const QString prefix = FilePrefix() + QLatin1Char('_');
+    const QString prefix = m_profile->driverPrefixes.value(m_chipKind, FilePrefix()) + QLatin1Char('_');
     QList<DriverModuleRow> rows = DriverRowsOf(*m_profile);
     if (!m_profile->allDriverOrder.isEmpty()) {
         QList<DriverModuleRow> ordered;
@@ -120,7 +120,7 @@ QStringList GenerateCode_All::GetUsedDriverFileList() const
     QStringList out;
     if (!ServesOwnKind())
         return out;
-    const QString prefix = FilePrefix() + QLatin1Char('_');
+    const QString prefix = m_profile->driverPrefixes.value(m_chipKind, FilePrefix()) + QLatin1Char('_');
     for (const DriverModuleRow &row : DriverRowsOf(*m_profile)) {
         if (!AnyHolds(row.when))
             continue;

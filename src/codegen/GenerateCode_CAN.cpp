@@ -3,6 +3,8 @@
 #include "chipdb/ValueHelpers.h"
 #include "text/TemplateText.h"
 
+#include <QRegularExpression>
+
 namespace {
 
 const QString kBase = QStringLiteral("can_base_struct");
@@ -114,13 +116,19 @@ bool GenerateCode_CAN::EmitCanInterrupts(QString &text, bool sharedUsbLines)
     const bool shared = sharedUsbLines && m_instanceName == QLatin1String("CAN1");
     static const char *const lines[] = {"RX0", "RX1", "SE", "TX"};
     for (const char *line : lines) {
-        QString name = prefix + QLatin1Char('_') + QLatin1String(line) + QStringLiteral("_IRQ");
+        const QString name = prefix + QLatin1Char('_') + QLatin1String(line) + QStringLiteral("_IRQ");
+        // CAN1 of the remap families reports on the lines it shares with the USB device core, or, in
+        // a form that says so, also on its own lines.
+        QString sharedName;
         if (shared && qstrcmp(line, "RX0") == 0)
-            name = QStringLiteral("USBFS_L_CAN1_RX0_IRQ");
+            sharedName = QStringLiteral("USBFS_L_CAN1_RX0_IRQ");
         else if (shared && qstrcmp(line, "TX") == 0)
-            name = QStringLiteral("USBFS_H_CAN1_TX_IRQ");
-        if (!ReplaceSection(text, QStringLiteral("interrupt CAN_%1_IRQ").arg(QLatin1String(line)),
-                            IsInterruptEnabled(name)))
+            sharedName = QStringLiteral("USBFS_H_CAN1_TX_IRQ");
+        const QString ownName = QStringLiteral("CAN1_") + QLatin1String(line) + QStringLiteral("_IRQ");
+        const bool enabled = sharedName.isEmpty()
+                                 ? IsInterruptEnabled(name)
+                                 : IsInterruptEnabled(sharedName) || (Form().can1OwnLines && IsInterruptEnabled(ownName));
+        if (!ReplaceSection(text, QStringLiteral("interrupt CAN_%1_IRQ").arg(QLatin1String(line)), enabled))
             return false;
     }
     return true;
@@ -188,15 +196,23 @@ bool GenerateCode_CAN::EmitCanMode(int filter, QString &text, bool extended, boo
     const bool wanted = GetParamValue(filterParam(filter, "Mode")) == mode;
     const QString tag = list ? QStringLiteral("Filter_Mode_List") : QStringLiteral("Filter_Mode_Mask");
     return FillOrRemoveSection(text, tag, wanted, [&](QString &body) {
+        // The values go into C expressions: only a decimal or "0x" number is taken.
+        static const QRegularExpression number(QStringLiteral("^(0[xX][0-9A-Fa-f]+|[0-9]+)$"));
         auto replaceAll = [&](const char *const (*rows)[2], int count) {
-            for (int i = 0; i < count; ++i)
-                body.replace(QLatin1String(rows[i][0]), GetParamValue(filterParam(filter, rows[i][1])));
+            for (int i = 0; i < count; ++i) {
+                const QString param = filterParam(filter, rows[i][1]);
+                const QString value = GetParamValue(param).trimmed();
+                if (!number.match(value).hasMatch()) {
+                    SetFailureDetail(QStringLiteral("filter %1: %2 \"%3\" is not a number").arg(filter).arg(param, value));
+                    return false;
+                }
+                body.replace(QLatin1String(rows[i][0]), value);
+            }
+            return true;
         };
         if (extended)
-            list ? replaceAll(extendedList, 2) : replaceAll(extendedMask, 2);
-        else
-            list ? replaceAll(standardList, 4) : replaceAll(standardMask, 4);
-        return true;
+            return list ? replaceAll(extendedList, 2) : replaceAll(extendedMask, 2);
+        return list ? replaceAll(standardList, 4) : replaceAll(standardMask, 4);
     });
 }
 

@@ -2,6 +2,160 @@
 
 #include "text/TemplateText.h"
 
+#include <QHash>
+#include <QRegExp>
+
+namespace {
+
+const QStringList kPinTags = {QStringLiteral("inp0"), QStringLiteral("inp1"), QStringLiteral("inp2"),
+                              QStringLiteral("inm4"), QStringLiteral("inm5"), QStringLiteral("inm6"),
+                              QStringLiteral("out")};
+
+// The timer inputs a comparator output can reach, and the parameter that holds each one's remap.
+QString RemapParameterOf(const QString &output)
+{
+    static const QHash<QString, QString> routes = {
+        {QStringLiteral("CMP_OUTPUT_TMR1BRK"), QStringLiteral("TMR1_BreakInput_Selection")},
+        {QStringLiteral("CMP_OUTPUT_TMR1CH1"), QStringLiteral("TMR1_InputCapture1_Selection")},
+        {QStringLiteral("CMP_OUTPUT_TMR2CH4"), QStringLiteral("TMR2_InputCapture4_Selection")},
+        {QStringLiteral("CMP_OUTPUT_TMR3CH1"), QStringLiteral("TMR3_InputCapture1_Selection")}};
+    return routes.value(output);
+}
+
+// "CMP1" -> "CMP2" and back; empty for another name.
+QString OtherComparator(const QString &instance)
+{
+    if (instance == QLatin1String("CMP1"))
+        return QStringLiteral("CMP2");
+    if (instance == QLatin1String("CMP2"))
+        return QStringLiteral("CMP1");
+    return QString();
+}
+
+// The init structure assigns the field (any value).
+bool SectionFieldPresent(const QString &body, const QString &field)
+{
+    return QRegExp(FieldPattern(QStringLiteral("cmp_init_struct"), field)).indexIn(body) >= 0;
+}
+
+bool SignalMatches(const QString &pinSignal, const QString &signal)
+{
+    const QStringList parts = pinSignal.split(QLatin1Char(';'));
+    for (const QString &part : parts)
+        if (part.trimmed() == signal.trimmed())
+            return true;
+    return false;
+}
+
+} // namespace
+
+PinConfigRecord *GenerateCode_CMP::FindPinBySignal(const QString &signal) const
+{
+    for (PinConfigRecord *pin : m_pinList)
+        if (pin && SignalMatches(pin->signalName, signal))
+            return pin;
+    return nullptr;
+}
+
+bool GenerateCode_CMP::EmitCmpFunction(QString &text)
+{
+    const QString other = OtherComparator(m_instanceName);
+    if (other.isEmpty())
+        return false;
+    m_ipPins = GetIPPins(m_pinList);
+    if (PinConfigRecord *borrowed = FindPinBySignal(other + QStringLiteral("_OUT")))
+        if (!m_ipPins.contains(borrowed))
+            m_ipPins << borrowed;
+    QStringList signalNames;
+    for (const QString &tag : kPinTags)
+        signalNames << m_instanceName + QLatin1Char('_') + tag.toUpper();
+    // The shipped descriptions name one input of each side ("CMP1_INP", "CMP1_INM").
+    signalNames << m_instanceName + QStringLiteral("_INP") << m_instanceName + QStringLiteral("_INM")
+                << other + QStringLiteral("_OUT");
+    return FillFunctionSection(text, [&](QString &body) {
+        if (!ReplaceSectionBySignals(body, signalNames, QStringLiteral("gpio_init_struct"), false)
+            || !ReplaceSectionBySignals(body, signalNames, QStringLiteral("gpio_default_para_init"), true))
+            return false;
+        for (const QString &tag : kPinTags)
+            if (!ReplacePinSection(PinSignalOf(tag), tag, body))
+                return false;
+        return ReplaceGpioGmuxSection(signalNames, body) && EmitCmpConfig(body);
+    });
+}
+
+QString GenerateCode_CMP::PinSignalOf(const QString &tag) const
+{
+    const QString signal = FindIPSignal(m_instanceName + QLatin1Char('_') + tag.toUpper());
+    if (HasSignal(signal))
+        return signal;
+    // The first block of each side takes the one input the shipped descriptions give.
+    if (tag == QLatin1String("inp0") || tag == QLatin1String("inm4"))
+        return FindIPSignal(m_instanceName + QLatin1Char('_') + tag.left(3).toUpper());
+    return signal;
+}
+
+bool GenerateCode_CMP::EmitCmpFunctionBlock(QString &text) const
+{
+    if (OtherComparator(m_instanceName).isEmpty())
+        return false;
+    return EmitFunctionBlock(text);
+}
+
+bool GenerateCode_CMP::EmitCmpConfig(QString &body)
+{
+    if (!EmitCmpInitStruct(body) || !EmitCmpOutputSection(body))
+        return false;
+    if (m_instanceName == QLatin1String("CMP1") ? !EmitCmpInputShift(body) : !EmitCmpDoubleComparatorMode(body))
+        return false;
+    const QString interrupt = QStringLiteral("Interrupt");
+    return EmitCmpWriteProtect(body) && EmitCmpExintInitStruct(body, interrupt) && EmitCmpInterrupt(body, interrupt);
+}
+
+bool GenerateCode_CMP::EmitCmpInitStruct(QString &body)
+{
+    // Field, parameter, and the name the shipped page descriptions give the same setting.
+    static const QList<QStringList> fields = {
+        {QStringLiteral("cmp_non_inverting"), QStringLiteral("NonInvertingInput"), QString()},
+        {QStringLiteral("cmp_inverting"), QStringLiteral("InvertingInput"), QString()},
+        {QStringLiteral("cmp_output"), QStringLiteral("Output"), QString()},
+        {QStringLiteral("cmp_polarity"), QStringLiteral("OutputPol"), QStringLiteral("Polarity")},
+        {QStringLiteral("cmp_speed"), QStringLiteral("Mode"), QStringLiteral("Speed")},
+        {QStringLiteral("cmp_hysteresis"), QStringLiteral("Hysteresis"), QString()}};
+    for (const QStringList &field : fields) {
+        QString value = GetParamValue(field.at(1));
+        if (value.isEmpty() && !field.at(2).isEmpty())
+            value = GetParamValue(field.at(2));
+        // A setting the page does not give keeps the template's value rather than leaving "= ;".
+        if (!SectionFieldPresent(body, field.at(0)))
+            return false;
+        if (!RewriteFieldIfSet(body, QStringLiteral("cmp_init_struct"), field.at(0), value,
+                               field.at(0) == QLatin1String("cmp_non_inverting") ? FieldSpaced : FieldTight))
+            return false;
+    }
+    return true;
+}
+
+bool GenerateCode_CMP::EmitCmpOutputSection(QString &body)
+{
+    const QString parameter = RemapParameterOf(GetParamValue(QStringLiteral("Output")));
+    return FillOrRemoveSection(body, QStringLiteral("output section"), !parameter.isEmpty(), [&](QString &block) {
+        return RewriteCall(block, QStringLiteral("gpio_pin_remap_config"), QStringLiteral("X, X"),
+                           {GetParamValue(parameter), QStringLiteral("TRUE")});
+    });
+}
+
+bool GenerateCode_CMP::EmitCmpInputShift(QString &body)
+{
+    return ReplaceSection(body, QStringLiteral("input shift"),
+                          GetParamValue(QStringLiteral("InputShift")) == QLatin1String("ENABLE"));
+}
+
+bool GenerateCode_CMP::EmitCmpDoubleComparatorMode(QString &body)
+{
+    return ReplaceSection(body, QStringLiteral("dcmp mode"),
+                          GetParamValue(QStringLiteral("DoubleComparatorMode")) == QLatin1String("ENABLE"));
+}
+
 bool GenerateCode_CMP::EmitCmpExintInitStruct(QString &text, const QString &switchName)
 {
     const QString tag = QStringLiteral("exint_init_struct");

@@ -1,8 +1,9 @@
 #pragma once
 
-// Comparator steps shared by the comparator emitters of the families that report a comparator
-// through an EXINT line: the EXINT structure declaration and the interrupt block follow the
-// comparator's interrupt switch, whose parameter name the caller passes.
+// The comparator emitter: the function of CMP1 or CMP2 in the configuration source of the remap
+// families (pins, remap, init structure, the output routed to a timer input, input shift or double
+// mode, write protection, EXINT line), its block in the other files, and the steps shared with the
+// comparators of other families that report through an EXINT line.
 
 #include "codegen/GenerateCode_IP.h"
 
@@ -10,6 +11,28 @@ class GenerateCode_CMP : public GenerateCode_IP
 {
 public:
     using GenerateCode_IP::GenerateCode_IP;
+
+    // "[#cmp1 function]" or "[#cmp2 function]" filled from the page (removed for a disabled page);
+    // a comparator borrows the other one's output pin. False for another instance or a missing block.
+    bool EmitCmpFunction(QString &text);
+    // Keeps or removes the instance's block by the enabled flag; false for another instance or an
+    // absent block.
+    bool EmitCmpFunctionBlock(QString &text) const;
+    // The driver-code chain inside the function body.
+    bool EmitCmpConfig(QString &body);
+    // The six init structure fields from NonInvertingInput, InvertingInput, Output, OutputPol, Mode
+    // and Hysteresis; false at the first field the body lacks.
+    bool EmitCmpInitStruct(QString &body);
+    // "[#output section]": kept with every gpio_pin_remap_config call naming the remap the timer
+    // input's parameter gives, when Output routes to a timer; removed otherwise.
+    bool EmitCmpOutputSection(QString &body);
+    bool EmitCmpInputShift(QString &body);
+    bool EmitCmpDoubleComparatorMode(QString &body);
+    // The signal of a pin block ("inp0" -> "CMP1_INP0"); the first input block of each side takes
+    // the side's one input where the pins name it so ("CMP1_INP").
+    QString PinSignalOf(const QString &tag) const;
+    // The first design pin whose signal list matches the signal (either ";"-separated part).
+    PinConfigRecord *FindPinBySignal(const QString &signal) const;
 
     // "[#exint_init_struct]" kept when the switch is "ENABLE", otherwise one empty line in its
     // place; false when the section is absent.

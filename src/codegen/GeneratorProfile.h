@@ -182,6 +182,9 @@ struct FamilyProfile {
     QList<ModuleRow> modules;
     QList<DriverModuleRow> driverModules;
     QList<ModuleDriverRow> moduleDrivers;
+    // The prefix of the driver modules by chip kind, where it is not the file prefix ("vn48C574"
+    // beside the files' "vn48c574").
+    QHash<int, QString> driverPrefixes;
     // enabled(X) of the clock and module rows: the page is in use the way IsPeripheralUsed says
     // (IOMUX always, DEBUG by its port) instead of its enabled flag.
     bool enabledByUse = false;
@@ -228,6 +231,7 @@ const FamilyProfile &ProfileC512C516();
 const FamilyProfile &ProfileC536EC539V536E();
 const FamilyProfile &ProfileC68x();
 const FamilyProfile &ProfileC570();
+const FamilyProfile &ProfileC574RX574();
 const FamilyProfile &ProfileD240D244();
 const FamilyProfile &ProfileC650C652();
 const FamilyProfile &ProfileC611C615();

@@ -332,6 +332,11 @@ private slots:
                 select.Name = "RequestSelect";
                 select.CurrentValue = request == peripheral.first() ? "FIRST_REQUEST" : "SECOND_REQUEST";
                 request->parameters.prepend(select);
+                // The register the transfer addresses, as the DMA page sets it (the last one counts).
+                RefParameter handle;
+                handle.Name = "DMA_Handle";
+                handle.CurrentValue = "dt";
+                request->parameters << handle;
             }
             memory.Name = memory.instance = "MEMTOMEM";
             memory.kind = DMARequest::MemToMem;

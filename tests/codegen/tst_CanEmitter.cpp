@@ -119,6 +119,8 @@ private slots:
         QTest::newRow("receive 1 alone") << int(CHIP_C512) << "CAN1_RX1_IRQ" << "CAN_RF1MIEN_INT";
         QTest::newRow("receive 0 on the line shared with USB") << int(CHIP_C536E) << "USBFS_L_CAN1_RX0_IRQ" << "CAN_RF0MIEN_INT";
         QTest::newRow("CAN1's own receive 0 name on a remap family") << int(CHIP_C536E) << "CAN1_RX0_IRQ" << "";
+        QTest::newRow("CAN1's own transmit name on C574") << int(CHIP_C574) << "CAN1_TX_IRQ" << "CAN_TCIEN_INT";
+        QTest::newRow("the shared receive 0 line on RX574") << int(CHIP_RX574) << "USBFS_L_CAN1_RX0_IRQ" << "CAN_RF0MIEN_INT";
     }
     void interrupts()
     {
@@ -134,6 +136,37 @@ private slots:
         QCOMPARE(text.count("/* can_interrupt_enable"), kept.isEmpty() ? 0 : 1);
         if (!kept.isEmpty())
             QVERIFY(text.contains("/* can_interrupt_enable(CAN1, " + kept + ", TRUE); */"));
+    }
+
+    // Identifier and mask values go into C expressions: a value that is not a decimal or "0x"
+    // number stops the filter, naming it and the parameter.
+    void filterValuesMustBeNumbers_data()
+    {
+        QTest::addColumn<QString>("value");
+        QTest::addColumn<bool>("ok");
+        QTest::newRow("hexadecimal") << "0x7FF" << true;
+        QTest::newRow("decimal") << "2047" << true;
+        QTest::newRow("expression") << "0x7FF) | (1" << false;
+        QTest::newRow("empty") << "" << false;
+    }
+    void filterValuesMustBeNumbers()
+    {
+        QFETCH(QString, value);
+        QFETCH(bool, ok);
+        Values v = {{"Filter_Num", "1"}};
+        addFilter(v, 0);
+        v.insert("Filter_0_Mask1", value);
+        QString text = functionOf(CHIP_C574, "CAN1");
+        const QString before = text;
+        auto can = emitter(CHIP_C574, "CAN1", v);
+        QCOMPARE(can->EmitCanFunction(text), ok);
+        if (ok) {
+            QVERIFY(text.contains("(" + value + " << 5)"));
+        } else {
+            QCOMPARE(text, before);
+            QVERIFY(can->FailureDetail().contains("filter 0"));
+            QVERIFY(can->FailureDetail().contains("Filter_0_Mask1"));
+        }
     }
 
     void aFilterBlockLackingAPartFails()

@@ -175,7 +175,8 @@ private slots:
     }
 
     // The template lint of every folder of a landed family: in each file tags balanced and no top-level
-    // tag twice; every section the family's walks remove for an absent instance is there to remove.
+    // tag twice; every section the family's walks remove for an absent instance (of that folder's kind)
+    // is there to remove.
     void templateLint_data()
     {
         QTest::addColumn<int>("profile");
@@ -210,6 +211,9 @@ private slots:
                                                              {"main.c", &rows.main}};
         for (const auto &walk : walks)
             for (const AbsentRow &absent : walk.second->absent) {
+                // A row for other kinds only never runs on this folder.
+                if (!absent.onlyKinds.isEmpty() && !absent.onlyKinds.contains(kind))
+                    continue;
                 QString text = texts.value(walk.first);
                 if (!generator.RunRemoveStep(absent.step, text, absent.name))
                     faults << walk.first + ": no section for " + absent.step + " (" + absent.name + ")";

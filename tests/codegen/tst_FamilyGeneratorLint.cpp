@@ -103,6 +103,8 @@ private slots:
                                                           << false;
         QTest::newRow("VN48V536EVET7 all off split, USB keyboard") << "VN48V536E" << "VN48V536EVET7" << false << true
                                                                     << "KEYBOARD" << false;
+        QTest::newRow("VN48C570VET7 all on split, USB CDC") << "VN48C570" << "VN48C570VET7" << true << true << "CDC"
+                                                            << false;
     }
     void everyFolderAllOffAndAllOn()
     {

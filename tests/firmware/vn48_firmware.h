@@ -28,6 +28,7 @@
 #include "vn48_adc.h"
 #include "vn48_dac.h"
 #include "vn48_acc.h"
+#include "vn48_cmp.h"
 #include "vn48_dma.h"
 #include "vn48_xmc.h"
 #include "vn48_aes.h"

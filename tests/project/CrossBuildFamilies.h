@@ -58,6 +58,16 @@ inline const QList<Family> &Families()
          "IRAM(0x20000000,0x18000) IROM(0x08000000,0x80000)",
          "IRAM(0x20000000-0x20017FFF) IROM(0x08000000-0x807FFFF)",
          "/VN48C570xE(_FLASH\\.ld|\\.icf)(\\n|$)"},
+        // With comparator 1; the driver list names the family's drivers with upper-case series
+        // letters, the projects list the pack's lower-case files.
+        {"VN48C574", "VN48C574VET7", "LQFP100", "VN48C574", "V2.0.1", &FixtureDesign::MakeWithComparator,
+         {"main", "usart_init", "tmr_base_init", "adc_base_config", "cmp_init"},
+         {"gpio", "usart", "tmr", "adc", "cmp"},
+         "can",
+         96,
+         "IRAM(0x20000000,0x18000) IROM(0x08000000,0x80000)",
+         "IRAM(0x20000000-0x20017FFF) IROM(0x08000000-0x807FFFF)",
+         "/VN48C574xE(_FLASH\\.ld|\\.icf)(\\n|$)"},
     };
     return families;
 }

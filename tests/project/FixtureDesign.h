@@ -88,4 +88,20 @@ inline QString Make(FormConfiguration &w)
     return QString();
 }
 
+// The same design with comparator 1 on its input pin against a quarter of the reference voltage
+// (the families with comparators).
+inline QString MakeWithComparator(FormConfiguration &w)
+{
+    const QString made = Make(w);
+    if (!made.isEmpty())
+        return made;
+    IP_ModeAndConfiguration *cmp = Page(w, "CMP1");
+    if (!cmp || !Choose(cmp->ModeComboBox("Non-inverting input"), "INP")
+        || !Choose(cmp->ModeComboBox("Inverting input"), "VREFINT_1_4"))
+        return "CMP1";
+    if (cmp->GetIPStatus() != IP_CONFIGURED)
+        return "CMP1 is not configured";
+    return QString();
+}
+
 } // namespace FixtureDesign

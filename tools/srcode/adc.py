@@ -42,7 +42,7 @@ def _sub(text, A):
     return text.replace("$A", A)
 
 
-def _ordinary(A, multi):
+def _ordinary(A, multi, remap_timer="tmr8"):
     body = "  /* configure the ordinary conversions */\n"
     for rank in range(1, 17):
         body += "  adc_ordinary_channel_set(%s, ADC_CHANNEL_0, %d, ADC_SAMPLETIME_1_5);\n" % (A, rank)
@@ -54,7 +54,7 @@ def _ordinary(A, multi):
         body += section("dma_mode", "  adc_dma_mode_enable(%s, TRUE);\n" % A)
         return block("ordinary_conversions", body)
     if A in ("ADC1", "ADC2"):
-        body += section("tmr8_trig_remap", "  gpio_pin_remap_config(%s_ETO_GMUX, TRUE);\n" % A)
+        body += section(remap_timer + "_trig_remap", "  gpio_pin_remap_config(%s_ETO_GMUX, TRUE);\n" % A)
     body += "  adc_ordinary_part_mode_enable(%s, FALSE);\n" % A
     body += section("number_of_partitioned_conversation", "  adc_ordinary_part_count_set(%s, 1);\n" % A)
     if A in ("ADC1", "ADC3"):
@@ -62,7 +62,7 @@ def _ordinary(A, multi):
     return block("ordinary_conversions", body)
 
 
-def _preempted(A, multi):
+def _preempted(A, multi, remap_timer="tmr8"):
     body = "  /* configure the preempted conversions */\n"
     body += "  adc_preempt_channel_length_set(%s, 4);\n" % A
     for i in range(1, 5):
@@ -73,7 +73,7 @@ def _preempted(A, multi):
     body += section("preempt_auto_mode", "  adc_preempt_auto_mode_enable(%s, TRUE);\n" % A)
     trigger = "  adc_preempt_conversion_trigger_set(%s, ADC12_PREEMPT_TRIG_SOFTWARE, TRUE);\n" % A
     if multi and A in ("ADC1", "ADC2"):
-        trigger += section("tmr8_ch4_remap", "  gpio_pin_remap_config(%s_ETP_GMUX, TRUE);\n" % A)
+        trigger += section(remap_timer + "_ch4_remap", "  gpio_pin_remap_config(%s_ETP_GMUX, TRUE);\n" % A)
     body += section("preempt_conversion_trigger", trigger)
     return block("preempt_conversions", body)
 
@@ -160,7 +160,10 @@ def config_c(instance, prefix, form):
     A, a = instance, instance.lower()
     if form.get("adc_form") == "edges":
         return _config_c_edges(A, a, prefix)
-    multi = len(form["adcs"]) > 1
+    # The several-converter form also serves a one-converter family of the remap form (C574), whose
+    # trigger remaps are TMR1's and which has no combine mode.
+    multi = form.get("adc_several", len(form["adcs"]) > 1)
+    remap_timer = form.get("adc_remap_timer", "tmr8")
     declarations = section("gpio_init_struct", "  gpio_init_type gpio_init_struct;\n")
     declarations += "  adc_base_config_type adc_base_struct;\n\n"
     declarations += block("gpio_default_para_init", "  gpio_default_para_init(&gpio_init_struct);\n")
@@ -174,11 +177,11 @@ def config_c(instance, prefix, form):
         body += block("temperature sensor VINTRV channel",
                       "  /* enable the temperature sensor and vintrv channels */\n"
                       "  adc_tempersensor_vintrv_enable(TRUE);\n")
-    if A == "ADC1" and multi:
+    if A == "ADC1" and multi and form.get("adc_combine", True):
         body += "  /* select the combine mode */\n  adc_combine_mode_select(ADC_INDEPENDENT_MODE);\n\n"
     body += _sub(_BASE, A)
-    body += _ordinary(A, multi)
-    body += _preempted(A, multi)
+    body += _ordinary(A, multi, remap_timer)
+    body += _preempted(A, multi, remap_timer)
     if not multi:
         body += _oversampling(A)
     body += _monitoring(A)

@@ -3,7 +3,7 @@ adc.py, dac.py, dma.py and xmc.py."""
 
 import re
 
-from . import adc, analog, c650, c68x, clock, dac, dma, gpio, middleware, serial, sysconfig, tmr, xmc
+from . import adc, analog, c650, c68x, clock, cmp, dac, dma, gpio, middleware, serial, sysconfig, tmr, xmc
 from .families import FIRMWARE_HEADER
 from .text import section, user_region
 from . import sysperiph, system
@@ -42,6 +42,7 @@ SECTION_WRITERS = {
         "analog": analog.config_c,
         "dvp": c650.dvp_c,
         "edma": c650.edma_c,
+        "cmps": cmp.config_c,
     },
     "config_h": {
         "clock": lambda prefix, form: clock.config_h(form),
@@ -59,6 +60,7 @@ SECTION_WRITERS = {
         "analog": lambda prefix, form: analog.config_h(form),
         "dvp": lambda prefix, form: c650.dvp_h(form),
         "edma": lambda prefix, form: c650.edma_h(form),
+        "cmps": lambda prefix, form: cmp.config_h(form),
     },
     "main_c": {
         "clock": lambda prefix, form: clock.main_c(form),
@@ -78,6 +80,7 @@ SECTION_WRITERS = {
         "analog": lambda prefix, form: analog.main_c(form),
         "dvp": lambda prefix, form: c650.dvp_main(form),
         "edma": lambda prefix, form: c650.edma_main(form),
+        "cmps": lambda prefix, form: cmp.main_c(form),
         "middleware": lambda prefix, form: middleware.main_c_init(form),
     },
 }

@@ -56,6 +56,9 @@ _C570_TIMEBASE = [
 # TMR20 counts in its own overflow handler.
 _C650_TIMEBASE = _C536E_TIMEBASE + [("TMR20_OVF_IRQHandler", "TimeBase_TMR20_Handler")]
 
+# Without TMR8, as the C570's otherwise.
+_C574_TIMEBASE = [row for row in _C570_TIMEBASE if row[1] != "TimeBase_TMR8_Handler"]
+
 _FAULTS = [
     ("NMI_Handler", "NonMaskableInt_IRQ", False),
     ("HardFault_Handler", "HardFault_IRQ", True),
@@ -91,7 +94,8 @@ def _timebase(form):
     if isinstance(kind, list):
         # A row's own (handler, section) pairs.
         return kind
-    return {"c512": _C512_TIMEBASE, "c536e": _C536E_TIMEBASE, "c570": _C570_TIMEBASE, "c650": _C650_TIMEBASE}[kind]
+    return {"c512": _C512_TIMEBASE, "c536e": _C536E_TIMEBASE, "c570": _C570_TIMEBASE, "c650": _C650_TIMEBASE,
+            "c574": _C574_TIMEBASE}[kind]
 
 
 def _handlers(form):
@@ -149,6 +153,9 @@ def int_c(prefix, form):
             inner += section("lwip_sys_callback", "  eth_rxpkt_callback();\n")
         if form["serial"]["usb_otg"] and handler in _OTG_HANDLERS:
             inner += section(*_OTG_HANDLERS[handler])
+        elif handler == form.get("otg_fs1_handler"):
+            # A core that shares the line of the device-only core's transfers.
+            inner += section(*_OTG_HANDLERS["OTGFS1_IRQHandler"])
         text += section(handler, _handler(handler, region, inner)) + "\n"
     return text
 

@@ -103,6 +103,17 @@ const TimeBaseTables &C650TimeBase()
     return tables;
 }
 
+// The C570's buses and handler sections without TMR8.
+const TimeBaseTables &C574TimeBase()
+{
+    static const TimeBaseTables tables = {
+        Timers({2, 3, 4, 5}), Timers({1, 9, 10, 11}),
+        HandlerRows({"TimeBase_SysTick_Handler", "TimeBase_TMR1_TMR10_Handler", "TimeBase_TMR2_Handler",
+                     "TimeBase_TMR3_Handler", "TimeBase_TMR4_Handler", "TimeBase_TMR5_Handler",
+                     "TimeBase_TMR9_Handler", "TimeBase_TMR11_Handler"})};
+    return tables;
+}
+
 const TimeBaseTables &D240TimeBase()
 {
     static const TimeBaseTables tables = {
@@ -184,6 +195,12 @@ const QList<FormRow> &FormRows()
         {{CHIP_C574, CHIP_RX574}, Form([](F &f) {
              f.pins = F::PinRouting::RemapGroups;
              f.dmaRouting = F::DmaRouting::Flexible;
+             f.timeBase = &C574TimeBase();
+             f.adc = F::AdcChain::SeveralConverters;
+             f.usb = F::UsbLayout::OneOtg;
+             f.can1OwnLines = true;
+             f.adcRemapTimer = QStringLiteral("TMR1");
+             f.adcCombineMode = false;
              f.rtosPort = QStringLiteral("ARM_CM3");
          })},
         {{CHIP_C610}, Form([](F &f) { f.rtosPort = QStringLiteral("ARM_CM3"); })},

@@ -9,6 +9,7 @@
 #include "codegen/GenerateCode_AES.h"
 #include "codegen/GenerateCode_CAN.h"
 #include "codegen/GenerateCode_CANFD.h"
+#include "codegen/GenerateCode_CMP.h"
 #include "codegen/GenerateCode_CRC.h"
 #include "codegen/GenerateCode_DAC.h"
 #include "codegen/GenerateCode_DMA.h"
@@ -220,6 +221,33 @@ Steps C570Steps()
 {
     Steps s = C536ESteps();
     s["RemoveTmrFunction"] = s["GenerateTmrFunction"];
+    return s;
+}
+
+// A page the family's templates hold no block for: in use, the run stops naming it rather than
+// writing a project without its code; left off, there is nothing to write.
+DispatchStep Unsupported()
+{
+    DispatchStep step;
+    step.create = [](int kind, const QString &instance) { return std::make_unique<GenerateCode_IP>(kind, instance); };
+    step.entry = [](GenerateCode_IP &e, QString &) { return !e.IsEnabled(); };
+    return step;
+}
+
+// The C574/RX574 take the C536E family's emitters under their names, with the comparators, the
+// calendar ERTC and the one OTG core; the second CAN and SDIO of the larger C574 devices have no
+// template block (an enabled page stops the run naming it).
+Steps C574Steps()
+{
+    Steps s = C536ESteps();
+    s["GenerateUsbOtgFs1Function"] = Step<GenerateCode_USB_OTG>(kSetUp | HandClock, &GenerateCode_USB_OTG::EmitUsbOtgFs1Function);
+    s["KeepUsbOtgFs1Function"] = KeepAny("usb_otgfs1");
+    s["GenerateErtcFunction"] = Step<GenerateCode_ERTC>(kSetUp | HandClock, &GenerateCode_ERTC::EmitErtcFunction);
+    s["KeepErtcFunction"] = KeepAny("ertc");
+    s["GenerateCmpFunction"] = Step<GenerateCode_CMP>(kAllWithRemaps, &GenerateCode_CMP::EmitCmpFunction);
+    s["KeepCmpFunction"] = Step<GenerateCode_CMP>(HandEnabled, &GenerateCode_CMP::EmitCmpFunctionBlock);
+    s["KeepCanFunction"] = KeepInstances({"CAN1"});
+    s["RefuseWithoutTemplateBlock"] = Unsupported();
     return s;
 }
 
@@ -526,6 +554,78 @@ Walk C570Main()
     return w;
 }
 
+// The C574/RX574 walks: the serial ports a C574 device may lack are removed after the walk when no
+// page of theirs was met (the RX574 templates have none of USART3 and UART4). The chip database
+// names the converter "ADC1" and the comparators "CMP".
+const QStringList kC574Cmp = {"CMP1", "CMP2", "CMP"};
+const QStringList kC574Adc = {"ADC", "ADC1"};
+
+QList<AbsentRow> C574AbsentRows(const QString &serialStep)
+{
+    QList<AbsentRow> rows;
+    for (const QString &instance : kC570Absent)
+        rows << AbsentRow{instance, serialStep, instance, {CHIP_C574}};
+    return rows;
+}
+
+QList<WalkRow> C574Refused()
+{
+    return {ByInstance("CAN2", "RefuseWithoutTemplateBlock"), ByInstance("SDIO2", "RefuseWithoutTemplateBlock")};
+}
+
+Walk C574Source()
+{
+    Walk w;
+    w.rows = C574Refused();
+    w.rows << RecordingAny(ByName(kUsart, "GenerateUsartFunction"), kC570Absent)
+           << ByInstance("USB_OTGFS1", "GenerateUsbOtgFs1Function") << ByName({"I2C"}, "GenerateI2cFunction")
+           << ByName({"CAN"}, "GenerateCanFunction") << ByName({"EXINT"}, "GenerateExintFunction")
+           << ByName(kC574Adc, "GenerateAdcFunction") << ByName({"TMR1"}, "GenerateTmrFunction")
+           << ByName({"TMR2"}, "GenerateTmr2Function") << ByName({"TMR3", "TMR4"}, "GenerateTmr3Tmr4Function")
+           << ByName({"TMR5"}, "GenerateTmr5Function") << ByName({"TMR9"}, "GenerateTmr2ChFunction")
+           << ByName({"TMR10_11"}, "GenerateTmr10To14Function") << ByName({"ERTC"}, "GenerateErtcFunction")
+           << ByName({"PWC"}, "GeneratePwcFunction") << ByName({"SPI"}, "GenerateSpiFunction")
+           << ByName({"I2S"}, "GenerateI2sFunction") << ByName({"CRC"}, "GenerateCrcFunction")
+           << ByName({"WDT"}, "GenerateWdtFunction") << ByName({"WWDT"}, "GenerateWwdtFunction")
+           << ByName({"SDIO"}, "GenerateSdioFunction") << ByName({"DEBUG"}, "GenerateDebugFunction")
+           << ByName(kC574Cmp, "GenerateCmpFunction");
+    w.absent = C574AbsentRows("RemoveUsartFunction");
+    return w;
+}
+
+// The header and main.c rows; they differ in the serial row's step.
+QList<WalkRow> C574KeepRows(bool header)
+{
+    QList<WalkRow> rows = C574Refused();
+    rows << RecordingAny(ByName(kUsart, header ? "KeepIPFunction" : "KeepUsartFunction"), kC570Absent)
+         << ByName({"SPI"}, "KeepSpiFunction") << ByName({"I2S"}, "KeepI2sFunction")
+         << ByName({"I2C"}, "KeepI2cFunction") << ByName({"CRC"}, "KeepCrcFunction")
+         << ByName({"WDT"}, "KeepWdtFunction") << ByName({"WWDT"}, "KeepWwdtFunction")
+         << ByName({"ERTC"}, "KeepErtcFunction") << ByName(kC574Adc, "KeepIPFunction")
+         << ByName({"EXINT"}, "KeepExintFunction") << ByName({"PWC"}, "KeepPwcFunction")
+         << ByName({"TMR1", "TMR2", "TMR3", "TMR4", "TMR5", "TMR9", "TMR10_11"}, "KeepIPFunction")
+         << ByInstance("USB_OTGFS1", "KeepUsbOtgFs1Function") << ByName({"CAN"}, "KeepCanFunction")
+         << ByName({"SDIO"}, "KeepIPFunction") << ByName({"DEBUG"}, "KeepDebugFunction")
+         << ByName(kC574Cmp, "KeepCmpFunction");
+    return rows;
+}
+
+Walk C574Header()
+{
+    Walk w;
+    w.rows = C574KeepRows(true);
+    w.absent = C574AbsentRows("RemoveIPFunction");
+    return w;
+}
+
+Walk C574Main()
+{
+    Walk w;
+    w.rows = C574KeepRows(false);
+    w.absent = C574AbsentRows("RemoveUsartFunctionBlock");
+    return w;
+}
+
 // ---- peripheral clocks and driver modules ---------------------------------------------------------------
 
 QList<C> Enabled(const QStringList &instances)
@@ -640,6 +740,27 @@ QList<PeriphClockRow> C570Clocks()
     rows << Clock("i2c1", Enabled({"I2C1"})) << Clock("i2c2", Enabled({"I2C2"})) << Clock("usb", Enabled({"USBFS"}))
          << Clock("can1", Enabled({"CAN1"})) << Clock("bpr", Enabled({"RTC"})) << Clock("pwc", Enabled({"PWC", "RTC"}))
          << Clock("can2", Enabled({"CAN2"}));
+    return rows;
+}
+
+// The C574/RX574 clock table (the RX574 template lacks some of its sections; a row without its
+// section is passed by).
+QList<PeriphClockRow> C574Clocks()
+{
+    QList<PeriphClockRow> rows = {Clock("dma1", {{C::Dma, "DMA1"}}), Clock("dma2", {{C::Dma, "DMA2"}}),
+                                  Clock("crc", Enabled({"CRC"})), Clock("sdio1", Enabled({"SDIO1"})),
+                                  Clock("usb_otgfs1", Enabled({"USB_OTGFS1"})), Clock("iomux", Enabled({"IOMUX"}))};
+    for (const QString port : {"GPIOA", "GPIOB", "GPIOC", "GPIOD", "GPIOF"})
+        rows << Clock(port.toLower(), {{C::Port, port}});
+    rows << Clock("adc1", Enabled({"ADC1"})) << TimerClock("TMR1") << SpiClock(1) << SerialClock("USART1")
+         << TimerClock("TMR9") << TimerClock("TMR10") << TimerClock("TMR11");
+    for (const QString t : {"TMR2", "TMR3", "TMR4", "TMR5"})
+        rows << TimerClock(t);
+    rows << Clock("cmp", Enabled({"CMP1", "CMP2"})) << Clock("wwdt", Enabled({"WWDT"})) << SpiClock(2);
+    for (const QString u : {"USART2", "USART3", "UART4", "UART5"})
+        rows << SerialClock(u);
+    rows << Clock("i2c1", Enabled({"I2C1"})) << Clock("i2c2", Enabled({"I2C2"})) << Clock("can1", Enabled({"CAN1"}))
+         << Clock("pwc", Enabled({"PWC", "ERTC"}));
     return rows;
 }
 
@@ -825,6 +946,36 @@ QList<DriverModuleRow> C570Drivers()
             Driver("bpr", Enabled({"RTC"}))};
 }
 
+// The C574/RX574 module defines and driver modules share their conditions; the driver list takes
+// the crm, pwc, flash and misc modules always.
+const QStringList kC574Timers = {"TMR1", "TMR2", "TMR3", "TMR4", "TMR5", "TMR9", "TMR10", "TMR11"};
+
+QList<ModuleDriverRow> C574ModuleDrivers()
+{
+    using R = ModuleDriverRow;
+    return {R{QString(), "crm", kAlways, false, {}},
+            R{"CMP_MODULE_ENABLED", "cmp", Enabled({"CMP1", "CMP2"}), false, {}},
+            R{"TMR_MODULE_ENABLED", "tmr", EnabledOrEach(C::Timebase, kC574Timers), false, {}},
+            R{"ERTC_MODULE_ENABLED", "ertc", Enabled({"ERTC"}), false, {}},
+            R{"GPIO_MODULE_ENABLED", "gpio", Ports(kC570Ports) + Enabled({"DEBUG"}), false, {}},
+            R{"I2C_MODULE_ENABLED", "i2c", Enabled({"I2C1", "I2C2"}), false, {}},
+            R{"USART_MODULE_ENABLED", "usart", EnabledOrEach(C::Printf, kC570Serial), false, {}},
+            R{QString(), "pwc", kAlways, false, {}},
+            R{"ADC_MODULE_ENABLED", "adc", Enabled({"ADC1"}), false, {}},
+            R{"SPI_MODULE_ENABLED", "spi", Enabled({"SPI1", "SPI2", "I2S1", "I2S2"}), false, {}},
+            R{"DMA_MODULE_ENABLED", "dma", {{C::Dma, "DMA1"}, {C::Dma, "DMA2"}}, false, {}},
+            R{QString(), "flash", kAlways, false, {}},
+            R{"CRC_MODULE_ENABLED", "crc", Enabled({"CRC"}), false, {}},
+            R{"WWDT_MODULE_ENABLED", "wwdt", Enabled({"WWDT"}), false, {}},
+            R{"WDT_MODULE_ENABLED", "wdt", Enabled({"WDT"}), false, {}},
+            R{"EXINT_MODULE_ENABLED", "exint", Enabled({"EXINT", "ERTC", "PWC", "CMP1", "CMP2", "USB_OTGFS1"}), false, {}},
+            R{QString(), "misc", kAlways, false, {}},
+            R{"USB_MODULE_ENABLED", "usb", Enabled({"USB_OTGFS1"}), false, {}},
+            R{"CAN_MODULE_ENABLED", "can", Enabled({"CAN1", "CAN2"}), false, {}},
+            R{"SDIO_MODULE_ENABLED", "sdio", Enabled({"SDIO1"}), false, {}},
+            R{"DEBUG_MODULE_ENABLED", "debug", Enabled({"DEBUG"}), false, {}}};
+}
+
 // ---- C680/C681/C683 ----------------------------------------------------------------------------------
 
 const QStringList kC68xXmcBanks = {"XMC_NORFlash-PSRAM-SRAM-ROM-LCD_1", "XMC_NORFlash-PSRAM-SRAM-ROM-LCD_2",
@@ -866,16 +1017,6 @@ DispatchStep Pending(unsigned lists, DispatchStep remove)
     step.lists = lists;
     const auto entry = remove.entry;
     step.entry = [entry](GenerateCode_IP &e, QString &t) { return !e.IsEnabled() && entry(e, t); };
-    return step;
-}
-
-// A page the family's templates hold no block for: in use, the run stops naming it rather than
-// writing a project without its code; left off, there is nothing to write.
-DispatchStep Unsupported()
-{
-    DispatchStep step;
-    step.create = [](int kind, const QString &instance) { return std::make_unique<GenerateCode_IP>(kind, instance); };
-    step.entry = [](GenerateCode_IP &e, QString &) { return !e.IsEnabled(); };
     return step;
 }
 
@@ -2237,9 +2378,8 @@ const QList<GeneratorWriter> kMiddlewareFirstWriters = {
 
 QList<const FamilyProfile *> FamilyProfiles()
 {
-    return {&ProfileC512C516(), &ProfileC536EC539V536E(), &ProfileC68x(), &ProfileC570(), &ProfileD240D244(),
-            &ProfileC650C652(),
-            &ProfileC611C615(), &ProfileC618V618(), &ProfileC620()};
+    return {&ProfileC512C516(), &ProfileC536EC539V536E(), &ProfileC68x(), &ProfileC570(), &ProfileC574RX574(),
+            &ProfileD240D244(), &ProfileC650C652(), &ProfileC611C615(), &ProfileC618V618(), &ProfileC620()};
 }
 
 bool KeepBlock(const BlockKeeper &keeper, QString &text, const QString &instance, bool enabled)
@@ -2358,6 +2498,34 @@ const FamilyProfile &ProfileC570()
         p.form = FamilyFormOf(CHIP_C570);
         p.splitsDebugPage = true;
         p.middlewareSteps = {MiddlewareStep::WriteUsbfsAppFiles, MiddlewareStep::GenerateUsbfsDevice,
+                             MiddlewareStep::WriteFreeRTOSFiles, MiddlewareStep::RunFreeRtosGenerator};
+        return p;
+    }();
+    return profile;
+}
+
+const FamilyProfile &ProfileC574RX574()
+{
+    static const FamilyProfile profile = [] {
+        FamilyProfile p;
+        p.kinds = {CHIP_C574, CHIP_RX574};
+        // The middleware runs before the SYSTEM step; the family writes no RTC files.
+        p.writers = {GeneratorWriter::FbConfigC, GeneratorWriter::FbConfigH, GeneratorWriter::MainC,
+                     GeneratorWriter::IntH,      GeneratorWriter::IntC,      GeneratorWriter::ConfH,
+                     GeneratorWriter::Middleware, GeneratorWriter::System};
+        p.passes = CommonPasses(false);
+        p.steps = C574Steps();
+        p.source = C574Source();
+        p.header = C574Header();
+        p.main = C574Main();
+        p.periphClocks = C574Clocks();
+        p.moduleDrivers = C574ModuleDrivers();
+        p.driverPrefixes = {{CHIP_C574, QStringLiteral("vn48C574")}, {CHIP_RX574, QStringLiteral("vn48RX574")}};
+        p.enabledByUse = true;
+        p.missingModuleFails = false;
+        p.form = FamilyFormOf(CHIP_C574);
+        p.splitsDebugPage = true;
+        p.middlewareSteps = {MiddlewareStep::WriteUsbAppFiles, MiddlewareStep::RunUsbGenerator,
                              MiddlewareStep::WriteFreeRTOSFiles, MiddlewareStep::RunFreeRtosGenerator};
         return p;
     }();

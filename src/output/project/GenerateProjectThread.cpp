@@ -156,7 +156,12 @@ void GenerateProjectThread::PrepareModel()
     }
 
     m.usedDriverModules = PlainNames(UsedDriverModules, tr("used driver"));
-    m.allDriverModules = PlainNames(AllDriverModules, tr("driver"));
+    // The pack's driver files are named in lower case, as the used list is (a family may name its
+    // drivers "vn48C574_crm"); every comparison with file names then holds whatever the case.
+    QStringList allDrivers;
+    for (const QString &module : AllDriverModules)
+        allDrivers << module.toLower();
+    m.allDriverModules = PlainNames(allDrivers, tr("driver"));
     m.generatedFileNames = PlainNames(GeneratedFileNames, tr("generated file"));
     m.copyFileRecords = CopyFileRecords;
     m.projectFileGroups = ProjectFileGroups;

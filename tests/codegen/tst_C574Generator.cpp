@@ -1,0 +1,227 @@
+#include "CodegenFixtures.h"
+#include "ShippedDesign.h"
+#include "TestDoubles.h"
+#include "TestRegistry.h"
+#include "codegen/families/FamilyGenerators.h"
+#include "codegen/families/GenerateCode_All_C574_RX574.h"
+
+#include <QRegularExpression>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include <functional>
+#include <memory>
+
+namespace {
+
+using Design = ShippedDesigns::Design;
+using Recipe = std::function<void(Design &)>;
+
+struct Run {
+    bool ok = false;
+    GenerationFailure failure;
+    QMap<QString, QByteArray> files;
+    QString Text(const QString &name) const { return QString::fromLatin1(files.value(name)); }
+};
+
+// A design of the device with every page off, set by the recipe, generated into out.
+Run Generate(const QString &out, const QString &series, const QString &device, const Recipe &recipe,
+             const std::function<void(GenerateCode_All &)> &flags = {})
+{
+    Run run;
+    Design design;
+    if (!design.Load(series, device))
+        return run;
+    if (recipe)
+        recipe(design);
+    const std::unique_ptr<GenerateCode_All> generator(CreateFamilyGenerator(design.kind));
+    design.Fill(*generator);
+    if (flags)
+        flags(*generator);
+    run.ok = generator->Generate(out);
+    run.failure = generator->Failure();
+    run.files = Fixtures::FilesBelow(out);
+    return run;
+}
+
+void Enable(Design &d, const QStringList &instances)
+{
+    for (const QString &instance : instances)
+        if (IpPageRecord *page = d.Page(instance))
+            page->Enabled = true;
+}
+
+void RemovePages(Design &d, const QStringList &instances)
+{
+    for (int i = d.pages.size() - 1; i >= 0; --i)
+        if (instances.contains(d.pages.at(i).InstanceName))
+            d.pages.removeAt(i);
+}
+
+QString Body(const QString &source, const QString &function)
+{
+    return source.section("void " + function + "(void)", 1, 1).section("\n}\n", 0, 0);
+}
+
+} // namespace
+
+// The C574/RX574 generator on designs of the shipped devices: its two template folders, the walks
+// with the serial ports a C574 may lack, the comparators, the driver lists and the family's files.
+class TestC574Generator : public QObject
+{
+    Q_OBJECT
+
+    std::unique_ptr<TempProgramDir> m_dir;
+
+private slots:
+    void initTestCase() { m_dir = std::make_unique<TempProgramDir>(TempProgramDir::WithShippedDatabase); }
+    void cleanupTestCase() { m_dir.reset(); }
+
+    // Each kind writes its own files from its own folder; no written file keeps a tag, and the
+    // serial ports a C574 design has no page of leave source, header and main.c.
+    void filesAndAbsentPorts_data()
+    {
+        QTest::addColumn<QString>("series");
+        QTest::addColumn<QString>("device");
+        QTest::addColumn<QString>("prefix");
+        QTest::addColumn<QStringList>("removed");
+        QTest::newRow("C574 without UART4, UART5") << "VN48C574" << "VN48C574RCT7" << "vn48c574"
+                                                  << QStringList{"UART4", "UART5"};
+        QTest::newRow("RX574 without USART3") << "VN48RX574" << "VN48RX574VET7" << "vn48rx574"
+                                              << QStringList{"USART3"};
+    }
+    void filesAndAbsentPorts()
+    {
+        QFETCH(QString, series);
+        QFETCH(QString, device);
+        QFETCH(QString, prefix);
+        QFETCH(QStringList, removed);
+        QTemporaryDir dir;
+        const Run run = Generate(dir.path(), series, device, [removed](Design &d) {
+            RemovePages(d, removed);
+            Enable(d, {"USART1"});
+        });
+        QVERIFY2(run.ok, qPrintable(run.failure.file + ": " + run.failure.step));
+        for (const QString &file : {"src/" + prefix + "_fb_config.c", "inc/" + prefix + "_fb_config.h",
+                                    "inc/" + prefix + "_conf.h", QString("src/main.c"), "src/" + prefix + "_int.c"}) {
+            QVERIFY2(run.files.contains(file), qPrintable(file));
+            QVERIFY2(!run.Text(file).contains("[#"), qPrintable(file));
+            for (const QString &instance : removed)
+                QVERIFY2(!run.Text(file).contains("fb_" + instance.toLower() + "_init"), qPrintable(file + " " + instance));
+        }
+        QVERIFY(run.Text("src/main.c").contains("fb_usart1_init();"));
+        QVERIFY(run.Text("src/main.c").contains("#include \"" + prefix + "_fb_config.h\""));
+    }
+
+    // A comparator page reaches its steps by the description's name: CMP1 on keeps its call and
+    // function, CMP2 off loses its sections; the output routed to a timer input takes that input's
+    // remap; the input shift is CMP1's, the double mode CMP2's.
+    void comparators()
+    {
+        QTemporaryDir dir;
+        const Run run = Generate(dir.path(), "VN48C574", "VN48C574RCT7", [](Design &d) {
+            Enable(d, {"CMP1"});
+            d.SetParam("CMP1", "Output", "CMP_OUTPUT_TMR2CH4");
+            d.SetParam("CMP1", "TMR2_InputCapture4_Selection", "TMR2_GMUX_0001");
+            d.SetParam("CMP1", "InputShift", "ENABLE");
+            d.SetParam("CMP1", "DoubleComparatorMode", "ENABLE");
+            d.SetParam("CMP1", "Speed", "CMP_SPEED_SLOW");
+        });
+        QVERIFY2(run.ok, qPrintable(run.failure.file + ": " + run.failure.step));
+        const QString main = run.Text("src/main.c");
+        QVERIFY(main.contains("fb_cmp1_init();"));
+        QVERIFY(!main.contains("cmp2"));
+        QVERIFY(run.Text("inc/vn48c574_fb_config.h").contains("void fb_cmp1_init(void);"));
+        QVERIFY(!run.Text("inc/vn48c574_fb_config.h").contains("cmp2"));
+        const QString cmp1 = Body(run.Text("src/vn48c574_fb_config.c"), "fb_cmp1_init");
+        QVERIFY(cmp1.contains("gpio_pin_remap_config(TMR2_GMUX_0001, TRUE);"));
+        QVERIFY(cmp1.contains("cmp_input_shift_enable(TRUE);"));
+        QVERIFY(!cmp1.contains("cmp_double_mode_enable"));
+        QVERIFY(cmp1.contains("cmp_init_struct.cmp_speed = CMP_SPEED_SLOW;"));
+        // No pin of its own: no pin structure.
+        QVERIFY(!cmp1.contains("gpio_init_struct"));
+        QVERIFY(!run.Text("src/vn48c574_fb_config.c").contains("fb_cmp2_init"));
+    }
+
+    // A pinless CMP1 borrows CMP2's output pin: the pin structure stays in its function.
+    void aPinlessComparatorBorrowsTheOtherOutput()
+    {
+        QTemporaryDir dir;
+        const Run run = Generate(dir.path(), "VN48C574", "VN48C574RCT7", [](Design &d) {
+            Enable(d, {"CMP1"});
+            d.AddPin("PA2", "CMP2_OUT");
+        });
+        QVERIFY2(run.ok, qPrintable(run.failure.file + ": " + run.failure.step));
+        const QString cmp1 = Body(run.Text("src/vn48c574_fb_config.c"), "fb_cmp1_init");
+        QVERIFY(cmp1.contains("gpio_init_type gpio_init_struct;"));
+        QVERIFY(cmp1.contains("gpio_default_para_init(&gpio_init_struct);"));
+    }
+
+    // A comparator page of another instance name fails the header walk; a second CAN of the larger
+    // package, whose section the family's templates lack, stops the run when enabled and is passed
+    // by when off.
+    void pagesWithoutTheirBlockFail_data()
+    {
+        QTest::addColumn<QString>("device");
+        QTest::addColumn<QString>("recipe");
+        QTest::addColumn<bool>("ok");
+        QTest::newRow("CMP3") << "VN48C574RCT7" << "CMP3" << false;
+        QTest::newRow("CAN2 enabled") << "VN48C574VET7" << "CAN2" << false;
+        QTest::newRow("CAN2 off") << "VN48C574VET7" << "" << true;
+    }
+    void pagesWithoutTheirBlockFail()
+    {
+        QFETCH(QString, device);
+        QFETCH(QString, recipe);
+        QFETCH(bool, ok);
+        QTemporaryDir dir;
+        const Run run = Generate(dir.path(), "VN48C574", device, [recipe](Design &d) {
+            if (recipe == "CMP3") {
+                IpPageRecord page = *d.Page("CMP1");
+                page.InstanceName = "CMP3";
+                d.pages << page;
+            } else if (!recipe.isEmpty()) {
+                Enable(d, {recipe});
+            }
+        });
+        QCOMPARE(run.ok, ok);
+        if (!ok)
+            QVERIFY(run.failure.step.contains(recipe));
+    }
+
+    // The driver lists: the prefix by kind with the series letters as written, the USB and EXINT
+    // rows by the OTG core's page, never the middleware pages.
+    void driverLists_data()
+    {
+        QTest::addColumn<QString>("series");
+        QTest::addColumn<QString>("device");
+        QTest::addColumn<QString>("prefix");
+        QTest::newRow("C574") << "VN48C574" << "VN48C574RCT7" << "vn48C574_";
+        QTest::newRow("RX574") << "VN48RX574" << "VN48RX574VET7" << "vn48RX574_";
+    }
+    void driverLists()
+    {
+        QFETCH(QString, series);
+        QFETCH(QString, device);
+        QFETCH(QString, prefix);
+        Design design;
+        QVERIFY(design.Load(series, device));
+        design.SetParam("DEBUG", "DEBUG", "JTAG_5PIN");
+        const std::unique_ptr<GenerateCode_All> generator(CreateFamilyGenerator(design.kind));
+        design.Fill(*generator);
+        const QStringList all = generator->GetDriverFileList();
+        QCOMPARE(all.size(), 21);
+        QCOMPARE(all.first(), prefix + "crm");
+        QCOMPARE(all.at(1), prefix + "cmp");
+        QCOMPARE(generator->GetUsedDriverFileList(),
+                 (QStringList{prefix + "crm", prefix + "pwc", prefix + "flash", prefix + "misc"}));
+        Enable(design, {"USB_OTGFS1", "CMP2"});
+        design.Fill(*generator);
+        const QStringList used = generator->GetUsedDriverFileList();
+        for (const QString &module : {"usb", "exint", "cmp"})
+            QVERIFY2(used.contains(prefix + module), qPrintable(module));
+    }
+};
+
+FORGE_TEST_CLASS(TestC574Generator)
+#include "tst_C574Generator.moc"
