@@ -88,7 +88,7 @@ FAMILIES = {
         "modules": REMAP_MODULES,
         "series": ["VN48C570"],
     },
-    # One OTG core, the comparators and the calendar ERTC; the RX574 without SDIO.
+    # One OTG core, the comparators and the calendar ERTC.
     "VN48C574": {
         "code": "c574",
         "core": "cm4",
@@ -104,7 +104,8 @@ FAMILIES = {
         "cpu": "cortex-m4",
         "crm_group": "VN48_CRM_PLL_MODE",
         "boards": ["rx574"],
-        "modules": [m for m in C574_MODULES if m != "sdio"],
+        # The family's driver list is one for both series: the pack carries the sdio driver too.
+        "modules": C574_MODULES,
         "series": ["VN48RX574"],
     },
     # The two-core OTG families: full-speed and high-speed USB cores.

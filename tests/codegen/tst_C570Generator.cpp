@@ -1,5 +1,6 @@
 #include "CodegenFixtures.h"
 #include "ShippedDesign.h"
+#include "ShippedRun.h"
 #include "TestDoubles.h"
 #include "TestRegistry.h"
 #include "codegen/TemplateFiles.h"
@@ -16,44 +17,12 @@
 
 namespace {
 
-using Design = ShippedDesigns::Design;
-using Recipe = std::function<void(Design &)>;
-
-// The files of one run, by path below the output folder ("src/main.c").
-struct Run {
-    bool ok = false;
-    GenerationFailure failure;
-    QStringList diagnostics;
-    QMap<QString, QByteArray> files;
-    QString Text(const QString &name) const { return QString::fromLatin1(files.value(name)); }
-};
+using namespace ShippedRun;
 
 // VN48C570VET7 with every page off, set by the recipe, generated into out.
-Run Generate(const QString &out, const Recipe &recipe, const QString &device = "VN48C570VET7",
-             const std::function<void(GenerateCode_All &)> &flags = {})
+Run Generate(const QString &out, const Recipe &recipe, const QString &device = "VN48C570VET7", const Flags &flags = {})
 {
-    Run run;
-    Design design;
-    if (!design.Load("VN48C570", device))
-        return run;
-    if (recipe)
-        recipe(design);
-    const std::unique_ptr<GenerateCode_All> generator(CreateFamilyGenerator(design.kind));
-    design.Fill(*generator);
-    if (flags)
-        flags(*generator);
-    run.ok = generator->Generate(out);
-    run.failure = generator->Failure();
-    run.diagnostics = generator->Diagnostics();
-    run.files = Fixtures::FilesBelow(out);
-    return run;
-}
-
-void Enable(Design &d, const QStringList &instances)
-{
-    for (const QString &instance : instances)
-        if (IpPageRecord *page = d.Page(instance))
-            page->Enabled = true;
+    return ShippedRun::Generate(out, "VN48C570", device, recipe, flags);
 }
 
 bool DefineKept(const QString &conf, const QString &define)

@@ -1,5 +1,6 @@
 #include "CodegenFixtures.h"
 #include "ShippedDesign.h"
+#include "ShippedRun.h"
 #include "TestDoubles.h"
 #include "TestRegistry.h"
 #include "codegen/families/FamilyGenerators.h"
@@ -14,42 +15,7 @@
 
 namespace {
 
-using Design = ShippedDesigns::Design;
-using Recipe = std::function<void(Design &)>;
-
-struct Run {
-    bool ok = false;
-    GenerationFailure failure;
-    QMap<QString, QByteArray> files;
-    QString Text(const QString &name) const { return QString::fromLatin1(files.value(name)); }
-};
-
-// A design of the device with every page off, set by the recipe, generated into out.
-Run Generate(const QString &out, const QString &series, const QString &device, const Recipe &recipe,
-             const std::function<void(GenerateCode_All &)> &flags = {})
-{
-    Run run;
-    Design design;
-    if (!design.Load(series, device))
-        return run;
-    if (recipe)
-        recipe(design);
-    const std::unique_ptr<GenerateCode_All> generator(CreateFamilyGenerator(design.kind));
-    design.Fill(*generator);
-    if (flags)
-        flags(*generator);
-    run.ok = generator->Generate(out);
-    run.failure = generator->Failure();
-    run.files = Fixtures::FilesBelow(out);
-    return run;
-}
-
-void Enable(Design &d, const QStringList &instances)
-{
-    for (const QString &instance : instances)
-        if (IpPageRecord *page = d.Page(instance))
-            page->Enabled = true;
-}
+using namespace ShippedRun;
 
 void RemovePages(Design &d, const QStringList &instances)
 {
@@ -165,15 +131,19 @@ private slots:
         QTest::addColumn<QString>("device");
         QTest::addColumn<QString>("recipe");
         QTest::addColumn<bool>("ok");
-        QTest::newRow("CMP3") << "VN48C574RCT7" << "CMP3" << false;
-        QTest::newRow("CAN2 enabled") << "VN48C574VET7" << "CAN2" << false;
-        QTest::newRow("CAN2 off") << "VN48C574VET7" << "" << true;
+        QTest::addColumn<bool>("split");
+        QTest::newRow("CMP3") << "VN48C574RCT7" << "CMP3" << false << false;
+        QTest::newRow("CAN2 enabled") << "VN48C574VET7" << "CAN2" << false << false;
+        QTest::newRow("CAN2 off") << "VN48C574VET7" << "" << true << false;
+        QTest::newRow("CAN2 enabled, split") << "VN48C574VET7" << "CAN2" << false << true;
+        QTest::newRow("CAN2 and SDIO2 off, split") << "VN48C574VET7" << "" << true << true;
     }
     void pagesWithoutTheirBlockFail()
     {
         QFETCH(QString, device);
         QFETCH(QString, recipe);
         QFETCH(bool, ok);
+        QFETCH(bool, split);
         QTemporaryDir dir;
         const Run run = Generate(dir.path(), "VN48C574", device, [recipe](Design &d) {
             if (recipe == "CMP3") {
@@ -183,7 +153,8 @@ private slots:
             } else if (!recipe.isEmpty()) {
                 Enable(d, {recipe});
             }
-        });
+            Enable(d, {"USART1", "CAN1"});
+        }, [split](GenerateCode_All &g) { g.SetCodeSplitIP(split); });
         QCOMPARE(run.ok, ok);
         if (!ok)
             QVERIFY(run.failure.step.contains(recipe));

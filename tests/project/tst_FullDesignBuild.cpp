@@ -39,6 +39,14 @@ Family FamilyOf(const QString &series)
 // kernel where the series has a MAC.
 // With monitor the power controller's voltage monitor is on; otherwise its page is on with
 // nothing to set, so it writes no function.
+bool SeriesOffers(const ShippedDesigns::Design &d, const QString &middleware)
+{
+    for (const IPListItem &item : d.model.m_middlewareList)
+        if (item.InstanceName == middleware)
+            return true;
+    return false;
+}
+
 bool MakeFullDesign(ShippedDesigns::Design &d, const QString &series, const QString &device, bool monitor)
 {
     if (!d.Load(series, device))
@@ -66,7 +74,8 @@ bool MakeFullDesign(ShippedDesigns::Design &d, const QString &series, const QStr
             return false;
         if (d.kind == CHIP_C697 && !d.AddUsedMidPage("USB_HOST", {"USB_HOST_HS_Mode=VM_USB_HOST_HS_MSC"}))
             return false;
-    } else if (!d.UseUsbDevice(series, "CDC")) {
+    } else if (SeriesOffers(d, "USB_DEVICE") && !d.UseUsbDevice(series, "CDC")) {
+        // A series whose database lists no USB middleware (C574, RX574) goes without.
         return false;
     }
     if (d.Page("EMAC")) {
@@ -195,9 +204,10 @@ private slots:
         QVERIFY(MakeFullDesign(d, f.series, f.device, true));
         const Lists l = ListsOf(d, toolchain, false);
         QStringList drivers;
+        // The pack's driver files are named in lower case, as the project writer lists them.
         for (const QString &module : l.allDrivers)
             if (module != "rtc")
-                drivers << "libraries/drivers/src/" + module + ".c";
+                drivers << "libraries/drivers/src/" + module.toLower() + ".c";
         const QString pack = PackOf(f.packFamily);
         QVERIFY(!pack.isEmpty());
         const QStringList missing = ProjectFileOps::MissingPackFiles(pack, drivers, l.groups, l.copyRecords);
@@ -275,7 +285,9 @@ private slots:
         QString symbols;
         QVERIFY(ProjectFixtures::Run("arm-none-eabi-nm", {elf}, project, &symbols));
         // The design's parts are in the program: peripherals, DMA, the kernel, USB and lwIP.
-        QStringList functions = {"main", "usart_init", "dma_init", "xTaskCreate", "fb_usb_app_init"};
+        QStringList functions = {"main", "usart_init", "dma_init", "xTaskCreate"};
+        if (SeriesOffers(d, "USB_DEVICE"))
+            functions << "fb_usb_app_init";
         if (d.Page("EMAC"))
             functions << "fb_lwip_init" << "tcpip_init";
         for (const QString &function : functions)

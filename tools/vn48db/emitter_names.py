@@ -203,7 +203,8 @@ rule("DAC", "DAC", BOTH,
                                                          "Triangular_amplitude_select", "Output_Buffer")],
      reads=["Enable_OUT1", "Enable_OUT2"])
 rule("ACC", "ACC", BOTH, pastes=["Compare_1", "Compare_2", "Compare_3", "Enable_Trim"])
-rule("CMP", "CMP", (LATER,), pastes=["TriggerPolarity"], compares={"WriteProtect": ["ENABLE"]})
+rule("CMP", "CMP", (LATER,), pastes=["TriggerPolarity", "Output"],
+     compares={"WriteProtect": ["ENABLE"], "InputShift": ["ENABLE"], "DoubleComparatorMode": ["ENABLE"]})
 
 # ---- DMA (the parameters of a request on the DMA page) ----------------------------------------------
 
