@@ -203,6 +203,8 @@ rule("DAC", "DAC", BOTH,
                                                          "Triangular_amplitude_select", "Output_Buffer")],
      reads=["Enable_OUT1", "Enable_OUT2"])
 rule("ACC", "ACC", BOTH, pastes=["Compare_1", "Compare_2", "Compare_3", "Enable_Trim"])
+# The start-of-frame source of the C650/C652 form; no shipped description has it yet.
+rule("ACC", "ACC", (LATER,), pastes=["SOF_Select"])
 rule("CMP", "CMP", (LATER,), pastes=["TriggerPolarity", "Output"],
      compares={"WriteProtect": ["ENABLE"], "InputShift": ["ENABLE"], "DoubleComparatorMode": ["ENABLE"]})
 
