@@ -51,4 +51,10 @@ inline void Enable(Design &d, const QStringList &instances)
             page->Enabled = true;
 }
 
+// The body of a generated "void <function>(void)" up to its closing brace; empty when absent.
+inline QString FunctionBody(const QString &source, const QString &function)
+{
+    return source.section("void " + function + "(void)", 1, 1).section("\n}\n", 0, 0);
+}
+
 } // namespace ShippedRun

@@ -316,11 +316,11 @@ private slots:
         });
         QVERIFY2(run.ok, qPrintable(run.failure.file + ": " + run.failure.step));
         const QString source = run.Text("src/vn48c570_fb_config.c");
-        const QString shared = source.section("void fb_dma1_channel4_init(void)", 1, 1).section("\n}\n", 0, 0);
+        const QString shared = FunctionBody(source, "fb_dma1_channel4_init");
         QVERIFY(!shared.isEmpty());
         QVERIFY(shared.contains("dma_flexible_config(DMA1, FLEX_CHANNEL4, FIRST_REQUEST);"));
         QVERIFY(!source.contains("SECOND_REQUEST"));
-        const QString memoryInit = source.section("void fb_dma2_channel5_init(void)", 1, 1).section("\n}\n", 0, 0);
+        const QString memoryInit = FunctionBody(source, "fb_dma2_channel5_init");
         QVERIFY(memoryInit.contains("dma_init(DMA2_CHANNEL5, &dma_init_struct);"));
         QVERIFY(!memoryInit.contains("dma_flexible_config"));
         QVERIFY(!source.contains("[#"));
@@ -352,7 +352,7 @@ private slots:
             d.SetParam("ADC1", "PreemptedTriggerSource", trigger);
         });
         QVERIFY2(run.ok, qPrintable(run.failure.file + ": " + run.failure.step));
-        const QString body = run.Text("src/vn48c570_fb_config.c").section("void fb_adc1_init(void)", 1, 1).section("\n}\n", 0, 0);
+        const QString body = FunctionBody(run.Text("src/vn48c570_fb_config.c"), "fb_adc1_init");
         QVERIFY(!body.isEmpty());
         QCOMPARE(body.count("adc_preempt_channel_set(ADC1"), sequences);
         QCOMPARE(body.count("adc_preempt_offset_value_set(ADC1"), sequences);
@@ -373,7 +373,7 @@ private slots:
             d.AddPin("PB8", "TMR10_CH1");
         });
         QVERIFY2(run.ok, qPrintable(run.failure.file + ": " + run.failure.step));
-        const QString body = run.Text("src/vn48c570_fb_config.c").section("void fb_tmr10_init(void)", 1, 1).section("\n}\n", 0, 0);
+        const QString body = FunctionBody(run.Text("src/vn48c570_fb_config.c"), "fb_tmr10_init");
         QVERIFY(body.contains("gpio_init_type gpio_init_struct;"));
         QVERIFY(body.contains("gpio_init_struct.gpio_pins = GPIO_PINS_8;"));
         QVERIFY(body.contains("gpio_init(GPIOB, &gpio_init_struct);"));
@@ -537,7 +537,7 @@ private slots:
                 interrupt->enabled = recipe == "USBFS wake-up" && interrupt->name == "USBFSWakeUp_IRQ";
         });
         QVERIFY2(run.ok, qPrintable(run.failure.file + ": " + run.failure.step));
-        const QString body = run.Text("src/vn48c570_fb_config.c").section("void " + function + "(void)", 1, 1).section("\n}\n", 0, 0);
+        const QString body = FunctionBody(run.Text("src/vn48c570_fb_config.c"), function);
         QVERIFY2(!body.isEmpty(), qPrintable(function));
         for (const QString &text : has)
             QVERIFY2(body.contains(text), qPrintable(text));

@@ -24,11 +24,6 @@ void RemovePages(Design &d, const QStringList &instances)
             d.pages.removeAt(i);
 }
 
-QString Body(const QString &source, const QString &function)
-{
-    return source.section("void " + function + "(void)", 1, 1).section("\n}\n", 0, 0);
-}
-
 } // namespace
 
 // The C574/RX574 generator on designs of the shipped devices: its two template folders, the walks
@@ -99,7 +94,7 @@ private slots:
         QVERIFY(!main.contains("cmp2"));
         QVERIFY(run.Text("inc/vn48c574_fb_config.h").contains("void fb_cmp1_init(void);"));
         QVERIFY(!run.Text("inc/vn48c574_fb_config.h").contains("cmp2"));
-        const QString cmp1 = Body(run.Text("src/vn48c574_fb_config.c"), "fb_cmp1_init");
+        const QString cmp1 = FunctionBody(run.Text("src/vn48c574_fb_config.c"), "fb_cmp1_init");
         QVERIFY(cmp1.contains("gpio_pin_remap_config(TMR2_GMUX_0001, TRUE);"));
         QVERIFY(cmp1.contains("cmp_input_shift_enable(TRUE);"));
         QVERIFY(!cmp1.contains("cmp_double_mode_enable"));
@@ -118,7 +113,7 @@ private slots:
             d.AddPin("PA2", "CMP2_OUT");
         });
         QVERIFY2(run.ok, qPrintable(run.failure.file + ": " + run.failure.step));
-        const QString cmp1 = Body(run.Text("src/vn48c574_fb_config.c"), "fb_cmp1_init");
+        const QString cmp1 = FunctionBody(run.Text("src/vn48c574_fb_config.c"), "fb_cmp1_init");
         QVERIFY(cmp1.contains("gpio_init_type gpio_init_struct;"));
         QVERIFY(cmp1.contains("gpio_default_para_init(&gpio_init_struct);"));
     }

@@ -367,7 +367,6 @@ private slots:
         QTest::addColumn<QList<IpPageRecord>>("pages");
         QTest::addColumn<QStringList>("kept");
 
-        const QStringList all = Functions(QStringList{"usart1", "uart8"} + kBankSections) + QStringList{"emac function"};
         QTest::newRow("empty list") << QList<IpPageRecord>() << QStringList{"usart1 function"};
         QTest::newRow("CRM, DEBUG and SYSTEM")
             << QList<IpPageRecord>{Page("CRM", "CRM", true), Page("DEBUG", "DEBUG", true),
@@ -377,7 +376,6 @@ private slots:
         QTest::newRow("UART8 page off") << QList<IpPageRecord>{Page("UART8", "UART", false)}
                                         << QStringList{"usart1 function"};
         QTest::newRow("a bank page off") << QList<IpPageRecord>{Xmc(5, false)} << QStringList{"usart1 function"};
-        Q_UNUSED(all);
     }
 
     void sourceWalk()
