@@ -135,6 +135,7 @@ void ClockTreeModel::LoadDefaults()
     can1ClockSelect = 0;
     can2ClockSelect = 0;
     can3ClockSelect = 0;
+    i2sf5External = 8.0;
 }
 
 const ClockKindProfile &ClockTreeModel::Profile() const

@@ -91,6 +91,8 @@ public:
     int can1ClockSelect;
     int can2ClockSelect;
     int can3ClockSelect;
+    // The external I2SF5 clock typed on the page (MHz), what the external choice gives.
+    double i2sf5External;
 
     // Highest system clock of the kind in MHz; 0 for a kind without a clock page.
     int GetMaxSclk() const;

@@ -50,11 +50,12 @@ QString ClockView::GetCANClockSource(const QString &instance) const
 double ClockView::GetIPClock(const QString &ipName) const
 {
     if (ipName == QLatin1String("I2SF5")) {
-        // PLLP, system clock, HICK; an external clock is not part of the model.
+        // PLLP, system clock, HICK, or the external clock the page took.
         switch (m_model.i2sf5ClockSelect) {
         case 0: return m_model.pllClock;
         case 1: return m_model.sclk;
         case 2: return m_model.hick;
+        case 3: return m_model.i2sf5External;
         default: return 0.0;
         }
     }

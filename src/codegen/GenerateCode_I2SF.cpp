@@ -3,6 +3,8 @@
 #include "codegen/GenerateCode_I2S.h"
 #include "text/TemplateText.h"
 
+#include <cmath>
+
 namespace {
 
 const QString kExternalSource = QStringLiteral("CRM_I2SF5_CLOCK_SOURCE_EXTERNAL");
@@ -56,8 +58,10 @@ bool GenerateCode_I2SF::EmitI2sfInitStruct(QString &text)
         return false;
     if (I2sf5ClockSource() != kExternalSource)
         return true;
-    // The external clock in Hz; the view reports MHz, the fraction of a hertz is dropped.
-    const quint64 hz = quint64(qMax(0.0, IPClock(m_instanceName)) * 1000.0 * 1000.0);
+    // The external clock in Hz; the view reports MHz, the fraction of a hertz is dropped. The product
+    // of a typed MHz value can fall a hair below the whole hertz it stands for (1.001 MHz gives
+    // 1000999.99...): that hair is not a fraction the user typed.
+    const quint64 hz = quint64(std::floor(qMax(0.0, IPClock(m_instanceName)) * 1000.0 * 1000.0 + 1e-6));
     return RewriteField(text, QStringLiteral("i2s_init_struct"), QStringLiteral("i2s_ckin_value"),
                         QStringLiteral("(uint32_t)") + QString::number(hz), FieldUInt32Cast);
 }

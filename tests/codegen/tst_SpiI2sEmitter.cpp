@@ -154,22 +154,29 @@ private slots:
     void i2sf5ClockAndBlocks_data()
     {
         QTest::addColumn<int>("select");
+        QTest::addColumn<double>("external");
         QTest::addColumn<QString>("pcm");
         QTest::addColumn<QStringList>("present");
-        QTest::newRow("system clock, PCM edge") << 1 << "I2SF_PCM_SAMPLE_CLOCK_FALLING"
+        QTest::newRow("system clock, PCM edge") << 1 << 0.0 << "I2SF_PCM_SAMPLE_CLOCK_FALLING"
             << QStringList{"  crm_i2sf5_clock_select(CRM_I2SF5_CLOCK_SOURCE_SCLK);\n",
                            "  i2sf_pcm_sample_clock_set(I2SF5, I2SF_PCM_SAMPLE_CLOCK_FALLING);\n",
                            "  i2s_init_struct.i2s_ckin_value = (uint32_t)8000000;\n"};
-        QTest::newRow("external clock, no PCM edge") << 3 << ""
-            << QStringList{"  crm_i2sf5_clock_select(CRM_I2SF5_CLOCK_SOURCE_EXTERNAL);\n"};
+        // The clock page's typed external clock, in whole hertz.
+        QTest::newRow("external clock, no PCM edge") << 3 << 12.288 << ""
+            << QStringList{"  crm_i2sf5_clock_select(CRM_I2SF5_CLOCK_SOURCE_EXTERNAL);\n",
+                           "  i2s_init_struct.i2s_ckin_value = (uint32_t)12288000;\n"};
+        QTest::newRow("external clock a hair below its hertz") << 3 << 1.001 << ""
+            << QStringList{"  i2s_init_struct.i2s_ckin_value = (uint32_t)1001000;\n"};
     }
     void i2sf5ClockAndBlocks()
     {
         QFETCH(int, select);
+        QFETCH(double, external);
         QFETCH(QString, pcm);
         QFETCH(QStringList, present);
         ClockTreeModel model(CHIP_C512);
         model.i2sf5ClockSelect = select;
+        model.i2sf5External = external;
         const ClockView clock(model);
         QString text = functionOf(CHIP_C512, "I2SF5");
         auto i2sf = emitter<GenerateCode_I2SF>(CHIP_C512, "I2SF5", {{"PCM_Clock_Edge", pcm}, {"Full_Duplex_Enable", "TRUE"}});

@@ -4,6 +4,32 @@
 
 namespace clockspec {
 
+namespace {
+const Choice kPllFpItems[] = {{"  /1", 1},   {"  /2", 2},   {"  /4", 4},   {"  /6", 6},   {"  /8", 8},   {"  /10", 10},
+                              {"  /12", 12}, {"  /14", 14}, {"  /16", 16}, {"  /18", 18}, {"  /20", 20}, {"  /22", 22},
+                              {"  /24", 24}, {"  /26", 26}, {"  /28", 28}, {"  /30", 30}};
+// The U output's list keeps the register's code order: item 1 is /13, item 2 /12.
+const Choice kPllFuItems[] = {{"  /11", 11}, {"  /13", 13}, {"  /12", 12}, {"  /14", 14},
+                              {"  /16", 16}, {"  /18", 18}, {"  /20", 20}};
+const Choice kRtcDivItems[] = {
+    {"  /2", 2},   {"  /3", 3},   {"  /4", 4},   {"  /5", 5},   {"  /6", 6},   {"  /7", 7},   {"  /8", 8},
+    {"  /9", 9},   {"  /10", 10}, {"  /11", 11}, {"  /12", 12}, {"  /13", 13}, {"  /14", 14}, {"  /15", 15},
+    {"  /16", 16}, {"  /17", 17}, {"  /18", 18}, {"  /19", 19}, {"  /20", 20}, {"  /21", 21}, {"  /22", 22},
+    {"  /23", 23}, {"  /24", 24}, {"  /25", 25}, {"  /26", 26}, {"  /27", 27}, {"  /28", 28}, {"  /29", 29},
+    {"  /30", 30}, {"  /31", 31}};
+const Choice kClkoutDiv1Items[] = {{"  /1", 1}, {"  /2", 2}, {"  /3", 3}, {"  /4", 4}, {"  /5", 5}};
+} // namespace
+
+const ValueMap kRtcDiv = {span(kRtcDivItems), 0, 0};
+const ValueMap kClkoutDiv1 = {span(kClkoutDiv1Items), 0, 0};
+
+// A value no item offers (an odd fp, fu 15, 17 or 19) shows and stores the first item.
+const ValueMap kPllFp = {span(kPllFpItems), 0, 0};
+const ValueMap kPllFu = {span(kPllFuItems), 0, 0};
+
+const char *const kMnPllMsQuestion = CLOCK_TEXT("pll_ms input error, is it adjusted automatically?\nThe following "
+                                                "condition must be met: \n2MHz <= pll_input / pll_ms <= 16MHz");
+
 bool ClockPageSpec::Lacks(const char *name) const
 {
     for (const char *lacking : lacks)

@@ -66,6 +66,13 @@ extern const char *const kPllMsRangeText;
 extern const char *const kPllMsQuestion;
 extern const char *const kPllNsRangeText;
 extern const char *const kPllNsQuestion;
+// The M/N pages' pll_ms question: one line break after the question (the PLL-mode pages have two).
+extern const char *const kMnPllMsQuestion;
+// The M/N/FP/FU group: the P output's post-divider (1, 2, 4, 6 ... 30) and the U output's divider
+// in its item order 11, 13, 12, 14, 16, 18, 20.
+extern const ValueMap kPllFp, kPllFu;
+// The M/N pages' HEXT divider of the RTC (2 to 31) and first clock-output divider (1 to 5).
+extern const ValueMap kRtcDiv, kClkoutDiv1;
 
 // ---- widgets ---------------------------------------------------------------------------------
 
@@ -227,6 +234,9 @@ enum class PageFlag {
     LextEnabled,
     Can1Enabled,
     SclkFromPll, // the system clock takes the PLL
+    I2sf5Enabled,
+    UsbFs1Enabled, // the full-speed OTG controller is configured (the USB clock output's source)
+    UsbHs1Enabled, // the high-speed OTG controller is configured
 };
 
 // One read-only box: its value with three decimals, red above its limit (raising the page's
@@ -274,6 +284,8 @@ enum class CheckStep {
     UsbWarning, // USB on and not 48 MHz
     AdcWarning, // ADC on and above `bound`
     AdcAboveApb2Warning, // ADC on and faster than APB2
+    SelectorClocks, // each configured selected clock: a typed one within its range, another within its limit
+    FixedClockBoxes, // each fixed-clock box in use and not at its clock: asks to continue
     FactorTexts, // the typed PLL factors within their ranges, while the PLL feeds sclk in flexible mode
     FactorTextsInUse, // the typed PLL factors within their ranges, while anything takes the PLL
     Recompute,   // the tree recomputed for the selections and shown, before the limits are read
@@ -297,6 +309,7 @@ enum class Format {
     Int,
     Fixed1,
     Fixed6,
+    BoxText, // the text of the setting's box as it stands (a typed selector clock)
 };
 
 enum SettingFlag : unsigned {
@@ -388,6 +401,8 @@ struct FactorInput {
 
 enum class RegisterFormula {
     MnConfig, // the M/N pages' configuration word
+    FpFuConfig, // the M/N/FP/FU pages' word: ms, ns << 6, fp code << 16, fu code << 20, USB from the PLL
+                // << 29, HEXT << 30
     ModeWord, // 0x80000000 | ns << 8 | ms << 4 | fr code
 };
 
@@ -447,6 +462,22 @@ struct SelectorSource {
     ClockValue limitOn = ClockValue::Zero;
 };
 
+// A selector source whose clock is typed into the selector's box: choosing it puts `initialText`
+// there (every time) and makes the box editable; the model keeps the number in `field`. A
+// number outside low..high shows red on white, raises the page's error and fails the check.
+struct TypedSource {
+    int index;                    // the selector's button
+    const char *initialText;      // translated
+    const char *unitText;         // the unit label while the source is chosen
+    double low;
+    double high;
+    double ClockTreeModel::*field;
+    const char *message;          // the check's refusal
+    // Set: the design file has no key for the typed clock; a design that opens with the source
+    // chosen is told the clock starts again at initialText.
+    const char *notKeptNote = nullptr;
+};
+
 // Radios that choose the clock of one peripheral: the group (its value map gives the model
 // value of each button; a code the selector shows on another source's radio names that radio
 // again after the sources) and the model field it writes, the box showing the chosen clock with a
@@ -466,6 +497,27 @@ struct PeripheralClock {
     bool boxIsClock = false;
     // Set: while the peripheral is not configured its box is emptied and tells where to configure it.
     const char *offTip = nullptr;
+    // Set: one source is typed into the box (which then is the clock GetIPClock answers).
+    const TypedSource *typed = nullptr;
+    // The check's message for a chosen clock beyond its source's limit (" <limit>MHz" appended).
+    const char *limitMessage = nullptr;
+    // A change of the selection is told to the pages as the peripheral's source change.
+    bool announcesSource = false;
+
+    bool ReadsBox() const { return boxIsClock || typed; }
+};
+
+// A box that must show one clock (the USB high-speed PHY's 12 MHz crystal): it shows the typed
+// HEXT while the HEXT pins are configured, "0" otherwise; while its peripheral is configured it is
+// dark green at the clock, else red (an error and, in the check, a question); grey otherwise.
+struct FixedClockBox {
+    const char *box;
+    Span<const char *> parts; // enabled with the box
+    const char *hextPart;     // enabled with the HEXT pins alone
+    PageFlag peripheral;      // the peripheral the box serves is configured
+    double clock;
+    Span<const char *> tips;  // the hint while not usable, one translated line each
+    const char *question;
 };
 
 // ---- the page ---------------------------------------------------------------------------------
@@ -501,6 +553,9 @@ struct ClockPageSpec {
     Span<FactorInput> factors;
     const RegisterText *registerText = nullptr;
     Span<PeripheralClock> peripheralClocks;
+    // The USB high-speed controller clocks USB too (else only its fixed-clock box follows it).
+    bool usbHs1Clocked = true;
+    Span<FixedClockBox> fixedClockBoxes;
 
     bool Lacks(const char *name) const;
     // The message a check step shows on this page.
@@ -525,6 +580,9 @@ const ClockPageSpec &C611Spec();
 // The M/N/FR pages.
 const ClockPageSpec &C618Spec();
 const ClockPageSpec &V618Spec();
+// The M/N/FP/FU pages.
+const ClockPageSpec &C512Spec();
+const ClockPageSpec &C516Spec();
 // The PLL mode and output divider choices of the PLL-mode pages.
 extern const ValueMap kPllMode, kPllFr;
 

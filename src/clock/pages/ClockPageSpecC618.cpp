@@ -21,21 +21,12 @@ const char *const kBlue = "color: blue";
 
 // ---- choices ------------------------------------------------------------------------------------
 
-const Choice kRtcDivItems[] = {
-    {"  /2", 2},   {"  /3", 3},   {"  /4", 4},   {"  /5", 5},   {"  /6", 6},   {"  /7", 7},   {"  /8", 8},
-    {"  /9", 9},   {"  /10", 10}, {"  /11", 11}, {"  /12", 12}, {"  /13", 13}, {"  /14", 14}, {"  /15", 15},
-    {"  /16", 16}, {"  /17", 17}, {"  /18", 18}, {"  /19", 19}, {"  /20", 20}, {"  /21", 21}, {"  /22", 22},
-    {"  /23", 23}, {"  /24", 24}, {"  /25", 25}, {"  /26", 26}, {"  /27", 27}, {"  /28", 28}, {"  /29", 29},
-    {"  /30", 30}, {"  /31", 31}};
-const ValueMap kRtcDiv = {span(kRtcDivItems), 0, 0};
 
 // Seven whole dividers: a value no item offers (9 included) shows and stores "/2".
 const Choice kUsbDivItems[] = {{"  /2", 2.0}, {"  /3", 3.0}, {"  /4", 4.0}, {"  /5", 5.0},
                                {"  /6", 6.0}, {"  /7", 7.0}, {"  /8", 8.0}};
 const ValueMap kUsbDiv2to8 = {span(kUsbDivItems), 0, 0};
 
-const Choice kClkoutDiv1Items[] = {{"  /1", 1}, {"  /2", 2}, {"  /3", 3}, {"  /4", 4}, {"  /5", 5}};
-const ValueMap kClkoutDiv1 = {span(kClkoutDiv1Items), 0, 0};
 
 // Button i stands for clock-output code i (1 lick, 2 lext, 3 hick, 4 hext, 5 sclk, 6 usb, 7 adc,
 // 10 pll); codes 0, 8 and 9 have no button and load as sclk.
@@ -496,10 +487,6 @@ const char *const kResetOrder[] = {"rtcsel",     "rtcdiv",     "hext",          
                                    "hicktousb",  "hicktosclk", "clkout",         "clkoutdiv1",     "clkoutdiv2",
                                    "usart1clocksel", "usart2clocksel", "usart3clocksel", "i2c1clocksel",
                                    "adcclocksel"};
-
-// One line break after the question (the PLL-mode pages have two).
-const char *const kMnPllMsQuestion = CLOCK_TEXT("pll_ms input error, is it adjusted automatically?\nThe following "
-                                                "condition must be met: \n2MHz <= pll_input / pll_ms <= 16MHz");
 
 const FactorInput kFactors[] = {
     {"pllms_LineEdit", "pllmsCaption_Label", "pllmsRange_Label", '/', "[\\/]?[0-9]+$", 1, 15, 1, &M::pllMs,

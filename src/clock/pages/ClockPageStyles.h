@@ -18,6 +18,10 @@ inline constexpr char InputG[] =
 inline constexpr char InputS[] =
     "background: rgb(152, 251, 152); border-style: outset; border-width: 2px; border-color: rgb(0, 176, "
     "240);border-radius:1px;padding:1px 2px;";
+// The white input (a typed value the page cannot take).
+inline constexpr char InputW[] =
+    "background: rgb(255, 255, 255); border-style: outset; border-width: 2px; border-color: rgb(0, 176, "
+    "240);border-radius:1px;padding:1px 2px;";
 inline constexpr char ToolTip[] =
     "QToolTip{background-color: rgba(153, 217, 234, 255); color:rgb(60, 60, 60); font-size:12px; border: none; "
     "border-radius:10px; }";

@@ -60,10 +60,9 @@ void PllFactorPage::SyncPllFactorWidgets()
     for (const FactorInput &factor : spec->factors)
         if (auto *edit = PartAs<QLineEdit>(factor.edit))
             edit->setText(QLatin1Char(factor.prefix) + QString::number(model.*factor.field));
-    for (const Setting &setting : spec->settings)
-        if (setting.intField == &ClockTreeModel::pllFr && setting.map)
-            if (auto *combo = PartAs<CustomComboBox1>(setting.control))
-                combo->setCurrentIndex(setting.map->IndexOf(model.pllFr));
+    // The post-divider of the page's group: fr, or the P output's fp.
+    SyncSettingCombos(&ClockTreeModel::pllFr);
+    SyncSettingCombos(&ClockTreeModel::pllFp);
 }
 
 void PllFactorPage::PllModeChanged(int index)
@@ -115,5 +114,13 @@ void PllFactorPage::PllFrChanged(int index)
     if (!ReadHextIfPllFromHext())
         return;
     model.pllFr = int(ComboValue("pllfr_ComboBox", index));
+    RecomputeAndShow();
+}
+
+void PllFactorPage::PllFpChanged(int index)
+{
+    if (!ReadHextIfPllFromHext())
+        return;
+    model.pllFp = int(ComboValue("pllfp_ComboBox", index));
     RecomputeAndShow();
 }

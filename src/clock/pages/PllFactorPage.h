@@ -26,6 +26,8 @@ protected:
     void FactorReturnPressed(const char *edit);
     void FactorTextChanged(const char *edit, const QString &text);
     void PllFrChanged(int index);
+    // The P output's post-divider of the M/N/FP/FU pages.
+    void PllFpChanged(int index);
 
 private:
     bool CheckFactor(const clockspec::FactorInput &factor);

@@ -572,6 +572,20 @@ QString VN48MCUPLL::GetPllConfigHex() const
     return QStringLiteral("0x") + QString::number(word, 16).rightJustified(8, QLatin1Char('0'));
 }
 
+QString VN48MCUPLL::GetPllCfgText() const
+{
+    const quint32 fp = model.pllFp >= 2 && model.pllFp <= 30 && model.pllFp % 2 == 0 ? quint32(model.pllFp / 2) : 0;
+    quint32 fu = 0;
+    const int fuOrder[] = {11, 13, 12, 14, 16, 18, 20};
+    for (quint32 code = 0; code < 7; ++code)
+        if (fuOrder[code] == model.pllFu)
+            fu = code;
+    const bool usbFromPll = model.usbEnabled && model.hickToUsb == 0;
+    const quint32 word = quint32(model.pllMs) | quint32(model.pllNs) << 6 | fp << 16 | fu << 20
+                         | quint32(usbFromPll ? 1 : 0) << 29 | quint32(model.pllSource == 0 ? 1 : 0) << 30;
+    return QStringLiteral("0x") + QString::number(word, 16).rightJustified(8, QLatin1Char('0'));
+}
+
 QString VN48MCUPLL::GetPllRegisterText() const
 {
     const quint32 fr = FrCode(model.pllFr);

@@ -121,7 +121,7 @@ public:
     virtual void SetCAN2Enable(bool) {}
     virtual void SetCAN3Enable(bool) {}
     virtual void SetI2C1Enable(bool enable) { SetPeripheralClockEnabled("I2C1", enable); }
-    virtual void SetI2SF5Enable(bool) {}
+    virtual void SetI2SF5Enable(bool enable) { SetPeripheralClockEnabled("I2SF5", enable); }
     virtual void SetUSART1Enable(bool enable) { SetPeripheralClockEnabled("USART1", enable); }
     virtual void SetUSART2Enable(bool enable) { SetPeripheralClockEnabled("USART2", enable); }
     virtual void SetUSART3Enable(bool enable) { SetPeripheralClockEnabled("USART3", enable); }
@@ -130,9 +130,19 @@ public:
         if (spec)
             SetUsbEnabled(enable);
     }
-    virtual void SetUSBOTGFS1Enable(bool) {}
+    // The OTG controllers of the FP/FU pages: USB is in use with either (with the full-speed one
+    // alone where the page's high-speed controller has a clock of its own).
+    virtual void SetUSBOTGFS1Enable(bool enable)
+    {
+        if (spec)
+            SetUsbOtgEnabled(enable, usbOtgHs1Enabled);
+    }
     virtual void SetUSBOTGFS2Enable(bool) {}
-    virtual void SetUSBOTGHS1Enable(bool) {}
+    virtual void SetUSBOTGHS1Enable(bool enable)
+    {
+        if (spec)
+            SetUsbOtgEnabled(usbOtgFs1Enabled, enable);
+    }
     virtual void SetFreeRTOSEnable(bool enable)
     {
         if (spec)
@@ -170,6 +180,7 @@ public:
         QString key;
         QString text;
         QString used;
+        QString message; // set: the whole line the design's opening tells, in the page's language
     };
     // The notes of the loads since the last call, each once.
     QList<LoadNote> TakeLoadNotes();
@@ -222,6 +233,9 @@ public:
                                 QWidget *hickCaption, QLineEdit *hickBox);
     // The PLL configuration word of the M/N pages, "0x" and eight lower-case digits.
     QString GetPllConfigHex() const;
+    // The CRM_PLLCFG word of the M/N/FP/FU pages: ms, ns, the fp and fu codes, USB from the PLL and
+    // the HEXT source, as "0x" and eight lower-case digits.
+    QString GetPllCfgText() const;
     // The PLL word of the PLL-mode pages: 0x80000000 | ns << 8 | ms << 4 | the code of fr, as
     // "0x" and eight lower-case digits.
     QString GetPllRegisterText() const;
@@ -299,7 +313,10 @@ protected:
     QRadioButton *GroupButton(const char *group, int index) const;
     // The name of a group's radio, null when the group has no such radio.
     const char *GroupName(const char *group, int index) const;
-    void AddLoadNote(const QString &key, const QString &text, const QString &used);
+    void AddLoadNote(const QString &key, const QString &text, const QString &used,
+                     const QString &message = QString());
+    // The box's selector has its typed source chosen.
+    bool TypedSourceChosen(const char *box) const;
 
     // ---- the rules of the clock pages; a page class's slots run them ----
     // Builds, sets the defaults, connects and starts the tick; the page class calls it from its
@@ -309,6 +326,7 @@ protected:
     // The setters every page with these tables offers; a page class makes them its contract.
     void SetAdcEnable(int index, bool enable);
     void SetUsbEnabled(bool enable);
+    void SetUsbOtgEnabled(bool fullSpeed, bool highSpeed);
     void SetFreeRtosEnabled(bool enable);
     void SetClockOutPinNumber(int pin);
     void SetHextEnabled(bool enable);
@@ -346,6 +364,12 @@ protected:
     void ClkoutToggled(bool checked);
     // A peripheral clock selector's slot: the selection stored, the tree recomputed.
     void PeripheralClockToggled(const char *group);
+    // A typed selector clock was edited: only the display follows.
+    void TypedClockTextChanged() { UpdateClockDisplay(); }
+    // The U output's divider: with USB on the PLL and the system clock elsewhere, the factors are
+    // searched again for 48 MHz; otherwise the tree is recomputed.
+    void PllFuChanged(int index);
+    void UsbDividerChanged();
     void ClockOutDivChanged(int index);
     // A divider combo box whose setting names its model field: the value stored, the tree recomputed.
     void SettingComboChanged(const char *combo, int index);
@@ -383,6 +407,13 @@ protected:
     void UpdatePllPart();
     void UpdateUsbPart();
     void UpdatePeripheralClockParts();
+    void UpdateFixedClockBoxParts();
+    // Writes each fixed-clock box; true when one raises the error.
+    bool ShowFixedClockBoxes();
+    // The typed source's look and unit while it is chosen or not.
+    void ShowTypedSourceChoice(const clockspec::PeripheralClock &selector, bool reset);
+    // Selects the combo box of each setting of that model field from the model's value.
+    void SyncSettingCombos(int ClockTreeModel::*field);
     // Writes each configured peripheral's clock; true when one beyond its limit raises the error.
     bool ShowPeripheralClocks();
     const clockspec::PeripheralClock *PeripheralClockOf(const QString &peripheral) const;
@@ -430,6 +461,8 @@ protected:
     bool lextBypass = false;
     bool hextBypass = false;
     bool usbEnabled = false;
+    bool usbOtgFs1Enabled = false;
+    bool usbOtgHs1Enabled = false;
     QTimer *debounceTimer = nullptr;
     bool publishQueued = false; // PublishSoon's turn of the event loop is ahead
     bool errorShown = false; // the last error state the page announced

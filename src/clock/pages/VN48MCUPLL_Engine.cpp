@@ -81,6 +81,8 @@ QWidget *VN48MCUPLL::BuildRow(const WidgetRow &row, int x, int y)
     case WidgetKind::FrequencyBox: {
         QLineEdit *box = CreateFrequencyBox(x, y);
         box->setText(text);
+        if (row.flags & NumberInput)
+            box->setValidator(new QRegExpValidator(QRegExp(QStringLiteral("[0-9\\.]+$")), box));
         if (row.flags & DarkGreenText)
             SetLineEditTextColor(box, Qt::darkGreen);
         return box;
@@ -227,8 +229,20 @@ QStringList VN48MCUPLL::TranslatableTexts() const
     }
     for (const char *text : spec->texts)
         add(text);
-    for (const PeripheralClock &selector : spec->peripheralClocks)
+    for (const PeripheralClock &selector : spec->peripheralClocks) {
         add(selector.offTip);
+        add(selector.limitMessage);
+        // The typed source's first value and unit read alike in every language.
+        if (selector.typed) {
+            add(selector.typed->message);
+            add(selector.typed->notKeptNote);
+        }
+    }
+    for (const FixedClockBox &fixed : spec->fixedClockBoxes) {
+        for (const char *tip : fixed.tips)
+            add(tip);
+        add(fixed.question);
+    }
     return texts;
 }
 
@@ -305,6 +319,9 @@ bool VN48MCUPLL::PageFlagOf(PageFlag flag) const
     case PageFlag::AdcEnabled: return adcEnabled;
     case PageFlag::Can1Enabled: return model.can1Enabled;
     case PageFlag::SclkFromPll: return SclkFromPll();
+    case PageFlag::I2sf5Enabled: return model.i2sf5Enabled;
+    case PageFlag::UsbFs1Enabled: return usbOtgFs1Enabled;
+    case PageFlag::UsbHs1Enabled: return usbOtgHs1Enabled;
     }
     return false;
 }
@@ -453,6 +470,34 @@ bool VN48MCUPLL::RunChecks()
             if (model.adcEnabled && model.adcClock > check.bound && !AskToContinue(PageText(message)))
                 return false;
             break;
+        case CheckStep::SelectorClocks:
+            for (const PeripheralClock &selector : spec->peripheralClocks) {
+                const int index = CheckedIndex(selector.group);
+                if (!(model.*selector.enabled) || index < 0 || index >= selector.sources.count)
+                    continue;
+                if (selector.typed && index == selector.typed->index) {
+                    const double typed = typedText(selector.box).toDouble();
+                    if (!(typed >= selector.typed->low && typed <= selector.typed->high)) {
+                        ShowError(PageText(selector.typed->message));
+                        return false;
+                    }
+                    continue;
+                }
+                // Each source on its own clock: the system clock is judged as the system clock.
+                const SelectorSource &source = selector.sources.data[index];
+                const double limit = LimitOf(source.limit, source.fixedLimit);
+                if (selector.limitMessage && ClockValueOf(source.value) > limit) {
+                    ShowError(limitMessage(selector.limitMessage, limit));
+                    return false;
+                }
+            }
+            break;
+        case CheckStep::FixedClockBoxes:
+            for (const FixedClockBox &fixed : spec->fixedClockBoxes)
+                if (PageFlagOf(fixed.peripheral) && typedText(fixed.box).toDouble() != fixed.clock
+                    && !AskToContinue(PageText(fixed.question)))
+                    return false;
+            break;
         case CheckStep::AdcAboveApb2Warning:
             if (model.adcEnabled && model.adcClock > model.apb2Clock && !AskToContinue(PageText(message)))
                 return false;
@@ -487,7 +532,7 @@ double VN48MCUPLL::GetIPClock(QString ipName) const
     if (!spec)
         return 0.0;
     if (const PeripheralClock *selector = PeripheralClockOf(ipName)) {
-        if (!selector->boxIsClock)
+        if (!selector->ReadsBox())
             return SelectedClock(*selector);
         const QLineEdit *box = PartAs<QLineEdit>(selector->box);
         return box ? box->text().toDouble() : 0.0;
@@ -533,6 +578,10 @@ bool VN48MCUPLL::SaveSettings(QXmlStreamWriter *writer) const
         case Format::Int: text = QString::number(int(value)); break;
         case Format::Fixed1: text = QString::number(value, 'f', 1); break;
         case Format::Fixed6: text = QString::number(value, 'f', 6); break;
+        case Format::BoxText:
+            if (const auto *box = PartAs<QLineEdit>(setting.control))
+                text = box->text();
+            break;
         }
         writer->writeTextElement(QLatin1String(setting.key), text);
     }
@@ -542,6 +591,9 @@ bool VN48MCUPLL::SaveSettings(QXmlStreamWriter *writer) const
 
 QString VN48MCUPLL::AcceptLoadedText(const Setting &setting, const QString &text)
 {
+    // A typed selector clock goes in as it stands; the display judges it.
+    if (setting.format == Format::BoxText)
+        return text;
     bool ok = false;
     const double value = text.toDouble(&ok);
     if (ok && value >= 4.0 && value <= 25.0)
@@ -643,6 +695,8 @@ bool VN48MCUPLL::LoadSettings(const QString &path)
         if (!setting || spec->Lacks(setting->control))
             continue;
         const QString text = texts.value(QLatin1String(key)).trimmed();
+        if (setting->format == Format::BoxText && !TypedSourceChosen(setting->control))
+            continue;
         if (setting->flags & TextInput) {
             // The text goes into the box as it stands in the file, once the page accepts it.
             const QString accepted = AcceptLoadedText(*setting, text);
@@ -659,7 +713,24 @@ bool VN48MCUPLL::LoadSettings(const QString &path)
             ApplySetting(*setting, setting->format == Format::Int ? text.toInt() : text.toDouble());
         }
     }
+    // A typed clock the element has no key for starts again from its first value: the opening says so.
+    for (const PeripheralClock &selector : spec->peripheralClocks) {
+        if (!selector.typed || !selector.typed->notKeptNote || !TypedSourceChosen(selector.box))
+            continue;
+        if (auto *box = PartAs<QLineEdit>(selector.box))
+            box->setText(PageText(selector.typed->initialText));
+        AddLoadNote(QLatin1String(selector.peripheral), QString(), PageText(selector.typed->initialText),
+                    PageText(selector.typed->notKeptNote));
+    }
     return true;
+}
+
+bool VN48MCUPLL::TypedSourceChosen(const char *box) const
+{
+    for (const PeripheralClock &selector : spec->peripheralClocks)
+        if (selector.typed && qstrcmp(selector.box, box) == 0)
+            return CheckedIndex(selector.group) == selector.typed->index;
+    return false;
 }
 
 void VN48MCUPLL::ApplyDefaults(const Span<const char *> &order, bool reset)
@@ -675,12 +746,12 @@ void VN48MCUPLL::ApplyDefaults(const Span<const char *> &order, bool reset)
     }
 }
 
-void VN48MCUPLL::AddLoadNote(const QString &key, const QString &text, const QString &used)
+void VN48MCUPLL::AddLoadNote(const QString &key, const QString &text, const QString &used, const QString &message)
 {
     for (const LoadNote &note : qAsConst(loadNotes))
         if (note.key == key && note.text == text)
             return;
-    loadNotes.append({key, text, used});
+    loadNotes.append({key, text, used, message});
 }
 
 QList<VN48MCUPLL::LoadNote> VN48MCUPLL::TakeLoadNotes()

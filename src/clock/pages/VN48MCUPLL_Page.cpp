@@ -177,6 +177,22 @@ void VN48MCUPLL::SetUsbEnabled(bool enable)
     PublishSoon();
 }
 
+void VN48MCUPLL::SetUsbOtgEnabled(bool fullSpeed, bool highSpeed)
+{
+    if (usbOtgFs1Enabled == fullSpeed && usbOtgHs1Enabled == highSpeed)
+        return;
+    usbOtgFs1Enabled = fullSpeed;
+    usbOtgHs1Enabled = highSpeed;
+    const bool inUse = fullSpeed || (spec->usbHs1Clocked && highSpeed);
+    if (inUse != usbEnabled) {
+        SetUsbEnabled(inUse);
+        return;
+    }
+    // USB stays as it was: only what follows each controller (the USB clock output, a PHY box).
+    UpdateEnabledParts();
+    UpdateClockDisplay();
+}
+
 void VN48MCUPLL::SetFreeRtosEnabled(bool enable)
 {
     if (freeRtosEnabled == enable)
@@ -457,6 +473,8 @@ void VN48MCUPLL::UpdateClockDisplay()
         SetLabelTextColor(usb, wrong ? Qt::red : Qt::darkGreen);
         usb->setText(Mhz(model.usbClock) + QStringLiteral(" MHz"));
     }
+    error = ShowFixedClockBoxes() || error;
+    SyncSettingCombos(&ClockTreeModel::pllFu);
     if (auto *usbDiv = PartAs<CustomComboBox1>("usbdiv_ComboBox")) {
         // A divider no item offers shows the first item, as a design file's would.
         const int index = ComboIndexOf("usbdiv_ComboBox", model.usbDiv);
@@ -469,14 +487,24 @@ void VN48MCUPLL::UpdateClockDisplay()
         if (label)
             label->setText(shown ? QLatin1String(reg->caption) : QString());
         if (box)
-            box->setText(shown ? (reg->formula == RegisterFormula::ModeWord ? GetPllRegisterText() : GetPllConfigHex())
-                               : QString());
+            box->setText(!shown                                          ? QString()
+                         : reg->formula == RegisterFormula::ModeWord   ? GetPllRegisterText()
+                         : reg->formula == RegisterFormula::FpFuConfig ? GetPllCfgText()
+                                                                       : GetPllConfigHex());
     }
     if (clockOutPin != 0)
         UpdateClockOutDisplay();
     EmitClockHaveError(error);
     clockChangedPending = true;
     PublishSoon();
+}
+
+void VN48MCUPLL::SyncSettingCombos(int ClockTreeModel::*field)
+{
+    for (const Setting &setting : spec->settings)
+        if (setting.intField == field && setting.map)
+            if (auto *combo = PartAs<CustomComboBox1>(setting.control))
+                combo->setCurrentIndex(setting.map->IndexOf(model.*field));
 }
 
 void VN48MCUPLL::UpdateClockOutDisplay()
@@ -582,6 +610,7 @@ void VN48MCUPLL::UpdateEnabledParts()
     }
     UpdateUsbPart();
     UpdatePeripheralClockParts();
+    UpdateFixedClockBoxParts();
 }
 
 // ---- peripheral clock selectors ----------------------------------------------------------------------
@@ -643,13 +672,30 @@ bool VN48MCUPLL::ShowPeripheralClocks()
         const int index = CheckedIndex(selector.group);
         if (!(model.*selector.enabled) || index < 0 || index >= selector.sources.count)
             continue;
+        if (selector.typed && index == selector.typed->index) {
+            // The typed clock stays as typed: its number is the model's, its look says whether it may be.
+            auto *box = PartAs<QLineEdit>(selector.box);
+            const double value = box ? box->text().toDouble() : 0.0;
+            model.*selector.typed->field = value;
+            const bool inRange = value >= selector.typed->low && value <= selector.typed->high;
+            error = error || !inRange;
+            if (box) {
+                SetStyle(box, QLatin1String(inRange ? clockstyle::InputS : clockstyle::InputW));
+                SetLineEditTextColor(box, inRange ? Qt::darkGreen : Qt::red);
+            }
+            if (auto *unit = PartAs<QLabel>(selector.unitLabel))
+                unit->setText(PageText(selector.typed->unitText));
+            continue;
+        }
         const SelectorSource &source = selector.sources.data[index];
         const double value = ClockValueOf(source.value);
         const double judged = source.limitOn == ClockValue::Zero ? value : ClockValueOf(source.limitOn);
         const bool over = judged > LimitOf(source.limit, source.fixedLimit);
         error = error || (over && source.error);
         if (auto *box = PartAs<QLineEdit>(selector.box)) {
-            box->setText(Mhz(value));
+            // Only a new text: a box whose edits refresh the display would otherwise run again.
+            if (box->text() != Mhz(value))
+                box->setText(Mhz(value));
             SetLineEditTextColor(box, over ? Qt::red : Qt::darkGreen);
         }
         if (auto *unit = PartAs<QLabel>(selector.unitLabel))
@@ -680,8 +726,74 @@ void VN48MCUPLL::PeripheralClockToggled(const char *group)
             if (qstrcmp(row.control, group) == 0)
                 setting = &row;
         model.*selector.field = index < 0 ? 0 : setting && setting->map ? int(setting->map->ValueAt(index)) : index;
+        ShowTypedSourceChoice(selector, true);
+        if (selector.announcesSource) {
+            i2sf5SourceChangedPending = true;
+            PublishSoon();
+        }
     }
     RecomputeAndShow();
+}
+
+void VN48MCUPLL::ShowTypedSourceChoice(const PeripheralClock &selector, bool reset)
+{
+    const TypedSource *typed = selector.typed;
+    auto *box = PartAs<QLineEdit>(selector.box);
+    if (!typed || !box)
+        return;
+    const bool chosen = CheckedIndex(selector.group) == typed->index;
+    if (auto *unit = PartAs<QLabel>(selector.unitLabel))
+        unit->setText(chosen ? PageText(typed->unitText) : QStringLiteral("(MHz)"));
+    box->setReadOnly(!chosen);
+    if (!chosen) {
+        SetStyle(box, QString());
+        return;
+    }
+    SetStyle(box, QLatin1String(clockstyle::InputS));
+    // Choosing the typed source starts it again from its first value.
+    if (reset)
+        box->setText(PageText(typed->initialText));
+}
+
+void VN48MCUPLL::UpdateFixedClockBoxParts()
+{
+    for (const FixedClockBox &fixed : spec->fixedClockBoxes) {
+        const bool usable = hextEnabled && PageFlagOf(fixed.peripheral);
+        QStringList lines;
+        for (const char *tip : fixed.tips)
+            lines << PageText(tip) + QLatin1Char('\n');
+        const QString hint = lines.join(QString());
+        if (QWidget *hext = Part(fixed.hextPart)) {
+            hext->setEnabled(hextEnabled);
+            hext->setToolTip(hextEnabled ? QString() : hint);
+        }
+        for (const char *name : fixed.parts)
+            if (QWidget *part = Part(name)) {
+                part->setEnabled(usable);
+                part->setToolTip(usable ? QString() : hint);
+            }
+    }
+}
+
+bool VN48MCUPLL::ShowFixedClockBoxes()
+{
+    bool error = false;
+    for (const FixedClockBox &fixed : spec->fixedClockBoxes) {
+        auto *box = PartAs<QLineEdit>(fixed.box);
+        if (!box)
+            continue;
+        const auto *hext = PartAs<QLineEdit>("hext_LineEdit");
+        const double value = hextEnabled && hext ? hext->text().toDouble() : 0.0;
+        box->setText(hextEnabled ? Mhz(value) : QStringLiteral("0"));
+        if (!PageFlagOf(fixed.peripheral)) {
+            SetLineEditTextColor(box, Qt::gray);
+            continue;
+        }
+        const bool wrong = !hextEnabled || value != fixed.clock;
+        error = error || wrong;
+        SetLineEditTextColor(box, wrong ? Qt::red : Qt::darkGreen);
+    }
+    return error;
 }
 
 void VN48MCUPLL::UpdateLextPart()
@@ -766,8 +878,11 @@ void VN48MCUPLL::UpdateUsbPart()
 {
     auto *usbClock = PartAs<QLabel>("usbclk_Label");
     if (!usbEnabled) {
-        Enable(Part("usbdiv_Caption"), false);
-        EnableCombo(PartAs<CustomComboBox1>("usbdiv_ComboBox"), false);
+        for (const char *divider : {"usbdiv", "pllfu"}) {
+            const QByteArray name(divider);
+            Enable(Part((name + "_Caption").constData()), false);
+            EnableCombo(PartAs<CustomComboBox1>((name + "_ComboBox").constData()), false);
+        }
         SetSelectorEnabled(Part("hicktousb_Caption"), GroupButton("hicktousb", 0), GroupButton("hicktousb", 1),
                            false);
         SetClockOutRowEnabled(Usb, false, usbEnabled);
@@ -779,9 +894,13 @@ void VN48MCUPLL::UpdateUsbPart()
     SetClockOutRowEnabled(Usb, clockOutPin != 0, usbEnabled);
     if (usbClock)
         usbClock->setVisible(true);
+    // The USB divider (or the PLL's U output divider) only while USB takes the PLL.
     const bool fromPll = UsbFromPll();
-    Enable(Part("usbdiv_Caption"), fromPll);
-    EnableCombo(PartAs<CustomComboBox1>("usbdiv_ComboBox"), fromPll);
+    for (const char *divider : {"usbdiv", "pllfu"}) {
+        const QByteArray name(divider);
+        Enable(Part((name + "_Caption").constData()), fromPll);
+        EnableCombo(PartAs<CustomComboBox1>((name + "_ComboBox").constData()), fromPll);
+    }
 }
 
 void VN48MCUPLL::SetLextInputEnabled(bool on)
@@ -1038,6 +1157,17 @@ void VN48MCUPLL::AdcDivChanged(int index)
 void VN48MCUPLL::UsbDivChanged(int index)
 {
     model.usbDiv = ComboValue("usbdiv_ComboBox", index);
+    UsbDividerChanged();
+}
+
+void VN48MCUPLL::PllFuChanged(int index)
+{
+    model.pllFu = int(ComboValue("pllfu_ComboBox", index));
+    UsbDividerChanged();
+}
+
+void VN48MCUPLL::UsbDividerChanged()
+{
     if (!SclkFromPll() && usbEnabled && UsbFromPll()) {
         if (!ReadHextIfPllFromHext())
             return;

@@ -392,7 +392,9 @@ void VN48PLLConfig::ShowLoadNotes()
 {
     QStringList lines;
     for (const VN48MCUPLL::LoadNote &note : qAsConst(loadNotes))
-        lines << tr("%1: \"%2\" is not a value it can take; %3 is used instead.").arg(note.key, note.text, note.used);
+        lines << (!note.message.isEmpty()
+                      ? note.message
+                      : tr("%1: \"%2\" is not a value it can take; %3 is used instead.").arg(note.key, note.text, note.used));
     shownNotes << loadNotes;
     loadNotes.clear();
     loadNotesShowing = false;
