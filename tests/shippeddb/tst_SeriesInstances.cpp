@@ -161,9 +161,9 @@ private slots:
         QTest::newRow("C570RCT7") << "VN48C570" << "VN48C570RCT7" << "C570" << "UART4 UART5 TMR8";
         QTest::newRow("C570VET7") << "VN48C570" << "VN48C570VET7" << "C570" << "";
         QTest::newRow("C512CCT7") << "VN48C512" << "VN48C512CCT7" << "C512" << "UART8 SPI2 I2S2 USB_OTGHS1";
-        QTest::newRow("C512VET7") << "VN48C512" << "VN48C512VET7" << "C512" << "UART8 USB_OTGHS1";
+        QTest::newRow("C512VET7") << "VN48C512" << "VN48C512VET7" << "C512" << "UART8";
         QTest::newRow("C516RCT7") << "VN48C516" << "VN48C516RCT7" << "C512" << "UART8 USB_OTGHS1";
-        QTest::newRow("C516VGT7") << "VN48C516" << "VN48C516VGT7" << "C512" << "USB_OTGHS1";
+        QTest::newRow("C516VGT7") << "VN48C516" << "VN48C516VGT7" << "C512" << "";
         QTest::newRow("C697RGT7") << "VN48C697" << "VN48C697RGT7" << "C512" << "UART8";
         QTest::newRow("C697VGT7") << "VN48C697" << "VN48C697VGT7" << "C512" << "";
     }
@@ -199,6 +199,9 @@ private slots:
         QTest::newRow("C536E") << "VN48C536E" << "VN48C536EVGT7" << c536e;
         QTest::newRow("C539") << "VN48C539" << "VN48C539VGT7" << c536e + " EMAC";
         QTest::newRow("V536E") << "VN48V536E" << "VN48V536EVET7" << c536e + " EMAC";
+        // The C512 and C516 pages follow both OTG controllers of their 100-pin devices.
+        QTest::newRow("C512") << "VN48C512" << "VN48C512VET7" << "I2SF5 QSPI1 UART7 USB_OTGFS1 USB_OTGHS1";
+        QTest::newRow("C516") << "VN48C516" << "VN48C516VGT7" << "I2SF5 QSPI1 UART8 USB_OTGFS1 USB_OTGHS1";
         QTest::newRow("C697") << "VN48C697" << "VN48C697VGT7"
                               << "I2C1 I2C2 I2C3 I2S1 I2S2 I2S3 I2SF5 SPI1 SPI2 SPI3 QSPI1 USART2 USART3 USART4 "
                                  "USART5 UART7 UART8 USART1 USART6 ADC1 CAN1 TMR1 TMR9 TMR10 TMR11 TMR2 TMR3 TMR4 "

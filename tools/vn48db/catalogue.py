@@ -407,9 +407,9 @@ SERIES = [
            ("Cortex-M4 with FPU, up to 216 MHz, pin functions by multiplexer",
             "带FPU的Cortex-M4，最高216 MHz，引脚复用选择"),
            216, "mux",
-           [device("VN48C512CCT7", 48, 256, 128, lacks="UART8 SPI2 I2S2"),
+           [device("VN48C512CCT7", 48, 256, 128, lacks="UART8 SPI2 I2S2 USB_OTGHS1"),
             device("VN48C512VET7", 100, 512, 128, lacks="UART8")],
-           without(MUX_FAMILY, "USB_OTGHS1"),
+           MUX_FAMILY,
            middlewares=MIDDLEWARES_OTG,
            help_text=help_text("VN48C512 series",
                      "Arm Cortex-M4 microcontrollers at up to 216 MHz. Every pin chooses its alternate function by "
@@ -426,9 +426,9 @@ SERIES = [
     Series("VN48C516", 19, "Performance",
            ("Cortex-M4 with FPU, up to 216 MHz, more memory", "带FPU的Cortex-M4，最高216 MHz，更大存储"),
            216, "mux",
-           [device("VN48C516RCT7", 64, 256, 128, lacks="UART8"),
+           [device("VN48C516RCT7", 64, 256, 128, lacks="UART8 USB_OTGHS1"),
             device("VN48C516VGT7", 100, 1024, 256)],
-           without(MUX_FAMILY, "USB_OTGHS1"),
+           MUX_FAMILY,
            middlewares=MIDDLEWARES_OTG,
            help_text=help_text("VN48C516 series",
                      "Arm Cortex-M4 microcontrollers at up to 216 MHz with up to 1024 KB flash; the peripherals of "

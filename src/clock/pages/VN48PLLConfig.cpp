@@ -1,6 +1,8 @@
 #include "VN48PLLConfig.h"
 
 #include "StandInClockPage.h"
+#include "VN48C512PLL.h"
+#include "VN48C516PLL.h"
 #include "VN48C536EPLL.h"
 #include "VN48C539PLL.h"
 #include "VN48C570PLL.h"
@@ -50,8 +52,8 @@ const KindPage kPageKinds[] = {
     {CHIP_V618, "VN48V618", &Make<VN48V618PLL>},   {CHIP_C536E, "VN48C536E", &Make<VN48C536EPLL>},
     {CHIP_V536E, "VN48V536E", &Make<VN48V536EPLL>}, {CHIP_C539, "VN48C539", &Make<VN48C539PLL>},
     {CHIP_C570, "VN48C570", &Make<VN48C570PLL>},   {CHIP_C574, "VN48C574", &Make<VN48C574PLL>},
-    {CHIP_RX574, "VN48RX574", &Make<VN48RX574PLL>}, {CHIP_C516, "VN48C516", nullptr},
-    {CHIP_C512, "VN48C512", nullptr},   {CHIP_C697, "VN48C697", nullptr},
+    {CHIP_RX574, "VN48RX574", &Make<VN48RX574PLL>}, {CHIP_C516, "VN48C516", &Make<VN48C516PLL>},
+    {CHIP_C512, "VN48C512", &Make<VN48C512PLL>},   {CHIP_C697, "VN48C697", nullptr},
     {CHIP_C620, "VN48C620", &Make<VN48C620PLL>},   {CHIP_C650, "VN48C650", nullptr},
     {CHIP_C652, "VN48C652", nullptr},   {CHIP_E033, "VN48E033", &Make<VN48E033PLL>},
     {CHIP_D240, "VN48D240", nullptr},   {CHIP_D244, "VN48D244", nullptr},

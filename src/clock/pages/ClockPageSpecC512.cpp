@@ -1,0 +1,495 @@
+// The clock pages of series C512 and C516 as tables: one design. The PLL's P output (pll_fp) feeds
+// the system clock and its U output (pll_fu) USB, the CRM_PLLCFG word stands above the factors,
+// HEXT and HICK reach the system clock through dividers of their own, the RTC takes HEXT through a
+// divider of 2 to 31, the clock output has two divider stages over eight sources, and I2SF5
+// chooses the P output, the system clock, HICK or an external clock typed in its box. The C516
+// keeps the typed clock in its design file, clocks USB from the full-speed controller alone and
+// shows the high-speed PHY's crystal.
+#include "ClockPageSpec.h"
+
+#include "ClockPageStyles.h"
+#include "clock/ClockTreeModel.h"
+
+namespace clockspec {
+namespace {
+
+using M = ClockTreeModel;
+
+const char *const kRatioStyle = "border-style: outset; border-width: 1px; border-color: rgb(10, 78, "
+                                "121);border-radius:2px;padding:1px 2px;;";
+const char *const kFactorStyle = "border-style: outset; border-width: 1px; border-color: rgb(0, 176, "
+                                 "240);border-radius:1px;padding:1px 2px;;";
+const char *const kBlue = "color: blue";
+
+// ---- choices ------------------------------------------------------------------------------------
+
+// Button i stands for clock-output code i (1 lick, 2 lext, 3 hick, 4 hext, 5 sclk, 7 adc, 10 pll,
+// 11 usbfs); a code without a button loads as sclk.
+const Choice kTwelveWay[] = {{"", 0}, {"", 1}, {"", 2}, {"", 3}, {"", 4},  {"", 5},
+                             {"", 6}, {"", 7}, {"", 8}, {"", 9}, {"", 10}, {"", 11}};
+const ValueMap kClkoutCode = {span(kTwelveWay), 5, 5};
+
+// pllp, sclk, hick, external; any other code in a design file changes nothing.
+const Choice kFourWay[] = {{"", 0}, {"", 1}, {"", 2}, {"", 3}};
+const ValueMap kI2sf5ClockSel = {span(kFourWay), 0, -1};
+
+// ---- widgets ------------------------------------------------------------------------------------
+
+#define CLKOUT_ROW(code, y, text)                                                                                   \
+    Radio("clkout_RadioButton_" #code, 388, y), Label("clkoutname_Label_" #code, text, 445, (y)-4),                \
+        Label("clkoutvalue_Label_" #code, "", 485, (y)-4)
+
+const WidgetRow kWidgets[] = {
+    // lick, "to wdt", the RTC box
+    Label("lick_Caption", "lick(kHz)", 80, 45),
+    Edit("lick_LineEdit", "40", 65, 62, 80, 25, ReadOnly, clockstyle::InputA),
+    LabeledBox("towdt_LineEdit", "to wdt(kHz)", 510, 12),
+    Box("toertc_LineEdit", 512, 104, "40", DarkGreenText),
+    Label("toertc_Caption", "to ertc(kHz)", 595, 107, 9),
+    // lext and its pins
+    Label("lext_Caption", "lext(kHz)", 80, 89),
+    Edit("lext_LineEdit", "32.768", 65, 104, 80, 25, ReadOnly, clockstyle::InputA),
+    Label("lextin_Label", "IN", 18, 105, 8, 0, 0, kBlue),
+    Label("lextout_Label", "OUT", 6, 116, 8, 0, 0, kBlue),
+    // RTC select and its HEXT divider
+    Label("rtcsel_Caption", "ertcsel", 340, 34),
+    Radio("rtcsellick_RadioButton", 355, 68),
+    Radio("rtcsellext_RadioButton", 355, 110),
+    Radio("rtcselhext_RadioButton", 355, 156),
+    Label("rtcdiv_Caption", "ertcdiv", 250, 135),
+    Combo("rtcdiv_ComboBox", 240, 149, 60, 1, &kRtcDiv),
+    // hext, its system-clock divider and its pins
+    Label("hext_Caption", "hext(4-25MHz)", 65, 230),
+    Edit("hext_LineEdit", "8", 65, 250, 80, 30, FixedWidth | NumberInput, clockstyle::InputG, 10, 75, 8),
+    Label("sclkhextdiv_Caption", "hextdiv", 500, 183),
+    Combo("sclkhextdiv_ComboBox", 490, 201, 60, 2, &kPllFr),
+    Label("hextin_Label", "IN", 18, 252, 8, 0, 0, kBlue),
+    Label("hextout_Label", "OUT", 6, 263, 8, 0, 0, kBlue),
+    // PLL source, factors, P output and configuration word
+    Label("pllrcs_Caption", "pllrcs", 334, 222),
+    Radio("pllrcshext_RadioButton", 344, 256),
+    Radio("pllrcshick_RadioButton", 344, 318),
+    Label("pllmsCaption_Label", "pll_ms", 390, 265),
+    Edit("pllms_LineEdit", "1", 375, 285, 60, 25, 0, kFactorStyle),
+    Label("pllmsRange_Label", "(1-15)", 390, 313),
+    Label("pllnsCaption_Label", "pll_ns", 480, 265),
+    Edit("pllns_LineEdit", "1", 465, 285, 60, 25, 0, kFactorStyle),
+    Label("pllnsRange_Label", "(31-500)", 470, 313),
+    Label("pllfp_Caption", "pll_fp", 582, 265),
+    Combo("pllfp_ComboBox", 567, 285, 60, 1, &kPllFp),
+    Label("pllpclock_Label", "", 645, 274, 10, 75),
+    // Above the register box, whose word is moved right to clear the caption's end.
+    Label("pllcfg_Label", "CRM_PLLCFG : ", 420, 233, 10, 75, 0, nullptr, 1),
+    Edit("pllcfg_LineEdit", "0x08000000", 510, 230, 100, 20, ReadOnly | FixedWidth, "border:  0px; padding-left: 16px;"),
+    // system clock select, bus dividers
+    Label("sclkselect_Caption", "sclk select", 715, 171),
+    Radio("sclkselecthext_RadioButton", 740, 233),
+    Radio("sclkselectpll_RadioButton", 740, 291),
+    Radio("sclkselecthick_RadioButton", 740, 349),
+    Label("ahbdiv_Caption", "ahbdiv", 938, 265),
+    Combo("ahbdiv_ComboBox", 928, 285, 60, 1, &kAhbDiv),
+    Label("apb1div_Caption", "apb1div", 1040, 238),
+    Label("apb1max_Label", "120MHz max", 1092, 246),
+    Combo("apb1div_ComboBox", 1034, 255, 55, 2, &kApbDiv),
+    Label("apb2div_Caption", "apb2div", 1040, 401),
+    Label("apb2max_Label", "216MHz max", 1092, 413),
+    Combo("apb2div_ComboBox", 1034, 421, 55, 1, &kApbDiv),
+    // the U output and the USB source
+    Label("pllfu_Caption", "pll_fu", 719, 436),
+    Combo("pllfu_ComboBox", 709, 411, 60, 2, &kPllFu),
+    Label("hicktousb_Caption", "hick to usb", 768, 490),
+    Radio("hicktousb_RadioButton_0", 798, 417),
+    Radio("hicktousb_RadioButton_1", 798, 457),
+    Label("usbclk_Label", "", 920, 460, 10, 70),
+    // hick to sclk, hick and its system-clock divider
+    Label("hicktosclk_Caption", "hick to sclk", 267, 441),
+    Radio("hicktosclkdiv6_RadioButton", 290, 358),
+    Radio("hicktosclkdirect_RadioButton", 290, 408),
+    Label("hick_Caption", "hick(MHz)", 75, 357),
+    Edit("hick_LineEdit", "48", 65, 375, 80, 25, ReadOnly, clockstyle::InputA),
+    Label("sclkhickdiv_Caption", "hickdiv", 430, 357),
+    Combo("sclkhickdiv_ComboBox", 420, 375, 60, 0, &kApbDiv),
+    // clock output: two divider stages, eight sources
+    Label("clockoutdiv1_Caption", "clockoutdiv1", 287, 644),
+    Combo("clockoutdiv1_ComboBox", 285, 664, 80, 0, &kClkoutDiv1),
+    Label("clockoutdiv2_Caption", "clockoutdiv2", 177, 644),
+    Combo("clockoutdiv2_ComboBox", 173, 664, 80, 0, &kAhbDiv, 25, 0, 5),
+    Label("clkoutfreq_Label", "", 50, 701, 10, 70, DarkGreenText),
+    CLKOUT_ROW(5, 584, "sclk"),
+    CLKOUT_ROW(4, 605, "hext"),
+    CLKOUT_ROW(10, 626, "pll"),
+    CLKOUT_ROW(11, 647, "usbfs"),
+    CLKOUT_ROW(7, 668, "adc"),
+    CLKOUT_ROW(3, 689, "hick"),
+    CLKOUT_ROW(1, 710, "lick"),
+    CLKOUT_ROW(2, 731, "lext"),
+    Label("clkout_Caption", "clkout", 383, 768),
+    // the system clock input
+    Label("sclk_Caption", "sclk(216MHz max)", 775, 264, 9),
+    Edit("sclk_LineEdit", "", 783, 284, 80, 28, FixedWidth | NumberInput, clockstyle::InputS, 10, 75, 9),
+    Combo("systicdiv_ComboBox", 1070, 94, 55, 2, &kSystickDiv),
+    // the right-hand column
+    LabeledBox("i2s_LineEdit", "i2s (MHz)", 1182, 42),
+    LabeledBox("systick_LineEdit", "systick(MHz)", 1182, 94),
+    LabeledBox("dma_LineEdit", "dma (MHz)", 1182, 134),
+    LabeledBox("xmc_LineEdit", "xmc (MHz)", 1182, 176),
+    LabeledBox("gpio_LineEdit", "gpio (MHz)", 1182, 217),
+    LabeledBox("apb1peripheral_LineEdit", "apb1 peripheral (MHz)", 1182, 254),
+    ListButton("toapb1peripheral_List_Button", 1267, 279),
+    LabeledBox("apb1tmr_LineEdit", "apb1 tmr (MHz)", 1182, 339),
+    ListButton("toapb1tmr_List_Button", 1267, 364),
+    LabeledBox("apb2peripheral_LineEdit", "apb2 peripheral (MHz)", 1182, 421),
+    ListButton("toapb2peripheral_List_Button", 1267, 446),
+    LabeledBox("apb2tmr_LineEdit", "apb2 tmr (MHz)", 1182, 506),
+    ListButton("toapb2tmr_List_Button", 1267, 531),
+    Box("i2sf5_LineEdit", 1182, 593, "0", NumberInput),
+    Label("i2sf5unit_Label", "(MHz)", 1267, 596, 9),
+    // the C516's high-speed PHY crystal
+    Label("usbhshext_Label", "hext", 1040, 714, 9),
+    Box("usbhsphy_LineEdit", 1180, 710, "0"),
+    Label("usbhsphy_Label", "usbhs phy\n(must be 12 MHz)", 1265, 707, 9),
+    // timer multipliers
+    Edit("apb1tmrmult_LineEdit", "", 1094, 300, 30, 30, ReadOnly | FixedWidth, kRatioStyle),
+    Edit("apb2tmrmult_LineEdit", "", 1094, 470, 30, 30, ReadOnly | FixedWidth, kRatioStyle),
+    // the I2SF5 clock selector
+    Label("i2sf5clockselname_Label_0", "pllp", 947, 572),
+    Label("i2sf5clockselname_Label_1", "sclk", 947, 588),
+    Label("i2sf5clockselname_Label_2", "hick", 947, 604),
+    Label("i2sf5clockselname_Label_3", "external", 947, 620),
+    Label("i2sf5clocksel_Caption", "i2sf5 clock sel", 1007, 540),
+    Radio("i2sf5clocksel_RadioButton_0", 1049, 576),
+    Radio("i2sf5clocksel_RadioButton_1", 1049, 592),
+    Radio("i2sf5clocksel_RadioButton_2", 1049, 608),
+    Radio("i2sf5clocksel_RadioButton_3", 1049, 624),
+};
+#undef CLKOUT_ROW
+
+// The C512 has no PHY box.
+const char *const kC512Lacks[] = {"usbhshext_Label", "usbhsphy_LineEdit", "usbhsphy_Label"};
+
+const Popup kPopups[] = {
+    {"toapb1peripheral_List", "toapb1peripheral_List_Button", 1267, 299,
+     "SPI2 SPI3 USART2 USART3 USART4 USART5 USART7 USART8 I2C1 I2C2 I2C3 CAN1"},
+    {"toapb1tmr_List", "toapb1tmr_List_Button", 1267, 384, "TMR2 TMR3 TMR4 TMR6 TMR7 TMR13 TMR14"},
+    {"toapb2peripheral_List", "toapb2peripheral_List_Button", 1267, 466, "ACC I2SF5 SPI1 SCFG ADC1 USART1 USART6"},
+    {"toapb2tmr_List", "toapb2tmr_List_Button", 1267, 551, "TMR1 TMR9 TMR10 TMR11"},
+};
+
+const char *const kRtcSelButtons[] = {"rtcsellick_RadioButton", "rtcsellext_RadioButton", "rtcselhext_RadioButton"};
+const char *const kPllRcsButtons[] = {"pllrcshext_RadioButton", "pllrcshick_RadioButton"};
+const char *const kSclkButtons[] = {"sclkselecthext_RadioButton", "sclkselectpll_RadioButton",
+                                    "sclkselecthick_RadioButton"};
+const char *const kHickToUsbButtons[] = {"hicktousb_RadioButton_0", "hicktousb_RadioButton_1"};
+const char *const kHickToSclkButtons[] = {"hicktosclkdiv6_RadioButton", "hicktosclkdirect_RadioButton"};
+const char *const kClkoutButtons[] = {
+    "clkout_RadioButton_0", "clkout_RadioButton_1", "clkout_RadioButton_2", "clkout_RadioButton_3",
+    "clkout_RadioButton_4", "clkout_RadioButton_5", "clkout_RadioButton_6", "clkout_RadioButton_7",
+    "clkout_RadioButton_8", "clkout_RadioButton_9", "clkout_RadioButton_10", "clkout_RadioButton_11"};
+const char *const kI2sf5Buttons[] = {"i2sf5clocksel_RadioButton_0", "i2sf5clocksel_RadioButton_1",
+                                     "i2sf5clocksel_RadioButton_2", "i2sf5clocksel_RadioButton_3"};
+
+const RadioGroup kRadioGroups[] = {
+    {"rtcsel", span(kRtcSelButtons), &kRtcSel},
+    {"pllrcs", span(kPllRcsButtons), &kSecondUnlessZero},
+    {"sclkselect", span(kSclkButtons), &kSclkSelect},
+    {"hicktousb", span(kHickToUsbButtons), &kFirstUnlessOne},
+    {"hicktosclk", span(kHickToSclkButtons), &kFirstUnlessOne},
+    {"clkout", span(kClkoutButtons), &kClkoutCode},
+    {"i2sf5clocksel", span(kI2sf5Buttons), &kI2sf5ClockSel},
+};
+
+const Connection kConnections[] = {
+    {"rtcsel", "clicked(bool)", "rtcsel_RadioButton_checkSlot(bool)"},
+    {"rtcdiv_ComboBox", "currentIndexChanged(int)", "rtcdiv_ComboBox_currentIndexChanged(int)"},
+    {"sclkhextdiv_ComboBox", "currentIndexChanged(int)", "hextdiv_ComboBox_currentIndexChanged(int)"},
+    {"sclkhickdiv_ComboBox", "currentIndexChanged(int)", "hickdiv_ComboBox_currentIndexChanged(int)"},
+    {"hext_LineEdit", "returnPressed()", "hext_LineEdit_returnPressed()"},
+    {"hext_LineEdit", "textChanged(QString)", "hext_LineEdit_textChanged(QString)"},
+    {"pllms_LineEdit", "returnPressed()", "pllms_LineEdit_returnPressed()"},
+    {"pllms_LineEdit", "textChanged(QString)", "pllms_LineEdit_textChanged(QString)"},
+    {"pllns_LineEdit", "returnPressed()", "pllns_LineEdit_returnPressed()"},
+    {"pllns_LineEdit", "textChanged(QString)", "pllns_LineEdit_textChanged(QString)"},
+    {"pllfp_ComboBox", "currentIndexChanged(int)", "pllfp_ComboBox_currentIndexChanged(int)"},
+    {"pllrcs", "clicked(bool)", "pllrcs_RadioButton_checkSlot(bool)"},
+    {"sclkselecthext_RadioButton", "toggled(bool)", "sclkselecthext_RadioButton_checkSlot(bool)"},
+    {"sclkselectpll_RadioButton", "toggled(bool)", "sclkselectpll_RadioButton_checkSlot(bool)"},
+    {"sclkselecthick_RadioButton", "toggled(bool)", "sclkselecthick_RadioButton_checkSlot(bool)"},
+    {"ahbdiv_ComboBox", "currentIndexChanged(int)", "ahbdiv_ComboBox_currentIndexChanged(int)"},
+    {"apb1div_ComboBox", "currentIndexChanged(int)", "apb1div_ComboBox_currentIndexChanged(int)"},
+    {"apb2div_ComboBox", "currentIndexChanged(int)", "apb2div_ComboBox_currentIndexChanged(int)"},
+    {"pllfu_ComboBox", "currentIndexChanged(int)", "pllfu_ComboBox_currentIndexChanged(int)"},
+    {"systicdiv_ComboBox", "currentIndexChanged(int)", "systicdiv_ComboBox_currentIndexChanged(int)"},
+    {"hicktousb", "toggled(bool)", "hicktousb_RadioButton_checkSlot(bool)"},
+    {"hicktosclk", "toggled(bool)", "hicktosclk_RadioButton_checkSlot(bool)"},
+    {"clkout", "toggled(bool)", "clkout_RadioButton_checkSlot(bool)"},
+    {"clockoutdiv1_ComboBox", "currentIndexChanged(int)", "clockoutdiv1_ComboBox_currentIndexChanged(int)"},
+    {"clockoutdiv2_ComboBox", "currentIndexChanged(int)", "clockoutdiv2_ComboBox_currentIndexChanged(int)"},
+    {"sclk_LineEdit", "returnPressed()", "sclk_LineEdit_returnPressed()"},
+    {"sclk_LineEdit", "textChanged(QString)", "sclk_LineEdit_textChanged(QString)"},
+    {"toapb1peripheral_List_Button", "clicked()", "toapb1peripheral_List_Button_checkSlot()"},
+    {"toapb1tmr_List_Button", "clicked()", "toapb1tmr_List_Button_checkSlot()"},
+    {"toapb2peripheral_List_Button", "clicked()", "toapb2peripheral_List_Button_checkSlot()"},
+    {"toapb2tmr_List_Button", "clicked()", "toapb2tmr_List_Button_checkSlot()"},
+    {"i2sf5clocksel", "toggled(bool)", "i2sf5clocksel_RadioButton_checkSlot(bool)"},
+    {"i2sf5_LineEdit", "textChanged(QString)", "i2sf5_LineEdit_textChanged(QString)"},
+};
+
+const ToolTip kToolTips[] = {
+    {"lick_LineEdit", CLOCK_TEXT("Low speed internal clock")},
+    {"lick_Caption", CLOCK_TEXT("Low speed internal clock")},
+    {"hick_LineEdit", CLOCK_TEXT("High speed internal clock")},
+    {"hick_Caption", CLOCK_TEXT("High speed internal clock")},
+    {"lext_Caption", CLOCK_TEXT("Low speed external crystal")},
+    {"hext_Caption", CLOCK_TEXT("High speed external crystal")},
+    {"i2sf5clockselname_Label_0", CLOCK_TEXT("PLL clock")},
+    {"i2sf5clockselname_Label_1", CLOCK_TEXT("System clock")},
+    {"i2sf5clockselname_Label_2", CLOCK_TEXT("High speed internal clock")},
+};
+
+// ---- display, clock output, check ----------------------------------------------------------------
+
+// The profile's 216 MHz everywhere but the APB1 peripherals (120); the P output is shown, not judged.
+const DisplayRow kDisplay[] = {
+    {"sclk_LineEdit", ClockValue::Sclk, Limit::MaxSclk, 0, PageFlag::None, true},
+    {"i2s_LineEdit", ClockValue::Sclk, Limit::MaxSclk, 0, PageFlag::None, true},
+    {"dma_LineEdit", ClockValue::Ahb, Limit::MaxSclk, 0, PageFlag::None, true},
+    {"xmc_LineEdit", ClockValue::Ahb, Limit::MaxSclk, 0, PageFlag::None, true},
+    {"gpio_LineEdit", ClockValue::Ahb, Limit::MaxSclk, 0, PageFlag::None, true},
+    {"systick_LineEdit", ClockValue::Systick, Limit::MaxSclk, 0, PageFlag::None, true},
+    {"apb1peripheral_LineEdit", ClockValue::Apb1, Limit::Fixed, 120, PageFlag::None, true},
+    {"apb1tmr_LineEdit", ClockValue::Apb1Tmr, Limit::MaxSclk, 0, PageFlag::None, true},
+    {"apb2peripheral_LineEdit", ClockValue::Apb2, Limit::MaxSclk, 0, PageFlag::None, true},
+    {"apb2tmr_LineEdit", ClockValue::Apb2Tmr, Limit::MaxSclk, 0, PageFlag::None, true},
+    {"pllpclock_Label", ClockValue::Pll, Limit::None, 0, PageFlag::None, false, 0, -1, true, "MHz"},
+};
+
+#define NO_OPTION(code)                                                                                             \
+    {"clkout_RadioButton_" #code, "clkoutname_Label_" #code, nullptr, nullptr, ClockValue::Zero, false, PageFlag::None}
+
+// Indexed by code. A checked crystal, ADC or full-speed USB source that goes leaves the output on sclk.
+const ClockOutOption kClockOut[] = {
+    NO_OPTION(0),
+    {"clkout_RadioButton_1", "clkoutname_Label_1", "clkoutvalue_Label_1", CLOCK_TEXT("Low speed internal clock"),
+     ClockValue::LickKHz, true, PageFlag::None},
+    {"clkout_RadioButton_2", "clkoutname_Label_2", "clkoutvalue_Label_2", CLOCK_TEXT("Low speed external crystal"),
+     ClockValue::LextKHz, true, PageFlag::LextEnabled, 5},
+    {"clkout_RadioButton_3", "clkoutname_Label_3", "clkoutvalue_Label_3", CLOCK_TEXT("High speed internal clock"),
+     ClockValue::HickOut, false, PageFlag::None},
+    {"clkout_RadioButton_4", "clkoutname_Label_4", "clkoutvalue_Label_4", CLOCK_TEXT("High speed external crystal"),
+     ClockValue::Hext, false, PageFlag::HextEnabled, 5},
+    {"clkout_RadioButton_5", "clkoutname_Label_5", "clkoutvalue_Label_5", CLOCK_TEXT("System clock"),
+     ClockValue::Sclk, false, PageFlag::None},
+    NO_OPTION(6),
+    {"clkout_RadioButton_7", "clkoutname_Label_7", "clkoutvalue_Label_7", CLOCK_TEXT("ADC clock"), ClockValue::Zero,
+     false, PageFlag::AdcEnabled, 5, 5},
+    NO_OPTION(8),
+    NO_OPTION(9),
+    {"clkout_RadioButton_10", "clkoutname_Label_10", "clkoutvalue_Label_10", CLOCK_TEXT("PLL clock"),
+     ClockValue::Pll, false, PageFlag::None},
+    {"clkout_RadioButton_11", "clkoutname_Label_11", "clkoutvalue_Label_11", CLOCK_TEXT("USBFS clock"),
+     ClockValue::Usb, false, PageFlag::UsbFs1Enabled, 5, 5},
+};
+#undef NO_OPTION
+
+// The typed inputs (HEXT, the factors while anything takes the PLL, the system clock), the tree
+// recomputed from them, its limits, the USB and PHY questions and the I2SF5 clock.
+const CheckRow kChecks[] = {
+    {CheckStep::HextText, CLOCK_TEXT("hext input error!")},
+    {CheckStep::FactorTextsInUse, nullptr},
+    {CheckStep::SclkText, CLOCK_TEXT("sclk input error!")},
+    {CheckStep::Recompute, nullptr},
+    {CheckStep::SclkLimit, CLOCK_TEXT("Can not support sclk greater than")},
+    {CheckStep::Apb1Limit, CLOCK_TEXT("Can not support apb1clk greater than"), 120},
+    {CheckStep::Apb2Limit, CLOCK_TEXT("Can not support apb2clk greater than")},
+    {CheckStep::UsbWarning, CLOCK_TEXT("USB clock must be 48MHz. But the USB clock of current config is wrong.  "
+                                       "please confirm whether to continue?")},
+    {CheckStep::FixedClockBoxes, nullptr},
+    {CheckStep::SelectorClocks, nullptr},
+};
+
+// I2SF5 answers by its box.
+const IpClockRow kIpClocks[] = {
+    {"I2C1 I2C2 I2C3 SPI2 SPI3 USART2 USART3 USART4 USART5 UART7 UART8 CAN1 WWDT", ClockValue::Apb1},
+    {"SPI1 USART1 USART6", ClockValue::Apb2},
+    {"I2S1 I2S2 I2S3", ClockValue::Sclk},
+    {"QSPI1 ADC1", ClockValue::Ahb},
+    {"TMR1 TMR9 TMR10 TMR11", ClockValue::Apb2Tmr},
+    {"TMR2 TMR3 TMR4 TMR6 TMR7 TMR13 TMR14", ClockValue::Apb1Tmr},
+    {"WDT", ClockValue::LickMHz},
+    {"SysTick", ClockValue::Systick},
+};
+
+// ---- the I2SF5 clock selector -------------------------------------------------------------------
+
+// The P output and the system clock each judged by the system clock's limit; HICK never red.
+const SelectorSource kI2sf5Sources[] = {
+    {ClockValue::Pll, Limit::MaxSclk, 0, false},
+    {ClockValue::Sclk, Limit::MaxSclk, 0, false},
+    {ClockValue::HickOut, Limit::None, 0, false},
+    {ClockValue::Zero, Limit::None, 0, false},
+};
+const char *const kI2sf5Parts[] = {"i2sf5clocksel_Caption", "i2sf5clockselname_Label_0", "i2sf5clockselname_Label_1",
+                                   "i2sf5clockselname_Label_2", "i2sf5clockselname_Label_3"};
+const char *const kExternalMessage = CLOCK_TEXT("I2SF5 external clock input error! ");
+const TypedSource kC512External = {
+    3, CLOCK_TEXT("8.000"), CLOCK_TEXT("(1-72 MHz)"), 1.0, 72.0, &M::i2sf5External, kExternalMessage,
+    CLOCK_TEXT("I2SF5: the design file does not keep the external clock; it starts again at 8.000 MHz.")};
+const TypedSource kC516External = {3,   CLOCK_TEXT("8.000"), CLOCK_TEXT("(1-72 MHz)"), 1.0, 72.0, &M::i2sf5External,
+                                   kExternalMessage};
+#define I2SF5_SELECTOR(external)                                                                                    \
+    {"I2SF5",         "i2sf5clocksel",   &M::i2sf5ClockSelect,   &M::i2sf5Enabled, "i2sf5_LineEdit", "i2sf5unit_Label", \
+     span(kI2sf5Parts), span(kI2sf5Sources), false, nullptr, &(external),                                          \
+     CLOCK_TEXT("Can not support I2SF5 clock greater than"), true}
+const PeripheralClock kC512Selectors[] = {I2SF5_SELECTOR(kC512External)};
+const PeripheralClock kC516Selectors[] = {I2SF5_SELECTOR(kC516External)};
+#undef I2SF5_SELECTOR
+
+// The C516's high-speed controller takes its PHY clock from a 12 MHz HEXT crystal.
+const char *const kPhyParts[] = {"usbhsphy_LineEdit", "usbhsphy_Label"};
+const char *const kPhyTips[] = {CLOCK_TEXT("1.Need to enable \"hext\" in \"Pin out Configuration--CRM\"."),
+                                CLOCK_TEXT("2.Need to enable \"USB_OTGHS1\" in \"Pin out Configuration\".")};
+const FixedClockBox kPhyBox[] = {
+    {"usbhsphy_LineEdit", span(kPhyParts), "usbhshext_Label", PageFlag::UsbHs1Enabled, 12.0, span(kPhyTips),
+     CLOCK_TEXT("USBHS PHY clock must be 12MHz. But the PHY clock of current config is wrong.  please confirm "
+                "whether to continue?")},
+};
+
+// ---- design file ----------------------------------------------------------------------------------
+
+// The keys in the order the design file holds them; the C516 keeps the typed I2SF5 clock too. The
+// clock-output pin is recorded, not read back: the pin view gives it.
+#define FPFU_SETTINGS                                                                                               \
+    {"rtcsel", "rtcsel", &kRtcSel, &M::rtcSelect, nullptr, Format::Int, 0, 0},                                      \
+        {"rtcdiv", "rtcdiv_ComboBox", &kRtcDiv, &M::rtcDiv, nullptr, Format::Int, 2, 0},                            \
+        {"hext", "hext_LineEdit", nullptr, nullptr, &M::hext, Format::Fixed6, 12.0, TextInput},                     \
+        {"hextdiv", "sclkhextdiv_ComboBox", &kPllFr, &M::sclkHextDiv, nullptr, Format::Int, 1, 0},                \
+        {"hickdiv", "sclkhickdiv_ComboBox", &kApbDiv, &M::sclkHickDiv, nullptr, Format::Int, 1, 0},                 \
+        {"pllrcs", "pllrcs", &kSecondUnlessZero, &M::pllSource, nullptr, Format::Int, 1, 0},                        \
+        {"pllms", "pllms_LineEdit", nullptr, &M::pllMs, nullptr, Format::Int, 1, FactorText},                       \
+        {"pllns", "pllns_LineEdit", nullptr, &M::pllNs, nullptr, Format::Int, 108, FactorText},                     \
+        {"pllfp", "pllfp_ComboBox", &kPllFp, &M::pllFp, nullptr, Format::Int, 4, 0},                                \
+        {"sclkselect", "sclkselect", &kSclkSelect, &M::sclkSelect, nullptr, Format::Int, 1, 0},                     \
+        {"ahbdiv", "ahbdiv_ComboBox", &kAhbDiv, &M::ahbDiv, nullptr, Format::Int, 1, 0},                            \
+        {"apb1div", "apb1div_ComboBox", &kApbDiv, &M::apb1Div, nullptr, Format::Int, 1, 0},                         \
+        {"apb2div", "apb2div_ComboBox", &kApbDiv, &M::apb2Div, nullptr, Format::Int, 1, 0},                         \
+        {"pllfu", "pllfu_ComboBox", &kPllFu, &M::pllFu, nullptr, Format::Int, 18, 0},                               \
+        {"hicktousb", "hicktousb", &kFirstUnlessOne, &M::hickToUsb, nullptr, Format::Int, 1, 0},                    \
+        {"hicktosclk", "hicktosclk", &kFirstUnlessOne, &M::hickToSclk, nullptr, Format::Int, 0, 0},                 \
+        {"clkout", "clkout", &kClkoutCode, &M::clkoutSelect, nullptr, Format::Int, 5, 0},                           \
+        {"clkoutdiv1", "clockoutdiv1_ComboBox", &kClkoutDiv1, &M::clkoutDiv1, nullptr, Format::Int, 1, 0},          \
+        {"clkoutdiv2", "clockoutdiv2_ComboBox", &kAhbDiv, &M::clkoutDiv2, nullptr, Format::Int, 1, 0},              \
+        {"clkoutpinselect", nullptr, nullptr, &M::clkoutPin, nullptr, Format::Int, 0, 0},                           \
+        {"i2sf5clocksel", "i2sf5clocksel", &kI2sf5ClockSel, &M::i2sf5ClockSelect, nullptr, Format::Int, 0, 0}
+#define SYSTICK_SETTING                                                                                             \
+    {"systicsel", "systicdiv_ComboBox", &kSystickDiv, &M::systickDiv, nullptr, Format::Int, 8, KeptWithFreeRtos}
+
+const Setting kC512Settings[] = {FPFU_SETTINGS, SYSTICK_SETTING};
+const Setting kC516Settings[] = {
+    FPFU_SETTINGS,
+    {"i2sf5clock", "i2sf5_LineEdit", nullptr, nullptr, nullptr, Format::BoxText, 0, TextInput},
+    SYSTICK_SETTING,
+};
+#undef FPFU_SETTINGS
+#undef SYSTICK_SETTING
+
+// The typed I2SF5 clock is read once its selector has taken the external source.
+const char *const kLoadOrder[] = {"systicsel",  "rtcsel",     "rtcdiv",     "hext",       "hextdiv",
+                                  "hickdiv",    "pllrcs",     "pllms",      "pllns",      "pllfp",
+                                  "sclkselect", "ahbdiv",     "apb1div",    "apb2div",    "pllfu",
+                                  "hicktosclk", "hicktousb",  "clkoutpinselect", "clkout", "clkoutdiv1",
+                                  "clkoutdiv2", "i2sf5clocksel", "i2sf5clock"};
+
+const char *const kResetOrder[] = {"rtcsel",     "rtcdiv",    "hext",       "hextdiv",    "hickdiv",
+                                   "pllrcs",     "pllms",     "pllns",      "pllfp",      "sclkselect",
+                                   "ahbdiv",     "apb1div",   "apb2div",    "systicsel",  "pllfu",
+                                   "hicktousb",  "hicktosclk", "clkout",    "clkoutdiv1", "clkoutdiv2",
+                                   "i2sf5clocksel"};
+
+const FactorInput kFactors[] = {
+    {"pllms_LineEdit", "pllmsCaption_Label", "pllmsRange_Label", '/', "[\\/]?[0-9]+$", 1, 15, 1, &M::pllMs,
+     Factor::Ms, kPllMsRangeText, kMnPllMsQuestion},
+    {"pllns_LineEdit", "pllnsCaption_Label", "pllnsRange_Label", '*', "[*]?[0-9]+$", 31, 500, 31, &M::pllNs,
+     Factor::Ns, kPllNsRangeText, kPllNsQuestion},
+};
+
+const RegisterText kRegister = {"pllcfg_Label", "pllcfg_LineEdit", "CRM_PLLCFG: ", RegisterFormula::FpFuConfig};
+
+// ---- selections ---------------------------------------------------------------------------------
+
+constexpr unsigned kPllOutput = 1u << 10;
+// USB on the PLL from HEXT counts whether or not USB is in use.
+const Clause kHextInUse[] = {
+    {"sclkselecthext_RadioButton", nullptr, PageFlag::None, 0},
+    {"hicktousb_RadioButton_0", "pllrcshext_RadioButton", PageFlag::None, 0},
+    {"pllrcshext_RadioButton", nullptr, PageFlag::None, kPllOutput},
+    {nullptr, nullptr, PageFlag::None, 1u << 4},
+    {"sclkselectpll_RadioButton", "pllrcshext_RadioButton", PageFlag::None, 0},
+};
+const Clause kPllInUse[] = {
+    {"sclkselectpll_RadioButton", nullptr, PageFlag::None, 0},
+    {"hicktousb_RadioButton_0", nullptr, PageFlag::UsbEnabled, 0},
+    {nullptr, nullptr, PageFlag::None, kPllOutput},
+    {"i2sf5clocksel_RadioButton_0", nullptr, PageFlag::I2sf5Enabled, 0},
+};
+// HICK runs at 48 MHz for these, else the page sees it as 8 MHz.
+const Clause kHick48[] = {
+    {"hicktousb_RadioButton_1", nullptr, PageFlag::UsbEnabled, 0},
+    {"sclkselecthick_RadioButton", "hicktosclkdirect_RadioButton", PageFlag::None, 0},
+    {"sclkselectpll_RadioButton", "pllrcshick_RadioButton", PageFlag::None, 0},
+};
+const char *const kPllParts[] = {"pllfp_Caption", "pllfp_ComboBox", "pllpclock_Label"};
+
+ClockPageSpec FpFuSpec()
+{
+    ClockPageSpec s;
+    s.widgets = span(kWidgets);
+    s.popups = span(kPopups);
+    s.radioGroups = span(kRadioGroups);
+    s.connections = span(kConnections);
+    s.toolTips = span(kToolTips);
+    s.display = span(kDisplay);
+    s.clockOut = span(kClockOut);
+    s.checks = span(kChecks);
+    s.ipClocks = span(kIpClocks);
+    s.loadOrder = span(kLoadOrder);
+    s.resetOrder = span(kResetOrder);
+    // The further texts are the PLL-mode pages' (boxes, the List button, the greyed inputs).
+    s.texts = C574Spec().texts;
+    s.names = {"pllrcshext_RadioButton", "hicktousb_RadioButton_0", "toertc_LineEdit", 0, "clkoutfreq_Label"};
+    s.hextInUse = span(kHextInUse);
+    s.pllInUse = span(kPllInUse);
+    s.hick48 = span(kHick48);
+    s.pllParts = span(kPllParts);
+    s.factors = span(kFactors);
+    s.registerText = &kRegister;
+    return s;
+}
+
+} // namespace
+
+const ClockPageSpec &C512Spec()
+{
+    static const ClockPageSpec spec = [] {
+        ClockPageSpec s = FpFuSpec();
+        s.lacks = span(kC512Lacks);
+        s.settings = span(kC512Settings);
+        s.peripheralClocks = span(kC512Selectors);
+        return s;
+    }();
+    return spec;
+}
+
+const ClockPageSpec &C516Spec()
+{
+    static const ClockPageSpec spec = [] {
+        ClockPageSpec s = FpFuSpec();
+        s.settings = span(kC516Settings);
+        s.peripheralClocks = span(kC516Selectors);
+        s.usbHs1Clocked = false;
+        s.fixedClockBoxes = span(kPhyBox);
+        return s;
+    }();
+    return spec;
+}
+
+} // namespace clockspec

@@ -1,0 +1,16 @@
+#include "VN48C516PLL.h"
+
+#include "chipdb/ChipKind.h"
+
+#include <QLabel>
+
+VN48C516PLL::VN48C516PLL(QWidget *parent)
+    : VN48C512PLL(CHIP_C516, clockspec::C516Spec(), parent)
+{
+    Construct();
+    // Its USB clock serves the full-speed controller alone.
+    if (auto *caption = PartAs<QLabel>("hicktousb_Caption"))
+        caption->setText(QStringLiteral("hick to usbfs"));
+}
+
+VN48C516PLL::~VN48C516PLL() = default;
