@@ -169,9 +169,10 @@ def check_multiplexers(path, series, instances, offered, group_count):
     muxes = {(p.get("Name"), s.get("Name")) for p in gpio.findall("GPIO_Pin") for s in p.findall("PinSignal")}
     for pin, funcs in offered.items():
         for f in funcs:
-            # Analog inputs, oscillator pins, wake-up pins and interrupt lines need no multiplexer.
+            # Analog inputs and outputs, oscillator pins, wake-up pins and interrupt lines need no
+            # multiplexer.
             fixed = (f.startswith(("GPIO_", "EXINT", "CRM_HEXT", "CRM_LEXT")) or re.search(r"_IN\d+$", f)
-                     or "WKUP" in f)
+                     or re.fullmatch(r"DAC_OUT\d", f) or "WKUP" in f)
             if not fixed and (pin, f) not in muxes:
                 fail(path, "%s on %s has no multiplexer number" % (f, pin))
 
@@ -752,8 +753,8 @@ def check_emitter_names(path, root, series, instances):
     form = FORMS.get(series)
     if form is None:
         return
-    name = os.path.basename(path).split("-")[0]
-    version = os.path.splitext(os.path.basename(path))[0].split("-")[-1]
+    # The description's name may hold a hyphen itself ("ADC-Common-V1.xml").
+    name, version = os.path.splitext(os.path.basename(path))[0].rsplit("-", 1)
     signals = {s.get("Name") for s in root.findall("RefSignal")}
     defined = {}
     for p in root.findall("RefParameter"):

@@ -124,6 +124,28 @@ SERIES = {
         "MEMORY": (512, 96),
         "DASHED": False,
     },
+    "VN48C650": {
+        "FAMILY_CODE": "c650_652",
+        "CMSIS": "cm4",
+        "CPU": "cortex-m4",
+        "FPU": "-mfpu=fpv4-sp-d16",
+        "FLOAT_ABI": "-mfloat-abi=hard",
+        "DEVICE": "VN48C650VGT7",
+        "LETTER": "G",
+        "MEMORY": (1024, 96),
+        "DASHED": True,
+    },
+    "VN48C652": {
+        "FAMILY_CODE": "c650_652",
+        "CMSIS": "cm4",
+        "CPU": "cortex-m4",
+        "FPU": "-mfpu=fpv4-sp-d16",
+        "FLOAT_ABI": "-mfloat-abi=hard",
+        "DEVICE": "VN48C652VGT7",
+        "LETTER": "G",
+        "MEMORY": (1024, 128),
+        "DASHED": True,
+    },
     "VN48E033": {
         "FAMILY_CODE": "e033",
         "CMSIS": "cm0plus",
@@ -231,6 +253,9 @@ DRIVERS = {
              "scfg", "spi", "tmr", "usart", "usb", "wdt", "wwdt"],
     "c697": ["acc", "adc", "can", "crc", "crm", "debug", "dma", "ertc", "exint", "flash", "gpio", "i2c", "misc", "pwc",
              "qspi", "scfg", "spi", "tmr", "usart", "usb", "wdt", "wwdt"],
+    "c650_652": ["acc", "adc", "can", "crc", "crm", "dac", "debug", "dma", "dvp", "edma", "emac", "ertc", "exint",
+                 "flash", "gpio", "i2c", "misc", "pwc", "qspi", "scfg", "sdio", "spi", "tmr", "usart", "usb", "wdt",
+                 "wwdt", "xmc"],
 }
 
 CONFIGS = ["Debug", "Release"]

@@ -38,9 +38,10 @@ DESCRIPTIONS = {
     ("XMC1", "V1"): dm.xmc1, ("XMC4", "V1"): dm.xmc4, ("XMC_NANDFlash", "V1"): dm.xmc_nand,
     ("EMAC", "V1"): dm.emac, ("USBFS", "V1"): dm.usbfs, ("USB_OTGFS", "V1"): dm.usb_otgfs,
     ("USB_OTGHS", "V1"): dm.usb_otghs, ("QSPI", "V1"): dm.qspi, ("SPIM", "V1"): dm.spim,
-    ("ACC", "V1"): dm.acc, ("CRC", "V1"): dm.crc, ("WDT", "V1"): dm.wdt, ("WWDT", "V1"): dm.wwdt,
+    ("ACC", "V1"): dm.acc, ("ACC", "V2"): lambda s: dm.acc(s, sof=True), ("CRC", "V1"): dm.crc, ("WDT", "V1"): dm.wdt, ("WWDT", "V1"): dm.wwdt,
     ("RTC", "V1"): dm.rtc, ("ERTC", "V1"): dm.ertc, ("PWC", "V1"): dm.pwc, ("EXINT", "V1"): dm.exint,
-    ("SCFG", "V1"): dm.scfg, ("SCFG", "V2"): lambda s: dm.scfg(s, remap=True), ("IRTMR", "V1"): dm.irtmr,
+    ("ADC-Common", "V1"): dm.adc_common, ("DVP", "V1"): dm.dvp,
+    ("SCFG", "V1"): dm.scfg, ("SCFG", "V3"): lambda s: dm.scfg(s, ultra=dm.ULTRA_PINS), ("SCFG", "V2"): lambda s: dm.scfg(s, remap=True), ("IRTMR", "V1"): dm.irtmr,
 }
 for _adc in ("ADC", "ADC1", "ADC2", "ADC3"):
     DESCRIPTIONS[(_adc, "V1")] = (lambda name: lambda s: dp.adc(s, name))(_adc)

@@ -157,6 +157,18 @@ FAMILIES = {
                     "i2c", "misc", "pwc", "scfg", "spi", "tmr", "usart", "usb", "wdt", "wwdt", "xmc"],
         "series": ["VN48V618"],
     },
+    # Two full-speed OTG cores, the EDMA beside the DMA, the camera and Ethernet interfaces.
+    "VN48C650_652": {
+        "code": "c650_652",
+        "core": "cm4",
+        "cpu": "cortex-m4",
+        "crm_group": "VN48_CRM_PLL_MN",
+        "boards": ["c650", "c652"],
+        "modules": ["acc", "adc", "can", "crc", "crm", "dac", "debug", "dma", "dvp", "edma", "emac", "ertc", "exint",
+                    "flash", "gpio", "i2c", "misc", "pwc", "qspi", "scfg", "sdio", "spi", "tmr", "usart", "usb", "wdt",
+                    "wwdt", "xmc"],
+        "series": ["VN48C650", "VN48C652"],
+    },
     # One OTG core; the generated projects take its drivers by the family's modules.
     "VN48C620": {
         "code": "c620",

@@ -3,6 +3,7 @@
 #include <QDir>
 #include <QDirIterator>
 #include <QFile>
+#include <QFileInfo>
 #include <QProcess>
 #include <QTemporaryDir>
 #include <QTest>
@@ -50,13 +51,35 @@ class TestDatabaseTools : public QObject
         return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
     }
 
-    // Generates a copy, replaces from by to in one file and checks it: report empty means no problem.
+    // The generator's output, written once per run: each edited copy starts from it (a generation
+    // per case made the data-driven checks outlast their time on a busy machine).
+    static QString Generated(QString *failure)
+    {
+        static QTemporaryDir dir;
+        static int code = -2;
+        static QString output;
+        if (code == -2)
+            output = Run({Source("tools/gen_vn48db.py"), dir.path()}, &code);
+        *failure = code == 0 ? QString() : output;
+        return dir.path();
+    }
+
+    // Copies the generated database, replaces from by to in one file and checks it: report empty
+    // means no problem.
     static void CheckEditedCopy(const QString &file, const QString &from, const QString &to, const QString &report)
     {
         QTemporaryDir copy;
         int code = 0;
-        const QString generated = Run({Source("tools/gen_vn48db.py"), copy.path()}, &code);
-        QVERIFY2(code == 0, qPrintable(generated));
+        QString failure;
+        const QString generated = Generated(&failure);
+        QVERIFY2(failure.isEmpty(), qPrintable(failure));
+        QDirIterator it(generated, QDir::Files, QDirIterator::Subdirectories);
+        while (it.hasNext()) {
+            const QString source = it.next();
+            const QString target = copy.filePath(QDir(generated).relativeFilePath(source));
+            QVERIFY(QDir().mkpath(QFileInfo(target).path()));
+            QVERIFY(QFile::copy(source, target));
+        }
         QByteArray text = Read(copy.filePath(file));
         QVERIFY2(text.contains(from.toUtf8()), qPrintable(file + " lacks " + from));
         text.replace(from.toUtf8(), to.toUtf8());

@@ -3,6 +3,7 @@
 #include "chipdb/ChipDatabaseReader.h"
 #include "chipdb/ChipKind.h"
 #include "chipdb/UiLanguage.h"
+#include "pages/peripheral/PeripheralFamilyTables.h"
 
 #include <QFile>
 #include <QHash>
@@ -54,6 +55,26 @@ QHash<QString, QString> Family(const QString &family)
         add("UART4 UART5", "UART");
         add("CAN2", "CAN");
         add("SDIO1", "SDIO");
+    } else if (family == "C650") {
+        add("ADC1 ADC2 ADC3 ADC-Common DAC TMR5 TMR8 TMR12 TMR20 IRTMR ERTC SCFG DVP EMAC");
+        add("TMR6 TMR7", "TMR6_7");
+        add("TMR10 TMR11 TMR13 TMR14", "TMR10_11_13_14");
+        add("USART6", "USART");
+        add("UART4 UART5 UART7 UART8", "UART");
+        add("SPI3 SPI4", "SPI");
+        add("I2S3 I2S4", "I2S");
+        add("I2C3", "I2C");
+        add("CAN2", "CAN");
+        add("QSPI1 QSPI2", "QSPI");
+        add("SDIO1 SDIO2", "SDIO");
+        add("USB_OTGFS1 USB_OTGFS2", "USB_OTGFS");
+        const QStringList kinds = {"XMC1", "XMC2", "XMC3", "XMC4", "XMC_NANDFlash1", "XMC_NANDFlash2", "XMC_PCCard",
+                                   "XMC_SDRAM1", "XMC_SDRAM2"};
+        const QStringList banks = {"XMC_NORFlash-PSRAM-SRAM-ROM-LCD_1", "XMC_NORFlash-PSRAM-SRAM-ROM-LCD_2",
+                                   "XMC_NORFlash-PSRAM-SRAM-ROM-LCD_3", "XMC_NORFlash-PSRAM-SRAM-ROM-LCD_4",
+                                   "XMC_NANDFlash_1", "XMC_NANDFlash_2", "XMC_PCCard", "XMC_SDRAM_1", "XMC_SDRAM_2"};
+        for (int i = 0; i < banks.size(); ++i)
+            out.insert(banks[i], kinds[i]);
     } else { // C512
         add("TMR14 IRTMR ERTC SCFG");
         out.insert("ADC1", "ADC");
@@ -121,6 +142,8 @@ private slots:
         QTest::newRow("C516") << "Performance" << "VN48C516" << "216 MHz" << QStringList{"LQFP64", "LQFP100"};
         QTest::newRow("C697") << "Performance" << "VN48C697" << "216 MHz" << QStringList{"LQFP64", "LQFP100"};
         QTest::newRow("V536E") << "Value" << "VN48V536E" << "200 MHz" << QStringList{"LQFP64", "LQFP100"};
+        QTest::newRow("C650") << "Performance" << "VN48C650" << "288 MHz" << QStringList{"LQFP64", "LQFP100"};
+        QTest::newRow("C652") << "Performance" << "VN48C652" << "288 MHz" << QStringList{"LQFP64", "LQFP100"};
     }
     void catalogueListsEachSeriesUnderItsLine()
     {
@@ -166,6 +189,14 @@ private slots:
         QTest::newRow("C516VGT7") << "VN48C516" << "VN48C516VGT7" << "C512" << "";
         QTest::newRow("C697RGT7") << "VN48C697" << "VN48C697RGT7" << "C512" << "UART8";
         QTest::newRow("C697VGT7") << "VN48C697" << "VN48C697VGT7" << "C512" << "";
+        // The external memory banks are not described yet; the generator removes their sections.
+        const QString xmc9 = "XMC_NORFlash-PSRAM-SRAM-ROM-LCD_1 XMC_NORFlash-PSRAM-SRAM-ROM-LCD_2 "
+                             "XMC_NORFlash-PSRAM-SRAM-ROM-LCD_3 XMC_NORFlash-PSRAM-SRAM-ROM-LCD_4 XMC_NANDFlash_1 "
+                             "XMC_NANDFlash_2 XMC_PCCard XMC_SDRAM_1 XMC_SDRAM_2";
+        QTest::newRow("C650RCT7") << "VN48C650" << "VN48C650RCT7" << "C650" << xmc9 + " EMAC";
+        QTest::newRow("C650VGT7") << "VN48C650" << "VN48C650VGT7" << "C650" << xmc9 + " EMAC";
+        QTest::newRow("C652RET7") << "VN48C652" << "VN48C652RET7" << "C650" << xmc9;
+        QTest::newRow("C652VGT7") << "VN48C652" << "VN48C652VGT7" << "C650" << xmc9;
     }
     void instancesFollowTheFamilyGenerator()
     {
@@ -206,6 +237,12 @@ private slots:
                               << "I2C1 I2C2 I2C3 I2S1 I2S2 I2S3 I2SF5 SPI1 SPI2 SPI3 QSPI1 USART2 USART3 USART4 "
                                  "USART5 UART7 UART8 USART1 USART6 ADC1 CAN1 TMR1 TMR9 TMR10 TMR11 TMR2 TMR3 TMR4 "
                                  "TMR6 TMR7 TMR13 TMR14 WWDT WDT USB_OTGFS1 USB_OTGHS1";
+        const QString c650 = "ADC1 ADC2 ADC3 CAN1 CAN2 DAC DVP I2C1 I2C2 I2C3 I2S1 I2S2 I2S3 I2S4 QSPI1 QSPI2 SDIO1 "
+                             "SDIO2 SPI1 SPI2 SPI3 SPI4 TMR1 TMR2 TMR3 TMR4 TMR5 TMR6 TMR7 TMR8 TMR9 TMR10 TMR11 TMR12 "
+                             "TMR13 TMR14 TMR20 USART1 USART2 USART3 UART4 UART5 USART6 UART7 UART8 WDT WWDT "
+                             "USB_OTGFS1 USB_OTGFS2 SCFG ERTC";
+        QTest::newRow("C650") << "VN48C650" << "VN48C650VGT7" << c650;
+        QTest::newRow("C652") << "VN48C652" << "VN48C652VGT7" << c650 + " EMAC";
     }
     void clockPageNamesAreInstances()
     {
@@ -215,6 +252,35 @@ private slots:
         const QSet<QString> instances = Instances(series, device);
         for (const QString &name : Words(names))
             QVERIFY2(instances.contains(name), qPrintable(name));
+    }
+
+    // Each clock output of a series is offered on pins its CRM page reports to the clock page by
+    // number: a pin outside the output's list would tell the page nothing.
+    void clockOutputPinsAreReported_data()
+    {
+        QTest::addColumn<QString>("series");
+        QTest::addColumn<QString>("device");
+        QTest::addColumn<QString>("offered");
+        QTest::newRow("C650RCT7") << "VN48C650" << "VN48C650RCT7" << "CRM_CLKOUT1:PA8 CRM_CLKOUT2:PC9";
+        QTest::newRow("C650VGT7") << "VN48C650" << "VN48C650VGT7" << "CRM_CLKOUT1:PA8 CRM_CLKOUT1:PE4 CRM_CLKOUT2:PC9";
+        QTest::newRow("C652VGT7") << "VN48C652" << "VN48C652VGT7" << "CRM_CLKOUT1:PA8 CRM_CLKOUT1:PE4 CRM_CLKOUT2:PC9";
+        QTest::newRow("C618VGT7") << "VN48C618" << "VN48C618VGT7" << "CRM_CLKOUT:PA8";
+    }
+    void clockOutputPinsAreReported()
+    {
+        QFETCH(QString, series);
+        QFETCH(QString, device);
+        QFETCH(QString, offered);
+        QSet<QString> found;
+        for (const MCUPinsBaseInfo &pin : ChipDatabaseReader::ReadPinsList(DevicePath(series, device)))
+            for (const PinFunctionInfo &f : pin.FunctionList)
+                if (f.Func.startsWith("CRM_CLKOUT"))
+                    found.insert(f.Func + ":" + pin.PinName);
+        QCOMPARE(found, Words(offered));
+        for (const PeripheralFamilyTables::ClockOutput &output : PeripheralFamilyTables::ClockOutputsOf(series))
+            for (const QString &entry : found)
+                if (entry.startsWith(output.signal + ":"))
+                    QVERIFY2(output.pins.contains(entry.section(':', 1)), qPrintable(entry));
     }
 
     // The PID carries the kind of the series the device is listed under.
@@ -233,7 +299,7 @@ private slots:
             }
             QVERIFY2(packages.size() >= 2 && large, qPrintable(series.Serial));
         }
-        QCOMPARE(devices, 32);
+        QCOMPARE(devices, 36);
     }
 
     // The series whose clock pages name their peripherals: each device has exactly the instances

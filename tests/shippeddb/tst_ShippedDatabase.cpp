@@ -283,7 +283,8 @@ private slots:
             {"VN48C611", {"FREERTOS"}}, {"VN48C615", {"FREERTOS"}},
             {"VN48C512", {"FREERTOS", "USB_DEVICE", "USB_HOST"}}, {"VN48C516", {"FREERTOS", "USB_DEVICE", "USB_HOST"}},
             {"VN48C697", {"FREERTOS", "USB_DEVICE", "USB_HOST"}}, {"VN48C618", {"FREERTOS", "USB_DEVICE", "USB_HOST"}},
-            {"VN48V618", {"FREERTOS", "USB_DEVICE", "USB_HOST"}}};
+            {"VN48V618", {"FREERTOS", "USB_DEVICE", "USB_HOST"}}, {"VN48C650", {"FREERTOS", "USB_DEVICE", "USB_HOST"}},
+            {"VN48C652", {"FREERTOS", "USB_DEVICE", "USB_HOST", "LWIP"}}};
         QVERIFY2(offeredBySeries.contains(series), qPrintable(series));
         const QStringList middlewaresOffered = offeredBySeries.value(series);
         QCOMPARE(middlewares, middlewaresOffered);

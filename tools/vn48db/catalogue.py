@@ -5,6 +5,7 @@ G 1024 KB) + T (LQFP) + 7 (-40 to 105 C).
 """
 
 from .series import Series
+from .desc_system import C650_IRQS
 
 LINES = [
     ("Mainstream", "VN48 mainstream Cortex-M4 microcontrollers", "VN48 主流型 Cortex-M4 微控制器"),
@@ -89,6 +90,29 @@ MNFR_FAMILY = ([row for row in MUX_FAMILY
                + rows("TMR5", "TMR5", "TMR") + rows("TMR12", "TMR12", "TMR") + rows("CAN2", "CAN", "CAN")
                + rows("USART7 USART8", "UART", "USART"))
 
+
+# Instances of the 288 MHz series (C650, C652), as their clock page names their clocks: three
+# converters with their common settings, the DAC, TMR1 to TMR14 and TMR20, eight serial ports, four
+# SPI/I2S, three I2C, two CAN, two quad-SPI, two SDIO, the camera interface and two OTG full-speed
+# ports. The external memory banks are not described yet: the generator removes their sections.
+C650_FAMILY = (SYSTEM
+               + rows("ADC1", "ADC1", "ADC") + rows("ADC2", "ADC2", "ADC") + rows("ADC3", "ADC3", "ADC")
+               + rows("ADC-Common", "ADC-Common", "ADC") + rows("DAC", "DAC", "DAC")
+               + [("TMR%d" % n, "TMR%d" % n, "V1", "TMR") for n in (1, 2, 3, 4, 5)]
+               + rows("TMR6 TMR7", "TMR6_7", "TMR") + rows("TMR8", "TMR8", "TMR") + rows("TMR9", "TMR9", "TMR")
+               + rows("TMR10 TMR11", "TMR10_11_13_14", "TMR") + rows("TMR12", "TMR12", "TMR")
+               + rows("TMR13 TMR14", "TMR10_11_13_14", "TMR") + rows("TMR20", "TMR20", "TMR")
+               + rows("IRTMR", "IRTMR", "IRTMR")
+               + rows("USART1 USART2 USART3", "USART", "USART") + rows("UART4 UART5", "UART", "USART")
+               + rows("USART6", "USART", "USART") + rows("UART7 UART8", "UART", "USART")
+               + rows("SPI1 SPI2 SPI3 SPI4", "SPI", "SPI")
+               + rows("I2S1", "I2S", "I2S") + rows("I2S2 I2S3", "I2S", "I2S", "V2") + rows("I2S4", "I2S", "I2S")
+               + rows("I2C1 I2C2 I2C3", "I2C", "I2C") + rows("CAN1 CAN2", "CAN", "CAN")
+               + rows("QSPI1 QSPI2", "QSPI", "QSPI") + rows("SDIO1 SDIO2", "SDIO", "SDIO") + rows("DVP", "DVP", "DVP")
+               + rows("USB_OTGFS1 USB_OTGFS2", "USB_OTGFS", "USB")
+               + rows("ACC", "ACC", "ACC", "V2") + rows("CRC", "CRC", "CRC") + rows("WDT", "WDT", "WDT")
+               + rows("WWDT", "WWDT", "WWDT") + rows("ERTC", "ERTC", "ERTC") + rows("PWC", "PWC", "PWC")
+               + rows("EXINT", "EXINT", "EXINT") + rows("SCFG", "SCFG", "SCFG", "V3"))
 
 def without(table, names):
     names = set(names.split())
@@ -403,6 +427,48 @@ SERIES = [
                       "USART1 至 USART3、I2C1 和 ADC 可各自选择时钟",
                       "八个 USART、三个 SPI/I2S、三个 I2C 和两个 CAN 接口", "USB OTG 全速，增强型实时时钟"]),
            fifth_port="F", wakeup_pins=(1, 2, 6, 7)),
+    Series("VN48C650", 13, "Performance",
+           ("Cortex-M4 with FPU, up to 288 MHz, two clock outputs, two USB OTG full-speed ports",
+            "带FPU的Cortex-M4，最高288 MHz，两路时钟输出，两个USB OTG全速端口"),
+           288, "mux",
+           [device("VN48C650RCT7", 64, 256, 96), device("VN48C650VGT7", 100, 1024, 96)],
+           C650_FAMILY,
+           middlewares=MIDDLEWARES_OTG,
+           help_text=help_text("VN48C650 series",
+                     "Arm Cortex-M4 microcontrollers at up to 288 MHz. The PLL is set by its input divider, "
+                     "multiplier and output divider; two clock outputs, each with its own pin and two divider "
+                     "stages. Above 240 MHz the part runs within a narrower temperature and supply range.",
+                     ["Up to 1024 KB flash and 96 KB SRAM", "Three 12-bit ADCs with common settings, a two-channel DAC",
+                      "Timers TMR1 to TMR14 and TMR20",
+                      "Eight USART/UART, four SPI/I2S, three I2C and two CAN interfaces",
+                      "Two USB OTG full-speed ports, two SDIO, two quad-SPI and a camera interface"],
+                     "VN48C650 系列",
+                     "主频最高 288 MHz 的 Arm Cortex-M4 微控制器。PLL 由输入分频、倍频和输出分频设定；两路时钟输出，"
+                     "各有引脚和两级分频。主频高于 240 MHz 时温度和电源范围受限。",
+                     ["最高 1024 KB 闪存和 96 KB SRAM", "三个 12 位 ADC 及公共设置，一个双通道 DAC",
+                      "定时器 TMR1 至 TMR14 及 TMR20", "八个 USART/UART、四个 SPI/I2S、三个 I2C 和两个 CAN 接口",
+                      "两个 USB OTG 全速端口、两个 SDIO、两个四线 SPI 和一个摄像头接口"]),
+           wakeup_pins=(1, 2), clock_outputs=2, irqs=C650_IRQS),
+    Series("VN48C652", 14, "Performance",
+           ("Cortex-M4 with FPU, up to 288 MHz, Ethernet MAC, two USB OTG full-speed ports",
+            "带FPU的Cortex-M4，最高288 MHz，以太网MAC，两个USB OTG全速端口"),
+           288, "mux",
+           [device("VN48C652RET7", 64, 512, 96), device("VN48C652VGT7", 100, 1024, 128)],
+           C650_FAMILY + rows("EMAC", "EMAC", "EMAC"),
+           middlewares=MIDDLEWARES_OTG + (_LWIP,),
+           help_text=help_text("VN48C652 series",
+                     "Arm Cortex-M4 microcontrollers at up to 288 MHz with the peripherals of the VN48C650 series "
+                     "and a 10/100 Mbit/s Ethernet MAC (MII and RMII).",
+                     ["Up to 1024 KB flash and 128 KB SRAM", "Ethernet MAC with MII and RMII and a PPS output",
+                      "Three 12-bit ADCs, a two-channel DAC, timers TMR1 to TMR14 and TMR20",
+                      "Two USB OTG full-speed ports, two clock outputs"],
+                     "VN48C652 系列",
+                     "主频最高 288 MHz 的 Arm Cortex-M4 微控制器，外设同 VN48C650 系列，另有 10/100 Mbit/s 以太网 MAC"
+                     "（MII 和 RMII）。",
+                     ["最高 1024 KB 闪存和 128 KB SRAM", "以太网 MAC，支持 MII、RMII 和 PPS 输出",
+                      "三个 12 位 ADC、一个双通道 DAC，定时器 TMR1 至 TMR14 及 TMR20",
+                      "两个 USB OTG 全速端口、两路时钟输出"]),
+           wakeup_pins=(1, 2), clock_outputs=2, irqs=C650_IRQS),
     Series("VN48C512", 20, "Performance",
            ("Cortex-M4 with FPU, up to 216 MHz, pin functions by multiplexer",
             "带FPU的Cortex-M4，最高216 MHz，引脚复用选择"),
@@ -503,6 +569,7 @@ ABOUT = {
     "EMAC": ("Ethernet media access controller", "以太网媒体访问控制器"),
     "USB": ("Universal serial bus", "通用串行总线"),
     "QSPI": ("Quad-SPI memory interface", "四线SPI存储接口"),
+    "DVP": ("Digital video (camera) interface", "数字视频（摄像头）接口"),
     "SPIM": ("SPI flash memory interface", "SPI闪存接口"),
     "ACC": ("Clock calibration by USB start of frame", "基于USB帧起始的时钟校准"),
     "CRC": ("CRC calculation unit", "CRC计算单元"),

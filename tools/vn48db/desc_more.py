@@ -697,7 +697,7 @@ def crc(series=None):
                                        "InputDataReverseMode", "OutputDataReverseMode"])
 
 
-def acc(series=None):
+def acc(series=None, sof=False):
     modes = [mode("Activated", "Calibration by USB start of frame", "根据USB帧起始校准",
                   [submode("Activated", "Calibration by USB start of frame", "根据USB帧起始校准")])]
     params = [
@@ -710,7 +710,66 @@ def acc(series=None):
     for n, en, ch, default in ((1, "Lower Boundary", "下边界", "7980"), (2, "Ideal Count", "理想计数", "8000"),
                                (3, "Upper Boundary", "上边界", "8020")):
         params.append(param("Compare_%d" % n, en, ch, B, BC, "integer", default, vmin="0", vmax="65535"))
-    return simple(modes, [], params, ["Enable_Trim", "StepValue", "Interrupt", "Compare_1", "Compare_2", "Compare_3"])
+    common = ["Enable_Trim", "StepValue", "Interrupt", "Compare_1", "Compare_2", "Compare_3"]
+    if sof:
+        # Two OTG ports: the start of frame that the calibration counts by.
+        params.append(param("SOF_Select", "Start Of Frame Source", "帧起始来源", B, BC, "list", "ACC_SOF_OTG1",
+                            [("ACC_SOF_OTG1", "OTGFS1", "OTGFS1"), ("ACC_SOF_OTG2", "OTGFS2", "OTGFS2")]))
+        common.append("SOF_Select")
+    return simple(modes, [], params, common)
+
+
+# ---- ADC common settings and camera interface (C650, C652) --------------------------------
+
+def adc_common(series=None):
+    """The settings the three converters share: how they combine, their clock and the common DMA."""
+    modes = [activated("Common Settings", "公共设置", semaphores=())]
+    combine = [("ADC_INDEPENDENT_MODE", "Independent Mode", "独立模式"),
+               ("ADC_ORDINARY_SMLT_ONLY_ONESLAVE_MODE", "Ordinary Simultaneous, One Slave", "普通同步（一从）"),
+               ("ADC_PREEMPT_SMLT_ONLY_ONESLAVE_MODE", "Preempted Simultaneous, One Slave", "抢占同步（一从）"),
+               ("ADC_PREEMPT_INTERLTRIG_ONLY_ONESLAVE_MODE", "Preempted Alternate Trigger, One Slave",
+                "抢占交替触发（一从）"),
+               ("ADC_PREEMPT_SMLT_ONLY_TWOSLAVE_MODE", "Preempted Simultaneous, Two Slaves", "抢占同步（二从）"),
+               ("ADC_PREEMPT_INTERLTRIG_ONLY_TWOSLAVE_MODE", "Preempted Alternate Trigger, Two Slaves",
+                "抢占交替触发（二从）")]
+    params = [
+        param("Mode", "Combine Mode", "组合模式", B, BC, "list", "ADC_INDEPENDENT_MODE", combine),
+        param("ClockPrescaler", "Clock Prescaler", "时钟分频", B, BC, "list", "ADC_HCLK_DIV_4",
+              [("ADC_HCLK_DIV_%d" % n, "HCLK / %d" % n, "HCLK / %d" % n) for n in range(2, 7)]),
+        param("DMATransferMode", "Common DMA Mode", "公共DMA模式", B, BC, "list", "ADC_COMMON_DMAMODE_DISABLE",
+              [("ADC_COMMON_DMAMODE_DISABLE", "Disable", "禁用"), ("ADC_COMMON_DMAMODE_1", "Mode 1", "模式1"),
+               ("ADC_COMMON_DMAMODE_2", "Mode 2", "模式2")]),
+        param("DMARequestContinuation", "DMA Request Continuation", "DMA连续请求", B, BC, "list", "FALSE",
+              [("FALSE", "Disable", "禁用"), ("TRUE", "Enable", "使能")]),
+        param("SamplingIntervalOordinaryShift", "Shift Sampling Interval", "移位采样间隔", B, BC, "list",
+              "ADC_SAMPLING_INTERVAL_5CYCLES",
+              [("ADC_SAMPLING_INTERVAL_%dCYCLES" % n, "%d Cycles" % n, "%d周期" % n) for n in (5, 6, 7)]),
+        param("TemperatureVINTRV", "Temperature Sensor and Vintrv", "温度传感器和内部参考电压", B, BC, "list",
+              "FALSE", [("FALSE", "Disable", "禁用"), ("TRUE", "Enable", "使能")]),
+    ]
+    return simple(modes, [], params, [p.get("Name") for p in params])
+
+
+def dvp(series=None):
+    """The camera interface: eight data lines with the pixel clock and the two synchronisation lines."""
+    data = ["D%d" % n for n in range(8)]
+    sig = [ref_signal(s, IN) for s in data + ["PCLK", "HSYNC", "VSYNC"]]
+    modes = [mode("Mode", "Mode", "模式", [
+        submode("Slave 8 bits External Synchro", "Slave 8 bits External Synchro", "从模式8位外部同步",
+                [(s, None) for s in data + ["PCLK", "HSYNC", "VSYNC"]], [DMA_TOKEN]),
+        submode("Slave 8 bits Embedded Synchro", "Slave 8 bits Embedded Synchro", "从模式8位内嵌同步",
+                [(s, None) for s in data + ["PCLK"]], [DMA_TOKEN])])]
+    params = [
+        param("PixelClockPolarity", "Pixel Clock Polarity", "像素时钟极性", B, BC, "list", "DVP_CLK_POLARITY_RISING",
+              [("DVP_CLK_POLARITY_RISING", "Rising", "上升沿"), ("DVP_CLK_POLARITY_FALLING", "Falling", "下降沿")]),
+        param("HsyncPolarity", "Horizontal Synchro Polarity", "行同步极性", B, BC, "list", "DVP_HSYNC_POLARITY_HIGH",
+              [("DVP_HSYNC_POLARITY_HIGH", "High", "高"), ("DVP_HSYNC_POLARITY_LOW", "Low", "低")]),
+        param("VsyncPolarity", "Vertical Synchro Polarity", "场同步极性", B, BC, "list", "DVP_VSYNC_POLARITY_LOW",
+              [("DVP_VSYNC_POLARITY_LOW", "Low", "低"), ("DVP_VSYNC_POLARITY_HIGH", "High", "高")]),
+        param("CaptureMode", "Capture Mode", "捕获模式", B, BC, "list", "DVP_CAP_FUNC_MODE_CONTINUOUS",
+              [("DVP_CAP_FUNC_MODE_CONTINUOUS", "Continuous", "连续"), ("DVP_CAP_FUNC_MODE_SINGLE", "Snapshot", "单帧")]),
+    ]
+    return simple(modes, sig, params, [p.get("Name") for p in params])
 
 
 # ---- real-time clocks, power, external interrupts, system configuration ------------------
@@ -938,7 +997,11 @@ def exint(series=None):
     return simple(modes, sig, params, [], extra)
 
 
-def scfg(series=None, remap=False):
+# The pins whose drive the 288 MHz series can raise to ultra strength, in the order the page shows them.
+ULTRA_PINS = ("PF15", "PF14", "PD15", "PD14", "PD13", "PD12", "PB10", "PB9", "PB3")
+
+
+def scfg(series=None, remap=False, ultra=("PB3", "PB9", "PB10")):
     # With `remap`, the first check box lets PA11 and PA12 stand in for PA9 and PA10 (the pin view
     # follows it).
     name = "PA11 PA12 remap"
@@ -953,12 +1016,11 @@ def scfg(series=None, remap=False):
                      ("SCFG_FULL_DUPLEX_I2S3", "I2S3", "I2S3")], visible="false", condition=token)
               for token, value in (("I2S2_FULL_DUPLEX", "SCFG_FULL_DUPLEX_I2S2"), ("I2S3_FULL_DUPLEX", "SCFG_FULL_DUPLEX_I2S3"),
                                    (None, "SCFG_FULL_DUPLEX_I2S_NONE"))]
-    for name, ch in (("PVM lock enable", "锁定电压监测"), ("SRAM lock enable", "锁定SRAM奇偶错误"),
-                     ("CPU lock enable", "锁定内核锁死"), ("PB3 Ultra Strength", "PB3超强驱动"),
-                     ("PB9 Ultra Strength", "PB9超强驱动"), ("PB10 Ultra Strength", "PB10超强驱动")):
+    switches = [("PVM lock enable", "锁定电压监测"), ("SRAM lock enable", "锁定SRAM奇偶错误"),
+                ("CPU lock enable", "锁定内核锁死")] + [("%s Ultra Strength" % p, "%s超强驱动" % p) for p in ultra]
+    for name, ch in switches:
         params.append(bool_param(name, name, ch, B, BC))
-    return simple(modes, [], params, ["I2SFullDuplex", "PVM lock enable", "SRAM lock enable", "CPU lock enable",
-                                       "PB3 Ultra Strength", "PB9 Ultra Strength", "PB10 Ultra Strength"])
+    return simple(modes, [], params, ["I2SFullDuplex"] + [name for name, _ in switches])
 
 
 def irtmr(series=None):

@@ -502,7 +502,7 @@ SUB_INPUTS = {4: ("IS0", "IS1", "IS2", "IS3", "C1INC", "C1DF1", "C2DF2", "EXTIN"
 # Timer kinds by description name: channels, advanced (complementary outputs and break),
 # 32-bit counter, and whether the timer has the external clock and subordinate-mode inputs.
 TIMER_KINDS = {
-    "TMR1": (4, True, False, True), "TMR8": (4, True, False, True),
+    "TMR1": (4, True, False, True), "TMR8": (4, True, False, True), "TMR20": (4, True, False, True),
     "TMR2": (4, False, True, True), "TMR5": (4, False, True, True),
     "TMR3": (4, False, False, True), "TMR4": (4, False, False, True),
     "TMR9": (2, False, False, True), "TMR12": (2, False, False, True),
@@ -880,9 +880,12 @@ def _tmr_combined_params(G, GC):
 # ---- CRM, SYSTEM, DEBUG ---------------------------------------------------------------
 
 def crm(series=None):
+    # A series with two clock outputs offers each as a mode of its own.
+    outputs = (("CLKOUT1", "Clock Output 1", "时钟输出1"), ("CLKOUT2", "Clock Output 2", "时钟输出2")) \
+        if series is not None and series.clock_outputs == 2 else (("CLKOUT", "Clock Output", "时钟输出"),)
     sig = [ref_signal("HEXT_IN", "Oscillator"), ref_signal("HEXT_OUT", "Oscillator"),
-           ref_signal("LEXT_IN", "Oscillator"), ref_signal("LEXT_OUT", "Oscillator"),
-           ref_signal("CLKOUT", OUT_PP)]
+           ref_signal("LEXT_IN", "Oscillator"), ref_signal("LEXT_OUT", "Oscillator")]
+    sig += [ref_signal(out, OUT_PP) for out, _, _ in outputs]
     modes = []
     for osc, en, ch in (("HEXT", "High Speed Clock (HEXT)", "高速外部时钟（HEXT）"),
                         ("LEXT", "Low Speed Clock (LEXT)", "低速外部时钟（LEXT）")):
@@ -891,12 +894,12 @@ def crm(series=None):
             submode("BYPASS Clock Source", "BYPASS Clock Source", "旁路时钟源", [(osc + "_IN", None)]),
             submode("Crystal/Ceramic Resonator", "Crystal/Ceramic Resonator", "晶体/陶瓷谐振器",
                     [(osc + "_IN", None), (osc + "_OUT", None)])]))
-    modes.append(mode("CLKOUT", "Clock Output", "时钟输出",
-                      [submode("CLKOUT", "Clock Output", "时钟输出", [("CLKOUT", None)])]))
+    for out, en, ch in outputs:
+        modes.append(mode(out, en, ch, [submode(out, en, ch, [(out, None)])]))
     # The clock page holds the oscillators' settings; the modes bring no parameter of their own.
     rmodes = [refmode(item, osc, [], P, P_CH) for osc in ("HEXT", "LEXT")
               for item in ("BYPASS Clock Source", "Crystal/Ceramic Resonator")]
-    rmodes.append(refmode("CLKOUT", "CLKOUT", [], P, P_CH))
+    rmodes += [refmode(out, out, [], P, P_CH) for out, _, _ in outputs]
     return description(modes, sig, rmodes, [])
 
 

@@ -226,6 +226,54 @@ MUX_FAMILY_IRQS = (
 )
 
 
+# Peripheral interrupts of the 288 MHz series (C650, C652): the advanced timers share their lines
+# with TMR9 to TMR14, the three converters one line.
+C650_IRQS = (
+    [irq("WWDT", ["WWDT"], "Window watchdog interrupt", "窗口看门狗中断"),
+     irq("PVM", ["PVM"], "Power voltage monitor interrupt", "电压监测中断"),
+     irq("ERTC_TAMP_STAMP", ["ERTC"], "ERTC tamper and time stamp interrupt", "ERTC侵入和时间戳中断"),
+     irq("ERTC_WKUP", ["ERTC"], "ERTC wake-up timer interrupt", "ERTC唤醒定时器中断"),
+     irq("CRM", ["CRM"], "Clock and reset manager interrupt", "时钟和复位管理中断")]
+    + exint_irqs()[:5]
+    + [irq("ADC1_2_3", ["ADC1", "ADC2", "ADC3"], "ADC1, ADC2 and ADC3 global interrupt", "ADC1、ADC2和ADC3全局中断"),
+       irq("CAN1_TX", ["CAN1"], "CAN1 transmit interrupt", "CAN1发送中断"),
+       irq("CAN1_RX0", ["CAN1"], "CAN1 receive FIFO 0 interrupt", "CAN1接收FIFO0中断"),
+       irq("CAN1_RX1", ["CAN1"], "CAN1 receive FIFO 1 interrupt", "CAN1接收FIFO1中断"),
+       irq("CAN1_SE", ["CAN1"], "CAN1 status and error interrupt", "CAN1状态和错误中断"),
+       exint_irqs()[5]]
+    + timer_irqs("TMR1", ("TMR9", "TMR10", "TMR11"))
+    + [general_timer_irq(t) for t in ("TMR2", "TMR3", "TMR4")]
+    + i2c_irqs("I2C1") + i2c_irqs("I2C2")
+    + [global_irq(i) for i in ("SPI1", "SPI2", "USART1", "USART2", "USART3")]
+    + [exint_irqs()[6],
+       irq("ERTCAlarm", ["ERTC"], "ERTC alarm interrupt", "ERTC闹钟中断"),
+       irq("OTGFS1_WKUP", ["USB_OTGFS1"], "OTGFS1 wake-up interrupt", "OTGFS1唤醒中断")]
+    + timer_irqs("TMR8", ("TMR12", "TMR13", "TMR14"))
+    + [global_irq("SDIO1"), general_timer_irq("TMR5"), global_irq("SPI3"), global_irq("UART4"),
+       global_irq("UART5"),
+       irq("TMR6_DAC", ["TMR6", timebase("TMR6"), "DAC"], "TMR6 global and DAC underrun interrupt",
+           "TMR6全局和DAC下溢中断"),
+       general_timer_irq("TMR7"),
+       global_irq("EMAC"),
+       irq("EMAC_WKUP", ["EMAC"], "EMAC wake-up interrupt through EXINT line 19", "EMAC唤醒中断（EXINT线19）"),
+       irq("CAN2_TX", ["CAN2"], "CAN2 transmit interrupt", "CAN2发送中断"),
+       irq("CAN2_RX0", ["CAN2"], "CAN2 receive FIFO 0 interrupt", "CAN2接收FIFO0中断"),
+       irq("CAN2_RX1", ["CAN2"], "CAN2 receive FIFO 1 interrupt", "CAN2接收FIFO1中断"),
+       irq("CAN2_SE", ["CAN2"], "CAN2 status and error interrupt", "CAN2状态和错误中断"),
+       irq("OTGFS1", ["USB_OTGFS1", "USB_DEVICE_FS_CORE_USED", "USB_HOST_FS_CORE_USED"],
+           "OTGFS1 global interrupt", "OTGFS1全局中断"),
+       global_irq("USART6")]
+    + i2c_irqs("I2C3")
+    + [irq("OTGFS2_WKUP", ["USB_OTGFS2"], "OTGFS2 wake-up interrupt", "OTGFS2唤醒中断"),
+       irq("OTGFS2", ["USB_OTGFS2"], "OTGFS2 global interrupt", "OTGFS2全局中断"),
+       global_irq("DVP"), global_irq("UART7"), global_irq("UART8"), global_irq("SPI4"),
+       global_irq("QSPI2"), global_irq("QSPI1"), global_irq("SDIO2"), global_irq("ACC")]
+    + [irq("TMR20_%s" % part, ["TMR20"] + ([timebase("TMR20")] if part == "OVF" else []),
+           "TMR20 %s interrupt" % en, "TMR20%s中断" % ch)
+       for part, en, ch in (("BRK", "break", "刹车"), ("TRG_HALL", "trigger and hall", "触发和霍尔"),
+                            ("OVF", "overflow", "溢出"), ("CH", "channel", "通道"))]
+)
+
 def dma_irqs(series):
     out = []
     for unit, channels in series.dma_channels.items():

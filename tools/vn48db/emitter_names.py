@@ -252,7 +252,8 @@ rule("CRC", "CRC", BOTH,
      + numbered("CRCPolynomialValue_%d", (32, 16, 8, 7)))
 rule("PWC", "PWC", BOTH, pastes=["Wkup1", "BoundarySelect", "InterruptEvent", "TriggerPolarity"],
      reads=["VoltageMonitoring"])
-rule("PWC", "PWC", MUX, pastes=["Wkup2", "Wkup6", "Wkup7"])
+rule("PWC", "PWC", MUX, pastes=["Wkup2"], needs="PWC_WKUP2")
+rule("PWC", "PWC", MUX, pastes=["Wkup6", "Wkup7"], needs="PWC_WKUP6 PWC_WKUP7")
 rule("PWC", "PWC", (LATER,), pastes=["Wkup4", "Wkup5"] + ["Wkup%dPolarity" % n for n in (1, 2, 4, 5, 6, 7)])
 rule("AES", "AES", (LATER,), pastes=["OperationMode", "Mode", "KeyLength", "DataSwapMode"] + numbered("Key%d", range(8)))
 rule("AES", "TRNG", (LATER,), pastes=["NoiseClockDivider"])

@@ -25,6 +25,11 @@ MUX_OF = {
     # The M/N/FR series (C618, V618): TMR5 beside TMR3, TMR12 beside TMR13, the second CAN, and
     # the seventh and eighth USART on the UART pins.
     "TMR5": 2, "TMR12": 9, "CAN2": 9, "USART7": 8, "USART8": 8,
+    # The 288 MHz series (C650, C652): the second advanced timer and TMR20 beside TMR9 to TMR11,
+    # UART4 and UART5 on the serial number, the fourth SPI/I2S beside the third, the card, memory,
+    # camera and Ethernet interfaces and the second OTG port.
+    "TMR8": 3, "TMR20": 3, "UART4": 8, "UART5": 8, "SPI4": 6, "I2S4": 6,
+    "SDIO1": 12, "SDIO2": 12, "QSPI2": 10, "USB_OTGFS2": 10, "EMAC": 11, "DVP": 13,
 }
 
 
@@ -95,14 +100,60 @@ SIGNALS = {
     "USART8_TX": _pins("PF1 PC2"), "USART8_RX": _pins("PF0 PC3"),
 }
 
+# Signals of the 288 MHz series' own instances (no other multiplexed series has their owners).
+SIGNALS.update({
+    "TMR8_CH1": _pins("PC6"), "TMR8_CH2": _pins("PC7"), "TMR8_CH3": _pins("PC8"), "TMR8_CH4": _pins("PC9"),
+    "TMR8_EXT": _pins("PA0"), "TMR8_BRK": _pins("PA6"), "TMR8_CH1C": _pins("PA5 PA7"),
+    "TMR8_CH2C": _pins("PB0 PB14"), "TMR8_CH3C": _pins("PB1 PB15"),
+    "TMR20_CH1": _pins("PB2 PE2"), "TMR20_CH2": _pins("PC2 PE3"), "TMR20_CH3": _pins("PC3 PE4"),
+    "TMR20_CH4": _pins("PE1"), "TMR20_EXT": _pins("PE0"), "TMR20_BRK": _pins("PE5"),
+    "UART4_TX": _pins("PA0 PC10"), "UART4_RX": _pins("PA1 PC11"),
+    "UART5_TX": _pins("PC12 PB9"), "UART5_RX": _pins("PD2 PB8"),
+    "SPI4_CS": _pins("PE4 PB12"), "SPI4_SCK": _pins("PE2 PB13"), "SPI4_MISO": _pins("PE5 PA11"),
+    "SPI4_MOSI": _pins("PE6 PA1"),
+    "I2S4_WS": _pins("PE4 PB12"), "I2S4_CK": _pins("PE2 PB13"), "I2S4_SD": _pins("PE6 PA1"), "I2S4_MCK": _pins("PC8"),
+    "SDIO1_D0": _pins("PC8"), "SDIO1_D1": _pins("PC9"), "SDIO1_D2": _pins("PC10"), "SDIO1_D3": _pins("PC11"),
+    "SDIO1_D4": _pins("PB8"), "SDIO1_D5": _pins("PB9"), "SDIO1_D6": _pins("PC6"), "SDIO1_D7": _pins("PC7"),
+    "SDIO1_CK": _pins("PC12"), "SDIO1_CMD": _pins("PD2"),
+    "SDIO2_D0": _pins("PC0"), "SDIO2_D1": _pins("PC1"), "SDIO2_D2": _pins("PC2"), "SDIO2_D3": _pins("PC3"),
+    "SDIO2_D4": _pins("PA3"), "SDIO2_D5": _pins("PA4"), "SDIO2_D6": _pins("PA5"), "SDIO2_D7": _pins("PA6"),
+    "SDIO2_CK": _pins("PC4"), "SDIO2_CMD": _pins("PC5"),
+    "QSPI2_SCK": _pins("PB1 PE7"), "QSPI2_CS": _pins("PC11 PE8"), "QSPI2_IO0": _pins("PA6 PE9"),
+    "QSPI2_IO1": _pins("PA7 PE10"), "QSPI2_IO2": _pins("PC4 PE11"), "QSPI2_IO3": _pins("PC5 PE12"),
+    "USB_OTGFS2_SOF": _pins("PA4"), "USB_OTGFS2_ID": _pins("PB12"), "USB_OTGFS2_VBUS": _pins("PB13"),
+    "USB_OTGFS2_DM": _pins("PB14"), "USB_OTGFS2_DP": _pins("PB15"),
+    "DVP_HSYNC": _pins("PA4"), "DVP_PCLK": _pins("PA6"), "DVP_VSYNC": _pins("PB7"),
+    "DVP_D0": _pins("PC6 PA9"), "DVP_D1": _pins("PC7 PA10"), "DVP_D2": _pins("PC8 PE0"), "DVP_D3": _pins("PC9 PE1"),
+    "DVP_D4": _pins("PC11 PE4"), "DVP_D5": _pins("PB6"), "DVP_D6": _pins("PB8 PE5"), "DVP_D7": _pins("PB9 PE6"),
+    "EMAC_MDC": _pins("PC1"), "EMAC_MDIO": _pins("PA2"), "EMAC_MII_CRS": _pins("PA0"), "EMAC_MII_COL": _pins("PA3"),
+    "EMAC_MII_RX_CLK": _pins("PA1"), "EMAC_RMII_REF_CLK": _pins("PA1"), "EMAC_MII_RX_DV": _pins("PA7 PD8"),
+    "EMAC_RMII_CRS_DV": _pins("PA7 PD8"), "EMAC_MII_RXD0": _pins("PC4 PD9"), "EMAC_RMII_RXD0": _pins("PC4 PD9"),
+    "EMAC_MII_RXD1": _pins("PC5 PD10"), "EMAC_RMII_RXD1": _pins("PC5 PD10"), "EMAC_MII_RXD2": _pins("PB0 PD11"),
+    "EMAC_MII_RXD3": _pins("PB1 PD12"), "EMAC_MII_RX_ER": _pins("PB10"), "EMAC_MII_TX_EN": _pins("PB11"),
+    "EMAC_RMII_TX_EN": _pins("PB11"), "EMAC_MII_TXD0": _pins("PB12"), "EMAC_RMII_TXD0": _pins("PB12"),
+    "EMAC_MII_TXD1": _pins("PB13"), "EMAC_RMII_TXD1": _pins("PB13"), "EMAC_MII_TXD2": _pins("PC2"),
+    "EMAC_MII_TXD3": _pins("PB8"), "EMAC_MII_TX_CLK": _pins("PC3"), "EMAC_PPS_OUT": _pins("PB5"),
+})
+
+# The two clock outputs of the 288 MHz series, in place of the one CRM_CLKOUT of the others: the pins
+# the CRM page tells the clock page by number.
+TWO_CLOCK_OUTPUTS = {"CRM_CLKOUT1": _pins("PA8 PE4"), "CRM_CLKOUT2": _pins("PC9")}
+
 # Functions without a multiplexer number: oscillator pins, analog inputs and wake-up pins.
 SINGLE_FUNCTIONS = {
     "PC14": ["CRM_LEXT_IN"], "PC15": ["CRM_LEXT_OUT"], "PD0": ["CRM_HEXT_IN"], "PD1": ["CRM_HEXT_OUT"],
     "PA0": ["PWC_WKUP1"], "PC13": ["PWC_WKUP2"], "PC5": ["PWC_WKUP6"], "PB5": ["PWC_WKUP7"],
+    # The converter's analog outputs (C650, C652).
+    "PA4": ["DAC_OUT1"], "PA5": ["DAC_OUT2"],
 }
 
 ADC_INPUTS = {"ADC1": {0: "PA0", 1: "PA1", 2: "PA2", 3: "PA3", 4: "PA4", 5: "PA5", 6: "PA6", 7: "PA7",
                        8: "PB0", 9: "PB1", 10: "PC0", 11: "PC1", 12: "PC2", 13: "PC3", 14: "PC4", 15: "PC5"}}
+# The second and third converters of the 288 MHz series: ADC2 shares ADC1's inputs, ADC3 the first four
+# and port C's.
+ADC_INPUTS["ADC2"] = dict(ADC_INPUTS["ADC1"])
+ADC_INPUTS["ADC3"] = {0: "PA0", 1: "PA1", 2: "PA2", 3: "PA3", 10: "PC0", 11: "PC1", 12: "PC2", 13: "PC3"}
+
 
 DMA_CHANNELS = {
     "DMA1": [

@@ -25,7 +25,8 @@ def signal_owner(signal, instances=()):
 
 class Series:
     def __init__(self, name, kind, line, info, frequency, family, devices, peripherals, help_text,
-                 fifth_port="E", wakeup_pins=(1,), middlewares=(), core="ARM Cortex-M4"):
+                 fifth_port="E", wakeup_pins=(1,), middlewares=(), core="ARM Cortex-M4", clock_outputs=1,
+                 irqs=None):
         self.name = name
         self.kind = kind
         self.line = line
@@ -39,6 +40,8 @@ class Series:
         self.wakeup_pins = wakeup_pins
         self.middlewares = middlewares    # (instance, description name, version, EN, CH), every device
         self.core = core
+        self.clock_outputs = clock_outputs  # 2: CRM_CLKOUT1 and CRM_CLKOUT2 in place of CRM_CLKOUT
+        self.irqs = irqs                    # the series' own interrupt table, else its family's
         names = [p[0] for p in peripherals]
         assert len(names) == len(set(names)), name
         for d in devices:
@@ -96,7 +99,11 @@ class Series:
         if self.family != "mux":
             return {}
         names = self.instance_names()
-        return {s: pins for s, pins in self.table.SIGNALS.items() if self.has(signal_owner(s, names), device)}
+        signals = dict(self.table.SIGNALS)
+        if self.clock_outputs == 2:
+            del signals["CRM_CLKOUT"]
+            signals.update(self.table.TWO_CLOCK_OUTPUTS)
+        return {s: pins for s, pins in signals.items() if self.has(signal_owner(s, names), device)}
 
     def pin_functions(self, device):
         """Full signal names offered by each port pin of the device, in a stable order."""
@@ -119,6 +126,9 @@ class Series:
                     offer(pin, "%s_IN%d" % (adc, ch))
         for pin, extra in self.table.SINGLE_FUNCTIONS.items():
             for signal in extra:
+                # Only the series' own wake-up pins.
+                if signal.startswith("PWC_WKUP") and int(signal[8:]) not in self.wakeup_pins:
+                    continue
                 if self.has(signal_owner(signal, self.instance_names()), device):
                     offer(self.rename(pin), signal)
         if self.has("EXINT", device):
@@ -147,7 +157,8 @@ class Series:
         """The family's interrupt rows whose owner the series has, each with the owners it has."""
         rows = []
         timers = set(self.common_instances(lambda i: i.startswith("TMR")))
-        for stem, owners, en, ch in (REMAP_FAMILY_IRQS if self.family == "remap" else MUX_FAMILY_IRQS):
+        table = self.irqs or (REMAP_FAMILY_IRQS if self.family == "remap" else MUX_FAMILY_IRQS)
+        for stem, owners, en, ch in table:
             kept = []
             for o in owners:
                 if o.startswith("TimeBase_"):
