@@ -60,7 +60,8 @@ const Layout &generalPerPin(T::Chain chain)
                                 {&T::EmitTmrInputStruct, &T::EmitTmrOutputStruct, &T::EmitTmrIcInitStructKeepBlankLines},
                                 T::Chain::General};
     static const Layout tmr2{general.suffixes, false, general.declarations, T::Chain::Tmr2};
-    return chain == T::Chain::Tmr2 ? tmr2 : general;
+    static const Layout tmr5{kFourChannels, false, general.declarations, T::Chain::Tmr5};
+    return chain == T::Chain::Tmr2 ? tmr2 : chain == T::Chain::Tmr5 ? tmr5 : general;
 }
 
 const Layout &twoChannelBreakPerPin()
@@ -375,7 +376,9 @@ bool GenerateCode_TMR::EmitTmrGeneralFunction(QString &text)
 bool GenerateCode_TMR::EmitTmr5Function(QString &text)
 {
     m_ipPins = GetIPPins(m_pinList);
-    return FillFunction(text, generalRepeated(Chain::Tmr5));
+    // The multiplexer form has a pin section per channel, the remap form one repeated pin section.
+    const bool perPin = Form().pins == FamilyForm::PinRouting::Multiplexer;
+    return FillFunction(text, perPin ? generalPerPin(Chain::Tmr5) : generalRepeated(Chain::Tmr5));
 }
 
 bool GenerateCode_TMR::EmitTmr2Ch(QString &text)

@@ -245,6 +245,27 @@ def _c68x_form():
             }}
 
 
+# The C68x configuration source and header keep the family's own order of top-level sections (the
+# order of the generated functions); frames.py puts the sections the writers give into it.
+_C68X_BLOCKS = (["exint function", "acc function"] + ["usart%d function" % n for n in range(1, 9)]
+                + ["emac function", "sdio1 function", "usb_otgfs1 function"] + ["i2c%d function" % n for n in (1, 2, 3)]
+                + ["can%d function" % n for n in (1, 2, 3)] + ["dac function", "xmc_gpio function"]
+                + ["xmc_bank1_nor_sram%d function" % n for n in range(1, 5)] + ["xmc_sdram_bank1 function",
+                                                                                "xmc_sdram_bank2 function"]
+                + ["adc_common function", "adc1 function", "adc2 function"]
+                + ["tmr%d function" % n for n in range(1, 15)] + ["irtmr function", "ertc function", "pwc function"]
+                + ["spi%d function" % n for n in range(1, 5)] + ["qspi1 function", "scfg function"]
+                + ["i2s%d function" % n for n in range(1, 5)]
+                + ["i2sf5 function", "crc function", "wdt function", "wwdt function", "aes function", "trng function"])
+_C68X_DMA = ["dma%d_channel%d_init" % (d, c) for d in (1, 2) for c in range(1, 8)] + ["dma_channel_config"]
+C68X_ORDER = {
+    "config_c": ["emac define", "aes_key_buff", "clock_config", "clkout function", "config periph clock", "config nvic",
+                 "gpio function"] + _C68X_BLOCKS + _C68X_DMA,
+    "config_h": ["emac define", "config periph clock", "clkout function", "config nvic", "gpio function"]
+                + _C68X_BLOCKS + _C68X_DMA,
+}
+
+
 # The C650/C652 form: pins through the multiplexer, the C68x timers with TMR20, eight serial ports (the
 # UARTs by their own names), two QSPI ports, two full-speed OTG ports, two SDIO ports, three ADCs with
 # their common block, the XMC with four NOR/PSRAM sub-banks, two NAND banks, the PC card and two SDRAM
@@ -365,7 +386,7 @@ FOLDERS = {
     "VN48C697": row(C512_FORM),
     "VN48C536E_539": row(C536E_FORM),
     "VN48V536E": row(C536E_FORM),
-    "VN48C68x": row(_c68x_form()),
+    "VN48C68x": row(_c68x_form(), order=C68X_ORDER),
     "VN48C570": row(C570_FORM),
     "VN48C650_652": row(_c650_form()),
     "VN48C574": row(_c574_row("VN48C574", [])),
