@@ -232,7 +232,7 @@ private slots:
         QTest::addColumn<bool>("clockPage");   // the series' clock page models the USB clock
         QTest::newRow("device-only core") << "VN48C536E" << "VN48C536EVGT7" << "LQFP100" << "USBFS_L_CAN1_RX0_IRQ"
                                           << true;
-        QTest::newRow("OTG core") << "VN48C516" << "VN48C516VGT7" << "LQFP100" << "OTGFS1_IRQ" << false;
+        QTest::newRow("OTG core") << "VN48C516" << "VN48C516VGT7" << "LQFP100" << "OTGFS1_IRQ" << true;
     }
     void usbDeviceClassSwitchesItsInterruptAndClockOn()
     {
