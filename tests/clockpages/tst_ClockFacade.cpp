@@ -109,7 +109,7 @@ private slots:
         QVERIFY(!facade.HasPage());
         QVERIFY(!facade.GetClockModel());
         QVERIFY(facade.ToolBarBox()->isHidden());
-        facade.SetMCU(CHIP_C650);
+        facade.SetMCU(CHIP_C697);
         QPointer<VN48MCUPLL> first = facade.Page();
         QVERIFY(qobject_cast<StandInClockPage *>(first));
         facade.SetMCU(CHIP_C536E);
@@ -608,9 +608,9 @@ private slots:
         QTemporaryDir dir;
         RecordingMessageService messages;
         VN48PLLConfig facade;
-        facade.SetMCU(CHIP_C650);
+        facade.SetMCU(CHIP_C697);
         QCOMPARE(Saved(facade), QString("<ClockConfiguration/>"));
-        facade.LoadClockConfig(ClockFile(dir, "<pllmult>40</pllmult><whatever a=\"1\">x</whatever>"), "VN48C650");
+        facade.LoadClockConfig(ClockFile(dir, "<pllmult>40</pllmult><whatever a=\"1\">x</whatever>"), "VN48C697");
         QCOMPARE(Saved(facade), QString("<ClockConfiguration><pllmult>40</pllmult><whatever a=\"1\">x</whatever>"
                                         "</ClockConfiguration>"));
         QVERIFY(!static_cast<StandInClockPage *>(facade.Page())->Note().isEmpty());

@@ -91,6 +91,7 @@ enum WidgetFlag : unsigned {
     FixedWidth = 0x02,    // width is a fixed width, not a maximum
     NumberInput = 0x04,   // validator on "[0-9\.]+$"
     DarkGreenText = 0x08, // label text colour dark green
+    WholeLoadedText = 0x10, // a line edit holds a design file's text whole, beyond its typed length
 };
 
 struct WidgetRow {
@@ -271,6 +272,32 @@ struct ClockOutOption {
     bool valueShown = true; // false: only the output's frequency shows the clock
 };
 
+// One clock output of a page that has several, each on a pin of its own: its radio group (button
+// i is option i, and the model holds i), its two divider stages, its frequency label and caption,
+// the tool tip its dividers carry while it has no pin, and the model fields it writes.
+struct ClockOutGroup {
+    const char *group;
+    Span<ClockOutOption> options;
+    const char *div1; // combo boxes; each caption is its name with "_ComboBox" as "_Caption"
+    const char *div2;
+    const char *output;
+    const char *caption;
+    const char *offTip;
+    int ClockTreeModel::*select;
+    int ClockTreeModel::*div1Field;
+    int ClockTreeModel::*div2Field;
+    int ClockTreeModel::*pin;
+};
+
+// A label, with its translated text, shown only while a clock is above a bound (the usage notes
+// of the fastest settings).
+struct ThresholdLabel {
+    const char *label;
+    const char *text;
+    ClockValue value;
+    double above;
+};
+
 // ---- check, peripheral clocks ----------------------------------------------------------------
 
 enum class CheckStep {
@@ -341,12 +368,14 @@ struct KeyValue {
 // ---- selections ------------------------------------------------------------------------------
 
 // One way a clock is in use: every named radio checked, the page flag set and, when options
-// are given, a clock-output pin set with one of these options checked (bit n: option n).
+// are given, a clock-output pin set with one of these options checked (bit n: option n). On a
+// page of several clock outputs, `output` names the one (its index in the page's groups).
 struct Clause {
     const char *radio;
     const char *radio2;
     PageFlag flag;
     unsigned clockOutOptions;
+    int output = 0;
 };
 
 // The radios and boxes a page's rules name, with what they mean on every page.
@@ -532,6 +561,8 @@ struct ClockPageSpec {
     Span<ToolTip> toolTips;
     Span<DisplayRow> display;
     Span<ClockOutOption> clockOut;
+    Span<ClockOutGroup> clockOutGroups; // a page of several clock outputs, in place of clockOut
+    Span<ThresholdLabel> thresholdLabels;
     Span<CheckRow> checks;
     Span<CheckRow> checkTexts; // messages that differ from the checks rows
     Span<IpClockRow> ipClocks;
@@ -580,6 +611,8 @@ const ClockPageSpec &C611Spec();
 // The M/N/FR pages.
 const ClockPageSpec &C618Spec();
 const ClockPageSpec &V618Spec();
+const ClockPageSpec &C650Spec();
+const ClockPageSpec &C652Spec();
 // The M/N/FP/FU pages.
 const ClockPageSpec &C512Spec();
 const ClockPageSpec &C516Spec();

@@ -301,6 +301,7 @@ protected:
     void ApplySetting(const clockspec::Setting &setting, double value, const QString *text = nullptr);
     void ApplyFactorSetting(const clockspec::Setting &setting, double value, const QString *text);
     const clockspec::Setting *SettingOf(const char *key) const;
+    unsigned RowFlags(const char *widget) const;
     double DefaultOf(const clockspec::Setting &setting) const;
     // The text a design file holds for a text input, or what the page puts there instead.
     virtual QString AcceptLoadedText(const clockspec::Setting &setting, const QString &text);
@@ -362,6 +363,10 @@ protected:
     void HickToUsbToggled();
     void HickToSclkToggled();
     void ClkoutToggled(bool checked);
+    // A clock output of a page with several (its index in the page's groups): the slot of its
+    // radios, and the pin the pin view gives it.
+    void ClockOutGroupToggled(int output, bool checked);
+    void SetClockOutGroupPin(int output, int pin);
     // A peripheral clock selector's slot: the selection stored, the tree recomputed.
     void PeripheralClockToggled(const char *group);
     // A typed selector clock was edited: only the display follows.
@@ -378,6 +383,8 @@ protected:
     // What the checked clock-output source is divided by.
     int ClockOutDivider() const;
     bool ClockOutOnPll() const;
+    // Some clock output with a pin runs on the PLL.
+    bool ClockOutputOnPll() const;
     void SclkReturnPressed();
     void SclkTextChanged(const QString &text);
     void ListButtonClicked(const char *button) { TogglePopup(button); }
@@ -421,6 +428,25 @@ protected:
     double SelectedClock(const clockspec::PeripheralClock &selector) const;
     void SetLextInputEnabled(bool on);
     void SetHextInputEnabled(bool on);
+    // A clock output's parts as the rules read them: the one output of most pages, or one of several.
+    struct OutputView {
+        clockspec::Span<clockspec::ClockOutOption> options;
+        const char *group;
+        const char *divs[3];
+        const char *caption;
+        const char *offTip;
+        const char *output;
+        int pin;
+    };
+    OutputView SingleOutput() const;
+    OutputView GroupOutput(const clockspec::ClockOutGroup &group) const;
+    bool OptionChecked(const OutputView &out, int option) const;
+    bool OutputOnPll(const OutputView &out) const;
+    void SetOutputOptionEnabled(const OutputView &out, int option, bool on);
+    // Usable or not with its pin; a checked option whose source went falls back.
+    void SetOutputEnabled(const OutputView &out, bool on);
+    // The checked source's frequency and the output's, divided by `divider`.
+    void ShowOutput(const OutputView &out, int divider);
     void SetClockOutOptionEnabled(int option, bool on);
     // The row of an option whose source may go: usable or not, and where a checked one falls back.
     void SetClockOutRowEnabled(int option, bool on, bool present);

@@ -188,10 +188,18 @@ void VN48MCUPLL::ApplyToolTips()
     for (const ToolTip &tip : spec->toolTips)
         if (QWidget *widget = Part(tip.widget))
             widget->setToolTip(PageText(tip.text) + QLatin1Char('\n'));
-    for (const ClockOutOption &option : spec->clockOut)
-        if (option.toolTip)
-            if (QWidget *label = Part(option.nameLabel))
-                label->setToolTip(PageText(option.toolTip) + QLatin1Char('\n'));
+    const auto nameTips = [this](const Span<ClockOutOption> &options) {
+        for (const ClockOutOption &option : options)
+            if (option.toolTip)
+                if (QWidget *label = Part(option.nameLabel))
+                    label->setToolTip(PageText(option.toolTip) + QLatin1Char('\n'));
+    };
+    nameTips(spec->clockOut);
+    for (const ClockOutGroup &group : spec->clockOutGroups)
+        nameTips(group.options);
+    for (const ThresholdLabel &row : spec->thresholdLabels)
+        if (auto *label = PartAs<QLabel>(row.label))
+            label->setText(PageText(row.text));
 }
 
 QString VN48MCUPLL::PageText(const char *text) const
@@ -221,6 +229,13 @@ QStringList VN48MCUPLL::TranslatableTexts() const
         add(tip.text);
     for (const ClockOutOption &option : spec->clockOut)
         add(option.toolTip);
+    for (const ClockOutGroup &group : spec->clockOutGroups) {
+        for (const ClockOutOption &option : group.options)
+            add(option.toolTip);
+        add(group.offTip);
+    }
+    for (const ThresholdLabel &row : spec->thresholdLabels)
+        add(row.text);
     for (const CheckRow &check : spec->checks)
         add(spec->MessageOf(check));
     for (const FactorInput &factor : spec->factors) {
@@ -545,6 +560,14 @@ double VN48MCUPLL::GetIPClock(QString ipName) const
 
 // ---- design file ------------------------------------------------------------------------------------
 
+unsigned VN48MCUPLL::RowFlags(const char *widget) const
+{
+    for (const WidgetRow &row : spec->widgets)
+        if (qstrcmp(row.name, widget) == 0)
+            return row.flags;
+    return 0;
+}
+
 const Setting *VN48MCUPLL::SettingOf(const char *key) const
 {
     for (const Setting &setting : spec->settings)
@@ -643,8 +666,14 @@ void VN48MCUPLL::ApplySetting(const Setting &setting, double value, const QStrin
     if (map && index < 0)
         return;
     if (setting.flags & TextInput) {
-        if (auto *edit = PartAs<QLineEdit>(setting.control))
-            edit->setText(text ? *text : QString::number(value));
+        if (auto *edit = PartAs<QLineEdit>(setting.control)) {
+            const QString shown = text ? *text : QString::number(value);
+            // A design's text stands whole ("12.000000") where the row says so, also when a typed
+            // one is kept shorter.
+            if ((RowFlags(setting.control) & WholeLoadedText) && edit->maxLength() < shown.size())
+                edit->setMaxLength(shown.size());
+            edit->setText(shown);
+        }
     } else if (auto *combo = PartAs<CustomComboBox1>(setting.control)) {
         combo->setCurrentIndex(index);
     } else if (QRadioButton *radio = GroupButton(setting.control, index)) {

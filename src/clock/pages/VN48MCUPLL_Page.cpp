@@ -81,6 +81,10 @@ void VN48MCUPLL::Construct()
     for (const char *div : {"clockoutdiv_ComboBox", "clockoutdiv1_ComboBox", "clockoutdiv2_ComboBox"})
         if (QWidget *combo = Part(div))
             combo->setToolTip(PageText(ClockOutOffTip) + QLatin1Char('\n'));
+    for (const ClockOutGroup &group : spec->clockOutGroups)
+        for (const char *div : {group.div1, group.div2})
+            if (QWidget *combo = Part(div))
+                combo->setToolTip(PageText(group.offTip) + QLatin1Char('\n'));
     InitDefaults();
     ConnectWidgets();
     clockChangedPending = false;
@@ -96,6 +100,8 @@ void VN48MCUPLL::InitDefaults()
     ApplyDefaults(spec->resetOrder, false);
     usbEnabled = model.usbEnabled = false;
     clockOutPin = model.clkoutPin = 0;
+    for (const ClockOutGroup &group : spec->clockOutGroups)
+        model.*group.pin = 0;
     adc1Enabled = adc2Enabled = adc3Enabled = adcEnabled = model.adcEnabled = false;
     UpdateEnabledParts();
     RecomputeAndShow();
@@ -135,6 +141,8 @@ void VN48MCUPLL::RetranslatePage()
     SetClockOutPartEnabled(clockOutPin != 0);
     if (clockOutPin != 0)
         SetClockOutRowEnabled(Usb, usbEnabled, usbEnabled);
+    for (const ClockOutGroup &group : spec->clockOutGroups)
+        SetOutputEnabled(GroupOutput(group), model.*group.pin != 0);
     if (auto *combo = PartAs<CustomComboBox1>("systicdiv_ComboBox"))
         if (auto *items = qobject_cast<QStandardItemModel *>(combo->model()))
             if (items->item(1) && !items->item(1)->isEnabled())
@@ -231,7 +239,7 @@ void VN48MCUPLL::SetHextEnabled(bool enable)
             model.pllSource = 1;
         }
         if (SclkFromHext()) {
-            if (clockOutPin != 0 && ClockOutOnPll()) {
+            if (ClockOutputOnPll()) {
                 PartAs<QRadioButton>("sclkselectpll_RadioButton")->setChecked(true);
                 model.sclkSelect = 1;
             } else {
@@ -275,8 +283,7 @@ bool VN48MCUPLL::Checked(const char *radio) const
 
 bool VN48MCUPLL::ClkoutChecked(int option) const
 {
-    const QRadioButton *button = GroupButton("clkout", option);
-    return button && button->isChecked();
+    return OptionChecked(SingleOutput(), option);
 }
 
 bool VN48MCUPLL::Holds(const Clause &clause) const
@@ -289,10 +296,13 @@ bool VN48MCUPLL::Holds(const Clause &clause) const
         return false;
     if (clause.clockOutOptions == 0)
         return true;
-    if (clockOutPin == 0)
+    const OutputView out = clause.output < spec->clockOutGroups.count
+                               ? GroupOutput(spec->clockOutGroups.data[clause.output])
+                               : SingleOutput();
+    if (out.pin == 0)
         return false;
     for (int option = 0; option < 32; ++option)
-        if ((clause.clockOutOptions & (1u << option)) && ClkoutChecked(option))
+        if ((clause.clockOutOptions & (1u << option)) && OptionChecked(out, option))
             return true;
     return false;
 }
@@ -494,6 +504,12 @@ void VN48MCUPLL::UpdateClockDisplay()
     }
     if (clockOutPin != 0)
         UpdateClockOutDisplay();
+    for (const ClockOutGroup &group : spec->clockOutGroups)
+        if (model.*group.pin != 0)
+            ShowOutput(GroupOutput(group), model.*group.div1Field * model.*group.div2Field);
+    for (const ThresholdLabel &row : spec->thresholdLabels)
+        if (QWidget *label = Part(row.label))
+            label->setVisible(ClockValueOf(row.value) > row.above);
     EmitClockHaveError(error);
     clockChangedPending = true;
     PublishSoon();
@@ -509,11 +525,16 @@ void VN48MCUPLL::SyncSettingCombos(int ClockTreeModel::*field)
 
 void VN48MCUPLL::UpdateClockOutDisplay()
 {
-    for (const ClockOutOption &option : spec->clockOut)
+    ShowOutput(SingleOutput(), ClockOutDivider());
+}
+
+void VN48MCUPLL::ShowOutput(const OutputView &out, int divider)
+{
+    for (const ClockOutOption &option : out.options)
         if (QWidget *value = Part(option.valueLabel))
             value->setVisible(false);
-    auto *output = PartAs<QLabel>(spec->names.clockOutLabel);
-    for (const ClockOutOption &option : spec->clockOut) {
+    auto *output = PartAs<QLabel>(out.output);
+    for (const ClockOutOption &option : out.options) {
         const auto *radio = PartAs<QRadioButton>(option.radio);
         if (!radio || !radio->isChecked())
             continue;
@@ -533,12 +554,11 @@ void VN48MCUPLL::UpdateClockOutDisplay()
         const double value = ClockValueOf(option.value);
         const QString unit = option.kHz ? QStringLiteral(" kHz)") : QStringLiteral(" MHz)");
         valueLabel->setText(option.valueShown ? QLatin1Char('(') + Mhz(value) + unit : QString());
-        const int divider = ClockOutDivider();
         if (output)
             output->setText(QLatin1Char('(') + Mhz(divider != 0 ? value / divider : 0.0) + unit);
         break;
     }
-    if (clockOutPin == 0 && output)
+    if (out.pin == 0 && output)
         output->setText(QString());
 }
 
@@ -552,11 +572,26 @@ int VN48MCUPLL::ClockOutDivider() const
 
 bool VN48MCUPLL::ClockOutOnPll() const
 {
-    for (const ClockOutOption &option : spec->clockOut)
+    return OutputOnPll(SingleOutput());
+}
+
+bool VN48MCUPLL::OutputOnPll(const OutputView &out) const
+{
+    for (const ClockOutOption &option : out.options)
         if (option.value == ClockValue::Pll || option.value == ClockValue::PllHalf
             || option.value == ClockValue::PllQuarter)
             if (Checked(option.radio))
                 return true;
+    return false;
+}
+
+bool VN48MCUPLL::ClockOutputOnPll() const
+{
+    if (clockOutPin != 0 && ClockOutOnPll())
+        return true;
+    for (const ClockOutGroup &group : spec->clockOutGroups)
+        if (model.*group.pin != 0 && OutputOnPll(GroupOutput(group)))
+            return true;
     return false;
 }
 
@@ -608,6 +643,8 @@ void VN48MCUPLL::UpdateEnabledParts()
     } else {
         SetClockOutPartEnabled(false);
     }
+    for (const ClockOutGroup &group : spec->clockOutGroups)
+        SetOutputEnabled(GroupOutput(group), model.*group.pin != 0);
     UpdateUsbPart();
     UpdatePeripheralClockParts();
     UpdateFixedClockBoxParts();
@@ -948,11 +985,34 @@ void VN48MCUPLL::SetHextInputEnabled(bool on)
         ShowHextText(hext, hext->text());
 }
 
+VN48MCUPLL::OutputView VN48MCUPLL::SingleOutput() const
+{
+    return {spec->clockOut, "clkout", {"clockoutdiv_ComboBox", "clockoutdiv1_ComboBox", "clockoutdiv2_ComboBox"},
+            "clkout_Caption", ClockOutOffTip, spec->names.clockOutLabel, clockOutPin};
+}
+
+VN48MCUPLL::OutputView VN48MCUPLL::GroupOutput(const ClockOutGroup &group) const
+{
+    return {group.options, group.group, {group.div1, group.div2, nullptr}, group.caption, group.offTip, group.output,
+            model.*group.pin};
+}
+
+bool VN48MCUPLL::OptionChecked(const OutputView &out, int option) const
+{
+    const QRadioButton *button = GroupButton(out.group, option);
+    return button && button->isChecked();
+}
+
 void VN48MCUPLL::SetClockOutOptionEnabled(int option, bool on)
 {
-    if (option < 0 || option >= spec->clockOut.count)
+    SetOutputOptionEnabled(SingleOutput(), option, on);
+}
+
+void VN48MCUPLL::SetOutputOptionEnabled(const OutputView &out, int option, bool on)
+{
+    if (option < 0 || option >= out.options.count)
         return;
-    const ClockOutOption &row = spec->clockOut.data[option];
+    const ClockOutOption &row = out.options.data[option];
     auto *radio = PartAs<QRadioButton>(row.radio);
     SetRadioLook(radio, on);
     Enable(radio, on);
@@ -962,50 +1022,59 @@ void VN48MCUPLL::SetClockOutOptionEnabled(int option, bool on)
 
 void VN48MCUPLL::SetClockOutRowEnabled(int option, bool on, bool present)
 {
-    if (option < 0 || option >= spec->clockOut.count)
+    const OutputView out = SingleOutput();
+    if (option < 0 || option >= out.options.count)
         return;
-    SetClockOutOptionEnabled(option, on);
-    const int fallback = spec->clockOut.data[option].lostOnRow;
-    if (!on && !present && fallback >= 0 && ClkoutChecked(option))
-        GroupButton("clkout", fallback)->setChecked(true);
+    SetOutputOptionEnabled(out, option, on);
+    const int fallback = out.options.data[option].lostOnRow;
+    if (!on && !present && fallback >= 0 && OptionChecked(out, option))
+        GroupButton(out.group, fallback)->setChecked(true);
 }
 
 void VN48MCUPLL::SetClockOutPartEnabled(bool on)
 {
-    for (int i = 0; i < spec->clockOut.count; ++i) {
-        const ClockOutOption &option = spec->clockOut.data[i];
+    SetOutputEnabled(SingleOutput(), on);
+}
+
+void VN48MCUPLL::SetOutputEnabled(const OutputView &out, bool on)
+{
+    for (int i = 0; i < out.options.count; ++i) {
+        const ClockOutOption &option = out.options.data[i];
         if (option.source == PageFlag::None)
             continue;
         const bool present = PageFlagOf(option.source);
-        SetClockOutOptionEnabled(i, on && present);
+        SetOutputOptionEnabled(out, i, on && present);
         if (!(on && present))
             if (auto *value = PartAs<QLabel>(option.valueLabel))
                 value->setText(QString());
-        if (!present && option.lostOnBlock >= 0 && ClkoutChecked(i))
-            GroupButton("clkout", option.lostOnBlock)->setChecked(true);
+        if (!present && option.lostOnBlock >= 0 && OptionChecked(out, i))
+            GroupButton(out.group, option.lostOnBlock)->setChecked(true);
     }
-    for (const char *stage : {"clockoutdiv", "clockoutdiv1", "clockoutdiv2"}) {
-        const QByteArray name(stage);
-        Enable(Part((name + "_Caption").constData()), on);
-        if (auto *div = PartAs<CustomComboBox1>((name + "_ComboBox").constData())) {
+    for (const char *combo : out.divs) {
+        if (!combo)
+            continue;
+        QByteArray caption(combo);
+        caption.replace("_ComboBox", "_Caption");
+        Enable(Part(caption.constData()), on);
+        if (auto *div = PartAs<CustomComboBox1>(combo)) {
             EnableCombo(div, on);
-            div->setToolTip(on ? QString() : PageText(ClockOutOffTip) + QLatin1Char('\n'));
+            div->setToolTip(on ? QString() : PageText(out.offTip) + QLatin1Char('\n'));
         }
     }
-    for (int i = 0; i < spec->clockOut.count; ++i) {
-        const ClockOutOption &option = spec->clockOut.data[i];
+    for (int i = 0; i < out.options.count; ++i) {
+        const ClockOutOption &option = out.options.data[i];
         if (option.source != PageFlag::None)
             continue;
-        SetClockOutOptionEnabled(i, on);
+        SetOutputOptionEnabled(out, i, on);
         // Without a pin no source feeds the output: none shows a value.
         if (!on)
             if (auto *value = PartAs<QLabel>(option.valueLabel))
                 value->setText(QString());
     }
-    if (clockOutPin == 0)
-        if (auto *output = PartAs<QLabel>(spec->names.clockOutLabel))
+    if (out.pin == 0)
+        if (auto *output = PartAs<QLabel>(out.output))
             output->setText(QString());
-    Enable(Part("clkout_Caption"), on);
+    Enable(Part(out.caption), on);
 }
 
 // ---- slots -----------------------------------------------------------------------------------------------
@@ -1211,6 +1280,26 @@ void VN48MCUPLL::ClkoutToggled(bool checked)
     if (!checked)
         return;
     model.clkoutSelect = int(GroupValue("clkout", CheckedIndex("clkout")));
+    RecomputeAndShow();
+}
+
+void VN48MCUPLL::ClockOutGroupToggled(int output, bool checked)
+{
+    UpdateEnabledParts();
+    if (!checked || output < 0 || output >= spec->clockOutGroups.count)
+        return;
+    const ClockOutGroup &group = spec->clockOutGroups.data[output];
+    const int index = CheckedIndex(group.group);
+    model.*group.select = index < 0 ? 0 : index;
+    RecomputeAndShow();
+}
+
+void VN48MCUPLL::SetClockOutGroupPin(int output, int pin)
+{
+    if (!spec || output < 0 || output >= spec->clockOutGroups.count)
+        return;
+    model.*spec->clockOutGroups.data[output].pin = pin;
+    UpdateEnabledParts();
     RecomputeAndShow();
 }
 

@@ -12,6 +12,8 @@
 #include "VN48C615PLL.h"
 #include "VN48C618PLL.h"
 #include "VN48C620PLL.h"
+#include "VN48C650PLL.h"
+#include "VN48C652PLL.h"
 #include "VN48RX574PLL.h"
 #include "VN48V536EPLL.h"
 #include "VN48V618PLL.h"
@@ -54,8 +56,8 @@ const KindPage kPageKinds[] = {
     {CHIP_C570, "VN48C570", &Make<VN48C570PLL>},   {CHIP_C574, "VN48C574", &Make<VN48C574PLL>},
     {CHIP_RX574, "VN48RX574", &Make<VN48RX574PLL>}, {CHIP_C516, "VN48C516", &Make<VN48C516PLL>},
     {CHIP_C512, "VN48C512", &Make<VN48C512PLL>},   {CHIP_C697, "VN48C697", nullptr},
-    {CHIP_C620, "VN48C620", &Make<VN48C620PLL>},   {CHIP_C650, "VN48C650", nullptr},
-    {CHIP_C652, "VN48C652", nullptr},   {CHIP_E033, "VN48E033", &Make<VN48E033PLL>},
+    {CHIP_C620, "VN48C620", &Make<VN48C620PLL>},   {CHIP_C650, "VN48C650", &Make<VN48C650PLL>},
+    {CHIP_C652, "VN48C652", &Make<VN48C652PLL>},   {CHIP_E033, "VN48E033", &Make<VN48E033PLL>},
     {CHIP_D240, "VN48D240", nullptr},   {CHIP_D244, "VN48D244", nullptr},
     {CHIP_C680, "VN48C680", nullptr},   {CHIP_C681, "VN48C681", nullptr},
     {CHIP_C683, "VN48C683", nullptr},   {CHIP_C611, "VN48C611", &Make<VN48C611PLL>},
