@@ -330,34 +330,38 @@ void GenerateCode_All::RewriteNvicLines(QString &body) const
         if (!entry || !systemExceptions().contains(entry->irqName.trimmed()))
             continue;
         const QString irq = entry->irqName;
-        const QRegExp rx(QStringLiteral("( *)NVIC_SetPriority\\(") + QRegExp::escape(irq)
-                         + QStringLiteral(",\\s*NVIC_EncodePriority\\(NVIC_GetPriorityGrouping\\(\\),\\s*\\w+,\\s*\\w+\\)"
-                                          "\\); *\\n"));
-        ReplaceAllMatches(body, rx, [&](const QStringList &caps) {
-            if (!entry->enabled)
-                return QString();
-            return caps.value(1) + QStringLiteral("NVIC_SetPriority(") + irq
-                   + QStringLiteral(", NVIC_EncodePriority(NVIC_GetPriorityGrouping(), ")
-                   + QString::number(entry->preemptionPriority) + QStringLiteral(", ")
-                   + QString::number(entry->subPriority) + QStringLiteral("));\n");
-        });
+        const QString pattern = QStringLiteral("( *)NVIC_SetPriority\\(") + QRegExp::escape(irq)
+                                + QStringLiteral(",\\s*NVIC_EncodePriority\\(NVIC_GetPriorityGrouping\\(\\),\\s*\\w+,\\s*\\w+\\)"
+                                                 "\\); *\\n");
+        // Every match takes the text made from the first one.
+        QStringList caps;
+        if (!FirstMatch(body, pattern, &caps))
+            continue;
+        ReplaceAllMatches(body, pattern,
+                          !entry->enabled ? QString()
+                                          : caps.value(1) + QStringLiteral("NVIC_SetPriority(") + irq
+                                                + QStringLiteral(", NVIC_EncodePriority(NVIC_GetPriorityGrouping(), ")
+                                                + QString::number(entry->preemptionPriority) + QStringLiteral(", ")
+                                                + QString::number(entry->subPriority) + QStringLiteral("));\n"));
     }
 
     for (const NVICInterruptInfo *entry : m_nvicList) {
         if (!entry)
             continue;
         const QString irq = entry->irqName;
-        const QRegExp rx(QStringLiteral("( *)nvic_irq_enable\\((") + QRegExp::escape(irq)
-                         + QStringLiteral(",\\s*\\w+,\\s*\\w+)\\); *\\n"));
+        const QString pattern = QStringLiteral("( *)nvic_irq_enable\\((") + QRegExp::escape(irq)
+                                + QStringLiteral(",\\s*\\w+,\\s*\\w+)\\); *\\n");
         const bool unchangedFixed = entry->keepHandler && entry->preemptionPriority == entry->preemptionDefault
                                     && entry->subPriority == entry->subDefault;
-        ReplaceAllMatches(body, rx, [&](const QStringList &caps) {
-            if (!entry->enabled || unchangedFixed)
-                return QString();
-            return caps.value(1) + QStringLiteral("nvic_irq_enable(") + irq + QStringLiteral(", ")
-                   + QString::number(entry->preemptionPriority) + QStringLiteral(", ")
-                   + QString::number(entry->subPriority) + QStringLiteral(");\n");
-        });
+        QStringList caps;
+        if (!FirstMatch(body, pattern, &caps))
+            continue;
+        ReplaceAllMatches(body, pattern,
+                          !entry->enabled || unchangedFixed
+                              ? QString()
+                              : caps.value(1) + QStringLiteral("nvic_irq_enable(") + irq + QStringLiteral(", ")
+                                    + QString::number(entry->preemptionPriority) + QStringLiteral(", ")
+                                    + QString::number(entry->subPriority) + QStringLiteral(");\n"));
     }
 }
 

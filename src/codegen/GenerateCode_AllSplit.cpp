@@ -15,12 +15,12 @@ namespace {
 // text unchanged, when the text lacks it.
 bool cutSection(QString &text, const QString &tag, QString *cut)
 {
-    SectionSpan span;
-    if (!FindSection(text, tag, &span))
+    // Through the section operations, so that the configuration text keeps its index of tag lines.
+    QStringList section;
+    if (!FirstMatch(text, SectionPattern(tag), &section))
         return false;
-    *cut += text.midRef(span.start, span.end - span.start);
-    text.remove(span.start, span.end - span.start);
-    return true;
+    *cut += section.value(0);
+    return ReplaceSectionWith(text, tag, QString());
 }
 
 const QString kXmcGroup = QStringLiteral("XMC");

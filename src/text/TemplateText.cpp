@@ -1,5 +1,7 @@
 #include "TemplateText.h"
 
+#include "PlainPattern.h"
+#include "SectionIndex.h"
 #include "UserCodeMerge.h"
 
 #include <QHash>
@@ -70,9 +72,18 @@ int newlineAfterBlanks(const QString &text, int i)
 // expression run from the top of the text.
 bool FindSection(const QString &text, const QString &tag, SectionSpan *span)
 {
+    return FindSectionFrom(text, 0, tag, span);
+}
+
+bool FindSectionFrom(const QString &text, int from, const QString &tag, SectionSpan *span)
+{
+    // A long text is walked once for all its tag lines; a tag line never holds "]" or a line end
+    // in its tag.
+    if (text.size() >= IndexedTextLength && !tag.contains(QLatin1Char(']')) && !tag.contains(QLatin1Char('\n')))
+        return FindIndexedSection(text, from, tag, span);
     const QString opening = QStringLiteral("[#") + tag + QLatin1Char(']');
     const QString closing = QStringLiteral("[/#") + tag + QLatin1Char(']');
-    for (int open = text.indexOf(opening); open >= 0; open = text.indexOf(opening, open + 1)) {
+    for (int open = text.indexOf(opening, from); open >= 0; open = text.indexOf(opening, open + 1)) {
         const int openEnd = newlineAfterBlanks(text, open + opening.size());
         if (openEnd < 0)
             continue;
@@ -113,7 +124,7 @@ bool replaceSpan(QString &text, const QString &tag, bool singleNewline, const st
     if (!FindSection(text, tag, &span))
         return false;
     const int end = singleNewline ? span.lineEnd : span.end;
-    text.replace(span.start, end - span.start, build(text.mid(span.bodyStart, span.bodyEnd - span.bodyStart)));
+    ReplaceIndexed(text, span.start, end, build(text.mid(span.bodyStart, span.bodyEnd - span.bodyStart)));
     return true;
 }
 
@@ -131,18 +142,62 @@ QString SingleNewlineSectionPattern(const QString &tag)
     return QStringLiteral("\\[#") + t + QStringLiteral("\\] *\\n(.+)\\[/#") + t + QStringLiteral("\\] *\\n");
 }
 
-int ReplaceAllMatches(QString &text, const QRegExp &pattern, const std::function<QString(const QStringList &)> &build)
+namespace {
+
+// The first match at or after from: by the plain reading of the pattern where it has one, else by
+// the regular expression (compiled on first need).
+class Matcher
 {
-    QRegExp rx(pattern);
-    int pos = rx.indexIn(text, 0);
+public:
+    explicit Matcher(const QString &pattern) : m_pattern(pattern), m_plain(PlainPattern::Of(pattern)) {}
+    explicit Matcher(const QRegExp &rx)
+        : m_pattern(rx.pattern()), m_rx(rx), m_compiled(true)
+    {
+        // Only the default form reads the same both ways.
+        if (rx.patternSyntax() == QRegExp::RegExp && rx.caseSensitivity() == Qt::CaseSensitive && !rx.isMinimal())
+            m_plain = PlainPattern::Of(m_pattern);
+    }
+
+    bool MayMatch(const QString &text) const { return !m_plain || m_plain->MayMatch(text, 0); }
+
+    int IndexIn(const QString &text, int from, int *length, QStringList *captures)
+    {
+        if (m_plain && m_plain->IsPlain())
+            return m_plain->IndexIn(text, from, length, captures);
+        if (!m_compiled) {
+            m_rx = QRegExp(m_pattern);
+            m_compiled = true;
+        }
+        const int pos = m_rx.indexIn(text, from);
+        if (pos >= 0) {
+            *length = m_rx.matchedLength();
+            if (captures)
+                *captures = capturesOf(m_rx);
+        }
+        return pos;
+    }
+
+private:
+    QString m_pattern;
+    QRegExp m_rx;
+    bool m_compiled = false;
+    std::shared_ptr<const PlainPattern> m_plain;
+};
+
+int replaceAll(QString &text, Matcher &matcher, const std::function<QString(const QStringList &)> &build)
+{
+    if (!matcher.MayMatch(text))
+        return 0;
+    int len = 0;
+    QStringList captures;
+    int pos = matcher.IndexIn(text, 0, &len, &captures);
     if (pos < 0)
         return 0;
-    const QString replacement = build(capturesOf(rx));
+    const QString replacement = build(captures);
     QString out;
     int last = 0;
     int count = 0;
     while (pos >= 0) {
-        const int len = rx.matchedLength();
         out += text.midRef(last, pos - last);
         out += replacement;
         ++count;
@@ -155,7 +210,7 @@ int ReplaceAllMatches(QString &text, const QRegExp &pattern, const std::function
         }
         if (last > text.size())
             break;
-        pos = rx.indexIn(text, last);
+        pos = matcher.IndexIn(text, last, &len, nullptr);
     }
     if (last < text.size())
         out += text.midRef(last);
@@ -163,21 +218,34 @@ int ReplaceAllMatches(QString &text, const QRegExp &pattern, const std::function
     return count;
 }
 
+int replaceAll(QString &text, const QString &pattern, const std::function<QString(const QStringList &)> &build)
+{
+    Matcher matcher(pattern);
+    return replaceAll(text, matcher, build);
+}
+
+} // namespace
+
+int ReplaceAllMatches(QString &text, const QRegExp &pattern, const std::function<QString(const QStringList &)> &build)
+{
+    Matcher matcher(pattern);
+    return replaceAll(text, matcher, build);
+}
+
 int ReplaceAllMatches(QString &text, const QString &pattern, const QString &replacement)
 {
-    return ReplaceAllMatches(text, QRegExp(pattern), [&](const QStringList &) { return replacement; });
+    return replaceAll(text, pattern, [&](const QStringList &) { return replacement; });
 }
 
 bool FirstMatch(const QString &text, const QString &pattern, QStringList *captures)
 {
-    QRegExp rx(pattern);
-    if (rx.indexIn(text) < 0) {
+    Matcher matcher(pattern);
+    int len = 0;
+    if (!matcher.MayMatch(text) || matcher.IndexIn(text, 0, &len, captures) < 0) {
         if (captures)
             captures->clear();
         return false;
     }
-    if (captures)
-        *captures = capturesOf(rx);
     return true;
 }
 
@@ -563,8 +631,7 @@ bool RewriteCall(QString &text, const QString &name, const QString &shape, const
         newCount += (a.kept || a.literal) ? 0 : 1;
     if (newCount != values.size())
         return false;
-    const QRegExp rx(CallPattern(name, shape, flags));
-    return ReplaceAllMatches(text, rx, [&](const QStringList &caps) {
+    return replaceAll(text, CallPattern(name, shape, flags), [&](const QStringList &caps) {
                QStringList parts;
                int cap = 1;
                int value = 0;
@@ -632,14 +699,13 @@ QString DefinePattern(const QString &name, const QString &valuePattern)
 
 bool RewriteDefine(QString &text, const QString &name, const QString &valuePattern, const QString &value)
 {
-    return ReplaceAllMatches(text, QRegExp(DefinePattern(name, valuePattern)),
-                             [&](const QStringList &caps) { return caps.value(1) + value; }) > 0;
+    return replaceAll(text, DefinePattern(name, valuePattern), [&](const QStringList &caps) { return caps.value(1) + value; })
+           > 0;
 }
 
 bool CommentOutDefine(QString &text, const QString &name, QChar fill)
 {
-    return ReplaceAllMatches(text, QRegExp(QStringLiteral("#define ") + QRegExp::escape(name)),
-                             [fill](const QStringList &caps) {
+    return replaceAll(text, QStringLiteral("#define ") + QRegExp::escape(name), [fill](const QStringList &caps) {
                                  const QString m = caps.value(0);
                                  const int pad = qMax(0, 48 - m.size());
                                  return QStringLiteral("/*") + m + QString(pad, fill) + QStringLiteral("*/");

@@ -4,6 +4,7 @@
 // every operation gives what the pattern gives. A failure prints the seed and the case
 // (FORGE_PROPERTY_SEED replays it).
 #include "PropertyRun.h"
+#include "RegExpReference.h"
 #include "TestRegistry.h"
 #include "text/TemplateText.h"
 
@@ -31,7 +32,7 @@ QString byPattern(const QString &text, const QString &pattern, const std::functi
                   bool *found)
 {
     QString out = text;
-    *found = ReplaceAllMatches(out, QRegExp(pattern), build) > 0;
+    *found = RegExpReference::ReplaceAll(out, pattern, build) > 0;
     return out;
 }
 
@@ -56,6 +57,7 @@ private slots:
                 if (found) {
                     QStringList caps;
                     QVERIFY(FirstMatch(text, SectionPattern(tag), &caps));
+                    QVERIFY2(caps == RegExpReference::First(text, SectionPattern(tag)), qPrintable(where));
                     QVERIFY2(searched == caps.value(1), qPrintable(where));
                 }
                 for (const bool keep : {true, false}) {
@@ -91,6 +93,68 @@ private slots:
                 QString t = text;
                 QCOMPARE(ReplaceSectionWith(t, tag, "<cut>"), found);
                 QVERIFY2(t == cut, qPrintable(where));
+            }
+        }
+    }
+
+    // A long text's sections are found by an index of its tag lines kept while the operations edit
+    // it: a run of operations on one text, with edits made beside them, gives what the patterns give
+    // step by step.
+    void sectionsOfALongTextAsItIsEdited()
+    {
+        PropertyRun run(20261219, 300);
+        const QString filler = QString("  filler_line_of_code(); /* [#c] */\n").repeated(500);
+        for (int c = 0; c < run.cases(); ++c) {
+            QString text = randomText(run) + filler + randomText(run) + randomText(run);
+            QString reference = text;
+            for (int step = 0; step < 12; ++step) {
+                const QString tag = run.pick({"a", "a b", "b"});
+                const bool keep = run.chance(50);
+                const QString added = randomText(run);
+                const int op = run.below(6);
+                const QString where = run.where(c, QString("step %1 op %2 %3: ").arg(step).arg(op).arg(tag) + reference);
+                bool found = false;
+                switch (op) {
+                case 0:
+                    found = ReplaceSection(text, tag, keep);
+                    QCOMPARE(found, RegExpReference::ReplaceAll(reference, SectionPattern(tag), [keep](const QStringList &caps) {
+                                        return keep ? caps.value(1) + "\n" : QString();
+                                    }) > 0);
+                    break;
+                case 1:
+                    found = ReplaceSectionWith(text, tag, added);
+                    QCOMPARE(found, RegExpReference::ReplaceAll(reference, SectionPattern(tag),
+                                                                [&](const QStringList &) { return added; }) > 0);
+                    break;
+                case 2:
+                    KeepOrRemoveSection(keep, tag, text);
+                    RegExpReference::ReplaceAll(reference, SingleNewlineSectionPattern(tag),
+                                                [keep](const QStringList &caps) { return keep ? caps.value(1) : QString(); });
+                    break;
+                case 3: {
+                    QString body;
+                    const QStringList caps = RegExpReference::First(reference, SectionPattern(tag));
+                    QCOMPARE(SectionBody(text, tag, &body), !caps.isEmpty());
+                    QVERIFY2(body == caps.value(1), qPrintable(where));
+                    break;
+                }
+                case 4: {
+                    // An edit beside the section operations.
+                    const int at = run.below(text.size() + 1);
+                    text.insert(at, added);
+                    reference.insert(at, added);
+                    break;
+                }
+                default:
+                    found = FillSection(text, tag, [&](QString &body) {
+                        body += added;
+                        return true;
+                    });
+                    QCOMPARE(found, RegExpReference::ReplaceAll(reference, SectionPattern(tag), [&](const QStringList &caps) {
+                                        return caps.value(1) + "\n" + added;
+                                    }) > 0);
+                }
+                QVERIFY2(text == reference, qPrintable(where));
             }
         }
     }
