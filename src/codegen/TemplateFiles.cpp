@@ -10,6 +10,8 @@
 #include <QHash>
 #include <QFileInfo>
 
+#include <cstring>
+
 QString GetFamilyName(int chipKind)
 {
     switch (chipKind) {
@@ -42,11 +44,14 @@ QString GetFamilyName(int chipKind)
 }
 
 namespace {
-// Files a run holds in memory: their bytes as they would stand on disk, and whether the run wrote them.
+// Files a run holds in memory: their text as it would stand on disk (line ends as written), and
+// whether the run wrote them. Read and written as text, so that the steps editing one file in turn
+// neither decode nor encode it again.
 struct HeldFile {
-    QByteArray bytes;
+    QString text;
     bool exists = false;
     bool written = false;
+    bool crlf = false;  // a line of the text ends in CRLF
 };
 
 QHash<QString, HeldFile> &heldFiles()
@@ -55,30 +60,54 @@ QHash<QString, HeldFile> &heldFiles()
     return files;
 }
 
-// The file as it stands, line ends included.
-bool ReadLatin1FileAsItStands(const QString &path, QString *text)
+// The file as it stands, line ends included, and whether a line ends in CRLF.
+bool ReadLatin1FileAsItStands(const QString &path, QString *text, bool *crlf = nullptr)
 {
     const auto held = heldFiles().constFind(path);
     if (held != heldFiles().constEnd()) {
         if (!held->exists)
             return false;
-        *text = QString::fromLatin1(held->bytes);
+        *text = held->text;
+        if (crlf)
+            *crlf = held->crlf;
         return true;
     }
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly))
         return false;
     *text = QString::fromLatin1(file.readAll());
+    if (crlf)
+        *crlf = text->contains(QLatin1Char('\r'));
     return true;
 }
 
-// Writes the bytes through a save file, or into the held file's memory.
-bool SaveBytes(const QString &path, const QByteArray &bytes)
+// Every character fits in Latin-1; four at a time.
+bool IsLatin1(const QString &text)
+{
+    const ushort *u = text.utf16();
+    const int n = text.size();
+    quint64 high = 0;
+    int i = 0;
+    for (; i + 4 <= n; i += 4) {
+        quint64 four;
+        std::memcpy(&four, u + i, sizeof four);
+        high |= four;
+    }
+    for (; i < n; ++i)
+        high |= u[i];
+    return (high & Q_UINT64_C(0xff00ff00ff00ff00)) == 0;
+}
+
+// Writes the text as Latin-1 through a save file, or into the held file's memory.
+bool SaveText(const QString &path, const QString &text)
 {
     const auto held = heldFiles().find(path);
     if (held == heldFiles().end())
-        return SaveFileWhole(path, bytes);
-    held->bytes = bytes;
+        return SaveFileWhole(path, text.toLatin1());
+    // As it would read back from the disk: what Latin-1 cannot hold becomes "?".
+    const bool latin1 = IsLatin1(text);
+    held->text = latin1 ? text : QString::fromLatin1(text.toLatin1());
+    held->crlf = held->text.contains(QLatin1Char('\r'));
     held->exists = true;
     held->written = true;
     return true;
@@ -90,7 +119,8 @@ void HoldFile(const QString &path)
     HeldFile held;
     QFile file(path);
     if (file.open(QIODevice::ReadOnly)) {
-        held.bytes = file.readAll();
+        held.text = QString::fromLatin1(file.readAll());
+        held.crlf = held.text.contains(QLatin1Char('\r'));
         held.exists = true;
     }
     heldFiles().insert(path, held);
@@ -99,14 +129,15 @@ void HoldFile(const QString &path)
 bool ReleaseHeldFile(const QString &path)
 {
     const HeldFile held = heldFiles().take(path);
-    return !held.written || SaveFileWhole(path, held.bytes);
+    return !held.written || SaveFileWhole(path, held.text.toLatin1());
 }
 
 bool ReadLatin1File(const QString &path, QString *text)
 {
-    if (!ReadLatin1FileAsItStands(path, text))
+    bool crlf = false;
+    if (!ReadLatin1FileAsItStands(path, text, &crlf))
         return false;
-    if (text->contains(QLatin1Char('\r')))
+    if (crlf)
         *text = WithLfLineEnds(*text);
     return true;
 }
@@ -114,12 +145,13 @@ bool ReadLatin1File(const QString &path, QString *text)
 bool WriteLatin1File(const QString &path, const QString &text)
 {
     QString onDisk;
-    if (ReadLatin1FileAsItStands(path, &onDisk) && onDisk.contains(QLatin1Char('\r'))) {
+    bool crlf = false;
+    if (ReadLatin1FileAsItStands(path, &onDisk, &crlf) && crlf) {
         QString kept = text;
         KeepLineEnds(onDisk, kept);
-        return SaveBytes(path, kept.toLatin1());
+        return SaveText(path, kept);
     }
-    return SaveBytes(path, text.toLatin1());
+    return SaveText(path, text);
 }
 
 bool ReadTemplateText(const QString &root, int chipKind, const QString &file, QString *text)
@@ -166,7 +198,7 @@ bool WriteGeneratedFile(const QString &path, QString text, bool keepUserCode, QL
     }
     if (dropped)
         dropped->append(lost);
-    return SaveBytes(path, text.toLatin1());
+    return SaveText(path, text);
 }
 
 bool WriteGeneratedFile(const QString &path, QString text, bool keepUserCode, QStringList *droppedRegions)

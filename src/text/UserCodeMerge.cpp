@@ -69,18 +69,28 @@ bool parseMarker(const QString &text, int p, Marker *m)
     return true;
 }
 
+// The next "/*" at or after from; -1 when none. A search for its "/" alone: user code has a comment
+// on every other line, and a two-character search costs several times a one-character one.
+int nextCommentOpening(const QString &text, int from)
+{
+    for (int p = text.indexOf(QLatin1Char('/'), from); p >= 0; p = text.indexOf(QLatin1Char('/'), p + 1)) {
+        if (p + 1 < text.size() && text.at(p + 1) == QLatin1Char('*'))
+            return p;
+    }
+    return -1;
+}
+
 QVector<Marker> scanMarkers(const QString &text)
 {
     QVector<Marker> markers;
-    const QLatin1String open("/*");
-    int p = text.indexOf(open);
+    int p = nextCommentOpening(text, 0);
     while (p >= 0) {
         Marker m;
         if (parseMarker(text, p, &m)) {
             markers.append(m);
-            p = text.indexOf(open, m.end);
+            p = nextCommentOpening(text, m.end);
         } else {
-            p = text.indexOf(open, p + 1);
+            p = nextCommentOpening(text, p + 1);
         }
     }
     return markers;
