@@ -72,6 +72,23 @@ inline double Median(QVector<double> values)
     return n == 0 ? 0.0 : n % 2 ? values.at(n / 2) : (values.at(n / 2 - 1) + values.at(n / 2)) / 2;
 }
 
+// The figure of runs already measured in pairs (program i beside baseline i).
+inline Paired PairedOf(const QVector<double> &programs, const QVector<double> &baselines)
+{
+    Paired paired;
+    if (programs.isEmpty() || programs.size() != baselines.size())
+        return paired;
+    QVector<double> ratios;
+    for (int i = 0; i < programs.size(); ++i)
+        ratios << (baselines.at(i) > 0 ? programs.at(i) / baselines.at(i) : 0.0);
+    paired.programMs = Median(programs);
+    paired.baselineMs = Median(baselines);
+    paired.ratio = Median(ratios);
+    paired.low = *std::min_element(ratios.begin(), ratios.end());
+    paired.high = *std::max_element(ratios.begin(), ratios.end());
+    return paired;
+}
+
 inline Paired PairedRuns(int runs, const std::function<void()> &program, const std::function<void()> &baseline)
 {
     QVector<double> programs, baselines, ratios;
@@ -105,6 +122,14 @@ inline void PairedRow(const QString &caseText, const Paired &p)
 {
     std::printf("%-24s %11.3f ms %19.3f ms %7.2fx %7.2f-%.2fx\n", qPrintable(caseText), p.programMs, p.baselineMs,
                 p.ratio, p.low, p.high);
+    std::fflush(stdout);
+}
+
+// The same for sizes given in kilobytes, printed in megabytes.
+inline void PairedSizeRow(const QString &caseText, const Paired &p)
+{
+    std::printf("%-24s %11.1f MB %19.1f MB %7.2fx %7.2f-%.2fx\n", qPrintable(caseText), p.programMs / 1024.0,
+                p.baselineMs / 1024.0, p.ratio, p.low, p.high);
     std::fflush(stdout);
 }
 

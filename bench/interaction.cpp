@@ -1,6 +1,9 @@
 // Edits on a new 100-pin design window, each repeated: a pin chosen by hand, a peripheral mode
 // toggled, an ADC input toggled, a PLL multiplier changed, a switch between two peripheral pages
-// and the code view opened (generated the first time, the same run shown again after). Per edit:
+// and the code view opened (generated the first time, the same run shown again after; and after a
+// pin change each time, so that each press generates). Before them, the first showing of each kind of
+// page on the new design, once each: the clock page, the GPIO, NVIC and DMA pages, a peripheral page
+// and the code view's first press. Per edit:
 //   work         the edit's own call, until it returns (a pin choice headless is this figure)
 //   first paint  from the edit to the window's first paint after it
 //   settled      from the edit to the last paint after it (the loop then stays without paint for
@@ -131,6 +134,7 @@ struct Edit {
     const char *title;
     std::function<bool()> prepare;        // puts the window where the edit is seen; false: cannot run
     std::function<void(int)> edit;        // the i-th repetition
+    std::function<void(int)> before = {}; // before the i-th repetition, not timed
 };
 
 int PinNumber(FormConfiguration *w, const QString &pin)
@@ -171,6 +175,9 @@ int main(int argc, char **argv)
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM") && qEnvironmentVariableIsEmpty("DISPLAY")
         && qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
+    // As the window scenarios: the bare window must not load the system's OpenGL driver on X11.
+    if (!qEnvironmentVariableIsSet("QT_XCB_GL_INTEGRATION"))
+        qputenv("QT_XCB_GL_INTEGRATION", "none");
     ProgramStart::SetApplicationAttributes();
     ProgramStart::LoadFontsAhead();
     QApplication app(argc, argv);
@@ -255,12 +262,45 @@ int main(int argc, char **argv)
              w->PINConfig_PushButton_Clicked();
              w->CodeView_PushButton_Clicked();
          }},
+        // Each press after a pin change: a new run each time, as the first press of a new design.
+        {"code view, pin changed", pinOut,
+         [w](int) { w->CodeView_PushButton_Clicked(); },
+         [w](int i) {
+             w->PINConfig_PushButton_Clicked();
+             PinQGraphicsRectItem *item = w->m_chipView->FindPinRectItem(PinNumber(w, "PD13"));
+             if (CustomPinAction *action = item ? item->FindAction("PD13", i % 2 ? "Reset_State" : "GPIO_Output")
+                                                : nullptr)
+                 action->trigger();
+         }},
     };
 
     std::printf("Platform: %s; %d repetitions of each edit, in turn with the bare window's toggle\n",
                 qPrintable(platform), runs);
-    std::printf("\n%-24s %9s %12s %10s %7s %5s %12s %8s %15s\n", "edit (median)", "work", "first paint", "settled",
-                "frames", "late", "bare paint", "ratio", "spread");
+    const auto header = [](const char *first) {
+        std::printf("\n%-24s %9s %12s %10s %7s %5s %12s %8s %15s\n", first, "work", "first paint", "settled",
+                    "frames", "late", "bare paint", "ratio", "spread");
+    };
+
+    // Each kind of page shown for the first time, once: no median, the bare toggle beside it.
+    const QList<QPair<const char *, std::function<void()>>> firstShowings = {
+        {"clock page", [w] { w->ClockConfig_PushButton_Clicked(); }},
+        {"GPIO page", [w] { w->PINConfig_PushButton_Clicked(); w->GetSelectIPName(QStringLiteral("GPIO")); }},
+        {"NVIC page", [w] { w->GetSelectIPName(QStringLiteral("NVIC")); }},
+        {"DMA page", [w] { w->GetSelectIPName(QStringLiteral("DMA")); }},
+        {"peripheral page (SPI2)", [w] { w->GetSelectIPName(QStringLiteral("SPI2")); }},
+        {"code view, first press", [w] { w->CodeView_PushButton_Clicked(); }},
+    };
+    header("first showing (once)");
+    for (const auto &showing : firstShowings) {
+        const Outcome o = Measure(w, showing.second);
+        const Outcome b = Measure(&bare.window, [&bare] { bare.check->toggle(); });
+        const double ratio = b.firstPaintMs > 0 ? o.firstPaintMs / b.firstPaintMs : 0.0;
+        std::printf("%-24s %6.1f ms %9.1f ms %7.1f ms %7d %5d %9.2f ms %7.1fx\n", showing.first, o.workMs,
+                    o.firstPaintMs, o.settledMs, o.frames, o.lateFrames, b.firstPaintMs, ratio);
+        std::fflush(stdout);
+    }
+
+    header("edit (median)");
     for (const Edit &e : edits) {
         if (!e.prepare()) {
             std::printf("%-24s cannot run\n", e.title);
@@ -270,6 +310,8 @@ int main(int argc, char **argv)
         QVector<double> work, first, settled, bareFirst, ratios;
         int frames = 0, late = 0;
         for (int i = 0; i < runs; ++i) {
+            if (e.before)
+                Measure(w, [&e, i] { e.before(i); });
             const Outcome o = Measure(w, [&e, i] { e.edit(i); });
             const Outcome b = Measure(&bare.window, [&bare, i] { bare.check->setChecked(i % 2 == 0); });
             work << o.workMs;

@@ -5,9 +5,12 @@
 //   new100     the same for a 100-pin device             / a second window shown
 //   open       a saved 100-pin design named on the command line, its window shown / a second window shown
 //   opensave   the same, then the design saved again     / a second window shown, the file's bytes copied
-// Each row gives the medians of several runs (the minimum in brackets) and their ratio, then the peak
-// memory of both. The platform is Qt's choice (QT_QPA_PLATFORM, DISPLAY); without a display the
-// offscreen one.
+// The two run in turn; each figure (start to exit, start to "shown", peak memory) is the median of the
+// ratios of the pairs with their smallest and largest (the spread), beside the medians of both. The
+// platform is Qt's choice (QT_QPA_PLATFORM, DISPLAY); without a display the offscreen one. On X11 both
+// run without Qt's OpenGL integration (QT_XCB_GL_INTEGRATION=none) unless that variable is set: the
+// program never draws with OpenGL, and the bare program would otherwise load the system's driver
+// with its first window.
 //   bench_windows [--runs N] [scenario ...]
 
 #include "BenchTable.h"
@@ -139,9 +142,12 @@ int main(int argc, char **argv)
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM") && qEnvironmentVariableIsEmpty("DISPLAY")
         && qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
-    const QString platform = qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")
-                                 ? QStringLiteral("default (DISPLAY %1)").arg(qEnvironmentVariable("DISPLAY"))
-                                 : qEnvironmentVariable("QT_QPA_PLATFORM");
+    if (!qEnvironmentVariableIsSet("QT_XCB_GL_INTEGRATION"))
+        qputenv("QT_XCB_GL_INTEGRATION", "none");
+    const QString platform = (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")
+                                  ? QStringLiteral("default (DISPLAY %1)").arg(qEnvironmentVariable("DISPLAY"))
+                                  : qEnvironmentVariable("QT_QPA_PLATFORM"))
+                             + QStringLiteral(", QT_XCB_GL_INTEGRATION=") + qEnvironmentVariable("QT_XCB_GL_INTEGRATION");
 
     // A program folder of its own: the shipped chip database, no settings, no recent designs.
     QTemporaryDir folder;
@@ -175,15 +181,14 @@ int main(int argc, char **argv)
     }
 
     std::printf("Platform: %s; %d runs of each, in turn with the bare program\n", qPrintable(platform), runs);
-    bench::Header("Whole program, start to exit (median; min), and start to its last window's first paint "
-                  "(\"shown\")",
-                  "case", "bare Qt program");
+    bench::PairedHeader("Whole program in pairs with the bare program: start to exit, start to its last window's "
+                        "first paint (\"shown\"), peak memory",
+                        "bare Qt program");
     const QString shownFile = folder.filePath("shown.txt");
     for (const Scenario &s : scenarios) {
         if (!chosen.contains(s.name))
             continue;
-        QList<double> programMs, bareMs, programShownMs, bareShownMs;
-        QList<long> programKb, bareKb;
+        QVector<double> programMs, bareMs, programShownMs, bareShownMs, programKb, bareKb;
         const QStringList program = QStringList{self, "--child", s.program.at(0), folder.path()} + s.program.mid(1);
         const QStringList baseline = QStringList{bare} + s.baseline;
         bool failed = false;
@@ -205,14 +210,9 @@ int main(int argc, char **argv)
             std::printf("%-24s failed\n", s.title);
             continue;
         }
-        bench::Row(QString::fromLatin1(s.title), bench::Median(programMs), bench::Median(bareMs));
-        std::printf("%-24s %11.3f ms %11.3f ms %7.1fx\n", "  (min)", bench::Minimum(programMs),
-                    bench::Minimum(bareMs), bench::Minimum(programMs) / bench::Minimum(bareMs));
-        bench::Row(QStringLiteral("  shown"), bench::Median(programShownMs), bench::Median(bareShownMs));
-        bench::Row(QStringLiteral("  shown (min)"), bench::Minimum(programShownMs), bench::Minimum(bareShownMs));
-        std::printf("%-24s %11.1f MB %11.1f MB %7.1fx\n", "  peak memory", bench::Median(programKb) / 1024.0,
-                    bench::Median(bareKb) / 1024.0, double(bench::Median(programKb)) / bench::Median(bareKb));
-        std::fflush(stdout);
+        bench::PairedRow(QString::fromLatin1(s.title), bench::PairedOf(programMs, bareMs));
+        bench::PairedRow(QStringLiteral("  shown"), bench::PairedOf(programShownMs, bareShownMs));
+        bench::PairedSizeRow(QStringLiteral("  peak memory"), bench::PairedOf(programKb, bareKb));
     }
     return 0;
 }
