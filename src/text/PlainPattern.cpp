@@ -1,6 +1,7 @@
 #include "PlainPattern.h"
 
 #include <QHash>
+#include <QMutex>
 #include <QRegExp>
 
 namespace {
@@ -153,13 +154,15 @@ QString requiredText(const QString &p)
 
 std::shared_ptr<const PlainPattern> PlainPattern::Of(const QString &pattern)
 {
-    // Per thread: a generation run reads its patterns on its own thread.
-    thread_local QHash<QString, std::shared_ptr<const PlainPattern>> read;
-    const auto it = read.constFind(pattern);
-    if (it != read.constEnd())
-        return *it;
-    if (read.size() > 4096)
-        read.clear();
+    // Shared by the runs, each on a thread of its own; a pattern read is never changed.
+    static QMutex lock;
+    static QHash<QString, std::shared_ptr<const PlainPattern>> read;
+    {
+        QMutexLocker locked(&lock);
+        const auto it = read.constFind(pattern);
+        if (it != read.constEnd())
+            return *it;
+    }
     auto p = std::make_shared<PlainPattern>();
     // A section is found by the index of its text's tag lines: no look through the text first.
     if (!p->ParseSection(pattern)) {
@@ -167,6 +170,9 @@ std::shared_ptr<const PlainPattern> PlainPattern::Of(const QString &pattern)
         if (!p->ParseRow(pattern))
             p->m_kind = Kind::Other;
     }
+    QMutexLocker locked(&lock);
+    if (read.size() > 4096)
+        read.clear();
     read.insert(pattern, p);
     return p;
 }

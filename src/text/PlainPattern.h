@@ -24,7 +24,7 @@ bool FindSectionFrom(const QString &text, int from, const QString &tag, SectionS
 class PlainPattern
 {
 public:
-    // The pattern read (this thread keeps the patterns it read last).
+    // The pattern read (the patterns read last are kept).
     static std::shared_ptr<const PlainPattern> Of(const QString &pattern);
 
     // True when matches are found here; false leaves them to QRegExp.
