@@ -91,26 +91,17 @@ inline Paired PairedOf(const QVector<double> &programs, const QVector<double> &b
 
 inline Paired PairedRuns(int runs, const std::function<void()> &program, const std::function<void()> &baseline)
 {
-    QVector<double> programs, baselines, ratios;
+    QVector<double> programs, baselines;
     for (int i = 0; i < runs; ++i) {
         QElapsedTimer timer;
         timer.start();
         program();
-        const double p = timer.nsecsElapsed() / 1e6;
+        programs << timer.nsecsElapsed() / 1e6;
         timer.restart();
         baseline();
-        const double b = timer.nsecsElapsed() / 1e6;
-        programs << p;
-        baselines << b;
-        ratios << (b > 0 ? p / b : 0.0);
+        baselines << timer.nsecsElapsed() / 1e6;
     }
-    Paired paired;
-    paired.programMs = Median(programs);
-    paired.baselineMs = Median(baselines);
-    paired.ratio = Median(ratios);
-    paired.low = *std::min_element(ratios.begin(), ratios.end());
-    paired.high = *std::max_element(ratios.begin(), ratios.end());
-    return paired;
+    return PairedOf(programs, baselines);
 }
 
 inline void PairedHeader(const char *title, const char *baselineColumn)
