@@ -134,6 +134,13 @@ _MUX = {**names("CRM SYSTEM DEBUG GPIO NVIC DMA TMR1 TMR2 TMR3 TMR4 TMR9 TMR14 I
         **names("USART1 USART2 USART3 USART4 USART5 USART6", "USART"), **names("UART7 UART8", "UART"),
         **names("SPI1 SPI2 SPI3", "SPI"), **names("I2S1 I2S2 I2S3", "I2S"), **names("I2C1 I2C2 I2C3", "I2C"),
         **names("CAN1", "CAN")}
+_C68X = {**names("CRM SYSTEM DEBUG GPIO NVIC DMA ADC1 ADC2 ADC-Common DAC TMR1 TMR2 TMR3 TMR4 TMR5 TMR8 TMR9 TMR12 "
+                  "TMR14 IRTMR AES TRNG ACC CRC WDT WWDT ERTC PWC EXINT SCFG EMAC"),
+         "I2SF5": "I2SF", "QSPI1": "QSPI", "SDIO1": "SDIO", "USB_OTGFS1": "USB_OTGFS",
+         **names("TMR6 TMR7", "TMR6_7"), **names("TMR10 TMR11 TMR13", "TMR10_11_13"),
+         **names("USART1 USART2 USART3 USART4 USART5 USART6 USART7 USART8", "USART"),
+         **names("SPI1 SPI2 SPI3 SPI4", "SPI"), **names("I2S1 I2S2 I2S3 I2S4", "I2S"), **names("I2C1 I2C2 I2C3", "I2C"),
+         **names("CAN1 CAN2 CAN3", "CAN")}
 _REMAP_OPTIONAL = set("XMC_NORFlash-PSRAM-LCD_1 XMC_NANDFlash XMC_NORFlash-PSRAM-LCD_4 UART8 SDIO1 EMAC".split())
 FAMILIES = {
     "VN48C536E": (_REMAP_BASE, _REMAP_OPTIONAL), "VN48C539": (_REMAP_BASE, _REMAP_OPTIONAL),
@@ -142,6 +149,10 @@ FAMILIES = {
     "VN48C512": (_MUX, set("UART8 SPI2 I2S2 USB_OTGHS1".split())),
     "VN48C516": (_MUX, set("UART8 SPI2 I2S2 USB_OTGHS1".split())),
     "VN48C697": (_MUX, set("UART8 SPI2 I2S2 USB_OTGHS1".split())),
+    # The C68x generator removes the eighth USART and the MAC when a device lacks them; the
+    # memory-controller banks are not described yet.
+    "VN48C680": (_C68X, {"USART8", "EMAC"}), "VN48C681": (_C68X, {"USART8", "EMAC"}),
+    "VN48C683": (_C68X, {"USART8"}),
 }
 
 
@@ -715,8 +726,8 @@ def check_description(path, series_instances=None):
 
 # ---- names the code emitters read ----------------------------------------------------------
 
-# Generator form of each series: "remap" or "mux".
-FORMS = {s.name: s.family for s in SERIES}
+# Generator forms of each series: "remap" or "mux", and a family's own beside it.
+FORMS = {s.name: s.forms for s in SERIES}
 FIRMWARE = os.path.join(HERE, "..", "tests", "firmware")
 EMITTERS = sys.argv[2] if len(sys.argv) > 2 else os.path.join(HERE, "..", "src", "codegen")
 NUMBER = re.compile(r"-?(0x[0-9A-Fa-f]+|[0-9]+)")

@@ -212,6 +212,39 @@ SERIES = {
         "MEMORY": (1024, 128),
         "DASHED": False,
     },
+    "VN48C680": {
+        "FAMILY_CODE": "c68x",
+        "CMSIS": "cm4",
+        "CPU": "cortex-m4",
+        "FPU": "-mfpu=fpv4-sp-d16",
+        "FLOAT_ABI": "-mfloat-abi=hard",
+        "DEVICE": "VN48C680VGT7",
+        "LETTER": "G",
+        "MEMORY": (1024, 256),
+        "DASHED": False,
+    },
+    "VN48C681": {
+        "FAMILY_CODE": "c68x",
+        "CMSIS": "cm4",
+        "CPU": "cortex-m4",
+        "FPU": "-mfpu=fpv4-sp-d16",
+        "FLOAT_ABI": "-mfloat-abi=hard",
+        "DEVICE": "VN48C681VGT7",
+        "LETTER": "G",
+        "MEMORY": (1024, 256),
+        "DASHED": False,
+    },
+    "VN48C683": {
+        "FAMILY_CODE": "c68x",
+        "CMSIS": "cm4",
+        "CPU": "cortex-m4",
+        "FPU": "-mfpu=fpv4-sp-d16",
+        "FLOAT_ABI": "-mfloat-abi=hard",
+        "DEVICE": "VN48C683VGT7",
+        "LETTER": "G",
+        "MEMORY": (1024, 512),
+        "DASHED": False,
+    },
     "VN48V536E": {
         "FAMILY_CODE": "v536e",
         "CMSIS": "cm4",
@@ -227,6 +260,8 @@ SERIES = {
 
 # The driver modules of a family, as its firmware pack names them.
 DRIVERS = {
+    "c68x": ["acc", "adc", "aes", "can", "crc", "crm", "dac", "debug", "dma", "emac", "ertc", "exint", "flash", "gpio",
+             "i2c", "misc", "pwc", "qspi", "scfg", "sdio", "spi", "tmr", "trng", "usart", "usb", "wdt", "wwdt", "xmc"],
     "c536e_539": ["adc", "can", "crc", "crm", "debug", "dma", "ertc", "exint", "flash", "gpio", "i2c", "misc", "pwc",
                   "scfg", "spi", "tmr", "usart", "usb", "wdt", "wwdt"],
     "v536e": ["adc", "can", "crc", "crm", "debug", "dma", "ertc", "exint", "flash", "gpio", "i2c", "misc", "pwc",

@@ -15,7 +15,7 @@ sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 
 from vn48db.xmlout import el, group, write, write_text  # noqa: E402
 from vn48db import pid as pid_codes, packages  # noqa: E402
-from vn48db import desc_peripherals as dp, desc_more as dm, desc_system as ds  # noqa: E402
+from vn48db import desc_peripherals as dp, desc_more as dm, desc_system as ds, desc_c68x as dc  # noqa: E402
 from vn48db.desc_middleware import DESCRIPTIONS as MIDDLEWARE_DESCRIPTIONS  # noqa: E402
 from vn48db.desc_usb_otg import DESCRIPTIONS as OTG_DESCRIPTIONS  # noqa: E402
 
@@ -42,6 +42,11 @@ DESCRIPTIONS = {
     ("RTC", "V1"): dm.rtc, ("ERTC", "V1"): dm.ertc, ("PWC", "V1"): dm.pwc, ("EXINT", "V1"): dm.exint,
     ("ADC-Common", "V1"): dm.adc_common, ("DVP", "V1"): dm.dvp,
     ("SCFG", "V1"): dm.scfg, ("SCFG", "V3"): lambda s: dm.scfg(s, ultra=dm.ULTRA_PINS), ("SCFG", "V2"): lambda s: dm.scfg(s, remap=True), ("IRTMR", "V1"): dm.irtmr,
+    # The C680/C681/C683 family's own.
+    ("CAN", dc.CAN_NOMINAL): dc.can, ("CAN", dc.CAN_FD): lambda s: dc.can(s, data_phase=True),
+    ("ADC1", "V2"): lambda s: dc.adc(s, "ADC1"), ("ADC2", "V2"): lambda s: dc.adc(s, "ADC2"),
+    ("ADC-Common", "V2"): dc.adc_common, ("AES", "V1"): dc.aes, ("TRNG", "V1"): dc.trng,
+    ("PWC", "V2"): dc.pwc, ("SCFG", "V4"): dc.scfg,
 }
 for _adc in ("ADC", "ADC1", "ADC2", "ADC3"):
     DESCRIPTIONS[(_adc, "V1")] = (lambda name: lambda s: dp.adc(s, name))(_adc)

@@ -180,6 +180,18 @@ FAMILIES = {
                     "misc", "pwc", "scfg", "spi", "tmr", "usart", "usb", "wdt", "wwdt"],
         "series": ["VN48C620"],
     },
+    # One OTG core, three CAN controllers, the AES unit, the random number generator and the MAC.
+    "VN48C68x": {
+        "code": "c68x",
+        "core": "cm4",
+        "cpu": "cortex-m4",
+        "crm_group": "VN48_CRM_PLL_MN",
+        "boards": ["c680", "c681", "c683"],
+        "modules": ["acc", "adc", "aes", "can", "crc", "crm", "dac", "debug", "dma", "emac", "ertc", "exint", "flash",
+                    "gpio", "i2c", "misc", "pwc", "qspi", "scfg", "sdio", "spi", "tmr", "trng", "usart", "usb", "wdt",
+                    "wwdt", "xmc"],
+        "series": ["VN48C680", "VN48C681", "VN48C683"],
+    },
     "VN48E033": {
         "code": "e033",
         "core": "cm0plus",

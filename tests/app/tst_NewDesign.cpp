@@ -203,6 +203,7 @@ private slots:
             {"VN48 high-performance Cortex-M4 microcontrollers", "VN48C512", "VN48C512 系列"},
             {"VN48 high-performance Cortex-M4 microcontrollers", "VN48C516", "VN48C516 系列"},
             {"VN48 high-performance Cortex-M4 microcontrollers", "VN48C697", "VN48C697 系列"},
+            {"VN48 high-performance Cortex-M4 microcontrollers", "VN48C683", "VN48C683 系列"},
             {"VN48 value line Cortex-M4 microcontrollers", "VN48V536E", "VN48V536E 系列"},
         };
         for (const auto &r : rows)

@@ -328,9 +328,51 @@ private slots:
         QVERIFY(before && after);
     }
 
+    // The C680/C681/C683 drawing: its items after the frame, the three CAN selectors and the I2SF5
+    // selector, and the bus line whose bottom is the last branch of the kind.
+    void c68xDrawings_data()
+    {
+        QTest::addColumn<int>("kind");
+        QTest::addColumn<int>("items");
+        QTest::addColumn<int>("lastBranch");
+        QTest::newRow("C680") << int(CHIP_C680) << 148 << 678;
+        QTest::newRow("C681") << int(CHIP_C681) << 148 << 678;
+        QTest::newRow("C683") << int(CHIP_C683) << 150 << 674;
+    }
+    void c68xDrawings()
+    {
+        QFETCH(int, kind);
+        QFETCH(int, items);
+        QFETCH(int, lastBranch);
+        BasePage page(kind);
+        QCOMPARE(page.Scene()->items().size() - 1, items);
+        QList<QPolygonF> polygons;
+        QList<QLineF> drawn, arrows;
+        for (QGraphicsItem *item : page.Scene()->items()) {
+            if (item->type() == ArrowLineItem::Type)
+                arrows << static_cast<ArrowLineItem *>(item)->line();
+            else if (auto *polygon = qgraphicsitem_cast<QGraphicsPolygonItem *>(item))
+                polygons << polygon->polygon();
+            else if (auto *line = qgraphicsitem_cast<QGraphicsLineItem *>(item))
+                drawn << line->line();
+        }
+        for (const QRect &m : {QRect(689, 528, 26, 80), QRect(689, 630, 26, 80), QRect(689, 736, 26, 80),
+                               QRect(1075, 732, 26, 89)}) {
+            const QPolygonF shape({QPointF(m.x(), m.y()), QPointF(m.x() + 26, m.y() + 20),
+                                   QPointF(m.x() + 26, m.y() + m.height() - 20), QPointF(m.x(), m.y() + m.height())});
+            QVERIFY2(polygons.contains(shape), qPrintable(QString("selector at %1, %2").arg(m.x()).arg(m.y())));
+        }
+        QVERIFY(drawn.contains(QLineF(1008, 89, 1008, lastBranch)));
+        QVERIFY(drawn.contains(QLineF(1008, lastBranch, 1174, lastBranch)));
+        QVERIFY(arrows.contains(QLineF(1174, lastBranch, 1181, lastBranch)));
+        // Only the kind's own bus tail.
+        const int other = lastBranch == 674 ? 678 : 674;
+        QVERIFY(!drawn.contains(QLineF(1008, other, 1174, other)));
+    }
+
     void kindWithoutADrawing()
     {
-        BasePage none(CHIP_C680);
+        BasePage none(CHIP_UNKNOWN);
         QVERIFY(none.Scene()->items().isEmpty());
     }
 

@@ -22,6 +22,9 @@ struct Family {
     bool lwip = false;
     // The test pack of its projects, as tools/make_firmware_pack.py names the family.
     QString packFamily;
+    // Its designs are also generated in split mode (a family whose split writer is still to come
+    // has none).
+    bool split = true;
 };
 
 inline const QList<Family> &Families()
@@ -53,6 +56,10 @@ inline const QList<Family> &GpioAndSystemFamilies()
         {"VN48C615", "VN48C615VET7", "VN48_CRM_PLL_MODE", {}, false, QString()},
         {"VN48C620", "VN48C620VCT7", "VN48_CRM_PLL_MODE", {}, false, QString()},
         {"VN48C620", "VN48C620RCT7", "VN48_CRM_PLL_MODE", {}, false, QString()},
+        // One OTG core; the C683 has the MAC. Split mode waits for the family's split writer (the
+        // AES step looks for the key buffer the split file lacks).
+        {"VN48C680", "VN48C680VGT7", "VN48_CRM_PLL_MN", {}, false, "VN48C68x", false},
+        {"VN48C683", "VN48C683VGT7", "VN48_CRM_PLL_MN", {}, true, "VN48C68x", false},
     };
     return families;
 }

@@ -330,6 +330,8 @@ private slots:
             {"VN48C512", "VN48C512CCT7", "LQFP48", 48},     {"VN48C512", "VN48C512VET7", "LQFP100", 100},
             {"VN48C516", "VN48C516RCT7", "LQFP64", 64},     {"VN48C516", "VN48C516VGT7", "LQFP100", 100},
             {"VN48C697", "VN48C697RGT7", "LQFP64", 64},     {"VN48C697", "VN48C697VGT7", "LQFP100", 100},
+            {"VN48C680", "VN48C680RET7", "LQFP64", 64},     {"VN48C681", "VN48C681VGT7", "LQFP100", 100},
+            {"VN48C683", "VN48C683RET7", "LQFP64", 64},     {"VN48C683", "VN48C683VGT7", "LQFP100", 100},
         };
         for (const auto &r : rows)
             QTest::newRow(r.device) << r.series << r.device << r.package << r.pins;
@@ -447,6 +449,7 @@ private slots:
             {"VN48V536E", "VN48V536EVET7", "LQFP100"}, {"VN48C570", "VN48C570VET7", "LQFP100"},
             {"VN48C574", "VN48C574VET7", "LQFP100"},   {"VN48C512", "VN48C512VET7", "LQFP100"},
             {"VN48C516", "VN48C516VGT7", "LQFP100"},   {"VN48C697", "VN48C697VGT7", "LQFP100"},
+            {"VN48C680", "VN48C680VGT7", "LQFP100"},   {"VN48C683", "VN48C683VGT7", "LQFP100"},
         };
         const QStringList serialWire{"PA13:DEBUG_JTMS_SWDIO", "PA14:DEBUG_JTCK_SWCLK"};
         for (const auto &d : devices)

@@ -75,6 +75,19 @@ QHash<QString, QString> Family(const QString &family)
                                    "XMC_NANDFlash_1", "XMC_NANDFlash_2", "XMC_PCCard", "XMC_SDRAM_1", "XMC_SDRAM_2"};
         for (int i = 0; i < banks.size(); ++i)
             out.insert(banks[i], kinds[i]);
+    } else if (family == "C68x") {
+        add("ADC1 ADC2 ADC-Common DAC TMR5 TMR8 TMR12 TMR14 IRTMR AES TRNG ERTC SCFG EMAC");
+        add("TMR6 TMR7", "TMR6_7");
+        add("TMR10 TMR11 TMR13", "TMR10_11_13");
+        add("USART4 USART5 USART6 USART7 USART8", "USART");
+        add("SPI3 SPI4", "SPI");
+        add("I2S3 I2S4", "I2S");
+        add("I2C3", "I2C");
+        add("CAN2 CAN3", "CAN");
+        out.insert("I2SF5", "I2SF");
+        out.insert("QSPI1", "QSPI");
+        out.insert("SDIO1", "SDIO");
+        out.insert("USB_OTGFS1", "USB_OTGFS");
     } else { // C512
         add("TMR14 IRTMR ERTC SCFG");
         out.insert("ADC1", "ADC");
@@ -144,6 +157,9 @@ private slots:
         QTest::newRow("V536E") << "Value" << "VN48V536E" << "200 MHz" << QStringList{"LQFP64", "LQFP100"};
         QTest::newRow("C650") << "Performance" << "VN48C650" << "288 MHz" << QStringList{"LQFP64", "LQFP100"};
         QTest::newRow("C652") << "Performance" << "VN48C652" << "288 MHz" << QStringList{"LQFP64", "LQFP100"};
+        QTest::newRow("C680") << "Performance" << "VN48C680" << "192 MHz" << QStringList{"LQFP64", "LQFP100"};
+        QTest::newRow("C681") << "Performance" << "VN48C681" << "192 MHz" << QStringList{"LQFP64", "LQFP100"};
+        QTest::newRow("C683") << "Performance" << "VN48C683" << "192 MHz" << QStringList{"LQFP64", "LQFP100"};
     }
     void catalogueListsEachSeriesUnderItsLine()
     {
@@ -197,6 +213,12 @@ private slots:
         QTest::newRow("C650VGT7") << "VN48C650" << "VN48C650VGT7" << "C650" << xmc9 + " EMAC";
         QTest::newRow("C652RET7") << "VN48C652" << "VN48C652RET7" << "C650" << xmc9;
         QTest::newRow("C652VGT7") << "VN48C652" << "VN48C652VGT7" << "C650" << xmc9;
+        // The memory-controller banks are not described yet; the generator removes their sections.
+        QTest::newRow("C680RET7") << "VN48C680" << "VN48C680RET7" << "C68x" << "USART8 EMAC";
+        QTest::newRow("C680VGT7") << "VN48C680" << "VN48C680VGT7" << "C68x" << "EMAC";
+        QTest::newRow("C681VGT7") << "VN48C681" << "VN48C681VGT7" << "C68x" << "EMAC";
+        QTest::newRow("C683RET7") << "VN48C683" << "VN48C683RET7" << "C68x" << "USART8";
+        QTest::newRow("C683VGT7") << "VN48C683" << "VN48C683VGT7" << "C68x" << "";
     }
     void instancesFollowTheFamilyGenerator()
     {
@@ -243,6 +265,14 @@ private slots:
                              "USB_OTGFS1 USB_OTGFS2 SCFG ERTC";
         QTest::newRow("C650") << "VN48C650" << "VN48C650VGT7" << c650;
         QTest::newRow("C652") << "VN48C652" << "VN48C652VGT7" << c650 + " EMAC";
+        // The C680/C681/C683 bus lists and the peripheral clocks their pages answer.
+        const QString c68x = "SPI2 SPI3 USART2 USART3 USART4 USART5 USART7 USART8 I2C1 I2C2 I2C3 CAN1 CAN2 CAN3 DAC "
+                             "TMR2 TMR3 TMR4 TMR5 TMR6 TMR7 TMR12 TMR13 TMR14 SPI1 SPI4 USART1 USART6 SCFG TMR1 TMR8 "
+                             "TMR9 TMR10 TMR11 ADC1 ADC2 AES I2S1 I2S2 I2S3 I2S4 I2SF5 QSPI1 SDIO1 WDT WWDT "
+                             "USB_OTGFS1 ERTC";
+        QTest::newRow("C680") << "VN48C680" << "VN48C680VGT7" << c68x;
+        QTest::newRow("C681") << "VN48C681" << "VN48C681VGT7" << c68x;
+        QTest::newRow("C683") << "VN48C683" << "VN48C683VGT7" << c68x + " EMAC";
     }
     void clockPageNamesAreInstances()
     {
@@ -299,7 +329,7 @@ private slots:
             }
             QVERIFY2(packages.size() >= 2 && large, qPrintable(series.Serial));
         }
-        QCOMPARE(devices, 36);
+        QCOMPARE(devices, 42);
     }
 
     // The series whose clock pages name their peripherals: each device has exactly the instances

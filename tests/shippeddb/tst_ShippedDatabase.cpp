@@ -284,7 +284,9 @@ private slots:
             {"VN48C512", {"FREERTOS", "USB_DEVICE", "USB_HOST"}}, {"VN48C516", {"FREERTOS", "USB_DEVICE", "USB_HOST"}},
             {"VN48C697", {"FREERTOS", "USB_DEVICE", "USB_HOST"}}, {"VN48C618", {"FREERTOS", "USB_DEVICE", "USB_HOST"}},
             {"VN48V618", {"FREERTOS", "USB_DEVICE", "USB_HOST"}}, {"VN48C650", {"FREERTOS", "USB_DEVICE", "USB_HOST"}},
-            {"VN48C652", {"FREERTOS", "USB_DEVICE", "USB_HOST", "LWIP"}}};
+            {"VN48C652", {"FREERTOS", "USB_DEVICE", "USB_HOST", "LWIP"}}, {"VN48C680", {"FREERTOS", "USB_DEVICE", "USB_HOST"}},
+            {"VN48C681", {"FREERTOS", "USB_DEVICE", "USB_HOST"}},
+            {"VN48C683", {"FREERTOS", "USB_DEVICE", "USB_HOST", "LWIP"}}};
         QVERIFY2(offeredBySeries.contains(series), qPrintable(series));
         const QStringList middlewaresOffered = offeredBySeries.value(series);
         QCOMPARE(middlewares, middlewaresOffered);

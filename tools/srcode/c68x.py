@@ -11,8 +11,7 @@ import sys
 from .text import block, function_call, function_declaration, function_frame, interrupt_remarks, section
 
 sys.path.insert(0, os.path.dirname(os.path.dirname(os.path.abspath(__file__))))
-from vn48db.desc_system import (exint_irqs, general_timer_irq, global_irq, i2c_irqs, irq,  # noqa: E402
-                                timebase, timer_irqs)
+from vn48db import desc_c68x  # noqa: E402
 
 # The 63 clock sections of fb_periph_clock_config, in template order; the OTG core's macro is its own.
 CLOCKS = ["gpioa", "gpiob", "gpioc", "gpiod", "gpioe", "gpiof", "gpiog", "gpioh", "crc", "dma1", "dma2",
@@ -27,59 +26,9 @@ MODULES = ["ACC", "ADC", "AES", "CAN", "CRC", "CRM", "DAC", "DEBUG", "DMA", "EMA
            "WDT", "XMC"]
 
 
-def _can_irq_rows(can, parts):
-    return [irq("%s_%s" % (can, part), [can], "%s %s interrupt" % (can, en), "%s%s中断" % (can, ch))
-            for part, en, ch in parts]
-
-
-def can_irqs(can):
-    """The four interrupts of a classic CAN controller."""
-    return _can_irq_rows(can, (("TX", "transmit", "发送"), ("RX0", "receive FIFO 0", "接收FIFO0"),
-                               ("RX1", "receive FIFO 1", "接收FIFO1"), ("SE", "status and error", "状态和错误")))
-
-
-def can_fd_irqs(can):
-    """The four interrupts of a controller with the FD data phase, as its emitter's blocks name them."""
-    return _can_irq_rows(can, (("TX", "transmit", "发送"), ("RX", "receive", "接收"), ("STAT", "status", "状态"),
-                               ("ERR", "error", "错误")))
-
-
-# The peripheral interrupts of the family in vector order (the DMA channels come after them).
-IRQS = (
-    [irq("WWDT", ["WWDT"], "Window watchdog interrupt", "窗口看门狗中断"),
-     irq("PVM", ["PVM"], "Power voltage monitor interrupt", "电压监测中断"),
-     irq("ERTC_TAMP_STAMP", ["ERTC"], "ERTC tamper and time stamp interrupt", "ERTC侵入和时间戳中断"),
-     irq("ERTC_WKUP", ["ERTC"], "ERTC wake-up timer interrupt", "ERTC唤醒定时器中断"),
-     irq("CRM", ["CRM"], "Clock and reset manager interrupt", "时钟和复位管理中断")]
-    + exint_irqs()[:5]
-    + [irq("ADC1_2", ["ADC1", "ADC2"], "ADC1 and ADC2 global interrupt", "ADC1和ADC2全局中断")]
-    + can_fd_irqs("CAN1")
-    + [exint_irqs()[5]]
-    + timer_irqs("TMR1", ("TMR9", "TMR10", "TMR11"))
-    + [general_timer_irq(t) for t in ("TMR2", "TMR3", "TMR4")]
-    + i2c_irqs("I2C1") + i2c_irqs("I2C2")
-    + [global_irq(i) for i in ("SPI1", "SPI2", "USART1", "USART2", "USART3")]
-    + [exint_irqs()[6],
-       irq("ERTCAlarm", ["ERTC"], "ERTC alarm interrupt", "ERTC闹钟中断"),
-       irq("OTGFS1_WKUP", ["USB_OTGFS1"], "OTGFS1 wake-up interrupt", "OTGFS1唤醒中断")]
-    + timer_irqs("TMR8", ("TMR12", "TMR13", "TMR14"))
-    + [irq("XMC", ["XMC_NORFlash-PSRAM-SRAM-ROM-LCD_%d" % n for n in range(1, 5)] + ["XMC_SDRAM_1", "XMC_SDRAM_2"],
-           "XMC global interrupt", "XMC全局中断"),
-       global_irq("SDIO1"), general_timer_irq("TMR5"), global_irq("SPI3"), global_irq("USART4"),
-       global_irq("USART5"),
-       irq("TMR6_DAC", ["TMR6", timebase("TMR6"), "DAC"], "TMR6 global and DAC underrun interrupt",
-           "TMR6全局和DAC下溢中断"),
-       general_timer_irq("TMR7"),
-       global_irq("EMAC"),
-       irq("EMAC_WKUP", ["EMAC"], "EMAC wake-up interrupt through EXINT line 19", "EMAC唤醒中断（EXINT线19）")]
-    + can_fd_irqs("CAN2")
-    + [irq("OTGFS1", ["USB_OTGFS1", "USB_DEVICE_FS_CORE_USED", "USB_HOST_FS_CORE_USED"],
-           "OTGFS1 global interrupt", "OTGFS1全局中断"),
-       global_irq("USART6")]
-    + i2c_irqs("I2C3")
-    + [global_irq(i) for i in ("USART7", "USART8", "SPI4", "QSPI1", "I2SF5", "ACC", "AES", "TRNG")]
-    + can_fd_irqs("CAN3")
-)
+# The peripheral interrupts of the family in vector order, as the chip database lists them.
+IRQS = desc_c68x.IRQS
+can_irqs, can_fd_irqs = desc_c68x.can_irqs, desc_c68x.can_fd_irqs
 
 # The DMA controllers: seven channels each.
 DMA_CHANNELS = {"DMA1": [None] * 7, "DMA2": [None] * 7}

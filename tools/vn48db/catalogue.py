@@ -6,6 +6,7 @@ G 1024 KB) + T (LQFP) + 7 (-40 to 105 C).
 
 from .series import Series
 from .desc_system import C650_IRQS
+from . import desc_c68x
 
 LINES = [
     ("Mainstream", "VN48 mainstream Cortex-M4 microcontrollers", "VN48 主流型 Cortex-M4 微控制器"),
@@ -136,6 +137,7 @@ _LWIP = ("LWIP", "LWIP", "V1", "Lightweight TCP/IP stack", "轻量级TCP/IP协�
 MIDDLEWARES = (_FREERTOS, _USB_DEVICE, _LWIP)
 MIDDLEWARES_NO_EMAC = (_FREERTOS, _USB_DEVICE)
 MIDDLEWARES_OTG = (_FREERTOS, _USB_DEVICE_OTG, _USB_HOST_OTG)
+MIDDLEWARES_OTG_EMAC = MIDDLEWARES_OTG + (_LWIP,)
 
 XMC_BANKS = "XMC_NORFlash-PSRAM-LCD_1 XMC_NANDFlash XMC_NORFlash-PSRAM-LCD_4"
 
@@ -546,6 +548,71 @@ SERIES = [
                       "最多八个 USART/UART、四个 SPI/I2S、三个 I2C 和两个 CAN 接口"])),
 ]
 
+def c68x_series(name, kind, devices, peripherals, middlewares, info, help_):
+    """A series of the C680/C681/C683 family: 192 MHz, pins chosen by multiplexer number, the
+    family's own interrupts and six wake-up pins."""
+    return Series(name, kind, "Performance", info, 192, "mux", devices, peripherals, help_text=help_,
+                  middlewares=middlewares, fifth_port="F", wakeup_pins=desc_c68x.WAKEUP_PINS,
+                  forms=("mux", "c68x"), irqs=desc_c68x.IRQS, lacks_signals=desc_c68x.LACKS_SIGNALS)
+
+
+C68X_SERIES = [
+    c68x_series("VN48C680", 21,
+                [device("VN48C680RET7", 64, 512, 128, lacks="USART8"), device("VN48C680VGT7", 100, 1024, 256)],
+                desc_c68x.C680_FAMILY, MIDDLEWARES_OTG,
+                ("Cortex-M4 with FPU, up to 192 MHz, three CAN controllers, APB3 bus",
+                 "带FPU的Cortex-M4，最高192 MHz，三个CAN控制器，APB3总线"),
+                help_text("VN48C680 series",
+                          "Arm Cortex-M4 microcontrollers at up to 192 MHz. The PLL gives a P clock for the system "
+                          "and a U clock for USB and the three CAN controllers, which each choose HEXT, the U clock "
+                          "or their bus clock.",
+                          ["Up to 1024 KB flash and 256 KB SRAM", "PLL with M, N, P and U factors, APB3 up to 90 MHz",
+                           "Two 12-bit ADCs with a common block, a two-channel DAC, AES and a random number generator",
+                           "Eight USART, four SPI/I2S plus I2SF5, three I2C and three CAN interfaces",
+                           "Timers TMR1 to TMR14, USB OTG full speed, SDIO, Quad-SPI"],
+                          "VN48C680 系列",
+                          "主频最高 192 MHz 的 Arm Cortex-M4 微控制器。PLL 输出 P 时钟作系统时钟，U 时钟供 USB 和三个 CAN "
+                          "控制器使用；每个 CAN 可选 HEXT、U 时钟或其总线时钟。",
+                          ["最高 1024 KB 闪存和 256 KB SRAM", "PLL 带 M、N、P、U 系数，APB3 最高 90 MHz",
+                           "两个带公共模块的 12 位 ADC、一个双通道 DAC、AES 和随机数发生器",
+                           "八个 USART、四个 SPI/I2S 及 I2SF5、三个 I2C 和三个 CAN 接口",
+                           "定时器 TMR1 至 TMR14，USB OTG 全速，SDIO，四线 SPI"])),
+    c68x_series("VN48C681", 22,
+                [device("VN48C681RET7", 64, 512, 128, lacks="USART8"), device("VN48C681VGT7", 100, 1024, 256)],
+                desc_c68x.C681_FAMILY, MIDDLEWARES_OTG,
+                ("Cortex-M4 with FPU, up to 192 MHz, three CAN FD controllers",
+                 "带FPU的Cortex-M4，最高192 MHz，三个CAN FD控制器"),
+                help_text("VN48C681 series",
+                          "Arm Cortex-M4 microcontrollers at up to 192 MHz with the clock system and peripherals of "
+                          "the VN48C680 series; its three CAN controllers run CAN FD with a data phase of its own.",
+                          ["Up to 1024 KB flash and 256 KB SRAM", "Three CAN FD controllers",
+                           "PLL with M, N, P and U factors, APB3 up to 90 MHz",
+                           "Two 12-bit ADCs, a two-channel DAC, AES and a random number generator",
+                           "USB OTG full speed, SDIO, Quad-SPI"],
+                          "VN48C681 系列",
+                          "主频最高 192 MHz 的 Arm Cortex-M4 微控制器，时钟系统和外设同 VN48C680 系列；三个 CAN 控制器"
+                          "支持 CAN FD，数据段有独立位时序。",
+                          ["最高 1024 KB 闪存和 256 KB SRAM", "三个 CAN FD 控制器", "PLL 带 M、N、P、U 系数，APB3 最高 90 MHz",
+                           "两个 12 位 ADC、一个双通道 DAC、AES 和随机数发生器", "USB OTG 全速，SDIO，四线 SPI"])),
+    c68x_series("VN48C683", 23,
+                [device("VN48C683RET7", 64, 512, 256, lacks="USART8"), device("VN48C683VGT7", 100, 1024, 512)],
+                desc_c68x.C683_FAMILY, MIDDLEWARES_OTG_EMAC,
+                ("Cortex-M4 with FPU, up to 192 MHz, CAN FD and Ethernet MAC",
+                 "带FPU的Cortex-M4，最高192 MHz，CAN FD和以太网MAC"),
+                help_text("VN48C683 series",
+                          "Arm Cortex-M4 microcontrollers at up to 192 MHz: the VN48C681 series with a 10/100 Mbit/s "
+                          "Ethernet MAC (MII and RMII).",
+                          ["1024 KB flash and up to 512 KB SRAM", "Ethernet MAC with MII and RMII and a PPS output",
+                           "Three CAN FD controllers", "PLL with M, N, P and U factors, APB3 up to 90 MHz",
+                           "USB OTG full speed, SDIO, Quad-SPI, AES and a random number generator"],
+                          "VN48C683 系列",
+                          "主频最高 192 MHz 的 Arm Cortex-M4 微控制器：在 VN48C681 系列基础上增加 10/100 Mbit/s 以太网 MAC"
+                          "（MII 和 RMII）。",
+                          ["1024 KB 闪存，最高 512 KB SRAM", "以太网 MAC，支持 MII、RMII 和 PPS 输出", "三个 CAN FD 控制器",
+                           "PLL 带 M、N、P、U 系数，APB3 最高 90 MHz", "USB OTG 全速，SDIO，四线 SPI，AES 和随机数发生器"])),
+]
+SERIES += C68X_SERIES
+
 # Descriptions of the peripheral kinds, shown in the tree's tool tips: group name -> (EN, CH).
 ABOUT = {
     "CRM": ("Clock and reset manager", "时钟和复位管理"),
@@ -580,4 +647,6 @@ ABOUT = {
     "PWC": ("Power control", "电源控制"),
     "EXINT": ("External interrupt lines", "外部中断线"),
     "SCFG": ("System configuration", "系统配置"),
+    "AES": ("AES encryption unit", "AES加密单元"),
+    "TRNG": ("True random number generator", "真随机数发生器"),
 }

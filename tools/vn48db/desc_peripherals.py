@@ -519,16 +519,18 @@ def tmr(series, instance):
     # Channel 5 (internal, no pin) and the break input filter: TMR1 of the multiplexed series.
     channel5 = advanced and mux and instance == "TMR1"
     sig = [ref_signal("CH%d" % n, OUT_PP) for n in range(1, channels + 1)]
-    ext = subordinate and channels == 4
+    # The C68x family's TMR5 has no external input.
+    ext = subordinate and channels == 4 and not (instance == "TMR5" and series is not None and "c68x" in series.forms)
     if ext:
         sig.append(ref_signal("EXT", IN))
     if advanced:
         sig += [ref_signal("CH%dC" % n, OUT_PP) for n in range(1, 4)] + [ref_signal("BRK", IN)]
     modes = [mode("Activated", "Activated", "使能",
                   [submode("Activated", "Activated", "使能", [], [DMA_TOKEN])])]
+    sub_inputs = [v for v in SUB_INPUTS.get(channels, ()) if ext or v != "EXTIN"]
     if subordinate:
         sources = [submode("Internal Clock", "Internal Clock", "内部时钟")]
-        if channels == 4:
+        if ext:
             sources.append(submode("External Clock Mode B", "External Clock Mode B", "外部时钟模式B",
                                    [("EXT", IN)]))
         modes += [mode("Clock Source", "Clock Source", "时钟源", sources),
@@ -538,7 +540,7 @@ def tmr(series, instance):
                            ("Trigger Mode", "Trigger Mode", "触发模式"),
                            ("External Clock Mode A", "External Clock Mode A", "外部时钟模式A"))]),
                   mode("Sub-mode input selection", "Sub-mode input selection", "从模式输入选择",
-                       [submode(v, v, v) for v in SUB_INPUTS[channels]])]
+                       [submode(v, v, v) for v in sub_inputs])]
     for n in range(1, channels + 1):
         items = [submode("Input Capture direct mode", "Input Capture direct mode", "输入捕获直接模式",
                          [("CH%d" % n, IN)]),
@@ -577,14 +579,16 @@ def tmr(series, instance):
         base.append("Synchronize_With_Subtimer")
     if channels == 4:
         base.append("Enable_XOR")
-    if instance == "TMR5" and not mux:
+    # TMR5's channel 4 input remap: the remap series' and the C68x family's.
+    ch4_remap = instance == "TMR5" and (not mux or "c68x" in series.forms)
+    if ch4_remap:
         base.append("Channel4InputMux")
     rmodes = [refmode("Common", "Common", base + _tmr_switch_names(ext, channel5), P, P_CH, abstract=True),
               refmode("Activated", "Activated", [], P, P_CH)]
     if subordinate:
         rmodes.append(refmode("Internal Clock", "Clock Source", [("ClockSource", ["TMR_CLOCKSOURCE_INTERNAL"])],
                               P, P_CH))
-        if channels == 4:
+        if ext:
             rmodes.append(refmode("External Clock Mode B", "Clock Source",
                                   [("ClockSource", ["TMR_CLOCKSOURCE_EXTMODEB"]), "ExternalClockDivider",
                                    "ExternalClockPolarity", "ExternalClockFilter"], P, P_CH))
@@ -592,7 +596,7 @@ def tmr(series, instance):
                             ("Trigger Mode", "TMR_SUB_TRIGGER_MODE"),
                             ("External Clock Mode A", "TMR_SUB_EXTERNAL_CLOCK_MODE_A")):
             rmodes.append(refmode(name, "Subordinate mode", [("TMR_SubMode_Control", [value])], P, P_CH))
-        for v in SUB_INPUTS[channels]:
+        for v in sub_inputs:
             extra = {"C1INC": ["SubModeInput_C1INC_filter"],
                      "C1DF1": ["SubModeInput_C1DF1_polarity", "SubModeInput_C1DF1_filter"],
                      "C2DF2": ["SubModeInput_C2DF2_polarity", "SubModeInput_C2DF2_filter"],
@@ -626,7 +630,7 @@ def tmr(series, instance):
         param("SubModeInput_Selection", "Sub-Mode Input", "从模式输入", B, BC, "string", "FALSE", visible="false"),
         bool_param("One_Cycle_Mode", "One Pulse Mode", "单周期模式", B, BC, visible="false"),
     ]
-    params += _tmr_more_params(instance, channels, advanced, subordinate, ext, channel5, mux, B, BC)
+    params += _tmr_more_params(instance, channels, advanced, subordinate, ext, channel5, mux, B, BC, ch4_remap)
     if wide:
         params.append(bool_param("Plus_Mode", "Plus Mode (32-bit)", "增强模式（32位）", B, BC))
     rmodes.append(refmode("One Pulse Mode", "One Pulse Mode", [("One_Cycle_Mode", ["TRUE"])], P, P_CH))
@@ -718,7 +722,7 @@ INPUT_MAPPINGS = [("TMR_CC_CHANNEL_MAPPED_DIRECT", "Direct", "直接"), ("TMR_CC
 OUTPUT_POLARITIES = [("TMR_OUTPUT_ACTIVE_HIGH", "High", "高"), ("TMR_OUTPUT_ACTIVE_LOW", "Low", "低")]
 
 
-def _tmr_more_params(instance, channels, advanced, subordinate, ext, channel5, mux, B, BC):
+def _tmr_more_params(instance, channels, advanced, subordinate, ext, channel5, mux, B, BC, ch4_remap=False):
     """Counter, trigger-input, external-clock and output-switch settings beyond the time base."""
     S, SC = "Trigger Inputs", "触发输入"
     params = []
@@ -751,7 +755,7 @@ def _tmr_more_params(instance, channels, advanced, subordinate, ext, channel5, m
                                  ("TMR2_OTG_HS_SOF", "USB OTG HS Start Of Frame", "USB OTG HS帧起始")]))
     if channels == 4:
         params.append(bool_param("Enable_XOR", "Channel 1 to 3 XOR", "通道1至3异或", B, BC))
-    if instance == "TMR5" and not mux:
+    if ch4_remap:
         params.append(bool_param("Channel4InputMux", "Channel 4 Input Remap", "通道4输入重映射", B, BC))
     if ext:
         E, EC = "External Input", "外部输入"
@@ -907,6 +911,7 @@ def crm(series=None):
 # general-purpose and advanced timers with a counter of their own that the time-base code drives.
 TIME_BASE_TIMERS = {
     "VN48C536E": ["TMR1", "TMR2", "TMR3", "TMR4", "TMR8"],
+    **{s: ["TMR%d" % n for n in range(1, 15)] for s in ("VN48C680", "VN48C681", "VN48C683")},
 }
 
 

@@ -8,11 +8,13 @@ those no rule lists, so a new lookup cannot slip past this file.
 
 A rule applies to the descriptions it names, in the generator forms it names ("remap": the series
 that move signals by groups, "mux": the series that choose a pin's function by number; "later": the
-families not shipped yet), optionally only to some instances and only when the description has the
+families not shipped yet, "c68x": the C680/C681/C683 family besides "mux"), optionally only to some instances and only when the description has the
 reference signals that the feature needs (a timer without a break input has no break settings).
 """
 
 REMAP, MUX, LATER = "remap", "mux", "later"
+# The C680/C681/C683 family: the multiplexed form and the family's own emitters.
+C68X = "c68x"
 BOTH = (REMAP, MUX)
 
 # Values an emitter tests for and never writes into the code (a removed block instead).
@@ -44,7 +46,8 @@ class Rule:
         return self.pastes + self.reads + [n for n in self.compares if n not in self.pastes + self.reads]
 
     def applies(self, description, form, instance, signals, version=None):
-        return (description in self.descriptions and form in self.forms
+        forms = {form} if isinstance(form, str) else set(form)
+        return (description in self.descriptions and bool(self.forms & forms)
                 and (self.instances is None or instance in self.instances) and self.needs <= signals
                 and (self.versions is None or version in self.versions))
 
@@ -87,7 +90,7 @@ rule("SPI", "SPI", BOTH,
 rule("SPI", "SPI", MUX, reads=["TIMode"])
 I2S_FIELDS = ["Mode", "Standard", "DataFormat", "AudioFreq", "CPOL", "MCLKOutput"]
 rule("I2S", "I2S", BOTH, pastes=I2S_FIELDS)
-rule("I2S", "I2S", REMAP, needs="SDEXT", pastes=["EXTMode"], reads=["EXT"])
+rule("I2S", "I2S", (REMAP, C68X), needs="SDEXT", pastes=["EXTMode"], reads=["EXT"])
 rule("I2SF", "I2SF", BOTH, pastes=I2S_FIELDS + ["PCM_Clock_Edge"], reads=["Full_Duplex_Enable"])
 # The flash model macro and the scramble range go into the SPIM function as they stand.
 rule("SPIM", "SPIM", REMAP, pastes=["Type", "FLASH_DA"])
@@ -117,8 +120,8 @@ rule("CAN", "CAN", BOTH, versions="V1",
              "Message_Discarding_Rule", "Transmit_Sequence_Rule", "BaudRate_Division", "RSAW", "BTS1", "BTS2"]
      + ["Filter_%d_%s" % (i, p) for i in range(CAN_FILTERS) for p in _FILTER_PASTES],
      reads=["Instance", "Filter_Num"] + ["Filter_%d_%s" % (i, p) for i in range(CAN_FILTERS) for p in _FILTER_READS])
-# The CAN FD blocks of the later families.
-rule("CAN", "CAN", (LATER,),
+# The CAN FD blocks of the C68x controllers and the later families.
+rule("CAN", "CAN", (C68X, LATER),
      pastes=["Time_stamping_position", "Time_stamping_counter_source", "Reference_message_identifier_type",
              "Reference_message_identifier", "TTCAN_Transmit_Buffer_mode", "Timer_division"],
      reads=["Time_stamping", "TTCAN_Enable", "Transceiver_standby_mode"])
@@ -127,13 +130,14 @@ _FD_FILTER = ["Mask_identifier_type", "Code_identifier_type", "Mask_identifier",
               "Code_DataLength", "Mask_frame_type", "Code_frame_type", "Mask_receive_frame", "Code_receive_frame",
               "Mask_format_type", "Code_format_type", "Mask_bit_rate_switch", "Code_bit_rate_switch",
               "Mask_error_state_indicator", "Code_error_state_indicator"]
-rule("CANFD", "CAN", (LATER,),
+rule("CANFD", "CAN", (C68X, LATER),
      pastes=["ISO_Protocol_mode", "Retransmission_limit_value", "Re_arbitration_limit_value", "CAN_Mode",
              "STB_operation_mode", "RXbuf_warning", "RXbuf_overflow", "Error_warning", "Restricted_operation",
-             "RXbuf_StoresAllFrames", "BaudRate_Division", "Nominal_BTS1", "Nominal_BTS2", "Nominal_RSAW", "Data_BTS1",
-             "Data_BTS2", "Data_RSAW", "Data_Sec_Offset"]
+             "RXbuf_StoresAllFrames", "BaudRate_Division", "Nominal_BTS1", "Nominal_BTS2", "Nominal_RSAW"]
      + ["Filter_%d_%s" % (i, p) for i in range(CAN_FILTERS) for p in _FD_FILTER],
      reads=["Instance", "Filter_Num"])
+# The data phase of the CAN FD controllers (C681, C683: description version V5).
+rule("CANFD", "CAN", (C68X, LATER), versions="V5", pastes=["Data_BTS1", "Data_BTS2", "Data_RSAW", "Data_Sec_Offset"])
 
 # ---- SDIO, USB ----------------------------------------------------------------------------------------
 
@@ -174,11 +178,11 @@ rule("ADC", "ADC1", REMAP, pastes=["Mode"], reads=["TemperatureVINTRV"])
 # The trigger remaps of ADC1 and ADC2 recognise their triggers by the value's comment.
 rule("ADC", "ADC1 ADC2", REMAP, labels=[("OrdinaryTriggerSource", "TMR8 TRGO"), ("PreemptedTriggerSource", "TMR8 CH4")])
 # The converters beside their common block (C68x).
-rule("ADC", "ADC1 ADC2", (LATER,),
+rule("ADC", "ADC1 ADC2", (C68X,),
      pastes=["OrdinaryExternalTriggerEdge", "PreemptedExternalTriggerEdge", "DMARequestContinuationNonCombinedMode"],
      reads=["EachOrdinaryOCCEFlag", "DMATransferNonCombinedMode", "TriggerConversionFailAbort",
             "TriggerConversionFailInterrupt"])
-rule("ADC", "ADC-Common", (LATER,),
+rule("ADC", "ADC-Common", (C68X,),
      pastes=["Mode", "ClockPrescaler", "DMATransferMode", "DMARequestContinuation", "SamplingIntervalOordinaryShift",
              "TemperatureVINTRV", "VBAT"])
 rule("ADC", "ADC", MUX,
@@ -254,14 +258,14 @@ rule("PWC", "PWC", BOTH, pastes=["Wkup1", "BoundarySelect", "InterruptEvent", "T
      reads=["VoltageMonitoring"])
 rule("PWC", "PWC", MUX, pastes=["Wkup2"], needs="PWC_WKUP2")
 rule("PWC", "PWC", MUX, pastes=["Wkup6", "Wkup7"], needs="PWC_WKUP6 PWC_WKUP7")
-rule("PWC", "PWC", (LATER,), pastes=["Wkup4", "Wkup5"] + ["Wkup%dPolarity" % n for n in (1, 2, 4, 5, 6, 7)])
-rule("AES", "AES", (LATER,), pastes=["OperationMode", "Mode", "KeyLength", "DataSwapMode"] + numbered("Key%d", range(8)))
-rule("AES", "TRNG", (LATER,), pastes=["NoiseClockDivider"])
+rule("PWC", "PWC", (C68X, LATER), pastes=["Wkup4", "Wkup5"] + ["Wkup%dPolarity" % n for n in (1, 2, 4, 5, 6, 7)])
+rule("AES", "AES", (C68X, LATER), pastes=["OperationMode", "Mode", "KeyLength", "DataSwapMode"] + numbered("Key%d", range(8)))
+rule("AES", "TRNG", (C68X, LATER), pastes=["NoiseClockDivider"])
 rule("EXINT", "EXINT", BOTH, pastes=numbered("InterruptEvent_%d", range(16)) + numbered("TriggerPolarity_%d", range(16)))
 rule("SCFG", "SCFG", MUX, pastes=["I2SFullDuplex"],
      reads=["PVM lock enable", "SRAM lock enable", "CPU lock enable", "PB3 Ultra Strength", "PB9 Ultra Strength",
             "PB10 Ultra Strength"])
-rule("SCFG", "SCFG", (LATER,), reads=["PB8 Ultra Strength", "PD12 Ultra Strength", "PD13 Ultra Strength"])
+rule("SCFG", "SCFG", (C68X, LATER), reads=["PB8 Ultra Strength", "PD12 Ultra Strength", "PD13 Ultra Strength"])
 rule("IRTMR", "IRTMR", MUX, pastes=["Signal selection", "Output polarity"])
 
 # ---- real-time clocks, Ethernet -------------------------------------------------------------------------
@@ -290,7 +294,7 @@ rule("ERTC", "ERTC", MUX,
 _EMAC_ROWS = ["_PHY_address", "_Control_register", "_Status_register", "_Specified_status_register", "_PHY_reset_bit",
               "_Enable_AUTO_Negotiation_bit", "_Enable_loopback_bit", "_Link_status_bit", "_Auto_negotiation_complete_bit",
               "_PHY_Duplex_status", "_PHY_Speed_tatus"]
-rule("EMAC", "EMAC", REMAP,
+rule("EMAC", "EMAC", (REMAP, C68X),
      pastes=["Auto_Negotiation", "Duplex_mode", "Speed", "Hardware_Checksum", "EXINT19_WakeUp"]
      + [phy + row for phy in ("DM9162", "LAN8720", "Other") for row in _EMAC_ROWS],
      reads=["PHY", "Mode", "MAC_address", "Other_PHY_name"],  # the name a define of its own takes
@@ -344,7 +348,7 @@ rule("TMR", _FOUR, BOTH,
      reads=["Channel3Mode", "Channel4Mode", "Enable_XOR"])
 rule("TMR", "TMR2 TMR5", BOTH, reads=["Plus_Mode"])
 rule("TMR", "TMR2", MUX, reads=["SubModeInput_IS3_OTGHS"])
-rule("TMR", "TMR5", REMAP, reads=["Channel4InputMux"])
+rule("TMR", "TMR5", (REMAP, C68X), reads=["Channel4InputMux"])
 rule("TMR", "TMR1 TMR2 TMR3 TMR4 TMR8", BOTH, needs="EXT", pastes=_TMR_EXT + _TMR_SWITCH,
      reads=["ClockSource", "ChannelOutputState", "ChannelOutputSwitchSource"]
      + numbered("OutputChannel%d", range(1, 5)))

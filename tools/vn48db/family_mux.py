@@ -30,6 +30,8 @@ MUX_OF = {
     # camera and Ethernet interfaces and the second OTG port.
     "TMR8": 3, "TMR20": 3, "UART4": 8, "UART5": 8, "SPI4": 6, "I2S4": 6,
     "SDIO1": 12, "SDIO2": 12, "QSPI2": 10, "USB_OTGFS2": 10, "EMAC": 11, "DVP": 13,
+    # The third CAN of the C680/C681/C683 family.
+    "CAN3": 9,
 }
 
 
@@ -98,6 +100,7 @@ SIGNALS = {
     "CAN2_RX": _pins("PB12 PB5"), "CAN2_TX": _pins("PB13 PB6"),
     "USART7_TX": _pins("PF8 PB4"), "USART7_RX": _pins("PF7 PB3"),
     "USART8_TX": _pins("PF1 PC2"), "USART8_RX": _pins("PF0 PC3"),
+    "CAN3_RX": _pins("PA8 PB3"), "CAN3_TX": _pins("PA15 PB4"),
 }
 
 # Signals of the 288 MHz series' own instances (no other multiplexed series has their owners).
@@ -144,8 +147,13 @@ SINGLE_FUNCTIONS = {
     "PC14": ["CRM_LEXT_IN"], "PC15": ["CRM_LEXT_OUT"], "PD0": ["CRM_HEXT_IN"], "PD1": ["CRM_HEXT_OUT"],
     "PA0": ["PWC_WKUP1"], "PC13": ["PWC_WKUP2"], "PC5": ["PWC_WKUP6"], "PB5": ["PWC_WKUP7"],
     # The converter's analog outputs (C650, C652).
+    "PA2": ["PWC_WKUP4"], "PC4": ["PWC_WKUP5"],
+    # The converter's outputs are analog and take no multiplexer number.
     "PA4": ["DAC_OUT1"], "PA5": ["DAC_OUT2"],
 }
+
+# Wake-up pins offered only on the series whose PWC lists them (C680, C681, C683).
+OPTIONAL_WAKEUP_PINS = {"PWC_WKUP4": 4, "PWC_WKUP5": 5}
 
 ADC_INPUTS = {"ADC1": {0: "PA0", 1: "PA1", 2: "PA2", 3: "PA3", 4: "PA4", 5: "PA5", 6: "PA6", 7: "PA7",
                        8: "PB0", 9: "PB1", 10: "PC0", 11: "PC1", 12: "PC2", 13: "PC3", 14: "PC4", 15: "PC5"}}

@@ -26,7 +26,7 @@ def signal_owner(signal, instances=()):
 class Series:
     def __init__(self, name, kind, line, info, frequency, family, devices, peripherals, help_text,
                  fifth_port="E", wakeup_pins=(1,), middlewares=(), core="ARM Cortex-M4", clock_outputs=1,
-                 irqs=None):
+                 irqs=None, forms=None, lacks_signals=()):
         self.name = name
         self.kind = kind
         self.line = line
@@ -42,6 +42,10 @@ class Series:
         self.core = core
         self.clock_outputs = clock_outputs  # 2: CRM_CLKOUT1 and CRM_CLKOUT2 in place of CRM_CLKOUT
         self.irqs = irqs                    # the series' own interrupt table, else its family's
+        # The generator forms whose emitter rules hold the descriptions (the family by default).
+        self.forms = tuple(forms) if forms else (family,)
+        # Signals of the family tables an instance of this series does not have.
+        self.lacks_signals = set(lacks_signals)
         names = [p[0] for p in peripherals]
         assert len(names) == len(set(names)), name
         for d in devices:
@@ -103,7 +107,8 @@ class Series:
         if self.clock_outputs == 2:
             del signals["CRM_CLKOUT"]
             signals.update(self.table.TWO_CLOCK_OUTPUTS)
-        return {s: pins for s, pins in signals.items() if self.has(signal_owner(s, names), device)}
+        return {s: pins for s, pins in signals.items()
+                if s not in self.lacks_signals and self.has(signal_owner(s, names), device)}
 
     def pin_functions(self, device):
         """Full signal names offered by each port pin of the device, in a stable order."""
