@@ -50,6 +50,9 @@ DESCRIPTIONS = {
 }
 for _adc in ("ADC", "ADC1", "ADC2", "ADC3"):
     DESCRIPTIONS[(_adc, "V1")] = (lambda name: lambda s: dp.adc(s, name))(_adc)
+# The converters of C611/C615 and of C618/V618.
+DESCRIPTIONS[("ADC", "V2")] = lambda s: dp.adc(s, "ADC", form="fail_blocks")
+DESCRIPTIONS[("ADC", "V3")] = lambda s: dp.adc(s, "ADC", form="wide")
 for _tmr in dp.TIMER_KINDS:
     DESCRIPTIONS[(_tmr, "V1")] = (lambda name: lambda s: dp.tmr(s, name))(_tmr)
 

@@ -31,8 +31,19 @@ struct FamilyForm {
     enum class DmaPeripheralNaming { SpiForI2s, I2sExtAware, ExtByRequestName };
     // One converter per template section, the several-converter chain (shared clock divider,
     // partitioned ordinary conversions), or the converters beside a common block whose triggers
-    // carry an edge (the divider and the combine mode in the common block).
-    enum class AdcChain { SingleConverter, SeveralConverters, EdgeTriggers };
+    // carry an edge (the divider and the combine mode in the common block). The one-converter chips
+    // of the C611/C615, C618/V618 and C620 each have a chain of their own: the clock unit's divider
+    // with the trigger-fail blocks and the DMA mode by a parameter (ConvertFailBlocks); the clock
+    // selector, the common block and 32 ordinary ranks with edge triggers (CommonBlockWideSequence);
+    // the single-converter chain on the clock unit's divider (ClockUnitDivider).
+    enum class AdcChain {
+        SingleConverter,
+        SeveralConverters,
+        EdgeTriggers,
+        ConvertFailBlocks,
+        CommonBlockWideSequence,
+        ClockUnitDivider
+    };
     // The USB cores: none, the device-only core, one OTG core (FS1), two OTG cores (FS and HS), two
     // full-speed ports.
     enum class UsbLayout { None, DeviceOnly, OneOtg, TwoCoresFsHs, TwoFullSpeedPorts };
@@ -48,6 +59,14 @@ struct FamilyForm {
     DmaPeripheralNaming dmaNaming = DmaPeripheralNaming::SpiForI2s;
     // The channels of the second DMA controller; none where the chip has DMA1 alone.
     int dma2Channels = 7;
+    // main.c's remap blocks of the plain routing: on a used DMA1 channel each block stays while the
+    // channel's request has its name and goes otherwise.
+    struct DmaRemapBlock {
+        int channel;
+        QString request;
+        QString tag;
+    };
+    QList<DmaRemapBlock> dmaRemapBlocks;
     // main.c addresses a converter's DMA request at the common data register while the ADC-Common
     // page combines the converters' ordinary conversions.
     bool adcDmaByCommonMode = false;

@@ -64,6 +64,41 @@ const std::vector<A::ChainStep> &preemptSeveral()
     return steps;
 }
 
+// The ordinary and preempted blocks of the one-converter chains: the C611/C615 DMA mode follows its
+// parameter and its sequences stand line by line; the C618/V618 writes 32 ranks and edge triggers.
+const std::vector<A::ChainStep> &ordinaryFailBlocks()
+{
+    static const std::vector<A::ChainStep> steps = {
+        {&A::EmitAdcOrdinaryChannels, {}}, {&A::EmitAdcOrdinaryConversionTrigger, {}},
+        {&A::EmitAdcOrdinaryPartitionedMode, {}}, {&A::EmitAdcDmaModeByParameter, {}}};
+    return steps;
+}
+
+const std::vector<A::ChainStep> &preemptFailBlocks()
+{
+    static const std::vector<A::ChainStep> steps = {
+        {&A::EmitAdcPreemptChannelLength, {}}, {&A::EmitAdcPreemptedSequenceBare, {}},
+        {&A::EmitAdcPreemptModes, {}}, {&A::EmitAdcPreemptConversionTrigger, {}}};
+    return steps;
+}
+
+const std::vector<A::ChainStep> &ordinaryWide()
+{
+    static const std::vector<A::ChainStep> steps = {
+        {&A::EmitAdcOrdinaryChannels32, {}}, {&A::EmitAdcOrdinaryTriggerWithEdge, {}},
+        {&A::EmitAdcOcceEachConversion, {}}, {&A::EmitAdcOrdinaryPartitionedMode, {}},
+        {&A::EmitAdcDmaModeWithContinuation, {}}};
+    return steps;
+}
+
+const std::vector<A::ChainStep> &preemptWide()
+{
+    static const std::vector<A::ChainStep> steps = {
+        {&A::EmitAdcPreemptChannelLength, {}}, {&A::EmitAdcPreemptedSequence, {}},
+        {&A::EmitAdcPreemptModes, {}}, {&A::EmitAdcPreemptTriggerBlockWithEdge, {}}};
+    return steps;
+}
+
 const std::vector<A::ChainStep> &chainSteps(A::Chain chain)
 {
     // Both chains end with the monitor, the interrupt blocks, the calibration and the remarks.
@@ -85,9 +120,33 @@ const std::vector<A::ChainStep> &chainSteps(A::Chain chain)
         {&A::EmitAdcVoltageMonitoringInterrupt, {}}, {&A::EmitAdcOverflowInterrupt, {}},
         {&A::EmitAdcConversionEndInterrupt, {}}, {&A::EmitAdcCalibration, {}}, {&A::EmitAdcResolution, {}},
         {&A::EmitAdcTriggerConversionFail, {}}, {&A::EmitAdcInterruptRemarks, {}}};
+    // The one-converter chains of the C611/C615, C618/V618 and C620 check the values they write first.
+    static const std::vector<A::ChainStep> failBlocks = {
+        {&A::EmitAdcCheckTokens, {}}, {&A::EmitAdcClockDiv, {}}, {&A::EmitAdcTemperatureSensorVintrv, {}},
+        {&A::EmitAdcBaseStruct, {}}, {&A::EmitAdcXeocSyncMode, {}}, {&A::EmitAdcConvertFailProcessing, {}},
+        {&A::EmitAdcFormOrdinaryConversions, {}}, {&A::EmitAdcFormPreemptedConversions, {}},
+        {&A::EmitAdcVoltageMonitoring, {}}, {&A::EmitAdcPreemptInterrupt, {}},
+        {&A::EmitAdcVoltageMonitoringInterrupt, {}}, {&A::EmitAdcTcfInterrupt, {}}, {&A::EmitAdcOccoInterrupt, {}},
+        {&A::EmitAdcCalibration, {}}, {&A::EmitAdcInterruptRemarks, {}}};
+    static const std::vector<A::ChainStep> wide = {
+        {&A::EmitAdcCheckTokens, {}}, {&A::EmitAdcClockSelect, {}}, {&A::EmitAdcCommonStruct, {}},
+        {&A::EmitAdcBaseStruct, {}}, {&A::EmitAdcFormOrdinaryConversions, {}},
+        {&A::EmitAdcFormPreemptedConversions, {}}, {&A::EmitAdcOversampling, {}}, {&A::EmitAdcVoltageMonitoring, {}},
+        {&A::EmitAdcPreemptInterrupt, {}}, {&A::EmitAdcVoltageMonitoringInterrupt, {}},
+        {&A::EmitAdcOverflowInterrupt, {}}, {&A::EmitAdcConversionEndInterrupt, {}}, {&A::EmitAdcCalibration, {}},
+        {&A::EmitAdcResolution, {}}, {&A::EmitAdcInterruptRemarks, {}}};
+    static const std::vector<A::ChainStep> clockUnit = [] {
+        std::vector<A::ChainStep> steps = single;
+        steps.front() = A::ChainStep{&A::EmitAdcClockDiv, {}};
+        steps.insert(steps.begin(), A::ChainStep{&A::EmitAdcCheckTokens, {}});
+        return steps;
+    }();
     switch (chain) {
     case A::Chain::SingleConverter: return single;
     case A::Chain::SeveralConverters: return several;
+    case A::Chain::ConvertFailBlocks: return failBlocks;
+    case A::Chain::CommonBlockWideSequence: return wide;
+    case A::Chain::ClockUnitDivider: return clockUnit;
     case A::Chain::EdgeTriggers: break;
     }
     return edges;
@@ -192,10 +251,18 @@ bool GenerateCode_ADC::EmitAdcCommonFunction(QString &text)
 
 QStringList GenerateCode_ADC::AdcSignals(int converter) const
 {
-    // ADC3 of the several-converter chips reaches only inputs 0 to 3 and 10 to 13.
+    // ADC3 of the several-converter chips reaches only inputs 0 to 3 and 10 to 13; the C611/C615
+    // converter has 15 inputs, the C618/V618 one also 20 to 27.
+    const FamilyForm::AdcChain form = Form().adc;
     QList<int> inputs;
     for (int i = 0; i < 16; ++i) {
+        if (form == FamilyForm::AdcChain::ConvertFailBlocks && i == 15)
+            continue;
         if (converter != 3 || !HasSeveralConverters() || i < 4 || (i >= 10 && i < 14))
+            inputs << i;
+    }
+    if (form == FamilyForm::AdcChain::CommonBlockWideSequence) {
+        for (int i = 20; i < 28; ++i)
             inputs << i;
     }
     QStringList names;
@@ -207,9 +274,15 @@ QStringList GenerateCode_ADC::AdcSignals(int converter) const
 bool GenerateCode_ADC::EmitAdcFunctionSection(QString &text, int converter)
 {
     const QStringList signalNames = AdcSignals(converter);
-    const Chain chain = Form().adc == FamilyForm::AdcChain::EdgeTriggers ? Chain::EdgeTriggers
-                        : HasSeveralConverters()                        ? Chain::SeveralConverters
-                                                                        : Chain::SingleConverter;
+    Chain chain = Chain::SingleConverter;
+    switch (Form().adc) {
+    case FamilyForm::AdcChain::SingleConverter: chain = Chain::SingleConverter; break;
+    case FamilyForm::AdcChain::SeveralConverters: chain = Chain::SeveralConverters; break;
+    case FamilyForm::AdcChain::EdgeTriggers: chain = Chain::EdgeTriggers; break;
+    case FamilyForm::AdcChain::ConvertFailBlocks: chain = Chain::ConvertFailBlocks; break;
+    case FamilyForm::AdcChain::CommonBlockWideSequence: chain = Chain::CommonBlockWideSequence; break;
+    case FamilyForm::AdcChain::ClockUnitDivider: chain = Chain::ClockUnitDivider; break;
+    }
     return FillFunctionSection(
         text,
         [&](QString &body) {
@@ -349,12 +422,12 @@ bool GenerateCode_ADC::EmitAdcTriggerConversionFail(QString &text)
                        kTrue);
 }
 
-bool GenerateCode_ADC::EmitAdcOrdinaryChannels(QString &text)
+bool GenerateCode_ADC::EmitAdcOrdinaryChannelsUpTo(QString &text, int ranks)
 {
     bool ok = false;
     const quint32 count = TextToUInt(&ok, Param(QStringLiteral("NbrOfOrdinarySequence")));
     const QString name = QStringLiteral("adc_ordinary_channel_set");
-    for (quint32 rank = 1; rank <= 16; ++rank) {
+    for (quint32 rank = 1; rank <= quint32(ranks); ++rank) {
         const QString r = QString::number(rank);
         const QString shape = QStringLiteral("<a>, X, =") + r + QStringLiteral(", X");
         const bool done = rank > count
@@ -591,4 +664,125 @@ bool GenerateCode_ADC::EmitAdcVoltageMonitoringInterrupt(QString &text)
 bool GenerateCode_ADC::EmitAdcCalibration(QString &text)
 {
     return KeepWhen(text, QStringLiteral("adc_calibration"), QStringLiteral("AD_Calibration"), kEnable);
+}
+
+// ---- the C611/C615, C618/V618 and C620 chains -------------------------------------------------------
+
+bool GenerateCode_ADC::EmitAdcCheckTokens(QString &)
+{
+    QStringList names = {QStringLiteral("OrdinaryTriggerSource"), QStringLiteral("PreemptedTriggerSource"),
+                         QStringLiteral("OrdinaryExternalTriggerEdge"), QStringLiteral("PreemptedExternalTriggerEdge")};
+    for (int rank = 1; rank <= 32; ++rank) {
+        names << QStringLiteral("Channel_OrdinarySequence_%1").arg(rank)
+              << QStringLiteral("SamplingTime_OrdinarySequence_%1").arg(rank);
+    }
+    for (int rank = 1; rank <= 4; ++rank) {
+        names << QStringLiteral("Channel_PreemptedSequence_%1").arg(rank)
+              << QStringLiteral("SamplingTime_PreemptedSequence_%1").arg(rank);
+    }
+    static const QRegExp token(QStringLiteral("[A-Za-z0-9_]*"));
+    for (const QString &name : names) {
+        const QString value = Param(name);
+        if (!token.exactMatch(value)) {
+            SetFailureDetail(QStringLiteral("%1 \"%2\" is not a C name").arg(name, value));
+            return false;
+        }
+    }
+    return true;
+}
+
+bool GenerateCode_ADC::EmitAdcFormOrdinaryConversions(QString &text)
+{
+    const bool wide = Form().adc == FamilyForm::AdcChain::CommonBlockWideSequence;
+    return FillWhenEnabled(text, QStringLiteral("ordinary_conversions"), QStringLiteral("EnableOrdinaryConversion"),
+                           wide ? ordinaryWide() : ordinaryFailBlocks());
+}
+
+bool GenerateCode_ADC::EmitAdcFormPreemptedConversions(QString &text)
+{
+    const bool wide = Form().adc == FamilyForm::AdcChain::CommonBlockWideSequence;
+    return FillWhenEnabled(text, QStringLiteral("preempt_conversions"), QStringLiteral("EnablePreemptedConversion"),
+                           wide ? preemptWide() : preemptFailBlocks());
+}
+
+bool GenerateCode_ADC::EmitAdcXeocSyncMode(QString &text)
+{
+    return RewriteAdcCall(text, QStringLiteral("adc_xeoc_sync_mode_set"), {Param(QStringLiteral("XEOCSyncMode"))});
+}
+
+bool GenerateCode_ADC::EmitAdcConvertFailProcessing(QString &text)
+{
+    static const char *const blocks[][2] = {{"convert_fail_AutoConversionAbort", "AutoConversionAbort"},
+                                            {"convert_fail_AutoStorageXDData", "AutoStorageXDData"},
+                                            {"convert_fail_AutoConversionFailChannel", "AutoConversionFailChannel"},
+                                            {"convert_fail_AutoConversion_Disable", "FALSE"}};
+    for (const auto &b : blocks) {
+        if (!KeepWhen(text, QLatin1String(b[0]), QStringLiteral("TriggerConversionFailAutoProcessingMode"), QLatin1String(b[1])))
+            return false;
+    }
+    return true;
+}
+
+bool GenerateCode_ADC::EmitAdcTcfInterrupt(QString &text)
+{
+    return KeepWhen(text, QStringLiteral("TCF_interrupt"), QStringLiteral("TriggerConversionFailInterrupt"), kTrue);
+}
+
+bool GenerateCode_ADC::EmitAdcOccoInterrupt(QString &text)
+{
+    return KeepWhen(text, QStringLiteral("OCCO_interrupt"), QStringLiteral("OrdinaryConversionOverflowInterrupt"), kTrue);
+}
+
+bool GenerateCode_ADC::EmitAdcDmaModeByParameter(QString &text)
+{
+    return KeepSectionBareBody(text, QStringLiteral("dma_mode"), Param(QStringLiteral("DMATransferEnable")) == kTrue);
+}
+
+bool GenerateCode_ADC::EmitAdcClockSelect(QString &text)
+{
+    const ClockView *clock = PLLConfig();
+    return RewriteCall(text, QStringLiteral("crm_adc_clock_select"), QStringLiteral("X"),
+                       {clock ? clock->Model().GetADCClockSource() : QString()});
+}
+
+bool GenerateCode_ADC::EmitAdcCommonStruct(QString &text)
+{
+    const QString s = QStringLiteral("adc_common_struct");
+    return RewriteField(text, s, QStringLiteral("div"), Param(QStringLiteral("ClockPrescaler")), FieldSpaced)
+           && RewriteField(text, s, QStringLiteral("tempervintrv_state"), Param(QStringLiteral("TemperatureVINTRV")));
+}
+
+bool GenerateCode_ADC::EmitAdcOcceEachConversion(QString &text)
+{
+    return KeepWhen(text, QStringLiteral("Each_ordinary_channel_conversion_set_OCCE_flag"),
+                    QStringLiteral("OrdinaryChannelSetOCCE"), kTrue);
+}
+
+bool GenerateCode_ADC::EmitAdcDmaModeWithContinuation(QString &text)
+{
+    const QString converter = CallArgument(text, QStringLiteral("adc_dma_mode_enable"), QStringLiteral("<a>, X")).trimmed();
+    const QString tag = QStringLiteral("dma_mode");
+    if (converter.isEmpty() || !SectionBody(text, tag, nullptr))
+        return false;
+    if (!HasDmaRequest(converter))
+        return ReplaceSection(text, tag, false);
+    return FillSectionBare(text, tag, [this](QString &body) {
+        if (!EmitAdcDmaRequestContinuation(body))
+            return false;
+        body += QLatin1Char('\n');
+        return true;
+    });
+}
+
+bool GenerateCode_ADC::EmitAdcDmaRequestContinuation(QString &text)
+{
+    return KeepSectionBareBody(text, QStringLiteral("Ordinary_DMA_request_continuation"),
+                               Param(QStringLiteral("OrdinaryDMARequestContinuation")) == kTrue);
+}
+
+bool GenerateCode_ADC::EmitAdcPreemptTriggerBlockWithEdge(QString &text)
+{
+    const QString trigger = Param(QStringLiteral("PreemptedTriggerSource"));
+    return FillOrRemoveSection(text, QStringLiteral("preempt_conversion_trigger"), trigger != QLatin1String("DISABLE"),
+                               [this](QString &body) { return EmitAdcPreemptTriggerWithEdge(body); });
 }

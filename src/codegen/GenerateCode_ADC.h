@@ -27,9 +27,12 @@ public:
         QStringList instances;
     };
     enum class Chain {
-        SingleConverter,    // EmitAdc1Config
-        SeveralConverters,  // EmitAdcConfig
-        EdgeTriggers,       // EmitAdcEdgeConfig: the converters beside the common block (C68x)
+        SingleConverter,          // EmitAdc1Config
+        SeveralConverters,        // EmitAdcConfig
+        EdgeTriggers,             // EmitAdcEdgeConfig: the converters beside the common block (C68x)
+        ConvertFailBlocks,        // C611/C615
+        CommonBlockWideSequence,  // C618/V618
+        ClockUnitDivider,         // C620
     };
 
     // ---- entries: store the IP pins, then fill the converter's section
@@ -59,6 +62,33 @@ public:
     bool EmitAdcConfig(QString &body) { return RunChain(Chain::SeveralConverters, body); }
     bool EmitAdcEdgeConfig(QString &body) { return RunChain(Chain::EdgeTriggers, body); }
 
+    // ---- steps of the C611/C615 chain
+    bool EmitAdcXeocSyncMode(QString &text);
+    // One of the four "[#convert_fail_...]" blocks by "TriggerConversionFailAutoProcessingMode".
+    bool EmitAdcConvertFailProcessing(QString &text);
+    bool EmitAdcTcfInterrupt(QString &text);
+    bool EmitAdcOccoInterrupt(QString &text);
+    // "[#dma_mode]" kept as its bare body when "DMATransferEnable" is "TRUE".
+    bool EmitAdcDmaModeByParameter(QString &text);
+
+    // ---- steps of the C618/V618 chain
+    bool EmitAdcClockSelect(QString &text);
+    bool EmitAdcCommonStruct(QString &text);
+    bool EmitAdcOcceEachConversion(QString &text);
+    // "[#dma_mode]" kept (bare, then one line end) for a request named after the converter of the
+    // template's "adc_dma_mode_enable" call, with its request-continuation block by its parameter.
+    bool EmitAdcDmaModeWithContinuation(QString &text);
+    bool EmitAdcDmaRequestContinuation(QString &text);
+    // "[#preempt_conversion_trigger]" removed for "DISABLE", otherwise its call with the edge.
+    bool EmitAdcPreemptTriggerBlockWithEdge(QString &text);
+
+    // The ordinary and preempted blocks of the family form's chain.
+    bool EmitAdcFormOrdinaryConversions(QString &text);
+    bool EmitAdcFormPreemptedConversions(QString &text);
+    // The rank, sampling and trigger values these chains write must be C tokens (a hand-edited
+    // design may hold anything); the first that is not is named in FailureDetail().
+    bool EmitAdcCheckTokens(QString &text);
+
     // ---- steps of the edge chain
     bool EmitAdcOrdinaryConversionsWithEdge(QString &text);
     bool EmitAdcOrdinaryTriggerWithEdge(QString &text);
@@ -84,7 +114,10 @@ public:
     // ---- ordinary conversions; the single-converter form and the several-converter form
     bool EmitAdcOrdinaryConversions(QString &text);
     bool EmitAdcOrdinarySection(QString &text);
-    bool EmitAdcOrdinaryChannels(QString &text);
+    // Ranks 1 to ranks: those above "NbrOfOrdinarySequence" (or all, when it is no number) go.
+    bool EmitAdcOrdinaryChannelsUpTo(QString &text, int ranks);
+    bool EmitAdcOrdinaryChannels(QString &t) { return EmitAdcOrdinaryChannelsUpTo(t, 16); }
+    bool EmitAdcOrdinaryChannels32(QString &t) { return EmitAdcOrdinaryChannelsUpTo(t, 32); }
     bool EmitAdcOrdinaryConversionTrigger(QString &text);
     bool EmitAdcOrdinaryPartMode(QString &text);
     bool EmitAdcOrdinaryPartCount(QString &text);

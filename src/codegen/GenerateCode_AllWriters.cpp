@@ -241,6 +241,9 @@ bool GenerateCode_All::RunDesignStep(const QString &stepName, const QString &dir
     emitter->SetStepOutput(dir, m_templateRoot);
     const bool ok = step.entry(*emitter, text);
     m_droppedRegionNames += emitter->StepDroppedRegions();
+    // What the step names of its failure (the channel it stopped at) goes beside the pass's name.
+    if (!ok && !emitter->FailureDetail().isEmpty())
+        Checked(false, stepName + QStringLiteral(" (") + emitter->FailureDetail() + QLatin1Char(')'));
     return ok;
 }
 

@@ -118,13 +118,17 @@ bool GenerateCode_DMA::ForEachChannel(QString &text, QString *split,
     for (int c = 1; c <= 2; ++c) {
         for (int n = 1; n <= counts[c - 1]; ++n) {
             const QString tag = channelTag(c, n);
-            if (!settle(tag, IsDmaChannelUsed(c, n), [&](QString &body) { return fill(body, c, n); }))
+            if (!settle(tag, IsDmaChannelUsed(c, n), [&](QString &body) { return fill(body, c, n); })) {
+                m_failureDetail = channelName(c, n);
                 return false;
+            }
         }
     }
     const QString config = QStringLiteral("dma_channel_config");
-    if (!settle(config, !m_requests.isEmpty(), [](QString &) { return true; }))
+    if (!settle(config, !m_requests.isEmpty(), [](QString &) { return true; })) {
+        m_failureDetail = QStringLiteral("[#") + config + QLatin1Char(']');
         return false;
+    }
     text = work;
     return true;
 }
@@ -322,6 +326,7 @@ bool GenerateCode_DMA::EmitDmaMainChannelsWith(QString &text, PeripheralNaming n
     for (int c = 1; c <= 2; ++c) {
         for (int n = 1; n <= counts[c - 1]; ++n) {
             const QString tag = channelTag(c, n);
+            m_failureDetail = channelName(c, n);
             if (!SectionBody(work, tag, nullptr))
                 return false;
             const DMARequest *request = FindDmaChannelRequest(c, n);
@@ -349,12 +354,28 @@ bool GenerateCode_DMA::EmitDmaMainChannelsWith(QString &text, PeripheralNaming n
                     target = QStringLiteral("(uint32_t)&") + DmaPeripheralName(*request, naming) + QStringLiteral("->") + handle;
             }
             if (!FillSection(work, tag, [&](QString &body) {
-                    return ReplaceAllMatches(body, address, [&](const QStringList &) { return target; }) > 0;
+                    return ReplaceAllMatches(body, address, [&](const QStringList &) { return target; }) > 0
+                           && (c != 1 || EmitDmaRemapBlocks(body, n, *request));
                 }))
                 return false;
         }
     }
+    m_failureDetail.clear();
     text = work;
+    return true;
+}
+
+bool GenerateCode_DMA::EmitDmaRemapBlocks(QString &body, int channel, const DMARequest &request)
+{
+    for (const FamilyForm::DmaRemapBlock &block : m_form->dmaRemapBlocks) {
+        if (block.channel != channel)
+            continue;
+        // A block the template lacks would leave the request on its default channel unannounced.
+        if (!ReplaceSection(body, block.tag, request.Name == block.request)) {
+            m_failureDetail = channelName(1, channel) + QStringLiteral(": no [#") + block.tag + QLatin1Char(']');
+            return false;
+        }
+    }
     return true;
 }
 

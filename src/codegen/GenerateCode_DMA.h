@@ -65,6 +65,8 @@ public:
     PeripheralNaming FamilyNaming() const;
     // "<file>: <region>" for user code of an old split file that had no place in the new one.
     QStringList DroppedUserCodeRegions() const { return m_droppedUserCode; }
+    // The channel a failed pass stopped at ("DMA1_Channel4"), with what it lacked where known.
+    QString FailureDetail() const { return m_failureDetail; }
 
     // A configured request runs on "DMA<controller>_Channel<channel>".
     bool IsDmaChannelUsed(int controller, int channel) const;
@@ -105,6 +107,9 @@ public:
     // ---- main.c: the init call and transfer parameters of each used channel
     bool EmitDmaMainChannelsWith(QString &text, PeripheralNaming naming);
     bool EmitDmaMainChannels(QString &text) { return EmitDmaMainChannelsWith(text, FamilyNaming()); }
+    // The family form's remap blocks of a used DMA1 channel, each kept for its request; false when
+    // one is absent.
+    bool EmitDmaRemapBlocks(QString &body, int channel, const DMARequest &request);
     // The peripheral whose registers a peripheral request addresses.
     static QString DmaPeripheralName(const DMARequest &request, PeripheralNaming naming);
 
@@ -132,4 +137,5 @@ protected:
     QString m_templateRoot = QStringLiteral(":/srcode");
     QStringList m_droppedUserCode;
     QList<RefParameter> m_adcCommonParams;
+    QString m_failureDetail;
 };

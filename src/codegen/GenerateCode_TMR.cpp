@@ -342,6 +342,19 @@ bool GenerateCode_TMR::EmitTmr10To14(QString &text)
     return served.contains(m_instanceName) && FillFunction(text, oneChannelBreakPerPin());
 }
 
+bool GenerateCode_TMR::EmitTmr15Function(QString &text)
+{
+    m_ipPins = GetIPPins(m_pinList);
+    return m_instanceName == QLatin1String("TMR15") && FillFunction(text, twoChannelBreakPerPin());
+}
+
+bool GenerateCode_TMR::EmitTmr16Tmr17Function(QString &text)
+{
+    m_ipPins = GetIPPins(m_pinList);
+    return (m_instanceName == QLatin1String("TMR16") || m_instanceName == QLatin1String("TMR17"))
+           && FillFunction(text, oneChannelBreakPerPin());
+}
+
 bool GenerateCode_TMR::EmitTmr6Tmr7(QString &text)
 {
     m_ipPins = GetIPPins(m_pinList);

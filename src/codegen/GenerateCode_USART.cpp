@@ -1,5 +1,6 @@
 #include "codegen/GenerateCode_USART.h"
 
+#include "clock/ClockView.h"
 #include "text/TemplateText.h"
 
 namespace {
@@ -58,6 +59,21 @@ bool GenerateCode_USART::EmitUsartFunctionNoModbus(QString &text)
     return FillUsartFunction(text, false, Chain::C620);
 }
 
+bool GenerateCode_USART::EmitUsartFunctionWith(QString &text, Chain chain)
+{
+    m_ipPins = GetIPPins(m_pinList);
+    return FillUsartFunction(text, false, chain);
+}
+
+bool GenerateCode_USART::EmitUsart1To4FunctionBlock(QString &text)
+{
+    static const QStringList served = {QStringLiteral("USART1"), QStringLiteral("USART2"), QStringLiteral("USART3"),
+                                       QStringLiteral("USART4")};
+    if (!served.contains(m_instanceName))
+        return false;
+    return ReplaceSection(text, ToLowerName(m_instanceName) + QStringLiteral(" function"), m_enabled);
+}
+
 bool GenerateCode_USART::FillUsartFunction(QString &text, bool remap)
 {
     return FillUsartFunction(text, remap, remap ? Chain::C536E : Chain::C512);
@@ -109,10 +125,15 @@ const std::vector<GenerateCode_USART::Step> &GenerateCode_USART::ChainSteps(Chai
               {&U::EmitUsartRs485, &U::EmitUsartModbus, &U::EmitUsartDma, &U::EmitUsartHardwareFlowControl,
                &U::EmitUsartPinSwap, &U::EmitUsartDtPolarityReverse, &U::EmitUsartTxPolarityReverse,
                &U::EmitUsartRxPolarityReverse});
-    static const std::vector<Step> c618 = c512;
+    static const std::vector<Step> c618 = [] {
+        std::vector<Step> steps = c512;
+        steps.insert(steps.begin(), &U::EmitUsartClockSource);
+        return steps;
+    }();
     static const std::vector<Step> e033 = c512;
-    static const std::vector<Step> c620 = build(&U::EmitUsartReceiverMute, &U::EmitUsartSmartcard,
-                                                {&U::EmitUsartRs485, &U::EmitUsartDma, &U::EmitUsartHardwareFlowControl});
+    static const std::vector<Step> c620 =
+        build(&U::EmitUsartReceiverMute, &U::EmitUsartSmartcard,
+              {&U::EmitUsartRs485, &U::EmitUsartDma, &U::EmitUsartHardwareFlowControl, &U::EmitUsartPinSwapRewrite});
     static const std::vector<Step> c610 =
         build(&U::EmitUsartReceiverMuteNoIdBits, &U::EmitUsartSmartcard, {&U::EmitUsartDma});
     switch (chain) {
@@ -312,6 +333,33 @@ bool GenerateCode_USART::KeepLineWhenTrue(QString &text, const QString &call, co
 bool GenerateCode_USART::EmitUsartPinSwap(QString &text)
 {
     return KeepLineWhenTrue(text, QStringLiteral("usart_transmit_receive_pin_swap"), QStringLiteral("PinsSwapping"));
+}
+
+bool GenerateCode_USART::EmitUsartPinSwapRewrite(QString &text)
+{
+    const QString call = QStringLiteral("usart_transmit_receive_pin_swap");
+    const QString value = GetParamValue(QStringLiteral("PinsSwapping"));
+    if (value != QLatin1String("TRUE"))
+        return RemoveCallLine(text, call, kOneValue);
+    return ReplaceAllMatches(text, QRegExp(CallPattern(call, kOneValue, CallLine)), [&](const QStringList &caps) {
+               return QStringLiteral("  ") + call + QLatin1Char('(') + caps.value(1) + QStringLiteral(", ") + value
+                      + QStringLiteral(");\n\n");
+           }) > 0;
+}
+
+bool GenerateCode_USART::EmitUsartClockSource(QString &text)
+{
+    const ClockView *clock = PLLConfig();
+    QString source;
+    if (m_instanceName == QLatin1String("USART1"))
+        source = clock ? clock->Model().GetUSART1ClockSource() : QString();
+    else if (m_instanceName == QLatin1String("USART2"))
+        source = clock ? clock->Model().GetUSART2ClockSource() : QString();
+    else if (m_instanceName == QLatin1String("USART3"))
+        source = clock ? clock->Model().GetUSART3ClockSource() : QString();
+    else
+        return true;
+    return RewriteCall(text, QStringLiteral("crm_usart_clock_select"), kOneValue, {source});
 }
 
 bool GenerateCode_USART::EmitUsartMsbFirst(QString &text)

@@ -8,14 +8,15 @@
 // step with or without the ID-bit line and the smartcard step with or without the receiver
 // timeout are one routine each with an option.
 
-#include "codegen/GenerateCode_IP.h"
+#include "codegen/GenerateCode_ClockAware.h"
 
 #include <vector>
 
-class GenerateCode_USART : public GenerateCode_IP
+// Clock-aware: the C618/V618 chain selects the clock of USART1 to USART3 from the run's clock view.
+class GenerateCode_USART : public GenerateCode_ClockAware
 {
 public:
-    using GenerateCode_IP::GenerateCode_IP;
+    using GenerateCode_ClockAware::GenerateCode_ClockAware;
     using Step = bool (GenerateCode_USART::*)(QString &);
 
     // The families' settings chains.
@@ -38,6 +39,11 @@ public:
     bool EmitUsartFunctionGmux(QString &text);
     // TX, RX, CTS, RTS, CK and DE pins, the chain without the Modbus step (C620, C650/C652).
     bool EmitUsartFunctionNoModbus(QString &text);
+    // TX, RX, CTS, RTS, CK and DE pins and the given chain (the C611/C615 and C618/V618 entries).
+    bool EmitUsartFunctionWith(QString &text, Chain chain);
+    // Another text's "[#usart1 function]" .. "[#usart4 function]" kept or dropped by the enabled
+    // flag; false, text unchanged, for any other instance (C620).
+    bool EmitUsart1To4FunctionBlock(QString &text);
     // main.c: the instance's block kept (printf remark only for a printf port) or removed.
     bool EmitUsartFunctionBlock(QString &text) { return EmitUsartFunctionBlockWithPrintf(text); }
     bool EmitUsartFunctionBlockWithPrintf(QString &text);
@@ -71,6 +77,11 @@ public:
     bool EmitUsartDma(QString &text);
     bool EmitUsartHardwareFlowControl(QString &text);
     bool EmitUsartPinSwap(QString &text);
+    // The C620 form: "TRUE" writes the call and one blank line, anything else removes the line.
+    bool EmitUsartPinSwapRewrite(QString &text);
+    // "crm_usart_clock_select(<first>, <the clock view's source>);" for USART1 to USART3; other
+    // instances have no such call and pass (C618/V618).
+    bool EmitUsartClockSource(QString &text);
     bool EmitUsartMsbFirst(QString &text);
     bool EmitUsartDtPolarityReverse(QString &text);
     bool EmitUsartTxPolarityReverse(QString &text);

@@ -25,6 +25,8 @@ struct Family {
     // Its designs are also generated in split mode (a family whose split writer is still to come
     // has none).
     bool split = true;
+    // A family of the second table: the pages of its landed emitters, on with GPIO and SYSTEM.
+    QStringList landedPages;
 };
 
 inline const QList<Family> &Families()
@@ -48,14 +50,21 @@ inline const QList<Family> &Families()
 }
 
 // Families whose own emitters are still to come: their lint designs have every page off, or GPIO
-// outputs and the SYSTEM time base on; the emitter steps move them to the table above.
+// outputs, the SYSTEM time base and the pages of the emitters landed so far on; the emitter steps
+// move them to the table above.
 inline const QList<Family> &GpioAndSystemFamilies()
 {
+    static const QStringList c611 = {"ADC1", "USART1", "USART2", "TMR1", "TMR3", "TMR4", "TMR6"};
+    static const QStringList c620 = {"ADC1", "USART1", "USART2", "USART3", "USART4", "TMR1", "TMR3", "TMR6", "TMR7"};
+    static const QStringList c618 = {"ADC1", "USART1", "USART2", "USART3", "USART4", "USART8", "TMR1", "TMR3",
+                                     "TMR4"};
     static const QList<Family> families = {
-        {"VN48C611", "VN48C611VCT7", "VN48_CRM_PLL_MODE", {}, false, QString()},
-        {"VN48C615", "VN48C615VET7", "VN48_CRM_PLL_MODE", {}, false, QString()},
-        {"VN48C620", "VN48C620VCT7", "VN48_CRM_PLL_MODE", {}, false, QString()},
-        {"VN48C620", "VN48C620RCT7", "VN48_CRM_PLL_MODE", {}, false, QString()},
+        {"VN48C611", "VN48C611VCT7", "VN48_CRM_PLL_MODE", {}, false, QString(), true, c611},
+        {"VN48C615", "VN48C615VET7", "VN48_CRM_PLL_MODE", {}, false, QString(), true, c611},
+        {"VN48C620", "VN48C620VCT7", "VN48_CRM_PLL_MODE", {}, false, QString(), true, c620},
+        {"VN48C620", "VN48C620RCT7", "VN48_CRM_PLL_MODE", {}, false, QString(), true, c620},
+        {"VN48C618", "VN48C618VGT7", "VN48_CRM_PLL_MN", {}, false, QString(), true, c618},
+        {"VN48V618", "VN48V618RCT7", "VN48_CRM_PLL_MN", {}, false, QString(), true, c618},
         // One OTG core; the C683 has the MAC. Split mode waits for the family's split writer (the
         // AES step looks for the key buffer the split file lacks).
         {"VN48C680", "VN48C680VGT7", "VN48_CRM_PLL_MN", {}, false, "VN48C68x", false},

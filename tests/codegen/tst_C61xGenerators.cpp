@@ -337,6 +337,32 @@ private slots:
         QVERIFY(!run.generator->IsDmaControllerUsed("DMA2"));
     }
 
+    // The requests in use keep the design's order: of two on one channel the earlier one is
+    // configured; those not in use configure nothing, even on a free channel.
+    void configuredRequestsKeepTheirOrder()
+    {
+        QTemporaryDir dir;
+        Run run(CHIP_C618);
+        const auto add = [&](const QString &name, const QString &channel, int state) {
+            DMARequest *r = run.design.AddRequest(name, channel, "DMA1", {Fixtures::Param("DMA_Handle", "dt")});
+            r->instance = name.section('_', 0, 0);
+            r->state = state;
+        };
+        add("USART2_TX", "DMA1_Channel2", DMARequest::InUse);
+        add("USART1_TX", "DMA1_Channel1", DMARequest::Available);
+        add("SPI1_TX", "DMA1_Channel3", DMARequest::NotAvailable);
+        add("USART3_TX", "DMA1_Channel1", DMARequest::InUse);
+        add("USART6_TX", "DMA1_Channel2", DMARequest::InUse);
+        QVERIFY2(run.Generate(dir.path()), qPrintable(run.Failure()));
+        const QString source = readFile(dir.filePath("src/vn48c618_fb_config.c"));
+        QVERIFY(source.contains("init dma1 channel1 for \"usart3_tx\""));
+        QVERIFY(source.contains("init dma1 channel2 for \"usart2_tx\""));
+        QVERIFY(!source.contains("usart6_tx") && !source.contains("usart1_tx"));
+        QVERIFY(!source.contains("fb_dma1_channel3_init"));
+        const QString main = readFile(dir.filePath("src/main.c"));
+        QVERIFY(main.contains("(DMA1_CHANNEL1, (uint32_t)&USART3->dt") && main.contains("(DMA1_CHANNEL2, (uint32_t)&USART2->dt"));
+    }
+
     // The peripheral clock lines follow the family's conditions.
     void peripheralClocks_data()
     {
@@ -535,15 +561,282 @@ private slots:
 
         // A step of the family's emitters still to come stops on an enabled page, naming it.
         QTemporaryDir dir;
-        Run adc(CHIP_C620);
-        adc.pages = {pageOf("ADC1", "ADC", true)};
-        QVERIFY(!adc.Generate(dir.path()));
-        QVERIFY2(adc.Failure().contains("GenerateAdcFunction (ADC1)"), qPrintable(adc.Failure()));
-        // So does a DMA request in use, until the family's DMA emitter comes.
-        Run dma(CHIP_C611);
-        dma.design.AddRequest("USART1_TX", "DMA1_Channel1", "DMA1");
-        QVERIFY(!dma.Generate(dir.filePath("dma")));
-        QCOMPARE(dma.Failure(), QString("vn48c611_615_fb_config.c: GenerateDmaFunction"));
+        Run tmr(CHIP_C620);
+        tmr.pages = {pageOf("TMR2", "TMR2", true)};
+        QVERIFY(!tmr.Generate(dir.path()));
+        QVERIFY2(tmr.Failure().contains("GenerateTmr2Function (TMR2)"), qPrintable(tmr.Failure()));
+    }
+
+    // The ADC step of each family on its own template section: ranks, the trigger-fail blocks, the
+    // preempted trigger, the DMA block and the pin declarations.
+    void adcChains_data()
+    {
+        QTest::addColumn<int>("kind");
+        QTest::addColumn<Values>("values");
+        QTest::addColumn<bool>("adcRequest");
+        QTest::addColumn<QStringList>("kept");
+        QTest::addColumn<QStringList>("gone");
+        QTest::addColumn<int>("ranks");
+        const Values on = {{"EnableOrdinaryConversion", "ENABLE"}, {"EnablePreemptedConversion", "ENABLE"},
+                           {"NbrOfPreemptedSequence", "1"}};
+        const auto with = [&](const Values &more) {
+            Values v = on;
+            for (auto it = more.constBegin(); it != more.constEnd(); ++it)
+                v.insert(it.key(), it.value());
+            return v;
+        };
+        QTest::newRow("C618, no rank count") << int(CHIP_C618) << with({{"NbrOfOrdinarySequence", "x"}}) << false
+                                             << QStringList{"crm_adc_clock_select(CRM_ADC_CLOCK_SOURCE_HCLK);"}
+                                             << QStringList{"gpio_init_type", "gpio_default_para_init"} << 0;
+        QTest::newRow("C618, 0 ranks, continuation without a request")
+            << int(CHIP_C618) << with({{"NbrOfOrdinarySequence", "0"}, {"OrdinaryDMARequestContinuation", "TRUE"}})
+            << false << QStringList{} << QStringList{"adc_dma_mode_enable", "adc_dma_request_repeat_enable"} << 0;
+        QTest::newRow("C618, 20 ranks, ADC1 request with continuation")
+            << int(CHIP_C618)
+            << with({{"NbrOfOrdinarySequence", "20"}, {"Channel_OrdinarySequence_20", "ADC_CHANNEL_5"},
+                     {"OrdinaryDMARequestContinuation", "TRUE"}, {"OrdinaryExternalTriggerEdge", "ADC_ORDINARY_TRIG_EDGE_RISING"},
+                     {"PreemptedTriggerSource", "ADC12_PREEMPT_TRIG_SOFTWARE"},
+                     {"PreemptedExternalTriggerEdge", "ADC_PREEMPT_TRIG_EDGE_FALLING"}})
+            << true
+            << QStringList{"adc_ordinary_channel_set(ADC1, ADC_CHANNEL_5, 20, );", "adc_dma_mode_enable(ADC1, TRUE);",
+                           "adc_dma_request_repeat_enable(ADC1, TRUE);", ", ADC_ORDINARY_TRIG_EDGE_RISING);",
+                           "adc_preempt_conversion_trigger_set(ADC1, ADC12_PREEMPT_TRIG_SOFTWARE, ADC_PREEMPT_TRIG_EDGE_FALLING);"}
+            << QStringList{} << 20;
+        QTest::newRow("C611, 20 ranks, trigger fail off, DMA by its parameter")
+            << int(CHIP_C611)
+            << with({{"NbrOfOrdinarySequence", "20"}, {"TriggerConversionFailAutoProcessingMode", "FALSE"},
+                     {"DMATransferEnable", "TRUE"}, {"XEOCSyncMode", "TRUE"}, {"PreemptedTriggerSource", ""}})
+            << false
+            << QStringList{"ADC_CONVERT_FAIL_AUTO_NONE", "adc_dma_mode_enable(ADC1, TRUE);\n", "adc_xeoc_sync_mode_set(ADC1, TRUE);",
+                           "adc_preempt_conversion_trigger_set(ADC1, , TRUE);", "crm_adc_clock_div_set("}
+            << QStringList{"ADC_CONVERT_FAIL_AUTO_ABORT", "ADC_CONVERT_FAIL_AUTO_STORE_XD", "ADC_TCF_INT", "ADC_OCCO_INT",
+                           "adc_oversample"}
+            << 16;
+        QTest::newRow("C611, no trigger-fail value, preempted trigger off")
+            << int(CHIP_C611) << with({{"NbrOfOrdinarySequence", "2"}, {"PreemptedTriggerSource", "DISABLE"},
+                                       {"TriggerConversionFailInterrupt", "TRUE"}})
+            << true << QStringList{"ADC_TCF_INT"}
+            << QStringList{"adc_convert_fail_auto_process_set", "adc_preempt_conversion_trigger_set", "adc_dma_mode_enable"} << 2;
+        QTest::newRow("C620, ADC1 request") << int(CHIP_C620) << with({{"NbrOfOrdinarySequence", "17"}}) << true
+                                            << QStringList{"adc_dma_mode_enable(ADC1, TRUE);", "crm_adc_clock_div_set("}
+                                            << QStringList{"adc_clock_div_set(ADC_DIV"} << 16;
+        QTest::newRow("C620, no request") << int(CHIP_C620) << with({{"NbrOfOrdinarySequence", "1"}}) << false
+                                          << QStringList{} << QStringList{"adc_dma_mode_enable"} << 1;
+    }
+    void adcChains()
+    {
+        QFETCH(int, kind);
+        QFETCH(Values, values);
+        QFETCH(bool, adcRequest);
+        QFETCH(QStringList, kept);
+        QFETCH(QStringList, gone);
+        QFETCH(int, ranks);
+        Run run(kind);
+        if (adcRequest)
+            run.design.AddRequest("ADC1", "DMA1_Channel1");
+        GenerateCode_All &g = run.Make();
+        QString source = templateText(kind, prefixOf(kind) + "_fb_config.c");
+        QVERIFY(g.RunDispatchStep("GenerateAdcFunction", source, pageOf("ADC1", "ADC", true, values)));
+        const int from = source.indexOf("void fb_adc1_init(void)");
+        const QString function = source.mid(from, source.indexOf("\n}\n", from) - from);
+        QVERIFY(from >= 0 && !function.contains("[#"));
+        for (const QString &text : kept)
+            QVERIFY2(function.contains(text), qPrintable(text));
+        for (const QString &text : gone)
+            QVERIFY2(!function.contains(text), qPrintable(text));
+        QCOMPARE(function.count("adc_ordinary_channel_set("), ranks);
+    }
+
+    // The USART step of each family: the C618/V618 clock selector of USART1 to USART3, the C620 pin
+    // swap rewrite and its chain without Modbus, MSB-first and polarity code, the pin blocks of the
+    // assigned pins alone.
+    void usartChains_data()
+    {
+        QTest::addColumn<int>("kind");
+        QTest::addColumn<QString>("instance");
+        QTest::addColumn<Values>("values");
+        QTest::addColumn<QStringList>("kept");
+        QTest::addColumn<QStringList>("gone");
+        QTest::newRow("C618 USART2") << int(CHIP_C618) << "USART2" << Values{{"PinsSwapping", "TRUE"}}
+                                     << QStringList{"crm_usart_clock_select(CRM_USART2, CRM_USART_CLOCK_SOURCE_PCLK);",
+                                                    "usart_transmit_receive_pin_swap(USART2, TRUE);"}
+                                     << QStringList{"configure the CTS pin", "configure the DE pin"};
+        QTest::newRow("C618 USART4") << int(CHIP_C618) << "USART4" << Values{} << QStringList{"usart_init(USART4"}
+                                     << QStringList{"crm_usart_clock_select", "usart_transmit_receive_pin_swap"};
+        QTest::newRow("C620 USART1 swapped") << int(CHIP_C620) << "USART1" << Values{{"PinsSwapping", "TRUE"}}
+                                             << QStringList{"  usart_transmit_receive_pin_swap(USART1, TRUE);\n\n  usart_enable"}
+                                             << QStringList{"modbus", "msb", "polarity_reverse", "receiver_timeout"};
+        QTest::newRow("C620 USART1 not swapped") << int(CHIP_C620) << "USART1" << Values{{"PinsSwapping", "FALSE"}}
+                                                 << QStringList{} << QStringList{"usart_transmit_receive_pin_swap"};
+        QTest::newRow("C611 USART1") << int(CHIP_C611) << "USART1" << Values{{"DTPolarityReverse", "TRUE"}}
+                                     << QStringList{"usart_dt_polarity_reverse(USART1, TRUE);"}
+                                     << QStringList{"usart_msb_transmit_first_enable", "usart_transmit_pin_polarity_reverse"};
+    }
+    void usartChains()
+    {
+        QFETCH(int, kind);
+        QFETCH(QString, instance);
+        QFETCH(Values, values);
+        QFETCH(QStringList, kept);
+        QFETCH(QStringList, gone);
+        Run run(kind);
+        run.design.AddTablePin("PA9", "GPIOA", 9, {{instance + "_TX", "GPIO_MUX_7"}});
+        run.design.AddTablePin("PA10", "GPIOA", 10, {{instance + "_RX", "GPIO_MUX_7"}});
+        run.design.AddPin("PA9", instance + "_TX", "MuxOutputPushPull", Fixtures::GpioParams("GPIO_MODE_MUX"));
+        run.design.AddPin("PA10", instance + "_RX", "MuxInput", Fixtures::GpioParams("GPIO_MODE_INPUT"));
+        Values all = {{"Mode", "USART_MODE_TX_RX"}, {"BaudRate", "9600"}};
+        for (auto it = values.constBegin(); it != values.constEnd(); ++it)
+            all.insert(it.key(), it.value());
+        const QString step = kind == CHIP_C618 ? "GenerateUsartFunctionWithClock"
+                             : kind == CHIP_C620 ? "GenerateUsartFunctionNoModbus" : "GenerateUsartFunction";
+        QString source = templateText(kind, prefixOf(kind) + "_fb_config.c");
+        QVERIFY(run.Make().RunDispatchStep(step, source, pageOf(instance, "USART", true, all)));
+        const QString name = "void fb_" + instance.toLower() + "_init(void)";
+        const int from = source.indexOf(name);
+        const QString function = source.mid(from, source.indexOf("\n}\n", from) - from);
+        QVERIFY(from >= 0 && !function.contains("[#"));
+        QVERIFY(function.contains("gpio_init_struct.gpio_pins = GPIO_PINS_9;") && function.contains("GPIO_PINS_10;"));
+        for (const QString &text : kept)
+            QVERIFY2(function.contains(text), qPrintable(text));
+        for (const QString &text : gone)
+            QVERIFY2(!function.contains(text), qPrintable(text));
+        if (kind == CHIP_C620) {
+            QString header = templateText(kind, "vn48c620_fb_config.h");
+            const QString before = header;
+            QVERIFY(!run.generator->RunDispatchStep("KeepUsart1To4Function", header, pageOf("USART5", "USART", true)));
+            QCOMPARE(header, before);
+        }
+    }
+
+    // A rank, sampling or trigger value that is no C name (a hand-edited design) fails the step,
+    // naming the parameter; the text stays as it was. A text without the section fails unchanged.
+    void adcValuesThatAreNoCNames()
+    {
+        Run run(CHIP_C611);
+        GenerateCode_All &g = run.Make();
+        const QString original = templateText(CHIP_C611, "vn48c611_615_fb_config.c");
+        QString source = original;
+        const IpPageRecord page = pageOf("ADC1", "ADC", true,
+                                         {{"EnableOrdinaryConversion", "ENABLE"}, {"NbrOfOrdinarySequence", "1"},
+                                          {"Channel_OrdinarySequence_1", "ADC_CHANNEL_0); evil("}});
+        QVERIFY(!g.RunDispatchStep("GenerateAdcFunction", source, page));
+        QCOMPARE(source, original);
+        QString empty = "no section here\n";
+        QVERIFY(!g.RunDispatchStep("GenerateAdcFunction", empty, page));
+        QCOMPARE(empty, QString("no section here\n"));
+        QTemporaryDir dir;
+        run.pages = {page};
+        QVERIFY(!run.Generate(dir.path()));
+        QVERIFY2(run.Failure().contains("GenerateAdcFunction (ADC1): Channel_OrdinarySequence_1"), qPrintable(run.Failure()));
+    }
+
+    // The DMA channels of the three families: the one-controller families' seven DMA1 channels (the
+    // C611/C615 main.c with the remap blocks of its channel's request), the C618/V618 main.c over
+    // both controllers.
+    void dmaChannels_data()
+    {
+        QTest::addColumn<int>("kind");
+        QTest::addColumn<QString>("request");
+        QTest::addColumn<QString>("instance");
+        QTest::addColumn<int>("requestKind");
+        QTest::addColumn<QString>("channel");
+        QTest::addColumn<QString>("handle");
+        QTest::addColumn<QStringList>("inMain");
+        QTest::addColumn<QStringList>("notInMain");
+        QTest::addColumn<QStringList>("activeDefines");
+        const QString enable4 = "dma_channel_enable(DMA1_CHANNEL4, TRUE);";
+        QTest::newRow("C611 USART1_TX on channel 4")
+            << int(CHIP_C611) << "USART1_TX" << "USART1" << int(DMARequest::Peripheral) << "DMA1_Channel4" << "dt"
+            << QStringList{"fb_dma1_channel4_init();", "(uint32_t)&USART1->dt", "SCFG_DMA_REMAP_USART1_TX", enable4}
+            << QStringList{"SCFG_DMA_REMAP_TMR16", "fb_dma1_channel1_init", "DMA2"}
+            << QStringList{"DMA1_CHANNEL4_BUFFER_SIZE", "DMA1_CHANNEL4_MEMORY_BASE_ADDR"};
+        QTest::newRow("C611 memory to memory on channel 2")
+            << int(CHIP_C611) << "MEMTOMEM" << "" << int(DMARequest::MemToMem) << "DMA1_Channel2" << ""
+            << QStringList{"fb_dma_channel_config(DMA1_CHANNEL2, DMA1_CHANNEL2_PERIPHERAL_BASE_ADDR,"}
+            << QStringList{"SCFG_DMA_REMAP"}
+            << QStringList{"DMA1_CHANNEL2_BUFFER_SIZE", "DMA1_CHANNEL2_MEMORY_BASE_ADDR", "DMA1_CHANNEL2_PERIPHERAL_BASE_ADDR"};
+        QTest::newRow("C620 I2S2_TX on channel 5")
+            << int(CHIP_C620) << "I2S2_TX" << "I2S2" << int(DMARequest::Peripheral) << "DMA1_Channel5" << "dt"
+            << QStringList{"(uint32_t)&SPI2->dt"} << QStringList{"I2S2->", "scfg_dma_channel_remap_config"}
+            << QStringList{"DMA1_CHANNEL5_BUFFER_SIZE", "DMA1_CHANNEL5_MEMORY_BASE_ADDR"};
+        QTest::newRow("C618 DAC1 on DMA2 channel 3")
+            << int(CHIP_C618) << "DAC1" << "DAC" << int(DMARequest::Peripheral) << "DMA2_Channel3" << "DAC_DHR12R1_ADDRESS"
+            << QStringList{"fb_dma_channel_config(DMA2_CHANNEL3, (uint32_t)DAC_DHR12R1_ADDRESS,"}
+            << QStringList{"&DAC_DHR12R1_ADDRESS", "fb_dma1_channel"}
+            << QStringList{"DMA2_CHANNEL3_BUFFER_SIZE", "DMA2_CHANNEL3_MEMORY_BASE_ADDR"};
+    }
+    void dmaChannels()
+    {
+        QFETCH(int, kind);
+        QFETCH(QString, request);
+        QFETCH(QString, instance);
+        QFETCH(int, requestKind);
+        QFETCH(QString, channel);
+        QFETCH(QString, handle);
+        QFETCH(QStringList, inMain);
+        QFETCH(QStringList, notInMain);
+        QFETCH(QStringList, activeDefines);
+        QTemporaryDir dir;
+        Run run(kind);
+        DMARequest *r = run.design.AddRequest(request, channel, channel.left(4),
+                                              {Fixtures::Param("Direction", "DMA_DIR_MEMORY_TO_PERIPHERAL"),
+                                               Fixtures::Param("Priority", "DMA_PRIORITY_HIGH"),
+                                               Fixtures::Param("DMA_Handle", handle)});
+        r->instance = instance;
+        r->kind = requestKind;
+        QVERIFY2(run.Generate(dir.path()), qPrintable(run.Failure()));
+        const QString prefix = prefixOf(kind);
+        const QString main = readFile(dir.filePath("src/main.c"));
+        for (const QString &text : inMain)
+            QVERIFY2(main.contains(text), qPrintable(text));
+        for (const QString &text : notInMain)
+            QVERIFY2(!main.contains(text), qPrintable(text));
+        const QString source = readFile(dir.filePath("src/" + prefix + "_fb_config.c"));
+        QVERIFY(source.contains("for \"" + request.toLower() + "\""));
+        QVERIFY(source.contains("dma_init_struct.priority = DMA_PRIORITY_HIGH;"));
+        QVERIFY(source.contains("void fb_dma_channel_config("));
+        const QString header = readFile(dir.filePath("inc/" + prefix + "_fb_config.h"));
+        const int defines = kind == CHIP_C618 ? 14 : 7;
+        QCOMPARE(header.count(QRegExp("\n#define DMA\\d_CHANNEL\\d_")), activeDefines.size());
+        for (const QString &define : activeDefines)
+            QVERIFY2(header.contains("\n#define " + define), qPrintable(define));
+        QCOMPARE(header.count("//#define DMA"), defines * 3 - activeDefines.size());
+    }
+
+    // A main.c channel section without a remap block of its table fails naming the channel; the
+    // configuration files stay written and main.c is not.
+    void aMissingRemapBlockNamesTheChannel()
+    {
+        QTemporaryDir dir;
+        Run run(CHIP_C611);
+        QVERIFY(Fixtures::CopyTemplateFolder(CHIP_C611, dir.filePath("templates"), [](const QString &file, QString &text) {
+            if (file == "main.c")
+                text.remove(QRegExp("\\[#tmr16_ch1_dma_remap\\].*\\[/#tmr16_ch1_dma_remap\\]\\n"));
+        }));
+        run.templateRoot = dir.filePath("templates");
+        run.design.AddRequest("USART1_TX", "DMA1_Channel4", "DMA1", {Fixtures::Param("DMA_Handle", "dt")})->instance = "USART1";
+        QVERIFY(!run.Generate(dir.filePath("out")));
+        QCOMPARE(run.Failure(), QString("main.c: GenerateDmaMainCalls (DMA1_Channel4: no [#tmr16_ch1_dma_remap])"));
+        QVERIFY(QFileInfo::exists(dir.filePath("out/src/vn48c611_615_fb_config.c")));
+        QVERIFY(!QFileInfo::exists(dir.filePath("out/src/main.c")));
+    }
+
+    // Split mode: the used channels' functions and the transfer-parameter function move, in channel
+    // order, into fb_dma.c; the configuration source keeps none of them.
+    void splitDmaChannels()
+    {
+        QTemporaryDir dir;
+        Run run(CHIP_C620);
+        run.split = true;
+        run.design.AddRequest("USART2_TX", "DMA1_Channel7", "DMA1", {Fixtures::Param("DMA_Handle", "dt")})->instance = "USART2";
+        run.design.AddRequest("ADC1", "DMA1_Channel1", "DMA1", {Fixtures::Param("DMA_Handle", "odt")})->instance = "ADC1";
+        QVERIFY2(run.Generate(dir.path()), qPrintable(run.Failure()));
+        const QString split = readFile(dir.filePath("src/fb_dma.c"));
+        const int first = split.indexOf("void fb_dma1_channel1_init(void)");
+        const int second = split.indexOf("void fb_dma1_channel7_init(void)");
+        QVERIFY(first >= 0 && second > first && split.indexOf("void fb_dma_channel_config(") > second);
+        QVERIFY(!readFile(dir.filePath("src/vn48c620_fb_config.c")).contains("fb_dma1_channel"));
+        QVERIFY(readFile(dir.filePath("src/main.c")).contains("(uint32_t)&ADC1->odt"));
     }
 
     // The driver modules each family's project takes.
@@ -648,6 +941,10 @@ private slots:
                                     << QStringList{"apb1_freq"} << "TMR1_OVF_TMR10_IRQHandler";
         QTest::newRow("C618 TMR5") << int(CHIP_C618) << "TMR5" << "Interrupt" << 2 << QStringList{"apb1_freq", "TMR5"}
                                    << QStringList{"apb2_freq"} << "";
+        QTest::newRow("C611 TMR1") << int(CHIP_C611) << "TMR1" << "Interrupt" << 2 << QStringList{"apb2_freq", "TMR1"}
+                                   << QStringList{"apb1_freq"} << "TMR1_BRK_OVF_TRG_HALL_IRQHandler";
+        QTest::newRow("C620 TMR16") << int(CHIP_C620) << "TMR16" << "Interrupt" << 2 << QStringList{"apb2_freq", "TMR16"}
+                                    << QStringList{"apb1_freq"} << "TMR16_GLOBAL_IRQHandler";
         QTest::newRow("C620 SysTick polling") << int(CHIP_C620) << "SysTick" << "Polling" << 2
                                               << QStringList{"SysTick"} << QStringList{"apb1_freq", "apb2_freq"} << "";
     }

@@ -138,6 +138,10 @@ private slots:
             design.SetParam("SYSTEM", "Delay_Mode", "Interrupt");
             design.AddPin("PA5", "GPIO_Output", "LED");
             design.AddPin("PB3", "GPIO_Output");
+            for (const QString &instance : family->landedPages) {
+                QVERIFY2(design.Page(instance), qPrintable(instance));
+                design.Page(instance)->Enabled = true;
+            }
         }
         // lwIP with the other pages: under the kernel, or polled in split mode.
         if (family->lwip)

@@ -162,4 +162,15 @@ typedef enum {
 } crm_adc_div_type;
 void crm_adc_clock_div_set(crm_adc_div_type div_value);
 
+/* The one-converter chips: the ADC clock selector (C618, V618), the end-of-conversion
+ * synchronisation and what a trigger that fails to convert does (C611, C615). */
+typedef enum { CRM_ADC_CLOCK_SOURCE_HCLK, CRM_ADC_CLOCK_SOURCE_PLLCLK } crm_adc_clock_source_type;
+void crm_adc_clock_select(crm_adc_clock_source_type source);
+void adc_xeoc_sync_mode_set(adc_type *adc_x, confirm_state new_state);
+typedef enum {
+  ADC_CONVERT_FAIL_AUTO_NONE, ADC_CONVERT_FAIL_AUTO_ABORT, ADC_CONVERT_FAIL_AUTO_STORE_XD,
+  ADC_CONVERT_FAIL_AUTO_FAIL_CHANNEL
+} adc_convert_fail_process_type;
+void adc_convert_fail_auto_process_set(adc_type *adc_x, adc_convert_fail_process_type process);
+
 #endif

@@ -113,7 +113,16 @@ typedef enum IRQn {
   CAN2_SE_IRQn = 90,
   SPI4_IRQn = 91,
   SDIO2_IRQn = 92,
-  SPIM_IRQn = 93
+  SPIM_IRQn = 93,
+  /* the one-controller and M/N/FR series */
+  TMR1_BRK_OVF_TRG_HALL_IRQn = 94,
+  TMR15_GLOBAL_IRQn = 95,
+  TMR16_GLOBAL_IRQn = 96,
+  TMR17_GLOBAL_IRQn = 97,
+  TMR12_GLOBAL_IRQn = 98,
+  TMR6_DAC_GLOBAL_IRQn = 99,
+  USART7_IRQn = 100,
+  USART8_IRQn = 101
 } IRQn_Type;
 
 uint32_t NVIC_GetPriorityGrouping(void);

@@ -26,6 +26,14 @@ typedef enum {
   SCFG_ULTRA_DRIVEN_PB10 = 0x02
 } scfg_ultra_driven_pins_type;
 
+/* The DMA requests that reach a second channel through their remap (C611, C615). */
+typedef enum {
+  SCFG_DMA_REMAP_ADC1, SCFG_DMA_REMAP_USART1_TX, SCFG_DMA_REMAP_USART1_RX, SCFG_DMA_REMAP_TMR3_CH1,
+  SCFG_DMA_REMAP_TMR3_TRIG, SCFG_DMA_REMAP_TMR16_CH1, SCFG_DMA_REMAP_TMR16_OVERFLOW, SCFG_DMA_REMAP_TMR17_CH1,
+  SCFG_DMA_REMAP_TMR17_OVERFLOW
+} scfg_dma_remap_type;
+
+void scfg_dma_channel_remap_config(scfg_dma_remap_type request, confirm_state new_state);
 void scfg_i2s_full_duplex_config(scfg_i2s_type i2s_full_duplex);
 void scfg_pvm_lock_enable(confirm_state new_state);
 void scfg_sram_operr_lock_enable(confirm_state new_state);

@@ -24,6 +24,9 @@ extern tmr_type tmr_units[20];
 #define TMR12 (&tmr_units[11])
 #define TMR13 (&tmr_units[12])
 #define TMR14 (&tmr_units[13])
+#define TMR15 (&tmr_units[14])
+#define TMR16 (&tmr_units[15])
+#define TMR17 (&tmr_units[16])
 
 typedef enum {
   TMR_SELECT_CHANNEL_1,

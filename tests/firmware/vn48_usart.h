@@ -21,6 +21,8 @@ extern usart_type usart_units[10];
 #define USART6 (&usart_units[5])
 #define UART7 (&usart_units[6])
 #define UART8 (&usart_units[7])
+#define USART7 (&usart_units[8])
+#define USART8 (&usart_units[9])
 
 /* Remap groups of the serial ports in the remap families. */
 
@@ -81,5 +83,13 @@ void usart_transmit_pin_polarity_reverse(usart_type *usart_x, confirm_state new_
 void usart_receive_pin_polarity_reverse(usart_type *usart_x, confirm_state new_state);
 void usart_interrupt_enable(usart_type *usart_x, uint32_t usart_int, confirm_state new_state);
 void usart_enable(usart_type *usart_x, confirm_state new_state);
+
+/* The clock selector of USART1 to USART3 (C618, V618). */
+typedef enum { CRM_USART1, CRM_USART2, CRM_USART3 } crm_usart_type;
+typedef enum {
+  CRM_USART_CLOCK_SOURCE_PCLK, CRM_USART_CLOCK_SOURCE_SCLK, CRM_USART_CLOCK_SOURCE_HICK48, CRM_USART_CLOCK_SOURCE_LEXT,
+  CRM_USART_CLOCK_SOURCE_HICK
+} crm_usart_clock_source_type;
+void crm_usart_clock_select(crm_usart_type usart_x, crm_usart_clock_source_type source);
 
 #endif

@@ -417,10 +417,12 @@ private slots:
                 QVERIFY2(preemption == 1 && sub == 1, qPrintable(v.Value));
             }
 
-            // DMA: 7 + 5 channels, each an "Instance" choice; every request a channel serves is described.
+            // DMA: 7 + 5 channels, or the seven of DMA1 alone on the one-controller series, each an
+            // "Instance" choice; every request a channel serves is described.
             const XmlElementNode dma = ChipDatabaseReader::LoadIPFile(dir + "/DMA-V1.xml");
             const RefParameter channels = ChipDatabaseReader::ParseRefParameters("DMA", "Instance", dma);
-            QCOMPARE(channels.PossibleValues.size(), 12);
+            static const QStringList oneController = {"VN48C611", "VN48C615", "VN48C620"};
+            QCOMPARE(channels.PossibleValues.size(), oneController.contains(s) ? 7 : 12);
             QVERIFY(!ChipDatabaseReader::ParseRefMode(dma, "DMA_Request").Parameters.isEmpty());
             for (const RefModeParameter &p : ChipDatabaseReader::ParseRefMode(dma, "DMA_Request").Parameters)
                 QVERIFY2(!ChipDatabaseReader::ParseRefParameters("DMA", p.Name, dma).Name.isEmpty(), qPrintable(p.Name));

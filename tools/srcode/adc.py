@@ -156,10 +156,111 @@ def _config_c_edges(A, a, prefix):
     return function_frame(a, declarations, body)
 
 
+# ---- the one-converter forms of the C611/C615 ("fail_blocks"), C618/V618 ("wide") and C620
+# ("clock_unit") -------------------------------------------------------------------------------
+
+_CONVERT_FAIL = (("convert_fail_AutoConversionAbort", "ADC_CONVERT_FAIL_AUTO_ABORT"),
+                 ("convert_fail_AutoStorageXDData", "ADC_CONVERT_FAIL_AUTO_STORE_XD"),
+                 ("convert_fail_AutoConversionFailChannel", "ADC_CONVERT_FAIL_AUTO_FAIL_CHANNEL"),
+                 ("convert_fail_AutoConversion_Disable", "ADC_CONVERT_FAIL_AUTO_NONE"))
+
+
+def _ordinary_one(A, form):
+    """The ordinary block of a one-converter form: the C618/V618 writes 32 ranks with an edge
+    trigger, the each-conversion flag and the DMA request continuation inside the DMA block."""
+    wide = form == "wide"
+    body = "  /* configure the ordinary conversions */\n"
+    for rank in range(1, 33 if wide else 17):
+        body += "  adc_ordinary_channel_set(%s, ADC_CHANNEL_0, %d, ADC_SAMPLETIME_2_5);\n" % (A, rank)
+    if wide:
+        body += ("  adc_ordinary_conversion_trigger_set(%s, ADC12_ORDINARY_TRIG_SOFTWARE, ADC_ORDINARY_TRIG_EDGE_NONE);\n"
+                 % A)
+        body += section("Each_ordinary_channel_conversion_set_OCCE_flag",
+                        "  adc_occe_each_conversion_enable(%s, TRUE);\n" % A)
+    else:
+        body += "  adc_ordinary_conversion_trigger_set(%s, ADC12_ORDINARY_TRIG_SOFTWARE, TRUE);\n" % A
+    body += section("Ordinary_Partitioned_mode",
+                    "  adc_ordinary_part_mode_enable(%s, TRUE);\n  adc_ordinary_part_count_set(%s, 2);\n" % (A, A))
+    dma = "  adc_dma_mode_enable(%s, TRUE);\n" % A
+    if wide:
+        dma += section("Ordinary_DMA_request_continuation", "  adc_dma_request_repeat_enable(%s, TRUE);\n" % A)
+    body += section("dma_mode", dma)
+    return block("ordinary_conversions", body)
+
+
+def _preempted_one(A, form):
+    body = "  /* configure the preempted conversions */\n"
+    body += "  adc_preempt_channel_length_set(%s, 4);\n" % A
+    for i in range(1, 5):
+        body += section("sequence_%d" % i,
+                        "  adc_preempt_channel_set(%s, ADC_CHANNEL_0, %d, ADC_SAMPLETIME_2_5);\n"
+                        "  adc_preempt_offset_value_set(%s, ADC_PREEMPT_CHANNEL_%d, 0);\n" % (A, i, A, i))
+    body += section("preempt_partitioned_mode", "  adc_preempt_part_mode_enable(%s, TRUE);\n" % A)
+    body += section("preempt_auto_mode", "  adc_preempt_auto_mode_enable(%s, TRUE);\n" % A)
+    last = "ADC_PREEMPT_TRIG_EDGE_NONE" if form == "wide" else "TRUE"
+    body += section("preempt_conversion_trigger",
+                    "  adc_preempt_conversion_trigger_set(%s, ADC12_PREEMPT_TRIG_SOFTWARE, %s);\n" % (A, last))
+    return block("preempt_conversions", body)
+
+
+def _interrupt_block(tag, what, A, flag):
+    return block(tag, "  /* enable %s interrupt */\n  //adc_interrupt_enable(%s, %s, TRUE);\n" % (what, A, flag))
+
+
+def _config_c_one(A, a, prefix, form):
+    wide = form == "wide"
+    declarations = section("gpio_init_struct", "  gpio_init_type gpio_init_struct;\n")
+    declarations += "  adc_base_config_type adc_base_struct;\n"
+    if wide:
+        declarations += "  adc_common_config_type adc_common_struct;\n"
+    declarations += "\n" + block("gpio_default_para_init", "  gpio_default_para_init(&gpio_init_struct);\n")
+    body = block("adc pin", _PIN)
+    body += "  /* configure the adc clock */\n"
+    if wide:
+        body += "  crm_adc_clock_select(CRM_ADC_CLOCK_SOURCE_HCLK);\n\n"
+        body += ("  /* configure the common settings */\n  adc_common_struct_init(&adc_common_struct);\n"
+                 "  adc_common_struct.div = ADC_HCLK_DIV_4;\n  adc_common_struct.tempervintrv_state = FALSE;\n"
+                 "  adc_common_config(&adc_common_struct);\n\n")
+    else:
+        body += "  crm_adc_clock_div_set(CRM_ADC_DIV_4);\n\n"
+        body += block("temperature sensor VINTRV channel",
+                      "  /* enable the temperature sensor and vintrv channels */\n"
+                      "  adc_tempersensor_vintrv_enable(TRUE);\n")
+    body += _sub(_BASE, A)
+    if form == "fail_blocks":
+        body += "  /* synchronise the end of conversion */\n  adc_xeoc_sync_mode_set(%s, FALSE);\n\n" % A
+        for tag, value in _CONVERT_FAIL:
+            body += block(tag, "  /* what a trigger that fails to convert does */\n"
+                               "  adc_convert_fail_auto_process_set(%s, %s);\n" % (A, value))
+    body += _ordinary_one(A, form)
+    body += _preempted_one(A, form)
+    if form != "fail_blocks":
+        body += _oversampling(A)
+    body += _monitoring(A)
+    body += interrupt_remarks(a, prefix, "adc_interrupt_enable")
+    body += _interrupt_block("preempt_interrupt", "the preempted conversion end", A, "ADC_PCCE_INT")
+    body += _interrupt_block("voltage_monitoring_interrupt", "the voltage monitoring", A, "ADC_VMOR_INT")
+    if form == "fail_blocks":
+        body += _interrupt_block("TCF_interrupt", "the trigger conversion fail", A, "ADC_TCF_INT")
+        body += _interrupt_block("OCCO_interrupt", "the ordinary conversion overflow", A, "ADC_OCCO_INT")
+    if wide:
+        body += _interrupt_block("Ordinary_conversion_overflow_interrupt", "the ordinary conversion overflow", A,
+                                 "ADC_OCCO_INT")
+        body += _interrupt_block("Ordinary_channels_conversion_end_Interrupt", "the ordinary conversion end", A,
+                                 "ADC_OCCE_INT")
+    body += "  /* enable the adc */\n  adc_enable(%s, TRUE);\n\n" % A
+    body += block("adc_calibration", _sub(_CALIBRATION, A))
+    if wide:
+        body += block("adc_resolution", "  adc_resolution_set(%s, ADC_RESOLUTION_12B);\n" % A)
+    return function_frame(a, declarations, body)
+
+
 def config_c(instance, prefix, form):
     A, a = instance, instance.lower()
     if form.get("adc_form") == "edges":
         return _config_c_edges(A, a, prefix)
+    if form.get("adc_form") in ("fail_blocks", "wide", "clock_unit"):
+        return _config_c_one(A, a, prefix, form["adc_form"])
     # The several-converter form also serves a one-converter family of the remap form (C574), whose
     # trigger remaps are TMR1's and which has no combine mode.
     multi = form.get("adc_several", len(form["adcs"]) > 1)

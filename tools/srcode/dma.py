@@ -4,7 +4,9 @@ main.c (its call with the transfer parameters), "[#dma_channel_config]" in the f
 three defines per channel in the header's "dma define" region.
 
 The C512 form routes requests through the DMAMUX (request selection, synchronisation, request
-generator); the C536E form maps them with dma_flexible_config. A channel block holds exactly one
+generator); the C536E form maps them with dma_flexible_config; the plain form (C611/C615, C620) has
+the channel's init structure alone, and on the C611/C615 main.c the remap blocks of the requests
+that reach a channel through their remap. A channel block holds exactly one
 quoted text, the request name on its "@brief" line, which the emitter rewrites.
 """
 
@@ -134,7 +136,7 @@ def _channel(c, n, prefix, form):
         body += section("DMA sync configuration", _sub(_SYNC, c, n)) + "\n"
         body += section("DMA generator configuration", _sub(_GENERATOR, c, n)) + "\n"
         body += section("DMA mux control", _sub(_MUX, c, n)) + "\n"
-    else:
+    elif form["dma"] == "flexible":
         body += section("flexible function", _sub(_FLEXIBLE, c, n))
     body += section("interrupt remarks", _sub(_REMARKS, c, n, prefix))
     body += user_region(name + " 1", "  ") + "}\n"
@@ -171,9 +173,23 @@ def defines_h(form):
     return "/* user can only modify the dma define value */\n" + region + "\n"
 
 
+# A request that reaches its channel through its remap: the channel's main.c block keeps the remap
+# block of the channel's request ("dma_remaps": channel -> [(request, tag)], DMA1).
+_REMAP = """\
+  /* the request reaches this channel through its remap */
+  scfg_dma_channel_remap_config(SCFG_DMA_REMAP_$r, TRUE);
+"""
+
+
 def main_c(form):
     text = ""
+    remaps = form.get("dma_remaps", {})
     for c in form.get("dma_controllers", CONTROLLERS):
         for n in CHANNELS:
-            text += section(_tag(c, n), _sub(_MAIN, c, n)) + "\n"
+            # The remap comes before the channel starts.
+            head, enable = _sub(_MAIN, c, n).rsplit("  dma_channel_enable", 1)
+            body = head
+            for request, tag in remaps.get(n, []) if c == 1 else []:
+                body += section(tag, _REMAP.replace("$r", request))
+            text += section(_tag(c, n), body + "  dma_channel_enable" + enable) + "\n"
     return text

@@ -359,25 +359,28 @@ def _c61x_rows():
                            i2cs=["I2C1", "I2C2"], usb_otg=[]),
                system=["watchdog", "crc", "irtmr", "exint", "pwc", "scfg", "ertc", "debug_swo"],
                clocks=c61x.C611_CLOCKS, modules=c61x.C611_MODULES, series="VN48C611", timebase=c61x.C611_TIMEBASE,
-               sections=D240_SECTIONS)
+               sections=D240_SECTIONS, dma="plain", dma_controllers=(1,), dma_remaps=c61x.C611_DMA_REMAPS,
+               adc_form="fail_blocks", usart_form="c611")
     c618 = row(C512_FORM, clock="mn_fr_pair", adcs=["ADC1"], dac=True, acc=True, xmc=True, usb="otg_fs1",
+               adc_form="wide", usart_form="c618",
                xmc_subbanks=((1, "0x60000000"), (2, "0x64000000"), (4, "0x6C000000")), xmc_nand=False,
                timers=[("TMR1", "advanced"), ("TMR2", "general_plus"), ("TMR3", "general"), ("TMR4", "general"),
-                       ("TMR6", "basic"), ("TMR7", "basic"), ("TMR9", "two_channel_break"),
+                       ("TMR5", "general_plus"), ("TMR6", "basic"), ("TMR7", "basic"), ("TMR9", "two_channel_break"),
                        ("TMR10", "one_channel_break"), ("TMR11", "one_channel_break"),
                        ("TMR12", "two_channel_break"), ("TMR13", "one_channel_break"),
                        ("TMR14", "one_channel_break")],
                serial=dict(serial, usarts=["USART%d" % n for n in range(1, 9)], cans=["CAN1", "CAN2"]),
-               clocks=c61x.C618_CLOCKS, modules=c61x.C618_MODULES, irqs=(c61x.C618_IRQS, c61x.C618_DMA_CHANNELS),
-               timebase=c61x.C618_TIMEBASE)
+               clocks=c61x.C618_CLOCKS, modules=c61x.C618_MODULES, series="VN48C618", timebase=c61x.C618_TIMEBASE)
     c620 = row(C512_FORM, clock="mode_no_apb3", adcs=["ADC1"], dac=False, acc=True, usb="otg_fs1",
                timers=[("TMR1", "advanced"), ("TMR2", "general_plus"), ("TMR3", "general"), ("TMR6", "basic"),
                        ("TMR7", "basic"), ("TMR13", "one_channel_break"), ("TMR14", "one_channel_break"),
                        ("TMR15", "two_channel_break"), ("TMR16", "one_channel_break"),
                        ("TMR17", "one_channel_break")],
                serial=dict(serial, usarts=["USART1", "USART2", "USART3", "USART4"], i2cs=["I2C1", "I2C2"]),
-               clocks=c61x.C620_CLOCKS, modules=c61x.C620_MODULES, series="VN48C620", timebase=c61x.C620_TIMEBASE)
-    return {"VN48C611_615": c611, "VN48C618": c618, "VN48V618": c618, "VN48C620": c620}
+               clocks=c61x.C620_CLOCKS, modules=c61x.C620_MODULES, series="VN48C620", timebase=c61x.C620_TIMEBASE,
+               dma="plain", dma_controllers=(1,), adc_form="clock_unit",
+               usart_form="c620")
+    return {"VN48C611_615": c611, "VN48C618": c618, "VN48V618": row(c618, series="VN48V618"), "VN48C620": c620}
 
 
 # One row per template folder (the family name of the chip kinds).

@@ -3,7 +3,10 @@ in the configuration header and its call, with the printf remark, in main.c.
 
 The multiplexer form (C512) holds the DE pin, the ID-bit line of the receiver mute, a receiver
 timeout at the head of the smartcard block, RS-485, Modbus and the line settings; the remap form
-(C536E) has a remap section instead and none of those extras, as its emitter chain expects.
+(C536E) has a remap section instead and none of those extras, as its emitter chain expects. A
+folder's "usart_form" trims the multiplexer form to its family's chain: "c611" has no ID-bit line
+and no MSB-first line, "c620" no Modbus, no receiver timeout and of the line settings the pin swap
+alone; "c618" selects the clock of USART1 to USART3.
 """
 
 from .text import block, fill, function_declaration, function_frame, interrupt_remarks, pin_sample, section
@@ -104,7 +107,7 @@ _LINE_SETTINGS = """\
 
 def _receiver_mute(U, form):
     body = "  usart_wakeup_mode_set(%s, USART_WAKEUP_BY_IDLE_FRAME);\n" % U
-    if not form["remap"]:
+    if not form["remap"] and form.get("usart_form") != "c611":
         body += "  usart_id_bit_num_set(%s, USART_ID_FIXED_4_BIT);\n" % U
     body += "  usart_wakeup_id_set(%s, 0);\n  usart_receiver_mute_enable(%s, TRUE);\n" % (U, U)
     return section("receiver mute", body)
@@ -118,16 +121,27 @@ def config_c(instance, prefix, form):
         body += section(name.lower() + " pin", pin_sample(name, form)) + "\n"
     if form["remap"]:
         body += block("gpio gmux", "  gpio_pin_remap_config(%s_GMUX_0001, TRUE);\n" % U)
+    style = form.get("usart_form")
+    if style == "c618" and U in ("USART1", "USART2", "USART3"):
+        body += "  /* select the %s clock */\n  crm_usart_clock_select(CRM_%s, CRM_USART_CLOCK_SOURCE_PCLK);\n\n" % (t, U)
     body += fill(_HEAD, U=U)
     body += _receiver_mute(U, form)
     body += fill(_IRDA_LIN, U=U)
-    timeout = "" if form["remap"] else fill(_RECEIVER_TIMEOUT, U=U)
+    timeout = "" if form["remap"] or style == "c620" else fill(_RECEIVER_TIMEOUT, U=U)
     body += section("smartcard", timeout + fill(_SMARTCARD_CALLS, U=U))
     if not form["remap"]:
-        body += fill(_MODBUS_RS485, U=U, timeout=fill(_RECEIVER_TIMEOUT, U=U))
+        modbus = fill(_MODBUS_RS485, U=U, timeout=fill(_RECEIVER_TIMEOUT, U=U))
+        if style == "c620":
+            modbus = modbus[modbus.index("[#rs485]"):]
+        body += modbus
     body += fill(_DMA, U=U)
     if not form["remap"]:
-        body += fill(_LINE_SETTINGS, U=U)
+        lines = fill(_LINE_SETTINGS, U=U)
+        if style == "c620":
+            lines = lines.splitlines(True)[0] + "\n"
+        elif style == "c611":
+            lines = "".join(line for line in lines.splitlines(True) if "msb" not in line)
+        body += lines
     body += interrupt_remarks(t, prefix, "usart_interrupt_enable")
     body += "  usart_enable(%s, TRUE);\n\n" % U
     declarations = "  gpio_init_type gpio_init_struct;\n  gpio_default_para_init(&gpio_init_struct);\n\n"

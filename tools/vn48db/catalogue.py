@@ -4,8 +4,9 @@ Device names: series + pin code (C 48, R 64, V 100) + flash code (B 128 KB, C 25
 G 1024 KB) + T (LQFP) + 7 (-40 to 105 C).
 """
 
+from . import family_mux
 from .series import Series
-from .desc_system import C650_IRQS
+from .desc_system import C650_IRQS, MNFR_FAMILY_IRQS, SMALL_MUX_FAMILY_IRQS
 from . import desc_c68x
 
 LINES = [
@@ -82,6 +83,8 @@ SMALL_MUX_FAMILY = (SYSTEM
 C611_FAMILY = [row for row in SMALL_MUX_FAMILY if row[0] != "TMR14"]
 C611_FAMILY = (C611_FAMILY[:C611_FAMILY.index(("TMR3", "TMR3", "V1", "TMR")) + 1] + rows("TMR4", "TMR4", "TMR")
                + C611_FAMILY[C611_FAMILY.index(("TMR3", "TMR3", "V1", "TMR")) + 1:] + rows("CMP1", "CMP", "CMP"))
+# Their converter has the trigger-fail handling and the DMA mode of its own.
+C611_FAMILY = [("ADC1", "ADC", "V2", "ADC") if row == ("ADC1", "ADC", "V1", "ADC") else row for row in C611_FAMILY]
 
 # Instances of the M/N/FR series (C618, V618): the multiplexed family's, without the infrared
 # transmitter, the full-duplex audio interface, the flash interface, the high-speed USB and the
@@ -90,6 +93,8 @@ MNFR_FAMILY = ([row for row in MUX_FAMILY
                 if row[0] not in ("IRTMR", "I2SF5", "QSPI1", "USB_OTGHS1", "ACC", "UART7", "UART8")]
                + rows("TMR5", "TMR5", "TMR") + rows("TMR12", "TMR12", "TMR") + rows("CAN2", "CAN", "CAN")
                + rows("USART7 USART8", "UART", "USART"))
+# Its converter writes 32 ordinary ranks and triggers with an edge.
+MNFR_FAMILY = [("ADC1", "ADC", "V3", "ADC") if row == ("ADC1", "ADC", "V1", "ADC") else row for row in MNFR_FAMILY]
 
 
 # Instances of the 288 MHz series (C650, C652), as their clock page names their clocks: three
@@ -343,6 +348,7 @@ SERIES = [
                       "USB OTG 全速，时钟来自 PLL 或 HICK", "四个 USART、三个 SPI/I2S、两个 I2C 和一个 CAN 接口",
                       "定时器 TMR1 至 TMR3、TMR6、TMR7 及 TMR13 至 TMR17，增强型实时时钟",
                       "PA11 和 PA12 可替代 PA9 和 PA10"]),
+           irqs=SMALL_MUX_FAMILY_IRQS, dma_table=family_mux.ONE_CONTROLLER_DMA_CHANNELS,
            fifth_port="F", wakeup_pins=(1, 2, 6, 7)),
     Series("VN48C611", 33, "Mainstream",
            ("Cortex-M4, up to 180 MHz, APB3 bus, CAN with its own clock",
@@ -364,6 +370,7 @@ SERIES = [
                      ["最高 256 KB 闪存和 48 KB SRAM", "PLL 普通模式或灵活模式，时钟输出有九个时钟源",
                       "一个 12 位 ADC 和一个比较器", "定时器 TMR1、TMR3、TMR4、TMR6 及 TMR15 至 TMR17",
                       "两个 USART、两个 SPI/I2S、两个 I2C 和一个 CAN 接口", "增强型实时时钟"]),
+           irqs=SMALL_MUX_FAMILY_IRQS, dma_table=family_mux.ONE_CONTROLLER_DMA_CHANNELS,
            fifth_port="F"),
     Series("VN48C615", 34, "Mainstream",
            ("Cortex-M4, up to 180 MHz, APB3 bus, CAN FD",
@@ -384,6 +391,7 @@ SERIES = [
                      ["最高 512 KB 闪存和 96 KB SRAM", "PLL 普通模式或灵活模式，时钟输出有九个时钟源",
                       "一个 12 位 ADC 和一个比较器", "定时器 TMR1、TMR3、TMR4、TMR6 及 TMR15 至 TMR17",
                       "两个 USART、两个 SPI/I2S、两个 I2C 和一个 CAN FD 接口", "增强型实时时钟"]),
+           irqs=SMALL_MUX_FAMILY_IRQS, dma_table=family_mux.ONE_CONTROLLER_DMA_CHANNELS,
            fifth_port="F"),
     Series("VN48C618", 18, "Mainstream",
            ("Cortex-M4 with FPU, up to 150 MHz, PLL with M/N/FR factors, peripheral clock selectors",
@@ -407,7 +415,7 @@ SERIES = [
                      ["最高 1024 KB 闪存和 96 KB SRAM", "HEXT 和 HICK 经各自的分频器进入系统时钟",
                       "时钟输出有八个时钟源和两级分频", "八个 USART、三个 SPI/I2S、三个 I2C 和两个 CAN 接口",
                       "定时器 TMR1 至 TMR7 及 TMR9 至 TMR14，USB OTG 全速，增强型实时时钟"]),
-           fifth_port="F", wakeup_pins=(1, 2, 6, 7)),
+           irqs=MNFR_FAMILY_IRQS, fifth_port="F", wakeup_pins=(1, 2, 6, 7)),
     Series("VN48V618", 29, "Value",
            ("Cortex-M4 with FPU, up to 150 MHz, the C618 design for value designs",
             "带FPU的Cortex-M4，最高150 MHz，超值型C618"),
@@ -428,7 +436,7 @@ SERIES = [
                      ["最高 512 KB 闪存和 96 KB SRAM", "PLL 带输入分频、倍频和输出分频，二分频后作为系统时钟",
                       "USART1 至 USART3、I2C1 和 ADC 可各自选择时钟",
                       "八个 USART、三个 SPI/I2S、三个 I2C 和两个 CAN 接口", "USB OTG 全速，增强型实时时钟"]),
-           fifth_port="F", wakeup_pins=(1, 2, 6, 7)),
+           irqs=MNFR_FAMILY_IRQS, fifth_port="F", wakeup_pins=(1, 2, 6, 7)),
     Series("VN48C650", 13, "Performance",
            ("Cortex-M4 with FPU, up to 288 MHz, two clock outputs, two USB OTG full-speed ports",
             "带FPU的Cortex-M4，最高288 MHz，两路时钟输出，两个USB OTG全速端口"),

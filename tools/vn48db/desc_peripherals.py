@@ -313,9 +313,13 @@ def i2c(series=None):
 
 # ---- ADC ----------------------------------------------------------------------------
 
-def adc(series, name):
+def adc(series, name, form=None):
     """An ADC page; the series lists its input channels. Only ADC1 measures the temperature
-    sensor and the internal reference."""
+    sensor and the internal reference. The converters of C611/C615 (form "fail_blocks") add the
+    end-of-conversion synchronisation, what a failed trigger does, the DMA mode and two interrupts;
+    those of C618/V618 ("wide") 32 ordinary ranks, trigger edges, the each-conversion flag and the
+    DMA request continuation."""
+    ranks = 32 if form == "wide" else 16
     instance = "ADC1" if name == "ADC" else name
     chans = sorted(series.adc_inputs[instance])
     internal = instance == "ADC1"
@@ -361,9 +365,9 @@ def adc(series, name):
         enable_param("AD_Calibration", "Calibration", "校准", G, GC, default="ENABLE"),
         enable_param("EnableOrdinaryConversion", "Ordinary Conversion", "普通转换", O, OC, default="ENABLE"),
         param("NbrOfOrdinarySequence", "Number Of Conversions", "转换数量", O, OC, "integer", "1",
-              vmin="1", vmax="16"),
+              vmin="1", vmax=str(ranks)),
     ]
-    for i in range(1, 17):
+    for i in range(1, ranks + 1):
         params.append(param("Channel_OrdinarySequence_%d" % i, "Rank %d Channel" % i, "序列%d通道" % i,
                             O, OC, "list", "ADC_CHANNEL_0", channel_values))
         params.append(param("SamplingTime_OrdinarySequence_%d" % i, "Rank %d Sampling Time" % i,
@@ -383,13 +387,15 @@ def adc(series, name):
         enable_param("VoltageMonitoringInterrupt", "Voltage Monitoring Interrupt", "电压监测中断", V, VC),
     ]
     params += _adc_conversion_params(series, instance, channel_values, sample_values, O, OC, J, JC, V, VC, G, GC)
+    extra = _adc_form_params(form, O, OC, J, JC, G, GC)
+    params += extra
     base = ["Mode", "DataAlign", "SequenceMode", "RepeatMode", "TemperatureVINTRV", "AD_Calibration",
             "EnableOrdinaryConversion", "NbrOfOrdinarySequence"]
-    base += ["%s_OrdinarySequence_%d" % (k, i) for i in range(1, 17) for k in ("Channel", "SamplingTime",
-                                                                             "SamplingRate")]
+    base += ["%s_OrdinarySequence_%d" % (k, i) for i in range(1, ranks + 1) for k in ("Channel", "SamplingTime",
+                                                                                    "SamplingRate")]
     base += ["EnablePreemptedConversion", "NbrOfPreemptedSequence", "PreemptedConvMode",
              "PreemptedInterrupt", "EnableVoltageMonitoring", "VoltageMonitoringInterrupt"]
-    base += [p.get("Name") for p in params[len(params) - len(_ADC_MORE[mux]):]]
+    base += [p.get("Name") for p in params[len(params) - len(extra) - len(_ADC_MORE[mux]):]]
     rmodes = [refmode("Common", "Common", base, P, P_CH, abstract=True)]
     for m in modes:
         name = m.get("Name")
@@ -409,6 +415,35 @@ _ADC_MORE[True] = _ADC_MORE[False] + ["ClockPrescaler", "ResolutionSelect", "Ord
                                       "OversamplingShiftSelect", "OrdinaryOversamplingTriggerMode",
                                       "OrdinaryOversamplingRestartMode", "OrdinaryConversionEndInterrupt",
                                       "OrdinaryOverflowInterrupt"]
+
+
+def _adc_form_params(form, O, OC, J, JC, G, GC):
+    """The parameters of the converters of one family (see adc)."""
+    if form == "fail_blocks":
+        return [
+            bool_param("XEOCSyncMode", "End Of Conversion Synchronisation", "转换结束同步", G, GC),
+            param("TriggerConversionFailAutoProcessingMode", "Trigger Conversion Fail", "触发转换失败处理", G, GC,
+                  "list", "FALSE", [("FALSE", "No Processing", "不处理"),
+                                    ("AutoConversionAbort", "Abort The Conversions", "中止转换"),
+                                    ("AutoStorageXDData", "Store The Data", "存储数据"),
+                                    ("AutoConversionFailChannel", "Convert The Failed Channel", "转换失败通道")]),
+            bool_param("DMATransferEnable", "DMA Transfer", "DMA传输", O, OC),
+            bool_param("OrdinaryConversionOverflowInterrupt", "Overflow Interrupt", "溢出中断", O, OC),
+            bool_param("TriggerConversionFailInterrupt", "Trigger Conversion Fail Interrupt", "触发转换失败中断", G, GC),
+        ]
+    if form == "wide":
+        edges = lambda kind: [("ADC_%s_TRIG_EDGE_%s" % (kind, e), en, ch) for e, en, ch in (
+            ("NONE", "None", "无"), ("RISING", "Rising Edge", "上升沿"), ("FALLING", "Falling Edge", "下降沿"),
+            ("RISING_FALLING", "Both Edges", "双边沿"))]
+        return [
+            param("OrdinaryExternalTriggerEdge", "Trigger Edge", "触发边沿", O, OC, "list",
+                  "ADC_ORDINARY_TRIG_EDGE_NONE", edges("ORDINARY")),
+            param("PreemptedExternalTriggerEdge", "Trigger Edge", "触发边沿", J, JC, "list",
+                  "ADC_PREEMPT_TRIG_EDGE_NONE", edges("PREEMPT"), condition="EnablePreemptedConversion=ENABLE"),
+            bool_param("OrdinaryChannelSetOCCE", "Flag Each Conversion", "每次转换置标志", O, OC),
+            bool_param("OrdinaryDMARequestContinuation", "DMA Request Continuation", "DMA请求连续", O, OC),
+        ]
+    return []
 
 
 def _sampling_rate(name, en, ch, G, GC, condition=None):

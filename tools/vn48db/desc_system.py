@@ -274,6 +274,51 @@ C650_IRQS = (
                             ("OVF", "overflow", "溢出"), ("CH", "channel", "通道"))]
 )
 
+# The one-controller series C611, C615 and C620: TMR1's break, overflow, trigger and hall events
+# share one interrupt, and TMR15 to TMR17 each have a global one.
+SMALL_MUX_FAMILY_IRQS = (
+    [row for row in MUX_FAMILY_IRQS[:MUX_FAMILY_IRQS.index(timer_irqs("TMR1", ("TMR9", "TMR10", "TMR11"))[0])]]
+    + [irq("TMR1_BRK_OVF_TRG_HALL", ["TMR1", timebase("TMR1")], "TMR1 break, overflow, trigger and hall interrupt",
+           "TMR1刹车、溢出、触发和霍尔中断"),
+       irq("TMR1_CH", ["TMR1"], "TMR1 channel interrupt", "TMR1通道中断")]
+    + [row for row in MUX_FAMILY_IRQS[MUX_FAMILY_IRQS.index(timer_irqs("TMR1", ("TMR9", "TMR10", "TMR11"))[-1]) + 1:]]
+    + [general_timer_irq(t) for t in ("TMR15", "TMR16", "TMR17")]
+)
+
+
+def _can_irqs(can):
+    return [irq("%s_%s" % (can, part), [can], "%s %s interrupt" % (can, en), "%s%s中断" % (can, ch))
+            for part, en, ch in (("TX", "transmit", "发送"), ("RX0", "receive FIFO 0", "接收FIFO0"),
+                                 ("RX1", "receive FIFO 1", "接收FIFO1"), ("SE", "status and error", "状态和错误"))]
+
+
+# The M/N/FR series (C618, V618): TMR1 shares its lines with TMR9 to TMR11 and TMR12 to TMR14 have
+# global interrupts where the larger chips have TMR8; TMR6 shares its interrupt with the DAC; TMR5
+# has a global interrupt that no time base counts in.
+MNFR_FAMILY_IRQS = (
+    MUX_FAMILY_IRQS[:10]
+    + [global_irq("ADC1")] + _can_irqs("CAN1") + [exint_irqs()[5]]
+    + timer_irqs("TMR1", ("TMR9", "TMR10", "TMR11"))
+    + [general_timer_irq(t) for t in ("TMR2", "TMR3", "TMR4")]
+    + i2c_irqs("I2C1") + i2c_irqs("I2C2")
+    + [global_irq(i) for i in ("SPI1", "SPI2", "USART1", "USART2", "USART3")]
+    + [exint_irqs()[6], irq("ERTCAlarm", ["ERTC"], "ERTC alarm interrupt", "ERTC闹钟中断"),
+       irq("OTGFS1_WKUP", ["USB_OTGFS1"], "OTGFS1 wake-up interrupt", "OTGFS1唤醒中断")]
+    + [general_timer_irq(t) for t in ("TMR12", "TMR13", "TMR14")]
+    + [irq("XMC", ["XMC_NORFlash-PSRAM-LCD_%d" % n for n in (1, 2, 4)], "XMC global interrupt", "XMC全局中断"),
+       irq("TMR5_GLOBAL", ["TMR5"], "TMR5 global interrupt", "TMR5全局中断"), global_irq("SPI3"), global_irq("USART4"), global_irq("USART5"),
+       irq("TMR6_DAC_GLOBAL", ["TMR6", timebase("TMR6"), "DAC"], "TMR6 global and DAC underrun interrupt",
+           "TMR6全局和DAC下溢中断"),
+       general_timer_irq("TMR7")]
+    + _can_irqs("CAN2")
+    + [irq("OTGFS1", ["USB_OTGFS1", "USB_DEVICE_FS_CORE_USED", "USB_HOST_FS_CORE_USED"], "OTGFS1 global interrupt",
+           "OTGFS1全局中断"),
+       global_irq("USART6")]
+    + i2c_irqs("I2C3")
+    + [global_irq(i) for i in ("USART7", "USART8", "ACC")]
+)
+
+
 def dma_irqs(series):
     out = []
     for unit, channels in series.dma_channels.items():

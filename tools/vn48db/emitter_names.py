@@ -190,6 +190,17 @@ rule("ADC", "ADC", MUX,
              "OrdinaryOversamplingTriggerMode", "OrdinaryOversamplingRestartMode"],
      reads=["TemperatureVINTRV", "OrdinaryOversamplingEnable", "PreemptedOversamplingEnable",
             "OrdinaryConversionEndInterrupt", "OrdinaryOverflowInterrupt"])
+# The converters of C611/C615 (V2) and of C618/V618 (V3).
+rule("ADC", "ADC", MUX, versions="V2", pastes=["XEOCSyncMode"],
+     reads=["TriggerConversionFailAutoProcessingMode", "DMATransferEnable", "OrdinaryConversionOverflowInterrupt",
+            "TriggerConversionFailInterrupt"],
+     compares={"TriggerConversionFailAutoProcessingMode": ["FALSE", "AutoConversionAbort", "AutoStorageXDData",
+                                                           "AutoConversionFailChannel"],
+               "DMATransferEnable": ["TRUE"]})
+rule("ADC", "ADC", MUX, versions="V3",
+     pastes=["OrdinaryExternalTriggerEdge", "PreemptedExternalTriggerEdge"]
+     + numbered("Channel_OrdinarySequence_%d", range(17, 33)) + numbered("SamplingTime_OrdinarySequence_%d", range(17, 33)),
+     reads=["OrdinaryChannelSetOCCE", "OrdinaryDMARequestContinuation"])
 # The converters beside a common block (D240/D244) and the block itself.
 rule("ADC", "ADC1 ADC2", (LATER,),
      pastes=["OrdinaryExternalTriggerEdge", "PreemptedExternalTriggerEdge", "ResolutionSelect"],

@@ -181,3 +181,24 @@ DMA_CHANNELS = {
         ["USART4_TX", "USART5_RX", "UART7_TX", "UART8_TX"],
     ],
 }
+
+# The one-controller series (C611, C615, C620): seven channels of DMA1 and no DMAMUX. A request
+# listed on two or three channels reaches the later ones through its remap (ADC1 on channel 2,
+# USART1 on 4 and 5, TMR3 on 6, TMR16 on 4 or 6, TMR17 on 2 or 7).
+ONE_CONTROLLER_DMA_CHANNELS = {
+    "DMA1": [
+        ["ADC1", "TMR2_CH3", "TMR4_CH1", "TMR17_CH1", "TMR17_OVERFLOW"],
+        ["ADC1", "SPI1_RX", "USART1_TX", "USART3_TX", "TMR1_CH1", "TMR2_OVERFLOW", "TMR3_CH3", "TMR17_CH1",
+         "TMR17_OVERFLOW"],
+        ["SPI1_TX", "USART1_RX", "USART3_RX", "TMR1_CH2", "TMR3_CH4", "TMR3_OVERFLOW", "TMR6_OVERFLOW", "TMR16_CH1",
+         "TMR16_OVERFLOW"],
+        ["SPI2_RX", "I2S2_RX", "USART1_TX", "I2C2_TX", "TMR1_CH4", "TMR1_TRIG", "TMR1_HALL", "TMR3_CH1", "TMR3_TRIG",
+         "TMR4_CH2", "TMR16_CH1", "TMR16_OVERFLOW"],
+        ["SPI2_TX", "I2S2_TX", "USART1_RX", "I2C2_RX", "TMR1_OVERFLOW", "TMR2_CH1", "TMR4_CH3", "TMR15_CH1",
+         "TMR15_OVERFLOW", "TMR15_TRIG"],
+        ["USART2_RX", "I2C1_TX", "TMR1_CH3", "TMR3_CH1", "TMR3_TRIG", "TMR7_OVERFLOW", "TMR16_CH1", "TMR16_OVERFLOW",
+         "SPI3_RX", "I2S3_RX", "USART4_RX"],
+        ["USART2_TX", "I2C1_RX", "TMR2_CH2", "TMR2_CH4", "TMR4_OVERFLOW", "TMR17_CH1", "TMR17_OVERFLOW", "SPI3_TX",
+         "I2S3_TX", "USART4_TX"],
+    ],
+}

@@ -26,7 +26,7 @@ def signal_owner(signal, instances=()):
 class Series:
     def __init__(self, name, kind, line, info, frequency, family, devices, peripherals, help_text,
                  fifth_port="E", wakeup_pins=(1,), middlewares=(), core="ARM Cortex-M4", clock_outputs=1,
-                 irqs=None, forms=None, lacks_signals=()):
+                 irqs=None, forms=None, lacks_signals=(), dma_table=None):
         self.name = name
         self.kind = kind
         self.line = line
@@ -46,6 +46,7 @@ class Series:
         self.forms = tuple(forms) if forms else (family,)
         # Signals of the family tables an instance of this series does not have.
         self.lacks_signals = set(lacks_signals)
+        self.dma_table = dma_table          # controller -> requests per channel, else its family's
         names = [p[0] for p in peripherals]
         assert len(names) == len(set(names)), name
         for d in devices:
@@ -156,7 +157,7 @@ class Series:
     def dma_channels(self):
         from .desc_system import request_instance
         return {unit: [[r for r in requests if self.has(request_instance(r))] for requests in channels]
-                for unit, channels in self.table.DMA_CHANNELS.items()}
+                for unit, channels in (self.dma_table or self.table.DMA_CHANNELS).items()}
 
     def peripheral_irqs(self):
         """The family's interrupt rows whose owner the series has, each with the owners it has."""

@@ -132,6 +132,18 @@ int main(void)
   /* config dma channel transfer parameter */
   /* user need to modify the define values DMAx_CHANNELy_XXX in the configuration header */
   fb_dma_channel_config(DMA1_CHANNEL2, (uint32_t)&USART1->dt, DMA1_CHANNEL2_MEMORY_BASE_ADDR, DMA1_CHANNEL2_BUFFER_SIZE);
+[#adc_dma_remap]
+  /* the request reaches this channel through its remap */
+  scfg_dma_channel_remap_config(SCFG_DMA_REMAP_ADC1, TRUE);
+[/#adc_dma_remap]
+[#tmr17_ch1_dma_remap]
+  /* the request reaches this channel through its remap */
+  scfg_dma_channel_remap_config(SCFG_DMA_REMAP_TMR17_CH1, TRUE);
+[/#tmr17_ch1_dma_remap]
+[#tmr17_overflow_dma_remap]
+  /* the request reaches this channel through its remap */
+  scfg_dma_channel_remap_config(SCFG_DMA_REMAP_TMR17_OVERFLOW, TRUE);
+[/#tmr17_overflow_dma_remap]
   dma_channel_enable(DMA1_CHANNEL2, TRUE);
 [/#dma1_channel2_init]
 
@@ -150,6 +162,18 @@ int main(void)
   /* config dma channel transfer parameter */
   /* user need to modify the define values DMAx_CHANNELy_XXX in the configuration header */
   fb_dma_channel_config(DMA1_CHANNEL4, (uint32_t)&USART1->dt, DMA1_CHANNEL4_MEMORY_BASE_ADDR, DMA1_CHANNEL4_BUFFER_SIZE);
+[#usart1_tx_dma_remap]
+  /* the request reaches this channel through its remap */
+  scfg_dma_channel_remap_config(SCFG_DMA_REMAP_USART1_TX, TRUE);
+[/#usart1_tx_dma_remap]
+[#tmr16_ch1_dma_remap]
+  /* the request reaches this channel through its remap */
+  scfg_dma_channel_remap_config(SCFG_DMA_REMAP_TMR16_CH1, TRUE);
+[/#tmr16_ch1_dma_remap]
+[#tmr16_overflow_dma_remap]
+  /* the request reaches this channel through its remap */
+  scfg_dma_channel_remap_config(SCFG_DMA_REMAP_TMR16_OVERFLOW, TRUE);
+[/#tmr16_overflow_dma_remap]
   dma_channel_enable(DMA1_CHANNEL4, TRUE);
 [/#dma1_channel4_init]
 
@@ -159,6 +183,10 @@ int main(void)
   /* config dma channel transfer parameter */
   /* user need to modify the define values DMAx_CHANNELy_XXX in the configuration header */
   fb_dma_channel_config(DMA1_CHANNEL5, (uint32_t)&USART1->dt, DMA1_CHANNEL5_MEMORY_BASE_ADDR, DMA1_CHANNEL5_BUFFER_SIZE);
+[#usart1_rx_dma_remap]
+  /* the request reaches this channel through its remap */
+  scfg_dma_channel_remap_config(SCFG_DMA_REMAP_USART1_RX, TRUE);
+[/#usart1_rx_dma_remap]
   dma_channel_enable(DMA1_CHANNEL5, TRUE);
 [/#dma1_channel5_init]
 
@@ -168,6 +196,22 @@ int main(void)
   /* config dma channel transfer parameter */
   /* user need to modify the define values DMAx_CHANNELy_XXX in the configuration header */
   fb_dma_channel_config(DMA1_CHANNEL6, (uint32_t)&USART1->dt, DMA1_CHANNEL6_MEMORY_BASE_ADDR, DMA1_CHANNEL6_BUFFER_SIZE);
+[#tmr3_ch1_dma_remap]
+  /* the request reaches this channel through its remap */
+  scfg_dma_channel_remap_config(SCFG_DMA_REMAP_TMR3_CH1, TRUE);
+[/#tmr3_ch1_dma_remap]
+[#tmr3_trig_dma_remap]
+  /* the request reaches this channel through its remap */
+  scfg_dma_channel_remap_config(SCFG_DMA_REMAP_TMR3_TRIG, TRUE);
+[/#tmr3_trig_dma_remap]
+[#tmr16_ch1_dma_remap2]
+  /* the request reaches this channel through its remap */
+  scfg_dma_channel_remap_config(SCFG_DMA_REMAP_TMR16_CH1, TRUE);
+[/#tmr16_ch1_dma_remap2]
+[#tmr16_overflow_dma_remap2]
+  /* the request reaches this channel through its remap */
+  scfg_dma_channel_remap_config(SCFG_DMA_REMAP_TMR16_OVERFLOW, TRUE);
+[/#tmr16_overflow_dma_remap2]
   dma_channel_enable(DMA1_CHANNEL6, TRUE);
 [/#dma1_channel6_init]
 
@@ -177,71 +221,16 @@ int main(void)
   /* config dma channel transfer parameter */
   /* user need to modify the define values DMAx_CHANNELy_XXX in the configuration header */
   fb_dma_channel_config(DMA1_CHANNEL7, (uint32_t)&USART1->dt, DMA1_CHANNEL7_MEMORY_BASE_ADDR, DMA1_CHANNEL7_BUFFER_SIZE);
+[#tmr17_ch1_dma_remap2]
+  /* the request reaches this channel through its remap */
+  scfg_dma_channel_remap_config(SCFG_DMA_REMAP_TMR17_CH1, TRUE);
+[/#tmr17_ch1_dma_remap2]
+[#tmr17_overflow_dma_remap2]
+  /* the request reaches this channel through its remap */
+  scfg_dma_channel_remap_config(SCFG_DMA_REMAP_TMR17_OVERFLOW, TRUE);
+[/#tmr17_overflow_dma_remap2]
   dma_channel_enable(DMA1_CHANNEL7, TRUE);
 [/#dma1_channel7_init]
-
-[#dma2_channel1_init]
-  /* init dma2 channel1 */
-  fb_dma2_channel1_init();
-  /* config dma channel transfer parameter */
-  /* user need to modify the define values DMAx_CHANNELy_XXX in the configuration header */
-  fb_dma_channel_config(DMA2_CHANNEL1, (uint32_t)&USART1->dt, DMA2_CHANNEL1_MEMORY_BASE_ADDR, DMA2_CHANNEL1_BUFFER_SIZE);
-  dma_channel_enable(DMA2_CHANNEL1, TRUE);
-[/#dma2_channel1_init]
-
-[#dma2_channel2_init]
-  /* init dma2 channel2 */
-  fb_dma2_channel2_init();
-  /* config dma channel transfer parameter */
-  /* user need to modify the define values DMAx_CHANNELy_XXX in the configuration header */
-  fb_dma_channel_config(DMA2_CHANNEL2, (uint32_t)&USART1->dt, DMA2_CHANNEL2_MEMORY_BASE_ADDR, DMA2_CHANNEL2_BUFFER_SIZE);
-  dma_channel_enable(DMA2_CHANNEL2, TRUE);
-[/#dma2_channel2_init]
-
-[#dma2_channel3_init]
-  /* init dma2 channel3 */
-  fb_dma2_channel3_init();
-  /* config dma channel transfer parameter */
-  /* user need to modify the define values DMAx_CHANNELy_XXX in the configuration header */
-  fb_dma_channel_config(DMA2_CHANNEL3, (uint32_t)&USART1->dt, DMA2_CHANNEL3_MEMORY_BASE_ADDR, DMA2_CHANNEL3_BUFFER_SIZE);
-  dma_channel_enable(DMA2_CHANNEL3, TRUE);
-[/#dma2_channel3_init]
-
-[#dma2_channel4_init]
-  /* init dma2 channel4 */
-  fb_dma2_channel4_init();
-  /* config dma channel transfer parameter */
-  /* user need to modify the define values DMAx_CHANNELy_XXX in the configuration header */
-  fb_dma_channel_config(DMA2_CHANNEL4, (uint32_t)&USART1->dt, DMA2_CHANNEL4_MEMORY_BASE_ADDR, DMA2_CHANNEL4_BUFFER_SIZE);
-  dma_channel_enable(DMA2_CHANNEL4, TRUE);
-[/#dma2_channel4_init]
-
-[#dma2_channel5_init]
-  /* init dma2 channel5 */
-  fb_dma2_channel5_init();
-  /* config dma channel transfer parameter */
-  /* user need to modify the define values DMAx_CHANNELy_XXX in the configuration header */
-  fb_dma_channel_config(DMA2_CHANNEL5, (uint32_t)&USART1->dt, DMA2_CHANNEL5_MEMORY_BASE_ADDR, DMA2_CHANNEL5_BUFFER_SIZE);
-  dma_channel_enable(DMA2_CHANNEL5, TRUE);
-[/#dma2_channel5_init]
-
-[#dma2_channel6_init]
-  /* init dma2 channel6 */
-  fb_dma2_channel6_init();
-  /* config dma channel transfer parameter */
-  /* user need to modify the define values DMAx_CHANNELy_XXX in the configuration header */
-  fb_dma_channel_config(DMA2_CHANNEL6, (uint32_t)&USART1->dt, DMA2_CHANNEL6_MEMORY_BASE_ADDR, DMA2_CHANNEL6_BUFFER_SIZE);
-  dma_channel_enable(DMA2_CHANNEL6, TRUE);
-[/#dma2_channel6_init]
-
-[#dma2_channel7_init]
-  /* init dma2 channel7 */
-  fb_dma2_channel7_init();
-  /* config dma channel transfer parameter */
-  /* user need to modify the define values DMAx_CHANNELy_XXX in the configuration header */
-  fb_dma_channel_config(DMA2_CHANNEL7, (uint32_t)&USART1->dt, DMA2_CHANNEL7_MEMORY_BASE_ADDR, DMA2_CHANNEL7_BUFFER_SIZE);
-  dma_channel_enable(DMA2_CHANNEL7, TRUE);
-[/#dma2_channel7_init]
 
 [#adc1 function]
   /* init adc1 function. */

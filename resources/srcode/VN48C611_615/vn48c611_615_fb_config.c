@@ -328,9 +328,7 @@ void fb_nvic_config(void)
   nvic_irq_enable(CAN1_RX0_IRQn, 0, 0);
   nvic_irq_enable(CAN1_RX1_IRQn, 0, 0);
   nvic_irq_enable(CAN1_SE_IRQn, 0, 0);
-  nvic_irq_enable(TMR1_BRK_TMR9_IRQn, 0, 0);
-  nvic_irq_enable(TMR1_OVF_TMR10_IRQn, 0, 0);
-  nvic_irq_enable(TMR1_TRG_HALL_TMR11_IRQn, 0, 0);
+  nvic_irq_enable(TMR1_BRK_OVF_TRG_HALL_IRQn, 0, 0);
   nvic_irq_enable(TMR1_CH_IRQn, 0, 0);
   nvic_irq_enable(TMR3_GLOBAL_IRQn, 0, 0);
   nvic_irq_enable(TMR4_GLOBAL_IRQn, 0, 0);
@@ -344,6 +342,9 @@ void fb_nvic_config(void)
   nvic_irq_enable(USART2_IRQn, 0, 0);
   nvic_irq_enable(ERTCAlarm_IRQn, 0, 0);
   nvic_irq_enable(TMR6_GLOBAL_IRQn, 0, 0);
+  nvic_irq_enable(TMR15_GLOBAL_IRQn, 0, 0);
+  nvic_irq_enable(TMR16_GLOBAL_IRQn, 0, 0);
+  nvic_irq_enable(TMR17_GLOBAL_IRQn, 0, 0);
   nvic_irq_enable(DMA1_Channel1_IRQn, 0, 0);
   nvic_irq_enable(DMA1_Channel2_IRQn, 0, 0);
   nvic_irq_enable(DMA1_Channel3_IRQn, 0, 0);
@@ -351,11 +352,6 @@ void fb_nvic_config(void)
   nvic_irq_enable(DMA1_Channel5_IRQn, 0, 0);
   nvic_irq_enable(DMA1_Channel6_IRQn, 0, 0);
   nvic_irq_enable(DMA1_Channel7_IRQn, 0, 0);
-  nvic_irq_enable(DMA2_Channel1_IRQn, 0, 0);
-  nvic_irq_enable(DMA2_Channel2_IRQn, 0, 0);
-  nvic_irq_enable(DMA2_Channel3_IRQn, 0, 0);
-  nvic_irq_enable(DMA2_Channel4_IRQn, 0, 0);
-  nvic_irq_enable(DMA2_Channel5_IRQn, 0, 0);
 }
 [/#config nvic]
 
@@ -1031,12 +1027,6 @@ void fb_dma1_channel1_init(void)
   /* add user code end dma1_channel1 0 */
 
   dma_init_type dma_init_struct;
-[#DMA sync struct]
-  dmamux_sync_init_type dmamux_sync_init_struct;
-[/#DMA sync struct]
-[#DMA gen struct]
-  dmamux_gen_init_type dmamux_gen_init_struct;
-[/#DMA gen struct]
 
   dma_reset(DMA1_CHANNEL1);
   dma_default_para_init(&dma_init_struct);
@@ -1048,33 +1038,6 @@ void fb_dma1_channel1_init(void)
   dma_init_struct.priority = DMA_PRIORITY_LOW;
   dma_init_struct.loop_mode_enable = FALSE;
   dma_init(DMA1_CHANNEL1, &dma_init_struct);
-
-[#DMA sync configuration]
-  /* configure the dmamux synchronisation */
-  dmamux_sync_default_para_init(&dmamux_sync_init_struct);
-  dmamux_sync_init_struct.sync_request_number = 1;
-  dmamux_sync_init_struct.sync_signal_sel = DMAMUX_SYNC_ID_EXINT0;
-  dmamux_sync_init_struct.sync_polarity = DMAMUX_SYNC_POLARITY_RISING;
-  dmamux_sync_init_struct.sync_event_enable = FALSE;
-  dmamux_sync_init_struct.sync_enable = TRUE;
-  dmamux_sync_config(DMA1MUX_CHANNEL1, &dmamux_sync_init_struct);
-[/#DMA sync configuration]
-
-[#DMA generator configuration]
-  /* configure the dmamux request generator */
-  dmamux_generator_default_para_init(&dmamux_gen_init_struct);
-  dmamux_gen_init_struct.gen_polarity = DMAMUX_GEN_POLARITY_RISING;
-  dmamux_gen_init_struct.gen_request_number = 1;
-  dmamux_gen_init_struct.gen_signal_sel = DMAMUX_GEN_ID_EXINT0;
-  dmamux_gen_init_struct.gen_enable = TRUE;
-  dmamux_generator_config(DMA1MUX_GENERATOR1, &dmamux_gen_init_struct);
-[/#DMA generator configuration]
-
-[#DMA mux control]
-  /* route the request through the dmamux */
-  dmamux_enable(DMA1, TRUE);
-  dmamux_init(DMA1MUX_CHANNEL1, DMAMUX_DMAREQ_ID_ADC1);
-[/#DMA mux control]
 
 [#interrupt remarks]
   /**
@@ -1105,12 +1068,6 @@ void fb_dma1_channel2_init(void)
   /* add user code end dma1_channel2 0 */
 
   dma_init_type dma_init_struct;
-[#DMA sync struct]
-  dmamux_sync_init_type dmamux_sync_init_struct;
-[/#DMA sync struct]
-[#DMA gen struct]
-  dmamux_gen_init_type dmamux_gen_init_struct;
-[/#DMA gen struct]
 
   dma_reset(DMA1_CHANNEL2);
   dma_default_para_init(&dma_init_struct);
@@ -1122,33 +1079,6 @@ void fb_dma1_channel2_init(void)
   dma_init_struct.priority = DMA_PRIORITY_LOW;
   dma_init_struct.loop_mode_enable = FALSE;
   dma_init(DMA1_CHANNEL2, &dma_init_struct);
-
-[#DMA sync configuration]
-  /* configure the dmamux synchronisation */
-  dmamux_sync_default_para_init(&dmamux_sync_init_struct);
-  dmamux_sync_init_struct.sync_request_number = 1;
-  dmamux_sync_init_struct.sync_signal_sel = DMAMUX_SYNC_ID_EXINT0;
-  dmamux_sync_init_struct.sync_polarity = DMAMUX_SYNC_POLARITY_RISING;
-  dmamux_sync_init_struct.sync_event_enable = FALSE;
-  dmamux_sync_init_struct.sync_enable = TRUE;
-  dmamux_sync_config(DMA1MUX_CHANNEL2, &dmamux_sync_init_struct);
-[/#DMA sync configuration]
-
-[#DMA generator configuration]
-  /* configure the dmamux request generator */
-  dmamux_generator_default_para_init(&dmamux_gen_init_struct);
-  dmamux_gen_init_struct.gen_polarity = DMAMUX_GEN_POLARITY_RISING;
-  dmamux_gen_init_struct.gen_request_number = 1;
-  dmamux_gen_init_struct.gen_signal_sel = DMAMUX_GEN_ID_EXINT0;
-  dmamux_gen_init_struct.gen_enable = TRUE;
-  dmamux_generator_config(DMA1MUX_GENERATOR1, &dmamux_gen_init_struct);
-[/#DMA generator configuration]
-
-[#DMA mux control]
-  /* route the request through the dmamux */
-  dmamux_enable(DMA1, TRUE);
-  dmamux_init(DMA1MUX_CHANNEL2, DMAMUX_DMAREQ_ID_ADC1);
-[/#DMA mux control]
 
 [#interrupt remarks]
   /**
@@ -1179,12 +1109,6 @@ void fb_dma1_channel3_init(void)
   /* add user code end dma1_channel3 0 */
 
   dma_init_type dma_init_struct;
-[#DMA sync struct]
-  dmamux_sync_init_type dmamux_sync_init_struct;
-[/#DMA sync struct]
-[#DMA gen struct]
-  dmamux_gen_init_type dmamux_gen_init_struct;
-[/#DMA gen struct]
 
   dma_reset(DMA1_CHANNEL3);
   dma_default_para_init(&dma_init_struct);
@@ -1196,33 +1120,6 @@ void fb_dma1_channel3_init(void)
   dma_init_struct.priority = DMA_PRIORITY_LOW;
   dma_init_struct.loop_mode_enable = FALSE;
   dma_init(DMA1_CHANNEL3, &dma_init_struct);
-
-[#DMA sync configuration]
-  /* configure the dmamux synchronisation */
-  dmamux_sync_default_para_init(&dmamux_sync_init_struct);
-  dmamux_sync_init_struct.sync_request_number = 1;
-  dmamux_sync_init_struct.sync_signal_sel = DMAMUX_SYNC_ID_EXINT0;
-  dmamux_sync_init_struct.sync_polarity = DMAMUX_SYNC_POLARITY_RISING;
-  dmamux_sync_init_struct.sync_event_enable = FALSE;
-  dmamux_sync_init_struct.sync_enable = TRUE;
-  dmamux_sync_config(DMA1MUX_CHANNEL3, &dmamux_sync_init_struct);
-[/#DMA sync configuration]
-
-[#DMA generator configuration]
-  /* configure the dmamux request generator */
-  dmamux_generator_default_para_init(&dmamux_gen_init_struct);
-  dmamux_gen_init_struct.gen_polarity = DMAMUX_GEN_POLARITY_RISING;
-  dmamux_gen_init_struct.gen_request_number = 1;
-  dmamux_gen_init_struct.gen_signal_sel = DMAMUX_GEN_ID_EXINT0;
-  dmamux_gen_init_struct.gen_enable = TRUE;
-  dmamux_generator_config(DMA1MUX_GENERATOR1, &dmamux_gen_init_struct);
-[/#DMA generator configuration]
-
-[#DMA mux control]
-  /* route the request through the dmamux */
-  dmamux_enable(DMA1, TRUE);
-  dmamux_init(DMA1MUX_CHANNEL3, DMAMUX_DMAREQ_ID_ADC1);
-[/#DMA mux control]
 
 [#interrupt remarks]
   /**
@@ -1253,12 +1150,6 @@ void fb_dma1_channel4_init(void)
   /* add user code end dma1_channel4 0 */
 
   dma_init_type dma_init_struct;
-[#DMA sync struct]
-  dmamux_sync_init_type dmamux_sync_init_struct;
-[/#DMA sync struct]
-[#DMA gen struct]
-  dmamux_gen_init_type dmamux_gen_init_struct;
-[/#DMA gen struct]
 
   dma_reset(DMA1_CHANNEL4);
   dma_default_para_init(&dma_init_struct);
@@ -1270,33 +1161,6 @@ void fb_dma1_channel4_init(void)
   dma_init_struct.priority = DMA_PRIORITY_LOW;
   dma_init_struct.loop_mode_enable = FALSE;
   dma_init(DMA1_CHANNEL4, &dma_init_struct);
-
-[#DMA sync configuration]
-  /* configure the dmamux synchronisation */
-  dmamux_sync_default_para_init(&dmamux_sync_init_struct);
-  dmamux_sync_init_struct.sync_request_number = 1;
-  dmamux_sync_init_struct.sync_signal_sel = DMAMUX_SYNC_ID_EXINT0;
-  dmamux_sync_init_struct.sync_polarity = DMAMUX_SYNC_POLARITY_RISING;
-  dmamux_sync_init_struct.sync_event_enable = FALSE;
-  dmamux_sync_init_struct.sync_enable = TRUE;
-  dmamux_sync_config(DMA1MUX_CHANNEL4, &dmamux_sync_init_struct);
-[/#DMA sync configuration]
-
-[#DMA generator configuration]
-  /* configure the dmamux request generator */
-  dmamux_generator_default_para_init(&dmamux_gen_init_struct);
-  dmamux_gen_init_struct.gen_polarity = DMAMUX_GEN_POLARITY_RISING;
-  dmamux_gen_init_struct.gen_request_number = 1;
-  dmamux_gen_init_struct.gen_signal_sel = DMAMUX_GEN_ID_EXINT0;
-  dmamux_gen_init_struct.gen_enable = TRUE;
-  dmamux_generator_config(DMA1MUX_GENERATOR1, &dmamux_gen_init_struct);
-[/#DMA generator configuration]
-
-[#DMA mux control]
-  /* route the request through the dmamux */
-  dmamux_enable(DMA1, TRUE);
-  dmamux_init(DMA1MUX_CHANNEL4, DMAMUX_DMAREQ_ID_ADC1);
-[/#DMA mux control]
 
 [#interrupt remarks]
   /**
@@ -1327,12 +1191,6 @@ void fb_dma1_channel5_init(void)
   /* add user code end dma1_channel5 0 */
 
   dma_init_type dma_init_struct;
-[#DMA sync struct]
-  dmamux_sync_init_type dmamux_sync_init_struct;
-[/#DMA sync struct]
-[#DMA gen struct]
-  dmamux_gen_init_type dmamux_gen_init_struct;
-[/#DMA gen struct]
 
   dma_reset(DMA1_CHANNEL5);
   dma_default_para_init(&dma_init_struct);
@@ -1344,33 +1202,6 @@ void fb_dma1_channel5_init(void)
   dma_init_struct.priority = DMA_PRIORITY_LOW;
   dma_init_struct.loop_mode_enable = FALSE;
   dma_init(DMA1_CHANNEL5, &dma_init_struct);
-
-[#DMA sync configuration]
-  /* configure the dmamux synchronisation */
-  dmamux_sync_default_para_init(&dmamux_sync_init_struct);
-  dmamux_sync_init_struct.sync_request_number = 1;
-  dmamux_sync_init_struct.sync_signal_sel = DMAMUX_SYNC_ID_EXINT0;
-  dmamux_sync_init_struct.sync_polarity = DMAMUX_SYNC_POLARITY_RISING;
-  dmamux_sync_init_struct.sync_event_enable = FALSE;
-  dmamux_sync_init_struct.sync_enable = TRUE;
-  dmamux_sync_config(DMA1MUX_CHANNEL5, &dmamux_sync_init_struct);
-[/#DMA sync configuration]
-
-[#DMA generator configuration]
-  /* configure the dmamux request generator */
-  dmamux_generator_default_para_init(&dmamux_gen_init_struct);
-  dmamux_gen_init_struct.gen_polarity = DMAMUX_GEN_POLARITY_RISING;
-  dmamux_gen_init_struct.gen_request_number = 1;
-  dmamux_gen_init_struct.gen_signal_sel = DMAMUX_GEN_ID_EXINT0;
-  dmamux_gen_init_struct.gen_enable = TRUE;
-  dmamux_generator_config(DMA1MUX_GENERATOR1, &dmamux_gen_init_struct);
-[/#DMA generator configuration]
-
-[#DMA mux control]
-  /* route the request through the dmamux */
-  dmamux_enable(DMA1, TRUE);
-  dmamux_init(DMA1MUX_CHANNEL5, DMAMUX_DMAREQ_ID_ADC1);
-[/#DMA mux control]
 
 [#interrupt remarks]
   /**
@@ -1401,12 +1232,6 @@ void fb_dma1_channel6_init(void)
   /* add user code end dma1_channel6 0 */
 
   dma_init_type dma_init_struct;
-[#DMA sync struct]
-  dmamux_sync_init_type dmamux_sync_init_struct;
-[/#DMA sync struct]
-[#DMA gen struct]
-  dmamux_gen_init_type dmamux_gen_init_struct;
-[/#DMA gen struct]
 
   dma_reset(DMA1_CHANNEL6);
   dma_default_para_init(&dma_init_struct);
@@ -1418,33 +1243,6 @@ void fb_dma1_channel6_init(void)
   dma_init_struct.priority = DMA_PRIORITY_LOW;
   dma_init_struct.loop_mode_enable = FALSE;
   dma_init(DMA1_CHANNEL6, &dma_init_struct);
-
-[#DMA sync configuration]
-  /* configure the dmamux synchronisation */
-  dmamux_sync_default_para_init(&dmamux_sync_init_struct);
-  dmamux_sync_init_struct.sync_request_number = 1;
-  dmamux_sync_init_struct.sync_signal_sel = DMAMUX_SYNC_ID_EXINT0;
-  dmamux_sync_init_struct.sync_polarity = DMAMUX_SYNC_POLARITY_RISING;
-  dmamux_sync_init_struct.sync_event_enable = FALSE;
-  dmamux_sync_init_struct.sync_enable = TRUE;
-  dmamux_sync_config(DMA1MUX_CHANNEL6, &dmamux_sync_init_struct);
-[/#DMA sync configuration]
-
-[#DMA generator configuration]
-  /* configure the dmamux request generator */
-  dmamux_generator_default_para_init(&dmamux_gen_init_struct);
-  dmamux_gen_init_struct.gen_polarity = DMAMUX_GEN_POLARITY_RISING;
-  dmamux_gen_init_struct.gen_request_number = 1;
-  dmamux_gen_init_struct.gen_signal_sel = DMAMUX_GEN_ID_EXINT0;
-  dmamux_gen_init_struct.gen_enable = TRUE;
-  dmamux_generator_config(DMA1MUX_GENERATOR1, &dmamux_gen_init_struct);
-[/#DMA generator configuration]
-
-[#DMA mux control]
-  /* route the request through the dmamux */
-  dmamux_enable(DMA1, TRUE);
-  dmamux_init(DMA1MUX_CHANNEL6, DMAMUX_DMAREQ_ID_ADC1);
-[/#DMA mux control]
 
 [#interrupt remarks]
   /**
@@ -1475,12 +1273,6 @@ void fb_dma1_channel7_init(void)
   /* add user code end dma1_channel7 0 */
 
   dma_init_type dma_init_struct;
-[#DMA sync struct]
-  dmamux_sync_init_type dmamux_sync_init_struct;
-[/#DMA sync struct]
-[#DMA gen struct]
-  dmamux_gen_init_type dmamux_gen_init_struct;
-[/#DMA gen struct]
 
   dma_reset(DMA1_CHANNEL7);
   dma_default_para_init(&dma_init_struct);
@@ -1492,33 +1284,6 @@ void fb_dma1_channel7_init(void)
   dma_init_struct.priority = DMA_PRIORITY_LOW;
   dma_init_struct.loop_mode_enable = FALSE;
   dma_init(DMA1_CHANNEL7, &dma_init_struct);
-
-[#DMA sync configuration]
-  /* configure the dmamux synchronisation */
-  dmamux_sync_default_para_init(&dmamux_sync_init_struct);
-  dmamux_sync_init_struct.sync_request_number = 1;
-  dmamux_sync_init_struct.sync_signal_sel = DMAMUX_SYNC_ID_EXINT0;
-  dmamux_sync_init_struct.sync_polarity = DMAMUX_SYNC_POLARITY_RISING;
-  dmamux_sync_init_struct.sync_event_enable = FALSE;
-  dmamux_sync_init_struct.sync_enable = TRUE;
-  dmamux_sync_config(DMA1MUX_CHANNEL7, &dmamux_sync_init_struct);
-[/#DMA sync configuration]
-
-[#DMA generator configuration]
-  /* configure the dmamux request generator */
-  dmamux_generator_default_para_init(&dmamux_gen_init_struct);
-  dmamux_gen_init_struct.gen_polarity = DMAMUX_GEN_POLARITY_RISING;
-  dmamux_gen_init_struct.gen_request_number = 1;
-  dmamux_gen_init_struct.gen_signal_sel = DMAMUX_GEN_ID_EXINT0;
-  dmamux_gen_init_struct.gen_enable = TRUE;
-  dmamux_generator_config(DMA1MUX_GENERATOR1, &dmamux_gen_init_struct);
-[/#DMA generator configuration]
-
-[#DMA mux control]
-  /* route the request through the dmamux */
-  dmamux_enable(DMA1, TRUE);
-  dmamux_init(DMA1MUX_CHANNEL7, DMAMUX_DMAREQ_ID_ADC1);
-[/#DMA mux control]
 
 [#interrupt remarks]
   /**
@@ -1535,524 +1300,6 @@ void fb_dma1_channel7_init(void)
   /* add user code end dma1_channel7 1 */
 }
 [/#dma1_channel7_init]
-
-[#dma2_channel1_init]
-/**
-  * @brief  init dma2 channel1 for "request"
-  * @param  none
-  * @retval none
-  */
-void fb_dma2_channel1_init(void)
-{
-  /* add user code begin dma2_channel1 0 */
-
-  /* add user code end dma2_channel1 0 */
-
-  dma_init_type dma_init_struct;
-[#DMA sync struct]
-  dmamux_sync_init_type dmamux_sync_init_struct;
-[/#DMA sync struct]
-[#DMA gen struct]
-  dmamux_gen_init_type dmamux_gen_init_struct;
-[/#DMA gen struct]
-
-  dma_reset(DMA2_CHANNEL1);
-  dma_default_para_init(&dma_init_struct);
-  dma_init_struct.direction = DMA_DIR_PERIPHERAL_TO_MEMORY;
-  dma_init_struct.memory_data_width = DMA_MEMORY_DATA_WIDTH_BYTE;
-  dma_init_struct.memory_inc_enable = TRUE;
-  dma_init_struct.peripheral_data_width = DMA_PERIPHERAL_DATA_WIDTH_BYTE;
-  dma_init_struct.peripheral_inc_enable = FALSE;
-  dma_init_struct.priority = DMA_PRIORITY_LOW;
-  dma_init_struct.loop_mode_enable = FALSE;
-  dma_init(DMA2_CHANNEL1, &dma_init_struct);
-
-[#DMA sync configuration]
-  /* configure the dmamux synchronisation */
-  dmamux_sync_default_para_init(&dmamux_sync_init_struct);
-  dmamux_sync_init_struct.sync_request_number = 1;
-  dmamux_sync_init_struct.sync_signal_sel = DMAMUX_SYNC_ID_EXINT0;
-  dmamux_sync_init_struct.sync_polarity = DMAMUX_SYNC_POLARITY_RISING;
-  dmamux_sync_init_struct.sync_event_enable = FALSE;
-  dmamux_sync_init_struct.sync_enable = TRUE;
-  dmamux_sync_config(DMA2MUX_CHANNEL1, &dmamux_sync_init_struct);
-[/#DMA sync configuration]
-
-[#DMA generator configuration]
-  /* configure the dmamux request generator */
-  dmamux_generator_default_para_init(&dmamux_gen_init_struct);
-  dmamux_gen_init_struct.gen_polarity = DMAMUX_GEN_POLARITY_RISING;
-  dmamux_gen_init_struct.gen_request_number = 1;
-  dmamux_gen_init_struct.gen_signal_sel = DMAMUX_GEN_ID_EXINT0;
-  dmamux_gen_init_struct.gen_enable = TRUE;
-  dmamux_generator_config(DMA2MUX_GENERATOR1, &dmamux_gen_init_struct);
-[/#DMA generator configuration]
-
-[#DMA mux control]
-  /* route the request through the dmamux */
-  dmamux_enable(DMA2, TRUE);
-  dmamux_init(DMA2MUX_CHANNEL1, DMAMUX_DMAREQ_ID_ADC1);
-[/#DMA mux control]
-
-[#interrupt remarks]
-  /**
-   * Users need to configure the dma2 channel1 interrupt according to the actual application.
-   * 1. Call the below function to enable the corresponding dma2 channel1 interrupt.
-   *     --dma_interrupt_enable(...)
-   * 2. Add the user's interrupt handler code into the below function in the vn48c611_615_int.c file.
-   *     --void DMA2_Channel1_IRQHandler(void)
-   */
-
-[/#interrupt remarks]
-  /* add user code begin dma2_channel1 1 */
-
-  /* add user code end dma2_channel1 1 */
-}
-[/#dma2_channel1_init]
-
-[#dma2_channel2_init]
-/**
-  * @brief  init dma2 channel2 for "request"
-  * @param  none
-  * @retval none
-  */
-void fb_dma2_channel2_init(void)
-{
-  /* add user code begin dma2_channel2 0 */
-
-  /* add user code end dma2_channel2 0 */
-
-  dma_init_type dma_init_struct;
-[#DMA sync struct]
-  dmamux_sync_init_type dmamux_sync_init_struct;
-[/#DMA sync struct]
-[#DMA gen struct]
-  dmamux_gen_init_type dmamux_gen_init_struct;
-[/#DMA gen struct]
-
-  dma_reset(DMA2_CHANNEL2);
-  dma_default_para_init(&dma_init_struct);
-  dma_init_struct.direction = DMA_DIR_PERIPHERAL_TO_MEMORY;
-  dma_init_struct.memory_data_width = DMA_MEMORY_DATA_WIDTH_BYTE;
-  dma_init_struct.memory_inc_enable = TRUE;
-  dma_init_struct.peripheral_data_width = DMA_PERIPHERAL_DATA_WIDTH_BYTE;
-  dma_init_struct.peripheral_inc_enable = FALSE;
-  dma_init_struct.priority = DMA_PRIORITY_LOW;
-  dma_init_struct.loop_mode_enable = FALSE;
-  dma_init(DMA2_CHANNEL2, &dma_init_struct);
-
-[#DMA sync configuration]
-  /* configure the dmamux synchronisation */
-  dmamux_sync_default_para_init(&dmamux_sync_init_struct);
-  dmamux_sync_init_struct.sync_request_number = 1;
-  dmamux_sync_init_struct.sync_signal_sel = DMAMUX_SYNC_ID_EXINT0;
-  dmamux_sync_init_struct.sync_polarity = DMAMUX_SYNC_POLARITY_RISING;
-  dmamux_sync_init_struct.sync_event_enable = FALSE;
-  dmamux_sync_init_struct.sync_enable = TRUE;
-  dmamux_sync_config(DMA2MUX_CHANNEL2, &dmamux_sync_init_struct);
-[/#DMA sync configuration]
-
-[#DMA generator configuration]
-  /* configure the dmamux request generator */
-  dmamux_generator_default_para_init(&dmamux_gen_init_struct);
-  dmamux_gen_init_struct.gen_polarity = DMAMUX_GEN_POLARITY_RISING;
-  dmamux_gen_init_struct.gen_request_number = 1;
-  dmamux_gen_init_struct.gen_signal_sel = DMAMUX_GEN_ID_EXINT0;
-  dmamux_gen_init_struct.gen_enable = TRUE;
-  dmamux_generator_config(DMA2MUX_GENERATOR1, &dmamux_gen_init_struct);
-[/#DMA generator configuration]
-
-[#DMA mux control]
-  /* route the request through the dmamux */
-  dmamux_enable(DMA2, TRUE);
-  dmamux_init(DMA2MUX_CHANNEL2, DMAMUX_DMAREQ_ID_ADC1);
-[/#DMA mux control]
-
-[#interrupt remarks]
-  /**
-   * Users need to configure the dma2 channel2 interrupt according to the actual application.
-   * 1. Call the below function to enable the corresponding dma2 channel2 interrupt.
-   *     --dma_interrupt_enable(...)
-   * 2. Add the user's interrupt handler code into the below function in the vn48c611_615_int.c file.
-   *     --void DMA2_Channel2_IRQHandler(void)
-   */
-
-[/#interrupt remarks]
-  /* add user code begin dma2_channel2 1 */
-
-  /* add user code end dma2_channel2 1 */
-}
-[/#dma2_channel2_init]
-
-[#dma2_channel3_init]
-/**
-  * @brief  init dma2 channel3 for "request"
-  * @param  none
-  * @retval none
-  */
-void fb_dma2_channel3_init(void)
-{
-  /* add user code begin dma2_channel3 0 */
-
-  /* add user code end dma2_channel3 0 */
-
-  dma_init_type dma_init_struct;
-[#DMA sync struct]
-  dmamux_sync_init_type dmamux_sync_init_struct;
-[/#DMA sync struct]
-[#DMA gen struct]
-  dmamux_gen_init_type dmamux_gen_init_struct;
-[/#DMA gen struct]
-
-  dma_reset(DMA2_CHANNEL3);
-  dma_default_para_init(&dma_init_struct);
-  dma_init_struct.direction = DMA_DIR_PERIPHERAL_TO_MEMORY;
-  dma_init_struct.memory_data_width = DMA_MEMORY_DATA_WIDTH_BYTE;
-  dma_init_struct.memory_inc_enable = TRUE;
-  dma_init_struct.peripheral_data_width = DMA_PERIPHERAL_DATA_WIDTH_BYTE;
-  dma_init_struct.peripheral_inc_enable = FALSE;
-  dma_init_struct.priority = DMA_PRIORITY_LOW;
-  dma_init_struct.loop_mode_enable = FALSE;
-  dma_init(DMA2_CHANNEL3, &dma_init_struct);
-
-[#DMA sync configuration]
-  /* configure the dmamux synchronisation */
-  dmamux_sync_default_para_init(&dmamux_sync_init_struct);
-  dmamux_sync_init_struct.sync_request_number = 1;
-  dmamux_sync_init_struct.sync_signal_sel = DMAMUX_SYNC_ID_EXINT0;
-  dmamux_sync_init_struct.sync_polarity = DMAMUX_SYNC_POLARITY_RISING;
-  dmamux_sync_init_struct.sync_event_enable = FALSE;
-  dmamux_sync_init_struct.sync_enable = TRUE;
-  dmamux_sync_config(DMA2MUX_CHANNEL3, &dmamux_sync_init_struct);
-[/#DMA sync configuration]
-
-[#DMA generator configuration]
-  /* configure the dmamux request generator */
-  dmamux_generator_default_para_init(&dmamux_gen_init_struct);
-  dmamux_gen_init_struct.gen_polarity = DMAMUX_GEN_POLARITY_RISING;
-  dmamux_gen_init_struct.gen_request_number = 1;
-  dmamux_gen_init_struct.gen_signal_sel = DMAMUX_GEN_ID_EXINT0;
-  dmamux_gen_init_struct.gen_enable = TRUE;
-  dmamux_generator_config(DMA2MUX_GENERATOR1, &dmamux_gen_init_struct);
-[/#DMA generator configuration]
-
-[#DMA mux control]
-  /* route the request through the dmamux */
-  dmamux_enable(DMA2, TRUE);
-  dmamux_init(DMA2MUX_CHANNEL3, DMAMUX_DMAREQ_ID_ADC1);
-[/#DMA mux control]
-
-[#interrupt remarks]
-  /**
-   * Users need to configure the dma2 channel3 interrupt according to the actual application.
-   * 1. Call the below function to enable the corresponding dma2 channel3 interrupt.
-   *     --dma_interrupt_enable(...)
-   * 2. Add the user's interrupt handler code into the below function in the vn48c611_615_int.c file.
-   *     --void DMA2_Channel3_IRQHandler(void)
-   */
-
-[/#interrupt remarks]
-  /* add user code begin dma2_channel3 1 */
-
-  /* add user code end dma2_channel3 1 */
-}
-[/#dma2_channel3_init]
-
-[#dma2_channel4_init]
-/**
-  * @brief  init dma2 channel4 for "request"
-  * @param  none
-  * @retval none
-  */
-void fb_dma2_channel4_init(void)
-{
-  /* add user code begin dma2_channel4 0 */
-
-  /* add user code end dma2_channel4 0 */
-
-  dma_init_type dma_init_struct;
-[#DMA sync struct]
-  dmamux_sync_init_type dmamux_sync_init_struct;
-[/#DMA sync struct]
-[#DMA gen struct]
-  dmamux_gen_init_type dmamux_gen_init_struct;
-[/#DMA gen struct]
-
-  dma_reset(DMA2_CHANNEL4);
-  dma_default_para_init(&dma_init_struct);
-  dma_init_struct.direction = DMA_DIR_PERIPHERAL_TO_MEMORY;
-  dma_init_struct.memory_data_width = DMA_MEMORY_DATA_WIDTH_BYTE;
-  dma_init_struct.memory_inc_enable = TRUE;
-  dma_init_struct.peripheral_data_width = DMA_PERIPHERAL_DATA_WIDTH_BYTE;
-  dma_init_struct.peripheral_inc_enable = FALSE;
-  dma_init_struct.priority = DMA_PRIORITY_LOW;
-  dma_init_struct.loop_mode_enable = FALSE;
-  dma_init(DMA2_CHANNEL4, &dma_init_struct);
-
-[#DMA sync configuration]
-  /* configure the dmamux synchronisation */
-  dmamux_sync_default_para_init(&dmamux_sync_init_struct);
-  dmamux_sync_init_struct.sync_request_number = 1;
-  dmamux_sync_init_struct.sync_signal_sel = DMAMUX_SYNC_ID_EXINT0;
-  dmamux_sync_init_struct.sync_polarity = DMAMUX_SYNC_POLARITY_RISING;
-  dmamux_sync_init_struct.sync_event_enable = FALSE;
-  dmamux_sync_init_struct.sync_enable = TRUE;
-  dmamux_sync_config(DMA2MUX_CHANNEL4, &dmamux_sync_init_struct);
-[/#DMA sync configuration]
-
-[#DMA generator configuration]
-  /* configure the dmamux request generator */
-  dmamux_generator_default_para_init(&dmamux_gen_init_struct);
-  dmamux_gen_init_struct.gen_polarity = DMAMUX_GEN_POLARITY_RISING;
-  dmamux_gen_init_struct.gen_request_number = 1;
-  dmamux_gen_init_struct.gen_signal_sel = DMAMUX_GEN_ID_EXINT0;
-  dmamux_gen_init_struct.gen_enable = TRUE;
-  dmamux_generator_config(DMA2MUX_GENERATOR1, &dmamux_gen_init_struct);
-[/#DMA generator configuration]
-
-[#DMA mux control]
-  /* route the request through the dmamux */
-  dmamux_enable(DMA2, TRUE);
-  dmamux_init(DMA2MUX_CHANNEL4, DMAMUX_DMAREQ_ID_ADC1);
-[/#DMA mux control]
-
-[#interrupt remarks]
-  /**
-   * Users need to configure the dma2 channel4 interrupt according to the actual application.
-   * 1. Call the below function to enable the corresponding dma2 channel4 interrupt.
-   *     --dma_interrupt_enable(...)
-   * 2. Add the user's interrupt handler code into the below function in the vn48c611_615_int.c file.
-   *     --void DMA2_Channel4_IRQHandler(void)
-   */
-
-[/#interrupt remarks]
-  /* add user code begin dma2_channel4 1 */
-
-  /* add user code end dma2_channel4 1 */
-}
-[/#dma2_channel4_init]
-
-[#dma2_channel5_init]
-/**
-  * @brief  init dma2 channel5 for "request"
-  * @param  none
-  * @retval none
-  */
-void fb_dma2_channel5_init(void)
-{
-  /* add user code begin dma2_channel5 0 */
-
-  /* add user code end dma2_channel5 0 */
-
-  dma_init_type dma_init_struct;
-[#DMA sync struct]
-  dmamux_sync_init_type dmamux_sync_init_struct;
-[/#DMA sync struct]
-[#DMA gen struct]
-  dmamux_gen_init_type dmamux_gen_init_struct;
-[/#DMA gen struct]
-
-  dma_reset(DMA2_CHANNEL5);
-  dma_default_para_init(&dma_init_struct);
-  dma_init_struct.direction = DMA_DIR_PERIPHERAL_TO_MEMORY;
-  dma_init_struct.memory_data_width = DMA_MEMORY_DATA_WIDTH_BYTE;
-  dma_init_struct.memory_inc_enable = TRUE;
-  dma_init_struct.peripheral_data_width = DMA_PERIPHERAL_DATA_WIDTH_BYTE;
-  dma_init_struct.peripheral_inc_enable = FALSE;
-  dma_init_struct.priority = DMA_PRIORITY_LOW;
-  dma_init_struct.loop_mode_enable = FALSE;
-  dma_init(DMA2_CHANNEL5, &dma_init_struct);
-
-[#DMA sync configuration]
-  /* configure the dmamux synchronisation */
-  dmamux_sync_default_para_init(&dmamux_sync_init_struct);
-  dmamux_sync_init_struct.sync_request_number = 1;
-  dmamux_sync_init_struct.sync_signal_sel = DMAMUX_SYNC_ID_EXINT0;
-  dmamux_sync_init_struct.sync_polarity = DMAMUX_SYNC_POLARITY_RISING;
-  dmamux_sync_init_struct.sync_event_enable = FALSE;
-  dmamux_sync_init_struct.sync_enable = TRUE;
-  dmamux_sync_config(DMA2MUX_CHANNEL5, &dmamux_sync_init_struct);
-[/#DMA sync configuration]
-
-[#DMA generator configuration]
-  /* configure the dmamux request generator */
-  dmamux_generator_default_para_init(&dmamux_gen_init_struct);
-  dmamux_gen_init_struct.gen_polarity = DMAMUX_GEN_POLARITY_RISING;
-  dmamux_gen_init_struct.gen_request_number = 1;
-  dmamux_gen_init_struct.gen_signal_sel = DMAMUX_GEN_ID_EXINT0;
-  dmamux_gen_init_struct.gen_enable = TRUE;
-  dmamux_generator_config(DMA2MUX_GENERATOR1, &dmamux_gen_init_struct);
-[/#DMA generator configuration]
-
-[#DMA mux control]
-  /* route the request through the dmamux */
-  dmamux_enable(DMA2, TRUE);
-  dmamux_init(DMA2MUX_CHANNEL5, DMAMUX_DMAREQ_ID_ADC1);
-[/#DMA mux control]
-
-[#interrupt remarks]
-  /**
-   * Users need to configure the dma2 channel5 interrupt according to the actual application.
-   * 1. Call the below function to enable the corresponding dma2 channel5 interrupt.
-   *     --dma_interrupt_enable(...)
-   * 2. Add the user's interrupt handler code into the below function in the vn48c611_615_int.c file.
-   *     --void DMA2_Channel5_IRQHandler(void)
-   */
-
-[/#interrupt remarks]
-  /* add user code begin dma2_channel5 1 */
-
-  /* add user code end dma2_channel5 1 */
-}
-[/#dma2_channel5_init]
-
-[#dma2_channel6_init]
-/**
-  * @brief  init dma2 channel6 for "request"
-  * @param  none
-  * @retval none
-  */
-void fb_dma2_channel6_init(void)
-{
-  /* add user code begin dma2_channel6 0 */
-
-  /* add user code end dma2_channel6 0 */
-
-  dma_init_type dma_init_struct;
-[#DMA sync struct]
-  dmamux_sync_init_type dmamux_sync_init_struct;
-[/#DMA sync struct]
-[#DMA gen struct]
-  dmamux_gen_init_type dmamux_gen_init_struct;
-[/#DMA gen struct]
-
-  dma_reset(DMA2_CHANNEL6);
-  dma_default_para_init(&dma_init_struct);
-  dma_init_struct.direction = DMA_DIR_PERIPHERAL_TO_MEMORY;
-  dma_init_struct.memory_data_width = DMA_MEMORY_DATA_WIDTH_BYTE;
-  dma_init_struct.memory_inc_enable = TRUE;
-  dma_init_struct.peripheral_data_width = DMA_PERIPHERAL_DATA_WIDTH_BYTE;
-  dma_init_struct.peripheral_inc_enable = FALSE;
-  dma_init_struct.priority = DMA_PRIORITY_LOW;
-  dma_init_struct.loop_mode_enable = FALSE;
-  dma_init(DMA2_CHANNEL6, &dma_init_struct);
-
-[#DMA sync configuration]
-  /* configure the dmamux synchronisation */
-  dmamux_sync_default_para_init(&dmamux_sync_init_struct);
-  dmamux_sync_init_struct.sync_request_number = 1;
-  dmamux_sync_init_struct.sync_signal_sel = DMAMUX_SYNC_ID_EXINT0;
-  dmamux_sync_init_struct.sync_polarity = DMAMUX_SYNC_POLARITY_RISING;
-  dmamux_sync_init_struct.sync_event_enable = FALSE;
-  dmamux_sync_init_struct.sync_enable = TRUE;
-  dmamux_sync_config(DMA2MUX_CHANNEL6, &dmamux_sync_init_struct);
-[/#DMA sync configuration]
-
-[#DMA generator configuration]
-  /* configure the dmamux request generator */
-  dmamux_generator_default_para_init(&dmamux_gen_init_struct);
-  dmamux_gen_init_struct.gen_polarity = DMAMUX_GEN_POLARITY_RISING;
-  dmamux_gen_init_struct.gen_request_number = 1;
-  dmamux_gen_init_struct.gen_signal_sel = DMAMUX_GEN_ID_EXINT0;
-  dmamux_gen_init_struct.gen_enable = TRUE;
-  dmamux_generator_config(DMA2MUX_GENERATOR1, &dmamux_gen_init_struct);
-[/#DMA generator configuration]
-
-[#DMA mux control]
-  /* route the request through the dmamux */
-  dmamux_enable(DMA2, TRUE);
-  dmamux_init(DMA2MUX_CHANNEL6, DMAMUX_DMAREQ_ID_ADC1);
-[/#DMA mux control]
-
-[#interrupt remarks]
-  /**
-   * Users need to configure the dma2 channel6 interrupt according to the actual application.
-   * 1. Call the below function to enable the corresponding dma2 channel6 interrupt.
-   *     --dma_interrupt_enable(...)
-   * 2. Add the user's interrupt handler code into the below function in the vn48c611_615_int.c file.
-   *     --void DMA2_Channel6_IRQHandler(void)
-   */
-
-[/#interrupt remarks]
-  /* add user code begin dma2_channel6 1 */
-
-  /* add user code end dma2_channel6 1 */
-}
-[/#dma2_channel6_init]
-
-[#dma2_channel7_init]
-/**
-  * @brief  init dma2 channel7 for "request"
-  * @param  none
-  * @retval none
-  */
-void fb_dma2_channel7_init(void)
-{
-  /* add user code begin dma2_channel7 0 */
-
-  /* add user code end dma2_channel7 0 */
-
-  dma_init_type dma_init_struct;
-[#DMA sync struct]
-  dmamux_sync_init_type dmamux_sync_init_struct;
-[/#DMA sync struct]
-[#DMA gen struct]
-  dmamux_gen_init_type dmamux_gen_init_struct;
-[/#DMA gen struct]
-
-  dma_reset(DMA2_CHANNEL7);
-  dma_default_para_init(&dma_init_struct);
-  dma_init_struct.direction = DMA_DIR_PERIPHERAL_TO_MEMORY;
-  dma_init_struct.memory_data_width = DMA_MEMORY_DATA_WIDTH_BYTE;
-  dma_init_struct.memory_inc_enable = TRUE;
-  dma_init_struct.peripheral_data_width = DMA_PERIPHERAL_DATA_WIDTH_BYTE;
-  dma_init_struct.peripheral_inc_enable = FALSE;
-  dma_init_struct.priority = DMA_PRIORITY_LOW;
-  dma_init_struct.loop_mode_enable = FALSE;
-  dma_init(DMA2_CHANNEL7, &dma_init_struct);
-
-[#DMA sync configuration]
-  /* configure the dmamux synchronisation */
-  dmamux_sync_default_para_init(&dmamux_sync_init_struct);
-  dmamux_sync_init_struct.sync_request_number = 1;
-  dmamux_sync_init_struct.sync_signal_sel = DMAMUX_SYNC_ID_EXINT0;
-  dmamux_sync_init_struct.sync_polarity = DMAMUX_SYNC_POLARITY_RISING;
-  dmamux_sync_init_struct.sync_event_enable = FALSE;
-  dmamux_sync_init_struct.sync_enable = TRUE;
-  dmamux_sync_config(DMA2MUX_CHANNEL7, &dmamux_sync_init_struct);
-[/#DMA sync configuration]
-
-[#DMA generator configuration]
-  /* configure the dmamux request generator */
-  dmamux_generator_default_para_init(&dmamux_gen_init_struct);
-  dmamux_gen_init_struct.gen_polarity = DMAMUX_GEN_POLARITY_RISING;
-  dmamux_gen_init_struct.gen_request_number = 1;
-  dmamux_gen_init_struct.gen_signal_sel = DMAMUX_GEN_ID_EXINT0;
-  dmamux_gen_init_struct.gen_enable = TRUE;
-  dmamux_generator_config(DMA2MUX_GENERATOR1, &dmamux_gen_init_struct);
-[/#DMA generator configuration]
-
-[#DMA mux control]
-  /* route the request through the dmamux */
-  dmamux_enable(DMA2, TRUE);
-  dmamux_init(DMA2MUX_CHANNEL7, DMAMUX_DMAREQ_ID_ADC1);
-[/#DMA mux control]
-
-[#interrupt remarks]
-  /**
-   * Users need to configure the dma2 channel7 interrupt according to the actual application.
-   * 1. Call the below function to enable the corresponding dma2 channel7 interrupt.
-   *     --dma_interrupt_enable(...)
-   * 2. Add the user's interrupt handler code into the below function in the vn48c611_615_int.c file.
-   *     --void DMA2_Channel7_IRQHandler(void)
-   */
-
-[/#interrupt remarks]
-  /* add user code begin dma2_channel7 1 */
-
-  /* add user code end dma2_channel7 1 */
-}
-[/#dma2_channel7_init]
 
 [#dma_channel_config]
 /**
@@ -4186,7 +3433,6 @@ void fb_usart1_init(void)
 [/#half duplex]
 [#receiver mute]
   usart_wakeup_mode_set(USART1, USART_WAKEUP_BY_IDLE_FRAME);
-  usart_id_bit_num_set(USART1, USART_ID_FIXED_4_BIT);
   usart_wakeup_id_set(USART1, 0);
   usart_receiver_mute_enable(USART1, TRUE);
 [/#receiver mute]
@@ -4235,7 +3481,6 @@ void fb_usart1_init(void)
   usart_hardware_flow_control_set(USART1, USART_HARDWARE_FLOW_NONE);
 
   usart_transmit_receive_pin_swap(USART1, TRUE);
-  usart_msb_transmit_first_enable(USART1, TRUE);
   usart_dt_polarity_reverse(USART1, TRUE);
   usart_transmit_pin_polarity_reverse(USART1, TRUE);
   usart_receive_pin_polarity_reverse(USART1, TRUE);
@@ -4366,7 +3611,6 @@ void fb_usart2_init(void)
 [/#half duplex]
 [#receiver mute]
   usart_wakeup_mode_set(USART2, USART_WAKEUP_BY_IDLE_FRAME);
-  usart_id_bit_num_set(USART2, USART_ID_FIXED_4_BIT);
   usart_wakeup_id_set(USART2, 0);
   usart_receiver_mute_enable(USART2, TRUE);
 [/#receiver mute]
@@ -4415,7 +3659,6 @@ void fb_usart2_init(void)
   usart_hardware_flow_control_set(USART2, USART_HARDWARE_FLOW_NONE);
 
   usart_transmit_receive_pin_swap(USART2, TRUE);
-  usart_msb_transmit_first_enable(USART2, TRUE);
   usart_dt_polarity_reverse(USART2, TRUE);
   usart_transmit_pin_polarity_reverse(USART2, TRUE);
   usart_receive_pin_polarity_reverse(USART2, TRUE);
@@ -5320,7 +4563,7 @@ void fb_adc1_init(void)
 [/#adc pin]
 
   /* configure the adc clock */
-  adc_clock_div_set(ADC_DIV_4);
+  crm_adc_clock_div_set(CRM_ADC_DIV_4);
 
 [#temperature sensor VINTRV channel]
   /* enable the temperature sensor and vintrv channels */
@@ -5335,24 +4578,47 @@ void fb_adc1_init(void)
   adc_base_struct.ordinary_channel_length = 1;
   adc_base_config(ADC1, &adc_base_struct);
 
+  /* synchronise the end of conversion */
+  adc_xeoc_sync_mode_set(ADC1, FALSE);
+
+[#convert_fail_AutoConversionAbort]
+  /* what a trigger that fails to convert does */
+  adc_convert_fail_auto_process_set(ADC1, ADC_CONVERT_FAIL_AUTO_ABORT);
+[/#convert_fail_AutoConversionAbort]
+
+[#convert_fail_AutoStorageXDData]
+  /* what a trigger that fails to convert does */
+  adc_convert_fail_auto_process_set(ADC1, ADC_CONVERT_FAIL_AUTO_STORE_XD);
+[/#convert_fail_AutoStorageXDData]
+
+[#convert_fail_AutoConversionFailChannel]
+  /* what a trigger that fails to convert does */
+  adc_convert_fail_auto_process_set(ADC1, ADC_CONVERT_FAIL_AUTO_FAIL_CHANNEL);
+[/#convert_fail_AutoConversionFailChannel]
+
+[#convert_fail_AutoConversion_Disable]
+  /* what a trigger that fails to convert does */
+  adc_convert_fail_auto_process_set(ADC1, ADC_CONVERT_FAIL_AUTO_NONE);
+[/#convert_fail_AutoConversion_Disable]
+
 [#ordinary_conversions]
   /* configure the ordinary conversions */
-  adc_ordinary_channel_set(ADC1, ADC_CHANNEL_0, 1, ADC_SAMPLETIME_1_5);
-  adc_ordinary_channel_set(ADC1, ADC_CHANNEL_0, 2, ADC_SAMPLETIME_1_5);
-  adc_ordinary_channel_set(ADC1, ADC_CHANNEL_0, 3, ADC_SAMPLETIME_1_5);
-  adc_ordinary_channel_set(ADC1, ADC_CHANNEL_0, 4, ADC_SAMPLETIME_1_5);
-  adc_ordinary_channel_set(ADC1, ADC_CHANNEL_0, 5, ADC_SAMPLETIME_1_5);
-  adc_ordinary_channel_set(ADC1, ADC_CHANNEL_0, 6, ADC_SAMPLETIME_1_5);
-  adc_ordinary_channel_set(ADC1, ADC_CHANNEL_0, 7, ADC_SAMPLETIME_1_5);
-  adc_ordinary_channel_set(ADC1, ADC_CHANNEL_0, 8, ADC_SAMPLETIME_1_5);
-  adc_ordinary_channel_set(ADC1, ADC_CHANNEL_0, 9, ADC_SAMPLETIME_1_5);
-  adc_ordinary_channel_set(ADC1, ADC_CHANNEL_0, 10, ADC_SAMPLETIME_1_5);
-  adc_ordinary_channel_set(ADC1, ADC_CHANNEL_0, 11, ADC_SAMPLETIME_1_5);
-  adc_ordinary_channel_set(ADC1, ADC_CHANNEL_0, 12, ADC_SAMPLETIME_1_5);
-  adc_ordinary_channel_set(ADC1, ADC_CHANNEL_0, 13, ADC_SAMPLETIME_1_5);
-  adc_ordinary_channel_set(ADC1, ADC_CHANNEL_0, 14, ADC_SAMPLETIME_1_5);
-  adc_ordinary_channel_set(ADC1, ADC_CHANNEL_0, 15, ADC_SAMPLETIME_1_5);
-  adc_ordinary_channel_set(ADC1, ADC_CHANNEL_0, 16, ADC_SAMPLETIME_1_5);
+  adc_ordinary_channel_set(ADC1, ADC_CHANNEL_0, 1, ADC_SAMPLETIME_2_5);
+  adc_ordinary_channel_set(ADC1, ADC_CHANNEL_0, 2, ADC_SAMPLETIME_2_5);
+  adc_ordinary_channel_set(ADC1, ADC_CHANNEL_0, 3, ADC_SAMPLETIME_2_5);
+  adc_ordinary_channel_set(ADC1, ADC_CHANNEL_0, 4, ADC_SAMPLETIME_2_5);
+  adc_ordinary_channel_set(ADC1, ADC_CHANNEL_0, 5, ADC_SAMPLETIME_2_5);
+  adc_ordinary_channel_set(ADC1, ADC_CHANNEL_0, 6, ADC_SAMPLETIME_2_5);
+  adc_ordinary_channel_set(ADC1, ADC_CHANNEL_0, 7, ADC_SAMPLETIME_2_5);
+  adc_ordinary_channel_set(ADC1, ADC_CHANNEL_0, 8, ADC_SAMPLETIME_2_5);
+  adc_ordinary_channel_set(ADC1, ADC_CHANNEL_0, 9, ADC_SAMPLETIME_2_5);
+  adc_ordinary_channel_set(ADC1, ADC_CHANNEL_0, 10, ADC_SAMPLETIME_2_5);
+  adc_ordinary_channel_set(ADC1, ADC_CHANNEL_0, 11, ADC_SAMPLETIME_2_5);
+  adc_ordinary_channel_set(ADC1, ADC_CHANNEL_0, 12, ADC_SAMPLETIME_2_5);
+  adc_ordinary_channel_set(ADC1, ADC_CHANNEL_0, 13, ADC_SAMPLETIME_2_5);
+  adc_ordinary_channel_set(ADC1, ADC_CHANNEL_0, 14, ADC_SAMPLETIME_2_5);
+  adc_ordinary_channel_set(ADC1, ADC_CHANNEL_0, 15, ADC_SAMPLETIME_2_5);
+  adc_ordinary_channel_set(ADC1, ADC_CHANNEL_0, 16, ADC_SAMPLETIME_2_5);
   adc_ordinary_conversion_trigger_set(ADC1, ADC12_ORDINARY_TRIG_SOFTWARE, TRUE);
 [#Ordinary_Partitioned_mode]
   adc_ordinary_part_mode_enable(ADC1, TRUE);
@@ -5367,19 +4633,19 @@ void fb_adc1_init(void)
   /* configure the preempted conversions */
   adc_preempt_channel_length_set(ADC1, 4);
 [#sequence_1]
-  adc_preempt_channel_set(ADC1, ADC_CHANNEL_0, 1, ADC_SAMPLETIME_1_5);
+  adc_preempt_channel_set(ADC1, ADC_CHANNEL_0, 1, ADC_SAMPLETIME_2_5);
   adc_preempt_offset_value_set(ADC1, ADC_PREEMPT_CHANNEL_1, 0);
 [/#sequence_1]
 [#sequence_2]
-  adc_preempt_channel_set(ADC1, ADC_CHANNEL_0, 2, ADC_SAMPLETIME_1_5);
+  adc_preempt_channel_set(ADC1, ADC_CHANNEL_0, 2, ADC_SAMPLETIME_2_5);
   adc_preempt_offset_value_set(ADC1, ADC_PREEMPT_CHANNEL_2, 0);
 [/#sequence_2]
 [#sequence_3]
-  adc_preempt_channel_set(ADC1, ADC_CHANNEL_0, 3, ADC_SAMPLETIME_1_5);
+  adc_preempt_channel_set(ADC1, ADC_CHANNEL_0, 3, ADC_SAMPLETIME_2_5);
   adc_preempt_offset_value_set(ADC1, ADC_PREEMPT_CHANNEL_3, 0);
 [/#sequence_3]
 [#sequence_4]
-  adc_preempt_channel_set(ADC1, ADC_CHANNEL_0, 4, ADC_SAMPLETIME_1_5);
+  adc_preempt_channel_set(ADC1, ADC_CHANNEL_0, 4, ADC_SAMPLETIME_2_5);
   adc_preempt_offset_value_set(ADC1, ADC_PREEMPT_CHANNEL_4, 0);
 [/#sequence_4]
 [#preempt_partitioned_mode]
@@ -5392,19 +4658,6 @@ void fb_adc1_init(void)
   adc_preempt_conversion_trigger_set(ADC1, ADC12_PREEMPT_TRIG_SOFTWARE, TRUE);
 [/#preempt_conversion_trigger]
 [/#preempt_conversions]
-
-[#Oversampling]
-  /* configure the oversampling */
-  adc_oversample_ratio_shift_set(ADC1, ADC_OVERSAMPLE_RATIO_2, ADC_OVERSAMPLE_SHIFT_0);
-[#ordinary_oversample]
-  adc_ordinary_oversample_trig_enable(ADC1, FALSE);
-  adc_ordinary_oversample_restart_set(ADC1, ADC_OVERSAMPLE_CONTINUE);
-  adc_ordinary_oversample_enable(ADC1, TRUE);
-[/#ordinary_oversample]
-[#preempt_oversample]
-  adc_preempt_oversample_enable(ADC1, TRUE);
-[/#preempt_oversample]
-[/#Oversampling]
 
 [#voltage_monitoring]
   /* configure the voltage monitoring */
@@ -5433,6 +4686,16 @@ void fb_adc1_init(void)
   /* enable the voltage monitoring interrupt */
   //adc_interrupt_enable(ADC1, ADC_VMOR_INT, TRUE);
 [/#voltage_monitoring_interrupt]
+
+[#TCF_interrupt]
+  /* enable the trigger conversion fail interrupt */
+  //adc_interrupt_enable(ADC1, ADC_TCF_INT, TRUE);
+[/#TCF_interrupt]
+
+[#OCCO_interrupt]
+  /* enable the ordinary conversion overflow interrupt */
+  //adc_interrupt_enable(ADC1, ADC_OCCO_INT, TRUE);
+[/#OCCO_interrupt]
 
   /* enable the adc */
   adc_enable(ADC1, TRUE);

@@ -49,27 +49,6 @@ extern "C" {
 #define DMA1_CHANNEL7_BUFFER_SIZE 0
 #define DMA1_CHANNEL7_MEMORY_BASE_ADDR 0
 #define DMA1_CHANNEL7_PERIPHERAL_BASE_ADDR 0
-#define DMA2_CHANNEL1_BUFFER_SIZE 0
-#define DMA2_CHANNEL1_MEMORY_BASE_ADDR 0
-#define DMA2_CHANNEL1_PERIPHERAL_BASE_ADDR 0
-#define DMA2_CHANNEL2_BUFFER_SIZE 0
-#define DMA2_CHANNEL2_MEMORY_BASE_ADDR 0
-#define DMA2_CHANNEL2_PERIPHERAL_BASE_ADDR 0
-#define DMA2_CHANNEL3_BUFFER_SIZE 0
-#define DMA2_CHANNEL3_MEMORY_BASE_ADDR 0
-#define DMA2_CHANNEL3_PERIPHERAL_BASE_ADDR 0
-#define DMA2_CHANNEL4_BUFFER_SIZE 0
-#define DMA2_CHANNEL4_MEMORY_BASE_ADDR 0
-#define DMA2_CHANNEL4_PERIPHERAL_BASE_ADDR 0
-#define DMA2_CHANNEL5_BUFFER_SIZE 0
-#define DMA2_CHANNEL5_MEMORY_BASE_ADDR 0
-#define DMA2_CHANNEL5_PERIPHERAL_BASE_ADDR 0
-#define DMA2_CHANNEL6_BUFFER_SIZE 0
-#define DMA2_CHANNEL6_MEMORY_BASE_ADDR 0
-#define DMA2_CHANNEL6_PERIPHERAL_BASE_ADDR 0
-#define DMA2_CHANNEL7_BUFFER_SIZE 0
-#define DMA2_CHANNEL7_MEMORY_BASE_ADDR 0
-#define DMA2_CHANNEL7_PERIPHERAL_BASE_ADDR 0
 /* add user code end dma define */
 
 /* add user code begin exported functions */
@@ -155,27 +134,6 @@ void fb_dma1_channel6_init(void);
 [#dma1_channel7_init]
 void fb_dma1_channel7_init(void);
 [/#dma1_channel7_init]
-[#dma2_channel1_init]
-void fb_dma2_channel1_init(void);
-[/#dma2_channel1_init]
-[#dma2_channel2_init]
-void fb_dma2_channel2_init(void);
-[/#dma2_channel2_init]
-[#dma2_channel3_init]
-void fb_dma2_channel3_init(void);
-[/#dma2_channel3_init]
-[#dma2_channel4_init]
-void fb_dma2_channel4_init(void);
-[/#dma2_channel4_init]
-[#dma2_channel5_init]
-void fb_dma2_channel5_init(void);
-[/#dma2_channel5_init]
-[#dma2_channel6_init]
-void fb_dma2_channel6_init(void);
-[/#dma2_channel6_init]
-[#dma2_channel7_init]
-void fb_dma2_channel7_init(void);
-[/#dma2_channel7_init]
 [#dma_channel_config]
 void fb_dma_channel_config(dma_channel_type* dmax_channely, uint32_t peripheral_base_addr, uint32_t memory_base_addr, uint16_t buffer_size);
 [/#dma_channel_config]

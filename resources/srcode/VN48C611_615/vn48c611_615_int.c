@@ -255,44 +255,20 @@ void CAN1_SE_IRQHandler(void)
 }
 [/#CAN1_SE_IRQHandler]
 
-[#TMR1_BRK_TMR9_IRQHandler]
+[#TMR1_BRK_OVF_TRG_HALL_IRQHandler]
 /**
-  * @brief  this function handles TMR1_BRK_TMR9 handler.
+  * @brief  this function handles TMR1_BRK_OVF_TRG_HALL handler.
   */
-void TMR1_BRK_TMR9_IRQHandler(void)
+void TMR1_BRK_OVF_TRG_HALL_IRQHandler(void)
 {
-  /* add user code begin TMR1_BRK_TMR9_IRQ 0 */
+  /* add user code begin TMR1_BRK_OVF_TRG_HALL_IRQ 0 */
 
-  /* add user code end TMR1_BRK_TMR9_IRQ 0 */
-}
-[/#TMR1_BRK_TMR9_IRQHandler]
-
-[#TMR1_OVF_TMR10_IRQHandler]
-/**
-  * @brief  this function handles TMR1_OVF_TMR10 handler.
-  */
-void TMR1_OVF_TMR10_IRQHandler(void)
-{
-  /* add user code begin TMR1_OVF_TMR10_IRQ 0 */
-
-  /* add user code end TMR1_OVF_TMR10_IRQ 0 */
+  /* add user code end TMR1_BRK_OVF_TRG_HALL_IRQ 0 */
 [#TimeBase_TMR1_Handler]
   fb_timebase_handler();
 [/#TimeBase_TMR1_Handler]
 }
-[/#TMR1_OVF_TMR10_IRQHandler]
-
-[#TMR1_TRG_HALL_TMR11_IRQHandler]
-/**
-  * @brief  this function handles TMR1_TRG_HALL_TMR11 handler.
-  */
-void TMR1_TRG_HALL_TMR11_IRQHandler(void)
-{
-  /* add user code begin TMR1_TRG_HALL_TMR11_IRQ 0 */
-
-  /* add user code end TMR1_TRG_HALL_TMR11_IRQ 0 */
-}
-[/#TMR1_TRG_HALL_TMR11_IRQHandler]
+[/#TMR1_BRK_OVF_TRG_HALL_IRQHandler]
 
 [#TMR1_CH_IRQHandler]
 /**
@@ -459,6 +435,51 @@ void TMR6_GLOBAL_IRQHandler(void)
 }
 [/#TMR6_GLOBAL_IRQHandler]
 
+[#TMR15_GLOBAL_IRQHandler]
+/**
+  * @brief  this function handles TMR15_GLOBAL handler.
+  */
+void TMR15_GLOBAL_IRQHandler(void)
+{
+  /* add user code begin TMR15_GLOBAL_IRQ 0 */
+
+  /* add user code end TMR15_GLOBAL_IRQ 0 */
+[#TimeBase_TMR15_Handler]
+  fb_timebase_handler();
+[/#TimeBase_TMR15_Handler]
+}
+[/#TMR15_GLOBAL_IRQHandler]
+
+[#TMR16_GLOBAL_IRQHandler]
+/**
+  * @brief  this function handles TMR16_GLOBAL handler.
+  */
+void TMR16_GLOBAL_IRQHandler(void)
+{
+  /* add user code begin TMR16_GLOBAL_IRQ 0 */
+
+  /* add user code end TMR16_GLOBAL_IRQ 0 */
+[#TimeBase_TMR16_Handler]
+  fb_timebase_handler();
+[/#TimeBase_TMR16_Handler]
+}
+[/#TMR16_GLOBAL_IRQHandler]
+
+[#TMR17_GLOBAL_IRQHandler]
+/**
+  * @brief  this function handles TMR17_GLOBAL handler.
+  */
+void TMR17_GLOBAL_IRQHandler(void)
+{
+  /* add user code begin TMR17_GLOBAL_IRQ 0 */
+
+  /* add user code end TMR17_GLOBAL_IRQ 0 */
+[#TimeBase_TMR17_Handler]
+  fb_timebase_handler();
+[/#TimeBase_TMR17_Handler]
+}
+[/#TMR17_GLOBAL_IRQHandler]
+
 [#DMA1_Channel1_IRQHandler]
 /**
   * @brief  this function handles DMA1_Channel1 handler.
@@ -542,64 +563,4 @@ void DMA1_Channel7_IRQHandler(void)
   /* add user code end DMA1_Channel7_IRQ 0 */
 }
 [/#DMA1_Channel7_IRQHandler]
-
-[#DMA2_Channel1_IRQHandler]
-/**
-  * @brief  this function handles DMA2_Channel1 handler.
-  */
-void DMA2_Channel1_IRQHandler(void)
-{
-  /* add user code begin DMA2_Channel1_IRQ 0 */
-
-  /* add user code end DMA2_Channel1_IRQ 0 */
-}
-[/#DMA2_Channel1_IRQHandler]
-
-[#DMA2_Channel2_IRQHandler]
-/**
-  * @brief  this function handles DMA2_Channel2 handler.
-  */
-void DMA2_Channel2_IRQHandler(void)
-{
-  /* add user code begin DMA2_Channel2_IRQ 0 */
-
-  /* add user code end DMA2_Channel2_IRQ 0 */
-}
-[/#DMA2_Channel2_IRQHandler]
-
-[#DMA2_Channel3_IRQHandler]
-/**
-  * @brief  this function handles DMA2_Channel3 handler.
-  */
-void DMA2_Channel3_IRQHandler(void)
-{
-  /* add user code begin DMA2_Channel3_IRQ 0 */
-
-  /* add user code end DMA2_Channel3_IRQ 0 */
-}
-[/#DMA2_Channel3_IRQHandler]
-
-[#DMA2_Channel4_IRQHandler]
-/**
-  * @brief  this function handles DMA2_Channel4 handler.
-  */
-void DMA2_Channel4_IRQHandler(void)
-{
-  /* add user code begin DMA2_Channel4_IRQ 0 */
-
-  /* add user code end DMA2_Channel4_IRQ 0 */
-}
-[/#DMA2_Channel4_IRQHandler]
-
-[#DMA2_Channel5_IRQHandler]
-/**
-  * @brief  this function handles DMA2_Channel5 handler.
-  */
-void DMA2_Channel5_IRQHandler(void)
-{
-  /* add user code begin DMA2_Channel5_IRQ 0 */
-
-  /* add user code end DMA2_Channel5_IRQ 0 */
-}
-[/#DMA2_Channel5_IRQHandler]
 

@@ -191,6 +191,10 @@ void fb_tmr3_init(void);
 /* init tmr4 function. */
 void fb_tmr4_init(void);
 [/#tmr4 function]
+[#tmr5 function]
+/* init tmr5 function. */
+void fb_tmr5_init(void);
+[/#tmr5 function]
 [#tmr6 function]
 /* init tmr6 function. */
 void fb_tmr6_init(void);

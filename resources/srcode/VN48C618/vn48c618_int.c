@@ -634,17 +634,17 @@ void TMR14_GLOBAL_IRQHandler(void)
 }
 [/#TMR14_GLOBAL_IRQHandler]
 
-[#XMC_IRQHandler]
+[#TMR5_GLOBAL_IRQHandler]
 /**
-  * @brief  this function handles XMC handler.
+  * @brief  this function handles TMR5_GLOBAL handler.
   */
-void XMC_IRQHandler(void)
+void TMR5_GLOBAL_IRQHandler(void)
 {
-  /* add user code begin XMC_IRQ 0 */
+  /* add user code begin TMR5_GLOBAL_IRQ 0 */
 
-  /* add user code end XMC_IRQ 0 */
+  /* add user code end TMR5_GLOBAL_IRQ 0 */
 }
-[/#XMC_IRQHandler]
+[/#TMR5_GLOBAL_IRQHandler]
 
 [#SPI3_IRQHandler]
 /**
@@ -835,18 +835,6 @@ void USART8_IRQHandler(void)
 }
 [/#USART8_IRQHandler]
 
-[#ACC_IRQHandler]
-/**
-  * @brief  this function handles ACC handler.
-  */
-void ACC_IRQHandler(void)
-{
-  /* add user code begin ACC_IRQ 0 */
-
-  /* add user code end ACC_IRQ 0 */
-}
-[/#ACC_IRQHandler]
-
 [#DMA1_Channel1_IRQHandler]
 /**
   * @brief  this function handles DMA1_Channel1 handler.
@@ -990,28 +978,4 @@ void DMA2_Channel5_IRQHandler(void)
   /* add user code end DMA2_Channel5_IRQ 0 */
 }
 [/#DMA2_Channel5_IRQHandler]
-
-[#DMA2_Channel6_IRQHandler]
-/**
-  * @brief  this function handles DMA2_Channel6 handler.
-  */
-void DMA2_Channel6_IRQHandler(void)
-{
-  /* add user code begin DMA2_Channel6_IRQ 0 */
-
-  /* add user code end DMA2_Channel6_IRQ 0 */
-}
-[/#DMA2_Channel6_IRQHandler]
-
-[#DMA2_Channel7_IRQHandler]
-/**
-  * @brief  this function handles DMA2_Channel7 handler.
-  */
-void DMA2_Channel7_IRQHandler(void)
-{
-  /* add user code begin DMA2_Channel7_IRQ 0 */
-
-  /* add user code end DMA2_Channel7_IRQ 0 */
-}
-[/#DMA2_Channel7_IRQHandler]
 

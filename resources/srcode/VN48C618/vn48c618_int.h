@@ -65,7 +65,7 @@ void OTGFS1_WKUP_IRQHandler(void);
 void TMR12_GLOBAL_IRQHandler(void);
 void TMR13_GLOBAL_IRQHandler(void);
 void TMR14_GLOBAL_IRQHandler(void);
-void XMC_IRQHandler(void);
+void TMR5_GLOBAL_IRQHandler(void);
 void SPI3_IRQHandler(void);
 void USART4_IRQHandler(void);
 void USART5_IRQHandler(void);
@@ -81,7 +81,6 @@ void I2C3_EVT_IRQHandler(void);
 void I2C3_ERR_IRQHandler(void);
 void USART7_IRQHandler(void);
 void USART8_IRQHandler(void);
-void ACC_IRQHandler(void);
 void DMA1_Channel1_IRQHandler(void);
 void DMA1_Channel2_IRQHandler(void);
 void DMA1_Channel3_IRQHandler(void);
@@ -94,8 +93,6 @@ void DMA2_Channel2_IRQHandler(void);
 void DMA2_Channel3_IRQHandler(void);
 void DMA2_Channel4_IRQHandler(void);
 void DMA2_Channel5_IRQHandler(void);
-void DMA2_Channel6_IRQHandler(void);
-void DMA2_Channel7_IRQHandler(void);
 
 #ifdef __cplusplus
 }

@@ -175,69 +175,6 @@ int main(void)
   dma_channel_enable(DMA1_CHANNEL7, TRUE);
 [/#dma1_channel7_init]
 
-[#dma2_channel1_init]
-  /* init dma2 channel1 */
-  fb_dma2_channel1_init();
-  /* config dma channel transfer parameter */
-  /* user need to modify the define values DMAx_CHANNELy_XXX in the configuration header */
-  fb_dma_channel_config(DMA2_CHANNEL1, (uint32_t)&USART1->dt, DMA2_CHANNEL1_MEMORY_BASE_ADDR, DMA2_CHANNEL1_BUFFER_SIZE);
-  dma_channel_enable(DMA2_CHANNEL1, TRUE);
-[/#dma2_channel1_init]
-
-[#dma2_channel2_init]
-  /* init dma2 channel2 */
-  fb_dma2_channel2_init();
-  /* config dma channel transfer parameter */
-  /* user need to modify the define values DMAx_CHANNELy_XXX in the configuration header */
-  fb_dma_channel_config(DMA2_CHANNEL2, (uint32_t)&USART1->dt, DMA2_CHANNEL2_MEMORY_BASE_ADDR, DMA2_CHANNEL2_BUFFER_SIZE);
-  dma_channel_enable(DMA2_CHANNEL2, TRUE);
-[/#dma2_channel2_init]
-
-[#dma2_channel3_init]
-  /* init dma2 channel3 */
-  fb_dma2_channel3_init();
-  /* config dma channel transfer parameter */
-  /* user need to modify the define values DMAx_CHANNELy_XXX in the configuration header */
-  fb_dma_channel_config(DMA2_CHANNEL3, (uint32_t)&USART1->dt, DMA2_CHANNEL3_MEMORY_BASE_ADDR, DMA2_CHANNEL3_BUFFER_SIZE);
-  dma_channel_enable(DMA2_CHANNEL3, TRUE);
-[/#dma2_channel3_init]
-
-[#dma2_channel4_init]
-  /* init dma2 channel4 */
-  fb_dma2_channel4_init();
-  /* config dma channel transfer parameter */
-  /* user need to modify the define values DMAx_CHANNELy_XXX in the configuration header */
-  fb_dma_channel_config(DMA2_CHANNEL4, (uint32_t)&USART1->dt, DMA2_CHANNEL4_MEMORY_BASE_ADDR, DMA2_CHANNEL4_BUFFER_SIZE);
-  dma_channel_enable(DMA2_CHANNEL4, TRUE);
-[/#dma2_channel4_init]
-
-[#dma2_channel5_init]
-  /* init dma2 channel5 */
-  fb_dma2_channel5_init();
-  /* config dma channel transfer parameter */
-  /* user need to modify the define values DMAx_CHANNELy_XXX in the configuration header */
-  fb_dma_channel_config(DMA2_CHANNEL5, (uint32_t)&USART1->dt, DMA2_CHANNEL5_MEMORY_BASE_ADDR, DMA2_CHANNEL5_BUFFER_SIZE);
-  dma_channel_enable(DMA2_CHANNEL5, TRUE);
-[/#dma2_channel5_init]
-
-[#dma2_channel6_init]
-  /* init dma2 channel6 */
-  fb_dma2_channel6_init();
-  /* config dma channel transfer parameter */
-  /* user need to modify the define values DMAx_CHANNELy_XXX in the configuration header */
-  fb_dma_channel_config(DMA2_CHANNEL6, (uint32_t)&USART1->dt, DMA2_CHANNEL6_MEMORY_BASE_ADDR, DMA2_CHANNEL6_BUFFER_SIZE);
-  dma_channel_enable(DMA2_CHANNEL6, TRUE);
-[/#dma2_channel6_init]
-
-[#dma2_channel7_init]
-  /* init dma2 channel7 */
-  fb_dma2_channel7_init();
-  /* config dma channel transfer parameter */
-  /* user need to modify the define values DMAx_CHANNELy_XXX in the configuration header */
-  fb_dma_channel_config(DMA2_CHANNEL7, (uint32_t)&USART1->dt, DMA2_CHANNEL7_MEMORY_BASE_ADDR, DMA2_CHANNEL7_BUFFER_SIZE);
-  dma_channel_enable(DMA2_CHANNEL7, TRUE);
-[/#dma2_channel7_init]
-
 [#tmr1 function]
   /* init tmr1 function. */
   fb_tmr1_init();

@@ -372,9 +372,7 @@ void fb_nvic_config(void)
   nvic_irq_enable(CAN1_RX1_IRQn, 0, 0);
   nvic_irq_enable(CAN1_SE_IRQn, 0, 0);
   nvic_irq_enable(EXINT9_5_IRQn, 0, 0);
-  nvic_irq_enable(TMR1_BRK_TMR9_IRQn, 0, 0);
-  nvic_irq_enable(TMR1_OVF_TMR10_IRQn, 0, 0);
-  nvic_irq_enable(TMR1_TRG_HALL_TMR11_IRQn, 0, 0);
+  nvic_irq_enable(TMR1_BRK_OVF_TRG_HALL_IRQn, 0, 0);
   nvic_irq_enable(TMR1_CH_IRQn, 0, 0);
   nvic_irq_enable(TMR2_GLOBAL_IRQn, 0, 0);
   nvic_irq_enable(TMR3_GLOBAL_IRQn, 0, 0);
@@ -397,6 +395,9 @@ void fb_nvic_config(void)
   nvic_irq_enable(TMR6_GLOBAL_IRQn, 0, 0);
   nvic_irq_enable(TMR7_GLOBAL_IRQn, 0, 0);
   nvic_irq_enable(OTGFS1_IRQn, 0, 0);
+  nvic_irq_enable(TMR15_GLOBAL_IRQn, 0, 0);
+  nvic_irq_enable(TMR16_GLOBAL_IRQn, 0, 0);
+  nvic_irq_enable(TMR17_GLOBAL_IRQn, 0, 0);
   nvic_irq_enable(DMA1_Channel1_IRQn, 0, 0);
   nvic_irq_enable(DMA1_Channel2_IRQn, 0, 0);
   nvic_irq_enable(DMA1_Channel3_IRQn, 0, 0);
@@ -404,11 +405,6 @@ void fb_nvic_config(void)
   nvic_irq_enable(DMA1_Channel5_IRQn, 0, 0);
   nvic_irq_enable(DMA1_Channel6_IRQn, 0, 0);
   nvic_irq_enable(DMA1_Channel7_IRQn, 0, 0);
-  nvic_irq_enable(DMA2_Channel1_IRQn, 0, 0);
-  nvic_irq_enable(DMA2_Channel2_IRQn, 0, 0);
-  nvic_irq_enable(DMA2_Channel3_IRQn, 0, 0);
-  nvic_irq_enable(DMA2_Channel4_IRQn, 0, 0);
-  nvic_irq_enable(DMA2_Channel5_IRQn, 0, 0);
 }
 [/#config nvic]
 
@@ -1056,12 +1052,6 @@ void fb_dma1_channel1_init(void)
   /* add user code end dma1_channel1 0 */
 
   dma_init_type dma_init_struct;
-[#DMA sync struct]
-  dmamux_sync_init_type dmamux_sync_init_struct;
-[/#DMA sync struct]
-[#DMA gen struct]
-  dmamux_gen_init_type dmamux_gen_init_struct;
-[/#DMA gen struct]
 
   dma_reset(DMA1_CHANNEL1);
   dma_default_para_init(&dma_init_struct);
@@ -1073,33 +1063,6 @@ void fb_dma1_channel1_init(void)
   dma_init_struct.priority = DMA_PRIORITY_LOW;
   dma_init_struct.loop_mode_enable = FALSE;
   dma_init(DMA1_CHANNEL1, &dma_init_struct);
-
-[#DMA sync configuration]
-  /* configure the dmamux synchronisation */
-  dmamux_sync_default_para_init(&dmamux_sync_init_struct);
-  dmamux_sync_init_struct.sync_request_number = 1;
-  dmamux_sync_init_struct.sync_signal_sel = DMAMUX_SYNC_ID_EXINT0;
-  dmamux_sync_init_struct.sync_polarity = DMAMUX_SYNC_POLARITY_RISING;
-  dmamux_sync_init_struct.sync_event_enable = FALSE;
-  dmamux_sync_init_struct.sync_enable = TRUE;
-  dmamux_sync_config(DMA1MUX_CHANNEL1, &dmamux_sync_init_struct);
-[/#DMA sync configuration]
-
-[#DMA generator configuration]
-  /* configure the dmamux request generator */
-  dmamux_generator_default_para_init(&dmamux_gen_init_struct);
-  dmamux_gen_init_struct.gen_polarity = DMAMUX_GEN_POLARITY_RISING;
-  dmamux_gen_init_struct.gen_request_number = 1;
-  dmamux_gen_init_struct.gen_signal_sel = DMAMUX_GEN_ID_EXINT0;
-  dmamux_gen_init_struct.gen_enable = TRUE;
-  dmamux_generator_config(DMA1MUX_GENERATOR1, &dmamux_gen_init_struct);
-[/#DMA generator configuration]
-
-[#DMA mux control]
-  /* route the request through the dmamux */
-  dmamux_enable(DMA1, TRUE);
-  dmamux_init(DMA1MUX_CHANNEL1, DMAMUX_DMAREQ_ID_ADC1);
-[/#DMA mux control]
 
 [#interrupt remarks]
   /**
@@ -1130,12 +1093,6 @@ void fb_dma1_channel2_init(void)
   /* add user code end dma1_channel2 0 */
 
   dma_init_type dma_init_struct;
-[#DMA sync struct]
-  dmamux_sync_init_type dmamux_sync_init_struct;
-[/#DMA sync struct]
-[#DMA gen struct]
-  dmamux_gen_init_type dmamux_gen_init_struct;
-[/#DMA gen struct]
 
   dma_reset(DMA1_CHANNEL2);
   dma_default_para_init(&dma_init_struct);
@@ -1147,33 +1104,6 @@ void fb_dma1_channel2_init(void)
   dma_init_struct.priority = DMA_PRIORITY_LOW;
   dma_init_struct.loop_mode_enable = FALSE;
   dma_init(DMA1_CHANNEL2, &dma_init_struct);
-
-[#DMA sync configuration]
-  /* configure the dmamux synchronisation */
-  dmamux_sync_default_para_init(&dmamux_sync_init_struct);
-  dmamux_sync_init_struct.sync_request_number = 1;
-  dmamux_sync_init_struct.sync_signal_sel = DMAMUX_SYNC_ID_EXINT0;
-  dmamux_sync_init_struct.sync_polarity = DMAMUX_SYNC_POLARITY_RISING;
-  dmamux_sync_init_struct.sync_event_enable = FALSE;
-  dmamux_sync_init_struct.sync_enable = TRUE;
-  dmamux_sync_config(DMA1MUX_CHANNEL2, &dmamux_sync_init_struct);
-[/#DMA sync configuration]
-
-[#DMA generator configuration]
-  /* configure the dmamux request generator */
-  dmamux_generator_default_para_init(&dmamux_gen_init_struct);
-  dmamux_gen_init_struct.gen_polarity = DMAMUX_GEN_POLARITY_RISING;
-  dmamux_gen_init_struct.gen_request_number = 1;
-  dmamux_gen_init_struct.gen_signal_sel = DMAMUX_GEN_ID_EXINT0;
-  dmamux_gen_init_struct.gen_enable = TRUE;
-  dmamux_generator_config(DMA1MUX_GENERATOR1, &dmamux_gen_init_struct);
-[/#DMA generator configuration]
-
-[#DMA mux control]
-  /* route the request through the dmamux */
-  dmamux_enable(DMA1, TRUE);
-  dmamux_init(DMA1MUX_CHANNEL2, DMAMUX_DMAREQ_ID_ADC1);
-[/#DMA mux control]
 
 [#interrupt remarks]
   /**
@@ -1204,12 +1134,6 @@ void fb_dma1_channel3_init(void)
   /* add user code end dma1_channel3 0 */
 
   dma_init_type dma_init_struct;
-[#DMA sync struct]
-  dmamux_sync_init_type dmamux_sync_init_struct;
-[/#DMA sync struct]
-[#DMA gen struct]
-  dmamux_gen_init_type dmamux_gen_init_struct;
-[/#DMA gen struct]
 
   dma_reset(DMA1_CHANNEL3);
   dma_default_para_init(&dma_init_struct);
@@ -1221,33 +1145,6 @@ void fb_dma1_channel3_init(void)
   dma_init_struct.priority = DMA_PRIORITY_LOW;
   dma_init_struct.loop_mode_enable = FALSE;
   dma_init(DMA1_CHANNEL3, &dma_init_struct);
-
-[#DMA sync configuration]
-  /* configure the dmamux synchronisation */
-  dmamux_sync_default_para_init(&dmamux_sync_init_struct);
-  dmamux_sync_init_struct.sync_request_number = 1;
-  dmamux_sync_init_struct.sync_signal_sel = DMAMUX_SYNC_ID_EXINT0;
-  dmamux_sync_init_struct.sync_polarity = DMAMUX_SYNC_POLARITY_RISING;
-  dmamux_sync_init_struct.sync_event_enable = FALSE;
-  dmamux_sync_init_struct.sync_enable = TRUE;
-  dmamux_sync_config(DMA1MUX_CHANNEL3, &dmamux_sync_init_struct);
-[/#DMA sync configuration]
-
-[#DMA generator configuration]
-  /* configure the dmamux request generator */
-  dmamux_generator_default_para_init(&dmamux_gen_init_struct);
-  dmamux_gen_init_struct.gen_polarity = DMAMUX_GEN_POLARITY_RISING;
-  dmamux_gen_init_struct.gen_request_number = 1;
-  dmamux_gen_init_struct.gen_signal_sel = DMAMUX_GEN_ID_EXINT0;
-  dmamux_gen_init_struct.gen_enable = TRUE;
-  dmamux_generator_config(DMA1MUX_GENERATOR1, &dmamux_gen_init_struct);
-[/#DMA generator configuration]
-
-[#DMA mux control]
-  /* route the request through the dmamux */
-  dmamux_enable(DMA1, TRUE);
-  dmamux_init(DMA1MUX_CHANNEL3, DMAMUX_DMAREQ_ID_ADC1);
-[/#DMA mux control]
 
 [#interrupt remarks]
   /**
@@ -1278,12 +1175,6 @@ void fb_dma1_channel4_init(void)
   /* add user code end dma1_channel4 0 */
 
   dma_init_type dma_init_struct;
-[#DMA sync struct]
-  dmamux_sync_init_type dmamux_sync_init_struct;
-[/#DMA sync struct]
-[#DMA gen struct]
-  dmamux_gen_init_type dmamux_gen_init_struct;
-[/#DMA gen struct]
 
   dma_reset(DMA1_CHANNEL4);
   dma_default_para_init(&dma_init_struct);
@@ -1295,33 +1186,6 @@ void fb_dma1_channel4_init(void)
   dma_init_struct.priority = DMA_PRIORITY_LOW;
   dma_init_struct.loop_mode_enable = FALSE;
   dma_init(DMA1_CHANNEL4, &dma_init_struct);
-
-[#DMA sync configuration]
-  /* configure the dmamux synchronisation */
-  dmamux_sync_default_para_init(&dmamux_sync_init_struct);
-  dmamux_sync_init_struct.sync_request_number = 1;
-  dmamux_sync_init_struct.sync_signal_sel = DMAMUX_SYNC_ID_EXINT0;
-  dmamux_sync_init_struct.sync_polarity = DMAMUX_SYNC_POLARITY_RISING;
-  dmamux_sync_init_struct.sync_event_enable = FALSE;
-  dmamux_sync_init_struct.sync_enable = TRUE;
-  dmamux_sync_config(DMA1MUX_CHANNEL4, &dmamux_sync_init_struct);
-[/#DMA sync configuration]
-
-[#DMA generator configuration]
-  /* configure the dmamux request generator */
-  dmamux_generator_default_para_init(&dmamux_gen_init_struct);
-  dmamux_gen_init_struct.gen_polarity = DMAMUX_GEN_POLARITY_RISING;
-  dmamux_gen_init_struct.gen_request_number = 1;
-  dmamux_gen_init_struct.gen_signal_sel = DMAMUX_GEN_ID_EXINT0;
-  dmamux_gen_init_struct.gen_enable = TRUE;
-  dmamux_generator_config(DMA1MUX_GENERATOR1, &dmamux_gen_init_struct);
-[/#DMA generator configuration]
-
-[#DMA mux control]
-  /* route the request through the dmamux */
-  dmamux_enable(DMA1, TRUE);
-  dmamux_init(DMA1MUX_CHANNEL4, DMAMUX_DMAREQ_ID_ADC1);
-[/#DMA mux control]
 
 [#interrupt remarks]
   /**
@@ -1352,12 +1216,6 @@ void fb_dma1_channel5_init(void)
   /* add user code end dma1_channel5 0 */
 
   dma_init_type dma_init_struct;
-[#DMA sync struct]
-  dmamux_sync_init_type dmamux_sync_init_struct;
-[/#DMA sync struct]
-[#DMA gen struct]
-  dmamux_gen_init_type dmamux_gen_init_struct;
-[/#DMA gen struct]
 
   dma_reset(DMA1_CHANNEL5);
   dma_default_para_init(&dma_init_struct);
@@ -1369,33 +1227,6 @@ void fb_dma1_channel5_init(void)
   dma_init_struct.priority = DMA_PRIORITY_LOW;
   dma_init_struct.loop_mode_enable = FALSE;
   dma_init(DMA1_CHANNEL5, &dma_init_struct);
-
-[#DMA sync configuration]
-  /* configure the dmamux synchronisation */
-  dmamux_sync_default_para_init(&dmamux_sync_init_struct);
-  dmamux_sync_init_struct.sync_request_number = 1;
-  dmamux_sync_init_struct.sync_signal_sel = DMAMUX_SYNC_ID_EXINT0;
-  dmamux_sync_init_struct.sync_polarity = DMAMUX_SYNC_POLARITY_RISING;
-  dmamux_sync_init_struct.sync_event_enable = FALSE;
-  dmamux_sync_init_struct.sync_enable = TRUE;
-  dmamux_sync_config(DMA1MUX_CHANNEL5, &dmamux_sync_init_struct);
-[/#DMA sync configuration]
-
-[#DMA generator configuration]
-  /* configure the dmamux request generator */
-  dmamux_generator_default_para_init(&dmamux_gen_init_struct);
-  dmamux_gen_init_struct.gen_polarity = DMAMUX_GEN_POLARITY_RISING;
-  dmamux_gen_init_struct.gen_request_number = 1;
-  dmamux_gen_init_struct.gen_signal_sel = DMAMUX_GEN_ID_EXINT0;
-  dmamux_gen_init_struct.gen_enable = TRUE;
-  dmamux_generator_config(DMA1MUX_GENERATOR1, &dmamux_gen_init_struct);
-[/#DMA generator configuration]
-
-[#DMA mux control]
-  /* route the request through the dmamux */
-  dmamux_enable(DMA1, TRUE);
-  dmamux_init(DMA1MUX_CHANNEL5, DMAMUX_DMAREQ_ID_ADC1);
-[/#DMA mux control]
 
 [#interrupt remarks]
   /**
@@ -1426,12 +1257,6 @@ void fb_dma1_channel6_init(void)
   /* add user code end dma1_channel6 0 */
 
   dma_init_type dma_init_struct;
-[#DMA sync struct]
-  dmamux_sync_init_type dmamux_sync_init_struct;
-[/#DMA sync struct]
-[#DMA gen struct]
-  dmamux_gen_init_type dmamux_gen_init_struct;
-[/#DMA gen struct]
 
   dma_reset(DMA1_CHANNEL6);
   dma_default_para_init(&dma_init_struct);
@@ -1443,33 +1268,6 @@ void fb_dma1_channel6_init(void)
   dma_init_struct.priority = DMA_PRIORITY_LOW;
   dma_init_struct.loop_mode_enable = FALSE;
   dma_init(DMA1_CHANNEL6, &dma_init_struct);
-
-[#DMA sync configuration]
-  /* configure the dmamux synchronisation */
-  dmamux_sync_default_para_init(&dmamux_sync_init_struct);
-  dmamux_sync_init_struct.sync_request_number = 1;
-  dmamux_sync_init_struct.sync_signal_sel = DMAMUX_SYNC_ID_EXINT0;
-  dmamux_sync_init_struct.sync_polarity = DMAMUX_SYNC_POLARITY_RISING;
-  dmamux_sync_init_struct.sync_event_enable = FALSE;
-  dmamux_sync_init_struct.sync_enable = TRUE;
-  dmamux_sync_config(DMA1MUX_CHANNEL6, &dmamux_sync_init_struct);
-[/#DMA sync configuration]
-
-[#DMA generator configuration]
-  /* configure the dmamux request generator */
-  dmamux_generator_default_para_init(&dmamux_gen_init_struct);
-  dmamux_gen_init_struct.gen_polarity = DMAMUX_GEN_POLARITY_RISING;
-  dmamux_gen_init_struct.gen_request_number = 1;
-  dmamux_gen_init_struct.gen_signal_sel = DMAMUX_GEN_ID_EXINT0;
-  dmamux_gen_init_struct.gen_enable = TRUE;
-  dmamux_generator_config(DMA1MUX_GENERATOR1, &dmamux_gen_init_struct);
-[/#DMA generator configuration]
-
-[#DMA mux control]
-  /* route the request through the dmamux */
-  dmamux_enable(DMA1, TRUE);
-  dmamux_init(DMA1MUX_CHANNEL6, DMAMUX_DMAREQ_ID_ADC1);
-[/#DMA mux control]
 
 [#interrupt remarks]
   /**
@@ -1500,12 +1298,6 @@ void fb_dma1_channel7_init(void)
   /* add user code end dma1_channel7 0 */
 
   dma_init_type dma_init_struct;
-[#DMA sync struct]
-  dmamux_sync_init_type dmamux_sync_init_struct;
-[/#DMA sync struct]
-[#DMA gen struct]
-  dmamux_gen_init_type dmamux_gen_init_struct;
-[/#DMA gen struct]
 
   dma_reset(DMA1_CHANNEL7);
   dma_default_para_init(&dma_init_struct);
@@ -1517,33 +1309,6 @@ void fb_dma1_channel7_init(void)
   dma_init_struct.priority = DMA_PRIORITY_LOW;
   dma_init_struct.loop_mode_enable = FALSE;
   dma_init(DMA1_CHANNEL7, &dma_init_struct);
-
-[#DMA sync configuration]
-  /* configure the dmamux synchronisation */
-  dmamux_sync_default_para_init(&dmamux_sync_init_struct);
-  dmamux_sync_init_struct.sync_request_number = 1;
-  dmamux_sync_init_struct.sync_signal_sel = DMAMUX_SYNC_ID_EXINT0;
-  dmamux_sync_init_struct.sync_polarity = DMAMUX_SYNC_POLARITY_RISING;
-  dmamux_sync_init_struct.sync_event_enable = FALSE;
-  dmamux_sync_init_struct.sync_enable = TRUE;
-  dmamux_sync_config(DMA1MUX_CHANNEL7, &dmamux_sync_init_struct);
-[/#DMA sync configuration]
-
-[#DMA generator configuration]
-  /* configure the dmamux request generator */
-  dmamux_generator_default_para_init(&dmamux_gen_init_struct);
-  dmamux_gen_init_struct.gen_polarity = DMAMUX_GEN_POLARITY_RISING;
-  dmamux_gen_init_struct.gen_request_number = 1;
-  dmamux_gen_init_struct.gen_signal_sel = DMAMUX_GEN_ID_EXINT0;
-  dmamux_gen_init_struct.gen_enable = TRUE;
-  dmamux_generator_config(DMA1MUX_GENERATOR1, &dmamux_gen_init_struct);
-[/#DMA generator configuration]
-
-[#DMA mux control]
-  /* route the request through the dmamux */
-  dmamux_enable(DMA1, TRUE);
-  dmamux_init(DMA1MUX_CHANNEL7, DMAMUX_DMAREQ_ID_ADC1);
-[/#DMA mux control]
 
 [#interrupt remarks]
   /**
@@ -1560,524 +1325,6 @@ void fb_dma1_channel7_init(void)
   /* add user code end dma1_channel7 1 */
 }
 [/#dma1_channel7_init]
-
-[#dma2_channel1_init]
-/**
-  * @brief  init dma2 channel1 for "request"
-  * @param  none
-  * @retval none
-  */
-void fb_dma2_channel1_init(void)
-{
-  /* add user code begin dma2_channel1 0 */
-
-  /* add user code end dma2_channel1 0 */
-
-  dma_init_type dma_init_struct;
-[#DMA sync struct]
-  dmamux_sync_init_type dmamux_sync_init_struct;
-[/#DMA sync struct]
-[#DMA gen struct]
-  dmamux_gen_init_type dmamux_gen_init_struct;
-[/#DMA gen struct]
-
-  dma_reset(DMA2_CHANNEL1);
-  dma_default_para_init(&dma_init_struct);
-  dma_init_struct.direction = DMA_DIR_PERIPHERAL_TO_MEMORY;
-  dma_init_struct.memory_data_width = DMA_MEMORY_DATA_WIDTH_BYTE;
-  dma_init_struct.memory_inc_enable = TRUE;
-  dma_init_struct.peripheral_data_width = DMA_PERIPHERAL_DATA_WIDTH_BYTE;
-  dma_init_struct.peripheral_inc_enable = FALSE;
-  dma_init_struct.priority = DMA_PRIORITY_LOW;
-  dma_init_struct.loop_mode_enable = FALSE;
-  dma_init(DMA2_CHANNEL1, &dma_init_struct);
-
-[#DMA sync configuration]
-  /* configure the dmamux synchronisation */
-  dmamux_sync_default_para_init(&dmamux_sync_init_struct);
-  dmamux_sync_init_struct.sync_request_number = 1;
-  dmamux_sync_init_struct.sync_signal_sel = DMAMUX_SYNC_ID_EXINT0;
-  dmamux_sync_init_struct.sync_polarity = DMAMUX_SYNC_POLARITY_RISING;
-  dmamux_sync_init_struct.sync_event_enable = FALSE;
-  dmamux_sync_init_struct.sync_enable = TRUE;
-  dmamux_sync_config(DMA2MUX_CHANNEL1, &dmamux_sync_init_struct);
-[/#DMA sync configuration]
-
-[#DMA generator configuration]
-  /* configure the dmamux request generator */
-  dmamux_generator_default_para_init(&dmamux_gen_init_struct);
-  dmamux_gen_init_struct.gen_polarity = DMAMUX_GEN_POLARITY_RISING;
-  dmamux_gen_init_struct.gen_request_number = 1;
-  dmamux_gen_init_struct.gen_signal_sel = DMAMUX_GEN_ID_EXINT0;
-  dmamux_gen_init_struct.gen_enable = TRUE;
-  dmamux_generator_config(DMA2MUX_GENERATOR1, &dmamux_gen_init_struct);
-[/#DMA generator configuration]
-
-[#DMA mux control]
-  /* route the request through the dmamux */
-  dmamux_enable(DMA2, TRUE);
-  dmamux_init(DMA2MUX_CHANNEL1, DMAMUX_DMAREQ_ID_ADC1);
-[/#DMA mux control]
-
-[#interrupt remarks]
-  /**
-   * Users need to configure the dma2 channel1 interrupt according to the actual application.
-   * 1. Call the below function to enable the corresponding dma2 channel1 interrupt.
-   *     --dma_interrupt_enable(...)
-   * 2. Add the user's interrupt handler code into the below function in the vn48c620_int.c file.
-   *     --void DMA2_Channel1_IRQHandler(void)
-   */
-
-[/#interrupt remarks]
-  /* add user code begin dma2_channel1 1 */
-
-  /* add user code end dma2_channel1 1 */
-}
-[/#dma2_channel1_init]
-
-[#dma2_channel2_init]
-/**
-  * @brief  init dma2 channel2 for "request"
-  * @param  none
-  * @retval none
-  */
-void fb_dma2_channel2_init(void)
-{
-  /* add user code begin dma2_channel2 0 */
-
-  /* add user code end dma2_channel2 0 */
-
-  dma_init_type dma_init_struct;
-[#DMA sync struct]
-  dmamux_sync_init_type dmamux_sync_init_struct;
-[/#DMA sync struct]
-[#DMA gen struct]
-  dmamux_gen_init_type dmamux_gen_init_struct;
-[/#DMA gen struct]
-
-  dma_reset(DMA2_CHANNEL2);
-  dma_default_para_init(&dma_init_struct);
-  dma_init_struct.direction = DMA_DIR_PERIPHERAL_TO_MEMORY;
-  dma_init_struct.memory_data_width = DMA_MEMORY_DATA_WIDTH_BYTE;
-  dma_init_struct.memory_inc_enable = TRUE;
-  dma_init_struct.peripheral_data_width = DMA_PERIPHERAL_DATA_WIDTH_BYTE;
-  dma_init_struct.peripheral_inc_enable = FALSE;
-  dma_init_struct.priority = DMA_PRIORITY_LOW;
-  dma_init_struct.loop_mode_enable = FALSE;
-  dma_init(DMA2_CHANNEL2, &dma_init_struct);
-
-[#DMA sync configuration]
-  /* configure the dmamux synchronisation */
-  dmamux_sync_default_para_init(&dmamux_sync_init_struct);
-  dmamux_sync_init_struct.sync_request_number = 1;
-  dmamux_sync_init_struct.sync_signal_sel = DMAMUX_SYNC_ID_EXINT0;
-  dmamux_sync_init_struct.sync_polarity = DMAMUX_SYNC_POLARITY_RISING;
-  dmamux_sync_init_struct.sync_event_enable = FALSE;
-  dmamux_sync_init_struct.sync_enable = TRUE;
-  dmamux_sync_config(DMA2MUX_CHANNEL2, &dmamux_sync_init_struct);
-[/#DMA sync configuration]
-
-[#DMA generator configuration]
-  /* configure the dmamux request generator */
-  dmamux_generator_default_para_init(&dmamux_gen_init_struct);
-  dmamux_gen_init_struct.gen_polarity = DMAMUX_GEN_POLARITY_RISING;
-  dmamux_gen_init_struct.gen_request_number = 1;
-  dmamux_gen_init_struct.gen_signal_sel = DMAMUX_GEN_ID_EXINT0;
-  dmamux_gen_init_struct.gen_enable = TRUE;
-  dmamux_generator_config(DMA2MUX_GENERATOR1, &dmamux_gen_init_struct);
-[/#DMA generator configuration]
-
-[#DMA mux control]
-  /* route the request through the dmamux */
-  dmamux_enable(DMA2, TRUE);
-  dmamux_init(DMA2MUX_CHANNEL2, DMAMUX_DMAREQ_ID_ADC1);
-[/#DMA mux control]
-
-[#interrupt remarks]
-  /**
-   * Users need to configure the dma2 channel2 interrupt according to the actual application.
-   * 1. Call the below function to enable the corresponding dma2 channel2 interrupt.
-   *     --dma_interrupt_enable(...)
-   * 2. Add the user's interrupt handler code into the below function in the vn48c620_int.c file.
-   *     --void DMA2_Channel2_IRQHandler(void)
-   */
-
-[/#interrupt remarks]
-  /* add user code begin dma2_channel2 1 */
-
-  /* add user code end dma2_channel2 1 */
-}
-[/#dma2_channel2_init]
-
-[#dma2_channel3_init]
-/**
-  * @brief  init dma2 channel3 for "request"
-  * @param  none
-  * @retval none
-  */
-void fb_dma2_channel3_init(void)
-{
-  /* add user code begin dma2_channel3 0 */
-
-  /* add user code end dma2_channel3 0 */
-
-  dma_init_type dma_init_struct;
-[#DMA sync struct]
-  dmamux_sync_init_type dmamux_sync_init_struct;
-[/#DMA sync struct]
-[#DMA gen struct]
-  dmamux_gen_init_type dmamux_gen_init_struct;
-[/#DMA gen struct]
-
-  dma_reset(DMA2_CHANNEL3);
-  dma_default_para_init(&dma_init_struct);
-  dma_init_struct.direction = DMA_DIR_PERIPHERAL_TO_MEMORY;
-  dma_init_struct.memory_data_width = DMA_MEMORY_DATA_WIDTH_BYTE;
-  dma_init_struct.memory_inc_enable = TRUE;
-  dma_init_struct.peripheral_data_width = DMA_PERIPHERAL_DATA_WIDTH_BYTE;
-  dma_init_struct.peripheral_inc_enable = FALSE;
-  dma_init_struct.priority = DMA_PRIORITY_LOW;
-  dma_init_struct.loop_mode_enable = FALSE;
-  dma_init(DMA2_CHANNEL3, &dma_init_struct);
-
-[#DMA sync configuration]
-  /* configure the dmamux synchronisation */
-  dmamux_sync_default_para_init(&dmamux_sync_init_struct);
-  dmamux_sync_init_struct.sync_request_number = 1;
-  dmamux_sync_init_struct.sync_signal_sel = DMAMUX_SYNC_ID_EXINT0;
-  dmamux_sync_init_struct.sync_polarity = DMAMUX_SYNC_POLARITY_RISING;
-  dmamux_sync_init_struct.sync_event_enable = FALSE;
-  dmamux_sync_init_struct.sync_enable = TRUE;
-  dmamux_sync_config(DMA2MUX_CHANNEL3, &dmamux_sync_init_struct);
-[/#DMA sync configuration]
-
-[#DMA generator configuration]
-  /* configure the dmamux request generator */
-  dmamux_generator_default_para_init(&dmamux_gen_init_struct);
-  dmamux_gen_init_struct.gen_polarity = DMAMUX_GEN_POLARITY_RISING;
-  dmamux_gen_init_struct.gen_request_number = 1;
-  dmamux_gen_init_struct.gen_signal_sel = DMAMUX_GEN_ID_EXINT0;
-  dmamux_gen_init_struct.gen_enable = TRUE;
-  dmamux_generator_config(DMA2MUX_GENERATOR1, &dmamux_gen_init_struct);
-[/#DMA generator configuration]
-
-[#DMA mux control]
-  /* route the request through the dmamux */
-  dmamux_enable(DMA2, TRUE);
-  dmamux_init(DMA2MUX_CHANNEL3, DMAMUX_DMAREQ_ID_ADC1);
-[/#DMA mux control]
-
-[#interrupt remarks]
-  /**
-   * Users need to configure the dma2 channel3 interrupt according to the actual application.
-   * 1. Call the below function to enable the corresponding dma2 channel3 interrupt.
-   *     --dma_interrupt_enable(...)
-   * 2. Add the user's interrupt handler code into the below function in the vn48c620_int.c file.
-   *     --void DMA2_Channel3_IRQHandler(void)
-   */
-
-[/#interrupt remarks]
-  /* add user code begin dma2_channel3 1 */
-
-  /* add user code end dma2_channel3 1 */
-}
-[/#dma2_channel3_init]
-
-[#dma2_channel4_init]
-/**
-  * @brief  init dma2 channel4 for "request"
-  * @param  none
-  * @retval none
-  */
-void fb_dma2_channel4_init(void)
-{
-  /* add user code begin dma2_channel4 0 */
-
-  /* add user code end dma2_channel4 0 */
-
-  dma_init_type dma_init_struct;
-[#DMA sync struct]
-  dmamux_sync_init_type dmamux_sync_init_struct;
-[/#DMA sync struct]
-[#DMA gen struct]
-  dmamux_gen_init_type dmamux_gen_init_struct;
-[/#DMA gen struct]
-
-  dma_reset(DMA2_CHANNEL4);
-  dma_default_para_init(&dma_init_struct);
-  dma_init_struct.direction = DMA_DIR_PERIPHERAL_TO_MEMORY;
-  dma_init_struct.memory_data_width = DMA_MEMORY_DATA_WIDTH_BYTE;
-  dma_init_struct.memory_inc_enable = TRUE;
-  dma_init_struct.peripheral_data_width = DMA_PERIPHERAL_DATA_WIDTH_BYTE;
-  dma_init_struct.peripheral_inc_enable = FALSE;
-  dma_init_struct.priority = DMA_PRIORITY_LOW;
-  dma_init_struct.loop_mode_enable = FALSE;
-  dma_init(DMA2_CHANNEL4, &dma_init_struct);
-
-[#DMA sync configuration]
-  /* configure the dmamux synchronisation */
-  dmamux_sync_default_para_init(&dmamux_sync_init_struct);
-  dmamux_sync_init_struct.sync_request_number = 1;
-  dmamux_sync_init_struct.sync_signal_sel = DMAMUX_SYNC_ID_EXINT0;
-  dmamux_sync_init_struct.sync_polarity = DMAMUX_SYNC_POLARITY_RISING;
-  dmamux_sync_init_struct.sync_event_enable = FALSE;
-  dmamux_sync_init_struct.sync_enable = TRUE;
-  dmamux_sync_config(DMA2MUX_CHANNEL4, &dmamux_sync_init_struct);
-[/#DMA sync configuration]
-
-[#DMA generator configuration]
-  /* configure the dmamux request generator */
-  dmamux_generator_default_para_init(&dmamux_gen_init_struct);
-  dmamux_gen_init_struct.gen_polarity = DMAMUX_GEN_POLARITY_RISING;
-  dmamux_gen_init_struct.gen_request_number = 1;
-  dmamux_gen_init_struct.gen_signal_sel = DMAMUX_GEN_ID_EXINT0;
-  dmamux_gen_init_struct.gen_enable = TRUE;
-  dmamux_generator_config(DMA2MUX_GENERATOR1, &dmamux_gen_init_struct);
-[/#DMA generator configuration]
-
-[#DMA mux control]
-  /* route the request through the dmamux */
-  dmamux_enable(DMA2, TRUE);
-  dmamux_init(DMA2MUX_CHANNEL4, DMAMUX_DMAREQ_ID_ADC1);
-[/#DMA mux control]
-
-[#interrupt remarks]
-  /**
-   * Users need to configure the dma2 channel4 interrupt according to the actual application.
-   * 1. Call the below function to enable the corresponding dma2 channel4 interrupt.
-   *     --dma_interrupt_enable(...)
-   * 2. Add the user's interrupt handler code into the below function in the vn48c620_int.c file.
-   *     --void DMA2_Channel4_IRQHandler(void)
-   */
-
-[/#interrupt remarks]
-  /* add user code begin dma2_channel4 1 */
-
-  /* add user code end dma2_channel4 1 */
-}
-[/#dma2_channel4_init]
-
-[#dma2_channel5_init]
-/**
-  * @brief  init dma2 channel5 for "request"
-  * @param  none
-  * @retval none
-  */
-void fb_dma2_channel5_init(void)
-{
-  /* add user code begin dma2_channel5 0 */
-
-  /* add user code end dma2_channel5 0 */
-
-  dma_init_type dma_init_struct;
-[#DMA sync struct]
-  dmamux_sync_init_type dmamux_sync_init_struct;
-[/#DMA sync struct]
-[#DMA gen struct]
-  dmamux_gen_init_type dmamux_gen_init_struct;
-[/#DMA gen struct]
-
-  dma_reset(DMA2_CHANNEL5);
-  dma_default_para_init(&dma_init_struct);
-  dma_init_struct.direction = DMA_DIR_PERIPHERAL_TO_MEMORY;
-  dma_init_struct.memory_data_width = DMA_MEMORY_DATA_WIDTH_BYTE;
-  dma_init_struct.memory_inc_enable = TRUE;
-  dma_init_struct.peripheral_data_width = DMA_PERIPHERAL_DATA_WIDTH_BYTE;
-  dma_init_struct.peripheral_inc_enable = FALSE;
-  dma_init_struct.priority = DMA_PRIORITY_LOW;
-  dma_init_struct.loop_mode_enable = FALSE;
-  dma_init(DMA2_CHANNEL5, &dma_init_struct);
-
-[#DMA sync configuration]
-  /* configure the dmamux synchronisation */
-  dmamux_sync_default_para_init(&dmamux_sync_init_struct);
-  dmamux_sync_init_struct.sync_request_number = 1;
-  dmamux_sync_init_struct.sync_signal_sel = DMAMUX_SYNC_ID_EXINT0;
-  dmamux_sync_init_struct.sync_polarity = DMAMUX_SYNC_POLARITY_RISING;
-  dmamux_sync_init_struct.sync_event_enable = FALSE;
-  dmamux_sync_init_struct.sync_enable = TRUE;
-  dmamux_sync_config(DMA2MUX_CHANNEL5, &dmamux_sync_init_struct);
-[/#DMA sync configuration]
-
-[#DMA generator configuration]
-  /* configure the dmamux request generator */
-  dmamux_generator_default_para_init(&dmamux_gen_init_struct);
-  dmamux_gen_init_struct.gen_polarity = DMAMUX_GEN_POLARITY_RISING;
-  dmamux_gen_init_struct.gen_request_number = 1;
-  dmamux_gen_init_struct.gen_signal_sel = DMAMUX_GEN_ID_EXINT0;
-  dmamux_gen_init_struct.gen_enable = TRUE;
-  dmamux_generator_config(DMA2MUX_GENERATOR1, &dmamux_gen_init_struct);
-[/#DMA generator configuration]
-
-[#DMA mux control]
-  /* route the request through the dmamux */
-  dmamux_enable(DMA2, TRUE);
-  dmamux_init(DMA2MUX_CHANNEL5, DMAMUX_DMAREQ_ID_ADC1);
-[/#DMA mux control]
-
-[#interrupt remarks]
-  /**
-   * Users need to configure the dma2 channel5 interrupt according to the actual application.
-   * 1. Call the below function to enable the corresponding dma2 channel5 interrupt.
-   *     --dma_interrupt_enable(...)
-   * 2. Add the user's interrupt handler code into the below function in the vn48c620_int.c file.
-   *     --void DMA2_Channel5_IRQHandler(void)
-   */
-
-[/#interrupt remarks]
-  /* add user code begin dma2_channel5 1 */
-
-  /* add user code end dma2_channel5 1 */
-}
-[/#dma2_channel5_init]
-
-[#dma2_channel6_init]
-/**
-  * @brief  init dma2 channel6 for "request"
-  * @param  none
-  * @retval none
-  */
-void fb_dma2_channel6_init(void)
-{
-  /* add user code begin dma2_channel6 0 */
-
-  /* add user code end dma2_channel6 0 */
-
-  dma_init_type dma_init_struct;
-[#DMA sync struct]
-  dmamux_sync_init_type dmamux_sync_init_struct;
-[/#DMA sync struct]
-[#DMA gen struct]
-  dmamux_gen_init_type dmamux_gen_init_struct;
-[/#DMA gen struct]
-
-  dma_reset(DMA2_CHANNEL6);
-  dma_default_para_init(&dma_init_struct);
-  dma_init_struct.direction = DMA_DIR_PERIPHERAL_TO_MEMORY;
-  dma_init_struct.memory_data_width = DMA_MEMORY_DATA_WIDTH_BYTE;
-  dma_init_struct.memory_inc_enable = TRUE;
-  dma_init_struct.peripheral_data_width = DMA_PERIPHERAL_DATA_WIDTH_BYTE;
-  dma_init_struct.peripheral_inc_enable = FALSE;
-  dma_init_struct.priority = DMA_PRIORITY_LOW;
-  dma_init_struct.loop_mode_enable = FALSE;
-  dma_init(DMA2_CHANNEL6, &dma_init_struct);
-
-[#DMA sync configuration]
-  /* configure the dmamux synchronisation */
-  dmamux_sync_default_para_init(&dmamux_sync_init_struct);
-  dmamux_sync_init_struct.sync_request_number = 1;
-  dmamux_sync_init_struct.sync_signal_sel = DMAMUX_SYNC_ID_EXINT0;
-  dmamux_sync_init_struct.sync_polarity = DMAMUX_SYNC_POLARITY_RISING;
-  dmamux_sync_init_struct.sync_event_enable = FALSE;
-  dmamux_sync_init_struct.sync_enable = TRUE;
-  dmamux_sync_config(DMA2MUX_CHANNEL6, &dmamux_sync_init_struct);
-[/#DMA sync configuration]
-
-[#DMA generator configuration]
-  /* configure the dmamux request generator */
-  dmamux_generator_default_para_init(&dmamux_gen_init_struct);
-  dmamux_gen_init_struct.gen_polarity = DMAMUX_GEN_POLARITY_RISING;
-  dmamux_gen_init_struct.gen_request_number = 1;
-  dmamux_gen_init_struct.gen_signal_sel = DMAMUX_GEN_ID_EXINT0;
-  dmamux_gen_init_struct.gen_enable = TRUE;
-  dmamux_generator_config(DMA2MUX_GENERATOR1, &dmamux_gen_init_struct);
-[/#DMA generator configuration]
-
-[#DMA mux control]
-  /* route the request through the dmamux */
-  dmamux_enable(DMA2, TRUE);
-  dmamux_init(DMA2MUX_CHANNEL6, DMAMUX_DMAREQ_ID_ADC1);
-[/#DMA mux control]
-
-[#interrupt remarks]
-  /**
-   * Users need to configure the dma2 channel6 interrupt according to the actual application.
-   * 1. Call the below function to enable the corresponding dma2 channel6 interrupt.
-   *     --dma_interrupt_enable(...)
-   * 2. Add the user's interrupt handler code into the below function in the vn48c620_int.c file.
-   *     --void DMA2_Channel6_IRQHandler(void)
-   */
-
-[/#interrupt remarks]
-  /* add user code begin dma2_channel6 1 */
-
-  /* add user code end dma2_channel6 1 */
-}
-[/#dma2_channel6_init]
-
-[#dma2_channel7_init]
-/**
-  * @brief  init dma2 channel7 for "request"
-  * @param  none
-  * @retval none
-  */
-void fb_dma2_channel7_init(void)
-{
-  /* add user code begin dma2_channel7 0 */
-
-  /* add user code end dma2_channel7 0 */
-
-  dma_init_type dma_init_struct;
-[#DMA sync struct]
-  dmamux_sync_init_type dmamux_sync_init_struct;
-[/#DMA sync struct]
-[#DMA gen struct]
-  dmamux_gen_init_type dmamux_gen_init_struct;
-[/#DMA gen struct]
-
-  dma_reset(DMA2_CHANNEL7);
-  dma_default_para_init(&dma_init_struct);
-  dma_init_struct.direction = DMA_DIR_PERIPHERAL_TO_MEMORY;
-  dma_init_struct.memory_data_width = DMA_MEMORY_DATA_WIDTH_BYTE;
-  dma_init_struct.memory_inc_enable = TRUE;
-  dma_init_struct.peripheral_data_width = DMA_PERIPHERAL_DATA_WIDTH_BYTE;
-  dma_init_struct.peripheral_inc_enable = FALSE;
-  dma_init_struct.priority = DMA_PRIORITY_LOW;
-  dma_init_struct.loop_mode_enable = FALSE;
-  dma_init(DMA2_CHANNEL7, &dma_init_struct);
-
-[#DMA sync configuration]
-  /* configure the dmamux synchronisation */
-  dmamux_sync_default_para_init(&dmamux_sync_init_struct);
-  dmamux_sync_init_struct.sync_request_number = 1;
-  dmamux_sync_init_struct.sync_signal_sel = DMAMUX_SYNC_ID_EXINT0;
-  dmamux_sync_init_struct.sync_polarity = DMAMUX_SYNC_POLARITY_RISING;
-  dmamux_sync_init_struct.sync_event_enable = FALSE;
-  dmamux_sync_init_struct.sync_enable = TRUE;
-  dmamux_sync_config(DMA2MUX_CHANNEL7, &dmamux_sync_init_struct);
-[/#DMA sync configuration]
-
-[#DMA generator configuration]
-  /* configure the dmamux request generator */
-  dmamux_generator_default_para_init(&dmamux_gen_init_struct);
-  dmamux_gen_init_struct.gen_polarity = DMAMUX_GEN_POLARITY_RISING;
-  dmamux_gen_init_struct.gen_request_number = 1;
-  dmamux_gen_init_struct.gen_signal_sel = DMAMUX_GEN_ID_EXINT0;
-  dmamux_gen_init_struct.gen_enable = TRUE;
-  dmamux_generator_config(DMA2MUX_GENERATOR1, &dmamux_gen_init_struct);
-[/#DMA generator configuration]
-
-[#DMA mux control]
-  /* route the request through the dmamux */
-  dmamux_enable(DMA2, TRUE);
-  dmamux_init(DMA2MUX_CHANNEL7, DMAMUX_DMAREQ_ID_ADC1);
-[/#DMA mux control]
-
-[#interrupt remarks]
-  /**
-   * Users need to configure the dma2 channel7 interrupt according to the actual application.
-   * 1. Call the below function to enable the corresponding dma2 channel7 interrupt.
-   *     --dma_interrupt_enable(...)
-   * 2. Add the user's interrupt handler code into the below function in the vn48c620_int.c file.
-   *     --void DMA2_Channel7_IRQHandler(void)
-   */
-
-[/#interrupt remarks]
-  /* add user code begin dma2_channel7 1 */
-
-  /* add user code end dma2_channel7 1 */
-}
-[/#dma2_channel7_init]
 
 [#dma_channel_config]
 /**
@@ -4636,27 +3883,11 @@ void fb_usart1_init(void)
   usart_lin_mode_enable(USART1, TRUE);
 [/#lin]
 [#smartcard]
-[#receiver_timeout]
-  usart_receiver_timeout_value_set(USART1, 0);
-  usart_receiver_timeout_detection_enable(USART1, TRUE);
-[/#receiver_timeout]
   usart_smartcard_guard_time_set(USART1, 0);
   usart_smartcard_nack_set(USART1, FALSE);
   usart_irda_smartcard_division_set(USART1, 1);
   usart_smartcard_mode_enable(USART1, TRUE);
 [/#smartcard]
-[#modbus]
-
-[#receiver_timeout]
-  usart_receiver_timeout_value_set(USART1, 0);
-  usart_receiver_timeout_detection_enable(USART1, TRUE);
-[/#receiver_timeout]
-[#charactermatch]
-  usart_id_bit_num_set(USART1, USART_ID_RELATED_DATA_BIT);
-  usart_wakeup_id_set(USART1, 0);
-  /* usart_interrupt_enable(USART1, USART_CMDIE_INT, TRUE); */
-[/#charactermatch]
-[/#modbus]
 [#rs485]
   usart_de_polarity_set(USART1, USART_DE_POLARITY_HIGH);
   usart_rs485_delay_time_config(USART1, 0, 0);
@@ -4671,10 +3902,6 @@ void fb_usart1_init(void)
   usart_hardware_flow_control_set(USART1, USART_HARDWARE_FLOW_NONE);
 
   usart_transmit_receive_pin_swap(USART1, TRUE);
-  usart_msb_transmit_first_enable(USART1, TRUE);
-  usart_dt_polarity_reverse(USART1, TRUE);
-  usart_transmit_pin_polarity_reverse(USART1, TRUE);
-  usart_receive_pin_polarity_reverse(USART1, TRUE);
 
 [#interrupt remarks]
   /**
@@ -4816,27 +4043,11 @@ void fb_usart2_init(void)
   usart_lin_mode_enable(USART2, TRUE);
 [/#lin]
 [#smartcard]
-[#receiver_timeout]
-  usart_receiver_timeout_value_set(USART2, 0);
-  usart_receiver_timeout_detection_enable(USART2, TRUE);
-[/#receiver_timeout]
   usart_smartcard_guard_time_set(USART2, 0);
   usart_smartcard_nack_set(USART2, FALSE);
   usart_irda_smartcard_division_set(USART2, 1);
   usart_smartcard_mode_enable(USART2, TRUE);
 [/#smartcard]
-[#modbus]
-
-[#receiver_timeout]
-  usart_receiver_timeout_value_set(USART2, 0);
-  usart_receiver_timeout_detection_enable(USART2, TRUE);
-[/#receiver_timeout]
-[#charactermatch]
-  usart_id_bit_num_set(USART2, USART_ID_RELATED_DATA_BIT);
-  usart_wakeup_id_set(USART2, 0);
-  /* usart_interrupt_enable(USART2, USART_CMDIE_INT, TRUE); */
-[/#charactermatch]
-[/#modbus]
 [#rs485]
   usart_de_polarity_set(USART2, USART_DE_POLARITY_HIGH);
   usart_rs485_delay_time_config(USART2, 0, 0);
@@ -4851,10 +4062,6 @@ void fb_usart2_init(void)
   usart_hardware_flow_control_set(USART2, USART_HARDWARE_FLOW_NONE);
 
   usart_transmit_receive_pin_swap(USART2, TRUE);
-  usart_msb_transmit_first_enable(USART2, TRUE);
-  usart_dt_polarity_reverse(USART2, TRUE);
-  usart_transmit_pin_polarity_reverse(USART2, TRUE);
-  usart_receive_pin_polarity_reverse(USART2, TRUE);
 
 [#interrupt remarks]
   /**
@@ -4996,27 +4203,11 @@ void fb_usart3_init(void)
   usart_lin_mode_enable(USART3, TRUE);
 [/#lin]
 [#smartcard]
-[#receiver_timeout]
-  usart_receiver_timeout_value_set(USART3, 0);
-  usart_receiver_timeout_detection_enable(USART3, TRUE);
-[/#receiver_timeout]
   usart_smartcard_guard_time_set(USART3, 0);
   usart_smartcard_nack_set(USART3, FALSE);
   usart_irda_smartcard_division_set(USART3, 1);
   usart_smartcard_mode_enable(USART3, TRUE);
 [/#smartcard]
-[#modbus]
-
-[#receiver_timeout]
-  usart_receiver_timeout_value_set(USART3, 0);
-  usart_receiver_timeout_detection_enable(USART3, TRUE);
-[/#receiver_timeout]
-[#charactermatch]
-  usart_id_bit_num_set(USART3, USART_ID_RELATED_DATA_BIT);
-  usart_wakeup_id_set(USART3, 0);
-  /* usart_interrupt_enable(USART3, USART_CMDIE_INT, TRUE); */
-[/#charactermatch]
-[/#modbus]
 [#rs485]
   usart_de_polarity_set(USART3, USART_DE_POLARITY_HIGH);
   usart_rs485_delay_time_config(USART3, 0, 0);
@@ -5031,10 +4222,6 @@ void fb_usart3_init(void)
   usart_hardware_flow_control_set(USART3, USART_HARDWARE_FLOW_NONE);
 
   usart_transmit_receive_pin_swap(USART3, TRUE);
-  usart_msb_transmit_first_enable(USART3, TRUE);
-  usart_dt_polarity_reverse(USART3, TRUE);
-  usart_transmit_pin_polarity_reverse(USART3, TRUE);
-  usart_receive_pin_polarity_reverse(USART3, TRUE);
 
 [#interrupt remarks]
   /**
@@ -5176,27 +4363,11 @@ void fb_usart4_init(void)
   usart_lin_mode_enable(USART4, TRUE);
 [/#lin]
 [#smartcard]
-[#receiver_timeout]
-  usart_receiver_timeout_value_set(USART4, 0);
-  usart_receiver_timeout_detection_enable(USART4, TRUE);
-[/#receiver_timeout]
   usart_smartcard_guard_time_set(USART4, 0);
   usart_smartcard_nack_set(USART4, FALSE);
   usart_irda_smartcard_division_set(USART4, 1);
   usart_smartcard_mode_enable(USART4, TRUE);
 [/#smartcard]
-[#modbus]
-
-[#receiver_timeout]
-  usart_receiver_timeout_value_set(USART4, 0);
-  usart_receiver_timeout_detection_enable(USART4, TRUE);
-[/#receiver_timeout]
-[#charactermatch]
-  usart_id_bit_num_set(USART4, USART_ID_RELATED_DATA_BIT);
-  usart_wakeup_id_set(USART4, 0);
-  /* usart_interrupt_enable(USART4, USART_CMDIE_INT, TRUE); */
-[/#charactermatch]
-[/#modbus]
 [#rs485]
   usart_de_polarity_set(USART4, USART_DE_POLARITY_HIGH);
   usart_rs485_delay_time_config(USART4, 0, 0);
@@ -5211,10 +4382,6 @@ void fb_usart4_init(void)
   usart_hardware_flow_control_set(USART4, USART_HARDWARE_FLOW_NONE);
 
   usart_transmit_receive_pin_swap(USART4, TRUE);
-  usart_msb_transmit_first_enable(USART4, TRUE);
-  usart_dt_polarity_reverse(USART4, TRUE);
-  usart_transmit_pin_polarity_reverse(USART4, TRUE);
-  usart_receive_pin_polarity_reverse(USART4, TRUE);
 
 [#interrupt remarks]
   /**
@@ -6428,7 +5595,7 @@ void fb_adc1_init(void)
 [/#adc pin]
 
   /* configure the adc clock */
-  adc_clock_div_set(ADC_DIV_4);
+  crm_adc_clock_div_set(CRM_ADC_DIV_4);
 
 [#temperature sensor VINTRV channel]
   /* enable the temperature sensor and vintrv channels */
@@ -6445,22 +5612,22 @@ void fb_adc1_init(void)
 
 [#ordinary_conversions]
   /* configure the ordinary conversions */
-  adc_ordinary_channel_set(ADC1, ADC_CHANNEL_0, 1, ADC_SAMPLETIME_1_5);
-  adc_ordinary_channel_set(ADC1, ADC_CHANNEL_0, 2, ADC_SAMPLETIME_1_5);
-  adc_ordinary_channel_set(ADC1, ADC_CHANNEL_0, 3, ADC_SAMPLETIME_1_5);
-  adc_ordinary_channel_set(ADC1, ADC_CHANNEL_0, 4, ADC_SAMPLETIME_1_5);
-  adc_ordinary_channel_set(ADC1, ADC_CHANNEL_0, 5, ADC_SAMPLETIME_1_5);
-  adc_ordinary_channel_set(ADC1, ADC_CHANNEL_0, 6, ADC_SAMPLETIME_1_5);
-  adc_ordinary_channel_set(ADC1, ADC_CHANNEL_0, 7, ADC_SAMPLETIME_1_5);
-  adc_ordinary_channel_set(ADC1, ADC_CHANNEL_0, 8, ADC_SAMPLETIME_1_5);
-  adc_ordinary_channel_set(ADC1, ADC_CHANNEL_0, 9, ADC_SAMPLETIME_1_5);
-  adc_ordinary_channel_set(ADC1, ADC_CHANNEL_0, 10, ADC_SAMPLETIME_1_5);
-  adc_ordinary_channel_set(ADC1, ADC_CHANNEL_0, 11, ADC_SAMPLETIME_1_5);
-  adc_ordinary_channel_set(ADC1, ADC_CHANNEL_0, 12, ADC_SAMPLETIME_1_5);
-  adc_ordinary_channel_set(ADC1, ADC_CHANNEL_0, 13, ADC_SAMPLETIME_1_5);
-  adc_ordinary_channel_set(ADC1, ADC_CHANNEL_0, 14, ADC_SAMPLETIME_1_5);
-  adc_ordinary_channel_set(ADC1, ADC_CHANNEL_0, 15, ADC_SAMPLETIME_1_5);
-  adc_ordinary_channel_set(ADC1, ADC_CHANNEL_0, 16, ADC_SAMPLETIME_1_5);
+  adc_ordinary_channel_set(ADC1, ADC_CHANNEL_0, 1, ADC_SAMPLETIME_2_5);
+  adc_ordinary_channel_set(ADC1, ADC_CHANNEL_0, 2, ADC_SAMPLETIME_2_5);
+  adc_ordinary_channel_set(ADC1, ADC_CHANNEL_0, 3, ADC_SAMPLETIME_2_5);
+  adc_ordinary_channel_set(ADC1, ADC_CHANNEL_0, 4, ADC_SAMPLETIME_2_5);
+  adc_ordinary_channel_set(ADC1, ADC_CHANNEL_0, 5, ADC_SAMPLETIME_2_5);
+  adc_ordinary_channel_set(ADC1, ADC_CHANNEL_0, 6, ADC_SAMPLETIME_2_5);
+  adc_ordinary_channel_set(ADC1, ADC_CHANNEL_0, 7, ADC_SAMPLETIME_2_5);
+  adc_ordinary_channel_set(ADC1, ADC_CHANNEL_0, 8, ADC_SAMPLETIME_2_5);
+  adc_ordinary_channel_set(ADC1, ADC_CHANNEL_0, 9, ADC_SAMPLETIME_2_5);
+  adc_ordinary_channel_set(ADC1, ADC_CHANNEL_0, 10, ADC_SAMPLETIME_2_5);
+  adc_ordinary_channel_set(ADC1, ADC_CHANNEL_0, 11, ADC_SAMPLETIME_2_5);
+  adc_ordinary_channel_set(ADC1, ADC_CHANNEL_0, 12, ADC_SAMPLETIME_2_5);
+  adc_ordinary_channel_set(ADC1, ADC_CHANNEL_0, 13, ADC_SAMPLETIME_2_5);
+  adc_ordinary_channel_set(ADC1, ADC_CHANNEL_0, 14, ADC_SAMPLETIME_2_5);
+  adc_ordinary_channel_set(ADC1, ADC_CHANNEL_0, 15, ADC_SAMPLETIME_2_5);
+  adc_ordinary_channel_set(ADC1, ADC_CHANNEL_0, 16, ADC_SAMPLETIME_2_5);
   adc_ordinary_conversion_trigger_set(ADC1, ADC12_ORDINARY_TRIG_SOFTWARE, TRUE);
 [#Ordinary_Partitioned_mode]
   adc_ordinary_part_mode_enable(ADC1, TRUE);
@@ -6475,19 +5642,19 @@ void fb_adc1_init(void)
   /* configure the preempted conversions */
   adc_preempt_channel_length_set(ADC1, 4);
 [#sequence_1]
-  adc_preempt_channel_set(ADC1, ADC_CHANNEL_0, 1, ADC_SAMPLETIME_1_5);
+  adc_preempt_channel_set(ADC1, ADC_CHANNEL_0, 1, ADC_SAMPLETIME_2_5);
   adc_preempt_offset_value_set(ADC1, ADC_PREEMPT_CHANNEL_1, 0);
 [/#sequence_1]
 [#sequence_2]
-  adc_preempt_channel_set(ADC1, ADC_CHANNEL_0, 2, ADC_SAMPLETIME_1_5);
+  adc_preempt_channel_set(ADC1, ADC_CHANNEL_0, 2, ADC_SAMPLETIME_2_5);
   adc_preempt_offset_value_set(ADC1, ADC_PREEMPT_CHANNEL_2, 0);
 [/#sequence_2]
 [#sequence_3]
-  adc_preempt_channel_set(ADC1, ADC_CHANNEL_0, 3, ADC_SAMPLETIME_1_5);
+  adc_preempt_channel_set(ADC1, ADC_CHANNEL_0, 3, ADC_SAMPLETIME_2_5);
   adc_preempt_offset_value_set(ADC1, ADC_PREEMPT_CHANNEL_3, 0);
 [/#sequence_3]
 [#sequence_4]
-  adc_preempt_channel_set(ADC1, ADC_CHANNEL_0, 4, ADC_SAMPLETIME_1_5);
+  adc_preempt_channel_set(ADC1, ADC_CHANNEL_0, 4, ADC_SAMPLETIME_2_5);
   adc_preempt_offset_value_set(ADC1, ADC_PREEMPT_CHANNEL_4, 0);
 [/#sequence_4]
 [#preempt_partitioned_mode]

@@ -43,9 +43,7 @@ void CAN1_RX0_IRQHandler(void);
 void CAN1_RX1_IRQHandler(void);
 void CAN1_SE_IRQHandler(void);
 void EXINT9_5_IRQHandler(void);
-void TMR1_BRK_TMR9_IRQHandler(void);
-void TMR1_OVF_TMR10_IRQHandler(void);
-void TMR1_TRG_HALL_TMR11_IRQHandler(void);
+void TMR1_BRK_OVF_TRG_HALL_IRQHandler(void);
 void TMR1_CH_IRQHandler(void);
 void TMR2_GLOBAL_IRQHandler(void);
 void TMR3_GLOBAL_IRQHandler(void);
@@ -68,6 +66,9 @@ void USART4_IRQHandler(void);
 void TMR6_GLOBAL_IRQHandler(void);
 void TMR7_GLOBAL_IRQHandler(void);
 void OTGFS1_IRQHandler(void);
+void TMR15_GLOBAL_IRQHandler(void);
+void TMR16_GLOBAL_IRQHandler(void);
+void TMR17_GLOBAL_IRQHandler(void);
 void DMA1_Channel1_IRQHandler(void);
 void DMA1_Channel2_IRQHandler(void);
 void DMA1_Channel3_IRQHandler(void);
@@ -75,11 +76,6 @@ void DMA1_Channel4_IRQHandler(void);
 void DMA1_Channel5_IRQHandler(void);
 void DMA1_Channel6_IRQHandler(void);
 void DMA1_Channel7_IRQHandler(void);
-void DMA2_Channel1_IRQHandler(void);
-void DMA2_Channel2_IRQHandler(void);
-void DMA2_Channel3_IRQHandler(void);
-void DMA2_Channel4_IRQHandler(void);
-void DMA2_Channel5_IRQHandler(void);
 
 #ifdef __cplusplus
 }

@@ -258,6 +258,11 @@ int main(void)
   fb_tmr4_init();
 [/#tmr4 function]
 
+[#tmr5 function]
+  /* init tmr5 function. */
+  fb_tmr5_init();
+[/#tmr5 function]
+
 [#tmr6 function]
   /* init tmr6 function. */
   fb_tmr6_init();

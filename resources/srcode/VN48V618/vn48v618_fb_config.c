@@ -261,6 +261,11 @@ void fb_periph_clock_config(void)
   crm_periph_clock_enable(CRM_TMR4_PERIPH_CLOCK, TRUE);
 [/#tmr4 periph clock]
 
+[#tmr5 periph clock]
+  /* enable tmr5 periph clock */
+  crm_periph_clock_enable(CRM_TMR5_PERIPH_CLOCK, TRUE);
+[/#tmr5 periph clock]
+
 [#tmr6 periph clock]
   /* enable tmr6 periph clock */
   crm_periph_clock_enable(CRM_TMR6_PERIPH_CLOCK, TRUE);
@@ -449,7 +454,7 @@ void fb_nvic_config(void)
   nvic_irq_enable(TMR12_GLOBAL_IRQn, 0, 0);
   nvic_irq_enable(TMR13_GLOBAL_IRQn, 0, 0);
   nvic_irq_enable(TMR14_GLOBAL_IRQn, 0, 0);
-  nvic_irq_enable(XMC_IRQn, 0, 0);
+  nvic_irq_enable(TMR5_GLOBAL_IRQn, 0, 0);
   nvic_irq_enable(SPI3_IRQn, 0, 0);
   nvic_irq_enable(USART4_IRQn, 0, 0);
   nvic_irq_enable(USART5_IRQn, 0, 0);
@@ -465,7 +470,6 @@ void fb_nvic_config(void)
   nvic_irq_enable(I2C3_ERR_IRQn, 0, 0);
   nvic_irq_enable(USART7_IRQn, 0, 0);
   nvic_irq_enable(USART8_IRQn, 0, 0);
-  nvic_irq_enable(ACC_IRQn, 0, 0);
   nvic_irq_enable(DMA1_Channel1_IRQn, 0, 0);
   nvic_irq_enable(DMA1_Channel2_IRQn, 0, 0);
   nvic_irq_enable(DMA1_Channel3_IRQn, 0, 0);
@@ -478,8 +482,6 @@ void fb_nvic_config(void)
   nvic_irq_enable(DMA2_Channel3_IRQn, 0, 0);
   nvic_irq_enable(DMA2_Channel4_IRQn, 0, 0);
   nvic_irq_enable(DMA2_Channel5_IRQn, 0, 0);
-  nvic_irq_enable(DMA2_Channel6_IRQn, 0, 0);
-  nvic_irq_enable(DMA2_Channel7_IRQn, 0, 0);
 }
 [/#config nvic]
 
@@ -3852,6 +3854,411 @@ void fb_tmr4_init(void)
 }
 [/#tmr4 function]
 
+[#tmr5 function]
+/**
+  * @brief  init tmr5 function.
+  * @param  none
+  * @retval none
+  */
+void fb_tmr5_init(void)
+{
+  /* add user code begin tmr5_init 0 */
+
+  /* add user code end tmr5_init 0 */
+
+[#gpio_init_struct]
+  gpio_init_type gpio_init_struct;
+[/#gpio_init_struct]
+[#tmr_input_struct]
+  tmr_input_config_type  tmr_input_struct;
+[/#tmr_input_struct]
+
+[#tmr_output_struct]
+  tmr_output_config_type tmr_output_struct;
+[/#tmr_output_struct]
+
+[#tmr_ic_init_struct]
+  tmr_input_config_type tmr_ic_init_struct;
+[/#tmr_ic_init_struct]
+
+[#gpio_default_para_init]
+  gpio_default_para_init(&gpio_init_struct);
+[/#gpio_default_para_init]
+
+  /* add user code begin tmr5_init 1 */
+
+  /* add user code end tmr5_init 1 */
+
+[#ch1 pin]
+  /* configure the CH1 pin */
+  gpio_init_struct.gpio_drive_strength = GPIO_DRIVE_STRENGTH_STRONGER;
+  gpio_init_struct.gpio_out_type  = GPIO_OUTPUT_PUSH_PULL;
+  gpio_init_struct.gpio_mode = GPIO_MODE_MUX;
+  gpio_init_struct.gpio_pins = GPIO_PINS_0;
+  gpio_init_struct.gpio_pull = GPIO_PULL_NONE;
+  gpio_init(GPIOA, &gpio_init_struct);
+  gpio_pin_mux_config(GPIOA, GPIO_PINS_SOURCE0, GPIO_MUX_1);
+[/#ch1 pin]
+
+[#ch2 pin]
+  /* configure the CH2 pin */
+  gpio_init_struct.gpio_drive_strength = GPIO_DRIVE_STRENGTH_STRONGER;
+  gpio_init_struct.gpio_out_type  = GPIO_OUTPUT_PUSH_PULL;
+  gpio_init_struct.gpio_mode = GPIO_MODE_MUX;
+  gpio_init_struct.gpio_pins = GPIO_PINS_0;
+  gpio_init_struct.gpio_pull = GPIO_PULL_NONE;
+  gpio_init(GPIOA, &gpio_init_struct);
+  gpio_pin_mux_config(GPIOA, GPIO_PINS_SOURCE0, GPIO_MUX_1);
+[/#ch2 pin]
+
+[#ch3 pin]
+  /* configure the CH3 pin */
+  gpio_init_struct.gpio_drive_strength = GPIO_DRIVE_STRENGTH_STRONGER;
+  gpio_init_struct.gpio_out_type  = GPIO_OUTPUT_PUSH_PULL;
+  gpio_init_struct.gpio_mode = GPIO_MODE_MUX;
+  gpio_init_struct.gpio_pins = GPIO_PINS_0;
+  gpio_init_struct.gpio_pull = GPIO_PULL_NONE;
+  gpio_init(GPIOA, &gpio_init_struct);
+  gpio_pin_mux_config(GPIOA, GPIO_PINS_SOURCE0, GPIO_MUX_1);
+[/#ch3 pin]
+
+[#ch4 pin]
+  /* configure the CH4 pin */
+  gpio_init_struct.gpio_drive_strength = GPIO_DRIVE_STRENGTH_STRONGER;
+  gpio_init_struct.gpio_out_type  = GPIO_OUTPUT_PUSH_PULL;
+  gpio_init_struct.gpio_mode = GPIO_MODE_MUX;
+  gpio_init_struct.gpio_pins = GPIO_PINS_0;
+  gpio_init_struct.gpio_pull = GPIO_PULL_NONE;
+  gpio_init(GPIOA, &gpio_init_struct);
+  gpio_pin_mux_config(GPIOA, GPIO_PINS_SOURCE0, GPIO_MUX_1);
+[/#ch4 pin]
+
+[#ext pin]
+  /* configure the EXT pin */
+  gpio_init_struct.gpio_drive_strength = GPIO_DRIVE_STRENGTH_STRONGER;
+  gpio_init_struct.gpio_out_type  = GPIO_OUTPUT_PUSH_PULL;
+  gpio_init_struct.gpio_mode = GPIO_MODE_MUX;
+  gpio_init_struct.gpio_pins = GPIO_PINS_0;
+  gpio_init_struct.gpio_pull = GPIO_PULL_NONE;
+  gpio_init(GPIOA, &gpio_init_struct);
+  gpio_pin_mux_config(GPIOA, GPIO_PINS_SOURCE0, GPIO_MUX_1);
+[/#ext pin]
+
+  /* configure counter settings */
+  tmr_base_init(TMR5, 65535, 0);
+  tmr_cnt_dir_set(TMR5, TMR_COUNT_UP);
+  tmr_clock_source_div_set(TMR5, TMR_CLOCK_DIV1);
+  tmr_period_buffer_enable(TMR5, FALSE);
+
+  /* configure primary mode settings */
+  tmr_sub_sync_mode_set(TMR5, FALSE);
+  tmr_primary_mode_select(TMR5, TMR_PRIMARY_SEL_RESET);
+
+[#enable plus mode]
+  /* configure plus mode */
+  tmr_32_bit_function_enable(TMR5, TRUE);
+[/#enable plus mode]
+
+[#external clock mode b settings]
+  /* configure external clock mode b settings */
+  tmr_external_clock_mode2_config(TMR5, TMR_ES_FREQUENCY_DIV_1, TMR_ES_POLARITY_NON_INVERTED, 0);
+[/#external clock mode b settings]
+
+[#sub-mode]
+  /* configure sub-mode */
+  tmr_sub_mode_select(TMR5, TMR_SUB_MODE_DIABLE);
+[/#sub-mode]
+
+[#sub-mode input]
+  /* configure sub-mode input */
+  tmr_trigger_input_select(TMR5, TMR_SUB_INPUT_SEL_IS0);
+[/#sub-mode input]
+
+[#sub-mode input ext]
+  /* configure external signal input */
+  tmr_external_clock_config(TMR5, TMR_ES_FREQUENCY_DIV_1, TMR_ES_POLARITY_NON_INVERTED, 0);
+[/#sub-mode input ext]
+
+[#sub-mode input c1inc]
+  /* configure sub-mode input c1inc */
+  tmr_input_struct.input_channel_select = TMR_SELECT_CHANNEL_1;
+  tmr_input_struct.input_mapped_select = TMR_CC_CHANNEL_MAPPED_DIRECT;
+  tmr_input_struct.input_polarity_select = TMR_INPUT_RISING_EDGE;
+  tmr_input_struct.input_filter_value = 0;
+  tmr_input_channel_init(TMR5, &tmr_input_struct, TMR_CHANNEL_INPUT_DIV_1);
+[/#sub-mode input c1inc]
+
+[#sub-mode input c1df1]
+  /* configure sub-mode input c1df1 */
+  tmr_input_struct.input_channel_select = TMR_SELECT_CHANNEL_1;
+  tmr_input_struct.input_mapped_select = TMR_CC_CHANNEL_MAPPED_DIRECT;
+  tmr_input_struct.input_polarity_select = TMR_INPUT_RISING_EDGE;
+  tmr_input_struct.input_filter_value = 0;
+  tmr_input_channel_init(TMR5, &tmr_input_struct, TMR_CHANNEL_INPUT_DIV_1);
+[/#sub-mode input c1df1]
+
+[#sub-mode input c2df2]
+  /* configure sub-mode input c2df2 */
+  tmr_input_struct.input_channel_select = TMR_SELECT_CHANNEL_2;
+  tmr_input_struct.input_mapped_select = TMR_CC_CHANNEL_MAPPED_DIRECT;
+  tmr_input_struct.input_polarity_select = TMR_INPUT_RISING_EDGE;
+  tmr_input_struct.input_filter_value = 0;
+  tmr_input_channel_init(TMR5, &tmr_input_struct, TMR_CHANNEL_INPUT_DIV_1);
+[/#sub-mode input c2df2]
+
+[#enable xor]
+  /* configure xor */
+  tmr_channel1_input_select(TMR5, TMR_CHANEL1_2_3_CONNECTED_C1IRAW_XOR);
+[/#enable xor]
+
+[#enable one cycle mode]
+  /* configure one cycle mode */
+  tmr_one_cycle_mode_enable(TMR5, TRUE);
+[/#enable one cycle mode]
+
+[#overflow event]
+  /* configure overflow event */
+[#overflow event disable]
+  tmr_overflow_event_disable(TMR5, FALSE);
+[/#overflow event disable]
+[#overflow request source]
+  tmr_overflow_request_source_set(TMR5, FALSE);
+[/#overflow request source]
+[/#overflow event]
+
+[#channel 1 input settings]
+  /* configure channel 1 input settings */
+  tmr_input_struct.input_channel_select = TMR_SELECT_CHANNEL_1;
+  tmr_input_struct.input_mapped_select = TMR_CC_CHANNEL_MAPPED_DIRECT;
+  tmr_input_struct.input_polarity_select = TMR_INPUT_RISING_EDGE;
+  tmr_input_struct.input_filter_value = 0;
+  tmr_input_channel_init(TMR5, &tmr_input_struct, TMR_CHANNEL_INPUT_DIV_1);
+[/#channel 1 input settings]
+
+[#channel 2 input settings]
+  /* configure channel 2 input settings */
+  tmr_input_struct.input_channel_select = TMR_SELECT_CHANNEL_2;
+  tmr_input_struct.input_mapped_select = TMR_CC_CHANNEL_MAPPED_DIRECT;
+  tmr_input_struct.input_polarity_select = TMR_INPUT_RISING_EDGE;
+  tmr_input_struct.input_filter_value = 0;
+  tmr_input_channel_init(TMR5, &tmr_input_struct, TMR_CHANNEL_INPUT_DIV_1);
+[/#channel 2 input settings]
+
+[#channel 3 input settings]
+  /* configure channel 3 input settings */
+  tmr_input_struct.input_channel_select = TMR_SELECT_CHANNEL_3;
+  tmr_input_struct.input_mapped_select = TMR_CC_CHANNEL_MAPPED_DIRECT;
+  tmr_input_struct.input_polarity_select = TMR_INPUT_RISING_EDGE;
+  tmr_input_struct.input_filter_value = 0;
+  tmr_input_channel_init(TMR5, &tmr_input_struct, TMR_CHANNEL_INPUT_DIV_1);
+[/#channel 3 input settings]
+
+[#channel 4 input settings]
+  /* configure channel 4 input settings */
+  tmr_input_struct.input_channel_select = TMR_SELECT_CHANNEL_4;
+  tmr_input_struct.input_mapped_select = TMR_CC_CHANNEL_MAPPED_DIRECT;
+  tmr_input_struct.input_polarity_select = TMR_INPUT_RISING_EDGE;
+  tmr_input_struct.input_filter_value = 0;
+  tmr_input_channel_init(TMR5, &tmr_input_struct, TMR_CHANNEL_INPUT_DIV_1);
+[/#channel 4 input settings]
+
+[#channel 1 output settings]
+  /* configure channel 1 output settings */
+  tmr_output_struct.oc_mode = TMR_OUTPUT_CONTROL_OFF;
+  tmr_output_struct.oc_output_state = FALSE;
+  tmr_output_struct.occ_output_state = FALSE;
+  tmr_output_struct.oc_polarity = TMR_OUTPUT_ACTIVE_HIGH;
+  tmr_output_struct.occ_polarity = TMR_OUTPUT_ACTIVE_HIGH;
+  tmr_output_struct.oc_idle_state = FALSE;
+  tmr_output_struct.occ_idle_state = FALSE;
+  tmr_output_channel_config(TMR5, TMR_SELECT_CHANNEL_1, &tmr_output_struct);
+  tmr_channel_value_set(TMR5, TMR_SELECT_CHANNEL_1, 0);
+  tmr_output_channel_buffer_enable(TMR5, TMR_SELECT_CHANNEL_1, FALSE);
+
+[#pwm mode]
+  tmr_output_channel_immediately_set(TMR5, TMR_SELECT_CHANNEL_1, FALSE);
+[/#pwm mode]
+[/#channel 1 output settings]
+
+[#channel 2 output settings]
+  /* configure channel 2 output settings */
+  tmr_output_struct.oc_mode = TMR_OUTPUT_CONTROL_OFF;
+  tmr_output_struct.oc_output_state = FALSE;
+  tmr_output_struct.occ_output_state = FALSE;
+  tmr_output_struct.oc_polarity = TMR_OUTPUT_ACTIVE_HIGH;
+  tmr_output_struct.occ_polarity = TMR_OUTPUT_ACTIVE_HIGH;
+  tmr_output_struct.oc_idle_state = FALSE;
+  tmr_output_struct.occ_idle_state = FALSE;
+  tmr_output_channel_config(TMR5, TMR_SELECT_CHANNEL_2, &tmr_output_struct);
+  tmr_channel_value_set(TMR5, TMR_SELECT_CHANNEL_2, 0);
+  tmr_output_channel_buffer_enable(TMR5, TMR_SELECT_CHANNEL_2, FALSE);
+
+[#pwm mode]
+  tmr_output_channel_immediately_set(TMR5, TMR_SELECT_CHANNEL_2, FALSE);
+[/#pwm mode]
+[/#channel 2 output settings]
+
+[#channel 3 output settings]
+  /* configure channel 3 output settings */
+  tmr_output_struct.oc_mode = TMR_OUTPUT_CONTROL_OFF;
+  tmr_output_struct.oc_output_state = FALSE;
+  tmr_output_struct.occ_output_state = FALSE;
+  tmr_output_struct.oc_polarity = TMR_OUTPUT_ACTIVE_HIGH;
+  tmr_output_struct.occ_polarity = TMR_OUTPUT_ACTIVE_HIGH;
+  tmr_output_struct.oc_idle_state = FALSE;
+  tmr_output_struct.occ_idle_state = FALSE;
+  tmr_output_channel_config(TMR5, TMR_SELECT_CHANNEL_3, &tmr_output_struct);
+  tmr_channel_value_set(TMR5, TMR_SELECT_CHANNEL_3, 0);
+  tmr_output_channel_buffer_enable(TMR5, TMR_SELECT_CHANNEL_3, FALSE);
+
+[#pwm mode]
+  tmr_output_channel_immediately_set(TMR5, TMR_SELECT_CHANNEL_3, FALSE);
+[/#pwm mode]
+[/#channel 3 output settings]
+
+[#channel 4 output settings]
+  /* configure channel 4 output settings */
+  tmr_output_struct.oc_mode = TMR_OUTPUT_CONTROL_OFF;
+  tmr_output_struct.oc_output_state = FALSE;
+  tmr_output_struct.occ_output_state = FALSE;
+  tmr_output_struct.oc_polarity = TMR_OUTPUT_ACTIVE_HIGH;
+  tmr_output_struct.occ_polarity = TMR_OUTPUT_ACTIVE_HIGH;
+  tmr_output_struct.oc_idle_state = FALSE;
+  tmr_output_struct.occ_idle_state = FALSE;
+  tmr_output_channel_config(TMR5, TMR_SELECT_CHANNEL_4, &tmr_output_struct);
+  tmr_channel_value_set(TMR5, TMR_SELECT_CHANNEL_4, 0);
+  tmr_output_channel_buffer_enable(TMR5, TMR_SELECT_CHANNEL_4, FALSE);
+
+[#pwm mode]
+  tmr_output_channel_immediately_set(TMR5, TMR_SELECT_CHANNEL_4, FALSE);
+[/#pwm mode]
+[/#channel 4 output settings]
+
+[#channel output switch]
+  /* configure channel output switch */
+[#output_channel1_switch_set]
+  tmr_output_channel_switch_set(TMR5, TMR_SELECT_CHANNEL_1, TRUE);
+[/#output_channel1_switch_set]
+[#output_channel2_switch_set]
+  tmr_output_channel_switch_set(TMR5, TMR_SELECT_CHANNEL_2, TRUE);
+[/#output_channel2_switch_set]
+[#output_channel3_switch_set]
+  tmr_output_channel_switch_set(TMR5, TMR_SELECT_CHANNEL_3, TRUE);
+[/#output_channel3_switch_set]
+[#output_channel4_switch_set]
+  tmr_output_channel_switch_set(TMR5, TMR_SELECT_CHANNEL_4, TRUE);
+[/#output_channel4_switch_set]
+[#switch select ext]
+  tmr_external_clock_config(TMR5, TMR_ES_FREQUENCY_DIV_1, TMR_ES_POLARITY_NON_INVERTED, 0);
+[/#switch select ext]
+[/#channel output switch]
+
+[#encoder mode]
+  /* configure encoder mode */
+[#ch1]
+  tmr_input_struct.input_channel_select = TMR_SELECT_CHANNEL_1;
+  tmr_input_struct.input_mapped_select = TMR_CC_CHANNEL_MAPPED_DIRECT;
+  tmr_input_struct.input_polarity_select = TMR_INPUT_RISING_EDGE;
+  tmr_input_struct.input_filter_value = 0;
+  tmr_input_channel_init(TMR5, &tmr_input_struct, TMR_CHANNEL_INPUT_DIV_1);
+[/#ch1]
+[#ch2]
+  tmr_input_struct.input_channel_select = TMR_SELECT_CHANNEL_2;
+  tmr_input_struct.input_mapped_select = TMR_CC_CHANNEL_MAPPED_DIRECT;
+  tmr_input_struct.input_polarity_select = TMR_INPUT_RISING_EDGE;
+  tmr_input_struct.input_filter_value = 0;
+  tmr_input_channel_init(TMR5, &tmr_input_struct, TMR_CHANNEL_INPUT_DIV_1);
+[/#ch2]
+  tmr_encoder_mode_config(TMR5, TMR_ENCODER_MODE_A, TMR_INPUT_RISING_EDGE, TMR_INPUT_RISING_EDGE);
+[/#encoder mode]
+
+[#pwm input with ch1 ch2]
+[#ch1]
+  /* configure pwm input with ch1 */
+  tmr_ic_init_struct.input_filter_value = 0;
+  tmr_ic_init_struct.input_channel_select = TMR_SELECT_CHANNEL_1;
+  tmr_ic_init_struct.input_mapped_select = TMR_CC_CHANNEL_MAPPED_DIRECT;
+  tmr_ic_init_struct.input_polarity_select = TMR_INPUT_RISING_EDGE;
+  tmr_pwm_input_config(TMR5, &tmr_ic_init_struct, TMR_CHANNEL_INPUT_DIV_1);
+[/#ch1]
+[#ch2]
+  /* configure pwm input with ch2 */
+  tmr_ic_init_struct.input_filter_value = 0;
+  tmr_ic_init_struct.input_channel_select = TMR_SELECT_CHANNEL_2;
+  tmr_ic_init_struct.input_mapped_select = TMR_CC_CHANNEL_MAPPED_DIRECT;
+  tmr_ic_init_struct.input_polarity_select = TMR_INPUT_RISING_EDGE;
+  tmr_pwm_input_config(TMR5, &tmr_ic_init_struct, TMR_CHANNEL_INPUT_DIV_1);
+[/#ch2]
+  tmr_trigger_input_select(TMR5, TMR_SUB_INPUT_SEL_C2DF2);
+  tmr_sub_mode_select(TMR5, TMR_SUB_RESET_MODE);
+[/#pwm input with ch1 ch2]
+
+[#hall mode]
+  /* configure xor/hall mode */
+  tmr_input_struct.input_channel_select = TMR_SELECT_CHANNEL_1;
+  tmr_input_struct.input_mapped_select = TMR_CC_CHANNEL_MAPPED_STI;
+  tmr_input_struct.input_polarity_select  = TMR_INPUT_RISING_EDGE;
+  tmr_input_struct.input_filter_value = 0;
+  tmr_input_channel_init(TMR5, &tmr_input_struct, TMR_CHANNEL_INPUT_DIV_1);
+  tmr_channel1_input_select(TMR5, TMR_CHANEL1_2_3_CONNECTED_C1IRAW_XOR);
+  tmr_trigger_input_select(TMR5, TMR_SUB_INPUT_SEL_C1INC);
+  tmr_sub_mode_select(TMR5, TMR_SUB_RESET_MODE);
+
+  tmr_output_struct.oc_mode = TMR_OUTPUT_CONTROL_PWM_MODE_B;
+  tmr_output_struct.oc_output_state = TRUE;
+  tmr_output_struct.oc_polarity = TMR_OUTPUT_ACTIVE_HIGH;
+  tmr_output_channel_config(TMR5, TMR_SELECT_CHANNEL_2, &tmr_output_struct);
+  tmr_output_channel_immediately_set(TMR5, TMR_SELECT_CHANNEL_2, TRUE);
+  tmr_channel_value_set(TMR5, TMR_SELECT_CHANNEL_2, 0);
+  tmr_output_channel_buffer_enable(TMR5, TMR_SELECT_CHANNEL_2, TRUE);
+  tmr_primary_mode_select(TMR5, TMR_PRIMARY_SEL_C2ORAW);
+[/#hall mode]
+
+[#dma_overflow]
+  /* configure dma overflow */
+  tmr_dma_request_enable(TMR5, TMR_OVERFLOW_DMA_REQUEST, TRUE);
+[/#dma_overflow]
+[#dma_c1]
+  /* configure dma ch1 */
+  tmr_dma_request_enable(TMR5, TMR_C1_DMA_REQUEST, TRUE);
+[/#dma_c1]
+[#dma_c2]
+  /* configure dma ch2 */
+  tmr_dma_request_enable(TMR5, TMR_C2_DMA_REQUEST, TRUE);
+[/#dma_c2]
+[#dma_c3]
+  /* configure dma ch3 */
+  tmr_dma_request_enable(TMR5, TMR_C3_DMA_REQUEST, TRUE);
+[/#dma_c3]
+[#dma_c4]
+  /* configure dma ch4 */
+  tmr_dma_request_enable(TMR5, TMR_C4_DMA_REQUEST, TRUE);
+[/#dma_c4]
+[#dma_trigger]
+  /* configure dma trigger */
+  tmr_dma_request_enable(TMR5, TMR_TRIGGER_DMA_REQUEST, TRUE);
+[/#dma_trigger]
+
+[#interrupt remarks]
+  /**
+   * Users need to configure tmr5 interrupt functions according to the actual application.
+   * 1. Call the below function to enable the corresponding tmr5 interrupt.
+   *     --tmr_interrupt_enable(...)
+   * 2. Add the user's interrupt handler code into the below function in the vn48v618_int.c file.
+  */
+[/#interrupt remarks]
+
+[#tmr_counter_enable]
+  /* enable tmr5 */
+  tmr_counter_enable(TMR5, TRUE);
+[/#tmr_counter_enable]
+
+  /* add user code begin tmr5_init 2 */
+
+  /* add user code end tmr5_init 2 */
+}
+[/#tmr5 function]
+
 [#tmr6 function]
 /**
   * @brief  init tmr6 function.
@@ -5394,6 +5801,9 @@ void fb_usart1_init(void)
   gpio_pin_mux_config(GPIOA, GPIO_PINS_SOURCE0, GPIO_MUX_1);
 [/#de pin]
 
+  /* select the usart1 clock */
+  crm_usart_clock_select(CRM_USART1, CRM_USART_CLOCK_SOURCE_PCLK);
+
   /* configure param */
   usart_init(USART1, 115200, USART_DATA_8BITS, USART_STOP_1_BIT);
 [#data direction trans]
@@ -5574,6 +5984,9 @@ void fb_usart2_init(void)
   gpio_pin_mux_config(GPIOA, GPIO_PINS_SOURCE0, GPIO_MUX_1);
 [/#de pin]
 
+  /* select the usart2 clock */
+  crm_usart_clock_select(CRM_USART2, CRM_USART_CLOCK_SOURCE_PCLK);
+
   /* configure param */
   usart_init(USART2, 115200, USART_DATA_8BITS, USART_STOP_1_BIT);
 [#data direction trans]
@@ -5753,6 +6166,9 @@ void fb_usart3_init(void)
   gpio_init(GPIOA, &gpio_init_struct);
   gpio_pin_mux_config(GPIOA, GPIO_PINS_SOURCE0, GPIO_MUX_1);
 [/#de pin]
+
+  /* select the usart3 clock */
+  crm_usart_clock_select(CRM_USART3, CRM_USART_CLOCK_SOURCE_PCLK);
 
   /* configure param */
   usart_init(USART3, 115200, USART_DATA_8BITS, USART_STOP_1_BIT);
@@ -8239,6 +8655,7 @@ void fb_adc1_init(void)
   gpio_init_type gpio_init_struct;
 [/#gpio_init_struct]
   adc_base_config_type adc_base_struct;
+  adc_common_config_type adc_common_struct;
 
 [#gpio_default_para_init]
   gpio_default_para_init(&gpio_init_struct);
@@ -8257,12 +8674,13 @@ void fb_adc1_init(void)
 [/#adc pin]
 
   /* configure the adc clock */
-  adc_clock_div_set(ADC_DIV_4);
+  crm_adc_clock_select(CRM_ADC_CLOCK_SOURCE_HCLK);
 
-[#temperature sensor VINTRV channel]
-  /* enable the temperature sensor and vintrv channels */
-  adc_tempersensor_vintrv_enable(TRUE);
-[/#temperature sensor VINTRV channel]
+  /* configure the common settings */
+  adc_common_struct_init(&adc_common_struct);
+  adc_common_struct.div = ADC_HCLK_DIV_4;
+  adc_common_struct.tempervintrv_state = FALSE;
+  adc_common_config(&adc_common_struct);
 
   /* configure the adc base settings */
   adc_base_default_para_init(&adc_base_struct);
@@ -8274,29 +8692,51 @@ void fb_adc1_init(void)
 
 [#ordinary_conversions]
   /* configure the ordinary conversions */
-  adc_ordinary_channel_set(ADC1, ADC_CHANNEL_0, 1, ADC_SAMPLETIME_1_5);
-  adc_ordinary_channel_set(ADC1, ADC_CHANNEL_0, 2, ADC_SAMPLETIME_1_5);
-  adc_ordinary_channel_set(ADC1, ADC_CHANNEL_0, 3, ADC_SAMPLETIME_1_5);
-  adc_ordinary_channel_set(ADC1, ADC_CHANNEL_0, 4, ADC_SAMPLETIME_1_5);
-  adc_ordinary_channel_set(ADC1, ADC_CHANNEL_0, 5, ADC_SAMPLETIME_1_5);
-  adc_ordinary_channel_set(ADC1, ADC_CHANNEL_0, 6, ADC_SAMPLETIME_1_5);
-  adc_ordinary_channel_set(ADC1, ADC_CHANNEL_0, 7, ADC_SAMPLETIME_1_5);
-  adc_ordinary_channel_set(ADC1, ADC_CHANNEL_0, 8, ADC_SAMPLETIME_1_5);
-  adc_ordinary_channel_set(ADC1, ADC_CHANNEL_0, 9, ADC_SAMPLETIME_1_5);
-  adc_ordinary_channel_set(ADC1, ADC_CHANNEL_0, 10, ADC_SAMPLETIME_1_5);
-  adc_ordinary_channel_set(ADC1, ADC_CHANNEL_0, 11, ADC_SAMPLETIME_1_5);
-  adc_ordinary_channel_set(ADC1, ADC_CHANNEL_0, 12, ADC_SAMPLETIME_1_5);
-  adc_ordinary_channel_set(ADC1, ADC_CHANNEL_0, 13, ADC_SAMPLETIME_1_5);
-  adc_ordinary_channel_set(ADC1, ADC_CHANNEL_0, 14, ADC_SAMPLETIME_1_5);
-  adc_ordinary_channel_set(ADC1, ADC_CHANNEL_0, 15, ADC_SAMPLETIME_1_5);
-  adc_ordinary_channel_set(ADC1, ADC_CHANNEL_0, 16, ADC_SAMPLETIME_1_5);
-  adc_ordinary_conversion_trigger_set(ADC1, ADC12_ORDINARY_TRIG_SOFTWARE, TRUE);
+  adc_ordinary_channel_set(ADC1, ADC_CHANNEL_0, 1, ADC_SAMPLETIME_2_5);
+  adc_ordinary_channel_set(ADC1, ADC_CHANNEL_0, 2, ADC_SAMPLETIME_2_5);
+  adc_ordinary_channel_set(ADC1, ADC_CHANNEL_0, 3, ADC_SAMPLETIME_2_5);
+  adc_ordinary_channel_set(ADC1, ADC_CHANNEL_0, 4, ADC_SAMPLETIME_2_5);
+  adc_ordinary_channel_set(ADC1, ADC_CHANNEL_0, 5, ADC_SAMPLETIME_2_5);
+  adc_ordinary_channel_set(ADC1, ADC_CHANNEL_0, 6, ADC_SAMPLETIME_2_5);
+  adc_ordinary_channel_set(ADC1, ADC_CHANNEL_0, 7, ADC_SAMPLETIME_2_5);
+  adc_ordinary_channel_set(ADC1, ADC_CHANNEL_0, 8, ADC_SAMPLETIME_2_5);
+  adc_ordinary_channel_set(ADC1, ADC_CHANNEL_0, 9, ADC_SAMPLETIME_2_5);
+  adc_ordinary_channel_set(ADC1, ADC_CHANNEL_0, 10, ADC_SAMPLETIME_2_5);
+  adc_ordinary_channel_set(ADC1, ADC_CHANNEL_0, 11, ADC_SAMPLETIME_2_5);
+  adc_ordinary_channel_set(ADC1, ADC_CHANNEL_0, 12, ADC_SAMPLETIME_2_5);
+  adc_ordinary_channel_set(ADC1, ADC_CHANNEL_0, 13, ADC_SAMPLETIME_2_5);
+  adc_ordinary_channel_set(ADC1, ADC_CHANNEL_0, 14, ADC_SAMPLETIME_2_5);
+  adc_ordinary_channel_set(ADC1, ADC_CHANNEL_0, 15, ADC_SAMPLETIME_2_5);
+  adc_ordinary_channel_set(ADC1, ADC_CHANNEL_0, 16, ADC_SAMPLETIME_2_5);
+  adc_ordinary_channel_set(ADC1, ADC_CHANNEL_0, 17, ADC_SAMPLETIME_2_5);
+  adc_ordinary_channel_set(ADC1, ADC_CHANNEL_0, 18, ADC_SAMPLETIME_2_5);
+  adc_ordinary_channel_set(ADC1, ADC_CHANNEL_0, 19, ADC_SAMPLETIME_2_5);
+  adc_ordinary_channel_set(ADC1, ADC_CHANNEL_0, 20, ADC_SAMPLETIME_2_5);
+  adc_ordinary_channel_set(ADC1, ADC_CHANNEL_0, 21, ADC_SAMPLETIME_2_5);
+  adc_ordinary_channel_set(ADC1, ADC_CHANNEL_0, 22, ADC_SAMPLETIME_2_5);
+  adc_ordinary_channel_set(ADC1, ADC_CHANNEL_0, 23, ADC_SAMPLETIME_2_5);
+  adc_ordinary_channel_set(ADC1, ADC_CHANNEL_0, 24, ADC_SAMPLETIME_2_5);
+  adc_ordinary_channel_set(ADC1, ADC_CHANNEL_0, 25, ADC_SAMPLETIME_2_5);
+  adc_ordinary_channel_set(ADC1, ADC_CHANNEL_0, 26, ADC_SAMPLETIME_2_5);
+  adc_ordinary_channel_set(ADC1, ADC_CHANNEL_0, 27, ADC_SAMPLETIME_2_5);
+  adc_ordinary_channel_set(ADC1, ADC_CHANNEL_0, 28, ADC_SAMPLETIME_2_5);
+  adc_ordinary_channel_set(ADC1, ADC_CHANNEL_0, 29, ADC_SAMPLETIME_2_5);
+  adc_ordinary_channel_set(ADC1, ADC_CHANNEL_0, 30, ADC_SAMPLETIME_2_5);
+  adc_ordinary_channel_set(ADC1, ADC_CHANNEL_0, 31, ADC_SAMPLETIME_2_5);
+  adc_ordinary_channel_set(ADC1, ADC_CHANNEL_0, 32, ADC_SAMPLETIME_2_5);
+  adc_ordinary_conversion_trigger_set(ADC1, ADC12_ORDINARY_TRIG_SOFTWARE, ADC_ORDINARY_TRIG_EDGE_NONE);
+[#Each_ordinary_channel_conversion_set_OCCE_flag]
+  adc_occe_each_conversion_enable(ADC1, TRUE);
+[/#Each_ordinary_channel_conversion_set_OCCE_flag]
 [#Ordinary_Partitioned_mode]
   adc_ordinary_part_mode_enable(ADC1, TRUE);
   adc_ordinary_part_count_set(ADC1, 2);
 [/#Ordinary_Partitioned_mode]
 [#dma_mode]
   adc_dma_mode_enable(ADC1, TRUE);
+[#Ordinary_DMA_request_continuation]
+  adc_dma_request_repeat_enable(ADC1, TRUE);
+[/#Ordinary_DMA_request_continuation]
 [/#dma_mode]
 [/#ordinary_conversions]
 
@@ -8304,19 +8744,19 @@ void fb_adc1_init(void)
   /* configure the preempted conversions */
   adc_preempt_channel_length_set(ADC1, 4);
 [#sequence_1]
-  adc_preempt_channel_set(ADC1, ADC_CHANNEL_0, 1, ADC_SAMPLETIME_1_5);
+  adc_preempt_channel_set(ADC1, ADC_CHANNEL_0, 1, ADC_SAMPLETIME_2_5);
   adc_preempt_offset_value_set(ADC1, ADC_PREEMPT_CHANNEL_1, 0);
 [/#sequence_1]
 [#sequence_2]
-  adc_preempt_channel_set(ADC1, ADC_CHANNEL_0, 2, ADC_SAMPLETIME_1_5);
+  adc_preempt_channel_set(ADC1, ADC_CHANNEL_0, 2, ADC_SAMPLETIME_2_5);
   adc_preempt_offset_value_set(ADC1, ADC_PREEMPT_CHANNEL_2, 0);
 [/#sequence_2]
 [#sequence_3]
-  adc_preempt_channel_set(ADC1, ADC_CHANNEL_0, 3, ADC_SAMPLETIME_1_5);
+  adc_preempt_channel_set(ADC1, ADC_CHANNEL_0, 3, ADC_SAMPLETIME_2_5);
   adc_preempt_offset_value_set(ADC1, ADC_PREEMPT_CHANNEL_3, 0);
 [/#sequence_3]
 [#sequence_4]
-  adc_preempt_channel_set(ADC1, ADC_CHANNEL_0, 4, ADC_SAMPLETIME_1_5);
+  adc_preempt_channel_set(ADC1, ADC_CHANNEL_0, 4, ADC_SAMPLETIME_2_5);
   adc_preempt_offset_value_set(ADC1, ADC_PREEMPT_CHANNEL_4, 0);
 [/#sequence_4]
 [#preempt_partitioned_mode]
@@ -8326,7 +8766,7 @@ void fb_adc1_init(void)
   adc_preempt_auto_mode_enable(ADC1, TRUE);
 [/#preempt_auto_mode]
 [#preempt_conversion_trigger]
-  adc_preempt_conversion_trigger_set(ADC1, ADC12_PREEMPT_TRIG_SOFTWARE, TRUE);
+  adc_preempt_conversion_trigger_set(ADC1, ADC12_PREEMPT_TRIG_SOFTWARE, ADC_PREEMPT_TRIG_EDGE_NONE);
 [/#preempt_conversion_trigger]
 [/#preempt_conversions]
 
@@ -8371,6 +8811,16 @@ void fb_adc1_init(void)
   //adc_interrupt_enable(ADC1, ADC_VMOR_INT, TRUE);
 [/#voltage_monitoring_interrupt]
 
+[#Ordinary_conversion_overflow_interrupt]
+  /* enable the ordinary conversion overflow interrupt */
+  //adc_interrupt_enable(ADC1, ADC_OCCO_INT, TRUE);
+[/#Ordinary_conversion_overflow_interrupt]
+
+[#Ordinary_channels_conversion_end_Interrupt]
+  /* enable the ordinary conversion end interrupt */
+  //adc_interrupt_enable(ADC1, ADC_OCCE_INT, TRUE);
+[/#Ordinary_channels_conversion_end_Interrupt]
+
   /* enable the adc */
   adc_enable(ADC1, TRUE);
 
@@ -8381,6 +8831,10 @@ void fb_adc1_init(void)
   adc_calibration_start(ADC1);
   while(adc_calibration_status_get(ADC1));
 [/#adc_calibration]
+
+[#adc_resolution]
+  adc_resolution_set(ADC1, ADC_RESOLUTION_12B);
+[/#adc_resolution]
 
   /* add user code begin adc1_init 2 */
 

@@ -157,6 +157,24 @@ const TimeBaseTables &C620TimeBase()
     return tables;
 }
 
+// The requests that reach a second DMA1 channel of the C611/C615 through their remap, by channel.
+QList<FamilyForm::DmaRemapBlock> C611DmaRemaps()
+{
+    return {{2, "ADC1", "adc_dma_remap"},
+            {2, "TMR17_CH1", "tmr17_ch1_dma_remap"},
+            {2, "TMR17_OVERFLOW", "tmr17_overflow_dma_remap"},
+            {4, "USART1_TX", "usart1_tx_dma_remap"},
+            {4, "TMR16_CH1", "tmr16_ch1_dma_remap"},
+            {4, "TMR16_OVERFLOW", "tmr16_overflow_dma_remap"},
+            {5, "USART1_RX", "usart1_rx_dma_remap"},
+            {6, "TMR3_CH1", "tmr3_ch1_dma_remap"},
+            {6, "TMR3_TRIG", "tmr3_trig_dma_remap"},
+            {6, "TMR16_CH1", "tmr16_ch1_dma_remap2"},
+            {6, "TMR16_OVERFLOW", "tmr16_overflow_dma_remap2"},
+            {7, "TMR17_CH1", "tmr17_ch1_dma_remap2"},
+            {7, "TMR17_OVERFLOW", "tmr17_overflow_dma_remap2"}};
+}
+
 struct FormRow {
     QList<int> kinds;
     FamilyForm form;
@@ -204,13 +222,23 @@ const QList<FormRow> &FormRows()
              f.rtosPort = QStringLiteral("ARM_CM3");
          })},
         {{CHIP_C610}, Form([](F &f) { f.rtosPort = QStringLiteral("ARM_CM3"); })},
-        {{CHIP_C611, CHIP_C615}, Form([](F &f) { f.timeBase = &C611TimeBase(); })},
+        {{CHIP_C611, CHIP_C615}, Form([](F &f) {
+             f.timeBase = &C611TimeBase();
+             f.dmaRouting = F::DmaRouting::PlainWithRemap;
+             f.dma2Channels = 0;
+             f.dmaRemapBlocks = C611DmaRemaps();
+             f.adc = F::AdcChain::ConvertFailBlocks;
+         })},
         {{CHIP_C618, CHIP_V618}, Form([](F &f) {
              f.timeBase = &C618TimeBase();
              f.usb = F::UsbLayout::OneOtg;
+             f.adc = F::AdcChain::CommonBlockWideSequence;
          })},
         {{CHIP_C620}, Form([](F &f) {
              f.rtosPort = QStringLiteral("ARM_CM3");
+             f.dmaRouting = F::DmaRouting::PlainWithRemap;
+             f.dma2Channels = 0;
+             f.adc = F::AdcChain::ClockUnitDivider;
              f.timeBase = &C620TimeBase();
              f.usb = F::UsbLayout::OneOtg;
          })},

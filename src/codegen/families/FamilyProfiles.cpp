@@ -1838,8 +1838,8 @@ WriterPasses C650Passes()
 // ---- C611/C615, C618/V618, C620 ----------------------------------------------------------------------------
 
 const QStringList kC611Timers = {"TMR1", "TMR3", "TMR6", "TMR4", "TMR15", "TMR16", "TMR17"};
-const QStringList kC618Timers = {"TMR1", "TMR2", "TMR3", "TMR4",  "TMR6",  "TMR7",
-                                 "TMR9", "TMR10", "TMR11", "TMR12", "TMR13", "TMR14"};
+const QStringList kC618Timers = {"TMR1",  "TMR2",  "TMR3",  "TMR4",  "TMR5",  "TMR6",  "TMR7",
+                                 "TMR9",  "TMR10", "TMR11", "TMR12", "TMR13", "TMR14"};
 const QStringList kC620Timers = {"TMR1", "TMR2", "TMR3", "TMR6", "TMR7", "TMR13", "TMR14", "TMR15", "TMR16", "TMR17"};
 const QStringList kC618Usarts = {"USART1", "USART2", "USART3", "USART4", "USART5", "USART6", "USART7", "USART8"};
 const QStringList kC620Usarts = {"USART1", "USART2", "USART3", "USART4"};
@@ -1882,22 +1882,35 @@ DispatchStep OwnFill(unsigned lists, const QStringList &instances)
     return Pending(lists, Keeper(Instances(instances)));
 }
 
-// A DMA step of the family's one-controller emitter, which comes next: with no request in use the
-// channel sections go as the shared DMA emitter settles them; a request in use stops the run naming
-// the step.
-DispatchStep PendingDma(bool (GenerateCode_DMA::*entry)(QString &))
+// The host of a family's DMA step: it hands the shared DMA emitter the requests in use, the channel
+// interrupts, the split flags and the writer's folder, and names the channel a failure stopped at.
+class DmaStepHost : public GenerateCode_IP
+{
+public:
+    using GenerateCode_IP::GenerateCode_IP;
+    bool Run(bool (GenerateCode_DMA::*entry)(QString &), QString &text)
+    {
+        GenerateCode_DMA dma(m_chipKind);
+        dma.SetFamilyForm(Form());
+        dma.SetDMAList(m_dmaList);
+        dma.SetNVICList(m_nvicList);
+        dma.SetCodeSplitIP(m_codeSplitIP);
+        dma.SetKeepUserCodeFlag(m_keepUserCode);
+        dma.SetTemplateRoot(StepTemplateRoot());
+        dma.SetDmaOutputDirectory(StepOutputDirectory());
+        const bool ok = (dma.*entry)(text);
+        m_stepDroppedRegions += dma.DroppedUserCodeRegions();
+        if (!ok)
+            SetFailureDetail(dma.FailureDetail());
+        return ok;
+    }
+};
+
+DispatchStep DmaStep(bool (GenerateCode_DMA::*entry)(QString &))
 {
     DispatchStep step;
-    step.create = [](int kind, const QString &instance) { return std::make_unique<GenerateCode_IP>(kind, instance); };
-    step.entry = [entry](GenerateCode_IP &e, QString &t) {
-        if (e.IsEnabled())
-            return false;
-        GenerateCode_DMA dma(e.ChipKindValue());
-        dma.SetFamilyForm(e.Form());
-        dma.SetTemplateRoot(e.StepTemplateRoot());
-        dma.SetDmaOutputDirectory(e.StepOutputDirectory());
-        return (dma.*entry)(t);
-    };
+    step.create = [](int kind, const QString &instance) { return std::make_unique<DmaStepHost>(kind, instance); };
+    step.entry = [entry](GenerateCode_IP &e, QString &t) { return static_cast<DmaStepHost &>(e).Run(entry, t); };
     step.lists = HandEnabled | HandNvic | HandDma;
     return step;
 }
@@ -1935,14 +1948,22 @@ Steps C61xSharedSteps()
     s["GenerateIrtmrFunction"] = Step<GenerateCode_IRTMR>(HandEnabled | HandParams | HandPins | HandTable,
                                                           &GenerateCode_IRTMR::EmitIrtmrFunction);
     const unsigned withClock = kAllLists | HandClock;
-    s["GenerateAdcFunction"] = OwnFill(withClock, {"ADC1"});
-    s["GenerateTmr1Function"] = OwnFill(kAllLists, {"TMR1"});
+    s["GenerateAdcFunction"] = Step<GenerateCode_ADC>(withClock, &GenerateCode_ADC::EmitAdc1Function);
+    // TMR1 has the advanced form without channel 5.
+    s["GenerateTmr1Function"] = Step<GenerateCode_TMR>(kAllLists, &GenerateCode_TMR::EmitTmr1Tmr8Function);
     s["GenerateScfgFunction"] = OwnFill(HandEnabled | HandParams, {"SCFG"});
     s["RemoveScfgFunction"] = s["GenerateScfgFunction"];
-    s["GenerateDmaFunction"] = PendingDma(&GenerateCode_DMA::EmitDmaChannelInit);
-    s["GenerateDmaHeaderFunction"] = PendingDma(&GenerateCode_DMA::EmitDmaChannelDefines);
-    s["GenerateDmaMainCalls"] = PendingDma(&GenerateCode_DMA::EmitDmaMainChannels);
+    s["GenerateDmaFunction"] = DmaStep(&GenerateCode_DMA::EmitDmaChannelInit);
+    s["GenerateDmaHeaderFunction"] = DmaStep(&GenerateCode_DMA::EmitDmaChannelDefines);
+    s["GenerateDmaMainCalls"] = DmaStep(&GenerateCode_DMA::EmitDmaMainChannels);
     return s;
+}
+
+// A USART fill step on one of the settings chains of the USART emitter.
+DispatchStep UsartStep(unsigned lists, GenerateCode_USART::Chain chain)
+{
+    return Step<GenerateCode_USART>(lists, std::function<bool(GenerateCode_USART &, QString &)>(
+        [chain](GenerateCode_USART &e, QString &t) { return e.EmitUsartFunctionWith(t, chain); }));
 }
 
 // The steps of the two families with TMR15 to TMR17 and the one-controller DMA.
@@ -1953,8 +1974,8 @@ void AddC611C620Steps(Steps &s)
     s["GenerateI2c1I2c2Function"] = OwnFill(kAllLists, {"I2C1", "I2C2"});
     s["GenerateErtcFunction"] = OwnFill(kSetUp | HandClock, {"ERTC"});
     s["GeneratePwcFunction"] = OwnFill(kSetUp, {"PWC"});
-    s["GenerateTmr15Function"] = OwnFill(kAllLists, {"TMR15"});
-    s["GenerateTmr16Tmr17Function"] = OwnFill(kAllLists, {"TMR16", "TMR17"});
+    s["GenerateTmr15Function"] = Step<GenerateCode_TMR>(kAllLists, &GenerateCode_TMR::EmitTmr15Function);
+    s["GenerateTmr16Tmr17Function"] = Step<GenerateCode_TMR>(kAllLists, &GenerateCode_TMR::EmitTmr16Tmr17Function);
 }
 
 Steps C611Steps()
@@ -1971,11 +1992,11 @@ Steps C611Steps()
     s["GenerateDebugFunction"] = SwoDebugBlock();
     s["GenerateWdtFunction"] = Step<GenerateCode_WDT>(kAllLists, &GenerateCode_WDT::EmitWdtFunction);
     s["GenerateTmr6Function"] = Step<GenerateCode_TMR>(kAllLists, &GenerateCode_TMR::EmitTmr6);
-    s["GenerateUsartFunction"] = OwnFill(kAllLists, {"USART1", "USART2"});
+    s["GenerateUsartFunction"] = UsartStep(kAllLists, GenerateCode_USART::Chain::C611);
     s["GenerateSpi1Spi2Function"] = OwnFill(kAllLists, {"SPI1", "SPI2"});
     s["GenerateI2s1I2s2Function"] = OwnFill(kAllLists, {"I2S1", "I2S2"});
     s["GenerateCmp1Function"] = Pending(kAllLists, KeepAny("cmp1"));
-    s["GenerateTmr3Tmr4Function"] = OwnFill(kAllLists, {"TMR3", "TMR4"});
+    s["GenerateTmr3Tmr4Function"] = Step<GenerateCode_TMR>(kAllLists, &GenerateCode_TMR::EmitTmr3Tmr4Function);
     s["GenerateCanFunction"] = OwnFill(kAllLists | HandClock, {"CAN1"});
     return s;
 }
@@ -2004,6 +2025,9 @@ Steps C618Steps()
     Steps s = C61xSharedSteps();
     AddC618C620Steps(s);
     s["KeepI2c1To3Function"] = KeepInstances({"I2C1", "I2C2", "I2C3"});
+    // TMR5 has TMR2's form and runs its steps.
+    s["KeepTmr2Function"] = KeepInstances({"TMR2", "TMR5"});
+    s["GenerateTmr2Function"] = OwnFill(kAllLists, {"TMR2", "TMR5"});
     s["KeepTmr3Tmr4Function"] = KeepInstances({"TMR3", "TMR4"});
     s["KeepTmr9Tmr12Function"] = KeepInstances({"TMR9", "TMR12"});
     s["KeepTmr10To14Function"] = KeepInstances({"TMR10", "TMR11", "TMR13", "TMR14"});
@@ -2016,10 +2040,10 @@ Steps C618Steps()
     s["GenerateErtcFunction"] = Step<GenerateCode_ERTC>(kSetUp | HandClock, &GenerateCode_ERTC::EmitErtcFunction);
     s["GeneratePwcFunctionNoPolarity"] = Step<GenerateCode_PWC>(kSetUp, std::function<bool(GenerateCode_PWC &, QString &)>(
         [](GenerateCode_PWC &e, QString &t) { return e.EmitPwcFunction(t, GenerateCode_PWC::Form::FourWakeupPinsWithPvmSpecial); }));
-    s["GenerateUsartFunctionWithClock"] = OwnFill(kAllLists | HandClock, kC618Usarts);
+    s["GenerateUsartFunctionWithClock"] = UsartStep(kAllLists | HandClock, GenerateCode_USART::Chain::C618);
     s["RemoveUsartFunction"] = s["GenerateUsartFunctionWithClock"];
     s["GenerateI2cFunctionWithClock"] = OwnFill(kAllLists | HandClock, {"I2C1", "I2C2", "I2C3"});
-    s["GenerateTmr10To14Function"] = OwnFill(kAllLists, {"TMR10", "TMR11", "TMR13", "TMR14"});
+    s["GenerateTmr10To14Function"] = Step<GenerateCode_TMR>(kAllLists, &GenerateCode_TMR::EmitTmr10To14);
     s["GenerateXmcBankFunction"] = Pending(kAllLists, C618XmcKeeper());
     s["RemoveXmcBankFunction"] = s["GenerateXmcBankFunction"];
     return s;
@@ -2032,10 +2056,12 @@ Steps C620Steps()
     AddC618C620Steps(s);
     s["KeepTmr3Function"] = KeepInstances({"TMR3"});
     s["KeepTmr13Tmr14Function"] = KeepInstances({"TMR13", "TMR14"});
-    s["KeepUsart1To4Function"] = KeepInstances(kC620Usarts);
-    s["GenerateUsartFunctionNoModbus"] = OwnFill(kAllLists, kC620Usarts);
-    s["GenerateTmr3Function"] = OwnFill(kAllLists, {"TMR3"});
-    s["GenerateTmr13Tmr14Function"] = OwnFill(kAllLists, {"TMR13", "TMR14"});
+    s["KeepUsart1To4Function"] = Step<GenerateCode_USART>(HandEnabled, &GenerateCode_USART::EmitUsart1To4FunctionBlock);
+    s["GenerateUsartFunctionNoModbus"] =
+        Step<GenerateCode_USART>(kAllLists, &GenerateCode_USART::EmitUsartFunctionNoModbus);
+    // TMR3 is the general timer of the multiplexer form, which the TMR3/TMR4 entry serves.
+    s["GenerateTmr3Function"] = Step<GenerateCode_TMR>(kAllLists, &GenerateCode_TMR::EmitTmr3Tmr4Function);
+    s["GenerateTmr13Tmr14Function"] = Step<GenerateCode_TMR>(kAllLists, &GenerateCode_TMR::EmitTmr10To14);
     return s;
 }
 
@@ -2124,7 +2150,7 @@ Walk C618Source()
               RecordingName(ByName(kC618XmcKinds, "GenerateXmcBankFunction")),
               ByName({"ADC"}, "GenerateAdcFunction"),
               ByName({"TMR1"}, "GenerateTmr1Function"),
-              ByName({"TMR2"}, "GenerateTmr2Function"),
+              ByName({"TMR2", "TMR5"}, "GenerateTmr2Function"),
               ByName({"TMR3", "TMR4"}, "GenerateTmr3Tmr4Function"),
               ByName({"TMR6_7"}, "GenerateTmr6Tmr7Function"),
               ByName({"TMR9", "TMR12"}, "GenerateTmr9Tmr12Function"),
@@ -2157,7 +2183,7 @@ Walk C618Keep(const QString &usartStep)
               ByName({"EXINT"}, "KeepExintFunction"),
               ByName({"PWC"}, "KeepPwcFunction"),
               ByName({"TMR1"}, "KeepTmr1Function"),
-              ByName({"TMR2"}, "KeepTmr2Function"),
+              ByName({"TMR2", "TMR5"}, "KeepTmr2Function"),
               ByName({"TMR3", "TMR4"}, "KeepTmr3Tmr4Function"),
               ByName({"TMR6_7"}, "KeepTmr6Tmr7Function"),
               ByName({"TMR9", "TMR12"}, "KeepTmr9Tmr12Function"),
