@@ -2,12 +2,16 @@
 
 #include "clock/pages/VN48MCUPLL.h"
 #include "widgets/CustomComboBox1.h"
+#include "TestDoubles.h"
 
 #include <QLabel>
 #include <QLineEdit>
 #include <QPalette>
 #include <QRadioButton>
+#include <QSignalSpy>
 #include <QXmlStreamWriter>
+
+#include <memory>
 
 // Reads and drives a clock page's widgets by their names, as the user sees and types them.
 struct PageProbe {
@@ -43,5 +47,27 @@ struct PageProbe {
         QXmlStreamWriter writer(&xml);
         Probed().SaveClockConfig(QString(), &writer);
         return xml;
+    }
+};
+
+// A page of one of a series pair, made after the message seam is recorded, with its error signal
+// watched.
+template <typename First, typename Second>
+struct RecordedPage : PageProbe {
+    explicit RecordedPage(bool second) : page(second ? static_cast<VN48MCUPLL *>(new Second) : new First) {}
+
+    RecordingMessageService messages;
+    std::unique_ptr<VN48MCUPLL> page;
+    QSignalSpy errors{page.get(), SIGNAL(SendClockHaveErrorSignal(bool))};
+
+    VN48MCUPLL &Probed() override { return *page; }
+    ClockTreeModel &Model() { return page->Model(); }
+    bool LastError() { return !errors.isEmpty() && errors.last().at(0).toBool(); }
+    QStringList Said() const
+    {
+        QStringList out;
+        for (const QString &text : messages.texts())
+            out << text.section('\n', 0, 0);
+        return out;
     }
 };

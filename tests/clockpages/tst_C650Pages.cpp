@@ -22,27 +22,9 @@
 namespace {
 
 // A C650 or C652 page with the message seam recorded.
-struct Page : PageProbe {
-    explicit Page(int kind)
-        : page(kind == CHIP_C652 ? static_cast<VN48MCUPLL *>(new VN48C652PLL) : new VN48C650PLL)
-    {
-    }
-
-    RecordingMessageService messages;
-    std::unique_ptr<VN48MCUPLL> page;
-    QSignalSpy errors{page.get(), SIGNAL(SendClockHaveErrorSignal(bool))};
-
-    VN48MCUPLL &Probed() override { return *page; }
-    ClockTreeModel &Model() { return page->Model(); }
-    bool LastError() { return !errors.isEmpty() && errors.last().at(0).toBool(); }
+struct Page : RecordedPage<VN48C650PLL, VN48C652PLL> {
+    explicit Page(int kind) : RecordedPage(kind == CHIP_C652) {}
     bool Shown(const char *name) { return !page->Widget(name)->isHidden(); }
-    QStringList Said() const
-    {
-        QStringList out;
-        for (const QString &text : messages.texts())
-            out << text.section('\n', 0, 0);
-        return out;
-    }
     // The value of one key of the saved element.
     QString SavedKey(const QString &key)
     {

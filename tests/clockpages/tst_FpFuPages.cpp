@@ -25,28 +25,10 @@
 namespace {
 
 // A C512 or C516 page with the message seam recorded.
-struct Page : PageProbe {
-    explicit Page(int kind)
-        : page(kind == CHIP_C516 ? static_cast<VN48MCUPLL *>(new VN48C516PLL) : new VN48C512PLL)
-    {
-    }
-
-    RecordingMessageService messages;
-    std::unique_ptr<VN48MCUPLL> page;
-    QSignalSpy errors{page.get(), SIGNAL(SendClockHaveErrorSignal(bool))};
-
-    VN48MCUPLL &Probed() override { return *page; }
-    ClockTreeModel &Model() { return page->Model(); }
-    bool LastError() { return !errors.isEmpty() && errors.last().at(0).toBool(); }
+struct Page : RecordedPage<VN48C512PLL, VN48C516PLL> {
+    explicit Page(int kind) : RecordedPage(kind == CHIP_C516) {}
     void Clkout(int code) { Radio(qPrintable(QString("clkout_RadioButton_%1").arg(code)))->setChecked(true); }
     void I2sf5(int source) { Radio(qPrintable(QString("i2sf5clocksel_RadioButton_%1").arg(source)))->setChecked(true); }
-    QStringList Said() const
-    {
-        QStringList out;
-        for (const QString &text : messages.texts())
-            out << text.section('\n', 0, 0);
-        return out;
-    }
     // The keys of the saved element with their values, in their order.
     QString SavedKeys()
     {

@@ -22,27 +22,9 @@
 namespace {
 
 // A V618 or C618 page with the message seam recorded.
-struct Page : PageProbe {
-    explicit Page(int kind)
-        : page(kind == CHIP_V618 ? static_cast<VN48MCUPLL *>(new VN48V618PLL) : new VN48C618PLL)
-    {
-    }
-
-    RecordingMessageService messages;
-    std::unique_ptr<VN48MCUPLL> page;
-    QSignalSpy errors{page.get(), SIGNAL(SendClockHaveErrorSignal(bool))};
-
-    VN48MCUPLL &Probed() override { return *page; }
-    ClockTreeModel &Model() { return page->Model(); }
-    bool LastError() { return !errors.isEmpty() && errors.last().at(0).toBool(); }
+struct Page : RecordedPage<VN48C618PLL, VN48V618PLL> {
+    explicit Page(int kind) : RecordedPage(kind == CHIP_V618) {}
     void Clkout(int code) { Radio(qPrintable(QString("clkout_RadioButton_%1").arg(code)))->setChecked(true); }
-    QStringList Said() const
-    {
-        QStringList out;
-        for (const QString &text : messages.texts())
-            out << text.section('\n', 0, 0);
-        return out;
-    }
 };
 
 QPointF Place(QWidget *widget)
