@@ -60,3 +60,6 @@ if [ ! -f "$BUILD_DIR/CMakeCache.txt" ]; then
   cmake -S "$ROOT_DIR" -B "$BUILD_DIR" "${generator[@]}" -DCMAKE_BUILD_TYPE=RelWithDebInfo
 fi
 JOBS="${JOBS:-$(nproc)}"
+# Debug info holds absolute paths: without these, two clones of the repository never share a cached object.
+export CCACHE_BASEDIR="${CCACHE_BASEDIR:-$ROOT_DIR}"
+export CCACHE_NOHASHDIR="${CCACHE_NOHASHDIR:-true}"
