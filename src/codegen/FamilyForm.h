@@ -50,8 +50,10 @@ struct FamilyForm {
 
     // The timers' templates: the classic forms, or those with break inputs chosen among the BRKIN pin
     // and the comparators, a second break and six channels on the advanced timer, input blanking
-    // and the external source remap on the general-purpose ones (D240/D244).
-    enum class TimerForm { Classic, BreakSources };
+    // and the external source remap on the general-purpose ones (D240/D244); TMR1 with CH4C, the
+    // switch select and the break block bare, TMR3/TMR4 with their own DMA blocks (C611/C615); TMR1
+    // with the break input filter and no fifth channel (C618/V618).
+    enum class TimerForm { Classic, BreakSources, Ch4cOwnSteps, BreakFilter };
 
     PinRouting pins = PinRouting::Multiplexer;
     TimerForm timers = TimerForm::Classic;

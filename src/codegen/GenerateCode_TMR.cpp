@@ -31,6 +31,10 @@ const QStringList kGeneralSignals = kFourChannels + QStringList{QStringLiteral("
 const QStringList kAdvancedSignals = {QStringLiteral("CH1"), QStringLiteral("CH1C"), QStringLiteral("CH2"),
                                       QStringLiteral("CH2C"), QStringLiteral("CH3"), QStringLiteral("CH3C"),
                                       QStringLiteral("CH4"), QStringLiteral("EXT"), QStringLiteral("BRK")};
+const QStringList kAdvancedCh4cSignals = {QStringLiteral("CH1"),  QStringLiteral("CH1C"), QStringLiteral("CH2"),
+                                          QStringLiteral("CH2C"), QStringLiteral("CH3"),  QStringLiteral("CH3C"),
+                                          QStringLiteral("CH4"),  QStringLiteral("CH4C"), QStringLiteral("EXT"),
+                                          QStringLiteral("BRK")};
 const QStringList kTwoChannelBreakSignals = {QStringLiteral("CH1"), QStringLiteral("CH1C"), QStringLiteral("CH2"),
                                              QStringLiteral("CH2C"), QStringLiteral("BRK")};
 const QStringList kOneChannelBreakSignals = {QStringLiteral("CH1"), QStringLiteral("CH1C"), QStringLiteral("BRK")};
@@ -54,6 +58,16 @@ const Layout &advancedPerPin()
     return l;
 }
 
+// TMR1 of the C611/C615 (with CH4C) and of the C618/V618.
+const Layout &advancedFormPerPin(T::Chain chain)
+{
+    static const std::vector<T::Step> decl = {&T::EmitTmrInputStruct, &T::EmitTmrOutputStruct, &T::EmitTmrIcInitStruct,
+                                              &T::EmitTmrBrkdtStruct};
+    static const Layout ch4c{kAdvancedCh4cSignals, false, decl, T::Chain::AdvancedCh4c};
+    static const Layout filter{kAdvancedSignals, false, decl, T::Chain::AdvancedBreakFilter};
+    return chain == T::Chain::AdvancedCh4c ? ch4c : filter;
+}
+
 const Layout &generalPerPin(T::Chain chain)
 {
     static const Layout general{kGeneralSignals, false,
@@ -61,7 +75,13 @@ const Layout &generalPerPin(T::Chain chain)
                                 T::Chain::General};
     static const Layout tmr2{general.suffixes, false, general.declarations, T::Chain::Tmr2};
     static const Layout tmr5{kFourChannels, false, general.declarations, T::Chain::Tmr5};
-    return chain == T::Chain::Tmr2 ? tmr2 : chain == T::Chain::Tmr5 ? tmr5 : general;
+    static const Layout ownDma{general.suffixes, false, general.declarations, T::Chain::GeneralOwnDma};
+    switch (chain) {
+    case T::Chain::Tmr2: return tmr2;
+    case T::Chain::Tmr5: return tmr5;
+    case T::Chain::GeneralOwnDma: return ownDma;
+    default: return general;
+    }
 }
 
 const Layout &twoChannelBreakPerPin()
@@ -278,8 +298,12 @@ bool GenerateCode_TMR::EmitTmr1Function(QString &text)
     m_ipPins = GetIPPins(m_pinList);
     if (m_instanceName != QLatin1String("TMR1"))
         return false;
-    return Form().timers == FamilyForm::TimerForm::BreakSources ? EmitTmr1Ch1To6Section(text)
-                                                                : FillFunction(text, advancedCh5PerPin());
+    switch (Form().timers) {
+    case FamilyForm::TimerForm::BreakSources: return EmitTmr1Ch1To6Section(text);
+    case FamilyForm::TimerForm::Ch4cOwnSteps: return FillFunction(text, advancedFormPerPin(Chain::AdvancedCh4c));
+    case FamilyForm::TimerForm::BreakFilter: return FillFunction(text, advancedFormPerPin(Chain::AdvancedBreakFilter));
+    default: return FillFunction(text, advancedCh5PerPin());
+    }
 }
 
 bool GenerateCode_TMR::EmitTmr1Ch1To6Section(QString &text)
@@ -318,13 +342,23 @@ bool GenerateCode_TMR::EmitTmr2Function(QString &text)
     return m_instanceName == QLatin1String("TMR2") && FillFunction(text, generalPerPin(Chain::Tmr2));
 }
 
+bool GenerateCode_TMR::EmitTmr2Tmr5Function(QString &text)
+{
+    m_ipPins = GetIPPins(m_pinList);
+    return (m_instanceName == QLatin1String("TMR2") || m_instanceName == QLatin1String("TMR5"))
+           && FillFunction(text, generalPerPin(Chain::Tmr2));
+}
+
 bool GenerateCode_TMR::EmitTmr3Tmr4Function(QString &text)
 {
     m_ipPins = GetIPPins(m_pinList);
     if (m_instanceName != QLatin1String("TMR3") && m_instanceName != QLatin1String("TMR4"))
         return false;
-    return Form().timers == FamilyForm::TimerForm::BreakSources ? EmitTmr3Tmr4BlankingSection(text)
-                                                                : FillFunction(text, generalPerPin(Chain::General));
+    switch (Form().timers) {
+    case FamilyForm::TimerForm::BreakSources: return EmitTmr3Tmr4BlankingSection(text);
+    case FamilyForm::TimerForm::Ch4cOwnSteps: return FillFunction(text, generalPerPin(Chain::GeneralOwnDma));
+    default: return FillFunction(text, generalPerPin(Chain::General));
+    }
 }
 
 bool GenerateCode_TMR::EmitTmr9Tmr12(QString &text)
@@ -441,7 +475,7 @@ const std::vector<GenerateCode_TMR::Step> &GenerateCode_TMR::ChainSteps(Chain ch
     };
     static const std::vector<Step> plainSwitch = {&T::EmitTmrChannelOutputSwitchNoSelect};
     auto general = [&](Step subModeInput, std::vector<Step> beforeBase, bool ext, const std::vector<Step> &inputs,
-                       const std::vector<Step> &outputControl) {
+                       const std::vector<Step> &outputControl, Step dma = &T::EmitTmrDmaRequestsNoHall) {
         return join({{&T::EmitTmrSubMode, subModeInput, &T::EmitTmrEnableXor, &T::EmitTmrOneCycleMode,
                       &T::EmitTmrOverflowEvent},
                      beforeBase,
@@ -451,7 +485,7 @@ const std::vector<GenerateCode_TMR::Step> &GenerateCode_TMR::ChainSteps(Chain ch
                      ext ? std::vector<Step>{&T::EmitTmrExternalClockModeB} : std::vector<Step>{},
                      inputs, fourOutputs, outputControl,
                      multiChannel,
-                     {&T::EmitTmrDmaRequestsNoHall, &T::EmitTmrCounterEnable}});
+                     {dma, &T::EmitTmrCounterEnable}});
     };
     // The advanced chain: the sync step, then from the fifth channel on, the output control steps.
     auto advanced = [&](Step sync, const std::vector<Step> &control) {
@@ -479,6 +513,14 @@ const std::vector<GenerateCode_TMR::Step> &GenerateCode_TMR::ChainSteps(Chain ch
     static const std::vector<Step> advancedChain =
         advanced(&T::EmitTmrSyncModes, {&T::EmitTmrChannel5OutputSettings, &T::EmitTmrOutputEnableCh1To5,
                                         &T::EmitTmrBreakDeadTime, &T::EmitTmrChannelOutputSwitchCh1To5});
+    static const std::vector<Step> generalOwnDma = general(&T::EmitTmrSubModeInput, {}, true, fourInputs,
+                                                           {&T::EmitTmrChannelOutputSwitch}, &T::EmitTmr3Tmr4DmaRequests);
+    static const std::vector<Step> advancedCh4c =
+        advanced(&T::EmitTmrSyncModes, {&T::EmitTmrOutputEnable, &T::EmitTmr1BreakDeadTime,
+                                        &T::EmitTmrChannelOutputSwitch});
+    static const std::vector<Step> advancedBreakFilter =
+        advanced(&T::EmitTmrSyncModes, {&T::EmitTmrOutputEnable, &T::EmitTmrBreakDeadTime,
+                                        &T::EmitTmrChannelOutputSwitchNoSelect});
     static const std::vector<Step> advancedNoCh5 =
         advanced(&T::EmitTmrSyncModes, {&T::EmitTmrOutputEnable, &T::EmitTmrBreakDeadTimeNoFilter,
                                         &T::EmitTmrChannelOutputSwitchNoSelect});
@@ -532,6 +574,9 @@ const std::vector<GenerateCode_TMR::Step> &GenerateCode_TMR::ChainSteps(Chain ch
     case Chain::GeneralBlanking: return generalBlanking;
     case Chain::TwoChannelBreakSources: return twoChannelBreakSources;
     case Chain::SingleChannelBreakSources: return singleChannelBreakSources;
+    case Chain::AdvancedCh4c: return advancedCh4c;
+    case Chain::AdvancedBreakFilter: return advancedBreakFilter;
+    case Chain::GeneralOwnDma: return generalOwnDma;
     }
     return basic;
 }
@@ -778,6 +823,9 @@ bool GenerateCode_TMR::EmitTmrOutputChannelSwitchSelect(QString &text)
     const QString source = Param(QStringLiteral("ChannelOutputSwitchSource"));
     if (source == QLatin1String("DISABLE"))
         return ReplaceSection(text, tag, false);
+    // No value: the template's select stays rather than an empty argument.
+    if (source.isEmpty())
+        return KeepSectionBareBody(text, tag, true);
     return FillSectionBare(text, tag, [&](QString &body) {
         return RewriteCall(body, QStringLiteral("tmr_output_channel_switch_select"), QStringLiteral("<a>, X"), {source});
     });
@@ -839,11 +887,12 @@ bool GenerateCode_TMR::EmitTmrPlusMode(QString &text)
 
 // ---- break and dead time --------------------------------------------------------------------------------
 
-bool GenerateCode_TMR::EmitTmrBreakDeadTimeWith(QString &text, bool withFilter, int breaks)
+bool GenerateCode_TMR::EmitTmrBreakDeadTimeWith(QString &text, bool withFilter, int breaks, bool bare)
 {
     // Any value of BreakState, "FALSE" included, keeps the section.
     const bool used = !Param(QStringLiteral("BreakState")).isEmpty();
-    return FillOrRemoveSection(text, QStringLiteral("break and dead-time settings"), used, [&](QString &body) {
+    const QString tag = QStringLiteral("break and dead-time settings");
+    const std::function<bool(QString &)> fill = [&](QString &body) {
         static const std::vector<OutputField> fields = {
             {"brk_enable", "BreakState"},           {"auto_output_enable", "AutomaticOutput"},
             {"brk_polarity", "BrakeInputValidity"}, {"fcsoen_state", "FrozenChannelStatus1"},
@@ -858,7 +907,10 @@ bool GenerateCode_TMR::EmitTmrBreakDeadTimeWith(QString &text, bool withFilter, 
         if (breaks >= 1 && !EmitTmrBreakInputSources(body))
             return false;
         return breaks < 2 || (EmitTmrBreak2Config(body) && EmitTmrBreak2InputSources(body));
-    });
+    };
+    if (!bare)
+        return FillOrRemoveSection(text, tag, used, fill);
+    return used ? FillSectionBare(text, tag, fill) : ReplaceSection(text, tag, false);
 }
 
 bool GenerateCode_TMR::EmitTmrBreakSourceBlocks(QString &breakBody, int brk)
@@ -1230,6 +1282,16 @@ bool GenerateCode_TMR::EmitTmrDmaRequests(QString &text)
     return EmitTmrDmaSections(text, {QStringLiteral("overflow"), QStringLiteral("c1"), QStringLiteral("c2"),
                                      QStringLiteral("c3"), QStringLiteral("c4"), QStringLiteral("hall"),
                                      QStringLiteral("trigger")});
+}
+
+bool GenerateCode_TMR::EmitTmr3Tmr4DmaRequests(QString &text)
+{
+    // TMR3's template has no channel 2 block: only TMR4 looks for it.
+    QStringList kinds = {QStringLiteral("overflow"), QStringLiteral("c1"), QStringLiteral("c3"), QStringLiteral("c4"),
+                         QStringLiteral("trigger")};
+    if (m_instanceName == QLatin1String("TMR4"))
+        kinds << QStringLiteral("c2");
+    return EmitTmrDmaSections(text, kinds);
 }
 
 bool GenerateCode_TMR::EmitTmrDmaRequestsNoHall(QString &text)

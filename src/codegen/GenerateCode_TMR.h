@@ -39,6 +39,10 @@ public:
         GeneralBlanking,    // four channels with input blanking, external remap (TMR3, TMR4)
         TwoChannelBreakSources,    // TMR9
         SingleChannelBreakSources, // TMR10, TMR11
+        // The C611/C615 and C618/V618 forms.
+        AdvancedCh4c,       // TMR1 with CH4C, the switch select and its own break step (C611/C615)
+        AdvancedBreakFilter, // TMR1 with the break input filter (C618/V618)
+        GeneralOwnDma,      // TMR3, TMR4 with the switch select and their own DMA step (C611/C615)
     };
     // The channel output switch: its lines alone, with the switch select first (C536E form), or with
     // the switch source (the counter-clear source, break-source form) whose DISABLE drops the block.
@@ -52,6 +56,8 @@ public:
     bool EmitTmr1Function(QString &text);
     bool EmitTmr1Tmr8Function(QString &text);   // multiplexer families without channel 5
     bool EmitTmr2Function(QString &text);
+    // TMR2 and TMR5 of the C618/V618, both on TMR2's steps.
+    bool EmitTmr2Tmr5Function(QString &text);
     bool EmitTmr3Tmr4Function(QString &text);
     // The break-source form's fillers and its TMR9 and TMR10/TMR11 entries.
     bool EmitTmr1Ch1To6Section(QString &text);
@@ -177,7 +183,9 @@ public:
     // ---- break and dead time; withFilter also writes the break input filter call when present;
     // breaks: the break inputs to settle (none, those of break 1, or break 2's settings and inputs
     // as well)
-    bool EmitTmrBreakDeadTimeWith(QString &text, bool withFilter, int breaks = 0);
+    // bare: the kept section is its body alone, so the next block follows its last line.
+    bool EmitTmrBreakDeadTimeWith(QString &text, bool withFilter, int breaks = 0, bool bare = false);
+    bool EmitTmr1BreakDeadTime(QString &t) { return EmitTmrBreakDeadTimeWith(t, true, 0, true); }
     bool EmitTmrBreakDeadTime(QString &t) { return EmitTmrBreakDeadTimeWith(t, true); }
     bool EmitTmrBreakDeadTimeNoFilter(QString &t) { return EmitTmrBreakDeadTimeWith(t, false); }
     bool EmitTmrBreakDeadTimeInputs(QString &t) { return EmitTmrBreakDeadTimeWith(t, true, 1); }
@@ -250,6 +258,8 @@ public:
     bool EmitTmrDmaOverflowCh1Ch2HallTrigger(QString &text);
     bool EmitTmrDmaRequests(QString &text);
     bool EmitTmrDmaRequestsNoHall(QString &text);
+    // C611/C615 TMR3/TMR4: no hall request, and channel 2 only on TMR4.
+    bool EmitTmr3Tmr4DmaRequests(QString &text);
 
     struct Layout;
 

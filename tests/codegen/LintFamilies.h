@@ -55,9 +55,10 @@ inline const QList<Family> &Families()
 inline const QList<Family> &GpioAndSystemFamilies()
 {
     static const QStringList c611 = {"ADC1", "USART1", "USART2", "TMR1", "TMR3", "TMR4", "TMR6"};
-    static const QStringList c620 = {"ADC1", "USART1", "USART2", "USART3", "USART4", "TMR1", "TMR3", "TMR6", "TMR7"};
-    static const QStringList c618 = {"ADC1", "USART1", "USART2", "USART3", "USART4", "USART8", "TMR1", "TMR3",
-                                     "TMR4"};
+    static const QStringList c620 = {"ADC1", "USART1", "USART2", "USART3", "USART4", "TMR1", "TMR2", "TMR3", "TMR6",
+                                     "TMR7"};
+    static const QStringList c618 = {"ADC1", "USART1", "USART2", "USART3", "USART4", "USART8", "TMR1", "TMR2", "TMR3",
+                                     "TMR4", "TMR5"};
     static const QList<Family> families = {
         {"VN48C611", "VN48C611VCT7", "VN48_CRM_PLL_MODE", {}, false, QString(), true, c611},
         {"VN48C615", "VN48C615VET7", "VN48_CRM_PLL_MODE", {}, false, QString(), true, c611},

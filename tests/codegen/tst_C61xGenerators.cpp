@@ -561,10 +561,83 @@ private slots:
 
         // A step of the family's emitters still to come stops on an enabled page, naming it.
         QTemporaryDir dir;
-        Run tmr(CHIP_C620);
-        tmr.pages = {pageOf("TMR2", "TMR2", true)};
-        QVERIFY(!tmr.Generate(dir.path()));
-        QVERIFY2(tmr.Failure().contains("GenerateTmr2Function (TMR2)"), qPrintable(tmr.Failure()));
+        Run pending(CHIP_C620);
+        pending.pages = {pageOf("USB_OTGFS1", "USB_OTGFS", true)};
+        QVERIFY(!pending.Generate(dir.path()));
+        QVERIFY2(pending.Failure().contains("GenerateUsbOtgFs1Function (USB_OTGFS1)"), qPrintable(pending.Failure()));
+    }
+
+    // The timer steps of each family on its own template section: the C611/C615 TMR1 with CH4C and
+    // its break block bare, its TMR3/TMR4 DMA blocks, TMR2 and the C618/V618 TMR5 on TMR2's steps,
+    // a general timer with its EXT pin alone. "after" is the text that follows "at" in the function.
+    void timerChains_data()
+    {
+        QTest::addColumn<int>("kind");
+        QTest::addColumn<QString>("instance");
+        QTest::addColumn<QStringList>("pins");
+        QTest::addColumn<QStringList>("requests");
+        QTest::addColumn<Values>("values");
+        QTest::addColumn<QStringList>("kept");
+        QTest::addColumn<QStringList>("gone");
+        const Values brk = {{"BreakState", "TRUE"}, {"BreakInputFilter", "5"}, {"DeadTime", ""}};
+        QTest::newRow("C611 TMR1 CH4C, no break")
+            << int(CHIP_C611) << "TMR1" << QStringList{"CH1", "CH4C"} << QStringList{} << Values{}
+            << QStringList{"configure the CH1 pin", "configure the CH4C pin"}
+            << QStringList{"tmr_brkdt", "configure the CH4 pin", "configure the BRK pin"};
+        QTest::newRow("C611 TMR1 break, no blank line after it")
+            << int(CHIP_C611) << "TMR1" << QStringList{} << QStringList{"TMR1_OVERFLOW"} << brk
+            << QStringList{"tmr_brkdt_struct.brk_enable = TRUE;", "tmr_brkdt_struct.deadtime = 0;",
+                           "tmr_brk_filter_value_set(TMR1, 5);\n  /* configure dma overflow */"}
+            << QStringList{"gpio_init_struct", "TMR_C1_DMA_REQUEST"};
+        QTest::newRow("C618 TMR1 break, one blank line after it")
+            << int(CHIP_C618) << "TMR1" << QStringList{"CH1"} << QStringList{"TMR1_OVERFLOW"} << brk
+            << QStringList{"tmr_brk_filter_value_set(TMR1, 5);\n\n  /* configure dma overflow */"}
+            << QStringList{"CH4C"};
+        QTest::newRow("C611 TMR3 channel 1 and 2 requests")
+            << int(CHIP_C611) << "TMR3" << QStringList{} << QStringList{"TMR3_CH1", "TMR3_CH2"} << Values{}
+            << QStringList{"TMR_C1_DMA_REQUEST"} << QStringList{"TMR_C2_DMA_REQUEST", "TMR_OVERFLOW_DMA_REQUEST"};
+        QTest::newRow("C611 TMR4 channel 2 request")
+            << int(CHIP_C611) << "TMR4" << QStringList{} << QStringList{"TMR4_CH2"} << Values{}
+            << QStringList{"TMR_C2_DMA_REQUEST"} << QStringList{"TMR_C1_DMA_REQUEST", "TMR_HALL_DMA_REQUEST"};
+        QTest::newRow("C618 TMR5 plus mode, channel 1 output")
+            << int(CHIP_C618) << "TMR5" << QStringList{"CH1"} << QStringList{}
+            << Values{{"Plus_Mode", "TRUE"}, {"Channel1Mode", "OUTPUT"}, {"OCMode_1", "TMR_OUTPUT_CONTROL_PWM_MODE_A"}}
+            << QStringList{"tmr_32_bit_function_enable(TMR5, TRUE);", "oc_mode = TMR_OUTPUT_CONTROL_PWM_MODE_A;",
+                           "tmr_output_channel_config(TMR5, TMR_SELECT_CHANNEL_1"}
+            << QStringList{"TMR_SELECT_CHANNEL_2, &tmr_output_struct"};
+        QTest::newRow("C620 TMR2, EXT pin alone")
+            << int(CHIP_C620) << "TMR2" << QStringList{"EXT"} << QStringList{} << Values{}
+            << QStringList{"gpio_init_type gpio_init_struct;", "gpio_default_para_init(&gpio_init_struct);",
+                           "configure the EXT pin"}
+            << QStringList{"configure the CH1 pin", "tmr_32_bit_function_enable"};
+    }
+    void timerChains()
+    {
+        QFETCH(int, kind);
+        QFETCH(QString, instance);
+        QFETCH(QStringList, pins);
+        QFETCH(QStringList, requests);
+        QFETCH(Values, values);
+        QFETCH(QStringList, kept);
+        QFETCH(QStringList, gone);
+        Run run(kind);
+        for (const QString &pin : pins)
+            run.design.AddSignalPin(instance + "_" + pin);
+        for (const QString &request : requests)
+            run.design.AddRequest(request, "DMA1_Channel2");
+        const QString step = instance == "TMR1"   ? "GenerateTmr1Function"
+                             : instance == "TMR2" || instance == "TMR5" ? "GenerateTmr2Function"
+                                                                        : "GenerateTmr3Tmr4Function";
+        QString source = templateText(kind, prefixOf(kind) + "_fb_config.c");
+        QVERIFY(run.Make().RunDispatchStep(step, source, pageOf(instance, instance, true, values)));
+        const QString name = "void fb_" + instance.toLower() + "_init(void)";
+        const int from = source.indexOf(name);
+        const QString function = source.mid(from, source.indexOf("\n}\n", from) - from);
+        QVERIFY(from >= 0 && !function.contains("[#"));
+        for (const QString &text : kept)
+            QVERIFY2(function.contains(text), qPrintable(text));
+        for (const QString &text : gone)
+            QVERIFY2(!function.contains(text), qPrintable(text));
     }
 
     // The ADC step of each family on its own template section: ranks, the trigger-fail blocks, the

@@ -44,9 +44,9 @@ inline int PinNumber(const FormConfiguration &w, const QString &pin)
     return -1;
 }
 
-// Sets the design in the window's new design as a user sets it; empty, or what could not be set.
-// The window must have started a new design for VN48C536ECBT7.
-inline QString Make(FormConfiguration &w)
+// The pins and pages of the design, with timeBase as the SYSTEM time base; empty, or what could not
+// be set.
+inline QString SetPinsAndPages(FormConfiguration &w, const QString &timeBase)
 {
     PinQGraphicsRectItem *item = w.m_chipView->FindPinRectItem(PinNumber(w, "PC13"));
     CustomPinAction *output = item ? item->FindAction("PC13", "GPIO_Output") : nullptr;
@@ -65,13 +65,26 @@ inline QString Make(FormConfiguration &w)
     if (!in0)
         return "ADC1";
     in0->setChecked(true);
-    if (!Choose(Page(w, "DEBUG")->ModeComboBox("Debug interface"), "SWD"))
+    // The serial-wire port is a choice of the debug interface, or a mode of its own.
+    if (ProCheckBox *swd = Page(w, "DEBUG")->ModeCheckBox("SWD"))
+        swd->setChecked(true);
+    else if (!Choose(Page(w, "DEBUG")->ModeComboBox("Debug interface"), "SWD"))
         return "DEBUG";
-    if (!Choose(Page(w, "SYSTEM")->ModeComboBox("Time_Base"), "TMR4"))
+    if (!Choose(Page(w, "SYSTEM")->ModeComboBox("Time_Base"), timeBase))
         return "SYSTEM";
     for (const char *page : {"USART1", "TMR3", "ADC1"})
         if (Page(w, page)->GetIPStatus() != IP_CONFIGURED)
             return QString(page) + " is not configured";
+    return QString();
+}
+
+// Sets the design in the window's new design as a user sets it; empty, or what could not be set.
+// The window must have started a new design for VN48C536ECBT7.
+inline QString Make(FormConfiguration &w)
+{
+    const QString made = SetPinsAndPages(w, "TMR4");
+    if (!made.isEmpty())
+        return made;
     ProComboBox *hext = Page(w, "CRM")->ModeComboBox("HEXT");
     if (!hext)
         return "CRM";
@@ -86,6 +99,13 @@ inline QString Make(FormConfiguration &w)
     if (!qFuzzyCompare(clock.sclk, 144.0))
         return QString("system clock %1 MHz, not 144").arg(clock.sclk);
     return QString();
+}
+
+// The same pins and pages on a chip whose clock page keeps its start values, with TMR6 as time base
+// (the one-converter families C611/C615, C618/V618 and C620).
+inline QString MakeOnStartClocks(FormConfiguration &w)
+{
+    return SetPinsAndPages(w, "TMR6");
 }
 
 // The same design with comparator 1 on its input pin against a quarter of the reference voltage

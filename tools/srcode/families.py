@@ -352,7 +352,8 @@ def _c61x_rows():
     from . import c61x
     serial = dict(C512_SERIAL, i2sf5=False, qspi=False, cans=["CAN1"], usb_otg=["USB_OTGFS1"])
     c611 = row(C512_FORM, clock="mode", adcs=["ADC1"], dac=False, acc=False, analog=["CMP1"],
-               timers=[("TMR1", "advanced"), ("TMR3", "general"), ("TMR4", "general"), ("TMR6", "basic"),
+               timers=[("TMR1", "advanced_ch4c"), ("TMR3", "general_select_no_c2"), ("TMR4", "general_select"),
+                       ("TMR6", "basic"),
                        ("TMR15", "two_channel_break"), ("TMR16", "one_channel_break"),
                        ("TMR17", "one_channel_break")],
                serial=dict(serial, usarts=["USART1", "USART2"], spis=["SPI1", "SPI2"], i2ss=["I2S1", "I2S2"],
@@ -364,7 +365,7 @@ def _c61x_rows():
     c618 = row(C512_FORM, clock="mn_fr_pair", adcs=["ADC1"], dac=True, acc=True, xmc=True, usb="otg_fs1",
                adc_form="wide", usart_form="c618",
                xmc_subbanks=((1, "0x60000000"), (2, "0x64000000"), (4, "0x6C000000")), xmc_nand=False,
-               timers=[("TMR1", "advanced"), ("TMR2", "general_plus"), ("TMR3", "general"), ("TMR4", "general"),
+               timers=[("TMR1", "advanced_filter"), ("TMR2", "general_plus"), ("TMR3", "general"), ("TMR4", "general"),
                        ("TMR5", "general_plus"), ("TMR6", "basic"), ("TMR7", "basic"), ("TMR9", "two_channel_break"),
                        ("TMR10", "one_channel_break"), ("TMR11", "one_channel_break"),
                        ("TMR12", "two_channel_break"), ("TMR13", "one_channel_break"),
@@ -372,7 +373,7 @@ def _c61x_rows():
                serial=dict(serial, usarts=["USART%d" % n for n in range(1, 9)], cans=["CAN1", "CAN2"]),
                clocks=c61x.C618_CLOCKS, modules=c61x.C618_MODULES, series="VN48C618", timebase=c61x.C618_TIMEBASE)
     c620 = row(C512_FORM, clock="mode_no_apb3", adcs=["ADC1"], dac=False, acc=True, usb="otg_fs1",
-               timers=[("TMR1", "advanced"), ("TMR2", "general_plus"), ("TMR3", "general"), ("TMR6", "basic"),
+               timers=[("TMR1", "advanced_ch5"), ("TMR2", "general_plus"), ("TMR3", "general"), ("TMR6", "basic"),
                        ("TMR7", "basic"), ("TMR13", "one_channel_break"), ("TMR14", "one_channel_break"),
                        ("TMR15", "two_channel_break"), ("TMR16", "one_channel_break"),
                        ("TMR17", "one_channel_break")],

@@ -45,6 +45,14 @@ KINDS = {
                               dma="overflow c1", counter="plain"),
 }
 KINDS["one_channel_break_remap"] = dict(KINDS["one_channel_break"], input_remap=True)
+# The C611/C615 timers: TMR1 with the complementary fourth channel and the break input filter, the
+# switch select first in the channel output switch of TMR1, TMR3 and TMR4; TMR3 has no channel 2
+# DMA request. The C618/V618 TMR1 has the break input filter.
+KINDS["advanced_ch4c"] = dict(_ADVANCED, signals="CH1 CH1C CH2 CH2C CH3 CH3C CH4 CH4C EXT BRK", brk="filter",
+                              switch_select=True)
+KINDS["advanced_filter"] = dict(_ADVANCED, brk="filter")
+KINDS["general_select"] = dict(_GENERAL, switch_select=True)
+KINDS["general_select_no_c2"] = dict(_GENERAL, switch_select=True, dma="overflow c1 c3 c4 trigger")
 
 # The op-amp family's timers: break inputs chosen among the BRKIN pin and the two comparators
 # ("sources"; TMR1 has a second break with its own sources, "sources2"), input blanking on the
@@ -200,7 +208,7 @@ def _kind(name):
     k = dict(signals="", decl="", submode=False, ext=False, xor=False, ext_clock=False, refresh=False,
              base="plain", primary=None, inputs=0, outputs=0, ch5=False, ch56=False, output_enable=False,
              brk=None, switch=0, switch_source=False, ext_remap=False, blanking=False, multi="", dma="",
-             counter="plain", plus=False, is3=False, tmr5ch4=False, input_remap=False)
+             counter="plain", plus=False, is3=False, tmr5ch4=False, input_remap=False, switch_select=False)
     k.update(KINDS[name])
     return k
 
@@ -335,6 +343,9 @@ def _outputs(k, T):
                        "  tmr_external_source_select(%s, TMR_EXT_SOURCE_PIN);\n" % T)
     if k["switch"]:
         body = "  /* configure channel output switch */\n"
+        if k["switch_select"]:
+            body += section("output_channel_switch_select",
+                            "  tmr_output_channel_switch_select(%s, TMR_CH_SWITCH_SELECT_CXORAW_OFF);\n" % T)
         if k["switch_source"]:
             body += section("switch_source", "  tmr_coraw_clear_set(%s, TMR_CORAW_CLR_EXT);\n" % T)
         for n in range(1, k["switch"] + 1):

@@ -1434,6 +1434,17 @@ void fb_tmr1_init(void)
   gpio_pin_mux_config(GPIOA, GPIO_PINS_SOURCE0, GPIO_MUX_1);
 [/#ch4 pin]
 
+[#ch4c pin]
+  /* configure the CH4C pin */
+  gpio_init_struct.gpio_drive_strength = GPIO_DRIVE_STRENGTH_STRONGER;
+  gpio_init_struct.gpio_out_type  = GPIO_OUTPUT_PUSH_PULL;
+  gpio_init_struct.gpio_mode = GPIO_MODE_MUX;
+  gpio_init_struct.gpio_pins = GPIO_PINS_0;
+  gpio_init_struct.gpio_pull = GPIO_PULL_NONE;
+  gpio_init(GPIOA, &gpio_init_struct);
+  gpio_pin_mux_config(GPIOA, GPIO_PINS_SOURCE0, GPIO_MUX_1);
+[/#ch4c pin]
+
 [#ext pin]
   /* configure the EXT pin */
   gpio_init_struct.gpio_drive_strength = GPIO_DRIVE_STRENGTH_STRONGER;
@@ -1654,6 +1665,9 @@ void fb_tmr1_init(void)
 
 [#channel output switch]
   /* configure channel output switch */
+[#output_channel_switch_select]
+  tmr_output_channel_switch_select(TMR1, TMR_CH_SWITCH_SELECT_CXORAW_OFF);
+[/#output_channel_switch_select]
 [#output_channel1_switch_set]
   tmr_output_channel_switch_set(TMR1, TMR_SELECT_CHANNEL_1, TRUE);
 [/#output_channel1_switch_set]
@@ -1686,6 +1700,7 @@ void fb_tmr1_init(void)
   tmr_brkdt_struct.wp_level = TMR_WP_OFF;
   tmr_brkdt_struct.deadtime = 0;
   tmr_brkdt_config(TMR1, &tmr_brkdt_struct);
+  tmr_brk_filter_value_set(TMR1, 0);
 [/#break and dead-time settings]
 
 [#encoder mode]
@@ -2075,6 +2090,9 @@ void fb_tmr3_init(void)
 
 [#channel output switch]
   /* configure channel output switch */
+[#output_channel_switch_select]
+  tmr_output_channel_switch_select(TMR3, TMR_CH_SWITCH_SELECT_CXORAW_OFF);
+[/#output_channel_switch_select]
 [#output_channel1_switch_set]
   tmr_output_channel_switch_set(TMR3, TMR_SELECT_CHANNEL_1, TRUE);
 [/#output_channel1_switch_set]
@@ -2161,10 +2179,6 @@ void fb_tmr3_init(void)
   /* configure dma ch1 */
   tmr_dma_request_enable(TMR3, TMR_C1_DMA_REQUEST, TRUE);
 [/#dma_c1]
-[#dma_c2]
-  /* configure dma ch2 */
-  tmr_dma_request_enable(TMR3, TMR_C2_DMA_REQUEST, TRUE);
-[/#dma_c2]
 [#dma_c3]
   /* configure dma ch3 */
   tmr_dma_request_enable(TMR3, TMR_C3_DMA_REQUEST, TRUE);
@@ -2475,6 +2489,9 @@ void fb_tmr4_init(void)
 
 [#channel output switch]
   /* configure channel output switch */
+[#output_channel_switch_select]
+  tmr_output_channel_switch_select(TMR4, TMR_CH_SWITCH_SELECT_CXORAW_OFF);
+[/#output_channel_switch_select]
 [#output_channel1_switch_set]
   tmr_output_channel_switch_set(TMR4, TMR_SELECT_CHANNEL_1, TRUE);
 [/#output_channel1_switch_set]

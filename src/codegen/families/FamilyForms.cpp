@@ -228,11 +228,13 @@ const QList<FormRow> &FormRows()
              f.dma2Channels = 0;
              f.dmaRemapBlocks = C611DmaRemaps();
              f.adc = F::AdcChain::ConvertFailBlocks;
+             f.timers = F::TimerForm::Ch4cOwnSteps;
          })},
         {{CHIP_C618, CHIP_V618}, Form([](F &f) {
              f.timeBase = &C618TimeBase();
              f.usb = F::UsbLayout::OneOtg;
              f.adc = F::AdcChain::CommonBlockWideSequence;
+             f.timers = F::TimerForm::BreakFilter;
          })},
         {{CHIP_C620}, Form([](F &f) {
              f.rtosPort = QStringLiteral("ARM_CM3");

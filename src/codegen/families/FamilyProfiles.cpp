@@ -1949,8 +1949,8 @@ Steps C61xSharedSteps()
                                                           &GenerateCode_IRTMR::EmitIrtmrFunction);
     const unsigned withClock = kAllLists | HandClock;
     s["GenerateAdcFunction"] = Step<GenerateCode_ADC>(withClock, &GenerateCode_ADC::EmitAdc1Function);
-    // TMR1 has the advanced form without channel 5.
-    s["GenerateTmr1Function"] = Step<GenerateCode_TMR>(kAllLists, &GenerateCode_TMR::EmitTmr1Tmr8Function);
+    // TMR1 takes the family's timer form.
+    s["GenerateTmr1Function"] = Step<GenerateCode_TMR>(kAllLists, &GenerateCode_TMR::EmitTmr1Function);
     s["GenerateScfgFunction"] = OwnFill(HandEnabled | HandParams, {"SCFG"});
     s["RemoveScfgFunction"] = s["GenerateScfgFunction"];
     s["GenerateDmaFunction"] = DmaStep(&GenerateCode_DMA::EmitDmaChannelInit);
@@ -2016,7 +2016,7 @@ void AddC618C620Steps(Steps &s)
     s["GenerateI2s1To3Function"] = Step<GenerateCode_I2S>(kAllLists, &GenerateCode_I2S::EmitI2s1To3);
     s["RemoveI2sPinsBlock"] = s["GenerateI2s1To3Function"];
     s["GenerateWdtWindowFunction"] = Step<GenerateCode_WDT>(kAllLists, &GenerateCode_WDT::EmitWdtWindowFunction);
-    s["GenerateTmr2Function"] = OwnFill(kAllLists, {"TMR2"});
+    s["GenerateTmr2Function"] = Step<GenerateCode_TMR>(kAllLists, &GenerateCode_TMR::EmitTmr2Function);
     s["GenerateUsbOtgFs1Function"] = OwnFill(kSetUp | HandClock, {"USB_OTGFS1"});
 }
 
@@ -2027,7 +2027,7 @@ Steps C618Steps()
     s["KeepI2c1To3Function"] = KeepInstances({"I2C1", "I2C2", "I2C3"});
     // TMR5 has TMR2's form and runs its steps.
     s["KeepTmr2Function"] = KeepInstances({"TMR2", "TMR5"});
-    s["GenerateTmr2Function"] = OwnFill(kAllLists, {"TMR2", "TMR5"});
+    s["GenerateTmr2Function"] = Step<GenerateCode_TMR>(kAllLists, &GenerateCode_TMR::EmitTmr2Tmr5Function);
     s["KeepTmr3Tmr4Function"] = KeepInstances({"TMR3", "TMR4"});
     s["KeepTmr9Tmr12Function"] = KeepInstances({"TMR9", "TMR12"});
     s["KeepTmr10To14Function"] = KeepInstances({"TMR10", "TMR11", "TMR13", "TMR14"});
