@@ -390,6 +390,7 @@ int FormConfiguration::GenerateCodeView(QString &outputPath)
         return 3;
     const DesignSnapshot snapshot(m_design, PageRecords(), m_clockConfig->ClockModel(), ProjectOptions());
     snapshot.FillGenerator(generator);
+    generator->SetScratchOutput(true);
     const bool ok = RunGenerator(kind, output, generator);
     outputPath = output;
     return ok ? 0 : 3;

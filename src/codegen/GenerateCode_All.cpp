@@ -106,6 +106,7 @@ bool GenerateCode_All::Generate(QString outputPath)
                                                 + QStringLiteral("\n  ") + refused.join(QStringLiteral("\n  "))});
         return false;
     }
+    const ScratchWrites writes(m_scratchOutput);
     QDir dir(outputPath);
     // The message of a folder that cannot be made goes to the user through the window, which shows
     // it on the GUI thread once the run has reported.

@@ -90,6 +90,9 @@ public:
     // HEXT frequency of the clock page in MHz; 0 without a clock page.
     void SetHextClock(double mhz) { m_hextClockMHz = mhz; }
     void SetKeepUserCode(bool keep) { m_keepUserCode = keep; }
+    // Set: the output folder is a scratch copy (the code view's), written without waiting for the
+    // disk to hold each file.
+    void SetScratchOutput(bool scratch) { m_scratchOutput = scratch; }
     void SetNotUsedPinAnalog(bool analog) { m_notUsedPinAnalog = analog; }
     void SetCodeSplitIP(bool split) { m_codeSplitIP = split; }
     // Folder holding one template folder per family; ":/srcode" in the program.
@@ -381,6 +384,7 @@ protected:
     RefParameter m_priorityGroup;
     double m_hextClockMHz = 0.0;
     bool m_keepUserCode = true;
+    bool m_scratchOutput = false;
     bool m_notUsedPinAnalog = false;
     bool m_codeSplitIP = false;
     QString m_templateRoot = QStringLiteral(":/srcode");

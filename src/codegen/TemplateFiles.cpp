@@ -81,6 +81,23 @@ bool ReadLatin1FileAsItStands(const QString &path, QString *text, bool *crlf = n
     return true;
 }
 
+bool &scratchWrites()
+{
+    static thread_local bool scratch = false;
+    return scratch;
+}
+
+// Text mode as a save file writes it, so the bytes are the same either way.
+bool WriteBytes(const QString &path, const QByteArray &bytes)
+{
+    if (!scratchWrites())
+        return SaveFileWhole(path, bytes);
+    QFile file(path);
+    if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate | QIODevice::Text | QIODevice::Unbuffered))
+        return false;
+    return file.write(bytes) == bytes.size();
+}
+
 // Every character fits in Latin-1; four at a time.
 bool IsLatin1(const QString &text)
 {
@@ -103,7 +120,7 @@ bool SaveText(const QString &path, const QString &text)
 {
     const auto held = heldFiles().find(path);
     if (held == heldFiles().end())
-        return SaveFileWhole(path, text.toLatin1());
+        return WriteBytes(path, text.toLatin1());
     // As it would read back from the disk: what Latin-1 cannot hold becomes "?".
     const bool latin1 = IsLatin1(text);
     held->text = latin1 ? text : QString::fromLatin1(text.toLatin1());
@@ -129,7 +146,17 @@ void HoldFile(const QString &path)
 bool ReleaseHeldFile(const QString &path)
 {
     const HeldFile held = heldFiles().take(path);
-    return !held.written || SaveFileWhole(path, held.text.toLatin1());
+    return !held.written || WriteBytes(path, held.text.toLatin1());
+}
+
+ScratchWrites::ScratchWrites(bool scratch) : m_before(scratchWrites())
+{
+    scratchWrites() = scratch;
+}
+
+ScratchWrites::~ScratchWrites()
+{
+    scratchWrites() = m_before;
 }
 
 bool ReadLatin1File(const QString &path, QString *text)
@@ -179,7 +206,7 @@ bool WriteUserCodeSideFile(const QString &generatedPath, const QList<DroppedUser
         side += piece;
         added = true;
     }
-    return !added || SaveFileWhole(sidePath, side.toLatin1());
+    return !added || WriteBytes(sidePath, side.toLatin1());
 }
 
 bool WriteGeneratedFile(const QString &path, QString text, bool keepUserCode, QList<DroppedUserCode> *dropped)

@@ -25,6 +25,20 @@ bool WriteLatin1File(const QString &path, const QString &text);
 // written) and ends the hold. A run keeps main.c so while its later steps edit it in place.
 void HoldFile(const QString &path);
 bool ReleaseHeldFile(const QString &path);
+// While one lives, the generated-file functions of its thread write a scratch folder (the code
+// view's): each file straight in place, not through a save file that waits for the disk to hold it.
+// A failed or short write still fails.
+class ScratchWrites
+{
+public:
+    explicit ScratchWrites(bool scratch);
+    ~ScratchWrites();
+    ScratchWrites(const ScratchWrites &) = delete;
+    ScratchWrites &operator=(const ScratchWrites &) = delete;
+
+private:
+    bool m_before;
+};
 // Reads <root>/<family>/<file>; root is ":/srcode" in the program.
 bool ReadTemplateText(const QString &root, int chipKind, const QString &file, QString *text);
 // Appends dropped user code to the side file "<path>.usercode" beside the generated file at path,

@@ -1,5 +1,6 @@
 // A file a run holds in memory (main.c while the later steps edit it) reads and writes as the file on
-// the disk would: the same text read back after each write and the same bytes at the end.
+// the disk would: the same text read back after each write and the same bytes at the end. So does a
+// file of a scratch folder (the code view's), written in place instead of through a save file.
 #include "TestRegistry.h"
 #include "codegen/TemplateFiles.h"
 
@@ -66,7 +67,9 @@ private slots:
         QVERIFY(dir.isValid());
         const QString plain = dir.filePath("plain.c");
         const QString held = dir.filePath("held.c");
-        for (const QString &path : {plain, held}) {
+        const QString scratch = dir.filePath("scratch.c");
+        const QString scratchHeld = dir.filePath("scratch-held.c");
+        for (const QString &path : {plain, held, scratch, scratchHeld}) {
             if (onDisk.isEmpty())
                 continue;
             QFile f(path);
@@ -80,6 +83,34 @@ private slots:
         QVERIFY(ReleaseHeldFile(held));
         QCOMPARE(readHeld, readPlain);
         QCOMPARE(bytesOf(held), bytesOf(plain));
+
+        {
+            const ScratchWrites writes(true);
+            QCOMPARE(runSteps(scratch, first, added, last), readPlain);
+            HoldFile(scratchHeld);
+            QCOMPARE(runSteps(scratchHeld, first, added, last), readPlain);
+            QVERIFY(ReleaseHeldFile(scratchHeld));
+        }
+        QCOMPARE(bytesOf(scratch), bytesOf(plain));
+        QCOMPARE(bytesOf(scratchHeld), bytesOf(plain));
+    }
+
+    // In a scratch folder as through a save file: a file that cannot be made is a failed write.
+    void scratchWriteFailsWhereASaveFileWould()
+    {
+        QTemporaryDir dir;
+        QVERIFY(dir.isValid());
+        const QString missing = dir.filePath("no-such-folder/a.c");
+        QVERIFY(!WriteGeneratedFile(missing, "int a;\n", true));
+        {
+            const ScratchWrites writes(true);
+            QVERIFY(!WriteGeneratedFile(missing, "int a;\n", true));
+            QVERIFY(!WriteLatin1File(missing, "int a;\n"));
+            HoldFile(missing);
+            QVERIFY(WriteLatin1File(missing, "int a;\n"));
+            QVERIFY(!ReleaseHeldFile(missing));
+        }
+        QVERIFY(!QFile::exists(missing));
     }
 };
 
