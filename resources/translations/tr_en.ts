@@ -5975,4 +5975,660 @@ The following condition must be met:
             <translation>VDD must over 3.0V. </translation>
         </message>
     </context>
+    <context>
+        <name>VN48C680PLL</name>
+        <message>
+            <source>Low speed internal clock</source>
+            <translation>Low speed internal clock</translation>
+        </message>
+        <message>
+            <source>High speed internal clock</source>
+            <translation>High speed internal clock</translation>
+        </message>
+        <message>
+            <source>Low speed external crystal</source>
+            <translation>Low speed external crystal</translation>
+        </message>
+        <message>
+            <source>High speed external crystal</source>
+            <translation>High speed external crystal</translation>
+        </message>
+        <message>
+            <source>System clock</source>
+            <translation>System clock</translation>
+        </message>
+        <message>
+            <source>USB clock</source>
+            <translation>USB clock</translation>
+        </message>
+        <message>
+            <source>ADC clock</source>
+            <translation>ADC clock</translation>
+        </message>
+        <message>
+            <source>hext input error!</source>
+            <translation>hext input error!</translation>
+        </message>
+        <message>
+            <source>sclk input error!</source>
+            <translation>sclk input error!</translation>
+        </message>
+        <message>
+            <source>Can not support sclk greater than</source>
+            <translation>Can not support sclk greater than</translation>
+        </message>
+        <message>
+            <source>Can not support apb1clk greater than</source>
+            <translation>Can not support apb1clk greater than</translation>
+        </message>
+        <message>
+            <source>Can not support apb2clk greater than</source>
+            <translation>Can not support apb2clk greater than</translation>
+        </message>
+        <message>
+            <source>USB clock must be 48MHz. But the USB clock of current config is wrong.  please confirm whether to continue?</source>
+            <translation>USB clock must be 48MHz. But the USB clock of current config is wrong.  please confirm whether to continue?</translation>
+        </message>
+        <message>
+            <source>pll_ms input error!</source>
+            <translation>pll_ms input error!</translation>
+        </message>
+        <message>
+            <source>pll_ns input error!</source>
+            <translation>pll_ns input error!</translation>
+        </message>
+        <message>
+            <source>Error</source>
+            <translation>Error</translation>
+        </message>
+        <message>
+            <source>Ok</source>
+            <translation>Ok</translation>
+        </message>
+        <message>
+            <source>Warning</source>
+            <translation>Warning</translation>
+        </message>
+        <message>
+            <source>Yes</source>
+            <translation>Yes</translation>
+        </message>
+        <message>
+            <source>Cancel</source>
+            <translation>Cancel</translation>
+        </message>
+        <message>
+            <source>List</source>
+            <translation>List</translation>
+        </message>
+        <message>
+            <source>When FREERTOS is activated, this option is invalid.</source>
+            <translation>When FREERTOS is activated, this option is invalid.</translation>
+        </message>
+        <message>
+            <source>Low speed external crystal, Need to enable in "Pin out Configuration--CRM".</source>
+            <translation>Low speed external crystal, Need to enable in "Pin out Configuration--CRM".</translation>
+        </message>
+        <message>
+            <source>High speed external crystal, Need to enable in "Pin out Configuration--CRM".</source>
+            <translation>High speed external crystal, Need to enable in "Pin out Configuration--CRM".</translation>
+        </message>
+        <message>
+            <source>Clock output, Need to enable in "Pin out Configuration--CRM".</source>
+            <translation>Clock output, Need to enable in "Pin out Configuration--CRM".</translation>
+        </message>
+        <message>
+            <source>pll_ms input error, is it adjusted automatically?
+The following condition must be met: 
+2MHz &lt;= pll_input / pll_ms &lt;= 16MHz</source>
+            <translation>pll_ms input error, is it adjusted automatically?
+The following condition must be met: 
+2MHz &lt;= pll_input / pll_ms &lt;= 16MHz</translation>
+        </message>
+        <message>
+            <source>PLL clock</source>
+            <translation>PLL clock</translation>
+        </message>
+        <message>
+            <source>Need to enable "USART1" in "Pin out Configuration".</source>
+            <translation>Need to enable "USART1" in "Pin out Configuration".</translation>
+        </message>
+        <message>
+            <source>Need to enable "USART2" in "Pin out Configuration".</source>
+            <translation>Need to enable "USART2" in "Pin out Configuration".</translation>
+        </message>
+        <message>
+            <source>Need to enable "USART3" in "Pin out Configuration".</source>
+            <translation>Need to enable "USART3" in "Pin out Configuration".</translation>
+        </message>
+        <message>
+            <source>Need to enable "I2C1" in "Pin out Configuration".</source>
+            <translation>Need to enable "I2C1" in "Pin out Configuration".</translation>
+        </message>
+        <message>
+            <source>Need to enable "ADC" in "Pin out Configuration".</source>
+            <translation>Need to enable "ADC" in "Pin out Configuration".</translation>
+        </message>
+        <message>
+            <source>I2SF5 external clock input error! </source>
+            <translation>I2SF5 external clock input error! </translation>
+        </message>
+        <message>
+            <source>Can not support I2SF5 clock greater than</source>
+            <translation>Can not support I2SF5 clock greater than</translation>
+        </message>
+        <message>
+            <source>I2SF5: the design file does not keep the external clock; it starts again at 8.000 MHz.</source>
+            <translation>I2SF5: the design file does not keep the external clock; it starts again at 8.000 MHz.</translation>
+        </message>
+        <message>
+            <source>Can not support apb3clk greater than</source>
+            <translation>Can not support apb3clk greater than</translation>
+        </message>
+        <message>
+            <source>pll_ns input error, is it adjusted automatically?
+
+The following condition must be met: 
+500MHz &lt;= pll_input * pll_ns / pll_ms &lt;= 1200MHz</source>
+            <translation>pll_ns input error, is it adjusted automatically?
+
+The following condition must be met: 
+500MHz &lt;= pll_input * pll_ns / pll_ms &lt;= 1200MHz</translation>
+        </message>
+    </context>
+    <context>
+        <name>VN48C681PLL</name>
+        <message>
+            <source>Low speed internal clock</source>
+            <translation>Low speed internal clock</translation>
+        </message>
+        <message>
+            <source>High speed internal clock</source>
+            <translation>High speed internal clock</translation>
+        </message>
+        <message>
+            <source>Low speed external crystal</source>
+            <translation>Low speed external crystal</translation>
+        </message>
+        <message>
+            <source>High speed external crystal</source>
+            <translation>High speed external crystal</translation>
+        </message>
+        <message>
+            <source>System clock</source>
+            <translation>System clock</translation>
+        </message>
+        <message>
+            <source>USB clock</source>
+            <translation>USB clock</translation>
+        </message>
+        <message>
+            <source>ADC clock</source>
+            <translation>ADC clock</translation>
+        </message>
+        <message>
+            <source>hext input error!</source>
+            <translation>hext input error!</translation>
+        </message>
+        <message>
+            <source>sclk input error!</source>
+            <translation>sclk input error!</translation>
+        </message>
+        <message>
+            <source>Can not support sclk greater than</source>
+            <translation>Can not support sclk greater than</translation>
+        </message>
+        <message>
+            <source>Can not support apb1clk greater than</source>
+            <translation>Can not support apb1clk greater than</translation>
+        </message>
+        <message>
+            <source>Can not support apb2clk greater than</source>
+            <translation>Can not support apb2clk greater than</translation>
+        </message>
+        <message>
+            <source>USB clock must be 48MHz. But the USB clock of current config is wrong.  please confirm whether to continue?</source>
+            <translation>USB clock must be 48MHz. But the USB clock of current config is wrong.  please confirm whether to continue?</translation>
+        </message>
+        <message>
+            <source>pll_ms input error!</source>
+            <translation>pll_ms input error!</translation>
+        </message>
+        <message>
+            <source>pll_ns input error!</source>
+            <translation>pll_ns input error!</translation>
+        </message>
+        <message>
+            <source>Error</source>
+            <translation>Error</translation>
+        </message>
+        <message>
+            <source>Ok</source>
+            <translation>Ok</translation>
+        </message>
+        <message>
+            <source>Warning</source>
+            <translation>Warning</translation>
+        </message>
+        <message>
+            <source>Yes</source>
+            <translation>Yes</translation>
+        </message>
+        <message>
+            <source>Cancel</source>
+            <translation>Cancel</translation>
+        </message>
+        <message>
+            <source>List</source>
+            <translation>List</translation>
+        </message>
+        <message>
+            <source>When FREERTOS is activated, this option is invalid.</source>
+            <translation>When FREERTOS is activated, this option is invalid.</translation>
+        </message>
+        <message>
+            <source>Low speed external crystal, Need to enable in "Pin out Configuration--CRM".</source>
+            <translation>Low speed external crystal, Need to enable in "Pin out Configuration--CRM".</translation>
+        </message>
+        <message>
+            <source>High speed external crystal, Need to enable in "Pin out Configuration--CRM".</source>
+            <translation>High speed external crystal, Need to enable in "Pin out Configuration--CRM".</translation>
+        </message>
+        <message>
+            <source>Clock output, Need to enable in "Pin out Configuration--CRM".</source>
+            <translation>Clock output, Need to enable in "Pin out Configuration--CRM".</translation>
+        </message>
+        <message>
+            <source>pll_ms input error, is it adjusted automatically?
+The following condition must be met: 
+2MHz &lt;= pll_input / pll_ms &lt;= 16MHz</source>
+            <translation>pll_ms input error, is it adjusted automatically?
+The following condition must be met: 
+2MHz &lt;= pll_input / pll_ms &lt;= 16MHz</translation>
+        </message>
+        <message>
+            <source>PLL clock</source>
+            <translation>PLL clock</translation>
+        </message>
+        <message>
+            <source>Need to enable "USART1" in "Pin out Configuration".</source>
+            <translation>Need to enable "USART1" in "Pin out Configuration".</translation>
+        </message>
+        <message>
+            <source>Need to enable "USART2" in "Pin out Configuration".</source>
+            <translation>Need to enable "USART2" in "Pin out Configuration".</translation>
+        </message>
+        <message>
+            <source>Need to enable "USART3" in "Pin out Configuration".</source>
+            <translation>Need to enable "USART3" in "Pin out Configuration".</translation>
+        </message>
+        <message>
+            <source>Need to enable "I2C1" in "Pin out Configuration".</source>
+            <translation>Need to enable "I2C1" in "Pin out Configuration".</translation>
+        </message>
+        <message>
+            <source>Need to enable "ADC" in "Pin out Configuration".</source>
+            <translation>Need to enable "ADC" in "Pin out Configuration".</translation>
+        </message>
+        <message>
+            <source>I2SF5 external clock input error! </source>
+            <translation>I2SF5 external clock input error! </translation>
+        </message>
+        <message>
+            <source>Can not support I2SF5 clock greater than</source>
+            <translation>Can not support I2SF5 clock greater than</translation>
+        </message>
+        <message>
+            <source>I2SF5: the design file does not keep the external clock; it starts again at 8.000 MHz.</source>
+            <translation>I2SF5: the design file does not keep the external clock; it starts again at 8.000 MHz.</translation>
+        </message>
+        <message>
+            <source>Can not support apb3clk greater than</source>
+            <translation>Can not support apb3clk greater than</translation>
+        </message>
+        <message>
+            <source>pll_ns input error, is it adjusted automatically?
+
+The following condition must be met: 
+500MHz &lt;= pll_input * pll_ns / pll_ms &lt;= 1200MHz</source>
+            <translation>pll_ns input error, is it adjusted automatically?
+
+The following condition must be met: 
+500MHz &lt;= pll_input * pll_ns / pll_ms &lt;= 1200MHz</translation>
+        </message>
+    </context>
+    <context>
+        <name>VN48C683PLL</name>
+        <message>
+            <source>Low speed internal clock</source>
+            <translation>Low speed internal clock</translation>
+        </message>
+        <message>
+            <source>High speed internal clock</source>
+            <translation>High speed internal clock</translation>
+        </message>
+        <message>
+            <source>Low speed external crystal</source>
+            <translation>Low speed external crystal</translation>
+        </message>
+        <message>
+            <source>High speed external crystal</source>
+            <translation>High speed external crystal</translation>
+        </message>
+        <message>
+            <source>System clock</source>
+            <translation>System clock</translation>
+        </message>
+        <message>
+            <source>USB clock</source>
+            <translation>USB clock</translation>
+        </message>
+        <message>
+            <source>ADC clock</source>
+            <translation>ADC clock</translation>
+        </message>
+        <message>
+            <source>hext input error!</source>
+            <translation>hext input error!</translation>
+        </message>
+        <message>
+            <source>sclk input error!</source>
+            <translation>sclk input error!</translation>
+        </message>
+        <message>
+            <source>Can not support sclk greater than</source>
+            <translation>Can not support sclk greater than</translation>
+        </message>
+        <message>
+            <source>Can not support apb1clk greater than</source>
+            <translation>Can not support apb1clk greater than</translation>
+        </message>
+        <message>
+            <source>Can not support apb2clk greater than</source>
+            <translation>Can not support apb2clk greater than</translation>
+        </message>
+        <message>
+            <source>USB clock must be 48MHz. But the USB clock of current config is wrong.  please confirm whether to continue?</source>
+            <translation>USB clock must be 48MHz. But the USB clock of current config is wrong.  please confirm whether to continue?</translation>
+        </message>
+        <message>
+            <source>pll_ms input error!</source>
+            <translation>pll_ms input error!</translation>
+        </message>
+        <message>
+            <source>pll_ns input error!</source>
+            <translation>pll_ns input error!</translation>
+        </message>
+        <message>
+            <source>Error</source>
+            <translation>Error</translation>
+        </message>
+        <message>
+            <source>Ok</source>
+            <translation>Ok</translation>
+        </message>
+        <message>
+            <source>Warning</source>
+            <translation>Warning</translation>
+        </message>
+        <message>
+            <source>Yes</source>
+            <translation>Yes</translation>
+        </message>
+        <message>
+            <source>Cancel</source>
+            <translation>Cancel</translation>
+        </message>
+        <message>
+            <source>List</source>
+            <translation>List</translation>
+        </message>
+        <message>
+            <source>When FREERTOS is activated, this option is invalid.</source>
+            <translation>When FREERTOS is activated, this option is invalid.</translation>
+        </message>
+        <message>
+            <source>Low speed external crystal, Need to enable in "Pin out Configuration--CRM".</source>
+            <translation>Low speed external crystal, Need to enable in "Pin out Configuration--CRM".</translation>
+        </message>
+        <message>
+            <source>High speed external crystal, Need to enable in "Pin out Configuration--CRM".</source>
+            <translation>High speed external crystal, Need to enable in "Pin out Configuration--CRM".</translation>
+        </message>
+        <message>
+            <source>Clock output, Need to enable in "Pin out Configuration--CRM".</source>
+            <translation>Clock output, Need to enable in "Pin out Configuration--CRM".</translation>
+        </message>
+        <message>
+            <source>pll_ms input error, is it adjusted automatically?
+The following condition must be met: 
+2MHz &lt;= pll_input / pll_ms &lt;= 16MHz</source>
+            <translation>pll_ms input error, is it adjusted automatically?
+The following condition must be met: 
+2MHz &lt;= pll_input / pll_ms &lt;= 16MHz</translation>
+        </message>
+        <message>
+            <source>PLL clock</source>
+            <translation>PLL clock</translation>
+        </message>
+        <message>
+            <source>Need to enable "USART1" in "Pin out Configuration".</source>
+            <translation>Need to enable "USART1" in "Pin out Configuration".</translation>
+        </message>
+        <message>
+            <source>Need to enable "USART2" in "Pin out Configuration".</source>
+            <translation>Need to enable "USART2" in "Pin out Configuration".</translation>
+        </message>
+        <message>
+            <source>Need to enable "USART3" in "Pin out Configuration".</source>
+            <translation>Need to enable "USART3" in "Pin out Configuration".</translation>
+        </message>
+        <message>
+            <source>Need to enable "I2C1" in "Pin out Configuration".</source>
+            <translation>Need to enable "I2C1" in "Pin out Configuration".</translation>
+        </message>
+        <message>
+            <source>Need to enable "ADC" in "Pin out Configuration".</source>
+            <translation>Need to enable "ADC" in "Pin out Configuration".</translation>
+        </message>
+        <message>
+            <source>I2SF5 external clock input error! </source>
+            <translation>I2SF5 external clock input error! </translation>
+        </message>
+        <message>
+            <source>Can not support I2SF5 clock greater than</source>
+            <translation>Can not support I2SF5 clock greater than</translation>
+        </message>
+        <message>
+            <source>I2SF5: the design file does not keep the external clock; it starts again at 8.000 MHz.</source>
+            <translation>I2SF5: the design file does not keep the external clock; it starts again at 8.000 MHz.</translation>
+        </message>
+        <message>
+            <source>Can not support apb3clk greater than</source>
+            <translation>Can not support apb3clk greater than</translation>
+        </message>
+        <message>
+            <source>pll_ns input error, is it adjusted automatically?
+
+The following condition must be met: 
+500MHz &lt;= pll_input * pll_ns / pll_ms &lt;= 1200MHz</source>
+            <translation>pll_ns input error, is it adjusted automatically?
+
+The following condition must be met: 
+500MHz &lt;= pll_input * pll_ns / pll_ms &lt;= 1200MHz</translation>
+        </message>
+    </context>
+    <context>
+        <name>VN48C697PLL</name>
+        <message>
+            <source>Low speed internal clock</source>
+            <translation>Low speed internal clock</translation>
+        </message>
+        <message>
+            <source>High speed internal clock</source>
+            <translation>High speed internal clock</translation>
+        </message>
+        <message>
+            <source>Low speed external crystal</source>
+            <translation>Low speed external crystal</translation>
+        </message>
+        <message>
+            <source>High speed external crystal</source>
+            <translation>High speed external crystal</translation>
+        </message>
+        <message>
+            <source>System clock</source>
+            <translation>System clock</translation>
+        </message>
+        <message>
+            <source>USB clock</source>
+            <translation>USB clock</translation>
+        </message>
+        <message>
+            <source>ADC clock</source>
+            <translation>ADC clock</translation>
+        </message>
+        <message>
+            <source>hext input error!</source>
+            <translation>hext input error!</translation>
+        </message>
+        <message>
+            <source>sclk input error!</source>
+            <translation>sclk input error!</translation>
+        </message>
+        <message>
+            <source>Can not support sclk greater than</source>
+            <translation>Can not support sclk greater than</translation>
+        </message>
+        <message>
+            <source>Can not support apb1clk greater than</source>
+            <translation>Can not support apb1clk greater than</translation>
+        </message>
+        <message>
+            <source>Can not support apb2clk greater than</source>
+            <translation>Can not support apb2clk greater than</translation>
+        </message>
+        <message>
+            <source>USB clock must be 48MHz. But the USB clock of current config is wrong.  please confirm whether to continue?</source>
+            <translation>USB clock must be 48MHz. But the USB clock of current config is wrong.  please confirm whether to continue?</translation>
+        </message>
+        <message>
+            <source>pll_ms input error!</source>
+            <translation>pll_ms input error!</translation>
+        </message>
+        <message>
+            <source>pll_ns input error!</source>
+            <translation>pll_ns input error!</translation>
+        </message>
+        <message>
+            <source>Error</source>
+            <translation>Error</translation>
+        </message>
+        <message>
+            <source>Ok</source>
+            <translation>Ok</translation>
+        </message>
+        <message>
+            <source>Warning</source>
+            <translation>Warning</translation>
+        </message>
+        <message>
+            <source>Yes</source>
+            <translation>Yes</translation>
+        </message>
+        <message>
+            <source>Cancel</source>
+            <translation>Cancel</translation>
+        </message>
+        <message>
+            <source>List</source>
+            <translation>List</translation>
+        </message>
+        <message>
+            <source>When FREERTOS is activated, this option is invalid.</source>
+            <translation>When FREERTOS is activated, this option is invalid.</translation>
+        </message>
+        <message>
+            <source>Low speed external crystal, Need to enable in "Pin out Configuration--CRM".</source>
+            <translation>Low speed external crystal, Need to enable in "Pin out Configuration--CRM".</translation>
+        </message>
+        <message>
+            <source>High speed external crystal, Need to enable in "Pin out Configuration--CRM".</source>
+            <translation>High speed external crystal, Need to enable in "Pin out Configuration--CRM".</translation>
+        </message>
+        <message>
+            <source>Clock output, Need to enable in "Pin out Configuration--CRM".</source>
+            <translation>Clock output, Need to enable in "Pin out Configuration--CRM".</translation>
+        </message>
+        <message>
+            <source>pll_ns input error, is it adjusted automatically?
+
+The following condition must be met: 
+500MHz &lt;= pll_input * pll_ns / pll_ms &lt;= 1000MHz</source>
+            <translation>pll_ns input error, is it adjusted automatically?
+
+The following condition must be met: 
+500MHz &lt;= pll_input * pll_ns / pll_ms &lt;= 1000MHz</translation>
+        </message>
+        <message>
+            <source>pll_ms input error, is it adjusted automatically?
+The following condition must be met: 
+2MHz &lt;= pll_input / pll_ms &lt;= 16MHz</source>
+            <translation>pll_ms input error, is it adjusted automatically?
+The following condition must be met: 
+2MHz &lt;= pll_input / pll_ms &lt;= 16MHz</translation>
+        </message>
+        <message>
+            <source>PLL clock</source>
+            <translation>PLL clock</translation>
+        </message>
+        <message>
+            <source>Need to enable "USART1" in "Pin out Configuration".</source>
+            <translation>Need to enable "USART1" in "Pin out Configuration".</translation>
+        </message>
+        <message>
+            <source>Need to enable "USART2" in "Pin out Configuration".</source>
+            <translation>Need to enable "USART2" in "Pin out Configuration".</translation>
+        </message>
+        <message>
+            <source>Need to enable "USART3" in "Pin out Configuration".</source>
+            <translation>Need to enable "USART3" in "Pin out Configuration".</translation>
+        </message>
+        <message>
+            <source>Need to enable "I2C1" in "Pin out Configuration".</source>
+            <translation>Need to enable "I2C1" in "Pin out Configuration".</translation>
+        </message>
+        <message>
+            <source>Need to enable "ADC" in "Pin out Configuration".</source>
+            <translation>Need to enable "ADC" in "Pin out Configuration".</translation>
+        </message>
+        <message>
+            <source>USBFS clock</source>
+            <translation>USBFS clock</translation>
+        </message>
+        <message>
+            <source>I2SF5 external clock input error! </source>
+            <translation>I2SF5 external clock input error! </translation>
+        </message>
+        <message>
+            <source>Can not support I2SF5 clock greater than</source>
+            <translation>Can not support I2SF5 clock greater than</translation>
+        </message>
+        <message>
+            <source>I2SF5: the design file does not keep the external clock; it starts again at 8.000 MHz.</source>
+            <translation>I2SF5: the design file does not keep the external clock; it starts again at 8.000 MHz.</translation>
+        </message>
+        <message>
+            <source>1.Need to enable "hext" in "Pin out Configuration--CRM".</source>
+            <translation>1.Need to enable "hext" in "Pin out Configuration--CRM".</translation>
+        </message>
+        <message>
+            <source>2.Need to enable "USB_OTGHS1" in "Pin out Configuration".</source>
+            <translation>2.Need to enable "USB_OTGHS1" in "Pin out Configuration".</translation>
+        </message>
+        <message>
+            <source>USBHS PHY clock must be 12MHz. But the PHY clock of current config is wrong.  please confirm whether to continue?</source>
+            <translation>USBHS PHY clock must be 12MHz. But the PHY clock of current config is wrong.  please confirm whether to continue?</translation>
+        </message>
+    </context>
 </TS>

@@ -5969,4 +5969,660 @@ The following condition must be met:
             <translation>VDD 必须高于 3.0V。</translation>
         </message>
     </context>
+    <context>
+        <name>VN48C680PLL</name>
+        <message>
+            <source>Low speed internal clock</source>
+            <translation>低速内部时钟</translation>
+        </message>
+        <message>
+            <source>High speed internal clock</source>
+            <translation>高速内部时钟</translation>
+        </message>
+        <message>
+            <source>Low speed external crystal</source>
+            <translation>低速外部晶振</translation>
+        </message>
+        <message>
+            <source>High speed external crystal</source>
+            <translation>高速外部晶振</translation>
+        </message>
+        <message>
+            <source>System clock</source>
+            <translation>系统时钟</translation>
+        </message>
+        <message>
+            <source>USB clock</source>
+            <translation>USB时钟</translation>
+        </message>
+        <message>
+            <source>ADC clock</source>
+            <translation>ADC时钟</translation>
+        </message>
+        <message>
+            <source>hext input error!</source>
+            <translation>hext输入错误！</translation>
+        </message>
+        <message>
+            <source>sclk input error!</source>
+            <translation>sclk输入错误！</translation>
+        </message>
+        <message>
+            <source>Can not support sclk greater than</source>
+            <translation>sclk不能大于</translation>
+        </message>
+        <message>
+            <source>Can not support apb1clk greater than</source>
+            <translation>apb1clk不能大于</translation>
+        </message>
+        <message>
+            <source>Can not support apb2clk greater than</source>
+            <translation>apb2clk不能大于</translation>
+        </message>
+        <message>
+            <source>USB clock must be 48MHz. But the USB clock of current config is wrong.  please confirm whether to continue?</source>
+            <translation>USB时钟必须为48MHz，但当前配置的USB时钟不正确。请确认是否继续？</translation>
+        </message>
+        <message>
+            <source>pll_ms input error!</source>
+            <translation>pll_ms输入错误！</translation>
+        </message>
+        <message>
+            <source>pll_ns input error!</source>
+            <translation>pll_ns输入错误！</translation>
+        </message>
+        <message>
+            <source>Error</source>
+            <translation>错误</translation>
+        </message>
+        <message>
+            <source>Ok</source>
+            <translation>确定</translation>
+        </message>
+        <message>
+            <source>Warning</source>
+            <translation>警告</translation>
+        </message>
+        <message>
+            <source>Yes</source>
+            <translation>是</translation>
+        </message>
+        <message>
+            <source>Cancel</source>
+            <translation>取消</translation>
+        </message>
+        <message>
+            <source>List</source>
+            <translation>列表</translation>
+        </message>
+        <message>
+            <source>When FREERTOS is activated, this option is invalid.</source>
+            <translation>启用FREERTOS时，此选项无效。</translation>
+        </message>
+        <message>
+            <source>Low speed external crystal, Need to enable in "Pin out Configuration--CRM".</source>
+            <translation>低速外部晶振，需要在“引脚与配置--CRM”中启用。</translation>
+        </message>
+        <message>
+            <source>High speed external crystal, Need to enable in "Pin out Configuration--CRM".</source>
+            <translation>高速外部晶振，需要在“引脚与配置--CRM”中启用。</translation>
+        </message>
+        <message>
+            <source>Clock output, Need to enable in "Pin out Configuration--CRM".</source>
+            <translation>时钟输出，需要在“引脚与配置--CRM”中启用。</translation>
+        </message>
+        <message>
+            <source>pll_ms input error, is it adjusted automatically?
+The following condition must be met: 
+2MHz &lt;= pll_input / pll_ms &lt;= 16MHz</source>
+            <translation>pll_ms输入错误，是否自动调整？
+必须满足以下条件：
+2MHz &lt;= pll_input / pll_ms &lt;= 16MHz</translation>
+        </message>
+        <message>
+            <source>PLL clock</source>
+            <translation>PLL时钟</translation>
+        </message>
+        <message>
+            <source>Need to enable "USART1" in "Pin out Configuration".</source>
+            <translation>需要在“引脚与配置”中启用“USART1”。</translation>
+        </message>
+        <message>
+            <source>Need to enable "USART2" in "Pin out Configuration".</source>
+            <translation>需要在“引脚与配置”中启用“USART2”。</translation>
+        </message>
+        <message>
+            <source>Need to enable "USART3" in "Pin out Configuration".</source>
+            <translation>需要在“引脚与配置”中启用“USART3”。</translation>
+        </message>
+        <message>
+            <source>Need to enable "I2C1" in "Pin out Configuration".</source>
+            <translation>需要在“引脚与配置”中启用“I2C1”。</translation>
+        </message>
+        <message>
+            <source>Need to enable "ADC" in "Pin out Configuration".</source>
+            <translation>需要在“引脚与配置”中启用“ADC”。</translation>
+        </message>
+        <message>
+            <source>I2SF5 external clock input error! </source>
+            <translation>I2SF5外部时钟输入错误！ </translation>
+        </message>
+        <message>
+            <source>Can not support I2SF5 clock greater than</source>
+            <translation>I2SF5时钟不能大于</translation>
+        </message>
+        <message>
+            <source>I2SF5: the design file does not keep the external clock; it starts again at 8.000 MHz.</source>
+            <translation>I2SF5：设计文件不保存外部时钟，外部时钟重新从 8.000 MHz 开始。</translation>
+        </message>
+        <message>
+            <source>Can not support apb3clk greater than</source>
+            <translation>apb3clk不能大于</translation>
+        </message>
+        <message>
+            <source>pll_ns input error, is it adjusted automatically?
+
+The following condition must be met: 
+500MHz &lt;= pll_input * pll_ns / pll_ms &lt;= 1200MHz</source>
+            <translation>pll_ns输入错误，是否自动调整？
+
+必须满足以下条件：
+500MHz &lt;= pll_input * pll_ns / pll_ms &lt;= 1200MHz</translation>
+        </message>
+    </context>
+    <context>
+        <name>VN48C681PLL</name>
+        <message>
+            <source>Low speed internal clock</source>
+            <translation>低速内部时钟</translation>
+        </message>
+        <message>
+            <source>High speed internal clock</source>
+            <translation>高速内部时钟</translation>
+        </message>
+        <message>
+            <source>Low speed external crystal</source>
+            <translation>低速外部晶振</translation>
+        </message>
+        <message>
+            <source>High speed external crystal</source>
+            <translation>高速外部晶振</translation>
+        </message>
+        <message>
+            <source>System clock</source>
+            <translation>系统时钟</translation>
+        </message>
+        <message>
+            <source>USB clock</source>
+            <translation>USB时钟</translation>
+        </message>
+        <message>
+            <source>ADC clock</source>
+            <translation>ADC时钟</translation>
+        </message>
+        <message>
+            <source>hext input error!</source>
+            <translation>hext输入错误！</translation>
+        </message>
+        <message>
+            <source>sclk input error!</source>
+            <translation>sclk输入错误！</translation>
+        </message>
+        <message>
+            <source>Can not support sclk greater than</source>
+            <translation>sclk不能大于</translation>
+        </message>
+        <message>
+            <source>Can not support apb1clk greater than</source>
+            <translation>apb1clk不能大于</translation>
+        </message>
+        <message>
+            <source>Can not support apb2clk greater than</source>
+            <translation>apb2clk不能大于</translation>
+        </message>
+        <message>
+            <source>USB clock must be 48MHz. But the USB clock of current config is wrong.  please confirm whether to continue?</source>
+            <translation>USB时钟必须为48MHz，但当前配置的USB时钟不正确。请确认是否继续？</translation>
+        </message>
+        <message>
+            <source>pll_ms input error!</source>
+            <translation>pll_ms输入错误！</translation>
+        </message>
+        <message>
+            <source>pll_ns input error!</source>
+            <translation>pll_ns输入错误！</translation>
+        </message>
+        <message>
+            <source>Error</source>
+            <translation>错误</translation>
+        </message>
+        <message>
+            <source>Ok</source>
+            <translation>确定</translation>
+        </message>
+        <message>
+            <source>Warning</source>
+            <translation>警告</translation>
+        </message>
+        <message>
+            <source>Yes</source>
+            <translation>是</translation>
+        </message>
+        <message>
+            <source>Cancel</source>
+            <translation>取消</translation>
+        </message>
+        <message>
+            <source>List</source>
+            <translation>列表</translation>
+        </message>
+        <message>
+            <source>When FREERTOS is activated, this option is invalid.</source>
+            <translation>启用FREERTOS时，此选项无效。</translation>
+        </message>
+        <message>
+            <source>Low speed external crystal, Need to enable in "Pin out Configuration--CRM".</source>
+            <translation>低速外部晶振，需要在“引脚与配置--CRM”中启用。</translation>
+        </message>
+        <message>
+            <source>High speed external crystal, Need to enable in "Pin out Configuration--CRM".</source>
+            <translation>高速外部晶振，需要在“引脚与配置--CRM”中启用。</translation>
+        </message>
+        <message>
+            <source>Clock output, Need to enable in "Pin out Configuration--CRM".</source>
+            <translation>时钟输出，需要在“引脚与配置--CRM”中启用。</translation>
+        </message>
+        <message>
+            <source>pll_ms input error, is it adjusted automatically?
+The following condition must be met: 
+2MHz &lt;= pll_input / pll_ms &lt;= 16MHz</source>
+            <translation>pll_ms输入错误，是否自动调整？
+必须满足以下条件：
+2MHz &lt;= pll_input / pll_ms &lt;= 16MHz</translation>
+        </message>
+        <message>
+            <source>PLL clock</source>
+            <translation>PLL时钟</translation>
+        </message>
+        <message>
+            <source>Need to enable "USART1" in "Pin out Configuration".</source>
+            <translation>需要在“引脚与配置”中启用“USART1”。</translation>
+        </message>
+        <message>
+            <source>Need to enable "USART2" in "Pin out Configuration".</source>
+            <translation>需要在“引脚与配置”中启用“USART2”。</translation>
+        </message>
+        <message>
+            <source>Need to enable "USART3" in "Pin out Configuration".</source>
+            <translation>需要在“引脚与配置”中启用“USART3”。</translation>
+        </message>
+        <message>
+            <source>Need to enable "I2C1" in "Pin out Configuration".</source>
+            <translation>需要在“引脚与配置”中启用“I2C1”。</translation>
+        </message>
+        <message>
+            <source>Need to enable "ADC" in "Pin out Configuration".</source>
+            <translation>需要在“引脚与配置”中启用“ADC”。</translation>
+        </message>
+        <message>
+            <source>I2SF5 external clock input error! </source>
+            <translation>I2SF5外部时钟输入错误！ </translation>
+        </message>
+        <message>
+            <source>Can not support I2SF5 clock greater than</source>
+            <translation>I2SF5时钟不能大于</translation>
+        </message>
+        <message>
+            <source>I2SF5: the design file does not keep the external clock; it starts again at 8.000 MHz.</source>
+            <translation>I2SF5：设计文件不保存外部时钟，外部时钟重新从 8.000 MHz 开始。</translation>
+        </message>
+        <message>
+            <source>Can not support apb3clk greater than</source>
+            <translation>apb3clk不能大于</translation>
+        </message>
+        <message>
+            <source>pll_ns input error, is it adjusted automatically?
+
+The following condition must be met: 
+500MHz &lt;= pll_input * pll_ns / pll_ms &lt;= 1200MHz</source>
+            <translation>pll_ns输入错误，是否自动调整？
+
+必须满足以下条件：
+500MHz &lt;= pll_input * pll_ns / pll_ms &lt;= 1200MHz</translation>
+        </message>
+    </context>
+    <context>
+        <name>VN48C683PLL</name>
+        <message>
+            <source>Low speed internal clock</source>
+            <translation>低速内部时钟</translation>
+        </message>
+        <message>
+            <source>High speed internal clock</source>
+            <translation>高速内部时钟</translation>
+        </message>
+        <message>
+            <source>Low speed external crystal</source>
+            <translation>低速外部晶振</translation>
+        </message>
+        <message>
+            <source>High speed external crystal</source>
+            <translation>高速外部晶振</translation>
+        </message>
+        <message>
+            <source>System clock</source>
+            <translation>系统时钟</translation>
+        </message>
+        <message>
+            <source>USB clock</source>
+            <translation>USB时钟</translation>
+        </message>
+        <message>
+            <source>ADC clock</source>
+            <translation>ADC时钟</translation>
+        </message>
+        <message>
+            <source>hext input error!</source>
+            <translation>hext输入错误！</translation>
+        </message>
+        <message>
+            <source>sclk input error!</source>
+            <translation>sclk输入错误！</translation>
+        </message>
+        <message>
+            <source>Can not support sclk greater than</source>
+            <translation>sclk不能大于</translation>
+        </message>
+        <message>
+            <source>Can not support apb1clk greater than</source>
+            <translation>apb1clk不能大于</translation>
+        </message>
+        <message>
+            <source>Can not support apb2clk greater than</source>
+            <translation>apb2clk不能大于</translation>
+        </message>
+        <message>
+            <source>USB clock must be 48MHz. But the USB clock of current config is wrong.  please confirm whether to continue?</source>
+            <translation>USB时钟必须为48MHz，但当前配置的USB时钟不正确。请确认是否继续？</translation>
+        </message>
+        <message>
+            <source>pll_ms input error!</source>
+            <translation>pll_ms输入错误！</translation>
+        </message>
+        <message>
+            <source>pll_ns input error!</source>
+            <translation>pll_ns输入错误！</translation>
+        </message>
+        <message>
+            <source>Error</source>
+            <translation>错误</translation>
+        </message>
+        <message>
+            <source>Ok</source>
+            <translation>确定</translation>
+        </message>
+        <message>
+            <source>Warning</source>
+            <translation>警告</translation>
+        </message>
+        <message>
+            <source>Yes</source>
+            <translation>是</translation>
+        </message>
+        <message>
+            <source>Cancel</source>
+            <translation>取消</translation>
+        </message>
+        <message>
+            <source>List</source>
+            <translation>列表</translation>
+        </message>
+        <message>
+            <source>When FREERTOS is activated, this option is invalid.</source>
+            <translation>启用FREERTOS时，此选项无效。</translation>
+        </message>
+        <message>
+            <source>Low speed external crystal, Need to enable in "Pin out Configuration--CRM".</source>
+            <translation>低速外部晶振，需要在“引脚与配置--CRM”中启用。</translation>
+        </message>
+        <message>
+            <source>High speed external crystal, Need to enable in "Pin out Configuration--CRM".</source>
+            <translation>高速外部晶振，需要在“引脚与配置--CRM”中启用。</translation>
+        </message>
+        <message>
+            <source>Clock output, Need to enable in "Pin out Configuration--CRM".</source>
+            <translation>时钟输出，需要在“引脚与配置--CRM”中启用。</translation>
+        </message>
+        <message>
+            <source>pll_ms input error, is it adjusted automatically?
+The following condition must be met: 
+2MHz &lt;= pll_input / pll_ms &lt;= 16MHz</source>
+            <translation>pll_ms输入错误，是否自动调整？
+必须满足以下条件：
+2MHz &lt;= pll_input / pll_ms &lt;= 16MHz</translation>
+        </message>
+        <message>
+            <source>PLL clock</source>
+            <translation>PLL时钟</translation>
+        </message>
+        <message>
+            <source>Need to enable "USART1" in "Pin out Configuration".</source>
+            <translation>需要在“引脚与配置”中启用“USART1”。</translation>
+        </message>
+        <message>
+            <source>Need to enable "USART2" in "Pin out Configuration".</source>
+            <translation>需要在“引脚与配置”中启用“USART2”。</translation>
+        </message>
+        <message>
+            <source>Need to enable "USART3" in "Pin out Configuration".</source>
+            <translation>需要在“引脚与配置”中启用“USART3”。</translation>
+        </message>
+        <message>
+            <source>Need to enable "I2C1" in "Pin out Configuration".</source>
+            <translation>需要在“引脚与配置”中启用“I2C1”。</translation>
+        </message>
+        <message>
+            <source>Need to enable "ADC" in "Pin out Configuration".</source>
+            <translation>需要在“引脚与配置”中启用“ADC”。</translation>
+        </message>
+        <message>
+            <source>I2SF5 external clock input error! </source>
+            <translation>I2SF5外部时钟输入错误！ </translation>
+        </message>
+        <message>
+            <source>Can not support I2SF5 clock greater than</source>
+            <translation>I2SF5时钟不能大于</translation>
+        </message>
+        <message>
+            <source>I2SF5: the design file does not keep the external clock; it starts again at 8.000 MHz.</source>
+            <translation>I2SF5：设计文件不保存外部时钟，外部时钟重新从 8.000 MHz 开始。</translation>
+        </message>
+        <message>
+            <source>Can not support apb3clk greater than</source>
+            <translation>apb3clk不能大于</translation>
+        </message>
+        <message>
+            <source>pll_ns input error, is it adjusted automatically?
+
+The following condition must be met: 
+500MHz &lt;= pll_input * pll_ns / pll_ms &lt;= 1200MHz</source>
+            <translation>pll_ns输入错误，是否自动调整？
+
+必须满足以下条件：
+500MHz &lt;= pll_input * pll_ns / pll_ms &lt;= 1200MHz</translation>
+        </message>
+    </context>
+    <context>
+        <name>VN48C697PLL</name>
+        <message>
+            <source>Low speed internal clock</source>
+            <translation>低速内部时钟</translation>
+        </message>
+        <message>
+            <source>High speed internal clock</source>
+            <translation>高速内部时钟</translation>
+        </message>
+        <message>
+            <source>Low speed external crystal</source>
+            <translation>低速外部晶振</translation>
+        </message>
+        <message>
+            <source>High speed external crystal</source>
+            <translation>高速外部晶振</translation>
+        </message>
+        <message>
+            <source>System clock</source>
+            <translation>系统时钟</translation>
+        </message>
+        <message>
+            <source>USB clock</source>
+            <translation>USB时钟</translation>
+        </message>
+        <message>
+            <source>ADC clock</source>
+            <translation>ADC时钟</translation>
+        </message>
+        <message>
+            <source>hext input error!</source>
+            <translation>hext输入错误！</translation>
+        </message>
+        <message>
+            <source>sclk input error!</source>
+            <translation>sclk输入错误！</translation>
+        </message>
+        <message>
+            <source>Can not support sclk greater than</source>
+            <translation>sclk不能大于</translation>
+        </message>
+        <message>
+            <source>Can not support apb1clk greater than</source>
+            <translation>apb1clk不能大于</translation>
+        </message>
+        <message>
+            <source>Can not support apb2clk greater than</source>
+            <translation>apb2clk不能大于</translation>
+        </message>
+        <message>
+            <source>USB clock must be 48MHz. But the USB clock of current config is wrong.  please confirm whether to continue?</source>
+            <translation>USB时钟必须为48MHz，但当前配置的USB时钟不正确。请确认是否继续？</translation>
+        </message>
+        <message>
+            <source>pll_ms input error!</source>
+            <translation>pll_ms输入错误！</translation>
+        </message>
+        <message>
+            <source>pll_ns input error!</source>
+            <translation>pll_ns输入错误！</translation>
+        </message>
+        <message>
+            <source>Error</source>
+            <translation>错误</translation>
+        </message>
+        <message>
+            <source>Ok</source>
+            <translation>确定</translation>
+        </message>
+        <message>
+            <source>Warning</source>
+            <translation>警告</translation>
+        </message>
+        <message>
+            <source>Yes</source>
+            <translation>是</translation>
+        </message>
+        <message>
+            <source>Cancel</source>
+            <translation>取消</translation>
+        </message>
+        <message>
+            <source>List</source>
+            <translation>列表</translation>
+        </message>
+        <message>
+            <source>When FREERTOS is activated, this option is invalid.</source>
+            <translation>启用FREERTOS时，此选项无效。</translation>
+        </message>
+        <message>
+            <source>Low speed external crystal, Need to enable in "Pin out Configuration--CRM".</source>
+            <translation>低速外部晶振，需要在“引脚与配置--CRM”中启用。</translation>
+        </message>
+        <message>
+            <source>High speed external crystal, Need to enable in "Pin out Configuration--CRM".</source>
+            <translation>高速外部晶振，需要在“引脚与配置--CRM”中启用。</translation>
+        </message>
+        <message>
+            <source>Clock output, Need to enable in "Pin out Configuration--CRM".</source>
+            <translation>时钟输出，需要在“引脚与配置--CRM”中启用。</translation>
+        </message>
+        <message>
+            <source>pll_ns input error, is it adjusted automatically?
+
+The following condition must be met: 
+500MHz &lt;= pll_input * pll_ns / pll_ms &lt;= 1000MHz</source>
+            <translation>pll_ns输入错误，是否自动调整？
+
+必须满足以下条件：
+500MHz &lt;= pll_input * pll_ns / pll_ms &lt;= 1000MHz</translation>
+        </message>
+        <message>
+            <source>pll_ms input error, is it adjusted automatically?
+The following condition must be met: 
+2MHz &lt;= pll_input / pll_ms &lt;= 16MHz</source>
+            <translation>pll_ms输入错误，是否自动调整？
+必须满足以下条件：
+2MHz &lt;= pll_input / pll_ms &lt;= 16MHz</translation>
+        </message>
+        <message>
+            <source>PLL clock</source>
+            <translation>PLL时钟</translation>
+        </message>
+        <message>
+            <source>Need to enable "USART1" in "Pin out Configuration".</source>
+            <translation>需要在“引脚与配置”中启用“USART1”。</translation>
+        </message>
+        <message>
+            <source>Need to enable "USART2" in "Pin out Configuration".</source>
+            <translation>需要在“引脚与配置”中启用“USART2”。</translation>
+        </message>
+        <message>
+            <source>Need to enable "USART3" in "Pin out Configuration".</source>
+            <translation>需要在“引脚与配置”中启用“USART3”。</translation>
+        </message>
+        <message>
+            <source>Need to enable "I2C1" in "Pin out Configuration".</source>
+            <translation>需要在“引脚与配置”中启用“I2C1”。</translation>
+        </message>
+        <message>
+            <source>Need to enable "ADC" in "Pin out Configuration".</source>
+            <translation>需要在“引脚与配置”中启用“ADC”。</translation>
+        </message>
+        <message>
+            <source>USBFS clock</source>
+            <translation>USBFS时钟</translation>
+        </message>
+        <message>
+            <source>I2SF5 external clock input error! </source>
+            <translation>I2SF5外部时钟输入错误！ </translation>
+        </message>
+        <message>
+            <source>Can not support I2SF5 clock greater than</source>
+            <translation>I2SF5时钟不能大于</translation>
+        </message>
+        <message>
+            <source>I2SF5: the design file does not keep the external clock; it starts again at 8.000 MHz.</source>
+            <translation>I2SF5：设计文件不保存外部时钟，外部时钟重新从 8.000 MHz 开始。</translation>
+        </message>
+        <message>
+            <source>1.Need to enable "hext" in "Pin out Configuration--CRM".</source>
+            <translation>1.需要在“引脚与配置--CRM”中启用“hext”。</translation>
+        </message>
+        <message>
+            <source>2.Need to enable "USB_OTGHS1" in "Pin out Configuration".</source>
+            <translation>2.需要在“引脚与配置”中启用“USB_OTGHS1”。</translation>
+        </message>
+        <message>
+            <source>USBHS PHY clock must be 12MHz. But the PHY clock of current config is wrong.  please confirm whether to continue?</source>
+            <translation>USBHS PHY时钟必须为12MHz，但当前配置的PHY时钟不正确。请确认是否继续？</translation>
+        </message>
+    </context>
 </TS>

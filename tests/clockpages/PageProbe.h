@@ -55,6 +55,8 @@ struct PageProbe {
 template <typename First, typename Second>
 struct RecordedPage : PageProbe {
     explicit RecordedPage(bool second) : page(second ? static_cast<VN48MCUPLL *>(new Second) : new First) {}
+    // A page of a larger group, made by `make` once the seam is recorded.
+    explicit RecordedPage(VN48MCUPLL *(*make)()) : page(make()) {}
 
     RecordingMessageService messages;
     std::unique_ptr<VN48MCUPLL> page;

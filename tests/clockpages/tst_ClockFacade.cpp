@@ -15,6 +15,7 @@
 #include <QAction>
 #include <QFile>
 #include <QComboBox>
+#include <QDir>
 #include <QGraphicsProxyWidget>
 #include <QGraphicsScene>
 #include <QGroupBox>
@@ -109,7 +110,7 @@ private slots:
         QVERIFY(!facade.HasPage());
         QVERIFY(!facade.GetClockModel());
         QVERIFY(facade.ToolBarBox()->isHidden());
-        facade.SetMCU(CHIP_C697);
+        facade.SetMCU(CHIP_D240);
         QPointer<VN48MCUPLL> first = facade.Page();
         QVERIFY(qobject_cast<StandInClockPage *>(first));
         facade.SetMCU(CHIP_C536E);
@@ -602,15 +603,34 @@ private slots:
         QCOMPARE(usb.count(), 1);
     }
 
+    // Every series the database ships has a clock page of its own; the stand-in waits only for
+    // kinds not shipped yet.
+    void shippedSeriesHaveTheirOwnPage()
+    {
+        RecordingMessageService messages;
+        VN48PLLConfig facade;
+        const QStringList shipped =
+            QDir(QStringLiteral(FORGE_SOURCE_DIR "/resources/VN48DB/device")).entryList(QDir::Dirs | QDir::NoDotAndDotDot);
+        QVERIFY(shipped.contains("VN48C697"));
+        for (const QString &series : shipped) {
+            const ChipKind kind = ChipKindFromSeries(series);
+            QVERIFY2(kind != CHIP_UNKNOWN, qPrintable(series));
+            facade.SetMCU(kind);
+            QVERIFY2(facade.Page() && !qobject_cast<StandInClockPage *>(facade.Page()), qPrintable(series));
+            QCOMPARE(facade.Page()->ChipKind(), int(kind));
+        }
+        QVERIFY(messages.messages.isEmpty());
+    }
+
     // A stand-in page writes back what it read, and the defaults as an empty element.
     void standInKeepsItsElement()
     {
         QTemporaryDir dir;
         RecordingMessageService messages;
         VN48PLLConfig facade;
-        facade.SetMCU(CHIP_C697);
+        facade.SetMCU(CHIP_D244);
         QCOMPARE(Saved(facade), QString("<ClockConfiguration/>"));
-        facade.LoadClockConfig(ClockFile(dir, "<pllmult>40</pllmult><whatever a=\"1\">x</whatever>"), "VN48C697");
+        facade.LoadClockConfig(ClockFile(dir, "<pllmult>40</pllmult><whatever a=\"1\">x</whatever>"), "VN48D244");
         QCOMPARE(Saved(facade), QString("<ClockConfiguration><pllmult>40</pllmult><whatever a=\"1\">x</whatever>"
                                         "</ClockConfiguration>"));
         QVERIFY(!static_cast<StandInClockPage *>(facade.Page())->Note().isEmpty());

@@ -6,6 +6,7 @@
 #include "clock/ClockView.h"
 #include "clock/pages/VN48C512PLL.h"
 #include "clock/pages/VN48C516PLL.h"
+#include "clock/pages/VN48C697PLL.h"
 #include "clock/pages/VN48PLLConfig.h"
 #include "diagrams/ArrowLineItem.h"
 #include "widgets/CustomComboBox1.h"
@@ -24,9 +25,20 @@
 
 namespace {
 
-// A C512 or C516 page with the message seam recorded.
+template <class P>
+VN48MCUPLL *Make()
+{
+    return new P;
+}
+
+VN48MCUPLL *(*MakerOf(int kind))()
+{
+    return kind == CHIP_C516 ? &Make<VN48C516PLL> : kind == CHIP_C697 ? &Make<VN48C697PLL> : &Make<VN48C512PLL>;
+}
+
+// A C512, C516 or C697 page with the message seam recorded.
 struct Page : RecordedPage<VN48C512PLL, VN48C516PLL> {
-    explicit Page(int kind) : RecordedPage(kind == CHIP_C516) {}
+    explicit Page(int kind) : RecordedPage(MakerOf(kind)) {}
     void Clkout(int code) { Radio(qPrintable(QString("clkout_RadioButton_%1").arg(code)))->setChecked(true); }
     void I2sf5(int source) { Radio(qPrintable(QString("i2sf5clocksel_RadioButton_%1").arg(source)))->setChecked(true); }
     // The keys of the saved element with their values, in their order.
@@ -52,11 +64,12 @@ void AddKinds()
     QTest::addColumn<int>("kind");
     QTest::newRow("C512") << int(CHIP_C512);
     QTest::newRow("C516") << int(CHIP_C516);
+    QTest::newRow("C697") << int(CHIP_C697);
 }
 
 } // namespace
 
-// The pages of series C512 and C516: one design over the same rows (the PLL's P output for the
+// The pages of series C512, C516 and C697: one design over the same rows (the PLL's P output for the
 // system clock and its U output for USB, the CRM_PLLCFG word, HEXT and HICK dividers in front of the
 // system clock, an RTC divider, a two-stage clock output and the I2SF5 clock selector). Every
 // behaviour runs on both pages; the C516 adds the high-speed PHY box and keeps the external clock.
@@ -299,7 +312,7 @@ private slots:
         QVERIFY(p.Radio("clkout_RadioButton_5")->isChecked());
         QCOMPARE(p.Model().clkoutSelect, 5);
         // The C512 clocks USB for either controller, the C516 for the full-speed one.
-        QCOMPARE(p.Model().usbEnabled, kind == CHIP_C512);
+        QCOMPARE(p.Model().usbEnabled, kind != CHIP_C516);
 
         // Nothing takes the PLL: its widgets are off and the word is empty.
         Page idle(kind);
@@ -378,6 +391,7 @@ private slots:
                              "clkoutdiv1=1 clkoutdiv2=1 clkoutpinselect=0 i2sf5clocksel=0 ";
         QTest::newRow("C512") << int(CHIP_C512) << head + "systicsel=8";
         QTest::newRow("C516") << int(CHIP_C516) << head + "i2sf5clock=0 systicsel=8";
+        QTest::newRow("C697") << int(CHIP_C697) << head + "systicsel=8";
     }
     void designFile()
     {
@@ -420,6 +434,7 @@ private slots:
         QTest::addColumn<QString>("reopened");
         QTest::newRow("C512") << int(CHIP_C512) << "8.000";
         QTest::newRow("C516") << int(CHIP_C516) << "12.288";
+        QTest::newRow("C697") << int(CHIP_C697) << "8.000";
     }
     void externalClockInTheFile()
     {
@@ -443,7 +458,7 @@ private slots:
         QCOMPARE(p.Text("i2sf5_LineEdit"), reopened);
         QCOMPARE(p.Model().i2sf5External, reopened.toDouble());
         const QList<VN48MCUPLL::LoadNote> notes = p.page->TakeLoadNotes();
-        QCOMPARE(notes.size(), kind == CHIP_C512 ? 1 : 0);
+        QCOMPARE(notes.size(), kind != CHIP_C516 ? 1 : 0);
         if (!notes.isEmpty())
             QVERIFY(notes.first().message.contains("8.000 MHz"));
     }
@@ -458,6 +473,54 @@ private slots:
         QCOMPARE(p.page->GetIPClock("QSPI1"), 216.0);
         QCOMPARE(p.page->GetIPClock("TMR1"), 216.0);
         QCOMPARE(p.page->GetIPClock("SysTick"), 27.0);
+    }
+
+    // The C697 page's own points: the bus list's USART7 is UART7 to the clock query, the system clock
+    // typed only while the PLL gives it, the factors' ranges and prefixes, values no row holds.
+    void c697Page()
+    {
+        Page p(CHIP_C697);
+        QCOMPARE(p.page->GetIPClock("USART7"), 0.0);
+        QCOMPARE(p.page->GetIPClock("UART7"), 108.0);
+        p.Radio("sclkselecthick_RadioButton")->setChecked(true);
+        const double sclk = p.Model().sclk;
+        p.Enter("sclk_LineEdit", "100");
+        QCOMPARE(p.Model().sclk, sclk);
+        QVERIFY(p.messages.messages.isEmpty());
+        p.Radio("sclkselectpll_RadioButton")->setChecked(true);
+        for (const char *typed : {"/0", "16"}) {
+            p.Enter("pllms_LineEdit", typed);
+            QCOMPARE(p.Said(), QStringList{"pll_ms input error!"});
+            p.messages.messages.clear();
+        }
+        p.Enter("pllms_LineEdit", "/1");
+        // With or without its prefix a factor reads alike.
+        QList<int> read;
+        for (const char *typed : {"100", "*100"}) {
+            p.Enter("pllns_LineEdit", typed);
+            read << p.Model().pllNs << p.Model().pllMs;
+        }
+        QCOMPARE(read.mid(0, 2), read.mid(2, 2));
+        QVERIFY2(p.messages.messages.isEmpty(), qPrintable(p.messages.texts().join("|")));
+        p.page->SetFreeRTOSEnable(true);
+        p.page->FlushPendingSignals();
+        p.page->SetFreeRTOSEnable(true);
+        QVERIFY(!p.page->IsClockChangedPending());
+
+        QTemporaryDir dir;
+        p.page->LoadClockConfig(ClockFile(dir, "<hickdiv>3</hickdiv><clkoutdiv2>32</clkoutdiv2><sclkselect>2</sclkselect>"
+                                               "<hext>12</hext><rtcsel>0</rtcsel>"));
+        QCOMPARE(p.Combo("sclkhickdiv_ComboBox")->currentText(), QString("  /1"));
+        QCOMPARE(p.Model().sclkHickDiv, 1);
+        QCOMPARE(p.Combo("clockoutdiv2_ComboBox")->currentText(), QString("  /1"));
+        QCOMPARE(p.Model().clkoutDiv2, 1);
+        QCOMPARE(p.Model().sclkSelect, 2);
+        // An unusable crystal shows the RTC taking none.
+        p.page->SetHextEnable(true);
+        p.Radio("rtcselhext_RadioButton")->click();
+        p.Edit("hext_LineEdit")->setText("30");
+        p.Combo("rtcdiv_ComboBox")->setCurrentIndex(1);
+        QCOMPARE(p.Text("toertc_LineEdit"), QString("0"));
     }
 
     // One notice of each kind per tick, whatever the number of edits.

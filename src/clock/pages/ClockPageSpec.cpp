@@ -29,6 +29,9 @@ const ValueMap kPllFu = {span(kPllFuItems), 0, 0};
 
 const char *const kMnPllMsQuestion = CLOCK_TEXT("pll_ms input error, is it adjusted automatically?\nThe following "
                                                 "condition must be met: \n2MHz <= pll_input / pll_ms <= 16MHz");
+const char *const kPllNs1200Question =
+    CLOCK_TEXT("pll_ns input error, is it adjusted automatically?\n\nThe following condition must be met: "
+               "\n500MHz <= pll_input * pll_ns / pll_ms <= 1200MHz");
 
 bool ClockPageSpec::Lacks(const char *name) const
 {

@@ -68,6 +68,8 @@ extern const char *const kPllNsRangeText;
 extern const char *const kPllNsQuestion;
 // The M/N pages' pll_ms question: one line break after the question (the PLL-mode pages have two).
 extern const char *const kMnPllMsQuestion;
+// The pll_ns question of the kinds whose VCO reaches 1200 MHz.
+extern const char *const kPllNs1200Question;
 // The M/N/FP/FU group: the P output's post-divider (1, 2, 4, 6 ... 30) and the U output's divider
 // in its item order 11, 13, 12, 14, 16, 18, 20.
 extern const ValueMap kPllFp, kPllFu;
@@ -158,6 +160,7 @@ struct Move {
     const char *name;
     int x;
     int y;
+    int z = -1; // a combo box or label stacked anew; -1: as its row says
 };
 
 // A popup listing the peripherals on one bus, opened by its List button.
@@ -215,6 +218,7 @@ enum class ClockValue {
     LickMHz,
     Hick48,     // the 48 MHz HICK output
     HickRouted, // 48 MHz while the system clock takes it direct or the PLL takes HICK, else 8 MHz
+    PllU,       // the PLL's U output: the VCO over pll_fu
 };
 
 enum class Limit {
@@ -234,6 +238,8 @@ enum class PageFlag {
     HextEnabled,
     LextEnabled,
     Can1Enabled,
+    Can2Enabled,
+    Can3Enabled,
     SclkFromPll, // the system clock takes the PLL
     I2sf5Enabled,
     UsbFs1Enabled, // the full-speed OTG controller is configured (the USB clock output's source)
@@ -306,6 +312,7 @@ enum class CheckStep {
     SclkLimit,  // the model's system clock
     Apb1Limit,
     Apb2Limit,
+    Apb3Limit,  // above `bound`
     PllLimit,   // while the PLL text is enabled
     PllLowLimit, // below `bound`, while the PLL text is enabled and the PLL mode is `mode`
     UsbWarning, // USB on and not 48 MHz
@@ -586,6 +593,10 @@ struct ClockPageSpec {
     Span<PeripheralClock> peripheralClocks;
     // The USB high-speed controller clocks USB too (else only its fixed-clock box follows it).
     bool usbHs1Clocked = true;
+    // A USB clock in use and not 48 MHz raises the page's error (else its label is only red).
+    bool usbClockError = true;
+    // Besides USB on the PLL, what else takes the PLL's U output (its divider is enabled then).
+    Span<Clause> uOutputInUse;
     Span<FixedClockBox> fixedClockBoxes;
 
     bool Lacks(const char *name) const;
@@ -616,6 +627,8 @@ const ClockPageSpec &C652Spec();
 // The M/N/FP/FU pages.
 const ClockPageSpec &C512Spec();
 const ClockPageSpec &C516Spec();
+const ClockPageSpec &C680Spec();
+const ClockPageSpec &C683Spec();
 // The PLL mode and output divider choices of the PLL-mode pages.
 extern const ValueMap kPllMode, kPllFr;
 

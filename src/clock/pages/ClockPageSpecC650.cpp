@@ -446,11 +446,6 @@ const char *const kResetOrder[] = {"rtcsel",      "rtcdiv",      "hext",       "
                                    "clkout1",     "clkout2",     "clkout1div1", "clkout1div2", "clkout2div1",
                                    "clkout2div2"};
 
-// The VCO of these kinds reaches 1200 MHz.
-const char *const kPllNs1200Question =
-    CLOCK_TEXT("pll_ns input error, is it adjusted automatically?\n\nThe following condition must be met: "
-               "\n500MHz <= pll_input * pll_ns / pll_ms <= 1200MHz");
-
 const FactorInput kFactors[] = {
     {"pllms_LineEdit", "pllmsCaption_Label", "pllmsRange_Label", '/', "[\\/]?[0-9]+$", 1, 15, 1, &M::pllMs,
      Factor::Ms, kPllMsRangeText, kMnPllMsQuestion},

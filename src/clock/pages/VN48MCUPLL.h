@@ -118,8 +118,8 @@ public:
     virtual void SetADC3Enable(bool) {}
     // A peripheral whose clock the page selects: its selector follows it.
     virtual void SetCAN1Enable(bool enable) { SetPeripheralClockEnabled("CAN1", enable); }
-    virtual void SetCAN2Enable(bool) {}
-    virtual void SetCAN3Enable(bool) {}
+    virtual void SetCAN2Enable(bool enable) { SetPeripheralClockEnabled("CAN2", enable); }
+    virtual void SetCAN3Enable(bool enable) { SetPeripheralClockEnabled("CAN3", enable); }
     virtual void SetI2C1Enable(bool enable) { SetPeripheralClockEnabled("I2C1", enable); }
     virtual void SetI2SF5Enable(bool enable) { SetPeripheralClockEnabled("I2SF5", enable); }
     virtual void SetUSART1Enable(bool enable) { SetPeripheralClockEnabled("USART1", enable); }
@@ -413,6 +413,8 @@ protected:
     void UpdateHextPart();
     void UpdatePllPart();
     void UpdateUsbPart();
+    // The U output's divider while USB on the PLL or another of the page's users takes the output.
+    void UpdateUOutputPart(bool usbOnPll);
     void UpdatePeripheralClockParts();
     void UpdateFixedClockBoxParts();
     // Writes each fixed-clock box; true when one raises the error.

@@ -135,8 +135,12 @@ void VN48MCUPLL::BuildWidgets(const ClockPageSpec &pageSpec)
         if (pageSpec.Lacks(row.name))
             continue;
         const QPoint at = PlaceOf(row.name, row.x, row.y);
+        WidgetRow placed = row;
+        for (const Move &move : pageSpec.moves)
+            if (move.z >= 0 && qstrcmp(move.name, row.name) == 0)
+                placed.z = move.z;
         nextStyled = row.style != nullptr;
-        QWidget *widget = BuildRow(row, at.x(), at.y());
+        QWidget *widget = BuildRow(placed, at.x(), at.y());
         nextStyled = false;
         widget->setObjectName(QLatin1String(row.name));
         widgets.insert(widget->objectName(), widget);
@@ -320,6 +324,7 @@ double VN48MCUPLL::ClockValueOf(ClockValue value) const
         const bool intoPll = SclkFromPll() && Checked(GroupName("pllrcs", 1));
         return direct || intoPll ? 48.0 : 8.0;
     }
+    case ClockValue::PllU: return m.pllFu != 0 ? m.pllClock * m.pllFp / m.pllFu : 0.0;
     }
     return 0.0;
 }
@@ -333,6 +338,8 @@ bool VN48MCUPLL::PageFlagOf(PageFlag flag) const
     case PageFlag::LextEnabled: return lextEnabled;
     case PageFlag::AdcEnabled: return adcEnabled;
     case PageFlag::Can1Enabled: return model.can1Enabled;
+    case PageFlag::Can2Enabled: return model.can2Enabled;
+    case PageFlag::Can3Enabled: return model.can3Enabled;
     case PageFlag::SclkFromPll: return SclkFromPll();
     case PageFlag::I2sf5Enabled: return model.i2sf5Enabled;
     case PageFlag::UsbFs1Enabled: return usbOtgFs1Enabled;
@@ -443,6 +450,12 @@ bool VN48MCUPLL::RunChecks()
             }
             break;
         }
+        case CheckStep::Apb3Limit:
+            if (model.apb3Clock > check.bound) {
+                ShowError(limitMessage(message, check.bound));
+                return false;
+            }
+            break;
         case CheckStep::FactorTexts:
         case CheckStep::FactorTextsInUse:
             // Only the ranges: the PLL's input and VCO limits were offered their correction while editing.
@@ -678,6 +691,11 @@ void VN48MCUPLL::ApplySetting(const Setting &setting, double value, const QStrin
         combo->setCurrentIndex(index);
     } else if (QRadioButton *radio = GroupButton(setting.control, index)) {
         radio->setChecked(true);
+        // The slots it ran may have moved the group on (a source whose crystal is off): the model
+        // holds what the group shows.
+        const int shown = CheckedIndex(setting.control);
+        if (shown >= 0 && GroupButton(setting.control, shown) != radio)
+            index = shown;
     }
     // The model holds what the chosen item stands for: a value no item offers falls back.
     const double stored = map ? map->ValueAt(index) : value;

@@ -479,7 +479,7 @@ void VN48MCUPLL::UpdateClockDisplay()
 
     if (auto *usb = PartAs<QLabel>("usbclk_Label")) {
         const bool wrong = model.usbEnabled && model.usbClock != 48.0;
-        error = error || wrong;
+        error = error || (wrong && spec->usbClockError);
         SetLabelTextColor(usb, wrong ? Qt::red : Qt::darkGreen);
         usb->setText(Mhz(model.usbClock) + QStringLiteral(" MHz"));
     }
@@ -925,6 +925,7 @@ void VN48MCUPLL::UpdateUsbPart()
         SetClockOutRowEnabled(Usb, false, usbEnabled);
         if (usbClock)
             usbClock->setVisible(false);
+        UpdateUOutputPart(false);
         return;
     }
     SetSelectorEnabled(Part("hicktousb_Caption"), GroupButton("hicktousb", 0), GroupButton("hicktousb", 1), true);
@@ -938,6 +939,18 @@ void VN48MCUPLL::UpdateUsbPart()
         Enable(Part((name + "_Caption").constData()), fromPll);
         EnableCombo(PartAs<CustomComboBox1>((name + "_ComboBox").constData()), fromPll);
     }
+    UpdateUOutputPart(fromPll);
+}
+
+void VN48MCUPLL::UpdateUOutputPart(bool usbOnPll)
+{
+    if (spec->uOutputInUse.isEmpty())
+        return;
+    bool inUse = usbOnPll;
+    for (const Clause &clause : spec->uOutputInUse)
+        inUse = inUse || Holds(clause);
+    Enable(Part("pllfu_Caption"), inUse);
+    EnableCombo(PartAs<CustomComboBox1>("pllfu_ComboBox"), inUse);
 }
 
 void VN48MCUPLL::SetLextInputEnabled(bool on)

@@ -1,0 +1,550 @@
+#include "ClockFiles.h"
+#include "PageProbe.h"
+#include "TestDoubles.h"
+#include "TestRegistry.h"
+#include "chipdb/ChipKind.h"
+#include "clock/ClockView.h"
+#include "clock/pages/VN48C680PLL.h"
+#include "clock/pages/VN48C681PLL.h"
+#include "clock/pages/VN48C683PLL.h"
+#include "clock/pages/VN48PLLConfig.h"
+#include "widgets/CustomComboBox1.h"
+
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QSignalSpy>
+#include <QTemporaryDir>
+#include <QTest>
+
+namespace {
+
+template <class P>
+VN48MCUPLL *Make()
+{
+    return new P;
+}
+
+VN48MCUPLL *(*MakerOf(int kind))()
+{
+    return kind == CHIP_C681 ? &Make<VN48C681PLL> : kind == CHIP_C683 ? &Make<VN48C683PLL> : &Make<VN48C680PLL>;
+}
+
+// A C680, C681 or C683 page with the message seam recorded.
+struct Page : RecordedPage<VN48C680PLL, VN48C681PLL> {
+    explicit Page(int kind) : RecordedPage(MakerOf(kind)) {}
+    void Clkout(int code) { Radio(qPrintable(QString("clkout_RadioButton_%1").arg(code)))->setChecked(true); }
+    void I2sf5(int source) { Radio(qPrintable(QString("i2sf5clocksel_RadioButton_%1").arg(source)))->setChecked(true); }
+    QRadioButton *Can(int n, int source)
+    {
+        return Radio(qPrintable(QString("can%1clocksel_RadioButton_%2").arg(n).arg(source)));
+    }
+    void SetCan(int n, bool on)
+    {
+        if (n == 1)
+            page->SetCAN1Enable(on);
+        else if (n == 2)
+            page->SetCAN2Enable(on);
+        else
+            page->SetCAN3Enable(on);
+    }
+    QString CanBox(int n) { return Text(qPrintable(QString("can%1clock_LineEdit").arg(n))); }
+    // The keys of the saved element with their values, in their order.
+    QString SavedKeys()
+    {
+        QStringList keys;
+        const QString saved = Saved();
+        QRegExp child("<([a-z0-9]+)>([^<]*)<");
+        for (int at = 0; (at = child.indexIn(saved, at)) >= 0; at += child.matchedLength())
+            keys << child.cap(1) + "=" + child.cap(2);
+        return keys.join(' ');
+    }
+    void Hext(const QString &mhz)
+    {
+        page->SetHextEnable(true);
+        Enter("hext_LineEdit", mhz);
+    }
+};
+
+void AddKinds()
+{
+    QTest::addColumn<int>("kind");
+    QTest::newRow("C680") << int(CHIP_C680);
+    QTest::newRow("C681") << int(CHIP_C681);
+    QTest::newRow("C683") << int(CHIP_C683);
+}
+
+void AddCans()
+{
+    QTest::addColumn<int>("kind");
+    QTest::addColumn<int>("can");
+    QTest::newRow("C680 CAN1") << int(CHIP_C680) << 1;
+    QTest::newRow("C681 CAN2") << int(CHIP_C681) << 2;
+    QTest::newRow("C683 CAN3") << int(CHIP_C683) << 3;
+}
+
+} // namespace
+
+// The pages of series C680, C681 and C683: one design over the same rows (the M/N/FP/FU PLL at
+// 192 MHz, an APB3 bus of 90 MHz, three CAN clock selectors, the I2SF5 selector, USB from the U
+// output or HICK and one two-stage clock output); the C683 adds the EMAC box and stands its APB
+// dividers lower.
+class TestC68xPages : public QObject
+{
+    Q_OBJECT
+private slots:
+    void freshPage_data() { AddKinds(); }
+    void freshPage()
+    {
+        QFETCH(int, kind);
+        Page p(kind);
+        QCOMPARE(p.page->ChipKind(), kind);
+        QCOMPARE(p.Text("hext_LineEdit"), QString("8"));
+        QCOMPARE(p.Text("pllms_LineEdit"), QString("/1"));
+        QCOMPARE(p.Text("pllns_LineEdit"), QString("*144"));
+        QCOMPARE(p.Combo("pllfp_ComboBox")->currentText(), QString("  /6"));
+        QVERIFY(p.Radio("sclkselectpll_RadioButton")->isChecked());
+        // HICK / 6 x 144: a VCO of 1152 MHz, P and everything up to APB2 at 192 MHz.
+        QCOMPARE(p.Model().pllClock, 192.0);
+        for (const char *box : {"sclk_LineEdit", "apb1peripheral_LineEdit", "apb2peripheral_LineEdit", "dma_LineEdit",
+                                "aes_LineEdit"}) {
+            QCOMPARE(p.Text(box), QString("192.000"));
+            QCOMPARE(p.TextColor(box), QColor(Qt::darkGreen));
+        }
+        QCOMPARE(p.Combo("apb3div_ComboBox")->currentText(), QString("  /4"));
+        QCOMPARE(p.Text("apb3peripheral_LineEdit"), QString("48.000"));
+        QCOMPARE(p.Combo("systicdiv_ComboBox")->currentText(), QString("  /8"));
+        QCOMPARE(p.Combo("pllfu_ComboBox")->currentText(), QString("  /16"));
+        QVERIFY(p.Radio("hicktousb_RadioButton_1")->isChecked());
+        for (int can = 1; can <= 3; ++can)
+            QVERIFY(p.Can(can, 2)->isChecked());
+        QVERIFY(p.Radio("rtcsellick_RadioButton")->isChecked());
+        QCOMPARE(p.Text("toertc_LineEdit"), QString("40"));
+        QCOMPARE(p.Text("pllpclock_Label"), QString("192.000MHz"));
+        // ms 1, ns 144, fp code 3, fu code 4, HICK, USB from HICK.
+        QCOMPARE(p.Text("pllcfg_LineEdit"), QString("0x00432401"));
+        QVERIFY(!p.LastError());
+        QVERIFY(!p.page->IsClockChangedPending());
+        // Nothing of the pin-out is on: HEXT waits for its pins and no part of the output is usable.
+        QVERIFY(!p.Edit("hext_LineEdit")->isEnabled());
+        QVERIFY(p.Edit("hext_LineEdit")->toolTip().startsWith(
+            "High speed external crystal, Need to enable in \"Pin out Configuration--CRM\"."));
+        for (const char *part : {"sclkselecthext_RadioButton", "rtcselhext_RadioButton", "pllfu_ComboBox",
+                                 "clkout_RadioButton_5", "clkout_RadioButton_10", "clockoutdiv1_ComboBox",
+                                 "clockoutdiv2_ComboBox", "clockoutdiv2_Caption", "can1clocksel_RadioButton_1"})
+            QVERIFY2(!p.page->Widget(part)->isEnabled(), part);
+        QVERIFY(p.Combo("clockoutdiv2_ComboBox")->toolTip().startsWith(
+            "Clock output, Need to enable in \"Pin out Configuration--CRM\"."));
+        QCOMPARE(p.Combo("rtcdiv_ComboBox")->count(), 30);
+        QCOMPARE(p.Combo("pllfu_ComboBox")->itemText(1), QString("  /13"));
+        QCOMPARE(p.page->Widget("emac_LineEdit") != nullptr, kind == CHIP_C683);
+        QVERIFY(p.page->CheckClockConfig());
+        QVERIFY(p.messages.messages.isEmpty());
+    }
+
+    // The C683 column: the EMAC box, the APB dividers and bus boxes lower.
+    void c683Layout_data()
+    {
+        QTest::addColumn<int>("kind");
+        QTest::addColumn<QPointF>("apb1div");
+        QTest::addColumn<QPointF>("apb3box");
+        QTest::newRow("C681") << int(CHIP_C681) << QPointF(1034, 425) << QPointF(1182, 666);
+        QTest::newRow("C683") << int(CHIP_C683) << QPointF(1034, 447) << QPointF(1182, 662);
+    }
+    void c683Layout()
+    {
+        QFETCH(int, kind);
+        QFETCH(QPointF, apb1div);
+        QFETCH(QPointF, apb3box);
+        Page p(kind);
+        QCOMPARE(p.page->PlaceOfWidget("apb1div_ComboBox"), apb1div);
+        QCOMPARE(p.page->PlaceOfWidget("apb3peripheral_LineEdit"), apb3box);
+        if (kind == CHIP_C683) {
+            QCOMPARE(p.page->PlaceOfWidget("emac_LineEdit"), QPointF(1182, 370));
+            QCOMPARE(p.Text("emac_LineEdit"), QString("192.000"));
+            QCOMPARE(p.page->DepthOfWidget("apb1div_ComboBox"), 3.0);
+        }
+        // Pressing a List button twice opens and closes its list; a page click closes them all.
+        auto *button = p.W<QPushButton>("toapb1tmr_List_Button");
+        button->click();
+        QVERIFY(!p.page->Widget("toapb1tmr_List")->isHidden());
+        button->click();
+        QVERIFY(p.page->Widget("toapb1tmr_List")->isHidden());
+    }
+
+    // Typed inputs: the ranges, the factor questions, a system clock below 4 MHz.
+    void typedInputs_data() { AddKinds(); }
+    void typedInputs()
+    {
+        QFETCH(int, kind);
+        Page p(kind);
+        p.Enter("pllms_LineEdit", "/20");
+        QCOMPARE(p.Said(), QStringList{"pll_ms input error!"});
+        QCOMPARE(p.Model().pllMs, 1);
+        p.messages.messages.clear();
+        // HICK / 6: 8 MHz in; /4 (2 MHz) passes as it stands (only the VCO, 288 MHz, is questioned),
+        // /5 (1.6 MHz) is questioned itself.
+        p.messages.answers.enqueue(QMessageBox::Cancel);
+        p.Enter("pllms_LineEdit", "/4");
+        QCOMPARE(p.Said(), QStringList{"pll_ns input error, is it adjusted automatically?"});
+        QCOMPARE(p.Model().pllMs, 4);
+        p.messages.messages.clear();
+        p.messages.answers.enqueue(QMessageBox::Cancel);
+        p.Enter("pllms_LineEdit", "/5");
+        QCOMPARE(p.Said().first(), QString("pll_ms input error, is it adjusted automatically?"));
+        QVERIFY(p.LastError());
+        p.messages.messages.clear();
+        p.Enter("pllms_LineEdit", "/1");
+        // ns 200: a VCO of 1600 MHz; Cancel keeps ns, Yes writes the suggestion.
+        const int ns = p.Model().pllNs;
+        p.messages.answers.enqueue(QMessageBox::Cancel);
+        p.Enter("pllns_LineEdit", "*200");
+        QCOMPARE(p.Said().last(), QString("pll_ns input error, is it adjusted automatically?"));
+        QVERIFY(p.messages.texts().last().contains("1200MHz"));
+        QCOMPARE(p.Model().pllNs, ns);
+        QVERIFY(p.LastError());
+        p.messages.answers.enqueue(QMessageBox::Yes);
+        p.Enter("pllns_LineEdit", "200");
+        QVERIFY(p.Text("pllns_LineEdit").startsWith("*"));
+        QVERIFY(p.Model().pllNs != 200 && p.Model().pllNs * 8 <= 1200);
+        QCOMPARE(p.Text("pllns_LineEdit"), "*" + QString::number(p.Model().pllNs));
+        p.messages.messages.clear();
+        // Without the prefix a number reads as it stands.
+        p.Enter("pllns_LineEdit", "100");
+        QCOMPARE(p.Model().pllNs, 100);
+        QVERIFY(p.messages.messages.isEmpty());
+
+        for (const char *typed : {"3", "192.5"}) {
+            p.Enter("sclk_LineEdit", typed);
+            QCOMPARE(p.Said(), QStringList{"sclk input error!"});
+            p.messages.messages.clear();
+        }
+        p.Enter("sclk_LineEdit", "192");
+        QVERIFY(p.page->CheckClockConfig());
+        p.Edit("sclk_LineEdit")->setText("192.001");
+        QCOMPARE(p.TextColor("sclk_LineEdit"), QColor(Qt::red));
+        QVERIFY(!p.page->CheckClockConfig());
+        QCOMPARE(p.Said(), QStringList{"sclk input error!"});
+        p.messages.messages.clear();
+
+        // The system clock from HICK with nothing else on the PLL: its factors are not checked.
+        p.Radio("sclkselecthick_RadioButton")->setChecked(true);
+        QVERIFY(!p.Edit("pllms_LineEdit")->isEnabled());
+        p.Edit("pllms_LineEdit")->setText("/20");
+        QVERIFY(p.page->CheckClockConfig());
+        QVERIFY2(p.messages.messages.isEmpty(), qPrintable(p.messages.texts().join("|")));
+    }
+
+    // Each CAN selector: PCLK, the U output (its divider then in use), HEXT while the crystal is on.
+    void canSelectors_data() { AddCans(); }
+    void canSelectors()
+    {
+        QFETCH(int, kind);
+        QFETCH(int, can);
+        Page p(kind);
+        const QString name = QString("CAN%1").arg(can);
+        QCOMPARE(p.page->GetIPClock(name), 0.0);
+        QSignalSpy changed(p.page.get(), SIGNAL(SendClockChangedSignal()));
+        p.SetCan(can, true);
+        QCOMPARE(p.CanBox(can), QString("192.000"));
+        QCOMPARE(p.page->GetIPClock(name), 192.0);
+        QVERIFY(!p.Combo("pllfu_ComboBox")->isEnabled());
+
+        p.Can(can, 1)->setChecked(true);
+        QCOMPARE(p.CanBox(can), QString("72.000"));
+        QCOMPARE(p.TextColor(qPrintable(QString("can%1clock_LineEdit").arg(can))), QColor(Qt::darkGreen));
+        QCOMPARE(p.page->GetIPClock(name), 72.0);
+        QVERIFY(p.Combo("pllfu_ComboBox")->isEnabled());
+        // The box is judged on its own clock: a system clock beyond 192 MHz leaves it green.
+        p.Combo("pllfp_ComboBox")->setCurrentIndex(2);
+        QCOMPARE(p.Model().sclk, 288.0);
+        QCOMPARE(p.TextColor("sclk_LineEdit"), QColor(Qt::red));
+        QCOMPARE(p.CanBox(can), QString("72.000"));
+        QCOMPARE(p.TextColor(qPrintable(QString("can%1clock_LineEdit").arg(can))), QColor(Qt::darkGreen));
+        p.Combo("pllfu_ComboBox")->setCurrentIndex(0);
+        QCOMPARE(p.CanBox(can), QString("104.727"));
+        p.Combo("pllfp_ComboBox")->setCurrentIndex(3);
+
+        // HEXT: its radio waits for the crystal; the crystal gone hands the CAN to PCLK.
+        QVERIFY(!p.Can(can, 0)->isEnabled());
+        p.Hext("12");
+        p.Can(can, 0)->setChecked(true);
+        QCOMPARE(p.CanBox(can), QString("12.000"));
+        p.page->SetHextEnable(false);
+        QVERIFY(p.Can(can, 2)->isChecked());
+        QCOMPARE(p.CanBox(can), QString("192.000"));
+        QVERIFY(p.SavedKeys().contains(QString("can%1clocksel=2").arg(can)));
+        p.page->FlushPendingSignals();
+        QVERIFY(changed.size() >= 1);
+        // Off: the box empties and the CAN has no clock.
+        p.SetCan(can, false);
+        QCOMPARE(p.page->GetIPClock(name), 0.0);
+        QVERIFY(!p.Can(can, 2)->isEnabled());
+        QVERIFY(p.messages.messages.isEmpty());
+    }
+
+    // Enabling a CAN twice runs its selector once.
+    void canEnabledTwice()
+    {
+        Page p(CHIP_C683);
+        p.page->SetCAN1Enable(true);
+        p.page->FlushPendingSignals();
+        p.page->SetCAN1Enable(true);
+        QVERIFY(!p.page->IsClockChangedPending());
+    }
+
+    void i2sf5Clock_data() { AddKinds(); }
+    void i2sf5Clock()
+    {
+        QFETCH(int, kind);
+        Page p(kind);
+        QSignalSpy source(p.page.get(), SIGNAL(SendI2SF5ClockSourceChangeSignal()));
+        p.page->SetI2SF5Enable(true);
+        QCOMPARE(p.Text("i2sf5_LineEdit"), QString("192.000"));
+        p.I2sf5(2);
+        QCOMPARE(p.Text("i2sf5_LineEdit"), QString("48.000"));
+        p.I2sf5(3);
+        QCOMPARE(p.Text("i2sf5_LineEdit"), QString("8.000"));
+        QCOMPARE(p.Text("i2sf5unit_Label"), QString("(1-72 MHz)"));
+        QVERIFY(!p.Edit("i2sf5_LineEdit")->isReadOnly());
+        for (const char *typed : {"1", "72"}) {
+            p.Edit("i2sf5_LineEdit")->setText(typed);
+            QVERIFY2(p.page->CheckClockConfig(), typed);
+        }
+        for (const char *typed : {"0.5", "80"}) {
+            p.Edit("i2sf5_LineEdit")->setText(typed);
+            QCOMPARE(p.TextColor("i2sf5_LineEdit"), QColor(Qt::red));
+            QVERIFY(p.Edit("i2sf5_LineEdit")->styleSheet().contains("rgb(255, 255, 255)"));
+            QVERIFY2(!p.page->CheckClockConfig(), typed);
+        }
+        QCOMPARE(p.Said(), (QStringList{"I2SF5 external clock input error! ", "I2SF5 external clock input error! "}));
+        p.messages.messages.clear();
+        p.Edit("i2sf5_LineEdit")->setText("12.288");
+        QCOMPARE(p.page->GetIPClock("I2SF5"), 12.288);
+
+        // The sclk choice is judged on the system clock, not on the P output.
+        p.Combo("pllfp_ComboBox")->setCurrentIndex(0);
+        p.Radio("sclkselecthick_RadioButton")->setChecked(true);
+        p.I2sf5(1);
+        QVERIFY(p.page->CheckClockConfig());
+        p.I2sf5(0);
+        QVERIFY(!p.page->CheckClockConfig());
+        QCOMPARE(p.Said(), QStringList{"Can not support I2SF5 clock greater than 192MHz"});
+        p.page->FlushPendingSignals();
+        QCOMPARE(source.size(), 1);
+    }
+
+    // USB from the U output: the label shows it, red off 48 MHz without raising the error; the check asks.
+    void usbClock_data() { AddKinds(); }
+    void usbClock()
+    {
+        QFETCH(int, kind);
+        Page p(kind);
+        QSignalSpy usbSource(p.page.get(), SIGNAL(SendUSBClockSourceChangeSignal()));
+        p.page->SetUSBEnable(true);
+        QVERIFY(p.W<QLabel>("usbclk_Label")->isVisibleTo(p.page.get()));
+        // The U output is sought for 48 MHz; another U divider then leaves it off 48 MHz.
+        p.Radio("hicktousb_RadioButton_0")->setChecked(true);
+        QCOMPARE(p.Text("usbclk_Label"), QString("48.000 MHz"));
+        QCOMPARE(p.TextColor("usbclk_Label"), QColor(Qt::darkGreen));
+        QVERIFY(p.Combo("pllfu_ComboBox")->isEnabled());
+        p.Combo("pllfu_ComboBox")->setCurrentIndex(p.Combo("pllfu_ComboBox")->currentIndex() == 0 ? 1 : 0);
+        QVERIFY(p.Model().usbClock != 48.0);
+        QCOMPARE(p.Text("usbclk_Label"), QString::number(p.Model().usbClock, 'f', 3) + " MHz");
+        QCOMPARE(p.TextColor("usbclk_Label"), QColor(Qt::red));
+        QVERIFY(!p.LastError());
+        QVERIFY(p.Text("pllcfg_LineEdit").toUInt(nullptr, 16) & (1u << 29));
+        // A system clock whose factors leave the U output off 48 MHz: the check asks.
+        for (const char *typed : {"190", "170", "150", "130"}) {
+            p.Enter("sclk_LineEdit", typed);
+            if (p.Model().usbClock != 48.0)
+                break;
+        }
+        QVERIFY(p.Model().usbClock != 48.0);
+        p.messages.answers.enqueue(QMessageBox::Cancel);
+        QVERIFY(!p.page->CheckClockConfig());
+        QVERIFY(p.Said().first().startsWith("USB clock must be 48MHz."));
+        // Yes goes on to the I2SF5 steps.
+        p.page->SetI2SF5Enable(true);
+        p.I2sf5(3);
+        p.Edit("i2sf5_LineEdit")->setText("80");
+        p.messages.messages.clear();
+        p.messages.answers.enqueue(QMessageBox::Yes);
+        QVERIFY(!p.page->CheckClockConfig());
+        QCOMPARE(p.Said().last(), QString("I2SF5 external clock input error! "));
+        // From HICK the U divider is free again.
+        p.Radio("hicktousb_RadioButton_1")->setChecked(true);
+        QCOMPARE(p.Text("usbclk_Label"), QString("48.000 MHz"));
+        QVERIFY(!p.Combo("pllfu_ComboBox")->isEnabled());
+        p.page->FlushPendingSignals();
+        QCOMPARE(usbSource.size(), 1);
+    }
+
+    // The clock output's sources follow the pin-out; the one of a source that goes falls back to sclk.
+    void clockOutput_data() { AddKinds(); }
+    void clockOutput()
+    {
+        QFETCH(int, kind);
+        Page p(kind);
+        p.page->SetClockOutPin(1);
+        QVERIFY(p.Combo("clockoutdiv1_ComboBox")->isEnabled());
+        QVERIFY(!p.Radio("clkout_RadioButton_6")->isEnabled());
+        p.page->SetUSBEnable(true);
+        p.Clkout(6);
+        QCOMPARE(p.Model().clkoutSelect, 6);
+        QCOMPARE(p.Text("clkoutfreq_Label"), QString("(48.000 MHz)"));
+        p.Combo("clockoutdiv1_ComboBox")->setCurrentIndex(2);
+        QCOMPARE(p.Text("clkoutfreq_Label"), QString("(16.000 MHz)"));
+        p.page->SetUSBEnable(false);
+        QVERIFY(p.Radio("clkout_RadioButton_5")->isChecked());
+        QCOMPARE(p.Model().clkoutSelect, 5);
+        p.Clkout(3);
+        QCOMPARE(p.Text("clkoutvalue_Label_3"), QString("(48.000 MHz)"));
+        // The PLL on the output takes the PLL also with the system clock on HICK.
+        p.Clkout(10);
+        p.Radio("sclkselecthick_RadioButton")->setChecked(true);
+        QVERIFY(p.Edit("pllms_LineEdit")->isEnabled());
+        p.page->SetClockOutPin(0);
+        QVERIFY(!p.Edit("pllms_LineEdit")->isEnabled());
+        QCOMPARE(p.Text("clkoutfreq_Label"), QString());
+    }
+
+    // A crystal that goes takes what stands on it along: the model follows the radios.
+    void crystalsGo_data() { AddKinds(); }
+    void crystalsGo()
+    {
+        QFETCH(int, kind);
+        Page p(kind);
+        p.Hext("8");
+        p.Radio("rtcselhext_RadioButton")->click();
+        QCOMPARE(p.Model().rtcSelect, 2);
+        QCOMPARE(p.Text("toertc_LineEdit"), QString("4000.000"));
+        // The RTC divider moves only its box.
+        QSignalSpy changed(p.page.get(), SIGNAL(SendClockChangedSignal()));
+        p.page->FlushPendingSignals();
+        changed.clear();
+        p.Combo("rtcdiv_ComboBox")->setCurrentIndex(2);
+        QCOMPARE(p.Text("toertc_LineEdit"), QString("2000.000"));
+        p.page->FlushPendingSignals();
+        QCOMPARE(changed.size(), 0);
+        p.page->SetHextEnable(false);
+        QVERIFY(p.Radio("rtcsellick_RadioButton")->isChecked());
+        QVERIFY(p.SavedKeys().startsWith("rtcsel=0 "));
+
+        p.page->SetLextEnable(true);
+        p.Radio("rtcsellext_RadioButton")->click();
+        QCOMPARE(p.Text("toertc_LineEdit"), QString("32.768"));
+        p.page->SetLextEnable(false);
+        QCOMPARE(p.Text("toertc_LineEdit"), QString("40"));
+        QVERIFY(p.SavedKeys().startsWith("rtcsel=0 "));
+    }
+
+    void designFile_data() { AddKinds(); }
+    void designFile()
+    {
+        QFETCH(int, kind);
+        Page p(kind);
+        const QString saved = p.Saved();
+        QCOMPARE(p.SavedKeys(), QString("rtcsel=0 rtcdiv=2 hext=8.000000 sclkhextdiv=1 sclkhickdiv=1 pllrcs=1 pllms=1 "
+                                        "pllns=144 pllfp=6 sclkselect=1 ahbdiv=1 apb1div=1 apb2div=1 apb3div=4 "
+                                        "pllfu=16 hicktosclk=0 hicktousb=1 clkout=5 clkoutdiv1=1 clkoutdiv2=1 "
+                                        "can1clocksel=2 can2clocksel=2 can3clocksel=2 i2sf5clocksel=0 systicsel=8"));
+        QTemporaryDir dir;
+        const QString base = "<sclkselect>1</sclkselect><pllrcs>1</pllrcs><pllms>1</pllms><pllfp>6</pllfp>"
+                             "<hext>8</hext>";
+        p.page->SetClockOutPin(1);
+        p.page->SetUSBEnable(true);
+        p.page->LoadClockConfig(ClockFile(dir, base + "<pllns>144</pllns><clkout>6</clkout>"));
+        QVERIFY(p.Radio("clkout_RadioButton_6")->isChecked());
+        QCOMPARE(p.Model().clkoutSelect, 6);
+        // No CAN keys read as HEXT, whose crystal is off: each CAN is on PCLK, in the model too.
+        for (int can = 1; can <= 3; ++can)
+            QVERIFY(p.Can(can, 2)->isChecked());
+        QCOMPARE(p.Model().can1ClockSelect, 2);
+        QCOMPARE(p.Model().can3ClockSelect, 2);
+        for (const char *code : {"8", "9", "11"}) {
+            p.page->LoadClockConfig(ClockFile(dir, base + "<pllns>144</pllns><clkout>" + code + "</clkout>"));
+            QVERIFY2(p.Radio("clkout_RadioButton_5")->isChecked(), code);
+            QCOMPARE(p.Model().clkoutSelect, 5);
+        }
+        // Out of range: ns 600 loads as 31, fu 15 as 11, a CAN code 7 leaves the selector.
+        // The VCO of 8 x 31 is questioned as the slots run and at the end; Cancel keeps 31.
+        for (int i = 0; i < 10; ++i)
+            p.messages.answers.enqueue(QMessageBox::Cancel);
+        p.page->LoadClockConfig(ClockFile(dir, base + "<pllns>600</pllns><pllfu>15</pllfu><can2clocksel>7</can2clocksel>"
+                                                      "<can1clocksel>1</can1clocksel><apb3div>8</apb3div>"));
+        QCOMPARE(p.Text("pllns_LineEdit"), QString("*31"));
+        QVERIFY(p.LastError());
+        p.messages.answers.clear();
+        QCOMPARE(p.Combo("pllfu_ComboBox")->currentText(), QString("  /11"));
+        QVERIFY(p.Can(2, 2)->isChecked());
+        QCOMPARE(p.Model().can2ClockSelect, 2);
+        QVERIFY(p.Can(1, 1)->isChecked());
+        QCOMPARE(p.Combo("apb3div_ComboBox")->currentText(), QString("  /8"));
+        QCOMPARE(p.Model().apb3Div, 8);
+
+        // FreeRTOS keeps SysTick undivided through a reset.
+        p.page->SetFreeRTOSEnable(true);
+        p.page->ResetConfig();
+        QCOMPARE(p.Combo("systicdiv_ComboBox")->currentText(), QString("  /1"));
+        p.page->SetFreeRTOSEnable(false);
+        p.page->ResetConfig();
+        p.page->SetClockOutPin(0);
+        p.page->SetUSBEnable(false);
+        QCOMPARE(p.Saved(), saved);
+    }
+
+    void ipClocks_data() { AddKinds(); }
+    void ipClocks()
+    {
+        QFETCH(int, kind);
+        Page p(kind);
+        QCOMPARE(p.page->GetIPClock("CAN2"), 0.0);
+        QCOMPARE(p.page->GetIPClock("TMR15"), 0.0);
+        QCOMPARE(p.page->GetIPClock("WDT"), 0.04);
+        p.Combo("apb1div_ComboBox")->setCurrentIndex(1);
+        p.Combo("apb2div_ComboBox")->setCurrentIndex(2);
+        QCOMPARE(p.page->GetIPClock("USART7"), 96.0);
+        QCOMPARE(p.page->GetIPClock("SPI4"), 48.0);
+        QCOMPARE(p.page->GetIPClock("TMR8"), 96.0);
+        QCOMPARE(p.page->GetIPClock("SDIO1"), 192.0);
+        QCOMPARE(p.page->GetIPClock("SysTick"), 24.0);
+    }
+
+    // APB3 beyond 90 MHz is red and stops the check; APB1 at the same clock is within its limit.
+    void apb3Limit()
+    {
+        Page p(CHIP_C683);
+        p.Combo("apb1div_ComboBox")->setCurrentIndex(1);
+        p.Combo("apb3div_ComboBox")->setCurrentIndex(1);
+        QCOMPARE(p.Text("apb3peripheral_LineEdit"), QString("96.000"));
+        QCOMPARE(p.TextColor("apb3peripheral_LineEdit"), QColor(Qt::red));
+        QCOMPARE(p.TextColor("apb1peripheral_LineEdit"), QColor(Qt::darkGreen));
+        QVERIFY(p.LastError());
+        QVERIFY(!p.page->CheckClockConfig());
+        QCOMPARE(p.Said(), QStringList{"Can not support apb3clk greater than 90MHz"});
+    }
+
+    void facadeMakesThePages_data() { AddKinds(); }
+    void facadeMakesThePages()
+    {
+        QFETCH(int, kind);
+        RecordingMessageService messages;
+        VN48PLLConfig facade;
+        facade.SetMCU(kind);
+        QVERIFY(qobject_cast<VN48C680PLL *>(facade.Page()));
+        QCOMPARE(facade.Page()->metaObject()->className(),
+                 kind == CHIP_C680 ? "VN48C680PLL" : kind == CHIP_C681 ? "VN48C681PLL" : "VN48C683PLL");
+        QCOMPARE(facade.GetSclk(), 192.0);
+        facade.SetCAN2Enable(true);
+        QCOMPARE(facade.GetCAN2ClockSource(), QString(facade.GetClockModel()->GetCAN2ClockSource()));
+        facade.SetUSBEnable(true);
+        QCOMPARE(facade.GetUSBClockSource(), QString("CRM_USB_CLOCK_SOURCE_HICK"));
+        QVERIFY(facade.CheckClockConfig());
+        QVERIFY(messages.messages.isEmpty());
+    }
+};
+
+FORGE_TEST_CLASS(TestC68xPages)
+#include "tst_C68xPages.moc"
