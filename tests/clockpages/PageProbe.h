@@ -7,6 +7,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPalette>
+#include <QRegExp>
 #include <QRadioButton>
 #include <QSignalSpy>
 #include <QXmlStreamWriter>
@@ -41,6 +42,25 @@ struct PageProbe {
         edit->setText(text);
         emit edit->returnPressed();
     }
+    // The keys of the saved element with their values, in their order ("rtcsel=0 rtcdiv=2 ...").
+    QString SavedKeys()
+    {
+        QStringList keys;
+        const QString saved = Saved();
+        QRegExp child("<([a-z0-9]+)>([^<]*)<");
+        for (int at = 0; (at = child.indexIn(saved, at)) >= 0; at += child.matchedLength())
+            keys << child.cap(1) + "=" + child.cap(2);
+        return keys.join(' ');
+    }
+    // The clock-output radio of that code, the I2SF5 source of that index.
+    void Clkout(int code) { Radio(qPrintable(QString("clkout_RadioButton_%1").arg(code)))->setChecked(true); }
+    void I2sf5(int source) { Radio(qPrintable(QString("i2sf5clocksel_RadioButton_%1").arg(source)))->setChecked(true); }
+    // HEXT pins on with the typed crystal applied.
+    void Hext(const QString &mhz)
+    {
+        Probed().SetHextEnable(true);
+        Enter("hext_LineEdit", mhz);
+    }
     QString Saved()
     {
         QString xml;
@@ -49,6 +69,13 @@ struct PageProbe {
         return xml;
     }
 };
+
+// Makes a page of that class, for a fixture of a larger group of pages.
+template <class P>
+VN48MCUPLL *MakePage()
+{
+    return new P;
+}
 
 // A page of one of a series pair, made after the message seam is recorded, with its error signal
 // watched.

@@ -20,22 +20,16 @@
 
 namespace {
 
-template <class P>
-VN48MCUPLL *Make()
-{
-    return new P;
-}
-
 VN48MCUPLL *(*MakerOf(int kind))()
 {
-    return kind == CHIP_C681 ? &Make<VN48C681PLL> : kind == CHIP_C683 ? &Make<VN48C683PLL> : &Make<VN48C680PLL>;
+    return kind == CHIP_C681   ? &MakePage<VN48C681PLL>
+           : kind == CHIP_C683 ? &MakePage<VN48C683PLL>
+                               : &MakePage<VN48C680PLL>;
 }
 
 // A C680, C681 or C683 page with the message seam recorded.
 struct Page : RecordedPage<VN48C680PLL, VN48C681PLL> {
     explicit Page(int kind) : RecordedPage(MakerOf(kind)) {}
-    void Clkout(int code) { Radio(qPrintable(QString("clkout_RadioButton_%1").arg(code)))->setChecked(true); }
-    void I2sf5(int source) { Radio(qPrintable(QString("i2sf5clocksel_RadioButton_%1").arg(source)))->setChecked(true); }
     QRadioButton *Can(int n, int source)
     {
         return Radio(qPrintable(QString("can%1clocksel_RadioButton_%2").arg(n).arg(source)));
@@ -50,21 +44,6 @@ struct Page : RecordedPage<VN48C680PLL, VN48C681PLL> {
             page->SetCAN3Enable(on);
     }
     QString CanBox(int n) { return Text(qPrintable(QString("can%1clock_LineEdit").arg(n))); }
-    // The keys of the saved element with their values, in their order.
-    QString SavedKeys()
-    {
-        QStringList keys;
-        const QString saved = Saved();
-        QRegExp child("<([a-z0-9]+)>([^<]*)<");
-        for (int at = 0; (at = child.indexIn(saved, at)) >= 0; at += child.matchedLength())
-            keys << child.cap(1) + "=" + child.cap(2);
-        return keys.join(' ');
-    }
-    void Hext(const QString &mhz)
-    {
-        page->SetHextEnable(true);
-        Enter("hext_LineEdit", mhz);
-    }
 };
 
 void AddKinds()
@@ -472,7 +451,8 @@ private slots:
         // The VCO of 8 x 31 is questioned as the slots run and at the end; Cancel keeps 31.
         for (int i = 0; i < 10; ++i)
             p.messages.answers.enqueue(QMessageBox::Cancel);
-        p.page->LoadClockConfig(ClockFile(dir, base + "<pllns>600</pllns><pllfu>15</pllfu><can2clocksel>7</can2clocksel>"
+        p.page->LoadClockConfig(ClockFile(dir, base + "<pllns>600</pllns><pllfu>15</pllfu>"
+                                                      "<can2clocksel>7</can2clocksel>"
                                                       "<can1clocksel>1</can1clocksel><apb3div>8</apb3div>"));
         QCOMPARE(p.Text("pllns_LineEdit"), QString("*31"));
         QVERIFY(p.LastError());

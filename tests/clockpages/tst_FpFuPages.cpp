@@ -25,38 +25,16 @@
 
 namespace {
 
-template <class P>
-VN48MCUPLL *Make()
-{
-    return new P;
-}
-
 VN48MCUPLL *(*MakerOf(int kind))()
 {
-    return kind == CHIP_C516 ? &Make<VN48C516PLL> : kind == CHIP_C697 ? &Make<VN48C697PLL> : &Make<VN48C512PLL>;
+    return kind == CHIP_C516   ? &MakePage<VN48C516PLL>
+           : kind == CHIP_C697 ? &MakePage<VN48C697PLL>
+                               : &MakePage<VN48C512PLL>;
 }
 
 // A C512, C516 or C697 page with the message seam recorded.
 struct Page : RecordedPage<VN48C512PLL, VN48C516PLL> {
     explicit Page(int kind) : RecordedPage(MakerOf(kind)) {}
-    void Clkout(int code) { Radio(qPrintable(QString("clkout_RadioButton_%1").arg(code)))->setChecked(true); }
-    void I2sf5(int source) { Radio(qPrintable(QString("i2sf5clocksel_RadioButton_%1").arg(source)))->setChecked(true); }
-    // The keys of the saved element with their values, in their order.
-    QString SavedKeys()
-    {
-        QStringList keys;
-        const QString saved = Saved();
-        QRegExp child("<([a-z0-9]+)>([^<]*)<");
-        for (int at = 0; (at = child.indexIn(saved, at)) >= 0; at += child.matchedLength())
-            keys << child.cap(1) + "=" + child.cap(2);
-        return keys.join(' ');
-    }
-    // HEXT pins on with the typed crystal applied.
-    void Hext(const QString &mhz)
-    {
-        page->SetHextEnable(true);
-        Enter("hext_LineEdit", mhz);
-    }
 };
 
 void AddKinds()
@@ -508,7 +486,8 @@ private slots:
         QVERIFY(!p.page->IsClockChangedPending());
 
         QTemporaryDir dir;
-        p.page->LoadClockConfig(ClockFile(dir, "<hickdiv>3</hickdiv><clkoutdiv2>32</clkoutdiv2><sclkselect>2</sclkselect>"
+        p.page->LoadClockConfig(ClockFile(dir, "<hickdiv>3</hickdiv><clkoutdiv2>32</clkoutdiv2>"
+                                               "<sclkselect>2</sclkselect>"
                                                "<hext>12</hext><rtcsel>0</rtcsel>"));
         QCOMPARE(p.Combo("sclkhickdiv_ComboBox")->currentText(), QString("  /1"));
         QCOMPARE(p.Model().sclkHickDiv, 1);

@@ -92,7 +92,8 @@ const WidgetRow kWidgets[] = {
     Label("pllpclock_Label", "", 645, 274, 10, 75),
     // Above the register box, whose word is moved right to clear the caption's end.
     Label("pllcfg_Label", "CRM_PLLCFG : ", 420, 230, 10, 75, 0, nullptr, 1),
-    Edit("pllcfg_LineEdit", "0x08000000", 510, 227, 100, 20, ReadOnly | FixedWidth, "border:  0px; padding-left: 16px;"),
+    Edit("pllcfg_LineEdit", "0x08000000", 510, 227, 100, 20, ReadOnly | FixedWidth,
+         "border:  0px; padding-left: 16px;"),
     // system clock select, bus dividers
     Label("sclkselect_Caption", "sclk select", 712, 171),
     Radio("sclkselecthext_RadioButton", 738, 233),
