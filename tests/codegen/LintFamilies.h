@@ -43,8 +43,9 @@ inline const QList<Family> &Families()
         // The smaller package lacks UART4, UART5 and TMR8: their sections go by the absent rows.
         {"VN48C570", "VN48C570RCT7", "VN48_CRM_PLL_MULT", {}, false, "VN48C570"},
         // The smaller C574 package: the larger one's second CAN and SDIO have no template block.
-        {"VN48C574", "VN48C574RCT7", "VN48_CRM_PLL_MODE", {}, false, "VN48C574"},
-        {"VN48RX574", "VN48RX574VET7", "VN48_CRM_PLL_MODE", {}, false, "VN48RX574"},
+        {"VN48C574", "VN48C574RCT7", "VN48_CRM_PLL_MODE", {"USB_HOST_FS1_Mode=VM_USB_HOST_FS1_MSC"}, false, "VN48C574"},
+        {"VN48RX574", "VN48RX574VET7", "VN48_CRM_PLL_MODE", {"USB_HOST_FS1_Mode=VM_USB_HOST_FS1_MSC"}, false,
+         "VN48RX574"},
     };
     return families;
 }

@@ -299,8 +299,9 @@ struct Design {
                     p.CurrentValue = value;
     }
 
-    // The series' USB_DEVICE page in use with one device class (the mode suffix, "CDC" ...), every
-    // setting at its description's default. False when the series lists no such page.
+    // The series' USB_DEVICE page in use with one device class on its FS1 core (the device-only core
+    // or the one OTG core; the mode suffix, "CDC" ...), every setting at its description's default.
+    // False when the series lists no such page.
     bool UseUsbDevice(const QString &, const QString &classSuffix)
     {
         return AddUsedMidPage("USB_DEVICE", {"USB_DEVICE_FS1_Mode=VM_USB_DEVICE_FS1_" + classSuffix});

@@ -155,6 +155,96 @@ private slots:
             QVERIFY(run.failure.step.contains(recipe));
     }
 
+    // The serial, audio, calendar, power and card steps on the family's own texts: a step keeps only
+    // the blocks of the pins and features the page has, and what it writes is the page's value.
+    void emitterSteps_data()
+    {
+        QTest::addColumn<QString>("recipe");
+        QTest::addColumn<QString>("function");
+        QTest::addColumn<QStringList>("kept");
+        QTest::addColumn<QStringList>("gone");
+        QTest::newRow("SPI1 without MISO pin") << "SPI1" << "fb_spi1_init"
+                                               << QStringList{"configure the SCK pin", "configure the MOSI pin"}
+                                               << QStringList{"configure the MISO pin", "configure the CS pin"};
+        QTest::newRow("I2S2 extension without SDEXT pin")
+            << "I2S2" << "fb_i2s2_init"
+            << QStringList{"configure the WS pin", "i2s_init_struct.operation_mode = I2S_MODE_SLAVE_RX;\n  i2s_init(I2S2EXT,"}
+            << QStringList{"configure the SDEXT pin", "configure the MCK pin"};
+        QTest::newRow("ERTC alarm A masks hours and seconds")
+            << "ERTC alarm" << "fb_ertc_init"
+            << QStringList{"ertc_alarm_mask_set(ERTC_ALA, ERTC_ALARM_MASK_HOUR | ERTC_ALARM_MASK_SEC);"}
+            << QStringList{"ERTC_ALB"};
+        QTest::newRow("ERTC time stamp interrupt without a time stamp")
+            << "ERTC time stamp" << "fb_ertc_init" << QStringList{"ertc_time_set"}
+            << QStringList{"ertc_timestamp", "ERTC_TS_INT"};
+        QTest::newRow("PWC with the voltage monitor") << "PWC monitor" << "fb_pwc_init"
+                                                      << QStringList{"pwc_power_voltage_monitor_enable(TRUE);"}
+                                                      << QStringList{"pwc_wakeup_pin_enable"};
+        QTest::newRow("SDIO1 without DMA request") << "SDIO1" << "fb_sdio1_init" << QStringList{"configure the SDIO1_D0 pin"}
+                                                   << QStringList{"sdio_dma_enable"};
+    }
+    void emitterSteps()
+    {
+        QFETCH(QString, recipe);
+        QFETCH(QString, function);
+        QFETCH(QStringList, kept);
+        QFETCH(QStringList, gone);
+        QTemporaryDir dir;
+        const Run run = Generate(dir.path(), "VN48C574", "VN48C574VET7", [recipe](Design &d) {
+            if (recipe == "SPI1") {
+                Enable(d, {"SPI1"});
+                d.AddPin("PA5", "SPI1_SCK");
+                d.AddPin("PA7", "SPI1_MOSI");
+            } else if (recipe == "I2S2") {
+                Enable(d, {"I2S2"});
+                d.SetParam("I2S2", "EXT", "TRUE");
+                for (const auto &pin : {qMakePair(QString("PB12"), QString("I2S2_WS")), qMakePair(QString("PB13"), QString("I2S2_CK")),
+                                        qMakePair(QString("PB15"), QString("I2S2_SD"))})
+                    d.AddPin(pin.first, pin.second);
+            } else if (recipe.startsWith("ERTC")) {
+                Enable(d, {"ERTC"});
+                d.SetParam("ERTC", "HourFormat", "ERTC_HOUR_MODE_24");
+                if (recipe == "ERTC alarm") {
+                    d.SetParam("ERTC", "Alarm_A", "ERTC_ALARM_A");
+                    d.SetParam("ERTC", "AlarmMaskHours_A", "ERTC_ALARM_MASK_HOUR");
+                    d.SetParam("ERTC", "AlarmMaskSeconds_A", "ERTC_ALARM_MASK_SEC");
+                } else {
+                    d.SetParam("ERTC", "Timestamp", "");
+                    d.SetParam("ERTC", "InterruptTimestamp", "ENABLE");
+                }
+            } else if (recipe == "PWC monitor") {
+                Enable(d, {"PWC"});
+                d.SetParam("PWC", "VoltageMonitoring", "TRUE");
+            } else if (recipe == "SDIO1") {
+                Enable(d, {"SDIO1"});
+                d.AddPin("PC8", "SDIO1_D0");
+                d.AddPin("PC12", "SDIO1_CK");
+                d.AddPin("PD2", "SDIO1_CMD");
+            }
+        });
+        QVERIFY2(run.ok, qPrintable(run.failure.file + ": " + run.failure.step));
+        const QString body = FunctionBody(run.Text("src/vn48c574_fb_config.c"), function);
+        QVERIFY2(!body.isEmpty(), qPrintable(function));
+        QVERIFY(run.Text("src/main.c").contains(function + "();"));
+        for (const QString &text : kept)
+            QVERIFY2(body.contains(text), qPrintable(text + "\n" + body));
+        for (const QString &text : gone)
+            QVERIFY2(!body.contains(text), qPrintable(text + "\n" + body));
+    }
+
+    // A power controller on with neither a wake-up pin nor the monitor writes no function and no call.
+    void aPwcWithNothingToSetWritesNoFunction()
+    {
+        QTemporaryDir dir;
+        const Run run = Generate(dir.path(), "VN48C574", "VN48C574RCT7", [](Design &d) {
+            Enable(d, {"PWC"});
+            d.SetParam("PWC", "VoltageMonitoring", "FALSE");
+        });
+        QVERIFY2(run.ok, qPrintable(run.failure.file + ": " + run.failure.step));
+        QVERIFY(!run.Text("src/vn48c574_fb_config.c").contains("fb_pwc_init"));
+        QVERIFY(!run.Text("src/main.c").contains("fb_pwc_init"));
+    }
+
     // The driver lists: the prefix by kind with the series letters as written, the USB and EXINT
     // rows by the OTG core's page, never the middleware pages.
     void driverLists_data()

@@ -107,6 +107,11 @@ private slots:
                                                                     << "KEYBOARD" << false;
         QTest::newRow("VN48C570VET7 all on split, USB CDC") << "VN48C570" << "VN48C570VET7" << true << true << "CDC"
                                                             << false;
+        // The one OTG core of the C574 and RX574 in the device role; all on, the host role instead.
+        QTest::newRow("VN48C574RCT7 all on split, USB CDC") << "VN48C574" << "VN48C574RCT7" << true << true << "CDC"
+                                                            << false;
+        QTest::newRow("VN48RX574VET7 all off, USB MSC") << "VN48RX574" << "VN48RX574VET7" << false << false << "MSC"
+                                                        << false;
     }
     void everyFolderAllOffAndAllOn()
     {
@@ -125,9 +130,11 @@ private slots:
         design.EnsureRtosPage();
         QVERIFY(design.MidPage("FREERTOS"));
         const bool otg = !family->hostSettings.isEmpty();
+        // A device class asked for takes the one-core series' only core, so the host stays off.
+        const bool oneCore = family->hostSettings.value(0).startsWith("USB_HOST_FS1_");
         if (allOn) {
             design.AllOn();
-            if (otg)
+            if (otg && !(oneCore && !usbClass.isEmpty()))
                 QVERIFY(design.AddUsedMidPage("USB_HOST", family->hostSettings));
         }
         // Two outputs, one labelled, and the SYSTEM page on the SysTick time base.
@@ -155,6 +162,9 @@ private slots:
         const QString usbd = QStringLiteral(FORGE_TEST_FIRMWARE_DIR "/usbd");
         if (!usbClass.isEmpty()) {
             QVERIFY(design.UseUsbDevice(series, usbClass));
+            // The OTG stack takes its delays from the SYSTEM files.
+            if (otg && design.Page("SYSTEM"))
+                design.Page("SYSTEM")->Enabled = true;
             const QString stem = usbClass == "CUSTOMHID" ? QString("custom_hid") : usbClass.toLower();
             QDir(outPath).mkpath("inc");
             for (const QString &header : QDir(usbd).entryList({stem + "_*.h"}))
@@ -188,7 +198,7 @@ private slots:
             // Under the kernel the first task starts the USB application.
             QVERIFY(!main.contains("fb_usb_app_init();"));
             const QString app = QString::fromLatin1(files.value("src/usb_app.c"));
-            QVERIFY(app.contains("usbh_irq_handler(&otg_core_struct_fs);"));
+            QVERIFY(app.contains(oneCore ? "usbh_irq_handler(&otg_core_struct_fs1);" : "usbh_irq_handler(&otg_core_struct_fs);"));
             QCOMPARE(app.contains("usbh_irq_handler(&otg_core_struct_hs);"), family->hostSettings.size() > 1);
         }
         // The FREERTOS page is there in both runs: on, its files (every object kind, both

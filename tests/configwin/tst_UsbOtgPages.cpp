@@ -126,6 +126,43 @@ private slots:
         QVERIFY(ClassesAvailable(hostFs, true));
         QVERIFY(!host->GetSemaphoreList().contains("USB_DEVICE_FS_CORE_USED"));
     }
+
+    // The one OTG core of the C574 and RX574: one class combo on each page under the FS1 names the
+    // one-core USB run reads, and the core in one role at a time.
+    void theOneCoreSeriesNameItFs1_data()
+    {
+        QTest::addColumn<QString>("series");
+        QTest::addColumn<QString>("device");
+        QTest::newRow("C574") << "VN48C574" << "VN48C574RCT7";
+        QTest::newRow("RX574") << "VN48RX574" << "VN48RX574VET7";
+    }
+    void theOneCoreSeriesNameItFs1()
+    {
+        QFETCH(QString, series);
+        QFETCH(QString, device);
+        TempProgramDir dir(TempProgramDir::WithShippedDatabase);
+        RecordingMessageService messages;
+        FormConfiguration w;
+        w.StartNewDesign(nullptr, series, device, "LQFP64");
+        Mid_ModeAndConfiguration *usbDevice = Mid(w, "USB_DEVICE");
+        Mid_ModeAndConfiguration *host = Mid(w, "USB_HOST");
+        QVERIFY(usbDevice && host);
+        QCOMPARE(usbDevice->GetComboBoxList().size(), 1);
+        QCOMPARE(host->GetComboBoxList().size(), 1);
+
+        Choose(usbDevice, 0, "Communication Device Class");
+        QCOMPARE(Value(usbDevice, "USB_DEVICE_FS1_Mode"), QString("VM_USB_DEVICE_FS1_CDC"));
+        QCOMPARE(Value(usbDevice, "DEVICE_FS1_Receive_FIFO_Size"), QString("128"));
+        QCOMPARE(Value(usbDevice, "DEVICE_FS1_PID_CDC"), QString("0x5740"));
+        QVERIFY(ClassesAvailable(host->GetComboBoxList().first(), false));
+
+        usbDevice->GetComboBoxList().first()->setCurrentIndex(0);
+        QVERIFY(ClassesAvailable(host->GetComboBoxList().first(), true));
+        Choose(host, 0, "Mass Storage Host Class");
+        QCOMPARE(Value(host, "USB_HOST_FS1_Mode"), QString("VM_USB_HOST_FS1_MSC"));
+        QCOMPARE(Value(host, "HOST_FS1_Transmit_FIFO_Size_NP"), QString("96"));
+        QVERIFY(ClassesAvailable(usbDevice->GetComboBoxList().first(), false));
+    }
 };
 
 FORGE_TEST_CLASS(TestUsbOtgPages)

@@ -33,7 +33,13 @@ struct Family {
     QString keilMemoryMdk4;
     QString linkerFilePattern;
 
+    // A second design of a device the table already has: what sets it apart, in its row names. Only
+    // its Makefile and CMake builds run.
+    QString variant;
+
     QString PackFolder() const { return "FB_" + packFamily; }
+    // The rows' name before the toolchain: the device and the variant.
+    QString RowName() const { return variant.isEmpty() ? device : device + " " + variant; }
     // The prefix of the family's generated sources and drivers ("vn48c536e_539_").
     QString Prefix() const { return packFamily.toLower() + "_"; }
 };
@@ -58,6 +64,17 @@ inline const QList<Family> &Families()
          "IRAM(0x20000000,0x18000) IROM(0x08000000,0x80000)",
          "IRAM(0x20000000-0x20017FFF) IROM(0x08000000-0x807FFFF)",
          "/VN48C570xE(_FLASH\\.ld|\\.icf)(\\n|$)"},
+        // The C570 again with CAN1, a USB device class and the kernel: the first task starts the USB
+        // application.
+        {"VN48C570", "VN48C570VET7", "LQFP100", "VN48C570", "V2.0.1", &FixtureDesign::MakeWithCanUsbRtos,
+         {"main", "usart_init", "can_base_init", "fb_usb_app_init", "xTaskCreate"},
+         {"gpio", "usart", "can", "usb"},
+         "sdio",
+         96,
+         "IRAM(0x20000000,0x18000) IROM(0x08000000,0x80000)",
+         "IRAM(0x20000000-0x20017FFF) IROM(0x08000000-0x807FFFF)",
+         "/VN48C570xE(_FLASH\\.ld|\\.icf)(\\n|$)",
+         "CAN1 USB CDC FreeRTOS"},
         // With comparator 1; the driver list names the family's drivers with upper-case series
         // letters, the projects list the pack's lower-case files.
         {"VN48C574", "VN48C574VET7", "LQFP100", "VN48C574", "V2.0.1", &FixtureDesign::MakeWithComparator,

@@ -3,6 +3,7 @@
 // labelled output pin, USART1 asynchronous, a PWM channel of TMR3, ADC1's input 0, the serial-wire
 // debug port, TMR4 as time base and the system clock from the PLL on the external crystal.
 
+#include "../configwin/MidPages.h"
 #include "app/FormConfiguration.h"
 #include "clock/ClockTreeModel.h"
 #include "clock/pages/VN48PLLConfig.h"
@@ -121,6 +122,33 @@ inline QString MakeWithComparator(FormConfiguration &w)
         return "CMP1";
     if (cmp->GetIPStatus() != IP_CONFIGURED)
         return "CMP1 is not configured";
+    return QString();
+}
+
+// The same design with CAN1 activated, the USB device core with the communication device class
+// and FreeRTOS, whose first task then starts the USB application (the device-only USB families).
+inline QString MakeWithCanUsbRtos(FormConfiguration &w)
+{
+    const QString made = Make(w);
+    if (!made.isEmpty())
+        return made;
+    // The USB core first: it holds PA11 and PA12, and CAN1 then takes its pins elsewhere.
+    if (!Choose(Page(w, "USBFS")->ModeComboBox("Mode"), "Device_Only"))
+        return "USBFS";
+    IP_ModeAndConfiguration *can = Page(w, "CAN1");
+    ProCheckBox *activated = can ? can->ModeCheckBox("Activated") : nullptr;
+    if (!activated)
+        return "CAN1";
+    activated->setChecked(true);
+    Mid_ModeAndConfiguration *rtos = MidPageNamed(w, "FREERTOS");
+    Mid_ModeAndConfiguration *usb = MidPageNamed(w, "USB_DEVICE");
+    if (!rtos || rtos->GetCheckBoxList().isEmpty() || !usb || usb->GetComboBoxList().isEmpty())
+        return "no FREERTOS or USB_DEVICE page";
+    rtos->GetCheckBoxList().first()->setChecked(true);
+    if (!Choose(usb->GetComboBoxList().first(), "USB_DEVICE_FS1_CDC"))
+        return "USB_DEVICE class";
+    if (can->GetIPStatus() != IP_CONFIGURED)
+        return "CAN1 is not configured";
     return QString();
 }
 

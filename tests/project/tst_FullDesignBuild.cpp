@@ -75,7 +75,7 @@ bool MakeFullDesign(ShippedDesigns::Design &d, const QString &series, const QStr
         if (d.kind == CHIP_C697 && !d.AddUsedMidPage("USB_HOST", {"USB_HOST_HS_Mode=VM_USB_HOST_HS_MSC"}))
             return false;
     } else if (SeriesOffers(d, "USB_DEVICE") && !d.UseUsbDevice(series, "CDC")) {
-        // A series whose database lists no USB middleware (C574, RX574) goes without.
+        // The device-only core and the one OTG core of the C574 and RX574: the FS1 names.
         return false;
     }
     if (d.Page("EMAC")) {

@@ -126,21 +126,24 @@ class TestGeneratedProject : public QObject
     TempProgramDir *m_dir = nullptr;
     QString m_repo;
 
-    // One row per family of the table and toolchain.
-    void addFamilyRows(const QList<int> &toolchains)
+    // One row per family of the table and toolchain; the variants of a device only where asked.
+    void addFamilyRows(const QList<int> &toolchains, bool variants = false)
     {
         QTest::addColumn<int>("family");
         QTest::addColumn<int>("toolchain");
-        for (int f = 0; f < CrossBuild::Families().size(); ++f)
+        for (int f = 0; f < CrossBuild::Families().size(); ++f) {
+            if (!variants && !CrossBuild::Families().at(f).variant.isEmpty())
+                continue;
             for (int t : toolchains)
-                QTest::newRow(qPrintable(CrossBuild::Families().at(f).device + " " + ToolchainName(t))) << f << t;
+                QTest::newRow(qPrintable(CrossBuild::Families().at(f).RowName() + " " + ToolchainName(t))) << f << t;
+        }
     }
-    void addBuildRows()
+    void addBuildRows(bool variants = false)
     {
         QList<int> toolchains;
         for (const GccBuild &b : Builds())
             toolchains << b.toolchain;
-        addFamilyRows(toolchains);
+        addFamilyRows(toolchains, variants);
     }
     static QString ToolchainName(int toolchain)
     {
@@ -187,7 +190,7 @@ private slots:
         m_dir = nullptr;
     }
 
-    void generatedProjectBuildsAndKeepsUserCode_data() { addBuildRows(); }
+    void generatedProjectBuildsAndKeepsUserCode_data() { addBuildRows(true); }
     void generatedProjectBuildsAndKeepsUserCode()
     {
         QFETCH(int, family);
@@ -200,6 +203,10 @@ private slots:
         auto w = Window(f, &translator);
         QVERIFY(w);
         const QString project = m_dir->file("work/Blinky");
+        // Setting the design may only inform (an interrupt priority raised under the kernel).
+        for (const MessageService::Message &m : messages.messages)
+            QVERIFY2(m.kind == MessageService::Kind::Information, qPrintable(m.text));
+        messages.messages.clear();
 
         // Cancelled: no message, nothing written.
         GenerateWithAnswers(*w, b.name, QString());

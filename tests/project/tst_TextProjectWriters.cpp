@@ -98,6 +98,28 @@ private slots:
         QCOMPARE(text, after);
     }
 
+    // A group's file that the remove list names as well (a USB class file) comes back in its group's
+    // place on the next run, not after the files the list leaves: both writers write the same bytes.
+    void theNextRunKeepsTheGroupsOrder()
+    {
+        ProjectModel m = Model();
+        m.usedDriverModules.clear();
+        m.generatedFileNames = QStringList{"cdc_class.c"};
+        m.projectFileGroups = {{"user", {{"cdc_class.c", "..\\src\\cdc_class.c"}, {"usb_app.c", "..\\src\\usb_app.c"}}}};
+        QString makefile = Sources("");
+        QString cmake = ReadText(LibraryFile);
+        QVERIFY(MakefileWriter::UpdateMakefileSources(makefile, m));
+        QVERIFY(CMakeWriter::UpdateCMakeApplicationSources(cmake, m));
+        for (const QString *text : {&makefile, &cmake})
+            QVERIFY2(text->indexOf("cdc_class.c") < text->indexOf("usb_app.c"), qPrintable(*text));
+        const QString makefileOnce = makefile;
+        const QString cmakeOnce = cmake;
+        QVERIFY(MakefileWriter::UpdateMakefileSources(makefile, m));
+        QVERIFY(CMakeWriter::UpdateCMakeApplicationSources(cmake, m));
+        QCOMPARE(makefile, makefileOnce);
+        QCOMPARE(cmake, cmakeOnce);
+    }
+
     void makefileMiddlewareFilesAndIncludeFolders()
     {
         ProjectModel m = Model();

@@ -268,7 +268,7 @@ private slots:
         for (const char *system : {"GPIO", "NVIC", "DMA", "CRM", "SYSTEM", "DEBUG"})
             QVERIFY2(instances.contains(system), system);
         // The middlewares each read their description; each series offers those its middleware
-        // pages evaluate (the two-core OTG family a host too, lwIP where the series has an EMAC).
+        // pages evaluate (the OTG series a host too, lwIP where the series has an EMAC).
         QStringList middlewares;
         for (const IPListItem &ip : ChipDatabaseReader::ReadIPList(path, "MiddlewaresList")) {
             middlewares << ip.InstanceName;
@@ -278,8 +278,9 @@ private slots:
         static const QHash<QString, QStringList> offeredBySeries = {
             {"VN48C536E", {"FREERTOS", "USB_DEVICE"}}, {"VN48C539", {"FREERTOS", "USB_DEVICE", "LWIP"}},
             {"VN48V536E", {"FREERTOS", "USB_DEVICE", "LWIP"}}, {"VN48C570", {"FREERTOS", "USB_DEVICE"}},
-            {"VN48C574", {"FREERTOS"}}, {"VN48C610", {"FREERTOS"}}, {"VN48E033", {"FREERTOS"}},
-            {"VN48C574", {"FREERTOS"}}, {"VN48RX574", {"FREERTOS"}}, {"VN48C620", {"FREERTOS"}},
+            {"VN48C574", {"FREERTOS", "USB_DEVICE", "USB_HOST"}}, {"VN48C610", {"FREERTOS"}},
+            {"VN48E033", {"FREERTOS"}}, {"VN48RX574", {"FREERTOS", "USB_DEVICE", "USB_HOST"}},
+            {"VN48C620", {"FREERTOS"}},
             {"VN48C611", {"FREERTOS"}}, {"VN48C615", {"FREERTOS"}},
             {"VN48C512", {"FREERTOS", "USB_DEVICE", "USB_HOST"}}, {"VN48C516", {"FREERTOS", "USB_DEVICE", "USB_HOST"}},
             {"VN48C697", {"FREERTOS", "USB_DEVICE", "USB_HOST"}}, {"VN48C618", {"FREERTOS", "USB_DEVICE", "USB_HOST"}},

@@ -135,14 +135,18 @@ _FREERTOS = ("FREERTOS", "FREERTOS", "V1", "Real-time operating system", "实时
 _USB_DEVICE = ("USB_DEVICE", "USB_DEVICE", "V1", "USB device library", "USB设备库")
 _USB_DEVICE_OTG = ("USB_DEVICE", "USB_DEVICE", "V2", "USB device library", "USB设备库")
 _USB_HOST_OTG = ("USB_HOST", "USB_HOST", "V1", "USB host library", "USB主机库")
+_USB_DEVICE_FS1 = ("USB_DEVICE", "USB_DEVICE", "V3", "USB device library", "USB设备库")
+_USB_HOST_FS1 = ("USB_HOST", "USB_HOST", "V2", "USB host library", "USB主机库")
 _LWIP = ("LWIP", "LWIP", "V1", "Lightweight TCP/IP stack", "轻量级TCP/IP协议栈")
 
 # What each series offers, as the middleware pages evaluate it: the device-only chips a USB device,
-# the two-core OTG family device and host, lwIP where the series has an EMAC.
+# the two-core OTG family device and host, the one-core OTG series device and host on their FS1
+# core, lwIP where the series has an EMAC.
 MIDDLEWARES = (_FREERTOS, _USB_DEVICE, _LWIP)
 MIDDLEWARES_NO_EMAC = (_FREERTOS, _USB_DEVICE)
 MIDDLEWARES_OTG = (_FREERTOS, _USB_DEVICE_OTG, _USB_HOST_OTG)
 MIDDLEWARES_OTG_EMAC = MIDDLEWARES_OTG + (_LWIP,)
+MIDDLEWARES_OTG_FS1 = (_FREERTOS, _USB_DEVICE_FS1, _USB_HOST_FS1)
 
 XMC_BANKS = "XMC_NORFlash-PSRAM-LCD_1 XMC_NANDFlash XMC_NORFlash-PSRAM-LCD_4"
 
@@ -231,7 +235,7 @@ SERIES = [
                                                     + XMC_BANKS)]
            + rows("CMP1 CMP2", "CMP", "CMP") + rows("USB_OTGFS1", "USB_OTGFS", "USB")
            + rows("ERTC", "ERTC", "ERTC"),
-           middlewares=(_FREERTOS,),
+           middlewares=MIDDLEWARES_OTG_FS1,
            help_text=help_text("VN48C574 series",
                      "Arm Cortex-M4 microcontrollers at up to 150 MHz whose PLL runs as a plain multiplier or "
                      "with separately set input divider, multiplier and output divider. Peripheral signals move "
@@ -302,7 +306,7 @@ SERIES = [
                                                     "SDIO1 SDIO2 EMAC USBFS ACC SPIM RTC " + XMC_BANKS)]
            + rows("CMP1 CMP2", "CMP", "CMP") + rows("USB_OTGFS1", "USB_OTGFS", "USB")
            + rows("ERTC", "ERTC", "ERTC"),
-           middlewares=(_FREERTOS,),
+           middlewares=MIDDLEWARES_OTG_FS1,
            help_text=help_text("VN48RX574 series",
                      "Arm Cortex-M4 microcontrollers at up to 150 MHz with the clock system of the VN48C574 "
                      "series (PLL in normal or flexible mode) and a smaller set of peripherals. Peripheral "

@@ -157,7 +157,8 @@ REMAP_FAMILY_IRQS = (
     + [irq("ADC1_2", ["ADC1", "ADC2"], "ADC1 and ADC2 global interrupt", "ADC1和ADC2全局中断"),
        irq("USBFS_H_CAN1_TX", ["USBFS", "CAN1"], "USBFS high priority or CAN1 transmit interrupt",
            "USBFS高优先级或CAN1发送中断"),
-       irq("USBFS_L_CAN1_RX0", ["USBFS", "CAN1", "USB_DEVICE_USED"],
+       # The one OTG core of the C574 and RX574 takes this line in either role.
+       irq("USBFS_L_CAN1_RX0", ["USBFS", "CAN1", "USB_DEVICE_USED", "USB_HOST_USED"],
            "USBFS low priority or CAN1 receive FIFO 0 interrupt",
            "USBFS低优先级或CAN1接收FIFO0中断"),
        irq("CAN1_RX1", ["CAN1"], "CAN1 receive FIFO 1 interrupt", "CAN1接收FIFO1中断"),

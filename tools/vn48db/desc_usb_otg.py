@@ -1,5 +1,6 @@
-"""USB middleware descriptions of the two-core OTG family: a full-speed (FS) and a high-speed (HS)
-core, each running one device class (USB_DEVICE page) or one host class (USB_HOST page).
+"""USB middleware descriptions of the OTG chips: the two-core family's full-speed (FS) and high-speed
+(HS) cores, or the one full-speed core (FS1) of the one-core series, each core running one device
+class (USB_DEVICE page) or one host class (USB_HOST page).
 
 Each core is one combo group; its items force the core's mode parameter to the class's value and
 bring the core's FIFO sizes (32-bit words) and, on the device page, its descriptor values. Every
@@ -7,6 +8,7 @@ core's mode parameter, the VBUS and SOF switches and the RTOS flag come with any
 always finds them: the mode of a core that runs nothing, or that the series lacks, stays at NONE.
 """
 
+from .desc_middleware import USB_CLASSES as FS1_DEVICE_CLASSES
 from .xmlout import description, mode, param, refmode, submode
 
 M, MC = "Mode", "模式"
@@ -27,8 +29,11 @@ HOST_CLASSES = [
     ("MSC", "Mass Storage Host Class", "大容量存储主机类"),
 ]
 
-CORES = [("FS", "USB_OTGFS1", "Class For FS IP", "FS 外设的类"),
-         ("HS", "USB_OTGHS1", "Class For HS IP", "HS 外设的类")]
+# A core: its infix in the parameter names, its OTG instance, its combo group's text, and the
+# infix of its VBUS and SOF switches.
+CORES = [("FS", "USB_OTGFS1", "Class For FS IP", "FS 外设的类", "FS1"),
+         ("HS", "USB_OTGHS1", "Class For HS IP", "HS 外设的类", "HS1")]
+ONE_CORE = [("FS1", "USB_OTGFS1", "Class For FS1 IP", "FS1 外设的类", "FS1")]
 
 
 _B, _BC = "FIFO", "FIFO"
@@ -36,9 +41,11 @@ _D, _DC = "Descriptor", "描述符"
 _DEFAULT_PID = {"CDC": "5740", "CUSTOMHID": "5745", "KEYBOARD": "5741", "MOUSE": "5742", "MSC": "5720",
                 "PRINTER": "5730", "WINUSB": "5750"}
 # Receive FIFO limit in 32-bit words, and the defaults of each core's device and host FIFOs.
-_RX_MAX = {"FS": "320", "HS": "1024"}
-_DEVICE_FIFO = {"FS": ["128", "24"] + ["20"] * 7, "HS": ["256", "64", "256"] + ["20"] * 6}
-_HOST_FIFO = {"FS": ["128", "96", "96"], "HS": ["256", "256", "256"]}
+# The one-core series' FS1 core has the FIFO memory of the two-core family's FS core.
+_RX_MAX = {"FS": "320", "HS": "1024", "FS1": "320"}
+_DEVICE_FIFO = {"FS": ["128", "24"] + ["20"] * 7, "HS": ["256", "64", "256"] + ["20"] * 6,
+                "FS1": ["128", "24"] + ["20"] * 7}
+_HOST_FIFO = {"FS": ["128", "96", "96"], "HS": ["256", "256", "256"], "FS1": ["128", "96", "96"]}
 
 
 def _fifo_names(role, core):
@@ -97,8 +104,7 @@ _ON_OFF = [("TRUE", "Enabled", "使能"), ("FALSE", "Disabled", "禁用")]
 
 # The core's VBUS sensing and SOF output, as the USB code is to configure them. Not a setting of
 # their own: the generator sets them from the OTG page's VBUS and SOF pins.
-def _pin_switches(core):
-    pin = "%s1" % core
+def _pin_switches(core, pin):
     return [param("USB_%s_VBUS" % pin, "VBUS sensing (%s core)" % core, "VBUS检测（%s内核）" % core, _P, _PC, "list",
                   "FALSE", _ON_OFF, visible="false"),
             param("USB_%s_SOF" % pin, "SOF output (%s core)" % core, "SOF输出（%s内核）" % core, _P, _PC, "list",
@@ -123,11 +129,11 @@ def _has(series, instance):
     return any(p[0] == instance for p in series.peripherals)
 
 
-def _two_core(series, role, classes, used_semaphore):
+def _otg_page(series, role, classes, used_semaphore, cores):
     modes, ref_modes, params = [], [], []
-    common = ["USB_%s_%s_Mode" % (role, core) for core, _, _, _ in CORES]
+    common = ["USB_%s_%s_Mode" % (role, c[0]) for c in cores]
     pins = []
-    for core, instance, en, ch in CORES:
+    for core, instance, en, ch, pin in cores:
         group = "USB_%s_%s" % (role, core)
         present = series is None or _has(series, instance)
         if present:
@@ -146,7 +152,7 @@ def _two_core(series, role, classes, used_semaphore):
             params += _fifo_params(role, core)
             if role == "DEVICE":
                 params += _descriptor_params(core)
-            pins += _pin_switches(core)
+            pins += _pin_switches(core, pin)
         params += _mode_params(role, core, classes, present)
     common += [p.get("Name") for p in pins] + ["FREERTOS_MID_ENABLE"]
     params += pins + [param("FREERTOS_MID_ENABLE", "Runs under FreeRTOS", "运行于FreeRTOS", _B, _BC, "list", "FALSE",
@@ -161,11 +167,23 @@ def _two_core(series, role, classes, used_semaphore):
 
 
 def usb_device_otg(series=None):
-    return _two_core(series, "DEVICE", DEVICE_CLASSES, "USB_DEVICE_USED")
+    return _otg_page(series, "DEVICE", DEVICE_CLASSES, "USB_DEVICE_USED", CORES)
 
 
 def usb_host_otg(series=None):
-    return _two_core(series, "HOST", HOST_CLASSES, "USB_HOST_USED")
+    return _otg_page(series, "HOST", HOST_CLASSES, "USB_HOST_USED", CORES)
 
 
-DESCRIPTIONS = {("USB_DEVICE", "V2"): usb_device_otg, ("USB_HOST", "V1"): usb_host_otg}
+# The one-core series: the FS1 names the one-core USB run reads (USB_DEVICE_FS1_Mode,
+# USB_HOST_FS1_Mode and the FS1 FIFO and descriptor parameters).
+# The device classes keep the names of the device-only core's page, whose FS1 names they share.
+def usb_device_otg_fs1(series=None):
+    return _otg_page(series, "DEVICE", FS1_DEVICE_CLASSES, "USB_DEVICE_USED", ONE_CORE)
+
+
+def usb_host_otg_fs1(series=None):
+    return _otg_page(series, "HOST", HOST_CLASSES, "USB_HOST_USED", ONE_CORE)
+
+
+DESCRIPTIONS = {("USB_DEVICE", "V2"): usb_device_otg, ("USB_HOST", "V1"): usb_host_otg,
+                ("USB_DEVICE", "V3"): usb_device_otg_fs1, ("USB_HOST", "V2"): usb_host_otg_fs1}

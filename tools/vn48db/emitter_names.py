@@ -151,14 +151,22 @@ rule("SDIO", "SDIO", BOTH,
 from .desc_middleware import USB_CLASSES as _USB_CLASSES  # noqa: E402
 
 _USB_FS1_CLASSES = [s for s, _, _ in _USB_CLASSES if s != "NONE"]
-rule("USB", "USB_DEVICE", REMAP,
+# The FS1 class and descriptors: the device-only core's page (V1) and the one-core OTG page (V3).
+rule("USB", "USB_DEVICE", REMAP, versions="V1 V3",
      pastes=["DEVICE_FS1_VID"] + ["DEVICE_FS1_PID_%s" % s for s in _USB_FS1_CLASSES],
      reads=(["USB_DEVICE_FS1_Mode", "DEVICE_FS1_Manufacturer"]
-            + ["DEVICE_FS1_%s_FIFO_Size_IN%d" % (d, n) for n in range(8) for d in ("Transmit", "Receive")]
             + ["DEVICE_FS1_%s_%s" % (k, s) for s in _USB_FS1_CLASSES for k in ("Product", "Configuration", "Interface")]),
      compares={"USB_DEVICE_FS1_Mode": ["VM_USB_DEVICE_FS1_" + s for s, _, _ in _USB_CLASSES],
-               "DEVICE_FS1_FIFO_Size": ["512"], "Endpoint_FIFO_Auto_Malloc": ["TRUE", "FALSE"],
                "FREERTOS_MID_ENABLE": ["TRUE"]})
+rule("USB", "USB_DEVICE", REMAP, versions="V1",
+     reads=["DEVICE_FS1_%s_FIFO_Size_IN%d" % (d, n) for n in range(8) for d in ("Transmit", "Receive")],
+     compares={"DEVICE_FS1_FIFO_Size": ["512"], "Endpoint_FIFO_Auto_Malloc": ["TRUE", "FALSE"]})
+# The one OTG core's FIFO sizes go into usb_conf.h; the host page chooses the FS1 host class.
+rule("USB", "USB_DEVICE", REMAP, versions="V3",
+     pastes=["DEVICE_FS1_Receive_FIFO_Size"] + ["DEVICE_FS1_Transmit_FIFO_Size_IN%d" % n for n in range(8)])
+rule("USB", "USB_HOST", REMAP, versions="V2",
+     pastes=["HOST_FS1_Receive_FIFO_Size", "HOST_FS1_Transmit_FIFO_Size_NP", "HOST_FS1_Transmit_FIFO_Size_P"],
+     compares={"USB_HOST_FS1_Mode": ["VM_USB_HOST_FS1_" + s for s in ("NONE", "CDC", "HID", "MSC")]})
 
 # ---- ADC ----------------------------------------------------------------------------------------------
 

@@ -98,12 +98,14 @@ bool CMakeWriter::UpdateCMakeApplicationSources(QString &text, const ProjectMode
 {
     return RebuildBlock(text, QStringLiteral("FB_Application_Src"), [&model](QStringList &lines) {
         ProjectListBlock::DropContaining(lines, CommonParts(model));
+        QStringList entries;
         if (model.UsesRtc())
-            lines << EntryPrefix + QStringLiteral("project/src/rtc.c");
+            entries << EntryPrefix + QStringLiteral("project/src/rtc.c");
         for (const ProjectFileGroup &group : model.projectFileGroups)
             if (!group.name.contains(QLatin1String("middlewares/")))
                 for (const ProjectFile &file : group.files)
-                    lines << EntryPrefix + ProjectListBlock::ProjectPath(file.relativePath);
+                    entries << EntryPrefix + ProjectListBlock::ProjectPath(file.relativePath);
+        ProjectListBlock::Append(lines, entries);
         return ProjectListBlock::Ordered(lines, {{OrderStep::FirstContaining, QStringLiteral("main.c")},
                                                  {OrderStep::Fixed, EntryPrefix + QStringLiteral("project/src/syscalls.c")},
                                                  {OrderStep::Fixed, EntryPrefix + QStringLiteral("project/src/sysmem.c")},
@@ -118,9 +120,11 @@ bool CMakeWriter::UpdateCMakeDriverSources(QString &text, const ProjectModel &mo
 {
     return RebuildBlock(text, QStringLiteral("VN48_Drivers_Src"), [&model](QStringList &lines) {
         ProjectListBlock::DropContaining(lines, CommonParts(model));
+        QStringList entries;
         for (const QString &module : model.usedDriverModules)
             if (module != QLatin1String("rtc"))
-                lines << EntryPrefix + QStringLiteral("libraries/drivers/src/") + module + QStringLiteral(".c");
+                entries << EntryPrefix + QStringLiteral("libraries/drivers/src/") + module + QStringLiteral(".c");
+        ProjectListBlock::Append(lines, entries);
         return ProjectListBlock::Once(lines);
     });
 }
@@ -134,7 +138,7 @@ bool CMakeWriter::UpdateCMakeMiddlewareList(QString &section, const QString &lib
         lines = ProjectListBlock::Lines(match.captured(1));
         ProjectListBlock::DropContaining(lines, CommonParts(model));
     }
-    lines << MiddlewareLines(model, library);
+    ProjectListBlock::Append(lines, MiddlewareLines(model, library));
     const QString body = ProjectListBlock::Once(lines);
     const QString block = body.isEmpty() ? QString() : Block(name, body) + QLatin1Char('\n');
     if (match.hasMatch())

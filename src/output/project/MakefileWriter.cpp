@@ -55,11 +55,13 @@ bool MakefileWriter::UpdateMakefileSources(QString &text, const ProjectModel &mo
         QStringList lines = ProjectListBlock::Lines(match.captured(1));
         ProjectListBlock::DropContaining(
             lines, ProjectListBlock::DriverAndGeneratedParts(model.allDriverModules, model.generatedFileNames));
+        QStringList entries;
         for (const QString &source : model.NeededDriverSources())
-            lines << source + Continued;
+            entries << source + Continued;
         for (const ProjectFileGroup &group : model.projectFileGroups)
             for (const ProjectFile &file : group.files)
-                lines << ProjectListBlock::ProjectPath(file.relativePath) + Continued;
+                entries << ProjectListBlock::ProjectPath(file.relativePath) + Continued;
+        ProjectListBlock::Append(lines, entries);
         const QString block = ProjectListBlock::Ordered(
             lines, {{OrderStep::FirstContaining, QStringLiteral("main.c")},
                     {OrderStep::Fixed, QStringLiteral("project/src/syscalls.c") + Continued},

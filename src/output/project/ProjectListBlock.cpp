@@ -1,5 +1,7 @@
 #include "ProjectListBlock.h"
 
+#include <QSet>
+
 namespace ProjectListBlock {
 
 QStringList Lines(const QString &body)
@@ -22,6 +24,17 @@ void DropContaining(QStringList &lines, const QStringList &parts)
             }
         }
     }
+}
+
+void Append(QStringList &lines, const QStringList &entries)
+{
+    QSet<QString> added;
+    for (const QString &entry : entries)
+        added.insert(entry.trimmed());
+    for (int i = lines.size() - 1; i >= 0; --i)
+        if (added.contains(lines.at(i).trimmed()))
+            lines.removeAt(i);
+    lines += entries;
 }
 
 QStringList DriverAndGeneratedParts(const QStringList &allDriverModules, const QStringList &generatedFileNames)

@@ -28,6 +28,9 @@ struct OrderStep {
 QStringList Lines(const QString &body);
 // Drops every line whose trimmed text holds one of the parts.
 void DropContaining(QStringList &lines, const QStringList &parts);
+// Adds the writer's entries after the lines kept from the file, in the writer's order: an entry
+// the file lists already leaves its old place, so a second run writes the same block.
+void Append(QStringList &lines, const QStringList &entries);
 // The parts that mark lines of family drivers ("/<module>.c") and of generated files ("/<name>").
 QStringList DriverAndGeneratedParts(const QStringList &allDriverModules, const QStringList &generatedFileNames);
 // The lines picked by the steps in turn, each followed by a line feed; a line whose text the
