@@ -33,7 +33,8 @@ DESCRIPTIONS = {
     ("USART", "V1"): dp.usart, ("UART", "V1"): lambda s: dp.usart(s, uart=True),
     ("SPI", "V1"): dp.spi, ("I2C", "V1"): dp.i2c,
     ("I2S", "V1"): dm.i2s, ("I2S", "V2"): dm.i2s_full_duplex, ("I2SF", "V1"): dm.i2sf,
-    ("CAN", "V1"): dm.can, ("CAN", "V2"): dm.can_fd, ("CAN", "V3"): lambda s: dm.can_fd(s, data_phase=True),
+    ("CAN", "V1"): dm.can, # The C611 and C615 controllers: the FD generation's register set, the data phase on the C615.
+    ("CAN", "V2"): lambda s: dc.can(s), ("CAN", "V3"): lambda s: dc.can(s, data_phase=True),
     ("CMP", "V1"): dm.cmp, ("DAC", "V1"): dm.dac, ("SDIO", "V1"): dm.sdio,
     ("XMC1", "V1"): dm.xmc1, ("XMC4", "V1"): dm.xmc4, ("XMC_NANDFlash", "V1"): dm.xmc_nand,
     ("EMAC", "V1"): dm.emac, ("USBFS", "V1"): dm.usbfs, ("USB_OTGFS", "V1"): dm.usb_otgfs,

@@ -57,6 +57,10 @@ struct FamilyForm {
 
     PinRouting pins = PinRouting::Multiplexer;
     TimerForm timers = TimerForm::Classic;
+    // The CAN FD templates: the tag stem of the three blocks only FD chips keep ("<stem>_1".."_3"),
+    // and whether the interrupt blocks name the controller ("CAN1_RX_IRQ") or stand for any ("CANn").
+    QString canFdBlockTag = QStringLiteral("fd_param");
+    bool canIrqBlocksNamed = false;
     DmaRouting dmaRouting = DmaRouting::Dmamux;
     DmaPeripheralNaming dmaNaming = DmaPeripheralNaming::SpiForI2s;
     // The channels of the second DMA controller; none where the chip has DMA1 alone.

@@ -52,8 +52,9 @@ bool GenerateCode_CANFD::EmitCanFdFunction(QString &text, int controller)
 bool GenerateCode_CANFD::EmitCanFdParamSections(QString &text)
 {
     const bool fd = IsCanFdChip();
-    return KeepSectionBareBody(text, QStringLiteral("fd_param_1"), fd) && ReplaceSection(text, QStringLiteral("fd_param_2"), fd)
-           && KeepSectionBareBody(text, QStringLiteral("fd_param_3"), fd);
+    const QString stem = Form().canFdBlockTag;
+    return KeepSectionBareBody(text, stem + QStringLiteral("_1"), fd) && ReplaceSection(text, stem + QStringLiteral("_2"), fd)
+           && KeepSectionBareBody(text, stem + QStringLiteral("_3"), fd);
 }
 
 bool GenerateCode_CANFD::EmitCanFdConfig(QString &text)
@@ -169,8 +170,9 @@ bool GenerateCode_CANFD::EmitCanFdFilterStruct(int filter, QString &text)
 bool GenerateCode_CANFD::EmitCanFdInterrupts(QString &text)
 {
     const QString instance = GetParamValue(QStringLiteral("Instance"));
+    const QString blockName = Form().canIrqBlocksNamed ? m_instanceName : QStringLiteral("CANn");
     for (const char *line : {"RX", "TX", "ERR", "STAT"}) {
-        const QString tag = QStringLiteral("interrupt CANn_%1_IRQ").arg(QLatin1String(line));
+        const QString tag = QStringLiteral("interrupt %1_%2_IRQ").arg(blockName, QLatin1String(line));
         if (!ReplaceSection(text, tag, IsInterruptEnabled(instance + QStringLiteral("_%1_IRQ").arg(QLatin1String(line)))))
             return false;
     }

@@ -310,11 +310,19 @@ bool GenerateCode_IP::ReplacePinSection(QString signal, QString tag, QString &te
         if (!RewriteCall(body, QStringLiteral("gpio_init"), QStringLiteral("X, &X"), {port, kPinStruct}))
             return false;
         // Remap-group families have no multiplexer call in their templates.
-        if (!UsesRemapGroups() && mode == QLatin1String("GPIO_MODE_MUX")) {
-            if (!RewriteCall(body, QStringLiteral("gpio_pin_mux_config"), QStringLiteral("X, X, X"),
-                             {port, GetPinSource(pin), GetPinMux(pin, signal)}))
-                return false;
-        }
+        if (UsesRemapGroups())
+            return true;
+        const QString mux = GetPinMux(pin, signal);
+        if (mode == QLatin1String("GPIO_MODE_MUX"))
+            return RewriteCall(body, QStringLiteral("gpio_pin_mux_config"), QStringLiteral("X, X, X"),
+                               {port, GetPinSource(pin), mux});
+        // A pin in another mode (an input) keeps no sample call naming some other pin: the call names
+        // its own multiplexer, or goes when the pin has none for the signal.
+        if (!mux.isEmpty())
+            RewriteCall(body, QStringLiteral("gpio_pin_mux_config"), QStringLiteral("X, X, X"),
+                        {port, GetPinSource(pin), mux});
+        else
+            ReplaceAllMatches(body, QStringLiteral("[ \\t]*gpio_pin_mux_config\\([^\\n]*\\);[^\\n]*\\n"), QString());
         return true;
     });
 }

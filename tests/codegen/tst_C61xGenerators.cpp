@@ -640,6 +640,63 @@ private slots:
             QVERIFY2(!function.contains(text), qPrintable(text));
     }
 
+    // The C611/C615 CAN step: one emitter, the data phase, the ISO call and the FD filter fields on
+    // the C615 alone; the filter blocks numbered as the page numbers them; the interrupt blocks by
+    // the NVIC entries the chip data names.
+    void canFdByChipKind_data()
+    {
+        QTest::addColumn<int>("kind");
+        QTest::addColumn<Values>("values");
+        QTest::addColumn<QStringList>("kept");
+        QTest::addColumn<QStringList>("gone");
+        const Values base = {{"Instance", "CAN1"}, {"ISO_Protocol_mode", "TRUE"},
+                             {"Retransmission_limit_value", "CAN_RE_TRANS_TIMES_UNLIMIT"},
+                             {"Re_arbitration_limit_value", "CAN_RE_ARBI_TIMES_UNLIMIT"}, {"CAN_Mode", "CAN_MODE_COMMUNICATE"},
+                             {"STB_operation_mode", "CAN_STB_TRANSMIT_BY_FIFO"}, {"RXbuf_warning", "3"},
+                             {"RXbuf_overflow", "CAN_RXBUF_OVERFLOW_BE_LOSE"}, {"Error_warning", "4"},
+                             {"Restricted_operation", "FALSE"}, {"RXbuf_StoresAllFrames", "FALSE"},
+                             {"BaudRate_Division", ""}, {"Nominal_BTS1", "20"}, {"Data_BTS1", "9"},
+                             {"Filter_Num", "4"}, {"Filter_0_Enable", "TRUE"}, {"Filter_2_Enable", "TRUE"},
+                             {"Filter_2_Mask_format_type", "FALSE"}};
+        const QStringList filters = {"can_filter_0_config", "can_filter_2_config", "CAN_FILTER_NUM_2",
+                                     "can_error_warning_set(CAN1, 0);", "can_bittime_struct.ac_bts1_size = 20;",
+                                     "can_bittime_struct.bittime_div = 1;", "CAN_RIE_INT"};
+        QTest::newRow("C611") << int(CHIP_C611) << base << filters
+                              << QStringList{"fd_bts1_size", "can_fd_iso_mode_enable", "fd_format", "can_filter_1_config"};
+        QTest::newRow("C615")
+            << int(CHIP_C615) << base
+            << filters + QStringList{"can_bittime_struct.fd_bts1_size  = 9;", "can_fd_iso_mode_enable(CAN1, TRUE);\n\n",
+                                     "can_filter_struct.mask_para.fd_format = FALSE;"}
+            << QStringList{"can_filter_1_config", "can_filter_3_config"};
+        Values none = base;
+        none.insert("Filter_0_Enable", "FALSE");
+        none.insert("Filter_2_Enable", "FALSE");
+        QTest::newRow("C615, no filter") << int(CHIP_C615) << none << QStringList{"can_bittime_set(CAN1"}
+                                         << QStringList{"can_filter_config_type", "can_filter_set", "can_filter_enable"};
+    }
+    void canFdByChipKind()
+    {
+        QFETCH(int, kind);
+        QFETCH(Values, values);
+        QFETCH(QStringList, kept);
+        QFETCH(QStringList, gone);
+        Run run(kind);
+        run.design.AddInterrupt("CAN1_RX_IRQn", "CAN1_RX_IRQHandler", true, {"CAN1"});
+        QString source = templateText(kind, "vn48c611_615_fb_config.c");
+        // A line the template writes without its semicolon gets one.
+        source.replace("can_rxbuf_overflow_mode_set(CAN1, CAN_RXBUF_OVERFLOW_BE_OVWRITTEN);",
+                       "can_rxbuf_overflow_mode_set(CAN1, CAN_RXBUF_OVERFLOW_BE_OVWRITTEN)");
+        QVERIFY(run.Make().RunDispatchStep("GenerateCanFunction", source, pageOf("CAN1", "CAN", true, values)));
+        const int from = source.indexOf("void fb_can1_init(void)");
+        const QString function = source.mid(from, source.indexOf("\n}\n", from) - from);
+        QVERIFY(from >= 0 && !function.contains("[#") && !source.contains("c615_param"));
+        QVERIFY(function.contains("can_rxbuf_overflow_mode_set(CAN1, CAN_RXBUF_OVERFLOW_BE_LOSE);"));
+        for (const QString &text : kept)
+            QVERIFY2(function.contains(text), qPrintable(text));
+        for (const QString &text : gone)
+            QVERIFY2(!function.contains(text), qPrintable(text));
+    }
+
     // The ADC step of each family on its own template section: ranks, the trigger-fail blocks, the
     // preempted trigger, the DMA block and the pin declarations.
     void adcChains_data()

@@ -171,6 +171,30 @@ private slots:
         QCOMPARE(text, expected + "  x;\n");
     }
 
+    // A pin in input mode on a multiplexer family: the block's multiplexer call names the pin's own
+    // multiplexer, never the template's sample pin; without one for the signal the call goes.
+    void inputPinNamesItsOwnMultiplexer_data()
+    {
+        QTest::addColumn<QString>("mux");
+        QTest::addColumn<QString>("expected");
+        QTest::newRow("with a multiplexer")
+            << "GPIO_MUX_7" << "  gpio_pin_mux_config(GPIOB, GPIO_PINS_SOURCE6, GPIO_MUX_7);\n  gpio_init(GPIOB, &gpio_init_struct);\n";
+        QTest::newRow("without one") << QString() << "  gpio_init(GPIOB, &gpio_init_struct);\n";
+    }
+    void inputPinNamesItsOwnMultiplexer()
+    {
+        QFETCH(QString, mux);
+        QFETCH(QString, expected);
+        Design d;
+        d.AddPin("PB6", "USART1_TX", "MuxInput", GpioParams("GPIO_MODE_INPUT"));
+        d.AddTablePin("PB6", "GPIOB", 6, mux.isEmpty() ? QList<GpioPinSignal>{} : QList<GpioPinSignal>{{"USART1_TX", mux}});
+        QScopedPointer<GenerateCode_IP> e(makeEmitter(d, CHIP_C618, "USART1"));
+        QString text = kTxSection + "[#next]\n";
+        QVERIFY(e->ReplacePinSection("USART1_TX", "tx", text));
+        QVERIFY2(text.contains(expected), qPrintable(text));
+        QCOMPARE(text.contains("gpio_pin_mux_config"), !mux.isEmpty());
+    }
+
     void pinSectionEdges()
     {
         Design d;

@@ -122,7 +122,11 @@ typedef enum IRQn {
   TMR12_GLOBAL_IRQn = 98,
   TMR6_DAC_GLOBAL_IRQn = 99,
   USART7_IRQn = 100,
-  USART8_IRQn = 101
+  USART8_IRQn = 101,
+  /* The CAN controllers of the FD generation. */
+  CAN1_RX_IRQn = 102,
+  CAN1_STAT_IRQn = 103,
+  CAN1_ERR_IRQn = 104
 } IRQn_Type;
 
 uint32_t NVIC_GetPriorityGrouping(void);

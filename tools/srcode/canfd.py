@@ -79,33 +79,37 @@ _TTCAN = """\
 """
 
 # Interrupt blocks by the NVIC entry they follow, and the driver flag each sample enables.
+# "CANn" stands for the controller in the C68x blocks; the C611/C615 blocks name it ("can_irq_named").
 _INTERRUPTS = [
-    ("CANn_RX_IRQ", "CAN_RIE_INT"),
-    ("CANn_TX_IRQ", "CAN_TPIE_INT"),
-    ("CANn_ERR_IRQ", "CAN_EIE_INT"),
-    ("CANn_STAT_IRQ", "CAN_BEIE_INT"),
+    ("RX", "CAN_RIE_INT"),
+    ("TX", "CAN_TPIE_INT"),
+    ("ERR", "CAN_EIE_INT"),
+    ("STAT", "CAN_BEIE_INT"),
 ]
 
 
 def config_c(instance, prefix, form):
     C, t = instance, instance.lower()
+    # The blocks of what only the FD chips have: "fd_param_<n>" (C68x) or the folder's own name.
+    fd = form.get("can_fd_tag", "fd_param")
+    irq_name = instance if form.get("can_irq_named", False) else "CANn"
     body = ""
     for name in ("TX", "RX", "STB"):
         body += section(name.lower() + " pin", pin_sample(name, form)) + "\n"
     body += fill(_SETTINGS, C=C)
-    body += section("fd_param_2", "  can_fd_iso_mode_enable(%s, TRUE);\n" % C)
+    body += section(fd + "_2", "  can_fd_iso_mode_enable(%s, TRUE);\n" % C)
     body += fill(_SETTINGS_2, C=C)
-    body += section("fd_param_1", _FD_BITTIME)
+    body += section(fd + "_1", _FD_BITTIME)
     body += "  can_bittime_set(%s, &can_bittime_struct);\n\n" % C
     body += block("Timestamp", fill(_TIMESTAMP, C=C))
-    body += section("Enable_Filter", _FILTER + section("fd_param_3", _FD_FILTER)
+    body += section("Enable_Filter", _FILTER + section(fd + "_3", _FD_FILTER)
                     + "  can_filter_set(%s, CAN_FILTER_NUM_0, &can_filter_struct);\n" % C)
     body += block("Enable_Filter_Set", "  can_filter_enable(%s, CAN_FILTER_NUM_0, TRUE);\n" % C)
     body += block("Enable_TTCAN", fill(_TTCAN, C=C))
     body += block("Transceiver_standby_mode", "  can_standby_mode_enable(%s, TRUE);\n" % C)
     body += interrupt_remarks(t, prefix, "can_interrupt_enable")
     for irq, flag in _INTERRUPTS:
-        body += section("interrupt " + irq, "  can_interrupt_enable(%s, %s, TRUE);\n" % (C, flag))
+        body += section("interrupt %s_%s_IRQ" % (irq_name, irq), "  can_interrupt_enable(%s, %s, TRUE);\n" % (C, flag))
     body += "\n"
     declarations = "  gpio_init_type gpio_init_struct;\n  can_bittime_type can_bittime_struct;\n"
     declarations += section("have_filter", "  can_filter_config_type can_filter_struct;\n")

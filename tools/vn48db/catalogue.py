@@ -6,7 +6,7 @@ G 1024 KB) + T (LQFP) + 7 (-40 to 105 C).
 
 from . import family_mux
 from .series import Series
-from .desc_system import C650_IRQS, MNFR_FAMILY_IRQS, SMALL_MUX_FAMILY_IRQS
+from .desc_system import C611_FAMILY_IRQS, C650_IRQS, MNFR_FAMILY_IRQS, SMALL_MUX_FAMILY_IRQS
 from . import desc_c68x
 
 LINES = [
@@ -374,8 +374,8 @@ SERIES = [
                      ["最高 256 KB 闪存和 48 KB SRAM", "PLL 普通模式或灵活模式，时钟输出有九个时钟源",
                       "一个 12 位 ADC 和一个比较器", "定时器 TMR1、TMR3、TMR4、TMR6 及 TMR15 至 TMR17",
                       "两个 USART、两个 SPI/I2S、两个 I2C 和一个 CAN 接口", "增强型实时时钟"]),
-           irqs=SMALL_MUX_FAMILY_IRQS, dma_table=family_mux.ONE_CONTROLLER_DMA_CHANNELS,
-           fifth_port="F"),
+           irqs=C611_FAMILY_IRQS, dma_table=family_mux.ONE_CONTROLLER_DMA_CHANNELS,
+           fifth_port="F", forms=("mux", "c61x")),
     Series("VN48C615", 34, "Mainstream",
            ("Cortex-M4, up to 180 MHz, APB3 bus, CAN FD",
             "Cortex-M4，最高180 MHz，APB3总线，CAN FD"),
@@ -395,8 +395,8 @@ SERIES = [
                      ["最高 512 KB 闪存和 96 KB SRAM", "PLL 普通模式或灵活模式，时钟输出有九个时钟源",
                       "一个 12 位 ADC 和一个比较器", "定时器 TMR1、TMR3、TMR4、TMR6 及 TMR15 至 TMR17",
                       "两个 USART、两个 SPI/I2S、两个 I2C 和一个 CAN FD 接口", "增强型实时时钟"]),
-           irqs=SMALL_MUX_FAMILY_IRQS, dma_table=family_mux.ONE_CONTROLLER_DMA_CHANNELS,
-           fifth_port="F"),
+           irqs=C611_FAMILY_IRQS, dma_table=family_mux.ONE_CONTROLLER_DMA_CHANNELS,
+           fifth_port="F", forms=("mux", "c61x")),
     Series("VN48C618", 18, "Mainstream",
            ("Cortex-M4 with FPU, up to 150 MHz, PLL with M/N/FR factors, peripheral clock selectors",
             "带FPU的Cortex-M4，最高150 MHz，PLL为M/N/FR系数，外设时钟可选"),

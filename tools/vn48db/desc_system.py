@@ -287,6 +287,21 @@ SMALL_MUX_FAMILY_IRQS = (
 )
 
 
+# The C611 and C615: the CAN controller of the FD generation, with its transmit, receive, status and
+# error interrupts, where the C620 has the classic controller's four.
+def _c611_irqs():
+    classic = ("CAN1_TX", "CAN1_RX0", "CAN1_RX1", "CAN1_SE")
+    at = [row[0] for row in SMALL_MUX_FAMILY_IRQS].index(classic[0])
+    fd = [irq("CAN1_%s" % part, ["CAN1"], "CAN1 %s interrupt" % en, "CAN1%s中断" % ch)
+          for part, en, ch in (("TX", "transmit", "发送"), ("RX", "receive", "接收"), ("STAT", "status", "状态"),
+                               ("ERR", "error", "错误"))]
+    rows = [row for row in SMALL_MUX_FAMILY_IRQS if row[0] not in classic]
+    return rows[:at] + fd + rows[at:]
+
+
+C611_FAMILY_IRQS = _c611_irqs()
+
+
 def _can_irqs(can):
     return [irq("%s_%s" % (can, part), [can], "%s %s interrupt" % (can, en), "%s%s中断" % (can, ch))
             for part, en, ch in (("TX", "transmit", "发送"), ("RX0", "receive FIFO 0", "接收FIFO0"),

@@ -13,6 +13,8 @@ reference signals that the feature needs (a timer without a break input has no b
 """
 
 REMAP, MUX, LATER = "remap", "mux", "later"
+# The C611/C615 family: the multiplexed form and the CAN controller of the FD generation.
+C61X = "c61x"
 # The C680/C681/C683 family: the multiplexed form and the family's own emitters.
 C68X = "c68x"
 BOTH = (REMAP, MUX)
@@ -120,8 +122,8 @@ rule("CAN", "CAN", BOTH, versions="V1",
              "Message_Discarding_Rule", "Transmit_Sequence_Rule", "BaudRate_Division", "RSAW", "BTS1", "BTS2"]
      + ["Filter_%d_%s" % (i, p) for i in range(CAN_FILTERS) for p in _FILTER_PASTES],
      reads=["Instance", "Filter_Num"] + ["Filter_%d_%s" % (i, p) for i in range(CAN_FILTERS) for p in _FILTER_READS])
-# The CAN FD blocks of the C68x controllers and the later families.
-rule("CAN", "CAN", (C68X, LATER),
+# The CAN FD blocks of the C68x and C611/C615 controllers and the later families.
+rule("CAN", "CAN", (C68X, C61X, LATER),
      pastes=["Time_stamping_position", "Time_stamping_counter_source", "Reference_message_identifier_type",
              "Reference_message_identifier", "TTCAN_Transmit_Buffer_mode", "Timer_division"],
      reads=["Time_stamping", "TTCAN_Enable", "Transceiver_standby_mode"])
@@ -130,14 +132,14 @@ _FD_FILTER = ["Mask_identifier_type", "Code_identifier_type", "Mask_identifier",
               "Code_DataLength", "Mask_frame_type", "Code_frame_type", "Mask_receive_frame", "Code_receive_frame",
               "Mask_format_type", "Code_format_type", "Mask_bit_rate_switch", "Code_bit_rate_switch",
               "Mask_error_state_indicator", "Code_error_state_indicator"]
-rule("CANFD", "CAN", (C68X, LATER),
+rule("CANFD", "CAN", (C68X, C61X, LATER),
      pastes=["ISO_Protocol_mode", "Retransmission_limit_value", "Re_arbitration_limit_value", "CAN_Mode",
              "STB_operation_mode", "RXbuf_warning", "RXbuf_overflow", "Error_warning", "Restricted_operation",
              "RXbuf_StoresAllFrames", "BaudRate_Division", "Nominal_BTS1", "Nominal_BTS2", "Nominal_RSAW"]
      + ["Filter_%d_%s" % (i, p) for i in range(CAN_FILTERS) for p in _FD_FILTER],
      reads=["Instance", "Filter_Num"])
-# The data phase of the CAN FD controllers (C681, C683: description version V5).
-rule("CANFD", "CAN", (C68X, LATER), versions="V5", pastes=["Data_BTS1", "Data_BTS2", "Data_RSAW", "Data_Sec_Offset"])
+# The data phase of the CAN FD controllers (C681, C683: description version V5; C615: V3).
+rule("CANFD", "CAN", (C68X, C61X, LATER), versions="V3 V5", pastes=["Data_BTS1", "Data_BTS2", "Data_RSAW", "Data_Sec_Offset"])
 
 # ---- SDIO, USB ----------------------------------------------------------------------------------------
 

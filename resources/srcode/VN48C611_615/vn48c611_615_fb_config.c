@@ -325,9 +325,9 @@ void fb_nvic_config(void)
   nvic_irq_enable(CRM_IRQn, 0, 0);
   nvic_irq_enable(ADC1_IRQn, 0, 0);
   nvic_irq_enable(CAN1_TX_IRQn, 0, 0);
-  nvic_irq_enable(CAN1_RX0_IRQn, 0, 0);
-  nvic_irq_enable(CAN1_RX1_IRQn, 0, 0);
-  nvic_irq_enable(CAN1_SE_IRQn, 0, 0);
+  nvic_irq_enable(CAN1_RX_IRQn, 0, 0);
+  nvic_irq_enable(CAN1_STAT_IRQn, 0, 0);
+  nvic_irq_enable(CAN1_ERR_IRQn, 0, 0);
   nvic_irq_enable(TMR1_BRK_OVF_TRG_HALL_IRQn, 0, 0);
   nvic_irq_enable(TMR1_CH_IRQn, 0, 0);
   nvic_irq_enable(TMR3_GLOBAL_IRQn, 0, 0);
@@ -4339,10 +4339,9 @@ void fb_can1_init(void)
   /* add user code end can1_init 0 */
 
   gpio_init_type gpio_init_struct;
-  can_base_type can_base_struct;
-  can_baudrate_type can_baudrate_struct;
+  can_bittime_type can_bittime_struct;
 [#have_filter]
-  can_filter_init_type can_filter_init_struct;
+  can_filter_config_type can_filter_struct;
 [/#have_filter]
 
   gpio_default_para_init(&gpio_init_struct);
@@ -4373,151 +4372,93 @@ void fb_can1_init(void)
   gpio_pin_mux_config(GPIOA, GPIO_PINS_SOURCE0, GPIO_MUX_1);
 [/#rx pin]
 
-  /* configure can base parameters */
-  can_default_para_init(&can_base_struct);
-  can_base_struct.mode_selection = CAN_MODE_COMMUNICATE;
-  can_base_struct.ttc_enable = FALSE;
-  can_base_struct.aebo_enable = TRUE;
-  can_base_struct.aed_enable = TRUE;
-  can_base_struct.prsf_enable = FALSE;
-  can_base_struct.mdrsel_selection = CAN_DISCARDING_FIRST_RECEIVED;
-  can_base_struct.mmssr_selection = CAN_SENDING_BY_ID;
-  can_base_init(CAN1, &can_base_struct);
+[#stb pin]
+  /* configure the STB pin */
+  gpio_init_struct.gpio_drive_strength = GPIO_DRIVE_STRENGTH_STRONGER;
+  gpio_init_struct.gpio_out_type  = GPIO_OUTPUT_PUSH_PULL;
+  gpio_init_struct.gpio_mode = GPIO_MODE_MUX;
+  gpio_init_struct.gpio_pins = GPIO_PINS_0;
+  gpio_init_struct.gpio_pull = GPIO_PULL_NONE;
+  gpio_init(GPIOA, &gpio_init_struct);
+  gpio_pin_mux_config(GPIOA, GPIO_PINS_SOURCE0, GPIO_MUX_1);
+[/#stb pin]
 
-  /* configure can baudrate, baudrate = pclk / (baudrate_div * (1 + bts1_size + bts2_size)) */
-  can_baudrate_struct.baudrate_div = 12; /*value: 1~0xFFF*/
-  can_baudrate_struct.rsaw_size = CAN_RSAW_1TQ; /*value: 1~4*/
-  can_baudrate_struct.bts1_size = CAN_BTS1_8TQ; /*value: 1~16*/
-  can_baudrate_struct.bts2_size = CAN_BTS2_3TQ; /*value: 1~8*/
-  can_baudrate_set(CAN1, &can_baudrate_struct);
+  /* configure the can clock source */
+  crm_can_clock_select(CRM_CAN1, CRM_CAN_CLOCK_SOURCE_PCLK);
+
+  /* configure can controller settings */
+  can_reset(CAN1);
+[#c615_param_2]
+  can_fd_iso_mode_enable(CAN1, TRUE);
+[/#c615_param_2]
+  can_retransmission_limit_set(CAN1, CAN_RE_TRANS_TIMES_UNLIMIT);
+  can_rearbitration_limit_set(CAN1, CAN_RE_ARBI_TIMES_UNLIMIT);
+  can_mode_set(CAN1, CAN_MODE_COMMUNICATE);
+  can_stb_transmit_mode_set(CAN1, CAN_STB_TRANSMIT_BY_FIFO);
+  can_rxbuf_warning_set(CAN1, 3);
+  can_rxbuf_overflow_mode_set(CAN1, CAN_RXBUF_OVERFLOW_BE_OVWRITTEN);
+  can_error_warning_set(CAN1, 7);
+  can_restricted_operation_enable(CAN1, FALSE);
+  can_receive_all_enable(CAN1, FALSE);
+
+  /* configure can bit time, nominal bit rate = can clock / (bittime_div * (1 + ac_bts1_size + ac_bts2_size)) */
+  can_bittime_default_para_init(&can_bittime_struct);
+  can_bittime_struct.bittime_div = 1;
+  can_bittime_struct.ac_bts1_size = 31;
+  can_bittime_struct.ac_bts2_size = 8;
+  can_bittime_struct.ac_rsaw_size = 8;
+[#c615_param_1]
+  can_bittime_struct.fd_bts1_size  = 7;
+  can_bittime_struct.fd_bts2_size = 2;
+  can_bittime_struct.fd_rsaw_size = 2;
+  can_bittime_struct.fd_ssp_offset = 8;
+[/#c615_param_1]
+  can_bittime_set(CAN1, &can_bittime_struct);
+
+[#Timestamp]
+  can_timestamp_position_set(CAN1, CAN_TIMESTAMP_AT_SOF);
+  scfg_can_timestamp_source_set(CAN1, SCFG_CAN_TIMESTAMP_TMR3);
+  can_timestamp_enable(CAN1, TRUE);
+[/#Timestamp]
 
 [#Enable_Filter]
   /*can_filter_0_config-----------------------------------------------------------*/
-  can_filter_init_struct.filter_activate_enable = TRUE;
-  can_filter_init_struct.filter_number = 0;
-  can_filter_init_struct.filter_fifo = CAN_FILTER_FIFO0;
-[#Data_Remote_frame]
-[#Standard_Identifier]
-  can_filter_init_struct.filter_bit = CAN_FILTER_16BIT;
-[#Filter_Mode_Mask]
-  can_filter_init_struct.filter_mode = CAN_FILTER_MODE_ID_MASK;
-  /* standard identifier, mask mode, Data/Remote frame */
-  can_filter_init_struct.filter_id_high = ID2_VALUE << 5;
-  can_filter_init_struct.filter_id_low = ID1_VALUE << 5;
-  can_filter_init_struct.filter_mask_high = MASK2_VALUE << 5;
-  can_filter_init_struct.filter_mask_low = MASK1_VALUE << 5;
-[/#Filter_Mode_Mask]
-[#Filter_Mode_List]
-  can_filter_init_struct.filter_mode = CAN_FILTER_MODE_ID_LIST;
-  /* standard identifier, list mode, Data/Remote frame */
-  can_filter_init_struct.filter_id_high = ID2_VALUE << 5;
-  can_filter_init_struct.filter_id_low = ID1_VALUE << 5;
-  can_filter_init_struct.filter_mask_high = ID4_VALUE << 5;
-  can_filter_init_struct.filter_mask_low = ID3_VALUE << 5;
-[/#Filter_Mode_List]
-[/#Standard_Identifier]
-[#Extended_Identifier]
-  can_filter_init_struct.filter_bit = CAN_FILTER_32BIT;
-[#Filter_Mode_Mask]
-  can_filter_init_struct.filter_mode = CAN_FILTER_MODE_ID_MASK;
-  /* extended identifier, mask mode, Data/Remote frame */
-  can_filter_init_struct.filter_id_high = ((ID1_VALUE << 3) >> 16) & 0xFFFF;
-  can_filter_init_struct.filter_id_low = ((ID1_VALUE << 3) & 0xFFFF) | 0x04;
-  can_filter_init_struct.filter_mask_high = ((MASK1_VALUE << 3) >> 16) & 0xFFFF;
-  can_filter_init_struct.filter_mask_low = ((MASK1_VALUE << 3) & 0xFFFF) | 0x04;
-[/#Filter_Mode_Mask]
-[#Filter_Mode_List]
-  can_filter_init_struct.filter_mode = CAN_FILTER_MODE_ID_LIST;
-  /* extended identifier, list mode, Data/Remote frame */
-  can_filter_init_struct.filter_id_high = ((ID1_VALUE << 3) >> 16) & 0xFFFF;
-  can_filter_init_struct.filter_id_low = ((ID1_VALUE << 3) & 0xFFFF) | 0x04;
-  can_filter_init_struct.filter_mask_high = ((ID2_VALUE << 3) >> 16) & 0xFFFF;
-  can_filter_init_struct.filter_mask_low = ((ID2_VALUE << 3) & 0xFFFF) | 0x04;
-[/#Filter_Mode_List]
-[/#Extended_Identifier]
-[/#Data_Remote_frame]
-[#Data_frame]
-[#Standard_Identifier]
-  can_filter_init_struct.filter_bit = CAN_FILTER_16BIT;
-[#Filter_Mode_Mask]
-  can_filter_init_struct.filter_mode = CAN_FILTER_MODE_ID_MASK;
-  /* standard identifier, mask mode, Data frame */
-  can_filter_init_struct.filter_id_high = ID2_VALUE << 5;
-  can_filter_init_struct.filter_id_low = ID1_VALUE << 5;
-  can_filter_init_struct.filter_mask_high = (MASK2_VALUE << 5) | 0x10;
-  can_filter_init_struct.filter_mask_low = (MASK1_VALUE << 5) | 0x10;
-[/#Filter_Mode_Mask]
-[#Filter_Mode_List]
-  can_filter_init_struct.filter_mode = CAN_FILTER_MODE_ID_LIST;
-  /* standard identifier, list mode, Data frame */
-  can_filter_init_struct.filter_id_high = ID2_VALUE << 5;
-  can_filter_init_struct.filter_id_low = ID1_VALUE << 5;
-  can_filter_init_struct.filter_mask_high = ID4_VALUE << 5;
-  can_filter_init_struct.filter_mask_low = ID3_VALUE << 5;
-[/#Filter_Mode_List]
-[/#Standard_Identifier]
-[#Extended_Identifier]
-  can_filter_init_struct.filter_bit = CAN_FILTER_32BIT;
-[#Filter_Mode_Mask]
-  can_filter_init_struct.filter_mode = CAN_FILTER_MODE_ID_MASK;
-  /* extended identifier, mask mode, Data frame */
-  can_filter_init_struct.filter_id_high = ((ID1_VALUE << 3) >> 16) & 0xFFFF;
-  can_filter_init_struct.filter_id_low = ((ID1_VALUE << 3) & 0xFFFF) | 0x04;
-  can_filter_init_struct.filter_mask_high = ((MASK1_VALUE << 3) >> 16) & 0xFFFF;
-  can_filter_init_struct.filter_mask_low = ((MASK1_VALUE << 3) & 0xFFFF) | 0x04 | 0x02;
-[/#Filter_Mode_Mask]
-[#Filter_Mode_List]
-  can_filter_init_struct.filter_mode = CAN_FILTER_MODE_ID_LIST;
-  /* extended identifier, list mode, Data frame */
-  can_filter_init_struct.filter_id_high = ((ID1_VALUE << 3) >> 16) & 0xFFFF;
-  can_filter_init_struct.filter_id_low = ((ID1_VALUE << 3) & 0xFFFF) | 0x04;
-  can_filter_init_struct.filter_mask_high = ((ID2_VALUE << 3) >> 16) & 0xFFFF;
-  can_filter_init_struct.filter_mask_low = ((ID2_VALUE << 3) & 0xFFFF) | 0x04;
-[/#Filter_Mode_List]
-[/#Extended_Identifier]
-[/#Data_frame]
-[#Remote_frame]
-[#Standard_Identifier]
-  can_filter_init_struct.filter_bit = CAN_FILTER_16BIT;
-[#Filter_Mode_Mask]
-  can_filter_init_struct.filter_mode = CAN_FILTER_MODE_ID_MASK;
-  /* standard identifier, mask mode, Remote frame */
-  can_filter_init_struct.filter_id_high = (ID2_VALUE << 5) | 0x10;
-  can_filter_init_struct.filter_id_low = (ID1_VALUE << 5) | 0x10;
-  can_filter_init_struct.filter_mask_high = (MASK2_VALUE << 5) | 0x10;
-  can_filter_init_struct.filter_mask_low = (MASK1_VALUE << 5) | 0x10;
-[/#Filter_Mode_Mask]
-[#Filter_Mode_List]
-  can_filter_init_struct.filter_mode = CAN_FILTER_MODE_ID_LIST;
-  /* standard identifier, list mode, Remote frame */
-  can_filter_init_struct.filter_id_high = (ID2_VALUE << 5) | 0x10;
-  can_filter_init_struct.filter_id_low = (ID1_VALUE << 5) | 0x10;
-  can_filter_init_struct.filter_mask_high = (ID4_VALUE << 5) | 0x10;
-  can_filter_init_struct.filter_mask_low = (ID3_VALUE << 5) | 0x10;
-[/#Filter_Mode_List]
-[/#Standard_Identifier]
-[#Extended_Identifier]
-  can_filter_init_struct.filter_bit = CAN_FILTER_32BIT;
-[#Filter_Mode_Mask]
-  can_filter_init_struct.filter_mode = CAN_FILTER_MODE_ID_MASK;
-  /* extended identifier, mask mode, Remote frame */
-  can_filter_init_struct.filter_id_high = ((ID1_VALUE << 3) >> 16) & 0xFFFF;
-  can_filter_init_struct.filter_id_low = ((ID1_VALUE << 3) & 0xFFFF) | 0x04 | 0x02;
-  can_filter_init_struct.filter_mask_high = ((MASK1_VALUE << 3) >> 16) & 0xFFFF;
-  can_filter_init_struct.filter_mask_low = ((MASK1_VALUE << 3) & 0xFFFF) | 0x04 | 0x02;
-[/#Filter_Mode_Mask]
-[#Filter_Mode_List]
-  can_filter_init_struct.filter_mode = CAN_FILTER_MODE_ID_LIST;
-  /* extended identifier, list mode, Remote frame */
-  can_filter_init_struct.filter_id_high = ((ID1_VALUE << 3) >> 16) & 0xFFFF;
-  can_filter_init_struct.filter_id_low = ((ID1_VALUE << 3) & 0xFFFF) | 0x04 | 0x02;
-  can_filter_init_struct.filter_mask_high = ((ID2_VALUE << 3) >> 16) & 0xFFFF;
-  can_filter_init_struct.filter_mask_low = ((ID2_VALUE << 3) & 0xFFFF) | 0x04 | 0x02;
-[/#Filter_Mode_List]
-[/#Extended_Identifier]
-[/#Remote_frame]
-  can_filter_init(CAN1, &can_filter_init_struct);
+  can_filter_default_para_init(&can_filter_struct);
+  can_filter_struct.code_para.id = 0x00000000;
+  can_filter_struct.code_para.id_type = CAN_ID_STANDARD;
+  can_filter_struct.code_para.data_length = 0;
+  can_filter_struct.code_para.frame_type = CAN_FRAME_DATA;
+  can_filter_struct.code_para.recv_frame = CAN_RECV_ALL;
+  can_filter_struct.mask_para.id = 0x1FFFFFFF;
+  can_filter_struct.mask_para.id_type = TRUE;
+  can_filter_struct.mask_para.data_length = 0xF;
+  can_filter_struct.mask_para.frame_type = TRUE;
+  can_filter_struct.mask_para.recv_frame = TRUE;
+[#c615_param_3]
+  can_filter_struct.code_para.fd_format = CAN_FORMAT_CLASSIC;
+  can_filter_struct.code_para.fd_rate_switch = CAN_BRS_OFF;
+  can_filter_struct.code_para.fd_error_state = CAN_ESI_ACTIVE;
+  can_filter_struct.mask_para.fd_format = TRUE;
+  can_filter_struct.mask_para.fd_rate_switch = TRUE;
+  can_filter_struct.mask_para.fd_error_state = TRUE;
+[/#c615_param_3]
+  can_filter_set(CAN1, CAN_FILTER_NUM_0, &can_filter_struct);
 [/#Enable_Filter]
+[#Enable_Filter_Set]
+  can_filter_enable(CAN1, CAN_FILTER_NUM_0, TRUE);
+[/#Enable_Filter_Set]
+
+[#Enable_TTCAN]
+  can_ttcan_ref_message_set(CAN1, CAN_TTCAN_REF_ID_STANDARD, 0x0);
+  can_ttcan_txbuf_enable(CAN1, CAN_TTCAN_TXBUF_MODE_NORMAL);
+  can_ttcan_timer_div_set(CAN1, CAN_TTCAN_TIMER_DIV_1);
+  can_ttcan_enable(CAN1, TRUE);
+[/#Enable_TTCAN]
+
+[#Transceiver_standby_mode]
+  can_standby_mode_enable(CAN1, TRUE);
+[/#Transceiver_standby_mode]
+
 [#interrupt remarks]
   /**
    * Users need to configure can1 interrupt functions according to the actual application.
@@ -4527,18 +4468,18 @@ void fb_can1_init(void)
   */
 [/#interrupt remarks]
 
-[#interrupt CAN_RX0_IRQ]
-  /* can_interrupt_enable(CAN1, CAN_RF0MIEN_INT, TRUE); */
-[/#interrupt CAN_RX0_IRQ]
-[#interrupt CAN_RX1_IRQ]
-  /* can_interrupt_enable(CAN1, CAN_RF1MIEN_INT, TRUE); */
-[/#interrupt CAN_RX1_IRQ]
-[#interrupt CAN_SE_IRQ]
-  /* can_interrupt_enable(CAN1, CAN_ETRIEN_INT, TRUE); */
-[/#interrupt CAN_SE_IRQ]
-[#interrupt CAN_TX_IRQ]
-  /* can_interrupt_enable(CAN1, CAN_TCIEN_INT, TRUE); */
-[/#interrupt CAN_TX_IRQ]
+[#interrupt CAN1_RX_IRQ]
+  can_interrupt_enable(CAN1, CAN_RIE_INT, TRUE);
+[/#interrupt CAN1_RX_IRQ]
+[#interrupt CAN1_TX_IRQ]
+  can_interrupt_enable(CAN1, CAN_TPIE_INT, TRUE);
+[/#interrupt CAN1_TX_IRQ]
+[#interrupt CAN1_ERR_IRQ]
+  can_interrupt_enable(CAN1, CAN_EIE_INT, TRUE);
+[/#interrupt CAN1_ERR_IRQ]
+[#interrupt CAN1_STAT_IRQ]
+  can_interrupt_enable(CAN1, CAN_BEIE_INT, TRUE);
+[/#interrupt CAN1_STAT_IRQ]
 
   /* add user code begin can1_init 2 */
 

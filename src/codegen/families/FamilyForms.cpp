@@ -229,6 +229,9 @@ const QList<FormRow> &FormRows()
              f.dmaRemapBlocks = C611DmaRemaps();
              f.adc = F::AdcChain::ConvertFailBlocks;
              f.timers = F::TimerForm::Ch4cOwnSteps;
+             f.canFdKinds = {CHIP_C615};
+             f.canFdBlockTag = QStringLiteral("c615_param");
+             f.canIrqBlocksNamed = true;
          })},
         {{CHIP_C618, CHIP_V618}, Form([](F &f) {
              f.timeBase = &C618TimeBase();

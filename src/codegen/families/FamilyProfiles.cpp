@@ -1959,6 +1959,12 @@ Steps C61xSharedSteps()
     return s;
 }
 
+// Whether the emitter's instance is one of the names.
+bool IsOneOf(const GenerateCode_IP &e, const QStringList &instances)
+{
+    return instances.contains(e.InstanceName());
+}
+
 // A USART fill step on one of the settings chains of the USART emitter.
 DispatchStep UsartStep(unsigned lists, GenerateCode_USART::Chain chain)
 {
@@ -1993,11 +1999,15 @@ Steps C611Steps()
     s["GenerateWdtFunction"] = Step<GenerateCode_WDT>(kAllLists, &GenerateCode_WDT::EmitWdtFunction);
     s["GenerateTmr6Function"] = Step<GenerateCode_TMR>(kAllLists, &GenerateCode_TMR::EmitTmr6);
     s["GenerateUsartFunction"] = UsartStep(kAllLists, GenerateCode_USART::Chain::C611);
-    s["GenerateSpi1Spi2Function"] = OwnFill(kAllLists, {"SPI1", "SPI2"});
-    s["GenerateI2s1I2s2Function"] = OwnFill(kAllLists, {"I2S1", "I2S2"});
+    // SPI1/SPI2 and I2S1/I2S2 on the multiplexer form's emitters; another instance fails.
+    s["GenerateSpi1Spi2Function"] = Step<GenerateCode_SPI>(kAllLists, std::function<bool(GenerateCode_SPI &, QString &)>(
+        [](GenerateCode_SPI &e, QString &t) { return IsOneOf(e, {"SPI1", "SPI2"}) && e.EmitSpi1To3(t); }));
+    s["GenerateI2s1I2s2Function"] = Step<GenerateCode_I2S>(kAllLists, std::function<bool(GenerateCode_I2S &, QString &)>(
+        [](GenerateCode_I2S &e, QString &t) { return IsOneOf(e, {"I2S1", "I2S2"}) && e.EmitI2s1To3(t); }));
     s["GenerateCmp1Function"] = Pending(kAllLists, KeepAny("cmp1"));
     s["GenerateTmr3Tmr4Function"] = Step<GenerateCode_TMR>(kAllLists, &GenerateCode_TMR::EmitTmr3Tmr4Function);
-    s["GenerateCanFunction"] = OwnFill(kAllLists | HandClock, {"CAN1"});
+    // One CAN emitter for both: the data phase by the chip kind (the form's FD kinds).
+    s["GenerateCanFunction"] = Step<GenerateCode_CANFD>(kAllLists | HandClock, &GenerateCode_CANFD::EmitCanFunction);
     return s;
 }
 
@@ -2062,6 +2072,9 @@ Steps C620Steps()
     // TMR3 is the general timer of the multiplexer form, which the TMR3/TMR4 entry serves.
     s["GenerateTmr3Function"] = Step<GenerateCode_TMR>(kAllLists, &GenerateCode_TMR::EmitTmr3Tmr4Function);
     s["GenerateTmr13Tmr14Function"] = Step<GenerateCode_TMR>(kAllLists, &GenerateCode_TMR::EmitTmr10To14);
+    // I2C1 and I2C2 on the multiplexer form's timing chain; another instance fails.
+    s["GenerateI2c1I2c2Function"] = Step<GenerateCode_I2C>(kAllLists, std::function<bool(GenerateCode_I2C &, QString &)>(
+        [](GenerateCode_I2C &e, QString &t) { return IsOneOf(e, {"I2C1", "I2C2"}) && e.EmitI2c1To3(t); }));
     return s;
 }
 
