@@ -180,6 +180,26 @@ struct Run {
     }
 };
 
+// The function of the source that starts with the line "void <name>(void)", without its closing
+// brace; empty when the source lacks it.
+QString functionOf(const QString &source, const QString &name)
+{
+    const int from = source.indexOf("void " + name + "(void)");
+    return from < 0 ? QString() : source.mid(from, source.indexOf("\n}\n", from) - from);
+}
+
+// The first of the kept texts the function lacks or of the gone texts it holds; empty when none.
+QString firstMismatch(const QString &function, const QStringList &kept, const QStringList &gone)
+{
+    for (const QString &text : kept)
+        if (!function.contains(text))
+            return "lacks " + text;
+    for (const QString &text : gone)
+        if (function.contains(text))
+            return "holds " + text;
+    return QString();
+}
+
 const QList<int> kKinds = {CHIP_C611, CHIP_C615, CHIP_C618, CHIP_V618, CHIP_C620};
 
 QString kindName(int kind)
@@ -630,14 +650,10 @@ private slots:
                                                                         : "GenerateTmr3Tmr4Function";
         QString source = templateText(kind, prefixOf(kind) + "_fb_config.c");
         QVERIFY(run.Make().RunDispatchStep(step, source, pageOf(instance, instance, true, values)));
-        const QString name = "void fb_" + instance.toLower() + "_init(void)";
-        const int from = source.indexOf(name);
-        const QString function = source.mid(from, source.indexOf("\n}\n", from) - from);
-        QVERIFY(from >= 0 && !function.contains("[#"));
-        for (const QString &text : kept)
-            QVERIFY2(function.contains(text), qPrintable(text));
-        for (const QString &text : gone)
-            QVERIFY2(!function.contains(text), qPrintable(text));
+        const QString function = functionOf(source, "fb_" + instance.toLower() + "_init");
+        QVERIFY(!function.isEmpty() && !function.contains("[#"));
+        const QString mismatch = firstMismatch(function, kept, gone);
+        QVERIFY2(mismatch.isEmpty(), qPrintable(mismatch));
     }
 
     // The C611/C615 CAN step: one emitter, the data phase, the ISO call and the FD filter fields on
@@ -687,14 +703,11 @@ private slots:
         source.replace("can_rxbuf_overflow_mode_set(CAN1, CAN_RXBUF_OVERFLOW_BE_OVWRITTEN);",
                        "can_rxbuf_overflow_mode_set(CAN1, CAN_RXBUF_OVERFLOW_BE_OVWRITTEN)");
         QVERIFY(run.Make().RunDispatchStep("GenerateCanFunction", source, pageOf("CAN1", "CAN", true, values)));
-        const int from = source.indexOf("void fb_can1_init(void)");
-        const QString function = source.mid(from, source.indexOf("\n}\n", from) - from);
-        QVERIFY(from >= 0 && !function.contains("[#") && !source.contains("c615_param"));
+        const QString function = functionOf(source, "fb_can1_init");
+        QVERIFY(!function.isEmpty() && !function.contains("[#") && !source.contains("c615_param"));
         QVERIFY(function.contains("can_rxbuf_overflow_mode_set(CAN1, CAN_RXBUF_OVERFLOW_BE_LOSE);"));
-        for (const QString &text : kept)
-            QVERIFY2(function.contains(text), qPrintable(text));
-        for (const QString &text : gone)
-            QVERIFY2(!function.contains(text), qPrintable(text));
+        const QString mismatch = firstMismatch(function, kept, gone);
+        QVERIFY2(mismatch.isEmpty(), qPrintable(mismatch));
     }
 
     // The ADC step of each family on its own template section: ranks, the trigger-fail blocks, the
