@@ -1,4 +1,5 @@
 #include "FormConfiguration.h"
+#include "widgets/IdleSteps.h"
 
 #include "GenerateCodeThread.h"
 #include "PeripheralsConfig.h"
@@ -109,6 +110,7 @@ FormConfiguration::FormConfiguration(QWidget *parent) : QWidget(parent)
     connect(m_clockConfig, SIGNAL(SendClockHaveErrorSignal(bool)), this, SLOT(ReciveClockHaveErrorSignal(bool)));
 
     m_generateCodeThread = new GenerateCodeThread;
+    m_idleSteps = new IdleSteps(this);
     connect(m_generateCodeThread, SIGNAL(GenerateCodeFinished(bool)), this, SLOT(CodeView_Generate_Finished(bool)));
 }
 

@@ -33,6 +33,7 @@ class DevicePinInfo;
 class DesignRecordsAhead;
 class FormCodeView;
 class GenerateCodeThread;
+class IdleSteps;
 class GenerateCode_All;
 class GPIO_Configuration;
 class GPIOSettingWidget;
@@ -125,6 +126,8 @@ public:
     QString GetDesignFilePath() const { return m_designFilePath; }
     QString GetDeviceName() const { return m_mcuName; }
     QString GetSeriesName() const { return m_series; }
+    // Queues the building of pages that are slow to show the first time, for idle time.
+    void PrepareHiddenPages();
     void InitDesign(QString series, QString deviceName, QString package, QProgressDialog *loading,
                     int progressBase, DesignRecordsAhead *records = nullptr);
     void ClearDesign();
@@ -239,6 +242,8 @@ private:
 
 public:
     GenerateCodeThread *m_generateCodeThread = nullptr;
+    // Pages built while the user does nothing, after a design is set up.
+    IdleSteps *m_idleSteps = nullptr;
     bool m_generateFinished = false;
     bool m_generateResult = false;
     QTranslator *m_translator = nullptr;

@@ -4,6 +4,7 @@
 
 #include "PeripheralsConfig.h"
 #include "widgets/FocusChain.h"
+#include "widgets/IdleSteps.h"
 #include "widgets/QWidgetE.h"
 #include "widgets/WidgetStyles.h"
 #include "clock/pages/VN48PLLConfig.h"
@@ -63,6 +64,27 @@ void FormConfiguration::InitDesign(QString series, QString deviceName, QString p
     m_pinConfigButton->setIcon(QIcon());
     m_clockConfigButton->setIcon(QIcon());
     m_newDesign = true;
+    PrepareHiddenPages();
+}
+
+void FormConfiguration::PrepareHiddenPages()
+{
+    m_idleSteps->Clear();
+    // The NVIC table, a row of widgets per interrupt, is the slowest page to show the first time.
+    if (m_nvicPage) {
+        const QPointer<NVIC_Configuration> nvic = m_nvicPage;
+        m_idleSteps->Add([nvic] {
+            if (nvic)
+                nvic->BuildWhileHidden();
+            return false;
+        });
+        m_idleSteps->Add(IdleSteps::PolishBelow(m_nvicPage, 40));
+    }
+    // The code viewer, made on the first press of "Code View" otherwise.
+    m_idleSteps->Add([this] {
+        CodeView();
+        return false;
+    });
 }
 
 void FormConfiguration::SelectClockPage(QString series)
@@ -386,6 +408,7 @@ QList<DesignPageRecord> FormConfiguration::PageRecords() const
 
 void FormConfiguration::ClearDesign()
 {
+    m_idleSteps->Clear();
     UnwireAll();
     for (DesignPage *page : qAsConst(m_pages))
         delete page;

@@ -11,6 +11,7 @@
 #include "pages/peripheral/ProComboBox.h"
 #include "pages/system/NVIC_Configuration.h"
 #include "pages/system/NVIC_Settings.h"
+#include "widgets/IdleSteps.h"
 #include "widgets/CustomComboBox1.h"
 #include "widgets/CustomComboBox2.h"
 
@@ -139,6 +140,35 @@ private slots:
         // A default the smaller group could not hold is back.
         QCOMPARE(w.m_nvicInterrupts.at(RowOf(w, "PendSV_IRQ"))->preemptionPriority, 15);
         QVERIFY(messages.texts().contains("Reset succeed!"));
+    }
+
+    // After New the NVIC page's table is built and styled while the user does nothing, the page
+    // still hidden, and shows what a table built at its first showing shows.
+    void builtInIdleTimeAsWhenShown()
+    {
+        TempProgramDir dir{TempProgramDir::WithShippedDatabase};
+        RecordingMessageService messages;
+        QTranslator translator;
+        QStringList shownRows;
+        {
+            FormConfiguration w;
+            w.StartNewDesign(&translator, "VN48C536E", "VN48C536EVGT7", "LQFP100");
+            ChooseMode(Page(w, "USART1"), "Mode", "Asynchronous");
+            w.GetSelectIPName("NVIC");
+            shownRows = NvicTableDump(w.m_nvicPage->GetNVICSettings());
+        }
+        FormConfiguration w;
+        w.StartNewDesign(&translator, "VN48C536E", "VN48C536EVGT7", "LQFP100");
+        NVIC_Settings *table = w.m_nvicPage->GetNVICSettings();
+        QVERIFY(!table->IsBuilt());
+        QTRY_VERIFY(w.m_idleSteps->IsEmpty());
+        QVERIFY(table->IsBuilt());
+        QVERIFY(!w.m_nvicPage->isVisible());
+        QVERIFY(table->EnableCheckBox(0)->testAttribute(Qt::WA_WState_Polished));
+        ChooseMode(Page(w, "USART1"), "Mode", "Asynchronous");
+        w.GetSelectIPName("NVIC");
+        QCOMPARE(NvicTableDump(table), shownRows);
+        QVERIFY(messages.texts().isEmpty());
     }
 
     // A new or opened design builds no interrupt table: each is built when first shown, and shows

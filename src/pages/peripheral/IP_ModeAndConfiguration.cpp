@@ -330,7 +330,11 @@ QStringList IP_ModeAndConfiguration::GetInterruptEventGroups() const
 
 bool IP_ModeAndConfiguration::IsSecondModeSelected() const
 {
-    return Combos().size() >= 2 && Combos().at(1)->currentIndex() != 0;
+    // Selectors not built yet hold no choice (they are built at "Disable"): the snapshot a generation
+    // takes does not build them.
+    if (!m_selectorsBuilt)
+        return false;
+    return m_comboBoxes.size() >= 2 && m_comboBoxes.at(1)->currentIndex() != 0;
 }
 
 QList<ModeSelection> IP_ModeAndConfiguration::SelectedModes() const

@@ -407,6 +407,15 @@ DesignPageRecord NVIC_Configuration::PlainRecord() const
     return PageRecordOf(DesignPageKind::Nvic, m_item, PageStatus(), {m_priorityGroup});
 }
 
+void NVIC_Configuration::BuildWhileHidden()
+{
+    if (isVisible() || m_table->IsBuilt())
+        return;
+    WidgetStyles::PolishDeferred(this);
+    WidgetStyles::NoticeStyleSheetsOnce(this);
+    m_table->Table();
+}
+
 void NVIC_Configuration::ShowPage()
 {
     show();

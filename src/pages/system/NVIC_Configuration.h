@@ -36,6 +36,10 @@ public:
     // The controllers whose requests in use make their channel interrupts available.
     void SetDMAControllerList(QList<DMAControllerInfo *> controllers) { m_dmaControllers = controllers; }
     NVIC_Settings *GetNVICSettings() const { return m_table; }
+    // Builds the interrupt table while the page is hidden, the page styled first as its first
+    // showing styles it, so that the showing only shows it. Nothing once the page is shown or its
+    // table is there.
+    void BuildWhileHidden();
 
     bool SaveNVICConfig(QXmlStreamWriter *writer);
     bool LoadNVICConfig(QString filePath);
