@@ -688,9 +688,10 @@ def check_description(path, series_instances=None):
         channels = {v.get("Value") for v in params["Instance"][0].findall("PossibleValue")}
         requests = {rm.get("Name") for rm in root.findall("RefMode") if rm.get("BaseMode") == "DMA_Request"}
         units = {m.get("Name"): m.findall("ModeLogicOperator/*") for m in modes}
-        # DMA2 is absent from the one-controller series.
-        if [len(units.get("DMA1", [])), len(units.get("DMA2", []))] not in ([7, 5], [7, 0]):
-            fail(path, "DMA1 and DMA2 should have 7 and 5 channels, or DMA1 alone 7")
+        # DMA1 of seven channels and DMA2 of five, or DMA1 alone with fewer (the one-controller series; E033 five).
+        counts = [len(units.get("DMA1", [])), len(units.get("DMA2", []))]
+        if counts != [7, 5] and not (1 <= counts[0] <= 7 and counts[1] == 0):
+            fail(path, "DMA1 and DMA2 should have 7 and 5 channels, or DMA1 alone at most 7")
         for unit in units.values():
             for ch in unit:
                 if ch.get("Name") not in channels:

@@ -196,15 +196,13 @@ FAMILIES = {
         "code": "e033",
         "core": "cm0plus",
         "cpu": "cortex-m0plus",
-        "crm_group": "VN48_CRM_PLL_MULT",
+        "crm_group": "VN48_CRM_PLL_MODE",
         "boards": ["e033"],
-        "modules": ["adc", "crm", "debug", "dma", "exint", "flash", "gpio", "i2c", "misc", "pwc", "spi",
-                    "tmr", "usart", "wdt"],
+        # The twenty driver modules of the family's generator; the vector table from the series.
+        "modules": ["adc", "can", "crc", "crm", "debug", "dma", "ertc", "exint", "flash", "gpio", "hwdiv", "i2c",
+                    "misc", "pwc", "scfg", "spi", "tmr", "usart", "wdt", "wwdt"],
         "series": ["VN48E033"],
         "other_sizes": {"VN48E033": {"6": (32, 8), "8": (64, 8)}},
-        "irqs": ["WWDT", "PVM", "ERTC", "FLASH", "CRM", "EXINT1_0", "EXINT3_2", "EXINT15_4", "DMA1_Channel1",
-                 "DMA1_Channel3_2", "ADC1", "TMR1_BRK_OVF_TRG_HALL", "TMR1_CH", "TMR3_GLOBAL", "I2C1",
-                 "SPI1", "USART1", "USART2"],
     },
 }
 

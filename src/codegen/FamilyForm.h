@@ -35,14 +35,16 @@ struct FamilyForm {
     // of the C611/C615, C618/V618 and C620 each have a chain of their own: the clock unit's divider
     // with the trigger-fail blocks and the DMA mode by a parameter (ConvertFailBlocks); the clock
     // selector, the common block and 32 ordinary ranks with edge triggers (CommonBlockWideSequence);
-    // the single-converter chain on the clock unit's divider (ClockUnitDivider).
+    // the single-converter chain on the clock unit's divider (ClockUnitDivider). Precharge: the one
+    // converter with the clock unit's divider, the input precharge and the resolution (E033).
     enum class AdcChain {
         SingleConverter,
         SeveralConverters,
         EdgeTriggers,
         ConvertFailBlocks,
         CommonBlockWideSequence,
-        ClockUnitDivider
+        ClockUnitDivider,
+        Precharge
     };
     // The USB cores: none, the device-only core, one OTG core (FS1), two OTG cores (FS and HS), two
     // full-speed ports.
@@ -63,7 +65,8 @@ struct FamilyForm {
     bool canIrqBlocksNamed = false;
     DmaRouting dmaRouting = DmaRouting::Dmamux;
     DmaPeripheralNaming dmaNaming = DmaPeripheralNaming::SpiForI2s;
-    // The channels of the second DMA controller; none where the chip has DMA1 alone.
+    // The channels of each DMA controller; the second has none where the chip has DMA1 alone.
+    int dma1Channels = 7;
     int dma2Channels = 7;
     // main.c's remap blocks of the plain routing: on a used DMA1 channel each block stays while the
     // channel's request has its name and goes otherwise.

@@ -141,12 +141,20 @@ const std::vector<A::ChainStep> &chainSteps(A::Chain chain)
         steps.insert(steps.begin(), A::ChainStep{&A::EmitAdcCheckTokens, {}});
         return steps;
     }();
+    // The single-converter steps with the clock unit's divider, the precharge and the resolution.
+    static const std::vector<A::ChainStep> precharge = {
+        {&A::EmitAdcClockDiv, {}}, {&A::EmitAdcTemperatureSensorVintrv, {}}, {&A::EmitAdcBaseStruct, {}},
+        {&A::EmitAdcOrdinaryConversions, {}}, {&A::EmitAdcPreemptedConversions, {}}, {&A::EmitAdcOversampling, {}},
+        {&A::EmitAdcVoltageMonitoring, {}}, {&A::EmitAdcPreemptInterrupt, {}},
+        {&A::EmitAdcVoltageMonitoringInterrupt, {}}, {&A::EmitAdcPrechargeMode, {}}, {&A::EmitAdcCalibration, {}},
+        {&A::EmitAdcResolution, {}}, {&A::EmitAdcInterruptRemarks, {}}};
     switch (chain) {
     case A::Chain::SingleConverter: return single;
     case A::Chain::SeveralConverters: return several;
     case A::Chain::ConvertFailBlocks: return failBlocks;
     case A::Chain::CommonBlockWideSequence: return wide;
     case A::Chain::ClockUnitDivider: return clockUnit;
+    case A::Chain::Precharge: return precharge;
     case A::Chain::EdgeTriggers: break;
     }
     return edges;
@@ -282,6 +290,7 @@ bool GenerateCode_ADC::EmitAdcFunctionSection(QString &text, int converter)
     case FamilyForm::AdcChain::ConvertFailBlocks: chain = Chain::ConvertFailBlocks; break;
     case FamilyForm::AdcChain::CommonBlockWideSequence: chain = Chain::CommonBlockWideSequence; break;
     case FamilyForm::AdcChain::ClockUnitDivider: chain = Chain::ClockUnitDivider; break;
+    case FamilyForm::AdcChain::Precharge: chain = Chain::Precharge; break;
     }
     return FillFunctionSection(
         text,
@@ -354,6 +363,11 @@ bool GenerateCode_ADC::EmitAdcResolution(QString &text)
     const QString tag = QStringLiteral("adc_resolution");
     const bool wanted = Param(QStringLiteral("ResolutionSelect")) != QLatin1String("ADC_RESOLUTION_12B");
     return FillOrRemoveSection(text, tag, wanted, [this](QString &body) { return EmitAdcResolutionSet(body); });
+}
+
+bool GenerateCode_ADC::EmitAdcPrechargeMode(QString &text)
+{
+    return KeepWhen(text, QStringLiteral("precharge_mode"), QStringLiteral("Precharge"), QStringLiteral("TRUE"));
 }
 
 bool GenerateCode_ADC::EmitAdcResolutionSet(QString &text)

@@ -33,6 +33,7 @@ public:
         ConvertFailBlocks,        // C611/C615
         CommonBlockWideSequence,  // C618/V618
         ClockUnitDivider,         // C620
+        Precharge,                // EmitE033AdcConfig: the one converter with precharge and resolution (E033)
     };
 
     // ---- entries: store the IP pins, then fill the converter's section
@@ -61,6 +62,9 @@ public:
     bool EmitAdc1Config(QString &body) { return RunChain(Chain::SingleConverter, body); }
     bool EmitAdcConfig(QString &body) { return RunChain(Chain::SeveralConverters, body); }
     bool EmitAdcEdgeConfig(QString &body) { return RunChain(Chain::EdgeTriggers, body); }
+    bool EmitE033AdcConfig(QString &body) { return RunChain(Chain::Precharge, body); }
+    // "[#precharge_mode]" kept while "Precharge" is "TRUE"; false when the section is absent.
+    bool EmitAdcPrechargeMode(QString &text);
 
     // ---- steps of the C611/C615 chain
     bool EmitAdcXeocSyncMode(QString &text);

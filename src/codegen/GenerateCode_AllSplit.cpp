@@ -126,7 +126,10 @@ bool GenerateCode_All::WriteFbInstance(const QString &folder, QString &configTex
             hasPage = true;
             const QString name = GetXmcSectionName(page.InstanceName);
             QString pageText;
-            for (const QString &lead : m_profile->splitPageLeadSections.value(name.toUpper()))
+            QStringList leads = m_profile->splitPageLeadSections.value(name.toUpper());
+            if (!header)
+                leads += m_profile->splitPageSourceLeadSections.value(name.toUpper());
+            for (const QString &lead : qAsConst(leads))
                 if (!cutSection(configText, lead, &pageText))
                     return Checked(false, QStringLiteral("[#") + lead + QStringLiteral("] (") + page.InstanceName
                                               + QLatin1Char(')'));

@@ -46,6 +46,8 @@ public:
     bool EmitCanDataRemoteFrame(int n, QString &t);
     bool EmitCanDataFrame(int n, QString &t);
     bool EmitCanRemoteFrame(int n, QString &t);
+    bool EmitCanDataFrameFilters(int n, QString &t) { return EmitCanDataFrame(n, t); }
+    bool EmitCanDataRemoteFrameFilters(int n, QString &t) { return EmitCanDataRemoteFrame(n, t); }
     // Identifier blocks of a kept frame, with their mode blocks.
     bool EmitCanIdentifier(int filter, QString &text, bool extended);
     bool EmitCanStandardIdentifier(int n, QString &t) { return EmitCanIdentifier(n, t, false); }

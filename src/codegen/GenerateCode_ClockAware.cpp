@@ -26,3 +26,19 @@ QString GenerateCode_ClockAware::CanClockSource(const QString &instance) const
 {
     return m_clock ? m_clock->GetCANClockSource(instance) : QString();
 }
+
+QString GenerateCode_ClockAware::ClockSelectorSource(const QString &instance) const
+{
+    if (!m_clock)
+        return QString();
+    const ClockTreeModel &model = m_clock->Model();
+    if (instance == QLatin1String("USART1"))
+        return model.GetUSART1ClockSource();
+    if (instance == QLatin1String("USART2"))
+        return model.GetUSART2ClockSource();
+    if (instance == QLatin1String("USART3"))
+        return model.GetUSART3ClockSource();
+    if (instance == QLatin1String("I2C1"))
+        return model.GetI2C1ClockSource();
+    return QString();
+}

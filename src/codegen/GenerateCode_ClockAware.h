@@ -22,6 +22,9 @@ protected:
     // The clock source macro of a CAN controller ("CAN1" .. "CAN3"); empty for another name.
     QString CanClockSource(const QString &instance) const;
     double IPClock(const QString &ipName) const;
+    // The source macro of a peripheral's own clock selector ("USART1" to "USART3", "I2C1"); empty
+    // for another name or without a view.
+    QString ClockSelectorSource(const QString &instance) const;
 
 private:
     const ClockView *m_clock = nullptr;

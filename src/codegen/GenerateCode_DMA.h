@@ -49,7 +49,8 @@ public:
     void SetFamilyForm(const FamilyForm &form)
     {
         m_form = &form;
-        // A one-controller emitter stays one.
+        // A one-controller emitter stays one, and a controller of fewer channels keeps its count.
+        m_dma1ChannelCount = qMin(m_dma1ChannelCount, form.dma1Channels);
         m_dma2ChannelCount = qMin(m_dma2ChannelCount, form.dma2Channels);
     }
     // The ADC-Common page's parameters: its "Mode" decides where a converter's request reads.

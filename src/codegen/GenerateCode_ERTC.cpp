@@ -260,8 +260,10 @@ bool GenerateCode_ERTC::EmitErtcTamperInput(QString &block, int input)
     const QString n = QString::number(input);
     const bool used = GetParamValue(QStringLiteral("Tamper_") + n) == QStringLiteral("ERTC_TAMPER_") + n;
     if (!FillOrRemoveSection(block, QStringLiteral("tamper ") + n, used, [&](QString &settings) {
-            return RewriteCall(settings, QStringLiteral("ertc_tamper_valid_edge_set"), QStringLiteral("<a>, X"),
-                               {GetParamValue(QStringLiteral("Trigger_") + n)})
+            // An empty edge would leave "ertc_tamper_valid_edge_set(ERTC_TAMPER_1, );".
+            QString edge;
+            return RequireParam(QStringLiteral("Trigger_") + n, &edge)
+                   && RewriteCall(settings, QStringLiteral("ertc_tamper_valid_edge_set"), QStringLiteral("<a>, X"), {edge})
                    && (input != 1
                        || RewriteCall(settings, QStringLiteral("ertc_tamper_1_pin_select"), QStringLiteral("X"),
                                       {GetParamValue(QStringLiteral("Tamper1Enable"))}));

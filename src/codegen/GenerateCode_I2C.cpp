@@ -29,6 +29,29 @@ bool GenerateCode_I2C::EmitI2cFunction(QString &text)
     return served.contains(m_instanceName) && EmitI2cPins(text, true);
 }
 
+bool GenerateCode_I2C::EmitI2c1To3WithClock(QString &text)
+{
+    if (m_instanceName != QLatin1String("I2C1"))
+        return EmitI2c1To3(text);
+    m_ipPins = GetIPPins(m_pinList);
+    static const QStringList pins = {QStringLiteral("SCL"), QStringLiteral("SDA"), QStringLiteral("SMBA")};
+    return FillFunctionSection(text, [&](QString &body) {
+        return ReplaceInstancePinSections(body, pins, false) && EmitI2cClockSelect(body) && EmitI2cSettings(body);
+    });
+}
+
+bool GenerateCode_I2C::EmitI2cClockSelect(QString &text)
+{
+    if (m_instanceName != QLatin1String("I2C1"))
+        return false;
+    const QString source = ClockSelectorSource(m_instanceName);
+    if (source.isEmpty()) {
+        SetFailureDetail(QStringLiteral("no clock source of ") + m_instanceName);
+        return false;
+    }
+    return RewriteCall(text, QStringLiteral("crm_i2c_clock_select"), kOneValue, {source});
+}
+
 bool GenerateCode_I2C::EmitI2cPins(QString &text, bool withGmux)
 {
     static const QStringList pins = {QStringLiteral("SCL"), QStringLiteral("SDA"), QStringLiteral("SMBA")};

@@ -6,20 +6,25 @@
 // form of the remap families (duty cycle and speed, unmasked second address, SMBus with ARP, one DMA
 // block). The second-address and DMA steps are one routine each with the form as option.
 
-#include "codegen/GenerateCode_IP.h"
+#include "codegen/GenerateCode_ClockAware.h"
 
 #include <vector>
 
-class GenerateCode_I2C : public GenerateCode_IP
+class GenerateCode_I2C : public GenerateCode_ClockAware
 {
 public:
-    using GenerateCode_IP::GenerateCode_IP;
+    using GenerateCode_ClockAware::GenerateCode_ClockAware;
     using Step = bool (GenerateCode_I2C::*)(QString &);
     enum class DmaBlock { Transmit, Receive, Both };
 
     // ---- entries: store the IP pins and fill I2C1 to I2C3; another name gives false.
     bool EmitI2c1To3(QString &text);      // multiplexer families, timing chain
     bool EmitI2cFunction(QString &text);  // remap families: remap section, speed chain
+    // The timing chain with I2C1's clock selector first (E033); I2C2 and I2C3 as EmitI2c1To3.
+    bool EmitI2c1To3WithClock(QString &text);
+    // crm_i2c_clock_select(<first argument as written>, <the clock page's source>) of I2C1; false
+    // for another instance, a missing call, or no source (named in FailureDetail).
+    bool EmitI2cClockSelect(QString &text);
     // The filler (the IP pins stored): SCL, SDA and SMBA pins, the remap section when withGmux, the chain.
     bool EmitI2cPins(QString &text, bool withGmux);
 

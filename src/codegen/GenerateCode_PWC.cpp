@@ -54,6 +54,8 @@ bool GenerateCode_PWC::EmitPwcFunctionSection(QString &text, Form form)
         const auto wakeupPins = [&] {
             if (six)
                 return EmitPwcWakeupPolarities(body) && EmitPwcWakeupPinsOf(body, allWakeupPins());
+            if (form == Form::SixWakeupPins)
+                return EmitPwcWakeupPinsOf(body, allWakeupPins());
             if (form == Form::TwoWakeupPins)
                 return EmitPwcWakeupPins1And2(body);
             return pvmSpecial ? EmitPwcWakeupPins(body) : EmitPwcWakeupPin1(body);

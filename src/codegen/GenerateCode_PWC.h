@@ -14,7 +14,8 @@ class GenerateCode_PWC : public GenerateCode_IP
 public:
     // SixWakeupPinsWithPolarity: pins 1, 2 and 4 to 7 each with its edge block, and the flag handling.
     // TwoWakeupPins: pins 1 and 2 in one call, no flag handling.
-    enum class Form { FourWakeupPinsWithPvmSpecial, WakeupPin1, SixWakeupPinsWithPolarity, TwoWakeupPins };
+    // SixWakeupPins: the six pins in one call, without the edges and the line-flag handling (E033).
+    enum class Form { FourWakeupPinsWithPvmSpecial, WakeupPin1, SixWakeupPinsWithPolarity, TwoWakeupPins, SixWakeupPins };
 
     using GenerateCode_IP::GenerateCode_IP;
 

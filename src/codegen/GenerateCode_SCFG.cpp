@@ -15,6 +15,14 @@ bool GenerateCode_SCFG::EmitScfgFunctionSection(QString &text)
     }, QStringLiteral("scfg function"));
 }
 
+bool GenerateCode_SCFG::EmitScfgWithRemapFunction(QString &text)
+{
+    return FillFunctionSection(text, [this](QString &body) {
+        return EmitScfgI2sFullDuplex(body) && EmitScfgPa11Pa12Remap(body) && EmitPvmLock(body) && EmitScfgCpuLock(body)
+               && EmitSramLock(body) && EmitScfgPb3Ultra(body) && EmitScfgPb10Ultra(body) && EmitScfgPb9Ultra(body);
+    }, QStringLiteral("scfg function"));
+}
+
 bool GenerateCode_SCFG::EmitScfgUltraPinsFunction(QString &text)
 {
     return FillFunctionSection(text, [this](QString &body) { return EmitScfgUltraPins(body); },

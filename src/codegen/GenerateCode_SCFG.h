@@ -14,6 +14,8 @@ public:
 
     bool EmitScfgFunction(QString &text);
     bool EmitScfgFunctionSection(QString &text);
+    // The options with the PA11 PA12 remap (E033): full duplex, remap, locks, ultra-strength pins.
+    bool EmitScfgWithRemapFunction(QString &text);
 
     bool EmitScfgUltraPinsFunction(QString &text);
     // The nine switches in template order, PF15 first; the first missing section fails.

@@ -66,7 +66,8 @@ public:
     bool EmitTmr10Tmr11Function(QString &text);
     bool EmitTmr9Tmr12(QString &text);
     bool EmitTmr10To14(QString &text);
-    // TMR15 with two channels and break, TMR16 and TMR17 with one channel and break (C611/C615, C620).
+    // TMR15 (two channels and break) and TMR16/TMR17 (one channel and break) of the multiplexer form
+    // (C611/C615, C620, E033).
     bool EmitTmr15Function(QString &text);
     bool EmitTmr16Tmr17Function(QString &text);
     // Basic timers, every family.

@@ -130,7 +130,11 @@ const std::vector<GenerateCode_USART::Step> &GenerateCode_USART::ChainSteps(Chai
         steps.insert(steps.begin(), &U::EmitUsartClockSource);
         return steps;
     }();
-    static const std::vector<Step> e033 = c512;
+    static const std::vector<Step> e033 = [] {
+        std::vector<Step> steps = c512;
+        steps.insert(steps.begin(), &U::EmitUsartClockSelectWhereSelectable);
+        return steps;
+    }();
     static const std::vector<Step> c620 =
         build(&U::EmitUsartReceiverMute, &U::EmitUsartSmartcard,
               {&U::EmitUsartRs485, &U::EmitUsartDma, &U::EmitUsartHardwareFlowControl, &U::EmitUsartPinSwapRewrite});
@@ -349,17 +353,8 @@ bool GenerateCode_USART::EmitUsartPinSwapRewrite(QString &text)
 
 bool GenerateCode_USART::EmitUsartClockSource(QString &text)
 {
-    const ClockView *clock = PLLConfig();
-    QString source;
-    if (m_instanceName == QLatin1String("USART1"))
-        source = clock ? clock->Model().GetUSART1ClockSource() : QString();
-    else if (m_instanceName == QLatin1String("USART2"))
-        source = clock ? clock->Model().GetUSART2ClockSource() : QString();
-    else if (m_instanceName == QLatin1String("USART3"))
-        source = clock ? clock->Model().GetUSART3ClockSource() : QString();
-    else
-        return true;
-    return RewriteCall(text, QStringLiteral("crm_usart_clock_select"), kOneValue, {source});
+    static const QStringList selectable = {QStringLiteral("USART1"), QStringLiteral("USART2"), QStringLiteral("USART3")};
+    return !selectable.contains(m_instanceName) || RewriteUsartClockSelect(text);
 }
 
 bool GenerateCode_USART::EmitUsartMsbFirst(QString &text)
@@ -387,4 +382,29 @@ bool GenerateCode_USART::EmitUsartRxPolarityReverse(QString &text)
 bool GenerateCode_USART::EmitUsartInterruptRemarks(QString &text)
 {
     return ReplaceInterruptRemarksSection(text, m_instanceName);
+}
+
+bool GenerateCode_USART::EmitUsartClockSelect(QString &text)
+{
+    if (m_instanceName != QLatin1String("USART1") && m_instanceName != QLatin1String("USART2"))
+        return false;
+    return RewriteUsartClockSelect(text);
+}
+
+bool GenerateCode_USART::EmitUsartClockSelectWhereSelectable(QString &text)
+{
+    if (m_instanceName != QLatin1String("USART1") && m_instanceName != QLatin1String("USART2"))
+        return true;
+    return RewriteUsartClockSelect(text);
+}
+
+bool GenerateCode_USART::RewriteUsartClockSelect(QString &text)
+{
+    const QString source = ClockSelectorSource(m_instanceName);
+    // An empty source would leave a call that does not compile.
+    if (source.isEmpty()) {
+        SetFailureDetail(QStringLiteral("no clock source of ") + m_instanceName);
+        return false;
+    }
+    return RewriteCall(text, QStringLiteral("crm_usart_clock_select"), kOneValue, {source});
 }

@@ -12,7 +12,7 @@
 
 #include <vector>
 
-// Clock-aware: the C618/V618 chain selects the clock of USART1 to USART3 from the run's clock view.
+// Clock-aware: the C618/V618 and E033 chains select the clock of their ports from the run's clock view.
 class GenerateCode_USART : public GenerateCode_ClockAware
 {
 public:
@@ -80,13 +80,18 @@ public:
     // The C620 form: "TRUE" writes the call and one blank line, anything else removes the line.
     bool EmitUsartPinSwapRewrite(QString &text);
     // "crm_usart_clock_select(<first>, <the clock view's source>);" for USART1 to USART3; other
-    // instances have no such call and pass (C618/V618).
+    // instances have no such call and pass (C618/V618); no source fails, named.
     bool EmitUsartClockSource(QString &text);
     bool EmitUsartMsbFirst(QString &text);
     bool EmitUsartDtPolarityReverse(QString &text);
     bool EmitUsartTxPolarityReverse(QString &text);
     bool EmitUsartRxPolarityReverse(QString &text);
     bool EmitUsartInterruptRemarks(QString &text);
+    // crm_usart_clock_select(<first argument as written>, <the clock page's source>) of USART1 or
+    // USART2; false for another instance, a missing call, or no source (named in FailureDetail).
+    bool EmitUsartClockSelect(QString &text);
+    // The clock selector of the ports that have one; true, text unchanged, for the others.
+    bool EmitUsartClockSelectWhereSelectable(QString &text);
 
 private:
     bool FillUsartFunction(QString &text, bool remap);
@@ -95,4 +100,6 @@ private:
     // after it otherwise; false when the line is absent.
     bool KeepLineWhenTrue(QString &text, const QString &call, const QString &param);
     static const std::vector<Step> &ChainSteps(Chain chain);
+    // The call's second argument from the clock view; false, named, without a source.
+    bool RewriteUsartClockSelect(QString &text);
 };

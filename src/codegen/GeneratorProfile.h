@@ -208,6 +208,8 @@ struct FamilyProfile {
     // section name in upper case ("EMAC": "emac define").
     QHash<QString, QString> splitSectionNames;
     QHash<QString, QStringList> splitPageLeadSections;
+    // The same for the configuration source alone (its header holds no such section).
+    QHash<QString, QStringList> splitPageSourceLeadSections;
     // Split mode: the XMC pin function ("[#xmc_gpio function]") leads the group "XMC", ahead of the
     // bank pages; without XMC pages it goes with the absent instances.
     bool xmcPinsLeadSplitGroup = false;
@@ -237,6 +239,7 @@ const FamilyProfile &ProfileC650C652();
 const FamilyProfile &ProfileC611C615();
 const FamilyProfile &ProfileC618V618();
 const FamilyProfile &ProfileC620();
+const FamilyProfile &ProfileE033();
 // Every profile of the family table, in its order.
 QList<const FamilyProfile *> FamilyProfiles();
 

@@ -46,6 +46,8 @@ inline const QList<Family> &Families()
         {"VN48C574", "VN48C574RCT7", "VN48_CRM_PLL_MODE", {"USB_HOST_FS1_Mode=VM_USB_HOST_FS1_MSC"}, false, "VN48C574"},
         {"VN48RX574", "VN48RX574VET7", "VN48_CRM_PLL_MODE", {"USB_HOST_FS1_Mode=VM_USB_HOST_FS1_MSC"}, false,
          "VN48RX574"},
+        // The Cortex-M0+ series: no PWC, HWDIV, EXINT, CRC or IRTMR page in its database yet.
+        {"VN48E033", "VN48E033RBT7", "VN48_CRM_PLL_MODE", {}, false, "VN48E033"},
     };
     return families;
 }

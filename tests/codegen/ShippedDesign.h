@@ -155,7 +155,7 @@ struct Design {
             instances << page.InstanceName;
         }
         // A basic timer where the device has one.
-        SetParam("SYSTEM", "Time_Base", Page("TMR7") ? "TMR7" : "TMR4");
+        SetParam("SYSTEM", "Time_Base", Page("TMR7") ? "TMR7" : Page("TMR4") ? "TMR4" : "TMR6");
         // A value the timer emitter reads that the descriptions of some timers do not give yet.
         for (IpPageRecord &page : pages)
             if (page.InstanceName.startsWith("TMR") && ParamValueIn(page.Parameters, "RepetitionCounter").isEmpty())

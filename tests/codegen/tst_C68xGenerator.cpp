@@ -576,6 +576,33 @@ private slots:
         }
     }
 
+    // Split mode: the PHY defines go with the MAC's page (source and header), the key array with the
+    // AES page (source only), the XMC pin function leads its group; pages left off write no file, and
+    // no block of theirs stays in the configuration files.
+    void splitModeMovesTheLeadSectionsWithTheirPage()
+    {
+        Run run;
+        run.split = true;
+        IpPageRecord usart = Page("USART1", "USART", true, Params({{"Mode", "Asynchronous"}}));
+        IpPageRecord bank = Xmc(0, false);
+        bank.GroupName = "XMC";
+        run.pages = {Page("EMAC", "EMAC", false), Page("AES", "AES", false), bank, usart};
+        QVERIFY2(run.Generate(), qPrintable(run.failure.file + " " + run.failure.step));
+        const QMap<QString, QByteArray> files = run.Files();
+        for (auto it = files.begin(); it != files.end(); ++it)
+            QVERIFY2(!it.value().contains("[#") && !it.value().contains("[/#"), qPrintable(it.key()));
+        QVERIFY(files.contains("src/fb_usart.c") && files.contains("inc/fb_usart.h"));
+        for (const QString group : {"emac", "aes", "xmc"})
+            QVERIFY2(!files.contains("src/fb_" + group + ".c") && !files.contains("inc/fb_" + group + ".h"),
+                     qPrintable(group));
+        const QString source = run.Read("src/vn48c68x_fb_config.c");
+        const QString header = run.Read("inc/vn48c68x_fb_config.h");
+        QVERIFY(!source.contains("uint32_t key[") && !header.contains("PHY_CONTROL_REG"));
+        QVERIFY(!source.contains("fb_xmc_gpio_init") && !source.contains("fb_usart1_init"));
+        QVERIFY(run.Read("src/fb_usart.c").contains("void fb_usart1_init(void)"));
+        QVERIFY(run.Read("src/main.c").contains("#include \"fb_usart.h\""));
+    }
+
     void aSecondRunChangesNothing()
     {
         Run run;

@@ -83,13 +83,13 @@ private slots:
     void initTestCase() { m_dir = std::make_unique<TempProgramDir>(TempProgramDir::WithShippedDatabase); }
     void cleanupTestCase() { m_dir.reset(); }
 
-    // A shipped series whose family has no writers yet (VN48E033) makes no folder: its run fails
+    // A shipped series whose family has no writers yet (VN48C610) makes no folder: its run fails
     // with the error the window shows, naming the family. A kind without family still gets no
     // generator.
     void aFamilyWithoutWritersWritesNothing()
     {
         ShippedDesigns::Design design;
-        QVERIFY(design.Load("VN48E033", "VN48E033VCT7"));
+        QVERIFY(design.Load("VN48C610", "VN48C610VCT7"));
         design.AddPin("PA5", "GPIO_Output");
         const std::unique_ptr<GenerateCode_All> generator = GeneratorFor(design);
         QVERIFY(!generator->IsAvailable());
@@ -98,7 +98,7 @@ private slots:
         QVERIFY(!generator->Generate(out));
         QVERIFY(!QFileInfo::exists(out));
         QCOMPARE(generator->UserMessages(),
-                 (QList<QPair<QString, QString>>{{"Error", "Code generation for VN48E033 is not available yet."}}));
+                 (QList<QPair<QString, QString>>{{"Error", "Code generation for VN48C610 is not available yet."}}));
         QCOMPARE(generator->Failure().step, QString("family"));
         QVERIFY(!CreateFamilyGenerator(0));
     }

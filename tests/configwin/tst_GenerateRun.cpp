@@ -493,7 +493,7 @@ private slots:
         QCOMPARE(s->IncludePathsToAdd, w.GetIncludePathList());
     }
 
-    // A shipped series whose family's generation has not landed (VN48E033) stops before the project
+    // A shipped series whose family's generation has not landed (VN48C610) stops before the project
     // dialog with an error naming it: no project and no code folder are written, the design is not
     // saved; the preview stops the same way. A series of a landed family still reaches the dialog.
     void aFamilyNotLandedYetStopsBeforeTheProject()
@@ -502,7 +502,7 @@ private slots:
         RecordingMessageService messages;
         FormConfiguration w;
         QTranslator translator;
-        w.StartNewDesign(&translator, "VN48E033", "VN48E033VCT7", "LQFP100");
+        w.StartNewDesign(&translator, "VN48C610", "VN48C610VCT7", "LQFP100");
         bool dialogShown = false;
         QTimer closer;
         closer.setSingleShot(true);
@@ -515,16 +515,16 @@ private slots:
         closer.start(0);
         w.m_generateAction->trigger();
         QVERIFY(!dialogShown);
-        QCOMPARE(messages.texts(), QStringList("Code generation for VN48E033 is not available yet."));
+        QCOMPARE(messages.texts(), QStringList("Code generation for VN48C610 is not available yet."));
         QCOMPARE(messages.messages.first().title, QString("Error"));
         const QString project = w.m_projectSetting->CurrentProjectPlace().location;
-        QVERIFY(project.isEmpty() || !QFileInfo::exists(project + "/VN48E033VCT7_ForgeBoard"));
+        QVERIFY(project.isEmpty() || !QFileInfo::exists(project + "/VN48C610VCT7_ForgeBoard"));
         QVERIFY(w.GetDesignFilePath().isEmpty() || !QFileInfo::exists(w.GetDesignFilePath()));
 
         messages.messages.clear();
         QString output = "unset";
         QCOMPARE(w.GenerateCodeView(output), 3);
-        QCOMPARE(messages.texts(), QStringList("Code generation for VN48E033 is not available yet."));
+        QCOMPARE(messages.texts(), QStringList("Code generation for VN48C610 is not available yet."));
         QCOMPARE(messages.messages.first().title, QString("Error"));
         QVERIFY(output.isEmpty());
         QVERIFY(!QFileInfo::exists(AppPaths::codeViewDir() + "/project/inc"));

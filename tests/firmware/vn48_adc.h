@@ -82,6 +82,7 @@ void adc_clock_div_set(adc_div_type adc_div);
 void adc_tempersensor_vintrv_enable(confirm_state new_state);
 void adc_combine_mode_select(adc_combine_mode_type combine_mode);
 void adc_resolution_set(adc_type *adc_x, adc_resolution_type resolution);
+void adc_precharge_enable(adc_type *adc_x, confirm_state new_state);
 void adc_ordinary_channel_set(adc_type *adc_x, adc_channel_select_type adc_channel, uint8_t adc_sequence,
                               adc_sampletime_select_type adc_sampletime);
 void adc_ordinary_conversion_trigger_set(adc_type *adc_x, adc_ordinary_trig_select_type trig, confirm_state new_state);

@@ -265,8 +265,26 @@ typedef enum {
   CRM_TMR17_PERIPH_CLOCK,
   CRM_USART7_PERIPH_CLOCK,
   CRM_USART8_PERIPH_CLOCK,
-  CRM_DAC_PERIPH_CLOCK
+  CRM_DAC_PERIPH_CLOCK,
+  CRM_HWDIV_PERIPH_CLOCK,
+  CRM_DEBUG_PERIPH_CLOCK
 } crm_periph_clock_type;
+/* The peripherals with a clock-source selector of their own, and their sources. */
+typedef enum { CRM_USART1, CRM_USART2, CRM_USART3 } crm_usart_type;
+typedef enum {
+  CRM_USART_CLOCK_SOURCE_PCLK,
+  CRM_USART_CLOCK_SOURCE_SCLK,
+  CRM_USART_CLOCK_SOURCE_HICK48,
+  CRM_USART_CLOCK_SOURCE_LEXT,
+  CRM_USART_CLOCK_SOURCE_HICK
+} crm_usart_clock_source_type;
+typedef enum { CRM_I2C1 } crm_i2c_type;
+typedef enum {
+  CRM_I2C_CLOCK_SOURCE_PCLK,
+  CRM_I2C_CLOCK_SOURCE_SCLK,
+  CRM_I2C_CLOCK_SOURCE_HICK48,
+  CRM_I2C_CLOCK_SOURCE_HICK
+} crm_i2c_clock_source_type;
 typedef enum {
   CRM_CLKOUT_NOCLK,
   CRM_CLKOUT_LICK,
@@ -410,5 +428,7 @@ void crm_clkout_div_set(crm_clkout_index_type index, crm_clkout_div1_type div1, 
 void crm_pll_config(crm_pll_clock_source_type clock_source, uint16_t pll_ns, uint16_t pll_ms, uint32_t pll_div);
 void crm_clkout_div_set(crm_clkout_div1_type div1, crm_clkout_div2_type div2);
 #endif
+void crm_usart_clock_select(crm_usart_type usart, crm_usart_clock_source_type source);
+void crm_i2c_clock_select(crm_i2c_type i2c, crm_i2c_clock_source_type source);
 
 #endif

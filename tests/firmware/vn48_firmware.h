@@ -33,5 +33,6 @@
 #include "vn48_xmc.h"
 #include "vn48_aes.h"
 #include "vn48_trng.h"
+#include "vn48_hwdiv.h"
 
 #endif

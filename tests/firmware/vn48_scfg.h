@@ -39,5 +39,7 @@ void scfg_pvm_lock_enable(confirm_state new_state);
 void scfg_sram_operr_lock_enable(confirm_state new_state);
 void scfg_lockup_enable(confirm_state new_state);
 void scfg_pins_ultra_driven_enable(scfg_ultra_driven_pins_type value, confirm_state new_state);
+typedef enum { SCFG_PA11PA12_NO_REMAP, SCFG_PA11PA12_TO_PA9PA10 } scfg_pa11pa12_remap_type;
+void scfg_pa11pa12_pin_remap(scfg_pa11pa12_remap_type remap);
 
 #endif

@@ -84,12 +84,6 @@ void usart_receive_pin_polarity_reverse(usart_type *usart_x, confirm_state new_s
 void usart_interrupt_enable(usart_type *usart_x, uint32_t usart_int, confirm_state new_state);
 void usart_enable(usart_type *usart_x, confirm_state new_state);
 
-/* The clock selector of USART1 to USART3 (C618, V618). */
-typedef enum { CRM_USART1, CRM_USART2, CRM_USART3 } crm_usart_type;
-typedef enum {
-  CRM_USART_CLOCK_SOURCE_PCLK, CRM_USART_CLOCK_SOURCE_SCLK, CRM_USART_CLOCK_SOURCE_HICK48, CRM_USART_CLOCK_SOURCE_LEXT,
-  CRM_USART_CLOCK_SOURCE_HICK
-} crm_usart_clock_source_type;
-void crm_usart_clock_select(crm_usart_type usart_x, crm_usart_clock_source_type source);
+/* The clock selectors of USART1 to USART3 (C618, V618, E033) are in vn48_crm.h. */
 
 #endif

@@ -110,6 +110,16 @@ inline const QList<Family> &Families()
          "IRAM(0x20000000,0xC000) IROM(0x08000000,0x40000)",
          "IRAM(0x20000000-0x2000BFFF) IROM(0x08000000-0x803FFFF)",
          "/VN48C620xC(_FLASH\\.ld|\\.icf)(\\n|$)"},
+        // The Cortex-M0+ series: its projects build for that core, the NVIC set-up holds priority
+        // lines, and the converter reads through DMA.
+        {"VN48E033", "VN48E033RBT7", "LQFP64", "VN48E033", "V2.0.1", &FixtureDesign::MakeE033,
+         {"main", "usart_init", "tmr_base_init", "adc_base_config", "fb_nvic_config", "fb_dma1_channel1_init"},
+         {"gpio", "usart", "tmr", "adc", "dma"},
+         "can",
+         16,
+         "IRAM(0x20000000,0x4000) IROM(0x08000000,0x20000)",
+         "IRAM(0x20000000-0x20003FFF) IROM(0x08000000-0x801FFFF)",
+         "/VN48E033xB(_FLASH\\.ld|\\.icf)(\\n|$)"},
     };
     return families;
 }

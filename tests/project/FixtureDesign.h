@@ -152,4 +152,78 @@ inline QString MakeWithCanUsbRtos(FormConfiguration &w)
     return QString();
 }
 
+// The Cortex-M0+ design: a labelled output on PC13, USART1 asynchronous with its interrupt raised
+// to priority 1, a PWM channel of TMR16, ADC1's input 0 read by DMA1 channel 1, the serial-wire debug
+// port and SysTick as time base, on the internal clock.
+inline QString MakeE033(FormConfiguration &w)
+{
+    PinQGraphicsRectItem *item = w.m_chipView->FindPinRectItem(PinNumber(w, "PC13"));
+    CustomPinAction *output = item ? item->FindAction("PC13", "GPIO_Output") : nullptr;
+    if (!output)
+        return "no GPIO_Output on PC13";
+    output->trigger();
+    w.m_devicePinInfo->SetUserLabel("PC13", "LED");
+    if (!Choose(Page(w, "USART1")->ModeComboBox("Mode"), "Asynchronous"))
+        return "USART1";
+    if (ProCheckBox *activated = Page(w, "TMR16")->ModeCheckBox("Activated"))
+        activated->setChecked(true);
+    if (!Choose(Page(w, "TMR16")->ModeComboBox("Channel1"), "PWM Generation CH1"))
+        return "TMR16";
+    ProCheckBox *in0 = Page(w, "ADC1")->ModeCheckBox("IN0");
+    if (!in0)
+        return "ADC1";
+    in0->setChecked(true);
+    if (!Choose(Page(w, "DEBUG")->ModeComboBox("Debug interface"), "SWD"))
+        return "DEBUG";
+    if (!Choose(Page(w, "SYSTEM")->ModeComboBox("Time_Base"), "SysTick"))
+        return "SYSTEM";
+    for (const char *page : {"USART1", "TMR16", "ADC1"})
+        if (Page(w, page)->GetIPStatus() != IP_CONFIGURED)
+            return QString(page) + " is not configured";
+    bool raised = false;
+    for (NvicInterruptInfo *entry : w.m_nvicInterrupts)
+        if (entry->irqName == QLatin1String("USART1_IRQn")) {
+            entry->enabled = true;
+            entry->preemptionPriority = 1;
+            raised = true;
+        }
+    if (!raised)
+        return "no USART1 interrupt";
+    // The converter's request on its channel, with the settings the DMA page gives it.
+    DMARequest *adc = nullptr;
+    for (DMAControllerInfo *controller : w.m_dmaControllers)
+        for (DMARequest *request : controller->requests)
+            if (request->Name == QLatin1String("ADC1"))
+                adc = request;
+    if (!adc)
+        return "no ADC1 request";
+    adc->state = DMARequest::InUse;
+    adc->controller = QStringLiteral("DMA1");
+    adc->channelValue = adc->channelName = QStringLiteral("DMA1_Channel1");
+    for (RefParameter &p : adc->parameters)
+        if (p.CurrentValue.isEmpty())
+            p.CurrentValue = p.DefaultValue;
+    for (const DMAOption &option : adc->options) {
+        bool found = false;
+        for (RefParameter &p : adc->parameters)
+            found = found || p.Name == option.name;
+        if (!found) {
+            RefParameter p;
+            p.Name = option.name;
+            p.CurrentValue = option.defaultValue.isEmpty() ? option.values.value(0) : option.defaultValue;
+            adc->parameters << p;
+        }
+    }
+    bool handle = false;
+    for (const RefParameter &p : adc->parameters)
+        handle = handle || p.Name == QLatin1String("DMA_Handle");
+    if (!handle) {
+        RefParameter p;
+        p.Name = QStringLiteral("DMA_Handle");
+        p.CurrentValue = QStringLiteral("odt");
+        adc->parameters << p;
+    }
+    return QString();
+}
+
 } // namespace FixtureDesign

@@ -187,7 +187,7 @@ private slots:
                 packs[family] = MakePack(dir.path(), family, "V2.1.0", &log);
             QVERIFY2(!packs[family].isEmpty(), qPrintable(log));
             const QString stem = d.series + "x" + QChar(FlashSizeLetter(d.flashKb));
-            const QString startup = packs[family] + "/libraries/cmsis/cm4/device_support/startup/";
+            const QString startup = packs[family] + "/libraries/cmsis/" + FamilyOf(family).core + "/device_support/startup/";
             const QString ld = ReadText(startup + "gcc/linker/" + stem + "_FLASH.ld");
             QVERIFY2(!ld.isEmpty(), qPrintable(d.name + ": no " + stem + "_FLASH.ld"));
             QCOMPARE(RegionKb(ld, "FLASH"), d.flashKb);
@@ -207,7 +207,8 @@ private slots:
         checked.sort();
         QCOMPARE(checked, QStringList({"VN48C512", "VN48C516", "VN48C536E", "VN48C539", "VN48C570", "VN48C574", "VN48C611",
                                        "VN48C615", "VN48C618", "VN48C620", "VN48C650", "VN48C652", "VN48C680",
-                                       "VN48C681", "VN48C683", "VN48C697", "VN48RX574", "VN48V536E", "VN48V618"}));
+                                       "VN48C681", "VN48C683", "VN48C697",
+                                       "VN48E033", "VN48RX574", "VN48V536E", "VN48V618"}));
     }
 
     // Every remap group a device of the database names is declared by the firmware headers of the

@@ -270,7 +270,8 @@ def config_c(instance, prefix, form):
     declarations += block("gpio_default_para_init", "  gpio_default_para_init(&gpio_init_struct);\n")
     body = block("adc pin", _PIN)
     body += "  /* configure the adc clock */\n"
-    if multi:
+    precharge = form.get("adc_form") == "precharge"
+    if multi or precharge:
         body += "  crm_adc_clock_div_set(CRM_ADC_DIV_6);\n\n"
     else:
         body += "  adc_clock_div_set(ADC_DIV_4);\n\n"
@@ -293,8 +294,13 @@ def config_c(instance, prefix, form):
     body += block("voltage_monitoring_interrupt",
                   "  /* enable the voltage monitoring interrupt */\n"
                   "  //adc_interrupt_enable(%s, ADC_VMOR_INT, TRUE);\n" % A)
+    if precharge:
+        # The converter's input precharge, and a resolution below 12 bits.
+        body += block("precharge_mode", "  /* precharge the converter's inputs */\n  adc_precharge_enable(%s, TRUE);\n" % A)
     body += "  /* enable the adc */\n  adc_enable(%s, TRUE);\n\n" % A
     body += block("adc_calibration", _sub(_CALIBRATION, A))
+    if precharge:
+        body += block("adc_resolution", "  adc_resolution_set(%s, ADC_RESOLUTION_12B);\n" % A)
     return function_frame(a, declarations, body)
 
 

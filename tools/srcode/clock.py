@@ -244,6 +244,8 @@ GROUPS = {
     # PLL by multiplier or by factors (its mode), one clock-output divider; with or without APB3.
     "mode": {"pll": "mode", "output": "single", "flash_psr": True},
     "mode_no_apb3": {"pll": "mode", "output": "single", "flash_psr": True, "apb3": False},
+    # The same without the auto step mode (the Cortex-M0+ series' chain has none).
+    "mode_no_auto_step": {"pll": "mode", "output": "single", "flash_psr": True, "apb3": False, "auto_step": False},
     # PLL by the M, N and FR factors, the clock-output divider pair, no APB3 bus.
     "mn_fr_pair": {"pll": "fr", "output": "pair", "flash_psr": True, "apb3": False},
 }
@@ -281,6 +283,9 @@ def config_c(form):
         text = _settle(text, "flash psr", False)
     if not group.get("apb3", True):
         text = text.replace("  /* config apb3clk */\n  crm_apb3_div_set(CRM_APB3_DIV_1);\n\n", "")
+    if not group.get("auto_step", True):
+        text = _settle(text, "enable auto step mode", False)
+        text = _settle(text, "disable auto step mode", False)
     return text
 
 

@@ -113,6 +113,11 @@ _MAIN = """\
 """
 
 
+def _channels(form):
+    """The channels of each controller: seven, or the row's own count."""
+    return range(1, form.get("dma_channels", len(CHANNELS)) + 1)
+
+
 def _sub(text, c, n, prefix=""):
     return text.replace("$c", str(c)).replace("$n", str(n)).replace("${prefix}", prefix)
 
@@ -146,7 +151,7 @@ def _channel(c, n, prefix, form):
 def config_c(prefix, form):
     text = ""
     for c in form.get("dma_controllers", CONTROLLERS):
-        for n in CHANNELS:
+        for n in _channels(form):
             text += _channel(c, n, prefix, form)
     return text + section("dma_channel_config", _CHANNEL_CONFIG) + "\n"
 
@@ -154,7 +159,7 @@ def config_c(prefix, form):
 def config_h(form):
     text = ""
     for c in form.get("dma_controllers", CONTROLLERS):
-        for n in CHANNELS:
+        for n in _channels(form):
             text += section(_tag(c, n), "void fb_dma%d_channel%d_init(void);\n" % (c, n))
     return text + section("dma_channel_config",
                           "void fb_dma_channel_config(dma_channel_type* dmax_channely, uint32_t peripheral_base_addr, "
@@ -166,7 +171,7 @@ def defines_h(form):
     those of free channels and the peripheral address of peripheral requests."""
     lines = ""
     for c in form.get("dma_controllers", CONTROLLERS):
-        for n in CHANNELS:
+        for n in _channels(form):
             for d in DEFINES:
                 lines += "#define DMA%d_CHANNEL%d_%s 0\n" % (c, n, d)
     region = "/* add user code begin dma define */\n%s/* add user code end dma define */\n" % lines
@@ -185,7 +190,7 @@ def main_c(form):
     text = ""
     remaps = form.get("dma_remaps", {})
     for c in form.get("dma_controllers", CONTROLLERS):
-        for n in CHANNELS:
+        for n in _channels(form):
             # The remap comes before the channel starts.
             head, enable = _sub(_MAIN, c, n).rsplit("  dma_channel_enable", 1)
             body = head

@@ -384,6 +384,25 @@ def _c61x_rows():
     return {"VN48C611_615": c611, "VN48C618": c618, "VN48V618": row(c618, series="VN48V618"), "VN48C620": c620}
 
 
+# The E033 folder (the Cortex-M0+ series): the multiplexer form over the series' instances with the
+# clock-source selectors of USART1, USART2 and I2C1, the converter's precharge, one DMA controller of
+# five channels, the hardware divider, the wake-up pins without the line-flag handling, the PA11 PA12
+# remap among the SCFG options and an NVIC function of priority lines only.
+def _e033_row():
+    from . import e033
+    serial = dict(C512_SERIAL, usarts=["USART1", "USART2", "USART3", "USART4"], spis=["SPI1", "SPI2"],
+                  i2ss=["I2S1", "I2S2"], i2sf5=False, qspi=False, i2cs=["I2C1", "I2C2"], cans=["CAN1"], usb_otg=[])
+    return row(C512_FORM, clock="mode_no_auto_step", adcs=["ADC1"], dac=False, acc=False,
+               timers=[("TMR1", "advanced"), ("TMR3", "general"), ("TMR6", "basic"), ("TMR14", "one_channel_break"),
+                       ("TMR15", "two_channel_break"), ("TMR16", "one_channel_break"),
+                       ("TMR17", "one_channel_break")],
+               serial=serial, system=["watchdog", "crc", "irtmr", "exint", "pwc", "scfg", "ertc", "hwdiv"],
+               clocks=e033.CLOCKS, modules=e033.MODULES, series="VN48E033", timebase=e033.TIMEBASE,
+               sections={kind: [s for s in names if s not in ("dac", "analog")] for kind, names in D240_SECTIONS.items()},
+               dma="flexible", dma_controllers=(1,), dma_channels=5, usart_clock_select=["USART1", "USART2"],
+               i2c_clock_select=["I2C1"], adc_form="precharge", pvm_special=False, scfg="pa11pa12", nvic="priorities")
+
+
 # One row per template folder (the family name of the chip kinds).
 FOLDERS = {
     "VN48C512_516": row(C512_FORM),
@@ -400,6 +419,7 @@ FOLDERS = {
                         clocks=D240_CLOCKS, modules=D240_MODULES, system_include=True, sections=D240_SECTIONS,
                         dma_controllers=(1,), adc_form="edges"),
     **_c61x_rows(),
+    "VN48E033": _e033_row(),
 }
 
 # The firmware library header every template includes.

@@ -72,6 +72,8 @@ def config_c(instance, prefix, form):
         body += section(name.lower() + " pin", pin_sample(name, form)) + "\n"
     if form["remap"]:
         body += block("gpio gmux", "  gpio_pin_remap_config(%s_GMUX_0001, TRUE);\n" % I)
+    if I in form.get("i2c_clock_select", ()):
+        body += "  crm_i2c_clock_select(CRM_%s, CRM_I2C_CLOCK_SOURCE_PCLK);\n\n" % I
     body += fill(_SPEED if form["remap"] else _TIMING, I=I)
     body += interrupt_remarks(t, prefix, "i2c_interrupt_enable")
     body += "  i2c_enable(%s, TRUE);\n\n" % I

@@ -25,6 +25,9 @@ def config_c(prefix, form):
                        for pin in _ULTRA_PINS)
         return function_frame("scfg", "", body)
     body = "  scfg_i2s_full_duplex_config(SCFG_FULL_DUPLEX_I2S_NONE);\n\n"
+    if form.get("scfg") == "pa11pa12":
+        # PA11 and PA12 stand in for PA9 and PA10.
+        body += block("pa11pa12_remap", "  scfg_pa11pa12_pin_remap(SCFG_PA11PA12_TO_PA9PA10);\n")
     for tag, call in _OPTIONS:
         body += block(tag, "  %s\n" % call)
     return function_frame("scfg", "", body)

@@ -41,6 +41,8 @@ C536E_MODULES = ["ACC", "ADC", "BPR", "CAN", "CRC", "CRM", "DAC", "DEBUG", "DMA"
 # System exceptions whose priority the NVIC set-up writes.
 _EXCEPTIONS = ["MemoryManagement_IRQn", "BusFault_IRQn", "UsageFault_IRQn", "SVCall_IRQn",
                "DebugMonitor_IRQn", "PendSV_IRQn", "SysTick_IRQn"]
+# A Cortex-M0+ core ("nvic": "priorities") groups no priorities and configures these three only.
+_M0PLUS_EXCEPTIONS = ["SVCall_IRQn", "PendSV_IRQn", "SysTick_IRQn"]
 
 
 def clocks(form):
@@ -91,8 +93,10 @@ def config_c(prefix, form):
 
     nvic = function_doc("nvic config")
     nvic += "void fb_nvic_config(void)\n{\n"
-    nvic += "  nvic_priority_group_config(NVIC_PRIORITY_GROUP_4);\n\n"
-    for irq in _EXCEPTIONS:
+    priorities_only = form.get("nvic") == "priorities"
+    if not priorities_only:
+        nvic += "  nvic_priority_group_config(NVIC_PRIORITY_GROUP_4);\n\n"
+    for irq in _M0PLUS_EXCEPTIONS if priorities_only else _EXCEPTIONS:
         nvic += "  NVIC_SetPriority(%s, NVIC_EncodePriority(NVIC_GetPriorityGrouping(), 0, 0));\n" % irq
     for stem in peripheral_irqs(form):
         nvic += "  nvic_irq_enable(%s_IRQn, 0, 0);\n" % stem

@@ -6,11 +6,12 @@ The multiplexer form (C512) has IRTMR, SCFG and the calendar ERTC; the remap for
 counter RTC with its rtc.c/rtc.h, the EMAC and the debug-port function.
 """
 
-from . import c61x, crc, debug, emac, ertc, exint, interrupts, irtmr, middleware, pwc, rtc, scfg, spim, system, watchdog
+from . import c61x, crc, debug, e033, emac, ertc, exint, interrupts, irtmr, middleware, pwc, rtc, scfg, spim, system, watchdog
 
 
 _BY_NAME = {"debug": debug, "watchdog": watchdog, "crc": crc, "exint": exint, "pwc": pwc, "rtc": rtc,
-            "spim": spim, "emac": emac, "irtmr": irtmr, "scfg": scfg, "ertc": ertc, "debug_swo": c61x.SWO_DEBUG}
+            "spim": spim, "emac": emac, "irtmr": irtmr, "scfg": scfg, "ertc": ertc, "debug_swo": c61x.SWO_DEBUG,
+            "hwdiv": e033.HWDIV}
 
 
 def _modules(form):

@@ -117,6 +117,9 @@ def config_c(instance, prefix, form):
     U, t = instance, instance.lower()
     pins = ["TX", "RX", "CTS", "RTS", "CK"] + ([] if form["remap"] else ["DE"])
     body = section("uart_printf", _PRINTF)
+    if U in form.get("usart_clock_select", ()):
+        # The port's own clock selector; the emitter writes the clock page's source.
+        body += "  crm_usart_clock_select(CRM_%s, CRM_USART_CLOCK_SOURCE_PCLK);\n\n" % U
     for name in pins:
         body += section(name.lower() + " pin", pin_sample(name, form)) + "\n"
     if form["remap"]:

@@ -287,6 +287,9 @@ rule("SCFG", "SCFG", MUX, pastes=["I2SFullDuplex"],
      reads=["PVM lock enable", "SRAM lock enable", "CPU lock enable", "PB3 Ultra Strength", "PB9 Ultra Strength",
             "PB10 Ultra Strength"])
 rule("SCFG", "SCFG", (C68X, LATER), reads=["PB8 Ultra Strength", "PD12 Ultra Strength", "PD13 Ultra Strength"])
+# The E033 converter's precharge and hardware divider, which its shipped pages do not offer yet.
+rule("ADC", "ADC", (LATER,), reads=["Precharge"])
+rule("HWDIV", "HWDIV", (LATER,), pastes=["DivisionSigned", "DivisionDividendValue", "DivisionDivisorValue"])
 rule("IRTMR", "IRTMR", MUX, pastes=["Signal selection", "Output polarity"])
 
 # ---- real-time clocks, Ethernet -------------------------------------------------------------------------

@@ -175,6 +175,16 @@ QList<FamilyForm::DmaRemapBlock> C611DmaRemaps()
             {7, "TMR17_OVERFLOW", "tmr17_overflow_dma_remap2"}};
 }
 
+// TMR15 to TMR17 run on APB2; no interrupt handler of the series counts their ticks.
+const TimeBaseTables &E033TimeBase()
+{
+    static const TimeBaseTables tables = {
+        Timers({3, 6, 14}), Timers({1, 15, 16, 17}),
+        HandlerRows({"TimeBase_SysTick_Handler", "TimeBase_TMR1_Handler", "TimeBase_TMR3_Handler",
+                     "TimeBase_TMR6_Handler", "TimeBase_TMR14_Handler"})};
+    return tables;
+}
+
 struct FormRow {
     QList<int> kinds;
     FamilyForm form;
@@ -266,6 +276,13 @@ const QList<FormRow> &FormRows()
         {{CHIP_E033}, Form([](F &f) {
              f.rtosPort = QStringLiteral("ARM_CM0");
              f.rtosPriorities = false;
+             f.timeBase = &E033TimeBase();
+             f.dmaRouting = F::DmaRouting::Flexible;
+             f.dmaNaming = F::DmaPeripheralNaming::I2sExtAware;
+             f.dma1Channels = 5;
+             f.dma2Channels = 0;
+             f.adc = F::AdcChain::Precharge;
+             f.moduleDefineFill = QLatin1Char(' ');
          })},
         {{CHIP_D240, CHIP_D244}, Form([](F &f) {
              f.timeBase = &D240TimeBase();

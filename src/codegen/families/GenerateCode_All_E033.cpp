@@ -1,3 +1,8 @@
 #include "GenerateCode_All_E033.h"
 
-GenerateCode_All_E033::GenerateCode_All_E033(int chipKind) : GenerateCode_All(chipKind) {}
+#include "codegen/GeneratorProfile.h"
+
+GenerateCode_All_E033::GenerateCode_All_E033(int chipKind) : GenerateCode_All(chipKind)
+{
+    SetProfile(&ProfileE033());
+}
