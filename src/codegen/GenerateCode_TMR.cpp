@@ -1051,8 +1051,12 @@ bool GenerateCode_TMR::EmitTmrBaseCalls(QString &text, bool clockDivision, bool 
         {QStringLiteral("tmr_cnt_dir_set"), {Param(QStringLiteral("CounterDirection"))}}};
     if (clockDivision)
         calls.append({QStringLiteral("tmr_clock_source_div_set"), {Param(QStringLiteral("ClockDivision"))}});
-    if (repetition)
-        calls.append({QStringLiteral("tmr_repetition_counter_set"), {Param(QStringLiteral("RepetitionCounter"))}});
+    if (repetition) {
+        // A page whose description offers no repetition counter (TMR16/TMR17 of the E033) counts
+        // every overflow: the register's reset value, rather than a call without its argument.
+        const QString counter = Param(QStringLiteral("RepetitionCounter"));
+        calls.append({QStringLiteral("tmr_repetition_counter_set"), {counter.isEmpty() ? QStringLiteral("0") : counter}});
+    }
     calls.append({QStringLiteral("tmr_period_buffer_enable"), {Param(QStringLiteral("PeriodBufferEnable"))}});
     return RewriteTimerCalls(text, calls);
 }

@@ -153,8 +153,8 @@ inline QString MakeWithCanUsbRtos(FormConfiguration &w)
 }
 
 // The Cortex-M0+ design: a labelled output on PC13, USART1 asynchronous with its interrupt raised
-// to priority 1, a PWM channel of TMR16, ADC1's input 0 read by DMA1 channel 1, the serial-wire debug
-// port and SysTick as time base, on the internal clock.
+// to priority 1, a PWM channel of TMR16, ADC1's input 0 read by DMA1 channel 1 and SysTick as time
+// base, on the internal clock.
 inline QString MakeE033(FormConfiguration &w)
 {
     PinQGraphicsRectItem *item = w.m_chipView->FindPinRectItem(PinNumber(w, "PC13"));
@@ -173,8 +173,6 @@ inline QString MakeE033(FormConfiguration &w)
     if (!in0)
         return "ADC1";
     in0->setChecked(true);
-    if (!Choose(Page(w, "DEBUG")->ModeComboBox("Debug interface"), "SWD"))
-        return "DEBUG";
     if (!Choose(Page(w, "SYSTEM")->ModeComboBox("Time_Base"), "SysTick"))
         return "SYSTEM";
     for (const char *page : {"USART1", "TMR16", "ADC1"})
@@ -204,19 +202,28 @@ inline QString MakeE033(FormConfiguration &w)
         if (p.CurrentValue.isEmpty())
             p.CurrentValue = p.DefaultValue;
     for (const DMAOption &option : adc->options) {
+        const QString value = option.defaultValue.isEmpty() ? option.values.value(0) : option.defaultValue;
         bool found = false;
         for (RefParameter &p : adc->parameters)
-            found = found || p.Name == option.name;
+            if (p.Name == option.name) {
+                p.CurrentValue = value;
+                found = true;
+            }
         if (!found) {
             RefParameter p;
             p.Name = option.name;
-            p.CurrentValue = option.defaultValue.isEmpty() ? option.values.value(0) : option.defaultValue;
+            p.CurrentValue = value;
             adc->parameters << p;
         }
     }
+    // The converter's data register, as the DMA page names it.
     bool handle = false;
-    for (const RefParameter &p : adc->parameters)
-        handle = handle || p.Name == QLatin1String("DMA_Handle");
+    for (RefParameter &p : adc->parameters)
+        if (p.Name == QLatin1String("DMA_Handle")) {
+            if (p.CurrentValue.isEmpty())
+                p.CurrentValue = QStringLiteral("odt");
+            handle = true;
+        }
     if (!handle) {
         RefParameter p;
         p.Name = QStringLiteral("DMA_Handle");
