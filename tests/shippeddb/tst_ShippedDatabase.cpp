@@ -7,6 +7,7 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QHash>
+#include <QMap>
 #include <QRegExp>
 #include <QSet>
 #include <QTest>
@@ -418,12 +419,13 @@ private slots:
                 QVERIFY2(preemption == 1 && sub == 1, qPrintable(v.Value));
             }
 
-            // DMA: 7 + 5 channels, or the seven of DMA1 alone on the one-controller series, each an
-            // "Instance" choice; every request a channel serves is described.
+            // DMA: 7 + 5 channels, or DMA1 alone on the one-controller series (seven channels, five on
+            // the E033), each an "Instance" choice; every request a channel serves is described.
             const XmlElementNode dma = ChipDatabaseReader::LoadIPFile(dir + "/DMA-V1.xml");
             const RefParameter channels = ChipDatabaseReader::ParseRefParameters("DMA", "Instance", dma);
-            static const QStringList oneController = {"VN48C611", "VN48C615", "VN48C620"};
-            QCOMPARE(channels.PossibleValues.size(), oneController.contains(s) ? 7 : 12);
+            static const QMap<QString, int> oneController = {
+                {"VN48C611", 7}, {"VN48C615", 7}, {"VN48C620", 7}, {"VN48E033", 5}};
+            QCOMPARE(channels.PossibleValues.size(), oneController.value(s, 12));
             QVERIFY(!ChipDatabaseReader::ParseRefMode(dma, "DMA_Request").Parameters.isEmpty());
             for (const RefModeParameter &p : ChipDatabaseReader::ParseRefMode(dma, "DMA_Request").Parameters)
                 QVERIFY2(!ChipDatabaseReader::ParseRefParameters("DMA", p.Name, dma).Name.isEmpty(), qPrintable(p.Name));
