@@ -27,7 +27,9 @@ bool GenerateCode_SPI::EmitSpi1To3(QString &text)
 bool GenerateCode_SPI::EmitSpi1To4(QString &text)
 {
     m_ipPins = GetIPPins(m_pinList);
-    return servesInstance(m_instanceName, 4) && EmitSpiPins(text, true);
+    // The remap form has the remap section and no TI-mode block, the multiplexer form the reverse.
+    return servesInstance(m_instanceName, 4)
+           && EmitSpiPins(text, UsesRemapGroups());
 }
 
 bool GenerateCode_SPI::EmitSpiPinsOf(QString &text, int n)

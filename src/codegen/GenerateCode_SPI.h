@@ -15,7 +15,8 @@ public:
     // false and leaves the text alone.
     // Multiplexer families: SPI1 to SPI3 with the TI-mode block.
     bool EmitSpi1To3(QString &text);
-    // Remap families: SPI1 to SPI4 with the remap section, without the TI-mode block.
+    // SPI1 to SPI4 of the family's pin form: the remap families with the remap section and without
+    // the TI-mode block, the multiplexer families (C650/C652, C68x) with the TI-mode block.
     bool EmitSpi1To4(QString &text);
 
     // ---- fillers of one section (the IP pins stored): pins, remap section when withGmux, chain.
