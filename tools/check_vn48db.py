@@ -180,10 +180,11 @@ def check_multiplexers(path, series, instances, offered, group_count):
     muxes = {(p.get("Name"), s.get("Name")) for p in gpio.findall("GPIO_Pin") for s in p.findall("PinSignal")}
     for pin, funcs in offered.items():
         for f in funcs:
-            # Analog inputs and outputs, oscillator pins, wake-up pins and interrupt lines need no
-            # multiplexer.
+            # Analog inputs and outputs, oscillator pins, wake-up pins, interrupt lines and the
+            # amplifiers' pins need no multiplexer.
             fixed = (f.startswith(("GPIO_", "EXINT", "CRM_HEXT", "CRM_LEXT")) or re.search(r"_IN\d+$", f)
-                     or re.fullmatch(r"DAC_OUT\d", f) or "WKUP" in f)
+                     or re.fullmatch(r"DAC_OUT\d", f) or "WKUP" in f
+                     or re.match(r"OP\d_", f))
             if not fixed and (pin, f) not in muxes:
                 fail(path, "%s on %s has no multiplexer number" % (f, pin))
 
@@ -633,7 +634,7 @@ def check_description(path, series_instances=None):
         check_default(path, p)
         check_clock_limits(path, p)
     ref_signals = {s.get("Name"): s.get("IOMode") for s in root.findall("RefSignal")}
-    name = os.path.basename(path).split("-")[0]
+    name = os.path.splitext(os.path.basename(path))[0].rsplit("-", 1)[0]
     modes = root.findall("ModeLogicOperator/Mode")
     base_modes = {}
     ref_modes = {(rm.get("BaseMode"), rm.get("Name")) for rm in root.findall("RefMode")}

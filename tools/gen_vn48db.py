@@ -15,7 +15,7 @@ sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 
 from vn48db.xmlout import el, group, write, write_text  # noqa: E402
 from vn48db import pid as pid_codes, packages  # noqa: E402
-from vn48db import desc_peripherals as dp, desc_more as dm, desc_system as ds, desc_c68x as dc  # noqa: E402
+from vn48db import desc_peripherals as dp, desc_more as dm, desc_system as ds, desc_c68x as dc, desc_analog as da  # noqa: E402
 from vn48db.desc_middleware import DESCRIPTIONS as MIDDLEWARE_DESCRIPTIONS  # noqa: E402
 from vn48db.desc_usb_otg import DESCRIPTIONS as OTG_DESCRIPTIONS  # noqa: E402
 
@@ -48,6 +48,7 @@ DESCRIPTIONS = {
     ("ADC1", "V2"): lambda s: dc.adc(s, "ADC1"), ("ADC2", "V2"): lambda s: dc.adc(s, "ADC2"),
     ("ADC-Common", "V2"): dc.adc_common, ("AES", "V1"): dc.aes, ("TRNG", "V1"): dc.trng,
     ("PWC", "V2"): dc.pwc, ("SCFG", "V4"): dc.scfg,
+    ("SCFG", "V5"): da.scfg_two_remaps, ("CMP1", "V1"): dm.cmp, ("CMP2", "V1"): dm.cmp, ("OP", "V1"): da.op,
 }
 for _adc in ("ADC", "ADC1", "ADC2", "ADC3"):
     DESCRIPTIONS[(_adc, "V1")] = (lambda name: lambda s: dp.adc(s, name))(_adc)

@@ -5,6 +5,7 @@
 #include "chipdb/UiLanguage.h"
 #include "pages/peripheral/PeripheralFamilyTables.h"
 
+#include <QDir>
 #include <QFile>
 #include <QHash>
 #include <QSet>
@@ -151,6 +152,8 @@ private slots:
         QTest::newRow("C620") << "Value" << "VN48C620" << "96 MHz" << QStringList{"LQFP64", "LQFP100"};
         QTest::newRow("C611") << "Mainstream" << "VN48C611" << "180 MHz" << QStringList{"LQFP64", "LQFP100"};
         QTest::newRow("C615") << "Mainstream" << "VN48C615" << "180 MHz" << QStringList{"LQFP64", "LQFP100"};
+        QTest::newRow("D240") << "Mainstream" << "VN48D240" << "180 MHz" << QStringList{"LQFP48", "LQFP64"};
+        QTest::newRow("D244") << "Mainstream" << "VN48D244" << "180 MHz" << QStringList{"LQFP48", "LQFP64"};
         QTest::newRow("C512") << "Performance" << "VN48C512" << "216 MHz" << QStringList{"LQFP48", "LQFP100"};
         QTest::newRow("C516") << "Performance" << "VN48C516" << "216 MHz" << QStringList{"LQFP64", "LQFP100"};
         QTest::newRow("C697") << "Performance" << "VN48C697" << "216 MHz" << QStringList{"LQFP64", "LQFP100"};
@@ -366,6 +369,13 @@ private slots:
                                               "TMR5 TMR6 TMR7 TMR9 TMR10 TMR11 TMR12 TMR13 TMR14 WDT WWDT USB_OTGFS1 "
                                               "ERTC SCFG"
                                   << false;
+        // The op-amp pair: two converters beside their common block, two comparators, four amplifiers.
+        for (const char *device : {"VN48D240CBT7", "VN48D240RCT7", "VN48D244CCT7", "VN48D244RCT7"})
+            QTest::newRow(device) << QString(device).left(8) << device
+                                  << system + "ADC1 ADC2 ADC-Common DAC TMR1 TMR3 TMR4 TMR6 TMR7 TMR9 TMR10 TMR11 "
+                                              "IRTMR USART1 USART2 SPI1 SPI2 I2S1 I2S2 I2C1 I2C2 CMP1 CMP2 OP1 OP2 "
+                                              "OP3 OP4 WDT WWDT ERTC SCFG CAN1"
+                                  << true;
     }
     void clockPageSeries()
     {
@@ -374,8 +384,11 @@ private slots:
         QFETCH(QString, instances);
         QFETCH(bool, remapBox);
         QCOMPARE(Instances(series, device), Words(instances));
-        // The C620's PA11 and PA12 take the places of PA9 and PA10 by a check box of its SCFG page.
-        QFile scfg(AppPaths::seriesDir(series) + "/Peripherals/SCFG-V2.xml");
+        // The C620's (and the D240/D244's) PA11 and PA12 take the places of PA9 and PA10 by a check box
+        // of its SCFG page.
+        const QDir peripherals(AppPaths::seriesDir(series) + "/Peripherals");
+        const QStringList scfgFiles = peripherals.entryList({"SCFG-*.xml"});
+        QFile scfg(peripherals.filePath(scfgFiles.value(0)));
         QCOMPARE(scfg.open(QIODevice::ReadOnly) && scfg.readAll().contains("<Mode Name=\"PA11 PA12 remap\""),
                  remapBox);
     }
@@ -389,6 +402,8 @@ private slots:
         QTest::addColumn<bool>("dataPhase");
         QTest::newRow("C611") << "VN48C611" << "CAN-V2.xml" << false;
         QTest::newRow("C615") << "VN48C615" << "CAN-V3.xml" << true;
+        QTest::newRow("D240") << "VN48D240" << "CAN-V2.xml" << false;
+        QTest::newRow("D244") << "VN48D244" << "CAN-V3.xml" << true;
     }
     void canDescriptionsByPhase()
     {

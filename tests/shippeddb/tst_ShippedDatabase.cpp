@@ -283,6 +283,7 @@ private slots:
             {"VN48E033", {"FREERTOS"}}, {"VN48RX574", {"FREERTOS", "USB_DEVICE", "USB_HOST"}},
             {"VN48C620", {"FREERTOS"}},
             {"VN48C611", {"FREERTOS"}}, {"VN48C615", {"FREERTOS"}},
+            {"VN48D240", {"FREERTOS"}}, {"VN48D244", {"FREERTOS"}},
             {"VN48C512", {"FREERTOS", "USB_DEVICE", "USB_HOST"}}, {"VN48C516", {"FREERTOS", "USB_DEVICE", "USB_HOST"}},
             {"VN48C697", {"FREERTOS", "USB_DEVICE", "USB_HOST"}}, {"VN48C618", {"FREERTOS", "USB_DEVICE", "USB_HOST"}},
             {"VN48V618", {"FREERTOS", "USB_DEVICE", "USB_HOST"}}, {"VN48C650", {"FREERTOS", "USB_DEVICE", "USB_HOST"}},

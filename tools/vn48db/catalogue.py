@@ -8,6 +8,7 @@ from . import family_mux
 from .series import Series
 from .desc_system import C611_FAMILY_IRQS, C650_IRQS, MNFR_FAMILY_IRQS, SMALL_MUX_FAMILY_IRQS
 from . import desc_c68x
+from . import family_d240
 
 LINES = [
     ("Mainstream", "VN48 mainstream Cortex-M4 microcontrollers", "VN48 主流型 Cortex-M4 微控制器"),
@@ -95,6 +96,28 @@ MNFR_FAMILY = ([row for row in MUX_FAMILY
                + rows("USART7 USART8", "UART", "USART"))
 # Its converter writes 32 ordinary ranks and triggers with an edge.
 MNFR_FAMILY = [("ADC1", "ADC", "V3", "ADC") if row == ("ADC1", "ADC", "V1", "ADC") else row for row in MNFR_FAMILY]
+
+# Instances of the op-amp series (D240, D244): two converters beside their common block, the DAC,
+# TMR1 with its break sources, TMR3/TMR4 with input blanking, TMR9 to TMR11, two of each serial
+# interface, one CAN controller, two comparators, four operational amplifiers and a system
+# configuration with the PA11 PA12 and NRST PF2 remap boxes; each adds its own CAN controller.
+D240_FAMILY = (SYSTEM
+               + rows("ADC1", "ADC1", "ADC") + rows("ADC2", "ADC2", "ADC") + rows("ADC-Common", "ADC-Common", "ADC")
+               + rows("DAC", "DAC", "DAC")
+               + rows("TMR1", "TMR1", "TMR") + rows("TMR3", "TMR3", "TMR") + rows("TMR4", "TMR4", "TMR")
+               + rows("TMR6 TMR7", "TMR6_7", "TMR") + rows("TMR9", "TMR9", "TMR")
+               + rows("TMR10 TMR11", "TMR10_11", "TMR") + rows("IRTMR", "IRTMR", "IRTMR")
+               + rows("USART1 USART2", "USART", "USART") + rows("SPI1 SPI2", "SPI", "SPI")
+               + rows("I2S1", "I2S", "I2S") + rows("I2S2", "I2S", "I2S", "V2") + rows("I2C1 I2C2", "I2C", "I2C")
+               + rows("CMP1", "CMP1", "CMP") + rows("CMP2", "CMP2", "CMP")
+               + rows("OP1 OP2 OP3 OP4", "OP", "OP")
+               + rows("CRC", "CRC", "CRC") + rows("WDT", "WDT", "WDT") + rows("WWDT", "WWDT", "WWDT")
+               + rows("ERTC", "ERTC", "ERTC") + rows("PWC", "PWC", "PWC") + rows("EXINT", "EXINT", "EXINT")
+               + rows("SCFG", "SCFG", "SCFG", "V5"))
+
+# Ports A, B, C and F: the crystal pins are PF0 and PF1, the 64-pin package's PD2 is PF4.
+D240_PINS = dict(table=family_d240, renames={"PD0": "PF0", "PD1": "PF1", "PD2": "PF4"}, ports="ABCF",
+                 fifth_port="F", wakeup_pins=(1, 2, 6, 7), timer_form="break_sources")
 
 
 # Instances of the 288 MHz series (C650, C652), as their clock page names their clocks: three
@@ -484,6 +507,53 @@ SERIES = [
                       "三个 12 位 ADC、一个双通道 DAC，定时器 TMR1 至 TMR14 及 TMR20",
                       "两个 USB OTG 全速端口、两路时钟输出"]),
            wakeup_pins=(1, 2), clock_outputs=2, irqs=C650_IRQS),
+    Series("VN48D240", 25, "Mainstream",
+           ("Cortex-M4, up to 180 MHz, analog front end with four operational amplifiers",
+            "Cortex-M4，最高180 MHz，带四个运算放大器的模拟前端"),
+           180, "mux",
+           [device("VN48D240CBT7", 48, 128, 32), device("VN48D240RCT7", 64, 256, 48)],
+           D240_FAMILY + rows("CAN1", "CAN", "CAN", "V2"),
+           middlewares=(_FREERTOS,),
+           help_text=help_text("VN48D240 series",
+                     "Arm Cortex-M4 microcontrollers at up to 180 MHz with an analog front end: two 12-bit "
+                     "converters with a common block, two comparators and four operational amplifiers that run "
+                     "standalone, as followers or as programmable-gain amplifiers. A third peripheral bus runs at "
+                     "up to 90 MHz; the CAN controller takes its clock from the external crystal, the PLL or its bus.",
+                     ["Up to 256 KB flash and 48 KB SRAM", "PLL with M, N and FR factors, APB3 up to 90 MHz",
+                      "Two 12-bit ADCs, a DAC, two comparators, four operational amplifiers",
+                      "TMR1 with six channels and two break inputs, TMR3, TMR4 with input blanking, TMR6, TMR7, "
+                      "TMR9 to TMR11", "Two USART, two SPI/I2S, two I2C and one CAN interface",
+                      "NRST can serve as PF2; extended real-time clock"],
+                     "VN48D240 系列",
+                     "主频最高 180 MHz 的 Arm Cortex-M4 微控制器，带模拟前端：两个带公共控制的 12 位 ADC、两个比较器和"
+                     "四个运算放大器（独立、跟随或可编程增益放大）。第三条外设总线最高 90 MHz；CAN 控制器可选外部晶振、"
+                     "PLL 或其总线时钟作为时钟。",
+                     ["最高 256 KB 闪存和 48 KB SRAM", "PLL 为 M、N、FR 系数，APB3 最高 90 MHz",
+                      "两个 12 位 ADC、一个 DAC、两个比较器、四个运算放大器",
+                      "TMR1 有六个通道和两个刹车输入，TMR3、TMR4 带输入消隐，TMR6、TMR7、TMR9 至 TMR11",
+                      "两个 USART、两个 SPI/I2S、两个 I2C 和一个 CAN 接口", "NRST 可用作 PF2；增强型实时时钟"]),
+           **D240_PINS),
+    Series("VN48D244", 26, "Mainstream",
+           ("Cortex-M4, up to 180 MHz, analog front end, CAN FD",
+            "Cortex-M4，最高180 MHz，模拟前端，CAN FD"),
+           180, "mux",
+           [device("VN48D244CCT7", 48, 256, 48), device("VN48D244RCT7", 64, 256, 48)],
+           D240_FAMILY + rows("CAN1", "CAN", "CAN", "V3"),
+           middlewares=(_FREERTOS,),
+           help_text=help_text("VN48D244 series",
+                     "Arm Cortex-M4 microcontrollers at up to 180 MHz with the analog front end of the VN48D240 "
+                     "series and a CAN FD controller: the nominal and the data phase each get their own bit timing.",
+                     ["256 KB flash and 48 KB SRAM", "PLL with M, N and FR factors, APB3 up to 90 MHz",
+                      "Two 12-bit ADCs, a DAC, two comparators, four operational amplifiers",
+                      "Two USART, two SPI/I2S, two I2C and one CAN FD interface",
+                      "NRST can serve as PF2; extended real-time clock"],
+                     "VN48D244 系列",
+                     "主频最高 180 MHz 的 Arm Cortex-M4 微控制器，模拟前端同 VN48D240 系列，带 CAN FD 控制器："
+                     "仲裁段和数据段各有位时序。",
+                     ["256 KB 闪存和 48 KB SRAM", "PLL 为 M、N、FR 系数，APB3 最高 90 MHz",
+                      "两个 12 位 ADC、一个 DAC、两个比较器、四个运算放大器",
+                      "两个 USART、两个 SPI/I2S、两个 I2C 和一个 CAN FD 接口", "NRST 可用作 PF2；增强型实时时钟"]),
+           **D240_PINS),
     Series("VN48C512", 20, "Performance",
            ("Cortex-M4 with FPU, up to 216 MHz, pin functions by multiplexer",
             "带FPU的Cortex-M4，最高216 MHz，引脚复用选择"),
@@ -644,6 +714,7 @@ ABOUT = {
     "I2C": ("Inter-integrated circuit interface", "I2C总线接口"),
     "CAN": ("Controller area network", "控制器局域网"),
     "CMP": ("Analog comparator", "模拟比较器"),
+    "OP": ("Operational amplifier", "运算放大器"),
     "SDIO": ("SD/SDIO/MMC card interface", "SD/SDIO/MMC卡接口"),
     "XMC": ("External memory controller", "外部存储控制器"),
     "EMAC": ("Ethernet media access controller", "以太网媒体访问控制器"),

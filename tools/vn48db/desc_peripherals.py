@@ -333,12 +333,14 @@ def adc(series, name, form=None):
                                    "温度传感器通道", [], [DMA_TOKEN])]))
         modes.append(mode("Vintrv Channel", "Vintrv Channel", "内部参考电压通道",
                           [submode("Vintrv Channel", "Vintrv Channel", "内部参考电压通道", [], [DMA_TOKEN])]))
-    channel_values = [("ADC_CHANNEL_%d" % c, "Channel %d" % c, "通道%d" % c) for c in range(16)]
+    channel_values = [("ADC_CHANNEL_%d" % c, "Channel %d" % c, "通道%d" % c) for c in sorted(set(range(16)) | set(chans))]
     if internal:
         channel_values += [("ADC_CHANNEL_16", "Temperature Sensor", "温度传感器"),
                            ("ADC_CHANNEL_17", "Vintrv", "内部参考电压")]
     combine = [("ADC_INDEPENDENT_MODE", "Independent Mode", "独立模式")]
-    if instance == "ADC1" and "ADC2" in series.adc_inputs:
+    # Beside a common block the converters combine there (the op-amp series; see EDGE_ADC_SERIES).
+    common = series.name in EDGE_ADC_SERIES
+    if instance == "ADC1" and "ADC2" in series.adc_inputs and not common:
         combine += [("ADC_ORDINARY_SMLT_ONLY_MODE", "Ordinary Simultaneous Mode", "普通同步模式"),
                     ("ADC_PREEMPT_SMLT_ONLY_MODE", "Preempted Simultaneous Mode", "抢占同步模式"),
                     ("ADC_ORDINARY_SHORTSHIFT_ONLY_MODE", "Ordinary Short Shift Mode", "普通短移位模式"),
@@ -395,7 +397,8 @@ def adc(series, name, form=None):
                                                                                     "SamplingRate")]
     base += ["EnablePreemptedConversion", "NbrOfPreemptedSequence", "PreemptedConvMode",
              "PreemptedInterrupt", "EnableVoltageMonitoring", "VoltageMonitoringInterrupt"]
-    base += [p.get("Name") for p in params[len(params) - len(extra) - len(_ADC_MORE[mux]):]]
+    more = _ADC_MORE_COMMON if common else _ADC_MORE[mux]
+    base += [p.get("Name") for p in params[len(params) - len(extra) - len(more):]]
     rmodes = [refmode("Common", "Common", base, P, P_CH, abstract=True)]
     for m in modes:
         name = m.get("Name")
@@ -446,6 +449,19 @@ def _adc_form_params(form, O, OC, J, JC, G, GC):
     return []
 
 
+# The series whose converters sit beside a common block and take triggers with an edge in the
+# pages this builder writes.
+EDGE_ADC_SERIES = ("VN48D240", "VN48D244")
+
+# Beside a common block: triggers with their edge, resolution, the each-conversion flag, the DMA of
+# a converter on its own and the trigger-fail parts; the clock is the common block's.
+_ADC_MORE_COMMON = _ADC_MORE[False] + ["OrdinaryExternalTriggerEdge", "PreemptedExternalTriggerEdge", "ResolutionSelect",
+                                       "EachOrdinaryOCCEFlag", "DMATransferNonCombinedMode",
+                                       "DMARequestContinuationNonCombinedMode", "OrdinaryConversionEndInterrupt",
+                                       "OrdinaryOverflowInterrupt", "TriggerConversionFailAbort",
+                                       "TriggerConversionFailInterrupt"]
+
+
 def _sampling_rate(name, en, ch, G, GC, condition=None):
     """A rank's sampling rate, which the panel computes from the ADC clock and the sampling time."""
     return param(name, en, ch, G, GC, "double", "0", unit="MSPS", enable="false", condition=condition)
@@ -453,6 +469,7 @@ def _sampling_rate(name, en, ch, G, GC, condition=None):
 
 def _adc_conversion_params(series, instance, channel_values, sample_values, O, OC, J, JC, V, VC, G, GC):
     mux = series.family == "mux"
+    common = series.name in EDGE_ADC_SERIES
     # ADC1 and ADC2 of the several-converter series take the TMR8 trigger through a remap, which
     # the emitter recognises by the value's comment; it is a value of its own for that reason.
     tmr8 = not mux and instance in ("ADC1", "ADC2")
@@ -468,13 +485,23 @@ def _adc_conversion_params(series, instance, channel_values, sample_values, O, O
             ("TMR2TRGOUT", "TMR2 TRGO", "TMR2触发输出"), ("TMR2CH1", "TMR2 CH1", "TMR2通道1"),
             ("TMR3CH4", "TMR3 CH4", "TMR3通道4"), ("TMR4TRGOUT", "TMR4 TRGO", "TMR4触发输出"),
             ("EXINT15_TMR8CH4", "EXINT Line 15", "外部中断线15"))]
+    if common:
+        # The edge form names its triggers without the converter pair.
+        ordinary = [("ADC_ORDINARY_TRIG_%s" % t, en, ch) for t, en, ch in (
+            ("SOFTWARE", "Software Trigger", "软件触发"), ("TMR1CH1", "TMR1 CH1", "TMR1通道1"),
+            ("TMR1CH2", "TMR1 CH2", "TMR1通道2"), ("TMR1TRGOUT", "TMR1 TRGO", "TMR1触发输出"),
+            ("TMR3TRGOUT", "TMR3 TRGO", "TMR3触发输出"), ("EXINT11", "EXINT Line 11", "外部中断线11"))]
+        preempt = [("DISABLE", "No Trigger", "不触发")] + [("ADC_PREEMPT_TRIG_%s" % t, en, ch) for t, en, ch in (
+            ("SOFTWARE", "Software Trigger", "软件触发"), ("TMR1CH4", "TMR1 CH4", "TMR1通道4"),
+            ("TMR1TRGOUT", "TMR1 TRGO", "TMR1触发输出"), ("TMR3CH4", "TMR3 CH4", "TMR3触发输出"),
+            ("EXINT15", "EXINT Line 15", "外部中断线15"))]
     if tmr8:
         ordinary.append(("ADC12_ORDINARY_TRIG_TMR8TRGOUT", "TMR8 TRGO", "TMR8触发输出"))
         preempt.append(("ADC12_PREEMPT_TRIG_TMR8CH4", "TMR8 CH4", "TMR8通道4"))
     on_preempt = "EnablePreemptedConversion=ENABLE"
     on_monitor = "EnableVoltageMonitoring=ENABLE"
     params = [
-        param("OrdinaryTriggerSource", "Trigger Source", "触发源", O, OC, "list", "ADC12_ORDINARY_TRIG_SOFTWARE", ordinary),
+        param("OrdinaryTriggerSource", "Trigger Source", "触发源", O, OC, "list", ordinary[0][0], ordinary),
         bool_param("OrdinaryPartitionedMode", "Partitioned Mode", "分区模式", O, OC),
         param("NbrOfOrdinaryPartitioned", "Conversions Per Part", "每次分区转换数", O, OC, "integer", "1", vmin="1",
               vmax="8", condition="OrdinaryPartitionedMode=TRUE"),
@@ -507,7 +534,26 @@ def _adc_conversion_params(series, instance, channel_values, sample_values, O, O
         param("AWD1LowBoundary", "Low Threshold", "低阈值", V, VC, "integer", "0", vmin="0", vmax="4095",
               condition=on_monitor),
     ]
-    if mux:
+    if common:
+        edges = lambda kind, ch_kind: [("ADC_%s_TRIG_EDGE_%s" % (kind, e), en, ch) for e, en, ch in (
+            ("NONE", "None", "无"), ("RISING", "Rising", "上升沿"), ("FALLING", "Falling", "下降沿"),
+            ("RISING_FALLING", "Both", "双边沿"))]
+        params += [
+            param("OrdinaryExternalTriggerEdge", "Trigger Edge", "触发边沿", O, OC, "list", "ADC_ORDINARY_TRIG_EDGE_NONE",
+                  edges("ORDINARY", None)),
+            param("PreemptedExternalTriggerEdge", "Trigger Edge", "触发边沿", J, JC, "list", "ADC_PREEMPT_TRIG_EDGE_NONE",
+                  edges("PREEMPT", None), condition=on_preempt),
+            param("ResolutionSelect", "Resolution", "分辨率", G, GC, "list", "ADC_RESOLUTION_12B",
+                  [("ADC_RESOLUTION_%dB" % b, "%d Bits" % b, "%d位" % b) for b in (12, 10, 8, 6)]),
+            bool_param("EachOrdinaryOCCEFlag", "End Flag After Each Conversion", "每次转换结束标志", O, OC),
+            bool_param("DMATransferNonCombinedMode", "DMA Transfer", "DMA传输", G, GC),
+            bool_param("DMARequestContinuationNonCombinedMode", "DMA Request Continuation", "DMA请求连续", G, GC),
+            bool_param("OrdinaryConversionEndInterrupt", "Conversion End Interrupt", "转换结束中断", G, GC),
+            bool_param("OrdinaryOverflowInterrupt", "Overflow Interrupt", "溢出中断", G, GC),
+            bool_param("TriggerConversionFailAbort", "Abort On Trigger Fail", "触发转换失败时中止", G, GC),
+            bool_param("TriggerConversionFailInterrupt", "Trigger Fail Interrupt", "触发转换失败中断", G, GC),
+        ]
+    elif mux:
         S, SC = "Oversampling", "过采样"
         params += [
             param("ClockPrescaler", "Clock Prescaler", "时钟分频", G, GC, "list", "ADC_DIV_4",
@@ -548,9 +594,37 @@ TIMER_KINDS = {
 }
 
 
+# Break inputs of the break-source timers: the BRKIN pin (with its polarity and direction) and the
+# two comparators (with their polarity), for break 1 and break 2.
+_BRKIN_POLARITIES = [("TMR_BRKIN_POLARITY_HIGH", "High", "高"), ("TMR_BRKIN_POLARITY_LOW", "Low", "低")]
+
+
+def _break_source_params(prefix, K, KC, condition):
+    params = []
+    for source, en, ch in (("BRK_pin", "BRKIN Pin", "BRKIN引脚"), ("CMP1", "Comparator 1", "比较器1"),
+                           ("CMP2", "Comparator 2", "比较器2")):
+        name = "%s_%s" % (prefix, source)
+        params.append(bool_param(name, en, ch, K, KC, condition=condition))
+        params.append(param(name + "_validity", en + " Polarity", ch + "极性", K, KC, "list",
+                            "TMR_BRKIN_POLARITY_HIGH", _BRKIN_POLARITIES, condition="%s=TRUE" % name))
+        if source == "BRK_pin":
+            params.append(param(name + "_bidirectional", "BRKIN Bidirectional", "BRKIN双向", K, KC, "list", "FALSE",
+                                [("FALSE", "Input", "输入"), ("TRUE", "Bidirectional", "双向")],
+                                condition="%s=TRUE" % name))
+    return params
+
+
+def _break_source_names(prefix):
+    return ["%s_%s" % (prefix, s) for s in ("BRK_pin", "BRK_pin_validity", "BRK_pin_bidirectional", "CMP1",
+                                             "CMP1_validity", "CMP2", "CMP2_validity")]
+
+
 def tmr(series, instance):
     channels, advanced, wide, subordinate = TIMER_KINDS[instance]
     mux = series is not None and series.family == "mux"
+    # The op-amp series' timers: TMR1's second primary output, break inputs from the pin or the
+    # comparators and a second break, the external input remapped to a comparator or HICK.
+    break_sources = series is not None and getattr(series, "timer_form", None) == "break_sources"
     # Channel 5 (internal, no pin) and the break input filter: TMR1 of the multiplexed series.
     channel5 = advanced and mux and instance == "TMR1"
     sig = [ref_signal("CH%d" % n, OUT_PP) for n in range(1, channels + 1)]
@@ -597,7 +671,12 @@ def tmr(series, instance):
     if combined:
         modes.append(mode("Combined Channels", "Combined Channels", "组合通道",
                           [submode(name, en, ch, signals) for name, en, ch, signals, _ in combined]))
-    if advanced:
+    if advanced and break_sources:
+        modes.append(mode("Break", "Break", "刹车", [
+            submode("Break", "Break", "刹车"),
+            submode("Break BRKIN", "Break with BRKIN pin", "刹车（BRKIN引脚）", [("BRK", IN)])]))
+        modes.append(mode("Break2", "Break 2", "刹车2", [submode("Break2", "Break 2", "刹车2")]))
+    elif advanced:
         modes.append(mode("Break", "Break", "刹车", [submode("Break", "Break", "刹车", [("BRK", IN)])]))
     modes.append(mode("One Pulse Mode", "One Pulse Mode", "单周期模式",
                       [submode("One Pulse Mode", "One Pulse Mode", "单周期模式")]))
@@ -618,6 +697,10 @@ def tmr(series, instance):
     ch4_remap = instance == "TMR5" and (not mux or "c68x" in series.forms)
     if ch4_remap:
         base.append("Channel4InputMux")
+    if break_sources and instance == "TMR1":
+        base.append("Primary_TMR_output2")
+    if break_sources and channels == 4:
+        base.append("EXT_Remap")
     rmodes = [refmode("Common", "Common", base + _tmr_switch_names(ext, channel5), P, P_CH, abstract=True),
               refmode("Activated", "Activated", [], P, P_CH)]
     if subordinate:
@@ -717,7 +800,17 @@ def tmr(series, instance):
         K, KC = "Break And Dead Time", "刹车和死区"
         brk = [("BreakState", ["TRUE"]), "BrakeInputValidity", "DeadTime", "DeadTimeValue", "AutomaticOutput", "WriteProtected",
                "FrozenChannelStatus1", "FrozenChannelStatus2"] + (["BreakInputFilter"] if channel5 else [])
-        rmodes.append(refmode("Break", "Break", brk, K, KC))
+        if break_sources:
+            # The pin item brings the pin as the source; the other leaves the comparators to choose.
+            names = _break_source_names("BreakSource")
+            rmodes.append(refmode("Break", "Break", brk + names, K, KC))
+            rmodes.append(refmode("Break BRKIN", "Break", brk + [("BreakSource_BRK_pin", ["TRUE"])]
+                                  + [n for n in names if n != "BreakSource_BRK_pin"], K, KC))
+            rmodes.append(refmode("Break2", "Break2", [("Break2State", ["TRUE"]), "Break2InputFilter",
+                                                         "Brake2InputValidity"] + _break_source_names("Break2Source"),
+                                  K, KC))
+        else:
+            rmodes.append(refmode("Break", "Break", brk, K, KC))
         params += [
             bool_param("BreakState", "Break", "刹车", K, KC, visible="false"),
             param("BrakeInputValidity", "Break Polarity", "刹车极性", K, KC, "list", "TMR_BRK_INPUT_ACTIVE_LOW",
@@ -734,6 +827,26 @@ def tmr(series, instance):
         if channel5:
             params.append(param("BreakInputFilter", "Break Filter", "刹车滤波", K, KC, "integer", "0", vmin="0",
                                 vmax="15"))
+        if break_sources:
+            params += _break_source_params("BreakSource", K, KC, None)
+            params += [
+                param("Break2State", "Break 2", "刹车2", K, KC, "string", "", visible="false"),
+                param("Break2InputFilter", "Break 2 Filter", "刹车2滤波", K, KC, "integer", "0", vmin="0", vmax="15"),
+                param("Brake2InputValidity", "Break 2 Polarity", "刹车2极性", K, KC, "list", "TMR_BRK2_INPUT_ACTIVE_LOW",
+                      [("TMR_BRK2_INPUT_ACTIVE_LOW", "Low", "低"), ("TMR_BRK2_INPUT_ACTIVE_HIGH", "High", "高")]),
+            ]
+            params += _break_source_params("Break2Source", K, KC, None)
+    if break_sources and instance == "TMR1":
+        params.append(param("Primary_TMR_output2", "Primary Output 2", "主模式输出2", B, BC, "list",
+                            "TMR_PRIMARY_SEL_RESET",
+                            [("TMR_PRIMARY_SEL_RESET", "Reset", "复位"), ("TMR_PRIMARY_SEL_ENABLE", "Enable", "使能"),
+                             ("TMR_PRIMARY_SEL_OVERFLOW", "Overflow", "溢出"),
+                             ("TMR_PRIMARY_SEL_COMPARE", "Compare Pulse", "比较脉冲")]))
+    if break_sources and channels == 4:
+        params.append(param("EXT_Remap", "External Input", "外部输入", B, BC, "list", "",
+                            [("", "EXT Pin", "EXT引脚"), ("TMR_EXT_SOURCE_CMP1", "Comparator 1", "比较器1"),
+                             ("TMR_EXT_SOURCE_CMP2", "Comparator 2", "比较器2"),
+                             ("TMR_EXT_SOURCE_HICK", "HICK", "HICK")]))
     return description(modes, sig, rmodes, params)
 
 

@@ -26,7 +26,8 @@ def signal_owner(signal, instances=()):
 class Series:
     def __init__(self, name, kind, line, info, frequency, family, devices, peripherals, help_text,
                  fifth_port="E", wakeup_pins=(1,), middlewares=(), core="ARM Cortex-M4", clock_outputs=1,
-                 irqs=None, forms=None, lacks_signals=(), dma_table=None):
+                 irqs=None, forms=None, lacks_signals=(), dma_table=None, table=None, renames=None, ports=None,
+                 timer_form=None):
         self.name = name
         self.kind = kind
         self.line = line
@@ -51,7 +52,13 @@ class Series:
         assert len(names) == len(set(names)), name
         for d in devices:
             assert set(d["lacks"]) <= set(names), (d["name"], set(d["lacks"]) - set(names))
-        self.table = family_remap if family == "remap" else family_mux
+        # A series with pin tables of its own (its own multiplexer numbers, inputs and channels).
+        self.table = table or (family_remap if family == "remap" else family_mux)
+        # Pins of the package orders it calls otherwise ("PD0" -> "PF0"), and its GPIO ports.
+        self.renames = dict(renames or {})
+        self.ports = ports
+        # Timers of a form of their own ("break_sources": break inputs from pins and comparators).
+        self.timer_form = timer_form
 
     # ---- instances ----------------------------------------------------------------
 
@@ -76,16 +83,18 @@ class Series:
 
     @property
     def gpio_ports(self):
-        return "ABCD" + self.fifth_port
+        return self.ports or "ABCD" + self.fifth_port
 
     def rename(self, pin):
         """A pin of the family tables as this series calls it."""
+        if pin in self.renames:
+            return self.renames[pin]
         if self.fifth_port != "E" and pin.startswith("PE"):
             return "P" + self.fifth_port + pin[2:]
         return pin
 
     def pinout(self, device):
-        return packages.pinout(device["pins"], self.fifth_port)
+        return [self.renames.get(n, n) for n in packages.pinout(device["pins"], self.fifth_port)]
 
     @property
     def adc_inputs(self):
@@ -146,7 +155,7 @@ class Series:
         """pin -> [(signal, GPIO_MUX_n)] over every pin of the series (mux family only)."""
         out = {}
         for signal, pins in self.mux_signals().items():
-            value = "GPIO_MUX_%d" % family_mux.MUX_OF[signal_owner(signal, self.instance_names())]
+            value = "GPIO_MUX_%d" % self.table.MUX_OF[signal_owner(signal, self.instance_names())]
             for pin in pins:
                 out.setdefault(pin, []).append((signal, value))
         return out

@@ -1,0 +1,98 @@
+"""Descriptions of the op-amp series' analog blocks: the operational amplifiers and the system
+configuration with its two remap boxes.
+
+The amplifier's four selectors carry the names the page's prompt and status rule read ("Mode",
+"Output_select", "INP_channel_select", "INM_channel_select"); each mode item sets "OP_Mode" to the
+value the op-amp diagram draws.
+"""
+
+from .xmlout import param, mode, submode, refmode, ref_signal, description
+from .desc_peripherals import bool_param, P, P_CH, ANALOG
+from .desc_more import activated, simple, scfg
+
+# Item of the "Mode" selector, its "OP_Mode" value, and whether it takes the internal gain.
+OP_MODES = [
+    ("Standalone", "Standalone", "独立", "OP_STANDALONE_MODE", False),
+    ("Follower", "Follower", "跟随", "OP_FOLLOWER_MODE", False),
+    ("PGA", "PGA", "PGA", "OP_PGA_MODE", True),
+    ("PGA INM0", "PGA with INM0", "PGA，INM0", "OP_PGA_INM0_MODE", True),
+    ("PGA INM0 bias", "PGA with INM0 bias", "PGA，INM0偏置", "OP_PGA_INM0_BIAS_MODE", True),
+    ("PGA INM0 INM1 bias", "PGA with INM0 and INM1 bias", "PGA，INM0和INM1偏置", "OP_PGA_INM0_INM1_BIAS_MODE", True),
+]
+
+
+def op(series=None):
+    """An operational amplifier. OP3 alone has a second inverting input and OP4 no INP1; the pins a
+    device lacks simply offer nothing."""
+    sig = [ref_signal(s, ANALOG) for s in ("INP0", "INP1", "INP2", "INM0", "INM1", "OUT")]
+    modes = [
+        mode("Mode", "Mode", "模式", [submode(name, en, ch) for name, en, ch, _, _ in OP_MODES]),
+        mode("Output_select", "Output", "输出",
+             [submode("Pin", "OUT pin", "OUT引脚", [("OUT", None)]),
+              submode("Internal", "Internal", "内部")]),
+        mode("INP_channel_select", "Non-inverting Input", "同相输入",
+             [submode("INP%d" % n, "INP%d pin" % n, "INP%d引脚" % n, [("INP%d" % n, None)]) for n in range(3)]
+             + [submode("INP3", "INP3 (DAC)", "INP3（DAC）")]),
+        mode("INM_channel_select", "Inverting Input", "反相输入",
+             [submode("INM0", "INM0 pin", "INM0引脚", [("INM0", None)]),
+              submode("INM1", "INM1 pin", "INM1引脚", [("INM1", None)]),
+              submode("PGA", "Gain network", "增益网络")]),
+    ]
+    G, GC = "Amplifier", "运放"
+    T, TC = "Trimming", "校准"
+    S, SC = "TMR1 Switching", "TMR1切换"
+    params = [
+        param("OP_Mode", "Mode", "模式", G, GC, "list", "OP_STANDALONE_MODE",
+              [(value, en, ch) for _, en, ch, value, _ in OP_MODES], enable="false"),
+        param("Output_select", "Output", "输出", G, GC, "list", "OP_INTERNAL_OUTPUT_DISABLE",
+              [("OP_INTERNAL_OUTPUT_DISABLE", "OUT pin", "OUT引脚"), ("OP_INTERNAL_OUTPUT_ENABLE", "Internal", "内部")],
+              enable="false"),
+        param("INP_channel_select", "Non-inverting Input", "同相输入", G, GC, "list", "OP_NON_INVERTING_INPUT_VP0",
+              [("OP_NON_INVERTING_INPUT_VP%d" % n, "INP%d" % n, "INP%d" % n) for n in range(4)], enable="false"),
+        param("INM_channel_select", "Inverting Input", "反相输入", G, GC, "list", "",
+              [("", "None", "无"), ("OP_INVERTING_INPUT_VM0", "INM0", "INM0"),
+               ("OP_INVERTING_INPUT_VM1", "INM1", "INM1"), ("OP_INVERTING_INPUT_PGA", "Gain network", "增益网络")],
+              enable="false"),
+        param("PGA_gain", "PGA Gain", "PGA增益", G, GC, "list", "",
+              [("", "None", "无")] + [("OP_PGA_GAIN_%d" % g, "x%d" % g, "x%d" % g) for g in (2, 4, 8, 16, 32, 64)]),
+        param("Power_mode", "Power Mode", "功耗模式", G, GC, "list", "FALSE",
+              [("FALSE", "Normal", "普通"), ("TRUE", "High Speed", "高速")]),
+        bool_param("User_trimming", "User Trimming", "用户校准", T, TC),
+        bool_param("Self_Calibration", "Self Calibration", "自校准", T, TC, condition="User_trimming=TRUE"),
+        param("PMOS_offset_trimming_value", "PMOS Offset Trimming", "PMOS失调校准值", T, TC, "integer", "8",
+              vmin="0", vmax="31", condition="Self_Calibration=FALSE"),
+        param("NMOS_offset_trimming_value", "NMOS Offset Trimming", "NMOS失调校准值", T, TC, "integer", "8",
+              vmin="0", vmax="31", condition="Self_Calibration=FALSE"),
+        bool_param("TMR1_Switching_Signal", "Input Switching by TMR1", "TMR1切换输入", S, SC),
+        param("INP_channel_switching", "Non-inverting Input Switched To", "同相输入切换至", S, SC, "list", "",
+              [("", "None", "无")] + [("OP_NON_INVERTING_INPUT_VP%d" % n, "INP%d" % n, "INP%d" % n) for n in range(4)],
+              condition="TMR1_Switching_Signal=TRUE"),
+        param("INM_channel_switching", "Inverting Input Switched To", "反相输入切换至", S, SC, "list", "",
+              [("", "None", "无"), ("OP_INVERTING_INPUT_VM0", "INM0", "INM0"), ("OP_INVERTING_INPUT_VM1", "INM1", "INM1")],
+              condition="TMR1_Switching_Signal=TRUE"),
+    ]
+    common = ["Power_mode", "User_trimming", "Self_Calibration", "PMOS_offset_trimming_value",
+              "NMOS_offset_trimming_value", "TMR1_Switching_Signal", "INP_channel_switching", "INM_channel_switching"]
+    rmodes = [refmode("Common", "Common", common, P, P_CH, abstract=True)]
+    for name, _, _, value, gain in OP_MODES:
+        rmodes.append(refmode(name, "Mode", [("OP_Mode", [value])] + (["PGA_gain"] if gain else []), P, P_CH))
+    rmodes += [refmode("Pin", "Output_select", [("Output_select", ["OP_INTERNAL_OUTPUT_DISABLE"])], P, P_CH),
+               refmode("Internal", "Output_select", [("Output_select", ["OP_INTERNAL_OUTPUT_ENABLE"])], P, P_CH)]
+    rmodes += [refmode("INP%d" % n, "INP_channel_select",
+                       [("INP_channel_select", ["OP_NON_INVERTING_INPUT_VP%d" % n])], P, P_CH) for n in range(4)]
+    rmodes += [refmode(name, "INM_channel_select", [("INM_channel_select", [value])], P, P_CH)
+               for name, value in (("INM0", "OP_INVERTING_INPUT_VM0"), ("INM1", "OP_INVERTING_INPUT_VM1"),
+                                   ("PGA", "OP_INVERTING_INPUT_PGA"))]
+    return description(modes, sig, rmodes, params)
+
+
+def scfg_two_remaps(series=None):
+    """The system configuration with the PA11 PA12 remap box and the NRST PF2 remap box, in that
+    order (the pin view follows both)."""
+    root = scfg(series, remap=True)
+    operator = root.find("ModeLogicOperator")
+    name = "NRST PF2 remap"
+    operator.insert(1, mode(name, name, "NRST PF2重映射", [submode(name, name, "NRST PF2重映射")]))
+    index = next(i for i, child in enumerate(root) if child.tag == "RefMode" and child.get("Abstract") == "true")
+    root.insert(index + 1, refmode(name, name, [], P, P_CH))
+    return root
