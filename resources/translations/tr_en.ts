@@ -6631,4 +6631,298 @@ The following condition must be met:
             <translation>USBHS PHY clock must be 12MHz. But the PHY clock of current config is wrong.  please confirm whether to continue?</translation>
         </message>
     </context>
+    <context>
+        <name>VN48D240PLL</name>
+        <message>
+            <source>Low speed internal clock</source>
+            <translation>Low speed internal clock</translation>
+        </message>
+        <message>
+            <source>Low speed external crystal</source>
+            <translation>Low speed external crystal</translation>
+        </message>
+        <message>
+            <source>High speed external crystal</source>
+            <translation>High speed external crystal</translation>
+        </message>
+        <message>
+            <source>High speed internal clock</source>
+            <translation>High speed internal clock</translation>
+        </message>
+        <message>
+            <source>System clock</source>
+            <translation>System clock</translation>
+        </message>
+        <message>
+            <source>ADC clock</source>
+            <translation>ADC clock</translation>
+        </message>
+        <message>
+            <source>hext input error!</source>
+            <translation>hext input error!</translation>
+        </message>
+        <message>
+            <source>sclk input error!</source>
+            <translation>sclk input error!</translation>
+        </message>
+        <message>
+            <source>Can not support sclk greater than</source>
+            <translation>Can not support sclk greater than</translation>
+        </message>
+        <message>
+            <source>Can not support pll clock greater than</source>
+            <translation>Can not support pll clock greater than</translation>
+        </message>
+        <message>
+            <source>Error</source>
+            <translation>Error</translation>
+        </message>
+        <message>
+            <source>Ok</source>
+            <translation>Ok</translation>
+        </message>
+        <message>
+            <source>Warning</source>
+            <translation>Warning</translation>
+        </message>
+        <message>
+            <source>Yes</source>
+            <translation>Yes</translation>
+        </message>
+        <message>
+            <source>Cancel</source>
+            <translation>Cancel</translation>
+        </message>
+        <message>
+            <source>List</source>
+            <translation>List</translation>
+        </message>
+        <message>
+            <source>When FREERTOS is activated, this option is invalid.</source>
+            <translation>When FREERTOS is activated, this option is invalid.</translation>
+        </message>
+        <message>
+            <source>Low speed external crystal, Need to enable in "Pin out Configuration--CRM".</source>
+            <translation>Low speed external crystal, Need to enable in "Pin out Configuration--CRM".</translation>
+        </message>
+        <message>
+            <source>High speed external crystal, Need to enable in "Pin out Configuration--CRM".</source>
+            <translation>High speed external crystal, Need to enable in "Pin out Configuration--CRM".</translation>
+        </message>
+        <message>
+            <source>Clock output, Need to enable in "Pin out Configuration--CRM".</source>
+            <translation>Clock output, Need to enable in "Pin out Configuration--CRM".</translation>
+        </message>
+        <message>
+            <source>pll_ms input error!</source>
+            <translation>pll_ms input error!</translation>
+        </message>
+        <message>
+            <source>pll_ns input error!</source>
+            <translation>pll_ns input error!</translation>
+        </message>
+        <message>
+            <source>pll_ms input error, is it adjusted automatically?
+
+The following condition must be met: 
+2MHz &lt;= pll_input / pll_ms &lt;= 16MHz</source>
+            <translation>pll_ms input error, is it adjusted automatically?
+
+The following condition must be met: 
+2MHz &lt;= pll_input / pll_ms &lt;= 16MHz</translation>
+        </message>
+        <message>
+            <source>pll_ns input error, is it adjusted automatically?
+
+The following condition must be met: 
+500MHz &lt;= pll_input * pll_ns / pll_ms &lt;= 1000MHz</source>
+            <translation>pll_ns input error, is it adjusted automatically?
+
+The following condition must be met: 
+500MHz &lt;= pll_input * pll_ns / pll_ms &lt;= 1000MHz</translation>
+        </message>
+        <message>
+            <source>The maximum ADC clock is 35 MHz. The currently configured ADC clock is wrong, please confirm whether to continue?</source>
+            <translation>The maximum ADC clock is 35 MHz. The currently configured ADC clock is wrong, please confirm whether to continue?</translation>
+        </message>
+        <message>
+            <source>pll_ms input error, is it adjusted automatically?
+The following condition must be met: 
+2MHz &lt;= pll_input / pll_ms &lt;= 16MHz</source>
+            <translation>pll_ms input error, is it adjusted automatically?
+The following condition must be met: 
+2MHz &lt;= pll_input / pll_ms &lt;= 16MHz</translation>
+        </message>
+        <message>
+            <source>PLL clock</source>
+            <translation>PLL clock</translation>
+        </message>
+        <message>
+            <source>Clock output 1, Need to enable in "Pin out Configuration--CRM".</source>
+            <translation>Clock output 1, Need to enable in "Pin out Configuration--CRM".</translation>
+        </message>
+        <message>
+            <source>APB1 clock</source>
+            <translation>APB1 clock</translation>
+        </message>
+        <message>
+            <source>apb1 clock</source>
+            <translation>apb1 clock</translation>
+        </message>
+        <message>
+            <source>High speed external clock</source>
+            <translation>High speed external clock</translation>
+        </message>
+        <message>
+            <source>Can not support apb3clk greater than</source>
+            <translation>Can not support apb3clk greater than</translation>
+        </message>
+    </context>
+    <context>
+        <name>VN48D244PLL</name>
+        <message>
+            <source>Low speed internal clock</source>
+            <translation>Low speed internal clock</translation>
+        </message>
+        <message>
+            <source>Low speed external crystal</source>
+            <translation>Low speed external crystal</translation>
+        </message>
+        <message>
+            <source>High speed external crystal</source>
+            <translation>High speed external crystal</translation>
+        </message>
+        <message>
+            <source>High speed internal clock</source>
+            <translation>High speed internal clock</translation>
+        </message>
+        <message>
+            <source>System clock</source>
+            <translation>System clock</translation>
+        </message>
+        <message>
+            <source>ADC clock</source>
+            <translation>ADC clock</translation>
+        </message>
+        <message>
+            <source>hext input error!</source>
+            <translation>hext input error!</translation>
+        </message>
+        <message>
+            <source>sclk input error!</source>
+            <translation>sclk input error!</translation>
+        </message>
+        <message>
+            <source>Can not support sclk greater than</source>
+            <translation>Can not support sclk greater than</translation>
+        </message>
+        <message>
+            <source>Can not support pll clock greater than</source>
+            <translation>Can not support pll clock greater than</translation>
+        </message>
+        <message>
+            <source>Error</source>
+            <translation>Error</translation>
+        </message>
+        <message>
+            <source>Ok</source>
+            <translation>Ok</translation>
+        </message>
+        <message>
+            <source>Warning</source>
+            <translation>Warning</translation>
+        </message>
+        <message>
+            <source>Yes</source>
+            <translation>Yes</translation>
+        </message>
+        <message>
+            <source>Cancel</source>
+            <translation>Cancel</translation>
+        </message>
+        <message>
+            <source>List</source>
+            <translation>List</translation>
+        </message>
+        <message>
+            <source>When FREERTOS is activated, this option is invalid.</source>
+            <translation>When FREERTOS is activated, this option is invalid.</translation>
+        </message>
+        <message>
+            <source>Low speed external crystal, Need to enable in "Pin out Configuration--CRM".</source>
+            <translation>Low speed external crystal, Need to enable in "Pin out Configuration--CRM".</translation>
+        </message>
+        <message>
+            <source>High speed external crystal, Need to enable in "Pin out Configuration--CRM".</source>
+            <translation>High speed external crystal, Need to enable in "Pin out Configuration--CRM".</translation>
+        </message>
+        <message>
+            <source>Clock output, Need to enable in "Pin out Configuration--CRM".</source>
+            <translation>Clock output, Need to enable in "Pin out Configuration--CRM".</translation>
+        </message>
+        <message>
+            <source>pll_ms input error!</source>
+            <translation>pll_ms input error!</translation>
+        </message>
+        <message>
+            <source>pll_ns input error!</source>
+            <translation>pll_ns input error!</translation>
+        </message>
+        <message>
+            <source>pll_ms input error, is it adjusted automatically?
+
+The following condition must be met: 
+2MHz &lt;= pll_input / pll_ms &lt;= 16MHz</source>
+            <translation>pll_ms input error, is it adjusted automatically?
+
+The following condition must be met: 
+2MHz &lt;= pll_input / pll_ms &lt;= 16MHz</translation>
+        </message>
+        <message>
+            <source>pll_ns input error, is it adjusted automatically?
+
+The following condition must be met: 
+500MHz &lt;= pll_input * pll_ns / pll_ms &lt;= 1000MHz</source>
+            <translation>pll_ns input error, is it adjusted automatically?
+
+The following condition must be met: 
+500MHz &lt;= pll_input * pll_ns / pll_ms &lt;= 1000MHz</translation>
+        </message>
+        <message>
+            <source>The maximum ADC clock is 35 MHz. The currently configured ADC clock is wrong, please confirm whether to continue?</source>
+            <translation>The maximum ADC clock is 35 MHz. The currently configured ADC clock is wrong, please confirm whether to continue?</translation>
+        </message>
+        <message>
+            <source>pll_ms input error, is it adjusted automatically?
+The following condition must be met: 
+2MHz &lt;= pll_input / pll_ms &lt;= 16MHz</source>
+            <translation>pll_ms input error, is it adjusted automatically?
+The following condition must be met: 
+2MHz &lt;= pll_input / pll_ms &lt;= 16MHz</translation>
+        </message>
+        <message>
+            <source>PLL clock</source>
+            <translation>PLL clock</translation>
+        </message>
+        <message>
+            <source>Clock output 1, Need to enable in "Pin out Configuration--CRM".</source>
+            <translation>Clock output 1, Need to enable in "Pin out Configuration--CRM".</translation>
+        </message>
+        <message>
+            <source>APB1 clock</source>
+            <translation>APB1 clock</translation>
+        </message>
+        <message>
+            <source>apb1 clock</source>
+            <translation>apb1 clock</translation>
+        </message>
+        <message>
+            <source>High speed external clock</source>
+            <translation>High speed external clock</translation>
+        </message>
+        <message>
+            <source>Can not support apb3clk greater than</source>
+            <translation>Can not support apb3clk greater than</translation>
+        </message>
+    </context>
 </TS>

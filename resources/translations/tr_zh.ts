@@ -6625,4 +6625,298 @@ The following condition must be met:
             <translation>USBHS PHY时钟必须为12MHz，但当前配置的PHY时钟不正确。请确认是否继续？</translation>
         </message>
     </context>
+    <context>
+        <name>VN48D240PLL</name>
+        <message>
+            <source>Low speed internal clock</source>
+            <translation>低速内部时钟</translation>
+        </message>
+        <message>
+            <source>Low speed external crystal</source>
+            <translation>低速外部晶振</translation>
+        </message>
+        <message>
+            <source>High speed external crystal</source>
+            <translation>高速外部晶振</translation>
+        </message>
+        <message>
+            <source>High speed internal clock</source>
+            <translation>高速内部时钟</translation>
+        </message>
+        <message>
+            <source>System clock</source>
+            <translation>系统时钟</translation>
+        </message>
+        <message>
+            <source>ADC clock</source>
+            <translation>ADC时钟</translation>
+        </message>
+        <message>
+            <source>hext input error!</source>
+            <translation>hext输入错误！</translation>
+        </message>
+        <message>
+            <source>sclk input error!</source>
+            <translation>sclk输入错误！</translation>
+        </message>
+        <message>
+            <source>Can not support sclk greater than</source>
+            <translation>sclk不能大于</translation>
+        </message>
+        <message>
+            <source>Can not support pll clock greater than</source>
+            <translation>pll时钟不能大于</translation>
+        </message>
+        <message>
+            <source>Error</source>
+            <translation>错误</translation>
+        </message>
+        <message>
+            <source>Ok</source>
+            <translation>确定</translation>
+        </message>
+        <message>
+            <source>Warning</source>
+            <translation>警告</translation>
+        </message>
+        <message>
+            <source>Yes</source>
+            <translation>是</translation>
+        </message>
+        <message>
+            <source>Cancel</source>
+            <translation>取消</translation>
+        </message>
+        <message>
+            <source>List</source>
+            <translation>列表</translation>
+        </message>
+        <message>
+            <source>When FREERTOS is activated, this option is invalid.</source>
+            <translation>启用FREERTOS时，此选项无效。</translation>
+        </message>
+        <message>
+            <source>Low speed external crystal, Need to enable in "Pin out Configuration--CRM".</source>
+            <translation>低速外部晶振，需要在“引脚与配置--CRM”中启用。</translation>
+        </message>
+        <message>
+            <source>High speed external crystal, Need to enable in "Pin out Configuration--CRM".</source>
+            <translation>高速外部晶振，需要在“引脚与配置--CRM”中启用。</translation>
+        </message>
+        <message>
+            <source>Clock output, Need to enable in "Pin out Configuration--CRM".</source>
+            <translation>时钟输出，需要在“引脚与配置--CRM”中启用。</translation>
+        </message>
+        <message>
+            <source>pll_ms input error!</source>
+            <translation>pll_ms输入错误！</translation>
+        </message>
+        <message>
+            <source>pll_ns input error!</source>
+            <translation>pll_ns输入错误！</translation>
+        </message>
+        <message>
+            <source>pll_ms input error, is it adjusted automatically?
+
+The following condition must be met: 
+2MHz &lt;= pll_input / pll_ms &lt;= 16MHz</source>
+            <translation>pll_ms输入错误，是否自动调整？
+
+必须满足以下条件：
+2MHz &lt;= pll_input / pll_ms &lt;= 16MHz</translation>
+        </message>
+        <message>
+            <source>pll_ns input error, is it adjusted automatically?
+
+The following condition must be met: 
+500MHz &lt;= pll_input * pll_ns / pll_ms &lt;= 1000MHz</source>
+            <translation>pll_ns输入错误，是否自动调整？
+
+必须满足以下条件：
+500MHz &lt;= pll_input * pll_ns / pll_ms &lt;= 1000MHz</translation>
+        </message>
+        <message>
+            <source>The maximum ADC clock is 35 MHz. The currently configured ADC clock is wrong, please confirm whether to continue?</source>
+            <translation>ADC 时钟最大为 35 MHz。当前配置的 ADC 时钟有误，请确认是否继续？</translation>
+        </message>
+        <message>
+            <source>pll_ms input error, is it adjusted automatically?
+The following condition must be met: 
+2MHz &lt;= pll_input / pll_ms &lt;= 16MHz</source>
+            <translation>pll_ms输入错误，是否自动调整？
+必须满足以下条件：
+2MHz &lt;= pll_input / pll_ms &lt;= 16MHz</translation>
+        </message>
+        <message>
+            <source>PLL clock</source>
+            <translation>PLL时钟</translation>
+        </message>
+        <message>
+            <source>Clock output 1, Need to enable in "Pin out Configuration--CRM".</source>
+            <translation>时钟输出1，需要在“引脚与配置--CRM”中启用。</translation>
+        </message>
+        <message>
+            <source>APB1 clock</source>
+            <translation>APB1时钟</translation>
+        </message>
+        <message>
+            <source>apb1 clock</source>
+            <translation>apb1时钟</translation>
+        </message>
+        <message>
+            <source>High speed external clock</source>
+            <translation>高速外部时钟</translation>
+        </message>
+        <message>
+            <source>Can not support apb3clk greater than</source>
+            <translation>apb3clk不能大于</translation>
+        </message>
+    </context>
+    <context>
+        <name>VN48D244PLL</name>
+        <message>
+            <source>Low speed internal clock</source>
+            <translation>低速内部时钟</translation>
+        </message>
+        <message>
+            <source>Low speed external crystal</source>
+            <translation>低速外部晶振</translation>
+        </message>
+        <message>
+            <source>High speed external crystal</source>
+            <translation>高速外部晶振</translation>
+        </message>
+        <message>
+            <source>High speed internal clock</source>
+            <translation>高速内部时钟</translation>
+        </message>
+        <message>
+            <source>System clock</source>
+            <translation>系统时钟</translation>
+        </message>
+        <message>
+            <source>ADC clock</source>
+            <translation>ADC时钟</translation>
+        </message>
+        <message>
+            <source>hext input error!</source>
+            <translation>hext输入错误！</translation>
+        </message>
+        <message>
+            <source>sclk input error!</source>
+            <translation>sclk输入错误！</translation>
+        </message>
+        <message>
+            <source>Can not support sclk greater than</source>
+            <translation>sclk不能大于</translation>
+        </message>
+        <message>
+            <source>Can not support pll clock greater than</source>
+            <translation>pll时钟不能大于</translation>
+        </message>
+        <message>
+            <source>Error</source>
+            <translation>错误</translation>
+        </message>
+        <message>
+            <source>Ok</source>
+            <translation>确定</translation>
+        </message>
+        <message>
+            <source>Warning</source>
+            <translation>警告</translation>
+        </message>
+        <message>
+            <source>Yes</source>
+            <translation>是</translation>
+        </message>
+        <message>
+            <source>Cancel</source>
+            <translation>取消</translation>
+        </message>
+        <message>
+            <source>List</source>
+            <translation>列表</translation>
+        </message>
+        <message>
+            <source>When FREERTOS is activated, this option is invalid.</source>
+            <translation>启用FREERTOS时，此选项无效。</translation>
+        </message>
+        <message>
+            <source>Low speed external crystal, Need to enable in "Pin out Configuration--CRM".</source>
+            <translation>低速外部晶振，需要在“引脚与配置--CRM”中启用。</translation>
+        </message>
+        <message>
+            <source>High speed external crystal, Need to enable in "Pin out Configuration--CRM".</source>
+            <translation>高速外部晶振，需要在“引脚与配置--CRM”中启用。</translation>
+        </message>
+        <message>
+            <source>Clock output, Need to enable in "Pin out Configuration--CRM".</source>
+            <translation>时钟输出，需要在“引脚与配置--CRM”中启用。</translation>
+        </message>
+        <message>
+            <source>pll_ms input error!</source>
+            <translation>pll_ms输入错误！</translation>
+        </message>
+        <message>
+            <source>pll_ns input error!</source>
+            <translation>pll_ns输入错误！</translation>
+        </message>
+        <message>
+            <source>pll_ms input error, is it adjusted automatically?
+
+The following condition must be met: 
+2MHz &lt;= pll_input / pll_ms &lt;= 16MHz</source>
+            <translation>pll_ms输入错误，是否自动调整？
+
+必须满足以下条件：
+2MHz &lt;= pll_input / pll_ms &lt;= 16MHz</translation>
+        </message>
+        <message>
+            <source>pll_ns input error, is it adjusted automatically?
+
+The following condition must be met: 
+500MHz &lt;= pll_input * pll_ns / pll_ms &lt;= 1000MHz</source>
+            <translation>pll_ns输入错误，是否自动调整？
+
+必须满足以下条件：
+500MHz &lt;= pll_input * pll_ns / pll_ms &lt;= 1000MHz</translation>
+        </message>
+        <message>
+            <source>The maximum ADC clock is 35 MHz. The currently configured ADC clock is wrong, please confirm whether to continue?</source>
+            <translation>ADC 时钟最大为 35 MHz。当前配置的 ADC 时钟有误，请确认是否继续？</translation>
+        </message>
+        <message>
+            <source>pll_ms input error, is it adjusted automatically?
+The following condition must be met: 
+2MHz &lt;= pll_input / pll_ms &lt;= 16MHz</source>
+            <translation>pll_ms输入错误，是否自动调整？
+必须满足以下条件：
+2MHz &lt;= pll_input / pll_ms &lt;= 16MHz</translation>
+        </message>
+        <message>
+            <source>PLL clock</source>
+            <translation>PLL时钟</translation>
+        </message>
+        <message>
+            <source>Clock output 1, Need to enable in "Pin out Configuration--CRM".</source>
+            <translation>时钟输出1，需要在“引脚与配置--CRM”中启用。</translation>
+        </message>
+        <message>
+            <source>APB1 clock</source>
+            <translation>APB1时钟</translation>
+        </message>
+        <message>
+            <source>apb1 clock</source>
+            <translation>apb1时钟</translation>
+        </message>
+        <message>
+            <source>High speed external clock</source>
+            <translation>高速外部时钟</translation>
+        </message>
+        <message>
+            <source>Can not support apb3clk greater than</source>
+            <translation>apb3clk不能大于</translation>
+        </message>
+    </context>
 </TS>

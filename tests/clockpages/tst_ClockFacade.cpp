@@ -380,7 +380,7 @@ private slots:
         QCOMPARE(code, expected);
 
         // A stand-in page answers from the default model of its kind.
-        facade.SetMCU(CHIP_D240);
+        facade.SetMCU(CHIP_C697);
         QVERIFY(qobject_cast<StandInClockPage *>(facade.Page()));
         QVERIFY(!facade.GetERTCHextDiv().isEmpty());
         QCOMPARE(facade.GetERTCClockSource(), facade.GetClockModel()->GetERTCClockSource());
@@ -410,6 +410,8 @@ private slots:
         QTest::newRow("C615") << int(CHIP_C615);
         QTest::newRow("V618") << int(CHIP_V618);
         QTest::newRow("C618") << int(CHIP_C618);
+        QTest::newRow("D240") << int(CHIP_D240);
+        QTest::newRow("D244") << int(CHIP_D244);
     }
 
     void newPageHoldsItsResetState()

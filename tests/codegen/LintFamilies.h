@@ -73,6 +73,9 @@ inline const QList<Family> &GpioAndSystemFamilies()
         // AES step looks for the key buffer the split file lacks).
         {"VN48C680", "VN48C680VGT7", "VN48_CRM_PLL_MN", {}, false, "VN48C68x", false},
         {"VN48C683", "VN48C683VGT7", "VN48_CRM_PLL_MN", {}, true, "VN48C68x", false},
+        // The op-amp pair on both packages: the 48-pin one has no port C beyond PC13 to PC15.
+        {"VN48D240", "VN48D240RCT7", "VN48_CRM_PLL_MN", {}, false, QString()},
+        {"VN48D244", "VN48D244CCT7", "VN48_CRM_PLL_MN", {}, false, QString()},
     };
     return families;
 }

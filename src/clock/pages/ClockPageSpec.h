@@ -308,7 +308,7 @@ struct ThresholdLabel {
 
 enum class CheckStep {
     HextText,   // typed HEXT 4 to 25 while the HEXT pins are configured
-    SclkText,   // typed system clock within 4 and the limit
+    SclkText,   // typed system clock within 4 and the limit (`bound` where the text has its own)
     SclkLimit,  // the model's system clock
     Apb1Limit,
     Apb2Limit,
@@ -566,6 +566,7 @@ struct ClockPageSpec {
     Span<RadioGroup> radioGroups;
     Span<Connection> connections; // in connection order
     Span<ToolTip> toolTips;
+    Span<ToolTip> retranslatedToolTips; // set by a language switch only
     Span<DisplayRow> display;
     Span<ClockOutOption> clockOut;
     Span<ClockOutGroup> clockOutGroups; // a page of several clock outputs, in place of clockOut
@@ -624,6 +625,7 @@ const ClockPageSpec &C618Spec();
 const ClockPageSpec &V618Spec();
 const ClockPageSpec &C650Spec();
 const ClockPageSpec &C652Spec();
+const ClockPageSpec &D240Spec();
 // The M/N/FP/FU pages.
 const ClockPageSpec &C512Spec();
 const ClockPageSpec &C516Spec();

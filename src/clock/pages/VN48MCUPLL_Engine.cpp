@@ -231,6 +231,8 @@ QStringList VN48MCUPLL::TranslatableTexts() const
     };
     for (const ToolTip &tip : spec->toolTips)
         add(tip.text);
+    for (const ToolTip &tip : spec->retranslatedToolTips)
+        add(tip.text);
     for (const ClockOutOption &option : spec->clockOut)
         add(option.toolTip);
     for (const ClockOutGroup &group : spec->clockOutGroups) {
@@ -428,8 +430,9 @@ bool VN48MCUPLL::RunChecks()
         case CheckStep::SclkText: {
             const QString typed = typedText("sclk_LineEdit");
             const double sclk = typed.toDouble();
-            if (!(sclk >= 4.0 && sclk <= maxSclk)) {
-                ShowError(RangeErrorText(message, 4.0, maxSclk, typed));
+            const double limit = check.bound > 0 ? check.bound : maxSclk;
+            if (!(sclk >= 4.0 && sclk <= limit)) {
+                ShowError(RangeErrorText(message, 4.0, limit, typed));
                 return false;
             }
             break;

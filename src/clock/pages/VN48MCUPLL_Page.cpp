@@ -138,6 +138,9 @@ void VN48MCUPLL::RetranslatePage()
     UpdateHextPart();
     UpdateLextPart();
     ApplyToolTips();
+    for (const ToolTip &tip : spec->retranslatedToolTips)
+        if (QWidget *widget = Part(tip.widget))
+            widget->setToolTip(PageText(tip.text) + QLatin1Char('\n'));
     SetClockOutPartEnabled(clockOutPin != 0);
     if (clockOutPin != 0)
         SetClockOutRowEnabled(Usb, usbEnabled, usbEnabled);

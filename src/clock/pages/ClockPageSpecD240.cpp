@@ -1,0 +1,427 @@
+// The clock pages of series D240 and D244 as tables: one design in two classes. The M/N/FR PLL of
+// the C618 rows (its factors, the configuration word, HEXT and HICK through dividers of their own
+// to the system clock, the RTC on HEXT through a divider of 2 to 31), a 180 MHz tree with APB3
+// (90 MHz), the CAN clock selector of the C611 rows (HEXT, PLL, the APB1 clock) with its own box,
+// one clock output of seven sources and two dividers, and no USB.
+#include "ClockPageSpec.h"
+
+#include "ClockPageStyles.h"
+#include "clock/ClockTreeModel.h"
+
+namespace clockspec {
+namespace {
+
+using M = ClockTreeModel;
+
+const char *const kRatioStyle = "border-style: outset; border-width: 1px; border-color: rgb(10, 78, "
+                                "121);border-radius:2px;padding:1px 2px;;";
+const char *const kFactorStyle = "border-style: outset; border-width: 1px; border-color: rgb(0, 176, "
+                                 "240);border-radius:1px;padding:1px 2px;;";
+const char *const kBlue = "color: blue";
+
+// ---- choices ------------------------------------------------------------------------------------
+
+const Choice kRtcDivItems[] = {
+    {"  /2", 2},   {"  /3", 3},   {"  /4", 4},   {"  /5", 5},   {"  /6", 6},   {"  /7", 7},   {"  /8", 8},
+    {"  /9", 9},   {"  /10", 10}, {"  /11", 11}, {"  /12", 12}, {"  /13", 13}, {"  /14", 14}, {"  /15", 15},
+    {"  /16", 16}, {"  /17", 17}, {"  /18", 18}, {"  /19", 19}, {"  /20", 20}, {"  /21", 21}, {"  /22", 22},
+    {"  /23", 23}, {"  /24", 24}, {"  /25", 25}, {"  /26", 26}, {"  /27", 27}, {"  /28", 28}, {"  /29", 29},
+    {"  /30", 30}, {"  /31", 31}};
+const ValueMap kRtcDiv = {span(kRtcDivItems), 0, 0};
+
+const Choice kClkoutDiv1Items[] = {{"  /1", 1}, {"  /2", 2}, {"  /3", 3}, {"  /4", 4}, {"  /5", 5}};
+const ValueMap kClkoutDiv1 = {span(kClkoutDiv1Items), 0, 0};
+
+// Button i stands for clock-output code i (1 lick, 2 lext, 3 hick, 4 hext, 5 sclk, 7 adc, 10 pll);
+// the codes without a button (0, 6, 8, 9) load as sclk.
+const Choice kElevenWay[] = {{"", 0}, {"", 1}, {"", 2}, {"", 3}, {"", 4}, {"", 5},
+                             {"", 6}, {"", 7}, {"", 8}, {"", 9}, {"", 10}};
+const ValueMap kClkoutCode = {span(kElevenWay), 5, 5};
+
+// HEXT, PLL, PCLK; a file's value that names no source leaves the choice as it is.
+const Choice kThreeSources[] = {{"", 0}, {"", 1}, {"", 2}};
+const ValueMap kCanClockSel = {span(kThreeSources), 0, -1};
+
+// ---- widgets ------------------------------------------------------------------------------------
+
+// One clock-output row: the radio, its name and its value (y of the radio; the labels 4 higher).
+#define CLKOUT_ROW(code, y, text)                                                                                   \
+    Radio("clkout_RadioButton_" #code, 385, y), Label("clkoutname_Label_" #code, text, 441, (y)-4),                \
+        Label("clkoutvalue_Label_" #code, "", 481, (y)-4)
+
+const WidgetRow kWidgets[] = {
+    // lick, "to wdt", the ERTC box
+    Label("lick_Caption", "lick(kHz)", 80, 43),
+    Edit("lick_LineEdit", "40", 65, 60, 80, 25, ReadOnly, clockstyle::InputA),
+    LabeledBox("towdt_LineEdit", "to wdt(kHz)", 508, 8),
+    Box("toertc_LineEdit", 510, 101, "40", DarkGreenText),
+    Label("toertc_Caption", "to ertc(kHz)", 593, 104, 9),
+    // lext and its pins
+    Label("lext_Caption", "lext(kHz)", 78, 86),
+    Edit("lext_LineEdit", "32.768", 63, 101, 80, 25, ReadOnly, clockstyle::InputA),
+    Label("lextin_Label", "IN", 18, 101, 8, 0, 0, kBlue),
+    Label("lextout_Label", "OUT", 6, 112, 8, 0, 0, kBlue),
+    // ERTC source and its HEXT divider
+    Label("rtcsel_Caption", "ertcsel", 340, 35),
+    Radio("rtcsellick_RadioButton", 352, 66),
+    Radio("rtcsellext_RadioButton", 352, 108),
+    Radio("rtcselhext_RadioButton", 352, 153),
+    Label("rtcdiv_Caption", "ertcdiv", 250, 133),
+    Combo("rtcdiv_ComboBox", 240, 147, 60, 1, &kRtcDiv),
+    // hext, its pins and its system-clock divider
+    Label("hext_Caption", "hext(4-25MHz)", 63, 226),
+    Edit("hext_LineEdit", "8", 65, 246, 80, 30, FixedWidth | NumberInput, clockstyle::InputG, 10, 75, 8),
+    Label("hextin_Label", "IN", 18, 250, 8, 0, 0, kBlue),
+    Label("hextout_Label", "OUT", 6, 261, 8, 0, 0, kBlue),
+    Label("sclkhextdiv_Caption", "hextdiv", 500, 182),
+    Combo("sclkhextdiv_ComboBox", 490, 200, 60, 2, &kPllFr),
+    // PLL source, factors, output and configuration word
+    Label("pllrcs_Caption", "pllrcs", 332, 223),
+    Radio("pllrcshext_RadioButton", 342, 255),
+    Radio("pllrcshick_RadioButton", 342, 316),
+    Label("pllmsCaption_Label", "pll_ms", 410, 264),
+    Edit("pllms_LineEdit", "1", 395, 283, 60, 25, 0, kFactorStyle),
+    Label("pllmsRange_Label", "(1-15)", 405, 312),
+    Label("pllnsCaption_Label", "pll_ns", 497, 264),
+    Edit("pllns_LineEdit", "1", 482, 283, 60, 25, 0, kFactorStyle),
+    Label("pllnsRange_Label", "(31-500)", 487, 312),
+    Label("pllfrCaption_Label", "pll_fr", 585, 264),
+    Combo("pllfr_ComboBox", 570, 283, 60, 1, &kPllFr),
+    Label("pllclk_Label", "", 650, 274, 10, 75),
+    // Above the register box, whose word starts past the caption's end.
+    Label("crmpll_Label", "CRM_PLLCFG : ", 420, 235, 10, 75, 0, nullptr, 1),
+    Edit("crmpll_LineEdit", "0x08000000", 510, 232, 100, 20, ReadOnly | FixedWidth, "border:  0px; padding-left: 16px;"),
+    // system clock source, bus dividers
+    Label("sclkselect_Caption", "sclk select", 712, 171),
+    Radio("sclkselecthext_RadioButton", 738, 231),
+    Radio("sclkselectpll_RadioButton", 738, 289),
+    Radio("sclkselecthick_RadioButton", 738, 347),
+    Label("ahbdiv_Caption", "ahbdiv", 939, 264),
+    Combo("ahbdiv_ComboBox", 927, 283, 60, 1, &kAhbDiv),
+    Label("apb1div_Caption", "apb1div", 1040, 232),
+    Label("apb1max_Label", "180MHz max", 1090, 241),
+    Combo("apb1div_ComboBox", 1034, 249, 55, 2, &kApbDiv),
+    Label("apb2div_Caption", "apb2div", 1040, 398),
+    Label("apb2max_Label", "180MHz max", 1090, 409),
+    Combo("apb2div_ComboBox", 1034, 417, 55, 1, &kApbDiv),
+    Label("apb3div_Caption", "apb3div", 1040, 542),
+    Label("apb3max_Label", "90MHz max", 1090, 552),
+    Combo("apb3div_ComboBox", 1034, 561, 55, 1, &kApbDiv),
+    Combo("systicdiv_ComboBox", 1090, 134, 55, 2, &kSystickDiv),
+    // hick to sclk, hick and its system-clock divider
+    Label("hicktosclk_Caption", "hick to sclk", 267, 441),
+    Radio("hicktosclkdiv6_RadioButton", 287, 356),
+    Radio("hicktosclkdirect_RadioButton", 287, 407),
+    Label("hick_Caption", "hick(MHz)", 80, 355),
+    Edit("hick_LineEdit", "48", 65, 373, 80, 25, ReadOnly, clockstyle::InputA),
+    Label("sclkhickdiv_Caption", "hickdiv", 500, 356),
+    Combo("sclkhickdiv_ComboBox", 490, 374, 60, 0, &kApbDiv),
+    // clock output: two dividers, seven sources
+    Label("clockoutdiv1_Caption", "clockoutdiv1", 275, 642),
+    Combo("clockoutdiv1_ComboBox", 271, 662, 80, 0, &kClkoutDiv1),
+    Label("clockoutdiv2_Caption", "clockoutdiv2", 167, 642),
+    Combo("clockoutdiv2_ComboBox", 163, 662, 80, 0, &kAhbDiv, 25, 0, 5),
+    Label("clkoutfreq_Label", "", 50, 701, 10, 70, DarkGreenText),
+    CLKOUT_ROW(5, 605, "sclk"),
+    CLKOUT_ROW(4, 626, "hext"),
+    CLKOUT_ROW(10, 647, "pll"),
+    CLKOUT_ROW(3, 668, "hick"),
+    CLKOUT_ROW(7, 689, "adcclk"),
+    CLKOUT_ROW(1, 710, "lick"),
+    CLKOUT_ROW(2, 731, "lext"),
+    Label("clkout_Caption", "clkout", 380, 767),
+    // the system clock input
+    Label("sclk_Caption", "sclk(180MHz max)", 775, 264, 9),
+    Edit("sclk_LineEdit", "", 783, 281, 80, 28, FixedWidth | NumberInput, clockstyle::InputS, 10, 75, 9),
+    // the right-hand column
+    LabeledBox("i2s_LineEdit", "i2s (MHz)", 1181, 87),
+    LabeledBox("systick_LineEdit", "systick(MHz)", 1181, 135),
+    LabeledBox("dma_LineEdit", "dma (MHz)", 1181, 177),
+    LabeledBox("gpio_LineEdit", "gpio (MHz)", 1181, 211),
+    LabeledBox("apb1peripheral_LineEdit", "apb1 peripheral (MHz)", 1181, 247),
+    ListButton("toapb1peripheral_List_Button", 1266, 272),
+    LabeledBox("apb1tmr_LineEdit", "apb1 tmr (MHz)", 1181, 335),
+    ListButton("toapb1tmr_List_Button", 1266, 360),
+    LabeledBox("apb2peripheral_LineEdit", "apb2 peripheral (MHz)", 1181, 415),
+    ListButton("toapb2peripheral_List_Button", 1266, 440),
+    LabeledBox("apb2tmr_LineEdit", "apb2 tmr (MHz)", 1181, 500),
+    ListButton("toapb2tmr_List_Button", 1266, 525),
+    LabeledBox("apb3peripheral_LineEdit", "apb3 peripheral (MHz)", 1181, 561),
+    Box("canclock_LineEdit", 1180, 689, "0", NumberInput),
+    Label("canclockunit_Label", "(MHz)", 1265, 692, 9),
+    // timer multipliers
+    Edit("apb1tmrmult_LineEdit", "", 1092, 297, 30, 30, ReadOnly | FixedWidth, kRatioStyle),
+    Edit("apb2tmrmult_LineEdit", "", 1092, 467, 30, 30, ReadOnly | FixedWidth, kRatioStyle),
+    // the CAN clock selector
+    Label("canclockselname_Label_0", "hext", 964, 676),
+    Label("canclockselname_Label_1", "pll", 964, 692),
+    Label("canclockselname_Label_2", "pclk", 964, 708),
+    Label("canclocksel_Caption", "can clock sel", 1008, 643),
+    Radio("canclockselhext_RadioButton", 1047, 679),
+    Radio("canclockselpll_RadioButton", 1047, 696),
+    Radio("canclockselpclk_RadioButton", 1047, 713),
+};
+#undef CLKOUT_ROW
+
+const Popup kPopups[] = {
+    {"toapb1peripheral_List", "toapb1peripheral_List_Button", 1266, 292, "DAC SPI2 USART2 I2C1 I2C2 CAN1"},
+    {"toapb1tmr_List", "toapb1tmr_List_Button", 1266, 380, "TMR3 TMR4 TMR6 TMR7"},
+    {"toapb2peripheral_List", "toapb2peripheral_List_Button", 1266, 460, "SPI1 SCFG ADC USART1 OP CMP"},
+    {"toapb2tmr_List", "toapb2tmr_List_Button", 1266, 545, "TMR1 TMR9 TMR10 TMR11"},
+};
+
+// ---- groups and connections ---------------------------------------------------------------------
+
+const char *const kRtcSelButtons[] = {"rtcsellick_RadioButton", "rtcsellext_RadioButton", "rtcselhext_RadioButton"};
+const char *const kPllRcsButtons[] = {"pllrcshext_RadioButton", "pllrcshick_RadioButton"};
+const char *const kSclkButtons[] = {"sclkselecthext_RadioButton", "sclkselectpll_RadioButton",
+                                    "sclkselecthick_RadioButton"};
+const char *const kHickToSclkButtons[] = {"hicktosclkdiv6_RadioButton", "hicktosclkdirect_RadioButton"};
+const char *const kClkoutButtons[] = {"clkout_RadioButton_0", "clkout_RadioButton_1", "clkout_RadioButton_2",
+                                      "clkout_RadioButton_3", "clkout_RadioButton_4", "clkout_RadioButton_5",
+                                      "clkout_RadioButton_6", "clkout_RadioButton_7", "clkout_RadioButton_8",
+                                      "clkout_RadioButton_9", "clkout_RadioButton_10"};
+const char *const kCanButtons[] = {"canclockselhext_RadioButton", "canclockselpll_RadioButton",
+                                   "canclockselpclk_RadioButton"};
+
+const RadioGroup kRadioGroups[] = {
+    {"rtcsel", span(kRtcSelButtons), &kRtcSel},
+    {"pllrcs", span(kPllRcsButtons), &kSecondUnlessZero},
+    {"sclkselect", span(kSclkButtons), &kSclkSelect},
+    {"hicktosclk", span(kHickToSclkButtons), &kFirstUnlessOne},
+    {"clkout", span(kClkoutButtons), &kClkoutCode},
+    {"canclocksel", span(kCanButtons), &kCanClockSel},
+};
+
+const Connection kConnections[] = {
+    {"rtcsel", "clicked(bool)", "rtcsel_RadioButton_checkSlot(bool)"},
+    {"rtcdiv_ComboBox", "currentIndexChanged(int)", "rtcdiv_ComboBox_currentIndexChanged(int)"},
+    {"sclkhextdiv_ComboBox", "currentIndexChanged(int)", "hextdiv_ComboBox_currentIndexChanged(int)"},
+    {"sclkhickdiv_ComboBox", "currentIndexChanged(int)", "hickdiv_ComboBox_currentIndexChanged(int)"},
+    {"hext_LineEdit", "returnPressed()", "hext_LineEdit_returnPressed()"},
+    {"hext_LineEdit", "textChanged(QString)", "hext_LineEdit_textChanged(QString)"},
+    {"pllms_LineEdit", "returnPressed()", "pllms_LineEdit_returnPressed()"},
+    {"pllms_LineEdit", "textChanged(QString)", "pllms_LineEdit_textChanged(QString)"},
+    {"pllns_LineEdit", "returnPressed()", "pllns_LineEdit_returnPressed()"},
+    {"pllns_LineEdit", "textChanged(QString)", "pllns_LineEdit_textChanged(QString)"},
+    {"pllfr_ComboBox", "currentIndexChanged(int)", "pllfr_ComboBox_currentIndexChanged(int)"},
+    {"pllrcs", "clicked(bool)", "pllrcs_RadioButton_checkSlot(bool)"},
+    {"sclkselecthext_RadioButton", "toggled(bool)", "sclkselecthext_RadioButton_checkSlot(bool)"},
+    {"sclkselectpll_RadioButton", "toggled(bool)", "sclkselectpll_RadioButton_checkSlot(bool)"},
+    {"sclkselecthick_RadioButton", "toggled(bool)", "sclkselecthick_RadioButton_checkSlot(bool)"},
+    {"ahbdiv_ComboBox", "currentIndexChanged(int)", "ahbdiv_ComboBox_currentIndexChanged(int)"},
+    {"apb1div_ComboBox", "currentIndexChanged(int)", "apb1div_ComboBox_currentIndexChanged(int)"},
+    {"apb2div_ComboBox", "currentIndexChanged(int)", "apb2div_ComboBox_currentIndexChanged(int)"},
+    {"apb3div_ComboBox", "currentIndexChanged(int)", "apb3div_ComboBox_currentIndexChanged(int)"},
+    {"systicdiv_ComboBox", "currentIndexChanged(int)", "systicdiv_ComboBox_currentIndexChanged(int)"},
+    {"hicktosclk", "toggled(bool)", "hicktosclk_RadioButton_checkSlot(bool)"},
+    {"clkout", "toggled(bool)", "clkout_RadioButton_checkSlot(bool)"},
+    {"clockoutdiv1_ComboBox", "currentIndexChanged(int)", "clockoutdiv1_ComboBox_currentIndexChanged(int)"},
+    {"clockoutdiv2_ComboBox", "currentIndexChanged(int)", "clockoutdiv2_ComboBox_currentIndexChanged(int)"},
+    {"sclk_LineEdit", "returnPressed()", "sclk_LineEdit_returnPressed()"},
+    {"sclk_LineEdit", "textChanged(QString)", "sclk_LineEdit_textChanged(QString)"},
+    {"toapb1peripheral_List_Button", "clicked()", "toapb1peripheral_List_Button_checkSlot()"},
+    {"toapb1tmr_List_Button", "clicked()", "toapb1tmr_List_Button_checkSlot()"},
+    {"toapb2peripheral_List_Button", "clicked()", "toapb2peripheral_List_Button_checkSlot()"},
+    {"toapb2tmr_List_Button", "clicked()", "toapb2tmr_List_Button_checkSlot()"},
+    {"canclocksel", "toggled(bool)", "canclocksel_RadioButton_checkSlot(bool)"},
+};
+
+// The CAN source captions keep these; the radios get theirs only from a language switch on.
+const ToolTip kToolTips[] = {
+    {"lick_LineEdit", CLOCK_TEXT("Low speed internal clock")},
+    {"lick_Caption", CLOCK_TEXT("Low speed internal clock")},
+    {"lext_Caption", CLOCK_TEXT("Low speed external crystal")},
+    {"hext_Caption", CLOCK_TEXT("High speed external crystal")},
+    {"hick_LineEdit", CLOCK_TEXT("High speed internal clock")},
+    {"hick_Caption", CLOCK_TEXT("High speed internal clock")},
+    {"clockoutdiv1_ComboBox", CLOCK_TEXT("Clock output 1, Need to enable in \"Pin out Configuration--CRM\".")},
+    {"clockoutdiv2_ComboBox", CLOCK_TEXT("Clock output 1, Need to enable in \"Pin out Configuration--CRM\".")},
+    {"canclockselname_Label_0", CLOCK_TEXT("High speed external crystal")},
+    {"canclockselname_Label_1", CLOCK_TEXT("PLL clock")},
+    {"canclockselname_Label_2", CLOCK_TEXT("APB1 clock")},
+};
+const ToolTip kRetranslatedToolTips[] = {
+    {"canclockselpll_RadioButton", CLOCK_TEXT("PLL clock")},
+    {"canclockselpclk_RadioButton", CLOCK_TEXT("apb1 clock")},
+    {"canclockselhext_RadioButton", CLOCK_TEXT("High speed external clock")},
+};
+
+// ---- display, clock output, check ----------------------------------------------------------------
+
+// 180 MHz everywhere but APB3 (90) and SysTick (216); the PLL output is shown, not judged.
+const DisplayRow kDisplay[] = {
+    {"sclk_LineEdit", ClockValue::Sclk, Limit::MaxSclk, 0, PageFlag::None, true},
+    {"i2s_LineEdit", ClockValue::Sclk, Limit::MaxSclk, 0, PageFlag::None, true},
+    {"systick_LineEdit", ClockValue::Systick, Limit::Fixed, 216, PageFlag::None, true},
+    {"dma_LineEdit", ClockValue::Ahb, Limit::MaxSclk, 0, PageFlag::None, true},
+    {"gpio_LineEdit", ClockValue::Ahb, Limit::MaxSclk, 0, PageFlag::None, true},
+    {"apb1peripheral_LineEdit", ClockValue::Apb1, Limit::MaxSclk, 0, PageFlag::None, true},
+    {"apb1tmr_LineEdit", ClockValue::Apb1Tmr, Limit::MaxSclk, 0, PageFlag::None, true},
+    {"apb2peripheral_LineEdit", ClockValue::Apb2, Limit::MaxSclk, 0, PageFlag::None, true},
+    {"apb2tmr_LineEdit", ClockValue::Apb2Tmr, Limit::MaxSclk, 0, PageFlag::None, true},
+    {"apb3peripheral_LineEdit", ClockValue::Apb3, Limit::Fixed, 90, PageFlag::None, true},
+    {"pllclk_Label", ClockValue::Pll, Limit::None, 0, PageFlag::None, false, 0, -1, true, "MHz"},
+};
+
+// Indexed by code. A checked crystal or ADC source that goes leaves the output on sclk; HICK shows
+// 48 MHz whatever the tree routes.
+const ClockOutOption kClockOut[] = {
+    {"clkout_RadioButton_0", "clkoutname_Label_0", nullptr, nullptr, ClockValue::Zero, false, PageFlag::None},
+    {"clkout_RadioButton_1", "clkoutname_Label_1", "clkoutvalue_Label_1", CLOCK_TEXT("Low speed internal clock"),
+     ClockValue::LickKHz, true, PageFlag::None},
+    {"clkout_RadioButton_2", "clkoutname_Label_2", "clkoutvalue_Label_2", CLOCK_TEXT("Low speed external crystal"),
+     ClockValue::LextKHz, true, PageFlag::LextEnabled, 5},
+    {"clkout_RadioButton_3", "clkoutname_Label_3", "clkoutvalue_Label_3", CLOCK_TEXT("High speed internal clock"),
+     ClockValue::Hick48, false, PageFlag::None},
+    {"clkout_RadioButton_4", "clkoutname_Label_4", "clkoutvalue_Label_4", CLOCK_TEXT("High speed external crystal"),
+     ClockValue::Hext, false, PageFlag::HextEnabled, 5},
+    {"clkout_RadioButton_5", "clkoutname_Label_5", "clkoutvalue_Label_5", CLOCK_TEXT("System clock"),
+     ClockValue::Sclk, false, PageFlag::None},
+    {nullptr, nullptr, nullptr, nullptr, ClockValue::Zero, false, PageFlag::None},
+    {"clkout_RadioButton_7", "clkoutname_Label_7", "clkoutvalue_Label_7", CLOCK_TEXT("ADC clock"), ClockValue::Zero,
+     false, PageFlag::AdcEnabled, 5, 5},
+    {"clkout_RadioButton_8", "clkoutname_Label_8", nullptr, nullptr, ClockValue::Zero, false, PageFlag::None},
+    {"clkout_RadioButton_9", "clkoutname_Label_9", nullptr, nullptr, ClockValue::Zero, false, PageFlag::None},
+    {"clkout_RadioButton_10", "clkoutname_Label_10", "clkoutvalue_Label_10", CLOCK_TEXT("PLL clock"),
+     ClockValue::Pll, false, PageFlag::None},
+};
+
+// The typed inputs (HEXT, the factors while anything takes the PLL, the system clock against 216),
+// the tree recomputed from them, and its limits: the system clock, APB3 and the PLL in use.
+const CheckRow kChecks[] = {
+    {CheckStep::HextText, CLOCK_TEXT("hext input error!")},
+    {CheckStep::FactorTextsInUse, nullptr},
+    {CheckStep::SclkText, CLOCK_TEXT("sclk input error!"), 216},
+    {CheckStep::Recompute, nullptr},
+    {CheckStep::SclkLimit, CLOCK_TEXT("Can not support sclk greater than")},
+    {CheckStep::Apb3Limit, CLOCK_TEXT("Can not support apb3clk greater than"), 90},
+    {CheckStep::PllLimit, CLOCK_TEXT("Can not support pll clock greater than")},
+};
+
+// CAN1 answers by its selector's box.
+const IpClockRow kIpClocks[] = {
+    {"I2C1 I2C2 SPI2 USART2 WWDT", ClockValue::Apb1},
+    {"I2S1 I2S2", ClockValue::Sclk},
+    {"SPI1 USART1 OP1 OP2 OP3 OP4 CMP1 CMP2", ClockValue::Apb2},
+    {"ADC1 ADC2", ClockValue::Ahb},
+    {"TMR3 TMR4 TMR6 TMR7", ClockValue::Apb1Tmr},
+    {"TMR1 TMR9 TMR10 TMR11", ClockValue::Apb2Tmr},
+    {"WDT", ClockValue::LickMHz},
+    {"SysTick", ClockValue::Systick},
+};
+
+// The CAN clock: HEXT (only with the crystal; without it the PLL takes over), the PLL or the APB1
+// clock, red above 180 MHz.
+const SelectorSource kCanSources[] = {
+    {ClockValue::Hext, Limit::MaxSclk, 0, false, PageFlag::HextEnabled, 1, false, "canclockselname_Label_0"},
+    {ClockValue::Pll, Limit::MaxSclk, 0, false, PageFlag::None, -1, false},
+    {ClockValue::Apb1, Limit::MaxSclk, 0, false, PageFlag::None, -1, false},
+};
+const char *const kCanParts[] = {"canclocksel_Caption", "canclockselname_Label_1", "canclockselname_Label_2"};
+const PeripheralClock kPeripheralClocks[] = {
+    {"CAN1", "canclocksel", &M::can1ClockSelect, &M::can1Enabled, "canclock_LineEdit", "canclockunit_Label",
+     span(kCanParts), span(kCanSources), true},
+};
+
+// ---- design file ----------------------------------------------------------------------------------
+
+// The 20 keys in the order the design file holds them.
+const Setting kSettings[] = {
+    {"rtcsel", "rtcsel", &kRtcSel, &M::rtcSelect, nullptr, Format::Int, 0, 0},
+    {"rtcdiv", "rtcdiv_ComboBox", &kRtcDiv, &M::rtcDiv, nullptr, Format::Int, 2, 0},
+    {"hext", "hext_LineEdit", nullptr, nullptr, &M::hext, Format::Fixed6, 8.0, TextInput},
+    {"sclkhextdiv", "sclkhextdiv_ComboBox", &kPllFr, &M::sclkHextDiv, nullptr, Format::Int, 1, 0},
+    {"sclkhickdiv", "sclkhickdiv_ComboBox", &kApbDiv, &M::sclkHickDiv, nullptr, Format::Int, 1, 0},
+    {"pllrcs", "pllrcs", &kSecondUnlessZero, &M::pllSource, nullptr, Format::Int, 1, 0},
+    {"pllms", "pllms_LineEdit", nullptr, &M::pllMs, nullptr, Format::Int, 1, FactorText},
+    {"pllns", "pllns_LineEdit", nullptr, &M::pllNs, nullptr, Format::Int, 90, FactorText},
+    {"pllfr", "pllfr_ComboBox", &kPllFr, &M::pllFr, nullptr, Format::Int, 4, 0},
+    {"sclkselect", "sclkselect", &kSclkSelect, &M::sclkSelect, nullptr, Format::Int, 1, 0},
+    {"ahbdiv", "ahbdiv_ComboBox", &kAhbDiv, &M::ahbDiv, nullptr, Format::Int, 1, 0},
+    {"apb1div", "apb1div_ComboBox", &kApbDiv, &M::apb1Div, nullptr, Format::Int, 1, 0},
+    {"apb2div", "apb2div_ComboBox", &kApbDiv, &M::apb2Div, nullptr, Format::Int, 1, 0},
+    {"apb3div", "apb3div_ComboBox", &kApbDiv, &M::apb3Div, nullptr, Format::Int, 4, 0},
+    {"hicktosclk", "hicktosclk", &kFirstUnlessOne, &M::hickToSclk, nullptr, Format::Int, 0, 0},
+    {"clkout", "clkout", &kClkoutCode, &M::clkoutSelect, nullptr, Format::Int, 5, 0},
+    {"clkoutdiv1", "clockoutdiv1_ComboBox", &kClkoutDiv1, &M::clkoutDiv1, nullptr, Format::Int, 1, 0},
+    {"clkoutdiv2", "clockoutdiv2_ComboBox", &kAhbDiv, &M::clkoutDiv2, nullptr, Format::Int, 1, 0},
+    {"canclocksel", "canclocksel", &kCanClockSel, &M::can1ClockSelect, nullptr, Format::Int, 1, 0},
+    {"systicsel", "systicdiv_ComboBox", &kSystickDiv, &M::systickDiv, nullptr, Format::Int, 8, KeptWithFreeRtos},
+};
+
+const char *const kLoadOrder[] = {"systicsel",  "rtcsel",  "rtcdiv",  "hext",    "sclkhextdiv", "sclkhickdiv",
+                                  "pllrcs",     "pllms",   "pllns",   "pllfr",   "sclkselect",  "ahbdiv",
+                                  "apb1div",    "apb2div", "apb3div", "hicktosclk", "clkout",   "clkoutdiv1",
+                                  "clkoutdiv2", "canclocksel"};
+
+const char *const kResetOrder[] = {"rtcsel",     "rtcdiv",  "hext",    "sclkhextdiv", "sclkhickdiv", "pllrcs",
+                                   "pllms",      "pllns",   "pllfr",   "sclkselect",  "ahbdiv",      "apb1div",
+                                   "apb2div",    "apb3div", "systicsel", "hicktosclk", "clkout",     "clkoutdiv1",
+                                   "clkoutdiv2", "canclocksel"};
+
+// One line break after the question, as on the other M/N/FR pages.
+const char *const kMnPllMsQuestion = CLOCK_TEXT("pll_ms input error, is it adjusted automatically?\nThe following "
+                                                "condition must be met: \n2MHz <= pll_input / pll_ms <= 16MHz");
+
+const FactorInput kFactors[] = {
+    {"pllms_LineEdit", "pllmsCaption_Label", "pllmsRange_Label", '/', "[\\/]?[0-9]+$", 1, 15, 1, &M::pllMs,
+     Factor::Ms, kPllMsRangeText, kMnPllMsQuestion},
+    {"pllns_LineEdit", "pllnsCaption_Label", "pllnsRange_Label", '*', "[*]?[0-9]+$", 31, 500, 31, &M::pllNs,
+     Factor::Ns, kPllNsRangeText, kPllNsQuestion},
+};
+
+const RegisterText kRegister = {"crmpll_Label", "crmpll_LineEdit", "CRM_PLLCFG: ", RegisterFormula::MnConfig};
+
+// ---- selections ---------------------------------------------------------------------------------
+
+constexpr unsigned kPllOutput = 1u << 10;
+const Clause kHextInUse[] = {
+    {"sclkselecthext_RadioButton", nullptr, PageFlag::None, 0},
+    {"pllrcshext_RadioButton", nullptr, PageFlag::None, kPllOutput},
+    {nullptr, nullptr, PageFlag::None, 1u << 4},
+    {"sclkselectpll_RadioButton", "pllrcshext_RadioButton", PageFlag::None, 0},
+    {"canclockselpll_RadioButton", "pllrcshext_RadioButton", PageFlag::Can1Enabled, 0},
+    {"canclockselhext_RadioButton", nullptr, PageFlag::Can1Enabled, 0},
+};
+const Clause kPllInUse[] = {
+    {"sclkselectpll_RadioButton", nullptr, PageFlag::None, 0},
+    {nullptr, nullptr, PageFlag::None, kPllOutput},
+    {"canclockselpll_RadioButton", nullptr, PageFlag::Can1Enabled, 0},
+};
+const char *const kPllParts[] = {"pllfrCaption_Label", "pllfr_ComboBox", "pllclk_Label"};
+
+} // namespace
+
+const ClockPageSpec &D240Spec()
+{
+    static const ClockPageSpec spec = [] {
+        ClockPageSpec s;
+        s.widgets = span(kWidgets);
+        s.popups = span(kPopups);
+        s.radioGroups = span(kRadioGroups);
+        s.connections = span(kConnections);
+        s.toolTips = span(kToolTips);
+        s.retranslatedToolTips = span(kRetranslatedToolTips);
+        s.display = span(kDisplay);
+        s.clockOut = span(kClockOut);
+        s.checks = span(kChecks);
+        s.ipClocks = span(kIpClocks);
+        s.settings = span(kSettings);
+        s.loadOrder = span(kLoadOrder);
+        s.resetOrder = span(kResetOrder);
+        // The further texts are the PLL-mode pages' (boxes, the List button, the greyed inputs).
+        s.texts = C574Spec().texts;
+        s.names = {"pllrcshext_RadioButton", nullptr, "toertc_LineEdit", 0, "clkoutfreq_Label"};
+        s.hextInUse = span(kHextInUse);
+        s.pllInUse = span(kPllInUse);
+        s.pllParts = span(kPllParts);
+        s.factors = span(kFactors);
+        s.registerText = &kRegister;
+        s.peripheralClocks = span(kPeripheralClocks);
+        return s;
+    }();
+    return spec;
+}
+
+} // namespace clockspec
