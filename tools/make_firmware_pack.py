@@ -137,6 +137,17 @@ FAMILIES = {
                     "misc", "pwc", "scfg", "spi", "tmr", "usart", "wdt", "wwdt"],
         "series": ["VN48C611", "VN48C615"],
     },
+    # The op-amp family: one DMA controller with its request multiplexer, the analog blocks.
+    "VN48D240_244": {
+        "code": "d240_244",
+        "core": "cm4",
+        "cpu": "cortex-m4",
+        "crm_group": "VN48_CRM_PLL_MN",
+        "boards": ["d240", "d244"],
+        "modules": ["adc", "can", "cmp", "crc", "crm", "dac", "debug", "dma", "ertc", "exint", "flash", "gpio", "i2c",
+                    "misc", "op", "pwc", "scfg", "spi", "tmr", "usart", "wdt", "wwdt"],
+        "series": ["VN48D240", "VN48D244"],
+    },
     "VN48C618": {
         "code": "c618",
         "core": "cm4",

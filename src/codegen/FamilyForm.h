@@ -5,6 +5,7 @@
 
 #include <QChar>
 #include <QList>
+#include <QMap>
 #include <QPair>
 #include <QString>
 #include <QStringList>
@@ -85,6 +86,9 @@ struct FamilyForm {
     // Null: the family has no time-base tables of its own, and its SYSTEM step fails naming it.
     const TimeBaseTables *timeBase = nullptr;
     AdcChain adc = AdcChain::SingleConverter;
+    // The inputs whose pins keep a converter's GPIO structure sections, by converter number; a
+    // converter the map lacks takes inputs 0 to 15 (ADC3 of the several-converter chips fewer).
+    QMap<int, QList<int>> adcInputs;
     // Each DAC output's block carries the interrupt comment.
     bool dacInterruptBlock = true;
     UsbLayout usb = UsbLayout::None;

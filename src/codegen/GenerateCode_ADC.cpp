@@ -260,10 +260,11 @@ bool GenerateCode_ADC::EmitAdcCommonFunction(QString &text)
 QStringList GenerateCode_ADC::AdcSignals(int converter) const
 {
     // ADC3 of the several-converter chips reaches only inputs 0 to 3 and 10 to 13; the C611/C615
-    // converter has 15 inputs, the C618/V618 one also 20 to 27.
+    // converter has 15 inputs, the C618/V618 one also 20 to 27; a family that lists a converter's
+    // inputs has those alone.
     const FamilyForm::AdcChain form = Form().adc;
-    QList<int> inputs;
-    for (int i = 0; i < 16; ++i) {
+    QList<int> inputs = Form().adcInputs.value(converter);
+    for (int i = 0; i < 16 && !Form().adcInputs.contains(converter); ++i) {
         if (form == FamilyForm::AdcChain::ConvertFailBlocks && i == 15)
             continue;
         if (converter != 3 || !HasSeveralConverters() || i < 4 || (i >= 10 && i < 14))

@@ -324,12 +324,14 @@ private slots:
         p.Edit("sclk_LineEdit")->setText("217");
         QVERIFY(!p.page->CheckClockConfig());
         QCOMPARE(p.Said(), QStringList{"sclk input error!"});
-        // The model's system clock above 180.
+        // The factors giving 200 MHz: the check's recompute seeks the system clock within 180 again.
         p.messages.messages.clear();
         p.Enter("pllns_LineEdit", "*100");
+        QCOMPARE(p.Model().sclk, 200.0);
         p.Edit("sclk_LineEdit")->setText("200");
-        QVERIFY(!p.page->CheckClockConfig());
-        QCOMPARE(p.Said(), QStringList{"Can not support sclk greater than 180MHz"});
+        QVERIFY(p.page->CheckClockConfig());
+        QVERIFY(p.Model().sclk <= 180.0);
+        QVERIFY(p.messages.messages.isEmpty());
         // With the HEXT pins on, an empty HEXT box fails even when nothing uses HEXT.
         Page q(kind);
         q.page->SetHextEnable(true);
@@ -393,7 +395,9 @@ private slots:
                                     "<hicktosclk>0</hicktosclk><clkout>5</clkout><clkoutdiv1>1</clkoutdiv1>"
                                     "<clkoutdiv2>1</clkoutdiv2><canclocksel>1</canclocksel><systicsel>8</systicsel>"
                                     "</ClockConfiguration>"));
-        // pllms 16 loads "/1", clkout 6 (no such source) sclk, a missing canclocksel the HEXT source.
+        // pllms 16 loads "/1", clkout 6 (no such source) sclk, a missing canclocksel the HEXT source
+        // (which the crystal's pins keep).
+        p.page->SetHextEnable(true);
         p.Load("<pllrcs>1</pllrcs><pllms>16</pllms><pllns>90</pllns><pllfr>4</pllfr><sclkselect>1</sclkselect>"
                "<clkout>6</clkout><apb3div>2</apb3div>");
         QCOMPARE(p.Text("pllms_LineEdit"), QString("/1"));

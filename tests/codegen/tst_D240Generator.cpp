@@ -605,6 +605,17 @@ private slots:
         QVERIFY(text.contains("  adc_dma_request_repeat_enable(ADC2, TRUE);\n"));
         QVERIFY(!text.contains("adc_resolution_set"));
 
+        // ADC1 reaches IN23, IN24 and IN26: their pins keep the GPIO structure and get set up.
+        Fixtures::Design high;
+        analogPin(high, "PB12", 12, "ADC1_IN23");
+        analogPin(high, "PB15", 15, "ADC1_IN26");
+        auto adc1 = Fixtures::MakeEmitter<GenerateCode_ADC>(CHIP_D240, "ADC1", adc1OnDma(), &high);
+        QString first = ShippedTemplates::Section(source, "adc1 function");
+        QVERIFY(adc1->EmitAdcWithCommonFunction(first));
+        QVERIFY(first.contains("  gpio_init_type gpio_init_struct;\n"));
+        QVERIFY(first.indexOf("configure the IN23 pin") > 0
+                && first.indexOf("configure the IN23 pin") < first.indexOf("configure the IN26 pin"));
+
         // An instance the family lacks: false, nothing changed.
         QString whole = source;
         QVERIFY(!Fixtures::MakeEmitter<GenerateCode_ADC>(CHIP_D240, "ADC3", adc1OnDma(), &design)->EmitAdcWithCommonFunction(whole));

@@ -233,4 +233,50 @@ inline QString MakeE033(FormConfiguration &w)
     return QString();
 }
 
+// The op-amp series' design (VN48D240RCT7, VN48D244RCT7): the labelled output pin and USART1 of the
+// design above, TMR1's channel 1 PWM with its complement and a break on the BRKIN pin, TMR3's
+// channel 1 capturing, ADC1's input 0 beside the converters' common block, the serial-wire debug
+// box, TMR4 as time base and the system clock from the PLL on HICK (180 MHz).
+inline QString MakeOpAmpSeries(FormConfiguration &w)
+{
+    PinQGraphicsRectItem *item = w.m_chipView->FindPinRectItem(PinNumber(w, "PC13"));
+    CustomPinAction *output = item ? item->FindAction("PC13", "GPIO_Output") : nullptr;
+    if (!output)
+        return "no GPIO_Output on PC13";
+    output->trigger();
+    w.m_devicePinInfo->SetUserLabel("PC13", "LED");
+    if (!Choose(Page(w, "USART1")->ModeComboBox("Mode"), "Asynchronous"))
+        return "USART1";
+    for (const char *timer : {"TMR1", "TMR3"}) {
+        if (ProCheckBox *activated = Page(w, timer)->ModeCheckBox("Activated"))
+            activated->setChecked(true);
+        if (!Choose(Page(w, timer)->ModeComboBox("Clock Source"), "Internal Clock"))
+            return timer;
+    }
+    if (!Choose(Page(w, "TMR1")->ModeComboBox("Channel1"), "PWM Generation CH1 CH1C")
+        || !Choose(Page(w, "TMR1")->ModeComboBox("Break"), "Break BRKIN"))
+        return "TMR1";
+    if (!Choose(Page(w, "TMR3")->ModeComboBox("Channel1"), "Input Capture direct mode"))
+        return "TMR3";
+    ProCheckBox *in0 = Page(w, "ADC1")->ModeCheckBox("IN0");
+    ProCheckBox *common = Page(w, "ADC-Common")->ModeCheckBox("Activated");
+    if (!in0 || !common)
+        return "ADC1";
+    in0->setChecked(true);
+    common->setChecked(true);
+    ProCheckBox *swd = Page(w, "DEBUG")->ModeCheckBox("SWD");
+    if (!swd)
+        return "DEBUG";
+    swd->setChecked(true);
+    if (!Choose(Page(w, "SYSTEM")->ModeComboBox("Time_Base"), "TMR4"))
+        return "SYSTEM";
+    for (const char *page : {"USART1", "TMR1", "TMR3", "ADC1", "ADC-Common"})
+        if (Page(w, page)->GetIPStatus() != IP_CONFIGURED)
+            return QString(page) + " is not configured";
+    const ClockTreeModel &clock = w.m_clockConfig->Page()->Model();
+    if (!qFuzzyCompare(clock.sclk, 180.0))
+        return QString("system clock %1 MHz, not 180").arg(clock.sclk);
+    return QString();
+}
+
 } // namespace FixtureDesign

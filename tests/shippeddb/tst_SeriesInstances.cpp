@@ -327,12 +327,14 @@ private slots:
                 const QString path = DevicePath(series.Serial, mcu.Name);
                 QCOMPARE(int((ChipDatabaseReader::ReadPid(path) >> 20) & 0xFF), int(ChipKindFromSeries(series.Serial)));
                 packages.insert(mcu.Package);
-                large = large || ChipDatabaseReader::ReadPinNums(path) >= 100;
+                // The op-amp pair comes in 48 and 64 pins, every other series in 100 pins too.
+                const int largest = series.Serial.startsWith("VN48D24") ? 64 : 100;
+                large = large || ChipDatabaseReader::ReadPinNums(path) >= largest;
                 ++devices;
             }
             QVERIFY2(packages.size() >= 2 && large, qPrintable(series.Serial));
         }
-        QCOMPARE(devices, 42);
+        QCOMPARE(devices, 46);
     }
 
     // The series whose clock pages name their peripherals: each device has exactly the instances

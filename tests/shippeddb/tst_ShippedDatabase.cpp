@@ -424,9 +424,12 @@ private slots:
             // the E033), each an "Instance" choice; every request a channel serves is described.
             const XmlElementNode dma = ChipDatabaseReader::LoadIPFile(dir + "/DMA-V1.xml");
             const RefParameter channels = ChipDatabaseReader::ParseRefParameters("DMA", "Instance", dma);
-            static const QMap<QString, int> oneController = {
-                {"VN48C611", 7}, {"VN48C615", 7}, {"VN48C620", 7}, {"VN48E033", 5}};
+            static const QMap<QString, int> oneController = {{"VN48C611", 7}, {"VN48C615", 7}, {"VN48C620", 7},
+                                                             {"VN48D240", 7}, {"VN48D244", 7}, {"VN48E033", 5}};
+            const bool dma1Alone = oneController.contains(s);
             QCOMPARE(channels.PossibleValues.size(), oneController.value(s, 12));
+            for (const PossibleValue &v : channels.PossibleValues)
+                QVERIFY2(!dma1Alone || v.Value.startsWith("DMA1_"), qPrintable(v.Value));
             QVERIFY(!ChipDatabaseReader::ParseRefMode(dma, "DMA_Request").Parameters.isEmpty());
             for (const RefModeParameter &p : ChipDatabaseReader::ParseRefMode(dma, "DMA_Request").Parameters)
                 QVERIFY2(!ChipDatabaseReader::ParseRefParameters("DMA", p.Name, dma).Name.isEmpty(), qPrintable(p.Name));
@@ -453,7 +456,8 @@ private slots:
             int gpioPins = 0;
             for (const XmlElementNode &n : gpio.children)
                 gpioPins += n.tagName == "GPIO_Pin";
-            QCOMPARE(gpioPins, 80);
+            // Ports A to D and F; A, B, C and F on the op-amp pair.
+            QCOMPARE(gpioPins, s.startsWith("VN48D24") ? 64 : 80);
         }
     }
 };

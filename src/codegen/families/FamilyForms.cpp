@@ -291,6 +291,9 @@ const QList<FormRow> &FormRows()
              f.dmaNaming = F::DmaPeripheralNaming::ExtByRequestName;
              f.adcDmaByCommonMode = true;
              f.adc = F::AdcChain::EdgeTriggers;
+             // ADC1 reaches twelve inputs, three of them above 15; ADC2 has no IN13 or IN15.
+             f.adcInputs = {{1, {0, 2, 4, 6, 9, 11, 12, 14, 15, 23, 24, 26}},
+                            {2, {0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 14}}};
          })},
     };
     return rows;

@@ -2769,8 +2769,10 @@ const FamilyProfile &ProfileD240D244()
         p.missingModuleFails = true;
         p.form = FamilyFormOf(CHIP_D240);
         p.systemIncludeWhen = D240SystemInclude();
-        // Split mode: the amplifiers' group file includes the system header under the same rule.
+        // Split mode: the amplifiers' group file includes the system header under the same rule, and
+        // the common block's section is "[#adc_common function]".
         p.splitIncludes = {{"fb_system_include", ".c", "OP", D240SystemInclude()}};
+        p.splitSectionNames = {{"ADC-Common", "adc_common"}};
         p.middlewareSteps = {MiddlewareStep::WriteFreeRtosMiddleware};
         return p;
     }();
