@@ -48,7 +48,7 @@ DESCRIPTIONS = {
     ("ADC1", "V2"): lambda s: dc.adc(s, "ADC1"), ("ADC2", "V2"): lambda s: dc.adc(s, "ADC2"),
     ("ADC-Common", "V2"): dc.adc_common, ("AES", "V1"): dc.aes, ("TRNG", "V1"): dc.trng,
     ("PWC", "V2"): dc.pwc, ("SCFG", "V4"): dc.scfg,
-    ("SCFG", "V5"): da.scfg_two_remaps, ("CMP1", "V1"): dm.cmp, ("CMP2", "V1"): dm.cmp, ("OP", "V1"): da.op,
+    ("ADC-Common", "V3"): da.adc_common, ("SCFG", "V5"): da.scfg_two_remaps, ("CMP1", "V1"): dm.cmp, ("CMP2", "V1"): dm.cmp, ("OP", "V1"): da.op,
 }
 for _adc in ("ADC", "ADC1", "ADC2", "ADC3"):
     DESCRIPTIONS[(_adc, "V1")] = (lambda name: lambda s: dp.adc(s, name))(_adc)

@@ -75,6 +75,10 @@ private slots:
         d.choose("CMP1", "Non-inverting input", "INP");
         d.choose("CMP1", "Inverting input", "VREFINT_1_4");
         QCOMPARE(d.page("CMP1")->GetIPStatus(), IP_CONFIGURED);
+        // The converters' common block starts on a divider their 35 MHz clock allows at 180 MHz
+        // (HCLK / 4 was refused as soon as the block was turned on).
+        d.check("ADC-Common", "Activated");
+        QCOMPARE(d.page("ADC-Common")->GetIPStatus(), IP_CONFIGURED);
 
         // Saved and opened again: the same file, the same clocks.
         const QByteArray saved = d.saved("opamp.VFBP");

@@ -102,7 +102,7 @@ MNFR_FAMILY = [("ADC1", "ADC", "V3", "ADC") if row == ("ADC1", "ADC", "V1", "ADC
 # interface, one CAN controller, two comparators, four operational amplifiers and a system
 # configuration with the PA11 PA12 and NRST PF2 remap boxes; each adds its own CAN controller.
 D240_FAMILY = (SYSTEM
-               + rows("ADC1", "ADC1", "ADC") + rows("ADC2", "ADC2", "ADC") + rows("ADC-Common", "ADC-Common", "ADC")
+               + rows("ADC1", "ADC1", "ADC") + rows("ADC2", "ADC2", "ADC") + rows("ADC-Common", "ADC-Common", "ADC", "V3")
                + rows("DAC", "DAC", "DAC")
                + rows("TMR1", "TMR1", "TMR") + rows("TMR3", "TMR3", "TMR") + rows("TMR4", "TMR4", "TMR")
                + rows("TMR6 TMR7", "TMR6_7", "TMR") + rows("TMR9", "TMR9", "TMR")

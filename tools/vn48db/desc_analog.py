@@ -8,7 +8,7 @@ value the op-amp diagram draws.
 
 from .xmlout import param, mode, submode, refmode, ref_signal, description
 from .desc_peripherals import bool_param, P, P_CH, ANALOG
-from .desc_more import activated, simple, scfg
+from .desc_more import activated, simple, scfg, adc_common as dm_adc_common
 
 # Item of the "Mode" selector, its "OP_Mode" value, and whether it takes the internal gain.
 OP_MODES = [
@@ -95,4 +95,17 @@ def scfg_two_remaps(series=None):
     operator.insert(1, mode(name, name, "NRST PF2重映射", [submode(name, name, "NRST PF2重映射")]))
     index = next(i for i, child in enumerate(root) if child.tag == "RefMode" and child.get("Abstract") == "true")
     root.insert(index + 1, refmode(name, name, [], P, P_CH))
+    return root
+
+
+def adc_common(series=None):
+    """The pair's common block: the shared settings without the two-slave modes, and HCLK / 6 to
+    start, since the converters run at no more than 35 MHz and HCLK / 4 of a 180 MHz bus is over it."""
+    root = dm_adc_common(series)
+    for p in root.findall("RefParameter"):
+        if p.get("Name") == "ClockPrescaler":
+            p.set("DefaultValue", "ADC_HCLK_DIV_6")
+        for v in p.findall("PossibleValue"):
+            if v.get("Value").endswith("_TWOSLAVE_MODE"):
+                p.remove(v)
     return root
