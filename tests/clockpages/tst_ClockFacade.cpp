@@ -112,7 +112,7 @@ private slots:
         QVERIFY(facade.ToolBarBox()->isHidden());
         facade.SetMCU(CHIP_D240);
         QPointer<VN48MCUPLL> first = facade.Page();
-        QVERIFY(qobject_cast<StandInClockPage *>(first));
+        QVERIFY(first);
         facade.SetMCU(CHIP_C536E);
         QVERIFY(!first);
         auto *page = qobject_cast<VN48C536EPLL *>(facade.Page());
@@ -379,9 +379,9 @@ private slots:
         QCOMPARE(facade.GenerateClkoutFunction(code), facade.GetClockModel()->GenerateClkoutFunction(expected));
         QCOMPARE(code, expected);
 
-        // A stand-in page answers from the default model of its kind.
+        // Every kind has its page now: the queries answer from the page's model.
         facade.SetMCU(CHIP_C697);
-        QVERIFY(qobject_cast<StandInClockPage *>(facade.Page()));
+        QVERIFY(facade.Page());
         QVERIFY(!facade.GetERTCHextDiv().isEmpty());
         QCOMPARE(facade.GetERTCClockSource(), facade.GetClockModel()->GetERTCClockSource());
         QVERIFY(facade.GetSclk() > 0);
@@ -629,15 +629,22 @@ private slots:
     {
         QTemporaryDir dir;
         RecordingMessageService messages;
-        VN48PLLConfig facade;
-        facade.SetMCU(CHIP_D244);
-        QCOMPARE(Saved(facade), QString("<ClockConfiguration/>"));
-        facade.LoadClockConfig(ClockFile(dir, "<pllmult>40</pllmult><whatever a=\"1\">x</whatever>"), "VN48D244");
-        QCOMPARE(Saved(facade), QString("<ClockConfiguration><pllmult>40</pllmult><whatever a=\"1\">x</whatever>"
-                                        "</ClockConfiguration>"));
-        QVERIFY(!static_cast<StandInClockPage *>(facade.Page())->Note().isEmpty());
-        facade.ResetConfig();
-        QCOMPARE(Saved(facade), QString("<ClockConfiguration/>"));
+        // No kind is left on it, so the page is made on its own.
+        StandInClockPage page(CHIP_D244);
+        const auto saved = [&page] {
+            QString xml;
+            QXmlStreamWriter writer(&xml);
+            page.SaveClockConfig("VN48D244", &writer);
+            writer.writeCharacters(QString()); // closes an empty element
+            return xml;
+        };
+        QCOMPARE(saved(), QString("<ClockConfiguration/>"));
+        page.LoadClockConfig(ClockFile(dir, "<pllmult>40</pllmult><whatever a=\"1\">x</whatever>"));
+        QCOMPARE(saved(), QString("<ClockConfiguration><pllmult>40</pllmult><whatever a=\"1\">x</whatever>"
+                                  "</ClockConfiguration>"));
+        QVERIFY(!page.Note().isEmpty());
+        page.ResetConfig();
+        QCOMPARE(saved(), QString("<ClockConfiguration/>"));
         QVERIFY(messages.messages.isEmpty());
     }
 
