@@ -158,6 +158,49 @@ private slots:
         QVERIFY(main.open(QIODevice::ReadOnly));
         QVERIFY(main.readAll().contains("fb_tmr1_init();"));
     }
+
+    // A D244 design with two outputs and the time base on TMR10 with interrupt delays, then the code
+    // view: fb_system.c counts on TMR10, the interrupt source hands TMR10's overflow (shared with
+    // TMR1) to the time-base handler, and no tag is left in any file.
+    void timeBaseOnTmr10()
+    {
+        windowsteps::NewDesignWindow d("VN48D244", "VN48D244RCT7", "LQFP64");
+        FormConfiguration &w = d.w;
+        for (const QString pin : {"PC13", "PA5"}) {
+            int number = -1;
+            for (const MCUPinsBaseInfo &info : w.m_devicePinInfo->pinsList)
+                if (info.PinName == pin)
+                    number = info.PinNum;
+            PinQGraphicsRectItem *item = w.m_chipView->FindPinRectItem(number);
+            QVERIFY2(item && item->FindAction(pin, "GPIO_Output"), qPrintable(pin));
+            item->FindAction(pin, "GPIO_Output")->trigger();
+        }
+        d.choose("SYSTEM", "Time_Base", "TMR10");
+        QVERIFY(d.page("SYSTEM")->ParamPanel());
+        d.page("SYSTEM")->ParamPanel()->ParamModefySlot("Delay_Mode", "Interrupt", VALUE_NOT_INTEGER, true, true);
+
+        w.CodeView_PushButton_Clicked();
+        QVERIFY2(d.messages.texts().isEmpty(), qPrintable(d.messages.texts().join('\n')));
+        const QString project = AppPaths::codeViewDir() + "/project/";
+        QMap<QString, QString> files;
+        for (const QString &folder : {"src", "inc"})
+            for (const QString &file : QDir(project + folder).entryList(QDir::Files)) {
+                QFile f(project + folder + "/" + file);
+                QVERIFY(f.open(QIODevice::ReadOnly));
+                files.insert(folder + "/" + file, QString::fromLatin1(f.readAll()));
+            }
+        for (auto it = files.constBegin(); it != files.constEnd(); ++it)
+            QVERIFY2(!it.value().contains("[#") && !it.value().contains("[/#"), qPrintable(it.key()));
+        const QString system = files.value("src/fb_system.c");
+        QVERIFY2(system.contains("TMR10") && !system.contains("TMR1,") && !system.contains("SysTick->"),
+                 qPrintable(system));
+        const QString interrupts = files.value("src/vn48d240_244_int.c");
+        const int handler = interrupts.indexOf("void TMR1_OVF_TMR10_IRQHandler(void)");
+        QVERIFY2(handler >= 0, qPrintable(interrupts));
+        QVERIFY(interrupts.indexOf("fb_timebase_handler();", handler) > handler);
+        QVERIFY(files.value("src/main.c").contains("fb_gpio_config();"));
+        QVERIFY(files.value("src/main.c").contains("fb_timebase_init();"));
+    }
 };
 
 FORGE_TEST_CLASS(TestD240D244Window)

@@ -62,6 +62,9 @@ inline const QList<Family> &GpioAndSystemFamilies()
                                      "TMR7"};
     static const QStringList c618 = {"ADC1", "USART1", "USART2", "USART3", "USART4", "USART8", "TMR1", "TMR2", "TMR3",
                                      "TMR4", "TMR5"};
+    static const QStringList d240 = {"ADC1", "ADC2",  "ADC-Common", "USART1", "USART2", "TMR1", "TMR3",  "TMR4",
+                                     "TMR6", "TMR7",  "TMR9",       "TMR10",  "TMR11",  "I2C1", "I2C2",  "SPI1",
+                                     "SPI2", "IRTMR", "EXINT",      "PWC",    "CRC",    "WDT",  "WWDT", "DEBUG"};
     static const QList<Family> families = {
         {"VN48C611", "VN48C611VCT7", "VN48_CRM_PLL_MODE", {}, false, QString(), true, c611},
         {"VN48C615", "VN48C615VET7", "VN48_CRM_PLL_MODE", {}, false, QString(), true, c611},
@@ -73,9 +76,10 @@ inline const QList<Family> &GpioAndSystemFamilies()
         // AES step looks for the key buffer the split file lacks).
         {"VN48C680", "VN48C680VGT7", "VN48_CRM_PLL_MN", {}, false, "VN48C68x", false},
         {"VN48C683", "VN48C683VGT7", "VN48_CRM_PLL_MN", {}, true, "VN48C68x", false},
-        // The op-amp pair on both packages: the 48-pin one has no port C beyond PC13 to PC15.
-        {"VN48D240", "VN48D240RCT7", "VN48_CRM_PLL_MN", {}, false, QString()},
-        {"VN48D244", "VN48D244CCT7", "VN48_CRM_PLL_MN", {}, false, QString()},
+        // The op-amp pair on both packages: the 48-pin one has no port C beyond PC13 to PC15. Its
+        // comparators, amplifiers, DAC, CAN, ERTC, SCFG and I2S wait for their emitters.
+        {"VN48D240", "VN48D240RCT7", "VN48_CRM_PLL_MN", {}, false, "VN48D240_244", true, d240},
+        {"VN48D244", "VN48D244CCT7", "VN48_CRM_PLL_MN", {}, false, "VN48D240_244", true, d240},
     };
     return families;
 }

@@ -120,19 +120,19 @@ inline const QList<Family> &Families()
          "IRAM(0x20000000,0x4000) IROM(0x08000000,0x20000)",
          "IRAM(0x20000000-0x20003FFF) IROM(0x08000000-0x801FFFF)",
          "/VN48E033xB(_FLASH\\.ld|\\.icf)(\\n|$)"},
-        // The op-amp pair: TMR1 with its complement and break, TMR3 capturing, ADC1 beside the
-        // converters' common block.
+        // The op-amp pair: TMR1 with its complement and break, TMR3 capturing, ADC1 by DMA (its
+        // request through the multiplexer) beside the converters' common block.
         {"VN48D240", "VN48D240RCT7", "LQFP64", "VN48D240_244", "V2.0.1", &FixtureDesign::MakeOpAmpSeries,
-         {"main", "usart_init", "tmr_base_init", "adc_base_config", "adc_common_config"},
-         {"gpio", "usart", "tmr", "adc"},
+         {"main", "usart_init", "tmr_base_init", "adc_base_config", "adc_common_config", "dma_init", "dmamux_init"},
+         {"gpio", "usart", "tmr", "adc", "dma"},
          "can",
          48,
          "IRAM(0x20000000,0xC000) IROM(0x08000000,0x40000)",
          "IRAM(0x20000000-0x2000BFFF) IROM(0x08000000-0x803FFFF)",
          "/VN48D240xC(_FLASH\\.ld|\\.icf)(\\n|$)"},
         {"VN48D244", "VN48D244RCT7", "LQFP64", "VN48D240_244", "V2.0.1", &FixtureDesign::MakeOpAmpSeries,
-         {"main", "usart_init", "tmr_base_init", "adc_base_config", "adc_common_config"},
-         {"gpio", "usart", "tmr", "adc"},
+         {"main", "usart_init", "tmr_base_init", "adc_base_config", "adc_common_config", "dma_init", "dmamux_init"},
+         {"gpio", "usart", "tmr", "adc", "dma"},
          "can",
          48,
          "IRAM(0x20000000,0xC000) IROM(0x08000000,0x40000)",

@@ -9,11 +9,16 @@
 #include "clock/pages/VN48PLLConfig.h"
 #include "design/DevicePinInfo.h"
 #include "pages/peripheral/IP_ModeAndConfiguration.h"
+#include "pages/peripheral/ParamSettingWidget.h"
 #include "pages/peripheral/ProCheckBox.h"
 #include "pages/peripheral/ProComboBox.h"
+#include "pages/system/DMASettingWidget.h"
+#include "pages/system/DMA_Configuration.h"
 #include "pinview/ChipView.h"
 #include "pinview/CustomPinAction.h"
 #include "pinview/PinQGraphicsRectItem.h"
+
+#include <QCoreApplication>
 
 namespace FixtureDesign {
 
@@ -235,8 +240,8 @@ inline QString MakeE033(FormConfiguration &w)
 
 // The op-amp series' design (VN48D240RCT7, VN48D244RCT7): the labelled output pin and USART1 of the
 // design above, TMR1's channel 1 PWM with its complement and a break on the BRKIN pin, TMR3's
-// channel 1 capturing, ADC1's input 0 beside the converters' common block, the serial-wire debug
-// box, TMR4 as time base and the system clock from the PLL on HICK (180 MHz).
+// channel 1 capturing, ADC1's input 0 by DMA beside the converters' common block, the serial-wire
+// debug box, TMR4 as time base and the system clock from the PLL on HICK (180 MHz).
 inline QString MakeOpAmpSeries(FormConfiguration &w)
 {
     PinQGraphicsRectItem *item = w.m_chipView->FindPinRectItem(PinNumber(w, "PC13"));
@@ -264,12 +269,26 @@ inline QString MakeOpAmpSeries(FormConfiguration &w)
         return "ADC1";
     in0->setChecked(true);
     common->setChecked(true);
+    // ADC1's conversions by DMA: the converter's transfer switch and its request on the DMA page.
+    if (!Page(w, "ADC1")->ParamPanel())
+        return "ADC1 has no parameters";
+    Page(w, "ADC1")->ParamPanel()->ParamModefySlot("DMATransferNonCombinedMode", "TRUE", VALUE_NOT_INTEGER, true, true);
+    DMASettingWidget *requests = w.m_dmaPages.first()->RequestTable();
+    requests->AddButtonClickedSlot();
+    requests->TableRequestNameComboBoxChanged("ADC1");
+    bool adcRequest = false;
+    for (const DMARequest *request : w.m_dmaControllers.first()->requests)
+        adcRequest |= request->Name == "ADC1" && request->state == DMARequest::InUse;
+    if (!adcRequest)
+        return "no ADC1 request on the DMA page";
     ProCheckBox *swd = Page(w, "DEBUG")->ModeCheckBox("SWD");
     if (!swd)
         return "DEBUG";
     swd->setChecked(true);
     if (!Choose(Page(w, "SYSTEM")->ModeComboBox("Time_Base"), "TMR4"))
         return "SYSTEM";
+    // The pages settle a changed parameter's status at the next turn of the event loop.
+    QCoreApplication::processEvents();
     for (const char *page : {"USART1", "TMR1", "TMR3", "ADC1", "ADC-Common"})
         if (Page(w, page)->GetIPStatus() != IP_CONFIGURED)
             return QString(page) + " is not configured";

@@ -117,7 +117,8 @@ D240_FAMILY = (SYSTEM
 
 # Ports A, B, C and F: the crystal pins are PF0 and PF1, the 64-pin package's PD2 is PF4.
 D240_PINS = dict(table=family_d240, renames={"PD0": "PF0", "PD1": "PF1", "PD2": "PF4"}, ports="ABCF",
-                 fifth_port="F", wakeup_pins=(1, 2, 6, 7), timer_form="break_sources")
+                 fifth_port="F", wakeup_pins=(1, 2, 6, 7), timer_form="break_sources",
+                 forms=("mux", "break_sources"))
 
 
 # Instances of the 288 MHz series (C650, C652), as their clock page names their clocks: three

@@ -627,6 +627,8 @@ def tmr(series, instance):
     break_sources = series is not None and getattr(series, "timer_form", None) == "break_sources"
     # Channel 5 (internal, no pin) and the break input filter: TMR1 of the multiplexed series.
     channel5 = advanced and mux and instance == "TMR1"
+    # Their TMR9 to TMR11 count repetitions too: the family's templates set the counter on each.
+    repetition = break_sources and instance in ("TMR9", "TMR10_11")
     sig = [ref_signal("CH%d" % n, OUT_PP) for n in range(1, channels + 1)]
     # The C68x family's TMR5 has no external input.
     ext = subordinate and channels == 4 and not (instance == "TMR5" and series is not None and "c68x" in series.forms)
@@ -687,6 +689,8 @@ def tmr(series, instance):
         base.insert(5, "Plus_Mode")
     if advanced:
         base += ["RepetitionCounter", "Enable_CCBR", "Enable_CBuffer"]
+    elif repetition:
+        base.append("RepetitionCounter")
     if subordinate or not channels:
         base.append("Primary_TMR_output")
     if subordinate:
@@ -748,7 +752,8 @@ def tmr(series, instance):
         param("SubModeInput_Selection", "Sub-Mode Input", "从模式输入", B, BC, "string", "FALSE", visible="false"),
         bool_param("One_Cycle_Mode", "One Pulse Mode", "单周期模式", B, BC, visible="false"),
     ]
-    params += _tmr_more_params(instance, channels, advanced, subordinate, ext, channel5, mux, B, BC, ch4_remap)
+    params += _tmr_more_params(instance, channels, advanced, subordinate, ext, channel5, mux, B, BC, ch4_remap,
+                               repetition)
     if wide:
         params.append(bool_param("Plus_Mode", "Plus Mode (32-bit)", "增强模式（32位）", B, BC))
     rmodes.append(refmode("One Pulse Mode", "One Pulse Mode", [("One_Cycle_Mode", ["TRUE"])], P, P_CH))
@@ -870,14 +875,16 @@ INPUT_MAPPINGS = [("TMR_CC_CHANNEL_MAPPED_DIRECT", "Direct", "直接"), ("TMR_CC
 OUTPUT_POLARITIES = [("TMR_OUTPUT_ACTIVE_HIGH", "High", "高"), ("TMR_OUTPUT_ACTIVE_LOW", "Low", "低")]
 
 
-def _tmr_more_params(instance, channels, advanced, subordinate, ext, channel5, mux, B, BC, ch4_remap=False):
+def _tmr_more_params(instance, channels, advanced, subordinate, ext, channel5, mux, B, BC, ch4_remap=False,
+                     repetition=False):
     """Counter, trigger-input, external-clock and output-switch settings beyond the time base."""
     S, SC = "Trigger Inputs", "触发输入"
     params = []
+    if advanced or repetition:
+        params.append(param("RepetitionCounter", "Repetition Counter", "重复计数", B, BC, "integer", "0", vmin="0",
+                            vmax="255"))
     if advanced:
-        params += [param("RepetitionCounter", "Repetition Counter", "重复计数", B, BC, "integer", "0", vmin="0",
-                         vmax="255"),
-                   bool_param("Enable_CCBR", "Channel Control Refresh", "通道控制位刷新", B, BC),
+        params += [bool_param("Enable_CCBR", "Channel Control Refresh", "通道控制位刷新", B, BC),
                    bool_param("Enable_CBuffer", "Channel Control Buffer", "通道控制缓冲", B, BC)]
     if subordinate or not channels:
         params.append(param("Primary_TMR_output", "Primary Output", "主模式输出", B, BC, "list", "TMR_PRIMARY_SEL_RESET",

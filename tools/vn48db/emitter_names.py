@@ -8,7 +8,8 @@ those no rule lists, so a new lookup cannot slip past this file.
 
 A rule applies to the descriptions it names, in the generator forms it names ("remap": the series
 that move signals by groups, "mux": the series that choose a pin's function by number; "later": the
-families not shipped yet, "c68x": the C680/C681/C683 family besides "mux"), optionally only to some instances and only when the description has the
+families not shipped yet, "c68x": the C680/C681/C683 family besides "mux",
+"break_sources": the D240/D244 timers besides "mux"), optionally only to some instances and only when the description has the
 reference signals that the feature needs (a timer without a break input has no break settings).
 """
 
@@ -17,6 +18,8 @@ REMAP, MUX, LATER = "remap", "mux", "later"
 C61X = "c61x"
 # The C680/C681/C683 family: the multiplexed form and the family's own emitters.
 C68X = "c68x"
+# The op-amp pair (D240/D244): the multiplexed form with the break-source timers.
+BREAK_SOURCES = "break_sources"
 BOTH = (REMAP, MUX)
 
 # Values an emitter tests for and never writes into the code (a removed block instead).
@@ -393,6 +396,8 @@ _TMR_BREAK_SOURCES = ["%s_%s" % (b, s) for b in ("BreakSource", "Break2Source")
                       for s in ("BRK_pin", "BRK_pin_validity", "BRK_pin_bidirectional", "CMP1", "CMP1_validity",
                                 "CMP2", "CMP2_validity")]
 rule("TMR", "TMR1 TMR9 TMR10_11", (LATER,), pastes=["BreakInputFilter"], reads=_TMR_BREAK_SOURCES)
+# Their TMR9 to TMR11 set the repetition counter whatever their outputs.
+rule("TMR", "TMR9 TMR10_11", BREAK_SOURCES, pastes=["RepetitionCounter"])
 rule("TMR", "TMR1", (LATER,),
      pastes=["Primary_TMR_output2", "Break2State", "Break2InputFilter", "Brake2InputValidity", "EXT_Remap",
              "OCIdleState_5", "OCIdleState_6", "OCState_5", "OCState_6", "OCPolarity_5", "OCPolarity_6"]
