@@ -1,5 +1,7 @@
 #include "CodegenFixtures.h"
 #include "../firmware/FirmwareCompile.h"
+#include "ShippedDesign.h"
+#include "TestDoubles.h"
 #include "TestRegistry.h"
 #include "chipdb/ChipKind.h"
 #include "clock/ClockView.h"
@@ -725,6 +727,47 @@ private slots:
         QVERIFY2(run.Failure().contains("GenerateTmr1Function (TMR1): empty \"Primary_TMR_output2\""),
                  qPrintable(run.Failure()));
         QCOMPARE(Fixtures::FilesBelow(dir.path()), files);
+    }
+
+    // The shipped D240 descriptions reach the family's timer steps: TMR1's channel 6 and the
+    // repetition counter of TMR10 as the pages give them, TMR3's input blanking by TMR1's channel 6;
+    // the configuration source compiles.
+    void shippedTimerPages()
+    {
+        TempProgramDir program(TempProgramDir::WithShippedDatabase);
+        ShippedDesigns::Design design;
+        QVERIFY(design.Load("VN48D240", "VN48D240RCT7"));
+        const QList<QPair<QString, Values>> settings = {
+            {"TMR1", {{"Channel6Mode", "OUTPUT"}, {"OCMode_6", "TMR_OUTPUT_CONTROL_PWM_MODE_A"}, {"ChannelData_6", "77"},
+                      {"OCIdleState_6", "TRUE"}, {"OCPolarity_6", "TMR_OUTPUT_ACTIVE_LOW"}}},
+            {"TMR3", {{"Channel2Mode", "INPUT"}, {"InputBlanking_enable_Channel2", "TRUE"},
+                      {"InputBlanking_sources_Channel2", "TMR_BLK_SOURCE_TMR1_OC6"}}},
+            {"TMR10", {{"RepetitionCounter", "3"}}}};
+        for (const auto &page : settings) {
+            QVERIFY2(design.Page(page.first), qPrintable(page.first));
+            design.Page(page.first)->Enabled = true;
+            for (auto it = page.second.constBegin(); it != page.second.constEnd(); ++it) {
+                bool described = false;
+                for (const RefParameter &p : design.Page(page.first)->Parameters)
+                    described |= p.Name == it.key();
+                QVERIFY2(described, qPrintable(page.first + " " + it.key()));
+                design.SetParam(page.first, it.key(), it.value());
+            }
+        }
+        QTemporaryDir dir;
+        std::unique_ptr<GenerateCode_All> generator(CreateFamilyGenerator(design.kind));
+        design.Fill(*generator);
+        QVERIFY2(generator->Generate(dir.path()), qPrintable(generator->Failure().file + ": " + generator->Failure().step));
+        const QString source = readFile(dir.path() + kSrc);
+        QVERIFY(!source.contains("[#"));
+        for (const QString line : {"  tmr_output_channel_config(TMR1, TMR_SELECT_CHANNEL_6, &tmr_output_struct);\n",
+                                   "  tmr_channel_value_set(TMR1, TMR_SELECT_CHANNEL_6, 77);\n",
+                                   "  tmr_output_struct.oc_idle_state = TRUE;\n",
+                                   "  tmr_blk_init_struct.blk_source_select = TMR_BLK_SOURCE_TMR1_OC6;\n",
+                                   "  tmr_repetition_counter_set(TMR10, 3);\n"})
+            QVERIFY2(source.contains(line), qPrintable(line));
+        const FirmwareCompile::Result result = FirmwareCompile::CompileC(source, {}, {dir.filePath("inc")});
+        QVERIFY2(result.ok, qPrintable(result.output));
     }
 
     void d244GpioAndTimeBase()

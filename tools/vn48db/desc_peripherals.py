@@ -629,6 +629,11 @@ def tmr(series, instance):
     channel5 = advanced and mux and instance == "TMR1"
     # Their TMR9 to TMR11 count repetitions too: the family's templates set the counter on each.
     repetition = break_sources and instance in ("TMR9", "TMR10_11")
+    # The internal channels (no pin): 5 on TMR1 of the multiplexed series, 5 and 6 with their own
+    # output state, polarity and idle state on the break-source series.
+    inner_channels = ([5, 6] if break_sources else [5]) if channel5 else []
+    # Their TMR3/TMR4 inputs can be blanked by a comparator or TMR1's channel 5 or 6.
+    blanking = break_sources and channels == 4 and not advanced
     sig = [ref_signal("CH%d" % n, OUT_PP) for n in range(1, channels + 1)]
     # The C68x family's TMR5 has no external input.
     ext = subordinate and channels == 4 and not (instance == "TMR5" and series is not None and "c68x" in series.forms)
@@ -665,10 +670,10 @@ def tmr(series, instance):
                                     "PWM输出CH%d CH%dC" % (n, n),
                                     [("CH%d" % n, OUT_PP), ("CH%dC" % n, OUT_PP)]))
         modes.append(mode("Channel%d" % n, "Channel%d" % n, "通道%d" % n, items))
-    if channel5:
-        modes.append(mode("Channel5", "Channel5", "通道5", [
-            submode("Output Compare CH5", "Output Compare CH5", "输出比较CH5"),
-            submode("PWM Generation CH5", "PWM Generation CH5", "PWM输出CH5")]))
+    for n in inner_channels:
+        modes.append(mode("Channel%d" % n, "Channel%d" % n, "通道%d" % n, [
+            submode("Output Compare CH%d" % n, "Output Compare CH%d" % n, "输出比较CH%d" % n),
+            submode("PWM Generation CH%d" % n, "PWM Generation CH%d" % n, "PWM输出CH%d" % n)]))
     combined = _tmr_combined_modes(channels, instance, mux)
     if combined:
         modes.append(mode("Combined Channels", "Combined Channels", "组合通道",
@@ -705,7 +710,7 @@ def tmr(series, instance):
         base.append("Primary_TMR_output2")
     if break_sources and channels == 4:
         base.append("EXT_Remap")
-    rmodes = [refmode("Common", "Common", base + _tmr_switch_names(ext, channel5), P, P_CH, abstract=True),
+    rmodes = [refmode("Common", "Common", base + _tmr_switch_names(ext, len(inner_channels)), P, P_CH, abstract=True),
               refmode("Activated", "Activated", [], P, P_CH)]
     if subordinate:
         rmodes.append(refmode("Internal Clock", "Clock Source", [("ClockSource", ["TMR_CLOCKSOURCE_INTERNAL"])],
@@ -752,7 +757,7 @@ def tmr(series, instance):
         param("SubModeInput_Selection", "Sub-Mode Input", "从模式输入", B, BC, "string", "FALSE", visible="false"),
         bool_param("One_Cycle_Mode", "One Pulse Mode", "单周期模式", B, BC, visible="false"),
     ]
-    params += _tmr_more_params(instance, channels, advanced, subordinate, ext, channel5, mux, B, BC, ch4_remap,
+    params += _tmr_more_params(instance, channels, advanced, subordinate, ext, len(inner_channels), mux, B, BC, ch4_remap,
                                repetition)
     if wide:
         params.append(bool_param("Plus_Mode", "Plus Mode (32-bit)", "增强模式（32位）", B, BC))
@@ -769,6 +774,8 @@ def tmr(series, instance):
                   "InputFilter_CH%d" % n, "InputFilter_CH%d_Frequency" % n, "InputFilter_STI_%d" % n]
         if n == 1 and instance == "TMR14" and mux:
             inputs.append("InputRemap_CH1")
+        if blanking:
+            inputs += ["InputBlanking_%s_Channel%d" % (f, n) for f in ("enable", "state", "sources", "polarity")]
         rmodes.append(refmode("Input Capture direct mode", "Channel%d" % n,
                               [("Channel%dMode" % n, ["INPUT"])] + inputs, G, GC))
         rmodes.append(refmode("Output Compare CH%d" % n, "Channel%d" % n,
@@ -782,21 +789,24 @@ def tmr(series, instance):
         rmodes.append(refmode("Output Compare No Output", "Channel%d" % n,
                               [("Channel%dMode" % n, ["OUTPUT"])] + out, G, GC))
         params += _tmr_channel_params(n, wide, idle, complementary, G, GC)
+        if blanking:
+            params += _tmr_blanking_params(n, G, GC)
         if n == 1 and instance == "TMR14" and mux:
             params.append(param("InputRemap_CH1", "Input Remap", "输入重映射", G, GC, "list", "",
                                 [("", "Pin", "引脚"), ("TMR14_ERTCCLK", "ERTC Clock", "ERTC时钟"),
                                  ("TMR14_HEXT_DIV", "HEXT Divided", "HEXT分频"),
                                  ("TMR14_CLKOUT", "Clock Output", "时钟输出")]))
-    if channel5:
-        G, GC = "Channel5", "通道5"
-        out = ["OCMode_5", "ChannelData_5", "OC5Buffer"]
-        rmodes.append(refmode("Output Compare CH5", "Channel5", [("Channel5Mode", ["OUTPUT"])] + out, G, GC))
-        rmodes.append(refmode("PWM Generation CH5", "Channel5",
-                              [("Channel5Mode", ["OUTPUT"]), ("OCMode_5", ["TMR_OUTPUT_CONTROL_PWM_MODE_A"])]
-                              + out[1:] + ["OC5ImmediatelyMode_PWM"], G, GC))
-        params += [p for p in _tmr_channel_params(5, wide, False, False, G, GC)
-                   if p.get("Name") in ("Channel5Mode", "OCMode_5", "ChannelData_5", "OC5Buffer",
-                                        "OC5ImmediatelyMode_PWM")]
+    for n in inner_channels:
+        G, GC = "Channel%d" % n, "通道%d" % n
+        out = ["OCMode_%d" % n, "ChannelData_%d" % n, "OC%dBuffer" % n]
+        if break_sources:
+            out += ["OCState_%d" % n, "OCPolarity_%d" % n, "OCIdleState_%d" % n]
+        rmodes.append(refmode("Output Compare CH%d" % n, G, [("Channel%dMode" % n, ["OUTPUT"])] + out, G, GC))
+        rmodes.append(refmode("PWM Generation CH%d" % n, G,
+                              [("Channel%dMode" % n, ["OUTPUT"]), ("OCMode_%d" % n, ["TMR_OUTPUT_CONTROL_PWM_MODE_A"])]
+                              + out[1:] + ["OC%dImmediatelyMode_PWM" % n], G, GC))
+        names = set(out) | {"Channel%dMode" % n, "OC%dImmediatelyMode_PWM" % n}
+        params += [p for p in _tmr_channel_params(n, wide, break_sources, False, G, GC) if p.get("Name") in names]
     for name, _, _, _, brought in combined:
         rmodes.append(refmode(name, "Combined Channels", brought, "Combined Channels", "组合通道"))
     if combined:
@@ -855,12 +865,31 @@ def tmr(series, instance):
     return description(modes, sig, rmodes, params)
 
 
-def _tmr_switch_names(ext, channel5):
-    """The channel output switch of the timers with an external input: cleared by that input."""
+def _tmr_blanking_params(n, G, GC):
+    """Input blanking of a channel: while the source is active the input is held at a level."""
+    on = "InputBlanking_enable_Channel%d=TRUE" % n
+    return [
+        bool_param("InputBlanking_enable_Channel%d" % n, "Input Blanking", "输入消隐", G, GC),
+        param("InputBlanking_state_Channel%d" % n, "Blanking Level", "消隐电平", G, GC, "list",
+              "TMR_INPUT_BLK_STATE_LOW",
+              [("TMR_INPUT_BLK_STATE_LOW", "Low", "低"), ("TMR_INPUT_BLK_STATE_HIGH", "High", "高")], condition=on),
+        param("InputBlanking_sources_Channel%d" % n, "Blanking Source", "消隐源", G, GC, "list", "TMR_BLK_SOURCE_CMP1",
+              [("TMR_BLK_SOURCE_CMP1", "Comparator 1", "比较器1"), ("TMR_BLK_SOURCE_CMP2", "Comparator 2", "比较器2"),
+               ("TMR_BLK_SOURCE_TMR1_OC5", "TMR1 Channel 5", "TMR1通道5"),
+               ("TMR_BLK_SOURCE_TMR1_OC6", "TMR1 Channel 6", "TMR1通道6")], condition=on),
+        param("InputBlanking_polarity_Channel%d" % n, "Blanking Source Polarity", "消隐源极性", G, GC, "list",
+              "TMR_BLK_POLARITY_HIGH",
+              [("TMR_BLK_POLARITY_HIGH", "High", "高"), ("TMR_BLK_POLARITY_LOW", "Low", "低")], condition=on),
+    ]
+
+
+def _tmr_switch_names(ext, inner):
+    """The channel output switch of the timers with an external input: cleared by that input, on the four
+    pin channels and the inner ones."""
     if not ext:
         return []
     return ["ChannelOutputState", "ChannelOutputSwitchSource", "ChannelOutputDivider", "ChannelOutputPolarity",
-            "ChannelOutputFilter"] + ["OutputChannel%d" % n for n in range(1, 6 if channel5 else 5)]
+            "ChannelOutputFilter"] + ["OutputChannel%d" % n for n in range(1, 5 + inner)]
 
 
 EXT_DIVIDERS = [("TMR_ES_FREQUENCY_DIV_%d" % d, "No Division" if d == 1 else "Division by %d" % d,
@@ -875,7 +904,7 @@ INPUT_MAPPINGS = [("TMR_CC_CHANNEL_MAPPED_DIRECT", "Direct", "直接"), ("TMR_CC
 OUTPUT_POLARITIES = [("TMR_OUTPUT_ACTIVE_HIGH", "High", "高"), ("TMR_OUTPUT_ACTIVE_LOW", "Low", "低")]
 
 
-def _tmr_more_params(instance, channels, advanced, subordinate, ext, channel5, mux, B, BC, ch4_remap=False,
+def _tmr_more_params(instance, channels, advanced, subordinate, ext, inner, mux, B, BC, ch4_remap=False,
                      repetition=False):
     """Counter, trigger-input, external-clock and output-switch settings beyond the time base."""
     S, SC = "Trigger Inputs", "触发输入"
@@ -937,7 +966,7 @@ def _tmr_more_params(instance, channels, advanced, subordinate, ext, channel5, m
             param("ChannelOutputFilter", "Clear Input Filter", "清除输入滤波", E, EC, "integer", "0", vmin="0", vmax="15",
                   condition=on),
         ] + [bool_param("OutputChannel%d" % n, "Clear Channel %d" % n, "清除通道%d" % n, E, EC, condition=on)
-             for n in range(1, 6 if channel5 else 5)]
+             for n in range(1, 5 + inner)]
     return params
 
 

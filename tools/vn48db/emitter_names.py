@@ -395,15 +395,16 @@ rule("TMR", "TMR14", MUX, pastes=["InputRemap_CH1"])
 _TMR_BREAK_SOURCES = ["%s_%s" % (b, s) for b in ("BreakSource", "Break2Source")
                       for s in ("BRK_pin", "BRK_pin_validity", "BRK_pin_bidirectional", "CMP1", "CMP1_validity",
                                 "CMP2", "CMP2_validity")]
-rule("TMR", "TMR1 TMR9 TMR10_11", (LATER,), pastes=["BreakInputFilter"], reads=_TMR_BREAK_SOURCES)
+rule("TMR", "TMR1", BREAK_SOURCES, pastes=["BreakInputFilter"], reads=_TMR_BREAK_SOURCES)
+rule("TMR", "TMR9 TMR10_11", (LATER,), pastes=["BreakInputFilter"], reads=_TMR_BREAK_SOURCES)
 # Their TMR9 to TMR11 set the repetition counter whatever their outputs.
 rule("TMR", "TMR9 TMR10_11", BREAK_SOURCES, pastes=["RepetitionCounter"])
-rule("TMR", "TMR1", (LATER,),
+rule("TMR", "TMR1", BREAK_SOURCES,
      pastes=["Primary_TMR_output2", "Break2State", "Break2InputFilter", "Brake2InputValidity", "EXT_Remap",
              "OCIdleState_5", "OCIdleState_6", "OCState_5", "OCState_6", "OCPolarity_5", "OCPolarity_6"]
      + _tmr_output(5) + _tmr_output(6),
      reads=["Channel5Mode", "Channel6Mode", "OutputChannel5", "OutputChannel6"])
-rule("TMR", "TMR3 TMR4", (LATER,), pastes=["EXT_Remap"]
+rule("TMR", "TMR3 TMR4", BREAK_SOURCES, pastes=["EXT_Remap"]
      + ["InputBlanking_%s_Channel%d" % (f, n) for n in range(1, 5) for f in ("state", "sources", "polarity")],
      reads=numbered("InputBlanking_enable_Channel%d", range(1, 5)))
 
