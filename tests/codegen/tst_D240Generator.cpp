@@ -729,9 +729,9 @@ private slots:
         QCOMPARE(Fixtures::FilesBelow(dir.path()), files);
     }
 
-    // The shipped D240 descriptions reach the family's timer steps: TMR1's channel 6 and the
-    // repetition counter of TMR10 as the pages give them, TMR3's input blanking by TMR1's channel 6;
-    // the configuration source compiles.
+    // The shipped D240 descriptions reach the family's timer steps: TMR1's channel 6, TMR3's input
+    // blanking by it, TMR10's repetition counter, complementary output and break from comparator 2
+    // as the pages give them; the configuration source compiles.
     void shippedTimerPages()
     {
         TempProgramDir program(TempProgramDir::WithShippedDatabase);
@@ -742,7 +742,9 @@ private slots:
                       {"OCIdleState_6", "TRUE"}, {"OCPolarity_6", "TMR_OUTPUT_ACTIVE_LOW"}}},
             {"TMR3", {{"Channel2Mode", "INPUT"}, {"InputBlanking_enable_Channel2", "TRUE"},
                       {"InputBlanking_sources_Channel2", "TMR_BLK_SOURCE_TMR1_OC6"}}},
-            {"TMR10", {{"RepetitionCounter", "3"}}}};
+            {"TMR10", {{"RepetitionCounter", "3"}, {"Channel1Mode", "OUTPUT"}, {"OCMode_1", "TMR_OUTPUT_CONTROL_PWM_MODE_A"},
+                       {"OCCState_1", "TRUE"}, {"BreakState", "TRUE"}, {"BreakSource_CMP2", "TRUE"},
+                       {"BreakSource_CMP2_validity", "TMR_BRKIN_POLARITY_LOW"}, {"BreakInputFilter", "5"}}}};
         for (const auto &page : settings) {
             QVERIFY2(design.Page(page.first), qPrintable(page.first));
             design.Page(page.first)->Enabled = true;
@@ -764,8 +766,14 @@ private slots:
                                    "  tmr_channel_value_set(TMR1, TMR_SELECT_CHANNEL_6, 77);\n",
                                    "  tmr_output_struct.oc_idle_state = TRUE;\n",
                                    "  tmr_blk_init_struct.blk_source_select = TMR_BLK_SOURCE_TMR1_OC6;\n",
-                                   "  tmr_repetition_counter_set(TMR10, 3);\n"})
+                                   "  tmr_repetition_counter_set(TMR10, 3);\n", "  tmr_brk_filter_value_set(TMR10, 5);\n",
+                                   "  tmr_brkin_struct.polarity = TMR_BRKIN_POLARITY_LOW;\n"})
             QVERIFY2(source.contains(line), qPrintable(line));
+        const int tmr10 = source.indexOf("void fb_tmr10_init(void)");
+        const QString tmr10Body = source.mid(tmr10, source.indexOf("\n}\n", tmr10) - tmr10);
+        QVERIFY(tmr10Body.contains("tmr_brkin_struct.source = TMR_BRKIN_SOURCE_CMP2;"));
+        QVERIFY(!tmr10Body.contains("TMR_BRKIN_SOURCE_CMP1") && !tmr10Body.contains("TMR_BRKIN_SOURCE_PIN"));
+        QVERIFY(tmr10Body.contains("tmr_output_struct.occ_output_state = TRUE;"));
         const FirmwareCompile::Result result = FirmwareCompile::CompileC(source, {}, {dir.filePath("inc")});
         QVERIFY2(result.ok, qPrintable(result.output));
     }

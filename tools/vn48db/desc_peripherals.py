@@ -627,8 +627,10 @@ def tmr(series, instance):
     break_sources = series is not None and getattr(series, "timer_form", None) == "break_sources"
     # Channel 5 (internal, no pin) and the break input filter: TMR1 of the multiplexed series.
     channel5 = advanced and mux and instance == "TMR1"
-    # Their TMR9 to TMR11 count repetitions too: the family's templates set the counter on each.
-    repetition = break_sources and instance in ("TMR9", "TMR10_11")
+    # Their TMR9 to TMR11 have complementary outputs, a break input with its sources and a
+    # repetition counter, as the advanced timers; break 2 is TMR1's alone.
+    advanced = advanced or (break_sources and instance in ("TMR9", "TMR10_11"))
+    break2 = break_sources and instance == "TMR1"
     # The internal channels (no pin): 5 on TMR1 of the multiplexed series, 5 and 6 with their own
     # output state, polarity and idle state on the break-source series.
     inner_channels = ([5, 6] if break_sources else [5]) if channel5 else []
@@ -640,7 +642,7 @@ def tmr(series, instance):
     if ext:
         sig.append(ref_signal("EXT", IN))
     if advanced:
-        sig += [ref_signal("CH%dC" % n, OUT_PP) for n in range(1, 4)] + [ref_signal("BRK", IN)]
+        sig += [ref_signal("CH%dC" % n, OUT_PP) for n in range(1, min(channels, 3) + 1)] + [ref_signal("BRK", IN)]
     modes = [mode("Activated", "Activated", "使能",
                   [submode("Activated", "Activated", "使能", [], [DMA_TOKEN])])]
     sub_inputs = [v for v in SUB_INPUTS.get(channels, ()) if ext or v != "EXTIN"]
@@ -682,7 +684,8 @@ def tmr(series, instance):
         modes.append(mode("Break", "Break", "刹车", [
             submode("Break", "Break", "刹车"),
             submode("Break BRKIN", "Break with BRKIN pin", "刹车（BRKIN引脚）", [("BRK", IN)])]))
-        modes.append(mode("Break2", "Break 2", "刹车2", [submode("Break2", "Break 2", "刹车2")]))
+        if break2:
+            modes.append(mode("Break2", "Break 2", "刹车2", [submode("Break2", "Break 2", "刹车2")]))
     elif advanced:
         modes.append(mode("Break", "Break", "刹车", [submode("Break", "Break", "刹车", [("BRK", IN)])]))
     modes.append(mode("One Pulse Mode", "One Pulse Mode", "单周期模式",
@@ -694,8 +697,6 @@ def tmr(series, instance):
         base.insert(5, "Plus_Mode")
     if advanced:
         base += ["RepetitionCounter", "Enable_CCBR", "Enable_CBuffer"]
-    elif repetition:
-        base.append("RepetitionCounter")
     if subordinate or not channels:
         base.append("Primary_TMR_output")
     if subordinate:
@@ -757,8 +758,7 @@ def tmr(series, instance):
         param("SubModeInput_Selection", "Sub-Mode Input", "从模式输入", B, BC, "string", "FALSE", visible="false"),
         bool_param("One_Cycle_Mode", "One Pulse Mode", "单周期模式", B, BC, visible="false"),
     ]
-    params += _tmr_more_params(instance, channels, advanced, subordinate, ext, len(inner_channels), mux, B, BC, ch4_remap,
-                               repetition)
+    params += _tmr_more_params(instance, channels, advanced, subordinate, ext, len(inner_channels), mux, B, BC, ch4_remap)
     if wide:
         params.append(bool_param("Plus_Mode", "Plus Mode (32-bit)", "增强模式（32位）", B, BC))
     rmodes.append(refmode("One Pulse Mode", "One Pulse Mode", [("One_Cycle_Mode", ["TRUE"])], P, P_CH))
@@ -814,16 +814,17 @@ def tmr(series, instance):
     if advanced:
         K, KC = "Break And Dead Time", "刹车和死区"
         brk = [("BreakState", ["TRUE"]), "BrakeInputValidity", "DeadTime", "DeadTimeValue", "AutomaticOutput", "WriteProtected",
-               "FrozenChannelStatus1", "FrozenChannelStatus2"] + (["BreakInputFilter"] if channel5 else [])
+               "FrozenChannelStatus1", "FrozenChannelStatus2"] + (["BreakInputFilter"] if channel5 or break_sources else [])
         if break_sources:
             # The pin item brings the pin as the source; the other leaves the comparators to choose.
             names = _break_source_names("BreakSource")
             rmodes.append(refmode("Break", "Break", brk + names, K, KC))
             rmodes.append(refmode("Break BRKIN", "Break", brk + [("BreakSource_BRK_pin", ["TRUE"])]
                                   + [n for n in names if n != "BreakSource_BRK_pin"], K, KC))
-            rmodes.append(refmode("Break2", "Break2", [("Break2State", ["TRUE"]), "Break2InputFilter",
-                                                         "Brake2InputValidity"] + _break_source_names("Break2Source"),
-                                  K, KC))
+            if break2:
+                rmodes.append(refmode("Break2", "Break2", [("Break2State", ["TRUE"]), "Break2InputFilter",
+                                                             "Brake2InputValidity"] + _break_source_names("Break2Source"),
+                                      K, KC))
         else:
             rmodes.append(refmode("Break", "Break", brk, K, KC))
         params += [
@@ -839,11 +840,12 @@ def tmr(series, instance):
             bool_param("FrozenChannelStatus1", "Off-State in Run Mode", "运行模式关闭状态", K, KC),
             bool_param("FrozenChannelStatus2", "Off-State in Idle Mode", "空闲模式关闭状态", K, KC),
         ]
-        if channel5:
+        if channel5 or break_sources:
             params.append(param("BreakInputFilter", "Break Filter", "刹车滤波", K, KC, "integer", "0", vmin="0",
                                 vmax="15"))
         if break_sources:
             params += _break_source_params("BreakSource", K, KC, None)
+        if break2:
             params += [
                 param("Break2State", "Break 2", "刹车2", K, KC, "string", "", visible="false"),
                 param("Break2InputFilter", "Break 2 Filter", "刹车2滤波", K, KC, "integer", "0", vmin="0", vmax="15"),
@@ -904,16 +906,14 @@ INPUT_MAPPINGS = [("TMR_CC_CHANNEL_MAPPED_DIRECT", "Direct", "直接"), ("TMR_CC
 OUTPUT_POLARITIES = [("TMR_OUTPUT_ACTIVE_HIGH", "High", "高"), ("TMR_OUTPUT_ACTIVE_LOW", "Low", "低")]
 
 
-def _tmr_more_params(instance, channels, advanced, subordinate, ext, inner, mux, B, BC, ch4_remap=False,
-                     repetition=False):
+def _tmr_more_params(instance, channels, advanced, subordinate, ext, inner, mux, B, BC, ch4_remap=False):
     """Counter, trigger-input, external-clock and output-switch settings beyond the time base."""
     S, SC = "Trigger Inputs", "触发输入"
     params = []
-    if advanced or repetition:
-        params.append(param("RepetitionCounter", "Repetition Counter", "重复计数", B, BC, "integer", "0", vmin="0",
-                            vmax="255"))
     if advanced:
-        params += [bool_param("Enable_CCBR", "Channel Control Refresh", "通道控制位刷新", B, BC),
+        params += [param("RepetitionCounter", "Repetition Counter", "重复计数", B, BC, "integer", "0", vmin="0",
+                         vmax="255"),
+                   bool_param("Enable_CCBR", "Channel Control Refresh", "通道控制位刷新", B, BC),
                    bool_param("Enable_CBuffer", "Channel Control Buffer", "通道控制缓冲", B, BC)]
     if subordinate or not channels:
         params.append(param("Primary_TMR_output", "Primary Output", "主模式输出", B, BC, "list", "TMR_PRIMARY_SEL_RESET",

@@ -395,10 +395,11 @@ rule("TMR", "TMR14", MUX, pastes=["InputRemap_CH1"])
 _TMR_BREAK_SOURCES = ["%s_%s" % (b, s) for b in ("BreakSource", "Break2Source")
                       for s in ("BRK_pin", "BRK_pin_validity", "BRK_pin_bidirectional", "CMP1", "CMP1_validity",
                                 "CMP2", "CMP2_validity")]
-rule("TMR", "TMR1", BREAK_SOURCES, pastes=["BreakInputFilter"], reads=_TMR_BREAK_SOURCES)
-rule("TMR", "TMR9 TMR10_11", (LATER,), pastes=["BreakInputFilter"], reads=_TMR_BREAK_SOURCES)
+rule("TMR", "TMR1 TMR9 TMR10_11", BREAK_SOURCES, pastes=["BreakInputFilter"],
+     reads=[n for n in _TMR_BREAK_SOURCES if n.startswith("BreakSource_")])
+rule("TMR", "TMR1", BREAK_SOURCES, reads=[n for n in _TMR_BREAK_SOURCES if n.startswith("Break2Source_")])
 # Their TMR9 to TMR11 set the repetition counter whatever their outputs.
-rule("TMR", "TMR9 TMR10_11", BREAK_SOURCES, pastes=["RepetitionCounter"])
+rule("TMR", "TMR9 TMR10_11", BREAK_SOURCES, pastes=["RepetitionCounter"], reads=["Enable_CCBR", "Enable_CBuffer"])
 rule("TMR", "TMR1", BREAK_SOURCES,
      pastes=["Primary_TMR_output2", "Break2State", "Break2InputFilter", "Brake2InputValidity", "EXT_Remap",
              "OCIdleState_5", "OCIdleState_6", "OCState_5", "OCState_6", "OCPolarity_5", "OCPolarity_6"]

@@ -23,6 +23,9 @@ SIGNALS = {s: [p for p in pins if p[1] in "ABC"] for s, pins in family_mux.SIGNA
 SIGNALS = {s: pins for s, pins in SIGNALS.items() if pins}
 SIGNALS.update({
     "TMR3_EXT": _pins("PF4"), "TMR4_EXT": _pins("PC12"),
+    # TMR9 to TMR11 have complementary outputs and a break input here.
+    "TMR9_CH1C": _pins("PB0"), "TMR9_CH2C": _pins("PB1"), "TMR9_BRK": _pins("PA4"),
+    "TMR10_CH1C": _pins("PB13"), "TMR10_BRK": _pins("PB12"), "TMR11_CH1C": _pins("PB14"), "TMR11_BRK": _pins("PB15"),
     "CMP1_INP": _pins("PA1"), "CMP1_INM": _pins("PA4"), "CMP1_OUT": _pins("PA0 PA6"),
     "CMP2_INP": _pins("PA3"), "CMP2_INM": _pins("PA5"), "CMP2_OUT": _pins("PA2 PA7"),
 })
